@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test; GUI tests run under
+# a virtual display when there is none. Fuzz targets run briefly first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh
+
+# Fuzz targets: a clang build of the core only, each target run for a few seconds.
+if [ -n "$(find fuzz -mindepth 2 -name CMakeLists.txt -print -quit)" ]; then
+  VT_BUILD_DIR=build-fuzz scripts/build.sh \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" \
+    -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" \
+    -DVT_BUILD_FUZZ=ON -DVT_BUILD_GUI=OFF -DVT_BUILD_TESTS=OFF -DVT_BUILD_BENCH=OFF
+  for f in $(find build-fuzz/fuzz -type f -executable -name 'fuzz_*'); do
+    corpus="fuzz/corpus/$(basename "$f" | sed 's/^fuzz_//')"
+    work=$(mktemp -d)
+    [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
+    echo "Fuzzing $(basename "$f") for ${VT_FUZZ_SECONDS:-10} s"
+    "$f" -max_total_time="${VT_FUZZ_SECONDS:-10}" -rss_limit_mb=2048 "$work" >"$work.log" 2>&1 \
+      || { tail -50 "$work.log"; exit 1; }
+    rm -rf "$work" "$work.log"
+  done
+fi
+
+# Last, so that the output ends with the test summary.
+run_ctest() {
+  ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"
+}
+if [ -z "${DISPLAY:-}" ]; then
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "$(declare -f run_ctest); run_ctest"
+else
+  run_ctest
+fi

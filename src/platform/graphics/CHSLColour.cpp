@@ -1,0 +1,93 @@
+#include "platform/graphics/CHSLColour.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace OrvelGDI {
+
+VT_IMPLEMENT_DYNCREATE(CHSLColour, CColour)
+
+namespace {
+
+double HueToChannel(double p, double q, double t)
+{
+    if (t < 0)
+        t += 1;
+    if (t > 1)
+        t -= 1;
+    if (t < 1.0 / 6)
+        return p + (q - p) * 6 * t;
+    if (t < 0.5)
+        return q;
+    if (t < 2.0 / 3)
+        return p + (q - p) * (2.0 / 3 - t) * 6;
+    return p;
+}
+
+unsigned ToByte(double v)
+{
+    return static_cast<unsigned>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
+}
+
+} // namespace
+
+CHSLColour::CHSLColour(double hue, double saturation, double lightness, std::wstring name, short tint,
+                       uint8_t alpha)
+    : CColour(std::move(name), tint, alpha)
+{
+    Set(hue, saturation, lightness);
+}
+
+void CHSLColour::Set(double hue, double saturation, double lightness)
+{
+    hue = std::fmod(hue, 360.0);
+    m_hue = hue < 0 ? hue + 360.0 : hue;
+    m_saturation = std::clamp(saturation, 0.0, 1.0);
+    m_lightness = std::clamp(lightness, 0.0, 1.0);
+}
+
+COLORREF CHSLColour::GetUntintedRGB() const
+{
+    const double l = m_lightness, s = m_saturation;
+    if (s <= 0)
+        return MakeRGB(ToByte(l), ToByte(l), ToByte(l));
+    const double q = l < 0.5 ? l * (1 + s) : l + s - l * s;
+    const double p = 2 * l - q;
+    const double h = m_hue / 360.0;
+    return MakeRGB(ToByte(HueToChannel(p, q, h + 1.0 / 3)), ToByte(HueToChannel(p, q, h)),
+                   ToByte(HueToChannel(p, q, h - 1.0 / 3)));
+}
+
+CHSLColour CHSLColour::FromRGB(COLORREF rgb)
+{
+    const double r = RedOf(rgb) / 255.0, g = GreenOf(rgb) / 255.0, b = BlueOf(rgb) / 255.0;
+    const double maxc = std::max({r, g, b}), minc = std::min({r, g, b});
+    const double l = (maxc + minc) / 2;
+    const double d = maxc - minc;
+    if (d <= 0)
+        return CHSLColour(0, 0, l);
+    const double s = l > 0.5 ? d / (2 - maxc - minc) : d / (maxc + minc);
+    double h;
+    if (maxc == r)
+        h = (g - b) / d + (g < b ? 6 : 0);
+    else if (maxc == g)
+        h = (b - r) / d + 2;
+    else
+        h = (r - g) / d + 4;
+    return CHSLColour(h * 60.0, s, l);
+}
+
+bool CHSLColour::EqualValue(const CColour& other) const
+{
+    const auto& o = static_cast<const CHSLColour&>(other);
+    return m_hue == o.m_hue && m_saturation == o.m_saturation && m_lightness == o.m_lightness;
+}
+
+size_t CHSLColour::ValueHash() const
+{
+    std::hash<double> hd;
+    return HashMix(HashMix(hd(m_hue), hd(m_saturation)), hd(m_lightness));
+}
+
+} // namespace OrvelGDI

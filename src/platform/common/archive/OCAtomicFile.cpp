@@ -1,0 +1,99 @@
+#include "platform/common/archive/OCAtomicFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::error_code LastError()
+{
+    return {errno, std::generic_category()};
+}
+
+bool SyncPath(const fs::path& path, int flags)
+{
+    int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+mode_t DefaultMode()
+{
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+fs::path OCMakeTempFileNear(const fs::path& target, std::error_code& ec)
+{
+    fs::path folder = target.parent_path();
+    if (folder.empty())
+        folder = ".";
+    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    int fd = ::mkstemp(pattern.data());
+    if (fd < 0) {
+        ec = LastError();
+        return {};
+    }
+    ::close(fd);
+    ec.clear();
+    return fs::path(pattern);
+}
+
+bool OCCommitTempFile(const fs::path& temp, const fs::path& target, std::error_code& ec)
+{
+    struct stat st {};
+    mode_t mode = ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? (st.st_mode & 07777) : DefaultMode();
+    bool ok = ::chmod(temp.c_str(), mode) == 0 && SyncPath(temp, O_RDONLY);
+    if (ok)
+        ok = ::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ec = LastError();
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        return false;
+    }
+    fs::path folder = target.parent_path();
+    SyncPath(folder.empty() ? fs::path(".") : folder, O_RDONLY | O_DIRECTORY);
+    ec.clear();
+    return true;
+}
+
+bool OCWriteFileAtomically(const fs::path& target, std::string_view bytes, std::error_code& ec)
+{
+    fs::path temp = OCMakeTempFileNear(target, ec);
+    if (temp.empty())
+        return false;
+    int fd = ::open(temp.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    bool ok = fd >= 0;
+    size_t done = 0;
+    while (ok && done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        if (ok)
+            done += static_cast<size_t>(n);
+    }
+    if (!ok)
+        ec = LastError();
+    if (fd >= 0 && ::close(fd) != 0 && ok) {
+        ok = false;
+        ec = LastError();
+    }
+    if (!ok) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        return false;
+    }
+    return OCCommitTempFile(temp, target, ec);
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Read-only access to a legacy compound-storage document: named streams and
+// sub-storages, and the summary information stream. Files of that form are
+// untrusted input: a damaged file fails to open or to read, never crashes,
+// and no stream is read past the size limit.
+
+#include "platform/common/archive/OCArchiveError.h"
+#include "platform/common/archive/OCFFSummaryInfo.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct _GsfInfile;
+
+class OCFFStorage {
+public:
+    OCFFStorage();
+    // Opens `path` at once; check IsOpen.
+    explicit OCFFStorage(const std::filesystem::path& path);
+    ~OCFFStorage();
+    OCFFStorage(const OCFFStorage&) = delete;
+    OCFFStorage& operator=(const OCFFStorage&) = delete;
+
+    // False when the file is missing or not a compound file.
+    bool OpenArchive(const std::filesystem::path& path);
+    bool OpenArchiveInMemory(std::string bytes);
+    void CloseArchive();
+    bool IsOpen() const { return m_infile != nullptr; }
+
+    // Names of the streams and storages directly inside this storage.
+    std::vector<std::wstring> GetChildNames() const;
+    bool HasStream(const std::wstring& name) const;
+    bool HasStorage(const std::wstring& name) const;
+
+    // Whole content of a stream of this storage.
+    bool OpenStream(const std::wstring& name, std::string& bytes);
+    // A storage inside this one, or null (the error says why).
+    std::unique_ptr<OCFFStorage> OpenStorage(const std::wstring& name);
+
+    // The "\005SummaryInformation" and document summary streams.
+    bool StorageSummaryInfo(OCFFSummaryInfo& info);
+    // The thumbnail of the summary information, empty when none.
+    std::string StoragePreview();
+
+    OCArchiveError GetError() const { return m_error; }
+    const std::wstring& GetErrorText() const { return m_errorText; }
+
+    static void SetStreamSizeLimit(std::uint64_t bytes);
+
+private:
+    explicit OCFFStorage(_GsfInfile* child, std::shared_ptr<std::string> memory);
+    bool OpenInput(void* input, const std::wstring& what);
+    bool Fail(OCArchiveError code, std::wstring text);
+
+    _GsfInfile* m_infile = nullptr;
+    std::shared_ptr<std::string> m_memory;  // bytes an in-memory storage reads from
+    OCArchiveError m_error = OCArchiveError::None;
+    std::wstring m_errorText;
+};

@@ -1,0 +1,163 @@
+#include "platform/common/archive/OCFFStorage.h"
+
+#include "support/TempDir.h"
+
+#include <gsf/gsf.h>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using vt::test::TempDir;
+using vt::test::WriteFileBytes;
+
+namespace {
+
+void WriteStream(GsfOutfile* parent, const char* name, const std::string& bytes)
+{
+    GsfOutput* out = gsf_outfile_new_child(parent, name, FALSE);
+    gsf_output_write(out, bytes.size(), reinterpret_cast<const guint8*>(bytes.data()));
+    gsf_output_close(out);
+    g_object_unref(out);
+}
+
+void Insert(GsfDocMetaData* md, const char* name, GValue* value)
+{
+    gsf_doc_meta_data_insert(md, g_strdup(name), value);
+}
+
+GValue* StringValue(const char* text)
+{
+    GValue* v = g_new0(GValue, 1);
+    g_value_init(v, G_TYPE_STRING);
+    g_value_set_string(v, text);
+    return v;
+}
+
+// A small legacy document, written with the library's own writer.
+std::string MakeCompoundFile()
+{
+    gsf_init();
+    GsfOutput* sink = gsf_output_memory_new();
+    GsfOutfile* ole = gsf_outfile_msole_new(sink);
+    WriteStream(ole, "contents", std::string(70000, 'c'));  // beyond the small-block limit
+    WriteStream(ole, "tiny", "abc");
+    GsfOutput* pictures = gsf_outfile_new_child(ole, "Pictures", TRUE);
+    WriteStream(GSF_OUTFILE(pictures), "1", "picture one");
+    gsf_output_close(pictures);
+    g_object_unref(pictures);
+
+    GsfDocMetaData* md = gsf_doc_meta_data_new();
+    Insert(md, GSF_META_NAME_TITLE, StringValue("Summer fair"));
+    Insert(md, GSF_META_NAME_CREATOR, StringValue("Ann Smith"));
+    Insert(md, GSF_META_NAME_LAST_SAVED_BY, StringValue("Bob"));
+    GValue* pages = g_new0(GValue, 1);
+    g_value_init(pages, G_TYPE_INT);
+    g_value_set_int(pages, 12);
+    Insert(md, GSF_META_NAME_PAGE_COUNT, pages);
+    GsfTimestamp* ts = gsf_timestamp_new();
+    gsf_timestamp_set_time(ts, 1600000000);
+    GValue* created = g_new0(GValue, 1);
+    g_value_init(created, GSF_TIMESTAMP_TYPE);
+    gsf_timestamp_to_value(ts, created);
+    gsf_timestamp_free(ts);
+    Insert(md, GSF_META_NAME_DATE_CREATED, created);
+    GsfOutput* summary = gsf_outfile_new_child(ole, "\005SummaryInformation", FALSE);
+    gsf_doc_meta_data_write_to_msole(md, summary, FALSE);
+    gsf_output_close(summary);
+    g_object_unref(summary);
+    g_object_unref(md);
+
+    gsf_output_close(GSF_OUTPUT(ole));
+    g_object_unref(ole);
+    std::string bytes(reinterpret_cast<const char*>(gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink))),
+                      static_cast<size_t>(gsf_output_size(sink)));
+    g_object_unref(sink);
+    return bytes;
+}
+
+} // namespace
+
+TEST(OCFFStorage, ReadsStreamsStoragesAndSummary)
+{
+    TempDir dir;
+    WriteFileBytes(dir / "old.vtd", MakeCompoundFile());
+    OCFFStorage storage(dir / "old.vtd");
+    ASSERT_TRUE(storage.IsOpen());
+
+    std::string bytes;
+    ASSERT_TRUE(storage.OpenStream(L"contents", bytes));
+    EXPECT_EQ(bytes, std::string(70000, 'c'));
+    ASSERT_TRUE(storage.OpenStream(L"tiny", bytes));
+    EXPECT_EQ(bytes, "abc");
+    EXPECT_TRUE(storage.HasStorage(L"Pictures"));
+    EXPECT_FALSE(storage.HasStream(L"Pictures"));
+    EXPECT_TRUE(storage.HasStream(L"tiny"));
+    EXPECT_FALSE(storage.OpenStream(L"Pictures", bytes));
+    EXPECT_EQ(storage.GetError(), OCArchiveError::EntryNotFound);
+
+    auto pictures = storage.OpenStorage(L"Pictures");
+    ASSERT_NE(pictures, nullptr);
+    EXPECT_EQ(pictures->GetChildNames(), std::vector<std::wstring>{L"1"});
+    ASSERT_TRUE(pictures->OpenStream(L"1", bytes));
+    EXPECT_EQ(bytes, "picture one");
+    EXPECT_EQ(storage.OpenStorage(L"tiny"), nullptr);
+
+    OCFFSummaryInfo info;
+    ASSERT_TRUE(storage.StorageSummaryInfo(info));
+    EXPECT_EQ(info.title, L"Summer fair");
+    EXPECT_EQ(info.author, L"Ann Smith");
+    EXPECT_EQ(info.lastAuthor, L"Bob");
+    EXPECT_EQ(info.pageCount, 12);
+    EXPECT_EQ(info.created, 1600000000);
+}
+
+TEST(OCFFStorage, SubStorageOfAMemoryFileOutlivesItsParent)
+{
+    std::unique_ptr<OCFFStorage> pictures;
+    {
+        OCFFStorage storage;
+        ASSERT_TRUE(storage.OpenArchiveInMemory(MakeCompoundFile()));
+        pictures = storage.OpenStorage(L"Pictures");
+    }
+    ASSERT_NE(pictures, nullptr);
+    std::string bytes;
+    ASSERT_TRUE(pictures->OpenStream(L"1", bytes));
+    EXPECT_EQ(bytes, "picture one");
+}
+
+TEST(OCFFStorage, RefusesDamagedOrForeignFilesWithoutCrashing)
+{
+    const std::string good = MakeCompoundFile();
+    TempDir dir;
+    WriteFileBytes(dir / "text", "plain text");
+    WriteFileBytes(dir / "truncated", good.substr(0, 700));
+    WriteFileBytes(dir / "zip", std::string("PK\x05\x06", 4) + std::string(18, '\0'));
+
+    for (const char* name : {"missing", "text", "zip"}) {
+        OCFFStorage storage(dir / name);
+        EXPECT_FALSE(storage.IsOpen()) << name;
+        EXPECT_NE(storage.GetError(), OCArchiveError::None) << name;
+    }
+    // A cut file may still open; the stream that lay beyond the cut must not read.
+    OCFFStorage cut(dir / "truncated");
+    std::string bytes;
+    EXPECT_FALSE(cut.IsOpen() && cut.OpenStream(L"contents", bytes));
+}
+
+TEST(OCFFStorage, StreamsLargerThanTheLimitAreRefused)
+{
+    OCFFStorage storage;
+    ASSERT_TRUE(storage.OpenArchiveInMemory(MakeCompoundFile()));
+    OCFFStorage::SetStreamSizeLimit(1000);
+    std::string bytes;
+    EXPECT_FALSE(storage.OpenStream(L"contents", bytes));
+    EXPECT_EQ(storage.GetError(), OCArchiveError::TooLarge);
+    EXPECT_TRUE(storage.OpenStream(L"tiny", bytes));
+    OCFFStorage::SetStreamSizeLimit(256ull << 20);
+}
+
+TEST(OCFFSummaryInfo, DefaultCarriesAnAuthorAndTimes)
+{
+    OCFFSummaryInfo info = OCFFSummaryInfo::CreateDefault();
+    EXPECT_FALSE(info.author.empty());
+    EXPECT_GT(info.created, 0);
+}

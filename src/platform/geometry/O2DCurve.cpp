@@ -1,0 +1,243 @@
+#include "platform/geometry/O2DCurve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/geometry/O2DArrayPoint.h"
+#include "platform/geometry/O2DCoord.h"
+#include "platform/geometry/O2DLtBase.h"
+#include "platform/geometry/O2DPolyPolygon.h"
+
+namespace {
+
+// Appends the flattened curve to `out`, dropping points that repeat the last.
+void Flatten(const O2DCurve& c, double tolerance, std::vector<CPoint>& out) {
+  if (c.IsEmpty()) return;
+  out.push_back(c.GetFirstPoint());
+  auto add = [&out](O2DDblPoint p) {
+    const CPoint q = O2DRoundPoint(p.x, p.y);
+    if (q != out.back()) out.push_back(q);
+  };
+  c.ForEachSegment([&](size_t, const O2DBezCurve& b, bool isLine) {
+    if (isLine) add(b.p[3]);
+    else b.Flatten(tolerance, add);
+  });
+  if (c.IsClosed() && out.back() != c.GetFirstPoint()) out.push_back(c.GetFirstPoint());
+}
+
+// Squared distance from p to segment ab and the parameter of the nearest point.
+double SegmentDist2(O2DDblPoint p, O2DDblPoint a, O2DDblPoint b, double& t) {
+  const O2DDblPoint d = b - a;
+  const double len2 = d.x * d.x + d.y * d.y;
+  t = len2 > 0 ? std::clamp(((p.x - a.x) * d.x + (p.y - a.y) * d.y) / len2, 0.0, 1.0) : 0.0;
+  const O2DDblPoint q = a + d * t - p;
+  return q.x * q.x + q.y * q.y;
+}
+
+}  // namespace
+
+void O2DCurve::ReInit() {
+  m_points.clear();
+  m_types.clear();
+  m_closed = false;
+}
+
+void O2DCurve::StartCurve(CPoint p, uint16_t kind) {
+  ReInit();
+  Push(p, kNode | kind);
+}
+
+void O2DCurve::AddLine(CPoint p, uint16_t kind) { Push(p, kNode | kind); }
+
+void O2DCurve::AddCubic(CPoint c1, CPoint c2, CPoint end, uint16_t kind) {
+  if (m_points.empty()) Push(c1, kNode | kSharp);  // no start given: the curve starts at its first control
+  Push(c1, kControlAfter | kind);
+  Push(c2, kControlBefore | kind);
+  Push(end, kNode | kind);
+}
+
+void O2DCurve::AddClose() {
+  if (m_points.empty()) return;
+  if (m_points.back() != m_points.front()) Push(m_points.front(), m_types.front());
+  m_closed = true;
+}
+
+void O2DCurve::LineToIfNeeded(CPoint p) {
+  if (m_points.empty()) Push(p, kNode | kSharp);
+  else if (m_points.back() != p) Push(p, kNode | kSharp);
+}
+
+void O2DCurve::AppendEllipse(int32_t rx, int32_t ry, OCAngle start, OCAngle sweep, int32_t cx, int32_t cy,
+                             bool close) {
+  const int32_t sw = std::clamp(sweep.hundredths, -36000, 36000);
+  const double a0 = start.Radians();
+  const double total = sw * (std::numbers::pi / 18000.0);
+  auto at = [&](double a) { return O2DDblPoint(cx + rx * std::cos(a), cy + ry * std::sin(a)); };
+  auto dir = [&](double a) { return O2DDblPoint(-rx * std::sin(a), ry * std::cos(a)); };
+  const O2DDblPoint first = at(a0);
+  LineToIfNeeded(first.Round());
+  const int parts = std::max(1, static_cast<int>(std::ceil(std::abs(sw) / 9000.0)));
+  const double step = total / parts;
+  const double k = 4.0 / 3.0 * std::tan(step / 4);
+  for (int i = 0; i < parts; ++i) {
+    const double s = a0 + i * step, e = (i + 1 == parts) ? a0 + total : s + step;
+    const O2DDblPoint ps = at(s), pe = at(e);
+    // A whole ellipse ends exactly where it started.
+    const CPoint end = (std::abs(sw) == 36000 && i + 1 == parts) ? first.Round() : pe.Round();
+    AddCubic((ps + dir(s) * k).Round(), (pe - dir(e) * k).Round(), end, kSmooth);
+  }
+  if (close) AddClose();
+}
+
+void O2DCurve::SetRect(const CRect& r) {
+  StartCurve({r.left, r.top});
+  AddLine({r.right, r.top});
+  AddLine({r.right, r.bottom});
+  AddLine({r.left, r.bottom});
+  AddClose();
+}
+
+void O2DCurve::SetRoundRect(const CRect& r, int32_t rx, int32_t ry) {
+  const CRect n = r.Normalized();
+  rx = std::clamp(rx, 0, n.Width() / 2);
+  ry = std::clamp(ry, 0, n.Height() / 2);
+  if (rx == 0 || ry == 0) {
+    SetRect(n);
+    return;
+  }
+  ReInit();
+  // Clockwise on screen from the end of the top left corner.
+  StartCurve({n.left + rx, n.top});
+  AppendEllipse(rx, ry, OCAngle(27000), OCAngle(9000), n.right - rx, n.top + ry, false);
+  AppendEllipse(rx, ry, OCAngle(0), OCAngle(9000), n.right - rx, n.bottom - ry, false);
+  AppendEllipse(rx, ry, OCAngle(9000), OCAngle(9000), n.left + rx, n.bottom - ry, false);
+  AppendEllipse(rx, ry, OCAngle(18000), OCAngle(9000), n.left + rx, n.top + ry, false);
+  AddClose();
+}
+
+void O2DCurve::SetEllipse(const CRect& r) {
+  const CRect n = r.Normalized();
+  ReInit();
+  const CPoint c = n.CenterPoint();
+  AppendEllipse(n.Width() / 2, n.Height() / 2, OCAngle(0), OCAngle(36000), c.x, c.y, true);
+}
+
+void O2DCurve::AddCurve(const O2DCurve& other, int seam) {
+  if (other.IsEmpty()) return;
+  if (m_points.empty()) {
+    m_points = other.m_points;
+    m_types = other.m_types;
+    return;
+  }
+  size_t from = 0;
+  if (seam == 1 || other.m_points.front() == m_points.back()) from = 1;
+  m_points.insert(m_points.end(), other.m_points.begin() + static_cast<ptrdiff_t>(from), other.m_points.end());
+  m_types.insert(m_types.end(), other.m_types.begin() + static_cast<ptrdiff_t>(from), other.m_types.end());
+}
+
+int O2DCurve::GetPointMoveType(size_t node) const {
+  if (node >= m_points.size()) return 0;
+  const bool before = node > 0 && !IsNode(node - 1);
+  const bool after = node + 1 < m_points.size() && !IsNode(node + 1);
+  if (!before && !after) return 0;
+  return m_types[node] & kKindMask;
+}
+
+size_t O2DCurve::GetSegmentCount() const {
+  size_t n = 0;
+  ForEachSegment([&n](size_t, const O2DBezCurve&, bool) { ++n; });
+  return n;
+}
+
+void O2DCurve::SetData(std::vector<CPoint> points, std::vector<uint16_t> types, bool closed) {
+  types.resize(points.size(), kNode | kSharp);
+  m_points = std::move(points);
+  m_types = std::move(types);
+  m_closed = closed;
+}
+
+void O2DCurve::Reverse() {
+  std::reverse(m_points.begin(), m_points.end());
+  std::reverse(m_types.begin(), m_types.end());
+  for (auto& t : m_types) {
+    const uint16_t role = t & kRoleMask;
+    if (role == kControlAfter) t = (t & ~kRoleMask) | kControlBefore;
+    else if (role == kControlBefore) t = (t & ~kRoleMask) | kControlAfter;
+  }
+}
+
+void O2DCurve::Transform(const O2DLtBase& t) { t.ApplyTo(m_points.data(), m_points.size()); }
+
+void O2DCurve::Offset(int32_t dx, int32_t dy) {
+  for (auto& p : m_points) p.Offset(dx, dy);
+}
+
+CRect O2DCurve::GetBBox() const {
+  if (m_points.empty()) return {};
+  double x0 = m_points[0].x, x1 = x0, y0 = m_points[0].y, y1 = y0;
+  auto take = [&](O2DDblPoint p) {
+    x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
+  };
+  ForEachSegment([&](size_t, const O2DBezCurve& b, bool isLine) {
+    take(b.p[3]);
+    if (isLine) return;
+    double ts[4];
+    const int n = b.Extrema(ts);
+    for (int k = 0; k < n; ++k) take(b.Evaluate(ts[k]));
+  });
+  return CRect(O2DRoundCoord(std::floor(x0)), O2DRoundCoord(std::floor(y0)), O2DRoundCoord(std::ceil(x1)),
+               O2DRoundCoord(std::ceil(y1)));
+}
+
+void O2DCurve::ExpandAdaptive(O2DArrayPoint& out, double tolerance) const {
+  out.RemoveAll();
+  Flatten(*this, tolerance, out.Points());
+}
+
+void O2DCurve::ExpandAdaptive(O2DPolyPolygon& out, double tolerance) const {
+  thread_local std::vector<CPoint> scratch;
+  scratch.clear();
+  Flatten(*this, tolerance, scratch);
+  out.AddPolygon(scratch.data(), scratch.size());
+}
+
+bool O2DCurve::HitTest(CPoint p, double tolerance, int& index, double& t) const {
+  const O2DDblPoint q = p;
+  const double tol2 = tolerance * tolerance;
+  bool hit = false;
+  ForEachSegment([&](size_t start, const O2DBezCurve& b, bool isLine) {
+    if (hit) return;
+    // Quick reject on the segment's control box.
+    const double minx = std::min({b.p[0].x, b.p[1].x, b.p[2].x, b.p[3].x}) - tolerance;
+    const double maxx = std::max({b.p[0].x, b.p[1].x, b.p[2].x, b.p[3].x}) + tolerance;
+    const double miny = std::min({b.p[0].y, b.p[1].y, b.p[2].y, b.p[3].y}) - tolerance;
+    const double maxy = std::max({b.p[0].y, b.p[1].y, b.p[2].y, b.p[3].y}) + tolerance;
+    if (q.x < minx || q.x > maxx || q.y < miny || q.y > maxy) return;
+    double bestT = 0, best = 0;
+    if (isLine) {
+      best = SegmentDist2(q, b.p[0], b.p[3], bestT);
+    } else {
+      const int n = b.StepsFor(std::max(tolerance / 8, 0.25));
+      best = tol2 * 4 + 1;
+      O2DDblPoint prev = b.p[0];
+      for (int i = 1; i <= n; ++i) {
+        const O2DDblPoint cur = i == n ? b.p[3] : b.Evaluate(double(i) / n);
+        double u;
+        const double d2 = SegmentDist2(q, prev, cur, u);
+        if (d2 < best) {
+          best = d2;
+          bestT = (i - 1 + u) / n;
+        }
+        prev = cur;
+      }
+    }
+    if (best <= tol2) {
+      hit = true;
+      index = static_cast<int>(start);
+      t = bestT;
+    }
+  });
+  return hit;
+}

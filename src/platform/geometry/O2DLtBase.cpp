@@ -1,0 +1,56 @@
+#include "platform/geometry/O2DLtBase.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/geometry/O2DCoord.h"
+#include "platform/geometry/O2DLtGeneral.h"
+
+void O2DLtBase::ApplyTo(CPoint& p) const {
+  const double x = p.x, y = p.y;
+  p = O2DRoundPoint(m11 * x + m12 * y + m13, m21 * x + m22 * y + m23);
+}
+
+void O2DLtBase::ApplyTo(CPoint* points, size_t count) const {
+  if (IsTranslation()) {
+    // Integral moves stay exact and skip the floating point work.
+    if (m13 == std::floor(m13) && m23 == std::floor(m23) && std::fabs(m13) < 2e9 && std::fabs(m23) < 2e9) {
+      const auto dx = static_cast<int32_t>(m13), dy = static_cast<int32_t>(m23);
+      for (size_t i = 0; i < count; ++i) points[i].Offset(dx, dy);
+      return;
+    }
+  }
+  for (size_t i = 0; i < count; ++i) ApplyTo(points[i]);
+}
+
+void O2DLtBase::ApplyTo(CRect& r) const {
+  double xs[4] = {double(r.left), double(r.right), double(r.left), double(r.right)};
+  double ys[4] = {double(r.top), double(r.top), double(r.bottom), double(r.bottom)};
+  for (int i = 0; i < 4; ++i) ApplyTo(xs[i], ys[i]);
+  r.left = O2DRoundCoord(*std::min_element(xs, xs + 4));
+  r.right = O2DRoundCoord(*std::max_element(xs, xs + 4));
+  r.top = O2DRoundCoord(*std::min_element(ys, ys + 4));
+  r.bottom = O2DRoundCoord(*std::max_element(ys, ys + 4));
+}
+
+bool O2DLtBase::IsIdentity() const { return IsTranslation() && m13 == 0 && m23 == 0; }
+
+bool O2DLtBase::IsInvertible() const {
+  const double det = GetDeterminant();
+  // Relative to the size of the entries, so tiny but regular scales still invert.
+  const double mag = std::max({std::fabs(m11), std::fabs(m12), std::fabs(m21), std::fabs(m22)});
+  return std::isfinite(det) && mag > 0 && std::fabs(det) > 1e-14 * mag * mag;
+}
+
+O2DLtGeneral O2DLtBase::GetInverseAsGeneral() const {
+  if (!IsInvertible()) return O2DLtGeneral();
+  const double det = GetDeterminant();
+  const double i11 = m22 / det, i12 = -m12 / det, i21 = -m21 / det, i22 = m11 / det;
+  return O2DLtGeneral(i11, i12, -(i11 * m13 + i12 * m23), i21, i22, -(i21 * m13 + i22 * m23));
+}
+
+bool O2DLtBase::IsNearlyEqual(const O2DLtBase& o, double eps) const {
+  auto near = [eps](double a, double b) { return std::fabs(a - b) <= eps * std::max(1.0, std::max(std::fabs(a), std::fabs(b))); };
+  return near(m11, o.m11) && near(m12, o.m12) && near(m13, o.m13) && near(m21, o.m21) && near(m22, o.m22) &&
+         near(m23, o.m23);
+}

@@ -1,0 +1,235 @@
+#include "platform/common/config/OCAttributesMgr.h"
+
+#include "platform/classlib/CArchive.h"
+#include "platform/common/config/OCObjectClone.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cwchar>
+
+VT_IMPLEMENT_DYNCREATE(OCAttributesMgr, CObject)
+
+namespace {
+
+wchar_t Lower(wchar_t c)
+{
+    return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c - L'A' + L'a') : c;
+}
+
+} // namespace
+
+bool OCAttributesMgr::LessNoCase::operator()(std::wstring_view a, std::wstring_view b) const
+{
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](wchar_t x, wchar_t y) { return Lower(x) < Lower(y); });
+}
+
+OCAttributesMgr::OCAttributesMgr() = default;
+OCAttributesMgr::~OCAttributesMgr() = default;
+
+template <class T>
+bool OCAttributesMgr::GetAs(std::wstring_view key, T& value) const
+{
+    auto it = m_values.find(key);
+    if (it == m_values.end())
+        return false;
+    const T* stored = std::get_if<T>(&it->second);
+    if (!stored)
+        return false;
+    value = *stored;
+    return true;
+}
+
+bool OCAttributesMgr::Get(std::wstring_view key, int& value) const { return GetAs(key, value); }
+bool OCAttributesMgr::Get(std::wstring_view key, bool& value) const { return GetAs(key, value); }
+bool OCAttributesMgr::Get(std::wstring_view key, double& value) const { return GetAs(key, value); }
+bool OCAttributesMgr::Get(std::wstring_view key, std::wstring& value) const { return GetAs(key, value); }
+
+bool OCAttributesMgr::Get(std::wstring_view key, OCAttrRect& value) const
+{
+    std::wstring text;
+    OCAttrRect rect;
+    if (!GetAs(key, text) || !ParseRect(text, rect))
+        return false;
+    value = rect;
+    return true;
+}
+
+bool OCAttributesMgr::GetConst(std::wstring_view key, const CObject*& value) const
+{
+    auto it = m_values.find(key);
+    if (it == m_values.end())
+        return false;
+    const auto* stored = std::get_if<std::unique_ptr<CObject>>(&it->second);
+    if (!stored || !*stored)
+        return false;
+    value = stored->get();
+    return true;
+}
+
+bool OCAttributesMgr::Get(std::wstring_view key, std::unique_ptr<CObject>& value, const CObject* context) const
+{
+    const CObject* stored = nullptr;
+    if (!GetConst(key, stored))
+        return false;
+    auto copy = Copy(*stored, context);
+    if (!copy)
+        return false;
+    value = std::move(copy);
+    return true;
+}
+
+int OCAttributesMgr::GetInt(std::wstring_view key, int def) const
+{
+    Get(key, def);
+    return def;
+}
+
+bool OCAttributesMgr::GetBool(std::wstring_view key, bool def) const
+{
+    Get(key, def);
+    return def;
+}
+
+double OCAttributesMgr::GetDouble(std::wstring_view key, double def) const
+{
+    Get(key, def);
+    return def;
+}
+
+std::wstring OCAttributesMgr::GetString(std::wstring_view key, std::wstring_view def) const
+{
+    std::wstring value(def);
+    Get(key, value);
+    return value;
+}
+
+void OCAttributesMgr::Set(std::wstring_view key, int value) { m_values.insert_or_assign(std::wstring(key), value); }
+void OCAttributesMgr::Set(std::wstring_view key, bool value) { m_values.insert_or_assign(std::wstring(key), value); }
+void OCAttributesMgr::Set(std::wstring_view key, double value) { m_values.insert_or_assign(std::wstring(key), value); }
+
+void OCAttributesMgr::Set(std::wstring_view key, std::wstring_view value)
+{
+    m_values.insert_or_assign(std::wstring(key), std::wstring(value));
+}
+
+void OCAttributesMgr::Set(std::wstring_view key, const OCAttrRect& value)
+{
+    Set(key, std::wstring_view(FormatRect(value)));
+}
+
+bool OCAttributesMgr::Set(std::wstring_view key, const CObject& value)
+{
+    auto copy = Copy(value, nullptr);
+    if (!copy)
+        return false;
+    Set(key, std::move(copy));
+    return true;
+}
+
+void OCAttributesMgr::Set(std::wstring_view key, std::unique_ptr<CObject> value)
+{
+    if (!value) {
+        RemoveKey(key);
+        return;
+    }
+    // insert_or_assign keeps the key's first spelling; the value is replaced.
+    m_values.insert_or_assign(std::wstring(key), std::move(value));
+}
+
+bool OCAttributesMgr::RemoveKey(std::wstring_view key)
+{
+    auto it = m_values.find(key);
+    if (it == m_values.end())
+        return false;
+    m_values.erase(it);
+    return true;
+}
+
+void OCAttributesMgr::RemoveAll()
+{
+    m_values.clear();
+}
+
+OCAttributesMgr::Type OCAttributesMgr::GetType(std::wstring_view key) const
+{
+    auto it = m_values.find(key);
+    if (it == m_values.end())
+        return Type::None;
+    return static_cast<Type>(it->second.index() + 1);
+}
+
+std::vector<std::wstring> OCAttributesMgr::GetKeys() const
+{
+    std::vector<std::wstring> keys;
+    keys.reserve(m_values.size());
+    for (const auto& entry : m_values)
+        keys.push_back(entry.first);
+    return keys;
+}
+
+void OCAttributesMgr::ForEach(const std::function<void(const std::wstring&, const Value&)>& visit) const
+{
+    for (const auto& [key, value] : m_values)
+        visit(key, value);
+}
+
+std::unique_ptr<CObject> OCAttributesMgr::Copy(const CObject& object, const CObject* context) const
+{
+    return OCCloneObject(object, [&](CArchive& ar) {
+        PrepareArchive(ar);
+        if (context)
+            ar.MapObject(context);
+    });
+}
+
+void OCAttributesMgr::CopyFrom(const OCAttributesMgr& other)
+{
+    if (&other == this)
+        return;
+    std::map<std::wstring, Value, LessNoCase> values;
+    for (const auto& [key, value] : other.m_values) {
+        if (const auto* object = std::get_if<std::unique_ptr<CObject>>(&value)) {
+            // An object that cannot be copied is left out rather than shared.
+            if (auto copy = *object ? other.Copy(**object, nullptr) : nullptr)
+                values.emplace(key, std::move(copy));
+        } else {
+            std::visit(
+                [&](const auto& v) {
+                    using T = std::decay_t<decltype(v)>;
+                    if constexpr (!std::is_same_v<T, std::unique_ptr<CObject>>)
+                        values.emplace(key, v);
+                },
+                value);
+        }
+    }
+    m_values = std::move(values);
+}
+
+std::wstring OCAttributesMgr::FormatRect(const OCAttrRect& rect)
+{
+    return std::to_wstring(rect.left) + L"," + std::to_wstring(rect.top) + L"," + std::to_wstring(rect.right) +
+           L"," + std::to_wstring(rect.bottom);
+}
+
+bool OCAttributesMgr::ParseRect(std::wstring_view text, OCAttrRect& rect)
+{
+    OCAttrRect parsed;
+    int* fields[] = {&parsed.left, &parsed.top, &parsed.right, &parsed.bottom};
+    size_t pos = 0;
+    for (int i = 0; i < 4; ++i) {
+        size_t end = i < 3 ? text.find(L',', pos) : text.size();
+        if (end == std::wstring_view::npos)
+            return false;
+        std::string digits;
+        for (wchar_t c : text.substr(pos, end - pos))
+            if (c != L' ')
+                digits.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+        auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), *fields[i]);
+        if (digits.empty() || ec != std::errc() || ptr != digits.data() + digits.size())
+            return false;
+        pos = end + 1;
+    }
+    rect = parsed;
+    return true;
+}

@@ -10,7 +10,6 @@ namespace Kernel {
 template <class TColour, class TDerived, class TRaw, class TChannel, int Bytes, bool HasAlpha>
 class CGreyPixels : public PIBASE<TColour, TDerived, TRaw, TChannel> {
     static constexpr int N = Bytes * (HasAlpha ? 2 : 1);
-    static constexpr bool kWide = sizeof(TChannel) == 2;
 
 public:
     TRaw GetRaw() const { return TRaw(LoadLE<N>(this->cur)); }
@@ -25,7 +24,7 @@ public:
     {
         const uint64_t sum = uint64_t(PixelRed(c)) + PixelGreen(c) + PixelBlue(c);
         uint32_t grey;
-        if constexpr (Bytes == 2 && !kWide)
+        if constexpr (Bytes == 2 && sizeof(TChannel) == 1)
             grey = uint32_t(sum * 256 / 3);
         else
             grey = uint32_t(sum / 3);
@@ -42,7 +41,7 @@ public:
     void SetAlpha(TChannel a)
     {
         if constexpr (HasAlpha) {
-            if constexpr (Bytes == 2 && !kWide)
+            if constexpr (Bytes == 2 && sizeof(TChannel) == 1)
                 Store(1, uint32_t(a) << 8);
             else
                 Store(1, a);
@@ -56,7 +55,7 @@ private:
     {
         if constexpr (Bytes == 1)
             return this->cur[i];
-        else if constexpr (kWide)
+        else if constexpr (sizeof(TChannel) == 2)
             return uint32_t(LoadLE<2>(this->cur + 2 * i));
         else
             return this->cur[2 * i + 1];

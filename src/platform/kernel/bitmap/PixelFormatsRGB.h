@@ -36,8 +36,7 @@ template <class TColour, class TDerived, class TRaw, class TChannel, int Channel
 class CChannelPixels : public PIBASE<TColour, TDerived, TRaw, TChannel> {
     static constexpr int kChannels = A >= 0 ? 4 : 3;
     static constexpr int N = kChannels * ChannelBytes;
-    static constexpr bool kWide = sizeof(TChannel) == 2;
-    static_assert(!kWide || ChannelBytes == 2, "wide access needs 16-bit channels");
+    static_assert(sizeof(TChannel) == 1 || ChannelBytes == 2, "wide access needs 16-bit channels");
 
 public:
     TRaw GetRaw() const { return TRaw(LoadLE<N>(this->cur)); }
@@ -73,7 +72,7 @@ private:
     {
         if constexpr (ChannelBytes == 1)
             return this->cur[i];
-        else if constexpr (kWide)
+        else if constexpr (sizeof(TChannel) == 2)
             return uint32_t(LoadLE<2>(this->cur + 2 * i));
         else
             return this->cur[2 * i + 1];
@@ -82,7 +81,7 @@ private:
     {
         if constexpr (ChannelBytes == 1)
             this->cur[i] = uint8_t(v);
-        else if constexpr (kWide)
+        else if constexpr (sizeof(TChannel) == 2)
             StoreLE<2>(this->cur + 2 * i, v);
         else
             StoreLE<2>(this->cur + 2 * i, (v & 0xFF) << 8);

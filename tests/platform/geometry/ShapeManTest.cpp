@@ -1,0 +1,89 @@
+#include "platform/geometry/O2DShapeMan.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/geometry/O2DArrayPoint.h"
+#include "platform/geometry/O2DPolyCurve.h"
+#include "platform/geometry/O2DPolyPolygon.h"
+
+namespace {
+
+O2DPolyPolygon Box(int32_t l, int32_t t, int32_t r, int32_t b) {
+  O2DArrayPoint a;
+  a.AppendRect(CRect(l, t, r, b));
+  O2DPolyPolygon p;
+  p.AddPolygon(a);
+  return p;
+}
+
+// Covered area under the even-odd rule (holes come out with the opposite sign).
+double Area(const O2DPolyPolygon& p) {
+  double sum = 0;
+  for (size_t i = 0; i < p.GetPolygonCount(); ++i) sum += O2DGeometry::SignedArea(p.GetPoints(i), p.GetPointCount(i));
+  return std::fabs(sum);
+}
+
+}  // namespace
+
+TEST(O2DShapeMan, BooleanOperations) {
+  const O2DPolyPolygon a = Box(0, 0, 100, 100), b = Box(50, 50, 150, 150);
+  struct Case {
+    int op;
+    double area;
+    CPoint in, out;
+  };
+  const Case cases[] = {
+      {O2DShapeMan::kUnion, 17500, {125, 125}, {125, 25}},
+      {O2DShapeMan::kIntersection, 2500, {75, 75}, {25, 25}},
+      {O2DShapeMan::kDifference, 7500, {25, 25}, {75, 75}},
+      {O2DShapeMan::kXor, 15000, {125, 125}, {75, 75}},
+  };
+  for (const auto& c : cases) {
+    O2DPolyPolygon out;
+    ASSERT_EQ(O2DShapeMan::GpcPolygonClip(a, b, out, c.op), 1) << c.op;
+    EXPECT_DOUBLE_EQ(Area(out), c.area) << c.op;
+    EXPECT_TRUE(out.IsPointInside(c.in, O2DGeometry::kAlternate)) << c.op;
+    EXPECT_FALSE(out.IsPointInside(c.out, O2DGeometry::kAlternate)) << c.op;
+  }
+  O2DPolyPolygon out = Box(1, 1, 2, 2);
+  EXPECT_EQ(O2DShapeMan::GpcPolygonClip(a, b, out, 7), 0);
+  EXPECT_TRUE(out.IsEmpty());
+}
+
+TEST(O2DShapeMan, CurveClipAndUnionOfOneSet) {
+  O2DPolyCurve a, b, out;
+  a.AddEllipse(CRect(0, 0, 72000, 72000));
+  b.AddRect(CRect(36000, 0, 72000, 72000));
+  ASSERT_EQ(O2DShapeMan::GpcPolycurveClip(a, b, out, O2DShapeMan::kIntersection), 1);
+  ASSERT_EQ(out.GetSize(), 1u);
+  EXPECT_TRUE(out.IsClosed());
+  const CRect box = out.GetBBox();
+  EXPECT_EQ(box.left, 36000);
+  EXPECT_NEAR(box.right, 72000, 2);
+
+  // Overlapping contours of one set merge into their outline.
+  O2DPolyPolygon set = Box(0, 0, 100, 100);
+  set.Append(Box(50, 50, 150, 150));
+  O2DPolyPolygon merged;
+  ASSERT_TRUE(O2DShapeMan::Union(set, merged));
+  EXPECT_EQ(merged.GetPolygonCount(), 1u);
+  EXPECT_DOUBLE_EQ(Area(merged), 17500);
+}
+
+TEST(O2DShapeMan, OffsetsAndStrokes) {
+  O2DPolyPolygon grown, shrunk, stroke;
+  ASSERT_TRUE(O2DShapeMan::OffsetPolygons(Box(0, 0, 1000, 1000), grown, 100));
+  EXPECT_EQ(grown.GetBBox(), CRect(-100, -100, 1100, 1100));
+  ASSERT_TRUE(O2DShapeMan::OffsetPolygons(Box(0, 0, 1000, 1000), shrunk, -100));
+  EXPECT_EQ(shrunk.GetBBox(), CRect(100, 100, 900, 900));
+
+  O2DPolyPolygon line;
+  line.AddPoint({0, 0});
+  line.AddPoint({1000, 0});
+  ASSERT_TRUE(O2DShapeMan::StrokeOutline(line, false, 200, stroke));
+  EXPECT_EQ(stroke.GetBBox(), CRect(0, -100, 1000, 100));
+  ASSERT_TRUE(O2DShapeMan::StrokeOutline(line, false, 200, stroke, O2DShapeMan::kJoinMiter, O2DShapeMan::kCapSquare));
+  EXPECT_EQ(stroke.GetBBox(), CRect(-100, -100, 1100, 100));
+}

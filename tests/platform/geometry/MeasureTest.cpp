@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "GeometryTestShapes.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -15,13 +17,6 @@
 namespace {
 constexpr double kPi = std::numbers::pi;
 
-O2DPolyPolygon Box(int32_t l, int32_t t, int32_t r, int32_t b) {
-  O2DArrayPoint a;
-  a.AppendRect(CRect(l, t, r, b));
-  O2DPolyPolygon p;
-  p.AddPolygon(a);
-  return p;
-}
 }  // namespace
 
 TEST(O2DCurveMetrics, LengthsPointsAndTangents) {

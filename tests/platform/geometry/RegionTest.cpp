@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "GeometryTestShapes.h"
+
 #include <algorithm>
 
 #include "platform/geometry/O2DArrayPoint.h"
@@ -8,25 +10,17 @@
 
 namespace {
 
-O2DPolyPolygon Square(int32_t l, int32_t t, int32_t r, int32_t b, bool clockwise = true) {
-  O2DArrayPoint a;
-  a.AppendRect(CRect(l, t, r, b));
-  if (!clockwise) std::reverse(a.Points().begin(), a.Points().end());
-  O2DPolyPolygon p;
-  p.AddPolygon(a);
-  return p;
-}
 
 }  // namespace
 
 TEST(Region, FillRulesOnOverlapsAndHoles) {
   // Two overlapping squares running the same way: the overlap is inside by
   // the winding rule and outside by the even-odd rule.
-  O2DPolyPolygon same = Square(0, 0, 100, 100);
-  same.Append(Square(50, 50, 150, 150));
+  O2DPolyPolygon same = Box(0, 0, 100, 100);
+  same.Append(Box(50, 50, 150, 150));
   // A square with a hole running the other way: the hole is outside by both.
-  O2DPolyPolygon hole = Square(0, 0, 100, 100);
-  hole.Append(Square(25, 25, 75, 75, false));
+  O2DPolyPolygon hole = Box(0, 0, 100, 100);
+  hole.Append(Box(25, 25, 75, 75, false));
   struct Case {
     const O2DPolyPolygon* region;
     CPoint p;
@@ -72,9 +66,9 @@ TEST(Region, NearRegionHonoursToleranceAndOpenness) {
 }
 
 TEST(Region, DirectionsAndDepths) {
-  O2DPolyPolygon p = Square(0, 0, 100, 100);
-  p.Append(Square(25, 25, 75, 75, false));
-  p.Append(Square(200, 200, 300, 300, false));
+  O2DPolyPolygon p = Box(0, 0, 100, 100);
+  p.Append(Box(25, 25, 75, 75, false));
+  p.Append(Box(200, 200, 300, 300, false));
   std::vector<int> dirs, depths;
   p.GetDirectionsAndDepths(dirs, depths);
   EXPECT_EQ(dirs, (std::vector<int>{1, -1, -1}));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "GeometryTestShapes.h"
+
 #include <cmath>
 
 #include "platform/geometry/O2DArrayPoint.h"
@@ -10,13 +12,6 @@
 
 namespace {
 
-O2DPolyPolygon Box(int32_t l, int32_t t, int32_t r, int32_t b) {
-  O2DArrayPoint a;
-  a.AppendRect(CRect(l, t, r, b));
-  O2DPolyPolygon p;
-  p.AddPolygon(a);
-  return p;
-}
 
 // Covered area under the even-odd rule (holes come out with the opposite sign).
 double Area(const O2DPolyPolygon& p) {

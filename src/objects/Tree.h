@@ -1,0 +1,102 @@
+#pragma once
+// Intrusive n-ary tree node: base of every node of the document's trees.
+// A node owns its subtree; a root owns the roots chained after it. There is no
+// last-child pointer: the last child is found from the first through the next
+// links. No link operation allocates.
+
+#include "platform/classlib/CObject.h"
+
+#include <memory>
+
+class TreeConnection;
+class Visitor;
+class VisitorObject;
+
+class Tree : public CObject {
+    VT_DECLARE_SERIAL(Tree)
+
+public:
+    Tree() = default;
+    Tree(const Tree&) = delete;
+    Tree& operator=(const Tree&) = delete;
+    ~Tree() override;
+
+    Tree* GetParent() const { return m_pParent; }
+    Tree* GetFirstChild() const { return m_pFirstChild; }
+    Tree* GetPrevSibling() const { return m_pPrev; }
+    Tree* GetNextSibling() const { return m_pNext; }
+    Tree* GetLastChild() const;
+    bool HasChildren() const { return m_pFirstChild != nullptr; }
+
+    // Hands the node to the visitor's generic visit; 2 without a visitor.
+    virtual int Accept(VisitorObject* visitor);
+    virtual Tree* Self(int unused = 0);
+
+    // Structural edits. Each insert refuses (changes nothing) a null node, the
+    // receiver itself, a node already below the receiver (PrependChild: only
+    // its current first child) and a node whose subtree holds the receiver;
+    // otherwise it unlinks the node through its own Unlink, then links it.
+    virtual void Unlink();
+    virtual void AppendChild(Tree* node);
+    virtual void PrependChild(Tree* node);
+    virtual void InsertAsFirstSibling(Tree* node);
+    virtual void InsertAsLastSibling(Tree* node);
+    virtual void InsertBefore(Tree* node);
+    virtual void InsertAfter(Tree* node);
+    // Moves node and every sibling after it, in order, to the end of the
+    // receiver's children.
+    virtual void AppendChildChain(Tree* node);
+    // Sets every descendant's parent and previous links from the child chains;
+    // answers the last child.
+    virtual Tree* RelinkChildren();
+    // Takes the node out of the tree; the record puts it back or destroys it.
+    virtual std::unique_ptr<TreeConnection> Disconnect();
+
+    // Removes the node through its own disconnect record and destroys it.
+    static void RemoveFromTree(Tree* node);
+    // Links node after the last child with no test and no unlinking.
+    void LinkLastChild(Tree* node);
+
+    // Queries.
+    bool IsDescendantOf(const Tree* other) const;
+    bool IsSiblingOf(const Tree* other) const { return other && other->m_pParent == m_pParent; }
+    Tree* GetRoot();
+    Tree* GetFirstSibling();
+    Tree* GetLastSibling();
+
+    // Searches by run-time class (kind-of), pre-order.
+    Tree* FindAncestorOfClass(const CRuntimeClass* cls) const;
+    Tree* FindFirstOfClass(const CRuntimeClass* cls, bool includeSelf);
+    Tree* FindFirstOfClassReverse(const CRuntimeClass* cls, bool includeSelf);
+    Tree* FindLastOfClass(const CRuntimeClass* cls, bool includeSelf);
+    Tree* FindNextOfClass(const CRuntimeClass* cls, bool includeSelf, bool searchChildren);
+    Tree* FindNextOfClassReverse(const CRuntimeClass* cls, bool includeSelf, bool searchChildren);
+    Tree* FindNextOfClassWithin(const Tree* root, const CRuntimeClass* cls, bool includeSelf,
+                                bool searchChildren);
+    Tree* FindNextOfClassReverseWithin(const Tree* root, const CRuntimeClass* cls, bool includeSelf,
+                                       bool searchChildren);
+    Tree* FindPrevOfClass(const CRuntimeClass* cls, bool includeSelf, bool searchChildren);
+
+    // The object walk: 0 when walked to the end (or skipped), 2 when stopped.
+    // A visit may unlink or destroy the node it is handed and any sibling of
+    // the nodes being walked.
+    static int Visit(Tree* node, Visitor* visitor, bool includeSelf);
+    // The plain pre-order walk: node, then children first to last whatever
+    // the visitor's sibling order; any non-zero result ends it and is returned.
+    static int VisitInOrder(Tree* node, Visitor* visitor);
+
+    // Cuts links whose back links disagree.
+    void RepairLinks();
+
+private:
+    bool RefusesInsert(const Tree* node) const;
+    void UnlinkLinks();
+    static int Walk(Tree* node, Visitor* visitor, bool includeSelf, bool plain);
+    Tree* FindNextOfClassImpl(const Tree* root, const CRuntimeClass* cls, bool includeSelf,
+                              bool searchChildren, bool reverse);
+
+    Tree* m_pParent = nullptr;
+    Tree* m_pFirstChild = nullptr;
+    Tree* m_pPrev = nullptr;
+    Tree* m_pNext = nullptr;
+};

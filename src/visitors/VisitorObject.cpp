@@ -1,0 +1,100 @@
+#include "visitors/VisitorObject.h"
+
+VisitorObject::~VisitorObject() = default;
+
+int VisitorObject::VisitObject(Tree*)
+{
+    return WALK_CONTINUE;
+}
+
+// The popup-menu options and the designs they hold join this visit
+// (with VISIT_DESIGNS) when those classes exist.
+int VisitorObject::VisitDrawObject(Visited<DrawObject> object)
+{
+    return VisitObject(object.Node());
+}
+
+int VisitorObject::VisitPopupMenuOptions(PopupMenuOptions*)
+{
+    return WALK_CONTINUE;
+}
+
+int VisitorObject::VisitNavBarAppearanceOptions(NavBarAppearanceOptions*)
+{
+    return WALK_CONTINUE;
+}
+
+#define VT_VISIT_DEFINE_FORWARD(Class, Fallback)                          \
+    int VisitorObject::Visit##Class(Visited<Class> object)                \
+    {                                                                     \
+        return Visit##Fallback(object.As<Fallback>());                    \
+    }
+#define VT_VISIT_SKIP_OWN(Class)
+VT_VISIT_SLOTS(VT_VISIT_DEFINE_FORWARD, VT_VISIT_SKIP_OWN)
+#undef VT_VISIT_DEFINE_FORWARD
+#undef VT_VISIT_SKIP_OWN
+
+// A container whose children are walked only on request answers 1 otherwise,
+// whatever its own visit said, so that neither its children nor its result
+// steer the walk.
+static int ChildrenOnRequest(const VisitorObject& v, uint32_t flag, int result)
+{
+    return v.HasFlag(flag) ? result : WALK_SKIP_CHILDREN;
+}
+
+int VisitorObject::VisitNavBarObject(Visited<NavBarObject> object)
+{
+    return ChildrenOnRequest(*this, VISIT_NAVBAR_CHILDREN, VisitDrawObject(object.As<DrawObject>()));
+}
+
+int VisitorObject::VisitThemeGraphicObject(Visited<ThemeGraphicObject> object)
+{
+    return ChildrenOnRequest(*this, VISIT_THEME_GRAPHIC_CHILDREN, VisitDrawObject(object.As<DrawObject>()));
+}
+
+int VisitorObject::VisitThreeDObject(Visited<ThreeDObject> object)
+{
+    return ChildrenOnRequest(*this, VISIT_3D_CHILDREN, VisitDrawObject(object.As<DrawObject>()));
+}
+
+// The warped child is never walked.
+int VisitorObject::VisitWarpObject(Visited<WarpObject> object)
+{
+    VisitDrawObject(object.As<DrawObject>());
+    return WALK_SKIP_CHILDREN;
+}
+
+// The design a button or separator holds (with VISIT_DESIGNS) is visited first
+// once those classes exist; the same holds for a button bar's appearance and
+// slider options.
+int VisitorObject::VisitButtonObject(Visited<ButtonObject> object)
+{
+    return VisitDrawObject(object.As<DrawObject>());
+}
+
+int VisitorObject::VisitSeparatorObject(Visited<SeparatorObject> object)
+{
+    return VisitDrawObject(object.As<DrawObject>());
+}
+
+int VisitorObject::VisitButtonNavBarObject(Visited<ButtonNavBarObject> object)
+{
+    return VisitNavBarObject(object.As<NavBarObject>());
+}
+
+// The non-printing layer rule joins when the layer settings exist.
+int VisitorObject::VisitLayer(Visited<Layer>)
+{
+    return WALK_CONTINUE;
+}
+
+// The hidden-panel rules join when the panel classes exist.
+int VisitorObject::VisitWebPanelObject(Visited<WebPanelObject> object)
+{
+    return VisitInnerSpread(object.As<InnerSpread>());
+}
+
+int VisitorObject::VisitWebSliderPanelObject(Visited<WebSliderPanelObject> object)
+{
+    return VisitInnerSpread(object.As<InnerSpread>());
+}

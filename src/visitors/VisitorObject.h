@@ -1,0 +1,68 @@
+#pragma once
+// The visit operations: one per object class (double dispatch). An object's
+// Accept calls the operation of its own class; an operation a visitor does not
+// override hands the object on to the operation of a more general class,
+// ending in VisitDrawObject and then VisitObject.
+//
+// Object classes include this header for their Accept, so it names them by
+// forward declaration only: the visitors library links against the object
+// libraries, never the reverse.
+
+#include "visitors/VisitSlots.h"
+#include "visitors/Visited.h"
+
+#include <cstdint>
+
+class Tree;
+class DrawObject;
+class PopupMenuOptions;
+class NavBarAppearanceOptions;
+
+#define VT_VISIT_DECLARE_CLASS(Class, ...) class Class;
+VT_VISIT_SLOTS(VT_VISIT_DECLARE_CLASS, VT_VISIT_DECLARE_CLASS)
+#undef VT_VISIT_DECLARE_CLASS
+
+// Walk results.
+enum : int {
+    WALK_CONTINUE = 0,      // everything was walked
+    WALK_SKIP_CHILDREN = 1, // from an object's visit: its children are skipped
+    WALK_STOP = 2,          // the walk ends at once
+};
+
+// Walk option bits.
+enum : uint32_t {
+    VISIT_HIDDEN_PANELS = 0x01,
+    VISIT_NONPRINTING_LAYERS = 0x02,
+    VISIT_THEME_GRAPHIC_CHILDREN = 0x04,
+    VISIT_NAVBAR_CHILDREN = 0x08,
+    VISIT_3D_CHILDREN = 0x10,
+    VISIT_DESIGNS = 0x20,
+};
+
+class VisitorObject {
+public:
+    // forward: sibling order of the object walk (first to last when set).
+    VisitorObject(uint32_t flags, bool forward) : m_flags(flags), m_forward(forward) {}
+    virtual ~VisitorObject();
+
+    uint32_t GetFlags() const { return m_flags; }
+    void SetFlags(uint32_t flags) { m_flags = flags; }
+    bool HasFlag(uint32_t flag) const { return (m_flags & flag) != 0; }
+    bool IsForward() const { return m_forward; }
+    void SetForward(bool forward) { m_forward = forward; }
+
+    // The last fallback for any node.
+    virtual int VisitObject(Tree* node);
+    // The generic visit of a page object.
+    virtual int VisitDrawObject(Visited<DrawObject> object);
+    virtual int VisitPopupMenuOptions(PopupMenuOptions* options);
+    virtual int VisitNavBarAppearanceOptions(NavBarAppearanceOptions* options);
+
+#define VT_VISIT_DECLARE_SLOT(Class, ...) virtual int Visit##Class(Visited<Class> object);
+    VT_VISIT_SLOTS(VT_VISIT_DECLARE_SLOT, VT_VISIT_DECLARE_SLOT)
+#undef VT_VISIT_DECLARE_SLOT
+
+private:
+    uint32_t m_flags;
+    bool m_forward;
+};

@@ -8,11 +8,6 @@
 #include "platform/geometry/O2DGeometry.h"
 #include "platform/geometry/O2DPolyPolygon.h"
 
-namespace {
-
-
-}  // namespace
-
 TEST(Region, FillRulesOnOverlapsAndHoles) {
   // Two overlapping squares running the same way: the overlap is inside by
   // the winding rule and outside by the even-odd rule.

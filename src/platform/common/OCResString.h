@@ -1,0 +1,21 @@
+#pragma once
+// One entry of the program's string table, by id.
+
+#include <string>
+
+class OCResString {
+public:
+    explicit OCResString(unsigned id) : m_id(id) {}
+
+    unsigned GetId() const { return m_id; }
+    // The text, with the version placeholders expanded unless told not to;
+    // empty when the table has no such id.
+    std::wstring AsCString(bool expandPlaceholders = true) const;
+    operator std::wstring() const { return AsCString(true); }
+
+    // The raw text of an id; false (and `text` untouched) when there is none.
+    static bool Lookup(unsigned id, std::wstring& text);
+
+private:
+    unsigned m_id;
+};

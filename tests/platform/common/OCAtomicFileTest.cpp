@@ -1,0 +1,39 @@
+#include "platform/common/OCAtomicFile.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+TEST(OCAtomicFile, ReplacesContentsAndKeepsPermissions)
+{
+    vt::test::TempDir tmp;
+    const fs::path target = tmp / "settings.conf";
+    ASSERT_TRUE(OCAtomicFile::Write(target, "one"));
+    EXPECT_EQ(vt::test::ReadFileBytes(target), "one");
+    ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+    ASSERT_TRUE(OCAtomicFile::Write(target, std::string(100000, 'x')));
+    EXPECT_EQ(vt::test::ReadFileBytes(target), std::string(100000, 'x'));
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    // Nothing but the target is left in the folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp.Path()), fs::directory_iterator()), 1);
+}
+
+TEST(OCAtomicFile, FailureLeavesTheOldFile)
+{
+    vt::test::TempDir tmp;
+    std::string error;
+    EXPECT_FALSE(OCAtomicFile::Write(tmp / "missing/x.conf", "data", &error));
+    EXPECT_FALSE(error.empty());
+
+    // A target that is a folder cannot be replaced; the folder stays.
+    fs::create_directories(tmp / "dir/inner");
+    EXPECT_FALSE(OCAtomicFile::Write(tmp / "dir", "data", &error));
+    EXPECT_TRUE(fs::is_directory(tmp / "dir/inner"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp.Path()), fs::directory_iterator()), 1);
+}

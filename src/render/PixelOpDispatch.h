@@ -2,86 +2,32 @@
 // Definitions of ApplyPixelOp and ApplyPixelOpPair, included by the file of
 // each operation, which instantiates them for that operation only.
 
+#include <type_traits>
+
 #include "platform/kernel/bitmap/CBaseBitmap.h"
-#include "platform/kernel/bitmap/PixelIterators.h"
+#include "platform/kernel/bitmap/PixelIteratorDispatch.h"
 #include "render/ApplyPixelOp.h"
-
-namespace PixelOpDispatch {
-
-using Kernel::CBaseBitmap;
-
-#define VT_RUN(Getter, ...)                                                                         \
-    {                                                                                               \
-        auto it = bitmap.Getter(flag);                                                              \
-        return call(it);                                                                            \
-    }
-
-// Calls `call` with the iterator of the bitmap's layout; 16-bit layouts use
-// the wide iterator when `wide` is true. False for an unknown layout.
-template <class Call>
-bool WithIterator(const CBaseBitmap& bitmap, bool wide, bool flag, Call&& call)
-{
-    switch (bitmap.GetIteratorType()) {
-    case 1: VT_RUN(GetIteratorMONO)
-    case 2: case 3: case 4: VT_RUN(GetIteratorRGB1_2_4)
-    case 5: VT_RUN(GetIteratorRGB8)
-    case 6: VT_RUN(GetIteratorRGB16)
-    case 7: VT_RUN(GetIteratorRGB24)
-    case 8: VT_RUN(GetIteratorRGB32)
-    case 9: VT_RUN(GetIteratorBGR16)
-    case 10: VT_RUN(GetIteratorBGR24)
-    case 11: VT_RUN(GetIteratorBGR32)
-    case 12: VT_RUN(GetIteratorCMYK_32)
-    case 13: VT_RUN(GetIteratorCMYKA_40)
-    case 14: VT_RUN(GetIteratorCMYKA_32_8)
-    case 15: if (wide) VT_RUN(GetIteratorRGB48W) else VT_RUN(GetIteratorRGB48)
-    case 16: if (wide) VT_RUN(GetIteratorBGR48W) else VT_RUN(GetIteratorBGR48)
-    case 17: if (wide) VT_RUN(GetIteratorRGB64W) else VT_RUN(GetIteratorRGB64)
-    case 18: if (wide) VT_RUN(GetIteratorBGR64W) else VT_RUN(GetIteratorBGR64)
-    case 19: if (wide) VT_RUN(GetIteratorMONO16W) else VT_RUN(GetIteratorMONO16)
-    case 20: VT_RUN(GetIteratorMONOA)
-    case 21: if (wide) VT_RUN(GetIteratorMONOA32W) else VT_RUN(GetIteratorMONOA32)
-    default: return false;
-    }
-}
-
-// The wide iterators only; false without an iterator for any other layout.
-template <class Call>
-bool WithWideIterator(const CBaseBitmap& bitmap, bool flag, Call&& call)
-{
-    switch (bitmap.GetIteratorType()) {
-    case 15: case 16: case 17: case 18: case 19: case 21:
-        return WithIterator(bitmap, true, flag, call);
-    default:
-        return false;
-    }
-}
-
-#undef VT_RUN
-
-} // namespace PixelOpDispatch
 
 template <class Op>
 bool ApplyPixelOp(Kernel::CBaseBitmap& bitmap, Op& op, bool wide, bool iteratorFlag)
 {
     if (bitmap.IsPremultiplied())
         bitmap.Unpremultiply();
-    return PixelOpDispatch::WithIterator(bitmap, wide, iteratorFlag, [&](auto& it) { return op(it); });
+    return Kernel::WithPixelIterator(bitmap, wide, iteratorFlag, [&](auto& it) { return op(it); });
 }
 
 template <class Op>
 bool ApplyPixelOpPair(Kernel::CBaseBitmap& target, const Kernel::CBaseBitmap& source, Op& op, bool wide,
                       bool targetIteratorFlag)
 {
-    using namespace PixelOpDispatch;
     if (target.IsPremultiplied())
         target.Unpremultiply();
     const bool useWide = target.GetBitsPerChannel() == 16 && source.GetBitsPerChannel() == 16 && wide;
-    return WithIterator(target, useWide, targetIteratorFlag, [&](auto& t) {
+    return Kernel::WithPixelIterator(target, useWide, targetIteratorFlag, [&](auto& t) {
         using TargetIt = std::remove_reference_t<decltype(t)>;
         if constexpr (TargetIt::kWide)
-            return WithWideIterator(source, true, [&](auto& s) { return op(t, s); });
+            return Kernel::WithWidePixelIterator(source, true, [&](auto& s) { return op(t, s); });
         else
-            return WithIterator(source, false, true, [&](auto& s) { return op(t, s); });
+            return Kernel::WithPixelIterator(source, false, true, [&](auto& s) { return op(t, s); });
     });
 }

@@ -1,0 +1,59 @@
+#pragma once
+// Calls a generic function with the iterator class that matches a bitmap's
+// layout, so that each loop is compiled once per layout.
+
+#include "platform/kernel/bitmap/CBaseBitmap.h"
+#include "platform/kernel/bitmap/PixelIterators.h"
+
+namespace Kernel {
+
+#define VT_RUN(Getter)                                                                              \
+    {                                                                                               \
+        auto it = bitmap.Getter(flag);                                                              \
+        return call(it);                                                                            \
+    }
+
+// The 16-bit layouts give their wide iterator when `wide` is true. False for
+// an unknown layout, without calling.
+template <class Call>
+bool WithPixelIterator(const CBaseBitmap& bitmap, bool wide, bool flag, Call&& call)
+{
+    switch (bitmap.GetIteratorType()) {
+    case 1: VT_RUN(GetIteratorMONO)
+    case 2: case 3: case 4: VT_RUN(GetIteratorRGB1_2_4)
+    case 5: VT_RUN(GetIteratorRGB8)
+    case 6: VT_RUN(GetIteratorRGB16)
+    case 7: VT_RUN(GetIteratorRGB24)
+    case 8: VT_RUN(GetIteratorRGB32)
+    case 9: VT_RUN(GetIteratorBGR16)
+    case 10: VT_RUN(GetIteratorBGR24)
+    case 11: VT_RUN(GetIteratorBGR32)
+    case 12: VT_RUN(GetIteratorCMYK_32)
+    case 13: VT_RUN(GetIteratorCMYKA_40)
+    case 14: VT_RUN(GetIteratorCMYKA_32_8)
+    case 15: if (wide) VT_RUN(GetIteratorRGB48W) else VT_RUN(GetIteratorRGB48)
+    case 16: if (wide) VT_RUN(GetIteratorBGR48W) else VT_RUN(GetIteratorBGR48)
+    case 17: if (wide) VT_RUN(GetIteratorRGB64W) else VT_RUN(GetIteratorRGB64)
+    case 18: if (wide) VT_RUN(GetIteratorBGR64W) else VT_RUN(GetIteratorBGR64)
+    case 19: if (wide) VT_RUN(GetIteratorMONO16W) else VT_RUN(GetIteratorMONO16)
+    case 20: VT_RUN(GetIteratorMONOA)
+    case 21: if (wide) VT_RUN(GetIteratorMONOA32W) else VT_RUN(GetIteratorMONOA32)
+    default: return false;
+    }
+}
+
+#undef VT_RUN
+
+// The wide iterators only; false without calling for any other layout.
+template <class Call>
+bool WithWidePixelIterator(const CBaseBitmap& bitmap, bool flag, Call&& call)
+{
+    switch (bitmap.GetIteratorType()) {
+    case 15: case 16: case 17: case 18: case 19: case 21:
+        return WithPixelIterator(bitmap, true, flag, call);
+    default:
+        return false;
+    }
+}
+
+} // namespace Kernel

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/classlib/CArchive.h"
 #include "platform/geometry/O2DGeometry.h"
+#include "platform/geometry/O2DArchive.h"
 #include "platform/geometry/O2DLtBase.h"
 
 void O2DArrayPoint::RemoveAt(size_t i, size_t count) {
@@ -48,3 +50,5 @@ void O2DArrayPoint::Transform(const O2DLtBase& t) { t.ApplyTo(m_points.data(), m
 void O2DArrayPoint::Offset(int32_t dx, int32_t dy) {
   for (auto& p : m_points) p.Offset(dx, dy);
 }
+
+void O2DArrayPoint::Serialize(CArchive& ar) { O2DArchive::Points(ar, m_points); }

@@ -4,6 +4,7 @@
 
 #include "platform/geometry/CRect.h"
 
+class CArchive;
 class O2DLtBase;
 
 // A growable array of integer points (document units).
@@ -48,6 +49,9 @@ class O2DArrayPoint {
   bool IsPointInside(CPoint p) const;
   void Transform(const O2DLtBase& t);
   void Offset(int32_t dx, int32_t dy);
+
+  // The archive record: the count, then x and y of each point.
+  void Serialize(CArchive& ar);
 
   bool operator==(const O2DArrayPoint&) const = default;
 

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/classlib/CArchive.h"
 #include "platform/geometry/O2DArrayPoint.h"
+#include "platform/geometry/O2DArchive.h"
 #include "platform/geometry/O2DCoord.h"
 #include "platform/geometry/O2DLtBase.h"
 #include "platform/geometry/O2DPolyPolygon.h"
@@ -240,4 +242,21 @@ bool O2DCurve::HitTest(CPoint p, double tolerance, int& index, double& t) const 
     }
   });
   return hit;
+}
+
+void O2DCurve::Serialize(CArchive& ar) {
+  O2DArchive::Schema(ar, 1);
+  if (ar.IsStoring()) {
+    ar << m_closed;
+    O2DArchive::Points(ar, m_points);
+    for (uint16_t t : m_types) ar << t;
+    return;
+  }
+  bool closed = false;
+  std::vector<CPoint> points;
+  ar >> closed;
+  O2DArchive::Points(ar, points);
+  std::vector<uint16_t> types(points.size());
+  for (uint16_t& t : types) ar >> t;
+  SetData(std::move(points), std::move(types), closed);
 }

@@ -7,6 +7,7 @@
 #include "platform/geometry/O2DBezCurve.h"
 #include "platform/geometry/OCAngle.h"
 
+class CArchive;
 class O2DArrayPoint;
 class O2DLtBase;
 class O2DPolyPolygon;
@@ -101,6 +102,9 @@ class O2DCurve {
   // come as a Bezier with its controls on the ends.
   template <class F>
   void ForEachSegment(F&& seg) const;
+
+  // The archive record: schema, closed flag, the points, then their type words.
+  void Serialize(CArchive& ar);
 
   bool operator==(const O2DCurve& o) const {
     return m_closed == o.m_closed && m_points == o.m_points && m_types == o.m_types;

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/classlib/CArchive.h"
+#include "platform/geometry/O2DArchive.h"
 #include "platform/geometry/O2DCoord.h"
+#include "platform/geometry/O2DNumberText.h"
+#include "platform/kernel/CVariant.h"
 #include "platform/geometry/O2DLtGeneral.h"
 
 void O2DLtBase::ApplyTo(CPoint& p) const {
@@ -53,4 +57,46 @@ bool O2DLtBase::IsNearlyEqual(const O2DLtBase& o, double eps) const {
   auto near = [eps](double a, double b) { return std::fabs(a - b) <= eps * std::max(1.0, std::max(std::fabs(a), std::fabs(b))); };
   return near(m11, o.m11) && near(m12, o.m12) && near(m13, o.m13) && near(m21, o.m21) && near(m22, o.m22) &&
          near(m23, o.m23);
+}
+
+void O2DLtBase::SerializeMatrix(CArchive& ar) {
+  double v[6] = {m11, m12, m13, m21, m22, m23};
+  O2DArchive::Doubles(ar, v, 6);
+  if (ar.IsLoading()) {
+    m11 = v[0]; m12 = v[1]; m13 = v[2];
+    m21 = v[3]; m22 = v[4]; m23 = v[5];
+  }
+}
+
+void O2DLtBase::SerializePair(CArchive& ar, double& a, double& b) {
+  double v[2] = {a, b};
+  O2DArchive::Doubles(ar, v, 2);
+  a = v[0];
+  b = v[1];
+}
+
+CVariant O2DLtBase::MatrixToVariant() const {
+  const double v[6] = {m11, m12, m13, m21, m22, m23};
+  return CVariant(O2DNumberText::Format(v, 6));
+}
+
+bool O2DLtBase::MatrixFromVariant(const CVariant& var) {
+  double v[6];
+  if (!O2DNumberText::Parse(var.ToString(), v, 6)) return false;
+  m11 = v[0]; m12 = v[1]; m13 = v[2];
+  m21 = v[3]; m22 = v[4]; m23 = v[5];
+  return true;
+}
+
+CVariant O2DLtBase::PairToVariant(double a, double b) {
+  const double v[2] = {a, b};
+  return CVariant(O2DNumberText::Format(v, 2));
+}
+
+bool O2DLtBase::PairFromVariant(const CVariant& var, double& a, double& b) {
+  double v[2];
+  if (!O2DNumberText::Parse(var.ToString(), v, 2)) return false;
+  a = v[0];
+  b = v[1];
+  return true;
 }

@@ -4,6 +4,8 @@
 #include "platform/geometry/CRect.h"
 #include "platform/geometry/O2DDblPoint.h"
 
+class CArchive;
+class CVariant;
 class O2DLtGeneral;
 
 // An affine transform of the plane as a 2 x 3 matrix:
@@ -55,6 +57,15 @@ class O2DLtBase {
   }
 
  protected:
+  // Stored and property forms of the whole matrix.
+  void SerializeMatrix(CArchive& ar);
+  CVariant MatrixToVariant() const;
+  bool MatrixFromVariant(const CVariant& v);
+  // The same for two entries (a scale's or a move's pair).
+  static void SerializePair(CArchive& ar, double& a, double& b);
+  static CVariant PairToVariant(double a, double b);
+  static bool PairFromVariant(const CVariant& v, double& a, double& b);
+
   double m11 = 1, m12 = 0, m13 = 0;
   double m21 = 0, m22 = 1, m23 = 0;
 };

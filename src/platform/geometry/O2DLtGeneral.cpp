@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/kernel/CVariant.h"
+
 namespace {
 
 O2DLtGeneral Compose(const O2DLtBase& a, const O2DLtBase& b) {
@@ -81,3 +83,5 @@ void O2DLtGeneral::DecomposeGeometrically(O2DLtTranslate& translation, O2DLtScal
   shear = sy != 0 ? k / sy : 0.0;
   translation = O2DLtTranslate(m13, m23);
 }
+
+CVariant O2DLtGeneral::ToVariant() const { return MatrixToVariant(); }

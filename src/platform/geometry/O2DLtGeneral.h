@@ -32,6 +32,14 @@ class O2DLtGeneral : public O2DLtBase {
 
   O2DLtGeneral GetInverse() const { return GetInverseAsGeneral(); }
 
+  // The archive record: the six entries as doubles, m11 m12 m13 m21 m22 m23.
+  void Serialize(CArchive& ar) { SerializeMatrix(ar); }
+  // The property form: the six entries as text in the C locale, in the
+  // archive's order. Reading refuses anything but six finite numbers and
+  // then leaves the transform as it was.
+  CVariant ToVariant() const;
+  bool FromVariant(const CVariant& v) { return MatrixFromVariant(v); }
+
   // Splits the transform into a scale, then a rotation, then a move (the
   // rotation nearest to the linear part). A mirror shows as a negative x
   // scale. Any shear is left out of the answer.

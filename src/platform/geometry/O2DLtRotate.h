@@ -16,4 +16,6 @@ class O2DLtRotate : public O2DLtBase {
   int32_t GetDeg() const;
   OCAngle GetOCAngle() const { return OCAngle(GetDeg()); }
   O2DLtRotate GetInverse() const;
+  // The archive record keeps the whole matrix, so a centre is kept too.
+  void Serialize(CArchive& ar) { SerializeMatrix(ar); }
 };

@@ -20,5 +20,9 @@ class O2DLtScale : public O2DLtBase {
   double ApplyToY(double len) const { return len * m22; }
   // A zero factor has no inverse and stays as it is (an identity on that axis
   // would be a guess; the caller sees IsInvertible() false first).
+  // Archive record and property form: the two factors.
+  void Serialize(CArchive& ar) { SerializePair(ar, m11, m22); }
+  CVariant ToVariant() const;
+  bool FromVariant(const CVariant& v);
   O2DLtScale GetInverse() const { return O2DLtScale(m11 != 0 ? 1 / m11 : 0, m22 != 0 ? 1 / m22 : 0); }
 };

@@ -11,5 +11,9 @@ class O2DLtTranslate : public O2DLtBase {
   double GetX() const { return m13; }
   double GetY() const { return m23; }
   void Set(double dx, double dy) { m13 = dx; m23 = dy; }
+  // Archive record and property form: the two distances.
+  void Serialize(CArchive& ar) { SerializePair(ar, m13, m23); }
+  CVariant ToVariant() const;
+  bool FromVariant(const CVariant& v);
   O2DLtTranslate GetInverse() const { return O2DLtTranslate(-m13, -m23); }
 };

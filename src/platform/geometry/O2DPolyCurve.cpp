@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/classlib/CArchive.h"
 #include "platform/geometry/O2DArrayPoint.h"
+#include "platform/geometry/O2DArchive.h"
 #include "platform/geometry/O2DCoord.h"
 #include "platform/geometry/O2DPolyPolygon.h"
 
@@ -83,4 +85,18 @@ void O2DPolyCurve::ExpandAdaptive(O2DArrayPoint& out, double tolerance) const {
     c.ExpandAdaptive(part, tolerance);
     out.Append(part);
   }
+}
+
+void O2DPolyCurve::Serialize(CArchive& ar) {
+  O2DArchive::Schema(ar, 1);
+  if (ar.IsStoring()) {
+    ar.WriteCount(m_curves.size());
+    for (O2DCurve& c : m_curves) c.Serialize(ar);
+    return;
+  }
+  // Each sub-curve record takes at least its schema, flag and count.
+  const uint64_t n = ar.ReadCount(6);
+  std::vector<O2DCurve> curves(static_cast<size_t>(n));
+  for (O2DCurve& c : curves) c.Serialize(ar);
+  m_curves.swap(curves);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/geometry/O2DCurve.h"
 
+class CArchive;
 class O2DArrayPoint;
 class O2DLtBase;
 class O2DPolyPolygon;
@@ -48,6 +49,9 @@ class O2DPolyCurve {
   void ExpandAdaptive(O2DPolyPolygon& out, double tolerance) const;
   // Every sub-curve's points in one array (for callers that take a point list).
   void ExpandAdaptive(O2DArrayPoint& out, double tolerance) const;
+
+  // The archive record: schema, the sub-curve count, then each sub-curve's record.
+  void Serialize(CArchive& ar);
 
   bool operator==(const O2DPolyCurve&) const = default;
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/classlib/CArchive.h"
 #include "platform/geometry/O2DCoord.h"
+#include "platform/geometry/O2DArchive.h"
 
 bool O2DPolyPolyCurve::IsEmpty() const {
   return std::none_of(m_items.begin(), m_items.end(), [](const O2DPolyCurve& c) { return c.HasPoints(); });
@@ -35,4 +37,17 @@ CRect O2DPolyPolyCurve::GetBBox(const O2DLtBase* t) const {
 
 void O2DPolyPolyCurve::Transform(const O2DLtBase& t) {
   for (auto& pc : m_items) pc.Transform(t);
+}
+
+void O2DPolyPolyCurve::Serialize(CArchive& ar) {
+  O2DArchive::Schema(ar, 1);
+  if (ar.IsStoring()) {
+    ar.WriteCount(m_items.size());
+    for (O2DPolyCurve& c : m_items) c.Serialize(ar);
+    return;
+  }
+  const uint64_t n = ar.ReadCount(6);
+  std::vector<O2DPolyCurve> items(static_cast<size_t>(n));
+  for (O2DPolyCurve& c : items) c.Serialize(ar);
+  m_items.swap(items);
 }

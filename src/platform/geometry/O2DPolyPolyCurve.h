@@ -25,6 +25,9 @@ class O2DPolyPolyCurve {
   CRect GetBBox(const O2DLtBase* t = nullptr) const;
   void Transform(const O2DLtBase& t);
 
+  // The archive record: schema, the count, then each poly-curve's record.
+  void Serialize(CArchive& ar);
+
   bool operator==(const O2DPolyPolyCurve&) const = default;
 
  private:

@@ -1,6 +1,8 @@
 #include "platform/geometry/O2DPolyPolygon.h"
 
+#include "platform/classlib/CArchive.h"
 #include "platform/geometry/O2DArrayPoint.h"
+#include "platform/geometry/O2DArchive.h"
 #include "platform/geometry/O2DGeometry.h"
 #include "platform/geometry/O2DLtBase.h"
 
@@ -73,4 +75,25 @@ void O2DPolyPolygon::GetDirectionsAndDepths(std::vector<int>& directions, std::v
       }
     }
   }
+}
+
+void O2DPolyPolygon::Serialize(CArchive& ar) {
+  O2DArchive::Schema(ar, 1);
+  if (ar.IsStoring()) {
+    ar.WriteCount(m_counts.size());
+    std::vector<CPoint> contour;
+    for (size_t i = 0; i < m_counts.size(); ++i) {
+      contour.assign(GetPoints(i), GetPoints(i) + m_counts[i]);
+      O2DArchive::Points(ar, contour);
+    }
+    return;
+  }
+  const uint64_t n = ar.ReadCount(1);
+  O2DPolyPolygon loaded;
+  std::vector<CPoint> contour;
+  for (uint64_t i = 0; i < n; ++i) {
+    O2DArchive::Points(ar, contour);
+    loaded.AddPolygon(contour.data(), contour.size());
+  }
+  *this = std::move(loaded);
 }

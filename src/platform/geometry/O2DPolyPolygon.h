@@ -4,6 +4,7 @@
 
 #include "platform/geometry/CRect.h"
 
+class CArchive;
 class O2DArrayPoint;
 class O2DLtBase;
 
@@ -43,6 +44,9 @@ class O2DPolyPolygon {
   // For each contour: +1 when it runs clockwise on screen, -1 when
   // anticlockwise, 0 without area; and how many other contours enclose it.
   void GetDirectionsAndDepths(std::vector<int>& directions, std::vector<int>& depths) const;
+
+  // The archive record: schema, the contour count, then each contour's points.
+  void Serialize(CArchive& ar);
 
   bool operator==(const O2DPolyPolygon&) const = default;
 

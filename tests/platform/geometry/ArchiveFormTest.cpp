@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GeometryTestShapes.h"
+#include "platform/classlib/CArchive.h"
+#include "platform/classlib/CMemFile.h"
+#include "platform/geometry/O2DLtGeneral.h"
+#include "platform/geometry/O2DPolyCurve.h"
+#include "platform/geometry/O2DPolyPolyCurve.h"
+#include "platform/kernel/CVariant.h"
+
+namespace {
+
+template <class T>
+std::string Store(T& value) {
+  CMemFile file;
+  {
+    CArchive ar(&file, CArchive::store);
+    value.Serialize(ar);
+    ar.Close();
+  }
+  return file.Detach();
+}
+
+template <class T>
+T Load(std::string bytes) {
+  CMemFile file(std::move(bytes));
+  CArchive ar(&file, CArchive::load);
+  T value;
+  value.Serialize(ar);
+  return value;
+}
+
+O2DPolyCurve SampleCurve() {
+  O2DPolyCurve pc;
+  pc.AddRoundRect(CRect(0, 0, 72000, 36000), 3000, 2000);
+  O2DCurve& open = pc.AddNew();
+  open.StartCurve({-5, 7});
+  open.AddCubic({10, 10}, {20, -20}, {30, 0}, O2DCurve::kSymmetric);
+  pc.AddNew();  // an empty sub-curve survives too
+  return pc;
+}
+
+}  // namespace
+
+TEST(ArchiveForms, RoundTrips) {
+  O2DPolyCurve pc = SampleCurve();
+  EXPECT_TRUE(Load<O2DPolyCurve>(Store(pc)) == pc);
+
+  O2DPolyPolyCurve ppc;
+  ppc.Add(pc);
+  ppc.AddRect(CRect(1, 2, 3, 4));
+  EXPECT_TRUE(Load<O2DPolyPolyCurve>(Store(ppc)) == ppc);
+
+  O2DPolyPolygon poly = Box(0, 0, 10, 10);
+  poly.Append(Box(-5, -5, 0, 0, false));
+  EXPECT_TRUE(Load<O2DPolyPolygon>(Store(poly)) == poly);
+
+  O2DArrayPoint pts;
+  pts.AppendRect(CRect(INT32_MIN, 0, INT32_MAX, 9));
+  EXPECT_TRUE(Load<O2DArrayPoint>(Store(pts)) == pts);
+
+  O2DLtGeneral g = O2DLtScale(0.1, 3) * O2DLtRotate(0.3) * O2DLtTranslate(1e6, -7.25);
+  EXPECT_TRUE(Load<O2DLtGeneral>(Store(g)) == g);  // exact, not merely close
+  O2DLtScale s(1.5, -2);
+  EXPECT_TRUE(Load<O2DLtScale>(Store(s)) == s);
+  O2DLtRotate r(OCAngle(1234), O2DDblPoint(10, 20));
+  EXPECT_TRUE(Load<O2DLtRotate>(Store(r)) == r);
+}
+
+TEST(ArchiveForms, DamagedRecordsAreRefused) {
+  O2DPolyCurve pc = SampleCurve();
+  const std::string good = Store(pc);
+  // Every cut short record fails cleanly rather than reading past the end.
+  for (size_t len : {size_t(0), size_t(3), good.size() / 2, good.size() - 1}) {
+    EXPECT_THROW(Load<O2DPolyCurve>(good.substr(0, len)), CArchiveException) << len;
+  }
+  // A record from a newer version is not guessed at.
+  std::string newer = good;
+  newer[0] = 9;
+  EXPECT_THROW(Load<O2DPolyCurve>(newer), CArchiveException);
+  // A huge count with few bytes behind it is refused before allocating.
+  std::string huge = good.substr(0, 4) + std::string("\xFF\xFF\xFF\xFF\xFF\x0F", 6) + std::string(8, '\0');
+  EXPECT_THROW(Load<O2DPolyCurve>(huge), CArchiveException);
+}
+
+TEST(PropertyForms, TransformsAsVariants) {
+  const O2DLtGeneral g = O2DLtScale(0.1, 3) * O2DLtRotate(0.3) * O2DLtTranslate(1e6, -7.25);
+  const CVariant v = g.ToVariant();
+  O2DLtGeneral back;
+  ASSERT_TRUE(back.FromVariant(v));
+  EXPECT_TRUE(back == g);
+  EXPECT_EQ(O2DLtGeneral(2, 0, 10, 0, 0.5, -3).ToVariant().ToString(), L"2 0 10 0 0.5 -3");
+
+  O2DLtScale s;
+  ASSERT_TRUE(s.FromVariant(CVariant(L"1.25 -4")));
+  EXPECT_EQ(s.GetScaleX(), 1.25);
+  EXPECT_EQ(s.GetScaleY(), -4);
+  O2DLtTranslate t(3, 4);
+  O2DLtTranslate t2;
+  ASSERT_TRUE(t2.FromVariant(t.ToVariant()));
+  EXPECT_TRUE(t2 == t);
+
+  // Anything but the right count of finite numbers leaves the transform alone.
+  for (const wchar_t* bad : {L"", L"1 2 3 4 5", L"1 2 3 4 5 6 7", L"1 2 3 4 5 x", L"1,5 0 0 0 1 0", L"nan 0 0 0 1 0",
+                             L"inf 0 0 0 1 0"}) {
+    O2DLtGeneral keep(1, 2, 3, 4, 5, 6);
+    EXPECT_FALSE(keep.FromVariant(CVariant(bad))) << bad;
+    EXPECT_TRUE(keep == O2DLtGeneral(1, 2, 3, 4, 5, 6));
+  }
+}

@@ -88,15 +88,6 @@ void O2DPolyCurve::ExpandAdaptive(O2DArrayPoint& out, double tolerance) const {
 }
 
 void O2DPolyCurve::Serialize(CArchive& ar) {
-  O2DArchive::Schema(ar, 1);
-  if (ar.IsStoring()) {
-    ar.WriteCount(m_curves.size());
-    for (O2DCurve& c : m_curves) c.Serialize(ar);
-    return;
-  }
-  // Each sub-curve record takes at least its schema, flag and count.
-  const uint64_t n = ar.ReadCount(6);
-  std::vector<O2DCurve> curves(static_cast<size_t>(n));
-  for (O2DCurve& c : curves) c.Serialize(ar);
-  m_curves.swap(curves);
+  // Each record takes at least a schema, a flag or count, and a count.
+  O2DArchive::Records(ar, m_curves, 6);
 }

@@ -40,14 +40,6 @@ void O2DPolyPolyCurve::Transform(const O2DLtBase& t) {
 }
 
 void O2DPolyPolyCurve::Serialize(CArchive& ar) {
-  O2DArchive::Schema(ar, 1);
-  if (ar.IsStoring()) {
-    ar.WriteCount(m_items.size());
-    for (O2DPolyCurve& c : m_items) c.Serialize(ar);
-    return;
-  }
-  const uint64_t n = ar.ReadCount(6);
-  std::vector<O2DPolyCurve> items(static_cast<size_t>(n));
-  for (O2DPolyCurve& c : items) c.Serialize(ar);
-  m_items.swap(items);
+  // Each record takes at least a schema, a flag or count, and a count.
+  O2DArchive::Records(ar, m_items, 6);
 }

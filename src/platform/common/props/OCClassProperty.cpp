@@ -1,0 +1,409 @@
+#include "platform/common/props/OCClassProperty.h"
+
+#include "platform/classlib/CObject.h"
+#include "platform/common/OCStringConv.h"
+#include "platform/common/props/OCClassPropertySession.h"
+#include "platform/kernel/IObjectSink.h"
+#include "platform/kernel/IPropHandler.h"
+
+#include <algorithm>
+
+const wchar_t* const IClassProperty::ITEM_TAG = L"Item";
+const wchar_t* const IClassProperty::VALUE_TAG = L"Value";
+const wchar_t* const IClassProperty::FIRST_TAG = L"First";
+const wchar_t* const IClassProperty::SECOND_TAG = L"Second";
+
+namespace {
+
+// Objects inside objects deeper than this are a damaged or hostile file.
+constexpr int kMaxReadDepth = 512;
+thread_local int t_readDepth = 0;
+
+struct DepthGuard {
+    DepthGuard() { ++t_readDepth; }
+    ~DepthGuard() { --t_readDepth; }
+};
+
+// A new object of a registered class that can save itself, or null.
+IPropHandler* CreateHandler(const std::string& className)
+{
+    CObject* object = CRuntimeClass::CreateObject(className);
+    if (!object)
+        return nullptr;
+    auto* handler = dynamic_cast<IPropHandler*>(object);
+    if (!handler)
+        delete object;
+    return handler;
+}
+
+} // namespace
+
+OCClassProperty::OCClassProperty(std::wstring name, OCClassPropertySession* session)
+    : m_name(std::move(name)), m_session(session)
+{
+}
+
+OCClassProperty::~OCClassProperty()
+{
+    // Iterative teardown, so a very deep tree cannot exhaust the stack.
+    std::vector<std::unique_ptr<OCClassProperty>> pending = std::move(m_children);
+    while (!pending.empty()) {
+        std::unique_ptr<OCClassProperty> node = std::move(pending.back());
+        pending.pop_back();
+        for (auto& c : node->m_children)
+            pending.push_back(std::move(c));
+        node->m_children.clear();
+    }
+}
+
+IPropSession* OCClassProperty::GetSession() const
+{
+    return m_session;
+}
+
+IClassProperty* OCClassProperty::GetChild(std::wstring_view name)
+{
+    for (auto& c : m_children)
+        if (c->m_name == name)
+            return c.get();
+    return nullptr;
+}
+
+bool OCClassProperty::GetChildren(std::wstring_view name, std::vector<IClassProperty*>& list)
+{
+    list.clear();
+    for (auto& c : m_children)
+        if (c->m_name == name)
+            list.push_back(c.get());
+    return !list.empty();
+}
+
+std::vector<IClassProperty*> OCClassProperty::GetChildren(std::wstring_view name)
+{
+    std::vector<IClassProperty*> list;
+    GetChildren(name, list);
+    return list;
+}
+
+std::vector<IClassProperty*> OCClassProperty::GetAllChildren()
+{
+    std::vector<IClassProperty*> list;
+    list.reserve(m_children.size());
+    for (auto& c : m_children)
+        list.push_back(c.get());
+    return list;
+}
+
+int OCClassProperty::CountChildren(std::wstring_view name)
+{
+    return static_cast<int>(std::count_if(m_children.begin(), m_children.end(),
+                                          [&](auto& c) { return c->m_name == name; }));
+}
+
+IClassProperty* OCClassProperty::AddProperty(std::wstring_view name)
+{
+    return AppendChild(std::make_unique<OCClassProperty>(std::wstring(name), m_session));
+}
+
+OCClassProperty* OCClassProperty::AppendChild(std::unique_ptr<OCClassProperty> child)
+{
+    child->m_parent = this;
+    if (child->m_session != m_session)
+        child->SetOwnerSession(m_session);
+    m_children.push_back(std::move(child));
+    return m_children.back().get();
+}
+
+bool OCClassProperty::RemoveChild(IClassProperty* child)
+{
+    auto it = std::find_if(m_children.begin(), m_children.end(), [&](auto& c) { return c.get() == child; });
+    if (it == m_children.end())
+        return false;
+    m_children.erase(it);
+    return true;
+}
+
+void OCClassProperty::SetOwnerSession(OCClassPropertySession* session)
+{
+    std::vector<OCClassProperty*> pending{this};
+    while (!pending.empty()) {
+        OCClassProperty* node = pending.back();
+        pending.pop_back();
+        node->m_session = session;
+        for (auto& c : node->m_children)
+            pending.push_back(c.get());
+    }
+}
+
+std::vector<std::pair<std::wstring, CVariant>>::iterator OCClassProperty::FindAttribute(std::wstring_view name)
+{
+    return std::find_if(m_attributes.begin(), m_attributes.end(), [&](auto& a) { return a.first == name; });
+}
+
+void OCClassProperty::AddAttribute(std::wstring_view name, const CVariant& value)
+{
+    auto it = FindAttribute(name);
+    if (it != m_attributes.end())
+        it->second = value;
+    else
+        m_attributes.emplace_back(std::wstring(name), value);
+}
+
+bool OCClassProperty::GetAttribute(std::wstring_view name, CVariant& value)
+{
+    auto it = FindAttribute(name);
+    if (it == m_attributes.end())
+        return false;
+    value = it->second;
+    return true;
+}
+
+bool OCClassProperty::HasAttribute(std::wstring_view name)
+{
+    return FindAttribute(name) != m_attributes.end();
+}
+
+bool OCClassProperty::RemoveAttribute(std::wstring_view name)
+{
+    auto it = FindAttribute(name);
+    if (it == m_attributes.end())
+        return false;
+    m_attributes.erase(it);
+    return true;
+}
+
+std::wstring OCClassProperty::GetAttributeStr(std::wstring_view name)
+{
+    auto it = FindAttribute(name);
+    return it == m_attributes.end() ? std::wstring() : it->second.ToString();
+}
+
+long OCClassProperty::GetAttributeInt(std::wstring_view name)
+{
+    auto it = FindAttribute(name);
+    return it == m_attributes.end() ? 0 : it->second.ToLong();
+}
+
+const std::vector<std::pair<std::wstring, CVariant>>& OCClassProperty::GetAttributes()
+{
+    return m_attributes;
+}
+
+void OCClassProperty::AddText(std::wstring_view text)
+{
+    m_text = text;
+    m_hasText = true;
+}
+
+bool OCClassProperty::GetText(std::wstring& text)
+{
+    if (!m_hasText)
+        return false;
+    text = m_text;
+    return true;
+}
+
+bool OCClassProperty::GetTextForReal(std::wstring& text)
+{
+    Populate();
+    return GetText(text);
+}
+
+bool OCClassProperty::Populate()
+{
+    if (m_populated)
+        return true;
+    if (!m_session || m_fork.empty())
+        return false;
+    std::unique_ptr<OCClassProperty> content = m_session->TakeLoadedFork(m_fork);
+    if (!content)
+        return false;
+    TakeContent(*content);
+    m_populated = true;
+    return true;
+}
+
+void OCClassProperty::TakeContent(OCClassProperty& from)
+{
+    m_attributes = std::move(from.m_attributes);
+    m_text = std::move(from.m_text);
+    m_hasText = from.m_hasText;
+    m_split = from.m_split;
+    for (auto& c : from.m_children)
+        AppendChild(std::move(c));
+    from.m_children.clear();
+}
+
+void OCClassProperty::Clear()
+{
+    m_attributes.clear();
+    m_text.clear();
+    m_hasText = false;
+    std::vector<std::unique_ptr<OCClassProperty>> gone = std::move(m_children);
+    m_children.clear();
+    m_populated = true;
+}
+
+bool OCClassProperty::GetSaveDefaults() const
+{
+    return m_session ? m_session->GetSaveDefaults() : m_saveDefaults;
+}
+
+bool OCClassProperty::GetLoadDefaults() const
+{
+    return m_session ? m_session->GetLoadDefaults() : m_loadDefaults;
+}
+
+void OCClassProperty::SetSaveDefaults(bool on)
+{
+    if (m_session)
+        m_session->SetSaveDefaults(on);
+    else
+        m_saveDefaults = on;
+}
+
+void OCClassProperty::SetLoadDefaults(bool on)
+{
+    if (m_session)
+        m_session->SetLoadDefaults(on);
+    else
+        m_loadDefaults = on;
+}
+
+std::string OCClassProperty::GetClassName()
+{
+    auto it = FindAttribute(OCClassPropertySession::CLASS_TAG);
+    return it == m_attributes.end() ? std::string() : OCToUtf8(it->second.ToString());
+}
+
+bool OCClassProperty::WriteObject(const char* className, const IPropHandler* handler)
+{
+    if (!className || !*className || !handler)
+        return false;
+    if (m_session)
+        return m_session->StoreObject(handler, this, className);
+    AddAttribute(OCClassPropertySession::CLASS_TAG, CVariant(className));
+    return handler->GetProperties(this);
+}
+
+bool OCClassProperty::ReadObject(IPropHandler*& handler, IObjectSink* sink, int& error)
+{
+    handler = nullptr;
+    error = READ_OK;
+    if (t_readDepth >= kMaxReadDepth) {
+        error = READ_TOO_DEEP;
+        return false;
+    }
+    DepthGuard depth;
+    Populate();
+
+    const bool hasClass = HasAttribute(OCClassPropertySession::CLASS_TAG);
+    if (!hasClass && HasAttribute(OCClassPropertySession::REF_TAG)) {
+        if (m_session)
+            handler = m_session->GetObjectAt(this, GetAttributeInt(OCClassPropertySession::REF_TAG), sink);
+        if (!handler) {
+            error = READ_BAD_REFERENCE;
+            return false;
+        }
+        return true;
+    }
+
+    std::string className = GetClassName();
+    if (className.empty()) {
+        error = READ_UNKNOWN_CLASS;
+        return false;
+    }
+    if (IObjectSink* replace = m_session ? m_session->GetReplaceObjectSink(className) : nullptr) {
+        handler = replace->Replace(this);
+        if (!handler)
+            error = READ_UNKNOWN_CLASS;
+        return handler != nullptr;
+    }
+    handler = CreateHandler(className);
+    if (!handler) {
+        error = READ_UNKNOWN_CLASS;
+        return false;
+    }
+    if (m_session && HasAttribute(OCClassPropertySession::ID_TAG))
+        m_session->SetObjectAt(GetAttributeInt(OCClassPropertySession::ID_TAG), handler, this);
+    if (m_session)
+        m_session->StepProgress();
+    if (!handler->SetProperties(this)) {
+        error = READ_FAILED;
+        return false;
+    }
+    return true;
+}
+
+void OCClassProperty::OnReadFailed(int error, IPropHandler*& handler)
+{
+    if (m_session) {
+        std::string className = GetClassName();
+        m_session->AddWarning(L"An object" +
+                              (className.empty() ? std::wstring() : L" of class " + OCFromUtf8(className)) +
+                              L" could not be read (error " + std::to_wstring(error) + L").");
+    }
+    if (handler) {
+        const IClassProperty* storedAt = nullptr;
+        bool shared = m_session && m_session->HoldsObject(handler, &storedAt);
+        if (!shared || storedAt == this) {
+            // Half-read here and held by nothing else.
+            if (shared)
+                m_session->ForgetObject(handler);
+            delete handler;
+        }
+    }
+    handler = nullptr;
+}
+
+bool OCClassProperty::ReadExistingObject(IPropHandler* handler, const char* className)
+{
+    if (!handler)
+        return false;
+    Populate();
+    std::string stored = GetClassName();
+    if (className && !stored.empty() && stored != className && !handler->IsValidClassName(stored.c_str()))
+        return false;
+    return handler->SetProperties(this);
+}
+
+bool OCClassProperty::ReadClass(std::wstring& value, const wchar_t* tag)
+{
+    IClassProperty* node = tag ? GetChild(tag) : this;
+    CVariant v;
+    if (!node || !node->GetAttribute(VALUE_TAG, v))
+        return false;
+    value = v.ToString();
+    return true;
+}
+
+void OCClassProperty::WriteClass(const std::wstring& value, const wchar_t* tag)
+{
+    IClassProperty* node = tag ? AddProperty(tag) : this;
+    node->AddAttribute(VALUE_TAG, CVariant(value));
+}
+
+bool OCClassProperty::Equals(const OCClassProperty& other) const
+{
+    // Attributes compare as a set: the XML form may store some after the others.
+    auto sorted = [](const std::vector<std::pair<std::wstring, CVariant>>& a) {
+        std::vector<const std::pair<std::wstring, CVariant>*> out;
+        for (auto& p : a)
+            out.push_back(&p);
+        std::sort(out.begin(), out.end(), [](auto* x, auto* y) { return x->first < y->first; });
+        return out;
+    };
+    if (m_attributes.size() != other.m_attributes.size())
+        return false;
+    auto mine = sorted(m_attributes), theirs = sorted(other.m_attributes);
+    for (size_t i = 0; i < mine.size(); ++i)
+        if (*mine[i] != *theirs[i])
+            return false;
+    if (m_name != other.m_name || m_hasText != other.m_hasText ||
+        m_text != other.m_text || m_fork != other.m_fork || m_children.size() != other.m_children.size())
+        return false;
+    for (size_t i = 0; i < m_children.size(); ++i)
+        if (!m_children[i]->Equals(*other.m_children[i]))
+            return false;
+    return true;
+}

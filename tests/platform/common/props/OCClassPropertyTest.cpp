@@ -1,0 +1,384 @@
+#include "PropTestClasses.h"
+
+#include "platform/common/archive/OCCompressionArchive.h"
+#include "platform/common/props/OCBinaryMarshall.h"
+#include "platform/common/props/OCClassPropertySession.h"
+#include "platform/common/props/OCPropertyXml.h"
+#include "platform/common/props/OCXmlForks.h"
+#include "platform/kernel/IObjectSink.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+using Session = std::shared_ptr<OCClassPropertySession>;
+
+class PropsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        static bool once = (RegisterPropTestClasses(), true);
+        (void)once;
+        m_live = PtShape::s_live;
+    }
+    void TearDown() override { EXPECT_EQ(PtShape::s_live, m_live) << "objects leaked or deleted twice"; }
+    int m_live = 0;
+};
+
+void PopulateAll(IClassProperty* node)
+{
+    node->Populate();
+    for (IClassProperty* c : node->GetAllChildren())
+        PopulateAll(c);
+}
+
+std::string SaveToPackage(OCClassPropertySession& session)
+{
+    OCCompressionArchive archive;
+    EXPECT_TRUE(archive.NewArchive());
+    EXPECT_GT(XMLSaveAllUsedForksToArchive(&session, archive), 0);
+    EXPECT_TRUE(archive.CloseArchive());
+    return archive.TakeMemory();
+}
+
+Session LoadFromPackage(const std::string& bytes, int* forks = nullptr)
+{
+    Session session = OCClassPropertySession::Create();
+    OCCompressionArchive archive;
+    EXPECT_TRUE(archive.OpenArchiveInMemory(bytes));
+    int n = XMLLoadAllForksFromArchive(session.get(), archive);
+    if (forks)
+        *forks = n;
+    return session;
+}
+
+std::vector<CVariant> EveryValueType()
+{
+    return {
+        CVariant(true),
+        CVariant(int8_t(-5)),
+        CVariant(uint8_t(200)),
+        CVariant(int16_t(-300)),
+        CVariant(uint16_t(60000)),
+        CVariant(int32_t(-72000)),
+        CVariant(uint32_t(0xFF8000FF)),
+        CVariant(std::numeric_limits<long>::min()),
+        CVariant(std::numeric_limits<unsigned long>::max()),
+        CVariant(3.141592653589793),
+        CVariant(L""),
+        CVariant(L"plain"),
+        CVariant(L"<&\"'> quoted \t tab\nline \r return \x01 bell \\ slash \u00e9\U0001F600 ]]>"),
+        CVariant(L"  spaced  "),
+        CVariant(std::vector<CVariantPoint>{{0, 0}, {-72000, 144000}}),
+        CVariant::FromBytes(std::string("\0\xff\x10", 3)),
+    };
+}
+
+} // namespace
+
+TEST_F(PropsTest, NestedTreeWithForksSavesAndReloadsIdentically)
+{
+    Session out = OCClassPropertySession::Create();
+    IClassProperty* doc = out->GetFork(L"document", true);
+    const std::vector<CVariant> values = EveryValueType();
+    for (size_t i = 0; i < values.size(); ++i)
+        doc->AddAttribute(L"V" + std::to_wstring(i), values[i]);
+    // Keys that are not plain XML names survive too.
+    for (const wchar_t* key : {L"with space", L"vt.t", L"a:b", L"1st", L""})
+        doc->AddAttribute(key, CVariant(int32_t(7)));
+    doc->AddText(L"text <of> the & root");
+    IClassProperty* list = doc->AddProperty(L"List");
+    for (int i = 0; i < 3; ++i)
+        list->AddProperty(IClassProperty::ITEM_TAG)->AddAttribute(IClassProperty::VALUE_TAG, CVariant(int32_t(i)));
+    list->AddProperty(IClassProperty::ITEM_TAG); // an empty item keeps its place
+    doc->AddProperty(L"odd name/\u00e9")->AddText(L"");
+    IClassProperty* page = doc->AddProperty(L"Page");
+    page->SetForkedFileName(L"pages/page1");
+    page->AddAttribute(L"Title", CVariant(L"Home"));
+    page->AddProperty(L"Deep")->AddProperty(L"Deeper")->AddAttribute(L"X", CVariant(1.5));
+    IClassProperty* split = doc->AddProperty(L"Resources");
+    split->SetShouldSplitChildren(true);
+    for (int i = 0; i < 3; ++i)
+        split->AddProperty(L"Resource")->AddAttribute(L"Index", CVariant(int32_t(i)));
+    PtShape shape;
+    shape.width = 40;
+    shape.label = L"box";
+    doc->AddProperty(L"Shape")->WriteObject("PtShape", &shape);
+    out->GetFork(L"settings", true)->AddAttribute(L"Zoom", CVariant(int32_t(100)));
+
+    int forks = 0;
+    Session in = LoadFromPackage(SaveToPackage(*out), &forks);
+    EXPECT_EQ(forks, 2 + 1 + 3); // two forks, the page, three split children
+
+    for (const wchar_t* name : {L"document", L"settings"}) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(name)));
+        auto* original = static_cast<OCClassProperty*>(out->GetFork(name, false));
+        auto* loaded = static_cast<OCClassProperty*>(in->GetFork(name, false));
+        ASSERT_NE(loaded, nullptr);
+        PopulateAll(loaded);
+        EXPECT_TRUE(loaded->Equals(*original));
+    }
+    IClassProperty* loadedPage = in->GetFork(L"document", false)->GetChild(L"Page");
+    EXPECT_EQ(loadedPage->GetForkedFileName(), L"pages/page1");
+    // The typed values come back with their types, and the comparison sees a change.
+    IClassProperty* loadedDoc = in->GetFork(L"document", false);
+    CVariant v;
+    ASSERT_TRUE(loadedDoc->GetAttribute(L"V6", v));
+    EXPECT_EQ(v, CVariant(uint32_t(0xFF8000FF)));
+    loadedDoc->AddAttribute(L"V6", CVariant(int32_t(0xFF8000FF)));
+    EXPECT_FALSE(static_cast<OCClassProperty*>(loadedDoc)->Equals(*static_cast<OCClassProperty*>(doc)));
+}
+
+TEST_F(PropsTest, ObjectsWrittenTwiceAreStoredOnceAndReadBackShared)
+{
+    auto* a = new PtShape;
+    a->width = 1;
+    a->child = new PtShape;
+    a->child->width = 2;
+    a->child->link = a;    // back to the parent
+    a->link = a->child;    // second write of the child: a reference
+    auto* forked = new PtShape;
+    forked->fork = L"shared";
+    forked->width = 3;
+
+    Session out = OCClassPropertySession::Create();
+    out->SetStoreClassList(true);
+    IClassProperty* doc = out->GetFork(L"document", true);
+    EXPECT_TRUE(doc->AddProperty(L"A")->WriteObject("PtShape", a));
+    EXPECT_TRUE(doc->AddProperty(L"F1")->WriteObject("PtShape", forked));
+    EXPECT_TRUE(doc->AddProperty(L"F2")->WriteObject("PtShape", forked));
+    // The forked object lives in its fork; both places hold a reference only.
+    IClassProperty* stored = out->GetFork(L"shared", false)->GetChild(OCClassPropertySession::OBJECT_TAG);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetClassName(), "PtShape");
+    EXPECT_FALSE(doc->GetChild(L"F1")->HasAttribute(OCClassPropertySession::CLASS_TAG));
+    EXPECT_EQ(doc->GetChild(L"F1")->GetAttributeInt(OCClassPropertySession::REF_TAG),
+              stored->GetAttributeInt(OCClassPropertySession::ID_TAG));
+    EXPECT_EQ(out->GetClassList(), std::set<std::string>{"PtShape"});
+    delete a;
+    forked->fork.clear();
+    std::string bytes = SaveToPackage(*out);
+    delete forked;
+
+    Session in = LoadFromPackage(bytes);
+    EXPECT_TRUE(in->ValidateClassList());
+    IClassProperty* loadedDoc = in->GetFork(L"document", false);
+    in->GetFork(L"shared", false);
+    in->GenerateObjectMap();
+    IPropHandler* h = nullptr;
+    int error = -1;
+    ASSERT_TRUE(loadedDoc->GetChild(L"A")->ReadObject(h, nullptr, error)) << error;
+    std::unique_ptr<PtShape> ra(dynamic_cast<PtShape*>(h));
+    ASSERT_NE(ra, nullptr);
+    ASSERT_NE(ra->child, nullptr);
+    EXPECT_EQ(ra->child->width, 2);
+    EXPECT_EQ(ra->child->link, ra.get());
+    EXPECT_EQ(ra->link, ra->child);
+    IPropHandler* f1 = nullptr;
+    IPropHandler* f2 = nullptr;
+    ASSERT_TRUE(loadedDoc->GetChild(L"F1")->ReadObject(f1, nullptr, error));
+    ASSERT_TRUE(loadedDoc->GetChild(L"F2")->ReadObject(f2, nullptr, error));
+    EXPECT_EQ(f1, f2);
+    EXPECT_EQ(dynamic_cast<PtShape*>(f1)->width, 3);
+    delete f1;
+}
+
+TEST_F(PropsTest, ObjectReadFailuresAreCleanedUp)
+{
+    Session s = OCClassPropertySession::Create();
+    IClassProperty* root = s->GetFork(L"document", true);
+    IClassProperty* unknown = root->AddProperty(L"U");
+    unknown->AddAttribute(OCClassPropertySession::CLASS_TAG, CVariant(L"NoSuchClass"));
+    IClassProperty* noClass = root->AddProperty(L"N");
+    IClassProperty* badRef = root->AddProperty(L"R");
+    badRef->AddAttribute(OCClassPropertySession::REF_TAG, CVariant(int32_t(99)));
+    IClassProperty* refuses = root->AddProperty(L"F");
+    refuses->AddAttribute(OCClassPropertySession::CLASS_TAG, CVariant(L"PtShape"));
+    refuses->AddAttribute(L"Fail", CVariant(L"yes"));
+    IClassProperty* childFails = root->AddProperty(L"C");
+    childFails->AddAttribute(OCClassPropertySession::CLASS_TAG, CVariant(L"PtShape"));
+    childFails->AddProperty(L"Child")->AddAttribute(OCClassPropertySession::CLASS_TAG, CVariant(L"Nope"));
+
+    const std::pair<IClassProperty*, int> cases[] = {
+        {unknown, IClassProperty::READ_UNKNOWN_CLASS},
+        {noClass, IClassProperty::READ_UNKNOWN_CLASS},
+        {badRef, IClassProperty::READ_BAD_REFERENCE},
+        {refuses, IClassProperty::READ_FAILED},
+        {childFails, IClassProperty::READ_FAILED},
+    };
+    for (auto& [node, expected] : cases) {
+        SCOPED_TRACE(testing::PrintToString(node->GetName()));
+        IPropHandler* h = nullptr;
+        int error = 0;
+        EXPECT_FALSE(node->ReadObject(h, nullptr, error));
+        EXPECT_EQ(error, expected);
+        node->OnReadFailed(error, h); // deletes a half-read object (checked in TearDown)
+        EXPECT_EQ(h, nullptr);
+    }
+    EXPECT_GE(s->GetWarnings().size(), 5u);
+}
+
+TEST_F(PropsTest, ReplaceSinkTakesStoredObjectsOfItsClass)
+{
+    struct Sink : IObjectSink {
+        IPropHandler* Replace(IClassProperty* node) override
+        {
+            auto* s = new PtShape;
+            s->label = L"placeholder for " + node->GetAttributeStr(L"Name");
+            return s;
+        }
+        const char* GetClassName() const override { return "ChartObject"; }
+    } sink;
+    Session s = OCClassPropertySession::Create();
+    IClassProperty* node = s->CreateProperty(L"Item");
+    node->AddAttribute(OCClassPropertySession::CLASS_TAG, CVariant(L"ChartObject"));
+    node->AddAttribute(L"Name", CVariant(L"sales"));
+    s->RegisterReplaceObjectSink(&sink);
+    IPropHandler* h = nullptr;
+    int error = 0;
+    ASSERT_TRUE(node->ReadObject(h, nullptr, error));
+    std::unique_ptr<PtShape> shape(dynamic_cast<PtShape*>(h));
+    EXPECT_EQ(shape->label, L"placeholder for sales");
+    s->UnregisterReplaceObjectSink(&sink);
+    EXPECT_FALSE(node->ReadObject(h, nullptr, error));
+    EXPECT_EQ(error, IClassProperty::READ_UNKNOWN_CLASS);
+}
+
+TEST_F(PropsTest, HostileXmlIsRefusedCleanly)
+{
+    std::string deep;
+    for (int i = 0; i < 100000; ++i)
+        deep += "<a>";
+    for (int i = 0; i < 100000; ++i)
+        deep += "</a>";
+    const std::pair<const char*, std::string> cases[] = {
+        {"not well formed", "<a><b></a>"},
+        {"empty", ""},
+        {"no root", "<?xml version=\"1.0\"?>"},
+        {"deep nesting", deep},
+        {"value not of its type", "<a X=\"abc\" vt.t=\"X:i4\"/>"},
+        {"unknown type", "<a X=\"1\" vt.t=\"X:zz\"/>"},
+        {"bad type list", "<a X=\"1\" vt.t=\"X\"/>"},
+        {"bad escape", "<a X=\"\\q\" vt.t=\"X:se\"/>"},
+    };
+    for (auto& [what, xml] : cases) {
+        SCOPED_TRACE(what);
+        Session s = OCClassPropertySession::Create();
+        std::wstring error;
+        EXPECT_FALSE(XMLLoadFork(*s, L"document", xml, error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(s->GetFork(L"document", false), nullptr);
+    }
+}
+
+TEST_F(PropsTest, DamagedForkInPackageLoadsNothing)
+{
+    OCCompressionArchive writer;
+    ASSERT_TRUE(writer.NewArchive());
+    writer.AddFile("forks/document.xml", std::string_view("<document A=\"1\"/>"));
+    writer.AddFile("forks/broken.xml", std::string_view("<broken><x></broken>"));
+    ASSERT_TRUE(writer.CloseArchive());
+    Session s = OCClassPropertySession::Create();
+    OCCompressionArchive archive;
+    ASSERT_TRUE(archive.OpenArchiveInMemory(writer.TakeMemory()));
+    EXPECT_LT(XMLLoadAllForksFromArchive(s.get(), archive), 0);
+    EXPECT_EQ(s->GetFork(L"document", false), nullptr);
+    EXPECT_FALSE(s->GetWarnings().empty());
+}
+
+TEST_F(PropsTest, SingleForkFunctionsOnAPackage)
+{
+    Session out = OCClassPropertySession::Create();
+    IClassProperty* doc = out->GetFork(L"document", true);
+    for (int i = 0; i < 4; ++i)
+        doc->AddProperty(IClassProperty::ITEM_TAG);
+    IClassProperty* sub = doc->AddProperty(L"Sub");
+    sub->SetForkedFileName(L"sub");
+    sub->AddAttribute(L"K", CVariant(L"v"));
+    OCCompressionArchive archive;
+    ASSERT_TRUE(archive.OpenArchiveInMemory(SaveToPackage(*out)));
+
+    EXPECT_TRUE(XmlForkExists(L"document", archive));
+    EXPECT_FALSE(XmlForkExists(L"nothing", archive));
+    EXPECT_FALSE(XmlForkExists(L"../document", archive));
+    EXPECT_EQ(GetXMLChildCountInArchive(L"document", archive), 5);
+    EXPECT_EQ(GetXMLChildCountInArchive(L"nothing", archive), 0);
+
+    Session in = OCClassPropertySession::Create();
+    int result = -1;
+    EXPECT_EQ(GetFromXMLInArchive(in.get(), L"nothing", archive, false, false, &result), nullptr);
+    EXPECT_EQ(result, 1);
+    IClassProperty* made = GetFromXMLInArchive(in.get(), L"made", archive, false, true, &result);
+    ASSERT_NE(made, nullptr);
+    IClassProperty* loaded = GetFromXMLInArchive(in.get(), L"document", archive, false, false, &result);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(result, 0);
+    // The sub-fork came along and fills its node on demand.
+    IClassProperty* loadedSub = loaded->GetChild(L"Sub");
+    EXPECT_FALSE(loadedSub->HasAttribute(L"K"));
+    EXPECT_TRUE(loadedSub->Populate());
+    EXPECT_EQ(loadedSub->GetAttributeStr(L"K"), L"v");
+}
+
+TEST_F(PropsTest, TwoSubtreesClaimingOneForkFailTheSave)
+{
+    Session out = OCClassPropertySession::Create();
+    IClassProperty* doc = out->GetFork(L"document", true);
+    doc->AddProperty(L"A")->SetForkedFileName(L"same");
+    doc->AddProperty(L"B")->SetForkedFileName(L"same");
+    std::wstring error;
+    int n = XMLSaveAllUsedForks(*out, [](const std::wstring&, const std::string&) { return true; }, error);
+    EXPECT_LT(n, 0);
+    EXPECT_FALSE(error.empty());
+    for (const wchar_t* bad : {L"", L"/abs", L"a/../b", L"..", L"a//b"})
+        EXPECT_EQ(XmlForkEntryName(bad), "") << testing::PrintToString(std::wstring(bad));
+}
+
+TEST_F(PropsTest, MarshallCarriesBinaryParts)
+{
+    OCCompressionArchive archive;
+    ASSERT_TRUE(archive.NewArchive());
+    OCBinaryMarshall marshall(&archive);
+    long id = marshall.StoreBinary(std::string("\x89PNG", 4));
+    EXPECT_GT(id, 0);
+    EXPECT_NE(marshall.StoreBinary("other"), id);
+    EXPECT_TRUE(marshall.StoreRootBinary("preview", "pic"));
+    EXPECT_FALSE(marshall.StoreRootBinary("../x", "pic"));
+    ASSERT_TRUE(archive.CloseArchive());
+    OCCompressionArchive in;
+    ASSERT_TRUE(in.OpenArchiveInMemory(archive.TakeMemory()));
+    OCBinaryMarshall reader(&in);
+    std::string bytes;
+    ASSERT_TRUE(reader.LoadBinary(id, bytes));
+    EXPECT_EQ(bytes, std::string("\x89PNG", 4));
+    EXPECT_TRUE(reader.LoadRootBinary("preview", bytes));
+    EXPECT_EQ(bytes, "pic");
+    EXPECT_FALSE(reader.LoadBinary(999, bytes));
+}
+
+TEST_F(PropsTest, SessionValuesAndStringItems)
+{
+    Session s = OCClassPropertySession::Create();
+    long v = 5;
+    EXPECT_FALSE(s->GetEnum(L"AutoSaveStatus", v));
+    EXPECT_EQ(v, 5);
+    s->SetEnum(L"AutoSaveStatus", 2);
+    EXPECT_TRUE(s->GetEnum(L"AutoSaveStatus", v));
+    EXPECT_EQ(v, 2);
+    IClassProperty* node = s->CreateProperty(L"Names");
+    node->WriteClass(L"first", IClassProperty::ITEM_TAG);
+    node->WriteClass(L"second", IClassProperty::ITEM_TAG);
+    std::vector<std::wstring> read;
+    for (IClassProperty* item : node->GetChildren(IClassProperty::ITEM_TAG)) {
+        std::wstring text;
+        EXPECT_TRUE(item->ReadClass(text));
+        read.push_back(text);
+    }
+    EXPECT_EQ(read, (std::vector<std::wstring>{L"first", L"second"}));
+    std::wstring text;
+    EXPECT_FALSE(node->ReadClass(text, L"Missing"));
+    s->SetClassList({"PtShape", "NotRegistered"});
+    EXPECT_FALSE(s->ValidateClassList());
+}

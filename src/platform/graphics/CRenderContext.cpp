@@ -1,0 +1,224 @@
+#include "platform/graphics/CRenderContext.h"
+
+#include "platform/graphics/CGDIFont.h"
+#include "platform/graphics/CairoPath.h"
+#include "platform/graphics/CTransparencyFlat.h"
+
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <vector>
+
+namespace OrvelGDI {
+
+CRenderContext::CRenderContext(cairo_surface_t* surface, int width, int height)
+    : CRenderContextStack(cairo_create(surface), width, height), m_surface(surface)
+{
+}
+
+CRenderContext::~CRenderContext()
+{
+    cairo_surface_flush(m_surface);
+    cairo_surface_destroy(m_surface); // the context keeps its own reference until the stack goes
+}
+
+void CRenderContext::Flush()
+{
+    cairo_surface_flush(m_surface);
+}
+
+void CRenderContext::Paint(const CGDIBrush& brush, bool stroke)
+{
+    cairo_t* cr = Cairo();
+    double x1, y1, x2, y2;
+    if (stroke)
+        cairo_stroke_extents(cr, &x1, &y1, &x2, &y2);
+    else
+        cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_pattern_t* pattern = brush.GetFill().CreatePattern(CurrentPaint({x1, y1, x2, y2}));
+    if (!pattern)
+        return;
+    const CFill* transparency = brush.GetTransparency();
+    const auto* flat = dynamic_cast<const CTransparencyFlat*>(transparency);
+    if (!transparency || flat) {
+        // The common case: one operation straight onto the device.
+        if (flat) {
+            cairo_push_group(cr);
+            cairo_set_source(cr, pattern);
+            stroke ? cairo_stroke_preserve(cr) : cairo_fill_preserve(cr);
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, flat->GetLevel() / 255.0);
+        } else {
+            cairo_set_source(cr, pattern);
+            stroke ? cairo_stroke_preserve(cr) : cairo_fill_preserve(cr);
+        }
+    } else if (cairo_pattern_t* mask = transparency->CreatePattern(CurrentPaint({x1, y1, x2, y2}))) {
+        cairo_push_group(cr);
+        cairo_set_source(cr, pattern);
+        stroke ? cairo_stroke_preserve(cr) : cairo_fill_preserve(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_mask(cr, mask);
+        cairo_pattern_destroy(mask);
+    }
+    cairo_pattern_destroy(pattern);
+}
+
+void CRenderContext::DrawCurrentPath(bool fill)
+{
+    cairo_t* cr = Cairo();
+    if (m_aborted) {
+        cairo_new_path(cr);
+        return;
+    }
+    cairo_set_fill_rule(cr, m_fillMode == FillMode::Alternate ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    const CGDIBrush* brush = fill ? CurrentBrush() : nullptr;
+    const CGDIPen* pen = CurrentPen();
+    const bool doFill = brush && !brush->IsNone();
+    const bool doStroke = pen && !pen->IsNone();
+    const bool strokeFirst = doStroke && pen->GetLineStyle().IsBehindFill();
+    if (doStroke)
+        pen->GetLineStyle().ApplyStroke(cr);
+    if (strokeFirst)
+        Paint(pen->GetPaint(), true);
+    if (doFill)
+        Paint(*brush, false);
+    if (doStroke && !strokeFirst)
+        Paint(pen->GetPaint(), true);
+    cairo_new_path(cr);
+}
+
+void CRenderContext::Rectangle(double left, double top, double right, double bottom)
+{
+    cairo_new_path(Cairo());
+    cairo_rectangle(Cairo(), left, top, right - left, bottom - top);
+    DrawCurrentPath(true);
+}
+
+void CRenderContext::Ellipse(double left, double top, double right, double bottom)
+{
+    cairo_t* cr = Cairo();
+    const double rx = (right - left) / 2, ry = (bottom - top) / 2;
+    cairo_new_path(cr);
+    if (rx == 0 || ry == 0)
+        return;
+    // Built from four Bezier quarters so that the pen keeps its width round the curve.
+    constexpr double k = 0.5522847498307936;
+    const double cx = left + rx, cy = top + ry;
+    cairo_move_to(cr, cx + rx, cy);
+    cairo_curve_to(cr, cx + rx, cy + k * ry, cx + k * rx, cy + ry, cx, cy + ry);
+    cairo_curve_to(cr, cx - k * rx, cy + ry, cx - rx, cy + k * ry, cx - rx, cy);
+    cairo_curve_to(cr, cx - rx, cy - k * ry, cx - k * rx, cy - ry, cx, cy - ry);
+    cairo_curve_to(cr, cx + k * rx, cy - ry, cx + rx, cy - k * ry, cx + rx, cy);
+    cairo_close_path(cr);
+    DrawCurrentPath(true);
+}
+
+void CRenderContext::PolyPolygon(const O2DDblPoint* points, const size_t* counts, size_t polygons)
+{
+    cairo_t* cr = Cairo();
+    cairo_new_path(cr);
+    AppendPolygons(cr, points, counts, polygons, true);
+    DrawCurrentPath(true);
+}
+
+void CRenderContext::PolyPolyline(const O2DDblPoint* points, const size_t* counts, size_t lines)
+{
+    cairo_t* cr = Cairo();
+    cairo_new_path(cr);
+    AppendPolygons(cr, points, counts, lines, false);
+    DrawCurrentPath(false);
+}
+
+void CRenderContext::PolyCurve(const O2DDblPoint* points, const size_t* counts, const bool* closed, size_t curves)
+{
+    cairo_t* cr = Cairo();
+    cairo_new_path(cr);
+    bool anyClosed = false;
+    for (size_t c = 0; c < curves; ++c) {
+        const size_t n = counts[c];
+        if (n) {
+            cairo_move_to(cr, points[0].x, points[0].y);
+            // A trailing partial segment (fewer than three points) is left out.
+            for (size_t i = 1; i + 2 < n; i += 3)
+                cairo_curve_to(cr, points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, points[i + 2].x,
+                               points[i + 2].y);
+            if (closed[c]) {
+                cairo_close_path(cr);
+                anyClosed = true;
+            }
+        }
+        points += n;
+    }
+    DrawCurrentPath(anyClosed);
+}
+
+void CRenderContext::DrawGlyphs(const CGDIFont& font, const uint32_t* glyphs, const O2DDblPoint* positions, size_t count)
+{
+    const CGDIBrush* brush = CurrentBrush();
+    cairo_font_face_t* face = font.GetFace();
+    if (m_aborted || !brush || brush->IsNone() || !face || count == 0)
+        return;
+    cairo_t* cr = Cairo();
+    cairo_set_font_face(cr, face);
+    cairo_set_font_size(cr, font.GetSize());
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, GetRCFlag(kRCSmoothText) || GetDrawMode() != 0 ? CAIRO_ANTIALIAS_GRAY
+                                                                                               : CAIRO_ANTIALIAS_DEFAULT);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+    std::vector<cairo_glyph_t> run(count);
+    for (size_t i = 0; i < count; ++i)
+        run[i] = {glyphs[i], positions[i].x, positions[i].y};
+    // As a path, so that every fill kind and transparency paints text as it paints shapes.
+    cairo_new_path(cr);
+    cairo_glyph_path(cr, run.data(), static_cast<int>(count));
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    Paint(*brush, false);
+    cairo_new_path(cr);
+}
+
+void CRenderContext::TextOutW(const CGDIFont& font, const O2DDblPoint& origin, const uint32_t* glyphs,
+                              const double* advances, size_t count)
+{
+    std::vector<O2DDblPoint> positions(count);
+    double x = origin.x;
+    for (size_t i = 0; i < count; ++i) {
+        positions[i] = {x, origin.y};
+        x += advances[i];
+    }
+    DrawGlyphs(font, glyphs, positions.data(), count);
+}
+
+void CRenderContext::DrawBitmap(const uint8_t* pixels, int width, int height, int stride, double left, double top,
+                                double right, double bottom)
+{
+    if (m_aborted || !pixels || width <= 0 || height <= 0 || right == left || bottom == top)
+        return;
+    cairo_t* cr = Cairo();
+    cairo_surface_t* image;
+    if (cairo_surface_get_type(m_surface) == CAIRO_SURFACE_TYPE_IMAGE) {
+        image = cairo_image_surface_create_for_data(const_cast<uint8_t*>(pixels), CAIRO_FORMAT_ARGB32, width, height,
+                                                    stride);
+    } else {
+        // Vector devices may keep the picture until the page ends: give them their own copy.
+        image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        uint8_t* dst = cairo_image_surface_get_data(image);
+        const int dstStride = cairo_image_surface_get_stride(image);
+        for (int y = 0; y < height; ++y)
+            std::memcpy(dst + y * dstStride, pixels + static_cast<ptrdiff_t>(y) * stride, static_cast<size_t>(width) * 4);
+        cairo_surface_mark_dirty(image);
+    }
+    cairo_save(cr);
+    cairo_translate(cr, left, top);
+    cairo_scale(cr, (right - left) / width, (bottom - top) / height);
+    cairo_set_source_surface(cr, image, 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_rectangle(cr, 0, 0, width, height);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(image);
+}
+
+} // namespace OrvelGDI

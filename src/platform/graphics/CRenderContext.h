@@ -1,0 +1,80 @@
+#pragma once
+// Drawing on a cairo device: shapes are filled with the current brush and
+// stroked with the current pen, under the pushed state of the stack.
+
+#include "platform/graphics/CRenderContextStack.h"
+
+#include <cstdint>
+#include <string>
+
+namespace OrvelGDI {
+
+class CGDIFont;
+
+// Context flags callers test and set (bits of one word).
+enum RenderContextFlag : uint32_t {
+    kRCDirectOutput = 0x1,     // the device takes PostScript passed straight through
+    kRCSmoothText = 0x40,      // text drawn antialiased
+    kRCHighQuality = 0x1000,
+};
+
+enum class FillMode { Alternate, Winding };
+
+class CRenderContext : public CRenderContextStack {
+public:
+    ~CRenderContext() override;
+
+    // 0 draws for the screen; other modes are print, export and bitmap renderings.
+    int GetDrawMode() const { return m_drawMode; }
+    void SetDrawMode(int mode) { m_drawMode = mode; }
+    bool GetRCFlag(uint32_t flag) const { return (m_flags & flag) == flag; }
+    void SetRCFlag(uint32_t flag, bool on = true) { m_flags = on ? (m_flags | flag) : (m_flags & ~flag); }
+    // A drawing in progress gives up when this is set.
+    void AbortDraw() { m_aborted = true; }
+    bool IsAborted() const { return m_aborted; }
+    void SetPolyFillMode(FillMode mode) { m_fillMode = mode; }
+    // The device size in pixels (points for a PDF page).
+    int GetWidth() const { return DeviceWidth(); }
+    int GetHeight() const { return DeviceHeight(); }
+
+    // Shapes in document units, filled by the brush and stroked by the pen.
+    void Rectangle(double left, double top, double right, double bottom);
+    void Ellipse(double left, double top, double right, double bottom);
+    // Closed polygons; counts[i] points each.
+    void PolyPolygon(const O2DDblPoint* points, const size_t* counts, size_t polygons);
+    // Open lines, stroked only.
+    void PolyPolyline(const O2DDblPoint* points, const size_t* counts, size_t lines);
+    // Bezier curves as a start point followed by three points per segment
+    // (two controls, then the end); each curve is closed when closed[i].
+    void PolyCurve(const O2DDblPoint* points, const size_t* counts, const bool* closed, size_t curves);
+
+    // A run of glyphs already shaped: glyph ids and the pen position of each
+    // glyph, in document units on the baseline. Drawn with the brush's fill.
+    void DrawGlyphs(const CGDIFont& font, const uint32_t* glyphs, const O2DDblPoint* positions, size_t count);
+    // A run laid out by advances from an origin (glyph ids and advance widths in document units).
+    void TextOutW(const CGDIFont& font, const O2DDblPoint& origin, const uint32_t* glyphs, const double* advances,
+                  size_t count);
+
+    // A 32-bit premultiplied picture (cairo ARGB32 rows) drawn into a rectangle.
+    void DrawBitmap(const uint8_t* pixels, int width, int height, int stride, double left, double top, double right,
+                    double bottom);
+
+    // Makes what was drawn reach the device.
+    void Flush();
+
+protected:
+    CRenderContext(cairo_surface_t* surface, int width, int height);
+    cairo_surface_t* Surface() const { return m_surface; }
+
+private:
+    // Fills and strokes the current path with the current brush and pen.
+    void DrawCurrentPath(bool fill);
+    void Paint(const CGDIBrush& brush, bool stroke);
+    cairo_surface_t* m_surface;
+    int m_drawMode = 0;
+    uint32_t m_flags = 0;
+    bool m_aborted = false;
+    FillMode m_fillMode = FillMode::Alternate;
+};
+
+} // namespace OrvelGDI

@@ -1,0 +1,298 @@
+#include "platform/graphics/CRenderContextStack.h"
+
+#include "platform/geometry/O2DLtBase.h"
+#include "platform/graphics/CColour.h"
+#include "platform/graphics/CairoPath.h"
+#include "platform/graphics/CColourMapper.h"
+#include "platform/graphics/CTransparencyFlat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace OrvelGDI {
+
+namespace {
+
+// Pops the innermost entry; popping what was never pushed is a caller's fault.
+template <class Stack>
+void PopPushed(Stack& stack, const char* what)
+{
+    if (stack.empty())
+        throw std::logic_error(std::string(what) + " popped without a push");
+    stack.pop_back();
+}
+
+cairo_matrix_t ToCairo(const O2DLtBase& t)
+{
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, t.GetM11(), t.GetM21(), t.GetM12(), t.GetM22(), t.GetM13(), t.GetM23());
+    return m;
+}
+
+// One pass of a running-sum box blur over rows (stride 1) or columns (stride = row bytes).
+void BoxBlurLine(uint8_t* line, int count, int step, int radius, std::vector<int>& tmp)
+{
+    tmp.assign(static_cast<size_t>(count), 0);
+    const int window = 2 * radius + 1;
+    int sum = 0;
+    for (int i = -radius; i <= radius; ++i)
+        sum += line[std::clamp(i, 0, count - 1) * step];
+    for (int i = 0; i < count; ++i) {
+        tmp[static_cast<size_t>(i)] = sum / window;
+        sum += line[std::min(i + radius + 1, count - 1) * step] - line[std::max(i - radius, 0) * step];
+    }
+    for (int i = 0; i < count; ++i)
+        line[i * step] = static_cast<uint8_t>(tmp[static_cast<size_t>(i)]);
+}
+
+// Three box passes each way approximate a Gaussian edge of the feather's width.
+void FeatherMask(cairo_surface_t* mask, double feather)
+{
+    const int radius = std::max(1, static_cast<int>(std::lround(feather / 3)));
+    cairo_surface_flush(mask);
+    uint8_t* data = cairo_image_surface_get_data(mask);
+    const int w = cairo_image_surface_get_width(mask), h = cairo_image_surface_get_height(mask);
+    const int stride = cairo_image_surface_get_stride(mask);
+    std::vector<int> tmp;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int y = 0; y < h; ++y)
+            BoxBlurLine(data + y * stride, w, 1, radius, tmp);
+        for (int x = 0; x < w; ++x)
+            BoxBlurLine(data + x, h, stride, radius, tmp);
+    }
+    cairo_surface_mark_dirty(mask);
+}
+
+} // namespace
+
+CRenderContextStack::CRenderContextStack(cairo_t* cr, int deviceWidth, int deviceHeight)
+    : m_cr(cr), m_deviceWidth(deviceWidth), m_deviceHeight(deviceHeight)
+{
+    cairo_matrix_t identity;
+    cairo_matrix_init_identity(&identity);
+    m_matrix.push_back(identity);
+}
+
+CRenderContextStack::~CRenderContextStack()
+{
+    for (DeviceLayer& layer : m_layers)
+        if (layer.path)
+            cairo_path_destroy(layer.path);
+    cairo_destroy(m_cr);
+}
+
+void CRenderContextStack::ApplyMatrix()
+{
+    cairo_set_matrix(m_cr, &m_matrix.back());
+}
+
+void CRenderContextStack::SetViewTransform(const O2DLtBase& view)
+{
+    // Re-base every pushed world transform on the new view.
+    cairo_matrix_t inverseOld = m_matrix.front();
+    cairo_matrix_invert(&inverseOld);
+    const cairo_matrix_t newView = ToCairo(view);
+    for (cairo_matrix_t& m : m_matrix) {
+        cairo_matrix_t world;
+        cairo_matrix_multiply(&world, &m, &inverseOld);
+        cairo_matrix_multiply(&m, &world, &newView);
+    }
+    ApplyMatrix();
+}
+
+void CRenderContextStack::PushWorldTransform(const O2DLtBase& t)
+{
+    const cairo_matrix_t world = ToCairo(t);
+    cairo_matrix_t total;
+    cairo_matrix_multiply(&total, &world, &m_matrix.back());
+    m_matrix.push_back(total);
+    ApplyMatrix();
+}
+
+void CRenderContextStack::PopWorldTransform()
+{
+    if (m_matrix.size() <= 1)
+        throw std::logic_error("world transform popped without a push");
+    m_matrix.pop_back();
+    ApplyMatrix();
+}
+
+double CRenderContextStack::OneLogicalPixel() const
+{
+    const cairo_matrix_t& m = m_matrix.back();
+    const double scale = std::sqrt(std::fabs(m.xx * m.yy - m.xy * m.yx));
+    return scale > 0 ? 1.0 / scale : 1.0;
+}
+
+void CRenderContextStack::PushPen(const CGDIPen& pen)
+{
+    m_pens.push_back(pen);
+}
+
+void CRenderContextStack::PopPen()
+{
+    PopPushed(m_pens, "pen");
+}
+
+void CRenderContextStack::PushBrush(const CGDIBrush& brush)
+{
+    m_brushes.push_back(brush);
+}
+
+void CRenderContextStack::PopBrush()
+{
+    PopPushed(m_brushes, "brush");
+}
+
+void CRenderContextStack::ClipPath(double feather)
+{
+    if (feather <= 0) {
+        cairo_save(m_cr);
+        cairo_clip(m_cr);
+        PushDeviceLayer({Layer::Clip, m_matrix.back(), nullptr, nullptr, 0});
+        return;
+    }
+    // A soft edge needs the drawing in a group, masked at the pop by the
+    // blurred shape; the shape is kept in device pixels.
+    cairo_identity_matrix(m_cr);
+    cairo_path_t* path = cairo_copy_path(m_cr);
+    ApplyMatrix();
+    cairo_new_path(m_cr);
+    const double pixels = feather / OneLogicalPixel();
+    cairo_push_group(m_cr);
+    PushDeviceLayer({Layer::FeatherClip, m_matrix.back(), nullptr, path, pixels});
+}
+
+void CRenderContextStack::PushClipArea(const O2DDblPoint* points, const size_t* counts, size_t polygons, double feather)
+{
+    cairo_new_path(m_cr);
+    AppendPolygons(m_cr, points, counts, polygons, true);
+    ClipPath(feather);
+}
+
+void CRenderContextStack::PushClipRect(double left, double top, double right, double bottom, double feather)
+{
+    cairo_new_path(m_cr);
+    cairo_rectangle(m_cr, left, top, right - left, bottom - top);
+    ClipPath(feather);
+}
+
+void CRenderContextStack::PopClipArea()
+{
+    if (m_layers.empty() || m_layers.back().kind == Layer::Transparency)
+        throw std::logic_error("clip popped out of order");
+    DeviceLayer layer = PopDeviceLayer(m_layers.back().kind);
+    if (layer.kind == Layer::Clip) {
+        cairo_restore(m_cr);
+        ApplyMatrix();
+        return;
+    }
+    // The source locks to the matrix restored by the pop; the mask is in device pixels.
+    cairo_pop_group_to_source(m_cr);
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, m_deviceWidth, m_deviceHeight);
+    cairo_t* mc = cairo_create(mask);
+    cairo_append_path(mc, layer.path);
+    cairo_set_source_rgba(mc, 0, 0, 0, 1);
+    cairo_fill(mc);
+    cairo_destroy(mc);
+    FeatherMask(mask, layer.feather);
+    cairo_identity_matrix(m_cr);
+    cairo_mask_surface(m_cr, mask, 0, 0);
+    cairo_surface_destroy(mask);
+    cairo_path_destroy(layer.path);
+    ApplyMatrix();
+}
+
+void CRenderContextStack::PushColourMapper(const CColourMapper& mapper)
+{
+    m_mappers.push_back(mapper.Clone());
+}
+
+void CRenderContextStack::PopColourMapper()
+{
+    PopPushed(m_mappers, "colour mapper");
+}
+
+void CRenderContextStack::PushTransparency(const CFill& transparency)
+{
+    cairo_push_group(m_cr);
+    PushDeviceLayer({Layer::Transparency, m_matrix.back(), transparency.Clone(), nullptr, 0});
+}
+
+void CRenderContextStack::PopTransparency()
+{
+    DeviceLayer layer = PopDeviceLayer(Layer::Transparency);
+    cairo_pop_group_to_source(m_cr);
+    const CFill& t = *layer.transparency;
+    if (t.IsNone()) {
+        cairo_paint(m_cr);
+    } else if (const auto* flat = dynamic_cast<const CTransparencyFlat*>(&t)) {
+        cairo_paint_with_alpha(m_cr, flat->GetLevel() / 255.0);
+    } else {
+        // The transparency is placed in the coordinates it was pushed under.
+        cairo_set_matrix(m_cr, &layer.matrix);
+        double x1, y1, x2, y2;
+        cairo_clip_extents(m_cr, &x1, &y1, &x2, &y2);
+        CPaintOptions options;
+        options.area = {x1, y1, x2, y2};
+        if (cairo_pattern_t* mask = t.CreatePattern(options)) {
+            cairo_mask(m_cr, mask);
+            cairo_pattern_destroy(mask);
+        }
+        ApplyMatrix();
+    }
+}
+
+void CRenderContextStack::PushRecolour(const CColour& colour)
+{
+    m_recolours.push_back(colour.Clone());
+}
+
+void CRenderContextStack::PopRecolour()
+{
+    PopPushed(m_recolours, "recolour");
+}
+
+void CRenderContextStack::PushShade(short shade)
+{
+    m_shades.push_back(shade);
+}
+
+void CRenderContextStack::PopShade()
+{
+    PopPushed(m_shades, "shade");
+}
+
+size_t CRenderContextStack::GetPushDepth() const
+{
+    return (m_matrix.size() - 1) + m_pens.size() + m_brushes.size() + m_mappers.size() + m_recolours.size()
+        + m_shades.size() + m_layers.size();
+}
+
+CPaintOptions CRenderContextStack::CurrentPaint(const O2DDblRect& area) const
+{
+    CPaintOptions options;
+    options.mapper = m_mappers.empty() ? nullptr : m_mappers.back().get();
+    options.recolour = m_recolours.empty() ? nullptr : m_recolours.back().get();
+    options.shade = CurrentShade();
+    options.area = area;
+    return options;
+}
+
+void CRenderContextStack::PushDeviceLayer(DeviceLayer layer)
+{
+    m_layers.push_back(std::move(layer));
+}
+
+CRenderContextStack::DeviceLayer CRenderContextStack::PopDeviceLayer(Layer kind)
+{
+    if (m_layers.empty() || m_layers.back().kind != kind)
+        throw std::logic_error("render context layers popped out of order");
+    DeviceLayer layer = std::move(m_layers.back());
+    m_layers.pop_back();
+    return layer;
+}
+
+} // namespace OrvelGDI

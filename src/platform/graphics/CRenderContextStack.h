@@ -1,0 +1,104 @@
+#pragma once
+// The pushed state of a render context: world transforms, pens, brushes,
+// clips (with feather), colour mappers, transparencies, recolours and shades.
+// Every push is undone by its pop; pops must come in the reverse order of
+// their pushes for clips and transparencies, which nest on the device.
+
+#include "platform/geometry/O2DDblPoint.h"
+#include "platform/graphics/CGDIPen.h"
+
+#include <cairo.h>
+
+#include <memory>
+#include <vector>
+
+class O2DLtBase;
+
+namespace OrvelGDI {
+
+class CColour;
+class CColourMapper;
+
+class CRenderContextStack {
+public:
+    CRenderContextStack(const CRenderContextStack&) = delete;
+    CRenderContextStack& operator=(const CRenderContextStack&) = delete;
+    virtual ~CRenderContextStack();
+
+    // The transform from document units to device pixels, under all world transforms.
+    void SetViewTransform(const O2DLtBase& view);
+    // Applies `t` to everything drawn until the matching pop, inside the transforms already pushed.
+    void PushWorldTransform(const O2DLtBase& t);
+    void PopWorldTransform();
+    // The complete transform from document units to device pixels.
+    cairo_matrix_t GetTotalTransform() const { return m_matrix.back(); }
+    // The length in document units of one device pixel under the current transform.
+    double OneLogicalPixel() const;
+
+    void PushPen(const CGDIPen& pen);
+    void PopPen();
+    void PushBrush(const CGDIBrush& brush);
+    void PopBrush();
+    // Null when none is pushed (nothing is stroked or filled).
+    const CGDIPen* CurrentPen() const { return m_pens.empty() ? nullptr : &m_pens.back(); }
+    const CGDIBrush* CurrentBrush() const { return m_brushes.empty() ? nullptr : &m_brushes.back(); }
+
+    // Limits drawing to the inside of the closed polygons until the pop; a
+    // feather (document units) softens the edge over that width.
+    void PushClipArea(const O2DDblPoint* points, const size_t* counts, size_t polygons, double feather = 0);
+    void PushClipRect(double left, double top, double right, double bottom, double feather = 0);
+    void PopClipArea();
+
+    // Colours drawn until the pop go through the mapper (the innermost one counts).
+    void PushColourMapper(const CColourMapper& mapper);
+    void PopColourMapper();
+    // Everything drawn until the pop is composed with this transparency.
+    void PushTransparency(const CFill& transparency);
+    void PopTransparency();
+    // Everything drawn until the pop takes this one colour.
+    void PushRecolour(const CColour& colour);
+    void PopRecolour();
+    // Fills drawn until the pop are shaded by this amount on top of their own shade.
+    void PushShade(short shade);
+    void PopShade();
+    short CurrentShade() const { return m_shades.empty() ? 0 : m_shades.back(); }
+
+    // How deep the pushes are; a caller can check that a drawing left none behind.
+    size_t GetPushDepth() const;
+
+protected:
+    // `cr` is owned by the stack from now on.
+    explicit CRenderContextStack(cairo_t* cr, int deviceWidth, int deviceHeight);
+    // Paint options for the current mapper, recolour and shade.
+    CPaintOptions CurrentPaint(const O2DDblRect& area) const;
+    cairo_t* Cairo() const { return m_cr; }
+    int DeviceWidth() const { return m_deviceWidth; }
+    int DeviceHeight() const { return m_deviceHeight; }
+
+private:
+    enum class Layer { Clip, FeatherClip, Transparency };
+    struct DeviceLayer {
+        Layer kind;
+        cairo_matrix_t matrix;                 // the transform when pushed
+        std::unique_ptr<CFill> transparency;   // for Transparency
+        cairo_path_t* path = nullptr;          // for FeatherClip, in device space
+        double feather = 0;                    // device pixels
+    };
+    void PushDeviceLayer(DeviceLayer layer);
+    DeviceLayer PopDeviceLayer(Layer kind);
+    void ApplyMatrix();
+    void ClipPath(double feather);
+
+    cairo_t* m_cr;
+    int m_deviceWidth;
+    int m_deviceHeight;
+    std::vector<cairo_matrix_t> m_matrix; // [0] is the view transform
+    std::vector<CGDIPen> m_pens;
+    std::vector<CGDIBrush> m_brushes;
+    std::vector<std::unique_ptr<CColourMapper>> m_mappers;
+    std::vector<std::unique_ptr<CColour>> m_recolours;
+    std::vector<short> m_shades;
+    std::vector<DeviceLayer> m_layers;
+};
+
+} // namespace OrvelGDI

@@ -1,0 +1,57 @@
+#pragma once
+// The graphics library's bitmap: creation by depth and colour order, copies,
+// conversion between depths, clearing, mirroring and resized copies.
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/graphics/pictures/ResampleMethod.h"
+#include "platform/kernel/bitmap/CBaseBitmap.h"
+
+namespace OrvelGDI {
+
+class CDib;
+
+class CLtBitmap : public Kernel::CBaseBitmap {
+public:
+    // Colour orders: the order of the channels in memory, or grey.
+    enum ColourOrder { kOrderRGB = 0, kOrderBGR = 1, kOrderGrey = 4 };
+
+    CLtBitmap() = default;
+
+    // The iterator type of a depth (1, 2, 4, 8, 16, 24, 32, 48, 64) in a colour
+    // order; 0 when there is none. Origin is always the top row.
+    static int TypeOf(int bitsPerPixel, int colourOrder);
+
+    // A cleared bitmap (transparent black; palettes get a grey ramp).
+    bool Create(int32_t width, int32_t height, int bitsPerPixel, int colourOrder = kOrderBGR, int origin = 0);
+    // The same without clearing the pixels.
+    bool CreateNoFill(int32_t width, int32_t height, int bitsPerPixel, int colourOrder = kOrderBGR, int origin = 0);
+    bool CreateFromDib(const CDib& dib);
+    std::unique_ptr<CLtBitmap> Clone() const { return std::make_unique<CLtBitmap>(*this); }
+
+    // Converts in place to 8, 24 or 32 bits per pixel (32 is the premultiplied
+    // working format); false when the bitmap is empty or the depth unknown.
+    bool SetColourDepth(int bitsPerPixel);
+    // True for a palette bitmap with a transparent index.
+    bool IsTransparentIndexed() const;
+    // Index of the palette entry of exactly that colour (red low), or -1.
+    int GetColourIndex(uint32_t colour) const;
+
+    // Fills every pixel with the colour (red low) and alpha.
+    void Clear(uint32_t colour, uint8_t alpha);
+    void FlipH();
+    void FlipV();
+
+    // A copy resampled to width × height in the premultiplied working format;
+    // null for an empty bitmap or an impossible size.
+    std::unique_ptr<CLtBitmap> CreateResizedClone(int32_t width, int32_t height,
+                                                  ResampleMethod method = ResampleMethod::kLanczos3) const;
+    // The largest size of the same aspect that fits max × max, never enlarged.
+    static Kernel::PixelSize GetThumbnailSize(Kernel::PixelSize size, int32_t max);
+
+private:
+    bool CreateOfDepth(int32_t width, int32_t height, int bitsPerPixel, int colourOrder, bool clear);
+};
+
+} // namespace OrvelGDI

@@ -1,0 +1,166 @@
+#include "platform/graphics/pictures/JpegCodec.h"
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <jpeglib.h>
+
+#include "platform/graphics/pictures/BitmapConvert.h"
+#include "platform/graphics/pictures/CPictureException.h"
+#include "platform/graphics/pictures/PictureLimits.h"
+
+namespace OrvelGDI {
+
+namespace {
+
+struct ErrorManager {
+    jpeg_error_mgr pub;
+    jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+    bool endedEarly;
+};
+
+void OnError(j_common_ptr info)
+{
+    auto* err = reinterpret_cast<ErrorManager*>(info->err);
+    (*info->err->format_message)(info, err->message);
+    std::longjmp(err->jump, 1);
+}
+
+void OnMessage(j_common_ptr info, int level)
+{
+    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF)
+        reinterpret_cast<ErrorManager*>(info->err)->endedEarly = true;
+}
+
+} // namespace
+
+bool JpegCodec::Sniff(std::span<const uint8_t> data)
+{
+    return data.size() >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
+}
+
+CLtBitmap JpegCodec::Read(std::span<const uint8_t> data)
+{
+    if (!Sniff(data))
+        throw CPictureException(CPictureException::kUnknownFormat, "not a JPEG picture");
+    jpeg_decompress_struct cinfo{};
+    ErrorManager err{};
+    cinfo.err = jpeg_std_error(&err.pub);
+    err.pub.error_exit = OnError;
+    err.pub.emit_message = OnMessage;
+    CLtBitmap bitmap;
+    std::vector<uint8_t> inks;
+    if (setjmp(err.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        throw CPictureException(CPictureException::kCorrupt, std::string("JPEG: ") + err.message);
+    }
+    jpeg_create_decompress(&cinfo);
+    cinfo.mem->max_memory_to_use = 1024L << 20;
+    jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
+    jpeg_save_markers(&cinfo, JPEG_APP0 + 14, 0xFFFF);
+    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) {
+        jpeg_destroy_decompress(&cinfo);
+        throw CPictureException(CPictureException::kTruncated, "JPEG header ends early");
+    }
+    try {
+        PictureLimits::CheckDeclaredSize(cinfo.image_width, cinfo.image_height, data.size());
+    } catch (const CPictureException&) {
+        jpeg_destroy_decompress(&cinfo);
+        throw;
+    }
+    const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+    cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
+    jpeg_start_decompress(&cinfo);
+    if (!bitmap.CreateNoFill(int32_t(cinfo.output_width), int32_t(cinfo.output_height), 32)) {
+        jpeg_destroy_decompress(&cinfo);
+        throw CPictureException(CPictureException::kNoMemory, "no memory for the JPEG picture");
+    }
+    // Inks of files written by some tools are stored inverted; their APP14 marker says so.
+    bool inverted = false;
+    for (jpeg_saved_marker_ptr m = cinfo.marker_list; m; m = m->next)
+        if (m->marker == JPEG_APP0 + 14 && m->data_length >= 5 && std::equal(m->data, m->data + 5, "Adobe"))
+            inverted = true;
+    if (cmyk)
+        inks.resize(size_t(cinfo.output_width) * 4);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        uint8_t* row = bitmap.GetRow(int32_t(cinfo.output_scanline));
+        JSAMPROW target = cmyk ? inks.data() : row;
+        jpeg_read_scanlines(&cinfo, &target, 1);
+        if (cmyk) {
+            for (uint32_t x = 0; x < cinfo.output_width; ++x) {
+                const uint8_t* k = &inks[size_t(x) * 4];
+                uint32_t c = k[0], mm = k[1], y = k[2], kk = k[3];
+                if (!inverted) {
+                    c = 255 - c, mm = 255 - mm, y = 255 - y, kk = 255 - kk;
+                }
+                // Inverted inks: value = 255 - ink, so the colour is value × (255 - black) / 255.
+                row[4 * x + 2] = uint8_t(c * kk / 255);
+                row[4 * x + 1] = uint8_t(mm * kk / 255);
+                row[4 * x + 0] = uint8_t(y * kk / 255);
+                row[4 * x + 3] = 255;
+            }
+        }
+    }
+    // The decoder fills a picture whose data ends early with grey and goes on;
+    // a damaged picture is not passed off as the real one.
+    if (err.endedEarly) {
+        jpeg_destroy_decompress(&cinfo);
+        throw CPictureException(CPictureException::kTruncated, "JPEG data ends early");
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    bitmap.SetPremultipliedFlag(true);
+    return bitmap;
+}
+
+std::string JpegCodec::Write(const Kernel::CBaseBitmap& source, int quality)
+{
+    Kernel::CBaseBitmap straight;
+    if (!ConvertBitmap(source, Kernel::kIterBGR32, straight, false))
+        throw CPictureException(CPictureException::kEmpty, "no picture to write");
+    jpeg_compress_struct cinfo{};
+    ErrorManager err{};
+    cinfo.err = jpeg_std_error(&err.pub);
+    err.pub.error_exit = OnError;
+    err.pub.emit_message = OnMessage;
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    std::vector<uint8_t> row(size_t(straight.GetWidth()) * 3);
+    if (setjmp(err.jump)) {
+        jpeg_destroy_compress(&cinfo);
+        std::free(buffer);
+        throw CPictureException(CPictureException::kWriteFailed, std::string("JPEG: ") + err.message);
+    }
+    jpeg_create_compress(&cinfo);
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = JDIMENSION(straight.GetWidth());
+    cinfo.image_height = JDIMENSION(straight.GetHeight());
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, std::clamp(quality, 1, 100), TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        const uint8_t* p = straight.GetRow(int32_t(cinfo.next_scanline));
+        for (int32_t x = 0; x < straight.GetWidth(); ++x, p += 4) {
+            // Over white: c × a + 255 × (255 - a).
+            const uint32_t a = p[3];
+            row[size_t(x) * 3 + 0] = uint8_t((p[2] * a + 255 * (255 - a) + 127) / 255);
+            row[size_t(x) * 3 + 1] = uint8_t((p[1] * a + 255 * (255 - a) + 127) / 255);
+            row[size_t(x) * 3 + 2] = uint8_t((p[0] * a + 255 * (255 - a) + 127) / 255);
+        }
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&cinfo, &r, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    std::string out(reinterpret_cast<const char*>(buffer), size);
+    jpeg_destroy_compress(&cinfo);
+    std::free(buffer);
+    return out;
+}
+
+} // namespace OrvelGDI

@@ -1,0 +1,19 @@
+#pragma once
+// Checks a picture's declared size before anything is allocated for it.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace OrvelGDI::PictureLimits {
+
+// Pixels any picture may declare whatever its data size.
+constexpr int64_t kFreePixels = int64_t(16) << 20;
+// Beyond that, at most this many pixels per byte of data: more than any real
+// compressor achieves on a real picture, far less than a forged header claims.
+constexpr int64_t kPixelsPerByte = 8192;
+
+// Throws CPictureException (kEmpty or kTooLarge) unless width × height pixels
+// can be decoded from `dataSize` bytes within the bitmap limits.
+void CheckDeclaredSize(int64_t width, int64_t height, size_t dataSize);
+
+} // namespace OrvelGDI::PictureLimits

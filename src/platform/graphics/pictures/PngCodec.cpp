@@ -1,0 +1,155 @@
+#include "platform/graphics/pictures/PngCodec.h"
+
+#include <csetjmp>
+#include <cstring>
+#include <vector>
+
+#include <png.h>
+
+#include "platform/graphics/pictures/BitmapConvert.h"
+#include "platform/graphics/pictures/CPictureException.h"
+#include "platform/graphics/pictures/PictureLimits.h"
+
+namespace OrvelGDI {
+
+namespace {
+
+struct Reader {
+    std::span<const uint8_t> data;
+    size_t offset = 0;
+    char message[200] = {};
+};
+
+void ReadData(png_structp png, png_bytep out, size_t length)
+{
+    auto* r = static_cast<Reader*>(png_get_io_ptr(png));
+    if (length > r->data.size() - r->offset) {
+        std::snprintf(r->message, sizeof r->message, "picture data ends early");
+        png_error(png, "truncated");
+    }
+    std::memcpy(out, r->data.data() + r->offset, length);
+    r->offset += length;
+}
+
+void OnError(png_structp png, png_const_charp text)
+{
+    auto* message = static_cast<char*>(png_get_error_ptr(png));
+    if (message && !message[0])
+        std::snprintf(message, 200, "%s", text);
+    png_longjmp(png, 1);
+}
+
+void OnWarning(png_structp, png_const_charp) {}
+
+void WriteData(png_structp png, png_bytep in, size_t length)
+{
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(in), length);
+}
+
+void Flush(png_structp) {}
+
+} // namespace
+
+bool PngCodec::Sniff(std::span<const uint8_t> data)
+{
+    return data.size() >= 8 && png_sig_cmp(data.data(), 0, 8) == 0;
+}
+
+CLtBitmap PngCodec::Read(std::span<const uint8_t> data)
+{
+    if (!Sniff(data))
+        throw CPictureException(CPictureException::kUnknownFormat, "not a PNG picture");
+    Reader reader{data, 8};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, reader.message, OnError, OnWarning);
+    if (!png)
+        throw CPictureException(CPictureException::kNoMemory, "cannot start the PNG reader");
+    png_infop info = png_create_info_struct(png);
+    CLtBitmap bitmap;
+    std::vector<png_bytep> rows;
+    volatile bool sizeChecked = false;
+    CPictureException::Cause cause = CPictureException::kCorrupt;
+    std::string detail;
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        if (sizeChecked && reader.offset >= data.size())
+            cause = CPictureException::kTruncated;
+        throw CPictureException(cause, std::string("PNG: ") + reader.message);
+    }
+    if (!info)
+        png_error(png, "out of memory");
+    png_set_read_fn(png, &reader, ReadData);
+    png_set_sig_bytes(png, 8);
+    png_set_user_limits(png, Kernel::CBaseBitmap::kMaxSide, Kernel::CBaseBitmap::kMaxSide);
+    png_set_chunk_malloc_max(png, 8u << 20);
+    png_set_chunk_cache_max(png, 1000);
+    png_read_info(png, info);
+
+    png_uint_32 width = 0, height = 0;
+    int depth = 0, colourType = 0, interlace = 0;
+    png_get_IHDR(png, info, &width, &height, &depth, &colourType, &interlace, nullptr, nullptr);
+    try {
+        PictureLimits::CheckDeclaredSize(width, height, data.size());
+    } catch (const CPictureException& e) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        throw;
+    }
+    sizeChecked = true;
+
+    png_set_expand(png);
+    png_set_strip_16(png);
+    if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA)
+        png_set_gray_to_rgb(png);
+    png_set_bgr(png);
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+
+    if (!bitmap.CreateNoFill(int32_t(width), int32_t(height), 32)) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        throw CPictureException(CPictureException::kNoMemory, "no memory for the PNG picture");
+    }
+    rows.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y)
+        rows[y] = bitmap.GetRow(int32_t(y));
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    bitmap.SetPremultipliedFlag(false);
+    bitmap.Premultiply();
+    return bitmap;
+}
+
+std::string PngCodec::Write(const Kernel::CBaseBitmap& source)
+{
+    Kernel::CBaseBitmap straight;
+    if (!ConvertBitmap(source, Kernel::kIterBGR32, straight, false))
+        throw CPictureException(CPictureException::kEmpty, "no picture to write");
+    const bool alpha = HasTransparentPixels(straight);
+    std::string out;
+    char message[200] = {};
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, message, OnError, OnWarning);
+    if (!png)
+        throw CPictureException(CPictureException::kNoMemory, "cannot start the PNG writer");
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        throw CPictureException(CPictureException::kWriteFailed, std::string("PNG: ") + message);
+    }
+    if (!info)
+        png_error(png, "out of memory");
+    png_set_write_fn(png, &out, WriteData, Flush);
+    png_set_IHDR(png, info, png_uint_32(straight.GetWidth()), png_uint_32(straight.GetHeight()), 8,
+                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_set_bgr(png);
+    if (!alpha)
+        png_set_filler(png, 0, PNG_FILLER_AFTER);
+    for (int32_t y = 0; y < straight.GetHeight(); ++y)
+        png_write_row(png, straight.GetRow(y));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+} // namespace OrvelGDI

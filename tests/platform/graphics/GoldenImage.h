@@ -1,0 +1,20 @@
+#pragma once
+// Compares a drawn picture with a golden PNG in the test data folder, each
+// channel within a tolerance. With VT_UPDATE_GOLDEN set in the environment the
+// golden is (re)written instead, to be looked at before it is committed.
+
+#include "platform/graphics/CAlphaBitmapRC.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vt::test {
+
+// Antialiased edges may differ by a step or two between pixman builds.
+constexpr int kGoldenTolerance = 2;
+
+testing::AssertionResult MatchesGolden(OrvelGDI::CAlphaBitmapRC& rc, const std::string& name,
+                                       int tolerance = kGoldenTolerance);
+
+} // namespace vt::test

@@ -1,0 +1,87 @@
+#include "platform/geometry/O2DLtBase.h"
+#include "platform/graphics/CLineStyleDashed.h"
+#include "platform/graphics/CLineStyleNone.h"
+#include "platform/graphics/CLineStyleSolid.h"
+
+#include <gtest/gtest.h>
+
+using namespace OrvelGDI;
+
+TEST(LineStyle, CloneEqualityAndHash)
+{
+    CLineStyleDashed dashed(3000, {100, 50});
+    dashed.SetCap(LineCap::Round);
+    dashed.SetStartLineEnd(43);
+    auto copy = dashed.Clone();
+    EXPECT_TRUE(*copy == dashed);
+    EXPECT_EQ(copy->GetHash(), dashed.GetHash());
+
+    struct Change {
+        const char* what;
+        void (*apply)(CLineStyleDashed&);
+    };
+    const Change changes[] = {
+        {"width", [](CLineStyleDashed& s) { s.SetWidth(10); }},
+        {"cap", [](CLineStyleDashed& s) { s.SetCap(LineCap::Square); }},
+        {"join", [](CLineStyleDashed& s) { s.SetJoin(LineJoin::Bevel); }},
+        {"ends", [](CLineStyleDashed& s) { s.SetFinishLineEnd(2); }},
+        {"internal", [](CLineStyleDashed& s) { s.SetIsInternalEnds(true); }},
+        {"scale", [](CLineStyleDashed& s) { s.SetScaleWithObject(true); }},
+        {"align", [](CLineStyleDashed& s) { s.SetAlignment(1, 0); }},
+        {"dashes", [](CLineStyleDashed& s) { s.SetSegmentSpacing({100, 60}); }},
+    };
+    for (const Change& c : changes) {
+        CLineStyleDashed other = dashed;
+        c.apply(other);
+        EXPECT_FALSE(other == dashed) << c.what;
+    }
+    EXPECT_FALSE(CLineStyleSolid(3000) == CLineStyleDashed(3000));
+    EXPECT_TRUE(CLineStyle::GetNull().IsNone());
+}
+
+TEST(LineStyle, TransformScalesOnlyScalableStyles)
+{
+    CLineStyleSolid fixed(1000);
+    fixed.Transform(O2DLtBase(2, 0, 0, 0, 8, 0));
+    EXPECT_DOUBLE_EQ(fixed.GetWidth(), 1000);
+    CLineStyleSolid scaled(1000);
+    scaled.SetScaleWithObject(true);
+    scaled.Transform(O2DLtBase(2, 0, 0, 0, 8, 0)); // area factor 16: width factor 4
+    EXPECT_DOUBLE_EQ(scaled.GetWidth(), 4000);
+}
+
+TEST(LineStyle, DashLengthsFollowTheWidth)
+{
+    EXPECT_EQ(CLineStyleDashed(750, {400, 400}).GetDashLengths(), (std::vector<double>{3000, 3000}));
+    EXPECT_EQ(CLineStyleDashed(100, {200}).GetDashLengths(), (std::vector<double>{200, 200}));
+    EXPECT_TRUE(CLineStyleDashed(100, {0, 0}).GetDashLengths().empty());
+    EXPECT_TRUE(CLineStyleDashed(0, {100, 100}).GetDashLengths().empty());
+    EXPECT_TRUE(CLineStyleSolid(100).GetDashLengths().empty());
+}
+
+TEST(LineStyle, SetMaskedTakesOnlyMaskedProperties)
+{
+    CLineStyleSolid target(1000);
+    target.SetCap(LineCap::Round);
+    CLineStyleDashed source(5000, {300, 100});
+    source.SetCap(LineCap::Square);
+    source.SetStartLineEnd(7);
+    source.SetIsInternalEnds(true);
+
+    auto weightOnly = CLineStyle::SetMasked(target, source, kLineWeight);
+    EXPECT_TRUE(weightOnly->IsKindOf(RUNTIME_CLASS(CLineStyleSolid)));
+    EXPECT_DOUBLE_EQ(weightOnly->GetWidth(), 5000);
+    EXPECT_EQ(weightOnly->GetCap(), LineCap::Round);
+    EXPECT_EQ(weightOnly->GetStartLineEnd(), 0);
+
+    auto pattern = CLineStyle::SetMasked(target, source, kLinePattern | kLineStartEnd);
+    ASSERT_TRUE(pattern->IsKindOf(RUNTIME_CLASS(CLineStyleDashed)));
+    EXPECT_DOUBLE_EQ(pattern->GetWidth(), 1000); // weight not masked: the target's
+    EXPECT_EQ(pattern->GetCap(), LineCap::Round);
+    EXPECT_EQ(pattern->GetStartLineEnd(), 7);
+    EXPECT_FALSE(pattern->IsInternalEnds());
+    EXPECT_EQ(static_cast<CLineStyleDashed&>(*pattern).GetSegmentSpacing(), (std::vector<uint16_t>{300, 100}));
+
+    auto none = CLineStyle::SetMasked(target, CLineStyleNone(), kLinePattern);
+    EXPECT_TRUE(none->IsNone());
+}

@@ -91,6 +91,8 @@ public:
     virtual bool ReadExistingObject(IPropHandler* handler, const char* className = nullptr) = 0;
     // The stored class name, empty when none.
     virtual std::string GetClassName() = 0;
+    // Whether an object (or a reference to one) is stored in this node.
+    virtual bool HoldsObject() = 0;
 
     // One string under a tag (null tag: this node).
     virtual bool ReadClass(std::wstring& value, const wchar_t* tag = nullptr) = 0;

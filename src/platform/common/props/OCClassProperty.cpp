@@ -276,6 +276,12 @@ std::string OCClassProperty::GetClassName()
     return it == m_attributes.end() ? std::string() : OCToUtf8(it->second.ToString());
 }
 
+bool OCClassProperty::HoldsObject()
+{
+    Populate();
+    return HasAttribute(OCClassPropertySession::CLASS_TAG) || HasAttribute(OCClassPropertySession::REF_TAG);
+}
+
 bool OCClassProperty::WriteObject(const char* className, const IPropHandler* handler)
 {
     if (!className || !*className || !handler)

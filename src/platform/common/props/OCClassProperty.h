@@ -53,6 +53,7 @@ public:
     void OnReadFailed(int error, IPropHandler*& handler) override;
     bool ReadExistingObject(IPropHandler* handler, const char* className = nullptr) override;
     std::string GetClassName() override;
+    bool HoldsObject() override;
 
     bool ReadClass(std::wstring& value, const wchar_t* tag = nullptr) override;
     void WriteClass(const std::wstring& value, const wchar_t* tag = nullptr) override;

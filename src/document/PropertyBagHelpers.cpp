@@ -1,0 +1,175 @@
+#include "document/PropertyBagHelpers.h"
+
+#include "platform/kernel/IObjectSink.h"
+
+namespace {
+
+bool Read(IClassProperty* prop, const wchar_t* key, CVariant& value)
+{
+    return prop && key && prop->GetAttribute(key, value);
+}
+
+} // namespace
+
+void PropWriteBool(IClassProperty* prop, const wchar_t* key, bool value, bool def)
+{
+    if (value != def || prop->GetSaveDefaults())
+        prop->AddAttribute(key, CVariant(value));
+}
+
+void PropWriteInt(IClassProperty* prop, const wchar_t* key, int32_t value, int32_t def)
+{
+    if (value != def || prop->GetSaveDefaults())
+        prop->AddAttribute(key, CVariant(value));
+}
+
+void PropWriteDword(IClassProperty* prop, const wchar_t* key, uint32_t value, uint32_t def)
+{
+    if (value != def || prop->GetSaveDefaults())
+        prop->AddAttribute(key, CVariant(value));
+}
+
+void PropWriteBoolAlways(IClassProperty* prop, const wchar_t* key, bool value)
+{
+    prop->AddAttribute(key, CVariant(value));
+}
+
+void PropWriteString(IClassProperty* prop, const wchar_t* key, const std::wstring& value)
+{
+    if (!value.empty() || prop->GetSaveDefaults())
+        prop->AddAttribute(key, CVariant(value));
+}
+
+void PropWriteEnum(IClassProperty* prop, const wchar_t* key, int value, int def, const wchar_t* const* names)
+{
+    if (value != def || prop->GetSaveDefaults())
+        PropWriteString(prop, key, Kernel::GetEnumName(value, names));
+}
+
+bool ReadPropertyBool(IClassProperty* prop, const wchar_t* key, bool& value)
+{
+    CVariant v;
+    if (!Read(prop, key, v))
+        return false;
+    value = v.ToBool();
+    return true;
+}
+
+bool ReadPropertyInt(IClassProperty* prop, const wchar_t* key, uint32_t& value)
+{
+    CVariant v;
+    if (!Read(prop, key, v))
+        return false;
+    value = v.ToUInt();
+    return true;
+}
+
+bool ReadPropertyInt(IClassProperty* prop, const wchar_t* key, int32_t& value)
+{
+    uint32_t v = 0;
+    if (!ReadPropertyInt(prop, key, v))
+        return false;
+    value = static_cast<int32_t>(v);
+    return true;
+}
+
+bool PropReadString(IClassProperty* prop, const wchar_t* key, std::wstring& value)
+{
+    CVariant v;
+    if (!Read(prop, key, v))
+        return false;
+    value = v.ToString();
+    return true;
+}
+
+bool PropReadBool(IClassProperty* prop, const wchar_t* key, bool& value, bool def)
+{
+    if (ReadPropertyBool(prop, key, value))
+        return true;
+    if (prop->GetLoadDefaults())
+        value = def;
+    return false;
+}
+
+bool PropReadInt(IClassProperty* prop, const wchar_t* key, int32_t& value, int32_t def)
+{
+    if (ReadPropertyInt(prop, key, value))
+        return true;
+    if (prop->GetLoadDefaults())
+        value = def;
+    return false;
+}
+
+bool PropReadInt(IClassProperty* prop, const wchar_t* key, uint32_t& value, uint32_t def)
+{
+    if (ReadPropertyInt(prop, key, value))
+        return true;
+    if (prop->GetLoadDefaults())
+        value = def;
+    return false;
+}
+
+bool PropReadStringDefault(IClassProperty* prop, const wchar_t* key, std::wstring& value, const std::wstring& def)
+{
+    if (PropReadString(prop, key, value))
+        return true;
+    if (prop->GetLoadDefaults())
+        value = def;
+    return false;
+}
+
+bool PropReadStringOrEmpty(IClassProperty* prop, const wchar_t* key, std::wstring& value)
+{
+    return PropReadStringDefault(prop, key, value, std::wstring());
+}
+
+bool PropReadEnum(IClassProperty* prop, const wchar_t* key, int& value, int def, const wchar_t* const* names)
+{
+    std::wstring name;
+    int found = 0;
+    if (PropReadStringOrEmpty(prop, key, name) && Kernel::GetEnumFromName(name.c_str(), found, names)) {
+        value = found;
+        return true;
+    }
+    if (prop->GetLoadDefaults())
+        value = def;
+    return false;
+}
+
+bool PutChildProperties(IClassProperty* prop, const wchar_t* key, const IPropHandler& object)
+{
+    IClassProperty* node = key ? prop->AddProperty(key) : prop;
+    return object.GetProperties(node);
+}
+
+bool GetChildProperties(IClassProperty* prop, const wchar_t* key, IPropHandler& object)
+{
+    IClassProperty* node = key ? prop->GetChild(key) : prop;
+    return node && object.SetProperties(node);
+}
+
+void WritePropertyObject(IClassProperty* prop, const wchar_t* key, const IPropHandler* object, unsigned flags)
+{
+    if (!object && !(flags & PROP_WRITE_EMPTY) && !prop->GetSaveDefaults())
+        return;
+    IClassProperty* node = key ? prop->AddProperty(key) : prop;
+    if (!object)
+        return;
+    if (const char* className = object->GetOutputRuntimeClassName())
+        node->WriteObject(className, object);
+}
+
+IPropHandler* ReadPropertyHandler(IClassProperty* prop, const wchar_t* key, IObjectSink* sink, int& error)
+{
+    IClassProperty* node = key ? prop->GetChild(key) : prop;
+    if (!node) {
+        error = IClassProperty::READ_MISSING;
+        return nullptr;
+    }
+    IPropHandler* handler = nullptr;
+    if (!node->ReadObject(handler, sink, error)) {
+        node->OnReadFailed(error, handler);
+        return nullptr;
+    }
+    return handler;
+}

@@ -1,0 +1,144 @@
+#pragma once
+// Typed reads and writes of single values, child objects and object lists in a
+// property bag, shared by every persistent class.
+//
+// Rules: a writer with a default writes nothing when the value equals the
+// default and the bag does not save defaults (strings: empty is the default).
+// A reader answers true only when the key is present; when it is missing and
+// the bag loads defaults, the default is stored, else the target is untouched.
+// Object helpers take a null key to mean the node itself.
+
+#include "platform/common/props/IClassProperty.h"
+#include "platform/kernel/EnumNames.h"
+#include "platform/kernel/IPropHandler.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class IObjectSink;
+
+// Flag bit 0 of the object writers: write the entry even for a null object.
+constexpr unsigned PROP_WRITE_EMPTY = 1;
+
+void PropWriteBool(IClassProperty* prop, const wchar_t* key, bool value, bool def);
+void PropWriteInt(IClassProperty* prop, const wchar_t* key, int32_t value, int32_t def);
+void PropWriteDword(IClassProperty* prop, const wchar_t* key, uint32_t value, uint32_t def);
+void PropWriteBoolAlways(IClassProperty* prop, const wchar_t* key, bool value);
+void PropWriteString(IClassProperty* prop, const wchar_t* key, const std::wstring& value);
+void PropWriteEnum(IClassProperty* prop, const wchar_t* key, int value, int def, const wchar_t* const* names);
+
+bool ReadPropertyBool(IClassProperty* prop, const wchar_t* key, bool& value);
+bool ReadPropertyInt(IClassProperty* prop, const wchar_t* key, int32_t& value);
+bool ReadPropertyInt(IClassProperty* prop, const wchar_t* key, uint32_t& value);
+bool PropReadString(IClassProperty* prop, const wchar_t* key, std::wstring& value);
+bool PropReadBool(IClassProperty* prop, const wchar_t* key, bool& value, bool def);
+bool PropReadInt(IClassProperty* prop, const wchar_t* key, int32_t& value, int32_t def);
+bool PropReadInt(IClassProperty* prop, const wchar_t* key, uint32_t& value, uint32_t def);
+bool PropReadStringOrEmpty(IClassProperty* prop, const wchar_t* key, std::wstring& value);
+bool PropReadStringDefault(IClassProperty* prop, const wchar_t* key, std::wstring& value, const std::wstring& def);
+bool PropReadEnum(IClassProperty* prop, const wchar_t* key, int& value, int def, const wchar_t* const* names);
+
+// Enumerations with a Kernel::EnumTraits table.
+template <class E>
+void WriteEnumProperty(IClassProperty* prop, const wchar_t* key, E value, E def)
+{
+    PropWriteEnum(prop, key, static_cast<int>(value), static_cast<int>(def), Kernel::EnumTraits<E>::c_names);
+}
+template <class E>
+bool ReadEnumProperty(IClassProperty* prop, const wchar_t* key, E& value, E def)
+{
+    int v = static_cast<int>(value);
+    bool found = PropReadEnum(prop, key, v, static_cast<int>(def), Kernel::EnumTraits<E>::c_names);
+    value = static_cast<E>(v);
+    return found;
+}
+
+// An embedded object that always exists, in the child `key` (or the node).
+bool PutChildProperties(IClassProperty* prop, const wchar_t* key, const IPropHandler& object);
+bool GetChildProperties(IClassProperty* prop, const wchar_t* key, IPropHandler& object);
+
+// An optional owned object in the child `key` (or the node), by class name.
+void WritePropertyObject(IClassProperty* prop, const wchar_t* key, const IPropHandler* object, unsigned flags = 0);
+
+// Reads the object stored in the child `key` (or the node). On success the new
+// object is handed out; otherwise null, the error (2 when the key is missing)
+// and false, and a half-read object has been cleaned up.
+IPropHandler* ReadPropertyHandler(IClassProperty* prop, const wchar_t* key, IObjectSink* sink, int& error);
+
+template <class T>
+bool ReadPropertyObject(IClassProperty* prop, const wchar_t* key, T*& object, IObjectSink* sink, int& error)
+{
+    object = nullptr;
+    IPropHandler* handler = ReadPropertyHandler(prop, key, sink, error);
+    if (!handler)
+        return false;
+    object = dynamic_cast<T*>(handler);
+    if (!object) {
+        error = IClassProperty::READ_UNKNOWN_CLASS;
+        IClassProperty* node = key ? prop->GetChild(key) : prop;
+        node->OnReadFailed(error, handler);
+        return false;
+    }
+    return true;
+}
+
+// The keeping form: on success the object held before is destroyed; on failure
+// a held object stays and the answer is true.
+template <class T>
+bool ReadPropertyObjectKeep(IClassProperty* prop, const wchar_t* key, T*& object, IObjectSink* sink, int& error)
+{
+    T* held = object;
+    T* read = nullptr;
+    if (ReadPropertyObject(prop, key, read, sink, error)) {
+        if (held != read)
+            delete held;
+        object = read;
+        return true;
+    }
+    object = held;
+    return held != nullptr;
+}
+
+// A list of owned objects (null entries allowed) under the child `key`, one
+// ITEM_TAG element per entry so that positions survive.
+template <class It>
+void WritePropertyObjectList(IClassProperty* prop, const wchar_t* key, It first, It last)
+{
+    if (first == last && !prop->GetSaveDefaults())
+        return;
+    IClassProperty* list = key ? prop->AddProperty(key) : prop;
+    for (; first != last; ++first)
+        WritePropertyObject(list, IClassProperty::ITEM_TAG, *first, PROP_WRITE_EMPTY);
+}
+template <class T>
+void WritePropertyObjectList(IClassProperty* prop, const wchar_t* key, const std::vector<T*>& list)
+{
+    WritePropertyObjectList(prop, key, list.begin(), list.end());
+}
+
+// Replaces the list's objects by the stored ones (a failed item is a null
+// entry); true only when every item read. A missing key leaves the list unless
+// the bag loads defaults, which empties it.
+template <class T>
+bool ReadPropertyObjectList(IClassProperty* prop, const wchar_t* key, std::vector<T*>& list)
+{
+    IClassProperty* node = key ? prop->GetChild(key) : prop;
+    if (!node && !prop->GetLoadDefaults())
+        return false;
+    for (T* entry : list)
+        delete entry;
+    list.clear();
+    if (!node)
+        return false;
+    bool all = true;
+    for (IClassProperty* item : node->GetChildren(IClassProperty::ITEM_TAG)) {
+        T* object = nullptr;
+        int error = 0;
+        // An empty item is a null entry written on purpose, not a failure.
+        if (item->HoldsObject() && !ReadPropertyObjectKeep(item, nullptr, object, nullptr, error))
+            all = false;
+        list.push_back(object);
+    }
+    return all;
+}

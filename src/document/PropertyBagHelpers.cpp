@@ -9,24 +9,41 @@ bool Read(IClassProperty* prop, const wchar_t* key, CVariant& value)
     return prop && key && prop->GetAttribute(key, value);
 }
 
+// The write-unless-default rule.
+template <class T>
+void WriteUnlessDefault(IClassProperty* prop, const wchar_t* key, T value, T def)
+{
+    if (value != def || prop->GetSaveDefaults())
+        prop->AddAttribute(key, CVariant(value));
+}
+
+// The read-with-default rule over a plain reader.
+template <class T>
+bool ReadWithDefault(IClassProperty* prop, const wchar_t* key, T& value, const T& def,
+                     bool (*reader)(IClassProperty*, const wchar_t*, T&))
+{
+    if (reader(prop, key, value))
+        return true;
+    if (prop->GetLoadDefaults())
+        value = def;
+    return false;
+}
+
 } // namespace
 
 void PropWriteBool(IClassProperty* prop, const wchar_t* key, bool value, bool def)
 {
-    if (value != def || prop->GetSaveDefaults())
-        prop->AddAttribute(key, CVariant(value));
+    WriteUnlessDefault(prop, key, value, def);
 }
 
 void PropWriteInt(IClassProperty* prop, const wchar_t* key, int32_t value, int32_t def)
 {
-    if (value != def || prop->GetSaveDefaults())
-        prop->AddAttribute(key, CVariant(value));
+    WriteUnlessDefault(prop, key, value, def);
 }
 
 void PropWriteDword(IClassProperty* prop, const wchar_t* key, uint32_t value, uint32_t def)
 {
-    if (value != def || prop->GetSaveDefaults())
-        prop->AddAttribute(key, CVariant(value));
+    WriteUnlessDefault(prop, key, value, def);
 }
 
 void PropWriteBoolAlways(IClassProperty* prop, const wchar_t* key, bool value)
@@ -84,38 +101,22 @@ bool PropReadString(IClassProperty* prop, const wchar_t* key, std::wstring& valu
 
 bool PropReadBool(IClassProperty* prop, const wchar_t* key, bool& value, bool def)
 {
-    if (ReadPropertyBool(prop, key, value))
-        return true;
-    if (prop->GetLoadDefaults())
-        value = def;
-    return false;
+    return ReadWithDefault(prop, key, value, def, ReadPropertyBool);
 }
 
 bool PropReadInt(IClassProperty* prop, const wchar_t* key, int32_t& value, int32_t def)
 {
-    if (ReadPropertyInt(prop, key, value))
-        return true;
-    if (prop->GetLoadDefaults())
-        value = def;
-    return false;
+    return ReadWithDefault<int32_t>(prop, key, value, def, ReadPropertyInt);
 }
 
 bool PropReadInt(IClassProperty* prop, const wchar_t* key, uint32_t& value, uint32_t def)
 {
-    if (ReadPropertyInt(prop, key, value))
-        return true;
-    if (prop->GetLoadDefaults())
-        value = def;
-    return false;
+    return ReadWithDefault<uint32_t>(prop, key, value, def, ReadPropertyInt);
 }
 
 bool PropReadStringDefault(IClassProperty* prop, const wchar_t* key, std::wstring& value, const std::wstring& def)
 {
-    if (PropReadString(prop, key, value))
-        return true;
-    if (prop->GetLoadDefaults())
-        value = def;
-    return false;
+    return ReadWithDefault(prop, key, value, def, PropReadString);
 }
 
 bool PropReadStringOrEmpty(IClassProperty* prop, const wchar_t* key, std::wstring& value)

@@ -1,15 +1,33 @@
 #include "platform/common/config/OCAttributesMgr.h"
 
 #include "platform/classlib/CArchive.h"
+#include "platform/classlib/CMemFile.h"
 #include "platform/common/config/OCObjectClone.h"
+#include "platform/common/props/IClassProperty.h"
+#include "platform/common/props/IPropSession.h"
+#include "platform/common/props/OCClassPropertySession.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cwchar>
 
-VT_IMPLEMENT_DYNCREATE(OCAttributesMgr, CObject)
+VT_IMPLEMENT_SERIAL(OCAttributesMgr, CObject, VERSIONABLE_SCHEMA | 10)
 
 namespace {
+
+const wchar_t kValues[] = L"Values";
+const wchar_t kObjects[] = L"Objects";
+// An object that has no property form travels as an object-archive record.
+const wchar_t kArchiveRecord[] = L"Archive";
+
+std::string ArchiveRecord(const CObject& object)
+{
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    ar.WriteObject(&object);
+    ar.Close();
+    return file.Detach();
+}
 
 wchar_t Lower(wchar_t c)
 {
@@ -232,4 +250,168 @@ bool OCAttributesMgr::ParseRect(std::wstring_view text, OCAttrRect& rect)
     }
     rect = parsed;
     return true;
+}
+
+bool OCAttributesMgr::GetProperties(IClassProperty* node) const
+{
+    if (!node)
+        return false;
+    IClassProperty* values = node->AddProperty(kValues);
+    IClassProperty* objects = nullptr;
+    bool ok = true;
+    for (const auto& [key, value] : m_values) {
+        if (const auto* object = std::get_if<std::unique_ptr<CObject>>(&value)) {
+            if (!objects)
+                objects = node->AddProperty(kObjects);
+            IClassProperty* child = objects->AddProperty(key);
+            if (const auto* handler = dynamic_cast<const IPropHandler*>(object->get()))
+                ok = child->WriteObject(handler->GetOutputRuntimeClassName(), handler) && ok;
+            else if ((*object)->IsSerializable())
+                child->AddAttribute(kArchiveRecord, CVariant::FromBytes(ArchiveRecord(**object)));
+            continue;
+        }
+        std::visit(
+            [&](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, int>)
+                    values->AddAttribute(key, CVariant(static_cast<int32_t>(v)));
+                else if constexpr (!std::is_same_v<T, std::unique_ptr<CObject>>)
+                    values->AddAttribute(key, CVariant(v));
+            },
+            value);
+    }
+    return ok;
+}
+
+void OCAttributesMgr::ReadObjectSetting(IClassProperty* child)
+{
+    const std::wstring& key = child->GetName();
+    CVariant record;
+    if (child->GetAttribute(kArchiveRecord, record) && record.GetBytes()) {
+        try {
+            CMemFile file(*record.GetBytes());
+            CArchive ar(&file, CArchive::load);
+            Set(key, std::unique_ptr<CObject>(ar.ReadNewObject()));
+        } catch (const CException&) {
+            if (IPropSession* session = child->GetSession())
+                session->AddWarning(L"The setting \"" + key + L"\" could not be read.");
+        }
+        return;
+    }
+    IPropHandler* handler = nullptr;
+    int error = 0;
+    if (!child->ReadObject(handler, nullptr, error)) {
+        child->OnReadFailed(error, handler);
+        return;
+    }
+    // Adopt only an object stored in this node; one reached by reference
+    // belongs to whoever stored it, so the setting takes a copy.
+    const IClassProperty* storedAt = nullptr;
+    auto* session = dynamic_cast<OCClassPropertySession*>(child->GetSession());
+    const bool owned = !session || !session->HoldsObject(handler, &storedAt) || storedAt == child;
+    auto* object = dynamic_cast<CObject*>(handler);
+    if (!object) {
+        if (owned)
+            delete handler;
+        return;
+    }
+    if (owned) {
+        Set(key, std::unique_ptr<CObject>(object));
+    } else {
+        Set(key, *object);
+    }
+}
+
+bool OCAttributesMgr::SetProperties(IClassProperty* node)
+{
+    if (!node)
+        return false;
+    if (IClassProperty* values = node->GetChild(kValues)) {
+        for (const auto& [key, value] : values->GetAttributes()) {
+            switch (value.GetType()) {
+            case CVariant::Type::Bool: Set(key, value.ToBool()); break;
+            case CVariant::Type::Double: Set(key, value.ToDouble()); break;
+            case CVariant::Type::String: Set(key, *value.GetStringPtr()); break;
+            default:
+                if (value.IsInteger())
+                    Set(key, value.ToInt());
+                break;
+            }
+        }
+    }
+    if (IClassProperty* objects = node->GetChild(kObjects))
+        for (IClassProperty* child : objects->GetAllChildren())
+            ReadObjectSetting(child);
+    return true;
+}
+
+void OCAttributesMgr::Serialize(CArchive& ar)
+{
+    constexpr uint8_t kInt = 1, kBool = 2, kDouble = 3, kString = 4, kObject = 5;
+    if (ar.IsStoring()) {
+        ar.WriteCount(m_values.size());
+        for (const auto& [key, value] : m_values) {
+            ar << key;
+            std::visit(
+                [&](const auto& v) {
+                    using T = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<T, int>)
+                        ar << kInt << static_cast<int32_t>(v);
+                    else if constexpr (std::is_same_v<T, bool>)
+                        ar << kBool << v;
+                    else if constexpr (std::is_same_v<T, double>)
+                        ar << kDouble << v;
+                    else if constexpr (std::is_same_v<T, std::wstring>)
+                        ar << kString << std::wstring_view(v);
+                    else
+                        ar << kObject << static_cast<const CObject*>(v.get());
+                },
+                value);
+        }
+        return;
+    }
+    // Read everything first: a damaged record changes nothing.
+    std::map<std::wstring, Value, LessNoCase> read;
+    const uint64_t count = ar.ReadCount(2);
+    for (uint64_t i = 0; i < count; ++i) {
+        std::wstring key;
+        uint8_t type = 0;
+        ar >> key >> type;
+        switch (type) {
+        case kInt: {
+            int32_t v = 0;
+            ar >> v;
+            read.insert_or_assign(key, static_cast<int>(v));
+            break;
+        }
+        case kBool: {
+            bool v = false;
+            ar >> v;
+            read.insert_or_assign(key, v);
+            break;
+        }
+        case kDouble: {
+            double v = 0;
+            ar >> v;
+            read.insert_or_assign(key, v);
+            break;
+        }
+        case kString: {
+            std::wstring v;
+            ar >> v;
+            read.insert_or_assign(key, std::move(v));
+            break;
+        }
+        case kObject: {
+            std::unique_ptr<CObject> v(ar.ReadNewObject());
+            if (v)
+                read.insert_or_assign(key, std::move(v));
+            break;
+        }
+        default:
+            ar.ThrowArchive(CArchiveException::genericException);
+        }
+    }
+    for (auto& [key, value] : read)
+        m_values.insert_or_assign(key, std::move(value));
 }

@@ -10,6 +10,7 @@
 
 #include "platform/classlib/CObject.h"
 #include "platform/common/config/OCConfigurable.h"
+#include "platform/kernel/IPropHandler.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,8 +31,8 @@ struct OCAttrRect {
     bool operator==(const OCAttrRect&) const = default;
 };
 
-class OCAttributesMgr : public CObject, public OCConfigurable {
-    VT_DECLARE_DYNCREATE(OCAttributesMgr)
+class OCAttributesMgr : public CObject, public OCConfigurable, public virtual IPropHandler {
+    VT_DECLARE_SERIAL(OCAttributesMgr)
 public:
     enum class Type { None, Int, Bool, Double, String, Object };
 
@@ -88,6 +89,15 @@ public:
     bool SaveConfiguration(const std::wstring& key) override { return false; }
     bool LoadConfiguration(const std::wstring& key) override { return false; }
 
+    // Property form: scalars are typed attributes of the child "Values", named
+    // by key; objects are children of "Objects", named by key. Reading merges
+    // into the values already held.
+    bool GetProperties(IClassProperty* node) const override;
+    bool SetProperties(IClassProperty* node) override;
+    const char* GetRuntimeClassName() const override { return GetRuntimeClass()->m_lpszClassName; }
+    // Archive form: a count, then per key its name, a type byte and the value.
+    void Serialize(CArchive& ar) override;
+
     static std::wstring FormatRect(const OCAttrRect& rect);
     static bool ParseRect(std::wstring_view text, OCAttrRect& rect);
 
@@ -103,6 +113,7 @@ private:
     template <class T>
     bool GetAs(std::wstring_view key, T& value) const;
     std::unique_ptr<CObject> Copy(const CObject& object, const CObject* context) const;
+    void ReadObjectSetting(IClassProperty* child);
 
     std::map<std::wstring, Value, LessNoCase> m_values;
 };

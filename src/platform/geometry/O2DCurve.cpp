@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/classlib/CArchive.h"
+#include "platform/common/props/IClassProperty.h"
 #include "platform/geometry/O2DArrayPoint.h"
 #include "platform/geometry/O2DArchive.h"
 #include "platform/geometry/O2DCoord.h"
@@ -259,4 +260,40 @@ void O2DCurve::Serialize(CArchive& ar) {
   std::vector<uint16_t> types(points.size());
   for (uint16_t& t : types) ar >> t;
   SetData(std::move(points), std::move(types), closed);
+}
+
+bool O2DCurve::GetProperties(IClassProperty* node) const {
+  if (!node) return false;
+  node->AddAttribute(L"Closed", CVariant(m_closed));
+  std::vector<CVariantPoint> pts(m_points.size());
+  for (size_t i = 0; i < m_points.size(); ++i) pts[i] = {m_points[i].x, m_points[i].y};
+  node->AddAttribute(L"Points", CVariant(std::move(pts)));
+  std::string types(m_types.size() * 2, '\0');
+  for (size_t i = 0; i < m_types.size(); ++i) {
+    types[2 * i] = static_cast<char>(m_types[i] & 0xFF);
+    types[2 * i + 1] = static_cast<char>(m_types[i] >> 8);
+  }
+  node->AddAttribute(L"Types", CVariant::FromBytes(std::move(types)));
+  return true;
+}
+
+bool O2DCurve::SetProperties(IClassProperty* node) {
+  if (!node) return false;
+  CVariant closed, points, types;
+  std::vector<CVariantPoint> pts;
+  if (!node->GetAttribute(L"Points", points) || points.GetArray(pts) < 0) {
+    // A curve without points is written with an empty array; no array at all is damage.
+    return false;
+  }
+  const std::string* bytes = node->GetAttribute(L"Types", types) ? types.GetBytes() : nullptr;
+  if (!bytes || bytes->size() != pts.size() * 2) return false;
+  std::vector<CPoint> p(pts.size());
+  std::vector<uint16_t> t(pts.size());
+  for (size_t i = 0; i < pts.size(); ++i) {
+    p[i] = {pts[i].x, pts[i].y};
+    t[i] = static_cast<uint16_t>(static_cast<uint8_t>((*bytes)[2 * i]) | (static_cast<uint8_t>((*bytes)[2 * i + 1]) << 8));
+  }
+  const bool isClosed = node->GetAttribute(L"Closed", closed) && closed.ToBool();
+  SetData(std::move(p), std::move(t), isClosed);
+  return true;
 }

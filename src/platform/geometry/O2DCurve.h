@@ -8,6 +8,7 @@
 #include "platform/geometry/OCAngle.h"
 
 class CArchive;
+class IClassProperty;
 class O2DArrayPoint;
 class O2DLtBase;
 class O2DPolyPolygon;
@@ -105,6 +106,11 @@ class O2DCurve {
 
   // The archive record: schema, closed flag, the points, then their type words.
   void Serialize(CArchive& ar);
+  // The property form: "Closed", "Points" (a point array) and "Types" (the
+  // type words as little-endian bytes). Reading refuses a node whose arrays
+  // do not match and then leaves the curve as it was.
+  bool GetProperties(IClassProperty* node) const;
+  bool SetProperties(IClassProperty* node);
 
   bool operator==(const O2DCurve& o) const {
     return m_closed == o.m_closed && m_points == o.m_points && m_types == o.m_types;

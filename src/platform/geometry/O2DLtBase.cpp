@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/classlib/CArchive.h"
+#include "platform/common/props/IClassProperty.h"
 #include "platform/geometry/O2DArchive.h"
 #include "platform/geometry/O2DCoord.h"
 #include "platform/geometry/O2DNumberText.h"
@@ -98,5 +99,51 @@ bool O2DLtBase::PairFromVariant(const CVariant& var, double& a, double& b) {
   if (!O2DNumberText::Parse(var.ToString(), v, 2)) return false;
   a = v[0];
   b = v[1];
+  return true;
+}
+
+namespace {
+
+const wchar_t* const kMatrixNames[6] = {L"m11", L"m12", L"m13", L"m21", L"m22", L"m23"};
+
+bool ReadFinite(IClassProperty* node, const wchar_t* name, double& out) {
+  CVariant v;
+  if (!node->GetAttribute(name, v) || v.IsEmpty()) return false;
+  const double d = v.ToDouble();
+  if (!std::isfinite(d)) return false;
+  out = d;
+  return true;
+}
+
+}  // namespace
+
+bool O2DLtBase::MatrixToProperties(IClassProperty* node) const {
+  if (!node) return false;
+  const double v[6] = {m11, m12, m13, m21, m22, m23};
+  for (int i = 0; i < 6; ++i) node->AddAttribute(kMatrixNames[i], CVariant(v[i]));
+  return true;
+}
+
+bool O2DLtBase::MatrixFromProperties(IClassProperty* node) {
+  if (!node) return false;
+  double v[6];
+  for (int i = 0; i < 6; ++i) {
+    if (!ReadFinite(node, kMatrixNames[i], v[i])) return false;
+  }
+  m11 = v[0]; m12 = v[1]; m13 = v[2];
+  m21 = v[3]; m22 = v[4]; m23 = v[5];
+  return true;
+}
+
+void O2DLtBase::PairToProperties(IClassProperty* node, const wchar_t* na, double a, const wchar_t* nb, double b) {
+  node->AddAttribute(na, CVariant(a));
+  node->AddAttribute(nb, CVariant(b));
+}
+
+bool O2DLtBase::PairFromProperties(IClassProperty* node, const wchar_t* na, double& a, const wchar_t* nb, double& b) {
+  double va, vb;
+  if (!node || !ReadFinite(node, na, va) || !ReadFinite(node, nb, vb)) return false;
+  a = va;
+  b = vb;
   return true;
 }

@@ -5,6 +5,7 @@
 #include "platform/geometry/O2DDblPoint.h"
 
 class CArchive;
+class IClassProperty;
 class CVariant;
 class O2DLtGeneral;
 
@@ -65,6 +66,11 @@ class O2DLtBase {
   static void SerializePair(CArchive& ar, double& a, double& b);
   static CVariant PairToVariant(double a, double b);
   static bool PairFromVariant(const CVariant& v, double& a, double& b);
+  // Property forms: named double attributes for the entries.
+  bool MatrixToProperties(IClassProperty* node) const;
+  bool MatrixFromProperties(IClassProperty* node);
+  static void PairToProperties(IClassProperty* node, const wchar_t* na, double a, const wchar_t* nb, double b);
+  static bool PairFromProperties(IClassProperty* node, const wchar_t* na, double& a, const wchar_t* nb, double& b);
 
   double m11 = 1, m12 = 0, m13 = 0;
   double m21 = 0, m22 = 1, m23 = 0;

@@ -39,6 +39,10 @@ class O2DLtGeneral : public O2DLtBase {
   // then leaves the transform as it was.
   CVariant ToVariant() const;
   bool FromVariant(const CVariant& v) { return MatrixFromVariant(v); }
+  // The property form: attributes "m11" to "m23" as doubles; all six must
+  // be there and finite, else the transform stays as it was.
+  bool GetProperties(IClassProperty* node) const { return MatrixToProperties(node); }
+  bool SetProperties(IClassProperty* node) { return MatrixFromProperties(node); }
 
   // Splits the transform into a scale, then a rotation, then a move (the
   // rotation nearest to the linear part). A mirror shows as a negative x

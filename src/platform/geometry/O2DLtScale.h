@@ -24,5 +24,8 @@ class O2DLtScale : public O2DLtBase {
   void Serialize(CArchive& ar) { SerializePair(ar, m11, m22); }
   CVariant ToVariant() const;
   bool FromVariant(const CVariant& v);
+  // The property form: attributes "sx" and "sy".
+  bool GetProperties(IClassProperty* node) const;
+  bool SetProperties(IClassProperty* node);
   O2DLtScale GetInverse() const { return O2DLtScale(m11 != 0 ? 1 / m11 : 0, m22 != 0 ? 1 / m22 : 0); }
 };

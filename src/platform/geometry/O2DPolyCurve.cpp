@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/classlib/CArchive.h"
+#include "platform/common/props/IClassProperty.h"
 #include "platform/geometry/O2DArrayPoint.h"
 #include "platform/geometry/O2DArchive.h"
 #include "platform/geometry/O2DCoord.h"
@@ -90,4 +91,22 @@ void O2DPolyCurve::ExpandAdaptive(O2DArrayPoint& out, double tolerance) const {
 void O2DPolyCurve::Serialize(CArchive& ar) {
   // Each record takes at least a schema, a flag or count, and a count.
   O2DArchive::Records(ar, m_curves, 6);
+}
+
+bool O2DPolyCurve::GetProperties(IClassProperty* node) const {
+  if (!node) return false;
+  for (const O2DCurve& c : m_curves) {
+    if (!c.GetProperties(node->AddProperty(L"Curve"))) return false;
+  }
+  return true;
+}
+
+bool O2DPolyCurve::SetProperties(IClassProperty* node) {
+  if (!node) return false;
+  std::vector<O2DCurve> curves;
+  for (IClassProperty* child : node->GetChildren(L"Curve")) {
+    if (!curves.emplace_back().SetProperties(child)) return false;
+  }
+  m_curves.swap(curves);
+  return true;
 }

@@ -5,6 +5,7 @@
 #include "platform/geometry/O2DCurve.h"
 
 class CArchive;
+class IClassProperty;
 class O2DArrayPoint;
 class O2DLtBase;
 class O2DPolyPolygon;
@@ -52,6 +53,10 @@ class O2DPolyCurve {
 
   // The archive record: schema, the sub-curve count, then each sub-curve's record.
   void Serialize(CArchive& ar);
+  // The property form: one child "Curve" per sub-curve, in order. Reading
+  // fails (leaving this unchanged) when any sub-curve fails.
+  bool GetProperties(IClassProperty* node) const;
+  bool SetProperties(IClassProperty* node);
 
   bool operator==(const O2DPolyCurve&) const = default;
 

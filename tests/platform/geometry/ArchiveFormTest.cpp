@@ -5,6 +5,9 @@
 #include "GeometryTestShapes.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
+#include "platform/common/OCStringConv.h"
+#include "platform/common/props/OCClassProperty.h"
+#include "platform/common/props/OCPropertyXml.h"
 #include "platform/geometry/O2DLtGeneral.h"
 #include "platform/geometry/O2DPolyCurve.h"
 #include "platform/geometry/O2DPolyPolyCurve.h"
@@ -109,4 +112,55 @@ TEST(PropertyForms, TransformsAsVariants) {
     EXPECT_FALSE(keep.FromVariant(CVariant(bad))) << bad;
     EXPECT_TRUE(keep == O2DLtGeneral(1, 2, 3, 4, 5, 6));
   }
+}
+
+TEST(PropertyForms, CurvesAndTransformsInAPropertyBag) {
+  O2DPolyCurve pc = SampleCurve();
+  OCClassProperty node(L"ClipArea");
+  ASSERT_TRUE(pc.GetProperties(&node));
+  O2DPolyCurve back;
+  back.AddRect(CRect(9, 9, 10, 10));
+  ASSERT_TRUE(back.SetProperties(&node));
+  EXPECT_TRUE(back == pc);
+  // The same through the stored XML text.
+  std::string xml;
+  std::wstring error;
+  ASSERT_TRUE(OCPropertyXml::Write(node, xml, {}, error));
+  const auto reread = OCPropertyXml::Read(xml, nullptr, error);
+  ASSERT_TRUE(reread) << OCToUtf8(error);
+  O2DPolyCurve fromXml;
+  ASSERT_TRUE(fromXml.SetProperties(reread.get()));
+  EXPECT_TRUE(fromXml == pc);
+
+  const O2DLtGeneral g = O2DLtRotate(0.5) * O2DLtTranslate(10, -20);
+  OCClassProperty tnode(L"Transform");
+  ASSERT_TRUE(g.GetProperties(&tnode));
+  O2DLtGeneral gb;
+  ASSERT_TRUE(gb.SetProperties(&tnode));
+  EXPECT_TRUE(gb == g);
+  O2DLtScale s(2, 3), sb;
+  OCClassProperty snode(L"Scale");
+  ASSERT_TRUE(s.GetProperties(&snode));
+  ASSERT_TRUE(sb.SetProperties(&snode));
+  EXPECT_TRUE(sb == s);
+}
+
+TEST(PropertyForms, DamagedNodesLeaveTheValueAlone) {
+  O2DPolyCurve pc = SampleCurve();
+  OCClassProperty node(L"ClipArea");
+  ASSERT_TRUE(pc.GetProperties(&node));
+  // Types that do not match the points.
+  node.GetChildren(L"Curve")[1]->AddAttribute(L"Types", CVariant::FromBytes("\x11"));
+  O2DPolyCurve keep;
+  keep.AddRect(CRect(0, 0, 5, 5));
+  const O2DPolyCurve before = keep;
+  EXPECT_FALSE(keep.SetProperties(&node));
+  EXPECT_TRUE(keep == before);
+
+  OCClassProperty tnode(L"Transform");
+  O2DLtGeneral(1, 2, 3, 4, 5, 6).GetProperties(&tnode);
+  tnode.RemoveAttribute(L"m22");
+  O2DLtGeneral t;
+  EXPECT_FALSE(t.SetProperties(&tnode));
+  EXPECT_TRUE(t.IsIdentity());
 }

@@ -155,12 +155,16 @@ struct Writer {
         if (!plain)
             el.append_attribute(kNodeName).set_value(OCToUtf8(Escape(name)).c_str());
 
-        if (!isRoot && (node.HasForkedFileName() || splitChild)) {
+        if (!isRoot && onFork && (node.HasForkedFileName() || splitChild)) {
             onFork(node); // sets a fork name for a split child
             el.append_attribute(kFork).set_value(OCToUtf8(node.GetForkedFileName()).c_str());
             return true;
         }
 
+        if (!node.Populate()) {
+            error = L"fork \"" + node.GetForkedFileName() + L"\" could not be loaded";
+            return false;
+        }
         std::string types;
         for (auto& [key, value] : node.GetAttributes()) {
             auto [text, code] = ValueForm(value);

@@ -23,6 +23,7 @@ constexpr int kMaxDepth = 1000;
 
 // Called for each node below the root that goes to a fork of its own (its
 // forked file name is set); the writer writes a placeholder in its place.
+// Without a sink every subtree is written in place.
 using ForkSink = std::function<void(OCClassProperty& node)>;
 
 // The XML text of a tree; false (with a reason) when it is too deep.

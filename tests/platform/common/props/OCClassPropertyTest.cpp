@@ -3,9 +3,12 @@
 #include "platform/common/archive/OCCompressionArchive.h"
 #include "platform/common/props/OCBinaryMarshall.h"
 #include "platform/common/props/OCClassPropertySession.h"
+#include "platform/common/props/OCPropertyRegistry.h"
 #include "platform/common/props/OCPropertyXml.h"
 #include "platform/common/props/OCXmlForks.h"
 #include "platform/kernel/IObjectSink.h"
+#include "platform/system/OCRegistry.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -381,4 +384,38 @@ TEST_F(PropsTest, SessionValuesAndStringItems)
     EXPECT_FALSE(node->ReadClass(text, L"Missing"));
     s->SetClassList({"PtShape", "NotRegistered"});
     EXPECT_FALSE(s->ValidateClassList());
+}
+
+TEST_F(PropsTest, TreesKeptInTheSettingsStore)
+{
+    vt::test::TempDir dir;
+    OCRegistry registry(L"Test", {dir / "settings.conf"}, false);
+    Session out = OCClassPropertySession::Create();
+    IClassProperty* tree = out->CreateProperty(L"Toolbars");
+    tree->AddAttribute(L"Count", CVariant(int32_t(2)));
+    IClassProperty* bar = tree->AddProperty(IClassProperty::ITEM_TAG);
+    bar->AddAttribute(L"Name", CVariant(L"Standard \"main\"\n"));
+    bar->SetForkedFileName(L"kept-in-place");
+    bar->AddProperty(L"Button")->AddAttribute(L"Id", CVariant(uint32_t(33037)));
+    ASSERT_TRUE(SavePropertiesToRegistry(tree, registry, L"Layout\\Bars", L"Tree"));
+
+    OCRegistry reread(L"Test", {dir / "settings.conf"}, true);
+    Session in = OCClassPropertySession::Create();
+    IClassProperty* loaded = in->CreateProperty(L"Toolbars");
+    loaded->AddAttribute(L"Stale", CVariant(true));
+    ASSERT_TRUE(LoadPropertiesFromRegistry(loaded, reread, L"Layout\\Bars", L"Tree"));
+    EXPECT_FALSE(loaded->HasAttribute(L"Stale"));
+    EXPECT_EQ(loaded->GetAttributeInt(L"Count"), 2);
+    IClassProperty* item = loaded->GetChild(IClassProperty::ITEM_TAG);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetAttributeStr(L"Name"), L"Standard \"main\"\n");
+    CVariant id;
+    ASSERT_TRUE(item->GetChild(L"Button")->GetAttribute(L"Id", id));
+    EXPECT_EQ(id, CVariant(uint32_t(33037)));
+
+    EXPECT_FALSE(LoadPropertiesFromRegistry(loaded, reread, L"Layout\\Bars", L"Missing"));
+    ASSERT_TRUE(registry.Set(L"Layout\\Bars", L"Broken", L"<Toolbars><x></Toolbars>"));
+    OCRegistry damaged(L"Test", {dir / "settings.conf"}, true);
+    EXPECT_FALSE(LoadPropertiesFromRegistry(loaded, damaged, L"Layout\\Bars", L"Broken"));
+    EXPECT_EQ(loaded->GetAttributeInt(L"Count"), 2); // untouched
 }

@@ -1,8 +1,9 @@
 #include "platform/common/archive/OCCompressionArchive.h"
 
+#include "platform/common/OCAtomicFile.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/common/archive/OCArchiveName.h"
-#include "platform/common/archive/OCAtomicFile.h"
+#include "platform/common/archive/OCTempFile.h"
 
 #include <zip.h>
 
@@ -689,8 +690,9 @@ bool OCCompressionArchive::ExtractToFolder(std::string_view name)
         SetError(OCArchiveError::UnsafeName, L"The entry " + QuoteName(key) + L" would be written outside " + Quote(m_basePath));
         return false;
     }
-    if (!OCWriteFileAtomically(folder / target.filename(), bytes, ec)) {
-        SetError(OCArchiveError::WriteFailed, L"The file " + Quote(target) + L" cannot be written (" + OCFromUtf8(ec.message()) + L")");
+    std::string why;
+    if (!OCAtomicFile::Write(folder / target.filename(), bytes, &why)) {
+        SetError(OCArchiveError::WriteFailed, L"The file " + Quote(target) + L" cannot be written (" + OCFromUtf8(why) + L")");
         return false;
     }
     return true;
@@ -744,7 +746,7 @@ bool OCCompressionArchive::FinishFile(bool abort)
         return false;
     }
     // libzip removes a file that ends up without entries.
-    if (!fs::exists(m_tempPath, ec) && !OCWriteFileAtomically(m_tempPath, kEmptyArchive, ec)) {
+    if (!fs::exists(m_tempPath, ec) && !OCAtomicFile::Write(m_tempPath, kEmptyArchive)) {
         SetError(OCArchiveError::WriteFailed, L"The file " + Quote(m_path) + L" cannot be written");
         return false;
     }

@@ -1,4 +1,4 @@
-#include "platform/common/archive/OCAtomicFile.h"
+#include "platform/common/archive/OCTempFile.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -66,34 +66,4 @@ bool OCCommitTempFile(const fs::path& temp, const fs::path& target, std::error_c
     SyncPath(folder.empty() ? fs::path(".") : folder, O_RDONLY | O_DIRECTORY);
     ec.clear();
     return true;
-}
-
-bool OCWriteFileAtomically(const fs::path& target, std::string_view bytes, std::error_code& ec)
-{
-    fs::path temp = OCMakeTempFileNear(target, ec);
-    if (temp.empty())
-        return false;
-    int fd = ::open(temp.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    bool ok = fd >= 0;
-    size_t done = 0;
-    while (ok && done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        if (ok)
-            done += static_cast<size_t>(n);
-    }
-    if (!ok)
-        ec = LastError();
-    if (fd >= 0 && ::close(fd) != 0 && ok) {
-        ok = false;
-        ec = LastError();
-    }
-    if (!ok) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        return false;
-    }
-    return OCCommitTempFile(temp, target, ec);
 }

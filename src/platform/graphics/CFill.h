@@ -58,6 +58,8 @@ public:
     // A new cairo pattern for the fill in its own coordinates, or null when it
     // paints nothing. A transparency's pattern carries its opacities as alpha.
     virtual cairo_pattern_t* CreatePattern(const CPaintOptions& options) const { return nullptr; }
+    // True when CreatePattern reads the painted area (measuring it costs time).
+    virtual bool NeedsArea() const { return false; }
 
     // The shared none fill, for callers that must answer a fill when there is none.
     static const CFill& GetNull();

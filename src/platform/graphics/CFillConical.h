@@ -15,6 +15,7 @@ public:
         SetControlPoints({centre, direction});
     }
     cairo_pattern_t* CreatePattern(const CPaintOptions& options) const override;
+    bool NeedsArea() const override { return true; }
 
 protected:
     cairo_pattern_t* CreateGeometry() const override;

@@ -30,15 +30,17 @@ void CRenderContext::Flush()
 void CRenderContext::Paint(const CGDIBrush& brush, bool stroke)
 {
     cairo_t* cr = Cairo();
-    double x1, y1, x2, y2;
-    if (stroke)
-        cairo_stroke_extents(cr, &x1, &y1, &x2, &y2);
-    else
-        cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
-    cairo_pattern_t* pattern = brush.GetFill().CreatePattern(CurrentPaint({x1, y1, x2, y2}));
+    const CFill* transparency = brush.GetTransparency();
+    O2DDblRect area;
+    if (brush.GetFill().NeedsArea() || (transparency && transparency->NeedsArea())) {
+        if (stroke)
+            cairo_stroke_extents(cr, &area.left, &area.top, &area.right, &area.bottom);
+        else
+            cairo_fill_extents(cr, &area.left, &area.top, &area.right, &area.bottom);
+    }
+    cairo_pattern_t* pattern = brush.GetFill().CreatePattern(CurrentPaint(area));
     if (!pattern)
         return;
-    const CFill* transparency = brush.GetTransparency();
     const auto* flat = dynamic_cast<const CTransparencyFlat*>(transparency);
     if (!transparency || flat) {
         // The common case: one operation straight onto the device.
@@ -52,7 +54,7 @@ void CRenderContext::Paint(const CGDIBrush& brush, bool stroke)
             cairo_set_source(cr, pattern);
             stroke ? cairo_stroke_preserve(cr) : cairo_fill_preserve(cr);
         }
-    } else if (cairo_pattern_t* mask = transparency->CreatePattern(CurrentPaint({x1, y1, x2, y2}))) {
+    } else if (cairo_pattern_t* mask = transparency->CreatePattern(CurrentPaint(area))) {
         cairo_push_group(cr);
         cairo_set_source(cr, pattern);
         stroke ? cairo_stroke_preserve(cr) : cairo_fill_preserve(cr);

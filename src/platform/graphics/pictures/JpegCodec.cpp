@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include "platform/graphics/pictures/BitmapConvert.h"
 #include "platform/graphics/pictures/CPictureException.h"

@@ -1,6 +1,7 @@
 #include "objects/Tree.h"
 
 #include "objects/TreeConnection.h"
+#include "platform/classlib/OCFF.h"
 #include "visitors/Visitor.h"
 
 VT_IMPLEMENT_SERIAL(Tree, CObject, VERSIONABLE_SCHEMA | 10)
@@ -80,6 +81,52 @@ Tree::~Tree()
     UnlinkLinks();
     while (m_pFirstChild)
         delete m_pFirstChild;
+}
+
+void Tree::Serialize(CArchive& ar)
+{
+    int schema = 1;
+    OCFF::SerializeSchema(ar, schema);
+    if (ar.IsStoring()) {
+        for (const Tree* c = m_pFirstChild; c; c = c->m_pNext)
+            ar.WriteObject(c);
+        ar.WriteObject(nullptr);
+    } else if (schema >= 1) {
+        LoadChildList(ar);
+    } else {
+        LoadLegacyLinks(ar);
+    }
+}
+
+// Children are owned: a stored back-reference would give one node two places,
+// so each must be a new object. The previous links are set here as well, so
+// the loaded tree is whole even before RelinkChildren.
+void Tree::LoadChildList(CArchive& ar)
+{
+    Tree* last = GetLastChild();
+    while (CObject* object = ar.ReadNewObject(RUNTIME_CLASS(Tree))) {
+        Tree* child = static_cast<Tree*>(object);
+        child->m_pParent = this;
+        child->m_pPrev = last;
+        (last ? last->m_pNext : m_pFirstChild) = child;
+        last = child;
+    }
+}
+
+// Older records: each node stored its first child and then its own next
+// sibling.
+void Tree::LoadLegacyLinks(CArchive& ar)
+{
+    if (CObject* object = ar.ReadNewObject(RUNTIME_CLASS(Tree))) {
+        m_pFirstChild = static_cast<Tree*>(object);
+        m_pFirstChild->m_pPrev = nullptr;
+        for (Tree* c = m_pFirstChild; c; c = c->m_pNext)
+            c->m_pParent = this;
+    }
+    if (CObject* object = ar.ReadNewObject(RUNTIME_CLASS(Tree))) {
+        m_pNext = static_cast<Tree*>(object);
+        m_pNext->m_pPrev = this;
+    }
 }
 
 Tree* Tree::GetLastChild() const

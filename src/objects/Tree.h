@@ -5,14 +5,17 @@
 // links. No link operation allocates.
 
 #include "platform/classlib/CObject.h"
+#include "platform/kernel/IPropHandler.h"
 
 #include <memory>
 
+class IClassProperty;
+class IObjectSink;
 class TreeConnection;
 class Visitor;
 class VisitorObject;
 
-class Tree : public CObject {
+class Tree : public CObject, public virtual IPropHandler {
     VT_DECLARE_SERIAL(Tree)
 
 public:
@@ -20,6 +23,10 @@ public:
     Tree(const Tree&) = delete;
     Tree& operator=(const Tree&) = delete;
     ~Tree() override;
+
+    // The child list: each child's own record, first to last, then a null
+    // reference. Callers serialise the tree before their own fields.
+    void Serialize(CArchive& ar) override;
 
     Tree* GetParent() const { return m_pParent; }
     Tree* GetFirstChild() const { return m_pFirstChild; }
@@ -51,11 +58,24 @@ public:
     virtual Tree* RelinkChildren();
     // Takes the node out of the tree; the record puts it back or destroys it.
     virtual std::unique_ptr<TreeConnection> Disconnect();
+    // Reads the children from a property bag, after any the node has. Entries
+    // that cannot be read are reported to the entry, then replaced through the
+    // sink (when given) or skipped.
+    virtual bool LoadChildren(IClassProperty* bag, IObjectSink* sink);
 
     // Removes the node through its own disconnect record and destroys it.
     static void RemoveFromTree(Tree* node);
     // Links node after the last child with no test and no unlinking.
     void LinkLastChild(Tree* node);
+
+    // Writes each child into an item entry of the bag.
+    bool GetChildrenProperties(IClassProperty* bag) const;
+
+    // IPropHandler: a bare node stores its children and reads nothing itself
+    // (derived classes call LoadChildren from their own SetProperties).
+    bool GetProperties(IClassProperty* bag) const override { return GetChildrenProperties(bag); }
+    bool SetProperties(IClassProperty*) override { return true; }
+    const char* GetRuntimeClassName() const override { return GetRuntimeClass()->m_lpszClassName; }
 
     // Queries.
     bool IsDescendantOf(const Tree* other) const;
@@ -91,6 +111,9 @@ public:
 private:
     bool RefusesInsert(const Tree* node) const;
     void UnlinkLinks();
+    void LoadChildList(CArchive& ar);
+    bool AcceptsLoadedChild(const Tree* child) const;
+    void LoadLegacyLinks(CArchive& ar);
     static int Walk(Tree* node, Visitor* visitor, bool includeSelf, bool plain);
     Tree* FindNextOfClassImpl(const Tree* root, const CRuntimeClass* cls, bool includeSelf,
                               bool searchChildren, bool reverse);

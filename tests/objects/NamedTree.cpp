@@ -31,13 +31,13 @@ std::string NameOf(const Tree* node)
     return node ? (named ? named->name : "?") : "null";
 }
 
-std::string DumpSubtree(const Tree* node)
+std::string DumpSubtree(const Tree* node, std::string (*name)(const Tree*))
 {
-    std::string out = NameOf(node);
+    std::string out = name(node);
     if (const Tree* c = node->GetFirstChild()) {
         out += '(';
         for (; c; c = c->GetNextSibling())
-            out += DumpSubtree(c) + (c->GetNextSibling() ? " " : "");
+            out += DumpSubtree(c, name) + (c->GetNextSibling() ? " " : "");
         out += ')';
     }
     return out;

@@ -7,6 +7,7 @@
 #include "objects/Tree.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,5 +65,6 @@ private:
     std::vector<std::string> m_order;
 };
 
-std::string DumpSubtree(const Tree* node);
 std::string NameOf(const Tree* node);
+// "name(child child(grandchild))", each node named by `name`.
+std::string DumpSubtree(const Tree* node, std::string (*name)(const Tree*) = NameOf);

@@ -1,0 +1,156 @@
+#include "objects/Connectable.h"
+
+#include "platform/geometry/O2DLtBase.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+Connectable::~Connectable() = default;
+
+void Connectable::RecalcPortBounds()
+{
+    CRect bounds;
+    for (const auto* ports : {&m_fixedPorts, &m_userPorts})
+        for (const auto& port : *ports) {
+            const CPoint p = port->GetPosition();
+            bounds |= CRect(p.x, p.y, p.x + 1, p.y + 1);
+        }
+    std::lock_guard guard(m_boundsLock);
+    m_portBounds = bounds;
+}
+
+CRect Connectable::GetPortBounds(bool normalise) const
+{
+    std::lock_guard guard(m_boundsLock);
+    return normalise ? m_portBounds.Normalized() : m_portBounds;
+}
+
+void Connectable::TransformLinks(const O2DLtBase& transform)
+{
+    for (auto& link : m_links)
+        link->Transform(transform);
+}
+
+Port* Connectable::GetPort(int index) const
+{
+    if (index < 0)
+        throw std::out_of_range("negative port index");
+    const auto i = static_cast<size_t>(index);
+    if (i < m_fixedPorts.size())
+        return m_fixedPorts[i].get();
+    if (i - m_fixedPorts.size() < m_userPorts.size())
+        return m_userPorts[i - m_fixedPorts.size()].get();
+    return nullptr;
+}
+
+int Connectable::IndexOfPort(const Port* port) const
+{
+    const auto same = [port](const std::unique_ptr<Port>& p) { return p.get() == port; };
+    auto f = std::find_if(m_fixedPorts.begin(), m_fixedPorts.end(), same);
+    if (f != m_fixedPorts.end())
+        return static_cast<int>(f - m_fixedPorts.begin());
+    auto u = std::find_if(m_userPorts.begin(), m_userPorts.end(), same);
+    if (u != m_userPorts.end())
+        return static_cast<int>(m_fixedPorts.size() + (u - m_userPorts.begin()));
+    return -1;
+}
+
+int Connectable::FindPortAt(CPoint point) const
+{
+    for (int i = 0, n = GetPortCount(); i < n; ++i)
+        if (GetPort(i)->GetPosition() == point)
+            return i;
+    return -1;
+}
+
+bool Connectable::IsFixedPort(const Port* port) const
+{
+    return std::any_of(m_fixedPorts.begin(), m_fixedPorts.end(),
+                       [port](const std::unique_ptr<Port>& p) { return p.get() == port; });
+}
+
+bool Connectable::IsPortLinked(const Port* port) const
+{
+    const int index = IndexOfPort(port);
+    return index >= 0 && std::any_of(m_links.begin(), m_links.end(), [index](const std::unique_ptr<Link>& l) {
+               return l->GetFromPort() == index;
+           });
+}
+
+void Connectable::AppendFixedPorts(std::vector<std::unique_ptr<Port>> ports)
+{
+    for (auto& p : ports)
+        if (p)
+            m_fixedPorts.push_back(std::move(p));
+    RecalcPortBounds();
+}
+
+void Connectable::ClearFixedPorts()
+{
+    m_fixedPorts.clear();
+    RecalcPortBounds();
+}
+
+int Connectable::AddUserPort(std::unique_ptr<Port> port)
+{
+    if (!port)
+        return -1;
+    m_userPorts.push_back(std::move(port));
+    RecalcPortBounds();
+    return GetPortCount() - 1;
+}
+
+size_t Connectable::CheckedLinkIndex(int index) const
+{
+    if (index < 0 || static_cast<size_t>(index) >= m_links.size())
+        throw std::out_of_range("link index outside the links");
+    return static_cast<size_t>(index);
+}
+
+Link* Connectable::GetLink(int index) const
+{
+    return m_links[CheckedLinkIndex(index)].get();
+}
+
+bool Connectable::AddLink(std::unique_ptr<Link> link)
+{
+    if (!link)
+        return false;
+    for (const auto& held : m_links)
+        if (held->Equals(*link))
+            return false;
+    m_links.push_back(std::move(link));
+    return true;
+}
+
+std::unique_ptr<Link> Connectable::SetLink(int index, std::unique_ptr<Link> link)
+{
+    std::swap(m_links[CheckedLinkIndex(index)], link);
+    return link;
+}
+
+std::unique_ptr<Link> Connectable::TakeLink(int index)
+{
+    const size_t i = CheckedLinkIndex(index);
+    std::unique_ptr<Link> link = std::move(m_links[i]);
+    m_links.erase(m_links.begin() + static_cast<std::ptrdiff_t>(i));
+    return link;
+}
+
+std::unique_ptr<Link> Connectable::RemoveLink(const Link* link)
+{
+    for (size_t i = m_links.size(); i-- > 0;)
+        if (m_links[i].get() == link)
+            return TakeLink(static_cast<int>(i));
+    return nullptr;
+}
+
+bool Connectable::IsNearPorts(int32_t x, int32_t y, int32_t tolerance) const
+{
+    if (GetPortCount() == 0)
+        return false;
+    CRect area = GetPortBounds(true);
+    area.NormalizeRect();
+    area.InflateRect(tolerance, tolerance);
+    return area.PtInRect(CPoint(x, y));
+}

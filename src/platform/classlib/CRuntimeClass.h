@@ -28,13 +28,24 @@ struct CRuntimeClass {
     uint32_t GetSchemaNumber() const { return m_wSchema & ~VERSIONABLE_SCHEMA; }
     bool IsVersionable() const { return (m_wSchema & VERSIONABLE_SCHEMA) != 0; }
 
-    // Registry of classes known by name (for creation and for archive class tags).
-    static void Register(const CRuntimeClass* cls);
+    // Registries of classes known by name (for creation and for archive class
+    // tags): the application's, and the one of the platform libraries' own
+    // classes. A lookup searches the application's first; names match exactly.
+    enum class Registry { Application, Library };
+    static void Register(const CRuntimeClass* cls, Registry registry = Registry::Application);
     static const CRuntimeClass* FromName(std::string_view className);
+    static const CRuntimeClass* FromName(std::wstring_view className);
     // A new object of the named class; null for an unknown or abstract class.
     static CObject* CreateObject(std::string_view className);
     static std::vector<const CRuntimeClass*> RegisteredClasses();
 };
+
+// Registers a class of the application (one call per class from its folder's
+// registration function at start-up).
+inline void AfxClassInit(const CRuntimeClass* cls)
+{
+    CRuntimeClass::Register(cls, CRuntimeClass::Registry::Application);
+}
 
 #define RUNTIME_CLASS(ClassName) (&ClassName::class##ClassName)
 

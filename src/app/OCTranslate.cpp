@@ -1,9 +1,9 @@
 #include "app/OCTranslate.h"
 
-#include "app/WriteFileAtomic.h"
+#include "platform/common/OCAppPaths.h"
+#include "platform/common/OCAtomicFile.h"
 #include "platform/common/OCStringConv.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <string_view>
 #include <vector>
@@ -84,14 +84,7 @@ OCTranslate& OCTranslate::Instance()
 
 std::filesystem::path OCTranslate::DefaultFolder()
 {
-    std::filesystem::path base;
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
-        base = data;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        base = std::filesystem::path(home) / ".local" / "share";
-    else
-        base = std::filesystem::temp_directory_path();
-    return base / "veltora" / "translation";
+    return OCAppPaths::GetUserDataFolder() / "translation";
 }
 
 std::filesystem::path OCTranslate::FileIn(const std::filesystem::path& folder)
@@ -143,7 +136,9 @@ bool OCTranslate::ExportTranslation(const std::filesystem::path& folder)
             text += std::to_string(category) + '\t' + escaped + '\t' + escaped + '\n';
         }
     }
-    return WriteFileAtomic(FileIn(folder), text);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    return OCAtomicFile::Write(FileIn(folder), text);
 }
 
 bool OCTranslate::Translate(int category, std::wstring& text)

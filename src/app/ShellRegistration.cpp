@@ -1,7 +1,8 @@
 #include "app/ShellRegistration.h"
 
 #include "app/IShellTools.h"
-#include "app/WriteFileAtomic.h"
+#include "platform/common/OCAppPaths.h"
+#include "platform/common/OCAtomicFile.h"
 #include "platform/common/OCStringConv.h"
 
 #include <cstdlib>
@@ -101,11 +102,7 @@ ShellRegistration::ShellRegistration(std::filesystem::path dataHome, std::vector
 
 ShellRegistration ShellRegistration::FromEnvironment(IShellTools& tools)
 {
-    std::filesystem::path home;
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
-        home = data;
-    else if (const char* h = std::getenv("HOME"); h && *h)
-        home = std::filesystem::path(h) / ".local" / "share";
+    const std::filesystem::path home = OCAppPaths::GetDataHome();
     std::vector<std::filesystem::path> dirs;
     const char* list = std::getenv("XDG_DATA_DIRS");
     std::string_view rest = (list && *list) ? list : "/usr/local/share:/usr/share";
@@ -210,7 +207,11 @@ std::filesystem::path ShellRegistration::DesktopEntryPath() const
 
 bool ShellRegistration::WriteUserClassesValue(const std::filesystem::path& file, std::string_view text)
 {
-    return !text.empty() && WriteFileAtomic(file, text);
+    if (text.empty())
+        return false;
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    return OCAtomicFile::Write(file, text);
 }
 
 bool ShellRegistration::Register(std::wstring_view appName, const std::filesystem::path& program,

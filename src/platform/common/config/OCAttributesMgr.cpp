@@ -2,10 +2,14 @@
 
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
+#include "platform/common/OCCLocale.h"
+#include "platform/common/config/Key.h"
 #include "platform/common/config/OCObjectClone.h"
 #include "platform/common/props/IClassProperty.h"
 #include "platform/common/props/IPropSession.h"
 #include "platform/common/props/OCClassPropertySession.h"
+#include "platform/system/OCAppRegistry.h"
+#include "platform/system/OCRegistry.h"
 
 #include <algorithm>
 #include <charconv>
@@ -27,6 +31,14 @@ std::string ArchiveRecord(const CObject& object)
     ar.WriteObject(&object);
     ar.Close();
     return file.Detach();
+}
+
+// The shortest text that reads back as the same double, in the C locale.
+std::wstring ShortestText(double value)
+{
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::wstring(buffer, ec == std::errc() ? end : buffer);
 }
 
 wchar_t Lower(wchar_t c)
@@ -414,4 +426,98 @@ void OCAttributesMgr::Serialize(CArchive& ar)
     }
     for (auto& [key, value] : read)
         m_values.insert_or_assign(key, std::move(value));
+}
+
+bool OCAttributesMgr::LoadRegKey(const OCRegistry& registry, std::wstring_view section)
+{
+    std::vector<std::wstring> names;
+    if (!registry.GetValueNameList(section, names))
+        return false;
+    for (const std::wstring& name : names) {
+        auto it = m_values.find(name);
+        if (it == m_values.end()) {
+            int number = 0;
+            std::wstring text;
+            if (registry.Get(section, name, number))
+                Set(name, number);
+            else if (registry.Get(section, name, text))
+                Set(name, std::wstring_view(text));
+            continue;
+        }
+        Value& value = it->second;
+        if (auto* v = std::get_if<int>(&value)) {
+            registry.Get(section, name, *v);
+        } else if (auto* b = std::get_if<bool>(&value)) {
+            registry.Get(section, name, *b);
+        } else if (auto* d = std::get_if<double>(&value)) {
+            std::wstring text;
+            double parsed = 0;
+            if (registry.Get(section, name, text) && OCCLocale::ParseDouble(text, parsed))
+                *d = parsed;
+        } else if (auto* s = std::get_if<std::wstring>(&value)) {
+            registry.Get(section, name, *s);
+        } else if (auto* object = std::get_if<std::unique_ptr<CObject>>(&value)) {
+            if (auto* key = DynamicDowncast<Key>(object->get())) {
+                key->Load(registry, section, name);
+                continue;
+            }
+            std::vector<std::uint8_t> bytes;
+            if (!registry.Get(section, name, bytes))
+                continue;
+            try {
+                CMemFile file(std::string(bytes.begin(), bytes.end()));
+                CArchive ar(&file, CArchive::load);
+                std::unique_ptr<CObject> read(ar.ReadNewObject((*object)->GetRuntimeClass()));
+                if (read)
+                    *object = std::move(read);
+            } catch (const CException&) {
+                // A damaged value leaves the setting as it was.
+            }
+        }
+    }
+    return true;
+}
+
+bool OCAttributesMgr::SaveRegKey(OCRegistry& registry, std::wstring_view section) const
+{
+    std::vector<std::wstring> names;
+    if (!registry.GetValueNameList(section, names))
+        return true;  // nothing there to keep up to date
+    registry.BeginBatch();
+    bool ok = true;
+    for (const std::wstring& name : names) {
+        auto it = m_values.find(name);
+        if (it == m_values.end())
+            continue;
+        const Value& value = it->second;
+        if (const auto* v = std::get_if<int>(&value)) {
+            ok = registry.Set(section, name, *v) && ok;
+        } else if (const auto* b = std::get_if<bool>(&value)) {
+            ok = registry.SetBool(section, name, *b) && ok;
+        } else if (const auto* d = std::get_if<double>(&value)) {
+            ok = registry.Set(section, name, std::wstring_view(ShortestText(*d))) && ok;
+        } else if (const auto* s = std::get_if<std::wstring>(&value)) {
+            ok = registry.Set(section, name, std::wstring_view(*s)) && ok;
+        } else if (const auto* object = std::get_if<std::unique_ptr<CObject>>(&value)) {
+            if (const auto* key = DynamicDowncast<Key>(object->get())) {
+                ok = key->Save(registry, section, name) && ok;
+            } else {
+                const std::string record = ArchiveRecord(**object);
+                ok = registry.SetBinary(section, name, record.data(), record.size()) && ok;
+            }
+        }
+    }
+    return registry.EndBatch() && ok;
+}
+
+bool OCAttributesMgr::SaveConfiguration(const std::wstring& key)
+{
+    OCRegistry* registry = OCAppRegistry::Instance().GetRegistry(0);
+    return registry && SaveRegKey(*registry, key);
+}
+
+bool OCAttributesMgr::LoadConfiguration(const std::wstring& key)
+{
+    OCRegistry* registry = OCAppRegistry::Instance().GetRegistry(0);
+    return registry && LoadRegKey(*registry, key);
 }

@@ -22,6 +22,7 @@
 #include <vector>
 
 class CArchive;
+class OCRegistry;
 
 struct OCAttrRect {
     int left = 0;
@@ -84,10 +85,18 @@ public:
     virtual void RegisterDefaults() {}
     virtual bool Save() { return SaveDefaultConfiguration(); }
 
-    // OCConfigurable: the base keeps nothing outside the process.
+    // Settings store: LoadRegKey reads every value of the section into the
+    // key of that name, as the type the key already has (a new key becomes an
+    // integer when the value is a whole number, else a string). SaveRegKey
+    // writes back only the values the section already has, so a setting
+    // reaches the store only where someone put it there.
+    bool LoadRegKey(const OCRegistry& registry, std::wstring_view section);
+    bool SaveRegKey(OCRegistry& registry, std::wstring_view section) const;
+
+    // OCConfigurable: the section of that name in the user's settings store.
     std::wstring GetDefaultKey() const override { return L"Attributes"; }
-    bool SaveConfiguration(const std::wstring& key) override { return false; }
-    bool LoadConfiguration(const std::wstring& key) override { return false; }
+    bool SaveConfiguration(const std::wstring& key) override;
+    bool LoadConfiguration(const std::wstring& key) override;
 
     // Property form: scalars are typed attributes of the child "Values", named
     // by key; objects are children of "Objects", named by key. Reading merges

@@ -317,6 +317,27 @@ fs::path OCFileName::CreateNewTempDirectory(const fs::path& root, std::wstring_v
     return {};
 }
 
+bool OCFileName::MoveFile(const fs::path& from, const fs::path& to)
+{
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (!ec)
+        return true;
+    if (ec != std::errc::cross_device_link)
+        return false;
+    // Another file system: copy, then remove the source only once the copy is whole.
+    if (!fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec))
+        return false;
+    fs::remove(from, ec);
+    return true;
+}
+
+bool OCFileName::CopyFile(const fs::path& from, const fs::path& to, bool failIfExists)
+{
+    std::error_code ec;
+    return fs::copy_file(from, to, failIfExists ? fs::copy_options::none : fs::copy_options::overwrite_existing, ec) && !ec;
+}
+
 void OCFileName::AddBackslash(std::wstring& path)
 {
     if (!path.empty() && !EndsWithSeparator(path))

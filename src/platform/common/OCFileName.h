@@ -97,6 +97,14 @@ public:
     static void AddBackslash(std::wstring& path);
     static void RemoveBackslash(std::wstring& path);
 
+    // Moves or renames a file, copying it across file systems; false leaves
+    // the source where it was.
+    static bool MoveFile(const std::filesystem::path& from, const std::filesystem::path& to);
+    static bool CopyFile(const std::filesystem::path& from, const std::filesystem::path& to, bool failIfExists);
+    // Network-share forms have no meaning here: both give the path unchanged.
+    static std::wstring ToUNC(std::wstring_view path) { return std::wstring(path); }
+    static std::wstring FromUNC(std::wstring_view path) { return std::wstring(path); }
+
     static bool CompareFileNames(const OCFileName& a, const OCFileName& b) { return a.IsSameFileAs(b); }
     // True when a file matches the pattern's last component ('*' and '?').
     static bool WildcardFileExists(const std::filesystem::path& pattern);

@@ -20,6 +20,8 @@ public:
     OCFormatArg(T v) : m_kind(Kind::Signed), m_signed(v) {}
     template <class T, std::enable_if_t<std::is_integral_v<T> && std::is_unsigned_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, wchar_t>, int> = 0>
     OCFormatArg(T v) : m_kind(Kind::Unsigned), m_unsigned(v) {}
+    template <class T, std::enable_if_t<std::is_enum_v<T>, int> = 0>
+    OCFormatArg(T v) : m_kind(Kind::Signed), m_signed(static_cast<long long>(v)) {}
     OCFormatArg(bool v) : m_kind(Kind::Signed), m_signed(v ? 1 : 0) {}
     OCFormatArg(char c) : m_kind(Kind::Unsigned), m_unsigned(static_cast<unsigned char>(c)) {}
     OCFormatArg(wchar_t c) : m_kind(Kind::Unsigned), m_unsigned(static_cast<std::uint32_t>(c)) {}

@@ -42,3 +42,10 @@ TEST(OCFormatString, NumbersIgnoreTheProcessLocale)
     std::setlocale(LC_NUMERIC, saved.c_str());
     EXPECT_EQ(text, L"19.99");
 }
+
+TEST(OCFormatString, EnumerationsFormatAsNumbers)
+{
+    enum class Kind { A = 3 };
+    enum Plain { P = 7 };
+    EXPECT_EQ(OCFormatString(L"%d/%d", Kind::A, P), L"3/7");
+}

@@ -1,0 +1,96 @@
+#pragma once
+// Typed property-bag helpers of the asset and chart code. They follow the
+// document model's rules (PropertyBagHelpers.h): writers with a default skip
+// it unless the bag saves defaults; readers answer whether the value was there
+// and store a default only when the bag loads defaults. A null key means the
+// node itself. Readers never throw.
+
+#include "document/PropertyBagHelpers.h"
+#include "platform/classlib/CTime.h"
+#include "platform/geometry/CSize.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Values.
+bool PropReadBoolOrFalse(IClassProperty* node, const wchar_t* key, bool& value);
+bool PropReadIntAttribute(IClassProperty* node, const wchar_t* key, int& value);
+void WriteLongAttribute(IClassProperty* node, const wchar_t* key, int32_t value);
+void WriteDoubleAttribute(IClassProperty* node, const wchar_t* key, double value);
+void WriteTextAttribute(IClassProperty* node, const wchar_t* key, const std::wstring& value);
+void WriteTimeAttribute(IClassProperty* node, const wchar_t* key, const CTime& value);
+void PropWriteSize(IClassProperty* node, const wchar_t* key, const CSize& value);
+bool ReadLongAttribute(IClassProperty* node, const wchar_t* key, int32_t& value);
+bool ReadTimeAttribute(IClassProperty* node, const wchar_t* key, CTime& value);
+bool ReadFileNameAttribute(IClassProperty* node, const wchar_t* key, std::wstring& value);
+bool PropReadSize(IClassProperty* node, const wchar_t* key, CSize& value);
+bool ReadDoubleAttribute(IClassProperty* node, const wchar_t* key, double& value);
+bool ReadTimeAttributeOrZero(IClassProperty* node, const wchar_t* key, CTime& value);
+bool ReadFileNameAttributeOrEmpty(IClassProperty* node, const wchar_t* key, std::wstring& value);
+bool PropReadSizeOrZero(IClassProperty* node, const wchar_t* key, CSize& value);
+
+// Items: a child whose VALUE_TAG attribute holds the value.
+int PropReadIntItem(IClassProperty* node, int& value, const wchar_t* key);
+void PropWriteIntItem(IClassProperty* node, int value, const wchar_t* key);
+
+// Lists under the child `key`, one ITEM_TAG element per entry. Readers empty
+// the list (when the child exists or the bag loads defaults) and answer true
+// only when every item read.
+void PropWriteStringList(IClassProperty* node, const wchar_t* key, const std::vector<std::wstring>& strings);
+bool PropReadStringList(IClassProperty* node, const wchar_t* key, std::vector<std::wstring>& strings);
+void PropWriteIntList(IClassProperty* node, const wchar_t* key, const std::vector<int>& values);
+bool PropReadIntList(IClassProperty* node, const wchar_t* key, std::vector<int>& values);
+// ITEM_TAG elements holding a FIRST_TAG integer item and a SECOND_TAG text;
+// the map is emptied first; false when the child is missing.
+bool PropReadPairMap(IClassProperty* node, const wchar_t* key, std::map<int, std::wstring>& map);
+
+// Objects.
+inline void PropWriteObject(IClassProperty* node, const wchar_t* key, const IPropHandler* object, unsigned flags = 0)
+{
+    WritePropertyObject(node, key, object, flags);
+}
+template <class T>
+void PropWriteObject(IClassProperty* node, const wchar_t* key, const std::shared_ptr<T>& object, unsigned flags = 0)
+{
+    WritePropertyObject(node, key, object.get(), flags);
+}
+template <class It>
+void PropWriteObjectList(IClassProperty* node, const wchar_t* key, It first, It last, unsigned /*flags*/ = 0)
+{
+    WritePropertyObjectList(node, key, first, last);
+}
+inline bool PropWriteHandler(IClassProperty* node, const IPropHandler& handler, const wchar_t* key)
+{
+    return PutChildProperties(node, key, handler);
+}
+inline bool PropReadHandler(IClassProperty* node, IPropHandler& handler, const wchar_t* key)
+{
+    return GetChildProperties(node, key, handler);
+}
+
+// Deletes the list's objects and reads every ITEM_TAG child of `key` as an
+// object of its own class; false for a missing key or a failed item (which is
+// left out).
+template <class T>
+bool ReadObjectList(IClassProperty* node, const wchar_t* key, std::vector<T*>& list)
+{
+    for (T* entry : list)
+        delete entry;
+    list.clear();
+    IClassProperty* child = key ? node->GetChild(key) : node;
+    if (!child)
+        return false;
+    bool all = true;
+    for (IClassProperty* item : child->GetChildren(IClassProperty::ITEM_TAG)) {
+        T* object = nullptr;
+        int error = 0;
+        if (ReadPropertyObject(item, nullptr, object, nullptr, error))
+            list.push_back(object);
+        else
+            all = false;
+    }
+    return all;
+}

@@ -42,6 +42,8 @@ public:
     bool Get(std::wstring_view section, std::wstring_view name, bool& value) const;
     bool Get(std::wstring_view section, std::wstring_view name, std::vector<std::uint8_t>& value) const;
     std::wstring GetString(std::wstring_view section, std::wstring_view name, std::wstring_view def = {}) const;
+    // The value as text, empty when missing.
+    std::wstring LocalGet(std::wstring_view section, std::wstring_view name) const { return GetString(section, name); }
     int GetInt(std::wstring_view section, std::wstring_view name, int def = 0) const;
     bool GetBool(std::wstring_view section, std::wstring_view name, bool def = false) const;
 
@@ -72,6 +74,17 @@ public:
 
     void BeginBatch();
     bool EndBatch();
+    // A batch for one scope: saving many values writes the file once.
+    class Batch {
+    public:
+        explicit Batch(OCRegistry& registry) : m_registry(registry) { m_registry.BeginBatch(); }
+        ~Batch() { m_registry.EndBatch(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        OCRegistry& m_registry;
+    };
     // Writes pending changes now.
     bool Flush();
 

@@ -86,6 +86,7 @@ TEST(OCRegistry, ReadsLeaveTheDefaultWhenMissingOrUnreadable)
     EXPECT_FALSE(reg->Get(L"S", L"Text", bytes));
     EXPECT_EQ(bytes, std::vector<std::uint8_t>{1});
     EXPECT_EQ(reg->GetString(L"S", L"Missing", L"def"), L"def");
+    EXPECT_EQ(reg->LocalGet(L"S", L"Missing"), L"");
     EXPECT_EQ(reg->GetInt(L"S", L"Missing", -1), -1);
     EXPECT_TRUE(reg->GetBool(L"S", L"Missing", true));
 }
@@ -135,6 +136,12 @@ TEST(OCRegistry, BatchWritesOnceAtTheEnd)
     EXPECT_EQ(vt::test::ReadFileBytes(file), before); // inner batch: nothing written yet
     EXPECT_TRUE(reg->EndBatch());
     EXPECT_EQ(Open(file)->GetInt(L"B", L"v99"), 99);
+    {
+        OCRegistry::Batch batch(*reg);
+        reg->Set(L"C", L"v", 1);
+        EXPECT_FALSE(Open(file)->HasValue(L"C", L"v"));
+    }
+    EXPECT_TRUE(Open(file)->HasValue(L"C", L"v"));
 }
 
 TEST(OCRegistry, ReadOnlyLayersOverrideAndSubstitute)

@@ -12,17 +12,6 @@ bool Read(IClassProperty* node, const wchar_t* key, CVariant& value)
     return node && key && node->GetAttribute(key, value);
 }
 
-// Reads through `reader`; stores `def` when missing and the bag loads defaults.
-template <class T, class Reader>
-bool OrDefault(IClassProperty* node, const wchar_t* key, T& value, const T& def, Reader reader)
-{
-    if (reader(node, key, value))
-        return true;
-    if (node->GetLoadDefaults())
-        value = def;
-    return false;
-}
-
 // The list-reading rule: when neither the child nor load-defaults, false and
 // untouched; else emptied, then each item read by `readItem` (false on any failure).
 template <class T, class ItemReader>
@@ -48,7 +37,7 @@ bool ReadList(IClassProperty* node, const wchar_t* key, std::vector<T>& list, It
 
 bool PropReadBoolOrFalse(IClassProperty* node, const wchar_t* key, bool& value)
 {
-    return OrDefault(node, key, value, false, ReadPropertyBool);
+    return PropReadWithDefault(node, key, value, false, ReadPropertyBool);
 }
 
 bool PropReadIntAttribute(IClassProperty* node, const wchar_t* key, int& value)
@@ -116,7 +105,7 @@ bool PropReadSize(IClassProperty* node, const wchar_t* key, CSize& value)
 
 bool ReadDoubleAttribute(IClassProperty* node, const wchar_t* key, double& value)
 {
-    return OrDefault(node, key, value, 0.0, [](IClassProperty* n, const wchar_t* k, double& out) {
+    return PropReadWithDefault(node, key, value, 0.0, [](IClassProperty* n, const wchar_t* k, double& out) {
         CVariant v;
         if (!Read(n, k, v))
             return false;
@@ -127,17 +116,17 @@ bool ReadDoubleAttribute(IClassProperty* node, const wchar_t* key, double& value
 
 bool ReadTimeAttributeOrZero(IClassProperty* node, const wchar_t* key, CTime& value)
 {
-    return OrDefault(node, key, value, CTime(0), ReadTimeAttribute);
+    return PropReadWithDefault(node, key, value, CTime(0), ReadTimeAttribute);
 }
 
 bool ReadFileNameAttributeOrEmpty(IClassProperty* node, const wchar_t* key, std::wstring& value)
 {
-    return OrDefault(node, key, value, std::wstring(), ReadFileNameAttribute);
+    return PropReadWithDefault(node, key, value, std::wstring(), ReadFileNameAttribute);
 }
 
 bool PropReadSizeOrZero(IClassProperty* node, const wchar_t* key, CSize& value)
 {
-    return OrDefault(node, key, value, CSize(0, 0), PropReadSize);
+    return PropReadWithDefault(node, key, value, CSize(0, 0), PropReadSize);
 }
 
 int PropReadIntItem(IClassProperty* node, int& value, const wchar_t* key)

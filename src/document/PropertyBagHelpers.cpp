@@ -17,18 +17,6 @@ void WriteUnlessDefault(IClassProperty* prop, const wchar_t* key, T value, T def
         prop->AddAttribute(key, CVariant(value));
 }
 
-// The read-with-default rule over a plain reader.
-template <class T>
-bool ReadWithDefault(IClassProperty* prop, const wchar_t* key, T& value, const T& def,
-                     bool (*reader)(IClassProperty*, const wchar_t*, T&))
-{
-    if (reader(prop, key, value))
-        return true;
-    if (prop->GetLoadDefaults())
-        value = def;
-    return false;
-}
-
 } // namespace
 
 void PropWriteBool(IClassProperty* prop, const wchar_t* key, bool value, bool def)
@@ -101,22 +89,22 @@ bool PropReadString(IClassProperty* prop, const wchar_t* key, std::wstring& valu
 
 bool PropReadBool(IClassProperty* prop, const wchar_t* key, bool& value, bool def)
 {
-    return ReadWithDefault(prop, key, value, def, ReadPropertyBool);
+    return PropReadWithDefault(prop, key, value, def, ReadPropertyBool);
 }
 
 bool PropReadInt(IClassProperty* prop, const wchar_t* key, int32_t& value, int32_t def)
 {
-    return ReadWithDefault<int32_t>(prop, key, value, def, ReadPropertyInt);
+    return PropReadWithDefault<int32_t>(prop, key, value, def, static_cast<bool (*)(IClassProperty*, const wchar_t*, int32_t&)>(ReadPropertyInt));
 }
 
 bool PropReadInt(IClassProperty* prop, const wchar_t* key, uint32_t& value, uint32_t def)
 {
-    return ReadWithDefault<uint32_t>(prop, key, value, def, ReadPropertyInt);
+    return PropReadWithDefault<uint32_t>(prop, key, value, def, static_cast<bool (*)(IClassProperty*, const wchar_t*, uint32_t&)>(ReadPropertyInt));
 }
 
 bool PropReadStringDefault(IClassProperty* prop, const wchar_t* key, std::wstring& value, const std::wstring& def)
 {
-    return ReadWithDefault(prop, key, value, def, PropReadString);
+    return PropReadWithDefault(prop, key, value, def, PropReadString);
 }
 
 bool PropReadStringOrEmpty(IClassProperty* prop, const wchar_t* key, std::wstring& value)

@@ -39,6 +39,17 @@ bool PropReadStringOrEmpty(IClassProperty* prop, const wchar_t* key, std::wstrin
 bool PropReadStringDefault(IClassProperty* prop, const wchar_t* key, std::wstring& value, const std::wstring& def);
 bool PropReadEnum(IClassProperty* prop, const wchar_t* key, int& value, int def, const wchar_t* const* names);
 
+// The read-with-default rule over a plain reader.
+template <class T, class Reader>
+bool PropReadWithDefault(IClassProperty* prop, const wchar_t* key, T& value, const T& def, Reader reader)
+{
+    if (reader(prop, key, value))
+        return true;
+    if (prop->GetLoadDefaults())
+        value = def;
+    return false;
+}
+
 // Enumerations with a Kernel::EnumTraits table.
 template <class E>
 void WriteEnumProperty(IClassProperty* prop, const wchar_t* key, E value, E def)

@@ -55,8 +55,11 @@ bool WriteAll(int fd, std::string_view bytes)
 
 } // namespace
 
-bool OCAtomicFile::Write(const std::filesystem::path& target, std::string_view bytes, std::string* error, mode_t mode)
+bool OCAtomicFile::Write(const std::filesystem::path& link, std::string_view bytes, std::string* error, mode_t mode)
 {
+    // Replace the file a symbolic link points to, not the link itself.
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::is_symlink(link, ec) ? std::filesystem::weakly_canonical(link, ec) : link;
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
     std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(temp.data());

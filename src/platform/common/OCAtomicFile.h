@@ -13,7 +13,8 @@ class OCAtomicFile {
 public:
     // False with a reason in `error` (when given) on failure; the target is
     // then untouched and no temporary file is left behind. The folder must
-    // exist. A new file gets `mode` (less the umask).
+    // exist. A new file gets `mode` (less the umask); a symbolic link stays
+    // and the file it points to is replaced.
     static bool Write(const std::filesystem::path& target, std::string_view bytes,
                       std::string* error = nullptr, mode_t mode = 0644);
 

@@ -55,9 +55,11 @@ bool OCReusableWorkerThread::IsStarted() const
 bool OCReusableWorkerThread::WaitUntilIdle(int milliseconds)
 {
     std::unique_lock lock(m_lock);
-    if (m_thread.joinable() && m_thread.get_id() == std::this_thread::get_id())
+    if (!m_thread.joinable())
+        return m_jobs.empty() && !m_wakePending; // nothing will run until Start
+    if (m_thread.get_id() == std::this_thread::get_id())
         return false;
-    const auto idle = [this] { return !m_busy && (!m_thread.joinable() || (m_jobs.empty() && !m_wakePending)); };
+    const auto idle = [this] { return !m_busy && m_jobs.empty() && !m_wakePending; };
     if (milliseconds < 0) {
         m_idle.wait(lock, idle);
         return true;

@@ -3,7 +3,8 @@
 // more DoWork pass, and Post queues a job; both run in order on the one
 // thread. Abort asks the current pass to stop early (DoWork polls
 // IsAborting); the request ends with that pass. Destroy stops the thread,
-// dropping jobs not yet begun, and waits for it.
+// dropping jobs not yet begun, and waits for it. A job must not destroy the
+// object whose thread runs it.
 
 #include <atomic>
 #include <condition_variable>

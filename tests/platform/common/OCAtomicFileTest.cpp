@@ -37,3 +37,14 @@ TEST(OCAtomicFile, FailureLeavesTheOldFile)
     EXPECT_TRUE(fs::is_directory(tmp / "dir/inner"));
     EXPECT_EQ(std::distance(fs::directory_iterator(tmp.Path()), fs::directory_iterator()), 1);
 }
+
+TEST(OCAtomicFile, ASymbolicLinkStaysALink)
+{
+    vt::test::TempDir tmp;
+    fs::create_directories(tmp / "real");
+    vt::test::WriteFileBytes(tmp / "real/settings.conf", "old");
+    fs::create_symlink("real/settings.conf", tmp / "link.conf");
+    ASSERT_TRUE(OCAtomicFile::Write(tmp / "link.conf", "new"));
+    EXPECT_TRUE(fs::is_symlink(tmp / "link.conf"));
+    EXPECT_EQ(vt::test::ReadFileBytes(tmp / "real/settings.conf"), "new");
+}

@@ -130,7 +130,7 @@ void CLtBitmap::FlipH()
     const int32_t w = GetWidth();
     Kernel::WithPixelIterator(*this, true, false, [&](auto& it) {
         using Raw = typename std::remove_reference_t<decltype(it)>::Raw;
-        std::vector<Raw> row(size_t(w));
+        std::vector<Raw> row(static_cast<size_t>(w));
         for (int32_t y = 0; y < GetHeight(); ++y) {
             it.ReadRow(y, row.data());
             std::reverse(row.begin(), row.end());

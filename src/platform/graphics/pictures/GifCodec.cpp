@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 
 #include <gif_lib.h>
 
@@ -107,7 +108,7 @@ std::vector<PictureFrame> Decode(std::span<const uint8_t> data, int limit)
         } catch (const CPictureException&) {
             if (frames.empty())
                 throw;
-            return std::move(frames);
+            return frames;
         }
         totalPixels += int64_t(width) * height;
         if (int(frames.size()) >= GifCodec::kMaxFrames || totalPixels > GifCodec::kMaxTotalPixels)
@@ -170,6 +171,34 @@ std::vector<PictureFrame> Decode(std::span<const uint8_t> data, int limit)
     return frames;
 }
 
+// The picture's own colours when it has at most `room` of them (pixels under
+// half opacity become index 255); false when it has more.
+bool ExactPalette(const Kernel::CBaseBitmap& straight, int room, std::vector<GifByteType>& indices,
+                  std::vector<GifColorType>& colours)
+{
+    std::unordered_map<uint32_t, int> index;
+    const int32_t w = straight.GetWidth();
+    for (int32_t y = 0; y < straight.GetHeight(); ++y) {
+        const uint8_t* p = straight.GetRow(y);
+        for (int32_t x = 0; x < w; ++x, p += 4) {
+            GifByteType& out = indices[size_t(y) * size_t(w) + size_t(x)];
+            if (p[3] < 128) {
+                out = 255;
+                continue;
+            }
+            const uint32_t key = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
+            auto [it, added] = index.try_emplace(key, int(index.size()));
+            if (added) {
+                if (it->second >= room)
+                    return false;
+                colours[size_t(it->second)] = GifColorType{p[2], p[1], p[0]};
+            }
+            out = GifByteType(it->second);
+        }
+    }
+    return true;
+}
+
 int WriteData(GifFileType* gif, const GifByteType* in, int length)
 {
     static_cast<std::string*>(gif->UserData)->append(reinterpret_cast<const char*>(in), size_t(length));
@@ -211,25 +240,30 @@ std::string GifCodec::Write(const Kernel::CBaseBitmap& source)
         if (!ConvertBitmap(source, Kernel::kIterBGR32, straight, false))
             throw CPictureException(CPictureException::kNoMemory, "no memory to write the GIF picture");
         const bool hasAlpha = HasTransparentPixels(straight);
-        std::vector<GifByteType> r(indices.size()), g(indices.size()), b(indices.size());
-        for (int32_t y = 0; y < h; ++y) {
-            const uint8_t* p = straight.GetRow(y);
-            for (int32_t x = 0; x < w; ++x, p += 4) {
-                const size_t i = size_t(y) * size_t(w) + size_t(x);
-                b[i] = p[0], g[i] = p[1], r[i] = p[2];
-            }
-        }
-        int count = hasAlpha ? 255 : 256;
-        if (GifQuantizeBuffer(unsigned(w), unsigned(h), &count, r.data(), g.data(), b.data(), indices.data(),
-                              colours.data()) == GIF_ERROR)
-            throw CPictureException(CPictureException::kWriteFailed, "GIF: colours could not be reduced");
-        if (hasAlpha) {
-            transparent = 255;
+        const int room = hasAlpha ? 255 : 256;
+        if (ExactPalette(straight, room, indices, colours)) {
+            transparent = hasAlpha ? 255 : NO_TRANSPARENT_COLOR;
+        } else {
+            std::vector<GifByteType> r(indices.size()), g(indices.size()), b(indices.size());
             for (int32_t y = 0; y < h; ++y) {
                 const uint8_t* p = straight.GetRow(y);
-                for (int32_t x = 0; x < w; ++x, p += 4)
-                    if (p[3] < 128)
-                        indices[size_t(y) * size_t(w) + size_t(x)] = 255;
+                for (int32_t x = 0; x < w; ++x, p += 4) {
+                    const size_t i = size_t(y) * size_t(w) + size_t(x);
+                    b[i] = p[0], g[i] = p[1], r[i] = p[2];
+                }
+            }
+            int count = room;
+            if (GifQuantizeBuffer(unsigned(w), unsigned(h), &count, r.data(), g.data(), b.data(), indices.data(),
+                                  colours.data()) == GIF_ERROR)
+                throw CPictureException(CPictureException::kWriteFailed, "GIF: colours could not be reduced");
+            if (hasAlpha) {
+                transparent = 255;
+                for (int32_t y = 0; y < h; ++y) {
+                    const uint8_t* p = straight.GetRow(y);
+                    for (int32_t x = 0; x < w; ++x, p += 4)
+                        if (p[3] < 128)
+                            indices[size_t(y) * size_t(w) + size_t(x)] = 255;
+                }
             }
         }
     }

@@ -56,8 +56,10 @@ CLtBitmap JpegCodec::Read(std::span<const uint8_t> data)
     CLtBitmap bitmap;
     std::vector<uint8_t> inks;
     if (setjmp(err.jump)) {
+        const bool tooBig = err.pub.msg_code == JERR_IMAGE_TOO_BIG;
         jpeg_destroy_decompress(&cinfo);
-        throw CPictureException(CPictureException::kCorrupt, std::string("JPEG: ") + err.message);
+        throw CPictureException(tooBig ? CPictureException::kTooLarge : CPictureException::kCorrupt,
+                                std::string("JPEG: ") + err.message);
     }
     jpeg_create_decompress(&cinfo);
     cinfo.mem->max_memory_to_use = 1024L << 20;

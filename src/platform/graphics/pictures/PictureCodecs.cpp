@@ -1,0 +1,165 @@
+#include "platform/graphics/pictures/PictureCodecs.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <system_error>
+
+#include "platform/graphics/pictures/BmpCodec.h"
+#include "platform/graphics/pictures/CPictureException.h"
+#include "platform/graphics/pictures/JpegCodec.h"
+#include "platform/graphics/pictures/PngCodec.h"
+#include "platform/graphics/pictures/TiffCodec.h"
+#include "platform/graphics/pictures/WebpCodec.h"
+
+namespace OrvelGDI {
+
+namespace {
+
+std::span<const uint8_t> Bytes(const std::string& s)
+{
+    return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
+}
+
+} // namespace
+
+PictureFormat PictureCodecs::Detect(std::span<const uint8_t> data)
+{
+    if (PngCodec::Sniff(data))
+        return PictureFormat::kPNG;
+    if (JpegCodec::Sniff(data))
+        return PictureFormat::kJPEG;
+    if (GifCodec::Sniff(data))
+        return PictureFormat::kGIF;
+    if (WebpCodec::Sniff(data))
+        return PictureFormat::kWebP;
+    if (TiffCodec::Sniff(data))
+        return PictureFormat::kTIFF;
+    if (BmpCodec::Sniff(data))
+        return PictureFormat::kBMP;
+    return PictureFormat::kUnknown;
+}
+
+PictureFormat PictureCodecs::FromExtension(const std::filesystem::path& path)
+{
+    std::string ext = path.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (ext == ".png")
+        return PictureFormat::kPNG;
+    if (ext == ".jpg" || ext == ".jpeg" || ext == ".jpe")
+        return PictureFormat::kJPEG;
+    if (ext == ".gif")
+        return PictureFormat::kGIF;
+    if (ext == ".bmp" || ext == ".dib")
+        return PictureFormat::kBMP;
+    if (ext == ".tif" || ext == ".tiff")
+        return PictureFormat::kTIFF;
+    if (ext == ".webp")
+        return PictureFormat::kWebP;
+    return PictureFormat::kUnknown;
+}
+
+const char* PictureCodecs::ExtensionOf(PictureFormat format)
+{
+    switch (format) {
+    case PictureFormat::kPNG: return "png";
+    case PictureFormat::kJPEG: return "jpg";
+    case PictureFormat::kGIF: return "gif";
+    case PictureFormat::kBMP: return "bmp";
+    case PictureFormat::kTIFF: return "tif";
+    case PictureFormat::kWebP: return "webp";
+    default: return "";
+    }
+}
+
+const char* PictureCodecs::MimeTypeOf(PictureFormat format)
+{
+    switch (format) {
+    case PictureFormat::kPNG: return "image/png";
+    case PictureFormat::kJPEG: return "image/jpeg";
+    case PictureFormat::kGIF: return "image/gif";
+    case PictureFormat::kBMP: return "image/bmp";
+    case PictureFormat::kTIFF: return "image/tiff";
+    case PictureFormat::kWebP: return "image/webp";
+    default: return "application/octet-stream";
+    }
+}
+
+CLtBitmap PictureCodecs::Read(std::span<const uint8_t> data)
+{
+    switch (Detect(data)) {
+    case PictureFormat::kPNG: return PngCodec::Read(data);
+    case PictureFormat::kJPEG: return JpegCodec::Read(data);
+    case PictureFormat::kGIF: return GifCodec::Read(data);
+    case PictureFormat::kBMP: return BmpCodec::Read(data);
+    case PictureFormat::kTIFF: return TiffCodec::Read(data);
+    case PictureFormat::kWebP: return WebpCodec::Read(data);
+    default:
+        throw CPictureException(data.empty() ? CPictureException::kEmpty : CPictureException::kUnknownFormat,
+                                "not a picture of a known format");
+    }
+}
+
+std::vector<PictureFrame> PictureCodecs::ReadFrames(std::span<const uint8_t> data)
+{
+    if (Detect(data) == PictureFormat::kGIF)
+        return GifCodec::ReadFrames(data);
+    std::vector<PictureFrame> frames(1);
+    frames[0].bitmap = Read(data);
+    return frames;
+}
+
+std::string PictureCodecs::Write(const Kernel::CBaseBitmap& bitmap, PictureFormat format,
+                                 const PictureWriteOptions& options)
+{
+    switch (format) {
+    case PictureFormat::kPNG: return PngCodec::Write(bitmap);
+    case PictureFormat::kJPEG: return JpegCodec::Write(bitmap, options.quality);
+    case PictureFormat::kGIF: return GifCodec::Write(bitmap);
+    case PictureFormat::kBMP: return BmpCodec::Write(bitmap);
+    case PictureFormat::kTIFF: return TiffCodec::Write(bitmap);
+    case PictureFormat::kWebP: return WebpCodec::Write(bitmap, options);
+    default: throw CPictureException(CPictureException::kUnsupported, "no writer for that format");
+    }
+}
+
+std::string PictureCodecs::ReadFileBytes(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec)
+        throw CPictureException(CPictureException::kTruncated, "cannot read " + path.string());
+    if (size > kMaxFileBytes)
+        throw CPictureException(CPictureException::kTooLarge, path.string() + " is too large");
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(size_t(size), '\0');
+    if (!in || !in.read(bytes.data(), std::streamsize(size)))
+        throw CPictureException(CPictureException::kTruncated, "cannot read " + path.string());
+    return bytes;
+}
+
+CLtBitmap PictureCodecs::ReadFile(const std::filesystem::path& path) { return Read(Bytes(ReadFileBytes(path))); }
+
+void PictureCodecs::WriteFile(const Kernel::CBaseBitmap& bitmap, const std::filesystem::path& path,
+                              PictureFormat format, const PictureWriteOptions& options)
+{
+    const std::string bytes = Write(bitmap, format, options);
+    std::filesystem::path temp = path;
+    temp += ".vt-tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out || !out.write(bytes.data(), std::streamsize(bytes.size())) || !out.flush()) {
+            std::error_code ignored;
+            std::filesystem::remove(temp, ignored);
+            throw CPictureException(CPictureException::kWriteFailed, "cannot write " + path.string());
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        std::filesystem::remove(temp, ec);
+        throw CPictureException(CPictureException::kWriteFailed, "cannot replace " + path.string());
+    }
+}
+
+} // namespace OrvelGDI

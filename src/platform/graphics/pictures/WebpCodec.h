@@ -1,0 +1,23 @@
+#pragma once
+// WebP pictures through libwebp: still pictures (the first frame of an
+// animation is not read: libwebp's plain decoder refuses animations) with
+// alpha; written lossy or lossless, with alpha when the picture has it.
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "platform/graphics/pictures/CLtBitmap.h"
+#include "platform/graphics/pictures/PictureFormat.h"
+
+namespace OrvelGDI {
+
+class WebpCodec {
+public:
+    static bool Sniff(std::span<const uint8_t> data);
+    // Throws CPictureException.
+    static CLtBitmap Read(std::span<const uint8_t> data);
+    static std::string Write(const Kernel::CBaseBitmap& bitmap, const PictureWriteOptions& options);
+};
+
+} // namespace OrvelGDI

@@ -239,16 +239,23 @@ IPropHandler* OCClassPropertySession::GetObjectAt(IClassProperty* node, long ind
     IClassProperty* stored = it->second.node;
     if (!stored && m_discreteResources)
         stored = node;
-    if (!stored || !stored->HasAttribute(CLASS_TAG))
+    if (!stored)
         return nullptr;
-    // The stored node carries ID_TAG, so reading it enters the handler in the table.
+    return CreateObject(stored, index, sink);
+}
+
+IPropHandler* OCClassPropertySession::CreateObject(IClassProperty* node, long index, IObjectSink* sink)
+{
+    if (!node->HasAttribute(CLASS_TAG))
+        return nullptr;
+    // A node with ID_TAG enters its handler in the table before its properties are read.
     IPropHandler* handler = nullptr;
     int error = 0;
-    if (!stored->ReadObject(handler, sink, error)) {
-        stored->OnReadFailed(error, handler);
+    if (!node->ReadObject(handler, sink, error)) {
+        node->OnReadFailed(error, handler);
         return nullptr;
     }
-    SetObjectAt(index, handler, stored);
+    SetObjectAt(index, handler, node);
     return handler;
 }
 

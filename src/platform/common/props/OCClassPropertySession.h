@@ -97,9 +97,14 @@ public:
 
     // Indexes every stored object (ID_TAG with CLASS_TAG) of the forks in memory.
     void GenerateObjectMap();
-    long RegisterObject(const IPropHandler* handler);
-    void SetObjectAt(long index, IPropHandler* handler, IClassProperty* node);
-    void SetObjectHandler(long index, IPropHandler* handler);
+    // Object-table steps, open to sessions that keep their tables otherwise.
+    // The handler's index (a new entry when the table does not have it).
+    virtual long RegisterObject(const IPropHandler* handler);
+    // Fills entry `index` unless it already has both a handler and a node.
+    virtual void SetObjectAt(long index, IPropHandler* handler, IClassProperty* node);
+    virtual void SetObjectHandler(long index, IPropHandler* handler);
+    // Creates and reads the object stored in `node` for entry `index`.
+    virtual IPropHandler* CreateObject(IClassProperty* node, long index, IObjectSink* sink);
     // Whether the table holds the handler, and whether `node` is where it is stored.
     bool HoldsObject(const IPropHandler* handler, const IClassProperty** node = nullptr) const;
     void ForgetObject(const IPropHandler* handler);

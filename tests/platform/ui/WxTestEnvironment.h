@@ -1,0 +1,46 @@
+#pragma once
+// Starts the toolkit once for a test program whose tests create windows
+// (they run under the test display), and pumps its queued events.
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/init.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace vt::test {
+
+class WxTestEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        static char name[] = "vt-test";
+        static char* argv[] = {name, nullptr};
+        int argc = 1;
+        wxApp::SetInstance(new wxApp());
+        ASSERT_TRUE(wxEntryStart(argc, argv)) << "no display for the toolkit";
+        wxTheApp->OnInit();
+    }
+    void TearDown() override
+    {
+        wxTheApp->OnExit();
+        wxEntryCleanup();
+    }
+};
+
+// Processes queued events until `done` holds or the time runs out.
+inline bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10))
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        wxTheApp->ProcessPendingEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+} // namespace vt::test

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the geometry library's run-time classes (called once at start-up).
+void O2DRegisterClasses();

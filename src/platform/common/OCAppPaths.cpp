@@ -4,6 +4,7 @@
 #include "platform/common/OCVersionInfo.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -90,6 +91,27 @@ fs::path OCAppPaths::GetProductSubPath(bool withVersion)
     if (withVersion)
         p /= OCToPath(Value(L"MajorVersion") + L".0");
     return p;
+}
+
+fs::path OCAppPaths::GetDocumentsFolder()
+{
+    fs::path home = FromEnv("HOME");
+    if (home.empty())
+        home = fs::temp_directory_path();
+    // Lines like: XDG_DOCUMENTS_DIR="$HOME/Documents"
+    std::ifstream in(GetConfigHome() / "user-dirs.dirs");
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::string key = "XDG_DOCUMENTS_DIR=\"";
+        if (line.rfind(key, 0) != 0 || line.size() < key.size() + 1 || line.back() != '"')
+            continue;
+        std::string value = line.substr(key.size(), line.size() - key.size() - 1);
+        if (value.rfind("$HOME", 0) == 0)
+            return home / fs::path(value.substr(5)).relative_path();
+        if (!value.empty() && value.front() == '/')
+            return value;
+    }
+    return home / "Documents";
 }
 
 fs::path OCAppPaths::GetSettingsFolder() { return GetConfigHome() / GetProductSubPath(true); }

@@ -28,6 +28,9 @@ public:
     // <company>/<product>/<major>.0 below a base folder.
     static std::filesystem::path GetProductSubPath(bool withVersion);
 
+    // The user's documents folder: XDG_DOCUMENTS_DIR of user-dirs.dirs, or ~/Documents.
+    static std::filesystem::path GetDocumentsFolder();
+
     static std::filesystem::path GetSettingsFolder();
     static std::filesystem::path GetUserDataFolder();
     static std::filesystem::path GetCacheFolder();

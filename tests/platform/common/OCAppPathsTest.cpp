@@ -64,3 +64,16 @@ TEST(OCAppPaths, DataFolderPrefersTheEnvironment)
     const fs::path found = OCAppPaths::GetDataFolder();
     EXPECT_TRUE(fs::is_directory(found / "strings")) << found;
 }
+
+TEST(OCAppPaths, DocumentsFolderFromUserDirs)
+{
+    vt::test::TempDir tmp;
+    ScopedEnv config("XDG_CONFIG_HOME", (tmp / "cfg").c_str());
+    ScopedEnv home("HOME", (tmp / "home").c_str());
+    EXPECT_EQ(OCAppPaths::GetDocumentsFolder(), tmp / "home/Documents");
+    fs::create_directories(tmp / "cfg");
+    vt::test::WriteFileBytes(tmp / "cfg/user-dirs.dirs", "# comment\nXDG_DESKTOP_DIR=\"$HOME/Desk\"\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+    EXPECT_EQ(OCAppPaths::GetDocumentsFolder(), tmp / "home/Dokumente");
+    vt::test::WriteFileBytes(tmp / "cfg/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"/srv/docs\"\n");
+    EXPECT_EQ(OCAppPaths::GetDocumentsFolder(), fs::path("/srv/docs"));
+}

@@ -118,6 +118,22 @@ bool O2DShapeMan::Union(const O2DPolyPolygon& in, O2DPolyPolygon& out, int fillM
   }
 }
 
+bool O2DShapeMan::CreateConcaveHull(const O2DPolyPolygon& path, O2DPolyPolygon& out) {
+  out.RemoveAll();
+  try {
+    CL::Clipper clipper;
+    clipper.AddPaths(ToPaths(path), CL::ptSubject, true);
+    CL::PolyTree tree;
+    if (!clipper.Execute(CL::ctUnion, tree, CL::pftNonZero, CL::pftNonZero)) return false;
+    CL::Paths outers;
+    for (int i = 0; i < tree.ChildCount(); ++i) outers.push_back(tree.Childs[static_cast<size_t>(i)]->Contour);
+    FromPaths(outers, out);
+    return !out.IsEmpty();
+  } catch (const CL::clipperException&) {
+    return false;
+  }
+}
+
 bool O2DShapeMan::OffsetPolygons(const O2DPolyPolygon& in, O2DPolyPolygon& out, double delta, int join,
                                  double miterLimit) {
   return RunOffset(ToPaths(in), Join(join), CL::etClosedPolygon, delta, miterLimit, out);

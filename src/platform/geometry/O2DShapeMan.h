@@ -24,6 +24,12 @@ class O2DShapeMan {
   // outline of what a fill of it covers.
   static bool Union(const O2DPolyPolygon& in, O2DPolyPolygon& out, int fillMode = O2DGeometry::kWinding);
 
+  // The outline round everything a closed freehand path encloses: its
+  // self-crossings resolved (non-zero rule) and its holes dropped, so a
+  // lasso that loops over itself still selects the whole area it went round.
+  // False (out empty) when the path encloses no area.
+  static bool CreateConcaveHull(const O2DPolyPolygon& path, O2DPolyPolygon& out);
+
   // Grows (delta > 0) or shrinks the filled region of closed polygons.
   static bool OffsetPolygons(const O2DPolyPolygon& in, O2DPolyPolygon& out, double delta, int join = kJoinMiter,
                              double miterLimit = 2.0);

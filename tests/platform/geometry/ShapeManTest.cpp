@@ -82,3 +82,25 @@ TEST(O2DShapeMan, OffsetsAndStrokes) {
   ASSERT_TRUE(O2DShapeMan::StrokeOutline(line, false, 200, stroke, O2DShapeMan::kJoinMiter, O2DShapeMan::kCapSquare));
   EXPECT_EQ(stroke.GetBBox(), CRect(-100, -100, 1100, 100));
 }
+
+TEST(O2DShapeMan, ConcaveHullOfALassoThatCrossesItself) {
+  // A figure-of-eight drawn round two squares, plus a loop inside the first.
+  O2DPolyPolygon lasso;
+  for (CPoint p : {CPoint(0, 0), CPoint(100, 0), CPoint(100, 100), CPoint(200, 100), CPoint(200, 200), CPoint(100, 200),
+                   CPoint(100, 100), CPoint(0, 100), CPoint(20, 20), CPoint(80, 20), CPoint(80, 80), CPoint(20, 80)}) {
+    lasso.AddPoint(p);
+  }
+  O2DPolyPolygon hull;
+  ASSERT_TRUE(O2DShapeMan::CreateConcaveHull(lasso, hull));
+  EXPECT_EQ(hull.GetBBox(), CRect(0, 0, 200, 200));
+  for (CPoint in : {CPoint(50, 50), CPoint(50, 10), CPoint(150, 150)}) EXPECT_TRUE(hull.IsPointInside(in, O2DGeometry::kAlternate)) << in.x << "," << in.y;
+  // Outside the path: beside the square, and in the pocket where the path crossed itself.
+  EXPECT_FALSE(hull.IsPointInside({150, 50}, O2DGeometry::kAlternate));
+  EXPECT_FALSE(hull.IsPointInside({5, 50}, O2DGeometry::kAlternate));
+
+  O2DPolyPolygon line, none;
+  line.AddPoint({0, 0});
+  line.AddPoint({100, 100});
+  EXPECT_FALSE(O2DShapeMan::CreateConcaveHull(line, none));
+  EXPECT_TRUE(none.IsEmpty());
+}

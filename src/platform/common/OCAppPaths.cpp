@@ -35,11 +35,6 @@ fs::path XdgHome(const char* var, const char* fallbackBelowHome)
     return home / fallbackBelowHome;
 }
 
-std::wstring Value(const wchar_t* key)
-{
-    const std::wstring* v = OCGetVersionValue(key);
-    return v ? *v : std::wstring();
-}
 
 } // namespace
 
@@ -87,9 +82,9 @@ std::vector<fs::path> OCAppPaths::GetSystemConfigFolders()
 
 fs::path OCAppPaths::GetProductSubPath(bool withVersion)
 {
-    fs::path p = OCToPath(Value(L"ShortCompanyName")) / OCToPath(Value(L"ProductName"));
+    fs::path p = OCToPath(OCVersionValue(L"ShortCompanyName")) / OCToPath(OCVersionValue(L"ProductName"));
     if (withVersion)
-        p /= OCToPath(Value(L"MajorVersion") + L".0");
+        p /= OCToPath(OCVersionValue(L"MajorVersion") + L".0");
     return p;
 }
 

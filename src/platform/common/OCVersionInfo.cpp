@@ -34,3 +34,9 @@ const std::wstring* OCGetVersionValue(std::wstring_view key)
             return &value;
     return nullptr;
 }
+
+std::wstring OCVersionValue(std::wstring_view key)
+{
+    const std::wstring* value = OCGetVersionValue(key);
+    return value ? *value : std::wstring();
+}

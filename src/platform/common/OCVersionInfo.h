@@ -8,3 +8,5 @@
 // The value of a version key ("ProductName", "MajorVersion", ...), or null
 // when the program has no such key.
 const std::wstring* OCGetVersionValue(std::wstring_view key);
+// The value of a version key, empty when the program has no such key.
+std::wstring OCVersionValue(std::wstring_view key);

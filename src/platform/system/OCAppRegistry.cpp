@@ -47,11 +47,6 @@ bool KeyFolder(std::wstring_view key, fs::path& folder)
     return true;
 }
 
-std::wstring Version(const wchar_t* key)
-{
-    const std::wstring* v = OCGetVersionValue(key);
-    return v ? *v : std::wstring();
-}
 
 } // namespace
 
@@ -106,8 +101,8 @@ void OCAppRegistry::EnsureInitLocked()
     if (m_initialised)
         return;
     m_lock.unlock();
-    const std::wstring company = L"Software\\" + Version(L"ShortCompanyName");
-    InitInstance(company, company + L"\\Common", Version(L"ProductName"), Version(L"MajorVersion") + L".0", L"Misc");
+    const std::wstring company = L"Software\\" + OCVersionValue(L"ShortCompanyName");
+    InitInstance(company, company + L"\\Common", OCVersionValue(L"ProductName"), OCVersionValue(L"MajorVersion") + L".0", L"Misc");
     m_lock.lock();
 }
 

@@ -24,11 +24,6 @@ bool RelativeBelow(std::wstring_view text, fs::path& out)
     return true;
 }
 
-std::wstring Version(const wchar_t* key)
-{
-    const std::wstring* v = OCGetVersionValue(key);
-    return v ? *v : std::wstring();
-}
 
 } // namespace
 
@@ -53,8 +48,8 @@ void OCAppUserFile::EnsureInitLocked()
     if (m_initialised)
         return;
     m_lock.unlock();
-    InitInstance(OCAppPaths::GetDataFolder(), Version(L"ShortCompanyName"), Version(L"ProductName"),
-                 Version(L"MajorVersion") + L".0");
+    InitInstance(OCAppPaths::GetDataFolder(), OCVersionValue(L"ShortCompanyName"), OCVersionValue(L"ProductName"),
+                 OCVersionValue(L"MajorVersion") + L".0");
     m_lock.lock();
 }
 

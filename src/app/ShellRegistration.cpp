@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace {
@@ -214,17 +215,40 @@ bool ShellRegistration::WriteUserClassesValue(const std::filesystem::path& file,
     return OCAtomicFile::Write(file, text);
 }
 
+namespace {
+
+// A file that already holds `text` is left alone: the program registers at
+// every start, and the database tools are slow.
+enum class WriteResult { Unchanged, Written, Failed };
+
+WriteResult WriteIfChanged(const std::filesystem::path& file, const std::string& text)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (in) {
+        const std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!text.empty() && old == text)
+            return WriteResult::Unchanged;
+    }
+    return ShellRegistration::WriteUserClassesValue(file, text) ? WriteResult::Written : WriteResult::Failed;
+}
+
+} // namespace
+
 bool ShellRegistration::Register(std::wstring_view appName, const std::filesystem::path& program,
                                  const std::vector<ShellDocType>& types)
 {
     if (m_dataHome.empty())
         return false;
-    if (!WriteUserClassesValue(MimePackagePath(), MimePackage(types)))
+    const WriteResult mime = WriteIfChanged(MimePackagePath(), MimePackage(types));
+    if (mime == WriteResult::Failed)
         return false;
-    if (!WriteUserClassesValue(DesktopEntryPath(), DesktopEntry(appName, program, types)))
+    const WriteResult desktop = WriteIfChanged(DesktopEntryPath(), DesktopEntry(appName, program, types));
+    if (desktop == WriteResult::Failed)
         return false;
-    m_tools.RefreshMimeDatabase(m_dataHome / "mime");
-    m_tools.RefreshDesktopDatabase(m_dataHome / "applications");
+    if (mime == WriteResult::Written)
+        m_tools.RefreshMimeDatabase(m_dataHome / "mime");
+    if (desktop == WriteResult::Written)
+        m_tools.RefreshDesktopDatabase(m_dataHome / "applications");
     return true;
 }
 

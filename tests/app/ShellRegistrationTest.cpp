@@ -121,6 +121,14 @@ TEST_F(ShellRegistrationTest, RegisterWritesBothFilesThenRefreshes)
     EXPECT_EQ(tools.calls, (std::vector<std::string>{"mime " + (Home() / "mime").string(),
                                                      "desktop " + (Home() / "applications").string()}));
 
+    // Registering again at the next start changes nothing and runs no tool.
+    tools.calls.clear();
+    EXPECT_TRUE(reg.Register(L"Veltora", "/opt/v/veltora", kTypes));
+    EXPECT_TRUE(tools.calls.empty());
+    // A moved program rewrites only the desktop entry.
+    EXPECT_TRUE(reg.Register(L"Veltora", "/usr/bin/veltora", kTypes));
+    EXPECT_EQ(tools.calls, std::vector<std::string>{"desktop " + (Home() / "applications").string()});
+
     tools.calls.clear();
     EXPECT_TRUE(reg.Unregister());
     EXPECT_FALSE(std::filesystem::exists(reg.MimePackagePath()));

@@ -1,6 +1,7 @@
 #include "platform/graphics/pictures/GifCodec.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <unordered_map>
@@ -174,7 +175,7 @@ std::vector<PictureFrame> Decode(std::span<const uint8_t> data, int limit)
 // The picture's own colours when it has at most `room` of them (pixels under
 // half opacity become index 255); false when it has more.
 bool ExactPalette(const Kernel::CBaseBitmap& straight, int room, std::vector<GifByteType>& indices,
-                  std::vector<GifColorType>& colours)
+                  std::vector<GifColorType>& colours, int& used)
 {
     std::unordered_map<uint32_t, int> index;
     const int32_t w = straight.GetWidth();
@@ -196,6 +197,7 @@ bool ExactPalette(const Kernel::CBaseBitmap& straight, int room, std::vector<Gif
             out = GifByteType(it->second);
         }
     }
+    used = int(index.size());
     return true;
 }
 
@@ -227,6 +229,7 @@ std::string GifCodec::Write(const Kernel::CBaseBitmap& source)
     std::vector<GifByteType> indices(size_t(w) * size_t(h));
     std::vector<GifColorType> colours(256, GifColorType{0, 0, 0});
     int transparent = NO_TRANSPARENT_COLOR;
+    int mapSize = 256;
     if (source.GetIteratorType() == Kernel::kIterRGB8) {
         for (int i = 0; i < 256; ++i) {
             const uint32_t c = source.GetPaletteEntry(i);
@@ -241,8 +244,16 @@ std::string GifCodec::Write(const Kernel::CBaseBitmap& source)
             throw CPictureException(CPictureException::kNoMemory, "no memory to write the GIF picture");
         const bool hasAlpha = HasTransparentPixels(straight);
         const int room = hasAlpha ? 255 : 256;
-        if (ExactPalette(straight, room, indices, colours)) {
-            transparent = hasAlpha ? 255 : NO_TRANSPARENT_COLOR;
+        int used = 0;
+        if (ExactPalette(straight, room, indices, colours, used)) {
+            // A small picture gets a small colour table; the transparent entry follows the colours.
+            if (hasAlpha) {
+                transparent = used;
+                for (GifByteType& i : indices)
+                    if (i == 255)
+                        i = GifByteType(used);
+            }
+            mapSize = int(std::bit_ceil(unsigned(std::max(2, used + (hasAlpha ? 1 : 0)))));
         } else {
             std::vector<GifByteType> r(indices.size()), g(indices.size()), b(indices.size());
             for (int32_t y = 0; y < h; ++y) {
@@ -273,10 +284,10 @@ std::string GifCodec::Write(const Kernel::CBaseBitmap& source)
     GifFileType* gif = EGifOpen(&out, WriteData, &error);
     if (!gif)
         throw CPictureException(CPictureException::kWriteFailed, "GIF: cannot start the writer");
-    ColorMapObject* map = GifMakeMapObject(256, colours.data());
+    ColorMapObject* map = GifMakeMapObject(mapSize, colours.data());
     bool ok = map != nullptr;
     EGifSetGifVersion(gif, true);
-    ok = ok && EGifPutScreenDesc(gif, w, h, 8, 0, map) != GIF_ERROR;
+    ok = ok && EGifPutScreenDesc(gif, w, h, std::countr_zero(unsigned(mapSize)), 0, map) != GIF_ERROR;
     if (ok && transparent != NO_TRANSPARENT_COLOR) {
         GraphicsControlBlock gcb{DISPOSAL_UNSPECIFIED, false, 0, transparent};
         GifByteType ext[4];

@@ -104,7 +104,9 @@ CLtBitmap TiffCodec::Read(std::span<const uint8_t> data)
 {
     if (!Sniff(data))
         throw CPictureException(CPictureException::kUnknownFormat, "not a TIFF picture");
-    MemoryFile file{data.data(), nullptr, data.size()};
+    MemoryFile file;
+    file.data = data.data();
+    file.size = data.size();
     std::unique_ptr<TIFF, TiffCloser> tif(Open(file, "rm"));
     if (!tif)
         throw CPictureException(file.pos >= file.size ? CPictureException::kTruncated : CPictureException::kCorrupt,
@@ -141,7 +143,8 @@ std::string TiffCodec::Write(const Kernel::CBaseBitmap& source)
         throw CPictureException(CPictureException::kEmpty, "no picture to write");
     const bool alpha = HasTransparentPixels(straight);
     std::string out;
-    MemoryFile file{nullptr, &out, 0};
+    MemoryFile file;
+    file.out = &out;
     std::unique_ptr<TIFF, TiffCloser> tif(Open(file, "w"));
     if (!tif)
         throw CPictureException(CPictureException::kWriteFailed, "TIFF: " + file.message);

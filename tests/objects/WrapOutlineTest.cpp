@@ -1,3 +1,4 @@
+#include "objects/ObjectClasses.h"
 #include "objects/WrapOutline.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
@@ -162,8 +163,14 @@ WrapOutline LoadRecord(const std::string& bytes)
 
 TEST(WrapOutline, ArchiveRecord)
 {
+    // As a class-tagged object, created by name on loading.
+    RegisterObjectClasses();
     WrapOutline s = Shaped();
-    EXPECT_TRUE(LoadRecord(Store([&](CArchive& ar) { s.Serialize(ar); })).Equals(s));
+    CMemFile file(Store([&](CArchive& ar) { ar.WriteObject(&s); }));
+    CArchive in(&file, CArchive::load);
+    std::unique_ptr<CObject> back(in.ReadObject(RUNTIME_CLASS(WrapOutline)));
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(static_cast<WrapOutline*>(back.get())->Equals(s));
 
     // Records write the borders twice; the second copy is the one kept. An
     // older record holds polygons in place of the curve.

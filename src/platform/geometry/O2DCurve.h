@@ -99,6 +99,36 @@ class O2DCurve {
   // point index and the parameter t (0..1) of the nearest point on it.
   bool HitTest(CPoint p, double tolerance, int& index, double& t) const;
 
+  // Editing by nodes. Node indices are point indices of nodes.
+  // Two controls that make a straight segment into an (as yet straight) cubic.
+  static void GenControlPoints(CPoint from, CPoint to, CPoint& c1, CPoint& c2);
+  // The next or previous node after/before point i, or -1.
+  int GetNextOnCurvePoint(size_t i) const;
+  int GetPrevOnCurvePoint(size_t i) const;
+  // The points of the segments that touch the node: from the node before it
+  // to the node after it (the node itself where there is none).
+  void GetNeighbors(size_t node, size_t& first, size_t& last) const;
+  // Splits the segment starting at node `segmentStart` at t (0..1) without
+  // changing its shape; answers the new node's index (-1 when there is no
+  // such segment).
+  int AppendNode(size_t segmentStart, double t);
+  // Removes `count` raw points from `first`.
+  void DeleteNodes(size_t first, size_t count);
+  // Gives the node a kind (1 sharp, 2 smooth, 3 symmetric, 4 smart). Its
+  // straight neighbouring segments get controls first, so every kind has
+  // handles to act on; smooth lines the two controls up, symmetric also
+  // evens their lengths, smart computes them. Answers the node's new index
+  // (-1 for a point that is not a node).
+  int ChangeOnCurveType(size_t node, int kind);
+  // Removes a node with the controls that belonged to it: the control before
+  // it, the control after it (both controls of the first segment when it is
+  // the first node, of the last segment when it is the last), at most three
+  // points. The neighbouring segments join. Answers the node to select next
+  // (the following node, else the one before), or -1 when none is left.
+  int RemoveOnCurvePoint(size_t node);
+  // Recomputes the controls of smart nodes from their neighbouring nodes.
+  void UpdateSmartPoints(bool all = true);
+
   // Calls seg(startIndex, bezier, isLine) for every segment in order; lines
   // come as a Bezier with its controls on the ends.
   template <class F>
@@ -133,25 +163,30 @@ void O2DCurve::ForEachSegment(F&& seg) const {
   const size_t n = m_points.size();
   size_t i = 0;
   while (i + 1 < n) {
+    // The next node ends the segment; the points between are its controls.
+    size_t j = i + 1;
+    while (j < n && (m_types[j] & kRoleMask) != kNode) ++j;
     const O2DDblPoint p0 = m_points[i];
-    const uint16_t r1 = m_types[i + 1] & kRoleMask;
-    if (r1 == kNode) {
-      const O2DDblPoint p1 = m_points[i + 1];
-      seg(i, O2DBezCurve(p0, p0, p1, p1), true);
-      i += 1;
-    } else if (r1 == kControlBoth && i + 2 < n) {
-      // Quadratic raised to a cubic.
-      const O2DDblPoint q = m_points[i + 1], p2 = m_points[i + 2];
-      seg(i, O2DBezCurve(p0, p0 + (q - p0) * (2.0 / 3), p2 + (q - p2) * (2.0 / 3), p2), false);
-      i += 2;
-    } else if (i + 3 < n) {
-      seg(i, O2DBezCurve(p0, m_points[i + 1], m_points[i + 2], m_points[i + 3]), false);
-      i += 3;
-    } else {
-      // A malformed tail (controls without their node) is read as lines.
-      const O2DDblPoint p1 = m_points[i + 1];
-      seg(i, O2DBezCurve(p0, p0, p1, p1), true);
-      i += 1;
+    if (j == n) {
+      // Controls without a node after them (a damaged curve) are read as lines.
+      for (size_t k = i + 1; k < n; ++k) {
+        const O2DDblPoint a = m_points[k - 1], b = m_points[k];
+        seg(k - 1, O2DBezCurve(a, a, b, b), true);
+      }
+      return;
     }
+    const O2DDblPoint p3 = m_points[j];
+    const size_t controls = j - i - 1;
+    if (controls == 0) {
+      seg(i, O2DBezCurve(p0, p0, p3, p3), true);
+    } else if (controls == 1) {
+      // One control: a quadratic, raised to a cubic.
+      const O2DDblPoint q = m_points[i + 1];
+      seg(i, O2DBezCurve(p0, p0 + (q - p0) * (2.0 / 3), p3 + (q - p3) * (2.0 / 3), p3), false);
+    } else {
+      // Extra controls (a damaged curve) are passed over.
+      seg(i, O2DBezCurve(p0, m_points[i + 1], m_points[j - 1], p3), false);
+    }
+    i = j;
   }
 }

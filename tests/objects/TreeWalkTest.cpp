@@ -70,7 +70,8 @@ TEST(TreeVisit, NullVisitorStops)
 }
 
 // A visit may take nodes out of the tree or destroy them: the one handed to
-// it, the sibling the walk would go on with, or a sibling of an ancestor.
+// it, the sibling the walk would go on with, a sibling of an ancestor, or an
+// ancestor itself.
 struct RemovalCase {
     const char* label;
     bool forward;
@@ -91,6 +92,8 @@ TEST(TreeVisit, RemovalDuringTheWalk)
         {"destroy previous backwards", false, "c", "b", true, "r c a a2 a1", "r(a(a1 a2) c)"},
         {"destroy an ancestor's next", true, "a1", "b", true, "r a a1 a2 c", "r(a(a1 a2) c)"},
         {"destroy the last", true, "b1", "c", true, "r a a1 a2 b b1", "r(a(a1 a2) b(b1))"},
+        {"destroy the parent", true, "a1", "a", true, "r a a1 b b1 c", "r(b(b1) c)"},
+        {"unlink the parent", true, "a1", "a", false, "r a a1 a2 b b1 c", "r(b(b1) c) a(a1 a2)"},
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.label);

@@ -6,7 +6,7 @@
 namespace OrvelGDI {
 
 class CCMYKColour : public CColour {
-    VT_DECLARE_DYNCREATE(CCMYKColour)
+    VT_DECLARE_SERIAL(CCMYKColour)
 public:
     explicit CCMYKColour(KYMC kymc = 0, std::wstring name = {}, short tint = 0, uint8_t alpha = 255);
 
@@ -15,6 +15,9 @@ public:
     KYMC GetUntintedKYMC() const override { return m_kymc; }
     bool IsCMYKPreferred() const override { return true; }
     void SetKYMC(KYMC kymc) { m_kymc = kymc; }
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) const override;
+    bool SetProperties(IClassProperty* node) override;
 
 protected:
     bool EqualValue(const CColour& other) const override;

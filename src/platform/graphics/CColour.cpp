@@ -1,5 +1,8 @@
 #include "platform/graphics/CColour.h"
 
+#include "platform/classlib/OCFF.h"
+#include "platform/graphics/GDIPersist.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -117,6 +120,44 @@ size_t CColour::GetHash() const
     h = HashMix(h, ValueHash());
     h = HashMix(h, static_cast<size_t>(GetTint() + 1000));
     return HashMix(h, GetAlpha());
+}
+
+void CColour::Serialize(CArchive& ar)
+{
+    int schema = 0;
+    OCFF::SerializeSchema(ar, schema);
+    OCFF::Serialize(ar, m_name);
+    short tint = m_tint;
+    OCFF::Serialize(ar, tint);
+    SetTint(tint); // clamped
+    OCFF::Serialize(ar, m_alpha);
+    OCFF::Serialize(ar, m_schemeIndex);
+    if (m_schemeIndex < -1)
+        m_schemeIndex = -1;
+}
+
+bool CColour::GetProperties(IClassProperty* node) const
+{
+    if (!node)
+        return false;
+    if (!m_name.empty() || node->GetSaveDefaults())
+        node->AddAttribute(L"name", CVariant(m_name));
+    node->AddAttribute(L"tint", CVariant(static_cast<int32_t>(m_tint)));
+    node->AddAttribute(L"alpha", CVariant(static_cast<int32_t>(m_alpha)));
+    if (m_schemeIndex >= 0 || node->GetSaveDefaults())
+        node->AddAttribute(L"schemeIndex", CVariant(static_cast<int32_t>(m_schemeIndex)));
+    return true;
+}
+
+bool CColour::SetProperties(IClassProperty* node)
+{
+    if (!node)
+        return false;
+    m_name = node->GetAttributeStr(L"name");
+    SetTint(static_cast<short>(std::clamp<long>(ReadInt(node, L"tint", 0), kMinTint, kMaxTint)));
+    m_alpha = static_cast<uint8_t>(std::clamp<long>(ReadInt(node, L"alpha", 255), 0, 255));
+    m_schemeIndex = static_cast<int>(std::clamp<long>(ReadInt(node, L"schemeIndex", -1), -1, 0x7FFFFFFF));
+    return true;
 }
 
 } // namespace OrvelGDI

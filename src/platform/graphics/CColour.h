@@ -4,6 +4,7 @@
 
 #include "platform/classlib/CObject.h"
 #include "platform/graphics/GDITypes.h"
+#include "platform/kernel/IPropHandler.h"
 
 #include <memory>
 #include <string>
@@ -19,7 +20,7 @@ enum ColourCompare : int {
     kCompareRGB = 2,        // same tinted RGB value and alpha, whatever the kind
 };
 
-class CColour : public CObject {
+class CColour : public CObject, public virtual IPropHandler {
     VT_DECLARE_DYNAMIC(CColour)
 public:
     static constexpr short kMinTint = -100;
@@ -62,6 +63,12 @@ public:
     virtual bool IsEqual(const CColour& other, int compare = kCompareExact) const;
     bool operator==(const CColour& other) const { return IsEqual(other); }
     virtual size_t GetHash() const;
+
+    // The archive record: schema, name, tint, alpha and scheme slot; kinds append their value.
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) const override;
+    bool SetProperties(IClassProperty* node) override;
+    const char* GetRuntimeClassName() const override { return GetRuntimeClass()->m_lpszClassName; }
 
 protected:
     CColour(std::wstring name, short tint, uint8_t alpha);

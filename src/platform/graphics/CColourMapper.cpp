@@ -2,10 +2,12 @@
 
 #include "platform/graphics/CColour.h"
 #include "platform/graphics/CColourVisitor.h"
+#include "platform/graphics/GDIPersist.h"
+#include "platform/classlib/OCFF.h"
 
 namespace OrvelGDI {
 
-VT_IMPLEMENT_DYNCREATE(CColourMapper, CObject)
+VT_IMPLEMENT_SERIAL(CColourMapper, CObject, VERSIONABLE_SCHEMA | 1)
 
 CColourMapper::CColourMapper(const CColourMapper& other) : CObject(other)
 {
@@ -98,6 +100,56 @@ size_t CColourMapper::GetHash() const
     for (const auto& [from, to] : m_pairs)
         h = HashMix(HashMix(h, from->GetHash()), to->GetHash());
     return h;
+}
+
+void CColourMapper::Serialize(CArchive& ar)
+{
+    int schema = 0;
+    OCFF::SerializeSchema(ar, schema);
+    if (ar.IsStoring()) {
+        ar.WriteCount(m_pairs.size());
+        for (const auto& [from, to] : m_pairs)
+            ar << from.get() << to.get();
+        return;
+    }
+    RemoveAll();
+    const uint64_t count = ar.ReadCount(4); // two object tags at least
+    for (uint64_t i = 0; i < count; ++i) {
+        auto from = ReadOwned<CColour>(ar);
+        auto to = ReadOwned<CColour>(ar);
+        m_pairs.emplace_back(std::move(from), std::move(to));
+    }
+    Rebuild();
+}
+
+bool CColourMapper::GetProperties(IClassProperty* node) const
+{
+    if (!node)
+        return false;
+    for (const auto& [from, to] : m_pairs) {
+        IClassProperty* item = node->AddProperty(IClassProperty::ITEM_TAG);
+        if (!WriteChild(item, IClassProperty::FIRST_TAG, *from) || !WriteChild(item, IClassProperty::SECOND_TAG, *to))
+            return false;
+    }
+    return true;
+}
+
+bool CColourMapper::SetProperties(IClassProperty* node)
+{
+    if (!node)
+        return false;
+    RemoveAll();
+    for (IClassProperty* item : node->GetChildren(IClassProperty::ITEM_TAG)) {
+        auto from = ReadChild<CColour>(item, IClassProperty::FIRST_TAG);
+        auto to = ReadChild<CColour>(item, IClassProperty::SECOND_TAG);
+        if (!from || !to) {
+            RemoveAll();
+            return false;
+        }
+        m_pairs.emplace_back(std::move(from), std::move(to));
+    }
+    Rebuild();
+    return true;
 }
 
 } // namespace OrvelGDI

@@ -5,6 +5,7 @@
 
 #include "platform/classlib/CObject.h"
 #include "platform/graphics/GDITypes.h"
+#include "platform/kernel/IPropHandler.h"
 
 #include <memory>
 #include <unordered_map>
@@ -16,8 +17,8 @@ namespace OrvelGDI {
 class CColour;
 class CColourVisitor;
 
-class CColourMapper : public CObject {
-    VT_DECLARE_DYNCREATE(CColourMapper)
+class CColourMapper : public CObject, public virtual IPropHandler {
+    VT_DECLARE_SERIAL(CColourMapper)
 public:
     CColourMapper() = default;
     CColourMapper(const CColourMapper& other);
@@ -43,6 +44,11 @@ public:
     bool IsEqual(const CColourMapper& other) const;
     bool operator==(const CColourMapper& other) const { return IsEqual(other); }
     size_t GetHash() const;
+
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) const override;
+    bool SetProperties(IClassProperty* node) override;
+    const char* GetRuntimeClassName() const override { return "CColourMapper"; }
 
 private:
     void Rebuild();

@@ -5,6 +5,8 @@
 #include "platform/graphics/CColourMapper.h"
 #include "platform/graphics/CColourVisitor.h"
 #include "platform/graphics/CFillNone.h"
+#include "platform/graphics/GDIPersist.h"
+#include "platform/classlib/OCFF.h"
 
 #include <algorithm>
 #include <functional>
@@ -51,6 +53,32 @@ void CFill::ResolveColour(const CColour& colour, short shade, const CPaintOption
     rgba[1] = GreenOf(rgb) / 255.0;
     rgba[2] = BlueOf(rgb) / 255.0;
     rgba[3] = colour.GetAlpha() / 255.0 * options.opacity;
+}
+
+void CFill::Serialize(CArchive& ar)
+{
+    int schema = 0;
+    OCFF::SerializeSchema(ar, schema);
+    short shade = m_shade;
+    OCFF::Serialize(ar, shade);
+    SetShade(shade);
+}
+
+bool CFill::GetProperties(IClassProperty* node) const
+{
+    if (!node)
+        return false;
+    if (m_shade != 0 || node->GetSaveDefaults())
+        node->AddAttribute(L"shade", CVariant(static_cast<int32_t>(m_shade)));
+    return true;
+}
+
+bool CFill::SetProperties(IClassProperty* node)
+{
+    if (!node)
+        return false;
+    SetShade(static_cast<short>(std::clamp<long>(ReadInt(node, L"shade", 0), -100, 100)));
+    return true;
 }
 
 const CFill& CFill::GetNull()

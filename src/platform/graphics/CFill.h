@@ -6,6 +6,7 @@
 #include "platform/classlib/CObject.h"
 #include "platform/geometry/O2DDblRect.h"
 #include "platform/graphics/GDITypes.h"
+#include "platform/kernel/IPropHandler.h"
 
 #include <memory>
 
@@ -27,7 +28,7 @@ struct CPaintOptions {
     O2DDblRect area{0, 0, 1000, 1000};     // what is painted, in the fill's coordinates
 };
 
-class CFill : public CObject {
+class CFill : public CObject, public virtual IPropHandler {
     VT_DECLARE_DYNAMIC(CFill)
 public:
     virtual std::unique_ptr<CFill> Clone() const = 0;
@@ -51,6 +52,12 @@ public:
     bool IsEqual(const CFill& other) const;
     bool operator==(const CFill& other) const { return IsEqual(other); }
     size_t GetHash() const;
+
+    // The archive record: schema and shade; kinds append their own fields.
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) const override;
+    bool SetProperties(IClassProperty* node) override;
+    const char* GetRuntimeClassName() const override { return GetRuntimeClass()->m_lpszClassName; }
 
     // The colour a solid fill of this fill's colour would draw with, after
     // shade, mapper and recolour. Used for solid paint and gradient stops.

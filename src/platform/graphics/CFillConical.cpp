@@ -9,8 +9,8 @@
 
 namespace OrvelGDI {
 
-VT_IMPLEMENT_DYNCREATE(CFillConical, CFillGradient)
-VT_IMPLEMENT_DYNCREATE(CTransparencyConical, CFillConical)
+VT_IMPLEMENT_SERIAL(CFillConical, CFillGradient, VERSIONABLE_SCHEMA | 1)
+VT_IMPLEMENT_SERIAL(CTransparencyConical, CFillConical, VERSIONABLE_SCHEMA | 1)
 
 namespace {
 // Enough sectors that the steps between them cannot be seen.

@@ -6,7 +6,7 @@
 namespace OrvelGDI {
 
 class CFillConical : public CFillGradient {
-    VT_DECLARE_DYNCREATE(CFillConical)
+    VT_DECLARE_SERIAL(CFillConical)
 public:
     CFillConical() : CFillGradient({{500, 500}, {1000, 500}}) {}
     std::unique_ptr<CFill> Clone() const override { return std::make_unique<CFillConical>(*this); }

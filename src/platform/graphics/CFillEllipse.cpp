@@ -5,8 +5,8 @@
 
 namespace OrvelGDI {
 
-VT_IMPLEMENT_DYNCREATE(CFillEllipse, CFillGradient)
-VT_IMPLEMENT_DYNCREATE(CTransparencyEllipse, CFillEllipse)
+VT_IMPLEMENT_SERIAL(CFillEllipse, CFillGradient, VERSIONABLE_SCHEMA | 1)
+VT_IMPLEMENT_SERIAL(CTransparencyEllipse, CFillEllipse, VERSIONABLE_SCHEMA | 1)
 
 cairo_pattern_t* CFillEllipse::CreateGeometry() const
 {

@@ -6,7 +6,7 @@
 namespace OrvelGDI {
 
 class CFillEllipse : public CFillGradient {
-    VT_DECLARE_DYNCREATE(CFillEllipse)
+    VT_DECLARE_SERIAL(CFillEllipse)
 public:
     // Centred in the default control rectangle, touching its right and top edges.
     CFillEllipse() : CFillGradient({{500, 500}, {1000, 500}, {500, 0}}) {}

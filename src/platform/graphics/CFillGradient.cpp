@@ -3,6 +3,7 @@
 #include "platform/geometry/O2DLtBase.h"
 #include "platform/graphics/CColourVisitor.h"
 #include "platform/graphics/CRGBColour.h"
+#include "platform/graphics/GDIPersist.h"
 
 #include <cairo.h>
 
@@ -104,6 +105,79 @@ cairo_pattern_t* CFillGradient::CreatePattern(const CPaintOptions& options) cons
     }
     AddStops(pattern, options);
     return pattern;
+}
+
+void CFillGradient::Serialize(CArchive& ar)
+{
+    CFill::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar.WriteCount(m_keys.size());
+        for (const CColourIntPair& k : m_keys)
+            ar << &k.GetColour() << static_cast<int32_t>(k.GetPosition());
+        ar.WriteCount(m_controls.size());
+        for (const O2DDblPoint& p : m_controls)
+            ar << p.x << p.y;
+        return;
+    }
+    std::vector<CColourIntPair> keys;
+    const uint64_t count = ar.ReadCount(6); // object tag and position
+    for (uint64_t i = 0; i < count; ++i) {
+        auto colour = ReadOwned<CColour>(ar);
+        int32_t position = 0;
+        ar >> position;
+        keys.emplace_back(*colour, std::clamp(position, 0, CColourIntPair::kEnd));
+    }
+    if (ar.ReadCount(16) != m_controls.size())
+        ar.ThrowArchive(CArchiveException::genericException);
+    for (O2DDblPoint& p : m_controls) {
+        p.x = ReadFinite(ar);
+        p.y = ReadFinite(ar);
+    }
+    m_keys = std::move(keys);
+    Sort();
+}
+
+bool CFillGradient::GetProperties(IClassProperty* node) const
+{
+    if (!CFill::GetProperties(node))
+        return false;
+    for (const CColourIntPair& k : m_keys) {
+        IClassProperty* item = node->AddProperty(L"key");
+        item->AddAttribute(L"position", CVariant(static_cast<int32_t>(k.GetPosition())));
+        if (!WriteChild(item, L"colour", k.GetColour()))
+            return false;
+    }
+    for (const O2DDblPoint& p : m_controls) {
+        IClassProperty* point = node->AddProperty(L"point");
+        point->AddAttribute(L"x", CVariant(p.x));
+        point->AddAttribute(L"y", CVariant(p.y));
+    }
+    return true;
+}
+
+bool CFillGradient::SetProperties(IClassProperty* node)
+{
+    if (!CFill::SetProperties(node))
+        return false;
+    std::vector<CColourIntPair> keys;
+    for (IClassProperty* item : node->GetChildren(L"key")) {
+        auto colour = ReadChild<CColour>(item, L"colour");
+        if (!colour)
+            return false;
+        const long position = std::clamp<long>(ReadInt(item, L"position", 0), 0, CColourIntPair::kEnd);
+        keys.emplace_back(*colour, static_cast<int>(position));
+    }
+    const std::vector<IClassProperty*> points = node->GetChildren(L"point");
+    if (points.size() != m_controls.size())
+        return false;
+    std::vector<O2DDblPoint> controls(points.size());
+    for (size_t i = 0; i < points.size(); ++i)
+        if (!ReadDouble(points[i], L"x", controls[i].x) || !ReadDouble(points[i], L"y", controls[i].y))
+            return false;
+    m_keys = std::move(keys);
+    Sort();
+    m_controls = std::move(controls);
+    return true;
 }
 
 bool CFillGradient::EqualValue(const CFill& other) const

@@ -33,6 +33,10 @@ public:
     void Transform(const O2DLtBase& transform) override;
     void Accept(CColourVisitor& visitor) override;
     cairo_pattern_t* CreatePattern(const CPaintOptions& options) const override;
+    // Keys, then control points; a record whose point count is not the kind's own is refused.
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) const override;
+    bool SetProperties(IClassProperty* node) override;
 
 protected:
     explicit CFillGradient(std::vector<O2DDblPoint> controls) : m_controls(std::move(controls)) {}

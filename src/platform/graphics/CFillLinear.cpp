@@ -5,8 +5,8 @@
 
 namespace OrvelGDI {
 
-VT_IMPLEMENT_DYNCREATE(CFillLinear, CFillGradient)
-VT_IMPLEMENT_DYNCREATE(CTransparencyLinear, CFillLinear)
+VT_IMPLEMENT_SERIAL(CFillLinear, CFillGradient, VERSIONABLE_SCHEMA | 1)
+VT_IMPLEMENT_SERIAL(CTransparencyLinear, CFillLinear, VERSIONABLE_SCHEMA | 1)
 
 cairo_pattern_t* CFillLinear::CreateGeometry() const
 {

@@ -6,7 +6,7 @@
 namespace OrvelGDI {
 
 class CFillLinear : public CFillGradient {
-    VT_DECLARE_DYNCREATE(CFillLinear)
+    VT_DECLARE_SERIAL(CFillLinear)
 public:
     // Left to right across the default control rectangle.
     CFillLinear() : CFillGradient({{0, 500}, {1000, 500}}) {}

@@ -3,7 +3,7 @@
 
 namespace OrvelGDI {
 
-VT_IMPLEMENT_DYNCREATE(CFillNone, CFill)
-VT_IMPLEMENT_DYNCREATE(CTransparencyNone, CFillNone)
+VT_IMPLEMENT_SERIAL(CFillNone, CFill, VERSIONABLE_SCHEMA | 1)
+VT_IMPLEMENT_SERIAL(CTransparencyNone, CFillNone, VERSIONABLE_SCHEMA | 1)
 
 } // namespace OrvelGDI

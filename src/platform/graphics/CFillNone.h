@@ -6,7 +6,7 @@
 namespace OrvelGDI {
 
 class CFillNone : public CFill {
-    VT_DECLARE_DYNCREATE(CFillNone)
+    VT_DECLARE_SERIAL(CFillNone)
 public:
     CFillNone() = default;
     std::unique_ptr<CFill> Clone() const override { return std::make_unique<CFillNone>(*this); }

@@ -2,12 +2,16 @@
 
 #include "platform/graphics/CColourVisitor.h"
 #include "platform/graphics/CRGBColour.h"
+#include "platform/graphics/GDIPersist.h"
+#include "platform/classlib/OCFF.h"
 
 #include <cairo.h>
 
+#include <algorithm>
+
 namespace OrvelGDI {
 
-VT_IMPLEMENT_DYNCREATE(CFillSolid, CFill)
+VT_IMPLEMENT_SERIAL(CFillSolid, CFill, VERSIONABLE_SCHEMA | 1)
 
 CFillSolid::CFillSolid() : m_colour(std::make_unique<CRGBColour>(0)) {}
 
@@ -54,6 +58,41 @@ cairo_pattern_t* CFillSolid::CreatePattern(const CPaintOptions& options) const
     if (IsTransparency()) // opacity is the colour's grey level
         return cairo_pattern_create_rgba(0, 0, 0, rgba[0] * rgba[3]);
     return cairo_pattern_create_rgba(rgba[0], rgba[1], rgba[2], rgba[3]);
+}
+
+void CFillSolid::Serialize(CArchive& ar)
+{
+    CFill::Serialize(ar);
+    if (ar.IsStoring())
+        ar << m_colour.get();
+    else
+        m_colour = ReadOwned<CColour>(ar);
+    OCFF::Serialize(ar, m_name);
+    OCFF::Serialize(ar, m_alpha);
+}
+
+bool CFillSolid::GetProperties(IClassProperty* node) const
+{
+    if (!CFill::GetProperties(node) || !WriteChild(node, L"colour", *m_colour))
+        return false;
+    if (!m_name.empty() || node->GetSaveDefaults())
+        node->AddAttribute(L"name", CVariant(m_name));
+    if (m_alpha != 255 || node->GetSaveDefaults())
+        node->AddAttribute(L"alpha", CVariant(static_cast<int32_t>(m_alpha)));
+    return true;
+}
+
+bool CFillSolid::SetProperties(IClassProperty* node)
+{
+    if (!CFill::SetProperties(node))
+        return false;
+    auto colour = ReadChild<CColour>(node, L"colour");
+    if (!colour)
+        return false;
+    m_colour = std::move(colour);
+    m_name = node->GetAttributeStr(L"name");
+    m_alpha = static_cast<uint8_t>(std::clamp<long>(ReadInt(node, L"alpha", 255), 0, 255));
+    return true;
 }
 
 bool CFillSolid::EqualValue(const CFill& other) const

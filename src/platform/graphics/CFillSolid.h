@@ -8,7 +8,7 @@
 namespace OrvelGDI {
 
 class CFillSolid : public CFill {
-    VT_DECLARE_DYNCREATE(CFillSolid)
+    VT_DECLARE_SERIAL(CFillSolid)
 public:
     // Black, unnamed, opaque.
     CFillSolid();
@@ -30,6 +30,9 @@ public:
 
     void Accept(CColourVisitor& visitor) override;
     cairo_pattern_t* CreatePattern(const CPaintOptions& options) const override;
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) const override;
+    bool SetProperties(IClassProperty* node) override;
 
 protected:
     bool EqualValue(const CFill& other) const override;

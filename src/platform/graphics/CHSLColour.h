@@ -6,7 +6,7 @@
 namespace OrvelGDI {
 
 class CHSLColour : public CColour {
-    VT_DECLARE_DYNCREATE(CHSLColour)
+    VT_DECLARE_SERIAL(CHSLColour)
 public:
     explicit CHSLColour(double hue = 0, double saturation = 0, double lightness = 0, std::wstring name = {},
                         short tint = 0, uint8_t alpha = 255);
@@ -17,6 +17,9 @@ public:
     double GetSaturation() const { return m_saturation; }
     double GetLightness() const { return m_lightness; }
     void Set(double hue, double saturation, double lightness);
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) const override;
+    bool SetProperties(IClassProperty* node) override;
     // Hue, saturation and lightness of an RGB value (hue 0 for greys).
     static CHSLColour FromRGB(COLORREF rgb);
 

@@ -3,9 +3,12 @@
 #include "platform/geometry/O2DLtBase.h"
 #include "platform/graphics/CLineStyleNone.h"
 #include "platform/graphics/GDITypes.h"
+#include "platform/graphics/GDIPersist.h"
+#include "platform/classlib/OCFF.h"
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string_view>
@@ -13,7 +16,7 @@
 namespace OrvelGDI {
 
 VT_IMPLEMENT_DYNAMIC(CLineStyle, CObject)
-VT_IMPLEMENT_DYNCREATE(CLineStyleNone, CLineStyle)
+VT_IMPLEMENT_SERIAL(CLineStyleNone, CLineStyle, VERSIONABLE_SCHEMA | 1)
 
 void CLineStyle::SetJoin(LineJoin join, double miterLimit)
 {
@@ -87,6 +90,90 @@ std::unique_ptr<CLineStyle> CLineStyle::SetMasked(const CLineStyle& target, cons
     r.m_outer = pick(kLineAlignment)->m_outer;
     r.m_doubleLine = pick(kLinePattern)->m_doubleLine;
     return result;
+}
+
+namespace {
+
+// Enumerations read from outside keep to their ranges.
+template <class E>
+E EnumFrom(long v, E last)
+{
+    return static_cast<E>(std::clamp<long>(v, 0, static_cast<long>(last)));
+}
+
+} // namespace
+
+void CLineStyle::Serialize(CArchive& ar)
+{
+    int schema = 0;
+    OCFF::SerializeSchema(ar, schema);
+    if (ar.IsStoring()) {
+        ar << m_width << m_scaleWithObject << m_internalEnds << m_behindFill << static_cast<uint8_t>(m_cap)
+           << static_cast<uint8_t>(m_join) << m_miterLimit << static_cast<int32_t>(m_startEnd)
+           << static_cast<int32_t>(m_finishEnd) << static_cast<int32_t>(m_endScale) << m_inner << m_outer
+           << static_cast<int32_t>(m_doubleLine);
+        return;
+    }
+    SetWidth(ReadFinite(ar));
+    uint8_t cap = 0, join = 0;
+    int32_t start = 0, finish = 0, endScale = 100, doubleLine = 0;
+    ar >> m_scaleWithObject >> m_internalEnds >> m_behindFill >> cap >> join;
+    const double miter = ReadFinite(ar);
+    ar >> start >> finish >> endScale;
+    const double inner = ReadFinite(ar), outer = ReadFinite(ar);
+    ar >> doubleLine;
+    m_cap = EnumFrom(cap, LineCap::Square);
+    SetJoin(EnumFrom(join, LineJoin::Bevel), miter);
+    m_startEnd = start;
+    m_finishEnd = finish;
+    m_endScale = endScale;
+    SetAlignment(inner, outer);
+    m_doubleLine = std::clamp(doubleLine, 0, 4);
+}
+
+bool CLineStyle::GetProperties(IClassProperty* node) const
+{
+    if (!node)
+        return false;
+    node->AddAttribute(L"width", CVariant(m_width));
+    node->AddAttribute(L"scaleWithObject", CVariant(m_scaleWithObject));
+    node->AddAttribute(L"internalEnds", CVariant(m_internalEnds));
+    node->AddAttribute(L"behindFill", CVariant(m_behindFill));
+    node->AddAttribute(L"cap", CVariant(static_cast<int32_t>(m_cap)));
+    node->AddAttribute(L"join", CVariant(static_cast<int32_t>(m_join)));
+    node->AddAttribute(L"miterLimit", CVariant(m_miterLimit));
+    node->AddAttribute(L"startEnd", CVariant(static_cast<int32_t>(m_startEnd)));
+    node->AddAttribute(L"finishEnd", CVariant(static_cast<int32_t>(m_finishEnd)));
+    node->AddAttribute(L"endScale", CVariant(static_cast<int32_t>(m_endScale)));
+    node->AddAttribute(L"inner", CVariant(m_inner));
+    node->AddAttribute(L"outer", CVariant(m_outer));
+    node->AddAttribute(L"doubleLine", CVariant(static_cast<int32_t>(m_doubleLine)));
+    return true;
+}
+
+bool CLineStyle::SetProperties(IClassProperty* node)
+{
+    if (!node)
+        return false;
+    double width = 0, miter = 10, inner = 0.5, outer = 0.5;
+    if (!ReadDouble(node, L"width", width))
+        return false;
+    ReadDouble(node, L"miterLimit", miter);
+    ReadDouble(node, L"inner", inner);
+    ReadDouble(node, L"outer", outer);
+    SetWidth(width);
+    const auto flag = [node](const wchar_t* name) { return ReadInt(node, name, 0) != 0; };
+    m_scaleWithObject = flag(L"scaleWithObject");
+    m_internalEnds = flag(L"internalEnds");
+    m_behindFill = flag(L"behindFill");
+    m_cap = EnumFrom(ReadInt(node, L"cap", 0), LineCap::Square);
+    SetJoin(EnumFrom(ReadInt(node, L"join", 0), LineJoin::Bevel), miter);
+    m_startEnd = static_cast<int>(ReadInt(node, L"startEnd", 0));
+    m_finishEnd = static_cast<int>(ReadInt(node, L"finishEnd", 0));
+    m_endScale = static_cast<int>(ReadInt(node, L"endScale", 100));
+    SetAlignment(inner, outer);
+    m_doubleLine = static_cast<int>(std::clamp<long>(ReadInt(node, L"doubleLine", 0), 0, 4));
+    return true;
 }
 
 const CLineStyle& CLineStyle::GetNull()

@@ -3,6 +3,7 @@
 // alignment, line ends, dashes in the kinds that have them).
 
 #include "platform/classlib/CObject.h"
+#include "platform/kernel/IPropHandler.h"
 
 #include <cstdint>
 #include <memory>
@@ -32,7 +33,7 @@ enum LineStyleMask : unsigned {
     kLineAlignment = 0x800,
 };
 
-class CLineStyle : public CObject {
+class CLineStyle : public CObject, public virtual IPropHandler {
     VT_DECLARE_DYNAMIC(CLineStyle)
 public:
     virtual std::unique_ptr<CLineStyle> Clone() const = 0;
@@ -81,6 +82,11 @@ public:
     virtual bool IsEqual(const CLineStyle& other) const;
     bool operator==(const CLineStyle& other) const { return IsEqual(other); }
     virtual size_t GetHash() const;
+
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) const override;
+    bool SetProperties(IClassProperty* node) override;
+    const char* GetRuntimeClassName() const override { return GetRuntimeClass()->m_lpszClassName; }
 
     // `target` with the properties of `source` that `mask` selects; the style
     // pattern bit takes the source's kind (solid, dashed, none).

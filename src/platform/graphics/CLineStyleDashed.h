@@ -6,7 +6,7 @@
 namespace OrvelGDI {
 
 class CLineStyleDashed : public CLineStyle {
-    VT_DECLARE_DYNCREATE(CLineStyleDashed)
+    VT_DECLARE_SERIAL(CLineStyleDashed)
 public:
     explicit CLineStyleDashed(double width = 750, std::vector<uint16_t> spacing = {100, 100});
     std::unique_ptr<CLineStyle> Clone() const override { return std::make_unique<CLineStyleDashed>(*this); }
@@ -18,6 +18,9 @@ public:
 
     bool IsEqual(const CLineStyle& other) const override;
     size_t GetHash() const override;
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) const override;
+    bool SetProperties(IClassProperty* node) override;
 
 private:
     std::vector<uint16_t> m_spacing;

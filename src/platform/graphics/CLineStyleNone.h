@@ -6,7 +6,7 @@
 namespace OrvelGDI {
 
 class CLineStyleNone : public CLineStyle {
-    VT_DECLARE_DYNCREATE(CLineStyleNone)
+    VT_DECLARE_SERIAL(CLineStyleNone)
 public:
     CLineStyleNone() = default;
     std::unique_ptr<CLineStyle> Clone() const override { return std::make_unique<CLineStyleNone>(*this); }

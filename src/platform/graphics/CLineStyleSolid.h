@@ -6,7 +6,7 @@
 namespace OrvelGDI {
 
 class CLineStyleSolid : public CLineStyle {
-    VT_DECLARE_DYNCREATE(CLineStyleSolid)
+    VT_DECLARE_SERIAL(CLineStyleSolid)
 public:
     explicit CLineStyleSolid(double width = 750) : CLineStyle(width) {}
     std::unique_ptr<CLineStyle> Clone() const override { return std::make_unique<CLineStyleSolid>(*this); }

@@ -7,7 +7,7 @@
 namespace OrvelGDI {
 
 class CMonoColour : public CColour {
-    VT_DECLARE_DYNCREATE(CMonoColour)
+    VT_DECLARE_SERIAL(CMonoColour)
 public:
     explicit CMonoColour(uint8_t level = 0, short tint = 0, std::wstring name = {});
 
@@ -17,6 +17,9 @@ public:
     // The level after the tint.
     uint8_t GetTintedLevel() const { return static_cast<uint8_t>(RedOf(GetRGB())); }
     void SetLevel(uint8_t level) { m_level = level; }
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) const override;
+    bool SetProperties(IClassProperty* node) override;
 
 protected:
     bool EqualValue(const CColour& other) const override;

@@ -2,6 +2,6 @@
 
 namespace OrvelGDI {
 
-VT_IMPLEMENT_DYNCREATE(CRegistrationColour, CColour)
+VT_IMPLEMENT_SERIAL(CRegistrationColour, CColour, VERSIONABLE_SCHEMA | 1)
 
 } // namespace OrvelGDI

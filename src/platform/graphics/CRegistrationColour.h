@@ -6,7 +6,7 @@
 namespace OrvelGDI {
 
 class CRegistrationColour : public CColour {
-    VT_DECLARE_DYNCREATE(CRegistrationColour)
+    VT_DECLARE_SERIAL(CRegistrationColour)
 public:
     explicit CRegistrationColour(std::wstring name = L"Registration") : CColour(std::move(name), 0, 255) {}
 

@@ -6,7 +6,7 @@
 namespace OrvelGDI {
 
 class CTransparencyConical : public CFillConical {
-    VT_DECLARE_DYNCREATE(CTransparencyConical)
+    VT_DECLARE_SERIAL(CTransparencyConical)
 public:
     CTransparencyConical() = default;
     std::unique_ptr<CFill> Clone() const override { return std::make_unique<CTransparencyConical>(*this); }

@@ -6,7 +6,7 @@
 namespace OrvelGDI {
 
 class CTransparencyEllipse : public CFillEllipse {
-    VT_DECLARE_DYNCREATE(CTransparencyEllipse)
+    VT_DECLARE_SERIAL(CTransparencyEllipse)
 public:
     CTransparencyEllipse() = default;
     std::unique_ptr<CFill> Clone() const override { return std::make_unique<CTransparencyEllipse>(*this); }

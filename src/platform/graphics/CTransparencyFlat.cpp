@@ -4,7 +4,7 @@
 
 namespace OrvelGDI {
 
-VT_IMPLEMENT_DYNCREATE(CTransparencyFlat, CFillSolid)
+VT_IMPLEMENT_SERIAL(CTransparencyFlat, CFillSolid, VERSIONABLE_SCHEMA | 1)
 
 CTransparencyFlat::CTransparencyFlat(uint8_t level) : CFillSolid(CMonoColour(level)) {}
 

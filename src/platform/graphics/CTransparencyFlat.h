@@ -6,7 +6,7 @@
 namespace OrvelGDI {
 
 class CTransparencyFlat : public CFillSolid {
-    VT_DECLARE_DYNCREATE(CTransparencyFlat)
+    VT_DECLARE_SERIAL(CTransparencyFlat)
 public:
     explicit CTransparencyFlat(uint8_t level = 255);
     std::unique_ptr<CFill> Clone() const override { return std::make_unique<CTransparencyFlat>(*this); }

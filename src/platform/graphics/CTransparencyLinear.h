@@ -6,7 +6,7 @@
 namespace OrvelGDI {
 
 class CTransparencyLinear : public CFillLinear {
-    VT_DECLARE_DYNCREATE(CTransparencyLinear)
+    VT_DECLARE_SERIAL(CTransparencyLinear)
 public:
     CTransparencyLinear() = default;
     std::unique_ptr<CFill> Clone() const override { return std::make_unique<CTransparencyLinear>(*this); }

@@ -6,7 +6,7 @@
 namespace OrvelGDI {
 
 class CTransparencyNone : public CFillNone {
-    VT_DECLARE_DYNCREATE(CTransparencyNone)
+    VT_DECLARE_SERIAL(CTransparencyNone)
 public:
     CTransparencyNone() = default;
     std::unique_ptr<CFill> Clone() const override { return std::make_unique<CTransparencyNone>(*this); }

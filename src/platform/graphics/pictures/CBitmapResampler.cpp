@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <new>
 #include <numbers>
 #include <thread>
 #include <vector>
@@ -151,7 +153,10 @@ bool CBitmapResampler::Resample(const Kernel::CBaseBitmap& input, int32_t width,
         threads = 1;
 
     // Horizontal pass into floats, one row of `width` pixels per source row.
-    std::vector<float> mid(size_t(width) * 4 * size_t(sh));
+    // Every element is written by the pass, so the buffer is left uninitialised.
+    const std::unique_ptr<float[]> mid(new (std::nothrow) float[size_t(width) * 4 * size_t(sh)]);
+    if (!mid)
+        return false;
     Parallel(sh, threads, [&](int32_t y0, int32_t y1) {
         for (int32_t y = y0; y < y1; ++y) {
             const uint8_t* row = source->GetRow(y);

@@ -1,5 +1,5 @@
 #include "NamedTree.h"
-#include "objects/ObjectClasses.h"
+#include "objects/RegisterObjectClasses.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
 #include "platform/classlib/OCFF.h"

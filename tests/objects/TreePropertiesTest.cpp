@@ -1,4 +1,4 @@
-#include "objects/ObjectClasses.h"
+#include "objects/RegisterObjectClasses.h"
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/kernel/IObjectSink.h"
 

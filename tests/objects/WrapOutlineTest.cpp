@@ -1,4 +1,4 @@
-#include "objects/ObjectClasses.h"
+#include "objects/RegisterObjectClasses.h"
 #include "objects/WrapOutline.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"

@@ -41,3 +41,21 @@ void CRect::Include(CPoint p) {
   right = std::max(right, p.x);
   bottom = std::max(bottom, p.y);
 }
+
+void CRect::KeepAspectRatio(int32_t sourceWidth, int32_t sourceHeight, bool centre) {
+  if (sourceWidth <= 0 || sourceHeight <= 0) return;
+  const int64_t w = Width(), h = Height();
+  if (w <= 0 || h <= 0) return;
+  // Compare w / h with sw / sh without division: w * sh against h * sw.
+  if (w * sourceHeight > h * sourceWidth) {
+    const auto nw = static_cast<int32_t>(h * sourceWidth / sourceHeight);
+    const int32_t dx = centre ? static_cast<int32_t>((w - nw) / 2) : 0;
+    left += dx;
+    right = left + nw;
+  } else {
+    const auto nh = static_cast<int32_t>(w * sourceHeight / sourceWidth);
+    const int32_t dy = centre ? static_cast<int32_t>((h - nh) / 2) : 0;
+    top += dy;
+    bottom = top + nh;
+  }
+}

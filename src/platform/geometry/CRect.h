@@ -57,6 +57,11 @@ struct CRect {
   // Grows the edges to reach p; point bounds start from CRect(p, p).
   void Include(CPoint p);
 
+  // Shrinks the rectangle along one side so that it takes the aspect ratio
+  // of a source of the given size; centred in the old rectangle or kept at
+  // its top left. A source without area leaves the rectangle as it is.
+  void KeepAspectRatio(int32_t sourceWidth, int32_t sourceHeight, bool centre = true);
+
   CRect& operator&=(const CRect& o) { IntersectRect(*this, o); return *this; }
   CRect& operator|=(const CRect& o) { UnionRect(*this, o); return *this; }
   constexpr bool operator==(const CRect&) const = default;

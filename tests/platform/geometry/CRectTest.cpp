@@ -51,3 +51,25 @@ TEST(CRect, NormaliseInflateOffsetCentre) {
   EXPECT_EQ(CRect(INT32_MAX - 10, INT32_MAX - 10, INT32_MAX, INT32_MAX).CenterPoint(),
             CPoint(INT32_MAX - 5, INT32_MAX - 5));
 }
+
+TEST(CRect, KeepAspectRatio) {
+  struct Case {
+    CRect r;
+    int32_t sw, sh;
+    bool centre;
+    CRect out;
+  };
+  const Case cases[] = {
+      {{0, 0, 100, 100}, 200, 100, true, {0, 25, 100, 75}},
+      {{0, 0, 100, 100}, 200, 100, false, {0, 0, 100, 50}},
+      {{10, 10, 110, 60}, 1, 1, true, {35, 10, 85, 60}},
+      {{0, 0, 100, 100}, 0, 50, true, {0, 0, 100, 100}},  // no source area: unchanged
+      // Large sizes do not overflow.
+      {{0, 0, 2000000000, 1000000000}, 1000000000, 1000000000, false, {0, 0, 1000000000, 1000000000}},
+  };
+  for (const auto& c : cases) {
+    CRect r = c.r;
+    r.KeepAspectRatio(c.sw, c.sh, c.centre);
+    EXPECT_EQ(r, c.out);
+  }
+}

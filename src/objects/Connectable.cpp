@@ -3,6 +3,7 @@
 #include "platform/geometry/O2DLtBase.h"
 
 #include <algorithm>
+#include <mutex>
 #include <stdexcept>
 
 Connectable::~Connectable() = default;

@@ -6,10 +6,10 @@
 
 #include "objects/Link.h"
 #include "objects/Port.h"
+#include "platform/common/OCCriticalSection.h"
 #include "platform/geometry/CRect.h"
 
 #include <memory>
-#include <mutex>
 #include <vector>
 
 class O2DLtBase;
@@ -70,5 +70,5 @@ private:
     std::vector<std::unique_ptr<Port>> m_fixedPorts;
     std::vector<std::unique_ptr<Port>> m_userPorts;
     std::vector<std::unique_ptr<Link>> m_links;
-    mutable std::mutex m_boundsLock; // rebuilding the bounds may race with readers
+    mutable OCCriticalSection m_boundsLock; // rebuilding the bounds may race with readers
 };

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -418,4 +419,47 @@ TEST_F(PropsTest, TreesKeptInTheSettingsStore)
     OCRegistry damaged(L"Test", {dir / "settings.conf"}, true);
     EXPECT_FALSE(LoadPropertiesFromRegistry(loaded, damaged, L"Layout\\Bars", L"Broken"));
     EXPECT_EQ(loaded->GetAttributeInt(L"Count"), 2); // untouched
+}
+
+TEST_F(PropsTest, DamagedForkXmlNeverCrashes)
+{
+    Session out = OCClassPropertySession::Create();
+    IClassProperty* doc = out->GetFork(L"document", true);
+    const std::vector<CVariant> values = EveryValueType();
+    for (size_t i = 0; i < values.size(); ++i)
+        doc->AddAttribute(L"V" + std::to_wstring(i), values[i]);
+    doc->AddAttribute(L"odd key", CVariant(int32_t(1)));
+    PtShape shape;
+    shape.width = 3;
+    doc->AddProperty(L"S")->WriteObject("PtShape", &shape);
+    doc->AddProperty(L"R")->WriteObject("PtShape", &shape); // a reference
+    std::string good;
+    std::wstring error;
+    XMLSaveAllUsedForks(*out, [&](const std::wstring&, const std::string& xml) { good = xml; return true; }, error);
+    ASSERT_FALSE(good.empty());
+
+    std::mt19937 rng(11);
+    int loaded = 0;
+    for (int i = 0; i < 3000; ++i) {
+        std::string bad = good;
+        for (int k = 0; k < 2; ++k)
+            bad[rng() % bad.size()] = "<>\"&;:= x0_\x01\xff"[rng() % 14];
+        Session in = OCClassPropertySession::Create();
+        if (!XMLLoadFork(*in, L"document", bad, error))
+            continue;
+        ++loaded;
+        IClassProperty* root = in->GetFork(L"document", false);
+        in->GenerateObjectMap();
+        for (IClassProperty* node : root->GetAllChildren()) {
+            IPropHandler* h = nullptr;
+            int err = 0;
+            if (node->ReadObject(h, nullptr, err)) {
+                if (node->HasAttribute(OCClassPropertySession::CLASS_TAG))
+                    delete h; // references share the object read for the stored node
+            } else {
+                node->OnReadFailed(err, h);
+            }
+        }
+    }
+    EXPECT_GT(loaded, 0); // some damage leaves a readable file
 }

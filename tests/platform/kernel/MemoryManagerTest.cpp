@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -97,4 +100,44 @@ TEST_F(MemoryManagerTest, DefaultCapIsSensible)
     MemoryManager::SetMemoryCap(0);
     EXPECT_GE(MemoryManager::GetMemoryCap(), 256ull << 20);
     EXPECT_LE(MemoryManager::GetMemoryCap(), 4ull << 30);
+}
+
+namespace {
+
+// Takes its time to let go, so that another thread can try to delete it meanwhile.
+class SlowCache : public MemoryManager::IDisposable {
+public:
+    ~SlowCache() override
+    {
+        MemoryManager::Detach(this);
+        destroyedAfterDispose = disposeDone.load();
+    }
+    void Dispose() override
+    {
+        inDispose = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        m_size = 0;
+        disposeDone = true;
+    }
+    std::size_t GetSize() const override { return m_size; }
+
+    std::atomic<bool> inDispose{false}, disposeDone{false};
+    static inline std::atomic<bool> destroyedAfterDispose{false};
+
+private:
+    std::size_t m_size = 5000;
+};
+
+} // namespace
+
+TEST_F(MemoryManagerTest, DestroyingAnObjectWaitsForItsDispose)
+{
+    auto* cache = new SlowCache;
+    MemoryManager::Touch(cache);
+    std::thread manager([] { MemoryManager::ManageMemory(); });
+    while (!cache->inDispose)
+        std::this_thread::yield();
+    delete cache; // on this thread, while the manager thread is inside Dispose
+    manager.join();
+    EXPECT_TRUE(SlowCache::destroyedAfterDispose);
 }

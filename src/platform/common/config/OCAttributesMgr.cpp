@@ -264,6 +264,12 @@ bool OCAttributesMgr::ParseRect(std::wstring_view text, OCAttrRect& rect)
     return true;
 }
 
+bool OCAttributesMgr::IsValidClassName(const char* name) const
+{
+    const CRuntimeClass* cls = name ? CRuntimeClass::FromName(name) : nullptr;
+    return cls && cls->IsDerivedFrom(RUNTIME_CLASS(OCAttributesMgr));
+}
+
 bool OCAttributesMgr::GetProperties(IClassProperty* node) const
 {
     if (!node)

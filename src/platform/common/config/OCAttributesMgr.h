@@ -104,6 +104,8 @@ public:
     bool GetProperties(IClassProperty* node) const override;
     bool SetProperties(IClassProperty* node) override;
     const char* GetRuntimeClassName() const override { return GetRuntimeClass()->m_lpszClassName; }
+    // Any settings manager's stored form reads into any other.
+    bool IsValidClassName(const char* name) const override;
     // Archive form: a count, then per key its name, a type byte and the value.
     void Serialize(CArchive& ar) override;
 

@@ -1,0 +1,188 @@
+#include "app/settings/DocumentDefaults.h"
+
+#include "app/settings/SettingDefaults.h"
+#include "platform/common/OCResString.h"
+#include "platform/graphics/CFillNone.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CLineStyleNone.h"
+#include "platform/graphics/CLineStyleSolid.h"
+#include "platform/graphics/CRGBColour.h"
+#include "platform/graphics/CTransparencyNone.h"
+
+namespace {
+
+using namespace OrvelGDI;
+using Factory = std::unique_ptr<CObject> (*)();
+
+std::wstring Text(unsigned id, const wchar_t* fallback)
+{
+    std::wstring text = OCResString(id).AsCString();
+    return text.empty() ? std::wstring(fallback) : text;
+}
+
+std::unique_ptr<CObject> WhiteFill()
+{
+    return std::make_unique<CFillSolid>(CRGBColour(0xFFFFFF), Text(1994, L"White"));
+}
+std::unique_ptr<CObject> BlackFill()
+{
+    return std::make_unique<CFillSolid>(CRGBColour(0x000000), Text(1944, L"Black"));
+}
+std::unique_ptr<CObject> NoFill() { return std::make_unique<CFillNone>(); }
+std::unique_ptr<CObject> NoTransparency() { return std::make_unique<CTransparencyNone>(); }
+std::unique_ptr<CObject> DefaultLine() { return std::make_unique<CLineStyleSolid>(750); }
+std::unique_ptr<CObject> NoLine() { return std::make_unique<CLineStyleNone>(); }
+
+struct ObjectDefault {
+    const wchar_t* key;
+    bool line;  // a line style, else a fill or transparency
+    Factory make;
+};
+
+// Fills, transparencies and lines, in registration order.
+const ObjectDefault kBrushes[] = {
+    {L"DefaultBrushFill", false, WhiteFill},
+    {L"DefaultBrushTransparency", false, NoTransparency},
+    {L"DefaultPenFill", false, BlackFill},
+    {L"DefaultPenTransparency", false, NoTransparency},
+    {L"DefaultLineStyle", true, DefaultLine},
+    {L"DefaultPictureBrushFill", false, NoFill},
+    {L"DefaultPictureBrushTransparency", false, NoTransparency},
+    {L"DefaultPicturePenFill", false, NoFill},
+    {L"DefaultPicturePenTransparency", false, NoTransparency},
+    {L"DefaultPictureLineStyle", true, NoLine},
+};
+
+const ObjectDefault kFrameBrushes[] = {
+    {L"DefaultFrameBrushFill", false, NoFill},
+    {L"DefaultFrameBrushTransparency", false, NoTransparency},
+    {L"DefaultFramePenFill", false, NoFill},
+    {L"DefaultShapedFramePenFill", false, BlackFill},
+    {L"DefaultFramePenTransparency", false, NoTransparency},
+    {L"DefaultFrameLineStyle", true, DefaultLine},
+};
+
+const ObjectDefault kHtmlFrameBrushes[] = {
+    {L"DefaultHtmlFrameBrushFill", false, NoFill},
+    {L"DefaultHtmlFrameBrushTransparency", false, NoTransparency},
+    {L"DefaultHtmlFramePenFill", false, NoFill},
+    {L"DefaultHtmlFramePenTransparency", false, NoTransparency},
+    {L"DefaultHtmlFrameLineStyle", true, DefaultLine},
+};
+
+struct IntDefault {
+    const wchar_t* key;
+    int value;
+};
+
+const IntDefault kFrameInts[] = {
+    {L"DefaultFrameNumColumns", 1},
+    {L"DefaultFrameColumnGap", 8504},  // 3 mm
+    {L"DefaultFrameLeftMargin", 0},
+    {L"DefaultFrameRightMargin", 0},
+};
+
+const IntDefault kFrameInts2[] = {
+    {L"DefaultFrameTopMargin", 0},       {L"DefaultFrameBottomMargin", 0},
+    {L"DefaultFrameVerticalAlign", 0},   {L"DefaultShapedFrameVerticalAlign", 0},
+    {L"DefaultFrameAutoFit", 0},         {L"DefaultShapedFrameAutoFit", 0},
+};
+
+const IntDefault kTextInts[] = {
+    {L"DefaultArtisticTextVerticalAlign", 0},
+    {L"DefaultPathTextAutoFit", 0},
+    {L"DefaultOrientation", 1},  // portrait
+};
+
+const wchar_t* const kTextAttsKeys[] = {
+    L"DefaultFrameTextAtts",           L"DefaultShapedFrameTextAtts",    L"DefaultTableTextAtts",
+    L"DefaultArtisticTextTextAtts",    L"DefaultFrameTextAttsR2l",       L"DefaultShapedFrameTextAttsR2l",
+    L"DefaultTableTextAttsR2l",        L"DefaultArtisticTextTextAttsR2l",
+};
+
+void RegisterObjects(OCAttributesMgr& target, const OCAttributesMgr& source, const ObjectDefault* begin,
+                     const ObjectDefault* end)
+{
+    for (const ObjectDefault* d = begin; d != end; ++d)
+        RegisterDefault(target, source, d->key, d->line ? RUNTIME_CLASS(CLineStyle) : RUNTIME_CLASS(CFill),
+                        d->make);
+}
+
+template <size_t N>
+void RegisterObjects(OCAttributesMgr& target, const OCAttributesMgr& source, const ObjectDefault (&table)[N])
+{
+    RegisterObjects(target, source, table, table + N);
+}
+
+template <size_t N>
+void RegisterInts(OCAttributesMgr& target, const OCAttributesMgr& source, const IntDefault (&table)[N])
+{
+    for (const IntDefault& d : table)
+        RegisterDefault(target, source, d.key, d.value);
+}
+
+} // namespace
+
+void RegisterDocumentDefaults(OCAttributesMgr& target, const OCAttributesMgr& source)
+{
+    RegisterObjects(target, source, kBrushes);
+    RegisterInts(target, source, kFrameInts);
+    RegisterObjects(target, source, kFrameBrushes);
+    RegisterInts(target, source, kFrameInts2);
+    RegisterObjects(target, source, kHtmlFrameBrushes);
+    RegisterInts(target, source, kTextInts);
+    RegisterDefault(target, source, L"DefaultShapedFrameLineStyle", RUNTIME_CLASS(CLineStyle), DefaultLine);
+    RegisterDefault(target, source, L"DefaultLanguage", std::wstring_view(Text(3745, L"English (UK)")));
+    RegisterDefault(target, source, L"DefaultBindingRightToLeft", 0);
+
+    RegisterDefault(target, source, L"AnchoredObject Is Floating", true);
+    RegisterDefault(target, source, L"AnchoredObject Inline Align", 0);
+    RegisterDefault(target, source, L"AnchoredObject Inline Offset", 0.0);
+    RegisterDefault(target, source, L"AnchoredObject Inline Is Scale", false);
+    RegisterDefault(target, source, L"AnchoredObject Inline Scale", 100.0);
+    RegisterDefault(target, source, L"AnchoredObject Collision Rule", 0);
+    RegisterDefault(target, source, L"AnchoredObject H Align", 2);
+    RegisterDefault(target, source, L"AnchoredObject H Area", 2);
+    RegisterDefault(target, source, L"AnchoredObject H Keep Within", true);
+    RegisterDefault(target, source, L"AnchoredObject H Is Rel", false);
+    RegisterDefault(target, source, L"AnchoredObject H Rel Offset", 0.0);
+    RegisterDefault(target, source, L"AnchoredObject H Abs Offset", 0);
+    RegisterDefault(target, source, L"AnchoredObject Is Mirror", false);
+    RegisterDefault(target, source, L"AnchoredObject V Align", 2);
+    RegisterDefault(target, source, L"AnchoredObject V Area", 0);
+    RegisterDefault(target, source, L"AnchoredObject V Keep Within", true);
+    RegisterDefault(target, source, L"AnchoredObject V Is Rel", false);
+    RegisterDefault(target, source, L"AnchoredObject V Rel Offset", 0.0);
+    RegisterDefault(target, source, L"AnchoredObject V Abs Offset", 0);
+
+    const OCAttrRect wrapBorder{4500, 4500, 4500, 4500};
+    for (const wchar_t* kind : {L"Text", L"Shape", L"Inline", L"Floating"}) {
+        const std::wstring k(kind);
+        RegisterDefault(target, source, L"Wrap Borders " + k, k == L"Inline" ? OCAttrRect{} : wrapBorder);
+        RegisterDefault(target, source, L"Wrap Style " + k, 0);
+        RegisterDefault(target, source, L"Wrap Side " + k, 0);
+    }
+
+    RegisterDefault(target, source, L"DEFAULTUNITTYPE", 0);
+    RegisterDefault(target, source, L"Text Sizes In Points", true);
+    RegisterDefault(target, source, L"Line Widths In Points", false);
+    RegisterDefault(target, source, L"WebSiteCentre", true);
+    RegisterDefault(target, source, L"WebSiteDisplay", true);
+    RegisterDefault(target, source, L"WebTextAsPix", true);
+    RegisterDefault(target, source, L"WebSiteOptimise", 1);
+    RegisterDefault(target, source, L"DefaultHtmlOverflowOption", 0);
+    RegisterDefault(target, source, L"DefaultFillOpenCurve", 0);
+    RegisterDefault(target, source, L"DefaultPolyFillMode", 1);
+    RegisterDefault(target, source, L"DefaultStoryDirection", 0);
+}
+
+const wchar_t* GetDefaultTextAttsKey(int index)
+{
+    return index >= 0 && index < static_cast<int>(std::size(kTextAttsKeys)) ? kTextAttsKeys[index] : nullptr;
+}
+
+int GetDefaultStoryDirection(const OCAttributesMgr& mgr)
+{
+    const int direction = mgr.GetInt(L"DefaultStoryDirection", 0);
+    return direction == 0 || direction == 1 ? direction : 0;
+}

@@ -1,6 +1,7 @@
 #include "platform/common/OCAtomicFile.h"
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -98,6 +99,24 @@ bool OCAtomicFile::Write(const std::filesystem::path& link, std::string_view byt
         ::close(dir);
     }
     return true;
+}
+
+void OCAtomicFile::RemoveStaleTemporaries(const std::filesystem::path& target)
+{
+    namespace fs = std::filesystem;
+    const std::string prefix = "." + target.filename().string() + ".";
+    const auto cutoff = fs::file_time_type::clock::now() - std::chrono::minutes(10);
+    std::error_code ec;
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        // mkstemp's names: the prefix and six more characters.
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        std::error_code e;
+        if (it->is_regular_file(e) && it->last_write_time(e) < cutoff && !e)
+            fs::remove(it->path(), e);
+    }
 }
 
 void OCAtomicFile::SetBeforeRenameHook(BeforeRenameHook hook)

@@ -18,6 +18,10 @@ public:
     static bool Write(const std::filesystem::path& target, std::string_view bytes,
                       std::string* error = nullptr, mode_t mode = 0644);
 
+    // Removes temporary files that a crashed writer of `target` left behind
+    // (those older than a few minutes, so a write in progress is never hit).
+    static void RemoveStaleTemporaries(const std::filesystem::path& target);
+
     // Called after the temporary file is complete and before the rename.
     // Tests use it to stop a process at exactly that point.
     using BeforeRenameHook = void (*)(const std::filesystem::path& temporary);

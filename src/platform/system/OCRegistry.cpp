@@ -146,8 +146,11 @@ OCRegistry::OCRegistry(std::wstring name, std::vector<fs::path> files, bool read
                        std::map<std::wstring, std::wstring> variables)
     : m_name(std::move(name)), m_files(std::move(files)), m_readOnly(readOnly)
 {
-    if (!readOnly)
+    if (!readOnly) {
         variables.clear();
+        if (!m_files.empty())
+            OCAtomicFile::RemoveStaleTemporaries(m_files.back());
+    }
     for (const auto& file : m_files)
         Load(file, variables);
 }

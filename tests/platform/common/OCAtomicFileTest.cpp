@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -47,4 +49,19 @@ TEST(OCAtomicFile, ASymbolicLinkStaysALink)
     ASSERT_TRUE(OCAtomicFile::Write(tmp / "link.conf", "new"));
     EXPECT_TRUE(fs::is_symlink(tmp / "link.conf"));
     EXPECT_EQ(vt::test::ReadFileBytes(tmp / "real/settings.conf"), "new");
+}
+
+TEST(OCAtomicFile, StaleTemporariesAreRemovedRecentOnesKept)
+{
+    vt::test::TempDir tmp;
+    const fs::path target = tmp / "settings.conf";
+    for (const char* name : {".settings.conf.AbC123", ".settings.conf.XyZ789", ".settings.conf.bak", "other.txt"})
+        vt::test::WriteFileBytes(tmp / name, "x");
+    fs::last_write_time(tmp / ".settings.conf.AbC123", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    fs::last_write_time(tmp / ".settings.conf.bak", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    OCAtomicFile::RemoveStaleTemporaries(target);
+    EXPECT_FALSE(fs::exists(tmp / ".settings.conf.AbC123"));
+    EXPECT_TRUE(fs::exists(tmp / ".settings.conf.XyZ789")); // may be a write in progress
+    EXPECT_TRUE(fs::exists(tmp / ".settings.conf.bak"));   // not one of ours
+    EXPECT_TRUE(fs::exists(tmp / "other.txt"));
 }

@@ -33,3 +33,13 @@ int O2DBezCurve::Extrema(double ts[4]) const {
   n += AxisExtrema(p[0].y, p[1].y, p[2].y, p[3].y, ts + n);
   return n;
 }
+
+O2DBezCurve O2DBezCurve::Piece(double t0, double t1) const {
+  const double lo = std::min(t0, t1), hi = std::max(t0, t1);
+  O2DBezCurve left = *this, piece;
+  if (hi < 1) Split(hi, &left, nullptr);
+  piece = left;
+  if (lo > 0 && hi > 0) left.Split(lo / hi, nullptr, &piece);
+  if (t1 < t0) piece = O2DBezCurve(piece.p[3], piece.p[2], piece.p[1], piece.p[0]);
+  return piece;
+}

@@ -45,6 +45,16 @@ class O2DBezCurve {
     out(p[3]);
   }
 
+  // De Casteljau split at t into the parts before and after it (either may be null).
+  void Split(double t, O2DBezCurve* left, O2DBezCurve* right) const {
+    const O2DDblPoint a = p[0] + (p[1] - p[0]) * t, b = p[1] + (p[2] - p[1]) * t, c = p[2] + (p[3] - p[2]) * t;
+    const O2DDblPoint d = a + (b - a) * t, e = b + (c - b) * t, m = d + (e - d) * t;
+    if (left) *left = O2DBezCurve(p[0], a, d, m);
+    if (right) *right = O2DBezCurve(m, e, c, p[3]);
+  }
+  // The piece between t0 and t1; t0 > t1 gives it reversed.
+  O2DBezCurve Piece(double t0, double t1) const;
+
   // Parameters in (0, 1) where x or y has an extreme; answers their count (at most 4).
   int Extrema(double ts[4]) const;
 };

@@ -62,12 +62,12 @@ int O2DCurve::AppendNode(size_t segmentStart, double t) {
     c1 = p0 + (q - p0) * (2.0 / 3);
     c2 = p3 + (q - p3) * (2.0 / 3);
   }
-  const P a = p0 + (c1 - p0) * t, b = c1 + (c2 - c1) * t, c = c2 + (p3 - c2) * t;
-  const P d = a + (b - a) * t, e = b + (c - b) * t;
-  const P m = d + (e - d) * t;
+  O2DBezCurve left, right;
+  O2DBezCurve(p0, c1, c2, p3).Split(t, &left, &right);
   const uint16_t kindBefore = m_types[segmentStart + 1] & kKindMask;
   const uint16_t kindAfter = m_types[end - 1] & kKindMask;
-  const CPoint newPts[5] = {a.Round(), d.Round(), m.Round(), e.Round(), c.Round()};
+  const CPoint newPts[5] = {left.p[1].Round(), left.p[2].Round(), left.p[3].Round(), right.p[1].Round(),
+                            right.p[2].Round()};
   const uint16_t newTypes[5] = {static_cast<uint16_t>(kControlAfter | kindBefore), kControlBefore | kSmooth,
                                 kNode | kSmooth, kControlAfter | kSmooth,
                                 static_cast<uint16_t>(kControlBefore | kindAfter)};

@@ -66,24 +66,6 @@ bool Locate(const Source& s, P q, double tolerance, double& t) {
   return found;
 }
 
-// The piece of b between t0 and t1 (t0 > t1 gives it reversed).
-O2DBezCurve Piece(const O2DBezCurve& b, double t0, double t1) {
-  auto split = [](const O2DBezCurve& c, double t, O2DBezCurve* left, O2DBezCurve* right) {
-    const P a = c.p[0] + (c.p[1] - c.p[0]) * t, bb = c.p[1] + (c.p[2] - c.p[1]) * t, cc = c.p[2] + (c.p[3] - c.p[2]) * t;
-    const P d = a + (bb - a) * t, e = bb + (cc - bb) * t, m = d + (e - d) * t;
-    if (left) *left = O2DBezCurve(c.p[0], a, d, m);
-    if (right) *right = O2DBezCurve(m, e, cc, c.p[3]);
-  };
-  const bool reversed = t1 < t0;
-  const double lo = std::min(t0, t1), hi = std::max(t0, t1);
-  O2DBezCurve left = b, piece;
-  if (hi < 1) split(b, hi, &left, nullptr);
-  piece = left;
-  if (lo > 0 && hi > 0) split(left, lo / hi, nullptr, &piece);
-  if (reversed) piece = O2DBezCurve(piece.p[3], piece.p[2], piece.p[1], piece.p[0]);
-  return piece;
-}
-
 struct Match {
   int source;
   double t;
@@ -145,7 +127,7 @@ void MapContour(const std::vector<Source>& sources, const CPoint* pts, size_t n,
     const size_t last = (start + k + len - 1) % n;
     const CPoint end = pts[(last + 1) % n];
     if (edgeSource[i] >= 0 && !sources[static_cast<size_t>(edgeSource[i])].isLine) {
-      const O2DBezCurve piece = Piece(sources[static_cast<size_t>(edgeSource[i])].bez, t0[i], t1[last]);
+      const O2DBezCurve piece = sources[static_cast<size_t>(edgeSource[i])].bez.Piece(t0[i], t1[last]);
       c.AddCubic(piece.p[1].Round(), piece.p[2].Round(), end, O2DCurve::kSmooth);
     } else if (end != c.GetLastPoint()) {
       c.AddLine(end);

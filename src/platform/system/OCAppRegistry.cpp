@@ -96,10 +96,19 @@ bool OCAppRegistry::InitInstance(std::wstring_view companyKey, std::wstring_view
     return true;
 }
 
+std::unique_ptr<OCRegistry> OCAppRegistry::OpenUserKey(std::wstring_view keyPath, bool readOnly)
+{
+    fs::path folder;
+    if (!KeyFolder(keyPath, folder))
+        return nullptr;
+    return std::make_unique<OCRegistry>(std::wstring(keyPath),
+                                        std::vector<fs::path>{OCAppPaths::GetConfigHome() / folder / "settings.conf"}, readOnly);
+}
+
 void OCAppRegistry::EnsureInitLocked()
 {
-    if (m_initialised)
-        return;
+    if (m_initialised || this != &Instance())
+        return; // only the program's own trees start with default names
     m_lock.unlock();
     const std::wstring company = L"Software\\" + OCVersionValue(L"ShortCompanyName");
     InitInstance(company, company + L"\\Common", OCVersionValue(L"ProductName"), OCVersionValue(L"MajorVersion") + L".0", L"Misc");

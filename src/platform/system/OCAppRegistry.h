@@ -9,7 +9,8 @@
 //      <XDG config dir>/<company>/<product>/<version>/installation.conf
 //   5  keys that related products write, read-only:
 //      <XDG config dir>/<company>/related.conf
-// Before InitInstance the program's own names are used. InitInstance belongs
+// Before InitInstance the program's own instance uses the program's names
+// (other instances have no trees yet). InitInstance belongs
 // to start-up; a second call switches to new trees.
 
 #include "platform/system/OCRegistry.h"
@@ -22,7 +23,17 @@
 
 class OCAppRegistry {
 public:
+    // The program's own trees.
     static OCAppRegistry& Instance();
+    // Other instances serve other versions' trees (OCForeignRegistry).
+    OCAppRegistry() = default;
+    virtual ~OCAppRegistry() = default;
+    OCAppRegistry(const OCAppRegistry&) = delete;
+    OCAppRegistry& operator=(const OCAppRegistry&) = delete;
+
+    // Any key of the user's settings by its path ("Software\<company>\..."),
+    // kept in its own file; null when the path cannot name a folder.
+    static std::unique_ptr<OCRegistry> OpenUserKey(std::wstring_view keyPath, bool readOnly);
 
     // companyKey "Software\<company>", sharedKey "<companyKey>\Common", the
     // product, the version ("1.0") and the section for miscellaneous values.
@@ -43,7 +54,6 @@ public:
     std::wstring GetString(std::wstring_view section, std::wstring_view name, std::wstring_view def = {});
 
 private:
-    OCAppRegistry() = default;
     void EnsureInitLocked();
 
     std::mutex m_lock;

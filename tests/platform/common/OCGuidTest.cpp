@@ -1,4 +1,7 @@
 #include "platform/common/OCGuid.h"
+#include "platform/common/OCOSGuid.h"
+
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -47,4 +50,17 @@ TEST(OCGuid, NewIdentifiersAreRandomVersion4)
         EXPECT_TRUE(seen.insert(g).second);
     }
     EXPECT_TRUE(OCGuid{}.IsNull());
+}
+
+TEST(OCOSGuid, ReadsTheMachineId)
+{
+    vt::test::TempDir tmp;
+    vt::test::WriteFileBytes(tmp / "good", "0123456789abcdef0123456789ABCDEF\n");
+    vt::test::WriteFileBytes(tmp / "bad", "not-a-machine-id-at-all-not-hex!\n");
+    vt::test::WriteFileBytes(tmp / "short", "0123\n");
+    EXPECT_EQ(OCOSGuid::FromMachineIdFile((tmp / "good").c_str()).ToString(), L"{01234567-89AB-CDEF-0123-456789ABCDEF}");
+    EXPECT_TRUE(OCOSGuid::FromMachineIdFile((tmp / "bad").c_str()).IsNull());
+    EXPECT_TRUE(OCOSGuid::FromMachineIdFile((tmp / "short").c_str()).IsNull());
+    EXPECT_TRUE(OCOSGuid::FromMachineIdFile((tmp / "missing").c_str()).IsNull());
+    EXPECT_EQ(OCOSGuid::GetOsGuid(), OCOSGuid::GetOsGuid()); // stable
 }

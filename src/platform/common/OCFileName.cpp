@@ -38,6 +38,13 @@ std::wstring NormalExt(std::wstring_view ext)
     return std::wstring(ext);
 }
 
+// "<prefix><random>.<ext>" in the folder.
+fs::path Candidate(const fs::path& folder, std::wstring_view prefix, std::wstring_view ext)
+{
+    const std::wstring e = NormalExt(ext);
+    return folder / OCToPath(std::wstring(prefix) + RandomHex(12) + (e.empty() ? L"" : L"." + e));
+}
+
 bool IsFolder(std::wstring_view text, int flag)
 {
     if (flag >= 0)
@@ -207,9 +214,8 @@ bool OCFileName::SetToUnique(bool create, std::wstring_view prefix, std::wstring
         m_path = std::move(made);
         return true;
     }
-    const std::wstring e = NormalExt(ext);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path candidate = dir / OCToPath(std::wstring(prefix) + RandomHex(12) + (e.empty() ? L"" : L"." + e));
+        fs::path candidate = Candidate(dir, prefix, ext);
         std::error_code ec;
         if (!fs::exists(candidate, ec) && !ec) {
             m_path = std::move(candidate);
@@ -290,9 +296,8 @@ fs::path OCFileName::GetTempFolder()
 fs::path OCFileName::GetNewTempFileName(std::wstring_view prefix, std::wstring_view ext, const fs::path& folder)
 {
     const fs::path dir = folder.empty() ? GetTempFolder() : folder;
-    const std::wstring e = NormalExt(ext);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path candidate = dir / OCToPath(std::wstring(prefix) + RandomHex(12) + (e.empty() ? L"" : L"." + e));
+        fs::path candidate = Candidate(dir, prefix, ext);
         const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0) {
             ::close(fd);
@@ -308,7 +313,7 @@ fs::path OCFileName::CreateNewTempDirectory(const fs::path& root, std::wstring_v
 {
     const fs::path dir = root.empty() ? GetTempFolder() : root;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path candidate = dir / OCToPath(std::wstring(prefix) + RandomHex(12));
+        fs::path candidate = Candidate(dir, prefix, {});
         if (::mkdir(candidate.c_str(), 0700) == 0)
             return candidate;
         if (errno != EEXIST)

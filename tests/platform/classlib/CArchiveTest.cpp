@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -19,7 +20,15 @@ namespace {
 class ArNode : public CObject {
     VT_DECLARE_SERIAL(ArNode)
 public:
-    ~ArNode() override { delete child; }
+    ArNode() { s_all.insert(this); }
+    ~ArNode() override
+    {
+        delete child;
+        s_all.erase(this);
+    }
+    // Every live node, so that a test reading damaged records can free the
+    // objects a damaged link field was given.
+    static inline std::set<ArNode*> s_all;
     void Serialize(CArchive& ar) override
     {
         int version = 2;
@@ -259,13 +268,28 @@ TEST_F(CArchiveTest, DamagedRecordsNeverCrash)
     root.link = root.child->child;
     const std::string good = Store([&](CArchive& ar) { ar << &root; });
 
-    auto tryRead = [](const std::string& bytes) {
+    const size_t before = ArNode::s_all.size();
+    auto tryRead = [&](const std::string& bytes) {
         CMemFile file(bytes);
         CArchive ar(&file, CArchive::load);
         try {
             delete ar.ReadObject(RUNTIME_CLASS(ArNode));
         } catch (const CArchiveException&) {
         }
+        // Free what damaged link fields were given: nodes that no node owns.
+        for (bool freed = true; freed && ArNode::s_all.size() > before;) {
+            std::set<ArNode*> owned;
+            for (ArNode* n : ArNode::s_all)
+                owned.insert(n->child);
+            freed = false;
+            for (ArNode* n : std::set<ArNode*>(ArNode::s_all))
+                if (!owned.contains(n) && n != &root && n != root.child && n != root.child->child) {
+                    delete n;
+                    freed = true;
+                    break;
+                }
+        }
+        ASSERT_EQ(ArNode::s_all.size(), before);
     };
     for (size_t n = 0; n < good.size(); ++n)
         tryRead(good.substr(0, n)); // every truncation

@@ -40,8 +40,27 @@ class O2DBezCurve {
   template <class Out>
   void Flatten(double tolerance, Out&& out) const {
     const int n = StepsFor(tolerance);
-    const double step = 1.0 / n;
-    for (int i = 1; i < n; ++i) out(Evaluate(i * step));
+    const double h = 1.0 / n;
+    if (n <= 512) {
+      // Forward differences of the cubic polynomial: three additions a point.
+      // The error they gather stays far below a unit at this many steps.
+      const O2DDblPoint a = p[3] - p[0] + (p[1] - p[2]) * 3.0;
+      const O2DDblPoint b = (p[0] - p[1] * 2.0 + p[2]) * 3.0;
+      const O2DDblPoint c = (p[1] - p[0]) * 3.0;
+      const double h2 = h * h, h3 = h2 * h;
+      O2DDblPoint f = p[0];
+      O2DDblPoint df = a * h3 + b * h2 + c * h;
+      O2DDblPoint ddf = a * (6 * h3) + b * (2 * h2);
+      const O2DDblPoint dddf = a * (6 * h3);
+      for (int i = 1; i < n; ++i) {
+        f = f + df;
+        df = df + ddf;
+        ddf = ddf + dddf;
+        out(f);
+      }
+    } else {
+      for (int i = 1; i < n; ++i) out(Evaluate(i * h));
+    }
     out(p[3]);
   }
 

@@ -11,7 +11,8 @@ inline int32_t O2DRoundCoord(double v) {
   if (!(v == v)) return 0;
   if (v >= 2147483647.0) return INT32_MAX;
   if (v <= -2147483648.0) return INT32_MIN;
-  return static_cast<int32_t>(std::lround(v));
+  // Halves away from zero, inline rather than through a library call.
+  return static_cast<int32_t>(v < 0 ? v - 0.5 : v + 0.5);
 }
 
 inline CPoint O2DRoundPoint(double x, double y) { return {O2DRoundCoord(x), O2DRoundCoord(y)}; }

@@ -200,10 +200,8 @@ void O2DCurve::ExpandAdaptive(O2DArrayPoint& out, double tolerance) const {
 }
 
 void O2DCurve::ExpandAdaptive(O2DPolyPolygon& out, double tolerance) const {
-  thread_local std::vector<CPoint> scratch;
-  scratch.clear();
-  Flatten(*this, tolerance, scratch);
-  out.AddPolygon(scratch.data(), scratch.size());
+  Flatten(*this, tolerance, out.BeginPolygon());
+  out.EndPolygon();
 }
 
 bool O2DCurve::HitTest(CPoint p, double tolerance, int& index, double& t) const {

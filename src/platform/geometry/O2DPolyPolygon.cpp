@@ -39,6 +39,15 @@ void O2DPolyPolygon::AddPolygon(const CPoint* points, size_t count) {
   m_open = false;
 }
 
+std::vector<CPoint>& O2DPolyPolygon::BeginPolygon() {
+  m_starts.push_back(m_points.size());
+  m_counts.push_back(0);
+  m_open = false;
+  return m_points;
+}
+
+void O2DPolyPolygon::EndPolygon() { m_counts.back() = m_points.size() - m_starts.back(); }
+
 void O2DPolyPolygon::AddPolygon(const O2DArrayPoint& points) { AddPolygon(points.GetData(), points.GetSize()); }
 
 void O2DPolyPolygon::Append(const O2DPolyPolygon& other) {

@@ -31,6 +31,10 @@ class O2DPolyPolygon {
   // Closes the current contour by repeating its first point when needed.
   void AddClose();
   void AddPolygon(const CPoint* points, size_t count);
+  // Appending a contour in place: push its points onto the array that
+  // BeginPolygon answers, then call EndPolygon.
+  std::vector<CPoint>& BeginPolygon();
+  void EndPolygon();
   void AddPolygon(const O2DArrayPoint& points);
   void Append(const O2DPolyPolygon& other);
   void Reserve(size_t points) { m_points.reserve(points); }

@@ -303,7 +303,8 @@ bool Write(OCClassProperty& root, std::string& xml, const ForkSink& onFork, std:
     return true;
 }
 
-std::unique_ptr<OCClassProperty> Read(std::string_view xml, OCClassPropertySession* session, std::wstring& error)
+std::unique_ptr<OCClassProperty> Read(std::string_view xml, OCClassPropertySession* session, std::wstring& error,
+                                      std::size_t* offset)
 {
     pugi::xml_document doc;
     pugi::xml_parse_result parsed =
@@ -311,6 +312,8 @@ std::unique_ptr<OCClassProperty> Read(std::string_view xml, OCClassPropertySessi
     if (!parsed) {
         error = L"XML not well formed: " + OCFromUtf8(parsed.description()) + L" at byte " +
                 std::to_wstring(parsed.offset);
+        if (offset)
+            *offset = static_cast<std::size_t>(parsed.offset);
         return nullptr;
     }
     pugi::xml_node rootEl = doc.document_element();

@@ -8,6 +8,7 @@
 // <vt.node vt.name="..."> and <vt.a n="..." t="..." v="..."/>. A node stored
 // in a fork of its own is the placeholder <Name vt.fork="fork"/>.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,7 +32,9 @@ bool Write(OCClassProperty& root, std::string& xml, const ForkSink& onFork, std:
 
 // A tree from XML text; null (with a reason) when the text is not well formed,
 // too deep, or holds a value that does not parse as its stated type.
-std::unique_ptr<OCClassProperty> Read(std::string_view xml, OCClassPropertySession* session, std::wstring& error);
+// `offset` (when given) receives the byte offset of a parse error.
+std::unique_ptr<OCClassProperty> Read(std::string_view xml, OCClassPropertySession* session, std::wstring& error,
+                                      std::size_t* offset = nullptr);
 
 // Number of child elements of the root (stored nodes), without building the tree; -1 when unreadable.
 int CountRootChildren(std::string_view xml);

@@ -6,6 +6,7 @@
 #include "platform/common/props/OCPropertyRegistry.h"
 #include "platform/common/props/OCPropertyXml.h"
 #include "platform/common/props/OCXmlForks.h"
+#include "platform/common/props/OCXmlProperties.h"
 #include "platform/kernel/IObjectSink.h"
 #include "platform/system/OCRegistry.h"
 #include "support/TempDir.h"
@@ -462,4 +463,24 @@ TEST_F(PropsTest, DamagedForkXmlNeverCrashes)
         }
     }
     EXPECT_GT(loaded, 0); // some damage leaves a readable file
+}
+
+TEST_F(PropsTest, TreesAsXmlFiles)
+{
+    vt::test::TempDir dir;
+    Session s = OCClassPropertySession::Create();
+    IClassProperty* tree = s->CreateProperty(L"Palette");
+    tree->AddProperty(IClassProperty::ITEM_TAG)->AddAttribute(L"Colour", CVariant(uint32_t(0xFF0000)));
+    OCXmlErrorInfo info;
+    ASSERT_TRUE(SaveAsXMLFile(tree, dir / "palette.xml", &info)) << info.message;
+    IClassProperty* loaded = s->CreateProperty(L"Palette");
+    ASSERT_TRUE(LoadFromXMLFile(loaded, dir / "palette.xml", &info)) << info.message;
+    EXPECT_TRUE(static_cast<OCClassProperty*>(loaded)->Equals(*static_cast<OCClassProperty*>(tree)));
+
+    vt::test::WriteFileBytes(dir / "bad.xml", "<Palette><Item></Palette>");
+    EXPECT_FALSE(LoadFromXMLFile(loaded, dir / "bad.xml", &info));
+    EXPECT_FALSE(info.message.empty());
+    EXPECT_GT(info.offset, 0u);
+    EXPECT_FALSE(LoadFromXMLFile(loaded, dir / "missing.xml", &info));
+    EXPECT_NE(loaded->GetChild(IClassProperty::ITEM_TAG), nullptr); // untouched
 }

@@ -6,6 +6,7 @@
 #include "platform/geometry/O2DGeometry.h"
 #include "platform/geometry/O2DArchive.h"
 #include "platform/geometry/O2DLtBase.h"
+#include "platform/kernel/CVariant.h"
 
 void O2DArrayPoint::RemoveAt(size_t i, size_t count) {
   if (i >= m_points.size()) return;
@@ -52,3 +53,17 @@ void O2DArrayPoint::Offset(int32_t dx, int32_t dy) {
 }
 
 void O2DArrayPoint::Serialize(CArchive& ar) { O2DArchive::Points(ar, m_points); }
+
+CVariant O2DArrayPoint::ToVariant() const {
+  std::vector<CVariantPoint> pts(m_points.size());
+  for (size_t i = 0; i < m_points.size(); ++i) pts[i] = {m_points[i].x, m_points[i].y};
+  return CVariant(std::move(pts));
+}
+
+bool O2DArrayPoint::FromVariant(const CVariant& v) {
+  std::vector<CVariantPoint> pts;
+  if (v.GetArray(pts) < 0) return false;
+  m_points.resize(pts.size());
+  for (size_t i = 0; i < pts.size(); ++i) m_points[i] = {pts[i].x, pts[i].y};
+  return true;
+}

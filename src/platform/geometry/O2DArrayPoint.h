@@ -5,6 +5,7 @@
 #include "platform/geometry/CRect.h"
 
 class CArchive;
+class CVariant;
 class O2DLtBase;
 
 // A growable array of integer points (document units).
@@ -52,6 +53,10 @@ class O2DArrayPoint {
 
   // The archive record: the count, then x and y of each point.
   void Serialize(CArchive& ar);
+  // The property-bag value: a point list. Reading answers false (and keeps
+  // the points) when the value holds no point list.
+  CVariant ToVariant() const;
+  bool FromVariant(const CVariant& v);
 
   bool operator==(const O2DArrayPoint&) const = default;
 

@@ -263,9 +263,7 @@ void O2DCurve::Serialize(CArchive& ar) {
 bool O2DCurve::GetProperties(IClassProperty* node) const {
   if (!node) return false;
   node->AddAttribute(L"Closed", CVariant(m_closed));
-  std::vector<CVariantPoint> pts(m_points.size());
-  for (size_t i = 0; i < m_points.size(); ++i) pts[i] = {m_points[i].x, m_points[i].y};
-  node->AddAttribute(L"Points", CVariant(std::move(pts)));
+  node->AddAttribute(L"Points", O2DArrayPoint(m_points.data(), m_points.size()).ToVariant());
   std::string types(m_types.size() * 2, '\0');
   for (size_t i = 0; i < m_types.size(); ++i) {
     types[2 * i] = static_cast<char>(m_types[i] & 0xFF);
@@ -278,20 +276,16 @@ bool O2DCurve::GetProperties(IClassProperty* node) const {
 bool O2DCurve::SetProperties(IClassProperty* node) {
   if (!node) return false;
   CVariant closed, points, types;
-  std::vector<CVariantPoint> pts;
-  if (!node->GetAttribute(L"Points", points) || points.GetArray(pts) < 0) {
-    // A curve without points is written with an empty array; no array at all is damage.
-    return false;
-  }
+  O2DArrayPoint pts;
+  // A curve without points is written with an empty list; no list at all is damage.
+  if (!node->GetAttribute(L"Points", points) || !pts.FromVariant(points)) return false;
   const std::string* bytes = node->GetAttribute(L"Types", types) ? types.GetBytes() : nullptr;
-  if (!bytes || bytes->size() != pts.size() * 2) return false;
-  std::vector<CPoint> p(pts.size());
-  std::vector<uint16_t> t(pts.size());
-  for (size_t i = 0; i < pts.size(); ++i) {
-    p[i] = {pts[i].x, pts[i].y};
+  if (!bytes || bytes->size() != pts.GetSize() * 2) return false;
+  std::vector<uint16_t> t(pts.GetSize());
+  for (size_t i = 0; i < t.size(); ++i) {
     t[i] = static_cast<uint16_t>(static_cast<uint8_t>((*bytes)[2 * i]) | (static_cast<uint8_t>((*bytes)[2 * i + 1]) << 8));
   }
   const bool isClosed = node->GetAttribute(L"Closed", closed) && closed.ToBool();
-  SetData(std::move(p), std::move(t), isClosed);
+  SetData(std::move(pts.Points()), std::move(t), isClosed);
   return true;
 }

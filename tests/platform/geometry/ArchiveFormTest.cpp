@@ -164,3 +164,16 @@ TEST(PropertyForms, DamagedNodesLeaveTheValueAlone) {
   EXPECT_FALSE(t.SetProperties(&tnode));
   EXPECT_TRUE(t.IsIdentity());
 }
+
+TEST(PropertyForms, PointListsAsVariants) {
+  O2DArrayPoint pts;
+  pts.AppendRect(CRect(-5, 0, 100, 7));
+  O2DArrayPoint back;
+  ASSERT_TRUE(back.FromVariant(pts.ToVariant()));
+  EXPECT_TRUE(back == pts);
+  EXPECT_TRUE(back.FromVariant(O2DArrayPoint().ToVariant()));
+  EXPECT_TRUE(back.IsEmpty());
+  // A value that is no point list is refused and the points stay.
+  EXPECT_FALSE(pts.FromVariant(CVariant(int32_t(3))));
+  EXPECT_EQ(pts.GetSize(), 4u);
+}

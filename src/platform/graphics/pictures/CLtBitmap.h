@@ -6,13 +6,15 @@
 #include <memory>
 
 #include "platform/graphics/pictures/ResampleMethod.h"
+#include "platform/kernel/CRefCount.h"
 #include "platform/kernel/bitmap/CBaseBitmap.h"
 
 namespace OrvelGDI {
 
 class CDib;
 
-class CLtBitmap : public Kernel::CBaseBitmap {
+// Shared through Kernel::CPtr<CLtBitmap>.
+class CLtBitmap : public Kernel::CBaseBitmap, public Kernel::CRefCount {
 public:
     // Colour orders: the order of the channels in memory, or grey.
     enum ColourOrder { kOrderRGB = 0, kOrderBGR = 1, kOrderGrey = 4 };
@@ -29,6 +31,7 @@ public:
     bool CreateNoFill(int32_t width, int32_t height, int bitsPerPixel, int colourOrder = kOrderBGR, int origin = 0);
     bool CreateFromDib(const CDib& dib);
     std::unique_ptr<CLtBitmap> Clone() const { return std::make_unique<CLtBitmap>(*this); }
+    std::size_t Measure() const override { return GetDataSize(); }
 
     // Converts in place to 8, 24 or 32 bits per pixel (32 is the premultiplied
     // working format); false when the bitmap is empty or the depth unknown.

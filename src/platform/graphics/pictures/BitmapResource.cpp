@@ -1,0 +1,204 @@
+#include "platform/graphics/pictures/BitmapResource.h"
+
+#include "platform/classlib/CArchive.h"
+#include "platform/common/props/IClassProperty.h"
+#include "platform/graphics/pictures/CBitmapResampler.h"
+#include "platform/graphics/pictures/CPictureException.h"
+#include "platform/graphics/pictures/PictureCodecs.h"
+
+namespace OrvelGDI {
+
+VT_IMPLEMENT_SERIAL(BitmapResource, DocResource, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+
+std::span<const uint8_t> Bytes(const std::string& s) { return {reinterpret_cast<const uint8_t*>(s.data()), s.size()}; }
+
+} // namespace
+
+BitmapResource::BitmapResource() = default;
+BitmapResource::BitmapResource(CGDIResourceManager* manager) : DocResource(manager) {}
+
+BitmapResource::BitmapResource(const BitmapResource& other)
+    : IPropHandler(other), DocResource(other), m_originalRes(other.m_originalRes)
+{
+}
+
+BitmapResource& BitmapResource::operator=(const BitmapResource& other)
+{
+    if (this != &other) {
+        DocResource::operator=(other);
+        m_originalRes = other.m_originalRes;
+    }
+    return *this;
+}
+
+bool BitmapResource::Create(const std::filesystem::path& fileName, bool embed, const Filter::tagImportInfo* info)
+{
+    BitmapResource candidate;
+    if (!candidate.DocResource::Create(fileName, embed, info) || !candidate.GetBitmap(true))
+        return false;
+    *this = candidate;
+    return true;
+}
+
+bool BitmapResource::CreateFromBitmap(const Kernel::CBaseBitmap& bitmap, PictureFormat format)
+{
+    std::string bytes;
+    try {
+        bytes = PictureCodecs::Write(bitmap, format);
+    } catch (const CPictureException& e) {
+        m_loadError = e.what();
+        return false;
+    }
+    SetResourceData(std::move(bytes));
+    SetEmbedding(true);
+    return true;
+}
+
+void BitmapResource::OnDataChanged()
+{
+    std::lock_guard lock(m_mutex);
+    m_full.reset();
+    m_level.reset();
+    m_levelIndex = -1;
+    m_originalSize = {};
+    m_loadError.clear();
+}
+
+bool BitmapResource::DecodeFull()
+{
+    if (m_full)
+        return true;
+    if (!IsLoaded() && !LoadResource()) {
+        m_loadError = "the picture's file cannot be read";
+        return false;
+    }
+    try {
+        m_full = Kernel::CPtr<CLtBitmap>(new CLtBitmap(PictureCodecs::Read(Bytes(GetResourceData()))));
+    } catch (const CPictureException& e) {
+        m_loadError = e.what();
+        return false;
+    }
+    m_originalSize = m_full->Size();
+    return true;
+}
+
+Kernel::CPtr<CLtBitmap> BitmapResource::GetBitmap(bool fullResolution)
+{
+    std::lock_guard lock(m_mutex);
+    const int index = m_importInfo.subsamplingIndex;
+    if (!fullResolution && index > 0 && m_level && m_levelIndex == index)
+        return m_level;
+    if (!DecodeFull())
+        return nullptr;
+    if (fullResolution || index == 0)
+        return m_full;
+    const Kernel::PixelSize size = SubsampledSize(m_originalSize, index);
+    auto level = Kernel::CPtr<CLtBitmap>(new CLtBitmap);
+    if (!CBitmapResampler(ResampleMethod::kBilinear).Resample(*m_full, size.cx, size.cy, *level))
+        return m_full;
+    m_level = level;
+    m_levelIndex = index;
+    // Only the level is kept: holding the full picture as well is what sub-sampling avoids.
+    m_full.reset();
+    return m_level;
+}
+
+Kernel::PixelSize BitmapResource::GetOriginalSize()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_originalSize.cx > 0)
+            return m_originalSize;
+    }
+    GetBitmap(true);
+    std::lock_guard lock(m_mutex);
+    return m_originalSize;
+}
+
+void BitmapResource::Unload()
+{
+    std::lock_guard lock(m_mutex);
+    m_full.reset();
+    m_level.reset();
+    m_levelIndex = -1;
+}
+
+bool BitmapResource::SetSubSamplingIndex(int index)
+{
+    if (index < 0 || index > kMaxSubsampling || SubSampleLevelLocked())
+        return false;
+    std::lock_guard lock(m_mutex);
+    m_importInfo.subsamplingIndex = index;
+    return true;
+}
+
+Kernel::PixelSize BitmapResource::SubsampledSize(Kernel::PixelSize size, int index)
+{
+    if (index <= 0)
+        return size;
+    return {std::max(1, size.cx >> index), std::max(1, size.cy >> index)};
+}
+
+int BitmapResource::GetNearestSubsampledIndex(Kernel::PixelSize wanted)
+{
+    const Kernel::PixelSize size = GetOriginalSize();
+    int index = 0;
+    while (index < kMaxSubsampling) {
+        const Kernel::PixelSize next = SubsampledSize(size, index + 1);
+        if (next.cx < wanted.cx || next.cy < wanted.cy || (next.cx == 1 && next.cy == 1))
+            break;
+        ++index;
+    }
+    return index;
+}
+
+bool BitmapResource::ConvertFormat(PictureFormat format, const PictureWriteOptions& options)
+{
+    Kernel::CPtr<CLtBitmap> full = GetBitmap(true);
+    if (!full)
+        return false;
+    std::string bytes;
+    try {
+        bytes = PictureCodecs::Write(*full, format, options);
+    } catch (const CPictureException& e) {
+        m_loadError = e.what();
+        return false;
+    }
+    SetResourceData(std::move(bytes));
+    return true;
+}
+
+std::size_t BitmapResource::Measure() const
+{
+    std::lock_guard lock(m_mutex);
+    return DocResource::Measure() + (m_full ? m_full->GetDataSize() : 0) + (m_level ? m_level->GetDataSize() : 0);
+}
+
+void BitmapResource::Serialize(CArchive& ar)
+{
+    DocResource::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << m_originalRes;
+    } else {
+        double res = 96.0;
+        ar >> res;
+        SetOriginalRes(res);
+    }
+}
+
+bool BitmapResource::GetProperties(IClassProperty* node) const
+{
+    node->AddAttribute(L"Resolution", CVariant(m_originalRes));
+    return DocResource::GetProperties(node);
+}
+
+bool BitmapResource::SetProperties(IClassProperty* node)
+{
+    CVariant v;
+    SetOriginalRes(node->GetAttribute(L"Resolution", v) ? v.ToDouble() : 96.0);
+    return DocResource::SetProperties(node);
+}
+
+} // namespace OrvelGDI

@@ -1,0 +1,87 @@
+#pragma once
+// A picture resource: its bytes are a picture file (any format the codecs
+// read), decoded on demand into a bitmap. Large pictures are kept at a
+// sub-sampled level (each level halves the sides) chosen by what the view
+// needs; a level lock keeps the level while someone draws from it.
+
+#include <mutex>
+
+#include "platform/graphics/pictures/CLtBitmap.h"
+#include "platform/graphics/pictures/DocResource.h"
+#include "platform/graphics/pictures/PictureFormat.h"
+
+namespace OrvelGDI {
+
+class BitmapResource : public DocResource {
+    VT_DECLARE_SERIAL(BitmapResource)
+
+public:
+    static constexpr int kMaxSubsampling = 8;
+
+    BitmapResource();
+    explicit BitmapResource(CGDIResourceManager* manager);
+    BitmapResource(const BitmapResource& other);
+    BitmapResource& operator=(const BitmapResource& other);
+
+    int GetType() const override { return kTypeBitmap; }
+    DocResource* Clone() const override { return new BitmapResource(*this); }
+
+    // As DocResource::Create, and false when the file is not a picture we read.
+    bool Create(const std::filesystem::path& fileName, bool embed, const Filter::tagImportInfo* info = nullptr) override;
+    bool Load(const std::filesystem::path& fileName, bool embed) { return Create(fileName, embed); }
+    // An embedded resource holding the bitmap encoded in a format (PNG by default).
+    bool CreateFromBitmap(const Kernel::CBaseBitmap& bitmap, PictureFormat format = PictureFormat::kPNG);
+
+    // The bitmap at the current level, or at full size; null when the data is
+    // missing or not a picture (GetLoadError tells why).
+    Kernel::CPtr<CLtBitmap> GetBitmap(bool fullResolution = false);
+    Kernel::CPtr<CLtBitmap> GetDisplayBitmap() { return GetBitmap(false); }
+    // Size of the full picture; empty when it cannot be read.
+    Kernel::PixelSize GetOriginalSize();
+    double GetOriginalRes() const { return m_originalRes; }
+    void SetOriginalRes(double dotsPerInch) { m_originalRes = dotsPerInch > 0 ? dotsPerInch : 96.0; }
+    // Drops the decoded bitmaps; the bytes stay.
+    void Unload();
+    const std::string& GetLoadError() const { return m_loadError; }
+
+    int GetSubSamplingIndex() const { return m_importInfo.subsamplingIndex; }
+    // False (and unchanged) while the level is locked or for an index out of range.
+    bool SetSubSamplingIndex(int index);
+    // The highest level whose size still covers `wanted` in both directions.
+    int GetNearestSubsampledIndex(Kernel::PixelSize wanted);
+    static Kernel::PixelSize SubsampledSize(Kernel::PixelSize size, int index);
+    bool SubSampleLevelLocked() const { return m_levelLocks > 0; }
+    void IncrementSubSampleLevelLock() { ++m_levelLocks; }
+    void DecrementSubSampleLevelLock()
+    {
+        if (m_levelLocks > 0)
+            --m_levelLocks;
+    }
+
+    // Re-encodes the bytes in another format; false when they cannot be read or written.
+    bool ConvertFormat(PictureFormat format, const PictureWriteOptions& options = {});
+
+    std::size_t Measure() const override;
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) const override;
+    bool SetProperties(IClassProperty* node) override;
+    const char* GetRuntimeClassName() const override { return "BitmapResource"; }
+
+protected:
+    void OnDataChanged() override;
+
+private:
+    // Decodes the full picture; with the lock held.
+    bool DecodeFull();
+
+    mutable std::mutex m_mutex;
+    Kernel::CPtr<CLtBitmap> m_full;
+    Kernel::CPtr<CLtBitmap> m_level;
+    int m_levelIndex = -1;
+    Kernel::PixelSize m_originalSize;
+    double m_originalRes = 96.0;
+    int m_levelLocks = 0;
+    std::string m_loadError;
+};
+
+} // namespace OrvelGDI

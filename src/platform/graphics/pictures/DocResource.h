@@ -1,0 +1,120 @@
+#pragma once
+// A file that a document uses (picture, sound, video, any attachment),
+// shared by reference count: either embedded (its bytes live in the
+// document) or linked (the document names a file on disk).
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/classlib/CObject.h"
+#include "platform/graphics/pictures/Filter.h"
+#include "platform/kernel/CRefCount.h"
+#include "platform/kernel/IPropHandler.h"
+
+namespace OrvelGDI {
+
+class CGDIResourceManager;
+
+class DocResource : public CObject, public Kernel::CRefCount, public virtual IPropHandler {
+    VT_DECLARE_SERIAL(DocResource)
+
+public:
+    // Kinds a resource reports through GetType.
+    enum ResourceType { kTypeBitmap = 0, kTypeMetafile = 1, kTypeOMetafile = 2, kTypeBorderArt = 3, kTypeFile = 4 };
+    // Linked files larger than this are not read into memory.
+    static constexpr uintmax_t kMaxDataBytes = uintmax_t(1) << 30;
+
+    DocResource();
+    explicit DocResource(CGDIResourceManager* manager);
+    // Copies the stored state (file, embedding, data, time stamps), never the count.
+    DocResource(const DocResource& other);
+    DocResource& operator=(const DocResource& other);
+    ~DocResource() override;
+
+    virtual int GetType() const { return kTypeFile; }
+    virtual DocResource* Clone() const;
+    // Same kind, same file and embedding, and same data when embedded.
+    virtual bool operator==(const DocResource& other) const;
+    bool operator!=(const DocResource& other) const { return !(*this == other); }
+
+    void AttachToManager(CGDIResourceManager* manager) { m_manager = manager; }
+    CGDIResourceManager* GetManager() const { return m_manager; }
+
+    const std::filesystem::path& GetFileName() const { return m_fileName; }
+    void SetFileName(const std::filesystem::path& fileName) { m_fileName = fileName; }
+
+    // Points the resource at a file; with `embed` its bytes are read into the
+    // document at once. False when the file cannot be read.
+    virtual bool Create(const std::filesystem::path& fileName, bool embed, const Filter::tagImportInfo* info = nullptr);
+
+    bool IsEmbedded() const { return m_embedded; }
+    // Embedding reads the linked file (false when that fails, and the
+    // resource stays linked); unembedding keeps the file name only.
+    bool SetEmbedding(bool embed);
+    bool EmbedFile() { return SetEmbedding(true); }
+    bool ConvertToEmbedded() { return SetEmbedding(true); }
+    // Keeps a copy of the current bytes as the original, before they are converted.
+    bool EmbedOriginal();
+    bool HasOriginal() const { return !m_original.empty(); }
+    const std::string& GetOriginal() const { return m_original; }
+
+    // The bytes of the resource (the embedded data, or the linked file once loaded).
+    const std::string& GetResourceData() const { return m_data; }
+    void SetResourceData(std::string data);
+    size_t GetDataSize() const { return m_data.size(); }
+
+    // True when the data can be reached: embedded data, or an existing linked file.
+    bool ValidateLink(int flags = 0) const;
+    // Looks for a missing linked file of the same name in the folders, then
+    // asks the manager; re-points the resource at what is found.
+    bool LocateResource(const std::vector<std::filesystem::path>& folders);
+    // A linked file changed on disk since the resource last read it.
+    bool NeedUpdate() const;
+    // Reads the linked file again; false when it cannot be read.
+    bool UpdateLinked();
+    void UpdateLastModifiedTime();
+    int64_t GetLastModifiedTime() const { return m_lastModified; }
+
+    // Loading: linked data is read on first use, or at once unless delayed.
+    virtual bool LoadResource();
+    virtual void FreeResource();
+    bool IsLoaded() const { return m_loaded; }
+    void DelayLoad(bool delay) { m_delayLoad = delay; }
+    bool GetDelayLoad() const { return m_delayLoad; }
+    // Loads a delayed resource now with those options.
+    bool DelayLoad(const Filter::tagImportInfo& info);
+    const Filter::tagImportInfo& GetImportInfo() const { return m_importInfo; }
+
+    std::size_t Measure() const override { return m_data.capacity() + m_original.capacity(); }
+
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) const override;
+    bool SetProperties(IClassProperty* node) override;
+    const char* GetRuntimeClassName() const override { return "DocResource"; }
+
+    // Registers the picture library's persistent classes (once, at start-up).
+    static void RegisterClasses();
+
+protected:
+    // Called when the bytes changed (loaded, replaced, reloaded): derived
+    // classes drop what they decoded from the old ones.
+    virtual void OnDataChanged() {}
+    Filter::tagImportInfo m_importInfo;
+
+private:
+    bool ReadFileData(const std::filesystem::path& path, std::string& data) const;
+    static int64_t FileTime(const std::filesystem::path& path);
+
+    CGDIResourceManager* m_manager = nullptr;
+    std::filesystem::path m_fileName;
+    bool m_embedded = false;
+    bool m_loaded = false;
+    bool m_delayLoad = false;
+    int64_t m_lastModified = 0;
+    std::string m_data;
+    std::string m_original;
+};
+
+} // namespace OrvelGDI

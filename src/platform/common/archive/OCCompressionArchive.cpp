@@ -278,7 +278,7 @@ bool OCCompressionArchive::OpenArchive(const fs::path& path, bool writable, bool
     }
 
     m_lockFd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (m_lockFd < 0 || ::flock(m_lockFd, (shared && !writable ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0) {
+    if (m_lockFd < 0 || ::flock(m_lockFd, (shared ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0) {
         Reset();
         SetError(OCArchiveError::ReadFailed, L"The file " + Quote(path) + L" cannot be opened or is in use");
         return false;

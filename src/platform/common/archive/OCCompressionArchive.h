@@ -32,8 +32,10 @@ public:
     OCCompressionArchive& operator=(const OCCompressionArchive&) = delete;
 
     // Opens a file. Read-only unless `writable`; a writable open of a missing
-    // file creates it when `create`. `shared` lets other readers open the
-    // file at the same time (an advisory lock keeps writers out otherwise).
+    // file creates it when `create`. `shared` lets others open the file at
+    // the same time; an archive opened without it holds an exclusive advisory
+    // lock, and opens of a file locked that way fail. (Changes replace the
+    // file when complete, so readers of the old file are never disturbed.)
     bool OpenArchive(const std::filesystem::path& path, bool writable = false, bool create = false,
                      bool shared = true);
     // Opens an archive held in memory, read-only. The archive keeps the bytes.

@@ -378,9 +378,14 @@ TEST(OCCompressionArchive, ExclusiveOpenKeepsOthersOut)
     EXPECT_TRUE(second.OpenArchive(path, false, false, true));
     second.CloseArchive();
     first.CloseArchive();
+    ASSERT_TRUE(first.OpenArchive(path, false, false, true));
+    EXPECT_TRUE(second.OpenArchive(path, true, false, true));  // a shared writer is let in
+    second.CloseArchive(true);
+    first.CloseArchive();
     ASSERT_TRUE(first.OpenArchive(path, false, false, false));
     EXPECT_FALSE(first.IsShared());
     EXPECT_FALSE(second.OpenArchive(path, false, false, true));
+    EXPECT_FALSE(second.OpenArchive(path, true, false, true));
 }
 
 TEST(OCCompressionArchive, ReportsTheLastErrorThroughTheReporter)

@@ -11,6 +11,9 @@
 #include <string_view>
 #include <vector>
 
+namespace Kernel {
+class CRefCount;
+}
 class CObject;
 class IClassProperty;
 class IMarshall;
@@ -23,6 +26,7 @@ public:
 
     // Keeps a shared object alive as long as the session.
     virtual void Ref(std::shared_ptr<const void> object) = 0;
+    virtual void Ref(const Kernel::CRefCount* object) = 0;
 
     // Named integers ("ConvertingAssets", "AutoSaveStatus", ...); GetEnum is
     // false and leaves value when the name was never set.

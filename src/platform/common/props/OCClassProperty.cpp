@@ -3,6 +3,7 @@
 #include "platform/classlib/CObject.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/common/props/OCClassPropertySession.h"
+#include "platform/kernel/CRefCount.h"
 #include "platform/kernel/IObjectSink.h"
 #include "platform/kernel/IPropHandler.h"
 
@@ -353,10 +354,13 @@ void OCClassProperty::OnReadFailed(int error, IPropHandler*& handler)
         const IClassProperty* storedAt = nullptr;
         bool shared = m_session && m_session->HoldsObject(handler, &storedAt);
         if (!shared || storedAt == this) {
-            // Half-read here and held by nothing else.
+            // Half-read here and held by nothing else. A counted object goes
+            // when its last reference does (the session may hold one).
             if (shared)
                 m_session->ForgetObject(handler);
-            delete handler;
+            auto* counted = dynamic_cast<const Kernel::CRefCount*>(handler);
+            if (!counted || counted->GetRefCount() == 0)
+                delete handler;
         }
     }
     handler = nullptr;

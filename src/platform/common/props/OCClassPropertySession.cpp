@@ -30,6 +30,13 @@ OCClassPropertySession::~OCClassPropertySession()
     m_loadedForks.clear();
     m_freeNodes.clear();
     Clear();
+    m_counted.clear();
+}
+
+void OCClassPropertySession::Ref(const Kernel::CRefCount* object)
+{
+    if (object)
+        m_counted.emplace_back(object);
 }
 
 void OCClassPropertySession::SetEnum(std::wstring_view name, long value)
@@ -131,6 +138,7 @@ long OCClassPropertySession::RegisterObject(const IPropHandler* handler)
     long index = m_nextIndex++;
     m_objects[index + m_baseOffset] = {const_cast<IPropHandler*>(handler), nullptr};
     m_objectIndex.emplace(handler, index);
+    Ref(dynamic_cast<const Kernel::CRefCount*>(handler));
     return index;
 }
 
@@ -143,9 +151,10 @@ void OCClassPropertySession::SetObjectAt(long index, IPropHandler* handler, ICla
         return;
     if (node)
         entry.node = node;
-    if (handler) {
+    if (handler && entry.handler != handler) {
         entry.handler = handler;
         m_objectIndex[handler] = index;
+        Ref(dynamic_cast<const Kernel::CRefCount*>(handler));
     }
     m_nextIndex = std::max(m_nextIndex, index + 1);
 }

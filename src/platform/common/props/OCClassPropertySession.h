@@ -12,6 +12,7 @@
 
 #include "platform/common/props/IPropSession.h"
 #include "platform/common/props/OCClassProperty.h"
+#include "platform/kernel/CRefCount.h"
 
 #include <map>
 #include <unordered_map>
@@ -29,6 +30,8 @@ public:
 
 
     void Ref(std::shared_ptr<const void> object) override { m_refs.push_back(std::move(object)); }
+    // A counted object registered in the object table is kept this way too.
+    void Ref(const Kernel::CRefCount* object) override;
     void SetEnum(std::wstring_view name, long value) override;
     bool GetEnum(std::wstring_view name, long& value) const override;
 
@@ -132,6 +135,7 @@ private:
     };
 
     std::vector<std::shared_ptr<const void>> m_refs;
+    std::vector<Kernel::CPtr<const Kernel::CRefCount>> m_counted;
     std::map<std::wstring, long, std::less<>> m_enums;
     CObject* m_document = nullptr;
     void* m_storyRoot = nullptr;

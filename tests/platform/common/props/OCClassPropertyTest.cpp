@@ -484,3 +484,45 @@ TEST_F(PropsTest, TreesAsXmlFiles)
     EXPECT_FALSE(LoadFromXMLFile(loaded, dir / "missing.xml", &info));
     EXPECT_NE(loaded->GetChild(IClassProperty::ITEM_TAG), nullptr); // untouched
 }
+
+TEST_F(PropsTest, CountedObjectsLiveAsLongAsTheirReferences)
+{
+    const int live = PtResource::s_live;
+    std::string bytes;
+    {
+        Kernel::CPtr<PtResource> picture(new PtResource);
+        picture->data = L"pixels";
+        Kernel::CPtr<PtResource> broken(new PtResource);
+        broken->data = L"broken";
+        Session out = OCClassPropertySession::Create();
+        IClassProperty* doc = out->GetFork(L"document", true);
+        for (const wchar_t* key : {L"A", L"B"})
+            doc->AddProperty(key)->WriteObject("PtResource", picture.get());
+        doc->AddProperty(L"C")->WriteObject("PtResource", broken.get());
+        bytes = SaveToPackage(*out);
+    }
+    EXPECT_EQ(PtResource::s_live, live); // the session let go of them
+
+    {
+        Session in = LoadFromPackage(bytes);
+        IClassProperty* doc = in->GetFork(L"document", false);
+        in->GetFork(L"resources", false);
+        in->GenerateObjectMap();
+        IPropHandler* a = nullptr;
+        IPropHandler* b = nullptr;
+        IPropHandler* c = nullptr;
+        int error = 0;
+        ASSERT_TRUE(doc->GetChild(L"A")->ReadObject(a, nullptr, error));
+        ASSERT_TRUE(doc->GetChild(L"B")->ReadObject(b, nullptr, error));
+        EXPECT_EQ(a, b);
+        Kernel::CPtr<PtResource> kept(dynamic_cast<PtResource*>(a));
+        EXPECT_EQ(kept->data, L"pixels");
+        // A counted object that fails to read goes with the session's reference.
+        EXPECT_FALSE(doc->GetChild(L"C")->ReadObject(c, nullptr, error));
+        doc->GetChild(L"C")->OnReadFailed(error, c);
+        in.reset();
+        EXPECT_EQ(PtResource::s_live, live + 1); // only the one still referenced
+        EXPECT_EQ(kept->GetRefCount(), 1);
+    }
+    EXPECT_EQ(PtResource::s_live, live);
+}

@@ -4,6 +4,21 @@ VT_IMPLEMENT_SERIAL(PtShape, CObject, VERSIONABLE_SCHEMA | 10)
 
 int PtShape::s_live = 0;
 
+VT_IMPLEMENT_SERIAL(PtResource, CObject, VERSIONABLE_SCHEMA | 10)
+int PtResource::s_live = 0;
+
+bool PtResource::GetProperties(IClassProperty* node) const
+{
+    node->AddAttribute(L"Data", CVariant(data));
+    return true;
+}
+
+bool PtResource::SetProperties(IClassProperty* node)
+{
+    data = node->GetAttributeStr(L"Data");
+    return data != L"broken";
+}
+
 bool PtShape::GetProperties(IClassProperty* node) const
 {
     node->AddAttribute(L"Width", CVariant(int32_t(width)));
@@ -46,4 +61,5 @@ bool PtShape::SetProperties(IClassProperty* node)
 void RegisterPropTestClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(PtShape));
+    CRuntimeClass::Register(RUNTIME_CLASS(PtResource));
 }

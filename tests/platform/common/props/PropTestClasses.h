@@ -3,6 +3,7 @@
 
 #include "platform/classlib/CObject.h"
 #include "platform/common/props/IClassProperty.h"
+#include "platform/kernel/CRefCount.h"
 #include "platform/kernel/IPropHandler.h"
 
 #include <memory>
@@ -31,6 +32,20 @@ public:
     bool failRead = false;          // SetProperties answers false
     static int s_live;
     PtShape() { ++s_live; }
+};
+
+// A shared, reference-counted resource (a picture, say).
+class PtResource : public CObject, public Kernel::CRefCount, public virtual IPropHandler {
+    VT_DECLARE_SERIAL(PtResource)
+public:
+    PtResource() { ++s_live; }
+    ~PtResource() override { --s_live; }
+    bool GetProperties(IClassProperty* node) const override;
+    bool SetProperties(IClassProperty* node) override;
+    const char* GetRuntimeClassName() const override { return "PtResource"; }
+    const wchar_t* GetFork() const override { return L"resources"; }
+    std::wstring data;
+    static int s_live;
 };
 
 // Registers the test classes once.

@@ -518,7 +518,11 @@ bool OCCompressionArchive::AddSource(std::string_view name, zip_source* source, 
             FailZip(OCArchiveError::WriteFailed, L"The entry " + QuoteName(key) + L" cannot be added");
         return false;
     }
-    zip_set_file_compression(m_zip, static_cast<zip_uint64_t>(index), compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
+    // zlib's usual level: libzip's own default (9) triples the time of a
+    // large save for a quarter less size.
+    constexpr zip_uint32_t kDeflateLevel = 6;
+    zip_set_file_compression(m_zip, static_cast<zip_uint64_t>(index), compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE,
+                             compress ? kDeflateLevel : 0);
     // A name differing only in case replaces the entry under its stored name.
     if (existing >= 0 && !m_index.count(key))
         key = StoredName(existing, key);

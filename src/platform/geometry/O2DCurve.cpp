@@ -177,19 +177,8 @@ void O2DCurve::Offset(int32_t dx, int32_t dy) {
 }
 
 CRect O2DCurve::GetBBox() const {
-  if (m_points.empty()) return {};
-  double x0 = m_points[0].x, x1 = x0, y0 = m_points[0].y, y1 = y0;
-  auto take = [&](O2DDblPoint p) {
-    x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
-  };
-  ForEachSegment([&](size_t, const O2DBezCurve& b, bool isLine) {
-    take(b.p[3]);
-    if (isLine) return;
-    double ts[4];
-    const int n = b.Extrema(ts);
-    for (int k = 0; k < n; ++k) take(b.Evaluate(ts[k]));
-  });
+  double x0, y0, x1, y1;
+  if (!O2DSegments::Bounds(m_points.data(), m_types.data(), m_points.size(), x0, y0, x1, y1)) return {};
   return CRect(O2DRoundCoord(std::floor(x0)), O2DRoundCoord(std::floor(y0)), O2DRoundCoord(std::ceil(x1)),
                O2DRoundCoord(std::ceil(y1)));
 }

@@ -5,6 +5,7 @@
 
 #include "platform/geometry/CRect.h"
 #include "platform/geometry/O2DBezCurve.h"
+#include "platform/geometry/O2DSegments.h"
 #include "platform/geometry/OCAngle.h"
 
 class CArchive;
@@ -23,8 +24,8 @@ class O2DPolyPolygon;
 class O2DCurve {
  public:
   enum : uint16_t {
-    kRoleMask = 0x70,
-    kNode = 0x10,
+    kRoleMask = O2DSegments::kRoleMask,
+    kNode = O2DSegments::kNode,
     kControlAfter = 0x20,
     kControlBefore = 0x30,
     kControlBoth = 0x40,
@@ -160,33 +161,5 @@ class O2DCurve {
 
 template <class F>
 void O2DCurve::ForEachSegment(F&& seg) const {
-  const size_t n = m_points.size();
-  size_t i = 0;
-  while (i + 1 < n) {
-    // The next node ends the segment; the points between are its controls.
-    size_t j = i + 1;
-    while (j < n && (m_types[j] & kRoleMask) != kNode) ++j;
-    const O2DDblPoint p0 = m_points[i];
-    if (j == n) {
-      // Controls without a node after them (a damaged curve) are read as lines.
-      for (size_t k = i + 1; k < n; ++k) {
-        const O2DDblPoint a = m_points[k - 1], b = m_points[k];
-        seg(k - 1, O2DBezCurve(a, a, b, b), true);
-      }
-      return;
-    }
-    const O2DDblPoint p3 = m_points[j];
-    const size_t controls = j - i - 1;
-    if (controls == 0) {
-      seg(i, O2DBezCurve(p0, p0, p3, p3), true);
-    } else if (controls == 1) {
-      // One control: a quadratic, raised to a cubic.
-      const O2DDblPoint q = m_points[i + 1];
-      seg(i, O2DBezCurve(p0, p0 + (q - p0) * (2.0 / 3), p3 + (q - p3) * (2.0 / 3), p3), false);
-    } else {
-      // Extra controls (a damaged curve) are passed over.
-      seg(i, O2DBezCurve(p0, m_points[i + 1], m_points[j - 1], p3), false);
-    }
-    i = j;
-  }
+  O2DSegments::ForEach(m_points.data(), m_types.data(), m_points.size(), seg);
 }

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr std::string_view kForkFolder = "forks/";
 constexpr std::string_view kForkExt = ".xml";
 constexpr std::string_view kClassList = "Class.List";
 
@@ -59,7 +58,7 @@ std::string XmlForkEntryName(std::wstring_view fork)
             break;
         start = end + 1;
     }
-    return std::string(kForkFolder) + name + std::string(kForkExt);
+    return name + std::string(kForkExt);
 }
 
 int XMLSaveAllUsedForks(OCClassPropertySession& session,
@@ -78,7 +77,7 @@ int XMLSaveAllUsedForks(OCClassPropertySession& session,
         if (!node.HasForkedFileName()) {
             // A child of a split node: a fork name of its own.
             for (int n = 1;; ++n) {
-                std::wstring name = current + L"." + std::to_wstring(n);
+                std::wstring name = current + L"/" + std::to_wstring(n);
                 if (!taken.contains(name)) {
                     node.SetForkedFileName(name);
                     break;
@@ -187,10 +186,9 @@ int XMLLoadAllForksFromArchive(IPropSession* propSession, OCCompressionArchive& 
     std::string xml;
     std::wstring error;
     for (const std::string& entry : archive.ListEntries()) {
-        if (!entry.starts_with(kForkFolder) || !entry.ends_with(kForkExt) ||
-            entry.size() <= kForkFolder.size() + kForkExt.size())
+        if (!entry.ends_with(kForkExt) || entry.size() <= kForkExt.size())
             continue;
-        std::wstring name = OCFromUtf8(entry.substr(kForkFolder.size(), entry.size() - kForkFolder.size() - kForkExt.size()));
+        std::wstring name = OCFromUtf8(entry.substr(0, entry.size() - kForkExt.size()));
         std::unique_ptr<OCClassProperty> root;
         if (archive.Extract(xml, entry))
             root = OCPropertyXml::Read(xml, session, error);

@@ -1,7 +1,10 @@
 #pragma once
 // Moving a session's XML forks to and from storage. In a package each fork is
-// the entry "forks/<name>.xml"; the class list is the entry "Class.List"
-// (one class name a line). The byte-level forms serve other containers.
+// the entry "<name>.xml" (every such entry is a fork); the children of a split
+// node are the forks "<fork>/1", "<fork>/2", ... of the fork that holds the
+// node, so they lie in a folder named after it. The class list is the entry
+// "Class.List" (one class name a line). The byte-level forms serve other
+// containers.
 
 #include <functional>
 #include <string>

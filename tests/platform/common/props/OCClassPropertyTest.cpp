@@ -114,8 +114,16 @@ TEST_F(PropsTest, NestedTreeWithForksSavesAndReloadsIdentically)
     out->GetFork(L"settings", true)->AddAttribute(L"Zoom", CVariant(int32_t(100)));
 
     int forks = 0;
-    Session in = LoadFromPackage(SaveToPackage(*out), &forks);
+    const std::string package = SaveToPackage(*out);
+    Session in = LoadFromPackage(package, &forks);
     EXPECT_EQ(forks, 2 + 1 + 3); // two forks, the page, three split children
+    {
+        // Split children lie in a folder named after their fork.
+        OCCompressionArchive archive;
+        ASSERT_TRUE(archive.OpenArchiveInMemory(package));
+        for (const char* entry : {"document.xml", "settings.xml", "pages/page1.xml", "document/1.xml", "document/3.xml"})
+            EXPECT_TRUE(archive.FileExists(entry)) << entry;
+    }
 
     for (const wchar_t* name : {L"document", L"settings"}) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(name)));
@@ -282,8 +290,8 @@ TEST_F(PropsTest, DamagedForkInPackageLoadsNothing)
 {
     OCCompressionArchive writer;
     ASSERT_TRUE(writer.NewArchive());
-    writer.AddFile("forks/document.xml", std::string_view("<document A=\"1\"/>"));
-    writer.AddFile("forks/broken.xml", std::string_view("<broken><x></broken>"));
+    writer.AddFile("document.xml", std::string_view("<document A=\"1\"/>"));
+    writer.AddFile("broken.xml", std::string_view("<broken><x></broken>"));
     ASSERT_TRUE(writer.CloseArchive());
     Session s = OCClassPropertySession::Create();
     OCCompressionArchive archive;

@@ -40,12 +40,27 @@ CArchive::~CArchive()
 
 void CArchive::Flush()
 {
-    if (IsStoring() && m_bufEnd > 0) {
+    if (IsLoading()) {
+        // Give back what was read ahead, so the file stands at the archive's position.
+        uint64_t position = m_filePos - (m_bufEnd - m_bufPos);
+        m_file->SeekTo(position);
+        m_filePos = position;
+        m_bufPos = m_bufEnd = 0;
+        return;
+    }
+    if (m_bufEnd > 0) {
         m_file->Write(m_buffer.data(), m_bufEnd);
         m_bufEnd = 0;
     }
-    if (IsStoring())
-        m_file->Flush();
+    m_file->Flush();
+}
+
+void CArchive::SyncFromFile()
+{
+    if (IsLoading()) {
+        m_bufPos = m_bufEnd = 0;
+        m_filePos = m_file->GetPosition();
+    }
 }
 
 void CArchive::Close()

@@ -58,7 +58,11 @@ public:
     const std::wstring& GetFileName() const { return m_fileName; }
     void SetFileName(std::wstring name) { m_fileName = std::move(name); }
 
+    // Storing: writes the buffered bytes to the file. Loading: moves the file
+    // back to the archive's reading position (bytes read ahead are given back),
+    // so the caller may seek; SyncFromFile then continues from the file's position.
     void Flush();
+    void SyncFromFile();
     void Close();
 
     // Raw bytes.

@@ -131,6 +131,24 @@ TEST_F(CArchiveTest, FieldsRoundTrip)
     EXPECT_THROW(ar.ReadCount(), CArchiveException);
 }
 
+TEST_F(CArchiveTest, LoadingFlushLetsTheCallerStepBack)
+{
+    std::string bytes = Store([](CArchive& ar) { ar << uint8_t(7) << uint8_t(8) << uint32_t(9); });
+    CMemFile file(bytes);
+    CArchive ar(&file, CArchive::load);
+    uint8_t a = 0, b = 0;
+    ar >> a >> b;
+    ar.Flush();
+    EXPECT_EQ(file.GetPosition(), 2u);
+    file.SeekTo(file.GetPosition() - 1); // read the last byte again
+    ar.SyncFromFile();
+    uint8_t again = 0;
+    uint32_t c = 0;
+    ar >> again >> c;
+    EXPECT_EQ(again, 8);
+    EXPECT_EQ(c, 9u);
+}
+
 TEST_F(CArchiveTest, LayoutIsLittleEndian)
 {
     std::string bytes = Store([](CArchive& ar) {

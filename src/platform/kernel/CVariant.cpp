@@ -2,6 +2,7 @@
 
 #include "platform/common/OCStringConv.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -225,6 +226,16 @@ int CVariant::GetArray(std::vector<CVariantPoint>& points) const
         return -1;
     points = *p;
     return static_cast<int>(points.size());
+}
+
+int CVariant::GetArray(CVariantPoint* points, int capacity) const
+{
+    auto* p = std::get_if<std::vector<CVariantPoint>>(&m_value);
+    if (!p)
+        return -1;
+    int n = static_cast<int>(std::min<size_t>(p->size(), capacity > 0 ? static_cast<size_t>(capacity) : 0));
+    std::copy_n(p->begin(), n, points);
+    return n;
 }
 
 const char* CVariant::TypeCode(Type type)

@@ -64,6 +64,8 @@ public:
 
     // Point array: the number of points copied, or -1 when the value holds none.
     int GetArray(std::vector<CVariantPoint>& points) const;
+    // Copies at most `capacity` points; -1 when the value holds no point array.
+    int GetArray(CVariantPoint* points, int capacity) const;
     const std::string* GetBytes() const { return std::get_if<std::string>(&m_value); }
     const std::wstring* GetStringPtr() const { return std::get_if<std::wstring>(&m_value); }
 

@@ -76,6 +76,10 @@ TEST(CVariant, PointArrays)
     ASSERT_EQ(pts.GetArray(out), 2);
     EXPECT_EQ(out[1], (CVariantPoint{72000, 5}));
     EXPECT_EQ(pts.ToString(), L"1,-2 72000,5");
+    CVariantPoint buffer[1];
+    EXPECT_EQ(pts.GetArray(buffer, 1), 1); // only what fits
+    EXPECT_EQ(buffer[0], (CVariantPoint{1, -2}));
+    EXPECT_EQ(CVariant(L"1,2").GetArray(buffer, 1), -1);
 }
 
 TEST(CVariant, TextFormRoundTripsEveryType)

@@ -204,6 +204,7 @@ void OCCompressionArchive::Reset()
     m_memoryInput.shrink_to_fit();
     m_pending.clear();
     m_index.clear();
+    m_lowerIndex.clear();
     m_added.clear();
     m_tempPath.clear();
     m_writable = false;
@@ -411,11 +412,17 @@ long long OCCompressionArchive::Locate(std::string_view name) const
     std::string key = OCArchiveNormaliseName(name);
     if (auto it = m_index.find(key); it != m_index.end())
         return it->second;
-    std::string lower = LowerAscii(key);
-    for (const auto& [entry, index] : m_index)
-        if (entry.size() == lower.size() && LowerAscii(entry) == lower)
-            return index;
-    return -1;
+    if (m_lowerIndex.empty() && !m_index.empty()) {
+        // Built on the first miss; the first entry of a spelling wins.
+        m_lowerIndex.reserve(m_index.size());
+        for (const auto& [entry, index] : m_index) {
+            auto [it, added] = m_lowerIndex.emplace(LowerAscii(entry), index);
+            if (!added && index < it->second)
+                it->second = index;
+        }
+    }
+    auto it = m_lowerIndex.find(LowerAscii(key));
+    return it == m_lowerIndex.end() ? -1 : it->second;
 }
 
 long long OCCompressionArchive::LocateOrFail(std::string_view name)
@@ -527,6 +534,8 @@ bool OCCompressionArchive::AddSource(std::string_view name, zip_source* source, 
     if (existing >= 0 && !m_index.count(key))
         key = StoredName(existing, key);
     m_index[key] = index;
+    if (!m_lowerIndex.empty())
+        m_lowerIndex.emplace(LowerAscii(key), index);
     return true;
 }
 
@@ -594,6 +603,7 @@ bool OCCompressionArchive::DeleteFile(std::string_view name)
     if (zip_delete(m_zip, static_cast<zip_uint64_t>(index)) != 0)
         return FailZip(OCArchiveError::WriteFailed, L"The entry " + QuoteName(key) + L" cannot be removed");
     m_index.erase(key);
+    m_lowerIndex.clear();
     m_added.erase(key);
     return true;
 }

@@ -136,6 +136,7 @@ private:
     bool m_inMemory = false;
     std::deque<std::string> m_pending;     // bytes of added entries, alive until close
     std::unordered_map<std::string, long long> m_index;  // normalised name -> entry
+    mutable std::unordered_map<std::string, long long> m_lowerIndex;  // lower-cased, for the fallback
     std::unordered_map<std::string, const std::string*> m_added;
     std::string m_matchName;
     OCArchiveError m_error = OCArchiveError::None;

@@ -291,8 +291,12 @@ TEST(OCCompressionArchive, WritableOpenChangesAnExistingArchive)
     const std::string before = ReadFileBytes(path);
 
     ASSERT_TRUE(a.OpenArchive(path, true));
+    EXPECT_TRUE(a.FileExists("DROP"));
     ASSERT_TRUE(a.DeleteFile("drop"));
+    EXPECT_FALSE(a.FileExists("DROP"));
     ASSERT_TRUE(a.AddFile("keep", std::string_view("one")));
+    ASSERT_TRUE(a.AddFile("New.xml", std::string_view("<n/>")));
+    EXPECT_TRUE(a.FileExists("new.XML"));  // case-insensitive lookup sees entries added since
     EXPECT_FALSE(a.AddFile("keep", std::string_view("x"), true, false));
     EXPECT_EQ(a.GetError(), OCArchiveError::DuplicateName);
     std::string pending;

@@ -5,6 +5,7 @@
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/common/props/OCPropertyXml.h"
 
+#include <charconv>
 #include <deque>
 #include <set>
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr std::string_view kForkExt = ".xml";
 constexpr std::string_view kClassList = "Class.List";
+constexpr std::string_view kVersion = "Version";
 
 OCClassPropertySession* AsSession(IPropSession* session)
 {
@@ -30,6 +32,18 @@ void CollectForkNames(OCClassProperty& root, std::vector<std::wstring>& names)
         for (auto& c : node->Children())
             pending.push_back(c.get());
     }
+}
+
+// The file version the writing session had, when the package records one.
+void ReadVersion(OCClassPropertySession& session, OCCompressionArchive& archive)
+{
+    std::string text;
+    if (!archive.Extract(text, std::string(kVersion)))
+        return;
+    int version = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), version);
+    if (ec == std::errc() && end == text.data() + text.size())
+        session.SetVersion(version);
 }
 
 bool ExtractFork(OCCompressionArchive& archive, const std::wstring& fork, std::string& xml)
@@ -173,6 +187,7 @@ IClassProperty* GetFromXMLInArchive(IPropSession* propSession, const wchar_t* fo
     }
     for (auto& [name, root] : parsed)
         session->AddLoadedFork(name, std::move(root));
+    ReadVersion(*session, archive);
     set(0);
     return session->GetFork(fork, false);
 }
@@ -217,6 +232,7 @@ int XMLLoadAllForksFromArchive(IPropSession* propSession, OCCompressionArchive& 
     int count = static_cast<int>(parsed.size());
     for (auto& [name, root] : parsed)
         session->AddLoadedFork(name, std::move(root));
+    ReadVersion(*session, archive);
     return count;
 }
 
@@ -237,6 +253,9 @@ int XMLSaveAllUsedForksToArchive(IPropSession* propSession, OCCompressionArchive
         archive.SetIfError(OCArchiveError::WriteFailed, error);
         return -1;
     }
+    if (session->GetVersion() != 0 &&
+        !archive.AddFile(kVersion, std::string_view(std::to_string(session->GetVersion())), compress, true))
+        return -1;
     if (!session->GetClassList().empty()) {
         std::string list;
         for (const std::string& c : session->GetClassList())

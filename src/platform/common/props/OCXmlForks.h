@@ -3,8 +3,8 @@
 // the entry "<name>.xml" (every such entry is a fork); the children of a split
 // node are the forks "<fork>/1", "<fork>/2", ... of the fork that holds the
 // node, so they lie in a folder named after it. The class list is the entry
-// "Class.List" (one class name a line). The byte-level forms serve other
-// containers.
+// "Class.List" (one class name a line), the session's file version the entry
+// "Version" (when not 0). The byte-level forms serve other containers.
 
 #include <functional>
 #include <string>

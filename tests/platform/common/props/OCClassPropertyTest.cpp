@@ -112,11 +112,13 @@ TEST_F(PropsTest, NestedTreeWithForksSavesAndReloadsIdentically)
     shape.label = L"box";
     doc->AddProperty(L"Shape")->WriteObject("PtShape", &shape);
     out->GetFork(L"settings", true)->AddAttribute(L"Zoom", CVariant(int32_t(100)));
+    out->SetVersion(1650);
 
     int forks = 0;
     const std::string package = SaveToPackage(*out);
     Session in = LoadFromPackage(package, &forks);
     EXPECT_EQ(forks, 2 + 1 + 3); // two forks, the page, three split children
+    EXPECT_EQ(in->GetVersion(), 1650);
     {
         // Split children lie in a folder named after their fork.
         OCCompressionArchive archive;

@@ -7,6 +7,8 @@
 // Operations compute on straight colour: a target that holds premultiplied
 // pixels is converted to straight alpha first and stays so afterwards.
 
+#include "platform/kernel/CRefCount.h"
+
 namespace Kernel {
 class CBaseBitmap;
 }
@@ -28,4 +30,12 @@ template <class Op>
 bool ApplyPixelOpPair(Kernel::CBaseBitmap& target, const Kernel::CBaseBitmap& source, Op& op, bool wide)
 {
     return ApplyPixelOpPair(target, source, op, wide, false);
+}
+
+// The same for bitmaps held through counted pointers; false when either is null.
+template <class Op, class T, class S>
+bool ApplyPixelOpPair(const Kernel::CPtr<T>& target, const Kernel::CPtr<S>& source, Op& op, bool wide)
+{
+    return target && source && ApplyPixelOpPair(static_cast<Kernel::CBaseBitmap&>(*target),
+                                                static_cast<const Kernel::CBaseBitmap&>(*source), op, wide, false);
 }

@@ -115,3 +115,21 @@ TEST(TransparencyMasks, MarkTransparentSourcePixels)
         EXPECT_EQ(m.GetRow(0)[1], c.mask1) << c.type;
     }
 }
+
+namespace {
+// A counted bitmap, as the graphics library hands them out.
+struct CountedBitmap : Kernel::CBaseBitmap, Kernel::CRefCount {};
+} // namespace
+
+TEST(SubtractAlphaOp, CountedPointerForm)
+{
+    Kernel::CPtr<CountedBitmap> target(new CountedBitmap), source(new CountedBitmap);
+    ASSERT_TRUE(target->Create(1, 1, kIterRGB32));
+    ASSERT_TRUE(source->Create(1, 1, kIterRGB32));
+    Put(*target, 0, 0, {0, 0, 0, 90});
+    Put(*source, 0, 0, {0, 0, 0, 40});
+    SubtractAlphaOp op;
+    ASSERT_TRUE(ApplyPixelOpPair(target, source, op, true));
+    EXPECT_EQ(At(*target, 0, 0)[3], 50);
+    EXPECT_FALSE(ApplyPixelOpPair(target, Kernel::CPtr<CountedBitmap>(), op, true));
+}

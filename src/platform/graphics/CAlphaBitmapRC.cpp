@@ -1,5 +1,7 @@
 #include "platform/graphics/CAlphaBitmapRC.h"
 
+#include "platform/graphics/pictures/CLtBitmap.h"
+
 #include <stdexcept>
 
 namespace OrvelGDI {
@@ -20,9 +22,25 @@ cairo_surface_t* CreateSurface(int width, int height)
     return s;
 }
 
+cairo_surface_t* WrapBitmap(CLtBitmap& target)
+{
+    if (target.IsEmpty() || target.GetIteratorType() != CLtBitmap::TypeOf(32, CLtBitmap::kOrderBGR)
+        || target.GetRowInc() <= 0)
+        throw std::invalid_argument("drawing needs a 32-bit top-down bitmap");
+    if (!target.IsPremultiplied())
+        target.Premultiply();
+    return cairo_image_surface_create_for_data(target.GetRow(0), CAIRO_FORMAT_ARGB32, target.GetWidth(),
+                                               target.GetHeight(), target.GetRowInc());
+}
+
 } // namespace
 
 CAlphaBitmapRC::CAlphaBitmapRC(int width, int height) : CRenderContext(CreateSurface(width, height), width, height) {}
+
+CAlphaBitmapRC::CAlphaBitmapRC(CLtBitmap& target)
+    : CRenderContext(WrapBitmap(target), target.GetWidth(), target.GetHeight())
+{
+}
 
 const uint8_t* CAlphaBitmapRC::GetBits()
 {

@@ -8,10 +8,15 @@
 
 namespace OrvelGDI {
 
+class CLtBitmap;
+
 class CAlphaBitmapRC : public CRenderContext {
 public:
     // Throws std::invalid_argument for sizes that are not positive or too large.
     CAlphaBitmapRC(int width, int height);
+    // Draws straight into a 32-bit top-down bitmap (premultiplied from now on),
+    // which must outlive the context. Throws std::invalid_argument for any other bitmap.
+    explicit CAlphaBitmapRC(CLtBitmap& target);
 
     const uint8_t* GetBits();
     int GetStride() const;

@@ -1,6 +1,8 @@
 #include "platform/graphics/CRenderContext.h"
 
+#include "platform/graphics/BitmapSurface.h"
 #include "platform/graphics/CGDIFont.h"
+#include "platform/graphics/pictures/CLtBitmap.h"
 #include "platform/graphics/CairoPath.h"
 #include "platform/graphics/CTransparencyFlat.h"
 
@@ -198,7 +200,6 @@ void CRenderContext::DrawBitmap(const uint8_t* pixels, int width, int height, in
 {
     if (m_aborted || !pixels || width <= 0 || height <= 0 || right == left || bottom == top)
         return;
-    cairo_t* cr = Cairo();
     cairo_surface_t* image;
     if (cairo_surface_get_type(m_surface) == CAIRO_SURFACE_TYPE_IMAGE) {
         image = cairo_image_surface_create_for_data(const_cast<uint8_t*>(pixels), CAIRO_FORMAT_ARGB32, width, height,
@@ -212,6 +213,23 @@ void CRenderContext::DrawBitmap(const uint8_t* pixels, int width, int height, in
             std::memcpy(dst + y * dstStride, pixels + static_cast<ptrdiff_t>(y) * stride, static_cast<size_t>(width) * 4);
         cairo_surface_mark_dirty(image);
     }
+    DrawImage(image, left, top, right, bottom);
+}
+
+void CRenderContext::DrawBitmap(const CLtBitmap& bitmap, double left, double top, double right, double bottom)
+{
+    if (m_aborted || right == left || bottom == top)
+        return;
+    // Only a bitmap device draws straight from the bitmap's own pixels.
+    const bool copy = cairo_surface_get_type(m_surface) != CAIRO_SURFACE_TYPE_IMAGE;
+    if (cairo_surface_t* image = MakeBitmapSurface(bitmap, copy))
+        DrawImage(image, left, top, right, bottom);
+}
+
+void CRenderContext::DrawImage(cairo_surface_t* image, double left, double top, double right, double bottom)
+{
+    cairo_t* cr = Cairo();
+    const int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
     cairo_save(cr);
     cairo_translate(cr, left, top);
     cairo_scale(cr, (right - left) / width, (bottom - top) / height);

@@ -10,6 +10,7 @@
 namespace OrvelGDI {
 
 class CGDIFont;
+class CLtBitmap;
 
 // Context flags callers test and set (bits of one word).
 enum RenderContextFlag : uint32_t {
@@ -59,6 +60,9 @@ public:
     void DrawBitmap(const uint8_t* pixels, int width, int height, int stride, double left, double top, double right,
                     double bottom);
 
+    // A picture of any depth drawn into a rectangle (document units).
+    void DrawBitmap(const CLtBitmap& bitmap, double left, double top, double right, double bottom);
+
     // Makes what was drawn reach the device.
     void Flush();
 
@@ -70,6 +74,8 @@ private:
     // Fills and strokes the current path with the current brush and pen.
     void DrawCurrentPath(bool fill);
     void Paint(const CGDIBrush& brush, bool stroke);
+    // Draws an image surface into a rectangle and releases it.
+    void DrawImage(cairo_surface_t* image, double left, double top, double right, double bottom);
     cairo_surface_t* m_surface;
     int m_drawMode = 0;
     uint32_t m_flags = 0;

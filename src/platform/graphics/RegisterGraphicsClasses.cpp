@@ -1,6 +1,8 @@
 #include "platform/graphics/RegisterGraphicsClasses.h"
 
 #include "platform/graphics/CCMYKColour.h"
+#include "platform/graphics/CFillBitmap.h"
+#include "platform/graphics/CTransparencyBitmap.h"
 #include "platform/graphics/CColourMapper.h"
 #include "platform/graphics/CFillConical.h"
 #include "platform/graphics/CFillEllipse.h"
@@ -29,7 +31,7 @@ void RegisterGraphicsClasses()
              RUNTIME_CLASS(CFillNone), RUNTIME_CLASS(CTransparencyNone), RUNTIME_CLASS(CFillSolid),
              RUNTIME_CLASS(CTransparencyFlat), RUNTIME_CLASS(CFillLinear), RUNTIME_CLASS(CTransparencyLinear),
              RUNTIME_CLASS(CFillEllipse), RUNTIME_CLASS(CTransparencyEllipse), RUNTIME_CLASS(CFillConical),
-             RUNTIME_CLASS(CTransparencyConical), RUNTIME_CLASS(CLineStyleNone), RUNTIME_CLASS(CLineStyleSolid),
+             RUNTIME_CLASS(CTransparencyConical), RUNTIME_CLASS(CFillBitmap), RUNTIME_CLASS(CTransparencyBitmap), RUNTIME_CLASS(CLineStyleNone), RUNTIME_CLASS(CLineStyleSolid),
              RUNTIME_CLASS(CLineStyleDashed)})
         CRuntimeClass::Register(cls);
 }

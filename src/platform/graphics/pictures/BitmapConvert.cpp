@@ -88,6 +88,23 @@ void SetCubePalette(Kernel::CBaseBitmap& bitmap, bool reserveTransparent)
 
 } // namespace
 
+bool ComposeOver(const Kernel::CBaseBitmap& source, uint32_t background, Kernel::CBaseBitmap& target)
+{
+    if (!ConvertBitmap(source, Kernel::kIterBGR32, target, false))
+        return false;
+    const uint32_t bg[3] = {(background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF};
+    for (int32_t y = 0; y < target.GetHeight(); ++y) {
+        uint8_t* p = target.GetRow(y);
+        for (int32_t x = 0; x < target.GetWidth(); ++x, p += 4) {
+            const uint32_t a = p[3];
+            for (int c = 0; c < 3; ++c)
+                p[c] = uint8_t((p[c] * a + bg[c] * (255 - a) + 127) / 255);
+            p[3] = 255;
+        }
+    }
+    return true;
+}
+
 bool HasTransparentPixels(const Kernel::CBaseBitmap& bitmap)
 {
     if (!ReadsAlpha(bitmap))

@@ -8,6 +8,7 @@
 #include "platform/graphics/pictures/BitmapConvert.h"
 #include "platform/graphics/pictures/CBitmapResampler.h"
 #include "platform/graphics/pictures/CDib.h"
+#include "platform/graphics/pictures/Filter.h"
 #include "platform/kernel/bitmap/PixelIteratorDispatch.h"
 
 namespace OrvelGDI {
@@ -161,15 +162,10 @@ std::unique_ptr<CLtBitmap> CLtBitmap::CreateResizedClone(int32_t width, int32_t 
     return result;
 }
 
-Kernel::PixelSize CLtBitmap::GetThumbnailSize(Kernel::PixelSize size, int32_t max)
+std::unique_ptr<CLtBitmap> CLtBitmap::GenerateThumbnail(int32_t max) const
 {
-    if (size.cx <= 0 || size.cy <= 0 || max <= 0)
-        return {};
-    if (size.cx <= max && size.cy <= max)
-        return size;
-    if (size.cx >= size.cy)
-        return {max, std::max<int32_t>(1, int32_t((int64_t(size.cy) * max + size.cx / 2) / size.cx))};
-    return {std::max<int32_t>(1, int32_t((int64_t(size.cx) * max + size.cy / 2) / size.cy)), max};
+    const Kernel::PixelSize size = Filter::GetThumbnailSize(Size(), max);
+    return CreateResizedClone(size.cx, size.cy, ResampleMethod::kLanczos3);
 }
 
 } // namespace OrvelGDI

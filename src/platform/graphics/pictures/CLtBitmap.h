@@ -50,8 +50,8 @@ public:
     // null for an empty bitmap or an impossible size.
     std::unique_ptr<CLtBitmap> CreateResizedClone(int32_t width, int32_t height,
                                                   ResampleMethod method = ResampleMethod::kLanczos3) const;
-    // The largest size of the same aspect that fits max × max, never enlarged.
-    static Kernel::PixelSize GetThumbnailSize(Kernel::PixelSize size, int32_t max);
+    // A copy that fits max × max with the same aspect (never enlarged).
+    std::unique_ptr<CLtBitmap> GenerateThumbnail(int32_t max) const;
 
 private:
     bool CreateOfDepth(int32_t width, int32_t height, int bitsPerPixel, int colourOrder, bool clear);

@@ -123,7 +123,7 @@ CLtBitmap JpegCodec::Read(std::span<const uint8_t> data)
 std::string JpegCodec::Write(const Kernel::CBaseBitmap& source, int quality)
 {
     Kernel::CBaseBitmap straight;
-    if (!ConvertBitmap(source, Kernel::kIterBGR32, straight, false))
+    if (!ComposeOver(source, 0xFFFFFF, straight))
         throw CPictureException(CPictureException::kEmpty, "no picture to write");
     jpeg_compress_struct cinfo{};
     ErrorManager err{};
@@ -150,11 +150,9 @@ std::string JpegCodec::Write(const Kernel::CBaseBitmap& source, int quality)
     while (cinfo.next_scanline < cinfo.image_height) {
         const uint8_t* p = straight.GetRow(int32_t(cinfo.next_scanline));
         for (int32_t x = 0; x < straight.GetWidth(); ++x, p += 4) {
-            // Over white: c × a + 255 × (255 - a).
-            const uint32_t a = p[3];
-            row[size_t(x) * 3 + 0] = uint8_t((p[2] * a + 255 * (255 - a) + 127) / 255);
-            row[size_t(x) * 3 + 1] = uint8_t((p[1] * a + 255 * (255 - a) + 127) / 255);
-            row[size_t(x) * 3 + 2] = uint8_t((p[0] * a + 255 * (255 - a) + 127) / 255);
+            row[size_t(x) * 3 + 0] = p[2];
+            row[size_t(x) * 3 + 1] = p[1];
+            row[size_t(x) * 3 + 2] = p[0];
         }
         JSAMPROW r = row.data();
         jpeg_write_scanlines(&cinfo, &r, 1);

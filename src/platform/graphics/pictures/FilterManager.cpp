@@ -1,0 +1,114 @@
+#include "platform/graphics/pictures/FilterManager.h"
+
+#include <fstream>
+
+#include "platform/common/props/IClassProperty.h"
+#include "platform/common/props/IMarshall.h"
+#include "platform/common/props/IPropSession.h"
+#include "platform/graphics/pictures/BitmapConvert.h"
+#include "platform/graphics/pictures/CPictureException.h"
+#include "platform/graphics/pictures/PictureCodecs.h"
+
+namespace OrvelGDI {
+
+namespace {
+
+std::span<const uint8_t> Bytes(const std::string& s) { return {reinterpret_cast<const uint8_t*>(s.data()), s.size()}; }
+
+// The first bytes of a file, enough for every format's signature.
+std::string Head(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string head(16, '\0');
+    in.read(head.data(), std::streamsize(head.size()));
+    head.resize(size_t(in.gcount()));
+    return head;
+}
+
+} // namespace
+
+FilterManager& FilterManager::GetInstance()
+{
+    static FilterManager instance;
+    return instance;
+}
+
+bool FilterManager::IsRasterFormat(const std::filesystem::path& path) const
+{
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec))
+        return PictureCodecs::Detect(Bytes(Head(path))) != PictureFormat::kUnknown;
+    return PictureCodecs::FromExtension(path) != PictureFormat::kUnknown;
+}
+
+const CRuntimeClass* FilterManager::GetResourceClass(const std::filesystem::path& path) const
+{
+    return IsRasterFormat(path) ? RUNTIME_CLASS(BitmapResource) : RUNTIME_CLASS(DocResource);
+}
+
+Kernel::CPtr<DocResource> FilterManager::Import(const std::filesystem::path& path, bool embed,
+                                                const Filter::tagImportInfo& info, CGDIResourceManager* manager) const
+{
+    if (!IsRasterFormat(path)) {
+        Kernel::CPtr<DocResource> plain(new DocResource(manager));
+        return plain->Create(path, embed, &info) ? plain : nullptr;
+    }
+    Kernel::CPtr<BitmapResource> picture(new BitmapResource(manager));
+    if (!picture->Create(path, embed, &info))
+        return nullptr;
+    picture->SetSubSamplingIndex(info.subsamplingIndex);
+    if (m_rasterMode == kConvertToPng && embed &&
+        PictureCodecs::Detect(Bytes(picture->GetResourceData())) != PictureFormat::kPNG) {
+        picture->EmbedOriginal();
+        if (!picture->ConvertFormat(PictureFormat::kPNG))
+            return nullptr;
+    }
+    return picture;
+}
+
+std::string FilterManager::Encode(const Kernel::CBaseBitmap& bitmap, const Filter::tagExportInfo& info) const
+{
+    if (info.transparent)
+        return PictureCodecs::Write(bitmap, info.format, info.options);
+    // Without transparency the picture is shown over the colour that stands for it.
+    Kernel::CBaseBitmap opaque;
+    if (!ComposeOver(bitmap, info.transparentColour, opaque))
+        throw CPictureException(CPictureException::kEmpty, "no picture to write");
+    return PictureCodecs::Write(opaque, info.format, info.options);
+}
+
+void FilterManager::SaveBitmap(const Kernel::CBaseBitmap& bitmap, const std::filesystem::path& path,
+                               const Filter::tagExportInfo& info) const
+{
+    if (info.transparent) {
+        PictureCodecs::WriteFile(bitmap, path, info.format, info.options);
+        return;
+    }
+    Kernel::CBaseBitmap opaque;
+    if (!ComposeOver(bitmap, info.transparentColour, opaque))
+        throw CPictureException(CPictureException::kEmpty, "no picture to write");
+    PictureCodecs::WriteFile(opaque, path, info.format, info.options);
+}
+
+bool FilterManager::ExportImageProperty(IClassProperty* node, const Kernel::CBaseBitmap& bitmap) const
+{
+    if (!node || bitmap.IsEmpty())
+        return false;
+    BitmapResource picture;
+    if (!picture.CreateFromBitmap(bitmap, PictureFormat::kPNG))
+        return false;
+    return picture.GetProperties(node);
+}
+
+Kernel::CPtr<BitmapResource> FilterManager::ImportImageProperty(IClassProperty* node,
+                                                                CGDIResourceManager* manager) const
+{
+    if (!node)
+        return nullptr;
+    Kernel::CPtr<BitmapResource> picture(new BitmapResource(manager));
+    if (!picture->SetProperties(node) || !picture->IsEmbedded() || !picture->GetBitmap(true))
+        return nullptr;
+    return picture;
+}
+
+} // namespace OrvelGDI

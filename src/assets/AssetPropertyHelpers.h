@@ -5,7 +5,7 @@
 // and store a default only when the bag loads defaults. A null key means the
 // node itself. Readers never throw.
 
-#include "document/PropertyBagHelpers.h"
+#include "document/core/PropertyBagHelpers.h"
 #include "platform/classlib/CTime.h"
 #include "platform/geometry/CSize.h"
 

@@ -2,7 +2,7 @@
 // Property-bag access of the attribute and style classes; the typed helpers
 // themselves are the document model's.
 
-#include "document/PropertyBagHelpers.h"
+#include "document/core/PropertyBagHelpers.h"
 
 // ReadPropertyInt, then the default when the key is missing and the bag loads
 // defaults. Answers whether the key was present.

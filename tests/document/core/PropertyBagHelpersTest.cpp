@@ -1,4 +1,4 @@
-#include "document/PropertyBagHelpers.h"
+#include "document/core/PropertyBagHelpers.h"
 
 #include "platform/classlib/CObject.h"
 #include "platform/common/props/OCClassPropertySession.h"

@@ -1,4 +1,4 @@
-#include "document/PropertyBagHelpers.h"
+#include "document/core/PropertyBagHelpers.h"
 
 #include "platform/kernel/IObjectSink.h"
 

@@ -5,6 +5,7 @@
 #include "platform/graphics/pictures/CBitmapResampler.h"
 #include "platform/graphics/pictures/CDib.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
+#include "platform/graphics/pictures/Filter.h"
 #include "platform/graphics/pictures/PictureTestSupport.h"
 #include "platform/kernel/bitmap/PixelIteratorDispatch.h"
 
@@ -68,12 +69,15 @@ TEST(CLtBitmap, ClearAndMirror)
     EXPECT_EQ(bmp.GetRow(1)[0], 0x02);
 }
 
-TEST(CLtBitmap, ThumbnailSizeKeepsAspect)
+TEST(Filter, ThumbnailSizeKeepsAspect)
 {
-    EXPECT_EQ(CLtBitmap::GetThumbnailSize({6000, 4000}, 256), (Kernel::PixelSize{256, 171}));
-    EXPECT_EQ(CLtBitmap::GetThumbnailSize({10, 4000}, 256), (Kernel::PixelSize{1, 256}));
-    EXPECT_EQ(CLtBitmap::GetThumbnailSize({100, 50}, 256), (Kernel::PixelSize{100, 50}));
-    EXPECT_EQ(CLtBitmap::GetThumbnailSize({0, 50}, 256), (Kernel::PixelSize{}));
+    EXPECT_EQ(Filter::GetThumbnailSize({6000, 4000}, 256), (Kernel::PixelSize{256, 171}));
+    EXPECT_EQ(Filter::GetThumbnailSize({10, 4000}, 256), (Kernel::PixelSize{1, 256}));
+    EXPECT_EQ(Filter::GetThumbnailSize({100, 50}, 256), (Kernel::PixelSize{100, 50}));
+    EXPECT_EQ(Filter::GetThumbnailSize({0, 50}, 256), (Kernel::PixelSize{}));
+    const auto thumb = Gradient(300, 100, true).GenerateThumbnail(64);
+    ASSERT_TRUE(thumb);
+    EXPECT_EQ(thumb->Size(), (Kernel::PixelSize{64, 21}));
 }
 
 TEST(Resampler, FlatPicturesStayFlatAndDetailAverages)

@@ -141,10 +141,13 @@ TEST_F(SettingsTest, AFailedSaveKeepsThePreviousArchive)
     const std::string before = ReadFileBytes(file);
     ASSERT_FALSE(before.empty());
 
+    Store().Set(L"Attributes", L"Guide Colour", 255);
     mgr.Set(L"Undo/Redo Levels", 7);
+    mgr.Set(L"Guide Colour", 0x00FF00);
     mgr.Set(L"Broken", std::unique_ptr<CObject>(new StUnwritable));
     EXPECT_FALSE(mgr.Save());
     EXPECT_EQ(ReadFileBytes(file), before);
+    EXPECT_EQ(Store().GetInt(L"Attributes", L"Guide Colour"), 0x00FF00);  // the store layer is still written
     AppAttributesMgr reread;
     reread.LoadDefaultConfiguration();
     EXPECT_EQ(reread.GetInt(L"Undo/Redo Levels", 0), 99);

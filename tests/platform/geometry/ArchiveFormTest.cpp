@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "GeometryTestShapes.h"
@@ -11,6 +12,8 @@
 #include "platform/geometry/O2DLtGeneral.h"
 #include "platform/geometry/O2DPolyCurve.h"
 #include "platform/geometry/O2DPolyPolyCurve.h"
+#include "platform/geometry/O2DPolyPolygon.h"
+#include "platform/geometry/O2DQuickShape.h"
 #include "platform/kernel/CVariant.h"
 
 namespace {
@@ -176,4 +179,35 @@ TEST(PropertyForms, PointListsAsVariants) {
   // A value that is no point list is refused and the points stay.
   EXPECT_FALSE(pts.FromVariant(CVariant(int32_t(3))));
   EXPECT_EQ(pts.GetSize(), 4u);
+}
+
+TEST(ArchiveForms, DamagedBytesNeverBreakTheReader) {
+  O2DPolyCurve pc = SampleCurve();
+  O2DQuickShape shape;
+  const std::string records[] = {Store(pc), Store(shape)};
+  std::mt19937 rng(1234);
+  for (const std::string& good : records) {
+    for (int round = 0; round < 300; ++round) {
+      std::string bad = good;
+      const int flips = 1 + static_cast<int>(rng() % 4);
+      for (int f = 0; f < flips; ++f) bad[rng() % bad.size()] = static_cast<char>(rng());
+      // Either the damage is caught as an archive error, or what loads is
+      // usable (the sanitizer build checks the memory use of both).
+      EXPECT_NO_THROW({
+        try {
+          if (&good == &records[0]) {
+            O2DPolyCurve loaded = Load<O2DPolyCurve>(bad);
+            O2DPolyPolygon flat;
+            loaded.ExpandAdaptive(flat, 250);
+            (void)loaded.GetBBox();
+          } else {
+            O2DQuickShape loaded = Load<O2DQuickShape>(bad);
+            O2DPolyCurve outline;
+            loaded.GetOutline(outline, CRect(0, 0, 1000, 1000));
+          }
+        } catch (const CArchiveException&) {
+        }
+      });
+    }
+  }
 }

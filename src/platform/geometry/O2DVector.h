@@ -14,11 +14,12 @@ class O2DVector {
   O2DVector(double vx, double vy) : x(vx), y(vy) {}
   // From a to b.
   O2DVector(O2DDblPoint a, O2DDblPoint b) : x(b.x - a.x), y(b.y - a.y) {}
-  // From an angle in radians and a length; the angle turns from +x towards
-  // +y (clockwise on screen).
-  static O2DVector FromPolar(double angle, double length) {
-    return {length * std::cos(angle), length * std::sin(angle)};
-  }
+  // From an angle in radians and a length. Convention 0: the angle turns
+  // from +x towards +y (clockwise on screen); otherwise it turns the other
+  // way (anticlockwise on screen, as on paper with y up).
+  O2DVector(int convention, double angle, double length)
+      : x(length * std::cos(angle)), y((convention == 0 ? 1 : -1) * length * std::sin(angle)) {}
+  static O2DVector FromPolar(double angle, double length) { return O2DVector(0, angle, length); }
 
   double Length() const { return std::hypot(x, y); }
   // Keeps a zero vector as it is.

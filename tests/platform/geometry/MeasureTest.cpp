@@ -159,6 +159,7 @@ TEST(O2DVector, PolarProjectionAndPerpendicular) {
   const O2DVector v = O2DVector::FromPolar(kPi / 2, 1000);
   EXPECT_EQ(v.AsCPoint(), CPoint(0, 1000));
   EXPECT_EQ(v.ACPerpendicular().AsCPoint(), CPoint(1000, 0));
+  EXPECT_EQ(O2DVector(1, kPi / 2, 1000).AsCPoint(), CPoint(0, -1000));  // the other convention
   EXPECT_DOUBLE_EQ(O2DVector(0, -1).ClockwiseAngle(), 1.5 * kPi);
   const O2DDblPoint p = O2DVector({0, 0}, {3, 4}).Project({10, 10}, 10);
   EXPECT_DOUBLE_EQ(p.x, 16);

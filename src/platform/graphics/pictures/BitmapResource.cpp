@@ -36,9 +36,16 @@ BitmapResource& BitmapResource::operator=(const BitmapResource& other)
 bool BitmapResource::Create(const std::filesystem::path& fileName, bool embed, const Filter::tagImportInfo* info)
 {
     BitmapResource candidate;
-    if (!candidate.DocResource::Create(fileName, embed, info) || !candidate.GetBitmap(true))
+    if (!candidate.DocResource::Create(fileName, embed, info))
+        return false;
+    Kernel::CPtr<CLtBitmap> decoded = candidate.GetBitmap(true);
+    if (!decoded)
         return false;
     *this = candidate;
+    // Keep the picture decoded to check the file, rather than decoding it again on first use.
+    std::lock_guard lock(m_mutex);
+    m_full = decoded;
+    m_originalSize = decoded->Size();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -152,6 +153,50 @@ void CLtBitmap::FlipV()
         if (GetIteratorType() == Kernel::kIterCMYKA_32_8)
             std::swap_ranges(GetAlphaRow(top), GetAlphaRow(top) + GetWidth(), GetAlphaRow(bottom));
     }
+}
+
+bool CLtBitmap::Rotate(int quarterTurns)
+{
+    const int turns = ((quarterTurns % 4) + 4) % 4;
+    if (IsEmpty())
+        return false;
+    if (turns == 0)
+        return true;
+    if (turns == 2) {
+        FlipH();
+        FlipV();
+        return true;
+    }
+    const int32_t w = GetWidth(), h = GetHeight();
+    CLtBitmap turned;
+    if (!turned.CBaseBitmap::Create(h, w, GetIteratorType(), false))
+        return false;
+    for (int i = 0; i < GetPaletteSize(); ++i)
+        turned.SetPaletteEntry(i, GetPaletteEntry(i));
+    turned.SetTransparencyIndex(GetTransparencyIndex());
+    turned.SetPremultipliedFlag(IsPremultiplied());
+    turned.SetCmykConverter(GetSharedCmykConverter());
+    Kernel::WithPixelIterator(*this, true, false, [&](auto& from) {
+        using It = std::remove_reference_t<decltype(from)>;
+        using Raw = typename It::Raw;
+        std::vector<Raw> row(static_cast<size_t>(w));
+        return Kernel::WithPixelIterator(turned, true, false, [&](auto& to) {
+            for (int32_t y = 0; y < h; ++y) {
+                from.ReadRow(y, row.data());
+                // Clockwise: source (x, y) goes to (h - 1 - y, x); anticlockwise to (y, w - 1 - x).
+                for (int32_t x = 0; x < w; ++x) {
+                    if (turns == 1)
+                        to.SetPosition(h - 1 - y, x);
+                    else
+                        to.SetPosition(y, w - 1 - x);
+                    to.SetRaw(typename std::remove_reference_t<decltype(to)>::Raw(row[size_t(x)]));
+                }
+            }
+            return true;
+        });
+    });
+    static_cast<CBaseBitmap&>(*this) = std::move(static_cast<CBaseBitmap&>(turned));
+    return true;
 }
 
 std::unique_ptr<CLtBitmap> CLtBitmap::CreateResizedClone(int32_t width, int32_t height, ResampleMethod method) const

@@ -45,6 +45,8 @@ public:
     void Clear(uint32_t colour, uint8_t alpha);
     void FlipH();
     void FlipV();
+    // Turns the picture by quarter turns clockwise (negative: anticlockwise).
+    bool Rotate(int quarterTurns);
 
     // A copy resampled to width × height in the premultiplied working format;
     // null for an empty bitmap or an impossible size.

@@ -11,6 +11,7 @@
 
 #include "platform/graphics/pictures/BitmapConvert.h"
 #include "platform/graphics/pictures/CPictureException.h"
+#include "platform/graphics/pictures/ExifOrientation.h"
 #include "platform/graphics/pictures/PictureLimits.h"
 
 namespace OrvelGDI {
@@ -65,6 +66,7 @@ CLtBitmap JpegCodec::Read(std::span<const uint8_t> data)
     cinfo.mem->max_memory_to_use = 1024L << 20;
     jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
     jpeg_save_markers(&cinfo, JPEG_APP0 + 14, 0xFFFF);
+    jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) {
         jpeg_destroy_decompress(&cinfo);
         throw CPictureException(CPictureException::kTruncated, "JPEG header ends early");
@@ -84,9 +86,13 @@ CLtBitmap JpegCodec::Read(std::span<const uint8_t> data)
     }
     // Inks of files written by some tools are stored inverted; their APP14 marker says so.
     bool inverted = false;
-    for (jpeg_saved_marker_ptr m = cinfo.marker_list; m; m = m->next)
+    int orientation = 1;
+    for (jpeg_saved_marker_ptr m = cinfo.marker_list; m; m = m->next) {
         if (m->marker == JPEG_APP0 + 14 && m->data_length >= 5 && std::equal(m->data, m->data + 5, "Adobe"))
             inverted = true;
+        if (m->marker == JPEG_APP0 + 1 && orientation == 1)
+            orientation = ExifOrientation::Read(m->data, m->data_length);
+    }
     if (cmyk)
         inks.resize(size_t(cinfo.output_width) * 4);
     while (cinfo.output_scanline < cinfo.output_height) {
@@ -117,6 +123,8 @@ CLtBitmap JpegCodec::Read(std::span<const uint8_t> data)
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
     bitmap.SetPremultipliedFlag(true);
+    // Cameras store the sensor's rows and say how to turn them; pictures are placed upright.
+    ExifOrientation::Apply(bitmap, orientation);
     return bitmap;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // JPEG pictures through libjpeg-turbo: grey, colour and CMYK pictures are
-// read as opaque pictures of the working format; a picture with transparency
-// is written over white, since JPEG has no alpha.
+// read as opaque pictures of the working format, turned upright by their
+// Exif orientation; a picture with transparency is written over white,
+// since JPEG has no alpha.
 
 #include <cstdint>
 #include <span>

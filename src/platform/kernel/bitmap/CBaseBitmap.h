@@ -92,6 +92,8 @@ public:
     // The ink converter of the CMYK types; the plain conversion when none is set.
     void SetCmykConverter(std::shared_ptr<const CmykConverter> converter);
     const CmykConverter& GetCmykConverter() const;
+    // The converter set on this bitmap, null for the plain one.
+    const std::shared_ptr<const CmykConverter>& GetSharedCmykConverter() const { return m_converter; }
 
     // Iterators. Each returns an empty iterator (loops run zero times) when
     // the bitmap is not of that class's layout. With `fromMemory` true, a

@@ -69,6 +69,36 @@ TEST(CLtBitmap, ClearAndMirror)
     EXPECT_EQ(bmp.GetRow(1)[0], 0x02);
 }
 
+TEST(CLtBitmap, RotateByQuarterTurns)
+{
+    for (int bits : {32, 4}) {
+        CLtBitmap bmp;
+        ASSERT_TRUE(bmp.Create(3, 2, bits));
+        // Mark pixel (2, 0), the top-right corner, with index or colour 1.
+        Kernel::WithPixelIterator(bmp, false, false, [](auto& it) {
+            it.SetPosition(2, 0);
+            it.SetRaw(1);
+            return true;
+        });
+        struct Case {
+            int turns;
+            int x, y;
+        } cases[] = {{1, 1, 2}, {-1, 0, 0}, {2, 0, 1}, {4, 2, 0}};
+        for (const Case& c : cases) {
+            CLtBitmap turned = bmp;
+            ASSERT_TRUE(turned.Rotate(c.turns));
+            uint64_t raw = 0;
+            Kernel::WithPixelIterator(turned, false, false, [&](auto& it) {
+                it.SetPosition(c.x, c.y);
+                raw = it.GetRaw();
+                return true;
+            });
+            EXPECT_EQ(raw, 1u) << bits << " bits, " << c.turns << " turns";
+            EXPECT_EQ(turned.GetWidth(), c.turns % 2 ? 2 : 3);
+        }
+    }
+}
+
 TEST(Filter, ThumbnailSizeKeepsAspect)
 {
     EXPECT_EQ(Filter::GetThumbnailSize({6000, 4000}, 256), (Kernel::PixelSize{256, 171}));

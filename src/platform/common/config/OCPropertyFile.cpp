@@ -37,46 +37,26 @@ bool LoadLegacy(const fs::path& path, IPropHandler& object)
     }
 }
 
-} // namespace
-
-bool OCSavePropertyFile(const fs::path& path, const IPropHandler& object, bool reportErrors,
-                        const OCPropertySessionSetup& setup)
+// Writes the object into an archive opened for writing.
+bool WriteDocument(OCCompressionArchive& archive, const IPropHandler& object, const OCPropertySessionSetup& setup)
 {
-    std::error_code ec;
-    if (path.has_parent_path() && !fs::create_directories(path.parent_path(), ec) && ec)
-        return false;
-    OCCompressionArchive archive;
-    bool ok = archive.CreateArchive(path, true, true);
-    if (ok) {
-        auto session = OCClassPropertySession::Create();
-        OCBinaryMarshall marshall(&archive);
-        session->SetMarshall(&marshall);
-        session->SetSaveDirection(1);
-        session->SetStoreClassList(true);
-        if (setup)
-            setup(*session);
-        ok = session->GetFork(kDocumentFork, true)->WriteObject(object.GetOutputRuntimeClassName(), &object) &&
-             XMLSaveAllUsedForksToArchive(session.get(), archive, true, false) >= 0;
-        if (!ok)
-            archive.SetIfError(OCArchiveError::WriteFailed,
-                               L"The settings could not be written to \"" + path.wstring() + L"\"");
-        ok = archive.CloseArchive(!ok) && ok;
-    }
-    if (!ok && reportErrors)
-        archive.ReportError();
+    auto session = OCClassPropertySession::Create();
+    OCBinaryMarshall marshall(&archive);
+    session->SetMarshall(&marshall);
+    session->SetSaveDirection(1);
+    session->SetStoreClassList(true);
+    if (setup)
+        setup(*session);
+    const bool ok = session->GetFork(kDocumentFork, true)->WriteObject(object.GetOutputRuntimeClassName(), &object) &&
+                    XMLSaveAllUsedForksToArchive(session.get(), archive, true, false) >= 0;
+    if (!ok)
+        archive.SetIfError(OCArchiveError::WriteFailed, L"The object could not be written");
     return ok;
 }
 
-bool OCLoadPropertyFile(const fs::path& path, IPropHandler& object, const OCPropertySessionSetup& setup)
+// Reads the object from an archive opened for reading.
+bool ReadDocument(OCCompressionArchive& archive, IPropHandler& object, const OCPropertySessionSetup& setup)
 {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) == 0 || ec)
-        return false;
-    if (!OCCompressionArchive::IsArchiveFile(path))
-        return LoadLegacy(path, object);
-    OCCompressionArchive archive;
-    if (!archive.OpenArchive(path, false, false, true))
-        return false;
     auto session = OCClassPropertySession::Create();
     OCBinaryMarshall marshall(&archive);
     session->SetMarshall(&marshall);
@@ -94,4 +74,51 @@ bool OCLoadPropertyFile(const fs::path& path, IPropHandler& object, const OCProp
     } catch (const CException&) {
         return false;
     }
+}
+
+} // namespace
+
+bool OCSavePropertyFile(const fs::path& path, const IPropHandler& object, bool reportErrors,
+                        const OCPropertySessionSetup& setup)
+{
+    std::error_code ec;
+    if (path.has_parent_path() && !fs::create_directories(path.parent_path(), ec) && ec)
+        return false;
+    OCCompressionArchive archive;
+    bool ok = archive.CreateArchive(path, true, true);
+    if (ok) {
+        ok = WriteDocument(archive, object, setup);
+        ok = archive.CloseArchive(!ok) && ok;
+    }
+    if (!ok && reportErrors)
+        archive.ReportError();
+    return ok;
+}
+
+bool OCLoadPropertyFile(const fs::path& path, IPropHandler& object, const OCPropertySessionSetup& setup)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) == 0 || ec)
+        return false;
+    if (!OCCompressionArchive::IsArchiveFile(path))
+        return LoadLegacy(path, object);
+    OCCompressionArchive archive;
+    return archive.OpenArchive(path, false, false, true) && ReadDocument(archive, object, setup);
+}
+
+std::string OCSavePropertyBytes(const IPropHandler& object, const OCPropertySessionSetup& setup)
+{
+    OCCompressionArchive archive;
+    if (!archive.NewArchive(true))
+        return {};
+    const bool ok = WriteDocument(archive, object, setup);
+    if (!archive.CloseArchive(!ok) || !ok)
+        return {};
+    return archive.TakeMemory();
+}
+
+bool OCLoadPropertyBytes(std::string bytes, IPropHandler& object, const OCPropertySessionSetup& setup)
+{
+    OCCompressionArchive archive;
+    return archive.OpenArchiveInMemory(std::move(bytes)) && ReadDocument(archive, object, setup);
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 class IPropHandler;
 class OCClassPropertySession;
@@ -23,3 +24,9 @@ bool OCSavePropertyFile(const std::filesystem::path& path, const IPropHandler& o
 // archive record when the object has one.
 bool OCLoadPropertyFile(const std::filesystem::path& path, IPropHandler& object,
                         const OCPropertySessionSetup& setup = {});
+
+// The same package held in memory: snapshots, clipboard data and objects kept
+// inside other records. Saving answers the package's bytes, empty on failure.
+std::string OCSavePropertyBytes(const IPropHandler& object, const OCPropertySessionSetup& setup = {});
+// False, with nothing read, when the bytes are not such a package.
+bool OCLoadPropertyBytes(std::string bytes, IPropHandler& object, const OCPropertySessionSetup& setup = {});

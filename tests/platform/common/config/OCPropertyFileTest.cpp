@@ -197,3 +197,24 @@ TEST(OCPropertyFile, OlderFilesAreReadAsTheObjectsRecord)
     EXPECT_FALSE(OCLoadPropertyFile(dir / "cut.dat", cut));
     EXPECT_EQ(cut.GetKeys(), std::vector<std::wstring>{L"Keep"});
 }
+
+TEST(OCPropertyFile, ObjectsRoundTripThroughMemoryPackages)
+{
+    OCAttributesMgr out;
+    Fill(out);
+    const std::string bytes = OCSavePropertyBytes(out);
+    ASSERT_FALSE(bytes.empty());
+    OCAttributesMgr in;
+    ASSERT_TRUE(OCLoadPropertyBytes(bytes, in));
+    ExpectFilled(in);
+
+    for (const std::string& bad : {std::string(), std::string("not a package"), bytes.substr(0, bytes.size() / 2)}) {
+        OCAttributesMgr untouched;
+        untouched.Set(L"Keep", 1);
+        EXPECT_FALSE(OCLoadPropertyBytes(bad, untouched));
+        EXPECT_EQ(untouched.GetKeys(), std::vector<std::wstring>{L"Keep"});
+    }
+    OCAttributesMgr broken;
+    broken.Set(L"Broken", std::unique_ptr<CObject>(new PfBroken));
+    EXPECT_TRUE(OCSavePropertyBytes(broken).empty());
+}

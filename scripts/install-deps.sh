@@ -8,6 +8,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config git clang
   # tests, benchmarks, GUI tests without a display
   googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+  libx11-dev
   # GUI toolkit
   libwxgtk3.2-dev
   # files: XML, packages, legacy compound storage

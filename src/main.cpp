@@ -1,9 +1,4 @@
-// Entry point; the application object is defined in the gui library.
-#include <wx/app.h>
+// Entry point of the program; the application object lives in the gui library.
+#include "app/gui/KendrelApp.h"
 
-class VeltoraPlaceholderApp : public wxApp {
-public:
-    bool OnInit() override { return false; }
-};
-
-wxIMPLEMENT_APP(VeltoraPlaceholderApp);
+wxIMPLEMENT_APP(KendrelApp);

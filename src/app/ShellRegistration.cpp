@@ -4,6 +4,7 @@
 #include "platform/common/OCAppPaths.h"
 #include "platform/common/OCAtomicFile.h"
 #include "platform/common/OCStringConv.h"
+#include "platform/common/OCVersionString.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -115,6 +116,16 @@ ShellRegistration ShellRegistration::FromEnvironment(IShellTools& tools)
         rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
     }
     return ShellRegistration(home, dirs, tools);
+}
+
+std::vector<ShellDocType> ShellRegistration::ProgramTypes()
+{
+    return {
+        {OCVersionString::Expand(L"%=ProductName%.Document"), OCVersionString::Expand(L"%=ProductName% Document"),
+         L"." + OCVersionString(25026).Str()},
+        {OCVersionString::Expand(L"%=ProductName%.Template"), OCVersionString::Expand(L"%=ProductName% Template"),
+         OCVersionString::Expand(L".%=FileExtensionTemplate%")},
+    };
 }
 
 std::string ShellRegistration::MimeTypeFor(std::wstring_view typeId)

@@ -28,6 +28,9 @@ public:
     // Folders from XDG_DATA_HOME and XDG_DATA_DIRS, with their defaults.
     static ShellRegistration FromEnvironment(IShellTools& tools);
 
+    // The program's own types: the site document and the design template.
+    static std::vector<ShellDocType> ProgramTypes();
+
     // "application/x-" and the id in lower case, dots as hyphens.
     static std::string MimeTypeFor(std::wstring_view typeId);
     // The file type the desktop's type lists give to "*<extension>"; empty when none.

@@ -41,6 +41,14 @@ protected:
 
 TEST_F(ShellRegistrationTest, TypeNames)
 {
+    const std::vector<ShellDocType> types = ShellRegistration::ProgramTypes();
+    ASSERT_EQ(types.size(), 2u);
+    EXPECT_EQ(types[0].typeId, L"Veltora.Document");
+    EXPECT_EQ(types[0].typeName, L"Veltora Document");
+    EXPECT_EQ(types[0].extension, L".vtp");
+    EXPECT_EQ(types[1].typeId, L"Veltora.Template");
+    EXPECT_EQ(types[1].extension, L".vtx");
+
     EXPECT_EQ(ShellRegistration::MimeTypeFor(L"Veltora.Document"), "application/x-veltora-document");
     EXPECT_EQ(ShellRegistration::MimeTypeFor(L"A b/c"), "application/x-a-b-c");
 }

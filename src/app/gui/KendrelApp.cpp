@@ -1,0 +1,213 @@
+#include "app/gui/KendrelApp.h"
+
+#include "app/OCSingleInstance.h"
+#include "app/OCTranslate.h"
+#include "app/ShellRegistration.h"
+#include "app/ShellTools.h"
+#include "app/gui/CMainFrame.h"
+#include "platform/common/OCResString.h"
+#include "platform/common/OCStringConv.h"
+#include "platform/common/OCUnit.h"
+#include "platform/common/OCVersionString.h"
+#include "platform/system/OCAppRegistry.h"
+
+#include <wx/msgdlg.h>
+
+#include <clocale>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+std::wstring Res(unsigned id)
+{
+    return OCResString(id).AsCString(true);
+}
+
+std::filesystem::path ProgramPath()
+{
+    std::error_code ec;
+    return std::filesystem::read_symlink("/proc/self/exe", ec);
+}
+
+} // namespace
+
+KendrelApp::KendrelApp() = default;
+KendrelApp::~KendrelApp() = default;
+
+std::vector<std::wstring> KendrelApp::Arguments() const
+{
+    std::vector<std::wstring> args;
+    for (int i = 1; i < argc; ++i)
+        args.push_back(argv[i].ToStdWstring());
+    return args;
+}
+
+void KendrelApp::InitRegistryLocations()
+{
+    const std::wstring software = Res(35005);
+    const std::wstring company = Res(35003);
+    const std::wstring common = Res(35002);
+    const std::wstring product = Res(35000);
+    const std::wstring version = Res(35001);
+    const std::wstring misc = Res(35004);
+
+    SetAppName(product);
+    SetAppDisplayName(product);
+    const std::wstring companyKey = software + L"\\" + company;
+    OCAppRegistry::Instance().InitInstance(companyKey, companyKey + L"\\" + common, product, version, misc);
+}
+
+void KendrelApp::ReadInstallationSettings()
+{
+    OCRegistry* install = OCAppRegistry::Instance().GetRegistry(2);
+    if (!install)
+        return;
+    const std::wstring misc = Res(35004);
+    m_strOvwHost = install->GetString(misc, L"OvwUri", m_strOvwHost);
+    install->Get(misc, L"SmartObjectType", m_nSmartObjectType);
+    install->Get(misc, L"GlimmoraType", m_nGlimmoraType);
+    install->Get(misc, L"EcommEnableType", m_nEcommEnableType);
+    install->Get(misc, L"EcommConfigType", m_nEcommConfigType);
+    int hosting = m_bHostingEnabled ? 1 : 0;
+    if (install->Get(misc, L"HostingEnabled", hosting))
+        m_bHostingEnabled = hosting != 0;
+}
+
+void KendrelApp::InitUnitsAndFilters()
+{
+    OCUnit::SetupTable(72000);
+    struct Precision {
+        int unit;
+        bool flag;
+        int decimals;
+        double step;
+    };
+    static constexpr Precision kPrecisions[] = {
+        {6, false, 2, 1}, {1, true, 3, 0.005}, {10, true, 3, 0.005}, {4, false, 1, 1}, {20, false, 2, 0.1},
+    };
+    for (const Precision& p : kPrecisions)
+        OCUnit::SetPrecision(p.unit, p.flag, p.decimals, p.step);
+}
+
+void KendrelApp::LoadSettings()
+{
+    if (OCRegistry* user = OCAppRegistry::Instance().GetRegistry(0))
+        m_nPreviewPages = user->GetInt(L"Settings", L"PreviewPages", 0);
+    m_bSettingsLoaded = true;
+}
+
+bool KendrelApp::SaveSettings()
+{
+    if (!m_bSettingsLoaded)
+        return false;
+    m_bSettingsLoaded = false;
+    return true;
+}
+
+bool KendrelApp::RegisterShellFileTypes()
+{
+    ShellTools tools;
+    ShellRegistration registration = ShellRegistration::FromEnvironment(tools);
+    return registration.Register(Res(35000), ProgramPath(), ShellRegistration::ProgramTypes());
+}
+
+bool KendrelApp::InitInstance()
+{
+    ParseCommandLine(m_cmdInfo, Arguments());
+    m_bTranslationExport = m_cmdInfo.m_bTranslationExport;
+
+    InitRegistryLocations();
+    ReadInstallationSettings();
+
+    // A later start hands its file to the running instance and ends.
+    const bool registerOnly = m_cmdInfo.m_bRegisterOnly;
+    const bool embedded = m_cmdInfo.m_bRunEmbedded || m_cmdInfo.m_bRunAutomated;
+    if (!registerOnly && !embedded) {
+        m_singleInstance = std::make_unique<OCSingleInstance>();
+        if (!m_singleInstance->Create([this](const OCSingleInstance::Request& request) {
+                std::vector<std::wstring> files;
+                for (const auto& f : request.files)
+                    files.push_back(OCFromPath(f));
+                CallAfter([this, files] { OnInstanceRequest(files); });
+            })) {
+            std::vector<std::filesystem::path> files;
+            if (!m_cmdInfo.m_strFileName.empty())
+                files.push_back(OCToPath(m_cmdInfo.m_strFileName));
+            // A hand-over nobody took is a failed start, not a silent one.
+            m_nExitCode = m_singleInstance->ShowInstance(files) ? 0 : 1;
+            m_singleInstance.reset();
+            m_bNothingToRun = true;
+            return true;
+        }
+    }
+
+    InitUnitsAndFilters();
+    LoadSettings();
+
+    m_bWizardMode = m_cmdInfo.m_bWizard;
+    m_bTemplateMode = m_cmdInfo.m_bTemplate;
+    if (m_cmdInfo.m_bRegression) {
+        // The regression harness is not part of this build.
+        wxMessageBox("/Regression support not available", Res(35000), wxOK | wxICON_WARNING);
+        m_bRegressionMode = false;
+        m_cmdInfo.m_bRegression = false;
+    }
+
+    if (!registerOnly && embedded) {
+        // No automation server here: nothing would ever use this process.
+        m_bNothingToRun = true;
+        return true;
+    }
+
+    if (m_cmdInfo.m_nShellCommand == CCommandLineInfo::AppUnregister) {
+        ShellTools tools;
+        ShellRegistration::FromEnvironment(tools).Unregister();
+    } else {
+        RegisterShellFileTypes();
+    }
+    if (registerOnly) {
+        m_bNothingToRun = true;
+        return true;
+    }
+
+    if (!m_cmdInfo.m_strFileName.empty()) {
+        std::error_code ec;
+        const auto full = std::filesystem::absolute(OCToPath(m_cmdInfo.m_strFileName), ec);
+        if (!ec)
+            m_cmdInfo.m_strFileName = OCFromPath(full.lexically_normal());
+    }
+
+    m_pMainFrame = new CMainFrame(wxString(Res(35000)));
+    SetTopWindow(m_pMainFrame);
+
+    // Dates and character classes follow the user; numbers stay in the C locale.
+    std::setlocale(LC_TIME, "");
+    std::setlocale(LC_CTYPE, "");
+
+    m_pMainFrame->Show();
+    return true;
+}
+
+void KendrelApp::OnInstanceRequest(const std::vector<std::wstring>& files)
+{
+    // The files are not opened yet: the program has no document type to open them with.
+    if (m_pMainFrame)
+        m_pMainFrame->BringForward();
+}
+
+int KendrelApp::OnRun()
+{
+    if (m_bNothingToRun)
+        return m_nExitCode;
+    return wxApp::OnRun();
+}
+
+int KendrelApp::ExitInstance()
+{
+    SaveSettings();
+    if (m_bTranslationExport)
+        OCTranslate::ExportTranslation(OCTranslate::DefaultFolder());
+    m_singleInstance.reset();
+    return wxApp::OnExit();
+}

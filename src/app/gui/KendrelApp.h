@@ -1,0 +1,73 @@
+#pragma once
+// The application object: start-up, the message loop and shut-down.
+
+#include "app/CCustomCommandLineInfo.h"
+
+#include <wx/app.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CMainFrame;
+class OCSingleInstance;
+
+class KendrelApp : public wxApp {
+public:
+    KendrelApp();
+    ~KendrelApp() override;
+
+    bool OnInit() override { return InitInstance(); }
+    int OnRun() override;
+    int OnExit() override { return ExitInstance(); }
+
+    // Start-up; false ends the process with a failure. A start that has
+    // nothing to show (a later instance that handed over, a registration
+    // run, an embedded start) succeeds without a main window.
+    virtual bool InitInstance();
+    virtual int ExitInstance();
+
+    void InitRegistryLocations();
+    void InitUnitsAndFilters();
+    void LoadSettings();
+    // Saves the setting stores once per load; false when there was nothing
+    // loaded to save.
+    bool SaveSettings();
+    // Registers the document types with the user's desktop; false when a write failed.
+    bool RegisterShellFileTypes();
+
+    CMainFrame* GetMainFrame() const { return m_pMainFrame; }
+    const CCustomCommandLineInfo& GetCommandLineInfo() const { return m_cmdInfo; }
+
+    bool m_bStartupChecksDone = false;
+    bool m_bWizardMode = false;
+    bool m_bTemplateMode = false;
+    bool m_bRegressionMode = false;
+    int m_nSmartObjectType = 1;
+    int m_nEcommEnableType = 1;
+    int m_nEcommConfigType = 0;
+    int m_nGlimmoraType = 1;
+    bool m_bHostingEnabled = false;
+    bool m_bSettingsLoaded = false;
+    bool m_bPanoseOpen = false;
+    bool m_bTranslationExport = false;
+    std::wstring m_strOvwHost;
+    int m_nPreviewPages = 0;
+
+private:
+    std::vector<std::wstring> Arguments() const;
+    void ReadInstallationSettings();
+    void OnInstanceRequest(const std::vector<std::wstring>& files);
+
+    CCustomCommandLineInfo m_cmdInfo;
+    std::unique_ptr<OCSingleInstance> m_singleInstance;
+    CMainFrame* m_pMainFrame = nullptr;
+    bool m_bNothingToRun = false;
+    int m_nExitCode = 0;
+};
+
+// The running application object; null when the toolkit runs another (tests).
+inline KendrelApp* GetKendrelApp()
+{
+    return dynamic_cast<KendrelApp*>(wxApp::GetInstance());
+}

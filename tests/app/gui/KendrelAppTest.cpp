@@ -1,0 +1,71 @@
+#include "app/gui/KendrelApp.h"
+
+#include "platform/common/OCUnit.h"
+#include "platform/system/OCAppRegistry.h"
+
+#include <gtest/gtest.h>
+#include <wx/init.h>
+
+namespace {
+
+// The application object is the toolkit's application here, started but not run.
+class KendrelAppEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        static char name[] = "vt-test";
+        static char* argv[] = {name, nullptr};
+        int argc = 1;
+        wxApp::SetInstance(new KendrelApp());
+        ASSERT_TRUE(wxEntryStart(argc, argv));
+    }
+    void TearDown() override { wxEntryCleanup(); }
+};
+const auto* const g_env = ::testing::AddGlobalTestEnvironment(new KendrelAppEnvironment);
+
+TEST(KendrelApp, RegistryLocationsNameTheProduct)
+{
+    KendrelApp* app = GetKendrelApp();
+    ASSERT_NE(app, nullptr);
+    app->InitRegistryLocations();
+    EXPECT_EQ(app->GetAppName(), "Veltora");
+    const std::wstring user = OCAppRegistry::Instance().GetRegistryName(0);
+    EXPECT_NE(user.find(L"Software\\"), std::wstring::npos) << std::string(user.begin(), user.end());
+    EXPECT_NE(user.find(L"Veltora"), std::wstring::npos);
+}
+
+TEST(KendrelApp, UnitsGetTheProgramsPrecisions)
+{
+    GetKendrelApp()->InitUnitsAndFilters();
+    EXPECT_EQ(OCUnit::GetAppUpi(), 72000);
+    struct Case {
+        int unit;
+        bool keepZeros;
+        int decimals;
+        double step;
+    };
+    for (const Case& c : {Case{6, false, 2, 1}, Case{1, true, 3, 0.005}, Case{10, true, 3, 0.005},
+                          Case{4, false, 1, 1}, Case{20, false, 2, 0.1}}) {
+        EXPECT_EQ(OCUnit::GetKeepZeros(c.unit), c.keepZeros) << c.unit;
+        EXPECT_EQ(OCUnit::GetDecimals(c.unit), c.decimals) << c.unit;
+        EXPECT_DOUBLE_EQ(OCUnit::GetStep(c.unit), c.step) << c.unit;
+    }
+}
+
+TEST(KendrelApp, SettingsAreSavedOncePerLoad)
+{
+    KendrelApp* app = GetKendrelApp();
+    app->InitRegistryLocations();
+    ASSERT_TRUE(OCAppRegistry::Instance().GetRegistry(0)->Set(L"Settings", L"PreviewPages", 3));
+    EXPECT_FALSE(app->SaveSettings()); // nothing loaded yet
+    app->LoadSettings();
+    EXPECT_EQ(app->m_nPreviewPages, 3);
+    EXPECT_TRUE(app->m_bSettingsLoaded);
+    EXPECT_TRUE(app->SaveSettings());
+    EXPECT_FALSE(app->m_bSettingsLoaded);
+    EXPECT_FALSE(app->SaveSettings()); // the second call saves nothing
+    app->LoadSettings();
+    EXPECT_TRUE(app->SaveSettings());
+}
+
+} // namespace

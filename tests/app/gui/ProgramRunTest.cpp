@@ -1,0 +1,230 @@
+// Starts the real program under the test's display, as a user would, and
+// closes its main window the way a window manager does.
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class Program {
+public:
+    Program(const std::filesystem::path& home, std::vector<std::string> args)
+    {
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) {
+            const std::string var = *e;
+            if (var.rfind("XDG_", 0) != 0 && var.rfind("HOME=", 0) != 0)
+                env.push_back(var);
+        }
+        for (const char* sub : {"config", "data", "cache", "runtime", "home"})
+            std::filesystem::create_directories(home / sub);
+        std::filesystem::permissions(home / "runtime", std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace);
+        env.push_back("XDG_CONFIG_HOME=" + (home / "config").string());
+        env.push_back("XDG_DATA_HOME=" + (home / "data").string());
+        env.push_back("XDG_CACHE_HOME=" + (home / "cache").string());
+        env.push_back("XDG_RUNTIME_DIR=" + (home / "runtime").string());
+        env.push_back("HOME=" + (home / "home").string());
+
+        args.insert(args.begin(), VT_PROGRAM);
+        std::vector<char*> argv, envp;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        for (auto& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        if (posix_spawn(&m_pid, VT_PROGRAM, nullptr, nullptr, argv.data(), envp.data()) != 0)
+            m_pid = -1;
+    }
+    ~Program()
+    {
+        if (m_pid > 0 && !m_status) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+    }
+    bool Started() const { return m_pid > 0; }
+    pid_t Pid() const { return m_pid; }
+
+    // The exit status, or nothing when it is still running after `limit`.
+    std::optional<int> Wait(std::chrono::milliseconds limit)
+    {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (!m_status && std::chrono::steady_clock::now() < end) {
+            int status = 0;
+            if (::waitpid(m_pid, &status, WNOHANG) == m_pid)
+                m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            else
+                std::this_thread::sleep_for(20ms);
+        }
+        return m_status;
+    }
+
+private:
+    pid_t m_pid = -1;
+    std::optional<int> m_status;
+};
+
+class Display {
+public:
+    Display() : m_display(XOpenDisplay(nullptr)) {}
+    ~Display()
+    {
+        if (m_display)
+            XCloseDisplay(m_display);
+    }
+    bool IsOpen() const { return m_display != nullptr; }
+
+    // Shown top-level windows of one process titled `title` (tests may run
+    // side by side on one display).
+    std::vector<Window> Find(const std::string& title, pid_t pid)
+    {
+        std::vector<Window> found;
+        Search(DefaultRootWindow(m_display), title, pid, 0, found);
+        return found;
+    }
+    std::vector<Window> WaitFor(const std::string& title, pid_t pid, std::chrono::milliseconds limit)
+    {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        for (;;) {
+            auto found = Find(title, pid);
+            if (!found.empty() || std::chrono::steady_clock::now() > end)
+                return found;
+            std::this_thread::sleep_for(50ms);
+        }
+    }
+    // What a window manager sends when the user clicks the close box.
+    void Close(Window window)
+    {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(m_display, window, False, NoEventMask, &event);
+        XFlush(m_display);
+    }
+
+private:
+    pid_t WindowPid(Window window)
+    {
+        Atom type;
+        int format;
+        unsigned long items, after;
+        unsigned char* data = nullptr;
+        pid_t pid = 0;
+        if (XGetWindowProperty(m_display, window, XInternAtom(m_display, "_NET_WM_PID", False), 0, 1, False,
+                               XA_CARDINAL, &type, &format, &items, &after, &data) == Success
+            && data && items == 1 && format == 32)
+            pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
+        if (data)
+            XFree(data);
+        return pid;
+    }
+
+    void Search(Window window, const std::string& title, pid_t pid, int depth, std::vector<Window>& found)
+    {
+        XWindowAttributes attrs;
+        char* name = nullptr;
+        if (depth > 0 && XGetWindowAttributes(m_display, window, &attrs) && attrs.map_state == IsViewable
+            && XFetchName(m_display, window, &name) && name) {
+            if (title == name && WindowPid(window) == pid)
+                found.push_back(window);
+        }
+        if (name)
+            XFree(name);
+        Window root, parent, *children = nullptr;
+        unsigned count = 0;
+        if (depth < 2 && XQueryTree(m_display, window, &root, &parent, &children, &count)) {
+            for (unsigned i = 0; i < count; ++i)
+                Search(children[i], title, pid, depth + 1, found);
+        }
+        if (children)
+            XFree(children);
+    }
+
+    ::Display* m_display;
+};
+
+class ProgramRunTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!display.IsOpen())
+            GTEST_SKIP() << "no display";
+    }
+    vt::test::TempDir home;
+    Display display;
+};
+
+TEST_F(ProgramRunTest, ShowsItsMainWindowAndEndsWellWhenItIsClosed)
+{
+    Program program(home.Path(), {});
+    ASSERT_TRUE(program.Started());
+    const auto windows = display.WaitFor("Veltora", program.Pid(), 20s);
+    ASSERT_EQ(windows.size(), 1u) << "the main window did not appear";
+    EXPECT_FALSE(program.Wait(200ms)) << "ended on its own";
+
+    display.Close(windows[0]);
+    EXPECT_EQ(program.Wait(20s), 0);
+    // Start-up registered the document types for this user.
+    EXPECT_TRUE(std::filesystem::exists(home.Path() / "data" / "applications" / "veltora.desktop"));
+}
+
+TEST_F(ProgramRunTest, ALaterStartHandsOverToTheRunningOne)
+{
+    Program first(home.Path(), {});
+    ASSERT_TRUE(first.Started());
+    const auto windows = display.WaitFor("Veltora", first.Pid(), 20s);
+    ASSERT_EQ(windows.size(), 1u);
+
+    Program second(home.Path(), {(home.Path() / "site.vtp").string()});
+    EXPECT_EQ(second.Wait(20s), 0);
+    EXPECT_FALSE(first.Wait(200ms)) << "the running instance ended";
+    EXPECT_EQ(display.Find("Veltora", first.Pid()).size(), 1u);
+    EXPECT_TRUE(display.Find("Veltora", second.Pid()).empty());
+
+    display.Close(windows[0]);
+    EXPECT_EQ(first.Wait(20s), 0);
+}
+
+TEST_F(ProgramRunTest, RegistrationRunsEndWithoutAWindow)
+{
+    struct Case {
+        const char* sw;
+        bool registered;
+    };
+    for (const Case& c : {Case{"-Register", true}, Case{"/Unregister", false}}) {
+        Program run(home.Path(), {c.sw});
+        ASSERT_TRUE(run.Started());
+        EXPECT_EQ(run.Wait(20s), 0) << c.sw;
+        EXPECT_EQ(std::filesystem::exists(home.Path() / "data" / "applications" / "veltora.desktop"), c.registered)
+            << c.sw;
+        EXPECT_TRUE(display.Find("Veltora", run.Pid()).empty());
+    }
+}
+
+} // namespace

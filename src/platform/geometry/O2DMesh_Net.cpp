@@ -123,37 +123,35 @@ int O2DMesh_Net::InsertColumn(int column, double fraction) {
 }
 
 int O2DMesh_Net::InsertRow(int row, double fraction) {
-  if (row < 0 || row >= m_rows || !(fraction > 0 && fraction < 1)) return -1;
-  const auto at = static_cast<size_t>(row) + 1;
-  const double v = m_vs[at - 1] + fraction * (m_vs[at] - m_vs[at - 1]);
-  std::vector<Node> inserted(static_cast<size_t>(m_cols) + 1);
-  for (int c = 0; c < m_cols; ++c) {
-    const double u0 = m_us[static_cast<size_t>(c)], u1 = m_us[static_cast<size_t>(c) + 1];
-    P c1, c2;
-    ControlsThrough(Map(u0, v), Map(u0 + (u1 - u0) / 3, v), Map(u0 + 2 * (u1 - u0) / 3, v), Map(u1, v), c1, c2);
-    inserted[static_cast<size_t>(c)].handle[Node::kRight] = c1;
-    inserted[static_cast<size_t>(c) + 1].handle[Node::kLeft] = c2;
+  // A row of this mesh is a column of its mirror image across the diagonal.
+  O2DMesh_Net mirrored = Transposed();
+  const int made = mirrored.InsertColumn(row, fraction);
+  if (made >= 0) *this = mirrored.Transposed();
+  return made;
+}
+
+O2DMesh_Net O2DMesh_Net::Transposed() const {
+  auto swap = [](P p) { return P(p.y, p.x); };
+  O2DMesh_Net t;
+  t.m_rows = m_cols;
+  t.m_cols = m_rows;
+  t.m_us = m_vs;
+  t.m_vs = m_us;
+  t.m_nodes.resize(m_nodes.size());
+  for (int r = 0; r <= m_rows; ++r) {
+    for (int c = 0; c <= m_cols; ++c) {
+      const Node& n = GetNode(r, c);
+      Node& m = t.GetNode(c, r);
+      m.pos = swap(n.pos);
+      m.handle[Node::kUp] = swap(n.handle[Node::kLeft]);
+      m.handle[Node::kDown] = swap(n.handle[Node::kRight]);
+      m.handle[Node::kLeft] = swap(n.handle[Node::kUp]);
+      m.handle[Node::kRight] = swap(n.handle[Node::kDown]);
+      m.smoothness = n.smoothness;
+    }
   }
-  for (int c = 0; c <= m_cols; ++c) {
-    Node& a = GetNode(row, c);
-    Node& b = GetNode(row + 1, c);
-    O2DBezCurve up, down;
-    O2DBezCurve(a.pos, a.handle[Node::kDown], b.handle[Node::kUp], b.pos).Split(fraction, &up, &down);
-    Node& n = inserted[static_cast<size_t>(c)];
-    n.pos = up.p[3];
-    n.handle[Node::kUp] = up.p[2];
-    n.handle[Node::kDown] = down.p[1];
-    a.handle[Node::kDown] = up.p[1];
-    b.handle[Node::kUp] = down.p[2];
-  }
-  inserted[0].handle[Node::kLeft] = inserted[0].pos;
-  inserted.back().handle[Node::kRight] = inserted.back().pos;
-  const auto rowStart = m_nodes.begin() + static_cast<ptrdiff_t>(Index(row + 1, 0));
-  m_nodes.insert(rowStart, inserted.begin(), inserted.end());
-  m_vs.insert(m_vs.begin() + static_cast<ptrdiff_t>(at), v);
-  ++m_rows;
-  InvalidateBBox();
-  return row + 1;
+  t.InvalidateBBox();
+  return t;
 }
 
 O2DDblRect O2DMesh_Net::GetBBox() const {

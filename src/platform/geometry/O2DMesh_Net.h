@@ -56,6 +56,8 @@ class O2DMesh_Net {
   }
 
  private:
+  // The mesh mirrored across its diagonal: rows become columns.
+  O2DMesh_Net Transposed() const;
   size_t Index(int row, int column) const { return static_cast<size_t>(row) * static_cast<size_t>(m_cols + 1) + static_cast<size_t>(column); }
 
   int m_rows = 1;

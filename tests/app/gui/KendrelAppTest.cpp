@@ -3,25 +3,14 @@
 #include "platform/common/OCUnit.h"
 #include "platform/system/OCAppRegistry.h"
 
+#include "platform/ui/WxTestEnvironment.h"
+
 #include <gtest/gtest.h>
-#include <wx/init.h>
 
 namespace {
 
 // The application object is the toolkit's application here, started but not run.
-class KendrelAppEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static char name[] = "vt-test";
-        static char* argv[] = {name, nullptr};
-        int argc = 1;
-        wxApp::SetInstance(new KendrelApp());
-        ASSERT_TRUE(wxEntryStart(argc, argv));
-    }
-    void TearDown() override { wxEntryCleanup(); }
-};
-const auto* const g_env = ::testing::AddGlobalTestEnvironment(new KendrelAppEnvironment);
+const auto* const g_env = ::testing::AddGlobalTestEnvironment(new vt::test::WxTestEnvironment(new KendrelApp()));
 
 TEST(KendrelApp, RegistryLocationsNameTheProduct)
 {

@@ -12,22 +12,31 @@
 
 namespace vt::test {
 
+// `app` becomes the toolkit's application; a plain one is started with its
+// own OnInit, an application under test is left for the tests to drive.
 class WxTestEnvironment : public ::testing::Environment {
 public:
+    explicit WxTestEnvironment(wxApp* app = nullptr) : m_app(app), m_plain(app == nullptr) {}
     void SetUp() override
     {
         static char name[] = "vt-test";
         static char* argv[] = {name, nullptr};
         int argc = 1;
-        wxApp::SetInstance(new wxApp());
+        wxApp::SetInstance(m_app ? m_app : new wxApp());
         ASSERT_TRUE(wxEntryStart(argc, argv)) << "no display for the toolkit";
-        wxTheApp->OnInit();
+        if (m_plain)
+            wxTheApp->OnInit();
     }
     void TearDown() override
     {
-        wxTheApp->OnExit();
+        if (m_plain)
+            wxTheApp->OnExit();
         wxEntryCleanup();
     }
+
+private:
+    wxApp* m_app;
+    bool m_plain;
 };
 
 // Processes queued events until `done` holds or the time runs out.

@@ -8,11 +8,13 @@ scripts/build.sh
 
 # Fuzz targets: a clang build of the core only, each target run for a few seconds.
 if [ -n "$(find fuzz -mindepth 2 -name CMakeLists.txt -print -quit)" ]; then
-  VT_BUILD_DIR=build-fuzz scripts/build.sh \
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" \
     -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" \
-    -DVT_BUILD_FUZZ=ON -DVT_BUILD_GUI=OFF -DVT_BUILD_TESTS=OFF -DVT_BUILD_BENCH=OFF
+    -DVT_BUILD_FUZZ=ON -DVT_BUILD_GUI=OFF -DVT_BUILD_TESTS=OFF -DVT_BUILD_BENCH=OFF >/dev/null
+  # Only the fuzz targets and what they link, not the whole core.
+  cmake --build build-fuzz --target $(ninja -C build-fuzz -t targets all | grep -o '^fuzz_[A-Za-z0-9_]*' | sort -u)
   for f in $(find build-fuzz/fuzz -type f -executable -name 'fuzz_*'); do
     corpus="fuzz/corpus/$(basename "$f" | sed 's/^fuzz_//')"
     work=$(mktemp -d)

@@ -20,8 +20,10 @@ void O2DLtBase::ApplyTo(CPoint* points, size_t count) const {
   if (IsTranslation()) {
     // Integral moves stay exact and skip the floating point work.
     if (m13 == std::floor(m13) && m23 == std::floor(m23) && std::fabs(m13) < 2e9 && std::fabs(m23) < 2e9) {
-      const auto dx = static_cast<int32_t>(m13), dy = static_cast<int32_t>(m23);
-      for (size_t i = 0; i < count; ++i) points[i].Offset(dx, dy);
+      const auto dx = static_cast<int64_t>(m13), dy = static_cast<int64_t>(m23);
+      // Sums in 64 bits, saturated like the general path.
+      auto sat = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+      for (size_t i = 0; i < count; ++i) points[i] = {sat(points[i].x + dx), sat(points[i].y + dy)};
       return;
     }
   }

@@ -123,4 +123,9 @@ TEST(Transform, DecomposeGeometricallyRebuildsShearedTransforms) {
 
 TEST(Transform, FarPointsSaturateInsteadOfWrapping) {
   EXPECT_EQ(O2DLtScale(1000, -1000).Applied(CPoint(INT32_MAX / 2, INT32_MAX / 2)), CPoint(INT32_MAX, INT32_MIN));
+  // The same for whole moves of point arrays, which take a faster path.
+  CPoint pts[] = {{INT32_MAX - 5, INT32_MIN + 5}, {0, 0}};
+  O2DLtTranslate(100, -100).ApplyTo(pts, 2);
+  EXPECT_EQ(pts[0], CPoint(INT32_MAX, INT32_MIN));
+  EXPECT_EQ(pts[1], CPoint(100, -100));
 }

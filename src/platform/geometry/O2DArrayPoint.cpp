@@ -5,7 +5,7 @@
 #include "platform/classlib/CArchive.h"
 #include "platform/geometry/O2DGeometry.h"
 #include "platform/geometry/O2DArchive.h"
-#include "platform/geometry/O2DLtBase.h"
+#include "platform/geometry/O2DLtTranslate.h"
 #include "platform/kernel/CVariant.h"
 
 void O2DArrayPoint::RemoveAt(size_t i, size_t count) {
@@ -49,7 +49,8 @@ bool O2DArrayPoint::IsPointInside(CPoint p) const {
 void O2DArrayPoint::Transform(const O2DLtBase& t) { t.ApplyTo(m_points.data(), m_points.size()); }
 
 void O2DArrayPoint::Offset(int32_t dx, int32_t dy) {
-  for (auto& p : m_points) p.Offset(dx, dy);
+  // Through the transform, which saturates at the edges of the range.
+  O2DLtTranslate(dx, dy).ApplyTo(m_points.data(), m_points.size());
 }
 
 void O2DArrayPoint::Serialize(CArchive& ar) { O2DArchive::Points(ar, m_points); }

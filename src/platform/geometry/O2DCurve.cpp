@@ -9,7 +9,7 @@
 #include "platform/geometry/O2DArrayPoint.h"
 #include "platform/geometry/O2DArchive.h"
 #include "platform/geometry/O2DCoord.h"
-#include "platform/geometry/O2DLtBase.h"
+#include "platform/geometry/O2DLtTranslate.h"
 #include "platform/geometry/O2DPolyPolygon.h"
 
 namespace {
@@ -173,7 +173,8 @@ void O2DCurve::Reverse() {
 void O2DCurve::Transform(const O2DLtBase& t) { t.ApplyTo(m_points.data(), m_points.size()); }
 
 void O2DCurve::Offset(int32_t dx, int32_t dy) {
-  for (auto& p : m_points) p.Offset(dx, dy);
+  // Through the transform, which saturates at the edges of the range.
+  O2DLtTranslate(dx, dy).ApplyTo(m_points.data(), m_points.size());
 }
 
 CRect O2DCurve::GetBBox() const {

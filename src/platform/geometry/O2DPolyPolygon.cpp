@@ -4,7 +4,7 @@
 #include "platform/geometry/O2DArrayPoint.h"
 #include "platform/geometry/O2DArchive.h"
 #include "platform/geometry/O2DGeometry.h"
-#include "platform/geometry/O2DLtBase.h"
+#include "platform/geometry/O2DLtTranslate.h"
 
 void O2DPolyPolygon::RemoveAll() {
   m_points.clear();
@@ -59,7 +59,8 @@ CRect O2DPolyPolygon::GetBBox() const { return O2DGeometry::GetBBox(m_points.dat
 void O2DPolyPolygon::Transform(const O2DLtBase& t) { t.ApplyTo(m_points.data(), m_points.size()); }
 
 void O2DPolyPolygon::Offset(int32_t dx, int32_t dy) {
-  for (auto& p : m_points) p.Offset(dx, dy);
+  // Through the transform, which saturates at the edges of the range.
+  O2DLtTranslate(dx, dy).ApplyTo(m_points.data(), m_points.size());
 }
 
 bool O2DPolyPolygon::IsPointInside(CPoint p, int fillMode) const {

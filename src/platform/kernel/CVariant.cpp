@@ -93,21 +93,21 @@ std::wstring IntText(T v)
     return Widen(std::string_view(buf, end - buf));
 }
 
-int HexDigit(wchar_t c)
+int HexDigit(char c)
 {
-    if (c >= L'0' && c <= L'9')
-        return c - L'0';
-    if (c >= L'a' && c <= L'f')
-        return c - L'a' + 10;
-    if (c >= L'A' && c <= L'F')
-        return c - L'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
 template <class T>
-std::optional<CVariant> ParseAs(std::wstring_view text)
+std::optional<CVariant> ParseAs(std::string_view text)
 {
-    if (auto v = ParseNumber<T>(Narrow(text)))
+    if (auto v = ParseNumber<T>(text))
         return CVariant(*v);
     return std::nullopt;
 }
@@ -254,13 +254,30 @@ std::optional<CVariant::Type> CVariant::TypeFromCode(std::string_view code)
 
 std::optional<CVariant> CVariant::FromText(Type type, std::wstring_view text)
 {
+    if (type == Type::String)
+        return CVariant(std::wstring(text));
+    std::string ascii = Narrow(text);
+    if (ascii.size() != text.size())
+        return std::nullopt; // the stored forms of other types are ASCII
+    return FromAscii(type, ascii);
+}
+
+std::optional<CVariant> CVariant::FromUtf8Text(Type type, std::string_view text)
+{
+    if (type == Type::String)
+        return CVariant(text);
+    return FromAscii(type, text);
+}
+
+std::optional<CVariant> CVariant::FromAscii(Type type, std::string_view text)
+{
     switch (type) {
     case Type::Empty:
         return text.empty() ? std::optional<CVariant>(CVariant()) : std::nullopt;
     case Type::Bool:
-        if (text == L"true" || text == L"1")
+        if (text == "true" || text == "1")
             return CVariant(true);
-        if (text == L"false" || text == L"0")
+        if (text == "false" || text == "0")
             return CVariant(false);
         return std::nullopt;
     case Type::Int8: return ParseAs<int8_t>(text);
@@ -272,18 +289,15 @@ std::optional<CVariant> CVariant::FromText(Type type, std::wstring_view text)
     case Type::Int64: return ParseAs<int64_t>(text);
     case Type::UInt64: return ParseAs<uint64_t>(text);
     case Type::Double: return ParseAs<double>(text);
-    case Type::String: return CVariant(std::wstring(text));
+    case Type::String: return CVariant(text);
     case Type::PointArray: {
         std::vector<CVariantPoint> points;
-        std::string s = Narrow(text);
-        if (s.size() != text.size())
-            return std::nullopt;
         size_t pos = 0;
-        while (pos < s.size()) {
-            size_t end = s.find(' ', pos);
-            if (end == std::string::npos)
-                end = s.size();
-            std::string_view item(s.data() + pos, end - pos);
+        while (pos < text.size()) {
+            size_t end = text.find(' ', pos);
+            if (end == std::string_view::npos)
+                end = text.size();
+            std::string_view item = text.substr(pos, end - pos);
             size_t comma = item.find(',');
             if (comma == std::string_view::npos)
                 return std::nullopt;

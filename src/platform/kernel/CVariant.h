@@ -77,8 +77,11 @@ public:
     static std::optional<Type> TypeFromCode(std::string_view code);
     // Strict parse of a stored text form; nullopt when the text is not of that type.
     static std::optional<CVariant> FromText(Type type, std::wstring_view text);
+    // The same from UTF-8 text (as it stands in a file).
+    static std::optional<CVariant> FromUtf8Text(Type type, std::string_view text);
 
 private:
+    static std::optional<CVariant> FromAscii(Type type, std::string_view text);
     using Value = std::variant<std::monostate, bool, int8_t, uint8_t, int16_t, uint16_t, int32_t,
                                uint32_t, int64_t, uint64_t, double, std::wstring,
                                std::vector<CVariantPoint>, std::string>;

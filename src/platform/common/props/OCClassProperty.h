@@ -76,6 +76,7 @@ public:
     const std::wstring& Text() const { return m_text; }
     bool IsPopulated() const { return m_populated; }
     void SetPopulated(bool populated) { m_populated = populated; }
+    void ReserveAttributes(size_t count) { m_attributes.reserve(count); }
     // Moves attributes, text and children of `from` into this node.
     void TakeContent(OCClassProperty& from);
 

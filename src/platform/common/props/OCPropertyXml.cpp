@@ -117,14 +117,13 @@ std::pair<std::string, std::string> ValueForm(const CVariant& value)
 
 bool ParseValue(std::string_view code, std::string_view text, CVariant& value)
 {
-    std::wstring wide = OCFromUtf8(text);
     if (code.empty()) {
-        value = CVariant(std::move(wide));
+        value = CVariant(text);
         return true;
     }
     if (code == kEscapedString) {
         std::wstring plain;
-        if (!Unescape(wide, plain))
+        if (!Unescape(OCFromUtf8(text), plain))
             return false;
         value = CVariant(std::move(plain));
         return true;
@@ -132,7 +131,7 @@ bool ParseValue(std::string_view code, std::string_view text, CVariant& value)
     auto type = CVariant::TypeFromCode(code);
     if (!type || *type == CVariant::Type::String)
         return false;
-    auto parsed = CVariant::FromText(*type, wide);
+    auto parsed = CVariant::FromUtf8Text(*type, text);
     if (!parsed)
         return false;
     value = std::move(*parsed);
@@ -244,6 +243,10 @@ bool ReadElement(pugi::xml_node el, OCClassProperty& node, std::wstring& error)
     }
 
     std::string_view textMode;
+    size_t count = 0;
+    for ([[maybe_unused]] pugi::xml_attribute a : el.attributes())
+        ++count;
+    node.ReserveAttributes(count);
     for (pugi::xml_attribute a : el.attributes()) {
         std::string_view key = a.name();
         if (key == kTypes || key == kNodeName)

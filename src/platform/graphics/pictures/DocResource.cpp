@@ -212,7 +212,7 @@ void DocResource::Serialize(CArchive& ar)
     if (ar.IsStoring()) {
         ar << OCFromPath(m_fileName) << m_embedded << m_delayLoad << m_lastModified;
         ar << int32_t(m_importInfo.subsamplingIndex) << m_importInfo.ignoreICCProfile;
-        ar.WriteBlob(m_embedded ? std::string_view(m_data) : std::string_view());
+        ar.WriteBlob(std::string_view(m_data.data(), m_embedded ? m_data.size() : 0));
         ar.WriteBlob(m_original);
         return;
     }

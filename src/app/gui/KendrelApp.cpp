@@ -5,6 +5,7 @@
 #include "app/ShellRegistration.h"
 #include "app/ShellTools.h"
 #include "app/gui/CMainFrame.h"
+#include "app/settings/AppAttributesMgr.h"
 #include "platform/common/OCResString.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/common/OCUnit.h"
@@ -94,6 +95,7 @@ void KendrelApp::LoadSettings()
 {
     if (OCRegistry* user = OCAppRegistry::Instance().GetRegistry(0))
         m_nPreviewPages = user->GetInt(L"Settings", L"PreviewPages", 0);
+    GetAppAttributesMgr().LoadDefaultConfiguration();
     m_bSettingsLoaded = true;
 }
 
@@ -102,6 +104,7 @@ bool KendrelApp::SaveSettings()
     if (!m_bSettingsLoaded)
         return false;
     m_bSettingsLoaded = false;
+    GetAppAttributesMgr().Save();
     return true;
 }
 

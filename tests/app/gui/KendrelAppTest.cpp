@@ -1,4 +1,5 @@
 #include "app/gui/KendrelApp.h"
+#include "app/settings/AppAttributesMgr.h"
 
 #include "platform/common/OCUnit.h"
 #include "platform/system/OCAppRegistry.h"
@@ -50,9 +51,13 @@ TEST(KendrelApp, SettingsAreSavedOncePerLoad)
     app->LoadSettings();
     EXPECT_EQ(app->m_nPreviewPages, 3);
     EXPECT_TRUE(app->m_bSettingsLoaded);
+    const auto archive = AppAttributesMgr::GetSettingsFileName();
     EXPECT_TRUE(app->SaveSettings());
     EXPECT_FALSE(app->m_bSettingsLoaded);
+    EXPECT_TRUE(std::filesystem::exists(archive)); // the settings manager saved its archive
+    std::filesystem::remove(archive);
     EXPECT_FALSE(app->SaveSettings()); // the second call saves nothing
+    EXPECT_FALSE(std::filesystem::exists(archive));
     app->LoadSettings();
     EXPECT_TRUE(app->SaveSettings());
 }

@@ -154,8 +154,7 @@ O2DMesh_Net O2DMesh_Net::Transposed() const {
   return t;
 }
 
-O2DDblRect O2DMesh_Net::GetBBox() const {
-  if (m_bboxValid) return m_bbox;
+O2DDblRect O2DMesh_Net::ComputeBBox() const {
   double x0 = m_nodes[0].pos.x, x1 = x0, y0 = m_nodes[0].pos.y, y1 = y0;
   auto take = [&](P p) {
     x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
@@ -182,9 +181,7 @@ O2DDblRect O2DMesh_Net::GetBBox() const {
       }
     }
   }
-  m_bbox = {x0, y0, x1, y1};
-  m_bboxValid = true;
-  return m_bbox;
+  return {x0, y0, x1, y1};
 }
 
 bool O2DMesh_Net::IsFlat() const {

@@ -34,11 +34,11 @@ class O2DMesh_Net {
   int InsertColumn(int column, double fraction);
   int InsertRow(int row, double fraction);
 
-  // The box of the warped unit square, in unit space (cached until
-  // InvalidateBBox, which every change of the nodes by callers must be
-  // followed by).
-  O2DDblRect GetBBox() const;
-  void InvalidateBBox() { m_bboxValid = false; }
+  // The box of the warped unit square, in unit space. It is kept with the
+  // mesh, so readers on several threads never write: callers that change
+  // nodes through GetNode must call InvalidateBBox afterwards.
+  O2DDblRect GetBBox() const { return m_bbox; }
+  void InvalidateBBox() { m_bbox = ComputeBBox(); }
 
   // The warped place of source point (u, v), both in unit space.
   O2DDblPoint Map(double u, double v) const;
@@ -56,6 +56,7 @@ class O2DMesh_Net {
   }
 
  private:
+  O2DDblRect ComputeBBox() const;
   // The mesh mirrored across its diagonal: rows become columns.
   O2DMesh_Net Transposed() const;
   size_t Index(int row, int column) const { return static_cast<size_t>(row) * static_cast<size_t>(m_cols + 1) + static_cast<size_t>(column); }
@@ -65,6 +66,5 @@ class O2DMesh_Net {
   std::vector<double> m_us;  // source places of the column lines
   std::vector<double> m_vs;  // source places of the row lines
   std::vector<O2DMesh_Node> m_nodes;
-  mutable O2DDblRect m_bbox;
-  mutable bool m_bboxValid = false;
+  O2DDblRect m_bbox{0, 0, 1, 1};
 };

@@ -2,4 +2,6 @@
 
 #include "platform/geometry/O2DQuickShape.h"
 
-void O2DRegisterClasses() { CRuntimeClass::Register(RUNTIME_CLASS(O2DQuickShape)); }
+void O2DRegisterClasses() {
+  CRuntimeClass::Register(RUNTIME_CLASS(O2DQuickShape), CRuntimeClass::Registry::Library);
+}

@@ -7,6 +7,7 @@
 #include "platform/geometry/O2DPolyCurve.h"
 #include "platform/geometry/O2DQuickShape.h"
 #include "platform/geometry/O2DQuickShapesLibrary.h"
+#include "platform/geometry/O2DRegisterClasses.h"
 
 namespace {
 
@@ -130,4 +131,20 @@ TEST(O2DQuickShape, StoredFormsRoundTrip) {
   bad.AddAttribute(L"Type", CVariant(int32_t(32)));
   EXPECT_FALSE(back.SetProperties(&bad));
   EXPECT_EQ(back.GetType(), 30);
+}
+
+TEST(O2DQuickShape, StoredAsAnObjectInAPropertyBag) {
+  // How a page object keeps its shape: as an object the bag re-creates by class name.
+  O2DRegisterClasses();
+  auto star = Lib().CreateQuickShape(2);
+  star->SetUnitValue(0, OCUnit(9, OCUnit::UnitId(12)));
+  OCClassProperty node(L"Qs");
+  ASSERT_TRUE(node.WriteObject(star->GetRuntimeClassName(), star.get()));
+  IPropHandler* handler = nullptr;
+  int error = -1;
+  ASSERT_TRUE(node.ReadObject(handler, nullptr, error)) << error;
+  std::unique_ptr<IPropHandler> owned(handler);
+  const auto* back = dynamic_cast<O2DQuickShape*>(handler);
+  ASSERT_NE(back, nullptr);
+  EXPECT_TRUE(*back == *star);
 }

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 //   Name=s:text            a string
 //   Count=i:-12            an integer
 //   Placement=b:2c00ff     bytes in hexadecimal
-// Escapes: \\ \n \r \t, and \= \/ \] \[ \# in names.
+// Escapes: \\ \n \r \t \0, and \= \/ \] \[ \# in names.
 
 namespace {
 
@@ -30,6 +30,7 @@ std::wstring Escape(std::wstring_view text, bool inName)
         case L'\n': out += L"\\n"; break;
         case L'\r': out += L"\\r"; break;
         case L'\t': out += L"\\t"; break;
+        case L'\0': out += L"\\0"; break;
         case L'=': case L'/': case L']': case L'[': case L'#':
             if (inName && (c != L'#' || i == 0))
                 out.push_back(L'\\');
@@ -51,7 +52,7 @@ std::wstring Unescape(std::wstring_view text, size_t& pos, wchar_t stop)
             break;
         if (c == L'\\' && pos + 1 < text.size()) {
             c = text[++pos];
-            c = c == L'n' ? L'\n' : c == L'r' ? L'\r' : c == L't' ? L'\t' : c;
+            c = c == L'n' ? L'\n' : c == L'r' ? L'\r' : c == L't' ? L'\t' : c == L'0' ? L'\0' : c;
         }
         out.push_back(c);
     }
@@ -212,7 +213,7 @@ void OCRegistry::Load(const fs::path& file, const std::map<std::wstring, std::ws
         bool ok = true;
         if (type == L's') {
             value.type = Value::Type::String;
-            value.text = Unescape(line, dataPos, L'\0');
+            value.text = Unescape(line, dataPos, L'\n'); // to the end of the line
             if (m_readOnly)
                 value.text = Substitute(std::move(value.text), variables);
         } else if (type == L'i') {

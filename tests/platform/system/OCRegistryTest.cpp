@@ -34,6 +34,7 @@ TEST(OCRegistry, ValuesSurviveARestart)
         EXPECT_TRUE(reg->Set(L"Odd\\Na=me/[x]", L"#we=ird/name\n", L"line1\nline2\t\\end "));
         EXPECT_TRUE(reg->Set(L"Shell\\open", L"", L"default value"));
         EXPECT_TRUE(reg->Set(L"Unicode", L"Caf\u00e9", L"\u6587\U0001F600"));
+        EXPECT_TRUE(reg->Set(L"Misc", L"Nul", std::wstring(L"a\0b", 3)));
         EXPECT_TRUE(reg->CreateKey(L"Empty\\Key"));
     }
     auto reg = Open(file); // a new process would see the same
@@ -46,6 +47,7 @@ TEST(OCRegistry, ValuesSurviveARestart)
     EXPECT_EQ(reg->GetString(L"Odd\\Na=me/[x]", L"#we=ird/name\n"), L"line1\nline2\t\\end ");
     EXPECT_EQ(reg->GetString(L"Shell\\open", L""), L"default value");
     EXPECT_EQ(reg->GetString(L"Unicode", L"Caf\u00e9"), L"\u6587\U0001F600");
+    EXPECT_EQ(reg->GetString(L"Misc", L"Nul"), std::wstring(L"a\0b", 3));
     EXPECT_TRUE(reg->HasKey(L"Empty\\Key"));
 }
 

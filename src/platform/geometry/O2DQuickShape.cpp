@@ -68,7 +68,7 @@ void O2DQuickShape::SetUnitValue(int i, const OCUnit& value) {
   const bool count = m_def->params[static_cast<size_t>(i)].isCount;
   const double v = count ? value.GetValue() : value.GetValue() * 10.0;
   if (!std::isfinite(v)) return;
-  m_params[static_cast<size_t>(i)].SetValue(static_cast<int32_t>(std::clamp(std::lround(v), -2000000000L, 2000000000L)));
+  m_params[static_cast<size_t>(i)].SetValue(static_cast<int32_t>(std::lround(std::clamp(v, -2e9, 2e9))));
 }
 
 bool O2DQuickShape::CanLockRadii() const {

@@ -218,7 +218,9 @@ void OCAttributesMgr::CopyFrom(const OCAttributesMgr& other)
     if (&other == this)
         return;
     std::map<std::wstring, Value, LessNoCase> values;
-    for (const auto& [key, value] : other.m_values) {
+    for (const auto& entry : other.m_values) {
+        const std::wstring& key = entry.first;
+        const Value& value = entry.second;
         if (const auto* object = std::get_if<std::unique_ptr<CObject>>(&value)) {
             // An object that cannot be copied is left out rather than shared.
             if (auto copy = *object ? other.Copy(**object, nullptr) : nullptr)
@@ -277,7 +279,9 @@ bool OCAttributesMgr::GetProperties(IClassProperty* node) const
     IClassProperty* values = node->AddProperty(kValues);
     IClassProperty* objects = nullptr;
     bool ok = true;
-    for (const auto& [key, value] : m_values) {
+    for (const auto& entry : m_values) {
+        const std::wstring& key = entry.first;
+        const Value& value = entry.second;
         if (const auto* object = std::get_if<std::unique_ptr<CObject>>(&value)) {
             if (!objects)
                 objects = node->AddProperty(kObjects);

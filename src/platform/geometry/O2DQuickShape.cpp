@@ -121,6 +121,42 @@ void O2DQuickShape::GetConnectionPoints(const CRect& rect, std::vector<CPoint>& 
   const CRect r = rect.Normalized();
   const CPoint c = r.CenterPoint();
   points = {{c.x, r.top}, {r.right, c.y}, {c.x, r.bottom}, {r.left, c.y}};
+  O2DOutline outline;
+  GetOutline(outline, rect);
+  // The furthest crossings of the outline's edges with the two centre lines.
+  double top = 0, bottom = 0, left = 0, right = 0;
+  bool vertical = false, horizontal = false;
+  for (size_t k = 0; k < outline.GetCount(); ++k) {
+    const O2DPolyPolygon& poly = outline.GetAt(k);
+    const bool closed = outline.IsClosed(k);
+    for (size_t i = 0; i < poly.GetPolygonCount(); ++i) {
+      const CPoint* p = poly.GetPoints(i);
+      const size_t n = poly.GetPointCount(i);
+      for (size_t e = 0; e + 1 < n + (closed ? 1 : 0); ++e) {
+        const O2DDblPoint a = p[e], b = p[(e + 1) % n];
+        if ((a.x - c.x) * (b.x - c.x) <= 0 && a.x != b.x) {
+          const double y = a.y + (b.y - a.y) * (c.x - a.x) / (b.x - a.x);
+          top = vertical ? std::min(top, y) : y;
+          bottom = vertical ? std::max(bottom, y) : y;
+          vertical = true;
+        }
+        if ((a.y - c.y) * (b.y - c.y) <= 0 && a.y != b.y) {
+          const double x = a.x + (b.x - a.x) * (c.y - a.y) / (b.y - a.y);
+          left = horizontal ? std::min(left, x) : x;
+          right = horizontal ? std::max(right, x) : x;
+          horizontal = true;
+        }
+      }
+    }
+  }
+  if (vertical) {
+    points[0].y = static_cast<int32_t>(std::lround(top));
+    points[2].y = static_cast<int32_t>(std::lround(bottom));
+  }
+  if (horizontal) {
+    points[3].x = static_cast<int32_t>(std::lround(left));
+    points[1].x = static_cast<int32_t>(std::lround(right));
+  }
 }
 
 bool O2DQuickShape::operator==(const O2DQuickShape& o) const {

@@ -57,7 +57,9 @@ class O2DQuickShape : public CObject, public virtual IPropHandler {
   // The outline flattened: the closed contours as one poly-polygon marked
   // closed, then any open lines as one marked open.
   void GetOutline(O2DOutline& out, const CRect& rect, double tolerance = 50) const;
-  // Where connectors attach: the middles of the four sides (top, right, bottom, left).
+  // Where connectors attach, in the order top, right, bottom, left: where the
+  // outline meets the rectangle's centre lines furthest out (the middle of
+  // the rectangle's side when the outline does not cross that line).
   void GetConnectionPoints(const CRect& rect, std::vector<CPoint>& points) const;
 
   bool operator==(const O2DQuickShape& o) const;

@@ -148,3 +148,20 @@ TEST(O2DQuickShape, StoredAsAnObjectInAPropertyBag) {
   ASSERT_NE(back, nullptr);
   EXPECT_TRUE(*back == *star);
 }
+
+TEST(O2DQuickShape, ConnectionPointsLieOnTheOutline) {
+  const CRect box(0, 0, 10000, 8000);
+  std::vector<CPoint> pts;
+  Lib().CreateQuickShape(0)->GetConnectionPoints(box, pts);
+  EXPECT_EQ(pts, (std::vector<CPoint>{{5000, 0}, {10000, 4000}, {5000, 8000}, {0, 4000}}));
+  // A triangle with its apex at the left: the top port comes down onto the sloping side.
+  auto tri = Lib().CreateQuickShape(24);
+  O2DQuickShapeParam apex = tri->GetParam(0);
+  apex.value = 0;
+  tri->SetParam(0, apex);
+  tri->GetConnectionPoints(box, pts);
+  EXPECT_EQ(pts[0], CPoint(5000, 4000));
+  EXPECT_EQ(pts[2], CPoint(5000, 8000));
+  EXPECT_EQ(pts[3], CPoint(0, 4000));
+  EXPECT_EQ(pts[1], CPoint(5000, 4000));
+}

@@ -6,12 +6,14 @@
 #include "app/ShellTools.h"
 #include "app/gui/CMainFrame.h"
 #include "app/settings/AppAttributesMgr.h"
+#include "platform/common/OCAppPaths.h"
 #include "platform/common/OCResString.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/common/OCUnit.h"
 #include "platform/common/OCVersionString.h"
 #include "platform/system/OCAppRegistry.h"
 
+#include <wx/gdicmn.h>
 #include <wx/msgdlg.h>
 
 #include <clocale>
@@ -23,6 +25,19 @@ namespace {
 std::wstring Res(unsigned id)
 {
     return OCResString(id).AsCString(true);
+}
+
+// The export folder belongs to the running instance alone; links inside are
+// removed, never followed.
+void EmptyTempExportFolder(bool recreate)
+{
+    const std::filesystem::path folder = OCAppPaths::GetTempExportFolder();
+    if (folder.empty())
+        return;
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    if (recreate)
+        std::filesystem::create_directories(folder, ec);
 }
 
 std::filesystem::path ProgramPath()
@@ -108,6 +123,13 @@ bool KendrelApp::SaveSettings()
     return true;
 }
 
+void KendrelApp::WarnIfLowColourDisplay()
+{
+    if (wxDisplayDepth() > 8)
+        return;
+    wxMessageBox(Res(1033), Res(100), wxOK | wxICON_WARNING);
+}
+
 bool KendrelApp::RegisterShellFileTypes()
 {
     ShellTools tools;
@@ -157,6 +179,9 @@ bool KendrelApp::InitInstance()
         m_cmdInfo.m_bRegression = false;
     }
 
+    if (!registerOnly)
+        WarnIfLowColourDisplay();
+
     if (!registerOnly && embedded) {
         // No automation server here: nothing would ever use this process.
         m_bNothingToRun = true;
@@ -184,6 +209,7 @@ bool KendrelApp::InitInstance()
     m_pMainFrame = new CMainFrame(wxString(Res(35000)));
     SetTopWindow(m_pMainFrame);
 
+    EmptyTempExportFolder(true);
     // Dates and character classes follow the user; numbers stay in the C locale.
     std::setlocale(LC_TIME, "");
     std::setlocale(LC_CTYPE, "");
@@ -211,6 +237,10 @@ int KendrelApp::ExitInstance()
     SaveSettings();
     if (m_bTranslationExport)
         OCTranslate::ExportTranslation(OCTranslate::DefaultFolder());
+    // Only the instance that ran the window owns the export folder; a later
+    // start that handed over must not empty it under the running one.
+    if (m_pMainFrame)
+        EmptyTempExportFolder(false);
     m_singleInstance.reset();
     return wxApp::OnExit();
 }

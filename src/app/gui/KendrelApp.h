@@ -33,6 +33,8 @@ public:
     // Saves the setting stores once per load; false when there was nothing
     // loaded to save.
     bool SaveSettings();
+    // Warns once when the screen shows 256 colours or fewer.
+    void WarnIfLowColourDisplay();
     // Registers the document types with the user's desktop; false when a write failed.
     bool RegisterShellFileTypes();
 

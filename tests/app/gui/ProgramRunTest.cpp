@@ -201,14 +201,25 @@ TEST_F(ProgramRunTest, ALaterStartHandsOverToTheRunningOne)
     const auto windows = display.WaitFor("Veltora", first.Pid(), 20s);
     ASSERT_EQ(windows.size(), 1u);
 
+    // The running instance's work in its export folder must survive the later start.
+    std::filesystem::path exportFolder;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home.Path() / "cache")) {
+        if (entry.is_directory() && entry.path().filename() == "export")
+            exportFolder = entry.path();
+    }
+    ASSERT_FALSE(exportFolder.empty()) << "start-up made no export folder";
+    vt::test::WriteFileBytes(exportFolder / "page.html", "<p>");
+
     Program second(home.Path(), {(home.Path() / "site.vtp").string()});
     EXPECT_EQ(second.Wait(20s), 0);
+    EXPECT_TRUE(std::filesystem::exists(exportFolder / "page.html"));
     EXPECT_FALSE(first.Wait(200ms)) << "the running instance ended";
     EXPECT_EQ(display.Find("Veltora", first.Pid()).size(), 1u);
     EXPECT_TRUE(display.Find("Veltora", second.Pid()).empty());
 
     display.Close(windows[0]);
     EXPECT_EQ(first.Wait(20s), 0);
+    EXPECT_FALSE(std::filesystem::exists(exportFolder)); // emptied at the end
 }
 
 TEST_F(ProgramRunTest, RegistrationRunsEndWithoutAWindow)

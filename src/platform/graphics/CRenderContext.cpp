@@ -137,7 +137,6 @@ void CRenderContext::PolyCurve(const O2DDblPoint* points, const size_t* counts, 
 {
     cairo_t* cr = Cairo();
     cairo_new_path(cr);
-    bool anyClosed = false;
     for (size_t c = 0; c < curves; ++c) {
         const size_t n = counts[c];
         if (n) {
@@ -146,14 +145,19 @@ void CRenderContext::PolyCurve(const O2DDblPoint* points, const size_t* counts, 
             for (size_t i = 1; i + 2 < n; i += 3)
                 cairo_curve_to(cr, points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, points[i + 2].x,
                                points[i + 2].y);
-            if (closed[c]) {
+            if (closed[c])
                 cairo_close_path(cr);
-                anyClosed = true;
-            }
         }
         points += n;
     }
-    DrawCurrentPath(anyClosed);
+    DrawCurrentPath(true);
+}
+
+void CRenderContext::PolyCurve(const O2DPolyCurve& curves)
+{
+    cairo_new_path(Cairo());
+    AppendPolyCurve(Cairo(), curves);
+    DrawCurrentPath(true);
 }
 
 void CRenderContext::DrawGlyphs(const CGDIFont& font, const uint32_t* glyphs, const O2DDblPoint* positions, size_t count)

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+class O2DPolyCurve;
+
 namespace OrvelGDI {
 
 class CGDIFont;
@@ -47,7 +49,11 @@ public:
     void PolyPolyline(const O2DDblPoint* points, const size_t* counts, size_t lines);
     // Bezier curves as a start point followed by three points per segment
     // (two controls, then the end); each curve is closed when closed[i].
+    // Filled by the brush (open curves closed for the fill only) and stroked by the pen.
     void PolyCurve(const O2DDblPoint* points, const size_t* counts, const bool* closed, size_t curves);
+    // The curves of a poly-curve: filled by the brush (open sub-curves closed
+    // for the fill only) and stroked by the pen.
+    void PolyCurve(const O2DPolyCurve& curves);
 
     // A run of glyphs already shaped: glyph ids and the pen position of each
     // glyph, in document units on the baseline. Drawn with the brush's fill.

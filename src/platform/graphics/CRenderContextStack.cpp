@@ -172,6 +172,13 @@ void CRenderContextStack::PushClipArea(const O2DDblPoint* points, const size_t* 
     ClipPath(feather);
 }
 
+void CRenderContextStack::PushClipArea(const O2DPolyCurve& curve, double feather)
+{
+    cairo_new_path(m_cr);
+    AppendPolyCurve(m_cr, curve);
+    ClipPath(feather);
+}
+
 void CRenderContextStack::PushClipRect(double left, double top, double right, double bottom, double feather)
 {
     cairo_new_path(m_cr);

@@ -13,6 +13,7 @@
 #include <vector>
 
 class O2DLtBase;
+class O2DPolyCurve;
 
 namespace OrvelGDI {
 
@@ -47,6 +48,8 @@ public:
     // feather (document units) softens the edge over that width.
     void PushClipArea(const O2DDblPoint* points, const size_t* counts, size_t polygons, double feather = 0);
     void PushClipRect(double left, double top, double right, double bottom, double feather = 0);
+    // The inside of the curve's sub-curves (open ones taken as closed).
+    void PushClipArea(const O2DPolyCurve& curve, double feather = 0);
     void PopClipArea();
 
     // Colours drawn until the pop go through the mapper (the innermost one counts).

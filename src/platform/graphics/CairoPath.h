@@ -7,6 +7,8 @@
 
 #include <cstddef>
 
+class O2DPolyCurve;
+
 namespace OrvelGDI {
 
 // counts[i] points per list; each list is closed when `close` is set.
@@ -20,5 +22,8 @@ inline void AppendPolygons(cairo_t* cr, const O2DDblPoint* points, const size_t*
         points += counts[p];
     }
 }
+
+// Every sub-curve of the poly-curve, closed ones closed.
+void AppendPolyCurve(cairo_t* cr, const O2DPolyCurve& curves);
 
 } // namespace OrvelGDI

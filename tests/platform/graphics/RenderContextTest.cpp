@@ -1,6 +1,7 @@
 #include "GoldenImage.h"
 
 #include "platform/geometry/O2DLtBase.h"
+#include "platform/geometry/O2DPolyCurve.h"
 #include "platform/graphics/CAlphaBitmapRC.h"
 #include "platform/graphics/CColourMapper.h"
 #include "platform/graphics/CFillConical.h"
@@ -14,6 +15,7 @@
 #include "platform/graphics/CMonoColour.h"
 #include "platform/graphics/CPdfRC.h"
 #include "platform/graphics/CRGBColour.h"
+#include "platform/graphics/CRenderSessions.h"
 #include "platform/graphics/CTransparencyFlat.h"
 #include "platform/graphics/CTransparencyLinear.h"
 
@@ -312,4 +314,39 @@ TEST(PdfRC, WritesPagesAndReportsBadPaths)
 
     EXPECT_THROW(CPdfRC(dir / "missing" / "out.pdf", 100, 100), std::runtime_error);
     EXPECT_THROW(CPdfRC(dir / "x.pdf", 0, 100), std::invalid_argument);
+}
+
+TEST(RenderContext, PolyCurvesClipsAndSessions)
+{
+    auto rc = MakeRC(60, 40);
+    O2DPolyCurve ring;
+    ring.AddEllipse(CRect(0, 0, 40000, 40000));
+    ring.AddEllipse(CRect(10000, 10000, 30000, 30000)); // the hole, by alternate filling
+    {
+        CBrushSession brush(*rc, CGDIBrush(CRGBColour(kRed)));
+        CPenSession pen(*rc, CGDIPen(CRGBColour(kBlue), 3000));
+        CTransformSession move(*rc, O2DLtBase(1, 0, 10000, 0, 1, 0));
+        rc->PolyCurve(ring);
+        EXPECT_EQ(rc->GetPushDepth(), 3u);
+    }
+    EXPECT_EQ(rc->GetPushDepth(), 0u);
+    EXPECT_EQ(rc->GetPixel(14, 20), 0xFFFF0000u); // in the ring
+    EXPECT_EQ(rc->GetPixel(30, 20), 0xFFFFFFFFu); // in the hole
+    EXPECT_EQ(rc->GetPixel(30, 0), 0xFF0000FFu);  // on the outline
+
+    // Clipped to a triangle given as a curve.
+    O2DPolyCurve triangle;
+    O2DCurve& t = triangle.AddNew();
+    t.StartCurve(CPoint(0, 40000));
+    t.AddLine(CPoint(60000, 40000));
+    t.AddLine(CPoint(60000, 0));
+    t.AddClose();
+    rc->Clear(0xFFFFFFFF);
+    rc->PushClipArea(triangle);
+    rc->PushBrush(CGDIBrush(CRGBColour(kGreen)));
+    rc->Rectangle(0, 0, 60000, 40000);
+    rc->PopBrush();
+    rc->PopClipArea();
+    EXPECT_EQ(rc->GetPixel(55, 35), 0xFF00A000u);
+    EXPECT_EQ(rc->GetPixel(5, 5), 0xFFFFFFFFu);
 }

@@ -284,12 +284,12 @@ bool OCCompressionArchive::OpenArchive(const fs::path& path, bool writable, bool
         SetError(OCArchiveError::ReadFailed, L"The file " + Quote(path) + L" cannot be opened or is in use");
         return false;
     }
-    m_path = path;
+    m_path = writable ? OCResolveWriteTarget(path) : path;
     m_shared = shared;
     fs::path source = path;
     if (writable) {
         // Changes go to a copy that replaces the file only when complete.
-        m_tempPath = OCMakeTempFileNear(path, ec);
+        m_tempPath = OCMakeTempFileNear(m_path, ec);
         if (m_tempPath.empty() || !fs::copy_file(path, m_tempPath, fs::copy_options::overwrite_existing, ec)) {
             if (!m_tempPath.empty())
                 fs::remove(m_tempPath, ec);
@@ -360,7 +360,8 @@ bool OCCompressionArchive::CreateArchive(const fs::path& path, bool overwrite, b
         SetError(OCArchiveError::FileExists, L"The file " + Quote(path) + L" exists already");
         return false;
     }
-    m_tempPath = OCMakeTempFileNear(path, ec);
+    const fs::path target = OCResolveWriteTarget(path);
+    m_tempPath = OCMakeTempFileNear(target, ec);
     if (m_tempPath.empty()) {
         SetError(OCArchiveError::WriteFailed,
                  L"The file " + Quote(path) + L" cannot be created (" + OCFromUtf8(ec.message()) + L")");
@@ -374,7 +375,7 @@ bool OCCompressionArchive::CreateArchive(const fs::path& path, bool overwrite, b
         SetError(OCArchiveError::WriteFailed, L"The file " + Quote(path) + L" cannot be created");
         return false;
     }
-    m_path = path;
+    m_path = target;
     m_writable = true;
     m_compress = compress;
     return true;

@@ -70,3 +70,17 @@ bool OCCommitTempFile(const fs::path& temp, const fs::path& target, std::error_c
     ec.clear();
     return true;
 }
+
+fs::path OCResolveWriteTarget(const fs::path& path)
+{
+    // Follows links one by one: the last may name a file that does not exist yet.
+    fs::path current = path;
+    std::error_code ec;
+    for (int hops = 0; hops < 40 && fs::is_symlink(current, ec); ++hops) {
+        fs::path next = fs::read_symlink(current, ec);
+        if (ec)
+            return path;
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    return fs::is_symlink(current, ec) ? path : current.lexically_normal();
+}

@@ -13,3 +13,7 @@ std::filesystem::path OCMakeTempFileNear(const std::filesystem::path& target, st
 // when it exists) and renames it over `target`. Removes `temp` on failure.
 bool OCCommitTempFile(const std::filesystem::path& temp, const std::filesystem::path& target,
                       std::error_code& ec);
+
+// The file a save to `path` replaces: a symbolic link is followed, so the
+// file it names is replaced and the link stays.
+std::filesystem::path OCResolveWriteTarget(const std::filesystem::path& path);

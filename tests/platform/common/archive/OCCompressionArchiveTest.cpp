@@ -279,6 +279,23 @@ TEST(OCCompressionArchive, FailedOrAbortedSaveLeavesTheOldFileAlone)
     EXPECT_EQ(names, (std::vector<std::string>{"busy", "site.vtd"}));
 }
 
+TEST(OCCompressionArchive, SavingThroughALinkReplacesTheFileItNames)
+{
+    TempDir dir;
+    fs::create_directories(dir / "real");
+    fs::create_symlink(dir / "real" / "site.vtd", dir / "link.vtd");
+    for (bool reopen : {false, true}) {
+        OCCompressionArchive a;
+        ASSERT_TRUE(reopen ? a.OpenArchive(dir / "link.vtd", true) : a.CreateArchive(dir / "link.vtd"));
+        ASSERT_TRUE(a.AddFile(reopen ? "second" : "first", std::string_view("x")));
+        ASSERT_TRUE(a.CloseArchive());
+        EXPECT_TRUE(fs::is_symlink(dir / "link.vtd"));
+    }
+    OCCompressionArchive in;
+    ASSERT_TRUE(in.OpenArchive(dir / "real" / "site.vtd"));
+    EXPECT_EQ(in.ListEntries(), (std::vector<std::string>{"first", "second"}));
+}
+
 TEST(OCCompressionArchive, WritableOpenChangesAnExistingArchive)
 {
     TempDir dir;

@@ -8,6 +8,7 @@
 #include <zip.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
@@ -609,35 +610,34 @@ bool OCCompressionArchive::DeleteFile(std::string_view name)
     return true;
 }
 
-bool OCCompressionArchive::ReadEntry(long long index, std::string& bytes, std::string_view name)
+zip_file* OCCompressionArchive::OpenEntry(long long index, std::string_view name, std::uint64_t& size)
 {
     zip_stat_t st;
     zip_stat_init(&st);
-    if (zip_stat_index(m_zip, static_cast<zip_uint64_t>(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
-        return FailZip(OCArchiveError::Corrupt, L"The entry " + QuoteName(name) + L" is damaged");
+    if (zip_stat_index(m_zip, static_cast<zip_uint64_t>(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
+        FailZip(OCArchiveError::Corrupt, L"The entry " + QuoteName(name) + L" is damaged");
+        return nullptr;
+    }
     if (st.size > GetEntrySizeLimit()) {
         SetError(OCArchiveError::TooLarge, L"The entry " + QuoteName(name) + L" is too large to read");
-        return false;
+        return nullptr;
     }
     if (((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE) ||
         ((st.valid & ZIP_STAT_COMP_METHOD) && !zip_compression_method_supported(st.comp_method, 0))) {
         SetError(OCArchiveError::Unsupported, L"The entry " + QuoteName(name) + L" uses an unsupported encoding");
-        return false;
+        return nullptr;
     }
     zip_file_t* file = zip_fopen_index(m_zip, static_cast<zip_uint64_t>(index), 0);
     if (!file)
-        return FailZip(CodeOfZipError(zip_error_code_zip(zip_get_error(m_zip))), L"The entry " + QuoteName(name) + L" cannot be read");
-    // Inflate no further than the declared size: one byte more means a lying
+        FailZip(CodeOfZipError(zip_error_code_zip(zip_get_error(m_zip))), L"The entry " + QuoteName(name) + L" cannot be read");
+    size = st.size;
+    return file;
+}
+
+bool OCCompressionArchive::CloseEntry(zip_file* file, bool ok, std::string_view name)
+{
+    // Inflating stops at the declared size: one byte more means a lying
     // header, and the read at the end is where the checksum is verified.
-    bytes.resize(static_cast<size_t>(st.size));
-    std::uint64_t done = 0;
-    bool ok = true;
-    while (ok && done < st.size) {
-        zip_int64_t n = zip_fread(file, bytes.data() + done, st.size - done);
-        ok = n > 0;
-        if (ok)
-            done += static_cast<std::uint64_t>(n);
-    }
     char extra = 0;
     if (ok)
         ok = zip_fread(file, &extra, 1) == 0;
@@ -648,11 +648,58 @@ bool OCCompressionArchive::ReadEntry(long long index, std::string& bytes, std::s
             detail = L" (" + ZipText(fe) + L")";
     }
     zip_fclose(file);
-    if (!ok) {
-        bytes.clear();
+    if (!ok && m_error == OCArchiveError::None)
         SetError(OCArchiveError::Corrupt, L"The entry " + QuoteName(name) + L" is damaged" + detail);
-    }
     return ok;
+}
+
+bool OCCompressionArchive::ReadEntry(long long index, std::string& bytes, std::string_view name)
+{
+    std::uint64_t size = 0;
+    zip_file_t* file = OpenEntry(index, name, size);
+    if (!file)
+        return false;
+    bytes.resize(static_cast<size_t>(size));
+    std::uint64_t done = 0;
+    bool ok = true;
+    while (ok && done < size) {
+        zip_int64_t n = zip_fread(file, bytes.data() + done, size - done);
+        ok = n > 0;
+        if (ok)
+            done += static_cast<std::uint64_t>(n);
+    }
+    ok = CloseEntry(file, ok, name);
+    if (!ok)
+        bytes.clear();
+    return ok;
+}
+
+bool OCCompressionArchive::StreamEntry(long long index, int fd, std::string_view name)
+{
+    std::uint64_t size = 0;
+    zip_file_t* file = OpenEntry(index, name, size);
+    if (!file)
+        return false;
+    std::vector<char> buffer(static_cast<size_t>(std::min<std::uint64_t>(size, 1u << 20)) + 1);
+    std::uint64_t done = 0;
+    bool ok = true;
+    while (ok && done < size) {
+        zip_int64_t n = zip_fread(file, buffer.data(), std::min<std::uint64_t>(size - done, buffer.size()));
+        ok = n > 0;
+        for (zip_int64_t written = 0; ok && written < n;) {
+            ssize_t w = ::write(fd, buffer.data() + written, static_cast<size_t>(n - written));
+            if (w < 0 && errno == EINTR)
+                continue;
+            ok = w > 0;
+            if (!ok)
+                SetError(OCArchiveError::WriteFailed, L"The entry " + QuoteName(name) + L" cannot be written out");
+            else
+                written += w;
+        }
+        if (ok)
+            done += static_cast<std::uint64_t>(n);
+    }
+    return CloseEntry(file, ok, name);
 }
 
 bool OCCompressionArchive::Extract(std::string& bytes, std::string_view name)
@@ -682,35 +729,70 @@ bool OCCompressionArchive::Extract(std::wstring& text, std::string_view name)
 
 bool OCCompressionArchive::ExtractToFolder(std::string_view name)
 {
+    if (!m_zip) {
+        SetError(OCArchiveError::NotOpen, L"No package is open");
+        return false;
+    }
     if (m_basePath.empty()) {
         SetError(OCArchiveError::WriteFailed, L"No folder to extract to");
         return false;
     }
-    std::string key = OCArchiveNormaliseName(name);
-    if (!OCArchiveIsSafeName(key)) {
+    const std::string key = OCArchiveNormaliseName(name);
+    if (!OCArchiveIsSafeName(key) || key.back() == '/') {
         SetError(OCArchiveError::UnsafeName, L"The entry name " + QuoteName(key) + L" is not allowed");
         return false;
     }
-    std::string bytes;
-    if (!Extract(bytes, key))
+    const long long index = LocateOrFail(key);
+    if (index < 0)
         return false;
+    // Walk down from the base folder, making the folders the name needs. A
+    // link met on the way could lead outside, so it stops the extraction
+    // before anything is made beyond it.
     std::error_code ec;
-    fs::path target = m_basePath / OCToPath(OCFromUtf8(key));
-    fs::create_directories(target.parent_path(), ec);
-    // A link already inside the folder must not lead the write elsewhere.
-    fs::path base = fs::canonical(m_basePath, ec);
-    fs::path folder = ec ? fs::path() : fs::canonical(target.parent_path(), ec);
-    auto rel = ec ? fs::path() : folder.lexically_relative(base);
-    if (ec || rel.empty() || *rel.begin() == "..") {
-        SetError(OCArchiveError::UnsafeName, L"The entry " + QuoteName(key) + L" would be written outside " + Quote(m_basePath));
-        return false;
+    fs::create_directories(m_basePath, ec);
+    fs::path folder = fs::canonical(m_basePath, ec);
+    const fs::path relative = OCToPath(OCFromUtf8(key));
+    for (const fs::path& part : relative.parent_path()) {
+        if (ec || part.empty() || part == ".")
+            continue;
+        const fs::path next = folder / part;
+        if (fs::is_symlink(next, ec) || (fs::exists(next, ec) && !fs::is_directory(next, ec))) {
+            SetError(OCArchiveError::UnsafeName,
+                     L"The entry " + QuoteName(key) + L" would be written outside " + Quote(m_basePath));
+            return false;
+        }
+        fs::create_directory(next, ec);
+        folder = next;
     }
-    std::string why;
-    if (!OCAtomicFile::Write(folder / target.filename(), bytes, &why)) {
+    const fs::path target = folder / relative.filename();
+    if (auto added = m_added.find(StoredName(index, key)); added != m_added.end() && !ec) {
+        std::string why;
+        if (OCAtomicFile::Write(target, *added->second, &why))
+            return true;
         SetError(OCArchiveError::WriteFailed, L"The file " + Quote(target) + L" cannot be written (" + OCFromUtf8(why) + L")");
         return false;
     }
-    return true;
+    fs::path temp = ec ? fs::path() : OCMakeTempFileNear(target, ec);
+    if (temp.empty()) {
+        SetError(OCArchiveError::WriteFailed, L"The file " + Quote(target) + L" cannot be written");
+        return false;
+    }
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    bool ok = fd >= 0 && StreamEntry(index, fd, key);
+    if (fd >= 0 && ::close(fd) != 0 && ok) {
+        ok = false;
+        SetError(OCArchiveError::WriteFailed, L"The file " + Quote(target) + L" cannot be written");
+    }
+    if (ok && !OCCommitTempFile(temp, target, ec)) {
+        SetError(OCArchiveError::WriteFailed,
+                 L"The file " + Quote(target) + L" cannot be written (" + OCFromUtf8(ec.message()) + L")");
+        return false;
+    }
+    if (!ok) {
+        SetIfError(OCArchiveError::WriteFailed, L"The file " + Quote(target) + L" cannot be written");
+        fs::remove(temp, ec);
+    }
+    return ok;
 }
 
 bool OCCompressionArchive::FinishMemory(bool abort)

@@ -22,6 +22,7 @@
 #include <vector>
 
 struct zip;
+struct zip_file;
 struct zip_source;
 
 class OCCompressionArchive {
@@ -79,8 +80,9 @@ public:
     // a leading byte-order mark is dropped.
     bool Extract(std::wstring& text, std::string_view name);
     bool Extract(std::string& bytes, std::string_view name);
-    // Writes an entry to base path / name, creating folders; never outside
-    // the base path.
+    // Writes an entry to base path / name, creating folders, without holding
+    // it in memory. Never writes outside the base path: a link on the way
+    // stops it.
     bool ExtractToFolder(std::string_view name);
 
     // Finishes the archive. For a written file, true when the file is
@@ -116,7 +118,10 @@ private:
     std::string StoredName(long long index, std::string_view fallback) const;
     bool AddSource(std::string_view name, zip_source* source, bool compress, bool replace);
     bool CheckWritable();
+    zip_file* OpenEntry(long long index, std::string_view name, std::uint64_t& size);
+    bool CloseEntry(zip_file* file, bool ok, std::string_view name);
     bool ReadEntry(long long index, std::string& bytes, std::string_view name);
+    bool StreamEntry(long long index, int fd, std::string_view name);
     bool FinishFile(bool abort);
     bool FinishMemory(bool abort);
     void Reset();

@@ -356,6 +356,8 @@ TEST(OCCompressionArchive, ExtractsIntoItsFolderOnly)
     ASSERT_TRUE(out.NewArchive());
     ASSERT_TRUE(out.AddFile("pages/index.html", std::string_view("<p>hi</p>")));
     ASSERT_TRUE(out.AddFile("sneaky/owned.txt", std::string_view("x")));
+    ASSERT_TRUE(out.AddFile("sneaky/deeper/owned.txt", std::string_view("x")));
+    ASSERT_TRUE(out.AddBinary("media/big.bin", std::string(3 << 20, 'm')));  // streamed in pieces
     ASSERT_TRUE(out.CloseArchive());
 
     OCCompressionArchive in;
@@ -363,9 +365,13 @@ TEST(OCCompressionArchive, ExtractsIntoItsFolderOnly)
     in.SetBasePath(base);
     EXPECT_TRUE(in.ExtractToFolder("pages/index.html"));
     EXPECT_EQ(ReadFileBytes(base / "pages" / "index.html"), "<p>hi</p>");
-    EXPECT_FALSE(in.ExtractToFolder("sneaky/owned.txt"));
-    EXPECT_EQ(in.GetError(), OCArchiveError::UnsafeName);
-    EXPECT_FALSE(fs::exists(outside / "owned.txt"));
+    EXPECT_TRUE(in.ExtractToFolder("media/big.bin"));
+    EXPECT_EQ(ReadFileBytes(base / "media" / "big.bin"), std::string(3 << 20, 'm'));
+    for (const char* name : {"sneaky/owned.txt", "sneaky/deeper/owned.txt"}) {
+        EXPECT_FALSE(in.ExtractToFolder(name)) << name;
+        EXPECT_EQ(in.GetError(), OCArchiveError::UnsafeName) << name;
+    }
+    EXPECT_TRUE(fs::is_empty(outside));  // not even a folder made there
 }
 
 TEST(OCCompressionArchive, FindNextWalksMatchingEntries)

@@ -217,6 +217,11 @@ std::filesystem::path ShellRegistration::DesktopEntryPath() const
     return m_dataHome / "applications" / (std::string(kFileStem) + ".desktop");
 }
 
+std::filesystem::path ShellRegistration::IconPath() const
+{
+    return m_dataHome / "icons" / "hicolor" / "scalable" / "apps" / (std::string(kFileStem) + ".svg");
+}
+
 bool ShellRegistration::WriteUserClassesValue(const std::filesystem::path& file, std::string_view text)
 {
     if (text.empty())
@@ -246,7 +251,7 @@ WriteResult WriteIfChanged(const std::filesystem::path& file, const std::string&
 } // namespace
 
 bool ShellRegistration::Register(std::wstring_view appName, const std::filesystem::path& program,
-                                 const std::vector<ShellDocType>& types)
+                                 const std::vector<ShellDocType>& types, const std::filesystem::path& icon)
 {
     if (m_dataHome.empty())
         return false;
@@ -256,6 +261,12 @@ bool ShellRegistration::Register(std::wstring_view appName, const std::filesyste
     const WriteResult desktop = WriteIfChanged(DesktopEntryPath(), DesktopEntry(appName, program, types));
     if (desktop == WriteResult::Failed)
         return false;
+    if (!icon.empty()) {
+        std::ifstream in(icon, std::ios::binary);
+        const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.good() || in.eof())
+            WriteIfChanged(IconPath(), svg);
+    }
     if (mime == WriteResult::Written)
         m_tools.RefreshMimeDatabase(m_dataHome / "mime");
     if (desktop == WriteResult::Written)
@@ -270,6 +281,7 @@ bool ShellRegistration::Unregister()
     std::error_code mimeError, desktopError;
     std::filesystem::remove(MimePackagePath(), mimeError);
     std::filesystem::remove(DesktopEntryPath(), desktopError);
+    std::filesystem::remove(IconPath(), desktopError);
     m_tools.RefreshMimeDatabase(m_dataHome / "mime");
     m_tools.RefreshDesktopDatabase(m_dataHome / "applications");
     return !mimeError && !desktopError;

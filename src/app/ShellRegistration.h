@@ -42,14 +42,17 @@ public:
                                     const std::vector<ShellDocType>& types);
 
     // Writes the file-type package and then the desktop entry, and refreshes
-    // the databases. A failed write skips the rest; false then.
+    // the databases. A failed write skips the rest; false then. The icon
+    // (when given and readable) is copied beside the user's other icons; a
+    // missing icon only costs the picture.
     bool Register(std::wstring_view appName, const std::filesystem::path& program,
-                  const std::vector<ShellDocType>& types);
+                  const std::vector<ShellDocType>& types, const std::filesystem::path& icon = {});
     // Removes what Register wrote.
     bool Unregister();
 
     std::filesystem::path MimePackagePath() const;
     std::filesystem::path DesktopEntryPath() const;
+    std::filesystem::path IconPath() const;
 
     // Writes one registration file whole, or leaves the previous one.
     static bool WriteUserClassesValue(const std::filesystem::path& file, std::string_view text);

@@ -1,5 +1,6 @@
 #include "app/IShellTools.h"
 #include "app/ShellRegistration.h"
+#include "platform/common/OCAppPaths.h"
 
 #include "support/TempDir.h"
 
@@ -129,6 +130,15 @@ TEST_F(ShellRegistrationTest, RegisterWritesBothFilesThenRefreshes)
     EXPECT_EQ(tools.calls, (std::vector<std::string>{"mime " + (Home() / "mime").string(),
                                                      "desktop " + (Home() / "applications").string()}));
 
+    EXPECT_FALSE(std::filesystem::exists(reg.IconPath())); // none given
+
+    // The shipped icon goes beside the user's icons.
+    const auto icon = OCAppPaths::GetDataFolder() / "desktop" / "veltora.svg";
+    EXPECT_TRUE(reg.Register(L"Veltora", "/opt/v/veltora", kTypes, icon));
+    EXPECT_EQ(vt::test::ReadFileBytes(reg.IconPath()), vt::test::ReadFileBytes(icon));
+    EXPECT_FALSE(vt::test::ReadFileBytes(icon).empty());
+    EXPECT_TRUE(reg.Register(L"Veltora", "/opt/v/veltora", kTypes, dir.Path() / "no-icon.svg")); // not fatal
+
     // Registering again at the next start changes nothing and runs no tool.
     tools.calls.clear();
     EXPECT_TRUE(reg.Register(L"Veltora", "/opt/v/veltora", kTypes));
@@ -141,6 +151,7 @@ TEST_F(ShellRegistrationTest, RegisterWritesBothFilesThenRefreshes)
     EXPECT_TRUE(reg.Unregister());
     EXPECT_FALSE(std::filesystem::exists(reg.MimePackagePath()));
     EXPECT_FALSE(std::filesystem::exists(reg.DesktopEntryPath()));
+    EXPECT_FALSE(std::filesystem::exists(reg.IconPath()));
     EXPECT_EQ(tools.calls.size(), 2u);
 }
 

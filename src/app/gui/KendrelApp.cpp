@@ -134,7 +134,8 @@ bool KendrelApp::RegisterShellFileTypes()
 {
     ShellTools tools;
     ShellRegistration registration = ShellRegistration::FromEnvironment(tools);
-    return registration.Register(Res(35000), ProgramPath(), ShellRegistration::ProgramTypes());
+    return registration.Register(Res(35000), ProgramPath(), ShellRegistration::ProgramTypes(),
+                                 OCAppPaths::GetDataFolder() / "desktop" / "veltora.svg");
 }
 
 bool KendrelApp::InitInstance()

@@ -192,6 +192,7 @@ TEST_F(ProgramRunTest, ShowsItsMainWindowAndEndsWellWhenItIsClosed)
     EXPECT_EQ(program.Wait(20s), 0);
     // Start-up registered the document types for this user.
     EXPECT_TRUE(std::filesystem::exists(home.Path() / "data" / "applications" / "veltora.desktop"));
+    EXPECT_TRUE(std::filesystem::exists(home.Path() / "data" / "icons" / "hicolor" / "scalable" / "apps" / "veltora.svg"));
 }
 
 TEST_F(ProgramRunTest, ALaterStartHandsOverToTheRunningOne)

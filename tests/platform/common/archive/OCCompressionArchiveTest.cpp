@@ -233,6 +233,7 @@ TEST(OCCompressionArchive, NeverInflatesPastTheLimitOrTheDeclaredSize)
         {liar, "liar", OCArchiveError::Corrupt},
         {damaged, "damaged", OCArchiveError::Corrupt},
     };
+    TempDir dir;
     for (const auto& c : cases) {
         OCCompressionArchive a;
         ASSERT_TRUE(a.OpenArchiveInMemory(c.bytes)) << c.name;
@@ -240,6 +241,12 @@ TEST(OCCompressionArchive, NeverInflatesPastTheLimitOrTheDeclaredSize)
         EXPECT_FALSE(a.Extract(out, c.name)) << c.name;
         EXPECT_EQ(a.GetError(), c.code) << c.name;
         EXPECT_TRUE(out.empty() || c.code == OCArchiveError::TooLarge);
+        // Streamed to disk, the same entry leaves no file, whole or partial.
+        a.SetBasePath(dir.Path());
+        a.ClearError();
+        EXPECT_FALSE(a.ExtractToFolder(c.name)) << c.name;
+        EXPECT_EQ(a.GetError(), c.code) << c.name;
+        EXPECT_TRUE(fs::is_empty(dir.Path())) << c.name;
     }
     OCCompressionArchive::SetEntrySizeLimit(previous);
 }

@@ -7,7 +7,7 @@
 namespace OrvelGDI::PictureLimits {
 
 // Pixels any picture may declare whatever its data size.
-constexpr int64_t kFreePixels = int64_t(16) << 20;
+constexpr int64_t kFreePixels = int64_t(4) << 20;
 // Beyond that, at most this many pixels per byte of data: more than any real
 // compressor achieves on a real picture, far less than a forged header claims.
 constexpr int64_t kPixelsPerByte = 8192;

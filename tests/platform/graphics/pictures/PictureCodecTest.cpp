@@ -4,6 +4,7 @@
 
 #include "platform/graphics/pictures/CPictureException.h"
 #include "platform/graphics/pictures/PictureCodecs.h"
+#include "platform/graphics/pictures/PictureLimits.h"
 #include "platform/kernel/bitmap/PixelColour.h"
 #include "platform/graphics/pictures/PictureTestSupport.h"
 #include "support/TempDir.h"
@@ -171,5 +172,29 @@ TEST(PictureCodecs, HugeDeclaredSizesAreRefusedBeforeAllocating)
             ADD_FAILURE() << Name(format) << " read a picture of no width";
         } catch (const CPictureException&) {
         }
+    }
+}
+
+TEST(PictureLimits, DeclaredSizeMustFitTheData)
+{
+    struct Case {
+        int64_t w, h;
+        size_t bytes;
+        bool ok;
+    } cases[] = {
+        {2000, 2000, 100, true},          // within what any picture may claim
+        {6000, 4000, 3000, true},         // a flat picture compresses this far
+        {6000, 4000, 2000, false},        // no real picture compresses further
+        {65536, 65536, 1u << 30, false},  // beyond the bitmap limits whatever the data
+        {0, 10, 100, false},
+    };
+    for (const Case& c : cases) {
+        bool ok = true;
+        try {
+            PictureLimits::CheckDeclaredSize(c.w, c.h, c.bytes);
+        } catch (const CPictureException&) {
+            ok = false;
+        }
+        EXPECT_EQ(ok, c.ok) << c.w << " x " << c.h << " in " << c.bytes;
     }
 }

@@ -99,8 +99,10 @@ bool OCSingleInstance::Create(Handler onRequest)
     m_lockFd = ::open((m_folder / "instance.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (m_lockFd < 0)
         return false;
-    if (::flock(m_lockFd, LOCK_EX | LOCK_NB) != 0)
-        return false; // another instance holds it
+    if (::flock(m_lockFd, LOCK_EX | LOCK_NB) != 0) {
+        m_otherRuns = errno == EWOULDBLOCK;
+        return false;
+    }
 
     const std::filesystem::path socketPath = m_folder / "instance.sock";
     sockaddr_un addr;

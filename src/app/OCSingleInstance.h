@@ -33,6 +33,9 @@ public:
     // false when another instance runs (or the folder is unsafe to use).
     bool Create(Handler onRequest);
     bool IsFirst() const { return m_listenFd >= 0; }
+    // After a failed Create: true when another instance holds the lock, false
+    // when this one could not set up (then the program runs on its own).
+    bool AnotherInstanceRuns() const { return m_otherRuns; }
 
     // From a later instance: asks the first to come forward and open the
     // files (relative names are taken from this process's folder). False
@@ -51,6 +54,7 @@ private:
     std::filesystem::path m_folder;
     Handler m_handler;
     int m_lockFd = -1;
+    bool m_otherRuns = false;
     int m_listenFd = -1;
     int m_stopPipe[2] = {-1, -1};
     std::thread m_listener;

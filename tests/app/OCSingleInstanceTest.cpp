@@ -69,6 +69,7 @@ TEST(SingleInstance, SecondInstanceHandsOverToTheFirst)
 
         OCSingleInstance second(folder);
         EXPECT_FALSE(second.Create(nullptr));
+        EXPECT_TRUE(second.AnotherInstanceRuns());
         EXPECT_TRUE(second.ShowInstance({"site.vtp"}));
         ASSERT_TRUE(inbox.WaitFor(1));
         EXPECT_EQ(inbox.requests[0].files,
@@ -120,6 +121,7 @@ TEST(SingleInstance, RefusesAFolderOfAnotherUser)
     ASSERT_EQ(::chown(folder.c_str(), 12345, 12345), 0);
     OCSingleInstance mine(folder);
     EXPECT_FALSE(mine.Create(nullptr));
+    EXPECT_FALSE(mine.AnotherInstanceRuns()); // unusable, not taken
     EXPECT_FALSE(mine.ShowInstance());
 }
 

@@ -157,14 +157,19 @@ bool KendrelApp::InitInstance()
                     files.push_back(OCFromPath(f));
                 CallAfter([this, files] { OnInstanceRequest(files); });
             })) {
-            std::vector<std::filesystem::path> files;
-            if (!m_cmdInfo.m_strFileName.empty())
-                files.push_back(OCToPath(m_cmdInfo.m_strFileName));
-            // A hand-over nobody took is a failed start, not a silent one.
-            m_nExitCode = m_singleInstance->ShowInstance(files) ? 0 : 1;
-            m_singleInstance.reset();
-            m_bNothingToRun = true;
-            return true;
+            if (!m_singleInstance->AnotherInstanceRuns()) {
+                // No usable private folder: run on our own rather than not at all.
+                m_singleInstance.reset();
+            } else {
+                std::vector<std::filesystem::path> files;
+                if (!m_cmdInfo.m_strFileName.empty())
+                    files.push_back(OCToPath(m_cmdInfo.m_strFileName));
+                // A hand-over nobody took is a failed start, not a silent one.
+                m_nExitCode = m_singleInstance->ShowInstance(files) ? 0 : 1;
+                m_singleInstance.reset();
+                m_bNothingToRun = true;
+                return true;
+            }
         }
     }
 

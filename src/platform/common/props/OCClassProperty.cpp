@@ -220,6 +220,7 @@ bool OCClassProperty::Populate()
     if (!content)
         return false;
     TakeContent(*content);
+    m_session->RetargetObjectNode(content.get(), this);
     m_populated = true;
     return true;
 }

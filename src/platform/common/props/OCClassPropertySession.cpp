@@ -270,8 +270,12 @@ IPropHandler* OCClassPropertySession::CreateObject(IClassProperty* node, long in
 
 void OCClassPropertySession::GenerateObjectMap()
 {
+    // The forks in use and those loaded but not taken yet (objects stored in
+    // forks that nothing has asked for are found all the same).
     std::vector<IClassProperty*> pending;
     for (auto& [name, root] : m_forks)
+        pending.push_back(root.get());
+    for (auto& [name, root] : m_loadedForks)
         pending.push_back(root.get());
     while (!pending.empty()) {
         IClassProperty* node = pending.back();
@@ -281,6 +285,13 @@ void OCClassPropertySession::GenerateObjectMap()
         for (IClassProperty* c : node->GetAllChildren())
             pending.push_back(c);
     }
+}
+
+void OCClassPropertySession::RetargetObjectNode(const IClassProperty* from, IClassProperty* to)
+{
+    for (auto& [index, entry] : m_objects)
+        if (entry.node == from)
+            entry.node = to;
 }
 
 void OCClassPropertySession::RegisterReplaceObjectSink(IObjectSink* sink)

@@ -111,6 +111,8 @@ public:
     // Whether the table holds the handler, and whether `node` is where it is stored.
     bool HoldsObject(const IPropHandler* handler, const IClassProperty** node = nullptr) const;
     void ForgetObject(const IPropHandler* handler);
+    // A node's content moved to another node (a fork filling its placeholder).
+    void RetargetObjectNode(const IClassProperty* from, IClassProperty* to);
     void SetBaseOffset(long offset) { m_baseOffset = offset; }
     // Forgets the object table (between independent reads or writes).
     void ResetObjectTable();

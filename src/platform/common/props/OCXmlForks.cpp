@@ -117,8 +117,10 @@ int XMLSaveAllUsedForks(OCClassPropertySession& session,
             return -1;
         }
         if (!node->Populate()) {
-            error = L"fork \"" + current + L"\" could not be loaded";
-            return -1;
+            // Its fork was missing when the file was read: the placeholder
+            // stays, so the rest of the document can still be saved.
+            session.AddWarning(L"Part \"" + current + L"\" was missing and is not saved.");
+            continue;
         }
         if (!OCPropertyXml::Write(*node, xml, onFork, error))
             return -1;

@@ -536,3 +536,52 @@ TEST_F(PropsTest, CountedObjectsLiveAsLongAsTheirReferences)
     }
     EXPECT_EQ(PtResource::s_live, live);
 }
+
+TEST_F(PropsTest, ObjectsInSplitForksResolveBeforeAndAfterTheirForkLoads)
+{
+    Session out = OCClassPropertySession::Create();
+    IClassProperty* doc = out->GetFork(L"document", true);
+    IClassProperty* spreads = doc->AddProperty(L"Spreads");
+    PtShape shape;
+    shape.width = 12;
+    spreads->AddProperty(IClassProperty::ITEM_TAG)->WriteObject("PtShape", &shape);
+    spreads->SetShouldSplitChildren(true);
+    doc->AddProperty(L"Ref")->WriteObject("PtShape", &shape); // a reference into the split fork
+    Session in = LoadFromPackage(SaveToPackage(*out));
+
+    IClassProperty* loadedDoc = in->GetFork(L"document", false);
+    in->GenerateObjectMap();
+    // The item's fork fills its placeholder; the table follows the content.
+    IClassProperty* item = loadedDoc->GetChild(L"Spreads")->GetChild(IClassProperty::ITEM_TAG);
+    ASSERT_TRUE(item->Populate());
+    IPropHandler* h = nullptr;
+    int error = 0;
+    ASSERT_TRUE(loadedDoc->GetChild(L"Ref")->ReadObject(h, nullptr, error)) << error;
+    std::unique_ptr<PtShape> read(dynamic_cast<PtShape*>(h));
+    EXPECT_EQ(read->width, 12);
+}
+
+TEST_F(PropsTest, AMissingSubForkDoesNotStopTheNextSave)
+{
+    Session out = OCClassPropertySession::Create();
+    IClassProperty* doc = out->GetFork(L"document", true);
+    IClassProperty* page = doc->AddProperty(L"Page");
+    page->SetForkedFileName(L"page1");
+    page->AddAttribute(L"Title", CVariant(L"Home"));
+    doc->AddAttribute(L"Kept", CVariant(true));
+    OCCompressionArchive writer;
+    ASSERT_TRUE(writer.NewArchive());
+    ASSERT_GT(XMLSaveAllUsedForksToArchive(out.get(), writer), 0);
+    ASSERT_TRUE(writer.DeleteFile("page1.xml"));
+    ASSERT_TRUE(writer.CloseArchive());
+
+    Session in = LoadFromPackage(writer.TakeMemory());
+    IClassProperty* loaded = in->GetFork(L"document", false);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_FALSE(loaded->GetChild(L"Page")->Populate());
+    in->ClearWarnings();
+    Session again = LoadFromPackage(SaveToPackage(*in));
+    EXPECT_FALSE(in->GetWarnings().empty());
+    ASSERT_NE(again->GetFork(L"document", false), nullptr);
+    EXPECT_TRUE(again->GetFork(L"document", false)->HasAttribute(L"Kept"));
+}

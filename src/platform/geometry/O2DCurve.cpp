@@ -29,15 +29,6 @@ void Flatten(const O2DCurve& c, double tolerance, std::vector<CPoint>& out) {
   if (c.IsClosed() && out.back() != c.GetFirstPoint()) out.push_back(c.GetFirstPoint());
 }
 
-// Squared distance from p to segment ab and the parameter of the nearest point.
-double SegmentDist2(O2DDblPoint p, O2DDblPoint a, O2DDblPoint b, double& t) {
-  const O2DDblPoint d = b - a;
-  const double len2 = d.x * d.x + d.y * d.y;
-  t = len2 > 0 ? std::clamp(((p.x - a.x) * d.x + (p.y - a.y) * d.y) / len2, 0.0, 1.0) : 0.0;
-  const O2DDblPoint q = a + d * t - p;
-  return q.x * q.x + q.y * q.y;
-}
-
 }  // namespace
 
 void O2DCurve::ReInit() {
@@ -195,42 +186,8 @@ void O2DCurve::ExpandAdaptive(O2DPolyPolygon& out, double tolerance) const {
 }
 
 bool O2DCurve::HitTest(CPoint p, double tolerance, int& index, double& t) const {
-  const O2DDblPoint q = p;
-  const double tol2 = tolerance * tolerance;
-  bool hit = false;
-  ForEachSegment([&](size_t start, const O2DBezCurve& b, bool isLine) {
-    if (hit) return;
-    // Quick reject on the segment's control box.
-    const double minx = std::min({b.p[0].x, b.p[1].x, b.p[2].x, b.p[3].x}) - tolerance;
-    const double maxx = std::max({b.p[0].x, b.p[1].x, b.p[2].x, b.p[3].x}) + tolerance;
-    const double miny = std::min({b.p[0].y, b.p[1].y, b.p[2].y, b.p[3].y}) - tolerance;
-    const double maxy = std::max({b.p[0].y, b.p[1].y, b.p[2].y, b.p[3].y}) + tolerance;
-    if (q.x < minx || q.x > maxx || q.y < miny || q.y > maxy) return;
-    double bestT = 0, best = 0;
-    if (isLine) {
-      best = SegmentDist2(q, b.p[0], b.p[3], bestT);
-    } else {
-      const int n = b.StepsFor(std::max(tolerance / 8, 0.25));
-      best = tol2 * 4 + 1;
-      O2DDblPoint prev = b.p[0];
-      for (int i = 1; i <= n; ++i) {
-        const O2DDblPoint cur = i == n ? b.p[3] : b.Evaluate(double(i) / n);
-        double u;
-        const double d2 = SegmentDist2(q, prev, cur, u);
-        if (d2 < best) {
-          best = d2;
-          bestT = (i - 1 + u) / n;
-        }
-        prev = cur;
-      }
-    }
-    if (best <= tol2) {
-      hit = true;
-      index = static_cast<int>(start);
-      t = bestT;
-    }
-  });
-  return hit;
+  return O2DSegments::HitTest(m_points.data(), m_types.data(), m_points.size(), O2DDblPoint(p),
+                              std::max(tolerance, 0.0), index, t);
 }
 
 void O2DCurve::Serialize(CArchive& ar) {

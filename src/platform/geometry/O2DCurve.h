@@ -26,14 +26,14 @@ class O2DCurve {
   enum : uint16_t {
     kRoleMask = O2DSegments::kRoleMask,
     kNode = O2DSegments::kNode,
-    kControlAfter = 0x20,
-    kControlBefore = 0x30,
-    kControlBoth = 0x40,
-    kKindMask = 0x07,
-    kSharp = 1,
-    kSmooth = 2,
-    kSymmetric = 3,
-    kSmart = 4,
+    kControlAfter = O2DSegments::kControlAfter,
+    kControlBefore = O2DSegments::kControlBefore,
+    kControlBoth = O2DSegments::kControlBoth,
+    kKindMask = O2DSegments::kKindMask,
+    kSharp = O2DSegments::kSharp,
+    kSmooth = O2DSegments::kSmooth,
+    kSymmetric = O2DSegments::kSymmetric,
+    kSmart = O2DSegments::kSmart,
   };
 
   O2DCurve() = default;

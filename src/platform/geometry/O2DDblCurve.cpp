@@ -4,6 +4,7 @@
 #include "platform/geometry/O2DArchive.h"
 #include "platform/geometry/O2DCoord.h"
 #include "platform/geometry/O2DLtBase.h"
+#include "platform/geometry/O2DNodeEditor.h"
 
 O2DDblCurve::O2DDblCurve(const O2DCurve& c) : m_types(c.GetTypes()), m_closed(c.IsClosed()) {
   m_points.assign(c.GetPoints().begin(), c.GetPoints().end());
@@ -82,4 +83,30 @@ void O2DDblCurve::Serialize(CArchive& ar) {
   m_points.swap(pts);
   m_types.swap(types);
   m_closed = closed;
+}
+
+int O2DDblCurve::GetNextOnCurvePoint(size_t i) const { return O2DNodeEditor<O2DDblPoint>::NextNode(m_types, i); }
+
+int O2DDblCurve::GetPrevOnCurvePoint(size_t i) const { return O2DNodeEditor<O2DDblPoint>::PrevNode(m_types, i); }
+
+int O2DDblCurve::AppendNode(size_t segmentStart, double t) {
+  return O2DNodeEditor<O2DDblPoint>(m_points, m_types, m_closed).AppendNode(segmentStart, t);
+}
+
+void O2DDblCurve::DeleteNodes(size_t first, size_t count) {
+  O2DNodeEditor<O2DDblPoint>(m_points, m_types, m_closed).DeleteNodes(first, count);
+}
+
+int O2DDblCurve::ChangeOnCurveType(size_t node, int kind) {
+  return O2DNodeEditor<O2DDblPoint>(m_points, m_types, m_closed).ChangeOnCurveType(node, kind);
+}
+
+int O2DDblCurve::RemoveOnCurvePoint(size_t node) {
+  return O2DNodeEditor<O2DDblPoint>(m_points, m_types, m_closed).RemoveOnCurvePoint(node);
+}
+
+void O2DDblCurve::UpdateSmartPoints() { O2DNodeEditor<O2DDblPoint>(m_points, m_types, m_closed).UpdateSmartPoints(); }
+
+bool O2DDblCurve::HitTest(O2DDblPoint p, double tolerance, int& index, double& t) const {
+  return O2DSegments::HitTest(m_points.data(), m_types.data(), m_points.size(), p, tolerance, index, t);
 }

@@ -39,6 +39,16 @@ class O2DDblCurve {
   // The curve in whole units, after the transform when one is given.
   O2DCurve GetAsCurve(const O2DLtBase* t = nullptr) const;
 
+  // Node editing, as O2DCurve's (see there).
+  int GetNextOnCurvePoint(size_t i) const;
+  int GetPrevOnCurvePoint(size_t i) const;
+  int AppendNode(size_t segmentStart, double t);
+  void DeleteNodes(size_t first, size_t count);
+  int ChangeOnCurveType(size_t node, int kind);
+  int RemoveOnCurvePoint(size_t node);
+  void UpdateSmartPoints();
+  bool HitTest(O2DDblPoint p, double tolerance, int& index, double& t) const;
+
   template <class F>
   void ForEachSegment(F&& seg) const {
     O2DSegments::ForEach(m_points.data(), m_types.data(), m_points.size(), seg);

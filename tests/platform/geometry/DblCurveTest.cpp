@@ -53,3 +53,26 @@ TEST(O2DDblCurve, ProfilesAndConversion) {
   back.Serialize(ar);
   EXPECT_TRUE(back == pdc);
 }
+
+TEST(O2DDblCurve, EditingAProfile) {
+  // The full-pressure profile: one cubic from (0, 1) to (1, 1) with both controls at (1, 1).
+  O2DDblCurve c;
+  c.StartCurve({0, 1}, O2DCurve::kSmart);
+  c.AddCubic({1, 1}, {1, 1}, {1, 1}, O2DCurve::kSmart);
+  int index = -1;
+  double t = -1;
+  ASSERT_TRUE(c.HitTest({0.5, 1.001}, 0.01, index, t));
+  EXPECT_EQ(index, 0);
+  const int node = c.AppendNode(static_cast<size_t>(index), t);
+  ASSERT_EQ(node, 3);
+  EXPECT_NEAR(c.GetPoint(3).y, 1, 1e-12);  // fractions stay fractions: nothing is rounded
+  // Dragging the new point down and updating the smart controls keeps them level with the chord.
+  c.SetPoint(3, {0.5, 0.2});
+  EXPECT_EQ(c.ChangeOnCurveType(3, O2DCurve::kSmart), 3);
+  c.UpdateSmartPoints();
+  EXPECT_NEAR(c.GetPoint(2).y, 0.2, 1e-12);
+  EXPECT_NEAR(c.GetPoint(4).y, 0.2, 1e-12);
+  EXPECT_EQ(c.GetNextOnCurvePoint(3), 6);
+  EXPECT_EQ(c.RemoveOnCurvePoint(3), 3);
+  EXPECT_EQ(c.GetPointCount(), 4u);
+}

@@ -1,5 +1,6 @@
 #include "objects/RegisterObjectClasses.h"
 
+#include "objects/DrawObject.h"
 #include "objects/Tree.h"
 #include "objects/WrapOutline.h"
 
@@ -7,4 +8,7 @@ void RegisterObjectClasses()
 {
     AfxClassInit(RUNTIME_CLASS(Tree));
     AfxClassInit(RUNTIME_CLASS(WrapOutline));
+    // Created only through its derived classes; registered so that stored
+    // references to it resolve.
+    AfxClassInit(RUNTIME_CLASS(DrawObject));
 }

@@ -162,3 +162,61 @@ IPropHandler* ReadPropertyHandler(IClassProperty* prop, const wchar_t* key, IObj
     }
     return handler;
 }
+
+namespace {
+
+bool ReadPoints(IClassProperty* prop, const wchar_t* key, CVariantPoint* out, int count)
+{
+    CVariant v;
+    if (!Read(prop, key, v))
+        return false;
+    std::vector<CVariantPoint> points;
+    if (v.GetArray(points) != count)
+        return false;
+    std::copy(points.begin(), points.end(), out);
+    return true;
+}
+
+} // namespace
+
+void WriteRectProperty(IClassProperty* prop, const wchar_t* key, const CRect& value, const CRect& def)
+{
+    if (value != def || prop->GetSaveDefaults())
+        prop->AddAttribute(key, CVariant(std::vector<CVariantPoint>{{value.left, value.top}, {value.right, value.bottom}}));
+}
+
+bool ReadRectProperty(IClassProperty* prop, const wchar_t* key, CRect& value)
+{
+    CVariantPoint p[2];
+    if (!ReadPoints(prop, key, p, 2))
+        return false;
+    value = CRect(p[0].x, p[0].y, p[1].x, p[1].y);
+    return true;
+}
+
+bool ReadRectProperty(IClassProperty* prop, const wchar_t* key, CRect& value, const CRect& def)
+{
+    return PropReadWithDefault(prop, key, value, def,
+                               [](IClassProperty* p, const wchar_t* k, CRect& v) { return ReadRectProperty(p, k, v); });
+}
+
+void WritePointProperty(IClassProperty* prop, const wchar_t* key, CPoint value, CPoint def)
+{
+    if (value != def || prop->GetSaveDefaults())
+        prop->AddAttribute(key, CVariant(std::vector<CVariantPoint>{{value.x, value.y}}));
+}
+
+bool ReadPointProperty(IClassProperty* prop, const wchar_t* key, CPoint& value)
+{
+    CVariantPoint p[1];
+    if (!ReadPoints(prop, key, p, 1))
+        return false;
+    value = CPoint(p[0].x, p[0].y);
+    return true;
+}
+
+bool ReadPointProperty(IClassProperty* prop, const wchar_t* key, CPoint& value, CPoint def)
+{
+    return PropReadWithDefault(prop, key, value, def,
+                               [](IClassProperty* p, const wchar_t* k, CPoint& v) { return ReadPointProperty(p, k, v); });
+}

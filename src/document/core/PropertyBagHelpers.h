@@ -9,6 +9,8 @@
 // Object helpers take a null key to mean the node itself.
 
 #include "platform/common/props/IClassProperty.h"
+#include "platform/geometry/CPoint.h"
+#include "platform/geometry/CRect.h"
 #include "platform/kernel/EnumNames.h"
 #include "platform/kernel/IPropHandler.h"
 
@@ -38,6 +40,16 @@ bool PropReadInt(IClassProperty* prop, const wchar_t* key, uint32_t& value, uint
 bool PropReadStringOrEmpty(IClassProperty* prop, const wchar_t* key, std::wstring& value);
 bool PropReadStringDefault(IClassProperty* prop, const wchar_t* key, std::wstring& value, const std::wstring& def);
 bool PropReadEnum(IClassProperty* prop, const wchar_t* key, int& value, int def, const wchar_t* const* names);
+
+// Rectangles ("Borders"-style) as one attribute of two points, (left, top)
+// and (right, bottom); points as one attribute of one point. The writers
+// follow the default rule; a reader refuses a value of the wrong shape.
+void WriteRectProperty(IClassProperty* prop, const wchar_t* key, const CRect& value, const CRect& def);
+bool ReadRectProperty(IClassProperty* prop, const wchar_t* key, CRect& value);
+bool ReadRectProperty(IClassProperty* prop, const wchar_t* key, CRect& value, const CRect& def);
+void WritePointProperty(IClassProperty* prop, const wchar_t* key, CPoint value, CPoint def);
+bool ReadPointProperty(IClassProperty* prop, const wchar_t* key, CPoint& value);
+bool ReadPointProperty(IClassProperty* prop, const wchar_t* key, CPoint& value, CPoint def);
 
 // The read-with-default rule over a plain reader.
 template <class T, class Reader>

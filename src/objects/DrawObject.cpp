@@ -1,0 +1,462 @@
+#include "objects/DrawObject.h"
+
+#include "document/core/KendrelDoc.h"
+#include "platform/common/OCResString.h"
+#include "platform/graphics/CFillNone.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CLineStyleNone.h"
+#include "platform/graphics/CLineStyleSolid.h"
+#include "platform/graphics/CTransparencyNone.h"
+#include "visitors/VisitorObject.h"
+
+#include <chrono>
+
+using namespace OrvelGDI;
+
+VT_IMPLEMENT_RUNTIMECLASS(DrawObject, Tree, DrawObject::kSchema, nullptr)
+
+template <>
+const wchar_t* const Kernel::EnumTraits<ScaleOption>::c_names[] = {L"Proportional", L"Grid", L"No", L"Pinned", L""};
+template <>
+const wchar_t* const Kernel::EnumTraits<AttachOption>::c_names[] = {L"Start", L"Centre", L"End", L""};
+
+namespace {
+
+template <class T>
+std::unique_ptr<T> CloneOrNull(const std::unique_ptr<T>& p)
+{
+    return p ? p->Clone() : nullptr;
+}
+
+template <class T>
+bool SameOptional(const std::unique_ptr<T>& a, const std::unique_ptr<T>& b)
+{
+    return (!a && !b) || (a && b && *a == *b);
+}
+
+} // namespace
+
+DrawObject::DrawObject()
+    : m_brushFill(std::make_unique<CFillNone>()),
+      m_brushTransparency(std::make_unique<CTransparencyNone>()),
+      m_penFill(std::make_unique<CFillNone>()),
+      m_rememberedPenFill(std::make_unique<CFillSolid>()),
+      m_penTransparency(std::make_unique<CTransparencyNone>()),
+      m_secondFill(std::make_unique<CFillNone>()),
+      m_secondTransparency(std::make_unique<CTransparencyNone>()),
+      m_lineStyle(std::make_unique<CLineStyleSolid>(750)),
+      m_rememberedLineStyle(std::make_unique<CLineStyleSolid>(750)),
+      m_label(DefaultLabel())
+{
+    ClearAnchorNames();
+}
+
+std::wstring DrawObject::DefaultLabel()
+{
+    std::wstring text;
+    return OCResString::Lookup(2129, text) ? text : std::wstring(L"Unnamed");
+}
+
+DrawObject::DrawObject(const DrawObject& source)
+    : DrawObject()
+{
+    CopyFrom(source);
+}
+
+DrawObject::~DrawObject()
+{
+    if (GetHitCacheOwner() == this)
+        ReleaseHitCache();
+    DeleteHiddenChain();
+    // Tree's destructor deletes the children.
+}
+
+void DrawObject::DeleteHiddenChain()
+{
+    DrawObject* h = m_hiddenObject;
+    m_hiddenObject = nullptr;
+    while (h) {
+        DrawObject* next = AsDrawObject(h->GetNextSibling());
+        // The chain's links are sibling links without a parent: cut them so
+        // that deleting one does not reach the next.
+        h->Tree::Unlink();
+        delete h;
+        h = next;
+    }
+}
+
+void DrawObject::AppendHiddenObject(DrawObject* object)
+{
+    object->RelinkChildren();
+    if (!m_hiddenObject) {
+        m_hiddenObject = object;
+        return;
+    }
+    DrawObject* last = m_hiddenObject;
+    while (DrawObject* next = AsDrawObject(last->GetNextSibling()))
+        last = next;
+    last->Tree::InsertAfter(object);
+}
+
+void DrawObject::SetHiddenObjects(DrawObject* first)
+{
+    if (first == m_hiddenObject)
+        return;
+    DeleteHiddenChain();
+    m_hiddenObject = first;
+}
+
+int DrawObject::Accept(VisitorObject* visitor)
+{
+    return visitor ? visitor->VisitDrawObject(this) : WALK_STOP;
+}
+
+DrawObject* DrawObject::AsDrawObject(Tree* node)
+{
+    return DynamicDowncast<DrawObject>(node);
+}
+
+DrawObject* DrawObject::GetDrawParent() const
+{
+    return AsDrawObject(GetParent());
+}
+
+DrawObject* DrawObject::GetSpread()
+{
+    DrawObject* p = GetDrawParent();
+    return p ? p->GetSpread() : nullptr;
+}
+
+DrawObject* DrawObject::GetLayer()
+{
+    DrawObject* p = GetDrawParent();
+    return p ? p->GetLayer() : nullptr;
+}
+
+DrawObject* DrawObject::GetMergeArea()
+{
+    DrawObject* p = GetDrawParent();
+    return p ? p->GetMergeArea() : nullptr;
+}
+
+DrawObject* DrawObject::GetWebForm()
+{
+    DrawObject* p = GetDrawParent();
+    return p ? p->GetWebForm() : nullptr;
+}
+
+KendrelDoc* DrawObject::GetDocument()
+{
+    // The spread keeps the document; a spread answers it by overriding.
+    DrawObject* spread = GetSpread();
+    return spread && spread != this ? spread->GetDocument() : nullptr;
+}
+
+void DrawObject::ClearAnchorNames()
+{
+    m_anchorName.clear();
+    for (Tree* c = GetFirstChild(); c; c = c->GetNextSibling())
+        if (DrawObject* d = AsDrawObject(c))
+            d->ClearAnchorNames();
+}
+
+// --- Fit flags: at most one stays true ---
+
+void DrawObject::SetNoScale(bool on)
+{
+    if (on)
+        m_stretchToFit = m_scaleToFitMin = m_scaleToFitMax = false;
+    m_noScale = on;
+}
+
+void DrawObject::SetStretchToFit(bool on)
+{
+    if (on)
+        m_noScale = m_scaleToFitMin = m_scaleToFitMax = false;
+    m_stretchToFit = on;
+}
+
+void DrawObject::SetScaleToFitMin(bool on)
+{
+    if (on)
+        m_noScale = m_stretchToFit = m_scaleToFitMax = false;
+    m_scaleToFitMin = on;
+}
+
+void DrawObject::SetScaleToFitMax(bool on)
+{
+    if (on)
+        m_noScale = m_stretchToFit = m_scaleToFitMin = false;
+    m_scaleToFitMax = on;
+}
+
+void DrawObject::ApplyFitFlags(bool max, bool min, bool stretch, bool noScale)
+{
+    // The order gives the precedence: no scale, stretch, fit inside, fill.
+    SetScaleToFitMax(max);
+    SetScaleToFitMin(min);
+    SetStretchToFit(stretch);
+    SetNoScale(noScale);
+}
+
+// --- Attached records ---
+
+AnchorInfo* DrawObject::GetAnchorInfo(bool create)
+{
+    if (!m_anchorInfo && create)
+        m_anchorInfo = std::make_unique<AnchorInfo>();
+    return m_anchorInfo.get();
+}
+
+std::unique_ptr<AnchorInfo> DrawObject::SetAnchorInfo(std::unique_ptr<AnchorInfo> info)
+{
+    if (info.get() == m_anchorInfo.get()) {
+        (void)info.release(); // the same record: keep it, hand nothing back
+        return nullptr;
+    }
+    std::swap(info, m_anchorInfo);
+    return info;
+}
+
+WebFormObjectInfo* DrawObject::GetWebFormObjectInfo(bool create)
+{
+    if (!m_webFormInfo && create)
+        m_webFormInfo = std::make_unique<WebFormObjectInfo>();
+    return m_webFormInfo.get();
+}
+
+// --- Copy, clone, compare ---
+
+void DrawObject::CopyFrom(const DrawObject& s)
+{
+    if (&s == this)
+        return;
+    m_objectID = s.m_objectID;
+    m_writeIdObject = s.m_writeIdObject;
+    m_writeIdRow = s.m_writeIdRow;
+    m_writeIdCell = s.m_writeIdCell;
+    m_clipArea = s.m_clipArea;
+    m_clipFeather = s.m_clipFeather;
+    m_bbox = s.m_bbox;
+    m_pathBBox = s.m_pathBBox;
+    m_baseBBox = s.m_baseBBox;
+    m_visibleBBox = s.m_visibleBBox;
+    m_boxesValid = s.m_boxesValid;
+    m_transform = s.m_transform;
+    m_size = s.m_size;
+    m_scale = s.m_scale;
+    m_wrapOutline.CopyFrom(s.m_wrapOutline);
+    m_customWrapOutline = s.m_customWrapOutline;
+    m_cropToWrap = s.m_cropToWrap;
+    m_label = s.m_label;
+    m_locked = s.m_locked;
+    m_isMergeField = s.m_isMergeField;
+    m_mergeField = s.m_mergeField;
+    m_isFrameObject = s.m_isFrameObject;
+    m_noScale = s.m_noScale;
+    m_stretchToFit = s.m_stretchToFit;
+    m_scaleToFitMin = s.m_scaleToFitMin;
+    m_scaleToFitMax = s.m_scaleToFitMax;
+    m_frameAlignment = s.m_frameAlignment;
+    m_outlineApply = s.m_outlineApply;
+    m_clipAreaMarked = s.m_clipAreaMarked;
+    m_dropHighlight = s.m_dropHighlight;
+    m_polyFillMode = s.m_polyFillMode;
+    m_anchorName = s.m_anchorName;
+    m_anchorInfo = s.m_anchorInfo ? std::make_unique<AnchorInfo>(*s.m_anchorInfo) : nullptr;
+
+    m_brushFill = CloneOrNull(s.m_brushFill);
+    m_brushTransparency = CloneOrNull(s.m_brushTransparency);
+    m_penFill = CloneOrNull(s.m_penFill);
+    m_penTransparency = CloneOrNull(s.m_penTransparency);
+    m_lineStyle = CloneOrNull(s.m_lineStyle);
+    m_rememberedPenFill = CloneOrNull(s.m_rememberedPenFill);
+    m_rememberedLineStyle = CloneOrNull(s.m_rememberedLineStyle);
+    if (s.m_secondFill)
+        m_secondFill = s.m_secondFill->Clone();
+    if (s.m_secondTransparency)
+        m_secondTransparency = s.m_secondTransparency->Clone();
+
+    m_decoration.reset(s.m_decoration ? s.m_decoration->Clone(true) : nullptr);
+
+    DeleteHiddenChain();
+    for (DrawObject* h = s.m_hiddenObject; h; h = AsDrawObject(h->GetNextSibling()))
+        AppendHiddenObject(h->Clone(false));
+
+    m_webFormInfo = s.m_webFormInfo ? std::make_unique<WebFormObjectInfo>(*s.m_webFormInfo) : nullptr;
+
+    m_attachedToRight = s.m_attachedToRight;
+    m_attachedToBottom = s.m_attachedToBottom;
+    m_attachOffsetX = s.m_attachOffsetX;
+    m_attachOffsetY = s.m_attachOffsetY;
+    m_scaleOptionX = s.m_scaleOptionX;
+    m_scaleOptionY = s.m_scaleOptionY;
+    m_attachOptionX = s.m_attachOptionX;
+    m_attachOptionY = s.m_attachOptionY;
+    m_possStickiness = s.m_possStickiness;
+    m_stickiness = s.m_stickiness;
+    m_rotationCentreSet = s.m_rotationCentreSet;
+    m_rotationCentre = s.m_rotationCentre;
+}
+
+DrawObject* DrawObject::DuplicateInto(DrawObject* parent) const
+{
+    DrawObject* copy = Duplicate();
+    if (parent)
+        parent->AppendChild(copy);
+    for (Tree* c = GetFirstChild(); c; c = c->GetNextSibling())
+        if (const DrawObject* d = DynamicDowncast<DrawObject>(static_cast<CObject*>(c)))
+            d->DuplicateInto(copy);
+    return copy;
+}
+
+DrawObject* DrawObject::Clone(bool placeInSpread) const
+{
+    // The whole subtree, level by level; a leaf is just its duplicate.
+    DrawObject* copy = HasChildren() ? DuplicateInto(nullptr) : Duplicate();
+    if (placeInSpread && GetParent()) {
+        if (const DrawObject* parent = GetDrawParent()) {
+            const O2DLtGeneral toSpread = parent->GetTotalTransform();
+            if (!toSpread.IsIdentity()) {
+                copy->Transform(toSpread);
+                copy->TransformLinks(toSpread.GetInverse());
+            }
+        }
+    }
+    return copy;
+}
+
+bool DrawObject::IsSameAs(const DrawObject& o, unsigned flags) const
+{
+    if (GetRuntimeClass() != o.GetRuntimeClass())
+        return false;
+    const bool ignoreBoxes = flags & SAME_IGNORE_BOXES;
+    const CRect pa = m_pathBBox.IsRectNull() ? m_bbox : m_pathBBox;
+    const CRect pb = o.m_pathBBox.IsRectNull() ? o.m_bbox : o.m_pathBBox;
+    if (flags & SAME_IGNORE_POSITION) {
+        const O2DLtBase& a = m_transform;
+        const O2DLtBase& b = o.m_transform;
+        if (a.GetM11() != b.GetM11() || a.GetM12() != b.GetM12() || a.GetM21() != b.GetM21() ||
+            a.GetM22() != b.GetM22())
+            return false;
+        if (!ignoreBoxes && (pa.Width() != pb.Width() || pa.Height() != pb.Height()))
+            return false;
+    } else {
+        if (!(m_transform == o.m_transform))
+            return false;
+        if (!ignoreBoxes && pa != pb)
+            return false;
+    }
+    if (!(m_scale == o.m_scale) || m_size != o.m_size)
+        return false;
+    if (!SameOptional(m_brushFill, o.m_brushFill) || !SameOptional(m_brushTransparency, o.m_brushTransparency) ||
+        !SameOptional(m_penFill, o.m_penFill) || !SameOptional(m_penTransparency, o.m_penTransparency) ||
+        !SameOptional(m_lineStyle, o.m_lineStyle))
+        return false;
+    if (m_customWrapOutline != o.m_customWrapOutline ||
+        (m_customWrapOutline && !m_wrapOutline.Equals(o.m_wrapOutline)) || m_cropToWrap != o.m_cropToWrap)
+        return false;
+    if (!(m_clipArea == o.m_clipArea) || m_clipFeather != o.m_clipFeather || m_label != o.m_label)
+        return false;
+    if (bool(m_decoration) != bool(o.m_decoration) ||
+        (m_decoration && !m_decoration->IsSameAs(*o.m_decoration, flags)))
+        return false;
+    if (m_locked != o.m_locked || m_anchorName != o.m_anchorName ||
+        bool(m_anchorInfo) != bool(o.m_anchorInfo) || (m_anchorInfo && !(*m_anchorInfo == *o.m_anchorInfo)))
+        return false;
+    {
+        const DrawObject* a = m_hiddenObject;
+        const DrawObject* b = o.m_hiddenObject;
+        for (; a && b; a = DynamicDowncast<DrawObject>(static_cast<const CObject*>(a->GetNextSibling())),
+                       b = DynamicDowncast<DrawObject>(static_cast<const CObject*>(b->GetNextSibling())))
+            if (!a->IsSameAs(*b, flags))
+                return false;
+        if (a || b)
+            return false;
+    }
+    if (m_isMergeField != o.m_isMergeField || m_isFrameObject != o.m_isFrameObject || m_noScale != o.m_noScale ||
+        m_stretchToFit != o.m_stretchToFit || m_scaleToFitMin != o.m_scaleToFitMin ||
+        m_scaleToFitMax != o.m_scaleToFitMax || m_frameAlignment != o.m_frameAlignment ||
+        m_outlineApply != o.m_outlineApply)
+        return false;
+    if (!IsSpreadOrLayer()) {
+        if (m_attachedToRight != o.m_attachedToRight || m_attachedToBottom != o.m_attachedToBottom ||
+            m_scaleOptionX != o.m_scaleOptionX || m_scaleOptionY != o.m_scaleOptionY ||
+            m_attachOptionX != o.m_attachOptionX || m_attachOptionY != o.m_attachOptionY)
+            return false;
+    }
+    if (!SameOptional(m_webFormInfo, o.m_webFormInfo))
+        return false;
+    if (!(flags & SAME_IGNORE_LINK_AND_ID) && m_objectID != o.m_objectID)
+        return false;
+    if (m_writeIdObject != o.m_writeIdObject || m_writeIdRow != o.m_writeIdRow || m_writeIdCell != o.m_writeIdCell)
+        return false;
+    if (!ignoreBoxes && (m_possStickiness != o.m_possStickiness || m_stickiness != o.m_stickiness))
+        return false;
+    if (m_rotationCentreSet != o.m_rotationCentreSet ||
+        (m_rotationCentreSet && m_rotationCentre != o.m_rotationCentre))
+        return false;
+    if (m_objectName != o.m_objectName || m_polyFillMode != o.m_polyFillMode)
+        return false;
+    if (flags & SAME_NO_CHILDREN)
+        return true;
+    const Tree* a = GetFirstChild();
+    const Tree* b = o.GetFirstChild();
+    for (; a && b; a = a->GetNextSibling(), b = b->GetNextSibling()) {
+        const auto* da = DynamicDowncast<DrawObject>(static_cast<const CObject*>(a));
+        const auto* db = DynamicDowncast<DrawObject>(static_cast<const CObject*>(b));
+        if (bool(da) != bool(db) || (da && !da->IsSameAs(*db, flags & ~SAME_IGNORE_POSITION)))
+            return false;
+    }
+    return !a && !b;
+}
+
+// --- Effect update scheduling ---
+
+uint64_t DrawObject::TickCount()
+{
+    using namespace std::chrono;
+    return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void DrawObject::ScheduleEffectUpdate(uint32_t delayMs, bool localOnly)
+{
+    m_effectDone = false;
+    m_effectDue = TickCount() + delayMs;
+    if (m_decoration)
+        m_decoration->ScheduleEffectUpdate(delayMs, false);
+    if (!localOnly)
+        if (DrawObject* p = GetDrawParent())
+            p->ScheduleEffectUpdate(delayMs, false);
+}
+
+DrawObject* DrawObject::RunDueEffectUpdate(int resolution, bool force)
+{
+    if (m_effectDue != 0 && TickCount() < m_effectDue && !force)
+        return nullptr;
+    if (!m_effectDone) {
+        for (Tree* c = GetFirstChild(); c; c = c->GetNextSibling()) {
+            DrawObject* d = AsDrawObject(c);
+            if (!d || d->m_effectDone)
+                continue;
+            DrawObject* r = d->RunDueEffectUpdate(resolution, force);
+            if (!force)
+                return r; // one object per call, deepest first
+        }
+    }
+    const bool decorationWorked = RunDecorationEffectUpdate(resolution, force);
+    const bool worked = ComputeEffects(resolution);
+    m_effectDone = true;
+    return worked || decorationWorked ? this : nullptr;
+}
+
+bool DrawObject::RunDecorationEffectUpdate(int resolution, bool force)
+{
+    return m_decoration && m_decoration->RunDueEffectUpdate(resolution, force) != nullptr;
+}
+
+void DrawObject::SendDocumentHint(int hint, CObject* object)
+{
+    if (KendrelDoc* doc = GetDocument())
+        doc->OnHint(hint, object);
+}

@@ -1,0 +1,411 @@
+#pragma once
+// Base of every object of a document's object tree: page objects, and the
+// spreads and layers above them. Adds to the tree node the geometry (four
+// cached boxes in the object's own coordinates, a transform into the parent),
+// the appearance (fills, line style, decoration) and the web-publishing state
+// that all objects share, and the virtual interface through which tools,
+// commands, visitors and renderers reach any object.
+#include "objects/AnchorInfo.h"
+#include "objects/Connectable.h"
+#include "objects/ISubject.h"
+#include "objects/Tree.h"
+#include "objects/WebFormObjectInfo.h"
+#include "objects/WrapOutline.h"
+#include "platform/common/OCCriticalSection.h"
+#include "platform/geometry/CRect.h"
+#include "platform/geometry/CSize.h"
+#include "platform/geometry/O2DLtGeneral.h"
+#include "platform/geometry/O2DLtScale.h"
+#include "platform/geometry/O2DPolyCurve.h"
+#include "platform/kernel/EnumNames.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
+class KendrelDoc;
+namespace OrvelGDI {
+class CFill;
+class CLineStyle;
+class CRenderContext;
+class CAlphaBitmapRC;
+} // namespace OrvelGDI
+
+enum class ScaleOption : int { Proportional = 0, Grid = 1, No = 2, Pinned = 3 };
+enum class AttachOption : int { Start = 0, Centre = 1, End = 2 };
+template <> const wchar_t* const Kernel::EnumTraits<ScaleOption>::c_names[];
+template <> const wchar_t* const Kernel::EnumTraits<AttachOption>::c_names[];
+
+// Receives the outline of an object's basic shape.
+class IShapeOutlineSink {
+public:
+    virtual ~IShapeOutlineSink() = default;
+    virtual void AddPolyCurve(const O2DPolyCurve& curves) = 0;
+    virtual void AddRect(const CRect& rect) = 0;
+    virtual void AddPolyline(const std::vector<CPoint>& points) = 0;
+    virtual void AddLine(CPoint from, CPoint to) = 0;
+};
+
+class DrawObject : public Tree, public ISubject, public Connectable {
+    VT_DECLARE_DYNAMIC(DrawObject)
+
+public:
+    static constexpr int kSchema = 32;
+    static constexpr uint32_t kInvalidateDelay = 250; // ms; gathers bursts of edits
+
+    // Flags of IsSameAs.
+    enum SameAsFlags : unsigned {
+        SAME_IGNORE_POSITION = 4,
+        SAME_NO_CHILDREN = 8,
+        SAME_IGNORE_BOXES = 0x10,
+        SAME_IGNORE_LINK_AND_ID = 0x20,
+    };
+    // Snap point kinds.
+    enum SnapKind : int { SNAP_SIDE_MIDDLE = 3, SNAP_CORNER = 4, SNAP_CENTRE = 5 };
+    // Relations of HitTestRect.
+    enum RectRelation : int { REL_NONE = 0, REL_OVERLAP = 1, REL_OBJECT_INSIDE = 2, REL_RECT_INSIDE = 4 };
+
+    ~DrawObject() override;
+    DrawObject& operator=(const DrawObject&) = delete;
+
+    // --- Tree and class ---
+    void Serialize(CArchive& ar) override;
+    int Accept(VisitorObject* visitor) override;
+    virtual DrawObject* Duplicate() const = 0;
+    const char* GetRuntimeClassName() const override { return GetRuntimeClass()->m_lpszClassName; }
+    bool GetProperties(IClassProperty* bag) const override { return GetProperties(bag, false); }
+    bool SetProperties(IClassProperty* bag) override;
+    bool GetProperties(IClassProperty* bag, bool skipChildren) const;
+
+    // --- Places in the tree ---
+    DrawObject* GetDrawParent() const;
+    static DrawObject* AsDrawObject(Tree* node);
+    virtual DrawObject* GetSpread();
+    virtual DrawObject* GetLayer();
+    virtual DrawObject* GetMergeArea();
+    virtual DrawObject* GetWebForm();
+    virtual bool IsMasterSpread() const { return false; }
+    virtual bool IsSpreadOrLayer() const { return false; }
+    virtual bool IsGroup() const { return false; }
+    virtual KendrelDoc* GetDocument();
+    bool HasAncestorOfClass(const CRuntimeClass* cls) const { return FindAncestorOfClass(cls) != nullptr; }
+
+    // --- Tree moves, names and ids ---
+    void AppendChild(Tree* node) override;
+    void PrependChild(Tree* node) override;
+    void InsertAsFirstSibling(Tree* node) override;
+    void InsertAsLastSibling(Tree* node) override;
+    void InsertBefore(Tree* node) override;
+    void InsertAfter(Tree* node) override;
+    void Unlink() override;
+    std::unique_ptr<TreeConnection> Disconnect() override;
+    virtual void OnChildRemoving(DrawObject* object);
+    virtual void OnChildRemoved(DrawObject* object);
+    virtual void OnChildChanged(DrawObject* object);
+    virtual void OnSelected(DrawObject* object);
+    virtual void OnAttachedToDocument() {}
+    void AttachToDocumentTree();
+    std::wstring MakeUniqueName(const std::wstring& baseName);
+    std::wstring GetHtmlId();
+    virtual unsigned GetHtmlIdPrefixId() const { return 3545; }
+    std::wstring GetHtmlIdPrefix() const;
+    virtual bool IsEmpty() const { return false; }
+    void RemoveEmptyChildren();
+
+    // --- Copy, clone, compare ---
+    virtual void CopyFrom(const DrawObject& source);
+    DrawObject* Clone(bool placeInSpread) const;
+    DrawObject* DuplicateInto(DrawObject* parent) const;
+    virtual bool IsSameAs(const DrawObject& other, unsigned flags) const;
+
+    // --- Bounds and transforms ---
+    CRect GetBBox(bool normalise = false);
+    CRect GetPathBBox(bool normalise = false);
+    CRect GetBaseBBox(bool normalise = false);
+    CRect GetVisibleBBox(bool normalise = false);
+    CRect GetSymmetricVisibleBBox();
+    CRect GetSpreadBounds();
+    virtual void RecalcBounds();
+    virtual void SetBoxes(const CRect& bbox, const CRect& baseBBox, const CRect& visibleBBox);
+    void SetPathBBox(const CRect& r) { m_pathBBox = r; }
+    bool AreBoxesValid() const { return m_boxesValid; }
+    virtual void Invalidate(uint32_t delayMs = kInvalidateDelay);
+    virtual void InvalidateBounds();
+    virtual void OnChildBoundsChanged() {}
+    O2DLtGeneral GetLocalTransform() const;
+    O2DLtGeneral GetTotalTransform() const;
+    // Applies t after the object's local transform: its scale part goes into
+    // the geometry (ApplyScale), the rest becomes the transform.
+    virtual void Transform(const O2DLtBase& t, bool flag = false);
+    virtual void ApplyScale(const O2DLtScale& scale);
+    virtual void TransformAttributes(const O2DLtBase& t);
+    // False when the combined transform has no extent on an axis.
+    bool SplitTransform(const O2DLtBase& t, O2DLtScale& scale, O2DLtGeneral& remainder) const;
+    virtual bool CanFlip() const;
+    virtual bool ScalesChildren() const { return true; }
+    bool IsUnrotated() const;
+    const O2DLtGeneral& GetTransform() const { return m_transform; }
+    void SetTransform(const O2DLtGeneral& t) { m_transform = t; }
+    const O2DLtScale& GetScale() const { return m_scale; }
+    void SetScale(const O2DLtScale& s) { m_scale = s; }
+    void AddScale(const O2DLtScale& s);
+    CSize GetSize() const { return m_size; }
+    void SetSize(CSize s) { m_size = s; }
+    virtual CSize GetNaturalSize() const { return {144000, 144000}; }
+    void SetAttachOffsets(int32_t x, int32_t y);
+    void SetAttachedToRight(bool on) { m_attachedToRight = on; }
+    void SetAttachedToBottom(bool on) { m_attachedToBottom = on; }
+    virtual bool IsAttachContainer() const { return false; }
+    virtual bool IsInnerSpread() const { return false; }
+
+    virtual void SetRotationCentre(CPoint p);
+    virtual void ClearRotationCentre() { m_rotationCentreSet = false; }
+    CPoint GetRotationCentre();
+    bool IsRotationCentreSet() const { return m_rotationCentreSet; }
+    void TransformRotationCentre(const O2DLtScale& s);
+
+    virtual void SetClipArea(const O2DPolyCurve& curve, bool marked);
+    virtual void SetClipFeather(int32_t width) { m_clipFeather = width; }
+    const O2DPolyCurve& GetClipArea() const { return m_clipArea; }
+    int32_t GetClipFeather() const { return m_clipFeather; }
+    bool IsClipAreaMarked() const { return m_clipAreaMarked; }
+
+    void UpdateWrapOutline();
+    virtual void SetWrapSettings(const CRect& distances, int32_t style, int32_t side);
+    void SetWrapOutline(const WrapOutline& outline);
+    void SetCropToWrap(bool on);
+    bool IsCropToWrap() const { return m_cropToWrap; }
+    const WrapOutline& GetWrapOutline() const { return m_wrapOutline; }
+    virtual void GetWrapShape(O2DPolyCurve& shape);
+
+    static uint8_t RotateSideFlags(double angleRadians, uint8_t flags);
+    uint8_t GetRotatedStickiness() const { return RotateSideFlags(GetTotalTransform().GetRotation().GetAngle(), m_stickiness); }
+    uint8_t GetRotatedPossStickiness() const
+    {
+        return RotateSideFlags(GetTotalTransform().GetRotation().GetAngle(), m_possStickiness);
+    }
+
+    // --- Hit testing ---
+    virtual bool HitTest(int32_t x, int32_t y, int32_t tolerance, bool useAlpha);
+    virtual bool HitTestAlpha(int32_t x, int32_t y, bool strict);
+    virtual bool HitTestRect(const CRect& rect, int* relation);
+    virtual bool FindSnapPoint(CPoint p, double maxDistance, int& kind, CPoint& found);
+    // The object's shape as drawn, one pixel per 1000 units (at most 10000 a
+    // side), cached for the last object asked; null when it cannot be made.
+    virtual OrvelGDI::CAlphaBitmapRC* GetHitBitmap();
+    static void ReleaseHitCache();
+    static const DrawObject* GetHitCacheOwner();
+
+    // --- Drawing ---
+    virtual int Render(OrvelGDI::CRenderContext& rc);
+    virtual int RenderForOutput(OrvelGDI::CRenderContext& rc) { return Render(rc); }
+    virtual bool IsVisibleIn(OrvelGDI::CRenderContext& rc);
+    virtual bool IsHiddenByMaster() { return false; }
+    virtual void DrawShape(OrvelGDI::CRenderContext& rc);
+    virtual void DrawBackground(OrvelGDI::CRenderContext&) {}
+    virtual void DrawForeground(OrvelGDI::CRenderContext&) {}
+    virtual int DrawPlaceholderOutline(OrvelGDI::CRenderContext& rc);
+    void DrawBoundsOutline(OrvelGDI::CRenderContext& rc);
+    virtual void GetShapeOutline(IShapeOutlineSink& sink) const;
+
+    // --- Appearance ---
+    virtual void SetPenFill(const OrvelGDI::CFill& fill);
+    virtual void SetLineStyle(const OrvelGDI::CLineStyle& style);
+    virtual void SetPenTransparency(const OrvelGDI::CFill& fill);
+    virtual void SetBrushFill(const OrvelGDI::CFill& fill);
+    virtual void SetBrushTransparency(const OrvelGDI::CFill& fill);
+    virtual void SetSecondFill(const OrvelGDI::CFill& fill);
+    virtual void SetSecondTransparency(const OrvelGDI::CFill& fill);
+    const OrvelGDI::CFill* GetPenFill() const { return m_penFill.get(); }
+    const OrvelGDI::CFill* GetPenTransparency() const { return m_penTransparency.get(); }
+    const OrvelGDI::CFill* GetBrushFill() const { return m_brushFill.get(); }
+    // Null while the transparency is none.
+    const OrvelGDI::CFill* GetBrushTransparency() const;
+    const OrvelGDI::CLineStyle* GetLineStyle() const { return m_lineStyle.get(); }
+    const OrvelGDI::CFill* GetRememberedPenFill() const { return m_rememberedPenFill.get(); }
+    const OrvelGDI::CLineStyle* GetRememberedLineStyle() const { return m_rememberedLineStyle.get(); }
+    const OrvelGDI::CFill& GetEffectivePenFill() const;
+    const OrvelGDI::CLineStyle& GetEffectiveLineStyle() const;
+    void InflateByLine(CRect& r, bool outward) const;
+    bool GetLineMargin(CSize& margin) const;
+    virtual bool HasVisibleAppearance() const;
+    // Stores a clone of the decoration (null removes it).
+    virtual void SetDecoration(const DrawObject* decoration);
+    DrawObject* GetDecoration() const { return m_decoration.get(); }
+    virtual bool IsMaskDecoration() const { return false; }
+    virtual bool IsFrontDecoration() const { return false; }
+    virtual bool IsBackDecoration() const { return false; }
+
+    AnchorInfo* GetAnchorInfo(bool create);
+    // Answers the old record unless it was deleted or is the new one.
+    std::unique_ptr<AnchorInfo> SetAnchorInfo(std::unique_ptr<AnchorInfo> info);
+    WebFormObjectInfo* GetWebFormObjectInfo(bool create);
+
+    // --- Effect update scheduling ---
+    virtual void ScheduleEffectUpdate(uint32_t delayMs, bool localOnly);
+    virtual DrawObject* RunDueEffectUpdate(int resolution, bool force);
+    virtual bool RunDecorationEffectUpdate(int resolution, bool force);
+    bool IsEffectDone() const { return m_effectDone; }
+    uint64_t GetEffectDueTime() const { return m_effectDue; }
+    // Milliseconds of a monotonic clock; 64 bits, so due times never wrap.
+    static uint64_t TickCount();
+
+    // --- Plain fields ---
+    bool IsLocked() const { return m_locked; }
+    bool SetLocked(bool on) { return std::exchange(m_locked, on); }
+    static std::wstring DefaultLabel(); // "Unnamed"
+    const std::wstring& GetLabel() const { return m_label; }
+    void SetLabel(std::wstring s) { m_label = std::move(s); }
+    const std::wstring& GetObjectName() const { return m_objectName; }
+    void SetObjectName(std::wstring s) { m_objectName = std::move(s); }
+    virtual std::wstring GetDefaultName(bool /*generate*/) { return {}; }
+    const std::wstring& GetObjectID() const { return m_objectID; }
+    void SetObjectID(std::wstring s) { m_objectID = std::move(s); }
+    const std::wstring& GetAnchorName() const { return m_anchorName; }
+    void SetAnchorName(std::wstring s) { m_anchorName = std::move(s); }
+    void ClearAnchorNames();
+    const std::wstring& GetMergeField() const { return m_mergeField; }
+    void SetMergeField(std::wstring s) { m_mergeField = std::move(s); }
+    bool IsMergeField() const { return m_isMergeField; }
+    void SetIsMergeField(bool on) { m_isMergeField = on; }
+    bool IsFrameObject() const { return m_isFrameObject; }
+    void SetIsFrameObject(bool on) { m_isFrameObject = on; }
+    bool GetNoScale() const { return m_noScale; }
+    bool GetStretchToFit() const { return m_stretchToFit; }
+    bool GetScaleToFitMin() const { return m_scaleToFitMin; }
+    bool GetScaleToFitMax() const { return m_scaleToFitMax; }
+    void SetNoScale(bool on);
+    void SetStretchToFit(bool on);
+    void SetScaleToFitMin(bool on);
+    void SetScaleToFitMax(bool on);
+    int32_t GetFrameAlignment() const { return m_frameAlignment; }
+    void SetFrameAlignment(int32_t v) { m_frameAlignment = v; }
+    uint32_t GetOutlineApply() const { return m_outlineApply; }
+    void SetOutlineApply(uint32_t v) { m_outlineApply = v; }
+    int32_t GetPolyFillMode() const { return m_polyFillMode; }
+    void SetPolyFillMode(int32_t v) { m_polyFillMode = v; }
+    uint8_t GetPossStickiness() const { return m_possStickiness; }
+    void SetPossStickiness(uint8_t v) { m_possStickiness = v; }
+    uint8_t GetStickiness() const { return m_stickiness; }
+    void SetStickiness(uint8_t v) { m_stickiness = v; }
+    ScaleOption GetScaleOptionX() const { return m_scaleOptionX; }
+    ScaleOption GetScaleOptionY() const { return m_scaleOptionY; }
+    void SetScaleOptions(ScaleOption x, ScaleOption y) { m_scaleOptionX = x; m_scaleOptionY = y; }
+    AttachOption GetAttachOptionX() const { return m_attachOptionX; }
+    AttachOption GetAttachOptionY() const { return m_attachOptionY; }
+    void SetAttachOptions(AttachOption x, AttachOption y) { m_attachOptionX = x; m_attachOptionY = y; }
+    bool IsAttachedToRight() const { return m_attachedToRight; }
+    bool IsAttachedToBottom() const { return m_attachedToBottom; }
+    CPoint GetAttachOffsets() const { return {m_attachOffsetX, m_attachOffsetY}; }
+    int32_t GetWriteIdObject() const { return m_writeIdObject; }
+    int32_t GetWriteIdRow() const { return m_writeIdRow; }
+    int32_t GetWriteIdCell() const { return m_writeIdCell; }
+    void SetWriteIds(int32_t object, int32_t row, int32_t cell)
+    {
+        m_writeIdObject = object;
+        m_writeIdRow = row;
+        m_writeIdCell = cell;
+    }
+    bool IsPhotoEditMarked() const { return m_photoEditMark; }
+    void SetPhotoEditMark(bool on) { m_photoEditMark = on; }
+    bool GetDropHighlight() const { return m_dropHighlight; }
+    void SetDropHighlight(bool on) { m_dropHighlight = on; }
+    int32_t GetTabOrderNumber() const { return m_tabOrder; }
+    void SetTabOrderNumber(int32_t n) { m_tabOrder = n; }
+    const CRect& GetTabBadgeRect() const { return m_tabBadge; }
+    void SetTabBadgeRect(const CRect& r) { m_tabBadge = r; }
+    bool IsCustomWrapOutline() const { return m_customWrapOutline; }
+
+    // The chain of objects kept hidden with this one (owned; linked through
+    // their sibling links).
+    DrawObject* GetHiddenObjects() const { return m_hiddenObject; }
+    void SetHiddenObjects(DrawObject* first);
+    // Takes the object and links it after the last of the chain.
+    void AppendHiddenObject(DrawObject* object);
+
+protected:
+    DrawObject();
+    // Builds an empty object, then copies the source's state (not its children).
+    DrawObject(const DrawObject& source);
+
+    // Computes this object's own effects at a resolution; true when it did
+    // work. The layer effects hook in here.
+    virtual bool ComputeEffects(int /*resolution*/) { return false; }
+    void SendDocumentHint(int hint, CObject* object);
+
+private:
+    void MakeBoxesValid();
+    void DeleteHiddenChain();
+    void SerializeClipArea(CArchive& ar, int schema);
+    template <class Insert>
+    void InsertWithHint(Tree* node, bool alreadyInPlace, Insert insert);
+    void ApplyFitFlags(bool max, bool min, bool stretch, bool noScale);
+    void ReadFillProperty(IClassProperty* bag, const wchar_t* key, std::unique_ptr<OrvelGDI::CFill>& fill,
+                          bool transparency);
+
+    CRect m_bbox;
+    CRect m_pathBBox;
+    CRect m_baseBBox;
+    CRect m_visibleBBox;
+    bool m_boxesValid = false;
+    bool m_effectDone = false;
+    uint64_t m_effectDue = 0;
+    O2DPolyCurve m_clipArea;
+    int32_t m_clipFeather = 0;
+    bool m_locked = false;
+    std::wstring m_objectName;
+    int32_t m_polyFillMode = 1;
+    O2DLtGeneral m_transform;
+    CSize m_size{0, 0};
+    O2DLtScale m_scale;
+    WrapOutline m_wrapOutline;
+    bool m_customWrapOutline = false;
+    bool m_cropToWrap = false;
+    std::unique_ptr<OrvelGDI::CFill> m_brushFill;
+    std::unique_ptr<OrvelGDI::CFill> m_brushTransparency;
+    std::unique_ptr<OrvelGDI::CFill> m_penFill;
+    std::unique_ptr<OrvelGDI::CFill> m_rememberedPenFill;
+    std::unique_ptr<OrvelGDI::CFill> m_penTransparency;
+    std::unique_ptr<OrvelGDI::CFill> m_secondFill;
+    std::unique_ptr<OrvelGDI::CFill> m_secondTransparency;
+    std::unique_ptr<OrvelGDI::CLineStyle> m_lineStyle;
+    std::unique_ptr<OrvelGDI::CLineStyle> m_rememberedLineStyle;
+    std::unique_ptr<DrawObject> m_decoration;
+    std::wstring m_label;
+    std::wstring m_anchorName;
+    std::unique_ptr<AnchorInfo> m_anchorInfo;
+    std::wstring m_mergeField;
+    bool m_isMergeField = false;
+    bool m_isFrameObject = false;
+    bool m_noScale = false;
+    bool m_stretchToFit = false;
+    bool m_scaleToFitMin = false;
+    bool m_scaleToFitMax = true;
+    int32_t m_frameAlignment = 4;
+    uint32_t m_outlineApply = 15;
+    bool m_photoEditMark = false;
+    bool m_clipAreaMarked = false;
+    DrawObject* m_hiddenObject = nullptr;
+    uint8_t m_possStickiness = 0;
+    uint8_t m_stickiness = 0;
+    CPoint m_rotationCentre;
+    bool m_rotationCentreSet = false;
+    CRect m_tabBadge;
+    int32_t m_tabOrder = 0;
+    std::unique_ptr<WebFormObjectInfo> m_webFormInfo;
+    bool m_attachedToRight = false;
+    bool m_attachedToBottom = false;
+    int32_t m_attachOffsetX = 0;
+    int32_t m_attachOffsetY = 0;
+    ScaleOption m_scaleOptionX = ScaleOption::Grid;
+    ScaleOption m_scaleOptionY = ScaleOption::Grid;
+    AttachOption m_attachOptionX = AttachOption::Start;
+    AttachOption m_attachOptionY = AttachOption::Start;
+    std::wstring m_objectID;
+    int32_t m_writeIdObject = 0;
+    int32_t m_writeIdRow = 0;
+    int32_t m_writeIdCell = 0;
+    bool m_dropHighlight = false;
+    mutable OCCriticalSection m_lock; // the four boxes
+};

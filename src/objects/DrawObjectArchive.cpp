@@ -1,0 +1,223 @@
+// The draw-object part of an object's archive record. Every field since the
+// first schema is read, converting old data; the writer writes the newest.
+#include "objects/DrawObject.h"
+
+#include "platform/classlib/OCFF.h"
+#include "platform/geometry/O2DArchive.h"
+#include "platform/geometry/O2DCurve.h"
+#include "platform/graphics/CFill.h"
+#include "platform/graphics/CLineStyle.h"
+#include "platform/graphics/GDIPersist.h"
+
+using namespace OrvelGDI;
+
+namespace {
+
+void SerializeRect(CArchive& ar, CRect& r)
+{
+    OCFF::Serialize(ar, r.left);
+    OCFF::Serialize(ar, r.top);
+    OCFF::Serialize(ar, r.right);
+    OCFF::Serialize(ar, r.bottom);
+}
+
+// A reference field whose record class this object does not hold yet: written
+// as no object; a stored object is refused rather than silently dropped.
+void SerializeAbsentObject(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar.WriteObject(nullptr);
+        return;
+    }
+    if (CObject* stray = ar.ReadNewObject()) {
+        delete stray;
+        ar.ThrowArchive(CArchiveException::badClass);
+    }
+}
+
+template <class T>
+void SerializeOwned(CArchive& ar, std::unique_ptr<T>& object)
+{
+    if (ar.IsStoring()) {
+        ar.WriteObject(object.get());
+    } else {
+        object.reset();
+        object = ReadOwned<T>(ar);
+    }
+}
+
+void ReadObsoleteString(CArchive& ar)
+{
+    std::wstring discard;
+    OCFF::Serialize(ar, discard);
+}
+
+} // namespace
+
+void DrawObject::SerializeClipArea(CArchive& ar, int schema)
+{
+    if (ar.IsStoring() || schema >= 15) {
+        m_clipArea.Serialize(ar);
+        return;
+    }
+    m_clipArea.DeleteAll();
+    if (schema >= 6) {
+        O2DCurve curve;
+        curve.Serialize(ar);
+        if (curve.GetPointCount() > 0)
+            m_clipArea.Add(std::move(curve));
+        return;
+    }
+    std::vector<CPoint> points;
+    O2DArchive::Points(ar, points);
+    if (points.empty())
+        return;
+    O2DCurve& curve = m_clipArea.AddNew();
+    curve.StartCurve(points.front());
+    for (size_t i = 1; i < points.size(); ++i)
+        curve.AddLine(points[i]);
+}
+
+void DrawObject::Serialize(CArchive& ar)
+{
+    const bool storing = ar.IsStoring();
+    int schema = kSchema;
+    OCFF::SerializeSchema(ar, schema);
+    if (schema < 0 || schema > kSchema)
+        ar.ThrowArchive(CArchiveException::badSchema);
+    Tree::Serialize(ar);
+
+    if (storing)
+        MakeBoxesValid();
+    SerializeRect(ar, m_bbox);
+    if (schema >= 30)
+        SerializeRect(ar, m_pathBBox);
+    if (schema >= 7)
+        SerializeRect(ar, m_visibleBBox);
+    if (schema >= 11)
+        SerializeRect(ar, m_baseBBox);
+    if (!storing) {
+        // Boxes of records before schema 30 lack PathBBox: recompute them.
+        m_boxesValid = schema >= 30;
+        if (schema < 30)
+            m_pathBBox.SetRectEmpty();
+    }
+
+    m_transform.Serialize(ar);
+    m_scale.Serialize(ar);
+    OCFF::Serialize(ar, m_size.cx);
+    OCFF::Serialize(ar, m_size.cy);
+
+    SerializeOwned(ar, m_brushFill);
+    m_brushFill = CFill::LoseShadeFill(std::move(m_brushFill));
+    SerializeOwned(ar, m_brushTransparency);
+    SerializeOwned(ar, m_penFill);
+    SerializeOwned(ar, m_penTransparency);
+    SerializeOwned(ar, m_lineStyle);
+
+    m_wrapOutline.Serialize(ar);
+    OCFF::SerializeAsBool(ar, m_customWrapOutline);
+    OCFF::SerializeAsBool(ar, m_cropToWrap);
+    SerializeAbsentObject(ar); // hyperlink
+    SerializeClipArea(ar, schema);
+    SerializeAbsentObject(ar); // web export settings
+    OCFF::Serialize(ar, m_label);
+    if (schema >= 8)
+        SerializeAbsentObject(ar); // legacy border art
+    if (!storing && schema >= 9 && schema <= 12)
+        ReadObsoleteString(ar);
+    if (schema >= 10)
+        OCFF::SerializeAsBool(ar, m_locked);
+    if (schema >= 12)
+        OCFF::Serialize(ar, m_anchorName);
+
+    if (schema >= 14) {
+        // The hidden chain: each object, then no object. Records before the
+        // newest schema hold only the first object.
+        if (storing) {
+            for (DrawObject* h = m_hiddenObject; h; h = AsDrawObject(h->GetNextSibling()))
+                ar.WriteObject(h);
+            ar.WriteObject(nullptr);
+        } else {
+            DeleteHiddenChain();
+            while (auto* h = static_cast<DrawObject*>(ar.ReadNewObject(RUNTIME_CLASS(DrawObject)))) {
+                AppendHiddenObject(h);
+                if (schema < kSchema)
+                    break;
+            }
+        }
+    }
+
+    bool noScale = m_noScale, stretch = m_stretchToFit, fitMin = m_scaleToFitMin, fitMax = m_scaleToFitMax;
+    if (schema >= 17) {
+        OCFF::SerializeAsBool(ar, m_isMergeField);
+        OCFF::SerializeAsBool(ar, m_isFrameObject);
+        OCFF::SerializeAsBool(ar, stretch);
+        OCFF::SerializeAsBool(ar, fitMin);
+        OCFF::Serialize(ar, m_frameAlignment);
+        OCFF::Serialize(ar, m_mergeField);
+    }
+    if (schema >= 18)
+        OCFF::Serialize(ar, m_outlineApply);
+    if (!storing && (schema == 21 || schema == 22)) {
+        bool obsolete = false;
+        OCFF::SerializeAsBool(ar, obsolete);
+    }
+    if (!storing && schema == 22) {
+        bool obsoleteFlag = false;
+        int32_t obsoleteNumber = 0;
+        OCFF::SerializeAsBool(ar, obsoleteFlag);
+        OCFF::Serialize(ar, obsoleteNumber);
+    }
+    if (schema >= 23) {
+        bool hasWebForm = m_webFormInfo != nullptr;
+        OCFF::SerializeAsBool(ar, hasWebForm);
+        if (hasWebForm)
+            GetWebFormObjectInfo(true)->Serialize(ar);
+        else if (!storing)
+            m_webFormInfo.reset();
+    }
+    if (schema >= 24)
+        OCFF::Serialize(ar, m_objectID);
+    if (schema >= 25)
+        OCFF::Serialize(ar, m_attachedToBottom);
+    if (schema >= 26) {
+        int32_t obsolete = 0;
+        OCFF::Serialize(ar, m_writeIdObject);
+        OCFF::Serialize(ar, obsolete);
+        OCFF::Serialize(ar, m_writeIdRow);
+        OCFF::Serialize(ar, m_writeIdCell);
+    }
+    if (!storing)
+        fitMax = false; // records before schema 27 did not know the fill fit
+    if (schema >= 27)
+        OCFF::SerializeAsBool(ar, fitMax);
+    if (schema >= 29) {
+        OCFF::Serialize(ar, m_possStickiness);
+        OCFF::Serialize(ar, m_stickiness);
+    }
+    if (schema >= 31)
+        OCFF::SerializeAsBool(ar, noScale);
+
+    // The anchor's title and include flag: written as well as read, so that a
+    // record reads back as it was written.
+    if (storing) {
+        if (schema >= 32) {
+            std::wstring title = m_anchorInfo ? m_anchorInfo->GetTitle() : std::wstring();
+            bool include = m_anchorInfo && m_anchorInfo->GetIncludeInNav();
+            OCFF::Serialize(ar, title);
+            OCFF::Serialize(ar, include);
+        }
+        return;
+    }
+    if (schema >= 32) {
+        std::wstring title;
+        bool include = false;
+        OCFF::Serialize(ar, title);
+        OCFF::Serialize(ar, include);
+        m_anchorInfo = include || !title.empty() ? std::make_unique<AnchorInfo>(std::move(title), include) : nullptr;
+    } else {
+        m_anchorInfo = std::make_unique<AnchorInfo>(m_anchorName, true);
+    }
+    ApplyFitFlags(fitMax, fitMin, stretch, noScale);
+}

@@ -1,0 +1,134 @@
+// Drawing: children under their transforms, the base's shape (its box), the
+// placeholder outline and the outline of the basic shape.
+#include "objects/DrawObject.h"
+
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CGDIBrush.h"
+#include "platform/graphics/CGDIPen.h"
+#include "platform/graphics/CLineStyleNone.h"
+#include "platform/graphics/CRGBColour.h"
+#include "platform/graphics/CRenderContext.h"
+#include "platform/graphics/CTransparencyFlat.h"
+
+#include <algorithm>
+
+using namespace OrvelGDI;
+
+namespace {
+
+void FillRect(CRenderContext& rc, const CRect& r, const CGDIPen& pen, const CGDIBrush& brush)
+{
+    rc.PushPen(pen);
+    rc.PushBrush(brush);
+    rc.Rectangle(r.left, r.top, r.right, r.bottom);
+    rc.PopBrush();
+    rc.PopPen();
+}
+
+} // namespace
+
+bool DrawObject::IsVisibleIn(CRenderContext& rc)
+{
+    const CRect v = GetVisibleBBox(true);
+    if (v.IsRectNull())
+        return false;
+    // The box on the device against the device's extent.
+    const cairo_matrix_t m = rc.GetTotalTransform();
+    double xs[4] = {double(v.left), double(v.right), double(v.left), double(v.right)};
+    double ys[4] = {double(v.top), double(v.top), double(v.bottom), double(v.bottom)};
+    for (int i = 0; i < 4; ++i)
+        cairo_matrix_transform_point(&m, &xs[i], &ys[i]);
+    const double l = *std::min_element(xs, xs + 4), r = *std::max_element(xs, xs + 4);
+    const double t = *std::min_element(ys, ys + 4), b = *std::max_element(ys, ys + 4);
+    return r > 0 && b > 0 && l < rc.GetWidth() && t < rc.GetHeight();
+}
+
+int DrawObject::Render(CRenderContext& rc)
+{
+    if (IsHiddenByMaster())
+        return 1;
+    if (!IsVisibleIn(rc))
+        return 0;
+    int aborted = 0;
+    for (Tree* c = GetFirstChild(); c; c = c->GetNextSibling()) {
+        if (DrawObject* d = AsDrawObject(c)) {
+            rc.PushWorldTransform(d->GetLocalTransform());
+            if (d->IsVisibleIn(rc) && !d->IsHiddenByMaster()) {
+                d->Render(rc);
+                const bool inMergeArea = d->GetMergeArea() && !d->IsGroup();
+                if (inMergeArea || d->GetDropHighlight())
+                    d->DrawPlaceholderOutline(rc);
+            }
+            rc.PopWorldTransform();
+        }
+        aborted = rc.IsAborted() ? 1 : 0;
+        if (aborted)
+            break;
+    }
+    return aborted;
+}
+
+void DrawObject::DrawShape(CRenderContext& rc)
+{
+    const CRGBColour black(0);
+    const CGDIPen pen(black, rc.OneLogicalPixel());
+    const CGDIBrush brush(black);
+    const CRect box = GetBBox();
+    FillRect(rc, box, pen, brush);
+}
+
+void DrawObject::DrawBoundsOutline(CRenderContext& rc)
+{
+    const CFill& pen = GetEffectivePenFill();
+    if (pen.IsNone() && (!m_brushFill || m_brushFill->IsNone())) {
+        DrawShape(rc);
+        return;
+    }
+    const CGDIPen gdiPen(pen, m_penTransparency.get(), GetEffectiveLineStyle());
+    const CGDIBrush brush(m_brushFill ? *m_brushFill : CFill::GetNull(), GetBrushTransparency());
+    FillRect(rc, GetBBox(), gdiPen, brush);
+}
+
+int DrawObject::DrawPlaceholderOutline(CRenderContext& rc)
+{
+    const CRGBColour grey(0xE0E0E0);
+    const CFillSolid fill(grey);
+    const CTransparencyFlat transparency(75);
+    const CGDIPen pen(fill, nullptr, CLineStyleNone());
+    const CGDIBrush brush(fill, &transparency);
+    FillRect(rc, GetBBox(), pen, brush);
+    return 0;
+}
+
+void DrawObject::GetShapeOutline(IShapeOutlineSink& sink) const
+{
+    if (m_clipArea.HasPoints()) {
+        sink.AddPolyCurve(m_clipArea);
+        return;
+    }
+    CRect r(0, 0, m_size.cx, m_size.cy);
+    m_scale.ApplyTo(r);
+    const CPoint lt(r.left, r.top), rt(r.right, r.top), rb(r.right, r.bottom), lb(r.left, r.bottom);
+    const uint32_t sides = m_outlineApply & 15;
+    enum : uint32_t { L = 1, T = 2, R = 4, B = 8 };
+    switch (sides) {
+    case 15: sink.AddRect(r); return;
+    case T | R | B: sink.AddPolyline({lt, rt, rb, lb}); return;
+    case R | B | L: sink.AddPolyline({rt, rb, lb, lt}); return;
+    case B | L | T: sink.AddPolyline({rb, lb, lt, rt}); return;
+    case L | T | R: sink.AddPolyline({lb, lt, rt, rb}); return;
+    case T | R: sink.AddPolyline({lt, rt, rb}); return;
+    case R | B: sink.AddPolyline({rt, rb, lb}); return;
+    case B | L: sink.AddPolyline({rb, lb, lt}); return;
+    case L | T: sink.AddPolyline({lb, lt, rt}); return;
+    default: break;
+    }
+    if (sides & T)
+        sink.AddLine(lt, rt);
+    if (sides & R)
+        sink.AddLine(rt, rb);
+    if (sides & B)
+        sink.AddLine(rb, lb);
+    if (sides & L)
+        sink.AddLine(lb, lt);
+}

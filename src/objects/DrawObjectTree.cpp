@@ -1,0 +1,142 @@
+// Joining and leaving the document: every insertion and removal is reported
+// to the document's views; names and HTML ids are made unique per document.
+#include "objects/DrawObject.h"
+
+#include "document/core/KendrelDoc.h"
+#include "objects/TreeConnection.h"
+#include "platform/common/OCResString.h"
+
+template <class Insert>
+void DrawObject::InsertWithHint(Tree* node, bool alreadyInPlace, Insert insert)
+{
+    insert();
+    // A move within the subtree changes nothing the views show by itself.
+    if (!alreadyInPlace && node && node->GetParent())
+        SendDocumentHint(KendrelDoc::HINT_OBJECT_INSERTED, node);
+}
+
+void DrawObject::AppendChild(Tree* node)
+{
+    const bool inPlace = node && (node == this || node->IsDescendantOf(this));
+    InsertWithHint(node, inPlace, [&] { Tree::AppendChild(node); });
+}
+
+void DrawObject::PrependChild(Tree* node)
+{
+    const bool inPlace = node && node == GetFirstChild();
+    InsertWithHint(node, inPlace, [&] { Tree::PrependChild(node); });
+}
+
+void DrawObject::InsertAsFirstSibling(Tree* node)
+{
+    const bool inPlace = node && (node == this || node->IsDescendantOf(this));
+    InsertWithHint(node, inPlace, [&] { Tree::InsertAsFirstSibling(node); });
+}
+
+void DrawObject::InsertAsLastSibling(Tree* node)
+{
+    const bool inPlace = node && (node == this || node->IsDescendantOf(this));
+    InsertWithHint(node, inPlace, [&] { Tree::InsertAsLastSibling(node); });
+}
+
+void DrawObject::InsertBefore(Tree* node)
+{
+    const bool inPlace = node && (node == this || node->IsDescendantOf(this));
+    InsertWithHint(node, inPlace, [&] { Tree::InsertBefore(node); });
+}
+
+void DrawObject::InsertAfter(Tree* node)
+{
+    const bool inPlace = node && (node == this || node->IsDescendantOf(this));
+    InsertWithHint(node, inPlace, [&] { Tree::InsertAfter(node); });
+}
+
+void DrawObject::Unlink()
+{
+    if (GetParent())
+        SendDocumentHint(KendrelDoc::HINT_OBJECT_REMOVING, this);
+    Tree::Unlink();
+}
+
+std::unique_ptr<TreeConnection> DrawObject::Disconnect()
+{
+    DrawObject* parent = GetDrawParent();
+    if (parent)
+        parent->OnChildRemoving(this);
+    std::unique_ptr<TreeConnection> record = Tree::Disconnect();
+    OnChildRemoved(this);
+    if (parent)
+        parent->OnChildRemoved(this);
+    return record;
+}
+
+void DrawObject::OnChildRemoving(DrawObject* object)
+{
+    if (DrawObject* p = GetDrawParent())
+        p->OnChildRemoving(object ? object : this);
+}
+
+void DrawObject::OnChildRemoved(DrawObject* object)
+{
+    if (DrawObject* p = GetDrawParent())
+        p->OnChildRemoved(object ? object : this);
+}
+
+void DrawObject::OnChildChanged(DrawObject* object)
+{
+    if (DrawObject* p = GetDrawParent())
+        p->OnChildChanged(object ? object : this);
+}
+
+void DrawObject::OnSelected(DrawObject* object)
+{
+    if (DrawObject* p = GetDrawParent())
+        p->OnSelected(object ? object : this);
+}
+
+void DrawObject::AttachToDocumentTree()
+{
+    RelinkChildren();
+    for (Tree* c = GetFirstChild(); c; c = c->GetNextSibling())
+        if (DrawObject* d = AsDrawObject(c))
+            d->AttachToDocumentTree();
+    OnAttachedToDocument();
+}
+
+std::wstring DrawObject::MakeUniqueName(const std::wstring& baseName)
+{
+    KendrelDoc* doc = GetDocument();
+    if (!doc || baseName.empty())
+        return {};
+    return baseName + std::to_wstring(doc->GetNextNameNumber(baseName));
+}
+
+std::wstring DrawObject::GetHtmlIdPrefix() const
+{
+    std::wstring prefix;
+    return OCResString::Lookup(GetHtmlIdPrefixId(), prefix) ? prefix : std::wstring(L"obj_");
+}
+
+std::wstring DrawObject::GetHtmlId()
+{
+    if (m_objectID.empty())
+        if (KendrelDoc* doc = GetDocument())
+            m_objectID = doc->AssignNewHtmlId(GetHtmlIdPrefix());
+    return m_objectID;
+}
+
+void DrawObject::RemoveEmptyChildren()
+{
+    Tree* c = GetFirstChild();
+    while (c) {
+        Tree* next = c->GetNextSibling();
+        if (DrawObject* d = AsDrawObject(c)) {
+            d->RemoveEmptyChildren();
+            if (d->IsEmpty()) {
+                std::unique_ptr<TreeConnection> record = d->Disconnect();
+                record->DeleteObject();
+            }
+        }
+        c = next;
+    }
+}

@@ -1,0 +1,34 @@
+#include "DrawTestObjects.h"
+
+#include "objects/RegisterObjectClasses.h"
+#include "platform/graphics/CRenderContext.h"
+#include "platform/graphics/RegisterGraphicsClasses.h"
+
+VT_IMPLEMENT_SERIAL(Box, DrawObject, 1)
+VT_IMPLEMENT_SERIAL(Group, DrawObject, 1)
+
+void Box::RecalcBounds()
+{
+    CRect r(0, 0, GetSize().cx, GetSize().cy);
+    GetScale().ApplyTo(r);
+    SetPathBBox(r);
+    SetBoxes(r, r, r);
+}
+
+int Box::Render(OrvelGDI::CRenderContext& rc)
+{
+    DrawBoundsOutline(rc);
+    return 0;
+}
+
+void RegisterDrawTestClasses()
+{
+    static const bool done = [] {
+        RegisterObjectClasses();
+        OrvelGDI::RegisterGraphicsClasses();
+        CRuntimeClass::Register(RUNTIME_CLASS(Box));
+        CRuntimeClass::Register(RUNTIME_CLASS(Group));
+        return true;
+    }();
+    (void)done;
+}

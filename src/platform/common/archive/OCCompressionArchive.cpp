@@ -1,6 +1,7 @@
 #include "platform/common/archive/OCCompressionArchive.h"
 
 #include "platform/common/OCAtomicFile.h"
+#include "platform/common/OCFileName.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/common/archive/OCArchiveName.h"
 #include "platform/common/archive/OCTempFile.h"
@@ -174,12 +175,7 @@ std::uint64_t OCCompressionArchive::GetEntrySizeLimit()
 
 bool OCCompressionArchive::IsArchiveFile(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    char magic[4] = {};
-    if (!in.read(magic, 4))
-        return false;
-    return magic[0] == 'P' && magic[1] == 'K' &&
-           ((magic[2] == 3 && magic[3] == 4) || (magic[2] == 5 && magic[3] == 6));
+    return OCFileName(path).IsCompressionArchiveFile();
 }
 
 bool OCCompressionArchive::FailZip(OCArchiveError code, const std::wstring& what)
@@ -541,15 +537,20 @@ bool OCCompressionArchive::AddSource(std::string_view name, zip_source* source, 
     return true;
 }
 
+bool OCCompressionArchive::CheckName(std::string_view name, std::string& key)
+{
+    key = OCArchiveNormaliseName(name);
+    if (OCArchiveIsSafeName(key))
+        return true;
+    SetError(OCArchiveError::UnsafeName, L"The entry name " + QuoteName(key) + L" is not allowed");
+    return false;
+}
+
 bool OCCompressionArchive::AddBinary(std::string_view name, std::string&& bytes, bool compress, bool replace)
 {
-    if (!CheckWritable())
+    std::string key;
+    if (!CheckWritable() || !CheckName(name, key))
         return false;
-    std::string key = OCArchiveNormaliseName(name);
-    if (!OCArchiveIsSafeName(key)) {
-        SetError(OCArchiveError::UnsafeName, L"The entry name " + QuoteName(key) + L" is not allowed");
-        return false;
-    }
     m_pending.push_back(std::move(bytes));
     const std::string& data = m_pending.back();
     zip_source_t* source = zip_source_buffer(m_zip, data.data(), data.size(), 0);
@@ -573,13 +574,9 @@ bool OCCompressionArchive::AddFile(std::string_view name, std::wstring_view text
 
 bool OCCompressionArchive::AddDiskFile(std::string_view name, bool compress)
 {
-    if (!CheckWritable())
+    std::string key;
+    if (!CheckWritable() || !CheckName(name, key))
         return false;
-    std::string key = OCArchiveNormaliseName(name);
-    if (!OCArchiveIsSafeName(key)) {
-        SetError(OCArchiveError::UnsafeName, L"The entry name " + QuoteName(key) + L" is not allowed");
-        return false;
-    }
     fs::path file = m_basePath / OCToPath(OCFromUtf8(key));
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -737,9 +734,11 @@ bool OCCompressionArchive::ExtractToFolder(std::string_view name)
         SetError(OCArchiveError::WriteFailed, L"No folder to extract to");
         return false;
     }
-    const std::string key = OCArchiveNormaliseName(name);
-    if (!OCArchiveIsSafeName(key) || key.back() == '/') {
-        SetError(OCArchiveError::UnsafeName, L"The entry name " + QuoteName(key) + L" is not allowed");
+    std::string key;
+    if (!CheckName(name, key))
+        return false;
+    if (key.back() == '/') {
+        SetError(OCArchiveError::UnsafeName, L"The entry " + QuoteName(key) + L" is a folder");
         return false;
     }
     const long long index = LocateOrFail(key);

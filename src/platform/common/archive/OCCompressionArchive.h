@@ -118,6 +118,7 @@ private:
     std::string StoredName(long long index, std::string_view fallback) const;
     bool AddSource(std::string_view name, zip_source* source, bool compress, bool replace);
     bool CheckWritable();
+    bool CheckName(std::string_view name, std::string& key);
     zip_file* OpenEntry(long long index, std::string_view name, std::uint64_t& size);
     bool CloseEntry(zip_file* file, bool ok, std::string_view name);
     bool ReadEntry(long long index, std::string& bytes, std::string_view name);

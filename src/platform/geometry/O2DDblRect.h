@@ -17,6 +17,7 @@ struct O2DDblRect {
 
   constexpr double Width() const { return right - left; }
   constexpr double Height() const { return bottom - top; }
+  constexpr O2DDblPoint CentrePoint() const { return {(left + right) / 2, (top + bottom) / 2}; }
   constexpr bool operator==(const O2DDblRect&) const = default;
   void Normalize() {
     if (left > right) std::swap(left, right);

@@ -58,10 +58,10 @@ double O2DGeometry::CalcDistSegmentPt(CPoint a, CPoint b, CPoint p) { return Seg
 double O2DGeometry::CalcAngle(CPoint vertex, CPoint from, CPoint to) {
   const double a1 = std::atan2(double(from.y) - vertex.y, double(from.x) - vertex.x);
   const double a2 = std::atan2(double(to.y) - vertex.y, double(to.x) - vertex.x);
-  double deg = (a2 - a1) * 180.0 / std::numbers::pi;
-  if (deg < 0) deg += 360.0;
-  if (deg >= 360.0) deg -= 360.0;
-  return deg;
+  double h = (a2 - a1) * 18000.0 / std::numbers::pi;
+  if (h < 0) h += 36000.0;
+  if (h >= 36000.0) h -= 36000.0;
+  return h;
 }
 
 CRect O2DGeometry::GetBBox(const CPoint* points, size_t count) {

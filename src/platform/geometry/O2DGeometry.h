@@ -21,8 +21,8 @@ class O2DGeometry {
   static double CalcDistLinePt(CPoint a, CPoint b, CPoint p);
   // Distance of p from the segment ab.
   static double CalcDistSegmentPt(CPoint a, CPoint b, CPoint p);
-  // The angle in degrees, 0 to below 360, turning clockwise on screen from
-  // the direction (from - vertex) to the direction (to - vertex).
+  // The angle in hundredths of a degree, 0 to below 36000, turning clockwise
+  // on screen from the direction (from - vertex) to the direction (to - vertex).
   static double CalcAngle(CPoint vertex, CPoint from, CPoint to);
 
   static CRect GetBBox(const CPoint* points, size_t count);

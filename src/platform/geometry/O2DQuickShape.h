@@ -84,3 +84,7 @@ class O2DQuickShape : public CObject, public virtual IPropHandler {
   int32_t m_lockWidth = 0;
   int32_t m_lockHeight = 0;
 };
+
+// The plain rectangle shape: a library shape of type 0, which is what a new
+// O2DQuickShape is.
+using O2DQuickRect = O2DQuickShape;

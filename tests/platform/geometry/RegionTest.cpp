@@ -74,8 +74,8 @@ TEST(Region, MeasuresAndAngles) {
   EXPECT_DOUBLE_EQ(O2DGeometry::CalcDist(CPoint(0, 0), CPoint(3000, 4000)), 5000);
   EXPECT_DOUBLE_EQ(O2DGeometry::CalcDistLinePt({0, 0}, {10, 0}, {50, 7}), 7);  // the line is infinite
   EXPECT_DOUBLE_EQ(O2DGeometry::CalcDistSegmentPt({0, 0}, {10, 0}, {13, 4}), 5);
-  EXPECT_DOUBLE_EQ(O2DGeometry::CalcAngle({0, 0}, {1, 0}, {0, 1}), 90);  // clockwise on screen
-  EXPECT_DOUBLE_EQ(O2DGeometry::CalcAngle({0, 0}, {0, 1}, {1, 0}), 270);
+  EXPECT_DOUBLE_EQ(O2DGeometry::CalcAngle({0, 0}, {1, 0}, {0, 1}), 9000);  // hundredths, clockwise on screen
+  EXPECT_DOUBLE_EQ(O2DGeometry::CalcAngle({0, 0}, {0, 1}, {1, 0}), 27000);
 }
 
 TEST(Region, CleanDropsRepeatsAndStraightRuns) {

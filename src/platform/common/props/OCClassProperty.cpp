@@ -46,6 +46,9 @@ OCClassProperty::OCClassProperty(std::wstring name, OCClassPropertySession* sess
 
 OCClassProperty::~OCClassProperty()
 {
+    // The session's object table must not keep pointing here.
+    if (m_session && static_cast<OCClassProperty*>(m_session) != this)
+        m_session->RetargetObjectNode(this, nullptr);
     // Iterative teardown, so a very deep tree cannot exhaust the stack.
     std::vector<std::unique_ptr<OCClassProperty>> pending = std::move(m_children);
     while (!pending.empty()) {

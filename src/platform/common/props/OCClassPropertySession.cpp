@@ -25,6 +25,7 @@ OCClassPropertySession::OCClassPropertySession(const wchar_t* name)
 
 OCClassPropertySession::~OCClassPropertySession()
 {
+    m_closing = true;
     // Nodes go before the objects the session keeps alive for them.
     m_forks.clear();
     m_loadedForks.clear();
@@ -149,8 +150,10 @@ void OCClassPropertySession::SetObjectAt(long index, IPropHandler* handler, ICla
     ObjectEntry& entry = m_objects[index + m_baseOffset];
     if (entry.handler && entry.node)
         return;
-    if (node)
+    if (node) {
         entry.node = node;
+        m_tableNodes.insert(node);
+    }
     if (handler && entry.handler != handler) {
         entry.handler = handler;
         m_objectIndex[handler] = index;
@@ -197,6 +200,7 @@ void OCClassPropertySession::ForgetObject(const IPropHandler* handler)
 void OCClassPropertySession::ResetObjectTable()
 {
     m_objects.clear();
+    m_tableNodes.clear();
     m_objectIndex.clear();
     m_nextIndex = 0;
     m_baseOffset = 0;
@@ -224,6 +228,7 @@ bool OCClassPropertySession::StoreObject(const IPropHandler* handler, IClassProp
         node->AddAttribute(REF_TAG, CVariant(static_cast<int32_t>(index)));
     }
     m_objects[index + m_baseOffset].node = objectNode;
+    m_tableNodes.insert(objectNode);
     objectNode->AddAttribute(CLASS_TAG, CVariant(className));
     if (m_storeClassList)
         m_classList.insert(className);
@@ -289,9 +294,13 @@ void OCClassPropertySession::GenerateObjectMap()
 
 void OCClassPropertySession::RetargetObjectNode(const IClassProperty* from, IClassProperty* to)
 {
+    if (m_closing || !m_tableNodes.erase(from))
+        return;
     for (auto& [index, entry] : m_objects)
         if (entry.node == from)
             entry.node = to;
+    if (to)
+        m_tableNodes.insert(to);
 }
 
 void OCClassPropertySession::RegisterReplaceObjectSink(IObjectSink* sink)

@@ -16,6 +16,7 @@
 
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 class OCClassPropertySession : public OCClassProperty, public IPropSession {
 public:
@@ -111,7 +112,8 @@ public:
     // Whether the table holds the handler, and whether `node` is where it is stored.
     bool HoldsObject(const IPropHandler* handler, const IClassProperty** node = nullptr) const;
     void ForgetObject(const IPropHandler* handler);
-    // A node's content moved to another node (a fork filling its placeholder).
+    // A node's content moved to another node (a fork filling its placeholder),
+    // or, with a null target, the node is gone.
     void RetargetObjectNode(const IClassProperty* from, IClassProperty* to);
     void SetBaseOffset(long offset) { m_baseOffset = offset; }
     // Forgets the object table (between independent reads or writes).
@@ -168,6 +170,8 @@ private:
     std::function<void()> m_progress;
     std::unordered_map<long, ObjectEntry> m_objects;
     std::unordered_map<const IPropHandler*, long> m_objectIndex;
+    std::unordered_set<const IClassProperty*> m_tableNodes; // nodes the table points to
+    bool m_closing = false;
     long m_nextIndex = 0;
     long m_baseOffset = 0;
     std::vector<IObjectSink*> m_replaceSinks;

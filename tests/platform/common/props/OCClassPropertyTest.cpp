@@ -585,3 +585,20 @@ TEST_F(PropsTest, AMissingSubForkDoesNotStopTheNextSave)
     ASSERT_NE(again->GetFork(L"document", false), nullptr);
     EXPECT_TRUE(again->GetFork(L"document", false)->HasAttribute(L"Kept"));
 }
+
+TEST_F(PropsTest, ReferencesToRemovedNodesFailCleanly)
+{
+    Session out = OCClassPropertySession::Create();
+    IClassProperty* doc = out->GetFork(L"document", true);
+    PtShape shape;
+    doc->AddProperty(L"A")->WriteObject("PtShape", &shape);
+    doc->AddProperty(L"B")->WriteObject("PtShape", &shape);
+    Session in = LoadFromPackage(SaveToPackage(*out));
+    IClassProperty* loaded = in->GetFork(L"document", false);
+    in->GenerateObjectMap();
+    loaded->RemoveChild(loaded->GetChild(L"A")); // where the object was stored
+    IPropHandler* h = nullptr;
+    int error = 0;
+    EXPECT_FALSE(loaded->GetChild(L"B")->ReadObject(h, nullptr, error));
+    EXPECT_EQ(error, IClassProperty::READ_BAD_REFERENCE);
+}

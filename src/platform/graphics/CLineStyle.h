@@ -9,10 +9,14 @@
 #include <memory>
 #include <vector>
 
+#include "platform/geometry/O2DDblPoint.h"
+
 class O2DLtBase;
 typedef struct _cairo cairo_t;
 
 namespace OrvelGDI {
+
+class CLineStyleVisitor;
 
 enum class LineCap : uint8_t { Butt = 0, Round = 1, Square = 2 };
 enum class LineJoin : uint8_t { Miter = 0, Round = 1, Bevel = 2 };
@@ -72,6 +76,13 @@ public:
 
     // Dash and gap lengths in document units for this width; empty for a continuous line.
     virtual std::vector<double> GetDashLengths() const { return {}; }
+
+    // Hands the visitor the pieces of the stroke of each polyline (counts[i]
+    // points each; closed ones run back to their start): the dashes of a
+    // dashed style, the whole polyline otherwise. Lines of fewer than two
+    // points give nothing.
+    void Generate(const O2DDblPoint* points, const size_t* counts, size_t lines, bool closed,
+                  CLineStyleVisitor& visitor) const;
 
     // Scales the width with the transform when the style scales with its object.
     virtual void Transform(const O2DLtBase& transform);

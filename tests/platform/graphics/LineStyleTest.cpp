@@ -2,6 +2,7 @@
 #include "platform/graphics/CLineStyleDashed.h"
 #include "platform/graphics/CLineStyleNone.h"
 #include "platform/graphics/CLineStyleSolid.h"
+#include "platform/graphics/CLineStyleVisitor.h"
 
 #include <gtest/gtest.h>
 
@@ -84,4 +85,31 @@ TEST(LineStyle, SetMaskedTakesOnlyMaskedProperties)
 
     auto none = CLineStyle::SetMasked(target, CLineStyleNone(), kLinePattern);
     EXPECT_TRUE(none->IsNone());
+}
+
+TEST(LineStyle, GenerateCutsDashesAlongTheLine)
+{
+    struct Collect : CLineStyleVisitor {
+        std::vector<std::vector<O2DDblPoint>> pieces;
+        int closes = 0;
+        void AddPointArray(const O2DDblPoint* p, size_t n) override { pieces.emplace_back(p, p + n); }
+        void ClosePolygon(bool) override { ++closes; }
+    };
+    // An L of 30 + 20 units; dashes of 10 on, 5 off (width 10, spacing 100 and 50 percent).
+    const O2DDblPoint l[] = {{0, 0}, {30, 0}, {30, 20}};
+    const size_t count = 3;
+    Collect dashes;
+    CLineStyleDashed(10, {100, 50}).Generate(l, &count, 1, false, dashes);
+    const std::vector<std::vector<O2DDblPoint>> expected = {
+        {{0, 0}, {10, 0}}, {{15, 0}, {25, 0}}, {{30, 0}, {30, 10}}, {{30, 15}, {30, 20}}};
+    EXPECT_EQ(dashes.pieces, expected);
+    EXPECT_EQ(dashes.closes, 1);
+
+    Collect whole;
+    const size_t counts[] = {3, 1};
+    const O2DDblPoint two[] = {{0, 0}, {30, 0}, {30, 20}, {99, 99}};
+    CLineStyleSolid(10).Generate(two, counts, 2, true, whole); // the one-point line gives nothing
+    ASSERT_EQ(whole.pieces.size(), 1u);
+    EXPECT_EQ(whole.pieces[0].size(), 4u); // closed back to its start
+    EXPECT_EQ(whole.pieces[0].back(), O2DDblPoint(0, 0));
 }

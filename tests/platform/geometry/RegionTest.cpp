@@ -7,6 +7,7 @@
 #include "platform/geometry/O2DArrayPoint.h"
 #include "platform/geometry/O2DGeometry.h"
 #include "platform/geometry/O2DPolyPolygon.h"
+#include "platform/geometry/O2DScanlinePolygonFill.h"
 
 TEST(Region, FillRulesOnOverlapsAndHoles) {
   // Two overlapping squares running the same way: the overlap is inside by
@@ -113,4 +114,25 @@ TEST(O2DArrayPoint, SortFindAndClean) {
   EXPECT_EQ(a.Find({5, 1}), 2);
   EXPECT_EQ(a.Find({7, 7}), -1);
   EXPECT_EQ(a.GetBBox(), CRect(1, 0, 5, 9));
+}
+
+TEST(Region, BlockFillCoversTheInsideOnly) {
+  // A band: a 40 x 40 square with a 20 x 20 hole in its middle.
+  O2DPolyPolygon band = Box(0, 0, 40, 40);
+  band.Append(Box(10, 10, 30, 30, false));
+  std::vector<CRect> blocks;
+  O2DScanlinePolygonFill::BlockFillPolygon(band, 3, 1, blocks);
+  ASSERT_FALSE(blocks.empty());
+  for (const CRect& b : blocks) {
+    EXPECT_EQ(b.Width(), 3);
+    // Every block lies in the band, none in the hole.
+    const CPoint mid = b.CenterPoint();
+    EXPECT_TRUE(band.IsPointInside(mid, O2DGeometry::kAlternate)) << mid.x << "," << mid.y;
+    EXPECT_FALSE(CRect(10, 10, 30, 30).Intersects(b)) << b.left << "," << b.top;
+  }
+  // Rows of ten blocks at pitch 4 across the top part.
+  EXPECT_EQ(blocks[0], CRect(0, 0, 3, 3));
+  EXPECT_EQ(blocks[9], CRect(36, 0, 39, 3));
+  O2DScanlinePolygonFill::BlockFillPolygon(band, 0, 1, blocks);
+  EXPECT_TRUE(blocks.empty());
 }

@@ -15,6 +15,12 @@ void Box::RecalcBounds()
     SetBoxes(r, r, r);
 }
 
+void Box::ApplyScale(const O2DLtScale& s)
+{
+    DrawObject::ApplyScale(s);
+    SetSize(CSize(static_cast<int32_t>(s.ApplyToX(GetSize().cx)), static_cast<int32_t>(s.ApplyToY(GetSize().cy))));
+}
+
 int Box::Render(OrvelGDI::CRenderContext& rc)
 {
     DrawBoundsOutline(rc);

@@ -12,6 +12,8 @@ public:
     Box(const Box& other) = default;
     DrawObject* Duplicate() const override { return new Box(*this); }
     void RecalcBounds() override;
+    // The scale goes into the size, as shapes push it into their curves.
+    void ApplyScale(const O2DLtScale& s) override;
     int Render(OrvelGDI::CRenderContext& rc) override;
     bool CanFlip() const override { return canFlip; }
     bool ComputeEffects(int) override { return ++effectRuns, true; }

@@ -1,0 +1,213 @@
+#include "DrawTestObjects.h"
+
+#include "platform/graphics/CAlphaBitmapRC.h"
+#include "platform/graphics/CFillNone.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CLineStyleSolid.h"
+#include "platform/graphics/CRGBColour.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+#include <thread>
+
+using namespace OrvelGDI;
+
+TEST(DrawObject, FreshObjectDefaults)
+{
+    Box b;
+    EXPECT_EQ(b.GetLabel(), L"Unnamed");
+    EXPECT_TRUE(b.GetObjectID().empty());
+    EXPECT_TRUE(b.GetScaleToFitMax());
+    EXPECT_FALSE(b.GetNoScale() || b.GetStretchToFit() || b.GetScaleToFitMin());
+    EXPECT_EQ(b.GetFrameAlignment(), 4);
+    EXPECT_EQ(b.GetOutlineApply(), 15u);
+    EXPECT_EQ(b.GetPolyFillMode(), 1);
+    EXPECT_EQ(b.GetScaleOptionX(), ScaleOption::Grid);
+    EXPECT_EQ(b.GetAttachOptionY(), AttachOption::Start);
+    EXPECT_DOUBLE_EQ(b.GetLineStyle()->GetWidth(), 750);
+    EXPECT_TRUE(b.GetPenFill()->IsNone());
+    EXPECT_TRUE(b.GetBrushFill()->IsNone());
+    EXPECT_EQ(b.Accept(nullptr), 2);
+    // Fit flags: one true clears the others; false touches only itself.
+    b.SetStretchToFit(true);
+    EXPECT_FALSE(b.GetScaleToFitMax());
+    b.SetStretchToFit(false);
+    EXPECT_FALSE(b.GetNoScale() || b.GetStretchToFit() || b.GetScaleToFitMin() || b.GetScaleToFitMax());
+}
+
+TEST(DrawObject, PenFillAndLineStyleStayInStep)
+{
+    Box b;
+    b.SetPenFill(CFillSolid(CRGBColour(0xFF)));
+    b.SetLineStyle(CLineStyleSolid(3000));
+    b.SetPenFill(CFillNone());
+    EXPECT_TRUE(b.GetLineStyle()->IsNone());
+    EXPECT_DOUBLE_EQ(b.GetRememberedLineStyle()->GetWidth(), 3000);
+    b.SetPenFill(CFillSolid(CRGBColour(0xFF00)));
+    EXPECT_DOUBLE_EQ(b.GetLineStyle()->GetWidth(), 3000) << "the remembered line comes back";
+    // The same style twice does nothing the second time.
+    b.GetBBox();
+    b.SetLineStyle(CLineStyleSolid(3000));
+    EXPECT_TRUE(b.AreBoxesValid());
+}
+
+TEST(DrawObject, BoundsOfAGroupFollowItsChildrenThroughTheirTransforms)
+{
+    Group g;
+    EXPECT_TRUE(g.GetBBox().IsRectNull());
+    EXPECT_TRUE(g.GetPathBBox().IsRectNull());
+    auto* a = new Box(1000, 2000);
+    a->SetTransform(O2DLtGeneral(1, 0, 500, 0, 1, 500));
+    auto* b = new Box(1000, 1000);
+    b->SetTransform(O2DLtGeneral(0, -1, 0, 1, 0, 0)); // a quarter turn
+    g.AppendChild(a);
+    g.AppendChild(b);
+    g.Invalidate();
+    EXPECT_EQ(g.GetBBox(), CRect(-1000, 0, 1500, 2500));
+    EXPECT_EQ(a->GetSpreadBounds(), CRect(500, 500, 1500, 2500));
+    // A change below invalidates the ancestors.
+    a->SetSize(CSize(3000, 2000));
+    a->Invalidate();
+    EXPECT_FALSE(g.AreBoxesValid());
+    EXPECT_EQ(g.GetBBox().right, 3500);
+}
+
+TEST(DrawObject, TransformSplitsIntoScaleAndRemainder)
+{
+    Box b(1000, 1000);
+    b.Transform(O2DLtGeneral(2, 0, 100, 0, 3, 200));
+    EXPECT_EQ(b.GetSize(), CSize(2000, 3000));
+    EXPECT_TRUE(b.GetTransform().IsTranslation());
+    EXPECT_EQ(b.GetSpreadBounds(), CRect(100, 200, 2100, 3200));
+    // Refused: a mirror on an object that cannot flip, and a collapse to a line.
+    Box rigid(1000, 1000);
+    rigid.canFlip = false;
+    rigid.Transform(O2DLtGeneral(-1, 0, 0, 0, 1, 0));
+    EXPECT_TRUE(rigid.GetTransform().IsIdentity());
+    rigid.Transform(O2DLtGeneral(0, 0, 0, 0, 1, 0));
+    EXPECT_TRUE(rigid.GetTransform().IsIdentity());
+    EXPECT_EQ(rigid.GetSize(), CSize(1000, 1000));
+}
+
+TEST(DrawObject, RotateSideFlags)
+{
+    constexpr double q = std::numbers::pi / 2;
+    struct Case {
+        double angle;
+        uint8_t in, out;
+    } cases[] = {
+        {0, 0x3F, 0x3F},     {q, 1, 8},           {q, 2, 4},        {q, 0x10, 0x20}, {3 * q, 1, 4},
+        {3 * q, 0x20, 0x10}, {2 * q, 1 | 2, 4 | 8}, {q / 2, 0x0F, 0}, {5 * q, 1, 8},  {-q, 1, 4},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DrawObject::RotateSideFlags(c.angle, c.in), c.out) << c.angle << " " << int(c.in);
+}
+
+TEST(DrawObject, RotationCentre)
+{
+    Box b(2000, 1000);
+    EXPECT_EQ(b.GetRotationCentre(), CPoint(1000, 500));
+    b.TransformRotationCentre(O2DLtScale(2, 2));
+    EXPECT_EQ(b.GetRotationCentre(), CPoint(1000, 500)) << "an unset centre does not move";
+    b.SetRotationCentre(CPoint(100, 100));
+    b.TransformRotationCentre(O2DLtScale(2, 3));
+    EXPECT_EQ(b.GetRotationCentre(), CPoint(200, 300));
+}
+
+TEST(DrawObject, HitTests)
+{
+    Box b(1000, 1000);
+    EXPECT_FALSE(b.HitTest(1000, 500, 0, false)) << "the right edge lies outside";
+    EXPECT_TRUE(b.HitTest(1000, 500, 1, false));
+    int rel = -1;
+    EXPECT_FALSE(b.HitTestRect(CRect(-10, -10, 2000, 2000), &rel));
+    EXPECT_EQ(rel, DrawObject::REL_OBJECT_INSIDE);
+    EXPECT_TRUE(b.HitTestRect(CRect(100, 100, 200, 200), &rel));
+    EXPECT_EQ(rel, DrawObject::REL_RECT_INSIDE);
+    EXPECT_FALSE(b.HitTestRect(CRect(5000, 5000, 6000, 6000), &rel));
+    EXPECT_EQ(rel, DrawObject::REL_NONE);
+    EXPECT_FALSE(b.HitTestRect(CRect(500, 500, 2000, 2000), &rel));
+    EXPECT_EQ(rel, DrawObject::REL_OVERLAP);
+
+    int kind = 0;
+    CPoint at;
+    ASSERT_TRUE(b.FindSnapPoint(CPoint(990, 5), 200, kind, at));
+    EXPECT_EQ(kind, DrawObject::SNAP_CORNER);
+    EXPECT_EQ(at, CPoint(1000, 0));
+    ASSERT_TRUE(b.FindSnapPoint(CPoint(480, 10), 200, kind, at));
+    EXPECT_EQ(kind, DrawObject::SNAP_SIDE_MIDDLE);
+    EXPECT_EQ(at, CPoint(500, 0));
+    // A side middle within reach does not beat a closer corner.
+    Box small(300, 300);
+    ASSERT_TRUE(small.FindSnapPoint(CPoint(290, 5), 500, kind, at));
+    EXPECT_EQ(kind, DrawObject::SNAP_CORNER);
+    EXPECT_FALSE(b.FindSnapPoint(CPoint(5000, 5000), 10, kind, at));
+}
+
+TEST(DrawObject, HitBitmapSizeAndCache)
+{
+    Box wide(20000000, 1000000);
+    auto* bmp = wide.GetHitBitmap();
+    ASSERT_NE(bmp, nullptr);
+    EXPECT_EQ(bmp->GetWidth(), 10000);
+    EXPECT_EQ(bmp->GetHeight(), 500);
+    Box flat(5000, 0);
+    ASSERT_NE(flat.GetHitBitmap(), nullptr);
+    EXPECT_EQ(flat.GetHitBitmap()->GetHeight(), 1);
+    EXPECT_EQ(DrawObject::GetHitCacheOwner(), &flat);
+    // The base draws its whole box, so the alpha test hits inside.
+    Box b(4000, 4000);
+    EXPECT_TRUE(b.HitTest(2000, 2000, 0, true));
+    EXPECT_FALSE(b.HitTest(5000, 2000, 0, true));
+    b.Invalidate();
+    EXPECT_EQ(DrawObject::GetHitCacheOwner(), nullptr) << "invalidating the owner drops the cache";
+}
+
+TEST(DrawObject, ShapeOutlineFollowsTheSidesApplied)
+{
+    struct Sink : IShapeOutlineSink {
+        std::string log;
+        void AddPolyCurve(const O2DPolyCurve&) override { log += "C"; }
+        void AddRect(const CRect&) override { log += "R"; }
+        void AddPolyline(const std::vector<CPoint>& p) override
+        {
+            log += "P" + std::to_string(p.front().x) + "," + std::to_string(p.front().y) + ">" +
+                   std::to_string(p.back().x) + "," + std::to_string(p.back().y);
+        }
+        void AddLine(CPoint a, CPoint) override { log += "L" + std::to_string(a.x) + "," + std::to_string(a.y); }
+    };
+    struct Case {
+        uint32_t apply;
+        const char* log;
+    } cases[] = {{15, "R"}, {5, "L10,0L0,5"}, {14, "P0,0>0,5"}, {3, "P0,5>10,0"}, {0, ""}};
+    for (const Case& c : cases) {
+        Box b(10, 5);
+        b.SetOutlineApply(c.apply);
+        Sink sink;
+        b.GetShapeOutline(sink);
+        EXPECT_EQ(sink.log, c.log) << c.apply;
+    }
+}
+
+TEST(DrawObject, EffectUpdatesRunOneObjectPerCallDeepestFirst)
+{
+    Group g;
+    auto* a = new Box(10, 10);
+    auto* b = new Box(10, 10);
+    g.AppendChild(a);
+    g.AppendChild(b);
+    a->ScheduleEffectUpdate(0, false);
+    b->ScheduleEffectUpdate(0, false);
+    EXPECT_EQ(g.RunDueEffectUpdate(96, false), a);
+    EXPECT_EQ(g.RunDueEffectUpdate(96, false), b);
+    EXPECT_EQ(g.RunDueEffectUpdate(96, false), &g);
+    EXPECT_EQ(g.RunDueEffectUpdate(96, false), &g) << "done objects are skipped; the root runs again";
+    // A delay holds the update back unless forced; forcing runs every stale object.
+    a->ScheduleEffectUpdate(60000, false);
+    EXPECT_EQ(g.RunDueEffectUpdate(96, false), nullptr);
+    const int before = a->effectRuns;
+    EXPECT_EQ(g.RunDueEffectUpdate(96, true), &g);
+    EXPECT_EQ(a->effectRuns, before + 1);
+    EXPECT_TRUE(a->IsEffectDone() && g.IsEffectDone());
+}

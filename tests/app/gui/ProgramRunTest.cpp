@@ -223,13 +223,16 @@ TEST_F(ProgramRunTest, ALaterStartHandsOverToTheRunningOne)
     EXPECT_FALSE(std::filesystem::exists(exportFolder)); // emptied at the end
 }
 
-TEST_F(ProgramRunTest, RegistrationRunsEndWithoutAWindow)
+TEST_F(ProgramRunTest, RegistrationAndEmbeddedRunsEndWithoutAWindow)
 {
     struct Case {
         const char* sw;
         bool registered;
     };
-    for (const Case& c : {Case{"-Register", true}, Case{"/Unregister", false}}) {
+    // Embedded and automation starts have no server to serve here: they end
+    // at once, before registering anything.
+    for (const Case& c : {Case{"-Embedding", false}, Case{"-Register", true}, Case{"-Automation", true},
+                          Case{"/Unregister", false}}) {
         Program run(home.Path(), {c.sw});
         ASSERT_TRUE(run.Started());
         EXPECT_EQ(run.Wait(20s), 0) << c.sw;

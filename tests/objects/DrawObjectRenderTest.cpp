@@ -1,0 +1,114 @@
+#include "DrawTestObjects.h"
+
+#include "platform/graphics/CAlphaBitmapRC.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CLineStyleSolid.h"
+#include "platform/graphics/CRGBColour.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+using namespace OrvelGDI;
+
+namespace {
+
+// Channel values may differ by this much (antialiasing across pixman builds).
+constexpr int kTolerance = 2;
+
+// Set VT_UPDATE_GOLDEN to rewrite the picture (look at it before committing).
+::testing::AssertionResult SameAsGolden(CAlphaBitmapRC& rc, const char* name)
+{
+    const auto path = std::filesystem::path(VT_TEST_DATA) / "objects" / (std::string(name) + ".png");
+    if (std::getenv("VT_UPDATE_GOLDEN"))
+        return rc.WritePNG(path) ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "cannot write";
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> golden(
+        cairo_image_surface_create_from_png(path.c_str()), &cairo_surface_destroy);
+    if (cairo_surface_status(golden.get()) != CAIRO_STATUS_SUCCESS ||
+        cairo_image_surface_get_width(golden.get()) != rc.GetWidth() ||
+        cairo_image_surface_get_height(golden.get()) != rc.GetHeight())
+        return ::testing::AssertionFailure() << "missing or different size: " << path;
+    int differing = 0;
+    for (int y = 0; y < rc.GetHeight(); ++y) {
+        const uint8_t* a = rc.GetBits() + y * rc.GetStride();
+        const uint8_t* b = cairo_image_surface_get_data(golden.get()) + y * cairo_image_surface_get_stride(golden.get());
+        for (int i = 0; i < rc.GetWidth() * 4; ++i)
+            differing += std::abs(a[i] - b[i]) > kTolerance;
+    }
+    if (differing == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << differing << " channel values differ from " << path;
+}
+
+// A spread-like root with a group of a plain box, an outlined box and a
+// rotated box; 1 pixel = 1000 units.
+std::unique_ptr<Group> SmallTree()
+{
+    auto root = std::make_unique<Group>();
+    auto* group = new Group;
+    group->SetTransform(O2DLtGeneral(1, 0, 4000, 0, 1, 4000));
+    auto* plain = new Box(20000, 12000);
+    auto* outlined = new Box(16000, 16000);
+    outlined->SetTransform(O2DLtGeneral(1, 0, 30000, 0, 1, 0));
+    outlined->SetBrushFill(CFillSolid(CRGBColour(0x3060C0)));
+    outlined->SetPenFill(CFillSolid(CRGBColour(0x000000)));
+    outlined->SetLineStyle(CLineStyleSolid(2000));
+    auto* turned = new Box(20000, 10000);
+    turned->SetBrushFill(CFillSolid(CRGBColour(0x20A040)));
+    const double c = std::cos(0.5), s = std::sin(0.5);
+    turned->SetTransform(O2DLtGeneral(c, -s, 10000, s, c, 24000));
+    group->AppendChild(plain);
+    group->AppendChild(outlined);
+    group->AppendChild(turned);
+    root->AppendChild(group);
+    return root;
+}
+
+} // namespace
+
+TEST(DrawObjectRender, SmallTreeWithTransformsMatchesGolden)
+{
+    auto root = SmallTree();
+    EXPECT_EQ(root->GetBBox(true), CRect(4000, 4000, 50000, 46364));
+    CAlphaBitmapRC rc(64, 64);
+    rc.SetViewTransform(O2DLtScale(1.0 / 1000));
+    EXPECT_EQ(root->Render(rc), 0);
+    EXPECT_EQ(rc.GetPushDepth(), 0u);
+    EXPECT_TRUE(SameAsGolden(rc, "draw_small_tree"));
+    // Hit tests on the same tree, through the spread transform of a child.
+    auto* group = DrawObject::AsDrawObject(root->GetFirstChild());
+    auto* outlined = DrawObject::AsDrawObject(group->GetFirstChild()->GetNextSibling());
+    EXPECT_EQ(outlined->GetSpreadBounds(), CRect(34000, 4000, 50000, 20000));
+    EXPECT_TRUE(outlined->HitTest(8000, 8000, 0, true));
+}
+
+TEST(DrawObjectRender, AbortStopsAfterTheChildThatAskedAndOffDeviceObjectsAreSkipped)
+{
+    struct Aborting : Box {
+        Aborting() : Box(10000, 10000) {}
+        int Render(CRenderContext& rc) override
+        {
+            ++drawn;
+            rc.AbortDraw();
+            return 0;
+        }
+        int drawn = 0;
+    };
+    Group root;
+    auto* first = new Aborting;
+    auto* second = new Aborting;
+    auto* away = new Aborting;
+    away->SetTransform(O2DLtGeneral(1, 0, 900000, 0, 1, 0));
+    root.AppendChild(away);
+    root.AppendChild(first);
+    root.AppendChild(second);
+    CAlphaBitmapRC rc(32, 32);
+    rc.SetViewTransform(O2DLtScale(1.0 / 1000));
+    EXPECT_EQ(root.Render(rc), 1);
+    EXPECT_EQ(away->drawn, 0);
+    EXPECT_EQ(first->drawn, 1);
+    EXPECT_EQ(second->drawn, 0);
+}

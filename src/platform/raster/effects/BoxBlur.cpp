@@ -1,0 +1,73 @@
+#include "platform/raster/effects/BoxBlur.h"
+
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+namespace BoxBlur {
+
+std::array<int, 3> HalfWidths(double radius)
+{
+    std::array<int, 3> r{0, 0, 0};
+    const double sigma = radius / 2;
+    if (!(sigma > 0.2))
+        return r;
+    constexpr int n = 3;
+    const double ideal = std::sqrt(12 * sigma * sigma / n + 1);
+    int wl = int(std::floor(ideal));
+    if (wl % 2 == 0)
+        --wl;
+    const int wu = wl + 2;
+    const double mIdeal = (12 * sigma * sigma - n * wl * wl - 4.0 * n * wl - 3.0 * n) / (-4.0 * wl - 4);
+    const int m = int(std::lround(mIdeal));
+    for (int i = 0; i < n; ++i)
+        r[i] = ((i < m ? wl : wu) - 1) / 2;
+    return r;
+}
+
+int Extent(double radius)
+{
+    const auto r = HalfWidths(radius);
+    return r[0] + r[1] + r[2];
+}
+
+namespace {
+
+// One running-sum pass over `count` samples `step` bytes apart, through a scratch line.
+void Line(uint8_t* p, int count, int step, int r, std::vector<uint32_t>& line)
+{
+    line.assign(size_t(count) + 2 * size_t(r) + 1, 0);
+    for (int i = 0; i < count; ++i)
+        line[size_t(r + 1 + i)] = p[std::ptrdiff_t(i) * step];
+    // Prefix sums: line[k] = sum of samples before padded index k.
+    for (size_t k = 1; k < line.size(); ++k)
+        line[k] += line[k - 1];
+    const uint32_t d = uint32_t(2 * r + 1);
+    for (int i = 0; i < count; ++i) {
+        const uint32_t sum = line[size_t(i + 2 * r + 1)] - line[size_t(i)];
+        p[std::ptrdiff_t(i) * step] = uint8_t((sum + d / 2) / d);
+    }
+}
+
+} // namespace
+
+void BoxPass(uint8_t* data, int width, int height, int stride, int channels, int rx, int ry)
+{
+    std::vector<uint32_t> line;
+    if (rx > 0)
+        for (int y = 0; y < height; ++y)
+            for (int c = 0; c < channels; ++c)
+                Line(data + std::ptrdiff_t(y) * stride + c, width, channels, rx, line);
+    if (ry > 0)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < channels; ++c)
+                Line(data + std::ptrdiff_t(x) * channels + c, height, stride, ry, line);
+}
+
+void Blur(uint8_t* data, int width, int height, int stride, int channels, double radius)
+{
+    for (int r : HalfWidths(radius))
+        BoxPass(data, width, height, stride, channels, r, r);
+}
+
+} // namespace BoxBlur

@@ -1,0 +1,162 @@
+#include "platform/raster/effects/CLayerEffect.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/classlib/OCFF.h"
+#include "platform/common/props/IClassProperty.h"
+#include "platform/raster/effects/CBevelEffect.h"
+#include "platform/raster/effects/CBlurEffect.h"
+#include "platform/raster/effects/CColourFillEffect.h"
+#include "platform/raster/effects/CFeatherEffect.h"
+#include "platform/raster/effects/CGlowEffect.h"
+#include "platform/raster/effects/COutlineEffect.h"
+#include "platform/raster/effects/CReflectionEffect.h"
+#include "platform/raster/effects/CShadowEffect.h"
+#include "platform/raster/effects/CThreeDEffect.h"
+
+namespace {
+
+// Every field as a double, in listing order.
+class Collect : public EffectFieldVisitor {
+public:
+    std::vector<double> values;
+    void Length(const wchar_t*, double& v) override { values.push_back(v); }
+    void Number(const wchar_t*, double& v) override { values.push_back(v); }
+    void Integer(const wchar_t*, int32_t& v) override { values.push_back(v); }
+    void Flag(const wchar_t*, bool& v) override { values.push_back(v ? 1 : 0); }
+    void Colour(const wchar_t*, uint32_t& v) override { values.push_back(v); }
+};
+
+class Scale : public EffectFieldVisitor {
+public:
+    explicit Scale(double f) : factor(f) {}
+    double factor;
+    void Length(const wchar_t*, double& v) override { v *= factor; }
+    void Number(const wchar_t*, double&) override {}
+    void Integer(const wchar_t*, int32_t&) override {}
+    void Flag(const wchar_t*, bool&) override {}
+    void Colour(const wchar_t*, uint32_t&) override {}
+};
+
+class Archive : public EffectFieldVisitor {
+public:
+    explicit Archive(CArchive& a) : ar(a) {}
+    CArchive& ar;
+    void Length(const wchar_t*, double& v) override { OCFF::Serialize(ar, v); }
+    void Number(const wchar_t*, double& v) override { OCFF::Serialize(ar, v); }
+    void Integer(const wchar_t*, int32_t& v) override { OCFF::Serialize(ar, v); }
+    void Flag(const wchar_t*, bool& v) override { OCFF::SerializeAsBool(ar, v); }
+    void Colour(const wchar_t*, uint32_t& v) override { OCFF::Serialize(ar, v); }
+};
+
+class Write : public EffectFieldVisitor {
+public:
+    explicit Write(IClassProperty* n) : node(n) {}
+    IClassProperty* node;
+    void Length(const wchar_t* name, double& v) override { node->AddAttribute(name, CVariant(v)); }
+    void Number(const wchar_t* name, double& v) override { node->AddAttribute(name, CVariant(v)); }
+    void Integer(const wchar_t* name, int32_t& v) override { node->AddAttribute(name, CVariant(v)); }
+    void Flag(const wchar_t* name, bool& v) override { node->AddAttribute(name, CVariant(v)); }
+    void Colour(const wchar_t* name, uint32_t& v) override { node->AddAttribute(name, CVariant(v)); }
+};
+
+class Read : public EffectFieldVisitor {
+public:
+    explicit Read(IClassProperty* n) : node(n) {}
+    IClassProperty* node;
+    void Length(const wchar_t* name, double& v) override { ReadDouble(name, v); }
+    void Number(const wchar_t* name, double& v) override { ReadDouble(name, v); }
+    void Integer(const wchar_t* name, int32_t& v) override
+    {
+        if (node->HasAttribute(name))
+            v = int32_t(node->GetAttributeInt(name));
+    }
+    void Flag(const wchar_t* name, bool& v) override
+    {
+        if (node->HasAttribute(name))
+            v = node->GetAttributeInt(name) != 0;
+    }
+    void Colour(const wchar_t* name, uint32_t& v) override
+    {
+        if (node->HasAttribute(name))
+            v = uint32_t(node->GetAttributeInt(name));
+    }
+
+private:
+    void ReadDouble(const wchar_t* name, double& v)
+    {
+        CVariant value;
+        if (node->GetAttribute(name, value))
+            v = value.ToDouble();
+    }
+};
+
+} // namespace
+
+void CLayerEffect::ScaleBy(double factor)
+{
+    Scale s(factor);
+    Fields(s);
+}
+
+bool CLayerEffect::IsEqual(const CLayerEffect& other) const
+{
+    if (m_kind != other.m_kind || m_enabled != other.m_enabled)
+        return false;
+    Collect a, b;
+    const_cast<CLayerEffect*>(this)->Fields(a);
+    const_cast<CLayerEffect&>(other).Fields(b);
+    return a.values == b.values;
+}
+
+void CLayerEffect::Serialize(CArchive& ar)
+{
+    int schema = 1;
+    OCFF::SerializeSchema(ar, schema);
+    OCFF::SerializeAsBool(ar, m_enabled);
+    Archive a(ar);
+    Fields(a);
+}
+
+void CLayerEffect::GetProperties(IClassProperty* node) const
+{
+    node->AddAttribute(L"Enabled", CVariant(m_enabled));
+    Write w(node);
+    const_cast<CLayerEffect*>(this)->Fields(w);
+}
+
+void CLayerEffect::SetProperties(IClassProperty* node)
+{
+    if (node->HasAttribute(L"Enabled"))
+        m_enabled = node->GetAttributeInt(L"Enabled") != 0;
+    Read r(node);
+    Fields(r);
+}
+
+std::unique_ptr<CLayerEffect> CLayerEffect::Create(int kind)
+{
+    using namespace LayerEffect;
+    switch (kind) {
+    case kDropShadow:
+    case kInnerShadow: return std::make_unique<CShadowEffect>(kind);
+    case kOuterGlow:
+    case kInnerGlow: return std::make_unique<CGlowEffect>(kind);
+    case kBevelEmboss: return std::make_unique<CBevelEffect>();
+    case kThreeD: return std::make_unique<CThreeDEffect>();
+    case kColourFill: return std::make_unique<CColourFillEffect>();
+    case kFeather: return std::make_unique<CFeatherEffect>();
+    case kOutline: return std::make_unique<COutlineEffect>();
+    case kReflection: return std::make_unique<CReflectionEffect>();
+    case kBlur: return std::make_unique<CBlurEffect>();
+    default: return nullptr;
+    }
+}
+
+const wchar_t* LayerEffect::KindName(int kind)
+{
+    static const wchar_t* const names[kCount] = {L"DropShadow", L"InnerShadow", L"OuterGlow", L"InnerGlow",
+                                                 L"BevelEmboss", L"ThreeD", L"ColourFill", L"Feather",
+                                                 L"Outline", L"Reflection", L"Blur"};
+    return kind >= 0 && kind < kCount ? names[kind] : L"";
+}

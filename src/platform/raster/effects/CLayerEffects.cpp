@@ -1,0 +1,281 @@
+#include "platform/raster/effects/CLayerEffects.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/classlib/OCFF.h"
+#include "platform/common/props/IClassProperty.h"
+#include "platform/kernel/bitmap/CBaseBitmap.h"
+#include "platform/raster/effects/COutlineEffect.h"
+#include "platform/raster/effects/EffectRenderer.h"
+
+VT_IMPLEMENT_SERIAL(CLayerEffects, CObject, VERSIONABLE_SCHEMA | 1)
+
+void CLayerEffects::RegisterClasses()
+{
+    CRuntimeClass::Register(RUNTIME_CLASS(CLayerEffects));
+}
+
+CLayerEffects::CLayerEffects() = default;
+CLayerEffects::~CLayerEffects() = default;
+
+CLayerEffects::CLayerEffects(const CLayerEffects& other)
+    : CObject(), IPropHandler(), m_scale(other.m_scale), m_rotation(other.m_rotation),
+      m_scaleWithObject(other.m_scaleWithObject), m_drawNoObject(other.m_drawNoObject)
+{
+    for (int k = 0; k < LayerEffect::kCount; ++k)
+        if (other.m_effects[k])
+            m_effects[k] = other.m_effects[k]->Clone();
+}
+
+CLayerEffects& CLayerEffects::operator=(const CLayerEffects& other)
+{
+    if (this != &other) {
+        SetEffects(other);
+        m_scale = other.m_scale;
+        m_rotation = other.m_rotation;
+    }
+    return *this;
+}
+
+CLayerEffect* CLayerEffects::GetEffect(int kind) const
+{
+    return kind >= 0 && kind < LayerEffect::kCount ? m_effects[kind].get() : nullptr;
+}
+
+CLayerEffect* CLayerEffects::EditEffect(int kind)
+{
+    if (kind < 0 || kind >= LayerEffect::kCount)
+        return nullptr;
+    if (!m_effects[kind])
+        m_effects[kind] = CLayerEffect::Create(kind);
+    InvalidateInput();
+    return m_effects[kind].get();
+}
+
+void CLayerEffects::SetEffect(const CLayerEffect& effect)
+{
+    const int kind = effect.GetKind();
+    if (kind >= 0 && kind < LayerEffect::kCount && m_effects[kind].get() != &effect)
+        m_effects[kind] = effect.Clone();
+}
+
+void CLayerEffects::RemoveEffect(int kind)
+{
+    if (kind >= 0 && kind < LayerEffect::kCount)
+        m_effects[kind].reset();
+}
+
+void CLayerEffects::SetEffects(const CLayerEffects& other)
+{
+    if (this == &other)
+        return;
+    for (int k = 0; k < LayerEffect::kCount; ++k)
+        m_effects[k] = other.m_effects[k] ? other.m_effects[k]->Clone() : nullptr;
+    m_scaleWithObject = other.m_scaleWithObject;
+    m_drawNoObject = other.m_drawNoObject;
+    InvalidateInput();
+}
+
+void CLayerEffects::Clear()
+{
+    for (auto& e : m_effects)
+        e.reset();
+    Clean();
+}
+
+void CLayerEffects::CopyOuterEffects(const CLayerEffects& from)
+{
+    if (this == &from)
+        return;
+    for (int k = 0; k < LayerEffect::kCount; ++k) {
+        const CLayerEffect* e = from.m_effects[k].get();
+        if (e && !e->IsInner())
+            m_effects[k] = e->Clone();
+    }
+}
+
+bool CLayerEffects::IsAnyEnabled() const
+{
+    return std::any_of(m_effects.begin(), m_effects.end(), [](const auto& e) { return e && e->IsEnabled(); });
+}
+
+bool CLayerEffects::HasInnerEffects() const
+{
+    return std::any_of(m_effects.begin(), m_effects.end(),
+                       [](const auto& e) { return e && e->IsEnabled() && e->IsInner(); });
+}
+
+bool CLayerEffects::HasOuterEffects() const
+{
+    return std::any_of(m_effects.begin(), m_effects.end(),
+                       [](const auto& e) { return e && e->IsEnabled() && !e->IsInner(); });
+}
+
+void CLayerEffects::SetScale(double scale)
+{
+    if (scale > 0 && std::isfinite(scale) && scale != m_scale) {
+        m_scale = scale;
+        InvalidateInput();
+    }
+}
+
+void CLayerEffects::ScaleBy(double factor)
+{
+    if (!(factor > 0) || !std::isfinite(factor))
+        return;
+    for (auto& e : m_effects)
+        if (e)
+            e->ScaleBy(factor);
+}
+
+Kernel::PixelRect CLayerEffects::GetVisibleArea(const Kernel::PixelRect& rect) const
+{
+    if (!IsAnyEnabled())
+        return rect;
+    const Kernel::PixelRect m = EffectRenderer::Margins(*this, rect);
+    return {rect.left - m.left, rect.top - m.top, rect.right + m.right, rect.bottom + m.bottom};
+}
+
+bool CLayerEffects::IsEqual(const CLayerEffects& other, uint32_t flags) const
+{
+    if (this == &other)
+        return true;
+    if (!(flags & kIgnoreScale) && m_scale != other.m_scale)
+        return false;
+    if (m_scaleWithObject != other.m_scaleWithObject || m_drawNoObject != other.m_drawNoObject)
+        return false;
+    for (int k = 0; k < LayerEffect::kCount; ++k) {
+        const CLayerEffect* a = m_effects[k].get();
+        const CLayerEffect* b = other.m_effects[k].get();
+        if (!a != !b)
+            return false;
+        if (a && !a->IsEqual(*b))
+            return false;
+    }
+    return true;
+}
+
+bool CLayerEffects::Open(const Kernel::CBaseBitmap& source)
+{
+    if (!m_renderer)
+        m_renderer = std::make_unique<EffectRenderer>();
+    return m_renderer->SetSource(source);
+}
+
+bool CLayerEffects::PreProcess(const Kernel::CBaseBitmap& source)
+{
+    if (m_renderer && m_renderer->HasSource())
+        return true;
+    return Open(source);
+}
+
+bool CLayerEffects::Draw(Kernel::CBaseBitmap& target, int offsetX, int offsetY, int opacity, int /*blendMode*/,
+                         bool /*flag*/, const void* /*blendRanges*/)
+{
+    if (!m_renderer || !m_renderer->HasSource() || target.IsEmpty() || target.GetBitsPerPixel() != 32 ||
+        target.GetIteratorType() != 11)
+        return false;
+    const int w = target.GetWidth(), h = target.GetHeight();
+    if (int64_t(w) * h > kMaxPixels)
+        return false;
+    std::vector<uint8_t> canvas;
+    m_objectDrawn = m_renderer->Render(*this, canvas, w, h, offsetX, offsetY);
+    const uint32_t op = uint32_t(std::clamp(opacity, 0, 255));
+    const bool wasPremultiplied = target.IsPremultiplied();
+    for (int y = 0; y < h; ++y) {
+        uint8_t* d = target.GetRow(y);
+        const uint8_t* s = &canvas[size_t(y) * w * 4];
+        for (int x = 0; x < w; ++x, d += 4, s += 4) {
+            // The target's pixel as valid premultiplied colour (a clear to a
+            // colour with alpha 0 leaves no colour behind).
+            const uint32_t da = d[3];
+            uint32_t dc[3];
+            for (int c = 0; c < 3; ++c)
+                dc[c] = wasPremultiplied ? std::min<uint32_t>(d[c], da) : (d[c] * da + 127) / 255;
+            const uint32_t sa = (s[3] * op + 127) / 255;
+            const uint32_t keep = 255 - sa;
+            for (int c = 0; c < 3; ++c)
+                d[c] = uint8_t(std::min<uint32_t>(255, (s[c] * op + 127) / 255 + (dc[c] * keep + 127) / 255));
+            d[3] = uint8_t(std::min<uint32_t>(255, sa + (da * keep + 127) / 255));
+        }
+    }
+    target.SetPremultipliedFlag(true);
+    return true;
+}
+
+void CLayerEffects::Close() {}
+
+bool CLayerEffects::IsObjectDrawn() const
+{
+    return m_objectDrawn;
+}
+
+void CLayerEffects::InvalidateInput()
+{
+    if (m_renderer)
+        m_renderer->Reset();
+}
+
+void CLayerEffects::Clean()
+{
+    m_renderer.reset();
+}
+
+void CLayerEffects::Serialize(CArchive& ar)
+{
+    int schema = 1;
+    OCFF::SerializeSchema(ar, schema);
+    OCFF::Serialize(ar, m_scale);
+    OCFF::SerializeAsBool(ar, m_scaleWithObject);
+    OCFF::SerializeAsBool(ar, m_drawNoObject);
+    for (int k = 0; k < LayerEffect::kCount; ++k) {
+        bool present = m_effects[k] != nullptr;
+        OCFF::SerializeAsBool(ar, present);
+        if (ar.IsLoading())
+            m_effects[k] = present ? CLayerEffect::Create(k) : nullptr;
+        if (present)
+            m_effects[k]->Serialize(ar);
+    }
+    if (ar.IsLoading()) {
+        if (!(m_scale > 0) || !std::isfinite(m_scale))
+            m_scale = 1;
+        InvalidateInput();
+    }
+}
+
+bool CLayerEffects::GetProperties(IClassProperty* node) const
+{
+    if (m_scale != 1 || node->GetSaveDefaults())
+        node->AddAttribute(L"Scale", CVariant(m_scale));
+    node->AddAttribute(L"ScaleWithObject", CVariant(m_scaleWithObject));
+    node->AddAttribute(L"DrawNoObject", CVariant(m_drawNoObject));
+    for (int k = 0; k < LayerEffect::kCount; ++k)
+        if (m_effects[k])
+            m_effects[k]->GetProperties(node->AddProperty(LayerEffect::KindName(k)));
+    return true;
+}
+
+bool CLayerEffects::SetProperties(IClassProperty* node)
+{
+    CVariant v;
+    m_scale = node->GetAttribute(L"Scale", v) ? v.ToDouble() : 1.0;
+    if (!(m_scale > 0) || !std::isfinite(m_scale))
+        m_scale = 1;
+    if (node->HasAttribute(L"ScaleWithObject"))
+        m_scaleWithObject = node->GetAttributeInt(L"ScaleWithObject") != 0;
+    if (node->HasAttribute(L"DrawNoObject"))
+        m_drawNoObject = node->GetAttributeInt(L"DrawNoObject") != 0;
+    for (int k = 0; k < LayerEffect::kCount; ++k) {
+        IClassProperty* child = node->GetChild(LayerEffect::KindName(k));
+        if (!child) {
+            m_effects[k].reset();
+            continue;
+        }
+        m_effects[k] = CLayerEffect::Create(k);
+        m_effects[k]->SetProperties(child);
+    }
+    InvalidateInput();
+    return true;
+}

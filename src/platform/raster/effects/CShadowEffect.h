@@ -1,0 +1,47 @@
+#pragma once
+// A drop shadow (cast outside the object) or an inner shadow (inside its edge):
+// the object's alpha, distorted, moved away from the light and blurred.
+
+#include <cstdint>
+
+#include "platform/raster/effects/CLayerEffect.h"
+
+class CShadowEffect : public CLayerEffectOf<CShadowEffect> {
+public:
+    // Lock of a drop shadow's distance to a side of the object (0 none).
+    enum Lock : int32_t { kLockNone = 0, kLockLeft = 1, kLockRight = 2, kLockTop = 3, kLockBottom = 4 };
+
+    explicit CShadowEffect(int kind = LayerEffect::kDropShadow) : CLayerEffectOf(kind) {}
+
+    int32_t blendMode = LayerEffect::kBlendMultiply;
+    int32_t opacity = 191;
+    double blur = 8;
+    double distance = 8;
+    // Gain on the blurred alpha (1 leaves it).
+    double intensity = 1;
+    double scaleX = 1;
+    double scaleY = 1;
+    // Direction the light comes from; the shadow falls the opposite way.
+    double angle = 2.356194490192345;
+    double shearX = 0;
+    double shearY = 0;
+    uint32_t colour = 0;
+    int32_t lock = kLockNone;
+
+    void Fields(EffectFieldVisitor& v) override
+    {
+        v.Integer(L"BlendMode", blendMode);
+        v.Integer(L"Opacity", opacity);
+        v.Length(L"Blur", blur);
+        v.Length(L"Distance", distance);
+        v.Number(L"Intensity", intensity);
+        v.Number(L"ScaleX", scaleX);
+        v.Number(L"ScaleY", scaleY);
+        v.Number(L"Angle", angle);
+        v.Number(L"ShearX", shearX);
+        v.Colour(L"Colour", colour);
+        v.Integer(L"Lock", lock);
+        v.Number(L"ShearY", shearY);
+    }
+    bool IsInner() const override { return GetKind() == LayerEffect::kInnerShadow; }
+};

@@ -1,0 +1,17 @@
+#pragma once
+// The fields of one layer effect, listed once per effect class and walked by
+// visitors that store, read, compare and scale them.
+
+#include <cstdint>
+
+class EffectFieldVisitor {
+public:
+    virtual ~EffectFieldVisitor() = default;
+    // A length in pixels at the effects' reference resolution; scaling changes it.
+    virtual void Length(const wchar_t* name, double& value) = 0;
+    virtual void Number(const wchar_t* name, double& value) = 0;
+    virtual void Integer(const wchar_t* name, int32_t& value) = 0;
+    virtual void Flag(const wchar_t* name, bool& value) = 0;
+    // A colour value, red in the low byte.
+    virtual void Colour(const wchar_t* name, uint32_t& value) = 0;
+};

@@ -1,0 +1,466 @@
+#include "platform/raster/effects/EffectRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/kernel/bitmap/CBaseBitmap.h"
+#include "platform/kernel/bitmap/PixelIteratorDispatch.h"
+#include "platform/raster/effects/BoxBlur.h"
+#include "platform/raster/effects/CBevelEffect.h"
+#include "platform/raster/effects/CBlurEffect.h"
+#include "platform/raster/effects/CColourFillEffect.h"
+#include "platform/raster/effects/CFeatherEffect.h"
+#include "platform/raster/effects/CGlowEffect.h"
+#include "platform/raster/effects/CLayerEffects.h"
+#include "platform/raster/effects/COutlineEffect.h"
+#include "platform/raster/effects/CReflectionEffect.h"
+#include "platform/raster/effects/CShadowEffect.h"
+#include "platform/raster/effects/CThreeDEffect.h"
+#include "platform/raster/effects/EffectCompositing.h"
+
+using namespace LayerEffect;
+using EffectCompositing::CompositeColour;
+using Plane = std::vector<uint8_t>;
+
+namespace {
+
+template <class T>
+const T* Enabled(const CLayerEffects& fx, int kind)
+{
+    const CLayerEffect* e = fx.GetEffect(kind);
+    return e && e->IsEnabled() ? static_cast<const T*>(e) : nullptr;
+}
+
+inline uint8_t Clamp255(double v)
+{
+    return uint8_t(std::clamp(v + 0.5, 0.0, 255.0));
+}
+
+// Unit offset of a shadow cast away from a light at `angle` (y grows downwards).
+inline void ShadowDirection(double angle, double& dx, double& dy)
+{
+    dx = -std::cos(angle);
+    dy = std::sin(angle);
+}
+
+// The affine map of a drop shadow: scale and shear about the bottom centre of
+// `rect`, then the move away from the light.
+struct ShadowMap {
+    double a, b, c, d, e, f; // X = a x + b y + e, Y = c x + d y + f
+
+    ShadowMap(const CShadowEffect& s, double scale, double rotation, const Kernel::PixelRect& rect)
+    {
+        const double cx = (rect.left + rect.right) / 2.0, by = rect.bottom;
+        double dx, dy;
+        ShadowDirection(s.angle - rotation, dx, dy);
+        dx *= s.distance * scale;
+        dy *= s.distance * scale;
+        a = s.scaleX;
+        b = s.shearX;
+        c = s.shearY;
+        d = s.scaleY;
+        e = cx - a * cx - b * by + dx;
+        f = by - c * cx - d * by + dy;
+    }
+    void Map(double x, double y, double& X, double& Y) const
+    {
+        X = a * x + b * y + e;
+        Y = c * x + d * y + f;
+    }
+};
+
+// Bilinear sample of a plane; outside reads `outside`.
+inline double Sample(const Plane& p, int w, int h, double x, double y, double outside)
+{
+    const double fx = std::floor(x), fy = std::floor(y);
+    const int x0 = int(fx), y0 = int(fy);
+    const double tx = x - fx, ty = y - fy;
+    auto at = [&](int xx, int yy) -> double {
+        return (xx < 0 || yy < 0 || xx >= w || yy >= h) ? outside : p[size_t(yy) * w + xx];
+    };
+    return (at(x0, y0) * (1 - tx) + at(x0 + 1, y0) * tx) * (1 - ty) +
+           (at(x0, y0 + 1) * (1 - tx) + at(x0 + 1, y0 + 1) * tx) * ty;
+}
+
+void Gain(Plane& p, double gain)
+{
+    if (gain == 1)
+        return;
+    for (auto& v : p)
+        v = Clamp255(v * gain);
+}
+
+// Two-pass chamfer distance (in pixels) from each pixel to the nearest pixel
+// on the other side of the edge (alpha at least 128 is inside).
+void Distances(const Plane& alpha, int w, int h, std::vector<float>& outside, std::vector<float>& inside)
+{
+    const float big = 1e9f;
+    auto pass = [&](std::vector<float>& d, bool wantInside) {
+        d.assign(alpha.size(), 0);
+        for (size_t i = 0; i < alpha.size(); ++i)
+            d[i] = ((alpha[i] >= 128) == wantInside) ? 0 : big;
+        const float a = 1.0f, b = 1.4142135f;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                float& v = d[size_t(y) * w + x];
+                if (x > 0) v = std::min(v, d[size_t(y) * w + x - 1] + a);
+                if (y > 0) {
+                    v = std::min(v, d[size_t(y - 1) * w + x] + a);
+                    if (x > 0) v = std::min(v, d[size_t(y - 1) * w + x - 1] + b);
+                    if (x + 1 < w) v = std::min(v, d[size_t(y - 1) * w + x + 1] + b);
+                }
+            }
+        for (int y = h - 1; y >= 0; --y)
+            for (int x = w - 1; x >= 0; --x) {
+                float& v = d[size_t(y) * w + x];
+                if (x + 1 < w) v = std::min(v, d[size_t(y) * w + x + 1] + a);
+                if (y + 1 < h) {
+                    v = std::min(v, d[size_t(y + 1) * w + x] + a);
+                    if (x + 1 < w) v = std::min(v, d[size_t(y + 1) * w + x + 1] + b);
+                    if (x > 0) v = std::min(v, d[size_t(y + 1) * w + x - 1] + b);
+                }
+            }
+    };
+    pass(outside, true); // distance of outside pixels to the inside
+    pass(inside, false); // distance of inside pixels to the outside
+}
+
+// Unit surface normals of a height field (heights in pixels).
+template <class F>
+void ForEachNormal(const Plane& height, int w, int h, double heightScale, F&& f)
+{
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            auto at = [&](int xx, int yy) {
+                xx = std::clamp(xx, 0, w - 1);
+                yy = std::clamp(yy, 0, h - 1);
+                return height[size_t(yy) * w + xx] / 255.0 * heightScale;
+            };
+            const double gx = (at(x + 1, y) - at(x - 1, y)) / 2;
+            const double gy = (at(x, y + 1) - at(x, y - 1)) / 2;
+            const double len = std::sqrt(gx * gx + gy * gy + 1);
+            f(size_t(y) * w + x, -gx / len, -gy / len, 1 / len);
+        }
+}
+
+struct Light {
+    double x, y, z;
+    Light(double angle, double elevation)
+    {
+        x = std::cos(elevation) * std::cos(angle);
+        y = -std::cos(elevation) * std::sin(angle);
+        z = std::sin(elevation);
+    }
+};
+
+} // namespace
+
+void EffectRenderer::Reset()
+{
+    m_bgra.clear();
+    m_bgra.shrink_to_fit();
+    m_width = m_height = 0;
+}
+
+bool EffectRenderer::SetSource(const Kernel::CBaseBitmap& source)
+{
+    Reset();
+    if (source.IsEmpty())
+        return false;
+    const int w = source.GetWidth(), h = source.GetHeight();
+    std::vector<uint8_t> bgra(size_t(w) * h * 4);
+    const bool premultiplied = source.IsPremultiplied();
+    const bool ok = Kernel::WithPixelIterator(source, false, true, [&](auto& it) {
+        it.Begin();
+        uint8_t* out = bgra.data();
+        for (int y = 0; y < it.ClipHeight(); ++y) {
+            for (int x = 0; x < it.ClipWidth(); ++x, out += 4) {
+                const uint32_t c = uint32_t(it.GetColour());
+                const uint32_t a = source.HasAlphaChannel() ? (c >> 24) : 255;
+                uint32_t r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+                if (!premultiplied) {
+                    r = (r * a + 127) / 255;
+                    g = (g * a + 127) / 255;
+                    b = (b * a + 127) / 255;
+                }
+                out[0] = uint8_t(std::min(b, a));
+                out[1] = uint8_t(std::min(g, a));
+                out[2] = uint8_t(std::min(r, a));
+                out[3] = uint8_t(a);
+                it.Step();
+            }
+            it.NextRow();
+        }
+        return true;
+    });
+    if (!ok)
+        return false;
+    m_bgra = std::move(bgra);
+    m_width = w;
+    m_height = h;
+    return true;
+}
+
+bool EffectRenderer::DrawsObject(const CLayerEffects& fx)
+{
+    if (!fx.GetDrawNoObject())
+        return true;
+    return fx.HasInnerEffects();
+}
+
+Kernel::PixelRect EffectRenderer::Margins(const CLayerEffects& fx, const Kernel::PixelRect& rect)
+{
+    const double scale = fx.GetScale();
+    double l = 0, t = 0, r = 0, b = 0;
+    auto grow = [&](double ml, double mt, double mr, double mb) {
+        l = std::max(l, ml);
+        t = std::max(t, mt);
+        r = std::max(r, mr);
+        b = std::max(b, mb);
+    };
+    if (auto* s = Enabled<CShadowEffect>(fx, kDropShadow)) {
+        const ShadowMap m(*s, scale, fx.GetRotation(), rect);
+        double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+        for (int i = 0; i < 4; ++i) {
+            double X, Y;
+            m.Map(i & 1 ? rect.right : rect.left, i & 2 ? rect.bottom : rect.top, X, Y);
+            minX = std::min(minX, X), maxX = std::max(maxX, X);
+            minY = std::min(minY, Y), maxY = std::max(maxY, Y);
+        }
+        const double e = BoxBlur::Extent(s->blur * scale) + 1;
+        grow(rect.left - minX + e, rect.top - minY + e, maxX - rect.right + e, maxY - rect.bottom + e);
+    }
+    if (auto* g = Enabled<CGlowEffect>(fx, kOuterGlow)) {
+        const double e = BoxBlur::Extent(g->blur * scale) + 1;
+        grow(e, e, e, e);
+    }
+    if (auto* o = Enabled<COutlineEffect>(fx, kOutline)) {
+        const double w = o->alignment == COutlineEffect::kOutside  ? o->width * scale
+                         : o->alignment == COutlineEffect::kCentre ? o->width * scale / 2
+                                                                   : 0;
+        if (w > 0)
+            grow(w + 1, w + 1, w + 1, w + 1);
+    }
+    if (auto* rf = Enabled<CReflectionEffect>(fx, kReflection)) {
+        const double e = BoxBlur::Extent(rf->blur * scale);
+        const double below = std::max(0.0, rf->distance * scale) + std::clamp(rf->height, 0.0, 1.0) * rect.Height();
+        grow(e, 0, e, below + e + 1);
+    }
+    if (auto* bl = Enabled<CBlurEffect>(fx, kBlur); bl && !bl->clipToObject) {
+        double ex, ey;
+        if (bl->type == CBlurEffect::kMotion) {
+            ex = std::fabs(std::cos(bl->angle - fx.GetRotation())) * bl->distance * scale * 1.5 + 1;
+            ey = std::fabs(std::sin(bl->angle - fx.GetRotation())) * bl->distance * scale * 1.5 + 1;
+        } else {
+            ex = ey = BoxBlur::Extent(bl->radius * std::max(0.0, bl->intensity) * scale) + 1;
+        }
+        grow(ex, ey, ex, ey);
+    }
+    return {int32_t(std::ceil(l)), int32_t(std::ceil(t)), int32_t(std::ceil(r)), int32_t(std::ceil(b))};
+}
+
+bool EffectRenderer::Render(const CLayerEffects& fx, std::vector<uint8_t>& canvas, int W, int H, int offX,
+                            int offY) const
+{
+    const size_t n = size_t(W) * H;
+    canvas.assign(n * 4, 0);
+    if (!HasSource() || W <= 0 || H <= 0)
+        return false;
+    const double scale = fx.GetScale();
+    const double rotation = fx.GetRotation();
+    const int sx = -offX, sy = -offY; // the source's top-left on the canvas
+    const Kernel::PixelRect srcRect{sx, sy, sx + m_width, sy + m_height};
+
+    // The object and its alpha placed on the canvas.
+    std::vector<uint8_t> obj(n * 4, 0);
+    Plane alpha(n, 0);
+    for (int y = std::max(0, sy); y < std::min(H, sy + m_height); ++y) {
+        const int x0 = std::max(0, sx), x1 = std::min(W, sx + m_width);
+        if (x0 >= x1)
+            continue;
+        const uint8_t* src = &m_bgra[(size_t(y - sy) * m_width + (x0 - sx)) * 4];
+        std::copy(src, src + size_t(x1 - x0) * 4, &obj[(size_t(y) * W + x0) * 4]);
+        for (int x = x0; x < x1; ++x)
+            alpha[size_t(y) * W + x] = obj[(size_t(y) * W + x) * 4 + 3];
+    }
+
+    const bool drawObject = DrawsObject(fx);
+    if (drawObject) {
+        if (auto* bl = Enabled<CBlurEffect>(fx, kBlur)) {
+            std::vector<uint8_t> blurred = obj;
+            if (bl->type == CBlurEffect::kMotion) {
+                const double len = bl->distance * scale;
+                const int rx = int(std::lround(std::fabs(std::cos(bl->angle - rotation)) * len / 2));
+                const int ry = int(std::lround(std::fabs(std::sin(bl->angle - rotation)) * len / 2));
+                for (int i = 0; i < 3; ++i)
+                    BoxBlur::BoxPass(blurred.data(), W, H, W * 4, 4, rx, ry);
+            } else {
+                BoxBlur::Blur(blurred.data(), W, H, W * 4, 4, bl->radius * std::max(0.0, bl->intensity) * scale);
+            }
+            if (bl->clipToObject)
+                for (size_t i = 0; i < n; ++i)
+                    for (int c = 0; c < 4; ++c)
+                        blurred[i * 4 + c] = uint8_t((blurred[i * 4 + c] * alpha[i] + 127) / 255);
+            const uint32_t op = uint32_t(std::clamp(bl->opacity, 0, 255));
+            for (size_t i = 0; i < n * 4; ++i)
+                obj[i] = uint8_t((blurred[i] * op + obj[i] * (255 - op) + 127) / 255);
+            // Later effects follow the blurred shape.
+            for (size_t i = 0; i < n; ++i)
+                alpha[i] = obj[i * 4 + 3];
+        }
+        if (auto* td = Enabled<CThreeDEffect>(fx, kThreeD)) {
+            Plane height = alpha;
+            BoxBlur::Blur(height.data(), W, H, W, 1, std::max(1.0, td->blur * scale));
+            const Light L(td->lightAngle - rotation, td->lightElevation);
+            const double lc[3] = {((td->lightColour >> 16) & 0xFF) / 255.0, ((td->lightColour >> 8) & 0xFF) / 255.0,
+                                  (td->lightColour & 0xFF) / 255.0};
+            ForEachNormal(height, W, H, td->depth * scale, [&](size_t i, double nx, double ny, double nz) {
+                uint8_t* p = &obj[i * 4];
+                if (p[3] == 0)
+                    return;
+                const double ndotl = nx * L.x + ny * L.y + nz * L.z;
+                // Reflection of the light about the normal, seen from straight above.
+                const double rz = 2 * ndotl * nz - L.z;
+                const double spec = rz > 0 ? td->specular * std::pow(rz, td->shininess) : 0;
+                const double k = td->ambient + td->diffuse * std::max(0.0, ndotl);
+                for (int c = 0; c < 3; ++c)
+                    p[c] = uint8_t(std::min<double>(p[3], p[c] * k + spec * lc[c] * p[3] + 0.5));
+            });
+        }
+        if (auto* cf = Enabled<CColourFillEffect>(fx, kColourFill))
+            CompositeColour(obj.data(), alpha.data(), n, cf->colour, cf->opacity, cf->blendMode, true);
+        if (auto* g = Enabled<CGlowEffect>(fx, kInnerGlow)) {
+            Plane m(n);
+            for (size_t i = 0; i < n; ++i)
+                m[i] = uint8_t(255 - alpha[i]);
+            // Beyond the canvas lies the outside of the object: pad it so the edge glows evenly.
+            const int pad = BoxBlur::Extent(g->blur * scale) + 1;
+            const int PW = W + 2 * pad, PH = H + 2 * pad;
+            Plane padded(size_t(PW) * PH, 255);
+            for (int y = 0; y < H; ++y)
+                std::copy(&m[size_t(y) * W], &m[size_t(y) * W] + W, &padded[size_t(y + pad) * PW + pad]);
+            BoxBlur::Blur(padded.data(), PW, PH, PW, 1, g->blur * scale);
+            for (int y = 0; y < H; ++y)
+                std::copy(&padded[size_t(y + pad) * PW + pad], &padded[size_t(y + pad) * PW + pad] + W, &m[size_t(y) * W]);
+            Gain(m, g->intensity);
+            CompositeColour(obj.data(), m.data(), n, g->colour, g->opacity, g->blendMode, true);
+        }
+        if (auto* s = Enabled<CShadowEffect>(fx, kInnerShadow)) {
+            double dx, dy;
+            ShadowDirection(s->angle - rotation, dx, dy);
+            dx *= s->distance * scale;
+            dy *= s->distance * scale;
+            const int pad = BoxBlur::Extent(s->blur * scale) + 1;
+            const int PW = W + 2 * pad, PH = H + 2 * pad;
+            Plane inv(size_t(PW) * PH);
+            for (int y = 0; y < PH; ++y)
+                for (int x = 0; x < PW; ++x)
+                    inv[size_t(y) * PW + x] = Clamp255(255 - Sample(alpha, W, H, x - pad - dx, y - pad - dy, 0));
+            BoxBlur::Blur(inv.data(), PW, PH, PW, 1, s->blur * scale);
+            Plane m(n);
+            for (int y = 0; y < H; ++y)
+                std::copy(&inv[size_t(y + pad) * PW + pad], &inv[size_t(y + pad) * PW + pad] + W, &m[size_t(y) * W]);
+            Gain(m, s->intensity);
+            CompositeColour(obj.data(), m.data(), n, s->colour, s->opacity, s->blendMode, true);
+        }
+        if (auto* bv = Enabled<CBevelEffect>(fx, kBevelEmboss)) {
+            Plane height = alpha;
+            const double width = std::max(1.0, bv->blur * scale);
+            BoxBlur::Blur(height.data(), W, H, W, 1, width);
+            // Softening rounds the edge by blurring the height field further.
+            if (bv->soften > 0)
+                BoxBlur::Blur(height.data(), W, H, W, 1, bv->soften * width);
+            const Light L(bv->angle - rotation, bv->elevation);
+            Plane hi(n, 0), lo(n, 0);
+            const double sign = bv->style == CBevelEffect::kPillow ? -1 : 1;
+            ForEachNormal(height, W, H, width * bv->depth, [&](size_t i, double nx, double ny, double nz) {
+                const double shade = (nx * L.x + ny * L.y + nz * L.z - L.z) * sign;
+                const double v = std::clamp(std::fabs(shade) * 2, 0.0, 1.0) * alpha[i];
+                (shade > 0 ? hi : lo)[i] = Clamp255(v);
+            });
+            CompositeColour(obj.data(), hi.data(), n, bv->highlightColour, bv->highlightOpacity, bv->highlightBlend, true);
+            CompositeColour(obj.data(), lo.data(), n, bv->shadowColour, bv->shadowOpacity, bv->shadowBlend, true);
+        }
+        if (auto* f = Enabled<CFeatherEffect>(fx, kFeather)) {
+            Plane soft = alpha;
+            BoxBlur::Blur(soft.data(), W, H, W, 1, f->blur * scale);
+            const uint32_t op = uint32_t(std::clamp(f->opacity, 0, 255));
+            for (size_t i = 0; i < n; ++i) {
+                const uint32_t a = alpha[i];
+                if (a == 0)
+                    continue;
+                // Half way at the edge becomes fully faded there.
+                const uint32_t edge = uint32_t(std::max(0, 2 * int(soft[i]) - 255));
+                const uint32_t target = std::min(a, edge);
+                const uint32_t k = (255 * 255 - op * 255 + op * (target * 255 / a) + 127) / 255; // 0-255
+                for (int c = 0; c < 4; ++c)
+                    obj[i * 4 + c] = uint8_t((obj[i * 4 + c] * k + 127) / 255);
+            }
+        }
+    }
+
+    if (auto* rf = Enabled<CReflectionEffect>(fx, kReflection)) {
+        const int rows = int(std::clamp(rf->height, 0.0, 1.0) * m_height);
+        const int top = srcRect.bottom + int(std::lround(std::max(0.0, rf->distance * scale)));
+        std::vector<uint8_t> layer(n * 4, 0);
+        for (int k = 0; k < rows; ++k) {
+            const int dy = top + k, syRow = srcRect.bottom - 1 - k;
+            if (dy < 0 || dy >= H || syRow < 0 || syRow >= H)
+                continue;
+            const double fade = std::clamp(rf->opacity, 0.0, 1.0) * (1.0 - double(k) / rows);
+            const uint32_t f = uint32_t(std::lround(fade * 255));
+            for (int x = 0; x < W; ++x)
+                for (int c = 0; c < 4; ++c)
+                    layer[(size_t(dy) * W + x) * 4 + c] = uint8_t((obj[(size_t(syRow) * W + x) * 4 + c] * f + 127) / 255);
+        }
+        if (rf->blur > 0)
+            BoxBlur::Blur(layer.data(), W, H, W * 4, 4, rf->blur * scale);
+        EffectCompositing::CompositeOver(canvas.data(), layer.data(), n, 255);
+    }
+    if (auto* s = Enabled<CShadowEffect>(fx, kDropShadow)) {
+        const ShadowMap m(*s, scale, rotation, srcRect);
+        const double det = m.a * m.d - m.b * m.c;
+        Plane mask(n, 0);
+        if (std::fabs(det) > 1e-9) {
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) {
+                    // Inverse map of the pixel centre back onto the object.
+                    const double X = x + 0.5 - m.e, Y = y + 0.5 - m.f;
+                    const double u = (m.d * X - m.b * Y) / det - 0.5, v = (-m.c * X + m.a * Y) / det - 0.5;
+                    mask[size_t(y) * W + x] = Clamp255(Sample(alpha, W, H, u, v, 0));
+                }
+        }
+        BoxBlur::Blur(mask.data(), W, H, W, 1, s->blur * scale);
+        Gain(mask, s->intensity);
+        CompositeColour(canvas.data(), mask.data(), n, s->colour, s->opacity, s->blendMode, false);
+    }
+    if (auto* g = Enabled<CGlowEffect>(fx, kOuterGlow)) {
+        Plane mask = alpha;
+        BoxBlur::Blur(mask.data(), W, H, W, 1, g->blur * scale);
+        Gain(mask, g->intensity);
+        CompositeColour(canvas.data(), mask.data(), n, g->colour, g->opacity, g->blendMode, false);
+    }
+    if (drawObject)
+        EffectCompositing::CompositeOver(canvas.data(), obj.data(), n, 255);
+    if (auto* o = Enabled<COutlineEffect>(fx, kOutline); o && o->width > 0) {
+        std::vector<float> dOut, dIn;
+        Distances(alpha, W, H, dOut, dIn);
+        const double w = o->width * scale;
+        const double outW = o->alignment == COutlineEffect::kOutside ? w : o->alignment == COutlineEffect::kCentre ? w / 2 : 0;
+        const double inW = w - outW;
+        Plane mask(n, 0);
+        for (size_t i = 0; i < n; ++i) {
+            const bool inside = alpha[i] >= 128;
+            double cov = 0;
+            if (!inside && outW > 0)
+                cov = std::clamp(outW + 0.5 - dOut[i], 0.0, 1.0);
+            else if (inside && inW > 0)
+                cov = std::clamp(inW + 0.5 - dIn[i], 0.0, 1.0);
+            else if (inside && outW > 0)
+                cov = 1.0 - alpha[i] / 255.0; // the object's soft rim under an outside outline
+            mask[i] = Clamp255(cov * 255);
+        }
+        CompositeColour(canvas.data(), mask.data(), n, o->colour, o->opacity, o->blendMode, false);
+    }
+    return drawObject;
+}

@@ -4,6 +4,7 @@
 #include "app/OCTranslate.h"
 #include "app/ShellRegistration.h"
 #include "app/ShellTools.h"
+#include "app/TerminationSignals.h"
 #include "app/gui/CMainFrame.h"
 #include "app/settings/AppAttributesMgr.h"
 #include "platform/common/OCAppPaths.h"
@@ -213,7 +214,7 @@ bool KendrelApp::InitInstance()
     }
 
     m_pMainFrame = new CMainFrame(wxString(Res(35000)));
-    SetTopWindow(m_pMainFrame);
+    SetTopWindow(m_pMainFrame.get());
 
     EmptyTempExportFolder(true);
     // Dates and character classes follow the user; numbers stay in the C locale.
@@ -221,6 +222,14 @@ bool KendrelApp::InitInstance()
     std::setlocale(LC_CTYPE, "");
 
     m_pMainFrame->Show();
+    m_bRanMainWindow = true;
+    // A session that ends the program by signal gets the same close as the window's.
+    TerminationSignals::Install([this](int) {
+        CallAfter([this] {
+            if (m_pMainFrame)
+                m_pMainFrame->Close();
+        });
+    });
     return true;
 }
 
@@ -240,12 +249,13 @@ int KendrelApp::OnRun()
 
 int KendrelApp::ExitInstance()
 {
+    TerminationSignals::Uninstall();
     SaveSettings();
     if (m_bTranslationExport)
         OCTranslate::ExportTranslation(OCTranslate::DefaultFolder());
     // Only the instance that ran the window owns the export folder; a later
     // start that handed over must not empty it under the running one.
-    if (m_pMainFrame)
+    if (m_bRanMainWindow)
         EmptyTempExportFolder(false);
     m_singleInstance.reset();
     return wxApp::OnExit();

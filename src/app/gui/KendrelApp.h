@@ -4,6 +4,7 @@
 #include "app/CCustomCommandLineInfo.h"
 
 #include <wx/app.h>
+#include <wx/weakref.h>
 
 #include <memory>
 #include <string>
@@ -38,7 +39,7 @@ public:
     // Registers the document types with the user's desktop; false when a write failed.
     bool RegisterShellFileTypes();
 
-    CMainFrame* GetMainFrame() const { return m_pMainFrame; }
+    CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
     const CCustomCommandLineInfo& GetCommandLineInfo() const { return m_cmdInfo; }
 
     bool m_bStartupChecksDone = false;
@@ -63,7 +64,8 @@ private:
 
     CCustomCommandLineInfo m_cmdInfo;
     std::unique_ptr<OCSingleInstance> m_singleInstance;
-    CMainFrame* m_pMainFrame = nullptr;
+    wxWeakRef<CMainFrame> m_pMainFrame; // clears itself when the window goes
+    bool m_bRanMainWindow = false;
     bool m_bNothingToRun = false;
     int m_nExitCode = 0;
 };

@@ -195,6 +195,19 @@ TEST_F(ProgramRunTest, ShowsItsMainWindowAndEndsWellWhenItIsClosed)
     EXPECT_TRUE(std::filesystem::exists(home.Path() / "data" / "icons" / "hicolor" / "scalable" / "apps" / "veltora.svg"));
 }
 
+TEST_F(ProgramRunTest, EndingBySignalSavesLikeClosing)
+{
+    Program program(home.Path(), {});
+    ASSERT_TRUE(program.Started());
+    ASSERT_EQ(display.WaitFor("Veltora", program.Pid(), 20s).size(), 1u);
+    ASSERT_EQ(::kill(program.Pid(), SIGTERM), 0); // as at the end of a desktop session
+    EXPECT_EQ(program.Wait(20s), 0);
+    bool saved = false;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home.Path() / "data"))
+        saved = saved || entry.path().filename() == "Attributes.zip";
+    EXPECT_TRUE(saved) << "the settings were not saved";
+}
+
 TEST_F(ProgramRunTest, ALaterStartHandsOverToTheRunningOne)
 {
     Program first(home.Path(), {});

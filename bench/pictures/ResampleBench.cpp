@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <random>
 
+#include "platform/graphics/pictures/BitmapConvert.h"
 #include "platform/graphics/pictures/CBitmapResampler.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "platform/graphics/pictures/PictureCodecs.h"
@@ -68,5 +69,21 @@ void BM_DecodeJpeg24MP(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DecodeJpeg24MP)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+namespace {
+
+// Premultiplied working format to straight colour, as every encoder starts.
+void BM_ToStraight24MP(benchmark::State& state)
+{
+    const CLtBitmap& photo = Photo();
+    Kernel::CBaseBitmap out;
+    for (auto _ : state) {
+        OrvelGDI::ConvertBitmap(photo, Kernel::kIterBGR32, out, false);
+        benchmark::DoNotOptimize(out.GetRow(0));
+    }
+}
+BENCHMARK(BM_ToStraight24MP)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "platform/graphics/pictures/BitmapConvert.h"
 
+#include <cstring>
 #include <vector>
+
+#include "platform/kernel/bitmap/AlphaTables.h"
 
 #include "platform/kernel/bitmap/PixelIteratorDispatch.h"
 
@@ -29,9 +32,8 @@ void ReadRow(const Kernel::CBaseBitmap& bitmap, int32_t y, std::vector<uint32_t>
             } else if (premultiplied) {
                 const uint32_t a = c >> 24;
                 if (a != 0 && a != 255) {
-                    uint32_t r = ((c & 0xFF) * 255 + a / 2) / a, g = (((c >> 8) & 0xFF) * 255 + a / 2) / a,
-                             b = (((c >> 16) & 0xFF) * 255 + a / 2) / a;
-                    c = (r > 255 ? 255 : r) | ((g > 255 ? 255 : g) << 8) | ((b > 255 ? 255 : b) << 16) | (a << 24);
+                    const uint8_t* u = Kernel::AlphaTables::Get().unpremultiply[a];
+                    c = u[c & 0xFF] | uint32_t(u[(c >> 8) & 0xFF]) << 8 | uint32_t(u[(c >> 16) & 0xFF]) << 16 | (a << 24);
                 }
             }
             out[size_t(x)] = c;
@@ -51,8 +53,8 @@ void WriteRow(Kernel::CBaseBitmap& bitmap, int32_t y, const std::vector<uint32_t
             if (transparent >= 0 && a < 128)
                 c = 0x01000000u | uint32_t(transparent);
             else if (premultiply && a != 255) {
-                c = (((c & 0xFF) * a + 127) / 255) | (((((c >> 8) & 0xFF) * a + 127) / 255) << 8) |
-                    (((((c >> 16) & 0xFF) * a + 127) / 255) << 16) | (a << 24);
+                const uint8_t* m = Kernel::AlphaTables::Get().premultiply[a];
+                c = m[c & 0xFF] | uint32_t(m[(c >> 8) & 0xFF]) << 8 | uint32_t(m[(c >> 16) & 0xFF]) << 16 | (a << 24);
             }
             it.SetColour(c);
             it.Step();
@@ -121,8 +123,22 @@ bool HasTransparentPixels(const Kernel::CBaseBitmap& bitmap)
 
 bool ConvertBitmap(const Kernel::CBaseBitmap& source, int type, Kernel::CBaseBitmap& target, bool premultiply)
 {
-    if (source.IsEmpty() || !target.Create(source.GetWidth(), source.GetHeight(), type))
+    // Rows of 32-bit pixels have no padding and are written whole; others are cleared first.
+    const bool clear = Kernel::CBaseBitmap::BitsPerPixelOf(type) != 32;
+    if (&source == &target || source.IsEmpty() || !target.Create(source.GetWidth(), source.GetHeight(), type, clear))
         return false;
+    if (type == Kernel::kIterBGR32 && source.GetIteratorType() == Kernel::kIterBGR32) {
+        // The same layout: copy the rows and change only the alpha convention.
+        const size_t rowBytes = size_t(source.GetWidth()) * 4;
+        for (int32_t y = 0; y < source.GetHeight(); ++y)
+            std::memcpy(target.GetRow(y), source.GetRow(y), rowBytes);
+        target.SetPremultipliedFlag(source.IsPremultiplied());
+        if (premultiply)
+            target.Premultiply();
+        else
+            target.Unpremultiply();
+        return true;
+    }
     const bool toPalette = type >= Kernel::kIterRGB1 && type <= Kernel::kIterRGB8;
     int transparent = -1;
     if (toPalette) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "platform/kernel/bitmap/AlphaTables.h"
 #include "platform/kernel/bitmap/CmykConverter.h"
 #include "platform/kernel/bitmap/PixelIterators.h"
 
@@ -217,6 +218,7 @@ void CBaseBitmap::Premultiply()
     int bytes, alphaAt, colours;
     if (m_premultiplied || IsEmpty() || !AlphaLayout(m_type, bytes, alphaAt, colours))
         return;
+    const AlphaTables& tables = AlphaTables::Get();
     for (int32_t y = 0; y < m_height; ++y) {
         uint8_t* p = GetRow(y);
         for (int32_t x = 0; x < m_width; ++x, p += bytes) {
@@ -224,7 +226,7 @@ void CBaseBitmap::Premultiply()
             if (a == 255)
                 continue;
             for (int c = 0; c < colours; ++c)
-                p[c] = uint8_t((p[c] * a + 127) / 255);
+                p[c] = tables.premultiply[a][p[c]];
         }
     }
     m_premultiplied = true;
@@ -237,16 +239,15 @@ void CBaseBitmap::Unpremultiply()
         m_premultiplied = false;
         return;
     }
+    const AlphaTables& tables = AlphaTables::Get();
     for (int32_t y = 0; y < m_height; ++y) {
         uint8_t* p = GetRow(y);
         for (int32_t x = 0; x < m_width; ++x, p += bytes) {
             const uint32_t a = p[alphaAt];
             if (a == 255 || a == 0)
                 continue;
-            for (int c = 0; c < colours; ++c) {
-                const uint32_t v = (p[c] * 255 + a / 2) / a;
-                p[c] = uint8_t(v > 255 ? 255 : v);
-            }
+            for (int c = 0; c < colours; ++c)
+                p[c] = tables.unpremultiply[a][p[c]];
         }
     }
     m_premultiplied = false;

@@ -217,9 +217,11 @@ bool KendrelApp::InitInstance()
     SetTopWindow(m_pMainFrame.get());
 
     EmptyTempExportFolder(true);
-    // Dates and character classes follow the user; numbers stay in the C locale.
+    // Dates and character classes follow the user; numbers stay in the C
+    // locale, whatever the toolkit's start-up chose, so files never get "1,5".
     std::setlocale(LC_TIME, "");
     std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_NUMERIC, "C");
 
     m_pMainFrame->Show();
     m_bRanMainWindow = true;

@@ -22,6 +22,9 @@ std::array<int, 3> HalfWidths(double radius)
     const int m = int(std::lround(mIdeal));
     for (int i = 0; i < n; ++i)
         r[i] = ((i < m ? wl : wu) - 1) / 2;
+    // A blur of a pixel or more always softens by at least one box.
+    if (r[0] + r[1] + r[2] == 0 && radius >= 1)
+        r[0] = 1;
     return r;
 }
 

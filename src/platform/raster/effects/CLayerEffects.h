@@ -67,7 +67,8 @@ public:
     // When set, the object itself is drawn only where an effect changes it.
     bool GetDrawNoObject() const { return m_drawNoObject; }
     void SetDrawNoObject(bool on) { m_drawNoObject = on; }
-    // The object's rotation on the page (radians), so shadows and lights keep their page direction.
+    // The object's rotation on the page (radians, anticlockwise on screen), so
+    // shadows and lights keep their page direction.
     void SetRotation(double radians) { m_rotation = radians; }
     double GetRotation() const { return m_rotation; }
 

@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "EffectTestPictures.h"
+#include "platform/classlib/CArchive.h"
+#include "platform/classlib/CMemFile.h"
+#include "platform/common/props/OCClassProperty.h"
+#include "platform/raster/effects/BoxBlur.h"
+#include "platform/raster/effects/CBevelEffect.h"
+#include "platform/raster/effects/CBlurEffect.h"
+#include "platform/raster/effects/CColourFillEffect.h"
+#include "platform/raster/effects/CFeatherEffect.h"
+#include "platform/raster/effects/CGlowEffect.h"
+#include "platform/raster/effects/CLayerEffects.h"
+#include "platform/raster/effects/COutlineEffect.h"
+#include "platform/raster/effects/CReflectionEffect.h"
+#include "platform/raster/effects/CShadowEffect.h"
+#include "platform/raster/effects/CThreeDEffect.h"
+
+using namespace LayerEffect;
+using OrvelGDI::CLtBitmap;
+
+namespace {
+
+constexpr uint32_t kBlue = 0x00C04020;
+
+// Renders the ellipse with the effects the way an effect picture is built:
+// a bitmap of the visible area cleared to white with alpha 0, drawn into
+// through the area's top-left.
+CLtBitmap RenderWith(CLayerEffects& fx, const CLtBitmap& source, Kernel::PixelRect* areaOut = nullptr)
+{
+    const Kernel::PixelRect area = fx.GetVisibleArea({0, 0, source.GetWidth(), source.GetHeight()});
+    if (areaOut)
+        *areaOut = area;
+    CLtBitmap out;
+    EXPECT_TRUE(out.Create(area.Width(), area.Height(), 32));
+    out.Clear(0x00FFFFFF, 0);
+    EXPECT_TRUE(fx.Open(source));
+    EXPECT_TRUE(fx.PreProcess(source));
+    EXPECT_TRUE(fx.Draw(out, area.left, area.top, 255, 0, false, nullptr));
+    fx.Close();
+    return out;
+}
+
+uint8_t AlphaAt(const Kernel::CBaseBitmap& b, int x, int y)
+{
+    return b.GetRow(y)[x * 4 + 3];
+}
+
+struct KindCase {
+    const char* name;
+    int kind;
+    bool outer; // reaches beyond the object
+    std::function<void(CLayerEffects&)> setup;
+};
+
+} // namespace
+
+TEST(LayerEffects, EachKindRendersItsGoldenPicture)
+{
+    const CLtBitmap source = EffectTest::Ellipse(32, 24, 2, kBlue);
+    const std::vector<KindCase> cases = {
+        {"drop_shadow", kDropShadow, true, [](CLayerEffects& fx) { fx.Edit<CShadowEffect>(kDropShadow)->blur = 4; }},
+        {"inner_shadow", kInnerShadow, false, [](CLayerEffects& fx) { fx.EditEffect(kInnerShadow); }},
+        {"outer_glow", kOuterGlow, true, [](CLayerEffects& fx) { fx.EditEffect(kOuterGlow); }},
+        {"inner_glow", kInnerGlow, false, [](CLayerEffects& fx) { fx.EditEffect(kInnerGlow); }},
+        {"bevel", kBevelEmboss, false, [](CLayerEffects& fx) { fx.EditEffect(kBevelEmboss); }},
+        {"three_d", kThreeD, false, [](CLayerEffects& fx) { fx.EditEffect(kThreeD); }},
+        {"colour_fill", kColourFill, false, [](CLayerEffects& fx) { fx.Edit<CColourFillEffect>(kColourFill)->opacity = 128; }},
+        {"feather", kFeather, false, [](CLayerEffects& fx) { fx.Edit<CFeatherEffect>(kFeather)->blur = 6; }},
+        {"outline", kOutline, true, [](CLayerEffects& fx) { fx.Edit<COutlineEffect>(kOutline)->width = 3; }},
+        {"reflection", kReflection, true, [](CLayerEffects& fx) { fx.Edit<CReflectionEffect>(kReflection)->distance = 2; }},
+        {"blur", kBlur, true, [](CLayerEffects& fx) { fx.EditEffect(kBlur); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CLayerEffects fx;
+        c.setup(fx);
+        ASSERT_TRUE(fx.IsAnyEnabled());
+        Kernel::PixelRect area;
+        const CLtBitmap out = RenderWith(fx, source, &area);
+        const bool grew = area.left < 0 || area.top < 0 || area.right > 32 || area.bottom > 24;
+        EXPECT_EQ(grew, c.outer);
+        EXPECT_EQ(fx.HasInnerEffects(), !c.outer || c.kind == kBlur);
+        if (!grew)
+            EXPECT_GT(EffectTest::MaxDifference(out, source), 20) << "the effect left the object unchanged";
+        for (int y = 0; y < out.GetHeight(); ++y)
+            for (int x = 0; x < out.GetWidth(); ++x)
+                for (int ch = 0; ch < 3; ++ch)
+                    ASSERT_LE(out.GetRow(y)[x * 4 + ch], out.GetRow(y)[x * 4 + 3]) << "not premultiplied at " << x << "," << y;
+        // Tolerance 4 per channel: PNG stores straight colour, so faint pixels round on the way back.
+        EXPECT_EQ(EffectTest::CompareGolden(out, c.name, 4), "");
+    }
+}
+
+TEST(LayerEffects, DisabledEffectsDrawThePlainObject)
+{
+    const CLtBitmap source = EffectTest::Ellipse(32, 24, 2, kBlue);
+    CLayerEffects fx;
+    fx.EditEffect(kDropShadow)->SetEnabled(false);
+    fx.EditEffect(kOuterGlow)->SetEnabled(false);
+    EXPECT_FALSE(fx.IsAnyEnabled());
+    EXPECT_EQ(fx.GetVisibleArea({0, 0, 32, 24}), (Kernel::PixelRect{0, 0, 32, 24}));
+    const CLtBitmap out = RenderWith(fx, source);
+    EXPECT_TRUE(fx.IsObjectDrawn());
+    EXPECT_EQ(EffectTest::MaxDifference(out, source), 0);
+    EXPECT_EQ(EffectTest::CompareGolden(out, "disabled", 4), "");
+}
+
+TEST(LayerEffects, OuterEffectsAloneLeaveTheObjectToTheCaller)
+{
+    const CLtBitmap source = EffectTest::Ellipse(32, 24, 2, kBlue);
+    CLayerEffects fx;
+    fx.EditEffect(kDropShadow);
+    fx.SetDrawNoObject(true);
+    Kernel::PixelRect area;
+    const CLtBitmap out = RenderWith(fx, source, &area);
+    EXPECT_FALSE(fx.IsObjectDrawn());
+    // The centre of the object shows only the shadow's colour (black), none of the blue.
+    const uint8_t* centre = out.GetRow(12 - area.top) + (16 - area.left) * 4;
+    EXPECT_EQ(centre[0], 0);
+    fx.EditEffect(kBevelEmboss);
+    RenderWith(fx, source);
+    EXPECT_TRUE(fx.IsObjectDrawn()) << "an inner effect needs the object drawn";
+}
+
+TEST(LayerEffects, DropShadowFallsAwayFromTheLightAndFollowsRotation)
+{
+    const CLtBitmap source = EffectTest::Ellipse(20, 20, 1, kBlue);
+    struct Case {
+        double lightDegrees, rotationDegrees;
+        // Sign of the shadow's offset in the object's own pixels; the object
+        // turned a quarter anticlockwise sees the page's right as its down.
+        int expectDx, expectDy;
+    };
+    const Case cases[] = {{135, 0, 1, 1}, {315, 0, -1, -1}, {180, 0, 1, 0}, {180, 90, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lightDegrees);
+        CLayerEffects fx;
+        auto* s = fx.Edit<CShadowEffect>(kDropShadow);
+        s->angle = c.lightDegrees * M_PI / 180;
+        s->distance = 10;
+        s->blur = 0;
+        fx.SetDrawNoObject(true);
+        fx.SetRotation(c.rotationDegrees * M_PI / 180);
+        Kernel::PixelRect area;
+        const CLtBitmap out = RenderWith(fx, source, &area);
+        // Centre of mass of the shadow, in source coordinates.
+        double sx = 0, sy = 0, sum = 0;
+        for (int y = 0; y < out.GetHeight(); ++y)
+            for (int x = 0; x < out.GetWidth(); ++x) {
+                const double a = AlphaAt(out, x, y);
+                sx += a * (x + area.left + 0.5), sy += a * (y + area.top + 0.5), sum += a;
+            }
+        ASSERT_GT(sum, 0);
+        const double dx = sx / sum - 10, dy = sy / sum - 10;
+        auto sign = [](double v) { return std::fabs(v) < 1 ? 0 : (v > 0 ? 1 : -1); };
+        EXPECT_EQ(sign(dx), c.expectDx);
+        EXPECT_EQ(sign(dy), c.expectDy);
+        EXPECT_NEAR(std::hypot(dx, dy), 10, 0.5);
+    }
+}
+
+TEST(LayerEffects, VisibleAreaCoversEverythingDrawn)
+{
+    // Renders into a canvas far larger than the visible area: nothing may land outside it.
+    const CLtBitmap source = EffectTest::Ellipse(24, 16, 0, kBlue);
+    CLayerEffects fx;
+    auto* s = fx.Edit<CShadowEffect>(kDropShadow);
+    s->scaleX = 1.5;
+    s->shearX = 0.5;
+    s->blur = 6;
+    fx.Edit<CGlowEffect>(kOuterGlow)->blur = 10;
+    fx.Edit<COutlineEffect>(kOutline)->width = 5;
+    fx.Edit<CReflectionEffect>(kReflection)->blur = 3;
+    fx.SetScale(1.5);
+    const Kernel::PixelRect area = fx.GetVisibleArea({0, 0, 24, 16});
+    CLtBitmap big;
+    ASSERT_TRUE(big.Create(200, 200, 32));
+    ASSERT_TRUE(fx.Open(source));
+    ASSERT_TRUE(fx.Draw(big, -100, -100));
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const int px = x - 100, py = y - 100;
+            if (px < area.left || px >= area.right || py < area.top || py >= area.bottom)
+                ASSERT_EQ(AlphaAt(big, x, y), 0) << "drawn outside the visible area at " << px << "," << py;
+        }
+}
+
+TEST(LayerEffects, ArchiveAndPropertiesKeepEverySetting)
+{
+    CLayerEffects fx;
+    auto* s = fx.Edit<CShadowEffect>(kInnerShadow);
+    s->blur = 3.25;
+    s->colour = 0x00123456;
+    s->lock = CShadowEffect::kLockBottom;
+    fx.Edit<CBlurEffect>(kBlur)->clipToObject = true;
+    fx.EditEffect(kOutline)->SetEnabled(false);
+    fx.SetScale(2.5);
+    fx.SetScaleWithObject(false);
+
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        fx.Serialize(ar);
+        ar.Close();
+    }
+    CMemFile in(file.Detach());
+    CArchive ar(&in, CArchive::load);
+    CLayerEffects loaded;
+    loaded.EditEffect(kFeather); // replaced by what was stored
+    loaded.Serialize(ar);
+    EXPECT_TRUE(loaded.IsEqual(fx));
+
+    OCClassProperty node(L"Effects");
+    ASSERT_TRUE(fx.GetProperties(&node));
+    CLayerEffects read;
+    read.EditEffect(kReflection);
+    ASSERT_TRUE(read.SetProperties(&node));
+    EXPECT_TRUE(read.IsEqual(fx));
+    EXPECT_EQ(read.Get<CShadowEffect>(kInnerShadow)->colour, 0x00123456u);
+    EXPECT_EQ(read.GetEffect(kReflection), nullptr);
+}
+
+TEST(LayerEffects, ScalingAndComparison)
+{
+    CLayerEffects a;
+    auto* s = a.Edit<CShadowEffect>(kDropShadow);
+    s->blur = 4;
+    s->distance = 6;
+    s->angle = 1;
+    CLayerEffects b(a);
+    EXPECT_TRUE(a.IsEqual(b));
+    b.ScaleBy(2);
+    EXPECT_DOUBLE_EQ(b.Get<CShadowEffect>(kDropShadow)->blur, 8);
+    EXPECT_DOUBLE_EQ(b.Get<CShadowEffect>(kDropShadow)->distance, 12);
+    EXPECT_DOUBLE_EQ(b.Get<CShadowEffect>(kDropShadow)->angle, 1) << "angles are not lengths";
+    EXPECT_FALSE(a.IsEqual(b));
+    CLayerEffects c(a);
+    c.SetScale(3);
+    EXPECT_FALSE(a.IsEqual(c));
+    EXPECT_TRUE(a.IsEqual(c, CLayerEffects::kIgnoreScale));
+
+    CLayerEffects outer;
+    a.EditEffect(kInnerGlow);
+    outer.CopyOuterEffects(a);
+    EXPECT_NE(outer.GetEffect(kDropShadow), nullptr);
+    EXPECT_EQ(outer.GetEffect(kInnerGlow), nullptr);
+    a.Clear();
+    EXPECT_FALSE(a.IsAnyEnabled());
+}
+
+TEST(LayerEffects, DrawRefusesBadInput)
+{
+    CLayerEffects fx;
+    fx.EditEffect(kOuterGlow);
+    CLtBitmap target;
+    ASSERT_TRUE(target.Create(10, 10, 32));
+    EXPECT_FALSE(fx.Draw(target, 0, 0)) << "nothing opened";
+    CLtBitmap empty;
+    EXPECT_FALSE(fx.Open(empty));
+    const CLtBitmap source = EffectTest::Ellipse(8, 8, 0, kBlue);
+    ASSERT_TRUE(fx.Open(source));
+    CLtBitmap grey;
+    ASSERT_TRUE(grey.Create(10, 10, 8, CLtBitmap::kOrderGrey));
+    EXPECT_FALSE(fx.Draw(grey, 0, 0));
+}
+
+TEST(BoxBlur, SpreadsNoFurtherThanItsExtent)
+{
+    for (double radius : {1.0, 3.0, 8.0, 20.0}) {
+        SCOPED_TRACE(radius);
+        const int e = BoxBlur::Extent(radius);
+        ASSERT_GT(e, 0);
+        const int w = 2 * e + 21;
+        std::vector<uint8_t> line(size_t(w) * w, 0);
+        const int c = w / 2;
+        for (int y = c - 3; y <= c + 3; ++y)
+            for (int x = c - 3; x <= c + 3; ++x)
+                line[size_t(y) * w + x] = 255;
+        long before = 0;
+        for (auto v : line)
+            before += v;
+        BoxBlur::Blur(line.data(), w, w, w, 1, radius);
+        long after = 0;
+        for (auto v : line)
+            after += v;
+        EXPECT_NEAR(double(after), double(before), before * 0.05) << "a blur keeps the mass";
+        // The far tail may round away to 0; nothing may reach past the extent.
+        EXPECT_GT(line[size_t(c) * w + c + 3 + (e + 1) / 2], 0);
+        EXPECT_EQ(line[size_t(c) * w + c + 3 + e + 1], 0);
+    }
+}

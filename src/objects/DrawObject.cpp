@@ -53,14 +53,28 @@ DrawObject::DrawObject()
 
 std::wstring DrawObject::DefaultLabel()
 {
+    // Every construction asks: keep the text once the string table gave it.
+    static const std::wstring* cached = nullptr;
+    if (cached)
+        return *cached;
     std::wstring text;
-    return OCResString::Lookup(2129, text) ? text : std::wstring(L"Unnamed");
+    if (!OCResString::Lookup(2129, text))
+        return L"Unnamed";
+    static const std::wstring found = text;
+    cached = &found;
+    return found;
 }
 
+// The owned attributes start null here: CopyFrom gives each its copy, so
+// copying a large group allocates them once rather than twice.
 DrawObject::DrawObject(const DrawObject& source)
-    : DrawObject()
+    : Tree(), ISubject(), Connectable()
 {
     CopyFrom(source);
+    if (!m_secondFill)
+        m_secondFill = std::make_unique<CFillNone>();
+    if (!m_secondTransparency)
+        m_secondTransparency = std::make_unique<CTransparencyNone>();
 }
 
 DrawObject::~DrawObject()
@@ -304,9 +318,20 @@ DrawObject* DrawObject::DuplicateInto(DrawObject* parent) const
     DrawObject* copy = Duplicate();
     if (parent)
         parent->AppendChild(copy);
-    for (Tree* c = GetFirstChild(); c; c = c->GetNextSibling())
-        if (const DrawObject* d = DynamicDowncast<DrawObject>(static_cast<CObject*>(c)))
-            d->DuplicateInto(copy);
+    // Each copy goes after the previous one: appending would walk the list
+    // to its end every time.
+    DrawObject* previous = nullptr;
+    for (Tree* c = GetFirstChild(); c; c = c->GetNextSibling()) {
+        const DrawObject* d = DynamicDowncast<DrawObject>(static_cast<CObject*>(c));
+        if (!d)
+            continue;
+        DrawObject* child = d->DuplicateInto(nullptr);
+        if (previous)
+            previous->InsertAfter(child);
+        else
+            copy->PrependChild(child);
+        previous = child;
+    }
     return copy;
 }
 

@@ -1,6 +1,8 @@
 #include "platform/graphics/CRenderContext.h"
 
 #include "platform/graphics/BitmapSurface.h"
+#include "platform/graphics/CColour.h"
+#include "platform/graphics/CColourMapper.h"
 #include "platform/graphics/CGDIFont.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "platform/graphics/CairoPath.h"
@@ -230,8 +232,45 @@ void CRenderContext::DrawBitmap(const CLtBitmap& bitmap, double left, double top
         DrawImage(image, left, top, right, bottom);
 }
 
+cairo_surface_t* CRenderContext::MapImage(cairo_surface_t* image) const
+{
+    const CColour* recolour = CurrentRecolour();
+    const CColourMapper* mapper = CurrentMapper();
+    if (!recolour && (!mapper || mapper->IsDefault()))
+        return image;
+    const int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_surface_flush(image);
+    const uint8_t* src = cairo_image_surface_get_data(image);
+    uint8_t* dst = cairo_image_surface_get_data(out);
+    const int srcStride = cairo_image_surface_get_stride(image), dstStride = cairo_image_surface_get_stride(out);
+    const COLORREF fixed = recolour ? recolour->GetRGB() : 0;
+    for (int y = 0; y < h; ++y) {
+        const auto* in = reinterpret_cast<const uint32_t*>(src + static_cast<ptrdiff_t>(y) * srcStride);
+        auto* px = reinterpret_cast<uint32_t*>(dst + static_cast<ptrdiff_t>(y) * dstStride);
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = in[x];
+            const uint32_t a = p >> 24;
+            if (a == 0) {
+                px[x] = 0;
+                continue;
+            }
+            // Colours are compared unpremultiplied, as the mapper's pairs are given.
+            const auto un = [a](uint32_t c) { return (c * 255 + a / 2) / a; };
+            const COLORREF rgb = recolour ? fixed
+                                          : mapper->Map(MakeRGB(un((p >> 16) & 0xFF), un((p >> 8) & 0xFF), un(p & 0xFF)));
+            const auto pre = [a](uint32_t c) { return (c * a + 127) / 255; };
+            px[x] = a << 24 | pre(RedOf(rgb)) << 16 | pre(GreenOf(rgb)) << 8 | pre(BlueOf(rgb));
+        }
+    }
+    cairo_surface_mark_dirty(out);
+    cairo_surface_destroy(image);
+    return out;
+}
+
 void CRenderContext::DrawImage(cairo_surface_t* image, double left, double top, double right, double bottom)
 {
+    image = MapImage(image);
     cairo_t* cr = Cairo();
     const int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
     cairo_save(cr);

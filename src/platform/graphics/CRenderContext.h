@@ -66,7 +66,9 @@ public:
     void DrawBitmap(const uint8_t* pixels, int width, int height, int stride, double left, double top, double right,
                     double bottom);
 
-    // A picture of any depth drawn into a rectangle (document units).
+    // A picture of any depth drawn into a rectangle (document units). A pushed
+    // recolour paints the picture's shape in that colour; a pushed mapper
+    // replaces the pixels whose colour it maps.
     void DrawBitmap(const CLtBitmap& bitmap, double left, double top, double right, double bottom);
 
     // Makes what was drawn reach the device.
@@ -82,6 +84,8 @@ private:
     void Paint(const CGDIBrush& brush, bool stroke);
     // Draws an image surface into a rectangle and releases it.
     void DrawImage(cairo_surface_t* image, double left, double top, double right, double bottom);
+    // A copy of the image with the current recolour or mapper applied, or the image itself when none applies.
+    cairo_surface_t* MapImage(cairo_surface_t* image) const;
     cairo_surface_t* m_surface;
     int m_drawMode = 0;
     uint32_t m_flags = 0;

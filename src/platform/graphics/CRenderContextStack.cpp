@@ -281,8 +281,8 @@ size_t CRenderContextStack::GetPushDepth() const
 CPaintOptions CRenderContextStack::CurrentPaint(const O2DDblRect& area) const
 {
     CPaintOptions options;
-    options.mapper = m_mappers.empty() ? nullptr : m_mappers.back().get();
-    options.recolour = m_recolours.empty() ? nullptr : m_recolours.back().get();
+    options.mapper = CurrentMapper();
+    options.recolour = CurrentRecolour();
     options.shade = CurrentShade();
     options.area = area;
     return options;

@@ -72,6 +72,8 @@ public:
 protected:
     // `cr` is owned by the stack from now on.
     explicit CRenderContextStack(cairo_t* cr, int deviceWidth, int deviceHeight);
+    const CColourMapper* CurrentMapper() const { return m_mappers.empty() ? nullptr : m_mappers.back().get(); }
+    const CColour* CurrentRecolour() const { return m_recolours.empty() ? nullptr : m_recolours.back().get(); }
     // Paint options for the current mapper, recolour and shade.
     CPaintOptions CurrentPaint(const O2DDblRect& area) const;
     cairo_t* Cairo() const { return m_cr; }

@@ -4,6 +4,7 @@
 #include "platform/geometry/O2DPolyCurve.h"
 #include "platform/graphics/CAlphaBitmapRC.h"
 #include "platform/graphics/CColourMapper.h"
+#include "platform/graphics/CColourReplaceVisitor.h"
 #include "platform/graphics/CFillConical.h"
 #include "platform/graphics/CFillEllipse.h"
 #include "platform/graphics/CFillLinear.h"
@@ -349,4 +350,43 @@ TEST(RenderContext, PolyCurvesClipsAndSessions)
     rc->PopClipArea();
     EXPECT_EQ(rc->GetPixel(55, 35), 0xFF00A000u);
     EXPECT_EQ(rc->GetPixel(5, 5), 0xFFFFFFFFu);
+}
+
+TEST(RenderContext, MapperAndRecolourReachBitmaps)
+{
+    // Opaque red, then half-transparent pure blue (premultiplied 0x80000080).
+    const uint32_t pixels[2] = {0xFFFF0000u, 0x80000080u};
+    auto rc = MakeRC(40, 30);
+    CColourMapper mapper;
+    mapper.Add(CRGBColour(kRed), CRGBColour(kGreen));
+    rc->PushColourMapper(mapper);
+    rc->DrawBitmap(reinterpret_cast<const uint8_t*>(pixels), 2, 1, 8, 0, 0, 40000, 10000);
+    rc->PopColourMapper();
+    EXPECT_EQ(rc->GetPixel(5, 5), 0xFF00A000u);
+    EXPECT_EQ(rc->GetPixel(35, 5), 0xFF7F7FFFu); // blue is not mapped
+
+    rc->PushRecolour(CRGBColour(0));
+    rc->DrawBitmap(reinterpret_cast<const uint8_t*>(pixels), 2, 1, 8, 0, 20000, 40000, 30000);
+    rc->PopRecolour();
+    EXPECT_EQ(rc->GetPixel(5, 25), 0xFF000000u);
+    EXPECT_EQ(rc->GetPixel(35, 25), 0xFF7F7F7Fu); // the shape keeps its alpha
+}
+
+TEST(ColourReplaceVisitor, ReplacesMatchesKeepingTheirTint)
+{
+    struct RedToBlue : CColourReplaceVisitor {
+        CRGBColour from{kRed}, to{kBlue, L"Blue"};
+        const CColour* FindReplacement(const CColour& c) const override
+        {
+            return c.GetUntintedRGB() == from.GetUntintedRGB() ? &to : nullptr;
+        }
+    } visitor;
+    CFillLinear fill;
+    fill.Add(CColourIntPair(CRGBColour(kRed, L"", 30), 0));
+    fill.Add(CColourIntPair(CRGBColour(kGreen), 10000));
+    fill.Accept(visitor);
+    EXPECT_EQ(fill.GetAt(0).GetColour().GetColourName(), L"Blue");
+    EXPECT_EQ(fill.GetAt(0).GetColour().GetTint(), 30);
+    EXPECT_EQ(fill.GetAt(1).GetColour().GetUntintedRGB(), kGreen);
+    EXPECT_EQ(fill.GetAt(0).GetColour().GetUntintedRGB(), kBlue);
 }

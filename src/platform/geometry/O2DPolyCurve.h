@@ -46,7 +46,7 @@ class O2DPolyCurve {
   void Transform(const O2DLtBase& t);
   void Offset(int32_t dx, int32_t dy);
 
-  // One contour per sub-curve with points (see O2DCurve::ExpandAdaptive).
+  // Adds one contour per sub-curve with points to `out` (see O2DCurve::ExpandAdaptive).
   void ExpandAdaptive(O2DPolyPolygon& out, double tolerance) const;
   // Every sub-curve's points in one array (for callers that take a point list).
   void ExpandAdaptive(O2DArrayPoint& out, double tolerance) const;

@@ -442,3 +442,25 @@ TEST(OCCompressionArchive, ReportsTheLastErrorThroughTheReporter)
     EXPECT_EQ(recorder.code, OCArchiveError::FileNotFound);
     EXPECT_NE(recorder.text.find(L"x.zip"), std::wstring::npos);
 }
+
+TEST(OCCompressionArchive, FilesGoInFromOneFolderAndOutToAnother)
+{
+    TempDir dir;
+    fs::create_directories(dir / "site" / "pages");
+    WriteFileBytes(dir / "site" / "pages" / "index.html", "<h1>Home</h1>");
+    OCCompressionArchive out;
+    ASSERT_TRUE(out.NewArchive());
+    out.SetBasePath(dir / "site");
+    EXPECT_TRUE(out.AddDiskFile("pages/index.html"));
+    EXPECT_FALSE(out.AddDiskFile("pages/missing.html"));
+    EXPECT_EQ(out.GetError(), OCArchiveError::FileNotFound);
+    EXPECT_FALSE(out.AddDiskFile("../outside.txt"));
+    EXPECT_EQ(out.GetError(), OCArchiveError::UnsafeName);
+    ASSERT_TRUE(out.CloseArchive());
+
+    OCCompressionArchive in;
+    ASSERT_TRUE(in.OpenArchiveInMemory(out.TakeMemory()));
+    in.SetBasePath(dir / "copy");
+    ASSERT_TRUE(in.ExtractToFolder("pages/index.html"));
+    EXPECT_EQ(ReadFileBytes(dir / "copy" / "pages" / "index.html"), "<h1>Home</h1>");
+}

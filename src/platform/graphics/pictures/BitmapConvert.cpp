@@ -127,6 +127,7 @@ bool ConvertBitmap(const Kernel::CBaseBitmap& source, int type, Kernel::CBaseBit
     const bool clear = Kernel::CBaseBitmap::BitsPerPixelOf(type) != 32;
     if (&source == &target || source.IsEmpty() || !target.Create(source.GetWidth(), source.GetHeight(), type, clear))
         return false;
+    target.SetResolution(source.GetXResolution(), source.GetYResolution());
     if (type == Kernel::kIterBGR32 && source.GetIteratorType() == Kernel::kIterBGR32) {
         // The same layout: copy the rows and change only the alpha convention.
         const size_t rowBytes = size_t(source.GetWidth()) * 4;

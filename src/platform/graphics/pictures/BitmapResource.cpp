@@ -88,6 +88,8 @@ bool BitmapResource::DecodeFull()
         return false;
     }
     m_originalSize = m_full->Size();
+    if (m_full->GetXResolution() > 0)
+        m_originalRes = m_full->GetXResolution();
     return true;
 }
 

@@ -38,6 +38,7 @@ public:
     Kernel::CPtr<CLtBitmap> GetDisplayBitmap() { return GetBitmap(false); }
     // Size of the full picture; empty when it cannot be read.
     Kernel::PixelSize GetOriginalSize();
+    // Dots per inch the picture file recorded (once decoded), else what was set; 96 by default.
     double GetOriginalRes() const { return m_originalRes; }
     void SetOriginalRes(double dotsPerInch) { m_originalRes = dotsPerInch > 0 ? dotsPerInch : 96.0; }
     // Drops the decoded bitmaps; the bytes stay.

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "platform/graphics/pictures/BitmapConvert.h"
 #include "platform/graphics/pictures/CPictureException.h"
 #include "platform/graphics/pictures/PictureLimits.h"
+#include "platform/graphics/pictures/ResolutionUnits.h"
 #include "platform/kernel/bitmap/PixelColour.h"
 
 namespace OrvelGDI {
@@ -56,6 +58,8 @@ struct Header {
     int paletteEntries = 0;
     size_t paletteAt = 0;
     int paletteEntrySize = 4;
+    uint32_t xPelsPerMeter = 0;
+    uint32_t yPelsPerMeter = 0;
 };
 
 Header ReadHeader(std::span<const uint8_t> data)
@@ -81,6 +85,8 @@ Header ReadHeader(std::span<const uint8_t> data)
         h.height = height < 0 ? -height : height;
         h.bits = int(LoadLE<2>(p + 14));
         h.compression = uint32_t(LoadLE<4>(p + 16));
+        h.xPelsPerMeter = uint32_t(LoadLE<4>(p + 24));
+        h.yPelsPerMeter = uint32_t(LoadLE<4>(p + 28));
         h.paletteEntries = int(std::min<uint64_t>(LoadLE<4>(p + 32), 256));
         if (size >= 52)
             for (int i = 0; i < (size >= 56 ? 4 : 3); ++i)
@@ -187,6 +193,7 @@ CLtBitmap BmpCodec::Read(std::span<const uint8_t> data)
     if (!bitmap.CreateNoFill(h.width, h.height, 32))
         Fail(CPictureException::kNoMemory, "no memory for the picture");
     bitmap.SetPremultipliedFlag(false);
+    bitmap.SetResolution(DpiFromPerMeter(h.xPelsPerMeter), DpiFromPerMeter(h.yPelsPerMeter));
     const auto rowOf = [&](size_t stored) { return bitmap.GetRow(int32_t(h.topDown ? stored : h.height - 1 - stored)); };
 
     if (h.compression == kRLE8 || h.compression == kRLE4) {
@@ -270,8 +277,10 @@ std::string BmpCodec::Write(const Kernel::CBaseBitmap& source)
     Kernel::StoreLE<2>(hd + 14, alpha ? 32 : 24);
     Kernel::StoreLE<4>(hd + 16, alpha ? kBitfields : kRGB);
     Kernel::StoreLE<4>(hd + 20, imageSize);
-    Kernel::StoreLE<4>(hd + 24, 2835); // 72 dots per inch
-    Kernel::StoreLE<4>(hd + 28, 2835);
+    // Unknown resolutions are written as 72 dots per inch.
+    const auto perMeter = [](double dpi) { return uint32_t(std::lround((dpi > 0 ? dpi : 72.0) / 0.0254)); };
+    Kernel::StoreLE<4>(hd + 24, perMeter(straight.GetXResolution()));
+    Kernel::StoreLE<4>(hd + 28, perMeter(straight.GetYResolution()));
     if (alpha) {
         Kernel::StoreLE<4>(hd + 40, 0x00FF0000);
         Kernel::StoreLE<4>(hd + 44, 0x0000FF00);

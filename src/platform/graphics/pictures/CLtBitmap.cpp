@@ -176,6 +176,7 @@ bool CLtBitmap::Rotate(int quarterTurns)
     turned.SetTransparencyIndex(GetTransparencyIndex());
     turned.SetPremultipliedFlag(IsPremultiplied());
     turned.SetCmykConverter(GetSharedCmykConverter());
+    turned.SetResolution(GetYResolution(), GetXResolution());
     Kernel::WithPixelIterator(*this, true, false, [&](auto& from) {
         using It = std::remove_reference_t<decltype(from)>;
         using Raw = typename It::Raw;

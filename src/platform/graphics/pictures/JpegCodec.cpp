@@ -1,6 +1,7 @@
 #include "platform/graphics/pictures/JpegCodec.h"
 
 #include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -114,6 +115,9 @@ CLtBitmap JpegCodec::Read(std::span<const uint8_t> data)
             }
         }
     }
+    const bool hasDensity = cinfo.saw_JFIF_marker && (cinfo.density_unit == 1 || cinfo.density_unit == 2);
+    const double densityScale = cinfo.density_unit == 2 ? 2.54 : 1.0;
+    const double xDensity = cinfo.X_density * densityScale, yDensity = cinfo.Y_density * densityScale;
     // The decoder fills a picture whose data ends early with grey and goes on;
     // a damaged picture is not passed off as the real one.
     if (err.endedEarly) {
@@ -123,6 +127,8 @@ CLtBitmap JpegCodec::Read(std::span<const uint8_t> data)
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
     bitmap.SetPremultipliedFlag(true);
+    if (hasDensity)
+        bitmap.SetResolution(xDensity, yDensity);
     // Cameras store the sensor's rows and say how to turn them; pictures are placed upright.
     ExifOrientation::Apply(bitmap, orientation);
     return bitmap;
@@ -154,6 +160,11 @@ std::string JpegCodec::Write(const Kernel::CBaseBitmap& source, int quality)
     cinfo.in_color_space = JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, std::clamp(quality, 1, 100), TRUE);
+    if (straight.GetXResolution() > 0 && straight.GetYResolution() > 0) {
+        cinfo.density_unit = 1;
+        cinfo.X_density = UINT16(std::clamp(std::lround(straight.GetXResolution()), 1L, 65535L));
+        cinfo.Y_density = UINT16(std::clamp(std::lround(straight.GetYResolution()), 1L, 65535L));
+    }
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
         const uint8_t* p = straight.GetRow(int32_t(cinfo.next_scanline));

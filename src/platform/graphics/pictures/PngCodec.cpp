@@ -1,5 +1,6 @@
 #include "platform/graphics/pictures/PngCodec.h"
 
+#include <cmath>
 #include <csetjmp>
 #include <cstring>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/graphics/pictures/BitmapConvert.h"
 #include "platform/graphics/pictures/CPictureException.h"
 #include "platform/graphics/pictures/PictureLimits.h"
+#include "platform/graphics/pictures/ResolutionUnits.h"
 
 namespace OrvelGDI {
 
@@ -113,6 +115,10 @@ CLtBitmap PngCodec::Read(std::span<const uint8_t> data)
         rows[y] = bitmap.GetRow(int32_t(y));
     png_read_image(png, rows.data());
     png_read_end(png, nullptr);
+    png_uint_32 xppu = 0, yppu = 0;
+    int unit = 0;
+    if (png_get_pHYs(png, info, &xppu, &yppu, &unit) && unit == PNG_RESOLUTION_METER)
+        bitmap.SetResolution(DpiFromPerMeter(xppu), DpiFromPerMeter(yppu));
     png_destroy_read_struct(&png, &info, nullptr);
     bitmap.SetPremultipliedFlag(false);
     bitmap.Premultiply();
@@ -141,6 +147,9 @@ std::string PngCodec::Write(const Kernel::CBaseBitmap& source)
     png_set_IHDR(png, info, png_uint_32(straight.GetWidth()), png_uint_32(straight.GetHeight()), 8,
                  alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (straight.GetXResolution() > 0 && straight.GetYResolution() > 0)
+        png_set_pHYs(png, info, png_uint_32(std::lround(straight.GetXResolution() / 0.0254)),
+                     png_uint_32(std::lround(straight.GetYResolution() / 0.0254)), PNG_RESOLUTION_METER);
     png_write_info(png, info);
     png_set_bgr(png);
     if (!alpha)

@@ -133,6 +133,14 @@ CLtBitmap TiffCodec::Read(std::span<const uint8_t> data)
             std::swap(p[0], p[2]);
     }
     bitmap.SetPremultipliedFlag(true);
+    float xres = 0, yres = 0;
+    uint16_t unit = RESUNIT_INCH;
+    TIFFGetFieldDefaulted(tif.get(), TIFFTAG_RESOLUTIONUNIT, &unit);
+    if (TIFFGetField(tif.get(), TIFFTAG_XRESOLUTION, &xres) && TIFFGetField(tif.get(), TIFFTAG_YRESOLUTION, &yres) &&
+        unit != RESUNIT_NONE) {
+        const double scale = unit == RESUNIT_CENTIMETER ? 2.54 : 1.0;
+        bitmap.SetResolution(xres * scale, yres * scale);
+    }
     return bitmap;
 }
 
@@ -160,6 +168,11 @@ std::string TiffCodec::Write(const Kernel::CBaseBitmap& source)
     TIFFSetField(tif.get(), TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
     TIFFSetField(tif.get(), TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
     TIFFSetField(tif.get(), TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tif.get(), 0));
+    if (straight.GetXResolution() > 0 && straight.GetYResolution() > 0) {
+        TIFFSetField(tif.get(), TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+        TIFFSetField(tif.get(), TIFFTAG_XRESOLUTION, float(straight.GetXResolution()));
+        TIFFSetField(tif.get(), TIFFTAG_YRESOLUTION, float(straight.GetYResolution()));
+    }
     if (alpha) {
         const uint16_t extra[] = {EXTRASAMPLE_UNASSALPHA};
         TIFFSetField(tif.get(), TIFFTAG_EXTRASAMPLES, 1, extra);

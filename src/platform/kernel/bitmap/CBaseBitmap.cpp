@@ -58,6 +58,8 @@ CBaseBitmap& CBaseBitmap::operator=(CBaseBitmap&& other) noexcept
     m_palette = other.m_palette;
     m_transparentIndex = other.m_transparentIndex;
     m_premultiplied = other.m_premultiplied;
+    m_xResolution = other.m_xResolution;
+    m_yResolution = other.m_yResolution;
     m_converter = std::move(other.m_converter);
     other.m_row0 = nullptr;
     other.Destroy();
@@ -70,12 +72,15 @@ void CBaseBitmap::CopyFrom(const CBaseBitmap& other)
     m_palette = other.m_palette;
     m_transparentIndex = other.m_transparentIndex;
     m_premultiplied = other.m_premultiplied;
+    m_xResolution = other.m_xResolution;
+    m_yResolution = other.m_yResolution;
     m_converter = other.m_converter;
     if (other.IsEmpty())
         return;
     if (!Create(other.m_width, other.m_height, other.m_type, false))
         return;
     m_palette = other.m_palette;
+    m_premultiplied = other.m_premultiplied;
     const size_t rowBytes = size_t(RowBytesOf(m_type, m_width));
     for (int32_t y = 0; y < m_height; ++y)
         std::memcpy(GetRow(y), other.GetRow(y), rowBytes);
@@ -251,6 +256,14 @@ void CBaseBitmap::Unpremultiply()
         }
     }
     m_premultiplied = false;
+}
+
+void CBaseBitmap::SetResolution(double x, double y)
+{
+    // Files carry nonsense too: only plausible values are kept.
+    const auto plausible = [](double v) { return v >= 1.0 && v <= 100000.0 ? v : 0.0; };
+    m_xResolution = plausible(x);
+    m_yResolution = plausible(y);
 }
 
 void CBaseBitmap::SetCmykConverter(std::shared_ptr<const CmykConverter> converter)

@@ -89,6 +89,11 @@ public:
     void Premultiply();
     void Unpremultiply();
 
+    // Resolution in dots per inch that the picture file recorded; 0 when unknown.
+    double GetXResolution() const { return m_xResolution; }
+    double GetYResolution() const { return m_yResolution; }
+    void SetResolution(double x, double y);
+
     // The ink converter of the CMYK types; the plain conversion when none is set.
     void SetCmykConverter(std::shared_ptr<const CmykConverter> converter);
     const CmykConverter& GetCmykConverter() const;
@@ -158,6 +163,8 @@ private:
     CPalette m_palette;
     int32_t m_transparentIndex = -1;
     bool m_premultiplied = false;
+    double m_xResolution = 0;
+    double m_yResolution = 0;
     std::shared_ptr<const CmykConverter> m_converter;
 };
 

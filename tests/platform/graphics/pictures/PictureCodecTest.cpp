@@ -198,3 +198,22 @@ TEST(PictureLimits, DeclaredSizeMustFitTheData)
         EXPECT_EQ(ok, c.ok) << c.w << " x " << c.h << " in " << c.bytes;
     }
 }
+
+TEST(PictureCodecs, ResolutionTravelsWithThePicture)
+{
+    CLtBitmap bmp = Gradient(4, 4, false);
+    bmp.SetResolution(300, 150);
+    for (PictureFormat format : {PictureFormat::kPNG, PictureFormat::kJPEG, PictureFormat::kBMP, PictureFormat::kTIFF}) {
+        const CLtBitmap read = PictureCodecs::Read(Bytes(PictureCodecs::Write(bmp, format)));
+        EXPECT_NEAR(read.GetXResolution(), 300, 0.01) << Name(format);
+        EXPECT_NEAR(read.GetYResolution(), 150, 0.01) << Name(format);
+    }
+    CLtBitmap turned = bmp;
+    ASSERT_TRUE(turned.Rotate(1));
+    EXPECT_EQ(turned.GetXResolution(), 150);
+    // Without a recorded resolution a PNG says nothing; nonsense values are dropped.
+    EXPECT_EQ(PictureCodecs::Read(Bytes(PictureCodecs::Write(Gradient(4, 4, false), PictureFormat::kPNG))).GetXResolution(), 0);
+    bmp.SetResolution(-5, 1e9);
+    EXPECT_EQ(bmp.GetXResolution(), 0);
+    EXPECT_EQ(bmp.GetYResolution(), 0);
+}

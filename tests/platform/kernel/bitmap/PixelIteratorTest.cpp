@@ -280,4 +280,13 @@ TEST(BaseBitmap, PremultiplyRoundTrip)
 
     CBaseBitmap copy(bmp);
     EXPECT_EQ(std::memcmp(copy.GetRow(0), bmp.GetRow(0), 4), 0);
+
+    // A copy keeps what its pixels mean, whatever the layout's default.
+    CBaseBitmap straight;
+    ASSERT_TRUE(straight.Create(2, 2, kIterBGR32));
+    straight.SetPremultipliedFlag(false);
+    straight.SetResolution(300, 150);
+    const CBaseBitmap copied(straight);
+    EXPECT_FALSE(copied.IsPremultiplied());
+    EXPECT_EQ(copied.GetYResolution(), 150);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/geometry/O2DGeometry.h"
 #include "platform/geometry/O2DLtGeneral.h"
+#include "platform/geometry/O2DMapCurves.h"
 #include "platform/geometry/O2DPolyCurve.h"
 #include "platform/geometry/O2DPolyPolygon.h"
 #include "platform/geometry/O2DShapeMan.h"
@@ -95,6 +96,30 @@ void BM_ClipperUnion(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ClipperUnion)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Curves put back into the union of many overlapping circles.
+void BM_MapExpandedCurves(benchmark::State& state) {
+  std::mt19937 rng(13);
+  std::uniform_int_distribution<int32_t> coord(0, 612000);
+  O2DPolyCurve a, b;
+  for (int64_t i = 0; i < state.range(0); ++i) {
+    const int32_t x = coord(rng), y = coord(rng);
+    (i % 2 ? b : a).AddEllipse(CRect(x, y, x + 72000, y + 72000));
+  }
+  std::vector<O2DPolyCurve> curves{a, b};
+  std::vector<O2DPolyPolygon> polys(2);
+  a.ExpandAdaptive(polys[0], 1);
+  b.ExpandAdaptive(polys[1], 1);
+  O2DPolyPolygon merged;
+  O2DShapeMan::GpcPolygonClip(polys[0], polys[1], merged, O2DShapeMan::kUnion);
+  for (auto _ : state) {
+    O2DPolyCurve out;
+    O2DMapCurves::MapExpandedCurves(curves, polys, merged, out, 4);
+    benchmark::DoNotOptimize(out);
+  }
+  state.counters["contourPoints"] = static_cast<double>(merged.GetTotalPointCount());
+}
+BENCHMARK(BM_MapExpandedCurves)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
 
 void BM_TransformCurve(benchmark::State& state) {
   O2DPolyCurve pc = LargeCurve(10000);

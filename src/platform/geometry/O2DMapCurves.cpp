@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/geometry/O2DDblRect.h"
 #include "platform/geometry/O2DPolyCurve.h"
 #include "platform/geometry/O2DPolyPolygon.h"
 
@@ -10,32 +11,47 @@ namespace {
 
 using P = O2DDblPoint;
 
-// One source segment with a fine polyline that remembers the parameter of each point.
+constexpr size_t kChunk = 16;  // polyline pieces under one box
+
+// One source segment with a fine polyline that remembers the parameter of
+// each point, and boxes round its whole and round each run of kChunk pieces.
 struct Source {
   O2DBezCurve bez;
   bool isLine;
   std::vector<P> pts;
   std::vector<double> ts;
-  double minX, minY, maxX, maxY;
+  O2DDblRect box;
+  std::vector<O2DDblRect> chunks;
 };
+
+O2DDblRect BoxOf(const P* p, size_t n) {
+  O2DDblRect r(p[0].x, p[0].y, p[0].x, p[0].y);
+  for (size_t i = 1; i < n; ++i) {
+    r.left = std::min(r.left, p[i].x); r.right = std::max(r.right, p[i].x);
+    r.top = std::min(r.top, p[i].y); r.bottom = std::max(r.bottom, p[i].y);
+  }
+  return r;
+}
+
+bool Near(const O2DDblRect& r, P q, double tol) {
+  return q.x >= r.left - tol && q.x <= r.right + tol && q.y >= r.top - tol && q.y <= r.bottom + tol;
+}
 
 std::vector<Source> Collect(const std::vector<O2DPolyCurve>& curves, double tolerance) {
   std::vector<Source> out;
   for (const O2DPolyCurve& pc : curves) {
     for (const O2DCurve& c : pc) {
       c.ForEachSegment([&](size_t, const O2DBezCurve& b, bool isLine) {
-        Source s{b, isLine, {}, {}, 0, 0, 0, 0};
+        Source s{b, isLine, {}, {}, {}, {}};
         const int n = isLine ? 1 : b.StepsFor(std::max(tolerance / 4, 0.25));
         for (int i = 0; i <= n; ++i) {
           const double t = double(i) / n;
           s.pts.push_back(i == n ? b.p[3] : b.Evaluate(t));
           s.ts.push_back(t);
         }
-        s.minX = s.maxX = s.pts[0].x;
-        s.minY = s.maxY = s.pts[0].y;
-        for (const P& p : s.pts) {
-          s.minX = std::min(s.minX, p.x); s.maxX = std::max(s.maxX, p.x);
-          s.minY = std::min(s.minY, p.y); s.maxY = std::max(s.maxY, p.y);
+        s.box = BoxOf(s.pts.data(), s.pts.size());
+        for (size_t i = 0; i + 1 < s.pts.size(); i += kChunk) {
+          s.chunks.push_back(BoxOf(s.pts.data() + i, std::min(kChunk + 1, s.pts.size() - i)));
         }
         out.push_back(std::move(s));
       });
@@ -44,23 +60,75 @@ std::vector<Source> Collect(const std::vector<O2DPolyCurve>& curves, double tole
   return out;
 }
 
+// A grid of buckets over the sources' boxes, so a point only meets the
+// sources that pass near it.
+class SourceGrid {
+ public:
+  SourceGrid(const std::vector<Source>& sources, double tolerance) {
+    if (sources.empty()) return;
+    O2DDblRect all = sources[0].box;
+    double sum = 0;
+    for (const Source& s : sources) {
+      all = {std::min(all.left, s.box.left), std::min(all.top, s.box.top), std::max(all.right, s.box.right),
+             std::max(all.bottom, s.box.bottom)};
+      sum += std::max(s.box.Width(), s.box.Height());
+    }
+    m_origin = {all.left - tolerance, all.top - tolerance};
+    m_cell = std::max(sum / double(sources.size()), 4 * tolerance + 1);
+    m_cols = std::min<size_t>(static_cast<size_t>((all.Width() + 2 * tolerance) / m_cell) + 1, 1024);
+    m_rows = std::min<size_t>(static_cast<size_t>((all.Height() + 2 * tolerance) / m_cell) + 1, 1024);
+    m_cellW = (all.Width() + 2 * tolerance) / double(m_cols) + 1e-9;
+    m_cellH = (all.Height() + 2 * tolerance) / double(m_rows) + 1e-9;
+    m_buckets.resize(m_cols * m_rows);
+    for (size_t i = 0; i < sources.size(); ++i) {
+      const O2DDblRect& b = sources[i].box;
+      const size_t c0 = Col(b.left - tolerance), c1 = Col(b.right + tolerance);
+      const size_t r0 = Row(b.top - tolerance), r1 = Row(b.bottom + tolerance);
+      for (size_t r = r0; r <= r1; ++r) {
+        for (size_t c = c0; c <= c1; ++c) m_buckets[r * m_cols + c].push_back(static_cast<int>(i));
+      }
+    }
+  }
+  // The sources whose box, grown by the tolerance, may hold q.
+  const std::vector<int>& Candidates(P q) const {
+    static const std::vector<int> none;
+    if (m_buckets.empty()) return none;
+    return m_buckets[Row(q.y) * m_cols + Col(q.x)];
+  }
+
+ private:
+  size_t Col(double x) const {
+    return static_cast<size_t>(std::clamp((x - m_origin.x) / m_cellW, 0.0, double(m_cols - 1)));
+  }
+  size_t Row(double y) const {
+    return static_cast<size_t>(std::clamp((y - m_origin.y) / m_cellH, 0.0, double(m_rows - 1)));
+  }
+
+  P m_origin;
+  double m_cell = 1, m_cellW = 1, m_cellH = 1;
+  size_t m_cols = 0, m_rows = 0;
+  std::vector<std::vector<int>> m_buckets;
+};
+
 // The parameter of the point of s nearest to q, when it lies within tolerance.
 bool Locate(const Source& s, P q, double tolerance, double& t) {
-  if (q.x < s.minX - tolerance || q.x > s.maxX + tolerance || q.y < s.minY - tolerance || q.y > s.maxY + tolerance) {
-    return false;
-  }
+  if (!Near(s.box, q, tolerance)) return false;
   double best = tolerance * tolerance;
   bool found = false;
-  for (size_t i = 0; i + 1 < s.pts.size(); ++i) {
-    const P a = s.pts[i], d = s.pts[i + 1] - a;
-    const double len2 = d.x * d.x + d.y * d.y;
-    const double f = len2 > 0 ? std::clamp(((q.x - a.x) * d.x + (q.y - a.y) * d.y) / len2, 0.0, 1.0) : 0.0;
-    const P e = a + d * f - q;
-    const double d2 = e.x * e.x + e.y * e.y;
-    if (d2 <= best) {
-      best = d2;
-      t = s.ts[i] + f * (s.ts[i + 1] - s.ts[i]);
-      found = true;
+  for (size_t c = 0; c < s.chunks.size(); ++c) {
+    if (!Near(s.chunks[c], q, tolerance)) continue;
+    const size_t end = std::min((c + 1) * kChunk, s.pts.size() - 1);
+    for (size_t i = c * kChunk; i < end; ++i) {
+      const P a = s.pts[i], d = s.pts[i + 1] - a;
+      const double len2 = d.x * d.x + d.y * d.y;
+      const double f = len2 > 0 ? std::clamp(((q.x - a.x) * d.x + (q.y - a.y) * d.y) / len2, 0.0, 1.0) : 0.0;
+      const P e = a + d * f - q;
+      const double d2 = e.x * e.x + e.y * e.y;
+      if (d2 <= best) {
+        best = d2;
+        t = s.ts[i] + f * (s.ts[i + 1] - s.ts[i]);
+        found = true;
+      }
     }
   }
   return found;
@@ -71,15 +139,16 @@ struct Match {
   double t;
 };
 
-void MapContour(const std::vector<Source>& sources, const CPoint* pts, size_t n, double tolerance, O2DPolyCurve& result) {
+void MapContour(const std::vector<Source>& sources, const SourceGrid& grid, const CPoint* pts, size_t n, double tolerance,
+                O2DPolyCurve& result) {
   if (n == 0) return;
   if (n > 1 && pts[n - 1] == pts[0]) --n;  // a repeated closing point
   // Where each point lies on the sources.
   std::vector<std::vector<Match>> matches(n);
   for (size_t i = 0; i < n; ++i) {
-    for (size_t s = 0; s < sources.size(); ++s) {
+    for (int s : grid.Candidates(pts[i])) {
       double t;
-      if (Locate(sources[s], pts[i], tolerance, t)) matches[i].push_back({static_cast<int>(s), t});
+      if (Locate(sources[static_cast<size_t>(s)], pts[i], tolerance, t)) matches[i].push_back({s, t});
     }
   }
   // The source each edge runs along (-1: none), with the parameters at its ends.
@@ -148,9 +217,11 @@ int O2DMapCurves::MapExpandedCurves(const std::vector<O2DPolyCurve>& curves, con
     for (const O2DCurve& c : curves[k]) withPoints += c.IsEmpty() ? 0 : 1;
     if (withPoints != polygons[k].GetPolygonCount()) return 1;
   }
-  const std::vector<Source> sources = Collect(curves, std::max(tolerance, 0.5));
+  tolerance = std::max(tolerance, 0.5);
+  const std::vector<Source> sources = Collect(curves, tolerance);
+  const SourceGrid grid(sources, tolerance);
   for (size_t i = 0; i < clipped.GetPolygonCount(); ++i) {
-    MapContour(sources, clipped.GetPoints(i), clipped.GetPointCount(i), std::max(tolerance, 0.5), result);
+    MapContour(sources, grid, clipped.GetPoints(i), clipped.GetPointCount(i), tolerance, result);
   }
   return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "platform/geometry/O2DGeometry.h"
 #include "platform/geometry/O2DPolyCurve.h"
 #include "platform/geometry/O2DPolyPolygon.h"
@@ -61,4 +63,28 @@ TEST(O2DMapCurves, MismatchedListsAreRefused) {
   EXPECT_NE(O2DMapCurves::MapExpandedCurves({a}, {}, O2DPolyPolygon(), mapped, 4), 0);
   EXPECT_TRUE(mapped.IsEmpty());
   EXPECT_NE(O2DMapCurves::MapExpandedCurves({a}, {O2DPolyPolygon()}, O2DPolyPolygon(), mapped, 4), 0);
+}
+
+TEST(O2DMapCurves, ManyScatteredSources) {
+  // Thirty circles over a page: the sources spread over many cells of the search grid.
+  std::mt19937 rng(5);
+  std::uniform_int_distribution<int32_t> coord(0, 612000);
+  O2DPolyCurve a, b;
+  for (int i = 0; i < 30; ++i) {
+    const int32_t x = coord(rng), y = coord(rng);
+    (i % 2 ? b : a).AddEllipse(CRect(x, y, x + 72000, y + 72000));
+  }
+  const Clipped c = Clip(a, b, O2DShapeMan::kUnion);
+  O2DPolyCurve mapped;
+  ASSERT_EQ(O2DMapCurves::MapExpandedCurves(c.curves, c.polygons, c.result, mapped, 4), 0);
+  ASSERT_EQ(mapped.GetSize(), c.result.GetPolygonCount());
+  size_t segments = 0;
+  for (const O2DCurve& curve : mapped) segments += curve.GetSegmentCount();
+  // Arcs, not polygon edges: a few segments per circle at most.
+  EXPECT_LE(segments, 30u * 8);
+  O2DPolyPolygon flat;
+  mapped.ExpandAdaptive(flat, 1);
+  for (size_t i = 0; i < flat.GetTotalPointCount(); i += 11) {
+    EXPECT_TRUE(O2DGeometry::IsPointNearRegion(c.result, flat.GetAllPoints()[i], 6));
+  }
 }

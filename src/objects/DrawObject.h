@@ -106,6 +106,20 @@ public:
     virtual void OnSelected(DrawObject* object);
     virtual void OnAttachedToDocument() {}
     void AttachToDocumentTree();
+    // Notices over the object and every draw-object descendant, depth first,
+    // run by commands that take objects out of the document or put them back.
+    virtual void OnTreeInserting() {}
+    virtual void OnReinserted() {}
+    virtual void OnRemoved() {}
+    virtual void OnSubtreeNotice() {}
+    virtual void OnLeavingDocument() {}
+    virtual void OnLoaded() {}
+    void NotifyTreeInserting() { ForEachInSubtree(&DrawObject::OnTreeInserting); }
+    void NotifyReinserted() { ForEachInSubtree(&DrawObject::OnReinserted); }
+    void NotifyRemoved() { ForEachInSubtree(&DrawObject::OnRemoved); }
+    void NotifySubtree() { ForEachInSubtree(&DrawObject::OnSubtreeNotice); }
+    void NotifyLeavingDocument() { ForEachInSubtree(&DrawObject::OnLeavingDocument); }
+    void NotifyLoaded() { ForEachInSubtree(&DrawObject::OnLoaded); }
     std::wstring MakeUniqueName(const std::wstring& baseName);
     std::wstring GetHtmlId();
     virtual unsigned GetHtmlIdPrefixId() const { return 3545; }
@@ -118,6 +132,15 @@ public:
     DrawObject* Clone(bool placeInSpread) const;
     DrawObject* DuplicateInto(DrawObject* parent) const;
     virtual bool IsSameAs(const DrawObject& other, unsigned flags) const;
+
+    // --- Ports ---
+    // Rebuilds the fixed ports from ListFixedPorts, under the box lock.
+    void UpdateFixedPorts() override;
+    // Moves this object's links and those of every descendant.
+    void TransformLinks(const O2DLtBase& transform) override;
+    virtual void ListFixedPorts(std::vector<std::unique_ptr<Port>>& /*ports*/) {}
+    // Ports at the middles of the path box's sides: top, bottom, left, right.
+    void ListSideMiddlePorts(std::vector<std::unique_ptr<Port>>& ports);
 
     // --- Bounds and transforms ---
     CRect GetBBox(bool normalise = false);
@@ -208,6 +231,9 @@ public:
     virtual int DrawPlaceholderOutline(OrvelGDI::CRenderContext& rc);
     void DrawBoundsOutline(OrvelGDI::CRenderContext& rc);
     virtual void GetShapeOutline(IShapeOutlineSink& sink) const;
+    // The object drawn centred into a transparent w x h picture, at most one
+    // pixel per 750 units; null for an object without extent.
+    std::unique_ptr<OrvelGDI::CAlphaBitmapRC> RenderThumbnail(int width, int height);
 
     // --- Appearance ---
     virtual void SetPenFill(const OrvelGDI::CFill& fill);
@@ -232,6 +258,14 @@ public:
     virtual bool HasVisibleAppearance() const;
     // Stores a clone of the decoration (null removes it).
     virtual void SetDecoration(const DrawObject* decoration);
+    // The decoration moved out, in spread coordinates; null when there is none.
+    std::unique_ptr<DrawObject> TakeDecoration();
+    // Takes a decoration given in spread coordinates.
+    void PutDecoration(std::unique_ptr<DrawObject> decoration);
+    // A copy in spread coordinates; the object's own is removed.
+    std::unique_ptr<DrawObject> DetachDecoration();
+    // Sets a copy of a decoration given in spread coordinates.
+    void ReattachDecoration(std::unique_ptr<DrawObject> decoration);
     DrawObject* GetDecoration() const { return m_decoration.get(); }
     virtual bool IsMaskDecoration() const { return false; }
     virtual bool IsFrontDecoration() const { return false; }
@@ -335,6 +369,7 @@ protected:
     void SendDocumentHint(int hint, CObject* object);
 
 private:
+    void ForEachInSubtree(void (DrawObject::*notice)());
     void MakeBoxesValid();
     void DeleteHiddenChain();
     void SerializeClipArea(CArchive& ar, int schema);

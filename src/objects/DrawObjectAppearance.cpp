@@ -123,3 +123,39 @@ void DrawObject::SetDecoration(const DrawObject* decoration)
     m_decoration.reset(decoration ? decoration->Clone(false) : nullptr);
     Invalidate();
 }
+
+std::unique_ptr<DrawObject> DrawObject::TakeDecoration()
+{
+    std::unique_ptr<DrawObject> d = std::move(m_decoration);
+    if (!d)
+        return nullptr;
+    d->Transform(GetTotalTransform());
+    Invalidate();
+    return d;
+}
+
+void DrawObject::PutDecoration(std::unique_ptr<DrawObject> decoration)
+{
+    if (decoration)
+        decoration->Transform(GetTotalTransform().GetInverse());
+    m_decoration = std::move(decoration);
+    Invalidate();
+}
+
+std::unique_ptr<DrawObject> DrawObject::DetachDecoration()
+{
+    if (!m_decoration)
+        return nullptr;
+    std::unique_ptr<DrawObject> copy(m_decoration->Clone(false));
+    copy->Transform(GetTotalTransform());
+    SetDecoration(nullptr);
+    return copy;
+}
+
+void DrawObject::ReattachDecoration(std::unique_ptr<DrawObject> decoration)
+{
+    if (!decoration)
+        return;
+    decoration->Transform(GetTotalTransform().GetInverse());
+    SetDecoration(decoration.get());
+}

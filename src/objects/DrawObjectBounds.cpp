@@ -360,3 +360,28 @@ uint8_t DrawObject::RotateSideFlags(double angle, uint8_t flags)
         return map({4, 8, 1, 2}, false); // every side moves to the opposite one
     return 0;
 }
+
+void DrawObject::UpdateFixedPorts()
+{
+    OCRecursiveLock lock(m_lock);
+    std::vector<std::unique_ptr<Port>> ports;
+    ListFixedPorts(ports);
+    ClearFixedPorts();
+    AppendFixedPorts(std::move(ports));
+}
+
+void DrawObject::TransformLinks(const O2DLtBase& transform)
+{
+    Connectable::TransformLinks(transform);
+    for (Tree* c = GetFirstChild(); c; c = c->GetNextSibling())
+        if (DrawObject* d = AsDrawObject(c))
+            d->TransformLinks(transform);
+}
+
+void DrawObject::ListSideMiddlePorts(std::vector<std::unique_ptr<Port>>& ports)
+{
+    const CRect r = GetPathBBox();
+    const CPoint c = r.CenterPoint();
+    for (CPoint p : {CPoint(c.x, r.top), CPoint(c.x, r.bottom), CPoint(r.left, c.y), CPoint(r.right, c.y)})
+        ports.push_back(std::make_unique<Port>(this, p));
+}

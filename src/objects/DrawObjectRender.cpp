@@ -2,6 +2,7 @@
 // placeholder outline and the outline of the basic shape.
 #include "objects/DrawObject.h"
 
+#include "platform/graphics/CAlphaBitmapRC.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CGDIBrush.h"
 #include "platform/graphics/CGDIPen.h"
@@ -131,4 +132,27 @@ void DrawObject::GetShapeOutline(IShapeOutlineSink& sink) const
         sink.AddLine(rb, lb);
     if (sides & L)
         sink.AddLine(lb, lt);
+}
+
+std::unique_ptr<CAlphaBitmapRC> DrawObject::RenderThumbnail(int width, int height)
+{
+    const CRect box = GetBBox(true);
+    if (box.IsRectEmpty() || width <= 5 || height <= 5)
+        return nullptr;
+    double f = std::min(double(height - 5) / box.Height(), double(width - 5) / box.Width());
+    f = std::min(f, 1.0 / 750);
+    O2DLtGeneral view(f, 0, 0, 0, f, 0);
+    const CRect mapped = view.Applied(box);
+    view.Combine(O2DLtTranslate((width - mapped.left - mapped.right) / 2.0, (height - mapped.top - mapped.bottom) / 2.0));
+    std::unique_ptr<CAlphaBitmapRC> rc;
+    try {
+        rc = std::make_unique<CAlphaBitmapRC>(width, height);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+    rc->SetViewTransform(view);
+    rc->SetDrawMode(2);
+    Render(*rc);
+    rc->Flush();
+    return rc;
 }

@@ -140,3 +140,11 @@ void DrawObject::RemoveEmptyChildren()
         c = next;
     }
 }
+
+void DrawObject::ForEachInSubtree(void (DrawObject::*notice)())
+{
+    (this->*notice)();
+    for (Tree* c = GetFirstChild(); c; c = c->GetNextSibling())
+        if (DrawObject* d = AsDrawObject(c))
+            d->ForEachInSubtree(notice);
+}

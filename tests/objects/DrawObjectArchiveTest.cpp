@@ -101,6 +101,7 @@ namespace {
 
 // Writes a draw-object record as an older schema laid it out.
 struct Legacy {
+    explicit Legacy(int s, std::vector<CPoint> p = {}) : schema(s), points(std::move(p)) {}
     int schema;
     std::vector<CPoint> points;     // S < 6
     bool emptyCurve = true;         // 6 <= S < 15

@@ -211,3 +211,72 @@ TEST(DrawObject, EffectUpdatesRunOneObjectPerCallDeepestFirst)
     EXPECT_EQ(a->effectRuns, before + 1);
     EXPECT_TRUE(a->IsEffectDone() && g.IsEffectDone());
 }
+
+TEST(DrawObject, PortsFollowTheGeometry)
+{
+    struct Ported : Box {
+        Ported() : Box(2000, 1000) {}
+        void ListFixedPorts(std::vector<std::unique_ptr<Port>>& ports) override { ListSideMiddlePorts(ports); }
+    };
+    Ported p;
+    p.GetBBox();
+    ASSERT_EQ(p.GetPortCount(), 4);
+    EXPECT_EQ(p.GetPort(0)->GetPosition(), CPoint(1000, 0));
+    EXPECT_EQ(p.GetPort(3)->GetPosition(), CPoint(2000, 500));
+    p.SetSize(CSize(4000, 1000));
+    p.Invalidate();
+    p.GetBBox();
+    EXPECT_EQ(p.GetPort(3)->GetPosition(), CPoint(4000, 500)) << "rebuilt with the boxes";
+}
+
+TEST(DrawObject, DecorationMovesThroughSpreadCoordinates)
+{
+    Box owner(1000, 1000);
+    owner.SetTransform(O2DLtGeneral(1, 0, 5000, 0, 1, 0));
+    Box decoration(100, 100);
+    owner.SetDecoration(&decoration);
+    ASSERT_NE(owner.GetDecoration(), nullptr);
+    EXPECT_NE(owner.GetDecoration(), &decoration) << "a copy is kept";
+    owner.SetDecoration(owner.GetDecoration());
+    ASSERT_NE(owner.GetDecoration(), nullptr) << "setting its own decoration changes nothing";
+    auto taken = owner.TakeDecoration();
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(owner.GetDecoration(), nullptr);
+    EXPECT_EQ(taken->GetSpreadBounds(), CRect(5000, 0, 5100, 100));
+    owner.PutDecoration(std::move(taken));
+    ASSERT_NE(owner.GetDecoration(), nullptr);
+    EXPECT_EQ(owner.GetDecoration()->GetSpreadBounds(), CRect(0, 0, 100, 100));
+}
+
+TEST(DrawObject, ThumbnailIsCentredAndAtMostNinetySixDotsPerInch)
+{
+    Box twoInches(144000, 72000);
+    twoInches.SetBrushFill(CFillSolid(CRGBColour(0xFF0000)));
+    auto thumb = twoInches.RenderThumbnail(200, 100);
+    ASSERT_NE(thumb, nullptr);
+    // 144000 units at one pixel per 750 are 192 pixels wide and 96 high,
+    // but 95 rows are all that fit: the box is 190 x 95, centred.
+    EXPECT_EQ(thumb->GetPixel(100, 50) >> 24, 0xFFu);
+    EXPECT_EQ(thumb->GetPixel(3, 50) >> 24, 0u);
+    EXPECT_EQ(thumb->GetPixel(100, 1) >> 24, 0u);
+    Box empty(0, 0);
+    EXPECT_EQ(empty.RenderThumbnail(200, 100), nullptr);
+}
+
+TEST(DrawObject, SubtreeNoticesReachEveryDrawObjectDepthFirst)
+{
+    static std::string order;
+    struct Named : Box {
+        explicit Named(char n) : name(n) {}
+        void OnRemoved() override { order += name; }
+        char name;
+    };
+    order.clear();
+    Named root('r');
+    auto* a = new Named('a');
+    root.AppendChild(a);
+    a->AppendChild(new Named('b'));
+    root.AppendChild(new Named('c'));
+    root.NotifyRemoved();
+    EXPECT_EQ(order, "rabc");
+}

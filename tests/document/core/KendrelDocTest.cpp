@@ -1,0 +1,84 @@
+#include "document/core/IHintHandler.h"
+#include "document/core/KendrelDoc.h"
+#include "document/core/PropertyBagHelpers.h"
+#include "platform/common/props/OCClassPropertySession.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+struct Counter : IHintHandler {
+    int hints = 0;
+    void OnUpdateHint(int, CObject*) override { ++hints; }
+};
+
+} // namespace
+
+TEST(KendrelDoc, HintsReachEveryViewButTheSender)
+{
+    KendrelDoc doc;
+    Counter a, b;
+    doc.AddHintHandler(&a);
+    doc.AddHintHandler(&b);
+    doc.AddHintHandler(&a); // once only
+    doc.OnHint(7, nullptr, &a);
+    EXPECT_EQ(a.hints, 0);
+    EXPECT_EQ(b.hints, 1);
+    doc.RemoveHintHandler(&b);
+    doc.OnHint(7, nullptr);
+    EXPECT_EQ(a.hints, 1);
+    EXPECT_EQ(b.hints, 1);
+}
+
+TEST(KendrelDoc, LockIsRecursiveAndExcludesOtherThreads)
+{
+    KendrelDoc doc;
+    KendrelDoc::Lock outer(doc.GetLock());
+    KendrelDoc::Lock inner(doc.GetLock());
+    bool other = true;
+    std::thread([&] { other = doc.GetLock().TryLock(); }).join();
+    EXPECT_FALSE(other);
+}
+
+TEST(KendrelDoc, HtmlIdsSkipThoseInUse)
+{
+    KendrelDoc doc;
+    EXPECT_EQ(doc.AssignNewHtmlId(L"pic_"), L"pic_1");
+    doc.RegisterHtmlId(L"pic_5");
+    doc.RegisterHtmlId(L"pic_3"); // lower: the counter stays
+    EXPECT_EQ(doc.AssignNewHtmlId(L"pic_"), L"pic_6");
+    doc.RegisterHtmlId(L"txt_99999999999999999999"); // too long to be a counter
+    EXPECT_EQ(doc.AssignNewHtmlId(L"txt_"), L"txt_1");
+    EXPECT_TRUE(doc.IsHtmlIdUsed(L"pic_3"));
+    EXPECT_EQ(doc.GetNextNameNumber(L"Frame "), 1);
+    EXPECT_EQ(doc.GetNextNameNumber(L"Frame "), 2);
+}
+
+TEST(PropertyBagHelpers, RectanglesAndPointsAsPointAttributes)
+{
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* bag = session->CreateProperty(L"Node");
+    WriteRectProperty(bag, L"Borders", CRect(1, 2, 3, 4), CRect());
+    WriteRectProperty(bag, L"Same", CRect(), CRect());
+    WritePointProperty(bag, L"Centre", CPoint(-5, 6), CPoint());
+    EXPECT_FALSE(bag->HasAttribute(L"Same"));
+    CRect r;
+    ASSERT_TRUE(ReadRectProperty(bag, L"Borders", r));
+    EXPECT_EQ(r, CRect(1, 2, 3, 4));
+    CPoint p;
+    ASSERT_TRUE(ReadPointProperty(bag, L"Centre", p));
+    EXPECT_EQ(p, CPoint(-5, 6));
+    // A value of the wrong shape is refused and leaves the target alone.
+    EXPECT_FALSE(ReadRectProperty(bag, L"Centre", r));
+    EXPECT_EQ(r, CRect(1, 2, 3, 4));
+    bag->AddAttribute(L"Text", CVariant(std::wstring(L"1,2,3,4")));
+    EXPECT_FALSE(ReadRectProperty(bag, L"Text", r));
+    // Missing: the default only when the bag loads defaults.
+    EXPECT_FALSE(ReadRectProperty(bag, L"Missing", r, CRect(9, 9, 9, 9)));
+    EXPECT_EQ(r, CRect(1, 2, 3, 4));
+    session->SetLoadDefaults(true);
+    ReadRectProperty(bag, L"Missing", r, CRect(9, 9, 9, 9));
+    EXPECT_EQ(r, CRect(9, 9, 9, 9));
+}

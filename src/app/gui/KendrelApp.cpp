@@ -8,13 +8,16 @@
 #include "app/gui/CMainFrame.h"
 #include "app/settings/AppAttributesMgr.h"
 #include "platform/common/OCAppPaths.h"
+#include "platform/common/config/OCAppUserFile.h"
 #include "platform/common/OCResString.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/common/OCUnit.h"
 #include "platform/common/OCVersionString.h"
 #include "platform/system/OCAppRegistry.h"
 
+#include <wx/filedlg.h>
 #include <wx/gdicmn.h>
+#include <wx/stdpaths.h>
 #include <wx/msgdlg.h>
 
 #include <clocale>
@@ -232,6 +235,47 @@ bool KendrelApp::InitInstance()
                 m_pMainFrame->Close();
         });
     });
+    return true;
+}
+
+bool KendrelApp::DoPromptFileName(std::wstring& fileName, unsigned titleId, long flags, bool isOpen,
+                                  const std::vector<FileNameFilter>* typeFilters, bool addTemplateFilter,
+                                  wxWindow* parent)
+{
+    FileNamePrompt::Request request;
+    request.fileName = fileName;
+    request.addTemplateFilter = addTemplateFilter;
+    request.wizardMode = m_bWizardMode;
+    if (typeFilters) {
+        request.typeFilters = *typeFilters;
+    } else {
+        const ShellDocType document = ShellRegistration::ProgramTypes().front();
+        request.typeFilters.push_back(
+            {document.typeName + L" (*" + document.extension + L")", L"*" + document.extension});
+    }
+    OCRegistry* user = OCAppRegistry::Instance().GetRegistry(0);
+    const FileNamePrompt::Plan plan = FileNamePrompt::Make(
+        request, user, OCToPath(wxStandardPaths::Get().GetDocumentsDir().ToStdWstring()),
+        OCAppUserFile::Instance().GetUserFolderName(Res(4036), true));
+
+    wxString wildcard;
+    int selected = 0;
+    for (size_t i = 0; i < plan.filters.size(); ++i) {
+        if (i)
+            wildcard += "|";
+        wildcard += wxString(plan.filters[i].text) + "|" + wxString(plan.filters[i].pattern);
+        if (plan.filters[i].pattern == plan.selectedPattern)
+            selected = static_cast<int>(i);
+    }
+    wxFileDialog dialog(parent, Res(titleId), wxString(plan.initialFolder.wstring()), wxString(plan.defaultFile),
+                        wildcard, (isOpen ? wxFD_OPEN : wxFD_SAVE) | flags);
+    dialog.SetFilterIndex(selected);
+    // A cancelled dialog leaves the proposal as it was.
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    fileName = dialog.GetPath().ToStdWstring();
+    if (user)
+        FileNamePrompt::Remember(*user, OCToPath(fileName));
     return true;
 }
 

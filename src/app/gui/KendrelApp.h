@@ -2,6 +2,7 @@
 // The application object: start-up, the message loop and shut-down.
 
 #include "app/CCustomCommandLineInfo.h"
+#include "app/FileNamePrompt.h"
 
 #include <wx/app.h>
 #include <wx/weakref.h>
@@ -38,6 +39,13 @@ public:
     void WarnIfLowColourDisplay();
     // Registers the document types with the user's desktop; false when a write failed.
     bool RegisterShellFileTypes();
+
+    // The file dialog for documents and templates; `fileName` proposes the
+    // name and receives the chosen one. Without type filters the program's
+    // document type is offered. True when the user confirmed.
+    bool DoPromptFileName(std::wstring& fileName, unsigned titleId, long flags, bool isOpen,
+                          const std::vector<FileNameFilter>* typeFilters, bool addTemplateFilter,
+                          wxWindow* parent);
 
     CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
     const CCustomCommandLineInfo& GetCommandLineInfo() const { return m_cmdInfo; }

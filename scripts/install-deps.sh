@@ -18,6 +18,8 @@ PACKAGES=(
   libpng-dev libjpeg-dev libgif-dev libtiff-dev libwebp-dev
   # text and fonts
   libfreetype-dev libfontconfig-dev libharfbuzz-dev libicu-dev fonts-dejavu-core
+  # locales with other number formats, so tests can check files ignore them
+  locales-all
   # general-purpose libraries
   libboost-dev
 )

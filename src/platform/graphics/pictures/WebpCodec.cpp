@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include <webp/decode.h>
+#include <webp/demux.h>
 #include <webp/encode.h>
 
 #include "platform/graphics/pictures/BitmapConvert.h"
@@ -11,6 +13,37 @@
 #include "platform/graphics/pictures/PictureLimits.h"
 
 namespace OrvelGDI {
+
+namespace {
+
+// The first frame of an animation, composed on its canvas.
+CLtBitmap ReadFirstFrame(std::span<const uint8_t> data)
+{
+    WebPAnimDecoderOptions options;
+    WebPAnimDecoderOptionsInit(&options);
+    options.color_mode = MODE_BGRA;
+    options.use_threads = 0;
+    const WebPData input{data.data(), data.size()};
+    std::unique_ptr<WebPAnimDecoder, void (*)(WebPAnimDecoder*)> decoder(WebPAnimDecoderNew(&input, &options),
+                                                                          WebPAnimDecoderDelete);
+    WebPAnimInfo info;
+    uint8_t* frame = nullptr;
+    int timestamp = 0;
+    if (!decoder || !WebPAnimDecoderGetInfo(decoder.get(), &info) ||
+        !WebPAnimDecoderGetNext(decoder.get(), &frame, &timestamp) || !frame)
+        throw CPictureException(CPictureException::kCorrupt, "WebP animation is damaged");
+    CLtBitmap bitmap;
+    if (!bitmap.CreateNoFill(int32_t(info.canvas_width), int32_t(info.canvas_height), 32))
+        throw CPictureException(CPictureException::kNoMemory, "no memory for the WebP picture");
+    const size_t row = size_t(info.canvas_width) * 4;
+    for (int32_t y = 0; y < bitmap.GetHeight(); ++y)
+        std::memcpy(bitmap.GetRow(y), frame + size_t(y) * row, row);
+    bitmap.SetPremultipliedFlag(false);
+    bitmap.Premultiply();
+    return bitmap;
+}
+
+} // namespace
 
 bool WebpCodec::Sniff(std::span<const uint8_t> data)
 {
@@ -27,9 +60,9 @@ CLtBitmap WebpCodec::Read(std::span<const uint8_t> data)
         throw CPictureException(CPictureException::kTruncated, "WebP header ends early");
     if (status != VP8_STATUS_OK)
         throw CPictureException(CPictureException::kCorrupt, "WebP header is damaged");
-    if (features.has_animation)
-        throw CPictureException(CPictureException::kUnsupported, "animated WebP pictures are not read");
     PictureLimits::CheckDeclaredSize(features.width, features.height, data.size());
+    if (features.has_animation)
+        return ReadFirstFrame(data);
     CLtBitmap bitmap;
     if (!bitmap.CreateNoFill(features.width, features.height, 32))
         throw CPictureException(CPictureException::kNoMemory, "no memory for the WebP picture");

@@ -1,7 +1,7 @@
 #pragma once
-// WebP pictures through libwebp: still pictures (the first frame of an
-// animation is not read: libwebp's plain decoder refuses animations) with
-// alpha; written lossy or lossless, with alpha when the picture has it.
+// WebP pictures through libwebp: still pictures, and the first frame of an
+// animation, with alpha; written lossy or lossless, with alpha when the
+// picture has it.
 
 #include <cstdint>
 #include <span>

@@ -67,7 +67,9 @@ class O2DCurve {
   bool IsEmpty() const { return m_points.empty(); }
   CPoint GetPoint(size_t i) const { return m_points[i]; }
   uint16_t GetPointType(size_t i) const { return m_types[i]; }
-  void SetPoint(size_t i, CPoint p) { m_points[i] = p; }
+  // Moves point i: a node with its controls (and its closing twin), a
+  // control of a smooth or symmetric node with its partner kept in line.
+  void SetPoint(size_t i, CPoint p);
   void SetPointType(size_t i, uint16_t t) { m_types[i] = t; }
   CPoint GetFirstPoint() const { return m_points.front(); }
   CPoint GetLastPoint() const { return m_points.back(); }

@@ -33,3 +33,5 @@ int O2DCurve::RemoveOnCurvePoint(size_t node) {
 }
 
 void O2DCurve::UpdateSmartPoints(bool) { O2DNodeEditor<CPoint>(m_points, m_types, m_closed).UpdateSmartPoints(); }
+
+void O2DCurve::SetPoint(size_t i, CPoint p) { O2DNodeEditor<CPoint>(m_points, m_types, m_closed).SetPoint(i, p); }

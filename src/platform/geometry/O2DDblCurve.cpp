@@ -110,3 +110,7 @@ void O2DDblCurve::UpdateSmartPoints() { O2DNodeEditor<O2DDblPoint>(m_points, m_t
 bool O2DDblCurve::HitTest(O2DDblPoint p, double tolerance, int& index, double& t) const {
   return O2DSegments::HitTest(m_points.data(), m_types.data(), m_points.size(), p, tolerance, index, t);
 }
+
+void O2DDblCurve::SetPoint(size_t i, O2DDblPoint p) {
+  O2DNodeEditor<O2DDblPoint>(m_points, m_types, m_closed).SetPoint(i, p);
+}

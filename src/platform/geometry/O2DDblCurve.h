@@ -28,7 +28,9 @@ class O2DDblCurve {
   bool IsEmpty() const { return m_points.empty(); }
   bool IsClosed() const { return m_closed; }
   O2DDblPoint GetPoint(size_t i) const { return m_points[i]; }
-  void SetPoint(size_t i, O2DDblPoint p) { m_points[i] = p; }
+  // Moves point i: a node with its controls (and its closing twin), a
+  // control of a smooth or symmetric node with its partner kept in line.
+  void SetPoint(size_t i, O2DDblPoint p);
   uint16_t GetPointType(size_t i) const { return m_types[i]; }
   const std::vector<O2DDblPoint>& GetPoints() const { return m_points; }
   const std::vector<uint16_t>& GetTypes() const { return m_types; }

@@ -56,6 +56,43 @@ class O2DNodeEditor {
   int GetNextOnCurvePoint(size_t i) const { return NextNode(m_types, i); }
   int GetPrevOnCurvePoint(size_t i) const { return PrevNode(m_types, i); }
 
+  // Moves point i. A node takes its own controls along (and, on a closed
+  // curve, its twin at the other end). A control of a smooth node turns its
+  // partner to stay in line (keeping the partner's length); of a symmetric
+  // node, mirrors it. Smart controls are left to UpdateSmartPoints.
+  void SetPoint(size_t i, PointT p) {
+    const size_t n = m_pts.size();
+    if (i >= n) return;
+    const P old = m_pts[i];
+    if (IsNode(i)) {
+      const P d = P(p) - old;
+      const bool twin = m_closed && n > 2 && (i == 0 || i == n - 1) && m_pts.front() == m_pts.back();
+      MoveNode(i, d);
+      if (twin) MoveNode(i == 0 ? n - 1 : 0, d);
+      return;
+    }
+    m_pts[i] = p;
+    const uint16_t role = m_types[i] & O2DSegments::kRoleMask;
+    if (role == O2DSegments::kControlBoth) return;
+    // The node this control belongs to and the control on its other side.
+    size_t node = role == kControlAfter ? i - 1 : i + 1;
+    if (node >= n || !IsNode(node)) return;
+    const int kind = m_types[node] & kKindMask;
+    if (kind != kSmooth && kind != kSymmetric) return;
+    size_t partner = role == kControlAfter ? node - 1 : node + 1;
+    if (m_closed && n > 2 && m_pts.front() == m_pts.back()) {
+      // Round the seam: the control before the last point partners the one after the first.
+      if (role == kControlAfter && node == 0) partner = n - 2;
+      if (role == kControlBefore && node == n - 1) partner = 1;
+    }
+    if (partner >= n || IsNode(partner) || partner == i) return;
+    const P c = m_pts[node], v = P(p) - c;
+    const double len = v.Length();
+    if (len == 0) return;
+    const double keep = kind == kSymmetric ? len : (P(m_pts[partner]) - c).Length();
+    m_pts[partner] = Make(c - v * (keep / len));
+  }
+
   int AppendNode(size_t segmentStart, double t) {
     if (segmentStart >= m_pts.size() || !IsNode(segmentStart)) return -1;
     const int next = GetNextOnCurvePoint(segmentStart);
@@ -196,6 +233,13 @@ class O2DNodeEditor {
 
  private:
   static bool IsControl(uint16_t t) { return (t & O2DSegments::kRoleMask) != kNode; }
+  void MoveNode(size_t i, P d) {
+    m_pts[i] = Make(P(m_pts[i]) + d);
+    const uint16_t before = i > 0 ? (m_types[i - 1] & O2DSegments::kRoleMask) : 0;
+    const uint16_t after = i + 1 < m_pts.size() ? (m_types[i + 1] & O2DSegments::kRoleMask) : 0;
+    if (before == kControlBefore) m_pts[i - 1] = Make(P(m_pts[i - 1]) + d);
+    if (after == kControlAfter) m_pts[i + 1] = Make(P(m_pts[i + 1]) + d);
+  }
   static uint16_t WithKind(uint16_t t, int kind) {
     return static_cast<uint16_t>((t & ~kKindMask) | (kind & kKindMask));
   }

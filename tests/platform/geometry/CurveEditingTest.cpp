@@ -137,3 +137,31 @@ TEST(O2DCurveEditing, DamagedTypeWordsAreReadSafely) {
   EXPECT_TRUE(c.HitTest({45, 25}, 5, index, t));
   EXPECT_EQ(index, 4);
 }
+
+TEST(O2DCurveEditing, MovingPointsKeepsNodeKinds) {
+  // A node moves with its own controls.
+  O2DCurve c = TwoCubics();
+  c.SetPoint(3, {31000, 2000});
+  EXPECT_EQ(c.GetPoint(2), CPoint(31000, 32000));
+  EXPECT_EQ(c.GetPoint(4), CPoint(31000, -28000));
+  EXPECT_EQ(c.GetPoint(1), CPoint(0, 30000));  // another node's control stays
+
+  // A smooth node keeps its controls in line, each with its own length.
+  O2DCurve s = TwoCubics();
+  ASSERT_EQ(s.ChangeOnCurveType(3, O2DCurve::kSmooth), 3);
+  const double before = (O2DDblPoint(s.GetPoint(2)) - O2DDblPoint(s.GetPoint(3))).Length();
+  s.SetPoint(4, {40000, 0});  // straight out to the right of the node at (30000, 0)
+  EXPECT_NEAR(s.GetPoint(2).y, 0, 1);
+  EXPECT_LT(s.GetPoint(2).x, 30000);
+  EXPECT_NEAR((O2DDblPoint(s.GetPoint(2)) - O2DDblPoint(s.GetPoint(3))).Length(), before, 1);
+  // A symmetric node mirrors it.
+  ASSERT_EQ(s.ChangeOnCurveType(3, O2DCurve::kSymmetric), 3);
+  s.SetPoint(4, {33000, 4000});
+  EXPECT_EQ(s.GetPoint(2), CPoint(27000, -4000));
+
+  // On a closed curve the closing node moves with the first.
+  O2DCurve sq;
+  sq.SetRect(CRect(0, 0, 100, 100));
+  sq.SetPoint(0, {-10, -10});
+  EXPECT_EQ(sq.GetLastPoint(), CPoint(-10, -10));
+}

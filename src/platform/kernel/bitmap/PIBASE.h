@@ -105,6 +105,7 @@ public:
     }
     void SetPosition(int32_t px, int32_t py)
     {
+        Lock(); // an iterator over global memory knows its bits only once locked
         x = px;
         y = py;
         const bool inside = InClip(px, py);

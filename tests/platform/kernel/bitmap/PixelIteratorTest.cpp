@@ -223,6 +223,12 @@ TEST(PixelIterator, GlobalMemoryDibIsLockedAndBottomUp)
         EXPECT_EQ(moved.GetRaw() & 0xFF, 0x11u); // pixel (0, 0)
     }
     EXPECT_EQ(memory->LockCount(), 0);
+    // Reading a row locks as well, without a Begin first.
+    IterBGR24 rows;
+    rows.memory = memory.get();
+    uint32_t row[3] = {};
+    rows.ReadRow(0, row);
+    EXPECT_EQ(row[0] & 0xFF, 0x11u);
 }
 
 TEST(PixelIterator, GlobalMemoryPaletteAndBadBlocks)

@@ -41,9 +41,10 @@ void BM_Resample24MPTo1024(benchmark::State& state)
 {
     const auto method = ResampleMethod(state.range(0));
     const int threads = int(state.range(1));
+    const bool linear = state.range(2) != 0;
     const CLtBitmap& photo = Photo();
     Kernel::CBaseBitmap out;
-    const CBitmapResampler resampler(method, threads);
+    const CBitmapResampler resampler(method, threads, linear);
     for (auto _ : state) {
         resampler.Resample(photo, 1024, 683, out);
         benchmark::DoNotOptimize(out.GetRow(0));
@@ -51,11 +52,12 @@ void BM_Resample24MPTo1024(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * int64_t(photo.GetWidth()) * photo.GetHeight());
 }
 BENCHMARK(BM_Resample24MPTo1024)
-    ->ArgNames({"method", "threads"})
-    ->Args({int(ResampleMethod::kLanczos3), 1})
-    ->Args({int(ResampleMethod::kLanczos3), 0})
-    ->Args({int(ResampleMethod::kBicubic), 0})
-    ->Args({int(ResampleMethod::kBilinear), 0})
+    ->ArgNames({"method", "threads", "linear"})
+    ->Args({int(ResampleMethod::kLanczos3), 1, 0})
+    ->Args({int(ResampleMethod::kLanczos3), 0, 0})
+    ->Args({int(ResampleMethod::kLanczos3), 0, 1})
+    ->Args({int(ResampleMethod::kBicubic), 0, 0})
+    ->Args({int(ResampleMethod::kBilinear), 0, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

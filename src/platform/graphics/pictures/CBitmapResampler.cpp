@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/graphics/pictures/BitmapConvert.h"
+#include "platform/kernel/bitmap/AlphaTables.h"
 #include "platform/kernel/bitmap/CBaseBitmap.h"
 
 namespace OrvelGDI {
@@ -127,7 +128,38 @@ inline uint8_t ToByte(float v, float limit)
 
 } // namespace
 
-CBitmapResampler::CBitmapResampler(ResampleMethod method, int threads) : m_method(method), m_threads(threads) {}
+namespace {
+
+// sRGB encoding to linear light (0..1) for each byte, and back from 4096 steps of linear light.
+struct SrgbTables {
+    float toLinear[256];
+    uint8_t fromLinear[4097];
+};
+
+const SrgbTables& Srgb()
+{
+    static const SrgbTables tables = [] {
+        SrgbTables t{};
+        for (int i = 0; i < 256; ++i) {
+            const double v = i / 255.0;
+            t.toLinear[i] = float(v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+        }
+        for (int i = 0; i <= 4096; ++i) {
+            const double l = i / 4096.0;
+            const double v = l <= 0.0031308 ? l * 12.92 : 1.055 * std::pow(l, 1.0 / 2.4) - 0.055;
+            t.fromLinear[i] = uint8_t(std::clamp(std::lround(v * 255.0), 0L, 255L));
+        }
+        return t;
+    }();
+    return tables;
+}
+
+} // namespace
+
+CBitmapResampler::CBitmapResampler(ResampleMethod method, int threads, bool linearLight)
+    : m_method(method), m_threads(threads), m_linearLight(linearLight)
+{
+}
 
 bool CBitmapResampler::Resample(const Kernel::CBaseBitmap& input, int32_t width, int32_t height,
                                 Kernel::CBaseBitmap& target) const
@@ -157,17 +189,32 @@ bool CBitmapResampler::Resample(const Kernel::CBaseBitmap& input, int32_t width,
     const std::unique_ptr<float[]> mid(new (std::nothrow) float[size_t(width) * 4 * size_t(sh)]);
     if (!mid)
         return false;
+    const SrgbTables& srgb = Srgb();
+    const Kernel::AlphaTables& alphaTables = Kernel::AlphaTables::Get();
     Parallel(sh, threads, [&](int32_t y0, int32_t y1) {
+        // Each source row as premultiplied floats on the byte scale, in linear light when asked.
+        std::vector<float> row(size_t(sw) * 4);
         for (int32_t y = y0; y < y1; ++y) {
-            const uint8_t* row = source->GetRow(y);
+            const uint8_t* bytes = source->GetRow(y);
+            for (size_t i = 0; i < size_t(sw); ++i, bytes += 4) {
+                float* f = &row[i * 4];
+                f[3] = bytes[3];
+                if (!m_linearLight) {
+                    f[0] = bytes[0], f[1] = bytes[1], f[2] = bytes[2];
+                    continue;
+                }
+                const uint8_t* straight = alphaTables.unpremultiply[bytes[3]];
+                for (int c = 0; c < 3; ++c)
+                    f[c] = srgb.toLinear[straight[bytes[c]]] * f[3];
+            }
             float* out = &mid[size_t(y) * size_t(width) * 4];
             for (int32_t x = 0; x < width; ++x, out += 4) {
                 const float* w = &cx.weights[size_t(x) * size_t(cx.stride)];
-                const uint8_t* p = row + size_t(cx.first[size_t(x)]) * 4;
+                const float* p = &row[size_t(cx.first[size_t(x)]) * 4];
                 float acc[4] = {0, 0, 0, 0};
                 for (int32_t k = 0, n = cx.count[size_t(x)]; k < n; ++k, p += 4)
                     for (int c = 0; c < 4; ++c)
-                        acc[c] += w[k] * float(p[c]);
+                        acc[c] += w[k] * p[c];
                 for (int c = 0; c < 4; ++c)
                     out[c] = acc[c];
             }
@@ -191,9 +238,18 @@ bool CBitmapResampler::Resample(const Kernel::CBaseBitmap& input, int32_t width,
                 const float* a = &acc[size_t(x) * 4];
                 const uint8_t alpha = ToByte(a[3], 255.0f);
                 out[3] = alpha;
-                out[0] = ToByte(a[0], alpha);
-                out[1] = ToByte(a[1], alpha);
-                out[2] = ToByte(a[2], alpha);
+                if (!m_linearLight) {
+                    out[0] = ToByte(a[0], alpha);
+                    out[1] = ToByte(a[1], alpha);
+                    out[2] = ToByte(a[2], alpha);
+                    continue;
+                }
+                const uint8_t* premultiply = alphaTables.premultiply[alpha];
+                const float scale = a[3] > 0.0f ? 4096.0f / a[3] : 0.0f;
+                for (int c = 0; c < 3; ++c) {
+                    const float level = std::clamp(a[c] * scale + 0.5f, 0.0f, 4096.0f);
+                    out[c] = premultiply[srgb.fromLinear[int(level)]];
+                }
             }
         }
     });

@@ -1,8 +1,10 @@
 #pragma once
 // Resizes pictures with a separable filter (nearest, bilinear, Catmull-Rom
 // bicubic or Lanczos-3), stretched when shrinking so that every source pixel
-// counts. It works on premultiplied colour in the pictures' own (sRGB)
-// encoding, as cairo composes them, so the result draws like the source.
+// counts. By default it works on premultiplied colour in the pictures' own
+// (sRGB) encoding, as cairo composes them; in linear light, fine detail
+// keeps its brightness when shrunk (a black and white checkerboard becomes
+// the grey the eye sees, not a darker one), at some cost in speed.
 
 #include <cstdint>
 
@@ -17,7 +19,8 @@ namespace OrvelGDI {
 class CBitmapResampler {
 public:
     // `threads` 0 uses every processor for large pictures.
-    explicit CBitmapResampler(ResampleMethod method = ResampleMethod::kLanczos3, int threads = 0);
+    explicit CBitmapResampler(ResampleMethod method = ResampleMethod::kLanczos3, int threads = 0,
+                              bool linearLight = false);
 
     // Writes `source` resized to width × height into `target` in the
     // premultiplied working format (type 11). Sources of other layouts are
@@ -27,6 +30,7 @@ public:
 private:
     ResampleMethod m_method;
     int m_threads;
+    bool m_linearLight;
 };
 
 } // namespace OrvelGDI

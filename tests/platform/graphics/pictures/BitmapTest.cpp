@@ -137,6 +137,17 @@ TEST(Resampler, FlatPicturesStayFlatAndDetailAverages)
     const auto grey = checker.CreateResizedClone(16, 16, ResampleMethod::kLanczos3);
     ASSERT_TRUE(grey);
     EXPECT_NEAR(grey->GetRow(8)[4 * 8], 128, 2);
+
+    // In linear light half the light is sRGB 188, and flat colour stays put.
+    CLtBitmap linear;
+    ASSERT_TRUE(CBitmapResampler(ResampleMethod::kLanczos3, 1, true).Resample(checker, 16, 16, linear));
+    EXPECT_NEAR(linear.GetRow(8)[4 * 8], 188, 2);
+    CLtBitmap flat;
+    ASSERT_TRUE(flat.Create(50, 40, 32));
+    flat.Clear(0x336699, 200);
+    ASSERT_TRUE(CBitmapResampler(ResampleMethod::kLanczos3, 1, true).Resample(flat, 20, 13, linear));
+    for (int c = 0; c < 4; ++c)
+        EXPECT_NEAR(linear.GetRow(6)[4 * 9 + c], flat.GetRow(0)[c], 1) << c;
 }
 
 TEST(Resampler, ColourNeverExceedsAlphaAtHardEdges)

@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "platform/classlib/CArchive.h"
+#include "platform/common/props/IClassProperty.h"
 #include "platform/geometry/O2DArchive.h"
 #include "platform/geometry/O2DBezCurve.h"
 #include "platform/geometry/O2DCoord.h"
+#include "platform/geometry/O2DNumberText.h"
 
 namespace {
 
@@ -225,14 +227,6 @@ void O2DMesh_Net::Serialize(CArchive& ar) {
   loaded.m_vs.resize(static_cast<size_t>(rows) + 1);
   for (double& u : loaded.m_us) ar >> u;
   for (double& v : loaded.m_vs) ar >> v;
-  // The line places must rise strictly for cells to be found.
-  for (const auto* lines : {&loaded.m_us, &loaded.m_vs}) {
-    for (size_t i = 0; i < lines->size(); ++i) {
-      if (!std::isfinite((*lines)[i]) || (i > 0 && !((*lines)[i] > (*lines)[i - 1]))) {
-        ar.ThrowArchive(CArchiveException::genericException);
-      }
-    }
-  }
   loaded.m_nodes.resize((static_cast<size_t>(rows) + 1) * (static_cast<size_t>(cols) + 1));
   for (Node& n : loaded.m_nodes) {
     int32_t smooth = 0;
@@ -241,6 +235,74 @@ void O2DMesh_Net::Serialize(CArchive& ar) {
     ar >> smooth;
     n.smoothness = smooth;
   }
+  if (!loaded.IsConsistent()) ar.ThrowArchive(CArchiveException::genericException);
   *this = loaded;
   InvalidateBBox();
+}
+
+bool O2DMesh_Net::IsConsistent() const {
+  if (m_rows < 1 || m_cols < 1 || m_us.size() != size_t(m_cols) + 1 || m_vs.size() != size_t(m_rows) + 1 ||
+      m_nodes.size() != m_us.size() * m_vs.size()) {
+    return false;
+  }
+  // The line places must rise strictly for cells to be found.
+  for (const auto* lines : {&m_us, &m_vs}) {
+    for (size_t i = 0; i < lines->size(); ++i) {
+      if (!std::isfinite((*lines)[i]) || (i > 0 && !((*lines)[i] > (*lines)[i - 1]))) return false;
+    }
+  }
+  for (const Node& n : m_nodes) {
+    if (!std::isfinite(n.pos.x) || !std::isfinite(n.pos.y)) return false;
+    for (const P& h : n.handle) {
+      if (!std::isfinite(h.x) || !std::isfinite(h.y)) return false;
+    }
+  }
+  return true;
+}
+
+bool O2DMesh_Net::GetProperties(IClassProperty* node) const {
+  if (!node) return false;
+  node->AddAttribute(L"Rows", CVariant(int32_t(m_rows)));
+  node->AddAttribute(L"Columns", CVariant(int32_t(m_cols)));
+  node->AddAttribute(L"Us", CVariant(O2DNumberText::Format(m_us.data(), static_cast<int>(m_us.size()))));
+  node->AddAttribute(L"Vs", CVariant(O2DNumberText::Format(m_vs.data(), static_cast<int>(m_vs.size()))));
+  std::vector<double> values;
+  values.reserve(m_nodes.size() * 11);
+  for (const Node& n : m_nodes) {
+    values.insert(values.end(), {n.pos.x, n.pos.y});
+    for (const P& h : n.handle) values.insert(values.end(), {h.x, h.y});
+    values.push_back(n.smoothness);
+  }
+  node->AddAttribute(L"Nodes", CVariant(O2DNumberText::Format(values.data(), static_cast<int>(values.size()))));
+  return true;
+}
+
+bool O2DMesh_Net::SetProperties(IClassProperty* node) {
+  if (!node) return false;
+  const long rows = node->GetAttributeInt(L"Rows"), cols = node->GetAttributeInt(L"Columns");
+  // A mesh beyond a thousand lines each way is no mesh a user made.
+  if (rows < 1 || cols < 1 || rows > 1000 || cols > 1000) return false;
+  O2DMesh_Net loaded;
+  loaded.m_rows = static_cast<int>(rows);
+  loaded.m_cols = static_cast<int>(cols);
+  loaded.m_us.resize(static_cast<size_t>(cols) + 1);
+  loaded.m_vs.resize(static_cast<size_t>(rows) + 1);
+  loaded.m_nodes.resize(loaded.m_us.size() * loaded.m_vs.size());
+  std::vector<double> values(loaded.m_nodes.size() * 11);
+  if (!O2DNumberText::Parse(node->GetAttributeStr(L"Us"), loaded.m_us.data(), static_cast<int>(loaded.m_us.size())) ||
+      !O2DNumberText::Parse(node->GetAttributeStr(L"Vs"), loaded.m_vs.data(), static_cast<int>(loaded.m_vs.size())) ||
+      !O2DNumberText::Parse(node->GetAttributeStr(L"Nodes"), values.data(), static_cast<int>(values.size()))) {
+    return false;
+  }
+  for (size_t i = 0; i < loaded.m_nodes.size(); ++i) {
+    const double* v = values.data() + i * 11;
+    Node& n = loaded.m_nodes[i];
+    n.pos = {v[0], v[1]};
+    for (int k = 0; k < 4; ++k) n.handle[k] = {v[2 + 2 * k], v[3 + 2 * k]};
+    n.smoothness = static_cast<int>(v[10]);
+  }
+  if (!loaded.IsConsistent()) return false;
+  loaded.InvalidateBBox();
+  *this = std::move(loaded);
+  return true;
 }

@@ -6,6 +6,7 @@
 #include "platform/geometry/O2DMesh_Node.h"
 
 class CArchive;
+class IClassProperty;
 
 // A warp mesh: rows x columns of cells whose edges are cubic curves between
 // junctions. A point of the source box maps through the cell it falls in (a
@@ -50,6 +51,12 @@ class O2DMesh_Net {
 
   // Archive record: schema, rows, columns, the line places, then each node.
   void Serialize(CArchive& ar);
+  // Property form: "Rows", "Columns", the line places "Us" and "Vs", and
+  // "Nodes" (per junction: position, the four handles, smoothness), numbers
+  // as C-locale text. Reading refuses a node that does not fit together and
+  // then leaves the mesh as it was.
+  bool GetProperties(IClassProperty* node) const;
+  bool SetProperties(IClassProperty* node);
 
   bool operator==(const O2DMesh_Net& o) const {
     return m_rows == o.m_rows && m_cols == o.m_cols && m_us == o.m_us && m_vs == o.m_vs && m_nodes == o.m_nodes;
@@ -57,6 +64,8 @@ class O2DMesh_Net {
 
  private:
   O2DDblRect ComputeBBox() const;
+  // True when the line places rise strictly and every number is finite.
+  bool IsConsistent() const;
   // The mesh mirrored across its diagonal: rows become columns.
   O2DMesh_Net Transposed() const;
   size_t Index(int row, int column) const { return static_cast<size_t>(row) * static_cast<size_t>(m_cols + 1) + static_cast<size_t>(column); }

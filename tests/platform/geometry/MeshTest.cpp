@@ -2,6 +2,7 @@
 
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
+#include "platform/common/props/OCClassProperty.h"
 #include "platform/geometry/O2DEnvelopeStyle.h"
 #include "platform/geometry/O2DMesh_Net.h"
 
@@ -100,4 +101,26 @@ TEST(O2DMesh_Net, ArchiveRoundTripAndDamage) {
   O2DMesh_Net back;
   EXPECT_THROW(back.Serialize(ar), CArchiveException);
   EXPECT_EQ(back.GetRows(), 1);
+}
+
+TEST(O2DMesh_Net, PropertyForm) {
+  O2DMesh_Net m;
+  O2DEnvelopeStyle::Apply(m, O2DEnvelopeStyle::kFlag);
+  m.InsertRow(0, 0.3);
+  m.GetNode(1, 1).smoothness = 4;
+  OCClassProperty node(L"Mesh");
+  ASSERT_TRUE(m.GetProperties(&node));
+  O2DMesh_Net back;
+  ASSERT_TRUE(back.SetProperties(&node));
+  EXPECT_TRUE(back == m);
+  EXPECT_DOUBLE_EQ(back.GetBBox().top, m.GetBBox().top);
+
+  // Line places out of order, or too few numbers, leave the mesh alone.
+  OCClassProperty bad(L"Mesh");
+  m.GetProperties(&bad);
+  bad.AddAttribute(L"Vs", CVariant(L"0 0.5 0.4"));
+  EXPECT_FALSE(back.SetProperties(&bad));
+  bad.AddAttribute(L"Vs", CVariant(L"0 0.3"));
+  EXPECT_FALSE(back.SetProperties(&bad));
+  EXPECT_TRUE(back == m);
 }

@@ -181,7 +181,17 @@ void CRenderContext::DrawGlyphs(const CGDIFont& font, const uint32_t* glyphs, co
     std::vector<cairo_glyph_t> run(count);
     for (size_t i = 0; i < count; ++i)
         run[i] = {glyphs[i], positions[i].x, positions[i].y};
-    // As a path, so that every fill kind and transparency paints text as it paints shapes.
+    if (brush->GetFill().IsSolid() && !brush->GetTransparency()) {
+        // Plain text stays text: faster on screen, searchable in a PDF.
+        if (cairo_pattern_t* paint = brush->GetFill().CreatePattern(CurrentPaint({}))) {
+            cairo_set_source(cr, paint);
+            cairo_show_glyphs(cr, run.data(), static_cast<int>(count));
+            cairo_pattern_destroy(paint);
+        }
+        return;
+    }
+    // Other paints go through the outlines, so every fill kind and transparency
+    // paints text as it paints shapes.
     cairo_new_path(cr);
     cairo_glyph_path(cr, run.data(), static_cast<int>(count));
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);

@@ -126,6 +126,39 @@ double CRenderContextStack::OneLogicalPixel() const
     return scale > 0 ? 1.0 / scale : 1.0;
 }
 
+void CRenderContextStack::LPtoDP(O2DDblPoint& p) const
+{
+    cairo_matrix_transform_point(&m_matrix.back(), &p.x, &p.y);
+}
+
+void CRenderContextStack::DPtoLP(O2DDblPoint& p) const
+{
+    cairo_matrix_t inverse = m_matrix.back();
+    if (cairo_matrix_invert(&inverse) == CAIRO_STATUS_SUCCESS)
+        cairo_matrix_transform_point(&inverse, &p.x, &p.y);
+}
+
+void CRenderContextStack::LPtoDP(O2DDblRect& r) const
+{
+    O2DDblPoint corners[4] = {{r.left, r.top}, {r.right, r.top}, {r.left, r.bottom}, {r.right, r.bottom}};
+    for (O2DDblPoint& c : corners)
+        LPtoDP(c);
+    r = {corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const O2DDblPoint& c : corners) {
+        r.left = std::min(r.left, c.x);
+        r.top = std::min(r.top, c.y);
+        r.right = std::max(r.right, c.x);
+        r.bottom = std::max(r.bottom, c.y);
+    }
+}
+
+void CRenderContextStack::DeviceAlign(O2DDblPoint& p) const
+{
+    LPtoDP(p);
+    p = {std::floor(p.x) + 0.5, std::floor(p.y) + 0.5};
+    DPtoLP(p);
+}
+
 void CRenderContextStack::PushPen(const CGDIPen& pen)
 {
     m_pens.push_back(pen);

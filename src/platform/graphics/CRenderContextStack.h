@@ -5,6 +5,7 @@
 // their pushes for clips and transparencies, which nest on the device.
 
 #include "platform/geometry/O2DDblPoint.h"
+#include "platform/geometry/O2DDblRect.h"
 #include "platform/graphics/CGDIPen.h"
 
 #include <cairo.h>
@@ -35,6 +36,14 @@ public:
     cairo_matrix_t GetTotalTransform() const { return m_matrix.back(); }
     // The length in document units of one device pixel under the current transform.
     double OneLogicalPixel() const;
+    // Document units to device pixels and back, under the current transform
+    // (a rectangle becomes the box of its mapped corners).
+    void LPtoDP(O2DDblPoint& p) const;
+    void DPtoLP(O2DDblPoint& p) const;
+    void LPtoDP(O2DDblRect& r) const;
+    // Moves a point to the centre of the device pixel it falls in, so that thin
+    // lines drawn through it stay sharp.
+    void DeviceAlign(O2DDblPoint& p) const;
 
     void PushPen(const CGDIPen& pen);
     void PopPen();

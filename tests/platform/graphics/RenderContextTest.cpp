@@ -305,6 +305,13 @@ TEST(PdfRC, WritesPagesAndReportsBadPaths)
         const uint32_t px = 0xFF00FF00u;
         pdf.DrawBitmap(reinterpret_cast<const uint8_t*>(&px), 1, 1, 4, 0, 0, 72000, 72000);
         pdf.PopBrush();
+        // Plain text stays text: the page carries a font, not only outlines.
+        const CGDIFont font(L"DejaVu Sans", 12000);
+        const uint32_t glyph = 36; // any glyph of the face
+        const double advance = 10000;
+        pdf.PushBrush(CGDIBrush(CRGBColour(0)));
+        pdf.TextOutW(font, {10000, 50000}, &glyph, &advance, 1);
+        pdf.PopBrush();
         EXPECT_TRUE(pdf.Close());
     }
     const std::string bytes = vt::test::ReadFileBytes(path);
@@ -312,6 +319,7 @@ TEST(PdfRC, WritesPagesAndReportsBadPaths)
     EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
     EXPECT_NE(bytes.find("/Count 2"), std::string::npos);
     EXPECT_NE(bytes.find("/MediaBox [ 0 0 300 300 ]"), std::string::npos);
+    EXPECT_NE(bytes.find("/FontFile"), std::string::npos);
 
     EXPECT_THROW(CPdfRC(dir / "missing" / "out.pdf", 100, 100), std::runtime_error);
     EXPECT_THROW(CPdfRC(dir / "x.pdf", 0, 100), std::invalid_argument);
@@ -389,4 +397,27 @@ TEST(ColourReplaceVisitor, ReplacesMatchesKeepingTheirTint)
     EXPECT_EQ(fill.GetAt(0).GetColour().GetTint(), 30);
     EXPECT_EQ(fill.GetAt(1).GetColour().GetUntintedRGB(), kGreen);
     EXPECT_EQ(fill.GetAt(0).GetColour().GetUntintedRGB(), kBlue);
+}
+
+TEST(RenderContext, DeviceConversions)
+{
+    auto rc = MakeRC(10, 10);
+    rc->PushWorldTransform(O2DLtBase(0, -1, 0, 1, 0, 0)); // a quarter turn
+    O2DDblPoint p(2000, 3000);
+    rc->LPtoDP(p);
+    EXPECT_NEAR(p.x, -3, 1e-9);
+    EXPECT_NEAR(p.y, 2, 1e-9);
+    rc->DPtoLP(p);
+    EXPECT_NEAR(p.x, 2000, 1e-6);
+    EXPECT_NEAR(p.y, 3000, 1e-6);
+    O2DDblRect r(0, 0, 4000, 1000);
+    rc->LPtoDP(r);
+    EXPECT_NEAR(r.left, -1, 1e-9);
+    EXPECT_NEAR(r.right, 0, 1e-9);
+    EXPECT_NEAR(r.bottom, 4, 1e-9);
+    rc->PopWorldTransform();
+    O2DDblPoint q(1234, 5999);
+    rc->DeviceAlign(q);
+    EXPECT_NEAR(q.x, 1500, 1e-6);
+    EXPECT_NEAR(q.y, 5500, 1e-6);
 }

@@ -144,7 +144,8 @@ bool CLayerEffects::IsEqual(const CLayerEffects& other, uint32_t flags) const
         return true;
     if (!(flags & kIgnoreScale) && m_scale != other.m_scale)
         return false;
-    if (m_scaleWithObject != other.m_scaleWithObject || m_drawNoObject != other.m_drawNoObject)
+    // The draw-no-object switch is a rendering choice, not part of the look.
+    if (m_scaleWithObject != other.m_scaleWithObject)
         return false;
     for (int k = 0; k < LayerEffect::kCount; ++k) {
         const CLayerEffect* a = m_effects[k].get();

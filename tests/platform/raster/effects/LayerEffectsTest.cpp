@@ -84,8 +84,9 @@ TEST(LayerEffects, EachKindRendersItsGoldenPicture)
         const bool grew = area.left < 0 || area.top < 0 || area.right > 32 || area.bottom > 24;
         EXPECT_EQ(grew, c.outer);
         EXPECT_EQ(fx.HasInnerEffects(), !c.outer || c.kind == kBlur);
-        if (!grew)
+        if (!grew) {
             EXPECT_GT(EffectTest::MaxDifference(out, source), 20) << "the effect left the object unchanged";
+        }
         for (int y = 0; y < out.GetHeight(); ++y)
             for (int x = 0; x < out.GetWidth(); ++x)
                 for (int ch = 0; ch < 3; ++ch)
@@ -184,8 +185,9 @@ TEST(LayerEffects, VisibleAreaCoversEverythingDrawn)
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 200; ++x) {
             const int px = x - 100, py = y - 100;
-            if (px < area.left || px >= area.right || py < area.top || py >= area.bottom)
+            if (px < area.left || px >= area.right || py < area.top || py >= area.bottom) {
                 ASSERT_EQ(AlphaAt(big, x, y), 0) << "drawn outside the visible area at " << px << "," << py;
+            }
         }
 }
 

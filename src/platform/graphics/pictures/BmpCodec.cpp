@@ -179,11 +179,17 @@ CLtBitmap BmpCodec::Read(std::span<const uint8_t> data)
     if (offBits >= data.size())
         Fail(CPictureException::kTruncated, "no pixel data");
 
-    std::array<uint32_t, 256> palette{}; // B, G, R, 255 as a little-endian word
+    // B, G, R, 255 as a little-endian word; indices past the stored entries show opaque black.
+    std::array<uint32_t, 256> palette;
+    palette.fill(0xFF000000u);
     if (h.bits <= 8) {
-        if (h.paletteAt + size_t(h.paletteEntries) * size_t(h.paletteEntrySize) > data.size())
+        // Writers that store fewer entries than the depth allows still place the
+        // pixels after them: the pixel offset bounds the palette.
+        const size_t room = offBits > h.paletteAt ? (offBits - h.paletteAt) / size_t(h.paletteEntrySize) : 0;
+        const int entries = int(std::min<size_t>(size_t(h.paletteEntries), room));
+        if (h.paletteAt + size_t(entries) * size_t(h.paletteEntrySize) > data.size())
             Fail(CPictureException::kTruncated, "palette ends early");
-        for (int i = 0; i < h.paletteEntries; ++i) {
+        for (int i = 0; i < entries; ++i) {
             const uint8_t* e = data.data() + h.paletteAt + size_t(i) * size_t(h.paletteEntrySize);
             palette[size_t(i)] = uint32_t(e[0]) | uint32_t(e[1]) << 8 | uint32_t(e[2]) << 16 | 0xFF000000u;
         }

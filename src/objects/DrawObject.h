@@ -17,6 +17,7 @@
 #include "platform/geometry/O2DLtGeneral.h"
 #include "platform/geometry/O2DLtScale.h"
 #include "platform/geometry/O2DPolyCurve.h"
+#include "platform/geometry/O2DPolyPolyCurve.h"
 #include "platform/kernel/EnumNames.h"
 
 #include <cstdint>
@@ -90,6 +91,10 @@ public:
     virtual bool IsGroup() const { return false; }
     virtual KendrelDoc* GetDocument();
     bool HasAncestorOfClass(const CRuntimeClass* cls) const { return FindAncestorOfClass(cls) != nullptr; }
+    // The nearest group above the object; the outermost group strictly
+    // between the object and an ancestor.
+    DrawObject* GetParentGroup() const;
+    DrawObject* GetOutermostGroupBelow(const DrawObject* ancestor) const;
 
     // --- Tree moves, names and ids ---
     void AppendChild(Tree* node) override;
@@ -176,6 +181,17 @@ public:
     CSize GetSize() const { return m_size; }
     void SetSize(CSize s) { m_size = s; }
     virtual CSize GetNaturalSize() const { return {144000, 144000}; }
+    // The box's size over the natural size, per axis.
+    O2DLtScale GetSizeScale();
+    bool HasWidth() { return GetPathBBox(true).Width() > 1; }
+    bool HasHeight() { return GetPathBBox(true).Height() > 1; }
+    // One curve: the base box.
+    void GetBaseOutline(O2DPolyCurve& outline);
+    // The outlines of the children, each through its local transform.
+    virtual void GetOutlines(O2DPolyPolyCurve& outlines);
+    // Gives every draw-object child the document's current resources; picture
+    // classes answer a replacement.
+    virtual DrawObject* RefreshResources(bool scheduleEffects);
     void SetAttachOffsets(int32_t x, int32_t y);
     void SetAttachedToRight(bool on) { m_attachedToRight = on; }
     void SetAttachedToBottom(bool on) { m_attachedToBottom = on; }

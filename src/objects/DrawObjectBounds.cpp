@@ -385,3 +385,32 @@ void DrawObject::ListSideMiddlePorts(std::vector<std::unique_ptr<Port>>& ports)
     for (CPoint p : {CPoint(c.x, r.top), CPoint(c.x, r.bottom), CPoint(r.left, c.y), CPoint(r.right, c.y)})
         ports.push_back(std::make_unique<Port>(this, p));
 }
+
+O2DLtScale DrawObject::GetSizeScale()
+{
+    const CRect box = GetBBox(true);
+    const CSize natural = GetNaturalSize();
+    return O2DLtScale(natural.cx ? double(box.Width()) / natural.cx : 1, natural.cy ? double(box.Height()) / natural.cy : 1);
+}
+
+void DrawObject::GetBaseOutline(O2DPolyCurve& outline)
+{
+    outline.DeleteAll();
+    outline.AddRect(GetBaseBBox());
+}
+
+void DrawObject::GetOutlines(O2DPolyPolyCurve& outlines)
+{
+    for (Tree* c = GetFirstChild(); c; c = c->GetNextSibling()) {
+        DrawObject* d = AsDrawObject(c);
+        if (!d)
+            continue;
+        O2DPolyPolyCurve child;
+        d->GetOutlines(child);
+        const O2DLtGeneral t = d->GetLocalTransform();
+        for (size_t i = 0; i < child.GetSize(); ++i) {
+            child.GetAt(i).Transform(t);
+            outlines.Add(std::move(child.GetAt(i)));
+        }
+    }
+}

@@ -148,3 +148,28 @@ void DrawObject::ForEachInSubtree(void (DrawObject::*notice)())
         if (DrawObject* d = AsDrawObject(c))
             d->ForEachInSubtree(notice);
 }
+
+DrawObject* DrawObject::GetParentGroup() const
+{
+    for (DrawObject* p = GetDrawParent(); p; p = p->GetDrawParent())
+        if (p->IsGroup())
+            return p;
+    return nullptr;
+}
+
+DrawObject* DrawObject::GetOutermostGroupBelow(const DrawObject* ancestor) const
+{
+    DrawObject* outermost = nullptr;
+    for (DrawObject* p = GetDrawParent(); p && p != ancestor; p = p->GetDrawParent())
+        if (p->IsGroup())
+            outermost = p;
+    return outermost;
+}
+
+DrawObject* DrawObject::RefreshResources(bool scheduleEffects)
+{
+    for (Tree* c = GetFirstChild(); c; c = c->GetNextSibling())
+        if (DrawObject* d = AsDrawObject(c))
+            d->RefreshResources(scheduleEffects);
+    return this;
+}

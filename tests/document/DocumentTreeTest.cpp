@@ -1,10 +1,18 @@
 #include "document/Layer.h"
+#include "document/RegisterDocumentClasses.h"
 #include "document/Spread.h"
 #include "document/core/IHintHandler.h"
 #include "document/core/KendrelDoc.h"
+#include "objects/RegisterObjectClasses.h"
+#include "platform/classlib/CArchive.h"
+#include "platform/classlib/CMemFile.h"
+#include "platform/graphics/RegisterGraphicsClasses.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -142,4 +150,41 @@ TEST(DocumentTree, CopiesCompareEqualUntilTheyDiffer)
     std::unique_ptr<DrawObject> shallow(group.Duplicate());
     EXPECT_FALSE(shallow->IsSameAs(group, 0));
     EXPECT_TRUE(shallow->IsSameAs(group, DrawObject::SAME_NO_CHILDREN));
+}
+
+TEST(DocumentTree, SpreadWithLayersRoundTripsThroughTheArchive)
+{
+    static const bool registered = [] {
+        RegisterObjectClasses();
+        OrvelGDI::RegisterGraphicsClasses();
+        RegisterDocumentClasses();
+        return true;
+    }();
+    (void)registered;
+    Spread spread;
+    auto* background = new Layer(std::make_shared<LayerInfo>(L"Background"));
+    auto* front = new Layer(std::make_shared<LayerInfo>(L"Front"));
+    spread.AppendChild(background);
+    spread.AppendChild(front);
+    front->SetLabel(L"Front layer");
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ar.WriteObject(&spread);
+        ar.Close();
+    }
+    const std::string bytes = file.Detach();
+    // Set VT_WRITE_SEEDS to refresh the archive fuzzer's seed from this record.
+    if (std::getenv("VT_WRITE_SEEDS"))
+        vt::test::WriteFileBytes(std::filesystem::path(VT_TEST_DATA) / ".." / ".." / "fuzz" / "corpus" /
+                                     "draw_archive" / "spread_two_layers.bin",
+                                 bytes);
+    CMemFile in(bytes);
+    CArchive ar(&in, CArchive::load);
+    std::unique_ptr<CObject> back(ar.ReadObject(RUNTIME_CLASS(Spread)));
+    auto* read = DynamicDowncast<Spread>(back.get());
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->IsSameAs(spread, 0));
+    ASSERT_NE(read->GetFirstLayer(), nullptr);
+    EXPECT_EQ(read->GetFirstLayer()->GetNextSibling()->GetParent(), read);
 }

@@ -280,3 +280,31 @@ TEST(DrawObject, SubtreeNoticesReachEveryDrawObjectDepthFirst)
     root.NotifyRemoved();
     EXPECT_EQ(order, "rabc");
 }
+
+TEST(DrawObject, GroupsAboveAndResourcesBelow)
+{
+    struct Refreshed : Box {
+        DrawObject* RefreshResources(bool flag) override
+        {
+            ++refreshed;
+            return DrawObject::RefreshResources(flag);
+        }
+        int refreshed = 0;
+    };
+    Box root;
+    auto* outer = new Group;
+    auto* inner = new Group;
+    auto* first = new Refreshed;
+    auto* second = new Refreshed;
+    root.AppendChild(outer);
+    outer->AppendChild(inner);
+    inner->AppendChild(first);
+    inner->AppendChild(new Tree); // not a draw object
+    inner->AppendChild(second);
+    EXPECT_EQ(first->GetParentGroup(), inner);
+    EXPECT_EQ(first->GetOutermostGroupBelow(&root), outer);
+    EXPECT_EQ(first->GetOutermostGroupBelow(outer), inner);
+    EXPECT_EQ(outer->GetParentGroup(), nullptr);
+    EXPECT_EQ(root.RefreshResources(false), &root);
+    EXPECT_EQ(first->refreshed + second->refreshed, 2);
+}

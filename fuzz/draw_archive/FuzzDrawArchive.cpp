@@ -1,0 +1,43 @@
+// Reads arbitrary bytes as an archived object tree of spreads and layers
+// (draw-object records of any schema, fills, line styles, wrap outlines,
+// hidden chains) and, when one reads, asks for its boxes and stores it again.
+
+#include "document/Layer.h"
+#include "document/RegisterDocumentClasses.h"
+#include "document/Spread.h"
+#include "objects/RegisterObjectClasses.h"
+#include "platform/classlib/CArchive.h"
+#include "platform/classlib/CMemFile.h"
+#include "platform/graphics/RegisterGraphicsClasses.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const bool registered = [] {
+        RegisterObjectClasses();
+        OrvelGDI::RegisterGraphicsClasses();
+        RegisterDocumentClasses();
+        return true;
+    }();
+    (void)registered;
+    std::unique_ptr<DrawObject> object;
+    try {
+        CMemFile file(std::string(reinterpret_cast<const char*>(data), size));
+        CArchive ar(&file, CArchive::load);
+        object.reset(static_cast<DrawObject*>(ar.ReadObject(RUNTIME_CLASS(DrawObject))));
+    } catch (const CException&) {
+        return 0;
+    }
+    if (!object)
+        return 0;
+    object->GetVisibleBBox(true);
+    CMemFile out;
+    CArchive ar(&out, CArchive::store);
+    ar.WriteObject(object.get());
+    ar.Close();
+    return 0;
+}

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <algorithm>
 #include <vector>
 
 namespace BoxBlur {
@@ -52,6 +53,33 @@ void Line(uint8_t* p, int count, int step, int r, std::vector<uint32_t>& line)
     }
 }
 
+// Down the columns, all at once row by row (so memory is read in order),
+// with a running sum per channel of each column over a copy of the rows.
+void VerticalPass(uint8_t* data, int width, int height, int stride, int channels, int r,
+                  std::vector<uint8_t>& copy, std::vector<uint32_t>& sums)
+{
+    const size_t n = size_t(width) * channels;
+    copy.resize(n * size_t(height));
+    for (int y = 0; y < height; ++y)
+        std::copy(data + std::ptrdiff_t(y) * stride, data + std::ptrdiff_t(y) * stride + n, &copy[n * y]);
+    sums.assign(n, 0);
+    for (int y = 0; y < std::min(r, height); ++y)
+        for (size_t i = 0; i < n; ++i)
+            sums[i] += copy[n * y + i];
+    const uint32_t d = uint32_t(2 * r + 1);
+    for (int y = 0; y < height; ++y) {
+        if (y + r < height)
+            for (size_t i = 0; i < n; ++i)
+                sums[i] += copy[n * (y + r) + i];
+        if (y - r - 1 >= 0)
+            for (size_t i = 0; i < n; ++i)
+                sums[i] -= copy[n * (y - r - 1) + i];
+        uint8_t* row = data + std::ptrdiff_t(y) * stride;
+        for (size_t i = 0; i < n; ++i)
+            row[i] = uint8_t((sums[i] + d / 2) / d);
+    }
+}
+
 } // namespace
 
 void BoxPass(uint8_t* data, int width, int height, int stride, int channels, int rx, int ry)
@@ -61,10 +89,10 @@ void BoxPass(uint8_t* data, int width, int height, int stride, int channels, int
         for (int y = 0; y < height; ++y)
             for (int c = 0; c < channels; ++c)
                 Line(data + std::ptrdiff_t(y) * stride + c, width, channels, rx, line);
-    if (ry > 0)
-        for (int x = 0; x < width; ++x)
-            for (int c = 0; c < channels; ++c)
-                Line(data + std::ptrdiff_t(x) * channels + c, height, stride, ry, line);
+    if (ry > 0) {
+        std::vector<uint8_t> copy;
+        VerticalPass(data, width, height, stride, channels, ry, copy, line);
+    }
 }
 
 void Blur(uint8_t* data, int width, int height, int stride, int channels, double radius)

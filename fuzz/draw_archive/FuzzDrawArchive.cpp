@@ -5,10 +5,8 @@
 #include "document/Layer.h"
 #include "document/RegisterDocumentClasses.h"
 #include "document/Spread.h"
-#include "objects/RegisterObjectClasses.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
-#include "platform/graphics/RegisterGraphicsClasses.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,12 +15,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool registered = [] {
-        RegisterObjectClasses();
-        OrvelGDI::RegisterGraphicsClasses();
-        RegisterDocumentClasses();
-        return true;
-    }();
+    static const bool registered = (RegisterDocumentClasses(), true);
     (void)registered;
     std::unique_ptr<DrawObject> object;
     try {

@@ -2,9 +2,14 @@
 
 #include "document/Layer.h"
 #include "document/Spread.h"
+#include "objects/RegisterObjectClasses.h"
+#include "platform/graphics/RegisterGraphicsClasses.h"
 
 void RegisterDocumentClasses()
 {
+    // The classes that spread and layer records hold.
+    RegisterObjectClasses();
+    OrvelGDI::RegisterGraphicsClasses();
     AfxClassInit(RUNTIME_CLASS(Spread));
     AfxClassInit(RUNTIME_CLASS(Layer));
 }

@@ -3,10 +3,8 @@
 #include "document/Spread.h"
 #include "document/core/IHintHandler.h"
 #include "document/core/KendrelDoc.h"
-#include "objects/RegisterObjectClasses.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
-#include "platform/graphics/RegisterGraphicsClasses.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -154,13 +152,7 @@ TEST(DocumentTree, CopiesCompareEqualUntilTheyDiffer)
 
 TEST(DocumentTree, SpreadWithLayersRoundTripsThroughTheArchive)
 {
-    static const bool registered = [] {
-        RegisterObjectClasses();
-        OrvelGDI::RegisterGraphicsClasses();
-        RegisterDocumentClasses();
-        return true;
-    }();
-    (void)registered;
+    RegisterDocumentClasses();
     Spread spread;
     auto* background = new Layer(std::make_shared<LayerInfo>(L"Background"));
     auto* front = new Layer(std::make_shared<LayerInfo>(L"Front"));

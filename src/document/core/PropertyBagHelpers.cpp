@@ -1,5 +1,7 @@
 #include "document/core/PropertyBagHelpers.h"
 
+#include "platform/common/props/IPropSession.h"
+#include "platform/common/props/OCClassPropertySession.h"
 #include "platform/kernel/IObjectSink.h"
 
 namespace {
@@ -154,6 +156,19 @@ IPropHandler* ReadPropertyHandler(IClassProperty* prop, const wchar_t* key, IObj
     if (!node) {
         error = IClassProperty::READ_MISSING;
         return nullptr;
+    }
+    // An owned field may name its object by reference only when the object is
+    // stored elsewhere (in a fork) and not read yet: an object already read
+    // (an earlier field's, or a parent's) would then have two owners.
+    if (!node->HasAttribute(OCClassPropertySession::CLASS_TAG) &&
+        node->HasAttribute(OCClassPropertySession::REF_TAG)) {
+        IPropSession* session = node->GetSession();
+        if (session && session->FindObjectAt(node->GetAttributeInt(OCClassPropertySession::REF_TAG))) {
+            error = IClassProperty::READ_BAD_REFERENCE;
+            IPropHandler* none = nullptr;
+            node->OnReadFailed(error, none);
+            return nullptr;
+        }
     }
     IPropHandler* handler = nullptr;
     if (!node->ReadObject(handler, sink, error)) {

@@ -236,3 +236,108 @@ TEST(PropertyBagHelpers, ReadObjectKeepingFormKeepsTheHeldObjectOnFailure)
     EXPECT_EQ(p->n, 5);
     delete p;
 }
+
+namespace {
+
+// Owns one item in the field "Child"; remembers how reading it went.
+class HbOwner : public CObject, public virtual IPropHandler {
+    VT_DECLARE_SERIAL(HbOwner)
+public:
+    ~HbOwner() override { delete child; }
+    bool GetProperties(IClassProperty* node) const override
+    {
+        WritePropertyObject(node, L"Child", child);
+        return true;
+    }
+    bool SetProperties(IClassProperty* node) override
+    {
+        childRead = ReadPropertyObject(node, L"Child", child, nullptr, childError);
+        return true;
+    }
+    const char* GetRuntimeClassName() const override { return "HbOwner"; }
+    HbItem* child = nullptr;
+    bool childRead = false;
+    int childError = 0;
+};
+VT_IMPLEMENT_SERIAL(HbOwner, CObject, VERSIONABLE_SCHEMA | 10)
+
+// An item stored in a fork of its own; the field holds a reference to it.
+class HbForked : public HbItem {
+    VT_DECLARE_SERIAL(HbForked)
+public:
+    const wchar_t* GetFork() const override { return L"Items"; }
+    const char* GetRuntimeClassName() const override { return "HbForked"; }
+};
+VT_IMPLEMENT_SERIAL(HbForked, HbItem, VERSIONABLE_SCHEMA | 10)
+
+void RegisterOwnerClasses()
+{
+    static bool once = (CRuntimeClass::Register(RUNTIME_CLASS(HbItem)), CRuntimeClass::Register(RUNTIME_CLASS(HbOwner)),
+                        CRuntimeClass::Register(RUNTIME_CLASS(HbForked)), true);
+    (void)once;
+}
+
+} // namespace
+
+TEST(PropertyBagHelpers, OwnedFieldTakesAnObjectStoredInAForkByReference)
+{
+    RegisterOwnerClasses();
+    Bag bag(false, false);
+    HbForked item;
+    item.n = 4;
+    WritePropertyObject(bag.node, L"Field", &item);
+    ASSERT_TRUE(bag.node->GetChild(L"Field")->HasAttribute(OCClassPropertySession::REF_TAG));
+
+    bag.session->ResetObjectTable();
+    bag.session->GenerateObjectMap();
+    HbItem* read = nullptr;
+    int error = 0;
+    ASSERT_TRUE(ReadPropertyObject(bag.node, L"Field", read, nullptr, error));
+    EXPECT_EQ(read->n, 4);
+    delete read;
+}
+
+// Hostile files can point an owned field at an object that something else
+// already owns; taking it would give it two owners (freed twice).
+TEST(PropertyBagHelpers, OwnedFieldRefusesAReferenceToAnObjectAlreadyRead)
+{
+    RegisterOwnerClasses();
+    const auto refTag = OCClassPropertySession::REF_TAG;
+    const auto idTag = OCClassPropertySession::ID_TAG;
+    const auto classTag = OCClassPropertySession::CLASS_TAG;
+
+    // An earlier field's object.
+    {
+        Bag bag(false, false);
+        IClassProperty* first = bag.node->AddProperty(L"First");
+        first->AddAttribute(classTag, CVariant("HbItem"));
+        first->AddAttribute(idTag, CVariant(int32_t(3)));
+        bag.node->AddProperty(L"Second")->AddAttribute(refTag, CVariant(int32_t(3)));
+
+        HbItem* a = nullptr;
+        HbItem* b = nullptr;
+        int error = 0;
+        ASSERT_TRUE(ReadPropertyObject(bag.node, L"First", a, nullptr, error));
+        EXPECT_FALSE(ReadPropertyObject(bag.node, L"Second", b, nullptr, error));
+        EXPECT_EQ(b, nullptr);
+        EXPECT_EQ(error, IClassProperty::READ_BAD_REFERENCE);
+        a->n = 9; // still alive
+        delete a;
+    }
+    // The object's own parent.
+    {
+        Bag bag(false, false);
+        IClassProperty* owner = bag.node->AddProperty(L"Owner");
+        owner->AddAttribute(classTag, CVariant("HbOwner"));
+        owner->AddAttribute(idTag, CVariant(int32_t(1)));
+        owner->AddProperty(L"Child")->AddAttribute(refTag, CVariant(int32_t(1)));
+
+        HbOwner* read = nullptr;
+        int error = 0;
+        ASSERT_TRUE(ReadPropertyObject(bag.node, L"Owner", read, nullptr, error));
+        EXPECT_FALSE(read->childRead);
+        EXPECT_EQ(read->child, nullptr);
+        EXPECT_EQ(read->childError, IClassProperty::READ_BAD_REFERENCE);
+        delete read;
+    }
+}

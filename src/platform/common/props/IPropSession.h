@@ -96,6 +96,8 @@ public:
     // Object table: a handler written (or read) once, referred to by index.
     virtual bool StoreObject(const IPropHandler* handler, IClassProperty* node, const char* className) = 0;
     virtual IPropHandler* GetObjectAt(IClassProperty* node, long index, IObjectSink* sink) = 0;
+    // The handler already read or written at `index`, without creating one.
+    virtual IPropHandler* FindObjectAt(long index) const = 0;
     // After a fork has been read from an archive: index the stored objects.
     virtual void PrepareObjectMap() = 0;
     // Replacement hook for stored objects of the sink's class name.

@@ -258,6 +258,12 @@ IPropHandler* OCClassPropertySession::GetObjectAt(IClassProperty* node, long ind
     return CreateObject(stored, index, sink);
 }
 
+IPropHandler* OCClassPropertySession::FindObjectAt(long index) const
+{
+    auto it = m_objects.find(index + m_baseOffset);
+    return it == m_objects.end() ? nullptr : it->second.handler;
+}
+
 IPropHandler* OCClassPropertySession::CreateObject(IClassProperty* node, long index, IObjectSink* sink)
 {
     if (!node->HasAttribute(CLASS_TAG))

@@ -94,6 +94,7 @@ public:
 
     bool StoreObject(const IPropHandler* handler, IClassProperty* node, const char* className) override;
     IPropHandler* GetObjectAt(IClassProperty* node, long index, IObjectSink* sink) override;
+    IPropHandler* FindObjectAt(long index) const override;
     void PrepareObjectMap() override { GenerateObjectMap(); }
     void RegisterReplaceObjectSink(IObjectSink* sink) override;
     void UnregisterReplaceObjectSink(IObjectSink* sink) override;

@@ -5,9 +5,28 @@
 
 VT_IMPLEMENT_SERIAL(Spread, DrawObject, 1)
 
+#include "document/core/KendrelDoc.h"
+
+// A copy belongs to no document until it is given one.
 Spread::Spread(const Spread& other)
-    : DrawObject(other), m_document(other.m_document), m_isMaster(other.m_isMaster), m_index(other.m_index)
+    : DrawObject(other), m_isMaster(other.m_isMaster), m_index(other.m_index)
 {
+}
+
+Spread::~Spread()
+{
+    SetDocument(nullptr);
+}
+
+void Spread::SetDocument(KendrelDoc* document)
+{
+    if (document == m_document)
+        return;
+    if (m_document)
+        m_document->RemoveTreeRoot(this);
+    m_document = document;
+    if (m_document)
+        m_document->AddTreeRoot(this);
 }
 
 int Spread::Accept(VisitorObject* visitor)

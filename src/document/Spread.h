@@ -11,11 +11,13 @@ class Spread : public DrawObject {
 public:
     Spread() = default;
     Spread(const Spread& other);
+    ~Spread() override;
 
     DrawObject* Duplicate() const override { return new Spread(*this); }
     DrawObject* GetSpread() override { return this; }
     KendrelDoc* GetDocument() override { return m_document; }
-    void SetDocument(KendrelDoc* document) { m_document = document; }
+    // Joins the document's object trees (and leaves the previous one's).
+    void SetDocument(KendrelDoc* document);
     bool IsSpreadOrLayer() const override { return true; }
     bool IsMasterSpread() const override { return m_isMaster; }
     void SetMasterSpread(bool on) { m_isMaster = on; }

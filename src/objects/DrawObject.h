@@ -125,7 +125,11 @@ public:
     void NotifySubtree() { ForEachInSubtree(&DrawObject::OnSubtreeNotice); }
     void NotifyLeavingDocument() { ForEachInSubtree(&DrawObject::OnLeavingDocument); }
     void NotifyLoaded() { ForEachInSubtree(&DrawObject::OnLoaded); }
-    std::wstring MakeUniqueName(const std::wstring& baseName);
+    // Base name and the document's next number for it; with retry, numbers
+    // already borne by objects of the document are skipped.
+    std::wstring MakeUniqueName(const std::wstring& baseName, bool retry = false);
+    // Whether an object of the document other than `except` bears the name.
+    bool IsNameUsedInDocument(const std::wstring& name, const DrawObject* except);
     std::wstring GetHtmlId();
     virtual unsigned GetHtmlIdPrefixId() const { return 3545; }
     std::wstring GetHtmlIdPrefix() const;

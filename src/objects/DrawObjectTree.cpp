@@ -94,6 +94,32 @@ void DrawObject::OnSelected(DrawObject* object)
         p->OnSelected(object ? object : this);
 }
 
+namespace {
+
+bool SubtreeHasName(const Tree* node, const std::wstring& name, const DrawObject* except)
+{
+    const auto* d = DynamicDowncast<DrawObject>(static_cast<const CObject*>(node));
+    if (d && d != except && d->GetObjectName() == name)
+        return true;
+    for (const Tree* c = node->GetFirstChild(); c; c = c->GetNextSibling())
+        if (SubtreeHasName(c, name, except))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool DrawObject::IsNameUsedInDocument(const std::wstring& name, const DrawObject* except)
+{
+    KendrelDoc* doc = GetDocument();
+    if (!doc)
+        return false;
+    for (CObject* root : doc->GetTreeRoots())
+        if (const Tree* tree = DynamicDowncast<Tree>(root); tree && SubtreeHasName(tree, name, except))
+            return true;
+    return false;
+}
+
 void DrawObject::AttachToDocumentTree()
 {
     RelinkChildren();
@@ -101,14 +127,20 @@ void DrawObject::AttachToDocumentTree()
         if (DrawObject* d = AsDrawObject(c))
             d->AttachToDocumentTree();
     OnAttachedToDocument();
+    // A pasted object keeps its name only while no other object bears it.
+    if (!m_objectName.empty() && IsNameUsedInDocument(m_objectName, this))
+        m_objectName = GetDefaultName(true);
 }
 
-std::wstring DrawObject::MakeUniqueName(const std::wstring& baseName)
+std::wstring DrawObject::MakeUniqueName(const std::wstring& baseName, bool retry)
 {
     KendrelDoc* doc = GetDocument();
     if (!doc || baseName.empty())
         return {};
-    return baseName + std::to_wstring(doc->GetNextNameNumber(baseName));
+    std::wstring candidate = baseName + std::to_wstring(doc->GetNextNameNumber(baseName));
+    while (retry && IsNameUsedInDocument(candidate, nullptr))
+        candidate = baseName + std::to_wstring(doc->GetNextNameNumber(baseName));
+    return candidate;
 }
 
 std::wstring DrawObject::GetHtmlIdPrefix() const

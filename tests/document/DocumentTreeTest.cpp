@@ -180,3 +180,31 @@ TEST(DocumentTree, SpreadWithLayersRoundTripsThroughTheArchive)
     ASSERT_NE(read->GetFirstLayer(), nullptr);
     EXPECT_EQ(read->GetFirstLayer()->GetNextSibling()->GetParent(), read);
 }
+
+TEST(DocumentTree, PastedNamesStayUniqueAndRetriesSkipNamesInUse)
+{
+    struct Named : Leaf {
+        std::wstring GetDefaultName(bool) override { return MakeUniqueName(L"Shape ", true); }
+    };
+    Fixture f;
+    auto* loaded = new Named;
+    loaded->SetObjectName(L"Shape 3"); // read from a file
+    f.layer->AppendChild(loaded);
+    auto* a = new Named;
+    f.layer->AppendChild(a);
+    EXPECT_EQ(a->MakeUniqueName(L"Shape "), L"Shape 1");
+    EXPECT_EQ(a->MakeUniqueName(L"Shape "), L"Shape 2");
+    EXPECT_EQ(a->MakeUniqueName(L"Shape ", true), L"Shape 4");
+
+    auto* pasted = new Named;
+    pasted->SetObjectName(L"Shape 3");
+    f.layer->AppendChild(pasted);
+    pasted->AttachToDocumentTree();
+    EXPECT_EQ(pasted->GetObjectName(), L"Shape 5");
+    auto* unnamed = new Named;
+    f.layer->AppendChild(unnamed);
+    unnamed->AttachToDocumentTree();
+    EXPECT_TRUE(unnamed->GetObjectName().empty());
+    loaded->AttachToDocumentTree();
+    EXPECT_EQ(loaded->GetObjectName(), L"Shape 3") << "a unique name stays";
+}

@@ -29,6 +29,17 @@ void KendrelDoc::OnHint(int hint, CObject* object, IHintHandler* sender)
             h->OnUpdateHint(hint, object);
 }
 
+void KendrelDoc::AddTreeRoot(CObject* root)
+{
+    if (root && std::find(m_roots.begin(), m_roots.end(), root) == m_roots.end())
+        m_roots.push_back(root);
+}
+
+void KendrelDoc::RemoveTreeRoot(CObject* root)
+{
+    m_roots.erase(std::remove(m_roots.begin(), m_roots.end(), root), m_roots.end());
+}
+
 int KendrelDoc::GetNextNameNumber(const std::wstring& baseName)
 {
     return ++m_nameCounters[baseName];

@@ -38,6 +38,12 @@ public:
     OCCriticalSection& GetLock() { return m_lock; }
     using Lock = OCRecursiveLock;
 
+    // The roots of the document's object trees (its spreads), not owned; the
+    // tree walks that keep object names unique start from them.
+    void AddTreeRoot(CObject* root);
+    void RemoveTreeRoot(CObject* root);
+    const std::vector<CObject*>& GetTreeRoots() const { return m_roots; }
+
     // Name counters: the next number for a base name, 1 the first time.
     int GetNextNameNumber(const std::wstring& baseName);
 
@@ -51,6 +57,7 @@ public:
 
 private:
     std::vector<IHintHandler*> m_hintHandlers;
+    std::vector<CObject*> m_roots;
     OCCriticalSection m_lock;
     std::map<std::wstring, int> m_nameCounters;
     std::set<std::wstring> m_htmlIds;

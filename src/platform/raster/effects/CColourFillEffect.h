@@ -10,7 +10,7 @@ public:
     CColourFillEffect() : CLayerEffectOf(LayerEffect::kColourFill) {}
 
     int32_t blendMode = LayerEffect::kBlendNormal;
-    uint32_t colour = 0x000000FF; // red
+    uint32_t colour = 0x00FF0000; // red
     int32_t opacity = 255;
 
     void Fields(EffectFieldVisitor& v) override

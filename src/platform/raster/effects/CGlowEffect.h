@@ -14,7 +14,7 @@ public:
     int32_t opacity = 191;
     double blur = 8;
     double intensity = 1;
-    uint32_t colour = 0x0000FFFF; // yellow
+    uint32_t colour = 0x00FFFF00; // yellow
 
     void Fields(EffectFieldVisitor& v) override
     {

@@ -2,7 +2,8 @@
 // One effect of a set of layer effects: its kind, an enabled switch and the
 // fields of its kind. Lengths are pixels at 96 DPI (the set's scale maps them
 // to the rendering resolution), angles are radians counter-clockwise from the
-// positive x axis, opacities 0-255.
+// positive x axis, opacities 0-255, colours blue in the low byte (then
+// green, then red).
 
 #include <memory>
 

@@ -21,7 +21,7 @@ CLayerEffects::CLayerEffects() = default;
 CLayerEffects::~CLayerEffects() = default;
 
 CLayerEffects::CLayerEffects(const CLayerEffects& other)
-    : CObject(), IPropHandler(), m_scale(other.m_scale), m_rotation(other.m_rotation),
+    : IPropHandler(), CObject(), m_scale(other.m_scale), m_rotation(other.m_rotation),
       m_scaleWithObject(other.m_scaleWithObject), m_drawNoObject(other.m_drawNoObject)
 {
     for (int k = 0; k < LayerEffect::kCount; ++k)

@@ -23,4 +23,9 @@ public:
         v.Length(L"Blur", blur);
     }
     bool IsInner() const override { return false; }
+
+    double GetHeight() const { return height; }
+    void SetHeight(double h) { height = h; }
+    double GetOpacity() const { return opacity; }
+    void SetOpacity(double o) { opacity = o; }
 };

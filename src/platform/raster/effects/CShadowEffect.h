@@ -44,4 +44,26 @@ public:
         v.Number(L"ShearY", shearY);
     }
     bool IsInner() const override { return GetKind() == LayerEffect::kInnerShadow; }
+
+    double GetDistance() const { return distance; }
+    double GetAngle() const { return angle; }
+    void SetAngleAndDistance(double a, double d)
+    {
+        angle = a;
+        distance = d;
+    }
+    double GetRadius() const { return blur; }
+    void SetRadius(double r) { blur = r; }
+    double GetIntensity() const { return intensity; }
+    void SetIntensity(double i) { intensity = i; }
+    double GetShearX() const { return shearX; }
+    double GetShearY() const { return shearY; }
+    void SetShearX(double s) { shearX = s; }
+    void SetShearY(double s) { shearY = s; }
+    double GetScaleX() const { return scaleX; }
+    double GetScaleY() const { return scaleY; }
+    void SetScaleX(double s) { scaleX = s; }
+    void SetScaleY(double s) { scaleY = s; }
+    int32_t GetLock() const { return lock; }
+    void SetLock(int32_t l) { lock = l; }
 };

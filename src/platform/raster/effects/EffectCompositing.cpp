@@ -43,8 +43,8 @@ void CompositeColour(uint8_t* dst, const uint8_t* mask, size_t n, uint32_t colou
     if (op <= 0)
         return;
     // Colour channels in BGRA order.
-    const float cs[3] = {((colour >> 16) & 0xFF) / 255.0f, ((colour >> 8) & 0xFF) / 255.0f,
-                         (colour & 0xFF) / 255.0f};
+    const float cs[3] = {(colour & 0xFF) / 255.0f, ((colour >> 8) & 0xFF) / 255.0f,
+                         ((colour >> 16) & 0xFF) / 255.0f};
     const bool normal = mode == LayerEffect::kBlendNormal;
     for (size_t i = 0; i < n; ++i, dst += 4) {
         const float as = mask[i] / 255.0f * op;

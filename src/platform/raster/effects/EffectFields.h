@@ -12,6 +12,6 @@ public:
     virtual void Number(const wchar_t* name, double& value) = 0;
     virtual void Integer(const wchar_t* name, int32_t& value) = 0;
     virtual void Flag(const wchar_t* name, bool& value) = 0;
-    // A colour value, red in the low byte.
+    // A colour value, blue in the low byte, then green, then red.
     virtual void Colour(const wchar_t* name, uint32_t& value) = 0;
 };

@@ -312,8 +312,8 @@ bool EffectRenderer::Render(const CLayerEffects& fx, std::vector<uint8_t>& canva
             Plane height = alpha;
             BoxBlur::Blur(height.data(), W, H, W, 1, std::max(1.0, td->blur * scale));
             const Light L(td->lightAngle - rotation, td->lightElevation);
-            const double lc[3] = {((td->lightColour >> 16) & 0xFF) / 255.0, ((td->lightColour >> 8) & 0xFF) / 255.0,
-                                  (td->lightColour & 0xFF) / 255.0};
+            const double lc[3] = {(td->lightColour & 0xFF) / 255.0, ((td->lightColour >> 8) & 0xFF) / 255.0,
+                                  ((td->lightColour >> 16) & 0xFF) / 255.0};
             ForEachNormal(height, W, H, td->depth * scale, [&](size_t i, double nx, double ny, double nz) {
                 uint8_t* p = &obj[i * 4];
                 if (p[3] == 0)

@@ -24,7 +24,7 @@ using OrvelGDI::CLtBitmap;
 
 namespace {
 
-constexpr uint32_t kBlue = 0x00C04020;
+constexpr uint32_t kBlue = 0x00C04020; // red low, as the test pictures take it
 
 // Renders the ellipse with the effects the way an effect picture is built:
 // a bitmap of the visible area cleared to white with alpha 0, drawn into

@@ -71,7 +71,7 @@ public:
     // The shared none fill, for callers that must answer a fill when there is none.
     static const CFill& GetNull();
     // The frame in which stored and gallery fills keep their control points.
-    static O2DDblRect GetDefaultControlRect() { return {0, 0, 1000, 1000}; }
+    static CRect GetDefaultControlRect() { return CRect(0, 0, 1000, 1000); }
     // The fill with its shade folded into the tints of its colours: the same
     // object when it has no shade, else a shade-free copy.
     static std::unique_ptr<CFill> LoseShadeFill(std::unique_ptr<CFill> fill);

@@ -1,4 +1,4 @@
-#include "platform/geometry/O2DLtBase.h"
+#include "platform/geometry/O2DLtGeneral.h"
 #include "platform/graphics/CColourVisitor.h"
 #include "platform/graphics/CFillConical.h"
 #include "platform/graphics/CFillEllipse.h"
@@ -116,6 +116,11 @@ TEST(FillGradient, TransformMovesControlPoints)
     EXPECT_EQ(f.GetControl(0), O2DDblPoint(200, 400));
     EXPECT_EQ(f.GetControl(1), O2DDblPoint(300, 400));
     EXPECT_EQ(f.GetControl(2), O2DDblPoint(200, 200));
+    // As callers map stored fills onto an object's box.
+    CFillLinear linear;
+    linear.SetControls({0, 0}, {1000, 1000});
+    linear.Transform(O2DLtGeneral(CFill::GetDefaultControlRect(), CRect(100, 100, 2100, 600)));
+    EXPECT_EQ(linear.GetControl(1), O2DDblPoint(2100, 600));
     CFillSolid solid(CRGBColour(7));
     solid.Transform(O2DLtBase(2, 0, 5, 0, 2, 5)); // no placement: unchanged
     EXPECT_TRUE(solid == CFillSolid(CRGBColour(7)));

@@ -2,6 +2,7 @@
 
 #include "platform/common/props/IPropSession.h"
 #include "platform/common/props/OCClassPropertySession.h"
+#include "platform/kernel/CRefCount.h"
 #include "platform/kernel/IObjectSink.h"
 
 namespace {
@@ -157,13 +158,16 @@ IPropHandler* ReadPropertyHandler(IClassProperty* prop, const wchar_t* key, IObj
         error = IClassProperty::READ_MISSING;
         return nullptr;
     }
-    // An owned field may name its object by reference only when the object is
-    // stored elsewhere (in a fork) and not read yet: an object already read
-    // (an earlier field's, or a parent's) would then have two owners.
+    // A field may name its object by reference when the object is stored
+    // elsewhere (in a fork) and not read yet, or when it is counted (holders
+    // share it). Any other object already read (an earlier field's, or a
+    // parent's) would have two owners.
     if (!node->HasAttribute(OCClassPropertySession::CLASS_TAG) &&
         node->HasAttribute(OCClassPropertySession::REF_TAG)) {
         IPropSession* session = node->GetSession();
-        if (session && session->FindObjectAt(node->GetAttributeInt(OCClassPropertySession::REF_TAG))) {
+        const IPropHandler* known =
+            session ? session->FindObjectAt(node->GetAttributeInt(OCClassPropertySession::REF_TAG)) : nullptr;
+        if (known && !dynamic_cast<const Kernel::CRefCount*>(known)) {
             error = IClassProperty::READ_BAD_REFERENCE;
             IPropHandler* none = nullptr;
             node->OnReadFailed(error, none);

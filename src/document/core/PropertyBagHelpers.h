@@ -87,7 +87,8 @@ void WritePropertyObject(IClassProperty* prop, const wchar_t* key, const IPropHa
 // Reads the object stored in the child `key` (or the node). On success the new
 // object is handed out; otherwise null, the error (2 when the key is missing)
 // and false, and a half-read object has been cleaned up. The object is owned:
-// a reference to an object that the session has already read is refused.
+// a reference to an object that the session has already read is refused,
+// unless the object is counted (Kernel::CRefCount), which holders share.
 IPropHandler* ReadPropertyHandler(IClassProperty* prop, const wchar_t* key, IObjectSink* sink, int& error);
 
 template <class T>

@@ -2,11 +2,13 @@
 
 #include "platform/classlib/CObject.h"
 #include "platform/common/props/OCClassPropertySession.h"
+#include "platform/kernel/CRefCount.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -270,10 +272,19 @@ public:
 };
 VT_IMPLEMENT_SERIAL(HbForked, HbItem, VERSIONABLE_SCHEMA | 10)
 
+// Counted: holders share it.
+class HbCounted : public HbItem, public Kernel::CRefCount {
+    VT_DECLARE_SERIAL(HbCounted)
+public:
+    const char* GetRuntimeClassName() const override { return "HbCounted"; }
+};
+VT_IMPLEMENT_SERIAL(HbCounted, HbItem, VERSIONABLE_SCHEMA | 10)
+
 void RegisterOwnerClasses()
 {
     static bool once = (CRuntimeClass::Register(RUNTIME_CLASS(HbItem)), CRuntimeClass::Register(RUNTIME_CLASS(HbOwner)),
-                        CRuntimeClass::Register(RUNTIME_CLASS(HbForked)), true);
+                        CRuntimeClass::Register(RUNTIME_CLASS(HbForked)),
+                        CRuntimeClass::Register(RUNTIME_CLASS(HbCounted)), true);
     (void)once;
 }
 
@@ -306,11 +317,13 @@ TEST(PropertyBagHelpers, OwnedFieldRefusesAReferenceToAnObjectAlreadyRead)
     const auto idTag = OCClassPropertySession::ID_TAG;
     const auto classTag = OCClassPropertySession::CLASS_TAG;
 
-    // An earlier field's object.
-    {
+    // An earlier field's object: refused, unless counted (then shared).
+    for (const char* cls : {"HbItem", "HbCounted"}) {
+        SCOPED_TRACE(cls);
+        const bool counted = std::string_view(cls) == "HbCounted";
         Bag bag(false, false);
         IClassProperty* first = bag.node->AddProperty(L"First");
-        first->AddAttribute(classTag, CVariant("HbItem"));
+        first->AddAttribute(classTag, CVariant(cls));
         first->AddAttribute(idTag, CVariant(int32_t(3)));
         bag.node->AddProperty(L"Second")->AddAttribute(refTag, CVariant(int32_t(3)));
 
@@ -318,11 +331,16 @@ TEST(PropertyBagHelpers, OwnedFieldRefusesAReferenceToAnObjectAlreadyRead)
         HbItem* b = nullptr;
         int error = 0;
         ASSERT_TRUE(ReadPropertyObject(bag.node, L"First", a, nullptr, error));
-        EXPECT_FALSE(ReadPropertyObject(bag.node, L"Second", b, nullptr, error));
-        EXPECT_EQ(b, nullptr);
-        EXPECT_EQ(error, IClassProperty::READ_BAD_REFERENCE);
-        a->n = 9; // still alive
-        delete a;
+        Kernel::CPtr<HbCounted> holdA(dynamic_cast<HbCounted*>(a));
+        EXPECT_EQ(ReadPropertyObject(bag.node, L"Second", b, nullptr, error), counted);
+        if (counted) {
+            EXPECT_EQ(b, a);
+        } else {
+            EXPECT_EQ(b, nullptr);
+            EXPECT_EQ(error, IClassProperty::READ_BAD_REFERENCE);
+            a->n = 9; // still alive
+            delete a;
+        }
     }
     // The object's own parent.
     {

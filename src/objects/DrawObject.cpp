@@ -245,6 +245,7 @@ void DrawObject::CopyFrom(const DrawObject& s)
 {
     if (&s == this)
         return;
+    DrawEffect::CopyFrom(s);
     m_objectID = s.m_objectID;
     m_writeIdObject = s.m_writeIdObject;
     m_writeIdRow = s.m_writeIdRow;
@@ -353,7 +354,7 @@ DrawObject* DrawObject::Clone(bool placeInSpread) const
 
 bool DrawObject::IsSameAs(const DrawObject& o, unsigned flags) const
 {
-    if (GetRuntimeClass() != o.GetRuntimeClass())
+    if (GetRuntimeClass() != o.GetRuntimeClass() || !DrawEffect::IsSameAs(o, flags))
         return false;
     const bool ignoreBoxes = flags & SAME_IGNORE_BOXES;
     const CRect pa = m_pathBBox.IsRectNull() ? m_bbox : m_pathBBox;
@@ -448,6 +449,7 @@ void DrawObject::ScheduleEffectUpdate(uint32_t delayMs, bool localOnly)
 {
     m_effectDone = false;
     m_effectDue = TickCount() + delayMs;
+    InvalidateEffectBitmap(true);
     if (m_decoration)
         m_decoration->ScheduleEffectUpdate(delayMs, false);
     if (!localOnly)

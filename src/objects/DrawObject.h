@@ -7,6 +7,7 @@
 // commands, visitors and renderers reach any object.
 #include "objects/AnchorInfo.h"
 #include "objects/Connectable.h"
+#include "objects/DrawEffect.h"
 #include "objects/ISubject.h"
 #include "objects/Tree.h"
 #include "objects/WebFormObjectInfo.h"
@@ -48,7 +49,7 @@ public:
     virtual void AddLine(CPoint from, CPoint to) = 0;
 };
 
-class DrawObject : public Tree, public ISubject, public Connectable {
+class DrawObject : public Tree, public ISubject, public DrawEffect, public Connectable {
     VT_DECLARE_DYNAMIC(DrawObject)
 
 public:
@@ -182,7 +183,7 @@ public:
     const O2DLtScale& GetScale() const { return m_scale; }
     void SetScale(const O2DLtScale& s) { m_scale = s; }
     void AddScale(const O2DLtScale& s);
-    CSize GetSize() const { return m_size; }
+    CSize GetObjectSize() const { return m_size; }
     void SetSize(CSize s) { m_size = s; }
     virtual CSize GetNaturalSize() const { return {144000, 144000}; }
     // The box's size over the natural size, per axis.
@@ -296,6 +297,20 @@ public:
     std::unique_ptr<AnchorInfo> SetAnchorInfo(std::unique_ptr<AnchorInfo> info);
     WebFormObjectInfo* GetWebFormObjectInfo(bool create);
 
+    // --- Layer effects ---
+    // The memory manager wants the effect picture back: it is dropped and
+    // rebuilt at the next idle pass.
+    void Dispose() override { ScheduleEffectUpdate(0, false); }
+    bool HoldsMemory() const override { return GetEffectBitmap() != nullptr; }
+    DrawObject* GetEffectObject() override { return this; }
+    DrawObject* GetOwnerObject() override { return this; }
+    CRect GetEffectDrawRect() override { return GetEffectBounds(GetBaseBBox(true)); }
+    CRect GetEffectBaseBounds() override { return GetBaseBBox(true); }
+    void DrawEffectShape(OrvelGDI::CRenderContext& rc) override { DrawShape(rc); }
+    O2DLtGeneral GetEffectTransform() override { return GetTotalTransform(); }
+    virtual bool HasLayerEffects() { return GetLayerEffects(false) != nullptr; }
+    virtual void UpdateEffects() { RunDueEffectUpdate(GetDpi(), false); }
+
     // --- Effect update scheduling ---
     virtual void ScheduleEffectUpdate(uint32_t delayMs, bool localOnly);
     virtual DrawObject* RunDueEffectUpdate(int resolution, bool force);
@@ -383,9 +398,9 @@ protected:
     // Builds an empty object, then copies the source's state (not its children).
     DrawObject(const DrawObject& source);
 
-    // Computes this object's own effects at a resolution; true when it did
-    // work. The layer effects hook in here.
-    virtual bool ComputeEffects(int /*resolution*/) { return false; }
+    // Computes this object's own effect picture at a resolution; true when
+    // it did work.
+    virtual bool ComputeEffects(int resolution) { return ComputeEffectBitmap(resolution); }
     void SendDocumentHint(int hint, CObject* object);
 
 private:

@@ -122,6 +122,8 @@ void DrawObject::Serialize(CArchive& ar)
     SerializeClipArea(ar, schema);
     SerializeAbsentObject(ar); // web export settings
     OCFF::Serialize(ar, m_label);
+    if (schema >= 7)
+        DrawEffect::Serialize(ar);
     if (schema >= 8)
         SerializeAbsentObject(ar); // legacy border art
     if (!storing && schema >= 9 && schema <= 12)

@@ -39,7 +39,9 @@ void DrawObject::MakeBoxesValid()
         m_baseBBox = m_bbox;
     // Layer effects widen the visible box from the base box.
     if (IsNormalisedEmpty(m_visibleBBox))
-        m_visibleBBox = m_baseBBox;
+        m_visibleBBox = GetEffectBounds(m_baseBBox.Normalized());
+    else if (HasEnabledEffects())
+        m_visibleBBox |= GetEffectBounds(m_baseBBox.Normalized());
 }
 
 CRect DrawObject::GetBBox(bool normalise)
@@ -136,6 +138,7 @@ void DrawObject::Invalidate(uint32_t delayMs)
 void DrawObject::InvalidateBounds()
 {
     m_boxesValid = false;
+    InvalidateEffectBitmap(true);
     if (DrawObject* p = GetDrawParent())
         p->OnChildBoundsChanged();
 }
@@ -239,6 +242,7 @@ void DrawObject::ApplyScale(const O2DLtScale& s)
         return;
     Invalidate();
     TransformAttributes(s);
+    ScaleEffects(s.GetMeanScale());
     m_clipArea.Transform(s);
     m_clipFeather = static_cast<int32_t>(std::lround(s.ApplyToX(m_clipFeather)));
     m_wrapOutline.GetOutline().Transform(s);

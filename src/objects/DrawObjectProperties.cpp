@@ -56,6 +56,7 @@ bool DrawObject::GetProperties(IClassProperty* bag, bool skipChildren) const
     auto* self = const_cast<DrawObject*>(this);
     if (!skipChildren)
         GetChildrenProperties(bag);
+    DrawEffect::GetProperties(bag);
 
     self->MakeBoxesValid();
     WriteRectProperty(bag, L"BBox", m_bbox, CRect());
@@ -155,6 +156,7 @@ void DrawObject::ReadFillProperty(IClassProperty* bag, const wchar_t* key, std::
 bool DrawObject::SetProperties(IClassProperty* bag)
 {
     LoadChildren(bag, nullptr);
+    DrawEffect::SetProperties(bag);
 
     m_boxesValid = true; // the stored boxes are current
     ReadRectProperty(bag, L"BBox", m_bbox, CRect());

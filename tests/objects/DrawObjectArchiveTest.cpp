@@ -9,6 +9,8 @@
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CTransparencyFlat.h"
 #include "platform/graphics/CTransparencyNone.h"
+#include "platform/raster/effects/CLayerEffects.h"
+#include "platform/raster/effects/CShadowEffect.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,7 @@ std::unique_ptr<Box> Everything()
     b->SetWriteIds(1, 2, 3);
     b->SetPossStickiness(0x0F);
     b->SetStickiness(0x05);
+    b->GetLayerEffects(true)->Edit<CShadowEffect>(LayerEffect::kDropShadow)->blur = 2;
     b->AppendChild(new Box(10, 10));
     return b;
 }
@@ -88,6 +91,7 @@ TEST(DrawObjectArchive, EveryStoredFieldReadsBackAtTheCurrentSchema)
     EXPECT_EQ(back->GetAnchorInfo(false)->GetTitle(), L"Top of page");
     ASSERT_NE(back->GetHiddenObjects(), nullptr);
     EXPECT_NE(back->GetHiddenObjects()->GetNextSibling(), nullptr) << "the whole hidden chain is kept";
+    EXPECT_TRUE(back->HasEnabledEffects());
     EXPECT_TRUE(back->GetStretchToFit());
     EXPECT_FALSE(back->GetScaleToFitMax());
     // Reading consumed exactly the record.
@@ -154,6 +158,10 @@ struct Legacy {
         }
         ar.WriteObject(nullptr); // web export info
         ar << std::wstring(L"Old");
+        if (s >= 7) {
+            Box noEffects;
+            noEffects.DrawEffect::Serialize(ar);
+        }
         if (s >= 8)
             ar.WriteObject(nullptr);
         if (s >= 9 && s <= 12)

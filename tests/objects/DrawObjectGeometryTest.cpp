@@ -5,6 +5,8 @@
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CLineStyleSolid.h"
 #include "platform/graphics/CRGBColour.h"
+#include "platform/raster/effects/CLayerEffects.h"
+#include "platform/raster/effects/CShadowEffect.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +79,7 @@ TEST(DrawObject, TransformSplitsIntoScaleAndRemainder)
 {
     Box b(1000, 1000);
     b.Transform(O2DLtGeneral(2, 0, 100, 0, 3, 200));
-    EXPECT_EQ(b.GetSize(), CSize(2000, 3000));
+    EXPECT_EQ(b.GetObjectSize(), CSize(2000, 3000));
     EXPECT_TRUE(b.GetTransform().IsTranslation());
     EXPECT_EQ(b.GetSpreadBounds(), CRect(100, 200, 2100, 3200));
     // Refused: a mirror on an object that cannot flip, and a collapse to a line.
@@ -87,7 +89,7 @@ TEST(DrawObject, TransformSplitsIntoScaleAndRemainder)
     EXPECT_TRUE(rigid.GetTransform().IsIdentity());
     rigid.Transform(O2DLtGeneral(0, 0, 0, 0, 1, 0));
     EXPECT_TRUE(rigid.GetTransform().IsIdentity());
-    EXPECT_EQ(rigid.GetSize(), CSize(1000, 1000));
+    EXPECT_EQ(rigid.GetObjectSize(), CSize(1000, 1000));
 }
 
 TEST(DrawObject, RotateSideFlags)
@@ -307,4 +309,20 @@ TEST(DrawObject, GroupsAboveAndResourcesBelow)
     EXPECT_EQ(outer->GetParentGroup(), nullptr);
     EXPECT_EQ(root.RefreshResources(false), &root);
     EXPECT_EQ(first->refreshed + second->refreshed, 2);
+}
+
+TEST(DrawObject, LayerEffectsWidenTheVisibleBoxAndFollowChanges)
+{
+    Box b(36000, 18000);
+    EXPECT_EQ(b.GetVisibleBBox(true), b.GetBBox(true));
+    b.GetLayerEffects(true)->Edit<CShadowEffect>(LayerEffect::kDropShadow)->blur = 4;
+    b.Invalidate();
+    const CRect visible = b.GetVisibleBBox(true);
+    const CRect box = b.GetBBox(true);
+    EXPECT_TRUE(visible.left <= box.left && visible.right >= box.right && visible.bottom > box.bottom);
+    EXPECT_TRUE(b.HasLayerEffects());
+    // The memory manager's request drops the picture and schedules a rebuild.
+    b.Dispose();
+    EXPECT_FALSE(b.IsEffectDone());
+    EXPECT_FALSE(b.HoldsMemory());
 }

@@ -9,7 +9,7 @@ VT_IMPLEMENT_SERIAL(Group, DrawObject, 1)
 
 void Box::RecalcBounds()
 {
-    CRect r(0, 0, GetSize().cx, GetSize().cy);
+    CRect r(0, 0, GetObjectSize().cx, GetObjectSize().cy);
     GetScale().ApplyTo(r);
     SetPathBBox(r);
     SetBoxes(r, r, r);
@@ -18,7 +18,7 @@ void Box::RecalcBounds()
 void Box::ApplyScale(const O2DLtScale& s)
 {
     DrawObject::ApplyScale(s);
-    SetSize(CSize(static_cast<int32_t>(s.ApplyToX(GetSize().cx)), static_cast<int32_t>(s.ApplyToY(GetSize().cy))));
+    SetSize(CSize(static_cast<int32_t>(s.ApplyToX(GetObjectSize().cx)), static_cast<int32_t>(s.ApplyToY(GetObjectSize().cy))));
 }
 
 int Box::Render(OrvelGDI::CRenderContext& rc)

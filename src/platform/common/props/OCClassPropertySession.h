@@ -112,6 +112,7 @@ public:
     virtual IPropHandler* CreateObject(IClassProperty* node, long index, IObjectSink* sink);
     // Whether the table holds the handler, and whether `node` is where it is stored.
     bool HoldsObject(const IPropHandler* handler, const IClassProperty** node = nullptr) const;
+    using OCClassProperty::HoldsObject; // the root node's own question stays visible
     void ForgetObject(const IPropHandler* handler);
     // A node's content moved to another node (a fork filling its placeholder),
     // or, with a null target, the node is gone.

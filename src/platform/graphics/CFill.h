@@ -65,6 +65,8 @@ public:
     // A new cairo pattern for the fill in its own coordinates, or null when it
     // paints nothing. A transparency's pattern carries its opacities as alpha.
     virtual cairo_pattern_t* CreatePattern(const CPaintOptions& options) const { return nullptr; }
+    // True when CreatePattern applies CPaintOptions::opacity itself.
+    virtual bool HonoursOpacity() const { return true; }
     // True when CreatePattern reads the painted area (measuring it costs time).
     virtual bool NeedsArea() const { return false; }
 

@@ -39,6 +39,7 @@ public:
     void SetTiled(bool tiled) { m_tiled = tiled; }
 
     bool IsValid() const override;
+    bool HonoursOpacity() const override { return false; }
     cairo_pattern_t* CreatePattern(const CPaintOptions& options) const override;
     void Serialize(CArchive& ar) override;
     bool GetProperties(IClassProperty* node) const override;

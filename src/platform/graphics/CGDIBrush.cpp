@@ -8,8 +8,10 @@ namespace {
 
 std::unique_ptr<CFill> CloneTransparency(const CFill* t)
 {
-    // A none transparency changes nothing; dropping it spares a group per shape.
-    return t && !t->IsNone() ? t->Clone() : nullptr;
+    // A none transparency changes nothing, and one that cannot draw (no keys,
+    // no picture) is taken as none rather than hiding what it applies to;
+    // dropping them spares a group per shape.
+    return t && !t->IsNone() && t->IsValid() ? t->Clone() : nullptr;
 }
 
 } // namespace

@@ -42,29 +42,40 @@ void CRenderContext::Paint(const CGDIBrush& brush, bool stroke)
         else
             cairo_fill_extents(cr, &area.left, &area.top, &area.right, &area.bottom);
     }
-    cairo_pattern_t* pattern = brush.GetFill().CreatePattern(CurrentPaint(area));
+    CPaintOptions options = CurrentPaint(area);
+    const auto* flat = dynamic_cast<const CTransparencyFlat*>(transparency);
+    // A fill or a stroke covers each pixel once, so one opacity can go into the
+    // paint itself: one operation straight onto the device.
+    const bool direct = !transparency || (flat && brush.GetFill().HonoursOpacity());
+    if (flat && direct)
+        options.opacity = flat->GetLevel() / 255.0;
+    cairo_pattern_t* pattern = brush.GetFill().CreatePattern(options);
     if (!pattern)
         return;
-    const auto* flat = dynamic_cast<const CTransparencyFlat*>(transparency);
-    if (!transparency || flat) {
-        // The common case: one operation straight onto the device.
-        if (flat) {
-            cairo_push_group(cr);
-            cairo_set_source(cr, pattern);
-            stroke ? cairo_stroke_preserve(cr) : cairo_fill_preserve(cr);
-            cairo_pop_group_to_source(cr);
-            cairo_paint_with_alpha(cr, flat->GetLevel() / 255.0);
-        } else {
-            cairo_set_source(cr, pattern);
-            stroke ? cairo_stroke_preserve(cr) : cairo_fill_preserve(cr);
-        }
-    } else if (cairo_pattern_t* mask = transparency->CreatePattern(CurrentPaint(area))) {
+    if (direct) {
+        cairo_set_source(cr, pattern);
+        stroke ? cairo_stroke_preserve(cr) : cairo_fill_preserve(cr);
+    } else if (flat) {
         cairo_push_group(cr);
         cairo_set_source(cr, pattern);
         stroke ? cairo_stroke_preserve(cr) : cairo_fill_preserve(cr);
         cairo_pop_group_to_source(cr);
-        cairo_mask(cr, mask);
-        cairo_pattern_destroy(mask);
+        cairo_paint_with_alpha(cr, flat->GetLevel() / 255.0);
+    } else {
+        // Opacities are not colours: mappers, recolours and shades leave them alone.
+        CPaintOptions plain;
+        plain.area = area;
+        cairo_pattern_t* mask = transparency->CreatePattern(plain);
+        cairo_push_group(cr);
+        cairo_set_source(cr, pattern);
+        stroke ? cairo_stroke_preserve(cr) : cairo_fill_preserve(cr);
+        cairo_pop_group_to_source(cr);
+        if (mask) {
+            cairo_mask(cr, mask);
+            cairo_pattern_destroy(mask);
+        } else {
+            cairo_paint(cr);
+        }
     }
     cairo_pattern_destroy(pattern);
 }

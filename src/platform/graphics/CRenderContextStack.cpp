@@ -280,6 +280,8 @@ void CRenderContextStack::PopTransparency()
         if (cairo_pattern_t* mask = t.CreatePattern(options)) {
             cairo_mask(m_cr, mask);
             cairo_pattern_destroy(mask);
+        } else { // a transparency that cannot draw hides nothing
+            cairo_paint(m_cr);
         }
         ApplyMatrix();
     }

@@ -421,3 +421,31 @@ TEST(RenderContext, DeviceConversions)
     EXPECT_NEAR(q.x, 1500, 1e-6);
     EXPECT_NEAR(q.y, 5500, 1e-6);
 }
+
+TEST(RenderContext, TransparenciesAreNotColours)
+{
+    auto rc = MakeRC(30, 10);
+    // A recolour or mapper changes the colours drawn, never the opacities.
+    CTransparencyLinear fade;
+    fade.Add(CColourIntPair(CMonoColour(255), 0));
+    fade.Add(CColourIntPair(CMonoColour(255), CColourIntPair::kEnd));
+    rc->PushRecolour(CRGBColour(0)); // black would read as fully transparent
+    rc->PushBrush(CGDIBrush(CFillSolid(CRGBColour(kRed)), &fade));
+    rc->Rectangle(0, 0, 10000, 10000);
+    rc->PopBrush();
+    rc->PopRecolour();
+    EXPECT_EQ(rc->GetPixel(5, 5), 0xFF000000u);
+
+    // A transparency that cannot draw (no keys) hides nothing.
+    CTransparencyLinear empty;
+    rc->PushBrush(CGDIBrush(CFillSolid(CRGBColour(kRed)), &empty));
+    rc->Rectangle(10000, 0, 20000, 10000);
+    rc->PopBrush();
+    rc->PushBrush(CGDIBrush(CFillSolid(CRGBColour(kBlue))));
+    rc->PushTransparency(empty);
+    rc->Rectangle(20000, 0, 30000, 10000);
+    rc->PopTransparency();
+    rc->PopBrush();
+    EXPECT_EQ(rc->GetPixel(15, 5), 0xFFFF0000u);
+    EXPECT_EQ(rc->GetPixel(25, 5), 0xFF0000FFu);
+}

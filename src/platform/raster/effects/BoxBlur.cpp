@@ -1,8 +1,8 @@
 #include "platform/raster/effects/BoxBlur.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <algorithm>
 #include <vector>
 
 namespace BoxBlur {
@@ -10,7 +10,11 @@ namespace BoxBlur {
 std::array<int, 3> HalfWidths(double radius)
 {
     std::array<int, 3> r{0, 0, 0};
-    const double sigma = radius / 2;
+    // Stored settings may hold anything: no blur reaches further than this.
+    constexpr double kMaxRadius = 2000;
+    if (!(radius > 0))
+        return r;
+    const double sigma = std::min(radius, kMaxRadius) / 2;
     if (!(sigma > 0.2))
         return r;
     constexpr int n = 3;
@@ -84,6 +88,8 @@ void VerticalPass(uint8_t* data, int width, int height, int stride, int channels
 
 void BoxPass(uint8_t* data, int width, int height, int stride, int channels, int rx, int ry)
 {
+    rx = std::clamp(rx, 0, std::max(0, width));
+    ry = std::clamp(ry, 0, std::max(0, height));
     std::vector<uint32_t> line;
     if (rx > 0)
         for (int y = 0; y < height; ++y)

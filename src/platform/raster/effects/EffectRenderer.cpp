@@ -31,9 +31,15 @@ const T* Enabled(const CLayerEffects& fx, int kind)
     return e && e->IsEnabled() ? static_cast<const T*>(e) : nullptr;
 }
 
+// Clamps a setting into a range; not-a-number gives the low end.
+inline double Within(double v, double lo, double hi)
+{
+    return v > lo ? std::min(v, hi) : lo;
+}
+
 inline uint8_t Clamp255(double v)
 {
-    return uint8_t(std::clamp(v + 0.5, 0.0, 255.0));
+    return uint8_t(Within(v + 0.5, 0.0, 255.0));
 }
 
 // Unit offset of a shadow cast away from a light at `angle` (y grows downwards).
@@ -72,6 +78,8 @@ struct ShadowMap {
 // Bilinear sample of a plane; outside reads `outside`.
 inline double Sample(const Plane& p, int w, int h, double x, double y, double outside)
 {
+    if (!(x > -2.0 && x < w + 1.0 && y > -2.0 && y < h + 1.0))
+        return outside;
     const double fx = std::floor(x), fy = std::floor(y);
     const int x0 = int(fx), y0 = int(fy);
     const double tx = x - fx, ty = y - fy;
@@ -243,7 +251,7 @@ Kernel::PixelRect EffectRenderer::Margins(const CLayerEffects& fx, const Kernel:
     }
     if (auto* rf = Enabled<CReflectionEffect>(fx, kReflection)) {
         const double e = BoxBlur::Extent(rf->blur * scale);
-        const double below = std::max(0.0, rf->distance * scale) + std::clamp(rf->height, 0.0, 1.0) * rect.Height();
+        const double below = Within(rf->distance * scale, 0.0, 1e7) + Within(rf->height, 0.0, 1.0) * rect.Height();
         grow(e, 0, e, below + e + 1);
     }
     if (auto* bl = Enabled<CBlurEffect>(fx, kBlur); bl && !bl->clipToObject) {
@@ -256,7 +264,9 @@ Kernel::PixelRect EffectRenderer::Margins(const CLayerEffects& fx, const Kernel:
         }
         grow(ex, ey, ex, ey);
     }
-    return {int32_t(std::ceil(l)), int32_t(std::ceil(t)), int32_t(std::ceil(r)), int32_t(std::ceil(b))};
+    // Settings read from a file may be absurd: keep the margins countable.
+    const auto whole = [](double v) { return int32_t(std::ceil(Within(v, 0.0, double(1 << 20)))); };
+    return {whole(l), whole(t), whole(r), whole(b)};
 }
 
 bool EffectRenderer::Render(const CLayerEffects& fx, std::vector<uint8_t>& canvas, int W, int H, int offX,
@@ -289,9 +299,9 @@ bool EffectRenderer::Render(const CLayerEffects& fx, std::vector<uint8_t>& canva
         if (auto* bl = Enabled<CBlurEffect>(fx, kBlur)) {
             std::vector<uint8_t> blurred = obj;
             if (bl->type == CBlurEffect::kMotion) {
-                const double len = bl->distance * scale;
-                const int rx = int(std::lround(std::fabs(std::cos(bl->angle - rotation)) * len / 2));
-                const int ry = int(std::lround(std::fabs(std::sin(bl->angle - rotation)) * len / 2));
+                const double len = Within(bl->distance * scale, 0.0, double(W + H));
+                const int rx = int(std::lround(Within(std::fabs(std::cos(bl->angle - rotation)) * len / 2, 0, len)));
+                const int ry = int(std::lround(Within(std::fabs(std::sin(bl->angle - rotation)) * len / 2, 0, len)));
                 for (int i = 0; i < 3; ++i)
                     BoxBlur::BoxPass(blurred.data(), W, H, W * 4, 4, rx, ry);
             } else {
@@ -400,14 +410,14 @@ bool EffectRenderer::Render(const CLayerEffects& fx, std::vector<uint8_t>& canva
     }
 
     if (auto* rf = Enabled<CReflectionEffect>(fx, kReflection)) {
-        const int rows = int(std::clamp(rf->height, 0.0, 1.0) * m_height);
-        const int top = srcRect.bottom + int(std::lround(std::max(0.0, rf->distance * scale)));
+        const int rows = int(Within(rf->height, 0.0, 1.0) * m_height);
+        const int top = srcRect.bottom + int(std::lround(Within(rf->distance * scale, 0.0, double(H))));
         std::vector<uint8_t> layer(n * 4, 0);
         for (int k = 0; k < rows; ++k) {
             const int dy = top + k, syRow = srcRect.bottom - 1 - k;
             if (dy < 0 || dy >= H || syRow < 0 || syRow >= H)
                 continue;
-            const double fade = std::clamp(rf->opacity, 0.0, 1.0) * (1.0 - double(k) / rows);
+            const double fade = Within(rf->opacity, 0.0, 1.0) * (1.0 - double(k) / rows);
             const uint32_t f = uint32_t(std::lround(fade * 255));
             for (int x = 0; x < W; ++x)
                 for (int c = 0; c < 4; ++c)

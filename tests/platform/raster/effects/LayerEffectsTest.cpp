@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <functional>
 
 #include "EffectTestPictures.h"
@@ -293,5 +294,34 @@ TEST(BoxBlur, SpreadsNoFurtherThanItsExtent)
         // The far tail may round away to 0; nothing may reach past the extent.
         EXPECT_GT(line[size_t(c) * w + c + 3 + (e + 1) / 2], 0);
         EXPECT_EQ(line[size_t(c) * w + c + 3 + e + 1], 0);
+    }
+}
+
+TEST(LayerEffects, AbsurdStoredSettingsStayBounded)
+{
+    // Settings as a damaged or hostile document might hold them.
+    const double bad[] = {std::nan(""), 1e300, -1e300, std::numeric_limits<double>::infinity()};
+    const CLtBitmap source = EffectTest::Ellipse(16, 12, 1, kBlue);
+    for (double v : bad) {
+        SCOPED_TRACE(v);
+        CLayerEffects fx;
+        auto* s = fx.Edit<CShadowEffect>(kDropShadow);
+        s->blur = s->distance = s->scaleX = s->shearX = s->angle = s->intensity = v;
+        fx.Edit<CGlowEffect>(kInnerGlow)->blur = v;
+        fx.Edit<CShadowEffect>(kInnerShadow)->distance = v;
+        auto* r = fx.Edit<CReflectionEffect>(kReflection);
+        r->distance = r->height = r->opacity = r->blur = v;
+        auto* b = fx.Edit<CBlurEffect>(kBlur);
+        b->type = CBlurEffect::kMotion;
+        b->distance = b->angle = v;
+        fx.Edit<CBevelEffect>(kBevelEmboss)->depth = v;
+        fx.Edit<COutlineEffect>(kOutline)->width = v;
+        const Kernel::PixelRect area = fx.GetVisibleArea({0, 0, 16, 12});
+        EXPECT_LE(area.Width(), (2 << 20) + 16);
+        // Rendering into a small canvas completes whatever the settings.
+        CLtBitmap out;
+        ASSERT_TRUE(out.Create(48, 40, 32));
+        ASSERT_TRUE(fx.Open(source));
+        EXPECT_TRUE(fx.Draw(out, -16, -14));
     }
 }

@@ -27,6 +27,7 @@
 #include <utility>
 
 class KendrelDoc;
+class O2DPolyPolygon;
 namespace OrvelGDI {
 class CFill;
 class CLineStyle;
@@ -238,6 +239,11 @@ public:
     // The object's shape as drawn, one pixel per 1000 units (at most 10000 a
     // side), cached for the last object asked; null when it cannot be made.
     virtual OrvelGDI::CAlphaBitmapRC* GetHitBitmap();
+    // The hit bitmap's opaque area traced into polygons (in the bitmap's
+    // pixels); the box when there is no bitmap.
+    virtual void GetAlphaOutline(O2DPolyPolygon& outline);
+    // Whether the object's outline, on the spread, lies inside the region.
+    virtual bool IsEnclosedBy(const O2DPolyPolygon& region);
     static void ReleaseHitCache();
     static const DrawObject* GetHitCacheOwner();
 

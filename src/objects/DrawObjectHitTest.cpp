@@ -3,8 +3,13 @@
 // tests repeated during a mouse move cost a pixel lookup.
 #include "objects/DrawObject.h"
 
+#include "objects/AlphaThresholdOp.h"
+#include "platform/geometry/O2DBOPolyIntersection.h"
 #include "platform/geometry/O2DGeometry.h"
+#include "platform/geometry/O2DPolyPolygon.h"
 #include "platform/graphics/CAlphaBitmapRC.h"
+#include "platform/graphics/pictures/CLtBitmap.h"
+#include "platform/tracer/TracerEngine.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -16,7 +21,9 @@ namespace {
 // Used on the GUI thread only.
 struct HitCache {
     const DrawObject* owner = nullptr;
-    std::unique_ptr<CAlphaBitmapRC> bitmap;
+    Kernel::CPtr<CLtBitmap> pixels;        // the rendering
+    std::unique_ptr<CAlphaBitmapRC> bitmap; // draws into pixels; answers pixel reads
+    O2DPolyPolygon outline;                // traced from pixels, in pixel units
 };
 
 HitCache& Cache()
@@ -50,8 +57,11 @@ const DrawObject* DrawObject::GetHitCacheOwner()
 
 void DrawObject::ReleaseHitCache()
 {
-    Cache().owner = nullptr;
-    Cache().bitmap.reset();
+    HitCache& cache = Cache();
+    cache.owner = nullptr;
+    cache.bitmap.reset();
+    cache.pixels.reset();
+    cache.outline.RemoveAll();
 }
 
 CAlphaBitmapRC* DrawObject::GetHitBitmap()
@@ -72,9 +82,12 @@ CAlphaBitmapRC* DrawObject::GetHitBitmap()
         f = std::sqrt(kMaxPixels / (w * h));
     const int pw = std::max(1, static_cast<int>(std::lround(w * f)));
     const int ph = std::max(1, static_cast<int>(std::lround(h * f)));
+    Kernel::CPtr<CLtBitmap> pixels(new CLtBitmap);
     std::unique_ptr<CAlphaBitmapRC> rc;
     try {
-        rc = std::make_unique<CAlphaBitmapRC>(pw, ph);
+        if (!pixels->Create(pw, ph, 32, CLtBitmap::kOrderBGR))
+            return nullptr;
+        rc = std::make_unique<CAlphaBitmapRC>(*pixels);
     } catch (const std::exception&) {
         return nullptr;
     }
@@ -82,6 +95,7 @@ CAlphaBitmapRC* DrawObject::GetHitBitmap()
     rc->SetDrawMode(2);
     DrawShape(*rc);
     rc->Flush();
+    cache.pixels = std::move(pixels);
     cache.bitmap = std::move(rc);
     cache.owner = this;
     return cache.bitmap.get();
@@ -105,11 +119,19 @@ bool DrawObject::HitTestAlpha(int32_t x, int32_t y, bool strict)
     if (!bmp)
         return false;
     int px = 0, py = 0;
-    if (MapToBitmap(GetBBox(), *bmp, x, y, px, py) && (bmp->GetPixel(px, py) >> 24) != 0)
+    const bool onBitmap = MapToBitmap(GetBBox(), *bmp, x, y, px, py);
+    if (onBitmap && (bmp->GetPixel(px, py) >> 24) != 0)
         return true;
     if (strict)
         return false;
-    // Near misses fall to the children's boxes.
+    O2DPolyPolygon outline;
+    GetAlphaOutline(outline);
+    for (size_t i = 0; i < outline.GetPolygonCount(); ++i)
+        if (O2DGeometry::IsPointInPolygon(outline.GetPoints(i), outline.GetPointCount(i), CPoint(px, py), O2DGeometry::kAlternate))
+            return true;
+    if (outline.GetPolygonCount() <= 1)
+        return false;
+    // Between the pieces of a many-piece outline the children's boxes count.
     for (Tree* c = GetFirstChild(); c; c = c->GetNextSibling()) {
         DrawObject* d = AsDrawObject(c);
         if (!d)
@@ -166,4 +188,44 @@ bool DrawObject::FindSnapPoint(CPoint p, double maxDistance, int& kind, CPoint& 
                  SNAP_SIDE_MIDDLE);
     }
     return best < maxDistance;
+}
+
+void DrawObject::GetAlphaOutline(O2DPolyPolygon& out)
+{
+    HitCache& cache = Cache();
+    if (cache.owner != this) {
+        ReleaseHitCache();
+        GetHitBitmap();
+    }
+    if (cache.outline.IsEmpty()) {
+        if (cache.owner == this && cache.pixels) {
+            cache.bitmap->Flush();
+            // Opaque pixels black, the rest white: the tracer follows the dark ones.
+            CLtBitmap mask;
+            TracerEngine tracer;
+            if (mask.Create(cache.pixels->GetWidth(), cache.pixels->GetHeight(), 24) &&
+                ApplyAlphaThresholdOp(mask, *cache.pixels, AlphaThresholdOp{}, false) && tracer.Initialise(mask))
+                tracer.QuickTrace(cache.outline, nullptr, 0.5);
+        } else {
+            const CRect box = GetBBox();
+            const CPoint corners[4] = {box.TopLeft(), {box.right, box.top}, box.BottomRight(), {box.left, box.bottom}};
+            cache.outline.AddPolygon(corners, 4);
+        }
+    }
+    out = cache.outline;
+}
+
+bool DrawObject::IsEnclosedBy(const O2DPolyPolygon& region)
+{
+    const CRect box = GetBBox(true);
+    O2DPolyPolygon outline;
+    GetAlphaOutline(outline);
+    CAlphaBitmapRC* bmp = Cache().owner == this ? Cache().bitmap.get() : nullptr;
+    if (!bmp || outline.IsEmpty())
+        return false;
+    outline.Transform(O2DLtGeneral(CRect(0, 0, bmp->GetWidth(), bmp->GetHeight()), box));
+    outline.Transform(GetTotalTransform());
+    int crossings = 0, regionInside = 0, objectInside = 0;
+    const bool meet = O2DBOPolyIntersection::DoesIntersect(outline, region, &crossings, &regionInside, &objectInside);
+    return !meet && crossings == 0 && objectInside == 1;
 }

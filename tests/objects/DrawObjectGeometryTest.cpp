@@ -3,6 +3,9 @@
 #include "platform/graphics/CAlphaBitmapRC.h"
 #include "platform/graphics/CFillNone.h"
 #include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CGDIBrush.h"
+#include "platform/graphics/CRenderContext.h"
+#include "platform/geometry/O2DPolyPolygon.h"
 #include "platform/graphics/CLineStyleSolid.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/raster/effects/CLayerEffects.h"
@@ -325,4 +328,60 @@ TEST(DrawObject, LayerEffectsWidenTheVisibleBoxAndFollowChanges)
     b.Dispose();
     EXPECT_FALSE(b.IsEffectDone());
     EXPECT_FALSE(b.HoldsMemory());
+}
+
+namespace {
+
+// A disc filling its box: corners of the box lie outside the drawn shape.
+class Disc : public Box {
+public:
+    Disc(int32_t w, int32_t h) : Box(w, h) {}
+    void DrawShape(CRenderContext& rc) override
+    {
+        const CRect r = GetBBox();
+        rc.PushBrush(CGDIBrush(CRGBColour(0)));
+        rc.Ellipse(r.left, r.top, r.right, r.bottom);
+        rc.PopBrush();
+    }
+};
+
+O2DPolyPolygon Square(int32_t l, int32_t t, int32_t r, int32_t b)
+{
+    O2DPolyPolygon p;
+    const CPoint c[4] = {{l, t}, {r, t}, {r, b}, {l, b}};
+    p.AddPolygon(c, 4);
+    return p;
+}
+
+} // namespace
+
+TEST(DrawObject, AlphaOutlineFollowsTheDrawnShape)
+{
+    Disc disc(100000, 100000); // 100 x 100 pixels in the hit bitmap
+    O2DPolyPolygon outline;
+    disc.GetAlphaOutline(outline);
+    ASSERT_EQ(outline.GetPolygonCount(), 1u);
+    const CRect traced = outline.GetBBox();
+    EXPECT_NEAR(traced.Width(), 100, 2);
+    EXPECT_NEAR(traced.Height(), 100, 2);
+    // A corner of the box misses the disc even in the lenient test; its centre hits.
+    EXPECT_TRUE(disc.HitTestAlpha(50000, 50000, true));
+    EXPECT_FALSE(disc.HitTestAlpha(2000, 2000, false));
+    EXPECT_TRUE(disc.HitTest(2000, 2000, 0, false)) << "the box test takes the corner";
+
+    // Enclosure on the spread: the disc moved by its transform.
+    disc.SetTransform(O2DLtGeneral(1, 0, 200000, 0, 1, 0));
+    EXPECT_TRUE(disc.IsEnclosedBy(Square(190000, -10000, 310000, 110000)));
+    EXPECT_FALSE(disc.IsEnclosedBy(Square(-10000, -10000, 110000, 110000)));
+    EXPECT_FALSE(disc.IsEnclosedBy(Square(250000, -10000, 310000, 110000))) << "cut by the region's edge";
+}
+
+TEST(DrawObject, AlternatingObjectsRebuildTheSharedHitBitmap)
+{
+    Disc a(20000, 20000), b(30000, 10000);
+    EXPECT_EQ(a.GetHitBitmap()->GetWidth(), 20);
+    EXPECT_EQ(b.GetHitBitmap()->GetWidth(), 30);
+    EXPECT_EQ(DrawObject::GetHitCacheOwner(), &b);
+    EXPECT_EQ(a.GetHitBitmap()->GetWidth(), 20);
+    EXPECT_EQ(DrawObject::GetHitCacheOwner(), &a);
 }

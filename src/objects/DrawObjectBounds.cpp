@@ -32,6 +32,9 @@ void DrawObject::MakeBoxesValid()
     if (m_boxesValid)
         return;
     RecalcBounds();
+    // An override that forgot to say so must not send the queries below
+    // back here.
+    m_boxesValid = true;
     UpdateFixedPorts();
     if (IsNormalisedEmpty(m_pathBBox))
         m_pathBBox = m_bbox;
@@ -339,9 +342,12 @@ uint8_t DrawObject::RotateSideFlags(double angle, uint8_t flags)
 {
     constexpr double kFull = 2 * std::numbers::pi;
     constexpr double kEps = 1e-6;
-    while (angle < -kEps)
+    if (!std::isfinite(angle))
+        return 0;
+    angle = std::fmod(angle, kFull);
+    if (angle < -kEps)
         angle += kFull;
-    while (angle >= kFull - kEps)
+    if (angle >= kFull - kEps)
         angle -= kFull;
     const double deg = angle * 180 / std::numbers::pi;
     auto at = [&](double d) { return std::fabs(deg - d) < kEps * 180 / std::numbers::pi; };

@@ -71,8 +71,9 @@ CAlphaBitmapRC* DrawObject::GetHitBitmap()
         return cache.bitmap.get();
     ReleaseHitCache();
     const CRect box = GetBBox(true);
-    const double w = box.Width() / kUnitsPerPixel;
-    const double h = box.Height() / kUnitsPerPixel;
+    // 64-bit extents: a box across the whole coordinate range overflows 32 bits.
+    const double w = static_cast<double>((int64_t(box.right) - box.left) / kUnitsPerPixel);
+    const double h = static_cast<double>((int64_t(box.bottom) - box.top) / kUnitsPerPixel);
     double f = 1;
     if (w > kMaxSide)
         f = kMaxSide / w;

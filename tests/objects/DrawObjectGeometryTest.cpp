@@ -104,6 +104,7 @@ TEST(DrawObject, RotateSideFlags)
     } cases[] = {
         {0, 0x3F, 0x3F},     {q, 1, 8},           {q, 2, 4},        {q, 0x10, 0x20}, {3 * q, 1, 4},
         {3 * q, 0x20, 0x10}, {2 * q, 1 | 2, 4 | 8}, {q / 2, 0x0F, 0}, {5 * q, 1, 8},  {-q, 1, 4},
+        {1e300, 1, 0},       {401 * q, 1, 8},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DrawObject::RotateSideFlags(c.angle, c.in), c.out) << c.angle << " " << int(c.in);
@@ -384,4 +385,19 @@ TEST(DrawObject, AlternatingObjectsRebuildTheSharedHitBitmap)
     EXPECT_EQ(DrawObject::GetHitCacheOwner(), &b);
     EXPECT_EQ(a.GetHitBitmap()->GetWidth(), 20);
     EXPECT_EQ(DrawObject::GetHitCacheOwner(), &a);
+}
+
+TEST(DrawObject, HitBitmapOfABoxAcrossTheWholeCoordinateRange)
+{
+    struct Huge : Box {
+        void RecalcBounds() override
+        {
+            const CRect r(-2000000000, -1000, 2000000000, 1000);
+            SetPathBBox(r);
+            SetBoxes(r, r, r);
+        }
+    } huge;
+    auto* bmp = huge.GetHitBitmap();
+    ASSERT_NE(bmp, nullptr);
+    EXPECT_EQ(bmp->GetWidth(), 10000);
 }

@@ -134,6 +134,15 @@ void BitmapResource::Unload()
     m_levelIndex = -1;
 }
 
+std::wstring BitmapResource::GetPreferredFileExtension() const
+{
+    const PictureFormat format = PictureCodecs::Detect(Bytes(GetResourceData()));
+    if (format == PictureFormat::kUnknown)
+        return DocResource::GetPreferredFileExtension();
+    const std::string ext = PictureCodecs::ExtensionOf(format);
+    return std::wstring(ext.begin(), ext.end());
+}
+
 bool BitmapResource::SetSubSamplingIndex(int index)
 {
     if (index < 0 || index > kMaxSubsampling || SubSampleLevelLocked())

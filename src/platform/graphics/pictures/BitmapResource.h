@@ -42,7 +42,9 @@ public:
     double GetOriginalRes() const { return m_originalRes; }
     void SetOriginalRes(double dotsPerInch) { m_originalRes = dotsPerInch > 0 ? dotsPerInch : 96.0; }
     // Drops the decoded bitmaps; the bytes stay.
-    void Unload();
+    void Unload() override;
+    // The extension of the format the bytes are in (a PNG named .jpg gives "png").
+    std::wstring GetPreferredFileExtension() const override;
     const std::string& GetLoadError() const { return m_loadError; }
 
     int GetSubSamplingIndex() const { return m_importInfo.subsamplingIndex; }

@@ -200,6 +200,12 @@ void DocResource::FreeResource()
     OnDataChanged();
 }
 
+std::wstring DocResource::GetPreferredFileExtension() const
+{
+    std::wstring ext = OCFromPath(m_fileName.extension());
+    return ext.empty() ? ext : ext.substr(1);
+}
+
 bool DocResource::DelayLoad(const Filter::tagImportInfo& info)
 {
     m_importInfo = info;

@@ -86,6 +86,13 @@ public:
     // Loads a delayed resource now with those options.
     bool DelayLoad(const Filter::tagImportInfo& info);
     const Filter::tagImportInfo& GetImportInfo() const { return m_importInfo; }
+    void SetIgnoreICCProfile(bool ignore) { m_importInfo.ignoreICCProfile = ignore; }
+    bool GetIgnoreICCProfile() const { return m_importInfo.ignoreICCProfile; }
+    // Drops what was decoded from the data (the data itself stays).
+    virtual void Unload() {}
+    // The extension a copy of the file should carry, without the dot: the
+    // file name's by default.
+    virtual std::wstring GetPreferredFileExtension() const;
 
     std::size_t Measure() const override { return m_data.capacity() + m_original.capacity(); }
 

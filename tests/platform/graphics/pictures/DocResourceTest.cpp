@@ -169,6 +169,10 @@ TEST_F(ResourceTest, ArchiveRecordRoundTrip)
     ASSERT_TRUE(res.EmbedOriginal());
     ASSERT_TRUE(res.ConvertFormat(PictureFormat::kBMP));
     EXPECT_EQ(PictureCodecs::Detect(Bytes(res.GetResourceData())), PictureFormat::kBMP);
+    EXPECT_EQ(res.GetPreferredFileExtension(), L"bmp"); // the data's format, not the name's
+    DocResource plain;
+    plain.SetFileName(L"clip.MP4");
+    EXPECT_EQ(plain.GetPreferredFileExtension(), L"MP4");
 
     std::unique_ptr<BitmapResource> read(RoundTripArchive(res));
     ASSERT_TRUE(read);

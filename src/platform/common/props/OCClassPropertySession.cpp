@@ -6,11 +6,23 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 const wchar_t* const OCClassPropertySession::OBJECT_TAG = L"Object";
 const wchar_t* const OCClassPropertySession::ID_TAG = L"_Id";
 const wchar_t* const OCClassPropertySession::REF_TAG = L"_Ref";
 const wchar_t* const OCClassPropertySession::CLASS_TAG = L"_Class";
+
+namespace {
+
+// Ids are written as 32-bit values; anything else in a file names no object
+// (and would overflow the table's arithmetic).
+bool IsObjectIndex(long index)
+{
+    return index >= 0 && index <= std::numeric_limits<int32_t>::max();
+}
+
+} // namespace
 
 std::shared_ptr<OCClassPropertySession> OCClassPropertySession::Create(const wchar_t* name)
 {
@@ -145,7 +157,7 @@ long OCClassPropertySession::RegisterObject(const IPropHandler* handler)
 
 void OCClassPropertySession::SetObjectAt(long index, IPropHandler* handler, IClassProperty* node)
 {
-    if (index < 0)
+    if (!IsObjectIndex(index))
         return;
     ObjectEntry& entry = m_objects[index + m_baseOffset];
     if (entry.handler && entry.node)
@@ -164,7 +176,7 @@ void OCClassPropertySession::SetObjectAt(long index, IPropHandler* handler, ICla
 
 void OCClassPropertySession::SetObjectHandler(long index, IPropHandler* handler)
 {
-    if (index < 0)
+    if (!IsObjectIndex(index))
         return;
     auto it = m_objects.find(index + m_baseOffset);
     if (it == m_objects.end())
@@ -240,7 +252,7 @@ bool OCClassPropertySession::StoreObject(const IPropHandler* handler, IClassProp
 
 IPropHandler* OCClassPropertySession::GetObjectAt(IClassProperty* node, long index, IObjectSink* sink)
 {
-    if (index < 0)
+    if (!IsObjectIndex(index))
         return nullptr;
     auto it = m_objects.find(index + m_baseOffset);
     if (it == m_objects.end()) {
@@ -260,6 +272,8 @@ IPropHandler* OCClassPropertySession::GetObjectAt(IClassProperty* node, long ind
 
 IPropHandler* OCClassPropertySession::FindObjectAt(long index) const
 {
+    if (!IsObjectIndex(index))
+        return nullptr;
     auto it = m_objects.find(index + m_baseOffset);
     return it == m_objects.end() ? nullptr : it->second.handler;
 }

@@ -602,3 +602,28 @@ TEST_F(PropsTest, ReferencesToRemovedNodesFailCleanly)
     EXPECT_FALSE(loaded->GetChild(L"B")->ReadObject(h, nullptr, error));
     EXPECT_EQ(error, IClassProperty::READ_BAD_REFERENCE);
 }
+
+// Ids are written as 32-bit values; a file's id beyond that range (or below
+// zero) names no object: the object itself still reads, references to it fail.
+TEST_F(PropsTest, ObjectIdsOutsideTheWrittenRangeNameNoObject)
+{
+    for (long id : {std::numeric_limits<long>::max(), long(std::numeric_limits<int32_t>::max()) + 1, -1L}) {
+        SCOPED_TRACE(id);
+        Session s = OCClassPropertySession::Create();
+        IClassProperty* doc = s->GetFork(L"document", true);
+        IClassProperty* stored = doc->AddProperty(L"Stored");
+        stored->AddAttribute(OCClassPropertySession::CLASS_TAG, CVariant("PtShape"));
+        stored->AddAttribute(OCClassPropertySession::ID_TAG, CVariant(id));
+        doc->AddProperty(L"Ref")->AddAttribute(OCClassPropertySession::REF_TAG, CVariant(id));
+        s->GenerateObjectMap();
+
+        IPropHandler* h = nullptr;
+        int error = 0;
+        EXPECT_FALSE(doc->GetChild(L"Ref")->ReadObject(h, nullptr, error));
+        EXPECT_EQ(error, IClassProperty::READ_BAD_REFERENCE);
+        ASSERT_TRUE(doc->GetChild(L"Stored")->ReadObject(h, nullptr, error));
+        std::unique_ptr<IPropHandler> object(h);
+        EXPECT_EQ(s->FindObjectAt(id), nullptr);
+        EXPECT_FALSE(doc->GetChild(L"Ref")->ReadObject(h, nullptr, error));
+    }
+}

@@ -256,6 +256,21 @@ public:
     virtual void DrawBackground(OrvelGDI::CRenderContext&) {}
     virtual void DrawForeground(OrvelGDI::CRenderContext&) {}
     virtual int DrawPlaceholderOutline(OrvelGDI::CRenderContext& rc);
+    // Screen-only hints show while frames are visible and the design is not
+    // shown clean. The application passes its two settings in.
+    struct HintSettings {
+        bool framesVisible = true;
+        bool cleanDesign = true;
+    };
+    static void SetHintSettings(const HintSettings& settings);
+    static bool HintsShow(const OrvelGDI::CRenderContext& rc);
+    // The grey outline of the box; 1 on screen, else 0.
+    int DrawBoundsFrameHint(OrvelGDI::CRenderContext& rc);
+    // Frames show their clip curve or their box, unless their own line shows.
+    virtual int DrawFrameHints(OrvelGDI::CRenderContext& rc);
+    // The photo-edit mark on screen: the placeholder outline. No photo editor
+    // serves an icon here, so no icon is drawn over it.
+    virtual void DrawEditBadge(OrvelGDI::CRenderContext& rc);
     void DrawBoundsOutline(OrvelGDI::CRenderContext& rc);
     virtual void GetShapeOutline(IShapeOutlineSink& sink) const;
     // The object drawn centred into a transparent w x h picture, at most one

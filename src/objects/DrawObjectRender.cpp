@@ -6,12 +6,14 @@
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CGDIBrush.h"
 #include "platform/graphics/CGDIPen.h"
+#include "platform/graphics/CLineStyleDashed.h"
 #include "platform/graphics/CLineStyleNone.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CRenderContext.h"
 #include "platform/graphics/CTransparencyFlat.h"
 
 #include <algorithm>
+#include <functional>
 
 using namespace OrvelGDI;
 
@@ -155,4 +157,68 @@ std::unique_ptr<CAlphaBitmapRC> DrawObject::RenderThumbnail(int width, int heigh
     Render(*rc);
     rc->Flush();
     return rc;
+}
+
+namespace {
+
+DrawObject::HintSettings& Hints()
+{
+    static DrawObject::HintSettings settings;
+    return settings;
+}
+
+// The grey dashed screen pen of the frame hints, one device pixel wide.
+void WithHintPen(CRenderContext& rc, const std::function<void()>& draw)
+{
+    const CRGBColour grey(0xC0C0C0);
+    const CFillSolid fill(grey);
+    const CLineStyleDashed dashed(rc.OneLogicalPixel(), {300, 300});
+    rc.PushPen(CGDIPen(fill, nullptr, dashed));
+    rc.PushBrush(CGDIBrush(CFill::GetNull()));
+    draw();
+    rc.PopBrush();
+    rc.PopPen();
+}
+
+} // namespace
+
+void DrawObject::SetHintSettings(const HintSettings& settings)
+{
+    Hints() = settings;
+}
+
+bool DrawObject::HintsShow(const CRenderContext& rc)
+{
+    return Hints().framesVisible && !Hints().cleanDesign && rc.GetDrawMode() == 0;
+}
+
+int DrawObject::DrawBoundsFrameHint(CRenderContext& rc)
+{
+    if (HintsShow(rc)) {
+        const CRect box = GetBBox();
+        WithHintPen(rc, [&] { rc.Rectangle(box.left, box.top, box.right, box.bottom); });
+    }
+    return rc.GetDrawMode() == 0 ? 1 : 0;
+}
+
+int DrawObject::DrawFrameHints(CRenderContext& rc)
+{
+    if (!HintsShow(rc))
+        return rc.GetDrawMode() == 0 ? 1 : 0;
+    if (!m_isFrameObject)
+        return 1;
+    if (m_clipArea.HasPoints()) {
+        if (GetEffectiveLineStyle().IsNone())
+            WithHintPen(rc, [&] { rc.PolyCurve(m_clipArea); });
+    } else {
+        const CRect box = GetBBox();
+        WithHintPen(rc, [&] { rc.Rectangle(box.left, box.top, box.right, box.bottom); });
+    }
+    return 1;
+}
+
+void DrawObject::DrawEditBadge(CRenderContext& rc)
+{
+    if (m_photoEditMark && rc.GetDrawMode() == 0)
+        DrawPlaceholderOutline(rc);
 }

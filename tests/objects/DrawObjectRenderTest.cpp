@@ -112,3 +112,35 @@ TEST(DrawObjectRender, AbortStopsAfterTheChildThatAskedAndOffDeviceObjectsAreSki
     EXPECT_EQ(first->drawn, 1);
     EXPECT_EQ(second->drawn, 0);
 }
+
+TEST(DrawObjectRender, FrameHintsShowOnScreenOnlyOutsideCleanDesign)
+{
+    struct Frame : Box {
+        Frame() : Box(20000, 20000) { SetIsFrameObject(true); }
+        int Render(CRenderContext& rc) override { return DrawFrameHints(rc); }
+    };
+    struct Case {
+        bool framesVisible, cleanDesign;
+        int drawMode;
+        bool drawn;
+    } cases[] = {
+        {true, false, 0, true},
+        {true, true, 0, false},
+        {false, false, 0, false},
+        {true, false, 2, false}, // printing never shows hints
+    };
+    for (const Case& c : cases) {
+        DrawObject::SetHintSettings({c.framesVisible, c.cleanDesign});
+        Group root;
+        root.AppendChild(new Frame);
+        CAlphaBitmapRC rc(32, 32);
+        rc.SetViewTransform(O2DLtScale(1.0 / 1000));
+        rc.SetDrawMode(c.drawMode);
+        root.Render(rc);
+        bool any = false;
+        for (int y = 0; y < 32; ++y)
+            any = any || (rc.GetPixel(0, y) >> 24) != 0 || (rc.GetPixel(19, y) >> 24) != 0;
+        EXPECT_EQ(any, c.drawn) << c.framesVisible << c.cleanDesign << c.drawMode;
+    }
+    DrawObject::SetHintSettings({});
+}

@@ -8,6 +8,10 @@
 #include "platform/kernel/IPropHandler.h"
 
 #include <algorithm>
+#include <array>
+#include <deque>
+#include <mutex>
+#include <unordered_map>
 
 const wchar_t* const IClassProperty::ITEM_TAG = L"Item";
 const wchar_t* const IClassProperty::VALUE_TAG = L"Value";
@@ -37,9 +41,166 @@ IPropHandler* CreateHandler(const std::string& className)
     return handler;
 }
 
+// Process-wide name pool. Entries are never freed, so a pooled pointer stays
+// valid everywhere; the caps bound what a stream of unusual names can take.
+class NamePool {
+public:
+    using Text = OCPropName::Text;
+
+    static NamePool& Instance()
+    {
+        static NamePool* pool = new NamePool; // outlives every node
+        return *pool;
+    }
+
+    // The pooled name, or null when the pool is full.
+    const Text* Find(std::wstring_view name)
+    {
+        std::lock_guard lock(m_mutex);
+        if (auto it = m_byWide.find(name); it != m_byWide.end())
+            return it->second;
+        return Add(std::wstring(name), OCToUtf8(name));
+    }
+    const Text* FindUtf8(std::string_view utf8)
+    {
+        std::lock_guard lock(m_mutex);
+        if (auto it = m_byUtf8.find(utf8); it != m_byUtf8.end())
+            return it->second;
+        return Add(OCFromUtf8(utf8), std::string(utf8));
+    }
+    const Text* Empty() { return &m_empty; }
+
+private:
+    static constexpr size_t kMaxNames = 1 << 16;
+    static constexpr size_t kMaxNameLength = 256;
+
+    const Text* Add(std::wstring wide, std::string utf8)
+    {
+        if (m_names.size() >= kMaxNames || wide.size() > kMaxNameLength)
+            return nullptr;
+        Text& stored = m_names.emplace_back();
+        stored.wide = std::move(wide);
+        stored.utf8 = std::move(utf8);
+        m_byWide.emplace(stored.wide, &stored);
+        m_byUtf8.emplace(stored.utf8, &stored);
+        return &stored;
+    }
+
+    std::mutex m_mutex;
+    Text m_empty;
+    std::deque<Text> m_names; // stable addresses
+    std::unordered_map<std::wstring_view, const Text*> m_byWide;
+    std::unordered_map<std::string_view, const Text*> m_byUtf8;
+};
+
+// Recently used names of this thread, in front of the pool's lock.
+template <typename Char>
+class RecentNames {
+public:
+    const OCPropName::Text* Find(std::basic_string_view<Char> name)
+    {
+        size_t h = name.size() * 31;
+        if (!name.empty())
+            h += static_cast<size_t>(name.front()) * 7 + static_cast<size_t>(name.back()) +
+                 static_cast<size_t>(name[name.size() / 2]) * 131;
+        Slot& slot = m_slots[h % m_slots.size()];
+        if (slot.name && slot.key == name)
+            return slot.name;
+        const OCPropName::Text* found;
+        if constexpr (std::is_same_v<Char, char>)
+            found = NamePool::Instance().FindUtf8(name);
+        else
+            found = NamePool::Instance().Find(name);
+        if (found) {
+            slot.key.assign(name);
+            slot.name = found;
+        }
+        return found;
+    }
+
+private:
+    struct Slot {
+        std::basic_string<Char> key;
+        const OCPropName::Text* name = nullptr;
+    };
+    std::array<Slot, 256> m_slots;
+};
+
+thread_local RecentNames<wchar_t> t_wideNames;
+thread_local RecentNames<char> t_utf8Names;
+
 } // namespace
 
-OCClassProperty::OCClassProperty(std::wstring name, OCClassPropertySession* session)
+OCPropName::OCPropName() : m_name(NamePool::Instance().Empty()) {}
+
+OCPropName::OCPropName(std::wstring_view name)
+{
+    m_name = name.empty() ? NamePool::Instance().Empty() : t_wideNames.Find(name);
+    if (!m_name) {
+        m_name = new Text{std::wstring(name), OCToUtf8(name)};
+        m_pooled = false;
+    }
+}
+
+OCPropName OCPropName::FromUtf8(std::string_view utf8)
+{
+    OCPropName name;
+    if (utf8.empty())
+        return name;
+    name.m_name = t_utf8Names.Find(utf8);
+    if (!name.m_name) {
+        name.m_name = new Text{OCFromUtf8(utf8), std::string(utf8)};
+        name.m_pooled = false;
+    }
+    return name;
+}
+
+OCPropName::OCPropName(const OCPropName& other)
+    : m_name(other.m_pooled ? other.m_name : new Text{other.m_name->wide, other.m_name->utf8}),
+      m_pooled(other.m_pooled)
+{
+}
+
+OCPropName& OCPropName::operator=(const OCPropName& other)
+{
+    if (this != &other) {
+        OCPropName copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+OCPropName::OCPropName(OCPropName&& other) noexcept : m_name(other.m_name), m_pooled(other.m_pooled)
+{
+    other.m_name = NamePool::Instance().Empty();
+    other.m_pooled = true;
+}
+
+OCPropName& OCPropName::operator=(OCPropName&& other) noexcept
+{
+    if (this != &other) {
+        if (!m_pooled)
+            delete m_name;
+        m_name = other.m_name;
+        m_pooled = other.m_pooled;
+        other.m_name = NamePool::Instance().Empty();
+        other.m_pooled = true;
+    }
+    return *this;
+}
+
+OCPropName::~OCPropName()
+{
+    if (!m_pooled)
+        delete m_name;
+}
+
+OCClassProperty::OCClassProperty(std::wstring_view name, OCClassPropertySession* session)
+    : m_name(name), m_session(session)
+{
+}
+
+OCClassProperty::OCClassProperty(OCPropName name, OCClassPropertySession* session)
     : m_name(std::move(name)), m_session(session)
 {
 }
@@ -68,7 +229,7 @@ IPropSession* OCClassProperty::GetSession() const
 IClassProperty* OCClassProperty::GetChild(std::wstring_view name)
 {
     for (auto& c : m_children)
-        if (c->m_name == name)
+        if (c->m_name.Get() == name)
             return c.get();
     return nullptr;
 }
@@ -77,7 +238,7 @@ bool OCClassProperty::GetChildren(std::wstring_view name, std::vector<IClassProp
 {
     list.clear();
     for (auto& c : m_children)
-        if (c->m_name == name)
+        if (c->m_name.Get() == name)
             list.push_back(c.get());
     return !list.empty();
 }
@@ -101,12 +262,12 @@ std::vector<IClassProperty*> OCClassProperty::GetAllChildren()
 int OCClassProperty::CountChildren(std::wstring_view name)
 {
     return static_cast<int>(std::count_if(m_children.begin(), m_children.end(),
-                                          [&](auto& c) { return c->m_name == name; }));
+                                          [&](auto& c) { return c->m_name.Get() == name; }));
 }
 
 IClassProperty* OCClassProperty::AddProperty(std::wstring_view name)
 {
-    return AppendChild(std::make_unique<OCClassProperty>(std::wstring(name), m_session));
+    return AppendChild(std::make_unique<OCClassProperty>(name, m_session));
 }
 
 OCClassProperty* OCClassProperty::AppendChild(std::unique_ptr<OCClassProperty> child)
@@ -139,18 +300,29 @@ void OCClassProperty::SetOwnerSession(OCClassPropertySession* session)
     }
 }
 
-std::vector<std::pair<std::wstring, CVariant>>::iterator OCClassProperty::FindAttribute(std::wstring_view name)
+std::vector<OCClassProperty::Attribute>::iterator OCClassProperty::FindAttribute(std::wstring_view name)
 {
-    return std::find_if(m_attributes.begin(), m_attributes.end(), [&](auto& a) { return a.first == name; });
+    return std::find_if(m_attributes.begin(), m_attributes.end(), [&](auto& a) { return a.key.Get() == name; });
 }
 
 void OCClassProperty::AddAttribute(std::wstring_view name, const CVariant& value)
 {
+    AttributesChanged();
     auto it = FindAttribute(name);
     if (it != m_attributes.end())
-        it->second = value;
+        it->value = value;
     else
-        m_attributes.emplace_back(std::wstring(name), value);
+        m_attributes.push_back({OCPropName(name), value});
+}
+
+void OCClassProperty::SetAttribute(OCPropName key, CVariant&& value)
+{
+    AttributesChanged();
+    auto it = std::find_if(m_attributes.begin(), m_attributes.end(), [&](auto& a) { return a.key == key; });
+    if (it != m_attributes.end())
+        it->value = std::move(value);
+    else
+        m_attributes.push_back({std::move(key), std::move(value)});
 }
 
 bool OCClassProperty::GetAttribute(std::wstring_view name, CVariant& value)
@@ -158,7 +330,7 @@ bool OCClassProperty::GetAttribute(std::wstring_view name, CVariant& value)
     auto it = FindAttribute(name);
     if (it == m_attributes.end())
         return false;
-    value = it->second;
+    value = it->value;
     return true;
 }
 
@@ -172,6 +344,7 @@ bool OCClassProperty::RemoveAttribute(std::wstring_view name)
     auto it = FindAttribute(name);
     if (it == m_attributes.end())
         return false;
+    AttributesChanged();
     m_attributes.erase(it);
     return true;
 }
@@ -179,18 +352,25 @@ bool OCClassProperty::RemoveAttribute(std::wstring_view name)
 std::wstring OCClassProperty::GetAttributeStr(std::wstring_view name)
 {
     auto it = FindAttribute(name);
-    return it == m_attributes.end() ? std::wstring() : it->second.ToString();
+    return it == m_attributes.end() ? std::wstring() : it->value.ToString();
 }
 
 long OCClassProperty::GetAttributeInt(std::wstring_view name)
 {
     auto it = FindAttribute(name);
-    return it == m_attributes.end() ? 0 : it->second.ToLong();
+    return it == m_attributes.end() ? 0 : it->value.ToLong();
 }
 
 const std::vector<std::pair<std::wstring, CVariant>>& OCClassProperty::GetAttributes()
 {
-    return m_attributes;
+    if (!m_attributeList) {
+        auto list = std::make_unique<std::vector<std::pair<std::wstring, CVariant>>>();
+        list->reserve(m_attributes.size());
+        for (auto& a : m_attributes)
+            list->emplace_back(a.key.Get(), a.value);
+        m_attributeList = std::move(list);
+    }
+    return *m_attributeList;
 }
 
 void OCClassProperty::AddText(std::wstring_view text)
@@ -230,6 +410,8 @@ bool OCClassProperty::Populate()
 
 void OCClassProperty::TakeContent(OCClassProperty& from)
 {
+    AttributesChanged();
+    from.AttributesChanged();
     m_attributes = std::move(from.m_attributes);
     m_text = std::move(from.m_text);
     m_hasText = from.m_hasText;
@@ -241,6 +423,7 @@ void OCClassProperty::TakeContent(OCClassProperty& from)
 
 void OCClassProperty::Clear()
 {
+    AttributesChanged();
     m_attributes.clear();
     m_text.clear();
     m_hasText = false;
@@ -278,7 +461,7 @@ void OCClassProperty::SetLoadDefaults(bool on)
 std::string OCClassProperty::GetClassName()
 {
     auto it = FindAttribute(OCClassPropertySession::CLASS_TAG);
-    return it == m_attributes.end() ? std::string() : OCToUtf8(it->second.ToString());
+    return it == m_attributes.end() ? std::string() : OCToUtf8(it->value.ToString());
 }
 
 bool OCClassProperty::HoldsObject()
@@ -400,20 +583,20 @@ void OCClassProperty::WriteClass(const std::wstring& value, const wchar_t* tag)
 bool OCClassProperty::Equals(const OCClassProperty& other) const
 {
     // Attributes compare as a set: the XML form may store some after the others.
-    auto sorted = [](const std::vector<std::pair<std::wstring, CVariant>>& a) {
-        std::vector<const std::pair<std::wstring, CVariant>*> out;
+    auto sorted = [](const std::vector<Attribute>& a) {
+        std::vector<const Attribute*> out;
         for (auto& p : a)
             out.push_back(&p);
-        std::sort(out.begin(), out.end(), [](auto* x, auto* y) { return x->first < y->first; });
+        std::sort(out.begin(), out.end(), [](auto* x, auto* y) { return x->key.Get() < y->key.Get(); });
         return out;
     };
     if (m_attributes.size() != other.m_attributes.size())
         return false;
     auto mine = sorted(m_attributes), theirs = sorted(other.m_attributes);
     for (size_t i = 0; i < mine.size(); ++i)
-        if (*mine[i] != *theirs[i])
+        if (!(mine[i]->key == theirs[i]->key) || !(mine[i]->value == theirs[i]->value))
             return false;
-    if (m_name != other.m_name || m_hasText != other.m_hasText ||
+    if (!(m_name == other.m_name) || m_hasText != other.m_hasText ||
         m_text != other.m_text || m_fork != other.m_fork || m_children.size() != other.m_children.size())
         return false;
     for (size_t i = 0; i < m_children.size(); ++i)

@@ -4,19 +4,55 @@
 
 #include "platform/common/props/IClassProperty.h"
 
+#include <atomic>
 #include <memory>
 
 class OCClassPropertySession;
 
+// A node or attribute name. Names come from a small set (the properties the
+// code writes), so they are shared from a process-wide pool; a name arriving
+// once the pool is full is owned instead, so hostile files cannot grow it.
+class OCPropName {
+public:
+    OCPropName();
+    explicit OCPropName(std::wstring_view name);
+    // The pooled name for UTF-8 text (converting only when it is new to the pool).
+    static OCPropName FromUtf8(std::string_view utf8);
+    OCPropName(const OCPropName& other);
+    OCPropName& operator=(const OCPropName& other);
+    OCPropName(OCPropName&& other) noexcept;
+    OCPropName& operator=(OCPropName&& other) noexcept;
+    ~OCPropName();
+
+    struct Text {
+        std::wstring wide;
+        std::string utf8;
+        // Whether the XML form can write the name as is (-1: not known yet).
+        mutable std::atomic<signed char> xmlPlain{-1};
+    };
+
+    const std::wstring& Get() const { return m_name->wide; }
+    const Text& GetText() const { return *m_name; }
+    bool operator==(const OCPropName& other) const
+    {
+        return m_name == other.m_name || (!(m_pooled && other.m_pooled) && m_name->wide == other.m_name->wide);
+    }
+
+private:
+    const Text* m_name;
+    bool m_pooled = true;
+};
+
 class OCClassProperty : public IClassProperty {
 public:
-    explicit OCClassProperty(std::wstring name = {}, OCClassPropertySession* session = nullptr);
+    explicit OCClassProperty(std::wstring_view name = {}, OCClassPropertySession* session = nullptr);
+    OCClassProperty(OCPropName name, OCClassPropertySession* session);
     ~OCClassProperty() override;
     OCClassProperty(const OCClassProperty&) = delete;
     OCClassProperty& operator=(const OCClassProperty&) = delete;
 
-    const std::wstring& GetName() const override { return m_name; }
-    void SetName(std::wstring_view name) override { m_name = name; }
+    const std::wstring& GetName() const override { return m_name.Get(); }
+    void SetName(std::wstring_view name) override { m_name = OCPropName(name); }
     IPropSession* GetSession() const override;
     IClassProperty* GetParent() const override { return m_parent; }
 
@@ -76,15 +112,29 @@ public:
     const std::wstring& Text() const { return m_text; }
     bool IsPopulated() const { return m_populated; }
     void SetPopulated(bool populated) { m_populated = populated; }
+    struct Attribute {
+        OCPropName key;
+        CVariant value;
+    };
+    // The attributes as stored (GetAttributes builds a copy in the interface's form).
+    const std::vector<Attribute>& Attributes() const { return m_attributes; }
     void ReserveAttributes(size_t count) { m_attributes.reserve(count); }
+    void ReserveChildren(size_t count) { m_children.reserve(count); }
+    void SetName(OCPropName name) { m_name = std::move(name); }
+    const OCPropName& GetPropName() const { return m_name; }
+    // As AddAttribute, taking both parts.
+    void SetAttribute(OCPropName key, CVariant&& value);
     // Moves attributes, text and children of `from` into this node.
     void TakeContent(OCClassProperty& from);
 
 private:
-    std::vector<std::pair<std::wstring, CVariant>>::iterator FindAttribute(std::wstring_view name);
+    std::vector<Attribute>::iterator FindAttribute(std::wstring_view name);
+    void AttributesChanged() { m_attributeList.reset(); }
 
-    std::wstring m_name;
-    std::vector<std::pair<std::wstring, CVariant>> m_attributes;
+    OCPropName m_name;
+    std::vector<Attribute> m_attributes;
+    // GetAttributes' view, built on demand and dropped on any change.
+    std::unique_ptr<std::vector<std::pair<std::wstring, CVariant>>> m_attributeList;
     std::wstring m_text;
     std::vector<std::unique_ptr<OCClassProperty>> m_children;
     OCClassProperty* m_parent = nullptr;

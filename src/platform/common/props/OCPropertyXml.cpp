@@ -5,6 +5,8 @@
 
 #include <pugixml.hpp>
 
+#include <array>
+#include <charconv>
 #include <string_view>
 #include <vector>
 
@@ -104,21 +106,78 @@ bool Unescape(std::wstring_view text, std::wstring& out)
 
 constexpr const char* kEscapedString = "se";
 
-// Text and type code of a value for the XML form.
-std::pair<std::string, std::string> ValueForm(const CVariant& value)
+// Type codes are at most a few ASCII letters: packed into one number they
+// compare in one step.
+constexpr uint32_t PackCode(std::string_view code)
 {
-    if (const std::wstring* s = value.GetStringPtr()) {
-        if (NeedsEscape(*s))
-            return {OCToUtf8(Escape(*s)), kEscapedString};
-        return {OCToUtf8(*s), {}};
-    }
-    return {OCToUtf8(value.ToString()), CVariant::TypeCode(value.GetType())};
+    if (code.empty() || code.size() > 4)
+        return 0;
+    uint32_t packed = 0;
+    for (char c : code)
+        packed = (packed << 8) | static_cast<unsigned char>(c);
+    return packed;
 }
 
-bool ParseValue(std::string_view code, std::string_view text, CVariant& value)
+// A stored type code; Empty for a code no type has.
+CVariant::Type TypeOfCode(std::string_view code)
+{
+    static const auto codes = [] {
+        std::array<uint32_t, static_cast<size_t>(CVariant::Type::Bytes) + 1> all{};
+        for (size_t i = 1; i < all.size(); ++i)
+            all[i] = PackCode(CVariant::TypeCode(static_cast<CVariant::Type>(i)));
+        return all;
+    }();
+    const uint32_t packed = PackCode(code);
+    for (size_t i = 1; packed && i < codes.size(); ++i)
+        if (codes[i] == packed)
+            return static_cast<CVariant::Type>(i);
+    return CVariant::Type::Empty;
+}
+
+// Plain numbers (the form the writer gives them) without the general parse;
+// anything else goes the general way, so both accept the same texts.
+template <typename T>
+bool ParsePlainNumber(std::string_view text, CVariant& value)
+{
+    T v{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+        return false;
+    value = CVariant(v);
+    return true;
+}
+
+bool ParsePlain(CVariant::Type type, std::string_view text, CVariant& value)
+{
+    switch (type) {
+    case CVariant::Type::Int32: return ParsePlainNumber<int32_t>(text, value);
+    case CVariant::Type::UInt32: return ParsePlainNumber<uint32_t>(text, value);
+    case CVariant::Type::Int64: return ParsePlainNumber<int64_t>(text, value);
+    case CVariant::Type::UInt64: return ParsePlainNumber<uint64_t>(text, value);
+    case CVariant::Type::Double: return ParsePlainNumber<double>(text, value);
+    case CVariant::Type::Bool:
+        if (text == "true" || text == "false") {
+            value = CVariant(text == "true");
+            return true;
+        }
+        return false;
+    default: return false;
+    }
+}
+
+// A string value from UTF-8; ASCII (the usual case) widens directly.
+CVariant StringValue(std::string_view text)
+{
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return CVariant(text);
+    return CVariant(std::wstring(text.begin(), text.end()));
+}
+
+bool ParseValue(CVariant::Type type, std::string_view code, std::string_view text, CVariant& value)
 {
     if (code.empty()) {
-        value = CVariant(text);
+        value = StringValue(text);
         return true;
     }
     if (code == kEscapedString) {
@@ -128,190 +187,430 @@ bool ParseValue(std::string_view code, std::string_view text, CVariant& value)
         value = CVariant(std::move(plain));
         return true;
     }
-    auto type = CVariant::TypeFromCode(code);
-    if (!type || *type == CVariant::Type::String)
+    if (type == CVariant::Type::Empty || type == CVariant::Type::String)
         return false;
-    auto parsed = CVariant::FromUtf8Text(*type, text);
+    if (ParsePlain(type, text, value))
+        return true;
+    auto parsed = CVariant::FromUtf8Text(type, text);
     if (!parsed)
         return false;
     value = std::move(*parsed);
     return true;
 }
 
+bool ParseValue(std::string_view code, std::string_view text, CVariant& value)
+{
+    return ParseValue(TypeOfCode(code), code, text, value);
+}
+
+// Appends UTF-8 text escaped for XML. Control characters become character
+// references (in attributes also tab and line feed, which attribute value
+// normalisation would otherwise turn into spaces).
+void AppendEscaped(std::string& out, std::string_view text, bool attribute)
+{
+    size_t run = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const char* ref = nullptr;
+        switch (c) {
+        case '&': ref = "&amp;"; break;
+        case '<': ref = "&lt;"; break;
+        case '>': ref = attribute ? nullptr : "&gt;"; break;
+        case '"': ref = attribute ? "&quot;" : nullptr; break;
+        default:
+            if (c >= 0x20 || (!attribute && (c == '\t' || c == '\n')))
+                continue;
+        }
+        if (!ref && c >= 0x20)
+            continue;
+        out.append(text.data() + run, i - run);
+        run = i + 1;
+        if (ref) {
+            out += ref;
+        } else {
+            out += "&#";
+            if (c >= 10)
+                out += static_cast<char>('0' + c / 10);
+            out += static_cast<char>('0' + c % 10);
+            out += ';';
+        }
+    }
+    out.append(text.data() + run, text.size() - run);
+}
+
+void AppendEscaped(std::string& out, std::wstring_view text, bool attribute)
+{
+    AppendEscaped(out, OCToUtf8(text), attribute);
+}
+
+// Whether a name can be written as an XML name, remembered with the pooled name.
+bool IsPlain(const OCPropName& name)
+{
+    const OCPropName::Text& text = name.GetText();
+    signed char plain = text.xmlPlain.load(std::memory_order_relaxed);
+    if (plain < 0) {
+        plain = IsPlainName(text.wide) ? 1 : 0;
+        text.xmlPlain.store(plain, std::memory_order_relaxed);
+    }
+    return plain != 0;
+}
+
+// The value's text for the XML form, escaped for an attribute; its type code
+// (empty for plain strings).
+const char* AppendValue(std::string& out, const CVariant& value)
+{
+    if (const std::wstring* s = value.GetStringPtr()) {
+        if (NeedsEscape(*s)) {
+            AppendEscaped(out, Escape(*s), true);
+            return kEscapedString;
+        }
+        AppendEscaped(out, *s, true);
+        return "";
+    }
+    const CVariant::Type type = value.GetType();
+    char buf[24];
+    std::to_chars_result r{buf, {}};
+    switch (type) {
+    case CVariant::Type::Bool:
+        out += value.ToBool() ? "true" : "false";
+        return CVariant::TypeCode(type);
+    case CVariant::Type::Int8:
+    case CVariant::Type::Int16:
+    case CVariant::Type::Int32:
+    case CVariant::Type::Int64:
+        r = std::to_chars(buf, buf + sizeof buf, value.ToInt64());
+        break;
+    case CVariant::Type::UInt8:
+    case CVariant::Type::UInt16:
+    case CVariant::Type::UInt32:
+    case CVariant::Type::UInt64:
+        r = std::to_chars(buf, buf + sizeof buf, value.ToUInt64());
+        break;
+    default:
+        AppendEscaped(out, value.ToString(), true);
+        return CVariant::TypeCode(type);
+    }
+    out.append(buf, r.ptr);
+    return CVariant::TypeCode(type);
+}
+
+void AppendName(std::string& out, const OCPropName& name)
+{
+    out += name.GetText().utf8;
+}
+
+// Writes the XML text straight into a string: elements, attributes in node
+// order, the type list last.
 struct Writer {
     const OCPropertyXml::ForkSink& onFork;
     std::wstring& error;
+    std::string& out;
+    std::string types; // scratch
 
-    bool WriteNode(OCClassProperty& node, pugi::xml_node parent, int depth, bool isRoot, bool splitChild)
+    bool WriteNode(OCClassProperty& node, int depth, bool isRoot, bool splitChild)
     {
         if (depth > OCPropertyXml::kMaxDepth) {
             error = L"property tree too deep";
             return false;
         }
-        const std::wstring& name = node.GetName();
-        bool plain = IsPlainName(name);
-        pugi::xml_node el = parent.append_child(plain ? OCToUtf8(name).c_str() : kNodeElement);
-        if (!plain)
-            el.append_attribute(kNodeName).set_value(OCToUtf8(Escape(name)).c_str());
+        const OCPropName& name = node.GetPropName();
+        const bool plain = IsPlain(name);
+        out += '<';
+        if (plain) {
+            AppendName(out, name);
+        } else {
+            out += kNodeElement;
+            out += ' ';
+            out += kNodeName;
+            out += "=\"";
+            AppendEscaped(out, Escape(name.Get()), true);
+            out += '"';
+        }
 
         if (!isRoot && onFork && (node.HasForkedFileName() || splitChild)) {
             onFork(node); // sets a fork name for a split child
-            el.append_attribute(kFork).set_value(OCToUtf8(node.GetForkedFileName()).c_str());
+            out += ' ';
+            out += kFork;
+            out += "=\"";
+            AppendEscaped(out, node.GetForkedFileName(), true);
+            out += "\"/>";
             return true;
         }
-
         if (!node.Populate()) {
             error = L"fork \"" + node.GetForkedFileName() + L"\" could not be loaded";
             return false;
         }
-        std::string types;
-        for (auto& [key, value] : node.GetAttributes()) {
-            auto [text, code] = ValueForm(value);
-            if (IsPlainName(key)) {
-                el.append_attribute(OCToUtf8(key).c_str()).set_value(text.c_str());
-                if (!code.empty()) {
-                    if (!types.empty())
-                        types += ' ';
-                    types += OCToUtf8(key) + ':' + code;
+
+        types.clear();
+        bool hasOddNames = false;
+        for (auto& [key, value] : node.Attributes()) {
+            if (!IsPlain(key)) {
+                hasOddNames = true;
+                continue;
+            }
+            out += ' ';
+            AppendName(out, key);
+            out += "=\"";
+            const char* code = AppendValue(out, value);
+            out += '"';
+            if (*code) {
+                if (!types.empty())
+                    types += ' ';
+                types += key.GetText().utf8;
+                types += ':';
+                types += code;
+            }
+        }
+        if (!types.empty()) {
+            out += ' ';
+            out += kTypes;
+            out += "=\"";
+            AppendEscaped(out, types, true);
+            out += '"';
+        }
+        const bool textEscaped = node.HasText() && !node.Text().empty() && NeedsEscape(node.Text());
+        if (node.HasText() && (node.Text().empty() || textEscaped)) {
+            out += ' ';
+            out += kEmptyText;
+            out += "=\"";
+            out += textEscaped ? kEscapedString : "1";
+            out += '"';
+        }
+        const bool hasBody = hasOddNames || (node.HasText() && !node.Text().empty()) || !node.Children().empty();
+        if (!hasBody) {
+            out += "/>";
+            return true;
+        }
+        out += '>';
+        if (hasOddNames) {
+            for (auto& [key, value] : node.Attributes()) {
+                if (IsPlain(key))
+                    continue;
+                out += '<';
+                out += kAttrElement;
+                out += " n=\"";
+                AppendEscaped(out, Escape(key.Get()), true);
+                out += '"';
+                std::string text;
+                const char* code = AppendValue(text, value);
+                if (*code) {
+                    out += " t=\"";
+                    out += code;
+                    out += '"';
                 }
-            } else {
-                pugi::xml_node a = el.append_child(kAttrElement);
-                a.append_attribute("n").set_value(OCToUtf8(Escape(key)).c_str());
-                if (!code.empty())
-                    a.append_attribute("t").set_value(code.c_str());
-                a.append_attribute("v").set_value(text.c_str());
+                out += " v=\"";
+                out += text;
+                out += "\"/>";
             }
         }
-        if (!types.empty())
-            el.append_attribute(kTypes).set_value(types.c_str());
-        if (node.HasText()) {
-            if (node.Text().empty()) {
-                el.append_attribute(kEmptyText).set_value("1");
-            } else if (NeedsEscape(node.Text())) {
-                el.append_attribute(kEmptyText).set_value(kEscapedString);
-                el.append_child(pugi::node_pcdata).set_value(OCToUtf8(Escape(node.Text())).c_str());
-            } else {
-                el.append_child(pugi::node_pcdata).set_value(OCToUtf8(node.Text()).c_str());
-            }
-        }
+        if (node.HasText() && !node.Text().empty())
+            AppendEscaped(out, textEscaped ? Escape(node.Text()) : node.Text(), false);
         for (auto& child : node.Children())
-            if (!WriteNode(*child, el, depth + 1, false, node.GetShouldSplitChildren()))
+            if (!WriteNode(*child, depth + 1, false, node.GetShouldSplitChildren()))
                 return false;
+        out += "</";
+        if (plain)
+            AppendName(out, name);
+        else
+            out += kNodeElement;
+        out += '>';
         return true;
     }
 };
 
-struct StringWriter : pugi::xml_writer {
-    std::string& out;
-    explicit StringWriter(std::string& o) : out(o) {}
-    void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
-};
+// Builds the tree from a parsed document.
+struct Reader {
+    OCClassPropertySession* session;
+    std::wstring& error;
 
-bool ReadElement(pugi::xml_node el, OCClassProperty& node, std::wstring& error)
-{
-    std::string_view elName = el.name();
-    if (elName == kNodeElement) {
-        std::wstring name;
-        if (!Unescape(OCFromUtf8(el.attribute(kNodeName).value()), name)) {
-            error = L"bad node name";
-            return false;
-        }
-        node.SetName(name);
-    } else {
-        node.SetName(OCFromUtf8(elName));
-    }
-
-    if (pugi::xml_attribute fork = el.attribute(kFork)) {
-        node.SetForkedFileName(OCFromUtf8(fork.value()));
-        node.SetPopulated(false);
-        return true;
-    }
-
-    // Types of the attributes that are not strings.
-    std::vector<std::pair<std::string_view, std::string_view>> typeOf;
-    std::string_view types = el.attribute(kTypes).value();
-    while (!types.empty()) {
-        size_t end = types.find(' ');
-        std::string_view item = types.substr(0, end);
-        size_t colon = item.rfind(':');
-        if (colon == std::string_view::npos) {
-            error = L"bad type list";
-            return false;
-        }
-        typeOf.emplace_back(item.substr(0, colon), item.substr(colon + 1));
-        types = end == std::string_view::npos ? std::string_view() : types.substr(end + 1);
-    }
-
-    std::string_view textMode;
-    size_t count = 0;
-    for ([[maybe_unused]] pugi::xml_attribute a : el.attributes())
-        ++count;
-    node.ReserveAttributes(count);
-    for (pugi::xml_attribute a : el.attributes()) {
-        std::string_view key = a.name();
-        if (key == kTypes || key == kNodeName)
-            continue;
-        if (key == kEmptyText) {
-            textMode = a.value();
-            continue;
-        }
+    struct Attr {
+        std::string_view key;
+        const char* value;
+    };
+    struct Typed {
+        std::string_view key;
         std::string_view code;
-        for (auto& [k, c] : typeOf)
-            if (k == key)
-                code = c;
-        CVariant value;
-        if (!ParseValue(code, a.value(), value)) {
-            error = L"bad value of attribute " + OCFromUtf8(key);
-            return false;
-        }
-        node.AddAttribute(OCFromUtf8(key), value);
-    }
-
+        CVariant::Type type;
+    };
+    struct NameSlot {
+        std::string key;
+        OCPropName name;
+    };
+    struct Item {
+        pugi::xml_node el;
+        OCClassProperty* node;
+        int depth;
+    };
+    // Scratch, reused for every element.
+    std::vector<Attr> attrs;
+    std::vector<Typed> typeOf;
+    std::vector<Item> children;
     std::string text;
-    bool hasText = false;
-    for (pugi::xml_node c : el.children()) {
-        if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) {
-            text += c.value();
-            hasText = true;
+    std::array<NameSlot, 64> names;
+
+    // Names repeat from element to element: a small cache in front of the pool.
+    const OCPropName& Name(std::string_view key)
+    {
+        size_t h = key.size();
+        if (!key.empty())
+            h = h * 31 + static_cast<unsigned char>(key.front()) * 7 + static_cast<unsigned char>(key.back());
+        NameSlot& slot = names[h % names.size()];
+        if (slot.key != key) {
+            slot.key.assign(key);
+            slot.name = OCPropName::FromUtf8(key);
         }
+        return slot.name;
     }
-    if (textMode == "1") {
-        node.AddText(L"");
-    } else if (textMode == kEscapedString) {
-        std::wstring plain;
-        if (!Unescape(OCFromUtf8(text), plain)) {
-            error = L"bad text";
-            return false;
+
+    static bool IsOurs(std::string_view key) { return key.size() > 3 && key.starts_with("vt."); }
+
+    bool ReadElement(pugi::xml_node el, OCClassProperty& node)
+    {
+        const char* elName = el.name();
+        if (std::string_view(elName) == kNodeElement) {
+            std::wstring name;
+            if (!Unescape(OCFromUtf8(el.attribute(kNodeName).value()), name)) {
+                error = L"bad node name";
+                return false;
+            }
+            node.SetName(name);
+        } else {
+            node.SetName(Name(elName));
         }
-        node.AddText(plain);
-    } else if (hasText) {
-        node.AddText(OCFromUtf8(text));
+
+        // One pass over the attributes: our own ones are taken out.
+        const char* fork = nullptr;
+        std::string_view typeList, textMode;
+        attrs.clear();
+        for (pugi::xml_attribute a = el.first_attribute(); a; a = a.next_attribute()) {
+            std::string_view key = a.name();
+            if (IsOurs(key)) {
+                if (key == kFork)
+                    fork = a.value();
+                else if (key == kTypes)
+                    typeList = a.value();
+                else if (key == kEmptyText)
+                    textMode = a.value();
+                if (key == kFork || key == kTypes || key == kEmptyText || key == kNodeName)
+                    continue;
+            }
+            attrs.push_back({key, a.value()});
+        }
+        if (fork) {
+            node.SetForkedFileName(OCFromUtf8(fork));
+            node.SetPopulated(false);
+            return true;
+        }
+
+        // Types of the attributes that are not strings, listed in attribute order.
+        typeOf.clear();
+        while (!typeList.empty()) {
+            size_t end = typeList.find(' ');
+            std::string_view item = typeList.substr(0, end);
+            size_t colon = item.rfind(':');
+            if (colon == std::string_view::npos) {
+                error = L"bad type list";
+                return false;
+            }
+            std::string_view code = item.substr(colon + 1);
+            typeOf.push_back({item.substr(0, colon), code, TypeOfCode(code)});
+            typeList = end == std::string_view::npos ? std::string_view() : typeList.substr(end + 1);
+        }
+
+        node.ReserveAttributes(attrs.size());
+        size_t nextType = 0;
+        for (const Attr& a : attrs) {
+            const Typed* typed = nullptr;
+            if (nextType < typeOf.size() && typeOf[nextType].key == a.key) {
+                typed = &typeOf[nextType++];
+            } else {
+                for (auto& t : typeOf)
+                    if (t.key == a.key)
+                        typed = &t;
+            }
+            CVariant value;
+            if (!(typed ? ParseValue(typed->type, typed->code, a.value, value) : ParseValue({}, {}, a.value, value))) {
+                error = L"bad value of attribute " + OCFromUtf8(a.key);
+                return false;
+            }
+            node.SetAttribute(OCPropName(Name(a.key)), std::move(value));
+        }
+
+        // Text and child elements, in one pass.
+        text.clear();
+        bool hasText = false;
+        children.clear();
+        for (pugi::xml_node c = el.first_child(); c; c = c.next_sibling()) {
+            const pugi::xml_node_type type = c.type();
+            if (type == pugi::node_pcdata || type == pugi::node_cdata) {
+                text += c.value();
+                hasText = true;
+            } else if (type == pugi::node_element) {
+                children.push_back({c, nullptr, 0});
+            }
+        }
+        if (textMode == "1") {
+            node.AddText(L"");
+        } else if (textMode == kEscapedString) {
+            std::wstring plain;
+            if (!Unescape(OCFromUtf8(text), plain)) {
+                error = L"bad text";
+                return false;
+            }
+            node.AddText(plain);
+        } else if (hasText) {
+            node.AddText(OCFromUtf8(text));
+        }
+        return true;
     }
-    return true;
-}
 
-} // namespace
+    std::unique_ptr<OCClassProperty> Build(pugi::xml_node rootEl)
+    {
+        auto root = std::make_unique<OCClassProperty>(OCPropName(), session);
+        // Depth-first without recursion, so the depth check comes before any deep stack.
+        std::vector<Item> pending{{rootEl, root.get(), 0}};
+        while (!pending.empty()) {
+            Item item = pending.back();
+            pending.pop_back();
+            if (item.depth > OCPropertyXml::kMaxDepth) {
+                error = L"property tree too deep";
+                return nullptr;
+            }
+            if (!ReadElement(item.el, *item.node))
+                return nullptr;
+            if (!item.node->IsPopulated())
+                continue;
+            // Attributes whose names are not XML names, then the child nodes
+            // in document order (queued in reverse).
+            size_t nodes = 0;
+            for (Item& child : children) {
+                if (std::string_view(child.el.name()) == kAttrElement) {
+                    std::wstring key;
+                    CVariant value;
+                    if (!Unescape(OCFromUtf8(child.el.attribute("n").value()), key) ||
+                        !ParseValue(child.el.attribute("t").value(), child.el.attribute("v").value(), value)) {
+                        error = L"bad attribute element";
+                        return nullptr;
+                    }
+                    item.node->SetAttribute(OCPropName(key), std::move(value));
+                    continue;
+                }
+                children[nodes++] = {child.el, nullptr, item.depth + 1};
+            }
+            children.resize(nodes);
+            item.node->ReserveChildren(nodes);
+            for (Item& child : children)
+                child.node = item.node->AppendChild(std::make_unique<OCClassProperty>(OCPropName(), session));
+            pending.insert(pending.end(), children.rbegin(), children.rend());
+        }
+        return root;
+    }
+};
 
-namespace OCPropertyXml {
-
-bool Write(OCClassProperty& root, std::string& xml, const ForkSink& onFork, std::wstring& error)
+std::unique_ptr<OCClassProperty> BuildTree(pugi::xml_document& doc, const pugi::xml_parse_result& parsed,
+                                           OCClassPropertySession* session, std::wstring& error,
+                                           std::size_t* offset)
 {
-    pugi::xml_document doc;
-    Writer writer{onFork, error};
-    if (!writer.WriteNode(root, doc, 0, true, false))
-        return false;
-    xml.clear();
-    StringWriter out(xml);
-    doc.save(out, "", pugi::format_raw, pugi::encoding_utf8);
-    return true;
-}
-
-std::unique_ptr<OCClassProperty> Read(std::string_view xml, OCClassPropertySession* session, std::wstring& error,
-                                      std::size_t* offset)
-{
-    pugi::xml_document doc;
-    pugi::xml_parse_result parsed =
-        doc.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8);
     if (!parsed) {
         error = L"XML not well formed: " + OCFromUtf8(parsed.description()) + L" at byte " +
                 std::to_wstring(parsed.offset);
@@ -324,48 +623,43 @@ std::unique_ptr<OCClassProperty> Read(std::string_view xml, OCClassPropertySessi
         error = L"XML without a root element";
         return nullptr;
     }
-    auto root = std::make_unique<OCClassProperty>(std::wstring(), session);
-    // Depth-first without recursion, so the depth check comes before any deep stack.
-    struct Item {
-        pugi::xml_node el;
-        OCClassProperty* node;
-        int depth;
-    };
-    std::vector<Item> pending{{rootEl, root.get(), 0}};
-    while (!pending.empty()) {
-        Item item = pending.back();
-        pending.pop_back();
-        if (item.depth > kMaxDepth) {
-            error = L"property tree too deep";
-            return nullptr;
-        }
-        if (!ReadElement(item.el, *item.node, error))
-            return nullptr;
-        if (!item.node->IsPopulated())
-            continue;
-        // Children in document order: create them first, then queue in reverse.
-        std::vector<Item> children;
-        for (pugi::xml_node c : item.el.children()) {
-            if (c.type() != pugi::node_element)
-                continue;
-            if (std::string_view(c.name()) == kAttrElement) {
-                std::wstring key;
-                CVariant value;
-                if (!Unescape(OCFromUtf8(c.attribute("n").value()), key) ||
-                    !ParseValue(c.attribute("t").value(), c.attribute("v").value(), value)) {
-                    error = L"bad attribute element";
-                    return nullptr;
-                }
-                item.node->AddAttribute(key, value);
-                continue;
-            }
-            OCClassProperty* child =
-                item.node->AppendChild(std::make_unique<OCClassProperty>(std::wstring(), session));
-            children.push_back({c, child, item.depth + 1});
-        }
-        pending.insert(pending.end(), children.rbegin(), children.rend());
-    }
-    return root;
+    Reader reader{session, error, {}, {}, {}, {}, {}};
+    return reader.Build(rootEl);
+}
+
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata;
+
+} // namespace
+
+namespace OCPropertyXml {
+
+bool Write(OCClassProperty& root, std::string& xml, const ForkSink& onFork, std::wstring& error)
+{
+    std::string out;
+    out.reserve(xml.capacity());
+    out += "<?xml version=\"1.0\"?>";
+    Writer writer{onFork, error, out, {}};
+    if (!writer.WriteNode(root, 0, true, false))
+        return false;
+    xml = std::move(out);
+    return true;
+}
+
+std::unique_ptr<OCClassProperty> Read(std::string_view xml, OCClassPropertySession* session, std::wstring& error,
+                                      std::size_t* offset)
+{
+    pugi::xml_document doc;
+    pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size(), kParseOptions, pugi::encoding_utf8);
+    return BuildTree(doc, parsed, session, error, offset);
+}
+
+std::unique_ptr<OCClassProperty> ReadInPlace(std::string& xml, OCClassPropertySession* session, std::wstring& error,
+                                             std::size_t* offset)
+{
+    pugi::xml_document doc;
+    pugi::xml_parse_result parsed =
+        doc.load_buffer_inplace(xml.data(), xml.size(), kParseOptions, pugi::encoding_utf8);
+    return BuildTree(doc, parsed, session, error, offset);
 }
 
 int CountRootChildren(std::string_view xml)

@@ -36,6 +36,10 @@ bool Write(OCClassProperty& root, std::string& xml, const ForkSink& onFork, std:
 std::unique_ptr<OCClassProperty> Read(std::string_view xml, OCClassPropertySession* session, std::wstring& error,
                                       std::size_t* offset = nullptr);
 
+// The same, parsing in place: the text is overwritten and no longer XML afterwards.
+std::unique_ptr<OCClassProperty> ReadInPlace(std::string& xml, OCClassPropertySession* session, std::wstring& error,
+                                             std::size_t* offset = nullptr);
+
 // Number of child elements of the root (stored nodes), without building the tree; -1 when unreadable.
 int CountRootChildren(std::string_view xml);
 

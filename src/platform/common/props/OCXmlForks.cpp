@@ -76,7 +76,7 @@ std::string XmlForkEntryName(std::wstring_view fork)
 }
 
 int XMLSaveAllUsedForks(OCClassPropertySession& session,
-                        const std::function<bool(const std::wstring&, const std::string&)>& sink,
+                        const std::function<bool(const std::wstring&, std::string&)>& sink,
                         std::wstring& error)
 {
     std::deque<OCClassProperty*> queue;
@@ -174,7 +174,7 @@ IClassProperty* GetFromXMLInArchive(IPropSession* propSession, const wchar_t* fo
         todo.pop_front();
         if (name != fork && (session->HasLoadedFork(name) || !ExtractFork(archive, name, xml)))
             continue; // a missing sub-fork leaves its node unpopulated
-        std::unique_ptr<OCClassProperty> root = OCPropertyXml::Read(xml, session, error);
+        std::unique_ptr<OCClassProperty> root = OCPropertyXml::ReadInPlace(xml, session, error);
         if (!root) {
             session->AddWarning(L"Damaged part \"" + name + L"\": " + error);
             set(2);
@@ -208,7 +208,7 @@ int XMLLoadAllForksFromArchive(IPropSession* propSession, OCCompressionArchive& 
         std::wstring name = OCFromUtf8(entry.substr(0, entry.size() - kForkExt.size()));
         std::unique_ptr<OCClassProperty> root;
         if (archive.Extract(xml, entry))
-            root = OCPropertyXml::Read(xml, session, error);
+            root = OCPropertyXml::ReadInPlace(xml, session, error);
         else
             error = L"unreadable";
         if (!root) {
@@ -247,8 +247,8 @@ int XMLSaveAllUsedForksToArchive(IPropSession* propSession, OCCompressionArchive
     std::wstring error;
     int count = XMLSaveAllUsedForks(
         *session,
-        [&](const std::wstring& fork, const std::string& xml) {
-            return archive.AddFile(XmlForkEntryName(fork), std::string_view(xml), compress, true);
+        [&](const std::wstring& fork, std::string& xml) {
+            return archive.AddBinary(XmlForkEntryName(fork), std::move(xml), compress, true);
         },
         error);
     if (count < 0) {

@@ -16,11 +16,11 @@ class OCClassPropertySession;
 class OCCompressionArchive;
 
 // Every fork in use (the session's forks and the forks their nodes name), as
-// (fork name, XML text) pairs in a stable order. Answers the number of forks,
-// or -1 with a reason when a tree is too deep, a fork name is unusable or two
-// subtrees claim one fork name.
+// (fork name, XML text) pairs in a stable order (the sink may take the text).
+// Answers the number of forks, or -1 with a reason when a tree is too deep, a
+// fork name is unusable or two subtrees claim one fork name.
 int XMLSaveAllUsedForks(OCClassPropertySession& session,
-                        const std::function<bool(const std::wstring& fork, const std::string& xml)>& sink,
+                        const std::function<bool(const std::wstring& fork, std::string& xml)>& sink,
                         std::wstring& error);
 // Parses a fork's XML and keeps it for GetFork / Populate. False, with nothing
 // kept, when the text is not a readable fork.

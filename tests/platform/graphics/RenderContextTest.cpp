@@ -420,6 +420,15 @@ TEST(RenderContext, DeviceConversions)
     rc->DeviceAlign(q);
     EXPECT_NEAR(q.x, 1500, 1e-6);
     EXPECT_NEAR(q.y, 5500, 1e-6);
+
+    // A new view keeps the world transforms pushed under the old one.
+    rc->PushWorldTransform(O2DLtBase(1, 0, 5000, 0, 1, 0));
+    rc->SetViewTransform(O2DLtBase(0.002, 0, 1, 0, 0.002, 0));
+    O2DDblPoint o(0, 0);
+    rc->LPtoDP(o);
+    EXPECT_NEAR(o.x, 11, 1e-9); // (0 + 5000) * 0.002 + 1
+    rc->PopWorldTransform();
+    EXPECT_DOUBLE_EQ(rc->OneLogicalPixel(), 500);
 }
 
 TEST(RenderContext, TransparenciesAreNotColours)

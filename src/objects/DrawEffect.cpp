@@ -189,7 +189,8 @@ void DrawEffect::RebuildEffectBitmap()
         O2DLtScale scale;
         O2DLtRotate rotation;
         GetEffectTransform().PolarDecompose(scale, rotation);
-        m_effects->SetRotation(rotation.GetAngle());
+        // Geometry turns clockwise on screen for positive angles, the effects anticlockwise.
+        m_effects->SetRotation(-rotation.GetAngle());
         m_effects->SetDrawNoObject(true);
         m_effects->PreProcess(*source);
         const bool drawn = m_effects->Draw(*bitmap, visible.left, visible.top, 255, 0, false, nullptr);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "objects/DrawEffect.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
@@ -10,6 +12,7 @@
 #include "platform/graphics/CGDIBrush.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CRenderSessions.h"
+#include "platform/geometry/O2DLtRotate.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "platform/raster/effects/CGlowEffect.h"
 #include "platform/raster/effects/CLayerEffects.h"
@@ -23,6 +26,7 @@ namespace {
 class EffectShape : public DrawEffect {
 public:
     CRect bounds{0, 0, 36000, 18000}; // half an inch by a quarter
+    O2DLtGeneral transform;
     int shapeDraws = 0;
     int renders = 0;
 
@@ -34,7 +38,7 @@ public:
         ++renders;
         return bounds;
     }
-    O2DLtGeneral GetEffectTransform() override { return O2DLtGeneral(); }
+    O2DLtGeneral GetEffectTransform() override { return transform; }
     void DrawEffectShape(CRenderContext& rc) override
     {
         ++shapeDraws;
@@ -234,4 +238,23 @@ TEST(DrawEffect, EffectBoundsGrowByWhatTheEffectsReach)
     EXPECT_NEAR(grown.right, 36000 + (px.right - 48) * 750, 750);
     EXPECT_LT(grown.top, 0);
     EXPECT_GT(grown.bottom, 18000);
+}
+
+TEST(DrawEffect, ShadowsKeepTheirPageDirectionOnATurnedObject)
+{
+    // The object is turned a quarter clockwise on the page; its light comes
+    // from the page's left, so the shadow falls to the page's right, which is
+    // up in the object's own picture.
+    EffectShape shape;
+    shape.transform = O2DLtGeneral(O2DLtRotate(M_PI / 2));
+    auto* s = shape.GetLayerEffects(true)->Edit<CShadowEffect>(LayerEffect::kDropShadow);
+    s->angle = M_PI;
+    s->distance = 8;
+    s->blur = 0;
+    ASSERT_TRUE(shape.ComputeEffectBitmap(96));
+    const auto& bmp = shape.GetEffectBitmap();
+    ASSERT_TRUE(bmp);
+    const int centre = bmp->GetWidth() / 2;
+    EXPECT_GT(bmp->GetRow(2)[centre * 4 + 3], 0) << "the shadow reaches above the object";
+    EXPECT_EQ(bmp->GetRow(bmp->GetHeight() - 1)[centre * 4 + 3], 0);
 }

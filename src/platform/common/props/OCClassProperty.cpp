@@ -155,10 +155,9 @@ OCPropName OCPropName::FromUtf8(std::string_view utf8)
     return name;
 }
 
-OCPropName::OCPropName(const OCPropName& other)
-    : m_name(other.m_pooled ? other.m_name : new Text{other.m_name->wide, other.m_name->utf8}),
-      m_pooled(other.m_pooled)
+const OCPropName::Text* OCPropName::CopyOwned(const Text* text)
 {
+    return new Text{text->wide, text->utf8};
 }
 
 OCPropName& OCPropName::operator=(const OCPropName& other)
@@ -189,10 +188,9 @@ OCPropName& OCPropName::operator=(OCPropName&& other) noexcept
     return *this;
 }
 
-OCPropName::~OCPropName()
+void OCPropName::FreeOwned(const Text* text)
 {
-    if (!m_pooled)
-        delete m_name;
+    delete text;
 }
 
 OCClassProperty::OCClassProperty(std::wstring_view name, OCClassPropertySession* session)
@@ -317,12 +315,16 @@ void OCClassProperty::AddAttribute(std::wstring_view name, const CVariant& value
 
 void OCClassProperty::SetAttribute(OCPropName key, CVariant&& value)
 {
+    NewAttribute(key) = std::move(value);
+}
+
+CVariant& OCClassProperty::NewAttribute(const OCPropName& key)
+{
     AttributesChanged();
-    auto it = std::find_if(m_attributes.begin(), m_attributes.end(), [&](auto& a) { return a.key == key; });
-    if (it != m_attributes.end())
-        it->value = std::move(value);
-    else
-        m_attributes.push_back({std::move(key), std::move(value)});
+    for (Attribute& a : m_attributes)
+        if (a.key == key)
+            return a.value;
+    return m_attributes.emplace_back(key).value;
 }
 
 bool OCClassProperty::GetAttribute(std::wstring_view name, CVariant& value)

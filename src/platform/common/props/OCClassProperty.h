@@ -18,11 +18,18 @@ public:
     explicit OCPropName(std::wstring_view name);
     // The pooled name for UTF-8 text (converting only when it is new to the pool).
     static OCPropName FromUtf8(std::string_view utf8);
-    OCPropName(const OCPropName& other);
+    OCPropName(const OCPropName& other)
+        : m_name(other.m_pooled ? other.m_name : CopyOwned(other.m_name)), m_pooled(other.m_pooled)
+    {
+    }
     OCPropName& operator=(const OCPropName& other);
     OCPropName(OCPropName&& other) noexcept;
     OCPropName& operator=(OCPropName&& other) noexcept;
-    ~OCPropName();
+    ~OCPropName()
+    {
+        if (!m_pooled)
+            FreeOwned(m_name);
+    }
 
     struct Text {
         std::wstring wide;
@@ -39,6 +46,9 @@ public:
     }
 
 private:
+    static const Text* CopyOwned(const Text* text);
+    static void FreeOwned(const Text* text);
+
     const Text* m_name;
     bool m_pooled = true;
 };
@@ -113,6 +123,8 @@ public:
     bool IsPopulated() const { return m_populated; }
     void SetPopulated(bool populated) { m_populated = populated; }
     struct Attribute {
+        explicit Attribute(const OCPropName& k) : key(k) {}
+        Attribute(OCPropName k, CVariant v) : key(std::move(k)), value(std::move(v)) {}
         OCPropName key;
         CVariant value;
     };
@@ -124,6 +136,8 @@ public:
     const OCPropName& GetPropName() const { return m_name; }
     // As AddAttribute, taking both parts.
     void SetAttribute(OCPropName key, CVariant&& value);
+    // The value slot of an attribute: the existing one of that name, else a new empty one.
+    CVariant& NewAttribute(const OCPropName& key);
     // Moves attributes, text and children of `from` into this node.
     void TakeContent(OCClassProperty& from);
 

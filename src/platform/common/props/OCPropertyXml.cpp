@@ -229,8 +229,7 @@ void AppendEscaped(std::string& out, std::string_view text, bool attribute)
             out += ref;
         } else {
             out += "&#";
-            if (c >= 10)
-                out += static_cast<char>('0' + c / 10);
+            out += static_cast<char>('0' + c / 10);
             out += static_cast<char>('0' + c % 10);
             out += ';';
         }
@@ -420,6 +419,8 @@ struct Writer {
 
 // Builds the tree from a parsed document.
 struct Reader {
+    Reader(OCClassPropertySession* s, std::wstring& e) : session(s), error(e) {}
+
     OCClassPropertySession* session;
     std::wstring& error;
 
@@ -444,6 +445,7 @@ struct Reader {
     // Scratch, reused for every element.
     std::vector<Attr> attrs;
     std::vector<Typed> typeOf;
+    std::string_view lastTypeList; // the list typeOf was made from (it stays in the buffer)
     std::vector<Item> children;
     std::string text;
     std::array<NameSlot, 64> names;
@@ -460,6 +462,27 @@ struct Reader {
             slot.name = OCPropName::FromUtf8(key);
         }
         return slot.name;
+    }
+
+    bool ParseTypeList(std::string_view typeList)
+    {
+        lastTypeList = {};
+        typeOf.clear();
+        const std::string_view whole = typeList;
+        while (!typeList.empty()) {
+            size_t end = typeList.find(' ');
+            std::string_view item = typeList.substr(0, end);
+            size_t colon = item.rfind(':');
+            if (colon == std::string_view::npos) {
+                error = L"bad type list";
+                return false;
+            }
+            std::string_view code = item.substr(colon + 1);
+            typeOf.push_back({item.substr(0, colon), code, TypeOfCode(code)});
+            typeList = end == std::string_view::npos ? std::string_view() : typeList.substr(end + 1);
+        }
+        lastTypeList = whole;
+        return true;
     }
 
     static bool IsOurs(std::string_view key) { return key.size() > 3 && key.starts_with("vt."); }
@@ -502,20 +525,10 @@ struct Reader {
             return true;
         }
 
-        // Types of the attributes that are not strings, listed in attribute order.
-        typeOf.clear();
-        while (!typeList.empty()) {
-            size_t end = typeList.find(' ');
-            std::string_view item = typeList.substr(0, end);
-            size_t colon = item.rfind(':');
-            if (colon == std::string_view::npos) {
-                error = L"bad type list";
-                return false;
-            }
-            std::string_view code = item.substr(colon + 1);
-            typeOf.push_back({item.substr(0, colon), code, TypeOfCode(code)});
-            typeList = end == std::string_view::npos ? std::string_view() : typeList.substr(end + 1);
-        }
+        // Types of the attributes that are not strings, listed in attribute
+        // order; siblings usually share one list.
+        if (typeList != lastTypeList && !ParseTypeList(typeList))
+            return false;
 
         node.ReserveAttributes(attrs.size());
         size_t nextType = 0;
@@ -528,12 +541,11 @@ struct Reader {
                     if (t.key == a.key)
                         typed = &t;
             }
-            CVariant value;
+            CVariant& value = node.NewAttribute(Name(a.key));
             if (!(typed ? ParseValue(typed->type, typed->code, a.value, value) : ParseValue({}, {}, a.value, value))) {
                 error = L"bad value of attribute " + OCFromUtf8(a.key);
                 return false;
             }
-            node.SetAttribute(OCPropName(Name(a.key)), std::move(value));
         }
 
         // Text and child elements, in one pass.
@@ -623,7 +635,7 @@ std::unique_ptr<OCClassProperty> BuildTree(pugi::xml_document& doc, const pugi::
         error = L"XML without a root element";
         return nullptr;
     }
-    Reader reader{session, error, {}, {}, {}, {}, {}};
+    Reader reader(session, error);
     return reader.Build(rootEl);
 }
 

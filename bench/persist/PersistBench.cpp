@@ -11,11 +11,59 @@
 #include <zip.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
 constexpr int kPages = 1000;
 constexpr int kObjectsPerPage = 125;
+// What MakeSession builds: both loads must give all of it back.
+constexpr long kNodes = 2 + kPages * (2 + kObjectsPerPage);
+constexpr long kAttributes = 1 + kPages * (3 + 6 * kObjectsPerPage);
+
+struct Counts {
+    long nodes = 0;
+    long attributes = 0;
+    bool operator==(const Counts&) const = default;
+};
+constexpr Counts kExpected{kNodes, kAttributes};
+
+// Nodes and attributes reachable through the bag's interface.
+Counts CountTree(IClassProperty* root)
+{
+    Counts counts;
+    std::vector<IClassProperty*> pending{root};
+    while (!pending.empty()) {
+        IClassProperty* node = pending.back();
+        pending.pop_back();
+        ++counts.nodes;
+        counts.attributes += static_cast<long>(node->GetAttributes().size());
+        for (IClassProperty* c : node->GetAllChildren())
+            pending.push_back(c);
+    }
+    return counts;
+}
+
+// Elements and attributes of a parsed document, leaving out the type lists
+// (the bag keeps types with the values).
+Counts CountDom(pugi::xml_node root)
+{
+    Counts counts;
+    std::vector<pugi::xml_node> pending{root};
+    while (!pending.empty()) {
+        pugi::xml_node el = pending.back();
+        pending.pop_back();
+        ++counts.nodes;
+        for (pugi::xml_attribute a : el.attributes())
+            if (std::string_view(a.name()) != "vt.t")
+                ++counts.attributes;
+        for (pugi::xml_node c : el.children())
+            if (c.type() == pugi::node_element)
+                pending.push_back(c);
+    }
+    return counts;
+}
 
 // A document-like tree: pages of objects with typed attributes.
 std::shared_ptr<OCClassPropertySession> MakeSession()
@@ -84,11 +132,11 @@ void BM_LoadPackage(benchmark::State& state)
         if (XMLLoadAllForksFromArchive(session.get(), archive) < 0)
             state.SkipWithError("load failed");
         IClassProperty* doc = session->GetFork(L"document", false);
-        if (!doc || doc->GetChild(L"Pages")->CountChildren(IClassProperty::ITEM_TAG) != kPages)
-            state.SkipWithError("document fork incomplete");
         benchmark::DoNotOptimize(doc);
-        // Freeing the loaded tree is not part of loading it.
+        // Checking the result and freeing the loaded tree are not part of loading it.
         state.PauseTiming();
+        if (!doc || CountTree(doc) != kExpected)
+            state.SkipWithError("document fork incomplete");
         session.reset();
         state.ResumeTiming();
     }
@@ -131,10 +179,14 @@ void BM_InflateAndParseOnly(benchmark::State& state)
         zip_discard(za);
         zip_error_fini(&error);
         pugi::xml_document document;
-        if (!document.load_buffer_inplace(xml.data(), xml.size()))
+        if (!document.load_buffer_inplace(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata))
             state.SkipWithError("parse failed");
         xmlSize = st.size;
         benchmark::DoNotOptimize(document.first_child());
+        state.PauseTiming();
+        if (CountDom(document.document_element()) != kExpected)
+            state.SkipWithError("document incomplete");
+        state.ResumeTiming();
     }
     state.counters["xml_MB"] = xmlSize / 1e6;
 }

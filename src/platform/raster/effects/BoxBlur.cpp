@@ -41,19 +41,54 @@ int Extent(double radius)
 
 namespace {
 
-// One running-sum pass over `count` samples `step` bytes apart, through a scratch line.
-void Line(uint8_t* p, int count, int step, int r, std::vector<uint32_t>& line)
+// Rounded division by the box width through a multiply: exact while
+// (value + d / 2) × d stays below 2^32 (boxes up to 4095 wide over 8-bit values).
+struct Divider {
+    uint32_t d;
+    uint64_t inv;
+    explicit Divider(uint32_t width) : d(width), inv(((uint64_t(1) << 32) + width - 1) / width) {}
+    uint8_t operator()(uint32_t sum) const
+    {
+        return d < 4096 ? uint8_t(((sum + d / 2) * inv) >> 32) : uint8_t((sum + d / 2) / d);
+    }
+};
+
+// Along each row, all channels at once, with a running sum over a copy of the row.
+template <int Channels>
+void HorizontalPassOf(uint8_t* data, int width, int height, int stride, int r, std::vector<uint8_t>& copy)
 {
-    line.assign(size_t(count) + 2 * size_t(r) + 1, 0);
-    for (int i = 0; i < count; ++i)
-        line[size_t(r + 1 + i)] = p[std::ptrdiff_t(i) * step];
-    // Prefix sums: line[k] = sum of samples before padded index k.
-    for (size_t k = 1; k < line.size(); ++k)
-        line[k] += line[k - 1];
-    const uint32_t d = uint32_t(2 * r + 1);
-    for (int i = 0; i < count; ++i) {
-        const uint32_t sum = line[size_t(i + 2 * r + 1)] - line[size_t(i)];
-        p[std::ptrdiff_t(i) * step] = uint8_t((sum + d / 2) / d);
+    constexpr int channels = Channels;
+    const size_t n = size_t(width) * channels;
+    copy.resize(n);
+    uint32_t sums[channels];
+    const Divider div(uint32_t(2 * r + 1));
+    const size_t reach = size_t(r) * channels;
+    for (int y = 0; y < height; ++y) {
+        uint8_t* row = data + std::ptrdiff_t(y) * stride;
+        std::copy(row, row + n, copy.begin());
+        std::fill(sums, sums + channels, 0);
+        for (size_t i = 0; i < std::min(reach, n); ++i)
+            sums[i % channels] += copy[i];
+        for (size_t x = 0; x < n; x += channels)
+            for (int c = 0; c < channels; ++c) {
+                const size_t i = x + c;
+                if (i + reach < n)
+                    sums[c] += copy[i + reach];
+                if (i >= reach + channels)
+                    sums[c] -= copy[i - reach - channels];
+                row[i] = div(sums[c]);
+            }
+    }
+}
+
+void HorizontalPass(uint8_t* data, int width, int height, int stride, int channels, int r,
+                    std::vector<uint8_t>& copy)
+{
+    switch (channels) {
+    case 1: HorizontalPassOf<1>(data, width, height, stride, r, copy); break;
+    case 2: HorizontalPassOf<2>(data, width, height, stride, r, copy); break;
+    case 3: HorizontalPassOf<3>(data, width, height, stride, r, copy); break;
+    default: HorizontalPassOf<4>(data, width, height, stride, r, copy); break;
     }
 }
 
@@ -70,7 +105,7 @@ void VerticalPass(uint8_t* data, int width, int height, int stride, int channels
     for (int y = 0; y < std::min(r, height); ++y)
         for (size_t i = 0; i < n; ++i)
             sums[i] += copy[n * y + i];
-    const uint32_t d = uint32_t(2 * r + 1);
+    const Divider div(uint32_t(2 * r + 1));
     for (int y = 0; y < height; ++y) {
         if (y + r < height)
             for (size_t i = 0; i < n; ++i)
@@ -80,7 +115,7 @@ void VerticalPass(uint8_t* data, int width, int height, int stride, int channels
                 sums[i] -= copy[n * (y - r - 1) + i];
         uint8_t* row = data + std::ptrdiff_t(y) * stride;
         for (size_t i = 0; i < n; ++i)
-            row[i] = uint8_t((sums[i] + d / 2) / d);
+            row[i] = div(sums[i]);
     }
 }
 
@@ -90,15 +125,12 @@ void BoxPass(uint8_t* data, int width, int height, int stride, int channels, int
 {
     rx = std::clamp(rx, 0, std::max(0, width));
     ry = std::clamp(ry, 0, std::max(0, height));
-    std::vector<uint32_t> line;
+    std::vector<uint32_t> sums;
+    std::vector<uint8_t> copy;
     if (rx > 0)
-        for (int y = 0; y < height; ++y)
-            for (int c = 0; c < channels; ++c)
-                Line(data + std::ptrdiff_t(y) * stride + c, width, channels, rx, line);
-    if (ry > 0) {
-        std::vector<uint8_t> copy;
-        VerticalPass(data, width, height, stride, channels, ry, copy, line);
-    }
+        HorizontalPass(data, width, height, stride, channels, rx, copy);
+    if (ry > 0)
+        VerticalPass(data, width, height, stride, channels, ry, copy, sums);
 }
 
 void Blur(uint8_t* data, int width, int height, int stride, int channels, double radius)

@@ -14,7 +14,7 @@ std::array<int, 3> HalfWidths(double radius);
 int Extent(double radius);
 
 // Blurs `channels` interleaved 8-bit channels (1 for an alpha plane, 4 for
-// premultiplied BGRA) of a width × height buffer with rows `stride` bytes apart.
+// premultiplied BGRA; at most 4) of a width × height buffer with rows `stride` bytes apart.
 void Blur(uint8_t* data, int width, int height, int stride, int channels, double radius);
 // A box blur along x of half-width rx and along y of half-width ry, one pass each.
 void BoxPass(uint8_t* data, int width, int height, int stride, int channels, int rx, int ry);

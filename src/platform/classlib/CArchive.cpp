@@ -86,6 +86,8 @@ void CArchive::Write(const void* data, size_t size)
 {
     if (m_loading)
         ThrowArchive(CArchiveException::readOnly);
+    if (size == 0)
+        return; // an empty blob may come with a null pointer
     if (size >= kBufferSize) {
         if (m_bufEnd) {
             m_file->Write(m_buffer.data(), m_bufEnd);

@@ -131,6 +131,23 @@ TEST_F(CArchiveTest, FieldsRoundTrip)
     EXPECT_THROW(ar.ReadCount(), CArchiveException);
 }
 
+TEST_F(CArchiveTest, EmptyWritesAddNothing)
+{
+    std::string bytes = Store([](CArchive& ar) {
+        ar.Write(nullptr, 0);
+        ar.WriteBlob(std::string_view());
+        ar << int32_t(7);
+    });
+    CMemFile file(bytes);
+    CArchive ar(&file, CArchive::load);
+    std::string blob = "x";
+    ar.ReadBlob(blob);
+    int32_t v = 0;
+    ar >> v;
+    EXPECT_TRUE(blob.empty());
+    EXPECT_EQ(v, 7);
+}
+
 TEST_F(CArchiveTest, LoadingFlushLetsTheCallerStepBack)
 {
     std::string bytes = Store([](CArchive& ar) { ar << uint8_t(7) << uint8_t(8) << uint32_t(9); });

@@ -15,7 +15,7 @@ Layer::Layer(std::shared_ptr<LayerInfo> info)
 }
 
 Layer::Layer(const Layer& other)
-    : DrawObject(other), m_info(other.m_info)
+    : DrawObject(other), m_info(other.m_info), m_masterPageIndex(other.m_masterPageIndex)
 {
 }
 

@@ -23,7 +23,11 @@ public:
     const std::shared_ptr<LayerInfo>& GetInfo() const { return m_info; }
     void SetInfo(std::shared_ptr<LayerInfo> info) { m_info = std::move(info); }
     bool IsLocked() const { return m_info && m_info->IsLocked(); }
+    // Which master page the layer belongs to (0 on ordinary spreads).
+    int GetMasterPageIndex() override { return m_masterPageIndex; }
+    void SetMasterPageIndex(int index) { m_masterPageIndex = index; }
 
 private:
     std::shared_ptr<LayerInfo> m_info;
+    int m_masterPageIndex = 0;
 };

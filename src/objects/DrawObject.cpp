@@ -159,6 +159,12 @@ DrawObject* DrawObject::GetWebForm()
     return p ? p->GetWebForm() : nullptr;
 }
 
+int DrawObject::GetMasterPageIndex()
+{
+    DrawObject* layer = GetLayer();
+    return layer && layer != this ? layer->GetMasterPageIndex() : 0;
+}
+
 KendrelDoc* DrawObject::GetDocument()
 {
     // The spread keeps the document; a spread answers it by overriding.

@@ -22,6 +22,7 @@
 #include "platform/kernel/EnumNames.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -88,6 +89,8 @@ public:
     virtual DrawObject* GetLayer();
     virtual DrawObject* GetMergeArea();
     virtual DrawObject* GetWebForm();
+    // The master page index of the object's layer; 0 without a layer.
+    virtual int GetMasterPageIndex();
     virtual bool IsMasterSpread() const { return false; }
     virtual bool IsSpreadOrLayer() const { return false; }
     virtual bool IsGroup() const { return false; }
@@ -160,6 +163,8 @@ public:
     CRect GetVisibleBBox(bool normalise = false);
     CRect GetSymmetricVisibleBBox();
     CRect GetSpreadBounds();
+    // The box through the local transform, then through the caller's mapper.
+    CRect GetViewBounds(const std::function<CRect(const CRect&)>& mapper);
     virtual void RecalcBounds();
     virtual void SetBoxes(const CRect& bbox, const CRect& baseBBox, const CRect& visibleBBox);
     void SetPathBBox(const CRect& r) { m_pathBBox = r; }

@@ -98,6 +98,12 @@ CRect DrawObject::GetSpreadBounds()
     return GetTotalTransform().Applied(GetBBox()).Normalized();
 }
 
+CRect DrawObject::GetViewBounds(const std::function<CRect(const CRect&)>& mapper)
+{
+    const CRect local = GetLocalTransform().Applied(GetBBox());
+    return mapper ? mapper(local) : local;
+}
+
 void DrawObject::RecalcBounds()
 {
     OCRecursiveLock lock(m_lock);

@@ -59,6 +59,9 @@ TEST(DocumentTree, ObjectsFindTheirSpreadLayerAndDocument)
     EXPECT_EQ(leaf->GetDocument(), &f.doc);
     Leaf detached;
     EXPECT_EQ(detached.GetDocument(), nullptr);
+    EXPECT_EQ(detached.GetMasterPageIndex(), 0);
+    f.layer->SetMasterPageIndex(2);
+    EXPECT_EQ(leaf->GetMasterPageIndex(), 2);
     // Sister layers share one settings record, also in copies.
     std::unique_ptr<DrawObject> sister(f.layer->Duplicate());
     EXPECT_EQ(static_cast<Layer*>(sister.get())->GetInfo(), f.layer->GetInfo());

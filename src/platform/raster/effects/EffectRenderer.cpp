@@ -242,6 +242,11 @@ Kernel::PixelRect EffectRenderer::Margins(const CLayerEffects& fx, const Kernel:
         const double e = BoxBlur::Extent(g->blur * scale) + 1;
         grow(e, e, e, e);
     }
+    if (auto* bv = Enabled<CBevelEffect>(fx, kBevelEmboss); bv && bv->style != CBevelEffect::kInnerBevel) {
+        const double width = std::max(1.0, Within(bv->blur * scale, 0.0, 2000.0));
+        const double e = BoxBlur::Extent(width) + (bv->soften > 0 ? BoxBlur::Extent(bv->soften * width) : 0) + 2;
+        grow(e, e, e, e);
+    }
     if (auto* o = Enabled<COutlineEffect>(fx, kOutline)) {
         const double w = o->alignment == COutlineEffect::kOutside  ? o->width * scale
                          : o->alignment == COutlineEffect::kCentre ? o->width * scale / 2
@@ -295,6 +300,8 @@ bool EffectRenderer::Render(const CLayerEffects& fx, std::vector<uint8_t>& canva
     }
 
     const bool drawObject = DrawsObject(fx);
+    // Emboss and pillow shading, laid over the object and its surroundings.
+    Plane embossHi, embossLo;
     if (drawObject) {
         if (auto* bl = Enabled<CBlurEffect>(fx, kBlur)) {
             std::vector<uint8_t> blurred = obj;
@@ -374,22 +381,33 @@ bool EffectRenderer::Render(const CLayerEffects& fx, std::vector<uint8_t>& canva
             CompositeColour(obj.data(), m.data(), n, s->colour, s->opacity, s->blendMode, true);
         }
         if (auto* bv = Enabled<CBevelEffect>(fx, kBevelEmboss)) {
+            const double width = std::max(1.0, Within(bv->blur * scale, 0.0, 2000.0));
             Plane height = alpha;
-            const double width = std::max(1.0, bv->blur * scale);
             BoxBlur::Blur(height.data(), W, H, W, 1, width);
             // Softening rounds the edge by blurring the height field further.
             if (bv->soften > 0)
                 BoxBlur::Blur(height.data(), W, H, W, 1, bv->soften * width);
             const Light L(bv->angle - rotation, bv->elevation);
-            Plane hi(n, 0), lo(n, 0);
-            const double sign = bv->style == CBevelEffect::kPillow ? -1 : 1;
+            embossHi.assign(n, 0);
+            embossLo.assign(n, 0);
+            const bool inner = bv->style == CBevelEffect::kInnerBevel;
             ForEachNormal(height, W, H, width * bv->depth, [&](size_t i, double nx, double ny, double nz) {
-                const double shade = (nx * L.x + ny * L.y + nz * L.z - L.z) * sign;
-                const double v = std::clamp(std::fabs(shade) * 2, 0.0, 1.0) * alpha[i];
-                (shade > 0 ? hi : lo)[i] = Clamp255(v);
+                double shade = nx * L.x + ny * L.y + nz * L.z - L.z;
+                // A pillow sinks the object's surroundings: their slope is lit the other way.
+                if (bv->style == CBevelEffect::kPillow && alpha[i] < 128)
+                    shade = -shade;
+                // An inner bevel stays on the object; emboss and pillow straddle its edge.
+                const double v = Within(std::fabs(shade) * 2, 0.0, 1.0) * (inner ? alpha[i] : 255);
+                (shade > 0 ? embossHi : embossLo)[i] = Clamp255(v);
             });
-            CompositeColour(obj.data(), hi.data(), n, bv->highlightColour, bv->highlightOpacity, bv->highlightBlend, true);
-            CompositeColour(obj.data(), lo.data(), n, bv->shadowColour, bv->shadowOpacity, bv->shadowBlend, true);
+            if (inner) {
+                CompositeColour(obj.data(), embossHi.data(), n, bv->highlightColour, bv->highlightOpacity,
+                                bv->highlightBlend, true);
+                CompositeColour(obj.data(), embossLo.data(), n, bv->shadowColour, bv->shadowOpacity, bv->shadowBlend,
+                                true);
+                embossHi.clear();
+                embossLo.clear();
+            }
         }
         if (auto* f = Enabled<CFeatherEffect>(fx, kFeather)) {
             Plane soft = alpha;
@@ -452,6 +470,12 @@ bool EffectRenderer::Render(const CLayerEffects& fx, std::vector<uint8_t>& canva
     }
     if (drawObject)
         EffectCompositing::CompositeOver(canvas.data(), obj.data(), n, 255);
+    if (auto* bv = Enabled<CBevelEffect>(fx, kBevelEmboss); bv && !embossHi.empty()) {
+        CompositeColour(canvas.data(), embossHi.data(), n, bv->highlightColour, bv->highlightOpacity,
+                        bv->highlightBlend, false);
+        CompositeColour(canvas.data(), embossLo.data(), n, bv->shadowColour, bv->shadowOpacity, bv->shadowBlend,
+                        false);
+    }
     if (auto* o = Enabled<COutlineEffect>(fx, kOutline); o && o->width > 0) {
         std::vector<float> dOut, dIn;
         Distances(alpha, W, H, dOut, dIn);

@@ -68,6 +68,8 @@ TEST(LayerEffects, EachKindRendersItsGoldenPicture)
         {"outer_glow", kOuterGlow, true, [](CLayerEffects& fx) { fx.EditEffect(kOuterGlow); }},
         {"inner_glow", kInnerGlow, false, [](CLayerEffects& fx) { fx.EditEffect(kInnerGlow); }},
         {"bevel", kBevelEmboss, false, [](CLayerEffects& fx) { fx.EditEffect(kBevelEmboss); }},
+        {"emboss", kBevelEmboss, true, [](CLayerEffects& fx) { fx.Edit<CBevelEffect>(kBevelEmboss)->style = CBevelEffect::kEmboss; }},
+        {"pillow", kBevelEmboss, true, [](CLayerEffects& fx) { fx.Edit<CBevelEffect>(kBevelEmboss)->style = CBevelEffect::kPillow; }},
         {"three_d", kThreeD, false, [](CLayerEffects& fx) { fx.EditEffect(kThreeD); }},
         {"colour_fill", kColourFill, false, [](CLayerEffects& fx) { fx.Edit<CColourFillEffect>(kColourFill)->opacity = 128; }},
         {"feather", kFeather, false, [](CLayerEffects& fx) { fx.Edit<CFeatherEffect>(kFeather)->blur = 6; }},
@@ -84,7 +86,8 @@ TEST(LayerEffects, EachKindRendersItsGoldenPicture)
         const CLtBitmap out = RenderWith(fx, source, &area);
         const bool grew = area.left < 0 || area.top < 0 || area.right > 32 || area.bottom > 24;
         EXPECT_EQ(grew, c.outer);
-        EXPECT_EQ(fx.HasInnerEffects(), !c.outer || c.kind == kBlur);
+        // Blur, emboss and pillow change the object and also reach beyond it.
+        EXPECT_EQ(fx.HasInnerEffects(), !c.outer || c.kind == kBlur || c.kind == kBevelEmboss);
         if (!grew) {
             EXPECT_GT(EffectTest::MaxDifference(out, source), 20) << "the effect left the object unchanged";
         }

@@ -225,7 +225,8 @@ void CRenderContext::TextOutW(const CGDIFont& font, const O2DDblPoint& origin, c
 void CRenderContext::DrawBitmap(const uint8_t* pixels, int width, int height, int stride, double left, double top,
                                 double right, double bottom)
 {
-    if (m_aborted || !pixels || width <= 0 || height <= 0 || right == left || bottom == top)
+    if (m_aborted || !pixels || width <= 0 || height <= 0 || stride < width * 4 || stride % 4 != 0 || right == left
+        || bottom == top)
         return;
     cairo_surface_t* image;
     if (cairo_surface_get_type(m_surface) == CAIRO_SURFACE_TYPE_IMAGE) {

@@ -45,7 +45,6 @@ void CompositeColour(uint8_t* dst, const uint8_t* mask, size_t n, uint32_t colou
     // Colour channels in BGRA order.
     const float cs[3] = {(colour & 0xFF) / 255.0f, ((colour >> 8) & 0xFF) / 255.0f,
                          ((colour >> 16) & 0xFF) / 255.0f};
-    const bool normal = mode == LayerEffect::kBlendNormal;
     for (size_t i = 0; i < n; ++i, dst += 4) {
         const float as = mask[i] / 255.0f * op;
         if (as <= 0)
@@ -55,10 +54,16 @@ void CompositeColour(uint8_t* dst, const uint8_t* mask, size_t n, uint32_t colou
             continue;
         for (int c = 0; c < 3; ++c) {
             const float cbPre = dst[c] / 255.0f;
-            const float cb = ab > 0 ? std::min(1.0f, cbPre / ab) : 0.0f;
-            const float b = normal ? cs[c] : Blend(mode, cb, cs[c]);
-            const float out = atop ? as * ab * b + (1 - as) * cbPre
-                                   : as * (1 - ab) * cs[c] + as * ab * b + (1 - as) * cbPre;
+            // The backdrop's alpha times the blended colour; the common modes
+            // need no division by that alpha.
+            float abB;
+            switch (mode) {
+            case LayerEffect::kBlendNormal: abB = ab * cs[c]; break;
+            case LayerEffect::kBlendMultiply: abB = cbPre * cs[c]; break;
+            case LayerEffect::kBlendScreen: abB = cbPre + ab * cs[c] - cbPre * cs[c]; break;
+            default: abB = ab * Blend(mode, ab > 0 ? std::min(1.0f, cbPre / ab) : 0.0f, cs[c]); break;
+            }
+            const float out = atop ? as * abB + (1 - as) * cbPre : as * (1 - ab) * cs[c] + as * abB + (1 - as) * cbPre;
             dst[c] = ToByte(out);
         }
         if (!atop)

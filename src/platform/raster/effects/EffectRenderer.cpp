@@ -449,7 +449,28 @@ bool EffectRenderer::Render(const CLayerEffects& fx, std::vector<uint8_t>& canva
         const ShadowMap m(*s, scale, rotation, srcRect);
         const double det = m.a * m.d - m.b * m.c;
         Plane mask(n, 0);
-        if (std::fabs(det) > 1e-9) {
+        if (m.a == 1 && m.d == 1 && m.b == 0 && m.c == 0 && std::fabs(m.e) < W && std::fabs(m.f) < H) {
+            // A plain move: the same two weights along every row and column.
+            const double fx = std::floor(-m.e), fy = std::floor(-m.f);
+            const int ox = int(fx), oy = int(fy);
+            const double tx = -m.e - fx, ty = -m.f - fy;
+            auto at = [&](int xx, int yy) -> double {
+                return (xx < 0 || yy < 0 || xx >= W || yy >= H) ? 0.0 : alpha[size_t(yy) * W + xx];
+            };
+            for (int y = 0; y < H; ++y) {
+                const int v = y + oy;
+                if (v + 1 < 0 || v >= H)
+                    continue;
+                for (int x = 0; x < W; ++x) {
+                    const int u = x + ox;
+                    if (u + 1 < 0 || u >= W)
+                        continue;
+                    const double top = at(u, v) * (1 - tx) + at(u + 1, v) * tx;
+                    const double bottom = at(u, v + 1) * (1 - tx) + at(u + 1, v + 1) * tx;
+                    mask[size_t(y) * W + x] = Clamp255(top * (1 - ty) + bottom * ty);
+                }
+            }
+        } else if (std::fabs(det) > 1e-9) {
             for (int y = 0; y < H; ++y)
                 for (int x = 0; x < W; ++x) {
                     // Inverse map of the pixel centre back onto the object.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <functional>
+#include <memory>
 
 #include "EffectTestPictures.h"
 #include "platform/classlib/CArchive.h"
@@ -228,6 +229,16 @@ TEST(LayerEffects, ArchiveAndPropertiesKeepEverySetting)
     EXPECT_TRUE(read.IsEqual(fx));
     EXPECT_EQ(read.Get<CShadowEffect>(kInnerShadow)->colour, 0x00123456u);
     EXPECT_EQ(read.GetEffect(kReflection), nullptr);
+}
+
+TEST(LayerEffects, CreatedByClassName)
+{
+    CLayerEffects::RegisterClasses();
+    const CRuntimeClass* rc = CRuntimeClass::FromName("CLayerEffects");
+    ASSERT_NE(rc, nullptr);
+    std::unique_ptr<CObject> made(rc->CreateObject());
+    ASSERT_NE(dynamic_cast<CLayerEffects*>(made.get()), nullptr);
+    EXPECT_FALSE(static_cast<CLayerEffects*>(made.get())->IsAnyEnabled());
 }
 
 TEST(LayerEffects, ScalingAndComparison)

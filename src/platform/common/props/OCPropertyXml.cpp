@@ -239,7 +239,39 @@ void AppendEscaped(std::string& out, std::string_view text, bool attribute)
 
 void AppendEscaped(std::string& out, std::wstring_view text, bool attribute)
 {
-    AppendEscaped(out, OCToUtf8(text), attribute);
+    // ASCII (the usual case) goes straight in; text with other characters is
+    // converted as a whole.
+    const size_t start = out.size();
+    for (wchar_t c : text) {
+        if (c >= 0x80) {
+            out.resize(start);
+            AppendEscaped(out, OCToUtf8(text), attribute);
+            return;
+        }
+        switch (c) {
+        case L'&': out.append("&amp;", 5); break;
+        case L'<': out.append("&lt;", 4); break;
+        case L'>':
+            if (attribute)
+                out.push_back('>');
+            else
+                out.append("&gt;", 4);
+            break;
+        case L'"':
+            if (attribute)
+                out.append("&quot;", 6);
+            else
+                out.push_back('"');
+            break;
+        default:
+            if (c >= 0x20 || (!attribute && (c == L'\t' || c == L'\n'))) {
+                out.push_back(static_cast<char>(c));
+            } else {
+                const char ref[5] = {'&', '#', static_cast<char>('0' + c / 10), static_cast<char>('0' + c % 10), ';'};
+                out.append(ref, 5);
+            }
+        }
+    }
 }
 
 // Whether a name can be written as an XML name, remembered with the pooled name.
@@ -285,6 +317,12 @@ const char* AppendValue(std::string& out, const CVariant& value)
     case CVariant::Type::UInt64:
         r = std::to_chars(buf, buf + sizeof buf, value.ToUInt64());
         break;
+    case CVariant::Type::Double:
+        // Shortest text that reads back as the same number, as ToString gives it.
+        r = std::to_chars(buf, buf + sizeof buf, value.ToDouble());
+        if (r.ec != std::errc())
+            r.ptr = std::copy_n("0", 1, buf);
+        break;
     default:
         AppendEscaped(out, value.ToString(), true);
         return CVariant::TypeCode(type);
@@ -321,7 +359,7 @@ struct Writer {
             out += kNodeElement;
             out += ' ';
             out += kNodeName;
-            out += "=\"";
+            out.append("=\"", 2);
             AppendEscaped(out, Escape(name.Get()), true);
             out += '"';
         }
@@ -330,9 +368,9 @@ struct Writer {
             onFork(node); // sets a fork name for a split child
             out += ' ';
             out += kFork;
-            out += "=\"";
+            out.append("=\"", 2);
             AppendEscaped(out, node.GetForkedFileName(), true);
-            out += "\"/>";
+            out.append("\"/>", 3);
             return true;
         }
         if (!node.Populate()) {
@@ -349,7 +387,7 @@ struct Writer {
             }
             out += ' ';
             AppendName(out, key);
-            out += "=\"";
+            out.append("=\"", 2);
             const char* code = AppendValue(out, value);
             out += '"';
             if (*code) {
@@ -363,7 +401,7 @@ struct Writer {
         if (!types.empty()) {
             out += ' ';
             out += kTypes;
-            out += "=\"";
+            out.append("=\"", 2);
             AppendEscaped(out, types, true);
             out += '"';
         }
@@ -371,13 +409,13 @@ struct Writer {
         if (node.HasText() && (node.Text().empty() || textEscaped)) {
             out += ' ';
             out += kEmptyText;
-            out += "=\"";
+            out.append("=\"", 2);
             out += textEscaped ? kEscapedString : "1";
             out += '"';
         }
         const bool hasBody = hasOddNames || (node.HasText() && !node.Text().empty()) || !node.Children().empty();
         if (!hasBody) {
-            out += "/>";
+            out.append("/>", 2);
             return true;
         }
         out += '>';
@@ -387,19 +425,19 @@ struct Writer {
                     continue;
                 out += '<';
                 out += kAttrElement;
-                out += " n=\"";
+                out.append(" n=\"", 4);
                 AppendEscaped(out, Escape(key.Get()), true);
                 out += '"';
                 std::string text;
                 const char* code = AppendValue(text, value);
                 if (*code) {
-                    out += " t=\"";
+                    out.append(" t=\"", 4);
                     out += code;
                     out += '"';
                 }
-                out += " v=\"";
+                out.append(" v=\"", 4);
                 out += text;
-                out += "\"/>";
+                out.append("\"/>", 3);
             }
         }
         if (node.HasText() && !node.Text().empty())
@@ -407,7 +445,7 @@ struct Writer {
         for (auto& child : node.Children())
             if (!WriteNode(*child, depth + 1, false, node.GetShouldSplitChildren()))
                 return false;
-        out += "</";
+        out.append("</", 2);
         if (plain)
             AppendName(out, name);
         else

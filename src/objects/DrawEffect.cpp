@@ -162,6 +162,11 @@ void DrawEffect::RebuildEffectBitmap()
     if (m_rebuilding)
         return;
     m_rebuilding = true;
+    // Cleared on every way out, exceptions included, so a failed rebuild never blocks the next.
+    struct Rebuilding {
+        bool& flag;
+        ~Rebuilding() { flag = false; }
+    } rebuilding{m_rebuilding};
     if (m_pendingDpi != 0) {
         m_dpi = m_pendingDpi;
         m_pendingDpi = 0;
@@ -173,13 +178,11 @@ void DrawEffect::RebuildEffectBitmap()
     m_valid = false;
     if (!source || !m_effects) {
         m_failed = true;
-        m_rebuilding = false;
         return;
     }
     const Kernel::PixelRect visible = m_effects->GetVisibleArea({0, 0, source->GetWidth(), source->GetHeight()});
     if (int64_t(visible.Width()) * visible.Height() > kMaxEffectPixels) {
         m_drawObjectOver = false;
-        m_rebuilding = false;
         return;
     }
     Kernel::CPtr<OrvelGDI::CLtBitmap> bitmap(new OrvelGDI::CLtBitmap());
@@ -199,6 +202,10 @@ void DrawEffect::RebuildEffectBitmap()
             m_bitmap = bitmap;
             MemoryManager::Touch(this);
             m_valid = true;
+        } else {
+            // Out of memory or an unreadable picture: drawing shows the plain
+            // shape and does not try again until the object changes.
+            m_failed = true;
         }
     }
     m_drawObjectOver = !m_effects->IsObjectDrawn();

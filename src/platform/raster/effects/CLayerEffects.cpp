@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <vector>
 
 #include "platform/classlib/OCFF.h"
@@ -162,7 +163,12 @@ bool CLayerEffects::Open(const Kernel::CBaseBitmap& source)
 {
     if (!m_renderer)
         m_renderer = std::make_unique<EffectRenderer>();
-    return m_renderer->SetSource(source);
+    try {
+        return m_renderer->SetSource(source);
+    } catch (const std::bad_alloc&) {
+        m_renderer->Reset();
+        return false;
+    }
 }
 
 bool CLayerEffects::PreProcess(const Kernel::CBaseBitmap& source)
@@ -182,7 +188,12 @@ bool CLayerEffects::Draw(Kernel::CBaseBitmap& target, int offsetX, int offsetY, 
     if (int64_t(w) * h > kMaxPixels)
         return false;
     std::vector<uint8_t> canvas;
-    m_objectDrawn = m_renderer->Render(*this, canvas, w, h, offsetX, offsetY);
+    try {
+        m_objectDrawn = m_renderer->Render(*this, canvas, w, h, offsetX, offsetY);
+    } catch (const std::bad_alloc&) {
+        // A large area at a high resolution may not fit in memory: nothing is drawn.
+        return false;
+    }
     const uint32_t op = uint32_t(std::clamp(opacity, 0, 255));
     const bool wasPremultiplied = target.IsPremultiplied();
     for (int y = 0; y < h; ++y) {

@@ -61,23 +61,31 @@ public:
             return it->second;
         return Add(std::wstring(name), OCToUtf8(name));
     }
+    // Entries are keyed by their canonical UTF-8; damaged text reaches the
+    // entry of the name it decodes to.
     const Text* FindUtf8(std::string_view utf8)
     {
         std::lock_guard lock(m_mutex);
         if (auto it = m_byUtf8.find(utf8); it != m_byUtf8.end())
             return it->second;
-        return Add(OCFromUtf8(utf8), std::string(utf8));
+        std::wstring wide = OCFromUtf8(utf8);
+        if (auto it = m_byWide.find(wide); it != m_byWide.end())
+            return it->second;
+        std::string canonical = OCToUtf8(wide);
+        return Add(std::move(wide), std::move(canonical));
     }
     const Text* Empty() { return &m_empty; }
 
 private:
     static constexpr size_t kMaxNames = 1 << 16;
-    static constexpr size_t kMaxNameLength = 256;
+    static constexpr size_t kMaxNameLength = 128;
+    static constexpr size_t kMaxChars = 1 << 20;
 
     const Text* Add(std::wstring wide, std::string utf8)
     {
-        if (m_names.size() >= kMaxNames || wide.size() > kMaxNameLength)
+        if (m_names.size() >= kMaxNames || wide.size() > kMaxNameLength || m_chars + wide.size() > kMaxChars)
             return nullptr;
+        m_chars += wide.size();
         Text& stored = m_names.emplace_back();
         stored.wide = std::move(wide);
         stored.utf8 = std::move(utf8);
@@ -87,6 +95,7 @@ private:
     }
 
     std::mutex m_mutex;
+    size_t m_chars = 0;
     Text m_empty;
     std::deque<Text> m_names; // stable addresses
     std::unordered_map<std::wstring_view, const Text*> m_byWide;
@@ -149,7 +158,9 @@ OCPropName OCPropName::FromUtf8(std::string_view utf8)
         return name;
     name.m_name = t_utf8Names.Find(utf8);
     if (!name.m_name) {
-        name.m_name = new Text{OCFromUtf8(utf8), std::string(utf8)};
+        std::wstring wide = OCFromUtf8(utf8);
+        std::string canonical = OCToUtf8(wide);
+        name.m_name = new Text{std::move(wide), std::move(canonical)};
         name.m_pooled = false;
     }
     return name;

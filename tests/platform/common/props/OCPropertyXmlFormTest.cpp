@@ -122,3 +122,18 @@ TEST(PropertyXmlForm, LongNamesRoundTrip)
     EXPECT_EQ(back->GetAttributes().size(), 1u);
     EXPECT_EQ(back->GetAttributeInt(longName), 2);
 }
+
+// Damaged UTF-8 in names reads as the replacement character, whatever the
+// bytes, and is written back as valid UTF-8.
+TEST(PropertyXmlForm, DamagedNamesReadAsOneName)
+{
+    std::wstring error;
+    auto root = OCPropertyXml::Read("<a K\xff=\"1\" K\xfe=\"2\"><b\xff/></a>", nullptr, error);
+    ASSERT_NE(root, nullptr) << testing::PrintToString(error);
+    ASSERT_EQ(root->GetAttributes().size(), 1u);
+    EXPECT_EQ(root->GetAttributeStr(L"K\uFFFD"), L"2");
+    EXPECT_EQ(root->Children()[0]->GetName(), L"b\uFFFD");
+    std::string xml;
+    ASSERT_TRUE(OCPropertyXml::Write(*root, xml, nullptr, error));
+    EXPECT_EQ(xml, "<?xml version=\"1.0\"?><a K\xEF\xBF\xBD=\"2\"><b\xEF\xBF\xBD/></a>");
+}

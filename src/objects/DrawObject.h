@@ -146,6 +146,11 @@ public:
     DrawObject* Clone(bool placeInSpread) const;
     DrawObject* DuplicateInto(DrawObject* parent) const;
     virtual bool IsSameAs(const DrawObject& other, unsigned flags) const;
+    // Gives an object of another class that replaces this one this object's
+    // place, size, rotation, line, decoration, effects, wrap and ids; answers it.
+    virtual DrawObject* TransferPlacementTo(DrawObject* target);
+    // Whether a replacement takes the replaced object's clip area.
+    virtual bool TakesClipArea() const { return false; }
 
     // --- Ports ---
     // Rebuilds the fixed ports from ListFixedPorts, under the box lock.

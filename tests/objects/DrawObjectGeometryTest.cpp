@@ -401,3 +401,34 @@ TEST(DrawObject, HitBitmapOfABoxAcrossTheWholeCoordinateRange)
     ASSERT_NE(bmp, nullptr);
     EXPECT_EQ(bmp->GetWidth(), 10000);
 }
+
+TEST(DrawObject, ReplacementTakesPlaceLineEffectsAndIds)
+{
+    Box source(20000, 10000);
+    const double c = std::cos(0.3), s = std::sin(0.3);
+    source.SetTransform(O2DLtGeneral(c, -s, 5000, s, c, 7000));
+    source.SetPenFill(CFillSolid(CRGBColour(0xFF)));
+    source.SetLineStyle(CLineStyleSolid(2500));
+    O2DPolyCurve clip;
+    clip.AddRect(CRect(0, 0, 100, 100));
+    source.SetClipArea(clip, true);
+    source.SetObjectID(L"pic_4");
+    source.SetAnchorName(L"here");
+    source.GetLayerEffects(true)->Edit<CShadowEffect>(LayerEffect::kDropShadow)->blur = 3;
+
+    Box target(500, 800); // another natural size
+    EXPECT_EQ(source.TransferPlacementTo(&target), &target);
+    EXPECT_EQ(source.TransferPlacementTo(nullptr), nullptr);
+    const CRect want = source.GetSpreadBounds(), got = target.GetSpreadBounds();
+    EXPECT_NEAR(got.left, want.left, 2);
+    EXPECT_NEAR(got.right, want.right, 2);
+    EXPECT_NEAR(got.bottom, want.bottom, 2);
+    EXPECT_NEAR(target.GetLocalTransform().GetRotation().GetAngle(), 0.3, 1e-6);
+    EXPECT_DOUBLE_EQ(target.GetLineStyle()->GetWidth(), 2500) << "the line keeps its width";
+    EXPECT_DOUBLE_EQ(source.GetLineStyle()->GetWidth(), 2500);
+    EXPECT_EQ(source.GetClipArea(), clip) << "the replaced object keeps its clip";
+    EXPECT_TRUE(target.GetClipArea().IsEmpty()) << "this target takes no clip";
+    EXPECT_TRUE(target.HasEnabledEffects());
+    EXPECT_EQ(target.GetObjectID(), L"pic_4");
+    EXPECT_EQ(target.GetAnchorName(), L"here");
+}

@@ -1,0 +1,86 @@
+// Handing an object's placement to the object of another class that replaces
+// it (a picture given a resource of another kind).
+#include "objects/DrawObject.h"
+
+#include "platform/graphics/CLineStyle.h"
+#include "platform/graphics/CLineStyleNone.h"
+#include "platform/raster/effects/CLayerEffects.h"
+
+using namespace OrvelGDI;
+
+DrawObject* DrawObject::TransferPlacementTo(DrawObject* target)
+{
+    if (!target)
+        return nullptr;
+    // The line would be scaled with the geometry below: take it off both and
+    // give it back at the end.
+    std::unique_ptr<CLineStyle> line;
+    if (!GetEffectiveLineStyle().IsNone()) {
+        line = m_lineStyle->Clone();
+        SetLineStyle(CLineStyleNone());
+        target->SetLineStyle(CLineStyleNone());
+    }
+    target->m_polyFillMode = m_polyFillMode;
+    target->SetDecoration(nullptr);
+    std::unique_ptr<DrawObject> decoration = DetachDecoration();
+
+    const O2DPolyCurve clip = m_clipArea;
+    const bool clipMarked = m_clipAreaMarked;
+    if (!target->IsFrameObject()) {
+        SetClipArea(O2DPolyCurve(), true);
+        target->SetClipArea(O2DPolyCurve(), true);
+        Invalidate();
+        target->Invalidate();
+    }
+
+    // The target's base box onto this object's box, then this object's transform.
+    target->SetScale(m_scale);
+    const CRect from = target->GetBaseBBox(true);
+    const CRect to = GetBBox(true);
+    O2DLtGeneral mapping;
+    if (!from.IsRectEmpty() && !to.IsRectEmpty())
+        mapping.Set(from, to);
+    target->SetTransform(O2DLtGeneral());
+    target->Transform(mapping);
+    target->Transform(GetLocalTransform());
+
+    const O2DLtRotate rotation = GetLocalTransform().GetRotation();
+    if (!target->CanFlip() && !rotation.IsIdentity()) {
+        const CPoint c = target->GetSpreadBounds().CenterPoint();
+        O2DLtGeneral back(O2DLtTranslate(-c.x, -c.y));
+        back.Combine(rotation.GetInverse());
+        back.Combine(O2DLtTranslate(c.x, c.y));
+        target->Transform(back);
+    }
+    // Attributes and effects keep their size through the mapping.
+    if (mapping.IsInvertible() && !mapping.IsIdentity()) {
+        const O2DLtGeneral inverse = mapping.GetInverse();
+        target->TransformAttributes(inverse);
+        target->ScaleEffects(inverse.GetScale().GetMeanScale());
+    }
+
+    if (!target->IsFrameObject()) {
+        SetClipArea(clip, clipMarked);
+        if (target->TakesClipArea())
+            target->SetClipArea(clip, clipMarked);
+    }
+    if (line) {
+        SetLineStyle(*line);
+        target->SetLineStyle(*line);
+    }
+    target->Invalidate();
+    if (decoration) {
+        target->ReattachDecoration(std::unique_ptr<DrawObject>(decoration->Clone(false)));
+        ReattachDecoration(std::move(decoration));
+    }
+    if (HasEnabledEffects() && !target->HasEnabledEffects())
+        *target->GetLayerEffects(true) = *GetLayerEffects(false);
+
+    const WrapOutline& wrap = m_wrapOutline;
+    target->SetWrapSettings(wrap.GetBorders(), wrap.GetStyle(), wrap.GetSide());
+    target->SetCropToWrap(m_cropToWrap);
+    target->m_objectID = m_objectID;
+    target->m_anchorName = m_anchorName;
+    target->m_anchorInfo = m_anchorInfo ? std::make_unique<AnchorInfo>(*m_anchorInfo) : nullptr;
+    return target;
+}

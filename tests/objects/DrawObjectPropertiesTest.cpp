@@ -1,6 +1,8 @@
 #include "DrawTestObjects.h"
 
 #include "platform/common/props/OCClassPropertySession.h"
+#include "document/core/PropertyBagHelpers.h"
+#include "platform/graphics/CFillBitmap.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CLineStyleSolid.h"
 #include "platform/graphics/CRGBColour.h"
@@ -97,6 +99,17 @@ TEST(DrawObjectProperties, ReadingRepairsAndConverts)
         EXPECT_TRUE(b.GetLineStyle()->IsNone());
         ASSERT_NE(b.GetPenFill(), nullptr);
         EXPECT_TRUE(b.GetPenFill()->IsNone());
+    }
+    // A bitmap fill without its picture becomes no fill, with one warning.
+    {
+        Bag bag;
+        CFillBitmap broken;
+        ASSERT_FALSE(broken.IsValid());
+        WritePropertyObject(bag.node, L"PenFill", &broken);
+        Box b;
+        b.SetProperties(bag.node);
+        EXPECT_TRUE(b.GetPenFill()->IsNone());
+        EXPECT_EQ(bag.session->GetWarnings().size(), 1u);
     }
     // Files before named scale options store numbers; proportional centres.
     {

@@ -432,3 +432,21 @@ TEST(DrawObject, ReplacementTakesPlaceLineEffectsAndIds)
     EXPECT_EQ(target.GetObjectID(), L"pic_4");
     EXPECT_EQ(target.GetAnchorName(), L"here");
 }
+
+TEST(DrawObject, ScheduledUpdateBuildsTheEffectPicture)
+{
+    struct Plain : DrawObject {
+        DrawObject* Duplicate() const override { return new Plain(*this); }
+        void RecalcBounds() override { SetBoxes({0, 0, 36000, 18000}, {0, 0, 36000, 18000}, {}); }
+    } p;
+    EXPECT_EQ(p.RunDueEffectUpdate(96, true), nullptr) << "nothing to build without effects";
+    p.GetLayerEffects(true)->Edit<CShadowEffect>(LayerEffect::kDropShadow)->blur = 2;
+    p.ScheduleEffectUpdate(0, false);
+    EXPECT_FALSE(p.IsEffectBitmapValid());
+    p.UpdateEffects();
+    EXPECT_TRUE(p.IsEffectDone());
+    EXPECT_TRUE(p.IsEffectBitmapValid());
+    EXPECT_TRUE(p.HoldsMemory());
+    p.Invalidate();
+    EXPECT_FALSE(p.IsEffectBitmapValid()) << "a change drops the picture";
+}

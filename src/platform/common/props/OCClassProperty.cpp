@@ -299,6 +299,10 @@ bool OCClassProperty::RemoveChild(IClassProperty* child)
 
 void OCClassProperty::SetOwnerSession(OCClassPropertySession* session)
 {
+    // A subtree always shares its root's session (AppendChild keeps it so),
+    // so a tree already owned needs no walk.
+    if (m_session == session)
+        return;
     std::vector<OCClassProperty*> pending{this};
     while (!pending.empty()) {
         OCClassProperty* node = pending.back();

@@ -6,6 +6,7 @@
 #include "app/ShellTools.h"
 #include "app/TerminationSignals.h"
 #include "app/gui/CMainFrame.h"
+#include "app/startup/StartupRegistrations.h"
 #include "app/settings/AppAttributesMgr.h"
 #include "platform/common/OCAppPaths.h"
 #include "platform/common/config/OCAppUserFile.h"
@@ -144,6 +145,8 @@ bool KendrelApp::RegisterShellFileTypes()
 
 bool KendrelApp::InitInstance()
 {
+    // The class tables must be complete before anything is read from a file.
+    RegisterAllClasses();
     ParseCommandLine(m_cmdInfo, Arguments());
     m_bTranslationExport = m_cmdInfo.m_bTranslationExport;
 

@@ -1,0 +1,30 @@
+#include "app/startup/StartupRegistrations.h"
+
+#include "app/settings/RegisterSettingsClasses.h"
+#include "document/RegisterDocumentClasses.h"
+#include "objects/RegisterObjectClasses.h"
+#include "platform/common/config/RegisterConfigClasses.h"
+#include "platform/geometry/O2DRegisterClasses.h"
+#include "platform/graphics/RegisterGraphicsClasses.h"
+#include "platform/graphics/pictures/DocResource.h"
+#include "platform/raster/CFilterParams.h"
+#include "platform/raster/effects/CLayerEffects.h"
+
+#include <mutex>
+
+void RegisterAllClasses()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Libraries first, then the program's own classes that hold them.
+        RegisterConfigClasses();
+        O2DRegisterClasses();
+        OrvelGDI::RegisterGraphicsClasses();
+        OrvelGDI::DocResource::RegisterClasses();
+        CFilterParams::RegisterClasses();
+        CLayerEffects::RegisterClasses();
+        RegisterObjectClasses();
+        RegisterDocumentClasses();
+        RegisterSettingsClasses();
+    });
+}

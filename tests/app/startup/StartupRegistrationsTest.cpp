@@ -1,0 +1,23 @@
+#include "app/startup/StartupRegistrations.h"
+
+#include "platform/classlib/CObject.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// Files name classes of every library; each must be creatable once start-up
+// has registered them, or a load silently drops what the file held.
+TEST(StartupRegistrations, EveryLibraryCanRecreateItsStoredClasses)
+{
+    RegisterAllClasses();
+    RegisterAllClasses(); // a second call is harmless
+    const char* names[] = {
+        "AppAttributesMgr", "OCAttributesMgr", "O2DQuickShape", "CFillLinear",
+        "CBrightnessContrastParams", "CLayerEffects", "Tree", "WrapOutline", "Spread", "Layer",
+    };
+    for (const char* name : names) {
+        std::unique_ptr<CObject> obj(CRuntimeClass::CreateObject(name));
+        EXPECT_NE(obj, nullptr) << name;
+    }
+}

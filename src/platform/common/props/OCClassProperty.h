@@ -80,6 +80,7 @@ public:
     bool RemoveAttribute(std::wstring_view name) override;
     std::wstring GetAttributeStr(std::wstring_view name) override;
     long GetAttributeInt(std::wstring_view name) override;
+    // Built on demand from the stored attributes; valid until they next change.
     const std::vector<std::pair<std::wstring, CVariant>>& GetAttributes() override;
 
     void AddText(std::wstring_view text) override;

@@ -2,6 +2,7 @@
 
 #include "platform/classlib/OCFF.h"
 #include "platform/graphics/GDIPersist.h"
+#include "platform/kernel/HSL.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,21 +13,6 @@ namespace OrvelGDI {
 VT_IMPLEMENT_SERIAL(CHSLColour, CColour, VERSIONABLE_SCHEMA | 1)
 
 namespace {
-
-double HueToChannel(double p, double q, double t)
-{
-    if (t < 0)
-        t += 1;
-    if (t > 1)
-        t -= 1;
-    if (t < 1.0 / 6)
-        return p + (q - p) * 6 * t;
-    if (t < 0.5)
-        return q;
-    if (t < 2.0 / 3)
-        return p + (q - p) * (2.0 / 3 - t) * 6;
-    return p;
-}
 
 unsigned ToByte(double v)
 {
@@ -55,33 +41,15 @@ void CHSLColour::Set(double hue, double saturation, double lightness)
 
 COLORREF CHSLColour::GetUntintedRGB() const
 {
-    const double l = m_lightness, s = m_saturation;
-    if (s <= 0)
-        return MakeRGB(ToByte(l), ToByte(l), ToByte(l));
-    const double q = l < 0.5 ? l * (1 + s) : l + s - l * s;
-    const double p = 2 * l - q;
-    const double h = m_hue / 360.0;
-    return MakeRGB(ToByte(HueToChannel(p, q, h + 1.0 / 3)), ToByte(HueToChannel(p, q, h)),
-                   ToByte(HueToChannel(p, q, h - 1.0 / 3)));
+    double r, g, b;
+    Kernel::HSLToRGB({m_hue / 360.0, m_saturation, m_lightness}, r, g, b);
+    return MakeRGB(ToByte(r), ToByte(g), ToByte(b));
 }
 
 CHSLColour CHSLColour::FromRGB(COLORREF rgb)
 {
-    const double r = RedOf(rgb) / 255.0, g = GreenOf(rgb) / 255.0, b = BlueOf(rgb) / 255.0;
-    const double maxc = std::max({r, g, b}), minc = std::min({r, g, b});
-    const double l = (maxc + minc) / 2;
-    const double d = maxc - minc;
-    if (d <= 0)
-        return CHSLColour(0, 0, l);
-    const double s = l > 0.5 ? d / (2 - maxc - minc) : d / (maxc + minc);
-    double h;
-    if (maxc == r)
-        h = (g - b) / d + (g < b ? 6 : 0);
-    else if (maxc == g)
-        h = (b - r) / d + 2;
-    else
-        h = (r - g) / d + 4;
-    return CHSLColour(h * 60.0, s, l);
+    const Kernel::HSL c = Kernel::RGBToHSL(RedOf(rgb) / 255.0, GreenOf(rgb) / 255.0, BlueOf(rgb) / 255.0);
+    return CHSLColour(c.h * 360.0, c.s, c.l);
 }
 
 bool CHSLColour::EqualValue(const CColour& other) const

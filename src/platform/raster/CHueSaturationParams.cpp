@@ -4,26 +4,12 @@
 #include <cmath>
 
 #include "platform/classlib/CArchive.h"
+#include "platform/kernel/HSL.h"
 #include "platform/raster/ChannelTables.h"
 
 VT_IMPLEMENT_SERIAL(CHueSaturationParams, CFilterParams, VERSIONABLE_SCHEMA | 1)
 
 namespace {
-
-double HueToChannel(double p, double q, double t)
-{
-    if (t < 0)
-        t += 1;
-    if (t > 1)
-        t -= 1;
-    if (t < 1.0 / 6)
-        return p + (q - p) * 6 * t;
-    if (t < 0.5)
-        return q;
-    if (t < 2.0 / 3)
-        return p + (q - p) * (2.0 / 3 - t) * 6;
-    return p;
-}
 
 uint8_t ToByte(double v) { return uint8_t(std::clamp(std::lround(v * 255.0), 0L, 255L)); }
 
@@ -37,31 +23,18 @@ CHueSaturationParams::CHueSaturationParams(int hue, int saturation, int lightnes
 
 void CHueSaturationParams::Map(uint8_t& r8, uint8_t& g8, uint8_t& b8) const
 {
-    const double r = r8 / 255.0, g = g8 / 255.0, b = b8 / 255.0;
-    const double hi = std::max({r, g, b}), lo = std::min({r, g, b});
-    double h = 0, s = 0, l = (hi + lo) / 2;
-    const double d = hi - lo;
-    if (d > 0) {
-        s = l > 0.5 ? d / (2 - hi - lo) : d / (hi + lo);
-        if (hi == r)
-            h = (g - b) / d + (g < b ? 6 : 0);
-        else if (hi == g)
-            h = (b - r) / d + 2;
-        else
-            h = (r - g) / d + 4;
-        h /= 6;
-    }
-    h = std::fmod(h + m_hue / 360.0 + 1.0, 1.0);
-    s = std::clamp(m_saturation >= 0 ? s + (1 - s) * m_saturation / 100.0 * (d > 0 ? 1 : 0) : s * (1 + m_saturation / 100.0), 0.0, 1.0);
-    l = m_lightness >= 0 ? l + (1 - l) * m_lightness / 100.0 : l * (1 + m_lightness / 100.0);
-    if (s == 0) {
-        r8 = g8 = b8 = ToByte(l);
-        return;
-    }
-    const double q = l < 0.5 ? l * (1 + s) : l + s - l * s, p = 2 * l - q;
-    r8 = ToByte(HueToChannel(p, q, h + 1.0 / 3));
-    g8 = ToByte(HueToChannel(p, q, h));
-    b8 = ToByte(HueToChannel(p, q, h - 1.0 / 3));
+    Kernel::HSL c = Kernel::RGBToHSL(r8 / 255.0, g8 / 255.0, b8 / 255.0);
+    const bool chromatic = c.s > 0;
+    c.h = std::fmod(c.h + m_hue / 360.0 + 1.0, 1.0);
+    c.s = std::clamp(m_saturation >= 0 ? c.s + (1 - c.s) * m_saturation / 100.0 * (chromatic ? 1 : 0)
+                                        : c.s * (1 + m_saturation / 100.0),
+                     0.0, 1.0);
+    c.l = m_lightness >= 0 ? c.l + (1 - c.l) * m_lightness / 100.0 : c.l * (1 + m_lightness / 100.0);
+    double r, g, b;
+    Kernel::HSLToRGB(c, r, g, b);
+    r8 = ToByte(r);
+    g8 = ToByte(g);
+    b8 = ToByte(b);
 }
 
 bool CHueSaturationParams::Apply(Kernel::CBaseBitmap& bitmap) const

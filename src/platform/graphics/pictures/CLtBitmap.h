@@ -1,12 +1,15 @@
 #pragma once
 // The graphics library's bitmap: creation by depth and colour order, copies,
-// conversion between depths, clearing, mirroring and resized copies.
+// conversion between depths, clearing, mirroring and resized copies. It saves
+// itself into a property bag as a PNG picture with its size and resolution.
 
 #include <cstdint>
 #include <memory>
 
+#include "platform/classlib/CObject.h"
 #include "platform/graphics/pictures/ResampleMethod.h"
 #include "platform/kernel/CRefCount.h"
+#include "platform/kernel/IPropHandler.h"
 #include "platform/kernel/bitmap/CBaseBitmap.h"
 
 namespace OrvelGDI {
@@ -14,7 +17,9 @@ namespace OrvelGDI {
 class CDib;
 
 // Shared through Kernel::CPtr<CLtBitmap>.
-class CLtBitmap : public Kernel::CBaseBitmap, public Kernel::CRefCount {
+class CLtBitmap : public Kernel::CBaseBitmap, public Kernel::CRefCount, public CObject, public virtual IPropHandler {
+    VT_DECLARE_SERIAL(CLtBitmap)
+
 public:
     // Colour orders: the order of the channels in memory, or grey.
     enum ColourOrder { kOrderRGB = 0, kOrderBGR = 1, kOrderGrey = 4 };
@@ -54,6 +59,17 @@ public:
                                                   ResampleMethod method = ResampleMethod::kLanczos3) const;
     // A copy that fits max × max with the same aspect (never enlarged).
     std::unique_ptr<CLtBitmap> GenerateThumbnail(int32_t max) const;
+
+    // The picture as PNG bytes (through the session's marshall when it has
+    // one, else inline), its size, depth and resolution. Reading refuses data
+    // that is not a PNG picture of the stored size, or beyond the picture
+    // limits, and then leaves the bitmap as it was. 24-bit bitmaps come back
+    // at 24 bits; every other depth in the 32-bit working format.
+    bool GetProperties(IClassProperty* node) const override;
+    bool SetProperties(IClassProperty* node) override;
+    const char* GetRuntimeClassName() const override { return "CLtBitmap"; }
+    // Makes the class creatable by name (once, at start-up).
+    static void RegisterClass();
 
 private:
     bool CreateOfDepth(int32_t width, int32_t height, int bitsPerPixel, int colourOrder, bool clear);

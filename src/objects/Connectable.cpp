@@ -1,12 +1,90 @@
 #include "objects/Connectable.h"
 
+#include "objects/DrawObject.h"
+#include "platform/classlib/CArchive.h"
+#include "platform/classlib/OCFF.h"
 #include "platform/geometry/O2DLtBase.h"
 
 #include <algorithm>
 #include <mutex>
 #include <stdexcept>
 
+namespace {
+
+constexpr size_t kSmallestPortRecord = 8; // at least the position
+
+// A link record of an older object record: read so that the fields after it
+// line up, then dropped.
+void SkipLinkRecord(CArchive& ar)
+{
+    int schema = 3;
+    OCFF::SerializeSchema(ar, schema);
+    if (schema == 3) {
+        int32_t fromPort = 0, toPort = 0;
+        ar >> fromPort >> toPort;
+    }
+    if (schema >= 1 && schema <= 3) {
+        ar.ReadObject(RUNTIME_CLASS(DrawObject));
+        ar.ReadObject(RUNTIME_CLASS(DrawObject));
+        int32_t x = 0, y = 0;
+        ar >> x >> y;
+    }
+}
+
+void SkipLinkArray(CArchive& ar)
+{
+    for (uint64_t n = ar.ReadCount(kSmallestPortRecord); n > 0; --n)
+        SkipLinkRecord(ar);
+}
+
+} // namespace
+
 Connectable::~Connectable() = default;
+
+void Connectable::SerializePorts(CArchive& ar, std::vector<std::unique_ptr<Port>>& ports)
+{
+    if (ar.IsStoring()) {
+        ar.WriteCount(ports.size());
+        for (auto& port : ports)
+            port->Serialize(ar);
+        return;
+    }
+    ports.clear();
+    for (uint64_t n = ar.ReadCount(kSmallestPortRecord); n > 0; --n) {
+        auto port = std::make_unique<Port>();
+        port->Serialize(ar);
+        ports.push_back(std::move(port));
+    }
+}
+
+void Connectable::Serialize(CArchive& ar)
+{
+    int schema = kSchema;
+    OCFF::SerializeSchema(ar, schema);
+    if (ar.IsStoring()) {
+        SerializePorts(ar, m_fixedPorts);
+        SerializePorts(ar, m_userPorts);
+        return;
+    }
+    if (schema < 1 || schema > kSchema)
+        ar.ThrowArchive(CArchiveException::badSchema);
+    if (schema == 1) {
+        // Ports and links held by value in the oldest records: dropped.
+        for (uint64_t n = ar.ReadCount(kSmallestPortRecord); n > 0; --n)
+            Port().Serialize(ar);
+        SkipLinkArray(ar);
+        return;
+    }
+    if (schema == 2)
+        return;
+    if (schema == 4)
+        SkipLinkArray(ar);
+    if (schema >= 4)
+        m_links.clear();
+    SerializePorts(ar, m_fixedPorts);
+    SerializePorts(ar, m_userPorts);
+    RecalcPortBounds();
+}
 
 void Connectable::RecalcPortBounds()
 {

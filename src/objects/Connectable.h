@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class CArchive;
 class O2DLtBase;
 
 class Connectable {
@@ -63,8 +64,14 @@ public:
     // tolerance of the ports' bounds; never with no ports.
     bool IsNearPorts(int32_t x, int32_t y, int32_t tolerance) const;
 
+    static constexpr int kSchema = 5;
+    // The fixed and user ports. Links are never stored: loading drops every
+    // link held, and those of older records are read and dropped too.
+    void Serialize(CArchive& ar);
+
 private:
     size_t CheckedLinkIndex(int index) const;
+    static void SerializePorts(CArchive& ar, std::vector<std::unique_ptr<Port>>& ports);
 
     CRect m_portBounds;
     std::vector<std::unique_ptr<Port>> m_fixedPorts;

@@ -284,6 +284,7 @@ void DrawObject::CopyFrom(const DrawObject& s)
     m_dropHighlight = s.m_dropHighlight;
     m_polyFillMode = s.m_polyFillMode;
     m_anchorName = s.m_anchorName;
+    m_styleKey = s.m_styleKey;
     m_anchorInfo = s.m_anchorInfo ? std::make_unique<AnchorInfo>(*s.m_anchorInfo) : nullptr;
 
     m_brushFill = CloneOrNull(s.m_brushFill);

@@ -7,6 +7,7 @@
 // commands, visitors and renderers reach any object.
 #include "objects/AnchorInfo.h"
 #include "objects/Connectable.h"
+#include "objects/DrawObjectStyleKey.h"
 #include "objects/DrawEffect.h"
 #include "objects/ISubject.h"
 #include "objects/Tree.h"
@@ -365,6 +366,9 @@ public:
     const std::wstring& GetAnchorName() const { return m_anchorName; }
     void SetAnchorName(std::wstring s) { m_anchorName = std::move(s); }
     void ClearAnchorNames();
+    // The key of the object's style; the document matches it to its styles.
+    const DrawObjectStyleKey& GetStyleKey() const { return m_styleKey; }
+    void SetStyleKey(const DrawObjectStyleKey& key) { m_styleKey = key; }
     const std::wstring& GetMergeField() const { return m_mergeField; }
     void SetMergeField(std::wstring s) { m_mergeField = std::move(s); }
     bool IsMergeField() const { return m_isMergeField; }
@@ -475,6 +479,7 @@ private:
     std::unique_ptr<DrawObject> m_decoration;
     std::wstring m_label;
     std::wstring m_anchorName;
+    DrawObjectStyleKey m_styleKey;
     std::unique_ptr<AnchorInfo> m_anchorInfo;
     std::wstring m_mergeField;
     bool m_isMergeField = false;

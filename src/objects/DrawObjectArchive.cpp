@@ -132,6 +132,10 @@ void DrawObject::Serialize(CArchive& ar)
         OCFF::SerializeAsBool(ar, m_locked);
     if (schema >= 12)
         OCFF::Serialize(ar, m_anchorName);
+    if (schema >= 16)
+        m_styleKey.Serialize(ar);
+    else if (schema >= 13)
+        m_styleKey.SerializeFromDWORD(ar);
 
     if (schema >= 14) {
         // The hidden chain: each object, then no object. Records before the
@@ -194,6 +198,8 @@ void DrawObject::Serialize(CArchive& ar)
         fitMax = false; // records before schema 27 did not know the fill fit
     if (schema >= 27)
         OCFF::SerializeAsBool(ar, fitMax);
+    if (schema >= 28)
+        Connectable::Serialize(ar);
     if (schema >= 29) {
         OCFF::Serialize(ar, m_possStickiness);
         OCFF::Serialize(ar, m_stickiness);

@@ -1,5 +1,8 @@
 #include "objects/Port.h"
 
+#include "objects/DrawObject.h"
+#include "platform/classlib/CArchive.h"
+#include "platform/classlib/OCFF.h"
 #include "platform/geometry/O2DLtBase.h"
 
 void Port::Transform(const O2DLtBase& transform)
@@ -12,4 +15,17 @@ bool Port::IsEquivalent(const Port& other, int flags) const
     if (m_position != other.m_position)
         return false;
     return flags != 2 || m_pOwner == other.m_pOwner;
+}
+
+void Port::Serialize(CArchive& ar)
+{
+    int schema = 1;
+    OCFF::SerializeSchema(ar, schema);
+    if (ar.IsStoring()) {
+        ar.WriteObject(m_pOwner);
+        ar << m_position.x << m_position.y;
+    } else {
+        m_pOwner = static_cast<DrawObject*>(ar.ReadObject(RUNTIME_CLASS(DrawObject)));
+        ar >> m_position.x >> m_position.y;
+    }
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class CArchive;
 class DrawObject;
 class O2DLtBase;
 
@@ -32,6 +33,8 @@ public:
     // Ports of two objects being compared are equivalent at the same position;
     // flags 2 asks for the very same owner as well.
     bool IsEquivalent(const Port& other, int flags) const;
+    // The port by value: its owner as an object reference, then its position.
+    void Serialize(CArchive& ar);
 
 private:
     DrawObject* m_pOwner = nullptr;

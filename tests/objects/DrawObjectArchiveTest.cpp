@@ -112,6 +112,11 @@ struct Legacy {
     bool noScale = false;
     bool fitMax = false;
     std::wstring anchor;
+    uint32_t styleWord = 0;          // 13 <= S < 16
+    uint8_t styleFirstByte = 0;      // S >= 16
+    int portSchema = Connectable::kSchema;
+    std::vector<CPoint> userPorts;   // port schemas 3 to 5
+    bool storedLink = false;         // port schemas 1 and 4
 
     std::string Bytes() const
     {
@@ -170,6 +175,13 @@ struct Legacy {
             ar << false;
         if (s >= 12)
             ar << anchor;
+        if (s >= 16) {
+            ar << styleFirstByte;
+            for (int i = 1; i < 16; ++i)
+                ar << uint8_t(0);
+        } else if (s >= 13) {
+            ar << styleWord;
+        }
         if (s >= 14)
             ar.WriteObject(nullptr);
         if (s >= 17) {
@@ -191,12 +203,52 @@ struct Legacy {
             ar << int32_t(0) << int32_t(0) << int32_t(0) << int32_t(0);
         if (s >= 27)
             ar << fitMax;
+        if (s >= 28)
+            WritePorts(ar);
         if (s >= 29)
             ar << uint8_t(0) << uint8_t(0);
         if (s >= 31)
             ar << noScale;
         ar.Close();
         return file.Detach();
+    }
+
+    void WritePorts(CArchive& ar) const
+    {
+        auto port = [&](CPoint p) {
+            int ps = 1;
+            OCFF::SerializeSchema(ar, ps);
+            ar.WriteObject(nullptr);
+            ar << p.x << p.y;
+        };
+        auto links = [&] {
+            ar.WriteCount(storedLink ? 1 : 0);
+            if (storedLink) {
+                int ls = 3;
+                OCFF::SerializeSchema(ar, ls);
+                ar << int32_t(0) << int32_t(1);
+                ar.WriteObject(nullptr);
+                ar.WriteObject(nullptr);
+                ar << int32_t(5) << int32_t(6);
+            }
+        };
+        int cs = portSchema;
+        OCFF::SerializeSchema(ar, cs);
+        if (cs == 1) {
+            ar.WriteCount(userPorts.size());
+            for (CPoint p : userPorts)
+                port(p);
+            links();
+            return;
+        }
+        if (cs == 4)
+            links();
+        if (cs >= 3) {
+            ar.WriteCount(0); // fixed ports
+            ar.WriteCount(userPorts.size());
+            for (CPoint p : userPorts)
+                port(p);
+        }
     }
 
     std::unique_ptr<Box> Read() const
@@ -263,4 +315,57 @@ TEST(DrawObjectArchive, NewerSchemaAndTruncatedRecordsAreRefused)
     CArchive ar(&file, CArchive::load);
     Box b;
     EXPECT_THROW(b.DrawObject::Serialize(ar), CArchiveException);
+}
+
+TEST(DrawObjectArchive, StyleKeyAndPortsReadBackAndLinksAreDropped)
+{
+    RegisterDrawTestClasses();
+    Box source(100, 50);
+    DrawObjectStyleKey key;
+    key.bytes = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    source.SetStyleKey(key);
+    source.AddUserPort(std::make_unique<Port>(&source, CPoint(30, 40)));
+    source.AddLink(std::make_unique<Link>(&source, 0, nullptr, 0, CPoint(30, 40)));
+    auto back = Load(Store(&source));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetStyleKey(), key);
+    EXPECT_EQ(back->GetPortCount(), source.GetPortCount());
+    const int user = back->GetPortCount() - 1;
+    ASSERT_GE(user, 0);
+    EXPECT_EQ(back->GetPort(user)->GetPosition(), CPoint(30, 40));
+    EXPECT_EQ(back->GetPort(user)->GetObject(), back.get()) << "the owner refers back to the object read";
+    EXPECT_EQ(back->GetLinkCount(), 0) << "links are never stored";
+}
+
+TEST(DrawObjectArchive, OlderSchemasKeepTheirStyleKeyAndPortForms)
+{
+    RegisterDrawTestClasses();
+    // The key: a 32-bit word before schema 16, the full key from 16 on.
+    Legacy word{15};
+    word.styleWord = 0x04030201;
+    EXPECT_EQ(word.Read()->GetStyleKey().bytes[3], 4);
+    Legacy full{16};
+    full.styleFirstByte = 9;
+    EXPECT_EQ(full.Read()->GetStyleKey().bytes[0], 9);
+    EXPECT_TRUE(Legacy{12}.Read()->GetStyleKey().IsNull());
+
+    // Ports by the port record's own schema: the oldest form is dropped, the
+    // others keep their ports; stored links are read past and dropped.
+    struct Case {
+        int portSchema;
+        bool link;
+        int userPorts;
+    };
+    for (Case c : {Case{1, true, 0}, Case{2, false, 0}, Case{3, false, 2}, Case{4, true, 2}, Case{5, false, 2}}) {
+        Legacy l{28};
+        l.portSchema = c.portSchema;
+        l.storedLink = c.link;
+        l.userPorts = {{1, 2}, {3, 4}};
+        auto b = l.Read();
+        EXPECT_EQ(b->GetPortCount(), c.userPorts) << "port schema " << c.portSchema;
+        EXPECT_EQ(b->GetLinkCount(), 0) << "port schema " << c.portSchema;
+    }
+    Legacy future{28};
+    future.portSchema = Connectable::kSchema + 1;
+    EXPECT_THROW(future.Read(), CArchiveException);
 }

@@ -1,5 +1,9 @@
 #include "document/Layer.h"
 
+#include "document/core/PropertyBagHelpers.h"
+#include "platform/classlib/CArchive.h"
+#include "platform/classlib/OCFF.h"
+#include "platform/common/props/IClassProperty.h"
 #include "visitors/VisitorObject.h"
 
 VT_IMPLEMENT_SERIAL(Layer, DrawObject, 1)
@@ -29,4 +33,47 @@ void Layer::CopyFrom(const DrawObject& source)
 int Layer::Accept(VisitorObject* visitor)
 {
     return visitor ? visitor->VisitLayer(this) : WALK_STOP;
+}
+
+void Layer::Serialize(CArchive& ar)
+{
+    // Layer records always hold a settings record: its class must be known
+    // whatever registration the caller made.
+    AfxClassInit(RUNTIME_CLASS(LayerInfo));
+    int schema = kSchema;
+    OCFF::SerializeSchema(ar, schema);
+    if (schema < 0 || schema > kSchema)
+        ar.ThrowArchive(CArchiveException::badSchema);
+    DrawObject::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar.WriteObject(m_info.get());
+        return;
+    }
+    auto* info = static_cast<LayerInfo*>(ar.ReadObject(RUNTIME_CLASS(LayerInfo)));
+    if (!info) {
+        m_info = std::make_shared<LayerInfo>();
+        return;
+    }
+    // A record read before belongs to a sister layer: share its owner.
+    std::shared_ptr<LayerInfo> shared = info->weak_from_this().lock();
+    m_info = shared ? std::move(shared) : std::shared_ptr<LayerInfo>(info);
+}
+
+bool Layer::GetProperties(IClassProperty* bag) const
+{
+    if (m_info)
+        PutChildProperties(bag, L"Info", *m_info);
+    return DrawObject::GetProperties(bag);
+}
+
+bool Layer::SetProperties(IClassProperty* bag)
+{
+    if (!DrawObject::SetProperties(bag))
+        return false;
+    auto info = std::make_shared<LayerInfo>();
+    GetChildProperties(bag, L"Info", *info);
+    m_info = std::move(info);
+    UpdateFixedPorts();
+    Invalidate(kInvalidateDelay);
+    return true;
 }

@@ -20,6 +20,13 @@ public:
     bool IsSpreadOrLayer() const override { return true; }
     int Accept(VisitorObject* visitor) override;
 
+    static constexpr int kSchema = 1;
+    // The draw-object part, then the settings as an object: sister layers
+    // written to one archive share one record again when read back.
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* bag) const override;
+    bool SetProperties(IClassProperty* bag) override;
+
     const std::shared_ptr<LayerInfo>& GetInfo() const { return m_info; }
     void SetInfo(std::shared_ptr<LayerInfo> info) { m_info = std::move(info); }
     bool IsLocked() const { return m_info && m_info->IsLocked(); }

@@ -7,6 +7,8 @@
 
 #include "document/core/PropertyBagHelpers.h"
 #include "platform/classlib/CTime.h"
+#include "platform/graphics/pictures/CLtBitmap.h"
+#include "platform/kernel/CRefCount.h"
 #include "platform/geometry/CSize.h"
 
 #include <filesystem>
@@ -57,6 +59,30 @@ void PropWriteObject(IClassProperty* node, const wchar_t* key, const std::shared
 {
     WritePropertyObject(node, key, object.get(), flags);
 }
+// Counted objects (bitmaps among them) are written through the object itself.
+template <class T>
+void PropWriteObject(IClassProperty* node, const wchar_t* key, const Kernel::CPtr<T>& object, unsigned flags = 0)
+{
+    WritePropertyObject(node, key, object.get(), flags);
+}
+
+// Reads the child `key` (or the node) as an object that must be a bitmap. On
+// success `bitmap` takes it; otherwise it is untouched, the error code (2 for
+// a missing key) is stored when `error` is given, and the answer is false.
+// Inline so that only code that reads bitmaps links the picture library.
+inline bool PropReadBitmap(IClassProperty* node, const wchar_t* key, Kernel::CPtr<OrvelGDI::CLtBitmap>& bitmap,
+                           IObjectSink* sink = nullptr, int* error = nullptr)
+{
+    OrvelGDI::CLtBitmap* read = nullptr;
+    int code = 0;
+    const bool ok = ReadPropertyObject(node, key, read, sink, code);
+    if (ok)
+        bitmap.reset(read);
+    if (error)
+        *error = code;
+    return ok;
+}
+
 template <class It>
 void PropWriteObjectList(IClassProperty* node, const wchar_t* key, It first, It last, unsigned /*flags*/ = 0)
 {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
+
 namespace {
 
 struct Bag {
@@ -166,4 +168,52 @@ TEST(AssetPropertyHelpers, ObjectListsAndHandlers)
     EXPECT_FALSE(PropReadHandler(bag.node, first, L"Missing"));
     EXPECT_FALSE(ReadObjectList(bag.node, L"Missing", read));
     EXPECT_TRUE(read.empty()); // the objects were deleted
+}
+
+TEST(AssetPropertyHelpers, BitmapsWriteAndReadBack)
+{
+    OrvelGDI::CLtBitmap::RegisterClass();
+    CRuntimeClass::Register(RUNTIME_CLASS(AsTag));
+    Kernel::CPtr<OrvelGDI::CLtBitmap> preview(new OrvelGDI::CLtBitmap);
+    ASSERT_TRUE(preview->Create(6, 4, 32));
+    preview->Clear(0x336699, 255);
+    Bag bag;
+    PropWriteObject(bag.node, L"Preview", preview);
+    PropWriteObject(bag.node, L"NoPreview", Kernel::CPtr<OrvelGDI::CLtBitmap>());
+    PropWriteObject(bag.node, L"EmptyPreview", Kernel::CPtr<OrvelGDI::CLtBitmap>(), PROP_WRITE_EMPTY);
+    EXPECT_EQ(bag.node->GetChild(L"NoPreview"), nullptr);
+    ASSERT_NE(bag.node->GetChild(L"EmptyPreview"), nullptr);
+    AsTag tag;
+    tag.name = L"not a picture";
+    PropWriteObject(bag.node, L"Tag", &tag);
+    // Another bitmap: the session writes a second mention of one counted object as a reference.
+    PropWriteObject(bag.node, L"Damaged", Kernel::CPtr<OrvelGDI::CLtBitmap>(new OrvelGDI::CLtBitmap(*preview)));
+    bag.node->GetChild(L"Damaged")->RemoveAttribute(L"Data");
+
+    Kernel::CPtr<OrvelGDI::CLtBitmap> read;
+    int error = -1;
+    ASSERT_TRUE(PropReadBitmap(bag.node, L"Preview", read, nullptr, &error));
+    EXPECT_EQ(error, 0);
+    ASSERT_TRUE(read);
+    EXPECT_NE(read.get(), preview.get());
+    EXPECT_EQ(read->Size(), preview->Size());
+    EXPECT_EQ(read->GetRow(3)[4 * 5 + 1], 0x66);
+
+    struct Case {
+        const wchar_t* key;
+        int error;
+    } failures[] = {
+        {L"Missing", IClassProperty::READ_MISSING},
+        {L"EmptyPreview", IClassProperty::READ_UNKNOWN_CLASS},
+        {L"Tag", IClassProperty::READ_UNKNOWN_CLASS},
+        {L"Damaged", IClassProperty::READ_FAILED},
+    };
+    for (const Case& c : failures) {
+        SCOPED_TRACE(testing::Message() << std::string(c.key, c.key + wcslen(c.key)));
+        Kernel::CPtr<OrvelGDI::CLtBitmap> held = preview;
+        error = -1;
+        EXPECT_FALSE(PropReadBitmap(bag.node, c.key, held, nullptr, &error));
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(held.get(), preview.get()); // a failed read leaves what was held
+    }
 }

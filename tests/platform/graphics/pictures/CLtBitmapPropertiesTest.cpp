@@ -8,7 +8,9 @@
 
 #include "PictureTestSupport.h"
 #include "platform/common/props/IMarshall.h"
+#include "platform/common/props/OCClassProperty.h"
 #include "platform/common/props/OCClassPropertySession.h"
+#include "platform/common/props/OCPropertyXml.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "platform/graphics/pictures/PngCodec.h"
 
@@ -107,6 +109,23 @@ TEST(CLtBitmapProperties, RoundTripsInlineAndThroughTheMarshall)
             }
         }
     }
+}
+
+TEST(CLtBitmapProperties, InlinePictureSurvivesTheXmlText)
+{
+    Bag bag(false);
+    CLtBitmap source = Rgb24(5, 3);
+    source.SetResolution(72, 72);
+    ASSERT_TRUE(source.GetProperties(bag.node));
+    std::string xml;
+    std::wstring error;
+    ASSERT_TRUE(OCPropertyXml::Write(static_cast<OCClassProperty&>(*bag.node), xml, {}, error));
+    auto node = OCPropertyXml::Read(xml, bag.session.get(), error);
+    ASSERT_TRUE(node) << std::string(error.begin(), error.end());
+    CLtBitmap read;
+    ASSERT_TRUE(read.SetProperties(node.get()));
+    EXPECT_TRUE(SamePixels(read, source));
+    EXPECT_EQ(read.GetXResolution(), 72);
 }
 
 TEST(CLtBitmapProperties, RefusesDamagedDataAndKeepsTheBitmap)

@@ -198,8 +198,14 @@ void DrawObject::Serialize(CArchive& ar)
         fitMax = false; // records before schema 27 did not know the fill fit
     if (schema >= 27)
         OCFF::SerializeAsBool(ar, fitMax);
-    if (schema >= 28)
+    if (schema >= 28) {
         Connectable::Serialize(ar);
+        // Ports belong to the object whose record holds them, whatever owner
+        // a damaged record names.
+        if (!storing)
+            for (int i = 0; i < GetPortCount(); ++i)
+                GetPort(i)->SetObject(this);
+    }
     if (schema >= 29) {
         OCFF::Serialize(ar, m_possStickiness);
         OCFF::Serialize(ar, m_stickiness);

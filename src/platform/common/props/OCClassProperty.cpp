@@ -323,7 +323,7 @@ void OCClassProperty::AddAttribute(std::wstring_view name, const CVariant& value
     AttributesChanged();
     auto it = FindAttribute(name);
     if (it != m_attributes.end())
-        it->value = value;
+        *it = Attribute(it->key, value);
     else
         m_attributes.push_back({OCPropName(name), value});
 }
@@ -337,9 +337,36 @@ CVariant& OCClassProperty::NewAttribute(const OCPropName& key)
 {
     AttributesChanged();
     for (Attribute& a : m_attributes)
-        if (a.key == key)
-            return a.value;
-    return m_attributes.emplace_back(key).value;
+        if (a.key == key) {
+            a = Attribute(key);
+            return a.MutableValue();
+        }
+    return m_attributes.emplace_back(key).MutableValue();
+}
+
+void OCClassProperty::NewStringAttribute(const OCPropName& key, const char* utf8)
+{
+    AttributesChanged();
+    for (Attribute& a : m_attributes)
+        if (a.key == key) {
+            a = Attribute(key);
+            a.SetUtf8String(utf8);
+            return;
+        }
+    m_attributes.emplace_back(key).SetUtf8String(utf8);
+}
+
+void OCClassProperty::Attribute::Materialize() const
+{
+    const std::string_view text(m_utf8);
+    m_utf8 = nullptr;
+    // ASCII (the usual case) widens directly.
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            m_value = CVariant(text);
+            return;
+        }
+    m_value = CVariant(std::wstring(text.begin(), text.end()));
 }
 
 bool OCClassProperty::GetAttribute(std::wstring_view name, CVariant& value)
@@ -347,7 +374,7 @@ bool OCClassProperty::GetAttribute(std::wstring_view name, CVariant& value)
     auto it = FindAttribute(name);
     if (it == m_attributes.end())
         return false;
-    value = it->value;
+    value = it->Value();
     return true;
 }
 
@@ -369,13 +396,13 @@ bool OCClassProperty::RemoveAttribute(std::wstring_view name)
 std::wstring OCClassProperty::GetAttributeStr(std::wstring_view name)
 {
     auto it = FindAttribute(name);
-    return it == m_attributes.end() ? std::wstring() : it->value.ToString();
+    return it == m_attributes.end() ? std::wstring() : it->Value().ToString();
 }
 
 long OCClassProperty::GetAttributeInt(std::wstring_view name)
 {
     auto it = FindAttribute(name);
-    return it == m_attributes.end() ? 0 : it->value.ToLong();
+    return it == m_attributes.end() ? 0 : it->Value().ToLong();
 }
 
 const std::vector<std::pair<std::wstring, CVariant>>& OCClassProperty::GetAttributes()
@@ -384,7 +411,7 @@ const std::vector<std::pair<std::wstring, CVariant>>& OCClassProperty::GetAttrib
         auto list = std::make_unique<std::vector<std::pair<std::wstring, CVariant>>>();
         list->reserve(m_attributes.size());
         for (auto& a : m_attributes)
-            list->emplace_back(a.key.Get(), a.value);
+            list->emplace_back(a.key.Get(), a.Value());
         m_attributeList = std::move(list);
     }
     return *m_attributeList;
@@ -430,6 +457,7 @@ void OCClassProperty::TakeContent(OCClassProperty& from)
     AttributesChanged();
     from.AttributesChanged();
     m_attributes = std::move(from.m_attributes);
+    m_textStore = std::move(from.m_textStore);
     m_text = std::move(from.m_text);
     m_hasText = from.m_hasText;
     m_split = from.m_split;
@@ -442,6 +470,7 @@ void OCClassProperty::Clear()
 {
     AttributesChanged();
     m_attributes.clear();
+    m_textStore.reset();
     m_text.clear();
     m_hasText = false;
     std::vector<std::unique_ptr<OCClassProperty>> gone = std::move(m_children);
@@ -478,7 +507,7 @@ void OCClassProperty::SetLoadDefaults(bool on)
 std::string OCClassProperty::GetClassName()
 {
     auto it = FindAttribute(OCClassPropertySession::CLASS_TAG);
-    return it == m_attributes.end() ? std::string() : OCToUtf8(it->value.ToString());
+    return it == m_attributes.end() ? std::string() : OCToUtf8(it->Value().ToString());
 }
 
 bool OCClassProperty::HoldsObject()
@@ -611,7 +640,7 @@ bool OCClassProperty::Equals(const OCClassProperty& other) const
         return false;
     auto mine = sorted(m_attributes), theirs = sorted(other.m_attributes);
     for (size_t i = 0; i < mine.size(); ++i)
-        if (!(mine[i]->key == theirs[i]->key) || !(mine[i]->value == theirs[i]->value))
+        if (!(mine[i]->key == theirs[i]->key) || !(mine[i]->Value() == theirs[i]->Value()))
             return false;
     if (!(m_name == other.m_name) || m_hasText != other.m_hasText ||
         m_text != other.m_text || m_fork != other.m_fork || m_children.size() != other.m_children.size())

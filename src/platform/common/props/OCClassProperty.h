@@ -123,11 +123,33 @@ public:
     const std::wstring& Text() const { return m_text; }
     bool IsPopulated() const { return m_populated; }
     void SetPopulated(bool populated) { m_populated = populated; }
-    struct Attribute {
+    // A loaded string value stays as its UTF-8 text (in a buffer the node
+    // keeps alive) until it is first read: most are never read before the
+    // tree is written back or dropped.
+    class Attribute {
+    public:
         explicit Attribute(const OCPropName& k) : key(k) {}
-        Attribute(OCPropName k, CVariant v) : key(std::move(k)), value(std::move(v)) {}
+        Attribute(OCPropName k, CVariant v) : key(std::move(k)), m_value(std::move(v)) {}
         OCPropName key;
-        CVariant value;
+        const CVariant& Value() const
+        {
+            if (m_utf8)
+                Materialize();
+            return m_value;
+        }
+        CVariant& MutableValue()
+        {
+            Value();
+            return m_value;
+        }
+        // The string value as NUL-terminated UTF-8 text that must outlive the
+        // attribute's node (measured when first read).
+        void SetUtf8String(const char* utf8) { m_utf8 = utf8; }
+
+    private:
+        void Materialize() const;
+        mutable CVariant m_value;
+        mutable const char* m_utf8 = nullptr;
     };
     // The attributes as stored (GetAttributes builds a copy in the interface's form).
     const std::vector<Attribute>& Attributes() const { return m_attributes; }
@@ -139,6 +161,10 @@ public:
     void SetAttribute(OCPropName key, CVariant&& value);
     // The value slot of an attribute: the existing one of that name, else a new empty one.
     CVariant& NewAttribute(const OCPropName& key);
+    // Keeps alive the text that attributes set by SetUtf8String point into.
+    void KeepText(std::shared_ptr<const std::string> store) { m_textStore = std::move(store); }
+    // As NewAttribute, for a string value kept as its UTF-8 text (see KeepText).
+    void NewStringAttribute(const OCPropName& key, const char* utf8);
     // Moves attributes, text and children of `from` into this node.
     void TakeContent(OCClassProperty& from);
 
@@ -148,6 +174,7 @@ private:
 
     OCPropName m_name;
     std::vector<Attribute> m_attributes;
+    std::shared_ptr<const std::string> m_textStore;
     // GetAttributes' view, built on demand and dropped on any change.
     std::unique_ptr<std::vector<std::pair<std::wstring, CVariant>>> m_attributeList;
     std::wstring m_text;

@@ -7,11 +7,14 @@
 
 #include <array>
 #include <charconv>
+#include <limits>
+#include <type_traits>
 #include <string_view>
 #include <vector>
 
 namespace {
 
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata;
 constexpr const char* kTypes = "vt.t";
 constexpr const char* kNodeElement = "vt.node";
 constexpr const char* kNodeName = "vt.name";
@@ -172,6 +175,47 @@ CVariant StringValue(std::string_view text)
         if (static_cast<unsigned char>(c) >= 0x80)
             return CVariant(text);
     return CVariant(std::wstring(text.begin(), text.end()));
+}
+
+// Decimal integers as the writer gives them, read from the NUL-terminated
+// text without measuring it first; false sends the text the general way.
+template <typename T>
+bool ParseDecimal(const char* text, CVariant& value)
+{
+    const bool negative = *text == '-';
+    if (negative) {
+        if (!std::is_signed_v<T>)
+            return false;
+        ++text;
+    }
+    uint64_t v = 0;
+    int digits = 0;
+    for (; *text >= '0' && *text <= '9'; ++text, ++digits)
+        v = v * 10 + static_cast<unsigned>(*text - '0');
+    // Up to 18 digits cannot overflow; longer or out-of-range numbers go the general way.
+    if (*text || digits == 0 || digits > 18)
+        return false;
+    if (negative) {
+        if (v > static_cast<uint64_t>(std::numeric_limits<T>::max()) + 1)
+            return false;
+        value = CVariant(static_cast<T>(-static_cast<int64_t>(v)));
+    } else {
+        if (v > static_cast<uint64_t>(std::numeric_limits<T>::max()))
+            return false;
+        value = CVariant(static_cast<T>(v));
+    }
+    return true;
+}
+
+bool ParseDecimal(CVariant::Type type, const char* text, CVariant& value)
+{
+    switch (type) {
+    case CVariant::Type::Int32: return ParseDecimal<int32_t>(text, value);
+    case CVariant::Type::UInt32: return ParseDecimal<uint32_t>(text, value);
+    case CVariant::Type::Int64: return ParseDecimal<int64_t>(text, value);
+    case CVariant::Type::UInt64: return ParseDecimal<uint64_t>(text, value);
+    default: return false;
+    }
 }
 
 bool ParseValue(CVariant::Type type, std::string_view code, std::string_view text, CVariant& value)
@@ -380,7 +424,8 @@ struct Writer {
 
         types.clear();
         bool hasOddNames = false;
-        for (auto& [key, value] : node.Attributes()) {
+        for (auto& attribute : node.Attributes()) {
+            const OCPropName& key = attribute.key;
             if (!IsPlain(key)) {
                 hasOddNames = true;
                 continue;
@@ -388,7 +433,7 @@ struct Writer {
             out += ' ';
             AppendName(out, key);
             out.append("=\"", 2);
-            const char* code = AppendValue(out, value);
+            const char* code = AppendValue(out, attribute.Value());
             out += '"';
             if (*code) {
                 if (!types.empty())
@@ -420,7 +465,8 @@ struct Writer {
         }
         out += '>';
         if (hasOddNames) {
-            for (auto& [key, value] : node.Attributes()) {
+            for (auto& attribute : node.Attributes()) {
+                const OCPropName& key = attribute.key;
                 if (IsPlain(key))
                     continue;
                 out += '<';
@@ -429,7 +475,7 @@ struct Writer {
                 AppendEscaped(out, Escape(key.Get()), true);
                 out += '"';
                 std::string text;
-                const char* code = AppendValue(text, value);
+                const char* code = AppendValue(text, attribute.Value());
                 if (*code) {
                     out.append(" t=\"", 4);
                     out += code;
@@ -457,10 +503,20 @@ struct Writer {
 
 // Builds the tree from a parsed document.
 struct Reader {
-    Reader(OCClassPropertySession* s, std::wstring& e) : session(s), error(e) {}
+    Reader(OCClassPropertySession* s, std::wstring& e, std::shared_ptr<const std::string> t)
+        : session(s), error(e), textStore(std::move(t))
+    {
+    }
 
     OCClassPropertySession* session;
     std::wstring& error;
+    // The parsed text: string values stay in it, and nodes holding them keep it.
+    std::shared_ptr<const std::string> textStore;
+
+    bool InStore(const char* p) const
+    {
+        return p >= textStore->data() && p < textStore->data() + textStore->size();
+    }
 
     struct Attr {
         std::string_view key;
@@ -569,6 +625,7 @@ struct Reader {
             return false;
 
         node.ReserveAttributes(attrs.size());
+        bool keepsText = false;
         size_t nextType = 0;
         for (const Attr& a : attrs) {
             const Typed* typed = nullptr;
@@ -579,7 +636,17 @@ struct Reader {
                     if (t.key == a.key)
                         typed = &t;
             }
+            if (!typed && InStore(a.value)) {
+                node.NewStringAttribute(Name(a.key), a.value);
+                if (!keepsText) {
+                    node.KeepText(textStore);
+                    keepsText = true;
+                }
+                continue;
+            }
             CVariant& value = node.NewAttribute(Name(a.key));
+            if (typed && ParseDecimal(typed->type, a.value, value))
+                continue;
             if (!(typed ? ParseValue(typed->type, typed->code, a.value, value) : ParseValue({}, {}, a.value, value))) {
                 error = L"bad value of attribute " + OCFromUtf8(a.key);
                 return false;
@@ -657,10 +724,13 @@ struct Reader {
     }
 };
 
-std::unique_ptr<OCClassProperty> BuildTree(pugi::xml_document& doc, const pugi::xml_parse_result& parsed,
-                                           OCClassPropertySession* session, std::wstring& error,
-                                           std::size_t* offset)
+// Parses the text in place and builds the tree, which keeps the text.
+std::unique_ptr<OCClassProperty> BuildTree(std::shared_ptr<std::string> text, OCClassPropertySession* session,
+                                           std::wstring& error, std::size_t* offset)
 {
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed =
+        doc.load_buffer_inplace(text->data(), text->size(), kParseOptions, pugi::encoding_utf8);
     if (!parsed) {
         error = L"XML not well formed: " + OCFromUtf8(parsed.description()) + L" at byte " +
                 std::to_wstring(parsed.offset);
@@ -673,11 +743,9 @@ std::unique_ptr<OCClassProperty> BuildTree(pugi::xml_document& doc, const pugi::
         error = L"XML without a root element";
         return nullptr;
     }
-    Reader reader(session, error);
+    Reader reader(session, error, std::move(text));
     return reader.Build(rootEl);
 }
-
-constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata;
 
 } // namespace
 
@@ -698,18 +766,13 @@ bool Write(OCClassProperty& root, std::string& xml, const ForkSink& onFork, std:
 std::unique_ptr<OCClassProperty> Read(std::string_view xml, OCClassPropertySession* session, std::wstring& error,
                                       std::size_t* offset)
 {
-    pugi::xml_document doc;
-    pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size(), kParseOptions, pugi::encoding_utf8);
-    return BuildTree(doc, parsed, session, error, offset);
+    return BuildTree(std::make_shared<std::string>(xml), session, error, offset);
 }
 
 std::unique_ptr<OCClassProperty> ReadInPlace(std::string& xml, OCClassPropertySession* session, std::wstring& error,
                                              std::size_t* offset)
 {
-    pugi::xml_document doc;
-    pugi::xml_parse_result parsed =
-        doc.load_buffer_inplace(xml.data(), xml.size(), kParseOptions, pugi::encoding_utf8);
-    return BuildTree(doc, parsed, session, error, offset);
+    return BuildTree(std::make_shared<std::string>(std::move(xml)), session, error, offset);
 }
 
 int CountRootChildren(std::string_view xml)

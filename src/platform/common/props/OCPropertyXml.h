@@ -36,7 +36,8 @@ bool Write(OCClassProperty& root, std::string& xml, const ForkSink& onFork, std:
 std::unique_ptr<OCClassProperty> Read(std::string_view xml, OCClassPropertySession* session, std::wstring& error,
                                       std::size_t* offset = nullptr);
 
-// The same, parsing in place: the text is overwritten and no longer XML afterwards.
+// The same, parsing in place: the tree takes the text (leaving `xml` empty)
+// and keeps it, as loaded string values are converted only when first read.
 std::unique_ptr<OCClassProperty> ReadInPlace(std::string& xml, OCClassPropertySession* session, std::wstring& error,
                                              std::size_t* offset = nullptr);
 

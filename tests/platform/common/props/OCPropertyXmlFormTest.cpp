@@ -137,3 +137,25 @@ TEST(PropertyXmlForm, DamagedNamesReadAsOneName)
     ASSERT_TRUE(OCPropertyXml::Write(*root, xml, nullptr, error));
     EXPECT_EQ(xml, "<?xml version=\"1.0\"?><a K\xEF\xBF\xBD=\"2\"><b\xEF\xBF\xBD/></a>");
 }
+
+// Loaded strings are converted when first read: they must stay readable once
+// the caller's text is reused and after another node takes the content.
+TEST(PropertyXmlForm, LoadedStringsOutliveTheirText)
+{
+    std::string xml = "<a S=\"plain\" U=\"caf\xC3\xA9\" N=\"5\" D=\"first\" D=\"second\" vt.t=\"N:i4\"><b S=\"child\"/></a>";
+    std::wstring error;
+    auto loaded = OCPropertyXml::ReadInPlace(xml, nullptr, error);
+    ASSERT_NE(loaded, nullptr) << testing::PrintToString(error);
+    xml.assign(200, 'x');
+
+    OCClassProperty holder(L"holder");
+    holder.TakeContent(*loaded);
+    loaded.reset();
+    EXPECT_EQ(Attr(holder, L"S"), CVariant(L"plain"));
+    EXPECT_EQ(Attr(holder, L"U"), CVariant(L"caf\u00e9"));
+    EXPECT_EQ(Attr(holder, L"N"), CVariant(int32_t(5)));
+    EXPECT_EQ(Attr(holder, L"D"), CVariant(L"second"));
+    EXPECT_EQ(holder.GetAttributes().size(), 4u);
+    ASSERT_EQ(holder.Children().size(), 1u);
+    EXPECT_EQ(Attr(*holder.Children()[0], L"S"), CVariant(L"child"));
+}

@@ -1,6 +1,7 @@
 #include "document/RegisterDocumentClasses.h"
 
 #include "document/Layer.h"
+#include "document/LayerInfo.h"
 #include "document/Spread.h"
 #include "objects/RegisterObjectClasses.h"
 #include "platform/graphics/RegisterGraphicsClasses.h"
@@ -12,4 +13,5 @@ void RegisterDocumentClasses()
     OrvelGDI::RegisterGraphicsClasses();
     AfxClassInit(RUNTIME_CLASS(Spread));
     AfxClassInit(RUNTIME_CLASS(Layer));
+    AfxClassInit(RUNTIME_CLASS(LayerInfo));
 }

@@ -14,7 +14,7 @@ TEST(StartupRegistrations, EveryLibraryCanRecreateItsStoredClasses)
     RegisterAllClasses(); // a second call is harmless
     const char* names[] = {
         "AppAttributesMgr", "OCAttributesMgr", "O2DQuickShape", "CFillLinear",
-        "CBrightnessContrastParams", "CLayerEffects", "Tree", "WrapOutline", "Spread", "Layer",
+        "CBrightnessContrastParams", "CLtBitmap", "CLayerEffects", "Tree", "WrapOutline", "Spread", "Layer", "LayerInfo",
     };
     for (const char* name : names) {
         std::unique_ptr<CObject> obj(CRuntimeClass::CreateObject(name));

@@ -1,5 +1,7 @@
 #include "platform/graphics/pictures/DocResource.h"
 
+#include "platform/graphics/pictures/CLtBitmap.h"
+
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -308,6 +310,7 @@ void DocResource::RegisterClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(DocResource));
     CRuntimeClass::Register(RUNTIME_CLASS(BitmapResource));
+    CLtBitmap::RegisterClass();
 }
 
 } // namespace OrvelGDI

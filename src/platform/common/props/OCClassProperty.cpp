@@ -333,27 +333,25 @@ void OCClassProperty::SetAttribute(OCPropName key, CVariant&& value)
     NewAttribute(key) = std::move(value);
 }
 
-CVariant& OCClassProperty::NewAttribute(const OCPropName& key)
+OCClassProperty::Attribute& OCClassProperty::AttributeSlot(const OCPropName& key, bool isNew)
 {
     AttributesChanged();
-    for (Attribute& a : m_attributes)
-        if (a.key == key) {
+    for (size_t i = 0, n = isNew ? 0 : m_attributes.size(); i < n; ++i)
+        if (Attribute& a = m_attributes[i]; a.key == key) {
             a = Attribute(key);
-            return a.MutableValue();
+            return a;
         }
-    return m_attributes.emplace_back(key).MutableValue();
+    return m_attributes.emplace_back(key);
 }
 
-void OCClassProperty::NewStringAttribute(const OCPropName& key, const char* utf8)
+CVariant& OCClassProperty::NewAttribute(const OCPropName& key, bool isNew)
 {
-    AttributesChanged();
-    for (Attribute& a : m_attributes)
-        if (a.key == key) {
-            a = Attribute(key);
-            a.SetUtf8String(utf8);
-            return;
-        }
-    m_attributes.emplace_back(key).SetUtf8String(utf8);
+    return AttributeSlot(key, isNew).MutableValue();
+}
+
+void OCClassProperty::NewStringAttribute(const OCPropName& key, const char* utf8, bool isNew)
+{
+    AttributeSlot(key, isNew).SetUtf8String(utf8);
 }
 
 void OCClassProperty::Attribute::Materialize() const

@@ -159,17 +159,20 @@ public:
     const OCPropName& GetPropName() const { return m_name; }
     // As AddAttribute, taking both parts.
     void SetAttribute(OCPropName key, CVariant&& value);
-    // The value slot of an attribute: the existing one of that name, else a new empty one.
-    CVariant& NewAttribute(const OCPropName& key);
+    // The value slot of an attribute: the existing one of that name, else a new
+    // empty one (`isNew`: the caller knows the node has none of that name).
+    CVariant& NewAttribute(const OCPropName& key, bool isNew = false);
     // Keeps alive the text that attributes set by SetUtf8String point into.
     void KeepText(std::shared_ptr<const std::string> store) { m_textStore = std::move(store); }
     // As NewAttribute, for a string value kept as its UTF-8 text (see KeepText).
-    void NewStringAttribute(const OCPropName& key, const char* utf8);
+    void NewStringAttribute(const OCPropName& key, const char* utf8, bool isNew = false);
     // Moves attributes, text and children of `from` into this node.
     void TakeContent(OCClassProperty& from);
 
 private:
     std::vector<Attribute>::iterator FindAttribute(std::wstring_view name);
+    // A cleared attribute of that name: the existing one, else a new one.
+    Attribute& AttributeSlot(const OCPropName& key, bool isNew);
     void AttributesChanged() { m_attributeList.reset(); }
 
     OCPropName m_name;

@@ -543,6 +543,26 @@ struct Reader {
     std::vector<Item> children;
     std::string text;
     std::array<NameSlot, 64> names;
+    // What the previous element's attribute names gave: siblings usually repeat them.
+    struct Shape {
+        std::string_view key;
+        OCPropName name;
+        const Typed* typed;
+        size_t nextType;
+        bool repeated; // an earlier attribute of the element has the name
+    };
+    std::vector<Shape> shape;
+
+    // Names are short: compared in place rather than through a library call.
+    static bool SameText(std::string_view a, std::string_view b)
+    {
+        if (a.size() != b.size())
+            return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i])
+                return false;
+        return true;
+    }
 
     // Names repeat from element to element: a small cache in front of the pool.
     const OCPropName& Name(std::string_view key)
@@ -602,13 +622,19 @@ struct Reader {
         for (pugi::xml_attribute a = el.first_attribute(); a; a = a.next_attribute()) {
             std::string_view key = a.name();
             if (IsOurs(key)) {
-                if (key == kFork)
-                    fork = a.value();
-                else if (key == kTypes)
+                if (SameText(key, kTypes)) {
                     typeList = a.value();
-                else if (key == kEmptyText)
+                    continue;
+                }
+                if (SameText(key, kFork)) {
+                    fork = a.value();
+                    continue;
+                }
+                if (SameText(key, kEmptyText)) {
                     textMode = a.value();
-                if (key == kFork || key == kTypes || key == kEmptyText || key == kNodeName)
+                    continue;
+                }
+                if (SameText(key, kNodeName))
                     continue;
             }
             attrs.push_back({key, a.value()});
@@ -621,30 +647,50 @@ struct Reader {
 
         // Types of the attributes that are not strings, listed in attribute
         // order; siblings usually share one list.
-        if (typeList != lastTypeList && !ParseTypeList(typeList))
-            return false;
+        if (typeList != lastTypeList) {
+            shape.clear(); // it points into the type list
+            if (!ParseTypeList(typeList))
+                return false;
+        }
 
         node.ReserveAttributes(attrs.size());
         bool keepsText = false;
         size_t nextType = 0;
-        for (const Attr& a : attrs) {
-            const Typed* typed = nullptr;
-            if (nextType < typeOf.size() && typeOf[nextType].key == a.key) {
-                typed = &typeOf[nextType++];
-            } else {
-                for (auto& t : typeOf)
-                    if (t.key == a.key)
-                        typed = &t;
+        bool sameShape = true;
+        for (size_t i = 0; i < attrs.size(); ++i) {
+            const Attr& a = attrs[i];
+            // While the names so far match the previous element's, so does
+            // everything worked out from them.
+            sameShape = sameShape && i < shape.size() && SameText(shape[i].key, a.key);
+            if (!sameShape) {
+                const Typed* typed = nullptr;
+                if (nextType < typeOf.size() && typeOf[nextType].key == a.key) {
+                    typed = &typeOf[nextType++];
+                } else {
+                    for (auto& t : typeOf)
+                        if (t.key == a.key)
+                            typed = &t;
+                }
+                Shape slot{a.key, Name(a.key), typed, nextType, false};
+                for (size_t j = 0; j < i && !slot.repeated; ++j)
+                    slot.repeated = shape[j].name == slot.name;
+                if (i < shape.size())
+                    shape[i] = std::move(slot);
+                else
+                    shape.push_back(std::move(slot));
             }
+            const Shape& known = shape[i];
+            const Typed* typed = known.typed;
+            nextType = known.nextType;
             if (!typed && InStore(a.value)) {
-                node.NewStringAttribute(Name(a.key), a.value);
+                node.NewStringAttribute(known.name, a.value, !known.repeated);
                 if (!keepsText) {
                     node.KeepText(textStore);
                     keepsText = true;
                 }
                 continue;
             }
-            CVariant& value = node.NewAttribute(Name(a.key));
+            CVariant& value = node.NewAttribute(known.name, !known.repeated);
             if (typed && ParseDecimal(typed->type, a.value, value))
                 continue;
             if (!(typed ? ParseValue(typed->type, typed->code, a.value, value) : ParseValue({}, {}, a.value, value))) {
@@ -666,7 +712,10 @@ struct Reader {
                 children.push_back({c, nullptr, 0});
             }
         }
-        if (textMode == "1") {
+        if (textMode.empty()) {
+            if (hasText)
+                node.AddText(OCFromUtf8(text));
+        } else if (textMode == "1") {
             node.AddText(L"");
         } else if (textMode == kEscapedString) {
             std::wstring plain;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 #include <string_view>
@@ -177,7 +178,7 @@ CVariant StringValue(std::string_view text)
     return CVariant(std::wstring(text.begin(), text.end()));
 }
 
-// Decimal integers as the writer gives them, read from the NUL-terminated
+// Decimal integers and booleans as the writer gives them, read from the NUL-terminated
 // text without measuring it first; false sends the text the general way.
 template <typename T>
 bool ParseDecimal(const char* text, CVariant& value)
@@ -214,6 +215,11 @@ bool ParseDecimal(CVariant::Type type, const char* text, CVariant& value)
     case CVariant::Type::UInt32: return ParseDecimal<uint32_t>(text, value);
     case CVariant::Type::Int64: return ParseDecimal<int64_t>(text, value);
     case CVariant::Type::UInt64: return ParseDecimal<uint64_t>(text, value);
+    case CVariant::Type::Bool:
+        if (std::strcmp(text, "true") != 0 && std::strcmp(text, "false") != 0)
+            return false;
+        value = CVariant(*text == 't');
+        return true;
     default: return false;
     }
 }

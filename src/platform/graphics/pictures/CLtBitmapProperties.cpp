@@ -5,8 +5,7 @@
 #include <string>
 
 #include "platform/common/props/IClassProperty.h"
-#include "platform/common/props/IMarshall.h"
-#include "platform/common/props/IPropSession.h"
+#include "platform/common/props/OCBinaryProperty.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "platform/graphics/pictures/CPictureException.h"
 #include "platform/graphics/pictures/PngCodec.h"
@@ -26,12 +25,6 @@ constexpr const wchar_t* kXResolution = L"XResolution";
 constexpr const wchar_t* kYResolution = L"YResolution";
 constexpr const wchar_t* kDataId = L"DataId";
 constexpr const wchar_t* kData = L"Data";
-
-IMarshall* MarshallOf(IClassProperty* node)
-{
-    IPropSession* session = node->GetSession();
-    return session ? session->GetMarshall() : nullptr;
-}
 
 } // namespace
 
@@ -53,48 +46,29 @@ bool CLtBitmap::GetProperties(IClassProperty* node) const
         return false;
     }
     // The package keeps pictures as binary parts; a bag without one keeps them inline.
-    if (IMarshall* marshall = MarshallOf(node)) {
-        const long id = marshall->StoreBinary(png);
-        if (id >= 0) {
-            node->AddAttribute(kDataId, CVariant(int64_t(id)));
-            return true;
-        }
-    }
-    node->AddAttribute(kData, CVariant::FromBytes(std::move(png)));
+    WriteBinaryProperty(node, kDataId, kData, png);
     return true;
 }
 
 bool CLtBitmap::SetProperties(IClassProperty* node)
 {
-    CVariant width, height, id, data;
+    CVariant width, height;
     if (!node->GetAttribute(kWidth, width) || !node->GetAttribute(kHeight, height))
         return false;
-    const bool hasId = node->GetAttribute(kDataId, id);
-    const bool hasData = !hasId && node->GetAttribute(kData, data);
-    if (!hasId && !hasData) {
+    if (!node->HasAttribute(kDataId) && !node->HasAttribute(kData)) {
         // Only an empty bitmap is stored without its picture.
         if (width.ToInt64() != 0 || height.ToInt64() != 0)
             return false;
         Destroy();
         return true;
     }
-
-    std::string marshalled;
-    const std::string* png = nullptr;
-    if (hasId) {
-        IMarshall* marshall = MarshallOf(node);
-        if (!marshall || !marshall->LoadBinary(long(id.ToInt64()), marshalled))
-            return false;
-        png = &marshalled;
-    } else {
-        png = data.GetBytes();
-        if (!png)
-            return false;
-    }
+    std::string png;
+    if (!ReadBinaryProperty(node, kDataId, kData, png))
+        return false;
 
     CLtBitmap decoded;
     try {
-        decoded = PngCodec::Read(std::span(reinterpret_cast<const uint8_t*>(png->data()), png->size()));
+        decoded = PngCodec::Read(std::span(reinterpret_cast<const uint8_t*>(png.data()), png.size()));
     } catch (const CPictureException&) {
         return false;
     } catch (const std::bad_alloc&) {

@@ -10,8 +10,7 @@
 #include "platform/classlib/CArchive.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/common/props/IClassProperty.h"
-#include "platform/common/props/IMarshall.h"
-#include "platform/common/props/IPropSession.h"
+#include "platform/common/props/OCBinaryProperty.h"
 #include "platform/graphics/pictures/BitmapResource.h"
 #include "platform/graphics/pictures/CGDIResourceManager.h"
 
@@ -237,39 +236,6 @@ void DocResource::Serialize(CArchive& ar)
     OnDataChanged();
 }
 
-namespace {
-
-void WriteBytes(IClassProperty* node, std::wstring_view idKey, std::wstring_view key, const std::string& bytes)
-{
-    IPropSession* session = node->GetSession();
-    IMarshall* marshall = session ? session->GetMarshall() : nullptr;
-    if (marshall) {
-        const long id = marshall->StoreBinary(bytes);
-        if (id >= 0) {
-            node->AddAttribute(idKey, CVariant(int64_t(id)));
-            return;
-        }
-    }
-    node->AddAttribute(key, CVariant::FromBytes(bytes));
-}
-
-bool ReadBytes(IClassProperty* node, std::wstring_view idKey, std::wstring_view key, std::string& bytes)
-{
-    CVariant v;
-    if (node->GetAttribute(idKey, v)) {
-        IPropSession* session = node->GetSession();
-        IMarshall* marshall = session ? session->GetMarshall() : nullptr;
-        return marshall && marshall->LoadBinary(long(v.ToInt64()), bytes);
-    }
-    if (node->GetAttribute(key, v) && v.GetBytes()) {
-        bytes = *v.GetBytes();
-        return true;
-    }
-    return false;
-}
-
-} // namespace
-
 bool DocResource::GetProperties(IClassProperty* node) const
 {
     node->AddAttribute(L"FileName", CVariant(OCFromPath(m_fileName)));
@@ -278,9 +244,9 @@ bool DocResource::GetProperties(IClassProperty* node) const
     node->AddAttribute(L"Modified", CVariant(int64_t(m_lastModified)));
     node->AddAttribute(L"SubSampling", CVariant(int32_t(m_importInfo.subsamplingIndex)));
     if (m_embedded)
-        WriteBytes(node, L"DataId", L"Data", m_data);
+        WriteBinaryProperty(node, L"DataId", L"Data", m_data);
     if (!m_original.empty())
-        WriteBytes(node, L"OriginalId", L"Original", m_original);
+        WriteBinaryProperty(node, L"OriginalId", L"Original", m_original);
     return true;
 }
 
@@ -294,12 +260,12 @@ bool DocResource::SetProperties(IClassProperty* node)
     m_importInfo.subsamplingIndex = node->GetAttribute(L"SubSampling", v) ? std::clamp(v.ToInt(), 0, 30) : 0;
     std::string data;
     // An embedded resource without its bytes is of no use to the document.
-    if (m_embedded && !ReadBytes(node, L"DataId", L"Data", data))
+    if (m_embedded && !ReadBinaryProperty(node, L"DataId", L"Data", data))
         return false;
     m_data = std::move(data);
     m_original.clear();
     if ((node->HasAttribute(L"OriginalId") || node->HasAttribute(L"Original")) &&
-        !ReadBytes(node, L"OriginalId", L"Original", m_original))
+        !ReadBinaryProperty(node, L"OriginalId", L"Original", m_original))
         return false;
     m_loaded = m_embedded;
     OnDataChanged();

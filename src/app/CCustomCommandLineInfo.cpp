@@ -1,6 +1,6 @@
 #include "app/CCustomCommandLineInfo.h"
 
-#include "app/OCTranslate.h"
+#include "platform/common/OCTranslate.h"
 
 void CCustomCommandLineInfo::ParseParam(const std::wstring& param, bool bFlag, bool bLast)
 {

@@ -1,5 +1,5 @@
 #include "app/CCustomCommandLineInfo.h"
-#include "app/OCTranslate.h"
+#include "platform/common/OCTranslate.h"
 
 #include "support/TempDir.h"
 

@@ -1,7 +1,7 @@
 #include "app/gui/KendrelApp.h"
 
 #include "app/OCSingleInstance.h"
-#include "app/OCTranslate.h"
+#include "platform/common/OCTranslate.h"
 #include "app/ShellRegistration.h"
 #include "app/ShellTools.h"
 #include "app/TerminationSignals.h"

@@ -1,4 +1,4 @@
-#include "app/OCTranslate.h"
+#include "platform/common/OCTranslate.h"
 
 #include "support/TempDir.h"
 

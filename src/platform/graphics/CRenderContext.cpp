@@ -1,5 +1,6 @@
 #include "platform/graphics/CRenderContext.h"
 
+#include "platform/common/OCStringConv.h"
 #include "platform/graphics/BitmapSurface.h"
 #include "platform/graphics/CColour.h"
 #include "platform/graphics/CColourMapper.h"
@@ -173,22 +174,81 @@ void CRenderContext::PolyCurve(const O2DPolyCurve& curves)
     DrawCurrentPath(true);
 }
 
-void CRenderContext::DrawGlyphs(const CGDIFont& font, const uint32_t* glyphs, const O2DDblPoint* positions, size_t count)
+bool CRenderContext::SelectFont(const CGDIFont& font)
 {
-    const CGDIBrush* brush = CurrentBrush();
     cairo_font_face_t* face = font.GetFace();
-    if (m_aborted || !brush || brush->IsNone() || !face || count == 0)
-        return;
+    if (!face)
+        return false;
     cairo_t* cr = Cairo();
     cairo_set_font_face(cr, face);
     cairo_set_font_size(cr, font.GetSize());
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_antialias(options, GetRCFlag(kRCSmoothText) || GetDrawMode() != 0 ? CAIRO_ANTIALIAS_GRAY
                                                                                                : CAIRO_ANTIALIAS_DEFAULT);
+    // Unhinted metrics: text measures the same at every zoom and on every device.
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);
+    return true;
+}
+
+CTextExtent CRenderContext::MeasureString(const CGDIFont& font, std::wstring_view text)
+{
+    CTextExtent extent;
+    if (!SelectFont(font))
+        return extent;
+    cairo_t* cr = Cairo();
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr, &fe);
+    extent.ascent = fe.ascent;
+    extent.descent = fe.descent;
+    if (!text.empty()) {
+        const std::string utf8 = OCToUtf8(text);
+        cairo_text_extents_t te;
+        cairo_text_extents(cr, utf8.c_str(), &te);
+        extent.width = te.x_advance;
+    }
+    return extent;
+}
+
+void CRenderContext::DrawString(const CGDIFont& font, const O2DDblPoint& origin, std::wstring_view text)
+{
+    if (m_aborted || text.empty() || !SelectFont(font))
+        return;
+    const std::string utf8 = OCToUtf8(text);
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    if (cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(Cairo()), origin.x, origin.y, utf8.data(),
+                                         static_cast<int>(utf8.size()), &glyphs, &count, nullptr, nullptr, nullptr)
+        != CAIRO_STATUS_SUCCESS)
+        return;
+    std::vector<uint32_t> ids(static_cast<size_t>(count));
+    std::vector<O2DDblPoint> positions(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        ids[i] = static_cast<uint32_t>(glyphs[i].index);
+        positions[i] = {glyphs[i].x, glyphs[i].y};
+    }
+    cairo_glyph_free(glyphs);
+    DrawGlyphs(font, ids.data(), positions.data(), ids.size());
+}
+
+void CRenderContext::DrawStringCentred(const CGDIFont& font, const O2DDblRect& rect, std::wstring_view text)
+{
+    const CTextExtent extent = MeasureString(font, text);
+    const O2DDblPoint origin{(rect.left + rect.right - extent.width) / 2,
+                             (rect.top + rect.bottom - extent.Height()) / 2 + extent.ascent};
+    DrawString(font, origin, text);
+}
+
+void CRenderContext::DrawGlyphs(const CGDIFont& font, const uint32_t* glyphs, const O2DDblPoint* positions, size_t count)
+{
+    const CGDIBrush* brush = CurrentBrush();
+    if (m_aborted || !brush || brush->IsNone() || count == 0)
+        return;
+    if (!SelectFont(font))
+        return;
+    cairo_t* cr = Cairo();
     std::vector<cairo_glyph_t> run(count);
     for (size_t i = 0; i < count; ++i)
         run[i] = {glyphs[i], positions[i].x, positions[i].y};

@@ -3,9 +3,11 @@
 // stroked with the current pen, under the pushed state of the stack.
 
 #include "platform/graphics/CRenderContextStack.h"
+#include "platform/graphics/CTextExtent.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class O2DPolyCurve;
 
@@ -62,6 +64,15 @@ public:
     void TextOutW(const CGDIFont& font, const O2DDblPoint& origin, const uint32_t* glyphs, const double* advances,
                   size_t count);
 
+    // A short line of text (no shaping beyond the font's own character map:
+    // numbers, labels) measured and drawn with the font at its size in document units.
+    CTextExtent MeasureString(const CGDIFont& font, std::wstring_view text);
+    // Draws the text with its baseline starting at the origin, painted by the brush.
+    void DrawString(const CGDIFont& font, const O2DDblPoint& origin, std::wstring_view text);
+    // Draws the text as one line centred in the rectangle both ways (the line
+    // cell, ascent plus descent, centred vertically); it may overflow the rectangle.
+    void DrawStringCentred(const CGDIFont& font, const O2DDblRect& rect, std::wstring_view text);
+
     // A 32-bit premultiplied picture (cairo ARGB32 rows) drawn into a rectangle.
     void DrawBitmap(const uint8_t* pixels, int width, int height, int stride, double left, double top, double right,
                     double bottom);
@@ -79,6 +90,8 @@ protected:
     cairo_surface_t* Surface() const { return m_surface; }
 
 private:
+    // Makes the font current on the device; false when no face is installed.
+    bool SelectFont(const CGDIFont& font);
     // Fills and strokes the current path with the current brush and pen.
     void DrawCurrentPath(bool fill);
     void Paint(const CGDIBrush& brush, bool stroke);

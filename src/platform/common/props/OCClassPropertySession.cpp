@@ -12,6 +12,7 @@ const wchar_t* const OCClassPropertySession::OBJECT_TAG = L"Object";
 const wchar_t* const OCClassPropertySession::ID_TAG = L"_Id";
 const wchar_t* const OCClassPropertySession::REF_TAG = L"_Ref";
 const wchar_t* const OCClassPropertySession::CLASS_TAG = L"_Class";
+const wchar_t* const OCClassPropertySession::PREVIEW_FORK = L"preview";
 
 namespace {
 
@@ -93,6 +94,34 @@ void OCClassPropertySession::RemoveFork(std::wstring_view name)
     auto it = m_forks.find(name);
     if (it != m_forks.end())
         m_forks.erase(it);
+}
+
+bool OCClassPropertySession::SavePreview(const IPropHandler* picture, bool replace)
+{
+    const char* className = picture ? picture->GetOutputRuntimeClassName() : nullptr;
+    if (!className)
+        return false;
+    if (IClassProperty* held = GetFork(PREVIEW_FORK, false)) {
+        if (!replace && held->HoldsObject())
+            return true;
+        RemoveFork(PREVIEW_FORK);
+    }
+    IClassProperty* fork = GetFork(PREVIEW_FORK, true);
+    return fork && fork->WriteObject(className, picture);
+}
+
+IPropHandler* OCClassPropertySession::LoadPreview(IObjectSink* sink)
+{
+    IClassProperty* fork = GetFork(PREVIEW_FORK, false);
+    if (!fork || !fork->HoldsObject())
+        return nullptr;
+    IPropHandler* picture = nullptr;
+    int error = 0;
+    if (!fork->ReadObject(picture, sink, error)) {
+        fork->OnReadFailed(error, picture);
+        return nullptr;
+    }
+    return picture;
 }
 
 IClassProperty* OCClassPropertySession::CreateProperty(std::wstring_view name)

@@ -24,6 +24,8 @@ public:
     static const wchar_t* const ID_TAG;
     static const wchar_t* const REF_TAG;
     static const wchar_t* const CLASS_TAG;
+    // The fork that holds the preview picture of a package.
+    static const wchar_t* const PREVIEW_FORK;
 
     static std::shared_ptr<OCClassPropertySession> Create(const wchar_t* name = nullptr);
     explicit OCClassPropertySession(const wchar_t* name = nullptr);
@@ -99,6 +101,16 @@ public:
     void RegisterReplaceObjectSink(IObjectSink* sink) override;
     void UnregisterReplaceObjectSink(IObjectSink* sink) override;
     IObjectSink* GetReplaceObjectSink(std::string_view className) const override;
+
+    // The package's preview picture, written as an object into its own fork so
+    // that a browser of packages reads it without the document. With `replace`
+    // false a preview saved before stays (true). False when there is nothing
+    // to write or the object could not be written.
+    bool SavePreview(const IPropHandler* picture, bool replace);
+    // The saved preview, read from its fork (loaded from the archive or saved
+    // in this session); null when there is none or it does not read. The
+    // caller owns it (a counted object: holds a reference to it).
+    IPropHandler* LoadPreview(IObjectSink* sink = nullptr);
 
     // Indexes every stored object (ID_TAG with CLASS_TAG) of the forks in memory.
     void GenerateObjectMap();

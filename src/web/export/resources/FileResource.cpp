@@ -1,0 +1,94 @@
+#include "web/export/resources/FileResource.h"
+
+#include "platform/classlib/CArchive.h"
+#include "platform/classlib/CArchiveException.h"
+#include "platform/classlib/OCFF.h"
+#include "platform/common/OCStringConv.h"
+
+using OrvelGDI::DocResource;
+VT_IMPLEMENT_SERIAL(FileResource, DocResource, VERSIONABLE_SCHEMA | 10)
+
+FileResource::FileResource() = default;
+
+FileResource::FileResource(OrvelGDI::CGDIResourceManager* manager) : OrvelGDI::DocResource(manager) {}
+
+FileResource::FileResource(const OrvelGDI::DocResource& other) : IPropHandler(other), OrvelGDI::DocResource(other) {}
+
+FileResource::FileResource(const FileResource& other) : IPropHandler(other), OrvelGDI::DocResource(other) {}
+
+FileResource& FileResource::operator=(const FileResource& other)
+{
+    Assign(other);
+    return *this;
+}
+
+void FileResource::Assign(const FileResource& other)
+{
+    OrvelGDI::DocResource::operator=(other);
+}
+
+bool FileResource::Create(const std::filesystem::path& fileName, bool embed,
+                          const OrvelGDI::Filter::tagImportInfo* info)
+{
+    if (embed)
+        return OrvelGDI::DocResource::Create(fileName, true, info);
+    // A link may name a file that is not there yet; it is checked at export.
+    SetFileName(fileName);
+    SetEmbedding(false);
+    FreeResource();  // bytes of a file named before
+    UpdateLastModifiedTime();
+    return true;
+}
+
+bool FileResource::operator==(const OrvelGDI::DocResource& other) const
+{
+    return this == &other || OrvelGDI::DocResource::operator==(other);
+}
+
+bool FileResource::LoadResource()
+{
+    return OrvelGDI::DocResource::LoadResource();
+}
+
+std::size_t FileResource::GetHash() const
+{
+    // FNV-1a over the UTF-8 name: the same on every run and platform.
+    std::size_t hash = 14695981039346656037ull;
+    for (unsigned char c : OCToUtf8(OCFromPath(GetFileName()))) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+void FileResource::Serialize(CArchive& ar)
+{
+    int schema = kArchiveSchema;
+    OCFF::SerializeSchema(ar, schema);
+    if (ar.IsStoring()) {
+        OrvelGDI::DocResource::Serialize(ar);
+        return;
+    }
+    switch (schema) {
+    case 0: {
+        OrvelGDI::DocResource::Serialize(ar);
+        std::string data;
+        OCFF::SerializeBlob(ar, data);
+        SetResourceData(std::move(data));
+        break;
+    }
+    case 1:
+    case 3:
+        OrvelGDI::DocResource::Serialize(ar);
+        break;
+    default:
+        // 2 carries an output file this program cannot read yet; later
+        // versions are unknown.
+        throw CArchiveException(CArchiveException::badSchema);
+    }
+}
+
+void RegisterResourceClasses()
+{
+    CRuntimeClass::Register(RUNTIME_CLASS(FileResource));
+}

@@ -7,6 +7,7 @@
 #include "platform/graphics/CGDIFont.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "platform/graphics/CairoPath.h"
+#include "platform/graphics/CTransparencyAttributes.h"
 #include "platform/graphics/CTransparencyFlat.h"
 
 #include <cmath>
@@ -309,8 +310,18 @@ void CRenderContext::DrawBitmap(const CLtBitmap& bitmap, double left, double top
     if (m_aborted || right == left || bottom == top)
         return;
     // Only a bitmap device draws straight from the bitmap's own pixels.
-    const bool copy = cairo_surface_get_type(m_surface) != CAIRO_SURFACE_TYPE_IMAGE;
-    if (cairo_surface_t* image = MakeBitmapSurface(bitmap, copy))
+    bool copy = cairo_surface_get_type(m_surface) != CAIRO_SURFACE_TYPE_IMAGE;
+    const CLtBitmap* source = &bitmap;
+    std::unique_ptr<CLtBitmap> indexed;
+    const CTransparencyAttributes* attributes = CurrentTransparencyAttributes();
+    if (attributes && attributes->IsTransparencyIndexBased() && bitmap.GetPaletteSize() > 0
+        && attributes->GetTransparencyIndex() < bitmap.GetPaletteSize()) {
+        indexed = bitmap.Clone();
+        indexed->SetTransparencyIndex(attributes->GetTransparencyIndex());
+        source = indexed.get();
+        copy = true;
+    }
+    if (cairo_surface_t* image = MakeBitmapSurface(*source, copy))
         DrawImage(image, left, top, right, bottom);
 }
 
@@ -318,8 +329,14 @@ cairo_surface_t* CRenderContext::MapImage(cairo_surface_t* image) const
 {
     const CColour* recolour = CurrentRecolour();
     const CColourMapper* mapper = CurrentMapper();
-    if (!recolour && (!mapper || mapper->IsDefault()))
+    const CTransparencyAttributes* attributes = CurrentTransparencyAttributes();
+    const bool dropColour = attributes && attributes->IsTransparencyColourBased();
+    const bool mapColours = recolour || (mapper && !mapper->IsDefault());
+    if (!dropColour && !mapColours)
         return image;
+    // The transparent colour as an opaque cairo pixel.
+    const COLORREF drop = dropColour ? attributes->GetTransparencyColour() : 0;
+    const uint32_t dropPixel = 0xFF000000u | RedOf(drop) << 16 | GreenOf(drop) << 8 | BlueOf(drop);
     const int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
     cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_surface_flush(image);
@@ -333,8 +350,12 @@ cairo_surface_t* CRenderContext::MapImage(cairo_surface_t* image) const
         for (int x = 0; x < w; ++x) {
             const uint32_t p = in[x];
             const uint32_t a = p >> 24;
-            if (a == 0) {
+            if (a == 0 || (dropColour && p == dropPixel)) {
                 px[x] = 0;
+                continue;
+            }
+            if (!mapColours) {
+                px[x] = p;
                 continue;
             }
             // Colours are compared unpremultiplied, as the mapper's pairs are given.

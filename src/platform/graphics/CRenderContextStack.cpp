@@ -4,6 +4,7 @@
 #include "platform/graphics/CColour.h"
 #include "platform/graphics/CairoPath.h"
 #include "platform/graphics/CColourMapper.h"
+#include "platform/graphics/CTransparencyAttributes.h"
 #include "platform/graphics/CTransparencyFlat.h"
 
 #include <algorithm>
@@ -297,6 +298,16 @@ void CRenderContextStack::PopRecolour()
     PopPushed(m_recolours, "recolour");
 }
 
+void CRenderContextStack::PushTransparencyAttributes(const CTransparencyAttributes& attributes)
+{
+    m_tranAttributes.push_back(attributes.Clone());
+}
+
+void CRenderContextStack::PopTransparencyAttributes()
+{
+    PopPushed(m_tranAttributes, "transparency attributes");
+}
+
 void CRenderContextStack::PushShade(short shade)
 {
     m_shades.push_back(shade);
@@ -310,7 +321,7 @@ void CRenderContextStack::PopShade()
 size_t CRenderContextStack::GetPushDepth() const
 {
     return (m_matrix.size() - 1) + m_pens.size() + m_brushes.size() + m_mappers.size() + m_recolours.size()
-        + m_shades.size() + m_layers.size();
+        + m_shades.size() + m_tranAttributes.size() + m_layers.size();
 }
 
 CPaintOptions CRenderContextStack::CurrentPaint(const O2DDblRect& area) const

@@ -20,6 +20,7 @@ namespace OrvelGDI {
 
 class CColour;
 class CColourMapper;
+class CTransparencyAttributes;
 
 class CRenderContextStack {
 public:
@@ -70,6 +71,14 @@ public:
     // Everything drawn until the pop takes this one colour.
     void PushRecolour(const CColour& colour);
     void PopRecolour();
+    // Pictures drawn until the pop lose the colour or palette entry the
+    // attributes name (the innermost attributes count).
+    void PushTransparencyAttributes(const CTransparencyAttributes& attributes);
+    void PopTransparencyAttributes();
+    const CTransparencyAttributes* CurrentTransparencyAttributes() const
+    {
+        return m_tranAttributes.empty() ? nullptr : m_tranAttributes.back().get();
+    }
     // Fills drawn until the pop are shaded by this amount on top of their own shade.
     void PushShade(short shade);
     void PopShade();
@@ -112,6 +121,7 @@ private:
     std::vector<std::unique_ptr<CColourMapper>> m_mappers;
     std::vector<std::unique_ptr<CColour>> m_recolours;
     std::vector<short> m_shades;
+    std::vector<std::unique_ptr<CTransparencyAttributes>> m_tranAttributes;
     std::vector<DeviceLayer> m_layers;
 };
 

@@ -15,6 +15,7 @@
 #include "platform/graphics/CMonoColour.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CRegistrationColour.h"
+#include "platform/graphics/CTransparencyAttributes.h"
 #include "platform/graphics/CTransparencyConical.h"
 #include "platform/graphics/CTransparencyEllipse.h"
 #include "platform/graphics/CTransparencyFlat.h"
@@ -27,7 +28,7 @@ void RegisterGraphicsClasses()
 {
     for (const CRuntimeClass* cls : {
              RUNTIME_CLASS(CRGBColour), RUNTIME_CLASS(CHSLColour), RUNTIME_CLASS(CCMYKColour),
-             RUNTIME_CLASS(CMonoColour), RUNTIME_CLASS(CRegistrationColour), RUNTIME_CLASS(CColourMapper),
+             RUNTIME_CLASS(CMonoColour), RUNTIME_CLASS(CRegistrationColour), RUNTIME_CLASS(CColourMapper), RUNTIME_CLASS(CTransparencyAttributes),
              RUNTIME_CLASS(CFillNone), RUNTIME_CLASS(CTransparencyNone), RUNTIME_CLASS(CFillSolid),
              RUNTIME_CLASS(CTransparencyFlat), RUNTIME_CLASS(CFillLinear), RUNTIME_CLASS(CTransparencyLinear),
              RUNTIME_CLASS(CFillEllipse), RUNTIME_CLASS(CTransparencyEllipse), RUNTIME_CLASS(CFillConical),

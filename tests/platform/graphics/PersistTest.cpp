@@ -11,6 +11,7 @@
 #include "platform/graphics/CMonoColour.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CRegistrationColour.h"
+#include "platform/graphics/CTransparencyAttributes.h"
 #include "platform/graphics/CTransparencyEllipse.h"
 #include "platform/graphics/CTransparencyFlat.h"
 #include "platform/graphics/CTransparencyNone.h"
@@ -66,6 +67,10 @@ std::vector<std::unique_ptr<CObject>> Samples()
     auto mapper = std::make_unique<CColourMapper>();
     mapper->Add(CRGBColour(MakeRGB(255, 0, 0)), CMonoColour(9));
     v.push_back(std::move(mapper));
+    auto attributes = std::make_unique<CTransparencyAttributes>();
+    attributes->SetTransparencyColour(MakeRGB(250, 251, 252));
+    attributes->SetTransparencyIndex(17);
+    v.push_back(std::move(attributes));
     return v;
 }
 
@@ -79,6 +84,8 @@ bool SameValue(const CObject& a, const CObject& b)
         return *f == static_cast<const CFill&>(b);
     if (auto* l = dynamic_cast<const CLineStyle*>(&a))
         return *l == static_cast<const CLineStyle&>(b);
+    if (auto* t = dynamic_cast<const CTransparencyAttributes*>(&a))
+        return *t == static_cast<const CTransparencyAttributes&>(b) && t->IsTransparent();
     return static_cast<const CColourMapper&>(a) == static_cast<const CColourMapper&>(b);
 }
 

@@ -1,0 +1,124 @@
+#include "platform/geometry/O2DLtBase.h"
+#include "platform/graphics/CAlphaBitmapRC.h"
+#include "platform/graphics/CColourMapper.h"
+#include "platform/graphics/CRGBColour.h"
+#include "platform/graphics/CTransparencyAttributes.h"
+#include "platform/graphics/pictures/CLtBitmap.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace OrvelGDI;
+
+namespace {
+
+constexpr COLORREF kRed = MakeRGB(255, 0, 0);
+constexpr COLORREF kBlue = MakeRGB(0, 0, 255);
+constexpr uint32_t kWhitePixel = 0xFFFFFFFFu;
+
+// One device pixel per picture pixel, so no filtering blends neighbours.
+std::unique_ptr<CAlphaBitmapRC> MakeRC()
+{
+    auto rc = std::make_unique<CAlphaBitmapRC>(4, 1);
+    rc->SetViewTransform(O2DLtBase(0.001, 0, 0, 0, 0.001, 0));
+    rc->Clear(kWhitePixel);
+    return rc;
+}
+
+// Four pixels of a 24-bit picture: red, blue, red, white.
+CLtBitmap RgbPicture()
+{
+    CLtBitmap b;
+    EXPECT_TRUE(b.Create(4, 1, 24, CLtBitmap::kOrderBGR));
+    const uint8_t bgr[12] = {0, 0, 255, 255, 0, 0, 0, 0, 255, 255, 255, 255};
+    std::copy(std::begin(bgr), std::end(bgr), b.GetRow(0));
+    return b;
+}
+
+} // namespace
+
+TEST(TransparencyAttributes, SettersTestsAndEquality)
+{
+    CTransparencyAttributes a;
+    EXPECT_FALSE(a.IsTransparent());
+    a.SetTransparencyIndex(300);
+    EXPECT_FALSE(a.IsTransparencyIndexBased());
+    a.SetTransparencyIndex(4);
+    EXPECT_TRUE(a.IsTransparent());
+    EXPECT_FALSE(a.IsTransparencyColourBased());
+
+    CTransparencyAttributes b;
+    b.SetTransparencyColour(kRed);
+    b.SetTransparencyColourBased(false);
+    b.SetTransparencyIndex(4);
+    EXPECT_EQ(a, b) << "a colour that is switched off does not count";
+    b.SetTransparencyColourBased(true);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(*b.Clone(), b);
+    EXPECT_EQ(b.GetTransparencyColour(), kRed);
+}
+
+TEST(TransparencyAttributes, DropOnePictureColourWithoutTouchingThePicture)
+{
+    const CLtBitmap picture = RgbPicture();
+    auto rc = MakeRC();
+    CTransparencyAttributes red;
+    red.SetTransparencyColour(kRed);
+    rc->PushTransparencyAttributes(red);
+    rc->DrawBitmap(picture, 0, 0, 4000, 1000);
+    EXPECT_EQ(rc->GetPixel(0, 0), kWhitePixel);
+    EXPECT_EQ(rc->GetPixel(1, 0), 0xFF0000FFu);
+    EXPECT_EQ(rc->GetPixel(2, 0), kWhitePixel);
+
+    // The colour compared is the picture's own, before a mapper changes it.
+    CColourMapper mapper;
+    mapper.Add(CRGBColour(kBlue), CRGBColour(kRed));
+    rc->PushColourMapper(mapper);
+    rc->Clear(0xFF000000u);
+    rc->DrawBitmap(picture, 0, 0, 4000, 1000);
+    EXPECT_EQ(rc->GetPixel(0, 0), 0xFF000000u);
+    EXPECT_EQ(rc->GetPixel(1, 0), 0xFFFF0000u);
+    rc->PopColourMapper();
+    EXPECT_EQ(rc->GetPushDepth(), 1u);
+    rc->PopTransparencyAttributes();
+    EXPECT_THROW(rc->PopTransparencyAttributes(), std::logic_error);
+
+    // After the pop the picture draws whole again.
+    rc->DrawBitmap(picture, 0, 0, 4000, 1000);
+    EXPECT_EQ(rc->GetPixel(0, 0), 0xFFFF0000u);
+}
+
+TEST(TransparencyAttributes, PaletteEntryDropsOnlyThatIndex)
+{
+    // Entries 0 and 1 hold the same red: only the index tells them apart.
+    CLtBitmap picture;
+    ASSERT_TRUE(picture.Create(4, 1, 8, CLtBitmap::kOrderBGR));
+    picture.SetPaletteEntry(0, kRed);
+    picture.SetPaletteEntry(1, kRed);
+    picture.SetPaletteEntry(2, kBlue);
+    const uint8_t indices[4] = {0, 1, 2, 1};
+    std::copy(std::begin(indices), std::end(indices), picture.GetRow(0));
+
+    auto rc = MakeRC();
+    CTransparencyAttributes second;
+    second.SetTransparencyIndex(1);
+    rc->PushTransparencyAttributes(second);
+    rc->DrawBitmap(picture, 0, 0, 4000, 1000);
+    rc->PopTransparencyAttributes();
+    EXPECT_EQ(rc->GetPixel(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(rc->GetPixel(1, 0), kWhitePixel);
+    EXPECT_EQ(rc->GetPixel(2, 0), 0xFF0000FFu);
+    EXPECT_EQ(rc->GetPixel(3, 0), kWhitePixel);
+    EXPECT_EQ(picture.GetTransparencyIndex(), -1) << "the picture itself is left alone";
+
+    // An index beyond the palette drops nothing; a 24-bit picture has no palette.
+    CTransparencyAttributes beyond;
+    beyond.SetTransparencyIndex(200);
+    rc->PushTransparencyAttributes(beyond);
+    rc->DrawBitmap(picture, 0, 0, 4000, 1000);
+    rc->DrawBitmap(RgbPicture(), 0, 0, 4000, 1000);
+    rc->PopTransparencyAttributes();
+    EXPECT_EQ(rc->GetPixel(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(rc->GetPixel(3, 0), kWhitePixel);
+}

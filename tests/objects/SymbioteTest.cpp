@@ -1,0 +1,179 @@
+#include "objects/Symbiote.h"
+
+#include "DrawTestObjects.h"
+#include "document/core/PropertyBagHelpers.h"
+#include "platform/common/props/OCClassPropertySession.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A layer as the links see it: an object that is its own layer.
+class TestLayer : public Group {
+    VT_DECLARE_SERIAL(TestLayer)
+public:
+    DrawObject* Duplicate() const override { return new TestLayer(*this); }
+    DrawObject* GetLayer() override { return this; }
+};
+VT_IMPLEMENT_SERIAL(TestLayer, Group, 1)
+
+void RegisterOnce()
+{
+    static const bool done = [] {
+        RegisterDrawTestClasses();
+        CRuntimeClass::Register(RUNTIME_CLASS(Symbiote));
+        CRuntimeClass::Register(RUNTIME_CLASS(TestLayer));
+        return true;
+    }();
+    (void)done;
+}
+
+// A layer holding a master object and its promoted copy.
+struct Scene {
+    TestLayer* layer = new TestLayer;
+    Box* master = new Box(100, 100);
+    Box* copy = new Box(100, 100);
+    Box stranger;
+    Group root;
+    Scene()
+    {
+        root.AppendChild(layer);
+        layer->AppendChild(master);
+        layer->AppendChild(copy);
+    }
+};
+
+} // namespace
+
+TEST(Symbiote, LookupsAnswerOnlyForTheObjectsTheLinkTies)
+{
+    Scene s;
+    Kernel::CPtr<Symbiote> link(new Symbiote(s.layer, 3, s.master, s.copy, Symbiote::REL_PROMOTED_MASTER, true));
+
+    EXPECT_EQ(link->GetObject(0), s.master);
+    EXPECT_EQ(link->GetObject(1), s.copy);
+    EXPECT_EQ(link->GetObject(2), nullptr); // the layer is no linked object
+    EXPECT_EQ(link->GetOther(s.master), s.copy);
+    EXPECT_EQ(link->GetOther(s.copy), s.master);
+    EXPECT_EQ(link->GetOther(&s.stranger), nullptr);
+    EXPECT_EQ(link->GetOther(nullptr), nullptr);
+    EXPECT_EQ(link->GetRole(s.master), 0);
+    EXPECT_EQ(link->GetRole(s.copy), 1);
+    EXPECT_EQ(link->GetRole(s.layer), 2);
+    EXPECT_EQ(link->GetRole(&s.stranger), -1);
+    EXPECT_TRUE(link->Involves(s.copy));
+    EXPECT_FALSE(link->Involves(s.layer));
+    EXPECT_EQ(link->GetPage(), 3);
+    EXPECT_EQ(link->GetKind(), 1);
+    EXPECT_TRUE(link->IsEnabled());
+    EXPECT_TRUE(link->IsOfClass(RUNTIME_CLASS(Symbiote)));
+    EXPECT_FALSE(link->IsOfClass(RUNTIME_CLASS(DrawObject)));
+}
+
+TEST(Symbiote, ReleasingAndRestoringObjectsKeepsTheOtherEnds)
+{
+    Scene s;
+    Symbiote link(s.layer, 0, s.master, s.copy, Symbiote::REL_PROMOTED_MASTER, true);
+
+    TestLayer otherLayer;
+    EXPECT_EQ(link.ReleaseObject(&otherLayer), -1);
+    EXPECT_EQ(link.GetLayer(), s.layer);
+
+    EXPECT_EQ(link.ReleaseObject(s.copy), 1);
+    EXPECT_EQ(link.GetObject(1), nullptr);
+    EXPECT_EQ(link.GetObject(0), s.master);
+    EXPECT_EQ(link.ReleaseObject(s.copy), -1); // already gone
+    link.SetObject(s.copy, 1);
+    EXPECT_EQ(link.GetObject(1), s.copy);
+
+    link.SetObject(&s.stranger, 7); // no such role
+    EXPECT_EQ(link.GetRole(&s.stranger), -1);
+
+    EXPECT_EQ(link.ReleaseObject(s.layer), 2);
+    EXPECT_EQ(link.GetLayer(), nullptr);
+}
+
+TEST(Symbiote, APromotedMasterLinkNeedsItsMasterAndLayer)
+{
+    Scene s;
+    struct Case {
+        DrawObject* layer;
+        DrawObject* object1;
+        int32_t relationship;
+        bool valid;
+    } cases[] = {
+        {s.layer, s.master, Symbiote::REL_PROMOTED_MASTER, true},
+        {nullptr, s.master, Symbiote::REL_PROMOTED_MASTER, false},
+        {s.layer, nullptr, Symbiote::REL_PROMOTED_MASTER, false},
+        {nullptr, s.master, Symbiote::REL_CHART_TABLE, true},
+        {nullptr, nullptr, Symbiote::REL_CHART_TABLE, true},
+    };
+    for (const Case& c : cases) {
+        Symbiote link(c.layer, 0, c.object1, s.copy, c.relationship, true);
+        EXPECT_EQ(link.IsValid(), c.valid) << c.relationship << (c.layer ? " layer" : "") << (c.object1 ? " obj1" : "");
+        EXPECT_EQ(link.IsActive(), c.valid);
+        EXPECT_EQ(link.IsPersistent(), c.valid);
+    }
+}
+
+TEST(Symbiote, PropertiesRoundTripWithReferencesToTheTreeObjects)
+{
+    RegisterOnce();
+    Scene s;
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* root = session->CreateProperty(L"Root");
+    WritePropertyObject(root, L"Tree", &s.root);
+
+    Symbiote link(s.layer, 4, s.master, s.copy, Symbiote::REL_PROMOTED_MASTER, false);
+    IClassProperty* node = root->AddProperty(L"Link");
+    ASSERT_TRUE(link.GetProperties(node));
+    EXPECT_TRUE(node->GetChild(L"Object1"));
+    EXPECT_TRUE(node->GetChild(L"Object2"));
+
+    Symbiote back;
+    EXPECT_FALSE(back.GetLinkedFlag());
+    ASSERT_TRUE(back.SetProperties(node));
+    EXPECT_EQ(back.GetObject(0), s.master);
+    EXPECT_EQ(back.GetObject(1), s.copy);
+    EXPECT_EQ(back.GetLayer(), s.layer);
+    EXPECT_EQ(back.GetRelationship(), Symbiote::REL_PROMOTED_MASTER);
+    EXPECT_EQ(back.GetPage(), 4);
+    EXPECT_TRUE(back.GetLinkedFlag()); // a read link is always a live one
+}
+
+TEST(Symbiote, AnObjectOutOfTheTreeIsNotWrittenAndANonLayerIsNotTakenAsLayer)
+{
+    RegisterOnce();
+    Scene s;
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* root = session->CreateProperty(L"Root");
+    WritePropertyObject(root, L"Tree", &s.root);
+
+    s.copy->Unlink();
+    std::unique_ptr<Box> removed(s.copy);
+    // A layer slot that holds a plain object: its entry must be refused.
+    Symbiote link(s.master, 0, s.master, s.copy, Symbiote::REL_CHART_TABLE, true);
+    IClassProperty* node = root->AddProperty(L"Link");
+    link.GetProperties(node);
+    EXPECT_TRUE(node->GetChild(L"Object1"));
+    EXPECT_FALSE(node->GetChild(L"Object2"));
+    ASSERT_TRUE(node->GetChild(L"Layer"));
+
+    Symbiote back;
+    back.SetProperties(node);
+    EXPECT_EQ(back.GetObject(0), s.master);
+    EXPECT_EQ(back.GetObject(1), nullptr);
+    EXPECT_EQ(back.GetLayer(), nullptr);
+    EXPECT_EQ(back.GetRelationship(), Symbiote::REL_CHART_TABLE);
+}
+
+TEST(Symbiote, AMissingRelationshipReadsAsNone)
+{
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* node = session->CreateProperty(L"Link");
+    node->AddAttribute(L"Page", CVariant(int32_t{2}));
+    Symbiote back(nullptr, nullptr, Symbiote::REL_CHART_TABLE, false);
+    back.SetProperties(node);
+    EXPECT_EQ(back.GetRelationship(), Symbiote::REL_NONE);
+    EXPECT_EQ(back.GetPage(), 2);
+}

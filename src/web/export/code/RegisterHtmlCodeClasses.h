@@ -1,0 +1,4 @@
+#pragma once
+// Registers the code-fragment classes. Called once at start-up.
+
+void RegisterHtmlCodeClasses();

@@ -330,3 +330,15 @@ HTMLAnnotationList HTMLAnnotationListOwner::CopyModifiedElements(const HTMLAnnot
             modified.AddTail(element);
     return modified;
 }
+
+void HTMLAnnotationListOwner::ExchangeFragmentList(HTMLAnnotationList& list)
+{
+    HTMLAnnotationList recorded;
+    for (const HTMLAnnotationElement& element : list) {
+        HTMLAnnotationListOwner* owner = element.GetOwner();
+        const HTMLAnnotationElement* held = owner ? owner->FindFragment(element.GetSlot()) : nullptr;
+        recorded.AddTail(held ? *held : HTMLAnnotationElement(owner, element.GetSlot(), std::wstring()));
+    }
+    ApplyFragmentList(list, true);
+    list = std::move(recorded);
+}

@@ -87,6 +87,12 @@ public:
     static void ApplyFragmentList(HTMLAnnotationList& list, bool removeEmpty);
     // Copies of the elements whose modified flag is set.
     static HTMLAnnotationList CopyModifiedElements(const HTMLAnnotationList& list);
+    // The step of the fragment edit commands, the same for Do, Undo and Redo:
+    // records the current state of every (owner, slot) of the list (an empty
+    // element where the owner has none), applies the list with empty
+    // fragments removed, and leaves the recorded state in the list, so that
+    // the next call undoes this one.
+    static void ExchangeFragmentList(HTMLAnnotationList& list);
 
 private:
     HTMLAnnotationList m_fragments;

@@ -328,3 +328,29 @@ TEST(HTMLAnnotationListOwner, CopyModifiedElementsTakesEditedOnes)
     EXPECT_EQ(modified[0].GetOwner(), &owner);
     EXPECT_FALSE(modified[0].IsModified()) << "a copy starts unmodified";
 }
+
+TEST(HTMLAnnotationListOwner, ExchangeUndoesAndRedoesAnEdit)
+{
+    NamedOwner owner;
+    owner.SetFragment(6846, L"old body");
+    owner.SetFragment(6811, L"head");
+    HTMLAnnotationList edit;
+    edit.AddTail(HTMLAnnotationElement(&owner, 6830, L"<meta>")); // into an empty slot
+    edit.AddTail(HTMLAnnotationElement(&owner, 6846, L"new body"));
+    edit.AddTail(HTMLAnnotationElement(&owner, 6811, L""));         // removes
+
+    HTMLAnnotationListOwner::ExchangeFragmentList(edit); // Do
+    EXPECT_EQ(owner.GetFragment(6830), L"<meta>");
+    EXPECT_EQ(owner.GetFragment(6846), L"new body");
+    EXPECT_EQ(owner.FindFragment(6811), nullptr);
+
+    HTMLAnnotationListOwner::ExchangeFragmentList(edit); // Undo
+    EXPECT_EQ(owner.FindFragment(6830), nullptr) << "the fragment added to an empty slot goes again";
+    EXPECT_EQ(owner.GetFragment(6846), L"old body");
+    EXPECT_EQ(owner.GetFragment(6811), L"head");
+
+    HTMLAnnotationListOwner::ExchangeFragmentList(edit); // Redo
+    EXPECT_EQ(owner.GetFragment(6830), L"<meta>");
+    EXPECT_EQ(owner.GetFragment(6846), L"new body");
+    EXPECT_FALSE(owner.HasFragment(6811));
+}

@@ -21,7 +21,7 @@ std::wstring WebActionAlert::GetDescription() const
 void WebActionAlert::WriteScript(const WebActionScriptContext& context) const
 {
     context.page->AppendEventScript(OCFormatString(L"addEvent('%s','click',function(){alert(%s);});\r\n",
-                                                   EscapeJsString(context.elementId), QuoteJsString(m_text)),
+                                                   WebActionJs::EscapeString(context.elementId), WebActionJs::QuoteString(m_text)),
                                     true);
 }
 

@@ -20,7 +20,7 @@ void WebActionCustom::WriteScript(const WebActionScriptContext& context) const
 {
     // The event name sits in a script string; the code is the user's own.
     context.page->AppendEventScript(OCFormatString(L"addEvent('%s','%s',function(){%s});\r\n",
-                                                   EscapeJsString(context.elementId), EscapeJsString(m_event), m_code),
+                                                   WebActionJs::EscapeString(context.elementId), WebActionJs::EscapeString(m_event), m_code),
                                     true);
 }
 

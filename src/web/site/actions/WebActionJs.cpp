@@ -11,7 +11,7 @@ bool IsAsciiAlnum(wchar_t c)
 
 } // namespace
 
-std::wstring EscapeJsString(std::wstring_view text)
+std::wstring WebActionJs::EscapeString(std::wstring_view text)
 {
     std::wstring out;
     out.reserve(text.size() + 8);
@@ -37,12 +37,12 @@ std::wstring EscapeJsString(std::wstring_view text)
     return out;
 }
 
-std::wstring QuoteJsString(std::wstring_view text)
+std::wstring WebActionJs::QuoteString(std::wstring_view text)
 {
-    return L"'" + EscapeJsString(text) + L"'";
+    return L"'" + EscapeString(text) + L"'";
 }
 
-std::wstring JsSelectorId(std::wstring_view id)
+std::wstring WebActionJs::SelectorId(std::wstring_view id)
 {
     std::wstring css;
     css.reserve(id.size() + 4);
@@ -51,10 +51,10 @@ std::wstring JsSelectorId(std::wstring_view id)
             css += L'\\';
         css += c;
     }
-    return EscapeJsString(css);
+    return EscapeString(css);
 }
 
-bool IsJsNameText(std::wstring_view text)
+bool WebActionJs::IsNameText(std::wstring_view text)
 {
     if (text.empty())
         return false;

@@ -5,12 +5,16 @@
 #include <string>
 #include <string_view>
 
+namespace WebActionJs {
+
 // The text as the inside of a JavaScript string in single or double quotes.
-std::wstring EscapeJsString(std::wstring_view text);
+std::wstring EscapeString(std::wstring_view text);
 // The text as a JavaScript string literal in single quotes.
-std::wstring QuoteJsString(std::wstring_view text);
+std::wstring QuoteString(std::wstring_view text);
 // An element id as the inside of the quoted jQuery selector "#id": CSS
 // meta-characters are escaped for the selector, then the whole for the string.
-std::wstring JsSelectorId(std::wstring_view id);
+std::wstring SelectorId(std::wstring_view id);
 // Whether the text can follow "$" in a script variable name.
-bool IsJsNameText(std::wstring_view text);
+bool IsNameText(std::wstring_view text);
+
+} // namespace WebActionJs

@@ -19,8 +19,8 @@ void WebActionOpacity::WriteScript(const WebActionScriptContext& context) const
     IWebActionPage& page = *context.page;
     // A floating panel fades to its own opacity, anything else to opaque.
     const double level = context.ownerPanelOpacity ? *context.ownerPanelOpacity / 100.0 : 1.0;
-    const std::wstring id = JsSelectorId(context.elementId);
-    const std::wstring target = JsSelectorId(context.ownerHtmlId);
+    const std::wstring id = WebActionJs::SelectorId(context.elementId);
+    const std::wstring target = WebActionJs::SelectorId(context.ownerHtmlId);
     const bool same = context.ownerHtmlId == context.elementId;
     const int duration = m_fade.GetDurationMs();
 

@@ -10,6 +10,6 @@ VT_IMPLEMENT_DYNCREATE(WebActionPrint, WebAction)
 void WebActionPrint::WriteScript(const WebActionScriptContext& context) const
 {
     context.page->AppendEventScript(
-        OCFormatString(L"addEvent('%s','click',function(){window.print();});\r\n", EscapeJsString(context.elementId)),
+        OCFormatString(L"addEvent('%s','click',function(){window.print();});\r\n", WebActionJs::EscapeString(context.elementId)),
         true);
 }

@@ -46,7 +46,7 @@ void WebActionSlider::WriteScript(const WebActionScriptContext& context) const
         return;
     IWebActionPage& page = *context.page;
     page.RequireJQuery();
-    const std::wstring id = JsSelectorId(context.elementId);
+    const std::wstring id = WebActionJs::SelectorId(context.elementId);
     const std::wstring& v = slider.htmlId;
     std::wstring text;
     switch (m_command) {

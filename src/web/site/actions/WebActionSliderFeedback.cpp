@@ -57,8 +57,8 @@ void WebActionSliderFeedback::WriteScript(const WebActionScriptContext& context)
     const std::wstring className = *context.elementClass + (disabled ? L"Disabled" : L"Activated");
     page.MarkClassState(*context.elementClass, disabled);
 
-    const std::wstring id = JsSelectorId(context.elementId);
-    const std::wstring cls = EscapeJsString(className);
+    const std::wstring id = WebActionJs::SelectorId(context.elementId);
+    const std::wstring cls = WebActionJs::EscapeString(className);
     const std::wstring& v = slider.htmlId;
     switch (m_condition) {
     case Condition::PanelIndex:

@@ -8,7 +8,7 @@ bool FindActionSlider(const WebActionScriptContext& context, const std::wstring&
 {
     // The id names a script variable ("$" + id): one that could not be a
     // name would break every script of the page.
-    if (context.page->FindSlider(context.owner, sliderId, slider) && IsJsNameText(slider.htmlId))
+    if (context.page->FindSlider(context.owner, sliderId, slider) && WebActionJs::IsNameText(slider.htmlId))
         return true;
     if (context.owner)
         context.page->AddActionWarning(

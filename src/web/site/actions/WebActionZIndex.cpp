@@ -22,8 +22,8 @@ void WebActionZIndex::WriteScript(const WebActionScriptContext& context) const
 {
     if (!context.owner)
         return;
-    const std::wstring id = EscapeJsString(context.elementId);
-    const std::wstring target = EscapeJsString(context.ownerHtmlId);
+    const std::wstring id = WebActionJs::EscapeString(context.elementId);
+    const std::wstring target = WebActionJs::EscapeString(context.ownerHtmlId);
     std::wstring text = OCFormatString(
         L"addEvent('%s','mouseover',function(){document.getElementById('%s').style.zIndex='%d';});\r\n", id, target,
         m_zIndex);

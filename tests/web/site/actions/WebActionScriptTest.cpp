@@ -127,6 +127,14 @@ TEST(WebActionScripts, SliderCommandsDriveTheFoundSlider)
     }
 }
 
+TEST(WebActionScripts, SelectorIdsEscapeCssAndScriptCharacters)
+{
+    Page page;
+    page.targets.sliders[L""] = {L"slider_1", 2};
+    WebActionSlider().WriteScript(page.Object(L"btn.1:x'y"));
+    EXPECT_EQ(page.scripts.GetSliderScript(), L"$('#btn\\\\.1\\\\:x\\\\\\'y').click(function(){$slider_1.play();});\r\n");
+}
+
 TEST(WebActionScripts, MissingSliderOrPanelWarnsOnlyForPageObjects)
 {
     Page page;

@@ -169,6 +169,13 @@ bool PropReadIntList(IClassProperty* node, const wchar_t* key, std::vector<int>&
     return ReadList(node, key, values, [](IClassProperty* item, int& v) { return PropReadIntItem(item, v, nullptr) == 1; });
 }
 
+bool PropReadRefWrapperList(IClassProperty* node, const wchar_t* key, RefWrapperList& list)
+{
+    return ReadList(node, key, list, [](IClassProperty* item, Kernel::CPtr<DrawObjectRefWrapper>& wrapper) {
+        return PropReadRefWrapper(item, nullptr, wrapper);
+    });
+}
+
 bool PropReadPairMap(IClassProperty* node, const wchar_t* key, std::map<int, std::wstring>& map)
 {
     map.clear();

@@ -5,11 +5,13 @@
 // and store a default only when the bag loads defaults. A null key means the
 // node itself. Readers never throw.
 
+#include "assets/DrawObjectRefWrapper.h"
 #include "document/core/PropertyBagHelpers.h"
 #include "platform/classlib/CTime.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "platform/kernel/CRefCount.h"
 #include "platform/geometry/CSize.h"
+#include "web/export/resources/FileResource.h"
 
 #include <filesystem>
 #include <map>
@@ -66,27 +68,75 @@ void PropWriteObject(IClassProperty* node, const wchar_t* key, const Kernel::CPt
     WritePropertyObject(node, key, object.get(), flags);
 }
 
-// Reads the child `key` (or the node) as an object that must be a bitmap. On
-// success `bitmap` takes it; otherwise it is untouched, the error code (2 for
-// a missing key) is stored when `error` is given, and the answer is false.
-// Inline so that only code that reads bitmaps links the picture library.
-inline bool PropReadBitmap(IClassProperty* node, const wchar_t* key, Kernel::CPtr<OrvelGDI::CLtBitmap>& bitmap,
-                           IObjectSink* sink = nullptr, int* error = nullptr)
+// Reads the child `key` (or the node) as an object that must be a T. On
+// success `ref` takes it; otherwise it is untouched, the error code (2 for a
+// missing key) is stored when `error` is given, and the answer is false.
+template <class T>
+bool PropReadCounted(IClassProperty* node, const wchar_t* key, Kernel::CPtr<T>& ref, IObjectSink* sink = nullptr,
+                     int* error = nullptr)
 {
-    OrvelGDI::CLtBitmap* read = nullptr;
+    T* read = nullptr;
     int code = 0;
     const bool ok = ReadPropertyObject(node, key, read, sink, code);
     if (ok)
-        bitmap.reset(read);
+        ref.reset(read);
     if (error)
         *error = code;
     return ok;
 }
 
+// Inline so that only code that reads bitmaps links the picture library.
+inline bool PropReadBitmap(IClassProperty* node, const wchar_t* key, Kernel::CPtr<OrvelGDI::CLtBitmap>& bitmap,
+                           IObjectSink* sink = nullptr, int* error = nullptr)
+{
+    return PropReadCounted(node, key, bitmap, sink, error);
+}
+inline bool PropReadFileResource(IClassProperty* node, const wchar_t* key, Kernel::CPtr<FileResource>& resource,
+                                 IObjectSink* sink = nullptr, int* error = nullptr)
+{
+    return PropReadCounted(node, key, resource, sink, error);
+}
+inline bool PropReadRefWrapper(IClassProperty* node, const wchar_t* key, Kernel::CPtr<DrawObjectRefWrapper>& wrapper,
+                               IObjectSink* sink = nullptr, int* error = nullptr)
+{
+    return PropReadCounted(node, key, wrapper, sink, error);
+}
+
+using RefWrapperList = std::vector<Kernel::CPtr<DrawObjectRefWrapper>>;
+// When neither the child nor load-defaults: false and the list untouched.
+// Else the list is emptied and every ITEM_TAG element read as a wrapper and
+// appended; an element that fails appends a null entry and makes the answer false.
+bool PropReadRefWrapperList(IClassProperty* node, const wchar_t* key, RefWrapperList& list);
+
+namespace assets_detail {
+inline const IPropHandler* AsHandler(const IPropHandler* object) { return object; }
+template <class T>
+const IPropHandler* AsHandler(const Kernel::CPtr<T>& object)
+{
+    return object.get();
+}
+template <class T>
+const IPropHandler* AsHandler(const std::shared_ptr<T>& object)
+{
+    return object.get();
+}
+} // namespace assets_detail
+
+// Nothing for an empty range unless the bag saves defaults; else the child
+// `key` with one ITEM_TAG element per entry, written even for a null entry
+// so that positions survive. Entries: raw, counted or shared pointers.
 template <class It>
 void PropWriteObjectList(IClassProperty* node, const wchar_t* key, It first, It last, unsigned /*flags*/ = 0)
 {
-    WritePropertyObjectList(node, key, first, last);
+    if (first == last && !node->GetSaveDefaults())
+        return;
+    IClassProperty* list = key ? node->AddProperty(key) : node;
+    for (; first != last; ++first)
+        WritePropertyObject(list, IClassProperty::ITEM_TAG, assets_detail::AsHandler(*first), PROP_WRITE_EMPTY);
+}
+inline void PropWriteRefWrapperList(IClassProperty* node, const wchar_t* key, const RefWrapperList& list)
+{
+    PropWriteObjectList(node, key, list.begin(), list.end());
 }
 inline bool PropWriteHandler(IClassProperty* node, const IPropHandler& handler, const wchar_t* key)
 {

@@ -7,7 +7,7 @@ class CObject;
 class IWebActionPage;
 
 struct WebActionScriptContext {
-    IWebActionPage* page = nullptr;
+    IWebActionPage* page = nullptr; // required: the page being exported
     // The page object that carries the list; null for elements that are not
     // page objects (entries of navigation tables).
     CObject* owner = nullptr;

@@ -10,6 +10,7 @@
 #include "platform/graphics/CTransparencyAttributes.h"
 #include "platform/graphics/CTransparencyFlat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -89,6 +90,7 @@ void CRenderContext::DrawCurrentPath(bool fill)
         cairo_new_path(cr);
         return;
     }
+    WarpCurrentPath();
     cairo_set_fill_rule(cr, m_fillMode == FillMode::Alternate ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
     const CGDIBrush* brush = fill ? CurrentBrush() : nullptr;
     const CGDIPen* pen = CurrentPen();
@@ -253,7 +255,7 @@ void CRenderContext::DrawGlyphs(const CGDIFont& font, const uint32_t* glyphs, co
     std::vector<cairo_glyph_t> run(count);
     for (size_t i = 0; i < count; ++i)
         run[i] = {glyphs[i], positions[i].x, positions[i].y};
-    if (brush->GetFill().IsSolid() && !brush->GetTransparency()) {
+    if (brush->GetFill().IsSolid() && !brush->GetTransparency() && !IsWarping()) {
         // Plain text stays text: faster on screen, searchable in a PDF.
         if (cairo_pattern_t* paint = brush->GetFill().CreatePattern(CurrentPaint({}))) {
             cairo_set_source(cr, paint);
@@ -262,10 +264,11 @@ void CRenderContext::DrawGlyphs(const CGDIFont& font, const uint32_t* glyphs, co
         }
         return;
     }
-    // Other paints go through the outlines, so every fill kind and transparency
-    // paints text as it paints shapes.
+    // Other paints, and text under a mesh, go through the outlines, so every
+    // fill kind and transparency paints text as it paints shapes.
     cairo_new_path(cr);
     cairo_glyph_path(cr, run.data(), static_cast<int>(count));
+    WarpCurrentPath();
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     Paint(*brush, false);
     cairo_new_path(cr);
@@ -374,6 +377,11 @@ cairo_surface_t* CRenderContext::MapImage(cairo_surface_t* image) const
 void CRenderContext::DrawImage(cairo_surface_t* image, double left, double top, double right, double bottom)
 {
     image = MapImage(image);
+    if (IsWarping()) {
+        DrawWarpedImage(image, left, top, right, bottom);
+        cairo_surface_destroy(image);
+        return;
+    }
     cairo_t* cr = Cairo();
     const int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
     cairo_save(cr);
@@ -385,6 +393,69 @@ void CRenderContext::DrawImage(cairo_surface_t* image, double left, double top, 
     cairo_fill(cr);
     cairo_restore(cr);
     cairo_surface_destroy(image);
+}
+
+void CRenderContext::DrawWarpedImage(cairo_surface_t* image, double left, double top, double right, double bottom)
+{
+    cairo_t* cr = Cairo();
+    const int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
+    // Small cells of the picture, each drawn as two affinely mapped triangles:
+    // about 16 device pixels a cell, at most 64 cells a side.
+    O2DDblRect device(left, top, right, bottom);
+    LPtoDP(device);
+    const int columns = std::clamp(static_cast<int>(device.Width() / 16), 1, 64);
+    const int rows = std::clamp(static_cast<int>(device.Height() / 16), 1, 64);
+    std::vector<O2DDblPoint> grid(static_cast<size_t>(rows + 1) * (columns + 1));
+    for (int r = 0; r <= rows; ++r)
+        for (int c = 0; c <= columns; ++c) {
+            O2DDblPoint p{left + (right - left) * c / columns, top + (bottom - top) * r / rows};
+            LPtoDP(p);
+            grid[static_cast<size_t>(r) * (columns + 1) + c] = WarpDevicePoint(p);
+        }
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(image);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    // Without antialiasing neighbouring triangles share their edge pixels exactly: no seams.
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_source(cr, pattern);
+    const auto triangle = [&](O2DDblPoint d0, O2DDblPoint d1, O2DDblPoint d2, O2DDblPoint s0, O2DDblPoint s1,
+                              O2DDblPoint s2) {
+        // The affine map from picture pixels to the device triangle; the pattern takes its inverse.
+        cairo_matrix_t toDevice;
+        cairo_matrix_init(&toDevice, 0, 0, 0, 0, 0, 0);
+        const double det = (s1.x - s0.x) * (s2.y - s0.y) - (s2.x - s0.x) * (s1.y - s0.y);
+        if (det == 0)
+            return;
+        const double ax = ((d1.x - d0.x) * (s2.y - s0.y) - (d2.x - d0.x) * (s1.y - s0.y)) / det;
+        const double bx = ((d2.x - d0.x) * (s1.x - s0.x) - (d1.x - d0.x) * (s2.x - s0.x)) / det;
+        const double ay = ((d1.y - d0.y) * (s2.y - s0.y) - (d2.y - d0.y) * (s1.y - s0.y)) / det;
+        const double by = ((d2.y - d0.y) * (s1.x - s0.x) - (d1.y - d0.y) * (s2.x - s0.x)) / det;
+        cairo_matrix_init(&toDevice, ax, ay, bx, by, d0.x - ax * s0.x - bx * s0.y, d0.y - ay * s0.x - by * s0.y);
+        if (cairo_matrix_invert(&toDevice) != CAIRO_STATUS_SUCCESS)
+            return; // the warp folded this triangle flat
+        cairo_pattern_set_matrix(pattern, &toDevice);
+        cairo_move_to(cr, d0.x, d0.y);
+        cairo_line_to(cr, d1.x, d1.y);
+        cairo_line_to(cr, d2.x, d2.y);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    };
+    for (int r = 0; r < rows && !m_aborted; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const size_t i = static_cast<size_t>(r) * (columns + 1) + c;
+            const O2DDblPoint& d00 = grid[i];
+            const O2DDblPoint& d10 = grid[i + 1];
+            const O2DDblPoint& d01 = grid[i + columns + 1];
+            const O2DDblPoint& d11 = grid[i + columns + 2];
+            const O2DDblPoint s00{double(width) * c / columns, double(height) * r / rows};
+            const O2DDblPoint s11{double(width) * (c + 1) / columns, double(height) * (r + 1) / rows};
+            const O2DDblPoint s10{s11.x, s00.y}, s01{s00.x, s11.y};
+            triangle(d00, d10, d11, s00, s10, s11);
+            triangle(d00, d11, d01, s00, s11, s01);
+        }
+    cairo_restore(cr);
+    cairo_pattern_destroy(pattern);
 }
 
 } // namespace OrvelGDI

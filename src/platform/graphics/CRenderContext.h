@@ -97,6 +97,8 @@ private:
     void Paint(const CGDIBrush& brush, bool stroke);
     // Draws an image surface into a rectangle and releases it.
     void DrawImage(cairo_surface_t* image, double left, double top, double right, double bottom);
+    // The same through the current mesh.
+    void DrawWarpedImage(cairo_surface_t* image, double left, double top, double right, double bottom);
     // A copy of the image with the current recolour or mapper applied, or the image itself when none applies.
     cairo_surface_t* MapImage(cairo_surface_t* image) const;
     cairo_surface_t* m_surface;

@@ -6,6 +6,7 @@
 #include "platform/graphics/CColourMapper.h"
 #include "platform/graphics/CTransparencyAttributes.h"
 #include "platform/graphics/CTransparencyFlat.h"
+#include "platform/graphics/CWarpMesh.h"
 
 #include <algorithm>
 #include <cmath>
@@ -182,6 +183,7 @@ void CRenderContextStack::PopBrush()
 
 void CRenderContextStack::ClipPath(double feather)
 {
+    WarpCurrentPath();
     if (feather <= 0) {
         cairo_save(m_cr);
         cairo_clip(m_cr);
@@ -308,6 +310,90 @@ void CRenderContextStack::PopTransparencyAttributes()
     PopPushed(m_tranAttributes, "transparency attributes");
 }
 
+void CRenderContextStack::PushMesh(const CWarpMesh* mesh)
+{
+    MeshEntry entry{nullptr, m_matrix.back(), m_matrix.back()};
+    // A transform that flattens the plane cannot carry the warp back: nothing is warped then.
+    if (mesh && !mesh->IsEmpty() && cairo_matrix_invert(&entry.inverse) == CAIRO_STATUS_SUCCESS)
+        entry.mesh = std::make_unique<CWarpMesh>(*mesh);
+    entry.warps = entry.mesh && !entry.mesh->IsIdentity();
+    m_meshes.push_back(std::move(entry));
+}
+
+void CRenderContextStack::PopMesh()
+{
+    PopPushed(m_meshes, "mesh");
+}
+
+const CWarpMesh* CRenderContextStack::GetTopMesh() const
+{
+    return m_meshes.empty() ? nullptr : m_meshes.back().mesh.get();
+}
+
+O2DDblPoint CRenderContextStack::WarpDevicePoint(O2DDblPoint p) const
+{
+    if (!IsWarping())
+        return p;
+    const MeshEntry& e = m_meshes.back();
+    cairo_matrix_transform_point(&e.inverse, &p.x, &p.y);
+    p = e.mesh->ApplyTo(p);
+    cairo_matrix_transform_point(&e.matrix, &p.x, &p.y);
+    return p;
+}
+
+void CRenderContextStack::WarpCurrentPath()
+{
+    if (!IsWarping())
+        return;
+    const MeshEntry& e = m_meshes.back();
+    // Pieces no longer than a sixteenth of the mesh box as the device shows it.
+    const O2DDblRect& box = e.mesh->GetSrcBBox();
+    const double scale = std::sqrt(std::fabs(e.matrix.xx * e.matrix.yy - e.matrix.xy * e.matrix.yx));
+    const double maxLength = std::max(2.0, std::min(std::fabs(box.Width()), std::fabs(box.Height())) * scale / 16);
+    constexpr double kTolerance = 0.1; // device pixels, as cairo flattens
+    const auto map = [this](O2DDblPoint p) { return WarpDevicePoint(p); };
+
+    cairo_save(m_cr);
+    cairo_identity_matrix(m_cr);
+    cairo_path_t* path = cairo_copy_path_flat(m_cr);
+    cairo_new_path(m_cr);
+    std::vector<O2DDblPoint> pieces;
+    O2DDblPoint start, current, warpedStart, warped;
+    const auto lineTo = [&](O2DDblPoint to) {
+        pieces.clear();
+        const O2DDblPoint warpedTo = map(to);
+        CWarpMesh::AppendWarpedSegment(map, current, warped, to, warpedTo, kTolerance, maxLength, pieces);
+        for (const O2DDblPoint& p : pieces)
+            cairo_line_to(m_cr, p.x, p.y);
+        current = to;
+        warped = warpedTo;
+    };
+    for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+        const cairo_path_data_t& d = path->data[i];
+        switch (d.header.type) {
+        case CAIRO_PATH_MOVE_TO:
+            start = current = {path->data[i + 1].point.x, path->data[i + 1].point.y};
+            warpedStart = warped = map(start);
+            cairo_move_to(m_cr, warped.x, warped.y);
+            break;
+        case CAIRO_PATH_LINE_TO:
+            lineTo({path->data[i + 1].point.x, path->data[i + 1].point.y});
+            break;
+        case CAIRO_PATH_CLOSE_PATH:
+            if (current != start)
+                lineTo(start);
+            cairo_close_path(m_cr);
+            current = start;
+            warped = warpedStart;
+            break;
+        default: // a flat path has no curves
+            break;
+        }
+    }
+    cairo_path_destroy(path);
+    cairo_restore(m_cr); // the path is not part of the saved state: it stays
+}
+
 void CRenderContextStack::PushShade(short shade)
 {
     m_shades.push_back(shade);
@@ -321,7 +407,7 @@ void CRenderContextStack::PopShade()
 size_t CRenderContextStack::GetPushDepth() const
 {
     return (m_matrix.size() - 1) + m_pens.size() + m_brushes.size() + m_mappers.size() + m_recolours.size()
-        + m_shades.size() + m_tranAttributes.size() + m_layers.size();
+        + m_shades.size() + m_tranAttributes.size() + m_meshes.size() + m_layers.size();
 }
 
 CPaintOptions CRenderContextStack::CurrentPaint(const O2DDblRect& area) const

@@ -21,6 +21,7 @@ namespace OrvelGDI {
 class CColour;
 class CColourMapper;
 class CTransparencyAttributes;
+class CWarpMesh;
 
 class CRenderContextStack {
 public:
@@ -79,6 +80,13 @@ public:
     {
         return m_tranAttributes.empty() ? nullptr : m_tranAttributes.back().get();
     }
+    // Everything drawn until the pop (shapes, text, pictures, clips) is bent
+    // through the mesh, whose source box is in the coordinates current at the
+    // push. A null or empty mesh stops an outer mesh from warping until the pop.
+    void PushMesh(const CWarpMesh* mesh);
+    void PopMesh();
+    // The mesh that warps what is drawn now; null when none does.
+    const CWarpMesh* GetTopMesh() const;
     // Fills drawn until the pop are shaded by this amount on top of their own shade.
     void PushShade(short shade);
     void PopShade();
@@ -95,6 +103,12 @@ protected:
     // Paint options for the current mapper, recolour and shade.
     CPaintOptions CurrentPaint(const O2DDblRect& area) const;
     cairo_t* Cairo() const { return m_cr; }
+    // A flat mesh maps everything to itself: drawing under it takes the plain paths.
+    bool IsWarping() const { return !m_meshes.empty() && m_meshes.back().warps; }
+    // A device point through the current mesh (unchanged when none warps).
+    O2DDblPoint WarpDevicePoint(O2DDblPoint p) const;
+    // Replaces the current path by its warped form, in device space; nothing when no mesh warps.
+    void WarpCurrentPath();
     int DeviceWidth() const { return m_deviceWidth; }
     int DeviceHeight() const { return m_deviceHeight; }
 
@@ -122,6 +136,13 @@ private:
     std::vector<std::unique_ptr<CColour>> m_recolours;
     std::vector<short> m_shades;
     std::vector<std::unique_ptr<CTransparencyAttributes>> m_tranAttributes;
+    struct MeshEntry {
+        std::unique_ptr<CWarpMesh> mesh; // null: not warping
+        cairo_matrix_t matrix;           // the transform when pushed
+        cairo_matrix_t inverse;
+        bool warps = false;
+    };
+    std::vector<MeshEntry> m_meshes;
     std::vector<DeviceLayer> m_layers;
 };
 

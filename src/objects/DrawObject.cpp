@@ -1,6 +1,7 @@
 #include "objects/DrawObject.h"
 
 #include "document/core/KendrelDoc.h"
+#include "objects/IInlineHolder.h"
 #include "platform/common/OCResString.h"
 #include "platform/graphics/CFillNone.h"
 #include "platform/graphics/CFillSolid.h"
@@ -82,7 +83,20 @@ DrawObject::~DrawObject()
     if (GetHitCacheOwner() == this)
         ReleaseHitCache();
     DeleteHiddenChain();
+    LeaveInlineHolder();
     // Tree's destructor deletes the children.
+}
+
+void DrawObject::LeaveInlineHolder()
+{
+    IInlineHolder* holder = std::exchange(m_inlineHolder, nullptr);
+    if (!holder)
+        return;
+    // The story may drop its last reference on the glyph while taking it out.
+    holder->AddRef();
+    holder->SetObject(nullptr);
+    holder->RemoveFromStory();
+    holder->Release();
 }
 
 void DrawObject::DeleteHiddenChain()
@@ -169,7 +183,9 @@ KendrelDoc* DrawObject::GetDocument()
 {
     // The spread keeps the document; a spread answers it by overriding.
     DrawObject* spread = GetSpread();
-    return spread && spread != this ? spread->GetDocument() : nullptr;
+    if (spread && spread != this)
+        return spread->GetDocument();
+    return m_inlineHolder ? m_inlineHolder->GetTextDocument() : nullptr;
 }
 
 void DrawObject::ClearAnchorNames()

@@ -9,6 +9,7 @@
 #include "objects/Connectable.h"
 #include "objects/DrawObjectStyleKey.h"
 #include "objects/DrawEffect.h"
+#include "objects/IDrawObject.h"
 #include "objects/ISubject.h"
 #include "objects/Tree.h"
 #include "objects/WebFormObjectInfo.h"
@@ -52,7 +53,9 @@ public:
     virtual void AddLine(CPoint from, CPoint to) = 0;
 };
 
-class DrawObject : public Tree, public ISubject, public DrawEffect, public Connectable {
+class IInlineHolder;
+
+class DrawObject : public Tree, public IDrawObject, public ISubject, public DrawEffect, public Connectable {
     VT_DECLARE_DYNAMIC(DrawObject)
 
 public:
@@ -82,6 +85,7 @@ public:
     bool GetProperties(IClassProperty* bag) const override { return GetProperties(bag, false); }
     bool SetProperties(IClassProperty* bag) override;
     bool GetProperties(IClassProperty* bag, bool skipChildren) const;
+    bool SetProperties(IClassProperty* bag, bool skipChildren);
 
     // --- Places in the tree ---
     DrawObject* GetDrawParent() const;
@@ -95,7 +99,14 @@ public:
     virtual bool IsMasterSpread() const { return false; }
     virtual bool IsSpreadOrLayer() const { return false; }
     virtual bool IsGroup() const { return false; }
+    // The document of the object's spread; while the object lies in no
+    // spread but inline in text, the document of that text.
     virtual KendrelDoc* GetDocument();
+    DrawObject* GetDrawObject() override { return this; }
+    const DrawObject* GetDrawObject() const override { return this; }
+    // The glyph holding the object inline in text (not owned); null when none.
+    IInlineHolder* GetInlineHolder() const { return m_inlineHolder; }
+    void SetInlineHolder(IInlineHolder* holder) { m_inlineHolder = holder; }
     bool HasAncestorOfClass(const CRuntimeClass* cls) const { return FindAncestorOfClass(cls) != nullptr; }
     // The nearest group above the object; the outermost group strictly
     // between the object and an ancestor.
@@ -442,6 +453,7 @@ private:
     void ForEachInSubtree(void (DrawObject::*notice)());
     void MakeBoxesValid();
     void DeleteHiddenChain();
+    void LeaveInlineHolder();
     void SerializeClipArea(CArchive& ar, int schema);
     template <class Insert>
     void InsertWithHint(Tree* node, bool alreadyInPlace, Insert insert);
@@ -513,5 +525,6 @@ private:
     int32_t m_writeIdRow = 0;
     int32_t m_writeIdCell = 0;
     bool m_dropHighlight = false;
+    IInlineHolder* m_inlineHolder = nullptr;
     mutable OCCriticalSection m_lock; // the four boxes
 };

@@ -3,6 +3,7 @@
 #include "objects/DrawObject.h"
 
 #include "platform/classlib/OCFF.h"
+#include "platform/common/OCTranslate.h"
 #include "platform/geometry/O2DArchive.h"
 #include "platform/geometry/O2DCurve.h"
 #include "platform/graphics/CFill.h"
@@ -122,6 +123,8 @@ void DrawObject::Serialize(CArchive& ar)
     SerializeClipArea(ar, schema);
     SerializeAbsentObject(ar); // web export settings
     OCFF::Serialize(ar, m_label);
+    if (!storing)
+        OCTranslate::Translate(OCTranslate::LABEL_TEXT, m_label);
     if (schema >= 7)
         DrawEffect::Serialize(ar);
     if (schema >= 8)
@@ -130,8 +133,11 @@ void DrawObject::Serialize(CArchive& ar)
         ReadObsoleteString(ar);
     if (schema >= 10)
         OCFF::SerializeAsBool(ar, m_locked);
-    if (schema >= 12)
+    if (schema >= 12) {
         OCFF::Serialize(ar, m_anchorName);
+        if (!storing)
+            OCTranslate::Translate(OCTranslate::ANCHOR_NAME, m_anchorName);
+    }
     if (schema >= 16)
         m_styleKey.Serialize(ar);
     else if (schema >= 13)

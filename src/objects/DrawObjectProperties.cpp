@@ -5,7 +5,9 @@
 
 #include "document/core/KendrelDoc.h"
 #include "document/core/PropertyBagHelpers.h"
+#include "objects/DrawObjectReplaceSink.h"
 #include "platform/common/OCResString.h"
+#include "platform/common/OCTranslate.h"
 #include "platform/common/props/IPropSession.h"
 #include "platform/graphics/CFillNone.h"
 #include "platform/graphics/CLineStyleNone.h"
@@ -155,7 +157,13 @@ void DrawObject::ReadFillProperty(IClassProperty* bag, const wchar_t* key, std::
 
 bool DrawObject::SetProperties(IClassProperty* bag)
 {
-    LoadChildren(bag, nullptr);
+    return SetProperties(bag, false);
+}
+
+bool DrawObject::SetProperties(IClassProperty* bag, bool skipChildren)
+{
+    if (!skipChildren)
+        LoadChildren(bag, DrawObjectReplaceSink::Current());
     DrawEffect::SetProperties(bag);
 
     m_boxesValid = true; // the stored boxes are current
@@ -287,6 +295,8 @@ bool DrawObject::SetProperties(IClassProperty* bag)
     PropReadInt(bag, L"WriteIdCell", m_writeIdCell, 0);
 
     m_brushFill = CFill::LoseShadeFill(std::move(m_brushFill));
+    OCTranslate::Translate(OCTranslate::LABEL_TEXT, m_label);
+    OCTranslate::Translate(OCTranslate::ANCHOR_NAME, m_anchorName);
     ApplyFitFlags(fitMax, fitMin, stretch, noScale);
     if (session)
         if (auto* doc = DynamicDowncast<KendrelDoc>(session->GetDocument()))

@@ -56,6 +56,7 @@ void DrawObject::Unlink()
     if (GetParent())
         SendDocumentHint(KendrelDoc::HINT_OBJECT_REMOVING, this);
     Tree::Unlink();
+    LeaveInlineHolder();
 }
 
 std::unique_ptr<TreeConnection> DrawObject::Disconnect()

@@ -13,6 +13,12 @@
 
 class OCTranslate {
 public:
+    // Categories of texts kept in documents.
+    enum Category : int {
+        LABEL_TEXT = 10,  // an object's label
+        ANCHOR_NAME = 16, // the name of an anchor on an object
+    };
+
     // The folder used when none is given: "translation" in the program's
     // folder under the user's data folder.
     static std::filesystem::path DefaultFolder();

@@ -1,0 +1,61 @@
+#pragma once
+// A change of text attributes: the attributes it sets, by the engine's
+// attribute number, and optionally the style it applies. Paragraph and glyph
+// changes derive from it. Shared by reference count; a copy is independent.
+//
+// Values are integers or texts (font names); other kinds are refused.
+
+#include "platform/classlib/CObject.h"
+#include "platform/kernel/CRefCount.h"
+#include "platform/kernel/CVariant.h"
+#include "platform/kernel/IPropHandler.h"
+
+#include <map>
+#include <string>
+
+namespace Story {
+
+class CAttsDelta : public CObject, public Kernel::CRefCount, public virtual IPropHandler {
+    VT_DECLARE_DYNAMIC(CAttsDelta)
+public:
+    // Version of the record this class writes.
+    static constexpr int kSchema = 1;
+
+    CAttsDelta() = default;
+    CAttsDelta(const CAttsDelta& other);
+    CAttsDelta& operator=(const CAttsDelta& other);
+
+    // False (and nothing changes) for a value that is neither an integer nor a text.
+    bool Add(int attribute, const CVariant& value);
+    bool Remove(int attribute);
+    // The value set for the attribute, null when the change leaves it.
+    const CVariant* Get(int attribute) const;
+    bool Has(int attribute) const { return m_values.count(attribute) != 0; }
+    const std::map<int, CVariant>& GetValues() const { return m_values; }
+
+    // The style the change applies; empty for none.
+    const std::wstring& GetStyleName() const { return m_styleName; }
+    void SetStyleName(std::wstring name) { m_styleName = std::move(name); }
+
+    // Changes nothing: no attribute and no style.
+    bool IsEmpty() const { return m_values.empty() && m_styleName.empty(); }
+    // Same class, style and values (of the same type).
+    bool operator==(const CAttsDelta& other) const;
+    bool operator!=(const CAttsDelta& other) const { return !(*this == other); }
+
+    // Own version, style name, count, then per attribute its number, a type
+    // byte and the value. A record of an unknown version, an unknown type or
+    // an impossible count throws CArchiveException.
+    void Serialize(CArchive& ar) override;
+    // "Style" (when set) and one "Att" child per value with "Id" and "Value".
+    bool GetProperties(IClassProperty* node) const override;
+    // Replaces the change; an item without a usable number or value is skipped.
+    bool SetProperties(IClassProperty* node) override;
+    const char* GetRuntimeClassName() const override { return GetRuntimeClass()->m_lpszClassName; }
+
+private:
+    std::map<int, CVariant> m_values;
+    std::wstring m_styleName;
+};
+
+} // namespace Story

@@ -1,0 +1,92 @@
+#include "platform/story/CColumn.h"
+
+#include "platform/classlib/CArchive.h"
+#include "platform/classlib/CArchiveException.h"
+#include "platform/classlib/OCFF.h"
+#include "platform/common/props/IClassProperty.h"
+
+#include <vector>
+
+namespace Story {
+
+VT_IMPLEMENT_DYNCREATE(CColumn, CObject)
+
+namespace {
+
+const wchar_t kArea[] = L"Area";
+const wchar_t kArtistic[] = L"Artistic";
+const wchar_t kOrigin[] = L"Origin";
+const wchar_t kPage[] = L"Page";
+
+// Points of an attribute; false unless it holds exactly `count`.
+bool ReadPoints(IClassProperty* node, const wchar_t* key, std::vector<CVariantPoint>& points, int count)
+{
+    CVariant v;
+    return node->GetAttribute(key, v) && v.GetArray(points) == count;
+}
+
+} // namespace
+
+CColumn::CColumn(const CColumn& other)
+    : IPropHandler(other), CObject(), Kernel::CRefCount(), m_area(other.m_area), m_artistic(other.m_artistic),
+      m_origin(other.m_origin), m_pageNumber(other.m_pageNumber)
+{
+}
+
+CColumn& CColumn::operator=(const CColumn& other)
+{
+    m_area = other.m_area;
+    m_artistic = other.m_artistic;
+    m_origin = other.m_origin;
+    m_pageNumber = other.m_pageNumber;
+    return *this;
+}
+
+bool CColumn::IsEqual(const CColumn& other) const
+{
+    return m_area == other.m_area && m_artistic == other.m_artistic && m_origin == other.m_origin &&
+           m_pageNumber == other.m_pageNumber;
+}
+
+void CColumn::Serialize(CArchive& ar)
+{
+    int schema = kSchema;
+    OCFF::SerializeSchema(ar, schema);
+    if (ar.IsStoring()) {
+        ar << m_area.left << m_area.top << m_area.right << m_area.bottom << m_artistic << m_origin.x << m_origin.y
+           << static_cast<int32_t>(m_pageNumber);
+        return;
+    }
+    if (schema != kSchema)
+        throw CArchiveException(CArchiveException::badSchema);
+    int32_t page = 0;
+    ar >> m_area.left >> m_area.top >> m_area.right >> m_area.bottom >> m_artistic >> m_origin.x >> m_origin.y >> page;
+    m_pageNumber = page;
+}
+
+bool CColumn::GetProperties(IClassProperty* node) const
+{
+    node->AddAttribute(kArea, CVariant(std::vector<CVariantPoint>{{m_area.left, m_area.top},
+                                                                  {m_area.right, m_area.bottom}}));
+    if (m_artistic) {
+        node->AddAttribute(kArtistic, CVariant(true));
+        node->AddAttribute(kOrigin, CVariant(std::vector<CVariantPoint>{{m_origin.x, m_origin.y}}));
+    }
+    if (m_pageNumber != 0)
+        node->AddAttribute(kPage, CVariant(static_cast<int32_t>(m_pageNumber)));
+    return true;
+}
+
+bool CColumn::SetProperties(IClassProperty* node)
+{
+    std::vector<CVariantPoint> points;
+    if (ReadPoints(node, kArea, points, 2))
+        m_area = CRect{points[0].x, points[0].y, points[1].x, points[1].y};
+    CVariant v;
+    m_artistic = node->GetAttribute(kArtistic, v) && v.ToBool();
+    m_origin = ReadPoints(node, kOrigin, points, 1) ? CPoint{points[0].x, points[0].y} : CPoint{};
+    m_pageNumber = node->GetAttribute(kPage, v) ? v.ToInt() : 0;
+    return true;
+}
+
+} // namespace Story

@@ -1,0 +1,57 @@
+#pragma once
+// One column of the text engine: the area of a page that a layout flows text
+// into. An artistic column (artistic text) has no area of its own but an
+// origin. Shared by reference count.
+//
+// The engine's composition (lines placed in the column) is not here yet:
+// this is the column's stored state.
+
+#include "platform/classlib/CObject.h"
+#include "platform/geometry/CPoint.h"
+#include "platform/geometry/CRect.h"
+#include "platform/kernel/CRefCount.h"
+#include "platform/kernel/IPropHandler.h"
+
+namespace Story {
+
+class CColumn : public CObject, public Kernel::CRefCount, public virtual IPropHandler {
+    VT_DECLARE_DYNCREATE(CColumn)
+public:
+    // Version of the column record this class writes.
+    static constexpr int kSchema = 1;
+
+    CColumn() = default;
+    CColumn(const CColumn& other);
+    CColumn& operator=(const CColumn& other);
+
+    // A new column of this column's class with its state.
+    virtual CColumn* Clone() const { return new CColumn(*this); }
+
+    const CRect& GetArea() const { return m_area; }
+    void SetArea(const CRect& area) { m_area = area; }
+    bool IsArtistic() const { return m_artistic; }
+    void SetArtistic(bool artistic) { m_artistic = artistic; }
+    CPoint GetArtisticOrigin() const { return m_origin; }
+    void SetArtisticOrigin(CPoint origin) { m_origin = origin; }
+    // 1-based number of the page the column lies on, 0 when unknown.
+    int GetPageNumber() const { return m_pageNumber; }
+    void SetPageNumber(int page) { m_pageNumber = page; }
+
+    bool IsEqual(const CColumn& other) const;
+
+    // Own version, then the area, the artistic flag and origin and the page
+    // number. An unknown version throws CArchiveException.
+    void Serialize(CArchive& ar) override;
+    // "Area", "Artistic", "Origin", "Page".
+    bool GetProperties(IClassProperty* node) const override;
+    bool SetProperties(IClassProperty* node) override;
+    const char* GetRuntimeClassName() const override { return GetRuntimeClass()->m_lpszClassName; }
+
+private:
+    CRect m_area;
+    bool m_artistic = false;
+    CPoint m_origin;
+    int m_pageNumber = 0;
+};
+
+} // namespace Story

@@ -1,0 +1,6 @@
+#pragma once
+// Registers the text engine's serialisable classes (once, at start-up).
+
+namespace Story {
+void RegisterStoryClasses();
+}

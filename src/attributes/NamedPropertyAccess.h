@@ -8,6 +8,9 @@
 // defaults. Answers whether the key was present.
 bool ReadPropertyIntOrDefault(IClassProperty* prop, const wchar_t* key, int32_t& value, const int32_t& def);
 
+// PropReadEnum into a 32-bit field.
+bool ReadEnumField(IClassProperty* prop, const wchar_t* key, int32_t& field, int32_t def, const wchar_t* const* names);
+
 // WritePropertyObject with the object a pointer points to.
 template <class T>
 void WritePropertyObjectPtr(IClassProperty* prop, const wchar_t* key, T* const* object, unsigned flags = 0)

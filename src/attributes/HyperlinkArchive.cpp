@@ -1,0 +1,135 @@
+// The archive record of a link. Every older version is read; version 20 is
+// written.
+
+#include "attributes/Hyperlink.h"
+
+#include "attributes/WebLightBoxInfo.h"
+#include "attributes/WebPopupInfo.h"
+#include "platform/classlib/CArchive.h"
+#include "platform/classlib/OCFF.h"
+#include "platform/common/OCTranslate.h"
+#include "platform/graphics/pictures/DocResource.h"
+
+namespace {
+
+// Translation kind of link strings.
+constexpr int kTranslateLinkString = 16;
+
+} // namespace
+
+void Hyperlink::SerializeLegacyTarget(CArchive& ar, int schema)
+{
+    // Only read: this version writes the target's own record.
+    if (schema >= 3 && schema <= 6) {
+        std::wstring text;
+        ar >> text;
+        m_target.SetFromTargetString(text);
+    } else if (schema >= 7) {
+        uint16_t kind = 0;
+        ar >> kind;
+        std::wstring frame;
+        ar >> frame;
+        m_target.SetKind(kind < HyperlinkTarget::kKindCount ? kind : HyperlinkTarget::kSelf);
+        m_target.SetFrameName(std::move(frame));
+    }
+}
+
+void Hyperlink::SerializeRecords(CArchive& ar, int schema)
+{
+    if (schema < 18) {
+        // Older records hold both e-commerce records inline, which only the
+        // e-commerce classes can read.
+        ar.ThrowArchive(CArchiveException::badSchema);
+    }
+    if (ar.IsStoring()) {
+        ar.WriteObject(m_ecommAction.get());
+        ar.WriteObject(m_parameters.get());
+        return;
+    }
+    DropECommerce();
+    m_ecommAction.reset(static_cast<LinkRecord*>(ar.ReadNewObject(RUNTIME_CLASS(LinkRecord))));
+    m_parameters.reset(static_cast<LinkRecord*>(ar.ReadNewObject(RUNTIME_CLASS(LinkRecord))));
+    if (m_type != kECommerce)
+        DropECommerce();
+}
+
+void Hyperlink::Serialize(CArchive& ar)
+{
+    int schema = kSchema;
+    OCFF::SerializeSchema(ar, schema);
+    if (ar.IsLoading() && (schema < 0 || schema > kSchema))
+        ar.ThrowArchive(CArchiveException::badSchema);
+
+    OCFF::SerializeAsDWord(ar, m_type);
+    OCFF::Serialize(ar, m_linkString);
+    OCFF::SerializeAsDWord(ar, m_pageId);
+
+    if (ar.IsStoring()) {
+        ar.WriteObject(m_fileResource.get());
+    } else if (schema == 0) {
+        bool present = false;
+        ar >> present;
+        m_fileResource.reset();
+        if (present) {
+            Kernel::CPtr<OrvelGDI::DocResource> resource(new OrvelGDI::DocResource);
+            resource->Serialize(ar);
+            m_fileResource = resource;
+        }
+    } else {
+        // A resource shared by several links is stored once and referred back to.
+        m_fileResource.reset(static_cast<OrvelGDI::DocResource*>(ar.ReadObject(OrvelGDI::DocResource::GetThisClass())));
+    }
+
+    if (schema >= 17)
+        m_target.Serialize(ar);
+    else if (ar.IsLoading())
+        SerializeLegacyTarget(ar, schema);
+
+    if (ar.IsLoading() && schema >= 4 && schema <= 8) {
+        bool imagePopup = false;
+        ar >> imagePopup;
+        if (imagePopup)
+            m_popupType = kPopupImage;
+    }
+    if (schema >= 5)
+        m_outputFile->Serialize(ar);
+    if (schema >= 8)
+        SerializeRecords(ar, schema);
+    if (schema >= 9) {
+        OCFF::Serialize(ar, m_title);
+        OCFF::SerializeAsDWord(ar, m_popupType);
+        if (schema == 9) {
+            uint32_t dropped = 0;
+            ar >> dropped >> dropped;
+        }
+    }
+    if (schema == 10 || schema >= 12) {
+        if (ar.IsStoring()) {
+            ar.WriteObject(m_popup.get());
+        } else {
+            m_popup.reset(static_cast<WebPopupInfo*>(ar.ReadNewObject(RUNTIME_CLASS(WebPopupInfo))));
+        }
+    }
+    if (schema >= 11)
+        OCFF::SerializeAsDWord(ar, m_navAction);
+    if (schema >= 12) {
+        uint32_t key = static_cast<uint16_t>(m_accessKey);
+        OCFF::Serialize(ar, key);
+        m_accessKey = static_cast<wchar_t>(key & 0xFFFF);
+    }
+    if (schema >= 13)
+        OCFF::SerializeAsDWord(ar, m_userDataIndex);
+    if (schema >= 15)
+        OCFF::SerializeAsDWord(ar, m_recordNumber);
+    if (schema >= 16)
+        OCFF::Serialize(ar, m_dbFileEmbed);
+    if (schema >= 19)
+        OCFF::Serialize(ar, m_forceAbsolute);
+    if (schema >= 20) {
+        OCFF::Serialize(ar, m_ovwHash);
+        OCFF::Serialize(ar, m_ovwName);
+    }
+    if (ar.IsLoading() && m_type != kFile)
+        m_fileResource.reset();
+    OCTranslate::Translate(kTranslateLinkString, m_linkString);
+}

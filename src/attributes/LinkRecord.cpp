@@ -1,0 +1,3 @@
+#include "attributes/LinkRecord.h"
+
+VT_IMPLEMENT_DYNAMIC(LinkRecord, CObject)

@@ -1,0 +1,28 @@
+#include "attributes/RegisterAttributeClasses.h"
+
+#include "attributes/Border.h"
+#include "attributes/Hyperlink.h"
+#include "attributes/HyperlinkTarget.h"
+#include "attributes/LinkRecord.h"
+#include "attributes/ObStyle.h"
+#include "attributes/ObStyleAtt.h"
+#include "attributes/ObStyleAttBools.h"
+#include "attributes/WebExportInfo.h"
+#include "attributes/WebLightBoxInfo.h"
+#include "attributes/WebOutputFile.h"
+#include "attributes/WebPopupInfo.h"
+#include "attributes/WebSiteDirectoryConnection.h"
+#include "platform/graphics/pictures/DocResource.h"
+
+void RegisterAttributeClasses()
+{
+    // Links hold document resources and border pictures are bitmap resources.
+    OrvelGDI::DocResource::RegisterClasses();
+    for (const CRuntimeClass* cls : {
+             RUNTIME_CLASS(Hyperlink), RUNTIME_CLASS(HyperlinkTarget), RUNTIME_CLASS(LinkRecord),
+             RUNTIME_CLASS(WebPopupInfo), RUNTIME_CLASS(WebLightBoxInfo), RUNTIME_CLASS(WebSiteDirectoryConnection),
+             RUNTIME_CLASS(WebOutputFile), RUNTIME_CLASS(WebExportInfo), RUNTIME_CLASS(Border), RUNTIME_CLASS(ObStyle),
+             RUNTIME_CLASS(ObStyleAtt), RUNTIME_CLASS(ObStyleAttBools),
+         })
+        AfxClassInit(cls);
+}

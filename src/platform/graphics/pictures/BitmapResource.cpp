@@ -87,6 +87,8 @@ bool BitmapResource::DecodeFull()
         m_loadError = e.what();
         return false;
     }
+    if (const Filter* filter = Filter::ForFormat(PictureCodecs::Detect(Bytes(GetResourceData()))))
+        m_full->SetContainerFormat(filter->GetContainerFormat());
     m_originalSize = m_full->Size();
     if (m_full->GetXResolution() > 0)
         m_originalRes = m_full->GetXResolution();
@@ -107,6 +109,7 @@ Kernel::CPtr<CLtBitmap> BitmapResource::GetBitmap(bool fullResolution)
     auto level = Kernel::CPtr<CLtBitmap>(new CLtBitmap);
     if (!CBitmapResampler(ResampleMethod::kBilinear).Resample(*m_full, size.cx, size.cy, *level))
         return m_full;
+    level->SetContainerFormat(m_full->GetContainerFormat());
     m_level = level;
     m_levelIndex = index;
     // Only the level is kept: holding the full picture as well is what sub-sampling avoids.

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/classlib/CObject.h"
+#include "platform/common/OCGuid.h"
 #include "platform/graphics/pictures/ResampleMethod.h"
 #include "platform/kernel/CRefCount.h"
 #include "platform/kernel/IPropHandler.h"
@@ -46,6 +47,10 @@ public:
     // Index of the palette entry of exactly that colour (red low), or -1.
     int GetColourIndex(uint32_t colour) const;
 
+    // The container format of the file the bitmap came from (null when none).
+    const OCGuid& GetContainerFormat() const { return m_containerFormat; }
+    void SetContainerFormat(const OCGuid& format) { m_containerFormat = format; }
+
     // Fills every pixel with the colour (red low) and alpha.
     void Clear(uint32_t colour, uint8_t alpha);
     void FlipH();
@@ -72,6 +77,7 @@ public:
     static void RegisterClass();
 
 private:
+    OCGuid m_containerFormat;
     bool CreateOfDepth(int32_t width, int32_t height, int bitsPerPixel, int colourOrder, bool clear);
 };
 

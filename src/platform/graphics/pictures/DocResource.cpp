@@ -23,7 +23,8 @@ DocResource::DocResource(CGDIResourceManager* manager) : m_manager(manager) {}
 DocResource::~DocResource() = default;
 
 DocResource::DocResource(const DocResource& other)
-    : IPropHandler(other), CObject(), Kernel::CRefCount(), m_importInfo(other.m_importInfo), m_manager(other.m_manager),
+    : IPropHandler(other), CObject(), Kernel::CRefCount(), m_importInfo(other.m_importInfo),
+      m_importFilter(other.m_importFilter), m_manager(other.m_manager),
       m_fileName(other.m_fileName), m_embedded(other.m_embedded), m_loaded(other.m_loaded),
       m_delayLoad(other.m_delayLoad), m_lastModified(other.m_lastModified), m_data(other.m_data),
       m_original(other.m_original)
@@ -35,6 +36,7 @@ DocResource& DocResource::operator=(const DocResource& other)
     if (this == &other)
         return *this;
     m_importInfo = other.m_importInfo;
+    m_importFilter = other.m_importFilter;
     m_manager = other.m_manager;
     m_fileName = other.m_fileName;
     m_embedded = other.m_embedded;

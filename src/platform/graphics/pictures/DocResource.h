@@ -86,6 +86,9 @@ public:
     // Loads a delayed resource now with those options.
     bool DelayLoad(const Filter::tagImportInfo& info);
     const Filter::tagImportInfo& GetImportInfo() const { return m_importInfo; }
+    // The filter that reads the resource's data; null until someone sets one.
+    const Filter* GetImportFilter() const { return m_importFilter; }
+    void SetImportFilter(const Filter* filter) { m_importFilter = filter; }
     void SetIgnoreICCProfile(bool ignore) { m_importInfo.ignoreICCProfile = ignore; }
     bool GetIgnoreICCProfile() const { return m_importInfo.ignoreICCProfile; }
     // Drops what was decoded from the data (the data itself stays).
@@ -111,6 +114,7 @@ protected:
     Filter::tagImportInfo m_importInfo;
 
 private:
+    const Filter* m_importFilter = nullptr; // one of Filter::All(), never owned
     bool ReadFileData(const std::filesystem::path& path, std::string& data) const;
     static int64_t FileTime(const std::filesystem::path& path);
 

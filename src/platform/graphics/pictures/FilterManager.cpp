@@ -111,4 +111,14 @@ Kernel::CPtr<BitmapResource> FilterManager::ImportImageProperty(IClassProperty* 
     return picture;
 }
 
+const Filter* FilterManager::ImportFilterFromExtn(std::wstring_view extension) const
+{
+    std::wstring name(extension);
+    if (name.find(L'.') == std::wstring::npos)
+        name.insert(0, L"file.");
+    else if (name.front() == L'.')
+        name.insert(0, L"file"); // ".png" alone names a hidden file without extension
+    return Filter::ForFormat(PictureCodecs::FromExtension(std::filesystem::path(name)));
+}
+
 } // namespace OrvelGDI

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "platform/graphics/pictures/BitmapResource.h"
 #include "platform/graphics/pictures/Filter.h"
@@ -26,6 +27,12 @@ public:
     // By the file's bytes when it exists, else by its extension.
     bool IsRasterFormat(const std::filesystem::path& path) const;
     bool CanImport(const std::filesystem::path& path) const { return IsRasterFormat(path); }
+    // The import filter of a file name extension ("png", ".PNG" or a whole
+    // file name), or of a container-format identifier; null when no codec reads it.
+    const Filter* ImportFilterFromExtn(std::wstring_view extension) const;
+    const Filter* ImportFilterFromGuid(const OCGuid& container) const { return Filter::ForContainer(container); }
+    // The export filter of an extension; the codecs write every format they read.
+    const Filter* ExportFilterFromExtn(std::wstring_view extension) const { return ImportFilterFromExtn(extension); }
     // The resource class that holds such a file: bitmaps for pictures, plain resources otherwise.
     const CRuntimeClass* GetResourceClass(const std::filesystem::path& path) const;
 

@@ -85,3 +85,40 @@ TEST(FilterManager, ImageProperties)
     EXPECT_FALSE(filters.ImportImageProperty(session->CreateProperty(L"Empty")));
     EXPECT_FALSE(filters.ImportImageProperty(nullptr));
 }
+
+TEST(FilterManager, FiltersByExtensionAndContainerFormat)
+{
+    const FilterManager& filters = FilterManager::GetInstance();
+    for (const wchar_t* name : {L"jpg", L".JPEG", L"Holiday Photo.jpe"}) {
+        const Filter* f = filters.ImportFilterFromExtn(name);
+        ASSERT_NE(f, nullptr) << name;
+        EXPECT_EQ(f->GetFormat(), PictureFormat::kJPEG) << name;
+    }
+    for (const wchar_t* name : {L"", L"txt", L"archive.tar", L"."})
+        EXPECT_EQ(filters.ImportFilterFromExtn(name), nullptr) << name;
+    EXPECT_EQ(filters.ExportFilterFromExtn(L"webp")->GetFormat(), PictureFormat::kWebP);
+
+    // Every filter is found again by its own identifier, and the identifiers differ.
+    for (const Filter& f : Filter::All()) {
+        EXPECT_FALSE(f.GetContainerFormat().IsNull());
+        EXPECT_EQ(filters.ImportFilterFromGuid(f.GetContainerFormat()), &f);
+    }
+    EXPECT_EQ(filters.ImportFilterFromGuid(OCGuid{}), nullptr);
+    EXPECT_EQ(filters.ImportFilterFromGuid(OCGuid::Create()), nullptr);
+
+    // A decoded picture carries the container format of its bytes, whatever its file is called.
+    vt::test::TempDir dir;
+    WriteFile(dir / "really-a-gif.png", PictureCodecs::Write(Gradient(8, 8, false), PictureFormat::kGIF));
+    const auto resource = filters.Import(dir / "really-a-gif.png", true, {1, false});
+    ASSERT_TRUE(resource);
+    auto* bitmap = static_cast<BitmapResource*>(resource.get());
+    EXPECT_EQ(bitmap->GetBitmap()->GetContainerFormat(),
+              filters.ImportFilterFromExtn(L"gif")->GetContainerFormat()) << "sub-sampled level";
+    EXPECT_EQ(bitmap->GetBitmap(true)->GetContainerFormat(), filters.ImportFilterFromExtn(L"gif")->GetContainerFormat());
+
+    // The import filter set on a resource travels with its copies.
+    EXPECT_EQ(resource->GetImportFilter(), nullptr);
+    resource->SetImportFilter(filters.ImportFilterFromExtn(L"gif"));
+    std::unique_ptr<DocResource> copy(resource->Clone());
+    EXPECT_EQ(copy->GetImportFilter(), resource->GetImportFilter());
+}

@@ -1,0 +1,12 @@
+#include "web/objects/navtree/RegisterNavTreeClasses.h"
+
+#include "web/objects/navtree/HyperlinkTree.h"
+#include "web/objects/navtree/NavTreeOptions.h"
+#include "web/objects/navtree/WebTreeConnection.h"
+
+void RegisterNavTreeClasses()
+{
+    AfxClassInit(RUNTIME_CLASS(NavTreeOptions));
+    AfxClassInit(RUNTIME_CLASS(HyperlinkTree));
+    AfxClassInit(RUNTIME_CLASS(WebTreeConnection));
+}

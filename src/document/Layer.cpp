@@ -1,10 +1,15 @@
 #include "document/Layer.h"
 
+#include "document/Page.h"
+#include "document/Spread.h"
+#include "document/core/KendrelDoc.h"
 #include "document/core/PropertyBagHelpers.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/common/props/IClassProperty.h"
 #include "visitors/VisitorObject.h"
+
+#include <algorithm>
 
 VT_IMPLEMENT_SERIAL(Layer, DrawObject, 1)
 
@@ -13,14 +18,57 @@ Layer::Layer()
 {
 }
 
-Layer::Layer(std::shared_ptr<LayerInfo> info)
-    : m_info(info ? std::move(info) : std::make_shared<LayerInfo>())
+Layer::Layer(std::shared_ptr<LayerInfo> info, int pageSlots)
+    : m_info(info ? std::move(info) : std::make_shared<LayerInfo>()),
+      m_pageItems(static_cast<size_t>(std::max(pageSlots, 0)), nullptr)
 {
 }
 
 Layer::Layer(const Layer& other)
-    : DrawObject(other), m_info(other.m_info), m_masterPageIndex(other.m_masterPageIndex)
+    : DrawObject(other), m_info(other.m_info), m_masterPageIndex(other.m_masterPageIndex),
+      m_pageItems(other.m_pageItems)
 {
+}
+
+int Layer::GetMasterPageIndex()
+{
+    Spread* master = GetPageItem(0);
+    KendrelDoc* document = master ? GetDocument() : nullptr;
+    const int index = document ? document->IndexOfMasterSpread(master) : -1;
+    return index >= 0 ? index : m_masterPageIndex;
+}
+
+Spread* Layer::GetPageItem(int slot) const
+{
+    return slot >= 0 && slot < GetPageSlotCount() ? m_pageItems[slot] : nullptr;
+}
+
+void Layer::SetPageItem(int slot, Spread* master)
+{
+    if (slot < 0 || slot >= GetPageSlotCount())
+        return;
+    m_pageItems[slot] = master;
+    auto* spread = DynamicDowncast<Spread>(static_cast<CObject*>(GetParent()));
+    if (spread && slot < spread->GetPageCount())
+        spread->GetPage(slot)->SetMaster(master);
+}
+
+bool Layer::HasPageItems() const
+{
+    return std::any_of(m_pageItems.begin(), m_pageItems.end(), [](Spread* s) { return s != nullptr; });
+}
+
+void Layer::InsertPageSlot(int position)
+{
+    if (position < 0 || position > GetPageSlotCount())
+        position = GetPageSlotCount();
+    m_pageItems.insert(m_pageItems.begin() + position, nullptr);
+}
+
+void Layer::RemovePageSlot(int position)
+{
+    if (position >= 0 && position < GetPageSlotCount())
+        m_pageItems.erase(m_pageItems.begin() + position);
 }
 
 void Layer::CopyFrom(const DrawObject& source)

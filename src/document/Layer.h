@@ -1,17 +1,23 @@
 #pragma once
 // A layer of a spread: page objects are its children. It shares its settings
-// (LayerInfo) with its sister layers.
+// (LayerInfo) with its sister layers, and holds one slot per page of its
+// spread naming the master spread drawn under that page (a layer with a
+// filled slot is a master layer).
 #include "document/LayerInfo.h"
 #include "objects/DrawObject.h"
 
 #include <memory>
+#include <vector>
+
+class Spread;
 
 class Layer : public DrawObject {
     VT_DECLARE_SERIAL(Layer)
 
 public:
     Layer();
-    explicit Layer(std::shared_ptr<LayerInfo> info);
+    // Shares the given settings; pageSlots empty master slots.
+    explicit Layer(std::shared_ptr<LayerInfo> info, int pageSlots = 0);
     Layer(const Layer& other);
 
     DrawObject* Duplicate() const override { return new Layer(*this); }
@@ -30,11 +36,23 @@ public:
     const std::shared_ptr<LayerInfo>& GetInfo() const { return m_info; }
     void SetInfo(std::shared_ptr<LayerInfo> info) { m_info = std::move(info); }
     bool IsLocked() const { return m_info && m_info->IsLocked(); }
-    // Which master page the layer belongs to (0 on ordinary spreads).
-    int GetMasterPageIndex() override { return m_masterPageIndex; }
+    // The document's index of the master in the first slot; without one, the
+    // index set here (0 by default).
+    int GetMasterPageIndex() override;
     void SetMasterPageIndex(int index) { m_masterPageIndex = index; }
+
+    // Per-page master slots. A slot out of range reads as null and is not set.
+    int GetPageSlotCount() const { return static_cast<int>(m_pageItems.size()); }
+    Spread* GetPageItem(int slot) const;
+    // Also records the master in the page at that position of the spread.
+    void SetPageItem(int slot, Spread* master);
+    bool HasPageItems() const;
+    // position -1 appends.
+    void InsertPageSlot(int position);
+    void RemovePageSlot(int position);
 
 private:
     std::shared_ptr<LayerInfo> m_info;
     int m_masterPageIndex = 0;
+    std::vector<Spread*> m_pageItems; // masters, not owned
 };

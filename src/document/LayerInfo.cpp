@@ -6,6 +6,14 @@
 
 VT_IMPLEMENT_SERIAL(LayerInfo, CObject, 1)
 
+LayerInfo LayerInfo::MakeMaster()
+{
+    LayerInfo info(L"Master Layer 1");
+    info.m_colour = kDefaultMasterColour;
+    info.m_primary = false;
+    return info;
+}
+
 LayerInfo::LayerInfo(const LayerInfo& other)
     : CObject(), std::enable_shared_from_this<LayerInfo>(), IPropHandler()
 {

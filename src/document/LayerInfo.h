@@ -16,8 +16,12 @@ class LayerInfo : public CObject, public std::enable_shared_from_this<LayerInfo>
 public:
     static constexpr int kSchema = 3;
     static constexpr uint32_t kDefaultColour = 0x00E12E00;
+    static constexpr uint32_t kDefaultMasterColour = 0x00008000;
 
     LayerInfo() = default;
+    // New settings of a layer that carries master pages: named "Master Layer 1",
+    // in the master colour, not primary.
+    static LayerInfo MakeMaster();
     explicit LayerInfo(std::wstring name) : m_name(std::move(name)) {}
     // A copy is a record of its own, not a share of the source.
     LayerInfo(const LayerInfo& other);

@@ -1,7 +1,11 @@
 #include "document/RegisterDocumentClasses.h"
 
+#include "document/DocModel.h"
 #include "document/Layer.h"
 #include "document/LayerInfo.h"
+#include "document/LogoSpread.h"
+#include "document/Page.h"
+#include "document/PasteboardSpread.h"
 #include "document/Spread.h"
 #include "objects/RegisterObjectClasses.h"
 #include "platform/graphics/RegisterGraphicsClasses.h"
@@ -14,4 +18,9 @@ void RegisterDocumentClasses()
     AfxClassInit(RUNTIME_CLASS(Spread));
     AfxClassInit(RUNTIME_CLASS(Layer));
     AfxClassInit(RUNTIME_CLASS(LayerInfo));
+    AfxClassInit(RUNTIME_CLASS(Page));
+    AfxClassInit(RUNTIME_CLASS(PasteboardSpread));
+    AfxClassInit(RUNTIME_CLASS(LogoSpread));
+    // The document makes its page model by this name.
+    AfxClassInit(RUNTIME_CLASS(DocModelMultiple));
 }

@@ -1,20 +1,44 @@
 #include "document/Spread.h"
 
 #include "document/Layer.h"
+#include "document/Page.h"
+#include "document/core/IDocModel.h"
+#include "document/core/KendrelDoc.h"
+#include "platform/classlib/CArchive.h"
 #include "visitors/VisitorObject.h"
+
+#include <stdexcept>
 
 VT_IMPLEMENT_SERIAL(Spread, DrawObject, 1)
 
-#include "document/core/KendrelDoc.h"
+namespace {
+constexpr int kAssetPackWorkDocument = 7;
+}
 
-// A copy belongs to no document until it is given one.
-Spread::Spread(const Spread& other)
-    : DrawObject(other), m_isMaster(other.m_isMaster), m_index(other.m_index)
+Spread::Spread()
 {
+    AppendChild(new Layer);
+}
+
+Spread::Spread(KendrelDoc* document, int index)
+    : Spread()
+{
+    m_index = index;
+    SetDocument(document);
+}
+
+Spread::Spread(const Spread& other)
+    : DrawObject(other), ISpread()
+{
+    m_pages.reserve(other.m_pages.size());
+    for (const auto& page : other.m_pages)
+        m_pages.push_back(std::make_unique<Page>(*page));
 }
 
 Spread::~Spread()
 {
+    if (m_document)
+        m_document->OnHint(KendrelDoc::HINT_SPREAD_REMOVING, this);
     SetDocument(nullptr);
 }
 
@@ -29,15 +53,164 @@ void Spread::SetDocument(KendrelDoc* document)
         m_document->AddTreeRoot(this);
 }
 
+bool Spread::IsMasterSpread() const
+{
+    return m_document && m_document->IndexOfMasterSpread(this) >= 0;
+}
+
+bool Spread::IsDocumentPasteboard() const
+{
+    return m_document && m_document->GetTypedSpread(KendrelDoc::TYPED_PASTEBOARD, false) == this;
+}
+
 int Spread::Accept(VisitorObject* visitor)
 {
     return visitor ? visitor->VisitSpread(this) : WALK_STOP;
 }
 
+void Spread::Serialize(CArchive& ar)
+{
+    if (ar.IsLoading())
+        RemoveAllLayers();
+    DrawObject::Serialize(ar);
+}
+
+bool Spread::SetProperties(IClassProperty* bag)
+{
+    RemoveAllLayers();
+    return DrawObject::SetProperties(bag);
+}
+
+void Spread::RemoveAllLayers()
+{
+    if (m_document)
+        m_document->OnHint(KendrelDoc::HINT_SPREAD_REMOVING, this);
+    while (Tree* child = GetFirstChild())
+        Tree::RemoveFromTree(child);
+}
+
 Layer* Spread::GetFirstLayer() const
 {
-    for (Tree* c = GetFirstChild(); c; c = c->GetNextSibling())
-        if (Layer* l = DynamicDowncast<Layer>(static_cast<CObject*>(c)))
-            return l;
-    return nullptr;
+    return DynamicDowncast<Layer>(static_cast<CObject*>(GetFirstChild()));
+}
+
+Layer* Spread::GetNextLayer(const Layer* layer) const
+{
+    if (!layer)
+        return GetFirstLayer();
+    return DynamicDowncast<Layer>(static_cast<CObject*>(layer->GetNextSibling()));
+}
+
+Layer* Spread::GetTopLayer() const
+{
+    return DynamicDowncast<Layer>(static_cast<CObject*>(GetLastChild()));
+}
+
+Layer* Spread::GetLayer(int index) const
+{
+    Layer* layer = index < 0 ? nullptr : GetFirstLayer();
+    for (; layer && index > 0; --index)
+        layer = GetNextLayer(layer);
+    return layer;
+}
+
+int Spread::GetLayerCount(bool excludeMasterLayers) const
+{
+    int count = 0;
+    for (Layer* l = GetFirstLayer(); l; l = GetNextLayer(l))
+        if (!excludeMasterLayers || !l->HasPageItems())
+            ++count;
+    return count;
+}
+
+Page* Spread::GetPage(int position) const
+{
+    if (position < 0 || position >= GetPageCount())
+        throw std::invalid_argument("Spread::GetPage: no page at that position");
+    return m_pages[position].get();
+}
+
+int Spread::IndexOfPage(const Page* page) const
+{
+    for (int i = 0; i < GetPageCount(); ++i)
+        if (m_pages[i].get() == page)
+            return i;
+    return -1;
+}
+
+Page* Spread::InsertPage(std::unique_ptr<Page> page, Spread* master, int position)
+{
+    if (position < -1 || position > GetPageCount())
+        throw std::invalid_argument("Spread::InsertPage: position out of range");
+    if (!page)
+        page = std::make_unique<Page>();
+    const int at = position < 0 ? GetPageCount() : position;
+    Page* inserted = page.get();
+    m_pages.insert(m_pages.begin() + at, std::move(page));
+
+    Layer* masterLayer = nullptr;
+    for (Layer* l = GetFirstLayer(); l; l = GetNextLayer(l)) {
+        if (!masterLayer && l->HasPageItems())
+            masterLayer = l;
+        l->InsertPageSlot(at);
+    }
+    if (master) {
+        if (!masterLayer) {
+            masterLayer = new Layer(std::make_shared<LayerInfo>(LayerInfo::MakeMaster()), GetPageCount());
+            if (Layer* bottom = GetFirstLayer())
+                bottom->InsertBefore(masterLayer);
+            else
+                AppendChild(masterLayer);
+        }
+        masterLayer->SetPageItem(at, master);
+    }
+    InvalidateBounds();
+    return inserted;
+}
+
+std::unique_ptr<Page> Spread::RemovePage(int position)
+{
+    if (position < 0 || position >= GetPageCount())
+        throw std::invalid_argument("Spread::RemovePage: no page at that position");
+    std::unique_ptr<Page> page = std::move(m_pages[position]);
+    m_pages.erase(m_pages.begin() + position);
+    for (Layer* l = GetFirstLayer(); l; l = GetNextLayer(l))
+        l->RemovePageSlot(position);
+    InvalidateBounds();
+    return page;
+}
+
+int Spread::SetPageNumbering(int spreadValue, int pageValue, bool fixed)
+{
+    const bool workDocument = m_document && m_document->GetDocumentKind() == kAssetPackWorkDocument;
+    m_pageNumberSpread = workDocument ? 0 : spreadValue;
+    m_pageNumberFixed = fixed;
+    m_pageNumberPage = pageValue;
+    return pageValue;
+}
+
+void Spread::GetPageNumbering(int& spreadValue, int& pageValue, bool& fixed) const
+{
+    spreadValue = m_pageNumberSpread;
+    pageValue = m_pageNumberPage;
+    fixed = m_pageNumberFixed;
+}
+
+int Spread::GetPageNumberIndex() const
+{
+    if (m_pageNumberFixed)
+        return m_pageNumberSpread;
+    if (IsMasterSpread() || IsDocumentPasteboard())
+        return -1;
+    return m_index;
+}
+
+int Spread::GetFirstPageNumber() const
+{
+    if (!m_document)
+        return -1;
+    if (m_document->GetDocumentKind() == kAssetPackWorkDocument)
+        return 0;
+    const IDocModel* model = m_document->GetDocModel();
+    return model ? model->GetFirstPageNumber(this) : -1;
 }

@@ -1,35 +1,90 @@
 #pragma once
-// A spread of pages and the root of an object tree: its children are layers.
-// It knows its document, which the objects below reach through it.
+// A spread of pages and the root of an object tree: its children are layers
+// (the first the bottom one) and the page objects lie in the layers. It owns
+// its pages, knows its document and keeps the page-number context that lets a
+// master show the numbers of the page it is drawn under.
+#include "document/core/ISpread.h"
 #include "objects/DrawObject.h"
 
-class Layer;
+#include <memory>
+#include <vector>
 
-class Spread : public DrawObject {
+class Layer;
+class Page;
+
+class Spread : public DrawObject, public ISpread {
     VT_DECLARE_SERIAL(Spread)
 
 public:
-    Spread() = default;
+    // One primary layer, no document, no index. Loading replaces the layers
+    // with those of the record.
+    Spread();
+    // A spread of a document with one primary layer.
+    Spread(KendrelDoc* document, int index);
+    // A copy belongs to no document, has no index, no layers and copies of
+    // the pages.
     Spread(const Spread& other);
     ~Spread() override;
 
     DrawObject* Duplicate() const override { return new Spread(*this); }
     DrawObject* GetSpread() override { return this; }
     KendrelDoc* GetDocument() override { return m_document; }
-    // Joins the document's object trees (and leaves the previous one's).
-    void SetDocument(KendrelDoc* document);
     bool IsSpreadOrLayer() const override { return true; }
-    bool IsMasterSpread() const override { return m_isMaster; }
-    void SetMasterSpread(bool on) { m_isMaster = on; }
+    // One of its document's master spreads.
+    bool IsMasterSpread() const override;
+    // The document's pasteboard (typed spread 0), asked without creating it.
+    bool IsDocumentPasteboard() const;
     int Accept(VisitorObject* visitor) override;
+    void Serialize(CArchive& ar) override;
+    bool SetProperties(IClassProperty* bag) override;
 
-    int GetIndex() const { return m_index; }
-    void SetIndex(int index) { m_index = index; }
-    // The first layer; null when the spread has none.
+    // ISpread. Joining a document joins its object trees (and leaves the
+    // previous one's).
+    Spread* GetSpreadObject() override { return this; }
+    int GetIndex() const override { return m_index; }
+    void SetIndex(int index) override { m_index = index; }
+    void SetDocument(KendrelDoc* document) override;
+
+    // --- Layers, walked from the bottom, stopping at the first child that is
+    // not a layer ---
     Layer* GetFirstLayer() const;
+    Layer* GetNextLayer(const Layer* layer) const;
+    Layer* GetTopLayer() const;
+    // Null past the last layer.
+    Layer* GetLayer(int index) const;
+    // All layers, or the plain ones (no per-page masters) only.
+    int GetLayerCount(bool excludeMasterLayers = false) const;
+    // Hint 61 to the document, then every child is removed and deleted.
+    void RemoveAllLayers();
+
+    // --- Pages, in page order ---
+    int GetPageCount() const override { return static_cast<int>(m_pages.size()); }
+    // Throws std::invalid_argument for a position out of range.
+    Page* GetPage(int position) const;
+    int IndexOfPage(const Page* page) const;
+    // Takes the page (a default page for null); position -1 appends. Every
+    // layer gets a per-page master slot there; with a master, the page shows
+    // it through the bottom master layer, made when no layer has masters.
+    Page* InsertPage(std::unique_ptr<Page> page, Spread* master, int position = -1);
+    // The page leaves with its master slots; the caller owns it.
+    std::unique_ptr<Page> RemovePage(int position);
+
+    // --- Page-number context ---
+    // Fixed while a master is drawn or exported under a page: (spread value,
+    // page value). (-1, -1, false) releases it. Returns the page value.
+    int SetPageNumbering(int spreadValue, int pageValue, bool fixed);
+    void GetPageNumbering(int& spreadValue, int& pageValue, bool& fixed) const;
+    // The spread value page numbering uses: the fixed one, else the index
+    // (-1 for masters and the pasteboard).
+    int GetPageNumberIndex() const;
+    // The number of the spread's first page; -1 without document or model.
+    int GetFirstPageNumber() const;
 
 private:
     KendrelDoc* m_document = nullptr; // not owned
-    bool m_isMaster = false;
-    int m_index = 0;
+    std::vector<std::unique_ptr<Page>> m_pages;
+    int m_index = -1;
+    int m_pageNumberPage = -1;
+    int m_pageNumberSpread = -1;
+    bool m_pageNumberFixed = false;
 };

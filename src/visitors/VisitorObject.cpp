@@ -1,5 +1,7 @@
 #include "visitors/VisitorObject.h"
 
+#include "document/Layer.h"
+
 VisitorObject::~VisitorObject() = default;
 
 int VisitorObject::VisitObject(Tree*)
@@ -82,9 +84,12 @@ int VisitorObject::VisitButtonNavBarObject(Visited<ButtonNavBarObject> object)
     return VisitNavBarObject(object.As<NavBarObject>());
 }
 
-// The non-printing layer rule joins when the layer settings exist.
-int VisitorObject::VisitLayer(Visited<Layer>)
+// A layer is never seen as a page object: only the print rule applies.
+int VisitorObject::VisitLayer(Visited<Layer> layer)
 {
+    const LayerInfo* info = layer->GetInfo().get();
+    if (info && !info->IsPrintable() && !HasFlag(VISIT_NONPRINTING_LAYERS))
+        return WALK_SKIP_CHILDREN;
     return WALK_CONTINUE;
 }
 

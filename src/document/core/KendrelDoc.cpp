@@ -1,13 +1,182 @@
 #include "document/core/KendrelDoc.h"
 
+#include "document/core/IDocModel.h"
 #include "document/core/IHintHandler.h"
+#include "document/core/ISpread.h"
+#include "platform/classlib/CRuntimeClass.h"
 
 #include <algorithm>
 #include <cwctype>
 
 VT_IMPLEMENT_DYNAMIC(KendrelDoc, CObject)
 
-KendrelDoc::~KendrelDoc() = default;
+namespace {
+
+// The spread and model classes live above this library: they are made by
+// their registered class names.
+ISpread* CreateSpreadOfClass(const char* className)
+{
+    CObject* object = CRuntimeClass::CreateObject(className);
+    if (auto* spread = dynamic_cast<ISpread*>(object))
+        return spread;
+    delete object;
+    return nullptr;
+}
+
+bool HoldsRange(const SpreadArray& list, int start, int count)
+{
+    return start >= 0 && count >= 0 && start + count <= list.GetSize();
+}
+
+const char* TypedSpreadClass(int kind)
+{
+    switch (kind) {
+    case KendrelDoc::TYPED_PASTEBOARD:
+    case KendrelDoc::TYPED_BUTTON_STUDIO_PASTEBOARD:
+    case KendrelDoc::TYPED_DRAW_STUDIO_PASTEBOARD:
+        return "PasteboardSpread";
+    case KendrelDoc::TYPED_GENERAL_1:
+    case KendrelDoc::TYPED_GENERAL_2:
+        return "Spread";
+    case KendrelDoc::TYPED_LOGO:
+        return "LogoSpread";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+KendrelDoc::KendrelDoc(int kind)
+    : m_kind(kind)
+{
+    CObject* model = CRuntimeClass::CreateObject("DocModelMultiple");
+    if (auto* m = dynamic_cast<IDocModel*>(model))
+        SetDocModel(std::unique_ptr<IDocModel>(m));
+    else
+        delete model;
+}
+
+KendrelDoc::~KendrelDoc()
+{
+    // The views are gone by now: nothing is told of the spreads going.
+    m_hintHandlers.clear();
+    RemoveAllSpreads();
+    RemoveAllMasterSpreads();
+    m_typedSpreads.DeleteAll();
+    m_themeGraphicMgr.reset();
+}
+
+void KendrelDoc::InsertSpread(ISpread* spread, int index)
+{
+    m_spreads.InsertAt(index < 0 ? m_spreads.GetSize() : index, spread);
+}
+
+void KendrelDoc::InsertMasterSpread(ISpread* spread, int index)
+{
+    m_masterSpreads.InsertAt(index < 0 ? m_masterSpreads.GetSize() : index, spread);
+}
+
+int KendrelDoc::IndexOfSpread(const Spread* spread, bool master) const
+{
+    return (master ? m_masterSpreads : m_spreads).IndexOf(spread);
+}
+
+Spread* KendrelDoc::GetSpreadFromModel(int pageIndex) const
+{
+    return m_docModel ? m_docModel->GetSpreadOfPage(pageIndex, nullptr) : nullptr;
+}
+
+void KendrelDoc::SendSpreadRemoving(ISpread* spread)
+{
+    if (spread)
+        OnHint(HINT_SPREAD_REMOVING, dynamic_cast<CObject*>(spread));
+}
+
+void KendrelDoc::RemoveAllSpreads()
+{
+    for (int i = 0; i < m_spreads.GetSize(); ++i)
+        SendSpreadRemoving(m_spreads.GetAt(i));
+    for (int i = 0; i < m_spreads.GetSize(); ++i)
+        if (ISpread* s = m_spreads.GetAt(i))
+            s->SetDocument(nullptr);
+    m_spreads.DeleteAll();
+}
+
+void KendrelDoc::RemoveSpreads(int start, int count)
+{
+    if (!HoldsRange(m_spreads, start, count))
+        return;
+    for (int i = start; i < start + count; ++i)
+        SendSpreadRemoving(m_spreads.GetAt(i));
+    m_spreads.RemoveAt(start, count);
+}
+
+void KendrelDoc::RemoveAllMasterSpreads()
+{
+    for (int i = 0; i < m_masterSpreads.GetSize(); ++i)
+        if (ISpread* s = m_masterSpreads.GetAt(i))
+            s->SetDocument(nullptr);
+    m_masterSpreads.DeleteAll();
+}
+
+void KendrelDoc::RemoveMasterSpreads(int start, int count)
+{
+    if (!HoldsRange(m_masterSpreads, start, count))
+        return;
+    m_masterSpreads.RemoveAt(start, count);
+}
+
+Spread* KendrelDoc::GetTypedSpread(int kind, bool create)
+{
+    if (kind < 0)
+        return nullptr;
+    if (kind >= m_typedSpreads.GetSize())
+        m_typedSpreads.SetAtGrow(kind, nullptr);
+    if (create && !m_typedSpreads.GetAt(kind)) {
+        // A drawing thread holding the lock never sees a half-built spread.
+        Lock lock(m_lock);
+        if (const char* cls = TypedSpreadClass(kind))
+            if (ISpread* spread = CreateSpreadOfClass(cls))
+                m_typedSpreads.SetAtGrow(kind, spread);
+    }
+    return m_typedSpreads.GetSpread(kind);
+}
+
+Spread* KendrelDoc::GetModeSpread()
+{
+    switch (m_studioMode) {
+    case 1:
+        return GetTypedSpread(TYPED_DRAW_STUDIO_PASTEBOARD, true);
+    case 2:
+        return GetTypedSpread(TYPED_BUTTON_STUDIO_PASTEBOARD, true);
+    default:
+        return GetTypedSpread(TYPED_PASTEBOARD, true);
+    }
+}
+
+Spread* KendrelDoc::GetThemeGraphicMgr() const
+{
+    return m_themeGraphicMgr ? m_themeGraphicMgr->GetSpreadObject() : nullptr;
+}
+
+void KendrelDoc::SetThemeGraphicMgr(std::unique_ptr<ISpread> manager)
+{
+    if (m_themeGraphicMgr)
+        m_themeGraphicMgr->SetDocument(nullptr);
+    m_themeGraphicMgr = std::move(manager);
+    if (m_themeGraphicMgr) {
+        m_themeGraphicMgr->SetIndex(-1);
+        m_themeGraphicMgr->SetDocument(this);
+    }
+}
+
+void KendrelDoc::SetDocModel(std::unique_ptr<IDocModel> model)
+{
+    m_docModel = std::move(model);
+    if (m_docModel)
+        m_docModel->SetDocument(this);
+}
 
 void KendrelDoc::AddHintHandler(IHintHandler* handler)
 {

@@ -1,17 +1,23 @@
 #pragma once
-// The document's model side as the object tree uses it: update hints to the
-// views, the document lock, the counters behind generated object names and
-// the registry of HTML ids in use.
+// The site document's model side: its spreads (page spreads, master spreads,
+// typed spreads and the theme-graphic manager), its page model, update hints
+// to the views, the document lock, the counters behind generated object names
+// and the registry of HTML ids in use.
+#include "document/core/SpreadArray.h"
 #include "platform/classlib/CObject.h"
 #include "platform/common/OCCriticalSection.h"
 #include "platform/common/OCRecursiveLock.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+class IDocModel;
 class IHintHandler;
+class ISpread;
+class Spread;
 
 class KendrelDoc : public CObject {
     VT_DECLARE_DYNAMIC(KendrelDoc)
@@ -21,12 +27,68 @@ public:
     enum Hint : int {
         HINT_OBJECT_INSERTED = 79,
         HINT_OBJECT_REMOVING = 80,
+        HINT_SPREAD_REMOVING = 61,
     };
 
-    KendrelDoc() = default;
+    // Typed-spread kinds: pasteboards of the studio modes, two general
+    // spreads and the logo spread.
+    enum TypedSpreadKind : int {
+        TYPED_PASTEBOARD = 0,
+        TYPED_GENERAL_1 = 1,
+        TYPED_GENERAL_2 = 2,
+        TYPED_LOGO = 3,
+        TYPED_BUTTON_STUDIO_PASTEBOARD = 4,
+        TYPED_DRAW_STUDIO_PASTEBOARD = 5,
+    };
+
+    // kind: 0 ordinary, 3 theme/design work, 4 wizard companion, 7 asset-pack
+    // work document; 2 has no site. Creates the multiple-page model when its
+    // class is registered.
+    explicit KendrelDoc(int kind = 0);
     KendrelDoc(const KendrelDoc&) = delete;
     KendrelDoc& operator=(const KendrelDoc&) = delete;
     ~KendrelDoc() override;
+
+    int GetDocumentKind() const { return m_kind; }
+
+    // Page spreads and master spreads, by 0-based index; null out of range.
+    // Inserting takes ownership; -1 inserts at the end.
+    int GetSpreadCount() const { return m_spreads.GetSize(); }
+    Spread* GetSpread(int index) const { return m_spreads.GetSpread(index); }
+    void InsertSpread(ISpread* spread, int index = -1);
+    int GetMasterSpreadCount() const { return m_masterSpreads.GetSize(); }
+    Spread* GetMasterSpread(int index) const { return m_masterSpreads.GetSpread(index); }
+    void InsertMasterSpread(ISpread* spread, int index = -1);
+    int IndexOfSpread(const Spread* spread, bool master) const;
+    int IndexOfMasterSpread(const Spread* spread) const { return m_masterSpreads.IndexOf(spread); }
+    // The spread that holds a document page; null without a page model.
+    Spread* GetSpreadFromModel(int pageIndex) const;
+
+    // Every spread gets hint 61 and leaves the document, then all are deleted.
+    void RemoveAllSpreads();
+    // Hint 61 for each spread of the range, which is then taken out of the
+    // list undeleted (the caller owns it). A range past the end does nothing.
+    void RemoveSpreads(int start, int count);
+    void RemoveAllMasterSpreads();
+    void RemoveMasterSpreads(int start, int count);
+
+    // The typed spread of a kind; created (under the document lock) only when
+    // create is set and the kind is 0 to 5 and its class is registered.
+    Spread* GetTypedSpread(int kind, bool create);
+    // The pasteboard of the studio mode (1 draw studio, 2 button studio,
+    // otherwise normal editing), created when missing.
+    Spread* GetModeSpread();
+    int GetStudioMode() const { return m_studioMode; }
+    void SetStudioMode(int mode) { m_studioMode = mode; }
+
+    // The theme-graphic manager (a spread), owned; null until the theme
+    // graphics hand one over.
+    Spread* GetThemeGraphicMgr() const;
+    void SetThemeGraphicMgr(std::unique_ptr<ISpread> manager);
+
+    // The page model; null when none could be made.
+    IDocModel* GetDocModel() const { return m_docModel.get(); }
+    void SetDocModel(std::unique_ptr<IDocModel> model);
 
     // Handlers are not owned; each must be removed before it dies.
     void AddHintHandler(IHintHandler* handler);
@@ -56,10 +118,20 @@ public:
     bool IsHtmlIdUsed(const std::wstring& id) const { return m_htmlIds.count(id) != 0; }
 
 private:
+    void SendSpreadRemoving(ISpread* spread);
+
+    int m_kind = 0;
+    int m_studioMode = 0;
     std::vector<IHintHandler*> m_hintHandlers;
     std::vector<CObject*> m_roots;
     OCCriticalSection m_lock;
     std::map<std::wstring, int> m_nameCounters;
     std::set<std::wstring> m_htmlIds;
     std::map<std::wstring, unsigned> m_nextIdNumber; // per prefix
+    // After the tree roots: a spread leaving the document unregisters itself.
+    SpreadArray m_spreads{this};
+    SpreadArray m_masterSpreads{this};
+    SpreadArray m_typedSpreads{this, true};
+    std::unique_ptr<ISpread> m_themeGraphicMgr;
+    std::unique_ptr<IDocModel> m_docModel;
 };

@@ -1,0 +1,3 @@
+#include "document/Page.h"
+
+VT_IMPLEMENT_DYNCREATE(Page, CObject)

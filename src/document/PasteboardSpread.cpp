@@ -1,0 +1,3 @@
+#include "document/PasteboardSpread.h"
+
+VT_IMPLEMENT_SERIAL(PasteboardSpread, Spread, 1)

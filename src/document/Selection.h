@@ -1,0 +1,67 @@
+#pragma once
+// The selected page objects of one document, in selection order. Each entry
+// is an object with a sub-index naming a part of it (-1 for the whole
+// object); without a forced add no pair occurs twice. The selection never
+// owns its objects.
+#include "platform/classlib/CObject.h"
+
+#include <vector>
+
+class DrawObject;
+class KendrelDoc;
+
+class Selection : public CObject {
+    VT_DECLARE_DYNAMIC(Selection)
+
+public:
+    struct Entry {
+        DrawObject* object;
+        int subIndex;
+        bool operator==(const Entry&) const = default;
+    };
+
+    explicit Selection(KendrelDoc* document = nullptr) : m_document(document) {}
+    Selection(KendrelDoc* document, DrawObject* object);
+    Selection(const Selection& other) = default;
+    Selection& operator=(const Selection& other) = default;
+
+    KendrelDoc* GetDocument() const { return m_document; }
+    bool IsEmpty() const { return m_entries.empty(); }
+    int GetCount() const { return static_cast<int>(m_entries.size()); }
+    const std::vector<Entry>& GetEntries() const { return m_entries; }
+    // Null when the index is out of range.
+    DrawObject* GetObjectAt(int index) const;
+    int GetSubIndexAt(int index) const;
+    // The object when exactly one is selected.
+    DrawObject* GetSingleObject() const { return GetCount() == 1 ? m_entries[0].object : nullptr; }
+    DrawObject* GetLastAdded() const { return m_lastAdded; }
+
+    // The new index; -1 for null, or for a pair already present unless forced.
+    int Add(DrawObject* object, bool forced = false, int subIndex = -1);
+    // Puts the pair first unless it is present.
+    void AddFirst(DrawObject* object, int subIndex = -1);
+    // The first entry of the object, whatever its sub-index.
+    void Remove(const DrawObject* object);
+    void RemovePair(const DrawObject* object, int subIndex);
+    void RemoveAt(int index);
+    // Every entry of the other selection, by pair or by object.
+    void RemoveObjectsOf(const Selection& other, bool byPair);
+    // False when already empty.
+    bool Clear();
+
+    int IndexOf(const DrawObject* object) const;
+    int IndexOfPair(const DrawObject* object, int subIndex) const;
+    bool Contains(const DrawObject* object, int subIndex = -1) const { return IndexOfPair(object, subIndex) >= 0; }
+
+    // The same objects in the same order (sub-indices aside).
+    bool operator==(const Selection& other) const;
+    // Shares at least one pair with another selection of the same document.
+    bool IsSameAs(const Selection* other) const;
+
+private:
+    void EraseAt(int index);
+
+    std::vector<Entry> m_entries;
+    DrawObject* m_lastAdded = nullptr;
+    KendrelDoc* m_document = nullptr; // not owned
+};

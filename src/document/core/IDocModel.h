@@ -1,0 +1,23 @@
+#pragma once
+// The document's page model as the document holds it: how the pages of the
+// document map onto its spreads. Page indices are document-wide and 0-based;
+// master pages are counted over the master spreads alone.
+class KendrelDoc;
+class Spread;
+
+class IDocModel {
+public:
+    virtual ~IDocModel() = default;
+
+    virtual void SetDocument(KendrelDoc* document) = 0;
+    // The document index of the spread's first page; -1 for a spread that is
+    // none of the document's page or master spreads.
+    virtual int GetFirstPageIndex(const Spread* spread) const = 0;
+    // The number of the spread's first page as its texts show it: counted
+    // from the spread's page-numbering value (its index when that is -1).
+    virtual int GetFirstPageNumber(const Spread* spread) const = 0;
+    // The spread that holds a document page, with the page's position in it.
+    virtual Spread* GetSpreadOfPage(int pageIndex, int* pageInSpread) const = 0;
+    virtual int GetPageCount() const = 0;
+    virtual int GetMasterPageCount() const = 0;
+};

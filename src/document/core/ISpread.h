@@ -1,0 +1,20 @@
+#pragma once
+// A spread as the document's lists hold it. The document library sits below
+// the object and spread classes, so its lists keep spreads through this
+// interface; the spread class implements it and hands itself out.
+class KendrelDoc;
+class Spread;
+
+class ISpread {
+public:
+    virtual ~ISpread() = default;
+
+    virtual Spread* GetSpreadObject() = 0;
+    // The position in the list that numbers the spread; -1 when none does.
+    virtual int GetIndex() const = 0;
+    virtual int GetPageCount() const = 0;
+
+    // Kept in step with the list that holds the spread.
+    virtual void SetIndex(int index) = 0;
+    virtual void SetDocument(KendrelDoc* document) = 0;
+};

@@ -1,0 +1,125 @@
+#include "document/DocModel.h"
+#include "document/Layer.h"
+#include "document/Page.h"
+#include "document/RegisterDocumentClasses.h"
+#include "document/Spread.h"
+#include "document/core/KendrelDoc.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+std::unique_ptr<Page> PageAt(int left)
+{
+    auto page = std::make_unique<Page>();
+    page->SetRect(CRect(left, 0, left + 100, 200), false);
+    return page;
+}
+
+} // namespace
+
+TEST(SpreadPages, AMasterMakesAMasterLayerBelowAndIsRecordedInThePage)
+{
+    Spread master;
+    Spread spread;
+    Layer* own = spread.GetFirstLayer();
+    ASSERT_NE(own, nullptr) << "a new spread has one primary layer";
+    Page* first = spread.InsertPage(PageAt(0), nullptr);
+    EXPECT_EQ(spread.GetLayerCount(), 1) << "no master, no master layer";
+    EXPECT_EQ(own->GetPageSlotCount(), 1);
+
+    Page* second = spread.InsertPage(PageAt(100), &master);
+    ASSERT_EQ(spread.GetLayerCount(), 2);
+    Layer* masters = spread.GetFirstLayer();
+    EXPECT_EQ(masters->GetNextSibling(), own) << "below the bottom layer";
+    EXPECT_FALSE(masters->GetInfo()->IsPrimary());
+    EXPECT_EQ(masters->GetInfo()->GetName(), L"Master Layer 1");
+    EXPECT_EQ(masters->GetInfo()->GetColour(), LayerInfo::kDefaultMasterColour);
+    EXPECT_EQ(masters->GetPageSlotCount(), 2);
+    EXPECT_EQ(masters->GetPageItem(1), &master);
+    EXPECT_EQ(masters->GetPageItem(0), nullptr);
+    EXPECT_EQ(second->GetMaster(), &master);
+    EXPECT_EQ(first->GetMaster(), nullptr);
+    EXPECT_EQ(spread.GetLayerCount(true), 1);
+
+    // A page put first shifts the slots; the existing master layer is reused.
+    Page* front = spread.InsertPage(PageAt(-100), &master, 0);
+    EXPECT_EQ(spread.GetLayerCount(), 2);
+    EXPECT_EQ(spread.IndexOfPage(front), 0);
+    EXPECT_EQ(spread.IndexOfPage(second), 2);
+    EXPECT_EQ(masters->GetPageItem(0), &master);
+    EXPECT_EQ(masters->GetPageItem(2), &master);
+    EXPECT_EQ(own->GetPageSlotCount(), 3);
+
+    std::unique_ptr<Page> removed = spread.RemovePage(0);
+    EXPECT_EQ(removed.get(), front);
+    EXPECT_EQ(masters->GetPageSlotCount(), 2);
+    EXPECT_EQ(masters->GetPageItem(1), &master);
+    EXPECT_THROW(spread.GetPage(2), std::invalid_argument);
+    EXPECT_THROW(spread.RemovePage(-1), std::invalid_argument);
+    EXPECT_THROW(spread.InsertPage(nullptr, nullptr, 5), std::invalid_argument);
+}
+
+TEST(SpreadPages, ACopyHasCopiesOfThePagesAndNoPlace)
+{
+    KendrelDoc doc;
+    auto* spread = new Spread(&doc, 0);
+    doc.InsertSpread(spread);
+    spread->InsertPage(PageAt(0), nullptr);
+    std::unique_ptr<DrawObject> copy(spread->Duplicate());
+    auto* c = static_cast<Spread*>(copy.get());
+    EXPECT_EQ(c->GetDocument(), nullptr);
+    EXPECT_EQ(c->GetIndex(), -1);
+    EXPECT_EQ(c->GetFirstChild(), nullptr);
+    ASSERT_EQ(c->GetPageCount(), 1);
+    EXPECT_NE(c->GetPage(0), spread->GetPage(0));
+    EXPECT_TRUE(c->GetPage(0)->IsSameAs(*spread->GetPage(0)));
+}
+
+TEST(SpreadPages, PageNumbersFollowTheSpreadsAndTheFixedContext)
+{
+    RegisterDocumentClasses();
+    KendrelDoc doc;
+    ASSERT_NE(doc.GetDocModel(), nullptr);
+    Spread* spreads[3];
+    for (int i = 0; i < 3; ++i) {
+        spreads[i] = new Spread;
+        doc.InsertSpread(spreads[i]);
+        for (int p = 0; p <= i; ++p)
+            spreads[i]->InsertPage(nullptr, nullptr);
+    }
+    auto* master = new Spread;
+    doc.InsertMasterSpread(master);
+    master->InsertPage(nullptr, nullptr);
+
+    EXPECT_EQ(spreads[2]->GetFirstPageNumber(), 3);
+    EXPECT_EQ(doc.GetDocModel()->GetFirstPageIndex(spreads[1]), 1);
+    EXPECT_EQ(doc.GetDocModel()->GetFirstPageIndex(master), 0);
+    EXPECT_EQ(doc.GetDocModel()->GetPageCount(), 6);
+    int inSpread = -1;
+    EXPECT_EQ(doc.GetSpreadFromModel(4), spreads[2]);
+    EXPECT_EQ(doc.GetDocModel()->GetSpreadOfPage(2, &inSpread), spreads[1]);
+    EXPECT_EQ(inSpread, 1);
+    EXPECT_EQ(doc.GetSpreadFromModel(6), nullptr);
+
+    EXPECT_EQ(master->GetPageNumberIndex(), -1);
+    EXPECT_EQ(spreads[2]->GetPageNumberIndex(), 2);
+    // Drawn under the pages of spread 2, the master counts from there.
+    EXPECT_EQ(master->SetPageNumbering(2, 4, true), 4);
+    EXPECT_EQ(master->GetPageNumberIndex(), 2);
+    EXPECT_EQ(master->GetFirstPageNumber(), 3) << "the number of the page it is drawn under";
+    master->SetPageNumbering(-1, -1, false);
+    EXPECT_EQ(master->GetPageNumberIndex(), -1);
+    EXPECT_EQ(master->GetFirstPageNumber(), 0);
+
+    KendrelDoc work(7);
+    auto* page = new Spread;
+    work.InsertSpread(page);
+    page->InsertPage(nullptr, nullptr);
+    work.InsertSpread(new Spread);
+    EXPECT_EQ(work.GetSpread(1)->GetFirstPageNumber(), 0) << "the asset-pack work document numbers nothing";
+    Spread loose;
+    EXPECT_EQ(loose.GetFirstPageNumber(), -1);
+}

@@ -3,6 +3,7 @@
 #include "platform/classlib/CObject.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/common/props/OCClassPropertySession.h"
+#include "platform/common/props/OCXmlValues.h"
 #include "platform/kernel/CRefCount.h"
 #include "platform/kernel/IObjectSink.h"
 #include "platform/kernel/IPropHandler.h"
@@ -349,22 +350,21 @@ CVariant& OCClassProperty::NewAttribute(const OCPropName& key, bool isNew)
     return AttributeSlot(key, isNew).MutableValue();
 }
 
-void OCClassProperty::NewStringAttribute(const OCPropName& key, const char* utf8, bool isNew)
+void OCClassProperty::NewStringAttribute(const OCPropName& key, std::string_view utf8, bool isNew)
 {
     AttributeSlot(key, isNew).SetUtf8String(utf8);
 }
 
 void OCClassProperty::Attribute::Materialize() const
 {
-    const std::string_view text(m_utf8);
-    m_utf8 = nullptr;
-    // ASCII (the usual case) widens directly.
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            m_value = CVariant(text);
-            return;
-        }
-    m_value = CVariant(std::wstring(text.begin(), text.end()));
+    // Striped locks: first reads of different values rarely wait on each other.
+    static std::array<std::mutex, 16> locks;
+    std::lock_guard lock(locks[(reinterpret_cast<uintptr_t>(this) >> 6) % locks.size()]);
+    const char* text = m_utf8.load(std::memory_order_relaxed);
+    if (!text)
+        return; // another thread converted it meanwhile
+    m_value = OCXmlValues::StringValue({text, static_cast<size_t>(m_value.ToInt64())});
+    m_utf8.store(nullptr, std::memory_order_release);
 }
 
 bool OCClassProperty::GetAttribute(std::wstring_view name, CVariant& value)

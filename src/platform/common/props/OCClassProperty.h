@@ -123,17 +123,39 @@ public:
     const std::wstring& Text() const { return m_text; }
     bool IsPopulated() const { return m_populated; }
     void SetPopulated(bool populated) { m_populated = populated; }
-    // A loaded string value stays as its UTF-8 text (in a buffer the node
+    // A loaded string value stays as its UTF-8 text (in a store the node
     // keeps alive) until it is first read: most are never read before the
-    // tree is written back or dropped.
+    // tree is written back or dropped. The first read converts it under a
+    // lock, so a loaded tree's values may be read from several threads.
     class Attribute {
     public:
         explicit Attribute(const OCPropName& k) : key(k) {}
         Attribute(OCPropName k, CVariant v) : key(std::move(k)), m_value(std::move(v)) {}
+        Attribute(const Attribute& other) : key(other.key), m_value(other.Value()) {}
+        Attribute(Attribute&& other) noexcept
+            : key(std::move(other.key)), m_value(std::move(other.m_value)),
+              m_utf8(other.m_utf8.load(std::memory_order_relaxed))
+        {
+        }
+        Attribute& operator=(const Attribute& other)
+        {
+            if (this != &other)
+                *this = Attribute(other);
+            return *this;
+        }
+        Attribute& operator=(Attribute&& other) noexcept
+        {
+            if (this == &other)
+                return *this;
+            key = std::move(other.key);
+            m_value = std::move(other.m_value);
+            m_utf8.store(other.m_utf8.load(std::memory_order_relaxed), std::memory_order_relaxed);
+            return *this;
+        }
         OCPropName key;
         const CVariant& Value() const
         {
-            if (m_utf8)
+            if (m_utf8.load(std::memory_order_acquire))
                 Materialize();
             return m_value;
         }
@@ -142,14 +164,18 @@ public:
             Value();
             return m_value;
         }
-        // The string value as NUL-terminated UTF-8 text that must outlive the
-        // attribute's node (measured when first read).
-        void SetUtf8String(const char* utf8) { m_utf8 = utf8; }
+        // The string value as UTF-8 text that must outlive the attribute's node.
+        void SetUtf8String(std::string_view utf8)
+        {
+            m_value = CVariant(static_cast<int64_t>(utf8.size()));
+            m_utf8.store(utf8.data() ? utf8.data() : "", std::memory_order_relaxed);
+        }
 
     private:
         void Materialize() const;
+        // While the text is pending (m_utf8 set), the value holds its length.
         mutable CVariant m_value;
-        mutable const char* m_utf8 = nullptr;
+        mutable std::atomic<const char*> m_utf8{nullptr};
     };
     // The attributes as stored (GetAttributes builds a copy in the interface's form).
     const std::vector<Attribute>& Attributes() const { return m_attributes; }
@@ -163,9 +189,20 @@ public:
     // empty one (`isNew`: the caller knows the node has none of that name).
     CVariant& NewAttribute(const OCPropName& key, bool isNew = false);
     // Keeps alive the text that attributes set by SetUtf8String point into.
-    void KeepText(std::shared_ptr<const std::string> store) { m_textStore = std::move(store); }
+    void KeepText(std::shared_ptr<const void> store) { m_textStore = std::move(store); }
     // As NewAttribute, for a string value kept as its UTF-8 text (see KeepText).
-    void NewStringAttribute(const OCPropName& key, const char* utf8, bool isNew = false);
+    void NewStringAttribute(const OCPropName& key, std::string_view utf8, bool isNew = false);
+    // For readers: appends an attribute the node does not have yet.
+    void AppendNewAttribute(const OCPropName& key, CVariant&& value)
+    {
+        AttributesChanged();
+        m_attributes.emplace_back(key, std::move(value));
+    }
+    void AppendNewStringAttribute(const OCPropName& key, std::string_view utf8)
+    {
+        AttributesChanged();
+        m_attributes.emplace_back(key).SetUtf8String(utf8);
+    }
     // Moves attributes, text and children of `from` into this node.
     void TakeContent(OCClassProperty& from);
 
@@ -177,7 +214,7 @@ private:
 
     OCPropName m_name;
     std::vector<Attribute> m_attributes;
-    std::shared_ptr<const std::string> m_textStore;
+    std::shared_ptr<const void> m_textStore;
     // GetAttributes' view, built on demand and dropped on any change.
     std::unique_ptr<std::vector<std::pair<std::wstring, CVariant>>> m_attributeList;
     std::wstring m_text;

@@ -16,6 +16,7 @@
 
 class OCClassProperty;
 class OCClassPropertySession;
+class OCPropTextStore;
 
 namespace OCPropertyXml {
 
@@ -40,6 +41,13 @@ std::unique_ptr<OCClassProperty> Read(std::string_view xml, OCClassPropertySessi
 // and keeps it, as loaded string values are converted only when first read.
 std::unique_ptr<OCClassProperty> ReadInPlace(std::string& xml, OCClassPropertySession* session, std::wstring& error,
                                              std::size_t* offset = nullptr);
+
+// The same through a parsed document, for any XML (Read takes a faster way
+// for text in the form the writer gives, and comes here for the rest). The
+// store's text is parsed in place.
+std::unique_ptr<OCClassProperty> ReadThroughDocument(std::shared_ptr<OCPropTextStore> store,
+                                                     OCClassPropertySession* session, std::wstring& error,
+                                                     std::size_t* offset = nullptr);
 
 // Number of child elements of the root (stored nodes), without building the tree; -1 when unreadable.
 int CountRootChildren(std::string_view xml);

@@ -1,0 +1,207 @@
+#include "platform/common/props/OCXmlNodeBuilder.h"
+
+#include "platform/common/OCStringConv.h"
+#include "platform/common/props/OCXmlValues.h"
+
+using namespace OCXmlValues;
+
+namespace {
+
+// Names are short: compared in place rather than through a library call.
+bool SameText(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
+} // namespace
+
+OCXmlNodeBuilder::OCXmlNodeBuilder(std::wstring& error, std::shared_ptr<const void> textStore)
+    : m_error(error), m_textStore(std::move(textStore))
+{
+}
+
+bool OCXmlNodeBuilder::IsOddAttributeElement(std::string_view elementName)
+{
+    return SameText(elementName, kAttrElement);
+}
+
+void OCXmlNodeBuilder::Start()
+{
+    m_attrs.clear();
+    m_typeList = m_textMode = m_nodeName = m_fork = {};
+    m_hasFork = m_hasNodeName = false;
+}
+
+bool OCXmlNodeBuilder::AddOwnAttribute(std::string_view key, std::string_view value)
+{
+    if (SameText(key, kTypes))
+        m_typeList = value;
+    else if (SameText(key, kFork))
+        m_fork = value, m_hasFork = true;
+    else if (SameText(key, kEmptyText))
+        m_textMode = value;
+    else if (!SameText(key, kNodeName))
+        return false;
+    else if (!m_hasNodeName)
+        m_nodeName = value, m_hasNodeName = true;
+    return true;
+}
+
+const OCPropName& OCXmlNodeBuilder::Name(std::string_view key)
+{
+    size_t h = key.size();
+    if (!key.empty())
+        h = h * 31 + static_cast<unsigned char>(key.front()) * 7 + static_cast<unsigned char>(key.back());
+    NameSlot& slot = m_names[h % m_names.size()];
+    if (slot.key != key) {
+        slot.key.assign(key);
+        slot.name = OCPropName::FromUtf8(key);
+    }
+    return slot.name;
+}
+
+bool OCXmlNodeBuilder::ParseTypeList(std::string_view typeList)
+{
+    m_lastTypeList = {};
+    m_typeOf.clear();
+    const std::string_view whole = typeList;
+    while (!typeList.empty()) {
+        size_t end = typeList.find(' ');
+        std::string_view item = typeList.substr(0, end);
+        size_t colon = item.rfind(':');
+        if (colon == std::string_view::npos) {
+            m_error = L"bad type list";
+            return false;
+        }
+        std::string_view code = item.substr(colon + 1);
+        m_typeOf.push_back({item.substr(0, colon), code, TypeOfCode(code)});
+        typeList = end == std::string_view::npos ? std::string_view() : typeList.substr(end + 1);
+    }
+    m_lastTypeList = whole;
+    return true;
+}
+
+bool OCXmlNodeBuilder::Apply(std::string_view elementName, OCClassProperty& node)
+{
+    if (SameText(elementName, kNodeElement)) {
+        std::wstring name;
+        if (!Unescape(OCFromUtf8(m_nodeName), name)) {
+            m_error = L"bad node name";
+            return false;
+        }
+        node.SetName(name);
+    } else {
+        node.SetName(Name(elementName));
+    }
+    if (m_hasFork) {
+        node.SetForkedFileName(OCFromUtf8(m_fork));
+        node.SetPopulated(false);
+        return true;
+    }
+
+    // Types of the attributes that are not strings, listed in attribute
+    // order; siblings usually share one list.
+    if (m_typeList != m_lastTypeList) {
+        m_shape.clear(); // it points into the type list
+        if (!ParseTypeList(m_typeList))
+            return false;
+    }
+
+    node.ReserveAttributes(m_attrs.size());
+    bool keepsText = false;
+    size_t nextType = 0;
+    bool sameShape = true;
+    for (size_t i = 0; i < m_attrs.size(); ++i) {
+        const Attr& a = m_attrs[i];
+        // While the names so far match the previous element's, so does
+        // everything worked out from them.
+        sameShape = sameShape && i < m_shape.size() && SameText(m_shape[i].key, a.key);
+        if (!sameShape) {
+            const Typed* typed = nullptr;
+            if (nextType < m_typeOf.size() && m_typeOf[nextType].key == a.key) {
+                typed = &m_typeOf[nextType++];
+            } else {
+                for (auto& t : m_typeOf)
+                    if (t.key == a.key)
+                        typed = &t;
+            }
+            Shape slot{a.key, Name(a.key), typed, nextType, false};
+            for (size_t j = 0; j < i && !slot.repeated; ++j)
+                slot.repeated = m_shape[j].name == slot.name;
+            if (i < m_shape.size())
+                m_shape[i] = std::move(slot);
+            else
+                m_shape.push_back(std::move(slot));
+        }
+        const Shape& known = m_shape[i];
+        const Typed* typed = known.typed;
+        nextType = known.nextType;
+        if (!typed && a.stable) {
+            if (known.repeated)
+                node.NewStringAttribute(known.name, a.value);
+            else
+                node.AppendNewStringAttribute(known.name, a.value);
+            if (!keepsText) {
+                node.KeepText(m_textStore);
+                keepsText = true;
+            }
+            continue;
+        }
+        CVariant value;
+        if (!(typed ? ParseValue(typed->type, typed->code, a.value, value) : ParseValue({}, {}, a.value, value))) {
+            m_error = L"bad value of attribute " + OCFromUtf8(a.key);
+            return false;
+        }
+        if (known.repeated)
+            node.NewAttribute(known.name) = std::move(value);
+        else
+            node.AppendNewAttribute(known.name, std::move(value));
+    }
+    return true;
+}
+
+bool OCXmlNodeBuilder::ApplyText(OCClassProperty& node, std::string_view textMode, std::string_view text,
+                                 bool hasText)
+{
+    if (textMode.empty()) {
+        if (hasText)
+            node.AddText(OCFromUtf8(text));
+    } else if (textMode == "1") {
+        node.AddText(L"");
+    } else if (textMode == kEscapedString) {
+        std::wstring plain;
+        if (!Unescape(OCFromUtf8(text), plain)) {
+            m_error = L"bad text";
+            return false;
+        }
+        node.AddText(plain);
+    } else if (hasText) {
+        node.AddText(OCFromUtf8(text));
+    }
+    return true;
+}
+
+std::string_view OCXmlNodeBuilder::Find(std::string_view key) const
+{
+    for (const Attr& a : m_attrs)
+        if (a.key == key)
+            return a.value;
+    return {};
+}
+
+bool OCXmlNodeBuilder::ApplyOddAttribute(OCClassProperty& node)
+{
+    std::wstring key;
+    CVariant value;
+    if (!Unescape(OCFromUtf8(Find("n")), key) || !ParseValue(Find("t"), Find("v"), value)) {
+        m_error = L"bad attribute element";
+        return false;
+    }
+    node.SetAttribute(OCPropName(key), std::move(value));
+    return true;
+}

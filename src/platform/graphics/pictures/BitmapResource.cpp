@@ -3,6 +3,7 @@
 #include "platform/classlib/CArchive.h"
 #include "platform/common/props/IClassProperty.h"
 #include "platform/graphics/pictures/CBitmapResampler.h"
+#include "platform/graphics/pictures/CExportCacheData.h"
 #include "platform/graphics/pictures/CPictureException.h"
 #include "platform/graphics/pictures/PictureCodecs.h"
 
@@ -68,6 +69,7 @@ void BitmapResource::OnDataChanged()
     std::lock_guard lock(m_mutex);
     m_full.reset();
     m_level.reset();
+    m_cached.reset();
     m_levelIndex = -1;
     m_originalSize = {};
     m_loadError.clear();
@@ -99,6 +101,8 @@ Kernel::CPtr<CLtBitmap> BitmapResource::GetBitmap(bool fullResolution)
 {
     std::lock_guard lock(m_mutex);
     const int index = m_importInfo.subsamplingIndex;
+    if (!fullResolution && m_cached)
+        return m_cached;
     if (!fullResolution && index > 0 && m_level && m_levelIndex == index)
         return m_level;
     if (!DecodeFull())
@@ -134,6 +138,7 @@ void BitmapResource::Unload()
     std::lock_guard lock(m_mutex);
     m_full.reset();
     m_level.reset();
+    m_cached.reset();
     m_levelIndex = -1;
 }
 
@@ -152,6 +157,19 @@ bool BitmapResource::SetSubSamplingIndex(int index)
         return false;
     std::lock_guard lock(m_mutex);
     m_importInfo.subsamplingIndex = index;
+    m_cached.reset();
+    return true;
+}
+
+bool BitmapResource::LoadFromExportCache(const CExportCacheData& data)
+{
+    if (!data.GetLoadFromCache() || SubSampleLevelLocked())
+        return false;
+    Kernel::CPtr<CLtBitmap> copy = data.LoadImage();
+    if (!copy)
+        return false;
+    std::lock_guard lock(m_mutex);
+    m_cached = copy;
     return true;
 }
 

@@ -12,6 +12,8 @@
 
 namespace OrvelGDI {
 
+class CExportCacheData;
+
 class BitmapResource : public DocResource {
     VT_DECLARE_SERIAL(BitmapResource)
 
@@ -61,6 +63,12 @@ public:
             --m_levelLocks;
     }
 
+    // When the record allows it and holds a copy, the export cache's copy
+    // becomes the display bitmap (GetBitmap without full resolution) until
+    // the level changes or the bitmaps are dropped. False, nothing changed,
+    // otherwise and while a level lock is held.
+    bool LoadFromExportCache(const CExportCacheData& data);
+
     // Re-encodes the bytes in another format; false when they cannot be read or written.
     bool ConvertFormat(PictureFormat format, const PictureWriteOptions& options = {});
 
@@ -80,6 +88,7 @@ private:
     mutable std::mutex m_mutex;
     Kernel::CPtr<CLtBitmap> m_full;
     Kernel::CPtr<CLtBitmap> m_level;
+    Kernel::CPtr<CLtBitmap> m_cached; // the export cache's copy, shown in place of a level
     int m_levelIndex = -1;
     Kernel::PixelSize m_originalSize;
     double m_originalRes = 96.0;

@@ -1,5 +1,7 @@
 #include "platform/graphics/pictures/DocResource.h"
 
+#include "platform/graphics/pictures/CExportCacheData.h"
+
 #include "platform/graphics/pictures/CLtBitmap.h"
 
 #include <algorithm>
@@ -278,6 +280,7 @@ void DocResource::RegisterClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(DocResource));
     CRuntimeClass::Register(RUNTIME_CLASS(BitmapResource));
+    CRuntimeClass::Register(RUNTIME_CLASS(CExportCacheData));
     CLtBitmap::RegisterClass();
 }
 

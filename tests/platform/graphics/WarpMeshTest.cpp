@@ -1,5 +1,5 @@
-#include "platform/classlib/CArchive.h"
-#include "platform/classlib/CMemFile.h"
+#include "ArchiveRoundTrip.h"
+
 #include "platform/common/props/OCClassProperty.h"
 #include "platform/geometry/O2DEnvelopeStyle.h"
 #include "platform/geometry/O2DLtBase.h"
@@ -115,18 +115,8 @@ TEST(WarpMesh, ArchiveAndPropertiesRoundTrip)
     mesh.GetNet().InsertColumn(0, 0.25);
     mesh.GetNet().InvalidateBBox();
 
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        mesh.Serialize(ar);
-        ar.Close();
-    }
     CWarpMesh back;
-    {
-        CMemFile in(file.GetData());
-        CArchive ar(&in, CArchive::load);
-        back.Serialize(ar);
-    }
+    vt::test::ArchiveRoundTrip(mesh, back);
     EXPECT_EQ(back, mesh);
 
     OCClassProperty node(L"mesh");

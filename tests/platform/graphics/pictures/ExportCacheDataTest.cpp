@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/classlib/CArchive.h"
-#include "platform/classlib/CMemFile.h"
+#include "../ArchiveRoundTrip.h"
 #include "platform/common/props/OCClassProperty.h"
 #include "platform/graphics/pictures/BitmapResource.h"
 #include "platform/graphics/pictures/CExportCacheData.h"
@@ -47,18 +46,8 @@ TEST(ExportCacheData, RecordsKeepTheIdAndRefuseOnesThatAreNotIdentifiers)
     ASSERT_TRUE(read.SetProperties(&node));
     EXPECT_EQ(read, data);
 
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        data.Serialize(ar);
-        ar.Close();
-    }
     CExportCacheData loaded;
-    {
-        CMemFile in(file.GetData());
-        CArchive ar(&in, CArchive::load);
-        loaded.Serialize(ar);
-    }
+    vt::test::ArchiveRoundTrip(data, loaded);
     EXPECT_EQ(loaded, data);
 
     // The id names a file in the cache folder: a path in its place is refused.

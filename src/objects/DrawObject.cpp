@@ -2,6 +2,8 @@
 
 #include "document/core/KendrelDoc.h"
 #include "objects/IInlineHolder.h"
+#include "web/objects/menus/WebPopupMenuOptions.h"
+#include "web/site/actions/WebActionList.h"
 #include "platform/common/OCResString.h"
 #include "platform/graphics/CFillNone.h"
 #include "platform/graphics/CFillSolid.h"
@@ -83,6 +85,9 @@ DrawObject::~DrawObject()
     if (GetHitCacheOwner() == this)
         ReleaseHitCache();
     DeleteHiddenChain();
+    m_menuOptions.reset();
+    m_webActions.reset();
+    m_webFormInfo.reset();
     LeaveInlineHolder();
     // Tree's destructor deletes the children.
 }
@@ -268,6 +273,7 @@ void DrawObject::CopyFrom(const DrawObject& s)
     if (&s == this)
         return;
     DrawEffect::CopyFrom(s);
+    HTMLAnnotationListOwner::CopyFrom(s);
     m_objectID = s.m_objectID;
     m_writeIdObject = s.m_writeIdObject;
     m_writeIdRow = s.m_writeIdRow;
@@ -321,6 +327,8 @@ void DrawObject::CopyFrom(const DrawObject& s)
     for (DrawObject* h = s.m_hiddenObject; h; h = AsDrawObject(h->GetNextSibling()))
         AppendHiddenObject(h->Clone(false));
 
+    m_menuOptions = s.m_menuOptions ? s.m_menuOptions->Clone() : nullptr;
+    m_webActions = s.m_webActions ? s.m_webActions->Clone() : nullptr;
     m_webFormInfo = s.m_webFormInfo ? std::make_unique<WebFormObjectInfo>(*s.m_webFormInfo) : nullptr;
 
     m_attachedToRight = s.m_attachedToRight;
@@ -377,7 +385,7 @@ DrawObject* DrawObject::Clone(bool placeInSpread) const
 
 bool DrawObject::IsSameAs(const DrawObject& o, unsigned flags) const
 {
-    if (GetRuntimeClass() != o.GetRuntimeClass() || !DrawEffect::IsSameAs(o, flags))
+    if (GetRuntimeClass() != o.GetRuntimeClass() || !DrawEffect::IsSameAs(o, flags) || !IsSameFragments(o))
         return false;
     const bool ignoreBoxes = flags & SAME_IGNORE_BOXES;
     const CRect pa = m_pathBBox.IsRectNull() ? m_bbox : m_pathBBox;
@@ -434,6 +442,11 @@ bool DrawObject::IsSameAs(const DrawObject& o, unsigned flags) const
             m_attachOptionX != o.m_attachOptionX || m_attachOptionY != o.m_attachOptionY)
             return false;
     }
+    if (bool(m_menuOptions) != bool(o.m_menuOptions) ||
+        (m_menuOptions && !m_menuOptions->IsSameAs(*o.m_menuOptions, static_cast<int>(flags))))
+        return false;
+    if (bool(m_webActions) != bool(o.m_webActions) || (m_webActions && !m_webActions->IsEqual(*o.m_webActions)))
+        return false;
     if (!SameOptional(m_webFormInfo, o.m_webFormInfo))
         return false;
     if (!(flags & SAME_IGNORE_LINK_AND_ID) && m_objectID != o.m_objectID)

@@ -22,6 +22,7 @@
 #include "platform/geometry/O2DPolyCurve.h"
 #include "platform/geometry/O2DPolyPolyCurve.h"
 #include "platform/kernel/EnumNames.h"
+#include "web/export/code/HTMLAnnotationListOwner.h"
 
 #include <cstdint>
 #include <functional>
@@ -31,6 +32,8 @@
 
 class KendrelDoc;
 class O2DPolyPolygon;
+class WebActionList;
+class WebPopupMenuOptions;
 namespace OrvelGDI {
 class CFill;
 class CLineStyle;
@@ -55,7 +58,12 @@ public:
 
 class IInlineHolder;
 
-class DrawObject : public Tree, public IDrawObject, public ISubject, public DrawEffect, public Connectable {
+class DrawObject : public Tree,
+                   public IDrawObject,
+                   public ISubject,
+                   public DrawEffect,
+                   public HTMLAnnotationListOwner,
+                   public Connectable {
     VT_DECLARE_DYNAMIC(DrawObject)
 
 public:
@@ -137,17 +145,20 @@ public:
     virtual void OnLeavingDocument() {}
     virtual void OnLoaded() {}
     void NotifyTreeInserting() { ForEachInSubtree(&DrawObject::OnTreeInserting); }
-    void NotifyReinserted() { ForEachInSubtree(&DrawObject::OnReinserted); }
-    void NotifyRemoved() { ForEachInSubtree(&DrawObject::OnRemoved); }
+    // These three and NotifyLoaded also let the pop-up menu options join or
+    // leave the document's shared designs.
+    void NotifyReinserted() { ForEachInSubtree(&DrawObject::ReinsertedNotice); }
+    void NotifyRemoved() { ForEachInSubtree(&DrawObject::RemovedNotice); }
     void NotifySubtree() { ForEachInSubtree(&DrawObject::OnSubtreeNotice); }
-    void NotifyLeavingDocument() { ForEachInSubtree(&DrawObject::OnLeavingDocument); }
-    void NotifyLoaded() { ForEachInSubtree(&DrawObject::OnLoaded); }
+    void NotifyLeavingDocument() { ForEachInSubtree(&DrawObject::LeavingDocumentNotice); }
+    void NotifyLoaded() { ForEachInSubtree(&DrawObject::LoadedNotice); }
     // Base name and the document's next number for it; with retry, numbers
     // already borne by objects of the document are skipped.
     std::wstring MakeUniqueName(const std::wstring& baseName, bool retry = false);
     // Whether an object of the document other than `except` bears the name.
     bool IsNameUsedInDocument(const std::wstring& name, const DrawObject* except);
     std::wstring GetHtmlId();
+    using HTMLAnnotationListOwner::GetHtmlId;
     virtual unsigned GetHtmlIdPrefixId() const { return 3545; }
     std::wstring GetHtmlIdPrefix() const;
     virtual bool IsEmpty() const { return false; }
@@ -339,6 +350,34 @@ public:
     // Answers the old record unless it was deleted or is the new one.
     std::unique_ptr<AnchorInfo> SetAnchorInfo(std::unique_ptr<AnchorInfo> info);
     WebFormObjectInfo* GetWebFormObjectInfo(bool create);
+    // Each set answers the old record unless deleteOld or it is the new one.
+    WebActionList* GetWebActionList(bool create);
+    std::unique_ptr<WebActionList> SetWebActionList(std::unique_ptr<WebActionList> list, bool deleteOld = true);
+    // The options leave the document's shared designs and the new ones join
+    // them (when the object has a document) before the old are handed back.
+    WebPopupMenuOptions* GetPopupMenuOptions(bool create);
+    std::unique_ptr<WebPopupMenuOptions> SetPopupMenuOptions(std::unique_ptr<WebPopupMenuOptions> options,
+                                                             bool deleteOld = true);
+    // Makes sure of a web-form record; copies the source's pending click
+    // script conversion (with its fragment) and its active flag as asked.
+    void CopyWebFormState(const DrawObject& source, bool copyPending, bool copyActive);
+    // The old click script: the fragment of its slot.
+    const std::wstring& GetClickScript() const;
+    void SetClickScript(const std::wstring& text);
+    // A pending old click script becomes a "click" web action.
+    void ConvertClickAnnotation();
+    virtual bool SupportsNavOverlay() const { return false; }
+    virtual bool SupportsWebActions() const { return false; }
+    bool HasWebActions() const { return SupportsWebActions() && m_webActions; }
+
+    // --- What the code fragments ask of their owner ---
+    // The kind's name, then the ObjectID when there is one.
+    void GetDescription(std::wstring& text) override;
+    bool GetHtmlId(std::wstring& id) override;
+    // The enclosing web form's id; empty (and true) outside a form.
+    bool GetFormHtmlId(std::wstring& id) override;
+    virtual std::wstring GetKindDisplayName() const { return {}; }
+    virtual std::wstring GetDescription() const { return L"Unknown Object"; }
 
     // --- Layer effects ---
     // The memory manager wants the effect picture back: it is dropped and
@@ -346,6 +385,7 @@ public:
     void Dispose() override { ScheduleEffectUpdate(0, false); }
     bool HoldsMemory() const override { return GetEffectBitmap() != nullptr; }
     DrawObject* GetEffectObject() override { return this; }
+    // Serves the effects and the code fragments alike.
     DrawObject* GetOwnerObject() override { return this; }
     CRect GetEffectDrawRect() override { return GetEffectBounds(GetBaseBBox(true)); }
     CRect GetEffectBaseBounds() override { return GetBaseBBox(true); }
@@ -451,6 +491,11 @@ protected:
 
 private:
     void ForEachInSubtree(void (DrawObject::*notice)());
+    void ShareMenuDesigns();
+    void ReinsertedNotice();
+    void RemovedNotice();
+    void LeavingDocumentNotice();
+    void LoadedNotice();
     void MakeBoxesValid();
     void DeleteHiddenChain();
     void LeaveInlineHolder();
@@ -511,6 +556,8 @@ private:
     bool m_rotationCentreSet = false;
     CRect m_tabBadge;
     int32_t m_tabOrder = 0;
+    std::unique_ptr<WebPopupMenuOptions> m_menuOptions;
+    std::unique_ptr<WebActionList> m_webActions;
     std::unique_ptr<WebFormObjectInfo> m_webFormInfo;
     bool m_attachedToRight = false;
     bool m_attachedToBottom = false;

@@ -171,6 +171,8 @@ void DrawObject::Serialize(CArchive& ar)
     }
     if (schema >= 18)
         OCFF::Serialize(ar, m_outlineApply);
+    if (schema >= 20)
+        HTMLAnnotationListOwner::Serialize(ar);
     if (!storing && (schema == 21 || schema == 22)) {
         bool obsolete = false;
         OCFF::SerializeAsBool(ar, obsolete);
@@ -228,16 +230,18 @@ void DrawObject::Serialize(CArchive& ar)
             OCFF::Serialize(ar, title);
             OCFF::Serialize(ar, include);
         }
-        return;
-    }
-    if (schema >= 32) {
-        std::wstring title;
-        bool include = false;
-        OCFF::Serialize(ar, title);
-        OCFF::Serialize(ar, include);
-        m_anchorInfo = include || !title.empty() ? std::make_unique<AnchorInfo>(std::move(title), include) : nullptr;
     } else {
-        m_anchorInfo = std::make_unique<AnchorInfo>(m_anchorName, true);
+        if (schema >= 32) {
+            std::wstring title;
+            bool include = false;
+            OCFF::Serialize(ar, title);
+            OCFF::Serialize(ar, include);
+            m_anchorInfo =
+                include || !title.empty() ? std::make_unique<AnchorInfo>(std::move(title), include) : nullptr;
+        } else {
+            m_anchorInfo = std::make_unique<AnchorInfo>(m_anchorName, true);
+        }
+        ApplyFitFlags(fitMax, fitMin, stretch, noScale);
     }
-    ApplyFitFlags(fitMax, fitMin, stretch, noScale);
+    ConvertClickAnnotation();
 }

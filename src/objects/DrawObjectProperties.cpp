@@ -13,6 +13,8 @@
 #include "platform/graphics/CLineStyleNone.h"
 #include "platform/graphics/CTransparencyNone.h"
 #include "platform/kernel/CVariant.h"
+#include "web/objects/menus/WebPopupMenuOptions.h"
+#include "web/site/actions/WebActionList.h"
 
 using namespace OrvelGDI;
 
@@ -41,6 +43,17 @@ std::wstring BrokenFillWarning()
     return OCResString::Lookup(2629, text) ? text : std::wstring(L"One or more bitmap fills were missing or broken.");
 }
 
+// An owned record stored by class name; when the key is missing or cannot be
+// read the record held stays.
+template <class T>
+void ReadOwnedKeep(IClassProperty* bag, const wchar_t* key, std::unique_ptr<T>& field)
+{
+    T* read = nullptr;
+    int error = 0;
+    if (bag->GetChild(key) && ReadPropertyObject(bag, key, read, nullptr, error))
+        field.reset(read);
+}
+
 AttachOption FixAttach(ScaleOption scale, AttachOption attach)
 {
     switch (scale) {
@@ -59,6 +72,7 @@ bool DrawObject::GetProperties(IClassProperty* bag, bool skipChildren) const
     if (!skipChildren)
         GetChildrenProperties(bag);
     DrawEffect::GetProperties(bag);
+    HTMLAnnotationListOwner::WriteProperties(bag);
 
     self->MakeBoxesValid();
     WriteRectProperty(bag, L"BBox", m_bbox, CRect());
@@ -129,6 +143,10 @@ bool DrawObject::GetProperties(IClassProperty* bag, bool skipChildren) const
     PropWriteInt(bag, L"PolyFillMode", m_polyFillMode, 1);
     if (m_rotationCentreSet && m_rotationCentre != self->GetPathBBox().CenterPoint())
         WritePointProperty(bag, L"RotationCentre", m_rotationCentre, CPoint());
+    if (m_menuOptions)
+        WritePropertyObject(bag, L"MenuOptions", m_menuOptions.get());
+    if (m_webActions)
+        PutChildProperties(bag, L"WebActionList", *m_webActions);
     if (m_webFormInfo)
         m_webFormInfo->GetProperties(bag->AddProperty(L"WebFormObjectInfo"));
     PropWriteString(bag, L"ObjectID", m_objectID);
@@ -165,6 +183,7 @@ bool DrawObject::SetProperties(IClassProperty* bag, bool skipChildren)
     if (!skipChildren)
         LoadChildren(bag, DrawObjectReplaceSink::Current());
     DrawEffect::SetProperties(bag);
+    HTMLAnnotationListOwner::ReadProperties(bag);
 
     m_boxesValid = true; // the stored boxes are current
     ReadRectProperty(bag, L"BBox", m_bbox, CRect());
@@ -287,6 +306,11 @@ bool DrawObject::SetProperties(IClassProperty* bag, bool skipChildren)
     m_rotationCentreSet = ReadPointProperty(bag, L"RotationCentre", m_rotationCentre);
     PropReadStringOrEmpty(bag, L"ObjectName", m_objectName);
     PropReadInt(bag, L"PolyFillMode", m_polyFillMode, 1);
+    ReadOwnedKeep(bag, L"MenuOptions", m_menuOptions);
+    if (bag->GetChild(L"WebActionList"))
+        GetChildProperties(bag, L"WebActionList", *GetWebActionList(true));
+    else
+        m_webActions.reset();
     if (IClassProperty* node = bag->GetChild(L"WebFormObjectInfo"))
         GetWebFormObjectInfo(true)->SetProperties(node);
     PropReadStringOrEmpty(bag, L"ObjectID", m_objectID);
@@ -298,6 +322,7 @@ bool DrawObject::SetProperties(IClassProperty* bag, bool skipChildren)
     OCTranslate::Translate(OCTranslate::LABEL_TEXT, m_label);
     OCTranslate::Translate(OCTranslate::ANCHOR_NAME, m_anchorName);
     ApplyFitFlags(fitMax, fitMin, stretch, noScale);
+    ConvertClickAnnotation();
     if (session)
         if (auto* doc = DynamicDowncast<KendrelDoc>(session->GetDocument()))
             doc->RegisterHtmlId(m_objectID);

@@ -128,6 +128,7 @@ void DrawObject::AttachToDocumentTree()
         if (DrawObject* d = AsDrawObject(c))
             d->AttachToDocumentTree();
     OnAttachedToDocument();
+    ShareMenuDesigns();
     // A pasted object keeps its name only while no other object bears it.
     if (!m_objectName.empty() && IsNameUsedInDocument(m_objectName, this))
         m_objectName = GetDefaultName(true);

@@ -3,6 +3,9 @@
 #include "objects/DrawObject.h"
 #include "objects/Tree.h"
 #include "objects/WrapOutline.h"
+#include "web/export/code/RegisterHtmlCodeClasses.h"
+#include "web/objects/menus/RegisterMenuClasses.h"
+#include "web/site/actions/RegisterWebActionClasses.h"
 
 void RegisterObjectClasses()
 {
@@ -11,4 +14,8 @@ void RegisterObjectClasses()
     // Created only through its derived classes; registered so that stored
     // references to it resolve.
     AfxClassInit(RUNTIME_CLASS(DrawObject));
+    // The records objects carry.
+    RegisterHtmlCodeClasses();
+    RegisterWebActionClasses();
+    RegisterMenuClasses();
 }

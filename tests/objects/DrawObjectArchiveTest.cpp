@@ -11,6 +11,9 @@
 #include "platform/graphics/CTransparencyNone.h"
 #include "platform/raster/effects/CLayerEffects.h"
 #include "platform/raster/effects/CShadowEffect.h"
+#include "web/export/code/HTMLAnnotationSlots.h"
+#include "web/site/actions/WebActionCustom.h"
+#include "web/site/actions/WebActionList.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +66,7 @@ std::unique_ptr<Box> Everything()
     b->SetMergeField(L"Photo");
     b->SetOutlineApply(5);
     b->GetWebFormObjectInfo(true)->kind = 16;
+    b->SetFragment(HTMLAnnotationSlots::kObjectBody, L"<p>body</p>");
     b->SetObjectID(L"pic_3");
     b->SetAttachedToBottom(true);
     b->SetWriteIds(1, 2, 3);
@@ -117,6 +121,8 @@ struct Legacy {
     int portSchema = Connectable::kSchema;
     std::vector<CPoint> userPorts;   // port schemas 3 to 5
     bool storedLink = false;         // port schemas 1 and 4
+    std::wstring clickScript;        // S >= 20: the old click script's fragment
+    bool pendingClick = false;       // S >= 23: its conversion is pending
 
     std::string Bytes() const
     {
@@ -189,12 +195,23 @@ struct Legacy {
         }
         if (s >= 18)
             ar << uint32_t(15);
+        if (s >= 20) {
+            HTMLAnnotationListOwner fragments;
+            fragments.SetFragment(HTMLAnnotationSlots::kOldClickScript, clickScript);
+            fragments.Serialize(ar);
+        }
         if (s == 21 || s == 22)
             ar << false;
         if (s == 22)
             ar << false << int32_t(0);
-        if (s >= 23)
-            ar << false;
+        if (s >= 23) {
+            ar << pendingClick;
+            if (pendingClick) {
+                WebFormObjectInfo info;
+                info.pendingConversion = true;
+                info.Serialize(ar);
+            }
+        }
         if (s >= 24)
             ar << std::wstring();
         if (s >= 25)
@@ -370,4 +387,28 @@ TEST(DrawObjectArchive, OlderSchemasKeepTheirStyleKeyAndPortForms)
     Legacy future{28};
     future.portSchema = Connectable::kSchema + 1;
     EXPECT_THROW(future.Read(), CArchiveException);
+}
+
+TEST(DrawObjectArchive, APendingOldClickScriptBecomesAClickAction)
+{
+    RegisterDrawTestClasses();
+    Legacy l{28};
+    l.clickScript = L"go()";
+    l.pendingClick = true;
+    auto b = l.Read();
+    ASSERT_NE(b->GetWebActionList(false), nullptr);
+    ASSERT_EQ(b->GetWebActionList(false)->GetCount(), 1u);
+    const auto* action = dynamic_cast<const WebActionCustom*>(b->GetWebActionList(false)->GetAt(0));
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->GetEvent(), L"click");
+    EXPECT_EQ(action->GetCode(), L"go()");
+    EXPECT_TRUE(b->GetClickScript().empty());
+    EXPECT_FALSE(b->GetWebFormObjectInfo(false)->pendingConversion);
+
+    // Without the pending flag the script stays a fragment.
+    Legacy kept{28};
+    kept.clickScript = L"go()";
+    auto k = kept.Read();
+    EXPECT_EQ(k->GetWebActionList(false), nullptr);
+    EXPECT_EQ(k->GetClickScript(), L"go()");
 }

@@ -8,7 +8,8 @@ VT_IMPLEMENT_SERIAL(DocAttributesMgr, AppAttributesMgr, VERSIONABLE_SCHEMA | 10)
 
 DocAttributesMgr::DocAttributesMgr() = default;
 
-DocAttributesMgr::DocAttributesMgr(CObject* document) : m_document(document)
+DocAttributesMgr::DocAttributesMgr(CObject* document, const Story::CStyleSheet* styleSheet)
+    : m_document(document), m_styleSheet(styleSheet)
 {
     RegisterDefaults();
 }
@@ -27,12 +28,12 @@ void DocAttributesMgr::PrepareSession(OCClassPropertySession& session) const
 
 void DocAttributesMgr::RegisterDefaults()
 {
-    RegisterDocumentDefaults(*this, GetAppAttributesMgr());
+    RegisterDocumentDefaults(*this, GetAppAttributesMgr(), m_styleSheet);
 }
 
 bool SaveDocumentSettingsAsAppDefaults(const DocAttributesMgr& docMgr)
 {
     AppAttributesMgr& app = GetAppAttributesMgr();
-    RegisterDocumentDefaults(app, docMgr);
+    RegisterDocumentDefaults(app, docMgr, docMgr.GetStyleSheet());
     return app.Save();
 }

@@ -5,15 +5,22 @@
 
 #include "app/settings/AppAttributesMgr.h"
 
+namespace Story {
+class CStyleSheet;
+}
+
 class DocAttributesMgr : public AppAttributesMgr {
     VT_DECLARE_SERIAL(DocAttributesMgr)
 public:
     // Registers nothing: an empty manager (text dialogs and commands use it).
     DocAttributesMgr();
-    // Not owned; the manager takes the application's values at once.
-    explicit DocAttributesMgr(CObject* document);
+    // Neither is owned; the manager takes the application's values at once.
+    // The style sheet (of the document's text) decides whether the default
+    // paragraph styles of the text keys apply.
+    explicit DocAttributesMgr(CObject* document, const Story::CStyleSheet* styleSheet = nullptr);
 
     CObject* GetDocument() const { return m_document; }
+    const Story::CStyleSheet* GetStyleSheet() const { return m_styleSheet; }
 
     // Objects stored in the settings may refer to the document: it is mapped,
     // never copied.
@@ -23,6 +30,7 @@ public:
 
 private:
     CObject* m_document = nullptr;
+    const Story::CStyleSheet* m_styleSheet = nullptr;
 };
 
 // The document's settings become the application's defaults for new

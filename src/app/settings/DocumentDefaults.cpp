@@ -1,5 +1,7 @@
 #include "app/settings/DocumentDefaults.h"
 
+#include "app/settings/KeyFontMap.h"
+#include "app/settings/KeyStory.h"
 #include "app/settings/SettingDefaults.h"
 #include "platform/common/OCResString.h"
 #include "platform/graphics/CFillNone.h"
@@ -8,6 +10,8 @@
 #include "platform/graphics/CLineStyleSolid.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CTransparencyNone.h"
+#include "platform/story/CStyleSheet.h"
+#include "platform/story/ITextPosition.h"
 
 namespace {
 
@@ -100,6 +104,59 @@ const wchar_t* const kTextAttsKeys[] = {
     L"DefaultTableTextAttsR2l",        L"DefaultArtisticTextTextAttsR2l",
 };
 
+// Paragraph styles that the text keys apply by default, by kind of text
+// (frame, shaped frame, table, artistic text), as string id and text.
+struct StyleDefault {
+    unsigned id;
+    const wchar_t* text;
+};
+const StyleDefault kTextStyles[] = {{2144, L"Body"}, {2145, L"Body"}, {2146, L"Table Body"}, {2142, L"Artistic Body"}};
+
+const KeyStory* FindKeyStory(const OCAttributesMgr& mgr, std::wstring_view key)
+{
+    const CObject* held = nullptr;
+    return mgr.GetConst(key, held) ? DynamicDowncast<KeyStory>(held) : nullptr;
+}
+
+const KeyFontMap* FindKeyFontMap(const OCAttributesMgr& mgr)
+{
+    const CObject* held = nullptr;
+    return mgr.GetConst(L"DefaultFontMap", held) ? DynamicDowncast<KeyFontMap>(held) : nullptr;
+}
+
+void RegisterTextKey(OCAttributesMgr& target, const OCAttributesMgr& source, const wchar_t* key,
+                     const StyleDefault& style, const Story::CStyleSheet* styleSheet)
+{
+    auto stored = std::make_unique<KeyStory>();
+    if (const KeyStory* held = FindKeyStory(source, key)) {
+        if (&source == &target)
+            return;  // the target's own value stays
+        stored->SetParaDelta(held->GetParaDelta().get());
+        stored->SetGlyphDelta(held->GetGlyphDelta().get());
+    } else {
+        const std::wstring name = Text(style.id, style.text);
+        // A sheet whose style of that name is not a paragraph style leaves
+        // the text with the engine's defaults.
+        if (!styleSheet || styleSheet->IsParagraphStyle(name))
+            stored->SetParaDelta(Story::CParaAttsDelta::ApplyStyle(name).get());
+        else
+            stored->SetParaDelta(Kernel::CPtr<Story::CParaAttsDelta>(new Story::CParaAttsDelta).get());
+        stored->SetGlyphDelta(Kernel::CPtr<Story::CGlyphAttsDelta>(new Story::CGlyphAttsDelta).get());
+    }
+    target.Set(key, std::unique_ptr<CObject>(std::move(stored)));
+}
+
+void RegisterFontMap(OCAttributesMgr& target, const OCAttributesMgr& source)
+{
+    const KeyFontMap* held = FindKeyFontMap(source);
+    if (held && &source == &target)
+        return;
+    auto stored = std::make_unique<KeyFontMap>();
+    if (held)
+        stored->SetFontMap(held->GetFontMap()->Clone());
+    target.Set(L"DefaultFontMap", std::unique_ptr<CObject>(std::move(stored)));
+}
+
 void RegisterObjects(OCAttributesMgr& target, const OCAttributesMgr& source, const ObjectDefault* begin,
                      const ObjectDefault* end)
 {
@@ -123,7 +180,8 @@ void RegisterInts(OCAttributesMgr& target, const OCAttributesMgr& source, const 
 
 } // namespace
 
-void RegisterDocumentDefaults(OCAttributesMgr& target, const OCAttributesMgr& source)
+void RegisterDocumentDefaults(OCAttributesMgr& target, const OCAttributesMgr& source,
+                              const Story::CStyleSheet* styleSheet)
 {
     RegisterObjects(target, source, kBrushes);
     RegisterInts(target, source, kFrameInts);
@@ -163,6 +221,7 @@ void RegisterDocumentDefaults(OCAttributesMgr& target, const OCAttributesMgr& so
         RegisterDefault(target, source, L"Wrap Side " + k, 0);
     }
 
+    RegisterFontMap(target, source);
     RegisterDefault(target, source, L"DEFAULTUNITTYPE", 0);
     RegisterDefault(target, source, L"Text Sizes In Points", true);
     RegisterDefault(target, source, L"Line Widths In Points", false);
@@ -174,6 +233,8 @@ void RegisterDocumentDefaults(OCAttributesMgr& target, const OCAttributesMgr& so
     RegisterDefault(target, source, L"DefaultFillOpenCurve", 0);
     RegisterDefault(target, source, L"DefaultPolyFillMode", 1);
     RegisterDefault(target, source, L"DefaultStoryDirection", 0);
+    for (size_t i = 0; i < std::size(kTextAttsKeys); ++i)
+        RegisterTextKey(target, source, kTextAttsKeys[i], kTextStyles[i % std::size(kTextStyles)], styleSheet);
 }
 
 const wchar_t* GetDefaultTextAttsKey(int index)
@@ -185,4 +246,56 @@ int GetDefaultStoryDirection(const OCAttributesMgr& mgr)
 {
     const int direction = mgr.GetInt(L"DefaultStoryDirection", 0);
     return direction == 0 || direction == 1 ? direction : 0;
+}
+
+bool LookupStoryDefaults(const OCAttributesMgr& mgr, const wchar_t* key,
+                         Kernel::CPtr<const Story::CParaAttsDelta>& paraDelta,
+                         Kernel::CPtr<const Story::CGlyphAttsDelta>& glyphDelta)
+{
+    const KeyStory* held = key ? FindKeyStory(mgr, key) : nullptr;
+    if (!held)
+        return false;
+    paraDelta = held->GetParaDelta();
+    glyphDelta = held->GetGlyphDelta();
+    return true;
+}
+
+bool GetStoryDefaultsForKind(const OCAttributesMgr& mgr, const wchar_t* key, const wchar_t* keyR2l,
+                             Kernel::CPtr<const Story::CParaAttsDelta>& paraDelta,
+                             Kernel::CPtr<const Story::CGlyphAttsDelta>& glyphDelta, int& direction)
+{
+    direction = GetDefaultStoryDirection(mgr);
+    return LookupStoryDefaults(mgr, direction == 1 ? keyR2l : key, paraDelta, glyphDelta);
+}
+
+void SaveStoryDefaults(OCAttributesMgr& mgr, const wchar_t* key, const wchar_t* keyR2l,
+                       const Story::ITextPosition& position, int direction)
+{
+    const wchar_t* target = direction == 1 ? keyR2l : key;
+    if (!position.HasPosition() || !target)
+        return;
+    Kernel::CPtr<Story::CParaAttsDelta> para = position.GetParaAtts();
+    Kernel::CPtr<Story::CGlyphAttsDelta> glyph = position.GetGlyphAtts();
+    if (glyph)
+        glyph->AdjustForDefaults();
+    auto stored = std::make_unique<KeyStory>();
+    stored->SetParaDelta(para.get());
+    stored->SetGlyphDelta(glyph.get());
+    mgr.Set(target, std::unique_ptr<CObject>(std::move(stored)));
+    mgr.Set(L"DefaultStoryDirection", direction);
+}
+
+Kernel::CPtr<OCFontMap> GetDefaultFontMap(const OCAttributesMgr& mgr)
+{
+    const KeyFontMap* held = FindKeyFontMap(mgr);
+    return held ? held->GetFontMap() : nullptr;
+}
+
+void SetDefaultFontMap(OCAttributesMgr& mgr, const OCFontMap& map)
+{
+    Kernel::CPtr<OCFontMap> copy = map.Clone();
+    copy->RemoveEmbeddedFonts();
+    auto stored = std::make_unique<KeyFontMap>();
+    stored->SetFontMap(std::move(copy));
+    mgr.Set(L"DefaultFontMap", std::unique_ptr<CObject>(std::move(stored)));
 }

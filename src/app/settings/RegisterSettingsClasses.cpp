@@ -1,11 +1,18 @@
 #include "app/settings/RegisterSettingsClasses.h"
 
 #include "app/settings/DocAttributesMgr.h"
+#include "app/settings/KeyFontMap.h"
+#include "app/settings/KeyStory.h"
 #include "platform/common/config/RegisterConfigClasses.h"
+#include "platform/story/RegisterStoryClasses.h"
 
 void RegisterSettingsClasses()
 {
     RegisterConfigClasses();
+    Story::RegisterStoryClasses();
+    RegisterFontClasses();
     CRuntimeClass::Register(RUNTIME_CLASS(AppAttributesMgr));
     CRuntimeClass::Register(RUNTIME_CLASS(DocAttributesMgr));
+    CRuntimeClass::Register(RUNTIME_CLASS(KeyFontMap));
+    CRuntimeClass::Register(RUNTIME_CLASS(KeyStory));
 }

@@ -50,7 +50,7 @@ void Layer::SetPageItem(int slot, Spread* master)
     m_pageItems[slot] = master;
     auto* spread = DynamicDowncast<Spread>(static_cast<CObject*>(GetParent()));
     if (spread && slot < spread->GetPageCount())
-        spread->GetPage(slot)->SetMaster(master);
+        spread->GetPage(slot)->SetMasterSpread(master);
 }
 
 bool Layer::HasPageItems() const

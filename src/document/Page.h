@@ -1,7 +1,7 @@
 #pragma once
-// One page of a spread: its rectangle in spread coordinates, its orientation
-// and the master spread drawn under it. The master is recorded here only
-// through the spread's layers (Layer::SetPageItem), which own that choice.
+// One page of a spread: its rectangle on the spread in portrait form, its
+// orientation and the master spread drawn under it. The master is recorded
+// here by the spread's layers (Layer::SetPageItem), which own that choice.
 #include "platform/classlib/CObject.h"
 #include "platform/geometry/CRect.h"
 
@@ -11,29 +11,34 @@ class Page : public CObject {
     VT_DECLARE_DYNCREATE(Page)
 
 public:
-    Page() = default;
-    Page(const Page& other) = default;
-    Page& operator=(const Page& other) = default;
+    // Just over a quarter inch: no page is narrower or shorter.
+    static constexpr int32_t kMinimumSize = 18750;
 
-    const CRect& GetRect() const { return m_rect; }
+    // An upright A4 page at the origin.
+    Page();
+    // The right and bottom edges are raised to the minimum size.
+    Page(const CRect& rect, bool landscape);
+    // A copy shows no master until a layer gives it one.
+    Page(const Page& other);
+    Page& operator=(const Page& other) = delete;
+
+    // The page as laid on the spread: the raw rectangle, or for a landscape
+    // page the same top-left corner with width and height exchanged.
+    CRect GetRect() const;
+    const CRect& GetRawRect() const { return m_rawRect; }
     bool IsLandscape() const { return m_landscape; }
-    void SetRect(const CRect& rect, bool landscape)
-    {
-        m_rect = rect;
-        m_landscape = landscape;
-    }
+    // Stores the rectangle as the raw (portrait) one.
+    void SetRect(const CRect& rect, bool landscape);
 
     // The master spread under the page (not owned); null for none.
-    Spread* GetMaster() const { return m_master; }
-    void SetMaster(Spread* master) { m_master = master; }
+    Spread* GetMasterSpread() const { return m_master; }
+    void SetMasterSpread(Spread* master) { m_master = master; }
 
-    bool IsSameAs(const Page& other) const
-    {
-        return m_rect == other.m_rect && m_landscape == other.m_landscape && m_master == other.m_master;
-    }
+    // Same orientation and raw rectangle.
+    bool IsSameAs(const Page& other) const;
 
 private:
-    CRect m_rect;
+    CRect m_rawRect;
     bool m_landscape = false;
     Spread* m_master = nullptr;
 };

@@ -53,6 +53,30 @@ void Spread::SetDocument(KendrelDoc* document)
         m_document->AddTreeRoot(this);
 }
 
+void Spread::LeaveDocument()
+{
+    NotifyLeavingDocument();
+    SetDocument(nullptr);
+}
+
+void Spread::AppendChild(Tree* node)
+{
+    Layer* top = GetTopLayer();
+    if (top && !DynamicDowncast<Layer>(static_cast<CObject*>(node)))
+        top->AppendChild(node);
+    else
+        DrawObject::AppendChild(node);
+}
+
+void Spread::PrependChild(Tree* node)
+{
+    Layer* top = GetTopLayer();
+    if (top && !DynamicDowncast<Layer>(static_cast<CObject*>(node)))
+        top->PrependChild(node);
+    else
+        DrawObject::PrependChild(node);
+}
+
 bool Spread::IsMasterSpread() const
 {
     return m_document && m_document->IndexOfMasterSpread(this) >= 0;

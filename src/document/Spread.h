@@ -44,6 +44,12 @@ public:
     int GetIndex() const override { return m_index; }
     void SetIndex(int index) override { m_index = index; }
     void SetDocument(KendrelDoc* document) override;
+    void LeaveDocument() override;
+
+    // A layer becomes a child; any other object goes to the top layer (to
+    // the spread itself only while it has no layer).
+    void AppendChild(Tree* node) override;
+    void PrependChild(Tree* node) override;
 
     // --- Layers, walked from the bottom, stopping at the first child that is
     // not a layer ---

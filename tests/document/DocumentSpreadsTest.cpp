@@ -1,3 +1,4 @@
+#include "document/Layer.h"
 #include "document/LogoSpread.h"
 #include "document/PasteboardSpread.h"
 #include "document/RegisterDocumentClasses.h"
@@ -21,7 +22,41 @@ struct RemovalLog : IHintHandler {
     }
 };
 
+// Counts the notices that it leaves its document.
+struct Watcher : DrawObject {
+    explicit Watcher(int* leaving) : leaving(leaving) {}
+    DrawObject* Duplicate() const override { return new Watcher(*this); }
+    void OnLeavingDocument() override { ++*leaving; }
+    int* leaving;
+};
+
 } // namespace
+
+TEST(DocumentSpreads, ObjectsGoIntoTheTopLayerAndAreToldWhenTheyLeave)
+{
+    int leaving = 0;
+    KendrelDoc doc;
+    auto* spread = new Spread;
+    doc.InsertSpread(spread);
+    auto* top = new Layer;
+    spread->AppendChild(top);
+    EXPECT_EQ(top->GetParent(), spread);
+    auto* a = new Watcher(&leaving);
+    auto* b = new Watcher(&leaving);
+    spread->AppendChild(a);
+    spread->PrependChild(b);
+    EXPECT_EQ(a->GetParent(), top);
+    EXPECT_EQ(top->GetFirstChild(), b);
+    EXPECT_EQ(a->GetDocument(), &doc);
+
+    auto* master = new Spread;
+    doc.InsertMasterSpread(master);
+    master->AppendChild(new Watcher(&leaving));
+    doc.RemoveAllMasterSpreads();
+    EXPECT_EQ(leaving, 1);
+    doc.RemoveAllSpreads();
+    EXPECT_EQ(leaving, 3);
+}
 
 TEST(DocumentSpreads, ListsNumberTheirSpreadsAndAnswerNullOutOfRange)
 {

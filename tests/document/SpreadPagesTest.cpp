@@ -40,8 +40,8 @@ TEST(SpreadPages, AMasterMakesAMasterLayerBelowAndIsRecordedInThePage)
     EXPECT_EQ(masters->GetPageSlotCount(), 2);
     EXPECT_EQ(masters->GetPageItem(1), &master);
     EXPECT_EQ(masters->GetPageItem(0), nullptr);
-    EXPECT_EQ(second->GetMaster(), &master);
-    EXPECT_EQ(first->GetMaster(), nullptr);
+    EXPECT_EQ(second->GetMasterSpread(), &master);
+    EXPECT_EQ(first->GetMasterSpread(), nullptr);
     EXPECT_EQ(spread.GetLayerCount(true), 1);
 
     // A page put first shifts the slots; the existing master layer is reused.
@@ -62,12 +62,24 @@ TEST(SpreadPages, AMasterMakesAMasterLayerBelowAndIsRecordedInThePage)
     EXPECT_THROW(spread.InsertPage(nullptr, nullptr, 5), std::invalid_argument);
 }
 
+TEST(SpreadPages, PagesTurnAboutTheirCornerAndKeepAMinimumSize)
+{
+    Page a4;
+    EXPECT_EQ(a4.GetRect(), CRect(0, 0, 595276, 841890));
+    Page turned(CRect(0, 0, 100000, 200000), true);
+    EXPECT_EQ(turned.GetRect(), CRect(0, 0, 200000, 100000));
+    EXPECT_EQ(turned.GetRawRect(), CRect(0, 0, 100000, 200000));
+    Page thin(CRect(10, 20, 10, 30), false);
+    EXPECT_EQ(thin.GetRect(), CRect(10, 20, 10 + Page::kMinimumSize, 20 + Page::kMinimumSize));
+}
+
 TEST(SpreadPages, ACopyHasCopiesOfThePagesAndNoPlace)
 {
     KendrelDoc doc;
     auto* spread = new Spread(&doc, 0);
     doc.InsertSpread(spread);
-    spread->InsertPage(PageAt(0), nullptr);
+    Spread master;
+    spread->InsertPage(PageAt(0), &master);
     std::unique_ptr<DrawObject> copy(spread->Duplicate());
     auto* c = static_cast<Spread*>(copy.get());
     EXPECT_EQ(c->GetDocument(), nullptr);
@@ -76,6 +88,7 @@ TEST(SpreadPages, ACopyHasCopiesOfThePagesAndNoPlace)
     ASSERT_EQ(c->GetPageCount(), 1);
     EXPECT_NE(c->GetPage(0), spread->GetPage(0));
     EXPECT_TRUE(c->GetPage(0)->IsSameAs(*spread->GetPage(0)));
+    EXPECT_EQ(c->GetPage(0)->GetMasterSpread(), nullptr) << "until a layer of the copy gives it one";
 }
 
 TEST(SpreadPages, PageNumbersFollowTheSpreadsAndTheFixedContext)

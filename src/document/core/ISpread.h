@@ -17,4 +17,6 @@ public:
     // Kept in step with the list that holds the spread.
     virtual void SetIndex(int index) = 0;
     virtual void SetDocument(KendrelDoc* document) = 0;
+    // Tells the spread's objects that they leave the document, then leaves it.
+    virtual void LeaveDocument() = 0;
 };

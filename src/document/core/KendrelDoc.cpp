@@ -99,7 +99,7 @@ void KendrelDoc::RemoveAllSpreads()
         SendSpreadRemoving(m_spreads.GetAt(i));
     for (int i = 0; i < m_spreads.GetSize(); ++i)
         if (ISpread* s = m_spreads.GetAt(i))
-            s->SetDocument(nullptr);
+            s->LeaveDocument();
     m_spreads.DeleteAll();
 }
 
@@ -116,7 +116,7 @@ void KendrelDoc::RemoveAllMasterSpreads()
 {
     for (int i = 0; i < m_masterSpreads.GetSize(); ++i)
         if (ISpread* s = m_masterSpreads.GetAt(i))
-            s->SetDocument(nullptr);
+            s->LeaveDocument();
     m_masterSpreads.DeleteAll();
 }
 

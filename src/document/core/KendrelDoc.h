@@ -64,11 +64,13 @@ public:
     // The spread that holds a document page; null without a page model.
     Spread* GetSpreadFromModel(int pageIndex) const;
 
-    // Every spread gets hint 61 and leaves the document, then all are deleted.
+    // Every spread gets hint 61, then each leaves the document (its objects
+    // are told), then all are deleted.
     void RemoveAllSpreads();
     // Hint 61 for each spread of the range, which is then taken out of the
     // list undeleted (the caller owns it). A range past the end does nothing.
     void RemoveSpreads(int start, int count);
+    // Each master leaves the document, then all are deleted.
     void RemoveAllMasterSpreads();
     void RemoveMasterSpreads(int start, int count);
 

@@ -21,6 +21,7 @@ struct FakeSpread : ISpread {
     int GetPageCount() const override { return 1; }
     void SetIndex(int i) override { index = i; }
     void SetDocument(KendrelDoc* d) override { document = d; }
+    void LeaveDocument() override { document = nullptr; }
 
     std::string* deaths;
     char name;

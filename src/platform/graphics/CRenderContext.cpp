@@ -4,6 +4,7 @@
 #include "platform/graphics/BitmapSurface.h"
 #include "platform/graphics/CColour.h"
 #include "platform/graphics/CColourMapper.h"
+#include "platform/graphics/CMetaFileLineEnds.h"
 #include "platform/graphics/CGDIFont.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "platform/graphics/CairoPath.h"
@@ -97,15 +98,100 @@ void CRenderContext::DrawCurrentPath(bool fill)
     const bool doFill = brush && !brush->IsNone();
     const bool doStroke = pen && !pen->IsNone();
     const bool strokeFirst = doStroke && pen->GetLineStyle().IsBehindFill();
-    if (doStroke)
+    LineEnds ends;
+    if (doStroke) {
         pen->GetLineStyle().ApplyStroke(cr);
+        PrepareLineEnds(pen->GetLineStyle(), ends);
+    }
     if (strokeFirst)
-        Paint(pen->GetPaint(), true);
+        StrokeWithEnds(*pen, ends);
     if (doFill)
         Paint(*brush, false);
     if (doStroke && !strokeFirst)
-        Paint(pen->GetPaint(), true);
+        StrokeWithEnds(*pen, ends);
+    if (ends.strokePath)
+        cairo_path_destroy(ends.strokePath);
     cairo_new_path(cr);
+}
+
+void CRenderContext::PrepareLineEnds(const CLineStyle& style, LineEnds& ends)
+{
+    if (!CMetaFileLineEnds::IsValid(style.GetStartLineEnd()) && !CMetaFileLineEnds::IsValid(style.GetFinishLineEnd()))
+        return;
+    cairo_t* cr = Cairo();
+    cairo_path_t* flat = cairo_copy_path_flat(cr);
+    struct SubPath {
+        std::vector<O2DDblPoint> points;
+        bool closed = false;
+    };
+    std::vector<SubPath> subPaths;
+    for (int i = 0; i < flat->num_data; i += flat->data[i].header.length) {
+        const cairo_path_data_t& d = flat->data[i];
+        if (d.header.type == CAIRO_PATH_MOVE_TO)
+            subPaths.emplace_back();
+        if (subPaths.empty())
+            continue;
+        if (d.header.type == CAIRO_PATH_CLOSE_PATH)
+            subPaths.back().closed = true;
+        else if (d.header.type == CAIRO_PATH_MOVE_TO || d.header.type == CAIRO_PATH_LINE_TO)
+            subPaths.back().points.push_back({flat->data[i + 1].point.x, flat->data[i + 1].point.y});
+    }
+    cairo_path_destroy(flat);
+    const bool inside = style.IsInternalEnds();
+    bool shortened = false;
+    for (SubPath& sub : subPaths) {
+        if (sub.closed || sub.points.size() < 2)
+            continue;
+        for (auto& shape : CMetaFileLineEnds::GetEndShapes(sub.points.data(), sub.points.size(), style, inside))
+            ends.shapes.push_back(std::move(shape));
+        if (inside)
+            shortened = CMetaFileLineEnds::ProcessInternal(sub.points, style) || shortened;
+    }
+    if (!shortened)
+        return;
+    // The stroke follows the shortened lines; the fill keeps the whole path.
+    cairo_path_t* original = cairo_copy_path(cr);
+    cairo_new_path(cr);
+    for (const SubPath& sub : subPaths) {
+        for (size_t k = 0; k < sub.points.size(); ++k)
+            (k ? cairo_line_to : cairo_move_to)(cr, sub.points[k].x, sub.points[k].y);
+        if (sub.closed)
+            cairo_close_path(cr);
+    }
+    ends.strokePath = cairo_copy_path(cr);
+    cairo_new_path(cr);
+    cairo_append_path(cr, original);
+    cairo_path_destroy(original);
+}
+
+void CRenderContext::StrokeWithEnds(const CGDIPen& pen, const LineEnds& ends)
+{
+    cairo_t* cr = Cairo();
+    if (!ends.strokePath && ends.shapes.empty()) {
+        Paint(pen.GetPaint(), true);
+        return;
+    }
+    cairo_path_t* original = cairo_copy_path(cr);
+    if (ends.strokePath) {
+        cairo_new_path(cr);
+        cairo_append_path(cr, ends.strokePath);
+    }
+    Paint(pen.GetPaint(), true);
+    if (!ends.shapes.empty()) {
+        cairo_new_path(cr);
+        for (const auto& shape : ends.shapes) {
+            for (size_t k = 0; k < shape.size(); ++k)
+                (k ? cairo_line_to : cairo_move_to)(cr, shape[k].x, shape[k].y);
+            cairo_close_path(cr);
+        }
+        const cairo_fill_rule_t rule = cairo_get_fill_rule(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        Paint(pen.GetPaint(), false);
+        cairo_set_fill_rule(cr, rule);
+    }
+    cairo_new_path(cr);
+    cairo_append_path(cr, original);
+    cairo_path_destroy(original);
 }
 
 void CRenderContext::Rectangle(double left, double top, double right, double bottom)

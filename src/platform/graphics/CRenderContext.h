@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class O2DPolyCurve;
 
@@ -94,6 +95,15 @@ private:
     bool SelectFont(const CGDIFont& font);
     // Fills and strokes the current path with the current brush and pen.
     void DrawCurrentPath(bool fill);
+    // The pen's line-end shapes on the open sub-paths, and for inside ends the
+    // shortened path the stroke follows (null when the stroke takes the path as it is).
+    struct LineEnds {
+        std::vector<std::vector<O2DDblPoint>> shapes;
+        cairo_path_t* strokePath = nullptr;
+    };
+    void PrepareLineEnds(const CLineStyle& style, LineEnds& ends);
+    // Strokes the current path (or the shortened one) and fills the line-end shapes with the pen's paint.
+    void StrokeWithEnds(const CGDIPen& pen, const LineEnds& ends);
     void Paint(const CGDIBrush& brush, bool stroke);
     // Draws an image surface into a rectangle and releases it.
     void DrawImage(cairo_surface_t* image, double left, double top, double right, double bottom);

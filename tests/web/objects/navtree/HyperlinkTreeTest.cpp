@@ -1,0 +1,139 @@
+#include "web/objects/navtree/HyperlinkTree.h"
+
+#include "FakeSite.h"
+#include "attributes/RegisterAttributeClasses.h"
+#include "platform/common/props/OCClassPropertySession.h"
+#include "web/objects/navtree/RegisterNavTreeClasses.h"
+#include "web/site/actions/RegisterWebActionClasses.h"
+#include "web/site/actions/WebActionCustom.h"
+#include "web/site/actions/WebActionList.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::unique_ptr<HyperlinkTree> Entry(const wchar_t* title)
+{
+    auto item = std::make_unique<HyperlinkTree>();
+    item->SetTitle(title);
+    item->SetURL(std::wstring(L"http://example.com/") + title);
+    return item;
+}
+
+// A(A1 A2(A2x)) B C
+std::unique_ptr<HyperlinkTree> Forest()
+{
+    auto a = Entry(L"A");
+    a->AppendChild(Entry(L"A1"));
+    auto a2 = Entry(L"A2");
+    a2->AppendChild(Entry(L"A2x"));
+    a->AppendChild(std::move(a2));
+    a->InsertAsLastSibling(Entry(L"B"));
+    a->InsertAsLastSibling(Entry(L"C"));
+    return a;
+}
+
+} // namespace
+
+TEST(HyperlinkTree, ListsAreBuiltAtEitherEnd)
+{
+    std::unique_ptr<HyperlinkTree> list;
+    HyperlinkTree::AddTopLevel(list, nullptr);
+    EXPECT_EQ(list, nullptr);
+    HyperlinkTree::AddTopLevel(list, Entry(L"b"));
+    HyperlinkTree::AddTopLevel(list, Entry(L"c"));
+    HyperlinkTree::PrependTopLevel(list, Entry(L"a"));
+    EXPECT_EQ(Dump(list.get()), L"a b c");
+    EXPECT_EQ(list->GetNextSibling()->GetPreviousSibling(), list.get());
+
+    std::unique_ptr<HyperlinkTree> b = list->GetNextSibling()->Unlink();
+    EXPECT_EQ(Dump(list.get()), L"a c");
+    EXPECT_EQ(list->GetNextSibling()->GetPreviousSibling(), list.get());
+    EXPECT_EQ(b->GetNextSibling(), nullptr);
+    list->AppendChild(std::move(b));
+    EXPECT_EQ(list->GetFirstChild()->GetParent(), list.get());
+    EXPECT_EQ(Dump(list.get()), L"a(b) c");
+}
+
+TEST(HyperlinkTree, CloningAFirstRootBringsItsSiblings)
+{
+    auto forest = Forest();
+    auto all = forest->CloneTree();
+    EXPECT_EQ(Dump(all.get()), L"A(A1 A2(A2x)) B C");
+    EXPECT_TRUE(all->IsSameTree(*forest));
+    auto second = forest->GetNextSibling()->CloneTree();
+    EXPECT_EQ(Dump(second.get()), L"B");
+    auto inner = forest->GetFirstChild()->GetNextSibling()->CloneTree();
+    EXPECT_EQ(Dump(inner.get()), L"A2(A2x)");
+
+    all->GetFirstChild()->GetNextSibling()->GetFirstChild()->SetNavDescription(L"x");
+    EXPECT_FALSE(all->IsSameTree(*forest));
+}
+
+TEST(HyperlinkTree, PropertiesKeepShapeLinksAndAttributes)
+{
+    RegisterAttributeClasses();
+    RegisterWebActionClasses();
+    RegisterNavTreeClasses();
+    auto forest = Forest();
+    forest->SetSeparatorAfter(true);
+    forest->GetNextSibling()->SetNavDescription(L"second");
+    forest->GetWebActionList(true)->Add(std::make_unique<WebActionCustom>(L"click", L"go()"));
+    forest->SetEnabled(false); // navigation flags are not stored
+
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* node = session->CreateProperty(L"Tree");
+    forest->GetProperties(node);
+    EXPECT_EQ(node->CountChildren(L"Sibling"), 2);
+
+    HyperlinkTree back;
+    back.GetWebActionList(true);
+    back.SetProperties(node);
+    EXPECT_EQ(Dump(&back), L"A(A1 A2(A2x)) B C");
+    EXPECT_TRUE(back.IsSameTree(*forest));
+    EXPECT_TRUE(back.IsEnabled());
+    EXPECT_EQ(back.GetFirstChild()->GetNextSibling()->GetFirstChild()->GetURL(), L"http://example.com/A2x");
+    EXPECT_EQ(back.GetNextSibling()->GetWebActionList(), nullptr);
+
+    // Reading into a node with actions drops them when the store has none.
+    HyperlinkTree plain;
+    plain.GetWebActionList(true);
+    IClassProperty* bare = session->CreateProperty(L"Bare");
+    Entry(L"Z")->GetProperties(bare);
+    plain.SetProperties(bare);
+    EXPECT_EQ(plain.GetWebActionList(), nullptr);
+}
+
+TEST(HyperlinkTree, ClearingTheLinkKeepsChildrenAndAttributes)
+{
+    auto forest = Forest();
+    forest->SetSeparatorBefore(true);
+    forest->SetLink(nullptr);
+    EXPECT_EQ(forest->GetType(), Hyperlink::kNone);
+    EXPECT_TRUE(forest->HasChildren());
+    EXPECT_TRUE(forest->GetSeparatorBefore());
+    Hyperlink link;
+    link.SetPage(7);
+    forest->SetLink(&link);
+    EXPECT_EQ(forest->GetPageId(), 7);
+}
+
+TEST(HyperlinkTree, ALongListIsFreedWithoutDeepRecursion)
+{
+    std::unique_ptr<HyperlinkTree> list;
+    HyperlinkTree* last = nullptr;
+    for (int i = 0; i < 200000; ++i) {
+        auto item = std::make_unique<HyperlinkTree>();
+        HyperlinkTree* raw = item.get();
+        if (last)
+            last->InsertAsLastSibling(std::move(item)); // the last one: constant time
+        else
+            list = std::move(item);
+        last = raw;
+    }
+    int count = 0;
+    for (const HyperlinkTree* item = list.get(); item; item = item->GetNextSibling())
+        ++count;
+    EXPECT_EQ(count, 200000);
+    list.reset(); // one nested destructor per sibling would overflow the stack
+}

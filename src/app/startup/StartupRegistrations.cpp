@@ -1,6 +1,7 @@
 #include "app/startup/StartupRegistrations.h"
 
 #include "app/settings/RegisterSettingsClasses.h"
+#include "assets/RegisterAssetClasses.h"
 #include "document/RegisterDocumentClasses.h"
 #include "objects/RegisterObjectClasses.h"
 #include "platform/common/config/RegisterConfigClasses.h"
@@ -26,5 +27,6 @@ void RegisterAllClasses()
         RegisterObjectClasses();
         RegisterDocumentClasses();
         RegisterSettingsClasses();
+        RegisterAssetClasses();
     });
 }

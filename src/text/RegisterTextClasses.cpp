@@ -1,0 +1,15 @@
+#include "text/RegisterTextClasses.h"
+
+#include "platform/classlib/CFactoryMap.h"
+#include "platform/story/RegisterStoryClasses.h"
+#include "text/ColumnProxy.h"
+
+void RegisterTextClasses()
+{
+    Story::RegisterStoryClasses();
+    CRuntimeClass::Register(RUNTIME_CLASS(ColumnProxy));
+    // Each name has its own factory; a second call finds the names taken.
+    auto& map = Dynamic::CFactoryMap::Instance();
+    map.AddFactory(Dynamic::TypeName<ColumnProxy>(), std::make_unique<Dynamic::CFactory<ColumnProxy>>());
+    map.AddFactory("Story::CColumn", std::make_unique<Dynamic::CFactory<ColumnProxy>>());
+}

@@ -40,8 +40,10 @@ public:
 
     // Equality flag: leave out the lightbox's unique id.
     static constexpr unsigned kIgnoreLightBoxId = 0x40;
-    // Version of the archive record this program writes.
-    static constexpr int kSchema = 20;
+    // Version of the archive record this program writes. Version 21 adds the
+    // rel text, the lightbox, the smart-object kind and the feed item count,
+    // which older records lost.
+    static constexpr int kSchema = 21;
     static constexpr int32_t kDefaultUserDataIndex = 21;
     static constexpr int32_t kDefaultMaxFeedItems = 30;
 
@@ -163,6 +165,7 @@ private:
     void DropECommerce();
     void SerializeLegacyTarget(CArchive& ar, int schema);
     void SerializeRecords(CArchive& ar, int schema);
+    void SerializeLightBox(CArchive& ar);
 
     int32_t m_type = kNone;
     std::wstring m_linkString;

@@ -1,4 +1,4 @@
-// The archive record of a link. Every older version is read; version 20 is
+// The archive record of a link. Every older version is read; version 21 is
 // written.
 
 #include "attributes/Hyperlink.h"
@@ -51,6 +51,27 @@ void Hyperlink::SerializeRecords(CArchive& ar, int schema)
     m_parameters.reset(static_cast<LinkRecord*>(ar.ReadNewObject(RUNTIME_CLASS(LinkRecord))));
     if (m_type != kECommerce)
         DropECommerce();
+}
+
+void Hyperlink::SerializeLightBox(CArchive& ar)
+{
+    bool present = m_lightBox != nullptr;
+    OCFF::Serialize(ar, present);
+    if (!present) {
+        m_lightBox.reset();
+        return;
+    }
+    if (!m_lightBox)
+        m_lightBox = std::make_unique<WebLightBoxInfo>();
+    int32_t width = m_lightBox->GetWidth(), height = m_lightBox->GetHeight();
+    std::wstring caption = m_lightBox->GetCaption(), gallery = m_lightBox->GetGallery();
+    OCFF::Serialize(ar, width);
+    OCFF::Serialize(ar, height);
+    OCFF::Serialize(ar, caption);
+    OCFF::Serialize(ar, gallery);
+    m_lightBox->SetSize(width, height);
+    m_lightBox->SetCaption(std::move(caption));
+    m_lightBox->SetGallery(std::move(gallery));
 }
 
 void Hyperlink::Serialize(CArchive& ar)
@@ -128,6 +149,12 @@ void Hyperlink::Serialize(CArchive& ar)
     if (schema >= 20) {
         OCFF::Serialize(ar, m_ovwHash);
         OCFF::Serialize(ar, m_ovwName);
+    }
+    if (schema >= 21) {
+        OCFF::Serialize(ar, m_rel);
+        OCFF::SerializeAsDWord(ar, m_ovwType);
+        OCFF::SerializeAsDWord(ar, m_maxFeedItems);
+        SerializeLightBox(ar);
     }
     if (ar.IsLoading() && m_type != kFile)
         m_fileResource.reset();

@@ -1,0 +1,4 @@
+#pragma once
+// Registers the serialisable video classes. Called once at start-up.
+
+void RegisterVideoClasses();

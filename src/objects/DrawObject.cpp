@@ -2,6 +2,7 @@
 
 #include "document/core/KendrelDoc.h"
 #include "objects/IInlineHolder.h"
+#include "objects/Symbiote.h"
 #include "web/objects/menus/WebPopupMenuOptions.h"
 #include "web/site/actions/WebActionList.h"
 #include "platform/common/OCResString.h"
@@ -71,7 +72,7 @@ std::wstring DrawObject::DefaultLabel()
 // The owned attributes start null here: CopyFrom gives each its copy, so
 // copying a large group allocates them once rather than twice.
 DrawObject::DrawObject(const DrawObject& source)
-    : Tree(), ISubject(), Connectable()
+    : Tree(), ISubject(), HTMLAnnotationListOwner(), Connectable()
 {
     CopyFrom(source);
     if (!m_secondFill)
@@ -85,6 +86,7 @@ DrawObject::~DrawObject()
     if (GetHitCacheOwner() == this)
         ReleaseHitCache();
     DeleteHiddenChain();
+    DetachSymbiotes();
     m_menuOptions.reset();
     m_webActions.reset();
     m_webFormInfo.reset();

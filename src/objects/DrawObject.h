@@ -21,6 +21,7 @@
 #include "platform/geometry/O2DLtScale.h"
 #include "platform/geometry/O2DPolyCurve.h"
 #include "platform/geometry/O2DPolyPolyCurve.h"
+#include "platform/kernel/CRefCount.h"
 #include "platform/kernel/EnumNames.h"
 #include "web/export/code/HTMLAnnotationListOwner.h"
 
@@ -32,6 +33,7 @@
 
 class KendrelDoc;
 class O2DPolyPolygon;
+class Symbiote;
 class WebActionList;
 class WebPopupMenuOptions;
 namespace OrvelGDI {
@@ -379,6 +381,24 @@ public:
     virtual std::wstring GetKindDisplayName() const { return {}; }
     virtual std::wstring GetDescription() const { return L"Unknown Object"; }
 
+    // --- Symbiotes: links to other objects of the layer, one reference each ---
+    using SymbioteList = std::vector<Kernel::CPtr<Symbiote>>;
+    // Appends unless already listed.
+    void AddSymbiote(Symbiote* symbiote);
+    void RemoveSymbiote(Symbiote* symbiote);
+    bool HasSymbiote(const Symbiote* symbiote) const;
+    const SymbioteList& GetSymbiotes() const { return m_symbiotes; }
+    // The first listed of the kind (any kind: -1) and class (any: null).
+    Kernel::CPtr<Symbiote> FindSymbiote(int kind, const CRuntimeClass* cls = nullptr) const;
+    void CollectSymbiotes(SymbioteList& out, int kind, const CRuntimeClass* cls, bool activeOnly) const;
+    // Whether a symbiote is enabled and active; unless anySpread, never on a
+    // master spread or outside any spread.
+    bool HasActiveSymbiote(bool anySpread);
+    void CollectPersistentSymbiotes(SymbioteList& out) const;
+    // Whether an active kind-1 symbiote ties the object to that page of
+    // that spread.
+    bool IsLinkedToPage(int spreadValue, int pageValue) const;
+
     // --- Layer effects ---
     // The memory manager wants the effect picture back: it is dropped and
     // rebuilt at the next idle pass.
@@ -492,6 +512,9 @@ protected:
 private:
     void ForEachInSubtree(void (DrawObject::*notice)());
     void ShareMenuDesigns();
+    void DetachSymbiotes();
+    void WriteSymbiotes(IClassProperty* bag) const;
+    bool ReadSymbiotes(IClassProperty* bag);
     void ReinsertedNotice();
     void RemovedNotice();
     void LeavingDocumentNotice();
@@ -556,6 +579,7 @@ private:
     bool m_rotationCentreSet = false;
     CRect m_tabBadge;
     int32_t m_tabOrder = 0;
+    SymbioteList m_symbiotes;
     std::unique_ptr<WebPopupMenuOptions> m_menuOptions;
     std::unique_ptr<WebActionList> m_webActions;
     std::unique_ptr<WebFormObjectInfo> m_webFormInfo;

@@ -153,6 +153,7 @@ bool DrawObject::GetProperties(IClassProperty* bag, bool skipChildren) const
     PropWriteInt(bag, L"WriteIdObject", m_writeIdObject, 0);
     PropWriteInt(bag, L"WriteIdRow", m_writeIdRow, 0);
     PropWriteInt(bag, L"WriteIdCell", m_writeIdCell, 0);
+    WriteSymbiotes(bag);
     return true;
 }
 
@@ -322,6 +323,7 @@ bool DrawObject::SetProperties(IClassProperty* bag, bool skipChildren)
     OCTranslate::Translate(OCTranslate::LABEL_TEXT, m_label);
     OCTranslate::Translate(OCTranslate::ANCHOR_NAME, m_anchorName);
     ApplyFitFlags(fitMax, fitMin, stretch, noScale);
+    ReadSymbiotes(bag);
     ConvertClickAnnotation();
     if (session)
         if (auto* doc = DynamicDowncast<KendrelDoc>(session->GetDocument()))

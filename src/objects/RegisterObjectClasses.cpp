@@ -1,6 +1,7 @@
 #include "objects/RegisterObjectClasses.h"
 
 #include "objects/DrawObject.h"
+#include "objects/Symbiote.h"
 #include "objects/Tree.h"
 #include "objects/WrapOutline.h"
 #include "web/export/code/RegisterHtmlCodeClasses.h"
@@ -14,6 +15,7 @@ void RegisterObjectClasses()
     // Created only through its derived classes; registered so that stored
     // references to it resolve.
     AfxClassInit(RUNTIME_CLASS(DrawObject));
+    AfxClassInit(RUNTIME_CLASS(Symbiote));
     // The records objects carry.
     RegisterHtmlCodeClasses();
     RegisterWebActionClasses();

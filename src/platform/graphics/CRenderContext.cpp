@@ -7,7 +7,9 @@
 #include "platform/graphics/CMetaFileLineEnds.h"
 #include "platform/graphics/CGDIFont.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
+#include "platform/graphics/pictures/VADBitmapResource.h"
 #include "platform/graphics/CairoPath.h"
+#include "platform/graphics/CTiledBorder.h"
 #include "platform/graphics/CTransparencyAttributes.h"
 #include "platform/graphics/CTransparencyFlat.h"
 
@@ -542,6 +544,30 @@ void CRenderContext::DrawWarpedImage(cairo_surface_t* image, double left, double
         }
     cairo_restore(cr);
     cairo_pattern_destroy(pattern);
+}
+
+bool CRenderContext::DrawTiledBorder(VADBitmapResource& art, const O2DDblRect& rect, const float ratios[4],
+                                     double weight, uint32_t flags)
+{
+    if (art.GetTileCount() != 9)
+        return false;
+    const Kernel::CPtr<CLtBitmap> whole = art.GetOverallBitmap();
+    if (!whole)
+        return false;
+    Kernel::CPtr<CLtBitmap> tiles[9];
+    CTiledBorder::TileSize sizes[9];
+    for (int i = 0; i < 9; ++i)
+        if ((tiles[i] = art.GetBitmapTileAtIndex(i)))
+            sizes[i] = {double(tiles[i]->GetWidth()), double(tiles[i]->GetHeight())};
+    O2DDblRect box = rect;
+    box.Normalize();
+    double thickness[4];
+    CTiledBorder::GetThicknesses(box, ratios, double(whole->GetWidth()) / whole->GetHeight(), weight, flags,
+                                 thickness);
+    for (const CTiledBorder::Placement& p : CTiledBorder::Layout(box, thickness, sizes, flags))
+        if (tiles[p.tile])
+            DrawBitmap(*tiles[p.tile], p.rect.left, p.rect.top, p.rect.right, p.rect.bottom);
+    return true;
 }
 
 } // namespace OrvelGDI

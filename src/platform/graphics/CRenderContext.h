@@ -16,6 +16,7 @@ namespace OrvelGDI {
 
 class CGDIFont;
 class CLtBitmap;
+class VADBitmapResource;
 
 // Context flags callers test and set (bits of one word).
 enum RenderContextFlag : uint32_t {
@@ -82,6 +83,13 @@ public:
     // recolour paints the picture's shape in that colour; a pushed mapper
     // replaces the pixels whose colour it maps.
     void DrawBitmap(const CLtBitmap& bitmap, double left, double top, double right, double bottom);
+
+    // Border art around the rectangle (document units) as CTiledBorder lays
+    // it out: ratios are the corner tiles' shares of the picture (left, right,
+    // top, bottom), flags the border flags. False, nothing drawn, when the art
+    // is not cut into nine tiles or its picture is missing.
+    bool DrawTiledBorder(VADBitmapResource& art, const O2DDblRect& rect, const float ratios[4], double weight,
+                         uint32_t flags);
 
     // Makes what was drawn reach the device.
     void Flush();

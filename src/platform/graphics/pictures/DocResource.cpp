@@ -3,6 +3,7 @@
 #include "platform/graphics/pictures/CExportCacheData.h"
 
 #include "platform/graphics/pictures/CLtBitmap.h"
+#include "platform/graphics/pictures/VADBitmapResource.h"
 
 #include <algorithm>
 #include <chrono>
@@ -281,6 +282,7 @@ void DocResource::RegisterClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(DocResource));
     CRuntimeClass::Register(RUNTIME_CLASS(BitmapResource));
     CRuntimeClass::Register(RUNTIME_CLASS(CExportCacheData));
+    CRuntimeClass::Register(RUNTIME_CLASS(VADBitmapResource));
     CLtBitmap::RegisterClass();
 }
 

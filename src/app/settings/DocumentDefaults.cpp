@@ -10,6 +10,7 @@
 #include "platform/graphics/CLineStyleSolid.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CTransparencyNone.h"
+#include "platform/common/page/CMargins.h"
 #include "platform/story/CStyleSheet.h"
 #include "platform/story/ITextPosition.h"
 
@@ -36,6 +37,7 @@ std::unique_ptr<CObject> NoFill() { return std::make_unique<CFillNone>(); }
 std::unique_ptr<CObject> NoTransparency() { return std::make_unique<CTransparencyNone>(); }
 std::unique_ptr<CObject> DefaultLine() { return std::make_unique<CLineStyleSolid>(750); }
 std::unique_ptr<CObject> NoLine() { return std::make_unique<CLineStyleNone>(); }
+std::unique_ptr<CObject> DefaultMargins() { return std::make_unique<CMargins>(); }
 
 struct ObjectDefault {
     const wchar_t* key;
@@ -186,8 +188,10 @@ void RegisterDocumentDefaults(OCAttributesMgr& target, const OCAttributesMgr& so
     RegisterObjects(target, source, kBrushes);
     RegisterInts(target, source, kFrameInts);
     RegisterObjects(target, source, kFrameBrushes);
+    RegisterDefault(target, source, L"DefaultFrameMargins", RUNTIME_CLASS(CMargins), DefaultMargins);
     RegisterInts(target, source, kFrameInts2);
     RegisterObjects(target, source, kHtmlFrameBrushes);
+    RegisterDefault(target, source, L"DefaultHTMLFrameMargins", RUNTIME_CLASS(CMargins), DefaultMargins);
     RegisterInts(target, source, kTextInts);
     RegisterDefault(target, source, L"DefaultShapedFrameLineStyle", RUNTIME_CLASS(CLineStyle), DefaultLine);
     RegisterDefault(target, source, L"DefaultLanguage", std::wstring_view(Text(3745, L"English (UK)")));

@@ -4,6 +4,7 @@
 #include "app/settings/KeyFontMap.h"
 #include "app/settings/KeyStory.h"
 #include "platform/common/config/RegisterConfigClasses.h"
+#include "platform/common/page/RegisterPageClasses.h"
 #include "platform/story/RegisterStoryClasses.h"
 
 void RegisterSettingsClasses()
@@ -11,6 +12,7 @@ void RegisterSettingsClasses()
     RegisterConfigClasses();
     Story::RegisterStoryClasses();
     RegisterFontClasses();
+    RegisterPageClasses();
     CRuntimeClass::Register(RUNTIME_CLASS(AppAttributesMgr));
     CRuntimeClass::Register(RUNTIME_CLASS(DocAttributesMgr));
     CRuntimeClass::Register(RUNTIME_CLASS(KeyFontMap));

@@ -6,6 +6,7 @@
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CArchiveException.h"
 #include "platform/classlib/CMemFile.h"
+#include "platform/common/page/CMargins.h"
 #include "platform/common/props/OCBinaryProperty.h"
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/common/props/OCXmlProperties.h"
@@ -306,6 +307,8 @@ TEST_F(DocumentKeysTest, DocumentSettingsWithTheNewKeysSurviveBagAndArchive)
     OCFontMap map;
     map.SetMapping({L"Gone Face", {{L"DejaVu Sans Mono", 1}}});
     SetDefaultFontMap(mgr, map);
+    const OrvelGDI::CMargins margins(3600, 1800, 3600, 1800);
+    ASSERT_TRUE(mgr.Set(L"DefaultHTMLFrameMargins", margins));
 
     auto check = [&](const OCAttributesMgr& read) {
         ParaRef para, expectedPara;
@@ -321,6 +324,13 @@ TEST_F(DocumentKeysTest, DocumentSettingsWithTheNewKeysSurviveBagAndArchive)
         ASSERT_TRUE(GetDefaultFontMap(read));
         EXPECT_EQ(*GetDefaultFontMap(read), map);
         EXPECT_EQ(read.GetInt(L"DefaultFrameColumnGap", 0), 8504);
+        const CObject* held = nullptr;
+        ASSERT_TRUE(read.GetConst(L"DefaultFrameMargins", held));
+        ASSERT_NE(DynamicDowncast<OrvelGDI::CMargins>(held), nullptr);
+        EXPECT_TRUE(DynamicDowncast<OrvelGDI::CMargins>(held)->IsNull());
+        ASSERT_TRUE(read.GetConst(L"DefaultHTMLFrameMargins", held));
+        ASSERT_NE(DynamicDowncast<OrvelGDI::CMargins>(held), nullptr);
+        EXPECT_EQ(*DynamicDowncast<OrvelGDI::CMargins>(held), margins);
     };
 
     DocAttributesMgr bagged;

@@ -1,5 +1,6 @@
 #include "web/objects/menus/RegisterMenuClasses.h"
 
+#include "web/objects/menus/WebNavMenuProperties.h"
 #include "web/objects/menus/WebPopupMenuOptions.h"
 #include "web/objects/menus/WebPopupMenuTextOptions.h"
 
@@ -7,4 +8,5 @@ void RegisterMenuClasses()
 {
     AfxClassInit(RUNTIME_CLASS(WebPopupMenuOptions));
     AfxClassInit(RUNTIME_CLASS(WebPopupMenuTextOptions));
+    AfxClassInit(RUNTIME_CLASS(WebNavMenuProperties));
 }

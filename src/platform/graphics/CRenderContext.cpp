@@ -100,6 +100,12 @@ void CRenderContext::DrawCurrentPath(bool fill)
     const bool doFill = brush && !brush->IsNone();
     const bool doStroke = pen && !pen->IsNone();
     const bool strokeFirst = doStroke && pen->GetLineStyle().IsBehindFill();
+    if (RecordsPaths()) {
+        if (doFill || doStroke)
+            RecordPath(doFill ? brush : nullptr, doStroke ? pen : nullptr);
+        cairo_new_path(cr);
+        return;
+    }
     LineEnds ends;
     if (doStroke) {
         pen->GetLineStyle().ApplyStroke(cr);
@@ -343,7 +349,7 @@ void CRenderContext::DrawGlyphs(const CGDIFont& font, const uint32_t* glyphs, co
     std::vector<cairo_glyph_t> run(count);
     for (size_t i = 0; i < count; ++i)
         run[i] = {glyphs[i], positions[i].x, positions[i].y};
-    if (brush->GetFill().IsSolid() && !brush->GetTransparency() && !IsWarping()) {
+    if (brush->GetFill().IsSolid() && !brush->GetTransparency() && !IsWarping() && !RecordsPaths()) {
         // Plain text stays text: faster on screen, searchable in a PDF.
         if (cairo_pattern_t* paint = brush->GetFill().CreatePattern(CurrentPaint({}))) {
             cairo_set_source(cr, paint);
@@ -357,6 +363,11 @@ void CRenderContext::DrawGlyphs(const CGDIFont& font, const uint32_t* glyphs, co
     cairo_new_path(cr);
     cairo_glyph_path(cr, run.data(), static_cast<int>(count));
     WarpCurrentPath();
+    if (RecordsPaths()) {
+        RecordPath(brush, nullptr);
+        cairo_new_path(cr);
+        return;
+    }
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     Paint(*brush, false);
     cairo_new_path(cr);
@@ -464,6 +475,16 @@ cairo_surface_t* CRenderContext::MapImage(cairo_surface_t* image) const
 
 void CRenderContext::DrawImage(cairo_surface_t* image, double left, double top, double right, double bottom)
 {
+    if (RecordsPaths()) {
+        // A picture records the rectangle it covers.
+        cairo_surface_destroy(image);
+        cairo_new_path(Cairo());
+        cairo_rectangle(Cairo(), left, top, right - left, bottom - top);
+        WarpCurrentPath();
+        RecordPath(nullptr, nullptr);
+        cairo_new_path(Cairo());
+        return;
+    }
     image = MapImage(image);
     if (IsWarping()) {
         DrawWarpedImage(image, left, top, right, bottom);

@@ -97,6 +97,11 @@ public:
 protected:
     CRenderContext(cairo_surface_t* surface, int width, int height);
     cairo_surface_t* Surface() const { return m_surface; }
+    // A recording context answers true: every shape, glyph run and picture
+    // then reaches RecordPath as a path instead of being painted.
+    virtual bool RecordsPaths() const { return false; }
+    // The current path (device space) as drawn with the given brush and pen (either may be null).
+    virtual void RecordPath(const CGDIBrush* /*brush*/, const CGDIPen* /*pen*/) {}
 
 private:
     // Makes the font current on the device; false when no face is installed.

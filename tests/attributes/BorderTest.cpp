@@ -163,12 +163,7 @@ TEST(Border, DesignsComeFromTheSettings)
     vt::test::TempDir dir;
     Border::SetBorderImagesDir(dir.Path());
     auto write = [&](const char* name, uint32_t colour) {
-        OrvelGDI::CLtBitmap bitmap;
-        bitmap.Create(4, 4, 32);
-        bitmap.Clear(colour, 255);
-        OrvelGDI::BitmapResource png;
-        png.CreateFromBitmap(bitmap);
-        vt::test::WriteFileBytes(dir / name, png.GetResourceData());
+        vt::test::WriteFileBytes(dir / name, Picture(colour)->GetResourceData());
     };
     write("corner.png", 0xFF0000FF);
     write("side.png", 0xFFFF0000);

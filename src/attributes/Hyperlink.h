@@ -14,6 +14,7 @@
 #include "attributes/WebOutputFile.h"
 #include "platform/classlib/CObject.h"
 #include "platform/kernel/CRefCount.h"
+#include "platform/kernel/EnumNames.h"
 #include "platform/kernel/IPropHandler.h"
 
 #include <cstdint>
@@ -191,6 +192,20 @@ private:
     int32_t m_ovwType = kOvwNormal;
     int32_t m_maxFeedItems = kDefaultMaxFeedItems;
 };
+
+// Stored names of the enumerations, in value order. The link type names are
+// this program's own, one fixed name per type.
+template <>
+inline const wchar_t* const Kernel::EnumTraits<Hyperlink::Type>::c_names[] = {
+    L"None", L"URL", L"Page", L"Email", L"File", L"Anchor", L"Image", L"HtmlPage", L"ECommerce", L"NavElement",
+    L"TitleOnly", L"UserData", L"DatabaseField", L"SmartObject", L"Feed", L"FeedItems", L""};
+template <>
+inline const wchar_t* const Kernel::EnumTraits<Hyperlink::PopupType>::c_names[] = {L"NoSize", L"Fixed", L"Image", L""};
+template <>
+inline const wchar_t* const Kernel::EnumTraits<Hyperlink::NavAction>::c_names[] = {
+    L"Up", L"Down", L"Left", L"Right", L"Previous", L"Home", L""};
+template <>
+inline const wchar_t* const Kernel::EnumTraits<Hyperlink::OvwType>::c_names[] = {L"Normal", L"Children", L"Replace", L""};
 
 // True for no link or a link of type 0.
 bool IsHyperlinkEmpty(const Hyperlink* link);

@@ -9,15 +9,6 @@
 
 namespace {
 
-// One stable name per link type.
-const wchar_t* const kTypeNames[] = {
-    L"None", L"URL", L"Page", L"Email", L"File", L"Anchor", L"Image", L"HtmlPage", L"ECommerce", L"NavElement",
-    L"TitleOnly", L"UserData", L"DatabaseField", L"SmartObject", L"Feed", L"FeedItems", L"",
-};
-const wchar_t* const kPopupNames[] = {L"NoSize", L"Fixed", L"Image", L""};
-const wchar_t* const kNavActionNames[] = {L"Up", L"Down", L"Left", L"Right", L"Previous", L"Home", L""};
-const wchar_t* const kOvwTypeNames[] = {L"Normal", L"Children", L"Replace", L""};
-
 // An optional object: what the bag holds under the key, or none.
 template <class T>
 std::unique_ptr<T> ReadOptional(IClassProperty* bag, const wchar_t* key)
@@ -38,7 +29,7 @@ bool IsDefaultTarget(const HyperlinkTarget& target)
 
 bool Hyperlink::GetProperties(IClassProperty* bag) const
 {
-    PropWriteEnum(bag, L"Type", m_type, kNone, kTypeNames);
+    PropWriteEnum(bag, L"Type", m_type, kNone, Kernel::EnumTraits<Type>::c_names);
     PropWriteString(bag, L"LinkText", m_linkString);
     PropWriteInt(bag, L"LinkPage", m_pageId, 0);
     WritePropertyObject(bag, L"LinkFile", m_fileResource.get());
@@ -47,7 +38,7 @@ bool Hyperlink::GetProperties(IClassProperty* bag) const
     if (!m_outputFile->IsEmpty())
         PutChildProperties(bag, L"WebOutputFile", *m_outputFile);
     PropWriteString(bag, L"Title", m_title);
-    PropWriteEnum(bag, L"PopupType", m_popupType, kPopupNoSize, kPopupNames);
+    PropWriteEnum(bag, L"PopupType", m_popupType, kPopupNoSize, Kernel::EnumTraits<PopupType>::c_names);
     WritePropertyObject(bag, L"PopupInfo", m_popup.get());
     WritePropertyObject(bag, L"LightBoxInfo", m_lightBox.get());
     PropWriteInt(bag, L"AccessKey", static_cast<uint16_t>(m_accessKey), 0);
@@ -60,20 +51,20 @@ bool Hyperlink::GetProperties(IClassProperty* bag) const
         WritePropertyObject(bag, L"ECommActionInfo", m_ecommAction.get());
         WritePropertyObject(bag, L"NameValueList", m_parameters.get());
         break;
-    case kNavElement: PropWriteEnum(bag, L"NavAction", m_navAction, kNavUp, kNavActionNames); break;
+    case kNavElement: PropWriteEnum(bag, L"NavAction", m_navAction, kNavUp, Kernel::EnumTraits<NavAction>::c_names); break;
     case kDatabaseField: PropWriteBoolAlways(bag, L"DbFileEmbed", m_dbFileEmbed); break;
     case kFeedItems: PropWriteInt(bag, L"MaxFeedItems", m_maxFeedItems, kDefaultMaxFeedItems); break;
     default: break;
     }
     PropWriteString(bag, L"OVWName", m_ovwName);
     PropWriteString(bag, L"OVWHash", m_ovwHash);
-    PropWriteEnum(bag, L"iOvwType", m_ovwType, kOvwNormal, kOvwTypeNames);
+    PropWriteEnum(bag, L"iOvwType", m_ovwType, kOvwNormal, Kernel::EnumTraits<OvwType>::c_names);
     return true;
 }
 
 bool Hyperlink::SetProperties(IClassProperty* bag)
 {
-    ReadEnumField(bag, L"Type", m_type, kNone, kTypeNames);
+    ReadEnumField(bag, L"Type", m_type, kNone, Kernel::EnumTraits<Type>::c_names);
     PropReadStringOrEmpty(bag, L"LinkText", m_linkString);
     PropReadInt(bag, L"LinkPage", m_pageId, 0);
     m_fileResource.reset();
@@ -88,7 +79,7 @@ bool Hyperlink::SetProperties(IClassProperty* bag)
     if (bag->GetChild(L"WebOutputFile"))
         GetChildProperties(bag, L"WebOutputFile", *m_outputFile);
     PropReadStringOrEmpty(bag, L"Title", m_title);
-    ReadEnumField(bag, L"PopupType", m_popupType, kPopupNoSize, kPopupNames);
+    ReadEnumField(bag, L"PopupType", m_popupType, kPopupNoSize, Kernel::EnumTraits<PopupType>::c_names);
     m_popup = ReadOptional<WebPopupInfo>(bag, L"PopupInfo");
     m_lightBox = ReadOptional<WebLightBoxInfo>(bag, L"LightBoxInfo");
     int32_t accessKey = static_cast<uint16_t>(m_accessKey);
@@ -100,12 +91,12 @@ bool Hyperlink::SetProperties(IClassProperty* bag)
     PropReadBool(bag, L"ForceAbsolute", m_forceAbsolute, false);
     m_ecommAction = ReadOptional<LinkRecord>(bag, L"ECommActionInfo");
     m_parameters = ReadOptional<LinkRecord>(bag, L"NameValueList");
-    ReadEnumField(bag, L"NavAction", m_navAction, kNavUp, kNavActionNames);
+    ReadEnumField(bag, L"NavAction", m_navAction, kNavUp, Kernel::EnumTraits<NavAction>::c_names);
     PropReadBool(bag, L"DbFileEmbed", m_dbFileEmbed, false);
     ReadPropertyIntOrDefault(bag, L"MaxFeedItems", m_maxFeedItems, kDefaultMaxFeedItems);
     PropReadStringOrEmpty(bag, L"OVWName", m_ovwName);
     PropReadStringOrEmpty(bag, L"OVWHash", m_ovwHash);
-    ReadEnumField(bag, L"iOvwType", m_ovwType, kOvwNormal, kOvwTypeNames);
+    ReadEnumField(bag, L"iOvwType", m_ovwType, kOvwNormal, Kernel::EnumTraits<OvwType>::c_names);
     if (m_type != kECommerce)
         DropECommerce();
     if (m_type != kFile)

@@ -11,7 +11,6 @@ VT_IMPLEMENT_SERIAL(HyperlinkTarget, CObject, VERSIONABLE_SCHEMA | 10)
 namespace {
 
 constexpr int kTargetSchema = 1;
-const wchar_t* const kKindNames[] = {L"Self", L"Parent", L"Top", L"New", L"Named", L"IFrame", L"Default", L"LightBox", L""};
 
 bool EqualNoCase(const std::wstring& a, const std::wstring& b)
 {
@@ -98,7 +97,7 @@ void HyperlinkTarget::Serialize(CArchive& ar)
 
 bool HyperlinkTarget::GetProperties(IClassProperty* bag) const
 {
-    PropWriteEnum(bag, L"TargetType", m_kind, kSelf, kKindNames);
+    PropWriteEnum(bag, L"TargetType", m_kind, kSelf, Kernel::EnumTraits<Kind>::c_names);
     PropWriteString(bag, L"TargetName", m_frameName);
     PropWriteInt(bag, L"ActiveFramePage", m_pageIndex, -1);
     PropWriteString(bag, L"ActiveFrame", m_pageName);
@@ -108,7 +107,7 @@ bool HyperlinkTarget::GetProperties(IClassProperty* bag) const
 bool HyperlinkTarget::SetProperties(IClassProperty* bag)
 {
     int kind = m_kind;
-    PropReadEnum(bag, L"TargetType", kind, kSelf, kKindNames);
+    PropReadEnum(bag, L"TargetType", kind, kSelf, Kernel::EnumTraits<Kind>::c_names);
     m_kind = kind;
     PropReadStringOrEmpty(bag, L"TargetName", m_frameName);
     PropReadInt(bag, L"ActiveFramePage", m_pageIndex, -1);

@@ -2,6 +2,7 @@
 // The window or frame a link opens in, and the frame page it shows.
 
 #include "platform/classlib/CObject.h"
+#include "platform/kernel/EnumNames.h"
 #include "platform/kernel/IPropHandler.h"
 
 #include <cstdint>
@@ -48,3 +49,7 @@ private:
     int32_t m_pageIndex = -1;
     std::wstring m_pageName;
 };
+
+template <>
+inline const wchar_t* const Kernel::EnumTraits<HyperlinkTarget::Kind>::c_names[] = {
+    L"Self", L"Parent", L"Top", L"New", L"Named", L"IFrame", L"Default", L"LightBox", L""};

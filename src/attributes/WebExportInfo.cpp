@@ -11,14 +11,6 @@ VT_IMPLEMENT_SERIAL(WebExportInfo, CObject, VERSIONABLE_SCHEMA | 10)
 
 namespace {
 
-const wchar_t* const kErrorActionNames[] = {L"ConvertToGraphic", L"Ignore", L""};
-const wchar_t* const kPicTypeNames[] = {L"Auto", L"Gif", L"Jpg", L"Png", L""};
-const wchar_t* const kTreeOutputNames[] = {L"Objects", L"Optimise", L"SingleGraphic", L"Default", L""};
-const wchar_t* const kPictureOptionNames[] = {L"Default", L"UserFormat", L"UserName", L""};
-const wchar_t* const kResampleNames[] = {L"Default", L"Always", L"Never", L""};
-const wchar_t* const kTextExportNames[] = {L"Optimise", L"Picture", L""};
-const wchar_t* const kTriStateNames[] = {L"DocDefault", L"False", L"True", L""};
-
 // The first record version that holds the compression on the 1..100 scale.
 constexpr int kFirstNewScaleSchema = 11;
 
@@ -183,21 +175,21 @@ bool WebExportInfo::GetProperties(IClassProperty* bag) const
     PropWriteString(bag, L"AltText", altText);
     PropWriteString(bag, L"TitleText", titleText);
     PropWriteBoolAlways(bag, L"PreserveWidth", preserveWidth);
-    PropWriteEnum(bag, L"WebPictureOption", webPictureOption, kPictureDefault, kPictureOptionNames);
+    PropWriteEnum(bag, L"WebPictureOption", webPictureOption, kPictureDefault, Kernel::EnumTraits<WebPictureOption>::c_names);
     PropWriteBool(bag, L"OverrideJpegCompression", overrideJpegCompression, false);
     PropWriteInt(bag, L"Jpeg100Compression", jpeg100Compression, kDefaultJpegCompression);
-    PropWriteEnum(bag, L"PictureResampleOption", pictureResampleOption, kResampleDefault, kResampleNames);
-    PropWriteEnum(bag, L"TextExportOption", textExportOption, kTextOptimise, kTextExportNames);
+    PropWriteEnum(bag, L"PictureResampleOption", pictureResampleOption, kResampleDefault, Kernel::EnumTraits<ResampleOption>::c_names);
+    PropWriteEnum(bag, L"TextExportOption", textExportOption, kTextOptimise, Kernel::EnumTraits<TextExportOption>::c_names);
     PropWriteBool(bag, L"ExcludeFromOptimisation", excludeFromOptimisation, false);
     PropWriteBool(bag, L"HyperlinkWholeRect", hyperlinkWholeRect, false);
     PropWriteDword(bag, L"WebErrorAction", webErrorAction, 0);
-    PropWriteEnum(bag, L"WebPicType", webPicType, kPicAuto, kPicTypeNames);
-    PropWriteEnum(bag, L"ErrorAction", errorAction, kIgnore, kErrorActionNames);
-    PropWriteEnum(bag, L"TreeOutputType", treeOutputType, kTreeDefault, kTreeOutputNames);
+    PropWriteEnum(bag, L"WebPicType", webPicType, kPicAuto, Kernel::EnumTraits<WebPicType>::c_names);
+    PropWriteEnum(bag, L"ErrorAction", errorAction, kIgnore, Kernel::EnumTraits<ErrorAction>::c_names);
+    PropWriteEnum(bag, L"TreeOutputType", treeOutputType, kTreeDefault, Kernel::EnumTraits<TreeOutputType>::c_names);
     if (!m_outputFile->IsEmpty())
         WritePropertyObject(bag, L"WebOutputFile", m_outputFile.get());
-    PropWriteEnum(bag, L"ExportTransparentPNG", exportTransparentPNG, kTrue, kTriStateNames);
-    PropWriteEnum(bag, L"UseTransparentPNGHack", useTransparentPNGHack, kTrue, kTriStateNames);
+    PropWriteEnum(bag, L"ExportTransparentPNG", exportTransparentPNG, kTrue, Kernel::EnumTraits<TriState>::c_names);
+    PropWriteEnum(bag, L"UseTransparentPNGHack", useTransparentPNGHack, kTrue, Kernel::EnumTraits<TriState>::c_names);
     PropWriteBool(bag, L"OverrideResampler", overrideResampler, false);
     PropWriteInt(bag, L"ResampleFilterType", resampleFilterType, kDefaultResampleFilter);
     PropWriteBool(bag, L"BestResample", bestResample, false);
@@ -211,7 +203,7 @@ bool WebExportInfo::SetProperties(IClassProperty* bag)
     PropReadStringOrEmpty(bag, L"AltText", altText);
     PropReadStringOrEmpty(bag, L"TitleText", titleText);
     PropReadBool(bag, L"PreserveWidth", preserveWidth, false);
-    if (!ReadEnumField(bag, L"WebPictureOption", webPictureOption, kPictureDefault, kPictureOptionNames)) {
+    if (!ReadEnumField(bag, L"WebPictureOption", webPictureOption, kPictureDefault, Kernel::EnumTraits<WebPictureOption>::c_names)) {
         // Older files said only whether the user named the file.
         bool userName = false;
         ReadPropertyBool(bag, L"UserOutputFile", userName);
@@ -224,22 +216,22 @@ bool WebExportInfo::SetProperties(IClassProperty* bag)
     else
         ReadPropertyIntOrDefault(bag, L"Jpeg100Compression", jpeg100Compression, kDefaultJpegCompression);
     jpeg100Compression = std::max(jpeg100Compression, int32_t(1));
-    ReadEnumField(bag, L"PictureResampleOption", pictureResampleOption, kResampleDefault, kResampleNames);
-    ReadEnumField(bag, L"TextExportOption", textExportOption, kTextOptimise, kTextExportNames);
+    ReadEnumField(bag, L"PictureResampleOption", pictureResampleOption, kResampleDefault, Kernel::EnumTraits<ResampleOption>::c_names);
+    ReadEnumField(bag, L"TextExportOption", textExportOption, kTextOptimise, Kernel::EnumTraits<TextExportOption>::c_names);
     PropReadBool(bag, L"ExcludeFromOptimisation", excludeFromOptimisation, false);
     PropReadBool(bag, L"HyperlinkWholeRect", hyperlinkWholeRect, false);
     PropReadInt(bag, L"WebErrorAction", webErrorAction, 0u);
-    ReadEnumField(bag, L"WebPicType", webPicType, kPicAuto, kPicTypeNames);
-    ReadEnumField(bag, L"ErrorAction", errorAction, kIgnore, kErrorActionNames);
-    ReadEnumField(bag, L"TreeOutputType", treeOutputType, kTreeDefault, kTreeOutputNames);
+    ReadEnumField(bag, L"WebPicType", webPicType, kPicAuto, Kernel::EnumTraits<WebPicType>::c_names);
+    ReadEnumField(bag, L"ErrorAction", errorAction, kIgnore, Kernel::EnumTraits<ErrorAction>::c_names);
+    ReadEnumField(bag, L"TreeOutputType", treeOutputType, kTreeDefault, Kernel::EnumTraits<TreeOutputType>::c_names);
     WebOutputFile* file = nullptr;
     int error = 0;
     if (ReadPropertyObject(bag, L"WebOutputFile", file, nullptr, error))
         m_outputFile.reset(file);
     else
         m_outputFile = std::make_unique<WebOutputFile>();
-    ReadEnumField(bag, L"ExportTransparentPNG", exportTransparentPNG, kTrue, kTriStateNames);
-    ReadEnumField(bag, L"UseTransparentPNGHack", useTransparentPNGHack, kTrue, kTriStateNames);
+    ReadEnumField(bag, L"ExportTransparentPNG", exportTransparentPNG, kTrue, Kernel::EnumTraits<TriState>::c_names);
+    ReadEnumField(bag, L"UseTransparentPNGHack", useTransparentPNGHack, kTrue, Kernel::EnumTraits<TriState>::c_names);
     PropReadBool(bag, L"OverrideResampler", overrideResampler, false);
     PropReadInt(bag, L"ResampleFilterType", resampleFilterType, kDefaultResampleFilter);
     PropReadBool(bag, L"BestResample", bestResample, false);

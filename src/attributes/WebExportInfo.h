@@ -6,6 +6,7 @@
 
 #include "attributes/WebOutputFile.h"
 #include "platform/classlib/CObject.h"
+#include "platform/kernel/EnumNames.h"
 #include "platform/kernel/IPropHandler.h"
 
 #include <cstdint>
@@ -106,3 +107,22 @@ public:
 private:
     std::unique_ptr<WebOutputFile> m_outputFile;
 };
+
+// Stored names of the enumerations, in value order.
+template <>
+inline const wchar_t* const Kernel::EnumTraits<WebExportInfo::ErrorAction>::c_names[] = {L"ConvertToGraphic", L"Ignore", L""};
+template <>
+inline const wchar_t* const Kernel::EnumTraits<WebExportInfo::WebPicType>::c_names[] = {L"Auto", L"Gif", L"Jpg", L"Png", L""};
+template <>
+inline const wchar_t* const Kernel::EnumTraits<WebExportInfo::TreeOutputType>::c_names[] = {
+    L"Objects", L"Optimise", L"SingleGraphic", L"Default", L""};
+template <>
+inline const wchar_t* const Kernel::EnumTraits<WebExportInfo::WebPictureOption>::c_names[] = {
+    L"Default", L"UserFormat", L"UserName", L""};
+template <>
+inline const wchar_t* const Kernel::EnumTraits<WebExportInfo::ResampleOption>::c_names[] = {
+    L"Default", L"Always", L"Never", L""};
+template <>
+inline const wchar_t* const Kernel::EnumTraits<WebExportInfo::TextExportOption>::c_names[] = {L"Optimise", L"Picture", L""};
+template <>
+inline const wchar_t* const Kernel::EnumTraits<WebExportInfo::TriState>::c_names[] = {L"DocDefault", L"False", L"True", L""};

@@ -1,5 +1,9 @@
 #include "document/Page.h"
 
+#include "document/core/PropertyBagHelpers.h"
+#include "platform/common/props/IClassProperty.h"
+#include "platform/kernel/CVariant.h"
+
 #include <algorithm>
 
 VT_IMPLEMENT_DYNCREATE(Page, CObject)
@@ -44,4 +48,38 @@ void Page::SetRect(const CRect& rect, bool landscape)
 bool Page::IsSameAs(const Page& other) const
 {
     return m_landscape == other.m_landscape && m_rawRect == other.m_rawRect;
+}
+
+namespace {
+
+// Page rectangles are written whatever their value.
+void WriteRectAlways(IClassProperty* bag, const wchar_t* key, const CRect& r)
+{
+    bag->AddAttribute(key, CVariant(std::vector<CVariantPoint>{{r.left, r.top}, {r.right, r.bottom}}));
+}
+
+} // namespace
+
+bool Page::GetProperties(IClassProperty* bag) const
+{
+    PropWriteBoolAlways(bag, L"HasLandscape", true);
+    // Readers older than the orientation flag read "Rect" alone.
+    WriteRectAlways(bag, L"Rect", m_rawRect);
+    WriteRectAlways(bag, L"RawRect", m_rawRect);
+    PropWriteBool(bag, L"Landscape", m_landscape, false);
+    return true;
+}
+
+bool Page::SetProperties(IClassProperty* bag)
+{
+    bool withOrientation = false;
+    PropReadBool(bag, L"HasLandscape", withOrientation, false);
+    if (withOrientation) {
+        ReadRectProperty(bag, L"RawRect", m_rawRect, CRect());
+        PropReadBool(bag, L"Landscape", m_landscape, false);
+    } else {
+        ReadRectProperty(bag, L"Rect", m_rawRect, CRect());
+        m_landscape = false;
+    }
+    return true;
 }

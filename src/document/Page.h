@@ -4,10 +4,11 @@
 // here by the spread's layers (Layer::SetPageItem), which own that choice.
 #include "platform/classlib/CObject.h"
 #include "platform/geometry/CRect.h"
+#include "platform/kernel/IPropHandler.h"
 
 class Spread;
 
-class Page : public CObject {
+class Page : public CObject, public virtual IPropHandler {
     VT_DECLARE_DYNCREATE(Page)
 
 public:
@@ -36,6 +37,12 @@ public:
 
     // Same orientation and raw rectangle.
     bool IsSameAs(const Page& other) const;
+
+    // The rectangles and the orientation; the master is not stored here
+    // (the spread's layers name it).
+    bool GetProperties(IClassProperty* bag) const override;
+    bool SetProperties(IClassProperty* bag) override;
+    const char* GetRuntimeClassName() const override { return "Page"; }
 
 private:
     CRect m_rawRect;

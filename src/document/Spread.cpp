@@ -4,6 +4,8 @@
 #include "document/Page.h"
 #include "document/core/IDocModel.h"
 #include "document/core/KendrelDoc.h"
+#include "document/core/PropertyBagHelpers.h"
+#include "platform/common/props/IClassProperty.h"
 #include "platform/classlib/CArchive.h"
 #include "visitors/VisitorObject.h"
 
@@ -99,10 +101,47 @@ void Spread::Serialize(CArchive& ar)
     DrawObject::Serialize(ar);
 }
 
+bool Spread::GetProperties(IClassProperty* bag) const
+{
+    if (!DrawObject::GetProperties(bag))
+        return false;
+    std::vector<const Page*> pages;
+    pages.reserve(m_pages.size());
+    for (const auto& page : m_pages)
+        pages.push_back(page.get());
+    WritePropertyObjectList(bag, L"Pages", pages.begin(), pages.end());
+    return true;
+}
+
 bool Spread::SetProperties(IClassProperty* bag)
 {
     RemoveAllLayers();
-    return DrawObject::SetProperties(bag);
+    if (!DrawObject::SetProperties(bag))
+        return false;
+    ReadPages(bag);
+    return true;
+}
+
+void Spread::ReadPages(IClassProperty* bag)
+{
+    if (IClassProperty* list = bag->GetChild(L"Pages")) {
+        std::vector<std::unique_ptr<Page>> read;
+        size_t position = 0;
+        for (IClassProperty* item : list->GetChildren(IClassProperty::ITEM_TAG)) {
+            auto page = std::make_unique<Page>();
+            if (item->HoldsObject() && item->ReadExistingObject(page.get(), "Page"))
+                read.push_back(std::move(page));
+            else if (position < m_pages.size()) // an unreadable entry keeps the page there
+                read.push_back(std::move(m_pages[position]));
+            ++position;
+        }
+        m_pages = std::move(read);
+    }
+    if (m_pages.empty())
+        m_pages.push_back(std::make_unique<Page>());
+    for (Layer* l = GetFirstLayer(); l; l = GetNextLayer(l))
+        while (l->GetPageSlotCount() < GetPageCount())
+            l->InsertPageSlot(-1);
 }
 
 void Spread::RemoveAllLayers()

@@ -36,6 +36,9 @@ public:
     bool IsDocumentPasteboard() const;
     int Accept(VisitorObject* visitor) override;
     void Serialize(CArchive& ar) override;
+    // The layers and objects, then "Pages". Reading replaces the layers and
+    // leaves the spread with at least one page, each layer with a slot per page.
+    bool GetProperties(IClassProperty* bag) const override;
     bool SetProperties(IClassProperty* bag) override;
 
     // ISpread. Joining a document joins its object trees (and leaves the
@@ -87,6 +90,8 @@ public:
     int GetFirstPageNumber() const;
 
 private:
+    void ReadPages(IClassProperty* bag);
+
     KendrelDoc* m_document = nullptr; // not owned
     std::vector<std::unique_ptr<Page>> m_pages;
     int m_index = -1;

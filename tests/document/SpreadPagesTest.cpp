@@ -4,6 +4,8 @@
 #include "document/RegisterDocumentClasses.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
+#include "platform/common/props/OCClassPropertySession.h"
+#include "platform/kernel/CVariant.h"
 
 #include <gtest/gtest.h>
 
@@ -135,4 +137,38 @@ TEST(SpreadPages, PageNumbersFollowTheSpreadsAndTheFixedContext)
     EXPECT_EQ(work.GetSpread(1)->GetFirstPageNumber(), 0) << "the asset-pack work document numbers nothing";
     Spread loose;
     EXPECT_EQ(loose.GetFirstPageNumber(), -1);
+}
+
+TEST(SpreadPages, PagesSurviveTheNamedPropertiesAndALoadNeverLeavesNone)
+{
+    RegisterDocumentClasses();
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* bag = session->CreateProperty(L"Spread");
+    Spread spread;
+    spread.InsertPage(std::make_unique<Page>(CRect(0, 0, 100000, 200000), true), nullptr);
+    spread.InsertPage(std::make_unique<Page>(CRect(100000, 0, 200000, 200000), false), nullptr);
+    spread.AppendChild(new Layer);
+    ASSERT_TRUE(spread.GetProperties(bag));
+
+    Spread back;
+    ASSERT_TRUE(back.SetProperties(bag));
+    ASSERT_EQ(back.GetPageCount(), 2);
+    EXPECT_TRUE(back.GetPage(0)->IsLandscape());
+    EXPECT_EQ(back.GetPage(0)->GetRect(), CRect(0, 0, 200000, 100000));
+    EXPECT_TRUE(back.GetPage(1)->IsSameAs(*spread.GetPage(1)));
+    EXPECT_EQ(back.GetLayerCount(), 2) << "the record's layers replace the new spread's own";
+    for (Layer* l = back.GetFirstLayer(); l; l = back.GetNextLayer(l))
+        EXPECT_EQ(l->GetPageSlotCount(), 2);
+
+    // An older page has only "Rect"; a bag without pages gives one default page.
+    IClassProperty* old = session->CreateProperty(L"Page");
+    old->AddAttribute(L"Rect", CVariant(std::vector<CVariantPoint>{{5, 6}, {50000, 60000}}));
+    Page oldPage;
+    ASSERT_TRUE(oldPage.SetProperties(old));
+    EXPECT_EQ(oldPage.GetRect(), CRect(5, 6, 50000, 60000));
+    EXPECT_FALSE(oldPage.IsLandscape());
+    Spread bare;
+    ASSERT_TRUE(bare.SetProperties(session->CreateProperty(L"Spread")));
+    ASSERT_EQ(bare.GetPageCount(), 1);
+    EXPECT_TRUE(bare.GetPage(0)->IsSameAs(Page()));
 }

@@ -2,7 +2,7 @@
 // A render context that draws into a 32-bit picture with alpha (premultiplied
 // ARGB, one 32-bit word per pixel), cleared to transparent.
 
-#include "platform/graphics/CRenderContext.h"
+#include "platform/graphics/CImageRC.h"
 
 #include <filesystem>
 
@@ -10,7 +10,7 @@ namespace OrvelGDI {
 
 class CLtBitmap;
 
-class CAlphaBitmapRC : public CRenderContext {
+class CAlphaBitmapRC : public CImageRC {
 public:
     // Throws std::invalid_argument for sizes that are not positive or too large.
     CAlphaBitmapRC(int width, int height);
@@ -18,8 +18,6 @@ public:
     // which must outlive the context. Throws std::invalid_argument for any other bitmap.
     explicit CAlphaBitmapRC(CLtBitmap& target);
 
-    const uint8_t* GetBits();
-    int GetStride() const;
     // The un-premultiplied pixel as 0xAARRGGBB.
     uint32_t GetPixel(int x, int y);
     // Paints every pixel with one colour (0xAARRGGBB, not premultiplied).

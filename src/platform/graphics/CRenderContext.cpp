@@ -32,6 +32,34 @@ CRenderContext::~CRenderContext()
     cairo_surface_destroy(m_surface); // the context keeps its own reference until the stack goes
 }
 
+O2DLtGeneral CRenderContext::GetRasterTransform() const
+{
+    const cairo_matrix_t m = GetTotalTransform();
+    return O2DLtGeneral(m.xx, m.xy, m.x0, m.yx, m.yy, m.y0);
+}
+
+bool CRenderContext::RectVisible(const O2DDblRect& rect) const
+{
+    O2DDblRect box = rect;
+    box.Normalize();
+    LPtoDP(box);
+    cairo_t* cr = Cairo();
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    double left, top, right, bottom;
+    cairo_clip_extents(cr, &left, &top, &right, &bottom);
+    cairo_restore(cr);
+    // An unbounded device reports no extents: only the clip limits it then.
+    if (GetWidth() > 0 && GetHeight() > 0 && cairo_surface_get_type(m_surface) == CAIRO_SURFACE_TYPE_IMAGE) {
+        left = std::max(left, 0.0);
+        top = std::max(top, 0.0);
+        right = std::min(right, double(GetWidth()));
+        bottom = std::min(bottom, double(GetHeight()));
+    }
+    return box.right >= left && box.left <= right && box.bottom >= top && box.top <= bottom && right > left
+        && bottom > top;
+}
+
 void CRenderContext::Flush()
 {
     cairo_surface_flush(m_surface);

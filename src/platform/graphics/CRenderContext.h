@@ -2,6 +2,7 @@
 // Drawing on a cairo device: shapes are filled with the current brush and
 // stroked with the current pen, under the pushed state of the stack.
 
+#include "platform/geometry/O2DLtGeneral.h"
 #include "platform/graphics/CRenderContextStack.h"
 #include "platform/graphics/CTextExtent.h"
 
@@ -40,6 +41,19 @@ public:
     void AbortDraw() { m_aborted = true; }
     bool IsAborted() const { return m_aborted; }
     void SetPolyFillMode(FillMode mode) { m_fillMode = mode; }
+    // Picture drawing choices of the device: a tiny preview instead of the
+    // full picture, sub-sampled levels, and levels loaded on a worker thread.
+    bool ShouldUseMicroPreview() const { return m_microPreview; }
+    void SetUseMicroPreview(bool on) { m_microPreview = on; }
+    bool AllowSubsampled() const { return m_allowSubsampled; }
+    void SetAllowSubsampled(bool on) { m_allowSubsampled = on; }
+    bool AllowThreadedLoad() const { return m_allowThreadedLoad; }
+    void SetAllowThreadedLoad(bool on) { m_allowThreadedLoad = on; }
+    // Document units (under the pushed world transforms) to device pixels.
+    O2DLtGeneral GetRasterTransform() const;
+    // False when no part of the rectangle (document units) can show: outside
+    // the device or the current clip.
+    bool RectVisible(const O2DDblRect& rect) const;
     // The device size in pixels (points for a PDF page).
     int GetWidth() const { return DeviceWidth(); }
     int GetHeight() const { return DeviceHeight(); }
@@ -129,6 +143,9 @@ private:
     uint32_t m_flags = 0;
     bool m_aborted = false;
     FillMode m_fillMode = FillMode::Alternate;
+    bool m_microPreview = false;
+    bool m_allowSubsampled = true;
+    bool m_allowThreadedLoad = false;
 };
 
 } // namespace OrvelGDI

@@ -186,6 +186,120 @@ int Spread::GetLayerCount(bool excludeMasterLayers) const
     return count;
 }
 
+Layer* Spread::GetPrimaryLayer() const
+{
+    for (Layer* l = GetFirstLayer(); l; l = GetNextLayer(l))
+        if (l->GetInfo() && l->GetInfo()->IsPrimary())
+            return l;
+    return nullptr;
+}
+
+Layer* Spread::FindLayerByName(const std::wstring& name) const
+{
+    for (Layer* l = GetFirstLayer(); l; l = GetNextLayer(l))
+        if (l->GetInfo() && l->GetInfo()->GetName() == name)
+            return l;
+    return nullptr;
+}
+
+Layer* Spread::FindLayerByInfo(const LayerInfo* info) const
+{
+    if (!info)
+        return nullptr;
+    for (Layer* l = GetFirstLayer(); l; l = GetNextLayer(l))
+        if (l->GetInfo() && (l->GetInfo().get() == info || *l->GetInfo() == *info))
+            return l;
+    return nullptr;
+}
+
+std::wstring Spread::MakeUniqueLayerName(bool masterKind) const
+{
+    const std::wstring stem = masterKind ? L"Master Layer " : L"Layer ";
+    for (int n = 1;; ++n) {
+        std::wstring name = stem + std::to_wstring(n);
+        if (!FindLayerByName(name))
+            return name;
+    }
+}
+
+bool Spread::IsEmpty() const
+{
+    // A layer is empty when it holds nothing but empty layers.
+    struct Walk {
+        static bool Empty(const Tree* node)
+        {
+            for (const Tree* c = node->GetFirstChild(); c; c = c->GetNextSibling())
+                if (!DynamicDowncast<Layer>(static_cast<const CObject*>(c)) || !Empty(c))
+                    return false;
+            return true;
+        }
+    };
+    return Walk::Empty(this);
+}
+
+Spread* Spread::GetFirstPageMaster() const
+{
+    if (IsDocumentPasteboard())
+        return nullptr;
+    for (Layer* l = GetFirstLayer(); l; l = GetNextLayer(l))
+        if (Spread* master = l->GetPageItem(0))
+            return master;
+    return nullptr;
+}
+
+Spread* Spread::GetFirstPageMasterBelowPrimary() const
+{
+    for (Layer* l = GetFirstLayer(); l; l = GetNextLayer(l)) {
+        if (l->GetInfo() && l->GetInfo()->IsPrimary())
+            return nullptr;
+        if (Spread* master = l->GetPageItem(0))
+            return master;
+    }
+    return nullptr;
+}
+
+bool Spread::UsesMasterSpread(const Spread* master) const
+{
+    if (master && !master->IsMasterSpread())
+        return false;
+    for (Layer* l = GetFirstLayer(); l; l = GetNextLayer(l))
+        for (int i = 0; i < l->GetPageSlotCount(); ++i)
+            if (Spread* used = l->GetPageItem(i); used && (!master || used == master))
+                return true;
+    return false;
+}
+
+Layer* Spread::FindLayerWithMaster(const Spread* master, int pagePosition) const
+{
+    for (Layer* l = GetFirstLayer(); l; l = GetNextLayer(l))
+        if (master && l->GetPageItem(pagePosition) == master)
+            return l;
+    return nullptr;
+}
+
+std::vector<Spread*> Spread::CollectFreeMasters(int pagePosition) const
+{
+    std::vector<Spread*> free;
+    if (!m_document)
+        return free;
+    for (int m = 0; m < m_document->GetMasterSpreadCount(); ++m) {
+        Spread* master = m_document->GetMasterSpread(m);
+        bool used = false;
+        for (Layer* l = GetFirstLayer(); l && !used; l = GetNextLayer(l))
+            for (int i = 0; i < l->GetPageSlotCount() && !used; ++i)
+                used = (pagePosition < 0 || i == pagePosition) && l->GetPageItem(i) == master;
+        if (master && !used)
+            free.push_back(master);
+    }
+    return free;
+}
+
+Spread* Spread::FindFirstFreeMaster(int pagePosition) const
+{
+    const std::vector<Spread*> free = CollectFreeMasters(pagePosition);
+    return free.empty() ? nullptr : free.front();
+}
+
 Page* Spread::GetPage(int position) const
 {
     if (position < 0 || position >= GetPageCount())

@@ -7,9 +7,11 @@
 #include "objects/DrawObject.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class Layer;
+class LayerInfo;
 class Page;
 
 class Spread : public DrawObject, public ISpread {
@@ -65,6 +67,30 @@ public:
     int GetLayerCount(bool excludeMasterLayers = false) const;
     // Hint 61 to the document, then every child is removed and deleted.
     void RemoveAllLayers();
+    // The first layer whose settings are primary.
+    Layer* GetPrimaryLayer() const;
+    // Case-sensitive.
+    Layer* FindLayerByName(const std::wstring& name) const;
+    // The first layer with the same settings record or equal settings.
+    Layer* FindLayerByInfo(const LayerInfo* info) const;
+    // "Layer n" (or "Master Layer n") with the first n from 1 no layer uses.
+    std::wstring MakeUniqueLayerName(bool masterKind) const;
+    // No layer holds a page object.
+    bool IsEmpty() const override;
+
+    // --- Masters under the pages ---
+    // The first master of page 0 over the layers; null for the pasteboard.
+    Spread* GetFirstPageMaster() const;
+    // The same, stopping at the first primary layer.
+    Spread* GetFirstPageMasterBelowPrimary() const;
+    // Whether any slot holds the master (any master for null). A spread that
+    // is not a master spread is never used.
+    bool UsesMasterSpread(const Spread* master) const;
+    Layer* FindLayerWithMaster(const Spread* master, int pagePosition) const;
+    // The document's masters, in master order, that no layer uses for that
+    // page (for any page with -1).
+    std::vector<Spread*> CollectFreeMasters(int pagePosition) const;
+    Spread* FindFirstFreeMaster(int pagePosition) const;
 
     // --- Pages, in page order ---
     int GetPageCount() const override { return static_cast<int>(m_pages.size()); }

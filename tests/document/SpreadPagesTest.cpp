@@ -13,6 +13,11 @@
 
 namespace {
 
+class Leaf : public DrawObject {
+public:
+    DrawObject* Duplicate() const override { return new Leaf(*this); }
+};
+
 std::unique_ptr<Page> PageAt(int left)
 {
     auto page = std::make_unique<Page>();
@@ -171,4 +176,59 @@ TEST(SpreadPages, PagesSurviveTheNamedPropertiesAndALoadNeverLeavesNone)
     ASSERT_TRUE(bare.SetProperties(session->CreateProperty(L"Spread")));
     ASSERT_EQ(bare.GetPageCount(), 1);
     EXPECT_TRUE(bare.GetPage(0)->IsSameAs(Page()));
+}
+
+TEST(SpreadMasters, UsedAndFreeMastersByPage)
+{
+    KendrelDoc doc;
+    Spread* masters[3];
+    for (auto*& m : masters) {
+        m = new Spread;
+        doc.InsertMasterSpread(m);
+    }
+    auto* spread = new Spread;
+    doc.InsertSpread(spread);
+    spread->InsertPage(nullptr, masters[0]);
+    spread->InsertPage(nullptr, masters[1]);
+    Layer* masterLayer = spread->GetFirstLayer();
+
+    EXPECT_EQ(spread->GetFirstPageMaster(), masters[0]);
+    EXPECT_EQ(spread->GetFirstPageMasterBelowPrimary(), masters[0]);
+    EXPECT_EQ(spread->GetPrimaryLayer(), masterLayer->GetNextSibling());
+    EXPECT_TRUE(spread->UsesMasterSpread(masters[1]));
+    EXPECT_TRUE(spread->UsesMasterSpread(nullptr));
+    EXPECT_FALSE(spread->UsesMasterSpread(masters[2]));
+    EXPECT_FALSE(spread->UsesMasterSpread(spread)) << "not a master spread";
+    EXPECT_EQ(spread->FindLayerWithMaster(masters[1], 1), masterLayer);
+    EXPECT_EQ(spread->FindLayerWithMaster(masters[1], 0), nullptr);
+    EXPECT_EQ(spread->CollectFreeMasters(-1), std::vector<Spread*>{masters[2]});
+    EXPECT_EQ(spread->CollectFreeMasters(0), (std::vector<Spread*>{masters[1], masters[2]}));
+    EXPECT_EQ(spread->FindFirstFreeMaster(1), masters[0]);
+    EXPECT_EQ(doc.GetSpread(0)->GetLayer(0)->GetMasterPageIndex(), 0);
+
+    // A master layer above the primary one does not count as the page's own.
+    masterLayer->Unlink();
+    spread->AppendChild(masterLayer);
+    EXPECT_EQ(spread->GetFirstPageMaster(), masters[0]);
+    EXPECT_EQ(spread->GetFirstPageMasterBelowPrimary(), nullptr);
+}
+
+TEST(SpreadMasters, LayerNamesAndEmptiness)
+{
+    Spread spread;
+    spread.GetFirstLayer()->GetInfo()->SetName(L"Layer 1");
+    spread.AppendChild(new Layer(std::make_shared<LayerInfo>(L"Layer 3")));
+    EXPECT_EQ(spread.MakeUniqueLayerName(false), L"Layer 2");
+    EXPECT_EQ(spread.MakeUniqueLayerName(true), L"Master Layer 1");
+    EXPECT_EQ(spread.FindLayerByName(L"Layer 3"), spread.GetTopLayer());
+    EXPECT_EQ(spread.FindLayerByName(L"layer 3"), nullptr);
+    LayerInfo equal(L"Layer 3");
+    EXPECT_EQ(spread.FindLayerByInfo(&equal), spread.GetTopLayer());
+    EXPECT_EQ(spread.FindLayerByInfo(nullptr), nullptr);
+
+    EXPECT_TRUE(spread.IsEmpty());
+    spread.GetTopLayer()->AppendChild(new Layer);
+    EXPECT_TRUE(spread.IsEmpty()) << "layers in layers hold no object";
+    spread.AppendChild(new Leaf);
+    EXPECT_FALSE(spread.IsEmpty());
 }

@@ -133,6 +133,28 @@ bool Symbiote::IsValid() const
     return m_relationship != REL_PROMOTED_MASTER || (m_object1 && m_layer);
 }
 
+void Symbiote::NotifyOthersMoved(DrawObject* sender, bool withLayer)
+{
+    for (DrawObject* object : {m_object1, m_object2, withLayer ? m_layer : nullptr})
+        if (object && object != sender)
+            object->AddSymbiote(this);
+}
+
+void Symbiote::NotifyOthersChanged(DrawObject* sender, bool withLayer)
+{
+    // The lists may hold the last references: keep the link alive until the
+    // walk is done (unless nothing counts it, as for a link on the stack).
+    Kernel::CPtr<Symbiote> keep(GetRefCount() > 0 ? this : nullptr);
+    for (DrawObject* object : {m_object1, m_object2, withLayer ? m_layer : nullptr})
+        if (object && object != sender)
+            object->RemoveSymbiote(this);
+}
+
+bool Symbiote::IsAttached() const
+{
+    return (m_object1 && m_object1->HasSymbiote(this)) || (m_object2 && m_object2->HasSymbiote(this));
+}
+
 bool Symbiote::GetProperties(IClassProperty* node) const
 {
     WriteLinkedObject(node, L"Object1", m_object1);

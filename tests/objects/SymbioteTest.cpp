@@ -177,3 +177,46 @@ TEST(Symbiote, AMissingRelationshipReadsAsNone)
     EXPECT_EQ(back.GetRelationship(), Symbiote::REL_NONE);
     EXPECT_EQ(back.GetPage(), 2);
 }
+
+TEST(Symbiote, AttachingListsTheLinkOnceAndDetachingSkipsTheSender)
+{
+    Scene s;
+    Kernel::CPtr<Symbiote> link(new Symbiote(s.layer, 0, s.master, s.copy, Symbiote::REL_PROMOTED_MASTER, true));
+    EXPECT_FALSE(link->IsAttached());
+    link->NotifyOthersMoved(nullptr, false);
+    link->JoinOtherObjects(nullptr, true); // again, now with the layer
+    EXPECT_EQ(s.master->GetSymbiotes().size(), 1u);
+    EXPECT_EQ(s.copy->GetSymbiotes().size(), 1u);
+    EXPECT_TRUE(s.layer->HasSymbiote(link.get()));
+    EXPECT_TRUE(link->IsAttached());
+    EXPECT_EQ(link->GetRefCount(), 4);
+
+    // The copy leaves: the master and the layer drop the link, the copy's
+    // own list is its caller's business.
+    link->LeaveOtherObjects(s.copy, true);
+    EXPECT_FALSE(s.master->HasSymbiote(link.get()));
+    EXPECT_FALSE(s.layer->HasSymbiote(link.get()));
+    EXPECT_TRUE(s.copy->HasSymbiote(link.get()));
+    EXPECT_TRUE(link->IsAttached());
+    link->NotifyOthersChanged(nullptr, false);
+    EXPECT_FALSE(link->IsAttached());
+    EXPECT_EQ(link->GetRefCount(), 1);
+}
+
+TEST(Symbiote, ALinkHeldOnlyByTheListsSurvivesItsOwnDetach)
+{
+    struct Watched : Symbiote {
+        Watched(DrawObject* a, DrawObject* b, bool* gone) : Symbiote(a, b, REL_CHART_TABLE, true), gone(gone) {}
+        ~Watched() override { *gone = true; }
+        bool* gone;
+    };
+    Scene s;
+    bool gone = false;
+    auto* link = new Watched(s.master, s.copy, &gone);
+    link->NotifyOthersMoved(nullptr, false);
+    ASSERT_EQ(link->GetRefCount(), 2);
+    link->NotifyOthersChanged(nullptr, false); // drops the last references while running
+    EXPECT_TRUE(gone);
+    EXPECT_TRUE(s.master->GetSymbiotes().empty());
+    EXPECT_TRUE(s.copy->GetSymbiotes().empty());
+}

@@ -2,8 +2,10 @@
 
 #include "document/core/PropertyBagHelpers.h"
 #include "web/objects/menus/IMenuGraphicalOptions.h"
+#include "web/objects/menus/WebNavMenuProperties.h"
 #include "web/objects/menus/WebPopupMenuTextOptions.h"
 
+#include <algorithm>
 #include <utility>
 
 VT_IMPLEMENT_SERIAL(WebPopupMenuOptions, CObject, WebPopupMenuOptions::kSchema)
@@ -77,6 +79,42 @@ WebPopupMenuOptions& WebPopupMenuOptions::operator=(const WebPopupMenuOptions& o
 std::unique_ptr<WebPopupMenuOptions> WebPopupMenuOptions::Clone() const
 {
     return std::make_unique<WebPopupMenuOptions>(*this);
+}
+
+std::unique_ptr<WebPopupMenuOptions> WebPopupMenuOptions::FromNavMenuProperties(bool firstHorizontal,
+                                                                               const WebNavMenuProperties& source)
+{
+    constexpr int32_t kDocUnitsPerPixel = 750;
+    auto menu = std::make_unique<WebPopupMenuOptions>();
+    menu->m_firstHorizontal = firstHorizontal;
+    menu->m_hOffset = 0;
+    menu->m_fade = false;
+    menu->m_fadeSpeed = 10;
+    menu->m_opacity = source.GetOpacity();
+    menu->m_minWidth = source.GetWidth();
+    menu->m_vOffset = source.GetGap();
+    const bool below = source.IsShowBottom();
+    menu->m_hPosition = source.IsShowRight() ? MenuHPosition::Right : MenuHPosition::Left;
+    menu->m_vPosition = below ? MenuVPosition::Below : MenuVPosition::Above;
+    menu->m_hAlignment = below ? MenuHAlignment::Top : MenuHAlignment::Bottom;
+    const int32_t align = source.GetTextAlignment();
+    menu->m_vAlignment = align >= 1 && align <= 3 ? static_cast<MenuVAlignment>(align) : MenuVAlignment::Left;
+
+    WebPopupMenuTextOptions& text = *menu->GetTextOptions(true);
+    text.SetFont(source.GetFontName(), source.GetFontSizeDocUnits() / kDocUnitsPerPixel,
+                 align == 1 || align == 2 ? static_cast<MenuTextAlign>(align) : MenuTextAlign::Left);
+    const int32_t style = source.GetTextStyle();
+    const int32_t underline = (style & WebNavMenuProperties::STYLE_UNDERLINE) ? 1 : 0;
+    text.SetNormal(source.GetFontColour(), source.GetMenuColour(),
+                   (style & WebNavMenuProperties::STYLE_BOLD) ? MenuFontWeight::Bold : MenuFontWeight::Normal,
+                   (style & WebNavMenuProperties::STYLE_ITALIC) ? MenuFontStyle::Italic : MenuFontStyle::Normal,
+                   underline);
+    const bool rollover = !ColoursEqual(source.GetFontHiColour(), source.GetFontColour()) ||
+                          !ColoursEqual(source.GetMenuHiColour(), source.GetMenuColour());
+    text.SetRollover(rollover, source.GetFontHiColour(), source.GetMenuHiColour(), underline);
+    text.SetBorder(source.GetBorderColour(), std::max(source.GetBorderSize(), 0), MenuLineStyle::Solid, 0, nullptr);
+    text.SetSpacing(3, 3, 0, 0, true, MenuArrowSpace::AllItemsAllMenus, true);
+    return menu;
 }
 
 bool WebPopupMenuOptions::IsSameAs(const WebPopupMenuOptions& o, int flags) const

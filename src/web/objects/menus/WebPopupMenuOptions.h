@@ -13,6 +13,7 @@
 
 class IMenuGraphicalOptions;
 class KendrelDoc;
+class WebNavMenuProperties;
 class WebPopupMenuTextOptions;
 
 // Where a menu that opens to the side of its button opens, and how it lines
@@ -49,6 +50,10 @@ public:
     WebPopupMenuOptions& operator=(const WebPopupMenuOptions& other);
     ~WebPopupMenuOptions() override;
     std::unique_ptr<WebPopupMenuOptions> Clone() const;
+    // The menu of a theme-graphic bar described by its text-menu properties,
+    // as the HTML export writes such bars.
+    static std::unique_ptr<WebPopupMenuOptions> FromNavMenuProperties(bool firstHorizontal,
+                                                                      const WebNavMenuProperties& source);
 
     // Equal style records and values; the vertical values count only while
     // the first level opens above or below (FirstHorizontal).

@@ -4,7 +4,9 @@
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/graphics/RegisterGraphicsClasses.h"
 #include "web/objects/menus/IMenuGraphicalOptions.h"
+#include "platform/graphics/CRGBColour.h"
 #include "web/objects/menus/RegisterMenuClasses.h"
+#include "web/objects/menus/WebNavMenuProperties.h"
 #include "web/objects/menus/WebPopupMenuTextOptions.h"
 
 #include <gtest/gtest.h>
@@ -255,4 +257,60 @@ TEST(WebPopupMenuOptions, ScriptValueMembers)
     o.WriteScriptValueMembers(g);
     EXPECT_EQ(g.written.count(L"m_xPad"), 0u); // design buttons have no text spacing
     EXPECT_EQ(g.written.count(L"m_fade"), 1u);
+}
+
+TEST(WebPopupMenuOptions, MadeFromTheTextMenuPropertiesOfAThemeGraphicBar)
+{
+    WebNavMenuProperties source;
+    source.SetOpacity(90);
+    source.SetWidth(120);
+    source.SetGap(6);
+    source.SetShowRight(false);
+    source.SetShowBottom(true);
+    source.SetTextAlignment(2);
+    source.SetFontName(L"Tahoma");
+    source.SetFontSizeDocUnits(9000); // 12 pixels
+    source.SetTextStyle(WebNavMenuProperties::STYLE_BOLD | WebNavMenuProperties::STYLE_UNDERLINE);
+    const OrvelGDI::CRGBColour black(0), white(0xFFFFFF), grey(0x808080);
+    source.SetFontColour(black);
+    source.SetFontHiColour(black);
+    source.SetMenuColour(&white);
+    source.SetMenuHiColour(&grey);
+    source.SetBorderColour(grey);
+    source.SetBorderSize(2);
+
+    auto menu = WebPopupMenuOptions::FromNavMenuProperties(true, source);
+    EXPECT_TRUE(menu->GetFirstHorizontal());
+    EXPECT_FALSE(menu->GetFade());
+    EXPECT_EQ(menu->GetHorizontalOffset(), 0);
+    EXPECT_EQ(menu->GetOpacity(), 90);
+    EXPECT_EQ(menu->GetMinWidth(), 120);
+    EXPECT_EQ(menu->GetVerticalOffset(), 6);
+    EXPECT_EQ(menu->GetHorizontalPosition(), MenuHPosition::Left);
+    EXPECT_EQ(menu->GetVerticalPosition(), MenuVPosition::Below);
+    EXPECT_EQ(menu->GetHorizontalAlignment(), MenuHAlignment::Top);
+    EXPECT_EQ(menu->GetVerticalAlignment(), MenuVAlignment::Right);
+    const WebPopupMenuTextOptions* text = menu->GetTextOptions();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetFont(), L"Tahoma");
+    EXPECT_EQ(text->GetTextSize(), 12);
+    EXPECT_EQ(text->GetTextAlign(), MenuTextAlign::Right);
+    EXPECT_EQ(text->GetNormalWeight(), MenuFontWeight::Bold);
+    EXPECT_EQ(text->GetNormalStyle(), MenuFontStyle::Normal);
+    EXPECT_EQ(text->GetNormalDecoration(), 1);
+    EXPECT_TRUE(text->GetChangeRollover()); // the background changes on rollover
+    ASSERT_NE(text->GetRolloverBkColour(), nullptr);
+    EXPECT_EQ(text->GetRolloverBkColour()->GetRGB(), grey.GetRGB());
+    EXPECT_EQ(text->GetBorderWidth(), 2);
+    EXPECT_EQ(text->GetLineStyle(), MenuLineStyle::Solid);
+    EXPECT_EQ(text->GetHorizontalRolloverOffset(), 0);
+
+    source.SetMenuHiColour(&white);
+    source.SetBorderSize(0);
+    source.SetShowBottom(false);
+    menu = WebPopupMenuOptions::FromNavMenuProperties(false, source);
+    EXPECT_FALSE(menu->GetTextOptions()->GetChangeRollover());
+    EXPECT_EQ(menu->GetTextOptions()->GetBorderColour(), nullptr);
+    EXPECT_EQ(menu->GetVerticalPosition(), MenuVPosition::Above);
+    EXPECT_EQ(menu->GetHorizontalAlignment(), MenuHAlignment::Bottom);
 }

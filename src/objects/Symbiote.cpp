@@ -3,6 +3,8 @@
 #include "document/core/PropertyBagHelpers.h"
 #include "objects/DrawObject.h"
 
+#include <algorithm>
+
 VT_IMPLEMENT_SERIAL(Symbiote, CObject, Symbiote::kSchema)
 
 namespace {
@@ -153,6 +155,30 @@ void Symbiote::NotifyOthersChanged(DrawObject* sender, bool withLayer)
 bool Symbiote::IsAttached() const
 {
     return (m_object1 && m_object1->HasSymbiote(this)) || (m_object2 && m_object2->HasSymbiote(this));
+}
+
+void Symbiote::CleanUp(const std::vector<Kernel::CPtr<Symbiote>>& collected)
+{
+    std::vector<DrawObject*> strays;
+    for (const Kernel::CPtr<Symbiote>& link : collected) {
+        for (DrawObject** object : {&link->m_object1, &link->m_object2}) {
+            if (*object && !(*object)->GetParent()) {
+                if (std::find(strays.begin(), strays.end(), *object) == strays.end())
+                    strays.push_back(*object);
+                *object = nullptr;
+            }
+        }
+        if (!link->IsValid())
+            link->NotifyOthersChanged(nullptr, true);
+    }
+    for (DrawObject* stray : strays) {
+        const DrawObject::SymbioteList links = stray->GetSymbiotes();
+        for (const Kernel::CPtr<Symbiote>& link : links) {
+            link->LeaveOtherObjects(stray, false);
+            stray->RemoveSymbiote(link.get());
+        }
+        delete stray;
+    }
 }
 
 bool Symbiote::GetProperties(IClassProperty* node) const

@@ -10,6 +10,7 @@
 #include "platform/kernel/IPropHandler.h"
 
 #include <cstdint>
+#include <vector>
 
 class DrawObject;
 
@@ -70,6 +71,12 @@ public:
     void LeaveOtherObjects(DrawObject* self, bool withLayer) { NotifyOthersChanged(self, withLayer); }
     // Whether Object1's or Object2's list holds the link.
     bool IsAttached() const;
+
+    // The pass after loading, over every symbiote of the document (as the
+    // symbiote collector gathers them): objects that hang in no tree and that
+    // only links still name are deleted, after they give up their links;
+    // promoted-master links that lost their master or layer are detached.
+    static void CleanUp(const std::vector<Kernel::CPtr<Symbiote>>& collected);
 
     // Stored only in property bags, in the "Symbiotes" branch.
     bool GetProperties(IClassProperty* node) const override;

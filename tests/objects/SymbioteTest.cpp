@@ -220,3 +220,33 @@ TEST(Symbiote, ALinkHeldOnlyByTheListsSurvivesItsOwnDetach)
     EXPECT_TRUE(s.master->GetSymbiotes().empty());
     EXPECT_TRUE(s.copy->GetSymbiotes().empty());
 }
+
+TEST(Symbiote, CleanUpDeletesObjectsOnlyLinksNameAndDropsBrokenLinks)
+{
+    struct Watched : Box {
+        explicit Watched(bool* gone) : gone(gone) {}
+        ~Watched() override { *gone = true; }
+        bool* gone;
+    };
+    Scene s;
+    bool strayGone = false;
+    auto* stray = new Watched(&strayGone); // read from a link, in no tree
+    Kernel::CPtr<Symbiote> chart(new Symbiote(s.master, stray, Symbiote::REL_CHART_TABLE, true));
+    chart->NotifyOthersMoved(nullptr, false);
+    // A promoted copy whose layer was not read back.
+    Kernel::CPtr<Symbiote> promoted(new Symbiote(nullptr, 2, s.master, s.copy, Symbiote::REL_PROMOTED_MASTER, true));
+    promoted->NotifyOthersMoved(nullptr, false);
+    // A sound promoted link stays.
+    Kernel::CPtr<Symbiote> sound(new Symbiote(s.layer, 1, s.master, s.copy, Symbiote::REL_PROMOTED_MASTER, true));
+    sound->NotifyOthersMoved(nullptr, true);
+
+    Symbiote::CleanUp({chart, promoted, sound});
+    EXPECT_TRUE(strayGone);
+    EXPECT_EQ(chart->GetObject(1), nullptr);
+    EXPECT_FALSE(s.master->HasSymbiote(chart.get()));
+    EXPECT_FALSE(s.master->HasSymbiote(promoted.get()));
+    EXPECT_FALSE(s.copy->HasSymbiote(promoted.get()));
+    EXPECT_TRUE(s.master->HasSymbiote(sound.get()));
+    EXPECT_TRUE(s.copy->HasSymbiote(sound.get()));
+    EXPECT_TRUE(s.layer->HasSymbiote(sound.get()));
+}

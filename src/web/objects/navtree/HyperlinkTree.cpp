@@ -1,6 +1,9 @@
 #include "web/objects/navtree/HyperlinkTree.h"
 
 #include "document/core/PropertyBagHelpers.h"
+#include "platform/classlib/CArchive.h"
+#include "platform/classlib/CArchiveException.h"
+#include "platform/classlib/OCFF.h"
 #include "web/site/actions/WebActionList.h"
 
 VT_IMPLEMENT_SERIAL(HyperlinkTree, Hyperlink, VERSIONABLE_SCHEMA | 10)
@@ -8,6 +11,20 @@ VT_IMPLEMENT_SERIAL(HyperlinkTree, Hyperlink, VERSIONABLE_SCHEMA | 10)
 namespace {
 const wchar_t* const kSiblingTag = L"Sibling";
 const wchar_t* const kActionsTag = L"WebActionList";
+// Menus are a few levels deep; a damaged record must not exhaust the stack.
+constexpr int kMaxArchivedDepth = 64;
+
+void CollectNavElements(const HyperlinkTree* item, bool (&found)[6])
+{
+    for (; item; item = item->GetNextSibling()) {
+        if (item->GetType() == Hyperlink::kNavElement) {
+            const int32_t action = item->GetNavAction();
+            if (action >= 0 && action < 6)
+                found[action] = true;
+        }
+        CollectNavElements(item->GetFirstChild(), found);
+    }
+}
 } // namespace
 
 HyperlinkTree::HyperlinkTree() = default;
@@ -168,6 +185,53 @@ std::unique_ptr<WebActionList> HyperlinkTree::SetWebActionList(std::unique_ptr<W
     if (deleteOld)
         old.reset();
     return old;
+}
+
+void HyperlinkTree::FindNavElements(bool* up, bool* down, bool* left, bool* right, bool* previous, bool* home) const
+{
+    bool found[6] = {};
+    // This node and its descendants, then its following siblings.
+    bool* outputs[6] = {up, down, left, right, previous, home};
+    CollectNavElements(this, found);
+    for (int i = 0; i < 6; ++i)
+        if (outputs[i])
+            *outputs[i] = found[i];
+}
+
+void HyperlinkTree::ReadArchivedNode(CArchive& ar, int depth)
+{
+    if (depth > kMaxArchivedDepth)
+        throw CArchiveException(CArchiveException::genericException);
+    Hyperlink::Serialize(ar);
+    int32_t children = 0;
+    OCFF::Serialize(ar, children);
+    if (children < 0)
+        throw CArchiveException(CArchiveException::genericException);
+    for (int32_t i = 0; i < children; ++i) {
+        auto child = std::make_unique<HyperlinkTree>();
+        child->ReadArchivedNode(ar, depth + 1);
+        AppendChild(std::move(child));
+    }
+}
+
+void HyperlinkTree::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+        throw CArchiveException(CArchiveException::writeOnly);
+    int32_t count = 0;
+    OCFF::Serialize(ar, count);
+    if (count < 0)
+        throw CArchiveException(CArchiveException::genericException);
+    m_firstChild.reset();
+    m_nextSibling.reset();
+    if (count == 0)
+        return;
+    ReadArchivedNode(ar, 0);
+    for (int32_t i = 1; i < count; ++i) {
+        auto next = std::make_unique<HyperlinkTree>();
+        next->ReadArchivedNode(ar, 0);
+        InsertAsLastSibling(std::move(next));
+    }
 }
 
 void HyperlinkTree::WriteNode(IClassProperty* node) const

@@ -74,6 +74,16 @@ public:
     bool IsGenerated() const { return m_generated; }
     void SetGenerated(bool on) { m_generated = on; }
 
+    // Which navigation-element links (up, down, left, right, previous, home)
+    // the node, its descendants and its following siblings hold; each
+    // non-null output receives its flag.
+    void FindNavElements(bool* up, bool* down, bool* left, bool* right, bool* previous, bool* home) const;
+
+    // The archive form of older documents, reading only: a count of top-level
+    // nodes, each its link then a count of children, recursively. This node
+    // takes the first; the others become its following siblings.
+    void Serialize(CArchive& ar) override;
+
     // This node, then each following sibling under a "Sibling" child;
     // children under item tags.
     bool GetProperties(IClassProperty* node) const override;
@@ -83,6 +93,7 @@ public:
 private:
     void WriteNode(IClassProperty* node) const;
     void ReadNode(IClassProperty* node);
+    void ReadArchivedNode(CArchive& ar, int depth);
     std::unique_ptr<HyperlinkTree> CloneNode() const;
 
     std::unique_ptr<HyperlinkTree> m_firstChild;

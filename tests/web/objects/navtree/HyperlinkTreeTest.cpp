@@ -2,6 +2,10 @@
 
 #include "FakeSite.h"
 #include "attributes/RegisterAttributeClasses.h"
+#include "platform/classlib/CArchive.h"
+#include "platform/classlib/CArchiveException.h"
+#include "platform/classlib/CMemFile.h"
+#include "platform/classlib/OCFF.h"
 #include "platform/common/props/OCClassPropertySession.h"
 #include "web/objects/navtree/RegisterNavTreeClasses.h"
 #include "web/site/actions/RegisterWebActionClasses.h"
@@ -136,4 +140,73 @@ TEST(HyperlinkTree, ALongListIsFreedWithoutDeepRecursion)
         ++count;
     EXPECT_EQ(count, 200000);
     list.reset(); // one nested destructor per sibling would overflow the stack
+}
+
+namespace {
+
+// The older archive form: count, then per node its link and its children.
+void StoreNode(CArchive& ar, const wchar_t* title, const std::vector<const wchar_t*>& children)
+{
+    Hyperlink link;
+    link.SetTitle(title);
+    link.SetURL(std::wstring(L"http://example.com/") + title);
+    link.Serialize(ar);
+    int32_t count = static_cast<int32_t>(children.size());
+    OCFF::Serialize(ar, count);
+    for (const wchar_t* child : children)
+        StoreNode(ar, child, {});
+}
+
+} // namespace
+
+TEST(HyperlinkTree, OlderArchivesAreReadAndNeverWritten)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        int32_t top = 2;
+        OCFF::Serialize(ar, top);
+        StoreNode(ar, L"A", {L"A1", L"A2"});
+        StoreNode(ar, L"B", {});
+        ar.Close();
+    }
+    const std::string bytes = file.Detach();
+    {
+        CMemFile in(bytes);
+        CArchive ar(&in, CArchive::load);
+        HyperlinkTree tree;
+        tree.AppendChild(Entry(L"stale"));
+        tree.Serialize(ar);
+        EXPECT_EQ(Dump(&tree), L"A(A1 A2) B");
+        EXPECT_EQ(tree.GetFirstChild()->GetURL(), L"http://example.com/A1");
+    }
+    {
+        CMemFile in(bytes.substr(0, bytes.size() - 3)); // cut short
+        CArchive ar(&in, CArchive::load);
+        HyperlinkTree tree;
+        EXPECT_THROW(tree.Serialize(ar), CArchiveException);
+    }
+    CMemFile out;
+    CArchive ar(&out, CArchive::store);
+    HyperlinkTree tree;
+    EXPECT_THROW(tree.Serialize(ar), CArchiveException);
+}
+
+TEST(HyperlinkTree, NavigationElementsAreFoundAnywhereBelowAndAfter)
+{
+    auto forest = Forest();
+    bool up = true, down = true, left = true, right = true, previous = true, home = true;
+    forest->FindNavElements(&up, &down, &left, &right, &previous, &home);
+    EXPECT_FALSE(up || down || left || right || previous || home);
+
+    auto deep = Entry(L"deep");
+    deep->SetNavElement(Hyperlink::kNavHome);
+    forest->GetFirstChild()->GetNextSibling()->AppendChild(std::move(deep));
+    auto last = Entry(L"last");
+    last->SetNavElement(Hyperlink::kNavPrevious);
+    forest->InsertAsLastSibling(std::move(last));
+    forest->FindNavElements(&up, nullptr, nullptr, nullptr, &previous, &home);
+    EXPECT_FALSE(up);
+    EXPECT_TRUE(previous);
+    EXPECT_TRUE(home);
 }

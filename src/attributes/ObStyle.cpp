@@ -4,6 +4,7 @@
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/common/OCTranslate.h"
+#include "platform/graphics/pictures/CLtBitmap.h"
 
 #include <algorithm>
 
@@ -78,7 +79,59 @@ void ObStyle::CopyFrom(const ObStyle& other)
     }
     m_attBools.CopyFrom(other.m_attBools);
     m_label = other.m_label;
+    m_previews = other.m_previews;
     m_id = other.m_id;
+}
+
+Kernel::CPtr<OrvelGDI::CLtBitmap> ObStyle::GetCachedPreview(int32_t kind) const
+{
+    auto it = m_previews.find(kind);
+    return it == m_previews.end() ? nullptr : it->second;
+}
+
+Kernel::CPtr<OrvelGDI::CLtBitmap> ObStyle::GetFirstPreview() const
+{
+    return m_previews.empty() ? nullptr : m_previews.begin()->second;
+}
+
+void ObStyle::SetCachedPreview(int32_t kind, Kernel::CPtr<OrvelGDI::CLtBitmap> bitmap)
+{
+    if (bitmap)
+        m_previews[kind] = std::move(bitmap);
+    else
+        m_previews.erase(kind);
+}
+
+void ObStyle::ClearPreviews()
+{
+    m_previews.clear();
+}
+
+CRect ObStyle::GetInkBounds(const OrvelGDI::CLtBitmap* bitmap)
+{
+    CRect ink;
+    if (!bitmap || bitmap->GetBitsPerPixel() != 32)
+        return ink;
+    bool any = false;
+    for (int32_t y = 0; y < bitmap->GetHeight(); ++y) {
+        const uint8_t* p = bitmap->GetRow(y);
+        for (int32_t x = 0; x < bitmap->GetWidth(); ++x, p += 4) {
+            // The alpha byte is last in either channel order; the mean needs no order.
+            const int mean = (p[0] + p[1] + p[2] + 1) / 3;
+            if (mean >= 245)
+                continue;
+            if (!any) {
+                ink = CRect(x, y, x + 1, y + 1);
+                any = true;
+            } else {
+                ink.left = std::min(ink.left, x);
+                ink.right = std::max(ink.right, x + 1);
+                ink.top = std::min(ink.top, y);
+                ink.bottom = std::max(ink.bottom, y + 1);
+            }
+        }
+    }
+    return ink;
 }
 
 void ObStyle::AddAtt(ObStyleAtt* att)
@@ -204,8 +257,38 @@ bool ObStyle::GetProperties(IClassProperty* bag) const
                 WritePropertyObject(list, IClassProperty::ITEM_TAG, att);
         }
     }
+    WritePreviews(bag);
     bag->AddAttribute(L"depth", CVariant(m_depth));
     return true;
+}
+
+void ObStyle::WritePreviews(IClassProperty* bag) const
+{
+    if (m_previews.empty() && !bag->GetSaveDefaults())
+        return;
+    IClassProperty* list = bag->AddProperty(L"Previews");
+    for (const auto& [kind, bitmap] : m_previews) {
+        IClassProperty* item = list->AddProperty(IClassProperty::ITEM_TAG);
+        item->AddProperty(IClassProperty::FIRST_TAG)->AddAttribute(IClassProperty::VALUE_TAG, CVariant(kind));
+        WritePropertyObject(item, IClassProperty::SECOND_TAG, bitmap.get());
+    }
+}
+
+void ObStyle::ReadPreviews(IClassProperty* bag)
+{
+    m_previews.clear();
+    IClassProperty* list = bag->GetChild(L"Previews");
+    if (!list)
+        return;
+    for (IClassProperty* item : list->GetChildren(IClassProperty::ITEM_TAG)) {
+        IClassProperty* first = item->GetChild(IClassProperty::FIRST_TAG);
+        int32_t kind = 0;
+        OrvelGDI::CLtBitmap* bitmap = nullptr;
+        int error = 0;
+        if (first && ReadPropertyInt(first, IClassProperty::VALUE_TAG, kind) &&
+            ReadPropertyObject(item, IClassProperty::SECOND_TAG, bitmap, nullptr, error))
+            m_previews[kind] = Kernel::CPtr<OrvelGDI::CLtBitmap>(bitmap);
+    }
 }
 
 bool ObStyle::SetProperties(IClassProperty* bag)
@@ -228,6 +311,7 @@ bool ObStyle::SetProperties(IClassProperty* bag)
                 ok = false; // skipped; the rest are still read
         }
     }
+    ReadPreviews(bag);
     PropReadInt(bag, L"depth", m_depth, 0);
     OCTranslate::Translate(kTranslateStyleLabel, m_label);
     return ok;

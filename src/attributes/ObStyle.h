@@ -13,12 +13,18 @@
 #include "attributes/ObStyleAttBools.h"
 #include "platform/classlib/CObject.h"
 #include "platform/common/OCCryptoID.h"
+#include "platform/geometry/CRect.h"
 #include "platform/kernel/CRefCount.h"
 #include "platform/kernel/IPropHandler.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
+
+namespace OrvelGDI {
+class CLtBitmap;
+}
 
 class ObStyle : public CObject, public Kernel::CRefCount, public virtual IPropHandler {
     VT_DECLARE_SERIAL(ObStyle)
@@ -90,6 +96,20 @@ public:
     // in the other.
     bool IsSameAs(const ObStyle& other) const;
 
+    // Previews already drawn, by preview kind (-1 for artistic text). Copies
+    // of a style share the bitmaps; Reset keeps them.
+    Kernel::CPtr<OrvelGDI::CLtBitmap> GetCachedPreview(int32_t kind) const;
+    // The preview of the lowest kind, or none.
+    Kernel::CPtr<OrvelGDI::CLtBitmap> GetFirstPreview() const;
+    // Keeps a drawn preview under its kind, replacing one of another size.
+    void SetCachedPreview(int32_t kind, Kernel::CPtr<OrvelGDI::CLtBitmap> bitmap);
+    void ClearPreviews();
+    size_t GetPreviewCount() const { return m_previews.size(); }
+    // The smallest pixel rectangle holding every pixel of a 32-bit bitmap
+    // whose mean colour channel (rounded) is below 245; empty when there is
+    // none or the bitmap is not 32-bit.
+    static CRect GetInkBounds(const OrvelGDI::CLtBitmap* bitmap);
+
     void Serialize(CArchive& ar) override;
     bool GetProperties(IClassProperty* bag) const override;
     bool SetProperties(IClassProperty* bag) override;
@@ -97,6 +117,8 @@ public:
 
 private:
     void DeleteAtts();
+    void WritePreviews(IClassProperty* bag) const;
+    void ReadPreviews(IClassProperty* bag);
 
     std::vector<ObStyleAtt*> m_atts;
     ObStyleAttBools m_attBools;
@@ -107,4 +129,5 @@ private:
     bool m_temp = false;
     int32_t m_depth = -1;
     uint32_t m_previewStyle = kPreviewAsAsked;
+    std::map<int32_t, Kernel::CPtr<OrvelGDI::CLtBitmap>> m_previews;
 };

@@ -1,6 +1,9 @@
 #include "attributes/ObStyle.h"
 
 #include "AttributeTestSupport.h"
+#include "platform/graphics/pictures/CLtBitmap.h"
+
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -191,4 +194,53 @@ TEST(ObStyleAttBools, StoredForms)
     old->AddProperty(IClassProperty::ITEM_TAG)->AddAttribute(IClassProperty::VALUE_TAG, CVariant(int32_t(42)));
     read.SetProperties(loading.node);
     EXPECT_EQ(read.GetIds(), Ids({42}));
+}
+
+TEST(ObStyle, PreviewCacheIsSharedAndStored)
+{
+    RegisterAttributeClasses();
+    Kernel::CPtr<OrvelGDI::CLtBitmap> shape(new OrvelGDI::CLtBitmap), text(new OrvelGDI::CLtBitmap);
+    ASSERT_TRUE(shape->Create(6, 4, 32));
+    ASSERT_TRUE(text->Create(3, 3, 32));
+    shape->Clear(0x00336699, 255);
+    ObStyle style;
+    style.SetCachedPreview(0, shape);
+    style.SetCachedPreview(-1, text);
+    EXPECT_EQ(style.GetFirstPreview(), text);
+
+    ObStyle copy(style);
+    EXPECT_EQ(copy.GetCachedPreview(0), shape); // shared, not copied
+    copy.Reset();
+    EXPECT_EQ(copy.GetPreviewCount(), 2u);
+
+    Bag bag;
+    style.GetProperties(bag.node);
+    ObStyle read;
+    read.SetCachedPreview(7, shape);
+    read.SetProperties(bag.node);
+    EXPECT_EQ(read.GetCachedPreview(7), nullptr);
+    ASSERT_NE(read.GetCachedPreview(0), nullptr);
+    EXPECT_EQ(read.GetCachedPreview(0)->GetWidth(), 6);
+    EXPECT_EQ(std::memcmp(read.GetCachedPreview(0)->GetRow(2), shape->GetRow(2), 24), 0);
+    ASSERT_NE(read.GetCachedPreview(-1), nullptr);
+    read.ClearPreviews();
+    EXPECT_EQ(read.GetFirstPreview(), nullptr);
+}
+
+TEST(ObStyle, InkBoundsFindTheDrawnPixels)
+{
+    OrvelGDI::CLtBitmap bitmap;
+    ASSERT_TRUE(bitmap.Create(10, 8, 32));
+    bitmap.Clear(0x00FFFFFF, 255);
+    EXPECT_TRUE(ObStyle::GetInkBounds(&bitmap).IsRectEmpty());
+    // Light grey (mean 245) is not ink; one darker channel is.
+    auto set = [&](int x, int y, uint8_t b, uint8_t g, uint8_t r) {
+        uint8_t* p = bitmap.GetRow(y) + 4 * x;
+        p[0] = b, p[1] = g, p[2] = r;
+    };
+    set(1, 1, 245, 245, 245);
+    set(3, 2, 244, 244, 244);
+    set(6, 5, 0, 255, 255);
+    EXPECT_EQ(ObStyle::GetInkBounds(&bitmap), CRect(3, 2, 7, 6));
+    EXPECT_TRUE(ObStyle::GetInkBounds(nullptr).IsRectEmpty());
 }

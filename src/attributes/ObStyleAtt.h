@@ -33,6 +33,9 @@ public:
     virtual bool IsSameAs(const ObStyleAtt* other) const;
     // Appends the kind's display name to a description.
     virtual void AppendName(std::wstring& text) const {}
+    // Lets the user change the value; true when it changed. The base has
+    // nothing to edit.
+    virtual bool Edit(ObStyle& style) { return false; }
     // Whether the style's flags hold this attribute's id.
     virtual bool IsIncludedIn(const ObStyle& style) const;
     // A new copy of the same class.

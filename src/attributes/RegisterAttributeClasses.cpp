@@ -6,6 +6,8 @@
 #include "attributes/LinkRecord.h"
 #include "attributes/ObStyle.h"
 #include "attributes/ObStyleAtt.h"
+#include "attributes/ObStyleAtt_Border.h"
+#include "attributes/ObStyleAtt_PolyFillMode.h"
 #include "attributes/ObStyleAttBools.h"
 #include "attributes/WebExportInfo.h"
 #include "attributes/WebLightBoxInfo.h"
@@ -22,7 +24,8 @@ void RegisterAttributeClasses()
              RUNTIME_CLASS(Hyperlink), RUNTIME_CLASS(HyperlinkTarget), RUNTIME_CLASS(LinkRecord),
              RUNTIME_CLASS(WebPopupInfo), RUNTIME_CLASS(WebLightBoxInfo), RUNTIME_CLASS(WebSiteDirectoryConnection),
              RUNTIME_CLASS(WebOutputFile), RUNTIME_CLASS(WebExportInfo), RUNTIME_CLASS(Border), RUNTIME_CLASS(ObStyle),
-             RUNTIME_CLASS(ObStyleAtt), RUNTIME_CLASS(ObStyleAttBools),
+             RUNTIME_CLASS(ObStyleAtt), RUNTIME_CLASS(ObStyleAttBools), RUNTIME_CLASS(ObStyleAtt_Border),
+             RUNTIME_CLASS(ObStyleAtt_PolyFillMode),
          })
         AfxClassInit(cls);
 }

@@ -7,6 +7,7 @@
 #include "attributes/ObStyle.h"
 #include "attributes/ObStyleAtt.h"
 #include "attributes/ObStyleAtt_Border.h"
+#include "attributes/ObStyleAtt_Fill.h"
 #include "attributes/ObStyleAtt_PolyFillMode.h"
 #include "attributes/ObStyleAttBools.h"
 #include "attributes/WebExportInfo.h"
@@ -14,18 +15,23 @@
 #include "attributes/WebOutputFile.h"
 #include "attributes/WebPopupInfo.h"
 #include "attributes/WebSiteDirectoryConnection.h"
+#include "platform/graphics/RegisterGraphicsClasses.h"
 #include "platform/graphics/pictures/DocResource.h"
 
 void RegisterAttributeClasses()
 {
-    // Links hold document resources and border pictures are bitmap resources.
+    // Links hold document resources, border pictures are bitmap resources and
+    // style values hold fills.
     OrvelGDI::DocResource::RegisterClasses();
+    OrvelGDI::RegisterGraphicsClasses();
     for (const CRuntimeClass* cls : {
              RUNTIME_CLASS(Hyperlink), RUNTIME_CLASS(HyperlinkTarget), RUNTIME_CLASS(LinkRecord),
              RUNTIME_CLASS(WebPopupInfo), RUNTIME_CLASS(WebLightBoxInfo), RUNTIME_CLASS(WebSiteDirectoryConnection),
              RUNTIME_CLASS(WebOutputFile), RUNTIME_CLASS(WebExportInfo), RUNTIME_CLASS(Border), RUNTIME_CLASS(ObStyle),
              RUNTIME_CLASS(ObStyleAtt), RUNTIME_CLASS(ObStyleAttBools), RUNTIME_CLASS(ObStyleAtt_Border),
-             RUNTIME_CLASS(ObStyleAtt_PolyFillMode),
+             RUNTIME_CLASS(ObStyleAtt_PolyFillMode), RUNTIME_CLASS(ObStyleAtt_Fill), RUNTIME_CLASS(ObStyleAtt_BrushFill),
+             RUNTIME_CLASS(ObStyleAtt_BrushTransparency), RUNTIME_CLASS(ObStyleAtt_LineFill),
+             RUNTIME_CLASS(ObStyleAtt_LineTransparency),
          })
         AfxClassInit(cls);
 }

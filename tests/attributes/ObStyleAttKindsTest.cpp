@@ -1,8 +1,12 @@
 #include "attributes/ObStyle.h"
 #include "attributes/ObStyleAtt_Border.h"
+#include "attributes/ObStyleAtt_Fill.h"
 #include "attributes/ObStyleAtt_PolyFillMode.h"
 
 #include "AttributeTestSupport.h"
+#include "platform/graphics/CFillNone.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CRGBColour.h"
 
 #include <gtest/gtest.h>
 
@@ -87,4 +91,49 @@ TEST(ObStyleAttKinds, StoredInsideAStyle)
     LoadRecord(old, Store([](CArchive& ar) { ar << int32_t(1) << int32_t(1) << uint32_t(8); }));
     EXPECT_EQ(old.GetMode(), ObStyleAtt_PolyFillMode::kWinding);
     EXPECT_EQ(old.GetId(), 8u);
+}
+
+TEST(ObStyleAtt_Fill, CopiesSamenessAndStoredForms)
+{
+    RegisterAttributeClasses();
+    const OrvelGDI::CFillSolid blue(OrvelGDI::CRGBColour(0xFFD4AE));
+    ObStyleAtt_BrushFill fill(&blue);
+    EXPECT_EQ(fill.GetId(), 1u);
+    ASSERT_NE(fill.GetFill(), nullptr);
+    EXPECT_NE(fill.GetFill(), &blue);
+    std::unique_ptr<ObStyleAtt> clone(fill.Clone());
+    EXPECT_TRUE(clone->IsSameAs(&fill));
+    EXPECT_NE(DynamicDowncast<ObStyleAtt_BrushFill>(clone.get()), nullptr);
+
+    const OrvelGDI::CFillSolid other(OrvelGDI::CRGBColour(0xBF824D));
+    ObStyleAtt_BrushFill different(&other), none, none2;
+    EXPECT_FALSE(fill.IsSameAs(&different));
+    EXPECT_FALSE(fill.IsSameAs(&none));
+    EXPECT_TRUE(none.IsSameAs(&none2));
+    // The same fill as a line fill is another attribute.
+    ObStyleAtt_LineFill line(&blue);
+    EXPECT_FALSE(fill.IsSameAs(&line));
+
+    ObStyle style;
+    style.SetAtt(new ObStyleAtt_BrushFill(&blue), true);
+    style.SetAtt(new ObStyleAtt_LineTransparency(), true);
+    ObStyle fromArchive;
+    LoadRecord(fromArchive, StoreRecord(style));
+    EXPECT_TRUE(fromArchive.IsSameAs(style));
+    EXPECT_EQ(static_cast<ObStyleAtt_Fill*>(fromArchive.GetAtt(4))->GetFill(), nullptr);
+    Bag bag;
+    style.GetProperties(bag.node);
+    ObStyle fromBag;
+    ASSERT_TRUE(fromBag.SetProperties(bag.node));
+    EXPECT_TRUE(fromBag.IsSameAs(style));
+
+    // A fill that cannot be read keeps the one held.
+    Bag broken;
+    broken.node->AddProperty(L"fill")->WriteClass(L"NoSuchFill");
+    ObStyleAtt_BrushFill kept(&blue);
+    kept.SetProperties(broken.node);
+    ASSERT_NE(kept.GetFill(), nullptr);
+    EXPECT_TRUE(*kept.GetFill() == blue);
+    kept.SetFill(std::make_unique<OrvelGDI::CFillNone>());
+    EXPECT_TRUE(kept.GetFill()->IsNone());
 }

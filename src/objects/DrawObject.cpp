@@ -1,9 +1,14 @@
 #include "objects/DrawObject.h"
 
+#include "attributes/Border.h"
+#include "attributes/Hyperlink.h"
+#include "attributes/ObStyle.h"
+#include "attributes/WebExportInfo.h"
 #include "document/core/KendrelDoc.h"
 #include "objects/IInlineHolder.h"
 #include "objects/Symbiote.h"
 #include "web/objects/menus/WebPopupMenuOptions.h"
+#include "web/objects/navtree/NavTreeOptions.h"
 #include "web/site/actions/WebActionList.h"
 #include "platform/common/OCResString.h"
 #include "platform/graphics/CFillNone.h"
@@ -85,9 +90,17 @@ DrawObject::~DrawObject()
 {
     if (GetHitCacheOwner() == this)
         ReleaseHitCache();
+    // The records go in a fixed order: a decoration or hidden object may
+    // still ask this object for its own while it dies.
+    m_webExportInfo.reset();
+    m_anchorInfo.reset();
+    m_border.reset();
+    m_decoration.reset();
+    m_hyperlink.reset();
     DeleteHiddenChain();
     DetachSymbiotes();
     m_menuOptions.reset();
+    m_navOptions.reset();
     m_webActions.reset();
     m_webFormInfo.reset();
     LeaveInlineHolder();
@@ -308,7 +321,7 @@ void DrawObject::CopyFrom(const DrawObject& s)
     m_dropHighlight = s.m_dropHighlight;
     m_polyFillMode = s.m_polyFillMode;
     m_anchorName = s.m_anchorName;
-    m_styleKey = s.m_styleKey;
+    m_objectStyle = s.m_objectStyle;
     m_anchorInfo = s.m_anchorInfo ? std::make_unique<AnchorInfo>(*s.m_anchorInfo) : nullptr;
 
     m_brushFill = CloneOrNull(s.m_brushFill);
@@ -323,12 +336,16 @@ void DrawObject::CopyFrom(const DrawObject& s)
     if (s.m_secondTransparency)
         m_secondTransparency = s.m_secondTransparency->Clone();
 
+    m_webExportInfo.reset(s.m_webExportInfo ? s.m_webExportInfo->Clone() : nullptr);
+    m_border.reset(s.m_border ? s.m_border->Clone() : nullptr);
     m_decoration.reset(s.m_decoration ? s.m_decoration->Clone(true) : nullptr);
+    m_hyperlink = s.m_hyperlink ? std::make_unique<Hyperlink>(*s.m_hyperlink) : nullptr;
 
     DeleteHiddenChain();
     for (DrawObject* h = s.m_hiddenObject; h; h = AsDrawObject(h->GetNextSibling()))
         AppendHiddenObject(h->Clone(false));
 
+    m_navOptions = s.m_navOptions ? s.m_navOptions->Clone() : nullptr;
     m_menuOptions = s.m_menuOptions ? s.m_menuOptions->Clone() : nullptr;
     m_webActions = s.m_webActions ? s.m_webActions->Clone() : nullptr;
     m_webFormInfo = s.m_webFormInfo ? std::make_unique<WebFormObjectInfo>(*s.m_webFormInfo) : nullptr;
@@ -415,13 +432,26 @@ bool DrawObject::IsSameAs(const DrawObject& o, unsigned flags) const
     if (m_customWrapOutline != o.m_customWrapOutline ||
         (m_customWrapOutline && !m_wrapOutline.Equals(o.m_wrapOutline)) || m_cropToWrap != o.m_cropToWrap)
         return false;
-    if (!(m_clipArea == o.m_clipArea) || m_clipFeather != o.m_clipFeather || m_label != o.m_label)
+    if (!(flags & SAME_IGNORE_LINK_AND_ID) &&
+        (bool(m_hyperlink) != bool(o.m_hyperlink) ||
+         (m_hyperlink && !m_hyperlink->IsEqual(*o.m_hyperlink, flags | Hyperlink::kIgnoreLightBoxId))))
+        return false;
+    if (!(m_clipArea == o.m_clipArea) || m_clipFeather != o.m_clipFeather)
+        return false;
+    if (bool(m_webExportInfo) != bool(o.m_webExportInfo) ||
+        (m_webExportInfo && !m_webExportInfo->IsEqual(*o.m_webExportInfo)))
+        return false;
+    if (m_label != o.m_label)
+        return false;
+    if (bool(m_border) != bool(o.m_border) || (m_border && !m_border->IsEqual(*o.m_border)))
         return false;
     if (bool(m_decoration) != bool(o.m_decoration) ||
         (m_decoration && !m_decoration->IsSameAs(*o.m_decoration, flags)))
         return false;
     if (m_locked != o.m_locked || m_anchorName != o.m_anchorName ||
         bool(m_anchorInfo) != bool(o.m_anchorInfo) || (m_anchorInfo && !(*m_anchorInfo == *o.m_anchorInfo)))
+        return false;
+    if (GetStyleKey() != o.GetStyleKey())
         return false;
     {
         const DrawObject* a = m_hiddenObject;
@@ -448,6 +478,8 @@ bool DrawObject::IsSameAs(const DrawObject& o, unsigned flags) const
         (m_menuOptions && !m_menuOptions->IsSameAs(*o.m_menuOptions, static_cast<int>(flags))))
         return false;
     if (bool(m_webActions) != bool(o.m_webActions) || (m_webActions && !m_webActions->IsEqual(*o.m_webActions)))
+        return false;
+    if (bool(m_navOptions) != bool(o.m_navOptions) || (m_navOptions && *m_navOptions != *o.m_navOptions))
         return false;
     if (!SameOptional(m_webFormInfo, o.m_webFormInfo))
         return false;

@@ -7,7 +7,6 @@
 // commands, visitors and renderers reach any object.
 #include "objects/AnchorInfo.h"
 #include "objects/Connectable.h"
-#include "objects/DrawObjectStyleKey.h"
 #include "objects/DrawEffect.h"
 #include "objects/IDrawObject.h"
 #include "objects/ISubject.h"
@@ -15,6 +14,7 @@
 #include "objects/WebFormObjectInfo.h"
 #include "objects/WrapOutline.h"
 #include "platform/common/OCCriticalSection.h"
+#include "platform/common/OCCryptoID.h"
 #include "platform/geometry/CRect.h"
 #include "platform/geometry/CSize.h"
 #include "platform/geometry/O2DLtGeneral.h"
@@ -31,8 +31,13 @@
 #include <string>
 #include <utility>
 
+class Border;
+class Hyperlink;
 class KendrelDoc;
+class NavTreeOptions;
 class O2DPolyPolygon;
+class ObStyle;
+class WebExportInfo;
 class Symbiote;
 class WebActionList;
 class WebPopupMenuOptions;
@@ -333,6 +338,10 @@ public:
     void InflateByLine(CRect& r, bool outward) const;
     bool GetLineMargin(CSize& margin) const;
     virtual bool HasVisibleAppearance() const;
+    // Stores a copy of the border (null removes it) and invalidates; nothing
+    // when it equals the current one. True when the border changed.
+    virtual bool SetBorder(const Border* border);
+    const Border* GetBorder() const { return m_border.get(); }
     // Stores a clone of the decoration (null removes it).
     virtual void SetDecoration(const DrawObject* decoration);
     // The decoration moved out, in spread coordinates; null when there is none.
@@ -352,6 +361,20 @@ public:
     // Answers the old record unless it was deleted or is the new one.
     std::unique_ptr<AnchorInfo> SetAnchorInfo(std::unique_ptr<AnchorInfo> info);
     WebFormObjectInfo* GetWebFormObjectInfo(bool create);
+    WebExportInfo* GetWebExportInfo(bool create);
+    const WebExportInfo* GetWebExportInfo() const { return m_webExportInfo.get(); }
+    std::unique_ptr<WebExportInfo> SetWebExportInfo(std::unique_ptr<WebExportInfo> info, bool deleteOld = true);
+    NavTreeOptions* GetNavTreeOptions(bool create);
+    std::unique_ptr<NavTreeOptions> SetNavTreeOptions(std::unique_ptr<NavTreeOptions> options, bool deleteOld = true);
+    bool IsOverlayEnabled() const { return SupportsNavOverlay() && m_navOptions; }
+    // The object's link (owned).
+    virtual Hyperlink* GetHyperlink() const { return m_hyperlink.get(); }
+    // Stores a copy of the link (null removes it).
+    void SetHyperlink(const Hyperlink* link);
+    // Takes the pointer as it is; the previous link goes back to the caller.
+    Hyperlink* SetHyperlinkPointer(Hyperlink* link);
+    // A web-form control that submits through an e-commerce link.
+    bool IsECommerceFormLink() const;
     // Each set answers the old record unless deleteOld or it is the new one.
     WebActionList* GetWebActionList(bool create);
     std::unique_ptr<WebActionList> SetWebActionList(std::unique_ptr<WebActionList> list, bool deleteOld = true);
@@ -437,9 +460,13 @@ public:
     const std::wstring& GetAnchorName() const { return m_anchorName; }
     void SetAnchorName(std::wstring s) { m_anchorName = std::move(s); }
     void ClearAnchorNames();
-    // The key of the object's style; the document matches it to its styles.
-    const DrawObjectStyleKey& GetStyleKey() const { return m_styleKey; }
-    void SetStyleKey(const DrawObjectStyleKey& key) { m_styleKey = key; }
+    // The object style (shared). A style read from a file is a placeholder
+    // holding the stored key until the document puts the real one in.
+    ObStyle* GetObjectStyle() const { return m_objectStyle.get(); }
+    // Holds a new reference; null releases the current one.
+    void SetObjectStyle(ObStyle* style);
+    // The key of the object's style; null without a style.
+    OCCryptoID GetStyleKey() const;
     const std::wstring& GetMergeField() const { return m_mergeField; }
     void SetMergeField(std::wstring s) { m_mergeField = std::move(s); }
     bool IsMergeField() const { return m_isMergeField; }
@@ -513,6 +540,7 @@ private:
     void ForEachInSubtree(void (DrawObject::*notice)());
     void ShareMenuDesigns();
     void DetachSymbiotes();
+    void TakeStoredStyleKey(const OCCryptoID& key);
     void WriteSymbiotes(IClassProperty* bag) const;
     bool ReadSymbiotes(IClassProperty* bag);
     void ReinsertedNotice();
@@ -538,6 +566,7 @@ private:
     uint64_t m_effectDue = 0;
     O2DPolyCurve m_clipArea;
     int32_t m_clipFeather = 0;
+    std::unique_ptr<WebExportInfo> m_webExportInfo;
     bool m_locked = false;
     std::wstring m_objectName;
     int32_t m_polyFillMode = 1;
@@ -556,10 +585,12 @@ private:
     std::unique_ptr<OrvelGDI::CFill> m_secondTransparency;
     std::unique_ptr<OrvelGDI::CLineStyle> m_lineStyle;
     std::unique_ptr<OrvelGDI::CLineStyle> m_rememberedLineStyle;
+    std::unique_ptr<Border> m_border;
     std::unique_ptr<DrawObject> m_decoration;
     std::wstring m_label;
+    std::unique_ptr<Hyperlink> m_hyperlink;
     std::wstring m_anchorName;
-    DrawObjectStyleKey m_styleKey;
+    Kernel::CPtr<ObStyle> m_objectStyle;
     std::unique_ptr<AnchorInfo> m_anchorInfo;
     std::wstring m_mergeField;
     bool m_isMergeField = false;
@@ -580,6 +611,7 @@ private:
     CRect m_tabBadge;
     int32_t m_tabOrder = 0;
     SymbioteList m_symbiotes;
+    std::unique_ptr<NavTreeOptions> m_navOptions;
     std::unique_ptr<WebPopupMenuOptions> m_menuOptions;
     std::unique_ptr<WebActionList> m_webActions;
     std::unique_ptr<WebFormObjectInfo> m_webFormInfo;

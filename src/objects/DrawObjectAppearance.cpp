@@ -3,6 +3,7 @@
 // each is remembered to be given back.
 #include "objects/DrawObject.h"
 
+#include "attributes/Border.h"
 #include "platform/graphics/CFill.h"
 #include "platform/graphics/CFillNone.h"
 #include "platform/graphics/CLineStyle.h"
@@ -112,6 +113,8 @@ bool DrawObject::HasVisibleAppearance() const
         return true;
     const CLineStyle& line = GetEffectiveLineStyle();
     if (!GetEffectivePenFill().IsNone() && !line.IsNone() && line.GetWidth() > 0)
+        return true;
+    if (m_border && m_border->GetWidth() > 0 && m_border->HasPictures())
         return true;
     return m_decoration != nullptr;
 }

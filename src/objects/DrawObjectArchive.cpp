@@ -2,6 +2,9 @@
 // first schema is read, converting old data; the writer writes the newest.
 #include "objects/DrawObject.h"
 
+#include "attributes/Border.h"
+#include "attributes/Hyperlink.h"
+#include "attributes/WebExportInfo.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/common/OCTranslate.h"
 #include "platform/geometry/O2DArchive.h"
@@ -22,18 +25,16 @@ void SerializeRect(CArchive& ar, CRect& r)
     OCFF::Serialize(ar, r.bottom);
 }
 
-// A reference field whose record class this object does not hold yet: written
-// as no object; a stored object is refused rather than silently dropped.
-void SerializeAbsentObject(CArchive& ar)
+// An owned record that may be absent: no object is stored for none.
+template <class T>
+void SerializeOptional(CArchive& ar, std::unique_ptr<T>& record)
 {
     if (ar.IsStoring()) {
-        ar.WriteObject(nullptr);
+        ar.WriteObject(record.get());
         return;
     }
-    if (CObject* stray = ar.ReadNewObject()) {
-        delete stray;
-        ar.ThrowArchive(CArchiveException::badClass);
-    }
+    record.reset();
+    record.reset(static_cast<T*>(ar.ReadNewObject(T::GetThisClass())));
 }
 
 template <class T>
@@ -119,16 +120,16 @@ void DrawObject::Serialize(CArchive& ar)
     m_wrapOutline.Serialize(ar);
     OCFF::SerializeAsBool(ar, m_customWrapOutline);
     OCFF::SerializeAsBool(ar, m_cropToWrap);
-    SerializeAbsentObject(ar); // hyperlink
+    SerializeOptional(ar, m_hyperlink);
     SerializeClipArea(ar, schema);
-    SerializeAbsentObject(ar); // web export settings
+    SerializeOptional(ar, m_webExportInfo);
     OCFF::Serialize(ar, m_label);
     if (!storing)
         OCTranslate::Translate(OCTranslate::LABEL_TEXT, m_label);
     if (schema >= 7)
         DrawEffect::Serialize(ar);
     if (schema >= 8)
-        SerializeAbsentObject(ar); // legacy border art
+        SerializeOptional(ar, m_border);
     if (!storing && schema >= 9 && schema <= 12)
         ReadObsoleteString(ar);
     if (schema >= 10)
@@ -138,10 +139,15 @@ void DrawObject::Serialize(CArchive& ar)
         if (!storing)
             OCTranslate::Translate(OCTranslate::ANCHOR_NAME, m_anchorName);
     }
-    if (schema >= 16)
-        m_styleKey.Serialize(ar);
-    else if (schema >= 13)
-        m_styleKey.SerializeFromDWORD(ar);
+    if (schema >= 13) {
+        OCCryptoID key = GetStyleKey();
+        if (schema >= 16)
+            key.Serialize(ar);
+        else
+            key.SerializeFromDWORD(ar);
+        if (!storing)
+            TakeStoredStyleKey(key);
+    }
 
     if (schema >= 14) {
         // The hidden chain: each object, then no object. Records before the

@@ -3,6 +3,10 @@
 // defaults. Reading repairs missing or broken fills.
 #include "objects/DrawObject.h"
 
+#include "attributes/Border.h"
+#include "attributes/Hyperlink.h"
+#include "attributes/ObStyle.h"
+#include "attributes/WebExportInfo.h"
 #include "document/core/KendrelDoc.h"
 #include "document/core/PropertyBagHelpers.h"
 #include "objects/DrawObjectReplaceSink.h"
@@ -14,6 +18,7 @@
 #include "platform/graphics/CTransparencyNone.h"
 #include "platform/kernel/CVariant.h"
 #include "web/objects/menus/WebPopupMenuOptions.h"
+#include "web/objects/navtree/NavTreeOptions.h"
 #include "web/site/actions/WebActionList.h"
 
 using namespace OrvelGDI;
@@ -95,11 +100,17 @@ bool DrawObject::GetProperties(IClassProperty* bag, bool skipChildren) const
     PutChildProperties(bag, L"WrapOutline", m_wrapOutline);
     PropWriteBool(bag, L"IsCustomWrapOutline", m_customWrapOutline, false);
     PropWriteBool(bag, L"IsCropToWrap", m_cropToWrap, false);
+    if (m_hyperlink)
+        WritePropertyObject(bag, L"Hyperlink", m_hyperlink.get());
     if (!m_clipArea.IsEmpty())
         m_clipArea.GetProperties(bag->AddProperty(L"ClipArea"));
     PropWriteInt(bag, L"ClipFeather", m_clipFeather, 0);
+    if (m_webExportInfo)
+        WritePropertyObject(bag, L"WebExportInfo", m_webExportInfo.get());
     if (m_label != DefaultLabel() || bag->GetSaveDefaults())
         bag->AddAttribute(L"Label", CVariant(m_label));
+    if (m_border)
+        WritePropertyObject(bag, L"Border", m_border.get());
     if (m_decoration) {
         const wchar_t* key = m_decoration->IsBackDecoration()    ? L"BackDecoration"
                              : m_decoration->IsFrontDecoration() ? L"FrontDecoration"
@@ -115,6 +126,8 @@ bool DrawObject::GetProperties(IClassProperty* bag, bool skipChildren) const
         PropWriteString(node, L"Title", m_anchorInfo->GetTitle());
         PropWriteBool(node, L"IncludeInNav", m_anchorInfo->GetIncludeInNav(), false);
     }
+    if (const OCCryptoID key = GetStyleKey(); !key.IsNull())
+        key.GetProperties(bag->AddProperty(L"ObStyleId"));
     if (m_hiddenObject) {
         std::vector<const IPropHandler*> chain;
         for (const DrawObject* h = m_hiddenObject; h;
@@ -143,6 +156,8 @@ bool DrawObject::GetProperties(IClassProperty* bag, bool skipChildren) const
     PropWriteInt(bag, L"PolyFillMode", m_polyFillMode, 1);
     if (m_rotationCentreSet && m_rotationCentre != self->GetPathBBox().CenterPoint())
         WritePointProperty(bag, L"RotationCentre", m_rotationCentre, CPoint());
+    if (m_navOptions)
+        WritePropertyObject(bag, L"NavTreeOptions", m_navOptions.get());
     if (m_menuOptions)
         WritePropertyObject(bag, L"MenuOptions", m_menuOptions.get());
     if (m_webActions)
@@ -223,12 +238,15 @@ bool DrawObject::SetProperties(IClassProperty* bag, bool skipChildren)
         m_wrapOutline.Reset();
     PropReadBool(bag, L"IsCustomWrapOutline", m_customWrapOutline, false);
     PropReadBool(bag, L"IsCropToWrap", m_cropToWrap, false);
+    ReadOwnedKeep(bag, L"Hyperlink", m_hyperlink);
+    ReadOwnedKeep(bag, L"WebExportInfo", m_webExportInfo);
     if (IClassProperty* clip = bag->GetChild(L"ClipArea"))
         m_clipArea.SetProperties(clip);
     else
         m_clipArea.DeleteAll();
     PropReadInt(bag, L"ClipFeather", m_clipFeather, 0);
     PropReadStringDefault(bag, L"Label", m_label, DefaultLabel());
+    ReadOwnedKeep(bag, L"Border", m_border);
     for (const wchar_t* key : {L"FrontDecoration", L"BackDecoration", L"MaskDecoration"}) {
         if (!bag->GetChild(key))
             continue;
@@ -259,6 +277,11 @@ bool DrawObject::SetProperties(IClassProperty* bag, bool skipChildren)
             m_anchorInfo = std::make_unique<AnchorInfo>(std::move(title), true);
     }
 
+    if (IClassProperty* node = bag->GetChild(L"ObStyleId")) {
+        OCCryptoID key;
+        if (key.SetProperties(node))
+            TakeStoredStyleKey(key);
+    }
     if (bag->GetChild(L"HiddenObject")) {
         std::vector<DrawObject*> chain;
         ReadPropertyObjectList(bag, L"HiddenObject", chain);
@@ -307,6 +330,7 @@ bool DrawObject::SetProperties(IClassProperty* bag, bool skipChildren)
     m_rotationCentreSet = ReadPointProperty(bag, L"RotationCentre", m_rotationCentre);
     PropReadStringOrEmpty(bag, L"ObjectName", m_objectName);
     PropReadInt(bag, L"PolyFillMode", m_polyFillMode, 1);
+    ReadOwnedKeep(bag, L"NavTreeOptions", m_navOptions);
     ReadOwnedKeep(bag, L"MenuOptions", m_menuOptions);
     if (bag->GetChild(L"WebActionList"))
         GetChildProperties(bag, L"WebActionList", *GetWebActionList(true));

@@ -2,6 +2,7 @@
 // it (a picture given a resource of another kind).
 #include "objects/DrawObject.h"
 
+#include "attributes/Border.h"
 #include "platform/graphics/CLineStyle.h"
 #include "platform/graphics/CLineStyleNone.h"
 #include "platform/raster/effects/CLayerEffects.h"
@@ -12,13 +13,19 @@ DrawObject* DrawObject::TransferPlacementTo(DrawObject* target)
 {
     if (!target)
         return nullptr;
-    // The line would be scaled with the geometry below: take it off both and
-    // give it back at the end.
+    // The line and border would be scaled with the geometry below: take them
+    // off both and give them back at the end.
     std::unique_ptr<CLineStyle> line;
     if (!GetEffectiveLineStyle().IsNone()) {
         line = m_lineStyle->Clone();
         SetLineStyle(CLineStyleNone());
         target->SetLineStyle(CLineStyleNone());
+    }
+    std::unique_ptr<Border> border;
+    if (m_border) {
+        border.reset(m_border->Clone());
+        SetBorder(nullptr);
+        target->SetBorder(nullptr);
     }
     target->m_polyFillMode = m_polyFillMode;
     target->SetDecoration(nullptr);
@@ -67,6 +74,10 @@ DrawObject* DrawObject::TransferPlacementTo(DrawObject* target)
     if (line) {
         SetLineStyle(*line);
         target->SetLineStyle(*line);
+    }
+    if (border) {
+        SetBorder(border.get());
+        target->SetBorder(border.get());
     }
     target->Invalidate();
     if (decoration) {

@@ -1,9 +1,15 @@
-// The web records attached to a draw object on request (web actions, pop-up
-// menu options), the old click script, and what the code fragments ask of
-// the object that carries them.
+// The records attached to a draw object (web export settings, link, border,
+// object style, navigation and pop-up menu options, web actions), the old
+// click script, and what the code fragments ask of the object that carries
+// them.
 #include "objects/DrawObject.h"
 
+#include "attributes/Border.h"
+#include "attributes/Hyperlink.h"
+#include "attributes/ObStyle.h"
+#include "attributes/WebExportInfo.h"
 #include "document/core/KendrelDoc.h"
+#include "web/objects/navtree/NavTreeOptions.h"
 #include "web/export/code/HTMLAnnotationSlots.h"
 #include "web/objects/menus/WebPopupMenuOptions.h"
 #include "web/site/actions/WebActionCustom.h"
@@ -26,13 +32,94 @@ std::unique_ptr<T> ExchangeRecord(std::unique_ptr<T>& field, std::unique_ptr<T> 
     return record;
 }
 
+// A record made on request.
+template <class T>
+T* GetOrCreate(std::unique_ptr<T>& field, bool create)
+{
+    if (!field && create)
+        field = std::make_unique<T>();
+    return field.get();
+}
+
 } // namespace
+
+WebExportInfo* DrawObject::GetWebExportInfo(bool create)
+{
+    return GetOrCreate(m_webExportInfo, create);
+}
+
+std::unique_ptr<WebExportInfo> DrawObject::SetWebExportInfo(std::unique_ptr<WebExportInfo> info, bool deleteOld)
+{
+    return ExchangeRecord(m_webExportInfo, std::move(info), deleteOld);
+}
+
+NavTreeOptions* DrawObject::GetNavTreeOptions(bool create)
+{
+    return GetOrCreate(m_navOptions, create);
+}
+
+std::unique_ptr<NavTreeOptions> DrawObject::SetNavTreeOptions(std::unique_ptr<NavTreeOptions> options, bool deleteOld)
+{
+    return ExchangeRecord(m_navOptions, std::move(options), deleteOld);
+}
+
+void DrawObject::SetHyperlink(const Hyperlink* link)
+{
+    if (link == m_hyperlink.get())
+        return;
+    m_hyperlink.reset(link ? link->Clone() : nullptr);
+}
+
+Hyperlink* DrawObject::SetHyperlinkPointer(Hyperlink* link)
+{
+    if (link == m_hyperlink.get())
+        return nullptr;
+    Hyperlink* old = m_hyperlink.release();
+    m_hyperlink.reset(link);
+    return old;
+}
+
+bool DrawObject::IsECommerceFormLink() const
+{
+    return m_webFormInfo && m_webFormInfo->kind == WebFormObjectInfo::kKindECommerceSubmit && m_hyperlink &&
+           m_hyperlink->GetType() == Hyperlink::kECommerce;
+}
+
+bool DrawObject::SetBorder(const Border* border)
+{
+    if (!border && !m_border)
+        return false;
+    if (border && m_border && (border == m_border.get() || m_border->IsEqual(*border)))
+        return false;
+    m_border.reset(border ? border->Clone() : nullptr);
+    Invalidate(kInvalidateDelay);
+    return true;
+}
+
+void DrawObject::SetObjectStyle(ObStyle* style)
+{
+    m_objectStyle.reset(style);
+}
+
+void DrawObject::TakeStoredStyleKey(const OCCryptoID& key)
+{
+    // A placeholder holds the key until the document puts its own style of
+    // that key in; a style already held stays.
+    if (key.IsNull() || m_objectStyle)
+        return;
+    Kernel::CPtr<ObStyle> placeholder(new ObStyle());
+    placeholder->SetStyleItemId(key);
+    m_objectStyle = std::move(placeholder);
+}
+
+OCCryptoID DrawObject::GetStyleKey() const
+{
+    return m_objectStyle ? m_objectStyle->GetStyleItemId() : OCCryptoID();
+}
 
 WebActionList* DrawObject::GetWebActionList(bool create)
 {
-    if (!m_webActions && create)
-        m_webActions = std::make_unique<WebActionList>();
-    return m_webActions.get();
+    return GetOrCreate(m_webActions, create);
 }
 
 std::unique_ptr<WebActionList> DrawObject::SetWebActionList(std::unique_ptr<WebActionList> list, bool deleteOld)
@@ -42,9 +129,7 @@ std::unique_ptr<WebActionList> DrawObject::SetWebActionList(std::unique_ptr<WebA
 
 WebPopupMenuOptions* DrawObject::GetPopupMenuOptions(bool create)
 {
-    if (!m_menuOptions && create)
-        m_menuOptions = std::make_unique<WebPopupMenuOptions>();
-    return m_menuOptions.get();
+    return GetOrCreate(m_menuOptions, create);
 }
 
 std::unique_ptr<WebPopupMenuOptions> DrawObject::SetPopupMenuOptions(std::unique_ptr<WebPopupMenuOptions> options,

@@ -1,11 +1,13 @@
 #include "objects/RegisterObjectClasses.h"
 
+#include "attributes/RegisterAttributeClasses.h"
 #include "objects/DrawObject.h"
 #include "objects/Symbiote.h"
 #include "objects/Tree.h"
 #include "objects/WrapOutline.h"
 #include "web/export/code/RegisterHtmlCodeClasses.h"
 #include "web/objects/menus/RegisterMenuClasses.h"
+#include "web/objects/navtree/RegisterNavTreeClasses.h"
 #include "web/site/actions/RegisterWebActionClasses.h"
 
 void RegisterObjectClasses()
@@ -20,4 +22,6 @@ void RegisterObjectClasses()
     RegisterHtmlCodeClasses();
     RegisterWebActionClasses();
     RegisterMenuClasses();
+    RegisterNavTreeClasses();
+    RegisterAttributeClasses();
 }

@@ -1,5 +1,9 @@
 #include "DrawTestObjects.h"
 
+#include "attributes/Border.h"
+#include "attributes/Hyperlink.h"
+#include "attributes/ObStyle.h"
+#include "attributes/WebExportInfo.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
 #include "platform/classlib/OCFF.h"
@@ -67,6 +71,12 @@ std::unique_ptr<Box> Everything()
     b->SetOutlineApply(5);
     b->GetWebFormObjectInfo(true)->kind = 16;
     b->SetFragment(HTMLAnnotationSlots::kObjectBody, L"<p>body</p>");
+    Hyperlink link;
+    link.SetURL(L"https://example.org/a?b=1");
+    b->SetHyperlink(&link);
+    b->GetWebExportInfo(true)->treeOutputType = WebExportInfo::kSingleGraphic;
+    Border border(L"Rope", 9000);
+    b->SetBorder(&border);
     b->SetObjectID(L"pic_3");
     b->SetAttachedToBottom(true);
     b->SetWriteIds(1, 2, 3);
@@ -338,14 +348,16 @@ TEST(DrawObjectArchive, StyleKeyAndPortsReadBackAndLinksAreDropped)
 {
     RegisterDrawTestClasses();
     Box source(100, 50);
-    DrawObjectStyleKey key;
-    key.bytes = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
-    source.SetStyleKey(key);
+    Kernel::CPtr<ObStyle> style(new ObStyle());
+    const OCCryptoID key = style->GetStyleItemId();
+    source.SetObjectStyle(style.get());
     source.AddUserPort(std::make_unique<Port>(&source, CPoint(30, 40)));
     source.AddLink(std::make_unique<Link>(&source, 0, nullptr, 0, CPoint(30, 40)));
     auto back = Load(Store(&source));
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->GetStyleKey(), key);
+    ASSERT_NE(back->GetObjectStyle(), nullptr);
+    EXPECT_NE(back->GetObjectStyle(), style.get()) << "a placeholder until the document resolves it";
     EXPECT_EQ(back->GetPortCount(), source.GetPortCount());
     const int user = back->GetPortCount() - 1;
     ASSERT_GE(user, 0);
@@ -360,11 +372,12 @@ TEST(DrawObjectArchive, OlderSchemasKeepTheirStyleKeyAndPortForms)
     // The key: a 32-bit word before schema 16, the full key from 16 on.
     Legacy word{15};
     word.styleWord = 0x04030201;
-    EXPECT_EQ(word.Read()->GetStyleKey().bytes[3], 4);
+    EXPECT_EQ(word.Read()->GetStyleKey(), OCCryptoID::FromDWORD(0x04030201));
     Legacy full{16};
     full.styleFirstByte = 9;
-    EXPECT_EQ(full.Read()->GetStyleKey().bytes[0], 9);
+    EXPECT_EQ(full.Read()->GetStyleKey().GetBytes()[0], 9);
     EXPECT_TRUE(Legacy{12}.Read()->GetStyleKey().IsNull());
+    EXPECT_EQ(Legacy{12}.Read()->GetObjectStyle(), nullptr);
 
     // Ports by the port record's own schema: the oldest form is dropped, the
     // others keep their ports; stored links are read past and dropped.

@@ -1,5 +1,6 @@
 #include "DrawTestObjects.h"
 
+#include "attributes/Border.h"
 #include "platform/graphics/CAlphaBitmapRC.h"
 #include "platform/graphics/CFillNone.h"
 #include "platform/graphics/CFillSolid.h"
@@ -415,6 +416,9 @@ TEST(DrawObject, ReplacementTakesPlaceLineEffectsAndIds)
     source.SetObjectID(L"pic_4");
     source.SetAnchorName(L"here");
     source.GetLayerEffects(true)->Edit<CShadowEffect>(LayerEffect::kDropShadow)->blur = 3;
+    Border border(L"Rope", 4000);
+    border.SetScalable(true);
+    source.SetBorder(&border);
 
     Box target(500, 800); // another natural size
     EXPECT_EQ(source.TransferPlacementTo(&target), &target);
@@ -426,6 +430,9 @@ TEST(DrawObject, ReplacementTakesPlaceLineEffectsAndIds)
     EXPECT_NEAR(target.GetLocalTransform().GetRotation().GetAngle(), 0.3, 1e-6);
     EXPECT_DOUBLE_EQ(target.GetLineStyle()->GetWidth(), 2500) << "the line keeps its width";
     EXPECT_DOUBLE_EQ(source.GetLineStyle()->GetWidth(), 2500);
+    ASSERT_NE(target.GetBorder(), nullptr);
+    EXPECT_EQ(target.GetBorder()->GetWidth(), 4000) << "a scalable border keeps its width too";
+    EXPECT_EQ(source.GetBorder()->GetWidth(), 4000);
     EXPECT_EQ(source.GetClipArea(), clip) << "the replaced object keeps its clip";
     EXPECT_TRUE(target.GetClipArea().IsEmpty()) << "this target takes no clip";
     EXPECT_TRUE(target.HasEnabledEffects());

@@ -1,6 +1,11 @@
 #include "DrawTestObjects.h"
 
+#include "attributes/Border.h"
+#include "attributes/Hyperlink.h"
+#include "attributes/ObStyle.h"
+#include "attributes/WebExportInfo.h"
 #include "document/core/PropertyBagHelpers.h"
+#include "web/objects/navtree/NavTreeOptions.h"
 #include "platform/common/props/OCClassPropertySession.h"
 #include "web/export/code/HTMLAnnotationSlots.h"
 #include "web/objects/menus/WebPopupMenuOptions.h"
@@ -16,11 +21,21 @@ struct Bag {
     IClassProperty* node = session->CreateProperty(L"Object");
 };
 
-// A box carrying every web record an object can hold.
+// A box carrying every record an object can hold.
 std::unique_ptr<Box> WithWebRecords()
 {
     auto b = std::make_unique<Box>(3000, 2000);
     b->SetObjectID(L"pic_1");
+    Hyperlink link;
+    link.SetEmail(L"someone@example.org");
+    b->SetHyperlink(&link);
+    b->GetWebExportInfo(true)->treeOutputType = WebExportInfo::kSingleGraphic;
+    Border border(L"Rope", 6000);
+    border.SetSideDesign(L"Wave");
+    b->SetBorder(&border);
+    Kernel::CPtr<ObStyle> style(new ObStyle());
+    b->SetObjectStyle(style.get());
+    b->GetNavTreeOptions(true)->SetIncludeHome(false);
     b->SetFragment(HTMLAnnotationSlots::kObjectHeader, L"<meta name=\"x\">");
     b->GetWebActionList(true)->Add(std::make_unique<WebActionCustom>(L"mouseover", L"hi()"));
     b->GetPopupMenuOptions(true)->SetOpacity(60);
@@ -43,6 +58,13 @@ TEST(DrawObjectRecords, WebRecordsSurviveThePropertyBagAndCopies)
     EXPECT_EQ(back.GetWebActionList(false)->GetCount(), 1u);
     ASSERT_NE(back.GetPopupMenuOptions(false), nullptr);
     EXPECT_EQ(back.GetPopupMenuOptions(false)->GetOpacity(), 60);
+    ASSERT_NE(back.GetHyperlink(), nullptr);
+    EXPECT_EQ(back.GetHyperlink()->GetType(), Hyperlink::kEmail);
+    ASSERT_NE(back.GetBorder(), nullptr);
+    EXPECT_EQ(back.GetBorder()->GetWidth(), 6000);
+    ASSERT_NE(back.GetObjectStyle(), nullptr);
+    EXPECT_EQ(back.GetStyleKey(), source->GetStyleKey());
+    ASSERT_NE(back.GetNavTreeOptions(false), nullptr);
 
     // Copies are deep: a change to the copy's records makes it differ.
     Box copy(*source);
@@ -56,6 +78,20 @@ TEST(DrawObjectRecords, WebRecordsSurviveThePropertyBagAndCopies)
     Box codeCopy(*source);
     codeCopy.SetFragment(HTMLAnnotationSlots::kObjectBody, L"<p>");
     EXPECT_FALSE(codeCopy.IsSameAs(*source, 0));
+    EXPECT_EQ(copy.GetObjectStyle(), source->GetObjectStyle()) << "the style is shared, not copied";
+    EXPECT_NE(copy.GetHyperlink(), source->GetHyperlink());
+    Box linkCopy(*source);
+    linkCopy.SetHyperlink(nullptr);
+    EXPECT_FALSE(linkCopy.IsSameAs(*source, 0));
+    EXPECT_TRUE(linkCopy.IsSameAs(*source, DrawObject::SAME_IGNORE_LINK_AND_ID));
+    Box borderCopy(*source);
+    Border thin(L"Rope", 100);
+    EXPECT_TRUE(borderCopy.SetBorder(&thin));
+    EXPECT_FALSE(borderCopy.SetBorder(&thin)) << "an equal border changes nothing";
+    EXPECT_FALSE(borderCopy.IsSameAs(*source, 0));
+    Box navCopy(*source);
+    navCopy.GetNavTreeOptions(false)->SetIncludeHome(true);
+    EXPECT_FALSE(navCopy.IsSameAs(*source, 0));
 }
 
 TEST(DrawObjectRecords, ReadingAWebActionListOnlyWhenStoredAndMenuOptionsKept)
@@ -66,6 +102,10 @@ TEST(DrawObjectRecords, ReadingAWebActionListOnlyWhenStoredAndMenuOptionsKept)
     b->SetProperties(empty.node);
     EXPECT_EQ(b->GetWebActionList(false), nullptr) << "a list missing from the entry is deleted";
     EXPECT_NE(b->GetPopupMenuOptions(false), nullptr) << "missing menu options keep the current ones";
+    EXPECT_NE(b->GetNavTreeOptions(false), nullptr);
+    EXPECT_NE(b->GetHyperlink(), nullptr);
+    EXPECT_NE(b->GetWebExportInfo(), nullptr);
+    EXPECT_NE(b->GetBorder(), nullptr);
 }
 
 TEST(DrawObjectRecords, OldClickScriptConvertsOnReadingUnlessGuarded)

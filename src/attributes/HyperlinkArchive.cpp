@@ -4,6 +4,7 @@
 #include "attributes/Hyperlink.h"
 
 #include "attributes/WebLightBoxInfo.h"
+#include "attributes/OwnedObjectIO.h"
 #include "attributes/WebPopupInfo.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/OCFF.h"
@@ -41,15 +42,9 @@ void Hyperlink::SerializeRecords(CArchive& ar, int schema)
         // e-commerce classes can read.
         ar.ThrowArchive(CArchiveException::badSchema);
     }
-    if (ar.IsStoring()) {
-        ar.WriteObject(m_ecommAction.get());
-        ar.WriteObject(m_parameters.get());
-        return;
-    }
-    DropECommerce();
-    m_ecommAction.reset(static_cast<LinkRecord*>(ar.ReadNewObject(RUNTIME_CLASS(LinkRecord))));
-    m_parameters.reset(static_cast<LinkRecord*>(ar.ReadNewObject(RUNTIME_CLASS(LinkRecord))));
-    if (m_type != kECommerce)
+    SerializeOptionalOwned(ar, m_ecommAction);
+    SerializeOptionalOwned(ar, m_parameters);
+    if (ar.IsLoading() && m_type != kECommerce)
         DropECommerce();
 }
 
@@ -124,13 +119,8 @@ void Hyperlink::Serialize(CArchive& ar)
             ar >> dropped >> dropped;
         }
     }
-    if (schema == 10 || schema >= 12) {
-        if (ar.IsStoring()) {
-            ar.WriteObject(m_popup.get());
-        } else {
-            m_popup.reset(static_cast<WebPopupInfo*>(ar.ReadNewObject(RUNTIME_CLASS(WebPopupInfo))));
-        }
-    }
+    if (schema == 10 || schema >= 12)
+        SerializeOptionalOwned(ar, m_popup);
     if (schema >= 11)
         OCFF::SerializeAsDWord(ar, m_navAction);
     if (schema >= 12) {

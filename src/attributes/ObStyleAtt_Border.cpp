@@ -1,7 +1,6 @@
 #include "attributes/ObStyleAtt_Border.h"
 
-#include "document/core/PropertyBagHelpers.h"
-#include "platform/classlib/CArchive.h"
+#include "attributes/OwnedObjectIO.h"
 #include "platform/classlib/OCFF.h"
 
 VT_IMPLEMENT_SERIAL(ObStyleAtt_Border, ObStyleAtt, VERSIONABLE_SCHEMA | 10)
@@ -45,12 +44,7 @@ void ObStyleAtt_Border::Serialize(CArchive& ar)
     int schema = kBorderAttSchema;
     OCFF::SerializeSchema(ar, schema);
     ObStyleAtt::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar.WriteObject(m_border.get());
-    } else {
-        m_border.reset();
-        m_border.reset(static_cast<Border*>(ar.ReadNewObject(RUNTIME_CLASS(Border))));
-    }
+    SerializeOptionalOwned(ar, m_border);
 }
 
 bool ObStyleAtt_Border::GetProperties(IClassProperty* bag) const
@@ -63,9 +57,6 @@ bool ObStyleAtt_Border::GetProperties(IClassProperty* bag) const
 bool ObStyleAtt_Border::SetProperties(IClassProperty* bag)
 {
     ObStyleAtt::SetProperties(bag);
-    Border* border = m_border.release();
-    int error = 0;
-    ReadPropertyObjectKeep(bag, L"border", border, nullptr, error);
-    m_border.reset(border);
+    ReadOptionalOwnedKeep(bag, L"border", m_border);
     return true;
 }

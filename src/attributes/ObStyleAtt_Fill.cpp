@@ -1,7 +1,6 @@
 #include "attributes/ObStyleAtt_Fill.h"
 
-#include "document/core/PropertyBagHelpers.h"
-#include "platform/classlib/CArchive.h"
+#include "attributes/OwnedObjectIO.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/graphics/CFill.h"
 
@@ -51,12 +50,7 @@ void ObStyleAtt_Fill::Serialize(CArchive& ar)
     int schema = kSchema;
     OCFF::SerializeSchema(ar, schema);
     ObStyleAtt::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar.WriteObject(m_fill.get());
-    } else {
-        m_fill.reset();
-        m_fill.reset(static_cast<OrvelGDI::CFill*>(ar.ReadNewObject(OrvelGDI::CFill::GetThisClass())));
-    }
+    SerializeOptionalOwned(ar, m_fill);
 }
 
 bool ObStyleAtt_Fill::GetProperties(IClassProperty* bag) const
@@ -69,9 +63,6 @@ bool ObStyleAtt_Fill::GetProperties(IClassProperty* bag) const
 bool ObStyleAtt_Fill::SetProperties(IClassProperty* bag)
 {
     ObStyleAtt::SetProperties(bag);
-    OrvelGDI::CFill* fill = m_fill.release();
-    int error = 0;
-    ReadPropertyObjectKeep(bag, L"fill", fill, nullptr, error);
-    m_fill.reset(fill);
+    ReadOptionalOwnedKeep(bag, L"fill", m_fill);
     return true;
 }

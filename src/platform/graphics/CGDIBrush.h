@@ -18,6 +18,8 @@ public:
     CGDIBrush(const CGDIBrush& other);
     ~CGDIBrush();
 
+    static CGDIBrush CreateSolidBrush(const CColour& colour) { return CGDIBrush(colour); }
+
     const CFill& GetFill() const { return *m_fill; }
     // Null when the brush is opaque.
     const CFill* GetTransparency() const { return m_transparency.get(); }

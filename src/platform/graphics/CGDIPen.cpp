@@ -18,4 +18,10 @@ CGDIPen::CGDIPen(const CGDIPen& other) : m_paint(other.m_paint), m_style(other.m
 
 CGDIPen::~CGDIPen() = default;
 
+const CGDIPen& CGDIPen::GetNull()
+{
+    static const CGDIPen none(CFill::GetNull(), nullptr, CLineStyle::GetNull());
+    return none;
+}
+
 } // namespace OrvelGDI

@@ -14,6 +14,10 @@ public:
     CGDIPen(const CGDIPen& other);
     ~CGDIPen();
 
+    static CGDIPen CreateSolidPen(const CColour& colour, double width) { return CGDIPen(colour, width); }
+    // The shared pen that strokes nothing.
+    static const CGDIPen& GetNull();
+
     const CGDIBrush& GetPaint() const { return m_paint; }
     const CLineStyle& GetLineStyle() const { return *m_style; }
     bool IsNone() const { return m_paint.IsNone() || m_style->IsNone(); }

@@ -200,11 +200,72 @@ void CRenderContext::PrepareLineEnds(const CLineStyle& style, LineEnds& ends)
     cairo_path_destroy(original);
 }
 
+namespace {
+
+// True when the path has sub-paths and every one of them is closed.
+bool AllClosed(cairo_t* cr)
+{
+    cairo_path_t* path = cairo_copy_path(cr);
+    bool open = false, any = false, closed = true;
+    for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+        switch (path->data[i].header.type) {
+        case CAIRO_PATH_MOVE_TO:
+            if (open)
+                closed = false;
+            open = false;
+            break;
+        case CAIRO_PATH_LINE_TO:
+        case CAIRO_PATH_CURVE_TO:
+            open = any = true;
+            break;
+        case CAIRO_PATH_CLOSE_PATH:
+            open = false;
+            break;
+        }
+    }
+    cairo_path_destroy(path);
+    return any && closed && !open;
+}
+
+} // namespace
+
+void CRenderContext::StrokeAligned(const CGDIPen& pen)
+{
+    cairo_t* cr = Cairo();
+    const CLineStyle& style = pen.GetLineStyle();
+    // A line wholly inside or outside its outline: twice the width, half of it
+    // clipped away. Open lines have no inside and stay centred.
+    if (!(style.IsAlignInner() || style.IsAlignOuter()) || !AllClosed(cr)) {
+        Paint(pen.GetPaint(), true);
+        return;
+    }
+    cairo_save(cr);
+    const double width = cairo_get_line_width(cr);
+    cairo_set_line_width(cr, 2 * width);
+    if (style.IsAlignInner()) {
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        cairo_clip_preserve(cr);
+    } else {
+        cairo_path_t* path = cairo_copy_path(cr);
+        double left, top, right, bottom;
+        cairo_clip_extents(cr, &left, &top, &right, &bottom);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, left - 2 * width, top - 2 * width, right - left + 4 * width, bottom - top + 4 * width);
+        cairo_append_path(cr, path);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip(cr);
+        cairo_append_path(cr, path);
+        cairo_path_destroy(path);
+    }
+    Paint(pen.GetPaint(), true);
+    cairo_restore(cr); // width, rule and clip as they were; the path stays
+}
+
 void CRenderContext::StrokeWithEnds(const CGDIPen& pen, const LineEnds& ends)
 {
     cairo_t* cr = Cairo();
     if (!ends.strokePath && ends.shapes.empty()) {
-        Paint(pen.GetPaint(), true);
+        StrokeAligned(pen);
         return;
     }
     cairo_path_t* original = cairo_copy_path(cr);
@@ -212,7 +273,7 @@ void CRenderContext::StrokeWithEnds(const CGDIPen& pen, const LineEnds& ends)
         cairo_new_path(cr);
         cairo_append_path(cr, ends.strokePath);
     }
-    Paint(pen.GetPaint(), true);
+    StrokeAligned(pen);
     if (!ends.shapes.empty()) {
         cairo_new_path(cr);
         for (const auto& shape : ends.shapes) {

@@ -131,6 +131,8 @@ private:
     void PrepareLineEnds(const CLineStyle& style, LineEnds& ends);
     // Strokes the current path (or the shortened one) and fills the line-end shapes with the pen's paint.
     void StrokeWithEnds(const CGDIPen& pen, const LineEnds& ends);
+    // Strokes the current path, inside or outside closed outlines when the style is aligned so.
+    void StrokeAligned(const CGDIPen& pen);
     void Paint(const CGDIBrush& brush, bool stroke);
     // Draws an image surface into a rectangle and releases it.
     void DrawImage(cairo_surface_t* image, double left, double top, double right, double bottom);

@@ -3,6 +3,7 @@
 #include "platform/graphics/CCMYKColour.h"
 #include "platform/graphics/CFillBitmap.h"
 #include "platform/graphics/CTransparencyBitmap.h"
+#include "platform/graphics/CColourAttributes.h"
 #include "platform/graphics/CColourMapper.h"
 #include "platform/graphics/CFillConical.h"
 #include "platform/graphics/CFillEllipse.h"
@@ -29,7 +30,7 @@ void RegisterGraphicsClasses()
 {
     for (const CRuntimeClass* cls : {
              RUNTIME_CLASS(CRGBColour), RUNTIME_CLASS(CHSLColour), RUNTIME_CLASS(CCMYKColour),
-             RUNTIME_CLASS(CMonoColour), RUNTIME_CLASS(CRegistrationColour), RUNTIME_CLASS(CColourMapper), RUNTIME_CLASS(CTransparencyAttributes),
+             RUNTIME_CLASS(CMonoColour), RUNTIME_CLASS(CRegistrationColour), RUNTIME_CLASS(CColourMapper), RUNTIME_CLASS(CTransparencyAttributes), RUNTIME_CLASS(CColourAttributes),
              RUNTIME_CLASS(CFillNone), RUNTIME_CLASS(CTransparencyNone), RUNTIME_CLASS(CFillSolid),
              RUNTIME_CLASS(CTransparencyFlat), RUNTIME_CLASS(CFillLinear), RUNTIME_CLASS(CTransparencyLinear),
              RUNTIME_CLASS(CFillEllipse), RUNTIME_CLASS(CTransparencyEllipse), RUNTIME_CLASS(CFillConical),

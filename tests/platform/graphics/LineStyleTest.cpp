@@ -1,8 +1,11 @@
 #include "platform/geometry/O2DLtBase.h"
+#include "platform/graphics/CAlphaBitmapRC.h"
+#include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CLineStyleDashed.h"
 #include "platform/graphics/CLineStyleNone.h"
 #include "platform/graphics/CLineStyleSolid.h"
 #include "platform/graphics/CLineStyleVisitor.h"
+#include "platform/graphics/CRGBColour.h"
 
 #include <gtest/gtest.h>
 
@@ -112,4 +115,30 @@ TEST(LineStyle, GenerateCutsDashesAlongTheLine)
     ASSERT_EQ(whole.pieces.size(), 1u);
     EXPECT_EQ(whole.pieces[0].size(), 4u); // closed back to its start
     EXPECT_EQ(whole.pieces[0].back(), O2DDblPoint(0, 0));
+}
+
+TEST(LineStyle, InnerAndOuterLinesStayOnTheirSideOfClosedOutlines)
+{
+    struct Case {
+        double inner, outer;
+        int firstInked, lastInked; // columns inked along row 20, the outline's left edge at x = 10
+    };
+    // A 4-unit line: centred covers 8..11, inner 10..13, outer 6..9.
+    for (const Case& c : {Case{0.5, 0.5, 8, 11}, Case{1, 0, 10, 13}, Case{0, 1, 6, 9}}) {
+        OrvelGDI::CAlphaBitmapRC rc(40, 40);
+        rc.Clear(0xFFFFFFFF);
+        OrvelGDI::CLineStyleSolid style(4);
+        style.SetAlignment(c.inner, c.outer);
+        rc.PushPen(OrvelGDI::CGDIPen(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0)), nullptr, style));
+        rc.Rectangle(10, 10, 30, 30);
+        rc.PopPen();
+        int first = -1, last = -1;
+        for (int x = 0; x < 20; ++x)
+            if ((rc.GetPixel(x, 20) & 0xFFFFFF) != 0xFFFFFF) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        EXPECT_EQ(first, c.firstInked) << c.inner << "/" << c.outer;
+        EXPECT_EQ(last, c.lastInked) << c.inner << "/" << c.outer;
+    }
 }

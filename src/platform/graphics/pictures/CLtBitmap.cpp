@@ -214,4 +214,19 @@ std::unique_ptr<CLtBitmap> CLtBitmap::GenerateThumbnail(int32_t max) const
     return CreateResizedClone(size.cx, size.cy, ResampleMethod::kLanczos3);
 }
 
+uint8_t CLtBitmap::GetAlphaAtPixel(int32_t x, int32_t y) const
+{
+    if (IsEmpty() || x < 0 || y < 0 || x >= GetWidth() || y >= GetHeight())
+        return 0;
+    if (!HasAlphaChannel() && GetTransparencyIndex() < 0)
+        return 255;
+    uint8_t alpha = 255;
+    Kernel::WithPixelIterator(*this, false, false, [&](auto& it) {
+        it.SetPosition(x, y);
+        alpha = static_cast<uint8_t>(uint32_t(it.GetColour()) >> 24);
+        return true;
+    });
+    return alpha;
+}
+
 } // namespace OrvelGDI

@@ -51,6 +51,11 @@ public:
     const OCGuid& GetContainerFormat() const { return m_containerFormat; }
     void SetContainerFormat(const OCGuid& format) { m_containerFormat = format; }
 
+    // The opacity of a pixel (255 opaque): from the alpha channel, the
+    // transparent palette entry, or 255 for bitmaps without transparency;
+    // 0 outside the bitmap.
+    uint8_t GetAlphaAtPixel(int32_t x, int32_t y) const;
+
     // Fills every pixel with the colour (red low) and alpha.
     void Clear(uint32_t colour, uint8_t alpha);
     void FlipH();

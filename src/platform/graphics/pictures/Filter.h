@@ -32,6 +32,7 @@ public:
         // Level of detail to keep in memory: 0 is full size, each step halves the sides.
         int subsamplingIndex = 0;
         bool ignoreICCProfile = false;
+        void SetSubsamplingIndex(int index) { subsamplingIndex = index < 0 ? 0 : index; }
     };
 
     struct tagExportInfo {

@@ -194,3 +194,32 @@ TEST(CDib, PackedBlockRoundTripAndIteration)
     Kernel::StoreLE<4>(forged.data() + 8, 100000);
     EXPECT_FALSE(other.LoadPackedDib(forged));
 }
+
+TEST(CLtBitmap, AlphaAtPixelFromAlphaPaletteOrNone)
+{
+    CLtBitmap rgba;
+    ASSERT_TRUE(rgba.Create(2, 1, 32));
+    rgba.Clear(0x0000FF, 128);
+    EXPECT_EQ(rgba.GetAlphaAtPixel(1, 0), 128);
+    EXPECT_EQ(rgba.GetAlphaAtPixel(2, 0), 0) << "outside";
+    EXPECT_EQ(rgba.GetAlphaAtPixel(-1, 0), 0);
+
+    CLtBitmap palette;
+    ASSERT_TRUE(palette.Create(2, 1, 8));
+    palette.GetRow(0)[0] = 3;
+    palette.GetRow(0)[1] = 4;
+    EXPECT_EQ(palette.GetAlphaAtPixel(0, 0), 255);
+    palette.SetTransparencyIndex(3);
+    EXPECT_EQ(palette.GetAlphaAtPixel(0, 0), 0);
+    EXPECT_EQ(palette.GetAlphaAtPixel(1, 0), 255);
+
+    CLtBitmap rgb;
+    ASSERT_TRUE(rgb.Create(1, 1, 24));
+    EXPECT_EQ(rgb.GetAlphaAtPixel(0, 0), 255);
+
+    Filter::tagImportInfo info;
+    info.SetSubsamplingIndex(-3);
+    EXPECT_EQ(info.subsamplingIndex, 0);
+    info.SetSubsamplingIndex(2);
+    EXPECT_EQ(info.subsamplingIndex, 2);
+}

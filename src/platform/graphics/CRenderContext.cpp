@@ -8,6 +8,7 @@
 #include "platform/graphics/CGDIFont.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "platform/graphics/pictures/VADBitmapResource.h"
+#include "platform/raster/CFilterParams.h"
 #include "platform/graphics/CairoPath.h"
 #include "platform/graphics/CTiledBorder.h"
 #include "platform/graphics/CTransparencyAttributes.h"
@@ -509,6 +510,15 @@ void CRenderContext::DrawBitmap(const CLtBitmap& bitmap, double left, double top
         && attributes->GetTransparencyIndex() < bitmap.GetPaletteSize()) {
         indexed = bitmap.Clone();
         indexed->SetTransparencyIndex(attributes->GetTransparencyIndex());
+        source = indexed.get();
+        copy = true;
+    }
+    if (const CFilterParams* adjustments = CurrentImageAdjustments()) {
+        // Adjusted after the transparent entry is known, on a copy: the picture itself stays.
+        if (!indexed)
+            indexed = bitmap.Clone();
+        if (!adjustments->Apply(*indexed))
+            return;
         source = indexed.get();
         copy = true;
     }

@@ -7,6 +7,7 @@
 #include "platform/graphics/CTransparencyAttributes.h"
 #include "platform/graphics/CTransparencyFlat.h"
 #include "platform/graphics/CWarpMesh.h"
+#include "platform/raster/CFilterParams.h"
 
 #include <algorithm>
 #include <cmath>
@@ -310,6 +311,19 @@ void CRenderContextStack::PopTransparencyAttributes()
     PopPushed(m_tranAttributes, "transparency attributes");
 }
 
+void CRenderContextStack::PushImageAdjustments(const CFilterParams& adjustments)
+{
+    std::unique_ptr<CFilterParams> kept;
+    if (adjustments.CanApplyAtDrawTime() && !adjustments.IsIdentity())
+        kept.reset(adjustments.Clone());
+    m_adjustments.push_back(std::move(kept));
+}
+
+void CRenderContextStack::PopImageAdjustments()
+{
+    PopPushed(m_adjustments, "image adjustments");
+}
+
 void CRenderContextStack::PushMesh(const CWarpMesh* mesh)
 {
     MeshEntry entry{nullptr, m_matrix.back(), m_matrix.back()};
@@ -407,7 +421,7 @@ void CRenderContextStack::PopShade()
 size_t CRenderContextStack::GetPushDepth() const
 {
     return (m_matrix.size() - 1) + m_pens.size() + m_brushes.size() + m_mappers.size() + m_recolours.size()
-        + m_shades.size() + m_tranAttributes.size() + m_meshes.size() + m_layers.size();
+        + m_shades.size() + m_tranAttributes.size() + m_adjustments.size() + m_meshes.size() + m_layers.size();
 }
 
 CPaintOptions CRenderContextStack::CurrentPaint(const O2DDblRect& area) const

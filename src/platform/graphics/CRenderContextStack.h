@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class CFilterParams;
 class O2DLtBase;
 class O2DPolyCurve;
 
@@ -80,6 +81,15 @@ public:
     {
         return m_tranAttributes.empty() ? nullptr : m_tranAttributes.back().get();
     }
+    // Pictures drawn until the pop are adjusted (brightness, levels, ...);
+    // adjustments that cannot apply while drawing are ignored.
+    void PushImageAdjustments(const CFilterParams& adjustments);
+    void PopImageAdjustments();
+    // The innermost adjustments, or null.
+    const CFilterParams* CurrentImageAdjustments() const
+    {
+        return m_adjustments.empty() ? nullptr : m_adjustments.back().get();
+    }
     // Everything drawn until the pop (shapes, text, pictures, clips) is bent
     // through the mesh, whose source box is in the coordinates current at the
     // push. A null or empty mesh stops an outer mesh from warping until the pop.
@@ -136,6 +146,7 @@ private:
     std::vector<std::unique_ptr<CColour>> m_recolours;
     std::vector<short> m_shades;
     std::vector<std::unique_ptr<CTransparencyAttributes>> m_tranAttributes;
+    std::vector<std::unique_ptr<CFilterParams>> m_adjustments; // null entries adjust nothing
     struct MeshEntry {
         std::unique_ptr<CWarpMesh> mesh; // null: not warping
         cairo_matrix_t matrix;           // the transform when pushed

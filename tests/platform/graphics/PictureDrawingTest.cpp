@@ -4,6 +4,7 @@
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CTransparencyAttributes.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
+#include "platform/raster/CBrightnessContrastParams.h"
 
 #include <gtest/gtest.h>
 
@@ -121,4 +122,29 @@ TEST(TransparencyAttributes, PaletteEntryDropsOnlyThatIndex)
     rc->PopTransparencyAttributes();
     EXPECT_EQ(rc->GetPixel(0, 0), 0xFFFF0000u);
     EXPECT_EQ(rc->GetPixel(3, 0), kWhitePixel);
+}
+
+TEST(ImageAdjustments, PicturesDrawAdjustedUntilThePop)
+{
+    CLtBitmap grey;
+    ASSERT_TRUE(grey.Create(4, 1, 24, CLtBitmap::kOrderBGR));
+    grey.Clear(MakeRGB(100, 100, 100), 255);
+    const CBrightnessContrastParams brighter(50, 0);
+    const uint8_t expected = brighter.Map(100);
+    ASSERT_GT(expected, 100);
+
+    auto rc = MakeRC();
+    rc->PushImageAdjustments(brighter);
+    rc->DrawBitmap(grey, 0, 0, 4000, 1000);
+    EXPECT_EQ(rc->GetPixel(1, 0), 0xFF000000u | expected * 0x010101u);
+    // An identity adjustment inside changes nothing more, and is undone by its own pop.
+    rc->PushImageAdjustments(CBrightnessContrastParams(0, 0));
+    rc->DrawBitmap(grey, 0, 0, 4000, 1000);
+    EXPECT_EQ(rc->GetPixel(1, 0), 0xFF646464u);
+    rc->PopImageAdjustments();
+    rc->PopImageAdjustments();
+    EXPECT_THROW(rc->PopImageAdjustments(), std::logic_error);
+    rc->DrawBitmap(grey, 0, 0, 4000, 1000);
+    EXPECT_EQ(rc->GetPixel(1, 0), 0xFF646464u);
+    EXPECT_EQ(grey.GetRow(0)[0], 100) << "the picture itself is left alone";
 }

@@ -183,8 +183,11 @@ OCPropName& OCPropName::operator=(const OCPropName& other)
 
 OCPropName::OCPropName(OCPropName&& other) noexcept : m_name(other.m_name), m_pooled(other.m_pooled)
 {
-    other.m_name = NamePool::Instance().Empty();
-    other.m_pooled = true;
+    // A pooled name can stay with the moved-from one too.
+    if (!other.m_pooled) {
+        other.m_name = NamePool::Instance().Empty();
+        other.m_pooled = true;
+    }
 }
 
 OCPropName& OCPropName::operator=(OCPropName&& other) noexcept
@@ -194,8 +197,10 @@ OCPropName& OCPropName::operator=(OCPropName&& other) noexcept
             delete m_name;
         m_name = other.m_name;
         m_pooled = other.m_pooled;
-        other.m_name = NamePool::Instance().Empty();
-        other.m_pooled = true;
+        if (!other.m_pooled) {
+            other.m_name = NamePool::Instance().Empty();
+            other.m_pooled = true;
+        }
     }
     return *this;
 }
@@ -213,6 +218,34 @@ OCClassProperty::OCClassProperty(std::wstring_view name, OCClassPropertySession*
 OCClassProperty::OCClassProperty(OCPropName name, OCClassPropertySession* session)
     : m_name(std::move(name)), m_session(session)
 {
+}
+
+OCClassProperty::OCClassProperty(OCPropName name, OCClassPropertySession* session, std::pmr::memory_resource* memory)
+    : m_name(std::move(name)), m_attributes(memory), m_session(session)
+{
+}
+
+std::unique_ptr<OCClassProperty> OCClassProperty::CreateIn(std::pmr::memory_resource& memory,
+                                                           std::shared_ptr<const void> keep,
+                                                           OCClassPropertySession* session)
+{
+    void* place = memory.allocate(sizeof(OCClassProperty), alignof(OCClassProperty));
+    auto* node = new (place) OCClassProperty(OCPropName(), session, &memory);
+    node->m_memory = std::move(keep);
+    return std::unique_ptr<OCClassProperty>(node);
+}
+
+void OCClassProperty::operator delete(OCClassProperty* node, std::destroying_delete_t)
+{
+    if (!node->m_memory) {
+        void* whole = dynamic_cast<void*>(node); // a derived class may have other bases
+        node->~OCClassProperty();
+        ::operator delete(whole);
+        return;
+    }
+    // The node may hold the last reference to the memory it lives in.
+    std::shared_ptr<const void> memory = std::move(node->m_memory);
+    node->~OCClassProperty();
 }
 
 OCClassProperty::~OCClassProperty()
@@ -314,7 +347,7 @@ void OCClassProperty::SetOwnerSession(OCClassPropertySession* session)
     }
 }
 
-std::vector<OCClassProperty::Attribute>::iterator OCClassProperty::FindAttribute(std::wstring_view name)
+std::pmr::vector<OCClassProperty::Attribute>::iterator OCClassProperty::FindAttribute(std::wstring_view name)
 {
     return std::find_if(m_attributes.begin(), m_attributes.end(), [&](auto& a) { return a.key.Get() == name; });
 }
@@ -627,7 +660,7 @@ void OCClassProperty::WriteClass(const std::wstring& value, const wchar_t* tag)
 bool OCClassProperty::Equals(const OCClassProperty& other) const
 {
     // Attributes compare as a set: the XML form may store some after the others.
-    auto sorted = [](const std::vector<Attribute>& a) {
+    auto sorted = [](const std::pmr::vector<Attribute>& a) {
         std::vector<const Attribute*> out;
         for (auto& p : a)
             out.push_back(&p);

@@ -6,6 +6,9 @@
 
 #include <atomic>
 #include <memory>
+#include <memory_resource>
+#include <new>
+#include <utility>
 
 class OCClassPropertySession;
 
@@ -60,6 +63,12 @@ public:
     ~OCClassProperty() override;
     OCClassProperty(const OCClassProperty&) = delete;
     OCClassProperty& operator=(const OCClassProperty&) = delete;
+    // A node that lives in `memory` with its attributes, for readers building
+    // a whole tree; `keep` keeps the memory alive as long as the node is.
+    static std::unique_ptr<OCClassProperty> CreateIn(std::pmr::memory_resource& memory, std::shared_ptr<const void> keep,
+                                                     OCClassPropertySession* session);
+    // Nodes made by CreateIn give their memory back with its owner.
+    static void operator delete(OCClassProperty* node, std::destroying_delete_t);
 
     const std::wstring& GetName() const override { return m_name.Get(); }
     void SetName(std::wstring_view name) override { m_name = OCPropName(name); }
@@ -131,6 +140,11 @@ public:
     public:
         explicit Attribute(const OCPropName& k) : key(k) {}
         Attribute(OCPropName k, CVariant v) : key(std::move(k)), m_value(std::move(v)) {}
+        // The value made in place from anything CVariant is made from.
+        template <typename T>
+        Attribute(const OCPropName& k, std::in_place_t, T&& v) : key(k), m_value(std::forward<T>(v))
+        {
+        }
         Attribute(const Attribute& other) : key(other.key), m_value(other.Value()) {}
         Attribute(Attribute&& other) noexcept
             : key(std::move(other.key)), m_value(std::move(other.m_value)),
@@ -178,7 +192,7 @@ public:
         mutable std::atomic<const char*> m_utf8{nullptr};
     };
     // The attributes as stored (GetAttributes builds a copy in the interface's form).
-    const std::vector<Attribute>& Attributes() const { return m_attributes; }
+    const std::pmr::vector<Attribute>& Attributes() const { return m_attributes; }
     void ReserveAttributes(size_t count) { m_attributes.reserve(count); }
     void ReserveChildren(size_t count) { m_children.reserve(count); }
     void SetName(OCPropName name) { m_name = std::move(name); }
@@ -193,10 +207,11 @@ public:
     // As NewAttribute, for a string value kept as its UTF-8 text (see KeepText).
     void NewStringAttribute(const OCPropName& key, std::string_view utf8, bool isNew = false);
     // For readers: appends an attribute the node does not have yet.
-    void AppendNewAttribute(const OCPropName& key, CVariant&& value)
+    template <typename T>
+    void AppendNewAttribute(const OCPropName& key, T&& value)
     {
         AttributesChanged();
-        m_attributes.emplace_back(key, std::move(value));
+        m_attributes.emplace_back(key, std::in_place, std::forward<T>(value));
     }
     void AppendNewStringAttribute(const OCPropName& key, std::string_view utf8)
     {
@@ -207,13 +222,15 @@ public:
     void TakeContent(OCClassProperty& from);
 
 private:
-    std::vector<Attribute>::iterator FindAttribute(std::wstring_view name);
+    OCClassProperty(OCPropName name, OCClassPropertySession* session, std::pmr::memory_resource* memory);
+    std::pmr::vector<Attribute>::iterator FindAttribute(std::wstring_view name);
     // A cleared attribute of that name: the existing one, else a new one.
     Attribute& AttributeSlot(const OCPropName& key, bool isNew);
     void AttributesChanged() { m_attributeList.reset(); }
 
     OCPropName m_name;
-    std::vector<Attribute> m_attributes;
+    std::pmr::vector<Attribute> m_attributes;
+    std::shared_ptr<const void> m_memory; // set when the node lives in memory not its own
     std::shared_ptr<const void> m_textStore;
     // GetAttributes' view, built on demand and dropped on any change.
     std::unique_ptr<std::vector<std::pair<std::wstring, CVariant>>> m_attributeList;

@@ -1,23 +1,33 @@
 #include "platform/common/props/OCPropTextStore.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cstdint>
 
-std::string_view OCPropTextStore::Keep(std::string_view bytes)
+void* OCPropTextStore::Bump(std::size_t bytes, std::size_t alignment)
 {
-    if (bytes.empty())
-        return {"", 0}; // never a null pointer: that means no text to callers
-    if (bytes.size() > m_left) {
-        // Copies are short values: many share one chunk.
-        constexpr size_t kChunk = 64 * 1024;
-        const size_t size = std::max(kChunk, bytes.size());
-        m_chunks.push_back(std::make_unique_for_overwrite<char[]>(size));
+    // Alignments are powers of two.
+    std::size_t pad = -reinterpret_cast<std::uintptr_t>(m_free) & (alignment - 1);
+    if (!m_free || pad + bytes > m_left) {
+        // Chunks grow with the tree, so a small fork stays small and a large
+        // one takes few chunks.
+        const std::size_t size = std::max(m_nextChunk, bytes + alignment);
+        m_nextChunk = std::min<std::size_t>(m_nextChunk * 2, 4 * 1024 * 1024);
+        m_chunks.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
         m_free = m_chunks.back().get();
         m_left = size;
+        pad = -reinterpret_cast<std::uintptr_t>(m_free) & (alignment - 1);
     }
-    char* copy = m_free;
-    std::memcpy(copy, bytes.data(), bytes.size());
-    m_free += bytes.size();
-    m_left -= bytes.size();
-    return {copy, bytes.size()};
+    std::byte* p = m_free + pad;
+    m_free = p + bytes;
+    m_left -= pad + bytes;
+    return p;
+}
+
+void* OCPropTextStore::do_allocate(std::size_t bytes, std::size_t alignment)
+{
+    if (m_sealed) {
+        std::lock_guard lock(m_mutex);
+        return Bump(bytes, alignment);
+    }
+    return Bump(bytes, alignment);
 }

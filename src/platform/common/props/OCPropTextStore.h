@@ -1,14 +1,23 @@
 #pragma once
-// The text a tree was loaded from, with stable copies of the values that
-// could not stay in it (decoded ones). Loaded string values point into it, so
-// every node holding one keeps the store alive.
+// What a loaded tree lives in: the text it was read from, and memory for the
+// values that could not stay in it (decoded ones), its nodes and their
+// attributes. Loaded string values point into it, and every
+// node made in it keeps it alive.
+//
+// Memory is handed out in chunks and given back only with the whole store
+// (a tree is loaded whole and dropped whole). While a reader fills the store
+// no one else sees it; once sealed, allocations (attributes added to loaded
+// nodes) take a lock, as any thread may edit its own part of a tree.
 
+#include <cstddef>
 #include <memory>
+#include <memory_resource>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class OCPropTextStore {
+class OCPropTextStore : public std::pmr::memory_resource {
 public:
     explicit OCPropTextStore(std::string text) : m_text(std::move(text)) {}
     OCPropTextStore(const OCPropTextStore&) = delete;
@@ -19,12 +28,22 @@ public:
     std::string& MutableText() { return m_text; }
     bool InText(const char* p) const { return p >= m_text.data() && p < m_text.data() + m_text.size(); }
 
-    // A copy of the bytes that lives as long as the store.
-    std::string_view Keep(std::string_view bytes);
+    // The reader is done: from now on allocations are locked.
+    void Seal() { m_sealed = true; }
+
+protected:
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override;
+    void do_deallocate(void*, std::size_t, std::size_t) override {} // given back with the store
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
 
 private:
+    void* Bump(std::size_t bytes, std::size_t alignment);
+
     std::string m_text;
-    std::vector<std::unique_ptr<char[]>> m_chunks;
-    char* m_free = nullptr;
-    size_t m_left = 0;
+    std::vector<std::unique_ptr<std::byte[]>> m_chunks;
+    std::byte* m_free = nullptr;
+    std::size_t m_left = 0;
+    std::size_t m_nextChunk = 64 * 1024;
+    bool m_sealed = false;
+    std::mutex m_mutex;
 };

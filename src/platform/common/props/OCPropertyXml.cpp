@@ -397,7 +397,10 @@ std::unique_ptr<OCClassProperty> BuildTree(std::shared_ptr<OCPropTextStore> stor
 {
     if (auto root = OCXmlDirectReader(store, session).Read())
         return root;
-    return OCPropertyXml::ReadThroughDocument(std::move(store), session, error, offset);
+    // A fresh store, so the tree does not keep what the first attempt took.
+    auto fresh = std::make_shared<OCPropTextStore>(std::move(store->MutableText()));
+    store.reset();
+    return OCPropertyXml::ReadThroughDocument(std::move(fresh), session, error, offset);
 }
 
 } // namespace

@@ -94,42 +94,47 @@ inline const char* ScanValue(const char* p, const char* end)
     return p;
 }
 
-void AppendUtf8(std::string& out, uint32_t cp)
+void PutUtf8(char*& out, uint32_t cp)
 {
     if (cp < 0x80) {
-        out += static_cast<char>(cp);
+        *out++ = static_cast<char>(cp);
     } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *out++ = static_cast<char>(0xC0 | (cp >> 6));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *out++ = static_cast<char>(0xE0 | (cp >> 12));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *out++ = static_cast<char>(0xF0 | (cp >> 18));
+        *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
 
-// Decodes the reference at p ('&') onto out and moves past it; false for
-// anything but the predefined entities and character references of
-// characters other than NUL.
-bool DecodeReference(const char*& p, const char* end, std::string& out)
+// Decodes the reference at p ('&', ending before `end`) to out and moves both
+// past it; false for anything but the predefined entities and references of
+// characters other than NUL. A reference never decodes to more bytes than
+// it takes.
+bool DecodeReference(const char*& p, const char* end, char*& out)
 {
     const char* q = p + 1;
-    static constexpr std::pair<std::string_view, char> kEntities[] = {
-        {"lt;", '<'}, {"gt;", '>'}, {"amp;", '&'}, {"quot;", '"'}, {"apos;", '\''}};
-    for (const auto& [name, c] : kEntities) {
-        if (static_cast<size_t>(end - q) >= name.size() && std::memcmp(q, name.data(), name.size()) == 0) {
-            out += c;
-            p = q + name.size();
-            return true;
-        }
+    const auto entity = [&](std::string_view name, char c) {
+        if (static_cast<size_t>(end - q) < name.size() || std::memcmp(q, name.data(), name.size()) != 0)
+            return false;
+        *out++ = c;
+        p = q + name.size();
+        return true;
+    };
+    switch (q == end ? '\0' : *q) {
+    case 'l': return entity("lt;", '<');
+    case 'g': return entity("gt;", '>');
+    case 'a': return entity("amp;", '&') || entity("apos;", '\'');
+    case 'q': return entity("quot;", '"');
+    case '#': break;
+    default: return false;
     }
-    if (q == end || *q != '#')
-        return false;
     ++q;
     uint32_t base = 10;
     if (q != end && *q == 'x') {
@@ -147,7 +152,7 @@ bool DecodeReference(const char*& p, const char* end, std::string& out)
     }
     if (q == end || digits == 0 || cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
         return false;
-    AppendUtf8(out, cp);
+    PutUtf8(out, cp);
     p = q + 1;
     return true;
 }
@@ -162,34 +167,36 @@ OCXmlDirectReader::OCXmlDirectReader(std::shared_ptr<OCPropTextStore> store, OCC
 bool OCXmlDirectReader::ReadDecodedValue(char quote, const char* start, const char*& p, const char* end,
                                          std::string_view& value)
 {
-    const char* run = start;
-    bool decoded = false;
-    for (;; p = ScanValue(p, end)) {
-        const char c = *p;
-        if (c == quote) {
-            if (decoded) {
-                m_scratch.append(run, p);
-                value = m_store->Keep(m_scratch);
-            } else {
-                value = {start, static_cast<size_t>(p - start)};
-            }
-            ++p;
-            return true;
-        }
-        if (c == '"' || c == '\'') {
-            ++p; // the other quote
-            continue;
-        }
-        if (c != '&')
+    // The value's end first: decoding only shrinks the text, so it can go
+    // straight into the store.
+    const char* close = p;
+    bool references = false;
+    while (*close != quote) {
+        if (*close == '&')
+            references = true;
+        else if (*close != '"' && *close != '\'')
             return false;
-        if (!decoded)
-            m_scratch.clear();
-        m_scratch.append(run, p);
-        if (!DecodeReference(p, end, m_scratch))
-            return false;
-        decoded = true;
-        run = p;
+        close = ScanValue(close + 1, end);
     }
+    p = close + 1;
+    const size_t size = static_cast<size_t>(close - start);
+    if (!references) {
+        value = {start, size};
+        return true;
+    }
+    char* const decoded = static_cast<char*>(m_store->allocate(size, 1));
+    char* out = decoded;
+    for (const char* q = start; q != close;) {
+        const auto* amp = static_cast<const char*>(std::memchr(q, '&', static_cast<size_t>(close - q)));
+        const char* run = amp ? amp : close;
+        std::memcpy(out, q, static_cast<size_t>(run - q));
+        out += run - q;
+        q = run;
+        if (amp && !DecodeReference(q, close, out))
+            return false;
+    }
+    value = {decoded, static_cast<size_t>(out - decoded)};
+    return true;
 }
 
 bool OCXmlDirectReader::ReadText(const char*& p, const char* end, std::string& text, bool& hasText)
@@ -205,8 +212,11 @@ bool OCXmlDirectReader::ReadText(const char*& p, const char* end, std::string& t
         }
         if (c == '<')
             return true;
-        if (c != '&' || !DecodeReference(p, end, text))
+        char decoded[4];
+        char* out = decoded;
+        if (c != '&' || !DecodeReference(p, end, out))
             return false;
+        text.append(decoded, out);
         hasText = true;
         run = p;
     }
@@ -264,11 +274,13 @@ bool OCXmlDirectReader::ReadStartTag(const char*& p, const char* end, std::uniqu
     if (depth > static_cast<size_t>(OCPropertyXml::kMaxDepth))
         return false;
     OCClassProperty* node;
+    // Nodes live in the store with the text.
+    std::unique_ptr<OCClassProperty> made = OCClassProperty::CreateIn(*m_store, m_store, m_session);
     if (depth == 0) {
-        root = std::make_unique<OCClassProperty>(OCPropName(), m_session);
+        root = std::move(made);
         node = root.get();
     } else {
-        node = m_frames.back().node->AppendChild(std::make_unique<OCClassProperty>(OCPropName(), m_session));
+        node = m_frames.back().node->AppendChild(std::move(made));
     }
     if (!m_builder.Apply(name, *node))
         return false;
@@ -284,6 +296,13 @@ bool OCXmlDirectReader::ReadStartTag(const char*& p, const char* end, std::uniqu
 }
 
 std::unique_ptr<OCClassProperty> OCXmlDirectReader::Read()
+{
+    std::unique_ptr<OCClassProperty> root = ReadTree();
+    m_store->Seal();
+    return root;
+}
+
+std::unique_ptr<OCClassProperty> OCXmlDirectReader::ReadTree()
 {
     const std::string& text = m_store->Text();
     const char* p = text.data();

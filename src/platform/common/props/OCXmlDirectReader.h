@@ -35,9 +35,10 @@ private:
         bool hasText;
     };
 
+    std::unique_ptr<OCClassProperty> ReadTree();
     bool ReadStartTag(const char*& p, const char* end, std::unique_ptr<OCClassProperty>& root);
-    // The rest of an attribute value from p, which is not its end: decoded
-    // when it holds references.
+    // The rest of an attribute value from p, a byte that needs a look:
+    // decoded when it holds references.
     bool ReadDecodedValue(char quote, const char* start, const char*& p, const char* end, std::string_view& value);
     static bool ReadText(const char*& p, const char* end, std::string& text, bool& hasText);
 
@@ -47,5 +48,4 @@ private:
     OCXmlNodeBuilder m_builder;
     std::vector<Frame> m_frames;     // open elements
     std::vector<std::string> m_texts; // their text so far, by depth
-    std::string m_scratch;
 };

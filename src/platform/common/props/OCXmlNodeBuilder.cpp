@@ -3,19 +3,15 @@
 #include "platform/common/OCStringConv.h"
 #include "platform/common/props/OCXmlValues.h"
 
+#include <cstring>
+
 using namespace OCXmlValues;
 
 namespace {
 
-// Names are short: compared in place rather than through a library call.
 bool SameText(std::string_view a, std::string_view b)
 {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i])
-            return false;
-    return true;
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 } // namespace
@@ -152,15 +148,17 @@ bool OCXmlNodeBuilder::Apply(std::string_view elementName, OCClassProperty& node
             }
             continue;
         }
-        CVariant value;
-        if (!(typed ? ParseValue(typed->type, typed->code, a.value, value) : ParseValue({}, {}, a.value, value))) {
+        const auto store = [&](auto&& value) {
+            if (known.repeated)
+                node.NewAttribute(known.name) = CVariant(std::forward<decltype(value)>(value));
+            else
+                node.AppendNewAttribute(known.name, std::forward<decltype(value)>(value));
+        };
+        if (!(typed ? ParseValueInto(typed->type, typed->code, a.value, store)
+                    : ParseValueInto(CVariant::Type::Empty, {}, a.value, store))) {
             m_error = L"bad value of attribute " + OCFromUtf8(a.key);
             return false;
         }
-        if (known.repeated)
-            node.NewAttribute(known.name) = std::move(value);
-        else
-            node.AppendNewAttribute(known.name, std::move(value));
     }
     return true;
 }

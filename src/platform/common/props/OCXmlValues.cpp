@@ -56,52 +56,6 @@ bool ParsePlain(CVariant::Type type, std::string_view text, CVariant& value)
     }
 }
 
-// Decimal integers as the writer gives them, the commonest stored values,
-// without the library parse; false sends the text the general way.
-template <typename T>
-bool ParseDecimal(std::string_view text, CVariant& value)
-{
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    const bool negative = p != end && *p == '-';
-    if (negative) {
-        if (!std::is_signed_v<T>)
-            return false;
-        ++p;
-    }
-    // Up to 18 digits cannot overflow; longer or out-of-range numbers go the general way.
-    if (p == end || end - p > 18)
-        return false;
-    uint64_t v = 0;
-    for (; p != end; ++p) {
-        const unsigned d = static_cast<unsigned char>(*p) - '0';
-        if (d > 9)
-            return false;
-        v = v * 10 + d;
-    }
-    if (negative) {
-        if (v > static_cast<uint64_t>(std::numeric_limits<T>::max()) + 1)
-            return false;
-        value = CVariant(static_cast<T>(-static_cast<int64_t>(v)));
-    } else {
-        if (v > static_cast<uint64_t>(std::numeric_limits<T>::max()))
-            return false;
-        value = CVariant(static_cast<T>(v));
-    }
-    return true;
-}
-
-bool ParseDecimal(CVariant::Type type, std::string_view text, CVariant& value)
-{
-    switch (type) {
-    case CVariant::Type::Int32: return ParseDecimal<int32_t>(text, value);
-    case CVariant::Type::UInt32: return ParseDecimal<uint32_t>(text, value);
-    case CVariant::Type::Int64: return ParseDecimal<int64_t>(text, value);
-    case CVariant::Type::UInt64: return ParseDecimal<uint64_t>(text, value);
-    default: return false;
-    }
-}
-
 } // namespace
 
 CVariant::Type TypeOfCode(std::string_view code)
@@ -186,14 +140,12 @@ bool Unescape(std::wstring_view text, std::wstring& out)
     return true;
 }
 
-bool ParseValue(CVariant::Type type, std::string_view code, std::string_view text, CVariant& value)
+bool ParseGeneral(CVariant::Type type, std::string_view code, std::string_view text, CVariant& value)
 {
     if (code.empty()) {
         value = StringValue(text);
         return true;
     }
-    if (ParseDecimal(type, text, value))
-        return true;
     if (code == kEscapedString) {
         std::wstring plain;
         if (!Unescape(OCFromUtf8(text), plain))
@@ -210,6 +162,11 @@ bool ParseValue(CVariant::Type type, std::string_view code, std::string_view tex
         return false;
     value = std::move(*parsed);
     return true;
+}
+
+bool ParseValue(CVariant::Type type, std::string_view code, std::string_view text, CVariant& value)
+{
+    return ParseValueInto(type, code, text, [&](auto&& v) { value = CVariant(std::forward<decltype(v)>(v)); });
 }
 
 bool ParseValue(std::string_view code, std::string_view text, CVariant& value)

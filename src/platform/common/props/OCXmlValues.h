@@ -4,6 +4,9 @@
 
 #include "platform/kernel/CVariant.h"
 
+#include <charconv>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -34,5 +37,86 @@ bool Unescape(std::wstring_view text, std::wstring& out);
 // TypeOfCode. False when the text is not a value of that type.
 bool ParseValue(CVariant::Type type, std::string_view code, std::string_view text, CVariant& value);
 bool ParseValue(std::string_view code, std::string_view text, CVariant& value);
+
+// ParseValue without the quick forms of ParseValueInto.
+bool ParseGeneral(CVariant::Type type, std::string_view code, std::string_view text, CVariant& value);
+
+// A decimal integer as the writer gives it (up to 18 digits, so no overflow)
+// within [lo, hi]; false sends the text the general way, which decides.
+inline bool ParseDecimal(std::string_view text, int64_t lo, int64_t hi, int64_t& out)
+{
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = p != end && *p == '-';
+    if (negative && lo >= 0)
+        return false;
+    p += negative;
+    if (p == end || end - p > 18)
+        return false;
+    int64_t v = 0;
+    for (; p != end; ++p) {
+        const unsigned d = static_cast<unsigned char>(*p) - '0';
+        if (d > 9)
+            return false;
+        v = v * 10 + d;
+    }
+    v = negative ? -v : v;
+    if (v < lo || v > hi)
+        return false;
+    out = v;
+    return true;
+}
+
+// As ParseValue, handing the value to `sink` as what CVariant is best made
+// from (a number, a bool, or a CVariant), so a reader can build it in place.
+template <typename Sink>
+bool ParseValueInto(CVariant::Type type, std::string_view code, std::string_view text, Sink&& sink)
+{
+    using Limits32 = std::numeric_limits<int32_t>;
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    int64_t v = 0;
+    switch (type) {
+    case CVariant::Type::Int32:
+        if (!ParseDecimal(text, Limits32::min(), Limits32::max(), v))
+            break;
+        sink(static_cast<int32_t>(v));
+        return true;
+    case CVariant::Type::UInt32:
+        if (!ParseDecimal(text, 0, std::numeric_limits<uint32_t>::max(), v))
+            break;
+        sink(static_cast<uint32_t>(v));
+        return true;
+    case CVariant::Type::Int64:
+        if (!ParseDecimal(text, -kMax, kMax, v))
+            break;
+        sink(static_cast<int64_t>(v));
+        return true;
+    case CVariant::Type::UInt64:
+        if (!ParseDecimal(text, 0, kMax, v))
+            break;
+        sink(static_cast<uint64_t>(v));
+        return true;
+    case CVariant::Type::Bool:
+        if (text != "true" && text != "false")
+            break;
+        sink(text.size() == 4);
+        return true;
+    case CVariant::Type::Double: {
+        double d = 0;
+        const char* const end = text.data() + text.size();
+        const auto [stop, ec] = std::from_chars(text.data(), end, d);
+        if (text.empty() || ec != std::errc() || stop != end)
+            break;
+        sink(d);
+        return true;
+    }
+    default: break;
+    }
+    CVariant value;
+    if (!ParseGeneral(type, code, text, value))
+        return false;
+    sink(std::move(value));
+    return true;
+}
 
 } // namespace OCXmlValues

@@ -5,6 +5,7 @@
 #include "platform/graphics/pictures/CBitmapResampler.h"
 #include "platform/graphics/pictures/CExportCacheData.h"
 #include "platform/graphics/pictures/CPictureException.h"
+#include "platform/graphics/pictures/GifCodec.h"
 #include "platform/graphics/pictures/PictureCodecs.h"
 
 namespace OrvelGDI {
@@ -21,7 +22,7 @@ BitmapResource::BitmapResource() = default;
 BitmapResource::BitmapResource(CGDIResourceManager* manager) : DocResource(manager) {}
 
 BitmapResource::BitmapResource(const BitmapResource& other)
-    : IPropHandler(other), DocResource(other), m_originalRes(other.m_originalRes)
+    : IPropHandler(other), DocResource(other), m_originalRes(other.m_originalRes), m_selection(other.m_selection)
 {
 }
 
@@ -30,6 +31,7 @@ BitmapResource& BitmapResource::operator=(const BitmapResource& other)
     if (this != &other) {
         DocResource::operator=(other);
         m_originalRes = other.m_originalRes;
+        m_selection = other.m_selection;
     }
     return *this;
 }
@@ -71,6 +73,9 @@ void BitmapResource::OnDataChanged()
     m_level.reset();
     m_cached.reset();
     m_levelIndex = -1;
+    m_imageCount = -1;
+    if (m_selection > 0)
+        m_selection = 0; // other bytes, other images
     m_originalSize = {};
     m_loadError.clear();
 }
@@ -84,7 +89,15 @@ bool BitmapResource::DecodeFull()
         return false;
     }
     try {
-        m_full = Kernel::CPtr<CLtBitmap>(new CLtBitmap(PictureCodecs::Read(Bytes(GetResourceData()))));
+        if (m_selection > 0) {
+            std::vector<PictureFrame> frames = PictureCodecs::ReadFrames(Bytes(GetResourceData()));
+            m_imageCount = static_cast<int>(frames.size());
+            if (m_selection >= m_imageCount)
+                throw CPictureException(CPictureException::kCorrupt, "the picture has no such image");
+            m_full = Kernel::CPtr<CLtBitmap>(new CLtBitmap(std::move(frames[size_t(m_selection)].bitmap)));
+        } else {
+            m_full = Kernel::CPtr<CLtBitmap>(new CLtBitmap(PictureCodecs::Read(Bytes(GetResourceData()))));
+        }
     } catch (const CPictureException& e) {
         m_loadError = e.what();
         return false;
@@ -135,6 +148,8 @@ Kernel::PixelSize BitmapResource::GetOriginalSize()
 
 void BitmapResource::Unload()
 {
+    if (IsBitmapLocked())
+        return;
     std::lock_guard lock(m_mutex);
     m_full.reset();
     m_level.reset();
@@ -158,6 +173,64 @@ bool BitmapResource::SetSubSamplingIndex(int index)
     std::lock_guard lock(m_mutex);
     m_importInfo.subsamplingIndex = index;
     m_cached.reset();
+    return true;
+}
+
+int BitmapResource::GetImageCount()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_imageCount >= 0)
+            return m_imageCount;
+    }
+    if (!IsLoaded() && !LoadResource())
+        return 0;
+    int count = 0;
+    try {
+        const auto data = Bytes(GetResourceData());
+        // Only animations hold more than one image; others need no decoding to count.
+        if (PictureCodecs::Detect(data) == PictureFormat::kGIF)
+            count = static_cast<int>(PictureCodecs::ReadFrames(data).size());
+        else
+            count = PictureCodecs::Detect(data) == PictureFormat::kUnknown ? 0 : 1;
+    } catch (const CPictureException&) {
+        count = 0;
+    }
+    std::lock_guard lock(m_mutex);
+    m_imageCount = count;
+    return count;
+}
+
+bool BitmapResource::SetBitmapSelectionIndex(int index)
+{
+    if (index < 0 || index >= GetImageCount())
+        return false;
+    std::lock_guard lock(m_mutex);
+    if (index != m_selection) {
+        m_selection = index;
+        m_full.reset();
+        m_level.reset();
+        m_cached.reset();
+        m_levelIndex = -1;
+    }
+    return true;
+}
+
+int BitmapResource::GenerateBitmapSelectionIndex()
+{
+    return GetImageCount() > 1 ? m_selection : -1;
+}
+
+bool BitmapResource::GetImageInfo(ImageInfo& info)
+{
+    Kernel::CPtr<CLtBitmap> full = GetBitmap(true);
+    if (!full)
+        return false;
+    info.size = full->Size();
+    info.bitsPerPixel = full->GetBitsPerPixel();
+    info.dotsPerInch = GetOriginalRes();
+    info.format = PictureCodecs::Detect(Bytes(GetResourceData()));
+    info.imageCount = GetImageCount();
     return true;
 }
 

@@ -63,6 +63,35 @@ public:
             --m_levelLocks;
     }
 
+    // Pictures of several images (the frames of an animated GIF): how many,
+    // and which one GetBitmap gives. 0 when the picture cannot be read.
+    int GetImageCount();
+    int GetBitmapSelectionIndex() const { return m_selection; }
+    // False, unchanged, for an index the picture does not have.
+    bool SetBitmapSelectionIndex(int index);
+    // The image a new picture should show: the selected one when there are
+    // several to choose from, -1 when the picture has only one.
+    int GenerateBitmapSelectionIndex();
+
+    // While locked (counted), Unload keeps the decoded bitmaps: someone draws from them.
+    void LockBitmap() { ++m_bitmapLocks; }
+    void UnlockBitmap()
+    {
+        if (m_bitmapLocks > 0)
+            --m_bitmapLocks;
+    }
+    bool IsBitmapLocked() const { return m_bitmapLocks > 0; }
+
+    struct ImageInfo {
+        Kernel::PixelSize size;
+        int bitsPerPixel = 0;
+        double dotsPerInch = 96;
+        PictureFormat format = PictureFormat::kUnknown;
+        int imageCount = 0;
+    };
+    // What the picture is; false when its data cannot be read as a picture.
+    bool GetImageInfo(ImageInfo& info);
+
     // When the record allows it and holds a copy, the export cache's copy
     // becomes the display bitmap (GetBitmap without full resolution) until
     // the level changes or the bitmaps are dropped. False, nothing changed,
@@ -93,6 +122,9 @@ private:
     Kernel::PixelSize m_originalSize;
     double m_originalRes = 96.0;
     int m_levelLocks = 0;
+    int m_bitmapLocks = 0;
+    int m_selection = 0;
+    int m_imageCount = -1; // not counted yet
     std::string m_loadError;
 };
 

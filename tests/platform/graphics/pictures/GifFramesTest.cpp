@@ -6,6 +6,7 @@
 
 #include <gif_lib.h>
 
+#include "platform/graphics/pictures/BitmapResource.h"
 #include "platform/graphics/pictures/CPictureException.h"
 #include "platform/graphics/pictures/GifCodec.h"
 #include "platform/graphics/pictures/PictureTestSupport.h"
@@ -104,4 +105,41 @@ TEST(GifFrames, ABadFrameKeepsTheGoodOnesBeforeIt)
     // Cut inside the first frame: nothing to show.
     const std::string first = MakeAnimation({{0, 0, 4, 4, 1, DISPOSE_DO_NOT, 0}});
     EXPECT_THROW(GifCodec::ReadFrames(Bytes(first.substr(0, first.size() - 6))), CPictureException);
+}
+
+TEST(GifFrames, ResourceShowsTheSelectedImage)
+{
+    BitmapResource animation;
+    animation.SetResourceData(MakeAnimation({{0, 0, 4, 4, 1, DISPOSE_DO_NOT, 0}, {0, 0, 4, 4, 2, DISPOSE_DO_NOT, 0}}));
+    animation.SetEmbedding(true);
+    EXPECT_EQ(animation.GetImageCount(), 2);
+    EXPECT_EQ(animation.GenerateBitmapSelectionIndex(), 0);
+    EXPECT_EQ(Pixel(*animation.GetBitmap(true), 1, 1), kRed);
+    ASSERT_TRUE(animation.SetBitmapSelectionIndex(1));
+    EXPECT_EQ(Pixel(*animation.GetBitmap(true), 1, 1), kGreen);
+    EXPECT_FALSE(animation.SetBitmapSelectionIndex(2));
+    EXPECT_EQ(animation.GetBitmapSelectionIndex(), 1);
+    BitmapResource::ImageInfo info;
+    ASSERT_TRUE(animation.GetImageInfo(info));
+    EXPECT_EQ(info.size, (Kernel::PixelSize{4, 4}));
+    EXPECT_EQ(info.format, PictureFormat::kGIF);
+    EXPECT_EQ(info.imageCount, 2);
+
+    // A locked bitmap survives Unload; the copy shows the same image.
+    const CLtBitmap* shown = animation.GetBitmap(true).get();
+    animation.LockBitmap();
+    animation.Unload();
+    EXPECT_EQ(animation.GetBitmap(true).get(), shown);
+    animation.UnlockBitmap();
+    std::unique_ptr<DocResource> copy(animation.Clone());
+    EXPECT_EQ(Pixel(*static_cast<BitmapResource&>(*copy).GetBitmap(true), 1, 1), kGreen);
+
+    BitmapResource single;
+    single.SetResourceData(MakeAnimation({{0, 0, 4, 4, 1, DISPOSE_DO_NOT, 0}}));
+    EXPECT_EQ(single.GenerateBitmapSelectionIndex(), -1) << "nothing to choose";
+    BitmapResource broken;
+    broken.SetResourceData("not a picture");
+    BitmapResource::ImageInfo none;
+    EXPECT_FALSE(broken.GetImageInfo(none));
+    EXPECT_EQ(broken.GetImageCount(), 0);
 }

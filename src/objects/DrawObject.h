@@ -312,6 +312,18 @@ public:
     // serves an icon here, so no icon is drawn over it.
     virtual void DrawEditBadge(OrvelGDI::CRenderContext& rc);
     void DrawBoundsOutline(OrvelGDI::CRenderContext& rc);
+    // The numbered tab-order badge at the visible box's top-left corner, on
+    // screen while hints show; none for number 0. Off screen it answers the
+    // draw mode.
+    int DrawTabOrderBadge(OrvelGDI::CRenderContext& rc);
+    // Whether the object takes part in a web form's tab order: a control kind
+    // (or a group published as one picture) inside a web form or an
+    // e-commerce form.
+    virtual bool IsTabbable();
+    // Shapes (but for their hot-spot kind), pictures, text frames and
+    // artistic text answer true.
+    virtual bool TakesTabOrder() const { return false; }
+    virtual bool IsECommerceMergeForm() const { return false; }
     virtual void GetShapeOutline(IShapeOutlineSink& sink) const;
     // The object drawn centred into a transparent w x h picture, at most one
     // pixel per 750 units; null for an object without extent.
@@ -418,6 +430,12 @@ public:
     // master spread or outside any spread.
     bool HasActiveSymbiote(bool anySpread);
     void CollectPersistentSymbiotes(SymbioteList& out) const;
+    // Moves the symbiotes the filter accepts (all without one) to `out`; each
+    // leaves the lists of the other objects it ties.
+    void RemoveSymbiotes(SymbioteList& out, const std::function<bool(const Symbiote&)>& filter = {});
+    // Puts symbiotes back: each joins the lists of the other objects it ties
+    // and is appended to this object's list.
+    void AttachSymbiotes(const SymbioteList& list);
     // Whether an active kind-1 symbiote ties the object to that page of
     // that spread.
     bool IsLinkedToPage(int spreadValue, int pageValue) const;

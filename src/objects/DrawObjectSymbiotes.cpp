@@ -84,6 +84,28 @@ bool DrawObject::IsLinkedToPage(int spreadValue, int pageValue) const
     return false;
 }
 
+void DrawObject::RemoveSymbiotes(SymbioteList& out, const std::function<bool(const Symbiote&)>& filter)
+{
+    SymbioteList kept;
+    for (Kernel::CPtr<Symbiote>& s : m_symbiotes) {
+        if (filter && !filter(*s)) {
+            kept.push_back(std::move(s));
+            continue;
+        }
+        s->LeaveOtherObjects(this, false);
+        out.push_back(std::move(s));
+    }
+    m_symbiotes = std::move(kept);
+}
+
+void DrawObject::AttachSymbiotes(const SymbioteList& list)
+{
+    for (const Kernel::CPtr<Symbiote>& s : list) {
+        s->JoinOtherObjects(this, false);
+        AddSymbiote(s.get());
+    }
+}
+
 void DrawObject::DetachSymbiotes()
 {
     // Each symbiote forgets this object before the list drops its reference.

@@ -75,3 +75,33 @@ TEST(DrawObjectSymbiotes, StoredOnlyWhenTheSessionAsksAndSharedAgainOnReading)
         EXPECT_EQ(read->GetObject(Symbiote::ROLE_OBJECT2), rb);
     }
 }
+
+TEST(DrawObjectSymbiotes, TakingSymbiotesOutAndPuttingThemBackRestoresEveryList)
+{
+    Box a(10, 10), b(10, 10), c(10, 10);
+    Kernel::CPtr<Symbiote> ab(new Symbiote(&a, &b, Symbiote::REL_CHART_TABLE, true));
+    Kernel::CPtr<Symbiote> ac(new Symbiote(&a, &c, Symbiote::REL_PROMOTED_MASTER, true));
+    for (auto [object, link] : {std::pair{&a, ab}, std::pair{&b, ab}, std::pair{&a, ac}, std::pair{&c, ac}})
+        object->AddSymbiote(link.get());
+
+    DrawObject::SymbioteList out;
+    a.RemoveSymbiotes(out, [](const Symbiote& s) { return s.GetKind() == Symbiote::REL_CHART_TABLE; });
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0], ab);
+    EXPECT_FALSE(a.HasSymbiote(ab.get()));
+    EXPECT_FALSE(b.HasSymbiote(ab.get())) << "the other end leaves it too";
+    EXPECT_TRUE(a.HasSymbiote(ac.get()));
+    EXPECT_TRUE(c.HasSymbiote(ac.get()));
+
+    a.AttachSymbiotes(out);
+    EXPECT_TRUE(a.HasSymbiote(ab.get()));
+    EXPECT_TRUE(b.HasSymbiote(ab.get()));
+    EXPECT_EQ(a.GetSymbiotes().back(), ab) << "put back at the end";
+
+    DrawObject::SymbioteList all;
+    a.RemoveSymbiotes(all);
+    EXPECT_EQ(all.size(), 2u);
+    EXPECT_TRUE(a.GetSymbiotes().empty());
+    EXPECT_TRUE(b.GetSymbiotes().empty());
+    EXPECT_TRUE(c.GetSymbiotes().empty());
+}

@@ -39,6 +39,10 @@ Border::Piece MakePiece(bool corner, int32_t w, double tx, double ty, int angle,
     return piece;
 }
 
+// More pieces than this on one edge are far below a pixel each (or come from
+// a damaged design width): such an edge is left bare rather than drawn.
+constexpr int64_t kMaxPiecesPerEdge = 10000;
+
 // Offsets of the pieces along an edge of length `length`, measured from the
 // edge's start; each piece is w long.
 std::vector<int64_t> TileEdge(int64_t length, int64_t w, bool even, int64_t designWidth)
@@ -68,7 +72,10 @@ std::vector<int64_t> TileEdge(int64_t length, int64_t w, bool even, int64_t desi
         first = w + gap / (n + 1) + w - overlap / 400;
         leftover = gap % n;
     }
+    if (n > kMaxPiecesPerEdge)
+        return offsets;
     // What the integer steps leave over is spread one unit at a time.
+    offsets.reserve(static_cast<size_t>(n));
     for (int64_t k = 0; k < n; ++k)
         offsets.push_back(first + k * step + std::min(k, leftover));
     return offsets;

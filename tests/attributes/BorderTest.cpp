@@ -261,6 +261,20 @@ TEST(Border, SidePiecesTileTheEdges)
     }
 }
 
+TEST(Border, AbsurdLayoutsStayBounded)
+{
+    // A damaged design width or a hair-thin border on a huge rectangle would
+    // otherwise ask for millions of pieces.
+    Border border;
+    border.SetWidth(1);
+    border.SetDesignWidth(INT32_MIN);
+    EXPECT_EQ(border.LayoutAllPieces(CRect(0, 0, 1000, 1000)).size(), 4u); // corners only
+    border.SetStyle(Border::kSideEvenSpacing);
+    EXPECT_EQ(border.LayoutAllPieces(CRect(0, 0, 2000000000, 2000000000)).size(), 4u);
+    border.SetWidth(100);
+    EXPECT_EQ(border.LayoutAllPieces(CRect(0, 0, 500000, 500000)).size(), 4u + 4u * 4998u);
+}
+
 TEST(Border, DrawsCornerAndSidePictures)
 {
     Border border;

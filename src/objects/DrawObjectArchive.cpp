@@ -13,6 +13,9 @@
 #include "platform/graphics/CLineStyle.h"
 #include "platform/graphics/GDIPersist.h"
 
+#include <algorithm>
+#include <vector>
+
 using namespace OrvelGDI;
 
 namespace {
@@ -54,6 +57,42 @@ void ReadObsoleteString(CArchive& ar)
     OCFF::Serialize(ar, discard);
 }
 
+// The objects whose records are being written on this thread, innermost
+// last. An object met again would nest its record inside itself: that happens
+// when a record is written straight through Serialize rather than through
+// WriteObject, and its ports then write their owner as a new object.
+class StoreGuard {
+public:
+    StoreGuard(CArchive& ar, const DrawObject* object) : m_active(ar.IsStoring())
+    {
+        if (!m_active)
+            return;
+        if (std::find(Stack().begin(), Stack().end(), object) != Stack().end() ||
+            Stack().size() >= kMaxNesting)
+            ar.ThrowArchive(CArchiveException::genericException);
+        Stack().push_back(object);
+    }
+    ~StoreGuard()
+    {
+        if (m_active)
+            Stack().pop_back();
+    }
+    StoreGuard(const StoreGuard&) = delete;
+    StoreGuard& operator=(const StoreGuard&) = delete;
+
+private:
+    // A reader takes objects nested up to its limit; the innermost object's
+    // own records (its fills) take one level more.
+    static constexpr size_t kMaxNesting = CArchive::kMaxObjectDepth - 1;
+
+    static std::vector<const DrawObject*>& Stack()
+    {
+        thread_local std::vector<const DrawObject*> stack;
+        return stack;
+    }
+    bool m_active;
+};
+
 } // namespace
 
 void DrawObject::SerializeClipArea(CArchive& ar, int schema)
@@ -82,6 +121,9 @@ void DrawObject::SerializeClipArea(CArchive& ar, int schema)
 
 void DrawObject::Serialize(CArchive& ar)
 {
+    // Deeper than a reader accepts, or inside itself: refused before a byte
+    // of the record is written.
+    const StoreGuard guard(ar, this);
     const bool storing = ar.IsStoring();
     int schema = kSchema;
     OCFF::SerializeSchema(ar, schema);

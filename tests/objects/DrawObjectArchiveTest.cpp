@@ -425,3 +425,35 @@ TEST(DrawObjectArchive, APendingOldClickScriptBecomesAClickAction)
     EXPECT_EQ(k->GetWebActionList(false), nullptr);
     EXPECT_EQ(k->GetClickScript(), L"go()");
 }
+
+TEST(DrawObjectArchive, ARecordNeverNestsInsideItselfOrDeeperThanAReaderTakes)
+{
+    RegisterDrawTestClasses();
+    // Written straight through Serialize, the port would write its owner as a
+    // new object holding the record again.
+    Box owner(100, 50);
+    owner.AddUserPort(std::make_unique<Port>(&owner, CPoint(1, 2)));
+    {
+        CMemFile file;
+        CArchive ar(&file, CArchive::store);
+        EXPECT_THROW(owner.Serialize(ar), CArchiveException);
+    }
+    EXPECT_NE(Load(Store(&owner)), nullptr) << "through WriteObject the owner is a back-reference";
+
+    // A chain of groups as deep as a reader accepts is written and read back;
+    // one level more is refused when writing.
+    auto chain = [](int depth) {
+        auto root = std::make_unique<Group>();
+        DrawObject* last = root.get();
+        for (int i = 1; i < depth; ++i) {
+            auto* g = new Group;
+            last->AppendChild(g);
+            last = g;
+        }
+        return root;
+    };
+    const int deepest = CArchive::kMaxObjectDepth - 1;
+    EXPECT_NE(Load(Store(chain(deepest).get())), nullptr);
+    auto tooDeep = chain(deepest + 1);
+    EXPECT_THROW(Store(tooDeep.get()), CArchiveException);
+}

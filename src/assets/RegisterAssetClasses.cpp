@@ -1,5 +1,6 @@
 #include "assets/RegisterAssetClasses.h"
 
+#include "assets/AssetRefSerialiser.h"
 #include "assets/DrawObjectRefWrapper.h"
 #include "text/RegisterTextClasses.h"
 #include "web/export/resources/FileResource.h"
@@ -9,4 +10,5 @@ void RegisterAssetClasses()
     RegisterResourceClasses();
     RegisterTextClasses();  // asset content carries text
     CRuntimeClass::Register(RUNTIME_CLASS(DrawObjectRefWrapper));
+    CRuntimeClass::Register(RUNTIME_CLASS(AssetRefSerialiser));
 }

@@ -1,3 +1,4 @@
+#include "app/settings/AppAttributesMgr.h"
 #include "app/settings/DocAttributesMgr.h"
 #include "app/settings/DocumentDefaults.h"
 #include "app/settings/KeyFontMap.h"
@@ -353,6 +354,46 @@ TEST_F(DocumentKeysTest, DocumentSettingsWithTheNewKeysSurviveBagAndArchive)
     DocAttributesMgr copy;
     RegisterDocumentDefaults(copy, mgr);
     check(copy);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DocumentKeysTest, SavedDefaultsReachNewDocumentsAndTheNextRun)
+{
+    std::filesystem::remove(AppAttributesMgr::GetSettingsFileName());
+    AppAttributesMgr& app = GetAppAttributesMgr();
+    app.RemoveAll();
+    app.RegisterDefaults();
+
+    DocAttributesMgr doc(nullptr);
+    FakePosition position;
+    position.para = Para(2, L"Quote");
+    position.glyph = Glyph(11000);
+    SaveStoryDefaults(doc, L"DefaultShapedFrameTextAtts", L"DefaultShapedFrameTextAttsR2l", position, 0);
+    OCFontMap map;
+    map.SetMapping({L"Gone Face", {{L"DejaVu Sans", 0}}});
+    SetDefaultFontMap(doc, map);
+    ASSERT_TRUE(SaveDocumentSettingsAsAppDefaults(doc));
+
+    auto hasSavedDefaults = [&](const OCAttributesMgr& mgr) {
+        ParaRef para;
+        GlyphRef glyph;
+        ASSERT_TRUE(LookupStoryDefaults(mgr, L"DefaultShapedFrameTextAtts", para, glyph));
+        ASSERT_TRUE(para && glyph);
+        EXPECT_EQ(para->GetStyleName(), L"Quote");
+        EXPECT_EQ(glyph->Get(3)->ToInt(), 11000);
+        ASSERT_TRUE(GetDefaultFontMap(mgr));
+        EXPECT_EQ(*GetDefaultFontMap(mgr), map);
+    };
+    DocAttributesMgr next(nullptr);
+    hasSavedDefaults(next);
+    AppAttributesMgr nextRun;  // reads the settings file as the next start does
+    nextRun.LoadDefaultConfiguration();
+    hasSavedDefaults(nextRun);
+    app.RemoveAll();
+    std::filesystem::remove(AppAttributesMgr::GetSettingsFileName());
 }
 
 } // namespace

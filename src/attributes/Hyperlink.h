@@ -167,6 +167,8 @@ private:
     void SerializeLegacyTarget(CArchive& ar, int schema);
     void SerializeRecords(CArchive& ar, int schema);
     void SerializeLightBox(CArchive& ar);
+    // URL and smart-object links keep merge placeholders in their text.
+    bool HasMergeText() const { return m_type == kURL || m_type == kSmartObject; }
 
     int32_t m_type = kNone;
     std::wstring m_linkString;

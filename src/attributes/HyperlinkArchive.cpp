@@ -10,11 +10,30 @@
 #include "platform/classlib/OCFF.h"
 #include "platform/common/OCTranslate.h"
 #include "platform/graphics/pictures/DocResource.h"
+#include "web/export/code/MergeTokens.h"
 
 namespace {
 
 // Translation kind of link strings.
 constexpr int kTranslateLinkString = 16;
+// The first version that stores merge placeholders in their fixed form.
+constexpr int kFirstMergeCodedSchema = 14;
+
+// A text that may hold merge placeholders: stored in the fixed form, shown in
+// the user's language.
+void SerializeMergeText(CArchive& ar, std::wstring& text, bool coded)
+{
+    if (!coded) {
+        OCFF::Serialize(ar, text);
+    } else if (ar.IsStoring()) {
+        std::wstring stored = text;
+        EncodeMergeTokens(stored);
+        ar << stored;
+    } else {
+        ar >> text;
+        DecodeMergeTokens(text);
+    }
+}
 
 } // namespace
 
@@ -77,7 +96,7 @@ void Hyperlink::Serialize(CArchive& ar)
         ar.ThrowArchive(CArchiveException::badSchema);
 
     OCFF::SerializeAsDWord(ar, m_type);
-    OCFF::Serialize(ar, m_linkString);
+    SerializeMergeText(ar, m_linkString, schema >= kFirstMergeCodedSchema && HasMergeText());
     OCFF::SerializeAsDWord(ar, m_pageId);
 
     if (ar.IsStoring()) {
@@ -112,7 +131,7 @@ void Hyperlink::Serialize(CArchive& ar)
     if (schema >= 8)
         SerializeRecords(ar, schema);
     if (schema >= 9) {
-        OCFF::Serialize(ar, m_title);
+        SerializeMergeText(ar, m_title, schema >= kFirstMergeCodedSchema);
         OCFF::SerializeAsDWord(ar, m_popupType);
         if (schema == 9) {
             uint32_t dropped = 0;

@@ -6,6 +6,7 @@
 #include "attributes/WebLightBoxInfo.h"
 #include "attributes/WebPopupInfo.h"
 #include "platform/graphics/pictures/DocResource.h"
+#include "web/export/code/MergeTokens.h"
 
 namespace {
 
@@ -30,14 +31,17 @@ bool IsDefaultTarget(const HyperlinkTarget& target)
 bool Hyperlink::GetProperties(IClassProperty* bag) const
 {
     PropWriteEnum(bag, L"Type", m_type, kNone, Kernel::EnumTraits<Type>::c_names);
-    PropWriteString(bag, L"LinkText", m_linkString);
+    if (HasMergeText())
+        WriteHtmlStringProperty(bag, L"LinkText", m_linkString);
+    else
+        PropWriteString(bag, L"LinkText", m_linkString);
     PropWriteInt(bag, L"LinkPage", m_pageId, 0);
     WritePropertyObject(bag, L"LinkFile", m_fileResource.get());
     if (!IsDefaultTarget(m_target) || bag->GetSaveDefaults())
         PutChildProperties(bag, L"Target", m_target);
     if (!m_outputFile->IsEmpty())
         PutChildProperties(bag, L"WebOutputFile", *m_outputFile);
-    PropWriteString(bag, L"Title", m_title);
+    WriteHtmlStringProperty(bag, L"Title", m_title);
     PropWriteEnum(bag, L"PopupType", m_popupType, kPopupNoSize, Kernel::EnumTraits<PopupType>::c_names);
     WritePropertyObject(bag, L"PopupInfo", m_popup.get());
     WritePropertyObject(bag, L"LightBoxInfo", m_lightBox.get());
@@ -65,7 +69,11 @@ bool Hyperlink::GetProperties(IClassProperty* bag) const
 bool Hyperlink::SetProperties(IClassProperty* bag)
 {
     ReadEnumField(bag, L"Type", m_type, kNone, Kernel::EnumTraits<Type>::c_names);
-    PropReadStringOrEmpty(bag, L"LinkText", m_linkString);
+    // The type is read first, so it decides the form of the text.
+    if (HasMergeText())
+        ReadHtmlStringProperty(bag, L"LinkText", m_linkString);
+    else
+        PropReadStringOrEmpty(bag, L"LinkText", m_linkString);
     PropReadInt(bag, L"LinkPage", m_pageId, 0);
     m_fileResource.reset();
     {
@@ -78,7 +86,7 @@ bool Hyperlink::SetProperties(IClassProperty* bag)
         GetChildProperties(bag, L"Target", m_target);
     if (bag->GetChild(L"WebOutputFile"))
         GetChildProperties(bag, L"WebOutputFile", *m_outputFile);
-    PropReadStringOrEmpty(bag, L"Title", m_title);
+    ReadHtmlStringProperty(bag, L"Title", m_title);
     ReadEnumField(bag, L"PopupType", m_popupType, kPopupNoSize, Kernel::EnumTraits<PopupType>::c_names);
     m_popup = ReadOptional<WebPopupInfo>(bag, L"PopupInfo");
     m_lightBox = ReadOptional<WebLightBoxInfo>(bag, L"LightBoxInfo");

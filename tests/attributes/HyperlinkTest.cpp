@@ -380,6 +380,38 @@ TEST(Hyperlink, PropertiesRoundTrip)
     EXPECT_EQ(cartRead.GetNameValueList(), nullptr);
 }
 
+TEST(Hyperlink, MergePlaceholdersAreStoredInTheirFixedForm)
+{
+    Hyperlink link;
+    link.SetURL(L"page.php?id=%object%");
+    link.SetTitle(L"Go to %home%");
+    Bag bag;
+    link.GetProperties(bag.node);
+    const std::wstring storedUrl = bag.node->GetAttributeStr(L"LinkText");
+    EXPECT_EQ(storedUrl.find(L"%object%"), std::wstring::npos);
+    EXPECT_EQ(bag.node->GetAttributeStr(L"Title").find(L"%home%"), std::wstring::npos);
+    Hyperlink read;
+    read.SetProperties(bag.node);
+    EXPECT_EQ(read.GetLinkString(), L"page.php?id=%object%");
+    EXPECT_EQ(read.GetTitle(), L"Go to %home%");
+
+    const std::string bytes = StoreRecord(link);
+    Hyperlink fromArchive;
+    LoadRecord(fromArchive, bytes);
+    EXPECT_EQ(fromArchive.GetLinkString(), L"page.php?id=%object%");
+    EXPECT_EQ(fromArchive.GetTitle(), L"Go to %home%");
+    // The archive holds the fixed form (strings are UTF-8), not the shown one.
+    EXPECT_EQ(bytes.find("%object%"), std::string::npos);
+    EXPECT_NE(bytes.find("OBJECT"), std::string::npos);
+
+    // A mail address is kept as typed.
+    Hyperlink mail;
+    mail.SetEmail(L"%object%@example.org");
+    Bag mailBag;
+    mail.GetProperties(mailBag.node);
+    EXPECT_EQ(mailBag.node->GetAttributeStr(L"LinkText"), L"%object%@example.org");
+}
+
 TEST(HyperlinkTarget, TargetStrings)
 {
     struct Case {

@@ -1,5 +1,9 @@
 #include "web/export/resources/FileResource.h"
 
+#include "web/export/resources/JavaClassResource.h"
+#include "web/export/resources/SoundResource.h"
+#include "web/export/resources/VideoResource.h"
+
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CArchiveException.h"
 #include "platform/classlib/OCFF.h"
@@ -91,4 +95,7 @@ void FileResource::Serialize(CArchive& ar)
 void RegisterResourceClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(FileResource));
+    CRuntimeClass::Register(RUNTIME_CLASS(SoundResource));
+    CRuntimeClass::Register(RUNTIME_CLASS(VideoResource));
+    CRuntimeClass::Register(RUNTIME_CLASS(JavaClassResource));
 }

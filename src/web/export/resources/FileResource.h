@@ -2,7 +2,7 @@
 // A document resource for an arbitrary file that the site carries (a sound,
 // a video, an applet, an attachment), embedded in the document or linked,
 // with the graphics library's embedding and linking unchanged. The kinds of
-// file resource derive from it.
+// file resource (SoundResource, VideoResource, JavaClassResource) derive from it.
 //
 // Not here yet: the output file of resources read from records of schema 2
 // (the published-site file model does not exist yet), so such records are

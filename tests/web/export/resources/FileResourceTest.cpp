@@ -160,3 +160,53 @@ TEST_F(FileResourceTest, NamedPropertiesRoundTripByClassName)
 }
 
 } // namespace
+
+#include "web/export/resources/JavaClassResource.h"
+#include "web/export/resources/SoundResource.h"
+#include "web/export/resources/VideoResource.h"
+
+namespace {
+
+TEST_F(FileResourceTest, KindsDifferByClassAndKeepItThroughCopiesAndRecords)
+{
+    SoundResource sound;
+    VideoResource video;
+    SoundResource other;
+    sound.Create(m_file, false);
+    video.Create(m_file, false);
+    other.Create(m_file, false);
+    EXPECT_FALSE(sound == video);  // one file, two kinds
+    EXPECT_TRUE(sound == other);
+
+    std::unique_ptr<OrvelGDI::DocResource> clone(video.Clone());
+    EXPECT_NE(DynamicDowncast<VideoResource>(clone.get()), nullptr);
+    EXPECT_TRUE(*clone == video);
+
+    JavaClassResource applet;
+    ASSERT_TRUE(applet.Create(m_file, true));
+    auto back = ArchiveRoundTrip(applet);  // read where a file resource is asked
+    auto* read = DynamicDowncast<JavaClassResource>(back.get());
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(*read == applet);
+    EXPECT_EQ(read->GetResourceData(), "ID3 sound bytes");
+
+    // Made from another resource's file, a kind takes its file and data.
+    VideoResource converted(static_cast<const OrvelGDI::DocResource&>(applet));
+    EXPECT_EQ(converted.GetResourceData(), "ID3 sound bytes");
+    EXPECT_FALSE(converted == applet);
+
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        int schema = 2;  // a kind version this program does not know
+        OCFF::SerializeSchema(ar, schema);
+        sound.FileResource::Serialize(ar);
+        ar.Close();
+    }
+    CMemFile in(file.Detach());
+    CArchive ar(&in, CArchive::load);
+    SoundResource refused;
+    EXPECT_THROW(refused.Serialize(ar), CArchiveException);
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "platform/graphics/CColour.h"
 #include "platform/graphics/CColourMapper.h"
 #include "platform/graphics/CMetaFileLineEnds.h"
+#include "platform/graphics/CMetafile.h"
 #include "platform/graphics/CGDIFont.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "platform/graphics/pictures/VADBitmapResource.h"
@@ -664,6 +665,11 @@ void CRenderContext::DrawWarpedImage(cairo_surface_t* image, double left, double
         }
     cairo_restore(cr);
     cairo_pattern_destroy(pattern);
+}
+
+bool CRenderContext::DrawMetafile(const CMetafile& metafile, double left, double top, double right, double bottom)
+{
+    return !m_aborted && metafile.Play(*this, O2DDblRect(left, top, right, bottom));
 }
 
 bool CRenderContext::DrawTiledBorder(VADBitmapResource& art, const O2DDblRect& rect, const float ratios[4],

@@ -17,6 +17,7 @@ namespace OrvelGDI {
 
 class CGDIFont;
 class CLtBitmap;
+class CMetafile;
 class VADBitmapResource;
 
 // Context flags callers test and set (bits of one word).
@@ -40,7 +41,13 @@ public:
     // A drawing in progress gives up when this is set.
     void AbortDraw() { m_aborted = true; }
     bool IsAborted() const { return m_aborted; }
-    void SetPolyFillMode(FillMode mode) { m_fillMode = mode; }
+    // Answers the rule that was set before, so a caller can put it back.
+    FillMode SetPolyFillMode(FillMode mode)
+    {
+        const FillMode before = m_fillMode;
+        m_fillMode = mode;
+        return before;
+    }
     // Picture drawing choices of the device: a tiny preview instead of the
     // full picture, sub-sampled levels, and levels loaded on a worker thread.
     bool ShouldUseMicroPreview() const { return m_microPreview; }
@@ -97,6 +104,9 @@ public:
     // recolour paints the picture's shape in that colour; a pushed mapper
     // replaces the pixels whose colour it maps.
     void DrawBitmap(const CLtBitmap& bitmap, double left, double top, double right, double bottom);
+
+    // A metafile picture played into a rectangle (document units); false when it is empty.
+    bool DrawMetafile(const CMetafile& metafile, double left, double top, double right, double bottom);
 
     // Border art around the rectangle (document units) as CTiledBorder lays
     // it out: ratios are the corner tiles' shares of the picture (left, right,

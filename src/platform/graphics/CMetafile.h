@@ -1,0 +1,53 @@
+#pragma once
+// A picture in one of the two metafile formats of the other desktop world:
+// the classic one (with or without its placeable header) and the enhanced
+// one. It is played onto a render context scaled into a rectangle. Played:
+// mapping modes, world transforms, saved states, pens, brushes and stock
+// objects, lines, polylines, polygons, poly-polygons, Bezier curves,
+// rectangles, ellipses and paths. Not played yet: text, bitmaps, regions,
+// arcs and clipping records, which are skipped.
+
+#include "platform/geometry/CRect.h"
+#include "platform/geometry/O2DDblRect.h"
+
+#include <string>
+#include <string_view>
+
+namespace OrvelGDI {
+
+class CColourMapper;
+class CRenderContext;
+class MetafilePlayback;
+
+class CMetafile {
+public:
+    static bool IsMetafile(std::string_view bytes);
+    static bool IsEnhMetafile(std::string_view bytes);
+
+    // False, and empty, for bytes of neither kind or a damaged header.
+    bool Load(std::string bytes);
+    bool IsEmpty() const { return m_data.empty(); }
+    bool IsEnhanced() const { return m_enhanced; }
+    // The picture's frame in document units, at its recorded place.
+    const CRect& GetFrame() const { return m_frame; }
+    // Its size in document units, from the origin.
+    CRect GetBBox() const { return CRect(0, 0, m_frame.Width(), m_frame.Height()); }
+
+    // Plays the picture into the rectangle (document units); false when empty.
+    bool Play(CRenderContext& rc, const O2DDblRect& rect) const;
+    // Adds each colour the picture's pens and brushes use as a pair onto itself.
+    void FillMap(CColourMapper& mapper) const;
+
+private:
+    void Run(MetafilePlayback& playback) const;
+    void RunEnhanced(MetafilePlayback& playback) const;
+    void RunClassic(MetafilePlayback& playback) const;
+
+    std::string m_data;
+    bool m_enhanced = false;
+    size_t m_recordsStart = 0;     // classic: first record after the headers
+    O2DDblRect m_framePixels;      // the frame in the picture's device (or logical) units
+    CRect m_frame;
+};
+
+} // namespace OrvelGDI

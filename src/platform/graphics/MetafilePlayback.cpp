@@ -1,0 +1,340 @@
+#include "platform/graphics/MetafilePlayback.h"
+
+#include "platform/graphics/CColourMapper.h"
+#include "platform/graphics/CFillNone.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CRGBColour.h"
+#include "platform/graphics/CRenderContext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace OrvelGDI {
+
+namespace {
+
+using P = O2DDblPoint;
+
+void Multiply(const double a[6], const double b[6], double out[6])
+{
+    // a then b, each as (m11, m12, m21, m22, dx, dy).
+    const double r[6] = {a[0] * b[0] + a[1] * b[2], a[0] * b[1] + a[1] * b[3], a[2] * b[0] + a[3] * b[2],
+                         a[2] * b[1] + a[3] * b[3], a[4] * b[0] + a[5] * b[2] + b[4], a[4] * b[1] + a[5] * b[3] + b[5]};
+    std::copy(r, r + 6, out);
+}
+
+} // namespace
+
+void MetafilePlayback::SetFrame(const O2DDblRect& framePixels, const O2DDblRect& target)
+{
+    m_frameOrigin = {framePixels.left, framePixels.top};
+    m_scaleX = framePixels.Width() != 0 ? target.Width() / framePixels.Width() : 1;
+    m_scaleY = framePixels.Height() != 0 ? target.Height() / framePixels.Height() : 1;
+    m_targetOrigin = {target.left, target.top};
+}
+
+void MetafilePlayback::SetWindowExt(double x, double y)
+{
+    if (x != 0 && y != 0)
+        m_state.windowExt = {x, y};
+}
+
+void MetafilePlayback::SetViewportExt(double x, double y)
+{
+    if (x != 0 && y != 0)
+        m_state.viewportExt = {x, y};
+}
+
+void MetafilePlayback::ModifyWorldTransform(const double m[6], int mode)
+{
+    static const double identity[6] = {1, 0, 0, 1, 0, 0};
+    switch (mode) {
+    case 1: SetWorldTransform(identity); break;
+    case 2: Multiply(m, m_state.world, m_state.world); break;
+    case 3: Multiply(m_state.world, m, m_state.world); break;
+    case 4: SetWorldTransform(m); break;
+    default: break;
+    }
+}
+
+void MetafilePlayback::RestoreState(int which)
+{
+    const int count = static_cast<int>(m_saved.size());
+    const int index = which < 0 ? count + which : which - 1;
+    if (index < 0 || index >= count)
+        return; // a restore of a state never saved changes nothing
+    m_state = m_saved[size_t(index)];
+    m_saved.resize(size_t(index));
+}
+
+void MetafilePlayback::StoreObject(size_t slot, const Object& object)
+{
+    if (slot > 0xFFFF)
+        return; // no picture has that many objects; refuse to grow for a damaged one
+    if (slot >= m_objects.size())
+        m_objects.resize(slot + 1);
+    m_objects[slot] = object;
+    if (object.kind == Object::kPen && !object.pen.none)
+        Note(object.pen.colour);
+    if (object.kind == Object::kBrush && !object.brush.none)
+        Note(object.brush.colour);
+}
+
+void MetafilePlayback::SelectObject(const Object& object)
+{
+    if (object.kind == Object::kPen)
+        m_state.pen = object.pen;
+    else if (object.kind == Object::kBrush)
+        m_state.brush = object.brush;
+}
+
+void MetafilePlayback::SelectSlot(size_t slot)
+{
+    if (slot < m_objects.size())
+        SelectObject(m_objects[slot]);
+}
+
+void MetafilePlayback::DeleteSlot(size_t slot)
+{
+    if (slot < m_objects.size())
+        m_objects[slot] = Object{};
+}
+
+size_t MetafilePlayback::FirstFreeSlot() const
+{
+    for (size_t i = 0; i < m_objects.size(); ++i)
+        if (m_objects[i].kind == Object::kEmpty)
+            return i;
+    return m_objects.size();
+}
+
+void MetafilePlayback::Note(COLORREF colour)
+{
+    if (!m_colours)
+        return;
+    colour &= 0xFFFFFF;
+    for (size_t i = 0; i < m_colours->GetCount(); ++i)
+        if (m_colours->GetFrom(i).GetRGB() == colour)
+            return;
+    m_colours->Add(CRGBColour(colour), CRGBColour(colour));
+}
+
+O2DDblPoint MetafilePlayback::Map(O2DDblPoint p) const
+{
+    const State& s = m_state;
+    const double* w = s.world;
+    P d{w[0] * p.x + w[2] * p.y + w[4], w[1] * p.x + w[3] * p.y + w[5]};
+    // Window to viewport: only the scaling modes stretch; the others keep units (fixed modes are not drawn to scale).
+    const bool scaled = s.mapMode == 7 || s.mapMode == 8;
+    const double sx = scaled ? s.viewportExt.x / s.windowExt.x : 1, sy = scaled ? s.viewportExt.y / s.windowExt.y : 1;
+    d = {(d.x - s.windowOrg.x) * sx + s.viewportOrg.x, (d.y - s.windowOrg.y) * sy + s.viewportOrg.y};
+    return {(d.x - m_frameOrigin.x) * m_scaleX + m_targetOrigin.x, (d.y - m_frameOrigin.y) * m_scaleY + m_targetOrigin.y};
+}
+
+double MetafilePlayback::MapLength(double logical) const
+{
+    const P o = Map({0, 0}), x = Map({1, 0}), y = Map({0, 1});
+    const double area = std::fabs((x.x - o.x) * (y.y - o.y) - (x.y - o.y) * (y.x - o.x));
+    return std::fabs(logical) * std::sqrt(area);
+}
+
+void MetafilePlayback::MoveTo(O2DDblPoint p)
+{
+    m_state.position = p;
+    if (m_inPath)
+        m_path.push_back({Map(p)}), m_pathClosed.push_back(false);
+}
+
+std::vector<O2DDblPoint> MetafilePlayback::MapAsCubics(const std::vector<O2DDblPoint>& points) const
+{
+    std::vector<P> c{Map(points[0])};
+    for (size_t i = 1; i < points.size(); ++i) {
+        const P b = Map(points[i]);
+        c.insert(c.end(), {c.back(), b, b});
+    }
+    return c;
+}
+
+void MetafilePlayback::AddSegmentLine(O2DDblPoint to)
+{
+    const P a = m_path.back().back(), b = Map(to);
+    m_path.back().insert(m_path.back().end(), {a, b, b});
+}
+
+void MetafilePlayback::AddSegmentCubic(O2DDblPoint c1, O2DDblPoint c2, O2DDblPoint to)
+{
+    m_path.back().insert(m_path.back().end(), {Map(c1), Map(c2), Map(to)});
+}
+
+void MetafilePlayback::LineTo(O2DDblPoint p)
+{
+    PolylineTo({p});
+}
+
+void MetafilePlayback::PolylineTo(const std::vector<O2DDblPoint>& points)
+{
+    if (points.empty())
+        return;
+    if (m_inPath) {
+        if (m_path.empty())
+            MoveTo(m_state.position);
+        for (const P& p : points)
+            AddSegmentLine(p);
+    } else {
+        std::vector<P> line{m_state.position};
+        line.insert(line.end(), points.begin(), points.end());
+        Polyline(line);
+    }
+    m_state.position = points.back();
+}
+
+void MetafilePlayback::PolyBezierTo(const std::vector<O2DDblPoint>& points)
+{
+    const size_t pieces = points.size() / 3;
+    if (pieces == 0)
+        return;
+    if (m_inPath) {
+        if (m_path.empty())
+            MoveTo(m_state.position);
+        for (size_t i = 0; i < pieces; ++i)
+            AddSegmentCubic(points[3 * i], points[3 * i + 1], points[3 * i + 2]);
+    } else {
+        std::vector<P> curve{m_state.position};
+        curve.insert(curve.end(), points.begin(), points.begin() + std::ptrdiff_t(pieces * 3));
+        PolyBezier(curve);
+    }
+    m_state.position = points[pieces * 3 - 1];
+}
+
+void MetafilePlayback::Polyline(const std::vector<O2DDblPoint>& points)
+{
+    PolyPolyline({points});
+}
+
+void MetafilePlayback::PolyPolyline(const std::vector<std::vector<O2DDblPoint>>& lines)
+{
+    std::vector<std::vector<P>> curves;
+    for (const auto& line : lines) {
+        if (line.empty())
+            continue;
+        if (m_inPath) {
+            MoveTo(line[0]);
+            for (size_t i = 1; i < line.size(); ++i)
+                AddSegmentLine(line[i]);
+            continue;
+        }
+        curves.push_back(MapAsCubics(line));
+    }
+    if (!m_inPath)
+        Draw(curves, std::vector<bool>(curves.size(), false), false, true);
+}
+
+void MetafilePlayback::Polygon(const std::vector<std::vector<O2DDblPoint>>& polygons)
+{
+    std::vector<std::vector<P>> curves;
+    for (const auto& polygon : polygons) {
+        if (polygon.size() >= 2)
+            curves.push_back(MapAsCubics(polygon));
+    }
+    if (m_inPath) {
+        for (auto& c : curves) {
+            m_path.push_back(std::move(c));
+            m_pathClosed.push_back(true);
+        }
+        return;
+    }
+    Draw(curves, std::vector<bool>(curves.size(), true), true, true);
+}
+
+void MetafilePlayback::PolyBezier(const std::vector<O2DDblPoint>& points)
+{
+    if (points.size() < 4)
+        return;
+    std::vector<P> c{Map(points[0])};
+    for (size_t i = 1; i + 2 < points.size(); i += 3)
+        c.insert(c.end(), {Map(points[i]), Map(points[i + 1]), Map(points[i + 2])});
+    if (m_inPath) {
+        m_path.push_back(std::move(c));
+        m_pathClosed.push_back(false);
+        return;
+    }
+    Draw({c}, {false}, false, true);
+}
+
+void MetafilePlayback::Rectangle(O2DDblPoint a, O2DDblPoint b)
+{
+    Polygon({{a, {b.x, a.y}, b, {a.x, b.y}}});
+}
+
+void MetafilePlayback::Ellipse(O2DDblPoint a, O2DDblPoint b)
+{
+    constexpr double k = 0.5522847498307936;
+    const double cx = (a.x + b.x) / 2, cy = (a.y + b.y) / 2, rx = (b.x - a.x) / 2, ry = (b.y - a.y) / 2;
+    const std::vector<P> logical{{cx + rx, cy},          {cx + rx, cy + k * ry}, {cx + k * rx, cy + ry}, {cx, cy + ry},
+                                 {cx - k * rx, cy + ry}, {cx - rx, cy + k * ry}, {cx - rx, cy},          {cx - rx, cy - k * ry},
+                                 {cx - k * rx, cy - ry}, {cx, cy - ry},          {cx + k * rx, cy - ry}, {cx + rx, cy - k * ry},
+                                 {cx + rx, cy}};
+    std::vector<P> c;
+    for (const P& p : logical)
+        c.push_back(Map(p));
+    if (m_inPath) {
+        m_path.push_back(std::move(c));
+        m_pathClosed.push_back(true);
+        return;
+    }
+    Draw({c}, {true}, true, true);
+}
+
+void MetafilePlayback::BeginPath()
+{
+    m_inPath = true;
+    m_path.clear();
+    m_pathClosed.clear();
+}
+
+void MetafilePlayback::CloseFigure()
+{
+    if (m_inPath && !m_pathClosed.empty())
+        m_pathClosed.back() = true;
+}
+
+void MetafilePlayback::DrawPath(bool fill, bool stroke)
+{
+    m_inPath = false;
+    Draw(m_path, m_pathClosed, fill, stroke);
+    m_path.clear();
+    m_pathClosed.clear();
+}
+
+void MetafilePlayback::Draw(const std::vector<std::vector<O2DDblPoint>>& curves, const std::vector<bool>& closed,
+                            bool fill, bool stroke)
+{
+    if (!m_rc || curves.empty())
+        return;
+    std::vector<P> points;
+    std::vector<size_t> counts;
+    std::unique_ptr<bool[]> flags(new bool[curves.size()]);
+    for (size_t i = 0; i < curves.size(); ++i) {
+        points.insert(points.end(), curves[i].begin(), curves[i].end());
+        counts.push_back(curves[i].size());
+        flags[i] = closed[i];
+    }
+    const Pen& pen = m_state.pen;
+    const Brush& brush = m_state.brush;
+    const bool doFill = fill && !brush.none, doStroke = stroke && !pen.none;
+    if (!doFill && !doStroke)
+        return;
+    const double width = pen.width > 0 ? MapLength(pen.width) : m_rc->OneLogicalPixel();
+    m_rc->PushPen(doStroke ? CGDIPen(CRGBColour(pen.colour), width) : CGDIPen::GetNull());
+    if (doFill)
+        m_rc->PushBrush(CGDIBrush(CFillSolid(CRGBColour(brush.colour))));
+    else
+        m_rc->PushBrush(CGDIBrush(CFillNone()));
+    const FillMode before = m_rc->SetPolyFillMode(m_state.winding ? FillMode::Winding : FillMode::Alternate);
+    m_rc->PolyCurve(points.data(), counts.data(), flags.get(), curves.size());
+    m_rc->SetPolyFillMode(before);
+    m_rc->PopBrush();
+    m_rc->PopPen();
+}
+
+} // namespace OrvelGDI

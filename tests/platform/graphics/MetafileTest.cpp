@@ -1,0 +1,181 @@
+#include "platform/geometry/O2DLtBase.h"
+#include "platform/graphics/CAlphaBitmapRC.h"
+#include "platform/graphics/CColourMapper.h"
+#include "platform/graphics/CColour.h"
+#include "platform/graphics/CMetafile.h"
+#include "platform/graphics/MetafileResource.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace OrvelGDI;
+
+namespace {
+
+constexpr uint32_t kRedRef = 0x0000FF, kBlueRef = 0xFF0000; // colour values, red in the low byte
+
+// Records of an enhanced metafile: a header for a 100 x 50 mm frame on a
+// device of 10 pixels per millimetre, then the records given, then the end.
+class EmfBuilder {
+public:
+    void Record(uint32_t type, std::initializer_list<uint32_t> words)
+    {
+        Put(type);
+        Put(uint32_t(8 + 4 * words.size()));
+        for (uint32_t w : words)
+            Put(w);
+    }
+    std::string Bytes() const
+    {
+        std::string out;
+        const uint32_t header[22] = {1, 88, 0, 0, 999, 499, 0, 0, 10000, 5000, 0x464D4520, 0x10000, 0, 0, 0, 0, 0, 0,
+                                     1000, 500, 100, 50};
+        out.append(reinterpret_cast<const char*>(header), sizeof header);
+        out += m_body;
+        const uint32_t eof[5] = {14, 20, 0, 0, 20};
+        out.append(reinterpret_cast<const char*>(eof), sizeof eof);
+        return out;
+    }
+
+private:
+    void Put(uint32_t w) { m_body.append(reinterpret_cast<const char*>(&w), 4); }
+    std::string m_body;
+};
+
+uint32_t Pt16(int16_t x, int16_t y)
+{
+    return uint32_t(uint16_t(x)) | uint32_t(uint16_t(y)) << 16;
+}
+
+// A 100 x 50 picture of white; each metafile device pixel becomes a tenth of one.
+std::unique_ptr<CAlphaBitmapRC> Play(const CMetafile& metafile)
+{
+    auto rc = std::make_unique<CAlphaBitmapRC>(100, 50);
+    rc->SetViewTransform(O2DLtBase(0.001, 0, 0, 0, 0.001, 0));
+    rc->Clear(0xFFFFFFFF);
+    EXPECT_TRUE(rc->DrawMetafile(metafile, 0, 0, 100000, 50000));
+    return rc;
+}
+
+} // namespace
+
+TEST(Metafile, EnhancedPicturesPlayShapesPathsAndMappings)
+{
+    EmfBuilder emf;
+    emf.Record(39, {1, 0, kRedRef, 0});                   // brush 1: solid red
+    emf.Record(37, {1});                                  // select it
+    emf.Record(37, {0x80000008});                         // the null pen
+    emf.Record(43, {0, 0, 499, 499});                     // left half
+    emf.Record(39, {2, 0, kBlueRef, 0});                  // brush 2: solid blue
+    emf.Record(37, {2});
+    emf.Record(17, {8});                                  // anisotropic mapping:
+    emf.Record(9, {100, 100});                            //   100 x 100 logical units
+    emf.Record(11, {500, 500});                           //   onto the right half
+    emf.Record(12, {500, 0});
+    emf.Record(59, {});                                   // a path: triangle in the right half
+    emf.Record(27, {10, 10});
+    emf.Record(89, {0, 0, 0, 0, 2, Pt16(90, 10), Pt16(50, 90)}); // poly-line-to, 16-bit
+    emf.Record(61, {});
+    emf.Record(60, {});
+    emf.Record(62, {0, 0, 0, 0});
+
+    CMetafile metafile;
+    ASSERT_TRUE(CMetafile::IsEnhMetafile(emf.Bytes()));
+    EXPECT_FALSE(CMetafile::IsMetafile(emf.Bytes()));
+    ASSERT_TRUE(metafile.Load(emf.Bytes()));
+    EXPECT_TRUE(metafile.IsEnhanced());
+    // 100 x 50 mm in 1/72000 inch.
+    EXPECT_EQ(metafile.GetBBox(), CRect(0, 0, 283465, 141732));
+
+    auto rc = Play(metafile);
+    EXPECT_EQ(rc->GetPixel(25, 25), 0xFFFF0000u);
+    EXPECT_EQ(rc->GetPixel(75, 10), 0xFF0000FFu) << "inside the triangle";
+    EXPECT_EQ(rc->GetPixel(55, 40), 0xFFFFFFFFu) << "beside it";
+
+    CColourMapper colours;
+    metafile.FillMap(colours);
+    ASSERT_EQ(colours.GetCount(), 2u);
+    EXPECT_EQ(colours.GetFrom(0).GetRGB(), kRedRef);
+    EXPECT_EQ(colours.GetTo(1).GetRGB(), kBlueRef);
+}
+
+TEST(Metafile, ClassicPicturesWithAPlaceableHeader)
+{
+    // Frame 0..1440 x 0..720 at 1440 units an inch; a red rectangle on its left half.
+    std::string wmf;
+    const auto put16 = [&](uint16_t v) { wmf.append(reinterpret_cast<const char*>(&v), 2); };
+    const auto put32 = [&](uint32_t v) { wmf.append(reinterpret_cast<const char*>(&v), 4); };
+    put32(0x9AC6CDD7);
+    put16(0);
+    for (uint16_t v : {0, 0, 1440, 720, 1440})
+        put16(v);
+    put32(0);
+    put16(0);
+    for (uint16_t v : {1, 9, 0x300})
+        put16(v);
+    put32(0);
+    put16(1);
+    put32(0);
+    put16(0);
+    // brush (style 0, red), select slot 0, rectangle bottom right top left.
+    for (uint16_t v : {7, 0, 0x02FC, 0, int(kRedRef), 0, 0})
+        put16(v);
+    for (uint16_t v : {4, 0, 0x012D, 0})
+        put16(v);
+    for (uint16_t v : {7, 0, 0x041B, 720, 720, 0, 0})
+        put16(v);
+    for (uint16_t v : {3, 0, 0})
+        put16(v);
+
+    ASSERT_TRUE(CMetafile::IsMetafile(wmf));
+    CMetafile metafile;
+    ASSERT_TRUE(metafile.Load(wmf));
+    EXPECT_FALSE(metafile.IsEnhanced());
+    EXPECT_EQ(metafile.GetBBox(), CRect(0, 0, 72000, 36000));
+    auto rc = Play(metafile);
+    EXPECT_EQ(rc->GetPixel(25, 25), 0xFFFF0000u);
+    EXPECT_EQ(rc->GetPixel(75, 25), 0xFFFFFFFFu);
+}
+
+TEST(Metafile, DamagedDataIsRefusedOrStopsPlayback)
+{
+    CMetafile metafile;
+    for (const std::string& bad : {std::string(), std::string("GIF89a"), std::string(200, '\0')})
+        EXPECT_FALSE(metafile.Load(bad));
+    EXPECT_TRUE(metafile.IsEmpty());
+    CAlphaBitmapRC rc(4, 4);
+    EXPECT_FALSE(rc.DrawMetafile(metafile, 0, 0, 4, 4));
+
+    // A record claiming more bytes than there are ends the picture: what came before is drawn.
+    EmfBuilder emf;
+    emf.Record(39, {1, 0, kRedRef, 0});
+    emf.Record(37, {1});
+    emf.Record(43, {0, 0, 499, 499});
+    std::string bytes = emf.Bytes();
+    const uint32_t huge = 0x7FFFFFF0;
+    std::memcpy(&bytes[bytes.size() - 16], &huge, 4); // the end record's size
+    emf.Record(3, {0, 0, 0, 0, 0x40000000});          // a polygon claiming a billion points
+    ASSERT_TRUE(metafile.Load(bytes));
+    EXPECT_EQ(Play(metafile)->GetPixel(25, 25), 0xFFFF0000u);
+    ASSERT_TRUE(metafile.Load(emf.Bytes()));
+    EXPECT_EQ(Play(metafile)->GetPixel(25, 25), 0xFFFF0000u);
+}
+
+TEST(Metafile, ResourcesHoldMetafilesOnly)
+{
+    vt::test::TempDir dir;
+    EmfBuilder emf;
+    vt::test::WriteFileBytes(dir / "picture.emf", emf.Bytes());
+    vt::test::WriteFileBytes(dir / "text.emf", "not a picture");
+    MetafileResource resource;
+    EXPECT_FALSE(resource.Create(dir / "text.emf", true));
+    ASSERT_TRUE(resource.Create(dir / "picture.emf", true));
+    ASSERT_NE(resource.GetMetafile(), nullptr);
+    EXPECT_EQ(resource.GetBBox(), CRect(0, 0, 283465, 141732));
+    EXPECT_EQ(resource.GetType(), DocResource::kTypeMetafile);
+    std::unique_ptr<DocResource> copy(resource.Clone());
+    EXPECT_NE(static_cast<MetafileResource&>(*copy).GetMetafile(), nullptr);
+}

@@ -13,6 +13,18 @@ ObStyleAtt& ObStyleAtt::CopyFrom(const ObStyleAtt& other)
     return *this;
 }
 
+ObStyleAtt* ObStyleAtt::Clone() const
+{
+    CObject* object = GetRuntimeClass()->CreateObject();
+    auto* copy = object && object->IsKindOf(RUNTIME_CLASS(ObStyleAtt)) ? static_cast<ObStyleAtt*>(object) : nullptr;
+    if (!copy) {
+        delete object;
+        copy = new ObStyleAtt;
+    }
+    copy->CopyFrom(*this);
+    return copy;
+}
+
 bool ObStyleAtt::IsSameAs(const ObStyleAtt* other) const
 {
     if (!other)

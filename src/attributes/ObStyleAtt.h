@@ -38,8 +38,9 @@ public:
     virtual bool Edit(ObStyle& style) { return false; }
     // Whether the style's flags hold this attribute's id.
     virtual bool IsIncludedIn(const ObStyle& style) const;
-    // A new copy of the same class.
-    virtual ObStyleAtt* Clone() const { return new ObStyleAtt(*this); }
+    // A new copy of the same class. Kinds copy their values; this base makes
+    // an object of the attribute's own class and gives it CopyFrom.
+    virtual ObStyleAtt* Clone() const;
     // The same as Clone; the name the style list uses.
     ObStyleAtt* Duplicate() const { return Clone(); }
 

@@ -14,6 +14,15 @@ using namespace attrtest;
 
 namespace {
 
+// A kind that leaves copying to the base.
+class PlainKind : public ObStyleAtt {
+    VT_DECLARE_SERIAL(PlainKind)
+public:
+    PlainKind() : ObStyleAtt(77) {}
+    const char* GetRuntimeClassName() const override { return "PlainKind"; }
+};
+VT_IMPLEMENT_SERIAL(PlainKind, ObStyleAtt, VERSIONABLE_SCHEMA | 1)
+
 Border Wide(int32_t width)
 {
     Border border;
@@ -136,4 +145,15 @@ TEST(ObStyleAtt_Fill, CopiesSamenessAndStoredForms)
     EXPECT_TRUE(*kept.GetFill() == blue);
     kept.SetFill(std::make_unique<OrvelGDI::CFillNone>());
     EXPECT_TRUE(kept.GetFill()->IsNone());
+}
+
+TEST(ObStyleAtt, DuplicateKeepsTheClassOfAKindWithoutItsOwnClone)
+{
+    PlainKind kind;
+    kind.SetId(78);
+    std::unique_ptr<ObStyleAtt> copy(kind.Duplicate());
+    EXPECT_NE(DynamicDowncast<PlainKind>(copy.get()), nullptr);
+    EXPECT_EQ(copy->GetId(), 78u);
+    EXPECT_TRUE(copy->IsSameAs(&kind));
+    EXPECT_FALSE(copy->IsSameAs(nullptr));
 }

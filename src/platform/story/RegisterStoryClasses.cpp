@@ -1,17 +1,16 @@
 #include "platform/story/RegisterStoryClasses.h"
 
-#include "platform/story/CColumn.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CParaAttsDelta.h"
 
 namespace Story {
 
+// Only what archives name: columns are made through the factory map, and the
+// change base is never stored on its own.
 void RegisterStoryClasses()
 {
-    CRuntimeClass::Register(RUNTIME_CLASS(CAttsDelta));
     CRuntimeClass::Register(RUNTIME_CLASS(CParaAttsDelta));
     CRuntimeClass::Register(RUNTIME_CLASS(CGlyphAttsDelta));
-    CRuntimeClass::Register(RUNTIME_CLASS(CColumn));
 }
 
 } // namespace Story

@@ -1,6 +1,13 @@
 #include "document/Selection.h"
 
+#include "document/Layer.h"
+#include "document/Spread.h"
+#include "objects/DrawObject.h"
+
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <tuple>
 
 VT_IMPLEMENT_DYNAMIC(Selection, CObject)
 
@@ -119,4 +126,199 @@ bool Selection::IsSameAs(const Selection* other) const
         return false;
     return std::any_of(other->m_entries.begin(), other->m_entries.end(),
                        [this](const Entry& e) { return IndexOfPair(e.object, e.subIndex) >= 0; });
+}
+
+namespace {
+
+Spread* SpreadOf(DrawObject* object)
+{
+    return object ? DynamicDowncast<Spread>(static_cast<CObject*>(object->GetSpread())) : nullptr;
+}
+
+// Masters and page spreads are numbered apart and typed spreads all answer
+// -1: the spread itself breaks ties, so that the entries of one spread stay
+// together (the walks by parent rely on it).
+std::tuple<bool, int, bool, std::uintptr_t> SpreadKey(DrawObject* object)
+{
+    const Spread* spread = SpreadOf(object);
+    if (!spread)
+        return {false, INT_MIN, false, 0};
+    return {true, spread->GetIndex(), spread->IsMasterSpread(), reinterpret_cast<std::uintptr_t>(spread)};
+}
+
+bool IsAncestorOrDescendant(const DrawObject* a, const DrawObject* b)
+{
+    return a->IsDescendantOf(b) || b->IsDescendantOf(a);
+}
+
+} // namespace
+
+bool Selection::SelectObject(DrawObject* object, bool exclusive, bool toggle, bool sort, int subIndex)
+{
+    if (!object)
+        return false;
+    bool changed = false;
+    if (exclusive) {
+        if (GetCount() == 1 && m_entries[0] == Entry{object, subIndex})
+            return false;
+        changed = Clear();
+    }
+    if (IndexOfPair(object, subIndex) < 0) {
+        if (!exclusive && (object->HasChildren() || object->GetParentGroup() || object->GetInlineHolder())) {
+            for (int i = GetCount() - 1; i >= 0; --i)
+                if (IsAncestorOrDescendant(m_entries[i].object, object))
+                    EraseAt(i);
+        }
+        Add(object, true, subIndex);
+        object->OnSelected(nullptr);
+        changed = true;
+    } else if (toggle) {
+        RemovePair(object, subIndex);
+        changed = true;
+    } else if (!changed) {
+        return false;
+    }
+    if (sort)
+        SortBySpread();
+    return changed;
+}
+
+void Selection::CopyObjectsOnParent(const Selection& other, const Spread* spread)
+{
+    // A copy: the other selection may be this one.
+    const std::vector<Entry> entries = other.m_entries;
+    for (const Entry& e : entries)
+        if (!spread || SpreadOf(e.object) == spread)
+            Add(e.object, false, e.subIndex);
+    SortBySpread();
+}
+
+bool Selection::RemoveObjectsOnLayer(const Layer* layer)
+{
+    bool removed = false;
+    for (int i = GetCount() - 1; i >= 0; --i) {
+        if (layer && m_entries[i].object->IsDescendantOf(layer)) {
+            EraseAt(i);
+            removed = true;
+        }
+    }
+    return removed;
+}
+
+void Selection::SortBySpread()
+{
+    std::stable_sort(m_entries.begin(), m_entries.end(),
+                     [](const Entry& a, const Entry& b) { return SpreadKey(a.object) < SpreadKey(b.object); });
+}
+
+Spread* Selection::GetFirstParent()
+{
+    if (IsEmpty())
+        return nullptr;
+    SortBySpread();
+    return SpreadOf(m_entries[0].object);
+}
+
+Spread* Selection::GetNextParent(const Spread* spread) const
+{
+    int i = 0;
+    while (i < GetCount() && SpreadOf(m_entries[i].object) != spread)
+        ++i;
+    while (i < GetCount() && SpreadOf(m_entries[i].object) == spread)
+        ++i;
+    return i < GetCount() ? SpreadOf(m_entries[i].object) : nullptr;
+}
+
+DrawObject* Selection::GetFirstObjectOnParent(const Spread* spread) const
+{
+    for (const Entry& e : m_entries)
+        if (SpreadOf(e.object) == spread)
+            return e.object;
+    return nullptr;
+}
+
+DrawObject* Selection::GetNextSibling(const DrawObject* object) const
+{
+    const int i = IndexOf(object);
+    if (i < 0 || i + 1 >= GetCount())
+        return nullptr;
+    DrawObject* next = m_entries[i + 1].object;
+    return SpreadOf(next) == SpreadOf(m_entries[i].object) ? next : nullptr;
+}
+
+int Selection::CountOnParent(const Spread* spread) const
+{
+    return static_cast<int>(std::count_if(m_entries.begin(), m_entries.end(),
+                                          [spread](const Entry& e) { return SpreadOf(e.object) == spread; }));
+}
+
+int Selection::CountParents()
+{
+    int count = 0;
+    for (Spread* s = GetFirstParent(); s; s = GetNextParent(s))
+        ++count;
+    return count;
+}
+
+bool Selection::HasSeveralParents()
+{
+    Spread* first = GetFirstParent();
+    return first && GetNextParent(first);
+}
+
+bool Selection::EachOnOwnSpread() const
+{
+    if (GetCount() < 2)
+        return false;
+    for (int i = 0; i < GetCount(); ++i)
+        for (int j = i + 1; j < GetCount(); ++j)
+            if (SpreadOf(m_entries[i].object) == SpreadOf(m_entries[j].object))
+                return false;
+    return true;
+}
+
+bool Selection::AnyOnMasterPage() const
+{
+    return std::any_of(m_entries.begin(), m_entries.end(), [](const Entry& e) {
+        const Spread* s = SpreadOf(e.object);
+        return s && s->IsMasterSpread();
+    });
+}
+
+bool Selection::IsSingleOnPasteboard() const
+{
+    const Spread* s = GetCount() == 1 ? SpreadOf(m_entries[0].object) : nullptr;
+    return s && s->IsDocumentPasteboard();
+}
+
+bool Selection::AllSameParent() const
+{
+    return std::all_of(m_entries.begin(), m_entries.end(), [this](const Entry& e) {
+        return e.object->GetParent() == m_entries[0].object->GetParent();
+    });
+}
+
+bool Selection::AllChildrenOfParent() const
+{
+    if (!AllSameParent())
+        return false;
+    if (IsEmpty())
+        return true;
+    int children = 0;
+    if (const Tree* parent = m_entries[0].object->GetParent())
+        for (const Tree* c = parent->GetFirstChild(); c; c = c->GetNextSibling())
+            ++children;
+    return children == GetCount();
+}
+
+bool Selection::AnyGroupedOrInline() const
+{
+    return std::any_of(m_entries.begin(), m_entries.end(),
+                       [](const Entry& e) { return e.object->GetParentGroup() || e.object->GetInlineHolder(); });
+}
+
+bool Selection::AnyInline() const
+{
+    return std::any_of(m_entries.begin(), m_entries.end(),
+                       [](const Entry& e) { return e.object->GetInlineHolder() != nullptr; });
 }

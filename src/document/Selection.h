@@ -9,6 +9,8 @@
 
 class DrawObject;
 class KendrelDoc;
+class Layer;
+class Spread;
 
 class Selection : public CObject {
     VT_DECLARE_DYNAMIC(Selection)
@@ -48,6 +50,42 @@ public:
     void RemoveObjectsOf(const Selection& other, bool byPair);
     // False when already empty.
     bool Clear();
+    // Takes one object in: exclusive replaces the selection, toggle takes a
+    // selected pair out, sort orders the entries by spread. Selecting an
+    // object drops its selected ancestors and descendants, and its ancestors
+    // are told. Answers whether the selection changed.
+    bool SelectObject(DrawObject* object, bool exclusive, bool toggle = false, bool sort = false,
+                      int subIndex = -1);
+    // Every entry of the other selection on the spread (all for null), then
+    // sorted by spread.
+    void CopyObjectsOnParent(const Selection& other, const Spread* spread);
+    // Whether any entry lay on the layer.
+    bool RemoveObjectsOnLayer(const Layer* layer);
+
+    // Entries without a spread first, then by the spread's index, page
+    // spreads before masters; the entries of one spread end up together.
+    void SortBySpread();
+    // After sorting: the spread of the first entry, and the spread of the
+    // first entry after the run on a spread.
+    Spread* GetFirstParent();
+    Spread* GetNextParent(const Spread* spread) const;
+    DrawObject* GetFirstObjectOnParent(const Spread* spread) const;
+    // The entry after the object when it lies on the same spread.
+    DrawObject* GetNextSibling(const DrawObject* object) const;
+    int CountOnParent(const Spread* spread) const;
+    int CountParents();
+    bool HasSeveralParents();
+    // At least two entries, no two on one spread.
+    bool EachOnOwnSpread() const;
+
+    bool AnyOnMasterPage() const;
+    bool IsSingleOnPasteboard() const;
+    // Every object has the first one's parent (true when empty).
+    bool AllSameParent() const;
+    // ... and they are all of that parent's children.
+    bool AllChildrenOfParent() const;
+    bool AnyGroupedOrInline() const;
+    bool AnyInline() const;
 
     int IndexOf(const DrawObject* object) const;
     int IndexOfPair(const DrawObject* object, int subIndex) const;

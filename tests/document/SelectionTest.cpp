@@ -1,4 +1,8 @@
+#include "document/Layer.h"
+#include "document/RegisterDocumentClasses.h"
 #include "document/Selection.h"
+#include "document/Spread.h"
+#include "document/core/KendrelDoc.h"
 #include "objects/DrawObject.h"
 
 #include <gtest/gtest.h>
@@ -69,4 +73,112 @@ TEST(Selection, ComparesObjectsInOrderAndSharedPairs)
     EXPECT_TRUE(one.IsEmpty()) << "removing its own entries";
     two.RemoveObjectsOf(reversed, false);
     EXPECT_TRUE(two.IsEmpty());
+}
+
+namespace {
+
+class Group : public DrawObject {
+public:
+    DrawObject* Duplicate() const override { return new Group(*this); }
+    bool IsGroup() const override { return true; }
+    void OnSelected(DrawObject* object) override
+    {
+        told = object;
+        DrawObject::OnSelected(object);
+    }
+    DrawObject* told = nullptr;
+};
+
+// Two page spreads and a master, each with objects in its layer.
+struct Pages {
+    KendrelDoc doc;
+    Spread* master = new Spread;
+    Spread* first = new Spread;
+    Spread* second = new Spread;
+    Group* group = new Group;
+    Leaf* inGroup = new Leaf;
+    Leaf* a = new Leaf;
+    Leaf* b = new Leaf;
+    Leaf* onMaster = new Leaf;
+    Pages()
+    {
+        doc.InsertMasterSpread(master);
+        doc.InsertSpread(first);
+        doc.InsertSpread(second);
+        first->AppendChild(group);
+        group->AppendChild(inGroup);
+        first->AppendChild(a);
+        second->AppendChild(b);
+        master->AppendChild(onMaster);
+    }
+};
+
+} // namespace
+
+TEST(Selection, SelectingAnObjectDropsItsRelativesAndTellsItsAncestors)
+{
+    Pages p;
+    Selection s(&p.doc);
+    EXPECT_TRUE(s.SelectObject(p.group, false));
+    EXPECT_TRUE(s.SelectObject(p.a, false));
+    EXPECT_TRUE(s.SelectObject(p.inGroup, false));
+    EXPECT_EQ(p.group->told, p.inGroup);
+    EXPECT_EQ(s.GetEntries(), (std::vector<Selection::Entry>{{p.a, -1}, {p.inGroup, -1}})) << "the group left";
+    EXPECT_TRUE(s.AnyGroupedOrInline());
+    EXPECT_FALSE(s.AnyInline());
+
+    EXPECT_FALSE(s.SelectObject(p.a, false)) << "already selected";
+    EXPECT_TRUE(s.SelectObject(p.a, false, true)) << "toggled out";
+    EXPECT_FALSE(s.Contains(p.a));
+    EXPECT_TRUE(s.SelectObject(p.b, true));
+    EXPECT_EQ(s.GetSingleObject(), p.b);
+    EXPECT_FALSE(s.SelectObject(p.b, true)) << "the only entry already";
+    EXPECT_FALSE(s.SelectObject(nullptr, true));
+}
+
+TEST(Selection, WalksSpreadBySpreadAfterSorting)
+{
+    Pages p;
+    Selection s(&p.doc);
+    s.Add(p.b);
+    s.Add(p.a);
+    s.Add(p.onMaster);
+    s.Add(p.group);
+    EXPECT_TRUE(s.AnyOnMasterPage());
+    // The master and page spread 0 are both number 0: each keeps its entries together.
+    EXPECT_EQ(s.CountParents(), 3);
+    EXPECT_EQ(s.GetEntries(), (std::vector<Selection::Entry>{{p.a, -1}, {p.group, -1}, {p.onMaster, -1}, {p.b, -1}}));
+    EXPECT_EQ(s.GetFirstParent(), p.first);
+    EXPECT_EQ(s.CountOnParent(p.first), 2);
+    EXPECT_EQ(s.GetFirstObjectOnParent(p.first), p.a);
+    EXPECT_EQ(s.GetNextSibling(p.a), p.group);
+    EXPECT_EQ(s.GetNextSibling(p.group), nullptr) << "the next entry lies on another spread";
+    EXPECT_EQ(s.GetNextParent(p.first), p.master);
+    EXPECT_EQ(s.GetNextParent(p.master), p.second);
+    EXPECT_EQ(s.GetNextParent(p.second), nullptr);
+    EXPECT_TRUE(s.HasSeveralParents());
+    EXPECT_FALSE(s.EachOnOwnSpread());
+
+    Selection onFirst(&p.doc);
+    onFirst.CopyObjectsOnParent(s, p.first);
+    EXPECT_EQ(onFirst.GetCount(), 2);
+    EXPECT_TRUE(onFirst.AllSameParent());
+    EXPECT_TRUE(onFirst.AllChildrenOfParent()) << "the group and a are all of the layer's children";
+    onFirst.Remove(p.a);
+    EXPECT_FALSE(onFirst.AllChildrenOfParent());
+
+    EXPECT_TRUE(s.RemoveObjectsOnLayer(p.first->GetFirstLayer()));
+    EXPECT_FALSE(s.RemoveObjectsOnLayer(p.first->GetFirstLayer()));
+    EXPECT_EQ(s.GetCount(), 2);
+    EXPECT_TRUE(s.EachOnOwnSpread());
+}
+
+TEST(Selection, TheSingleObjectOnThePasteboard)
+{
+    RegisterDocumentClasses();
+    Pages p;
+    auto* loose = new Leaf;
+    p.doc.GetModeSpread()->AppendChild(loose);
+    EXPECT_TRUE(Selection(&p.doc, loose).IsSingleOnPasteboard());
+    EXPECT_FALSE(Selection(&p.doc, p.a).IsSingleOnPasteboard());
 }

@@ -36,6 +36,8 @@ public:
     // Lets the user change the value; true when it changed. The base has
     // nothing to edit.
     virtual bool Edit(ObStyle& style) { return false; }
+    // Whether the attribute can be switched on and edited now.
+    virtual bool IsEnabled() const { return true; }
     // Whether the style's flags hold this attribute's id.
     virtual bool IsIncludedIn(const ObStyle& style) const;
     // A new copy of the same class. Kinds copy their values; this base makes

@@ -7,7 +7,9 @@
 #include "attributes/ObStyle.h"
 #include "attributes/ObStyleAtt.h"
 #include "attributes/ObStyleAtt_Border.h"
+#include "attributes/ObStyleAtt_Component.h"
 #include "attributes/ObStyleAtt_Fill.h"
+#include "attributes/ObStyleAtt_LineStyle.h"
 #include "attributes/ObStyleAtt_PolyFillMode.h"
 #include "attributes/ObStyleAttBools.h"
 #include "attributes/WebExportInfo.h"
@@ -31,7 +33,8 @@ void RegisterAttributeClasses()
              RUNTIME_CLASS(ObStyleAtt), RUNTIME_CLASS(ObStyleAttBools), RUNTIME_CLASS(ObStyleAtt_Border),
              RUNTIME_CLASS(ObStyleAtt_PolyFillMode), RUNTIME_CLASS(ObStyleAtt_Fill), RUNTIME_CLASS(ObStyleAtt_BrushFill),
              RUNTIME_CLASS(ObStyleAtt_BrushTransparency), RUNTIME_CLASS(ObStyleAtt_LineFill),
-             RUNTIME_CLASS(ObStyleAtt_LineTransparency),
+             RUNTIME_CLASS(ObStyleAtt_LineTransparency), RUNTIME_CLASS(ObStyleAtt_Component),
+             RUNTIME_CLASS(ObStyleAtt_LineStyle), RUNTIME_CLASS(ObStyleAtt_LineStyleComponent),
          })
         AfxClassInit(cls);
 }

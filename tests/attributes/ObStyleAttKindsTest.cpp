@@ -1,11 +1,14 @@
 #include "attributes/ObStyle.h"
 #include "attributes/ObStyleAtt_Border.h"
 #include "attributes/ObStyleAtt_Fill.h"
+#include "attributes/ObStyleAtt_LineStyle.h"
 #include "attributes/ObStyleAtt_PolyFillMode.h"
 
 #include "AttributeTestSupport.h"
 #include "platform/graphics/CFillNone.h"
 #include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CLineStyleNone.h"
+#include "platform/graphics/CLineStyleSolid.h"
 #include "platform/graphics/CRGBColour.h"
 
 #include <gtest/gtest.h>
@@ -156,4 +159,79 @@ TEST(ObStyleAtt, DuplicateKeepsTheClassOfAKindWithoutItsOwnClone)
     EXPECT_EQ(copy->GetId(), 78u);
     EXPECT_TRUE(copy->IsSameAs(&kind));
     EXPECT_FALSE(copy->IsSameAs(nullptr));
+}
+
+TEST(ObStyleAtt_LineStyle, ComponentsAndMasks)
+{
+    const OrvelGDI::CLineStyleSolid solid(1000);
+    ObStyleAtt_LineStyle att(&solid);
+    EXPECT_EQ(att.GetId(), 50u);
+    EXPECT_TRUE(att.GetComponents().empty());
+    att.SetScalableSource(CRect(0, 0, 50000, 50000));
+    att.SetScalableSource(CRect(0, 0, 60000, 50000)); // builds once
+    std::vector<uint32_t> ids;
+    for (const auto& c : att.GetComponents()) {
+        ids.push_back(c->GetId());
+        EXPECT_EQ(c->GetParent(), &att);
+        EXPECT_TRUE(c->IsEnabled());
+    }
+    EXPECT_EQ(ids, (std::vector<uint32_t>{52, 56, 58, 54, 55, 53, 57, 60, 61, 63}));
+
+    ObStyle style;
+    for (uint32_t id : {52u, 55u, 63u, 59u})
+        style.GetAttBools().Add(id);
+    EXPECT_EQ(att.GetLineStyleMask(style), unsigned(0x1 | 0x8 | 0x800 | 0x20));
+    att.SetFromLineStyleMask(style, 0x4 | 0x200 | 0x20);
+    EXPECT_EQ(att.GetLineStyleMask(style), unsigned(0x4 | 0x200 | 0x20));
+    EXPECT_TRUE(style.GetAttBools().Contains(59)); // not a mask component: left alone
+    ObStyle none;
+    EXPECT_EQ(att.GetLineStyleMask(none), 0u);
+
+    const OrvelGDI::CLineStyleNone noLine;
+    ObStyleAtt_LineStyle empty(&noLine);
+    empty.BuildComponents();
+    EXPECT_FALSE(empty.GetComponents().front()->IsEnabled());
+}
+
+TEST(ObStyleAtt_LineStyle, CopiesSamenessAndStoredForms)
+{
+    RegisterAttributeClasses();
+    const OrvelGDI::CLineStyleSolid solid(1000);
+    auto* att = new ObStyleAtt_LineStyle(&solid);
+    att->SetScalableSource(CRect(0, 0, 50000, 50000));
+    std::unique_ptr<ObStyleAtt> clone(att->Clone());
+    EXPECT_TRUE(clone->IsSameAs(att));
+    auto* copy = static_cast<ObStyleAtt_LineStyle*>(clone.get());
+    EXPECT_EQ(copy->GetComponents().size(), 10u);
+    EXPECT_EQ(copy->GetComponents().front()->GetParent(), copy);
+    copy->SetScalableSource(CRect(0, 0, 1, 1));
+    EXPECT_FALSE(copy->IsSameAs(att));
+    const OrvelGDI::CLineStyleSolid thick(3000);
+    ObStyleAtt_LineStyle other(&thick);
+    other.SetScalableSource(att->GetScalableSource());
+    EXPECT_FALSE(other.IsSameAs(att));
+
+    // A component with a parent is not the same as one without.
+    ObStyleAtt_LineStyleComponent loose(52);
+    EXPECT_FALSE(att->GetComponents().front()->IsSameAs(&loose));
+
+    ObStyle style;
+    style.SetAtt(att, true);
+    ObStyle fromArchive;
+    LoadRecord(fromArchive, StoreRecord(style));
+    EXPECT_TRUE(fromArchive.IsSameAs(style));
+    auto* read = DynamicDowncast<ObStyleAtt_LineStyle>(fromArchive.GetAtt(50));
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->GetComponents().size(), 10u);
+    EXPECT_EQ(read->GetComponents()[3]->GetParent(), read);
+    EXPECT_EQ(read->GetScalableSource(), CRect(0, 0, 50000, 50000));
+
+    Bag bag;
+    style.GetProperties(bag.node);
+    ObStyle fromBag;
+    ASSERT_TRUE(fromBag.SetProperties(bag.node));
+    EXPECT_TRUE(fromBag.IsSameAs(style));
+    auto* readBag = DynamicDowncast<ObStyleAtt_LineStyle>(fromBag.GetAtt(50));
+    ASSERT_NE(readBag, nullptr);
+    EXPECT_EQ(readBag->GetComponents().back()->GetParent(), readBag);
 }

@@ -1,0 +1,46 @@
+#pragma once
+// One sub-property of a compound style attribute (line style, 3-D, filter
+// effects): its own id, which the style's flags switch on and off, and the
+// attribute that owns it. The owner sets the parent; a component never owns it.
+
+#include "attributes/ObStyleAtt.h"
+
+class ObStyleAtt_Component : public ObStyleAtt {
+    VT_DECLARE_SERIAL(ObStyleAtt_Component)
+
+public:
+    static constexpr int kComponentSchema = 1;
+
+    explicit ObStyleAtt_Component(uint32_t id = 0, ObStyleAtt* parent = nullptr) : ObStyleAtt(id), m_parent(parent) {}
+    // The id only: a copy belongs to no attribute until its owner says so.
+    ObStyleAtt_Component(const ObStyleAtt_Component& other) : IPropHandler(), ObStyleAtt(other) {}
+
+    ObStyleAtt* GetParent() const { return m_parent; }
+    void SetParent(ObStyleAtt* parent) { m_parent = parent; }
+
+    using ObStyleAtt::CopyFrom;
+    virtual ObStyleAtt_Component& CopyFrom(const ObStyleAtt_Component& other)
+    {
+        ObStyleAtt::CopyFrom(other);
+        return *this;
+    }
+    // Takes over what the other component holds (its id); nothing for null.
+    virtual void CopyComponentFrom(const ObStyleAtt_Component* other)
+    {
+        if (other)
+            SetId(other->GetId());
+    }
+    ObStyleAtt* Clone() const override { return new ObStyleAtt_Component(*this); }
+    // The base comparison, and both with a parent or both without.
+    bool IsSameAs(const ObStyleAtt* other) const override;
+    // Components are edited through their attribute.
+    bool Edit(ObStyle& style) override { return m_parent && m_parent->Edit(style); }
+
+    // The record holds the parent as a reference to the attribute written
+    // before it; the property form leaves it to the owner.
+    void Serialize(CArchive& ar) override;
+    const char* GetRuntimeClassName() const override { return "ObStyleAtt_Component"; }
+
+private:
+    ObStyleAtt* m_parent = nullptr;
+};

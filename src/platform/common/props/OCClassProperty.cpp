@@ -141,15 +141,12 @@ thread_local RecentNames<char> t_utf8Names;
 
 } // namespace
 
-OCPropName::OCPropName() : m_name(NamePool::Instance().Empty()) {}
+OCPropName::OCPropName() : m_bits(Pooled(NamePool::Instance().Empty())) {}
 
 OCPropName::OCPropName(std::wstring_view name)
 {
-    m_name = name.empty() ? NamePool::Instance().Empty() : t_wideNames.Find(name);
-    if (!m_name) {
-        m_name = new Text{std::wstring(name), OCToUtf8(name)};
-        m_pooled = false;
-    }
+    const Text* pooled = name.empty() ? NamePool::Instance().Empty() : t_wideNames.Find(name);
+    m_bits = pooled ? Pooled(pooled) : Own(new Text{std::wstring(name), OCToUtf8(name)});
 }
 
 OCPropName OCPropName::FromUtf8(std::string_view utf8)
@@ -157,12 +154,12 @@ OCPropName OCPropName::FromUtf8(std::string_view utf8)
     OCPropName name;
     if (utf8.empty())
         return name;
-    name.m_name = t_utf8Names.Find(utf8);
-    if (!name.m_name) {
+    if (const Text* pooled = t_utf8Names.Find(utf8)) {
+        name.m_bits = Pooled(pooled);
+    } else {
         std::wstring wide = OCFromUtf8(utf8);
         std::string canonical = OCToUtf8(wide);
-        name.m_name = new Text{std::move(wide), std::move(canonical)};
-        name.m_pooled = false;
+        name.m_bits = Own(new Text{std::move(wide), std::move(canonical)});
     }
     return name;
 }
@@ -181,26 +178,21 @@ OCPropName& OCPropName::operator=(const OCPropName& other)
     return *this;
 }
 
-OCPropName::OCPropName(OCPropName&& other) noexcept : m_name(other.m_name), m_pooled(other.m_pooled)
+OCPropName::OCPropName(OCPropName&& other) noexcept : m_bits(other.m_bits)
 {
     // A pooled name can stay with the moved-from one too.
-    if (!other.m_pooled) {
-        other.m_name = NamePool::Instance().Empty();
-        other.m_pooled = true;
-    }
+    if (other.Owned())
+        other.m_bits = Pooled(NamePool::Instance().Empty());
 }
 
 OCPropName& OCPropName::operator=(OCPropName&& other) noexcept
 {
     if (this != &other) {
-        if (!m_pooled)
-            delete m_name;
-        m_name = other.m_name;
-        m_pooled = other.m_pooled;
-        if (!other.m_pooled) {
-            other.m_name = NamePool::Instance().Empty();
-            other.m_pooled = true;
-        }
+        if (Owned())
+            FreeOwned(Ptr());
+        m_bits = other.m_bits;
+        if (other.Owned())
+            other.m_bits = Pooled(NamePool::Instance().Empty());
     }
     return *this;
 }
@@ -488,7 +480,8 @@ void OCClassProperty::TakeContent(OCClassProperty& from)
     AttributesChanged();
     from.AttributesChanged();
     m_attributes = std::move(from.m_attributes);
-    m_textStore = std::move(from.m_textStore);
+    // The loaded strings taken may point into the store `from` lives in.
+    m_textStore = from.m_textStore ? std::move(from.m_textStore) : from.m_memory;
     m_text = std::move(from.m_text);
     m_hasText = from.m_hasText;
     m_split = from.m_split;

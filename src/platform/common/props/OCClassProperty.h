@@ -5,6 +5,7 @@
 #include "platform/common/props/IClassProperty.h"
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <memory_resource>
 #include <new>
@@ -21,17 +22,14 @@ public:
     explicit OCPropName(std::wstring_view name);
     // The pooled name for UTF-8 text (converting only when it is new to the pool).
     static OCPropName FromUtf8(std::string_view utf8);
-    OCPropName(const OCPropName& other)
-        : m_name(other.m_pooled ? other.m_name : CopyOwned(other.m_name)), m_pooled(other.m_pooled)
-    {
-    }
+    OCPropName(const OCPropName& other) : m_bits(other.Owned() ? Own(CopyOwned(other.Ptr())) : other.m_bits) {}
     OCPropName& operator=(const OCPropName& other);
     OCPropName(OCPropName&& other) noexcept;
     OCPropName& operator=(OCPropName&& other) noexcept;
     ~OCPropName()
     {
-        if (!m_pooled)
-            FreeOwned(m_name);
+        if (Owned())
+            FreeOwned(Ptr());
     }
 
     struct Text {
@@ -41,19 +39,24 @@ public:
         mutable std::atomic<signed char> xmlPlain{-1};
     };
 
-    const std::wstring& Get() const { return m_name->wide; }
-    const Text& GetText() const { return *m_name; }
+    const std::wstring& Get() const { return Ptr()->wide; }
+    const Text& GetText() const { return *Ptr(); }
     bool operator==(const OCPropName& other) const
     {
-        return m_name == other.m_name || (!(m_pooled && other.m_pooled) && m_name->wide == other.m_name->wide);
+        return m_bits == other.m_bits || ((Owned() || other.Owned()) && Ptr()->wide == other.Ptr()->wide);
     }
 
 private:
     static const Text* CopyOwned(const Text* text);
     static void FreeOwned(const Text* text);
+    static uintptr_t Pooled(const Text* text) { return reinterpret_cast<uintptr_t>(text); }
+    static uintptr_t Own(const Text* text) { return reinterpret_cast<uintptr_t>(text) | 1; }
+    const Text* Ptr() const { return reinterpret_cast<const Text*>(m_bits & ~uintptr_t(1)); }
+    bool Owned() const { return m_bits & 1; }
 
-    const Text* m_name;
-    bool m_pooled = true;
+    // The text, with the low bit set when this name owns it (a name arriving
+    // once the pool is full): one word, as every attribute holds a name.
+    uintptr_t m_bits;
 };
 
 class OCClassProperty : public IClassProperty {
@@ -203,7 +206,11 @@ public:
     // empty one (`isNew`: the caller knows the node has none of that name).
     CVariant& NewAttribute(const OCPropName& key, bool isNew = false);
     // Keeps alive the text that attributes set by SetUtf8String point into.
-    void KeepText(std::shared_ptr<const void> store) { m_textStore = std::move(store); }
+    void KeepText(std::shared_ptr<const void> store)
+    {
+        if (store != m_memory) // a node living in the store keeps it anyway
+            m_textStore = std::move(store);
+    }
     // As NewAttribute, for a string value kept as its UTF-8 text (see KeepText).
     void NewStringAttribute(const OCPropName& key, std::string_view utf8, bool isNew = false);
     // For readers: appends an attribute the node does not have yet.

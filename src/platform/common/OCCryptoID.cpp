@@ -28,6 +28,14 @@ OCCryptoID OCCryptoID::FromDWORD(std::uint32_t value)
     return OCCryptoID(b);
 }
 
+OCCryptoID OCCryptoID::GetDefaultCatId()
+{
+    // Not a version-4 id and not a small legacy number, so it meets neither.
+    static constexpr Bytes kDefault = {0x0D, 0xEF, 0xA0, 0x17, 0xCA, 0x7E, 0x60, 0x12,
+                                       0x00, 0xB1, 0xC2, 0xD3, 0xE4, 0xF5, 0x06, 0x17};
+    return OCCryptoID(kDefault);
+}
+
 bool OCCryptoID::IsNull() const
 {
     return std::all_of(m_bytes.begin(), m_bytes.end(), [](std::uint8_t b) { return b == 0; });

@@ -27,10 +27,13 @@ public:
     static OCCryptoID GenerateId();
     // The id of an old 32-bit record.
     static OCCryptoID FromDWORD(std::uint32_t value);
+    // The fixed id of the default style category.
+    static OCCryptoID GetDefaultCatId();
     // Parses the AsString form (either case); false and `id` untouched otherwise.
     static bool FromString(std::wstring_view text, OCCryptoID& id);
 
     bool IsNull() const;
+    explicit operator bool() const { return !IsNull(); }
     void SetNull() { m_bytes.fill(0); }
     // 32 upper-case hexadecimal digits and nothing else, so the text may name a file.
     std::wstring AsString() const;

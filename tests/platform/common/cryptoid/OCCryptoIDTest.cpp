@@ -35,6 +35,9 @@ void Load(std::string bytes, Fn fn)
 TEST(OCCryptoID, GeneratedIdsAreDistinctAndNotNull)
 {
     EXPECT_TRUE(OCCryptoID().IsNull());
+    EXPECT_FALSE(OCCryptoID());
+    EXPECT_TRUE(OCCryptoID::GetDefaultCatId());
+    EXPECT_EQ(OCCryptoID::GetDefaultCatId(), OCCryptoID::GetDefaultCatId());
     std::unordered_set<OCCryptoID> seen;
     for (int i = 0; i < 200; ++i) {
         OCCryptoID id = OCCryptoID::GenerateId();

@@ -282,6 +282,40 @@ void CMetafile::RunEnhanced(MetafilePlayback& pb) const
         case 95: pb.StoreObject(r.U32(8), MakePen(r.U32(28), r.U32(32), r.U32(40))); break;
         case 39: pb.StoreObject(r.U32(8), MakeBrush(r.U32(12), r.U32(16))); break;
         case 40: pb.DeleteSlot(r.U32(8)); break;
+        case 82: { // a font: the height, weight, italic flag and face name of its logical font
+            Object font;
+            font.kind = Object::kFont;
+            font.font.height = r.I32(12);
+            font.font.bold = r.I32(28) >= 600;
+            font.font.italic = r.At<uint8_t>(32) != 0;
+            for (size_t i = 0; i < 32; ++i) {
+                const uint16_t c = r.U16(40 + 2 * i);
+                if (c == 0)
+                    break;
+                font.font.face += wchar_t(c);
+            }
+            pb.StoreObject(r.U32(8), font);
+            break;
+        }
+        case 22: pb.SetTextAlign(r.U32(8)); break;
+        case 24: pb.SetTextColour(r.U32(8)); break;
+        case 84: { // wide text at a reference point
+            const uint32_t chars = r.U32(44), offset = r.U32(48);
+            if (offset > size || chars > (size - offset) / 2)
+                break;
+            std::wstring text;
+            for (uint32_t i = 0; i < chars; ++i) {
+                char32_t c = r.U16(offset + 2 * size_t(i));
+                const char32_t next = i + 1 < chars ? r.U16(offset + 2 * size_t(i + 1)) : 0;
+                if (c >= 0xD800 && c < 0xDC00 && next >= 0xDC00 && next < 0xE000) { // a surrogate pair
+                    c = 0x10000 + ((c - 0xD800) << 10) + (next - 0xDC00);
+                    ++i;
+                }
+                text += wchar_t(c);
+            }
+            pb.TextOut(point(36), text);
+            break;
+        }
         case 42: pb.Ellipse(point(8), point(16)); break;
         case 43: pb.Rectangle(point(8), point(16)); break;
         case 54: pb.LineTo(point(8)); break;

@@ -4,8 +4,9 @@
 // one. It is played onto a render context scaled into a rectangle. Played:
 // mapping modes, world transforms, saved states, pens, brushes and stock
 // objects, lines, polylines, polygons, poly-polygons, Bezier curves,
-// rectangles, ellipses and paths. Not played yet: text, bitmaps, regions,
-// arcs and clipping records, which are skipped.
+// rectangles, ellipses, paths, and (enhanced only) text in its font, colour
+// and alignment. Not played yet: bitmaps, regions, arcs, rotated text and
+// clipping records, which are skipped.
 
 #include "platform/geometry/CRect.h"
 #include "platform/geometry/O2DDblRect.h"

@@ -3,6 +3,7 @@
 #include "platform/graphics/CColourMapper.h"
 #include "platform/graphics/CFillNone.h"
 #include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CGDIFont.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CRenderContext.h"
 
@@ -86,6 +87,42 @@ void MetafilePlayback::SelectObject(const Object& object)
         m_state.pen = object.pen;
     else if (object.kind == Object::kBrush)
         m_state.brush = object.brush;
+    else if (object.kind == Object::kFont)
+        m_state.font = object.font;
+}
+
+void MetafilePlayback::SetTextColour(COLORREF colour)
+{
+    m_state.textColour = colour & 0xFFFFFF;
+    Note(m_state.textColour);
+}
+
+void MetafilePlayback::TextOut(O2DDblPoint reference, const std::wstring& text)
+{
+    if (!m_rc || text.empty())
+        return;
+    const Font& font = m_state.font;
+    // Only the height's length counts; a whole cell is about 1.2 ems.
+    double size = MapLength(font.height);
+    if (font.height > 0)
+        size /= 1.2;
+    if (!(size > 0))
+        return;
+    const CGDIFont gdiFont(font.face.empty() ? L"sans-serif" : font.face, size, font.bold, font.italic);
+    const CTextExtent extent = m_rc->MeasureString(gdiFont, text);
+    O2DDblPoint at = Map(reference);
+    const uint32_t horizontal = m_state.textAlign & 6, vertical = m_state.textAlign & 24;
+    if (horizontal == 6)
+        at.x -= extent.width / 2;
+    else if (horizontal == 2)
+        at.x -= extent.width;
+    if (vertical == 0)
+        at.y += extent.ascent;
+    else if (vertical == 8)
+        at.y -= extent.descent;
+    m_rc->PushBrush(CGDIBrush(CFillSolid(CRGBColour(m_state.textColour))));
+    m_rc->DrawString(gdiFont, at, text);
+    m_rc->PopBrush();
 }
 
 void MetafilePlayback::SelectSlot(size_t slot)

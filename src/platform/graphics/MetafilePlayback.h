@@ -9,6 +9,7 @@
 #include "platform/graphics/GDITypes.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace OrvelGDI {
@@ -27,11 +28,18 @@ public:
         bool none = false;
         COLORREF colour = 0xFFFFFF;
     };
+    struct Font {
+        double height = 0; // logical units; negative: the em, positive: the whole cell
+        bool bold = false;
+        bool italic = false;
+        std::wstring face;
+    };
     // One slot of the picture's object table.
     struct Object {
-        enum Kind { kEmpty, kPen, kBrush, kOther } kind = kEmpty;
+        enum Kind { kEmpty, kPen, kBrush, kFont, kOther } kind = kEmpty;
         Pen pen;
         Brush brush;
+        Font font;
     };
 
     // Draws into rc (null: only the colours are gathered into `colours`).
@@ -77,6 +85,12 @@ public:
     void Rectangle(O2DDblPoint a, O2DDblPoint b);
     void Ellipse(O2DDblPoint a, O2DDblPoint b);
 
+    // Text in the selected font and text colour, placed by the text alignment
+    // (its horizontal bits 0 left, 2 right, 6 centre; vertical 0 top, 8 bottom, 24 baseline).
+    void SetTextColour(COLORREF colour);
+    void SetTextAlign(uint32_t align) { m_state.textAlign = align; }
+    void TextOut(O2DDblPoint reference, const std::wstring& text);
+
     // Paths.
     void BeginPath();
     void EndPath() { m_inPath = false; }
@@ -94,6 +108,9 @@ private:
         O2DDblPoint windowOrg, windowExt{1, 1}, viewportOrg, viewportExt{1, 1};
         double world[6] = {1, 0, 0, 1, 0, 0};
         O2DDblPoint position;
+        Font font;
+        COLORREF textColour = 0;
+        uint32_t textAlign = 0;
     };
     // Logical units to document units of the target.
     O2DDblPoint Map(O2DDblPoint p) const;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace OrvelGDI;
@@ -100,6 +101,41 @@ TEST(Metafile, EnhancedPicturesPlayShapesPathsAndMappings)
     ASSERT_EQ(colours.GetCount(), 2u);
     EXPECT_EQ(colours.GetFrom(0).GetRGB(), kRedRef);
     EXPECT_EQ(colours.GetTo(1).GetRGB(), kBlueRef);
+}
+
+TEST(Metafile, EnhancedTextInItsFontColourAndAlignment)
+{
+    // "II" in DejaVu Sans, 200 device pixels (20 document pixels) high, green, centred at the top.
+    EmfBuilder emf;
+    std::initializer_list<uint32_t> font = {
+        3, uint32_t(-200), 0, 0, 0, 700, 0, 0, // slot, height, width, angles, weight, flag bytes
+        'D' | 'e' << 16, 'j' | 'a' << 16, 'V' | 'u' << 16, ' ' | 'S' << 16, 'a' | 'n' << 16, 's', 0, 0,
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    emf.Record(82, font);
+    emf.Record(37, {3});
+    emf.Record(24, {0x00A000});
+    emf.Record(22, {6});                                   // centred, top
+    // rclBounds, graphics mode, scales, reference (500, 100), 2 chars at offset 76, options, rcl, offDx.
+    emf.Record(84, {0, 0, 0, 0, 1, 0, 0, 500, 100, 2, 76, 0, 0, 0, 0, 0, 0, 'I' | 'I' << 16});
+    CMetafile metafile;
+    ASSERT_TRUE(metafile.Load(emf.Bytes()));
+    auto rc = Play(metafile);
+    int first = -1, last = -1, top = -1;
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 100; ++x)
+            if ((rc->GetPixel(x, y) & 0xFF00FF) == 0 && (rc->GetPixel(x, y) & 0xFF00) != 0xFF00) {
+                top = top < 0 ? y : top;
+                first = first < 0 || x < first ? x : first;
+                last = std::max(last, x);
+            }
+    ASSERT_GE(first, 0) << "no green text drawn";
+    EXPECT_NEAR((first + last) / 2.0, 50, 2) << "centred on the reference point";
+    EXPECT_GE(top, 10) << "hangs below the reference line";
+    EXPECT_LE(top, 16);
+    CColourMapper colours;
+    metafile.FillMap(colours);
+    ASSERT_EQ(colours.GetCount(), 1u);
+    EXPECT_EQ(colours.GetFrom(0).GetRGB(), 0x00A000u);
 }
 
 TEST(Metafile, ClassicPicturesWithAPlaceableHeader)

@@ -12,6 +12,8 @@
 #include "attributes/ObStyleAtt_LineStyle.h"
 #include "attributes/ObStyleAtt_PolyFillMode.h"
 #include "attributes/ObStyleAttBools.h"
+#include "attributes/ObStyleCategory.h"
+#include "attributes/ObStyleSheet.h"
 #include "attributes/WebExportInfo.h"
 #include "attributes/WebLightBoxInfo.h"
 #include "attributes/WebOutputFile.h"
@@ -35,6 +37,7 @@ void RegisterAttributeClasses()
              RUNTIME_CLASS(ObStyleAtt_BrushTransparency), RUNTIME_CLASS(ObStyleAtt_LineFill),
              RUNTIME_CLASS(ObStyleAtt_LineTransparency), RUNTIME_CLASS(ObStyleAtt_Component),
              RUNTIME_CLASS(ObStyleAtt_LineStyle), RUNTIME_CLASS(ObStyleAtt_LineStyleComponent),
+             RUNTIME_CLASS(ObStyleCategoryParent), RUNTIME_CLASS(ObStyleCategory), RUNTIME_CLASS(ObStyleSheet),
          })
         AfxClassInit(cls);
 }

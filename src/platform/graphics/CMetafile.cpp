@@ -1,6 +1,8 @@
 #include "platform/graphics/CMetafile.h"
 
 #include "platform/graphics/MetafilePlayback.h"
+#include "platform/graphics/pictures/CDib.h"
+#include "platform/graphics/pictures/CLtBitmap.h"
 
 #include <cmath>
 #include <cstring>
@@ -295,6 +297,24 @@ void CMetafile::RunEnhanced(MetafilePlayback& pb) const
                 font.font.face += wchar_t(c);
             }
             pb.StoreObject(r.U32(8), font);
+            break;
+        }
+        case 81: { // a device-independent bitmap stretched onto a rectangle
+            const uint32_t offBmi = r.U32(48), cbBmi = r.U32(52), offBits = r.U32(56), cbBits = r.U32(60);
+            if (offBmi > size || cbBmi > size - offBmi || offBits > size || cbBits > size - offBits || cbBmi < 40)
+                break;
+            std::string packed(r.data.substr(offBmi, cbBmi));
+            packed.append(r.data.substr(offBits, cbBits));
+            CDib dib;
+            CLtBitmap bitmap;
+            if (!dib.LoadPackedDib({reinterpret_cast<const uint8_t*>(packed.data()), packed.size()})
+                || !bitmap.CreateFromDib(dib))
+                break;
+            // Only whole pictures are drawn; a part of one is skipped.
+            if (r.I32(32) != 0 || r.I32(36) != 0 || r.I32(40) != bitmap.GetWidth() || r.I32(44) != bitmap.GetHeight())
+                break;
+            const P origin = point(24);
+            pb.StretchBitmap(bitmap, origin, {origin.x + r.I32(72), origin.y + r.I32(76)});
             break;
         }
         case 22: pb.SetTextAlign(r.U32(8)); break;

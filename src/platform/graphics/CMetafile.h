@@ -5,8 +5,9 @@
 // mapping modes, world transforms, saved states, pens, brushes and stock
 // objects, lines, polylines, polygons, poly-polygons, Bezier curves,
 // rectangles, ellipses, paths, and (enhanced only) text in its font, colour
-// and alignment. Not played yet: bitmaps, regions, arcs, rotated text and
-// clipping records, which are skipped.
+// and alignment and whole device-independent bitmaps stretched onto a
+// rectangle. Not played yet: parts of bitmaps, block transfers, regions,
+// arcs, rotated text and clipping records, which are skipped.
 
 #include "platform/geometry/CRect.h"
 #include "platform/geometry/O2DDblRect.h"

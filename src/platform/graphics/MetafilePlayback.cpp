@@ -91,6 +91,14 @@ void MetafilePlayback::SelectObject(const Object& object)
         m_state.font = object.font;
 }
 
+void MetafilePlayback::StretchBitmap(const CLtBitmap& bitmap, O2DDblPoint a, O2DDblPoint b)
+{
+    if (!m_rc)
+        return;
+    const P from = Map(a), to = Map(b);
+    m_rc->DrawBitmap(bitmap, from.x, from.y, to.x, to.y);
+}
+
 void MetafilePlayback::SetTextColour(COLORREF colour)
 {
     m_state.textColour = colour & 0xFFFFFF;

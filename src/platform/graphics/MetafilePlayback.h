@@ -15,6 +15,7 @@
 namespace OrvelGDI {
 
 class CColourMapper;
+class CLtBitmap;
 class CRenderContext;
 
 class MetafilePlayback {
@@ -90,6 +91,9 @@ public:
     void SetTextColour(COLORREF colour);
     void SetTextAlign(uint32_t align) { m_state.textAlign = align; }
     void TextOut(O2DDblPoint reference, const std::wstring& text);
+
+    // A picture stretched over the rectangle from corner a to corner b (logical units).
+    void StretchBitmap(const CLtBitmap& bitmap, O2DDblPoint a, O2DDblPoint b);
 
     // Paths.
     void BeginPath();

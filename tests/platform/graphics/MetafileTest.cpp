@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 using namespace OrvelGDI;
 
@@ -22,7 +23,8 @@ constexpr uint32_t kRedRef = 0x0000FF, kBlueRef = 0xFF0000; // colour values, re
 // device of 10 pixels per millimetre, then the records given, then the end.
 class EmfBuilder {
 public:
-    void Record(uint32_t type, std::initializer_list<uint32_t> words)
+    void Record(uint32_t type, std::initializer_list<uint32_t> words) { RecordWords(type, words); }
+    void RecordWords(uint32_t type, const std::vector<uint32_t>& words)
     {
         Put(type);
         Put(uint32_t(8 + 4 * words.size()));
@@ -136,6 +138,25 @@ TEST(Metafile, EnhancedTextInItsFontColourAndAlignment)
     metafile.FillMap(colours);
     ASSERT_EQ(colours.GetCount(), 1u);
     EXPECT_EQ(colours.GetFrom(0).GetRGB(), 0x00A000u);
+}
+
+TEST(Metafile, EnhancedBitmapsAreStretchedOntoTheirRectangle)
+{
+    // A 2 x 1 picture of 24 bits (a blue pixel, then a red one; rows bottom-up,
+    // blue, green, red bytes) stretched over the left half of the frame.
+    EmfBuilder emf;
+    const uint32_t bmi[10] = {40, 2, 1, 1 | 24 << 16, 0, 8, 0, 0, 0, 0};
+    const uint32_t bits[2] = {0x000000FF, 0x0000FF00}; // FF 00 00 | 00 00 FF, padded to 8 bytes
+    std::vector<uint32_t> words = {0, 0, 0, 0, 0, 0, 0, 0, 2, 1, 80, 40, 120, 8, 0, 0xCC0020, 500, 500};
+    words.insert(words.end(), bmi, bmi + 10);
+    words.insert(words.end(), bits, bits + 2);
+    emf.RecordWords(81, words);
+    CMetafile metafile;
+    ASSERT_TRUE(metafile.Load(emf.Bytes()));
+    auto rc = Play(metafile);
+    EXPECT_EQ(rc->GetPixel(5, 25), 0xFF0000FFu);
+    EXPECT_EQ(rc->GetPixel(45, 25), 0xFFFF0000u);
+    EXPECT_EQ(rc->GetPixel(75, 25), 0xFFFFFFFFu);
 }
 
 TEST(Metafile, ClassicPicturesWithAPlaceableHeader)

@@ -6,13 +6,15 @@
 #include "platform/classlib/OCFF.h"
 #include "web/site/actions/WebActionList.h"
 
+#include <vector>
+
 VT_IMPLEMENT_SERIAL(HyperlinkTree, Hyperlink, VERSIONABLE_SCHEMA | 10)
 
 namespace {
 const wchar_t* const kSiblingTag = L"Sibling";
 const wchar_t* const kActionsTag = L"WebActionList";
 // Menus are a few levels deep; a damaged record must not exhaust the stack.
-constexpr int kMaxArchivedDepth = 64;
+constexpr int kMaxDepth = 64;
 
 void CollectNavElements(const HyperlinkTree* item, bool (&found)[6])
 {
@@ -200,7 +202,7 @@ void HyperlinkTree::FindNavElements(bool* up, bool* down, bool* left, bool* righ
 
 void HyperlinkTree::ReadArchivedNode(CArchive& ar, int depth)
 {
-    if (depth > kMaxArchivedDepth)
+    if (depth > kMaxDepth)
         throw CArchiveException(CArchiveException::genericException);
     Hyperlink::Serialize(ar);
     int32_t children = 0;
@@ -246,7 +248,7 @@ void HyperlinkTree::WriteNode(IClassProperty* node) const
         child->WriteNode(node->AddProperty(IClassProperty::ITEM_TAG));
 }
 
-void HyperlinkTree::ReadNode(IClassProperty* node)
+bool HyperlinkTree::ReadNode(IClassProperty* node, int depth)
 {
     Hyperlink::SetProperties(node);
     PropReadBool(node, L"SeparatorBefore", m_separatorBefore, false);
@@ -257,11 +259,16 @@ void HyperlinkTree::ReadNode(IClassProperty* node)
     else
         m_actions.reset();
     m_firstChild.reset();
-    for (IClassProperty* item : node->GetChildren(IClassProperty::ITEM_TAG)) {
+    std::vector<IClassProperty*> items = node->GetChildren(IClassProperty::ITEM_TAG);
+    if (depth >= kMaxDepth)
+        return items.empty(); // deeper entries are left out
+    bool all = true;
+    for (IClassProperty* item : items) {
         auto child = std::make_unique<HyperlinkTree>();
-        child->ReadNode(item);
+        all = child->ReadNode(item, depth + 1) && all;
         AppendChild(std::move(child));
     }
+    return all;
 }
 
 bool HyperlinkTree::GetProperties(IClassProperty* node) const
@@ -274,12 +281,12 @@ bool HyperlinkTree::GetProperties(IClassProperty* node) const
 
 bool HyperlinkTree::SetProperties(IClassProperty* node)
 {
-    ReadNode(node);
+    bool all = ReadNode(node, 0);
     m_nextSibling.reset();
     for (IClassProperty* sibling : node->GetChildren(kSiblingTag)) {
         auto next = std::make_unique<HyperlinkTree>();
-        next->ReadNode(sibling);
+        all = next->ReadNode(sibling, 0) && all;
         InsertAsLastSibling(std::move(next));
     }
-    return true;
+    return all;
 }

@@ -85,14 +85,16 @@ public:
     void Serialize(CArchive& ar) override;
 
     // This node, then each following sibling under a "Sibling" child;
-    // children under item tags.
+    // children under item tags. Reading leaves out entries nested deeper
+    // than any menu (and answers false then).
     bool GetProperties(IClassProperty* node) const override;
     bool SetProperties(IClassProperty* node) override;
     const char* GetRuntimeClassName() const override { return "HyperlinkTree"; }
 
 private:
     void WriteNode(IClassProperty* node) const;
-    void ReadNode(IClassProperty* node);
+    // False when entries nested too deep to be a menu were left out.
+    bool ReadNode(IClassProperty* node, int depth);
     void ReadArchivedNode(CArchive& ar, int depth);
     std::unique_ptr<HyperlinkTree> CloneNode() const;
 

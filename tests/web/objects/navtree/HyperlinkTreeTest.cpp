@@ -210,3 +210,22 @@ TEST(HyperlinkTree, NavigationElementsAreFoundAnywhereBelowAndAfter)
     EXPECT_TRUE(previous);
     EXPECT_TRUE(home);
 }
+
+TEST(HyperlinkTree, ADamagedStoreNestedBeyondAnyMenuIsCutOff)
+{
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* root = session->CreateProperty(L"Tree");
+    IClassProperty* node = root;
+    for (int i = 0; i < 5000; ++i)
+        node = node->AddProperty(IClassProperty::ITEM_TAG);
+    HyperlinkTree tree;
+    EXPECT_FALSE(tree.SetProperties(root));
+    int depth = 0;
+    for (const HyperlinkTree* item = tree.GetFirstChild(); item; item = item->GetFirstChild())
+        ++depth;
+    EXPECT_EQ(depth, 64);
+
+    IClassProperty* shallow = session->CreateProperty(L"Shallow");
+    Forest()->GetProperties(shallow);
+    EXPECT_TRUE(tree.SetProperties(shallow));
+}

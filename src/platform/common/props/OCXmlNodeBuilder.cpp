@@ -3,15 +3,28 @@
 #include "platform/common/OCStringConv.h"
 #include "platform/common/props/OCXmlValues.h"
 
+#include <cstdint>
 #include <cstring>
 
 using namespace OCXmlValues;
 
 namespace {
 
+// Names are short: those of four to eight bytes compare as two words, the
+// first and the last four bytes.
 bool SameText(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
+    const size_t n = a.size();
+    if (n != b.size())
+        return false;
+    if (n < 4 || n > 8)
+        return std::memcmp(a.data(), b.data(), n) == 0;
+    uint32_t a1, a2, b1, b2;
+    std::memcpy(&a1, a.data(), 4);
+    std::memcpy(&a2, a.data() + n - 4, 4);
+    std::memcpy(&b1, b.data(), 4);
+    std::memcpy(&b2, b.data() + n - 4, 4);
+    return ((a1 ^ b1) | (a2 ^ b2)) == 0;
 }
 
 } // namespace

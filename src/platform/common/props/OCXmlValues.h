@@ -67,6 +67,37 @@ inline bool ParseDecimal(std::string_view text, int64_t lo, int64_t hi, int64_t&
     return true;
 }
 
+// A double written as [-]digits[.digits] with at most 15 digits: the digits
+// as an integer and the power of ten are both exact doubles, so one division
+// gives the correctly rounded number. False sends the text to the full parse.
+inline bool ParseShortDecimal(std::string_view text, double& out)
+{
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                                         1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = p != end && *p == '-';
+    p += negative;
+    int64_t digits = 0;
+    int count = 0, fraction = -1;
+    for (; p != end; ++p) {
+        const unsigned d = static_cast<unsigned char>(*p) - '0';
+        if (d <= 9) {
+            digits = digits * 10 + d;
+            ++count;
+        } else if (*p == '.' && fraction < 0 && count > 0) {
+            fraction = count;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0 || count > 15 || fraction == count)
+        return false;
+    const double value = static_cast<double>(digits) / kPowers[fraction < 0 ? 0 : count - fraction];
+    out = negative ? -value : value;
+    return true;
+}
+
 // As ParseValue, handing the value to `sink` as what CVariant is best made
 // from (a number, a bool, or a CVariant), so a reader can build it in place.
 template <typename Sink>
@@ -104,9 +135,11 @@ bool ParseValueInto(CVariant::Type type, std::string_view code, std::string_view
     case CVariant::Type::Double: {
         double d = 0;
         const char* const end = text.data() + text.size();
-        const auto [stop, ec] = std::from_chars(text.data(), end, d);
-        if (text.empty() || ec != std::errc() || stop != end)
-            break;
+        if (!ParseShortDecimal(text, d)) {
+            const auto [stop, ec] = std::from_chars(text.data(), end, d);
+            if (text.empty() || ec != std::errc() || stop != end)
+                break;
+        }
         sink(d);
         return true;
     }

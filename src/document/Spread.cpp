@@ -19,7 +19,7 @@ constexpr int kAssetPackWorkDocument = 7;
 
 Spread::Spread()
 {
-    AppendChild(new Layer);
+    AppendChild(new Layer(std::make_shared<LayerInfo>(L"Layer 1")));
 }
 
 Spread::Spread(KendrelDoc* document, int index)

@@ -108,7 +108,7 @@ public:
     // Fixed while a master is drawn or exported under a page: (spread value,
     // page value). (-1, -1, false) releases it. Returns the page value.
     int SetPageNumbering(int spreadValue, int pageValue, bool fixed);
-    void GetPageNumbering(int& spreadValue, int& pageValue, bool& fixed) const;
+    void GetPageNumbering(int& spreadValue, int& pageValue, bool& fixed) const override;
     // The spread value page numbering uses: the fixed one, else the index
     // (-1 for masters and the pasteboard).
     int GetPageNumberIndex() const;

@@ -1,6 +1,8 @@
 #include "visitors/VisitorObject.h"
 
 #include "document/Layer.h"
+#include "objects/DrawObject.h"
+#include "web/objects/menus/WebPopupMenuOptions.h"
 
 VisitorObject::~VisitorObject() = default;
 
@@ -9,19 +11,26 @@ int VisitorObject::VisitObject(Tree*)
     return WALK_CONTINUE;
 }
 
-// The popup-menu options and the designs they hold join this visit
-// (with VISIT_DESIGNS) when those classes exist.
+// Asked without creating: a visit never adds menu options to an object.
 int VisitorObject::VisitDrawObject(Visited<DrawObject> object)
 {
+    if (HasFlag(VISIT_DESIGNS))
+        if (WebPopupMenuOptions* options = object->GetPopupMenuOptions(false))
+            if (const int r = VisitPopupMenuOptions(options); r != WALK_CONTINUE)
+                return r;
     return VisitObject(object.Node());
 }
 
-int VisitorObject::VisitPopupMenuOptions(PopupMenuOptions*)
+int VisitorObject::VisitPopupMenuOptions(WebPopupMenuOptions* options)
 {
-    return WALK_CONTINUE;
+    IMenuGraphicalOptions* appearance = options ? options->GetGraphicalOptions(false) : nullptr;
+    return appearance ? VisitNavBarAppearanceOptions(appearance) : WALK_CONTINUE;
 }
 
-int VisitorObject::VisitNavBarAppearanceOptions(NavBarAppearanceOptions*)
+// The designs the appearance options hold (backgrounds and the button
+// designs) are visited here once the theme-graphics library gives access to
+// them; menus know the options only through their own interface.
+int VisitorObject::VisitNavBarAppearanceOptions(IMenuGraphicalOptions*)
 {
     return WALK_CONTINUE;
 }

@@ -15,8 +15,8 @@
 
 class Tree;
 class DrawObject;
-class PopupMenuOptions;
-class NavBarAppearanceOptions;
+class WebPopupMenuOptions;
+class IMenuGraphicalOptions;
 
 #define VT_VISIT_DECLARE_CLASS(Class, ...) class Class;
 VT_VISIT_SLOTS(VT_VISIT_DECLARE_CLASS, VT_VISIT_DECLARE_CLASS)
@@ -53,10 +53,14 @@ public:
 
     // The last fallback for any node.
     virtual int VisitObject(Tree* node);
-    // The generic visit of a page object.
+    // The generic visit of a page object. With VISIT_DESIGNS its pop-up menu
+    // options (when it has them) are visited first.
     virtual int VisitDrawObject(Visited<DrawObject> object);
-    virtual int VisitPopupMenuOptions(PopupMenuOptions* options);
-    virtual int VisitNavBarAppearanceOptions(NavBarAppearanceOptions* options);
+    // The menu's appearance options, when it has them.
+    virtual int VisitPopupMenuOptions(WebPopupMenuOptions* options);
+    // Navigation-bar appearance options (pop-up menus hold them through the
+    // menus' interface).
+    virtual int VisitNavBarAppearanceOptions(IMenuGraphicalOptions* options);
 
 #define VT_VISIT_DECLARE_SLOT(Class, ...) virtual int Visit##Class(Visited<Class> object);
     VT_VISIT_SLOTS(VT_VISIT_DECLARE_SLOT, VT_VISIT_DECLARE_SLOT)

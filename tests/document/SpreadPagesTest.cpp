@@ -33,6 +33,8 @@ TEST(SpreadPages, AMasterMakesAMasterLayerBelowAndIsRecordedInThePage)
     Spread spread;
     Layer* own = spread.GetFirstLayer();
     ASSERT_NE(own, nullptr) << "a new spread has one primary layer";
+    EXPECT_EQ(own->GetInfo()->GetName(), L"Layer 1");
+    EXPECT_TRUE(own->GetInfo()->IsPrimary());
     Page* first = spread.InsertPage(PageAt(0), nullptr);
     EXPECT_EQ(spread.GetLayerCount(), 1) << "no master, no master layer";
     EXPECT_EQ(own->GetPageSlotCount(), 1);
@@ -216,7 +218,6 @@ TEST(SpreadMasters, UsedAndFreeMastersByPage)
 TEST(SpreadMasters, LayerNamesAndEmptiness)
 {
     Spread spread;
-    spread.GetFirstLayer()->GetInfo()->SetName(L"Layer 1");
     spread.AppendChild(new Layer(std::make_shared<LayerInfo>(L"Layer 3")));
     EXPECT_EQ(spread.MakeUniqueLayerName(false), L"Layer 2");
     EXPECT_EQ(spread.MakeUniqueLayerName(true), L"Master Layer 1");

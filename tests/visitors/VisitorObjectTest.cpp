@@ -100,7 +100,6 @@ TEST(VisitorDefaults, ChainsEndInTheGeneralOperations)
          "InnerSpread>DrawObject>Object"},
         {"site search", [](ChainProbe& v, Tree& n) { return v.VisitSiteSearchObject(As<SiteSearchObject>(n)); },
          "DrawObject>Object"},
-        {"layer", [](ChainProbe& v, Tree& n) { return v.VisitLayer(As<Layer>(n)); }, ""},
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.label);

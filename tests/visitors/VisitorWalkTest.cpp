@@ -6,6 +6,8 @@
 #include "document/core/KendrelDoc.h"
 #include "visitors/IStory.h"
 #include "visitors/Visitor.h"
+#include "web/objects/menus/IMenuGraphicalOptions.h"
+#include "web/objects/menus/WebPopupMenuOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -363,4 +365,65 @@ TEST(VisitorStories, AnchoredObjectsOutsideTheTreeAndNotesOnRequest)
     skip.result = WALK_SKIP_CHILDREN;
     EXPECT_EQ(skip.VisitStories(&text, false), WALK_CONTINUE);
     EXPECT_EQ(skip.log, (std::vector<std::string>{"inline 1", "inline 2"}));
+}
+
+namespace {
+
+class FakeAppearance : public IMenuGraphicalOptions {
+public:
+    std::unique_ptr<IMenuGraphicalOptions> CloneOptions() const override { return std::make_unique<FakeAppearance>(); }
+    bool IsSameOptions(const IMenuGraphicalOptions&, int) const override { return true; }
+    void ShareDesigns(KendrelDoc*) override {}
+    void UnshareDesigns(bool) override {}
+    bool GetProperties(IClassProperty*) const override { return true; }
+    bool SetProperties(IClassProperty*) override { return true; }
+    const char* GetRuntimeClassName() const override { return "FakeAppearance"; }
+};
+
+class MenuRecorder : public Visitor {
+public:
+    explicit MenuRecorder(uint32_t flags) : Visitor(flags, true) {}
+    std::vector<std::string> log;
+    int menuResult = WALK_CONTINUE;
+    int VisitObject(Tree*) override
+    {
+        log.push_back("object");
+        return WALK_CONTINUE;
+    }
+    int VisitPopupMenuOptions(WebPopupMenuOptions* options) override
+    {
+        log.push_back("menu");
+        const int r = Visitor::VisitPopupMenuOptions(options);
+        return r != WALK_CONTINUE ? r : menuResult;
+    }
+    int VisitNavBarAppearanceOptions(IMenuGraphicalOptions*) override
+    {
+        log.push_back("appearance");
+        return WALK_CONTINUE;
+    }
+};
+
+} // namespace
+
+TEST(VisitorDesigns, PopupMenuOptionsAreVisitedFirstWithDesignsOnly)
+{
+    Leaf plain(L"plain");
+    Leaf withMenu(L"menu");
+    withMenu.SetPopupMenuOptions(std::make_unique<WebPopupMenuOptions>());
+
+    MenuRecorder none(0);
+    none.AcceptObject(&withMenu);
+    EXPECT_EQ(none.log, std::vector<std::string>{"object"});
+
+    MenuRecorder designs(VISIT_DESIGNS);
+    designs.AcceptObject(&plain);
+    EXPECT_EQ(plain.GetPopupMenuOptions(false), nullptr) << "a visit makes no options";
+    designs.AcceptObject(&withMenu);
+    EXPECT_EQ(designs.log, (std::vector<std::string>{"object", "menu", "object"}));
+
+    withMenu.GetPopupMenuOptions(false)->SetGraphicalOptions(std::make_unique<FakeAppearance>(), true);
+    MenuRecorder stop(VISIT_DESIGNS);
+    stop.menuResult = WALK_STOP;
+    EXPECT_EQ(stop.AcceptObject(&withMenu), WALK_STOP);
+    EXPECT_EQ(stop.log, (std::vector<std::string>{"menu", "appearance"})) << "the object itself is not visited";
 }

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 using Story::CGlyphAttsDelta;
@@ -394,6 +396,45 @@ TEST_F(DocumentKeysTest, SavedDefaultsReachNewDocumentsAndTheNextRun)
     hasSavedDefaults(nextRun);
     app.RemoveAll();
     std::filesystem::remove(AppAttributesMgr::GetSettingsFileName());
+}
+
+} // namespace
+
+namespace {
+
+// Settings come from documents, which are untrusted: a damaged record of a
+// key reads or fails with an archive error, never anything worse.
+TEST_F(DocumentKeysTest, DamagedKeyRecordsFailCleanly)
+{
+    KeyStory story;
+    story.SetParaDelta(Para(4, L"Body").get());
+    story.SetGlyphDelta(Glyph(12000).get());
+    KeyFontMap fonts;
+    fonts.SetFontMap(FontMapWithEmbedded().Clone());
+
+    std::mt19937 random(1234);
+    for (const CObject* key : {static_cast<const CObject*>(&story), static_cast<const CObject*>(&fonts)}) {
+        const std::string bytes = StoreObject(*key);
+        std::vector<std::string> damaged;
+        for (size_t cut = 0; cut < bytes.size(); ++cut)
+            damaged.push_back(bytes.substr(0, cut));
+        for (int i = 0; i < 300; ++i) {
+            std::string flipped = bytes;
+            flipped[random() % flipped.size()] = static_cast<char>(random());
+            damaged.push_back(std::move(flipped));
+        }
+        int failed = 0;
+        for (const std::string& record : damaged) {
+            try {
+                CMemFile file(record);
+                CArchive ar(&file, CArchive::load);
+                std::unique_ptr<CObject> read(ar.ReadNewObject(RUNTIME_CLASS(Key)));
+            } catch (const CException&) {
+                ++failed;
+            }
+        }
+        EXPECT_GE(failed, static_cast<int>(bytes.size()) - 2) << key->GetRuntimeClass()->m_lpszClassName;
+    }
 }
 
 } // namespace

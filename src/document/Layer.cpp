@@ -78,6 +78,17 @@ void Layer::CopyFrom(const DrawObject& source)
         m_info = layer->m_info; // sisters share one record
 }
 
+bool Layer::IsSameAs(const DrawObject& other, unsigned flags) const
+{
+    if (!DrawObject::IsSameAs(other, flags))
+        return false;
+    const auto& o = static_cast<const Layer&>(other); // same class, checked above
+    if (m_info != o.m_info && (!m_info || !o.m_info || !(*m_info == *o.m_info)))
+        return false;
+    return std::equal(m_pageItems.begin(), m_pageItems.end(), o.m_pageItems.begin(), o.m_pageItems.end(),
+                      [flags](const Spread* a, const Spread* b) { return a == b || (a && b && a->IsSameAs(*b, flags)); });
+}
+
 int Layer::Accept(VisitorObject* visitor)
 {
     return visitor ? visitor->VisitLayer(this) : WALK_STOP;

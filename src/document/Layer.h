@@ -25,6 +25,8 @@ public:
     DrawObject* GetLayer() override { return this; }
     bool IsSpreadOrLayer() const override { return true; }
     int Accept(VisitorObject* visitor) override;
+    // Equal settings and, slot by slot, the same masters (or equal ones).
+    bool IsSameAs(const DrawObject& other, unsigned flags) const override;
 
     static constexpr int kSchema = 1;
     // The draw-object part, then the settings as an object: sister layers

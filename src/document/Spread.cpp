@@ -9,6 +9,7 @@
 #include "platform/classlib/CArchive.h"
 #include "visitors/VisitorObject.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 VT_IMPLEMENT_SERIAL(Spread, DrawObject, 1)
@@ -92,6 +93,15 @@ bool Spread::IsDocumentPasteboard() const
 int Spread::Accept(VisitorObject* visitor)
 {
     return visitor ? visitor->VisitSpread(this) : WALK_STOP;
+}
+
+bool Spread::IsSameAs(const DrawObject& other, unsigned flags) const
+{
+    if (!DrawObject::IsSameAs(other, flags))
+        return false;
+    const auto& o = static_cast<const Spread&>(other); // same class, checked above
+    return std::equal(m_pages.begin(), m_pages.end(), o.m_pages.begin(), o.m_pages.end(),
+                      [](const auto& a, const auto& b) { return a->IsSameAs(*b); });
 }
 
 void Spread::Serialize(CArchive& ar)

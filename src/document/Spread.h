@@ -37,6 +37,8 @@ public:
     // The document's pasteboard (typed spread 0), asked without creating it.
     bool IsDocumentPasteboard() const;
     int Accept(VisitorObject* visitor) override;
+    // The draw-object comparison, then page by page.
+    bool IsSameAs(const DrawObject& other, unsigned flags) const override;
     void Serialize(CArchive& ar) override;
     // The layers and objects, then "Pages". Reading replaces the layers and
     // leaves the spread with at least one page, each layer with a slot per page.

@@ -233,3 +233,24 @@ TEST(SpreadMasters, LayerNamesAndEmptiness)
     spread.AppendChild(new Leaf);
     EXPECT_FALSE(spread.IsEmpty());
 }
+
+TEST(SpreadPages, SameSpreadsHaveEqualPagesLayerSettingsAndMasters)
+{
+    Spread masterA, masterB;
+    Spread a, b;
+    a.InsertPage(PageAt(0), &masterA);
+    b.InsertPage(PageAt(0), &masterA);
+    EXPECT_TRUE(a.IsSameAs(b, 0));
+    b.GetPage(0)->SetRect(CRect(0, 0, 1, 1), false);
+    EXPECT_FALSE(a.IsSameAs(b, 0)) << "the page differs";
+    b.GetPage(0)->SetRect(a.GetPage(0)->GetRawRect(), false);
+
+    b.GetFirstLayer()->SetPageItem(0, &masterB);
+    EXPECT_TRUE(a.IsSameAs(b, 0)) << "two masters alike";
+    masterB.GetTopLayer()->GetInfo()->SetName(L"Other");
+    EXPECT_FALSE(a.IsSameAs(b, 0)) << "a master's layer is named apart";
+    b.GetFirstLayer()->SetPageItem(0, &masterA);
+    EXPECT_TRUE(a.IsSameAs(b, 0));
+    b.GetTopLayer()->GetInfo()->SetPrintable(false);
+    EXPECT_FALSE(a.IsSameAs(b, 0)) << "the page's own layer prints apart";
+}

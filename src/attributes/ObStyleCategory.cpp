@@ -1,6 +1,8 @@
 #include "attributes/ObStyleCategory.h"
 
+#include "attributes/AppObjectStyleSheet.h"
 #include "attributes/ObStyle.h"
+#include "attributes/ObStyleArchiver.h"
 #include "document/core/PropertyBagHelpers.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/OCFF.h"
@@ -166,4 +168,48 @@ bool ObStyleCategory::SetProperties(IClassProperty* bag)
         m_stylesLoaded = true;
     OCTranslate::Translate(kTranslateCategoryName, m_name);
     return true;
+}
+
+bool ObStyleCategory::EnsureStylesLoaded()
+{
+    if (m_stylesLoaded)
+        return false;
+    ObStyleArchiver(m_id, &m_styles).LoadStyleFile();
+    // A category without a readable file has an empty, loaded list.
+    m_stylesLoaded = true;
+    return true;
+}
+
+void ObStyleCategory::UnloadStyles()
+{
+    m_styles.clear();
+    m_stylesLoaded = false;
+}
+
+bool ObStyleCategory::SaveStyles(bool refreshPreviews)
+{
+    return ObStyleArchiver(m_id, &m_styles).SaveStyleFile(refreshPreviews);
+}
+
+void ObStyleCategory::DeleteStyleFile()
+{
+    std::error_code ec;
+    std::filesystem::remove(AppObjectStyleSheet::GetInstance().GetStyleFilePath(m_id, true), ec);
+}
+
+void ObStyleCategory::MergeStylesFrom(const ObStyleCategory& other, std::set<OCCryptoID>& ids)
+{
+    if (other.m_styles.empty())
+        return;
+    const bool loaded = EnsureStylesLoaded();
+    for (const auto& style : other.m_styles) {
+        Kernel::CPtr<ObStyle> copy(new ObStyle(*style));
+        style->SetEdited(false);
+        copy->SetEdited(true);
+        PutStyle(copy);
+        ids.insert(style->GetStyleItemId());
+    }
+    SaveStyles(false);
+    if (loaded)
+        UnloadStyles();
 }

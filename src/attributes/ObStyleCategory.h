@@ -5,6 +5,7 @@
 
 #include "attributes/ObStyleCategoryParent.h"
 
+#include <set>
 #include <string>
 
 class ObStyleCategory : public ObStyleCategoryParent, public Kernel::CRefCount {
@@ -38,6 +39,18 @@ public:
     // Puts the style in place of the one of its id, or appends it.
     void PutStyle(Kernel::CPtr<ObStyle> style);
     void RemoveStyle(const ObStyle& style);
+
+    // Library categories: reads the style file unless the styles are loaded
+    // (true when this call loaded them; callers then UnloadStyles when done).
+    bool EnsureStylesLoaded();
+    void UnloadStyles();
+    // Writes the styles to the user's style file.
+    bool SaveStyles(bool refreshPreviews);
+    void DeleteStyleFile();
+    // Copies of the other's styles replace or join this category's (loaded
+    // for the purpose), which is then saved; the other's styles count as no
+    // longer edited, the copies as edited. The ids merged are added to `ids`.
+    void MergeStylesFrom(const ObStyleCategory& other, std::set<OCCryptoID>& ids);
 
     void Serialize(CArchive& ar) override;
     bool GetProperties(IClassProperty* bag) const override;

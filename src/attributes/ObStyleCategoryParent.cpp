@@ -78,6 +78,11 @@ void ObStyleCategoryParent::PutCategory(Kernel::CPtr<ObStyleCategory> category)
         m_categories.push_back(std::move(category));
 }
 
+void ObStyleCategoryParent::RemoveAllCategories()
+{
+    m_categories.clear();
+}
+
 bool ObStyleCategoryParent::RemoveCategory(const ObStyleCategory& category, bool force)
 {
     auto it = std::find_if(m_categories.begin(), m_categories.end(),

@@ -39,7 +39,7 @@ public:
     // Removes the child of the category's id; without `force` only when it
     // has neither styles nor sub-categories.
     bool RemoveCategory(const ObStyleCategory& category, bool force);
-    void RemoveAllCategories() { m_categories.clear(); }
+    void RemoveAllCategories();
     // Depth first: a child holding the id (loaded styles only), else its subtree.
     Kernel::CPtr<ObStyle> FindStyle(const OCCryptoID& id) const;
     // Clears the Used mark of every style below this node.

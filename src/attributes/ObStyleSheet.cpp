@@ -1,5 +1,6 @@
 #include "attributes/ObStyleSheet.h"
 
+#include "attributes/AppObjectStyleSheet.h"
 #include "attributes/ObStyle.h"
 #include "attributes/ObStyleCategory.h"
 #include "document/core/PropertyBagHelpers.h"
@@ -76,7 +77,93 @@ void ReadIdSet(IClassProperty* bag, const wchar_t* key, std::set<OCCryptoID>& id
     }
 }
 
+// The state of one hand-over of a document's sheet to the library.
+struct LibrarySync {
+    const ObStyleSheet& sheet;
+    bool force;
+    ObStyleCategoryParent putAside;
+    std::set<OCCryptoID> newHiddenStyles;
+    std::set<OCCryptoID> newHiddenCategories;
+    std::vector<OCCryptoID> visiting;
+
+    // Drops from the library the styles the document took over (their new
+    // versions come back with the merge), and puts aside the categories it took over.
+    void Drop(ObStyleCategoryParent& libraryNode)
+    {
+        const std::vector<Kernel::CPtr<ObStyleCategory>> categories = libraryNode.GetCategories();
+        for (const auto& category : categories) {
+            const bool loaded = category->EnsureStylesLoaded();
+            std::vector<Kernel::CPtr<ObStyle>> taken;
+            for (const auto& style : category->GetStyles()) {
+                if (sheet.IsStyleHidden(style->GetStyleItemId()))
+                    taken.push_back(style);
+            }
+            if (force || !taken.empty()) {
+                for (const auto& style : taken)
+                    category->RemoveStyle(*style);
+                category->SaveStyles(force);
+            }
+            if (loaded)
+                category->UnloadStyles();
+            if (sheet.IsCategoryHidden(category->GetId())) {
+                putAside.AddCategory(category);
+                libraryNode.RemoveCategory(*category, true);
+            }
+            Drop(*category);
+        }
+    }
+
+    void Merge(ObStyleCategoryParent& libraryNode, const ObStyleCategoryParent& documentNode)
+    {
+        for (const auto& own : documentNode.GetCategories()) {
+            const OCCryptoID id = own->GetId();
+            if (std::find(visiting.begin(), visiting.end(), id) != visiting.end())
+                continue;
+            Kernel::CPtr<ObStyleCategory> target(putAside.FindChildCategory(id));
+            if (target) {
+                libraryNode.PutCategory(target);
+                putAside.RemoveCategory(*target, true);
+                if (own->IsEdited() && !own->GetName().empty())
+                    target->SetName(own->GetName());
+            } else {
+                target.reset(new ObStyleCategory(own->GetName(), id, true));
+                target->SetOrder(own->GetOrder());
+                libraryNode.PutCategory(target);
+            }
+            own->SetEdited(false);
+            visiting.push_back(id);
+            Merge(*target, *own);
+            visiting.pop_back();
+            target->MergeStylesFrom(*own, newHiddenStyles);
+            newHiddenCategories.insert(id);
+        }
+    }
+
+    // Style files of categories that left the library.
+    void DeleteLeftFiles(const ObStyleCategoryParent& node, const ObStyleSheet& library)
+    {
+        for (const auto& category : node.GetCategories()) {
+            if (!library.FindCategory(category->GetId()))
+                category->DeleteStyleFile();
+            DeleteLeftFiles(*category, library);
+        }
+    }
+};
+
 } // namespace
+
+void ObStyleSheet::SyncToLibrary(bool force, AppObjectStyleSheet& library)
+{
+    if (static_cast<const ObStyleSheet*>(&library) == this)
+        return;
+    LibrarySync sync{*this, force, {}, {}, {}, {}};
+    sync.Drop(library);
+    sync.Merge(library, *this);
+    library.Save();
+    m_hiddenCategories = std::move(sync.newHiddenCategories);
+    m_hiddenStyles = std::move(sync.newHiddenStyles);
+    sync.DeleteLeftFiles(sync.putAside, library);
+}
 
 bool ObStyleSheet::FindStylePath(const OCCryptoID& styleId, std::vector<OCCryptoID>& path) const
 {

@@ -8,6 +8,8 @@
 
 #include <set>
 
+class AppObjectStyleSheet;
+
 class ObStyleSheet : public ObStyleCategoryParent {
     VT_DECLARE_SERIAL(ObStyleSheet)
 
@@ -43,6 +45,12 @@ public:
     // (keeping the style's id) and marked as taken over when missing.
     Kernel::CPtr<ObStyle> EnsureStyle(const ObStyle& style, const std::vector<OCCryptoID>& path,
                                       const ObStyleSheet* library);
+    // Hands the document's categories and styles to the library (taking the
+    // place of the library's entries of the same ids, and dropping the ones
+    // the document removed from view), saves the library, and marks them all
+    // as taken over. Nothing on the library itself.
+    void SyncToLibrary(bool force, AppObjectStyleSheet& library);
+
     // For a pasted style: this sheet's style of that id when it is the same,
     // else the library's (taken over), else an equal style of the default
     // category; null when none.

@@ -1,5 +1,6 @@
 #include "attributes/RegisterAttributeClasses.h"
 
+#include "attributes/AppObjectStyleSheet.h"
 #include "attributes/Border.h"
 #include "attributes/Hyperlink.h"
 #include "attributes/HyperlinkTarget.h"
@@ -11,6 +12,7 @@
 #include "attributes/ObStyleAtt_Fill.h"
 #include "attributes/ObStyleAtt_LineStyle.h"
 #include "attributes/ObStyleAtt_PolyFillMode.h"
+#include "attributes/ObStyleArchiver.h"
 #include "attributes/ObStyleAttBools.h"
 #include "attributes/ObStyleCategory.h"
 #include "attributes/ObStyleSheet.h"
@@ -38,6 +40,7 @@ void RegisterAttributeClasses()
              RUNTIME_CLASS(ObStyleAtt_LineTransparency), RUNTIME_CLASS(ObStyleAtt_Component),
              RUNTIME_CLASS(ObStyleAtt_LineStyle), RUNTIME_CLASS(ObStyleAtt_LineStyleComponent),
              RUNTIME_CLASS(ObStyleCategoryParent), RUNTIME_CLASS(ObStyleCategory), RUNTIME_CLASS(ObStyleSheet),
+             RUNTIME_CLASS(AppObjectStyleSheet), RUNTIME_CLASS(ObStyleArchiver),
          })
         AfxClassInit(cls);
 }

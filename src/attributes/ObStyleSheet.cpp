@@ -201,6 +201,31 @@ ObStyleCategory* ObStyleSheet::EnsureCategoryPath(const std::vector<OCCryptoID>&
     return reached;
 }
 
+ObStyleCategory* ObStyleSheet::ImportLibraryCategory(const std::vector<OCCryptoID>& path, const ObStyleSheet* library)
+{
+    const ObStyleCategory* libraryNode = library ? library->FindByIdPath(path) : nullptr;
+    ObStyleCategory* result = EnsureCategoryPath(path, library);
+    if (libraryNode && result)
+        MirrorLibraryCategories(*libraryNode, *result);
+    return result;
+}
+
+void ObStyleSheet::MirrorLibraryCategories(const ObStyleCategoryParent& libraryNode, ObStyleCategoryParent& own)
+{
+    for (const auto& child : libraryNode.GetCategories()) {
+        ObStyleCategory* found = own.FindChildCategory(child->GetId());
+        if (!found) {
+            if (IsCategoryHidden(child->GetId()))
+                continue;
+            Kernel::CPtr<ObStyleCategory> made(new ObStyleCategory(std::wstring(), child->GetId(), false));
+            found = made.get();
+            own.AddCategory(std::move(made));
+            HideCategory(child->GetId());
+        }
+        MirrorLibraryCategories(*child, *found);
+    }
+}
+
 ObStyleCategory* ObStyleSheet::EnsureDefaultCategory(bool create, const ObStyleSheet* library,
                                                      const std::wstring& defaultName)
 {

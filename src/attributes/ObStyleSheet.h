@@ -38,6 +38,10 @@ public:
     // lacks (with the library's name and order, marked as taken over); null
     // when an id is in neither.
     ObStyleCategory* EnsureCategoryPath(const std::vector<OCCryptoID>& path, const ObStyleSheet* library);
+    // EnsureCategoryPath, then the library category's sub-tree mirrored below
+    // the result (new categories without names of their own, marked as taken
+    // over; categories the sheet removed from view are left out).
+    ObStyleCategory* ImportLibraryCategory(const std::vector<OCCryptoID>& path, const ObStyleSheet* library);
     // The default category; with `create`, made when missing (from the
     // library's when it has one, else named `defaultName` at the top).
     ObStyleCategory* EnsureDefaultCategory(bool create, const ObStyleSheet* library, const std::wstring& defaultName);
@@ -68,6 +72,7 @@ private:
     // Hidden styles worth storing: those without a style here, and the
     // edited or used ones.
     std::vector<OCCryptoID> StoredHiddenStyles() const;
+    void MirrorLibraryCategories(const ObStyleCategoryParent& libraryNode, ObStyleCategoryParent& own);
 
     bool m_documentSheet;
     std::set<OCCryptoID> m_hiddenStyles;

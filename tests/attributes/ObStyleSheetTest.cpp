@@ -111,6 +111,29 @@ TEST(ObStyleSheet, TakingOverFromTheLibrary)
     EXPECT_EQ(sheet.MatchStyle(stranger, &library), nullptr);
 }
 
+TEST(ObStyleSheet, ImportingALibraryCategoryMirrorsItsTree)
+{
+    ObStyleSheet library(false);
+    auto top = Category(L"Top", true), kept = Category(L"Kept", true), removed = Category(L"Removed", true),
+         deep = Category(L"Deep", true);
+    kept->AddCategory(deep);
+    top->AddCategory(kept);
+    top->AddCategory(removed);
+    library.AddCategory(top);
+
+    ObStyleSheet sheet;
+    sheet.HideCategory(removed->GetId()); // the user took it out of the document's view
+    ObStyleCategory* imported = sheet.ImportLibraryCategory({top->GetId()}, &library);
+    ASSERT_NE(imported, nullptr);
+    EXPECT_EQ(imported->GetName(), L"Top");
+    ASSERT_EQ(imported->GetCategories().size(), 1u);
+    EXPECT_EQ(imported->GetCategories()[0]->GetId(), kept->GetId());
+    EXPECT_TRUE(imported->GetCategories()[0]->GetName().empty());
+    EXPECT_NE(sheet.FindCategory(deep->GetId()), nullptr);
+    EXPECT_TRUE(sheet.IsCategoryHidden(deep->GetId()));
+    EXPECT_EQ(sheet.ImportLibraryCategory({OCCryptoID::GenerateId()}, &library), nullptr);
+}
+
 TEST(ObStyleSheet, StoredFormsKeepWhatIsWorthKeeping)
 {
     RegisterAttributeClasses();

@@ -5,6 +5,7 @@
 // master show the numbers of the page it is drawn under.
 #include "document/core/ISpread.h"
 #include "objects/DrawObject.h"
+#include "platform/geometry/CRect.h"
 
 #include <memory>
 #include <string>
@@ -105,6 +106,32 @@ public:
     Page* InsertPage(std::unique_ptr<Page> page, Spread* master, int position = -1);
     // The page leaves with its master slots; the caller owns it.
     std::unique_ptr<Page> RemovePage(int position);
+
+    // --- Page geometry (spread coordinates) ---
+    // Empty past the last page.
+    CRect GetPageRect(int position) const;
+    // Throws std::invalid_argument for a position out of range.
+    CRect GetPageRectAt(int position) const;
+    // The union of all pages.
+    CRect GetPagesRect() const;
+    CSize GetFirstPageSize() const;
+    // The pages side by side from (0, 0), or one above the other when the
+    // document's model stacks pages; landscape exchanges each page's extents.
+    void LayoutPages(int32_t width, int32_t height, bool landscape);
+    // Every page takes the size, keeping its place counted in page sizes.
+    void ResizePages(int32_t width, int32_t height, bool landscape, bool swapAxes);
+    // The first page holding the point; -1 when none.
+    int FindPageIndexAtPoint(CPoint point) const;
+    // The page the rectangle overlaps most (the earlier on a tie); without
+    // overlap, the page whose centre is nearest the rectangle's; -1 without
+    // pages.
+    int FindPageIndexOfRect(const CRect& rect) const;
+    // As the rest of the program asks: the fixed page while the page-number
+    // context is fixed; a master answers -1 unless evenForMaster.
+    int GetPageIndexAtPoint(CPoint point, bool evenForMaster) const;
+    int GetPageIndexOfRect(const CRect& rect, bool evenForMaster) const;
+    int GetPageIndexOfObject(DrawObject* object, bool evenForMaster) const;
+    Page* GetPageOfObject(DrawObject* object) const;
 
     // --- Page-number context ---
     // Fixed while a master is drawn or exported under a page: (spread value,

@@ -254,3 +254,54 @@ TEST(SpreadPages, SameSpreadsHaveEqualPagesLayerSettingsAndMasters)
     b.GetTopLayer()->GetInfo()->SetPrintable(false);
     EXPECT_FALSE(a.IsSameAs(b, 0)) << "the page's own layer prints apart";
 }
+
+TEST(SpreadGeometry, PagesLieSideBySideAndRectanglesFindTheirPage)
+{
+    Spread spread;
+    EXPECT_EQ(spread.FindPageIndexOfRect(CRect(0, 0, 10, 10)), -1) << "no pages";
+    spread.InsertPage(nullptr, nullptr);
+    EXPECT_EQ(spread.FindPageIndexOfRect(CRect(-900, -900, -800, -800)), 0) << "one page";
+    spread.InsertPage(nullptr, nullptr);
+    spread.InsertPage(nullptr, nullptr);
+    spread.LayoutPages(100, 200, false);
+    EXPECT_EQ(spread.GetPageRect(2), CRect(200, 0, 300, 200));
+    EXPECT_EQ(spread.GetPageRect(3), CRect());
+    EXPECT_THROW(spread.GetPageRectAt(3), std::invalid_argument);
+    EXPECT_EQ(spread.GetPagesRect(), CRect(0, 0, 300, 200));
+    spread.LayoutPages(100, 200, true);
+    EXPECT_EQ(spread.GetPageRect(1), CRect(200, 0, 400, 100)) << "landscape pages are 200 wide";
+
+    spread.LayoutPages(100, 200, false);
+    EXPECT_EQ(spread.FindPageIndexAtPoint(CPoint(100, 5)), 1) << "left edge inside";
+    EXPECT_EQ(spread.FindPageIndexAtPoint(CPoint(300, 5)), -1) << "right edge outside";
+    struct Case {
+        CRect rect;
+        int page;
+    };
+    const Case cases[] = {
+        {CRect(150, 0, 250, 10), 1},      // equal overlap of pages 1 and 2: the first
+        {CRect(90, 0, 200, 10), 1},       // more on page 1
+        {CRect(260, 500, 270, 510), 2},   // no overlap: nearest centre
+        {CRect(-50, 500, -40, 510), 0},   // no overlap, nearest is the first page
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(spread.FindPageIndexOfRect(c.rect), c.page) << c.rect.left;
+
+    spread.ResizePages(50, 100, false, false);
+    EXPECT_EQ(spread.GetPageRect(2), CRect(100, 0, 150, 100)) << "the third page stays third";
+}
+
+TEST(SpreadGeometry, AMasterAnswersNoPageUnlessFixedOrAskedEvenSo)
+{
+    KendrelDoc doc;
+    auto* master = new Spread;
+    doc.InsertMasterSpread(master);
+    master->InsertPage(nullptr, nullptr);
+    const CRect onIt(10, 10, 20, 20);
+    EXPECT_EQ(master->GetPageIndexOfRect(onIt, false), -1);
+    EXPECT_EQ(master->GetPageIndexOfRect(onIt, true), 0);
+    EXPECT_EQ(master->GetPageIndexAtPoint(CPoint(10, 10), false), -1);
+    master->SetPageNumbering(3, 7, true);
+    EXPECT_EQ(master->GetPageIndexOfRect(onIt, false), 7);
+    EXPECT_EQ(master->GetPageIndexAtPoint(CPoint(-5, -5), false), 7);
+}

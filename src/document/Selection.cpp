@@ -211,6 +211,30 @@ void Selection::SortBySpread()
                      [](const Entry& a, const Entry& b) { return SpreadKey(a.object) < SpreadKey(b.object); });
 }
 
+void Selection::SortBySpreadAndPage()
+{
+    auto key = [](DrawObject* object) {
+        const Spread* spread = SpreadOf(object);
+        return std::tuple_cat(SpreadKey(object), std::make_tuple(spread ? spread->GetPageIndexOfObject(object, true) : -1));
+    };
+    std::vector<std::pair<decltype(key(nullptr)), Entry>> keyed;
+    keyed.reserve(m_entries.size());
+    for (const Entry& e : m_entries)
+        keyed.emplace_back(key(e.object), e);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        m_entries[i] = keyed[i].second;
+}
+
+int Selection::GetFirstPageIndex()
+{
+    if (IsEmpty())
+        return 0;
+    SortBySpreadAndPage();
+    const Spread* spread = SpreadOf(m_entries[0].object);
+    return spread ? std::max(spread->GetPageIndexOfObject(m_entries[0].object, true), 0) : 0;
+}
+
 Spread* Selection::GetFirstParent()
 {
     if (IsEmpty())

@@ -65,6 +65,10 @@ public:
     // Entries without a spread first, then by the spread's index, page
     // spreads before masters; the entries of one spread end up together.
     void SortBySpread();
+    // The same between spreads; on one spread, by the page the object lies on.
+    void SortBySpreadAndPage();
+    // After that sort, the first object's page within its spread; 0 when empty.
+    int GetFirstPageIndex();
     // After sorting: the spread of the first entry, and the spread of the
     // first entry after the run on a spread.
     Spread* GetFirstParent();

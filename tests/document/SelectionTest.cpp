@@ -1,4 +1,5 @@
 #include "document/Layer.h"
+#include "document/Page.h"
 #include "document/RegisterDocumentClasses.h"
 #include "document/Selection.h"
 #include "document/Spread.h"
@@ -181,4 +182,39 @@ TEST(Selection, TheSingleObjectOnThePasteboard)
     p.doc.GetModeSpread()->AppendChild(loose);
     EXPECT_TRUE(Selection(&p.doc, loose).IsSingleOnPasteboard());
     EXPECT_FALSE(Selection(&p.doc, p.a).IsSingleOnPasteboard());
+}
+
+namespace {
+
+class Placed : public DrawObject {
+public:
+    explicit Placed(const CRect& r) : m_r(r) {}
+    DrawObject* Duplicate() const override { return new Placed(*this); }
+    void RecalcBounds() override { SetBoxes(m_r, m_r, m_r); }
+
+private:
+    CRect m_r;
+};
+
+} // namespace
+
+TEST(Selection, SortsByThePageTheObjectsLieOn)
+{
+    KendrelDoc doc;
+    auto* spread = new Spread;
+    doc.InsertSpread(spread);
+    spread->InsertPage(nullptr, nullptr);
+    spread->InsertPage(nullptr, nullptr);
+    spread->LayoutPages(100, 200, false);
+    auto* right = new Placed(CRect(150, 10, 160, 20));
+    auto* left = new Placed(CRect(10, 10, 20, 20));
+    spread->AppendChild(right);
+    spread->AppendChild(left);
+    Selection s(&doc);
+    EXPECT_EQ(s.GetFirstPageIndex(), 0) << "empty";
+    s.Add(right);
+    EXPECT_EQ(s.GetFirstPageIndex(), 1);
+    s.Add(left);
+    EXPECT_EQ(s.GetFirstPageIndex(), 0);
+    EXPECT_EQ(s.GetObjectAt(0), left);
 }

@@ -11,6 +11,8 @@
 #include "attributes/ObStyleAtt_Component.h"
 #include "attributes/ObStyleAtt_Fill.h"
 #include "attributes/ObStyleAtt_LineStyle.h"
+#include "attributes/ObStyleAtt_Object.h"
+#include "attributes/ObStyleAtt_Warp.h"
 #include "attributes/ObStyleAtt_PolyFillMode.h"
 #include "attributes/ObStyleArchiver.h"
 #include "attributes/ObStyleAttBools.h"
@@ -39,7 +41,7 @@ void RegisterAttributeClasses()
              RUNTIME_CLASS(ObStyleAtt_BrushTransparency), RUNTIME_CLASS(ObStyleAtt_LineFill),
              RUNTIME_CLASS(ObStyleAtt_LineTransparency), RUNTIME_CLASS(ObStyleAtt_Component),
              RUNTIME_CLASS(ObStyleAtt_LineStyle), RUNTIME_CLASS(ObStyleAtt_LineStyleComponent),
-             RUNTIME_CLASS(ObStyleCategoryParent), RUNTIME_CLASS(ObStyleCategory), RUNTIME_CLASS(ObStyleSheet),
+             RUNTIME_CLASS(ObStyleAtt_Object), RUNTIME_CLASS(ObStyleAtt_Warp), RUNTIME_CLASS(ObStyleCategoryParent), RUNTIME_CLASS(ObStyleCategory), RUNTIME_CLASS(ObStyleSheet),
              RUNTIME_CLASS(AppObjectStyleSheet), RUNTIME_CLASS(ObStyleArchiver),
          })
         AfxClassInit(cls);

@@ -3,6 +3,7 @@
 #include "attributes/ObStyleAtt_Fill.h"
 #include "attributes/ObStyleAtt_LineStyle.h"
 #include "attributes/ObStyleAtt_PolyFillMode.h"
+#include "attributes/ObStyleAtt_Warp.h"
 
 #include "AttributeTestSupport.h"
 #include "platform/graphics/CFillNone.h"
@@ -10,6 +11,7 @@
 #include "platform/graphics/CLineStyleNone.h"
 #include "platform/graphics/CLineStyleSolid.h"
 #include "platform/graphics/CRGBColour.h"
+#include "platform/graphics/CWarpMesh.h"
 
 #include <gtest/gtest.h>
 
@@ -234,4 +236,39 @@ TEST(ObStyleAtt_LineStyle, CopiesSamenessAndStoredForms)
     auto* readBag = DynamicDowncast<ObStyleAtt_LineStyle>(fromBag.GetAtt(50));
     ASSERT_NE(readBag, nullptr);
     EXPECT_EQ(readBag->GetComponents().back()->GetParent(), readBag);
+}
+
+TEST(ObStyleAtt_Warp, MeshesCopyCompareAndStore)
+{
+    RegisterAttributeClasses();
+    OrvelGDI::CWarpMesh mesh;
+    ASSERT_TRUE(mesh.Create(2, 3, CRect(0, 0, 50000, 50000)));
+    mesh.GetNet().GetNode(0, 0).Offset(O2DDblPoint{-0.2, -0.1});
+    mesh.GetNet().InvalidateBBox();
+    ObStyleAtt_Warp warp(&mesh);
+    EXPECT_EQ(warp.GetId(), 6u);
+    ASSERT_NE(warp.GetMesh(), nullptr);
+    EXPECT_TRUE(*warp.GetMesh() == mesh);
+    std::unique_ptr<ObStyleAtt> clone(warp.Clone());
+    EXPECT_TRUE(clone->IsSameAs(&warp));
+    ObStyleAtt_Warp none, none2;
+    EXPECT_FALSE(warp.IsSameAs(&none));
+    EXPECT_TRUE(none.IsSameAs(&none2));
+
+    ObStyle style;
+    style.SetAtt(new ObStyleAtt_Warp(warp), true);
+    ObStyle fromArchive;
+    LoadRecord(fromArchive, StoreRecord(style));
+    EXPECT_TRUE(fromArchive.IsSameAs(style));
+    Bag bag;
+    style.GetProperties(bag.node);
+    ObStyle fromBag;
+    ASSERT_TRUE(fromBag.SetProperties(bag.node));
+    EXPECT_TRUE(fromBag.IsSameAs(style));
+
+    // Without a mesh a mesh that warps nothing is stored.
+    ObStyleAtt_Warp read;
+    LoadRecord(read, StoreRecord(none));
+    ASSERT_NE(read.GetMesh(), nullptr);
+    EXPECT_TRUE(read.GetMesh()->IsEmpty());
 }

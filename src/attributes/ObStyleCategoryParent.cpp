@@ -11,8 +11,20 @@
 VT_IMPLEMENT_SERIAL(ObStyleCategoryParent, CObject, VERSIONABLE_SCHEMA | 10)
 
 namespace {
+
 // A stored list longer than this is damaged.
 constexpr uint32_t kMaxStoredCategories = 100000;
+
+// Nesting of the category being read on this thread. Category records nest
+// without class tags, so the archive's own depth limit does not see them.
+thread_local int t_readDepth = 0;
+
+struct ReadDepth {
+    ReadDepth() { ++t_readDepth; }
+    ~ReadDepth() { --t_readDepth; }
+    bool TooDeep() const { return t_readDepth > ObStyleCategoryParent::kMaxDepth; }
+};
+
 } // namespace
 
 ObStyleCategoryParent::ObStyleCategoryParent() = default;
@@ -131,6 +143,9 @@ void ObStyleCategoryParent::Serialize(CArchive& ar)
             category->Serialize(ar);
         return;
     }
+    const ReadDepth depth;
+    if (depth.TooDeep())
+        ar.ThrowArchive(CArchiveException::genericException);
     uint32_t count = 0;
     ar >> count;
     if (count > kMaxStoredCategories)
@@ -153,6 +168,9 @@ bool ObStyleCategoryParent::GetProperties(IClassProperty* bag) const
 
 bool ObStyleCategoryParent::SetProperties(IClassProperty* bag)
 {
+    const ReadDepth depth;
+    if (depth.TooDeep())
+        return false;
     bool ok = true;
     for (IClassProperty* child : bag->GetChildren(L"category")) {
         Kernel::CPtr<ObStyleCategory> category(new ObStyleCategory(ReadsLibraryCategories()));

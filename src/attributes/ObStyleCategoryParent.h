@@ -18,6 +18,8 @@ class ObStyleCategoryParent : public CObject, public virtual IPropHandler {
 
 public:
     static constexpr int kParentSchema = 1;
+    // Deepest nesting of categories a reader accepts; a file nested deeper is damaged.
+    static constexpr int kMaxDepth = 64;
 
     ObStyleCategoryParent();
     ~ObStyleCategoryParent() override;

@@ -185,3 +185,28 @@ TEST(ObStyleSheet, StoredFormsKeepWhatIsWorthKeeping)
     EXPECT_TRUE(old.IsCategoryHidden(OCCryptoID::FromDWORD(77)));
     EXPECT_THROW(LoadRecord(old, Store([](CArchive& ar) { ar << int32_t(3); })), CArchiveException);
 }
+
+TEST(ObStyleSheet, DeeplyNestedCategoriesAreRefused)
+{
+    // Each level: parent schema, one child, then the child's category record.
+    std::string bytes = Store([](CArchive& ar) {
+        ar << int32_t(2);
+        for (int i = 0; i < 100000; ++i)
+            ar << int32_t(1) << uint32_t(1) << int32_t(5);
+        ar << int32_t(1) << uint32_t(0);
+    });
+    ObStyleSheet sheet;
+    EXPECT_THROW(LoadRecord(sheet, bytes), CArchiveException);
+
+    Bag bag;
+    IClassProperty* node = bag.node;
+    for (int i = 0; i < 200; ++i)
+        node = node->AddProperty(L"category");
+    // The property form stops at the limit and keeps what lies above it.
+    ObStyleSheet fromBag;
+    fromBag.SetProperties(bag.node);
+    int depth = 0;
+    for (const ObStyleCategoryParent* n = &fromBag; !n->GetCategories().empty(); n = n->GetCategories()[0].get())
+        ++depth;
+    EXPECT_EQ(depth, ObStyleCategoryParent::kMaxDepth);
+}

@@ -151,6 +151,21 @@ TEST(DocumentSpreads, TypedSpreadsAreMadeOnRequestByKind)
     EXPECT_NE(DynamicDowncast<LogoSpread>(doc.GetTypedSpread(3, true)), nullptr);
 }
 
+TEST(DocumentSpreads, HiddenSpreadsAreMadeOnlyWhenAsked)
+{
+    RegisterDocumentClasses();
+    KendrelDoc doc;
+    EXPECT_EQ(doc.GetWorkSpread(false), nullptr);
+    Spread* work = doc.GetWorkSpread(true);
+    ASSERT_NE(work, nullptr);
+    EXPECT_EQ(doc.GetWorkSpread(false), work);
+    EXPECT_EQ(work->GetDocument(), &doc);
+    EXPECT_EQ(work->GetIndex(), -1);
+    EXPECT_NE(doc.GetSecondWorkSpread(true), work);
+    EXPECT_EQ(doc.GetSpreadCount(), 0) << "outside the page list";
+    EXPECT_EQ(doc.GetDrawStudioSpread(false), nullptr);
+}
+
 TEST(DocumentSpreads, TheThemeGraphicManagerBelongsToTheDocument)
 {
     KendrelDoc doc;

@@ -65,6 +65,10 @@ KendrelDoc::~KendrelDoc()
     RemoveAllMasterSpreads();
     m_typedSpreads.DeleteAll();
     m_themeGraphicMgr.reset();
+    m_workSpread.reset();
+    m_secondWorkSpread.reset();
+    m_drawStudioSpread.reset();
+    m_buttonStudioSpread.reset();
 }
 
 void KendrelDoc::InsertSpread(ISpread* spread, int index)
@@ -153,6 +157,38 @@ Spread* KendrelDoc::GetModeSpread()
     default:
         return GetTypedSpread(TYPED_PASTEBOARD, true);
     }
+}
+
+Spread* KendrelDoc::EnsureHiddenSpread(std::unique_ptr<ISpread>& slot, const char* className, bool create)
+{
+    if (!slot && create) {
+        slot.reset(CreateSpreadOfClass(className));
+        if (slot) {
+            slot->SetIndex(-1);
+            slot->SetDocument(this);
+        }
+    }
+    return slot ? slot->GetSpreadObject() : nullptr;
+}
+
+Spread* KendrelDoc::GetWorkSpread(bool create)
+{
+    return EnsureHiddenSpread(m_workSpread, "Spread", create);
+}
+
+Spread* KendrelDoc::GetSecondWorkSpread(bool create)
+{
+    return EnsureHiddenSpread(m_secondWorkSpread, "Spread", create);
+}
+
+Spread* KendrelDoc::GetDrawStudioSpread(bool create)
+{
+    return EnsureHiddenSpread(m_drawStudioSpread, "DrawStudioSpread", create);
+}
+
+Spread* KendrelDoc::GetButtonStudioSpread(bool create)
+{
+    return EnsureHiddenSpread(m_buttonStudioSpread, "ButtonStudioSpread", create);
 }
 
 Spread* KendrelDoc::GetThemeGraphicMgr() const

@@ -83,6 +83,14 @@ public:
     int GetStudioMode() const { return m_studioMode; }
     void SetStudioMode(int mode) { m_studioMode = mode; }
 
+    // Hidden spreads of the document, made on the first request with create
+    // (when their classes are registered): two work spreads for previews and
+    // exported objects outside the page list, and the studios' spreads.
+    Spread* GetWorkSpread(bool create);
+    Spread* GetSecondWorkSpread(bool create);
+    Spread* GetDrawStudioSpread(bool create);
+    Spread* GetButtonStudioSpread(bool create);
+
     // The theme-graphic manager (a spread), owned; null until the theme
     // graphics hand one over.
     Spread* GetThemeGraphicMgr() const;
@@ -121,6 +129,7 @@ public:
 
 private:
     void SendSpreadRemoving(ISpread* spread);
+    Spread* EnsureHiddenSpread(std::unique_ptr<ISpread>& slot, const char* className, bool create);
 
     int m_kind = 0;
     int m_studioMode = 0;
@@ -135,5 +144,9 @@ private:
     SpreadArray m_masterSpreads{this};
     SpreadArray m_typedSpreads{this, true};
     std::unique_ptr<ISpread> m_themeGraphicMgr;
+    std::unique_ptr<ISpread> m_workSpread;
+    std::unique_ptr<ISpread> m_secondWorkSpread;
+    std::unique_ptr<ISpread> m_drawStudioSpread;
+    std::unique_ptr<ISpread> m_buttonStudioSpread;
     std::unique_ptr<IDocModel> m_docModel;
 };

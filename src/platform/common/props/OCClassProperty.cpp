@@ -256,6 +256,25 @@ OCClassProperty::~OCClassProperty()
     }
 }
 
+OCClassProperty::Strings& OCClassProperty::MutableStrings()
+{
+    if (!m_strings)
+        m_strings = std::make_unique<Strings>();
+    return *m_strings;
+}
+
+const std::wstring& OCClassProperty::EmptyString()
+{
+    static const std::wstring empty;
+    return empty;
+}
+
+void OCClassProperty::SetForkedFileName(std::wstring_view name)
+{
+    if (!name.empty() || m_strings)
+        MutableStrings().fork = name;
+}
+
 IPropSession* OCClassProperty::GetSession() const
 {
     return m_session;
@@ -442,7 +461,7 @@ const std::vector<std::pair<std::wstring, CVariant>>& OCClassProperty::GetAttrib
 
 void OCClassProperty::AddText(std::wstring_view text)
 {
-    m_text = text;
+    MutableStrings().text = text;
     m_hasText = true;
 }
 
@@ -450,7 +469,7 @@ bool OCClassProperty::GetText(std::wstring& text)
 {
     if (!m_hasText)
         return false;
-    text = m_text;
+    text = Text();
     return true;
 }
 
@@ -464,9 +483,9 @@ bool OCClassProperty::Populate()
 {
     if (m_populated)
         return true;
-    if (!m_session || m_fork.empty())
+    if (!m_session || !HasForkedFileName())
         return false;
-    std::unique_ptr<OCClassProperty> content = m_session->TakeLoadedFork(m_fork);
+    std::unique_ptr<OCClassProperty> content = m_session->TakeLoadedFork(m_strings->fork);
     if (!content)
         return false;
     TakeContent(*content);
@@ -482,7 +501,10 @@ void OCClassProperty::TakeContent(OCClassProperty& from)
     m_attributes = std::move(from.m_attributes);
     // The loaded strings taken may point into the store `from` lives in.
     m_textStore = from.m_textStore ? std::move(from.m_textStore) : from.m_memory;
-    m_text = std::move(from.m_text);
+    if (from.m_strings)
+        MutableStrings().text = std::move(from.m_strings->text);
+    else if (m_strings)
+        m_strings->text.clear();
     m_hasText = from.m_hasText;
     m_split = from.m_split;
     for (auto& c : from.m_children)
@@ -495,7 +517,8 @@ void OCClassProperty::Clear()
     AttributesChanged();
     m_attributes.clear();
     m_textStore.reset();
-    m_text.clear();
+    if (m_strings)
+        m_strings->text.clear();
     m_hasText = false;
     std::vector<std::unique_ptr<OCClassProperty>> gone = std::move(m_children);
     m_children.clear();
@@ -667,7 +690,8 @@ bool OCClassProperty::Equals(const OCClassProperty& other) const
         if (!(mine[i]->key == theirs[i]->key) || !(mine[i]->Value() == theirs[i]->Value()))
             return false;
     if (!(m_name == other.m_name) || m_hasText != other.m_hasText ||
-        m_text != other.m_text || m_fork != other.m_fork || m_children.size() != other.m_children.size())
+        Text() != other.Text() || GetForkedFileName() != other.GetForkedFileName() ||
+        m_children.size() != other.m_children.size())
         return false;
     for (size_t i = 0; i < m_children.size(); ++i)
         if (!m_children[i]->Equals(*other.m_children[i]))

@@ -99,9 +99,9 @@ public:
     bool GetText(std::wstring& text) override;
     bool GetTextForReal(std::wstring& text) override;
 
-    void SetForkedFileName(std::wstring_view name) override { m_fork = name; }
-    const std::wstring& GetForkedFileName() const override { return m_fork; }
-    bool HasForkedFileName() const override { return !m_fork.empty(); }
+    void SetForkedFileName(std::wstring_view name) override;
+    const std::wstring& GetForkedFileName() const override { return m_strings ? m_strings->fork : EmptyString(); }
+    bool HasForkedFileName() const override { return m_strings && !m_strings->fork.empty(); }
     void SetShouldSplitChildren(bool split) override { m_split = split; }
     bool GetShouldSplitChildren() const override { return m_split; }
     bool Populate() override;
@@ -132,7 +132,7 @@ public:
     OCClassProperty* AppendChild(std::unique_ptr<OCClassProperty> child);
     const std::vector<std::unique_ptr<OCClassProperty>>& Children() const { return m_children; }
     bool HasText() const { return m_hasText; }
-    const std::wstring& Text() const { return m_text; }
+    const std::wstring& Text() const { return m_strings ? m_strings->text : EmptyString(); }
     bool IsPopulated() const { return m_populated; }
     void SetPopulated(bool populated) { m_populated = populated; }
     // A loaded string value stays as its UTF-8 text (in a store the node
@@ -241,11 +241,18 @@ private:
     std::shared_ptr<const void> m_textStore;
     // GetAttributes' view, built on demand and dropped on any change.
     std::unique_ptr<std::vector<std::pair<std::wstring, CVariant>>> m_attributeList;
-    std::wstring m_text;
     std::vector<std::unique_ptr<OCClassProperty>> m_children;
     OCClassProperty* m_parent = nullptr;
     OCClassPropertySession* m_session = nullptr;
-    std::wstring m_fork;
+    // Text and fork name, which few nodes have: kept apart so the many
+    // others stay small.
+    struct Strings {
+        std::wstring text;
+        std::wstring fork;
+    };
+    Strings& MutableStrings();
+    static const std::wstring& EmptyString();
+    std::unique_ptr<Strings> m_strings;
     bool m_hasText = false;
     bool m_split = false;
     bool m_populated = true;

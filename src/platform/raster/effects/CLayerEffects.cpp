@@ -9,6 +9,7 @@
 #include "platform/common/props/IClassProperty.h"
 #include "platform/kernel/bitmap/CBaseBitmap.h"
 #include "platform/raster/effects/COutlineEffect.h"
+#include "platform/raster/effects/EffectCompositing.h"
 #include "platform/raster/effects/EffectRenderer.h"
 
 VT_IMPLEMENT_SERIAL(CLayerEffects, CObject, VERSIONABLE_SCHEMA | 1)
@@ -178,7 +179,21 @@ bool CLayerEffects::PreProcess(const Kernel::CBaseBitmap& source)
     return Open(source);
 }
 
-bool CLayerEffects::Draw(Kernel::CBaseBitmap& target, int offsetX, int offsetY, int opacity, int /*blendMode*/,
+namespace {
+
+// A target pixel as valid premultiplied colour (a clear to a colour with
+// alpha 0 leaves no colour behind).
+inline void Premultiplied(const uint8_t* d, bool wasPremultiplied, uint8_t* out)
+{
+    const uint32_t da = d[3];
+    for (int c = 0; c < 3; ++c)
+        out[c] = uint8_t(wasPremultiplied ? std::min<uint32_t>(d[c], da) : (d[c] * da + 127) / 255);
+    out[3] = uint8_t(da);
+}
+
+} // namespace
+
+bool CLayerEffects::Draw(Kernel::CBaseBitmap& target, int offsetX, int offsetY, int opacity, int blendMode,
                          bool /*flag*/, const void* /*blendRanges*/)
 {
     if (!m_renderer || !m_renderer->HasSource() || target.IsEmpty() || target.GetBitsPerPixel() != 32 ||
@@ -187,31 +202,44 @@ bool CLayerEffects::Draw(Kernel::CBaseBitmap& target, int offsetX, int offsetY, 
     const int w = target.GetWidth(), h = target.GetHeight();
     if (int64_t(w) * h > kMaxPixels)
         return false;
+    const size_t rowBytes = size_t(w) * 4;
+    const bool wasPremultiplied = target.IsPremultiplied();
+    // In the normal mode each effect layer blends with what the target already
+    // shows (a multiplied shadow darkens it); in any other mode the effects
+    // form one layer of their own that is blended onto the target as a whole.
+    const bool isolated = blendMode > LayerEffect::kBlendNormal && blendMode <= LayerEffect::kBlendLast &&
+                          blendMode != LayerEffect::kBlendClone;
     std::vector<uint8_t> canvas;
     try {
+        canvas.assign(rowBytes * h, 0);
+        if (!isolated)
+            for (int y = 0; y < h; ++y) {
+                const uint8_t* d = target.GetRow(y);
+                uint8_t* c = &canvas[rowBytes * y];
+                for (int x = 0; x < w; ++x)
+                    Premultiplied(d + x * 4, wasPremultiplied, c + x * 4);
+            }
         m_objectDrawn = m_renderer->Render(*this, canvas, w, h, offsetX, offsetY);
     } catch (const std::bad_alloc&) {
         // A large area at a high resolution may not fit in memory: nothing is drawn.
         return false;
     }
     const uint32_t op = uint32_t(std::clamp(opacity, 0, 255));
-    const bool wasPremultiplied = target.IsPremultiplied();
     for (int y = 0; y < h; ++y) {
         uint8_t* d = target.GetRow(y);
-        const uint8_t* s = &canvas[size_t(y) * w * 4];
-        for (int x = 0; x < w; ++x, d += 4, s += 4) {
-            // The target's pixel as valid premultiplied colour (a clear to a
-            // colour with alpha 0 leaves no colour behind).
-            const uint32_t da = d[3];
-            uint32_t dc[3];
-            for (int c = 0; c < 3; ++c)
-                dc[c] = wasPremultiplied ? std::min<uint32_t>(d[c], da) : (d[c] * da + 127) / 255;
-            const uint32_t sa = (s[3] * op + 127) / 255;
-            const uint32_t keep = 255 - sa;
-            for (int c = 0; c < 3; ++c)
-                d[c] = uint8_t(std::min<uint32_t>(255, (s[c] * op + 127) / 255 + (dc[c] * keep + 127) / 255));
-            d[3] = uint8_t(std::min<uint32_t>(255, sa + (da * keep + 127) / 255));
+        const uint8_t* s = &canvas[rowBytes * y];
+        for (int x = 0; x < w; ++x)
+            Premultiplied(d + x * 4, wasPremultiplied, d + x * 4);
+        if (isolated) {
+            EffectCompositing::CompositeLayer(d, s, size_t(w), int(op), blendMode);
+            continue;
         }
+        // The overall opacity fades between the target as it was and as the effects left it.
+        if (op == 255)
+            std::copy(s, s + rowBytes, d);
+        else
+            for (size_t i = 0; i < rowBytes; ++i)
+                d[i] = uint8_t((s[i] * op + d[i] * (255 - op) + 127) / 255);
     }
     target.SetPremultipliedFlag(true);
     return true;

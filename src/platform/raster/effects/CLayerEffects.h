@@ -85,7 +85,10 @@ public:
     bool PreProcess(const Kernel::CBaseBitmap& source);
     // Composites the effects (and the object where drawn) over `target`, a
     // 32-bit bitmap whose pixel (x, y) shows source pixel (x + offsetX, y + offsetY),
-    // at an overall opacity (0-255). Only the normal blend mode applies here.
+    // at an overall opacity (0-255). In the normal blend mode every effect
+    // blends in its own mode with the target's pixels; in another mode
+    // (LayerEffect::BlendMode) the effects are composed apart and the result
+    // is blended onto the target in that mode. The target ends premultiplied.
     bool Draw(Kernel::CBaseBitmap& target, int offsetX, int offsetY, int opacity = 255, int blendMode = 0,
               bool flag = false, const void* blendRanges = nullptr);
     void Close();

@@ -278,7 +278,8 @@ bool EffectRenderer::Render(const CLayerEffects& fx, std::vector<uint8_t>& canva
                             int offY) const
 {
     const size_t n = size_t(W) * H;
-    canvas.assign(n * 4, 0);
+    if (canvas.size() != n * 4)
+        canvas.assign(n * 4, 0);
     if (!HasSource() || W <= 0 || H <= 0)
         return false;
     const double scale = fx.GetScale();

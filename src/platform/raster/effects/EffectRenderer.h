@@ -19,7 +19,8 @@ public:
     bool HasSource() const { return m_width > 0; }
     void Reset();
 
-    // Renders into a premultiplied BGRA canvas of width × height whose pixel
+    // Renders over a premultiplied BGRA canvas of width × height (its pixels
+    // are the backdrop; a canvas of another size starts transparent) whose pixel
     // (x, y) shows source pixel (x + offsetX, y + offsetY). Answers whether
     // the object itself was drawn.
     bool Render(const CLayerEffects& effects, std::vector<uint8_t>& canvas, int width, int height, int offsetX,

@@ -18,7 +18,8 @@ enum Kind : int {
     kCount = 11,
 };
 
-// Blend modes of an effect layer over what lies below it.
+// Blend modes of an effect layer over what lies below it (the values stored
+// in an effect's blend field).
 enum BlendMode : int {
     kBlendNormal = 0,
     kBlendMultiply = 1,
@@ -27,9 +28,30 @@ enum BlendMode : int {
     kBlendScreen = 4,
     kBlendLighten = 5,
     kBlendDarken = 6,
+    kBlendHue = 7,
+    kBlendSaturation = 8,
     kBlendDifference = 9,
+    // 10 to 14 all mean exclusion.
+    kBlendExclusion = 10,
+    kBlendColour = 15,
+    // 16 and 17 both mean luminance.
+    kBlendLuminance = 16,
+    kBlendClear = 18,
+    kBlendDodgeShadows = 19,
+    kBlendDodgeMidtones = 20,
+    kBlendDodgeHighlights = 21,
+    kBlendBurnShadows = 22,
+    kBlendBurnMidtones = 23,
+    kBlendBurnHighlights = 24,
     kBlendAdd = 25,
     kBlendSubtract = 26,
+    kBlendDivide = 27,
+    kBlendAnd = 28,
+    kBlendOr = 29,
+    kBlendXor = 30,
+    kBlendClone = 31,
+    kBlendRedEye = 32,
+    kBlendLast = 32,
 };
 
 // The name of a slot in the property form, e.g. L"DropShadow".

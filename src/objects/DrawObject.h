@@ -42,6 +42,7 @@ class Symbiote;
 class WebActionList;
 class WebPopupMenuOptions;
 namespace OrvelGDI {
+class DocResource;
 class CFill;
 class CLineStyle;
 class CRenderContext;
@@ -181,6 +182,16 @@ public:
     virtual DrawObject* TransferPlacementTo(DrawObject* target);
     // Whether a replacement takes the replaced object's clip area.
     virtual bool TakesClipArea() const { return false; }
+    // Whether this object, as it is, can show the resource (see PictureKinds).
+    virtual bool CanCombineWith(const OrvelGDI::DocResource* resource) const;
+    // A new picture of the class that shows the resource (an empty picture
+    // frame for none), with this object's draw-object state; null for a kind
+    // of resource no picture class shows.
+    DrawObject* CreateReplacementForResource(OrvelGDI::DocResource* resource) const;
+    // The replacement, also given this object's placement and appearance;
+    // null when there is none or a frame would take an animated picture.
+    // The caller swaps the two in the tree.
+    virtual DrawObject* ReplaceWithResource(OrvelGDI::DocResource* resource);
 
     // --- Ports ---
     // Rebuilds the fixed ports from ListFixedPorts, under the box lock.
@@ -291,7 +302,9 @@ public:
     virtual int Render(OrvelGDI::CRenderContext& rc);
     virtual int RenderForOutput(OrvelGDI::CRenderContext& rc) { return Render(rc); }
     virtual bool IsVisibleIn(OrvelGDI::CRenderContext& rc);
-    virtual bool IsHiddenByMaster() { return false; }
+    // On a master spread drawn under a page: the object's promoted copy on
+    // that page stands in for it.
+    virtual bool IsHiddenByMaster();
     virtual void DrawShape(OrvelGDI::CRenderContext& rc);
     virtual void DrawBackground(OrvelGDI::CRenderContext&) {}
     virtual void DrawForeground(OrvelGDI::CRenderContext&) {}

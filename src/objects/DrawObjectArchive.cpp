@@ -12,6 +12,7 @@
 #include "platform/graphics/CFill.h"
 #include "platform/graphics/CLineStyle.h"
 #include "platform/graphics/GDIPersist.h"
+#include "web/export/code/MergeTokens.h"
 
 #include <algorithm>
 #include <vector>
@@ -274,6 +275,7 @@ void DrawObject::Serialize(CArchive& ar)
     if (storing) {
         if (schema >= 32) {
             std::wstring title = m_anchorInfo ? m_anchorInfo->GetTitle() : std::wstring();
+            EncodeMergeTokens(title);
             bool include = m_anchorInfo && m_anchorInfo->GetIncludeInNav();
             OCFF::Serialize(ar, title);
             OCFF::Serialize(ar, include);
@@ -283,6 +285,7 @@ void DrawObject::Serialize(CArchive& ar)
             std::wstring title;
             bool include = false;
             OCFF::Serialize(ar, title);
+            DecodeMergeTokens(title);
             OCFF::Serialize(ar, include);
             m_anchorInfo =
                 include || !title.empty() ? std::make_unique<AnchorInfo>(std::move(title), include) : nullptr;

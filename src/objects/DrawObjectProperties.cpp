@@ -17,6 +17,7 @@
 #include "platform/graphics/CLineStyleNone.h"
 #include "platform/graphics/CTransparencyNone.h"
 #include "platform/kernel/CVariant.h"
+#include "web/export/code/MergeTokens.h"
 #include "web/objects/menus/WebPopupMenuOptions.h"
 #include "web/objects/navtree/NavTreeOptions.h"
 #include "web/site/actions/WebActionList.h"
@@ -272,7 +273,7 @@ bool DrawObject::SetProperties(IClassProperty* bag, bool skipChildren)
         bool include = false;
         std::wstring title;
         PropReadBool(bag, L"IncludeAnchorInNav", include, false);
-        PropReadStringOrEmpty(bag, L"AnchorTitle", title);
+        ReadHtmlStringProperty(bag, L"AnchorTitle", title);
         if (include)
             m_anchorInfo = std::make_unique<AnchorInfo>(std::move(title), true);
     }

@@ -3,6 +3,8 @@
 #include "objects/DrawObject.h"
 
 #include "attributes/Border.h"
+#include "objects/PictureKinds.h"
+#include "platform/graphics/pictures/DocResource.h"
 #include "platform/graphics/CLineStyle.h"
 #include "platform/graphics/CLineStyleNone.h"
 #include "platform/raster/effects/CLayerEffects.h"
@@ -94,4 +96,48 @@ DrawObject* DrawObject::TransferPlacementTo(DrawObject* target)
     target->m_anchorName = m_anchorName;
     target->m_anchorInfo = m_anchorInfo ? std::make_unique<AnchorInfo>(*m_anchorInfo) : nullptr;
     return target;
+}
+
+bool DrawObject::CanCombineWith(const DocResource* resource) const
+{
+    if (!resource)
+        return false;
+    for (const PictureKind& kind : PictureKinds::GetAll())
+        if (IsKindOf(kind.objectClass) && resource->IsKindOf(kind.resourceClass))
+            return true;
+    return false;
+}
+
+DrawObject* DrawObject::CreateReplacementForResource(DocResource* resource) const
+{
+    if (!resource) {
+        DrawObject* empty = PictureKinds::CreateEmptyPicture();
+        if (empty)
+            empty->CopyFrom(*this);
+        return empty;
+    }
+    const PictureKind* kind = PictureKinds::Find(*resource);
+    if (!kind)
+        return nullptr;
+    std::unique_ptr<DrawObject> picture(kind->create());
+    if (!picture)
+        return nullptr;
+    picture->CopyFrom(*this);
+    if (kind->setResource)
+        kind->setResource(*picture, *resource);
+    return picture.release();
+}
+
+DrawObject* DrawObject::ReplaceWithResource(DocResource* resource)
+{
+    if (resource && IsFrameObject()) {
+        const PictureKind* kind = PictureKinds::Find(*resource);
+        if (kind && !kind->allowedInFrames)
+            return nullptr;
+    }
+    std::unique_ptr<DrawObject> replacement(CreateReplacementForResource(resource));
+    if (!replacement)
+        return nullptr;
+    TransferPlacementTo(replacement.get());
+    return replacement.release();
 }

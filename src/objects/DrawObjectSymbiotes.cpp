@@ -106,6 +106,21 @@ void DrawObject::AttachSymbiotes(const SymbioteList& list)
     }
 }
 
+bool DrawObject::IsHiddenByMaster()
+{
+    DrawObject* spread = GetSpread();
+    auto* numbered = dynamic_cast<ISpread*>(spread);
+    if (!numbered || !spread->IsMasterSpread())
+        return false;
+    // The page the master is being drawn under.
+    int spreadValue = 0, pageValue = 0;
+    bool fixed = false;
+    numbered->GetPageNumbering(spreadValue, pageValue, fixed);
+    if (!fixed)
+        return false;
+    return IsLinkedToPage(spreadValue, pageValue);
+}
+
 void DrawObject::DetachSymbiotes()
 {
     // Each symbiote forgets this object before the list drops its reference.

@@ -1,5 +1,6 @@
 #include "DrawTestObjects.h"
 
+#include "document/core/ISpread.h"
 #include "objects/Symbiote.h"
 #include "platform/common/props/OCClassPropertySession.h"
 
@@ -104,4 +105,76 @@ TEST(DrawObjectSymbiotes, TakingSymbiotesOutAndPuttingThemBackRestoresEveryList)
     EXPECT_TRUE(a.GetSymbiotes().empty());
     EXPECT_TRUE(b.GetSymbiotes().empty());
     EXPECT_TRUE(c.GetSymbiotes().empty());
+}
+
+namespace {
+
+// A spread of the document's list, and a master spread drawn under a page.
+class PageSpread : public Group, public ISpread {
+public:
+    explicit PageSpread(int index) : m_index(index) {}
+    DrawObject* Duplicate() const override { return nullptr; }
+    DrawObject* GetSpread() override { return this; }
+    Spread* GetSpreadObject() override { return nullptr; }
+    int GetIndex() const override { return m_index; }
+    int GetPageCount() const override { return 1; }
+    void SetIndex(int index) override { m_index = index; }
+    void SetDocument(KendrelDoc*) override {}
+    void LeaveDocument() override {}
+    void GetPageNumbering(int& spreadValue, int& pageValue, bool& isFixed) const override
+    {
+        spreadValue = spread;
+        pageValue = page;
+        isFixed = fixed;
+    }
+    bool IsMasterSpread() const override { return master; }
+
+    bool master = false;
+    int spread = 0, page = 0;
+    bool fixed = false;
+
+private:
+    int m_index;
+};
+
+class PageLayer : public Group {
+public:
+    DrawObject* Duplicate() const override { return nullptr; }
+    DrawObject* GetLayer() override { return this; }
+};
+
+} // namespace
+
+TEST(DrawObjectSymbiotes, AMasterObjectIsHiddenOnThePageThatHoldsItsPromotedCopy)
+{
+    PageSpread pageSpread(3);
+    auto* layer = new PageLayer;
+    pageSpread.AppendChild(layer);
+    auto* copy = new Box(10, 10);
+    layer->AppendChild(copy);
+    PageSpread master(0);
+    master.master = true;
+    auto* original = new Box(10, 10);
+    master.AppendChild(original);
+    Kernel::CPtr<Symbiote> link(new Symbiote(layer, 2, original, copy, Symbiote::REL_PROMOTED_MASTER, true));
+    original->AddSymbiote(link.get());
+    copy->AddSymbiote(link.get());
+
+    struct Case {
+        int spread, page;
+        bool fixed, hidden;
+    };
+    for (Case c : {Case{3, 2, true, true}, Case{3, 1, true, false}, Case{4, 2, true, false}, Case{3, 2, false, false}}) {
+        master.spread = c.spread;
+        master.page = c.page;
+        master.fixed = c.fixed;
+        EXPECT_EQ(original->IsHiddenByMaster(), c.hidden) << c.spread << "/" << c.page << (c.fixed ? " fixed" : "");
+    }
+    master.spread = 3;
+    master.page = 2;
+    EXPECT_FALSE(copy->IsHiddenByMaster()) << "the copy lies on a page spread";
+    Kernel::CPtr<Symbiote> unlinked(new Symbiote(layer, 1, original, copy, Symbiote::REL_PROMOTED_MASTER, false));
+    original->AddSymbiote(unlinked.get());
+    master.page = 1;
+    EXPECT_FALSE(original->IsHiddenByMaster()) << "an unlinked copy hides nothing";
 }

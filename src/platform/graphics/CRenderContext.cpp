@@ -1,7 +1,10 @@
 #include "platform/graphics/CRenderContext.h"
 
 #include "platform/common/OCStringConv.h"
+#include "platform/geometry/O2DCoord.h"
+#include "platform/geometry/O2DLineExpander.h"
 #include "platform/graphics/BitmapSurface.h"
+#include "platform/graphics/CAlphaBitmapRC.h"
 #include "platform/graphics/CColour.h"
 #include "platform/graphics/CColourMapper.h"
 #include "platform/graphics/CMetaFileLineEnds.h"
@@ -19,6 +22,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <stdexcept>
 #include <vector>
 
 namespace OrvelGDI {
@@ -231,10 +235,68 @@ bool AllClosed(cairo_t* cr)
 
 } // namespace
 
+void CRenderContext::StrokeDoubleLine(const CGDIPen& pen)
+{
+    cairo_t* cr = Cairo();
+    const CLineStyle& style = pen.GetLineStyle();
+    // Two thin lines along the edges of the stroke; the kind picks their
+    // weights as divisors of the width (4: half of it, 8: a quarter).
+    static constexpr int kCodes[4][2] = {{4, 8}, {8, 4}, {4, 4}, {8, 8}};
+    const int* codes = kCodes[style.GetDoubleLine() - 1];
+    const double width = style.GetWidth();
+    double offsets[2] = {width / 2, -width / 2};
+    if (style.IsAlignOuter())
+        offsets[0] = 0, offsets[1] = -width;
+    else if (style.IsAlignInner())
+        offsets[0] = width, offsets[1] = 0;
+    // The expander works on whole numbers: sixteenths of a unit keep it exact enough.
+    constexpr double kScale = 16;
+    O2DLineExpander expander;
+    expander.SetJoinStyle(static_cast<int>(style.GetJoin()));
+    expander.SetMiterLimit(style.GetMiterLimit());
+    cairo_path_t* original = cairo_copy_path(cr);
+    cairo_path_t* flat = cairo_copy_path_flat(cr);
+    std::vector<std::pair<std::vector<CPoint>, bool>> lines;
+    for (int i = 0; i < flat->num_data; i += flat->data[i].header.length) {
+        const cairo_path_data_t& d = flat->data[i];
+        if (d.header.type == CAIRO_PATH_MOVE_TO)
+            lines.emplace_back();
+        else if (d.header.type == CAIRO_PATH_CLOSE_PATH && !lines.empty())
+            lines.back().second = true;
+        if ((d.header.type == CAIRO_PATH_MOVE_TO || d.header.type == CAIRO_PATH_LINE_TO) && !lines.empty())
+            lines.back().first.push_back(
+                O2DRoundPoint(flat->data[i + 1].point.x * kScale, flat->data[i + 1].point.y * kScale));
+    }
+    cairo_path_destroy(flat);
+    cairo_save(cr);
+    std::vector<O2DDblPoint> edge;
+    for (int side = 0; side < 2; ++side) {
+        cairo_new_path(cr);
+        for (const auto& [points, closed] : lines) {
+            edge.clear();
+            expander.GenerateOffsetPolyline(points.data(), points.size(), closed, offsets[side] * kScale, edge);
+            for (size_t k = 0; k < edge.size(); ++k)
+                (k ? cairo_line_to : cairo_move_to)(cr, edge[k].x / kScale, edge[k].y / kScale);
+            if (closed && !edge.empty())
+                cairo_close_path(cr);
+        }
+        cairo_set_line_width(cr, 2 * width / codes[side]);
+        Paint(pen.GetPaint(), true);
+    }
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_append_path(cr, original);
+    cairo_path_destroy(original);
+}
+
 void CRenderContext::StrokeAligned(const CGDIPen& pen)
 {
     cairo_t* cr = Cairo();
     const CLineStyle& style = pen.GetLineStyle();
+    if (style.GetDoubleLine() >= 1 && style.GetDoubleLine() <= 4 && style.GetWidth() > 0) {
+        StrokeDoubleLine(pen);
+        return;
+    }
     // A line wholly inside or outside its outline: twice the width, half of it
     // clipped away. Open lines have no inside and stay centred.
     if (!(style.IsAlignInner() || style.IsAlignOuter()) || !AllClosed(cr)) {
@@ -665,6 +727,19 @@ void CRenderContext::DrawWarpedImage(cairo_surface_t* image, double left, double
         }
     cairo_restore(cr);
     cairo_pattern_destroy(pattern);
+}
+
+bool CRenderContext::DrawTiledBorderToBitmap(VADBitmapResource& art, const O2DDblRect& rect, const float ratios[4],
+                                             double weight, uint32_t flags, const O2DLtBase& transform,
+                                             CLtBitmap& target)
+{
+    try {
+        CAlphaBitmapRC rc(target);
+        rc.SetViewTransform(transform);
+        return rc.DrawTiledBorder(art, rect, ratios, weight, flags);
+    } catch (const std::invalid_argument&) {
+        return false; // not a bitmap that can be drawn into
+    }
 }
 
 bool CRenderContext::DrawMetafile(const CMetafile& metafile, double left, double top, double right, double bottom)

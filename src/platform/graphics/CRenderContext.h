@@ -115,6 +115,11 @@ public:
     bool DrawTiledBorder(VADBitmapResource& art, const O2DDblRect& rect, const float ratios[4], double weight,
                          uint32_t flags);
 
+    // The same straight into a 32-bit bitmap through a transform (document
+    // units to its pixels); false when the bitmap cannot be drawn into or the art is not cut.
+    static bool DrawTiledBorderToBitmap(VADBitmapResource& art, const O2DDblRect& rect, const float ratios[4],
+                                        double weight, uint32_t flags, const O2DLtBase& transform, CLtBitmap& target);
+
     // Makes what was drawn reach the device.
     void Flush();
 
@@ -143,6 +148,8 @@ private:
     void StrokeWithEnds(const CGDIPen& pen, const LineEnds& ends);
     // Strokes the current path, inside or outside closed outlines when the style is aligned so.
     void StrokeAligned(const CGDIPen& pen);
+    // Strokes the two edge lines of a double-line style.
+    void StrokeDoubleLine(const CGDIPen& pen);
     void Paint(const CGDIBrush& brush, bool stroke);
     // Draws an image surface into a rectangle and releases it.
     void DrawImage(cairo_surface_t* image, double left, double top, double right, double bottom);

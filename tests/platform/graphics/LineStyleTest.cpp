@@ -142,3 +142,29 @@ TEST(LineStyle, InnerAndOuterLinesStayOnTheirSideOfClosedOutlines)
         EXPECT_EQ(last, c.lastInked) << c.inner << "/" << c.outer;
     }
 }
+
+TEST(LineStyle, DoubleLinesDrawTwoEdgeLinesOfTheirKindsWeights)
+{
+    // An 8-unit line along y = 20: its edges lie at y = 16 and y = 24; kind 3
+    // draws both half the width (4), kind 1 one of them a quarter (2).
+    struct Case {
+        int kind;
+        int inkedRows; // rows inked in column 50
+    };
+    for (const Case& c : {Case{3, 8}, Case{1, 6}, Case{0, 8}}) {
+        OrvelGDI::CAlphaBitmapRC rc(100, 40);
+        rc.Clear(0xFFFFFFFF);
+        OrvelGDI::CLineStyleSolid style(8);
+        style.SetDoubleLine(c.kind);
+        rc.PushPen(OrvelGDI::CGDIPen(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0)), nullptr, style));
+        const O2DDblPoint line[2] = {{10, 20}, {90, 20}};
+        const size_t count = 2;
+        rc.PolyPolyline(line, &count, 1);
+        rc.PopPen();
+        int rows = 0;
+        for (int y = 0; y < 40; ++y)
+            rows += (rc.GetPixel(50, y) & 0xFFFFFF) != 0xFFFFFF;
+        EXPECT_EQ(rows, c.inkedRows) << "kind " << c.kind;
+        EXPECT_EQ((rc.GetPixel(50, 20) & 0xFFFFFF) == 0xFFFFFF, c.kind != 0) << "kind " << c.kind << ": the middle";
+    }
+}

@@ -146,3 +146,19 @@ TEST(TiledBorder, RenderContextDrawsTheArtAroundTheRectangle)
     EXPECT_TRUE(near(rc.GetPixel(5, 35), Colour(3)));
     EXPECT_EQ(rc.GetPixel(30, 30), 0xFFFFFFFFu);
 }
+
+TEST(TiledBorder, DrawsStraightIntoABitmap)
+{
+    VADBitmapResource art;
+    ASSERT_TRUE(art.CreateFromBitmap(Grid(), 10, 10, 10, 10));
+    CLtBitmap target;
+    ASSERT_TRUE(target.Create(60, 60, 32));
+    ASSERT_TRUE(CRenderContext::DrawTiledBorderToBitmap(art, {0, 0, 60000, 60000}, kThirds, 10000, 0xF,
+                                                        O2DLtBase(0.001, 0, 0, 0, 0.001, 0), target));
+    EXPECT_EQ(target.GetAlphaAtPixel(5, 5), 255);
+    EXPECT_EQ(target.GetAlphaAtPixel(30, 30), 0) << "the centre stays clear";
+    CLtBitmap rgb;
+    ASSERT_TRUE(rgb.Create(60, 60, 24));
+    EXPECT_FALSE(CRenderContext::DrawTiledBorderToBitmap(art, {0, 0, 60000, 60000}, kThirds, 10000, 0xF,
+                                                         O2DLtBase(0.001, 0, 0, 0, 0.001, 0), rgb));
+}

@@ -1,5 +1,6 @@
 #pragma once
-// Blurs the object: a Gaussian blur, or a motion blur along an angle.
+// Blurs the object: a Gaussian blur, a zoom blur streaking towards and away
+// from a centre, a radial blur spinning about it, or a motion blur along an angle.
 
 #include <cstdint>
 
@@ -7,16 +8,18 @@
 
 class CBlurEffect : public CLayerEffectOf<CBlurEffect> {
 public:
-    enum Type : int32_t { kGaussian = 0, kMotion = 1 };
+    enum Type : int32_t { kGaussian = 0, kZoom = 1, kRadial = 2, kMotion = 3 };
 
     CBlurEffect() : CLayerEffectOf(LayerEffect::kBlur) {}
 
     int32_t type = kGaussian;
     double intensity = 1;
     double radius = 4;
-    // Length of a motion blur's streak.
+    // Length of a motion blur's streak; for zoom and radial blurs, the streak
+    // at the object's point farthest from the centre.
     double distance = 8;
     double angle = 0;
+    // Centre of a zoom or radial blur, in parts of the object's width and height.
     double xPos = 0.5;
     double yPos = 0.5;
     // Keeps the blurred object inside the object's own outline.

@@ -1,7 +1,9 @@
 #include "platform/raster/effects/EffectRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 
 #include "platform/kernel/bitmap/CBaseBitmap.h"
 #include "platform/kernel/bitmap/PixelIteratorDispatch.h"
@@ -151,6 +153,75 @@ void ForEachNormal(const Plane& height, int w, int h, double heightScale, F&& f)
         }
 }
 
+// A zoom or radial blur: each pixel is the mean of the picture at points
+// that linear maps about the centre take it to (scalings for a zoom,
+// rotations for a spin).
+struct CentredBlur {
+    double cx, cy;
+    // How far the blur can carry a pixel of the object.
+    double reach;
+    std::vector<std::array<double, 4>> maps;
+
+    CentredBlur(const CBlurEffect& b, double scale, const Kernel::PixelRect& rect)
+    {
+        cx = rect.left + Within(b.xPos, -4.0, 5.0) * rect.Width();
+        cy = rect.top + Within(b.yPos, -4.0, 5.0) * rect.Height();
+        double R = 1;
+        for (int i = 0; i < 4; ++i)
+            R = std::max(R, std::hypot((i & 1 ? rect.right : rect.left) - cx, (i & 2 ? rect.bottom : rect.top) - cy));
+        const double len = Within(b.distance * scale, 0.0, 1e6);
+        int n;
+        if (b.type == CBlurEffect::kZoom) {
+            // Samples from (1 - s/2) to (1 + s/2) times the distance from the centre.
+            const double s = std::min(len / R, 1.0);
+            reach = R * (s / 2) / (1 - s / 2);
+            n = std::clamp(int(std::ceil(R * s)) + 1, 2, 48);
+            for (int k = 0; k < n; ++k) {
+                const double t = 1 - s / 2 + s * k / (n - 1);
+                maps.push_back({t, 0, 0, t});
+            }
+        } else {
+            // An arc of the given length at the farthest point, half each way.
+            const double phi = std::min(len / R, std::numbers::pi);
+            reach = 2 * R * std::sin(phi / 4);
+            n = std::clamp(int(std::ceil(R * phi)) + 1, 2, 48);
+            for (int k = 0; k < n; ++k) {
+                const double th = -phi / 2 + phi * k / (n - 1);
+                maps.push_back({std::cos(th), -std::sin(th), std::sin(th), std::cos(th)});
+            }
+        }
+    }
+
+    void Apply(const std::vector<uint8_t>& src, int W, int H, std::vector<uint8_t>& out) const
+    {
+        out.assign(src.size(), 0);
+        const double inv = 1.0 / double(maps.size());
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+                double sum[4] = {0, 0, 0, 0};
+                for (const auto& m : maps) {
+                    const double u = cx + m[0] * dx + m[1] * dy - 0.5, v = cy + m[2] * dx + m[3] * dy - 0.5;
+                    const double fu = std::floor(u), fv = std::floor(v);
+                    const int x0 = int(fu), y0 = int(fv);
+                    const double tx = u - fu, ty = v - fv;
+                    const double w[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
+                    for (int j = 0; j < 4; ++j) {
+                        const int xx = x0 + (j & 1), yy = y0 + (j >> 1);
+                        if (xx < 0 || yy < 0 || xx >= W || yy >= H || w[j] == 0)
+                            continue;
+                        const uint8_t* p = &src[(size_t(yy) * W + xx) * 4];
+                        for (int c = 0; c < 4; ++c)
+                            sum[c] += p[c] * w[j];
+                    }
+                }
+                uint8_t* o = &out[(size_t(y) * W + x) * 4];
+                for (int c = 0; c < 4; ++c)
+                    o[c] = Clamp255(sum[c] * inv);
+            }
+    }
+};
+
 struct Light {
     double x, y, z;
     Light(double angle, double elevation)
@@ -264,6 +335,8 @@ Kernel::PixelRect EffectRenderer::Margins(const CLayerEffects& fx, const Kernel:
         if (bl->type == CBlurEffect::kMotion) {
             ex = std::fabs(std::cos(bl->angle - fx.GetRotation())) * bl->distance * scale * 1.5 + 1;
             ey = std::fabs(std::sin(bl->angle - fx.GetRotation())) * bl->distance * scale * 1.5 + 1;
+        } else if (bl->type == CBlurEffect::kZoom || bl->type == CBlurEffect::kRadial) {
+            ex = ey = CentredBlur(*bl, scale, rect).reach + 2;
         } else {
             ex = ey = BoxBlur::Extent(bl->radius * std::max(0.0, bl->intensity) * scale) + 1;
         }
@@ -312,6 +385,8 @@ bool EffectRenderer::Render(const CLayerEffects& fx, std::vector<uint8_t>& canva
                 const int ry = int(std::lround(Within(std::fabs(std::sin(bl->angle - rotation)) * len / 2, 0, len)));
                 for (int i = 0; i < 3; ++i)
                     BoxBlur::BoxPass(blurred.data(), W, H, W * 4, 4, rx, ry);
+            } else if (bl->type == CBlurEffect::kZoom || bl->type == CBlurEffect::kRadial) {
+                CentredBlur(*bl, scale, srcRect).Apply(obj, W, H, blurred);
             } else {
                 BoxBlur::Blur(blurred.data(), W, H, W * 4, 4, bl->radius * std::max(0.0, bl->intensity) * scale);
             }

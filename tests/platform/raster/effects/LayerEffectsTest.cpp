@@ -77,6 +77,18 @@ TEST(LayerEffects, EachKindRendersItsGoldenPicture)
         {"outline", kOutline, true, [](CLayerEffects& fx) { fx.Edit<COutlineEffect>(kOutline)->width = 3; }},
         {"reflection", kReflection, true, [](CLayerEffects& fx) { fx.Edit<CReflectionEffect>(kReflection)->distance = 2; }},
         {"blur", kBlur, true, [](CLayerEffects& fx) { fx.EditEffect(kBlur); }},
+        {"zoom_blur", kBlur, true, [](CLayerEffects& fx) { fx.Edit<CBlurEffect>(kBlur)->type = CBlurEffect::kZoom; }},
+        {"radial_blur", kBlur, true, [](CLayerEffects& fx) {
+             auto* b = fx.Edit<CBlurEffect>(kBlur);
+             b->type = CBlurEffect::kRadial;
+             b->distance = 12;
+             b->xPos = 0.25;
+         }},
+        {"motion_blur", kBlur, true, [](CLayerEffects& fx) {
+             auto* b = fx.Edit<CBlurEffect>(kBlur);
+             b->type = CBlurEffect::kMotion;
+             b->angle = 0.5;
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,27 +185,55 @@ TEST(LayerEffects, VisibleAreaCoversEverythingDrawn)
 {
     // Renders into a canvas far larger than the visible area: nothing may land outside it.
     const CLtBitmap source = EffectTest::Ellipse(24, 16, 0, kBlue);
-    CLayerEffects fx;
-    auto* s = fx.Edit<CShadowEffect>(kDropShadow);
-    s->scaleX = 1.5;
-    s->shearX = 0.5;
-    s->blur = 6;
-    fx.Edit<CGlowEffect>(kOuterGlow)->blur = 10;
-    fx.Edit<COutlineEffect>(kOutline)->width = 5;
-    fx.Edit<CReflectionEffect>(kReflection)->blur = 3;
-    fx.SetScale(1.5);
-    const Kernel::PixelRect area = fx.GetVisibleArea({0, 0, 24, 16});
-    CLtBitmap big;
-    ASSERT_TRUE(big.Create(200, 200, 32));
-    ASSERT_TRUE(fx.Open(source));
-    ASSERT_TRUE(fx.Draw(big, -100, -100));
-    for (int y = 0; y < 200; ++y)
-        for (int x = 0; x < 200; ++x) {
-            const int px = x - 100, py = y - 100;
-            if (px < area.left || px >= area.right || py < area.top || py >= area.bottom) {
-                ASSERT_EQ(AlphaAt(big, x, y), 0) << "drawn outside the visible area at " << px << "," << py;
+    const std::vector<std::pair<const char*, std::function<void(CLayerEffects&)>>> cases = {
+        {"shadow, glow, outline, reflection",
+         [](CLayerEffects& fx) {
+             auto* s = fx.Edit<CShadowEffect>(kDropShadow);
+             s->scaleX = 1.5;
+             s->shearX = 0.5;
+             s->blur = 6;
+             fx.Edit<CGlowEffect>(kOuterGlow)->blur = 10;
+             fx.Edit<COutlineEffect>(kOutline)->width = 5;
+             fx.Edit<CReflectionEffect>(kReflection)->blur = 3;
+         }},
+        // The largest zoom, centred off the object, and the largest spin.
+        {"zoom blur",
+         [](CLayerEffects& fx) {
+             auto* b = fx.Edit<CBlurEffect>(kBlur);
+             b->type = CBlurEffect::kZoom;
+             b->distance = 400;
+             b->xPos = -0.5;
+             b->yPos = 1.2;
+         }},
+        {"radial blur",
+         [](CLayerEffects& fx) {
+             auto* b = fx.Edit<CBlurEffect>(kBlur);
+             b->type = CBlurEffect::kRadial;
+             b->distance = 400;
+             b->xPos = 0.9;
+         }},
+    };
+    for (const auto& [name, setup] : cases) {
+        SCOPED_TRACE(name);
+        CLayerEffects fx;
+        setup(fx);
+        fx.SetScale(1.5);
+        const Kernel::PixelRect area = fx.GetVisibleArea({0, 0, 24, 16});
+        CLtBitmap big;
+        ASSERT_TRUE(big.Create(200, 200, 32));
+        ASSERT_TRUE(fx.Open(source));
+        ASSERT_TRUE(fx.Draw(big, -100, -100));
+        int drawn = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const int px = x - 100, py = y - 100;
+                drawn += AlphaAt(big, x, y) != 0;
+                if (px < area.left || px >= area.right || py < area.top || py >= area.bottom) {
+                    ASSERT_EQ(AlphaAt(big, x, y), 0) << "drawn outside the visible area at " << px << "," << py;
+                }
             }
-        }
+        EXPECT_GT(drawn, 24 * 16 / 2);
+    }
 }
 
 TEST(LayerEffects, ArchiveAndPropertiesKeepEverySetting)
@@ -337,5 +377,38 @@ TEST(LayerEffects, AbsurdStoredSettingsStayBounded)
         ASSERT_TRUE(out.Create(48, 40, 32));
         ASSERT_TRUE(fx.Open(source));
         EXPECT_TRUE(fx.Draw(out, -16, -14));
+    }
+}
+
+TEST(LayerEffects, ZoomBlurStreaksAlongRaysAndRadialBlurAroundTheCentre)
+{
+    // A small square right of the centre of a 41 × 41 picture: a zoom
+    // smears it along the ray (sideways here), a spin along the circle (up and down).
+    CLtBitmap source;
+    ASSERT_TRUE(source.Create(41, 41, 32));
+    source.Clear(0, 0);
+    for (int y = 19; y <= 21; ++y)
+        for (int x = 29; x <= 31; ++x)
+            std::fill(source.GetRow(y) + x * 4, source.GetRow(y) + x * 4 + 4, uint8_t(255));
+    source.SetPremultipliedFlag(true);
+    struct Case {
+        int type;
+        bool alongX;
+    };
+    for (const Case c : {Case{CBlurEffect::kZoom, true}, Case{CBlurEffect::kRadial, false}}) {
+        SCOPED_TRACE(c.type);
+        CLayerEffects fx;
+        auto* b = fx.Edit<CBlurEffect>(kBlur);
+        b->type = c.type;
+        b->distance = 20;
+        b->clipToObject = false;
+        Kernel::PixelRect area;
+        const CLtBitmap out = RenderWith(fx, source, &area);
+        auto alpha = [&](int x, int y) { return AlphaAt(out, x - area.left, y - area.top); };
+        const int along = c.alongX ? alpha(35, 20) : alpha(30, 25);
+        const int across = c.alongX ? alpha(30, 25) : alpha(35, 20);
+        EXPECT_GT(along, 0);
+        EXPECT_EQ(across, 0);
+        EXPECT_LT(alpha(30, 20), 255) << "the square itself is spread out";
     }
 }

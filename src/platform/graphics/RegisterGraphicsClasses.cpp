@@ -24,6 +24,7 @@
 #include "platform/graphics/CTransparencyNone.h"
 #include "platform/graphics/CWarpMesh.h"
 #include "platform/graphics/MetafileResource.h"
+#include "platform/graphics/OMetaFileResource.h"
 
 namespace OrvelGDI {
 
@@ -36,7 +37,7 @@ void RegisterGraphicsClasses()
              RUNTIME_CLASS(CTransparencyFlat), RUNTIME_CLASS(CFillLinear), RUNTIME_CLASS(CTransparencyLinear),
              RUNTIME_CLASS(CFillEllipse), RUNTIME_CLASS(CTransparencyEllipse), RUNTIME_CLASS(CFillConical),
              RUNTIME_CLASS(CTransparencyConical), RUNTIME_CLASS(CFillBitmap), RUNTIME_CLASS(CTransparencyBitmap), RUNTIME_CLASS(CLineStyleNone), RUNTIME_CLASS(CLineStyleSolid),
-             RUNTIME_CLASS(CLineStyleDashed), RUNTIME_CLASS(CWarpMesh), RUNTIME_CLASS(MetafileResource)})
+             RUNTIME_CLASS(CLineStyleDashed), RUNTIME_CLASS(CWarpMesh), RUNTIME_CLASS(MetafileResource), RUNTIME_CLASS(OMetaFileResource)})
         CRuntimeClass::Register(cls);
 }
 

@@ -1,0 +1,168 @@
+#include "platform/graphics/OMetaFile.h"
+
+#include "platform/classlib/CArchive.h"
+#include "platform/classlib/CMemFile.h"
+#include "platform/classlib/OCFF.h"
+#include "platform/geometry/O2DLtGeneral.h"
+#include "platform/graphics/CColour.h"
+#include "platform/graphics/CColourMapper.h"
+#include "platform/graphics/CColourVisitor.h"
+#include "platform/graphics/CFillNone.h"
+#include "platform/graphics/GDIPersist.h"
+
+#include <algorithm>
+
+namespace OrvelGDI {
+
+namespace {
+
+constexpr std::string_view kSignature = "VTOMETA1";
+
+// Gathers every colour a fill uses, as pairs onto themselves.
+class ColourCollector : public CColourVisitor {
+public:
+    explicit ColourCollector(CColourMapper& mapper) : m_mapper(mapper) {}
+    void VisitColour(std::unique_ptr<CColour>& colour) override
+    {
+        if (!colour)
+            return;
+        for (size_t i = 0; i < m_mapper.GetCount(); ++i)
+            if (m_mapper.GetFrom(i).GetRGB() == colour->GetRGB())
+                return;
+        m_mapper.Add(*colour, *colour);
+    }
+
+private:
+    CColourMapper& m_mapper;
+};
+
+void Collect(const CFill* fill, CColourMapper& mapper)
+{
+    if (!fill)
+        return;
+    ColourCollector collector(mapper);
+    fill->Clone()->Accept(collector);
+}
+
+} // namespace
+
+void OMetaFile::SetFromRecording(const CVectorRC& rc)
+{
+    m_items.clear();
+    for (const Item& r : rc.GetRecords()) {
+        Item copy;
+        copy.curve = r.curve;
+        if (r.brush)
+            copy.brush = std::make_unique<CGDIBrush>(*r.brush);
+        if (r.pen)
+            copy.pen = std::make_unique<CGDIPen>(*r.pen);
+        m_items.push_back(std::move(copy));
+    }
+}
+
+CRect OMetaFile::GetBBox() const
+{
+    CRect box;
+    bool first = true;
+    for (const Item& item : m_items) {
+        const CRect b = item.curve.GetBBox();
+        if (first)
+            box = b;
+        else
+            box = CRect(std::min(box.left, b.left), std::min(box.top, b.top), std::max(box.right, b.right),
+                        std::max(box.bottom, b.bottom));
+        first = false;
+    }
+    return box;
+}
+
+bool OMetaFile::Play(CRenderContext& rc, const O2DDblRect& rect) const
+{
+    if (IsEmpty())
+        return false;
+    const CRect box = GetBBox();
+    const double sx = box.Width() ? rect.Width() / box.Width() : 1, sy = box.Height() ? rect.Height() / box.Height() : 1;
+    rc.PushWorldTransform(O2DLtGeneral(sx, 0, rect.left - box.left * sx, 0, sy, rect.top - box.top * sy));
+    const CGDIBrush none{CFillNone()};
+    for (const Item& item : m_items) {
+        rc.PushBrush(item.brush ? *item.brush : none);
+        rc.PushPen(item.pen ? *item.pen : CGDIPen::GetNull());
+        rc.PolyCurve(item.curve);
+        rc.PopPen();
+        rc.PopBrush();
+    }
+    rc.PopWorldTransform();
+    return true;
+}
+
+void OMetaFile::FillMap(CColourMapper& mapper) const
+{
+    for (const Item& item : m_items) {
+        if (item.brush)
+            Collect(&item.brush->GetFill(), mapper);
+        if (item.pen)
+            Collect(&item.pen->GetPaint().GetFill(), mapper);
+    }
+}
+
+bool OMetaFile::IsOMetaFile(std::string_view bytes)
+{
+    return bytes.substr(0, kSignature.size()) == kSignature;
+}
+
+std::string OMetaFile::Save() const
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        int schema = 0;
+        OCFF::SerializeSchema(ar, schema);
+        ar.WriteCount(m_items.size());
+        for (const Item& item : m_items) {
+            O2DPolyCurve curve = item.curve; // Serialize serves both directions, so it is not const
+            curve.Serialize(ar);
+            ar << (item.brush ? &item.brush->GetFill() : nullptr)
+               << (item.brush ? item.brush->GetTransparency() : nullptr)
+               << (item.pen ? &item.pen->GetPaint().GetFill() : nullptr)
+               << (item.pen ? item.pen->GetPaint().GetTransparency() : nullptr)
+               << (item.pen ? &item.pen->GetLineStyle() : nullptr);
+        }
+        ar.Close();
+    }
+    return std::string(kSignature) + file.GetData();
+}
+
+bool OMetaFile::Load(std::string_view bytes)
+{
+    m_items.clear();
+    if (!IsOMetaFile(bytes))
+        return false;
+    std::vector<Item> items;
+    try {
+        CMemFile file{std::string(bytes.substr(kSignature.size()))};
+        CArchive ar(&file, CArchive::load);
+        int schema = 0;
+        OCFF::SerializeSchema(ar, schema);
+        const uint64_t count = ar.ReadCount(16);
+        for (uint64_t i = 0; i < count; ++i) {
+            Item item;
+            item.curve.Serialize(ar);
+            CFill *fill = nullptr, *transparency = nullptr, *penFill = nullptr, *penTransparency = nullptr;
+            CLineStyle* style = nullptr;
+            ar >> fill >> transparency >> penFill >> penTransparency >> style;
+            std::unique_ptr<CFill> f(fill), t(transparency), pf(penFill), pt(penTransparency);
+            std::unique_ptr<CLineStyle> s(style);
+            if (f)
+                item.brush = std::make_unique<CGDIBrush>(*f, t.get());
+            if (pf && s)
+                item.pen = std::make_unique<CGDIPen>(*pf, pt.get(), *s);
+            items.push_back(std::move(item));
+        }
+    } catch (const CArchiveException&) {
+        return false;
+    }
+    m_items = std::move(items);
+    return true;
+}
+
+} // namespace OrvelGDI

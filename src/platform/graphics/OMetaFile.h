@@ -1,0 +1,45 @@
+#pragma once
+// The program's own vector picture: filled and stroked curves, each with its
+// brush and pen, as a recording render context (CVectorRC) captures them. It
+// plays back onto any render context scaled into a rectangle, and keeps
+// itself in a file format of its own (a signature, then the archive record).
+
+#include "platform/geometry/CRect.h"
+#include "platform/geometry/O2DDblRect.h"
+#include "platform/graphics/CVectorRC.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace OrvelGDI {
+
+class CColourMapper;
+
+class OMetaFile {
+public:
+    using Item = CVectorRC::Record;
+
+    // Takes copies of what the context recorded.
+    void SetFromRecording(const CVectorRC& rc);
+    const std::vector<Item>& GetItems() const { return m_items; }
+    bool IsEmpty() const { return m_items.empty(); }
+    // The box of every curve, in the units they were recorded in.
+    CRect GetBBox() const;
+
+    // Plays the picture with its box mapped onto the rectangle; false when empty.
+    bool Play(CRenderContext& rc, const O2DDblRect& rect) const;
+    // Adds each colour the brushes and pens use as a pair onto itself.
+    void FillMap(CColourMapper& mapper) const;
+
+    // The file form. Loading needs the paint classes registered; false, and
+    // empty, for bytes of another kind or a damaged record.
+    std::string Save() const;
+    bool Load(std::string_view bytes);
+    static bool IsOMetaFile(std::string_view bytes);
+
+private:
+    std::vector<Item> m_items;
+};
+
+} // namespace OrvelGDI

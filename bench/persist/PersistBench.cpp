@@ -3,6 +3,7 @@
 // inflating the entry and pugixml parsing it, nothing else.
 
 #include "platform/common/archive/OCCompressionArchive.h"
+#include "platform/common/props/OCClassProperty.h"
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/common/props/OCXmlForks.h"
 
@@ -142,6 +143,36 @@ void BM_LoadPackage(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadPackage)->Unit(benchmark::kMillisecond);
+
+// A load followed by what a document reader does next: every attribute read
+// once (loaded strings are converted on their first read).
+void BM_LoadAndReadPackage(benchmark::State& state)
+{
+    const std::string& bytes = Package();
+    for (auto _ : state) {
+        OCCompressionArchive archive;
+        archive.OpenArchiveInMemory(bytes);
+        auto session = OCClassPropertySession::Create();
+        if (XMLLoadAllForksFromArchive(session.get(), archive) < 0)
+            state.SkipWithError("load failed");
+        long read = 0;
+        std::vector<IClassProperty*> pending{session->GetFork(L"document", false)};
+        while (!pending.empty() && pending.back()) {
+            auto* node = static_cast<OCClassProperty*>(pending.back());
+            pending.pop_back();
+            for (const auto& attribute : node->Attributes())
+                read += !attribute.Value().IsEmpty();
+            for (const auto& child : node->Children())
+                pending.push_back(child.get());
+        }
+        state.PauseTiming();
+        if (read != kAttributes)
+            state.SkipWithError("attributes missing");
+        session.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadAndReadPackage)->Unit(benchmark::kMillisecond);
 
 // The package's share of a load: open and inflate the fork entry.
 void BM_ExtractForkOnly(benchmark::State& state)

@@ -286,8 +286,8 @@ bool OCXmlDirectReader::ReadStartTag(const char*& p, const char* end, std::uniqu
         return false;
     if (!node->IsPopulated())
         return empty; // a fork placeholder has no content
-    if (empty)
-        return m_builder.ApplyText(*node, m_builder.TextMode(), {}, false);
+    if (empty) // no text, which matters only with a text mode
+        return m_builder.TextMode().empty() || m_builder.ApplyText(*node, m_builder.TextMode(), {}, false);
     m_frames.push_back({node, name, m_builder.TextMode(), false});
     if (m_texts.size() <= depth)
         m_texts.resize(depth + 1);

@@ -123,15 +123,22 @@ void BM_SavePackage(benchmark::State& state)
 }
 BENCHMARK(BM_SavePackage)->Unit(benchmark::kMillisecond);
 
+// The package loaded into a new session.
+std::shared_ptr<OCClassPropertySession> LoadPackage(benchmark::State& state)
+{
+    OCCompressionArchive archive;
+    archive.OpenArchiveInMemory(Package());
+    auto session = OCClassPropertySession::Create();
+    if (XMLLoadAllForksFromArchive(session.get(), archive) < 0)
+        state.SkipWithError("load failed");
+    return session;
+}
+
 void BM_LoadPackage(benchmark::State& state)
 {
-    const std::string& bytes = Package();
+    Package();
     for (auto _ : state) {
-        OCCompressionArchive archive;
-        archive.OpenArchiveInMemory(bytes);
-        auto session = OCClassPropertySession::Create();
-        if (XMLLoadAllForksFromArchive(session.get(), archive) < 0)
-            state.SkipWithError("load failed");
+        auto session = LoadPackage(state);
         IClassProperty* doc = session->GetFork(L"document", false);
         benchmark::DoNotOptimize(doc);
         // Checking the result and freeing the loaded tree are not part of loading it.
@@ -148,13 +155,9 @@ BENCHMARK(BM_LoadPackage)->Unit(benchmark::kMillisecond);
 // once (loaded strings are converted on their first read).
 void BM_LoadAndReadPackage(benchmark::State& state)
 {
-    const std::string& bytes = Package();
+    Package();
     for (auto _ : state) {
-        OCCompressionArchive archive;
-        archive.OpenArchiveInMemory(bytes);
-        auto session = OCClassPropertySession::Create();
-        if (XMLLoadAllForksFromArchive(session.get(), archive) < 0)
-            state.SkipWithError("load failed");
+        auto session = LoadPackage(state);
         long read = 0;
         std::vector<IClassProperty*> pending{session->GetFork(L"document", false)};
         while (!pending.empty() && pending.back()) {

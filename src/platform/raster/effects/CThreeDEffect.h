@@ -1,6 +1,7 @@
 #pragma once
-// 3-D effects: the object's alpha as a height field, lit by one light with
-// ambient, diffuse and specular terms.
+// 3-D effects: the object's alpha as a height field, lit by an ambient light
+// and up to three point lights, with diffuse and specular terms, optionally
+// more transparent towards its edge.
 
 #include <cstdint>
 
@@ -8,29 +9,65 @@
 
 class CThreeDEffect : public CLayerEffectOf<CThreeDEffect> {
 public:
+    static constexpr int kLights = 3;
+
     CThreeDEffect() : CLayerEffectOf(LayerEffect::kThreeD) {}
 
     double blur = 6;
     double depth = 6;
-    double ambient = 0.4;
+    // Rounds the surface further: 0 leaves it, 1 blurs the heights once more by the blur.
+    double soften = 0;
+
+    // Lighting; when off the surface keeps the object's own colours.
+    bool lighting = true;
+    // Material.
     double diffuse = 0.6;
     double specular = 0.4;
+    // Colour of the specular highlights.
+    uint32_t colour = 0x00FFFFFF;
     double shininess = 20;
-    double lightAngle = 2.356194490192345;
-    double lightElevation = 0.7853981633974483;
-    uint32_t lightColour = 0x00FFFFFF;
+    // Lights.
+    double ambient = 0.4;
+    uint32_t ambientColour = 0x00FFFFFF;
+    struct PointLight {
+        double angle;
+        double elevation;
+        // Black switches the light off.
+        uint32_t colour;
+    };
+    PointLight lights[kLights] = {{2.356194490192345, 0.7853981633974483, 0x00FFFFFF},
+                                  {0.7853981633974483, 0.7853981633974483, 0},
+                                  {3.9269908169872414, 0.7853981633974483, 0}};
+
+    // Transparency from `transparencyMax` at the edge to `transparencyMin` on
+    // the top of the surface (0-1).
+    bool transparency = false;
+    double transparencyMin = 0;
+    double transparencyMax = 0.5;
 
     void Fields(EffectFieldVisitor& v) override
     {
         v.Length(L"Blur", blur);
         v.Length(L"Depth", depth);
-        v.Number(L"Ambient", ambient);
+        v.Number(L"Soften", soften);
+        v.Flag(L"Lighting", lighting);
         v.Number(L"Diffuse", diffuse);
         v.Number(L"Specular", specular);
+        v.Colour(L"Colour", colour);
         v.Number(L"Shininess", shininess);
-        v.Number(L"LightAngle", lightAngle);
-        v.Number(L"LightElevation", lightElevation);
-        v.Colour(L"LightColour", lightColour);
+        v.Number(L"Ambient", ambient);
+        v.Colour(L"AmbientColour", ambientColour);
+        static const wchar_t* const names[kLights][3] = {{L"Angle1", L"Elevation1", L"PointColour1"},
+                                                         {L"Angle2", L"Elevation2", L"PointColour2"},
+                                                         {L"Angle3", L"Elevation3", L"PointColour3"}};
+        for (int i = 0; i < kLights; ++i) {
+            v.Number(names[i][0], lights[i].angle);
+            v.Number(names[i][1], lights[i].elevation);
+            v.Colour(names[i][2], lights[i].colour);
+        }
+        v.Flag(L"Transparency", transparency);
+        v.Number(L"TransparencyMin", transparencyMin);
+        v.Number(L"TransparencyMax", transparencyMax);
     }
     bool IsInner() const override { return true; }
 };

@@ -232,6 +232,71 @@ struct Light {
     }
 };
 
+inline void ColourOf(uint32_t c, double out[3])
+{
+    out[0] = (c & 0xFF) / 255.0;
+    out[1] = ((c >> 8) & 0xFF) / 255.0;
+    out[2] = ((c >> 16) & 0xFF) / 255.0;
+}
+
+// The 3-D effect on the object's premultiplied pixels, its alpha giving the heights.
+void ShadeThreeD(const CThreeDEffect& td, double scale, double rotation, const Plane& alpha, int W, int H,
+                 std::vector<uint8_t>& obj)
+{
+    const double blur = std::max(1.0, Within(td.blur * scale, 0.0, 2000.0));
+    Plane height = alpha;
+    BoxBlur::Blur(height.data(), W, H, W, 1, blur);
+    if (td.soften > 0)
+        BoxBlur::Blur(height.data(), W, H, W, 1, Within(td.soften, 0.0, 1.0) * blur);
+    struct Lit {
+        Light dir;
+        double colour[3];
+    };
+    std::vector<Lit> lights;
+    for (const auto& l : td.lights)
+        if (l.colour & 0x00FFFFFF) {
+            lights.push_back({Light(l.angle - rotation, l.elevation), {}});
+            ColourOf(l.colour, lights.back().colour);
+        }
+    double ambient[3], highlight[3];
+    ColourOf(td.ambientColour, ambient);
+    ColourOf(td.colour, highlight);
+    const double ka = Within(td.ambient, 0.0, 1e3), kd = Within(td.diffuse, 0.0, 1e3);
+    const double ks = Within(td.specular, 0.0, 1e3), shininess = Within(td.shininess, 0.0, 1e4);
+    const double tMin = Within(td.transparencyMin, 0.0, 1.0), tMax = Within(td.transparencyMax, 0.0, 1.0);
+    ForEachNormal(height, W, H, td.depth * scale, [&](size_t i, double nx, double ny, double nz) {
+        uint8_t* p = &obj[i * 4];
+        if (p[3] == 0)
+            return;
+        double out[3] = {double(p[0]), double(p[1]), double(p[2])};
+        if (td.lighting) {
+            double k[3], spec[3];
+            for (int c = 0; c < 3; ++c) {
+                k[c] = ka * ambient[c];
+                spec[c] = 0;
+            }
+            for (const Lit& l : lights) {
+                const double ndotl = nx * l.dir.x + ny * l.dir.y + nz * l.dir.z;
+                // Reflection of the light about the normal, seen from straight above.
+                const double rz = 2 * ndotl * nz - l.dir.z;
+                const double s = rz > 0 ? ks * std::pow(rz, shininess) : 0;
+                for (int c = 0; c < 3; ++c) {
+                    k[c] += kd * std::max(0.0, ndotl) * l.colour[c];
+                    spec[c] += s * l.colour[c] * highlight[c];
+                }
+            }
+            for (int c = 0; c < 3; ++c)
+                out[c] = std::min<double>(p[3], out[c] * k[c] + spec[c] * p[3]);
+        }
+        double keep = 1;
+        if (td.transparency)
+            keep = 1 - (tMax + (tMin - tMax) * height[i] / 255.0);
+        for (int c = 0; c < 3; ++c)
+            p[c] = Clamp255(out[c] * keep);
+        p[3] = Clamp255(p[3] * keep);
+    });
+}
+
 } // namespace
 
 void EffectRenderer::Reset()
@@ -401,25 +466,8 @@ bool EffectRenderer::Render(const CLayerEffects& fx, std::vector<uint8_t>& canva
             for (size_t i = 0; i < n; ++i)
                 alpha[i] = obj[i * 4 + 3];
         }
-        if (auto* td = Enabled<CThreeDEffect>(fx, kThreeD)) {
-            Plane height = alpha;
-            BoxBlur::Blur(height.data(), W, H, W, 1, std::max(1.0, td->blur * scale));
-            const Light L(td->lightAngle - rotation, td->lightElevation);
-            const double lc[3] = {(td->lightColour & 0xFF) / 255.0, ((td->lightColour >> 8) & 0xFF) / 255.0,
-                                  ((td->lightColour >> 16) & 0xFF) / 255.0};
-            ForEachNormal(height, W, H, td->depth * scale, [&](size_t i, double nx, double ny, double nz) {
-                uint8_t* p = &obj[i * 4];
-                if (p[3] == 0)
-                    return;
-                const double ndotl = nx * L.x + ny * L.y + nz * L.z;
-                // Reflection of the light about the normal, seen from straight above.
-                const double rz = 2 * ndotl * nz - L.z;
-                const double spec = rz > 0 ? td->specular * std::pow(rz, td->shininess) : 0;
-                const double k = td->ambient + td->diffuse * std::max(0.0, ndotl);
-                for (int c = 0; c < 3; ++c)
-                    p[c] = uint8_t(std::min<double>(p[3], p[c] * k + spec * lc[c] * p[3] + 0.5));
-            });
-        }
+        if (auto* td = Enabled<CThreeDEffect>(fx, kThreeD))
+            ShadeThreeD(*td, scale, rotation, alpha, W, H, obj);
         if (auto* cf = Enabled<CColourFillEffect>(fx, kColourFill))
             CompositeColour(obj.data(), alpha.data(), n, cf->colour, cf->opacity, cf->blendMode, true);
         if (auto* g = Enabled<CGlowEffect>(fx, kInnerGlow)) {

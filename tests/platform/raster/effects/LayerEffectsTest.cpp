@@ -245,6 +245,10 @@ TEST(LayerEffects, ArchiveAndPropertiesKeepEverySetting)
     s->lock = CShadowEffect::kLockBottom;
     fx.Edit<CBlurEffect>(kBlur)->clipToObject = true;
     fx.EditEffect(kOutline)->SetEnabled(false);
+    auto* td = fx.Edit<CThreeDEffect>(kThreeD);
+    td->lights[2].colour = 0x00ABCDEF;
+    td->lights[1].elevation = 0.25;
+    td->transparency = true;
     fx.SetScale(2.5);
     fx.SetScaleWithObject(false);
 
@@ -268,6 +272,9 @@ TEST(LayerEffects, ArchiveAndPropertiesKeepEverySetting)
     ASSERT_TRUE(read.SetProperties(&node));
     EXPECT_TRUE(read.IsEqual(fx));
     EXPECT_EQ(read.Get<CShadowEffect>(kInnerShadow)->colour, 0x00123456u);
+    EXPECT_EQ(read.Get<CThreeDEffect>(kThreeD)->lights[2].colour, 0x00ABCDEFu);
+    EXPECT_DOUBLE_EQ(read.Get<CThreeDEffect>(kThreeD)->lights[1].elevation, 0.25);
+    EXPECT_TRUE(read.Get<CThreeDEffect>(kThreeD)->transparency);
     EXPECT_EQ(read.GetEffect(kReflection), nullptr);
 }
 
@@ -411,4 +418,61 @@ TEST(LayerEffects, ZoomBlurStreaksAlongRaysAndRadialBlurAroundTheCentre)
         EXPECT_EQ(across, 0);
         EXPECT_LT(alpha(30, 20), 255) << "the square itself is spread out";
     }
+}
+
+TEST(LayerEffects, ThreeDLightsAndTransparency)
+{
+    const CLtBitmap source = EffectTest::Ellipse(40, 40, 2, 0x00FFFFFF);
+    // Sums of the object's channels (blue, green, red, alpha) and the alpha
+    // at its edge and centre after the effect.
+    struct Result {
+        double sum[4];
+        int edgeAlpha, centreAlpha;
+    };
+    auto render = [&](const std::function<void(CThreeDEffect&)>& setup) {
+        CLayerEffects fx;
+        auto* td = fx.Edit<CThreeDEffect>(kThreeD);
+        td->blur = 3;
+        setup(*td);
+        const CLtBitmap out = RenderWith(fx, source);
+        Result r{{0, 0, 0, 0}, AlphaAt(out, 20, 3), AlphaAt(out, 20, 20)};
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40 * 4; ++x)
+                r.sum[x % 4] += out.GetRow(y)[x];
+        return std::pair(r, out);
+    };
+    // Full white ambient light and no point light leave the object as it is.
+    const auto [flat, flatOut] = render([](CThreeDEffect& td) {
+        td.ambient = 1;
+        for (auto& l : td.lights)
+            l.colour = 0;
+    });
+    EXPECT_EQ(EffectTest::MaxDifference(flatOut, source), 0);
+    // So does switching the lighting off.
+    EXPECT_EQ(EffectTest::MaxDifference(render([](CThreeDEffect& td) { td.lighting = false; }).second, source), 0);
+
+    // A red light alone, without ambient light, lights only red.
+    const auto [red, redOut] = render([](CThreeDEffect& td) {
+        td.ambient = 0;
+        td.lights[0].colour = 0x00FF0000;
+    });
+    EXPECT_GT(red.sum[2], 1000);
+    EXPECT_EQ(red.sum[0] + red.sum[1], 0);
+
+    // A second light from the other side adds light.
+    const auto one = render([](CThreeDEffect&) {});
+    const auto two = render([](CThreeDEffect& td) { td.lights[1].colour = 0x00FFFFFF; });
+    EXPECT_GT(two.first.sum[1], one.first.sum[1] * 1.05);
+
+    // Transparency fades the edge more than the flat top.
+    const auto clear = render([](CThreeDEffect& td) {
+        td.blur = 8;
+        td.transparency = true;
+        td.transparencyMin = 0;
+        td.transparencyMax = 1;
+    });
+    EXPECT_EQ(clear.first.centreAlpha, 255);
+    EXPECT_EQ(one.first.edgeAlpha, 255);
+    EXPECT_LT(clear.first.edgeAlpha, 180);
+    EXPECT_LT(clear.first.sum[3], one.first.sum[3]);
 }

@@ -5,7 +5,7 @@
 
 #include "platform/classlib/OCFF.h"
 #include "platform/common/props/IClassProperty.h"
-#include "platform/raster/effects/CBevelEffect.h"
+#include "platform/raster/effects/CBevelEmbossEffect.h"
 #include "platform/raster/effects/CBlurEffect.h"
 #include "platform/raster/effects/CColourFillEffect.h"
 #include "platform/raster/effects/CFeatherEffect.h"
@@ -142,7 +142,7 @@ std::unique_ptr<CLayerEffect> CLayerEffect::Create(int kind)
     case kInnerShadow: return std::make_unique<CShadowEffect>(kind);
     case kOuterGlow:
     case kInnerGlow: return std::make_unique<CGlowEffect>(kind);
-    case kBevelEmboss: return std::make_unique<CBevelEffect>();
+    case kBevelEmboss: return std::make_unique<CBevelEmbossEffect>();
     case kThreeD: return std::make_unique<CThreeDEffect>();
     case kColourFill: return std::make_unique<CColourFillEffect>();
     case kFeather: return std::make_unique<CFeatherEffect>();

@@ -47,6 +47,8 @@ public:
 
     double GetDistance() const { return distance; }
     double GetAngle() const { return angle; }
+    void SetAngle(double a) { angle = a; }
+    void SetDistance(double d) { distance = d; }
     void SetAngleAndDistance(double a, double d)
     {
         angle = a;

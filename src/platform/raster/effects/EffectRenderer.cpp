@@ -8,7 +8,7 @@
 #include "platform/kernel/bitmap/CBaseBitmap.h"
 #include "platform/kernel/bitmap/PixelIteratorDispatch.h"
 #include "platform/raster/effects/BoxBlur.h"
-#include "platform/raster/effects/CBevelEffect.h"
+#include "platform/raster/effects/CBevelEmbossEffect.h"
 #include "platform/raster/effects/CBlurEffect.h"
 #include "platform/raster/effects/CColourFillEffect.h"
 #include "platform/raster/effects/CFeatherEffect.h"
@@ -378,7 +378,7 @@ Kernel::PixelRect EffectRenderer::Margins(const CLayerEffects& fx, const Kernel:
         const double e = BoxBlur::Extent(g->blur * scale) + 1;
         grow(e, e, e, e);
     }
-    if (auto* bv = Enabled<CBevelEffect>(fx, kBevelEmboss); bv && bv->style != CBevelEffect::kInnerBevel) {
+    if (auto* bv = Enabled<CBevelEmbossEffect>(fx, kBevelEmboss); bv && bv->style != CBevelEmbossEffect::kInnerBevel) {
         const double width = std::max(1.0, Within(bv->blur * scale, 0.0, 2000.0));
         const double e = BoxBlur::Extent(width) + (bv->soften > 0 ? BoxBlur::Extent(bv->soften * width) : 0) + 2;
         grow(e, e, e, e);
@@ -504,7 +504,7 @@ bool EffectRenderer::Render(const CLayerEffects& fx, std::vector<uint8_t>& canva
             Gain(m, s->intensity);
             CompositeColour(obj.data(), m.data(), n, s->colour, s->opacity, s->blendMode, true);
         }
-        if (auto* bv = Enabled<CBevelEffect>(fx, kBevelEmboss)) {
+        if (auto* bv = Enabled<CBevelEmbossEffect>(fx, kBevelEmboss)) {
             const double width = std::max(1.0, Within(bv->blur * scale, 0.0, 2000.0));
             Plane height = alpha;
             BoxBlur::Blur(height.data(), W, H, W, 1, width);
@@ -514,11 +514,11 @@ bool EffectRenderer::Render(const CLayerEffects& fx, std::vector<uint8_t>& canva
             const Light L(bv->angle - rotation, bv->elevation);
             embossHi.assign(n, 0);
             embossLo.assign(n, 0);
-            const bool inner = bv->style == CBevelEffect::kInnerBevel;
+            const bool inner = bv->style == CBevelEmbossEffect::kInnerBevel;
             ForEachNormal(height, W, H, width * bv->depth, [&](size_t i, double nx, double ny, double nz) {
                 double shade = nx * L.x + ny * L.y + nz * L.z - L.z;
                 // A pillow sinks the object's surroundings: their slope is lit the other way.
-                if (bv->style == CBevelEffect::kPillow && alpha[i] < 128)
+                if (bv->style == CBevelEmbossEffect::kPillow && alpha[i] < 128)
                     shade = -shade;
                 // An inner bevel stays on the object; emboss and pillow straddle its edge.
                 const double v = Within(std::fabs(shade) * 2, 0.0, 1.0) * (inner ? alpha[i] : 255);
@@ -615,7 +615,7 @@ bool EffectRenderer::Render(const CLayerEffects& fx, std::vector<uint8_t>& canva
     }
     if (drawObject)
         EffectCompositing::CompositeOver(canvas.data(), obj.data(), n, 255);
-    if (auto* bv = Enabled<CBevelEffect>(fx, kBevelEmboss); bv && !embossHi.empty()) {
+    if (auto* bv = Enabled<CBevelEmbossEffect>(fx, kBevelEmboss); bv && !embossHi.empty()) {
         CompositeColour(canvas.data(), embossHi.data(), n, bv->highlightColour, bv->highlightOpacity,
                         bv->highlightBlend, false);
         CompositeColour(canvas.data(), embossLo.data(), n, bv->shadowColour, bv->shadowOpacity, bv->shadowBlend,

@@ -10,7 +10,7 @@
 #include "platform/classlib/CMemFile.h"
 #include "platform/common/props/OCClassProperty.h"
 #include "platform/raster/effects/BoxBlur.h"
-#include "platform/raster/effects/CBevelEffect.h"
+#include "platform/raster/effects/CBevelEmbossEffect.h"
 #include "platform/raster/effects/CBlurEffect.h"
 #include "platform/raster/effects/CColourFillEffect.h"
 #include "platform/raster/effects/CFeatherEffect.h"
@@ -69,8 +69,8 @@ TEST(LayerEffects, EachKindRendersItsGoldenPicture)
         {"outer_glow", kOuterGlow, true, [](CLayerEffects& fx) { fx.EditEffect(kOuterGlow); }},
         {"inner_glow", kInnerGlow, false, [](CLayerEffects& fx) { fx.EditEffect(kInnerGlow); }},
         {"bevel", kBevelEmboss, false, [](CLayerEffects& fx) { fx.EditEffect(kBevelEmboss); }},
-        {"emboss", kBevelEmboss, true, [](CLayerEffects& fx) { fx.Edit<CBevelEffect>(kBevelEmboss)->style = CBevelEffect::kEmboss; }},
-        {"pillow", kBevelEmboss, true, [](CLayerEffects& fx) { fx.Edit<CBevelEffect>(kBevelEmboss)->style = CBevelEffect::kPillow; }},
+        {"emboss", kBevelEmboss, true, [](CLayerEffects& fx) { fx.Edit<CBevelEmbossEffect>(kBevelEmboss)->style = CBevelEmbossEffect::kEmboss; }},
+        {"pillow", kBevelEmboss, true, [](CLayerEffects& fx) { fx.Edit<CBevelEmbossEffect>(kBevelEmboss)->style = CBevelEmbossEffect::kPillow; }},
         {"three_d", kThreeD, false, [](CLayerEffects& fx) { fx.EditEffect(kThreeD); }},
         {"colour_fill", kColourFill, false, [](CLayerEffects& fx) { fx.Edit<CColourFillEffect>(kColourFill)->opacity = 128; }},
         {"feather", kFeather, false, [](CLayerEffects& fx) { fx.Edit<CFeatherEffect>(kFeather)->blur = 6; }},
@@ -375,7 +375,7 @@ TEST(LayerEffects, AbsurdStoredSettingsStayBounded)
         auto* b = fx.Edit<CBlurEffect>(kBlur);
         b->type = CBlurEffect::kMotion;
         b->distance = b->angle = v;
-        fx.Edit<CBevelEffect>(kBevelEmboss)->depth = v;
+        fx.Edit<CBevelEmbossEffect>(kBevelEmboss)->depth = v;
         fx.Edit<COutlineEffect>(kOutline)->width = v;
         const Kernel::PixelRect area = fx.GetVisibleArea({0, 0, 16, 12});
         EXPECT_LE(area.Width(), (2 << 20) + 16);

@@ -5,11 +5,11 @@
 
 #include "platform/raster/effects/CLayerEffect.h"
 
-class CBevelEffect : public CLayerEffectOf<CBevelEffect> {
+class CBevelEmbossEffect : public CLayerEffectOf<CBevelEmbossEffect> {
 public:
     enum Style : int32_t { kInnerBevel = 0, kEmboss = 1, kPillow = 2 };
 
-    CBevelEffect() : CLayerEffectOf(LayerEffect::kBevelEmboss) {}
+    CBevelEmbossEffect() : CLayerEffectOf(LayerEffect::kBevelEmboss) {}
 
     int32_t highlightBlend = LayerEffect::kBlendScreen;
     uint32_t highlightColour = 0x00FFFFFF;
@@ -42,4 +42,16 @@ public:
         v.Integer(L"Style", style);
     }
     bool IsInner() const override { return true; }
+
+    // The name of a style as the user reads it; empty for an unknown style.
+    static const wchar_t* GetBevelName(int32_t style)
+    {
+        switch (style) {
+        case kInnerBevel: return L"Inner Bevel";
+        case kEmboss: return L"Emboss";
+        case kPillow: return L"Pillow Emboss";
+        default: return L"";
+        }
+    }
+    const wchar_t* GetBevelName() const { return GetBevelName(style); }
 };

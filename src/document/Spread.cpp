@@ -204,6 +204,49 @@ Layer* Spread::GetPrimaryLayer() const
     return nullptr;
 }
 
+void Spread::MergeLayersIntoPrimary()
+{
+    if (IsMasterSpread())
+        return;
+    std::vector<Layer*> plain;
+    Layer* primary = nullptr;
+    for (Layer* l = GetFirstLayer(); l; l = GetNextLayer(l)) {
+        if (l->HasPageItems())
+            continue;
+        plain.push_back(l);
+        if (l->GetInfo() && l->GetInfo()->IsPrimary())
+            primary = l;
+    }
+    if (plain.size() < 2 || !primary)
+        return;
+    std::vector<Tree*> below;
+    bool pastPrimary = false;
+    for (Layer* l : plain) {
+        if (l == primary) {
+            pastPrimary = true;
+            continue;
+        }
+        std::vector<Tree*> objects;
+        for (Tree* c = l->GetFirstChild(); c; c = c->GetNextSibling())
+            objects.push_back(c);
+        if (pastPrimary)
+            for (Tree* o : objects)
+                primary->AppendChild(o);
+        else
+            below.insert(below.end(), objects.begin(), objects.end());
+    }
+    for (auto it = below.rbegin(); it != below.rend(); ++it)
+        primary->PrependChild(*it);
+    for (Layer* l : plain)
+        if (l != primary)
+            Tree::RemoveFromTree(l);
+}
+
+void Spread::OnLoaded()
+{
+    MergeLayersIntoPrimary();
+}
+
 Layer* Spread::FindLayerByName(const std::wstring& name) const
 {
     for (Layer* l = GetFirstLayer(); l; l = GetNextLayer(l))

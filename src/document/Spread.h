@@ -72,6 +72,12 @@ public:
     void RemoveAllLayers();
     // The first layer whose settings are primary.
     Layer* GetPrimaryLayer() const;
+    // Not for masters: the objects of the other plain layers join the primary
+    // one (those below in front of its own, those above after them, each in
+    // its order) and the emptied layers go. Master layers stay.
+    void MergeLayersIntoPrimary();
+    // After loading: the layers merged as above.
+    void OnLoaded() override;
     // Case-sensitive.
     Layer* FindLayerByName(const std::wstring& name) const;
     // The first layer with the same settings record or equal settings.

@@ -305,3 +305,49 @@ TEST(SpreadGeometry, AMasterAnswersNoPageUnlessFixedOrAskedEvenSo)
     EXPECT_EQ(master->GetPageIndexOfRect(onIt, false), 7);
     EXPECT_EQ(master->GetPageIndexAtPoint(CPoint(-5, -5), false), 7);
 }
+
+TEST(SpreadMasters, PlainLayersMergeIntoThePrimaryOneInOrder)
+{
+    KendrelDoc doc;
+    Spread master;
+    auto* spread = new Spread;
+    doc.InsertSpread(spread);
+    spread->RemoveAllLayers();
+    auto plainInfo = [](const wchar_t* name, bool primary) {
+        auto info = std::make_shared<LayerInfo>(name);
+        info->SetPrimary(primary);
+        return info;
+    };
+    auto* masters = new Layer(std::make_shared<LayerInfo>(LayerInfo::MakeMaster()));
+    auto* a = new Layer(plainInfo(L"A", false));
+    auto* p = new Layer(plainInfo(L"P", true));
+    auto* b = new Layer(plainInfo(L"B", false));
+    for (Layer* l : {masters, a, p, b})
+        spread->AppendChild(l);
+    spread->InsertPage(nullptr, nullptr);
+    masters->SetPageItem(0, &master);
+    std::vector<Tree*> order;
+    for (Layer* l : {a, a, p, b, b}) {
+        auto* leaf = new Leaf;
+        l->AppendChild(leaf);
+        order.push_back(leaf);
+    }
+    auto* onMaster = new Leaf;
+    masters->AppendChild(onMaster);
+
+    spread->OnLoaded();
+    ASSERT_EQ(spread->GetLayerCount(), 2);
+    EXPECT_EQ(spread->GetFirstLayer(), masters);
+    EXPECT_EQ(spread->GetTopLayer(), p);
+    std::vector<Tree*> merged;
+    for (Tree* c = p->GetFirstChild(); c; c = c->GetNextSibling())
+        merged.push_back(c);
+    EXPECT_EQ(merged, order);
+    EXPECT_EQ(masters->GetFirstChild(), onMaster);
+
+    auto* masterSpread = new Spread;
+    doc.InsertMasterSpread(masterSpread);
+    masterSpread->AppendChild(new Layer(plainInfo(L"X", false)));
+    masterSpread->MergeLayersIntoPrimary();
+    EXPECT_EQ(masterSpread->GetLayerCount(), 2) << "masters keep their layers";
+}

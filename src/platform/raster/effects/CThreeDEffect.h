@@ -39,6 +39,28 @@ public:
                                   {0.7853981633974483, 0.7853981633974483, 0},
                                   {3.9269908169872414, 0.7853981633974483, 0}};
 
+    // Heights of the object's own shape and of the bump map, as factors.
+    double zDepth = 1;
+    double bDepth = 1;
+
+    // A bump map: procedural noise roughening the surface.
+    enum BumpFunction : int32_t { kNoise = 0, kTurbulence = 1, kRidges = 2 };
+    bool bumpMap = false;
+    int32_t bumpFunction = kNoise;
+    // Stretch of the noise across and down.
+    double bumpScaleX = 1;
+    double bumpScaleY = 1;
+    // Bias and gain reshape the noise values (0.5 leaves them).
+    double bumpBias = 0.5;
+    double bumpGain = 0.5;
+    // Size of one bump.
+    double bumpWavelength = 16;
+    // Height of the bumps against the shape's full height (0-1).
+    double bumpAmplitude = 0.25;
+    int32_t bumpSeed = 0;
+    // Bumps are cut flat above this part of their height (1 none).
+    double bumpClipping = 1;
+
     // Transparency from `transparencyMax` at the edge to `transparencyMin` on
     // the top of the surface (0-1).
     bool transparency = false;
@@ -65,6 +87,18 @@ public:
             v.Number(names[i][1], lights[i].elevation);
             v.Colour(names[i][2], lights[i].colour);
         }
+        v.Number(L"ZDepth", zDepth);
+        v.Number(L"BDepth", bDepth);
+        v.Flag(L"BumpMap", bumpMap);
+        v.Integer(L"BumpFunction", bumpFunction);
+        v.Number(L"BumpXScale", bumpScaleX);
+        v.Number(L"BumpYScale", bumpScaleY);
+        v.Number(L"BumpBias", bumpBias);
+        v.Number(L"BumpGain", bumpGain);
+        v.Length(L"BumpWavelength", bumpWavelength);
+        v.Number(L"BumpAmplitude", bumpAmplitude);
+        v.Integer(L"BumpSeed", bumpSeed);
+        v.Number(L"BumpClipping", bumpClipping);
         v.Flag(L"Transparency", transparency);
         v.Number(L"TransparencyMin", transparencyMin);
         v.Number(L"TransparencyMax", transparencyMax);

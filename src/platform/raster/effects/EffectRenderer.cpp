@@ -136,8 +136,8 @@ void Distances(const Plane& alpha, int w, int h, std::vector<float>& outside, st
 }
 
 // Unit surface normals of a height field (heights in pixels).
-template <class F>
-void ForEachNormal(const Plane& height, int w, int h, double heightScale, F&& f)
+template <class Heights, class F>
+void ForEachNormal(const Heights& height, int w, int h, double heightScale, F&& f)
 {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -239,15 +239,89 @@ inline void ColourOf(uint32_t c, double out[3])
     out[2] = ((c >> 16) & 0xFF) / 255.0;
 }
 
+// Smooth value noise of the bump map, 0-1, at a point in bump units.
+class BumpNoise {
+public:
+    BumpNoise(int32_t seed) : m_seed(uint32_t(seed)) {}
+
+    double Octave(double x, double y) const
+    {
+        const double fx = std::floor(x), fy = std::floor(y);
+        const int64_t ix = int64_t(fx), iy = int64_t(fy);
+        const double tx = Fade(x - fx), ty = Fade(y - fy);
+        const double a = Hash(ix, iy), b = Hash(ix + 1, iy), c = Hash(ix, iy + 1), d = Hash(ix + 1, iy + 1);
+        return (a * (1 - tx) + b * tx) * (1 - ty) + (c * (1 - tx) + d * tx) * ty;
+    }
+    // The noise of a function: a single octave, turbulence (four octaves of
+    // folded noise) or ridges (its folds turned up).
+    double At(int function, double x, double y) const
+    {
+        if (function == CThreeDEffect::kNoise)
+            return Octave(x, y);
+        double sum = 0, amp = 0.5, freq = 1;
+        for (int o = 0; o < 4; ++o, amp /= 2, freq *= 2)
+            sum += amp * std::fabs(2 * Octave(x * freq + o * 17.3, y * freq) - 1);
+        sum /= 0.9375;
+        return function == CThreeDEffect::kRidges ? 1 - sum : sum;
+    }
+
+private:
+    static double Fade(double t) { return t * t * (3 - 2 * t); }
+    double Hash(int64_t x, int64_t y) const
+    {
+        uint64_t h = uint64_t(x) * 0x9E3779B97F4A7C15ull ^ (uint64_t(y) + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full ^ m_seed;
+        h ^= h >> 31;
+        h *= 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 29;
+        return double(h >> 11) / double(1ull << 53);
+    }
+    uint64_t m_seed;
+};
+
+// Perlin's bias and gain curves on 0-1.
+inline double BiasCurve(double b, double t)
+{
+    b = Within(b, 0.001, 0.999);
+    return t <= 0 ? 0 : std::pow(t, std::log(b) / std::log(0.5));
+}
+inline double GainCurve(double g, double t)
+{
+    return t < 0.5 ? BiasCurve(1 - g, 2 * t) / 2 : 1 - BiasCurve(1 - g, 2 - 2 * t) / 2;
+}
+
 // The 3-D effect on the object's premultiplied pixels, its alpha giving the heights.
 void ShadeThreeD(const CThreeDEffect& td, double scale, double rotation, const Plane& alpha, int W, int H,
-                 std::vector<uint8_t>& obj)
+                 int originX, int originY, std::vector<uint8_t>& obj)
 {
     const double blur = std::max(1.0, Within(td.blur * scale, 0.0, 2000.0));
     Plane height = alpha;
     BoxBlur::Blur(height.data(), W, H, W, 1, blur);
     if (td.soften > 0)
         BoxBlur::Blur(height.data(), W, H, W, 1, Within(td.soften, 0.0, 1.0) * blur);
+    // The surface: the shape's heights, with the bumps added where a bump map is on.
+    const double zDepth = Within(td.zDepth, 0.0, 1e3);
+    std::vector<float> surface(height.begin(), height.end());
+    for (auto& v : surface)
+        v = float(v * zDepth);
+    if (td.bumpMap) {
+        const BumpNoise noise(td.bumpSeed);
+        const double wave = std::max(1.0, Within(td.bumpWavelength * scale, 0.0, 1e6));
+        const double ux = 1 / (wave * std::max(0.01, Within(td.bumpScaleX, 0.0, 1e3)));
+        const double uy = 1 / (wave * std::max(0.01, Within(td.bumpScaleY, 0.0, 1e3)));
+        const double clip = Within(td.bumpClipping, 0.0, 1.0);
+        const double amp = 255 * Within(td.bumpAmplitude, 0.0, 1e3) * Within(td.bDepth, 0.0, 1e3);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const size_t i = size_t(y) * W + x;
+                if (alpha[i] == 0)
+                    continue;
+                // In the object's own pixels, so the bumps keep their place on it.
+                double t = noise.At(td.bumpFunction, (x - originX) * ux, (y - originY) * uy);
+                t = GainCurve(td.bumpGain, BiasCurve(td.bumpBias, t));
+                t = clip > 0 ? std::min(t, clip) / clip : 0;
+                surface[i] += float(amp * t);
+            }
+    }
     struct Lit {
         Light dir;
         double colour[3];
@@ -264,7 +338,7 @@ void ShadeThreeD(const CThreeDEffect& td, double scale, double rotation, const P
     const double ka = Within(td.ambient, 0.0, 1e3), kd = Within(td.diffuse, 0.0, 1e3);
     const double ks = Within(td.specular, 0.0, 1e3), shininess = Within(td.shininess, 0.0, 1e4);
     const double tMin = Within(td.transparencyMin, 0.0, 1.0), tMax = Within(td.transparencyMax, 0.0, 1.0);
-    ForEachNormal(height, W, H, td.depth * scale, [&](size_t i, double nx, double ny, double nz) {
+    ForEachNormal(surface, W, H, td.depth * scale, [&](size_t i, double nx, double ny, double nz) {
         uint8_t* p = &obj[i * 4];
         if (p[3] == 0)
             return;
@@ -467,7 +541,7 @@ bool EffectRenderer::Render(const CLayerEffects& fx, std::vector<uint8_t>& canva
                 alpha[i] = obj[i * 4 + 3];
         }
         if (auto* td = Enabled<CThreeDEffect>(fx, kThreeD))
-            ShadeThreeD(*td, scale, rotation, alpha, W, H, obj);
+            ShadeThreeD(*td, scale, rotation, alpha, W, H, sx, sy, obj);
         if (auto* cf = Enabled<CColourFillEffect>(fx, kColourFill))
             CompositeColour(obj.data(), alpha.data(), n, cf->colour, cf->opacity, cf->blendMode, true);
         if (auto* g = Enabled<CGlowEffect>(fx, kInnerGlow)) {

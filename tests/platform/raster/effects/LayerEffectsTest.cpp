@@ -476,3 +476,37 @@ TEST(LayerEffects, ThreeDLightsAndTransparency)
     EXPECT_LT(clear.first.edgeAlpha, 180);
     EXPECT_LT(clear.first.sum[3], one.first.sum[3]);
 }
+
+TEST(LayerEffects, ThreeDBumpMapRoughensTheSurfaceRepeatably)
+{
+    const CLtBitmap source = EffectTest::Ellipse(48, 48, 0, 0x00C0C0C0);
+    auto render = [&](bool bumps, int function, int seed) {
+        CLayerEffects fx;
+        auto* td = fx.Edit<CThreeDEffect>(kThreeD);
+        td->blur = 3;
+        td->bumpMap = bumps;
+        td->bumpFunction = function;
+        td->bumpSeed = seed;
+        td->bumpWavelength = 6;
+        td->bumpAmplitude = 0.5;
+        return RenderWith(fx, source);
+    };
+    // Spread of the green channel over the flat middle of the object.
+    auto spread = [](const CLtBitmap& b) {
+        int lo = 255, hi = 0;
+        for (int y = 16; y < 32; ++y)
+            for (int x = 16; x < 32; ++x) {
+                lo = std::min<int>(lo, b.GetRow(y)[x * 4 + 1]);
+                hi = std::max<int>(hi, b.GetRow(y)[x * 4 + 1]);
+            }
+        return hi - lo;
+    };
+    EXPECT_LE(spread(render(false, 0, 0)), 1) << "without bumps the top is flat";
+    for (int function : {CThreeDEffect::kNoise, CThreeDEffect::kTurbulence, CThreeDEffect::kRidges}) {
+        SCOPED_TRACE(function);
+        const CLtBitmap a = render(true, function, 7);
+        EXPECT_GT(spread(a), 20);
+        EXPECT_EQ(EffectTest::MaxDifference(a, render(true, function, 7)), 0);
+        EXPECT_GT(EffectTest::MaxDifference(a, render(true, function, 8)), 10) << "the seed picks the pattern";
+    }
+}

@@ -63,6 +63,16 @@ Spread* DocModel::GetSpreadOfPage(int pageIndex, int* pageInSpread) const
     return nullptr;
 }
 
+int DocModel::GetPageOfObject(DrawObject* object) const
+{
+    auto* spread = object ? DynamicDowncast<Spread>(static_cast<CObject*>(object->GetSpread())) : nullptr;
+    const int first = GetFirstPageIndex(spread);
+    if (first < 0 || spread->IsMasterSpread())
+        return -1;
+    const int page = object == spread ? 0 : spread->GetPageIndexOfObject(object, false);
+    return page >= 0 ? first + page : -1;
+}
+
 int DocModel::GetPageCount() const
 {
     return m_document ? PagesBefore(m_document->GetSpreadCount(), false) : 0;

@@ -15,6 +15,7 @@ public:
     int GetFirstPageIndex(const Spread* spread) const override;
     int GetFirstPageNumber(const Spread* spread) const override;
     Spread* GetSpreadOfPage(int pageIndex, int* pageInSpread) const override;
+    int GetPageOfObject(DrawObject* object) const override;
     int GetPageCount() const override;
     int GetMasterPageCount() const override;
 

@@ -351,3 +351,37 @@ TEST(SpreadMasters, PlainLayersMergeIntoThePrimaryOneInOrder)
     masterSpread->MergeLayersIntoPrimary();
     EXPECT_EQ(masterSpread->GetLayerCount(), 2) << "masters keep their layers";
 }
+
+TEST(SpreadGeometry, TheDocumentNamesThePageAnObjectLiesOn)
+{
+    class Placed : public DrawObject {
+    public:
+        explicit Placed(const CRect& r) : m_r(r) {}
+        DrawObject* Duplicate() const override { return new Placed(*this); }
+        void RecalcBounds() override { SetBoxes(m_r, m_r, m_r); }
+
+    private:
+        CRect m_r;
+    };
+    RegisterDocumentClasses();
+    KendrelDoc doc;
+    Spread* spreads[2];
+    for (auto*& s : spreads) {
+        s = new Spread;
+        doc.InsertSpread(s);
+        s->InsertPage(nullptr, nullptr);
+        s->InsertPage(nullptr, nullptr);
+        s->LayoutPages(100, 200, false);
+    }
+    auto* onSecondPage = new Placed(CRect(150, 10, 160, 20));
+    spreads[1]->AppendChild(onSecondPage);
+    EXPECT_EQ(doc.GetPageOfObject(onSecondPage), 3);
+    EXPECT_EQ(doc.GetPageOfObject(spreads[1]), 2);
+    auto* master = new Spread;
+    doc.InsertMasterSpread(master);
+    auto* onMaster = new Placed(CRect(0, 0, 10, 10));
+    master->AppendChild(onMaster);
+    EXPECT_EQ(doc.GetPageOfObject(onMaster), -1);
+    Placed loose(CRect(0, 0, 1, 1));
+    EXPECT_EQ(doc.GetPageOfObject(&loose), -1);
+}

@@ -2,6 +2,7 @@
 // The document's page model as the document holds it: how the pages of the
 // document map onto its spreads. Page indices are document-wide and 0-based;
 // master pages are counted over the master spreads alone.
+class DrawObject;
 class KendrelDoc;
 class Spread;
 
@@ -18,6 +19,9 @@ public:
     virtual int GetFirstPageNumber(const Spread* spread) const = 0;
     // The spread that holds a document page, with the page's position in it.
     virtual Spread* GetSpreadOfPage(int pageIndex, int* pageInSpread) const = 0;
+    // The document index of the page the object lies on (a spread answers
+    // its first page); -1 when it lies on none of the document's pages.
+    virtual int GetPageOfObject(DrawObject* object) const = 0;
     virtual int GetPageCount() const = 0;
     virtual int GetMasterPageCount() const = 0;
 };

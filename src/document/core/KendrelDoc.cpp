@@ -91,6 +91,11 @@ Spread* KendrelDoc::GetSpreadFromModel(int pageIndex) const
     return m_docModel ? m_docModel->GetSpreadOfPage(pageIndex, nullptr) : nullptr;
 }
 
+int KendrelDoc::GetPageOfObject(DrawObject* object) const
+{
+    return m_docModel ? m_docModel->GetPageOfObject(object) : -1;
+}
+
 void KendrelDoc::SendSpreadRemoving(ISpread* spread)
 {
     if (spread)

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class DrawObject;
 class IDocModel;
 class IHintHandler;
 class ISpread;
@@ -63,6 +64,8 @@ public:
     int IndexOfMasterSpread(const Spread* spread) const { return m_masterSpreads.IndexOf(spread); }
     // The spread that holds a document page; null without a page model.
     Spread* GetSpreadFromModel(int pageIndex) const;
+    // The document index of the page an object lies on; -1 when none.
+    int GetPageOfObject(DrawObject* object) const;
 
     // Every spread gets hint 61, then each leaves the document (its objects
     // are told), then all are deleted.

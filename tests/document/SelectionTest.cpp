@@ -6,14 +6,13 @@
 #include "document/core/KendrelDoc.h"
 #include "objects/DrawObject.h"
 
+#include "DocumentTestObjects.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-class Leaf : public DrawObject {
-public:
-    DrawObject* Duplicate() const override { return new Leaf(*this); }
-};
+using Leaf = vt::test::PlainObject;
 
 } // namespace
 
@@ -186,15 +185,7 @@ TEST(Selection, TheSingleObjectOnThePasteboard)
 
 namespace {
 
-class Placed : public DrawObject {
-public:
-    explicit Placed(const CRect& r) : m_r(r) {}
-    DrawObject* Duplicate() const override { return new Placed(*this); }
-    void RecalcBounds() override { SetBoxes(m_r, m_r, m_r); }
-
-private:
-    CRect m_r;
-};
+using Placed = vt::test::PlacedObject;
 
 } // namespace
 

@@ -7,16 +7,15 @@
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/kernel/CVariant.h"
 
+#include "DocumentTestObjects.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 namespace {
 
-class Leaf : public DrawObject {
-public:
-    DrawObject* Duplicate() const override { return new Leaf(*this); }
-};
+using Leaf = vt::test::PlainObject;
 
 std::unique_ptr<Page> PageAt(int left)
 {
@@ -354,15 +353,7 @@ TEST(SpreadMasters, PlainLayersMergeIntoThePrimaryOneInOrder)
 
 TEST(SpreadGeometry, TheDocumentNamesThePageAnObjectLiesOn)
 {
-    class Placed : public DrawObject {
-    public:
-        explicit Placed(const CRect& r) : m_r(r) {}
-        DrawObject* Duplicate() const override { return new Placed(*this); }
-        void RecalcBounds() override { SetBoxes(m_r, m_r, m_r); }
-
-    private:
-        CRect m_r;
-    };
+    using Placed = vt::test::PlacedObject;
     RegisterDocumentClasses();
     KendrelDoc doc;
     Spread* spreads[2];

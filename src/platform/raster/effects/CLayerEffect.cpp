@@ -5,6 +5,8 @@
 
 #include "platform/classlib/OCFF.h"
 #include "platform/common/props/IClassProperty.h"
+#include "platform/graphics/pictures/CLtBitmap.h"
+#include "platform/graphics/pictures/PngCodec.h"
 #include "platform/raster/effects/CBevelEmbossEffect.h"
 #include "platform/raster/effects/CBlurEffect.h"
 #include "platform/raster/effects/CColourFillEffect.h"
@@ -17,6 +19,23 @@
 
 namespace {
 
+using PicturePtr = Kernel::CPtr<OrvelGDI::CLtBitmap>;
+
+// A picture's size and pixels folded into one number, for comparing.
+double Fingerprint(const PicturePtr& p)
+{
+    if (!p || p->IsEmpty())
+        return -1;
+    uint64_t h = 1469598103934665603ull ^ (uint64_t(p->GetWidth()) << 32 | uint32_t(p->GetHeight()));
+    const size_t rowBytes = (size_t(p->GetWidth()) * p->GetBitsPerPixel() + 7) / 8;
+    for (int y = 0; y < p->GetHeight(); ++y) {
+        const uint8_t* r = p->GetRow(y);
+        for (size_t i = 0; i < rowBytes; ++i)
+            h = (h ^ r[i]) * 1099511628211ull;
+    }
+    return double(h >> 11);
+}
+
 // Every field as a double, in listing order.
 class Collect : public EffectFieldVisitor {
 public:
@@ -26,6 +45,7 @@ public:
     void Integer(const wchar_t*, int32_t& v) override { values.push_back(v); }
     void Flag(const wchar_t*, bool& v) override { values.push_back(v ? 1 : 0); }
     void Colour(const wchar_t*, uint32_t& v) override { values.push_back(v); }
+    void Picture(const wchar_t*, PicturePtr& p) override { values.push_back(Fingerprint(p)); }
 };
 
 class Scale : public EffectFieldVisitor {
@@ -48,6 +68,31 @@ public:
     void Integer(const wchar_t*, int32_t& v) override { OCFF::Serialize(ar, v); }
     void Flag(const wchar_t*, bool& v) override { OCFF::SerializeAsBool(ar, v); }
     void Colour(const wchar_t*, uint32_t& v) override { OCFF::Serialize(ar, v); }
+    // A presence flag, then the picture as PNG bytes.
+    void Picture(const wchar_t*, PicturePtr& p) override
+    {
+        bool present = p && !p->IsEmpty();
+        OCFF::SerializeAsBool(ar, present);
+        std::string png;
+        if (ar.IsStoring()) {
+            if (present) {
+                png = OrvelGDI::PngCodec::Write(*p);
+                OCFF::SerializeBlob(ar, png);
+            }
+            return;
+        }
+        p.reset();
+        if (!present)
+            return;
+        OCFF::SerializeBlob(ar, png);
+        try {
+            p = new OrvelGDI::CLtBitmap(OrvelGDI::PngCodec::Read(
+                std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(png.data()), png.size())));
+        } catch (const std::exception&) {
+            // A damaged picture leaves the effect without it; the rest still loads.
+            p.reset();
+        }
+    }
 };
 
 class Write : public EffectFieldVisitor {
@@ -59,6 +104,11 @@ public:
     void Integer(const wchar_t* name, int32_t& v) override { node->AddAttribute(name, CVariant(v)); }
     void Flag(const wchar_t* name, bool& v) override { node->AddAttribute(name, CVariant(v)); }
     void Colour(const wchar_t* name, uint32_t& v) override { node->AddAttribute(name, CVariant(v)); }
+    void Picture(const wchar_t* name, PicturePtr& p) override
+    {
+        if (p && !p->IsEmpty())
+            p->GetProperties(node->AddProperty(name));
+    }
 };
 
 class Read : public EffectFieldVisitor {
@@ -81,6 +131,15 @@ public:
     {
         if (node->HasAttribute(name))
             v = uint32_t(node->GetAttributeInt(name));
+    }
+    void Picture(const wchar_t* name, PicturePtr& p) override
+    {
+        IClassProperty* child = node->GetChild(name);
+        if (!child)
+            return;
+        PicturePtr read(new OrvelGDI::CLtBitmap);
+        if (read->SetProperties(child) && !read->IsEmpty())
+            p = read;
     }
 
 private:

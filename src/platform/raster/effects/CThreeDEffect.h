@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/graphics/pictures/CLtBitmap.h"
+#include "platform/kernel/CRefCount.h"
 #include "platform/raster/effects/CLayerEffect.h"
 
 class CThreeDEffect : public CLayerEffectOf<CThreeDEffect> {
@@ -61,6 +63,16 @@ public:
     // Bumps are cut flat above this part of their height (1 none).
     double bumpClipping = 1;
 
+    // A reflection map: a picture mirrored in the surface, the part of it
+    // seen depending on the slope (the flat top sees its centre).
+    bool reflectionMap = false;
+    // Zoom of the picture as the slopes steepen, and its turn (radians).
+    double reflectionScale = 1;
+    double reflectionRotation = 0;
+    int32_t reflectionBlend = LayerEffect::kBlendNormal;
+    int32_t reflectionOpacity = 128;
+    Kernel::CPtr<OrvelGDI::CLtBitmap> reflectionPattern;
+
     // Transparency from `transparencyMax` at the edge to `transparencyMin` on
     // the top of the surface (0-1).
     bool transparency = false;
@@ -99,6 +111,12 @@ public:
         v.Number(L"BumpAmplitude", bumpAmplitude);
         v.Integer(L"BumpSeed", bumpSeed);
         v.Number(L"BumpClipping", bumpClipping);
+        v.Flag(L"ReflectionMap", reflectionMap);
+        v.Number(L"ReflectionScale", reflectionScale);
+        v.Number(L"ReflectionRotation", reflectionRotation);
+        v.Integer(L"ReflectionBlend", reflectionBlend);
+        v.Integer(L"ReflectionOpacity", reflectionOpacity);
+        v.Picture(L"ReflectionPattern", reflectionPattern);
         v.Flag(L"Transparency", transparency);
         v.Number(L"TransparencyMin", transparencyMin);
         v.Number(L"TransparencyMax", transparencyMax);

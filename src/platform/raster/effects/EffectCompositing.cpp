@@ -227,10 +227,10 @@ void CompositeOver(uint8_t* dst, const uint8_t* src, size_t n, int opacity)
     }
 }
 
-void CompositeLayer(uint8_t* dst, const uint8_t* src, size_t n, int opacity, int mode)
+void CompositeLayer(uint8_t* dst, const uint8_t* src, size_t n, int opacity, int mode, bool atop)
 {
-    if (mode == LayerEffect::kBlendNormal || mode == LayerEffect::kBlendClone || mode < 0 ||
-        mode > LayerEffect::kBlendLast) {
+    if (!atop && (mode == LayerEffect::kBlendNormal || mode == LayerEffect::kBlendClone || mode < 0 ||
+                  mode > LayerEffect::kBlendLast)) {
         CompositeOver(dst, src, n, opacity);
         return;
     }
@@ -241,7 +241,7 @@ void CompositeLayer(uint8_t* dst, const uint8_t* src, size_t n, int opacity, int
         const float a = src[3] / 255.0f;
         const float cs[3] = {std::min(1.0f, src[0] / 255.0f / a), std::min(1.0f, src[1] / 255.0f / a),
                              std::min(1.0f, src[2] / 255.0f / a)};
-        Lay(dst, a * op, cs, mode, false);
+        Lay(dst, a * op, cs, mode, atop);
     }
 }
 

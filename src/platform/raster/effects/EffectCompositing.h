@@ -21,7 +21,8 @@ void CompositeColour(uint8_t* dst, const uint8_t* mask, size_t n, uint32_t colou
                      bool atop);
 // src over dst, both premultiplied, src's alpha times opacity (0-255).
 void CompositeOver(uint8_t* dst, const uint8_t* src, size_t n, int opacity);
-// src laid over dst in a blend mode, src's alpha times opacity (0-255).
-void CompositeLayer(uint8_t* dst, const uint8_t* src, size_t n, int opacity, int mode);
+// src laid over dst in a blend mode, src's alpha times opacity (0-255);
+// with `atop` only where dst is, keeping dst's alpha.
+void CompositeLayer(uint8_t* dst, const uint8_t* src, size_t n, int opacity, int mode, bool atop = false);
 
 } // namespace EffectCompositing

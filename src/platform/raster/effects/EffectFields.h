@@ -4,6 +4,12 @@
 
 #include <cstdint>
 
+#include "platform/kernel/CRefCount.h"
+
+namespace OrvelGDI {
+class CLtBitmap;
+}
+
 class EffectFieldVisitor {
 public:
     virtual ~EffectFieldVisitor() = default;
@@ -14,4 +20,7 @@ public:
     virtual void Flag(const wchar_t* name, bool& value) = 0;
     // A colour value, blue in the low byte, then green, then red.
     virtual void Colour(const wchar_t* name, uint32_t& value) = 0;
+    // A picture the effect uses (a pattern or map), null when none; shared
+    // between copies and never changed in place.
+    virtual void Picture(const wchar_t* /*name*/, Kernel::CPtr<OrvelGDI::CLtBitmap>& /*value*/) {}
 };

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
+#include "platform/graphics/pictures/CLtBitmap.h"
 #include "platform/kernel/bitmap/CBaseBitmap.h"
 #include "platform/kernel/bitmap/PixelIteratorDispatch.h"
 #include "platform/raster/effects/BoxBlur.h"
@@ -338,10 +340,35 @@ void ShadeThreeD(const CThreeDEffect& td, double scale, double rotation, const P
     const double ka = Within(td.ambient, 0.0, 1e3), kd = Within(td.diffuse, 0.0, 1e3);
     const double ks = Within(td.specular, 0.0, 1e3), shininess = Within(td.shininess, 0.0, 1e4);
     const double tMin = Within(td.transparencyMin, 0.0, 1.0), tMax = Within(td.transparencyMax, 0.0, 1.0);
+    // The reflection map in the working format, and the layer it gives.
+    const OrvelGDI::CLtBitmap* map = nullptr;
+    std::unique_ptr<OrvelGDI::CLtBitmap> converted;
+    std::vector<uint8_t> reflection;
+    if (td.reflectionMap && td.reflectionPattern && !td.reflectionPattern->IsEmpty()) {
+        map = td.reflectionPattern.get();
+        if (map->GetBitsPerPixel() != 32 || map->GetIteratorType() != 11 || !map->IsPremultiplied()) {
+            converted = map->Clone();
+            map = converted->SetColourDepth(32) ? converted.get() : nullptr;
+        }
+        if (map)
+            reflection.assign(obj.size(), 0);
+    }
+    const double mapScale = Within(td.reflectionScale, -1e3, 1e3) * 0.5;
+    const double mapCos = std::cos(td.reflectionRotation), mapSin = std::sin(td.reflectionRotation);
     ForEachNormal(surface, W, H, td.depth * scale, [&](size_t i, double nx, double ny, double nz) {
         uint8_t* p = &obj[i * 4];
         if (p[3] == 0)
             return;
+        if (map) {
+            // The slope picks the point of the picture: straight up its centre.
+            const double mx = (mapCos * nx - mapSin * ny) * mapScale, my = (mapSin * nx + mapCos * ny) * mapScale;
+            const int mw = map->GetWidth(), mh = map->GetHeight();
+            double fu = std::fmod((0.5 + mx) * mw, double(mw)), fv = std::fmod((0.5 + my) * mh, double(mh));
+            fu = fu < 0 ? fu + mw : fu;
+            fv = fv < 0 ? fv + mh : fv;
+            const int u = std::min(mw - 1, int(fu)), v = std::min(mh - 1, int(fv));
+            std::copy_n(map->GetRow(v) + u * 4, 4, &reflection[i * 4]);
+        }
         double out[3] = {double(p[0]), double(p[1]), double(p[2])};
         if (td.lighting) {
             double k[3], spec[3];
@@ -369,6 +396,9 @@ void ShadeThreeD(const CThreeDEffect& td, double scale, double rotation, const P
             p[c] = Clamp255(out[c] * keep);
         p[3] = Clamp255(p[3] * keep);
     });
+    if (map)
+        EffectCompositing::CompositeLayer(obj.data(), reflection.data(), obj.size() / 4, td.reflectionOpacity,
+                                          td.reflectionBlend, true);
 }
 
 } // namespace

@@ -51,6 +51,22 @@ uint8_t AlphaAt(const Kernel::CBaseBitmap& b, int x, int y)
     return b.GetRow(y)[x * 4 + 3];
 }
 
+// An opaque picture, red in its left half and blue in its right.
+Kernel::CPtr<CLtBitmap> RedBluePicture()
+{
+    Kernel::CPtr<CLtBitmap> p(new CLtBitmap);
+    p->Create(4, 2, 32);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) {
+            uint8_t* px = p->GetRow(y) + x * 4;
+            px[0] = x < 2 ? 0 : 255;
+            px[2] = x < 2 ? 255 : 0;
+            px[3] = 255;
+        }
+    p->SetPremultipliedFlag(true);
+    return p;
+}
+
 struct KindCase {
     const char* name;
     int kind;
@@ -249,6 +265,7 @@ TEST(LayerEffects, ArchiveAndPropertiesKeepEverySetting)
     td->lights[2].colour = 0x00ABCDEF;
     td->lights[1].elevation = 0.25;
     td->transparency = true;
+    td->reflectionPattern = RedBluePicture();
     fx.SetScale(2.5);
     fx.SetScaleWithObject(false);
 
@@ -275,6 +292,14 @@ TEST(LayerEffects, ArchiveAndPropertiesKeepEverySetting)
     EXPECT_EQ(read.Get<CThreeDEffect>(kThreeD)->lights[2].colour, 0x00ABCDEFu);
     EXPECT_DOUBLE_EQ(read.Get<CThreeDEffect>(kThreeD)->lights[1].elevation, 0.25);
     EXPECT_TRUE(read.Get<CThreeDEffect>(kThreeD)->transparency);
+    ASSERT_TRUE(read.Get<CThreeDEffect>(kThreeD)->reflectionPattern);
+    EXPECT_EQ(EffectTest::MaxDifference(*read.Get<CThreeDEffect>(kThreeD)->reflectionPattern, *RedBluePicture()), 0);
+    EXPECT_TRUE(loaded.Get<CThreeDEffect>(kThreeD)->reflectionPattern);
+    // A different picture makes a different effect.
+    CLayerEffects other(fx);
+    other.Edit<CThreeDEffect>(kThreeD)->reflectionPattern = RedBluePicture();
+    other.Edit<CThreeDEffect>(kThreeD)->reflectionPattern->GetRow(0)[0] = 9;
+    EXPECT_FALSE(other.IsEqual(fx));
     EXPECT_EQ(read.GetEffect(kReflection), nullptr);
 }
 
@@ -509,4 +534,25 @@ TEST(LayerEffects, ThreeDBumpMapRoughensTheSurfaceRepeatably)
         EXPECT_EQ(EffectTest::MaxDifference(a, render(true, function, 7)), 0);
         EXPECT_GT(EffectTest::MaxDifference(a, render(true, function, 8)), 10) << "the seed picks the pattern";
     }
+}
+
+TEST(LayerEffects, ThreeDReflectionMapFollowsTheSlopes)
+{
+    // Slopes facing left see the left (red) half of the picture, slopes facing right the blue half.
+    const CLtBitmap source = EffectTest::Ellipse(40, 40, 0, 0x00FFFFFF);
+    CLayerEffects fx;
+    auto* td = fx.Edit<CThreeDEffect>(kThreeD);
+    td->blur = 6;
+    td->lighting = false;
+    td->reflectionMap = true;
+    td->reflectionOpacity = 255;
+    td->reflectionPattern = RedBluePicture();
+    const CLtBitmap out = RenderWith(fx, source);
+    const uint8_t* left = out.GetRow(20) + 3 * 4;
+    const uint8_t* right = out.GetRow(20) + 36 * 4;
+    EXPECT_GT(left[2], left[0] + 100);
+    EXPECT_GT(right[0], right[2] + 100);
+    // Off, the picture plays no part.
+    td->reflectionMap = false;
+    EXPECT_EQ(EffectTest::MaxDifference(RenderWith(fx, source), source), 0);
 }

@@ -93,6 +93,8 @@ public:
     std::wstring GetAttributeStr(std::wstring_view name) override;
     long GetAttributeInt(std::wstring_view name) override;
     // Built on demand from the stored attributes; valid until they next change.
+    // Building it (like Populate) writes to the node, so unlike reading single
+    // attributes it is not for several threads at once.
     const std::vector<std::pair<std::wstring, CVariant>>& GetAttributes() override;
 
     void AddText(std::wstring_view text) override;

@@ -4,6 +4,7 @@
 // more transparent towards its edge.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "platform/kernel/CRefCount.h"
@@ -63,6 +64,28 @@ public:
     // Bumps are cut flat above this part of their height (1 none).
     double bumpClipping = 1;
 
+    // Tiled pictures on the surface, in picture pixels at 96 DPI times the
+    // scale; curvature bends a tiling round the shape's slopes (in half
+    // tiles at the steepest), flip-flop mirrors every other tile.
+    struct Tiling {
+        double scale = 1;
+        double curvatureX = 0;
+        double curvatureY = 0;
+        bool flipFlop = false;
+        Kernel::CPtr<OrvelGDI::CLtBitmap> pattern;
+    };
+    // A 2-D bump map: the picture's lightness raises the surface.
+    bool bumpMap2D = false;
+    double bumpDepth2D = 0.25;
+    Tiling bumpTiling2D;
+    // A 2-D pattern map: the picture laid on the surface in its own blend
+    // mode; displacement shifts it along the bumps' slopes.
+    bool patternMap2D = false;
+    int32_t patternBlend = LayerEffect::kBlendNormal;
+    int32_t patternOpacity = 255;
+    double patternDisplacement = 0;
+    Tiling patternTiling2D;
+
     // A reflection map: a picture mirrored in the surface, the part of it
     // seen depending on the slope (the flat top sees its centre).
     bool reflectionMap = false;
@@ -111,6 +134,14 @@ public:
         v.Number(L"BumpAmplitude", bumpAmplitude);
         v.Integer(L"BumpSeed", bumpSeed);
         v.Number(L"BumpClipping", bumpClipping);
+        v.Flag(L"BumpMap2D", bumpMap2D);
+        v.Number(L"BumpDepth2D", bumpDepth2D);
+        TilingFields(v, L"Bump2D", bumpTiling2D);
+        v.Flag(L"PatternMap2D", patternMap2D);
+        v.Integer(L"PatternBlend", patternBlend);
+        v.Integer(L"PatternOpacity", patternOpacity);
+        v.Number(L"PatternDisplacement", patternDisplacement);
+        TilingFields(v, L"Pattern2D", patternTiling2D);
         v.Flag(L"ReflectionMap", reflectionMap);
         v.Number(L"ReflectionScale", reflectionScale);
         v.Number(L"ReflectionRotation", reflectionRotation);
@@ -122,4 +153,17 @@ public:
         v.Number(L"TransparencyMax", transparencyMax);
     }
     bool IsInner() const override { return true; }
+
+private:
+    static void TilingFields(EffectFieldVisitor& v, const std::wstring& prefix, Tiling& t)
+    {
+        // Each name is used while the visitor runs only.
+        const std::wstring scale = prefix + L"Scale", cx = prefix + L"XCurvature", cy = prefix + L"YCurvature",
+                           flip = prefix + L"FlipFlop", pattern = prefix + L"Pattern";
+        v.Number(scale.c_str(), t.scale);
+        v.Number(cx.c_str(), t.curvatureX);
+        v.Number(cy.c_str(), t.curvatureY);
+        v.Flag(flip.c_str(), t.flipFlop);
+        v.Picture(pattern.c_str(), t.pattern);
+    }
 };

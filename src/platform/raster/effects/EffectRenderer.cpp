@@ -291,6 +291,35 @@ inline double GainCurve(double g, double t)
     return t < 0.5 ? BiasCurve(1 - g, 2 * t) / 2 : 1 - BiasCurve(1 - g, 2 - 2 * t) / 2;
 }
 
+// An effect's picture in the premultiplied 32-bit working format (converted
+// into `holder` when it is not); null when there is none or it cannot be.
+const OrvelGDI::CLtBitmap* WorkingPicture(const Kernel::CPtr<OrvelGDI::CLtBitmap>& p,
+                                          std::unique_ptr<OrvelGDI::CLtBitmap>& holder)
+{
+    if (!p || p->IsEmpty())
+        return nullptr;
+    if (p->GetBitsPerPixel() == 32 && p->GetIteratorType() == 11 && p->IsPremultiplied())
+        return p.get();
+    holder = p->Clone();
+    return holder->SetColourDepth(32) ? holder.get() : nullptr;
+}
+
+// The pixel of a tiled picture at (u, v) in picture pixels.
+const uint8_t* TileAt(const OrvelGDI::CLtBitmap& pic, double u, double v, bool flipFlop)
+{
+    const int w = pic.GetWidth(), h = pic.GetHeight();
+    auto wrap = [flipFlop](double t, int size) {
+        if (!std::isfinite(t))
+            return 0;
+        const double tile = std::floor(t / size);
+        int i = std::clamp(int(t - tile * size), 0, size - 1);
+        if (flipFlop && std::fmod(std::fabs(tile), 2.0) == 1.0)
+            i = size - 1 - i;
+        return i;
+    };
+    return pic.GetRow(wrap(v, h)) + wrap(u, w) * 4;
+}
+
 // The 3-D effect on the object's premultiplied pixels, its alpha giving the heights.
 void ShadeThreeD(const CThreeDEffect& td, double scale, double rotation, const Plane& alpha, int W, int H,
                  int originX, int originY, std::vector<uint8_t>& obj)
@@ -340,25 +369,55 @@ void ShadeThreeD(const CThreeDEffect& td, double scale, double rotation, const P
     const double ka = Within(td.ambient, 0.0, 1e3), kd = Within(td.diffuse, 0.0, 1e3);
     const double ks = Within(td.specular, 0.0, 1e3), shininess = Within(td.shininess, 0.0, 1e4);
     const double tMin = Within(td.transparencyMin, 0.0, 1.0), tMax = Within(td.transparencyMax, 0.0, 1.0);
-    // The reflection map in the working format, and the layer it gives.
-    const OrvelGDI::CLtBitmap* map = nullptr;
-    std::unique_ptr<OrvelGDI::CLtBitmap> converted;
-    std::vector<uint8_t> reflection;
-    if (td.reflectionMap && td.reflectionPattern && !td.reflectionPattern->IsEmpty()) {
-        map = td.reflectionPattern.get();
-        if (map->GetBitsPerPixel() != 32 || map->GetIteratorType() != 11 || !map->IsPremultiplied()) {
-            converted = map->Clone();
-            map = converted->SetColourDepth(32) ? converted.get() : nullptr;
-        }
-        if (map)
-            reflection.assign(obj.size(), 0);
+    // The tiled pictures, placed in the object's own pixels and bent round
+    // the shape's slopes.
+    std::unique_ptr<OrvelGDI::CLtBitmap> bumpHolder, patternHolder, mapHolder;
+    const OrvelGDI::CLtBitmap* bumpPic = td.bumpMap2D ? WorkingPicture(td.bumpTiling2D.pattern, bumpHolder) : nullptr;
+    const OrvelGDI::CLtBitmap* patternPic =
+        td.patternMap2D ? WorkingPicture(td.patternTiling2D.pattern, patternHolder) : nullptr;
+    std::vector<float> shapeSlope;
+    if (bumpPic || patternPic) {
+        shapeSlope.assign(size_t(W) * H * 2, 0);
+        ForEachNormal(surface, W, H, td.depth * scale, [&](size_t i, double nx, double ny, double) {
+            shapeSlope[i * 2] = float(nx);
+            shapeSlope[i * 2 + 1] = float(ny);
+        });
     }
+    auto tileAt = [&](const OrvelGDI::CLtBitmap& pic, const CThreeDEffect::Tiling& t, size_t i, double dx, double dy) {
+        const double cell = std::max(1e-3, Within(t.scale * scale, 0.0, 1e6));
+        const int x = int(i % size_t(W)), y = int(i / size_t(W));
+        const double u = (x - originX) / cell + (Within(t.curvatureX, -1e3, 1e3) * shapeSlope[i * 2] + dx) * pic.GetWidth() / 2;
+        const double v = (y - originY) / cell + (Within(t.curvatureY, -1e3, 1e3) * shapeSlope[i * 2 + 1] + dy) * pic.GetHeight() / 2;
+        return TileAt(pic, u, v, t.flipFlop);
+    };
+    if (bumpPic) {
+        const double amp = 255 * Within(td.bumpDepth2D, -1e3, 1e3);
+        for (size_t i = 0; i < surface.size(); ++i)
+            if (alpha[i]) {
+                const uint8_t* p = tileAt(*bumpPic, td.bumpTiling2D, i, 0, 0);
+                surface[i] += float(amp * (0.11 * p[0] + 0.59 * p[1] + 0.3 * p[2]) / 255);
+            }
+    }
+    std::vector<uint8_t> patternLayer;
+    if (patternPic)
+        patternLayer.assign(obj.size(), 0);
+    const double displacement = Within(td.patternDisplacement, -1e3, 1e3);
+
+    // The reflection map in the working format, and the layer it gives.
+    const OrvelGDI::CLtBitmap* map = td.reflectionMap ? WorkingPicture(td.reflectionPattern, mapHolder) : nullptr;
+    std::vector<uint8_t> reflection;
+    if (map)
+        reflection.assign(obj.size(), 0);
     const double mapScale = Within(td.reflectionScale, -1e3, 1e3) * 0.5;
     const double mapCos = std::cos(td.reflectionRotation), mapSin = std::sin(td.reflectionRotation);
     ForEachNormal(surface, W, H, td.depth * scale, [&](size_t i, double nx, double ny, double nz) {
         uint8_t* p = &obj[i * 4];
         if (p[3] == 0)
             return;
+        if (patternPic)
+            std::copy_n(tileAt(*patternPic, td.patternTiling2D, i, displacement * (nx - shapeSlope[i * 2]),
+                               displacement * (ny - shapeSlope[i * 2 + 1])),
+                        4, &patternLayer[i * 4]);
         if (map) {
             // The slope picks the point of the picture: straight up its centre.
             const double mx = (mapCos * nx - mapSin * ny) * mapScale, my = (mapSin * nx + mapCos * ny) * mapScale;
@@ -396,6 +455,9 @@ void ShadeThreeD(const CThreeDEffect& td, double scale, double rotation, const P
             p[c] = Clamp255(out[c] * keep);
         p[3] = Clamp255(p[3] * keep);
     });
+    if (patternPic)
+        EffectCompositing::CompositeLayer(obj.data(), patternLayer.data(), obj.size() / 4, td.patternOpacity,
+                                          td.patternBlend, true);
     if (map)
         EffectCompositing::CompositeLayer(obj.data(), reflection.data(), obj.size() / 4, td.reflectionOpacity,
                                           td.reflectionBlend, true);

@@ -556,3 +556,46 @@ TEST(LayerEffects, ThreeDReflectionMapFollowsTheSlopes)
     td->reflectionMap = false;
     EXPECT_EQ(EffectTest::MaxDifference(RenderWith(fx, source), source), 0);
 }
+
+TEST(LayerEffects, ThreeDTiledPicturesOnTheSurface)
+{
+    const CLtBitmap source = EffectTest::Ellipse(48, 48, 0, 0x00FFFFFF);
+    // The pattern map tiles the 4-pixel-wide red and blue picture from the
+    // object's left edge; flip-flop mirrors the odd tiles (x 20 to 23 is tile 5).
+    struct Case {
+        bool flipFlop;
+        int x;
+        bool red;
+    };
+    for (const Case c : {Case{false, 20, true}, Case{false, 22, false}, Case{true, 20, false}, Case{true, 22, true}}) {
+        SCOPED_TRACE(c.flipFlop * 100 + c.x);
+        CLayerEffects fx;
+        auto* td = fx.Edit<CThreeDEffect>(kThreeD);
+        td->lighting = false;
+        td->patternMap2D = true;
+        td->patternTiling2D.pattern = RedBluePicture();
+        td->patternTiling2D.flipFlop = c.flipFlop;
+        const CLtBitmap out = RenderWith(fx, source);
+        const uint8_t* p = out.GetRow(24) + c.x * 4;
+        EXPECT_EQ(p[2], c.red ? 255 : 0);
+        EXPECT_EQ(p[0], c.red ? 0 : 255);
+    }
+
+    // The bump map's stripes of different lightness ridge the lit flat top.
+    auto shadingSpread = [&](bool bumps) {
+        CLayerEffects fx;
+        auto* td = fx.Edit<CThreeDEffect>(kThreeD);
+        td->bumpMap2D = bumps;
+        td->bumpDepth2D = 1;
+        td->bumpTiling2D.pattern = RedBluePicture();
+        const CLtBitmap out = RenderWith(fx, source);
+        int lo = 255, hi = 0;
+        for (int x = 18; x < 30; ++x) {
+            lo = std::min<int>(lo, out.GetRow(24)[x * 4 + 1]);
+            hi = std::max<int>(hi, out.GetRow(24)[x * 4 + 1]);
+        }
+        return hi - lo;
+    };
+    EXPECT_LE(shadingSpread(false), 1);
+    EXPECT_GT(shadingSpread(true), 20);
+}

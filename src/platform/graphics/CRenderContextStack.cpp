@@ -7,6 +7,8 @@
 #include "platform/graphics/CTransparencyAttributes.h"
 #include "platform/graphics/CTransparencyFlat.h"
 #include "platform/graphics/CWarpMesh.h"
+#include "platform/graphics/CColourAttributes.h"
+#include "platform/raster/CBrightnessContrastParams.h"
 #include "platform/raster/CFilterParams.h"
 
 #include <algorithm>
@@ -317,6 +319,13 @@ void CRenderContextStack::PushImageAdjustments(const CFilterParams& adjustments)
     if (adjustments.CanApplyAtDrawTime() && !adjustments.IsIdentity())
         kept.reset(adjustments.Clone());
     m_adjustments.push_back(std::move(kept));
+}
+
+void CRenderContextStack::PushColourAttributes(const CColourAttributes& attributes)
+{
+    // Scaled as older records convert: times 100/255, truncated toward zero.
+    const auto scale = [](int v) { return static_cast<int>(v * 0.39215686274509803); };
+    PushImageAdjustments(CBrightnessContrastParams(scale(attributes.GetBrightness()), scale(attributes.GetContrast())));
 }
 
 void CRenderContextStack::PopImageAdjustments()

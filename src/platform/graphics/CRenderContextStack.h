@@ -20,6 +20,7 @@ class O2DPolyCurve;
 namespace OrvelGDI {
 
 class CColour;
+class CColourAttributes;
 class CColourMapper;
 class CTransparencyAttributes;
 class CWarpMesh;
@@ -85,6 +86,10 @@ public:
     // adjustments that cannot apply while drawing are ignored.
     void PushImageAdjustments(const CFilterParams& adjustments);
     void PopImageAdjustments();
+    // Legacy brightness and contrast (-255..255) as the same kind of
+    // adjustment (each scaled to -100..100); undone by PopColourAttributes.
+    void PushColourAttributes(const CColourAttributes& attributes);
+    void PopColourAttributes() { PopImageAdjustments(); }
     // The innermost adjustments, or null.
     const CFilterParams* CurrentImageAdjustments() const
     {

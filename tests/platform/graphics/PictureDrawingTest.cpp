@@ -1,5 +1,6 @@
 #include "platform/geometry/O2DLtBase.h"
 #include "platform/graphics/CAlphaBitmapRC.h"
+#include "platform/graphics/CColourAttributes.h"
 #include "platform/graphics/CColourMapper.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CTransparencyAttributes.h"
@@ -147,4 +148,11 @@ TEST(ImageAdjustments, PicturesDrawAdjustedUntilThePop)
     rc->DrawBitmap(grey, 0, 0, 4000, 1000);
     EXPECT_EQ(rc->GetPixel(1, 0), 0xFF646464u);
     EXPECT_EQ(grey.GetRow(0)[0], 100) << "the picture itself is left alone";
+
+    // Legacy colour attributes push the same adjustment, scaled from -255..255.
+    rc->PushColourAttributes(CColourAttributes(128, 0));
+    rc->DrawBitmap(grey, 0, 0, 4000, 1000);
+    rc->PopColourAttributes();
+    EXPECT_EQ(rc->GetPixel(1, 0), 0xFF000000u | expected * 0x010101u) << "128 x 100/255 is 50";
+    EXPECT_EQ(rc->GetPushDepth(), 0u);
 }

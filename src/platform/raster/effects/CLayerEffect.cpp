@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/classlib/CArchiveException.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/common/props/IClassProperty.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
@@ -20,6 +21,8 @@
 namespace {
 
 using PicturePtr = Kernel::CPtr<OrvelGDI::CLtBitmap>;
+// More stops than any gradient editor makes: a record claiming more is damaged.
+constexpr int32_t kMaxStops = 1024;
 
 // A picture's size and pixels folded into one number, for comparing.
 double Fingerprint(const PicturePtr& p)
@@ -46,6 +49,16 @@ public:
     void Flag(const wchar_t*, bool& v) override { values.push_back(v ? 1 : 0); }
     void Colour(const wchar_t*, uint32_t& v) override { values.push_back(v); }
     void Picture(const wchar_t*, PicturePtr& p) override { values.push_back(Fingerprint(p)); }
+    void Gradient(const wchar_t*, EffectGradient& g) override
+    {
+        values.push_back(g.angle);
+        values.push_back(double(g.stops.size()));
+        for (const auto& s : g.stops) {
+            values.push_back(s.position);
+            values.push_back(s.colour);
+            values.push_back(s.alpha);
+        }
+    }
 };
 
 class Scale : public EffectFieldVisitor {
@@ -93,6 +106,25 @@ public:
             p.reset();
         }
     }
+    // The angle, the number of stops, then each stop's position, colour and alpha.
+    void Gradient(const wchar_t*, EffectGradient& g) override
+    {
+        OCFF::Serialize(ar, g.angle);
+        int32_t count = int32_t(g.stops.size());
+        OCFF::Serialize(ar, count);
+        if (ar.IsLoading()) {
+            if (count < 0 || count > kMaxStops)
+                throw CArchiveException(CArchiveException::genericException);
+            g.stops.assign(size_t(count), {});
+        }
+        for (auto& s : g.stops) {
+            OCFF::Serialize(ar, s.position);
+            OCFF::Serialize(ar, s.colour);
+            OCFF::Serialize(ar, s.alpha);
+        }
+        if (ar.IsLoading())
+            g.Normalise();
+    }
 };
 
 class Write : public EffectFieldVisitor {
@@ -108,6 +140,17 @@ public:
     {
         if (p && !p->IsEmpty())
             p->GetProperties(node->AddProperty(name));
+    }
+    void Gradient(const wchar_t* name, EffectGradient& g) override
+    {
+        IClassProperty* child = node->AddProperty(name);
+        child->AddAttribute(L"Angle", CVariant(g.angle));
+        for (const auto& s : g.stops) {
+            IClassProperty* stop = child->AddProperty(L"Stop");
+            stop->AddAttribute(L"Position", CVariant(s.position));
+            stop->AddAttribute(L"Colour", CVariant(s.colour));
+            stop->AddAttribute(L"Alpha", CVariant(s.alpha));
+        }
     }
 };
 
@@ -141,8 +184,26 @@ public:
         if (read->SetProperties(child) && !read->IsEmpty())
             p = read;
     }
+    void Gradient(const wchar_t* name, EffectGradient& g) override
+    {
+        IClassProperty* child = node->GetChild(name);
+        if (!child)
+            return;
+        Read inner(child);
+        inner.ReadDouble(L"Angle", g.angle);
+        const auto stops = child->GetChildren(L"Stop");
+        g.stops.clear();
+        for (size_t i = 0; i < stops.size() && i < size_t(kMaxStops); ++i) {
+            Read r(stops[i]);
+            EffectGradient::Stop s{0, 0, 255};
+            r.ReadDouble(L"Position", s.position);
+            r.Colour(L"Colour", s.colour);
+            r.Integer(L"Alpha", s.alpha);
+            g.stops.push_back(s);
+        }
+        g.Normalise();
+    }
 
-private:
     void ReadDouble(const wchar_t* name, double& v)
     {
         CVariant value;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/kernel/CRefCount.h"
+#include "platform/raster/effects/EffectGradient.h"
 
 namespace OrvelGDI {
 class CLtBitmap;
@@ -23,4 +24,5 @@ public:
     // A picture the effect uses (a pattern or map), null when none; shared
     // between copies and never changed in place.
     virtual void Picture(const wchar_t* /*name*/, Kernel::CPtr<OrvelGDI::CLtBitmap>& /*value*/) {}
+    virtual void Gradient(const wchar_t* /*name*/, EffectGradient& /*value*/) {}
 };

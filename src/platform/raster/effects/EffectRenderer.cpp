@@ -805,7 +805,51 @@ bool EffectRenderer::Render(const CLayerEffects& fx, std::vector<uint8_t>& canva
                 cov = 1.0 - alpha[i] / 255.0; // the object's soft rim under an outside outline
             mask[i] = Clamp255(cov * 255);
         }
-        CompositeColour(canvas.data(), mask.data(), n, o->colour, o->opacity, o->blendMode, false);
+        std::unique_ptr<OrvelGDI::CLtBitmap> holder;
+        const OrvelGDI::CLtBitmap* pic = o->fill == COutlineEffect::kPattern ? WorkingPicture(o->pattern, holder) : nullptr;
+        if (o->fill <= COutlineEffect::kSolid || o->fill > COutlineEffect::kPattern ||
+            (o->fill == COutlineEffect::kPattern && !pic)) {
+            CompositeColour(canvas.data(), mask.data(), n, o->colour, o->opacity, o->blendMode, false);
+        } else {
+            // The fill's colour at each outline pixel, through the outline's coverage.
+            const double cx = (srcRect.left + srcRect.right) / 2.0, cy = (srcRect.top + srcRect.bottom) / 2.0;
+            // Gradients span the object's box grown by the outline outside it.
+            const double hw = std::max(0.5, m_width / 2.0 + outW), hh = std::max(0.5, m_height / 2.0 + outW);
+            const double ca = std::cos(o->gradient.angle), sa = std::sin(o->gradient.angle);
+            const double halfSpan = std::max(0.5, std::fabs(ca) * hw + std::fabs(sa) * hh);
+            std::vector<uint8_t> layer(n * 4, 0);
+            for (size_t i = 0; i < n; ++i) {
+                if (!mask[i])
+                    continue;
+                const int x = int(i % size_t(W)), y = int(i / size_t(W));
+                const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+                uint8_t px[4];
+                double t = 0;
+                switch (o->fill) {
+                case COutlineEffect::kLinear: t = 0.5 + (dx * ca - dy * sa) / (2 * halfSpan); break;
+                case COutlineEffect::kRadial: t = std::hypot(dx / hw, dy / hh) / std::sqrt(2.0); break;
+                case COutlineEffect::kConical: {
+                    const double turn = (std::atan2(-dy, dx) - o->gradient.angle) / (2 * std::numbers::pi);
+                    t = turn - std::floor(turn);
+                    break;
+                }
+                case COutlineEffect::kSquare: t = std::max(std::fabs(dx) / hw, std::fabs(dy) / hh); break;
+                case COutlineEffect::kContour: {
+                    const double signedDistance = alpha[i] >= 128 ? -double(dIn[i]) : double(dOut[i]);
+                    t = (signedDistance + inW) / std::max(w, 1e-6);
+                    break;
+                }
+                default: break;
+                }
+                if (pic)
+                    std::copy_n(TileAt(*pic, x - srcRect.left, y - srcRect.top, false), 4, px);
+                else
+                    o->gradient.At(t, px);
+                for (int c = 0; c < 4; ++c)
+                    layer[i * 4 + c] = uint8_t((px[c] * mask[i] + 127) / 255);
+            }
+            EffectCompositing::CompositeLayer(canvas.data(), layer.data(), n, o->opacity, o->blendMode);
+        }
     }
     return drawObject;
 }

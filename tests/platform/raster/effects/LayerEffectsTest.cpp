@@ -266,6 +266,10 @@ TEST(LayerEffects, ArchiveAndPropertiesKeepEverySetting)
     td->lights[1].elevation = 0.25;
     td->transparency = true;
     td->reflectionPattern = RedBluePicture();
+    auto* outline = fx.Edit<COutlineEffect>(kOutline);
+    outline->fill = COutlineEffect::kConical;
+    outline->gradient.angle = 0.5;
+    outline->gradient.stops = {{0, 0x00102030, 40}, {0.25, 0x00FF0000, 255}, {1, 0x0000FF00, 128}};
     fx.SetScale(2.5);
     fx.SetScaleWithObject(false);
 
@@ -295,6 +299,9 @@ TEST(LayerEffects, ArchiveAndPropertiesKeepEverySetting)
     ASSERT_TRUE(read.Get<CThreeDEffect>(kThreeD)->reflectionPattern);
     EXPECT_EQ(EffectTest::MaxDifference(*read.Get<CThreeDEffect>(kThreeD)->reflectionPattern, *RedBluePicture()), 0);
     EXPECT_TRUE(loaded.Get<CThreeDEffect>(kThreeD)->reflectionPattern);
+    EXPECT_EQ(read.Get<COutlineEffect>(kOutline)->gradient, outline->gradient);
+    EXPECT_EQ(loaded.Get<COutlineEffect>(kOutline)->gradient, outline->gradient);
+    EXPECT_EQ(read.Get<COutlineEffect>(kOutline)->fill, COutlineEffect::kConical);
     // A different picture makes a different effect.
     CLayerEffects other(fx);
     other.Edit<CThreeDEffect>(kThreeD)->reflectionPattern = RedBluePicture();
@@ -598,4 +605,42 @@ TEST(LayerEffects, ThreeDTiledPicturesOnTheSurface)
     };
     EXPECT_LE(shadingSpread(false), 1);
     EXPECT_GT(shadingSpread(true), 20);
+}
+
+TEST(LayerEffects, OutlineFillKinds)
+{
+    // A 6-pixel outline outside a 32 × 24 ellipse, filled black to white.
+    const CLtBitmap source = EffectTest::Ellipse(32, 24, 0, kBlue);
+    struct Case {
+        const char* name;
+        int fill;
+        // Two outline pixels (source coordinates) and which one is lighter.
+        int darkX, darkY, lightX, lightY;
+    };
+    const Case cases[] = {
+        {"outline_linear", COutlineEffect::kLinear, -3, 12, 34, 12},
+        {"outline_radial", COutlineEffect::kRadial, 16, -1, 16, -5},
+        {"outline_conical", COutlineEffect::kConical, 34, 11, 34, 14},
+        {"outline_square", COutlineEffect::kSquare, 16, -1, 16, -5},
+        {"outline_contour", COutlineEffect::kContour, 16, -1, 16, -5},
+        {"outline_pattern", COutlineEffect::kPattern, 18, -2, 16, -2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CLayerEffects fx;
+        auto* o = fx.Edit<COutlineEffect>(kOutline);
+        o->width = 6;
+        o->fill = c.fill;
+        o->pattern = RedBluePicture();
+        Kernel::PixelRect area;
+        const CLtBitmap out = RenderWith(fx, source, &area);
+        const uint8_t* dark = out.GetRow(c.darkY - area.top) + (c.darkX - area.left) * 4;
+        const uint8_t* light = out.GetRow(c.lightY - area.top) + (c.lightX - area.left) * 4;
+        ASSERT_EQ(dark[3], 255);
+        ASSERT_EQ(light[3], 255);
+        // Green: black to white in the gradient, 0 in the red and blue picture; red for the picture.
+        const int ch = c.fill == COutlineEffect::kPattern ? 2 : 1;
+        EXPECT_GT(light[ch], dark[ch] + 30);
+        EXPECT_EQ(EffectTest::CompareGolden(out, c.name, 4), "");
+    }
 }

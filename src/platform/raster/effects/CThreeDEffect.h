@@ -46,23 +46,40 @@ public:
     double zDepth = 1;
     double bDepth = 1;
 
-    // A bump map: procedural noise roughening the surface.
-    enum BumpFunction : int32_t { kNoise = 0, kTurbulence = 1, kRidges = 2 };
+    // Procedural noise over the object, 0-1 before the amplitude.
+    enum NoiseFunction : int32_t { kNoise = 0, kTurbulence = 1, kRidges = 2 };
+    struct Noise {
+        int32_t function = kNoise;
+        // Stretch of the noise across and down.
+        double scaleX = 1;
+        double scaleY = 1;
+        // Bias and gain reshape the noise values (0.5 leaves them).
+        double bias = 0.5;
+        double gain = 0.5;
+        // Size of one feature.
+        double wavelength = 16;
+        // Against the shape's full height (0-1).
+        double amplitude = 0.25;
+        int32_t seed = 0;
+        // Values are cut flat above this part (1 none).
+        double clipping = 1;
+    };
+    // A bump map: noise roughening the surface.
     bool bumpMap = false;
-    int32_t bumpFunction = kNoise;
-    // Stretch of the noise across and down.
-    double bumpScaleX = 1;
-    double bumpScaleY = 1;
-    // Bias and gain reshape the noise values (0.5 leaves them).
-    double bumpBias = 0.5;
-    double bumpGain = 0.5;
-    // Size of one bump.
-    double bumpWavelength = 16;
-    // Height of the bumps against the shape's full height (0-1).
-    double bumpAmplitude = 0.25;
-    int32_t bumpSeed = 0;
-    // Bumps are cut flat above this part of their height (1 none).
-    double bumpClipping = 1;
+    Noise bump;
+    // A 3-D pattern map: noise coloured through a gradient and laid on the
+    // surface in its own blend mode; it may also raise the surface (depth),
+    // follow the slopes (displacement) and be softened (pixels at 96 DPI).
+    bool patternMap3D = false;
+    Noise pattern3D;
+    int32_t pattern3DBlend = LayerEffect::kBlendNormal;
+    int32_t pattern3DOpacity = 255;
+    double pattern3DDepth = 0;
+    double pattern3DDisplacement = 0;
+    double pattern3DSoften = 0;
+    EffectGradient pattern3DGradient;
+    // Opacity along the same values, from its stops' alpha.
+    EffectGradient pattern3DTransparency{{{0, 0x00FFFFFF, 255}, {1, 0x00FFFFFF, 255}}};
 
     // Tiled pictures on the surface, in picture pixels at 96 DPI times the
     // scale; curvature bends a tiling round the shape's slopes (in half
@@ -125,15 +142,16 @@ public:
         v.Number(L"ZDepth", zDepth);
         v.Number(L"BDepth", bDepth);
         v.Flag(L"BumpMap", bumpMap);
-        v.Integer(L"BumpFunction", bumpFunction);
-        v.Number(L"BumpXScale", bumpScaleX);
-        v.Number(L"BumpYScale", bumpScaleY);
-        v.Number(L"BumpBias", bumpBias);
-        v.Number(L"BumpGain", bumpGain);
-        v.Length(L"BumpWavelength", bumpWavelength);
-        v.Number(L"BumpAmplitude", bumpAmplitude);
-        v.Integer(L"BumpSeed", bumpSeed);
-        v.Number(L"BumpClipping", bumpClipping);
+        NoiseFields(v, L"Bump", bump);
+        v.Flag(L"PatternMap3D", patternMap3D);
+        NoiseFields(v, L"Pattern3D", pattern3D);
+        v.Integer(L"Pattern3DBlend", pattern3DBlend);
+        v.Integer(L"Pattern3DOpacity", pattern3DOpacity);
+        v.Number(L"Pattern3DDepth", pattern3DDepth);
+        v.Number(L"Pattern3DDisplacement", pattern3DDisplacement);
+        v.Length(L"Pattern3DSoften", pattern3DSoften);
+        v.Gradient(L"Pattern3DGradient", pattern3DGradient);
+        v.Gradient(L"Pattern3DTransparency", pattern3DTransparency);
         v.Flag(L"BumpMap2D", bumpMap2D);
         v.Number(L"BumpDepth2D", bumpDepth2D);
         TilingFields(v, L"Bump2D", bumpTiling2D);
@@ -155,6 +173,21 @@ public:
     bool IsInner() const override { return true; }
 
 private:
+    static void NoiseFields(EffectFieldVisitor& v, const std::wstring& prefix, Noise& n)
+    {
+        const std::wstring names[9] = {prefix + L"Function", prefix + L"XScale",     prefix + L"YScale",
+                                       prefix + L"Bias",     prefix + L"Gain",       prefix + L"Wavelength",
+                                       prefix + L"Amplitude", prefix + L"Seed",     prefix + L"Clipping"};
+        v.Integer(names[0].c_str(), n.function);
+        v.Number(names[1].c_str(), n.scaleX);
+        v.Number(names[2].c_str(), n.scaleY);
+        v.Number(names[3].c_str(), n.bias);
+        v.Number(names[4].c_str(), n.gain);
+        v.Length(names[5].c_str(), n.wavelength);
+        v.Number(names[6].c_str(), n.amplitude);
+        v.Integer(names[7].c_str(), n.seed);
+        v.Number(names[8].c_str(), n.clipping);
+    }
     static void TilingFields(EffectFieldVisitor& v, const std::wstring& prefix, Tiling& t)
     {
         // Each name is used while the visitor runs only.

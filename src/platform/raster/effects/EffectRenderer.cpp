@@ -334,24 +334,36 @@ void ShadeThreeD(const CThreeDEffect& td, double scale, double rotation, const P
     std::vector<float> surface(height.begin(), height.end());
     for (auto& v : surface)
         v = float(v * zDepth);
-    if (td.bumpMap) {
-        const BumpNoise noise(td.bumpSeed);
-        const double wave = std::max(1.0, Within(td.bumpWavelength * scale, 0.0, 1e6));
-        const double ux = 1 / (wave * std::max(0.01, Within(td.bumpScaleX, 0.0, 1e3)));
-        const double uy = 1 / (wave * std::max(0.01, Within(td.bumpScaleY, 0.0, 1e3)));
-        const double clip = Within(td.bumpClipping, 0.0, 1.0);
-        const double amp = 255 * Within(td.bumpAmplitude, 0.0, 1e3) * Within(td.bDepth, 0.0, 1e3);
+    // Noise values over the object (0 outside it), in its own pixels so
+    // they keep their place on it; `shift` moves each lookup (in features).
+    auto noiseField = [&](const CThreeDEffect::Noise& nz, const std::vector<float>* shift, double shiftBy) {
+        std::vector<float> field(size_t(W) * H, 0);
+        const BumpNoise noise(nz.seed);
+        const double wave = std::max(1.0, Within(nz.wavelength * scale, 0.0, 1e6));
+        const double ux = 1 / (wave * std::max(0.01, Within(nz.scaleX, 0.0, 1e3)));
+        const double uy = 1 / (wave * std::max(0.01, Within(nz.scaleY, 0.0, 1e3)));
+        const double clip = Within(nz.clipping, 0.0, 1.0);
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x) {
                 const size_t i = size_t(y) * W + x;
                 if (alpha[i] == 0)
                     continue;
-                // In the object's own pixels, so the bumps keep their place on it.
-                double t = noise.At(td.bumpFunction, (x - originX) * ux, (y - originY) * uy);
-                t = GainCurve(td.bumpGain, BiasCurve(td.bumpBias, t));
-                t = clip > 0 ? std::min(t, clip) / clip : 0;
-                surface[i] += float(amp * t);
+                double u = (x - originX) * ux, v = (y - originY) * uy;
+                if (shift) {
+                    u += (*shift)[i * 2] * shiftBy;
+                    v += (*shift)[i * 2 + 1] * shiftBy;
+                }
+                double t = noise.At(nz.function, u, v);
+                t = GainCurve(nz.gain, BiasCurve(nz.bias, t));
+                field[i] = float(clip > 0 ? std::min(t, clip) / clip : 0);
             }
+        return field;
+    };
+    if (td.bumpMap) {
+        const double amp = 255 * Within(td.bump.amplitude, 0.0, 1e3) * Within(td.bDepth, 0.0, 1e3);
+        const std::vector<float> field = noiseField(td.bump, nullptr, 0);
+        for (size_t i = 0; i < field.size(); ++i)
+            surface[i] += float(amp * field[i]);
     }
     struct Lit {
         Light dir;
@@ -376,7 +388,7 @@ void ShadeThreeD(const CThreeDEffect& td, double scale, double rotation, const P
     const OrvelGDI::CLtBitmap* patternPic =
         td.patternMap2D ? WorkingPicture(td.patternTiling2D.pattern, patternHolder) : nullptr;
     std::vector<float> shapeSlope;
-    if (bumpPic || patternPic) {
+    if (bumpPic || patternPic || td.patternMap3D) {
         shapeSlope.assign(size_t(W) * H * 2, 0);
         ForEachNormal(surface, W, H, td.depth * scale, [&](size_t i, double nx, double ny, double) {
             shapeSlope[i * 2] = float(nx);
@@ -397,6 +409,24 @@ void ShadeThreeD(const CThreeDEffect& td, double scale, double rotation, const P
                 const uint8_t* p = tileAt(*bumpPic, td.bumpTiling2D, i, 0, 0);
                 surface[i] += float(amp * (0.11 * p[0] + 0.59 * p[1] + 0.3 * p[2]) / 255);
             }
+    }
+    // The 3-D pattern's values, softened, raising the surface by its depth.
+    std::vector<float> pattern3D;
+    if (td.patternMap3D) {
+        pattern3D = noiseField(td.pattern3D, &shapeSlope, Within(td.pattern3DDisplacement, -1e3, 1e3));
+        const double soften = Within(td.pattern3DSoften * scale, 0.0, 2000.0);
+        if (soften > 0) {
+            Plane q(pattern3D.size());
+            for (size_t i = 0; i < q.size(); ++i)
+                q[i] = Clamp255(pattern3D[i] * 255);
+            BoxBlur::Blur(q.data(), W, H, W, 1, soften);
+            for (size_t i = 0; i < q.size(); ++i)
+                pattern3D[i] = q[i] / 255.0f;
+        }
+        const double amp = 255 * Within(td.pattern3D.amplitude, 0.0, 1e3) * Within(td.pattern3DDepth, -1e3, 1e3);
+        if (amp != 0)
+            for (size_t i = 0; i < pattern3D.size(); ++i)
+                surface[i] += float(amp * pattern3D[i]);
     }
     std::vector<uint8_t> patternLayer;
     if (patternPic)
@@ -455,6 +485,20 @@ void ShadeThreeD(const CThreeDEffect& td, double scale, double rotation, const P
             p[c] = Clamp255(out[c] * keep);
         p[3] = Clamp255(p[3] * keep);
     });
+    if (td.patternMap3D) {
+        std::vector<uint8_t> layer(obj.size(), 0);
+        for (size_t i = 0; i < pattern3D.size(); ++i) {
+            if (obj[i * 4 + 3] == 0)
+                continue;
+            uint8_t colour[4], opacity[4];
+            td.pattern3DGradient.At(pattern3D[i], colour);
+            td.pattern3DTransparency.At(pattern3D[i], opacity);
+            for (int c = 0; c < 4; ++c)
+                layer[i * 4 + c] = uint8_t((colour[c] * opacity[3] + 127) / 255);
+        }
+        EffectCompositing::CompositeLayer(obj.data(), layer.data(), obj.size() / 4, td.pattern3DOpacity,
+                                          td.pattern3DBlend, true);
+    }
     if (patternPic)
         EffectCompositing::CompositeLayer(obj.data(), patternLayer.data(), obj.size() / 4, td.patternOpacity,
                                           td.patternBlend, true);

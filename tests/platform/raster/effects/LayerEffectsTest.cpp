@@ -517,10 +517,10 @@ TEST(LayerEffects, ThreeDBumpMapRoughensTheSurfaceRepeatably)
         auto* td = fx.Edit<CThreeDEffect>(kThreeD);
         td->blur = 3;
         td->bumpMap = bumps;
-        td->bumpFunction = function;
-        td->bumpSeed = seed;
-        td->bumpWavelength = 6;
-        td->bumpAmplitude = 0.5;
+        td->bump.function = function;
+        td->bump.seed = seed;
+        td->bump.wavelength = 6;
+        td->bump.amplitude = 0.5;
         return RenderWith(fx, source);
     };
     // Spread of the green channel over the flat middle of the object.
@@ -643,4 +643,46 @@ TEST(LayerEffects, OutlineFillKinds)
         EXPECT_GT(light[ch], dark[ch] + 30);
         EXPECT_EQ(EffectTest::CompareGolden(out, c.name, 4), "");
     }
+}
+
+TEST(LayerEffects, ThreeDPatternMapColoursTheSurfaceThroughItsGradients)
+{
+    const CLtBitmap source = EffectTest::Ellipse(48, 48, 0, 0x00C0C0C0);
+    auto render = [&](const std::function<void(CThreeDEffect&)>& setup) {
+        CLayerEffects fx;
+        auto* td = fx.Edit<CThreeDEffect>(kThreeD);
+        td->lighting = false;
+        td->patternMap3D = true;
+        td->pattern3D.wavelength = 6;
+        setup(*td);
+        return RenderWith(fx, source);
+    };
+    auto greenSpread = [](const CLtBitmap& b) {
+        int lo = 255, hi = 0;
+        for (int y = 16; y < 32; ++y)
+            for (int x = 16; x < 32; ++x) {
+                lo = std::min<int>(lo, b.GetRow(y)[x * 4 + 1]);
+                hi = std::max<int>(hi, b.GetRow(y)[x * 4 + 1]);
+            }
+        return hi - lo;
+    };
+    // Black to white through the noise: the grey top turns mottled.
+    const CLtBitmap mottled = render([](CThreeDEffect&) {});
+    EXPECT_GT(greenSpread(mottled), 40);
+    // A fully transparent transparency gradient leaves the object alone.
+    const CLtBitmap none = render([](CThreeDEffect& td) {
+        for (auto& s : td.pattern3DTransparency.stops)
+            s.alpha = 0;
+    });
+    EXPECT_EQ(EffectTest::MaxDifference(none, source), 0);
+    // With depth the pattern also raises the lit surface.
+    const auto lit = [&](double depth) {
+        return render([depth](CThreeDEffect& td) {
+            td.lighting = true;
+            td.pattern3DOpacity = 0;
+            td.pattern3DDepth = depth;
+        });
+    };
+    EXPECT_LE(greenSpread(lit(0)), 1);
+    EXPECT_GT(greenSpread(lit(2)), 20);
 }

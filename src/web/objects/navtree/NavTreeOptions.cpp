@@ -74,6 +74,12 @@ NavTreeOptions::NavTreeOptions(const NavTreeOptions& other) : IPropHandler(), CO
 
 NavTreeOptions::~NavTreeOptions() = default;
 
+const NavTreeOptions& NavTreeOptions::Defaults()
+{
+    static const NavTreeOptions defaults;
+    return defaults;
+}
+
 NavTreeOptions& NavTreeOptions::CopyFrom(const NavTreeOptions& other)
 {
     if (this == &other)

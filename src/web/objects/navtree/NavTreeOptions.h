@@ -54,6 +54,10 @@ public:
     // are deep copies.
     NavTreeOptions& CopyFrom(const NavTreeOptions& other);
     std::unique_ptr<NavTreeOptions> Clone() const { return std::make_unique<NavTreeOptions>(*this); }
+    // What a navigation bar without options of its own answers: a shared
+    // record with the constructor's values.
+    static const NavTreeOptions& Defaults();
+    static const NavTreeOptions& OrDefaults(const NavTreeOptions* options) { return options ? *options : Defaults(); }
     // Every field but the connection.
     bool operator==(const NavTreeOptions& other) const;
     bool operator!=(const NavTreeOptions& other) const { return !(*this == other); }

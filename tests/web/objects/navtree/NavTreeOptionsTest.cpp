@@ -90,6 +90,12 @@ TEST(NavTreeOptions, DefaultsWriteNothingButTheTarget)
     EXPECT_TRUE(bag.node->GetAttributes().empty());
     for (IClassProperty* child : bag.node->GetAllChildren())
         EXPECT_EQ(child->GetName(), L"Target");
+
+    // A bar without options answers the shared defaults.
+    EXPECT_TRUE(NavTreeOptions::OrDefaults(nullptr) == o);
+    NavTreeOptions own;
+    own.SetFactoryType(NavFactoryType::Breadcrumb);
+    EXPECT_EQ(NavTreeOptions::OrDefaults(&own).GetFactoryType(), NavFactoryType::Breadcrumb);
 }
 
 TEST(NavTreeOptions, EveryStoredFieldRoundTrips)

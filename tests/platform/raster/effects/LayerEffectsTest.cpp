@@ -51,6 +51,18 @@ uint8_t AlphaAt(const Kernel::CBaseBitmap& b, int x, int y)
     return b.GetRow(y)[x * 4 + 3];
 }
 
+// The spread (highest minus lowest) of the green channel over a block of pixels.
+int GreenSpread(const CLtBitmap& b, int x0, int x1, int y0, int y1)
+{
+    int lo = 255, hi = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            lo = std::min<int>(lo, b.GetRow(y)[x * 4 + 1]);
+            hi = std::max<int>(hi, b.GetRow(y)[x * 4 + 1]);
+        }
+    return hi - lo;
+}
+
 // An opaque picture, red in its left half and blue in its right.
 Kernel::CPtr<CLtBitmap> RedBluePicture()
 {
@@ -523,16 +535,8 @@ TEST(LayerEffects, ThreeDBumpMapRoughensTheSurfaceRepeatably)
         td->bump.amplitude = 0.5;
         return RenderWith(fx, source);
     };
-    // Spread of the green channel over the flat middle of the object.
-    auto spread = [](const CLtBitmap& b) {
-        int lo = 255, hi = 0;
-        for (int y = 16; y < 32; ++y)
-            for (int x = 16; x < 32; ++x) {
-                lo = std::min<int>(lo, b.GetRow(y)[x * 4 + 1]);
-                hi = std::max<int>(hi, b.GetRow(y)[x * 4 + 1]);
-            }
-        return hi - lo;
-    };
+    // Over the flat middle of the object.
+    auto spread = [](const CLtBitmap& b) { return GreenSpread(b, 16, 32, 16, 32); };
     EXPECT_LE(spread(render(false, 0, 0)), 1) << "without bumps the top is flat";
     for (int function : {CThreeDEffect::kNoise, CThreeDEffect::kTurbulence, CThreeDEffect::kRidges}) {
         SCOPED_TRACE(function);
@@ -595,13 +599,7 @@ TEST(LayerEffects, ThreeDTiledPicturesOnTheSurface)
         td->bumpMap2D = bumps;
         td->bumpDepth2D = 1;
         td->bumpTiling2D.pattern = RedBluePicture();
-        const CLtBitmap out = RenderWith(fx, source);
-        int lo = 255, hi = 0;
-        for (int x = 18; x < 30; ++x) {
-            lo = std::min<int>(lo, out.GetRow(24)[x * 4 + 1]);
-            hi = std::max<int>(hi, out.GetRow(24)[x * 4 + 1]);
-        }
-        return hi - lo;
+        return GreenSpread(RenderWith(fx, source), 18, 30, 24, 25);
     };
     EXPECT_LE(shadingSpread(false), 1);
     EXPECT_GT(shadingSpread(true), 20);
@@ -657,15 +655,7 @@ TEST(LayerEffects, ThreeDPatternMapColoursTheSurfaceThroughItsGradients)
         setup(*td);
         return RenderWith(fx, source);
     };
-    auto greenSpread = [](const CLtBitmap& b) {
-        int lo = 255, hi = 0;
-        for (int y = 16; y < 32; ++y)
-            for (int x = 16; x < 32; ++x) {
-                lo = std::min<int>(lo, b.GetRow(y)[x * 4 + 1]);
-                hi = std::max<int>(hi, b.GetRow(y)[x * 4 + 1]);
-            }
-        return hi - lo;
-    };
+    auto greenSpread = [](const CLtBitmap& b) { return GreenSpread(b, 16, 32, 16, 32); };
     // Black to white through the noise: the grey top turns mottled.
     const CLtBitmap mottled = render([](CThreeDEffect&) {});
     EXPECT_GT(greenSpread(mottled), 40);

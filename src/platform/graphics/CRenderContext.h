@@ -56,6 +56,12 @@ public:
     void SetAllowSubsampled(bool on) { m_allowSubsampled = on; }
     bool AllowThreadedLoad() const { return m_allowThreadedLoad; }
     void SetAllowThreadedLoad(bool on) { m_allowThreadedLoad = on; }
+    // Pixel devices draw at a resolution: the pixels one inch of the
+    // document takes under the current transform. Vector devices have none.
+    bool HasRasterDpi() const { return cairo_surface_get_type(m_surface) == CAIRO_SURFACE_TYPE_IMAGE; }
+    double GetRasterDpi() const { return 72000 / OneLogicalPixel(); }
+    // No device here works in inks.
+    bool IsCMYK() const { return false; }
     // Document units (under the pushed world transforms) to device pixels.
     O2DLtGeneral GetRasterTransform() const;
     // False when no part of the rectangle (document units) can show: outside

@@ -47,6 +47,8 @@ TEST(ScreenRC, VisibilityAndRasterTransform)
     EXPECT_NEAR(raster.GetM11() * 500 + raster.GetM12() * 200 + raster.GetM13(), p.x, 1e-9);
     EXPECT_NEAR(raster.GetM21() * 500 + raster.GetM22() * 200 + raster.GetM23(), p.y, 1e-9);
 
+    EXPECT_TRUE(rc.HasRasterDpi());
+    EXPECT_NEAR(rc.GetRasterDpi(), 720, 1e-9) << "100 units a pixel: 720 pixels an inch";
     EXPECT_TRUE(rc.RectVisible({0, 0, 100, 100}));
     EXPECT_FALSE(rc.RectVisible({9500, 0, 12000, 100})) << "beyond the right edge";
     EXPECT_TRUE(rc.RectVisible({12000, 100, 8000, 0})) << "given backwards, it still overlaps";

@@ -14,6 +14,7 @@ using namespace OrvelGDI;
 TEST(VectorRC, RecordsShapesWithTheirPaintUnderTheTransforms)
 {
     CVectorRC rc;
+    EXPECT_FALSE(rc.HasRasterDpi()) << "a vector device";
     rc.Rectangle(0, 0, 100, 100); // neither brush nor pen: nothing drawn, nothing recorded
     EXPECT_TRUE(rc.GetRecords().empty());
 

@@ -4,7 +4,9 @@
 
 #include "attributes/Border.h"
 #include "attributes/Hyperlink.h"
+#include "attributes/OwnedObjectIO.h"
 #include "attributes/WebExportInfo.h"
+#include "objects/PictureObject.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/common/OCTranslate.h"
 #include "platform/geometry/O2DArchive.h"
@@ -27,18 +29,6 @@ void SerializeRect(CArchive& ar, CRect& r)
     OCFF::Serialize(ar, r.top);
     OCFF::Serialize(ar, r.right);
     OCFF::Serialize(ar, r.bottom);
-}
-
-// An owned record that may be absent: no object is stored for none.
-template <class T>
-void SerializeOptional(CArchive& ar, std::unique_ptr<T>& record)
-{
-    if (ar.IsStoring()) {
-        ar.WriteObject(record.get());
-        return;
-    }
-    record.reset();
-    record.reset(static_cast<T*>(ar.ReadNewObject(T::GetThisClass())));
 }
 
 template <class T>
@@ -163,16 +153,16 @@ void DrawObject::Serialize(CArchive& ar)
     m_wrapOutline.Serialize(ar);
     OCFF::SerializeAsBool(ar, m_customWrapOutline);
     OCFF::SerializeAsBool(ar, m_cropToWrap);
-    SerializeOptional(ar, m_hyperlink);
+    SerializeOptionalOwned(ar, m_hyperlink);
     SerializeClipArea(ar, schema);
-    SerializeOptional(ar, m_webExportInfo);
+    SerializeOptionalOwned(ar, m_webExportInfo);
     OCFF::Serialize(ar, m_label);
     if (!storing)
         OCTranslate::Translate(OCTranslate::LABEL_TEXT, m_label);
     if (schema >= 7)
         DrawEffect::Serialize(ar);
     if (schema >= 8)
-        SerializeOptional(ar, m_border);
+        SerializeOptionalOwned(ar, m_border);
     if (!storing && schema >= 9 && schema <= 12)
         ReadObsoleteString(ar);
     if (schema >= 10)
@@ -251,8 +241,15 @@ void DrawObject::Serialize(CArchive& ar)
         OCFF::Serialize(ar, m_writeIdRow);
         OCFF::Serialize(ar, m_writeIdCell);
     }
+    // Records before schema 27 did not know the fill fit: a picture read from
+    // one is marked so that its fit is worked out again.
+    auto* picture = DynamicDowncast<PictureObject>(static_cast<CObject*>(this));
+    if (picture)
+        picture->SetLegacyFit(!storing);
     if (!storing)
-        fitMax = false; // records before schema 27 did not know the fill fit
+        fitMax = false;
+    if (schema >= 27 && picture)
+        picture->SetLegacyFit(false);
     if (schema >= 27)
         OCFF::SerializeAsBool(ar, fitMax);
     if (schema >= 28) {

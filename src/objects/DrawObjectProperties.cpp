@@ -5,6 +5,7 @@
 
 #include "attributes/Border.h"
 #include "attributes/Hyperlink.h"
+#include "attributes/OwnedObjectIO.h"
 #include "attributes/ObStyle.h"
 #include "attributes/WebExportInfo.h"
 #include "document/core/KendrelDoc.h"
@@ -47,17 +48,6 @@ std::wstring BrokenFillWarning()
 {
     std::wstring text;
     return OCResString::Lookup(2629, text) ? text : std::wstring(L"One or more bitmap fills were missing or broken.");
-}
-
-// An owned record stored by class name; when the key is missing or cannot be
-// read the record held stays.
-template <class T>
-void ReadOwnedKeep(IClassProperty* bag, const wchar_t* key, std::unique_ptr<T>& field)
-{
-    T* read = nullptr;
-    int error = 0;
-    if (bag->GetChild(key) && ReadPropertyObject(bag, key, read, nullptr, error))
-        field.reset(read);
 }
 
 AttachOption FixAttach(ScaleOption scale, AttachOption attach)
@@ -239,15 +229,15 @@ bool DrawObject::SetProperties(IClassProperty* bag, bool skipChildren)
         m_wrapOutline.Reset();
     PropReadBool(bag, L"IsCustomWrapOutline", m_customWrapOutline, false);
     PropReadBool(bag, L"IsCropToWrap", m_cropToWrap, false);
-    ReadOwnedKeep(bag, L"Hyperlink", m_hyperlink);
-    ReadOwnedKeep(bag, L"WebExportInfo", m_webExportInfo);
+    ReadOptionalOwnedKeep(bag, L"Hyperlink", m_hyperlink);
+    ReadOptionalOwnedKeep(bag, L"WebExportInfo", m_webExportInfo);
     if (IClassProperty* clip = bag->GetChild(L"ClipArea"))
         m_clipArea.SetProperties(clip);
     else
         m_clipArea.DeleteAll();
     PropReadInt(bag, L"ClipFeather", m_clipFeather, 0);
     PropReadStringDefault(bag, L"Label", m_label, DefaultLabel());
-    ReadOwnedKeep(bag, L"Border", m_border);
+    ReadOptionalOwnedKeep(bag, L"Border", m_border);
     for (const wchar_t* key : {L"FrontDecoration", L"BackDecoration", L"MaskDecoration"}) {
         if (!bag->GetChild(key))
             continue;
@@ -331,8 +321,8 @@ bool DrawObject::SetProperties(IClassProperty* bag, bool skipChildren)
     m_rotationCentreSet = ReadPointProperty(bag, L"RotationCentre", m_rotationCentre);
     PropReadStringOrEmpty(bag, L"ObjectName", m_objectName);
     PropReadInt(bag, L"PolyFillMode", m_polyFillMode, 1);
-    ReadOwnedKeep(bag, L"NavTreeOptions", m_navOptions);
-    ReadOwnedKeep(bag, L"MenuOptions", m_menuOptions);
+    ReadOptionalOwnedKeep(bag, L"NavTreeOptions", m_navOptions);
+    ReadOptionalOwnedKeep(bag, L"MenuOptions", m_menuOptions);
     if (bag->GetChild(L"WebActionList"))
         GetChildProperties(bag, L"WebActionList", *GetWebActionList(true));
     else

@@ -2,6 +2,8 @@
 
 #include "attributes/RegisterAttributeClasses.h"
 #include "objects/DrawObject.h"
+#include "objects/PictureKinds.h"
+#include "objects/PictureObject.h"
 #include "objects/Symbiote.h"
 #include "objects/Tree.h"
 #include "objects/WrapOutline.h"
@@ -18,6 +20,9 @@ void RegisterObjectClasses()
     // references to it resolve.
     AfxClassInit(RUNTIME_CLASS(DrawObject));
     AfxClassInit(RUNTIME_CLASS(Symbiote));
+    AfxClassInit(RUNTIME_CLASS(PictureObject));
+    // An object given no resource becomes an empty picture frame.
+    PictureKinds::RegisterEmptyPicture([] { return new PictureObject; });
     // The records objects carry.
     RegisterHtmlCodeClasses();
     RegisterWebActionClasses();

@@ -4,6 +4,7 @@
 #include "attributes/Hyperlink.h"
 #include "attributes/ObStyle.h"
 #include "attributes/WebExportInfo.h"
+#include "objects/PictureObject.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
 #include "platform/classlib/OCFF.h"
@@ -456,4 +457,24 @@ TEST(DrawObjectArchive, ARecordNeverNestsInsideItselfOrDeeperThanAReaderTakes)
     EXPECT_NE(Load(Store(chain(deepest).get())), nullptr);
     auto tooDeep = chain(deepest + 1);
     EXPECT_THROW(Store(tooDeep.get()), CArchiveException);
+}
+
+TEST(DrawObjectArchive, APictureFromARecordBeforeTheFillFitIsMarkedForItsFit)
+{
+    RegisterDrawTestClasses();
+    auto read = [](const Legacy& l) {
+        CMemFile file(l.Bytes());
+        CArchive ar(&file, CArchive::load);
+        auto p = std::make_unique<PictureObject>();
+        p->DrawObject::Serialize(ar);
+        return p;
+    };
+    auto old = read(Legacy{26});
+    EXPECT_TRUE(old->HasLegacyFit());
+    EXPECT_FALSE(old->GetScaleToFitMax());
+    Legacy current{27};
+    current.fitMax = true;
+    auto p = read(current);
+    EXPECT_FALSE(p->HasLegacyFit());
+    EXPECT_TRUE(p->GetScaleToFitMax());
 }

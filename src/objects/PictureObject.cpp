@@ -1,0 +1,199 @@
+#include "objects/PictureObject.h"
+
+#include "attributes/OwnedObjectIO.h"
+#include "platform/classlib/OCFF.h"
+#include "platform/graphics/CColourMapper.h"
+#include "platform/graphics/CFill.h"
+#include "platform/graphics/CGDIBrush.h"
+#include "platform/graphics/CGDIPen.h"
+#include "platform/graphics/CLineStyle.h"
+#include "platform/graphics/CRGBColour.h"
+#include "platform/graphics/CRenderContext.h"
+#include "platform/graphics/CTransparencyAttributes.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace OrvelGDI;
+
+VT_IMPLEMENT_SERIAL(PictureObject, DrawObject, PictureObject::kSchema)
+
+namespace {
+
+template <class T>
+std::unique_ptr<T> CloneOf(const T* object)
+{
+    return object ? object->Clone() : nullptr;
+}
+
+template <class T>
+bool SameOptional(const std::unique_ptr<T>& a, const std::unique_ptr<T>& b)
+{
+    return (!a && !b) || (a && b && *a == *b);
+}
+
+constexpr COLORREF kPlaceholderLine = 0x6D6D6D;
+constexpr COLORREF kPlaceholderFill = 0xFFFFFF;
+constexpr int32_t kPlaceholderInset = 1000;
+
+} // namespace
+
+PictureObject::PictureObject() = default;
+
+PictureObject::PictureObject(const PictureObject& other)
+    : DrawObject(other), m_transparency(CloneOf(other.m_transparency.get())),
+      m_colourMapper(CloneOf(other.m_colourMapper.get())), m_legacyFit(other.m_legacyFit)
+{
+}
+
+PictureObject::~PictureObject() = default;
+
+void PictureObject::CopyFrom(const DrawObject& source)
+{
+    if (&source == this)
+        return;
+    DrawObject::CopyFrom(source);
+    if (const auto* picture = DynamicDowncast<PictureObject>(static_cast<const CObject*>(&source))) {
+        m_transparency = CloneOf(picture->m_transparency.get());
+        m_colourMapper = CloneOf(picture->m_colourMapper.get());
+        m_legacyFit = picture->m_legacyFit;
+    }
+}
+
+bool PictureObject::IsSameAs(const DrawObject& other, unsigned flags) const
+{
+    if (!DrawObject::IsSameAs(other, flags))
+        return false;
+    const auto& o = static_cast<const PictureObject&>(other); // same class, checked above
+    return SameOptional(m_transparency, o.m_transparency) && SameOptional(m_colourMapper, o.m_colourMapper);
+}
+
+void PictureObject::SetTransparencyAttributes(const CTransparencyAttributes* attributes)
+{
+    m_transparency = CloneOf(attributes);
+    Invalidate(kInvalidateDelay);
+}
+
+void PictureObject::SetColourMapper(const CColourMapper* mapper)
+{
+    m_colourMapper = CloneOf(mapper);
+}
+
+void PictureObject::Serialize(CArchive& ar)
+{
+    int schema = kSchema;
+    OCFF::SerializeSchema(ar, schema);
+    if (schema < 0 || schema > kSchema)
+        ar.ThrowArchive(CArchiveException::badSchema);
+    DrawObject::Serialize(ar);
+    if (schema >= 1)
+        SerializeOptionalOwned(ar, m_transparency);
+    else if (ar.IsLoading())
+        m_transparency.reset();
+    if (schema >= 2)
+        SerializeOptionalOwned(ar, m_colourMapper);
+    else if (ar.IsLoading())
+        m_colourMapper.reset();
+}
+
+bool PictureObject::GetProperties(IClassProperty* bag) const
+{
+    DrawObject::GetProperties(bag);
+    if (m_transparency)
+        WritePropertyObject(bag, L"TransparencyAttributes", m_transparency.get());
+    if (m_colourMapper)
+        WritePropertyObject(bag, L"ColourMapper", m_colourMapper.get());
+    return true;
+}
+
+bool PictureObject::SetProperties(IClassProperty* bag)
+{
+    DrawObject::SetProperties(bag);
+    ReadOptionalOwnedKeep(bag, L"TransparencyAttributes", m_transparency);
+    ReadOptionalOwnedKeep(bag, L"ColourMapper", m_colourMapper);
+    return true;
+}
+
+void PictureObject::RecalcBounds()
+{
+    CRect path;
+    const O2DPolyCurve& clip = GetClipArea();
+    if (clip.HasPoints()) {
+        path = clip.GetBBox();
+        path.InflateRect(GetClipFeather(), GetClipFeather());
+    } else {
+        const CSize size = GetObjectSize();
+        path = CRect(0, 0, size.cx, size.cy);
+        GetScale().ApplyTo(path);
+    }
+    path.NormalizeRect();
+    SetPathBBox(path);
+    CRect box = path;
+    InflateByLine(box, true);
+    SetBoxes(box, box, GetEffectBounds(box));
+}
+
+int PictureObject::Render(CRenderContext& rc)
+{
+    if (DrawEffect::Render(rc) != kRendered) {
+        DrawFrameHints(rc);
+        DrawShape(rc);
+    }
+    const int aborted = DrawObject::Render(rc);
+    DrawTabOrderBadge(rc);
+    return aborted;
+}
+
+void PictureObject::DrawShape(CRenderContext& rc)
+{
+    const CSize size = GetObjectSize();
+    CRect r(0, 0, size.cx, size.cy);
+    GetScale().ApplyTo(r);
+    const CFill* brush = GetBrushFill();
+    const CLineStyle& line = GetEffectiveLineStyle();
+    const CGDIPen pen(GetEffectivePenFill(), GetPenTransparency(), line);
+    if (brush && !brush->IsNone()) {
+        rc.PushPen(CGDIPen(GetEffectivePenFill(), nullptr, line));
+        rc.PushBrush(CGDIBrush(*brush, GetBrushTransparency()));
+        rc.Rectangle(r.left, r.top, r.right, r.bottom);
+        rc.PopBrush();
+        rc.PopPen();
+    }
+    DrawContent(rc, r);
+    if (!line.IsNone() && !GetEffectivePenFill().IsNone()) {
+        rc.PushPen(pen);
+        rc.PushBrush(CGDIBrush(CFill::GetNull()));
+        rc.Rectangle(r.left, r.top, r.right, r.bottom);
+        rc.PopBrush();
+        rc.PopPen();
+    }
+}
+
+void PictureObject::DrawContent(CRenderContext& rc, const CRect& rect)
+{
+    const int mode = rc.GetDrawMode();
+    if (mode == 1 || mode == 4 || mode == 6)
+        return;
+    DrawPlaceholder(rc, rect);
+}
+
+void PictureObject::DrawPlaceholder(CRenderContext& rc, const CRect& rect)
+{
+    const double width = std::max(1.0, std::floor(rc.OneLogicalPixel()));
+    CRect r = rect;
+    r.NormalizeRect();
+    r.DeflateRect(kPlaceholderInset, kPlaceholderInset);
+    const int32_t half = static_cast<int32_t>(width / 2);
+    r.DeflateRect(half, half);
+    rc.PushPen(CGDIPen(CRGBColour(kPlaceholderLine), width));
+    rc.PushBrush(CGDIBrush(CRGBColour(kPlaceholderFill)));
+    rc.Rectangle(r.left, r.top, r.right, r.bottom);
+    const O2DDblPoint diagonals[] = {{double(r.left), double(r.top)},
+                                     {double(r.right), double(r.bottom)},
+                                     {double(r.right), double(r.top)},
+                                     {double(r.left), double(r.bottom)}};
+    const size_t counts[] = {2, 2};
+    rc.PolyPolyline(diagonals, counts, 2);
+    rc.PopBrush();
+    rc.PopPen();
+}

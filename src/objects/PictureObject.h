@@ -1,0 +1,68 @@
+#pragma once
+// A picture in a rectangle, and the base of every picture kind. A bare
+// picture is an empty picture frame: it shows the placeholder (a grey box
+// with its diagonals) until a picture of a resource replaces it. It keeps
+// what all kinds share: picture-wide transparency attributes, a colour
+// mapper, and the marker of frames read from records that predate the
+// fill-fit option.
+#include "objects/DrawObject.h"
+
+#include <memory>
+
+namespace OrvelGDI {
+class CColourMapper;
+class CTransparencyAttributes;
+class DocResource;
+} // namespace OrvelGDI
+
+class PictureObject : public DrawObject {
+    VT_DECLARE_SERIAL(PictureObject)
+
+public:
+    static constexpr int kSchema = 2;
+
+    PictureObject();
+    PictureObject(const PictureObject& other);
+    ~PictureObject() override;
+
+    DrawObject* Duplicate() const override { return new PictureObject(*this); }
+    // The draw-object state, and the picture state when the source is a picture.
+    void CopyFrom(const DrawObject& source) override;
+    bool IsSameAs(const DrawObject& other, unsigned flags) const override;
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* bag) const override;
+    bool SetProperties(IClassProperty* bag) override;
+    using DrawObject::GetProperties;
+    using DrawObject::SetProperties;
+
+    // The document resource that holds the content; none in an empty frame.
+    virtual OrvelGDI::DocResource* GetResource() const { return nullptr; }
+
+    const OrvelGDI::CTransparencyAttributes* GetTransparencyAttributes() const { return m_transparency.get(); }
+    void SetTransparencyAttributes(const OrvelGDI::CTransparencyAttributes* attributes);
+    const OrvelGDI::CColourMapper* GetColourMapper() const { return m_colourMapper.get(); }
+    void SetColourMapper(const OrvelGDI::CColourMapper* mapper);
+    // Set while a frame read from an old record waits for its fit to be fixed.
+    bool HasLegacyFit() const { return m_legacyFit; }
+    void SetLegacyFit(bool on) { m_legacyFit = on; }
+
+    // The box is the scaled natural rectangle (or the clip curve's box, widened
+    // by the feather), with the line around it.
+    void RecalcBounds() override;
+    int Render(OrvelGDI::CRenderContext& rc) override;
+    // Fill, content, then the line.
+    void DrawShape(OrvelGDI::CRenderContext& rc) override;
+    // The content in the rectangle; an empty frame draws its placeholder.
+    virtual void DrawContent(OrvelGDI::CRenderContext& rc, const CRect& rect);
+    void DrawPlaceholder(OrvelGDI::CRenderContext& rc, const CRect& rect);
+
+    unsigned GetHtmlIdPrefixId() const override { return 3539; }
+    bool TakesTabOrder() const override { return true; }
+    bool SupportsNavOverlay() const override { return true; }
+    bool SupportsWebActions() const override { return true; }
+
+private:
+    std::unique_ptr<OrvelGDI::CTransparencyAttributes> m_transparency;
+    std::unique_ptr<OrvelGDI::CColourMapper> m_colourMapper;
+    bool m_legacyFit = false;
+};

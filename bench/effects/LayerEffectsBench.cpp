@@ -9,7 +9,9 @@
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "platform/raster/effects/BoxBlur.h"
 #include "platform/raster/effects/CLayerEffects.h"
+#include "platform/raster/effects/CGlowEffect.h"
 #include "platform/raster/effects/CShadowEffect.h"
+#include "platform/raster/effects/CThreeDEffect.h"
 
 using namespace LayerEffect;
 
@@ -65,6 +67,29 @@ void BM_ShadowGlowBevel(benchmark::State& state)
     Render(state, fx);
 }
 BENCHMARK(BM_ShadowGlowBevel)->Unit(benchmark::kMillisecond);
+
+// A glow in a mode that needs the whole colour (the general compositing path).
+void BM_GlowColourMode(benchmark::State& state)
+{
+    CLayerEffects fx;
+    fx.Edit<CGlowEffect>(kOuterGlow)->blendMode = kBlendColour;
+    fx.SetScale(3.125);
+    Render(state, fx);
+}
+BENCHMARK(BM_GlowColourMode)->Unit(benchmark::kMillisecond);
+
+// 3-D effects with a turbulence bump map and a noise pattern map.
+void BM_ThreeDBumpAndPattern(benchmark::State& state)
+{
+    CLayerEffects fx;
+    auto* td = fx.Edit<CThreeDEffect>(kThreeD);
+    td->bumpMap = true;
+    td->bump.function = CThreeDEffect::kTurbulence;
+    td->patternMap3D = true;
+    fx.SetScale(3.125);
+    Render(state, fx);
+}
+BENCHMARK(BM_ThreeDBumpAndPattern)->Unit(benchmark::kMillisecond);
 
 void BM_BlurAlphaPlane(benchmark::State& state)
 {

@@ -10,7 +10,6 @@
 #include <pugixml.hpp>
 
 #include <charconv>
-#include <cstring>
 #include <string_view>
 #include <vector>
 

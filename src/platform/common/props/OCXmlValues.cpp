@@ -6,8 +6,6 @@
 #include <charconv>
 #include <cstdint>
 #include <cwchar>
-#include <limits>
-#include <type_traits>
 
 namespace OCXmlValues {
 

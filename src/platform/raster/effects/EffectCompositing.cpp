@@ -148,10 +148,13 @@ void BlendColour(int mode, const float cb[3], const float cs[3], float out[3])
 namespace {
 
 // One pixel of a layer (straight colour cs, coverage as) laid on a
-// premultiplied backdrop pixel.
-inline void Lay(uint8_t* dst, float as, const float cs[3], int mode, bool atop)
+// premultiplied backdrop pixel. `Fixed` names a common mode that the
+// compiler specialises (-1: the mode is read at run time).
+template <int Fixed = -1>
+inline void Lay(uint8_t* dst, float as, const float cs[3], int runtimeMode, bool atop)
 {
-    if (mode == LayerEffect::kBlendClear) {
+    const int mode = Fixed >= 0 ? Fixed : runtimeMode;
+    if (Fixed < 0 && mode == LayerEffect::kBlendClear) {
         // The layer removes the backdrop under its coverage.
         for (int c = 0; c < 4; ++c)
             dst[c] = ToByte(dst[c] / 255.0f * (1 - as));
@@ -205,10 +208,18 @@ void CompositeColour(uint8_t* dst, const uint8_t* mask, size_t n, uint32_t colou
     // Colour channels in BGRA order.
     const float cs[3] = {(colour & 0xFF) / 255.0f, ((colour >> 8) & 0xFF) / 255.0f,
                          ((colour >> 16) & 0xFF) / 255.0f};
-    for (size_t i = 0; i < n; ++i, dst += 4) {
-        const float as = mask[i] / 255.0f * op;
-        if (as > 0)
-            Lay(dst, as, cs, mode, atop);
+    auto run = [&](auto lay) {
+        for (size_t i = 0; i < n; ++i, dst += 4) {
+            const float as = mask[i] / 255.0f * op;
+            if (as > 0)
+                lay(dst, as);
+        }
+    };
+    switch (mode) {
+    case LayerEffect::kBlendNormal: run([&](uint8_t* d, float as) { Lay<LayerEffect::kBlendNormal>(d, as, cs, mode, atop); }); break;
+    case LayerEffect::kBlendMultiply: run([&](uint8_t* d, float as) { Lay<LayerEffect::kBlendMultiply>(d, as, cs, mode, atop); }); break;
+    case LayerEffect::kBlendScreen: run([&](uint8_t* d, float as) { Lay<LayerEffect::kBlendScreen>(d, as, cs, mode, atop); }); break;
+    default: run([&](uint8_t* d, float as) { Lay(d, as, cs, mode, atop); }); break;
     }
 }
 

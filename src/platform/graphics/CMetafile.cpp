@@ -337,6 +337,11 @@ void CMetafile::RunEnhanced(MetafilePlayback& pb) const
             break;
         }
         case 42: pb.Ellipse(point(8), point(16)); break;
+        case 44: pb.RoundRect(point(8), point(16), point(24)); break;
+        case 45: case 46: case 47:
+            pb.Arc(point(8), point(16), point(24), point(32),
+                   type == 45 ? MetafilePlayback::kArc : type == 46 ? MetafilePlayback::kChord : MetafilePlayback::kPie);
+            break;
         case 43: pb.Rectangle(point(8), point(16)); break;
         case 54: pb.LineTo(point(8)); break;
         case 59: pb.BeginPath(); break;
@@ -385,6 +390,11 @@ void CMetafile::RunClassic(MetafilePlayback& pb) const
         case 0x0213: pb.LineTo(yx(0)); break;
         case 0x041B: pb.Rectangle(yx(2), yx(0)); break;
         case 0x0418: pb.Ellipse(yx(2), yx(0)); break;
+        case 0x061C: pb.RoundRect(yx(4), yx(2), yx(0)); break; // height, width, then the box
+        case 0x0817: case 0x0830: case 0x081A: // end, start, then the box, each y first
+            pb.Arc(yx(6), yx(4), yx(2), yx(0),
+                   fn == 0x0817 ? MetafilePlayback::kArc : fn == 0x0830 ? MetafilePlayback::kChord : MetafilePlayback::kPie);
+            break;
         case 0x0324: pb.Polygon({Points(r, 8, r.U16(6), true)}); break;
         case 0x0325: pb.Polyline(Points(r, 8, r.U16(6), true)); break;
         case 0x0538: {

@@ -4,10 +4,11 @@
 // one. It is played onto a render context scaled into a rectangle. Played:
 // mapping modes, world transforms, saved states, pens, brushes and stock
 // objects, lines, polylines, polygons, poly-polygons, Bezier curves,
-// rectangles, ellipses, paths, and (enhanced only) text in its font, colour
-// and alignment and whole device-independent bitmaps stretched onto a
-// rectangle. Not played yet: parts of bitmaps, block transfers, regions,
-// arcs, rotated text and clipping records, which are skipped.
+// rectangles (square or rounded), ellipses, arcs, chords, pies, paths, and
+// (enhanced only) text in its font, colour and alignment and whole
+// device-independent bitmaps stretched onto a rectangle. Not played yet:
+// parts of bitmaps, block transfers, regions, rotated text and clipping
+// records, which are skipped.
 
 #include "platform/geometry/CRect.h"
 #include "platform/geometry/O2DDblRect.h"

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace OrvelGDI {
 
@@ -22,6 +23,27 @@ void Multiply(const double a[6], const double b[6], double out[6])
     const double r[6] = {a[0] * b[0] + a[1] * b[2], a[0] * b[1] + a[1] * b[3], a[2] * b[0] + a[3] * b[2],
                          a[2] * b[1] + a[3] * b[3], a[4] * b[0] + a[5] * b[2] + b[4], a[4] * b[1] + a[5] * b[3] + b[5]};
     std::copy(r, r + 6, out);
+}
+
+// Cubic pieces of an ellipse arc (no start point): centre c, radii r, from
+// parameter angle a0 turning by sweep (at most a quarter turn a piece).
+void AppendArc(std::vector<P>& out, P c, P r, double a0, double sweep)
+{
+    const int n = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / (std::numbers::pi / 2) - 1e-9)));
+    const double d = sweep / n, k = 4.0 / 3 * std::tan(d / 4);
+    for (int i = 0; i < n; ++i) {
+        const double s = a0 + d * i, e = s + d;
+        out.push_back({c.x + r.x * (std::cos(s) - k * std::sin(s)), c.y + r.y * (std::sin(s) + k * std::cos(s))});
+        out.push_back({c.x + r.x * (std::cos(e) + k * std::sin(e)), c.y + r.y * (std::sin(e) - k * std::cos(e))});
+        out.push_back({c.x + r.x * std::cos(e), c.y + r.y * std::sin(e)});
+    }
+}
+
+// The parameter angle where the ray from the centre towards p meets the ellipse.
+double ParamTowards(P c, P r, P p)
+{
+    const double t = std::atan2(p.y - c.y, p.x - c.x);
+    return std::atan2(r.x * std::sin(t), r.y * std::cos(t));
 }
 
 } // namespace
@@ -328,6 +350,60 @@ void MetafilePlayback::Ellipse(O2DDblPoint a, O2DDblPoint b)
         return;
     }
     Draw({c}, {true}, true, true);
+}
+
+void MetafilePlayback::Shape(const std::vector<O2DDblPoint>& logicalCubics, bool closed, bool fill)
+{
+    std::vector<P> c;
+    c.reserve(logicalCubics.size());
+    for (const P& p : logicalCubics)
+        c.push_back(Map(p));
+    if (m_inPath) {
+        m_path.push_back(std::move(c));
+        m_pathClosed.push_back(closed);
+        return;
+    }
+    Draw({c}, {closed}, fill, true);
+}
+
+void MetafilePlayback::RoundRect(O2DDblPoint a, O2DDblPoint b, O2DDblPoint corner)
+{
+    const double l = std::min(a.x, b.x), r = std::max(a.x, b.x), t = std::min(a.y, b.y), btm = std::max(a.y, b.y);
+    const P radius{std::min(std::fabs(corner.x) / 2, (r - l) / 2), std::min(std::fabs(corner.y) / 2, (btm - t) / 2)};
+    const double q = std::numbers::pi / 2;
+    std::vector<P> c{{l + radius.x, t}};
+    const auto line = [&c](P to) { c.insert(c.end(), {c.back(), to, to}); };
+    line({r - radius.x, t});
+    AppendArc(c, {r - radius.x, t + radius.y}, radius, -q, q);
+    line({r, btm - radius.y});
+    AppendArc(c, {r - radius.x, btm - radius.y}, radius, 0, q);
+    line({l + radius.x, btm});
+    AppendArc(c, {l + radius.x, btm - radius.y}, radius, q, q);
+    line({l, t + radius.y});
+    AppendArc(c, {l + radius.x, t + radius.y}, radius, 2 * q, q);
+    Shape(c, true, true);
+}
+
+void MetafilePlayback::Arc(O2DDblPoint a, O2DDblPoint b, O2DDblPoint start, O2DDblPoint end, ArcKind kind)
+{
+    const P centre{(a.x + b.x) / 2, (a.y + b.y) / 2}, radius{std::fabs(b.x - a.x) / 2, std::fabs(b.y - a.y) / 2};
+    if (radius.x == 0 || radius.y == 0)
+        return;
+    const double from = ParamTowards(centre, radius, start), to = ParamTowards(centre, radius, end);
+    // Anticlockwise on a screen whose y runs down is towards smaller angles; equal rays make a whole turn.
+    double sweep = to - from;
+    while (sweep >= 0)
+        sweep -= 2 * std::numbers::pi;
+    std::vector<P> c;
+    if (kind == kPie)
+        c.push_back(centre);
+    const P first{centre.x + radius.x * std::cos(from), centre.y + radius.y * std::sin(from)};
+    if (kind == kPie)
+        c.insert(c.end(), {centre, first, first});
+    else
+        c.push_back(first);
+    AppendArc(c, centre, radius, from, sweep);
+    Shape(c, kind != kArc, kind != kArc);
 }
 
 void MetafilePlayback::BeginPath()

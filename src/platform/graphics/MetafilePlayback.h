@@ -85,6 +85,13 @@ public:
     void PolyBezierTo(const std::vector<O2DDblPoint>& points);
     void Rectangle(O2DDblPoint a, O2DDblPoint b);
     void Ellipse(O2DDblPoint a, O2DDblPoint b);
+    // A rectangle with corners rounded by an ellipse of the corner's size.
+    void RoundRect(O2DDblPoint a, O2DDblPoint b, O2DDblPoint corner);
+    enum ArcKind { kArc, kChord, kPie };
+    // Part of the ellipse in the box from a to b, running anticlockwise on
+    // screen from where the ray to `start` meets it to the ray to `end`: a
+    // line, closed by a chord, or a pie slice through the centre.
+    void Arc(O2DDblPoint a, O2DDblPoint b, O2DDblPoint start, O2DDblPoint end, ArcKind kind);
 
     // Text in the selected font and text colour, placed by the text alignment
     // (its horizontal bits 0 left, 2 right, 6 centre; vertical 0 top, 8 bottom, 24 baseline).
@@ -129,6 +136,8 @@ private:
     void Draw(const std::vector<std::vector<O2DDblPoint>>& curves, const std::vector<bool>& closed, bool fill,
               bool stroke);
     void DrawPath(bool fill, bool stroke);
+    // A closed or open cubic sub-path given in logical units: drawn, or added to the path.
+    void Shape(const std::vector<O2DDblPoint>& logicalCubics, bool closed, bool fill);
 
     CRenderContext* m_rc;
     CColourMapper* m_colours;

@@ -105,6 +105,27 @@ TEST(Metafile, EnhancedPicturesPlayShapesPathsAndMappings)
     EXPECT_EQ(colours.GetTo(1).GetRGB(), kBlueRef);
 }
 
+TEST(Metafile, PiesArcsAndRoundedRectangles)
+{
+    EmfBuilder emf;
+    emf.Record(39, {1, 0, kRedRef, 0});
+    emf.Record(37, {1});
+    emf.Record(37, {0x80000008}); // no pen: only the fills show
+    // A pie of the circle in the left square, from the ray to the right anticlockwise to the ray up.
+    emf.Record(47, {0, 0, 500, 500, 500, 250, 250, 0});
+    emf.Record(44, {600, 0, 1000, 500, 200, 200}); // rounded rectangle, corners 20 pixels across
+    CMetafile metafile;
+    ASSERT_TRUE(metafile.Load(emf.Bytes()));
+    auto rc = Play(metafile);
+    EXPECT_EQ(rc->GetPixel(35, 15), 0xFFFF0000u) << "the upper right quarter";
+    EXPECT_EQ(rc->GetPixel(15, 15), 0xFFFFFFFFu);
+    EXPECT_EQ(rc->GetPixel(35, 35), 0xFFFFFFFFu);
+    EXPECT_EQ(rc->GetPixel(49, 2), 0xFFFFFFFFu) << "outside the circle";
+    EXPECT_EQ(rc->GetPixel(80, 25), 0xFFFF0000u);
+    EXPECT_EQ(rc->GetPixel(60, 0), 0xFFFFFFFFu) << "a rounded corner";
+    EXPECT_EQ(rc->GetPixel(80, 0), 0xFFFF0000u) << "the straight top edge";
+}
+
 TEST(Metafile, EnhancedTextInItsFontColourAndAlignment)
 {
     // "II" in DejaVu Sans, 200 device pixels (20 document pixels) high, green, centred at the top.

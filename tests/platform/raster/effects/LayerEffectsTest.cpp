@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <functional>
 #include <memory>
 
 #include "EffectTestPictures.h"
 #include "platform/classlib/CArchive.h"
+#include "platform/classlib/CArchiveException.h"
 #include "platform/classlib/CMemFile.h"
 #include "platform/common/props/OCClassProperty.h"
 #include "platform/raster/effects/BoxBlur.h"
@@ -675,4 +677,29 @@ TEST(LayerEffects, ThreeDPatternMapColoursTheSurfaceThroughItsGradients)
     };
     EXPECT_LE(greenSpread(lit(0)), 1);
     EXPECT_GT(greenSpread(lit(2)), 20);
+}
+
+TEST(LayerEffects, DamagedGradientRecordIsRefused)
+{
+    // An outline record whose gradient claims two billion stops: loading
+    // fails with an archive error instead of trying to make them.
+    COutlineEffect outline;
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        outline.Serialize(ar);
+        ar.Close();
+    }
+    std::string bytes = file.Detach();
+    // The record ends with the stop count, the stops (16 bytes each) and the pattern flag.
+    const size_t countAt = bytes.size() - 1 - 16 * outline.gradient.stops.size() - 4;
+    uint32_t stored = 0;
+    std::memcpy(&stored, &bytes[countAt], 4);
+    ASSERT_EQ(stored, outline.gradient.stops.size());
+    const uint32_t huge = 0x7FFFFFFF;
+    std::memcpy(&bytes[countAt], &huge, 4);
+    CMemFile in(std::move(bytes));
+    CArchive ar(&in, CArchive::load);
+    COutlineEffect loaded;
+    EXPECT_THROW(loaded.Serialize(ar), CArchiveException);
 }

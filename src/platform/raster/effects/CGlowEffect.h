@@ -4,17 +4,14 @@
 
 #include <cstdint>
 
-#include "platform/raster/effects/CLayerEffect.h"
+#include "platform/raster/effects/CBlurredAlphaEffect.h"
 
-class CGlowEffect : public CLayerEffectOf<CGlowEffect> {
+class CGlowEffect : public CLayerEffectOf<CGlowEffect, CBlurredAlphaEffect> {
 public:
-    explicit CGlowEffect(int kind = LayerEffect::kOuterGlow) : CLayerEffectOf(kind) {}
-
-    int32_t blendMode = LayerEffect::kBlendNormal;
-    int32_t opacity = 191;
-    double blur = 8;
-    double intensity = 1;
-    uint32_t colour = 0x00FFFF00; // yellow
+    explicit CGlowEffect(int kind = LayerEffect::kOuterGlow) : CLayerEffectOf(kind)
+    {
+        colour = 0x00FFFF00; // yellow
+    }
 
     void Fields(EffectFieldVisitor& v) override
     {

@@ -50,10 +50,10 @@ private:
 };
 
 // Clone for the concrete kinds.
-template <class Derived>
-class CLayerEffectOf : public CLayerEffect {
+template <class Derived, class Base = CLayerEffect>
+class CLayerEffectOf : public Base {
 public:
-    using CLayerEffect::CLayerEffect;
+    using Base::Base;
     std::unique_ptr<CLayerEffect> Clone() const override
     {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));

@@ -4,28 +4,25 @@
 
 #include <cstdint>
 
-#include "platform/raster/effects/CLayerEffect.h"
+#include "platform/raster/effects/CBlurredAlphaEffect.h"
 
-class CShadowEffect : public CLayerEffectOf<CShadowEffect> {
+class CShadowEffect : public CLayerEffectOf<CShadowEffect, CBlurredAlphaEffect> {
 public:
     // Lock of a drop shadow's distance to a side of the object (0 none).
     enum Lock : int32_t { kLockNone = 0, kLockLeft = 1, kLockRight = 2, kLockTop = 3, kLockBottom = 4 };
 
-    explicit CShadowEffect(int kind = LayerEffect::kDropShadow) : CLayerEffectOf(kind) {}
+    explicit CShadowEffect(int kind = LayerEffect::kDropShadow) : CLayerEffectOf(kind)
+    {
+        blendMode = LayerEffect::kBlendMultiply;
+    }
 
-    int32_t blendMode = LayerEffect::kBlendMultiply;
-    int32_t opacity = 191;
-    double blur = 8;
     double distance = 8;
-    // Gain on the blurred alpha (1 leaves it).
-    double intensity = 1;
     double scaleX = 1;
     double scaleY = 1;
     // Direction the light comes from; the shadow falls the opposite way.
     double angle = 2.356194490192345;
     double shearX = 0;
     double shearY = 0;
-    uint32_t colour = 0;
     int32_t lock = kLockNone;
 
     void Fields(EffectFieldVisitor& v) override
@@ -54,10 +51,6 @@ public:
         angle = a;
         distance = d;
     }
-    double GetRadius() const { return blur; }
-    void SetRadius(double r) { blur = r; }
-    double GetIntensity() const { return intensity; }
-    void SetIntensity(double i) { intensity = i; }
     double GetShearX() const { return shearX; }
     double GetShearY() const { return shearY; }
     void SetShearX(double s) { shearX = s; }

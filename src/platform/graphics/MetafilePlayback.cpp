@@ -335,21 +335,10 @@ void MetafilePlayback::Rectangle(O2DDblPoint a, O2DDblPoint b)
 
 void MetafilePlayback::Ellipse(O2DDblPoint a, O2DDblPoint b)
 {
-    constexpr double k = 0.5522847498307936;
-    const double cx = (a.x + b.x) / 2, cy = (a.y + b.y) / 2, rx = (b.x - a.x) / 2, ry = (b.y - a.y) / 2;
-    const std::vector<P> logical{{cx + rx, cy},          {cx + rx, cy + k * ry}, {cx + k * rx, cy + ry}, {cx, cy + ry},
-                                 {cx - k * rx, cy + ry}, {cx - rx, cy + k * ry}, {cx - rx, cy},          {cx - rx, cy - k * ry},
-                                 {cx - k * rx, cy - ry}, {cx, cy - ry},          {cx + k * rx, cy - ry}, {cx + rx, cy - k * ry},
-                                 {cx + rx, cy}};
-    std::vector<P> c;
-    for (const P& p : logical)
-        c.push_back(Map(p));
-    if (m_inPath) {
-        m_path.push_back(std::move(c));
-        m_pathClosed.push_back(true);
-        return;
-    }
-    Draw({c}, {true}, true, true);
+    const P centre{(a.x + b.x) / 2, (a.y + b.y) / 2}, radius{(b.x - a.x) / 2, (b.y - a.y) / 2};
+    std::vector<P> c{{centre.x + radius.x, centre.y}};
+    AppendArc(c, centre, radius, 0, 2 * std::numbers::pi);
+    Shape(c, true, true);
 }
 
 void MetafilePlayback::Shape(const std::vector<O2DDblPoint>& logicalCubics, bool closed, bool fill)

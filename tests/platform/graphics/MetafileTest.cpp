@@ -114,6 +114,7 @@ TEST(Metafile, PiesArcsAndRoundedRectangles)
     // A pie of the circle in the left square, from the ray to the right anticlockwise to the ray up.
     emf.Record(47, {0, 0, 500, 500, 500, 250, 250, 0});
     emf.Record(44, {600, 0, 1000, 500, 200, 200}); // rounded rectangle, corners 20 pixels across
+    emf.Record(42, {500, 300, 600, 500});           // an ellipse 10 x 20 pixels
     CMetafile metafile;
     ASSERT_TRUE(metafile.Load(emf.Bytes()));
     auto rc = Play(metafile);
@@ -124,6 +125,8 @@ TEST(Metafile, PiesArcsAndRoundedRectangles)
     EXPECT_EQ(rc->GetPixel(80, 25), 0xFFFF0000u);
     EXPECT_EQ(rc->GetPixel(60, 0), 0xFFFFFFFFu) << "a rounded corner";
     EXPECT_EQ(rc->GetPixel(80, 0), 0xFFFF0000u) << "the straight top edge";
+    EXPECT_EQ(rc->GetPixel(55, 40), 0xFFFF0000u);
+    EXPECT_EQ(rc->GetPixel(50, 31), 0xFFFFFFFFu) << "the ellipse's box corner";
 }
 
 TEST(Metafile, EnhancedTextInItsFontColourAndAlignment)

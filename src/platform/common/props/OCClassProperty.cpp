@@ -348,6 +348,8 @@ void OCClassProperty::SetOwnerSession(OCClassPropertySession* session)
     // so a tree already owned needs no walk.
     if (m_session == session)
         return;
+    if (m_session)
+        m_session->ReleaseHandedOutRoot(this);
     std::vector<OCClassProperty*> pending{this};
     while (!pending.empty()) {
         OCClassProperty* node = pending.back();

@@ -39,6 +39,10 @@ OCClassPropertySession::OCClassPropertySession(const wchar_t* name)
 OCClassPropertySession::~OCClassPropertySession()
 {
     m_closing = true;
+    std::unordered_set<OCClassProperty*> roots;
+    roots.swap(m_handedOutRoots);
+    for (OCClassProperty* root : roots)
+        root->SetOwnerSession(nullptr);
     // Nodes go before the objects the session keeps alive for them.
     m_forks.clear();
     m_loadedForks.clear();
@@ -155,12 +159,16 @@ std::unique_ptr<OCClassProperty> OCClassPropertySession::TakeLoadedFork(const st
     if (it != m_loadedForks.end()) {
         std::unique_ptr<OCClassProperty> root = std::move(it->second);
         m_loadedForks.erase(it);
+        if (root)
+            m_handedOutRoots.insert(root.get());
         return root;
     }
     if (m_forkLoader) {
         std::unique_ptr<OCClassProperty> root = m_forkLoader(name);
-        if (root)
+        if (root) {
             root->SetOwnerSession(this);
+            m_handedOutRoots.insert(root.get());
+        }
         return root;
     }
     return nullptr;
@@ -343,6 +351,8 @@ void OCClassPropertySession::GenerateObjectMap()
 
 void OCClassPropertySession::RetargetObjectNode(const IClassProperty* from, IClassProperty* to)
 {
+    if (!m_closing && !to)
+        m_handedOutRoots.erase(const_cast<OCClassProperty*>(static_cast<const OCClassProperty*>(from)));
     if (m_closing || !m_tableNodes.erase(from))
         return;
     for (auto& [index, entry] : m_objects)

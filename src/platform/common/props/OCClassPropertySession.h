@@ -129,6 +129,8 @@ public:
     // A node's content moved to another node (a fork filling its placeholder),
     // or, with a null target, the node is gone.
     void RetargetObjectNode(const IClassProperty* from, IClassProperty* to);
+    // A tree taken from the session moved to another owner or none.
+    void ReleaseHandedOutRoot(OCClassProperty* root) { m_handedOutRoots.erase(root); }
     void SetBaseOffset(long offset) { m_baseOffset = offset; }
     // Forgets the object table (between independent reads or writes).
     void ResetObjectTable();
@@ -185,6 +187,9 @@ private:
     std::unordered_map<long, ObjectEntry> m_objects;
     std::unordered_map<const IPropHandler*, long> m_objectIndex;
     std::unordered_set<const IClassProperty*> m_tableNodes; // nodes the table points to
+    // Loaded trees handed to callers; they may outlive the session, which then
+    // lets go of them instead of leaving them a dangling owner.
+    std::unordered_set<OCClassProperty*> m_handedOutRoots;
     bool m_closing = false;
     long m_nextIndex = 0;
     long m_baseOffset = 0;

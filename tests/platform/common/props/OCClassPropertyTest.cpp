@@ -627,3 +627,39 @@ TEST_F(PropsTest, ObjectIdsOutsideTheWrittenRangeNameNoObject)
         EXPECT_FALSE(doc->GetChild(L"Ref")->ReadObject(h, nullptr, error));
     }
 }
+
+TEST(OCClassPropertySessionTest, ATakenTreeOutlivesItsSession)
+{
+    Session out = OCClassPropertySession::Create();
+    IClassProperty* doc = out->GetFork(L"document", true);
+    doc->AddAttribute(L"Title", CVariant(std::wstring(L"Home")));
+    doc->AddProperty(L"Page")->AddAttribute(L"Width", CVariant(int32_t(800)));
+    std::string bytes = SaveToPackage(*out);
+
+    Session in = LoadFromPackage(bytes);
+    std::unique_ptr<OCClassProperty> tree = in->TakeLoadedFork(L"document");
+    ASSERT_NE(tree, nullptr);
+    in.reset();
+    // The tree no longer names the dead session: reads, edits and teardown work alone.
+    EXPECT_EQ(tree->GetOwnerSession(), nullptr);
+    EXPECT_EQ(tree->GetAttributeStr(L"Title"), L"Home");
+    EXPECT_EQ(tree->GetChild(L"Page")->GetAttributeInt(L"Width"), 800);
+    tree->AddProperty(L"Extra");
+    tree.reset();
+}
+
+TEST(OCClassPropertySessionTest, ATakenTreeMovedElsewhereIsNotReleasedTwice)
+{
+    Session out = OCClassPropertySession::Create();
+    out->GetFork(L"document", true)->AddAttribute(L"Zoom", CVariant(int32_t(100)));
+    std::string bytes = SaveToPackage(*out);
+
+    Session in = LoadFromPackage(bytes);
+    std::unique_ptr<OCClassProperty> tree = in->TakeLoadedFork(L"document");
+    ASSERT_NE(tree, nullptr);
+    OCClassProperty holder(L"holder", nullptr);
+    OCClassProperty* moved = holder.AppendChild(std::move(tree));
+    EXPECT_EQ(moved->GetOwnerSession(), nullptr);
+    EXPECT_TRUE(holder.RemoveChild(moved));
+    in.reset(); // must not touch the freed tree
+}

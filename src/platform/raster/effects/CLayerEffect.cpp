@@ -1,11 +1,13 @@
 #include "platform/raster/effects/CLayerEffect.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/classlib/CArchiveException.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/common/props/IClassProperty.h"
+#include "platform/geometry/O2DLtScale.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "platform/graphics/pictures/PngCodec.h"
 #include "platform/raster/effects/CBevelEmbossEffect.h"
@@ -218,6 +220,13 @@ void CLayerEffect::ScaleBy(double factor)
 {
     Scale s(factor);
     Fields(s);
+}
+
+void CLayerEffect::ScaleBy(const O2DLtScale& scale)
+{
+    const double factor = scale.GetMeanScale();
+    if (factor > 0 && std::isfinite(factor))
+        ScaleBy(factor);
 }
 
 bool CLayerEffect::IsEqual(const CLayerEffect& other) const

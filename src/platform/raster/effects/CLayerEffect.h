@@ -12,6 +12,7 @@
 
 class CArchive;
 class IClassProperty;
+class O2DLtScale;
 
 class CLayerEffect {
 public:
@@ -30,6 +31,8 @@ public:
 
     // Every length times the factor.
     void ScaleBy(double factor);
+    // Every length times the scale's mean (lengths have no direction).
+    void ScaleBy(const O2DLtScale& scale);
     bool IsEqual(const CLayerEffect& other) const;
     // The fields in listing order; lengths and numbers as doubles.
     void Serialize(CArchive& ar);

@@ -11,6 +11,7 @@
 #include "platform/classlib/CArchiveException.h"
 #include "platform/classlib/CMemFile.h"
 #include "platform/common/props/OCClassProperty.h"
+#include "platform/geometry/O2DLtScale.h"
 #include "platform/raster/effects/BoxBlur.h"
 #include "platform/raster/effects/CBevelEmbossEffect.h"
 #include "platform/raster/effects/CBlurEffect.h"
@@ -347,6 +348,11 @@ TEST(LayerEffects, ScalingAndComparison)
     EXPECT_DOUBLE_EQ(b.Get<CShadowEffect>(kDropShadow)->blur, 8);
     EXPECT_DOUBLE_EQ(b.Get<CShadowEffect>(kDropShadow)->distance, 12);
     EXPECT_DOUBLE_EQ(b.Get<CShadowEffect>(kDropShadow)->angle, 1) << "angles are not lengths";
+    // Through a scale, by its mean: 2 across and 8 down make 4.
+    b.EditEffect(kDropShadow)->ScaleBy(O2DLtScale(2, 8));
+    EXPECT_DOUBLE_EQ(b.Get<CShadowEffect>(kDropShadow)->blur, 32);
+    b.EditEffect(kDropShadow)->ScaleBy(O2DLtScale(0.25));
+    EXPECT_DOUBLE_EQ(b.Get<CShadowEffect>(kDropShadow)->blur, 8);
     EXPECT_FALSE(a.IsEqual(b));
     CLayerEffects c(a);
     c.SetScale(3);

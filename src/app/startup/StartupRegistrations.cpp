@@ -10,6 +10,7 @@
 #include "platform/graphics/pictures/DocResource.h"
 #include "platform/raster/CFilterParams.h"
 #include "platform/raster/effects/CLayerEffects.h"
+#include "web/objects/video/RegisterVideoClasses.h"
 
 #include <mutex>
 
@@ -28,5 +29,6 @@ void RegisterAllClasses()
         RegisterDocumentClasses();
         RegisterSettingsClasses();
         RegisterAssetClasses();
+        RegisterVideoClasses();
     });
 }

@@ -15,6 +15,9 @@ TEST(StartupRegistrations, EveryLibraryCanRecreateItsStoredClasses)
     const char* names[] = {
         "AppAttributesMgr", "OCAttributesMgr", "O2DQuickShape", "CFillLinear",
         "CBrightnessContrastParams", "CLtBitmap", "CLayerEffects", "Tree", "WrapOutline", "Spread", "Layer", "LayerInfo",
+        "Hyperlink", "Border", "WebExportInfo", "ObStyle", "NavTreeOptions", "WebPopupMenuOptions",
+        "WebActionList", "WebActionAlert", "HTMLAnnotationList", "Symbiote", "FileResource", "DrawObjectRefWrapper",
+        "KeyStory", "KeyFontMap", "OCFontMap", "VideoObject",
     };
     for (const char* name : names) {
         std::unique_ptr<CObject> obj(CRuntimeClass::CreateObject(name));

@@ -312,7 +312,8 @@ const uint8_t* TileAt(const OrvelGDI::CLtBitmap& pic, double u, double v, bool f
         if (!std::isfinite(t))
             return 0;
         const double tile = std::floor(t / size);
-        int i = std::clamp(int(t - tile * size), 0, size - 1);
+        // Far from the origin the remainder loses its precision: keep it in the tile.
+        int i = int(std::clamp(t - tile * size, 0.0, double(size - 1)));
         if (flipFlop && std::fmod(std::fabs(tile), 2.0) == 1.0)
             i = size - 1 - i;
         return i;
@@ -451,12 +452,8 @@ void ShadeThreeD(const CThreeDEffect& td, double scale, double rotation, const P
         if (map) {
             // The slope picks the point of the picture: straight up its centre.
             const double mx = (mapCos * nx - mapSin * ny) * mapScale, my = (mapSin * nx + mapCos * ny) * mapScale;
-            const int mw = map->GetWidth(), mh = map->GetHeight();
-            double fu = std::fmod((0.5 + mx) * mw, double(mw)), fv = std::fmod((0.5 + my) * mh, double(mh));
-            fu = fu < 0 ? fu + mw : fu;
-            fv = fv < 0 ? fv + mh : fv;
-            const int u = std::min(mw - 1, int(fu)), v = std::min(mh - 1, int(fv));
-            std::copy_n(map->GetRow(v) + u * 4, 4, &reflection[i * 4]);
+            std::copy_n(TileAt(*map, (0.5 + mx) * map->GetWidth(), (0.5 + my) * map->GetHeight(), false), 4,
+                        &reflection[i * 4]);
         }
         double out[3] = {double(p[0]), double(p[1]), double(p[2])};
         if (td.lighting) {

@@ -425,10 +425,22 @@ TEST(LayerEffects, AbsurdStoredSettingsStayBounded)
         auto* r = fx.Edit<CReflectionEffect>(kReflection);
         r->distance = r->height = r->opacity = r->blur = v;
         auto* b = fx.Edit<CBlurEffect>(kBlur);
-        b->type = CBlurEffect::kMotion;
-        b->distance = b->angle = v;
+        b->type = std::isnan(v) ? CBlurEffect::kZoom : v > 0 ? CBlurEffect::kRadial : CBlurEffect::kMotion;
+        b->distance = b->angle = b->xPos = v;
         fx.Edit<CBevelEmbossEffect>(kBevelEmboss)->depth = v;
-        fx.Edit<COutlineEffect>(kOutline)->width = v;
+        auto* o = fx.Edit<COutlineEffect>(kOutline);
+        o->width = v;
+        o->fill = COutlineEffect::kConical;
+        o->gradient.angle = v;
+        o->gradient.stops[1].position = v;
+        auto* td = fx.Edit<CThreeDEffect>(kThreeD);
+        td->blur = td->depth = td->soften = td->shininess = td->zDepth = v;
+        td->bumpMap = td->patternMap3D = td->patternMap2D = td->reflectionMap = true;
+        td->bump.wavelength = td->bump.scaleX = td->bump.bias = td->bump.clipping = v;
+        td->pattern3D.wavelength = td->pattern3DSoften = td->pattern3DDisplacement = v;
+        td->patternTiling2D.scale = td->patternTiling2D.curvatureX = td->patternDisplacement = v;
+        td->patternTiling2D.pattern = td->reflectionPattern = RedBluePicture();
+        td->reflectionScale = td->reflectionRotation = v;
         const Kernel::PixelRect area = fx.GetVisibleArea({0, 0, 16, 12});
         EXPECT_LE(area.Width(), (2 << 20) + 16);
         // Rendering into a small canvas completes whatever the settings.

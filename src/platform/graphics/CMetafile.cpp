@@ -233,7 +233,7 @@ void CMetafile::RunEnhanced(MetafilePlayback& pb) const
         case 7: case 8: case 90: case 91: {
             const bool small = type >= 90;
             const uint32_t polys = r.U32(24), total = r.U32(28);
-            if (polys > (size - 32) / 4)
+            if (size < 32 || polys > (size - 32) / 4) // the counts must fit in the record
                 break;
             std::vector<P> pts = Points(r, 32 + size_t(polys) * 4, total, small);
             std::vector<std::vector<P>> parts;

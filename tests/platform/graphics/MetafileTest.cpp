@@ -239,6 +239,7 @@ TEST(Metafile, DamagedDataIsRefusedOrStopsPlayback)
     const uint32_t huge = 0x7FFFFFF0;
     std::memcpy(&bytes[bytes.size() - 16], &huge, 4); // the end record's size
     emf.Record(3, {0, 0, 0, 0, 0x40000000});          // a polygon claiming a billion points
+    emf.Record(7, {0, 0, 0, 0, 0x3FFFFFFF});          // lines claiming a billion counts in a short record
     ASSERT_TRUE(metafile.Load(bytes));
     EXPECT_EQ(Play(metafile)->GetPixel(25, 25), 0xFFFF0000u);
     ASSERT_TRUE(metafile.Load(emf.Bytes()));

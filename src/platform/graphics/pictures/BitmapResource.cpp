@@ -66,6 +66,16 @@ bool BitmapResource::CreateFromBitmap(const Kernel::CBaseBitmap& bitmap, Picture
     return true;
 }
 
+bool BitmapResource::Attach(Kernel::CPtr<CLtBitmap> bitmap)
+{
+    if (!bitmap || bitmap->IsEmpty() || !CreateFromBitmap(*bitmap))
+        return false;
+    std::lock_guard lock(m_mutex);
+    m_full = bitmap;
+    m_originalSize = bitmap->Size();
+    return true;
+}
+
 void BitmapResource::OnDataChanged()
 {
     std::lock_guard lock(m_mutex);

@@ -34,6 +34,11 @@ public:
     // An embedded resource holding the bitmap encoded in a format (PNG by default).
     bool CreateFromBitmap(const Kernel::CBaseBitmap& bitmap, PictureFormat format = PictureFormat::kPNG);
 
+    // Holds this very bitmap as the picture (GetBitmap answers it until the
+    // data changes); its bytes, embedded, are the bitmap encoded as PNG.
+    // False for a null or empty bitmap.
+    bool Attach(Kernel::CPtr<CLtBitmap> bitmap);
+
     // The bitmap at the current level, or at full size; null when the data is
     // missing or not a picture (GetLoadError tells why).
     Kernel::CPtr<CLtBitmap> GetBitmap(bool fullResolution = false);

@@ -224,3 +224,20 @@ TEST_F(ResourceTest, NamedPropertiesRoundTrip)
     BitmapResource broken;
     EXPECT_FALSE(broken.SetProperties(node));
 }
+
+TEST_F(ResourceTest, AttachedBitmapIsTheOneShownAndIsStoredAsPng)
+{
+    BitmapResource resource;
+    EXPECT_FALSE(resource.Attach({}));
+    EXPECT_FALSE(resource.Attach(Kernel::CPtr<CLtBitmap>(new CLtBitmap)));
+    Kernel::CPtr<CLtBitmap> bitmap(new CLtBitmap(picturetest::Gradient(6, 4, true)));
+    ASSERT_TRUE(resource.Attach(bitmap));
+    EXPECT_EQ(resource.GetBitmap(true).get(), bitmap.get());
+    EXPECT_EQ(resource.GetOriginalSize(), (Kernel::PixelSize{6, 4}));
+    EXPECT_TRUE(resource.IsEmbedded());
+    EXPECT_EQ(PictureCodecs::Detect(picturetest::Bytes(resource.GetResourceData())), PictureFormat::kPNG);
+    // New bytes replace it.
+    resource.SetResourceData(PictureCodecs::Write(picturetest::Gradient(3, 3, false), PictureFormat::kPNG));
+    EXPECT_NE(resource.GetBitmap(true).get(), bitmap.get());
+    EXPECT_EQ(resource.GetOriginalSize(), (Kernel::PixelSize{3, 3}));
+}

@@ -3,8 +3,10 @@
 #include "document/DocModel.h"
 #include "document/Layer.h"
 #include "document/LayerInfo.h"
+#include "document/Layout.h"
 #include "document/LogoSpread.h"
 #include "document/Page.h"
+#include "document/PageSize.h"
 #include "document/PasteboardSpread.h"
 #include "document/Spread.h"
 #include "objects/RegisterObjectClasses.h"
@@ -21,6 +23,8 @@ void RegisterDocumentClasses()
     AfxClassInit(RUNTIME_CLASS(Page));
     AfxClassInit(RUNTIME_CLASS(PasteboardSpread));
     AfxClassInit(RUNTIME_CLASS(LogoSpread));
+    AfxClassInit(RUNTIME_CLASS(PageSize));
+    AfxClassInit(RUNTIME_CLASS(Layout));
     // The document makes its page model by this name.
     AfxClassInit(RUNTIME_CLASS(DocModelMultiple));
 }

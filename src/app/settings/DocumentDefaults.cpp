@@ -3,6 +3,8 @@
 #include "app/settings/KeyFontMap.h"
 #include "app/settings/KeyStory.h"
 #include "app/settings/SettingDefaults.h"
+#include "document/Layout.h"
+#include "document/PageSize.h"
 #include "platform/common/OCResString.h"
 #include "platform/graphics/CFillNone.h"
 #include "platform/graphics/CFillSolid.h"
@@ -11,6 +13,7 @@
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CTransparencyNone.h"
 #include "platform/common/page/CMargins.h"
+#include "platform/print/CDocPrintInfo.h"
 #include "platform/story/CStyleSheet.h"
 #include "platform/story/ITextPosition.h"
 
@@ -38,6 +41,17 @@ std::unique_ptr<CObject> NoTransparency() { return std::make_unique<CTransparenc
 std::unique_ptr<CObject> DefaultLine() { return std::make_unique<CLineStyleSolid>(750); }
 std::unique_ptr<CObject> NoLine() { return std::make_unique<CLineStyleNone>(); }
 std::unique_ptr<CObject> DefaultMargins() { return std::make_unique<CMargins>(); }
+std::unique_ptr<CObject> DefaultPageSize()
+{
+    return std::make_unique<PageSize>(PageSize::kCustomNameId, 720000, 750000);
+}
+std::unique_ptr<CObject> DefaultLayout() { return std::make_unique<Layout>(); }
+std::unique_ptr<CObject> DefaultLogoLayout()
+{
+    auto layout = std::make_unique<Layout>();
+    layout->SetCentreGuides(true);
+    return layout;
+}
 
 struct ObjectDefault {
     const wchar_t* key;
@@ -180,6 +194,36 @@ void RegisterInts(OCAttributesMgr& target, const OCAttributesMgr& source, const 
         RegisterDefault(target, source, d.key, d.value);
 }
 
+// The print keys start from the settings of a new document's printing.
+void RegisterPrintKeys(OCAttributesMgr& target, const OCAttributesMgr& source)
+{
+    const OrvelUiGdi::CDocPrintInfo print;
+    RegisterDefault(target, source, L"Print Job Info", print.GetJobInformation());
+    RegisterDefault(target, source, L"Print Colour Bar ON", print.GetColourBar());
+    RegisterDefault(target, source, L"Print Shade Bar ON", print.GetShadeBar());
+    RegisterDefault(target, source, L"Print Reg Marks", print.GetRegMarks());
+    RegisterDefault(target, source, L"Print Reg Marks Negative", print.GetRegMarksNeg());
+    RegisterDefault(target, source, L"Print Reg Mark Style", print.GetRegMarkStyle());
+    RegisterDefault(target, source, L"Print OPI ON", print.GetOPIImages());
+    RegisterDefault(target, source, L"Print Suppress Image ON", print.GetSuppressImages());
+    RegisterDefault(target, source, L"Print Trap ON", print.GetTrappingOn());
+    RegisterDefault(target, source, L"Print Auto Margin ON", print.GetAutoMargins());
+    RegisterDefault(target, source, L"Print Trap Graphic PC", static_cast<int>(print.GetGraphicTrapPercentage()));
+    RegisterDefault(target, source, L"Print Trap Graphic MAX", static_cast<int>(print.GetGraphicTrapMax()));
+    RegisterDefault(target, source, L"Print Trap Text Value", static_cast<int>(print.GetTextTrapValue()));
+    RegisterDefault(target, source, L"Print Trap Text Thresh", static_cast<int>(print.GetTextThreshold()));
+    RegisterDefault(target, source, L"Print Seps Paper", std::wstring_view(print.GetPaperType()));
+    RegisterDefault(target, source, L"Print Bleed Distance", static_cast<int>(print.GetBleed()));
+    RegisterDefault(target, source, L"Print Bleed ON", print.GetBleedOn());
+    RegisterDefault(target, source, L"Print Auto-Fit", print.GetBestFit());
+    RegisterDefault(target, source, L"Print All As Bitmap", print.GetAllAsBitmap());
+    RegisterDefault(target, source, L"Print Transparent Res", static_cast<int>(print.GetTransparentRes()));
+    RegisterDefault(target, source, L"Print Clip Transparent", print.GetPolyClipTrans());
+    RegisterDefault(target, source, L"Print Image Stripping", static_cast<int>(print.GetOutputImage()));
+    RegisterDefault(target, source, L"Print Multi Style", static_cast<int>(print.GetPrintMulti()));
+    RegisterDefault(target, source, L"Print Crop Style", static_cast<int>(print.GetCrop()));
+}
+
 } // namespace
 
 void RegisterDocumentDefaults(OCAttributesMgr& target, const OCAttributesMgr& source,
@@ -195,6 +239,8 @@ void RegisterDocumentDefaults(OCAttributesMgr& target, const OCAttributesMgr& so
     RegisterInts(target, source, kTextInts);
     RegisterDefault(target, source, L"DefaultShapedFrameLineStyle", RUNTIME_CLASS(CLineStyle), DefaultLine);
     RegisterDefault(target, source, L"DefaultLanguage", std::wstring_view(Text(3745, L"English (UK)")));
+    RegisterDefault(target, source, L"DefaultPageSizeObj", RUNTIME_CLASS(PageSize), DefaultPageSize);
+    RegisterDefault(target, source, L"DefaultLayout", RUNTIME_CLASS(Layout), DefaultLayout);
     RegisterDefault(target, source, L"DefaultBindingRightToLeft", 0);
 
     RegisterDefault(target, source, L"AnchoredObject Is Floating", true);
@@ -225,6 +271,7 @@ void RegisterDocumentDefaults(OCAttributesMgr& target, const OCAttributesMgr& so
         RegisterDefault(target, source, L"Wrap Side " + k, 0);
     }
 
+    RegisterDefault(target, source, L"DefaultLogoLayout", RUNTIME_CLASS(Layout), DefaultLogoLayout);
     RegisterFontMap(target, source);
     RegisterDefault(target, source, L"DEFAULTUNITTYPE", 0);
     RegisterDefault(target, source, L"Text Sizes In Points", true);
@@ -239,6 +286,7 @@ void RegisterDocumentDefaults(OCAttributesMgr& target, const OCAttributesMgr& so
     RegisterDefault(target, source, L"DefaultStoryDirection", 0);
     for (size_t i = 0; i < std::size(kTextAttsKeys); ++i)
         RegisterTextKey(target, source, kTextAttsKeys[i], kTextStyles[i % std::size(kTextStyles)], styleSheet);
+    RegisterPrintKeys(target, source);
 }
 
 const wchar_t* GetDefaultTextAttsKey(int index)

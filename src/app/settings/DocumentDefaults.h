@@ -3,9 +3,6 @@
 // manager carries them as the defaults of new documents; a document's manager
 // starts from the application's values.
 //
-// Not yet registered (their classes do not exist yet): the page size, the
-// layouts and the print keys.
-//
 // The text keys ("Default...TextAtts") hold a KeyStory, "DefaultFontMap" a
 // KeyFontMap.
 

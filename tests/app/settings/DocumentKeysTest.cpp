@@ -4,6 +4,7 @@
 #include "app/settings/KeyFontMap.h"
 #include "app/settings/KeyStory.h"
 #include "app/settings/RegisterSettingsClasses.h"
+#include "SettingsRoundTrip.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CArchiveException.h"
 #include "platform/classlib/CMemFile.h"
@@ -23,6 +24,8 @@
 
 namespace {
 
+using vt::test::ArchiveRoundTrip;
+using vt::test::PropertyRoundTrip;
 using Story::CGlyphAttsDelta;
 using Story::CParaAttsDelta;
 using ParaRef = Kernel::CPtr<const CParaAttsDelta>;
@@ -51,24 +54,6 @@ protected:
         CArchive ar(&file, CArchive::load);
         return std::unique_ptr<T>(static_cast<T*>(ar.ReadNewObject(T::GetThisClass())));
     }
-    // Writes the handler into a bag, through XML, and reads it into `into`.
-    static void PropertyRoundTrip(const IPropHandler& from, IPropHandler& into,
-                                  const std::function<void(IClassProperty*)>& edit = {})
-    {
-        auto out = OCClassPropertySession::Create();
-        IClassProperty* node = out->GetFork(L"document", true);
-        ASSERT_TRUE(from.GetProperties(node));
-        if (edit)
-            edit(node);
-        std::string xml;
-        ASSERT_TRUE(WriteProperties(node, xml));
-        auto in = OCClassPropertySession::Create();
-        IClassProperty* root = in->GetFork(L"document", true);
-        ASSERT_TRUE(XMLReadProperties(root, xml));
-        in->PrepareObjectMap();
-        ASSERT_TRUE(into.SetProperties(root));
-    }
-
     static Kernel::CPtr<CParaAttsDelta> Para(int value, const wchar_t* style = L"")
     {
         Kernel::CPtr<CParaAttsDelta> d(new CParaAttsDelta);
@@ -340,16 +325,8 @@ TEST_F(DocumentKeysTest, DocumentSettingsWithTheNewKeysSurviveBagAndArchive)
     PropertyRoundTrip(mgr, bagged);
     check(bagged);
 
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        mgr.Serialize(ar);
-        ar.Close();
-    }
-    CMemFile in(file.Detach());
-    CArchive ar(&in, CArchive::load);
     DocAttributesMgr archived;
-    archived.Serialize(ar);
+    ArchiveRoundTrip(mgr, archived);
     check(archived);
 
     // A new manager made from these settings carries them.

@@ -11,9 +11,9 @@ namespace OrvelUiGdi {
 class CDocPrintInfo {
 public:
     // Pages per sheet.
-    enum PrintMultiStyle : int { PrintMultiNone = 0, PrintMultiTile = 1, PrintMultiThumbnails = 2, PrintMultiNUp = 3 };
+    enum PI_PrintMultiStyles : int { PrintMultiNone = 0, PrintMultiTile = 1, PrintMultiThumbnails = 2, PrintMultiNUp = 3 };
     // Crop marks.
-    enum CropStyle : int { CropNone = 0, CropNormal = 1, CropJapanese = 2 };
+    enum PI_CropStyle : int { CropNone = 0, CropNormal = 1, CropJapanese = 2 };
     // Output of images: as they are, stripped of colour, or masked.
     enum OutputImage : int { ImageNormal = 0, ImageStripped = 1, ImageMasked = 2 };
 
@@ -42,8 +42,8 @@ public:
     int32_t GetTransparentRes() const { return m_transparentRes; }
     bool GetPolyClipTrans() const { return m_polyClipTrans; }
     OutputImage GetOutputImage() const { return m_outputImage; }
-    PrintMultiStyle GetPrintMulti() const { return m_printMulti; }
-    CropStyle GetCrop() const { return m_crop; }
+    PI_PrintMultiStyles GetPrintMulti() const { return m_printMulti; }
+    PI_CropStyle GetCrop() const { return m_crop; }
 
 private:
     bool m_jobInformation = false;
@@ -68,8 +68,8 @@ private:
     int32_t m_transparentRes = 300;
     bool m_polyClipTrans = false;
     OutputImage m_outputImage = ImageNormal;
-    PrintMultiStyle m_printMulti = PrintMultiNone;
-    CropStyle m_crop = CropNone;
+    PI_PrintMultiStyles m_printMulti = PrintMultiNone;
+    PI_CropStyle m_crop = CropNone;
 };
 
 } // namespace OrvelUiGdi

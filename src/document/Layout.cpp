@@ -4,18 +4,11 @@
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CInvalidArgException.h"
 #include "platform/classlib/OCFF.h"
+#include "platform/geometry/OCFFRect.h"
 
 VT_IMPLEMENT_SERIAL(Layout, CObject, VERSIONABLE_SCHEMA | 10)
 
 namespace {
-
-void SerializeRect(CArchive& ar, CRect& r)
-{
-    OCFF::Serialize(ar, r.left);
-    OCFF::Serialize(ar, r.top);
-    OCFF::Serialize(ar, r.right);
-    OCFF::Serialize(ar, r.bottom);
-}
 
 void SerializeGuide(CArchive& ar, CGridGuides& g)
 {
@@ -145,7 +138,7 @@ void Layout::Serialize(CArchive& ar)
     OCFF::SerializeSchema(ar, schema);
     if (schema < 0 || schema > kSchema)
         ar.ThrowArchive(CArchiveException::badSchema);
-    SerializeRect(ar, m_margins);
+    OCFF::Serialize(ar, m_margins);
     OCFF::SerializeAsDWord(ar, m_columns);
     OCFF::SerializeAsDWord(ar, m_rows);
     OCFF::SerializeAsDWord(ar, m_colGap);

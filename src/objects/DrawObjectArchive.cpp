@@ -15,6 +15,7 @@
 #include "platform/graphics/CLineStyle.h"
 #include "platform/graphics/GDIPersist.h"
 #include "web/export/code/MergeTokens.h"
+#include "platform/geometry/OCFFRect.h"
 
 #include <algorithm>
 #include <vector>
@@ -22,14 +23,6 @@
 using namespace OrvelGDI;
 
 namespace {
-
-void SerializeRect(CArchive& ar, CRect& r)
-{
-    OCFF::Serialize(ar, r.left);
-    OCFF::Serialize(ar, r.top);
-    OCFF::Serialize(ar, r.right);
-    OCFF::Serialize(ar, r.bottom);
-}
 
 template <class T>
 void SerializeOwned(CArchive& ar, std::unique_ptr<T>& object)
@@ -124,13 +117,13 @@ void DrawObject::Serialize(CArchive& ar)
 
     if (storing)
         MakeBoxesValid();
-    SerializeRect(ar, m_bbox);
+    OCFF::Serialize(ar, m_bbox);
     if (schema >= 30)
-        SerializeRect(ar, m_pathBBox);
+        OCFF::Serialize(ar, m_pathBBox);
     if (schema >= 7)
-        SerializeRect(ar, m_visibleBBox);
+        OCFF::Serialize(ar, m_visibleBBox);
     if (schema >= 11)
-        SerializeRect(ar, m_baseBBox);
+        OCFF::Serialize(ar, m_baseBBox);
     if (!storing) {
         // Boxes of records before schema 30 lack PathBBox: recompute them.
         m_boxesValid = schema >= 30;

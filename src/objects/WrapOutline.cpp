@@ -4,6 +4,7 @@
 #include "platform/common/config/OCAttributesMgr.h"
 #include "platform/common/props/IClassProperty.h"
 #include "platform/geometry/O2DPolyPolygon.h"
+#include "platform/geometry/OCFFRect.h"
 
 #include <string>
 
@@ -19,14 +20,6 @@ const wchar_t* const kKindNames[] = {L"Text", L"Shape", L"Floating", L"Inline"};
 std::wstring DefaultsKey(const wchar_t* what, WrapOutline::Kind kind)
 {
     return std::wstring(L"Wrap ") + what + L' ' + kKindNames[kind];
-}
-
-void SerializeRect(CArchive& ar, CRect& r)
-{
-    OCFF::Serialize(ar, r.left);
-    OCFF::Serialize(ar, r.top);
-    OCFF::Serialize(ar, r.right);
-    OCFF::Serialize(ar, r.bottom);
 }
 
 // An enumeration stored by name: written when the bag saves defaults or the
@@ -140,8 +133,8 @@ void WrapOutline::Serialize(CArchive& ar)
     OCFF::SerializeAsDWord(ar, m_style);
     OCFF::SerializeAsDWord(ar, m_side);
     // The borders are stored twice; a reader keeps the second copy.
-    SerializeRect(ar, m_borders);
-    SerializeRect(ar, m_borders);
+    OCFF::Serialize(ar, m_borders);
+    OCFF::Serialize(ar, m_borders);
     if (ar.IsStoring() || schema >= 1) {
         m_outline.Serialize(ar);
     } else {

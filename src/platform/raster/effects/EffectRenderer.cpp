@@ -248,6 +248,9 @@ public:
 
     double Octave(double x, double y) const
     {
+        // Absurd settings may carry a point beyond any cell: it reads as 0.
+        if (!(std::fabs(x) < 1e15 && std::fabs(y) < 1e15))
+            return 0;
         const double fx = std::floor(x), fy = std::floor(y);
         const int64_t ix = int64_t(fx), iy = int64_t(fy);
         const double tx = Fade(x - fx), ty = Fade(y - fy);

@@ -26,7 +26,8 @@ void WriteLinkedObject(IClassProperty* node, const wchar_t* key, const DrawObjec
 
 // Reads a nested object entry without taking ownership: the linked objects
 // belong to the tree, so the entry is usually a reference to an object read
-// elsewhere. A failed read leaves `object` as it was.
+// elsewhere. A failed read leaves `object` as it was; an object of the wrong
+// kind is refused, and deleted when this entry made it.
 template <class T>
 void ReadLinkedObject(IClassProperty* node, const wchar_t* key, T*& object, bool (*accept)(T*))
 {
@@ -42,6 +43,8 @@ void ReadLinkedObject(IClassProperty* node, const wchar_t* key, T*& object, bool
     auto* read = dynamic_cast<T*>(handler);
     if (read && (!accept || accept(read)))
         object = read;
+    else
+        child->OnReadFailed(IClassProperty::READ_FAILED, handler);
 }
 
 } // namespace

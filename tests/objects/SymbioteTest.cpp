@@ -17,12 +17,23 @@ public:
 };
 VT_IMPLEMENT_SERIAL(TestLayer, Group, 1)
 
+// A plain object that tells when it goes.
+class GoneBox : public Box {
+    VT_DECLARE_SERIAL(GoneBox)
+public:
+    ~GoneBox() override { ++gone; }
+    DrawObject* Duplicate() const override { return new GoneBox(*this); }
+    static inline int gone = 0;
+};
+VT_IMPLEMENT_SERIAL(GoneBox, Box, 1)
+
 void RegisterOnce()
 {
     static const bool done = [] {
         RegisterDrawTestClasses();
         CRuntimeClass::Register(RUNTIME_CLASS(Symbiote));
         CRuntimeClass::Register(RUNTIME_CLASS(TestLayer));
+        CRuntimeClass::Register(RUNTIME_CLASS(GoneBox));
         return true;
     }();
     (void)done;
@@ -165,6 +176,24 @@ TEST(Symbiote, AnObjectOutOfTheTreeIsNotWrittenAndANonLayerIsNotTakenAsLayer)
     EXPECT_EQ(back.GetObject(1), nullptr);
     EXPECT_EQ(back.GetLayer(), nullptr);
     EXPECT_EQ(back.GetRelationship(), Symbiote::REL_CHART_TABLE);
+}
+
+TEST(Symbiote, ARefusedLayerEntryThatMadeItsObjectDeletesIt)
+{
+    RegisterOnce();
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* node = session->CreateProperty(L"Link");
+    {
+        // Stored in the entry itself, not as a reference to a tree object.
+        GoneBox plain;
+        WritePropertyObject(node, L"Layer", &plain);
+    }
+    session->ResetObjectTable();
+    const int before = GoneBox::gone;
+    Symbiote back;
+    back.SetProperties(node);
+    EXPECT_EQ(back.GetLayer(), nullptr);
+    EXPECT_EQ(GoneBox::gone, before + 1);
 }
 
 TEST(Symbiote, AMissingRelationshipReadsAsNone)

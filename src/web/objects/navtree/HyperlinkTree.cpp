@@ -63,12 +63,16 @@ void HyperlinkTree::AppendChild(std::unique_ptr<HyperlinkTree> node)
 
 void HyperlinkTree::InsertAsLastSibling(std::unique_ptr<HyperlinkTree> node)
 {
-    if (!node)
-        return;
-    HyperlinkTree* last = GetLastSibling();
-    node->m_parent = m_parent;
+    if (node)
+        LinkAfter(GetLastSibling(), std::move(node));
+}
+
+HyperlinkTree* HyperlinkTree::LinkAfter(HyperlinkTree* last, std::unique_ptr<HyperlinkTree> node)
+{
+    node->m_parent = last->m_parent;
     node->m_prevSibling = last;
     last->m_nextSibling = std::move(node);
+    return last->m_nextSibling.get();
 }
 
 std::unique_ptr<HyperlinkTree> HyperlinkTree::Unlink()
@@ -209,10 +213,11 @@ void HyperlinkTree::ReadArchivedNode(CArchive& ar, int depth)
     OCFF::Serialize(ar, children);
     if (children < 0)
         throw CArchiveException(CArchiveException::genericException);
+    HyperlinkTree* last = m_firstChild ? m_firstChild->GetLastSibling() : nullptr;
     for (int32_t i = 0; i < children; ++i) {
         auto child = std::make_unique<HyperlinkTree>();
         child->ReadArchivedNode(ar, depth + 1);
-        AppendChild(std::move(child));
+        last = last ? LinkAfter(last, std::move(child)) : (AppendChild(std::move(child)), m_firstChild.get());
     }
 }
 
@@ -229,10 +234,11 @@ void HyperlinkTree::Serialize(CArchive& ar)
     if (count == 0)
         return;
     ReadArchivedNode(ar, 0);
+    HyperlinkTree* last = this;
     for (int32_t i = 1; i < count; ++i) {
         auto next = std::make_unique<HyperlinkTree>();
         next->ReadArchivedNode(ar, 0);
-        InsertAsLastSibling(std::move(next));
+        last = LinkAfter(last, std::move(next));
     }
 }
 
@@ -263,10 +269,11 @@ bool HyperlinkTree::ReadNode(IClassProperty* node, int depth)
     if (depth >= kMaxDepth)
         return items.empty(); // deeper entries are left out
     bool all = true;
+    HyperlinkTree* last = nullptr;
     for (IClassProperty* item : items) {
         auto child = std::make_unique<HyperlinkTree>();
         all = child->ReadNode(item, depth + 1) && all;
-        AppendChild(std::move(child));
+        last = last ? LinkAfter(last, std::move(child)) : (AppendChild(std::move(child)), m_firstChild.get());
     }
     return all;
 }
@@ -283,10 +290,11 @@ bool HyperlinkTree::SetProperties(IClassProperty* node)
 {
     bool all = ReadNode(node, 0);
     m_nextSibling.reset();
+    HyperlinkTree* last = this;
     for (IClassProperty* sibling : node->GetChildren(kSiblingTag)) {
         auto next = std::make_unique<HyperlinkTree>();
         all = next->ReadNode(sibling, 0) && all;
-        InsertAsLastSibling(std::move(next));
+        last = LinkAfter(last, std::move(next));
     }
     return all;
 }

@@ -96,6 +96,9 @@ private:
     // False when entries nested too deep to be a menu were left out.
     bool ReadNode(IClassProperty* node, int depth);
     void ReadArchivedNode(CArchive& ar, int depth);
+    // Links `node` after `last` (a last sibling) and answers it, so that a
+    // reader of long lists does not walk each list once per entry.
+    static HyperlinkTree* LinkAfter(HyperlinkTree* last, std::unique_ptr<HyperlinkTree> node);
     std::unique_ptr<HyperlinkTree> CloneNode() const;
 
     std::unique_ptr<HyperlinkTree> m_firstChild;

@@ -192,6 +192,50 @@ TEST(HyperlinkTree, OlderArchivesAreReadAndNeverWritten)
     EXPECT_THROW(tree.Serialize(ar), CArchiveException);
 }
 
+TEST(HyperlinkTree, AWideArchivedListReadsInOnePassWithItsLinks)
+{
+    // A damaged or hostile store may list very many entries; reading must
+    // not walk the list once per entry (that would take hours here).
+    constexpr int32_t kWide = 100000;
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        Hyperlink link;
+        int32_t none = 0, wide = kWide, one = 1;
+        OCFF::Serialize(ar, wide); // top-level entries
+        link.Serialize(ar);
+        OCFF::Serialize(ar, wide); // the first holds as many children
+        for (int32_t i = 0; i < kWide; ++i) {
+            link.Serialize(ar);
+            OCFF::Serialize(ar, none);
+        }
+        for (int32_t i = 1; i < kWide; ++i) {
+            link.Serialize(ar);
+            OCFF::Serialize(ar, i == kWide - 1 ? one : none);
+        }
+        link.Serialize(ar); // the last entry's only child
+        OCFF::Serialize(ar, none);
+        ar.Close();
+    }
+    CMemFile in(file.Detach());
+    CArchive ar(&in, CArchive::load);
+    HyperlinkTree tree;
+    tree.Serialize(ar);
+
+    int32_t siblings = 0, children = 0;
+    const HyperlinkTree* last = nullptr;
+    for (const HyperlinkTree* item = &tree; item; item = item->GetNextSibling(), ++siblings) {
+        EXPECT_EQ(item->GetPreviousSibling(), last);
+        last = item;
+    }
+    for (const HyperlinkTree* item = tree.GetFirstChild(); item; item = item->GetNextSibling(), ++children)
+        ASSERT_EQ(item->GetParent(), &tree);
+    EXPECT_EQ(siblings, kWide);
+    EXPECT_EQ(children, kWide);
+    ASSERT_TRUE(last->GetFirstChild());
+    EXPECT_EQ(last->GetFirstChild()->GetParent(), last);
+}
+
 TEST(HyperlinkTree, NavigationElementsAreFoundAnywhereBelowAndAfter)
 {
     auto forest = Forest();

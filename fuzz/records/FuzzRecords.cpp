@@ -1,0 +1,273 @@
+// Reads arbitrary bytes as one stored record of the attribute, web-object and
+// link classes. The first byte picks the record kind and how it is read: its
+// own Serialize on a fresh object, CArchive::ReadObject with the record's
+// class required, or SetProperties from an XML fork. A record that reads
+// must write back, and what it writes must read again.
+//
+// With VT_RECORDS_SEEDS=<folder> in the environment the target writes a seed
+// of every kind and mode (default records) there and exits.
+
+#include "attributes/AppObjectStyleSheet.h"
+#include "attributes/Border.h"
+#include "attributes/Hyperlink.h"
+#include "attributes/HyperlinkTarget.h"
+#include "attributes/ObStyle.h"
+#include "attributes/ObStyleArchiver.h"
+#include "attributes/ObStyleAtt.h"
+#include "attributes/ObStyleAttBools.h"
+#include "attributes/ObStyleAtt_Border.h"
+#include "attributes/ObStyleAtt_Component.h"
+#include "attributes/ObStyleAtt_Fill.h"
+#include "attributes/ObStyleAtt_LineStyle.h"
+#include "attributes/ObStyleAtt_Object.h"
+#include "attributes/ObStyleAtt_PolyFillMode.h"
+#include "attributes/ObStyleAtt_Warp.h"
+#include "attributes/ObStyleCategory.h"
+#include "attributes/ObStyleSheet.h"
+#include "attributes/WebExportInfo.h"
+#include "attributes/WebLightBoxInfo.h"
+#include "attributes/WebOutputFile.h"
+#include "attributes/WebPopupInfo.h"
+#include "attributes/WebSiteDirectoryConnection.h"
+#include "objects/RegisterObjectClasses.h"
+#include "objects/Symbiote.h"
+#include "platform/classlib/CArchive.h"
+#include "platform/classlib/CArchiveException.h"
+#include "platform/classlib/CMemFile.h"
+#include "platform/common/props/OCClassPropertySession.h"
+#include "platform/common/props/OCXmlForks.h"
+#include "platform/kernel/CRefCount.h"
+#include "web/objects/menus/WebNavMenuProperties.h"
+#include "web/objects/menus/WebPopupMenuOptions.h"
+#include "web/objects/menus/WebPopupMenuTextOptions.h"
+#include "web/objects/navtree/HyperlinkTree.h"
+#include "web/objects/navtree/NavTreeOptions.h"
+#include "web/objects/navtree/WebTreeConnection.h"
+#include "web/objects/video/RegisterVideoClasses.h"
+#include "web/objects/video/VideoObject.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+const CRuntimeClass* const kKinds[] = {
+    RUNTIME_CLASS(Hyperlink),
+    RUNTIME_CLASS(HyperlinkTarget),
+    RUNTIME_CLASS(WebPopupInfo),
+    RUNTIME_CLASS(WebLightBoxInfo),
+    RUNTIME_CLASS(WebSiteDirectoryConnection),
+    RUNTIME_CLASS(WebOutputFile),
+    RUNTIME_CLASS(WebExportInfo),
+    RUNTIME_CLASS(Border),
+    RUNTIME_CLASS(ObStyle),
+    RUNTIME_CLASS(ObStyleAtt),
+    RUNTIME_CLASS(ObStyleAttBools),
+    RUNTIME_CLASS(ObStyleAtt_Border),
+    RUNTIME_CLASS(ObStyleAtt_PolyFillMode),
+    RUNTIME_CLASS(ObStyleAtt_Fill),
+    RUNTIME_CLASS(ObStyleAtt_BrushFill),
+    RUNTIME_CLASS(ObStyleAtt_BrushTransparency),
+    RUNTIME_CLASS(ObStyleAtt_LineFill),
+    RUNTIME_CLASS(ObStyleAtt_LineTransparency),
+    RUNTIME_CLASS(ObStyleAtt_Component),
+    RUNTIME_CLASS(ObStyleAtt_LineStyle),
+    RUNTIME_CLASS(ObStyleAtt_LineStyleComponent),
+    RUNTIME_CLASS(ObStyleAtt_Object),
+    RUNTIME_CLASS(ObStyleAtt_Warp),
+    RUNTIME_CLASS(ObStyleCategory),
+    RUNTIME_CLASS(ObStyleSheet),
+    RUNTIME_CLASS(AppObjectStyleSheet),
+    RUNTIME_CLASS(ObStyleArchiver),
+    RUNTIME_CLASS(WebPopupMenuOptions),
+    RUNTIME_CLASS(WebPopupMenuTextOptions),
+    RUNTIME_CLASS(WebNavMenuProperties),
+    RUNTIME_CLASS(NavTreeOptions),
+    RUNTIME_CLASS(HyperlinkTree),
+    RUNTIME_CLASS(WebTreeConnection),
+    RUNTIME_CLASS(VideoObject),
+    RUNTIME_CLASS(Symbiote),
+};
+constexpr size_t kKindCount = std::size(kKinds);
+
+enum Mode { SERIALIZE = 0, READ_OBJECT = 1, PROPERTIES = 2, MODE_COUNT = 3 };
+
+// Owns one record: counted records through their count, the others plainly.
+class Held {
+public:
+    explicit Held(CObject* object = nullptr) { Reset(object); }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    ~Held() { Reset(nullptr); }
+    void Reset(CObject* object)
+    {
+        // A link does not own its objects: the pass after loading deletes
+        // those that hang in no tree.
+        if (auto* link = dynamic_cast<Symbiote*>(m_object))
+            Symbiote::CleanUp({Kernel::CPtr<Symbiote>(link)});
+        if (m_counted)
+            m_counted.reset();
+        else
+            delete m_object;
+        m_object = object;
+        if (const auto* counted = dynamic_cast<const Kernel::CRefCount*>(object))
+            m_counted = counted;
+    }
+    CObject* get() const { return m_object; }
+    IPropHandler* handler() const { return dynamic_cast<IPropHandler*>(m_object); }
+
+private:
+    CObject* m_object = nullptr;
+    Kernel::CPtr<const Kernel::CRefCount> m_counted;
+};
+
+// A fresh record of the class. A style archiver reads into the list its
+// category gives it; one made by its class name alone (as an archive makes
+// it) has none and refuses.
+CObject* MakeRecord(const CRuntimeClass* cls)
+{
+    static ObStyleArchiver::StyleList styles;
+    if (cls == RUNTIME_CLASS(ObStyleArchiver)) {
+        styles.clear();
+        return new ObStyleArchiver(OCCryptoID(), &styles);
+    }
+    return cls->CreateObject();
+}
+
+// Whether `bytes` read as a record of `cls` in `mode`; `read` holds it.
+bool ReadRecord(const CRuntimeClass* cls, Mode mode, std::string_view bytes, Held& read)
+{
+    if (mode == PROPERTIES) {
+        auto session = OCClassPropertySession::Create();
+        std::wstring error;
+        if (!XMLLoadFork(*session, L"Main", bytes, error))
+            return false;
+        session->GenerateObjectMap();
+        IClassProperty* root = session->GetFork(L"Main", false);
+        if (!root)
+            __builtin_trap(); // a fork that loaded must be there
+        read.Reset(MakeRecord(cls));
+        return read.handler()->SetProperties(root);
+    }
+    try {
+        CMemFile file{std::string(bytes)};
+        CArchive ar(&file, CArchive::load);
+        if (mode == SERIALIZE) {
+            read.Reset(MakeRecord(cls));
+            // A record read by its owner gets the schema its owner stored.
+            ar.SetObjectSchema(cls->m_wSchema);
+            read.get()->Serialize(ar);
+        } else {
+            read.Reset(ar.ReadObject(cls));
+        }
+        return true;
+    } catch (const CException&) {
+        return false;
+    }
+}
+
+std::string WriteRecord(const CObject* object, Mode mode, bool& ok)
+{
+    ok = true;
+    if (mode == PROPERTIES) {
+        auto session = OCClassPropertySession::Create();
+        IClassProperty* root = session->GetFork(L"Main", true);
+        auto* handler = dynamic_cast<const IPropHandler*>(object);
+        if (!handler->GetProperties(root)) {
+            ok = false;
+            return {};
+        }
+        std::string xml;
+        std::wstring error;
+        ok = XMLSaveAllUsedForks(
+                 *session,
+                 [&xml](const std::wstring& fork, std::string& text) {
+                     if (fork == L"Main")
+                         xml = std::move(text);
+                     return true;
+                 },
+                 error) >= 0;
+        return xml;
+    }
+    // A record may refuse to store without the context its owner gives (an
+    // archiver without its style sheet): that is a refusal, not a fault.
+    try {
+        CMemFile out;
+        CArchive ar(&out, CArchive::store);
+        if (mode == SERIALIZE)
+            const_cast<CObject*>(object)->Serialize(ar);
+        else
+            ar.WriteObject(object);
+        ar.Close();
+        return out.Detach();
+    } catch (const CException&) {
+        ok = false;
+        return {};
+    }
+}
+
+void WriteSeeds(const std::filesystem::path& folder)
+{
+    std::filesystem::create_directories(folder);
+    for (size_t kind = 0; kind < kKindCount; ++kind) {
+        for (int mode = 0; mode < MODE_COUNT; ++mode) {
+            Held record(MakeRecord(kKinds[kind]));
+            bool ok = false;
+            std::string bytes = WriteRecord(record.get(), static_cast<Mode>(mode), ok);
+            if (!ok)
+                continue;
+            std::ofstream file(folder / (std::string(kKinds[kind]->m_lpszClassName) + "_" + std::to_string(mode)),
+                               std::ios::binary);
+            file.put(static_cast<char>(kind * MODE_COUNT + mode));
+            file << bytes;
+        }
+    }
+}
+
+} // namespace
+
+// Undefined behaviour stops the run like any other fault.
+extern "C" const char* __ubsan_default_options()
+{
+    return "halt_on_error=1:print_stacktrace=1";
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    RegisterObjectClasses();
+    RegisterVideoClasses();
+    if (const char* folder = std::getenv("VT_RECORDS_SEEDS")) {
+        WriteSeeds(folder);
+        std::exit(0);
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const CRuntimeClass* cls = kKinds[(data[0] / MODE_COUNT) % kKindCount];
+    const auto mode = static_cast<Mode>(data[0] % MODE_COUNT);
+    std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+
+    Held record;
+    if (!ReadRecord(cls, mode, bytes, record))
+        return 0;
+    if (!record.get() || !record.get()->IsKindOf(cls))
+        return 0; // a stored null
+    bool ok = false;
+    std::string written = WriteRecord(record.get(), mode, ok);
+    if (!ok)
+        return 0;
+    // What a record wrote reads again.
+    Held again;
+    if (!ReadRecord(cls, mode, written, again))
+        __builtin_trap();
+    return 0;
+}

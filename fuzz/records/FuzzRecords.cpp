@@ -51,6 +51,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -211,12 +212,40 @@ std::string WriteRecord(const CObject* object, Mode mode, bool& ok)
     }
 }
 
+// Gives a few records content beyond their defaults, so that the seeds reach
+// their nested parts.
+void FillSeed(CObject* record)
+{
+    if (auto* tree = dynamic_cast<HyperlinkTree*>(record)) {
+        tree->SetURL(L"http://example.com/");
+        for (const wchar_t* title : {L"One", L"Two"}) {
+            auto child = std::make_unique<HyperlinkTree>();
+            child->SetTitle(title);
+            child->SetPage(2);
+            tree->AppendChild(std::move(child));
+        }
+    } else if (auto* link = dynamic_cast<Hyperlink*>(record)) {
+        link->SetURL(L"http://example.com/page.html");
+        link->SetTitle(L"Page");
+        WebPopupInfo popup;
+        link->SetPopup(1, &popup);
+        WebLightBoxInfo box;
+        link->SetLightBox(&box);
+    } else if (auto* style = dynamic_cast<ObStyle*>(record)) {
+        style->SetLabel(L"Style");
+        style->AddAtt(new ObStyleAtt_BrushFill);
+        style->AddAtt(new ObStyleAtt_LineStyle);
+        style->AddAtt(new ObStyleAtt_Warp);
+    }
+}
+
 void WriteSeeds(const std::filesystem::path& folder)
 {
     std::filesystem::create_directories(folder);
     for (size_t kind = 0; kind < kKindCount; ++kind) {
         for (int mode = 0; mode < MODE_COUNT; ++mode) {
             Held record(MakeRecord(kKinds[kind]));
+            FillSeed(record.get());
             bool ok = false;
             std::string bytes = WriteRecord(record.get(), static_cast<Mode>(mode), ok);
             if (!ok)

@@ -1,7 +1,8 @@
 // Reads arbitrary bytes as one stored record of the attribute, web-object and
 // link classes. The first byte picks the record kind and how it is read: its
 // own Serialize on a fresh object, CArchive::ReadObject with the record's
-// class required, or SetProperties from an XML fork. A record that reads
+// class required, or SetProperties from an XML fork (its top bit: in a
+// session that loads defaults for missing values). A record that reads
 // must write back, and what it writes must read again.
 //
 // With VT_RECORDS_SEEDS=<folder> in the environment the target writes a seed
@@ -141,10 +142,11 @@ CObject* MakeRecord(const CRuntimeClass* cls)
 }
 
 // Whether `bytes` read as a record of `cls` in `mode`; `read` holds it.
-bool ReadRecord(const CRuntimeClass* cls, Mode mode, std::string_view bytes, Held& read)
+bool ReadRecord(const CRuntimeClass* cls, Mode mode, bool loadDefaults, std::string_view bytes, Held& read)
 {
     if (mode == PROPERTIES) {
         auto session = OCClassPropertySession::Create();
+        session->SetLoadDefaults(loadDefaults);
         std::wstring error;
         if (!XMLLoadFork(*session, L"Main", bytes, error))
             return false;
@@ -281,12 +283,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    const CRuntimeClass* cls = kKinds[(data[0] / MODE_COUNT) % kKindCount];
-    const auto mode = static_cast<Mode>(data[0] % MODE_COUNT);
+    const CRuntimeClass* cls = kKinds[((data[0] & 0x7F) / MODE_COUNT) % kKindCount];
+    const auto mode = static_cast<Mode>((data[0] & 0x7F) % MODE_COUNT);
+    const bool loadDefaults = (data[0] & 0x80) != 0;
     std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
 
     Held record;
-    if (!ReadRecord(cls, mode, bytes, record))
+    if (!ReadRecord(cls, mode, loadDefaults, bytes, record))
         return 0;
     if (!record.get() || !record.get()->IsKindOf(cls))
         return 0; // a stored null
@@ -296,7 +299,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     // What a record wrote reads again.
     Held again;
-    if (!ReadRecord(cls, mode, written, again))
+    if (!ReadRecord(cls, mode, loadDefaults, written, again))
         __builtin_trap();
     return 0;
 }

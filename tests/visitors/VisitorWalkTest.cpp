@@ -98,6 +98,10 @@ private:
 // typed spreads 1 and 2, the logo spread and a theme-graphic manager. Page
 // rectangles carry a page number in their left edge.
 struct Site {
+    // Before the document: it makes its page model from the registered classes.
+    struct Registration {
+        Registration() { RegisterDocumentClasses(); }
+    } registration;
     KendrelDoc doc;
     Spread* m0;
     Spread* m1;
@@ -107,7 +111,6 @@ struct Site {
 
     Site()
     {
-        RegisterDocumentClasses();
         m0 = AddMaster(L"M0", L"m0", 100);
         m1 = AddMaster(L"M1", L"m1", 101);
         p0 = Named(new Spread, L"P0");

@@ -116,7 +116,8 @@ int32_t WebExportInfo::GetEffectiveTreeOutputType(const WebExportInfo* info, int
 
 int32_t WebExportInfo::ConvertOldJpegCompression(int32_t value)
 {
-    const double x = (value - 2) / 253.0 * 100.0;
+    // In double: a damaged record may hold any number.
+    const double x = (static_cast<double>(value) - 2.0) / 253.0 * 100.0;
     const auto a = static_cast<int32_t>(std::nearbyint(x));
     const auto b = static_cast<int32_t>(std::nearbyint(x + 1.0));
     return (a + b) >> 1;

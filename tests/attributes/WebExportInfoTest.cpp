@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 using namespace attrtest;
 
 namespace {
@@ -86,7 +88,8 @@ TEST(WebExportInfo, OlderPropertyKeysConvert)
         int oldCompression;
         int expected;
     };
-    for (const Case& c : {Case{255, 100}, Case{2, 1}, Case{128, 50}}) {
+    // The least int is a damaged value: it must not wrap round to a large quality.
+    for (const Case& c : {Case{255, 100}, Case{2, 1}, Case{128, 50}, Case{INT32_MIN, 1}}) {
         Bag bag;
         bag.node->AddAttribute(L"JpegCompression", CVariant(int32_t(c.oldCompression)));
         bag.node->AddAttribute(L"Jpeg100Compression", CVariant(int32_t(80)));

@@ -83,15 +83,16 @@ inline bool ParseShortDecimal(std::string_view text, double& out)
     for (; p != end; ++p) {
         const unsigned d = static_cast<unsigned char>(*p) - '0';
         if (d <= 9) {
+            if (++count > 15)
+                return false; // longer numbers take the full parse
             digits = digits * 10 + d;
-            ++count;
         } else if (*p == '.' && fraction < 0 && count > 0) {
             fraction = count;
         } else {
             return false;
         }
     }
-    if (count == 0 || count > 15 || fraction == count)
+    if (count == 0 || fraction == count)
         return false;
     const double value = static_cast<double>(digits) / kPowers[fraction < 0 ? 0 : count - fraction];
     out = negative ? -value : value;

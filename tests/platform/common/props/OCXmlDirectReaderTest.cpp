@@ -2,6 +2,7 @@
 #include "platform/common/props/OCPropTextStore.h"
 #include "platform/common/props/OCPropertyXml.h"
 #include "platform/common/props/OCXmlDirectReader.h"
+#include "platform/common/props/OCXmlValues.h"
 
 #include <gtest/gtest.h>
 
@@ -164,4 +165,17 @@ TEST(XmlDirectReader, FirstReadsFromSeveralThreads)
     for (auto& r : readers)
         r.join();
     EXPECT_EQ(wrong, std::vector<int>(4, 0));
+}
+
+// Short decimals take the quick path; longer ones, however many digits, go to
+// the full parse and give its answer.
+TEST(XmlValues, ShortDecimalsOnlyTakeTheQuickPath)
+{
+    double v = 0;
+    EXPECT_TRUE(OCXmlValues::ParseShortDecimal("-12.5", v));
+    EXPECT_EQ(v, -12.5);
+    EXPECT_TRUE(OCXmlValues::ParseShortDecimal("123456789012345", v));
+    EXPECT_EQ(v, 123456789012345.0);
+    for (const char* text : {"1234567890123456", "75055555555555555555555555555", "1.00000000000000000000000001"})
+        EXPECT_FALSE(OCXmlValues::ParseShortDecimal(text, v)) << text;
 }

@@ -6,6 +6,7 @@
 #include "platform/geometry/O2DLtBase.h"
 
 #include <algorithm>
+#include <limits>
 #include <mutex>
 #include <stdexcept>
 
@@ -92,7 +93,9 @@ void Connectable::RecalcPortBounds()
     for (const auto* ports : {&m_fixedPorts, &m_userPorts})
         for (const auto& port : *ports) {
             const CPoint p = port->GetPosition();
-            bounds |= CRect(p.x, p.y, p.x + 1, p.y + 1);
+            // One unit wide, kept inside the coordinate range at its far edge.
+            const auto plusOne = [](int32_t v) { return v == std::numeric_limits<int32_t>::max() ? v : v + 1; };
+            bounds |= CRect(p.x, p.y, plusOne(p.x), plusOne(p.y));
         }
     std::lock_guard guard(m_boundsLock);
     m_portBounds = bounds;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/classlib/CArchive.h"
 #include "platform/common/props/IClassProperty.h"
@@ -299,6 +300,8 @@ bool O2DMesh_Net::SetProperties(IClassProperty* node) {
     Node& n = loaded.m_nodes[i];
     n.pos = {v[0], v[1]};
     for (int k = 0; k < 4; ++k) n.handle[k] = {v[2 + 2 * k], v[3 + 2 * k]};
+    // A damaged value outside the int range is refused, not converted.
+    if (!(v[10] >= std::numeric_limits<int>::min() && v[10] <= std::numeric_limits<int>::max())) return false;
     n.smoothness = static_cast<int>(v[10]);
   }
   if (!loaded.IsConsistent()) return false;

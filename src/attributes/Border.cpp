@@ -300,7 +300,9 @@ bool Border::SetProperties(IClassProperty* bag)
     PropReadInt(bag, L"style", m_style, 0u);
     PropReadInt(bag, L"designWidth", m_designWidth, 100);
     PropReadStringOrEmpty(bag, L"cornerName", m_cornerName);
-    if (!PropReadString(bag, L"sideName", m_sideName) && bag->GetLoadDefaults())
+    // The writer leaves the side name out when it equals the corner name, so a
+    // bag that names the corner without a side means the same design.
+    if (!PropReadString(bag, L"sideName", m_sideName) && (bag->GetLoadDefaults() || bag->HasAttribute(L"cornerName")))
         m_sideName = m_cornerName;
     PropReadInt(bag, L"align", m_alignment, kOutside);
     PropReadBool(bag, L"scalable", m_scalable, false);

@@ -156,6 +156,14 @@ TEST(Border, ArchiveAndProperties)
     sameRead.SetProperties(named.node);
     EXPECT_EQ(sameRead.GetSideName(), L"NoSuchDesign");
     EXPECT_EQ(sameRead.GetWidth(), 100);
+
+    // Without load defaults too: the written form must read back whole.
+    Bag plain(false, false);
+    same.GetProperties(plain.node);
+    Border plainRead;
+    plainRead.SetProperties(plain.node);
+    EXPECT_EQ(plainRead.GetSideName(), L"NoSuchDesign");
+    EXPECT_TRUE(plainRead.IsEqual(same));
 }
 
 TEST(Border, DesignsComeFromTheSettings)

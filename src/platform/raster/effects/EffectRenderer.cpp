@@ -460,10 +460,10 @@ void ShadeThreeD(const CThreeDEffect& td, double scale, double rotation, const P
         }
         double out[3] = {double(p[0]), double(p[1]), double(p[2])};
         if (td.lighting) {
-            double k[3], spec[3];
+            double k[3], specular[3];
             for (int c = 0; c < 3; ++c) {
                 k[c] = ka * ambient[c];
-                spec[c] = 0;
+                specular[c] = 0;
             }
             for (const Lit& l : lights) {
                 const double ndotl = nx * l.dir.x + ny * l.dir.y + nz * l.dir.z;
@@ -472,11 +472,11 @@ void ShadeThreeD(const CThreeDEffect& td, double scale, double rotation, const P
                 const double s = rz > 0 ? ks * std::pow(rz, shininess) : 0;
                 for (int c = 0; c < 3; ++c) {
                     k[c] += kd * std::max(0.0, ndotl) * l.colour[c];
-                    spec[c] += s * l.colour[c] * highlight[c];
+                    specular[c] += s * l.colour[c] * highlight[c];
                 }
             }
             for (int c = 0; c < 3; ++c)
-                out[c] = std::min<double>(p[3], out[c] * k[c] + spec[c] * p[3]);
+                out[c] = std::min<double>(p[3], out[c] * k[c] + specular[c] * p[3]);
         }
         double keep = 1;
         if (td.transparency)

@@ -65,6 +65,14 @@ const CVariant* CAttsDelta::Get(int attribute) const
     return it == m_values.end() ? nullptr : &it->second;
 }
 
+void CAttsDelta::Merge(const CAttsDelta& change)
+{
+    for (const auto& [attribute, value] : change.m_values)
+        m_values[attribute] = value;
+    if (!change.m_styleName.empty())
+        m_styleName = change.m_styleName;
+}
+
 bool CAttsDelta::operator==(const CAttsDelta& other) const
 {
     return GetRuntimeClass() == other.GetRuntimeClass() && m_styleName == other.m_styleName &&

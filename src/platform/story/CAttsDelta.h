@@ -37,6 +37,10 @@ public:
     const std::wstring& GetStyleName() const { return m_styleName; }
     void SetStyleName(std::wstring name) { m_styleName = std::move(name); }
 
+    // Lays `change` over this one: its values replace those of the same
+    // attribute, and its style (when it names one) replaces the style.
+    void Merge(const CAttsDelta& change);
+
     // Changes nothing: no attribute and no style.
     bool IsEmpty() const { return m_values.empty() && m_styleName.empty(); }
     // Same class, style and values (of the same type).

@@ -1,6 +1,9 @@
 #pragma once
 // The text engine's named styles, as far as the settings ask of them: which
-// names exist and whether each is a paragraph or a character style.
+// names exist and whether each is a paragraph or a character style. Shared by
+// reference count (a root and its stories hold one sheet).
+
+#include "platform/kernel/CRefCount.h"
 
 #include <map>
 #include <string>
@@ -8,7 +11,7 @@
 
 namespace Story {
 
-class CStyleSheet {
+class CStyleSheet : public Kernel::CRefCount {
 public:
     enum class Kind { None, Paragraph, Character };
 

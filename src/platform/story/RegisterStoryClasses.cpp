@@ -2,15 +2,17 @@
 
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CParaAttsDelta.h"
+#include "platform/story/CStory.h"
 
 namespace Story {
 
-// Only what archives name: columns are made through the factory map, and the
-// change base is never stored on its own.
+// Only what archives name: columns are made through the factory map, layouts
+// by their owners, and the change base is never stored on its own.
 void RegisterStoryClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(CParaAttsDelta));
     CRuntimeClass::Register(RUNTIME_CLASS(CGlyphAttsDelta));
+    CRuntimeClass::Register(RUNTIME_CLASS(CStory));
 }
 
 } // namespace Story

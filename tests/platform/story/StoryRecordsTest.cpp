@@ -1,13 +1,11 @@
-#include "platform/classlib/CArchive.h"
 #include "platform/classlib/CArchiveException.h"
-#include "platform/classlib/CMemFile.h"
-#include "platform/common/props/OCClassPropertySession.h"
-#include "platform/common/props/OCXmlProperties.h"
 #include "platform/story/CColumn.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CParaAttsDelta.h"
 #include "platform/story/CStyleSheet.h"
 #include "platform/story/RegisterStoryClasses.h"
+
+#include "StoryTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +14,7 @@
 namespace {
 
 using namespace Story;
+using namespace story_test;
 
 class StoryRecordsTest : public testing::Test {
 protected:
@@ -23,35 +22,6 @@ protected:
     {
         static bool once = (RegisterStoryClasses(), true);
         (void)once;
-    }
-
-    static std::string Store(CObject& object)
-    {
-        CMemFile file;
-        CArchive ar(&file, CArchive::store);
-        object.Serialize(ar);
-        ar.Close();
-        return file.Detach();
-    }
-    template <class T>
-    static void Load(T& object, std::string bytes)
-    {
-        CMemFile file(std::move(bytes));
-        CArchive ar(&file, CArchive::load);
-        object.Serialize(ar);
-    }
-    // Writes the handler into a bag, through XML, and reads it into `into`.
-    static void PropertyRoundTrip(const IPropHandler& from, IPropHandler& into)
-    {
-        auto out = OCClassPropertySession::Create();
-        IClassProperty* node = out->GetFork(L"document", true);
-        ASSERT_TRUE(from.GetProperties(node));
-        std::string xml;
-        ASSERT_TRUE(WriteProperties(node, xml));
-        auto in = OCClassPropertySession::Create();
-        IClassProperty* root = in->GetFork(L"document", true);
-        ASSERT_TRUE(XMLReadProperties(root, xml));
-        ASSERT_TRUE(into.SetProperties(root));
     }
 };
 

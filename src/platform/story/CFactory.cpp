@@ -1,0 +1,53 @@
+#include "platform/story/CFactory.h"
+
+#include "platform/story/CColumn.h"
+#include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CLayout.h"
+#include "platform/story/CParaAttsDelta.h"
+#include "platform/story/CStory.h"
+#include "platform/story/CStyleSheet.h"
+
+namespace Story {
+
+Kernel::CPtr<CStory> CFactory::NewStory()
+{
+    Kernel::CPtr<CStory> story(new CStory);
+    Kernel::CPtr<CGlyphAttsDelta> defaults = NewGlyphAttsDelta();
+    AddUserRtfDefaults(*defaults);
+    story->ApplyDelta(0, 0, *defaults);
+    return story;
+}
+
+Kernel::CPtr<CLayout> CFactory::NewLayout()
+{
+    return Kernel::CPtr<CLayout>(new CLayout);
+}
+
+Kernel::CPtr<CLayout> CFactory::NewNoteLayout()
+{
+    return Kernel::CPtr<CLayout>(new CLayout);
+}
+
+Kernel::CPtr<CColumn> CFactory::NewColumn()
+{
+    return Kernel::CPtr<CColumn>(new CColumn);
+}
+
+Kernel::CPtr<CStyleSheet> CFactory::NewStyleSheet()
+{
+    return Kernel::CPtr<CStyleSheet>(new CStyleSheet);
+}
+
+Kernel::CPtr<CGlyphAttsDelta> CFactory::NewGlyphAttsDelta()
+{
+    return Kernel::CPtr<CGlyphAttsDelta>(new CGlyphAttsDelta);
+}
+
+Kernel::CPtr<CParaAttsDelta> CFactory::NewParaAttsDelta()
+{
+    return Kernel::CPtr<CParaAttsDelta>(new CParaAttsDelta);
+}
+
+void CFactory::AddUserRtfDefaults(CGlyphAttsDelta&) {}
+
+} // namespace Story

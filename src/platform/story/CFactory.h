@@ -1,0 +1,41 @@
+#pragma once
+// The text engine's factory: the engine makes every story, layout, column,
+// style sheet and attribute change through it, so that a host can hand out
+// its own classes by overriding the operation that makes them. Each
+// operation gives a new object that belongs to the caller.
+//
+// The defaults make the engine's own classes; new stories start with the
+// glyph attributes that AddUserRtfDefaults gives.
+
+#include "platform/kernel/CRefCount.h"
+
+namespace Story {
+
+class CColumn;
+class CGlyphAttsDelta;
+class CLayout;
+class CParaAttsDelta;
+class CStory;
+class CStyleSheet;
+
+class CFactory {
+public:
+    CFactory() = default;
+    virtual ~CFactory() = default;
+    CFactory(const CFactory&) = delete;
+    CFactory& operator=(const CFactory&) = delete;
+
+    // An empty story whose new text carries the host's default glyph
+    // attributes.
+    virtual Kernel::CPtr<CStory> NewStory();
+    virtual Kernel::CPtr<CLayout> NewLayout();
+    virtual Kernel::CPtr<CLayout> NewNoteLayout();
+    virtual Kernel::CPtr<CColumn> NewColumn();
+    virtual Kernel::CPtr<CStyleSheet> NewStyleSheet();
+    virtual Kernel::CPtr<CGlyphAttsDelta> NewGlyphAttsDelta();
+    virtual Kernel::CPtr<CParaAttsDelta> NewParaAttsDelta();
+    // Adds the host's defaults for new text to the change; the engine adds none.
+    virtual void AddUserRtfDefaults(CGlyphAttsDelta& delta);
+};
+
+} // namespace Story

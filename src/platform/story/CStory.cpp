@@ -1,0 +1,368 @@
+#include "platform/story/CStory.h"
+
+#include "platform/classlib/CArchive.h"
+#include "platform/classlib/CArchiveException.h"
+#include "platform/classlib/OCFF.h"
+#include "platform/common/props/IClassProperty.h"
+
+#include <algorithm>
+
+namespace Story {
+
+VT_IMPLEMENT_SERIAL(CStory, CObject, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+
+const wchar_t kTextKey[] = L"Text";
+const wchar_t kRunKey[] = L"Run";
+const wchar_t kStartKey[] = L"Start";
+const wchar_t kParaKey[] = L"Para";
+
+std::wstring WithParagraphEnds(std::wstring_view text)
+{
+    std::wstring out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != L'\r') {
+            out.push_back(text[i]);
+            continue;
+        }
+        out.push_back(CStory::kParagraphEnd);
+        if (i + 1 < text.size() && text[i + 1] == L'\n')
+            ++i;
+    }
+    return out;
+}
+
+template <class T>
+Kernel::CPtr<const T> Merged(const Kernel::CPtr<const T>& base, const T& change)
+{
+    Kernel::CPtr<T> merged(new T(*base));
+    merged->Merge(change);
+    return merged;
+}
+
+template <class T>
+bool SameAtts(const Kernel::CPtr<const T>& a, const Kernel::CPtr<const T>& b)
+{
+    return a == b || *a == *b;
+}
+
+// The paragraph starts of a text, 0 first.
+std::vector<size_t> ParagraphStarts(const std::wstring& text)
+{
+    std::vector<size_t> starts{0};
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] == CStory::kParagraphEnd)
+            starts.push_back(i + 1);
+    return starts;
+}
+
+} // namespace
+
+CStory::CStory()
+{
+    m_runs.push_back({0, Kernel::CPtr<const CGlyphAttsDelta>(new CGlyphAttsDelta)});
+    m_paragraphs.push_back({0, ParaAtts(new CParaAttsDelta)});
+}
+
+CStory::~CStory()
+{
+    for (const auto& layout : m_layouts)
+        layout->m_story = nullptr;
+}
+
+Kernel::CPtr<CStory> CStory::Clone() const
+{
+    Kernel::CPtr<CStory> copy(static_cast<CStory*>(GetRuntimeClass()->CreateObject()));
+    copy->m_text = m_text;
+    copy->m_runs = m_runs;
+    copy->m_paragraphs = m_paragraphs;
+    copy->m_styleSheet = m_styleSheet;
+    return copy;
+}
+
+void CStory::SetText(std::wstring_view text)
+{
+    const Kernel::CPtr<const CGlyphAttsDelta> glyph = m_runs.front().atts;
+    const ParaAtts para = m_paragraphs.front().atts;
+    m_text = WithParagraphEnds(text);
+    m_runs.assign(1, {0, glyph});
+    m_paragraphs.clear();
+    for (size_t start : ParagraphStarts(m_text))
+        m_paragraphs.push_back({start, para});
+}
+
+bool CStory::InsertText(size_t pos, std::wstring_view raw)
+{
+    if (pos > m_text.size())
+        return false;
+    const std::wstring text = WithParagraphEnds(raw);
+    const size_t n = text.size();
+    if (n == 0)
+        return true;
+    // The run holding the glyph before `pos` grows; so does the first run at 0.
+    const size_t firstMoved = std::max<size_t>(pos, 1);
+    for (GlyphRun& run : m_runs)
+        if (run.start >= firstMoved)
+            run.start += n;
+
+    const size_t holder = ParagraphIndex(pos);
+    for (size_t i = holder + 1; i < m_paragraphs.size(); ++i)
+        m_paragraphs[i].start += n;
+    std::vector<Paragraph> added;
+    for (size_t i = 0; i < n; ++i)
+        if (text[i] == kParagraphEnd)
+            added.push_back({pos + i + 1, m_paragraphs[holder].atts});
+    m_paragraphs.insert(m_paragraphs.begin() + holder + 1, added.begin(), added.end());
+    m_text.insert(pos, text);
+    return true;
+}
+
+bool CStory::DeleteText(size_t from, size_t to)
+{
+    if (from > to || to > m_text.size())
+        return false;
+    if (from == to)
+        return true;
+    const size_t n = to - from;
+    auto map = [&](size_t x) { return x <= from ? x : (x >= to ? x - n : from); };
+
+    std::vector<GlyphRun> runs;
+    for (size_t i = 0; i < m_runs.size(); ++i) {
+        const size_t start = map(m_runs[i].start);
+        const size_t end = map(i + 1 < m_runs.size() ? m_runs[i + 1].start : m_text.size());
+        if (end <= start)
+            continue;
+        if (!runs.empty() && SameAtts(runs.back().atts, m_runs[i].atts))
+            continue;
+        runs.push_back({start, m_runs[i].atts});
+    }
+    // With every glyph gone, new text takes what the first removed one had.
+    if (runs.empty())
+        runs.push_back({0, GetGlyphAtts(from)});
+
+    std::vector<Paragraph> paragraphs;
+    for (const Paragraph& para : m_paragraphs) {
+        if (para.start > from && para.start <= to)
+            continue;  // its paragraph end was removed: joined to the one before
+        paragraphs.push_back({para.start > to ? para.start - n : para.start, para.atts});
+    }
+
+    m_text.erase(from, n);
+    m_runs = std::move(runs);
+    m_paragraphs = std::move(paragraphs);
+    return true;
+}
+
+bool CStory::ApplyDelta(size_t from, size_t to, const CGlyphAttsDelta& change)
+{
+    if (from > to || to > m_text.size())
+        return false;
+    if (from == to) {
+        if (!m_text.empty())
+            return false;
+        m_runs.front().atts = Merged(m_runs.front().atts, change);
+        return true;
+    }
+    SplitRunAt(from);
+    SplitRunAt(to);
+    for (size_t i = RunIndex(from); i < m_runs.size() && m_runs[i].start < to; ++i)
+        m_runs[i].atts = Merged(m_runs[i].atts, change);
+    JoinEqualRuns();
+    return true;
+}
+
+bool CStory::ApplyDelta(size_t from, size_t to, const CParaAttsDelta& change)
+{
+    if (from > to || to > m_text.size())
+        return false;
+    const size_t last = ParagraphIndex(to > from ? to - 1 : from);
+    for (size_t i = ParagraphIndex(from); i <= last; ++i)
+        m_paragraphs[i].atts = Merged(m_paragraphs[i].atts, change);
+    return true;
+}
+
+Kernel::CPtr<const CGlyphAttsDelta> CStory::GetGlyphAtts(size_t pos) const
+{
+    return m_runs[RunIndex(pos)].atts;
+}
+
+Kernel::CPtr<const CParaAttsDelta> CStory::GetParaAtts(size_t pos) const
+{
+    return m_paragraphs[ParagraphIndex(pos)].atts;
+}
+
+size_t CStory::RunIndex(size_t pos) const
+{
+    if (!m_text.empty())
+        pos = std::min(pos, m_text.size() - 1);
+    auto it = std::upper_bound(m_runs.begin(), m_runs.end(), pos,
+                               [](size_t p, const GlyphRun& run) { return p < run.start; });
+    return size_t(it - m_runs.begin()) - 1;
+}
+
+size_t CStory::ParagraphIndex(size_t pos) const
+{
+    auto it = std::upper_bound(m_paragraphs.begin(), m_paragraphs.end(), pos,
+                               [](size_t p, const Paragraph& para) { return p < para.start; });
+    return size_t(it - m_paragraphs.begin()) - 1;
+}
+
+void CStory::SplitRunAt(size_t pos)
+{
+    if (pos == 0 || pos >= m_text.size())
+        return;
+    const size_t i = RunIndex(pos);
+    if (m_runs[i].start != pos)
+        m_runs.insert(m_runs.begin() + i + 1, GlyphRun{pos, m_runs[i].atts});
+}
+
+void CStory::JoinEqualRuns()
+{
+    auto last = std::unique(m_runs.begin(), m_runs.end(),
+                            [](const GlyphRun& a, const GlyphRun& b) { return SameAtts(a.atts, b.atts); });
+    m_runs.erase(last, m_runs.end());
+}
+
+bool CStory::AppendLayout(CLayout* layout)
+{
+    if (!layout || layout->m_story)
+        return false;
+    layout->m_story = this;
+    m_layouts.emplace_back(layout);
+    return true;
+}
+
+bool CStory::RemoveLayout(CLayout* layout)
+{
+    auto it = std::find(m_layouts.begin(), m_layouts.end(), layout);
+    if (it == m_layouts.end())
+        return false;
+    layout->m_story = nullptr;
+    m_layouts.erase(it);
+    return true;
+}
+
+bool CStory::IsEqual(const CStory& other) const
+{
+    if (m_text != other.m_text || m_runs.size() != other.m_runs.size() ||
+        m_paragraphs.size() != other.m_paragraphs.size())
+        return false;
+    for (size_t i = 0; i < m_runs.size(); ++i)
+        if (m_runs[i].start != other.m_runs[i].start || !SameAtts(m_runs[i].atts, other.m_runs[i].atts))
+            return false;
+    for (size_t i = 0; i < m_paragraphs.size(); ++i)
+        if (!SameAtts(m_paragraphs[i].atts, other.m_paragraphs[i].atts))
+            return false;
+    return true;
+}
+
+bool CStory::Adopt(std::wstring text, std::vector<GlyphRun> runs, std::vector<ParaAtts> paraAtts)
+{
+    if (runs.empty() || runs.front().start != 0)
+        return false;
+    for (size_t i = 1; i < runs.size(); ++i)
+        if (runs[i].start <= runs[i - 1].start || runs[i].start >= text.size())
+            return false;
+    const std::vector<size_t> starts = ParagraphStarts(text);
+    if (paraAtts.size() != starts.size())
+        return false;
+    std::vector<Paragraph> paragraphs;
+    paragraphs.reserve(starts.size());
+    for (size_t i = 0; i < starts.size(); ++i)
+        paragraphs.push_back({starts[i], std::move(paraAtts[i])});
+    m_text = std::move(text);
+    m_runs = std::move(runs);
+    m_paragraphs = std::move(paragraphs);
+    JoinEqualRuns();
+    return true;
+}
+
+void CStory::Serialize(CArchive& ar)
+{
+    int schema = kSchema;
+    OCFF::SerializeSchema(ar, schema);
+    if (ar.IsStoring()) {
+        ar << m_text;
+        ar.WriteCount(m_runs.size());
+        for (const GlyphRun& run : m_runs) {
+            ar.WriteCount(run.start);
+            // Storing only reads the change.
+            const_cast<CGlyphAttsDelta&>(*run.atts).Serialize(ar);
+        }
+        ar.WriteCount(m_paragraphs.size());
+        for (const Paragraph& para : m_paragraphs)
+            const_cast<CParaAttsDelta&>(*para.atts).Serialize(ar);
+        return;
+    }
+    if (schema != kSchema)
+        throw CArchiveException(CArchiveException::badSchema);
+    std::wstring text;
+    ar >> text;
+    // A run or paragraph takes at least a few bytes of its change.
+    const uint64_t runCount = ar.ReadCount(2);
+    std::vector<GlyphRun> runs;
+    runs.reserve(runCount);
+    for (uint64_t i = 0; i < runCount; ++i) {
+        const uint64_t start = ar.ReadCount();
+        Kernel::CPtr<CGlyphAttsDelta> atts(new CGlyphAttsDelta);
+        atts->Serialize(ar);
+        runs.push_back({size_t(start), atts});
+    }
+    const uint64_t paraCount = ar.ReadCount(2);
+    std::vector<ParaAtts> paraAtts;
+    paraAtts.reserve(paraCount);
+    for (uint64_t i = 0; i < paraCount; ++i) {
+        Kernel::CPtr<CParaAttsDelta> atts(new CParaAttsDelta);
+        atts->Serialize(ar);
+        paraAtts.emplace_back(atts);
+    }
+    if (!Adopt(std::move(text), std::move(runs), std::move(paraAtts)))
+        throw CArchiveException(CArchiveException::genericException);
+}
+
+bool CStory::GetProperties(IClassProperty* node) const
+{
+    node->AddProperty(kTextKey)->AddText(m_text);
+    for (const GlyphRun& run : m_runs) {
+        IClassProperty* item = node->AddProperty(kRunKey);
+        item->AddAttribute(kStartKey, CVariant(static_cast<int64_t>(run.start)));
+        run.atts->GetProperties(item);
+    }
+    for (const Paragraph& para : m_paragraphs)
+        para.atts->GetProperties(node->AddProperty(kParaKey));
+    return true;
+}
+
+bool CStory::SetProperties(IClassProperty* node)
+{
+    std::wstring text;
+    if (IClassProperty* item = node->GetChild(kTextKey))
+        item->GetText(text);
+    text = WithParagraphEnds(text);
+
+    std::vector<GlyphRun> runs;
+    for (IClassProperty* item : node->GetChildren(kRunKey)) {
+        CVariant start;
+        if (!item->GetAttribute(kStartKey, start) || !start.IsInteger() || start.ToInt64() < 0)
+            return false;
+        Kernel::CPtr<CGlyphAttsDelta> atts(new CGlyphAttsDelta);
+        atts->SetProperties(item);
+        runs.push_back({size_t(start.ToInt64()), atts});
+    }
+    if (runs.empty())
+        runs.push_back({0, Kernel::CPtr<const CGlyphAttsDelta>(new CGlyphAttsDelta)});
+
+    std::vector<ParaAtts> paraAtts;
+    for (IClassProperty* item : node->GetChildren(kParaKey)) {
+        Kernel::CPtr<CParaAttsDelta> atts(new CParaAttsDelta);
+        atts->SetProperties(item);
+        paraAtts.emplace_back(atts);
+    }
+    if (paraAtts.empty())
+        paraAtts.assign(ParagraphStarts(text).size(), ParaAtts(new CParaAttsDelta));
+    return Adopt(std::move(text), std::move(runs), std::move(paraAtts));
+}
+
+} // namespace Story

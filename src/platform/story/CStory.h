@@ -1,0 +1,132 @@
+#pragma once
+// A story of the text engine: one flow of text (a frame chain's text, an
+// artistic or path text, a table cell, a note). It holds the text, the glyph
+// attributes of the text in runs, the paragraph attributes of each paragraph
+// (both as changes from the style sheet's defaults), the layouts that show
+// it, and the style sheet its style names come from. Shared by reference
+// count.
+//
+// A paragraph ends at kParagraphEnd; text handed in with "\r\n" or "\r" ends
+// its paragraphs the same way. Positions are offsets into the text.
+//
+// Attribute objects the story holds are never changed in place: a change
+// makes new ones, so objects handed out earlier keep their values.
+
+#include "platform/classlib/CObject.h"
+#include "platform/kernel/CRefCount.h"
+#include "platform/kernel/IPropHandler.h"
+#include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CLayout.h"
+#include "platform/story/CParaAttsDelta.h"
+#include "platform/story/CStyleSheet.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Story {
+
+class CStory : public CObject, public Kernel::CRefCount, public virtual IPropHandler {
+    VT_DECLARE_SERIAL(CStory)
+public:
+    // Version of the record this class writes.
+    static constexpr int kSchema = 1;
+    static constexpr wchar_t kParagraphEnd = L'\n';
+
+    // Glyphs from `start` to the next run's start (or the end) carry `atts`.
+    struct GlyphRun {
+        size_t start;
+        Kernel::CPtr<const CGlyphAttsDelta> atts;
+    };
+    // A paragraph starts at 0 or just after a paragraph end.
+    struct Paragraph {
+        size_t start;
+        Kernel::CPtr<const CParaAttsDelta> atts;
+    };
+
+    // Empty: one paragraph, no attribute changes.
+    CStory();
+    ~CStory() override;
+    CStory(const CStory&) = delete;
+    CStory& operator=(const CStory&) = delete;
+
+    // A new story of this class with this one's text, attributes and style
+    // sheet, in no layout.
+    virtual Kernel::CPtr<CStory> Clone() const;
+
+    const std::wstring& GetText() const { return m_text; }
+    size_t GetLength() const { return m_text.size(); }
+
+    // Replaces the whole text; the new text takes the attributes that the
+    // story started with.
+    void SetText(std::wstring_view text);
+    // Inserted text takes the attributes of the glyph before it (at 0, of the
+    // first glyph) and of the paragraph it lands in; paragraphs it starts
+    // take that paragraph's too. False (nothing changes) past the end.
+    bool InsertText(size_t pos, std::wstring_view text);
+    // Removes [from, to); paragraphs joined keep the first one's attributes.
+    // False (nothing changes) for a reversed range or one past the end.
+    bool DeleteText(size_t from, size_t to);
+
+    // Lays the change over the glyphs [from, to). An empty range is taken
+    // only on an empty story, where it changes what new text will carry.
+    bool ApplyDelta(size_t from, size_t to, const CGlyphAttsDelta& change);
+    // Lays the change over each paragraph from the one holding `from` to the
+    // one holding the range's last glyph.
+    bool ApplyDelta(size_t from, size_t to, const CParaAttsDelta& change);
+
+    // The attributes at a position; at or past the end, those of the last
+    // glyph and paragraph. Never null.
+    Kernel::CPtr<const CGlyphAttsDelta> GetGlyphAtts(size_t pos) const;
+    Kernel::CPtr<const CParaAttsDelta> GetParaAtts(size_t pos) const;
+    // In text order; the first run starts at 0 and neighbours never carry
+    // equal attributes.
+    const std::vector<GlyphRun>& GetGlyphRuns() const { return m_runs; }
+    const std::vector<Paragraph>& GetParagraphs() const { return m_paragraphs; }
+
+    // Layouts in order. A layout belongs to one story at a time: appending
+    // one that has a story fails.
+    bool AppendLayout(CLayout* layout);
+    bool RemoveLayout(CLayout* layout);
+    size_t GetLayoutCount() const { return m_layouts.size(); }
+    CLayout* GetLayout(size_t index) const { return index < m_layouts.size() ? m_layouts[index].get() : nullptr; }
+    CLayout* GetFirstLayout() const { return GetLayout(0); }
+
+    // Null until set; not part of the story's record (the root stores it).
+    CStyleSheet* GetStyleSheet() const { return m_styleSheet.get(); }
+    void SetStyleSheet(CStyleSheet* sheet) { m_styleSheet.reset(sheet); }
+
+    // Same text and attributes.
+    bool IsEqual(const CStory& other) const;
+
+    // Own version, the text, the glyph runs (start and change each), then the
+    // change of each paragraph. A record of an unknown version, or whose
+    // runs or paragraphs do not fit its text, throws CArchiveException and
+    // leaves the story as it was.
+    void Serialize(CArchive& ar) override;
+    // A "Text" child holding the text, one "Run" child per glyph run with
+    // "Start" and the change's keys, one "Para" child per paragraph.
+    bool GetProperties(IClassProperty* node) const override;
+    // False, leaving the story, when the runs or paragraphs do not fit the
+    // text; missing runs or paragraphs read as carrying no change.
+    bool SetProperties(IClassProperty* node) override;
+    const char* GetRuntimeClassName() const override { return GetRuntimeClass()->m_lpszClassName; }
+
+private:
+    using ParaAtts = Kernel::CPtr<const CParaAttsDelta>;
+    // Takes the content when the runs and paragraph changes fit the text.
+    bool Adopt(std::wstring text, std::vector<GlyphRun> runs, std::vector<ParaAtts> paraAtts);
+    size_t RunIndex(size_t pos) const;
+    size_t ParagraphIndex(size_t pos) const;
+    // Makes a run start at `pos` (inside the text).
+    void SplitRunAt(size_t pos);
+    void JoinEqualRuns();
+
+    std::wstring m_text;
+    std::vector<GlyphRun> m_runs;
+    std::vector<Paragraph> m_paragraphs;
+    std::vector<Kernel::CPtr<CLayout>> m_layouts;
+    Kernel::CPtr<CStyleSheet> m_styleSheet;
+};
+
+} // namespace Story

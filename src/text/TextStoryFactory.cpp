@@ -1,0 +1,75 @@
+#include "text/TextStoryFactory.h"
+
+#include "platform/story/CLayout.h"
+#include "platform/system/OCAppRegistry.h"
+#include "text/ColumnProxy.h"
+
+TextStoryFactory::~TextStoryFactory() = default;
+
+void TextStoryFactory::SetUpMarks(Story::CLayout& layout)
+{
+    OCRegistry* settings = OCAppRegistry::Instance().GetRegistry(0);
+    layout.Set(kShowIndexMarksOption, settings && settings->GetBool(L"Settings", L"Show Index Marks", false));
+    layout.Set(kShowVariablesOption, settings && settings->GetBool(L"Settings", L"Show Variables", false));
+}
+
+Kernel::CPtr<Story::CLayout> TextStoryFactory::NewLayout()
+{
+    Kernel::CPtr<Story::CLayout> layout = Story::CFactory::NewLayout();
+    SetUpMarks(*layout);
+    return layout;
+}
+
+Kernel::CPtr<Story::CLayout> TextStoryFactory::NewNoteLayout()
+{
+    Kernel::CPtr<Story::CLayout> layout = Story::CFactory::NewNoteLayout();
+    SetUpMarks(*layout);
+    return layout;
+}
+
+Kernel::CPtr<Story::CColumn> TextStoryFactory::NewColumn()
+{
+    return Kernel::CPtr<Story::CColumn>(new ColumnProxy);
+}
+
+void TextStoryFactory::SetStoryFrameTemplate(std::unique_ptr<IStoryFrameTemplate> frameTemplate)
+{
+    std::lock_guard lock(m_frameLock);
+    m_frameTemplate = std::move(frameTemplate);
+}
+
+IStoryFrame* TextStoryFactory::OpenStoryFrame(KendrelDoc* document)
+{
+    std::lock_guard lock(m_frameLock);
+    if (m_frame && m_frame->GetDocument() == document) {
+        m_frame->Activate();
+        return m_frame;
+    }
+    if (IStoryFrame* other = m_frame) {
+        m_frame = nullptr;
+        other->Close();
+    }
+    if (!m_frameTemplate || !document)
+        return nullptr;
+    m_frame = m_frameTemplate->CreateFrame(document);
+    return m_frame;
+}
+
+IStoryFrame* TextStoryFactory::GetStoryFrame(KendrelDoc*) const
+{
+    std::lock_guard lock(m_frameLock);
+    return m_frame;
+}
+
+void TextStoryFactory::OnStoryFrameClosed(IStoryFrame* frame)
+{
+    std::lock_guard lock(m_frameLock);
+    if (frame == m_frame)
+        m_frame = nullptr;
+}
+
+TextStoryFactory* GetTextStoryFactory()
+{
+    static TextStoryFactory factory;
+    return &factory;
+}

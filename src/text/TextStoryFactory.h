@@ -1,0 +1,52 @@
+#pragma once
+// The program's text-story factory: the text engine makes the program's own
+// columns through it, layouts get the document-wide display marks from the
+// settings, and it keeps the story editor window (at most one, for one
+// document at a time). One instance serves the process: GetTextStoryFactory.
+//
+// Creation operations may be called from any thread; the story editor
+// operations belong to the GUI thread but are guarded all the same.
+
+#include "platform/story/CFactory.h"
+#include "text/IStoryFrame.h"
+
+#include <memory>
+#include <mutex>
+
+class TextStoryFactory : public Story::CFactory {
+public:
+    // Layout options that show index marks and variables.
+    static constexpr int kShowIndexMarksOption = 6;
+    static constexpr int kShowVariablesOption = 7;
+
+    TextStoryFactory() = default;
+    ~TextStoryFactory() override;
+
+    // With the marks of the settings "Show Index Marks" and "Show Variables".
+    Kernel::CPtr<Story::CLayout> NewLayout() override;
+    Kernel::CPtr<Story::CLayout> NewNoteLayout() override;
+    // A ColumnProxy.
+    Kernel::CPtr<Story::CColumn> NewColumn() override;
+
+    // The factory owns the template; the GUI sets it once its windows exist.
+    void SetStoryFrameTemplate(std::unique_ptr<IStoryFrameTemplate> frameTemplate);
+    // The story editor for the document: the open one when it shows this
+    // document (brought forward), else a new one, after closing an editor
+    // of another document. Null when no frame can be made.
+    IStoryFrame* OpenStoryFrame(KendrelDoc* document);
+    // The open story editor, whatever document it shows; null when none.
+    IStoryFrame* GetStoryFrame(KendrelDoc* document) const;
+    // Called by a frame that closes, so that it is not handed out again.
+    void OnStoryFrameClosed(IStoryFrame* frame);
+
+private:
+    static void SetUpMarks(Story::CLayout& layout);
+
+    mutable std::recursive_mutex m_frameLock;  // a frame may report its close from Close()
+    std::unique_ptr<IStoryFrameTemplate> m_frameTemplate;
+    IStoryFrame* m_frame = nullptr;
+};
+
+// The process-wide factory, made on first call (safely from any thread) and
+// destroyed at exit. Never null.
+TextStoryFactory* GetTextStoryFactory();

@@ -2,7 +2,7 @@
 
 #include "platform/geometry/O2DLtBase.h"
 #include "platform/graphics/CLineStyleNone.h"
-#include "platform/graphics/CLineStyleVisitor.h"
+#include "platform/graphics/CLineStyleWalker.h"
 #include "platform/graphics/GDITypes.h"
 #include "platform/graphics/GDIPersist.h"
 #include "platform/classlib/OCFF.h"
@@ -177,62 +177,10 @@ bool CLineStyle::SetProperties(IClassProperty* node)
     return true;
 }
 
-namespace {
-
-// Cuts one polyline into the pieces where the dash pattern is on.
-void EmitDashes(const std::vector<O2DDblPoint>& line, const std::vector<double>& dashes, CLineStyleVisitor& visitor)
-{
-    size_t dash = 0;
-    double left = dashes[0]; // length still to go in the current dash or gap
-    bool on = true;
-    std::vector<O2DDblPoint> piece{line[0]};
-    for (size_t i = 1; i < line.size(); ++i) {
-        O2DDblPoint from = line[i - 1];
-        const O2DDblPoint to = line[i];
-        double segment = (to - from).Length();
-        while (segment > left) {
-            const O2DDblPoint at = from + (to - from) * (left / segment);
-            if (on) {
-                piece.push_back(at);
-                visitor.AddPointArray(piece.data(), piece.size());
-                piece.clear();
-            } else {
-                piece.assign(1, at);
-            }
-            segment -= left;
-            from = at;
-            on = !on;
-            dash = (dash + 1) % dashes.size();
-            left = dashes[dash];
-        }
-        left -= segment;
-        if (on)
-            piece.push_back(to);
-    }
-    if (on && piece.size() >= 2)
-        visitor.AddPointArray(piece.data(), piece.size());
-}
-
-} // namespace
-
 void CLineStyle::Generate(const O2DDblPoint* points, const size_t* counts, size_t lines, bool closed,
                           CLineStyleVisitor& visitor) const
 {
-    const std::vector<double> dashes = GetDashLengths();
-    for (size_t l = 0; l < lines; ++l) {
-        const size_t n = counts[l];
-        if (n >= 2) {
-            std::vector<O2DDblPoint> line(points, points + n);
-            if (closed && !(line.front() == line.back()))
-                line.push_back(line.front());
-            if (dashes.empty())
-                visitor.AddPointArray(line.data(), line.size());
-            else
-                EmitDashes(line, dashes, visitor);
-            visitor.ClosePolygon(closed);
-        }
-        points += n;
-    }
+    CLineStyleWalker(*this, visitor).Walk(points, counts, lines, closed);
 }
 
 const CLineStyle& CLineStyle::GetNull()

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/geometry/O2DDblPoint.h"
+#include "platform/graphics/CLineStyleKinds.h"
 
 class O2DLtBase;
 typedef struct _cairo cairo_t;
@@ -17,9 +18,6 @@ typedef struct _cairo cairo_t;
 namespace OrvelGDI {
 
 class CLineStyleVisitor;
-
-enum class LineCap : uint8_t { Butt = 0, Round = 1, Square = 2 };
-enum class LineJoin : uint8_t { Miter = 0, Round = 1, Bevel = 2 };
 
 // Bits of the property mask that selects which properties SetMasked copies.
 enum LineStyleMask : unsigned {
@@ -77,12 +75,17 @@ public:
     // Dash and gap lengths in document units for this width; empty for a continuous line.
     virtual std::vector<double> GetDashLengths() const { return {}; }
 
-    // Hands the visitor the pieces of the stroke of each polyline (counts[i]
-    // points each; closed ones run back to their start): the dashes of a
-    // dashed style, the whole polyline otherwise. Lines of fewer than two
-    // points give nothing.
+    // Hands the visitor the stroke of each polyline (counts[i] points each;
+    // closed ones run back to their start) as areas: every piece (each dash
+    // of a dashed style, each of the two lines of a double line, the whole
+    // line otherwise) as its two edges with its caps and joins, then the
+    // line-end shapes of open lines. With dash-only set, the visitor gets the
+    // centre of each piece instead, unstroked. Lines of fewer than two points give nothing.
     void Generate(const O2DDblPoint* points, const size_t* counts, size_t lines, bool closed,
                   CLineStyleVisitor& visitor) const;
+    // A working setting of the walk, not part of the style: give centres only.
+    bool IsDashOnly() const { return m_dashOnly; }
+    void SetDashOnly(bool on) { m_dashOnly = on; }
 
     // Scales the width with the transform when the style scales with its object.
     virtual void Transform(const O2DLtBase& transform);
@@ -124,6 +127,7 @@ private:
     double m_inner = 0.5;
     double m_outer = 0.5;
     int m_doubleLine = 0;
+    bool m_dashOnly = false;
 };
 
 } // namespace OrvelGDI

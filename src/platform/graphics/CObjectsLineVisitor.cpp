@@ -23,10 +23,31 @@ void AddContour(O2DPolyPolygon& out, const std::vector<O2DDblPoint>& points)
 
 } // namespace
 
+void CObjectsLineVisitor::Emit(const O2DPolyPolygon& polygons)
+{
+    if (m_restrict) {
+        const CRect box = polygons.GetBBox();
+        if (box.right < m_restrict->left || box.left > m_restrict->right || box.bottom < m_restrict->top
+            || box.top > m_restrict->bottom)
+            return;
+    }
+    AddPolyPolygon(polygons);
+}
+
+void CObjectsLineVisitor::RestrictOutput(const O2DDblRect* area)
+{
+    if (!area) {
+        m_restrict.reset();
+        return;
+    }
+    m_restrict = *area;
+    m_restrict->Normalize();
+}
+
 void CObjectsLineVisitor::AddOutline(const std::vector<O2DPolyPolygon>& outline)
 {
     for (const O2DPolyPolygon& polygons : outline)
-        AddPolyPolygon(polygons);
+        Emit(polygons);
 }
 
 void CObjectsLineVisitor::AddPointArray(const O2DDblPoint* points, size_t count)
@@ -34,8 +55,9 @@ void CObjectsLineVisitor::AddPointArray(const O2DDblPoint* points, size_t count)
     if (count == 0)
         return;
     O2DPolyPolygon area;
-    AddContour(area, std::vector<O2DDblPoint>(points, points + count));
-    AddPolyPolygon(area);
+    AppendPoints(area.BeginPolygon(), std::vector<O2DDblPoint>(points, points + count), false);
+    area.EndPolygon();
+    Emit(area);
 }
 
 void CObjectsLineVisitor::ClosePolygon(bool closed)
@@ -54,7 +76,12 @@ void CObjectsLineVisitor::ClosePolygon(bool closed)
         area.EndPolygon();
     }
     ClearEdges();
-    AddPolyPolygon(area);
+    Emit(area);
+}
+
+void CObjectsLineVisitor::Flush()
+{
+    ClosePolygon(false);
 }
 
 } // namespace OrvelGDI

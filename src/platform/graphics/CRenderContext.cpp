@@ -7,6 +7,7 @@
 #include "platform/graphics/CAlphaBitmapRC.h"
 #include "platform/graphics/CColour.h"
 #include "platform/graphics/CColourMapper.h"
+#include "platform/graphics/CDrawMode.h"
 #include "platform/graphics/CMetaFileLineEnds.h"
 #include "platform/graphics/CMetafile.h"
 #include "platform/graphics/CGDIFont.h"
@@ -17,6 +18,7 @@
 #include "platform/graphics/CTiledBorder.h"
 #include "platform/graphics/CTransparencyAttributes.h"
 #include "platform/graphics/CTransparencyFlat.h"
+#include "platform/graphics/CWarpResampler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +38,12 @@ CRenderContext::~CRenderContext()
 {
     cairo_surface_flush(m_surface);
     cairo_surface_destroy(m_surface); // the context keeps its own reference until the stack goes
+}
+
+int CRenderContext::GetDrawMode() const
+{
+    const CDrawMode* record = CurrentDrawMode();
+    return record ? record->GetMode() : m_drawMode;
 }
 
 O2DLtGeneral CRenderContext::GetRasterTransform() const
@@ -670,63 +678,78 @@ void CRenderContext::DrawWarpedImage(cairo_surface_t* image, double left, double
 {
     cairo_t* cr = Cairo();
     const int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
-    // Small cells of the picture, each drawn as two affinely mapped triangles:
-    // about 16 device pixels a cell, at most 64 cells a side.
+    // A grid of device points, about 8 device pixels a cell and at most 128
+    // cells a side: the warp is taken as affine within each half cell.
     O2DDblRect device(left, top, right, bottom);
     LPtoDP(device);
-    const int columns = std::clamp(static_cast<int>(device.Width() / 16), 1, 64);
-    const int rows = std::clamp(static_cast<int>(device.Height() / 16), 1, 64);
+    const int columns = std::clamp(static_cast<int>(device.Width() / 8), 1, 128);
+    const int rows = std::clamp(static_cast<int>(device.Height() / 8), 1, 128);
     std::vector<O2DDblPoint> grid(static_cast<size_t>(rows + 1) * (columns + 1));
+    O2DDblRect box(INFINITY, INFINITY, -INFINITY, -INFINITY);
     for (int r = 0; r <= rows; ++r)
         for (int c = 0; c <= columns; ++c) {
             O2DDblPoint p{left + (right - left) * c / columns, top + (bottom - top) * r / rows};
             LPtoDP(p);
-            grid[static_cast<size_t>(r) * (columns + 1) + c] = WarpDevicePoint(p);
+            p = WarpDevicePoint(p);
+            grid[static_cast<size_t>(r) * (columns + 1) + c] = p;
+            box.left = std::min(box.left, p.x);
+            box.top = std::min(box.top, p.y);
+            box.right = std::max(box.right, p.x);
+            box.bottom = std::max(box.bottom, p.y);
         }
-    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(image);
-    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    // Only the part that can show is resampled: inside the clip (and the device).
+    double cl, ct, cr2, cb;
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    // Without antialiasing neighbouring triangles share their edge pixels exactly: no seams.
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    cairo_set_source(cr, pattern);
-    const auto triangle = [&](O2DDblPoint d0, O2DDblPoint d1, O2DDblPoint d2, O2DDblPoint s0, O2DDblPoint s1,
-                              O2DDblPoint s2) {
-        // The affine map from picture pixels to the device triangle; the pattern takes its inverse.
-        cairo_matrix_t toDevice;
-        cairo_matrix_init(&toDevice, 0, 0, 0, 0, 0, 0);
-        const double det = (s1.x - s0.x) * (s2.y - s0.y) - (s2.x - s0.x) * (s1.y - s0.y);
-        if (det == 0)
-            return;
-        const double ax = ((d1.x - d0.x) * (s2.y - s0.y) - (d2.x - d0.x) * (s1.y - s0.y)) / det;
-        const double bx = ((d2.x - d0.x) * (s1.x - s0.x) - (d1.x - d0.x) * (s2.x - s0.x)) / det;
-        const double ay = ((d1.y - d0.y) * (s2.y - s0.y) - (d2.y - d0.y) * (s1.y - s0.y)) / det;
-        const double by = ((d2.y - d0.y) * (s1.x - s0.x) - (d1.y - d0.y) * (s2.x - s0.x)) / det;
-        cairo_matrix_init(&toDevice, ax, ay, bx, by, d0.x - ax * s0.x - bx * s0.y, d0.y - ay * s0.x - by * s0.y);
-        if (cairo_matrix_invert(&toDevice) != CAIRO_STATUS_SUCCESS)
-            return; // the warp folded this triangle flat
-        cairo_pattern_set_matrix(pattern, &toDevice);
-        cairo_move_to(cr, d0.x, d0.y);
-        cairo_line_to(cr, d1.x, d1.y);
-        cairo_line_to(cr, d2.x, d2.y);
-        cairo_close_path(cr);
-        cairo_fill(cr);
-    };
-    for (int r = 0; r < rows && !m_aborted; ++r)
-        for (int c = 0; c < columns; ++c) {
-            const size_t i = static_cast<size_t>(r) * (columns + 1) + c;
-            const O2DDblPoint& d00 = grid[i];
-            const O2DDblPoint& d10 = grid[i + 1];
-            const O2DDblPoint& d01 = grid[i + columns + 1];
-            const O2DDblPoint& d11 = grid[i + columns + 2];
-            const O2DDblPoint s00{double(width) * c / columns, double(height) * r / rows};
-            const O2DDblPoint s11{double(width) * (c + 1) / columns, double(height) * (r + 1) / rows};
-            const O2DDblPoint s10{s11.x, s00.y}, s01{s00.x, s11.y};
-            triangle(d00, d10, d11, s00, s10, s11);
-            triangle(d00, d11, d01, s00, s11, s01);
-        }
+    cairo_clip_extents(cr, &cl, &ct, &cr2, &cb);
     cairo_restore(cr);
-    cairo_pattern_destroy(pattern);
+    const bool pixels = cairo_surface_get_type(m_surface) == CAIRO_SURFACE_TYPE_IMAGE;
+    if (pixels) {
+        cl = std::max(cl, 0.0);
+        ct = std::max(ct, 0.0);
+        cr2 = std::min(cr2, double(GetWidth()));
+        cb = std::min(cb, double(GetHeight()));
+    }
+    const double x0 = std::floor(std::max(box.left, cl)), y0 = std::floor(std::max(box.top, ct));
+    const double x1 = std::ceil(std::min(box.right, cr2)), y1 = std::ceil(std::min(box.bottom, cb));
+    if (!(x1 > x0 && y1 > y0))
+        return;
+    // A vector device has no pixels: the warped picture is made at about the
+    // picture's own resolution (at most 4096 pixels a side) and placed as one picture.
+    double scale = 1;
+    if (!pixels) {
+        const double own = std::max(width / std::max(device.Width(), 1e-9), height / std::max(device.Height(), 1e-9));
+        scale = std::clamp(own, 1.0, 8.0);
+        scale = std::min(scale, 4096 / std::max(x1 - x0, y1 - y0));
+    }
+    const int outWidth = std::max(1, static_cast<int>(std::ceil((x1 - x0) * scale)));
+    const int outHeight = std::max(1, static_cast<int>(std::ceil((y1 - y0) * scale)));
+    for (O2DDblPoint& p : grid)
+        p = {(p.x - x0) * scale, (p.y - y0) * scale};
+
+    cairo_surface_t* warped = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, outWidth, outHeight);
+    if (cairo_surface_status(warped) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(warped);
+        return;
+    }
+    cairo_surface_flush(image);
+    cairo_surface_flush(warped);
+    const CWarpResampler::Image source{cairo_image_surface_get_data(image), width, height,
+                                       cairo_image_surface_get_stride(image)};
+    const CWarpResampler::Target target{cairo_image_surface_get_data(warped), outWidth, outHeight,
+                                        cairo_image_surface_get_stride(warped)};
+    if (!m_aborted && CWarpResampler::Warp(source, grid, rows, columns, target)) {
+        cairo_surface_mark_dirty(warped);
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_translate(cr, x0, y0);
+        cairo_scale(cr, 1 / scale, 1 / scale);
+        cairo_set_source_surface(cr, warped, 0, 0);
+        cairo_rectangle(cr, 0, 0, outWidth, outHeight);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    cairo_surface_destroy(warped);
 }
 
 bool CRenderContext::DrawTiledBorderToBitmap(VADBitmapResource& art, const O2DDblRect& rect, const float ratios[4],

@@ -33,8 +33,9 @@ class CRenderContext : public CRenderContextStack {
 public:
     ~CRenderContext() override;
 
-    // 0 draws for the screen; other modes are print, export and bitmap renderings.
-    int GetDrawMode() const { return m_drawMode; }
+    // 0 draws for the screen; other modes are print, export and bitmap
+    // renderings. A pushed draw-mode record answers instead of the set mode.
+    int GetDrawMode() const;
     void SetDrawMode(int mode) { m_drawMode = mode; }
     bool GetRCFlag(uint32_t flag) const { return (m_flags & flag) == flag; }
     void SetRCFlag(uint32_t flag, bool on = true) { m_flags = on ? (m_flags | flag) : (m_flags & ~flag); }

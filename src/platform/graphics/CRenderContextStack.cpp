@@ -2,6 +2,7 @@
 
 #include "platform/geometry/O2DLtBase.h"
 #include "platform/graphics/CColour.h"
+#include "platform/graphics/ClipParameters.h"
 #include "platform/graphics/CairoPath.h"
 #include "platform/graphics/CColourMapper.h"
 #include "platform/graphics/CTransparencyAttributes.h"
@@ -184,24 +185,33 @@ void CRenderContextStack::PopBrush()
     PopPushed(m_brushes, "brush");
 }
 
-void CRenderContextStack::ClipPath(double feather)
+void CRenderContextStack::ClipPath(double feather, const ClipParameters* parameters)
 {
     WarpCurrentPath();
-    if (feather <= 0) {
+    const double extent = parameters ? parameters->GetOuterExtent() : 0;
+    if (feather <= 0 && extent <= 0) {
         cairo_save(m_cr);
         cairo_clip(m_cr);
         PushDeviceLayer({Layer::Clip, m_matrix.back(), nullptr, nullptr, 0});
         return;
     }
-    // A soft edge needs the drawing in a group, masked at the pop by the
-    // blurred shape; the shape is kept in device pixels.
+    // The shape is kept in device pixels for the mask made at the pop.
+    DeviceLayer layer{Layer::MaskClip, m_matrix.back(), nullptr, nullptr, feather / OneLogicalPixel()};
+    if (extent > 0) {
+        const CLineStyle& style = *parameters->GetLineStyle();
+        static constexpr cairo_line_join_t joins[] = {CAIRO_LINE_JOIN_MITER, CAIRO_LINE_JOIN_ROUND,
+                                                      CAIRO_LINE_JOIN_BEVEL};
+        layer.strokeWidth = 2 * extent / OneLogicalPixel(); // centred on the curve, its outer half counts
+        layer.join = joins[static_cast<int>(style.GetJoin())];
+        layer.miterLimit = style.GetMiterLimit();
+    }
+    layer.fillRule = cairo_get_fill_rule(m_cr);
     cairo_identity_matrix(m_cr);
-    cairo_path_t* path = cairo_copy_path(m_cr);
+    layer.path = cairo_copy_path(m_cr);
     ApplyMatrix();
     cairo_new_path(m_cr);
-    const double pixels = feather / OneLogicalPixel();
     cairo_push_group(m_cr);
-    PushDeviceLayer({Layer::FeatherClip, m_matrix.back(), nullptr, path, pixels});
+    PushDeviceLayer(std::move(layer));
 }
 
 void CRenderContextStack::PushClipArea(const O2DDblPoint* points, const size_t* counts, size_t polygons, double feather)
@@ -216,6 +226,13 @@ void CRenderContextStack::PushClipArea(const O2DPolyCurve& curve, double feather
     cairo_new_path(m_cr);
     AppendPolyCurve(m_cr, curve);
     ClipPath(feather);
+}
+
+void CRenderContextStack::PushClipCurveArea(const O2DPolyCurve& curve, const ClipParameters& parameters)
+{
+    cairo_new_path(m_cr);
+    AppendPolyCurve(m_cr, curve);
+    ClipPath(parameters.GetFeather(), &parameters);
 }
 
 void CRenderContextStack::PushClipRect(double left, double top, double right, double bottom, double feather)
@@ -241,9 +258,19 @@ void CRenderContextStack::PopClipArea()
     cairo_t* mc = cairo_create(mask);
     cairo_append_path(mc, layer.path);
     cairo_set_source_rgba(mc, 0, 0, 0, 1);
-    cairo_fill(mc);
+    cairo_set_fill_rule(mc, layer.fillRule);
+    if (layer.strokeWidth > 0) {
+        cairo_fill_preserve(mc);
+        cairo_set_line_width(mc, layer.strokeWidth);
+        cairo_set_line_join(mc, layer.join);
+        cairo_set_miter_limit(mc, layer.miterLimit);
+        cairo_stroke(mc);
+    } else {
+        cairo_fill(mc);
+    }
     cairo_destroy(mc);
-    FeatherMask(mask, layer.feather);
+    if (layer.feather > 0)
+        FeatherMask(mask, layer.feather);
     cairo_identity_matrix(m_cr);
     cairo_mask_surface(m_cr, mask, 0, 0);
     cairo_surface_destroy(mask);
@@ -427,10 +454,20 @@ void CRenderContextStack::PopShade()
     PopPushed(m_shades, "shade");
 }
 
+void CRenderContextStack::PushDrawMode(CDrawMode& mode)
+{
+    m_drawModes.push_back(&mode);
+}
+
+void CRenderContextStack::PopDrawMode()
+{
+    PopPushed(m_drawModes, "draw mode");
+}
+
 size_t CRenderContextStack::GetPushDepth() const
 {
     return (m_matrix.size() - 1) + m_pens.size() + m_brushes.size() + m_mappers.size() + m_recolours.size()
-        + m_shades.size() + m_tranAttributes.size() + m_adjustments.size() + m_meshes.size() + m_layers.size();
+        + m_shades.size() + m_drawModes.size() + m_tranAttributes.size() + m_adjustments.size() + m_meshes.size() + m_layers.size();
 }
 
 CPaintOptions CRenderContextStack::CurrentPaint(const O2DDblRect& area) const

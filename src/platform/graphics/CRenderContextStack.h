@@ -21,7 +21,9 @@ namespace OrvelGDI {
 
 class CColour;
 class CColourAttributes;
+class ClipParameters;
 class CColourMapper;
+class CDrawMode;
 class CTransparencyAttributes;
 class CWarpMesh;
 
@@ -63,6 +65,9 @@ public:
     void PushClipRect(double left, double top, double right, double bottom, double feather = 0);
     // The inside of the curve's sub-curves (open ones taken as closed).
     void PushClipArea(const O2DPolyCurve& curve, double feather = 0);
+    // The same with a line style as well: the clip takes in the stroke of
+    // that style along the curve (see ClipParameters). Popped by PopClipArea.
+    void PushClipCurveArea(const O2DPolyCurve& curve, const ClipParameters& parameters);
     void PopClipArea();
 
     // Colours drawn until the pop go through the mapper (the innermost one counts).
@@ -107,6 +112,14 @@ public:
     void PopShade();
     short CurrentShade() const { return m_shades.empty() ? 0 : m_shades.back(); }
 
+    // The record answers the draw mode until the pop. The stack keeps a
+    // reference: the record must outlive its push, and what the drawing sets
+    // in it stays there for the pusher to read.
+    void PushDrawMode(CDrawMode& mode);
+    void PopDrawMode();
+    // The innermost record, or null when none is pushed.
+    CDrawMode* CurrentDrawMode() const { return m_drawModes.empty() ? nullptr : m_drawModes.back(); }
+
     // How deep the pushes are; a caller can check that a drawing left none behind.
     size_t GetPushDepth() const;
 
@@ -128,18 +141,24 @@ protected:
     int DeviceHeight() const { return m_deviceHeight; }
 
 private:
-    enum class Layer { Clip, FeatherClip, Transparency };
+    // A clip that cairo cannot hold as a path (soft, or widened by a
+    // stroke) draws into a group that a mask of its shape takes at the pop.
+    enum class Layer { Clip, MaskClip, Transparency };
     struct DeviceLayer {
         Layer kind;
         cairo_matrix_t matrix;                 // the transform when pushed
         std::unique_ptr<CFill> transparency;   // for Transparency
-        cairo_path_t* path = nullptr;          // for FeatherClip, in device space
+        cairo_path_t* path = nullptr;          // for MaskClip, in device space
         double feather = 0;                    // device pixels
+        double strokeWidth = 0;                // device pixels, the stroke taken into a MaskClip
+        cairo_line_join_t join = CAIRO_LINE_JOIN_MITER;
+        double miterLimit = 10;
+        cairo_fill_rule_t fillRule = CAIRO_FILL_RULE_WINDING;
     };
     void PushDeviceLayer(DeviceLayer layer);
     DeviceLayer PopDeviceLayer(Layer kind);
     void ApplyMatrix();
-    void ClipPath(double feather);
+    void ClipPath(double feather, const ClipParameters* parameters = nullptr);
 
     cairo_t* m_cr;
     int m_deviceWidth;
@@ -150,6 +169,7 @@ private:
     std::vector<std::unique_ptr<CColourMapper>> m_mappers;
     std::vector<std::unique_ptr<CColour>> m_recolours;
     std::vector<short> m_shades;
+    std::vector<CDrawMode*> m_drawModes;
     std::vector<std::unique_ptr<CTransparencyAttributes>> m_tranAttributes;
     std::vector<std::unique_ptr<CFilterParams>> m_adjustments; // null entries adjust nothing
     struct MeshEntry {

@@ -1,11 +1,21 @@
 #include "GoldenImage.h"
 
+#include "platform/geometry/O2DLtBase.h"
+
 #include <cairo.h>
 
 #include <cstdlib>
 #include <filesystem>
 
 namespace vt::test {
+
+std::unique_ptr<OrvelGDI::CAlphaBitmapRC> MakeWhiteRC(int width, int height, double unitsPerPixel)
+{
+    auto rc = std::make_unique<OrvelGDI::CAlphaBitmapRC>(width, height);
+    rc->SetViewTransform(O2DLtBase(1 / unitsPerPixel, 0, 0, 0, 1 / unitsPerPixel, 0));
+    rc->Clear(0xFFFFFFFF);
+    return rc;
+}
 
 testing::AssertionResult MatchesGolden(OrvelGDI::CAlphaBitmapRC& rc, const std::string& name, int tolerance)
 {

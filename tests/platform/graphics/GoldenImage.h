@@ -7,12 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace vt::test {
 
 // Antialiased edges may differ by a step or two between pixman builds.
 constexpr int kGoldenTolerance = 2;
+
+// A picture cleared white on which one pixel is `unitsPerPixel` document units.
+std::unique_ptr<OrvelGDI::CAlphaBitmapRC> MakeWhiteRC(int width, int height, double unitsPerPixel = 1000);
 
 testing::AssertionResult MatchesGolden(OrvelGDI::CAlphaBitmapRC& rc, const std::string& name,
                                        int tolerance = kGoldenTolerance);

@@ -90,7 +90,7 @@ TEST(LineStyle, SetMaskedTakesOnlyMaskedProperties)
     EXPECT_TRUE(none->IsNone());
 }
 
-TEST(LineStyle, GenerateCutsDashesAlongTheLine)
+TEST(LineStyle, DashOnlyGenerationCutsDashesAlongTheLine)
 {
     struct Collect : CLineStyleVisitor {
         std::vector<std::vector<O2DDblPoint>> pieces;
@@ -102,7 +102,9 @@ TEST(LineStyle, GenerateCutsDashesAlongTheLine)
     const O2DDblPoint l[] = {{0, 0}, {30, 0}, {30, 20}};
     const size_t count = 3;
     Collect dashes;
-    CLineStyleDashed(10, {100, 50}).Generate(l, &count, 1, false, dashes);
+    CLineStyleDashed dashed(10, {100, 50});
+    dashed.SetDashOnly(true); // the centres of the pieces, not their strokes
+    dashed.Generate(l, &count, 1, false, dashes);
     const std::vector<std::vector<O2DDblPoint>> expected = {
         {{0, 0}, {10, 0}}, {{15, 0}, {25, 0}}, {{30, 0}, {30, 10}}, {{30, 15}, {30, 20}}};
     EXPECT_EQ(dashes.pieces, expected);
@@ -111,7 +113,9 @@ TEST(LineStyle, GenerateCutsDashesAlongTheLine)
     Collect whole;
     const size_t counts[] = {3, 1};
     const O2DDblPoint two[] = {{0, 0}, {30, 0}, {30, 20}, {99, 99}};
-    CLineStyleSolid(10).Generate(two, counts, 2, true, whole); // the one-point line gives nothing
+    CLineStyleSolid solid(10);
+    solid.SetDashOnly(true);
+    solid.Generate(two, counts, 2, true, whole); // the one-point line gives nothing
     ASSERT_EQ(whole.pieces.size(), 1u);
     EXPECT_EQ(whole.pieces[0].size(), 4u); // closed back to its start
     EXPECT_EQ(whole.pieces[0].back(), O2DDblPoint(0, 0));

@@ -39,10 +39,7 @@ constexpr COLORREF kGreen = MakeRGB(0, 160, 0);
 // A picture on which one pixel is 1000 document units.
 std::unique_ptr<CAlphaBitmapRC> MakeRC(int w = 120, int h = 80)
 {
-    auto rc = std::make_unique<CAlphaBitmapRC>(w, h);
-    rc->SetViewTransform(O2DLtBase(0.001, 0, 0, 0, 0.001, 0));
-    rc->Clear(0xFFFFFFFF);
-    return rc;
+    return vt::test::MakeWhiteRC(w, h);
 }
 
 template <class Gradient>

@@ -1,4 +1,5 @@
 #include "ArchiveRoundTrip.h"
+#include "GoldenImage.h"
 
 #include "platform/common/props/OCClassProperty.h"
 #include "platform/geometry/O2DEnvelopeStyle.h"
@@ -41,10 +42,7 @@ double DistanceToPolyline(O2DDblPoint p, const std::vector<O2DDblPoint>& line)
 // 100 x 100 device pixels over 100000 x 100000 units, cleared white.
 std::unique_ptr<CAlphaBitmapRC> MakeRC()
 {
-    auto rc = std::make_unique<CAlphaBitmapRC>(100, 100);
-    rc->SetViewTransform(O2DLtBase(0.001, 0, 0, 0, 0.001, 0));
-    rc->Clear(0xFFFFFFFF);
-    return rc;
+    return vt::test::MakeWhiteRC(100, 100);
 }
 
 bool Inked(CAlphaBitmapRC& rc, int x, int y)
@@ -177,7 +175,8 @@ TEST(WarpMesh, PicturesWarpWithoutSeams)
     CAlphaBitmapRC view(*warped);
     const int w = warped->GetWidth(), h = warped->GetHeight();
     // Above the arch at the corners nothing; each column holds one unbroken
-    // run of opaque red as tall as the picture: no gaps between the cells.
+    // run of red as tall as the picture: no gaps between the cells. Inside
+    // the run red is opaque; only the outline's pixels are partly covered.
     EXPECT_EQ(view.GetPixel(0, 0) >> 24, 0u);
     EXPECT_EQ(view.GetPixel(w - 1, 0) >> 24, 0u);
     for (int x = 0; x < w; ++x) {
@@ -188,8 +187,14 @@ TEST(WarpMesh, PicturesWarpWithoutSeams)
                 last = y;
             }
         EXPECT_GE(last - first + 1, 19) << "column " << x;
-        for (int y = first; y <= last; ++y)
-            ASSERT_EQ(view.GetPixel(x, y), 0xFFFF0000u) << x << "," << y;
+        for (int y = first; y <= last; ++y) {
+            const uint32_t p = view.GetPixel(x, y); // not premultiplied
+            ASSERT_EQ(p & 0xFFFF, 0u) << x << "," << y;
+            ASSERT_GE((p >> 16) & 0xFF, 0xFEu) << x << "," << y;
+            if (y > first + 1 && y < last - 1) {
+                ASSERT_EQ(p, 0xFFFF0000u) << x << "," << y;
+            }
+        }
     }
 
     EXPECT_FALSE(CWarpMesh().ApplyTo(red, O2DDblRect(0, 0, 40000, 20000), output));

@@ -1,0 +1,193 @@
+#include "platform/geometry/O2DLtBase.h"
+#include "platform/geometry/O2DPolyPolygon.h"
+#include "platform/graphics/CAlphaBitmapRC.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CLineStyleDashed.h"
+#include "platform/graphics/CLineStyleNone.h"
+#include "platform/graphics/CLineStyleSolid.h"
+#include "platform/graphics/CMetaFileLineEnds.h"
+#include "platform/graphics/CObjectsLineVisitor.h"
+#include "platform/graphics/CRGBColour.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+using namespace OrvelGDI;
+using P = O2DDblPoint;
+
+namespace {
+
+struct Areas : CObjectsLineVisitor {
+    std::vector<O2DPolyPolygon> areas;
+    std::vector<std::pair<P, P>> segments;
+    int flushes = 0;
+    void AddPolyPolygon(const O2DPolyPolygon& polygons) override { areas.push_back(polygons); }
+    void AddLineSegment(const P& from, const P& to) override { segments.emplace_back(from, to); }
+    void Flush() override
+    {
+        ++flushes;
+        CObjectsLineVisitor::Flush();
+    }
+};
+
+// One pixel is 100 units.
+std::unique_ptr<CAlphaBitmapRC> MakeRC()
+{
+    auto rc = std::make_unique<CAlphaBitmapRC>(220, 160);
+    rc->SetViewTransform(O2DLtBase(0.01, 0, 0, 0, 0.01, 0));
+    return rc;
+}
+
+// Pixels inked in one picture and not the other, and the inked pixels of the first.
+std::pair<int, int> Difference(CAlphaBitmapRC& a, CAlphaBitmapRC& b)
+{
+    int differ = 0, inked = 0;
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 220; ++x) {
+            const bool inA = (a.GetPixel(x, y) >> 24) > 127, inB = (b.GetPixel(x, y) >> 24) > 127;
+            differ += inA != inB;
+            inked += inA;
+        }
+    return {differ, inked};
+}
+
+} // namespace
+
+// What the walker gives as areas covers what the render context strokes,
+// for every kind of styled line: caps, joins, dashes, alignment, double
+// lines and line ends.
+TEST(LineWalker, AreasCoverWhatTheStrokeDraws)
+{
+    const std::vector<P> zigzag{{2000, 12000}, {6000, 3000}, {10000, 12000}, {14000, 4000}, {20000, 9000}};
+    const std::vector<P> square{{4000, 3000}, {17000, 3000}, {17000, 13000}, {4000, 13000}}; // clockwise
+    struct Case {
+        std::string name;
+        std::shared_ptr<CLineStyle> style;
+        bool closed;
+    };
+    const auto solid = [](double width, LineCap cap, LineJoin join) {
+        auto s = std::make_shared<CLineStyleSolid>(width);
+        s->SetCap(cap);
+        s->SetJoin(join, 4);
+        return s;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"butt, miter", solid(1200, LineCap::Butt, LineJoin::Miter), false});
+    cases.push_back({"round, round", solid(1600, LineCap::Round, LineJoin::Round), false});
+    cases.push_back({"square, bevel", solid(1600, LineCap::Square, LineJoin::Bevel), false});
+    auto dashed = std::make_shared<CLineStyleDashed>(1000, std::vector<uint16_t>{300, 150});
+    cases.push_back({"dashed", dashed, false});
+    cases.push_back({"dashed outline", dashed, true});
+    auto inner = solid(1600, LineCap::Butt, LineJoin::Miter), outer = solid(1600, LineCap::Butt, LineJoin::Miter);
+    inner->SetAlignment(1, 0);
+    outer->SetAlignment(0, 1);
+    cases.push_back({"inside", inner, true});
+    cases.push_back({"outside", outer, true});
+    for (int kind = 1; kind <= 4; ++kind) {
+        auto twin = solid(2400, LineCap::Butt, LineJoin::Miter);
+        twin->SetDoubleLine(kind);
+        cases.push_back({"double " + std::to_string(kind), twin, kind % 2 == 1});
+    }
+    auto arrows = solid(800, LineCap::Butt, LineJoin::Round);
+    arrows->SetStartLineEnd(CMetaFileLineEnds::kDot);
+    arrows->SetFinishLineEnd(CMetaFileLineEnds::kArrow);
+    cases.push_back({"ends outside", arrows, false});
+    auto arrowsInside = std::shared_ptr<CLineStyle>(arrows->Clone());
+    arrowsInside->SetIsInternalEnds(true);
+    cases.push_back({"ends inside", arrowsInside, false});
+
+    for (const Case& c : cases) {
+        const std::vector<P>& line = c.closed ? square : zigzag;
+        auto drawn = MakeRC();
+        drawn->PushPen(CGDIPen(CFillSolid(CRGBColour(0)), nullptr, *c.style));
+        const size_t count = line.size();
+        if (c.closed)
+            drawn->PolyPolygon(line.data(), &count, 1);
+        else
+            drawn->PolyPolyline(line.data(), &count, 1);
+        drawn->PopPen();
+
+        Areas walked;
+        c.style->Generate(line.data(), &count, 1, c.closed, walked);
+        EXPECT_EQ(walked.flushes, 1) << c.name;
+        EXPECT_FALSE(walked.segments.empty()) << c.name;
+        auto filled = MakeRC();
+        filled->SetPolyFillMode(FillMode::Alternate); // a closed piece is a ring of two contours
+        filled->PushBrush(CGDIBrush(CFillSolid(CRGBColour(0))));
+        for (const O2DPolyPolygon& area : walked.areas) {
+            std::vector<P> points;
+            for (const CPoint& p : area.GetAllPoints())
+                points.emplace_back(p.x, p.y);
+            filled->PolyPolygon(points.data(), area.GetCounts().data(), area.GetCounts().size());
+        }
+        filled->PopBrush();
+
+        const auto [differ, inked] = Difference(*drawn, *filled);
+        EXPECT_GT(inked, 400) << c.name;
+        // Edge pixels may fall either way: a few percent of the stroke.
+        EXPECT_LT(differ, inked / 25 + 20) << c.name << ": " << differ << " of " << inked;
+    }
+}
+
+TEST(LineWalker, TellsTheStrokeSettingsAndRestrictsOutput)
+{
+    CLineStyleSolid style(2000);
+    style.SetCap(LineCap::Round);
+    style.SetJoin(LineJoin::Bevel, 3);
+    const P line[] = {{0, 0}, {10000, 0}};
+    const P far[] = {{50000, 50000}, {60000, 50000}};
+    const size_t count = 2;
+    Areas walked;
+    style.Generate(line, &count, 1, false, walked);
+    EXPECT_EQ(walked.GetCap(), LineCap::Round);
+    EXPECT_EQ(walked.GetJoin(), LineJoin::Bevel);
+    EXPECT_EQ(walked.GetMiterLimit(), 3);
+    EXPECT_EQ(walked.GetStartWidth(), 2000);
+    EXPECT_EQ(walked.GetFinishWidth(), 2000);
+    EXPECT_GT(walked.GetResolution(), 0);
+    EXPECT_LT(walked.GetResolution(), 20); // a hundredth of the width at most
+    ASSERT_EQ(walked.areas.size(), 1u);
+    // The round caps reach half the width beyond both ends.
+    const CRect box = walked.areas[0].GetBBox();
+    EXPECT_NEAR(box.left, -1000, 2);
+    EXPECT_NEAR(box.right, 11000, 2);
+    EXPECT_NEAR(box.top, -1000, 2);
+
+    const O2DDblRect area(-5000, -5000, 20000, 5000);
+    walked.RestrictOutput(&area);
+    style.Generate(far, &count, 1, false, walked);
+    style.Generate(line, &count, 1, false, walked);
+    EXPECT_EQ(walked.areas.size(), 2u); // the far line was dropped
+    walked.RestrictOutput(nullptr);
+    style.Generate(far, &count, 1, false, walked);
+    EXPECT_EQ(walked.areas.size(), 3u);
+
+    // The none style and a zero width give nothing.
+    Areas nothing;
+    CLineStyleNone().Generate(line, &count, 1, false, nothing);
+    CLineStyleSolid(0).Generate(line, &count, 1, false, nothing);
+    EXPECT_TRUE(nothing.areas.empty());
+}
+
+TEST(LineWalker, OutlinesRunningEitherWayKeepTheirInside)
+{
+    CLineStyleSolid style(2000);
+    style.SetAlignment(1, 0); // wholly inside
+    const P clockwise[] = {{0, 0}, {10000, 0}, {10000, 10000}, {0, 10000}};
+    const P anticlockwise[] = {{0, 0}, {0, 10000}, {10000, 10000}, {10000, 0}};
+    const size_t count = 4;
+    for (const P* outline : {clockwise, anticlockwise}) {
+        Areas walked;
+        style.Generate(outline, &count, 1, true, walked);
+        ASSERT_EQ(walked.areas.size(), 1u);
+        ASSERT_EQ(walked.areas[0].GetPolygonCount(), 2u);
+        // Both edges lie within the outline: the ring is 0..10000 outside, 2000..8000 inside.
+        const CRect box = walked.areas[0].GetBBox();
+        EXPECT_EQ(box, CRect(0, 0, 10000, 10000));
+        O2DPolyPolygon innerEdge;
+        innerEdge.AddPolygon(walked.areas[0].GetPoints(1), walked.areas[0].GetPointCount(1));
+        EXPECT_EQ(innerEdge.GetBBox(), CRect(2000, 2000, 8000, 8000));
+    }
+}

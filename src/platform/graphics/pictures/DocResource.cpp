@@ -16,6 +16,7 @@
 #include "platform/common/props/OCBinaryProperty.h"
 #include "platform/graphics/pictures/BitmapResource.h"
 #include "platform/graphics/pictures/CGDIResourceManager.h"
+#include "platform/graphics/pictures/ImageFolders.h"
 
 namespace OrvelGDI {
 
@@ -141,22 +142,38 @@ bool DocResource::ValidateLink(int) const
     return !m_fileName.empty() && std::filesystem::is_regular_file(m_fileName, ec);
 }
 
+bool DocResource::LocateInWizardImages(std::filesystem::path& fileName)
+{
+    std::filesystem::path found;
+    if (!ImageFolders::FindInAny(ImageFolders::WizardImageFolders(), fileName, found))
+        return false;
+    fileName = found;
+    return true;
+}
+
+bool DocResource::LocateInResourceImages(std::filesystem::path& fileName)
+{
+    std::filesystem::path found;
+    if (!ImageFolders::FindInAny(ImageFolders::ResourceImageFolders(), fileName, found))
+        return false;
+    fileName = found;
+    return true;
+}
+
 bool DocResource::LocateResource(const std::vector<std::filesystem::path>& folders)
 {
     if (ValidateLink())
         return true;
-    const std::filesystem::path name = m_fileName.filename();
+    // The recorded name may come from another system: only its last part counts.
+    const std::filesystem::path name = ImageFolders::SafeFileName(m_fileName);
     if (name.empty())
         return false;
-    std::error_code ec;
-    for (const auto& folder : folders) {
-        const auto candidate = folder / name;
-        if (std::filesystem::is_regular_file(candidate, ec)) {
-            m_fileName = candidate;
-            return true;
-        }
-    }
     std::filesystem::path found;
+    if (ImageFolders::FindInAny(folders, name, found) ||
+        ImageFolders::FindInAny(ImageFolders::WizardImageFolders(), name, found)) {
+        m_fileName = found;
+        return true;
+    }
     if (m_manager && (m_manager->LocateInResourceImageFolders(name, found) ||
                       m_manager->BrowseForMissingFile(m_fileName, found))) {
         m_fileName = found;

@@ -68,8 +68,15 @@ public:
     // True when the data can be reached: embedded data, or an existing linked file.
     bool ValidateLink(int flags = 0) const;
     // Looks for a missing linked file of the same name in the folders, then
-    // asks the manager; re-points the resource at what is found.
+    // in the wizard pictures, then asks the manager; re-points the resource
+    // at what is found.
     bool LocateResource(const std::vector<std::filesystem::path>& folders);
+    // Looks for the file of a name from a document by its file-name part in
+    // the program's wizard-picture folders (ImageFolders); on success the
+    // name becomes the found path. The name is never trusted beyond its last part.
+    static bool LocateInWizardImages(std::filesystem::path& fileName);
+    // The same in the resource-images tree (every folder below the setting).
+    static bool LocateInResourceImages(std::filesystem::path& fileName);
     // A linked file changed on disk since the resource last read it.
     bool NeedUpdate() const;
     // Reads the linked file again; false when it cannot be read.

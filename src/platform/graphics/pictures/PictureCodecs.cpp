@@ -7,6 +7,7 @@
 
 #include "platform/graphics/pictures/BmpCodec.h"
 #include "platform/graphics/pictures/CPictureException.h"
+#include "platform/graphics/pictures/HdPhotoCodec.h"
 #include "platform/graphics/pictures/JpegCodec.h"
 #include "platform/graphics/pictures/PngCodec.h"
 #include "platform/graphics/pictures/TiffCodec.h"
@@ -37,6 +38,8 @@ PictureFormat PictureCodecs::Detect(std::span<const uint8_t> data)
         return PictureFormat::kTIFF;
     if (BmpCodec::Sniff(data))
         return PictureFormat::kBMP;
+    if (HdPhotoCodec::Sniff(data))
+        return PictureFormat::kHDPhoto;
     return PictureFormat::kUnknown;
 }
 
@@ -56,6 +59,8 @@ PictureFormat PictureCodecs::FromExtension(const std::filesystem::path& path)
         return PictureFormat::kTIFF;
     if (ext == ".webp")
         return PictureFormat::kWebP;
+    if (ext == ".wdp" || ext == ".hdp" || ext == ".jxr")
+        return PictureFormat::kHDPhoto;
     return PictureFormat::kUnknown;
 }
 
@@ -68,6 +73,7 @@ const char* PictureCodecs::ExtensionOf(PictureFormat format)
     case PictureFormat::kBMP: return "bmp";
     case PictureFormat::kTIFF: return "tif";
     case PictureFormat::kWebP: return "webp";
+    case PictureFormat::kHDPhoto: return "wdp";
     default: return "";
     }
 }
@@ -81,6 +87,7 @@ const char* PictureCodecs::MimeTypeOf(PictureFormat format)
     case PictureFormat::kBMP: return "image/bmp";
     case PictureFormat::kTIFF: return "image/tiff";
     case PictureFormat::kWebP: return "image/webp";
+    case PictureFormat::kHDPhoto: return "image/vnd.ms-photo";
     default: return "application/octet-stream";
     }
 }
@@ -94,6 +101,7 @@ CLtBitmap PictureCodecs::Read(std::span<const uint8_t> data)
     case PictureFormat::kBMP: return BmpCodec::Read(data);
     case PictureFormat::kTIFF: return TiffCodec::Read(data);
     case PictureFormat::kWebP: return WebpCodec::Read(data);
+    case PictureFormat::kHDPhoto: return HdPhotoCodec::Read(data);
     default:
         throw CPictureException(data.empty() ? CPictureException::kEmpty : CPictureException::kUnknownFormat,
                                 "not a picture of a known format");
@@ -119,6 +127,7 @@ std::string PictureCodecs::Write(const Kernel::CBaseBitmap& bitmap, PictureForma
     case PictureFormat::kBMP: return BmpCodec::Write(bitmap);
     case PictureFormat::kTIFF: return TiffCodec::Write(bitmap);
     case PictureFormat::kWebP: return WebpCodec::Write(bitmap, options);
+    case PictureFormat::kHDPhoto: return HdPhotoCodec::Write(bitmap, options);
     default: throw CPictureException(CPictureException::kUnsupported, "no writer for that format");
     }
 }

@@ -20,7 +20,7 @@ public:
     static constexpr uintmax_t kMaxFileBytes = uintmax_t(1) << 30;
 
     static PictureFormat Detect(std::span<const uint8_t> data);
-    // The format of a file name's extension ("png", "jpg", "jpeg", "gif", "bmp", "tif", "tiff", "webp").
+    // The format of a file name's extension ("png", "jpg", "jpeg", "gif", "bmp", "tif", "tiff", "webp", "wdp", "hdp", "jxr").
     static PictureFormat FromExtension(const std::filesystem::path& path);
     static const char* ExtensionOf(PictureFormat format);
     static const char* MimeTypeOf(PictureFormat format);

@@ -1,0 +1,127 @@
+#include "platform/graphics/pictures/ImageFolders.h"
+
+#include <algorithm>
+#include <cwctype>
+#include <map>
+#include <mutex>
+#include <string>
+#include <system_error>
+
+#include "platform/common/OCAppPaths.h"
+#include "platform/common/OCStringConv.h"
+#include "platform/system/OCAppRegistry.h"
+
+namespace fs = std::filesystem;
+
+namespace OrvelGDI {
+
+namespace {
+
+constexpr const wchar_t* kDirectories = L"Directories";
+constexpr const wchar_t* kWizardImagesKey = L"Directories\\WizardImagesDir";
+constexpr const wchar_t* kResourceImages = L"ResourceImages";
+
+bool StartsWithPath(const std::wstring& name)
+{
+    if (name.size() < 4)
+        return false;
+    const wchar_t* path = L"path";
+    for (size_t i = 0; i < 4; ++i)
+        if (std::towlower(name[i]) != path[i])
+            return false;
+    return true;
+}
+
+bool Inside(const fs::path& file, const fs::path& folder)
+{
+    std::error_code ec;
+    const fs::path realFile = fs::canonical(file, ec);
+    if (ec)
+        return false;
+    const fs::path realFolder = fs::canonical(folder, ec);
+    if (ec)
+        return false;
+    auto f = realFile.begin();
+    for (auto d = realFolder.begin(); d != realFolder.end(); ++d, ++f)
+        if (f == realFile.end() || *f != *d)
+            return false;
+    return f != realFile.end();
+}
+
+} // namespace
+
+fs::path ImageFolders::SafeFileName(const fs::path& name)
+{
+    const std::wstring text = OCFromPath(name);
+    const size_t cut = text.find_last_of(L"/\\");
+    const std::wstring last = cut == std::wstring::npos ? text : text.substr(cut + 1);
+    if (last.empty() || last == L"." || last == L"..")
+        return {};
+    return OCToPath(last);
+}
+
+bool ImageFolders::FindIn(const fs::path& folder, const fs::path& fileName, fs::path& found)
+{
+    if (folder.empty() || fileName.empty())
+        return false;
+    const fs::path candidate = folder / fileName;
+    std::error_code ec;
+    if (!fs::is_regular_file(candidate, ec) || !Inside(candidate, folder))
+        return false;
+    found = candidate;
+    return true;
+}
+
+bool ImageFolders::FindInAny(const std::vector<fs::path>& folders, const fs::path& name, fs::path& found)
+{
+    const fs::path fileName = SafeFileName(name);
+    if (fileName.empty())
+        return false;
+    for (const fs::path& folder : folders)
+        if (FindIn(folder, fileName, found))
+            return true;
+    return false;
+}
+
+std::vector<fs::path> ImageFolders::WizardImageFolders()
+{
+    std::vector<fs::path> folders;
+    if (OCRegistry* settings = OCAppRegistry::Instance().GetRegistry(0)) {
+        std::vector<std::wstring> names, values;
+        if (settings->GetValueNameList(kWizardImagesKey, names, &values))
+            for (size_t i = 0; i < names.size() && i < values.size(); ++i)
+                if (StartsWithPath(names[i]) && !values[i].empty())
+                    folders.push_back(OCToPath(values[i]));
+    }
+    if (const fs::path data = OCAppPaths::GetDataFolder(); !data.empty())
+        folders.push_back(data / "wizardimages");
+    return folders;
+}
+
+std::vector<fs::path> ImageFolders::ResourceImageFolders()
+{
+    const std::wstring rootText = OCAppRegistry::Instance().GetString(kDirectories, kResourceImages);
+    if (rootText.empty())
+        return {};
+    static std::mutex lock;
+    static std::map<std::wstring, std::vector<fs::path>> listed;
+    std::lock_guard guard(lock);
+    if (auto it = listed.find(rootText); it != listed.end())
+        return it->second;
+    const fs::path root = OCToPath(rootText);
+    std::vector<fs::path> folders;
+    std::error_code ec;
+    if (fs::is_directory(root, ec)) {
+        folders.push_back(root);
+        // Links to folders are not followed: they could lead out of the tree or round in a circle.
+        for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
+             !ec && it != end && folders.size() < kMaxListedFolders; it.increment(ec))
+            if (it->is_directory(ec) && !it->is_symlink(ec))
+                folders.push_back(it->path());
+        std::sort(folders.begin() + 1, folders.end());
+    }
+    listed.emplace(rootText, folders);
+    return folders;
+}
+
+} // namespace OrvelGDI

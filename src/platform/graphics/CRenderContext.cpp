@@ -678,12 +678,12 @@ void CRenderContext::DrawWarpedImage(cairo_surface_t* image, double left, double
 {
     cairo_t* cr = Cairo();
     const int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
-    // A grid of device points, about 8 device pixels a cell and at most 128
+    // A grid of device points, about 12 device pixels a cell and at most 96
     // cells a side: the warp is taken as affine within each half cell.
     O2DDblRect device(left, top, right, bottom);
     LPtoDP(device);
-    const int columns = std::clamp(static_cast<int>(device.Width() / 8), 1, 128);
-    const int rows = std::clamp(static_cast<int>(device.Height() / 8), 1, 128);
+    const int columns = std::clamp(static_cast<int>(device.Width() / 12), 1, 96);
+    const int rows = std::clamp(static_cast<int>(device.Height() / 12), 1, 96);
     std::vector<O2DDblPoint> grid(static_cast<size_t>(rows + 1) * (columns + 1));
     O2DDblRect box(INFINITY, INFINITY, -INFINITY, -INFINITY);
     for (int r = 0; r <= rows; ++r)

@@ -45,27 +45,56 @@ void Halve(const Level& from, Level& to)
     to.pixels = to.own.data();
 }
 
-// Bilinear sample at (u, v) in the level's pixel space (pixel centres at
-// half units), the edge pixels extended outwards.
-inline uint32_t Sample(const Level& level, float u, float v)
+// Blends two pixels, two channels at a time in 16-bit lanes; w in 0..256.
+inline uint32_t Lerp(uint32_t p, uint32_t q, uint32_t w)
 {
-    u -= 0.5f;
-    v -= 0.5f;
-    const float fu = std::floor(u), fv = std::floor(v);
-    const int x = static_cast<int>(fu), y = static_cast<int>(fv);
-    const uint32_t wx = static_cast<uint32_t>((u - fu) * 256.0f), wy = static_cast<uint32_t>((v - fv) * 256.0f);
-    const int x0 = std::clamp(x, 0, level.width - 1), x1 = std::clamp(x + 1, 0, level.width - 1);
-    const int y0 = std::clamp(y, 0, level.height - 1), y1 = std::clamp(y + 1, 0, level.height - 1);
+    const uint32_t lo = ((p & 0x00FF00FF) * (256 - w) + (q & 0x00FF00FF) * w) >> 8;
+    const uint32_t hi = (((p >> 8) & 0x00FF00FF) * (256 - w) + ((q >> 8) & 0x00FF00FF) * w) >> 8;
+    return (lo & 0x00FF00FF) | ((hi & 0x00FF00FF) << 8);
+}
+
+// Positions in the level's pixels as 16.16 fixed point, measured from the
+// centre of the first pixel.
+constexpr int kFixed = 16;
+
+// Bilinear sample; the edge pixels extend outwards.
+inline uint32_t SampleClamped(const Level& level, int64_t u, int64_t v)
+{
+    const int64_t x = u >> kFixed, y = v >> kFixed;
+    const uint32_t wx = static_cast<uint32_t>((u >> (kFixed - 8)) & 0xFF);
+    const uint32_t wy = static_cast<uint32_t>((v >> (kFixed - 8)) & 0xFF);
+    const int x0 = static_cast<int>(std::clamp<int64_t>(x, 0, level.width - 1));
+    const int x1 = static_cast<int>(std::clamp<int64_t>(x + 1, 0, level.width - 1));
+    const int y0 = static_cast<int>(std::clamp<int64_t>(y, 0, level.height - 1));
+    const int y1 = static_cast<int>(std::clamp<int64_t>(y + 1, 0, level.height - 1));
     const uint32_t* r0 = level.pixels + static_cast<std::ptrdiff_t>(y0) * level.stride;
     const uint32_t* r1 = level.pixels + static_cast<std::ptrdiff_t>(y1) * level.stride;
-    const uint32_t a = r0[x0], b = r0[x1], c = r1[x0], d = r1[x1];
-    // Two channels at a time in 16-bit lanes.
-    const auto lerp2 = [](uint32_t p, uint32_t q, uint32_t w) {
-        const uint32_t lo = ((p & 0x00FF00FF) * (256 - w) + (q & 0x00FF00FF) * w) >> 8;
-        const uint32_t hi = (((p >> 8) & 0x00FF00FF) * (256 - w) + ((q >> 8) & 0x00FF00FF) * w) >> 8;
-        return (lo & 0x00FF00FF) | ((hi & 0x00FF00FF) << 8);
-    };
-    return lerp2(lerp2(a, b, wx), lerp2(c, d, wx), wy);
+    return Lerp(Lerp(r0[x0], r0[x1], wx), Lerp(r1[x0], r1[x1], wx), wy);
+}
+
+// The same where both neighbours are known to lie inside the level: the
+// four pixels weighted at once, two channels at a time in 16-bit lanes (the
+// weights add up to 256, so no lane overflows).
+inline uint32_t SampleInside(const Level& level, int64_t u, int64_t v)
+{
+    const int x = static_cast<int>(u >> kFixed), y = static_cast<int>(v >> kFixed);
+    const uint32_t wx = static_cast<uint32_t>((u >> (kFixed - 8)) & 0xFF);
+    const uint32_t wy = static_cast<uint32_t>((v >> (kFixed - 8)) & 0xFF);
+    const uint32_t* r0 = level.pixels + static_cast<std::ptrdiff_t>(y) * level.stride + x;
+    const uint32_t* r1 = r0 + level.stride;
+    const uint32_t w11 = (wx * wy + 128) >> 8, w10 = wx - w11, w01 = wy - w11, w00 = 256 - wx - wy + w11;
+    const uint32_t a = r0[0], b = r0[1], c = r1[0], d = r1[1];
+    const uint32_t lo = ((a & 0x00FF00FF) * w00 + (b & 0x00FF00FF) * w10 + (c & 0x00FF00FF) * w01
+                         + (d & 0x00FF00FF) * w11) >> 8;
+    const uint32_t hi = (((a >> 8) & 0x00FF00FF) * w00 + ((b >> 8) & 0x00FF00FF) * w10
+                         + ((c >> 8) & 0x00FF00FF) * w01 + ((d >> 8) & 0x00FF00FF) * w11) >> 8;
+    return (lo & 0x00FF00FF) | ((hi & 0x00FF00FF) << 8);
+}
+
+// Nearest whole number; the values here are far inside the range.
+inline int64_t Round(double v)
+{
+    return static_cast<int64_t>(v < 0 ? v - 0.5 : v + 0.5);
 }
 
 // Where a row's centre line crosses the edge a-b. The end points are put in
@@ -115,13 +144,25 @@ void Fill(const Triangle& t, const Level& level, double scaleX, double scaleY, c
         auto* out = reinterpret_cast<uint32_t*>(target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride);
         uint8_t* mark = written.data() + static_cast<std::ptrdiff_t>(y) * target.width;
         const double px = xStart + 0.5 - d0.x, py = yc - d0.y;
-        float u = static_cast<float>((s0.x + ux * px + uy * py) * scaleX);
-        float w = static_cast<float>((s0.y + vx * px + vy * py) * scaleY);
-        const float du = static_cast<float>(ux * scaleX), dw = static_cast<float>(vx * scaleY);
-        for (int x = xStart; x < xEnd; ++x, u += du, w += dw) {
-            out[x] = Sample(level, u, w);
-            mark[x] = 1;
-        }
+        const double one = 1 << kFixed;
+        int64_t u = Round(((s0.x + ux * px + uy * py) * scaleX - 0.5) * one);
+        int64_t w = Round(((s0.y + vx * px + vy * py) * scaleY - 0.5) * one);
+        const int64_t du = Round(ux * scaleX * one), dw = Round(vx * scaleY * one);
+        // The samples move in a straight line: when both ends of the span
+        // lie inside, every sample does.
+        const int64_t n = xEnd - xStart - 1;
+        const int64_t uLast = u + du * n, wLast = w + dw * n;
+        const int64_t uMax = static_cast<int64_t>(level.width - 1) << kFixed;
+        const int64_t wMax = static_cast<int64_t>(level.height - 1) << kFixed;
+        const bool inside = std::min(u, uLast) >= 0 && std::max(u, uLast) < uMax && std::min(w, wLast) >= 0
+            && std::max(w, wLast) < wMax;
+        if (inside)
+            for (int x = xStart; x < xEnd; ++x, u += du, w += dw)
+                out[x] = SampleInside(level, u, w);
+        else
+            for (int x = xStart; x < xEnd; ++x, u += du, w += dw)
+                out[x] = SampleClamped(level, u, w);
+        std::memset(mark + xStart, 1, static_cast<size_t>(xEnd - xStart));
     }
 }
 

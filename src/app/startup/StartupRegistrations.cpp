@@ -10,6 +10,7 @@
 #include "platform/graphics/pictures/DocResource.h"
 #include "platform/raster/CFilterParams.h"
 #include "platform/raster/effects/CLayerEffects.h"
+#include "text/RegisterTextClasses.h"
 #include "web/objects/video/RegisterVideoClasses.h"
 
 #include <mutex>
@@ -25,6 +26,7 @@ void RegisterAllClasses()
         OrvelGDI::DocResource::RegisterClasses();
         CFilterParams::RegisterClasses();
         CLayerEffects::RegisterClasses();
+        RegisterTextClasses();
         RegisterObjectClasses();
         RegisterDocumentClasses();
         RegisterSettingsClasses();

@@ -1,14 +1,11 @@
 #pragma once
 // A picture in one of the two metafile formats of the other desktop world:
 // the classic one (with or without its placeable header) and the enhanced
-// one. It is played onto a render context scaled into a rectangle. Played:
-// mapping modes, world transforms, saved states, pens, brushes and stock
-// objects, lines, polylines, polygons, poly-polygons, Bezier curves,
-// rectangles (square or rounded), ellipses, arcs, chords, pies, paths, and
-// (enhanced only) text in its font, colour and alignment and whole
-// device-independent bitmaps stretched onto a rectangle. Not played yet:
-// parts of bitmaps, block transfers, regions, rotated text and clipping
-// records, which are skipped.
+// one. It is played onto a render context scaled into a rectangle: mappings,
+// world transforms, saved states, pens, brushes, fonts and regions, shapes
+// and paths, text (turned, aligned, spaced), bitmaps and block transfers,
+// region fills and clipping. Records it cannot play (masked and skewed
+// transfers, inversions of what lies below) are skipped.
 
 #include "platform/geometry/CRect.h"
 #include "platform/geometry/O2DDblRect.h"
@@ -42,6 +39,8 @@ public:
     void FillMap(CColourMapper& mapper) const;
 
 private:
+    // Records beyond this many are not played: a damaged count cannot make playback endless.
+    static constexpr size_t kMaxRecords = size_t(1) << 22;
     void Run(MetafilePlayback& playback) const;
     void RunEnhanced(MetafilePlayback& playback) const;
     void RunClassic(MetafilePlayback& playback) const;

@@ -1,14 +1,17 @@
 #include "platform/graphics/MetafilePlayback.h"
 
+#include "platform/geometry/O2DLtBase.h"
 #include "platform/graphics/CColourMapper.h"
 #include "platform/graphics/CFillNone.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CGDIFont.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CRenderContext.h"
+#include "platform/graphics/pictures/CLtBitmap.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace OrvelGDI {
@@ -54,6 +57,7 @@ void MetafilePlayback::SetFrame(const O2DDblRect& framePixels, const O2DDblRect&
     m_scaleX = framePixels.Width() != 0 ? target.Width() / framePixels.Width() : 1;
     m_scaleY = framePixels.Height() != 0 ? target.Height() / framePixels.Height() : 1;
     m_targetOrigin = {target.left, target.top};
+    m_target = target;
 }
 
 void MetafilePlayback::SetWindowExt(double x, double y)
@@ -86,8 +90,11 @@ void MetafilePlayback::RestoreState(int which)
     const int index = which < 0 ? count + which : which - 1;
     if (index < 0 || index >= count)
         return; // a restore of a state never saved changes nothing
+    const bool clipChanged = m_state.clipped || m_saved[size_t(index)].clipped;
     m_state = m_saved[size_t(index)];
     m_saved.resize(size_t(index));
+    if (clipChanged)
+        SyncClip();
 }
 
 void MetafilePlayback::StoreObject(size_t slot, const Object& object)
@@ -127,32 +134,357 @@ void MetafilePlayback::SetTextColour(COLORREF colour)
     Note(m_state.textColour);
 }
 
-void MetafilePlayback::TextOut(O2DDblPoint reference, const std::wstring& text)
+void MetafilePlayback::ExtTextOut(O2DDblPoint reference, const std::wstring& text, const std::vector<double>& dx,
+                                  uint32_t options, const O2DDblRect& rect)
 {
-    if (!m_rc || text.empty())
+    const bool useCurrent = (m_state.textAlign & 1) != 0;
+    if (useCurrent)
+        reference = m_state.position;
+    if (!m_rc)
+        return;
+    if ((options & kTextOpaque) && rect.Width() != 0 && rect.Height() != 0)
+        FillArea(RegionOf({rect}, false), m_state.bkColour);
+    if (text.empty())
         return;
     const Font& font = m_state.font;
     // Only the height's length counts; a whole cell is about 1.2 ems.
     double size = MapLength(font.height);
     if (font.height > 0)
         size /= 1.2;
-    if (!(size > 0))
+    if (!(size > 0) || !std::isfinite(size))
         return;
     const CGDIFont gdiFont(font.face.empty() ? L"sans-serif" : font.face, size, font.bold, font.italic);
+    // Where each character starts along the baseline (document units), and the whole advance.
+    std::vector<double> starts;
+    double advance = 0;
+    if (!dx.empty()) {
+        starts.reserve(text.size());
+        for (size_t i = 0; i < text.size(); ++i) {
+            starts.push_back(advance);
+            advance += i < dx.size() ? LengthAlongX(dx[i]) : 0;
+        }
+    }
     const CTextExtent extent = m_rc->MeasureString(gdiFont, text);
-    O2DDblPoint at = Map(reference);
+    if (dx.empty())
+        advance = extent.width;
+
+    // Placed as if upright at the reference; the escapement turns it about that point.
+    const O2DDblPoint origin = Map(reference);
+    O2DDblPoint at = origin;
     const uint32_t horizontal = m_state.textAlign & 6, vertical = m_state.textAlign & 24;
     if (horizontal == 6)
-        at.x -= extent.width / 2;
+        at.x -= advance / 2;
     else if (horizontal == 2)
-        at.x -= extent.width;
+        at.x -= advance;
     if (vertical == 0)
         at.y += extent.ascent;
     else if (vertical == 8)
         at.y -= extent.descent;
+
+    const bool clipped = (options & kTextClipped) && rect.Width() != 0 && rect.Height() != 0;
+    std::vector<P> clipPoints;
+    std::vector<size_t> clipCounts;
+    if (clipped) {
+        RegionOf({rect}, false).Flatten(clipPoints, clipCounts);
+        m_rc->PushClipArea(clipPoints.data(), clipCounts.data(), clipCounts.size());
+    }
+    const double angle = font.escapement / 10 * std::numbers::pi / 180;
+    const bool turned = std::isfinite(angle) && std::fmod(font.escapement, 3600) != 0;
+    if (turned) {
+        // Anticlockwise on a screen whose y runs down.
+        const double c = std::cos(angle), s = std::sin(angle);
+        m_rc->PushWorldTransform(O2DLtBase(c, s, origin.x - c * origin.x - s * origin.y, -s, c,
+                                           origin.y + s * origin.x - c * origin.y));
+    }
     m_rc->PushBrush(CGDIBrush(CFillSolid(CRGBColour(m_state.textColour))));
-    m_rc->DrawString(gdiFont, at, text);
+    if (dx.empty()) {
+        m_rc->DrawString(gdiFont, at, text);
+    } else {
+        for (size_t i = 0; i < text.size(); ++i)
+            m_rc->DrawString(gdiFont, {at.x + starts[i], at.y}, std::wstring_view(text).substr(i, 1));
+    }
     m_rc->PopBrush();
+    if (turned)
+        m_rc->PopWorldTransform();
+    if (clipped)
+        m_rc->PopClipArea();
+    if (useCurrent) {
+        // The position moves on along the baseline by the advance, in logical units.
+        const double unit = LengthAlongX(1);
+        if (unit > 0)
+            m_state.position.x += advance / unit * std::cos(angle) * (Map({1, 0}).x >= Map({0, 0}).x ? 1 : -1);
+    }
+}
+
+double MetafilePlayback::LengthAlongX(double logical) const
+{
+    const P o = Map({0, 0}), x = Map({logical, 0});
+    return std::hypot(x.x - o.x, x.y - o.y);
+}
+
+bool MetafilePlayback::BlockTransfer(const CLtBitmap* bitmap, O2DDblPoint origin, O2DDblPoint size,
+                                     const O2DDblRect& source, uint32_t rasterOp)
+{
+    const P a = origin, b{origin.x + size.x, origin.y + size.y};
+    const CMetaRegion area = RegionOf({O2DDblRect(a.x, a.y, b.x, b.y)}, false);
+    // The operation's index: its result for every combination of pattern, source and destination bits.
+    switch ((rasterOp >> 16) & 0xFF) {
+    case 0xAA: return true; // the destination as it is
+    case 0x00: FillArea(area, 0); return true;
+    case 0xFF: FillArea(area, 0xFFFFFF); return true;
+    case 0xF0: // the brush
+        if (!m_state.brush.none)
+            FillArea(area, m_state.brush.colour);
+        return true;
+    case 0xCC: case 0x33: case 0x88: case 0xEE: break;
+    default: return false; // inversions need the destination's pixels
+    }
+    if (!bitmap || bitmap->IsEmpty() || source.Width() <= 0 || source.Height() <= 0)
+        return false;
+    if (!m_rc)
+        return true;
+    const uint32_t index = (rasterOp >> 16) & 0xFF;
+    const int32_t w = bitmap->GetWidth(), h = bitmap->GetHeight();
+    // The source in whole pixels inside the picture.
+    const int32_t left = int32_t(std::clamp(std::floor(source.left), 0.0, double(w)));
+    const int32_t top = int32_t(std::clamp(std::floor(source.top), 0.0, double(h)));
+    const int32_t right = int32_t(std::clamp(std::ceil(source.right), 0.0, double(w)));
+    const int32_t bottom = int32_t(std::clamp(std::ceil(source.bottom), 0.0, double(h)));
+    if (right <= left || bottom <= top)
+        return false;
+    const bool whole = left == 0 && top == 0 && right == w && bottom == h;
+    std::unique_ptr<CLtBitmap> working;
+    if (!whole || index != 0xCC) {
+        // A copy of just the part, so that its edges take nothing from the pixels around it.
+        std::unique_ptr<CLtBitmap> all = bitmap->Clone();
+        if (!all->SetColourDepth(32))
+            return false;
+        if (whole) {
+            working = std::move(all);
+        } else {
+            working = std::make_unique<CLtBitmap>();
+            if (!working->CreateNoFill(right - left, bottom - top, 32))
+                return false;
+            working->SetPremultipliedFlag(all->IsPremultiplied());
+            for (int32_t y = top; y < bottom; ++y)
+                std::memcpy(working->GetRow(y - top), all->GetRow(y) + size_t(left) * 4, size_t(right - left) * 4);
+        }
+    }
+    if (working && index != 0xCC) {
+        // AND with a black-and-white mask keeps what lies under white; OR with a
+        // picture on black keeps what lies under black: both become transparency.
+        for (int32_t y = 0; y < working->GetHeight(); ++y) {
+            uint8_t* px = working->GetRow(y);
+            for (int32_t x = 0; x < working->GetWidth(); ++x, px += 4) {
+                if (index == 0x33) {
+                    for (int c = 0; c < 3; ++c)
+                        px[c] = uint8_t(px[3] - px[c]); // premultiplied inverse
+                    continue;
+                }
+                const bool white = px[0] == 255 && px[1] == 255 && px[2] == 255;
+                const bool black = px[0] == 0 && px[1] == 0 && px[2] == 0;
+                if ((index == 0x88 && white) || (index == 0xEE && black))
+                    px[0] = px[1] = px[2] = px[3] = 0;
+            }
+        }
+    }
+    const P from = Map(a), to = Map(b);
+    m_rc->DrawBitmap(working ? *working : *bitmap, from.x, from.y, to.x, to.y);
+    return true;
+}
+
+MetafilePlayback::~MetafilePlayback()
+{
+    if (m_clipPushed && m_rc)
+        m_rc->PopClipArea();
+}
+
+void MetafilePlayback::SaveState()
+{
+    // A damaged file cannot grow the saved states without bound.
+    if (m_saved.size() < 0x10000)
+        m_saved.push_back(m_state);
+}
+
+const MetafilePlayback::Object* MetafilePlayback::SlotObject(size_t slot) const
+{
+    return slot < m_objects.size() && m_objects[slot].kind != Object::kEmpty ? &m_objects[slot] : nullptr;
+}
+
+O2DDblPoint MetafilePlayback::MapDevice(O2DDblPoint p) const
+{
+    return {(p.x - m_frameOrigin.x) * m_scaleX + m_targetOrigin.x, (p.y - m_frameOrigin.y) * m_scaleY + m_targetOrigin.y};
+}
+
+CMetaRegion MetafilePlayback::RegionOf(const std::vector<O2DDblRect>& rects, bool device) const
+{
+    std::vector<CMetaRegion::Polygon> polygons;
+    polygons.reserve(rects.size());
+    for (O2DDblRect r : rects) {
+        r.Normalize();
+        if (r.Width() <= 0 || r.Height() <= 0)
+            continue;
+        const P corners[4] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
+        CMetaRegion::Polygon polygon;
+        for (const P& c : corners)
+            polygon.push_back(device ? MapDevice(c) : Map(c));
+        polygons.push_back(std::move(polygon));
+    }
+    // Every rectangle turns the same way after one mapping, so the winding rule joins them.
+    return CMetaRegion(polygons, true);
+}
+
+void MetafilePlayback::FillArea(const CMetaRegion& area, COLORREF colour)
+{
+    if (!m_rc || area.IsEmpty())
+        return;
+    std::vector<P> points;
+    std::vector<size_t> counts;
+    area.Flatten(points, counts);
+    m_rc->PushPen(CGDIPen::GetNull());
+    m_rc->PushBrush(CGDIBrush(CFillSolid(CRGBColour(colour & 0xFFFFFF))));
+    const FillMode before = m_rc->SetPolyFillMode(FillMode::Winding);
+    m_rc->PolyPolygon(points.data(), counts.data(), counts.size());
+    m_rc->SetPolyFillMode(before);
+    m_rc->PopBrush();
+    m_rc->PopPen();
+}
+
+void MetafilePlayback::FillRegion(const std::vector<O2DDblRect>& rects, const Brush& brush)
+{
+    if (!brush.none)
+        FillArea(RegionOf(rects, false), brush.colour);
+}
+
+void MetafilePlayback::FrameRegion(const std::vector<O2DDblRect>& rects, const Brush& brush, double width,
+                                   double height)
+{
+    if (brush.none)
+        return;
+    // The region less its inside eroded by the frame: what every shift by a frame corner keeps of it.
+    const CMetaRegion whole = RegionOf(rects, false);
+    CMetaRegion inner = whole;
+    for (const P shift : {P(width, height), P(-width, height), P(width, -height), P(-width, -height)}) {
+        std::vector<O2DDblRect> moved(rects);
+        for (O2DDblRect& r : moved)
+            r = {r.left + shift.x, r.top + shift.y, r.right + shift.x, r.bottom + shift.y};
+        inner.Combine(RegionOf(moved, false), CMetaRegion::kAnd);
+    }
+    CMetaRegion frame = whole;
+    frame.Combine(inner, CMetaRegion::kDiff);
+    FillArea(frame, brush.colour);
+}
+
+bool MetafilePlayback::InvertRegion(const std::vector<O2DDblRect>& /*rects*/)
+{
+    return false;
+}
+
+void MetafilePlayback::CombineClip(const CMetaRegion& area, int mode)
+{
+    if (mode < CMetaRegion::kAnd || mode > CMetaRegion::kCopy)
+        return;
+    State& s = m_state;
+    if (!s.clipped && mode == CMetaRegion::kOr)
+        return; // the whole device stays whole
+    if (!s.clipped && mode != CMetaRegion::kAnd && mode != CMetaRegion::kCopy) {
+        // The whole device: far beyond anything the picture draws in its frame.
+        const double margin = 100 * std::max(std::fabs(m_target.Width()), std::fabs(m_target.Height())) + 1;
+        const CMetaRegion::Polygon whole{{m_target.left - margin, m_target.top - margin},
+                                         {m_target.right + margin, m_target.top - margin},
+                                         {m_target.right + margin, m_target.bottom + margin},
+                                         {m_target.left - margin, m_target.bottom + margin}};
+        s.clip = CMetaRegion(std::vector<CMetaRegion::Polygon>{whole});
+    }
+    if (!s.clipped && (mode == CMetaRegion::kAnd || mode == CMetaRegion::kCopy))
+        s.clip = area;
+    else
+        s.clip.Combine(area, mode);
+    s.clipped = true;
+    SyncClip();
+}
+
+void MetafilePlayback::SyncClip()
+{
+    if (!m_rc)
+        return;
+    if (m_clipPushed)
+        m_rc->PopClipArea();
+    m_clipPushed = m_state.clipped;
+    if (!m_clipPushed)
+        return;
+    std::vector<P> points;
+    std::vector<size_t> counts;
+    m_state.clip.Flatten(points, counts);
+    // An empty clip shows nothing.
+    m_rc->PushClipArea(points.data(), counts.data(), counts.size());
+}
+
+void MetafilePlayback::IntersectClipRect(O2DDblPoint a, O2DDblPoint b)
+{
+    CombineClip(RegionOf({O2DDblRect(a.x, a.y, b.x, b.y)}, false), CMetaRegion::kAnd);
+}
+
+void MetafilePlayback::ExcludeClipRect(O2DDblPoint a, O2DDblPoint b)
+{
+    CombineClip(RegionOf({O2DDblRect(a.x, a.y, b.x, b.y)}, false), CMetaRegion::kDiff);
+}
+
+void MetafilePlayback::SelectClipLogical(const std::vector<O2DDblRect>& rects, int mode)
+{
+    CombineClip(RegionOf(rects, false), mode);
+}
+
+void MetafilePlayback::SelectClipDevice(const std::vector<O2DDblRect>& rects, int mode)
+{
+    CombineClip(RegionOf(rects, true), mode);
+}
+
+void MetafilePlayback::ResetClip()
+{
+    m_state.clipped = false;
+    m_state.clip = CMetaRegion();
+    SyncClip();
+}
+
+void MetafilePlayback::OffsetClipLogical(double dx, double dy)
+{
+    if (!m_state.clipped)
+        return;
+    const P o = Map({0, 0}), d = Map({dx, dy});
+    std::vector<CMetaRegion::Polygon> polygons = m_state.clip.GetPolygons();
+    for (auto& polygon : polygons)
+        for (P& p : polygon)
+            p = {p.x + d.x - o.x, p.y + d.y - o.y};
+    m_state.clip = CMetaRegion(polygons, true);
+    SyncClip();
+}
+
+void MetafilePlayback::SelectClipPath(int mode)
+{
+    // The path's cubic pieces flattened into polygons.
+    std::vector<CMetaRegion::Polygon> polygons;
+    for (const auto& curve : m_path) {
+        if (curve.empty())
+            continue;
+        CMetaRegion::Polygon polygon{curve[0]};
+        for (size_t i = 1; i + 2 < curve.size(); i += 3) {
+            const P p0 = curve[i - 1], p1 = curve[i], p2 = curve[i + 1], p3 = curve[i + 2];
+            const bool flat = p1 == p0 && p2 == p3;
+            const int steps = flat ? 1 : 16;
+            for (int k = 1; k <= steps; ++k) {
+                const double t = double(k) / steps, u = 1 - t;
+                polygon.push_back({u * u * u * p0.x + 3 * u * u * t * p1.x + 3 * u * t * t * p2.x + t * t * t * p3.x,
+                                   u * u * u * p0.y + 3 * u * u * t * p1.y + 3 * u * t * t * p2.y + t * t * t * p3.y});
+            }
+        }
+        if (polygon.size() >= 3)
+            polygons.push_back(std::move(polygon));
+    }
+    m_inPath = false;
+    m_path.clear();
+    m_pathClosed.clear();
+    CombineClip(CMetaRegion(polygons, m_state.winding), mode);
 }
 
 void MetafilePlayback::SelectSlot(size_t slot)

@@ -1,11 +1,12 @@
 #pragma once
 // The drawing state shared by the metafile players (internal to CMetafile):
 // the selected pen and brush, the mapping from the picture's logical units to
-// the target rectangle, the current position, a path under construction and
-// the saved states. Shapes go to the render context in document units.
+// the target rectangle, the current position, a path under construction, the
+// clip and the saved states. Shapes go to the render context in document units.
 
 #include "platform/geometry/O2DDblPoint.h"
 #include "platform/geometry/O2DDblRect.h"
+#include "platform/graphics/CMetaRegion.h"
 #include "platform/graphics/GDITypes.h"
 
 #include <cstdint>
@@ -33,18 +34,24 @@ public:
         double height = 0; // logical units; negative: the em, positive: the whole cell
         bool bold = false;
         bool italic = false;
+        double escapement = 0; // the baseline's angle, anticlockwise, in tenths of a degree
         std::wstring face;
     };
     // One slot of the picture's object table.
     struct Object {
-        enum Kind { kEmpty, kPen, kBrush, kFont, kOther } kind = kEmpty;
+        enum Kind { kEmpty, kPen, kBrush, kFont, kRegion, kOther } kind = kEmpty;
         Pen pen;
         Brush brush;
         Font font;
+        std::vector<O2DDblRect> region; // logical units
     };
 
     // Draws into rc (null: only the colours are gathered into `colours`).
     MetafilePlayback(CRenderContext* rc, CColourMapper* colours) : m_rc(rc), m_colours(colours) {}
+    // Takes back the clip it gave the context.
+    ~MetafilePlayback();
+    MetafilePlayback(const MetafilePlayback&) = delete;
+    MetafilePlayback& operator=(const MetafilePlayback&) = delete;
 
     // The picture's reference frame: logical-device pixels per document unit
     // and where the frame's origin lies, so that it lands on `target`.
@@ -60,7 +67,7 @@ public:
     void SetWorldTransform(const double m[6]) { std::copy(m, m + 6, m_state.world); }
     void ModifyWorldTransform(const double m[6], int mode);
     void SetFillWinding(bool winding) { m_state.winding = winding; }
-    void SaveState() { m_saved.push_back(m_state); }
+    void SaveState();
     // Negative: relative to the latest save (-1 the latest); positive: the n-th save.
     void RestoreState(int which);
 
@@ -72,6 +79,29 @@ public:
     void DeleteSlot(size_t slot);
     // The lowest empty slot (classic metafiles number their objects so).
     size_t FirstFreeSlot() const;
+    // The object in a slot, or null for an empty or unknown one.
+    const Object* SlotObject(size_t slot) const;
+    const Brush& CurrentBrush() const { return m_state.brush; }
+
+    // Regions, given as rectangles in logical units.
+    void FillRegion(const std::vector<O2DDblRect>& rects, const Brush& brush);
+    void PaintRegion(const std::vector<O2DDblRect>& rects) { FillRegion(rects, m_state.brush); }
+    // The inner edge of the region, `width` by `height` logical units thick.
+    void FrameRegion(const std::vector<O2DDblRect>& rects, const Brush& brush, double width, double height);
+    // False: inverting what lies below needs a device that can read it back.
+    bool InvertRegion(const std::vector<O2DDblRect>& rects);
+
+    // The clip. Rectangles in logical units; device-unit regions are the
+    // enhanced files' own (after the window and world mappings).
+    void IntersectClipRect(O2DDblPoint a, O2DDblPoint b);
+    void ExcludeClipRect(O2DDblPoint a, O2DDblPoint b);
+    void SelectClipLogical(const std::vector<O2DDblRect>& rects, int mode);
+    void SelectClipDevice(const std::vector<O2DDblRect>& rects, int mode);
+    // No clip at all (a selected null region).
+    void ResetClip();
+    void OffsetClipLogical(double dx, double dy);
+    // The path under construction combined into the clip, then dropped.
+    void SelectClipPath(int mode);
 
     // Drawing, in logical units.
     void MoveTo(O2DDblPoint p);
@@ -94,13 +124,27 @@ public:
     void Arc(O2DDblPoint a, O2DDblPoint b, O2DDblPoint start, O2DDblPoint end, ArcKind kind);
 
     // Text in the selected font and text colour, placed by the text alignment
-    // (its horizontal bits 0 left, 2 right, 6 centre; vertical 0 top, 8 bottom, 24 baseline).
+    // (bit 1 the current position, which the text then moves on; horizontal
+    // bits 0 left, 2 right, 6 centre; vertical 0 top, 8 bottom, 24 baseline)
+    // along a baseline turned by the font's escapement. `dx` (logical units,
+    // one per character, or empty) spaces the characters. Options: 2 fills
+    // the rectangle with the background colour first, 4 clips the text to it.
     void SetTextColour(COLORREF colour);
     void SetTextAlign(uint32_t align) { m_state.textAlign = align; }
-    void TextOut(O2DDblPoint reference, const std::wstring& text);
+    void SetBackgroundColour(COLORREF colour) { m_state.bkColour = colour & 0xFFFFFF; }
+    void TextOut(O2DDblPoint reference, const std::wstring& text) { ExtTextOut(reference, text, {}, 0, {}); }
+    enum TextOptions : uint32_t { kTextOpaque = 2, kTextClipped = 4 };
+    void ExtTextOut(O2DDblPoint reference, const std::wstring& text, const std::vector<double>& dx, uint32_t options,
+                    const O2DDblRect& rect);
 
     // A picture stretched over the rectangle from corner a to corner b (logical units).
     void StretchBitmap(const CLtBitmap& bitmap, O2DDblPoint a, O2DDblPoint b);
+    // A block transfer onto the rectangle at `origin`, `size` across (logical
+    // units): `source` (pixels, rows from the top) of the bitmap, when there
+    // is one, combined by the raster operation with the brush and what lies
+    // below. False for an operation that is not played.
+    bool BlockTransfer(const CLtBitmap* bitmap, O2DDblPoint origin, O2DDblPoint size, const O2DDblRect& source,
+                       uint32_t rasterOp);
 
     // Paths.
     void BeginPath();
@@ -121,10 +165,25 @@ private:
         O2DDblPoint position;
         Font font;
         COLORREF textColour = 0;
+        COLORREF bkColour = 0xFFFFFF;
         uint32_t textAlign = 0;
+        bool clipped = false; // false: the whole device
+        CMetaRegion clip;     // document units
     };
     // Logical units to document units of the target.
     O2DDblPoint Map(O2DDblPoint p) const;
+    // The picture's device units (after the window and world mappings) to document units.
+    O2DDblPoint MapDevice(O2DDblPoint p) const;
+    // Rectangles as an area in document units through one of the mappings.
+    CMetaRegion RegionOf(const std::vector<O2DDblRect>& rects, bool device) const;
+    // Combines an area into the clip and hands the result to the context.
+    void CombineClip(const CMetaRegion& area, int mode);
+    // Replaces the clip the context holds for the picture by the current one.
+    void SyncClip();
+    // Fills an area (document units) with a colour, no pen.
+    void FillArea(const CMetaRegion& area, COLORREF colour);
+    // The document length of a logical step along x.
+    double LengthAlongX(double logical) const;
     double MapLength(double logical) const;
     void Note(COLORREF colour);
     // A polyline (at least one point) as flat cubic pieces in document units.
@@ -147,6 +206,8 @@ private:
     O2DDblPoint m_frameOrigin; // logical-device pixels
     double m_scaleX = 1, m_scaleY = 1;
     O2DDblPoint m_targetOrigin;
+    O2DDblRect m_target;
+    bool m_clipPushed = false;
     bool m_inPath = false;
     std::vector<std::vector<O2DDblPoint>> m_path; // cubic sub-paths, document units
     std::vector<bool> m_pathClosed;

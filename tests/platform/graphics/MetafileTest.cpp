@@ -5,6 +5,8 @@
 #include "platform/graphics/CMetafile.h"
 #include "platform/graphics/MetafileResource.h"
 
+#include "MetafileBuilders.h"
+
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -19,48 +21,12 @@ namespace {
 
 constexpr uint32_t kRedRef = 0x0000FF, kBlueRef = 0xFF0000; // colour values, red in the low byte
 
-// Records of an enhanced metafile: a header for a 100 x 50 mm frame on a
-// device of 10 pixels per millimetre, then the records given, then the end.
-class EmfBuilder {
-public:
-    void Record(uint32_t type, std::initializer_list<uint32_t> words) { RecordWords(type, words); }
-    void RecordWords(uint32_t type, const std::vector<uint32_t>& words)
-    {
-        Put(type);
-        Put(uint32_t(8 + 4 * words.size()));
-        for (uint32_t w : words)
-            Put(w);
-    }
-    std::string Bytes() const
-    {
-        std::string out;
-        const uint32_t header[22] = {1, 88, 0, 0, 999, 499, 0, 0, 10000, 5000, 0x464D4520, 0x10000, 0, 0, 0, 0, 0, 0,
-                                     1000, 500, 100, 50};
-        out.append(reinterpret_cast<const char*>(header), sizeof header);
-        out += m_body;
-        const uint32_t eof[5] = {14, 20, 0, 0, 20};
-        out.append(reinterpret_cast<const char*>(eof), sizeof eof);
-        return out;
-    }
+using vt::test::EmfBuilder;
+using vt::test::Pt16;
 
-private:
-    void Put(uint32_t w) { m_body.append(reinterpret_cast<const char*>(&w), 4); }
-    std::string m_body;
-};
-
-uint32_t Pt16(int16_t x, int16_t y)
-{
-    return uint32_t(uint16_t(x)) | uint32_t(uint16_t(y)) << 16;
-}
-
-// A 100 x 50 picture of white; each metafile device pixel becomes a tenth of one.
 std::unique_ptr<CAlphaBitmapRC> Play(const CMetafile& metafile)
 {
-    auto rc = std::make_unique<CAlphaBitmapRC>(100, 50);
-    rc->SetViewTransform(O2DLtBase(0.001, 0, 0, 0, 0.001, 0));
-    rc->Clear(0xFFFFFFFF);
-    EXPECT_TRUE(rc->DrawMetafile(metafile, 0, 0, 100000, 50000));
-    return rc;
+    return vt::test::PlayMetafile(metafile);
 }
 
 } // namespace

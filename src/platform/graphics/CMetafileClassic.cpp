@@ -1,0 +1,240 @@
+// The classic format's records played onto CMetafile's playback. Parameters
+// are 16-bit words from offset 6, most of them in the reverse of their order
+// in the drawing call (points y first).
+
+#include "platform/graphics/CMetafile.h"
+
+#include "platform/graphics/MetafileObjects.h"
+#include "platform/graphics/MetafilePlayback.h"
+#include "platform/graphics/MetafileReader.h"
+#include "platform/graphics/pictures/CLtBitmap.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace OrvelGDI {
+
+namespace {
+
+using P = O2DDblPoint;
+using Object = MetafilePlayback::Object;
+
+constexpr uint32_t kSourceCopy = 0x00CC0020;
+
+// 8-bit text of the file's code page, read as Latin-1.
+std::wstring Narrow(std::string_view bytes)
+{
+    std::wstring text;
+    text.reserve(bytes.size());
+    for (const char c : bytes)
+        text += wchar_t(static_cast<unsigned char>(c));
+    return text;
+}
+
+// The font record: height, width, escapement, orientation, weight, italic, ..., then the face name at 24.
+Object Font(const MetafileReader& r)
+{
+    Object font;
+    font.kind = Object::kFont;
+    font.font.height = r.I16(6);
+    font.font.escapement = r.I16(10);
+    font.font.bold = r.I16(14) >= 600;
+    font.font.italic = r.U8(16) != 0;
+    const std::string_view face = r.Bytes(24, std::min<size_t>(32, r.data.size() > 24 ? r.data.size() - 24 : 0));
+    font.font.face = Narrow(face.substr(0, face.find('\0')));
+    return font;
+}
+
+// Rectangles of the region in a slot; null when the slot holds no region.
+const std::vector<O2DDblRect>* RegionIn(const MetafilePlayback& pb, size_t slot)
+{
+    const Object* o = pb.SlotObject(slot);
+    return o && o->kind == Object::kRegion ? &o->region : nullptr;
+}
+
+MetafilePlayback::Brush BrushIn(const MetafilePlayback& pb, size_t slot)
+{
+    const Object* o = pb.SlotObject(slot);
+    if (o && o->kind == Object::kBrush)
+        return o->brush;
+    MetafilePlayback::Brush none;
+    none.none = true;
+    return none;
+}
+
+// Text with its options: 2 fills and 4 clips to the rectangle that then follows the options.
+void ExtText(MetafilePlayback& pb, const MetafileReader& r)
+{
+    const uint16_t length = r.U16(10), options = r.U16(12);
+    const bool hasRect = (options & 6) != 0;
+    const size_t textAt = hasRect ? 22 : 14;
+    const std::string_view bytes = r.Bytes(textAt, length);
+    if (bytes.size() != length)
+        return;
+    O2DDblRect rect;
+    if (hasRect)
+        rect = {double(r.I16(14)), double(r.I16(16)), double(r.I16(18)), double(r.I16(20))};
+    // Spacings, one per character, follow the text padded to a whole word, when the record holds them.
+    const size_t dxAt = textAt + length + (length & 1);
+    std::vector<double> dx;
+    if (length != 0 && r.Fits(dxAt, length, 2)) {
+        dx.reserve(length);
+        for (size_t i = 0; i < length; ++i)
+            dx.push_back(r.I16(dxAt + 2 * i));
+    }
+    pb.ExtTextOut(P(r.I16(8), r.I16(6)), Narrow(bytes), dx, options, rect);
+}
+
+} // namespace
+
+void CMetafile::RunClassic(MetafilePlayback& pb) const
+{
+    const std::string_view all(m_data);
+    size_t at = m_recordsStart;
+    for (size_t n = 0; n < kMaxRecords && at + 6 <= all.size(); ++n) {
+        const MetafileReader head{all.substr(at)};
+        const uint32_t words = head.U32(0);
+        const uint16_t fn = head.U16(4);
+        if (words < 3 || words > (all.size() - at) / 2 || fn == 0)
+            break;
+        const MetafileReader r{all.substr(at, size_t(words) * 2)};
+        at += size_t(words) * 2;
+        const auto yx = [&](size_t i) { return P(r.I16(6 + 2 * (i + 1)), r.I16(6 + 2 * i)); };
+        const auto colour = [&](size_t o) { return r.U32(o); };
+        // The bitmap that starts at `o` and runs to the end of the record.
+        const auto bitmapAt = [&](size_t o, CLtBitmap& bitmap) {
+            return MetafileObjects::Bitmap(r.Bytes(o, r.data.size() > o ? r.data.size() - o : 0), {}, bitmap);
+        };
+        // A transfer record without a bitmap is exactly its fixed words long.
+        const bool noBitmap = words == size_t(fn >> 8) + 3;
+        switch (fn) {
+        // Window origin and extent name the logical frame, which the playback maps already.
+        case 0x0106: pb.SetFillWinding(r.U16(6) == 2); break;
+        case 0x001E: pb.SaveState(); break;
+        case 0x0127: pb.RestoreState(r.I16(6)); break;
+        case 0x012D: pb.SelectSlot(r.U16(6)); break;
+        case 0x01F0: pb.DeleteSlot(r.U16(6)); break;
+        case 0x02FA: pb.StoreObject(pb.FirstFreeSlot(), MetafileObjects::Pen(r.U16(6), r.I16(8), colour(12))); break;
+        case 0x02FC: pb.StoreObject(pb.FirstFreeSlot(), MetafileObjects::Brush(r.U16(6), colour(8))); break;
+        case 0x02FB: pb.StoreObject(pb.FirstFreeSlot(), Font(r)); break;
+        case 0x06FF: { // a region; a damaged one still takes its slot
+            Object region;
+            region.kind = Object::kOther;
+            if (CMetaRegion::ParseClassicRegion(r.data.substr(6), region.region))
+                region.kind = Object::kRegion;
+            pb.StoreObject(pb.FirstFreeSlot(), region);
+            break;
+        }
+        // Other objects (palettes, pattern brushes) take their slot too.
+        case 0x00F7: case 0x01F9: case 0x0142: {
+            Object other;
+            other.kind = Object::kOther;
+            pb.StoreObject(pb.FirstFreeSlot(), other);
+            break;
+        }
+        case 0x0201: pb.SetBackgroundColour(colour(6)); break;
+        case 0x0209: pb.SetTextColour(colour(6)); break;
+        case 0x012E: pb.SetTextAlign(r.U16(6)); break;
+        case 0x0521: { // text: its length, the bytes padded to a word, then the point
+            const uint16_t length = r.U16(6);
+            const std::string_view bytes = r.Bytes(8, length);
+            const size_t pointAt = 8 + length + (length & 1);
+            if (bytes.size() == length && r.Fits(pointAt, 2, 2))
+                pb.TextOut(yx((pointAt - 6) / 2), Narrow(bytes));
+            break;
+        }
+        case 0x0A32: ExtText(pb, r); break;
+        case 0x0228: // fill, frame, paint and invert a region held in a slot
+            if (const auto* rects = RegionIn(pb, r.U16(6)))
+                pb.FillRegion(*rects, BrushIn(pb, r.U16(8)));
+            break;
+        case 0x0429:
+            if (const auto* rects = RegionIn(pb, r.U16(6)))
+                pb.FrameRegion(*rects, BrushIn(pb, r.U16(8)), r.I16(12), r.I16(10));
+            break;
+        case 0x012B:
+            if (const auto* rects = RegionIn(pb, r.U16(6)))
+                pb.PaintRegion(*rects);
+            break;
+        case 0x012A:
+            if (const auto* rects = RegionIn(pb, r.U16(6)))
+                pb.InvertRegion(*rects);
+            break;
+        case 0x012C: // the clip becomes the region in the slot; anything else clears it
+            if (const auto* rects = RegionIn(pb, r.U16(6)))
+                pb.SelectClipLogical(*rects, CMetaRegion::kCopy);
+            else
+                pb.ResetClip();
+            break;
+        case 0x0416: pb.IntersectClipRect(yx(2), yx(0)); break;
+        case 0x0415: pb.ExcludeClipRect(yx(2), yx(0)); break;
+        case 0x0220: pb.OffsetClipLogical(r.I16(8), r.I16(6)); break;
+        case 0x061D: // a pattern transfer: operation, height, width, then the corner
+            pb.BlockTransfer(nullptr, yx(4), yx(2), {}, r.U32(6));
+            break;
+        case 0x0940: { // operation, source corner, [reserved], size, destination corner, [bitmap]
+            CLtBitmap bitmap;
+            const size_t o = noBitmap ? 2 : 0;
+            const bool has = !noBitmap && bitmapAt(22, bitmap);
+            const P source = yx(2), size = yx(4 + o / 2), dest = yx(6 + o / 2);
+            pb.BlockTransfer(has ? &bitmap : nullptr, dest, size,
+                             {source.x, source.y, source.x + size.x, source.y + size.y}, r.U32(6));
+            break;
+        }
+        case 0x0B41: { // operation, source size, source corner, [reserved], size, destination corner, [bitmap]
+            CLtBitmap bitmap;
+            const size_t o = noBitmap ? 2 : 0;
+            const bool has = !noBitmap && bitmapAt(26, bitmap);
+            const P sourceSize = yx(2), source = yx(4), size = yx(6 + o / 2), dest = yx(8 + o / 2);
+            pb.BlockTransfer(has ? &bitmap : nullptr, dest, size,
+                             {source.x, source.y, source.x + sourceSize.x, source.y + sourceSize.y}, r.U32(6));
+            break;
+        }
+        case 0x0F43: { // operation, colour use, source size, source corner, size, destination corner, bitmap
+            CLtBitmap bitmap;
+            if (!bitmapAt(28, bitmap))
+                break;
+            const P sourceSize = yx(3), source = yx(5), size = yx(7), dest = yx(9);
+            const double top = bitmap.GetHeight() - source.y - sourceSize.y; // rows count from the bottom
+            pb.BlockTransfer(&bitmap, dest, size, {source.x, top, source.x + sourceSize.x, top + sourceSize.y},
+                             r.U32(6));
+            break;
+        }
+        case 0x0D33: { // colour use, scans, first scan, source corner, size, destination corner, bitmap
+            CLtBitmap bitmap;
+            if (!bitmapAt(24, bitmap))
+                break;
+            const P source = yx(3), size = yx(5), dest = yx(7);
+            const double top = bitmap.GetHeight() - source.y - size.y;
+            pb.BlockTransfer(&bitmap, dest, size, {source.x, top, source.x + size.x, top + size.y}, kSourceCopy);
+            break;
+        }
+        case 0x0214: pb.MoveTo(yx(0)); break;
+        case 0x0213: pb.LineTo(yx(0)); break;
+        case 0x041B: pb.Rectangle(yx(2), yx(0)); break;
+        case 0x0418: pb.Ellipse(yx(2), yx(0)); break;
+        case 0x061C: pb.RoundRect(yx(4), yx(2), yx(0)); break; // height, width, then the box
+        case 0x0817: case 0x0830: case 0x081A: // end, start, then the box, each y first
+            pb.Arc(yx(6), yx(4), yx(2), yx(0),
+                   fn == 0x0817 ? MetafilePlayback::kArc : fn == 0x0830 ? MetafilePlayback::kChord : MetafilePlayback::kPie);
+            break;
+        case 0x0324: pb.Polygon({r.Points(8, r.U16(6), true)}); break;
+        case 0x0325: pb.Polyline(r.Points(8, r.U16(6), true)); break;
+        case 0x0538: {
+            const uint16_t polys = r.U16(6);
+            std::vector<std::vector<P>> parts;
+            size_t offset = 8 + size_t(polys) * 2;
+            for (uint16_t i = 0; i < polys; ++i) {
+                const uint16_t count = r.U16(8 + size_t(i) * 2);
+                parts.push_back(r.Points(offset, count, true));
+                offset += size_t(count) * 4;
+            }
+            pb.Polygon(parts);
+            break;
+        }
+        default: break; // not played
+        }
+    }
+}
+
+} // namespace OrvelGDI

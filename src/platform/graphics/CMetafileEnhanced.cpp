@@ -1,0 +1,265 @@
+// The enhanced format's records played onto CMetafile's playback.
+
+#include "platform/graphics/CMetafile.h"
+
+#include "platform/graphics/MetafileObjects.h"
+#include "platform/graphics/MetafilePlayback.h"
+#include "platform/graphics/MetafileReader.h"
+#include "platform/graphics/pictures/CLtBitmap.h"
+
+#include <vector>
+
+namespace OrvelGDI {
+
+namespace {
+
+using P = O2DDblPoint;
+using Object = MetafilePlayback::Object;
+
+constexpr uint32_t kSourceCopy = 0x00CC0020;
+
+// The brush a record names: a stock one (high bit) or a slot; none when the slot holds no brush.
+MetafilePlayback::Brush BrushAt(const MetafilePlayback& pb, uint32_t index)
+{
+    const Object stock = MetafileObjects::Stock(index);
+    const Object* o = (index & 0x80000000u) ? &stock : pb.SlotObject(index);
+    if (o && o->kind == Object::kBrush)
+        return o->brush;
+    MetafilePlayback::Brush none;
+    none.none = true;
+    return none;
+}
+
+// Region data of `length` bytes at `offset`; false when it does not fit the record or is damaged.
+bool RegionAt(const MetafileReader& r, uint32_t offset, uint32_t length, std::vector<O2DDblRect>& rects)
+{
+    const std::string_view data = r.Bytes(offset, length);
+    return !data.empty() && CMetaRegion::ParseRegionData(data, rects);
+}
+
+// The text of an extended text record (at 36: reference, count, string offset, options, rectangle,
+// spacing offset), wide or 8-bit, with one spacing per character when the record has them.
+void PlayText(MetafilePlayback& pb, const MetafileReader& r, bool wide)
+{
+    const uint32_t chars = r.U32(44), offset = r.U32(48), options = r.U32(52), offDx = r.U32(72);
+    if (!r.Fits(offset, chars, wide ? 2 : 1))
+        return;
+    // With the vertical-spacing option each character has a pair of spacings.
+    const size_t dxStep = (options & 0x2000) ? 8 : 4;
+    const bool hasDx = offDx != 0 && r.Fits(offDx, chars, dxStep);
+    std::wstring text;
+    std::vector<double> dx;
+    text.reserve(chars);
+    for (uint32_t i = 0; i < chars; ++i) {
+        char32_t c = wide ? r.U16(offset + 2 * size_t(i)) : r.U8(offset + i);
+        double spacing = hasDx ? r.I32(offDx + dxStep * i) : 0;
+        const char32_t next = wide && i + 1 < chars ? r.U16(offset + 2 * size_t(i + 1)) : 0;
+        if (c >= 0xD800 && c < 0xDC00 && next >= 0xDC00 && next < 0xE000) { // a surrogate pair
+            c = 0x10000 + ((c - 0xD800) << 10) + (next - 0xDC00);
+            ++i;
+            spacing += hasDx ? r.I32(offDx + dxStep * i) : 0;
+        }
+        text += wchar_t(c);
+        if (hasDx)
+            dx.push_back(spacing);
+    }
+    const O2DDblRect rect(r.I32(56), r.I32(60), r.I32(64), r.I32(68));
+    pb.ExtTextOut(P(r.I32(36), r.I32(40)), text, dx, options, rect);
+}
+
+// A bitmap of a transfer record from its header and bits slices; false when there is none or it is damaged.
+bool BitmapAt(const MetafileReader& r, size_t at, CLtBitmap& bitmap)
+{
+    const uint32_t offBmi = r.U32(at), cbBmi = r.U32(at + 4), offBits = r.U32(at + 8), cbBits = r.U32(at + 12);
+    return cbBmi != 0 && MetafileObjects::Bitmap(r.Bytes(offBmi, cbBmi), r.Bytes(offBits, cbBits), bitmap);
+}
+
+// Source rows of device-independent transfers count from the bottom of the picture.
+O2DDblRect FromBottom(const CLtBitmap& bitmap, double x, double y, double w, double h)
+{
+    const double top = bitmap.GetHeight() - y - h;
+    return {x, top, x + w, top + h};
+}
+
+} // namespace
+
+void CMetafile::RunEnhanced(MetafilePlayback& pb) const
+{
+    const std::string_view all(m_data);
+    size_t at = 0;
+    for (size_t n = 0; n < kMaxRecords && at + 8 <= all.size(); ++n) {
+        const MetafileReader head{all.substr(at)};
+        const uint32_t type = head.U32(0), size = head.U32(4);
+        if (size < 8 || size % 4 != 0 || size > all.size() - at)
+            break; // a damaged record ends the picture
+        const MetafileReader r{all.substr(at, size)};
+        at += size;
+        const auto point = [&](size_t o) { return P(r.I32(o), r.I32(o + 4)); };
+        const auto xform = [&](size_t o, double m[6]) {
+            for (int i = 0; i < 6; ++i)
+                m[i] = r.F32(o + 4 * size_t(i));
+        };
+        std::vector<O2DDblRect> rects;
+        switch (type) {
+        case 14: return; // end of file
+        case 2: case 3: case 4: case 5: case 6: case 85: case 86: case 87: case 88: case 89: {
+            const bool small = type >= 85;
+            const std::vector<P> pts = r.Points(28, r.U32(24), small);
+            switch (small ? type - 83 : type) {
+            case 2: pb.PolyBezier(pts); break;
+            case 3: pb.Polygon({pts}); break;
+            case 4: pb.Polyline(pts); break;
+            case 5: pb.PolyBezierTo(pts); break;
+            case 6: pb.PolylineTo(pts); break;
+            }
+            break;
+        }
+        case 7: case 8: case 90: case 91: {
+            const bool small = type >= 90;
+            const uint32_t polys = r.U32(24), total = r.U32(28);
+            if (size < 32 || polys > (size - 32) / 4) // the counts must fit in the record
+                break;
+            std::vector<P> pts = r.Points(32 + size_t(polys) * 4, total, small);
+            std::vector<std::vector<P>> parts;
+            size_t used = 0;
+            for (uint32_t i = 0; i < polys; ++i) {
+                const uint32_t count = r.U32(32 + size_t(i) * 4);
+                if (count > pts.size() - used)
+                    break;
+                parts.emplace_back(pts.begin() + std::ptrdiff_t(used), pts.begin() + std::ptrdiff_t(used + count));
+                used += count;
+            }
+            if ((type == 8 || type == 91))
+                pb.Polygon(parts);
+            else
+                pb.PolyPolyline(parts);
+            break;
+        }
+        case 9: pb.SetWindowExt(r.I32(8), r.I32(12)); break;
+        case 10: pb.SetWindowOrg(r.I32(8), r.I32(12)); break;
+        case 11: pb.SetViewportExt(r.I32(8), r.I32(12)); break;
+        case 12: pb.SetViewportOrg(r.I32(8), r.I32(12)); break;
+        case 17: pb.SetMapMode(int(r.U32(8))); break;
+        case 19: pb.SetFillWinding(r.U32(8) == 2); break;
+        case 25: pb.SetBackgroundColour(r.U32(8)); break;
+        case 26: pb.OffsetClipLogical(r.I32(8), r.I32(12)); break;
+        case 27: pb.MoveTo(point(8)); break;
+        case 29: pb.ExcludeClipRect(point(8), point(16)); break;
+        case 30: pb.IntersectClipRect(point(8), point(16)); break;
+        case 33: pb.SaveState(); break;
+        case 34: pb.RestoreState(r.I32(8)); break;
+        case 35: {
+            double m[6];
+            xform(8, m);
+            pb.SetWorldTransform(m);
+            break;
+        }
+        case 36: {
+            double m[6];
+            xform(8, m);
+            pb.ModifyWorldTransform(m, int(r.U32(32)));
+            break;
+        }
+        case 37: {
+            const uint32_t index = r.U32(8);
+            if (index & 0x80000000u)
+                pb.SelectObject(MetafileObjects::Stock(index));
+            else
+                pb.SelectSlot(index);
+            break;
+        }
+        case 38: pb.StoreObject(r.U32(8), MetafileObjects::Pen(r.U32(12), r.I32(16), r.U32(24))); break;
+        case 95: pb.StoreObject(r.U32(8), MetafileObjects::Pen(r.U32(28), r.U32(32), r.U32(40))); break;
+        case 39: pb.StoreObject(r.U32(8), MetafileObjects::Brush(r.U32(12), r.U32(16))); break;
+        case 40: pb.DeleteSlot(r.U32(8)); break;
+        case 82: { // a font: the height, escapement, weight, italic flag and face name of its logical font
+            Object font;
+            font.kind = Object::kFont;
+            font.font.height = r.I32(12);
+            font.font.escapement = r.I32(20);
+            font.font.bold = r.I32(28) >= 600;
+            font.font.italic = r.U8(32) != 0;
+            for (size_t i = 0; i < 32; ++i) {
+                const uint16_t c = r.U16(40 + 2 * i);
+                if (c == 0)
+                    break;
+                font.font.face += wchar_t(c);
+            }
+            pb.StoreObject(r.U32(8), font);
+            break;
+        }
+        case 67: pb.SelectClipPath(int(r.U32(8))); break;
+        case 71: // fill, frame, invert and paint a region: bounds, data size, then brush and frame size
+            if (RegionAt(r, 32, r.U32(24), rects))
+                pb.FillRegion(rects, BrushAt(pb, r.U32(28)));
+            break;
+        case 72:
+            if (RegionAt(r, 40, r.U32(24), rects))
+                pb.FrameRegion(rects, BrushAt(pb, r.U32(28)), r.I32(32), r.I32(36));
+            break;
+        case 73:
+            if (RegionAt(r, 28, r.U32(24), rects))
+                pb.InvertRegion(rects);
+            break;
+        case 74:
+            if (RegionAt(r, 28, r.U32(24), rects))
+                pb.PaintRegion(rects);
+            break;
+        case 75: { // the clip from device-unit region data; no data with the copy mode clears it
+            const uint32_t bytes = r.U32(8), mode = r.U32(12);
+            if (bytes == 0 && mode == CMetaRegion::kCopy)
+                pb.ResetClip();
+            else if (RegionAt(r, 16, bytes, rects))
+                pb.SelectClipDevice(rects, int(mode));
+            break;
+        }
+        case 76: case 77: { // block transfers: destination, operation, source corner, then the bitmap
+            CLtBitmap bitmap;
+            const uint32_t rop = r.U32(40);
+            const P origin = point(24), extent = point(32);
+            const bool stretched = type == 77;
+            const bool hasBitmap = BitmapAt(r, 84, bitmap);
+            const P source = stretched ? point(100) : extent;
+            pb.BlockTransfer(hasBitmap ? &bitmap : nullptr, origin, extent,
+                             {double(r.I32(44)), double(r.I32(48)), r.I32(44) + source.x, r.I32(48) + source.y}, rop);
+            break;
+        }
+        case 78: case 79: break; // masked and skewed transfers are refused
+        case 80: { // device-independent pixels placed 1:1 (only whole bands of rows)
+            CLtBitmap bitmap;
+            const P size = point(40);
+            if (BitmapAt(r, 48, bitmap))
+                pb.BlockTransfer(&bitmap, point(24), size, FromBottom(bitmap, r.I32(32), r.I32(36), size.x, size.y),
+                                 kSourceCopy);
+            break;
+        }
+        case 81: { // device-independent pixels stretched onto a rectangle
+            CLtBitmap bitmap;
+            if (BitmapAt(r, 48, bitmap))
+                pb.BlockTransfer(&bitmap, point(24), point(72),
+                                 FromBottom(bitmap, r.I32(32), r.I32(36), r.I32(40), r.I32(44)), r.U32(68));
+            break;
+        }
+        case 22: pb.SetTextAlign(r.U32(8)); break;
+        case 24: pb.SetTextColour(r.U32(8)); break;
+        case 83: case 84: PlayText(pb, r, type == 84); break;
+        case 42: pb.Ellipse(point(8), point(16)); break;
+        case 44: pb.RoundRect(point(8), point(16), point(24)); break;
+        case 45: case 46: case 47:
+            pb.Arc(point(8), point(16), point(24), point(32),
+                   type == 45 ? MetafilePlayback::kArc : type == 46 ? MetafilePlayback::kChord : MetafilePlayback::kPie);
+            break;
+        case 43: pb.Rectangle(point(8), point(16)); break;
+        case 54: pb.LineTo(point(8)); break;
+        case 59: pb.BeginPath(); break;
+        case 60: pb.EndPath(); break;
+        case 61: pb.CloseFigure(); break;
+        case 62: pb.FillPath(); break;
+        case 63: pb.StrokeAndFillPath(); break;
+        case 64: pb.StrokePath(); break;
+        default: break; // not played
+        }
+    }
+}
+
+} // namespace OrvelGDI

@@ -1,0 +1,448 @@
+// Clipping, regions, block transfers and text of both metafile formats.
+
+#include "platform/graphics/CMetafile.h"
+
+#include "GoldenImage.h"
+#include "MetafileBuilders.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace OrvelGDI;
+using vt::test::EmfBuilder;
+using vt::test::PlayMetafile;
+using vt::test::WmfBuilder;
+
+namespace {
+
+constexpr uint32_t kRedRef = 0x0000FF, kBlueRef = 0xFF0000, kGreenRef = 0x00FF00;
+constexpr uint32_t kOne = 0x3F800000; // 1.0 as a float's bits
+constexpr uint32_t kRed = 0xFFFF0000, kBlue = 0xFF0000FF, kGreen = 0xFF00FF00, kWhite = 0xFFFFFFFF,
+                   kBlack = 0xFF000000;
+
+struct Probe {
+    int x, y;
+    uint32_t argb;
+};
+
+// Each channel within a few steps: magnified pictures are smoothed between their pixels.
+bool Near(uint32_t a, uint32_t b)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 8)
+            return false;
+    return true;
+}
+
+void ExpectPixels(const std::string& bytes, const std::vector<Probe>& probes, const std::string& what)
+{
+    CMetafile metafile;
+    ASSERT_TRUE(metafile.Load(bytes)) << what;
+    auto rc = PlayMetafile(metafile);
+    for (const Probe& p : probes)
+        EXPECT_PRED2(Near, rc->GetPixel(p.x, p.y), p.argb) << what << " at " << p.x << "," << p.y;
+    EXPECT_EQ(rc->GetPushDepth(), 0u) << what << ": the picture's clip was left on the context";
+}
+
+// A solid brush in the slot, selected, and no pen.
+void SelectSolid(EmfBuilder& emf, uint32_t slot, uint32_t colour)
+{
+    emf.Record(39, {slot, 0, colour, 0});
+    emf.Record(37, {slot});
+    emf.Record(37, {0x80000008});
+}
+
+// Region data of rectangles (left, top, right, bottom each).
+std::vector<uint32_t> RegionData(const std::vector<std::vector<int32_t>>& rects)
+{
+    std::vector<uint32_t> out = {32, 1, uint32_t(rects.size()), uint32_t(rects.size() * 16), 0, 0, 0, 0};
+    for (const auto& r : rects)
+        out.insert(out.end(), r.begin(), r.end());
+    return out;
+}
+
+std::vector<uint32_t> Concat(std::vector<uint32_t> a, const std::vector<uint32_t>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Bitmap header and bits of a 24-bit picture `width` x `height` of the
+// given colours (rows from the bottom, left to right, as colour values).
+std::vector<uint32_t> Dib24(int width, int height, const std::vector<uint32_t>& colours)
+{
+    const int rowBytes = (width * 3 + 3) & ~3;
+    std::string bits(size_t(rowBytes) * height, '\0');
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const uint32_t c = colours[size_t(y * width + x)];
+            char* px = &bits[size_t(y * rowBytes + x * 3)];
+            px[0] = char(c >> 16), px[1] = char(c >> 8), px[2] = char(c);
+        }
+    std::vector<uint32_t> out = {40, uint32_t(width), uint32_t(height), 1 | 24 << 16, 0, uint32_t(bits.size()), 0, 0, 0, 0};
+    for (size_t i = 0; i < bits.size(); i += 4) {
+        uint32_t w = 0;
+        for (size_t k = 0; k < 4; ++k)
+            w |= uint32_t(uint8_t(bits[i + k])) << (8 * k);
+        out.push_back(w);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(MetafileRecords, EnhancedClipsLimitWhatIsDrawn)
+{
+    struct Case {
+        const char* what;
+        std::function<void(EmfBuilder&)> clip;
+        std::vector<Probe> probes;
+    };
+    const std::vector<Case> cases = {
+        {"intersect", [](EmfBuilder& e) { e.Record(30, {0, 0, 500, 500}); }, {{25, 25, kRed}, {75, 25, kWhite}}},
+        {"exclude", [](EmfBuilder& e) { e.Record(29, {0, 0, 500, 500}); }, {{25, 25, kWhite}, {75, 25, kRed}}},
+        {"restored with the saved state",
+         [](EmfBuilder& e) {
+             e.Record(33, {});
+             e.Record(30, {0, 0, 500, 500});
+             e.Record(34, {uint32_t(-1)});
+         },
+         {{25, 25, kRed}, {75, 25, kRed}}},
+        {"region in device units",
+         [](EmfBuilder& e) {
+             e.Record(17, {8}); // a logical mapping that must not move the region
+             e.Record(9, {10, 10});
+             e.Record(11, {1000, 500});
+             e.RecordWords(75, Concat({48, 5}, RegionData({{500, 0, 1000, 500}})));
+         },
+         {{25, 25, kWhite}, {75, 25, kRed}}},
+        {"region or-ed, then cleared",
+         [](EmfBuilder& e) {
+             e.Record(30, {0, 0, 100, 100});
+             e.RecordWords(75, Concat({48, 2}, RegionData({{900, 400, 1000, 500}})));
+             e.Record(75, {0, 5});
+         },
+         {{50, 25, kRed}}},
+        {"region xor-ed with the clip",
+         [](EmfBuilder& e) {
+             e.Record(30, {0, 0, 600, 500});
+             e.RecordWords(75, Concat({48, 3}, RegionData({{400, 0, 1000, 500}})));
+         },
+         {{20, 25, kRed}, {50, 25, kWhite}, {80, 25, kRed}}},
+        {"path",
+         [](EmfBuilder& e) {
+             e.Record(59, {});
+             e.Record(42, {0, 0, 1000, 500}); // an ellipse over the frame
+             e.Record(60, {});
+             e.Record(67, {5});
+         },
+         {{50, 25, kRed}, {2, 2, kWhite}, {97, 47, kWhite}}},
+    };
+    for (const Case& c : cases) {
+        EmfBuilder emf;
+        c.clip(emf);
+        SelectSolid(emf, 1, kRedRef);
+        emf.Record(43, {0, 0, 1000, 500});
+        ExpectPixels(emf.Bytes(), c.probes, c.what);
+    }
+}
+
+TEST(MetafileRecords, EnhancedRegionsAreFilledFramedAndPainted)
+{
+    EmfBuilder emf;
+    SelectSolid(emf, 1, kRedRef);                // painting uses the selected brush
+    emf.Record(39, {2, 0, kBlueRef, 0});         // brush 2 named by the fill records
+    emf.RecordWords(71, Concat({0, 0, 0, 0, 48, 2}, RegionData({{0, 0, 300, 250}})));
+    emf.RecordWords(72, Concat({0, 0, 0, 0, 48, 2, 50, 50}, RegionData({{350, 0, 650, 500}})));
+    emf.RecordWords(74, Concat({0, 0, 0, 0, 64}, RegionData({{700, 0, 1000, 250}, {700, 250, 800, 500}})));
+    emf.RecordWords(73, Concat({0, 0, 0, 0, 48}, RegionData({{0, 250, 300, 500}}))); // inversion is not played
+    ExpectPixels(emf.Bytes(),
+                 {{15, 12, kBlue}, {15, 37, kWhite}, {37, 25, kBlue}, {50, 25, kWhite}, {63, 25, kBlue},
+                  {75, 12, kRed}, {75, 37, kRed}, {90, 37, kWhite}},
+                 "regions");
+}
+
+TEST(MetafileRecords, EnhancedBlockTransfersByRasterOperation)
+{
+    // Green under everything; each transfer covers the left half of the frame.
+    const std::vector<uint32_t> blueRed = Dib24(2, 1, {kBlueRef, kRedRef});
+    const std::vector<uint32_t> whiteBlack = Dib24(2, 1, {0xFFFFFF, 0});
+    const std::vector<uint32_t> blackRed = Dib24(2, 1, {0, kRedRef});
+    // A transfer of the whole 2 x 1 picture (or none) stretched onto the half.
+    const auto stretchBlt = [](uint32_t rop, const std::vector<uint32_t>& dib) {
+        std::vector<uint32_t> w = {0, 0, 0, 0, 0, 0, 500, 500, rop, 0, 0, kOne, 0, 0, kOne, 0, 0, 0, 0};
+        const uint32_t cbBmi = dib.empty() ? 0 : 40, cbBits = dib.empty() ? 0 : uint32_t(dib.size() - 10) * 4;
+        w.insert(w.end(), {cbBmi ? 108u : 0u, cbBmi, cbBmi ? 148u : 0u, cbBits, 2, 1});
+        w.insert(w.end(), dib.begin(), dib.end());
+        return w;
+    };
+    struct Case {
+        const char* what;
+        uint32_t type;
+        std::vector<uint32_t> words;
+        uint32_t left, right; // the two quarters of the left half
+    };
+    const std::vector<Case> cases = {
+        {"copy", 77, stretchBlt(0xCC0020, blueRed), kBlue, kRed},
+        {"inverted copy", 77, stretchBlt(0x330008, whiteBlack), kBlack, kWhite},
+        {"and with a mask", 77, stretchBlt(0x8800C6, whiteBlack), kGreen, kBlack},
+        {"or with a picture on black", 77, stretchBlt(0xEE0086, blackRed), kGreen, kRed},
+        {"brush", 76, stretchBlt(0xF00021, {}), kBlue, kBlue},
+        {"blackness", 76, stretchBlt(0x000042, {}), kBlack, kBlack},
+        {"whiteness", 76, stretchBlt(0xFF0062, {}), kWhite, kWhite},
+        {"xor needs what lies below", 77, stretchBlt(0x660046, blueRed), kGreen, kGreen},
+        {"masked transfer refused", 78, stretchBlt(0xCC0020, blueRed), kGreen, kGreen},
+        {"skewed transfer refused", 79, stretchBlt(0xCC0020, blueRed), kGreen, kGreen},
+    };
+    for (const Case& c : cases) {
+        EmfBuilder emf;
+        SelectSolid(emf, 1, kGreenRef);
+        emf.Record(43, {0, 0, 1000, 500});
+        SelectSolid(emf, 2, kBlueRef);
+        emf.RecordWords(c.type, c.words);
+        ExpectPixels(emf.Bytes(), {{12, 25, c.left}, {37, 25, c.right}, {75, 25, kGreen}}, c.what);
+    }
+}
+
+TEST(MetafileRecords, EnhancedTransfersOfPartOfABitmap)
+{
+    // A picture 2 wide, 2 tall: bottom row blue, red; top row green, white.
+    const std::vector<uint32_t> dib = Dib24(2, 2, {kBlueRef, kRedRef, kGreenRef, 0xFFFFFF});
+    struct Case {
+        const char* what;
+        uint32_t type;
+        std::vector<uint32_t> words;
+        uint32_t colour;
+    };
+    // Stretched device-independent pixels: source corner and size count rows from the bottom.
+    std::vector<uint32_t> part = {0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 80, 40, 120, 16, 0, 0xCC0020, 1000, 500};
+    part.insert(part.end(), dib.begin(), dib.end());
+    // The same placed 1:1 under a mapping that makes one unit a whole frame.
+    std::vector<uint32_t> placed = {0, 0, 0, 0, 0, 0, 1, 0, 1, 1, 76, 40, 116, 16, 0, 0, 2};
+    placed.insert(placed.end(), dib.begin(), dib.end());
+    // A memory-picture transfer: the source corner counts rows from the top.
+    std::vector<uint32_t> blt = {0, 0, 0, 0, 0, 0, 1000, 500, 0xCC0020, 1, 0, kOne, 0, 0, kOne, 0, 0, 0, 0,
+                                 108, 40, 148, 16, 1, 1};
+    blt.insert(blt.end(), dib.begin(), dib.end());
+    const std::vector<Case> cases = {
+        {"top left of the stretched bits", 81, part, kGreen},
+        {"bottom right placed", 80, placed, kRed},
+        {"top right of the memory picture", 77, blt, kWhite},
+    };
+    for (const Case& c : cases) {
+        EmfBuilder emf;
+        if (c.type == 80) {
+            emf.Record(17, {8});
+            emf.Record(9, {1, 1});
+            emf.Record(11, {1000, 500});
+        }
+        emf.RecordWords(c.type, c.words);
+        ExpectPixels(emf.Bytes(), {{10, 10, c.colour}, {90, 40, c.colour}}, c.what);
+    }
+}
+
+namespace {
+
+struct InkBox {
+    int left = 1000, top = 1000, right = -1, bottom = -1;
+    bool Empty() const { return right < 0; }
+    int Width() const { return right - left + 1; }
+    int Height() const { return bottom - top + 1; }
+};
+
+// The box of the pixels that are not white.
+InkBox Ink(CAlphaBitmapRC& rc)
+{
+    InkBox box;
+    for (int y = 0; y < rc.GetHeight(); ++y)
+        for (int x = 0; x < rc.GetWidth(); ++x)
+            if (rc.GetPixel(x, y) != kWhite) {
+                box.left = std::min(box.left, x), box.right = std::max(box.right, x);
+                box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
+            }
+    return box;
+}
+
+// A DejaVu Sans font record 150 units high turned by `escapement` tenths of a degree.
+std::vector<uint32_t> FontRecord(uint32_t slot, int32_t escapement)
+{
+    std::vector<uint32_t> font = {slot, uint32_t(-150), 0, uint32_t(escapement), 0, 400, 0, 0,
+                                  'D' | 'e' << 16, 'j' | 'a' << 16, 'V' | 'u' << 16, ' ' | 'S' << 16,
+                                  'a' | 'n' << 16, 's'};
+    font.resize(14 + 18, 0);
+    return font;
+}
+
+// Wide text "HHHH" at the reference with options, a rectangle and, when given, spacings.
+std::vector<uint32_t> TextRecord(int32_t x, int32_t y, uint32_t options, std::vector<int32_t> rect,
+                                 const std::vector<uint32_t>& dx)
+{
+    std::vector<uint32_t> w = {0, 0, 0, 0, 1, 0, 0, uint32_t(x), uint32_t(y), 4, 76, options};
+    w.insert(w.end(), rect.begin(), rect.end());
+    w.push_back(dx.empty() ? 0 : 84);
+    w.insert(w.end(), {'H' | 'H' << 16, 'H' | 'H' << 16});
+    w.insert(w.end(), dx.begin(), dx.end());
+    return w;
+}
+
+} // namespace
+
+TEST(MetafileRecords, EnhancedTextTurnsAlignsAndSpaces)
+{
+    struct Case {
+        const char* what;
+        int32_t escapement;
+        int32_t y;
+        uint32_t align;
+        uint32_t options;
+        std::vector<int32_t> rect;
+        std::vector<uint32_t> dx;
+        std::function<void(const InkBox&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"upright, left and top", 0, 250, 0, 0, {0, 0, 0, 0}, {},
+         [](const InkBox& b) {
+             EXPECT_GE(b.left, 50);
+             EXPECT_LE(b.left, 53);
+             EXPECT_GE(b.top, 25);
+             EXPECT_GT(b.Width(), 2 * b.Height());
+         }},
+        {"turned a quarter anticlockwise", 900, 480, 0, 0, {0, 0, 0, 0}, {},
+         [](const InkBox& b) {
+             EXPECT_GT(b.Height(), 2 * b.Width());
+             EXPECT_LE(b.bottom, 49) << "the text runs up from the reference";
+             EXPECT_GE(b.top, 2);
+             EXPECT_GE(b.left, 50);
+         }},
+        {"right-aligned on the baseline", 0, 250, 2 | 24, 0, {0, 0, 0, 0}, {},
+         [](const InkBox& b) {
+             EXPECT_LE(b.right, 50);
+             EXPECT_GE(b.right, 47);
+             EXPECT_LE(b.bottom, 25);
+         }},
+        {"spaced out", 0, 250, 0, 0, {0, 0, 0, 0}, {100, 100, 100, 100},
+         [](const InkBox& b) {
+             EXPECT_GE(b.Width(), 30 + 5) << "three steps of ten pixels and a letter";
+             EXPECT_LE(b.Width(), 30 + 12);
+         }},
+        {"opaque rectangle", 0, 250, 0, 2, {100, 100, 300, 300}, {},
+         [](const InkBox& b) {
+             EXPECT_LE(b.left, 10);
+             EXPECT_LE(b.top, 10);
+         }},
+        {"clipped to the rectangle", 0, 250, 0, 4, {0, 0, 540, 500}, {},
+         [](const InkBox& b) { EXPECT_LE(b.right, 54); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EmfBuilder emf;
+        emf.RecordWords(82, FontRecord(3, c.escapement));
+        emf.Record(37, {3});
+        emf.Record(22, {c.align});
+        emf.Record(25, {0x808080});
+        emf.RecordWords(84, TextRecord(500, c.y, c.options, c.rect, c.dx));
+        CMetafile metafile;
+        ASSERT_TRUE(metafile.Load(emf.Bytes()));
+        auto rc = PlayMetafile(metafile);
+        const InkBox box = Ink(*rc);
+        ASSERT_FALSE(box.Empty());
+        c.check(box);
+    }
+}
+
+TEST(MetafileRecords, ClassicRegionsClipsTransfersAndText)
+{
+    // Objects take the lowest free slot: 0 red brush, 1 blue brush, 2 a region, 3 a font.
+    WmfBuilder wmf;
+    wmf.Record(0x02FC, {0, uint16_t(kRedRef), 0, 0});
+    wmf.Record(0x02FC, {0, 0, 0xFF, 0});
+    // A region of two scans: 0..100 x 0..250 and 0..100 x 250..500 and 200..300 x 250..500.
+    wmf.Record(0x06FF, {0, 6, 0, 0, 0, 2, 4, 0, 0, 300, 500,
+                        2, 0, 250, 0, 100, 2,
+                        4, 250, 500, 0, 100, 200, 300, 4});
+    wmf.Record(0x02FB, {uint16_t(-150), 0, 900, 0, 400, 0, 0, 0, 0, 'D' | 'e' << 8, 'j' | 'a' << 8,
+                        'V' | 'u' << 8, ' ' | 'S' << 8, 'a' | 'n' << 8, 's', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    wmf.Record(0x0228, {2, 1});                       // fill the region blue
+    wmf.Record(0x001E, {});                           // save, clip to the region, paint red over all
+    wmf.Record(0x012C, {2});
+    wmf.Record(0x012D, {0});
+    wmf.Record(0x041B, {500, 1000, 0, 0});
+    wmf.Record(0x0127, {uint16_t(-1)});              // restore: no clip
+    wmf.Record(0x001E, {});
+    wmf.Record(0x0416, {500, 500, 0, 400});          // clip to 400..500 x 0..500
+    wmf.Record(0x0415, {500, 500, 250, 400});        // less its lower half
+    wmf.Record(0x061D, {0x0062, 0x00FF, 500, 1000, 0, 0}); // whiteness over all, then black
+    wmf.Record(0x061D, {0x0042, 0x0000, 500, 1000, 0, 0});
+    wmf.Record(0x0127, {1});                          // the first save again: no clip
+    // A 2 x 1 picture stretched from its right pixel onto 600..800 x 0..250.
+    std::vector<uint16_t> blt = {0x0020, 0x00CC, 1, 1, 0, 1, 250, 200, 0, 600};
+    for (uint32_t w : Dib24(2, 1, {kBlueRef, kGreenRef}))
+        blt.insert(blt.end(), {uint16_t(w), uint16_t(w >> 16)});
+    wmf.Record(0x0B41, blt);
+    wmf.Record(0x012D, {3});
+    wmf.Record(0x0209, {0, 0});
+    wmf.Record(0x0A32, {450, 900, 2, 0, 'H' | 'H' << 8, 100, 100}); // turned text, spaced
+    CMetafile metafile;
+    ASSERT_TRUE(metafile.Load(wmf.Bytes()));
+    auto rc = PlayMetafile(metafile);
+    EXPECT_EQ(rc->GetPixel(5, 12), kRed) << "region painted red through the clip";
+    EXPECT_EQ(rc->GetPixel(25, 37), kRed);
+    EXPECT_EQ(rc->GetPixel(15, 12), kWhite) << "outside the region";
+    EXPECT_EQ(rc->GetPixel(45, 12), kBlack) << "inside the clip rectangle";
+    EXPECT_EQ(rc->GetPixel(45, 37), kWhite) << "the excluded part";
+    EXPECT_EQ(rc->GetPixel(35, 12), kWhite) << "left of the clip rectangle";
+    EXPECT_EQ(rc->GetPixel(70, 12), kGreen) << "the picture's right pixel";
+    EXPECT_EQ(rc->GetPixel(70, 37), kWhite);
+    // Two letters turned upright from (900, 450), ten pixels apart: a tall narrow run.
+    int top = 50, left = 100, right = -1;
+    for (int y = 0; y < 50; ++y)
+        for (int x = 82; x < 100; ++x)
+            if (rc->GetPixel(x, y) != kWhite)
+                top = std::min(top, y), left = std::min(left, x), right = std::max(right, x);
+    ASSERT_GE(right, 0) << "no text drawn";
+    EXPECT_LE(top, 45 - 14) << "the second letter sits ten pixels up the turned baseline";
+    EXPECT_LE(right - left, 12);
+    EXPECT_TRUE(vt::test::MatchesGolden(*rc, "metafile_classic_records"));
+}
+
+TEST(MetafileRecords, DamagedLengthsAreBoundedByTheRecord)
+{
+    // Each record claims more than it holds; the red left half drawn first stays, nothing else is drawn.
+    std::vector<uint32_t> hugeBitmap = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 80, 40, 120, 0x7FFFFFF0, 0, 0xCC0020, 500, 500,
+                                        40, 0x4000, 0x4000, 1 | 24 << 16, 0, 0, 0, 0, 0, 0};
+    std::vector<uint32_t> shortBits = {0, 0, 0, 0, 500, 0, 0, 0, 2, 1, 80, 40, 120, 8, 0, 0xCC0020, 500, 500,
+                                       40, 0x4000, 0x4000, 1 | 24 << 16, 0, 0, 0, 0, 0, 0, 0, 0};
+    std::vector<uint32_t> regionCount = {0, 0, 0, 0, 48, 0x80000004, 32, 1, 0x0FFFFFFF, 0, 0, 0, 0, 0, 500, 0, 1000, 500};
+    std::vector<uint32_t> textCount = TextRecord(500, 250, 0, {0, 0, 0, 0}, {});
+    textCount[9] = 0x40000000;
+    std::vector<uint32_t> dxOffset = TextRecord(500, 250, 0, {0, 0, 0, 0}, {});
+    dxOffset[16] = 0xFFFFFFF0;
+    const std::vector<std::pair<uint32_t, std::vector<uint32_t>>> records = {
+        {81, hugeBitmap}, {81, shortBits}, {71, regionCount}, {84, textCount}};
+    for (const auto& [type, words] : records) {
+        EmfBuilder emf;
+        SelectSolid(emf, 1, kRedRef);
+        emf.Record(43, {0, 0, 500, 500});
+        emf.RecordWords(82, FontRecord(3, 0));
+        emf.Record(37, {3});
+        emf.RecordWords(type, words);
+        CMetafile metafile;
+        ASSERT_TRUE(metafile.Load(emf.Bytes()));
+        auto rc = PlayMetafile(metafile);
+        EXPECT_EQ(Ink(*rc).right, 49) << "record " << type << " drew beyond the red half";
+    }
+    // Spacings that lie outside the record are ignored: the text still draws, unspaced.
+    EmfBuilder emf;
+    emf.RecordWords(82, FontRecord(3, 0));
+    emf.Record(37, {3});
+    emf.RecordWords(84, dxOffset);
+    CMetafile metafile;
+    ASSERT_TRUE(metafile.Load(emf.Bytes()));
+    auto rc = PlayMetafile(metafile);
+    EXPECT_GT(Ink(*rc).Width(), 35) << "four letters side by side";
+}

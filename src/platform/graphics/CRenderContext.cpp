@@ -3,6 +3,7 @@
 #include "platform/common/OCStringConv.h"
 #include "platform/geometry/O2DCoord.h"
 #include "platform/geometry/O2DLineExpander.h"
+#include "platform/geometry/O2DPolyPolygon.h"
 #include "platform/graphics/BitmapSurface.h"
 #include "platform/graphics/CAlphaBitmapRC.h"
 #include "platform/graphics/CColour.h"
@@ -162,6 +163,93 @@ void CRenderContext::DrawCurrentPath(bool fill)
     if (ends.strokePath)
         cairo_path_destroy(ends.strokePath);
     cairo_new_path(cr);
+}
+
+namespace {
+
+// Replaces the current path by its closed sub-paths; false when all were closed already.
+bool KeepClosedSubPaths(cairo_t* cr)
+{
+    cairo_path_t* path = cairo_copy_path(cr);
+    bool dropped = false;
+    std::vector<int> starts;
+    for (int i = 0; i < path->num_data; i += path->data[i].header.length)
+        if (path->data[i].header.type == CAIRO_PATH_MOVE_TO)
+            starts.push_back(i);
+    starts.push_back(path->num_data);
+    cairo_new_path(cr);
+    for (size_t s = 0; s + 1 < starts.size(); ++s) {
+        const int begin = starts[s], end = starts[s + 1];
+        bool closed = false;
+        for (int i = begin; i < end; i += path->data[i].header.length)
+            closed = closed || path->data[i].header.type == CAIRO_PATH_CLOSE_PATH;
+        if (!closed) {
+            dropped = true;
+            continue;
+        }
+        for (int i = begin; i < end; i += path->data[i].header.length) {
+            const cairo_path_data_t* d = &path->data[i];
+            switch (d->header.type) {
+            case CAIRO_PATH_MOVE_TO:
+                cairo_move_to(cr, d[1].point.x, d[1].point.y);
+                break;
+            case CAIRO_PATH_LINE_TO:
+                cairo_line_to(cr, d[1].point.x, d[1].point.y);
+                break;
+            case CAIRO_PATH_CURVE_TO:
+                cairo_curve_to(cr, d[1].point.x, d[1].point.y, d[2].point.x, d[2].point.y, d[3].point.x, d[3].point.y);
+                break;
+            case CAIRO_PATH_CLOSE_PATH:
+                cairo_close_path(cr);
+                break;
+            }
+        }
+    }
+    if (!dropped) {
+        cairo_new_path(cr);
+        cairo_append_path(cr, path);
+    }
+    cairo_path_destroy(path);
+    return dropped;
+}
+
+} // namespace
+
+void CRenderContext::DrawCurvePath()
+{
+    cairo_t* cr = Cairo();
+    const CGDIBrush* brush = CurrentBrush();
+    if (m_fillUnclosed || !brush || brush->IsNone() || m_aborted) {
+        DrawCurrentPath(true);
+        return;
+    }
+    // The fill takes the closed sub-curves, the pen all of them: two passes,
+    // in the order the line style asks for.
+    cairo_path_t* whole = cairo_copy_path(cr);
+    if (!KeepClosedSubPaths(cr)) {
+        cairo_path_destroy(whole);
+        DrawCurrentPath(true);
+        return;
+    }
+    const CGDIPen* pen = CurrentPen();
+    const bool strokeFirst = pen && !pen->IsNone() && pen->GetLineStyle().IsBehindFill();
+    const auto strokeAll = [&] {
+        cairo_new_path(cr);
+        cairo_append_path(cr, whole);
+        DrawCurrentPath(false);
+    };
+    cairo_path_t* closedOnly = cairo_copy_path(cr);
+    if (strokeFirst)
+        strokeAll();
+    PushPen(CGDIPen::GetNull());
+    cairo_new_path(cr);
+    cairo_append_path(cr, closedOnly);
+    DrawCurrentPath(true);
+    PopPen();
+    if (!strokeFirst)
+        strokeAll();
+    cairo_path_destroy(closedOnly);
+    cairo_path_destroy(whole);
 }
 
 void CRenderContext::PrepareLineEnds(const CLineStyle& style, LineEnds& ends)
@@ -397,6 +485,53 @@ void CRenderContext::PolyPolygon(const O2DDblPoint* points, const size_t* counts
     DrawCurrentPath(true);
 }
 
+void CRenderContext::SurfacePolyPolyline(const O2DPolyPolygon& polygons)
+{
+    const CSurfacePen* pen = CurrentSurfacePen();
+    const CSurfaceBrush* brush = CurrentSurfaceBrush();
+    const bool stroke = pen && !pen->IsNone(), fill = brush && !brush->IsNone();
+    if (m_aborted || RecordsPaths() || (!stroke && !fill) || polygons.IsEmpty())
+        return;
+    cairo_t* cr = Cairo();
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    // An odd width sits on pixel centres, an even one on pixel edges.
+    const double shift = stroke && pen->GetWidth() % 2 ? 0.5 : 0;
+    for (size_t c = 0; c < polygons.GetPolygonCount(); ++c) {
+        const CPoint* points = polygons.GetPoints(c);
+        for (size_t i = 0; i < polygons.GetPointCount(c); ++i) {
+            O2DDblPoint p(points[i].x, points[i].y);
+            LPtoDP(p);
+            p = {std::floor(p.x) + shift, std::floor(p.y) + shift};
+            (i ? cairo_line_to : cairo_move_to)(cr, p.x, p.y);
+        }
+    }
+    const auto source = [cr](COLORREF c) {
+        cairo_set_source_rgb(cr, RedOf(c) / 255.0, GreenOf(c) / 255.0, BlueOf(c) / 255.0);
+    };
+    if (fill) {
+        source(brush->GetColour());
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_fill_preserve(cr);
+    }
+    if (stroke) {
+        source(pen->GetColour());
+        cairo_set_line_width(cr, pen->GetWidth());
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+        const double w = pen->GetWidth();
+        const double dashes[2] = {pen->GetStyle() == CSurfacePen::kDotted ? w : 4 * w, 2 * w};
+        if (pen->GetStyle() != CSurfacePen::kSolid) {
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+            cairo_set_dash(cr, dashes, 2, 0);
+        }
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+    cairo_restore(cr);
+}
+
 void CRenderContext::PolyPolyline(const O2DDblPoint* points, const size_t* counts, size_t lines)
 {
     cairo_t* cr = Cairo();
@@ -422,14 +557,14 @@ void CRenderContext::PolyCurve(const O2DDblPoint* points, const size_t* counts, 
         }
         points += n;
     }
-    DrawCurrentPath(true);
+    DrawCurvePath();
 }
 
 void CRenderContext::PolyCurve(const O2DPolyCurve& curves)
 {
     cairo_new_path(Cairo());
     AppendPolyCurve(Cairo(), curves);
-    DrawCurrentPath(true);
+    DrawCurvePath();
 }
 
 bool CRenderContext::SelectFont(const CGDIFont& font)

@@ -12,6 +12,7 @@
 #include <vector>
 
 class O2DPolyCurve;
+class O2DPolyPolygon;
 
 namespace OrvelGDI {
 
@@ -42,6 +43,30 @@ public:
     // A drawing in progress gives up when this is set.
     void AbortDraw() { m_aborted = true; }
     bool IsAborted() const { return m_aborted; }
+    // How pictures inside pictures draw: a number the picture drawing code
+    // sets for its nested drawings and puts back after. Answers the mode before.
+    int SetPictureMode(int mode)
+    {
+        const int before = m_pictureMode;
+        m_pictureMode = mode;
+        return before;
+    }
+    int GetPictureMode() const { return m_pictureMode; }
+    // The quality text and pictures are asked to draw at: 2 is screen
+    // quality (every context starts so), higher asks for full quality.
+    int GetTextQuality() const { return m_textQuality; }
+    void SetTextQuality(int quality) { m_textQuality = quality; }
+    // Whether shapes fill their open sub-curves (as if closed) or only stroke
+    // them. Answers the setting before, so a caller can put it back.
+    bool SetFillUnclosedCurves(bool on)
+    {
+        const bool before = m_fillUnclosed;
+        m_fillUnclosed = on;
+        return before;
+    }
+    bool IsFillUnclosedCurves() const { return m_fillUnclosed; }
+    // False for a context that records shapes instead of drawing them on a device.
+    bool IsDeviceDCAttached() const { return !RecordsPaths(); }
     // Answers the rule that was set before, so a caller can put it back.
     FillMode SetPolyFillMode(FillMode mode)
     {
@@ -75,16 +100,22 @@ public:
     // Shapes in document units, filled by the brush and stroked by the pen.
     void Rectangle(double left, double top, double right, double bottom);
     void Ellipse(double left, double top, double right, double bottom);
+    // The contours as polylines in the current surface pen (device pixels,
+    // on pixel centres so that thin lines stay sharp), filled first with the
+    // surface brush when it has a colour. Nothing without a surface pen or brush.
+    void SurfacePolyPolyline(const O2DPolyPolygon& polygons);
+
     // Closed polygons; counts[i] points each.
     void PolyPolygon(const O2DDblPoint* points, const size_t* counts, size_t polygons);
     // Open lines, stroked only.
     void PolyPolyline(const O2DDblPoint* points, const size_t* counts, size_t lines);
     // Bezier curves as a start point followed by three points per segment
     // (two controls, then the end); each curve is closed when closed[i].
-    // Filled by the brush (open curves closed for the fill only) and stroked by the pen.
+    // Filled by the brush (open curves closed for the fill only, when the
+    // context fills them) and stroked by the pen.
     void PolyCurve(const O2DDblPoint* points, const size_t* counts, const bool* closed, size_t curves);
     // The curves of a poly-curve: filled by the brush (open sub-curves closed
-    // for the fill only) and stroked by the pen.
+    // for the fill only, when the context fills them) and stroked by the pen.
     void PolyCurve(const O2DPolyCurve& curves);
 
     // A run of glyphs already shaped: glyph ids and the pen position of each
@@ -144,6 +175,9 @@ private:
     bool SelectFont(const CGDIFont& font);
     // Fills and strokes the current path with the current brush and pen.
     void DrawCurrentPath(bool fill);
+    // The same for curves that may be open: unless the context fills open
+    // sub-curves, only the closed ones are filled.
+    void DrawCurvePath();
     // The pen's line-end shapes on the open sub-paths, and for inside ends the
     // shortened path the stroke follows (null when the stroke takes the path as it is).
     struct LineEnds {
@@ -172,6 +206,9 @@ private:
     bool m_microPreview = false;
     bool m_allowSubsampled = true;
     bool m_allowThreadedLoad = false;
+    int m_pictureMode = 0;
+    int m_textQuality = 2;
+    bool m_fillUnclosed = true;
 };
 
 } // namespace OrvelGDI

@@ -185,6 +185,26 @@ void CRenderContextStack::PopBrush()
     PopPushed(m_brushes, "brush");
 }
 
+void CRenderContextStack::PushSurfacePen(const CSurfacePen& pen)
+{
+    m_surfacePens.push_back(pen);
+}
+
+void CRenderContextStack::PopSurfacePen()
+{
+    PopPushed(m_surfacePens, "surface pen");
+}
+
+void CRenderContextStack::PushSurfaceBrush(const CSurfaceBrush& brush)
+{
+    m_surfaceBrushes.push_back(brush);
+}
+
+void CRenderContextStack::PopSurfaceBrush()
+{
+    PopPushed(m_surfaceBrushes, "surface brush");
+}
+
 void CRenderContextStack::ClipPath(double feather, const ClipParameters* parameters)
 {
     WarpCurrentPath();
@@ -320,12 +340,12 @@ void CRenderContextStack::PopTransparency()
     }
 }
 
-void CRenderContextStack::PushRecolour(const CColour& colour)
+void CRenderContextStack::PushReColour(const CColour& colour)
 {
     m_recolours.push_back(colour.Clone());
 }
 
-void CRenderContextStack::PopRecolour()
+void CRenderContextStack::PopReColour()
 {
     PopPushed(m_recolours, "recolour");
 }
@@ -466,7 +486,7 @@ void CRenderContextStack::PopDrawMode()
 
 size_t CRenderContextStack::GetPushDepth() const
 {
-    return (m_matrix.size() - 1) + m_pens.size() + m_brushes.size() + m_mappers.size() + m_recolours.size()
+    return (m_matrix.size() - 1) + m_pens.size() + m_brushes.size() + m_surfacePens.size() + m_surfaceBrushes.size() + m_mappers.size() + m_recolours.size()
         + m_shades.size() + m_drawModes.size() + m_tranAttributes.size() + m_adjustments.size() + m_meshes.size() + m_layers.size();
 }
 

@@ -7,6 +7,8 @@
 #include "platform/geometry/O2DDblPoint.h"
 #include "platform/geometry/O2DDblRect.h"
 #include "platform/graphics/CGDIPen.h"
+#include "platform/graphics/CSurfaceBrush.h"
+#include "platform/graphics/CSurfacePen.h"
 
 #include <cairo.h>
 
@@ -55,6 +57,16 @@ public:
     void PopPen();
     void PushBrush(const CGDIBrush& brush);
     void PopBrush();
+    // The pen and brush of device-surface drawing (SurfacePolyPolyline).
+    void PushSurfacePen(const CSurfacePen& pen);
+    void PopSurfacePen();
+    void PushSurfaceBrush(const CSurfaceBrush& brush);
+    void PopSurfaceBrush();
+    const CSurfacePen* CurrentSurfacePen() const { return m_surfacePens.empty() ? nullptr : &m_surfacePens.back(); }
+    const CSurfaceBrush* CurrentSurfaceBrush() const
+    {
+        return m_surfaceBrushes.empty() ? nullptr : &m_surfaceBrushes.back();
+    }
     // Null when none is pushed (nothing is stroked or filled).
     const CGDIPen* CurrentPen() const { return m_pens.empty() ? nullptr : &m_pens.back(); }
     const CGDIBrush* CurrentBrush() const { return m_brushes.empty() ? nullptr : &m_brushes.back(); }
@@ -77,8 +89,11 @@ public:
     void PushTransparency(const CFill& transparency);
     void PopTransparency();
     // Everything drawn until the pop takes this one colour.
-    void PushRecolour(const CColour& colour);
-    void PopRecolour();
+    void PushReColour(const CColour& colour);
+    void PopReColour();
+    // Older spelling, kept while callers move over.
+    void PushRecolour(const CColour& colour) { PushReColour(colour); }
+    void PopRecolour() { PopReColour(); }
     // Pictures drawn until the pop lose the colour or palette entry the
     // attributes name (the innermost attributes count).
     void PushTransparencyAttributes(const CTransparencyAttributes& attributes);
@@ -166,6 +181,8 @@ private:
     std::vector<cairo_matrix_t> m_matrix; // [0] is the view transform
     std::vector<CGDIPen> m_pens;
     std::vector<CGDIBrush> m_brushes;
+    std::vector<CSurfacePen> m_surfacePens;
+    std::vector<CSurfaceBrush> m_surfaceBrushes;
     std::vector<std::unique_ptr<CColourMapper>> m_mappers;
     std::vector<std::unique_ptr<CColour>> m_recolours;
     std::vector<short> m_shades;

@@ -39,4 +39,29 @@ private:
     CRenderContextStack& m_rc;
 };
 
+class CSurfacePenSession {
+public:
+    CSurfacePenSession(CRenderContextStack& rc, const CSurfacePen& pen) : m_rc(rc) { m_rc.PushSurfacePen(pen); }
+    ~CSurfacePenSession() { m_rc.PopSurfacePen(); }
+    CSurfacePenSession(const CSurfacePenSession&) = delete;
+    CSurfacePenSession& operator=(const CSurfacePenSession&) = delete;
+
+private:
+    CRenderContextStack& m_rc;
+};
+
+class CSurfaceBrushSession {
+public:
+    CSurfaceBrushSession(CRenderContextStack& rc, const CSurfaceBrush& brush) : m_rc(rc)
+    {
+        m_rc.PushSurfaceBrush(brush);
+    }
+    ~CSurfaceBrushSession() { m_rc.PopSurfaceBrush(); }
+    CSurfaceBrushSession(const CSurfaceBrushSession&) = delete;
+    CSurfaceBrushSession& operator=(const CSurfaceBrushSession&) = delete;
+
+private:
+    CRenderContextStack& m_rc;
+};
+
 } // namespace OrvelGDI

@@ -6,7 +6,8 @@
 #include "platform/graphics/CLineStyleNone.h"
 #include "platform/graphics/CLineStyleSolid.h"
 #include "platform/graphics/CMetaFileLineEnds.h"
-#include "platform/graphics/CObjectsLineVisitor.h"
+#include "platform/graphics/COutlineLineVisitor.h"
+#include "platform/geometry/O2DPolyCurve.h"
 #include "platform/graphics/CRGBColour.h"
 
 #include <gtest/gtest.h>
@@ -190,4 +191,32 @@ TEST(LineWalker, OutlinesRunningEitherWayKeepTheirInside)
         innerEdge.AddPolygon(walked.areas[0].GetPoints(1), walked.areas[0].GetPointCount(1));
         EXPECT_EQ(innerEdge.GetBBox(), CRect(2000, 2000, 8000, 8000));
     }
+}
+
+TEST(LineWalker, OutlineVisitorKeepsTheOuterEdgeOfFilledShapes)
+{
+    const P square[] = {{0, 0}, {10000, 0}, {10000, 10000}, {0, 10000}};
+    const size_t count = 4;
+    const CLineStyleSolid style(2000);
+    COutlineLineVisitor filled(true), ring(false), reversed(false, true);
+    for (COutlineLineVisitor* v : {&filled, &ring, &reversed})
+        style.Generate(square, &count, 1, true, *v);
+    // Filled: the outer edge alone, the line's outer half beyond the square.
+    ASSERT_EQ(filled.GetOutline().GetPolygonCount(), 1u);
+    EXPECT_EQ(filled.GetOutline().GetBBox(), CRect(-1000, -1000, 11000, 11000));
+    // Not filled: the stroke's ring.
+    ASSERT_EQ(ring.GetOutline().GetPolygonCount(), 2u);
+    EXPECT_EQ(ring.GetOutline().GetBBox(), CRect(-1000, -1000, 11000, 11000));
+    // Reversed: the same contours running the other way.
+    ASSERT_EQ(reversed.GetOutline().GetPolygonCount(), 2u);
+    for (size_t c = 0; c < 2; ++c) {
+        const size_t n = ring.GetOutline().GetPointCount(c);
+        ASSERT_EQ(reversed.GetOutline().GetPointCount(c), n);
+        for (size_t i = 0; i < n; ++i)
+            EXPECT_EQ(reversed.GetOutline().GetPoints(c)[i], ring.GetOutline().GetPoints(c)[n - 1 - i]);
+    }
+    O2DPolyCurve curves;
+    ring.AppendTo(curves);
+    EXPECT_EQ(curves.GetSize(), 2u);
+    EXPECT_TRUE(curves[0].IsClosed());
 }

@@ -16,7 +16,6 @@ PACKAGES=(
   # drawing, geometry and pictures
   libcairo2-dev libpolyclipping-dev libpotrace-dev liblcms2-dev
   libpng-dev libjpeg-dev libgif-dev libtiff-dev libwebp-dev
-  libjxr-dev
   libspectre-dev
   # text and fonts
   libfreetype-dev libfontconfig-dev libharfbuzz-dev libicu-dev fonts-dejavu-core

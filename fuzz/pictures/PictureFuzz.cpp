@@ -9,7 +9,6 @@
 #include "platform/graphics/pictures/CDib.h"
 #include "platform/graphics/pictures/CPictureException.h"
 #include "platform/graphics/pictures/GifCodec.h"
-#include "platform/graphics/pictures/HdPhotoCodec.h"
 #include "platform/graphics/pictures/JpegCodec.h"
 #include "platform/graphics/pictures/PictureCodecs.h"
 #include "platform/graphics/pictures/PngCodec.h"
@@ -44,12 +43,6 @@ uint32_t Sum(const Kernel::CBaseBitmap& bitmap)
 
 } // namespace
 
-// The HD Photo library does not free its decoder state when a damaged file
-// makes it stop half-way, and a decoder stopped by a failed assertion is
-// abandoned on purpose; those leaks are bounded by one picture. Crashes and
-// overruns in the library are still reported.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libjpegxr.so\nleak:libjxrglue.so\n"; }
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace OrvelGDI;
@@ -63,7 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Each reader directly too, so that none hides behind another's signature.
     Try([&] { sink += Sum(BmpCodec::Read(bytes)); });
     Try([&] { sink += Sum(TiffCodec::Read(bytes)); });
-    Try([&] { sink += Sum(HdPhotoCodec::Read(bytes)); });
     CDib dib;
     if (dib.LoadPackedDib(bytes))
         sink += Sum(dib);

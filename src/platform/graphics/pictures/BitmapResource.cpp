@@ -1,11 +1,16 @@
 #include "platform/graphics/pictures/BitmapResource.h"
 
+#include <cwctype>
+
 #include "platform/classlib/CArchive.h"
+#include "platform/common/OCAppPaths.h"
+#include "platform/common/OCStringConv.h"
 #include "platform/common/props/IClassProperty.h"
 #include "platform/graphics/pictures/CBitmapResampler.h"
 #include "platform/graphics/pictures/CExportCacheData.h"
 #include "platform/graphics/pictures/CPictureException.h"
 #include "platform/graphics/pictures/GifCodec.h"
+#include "platform/graphics/pictures/ImageFolders.h"
 #include "platform/graphics/pictures/PictureCodecs.h"
 
 namespace OrvelGDI {
@@ -20,6 +25,10 @@ std::span<const uint8_t> Bytes(const std::string& s) { return {reinterpret_cast<
 
 BitmapResource::BitmapResource() = default;
 BitmapResource::BitmapResource(CGDIResourceManager* manager) : DocResource(manager) {}
+BitmapResource::BitmapResource(CGDIResourceManager* manager, bool embedded) : DocResource(manager)
+{
+    SetEmbeddedFlag(embedded);
+}
 
 BitmapResource::BitmapResource(const BitmapResource& other)
     : IPropHandler(other), DocResource(other), m_originalRes(other.m_originalRes), m_selection(other.m_selection)
@@ -66,19 +75,90 @@ bool BitmapResource::CreateFromBitmap(const Kernel::CBaseBitmap& bitmap, Picture
     return true;
 }
 
-bool BitmapResource::Attach(Kernel::CPtr<CLtBitmap> bitmap)
+bool BitmapResource::Attach(Kernel::CPtr<CLtBitmap> bitmap, bool share)
 {
-    if (!bitmap || bitmap->IsEmpty() || !CreateFromBitmap(*bitmap))
+    if (!bitmap || bitmap->IsEmpty())
+        return false;
+    if (!share)
+        bitmap = Kernel::CPtr<CLtBitmap>(new CLtBitmap(*bitmap));
+    const Filter* filter = Filter::ForContainer(bitmap->GetContainerFormat());
+    if (!CreateFromBitmap(*bitmap, filter ? filter->GetFormat() : PictureFormat::kPNG))
         return false;
     std::lock_guard lock(m_mutex);
     m_full = bitmap;
     m_originalSize = bitmap->Size();
+    m_attached = true;
     return true;
+}
+
+void BitmapResource::SetImportFilter(const Filter* filter)
+{
+    DocResource::SetImportFilter(filter);
+    Kernel::CPtr<CLtBitmap> attached;
+    {
+        std::lock_guard lock(m_mutex);
+        if (!filter || !m_attached || !m_full)
+            return;
+        attached = m_full;
+    }
+    if (PictureCodecs::Detect(Bytes(GetResourceData())) == filter->GetFormat())
+        return;
+    // A picture made in memory takes the format its filter says it is in.
+    std::string bytes;
+    try {
+        bytes = PictureCodecs::Write(*attached, filter->GetFormat());
+    } catch (const CPictureException& e) {
+        m_loadError = e.what();
+        return;
+    }
+    SetResourceData(std::move(bytes));
+    attached->SetContainerFormat(filter->GetContainerFormat());
+    std::lock_guard lock(m_mutex);
+    m_full = attached;
+    m_originalSize = attached->Size();
+    m_attached = true;
+}
+
+bool BitmapResource::Load(uint32_t resourceId, std::wstring_view type, std::wstring_view fileName)
+{
+    const std::filesystem::path file = ProgramResourcePath(resourceId, type, fileName);
+    if (file.empty()) {
+        m_loadError = "the program has no picture " + std::to_string(resourceId);
+        return false;
+    }
+    if (!Create(file, true))
+        return false;
+    // The picture is the program's: documents keep its name, not the installation's folders.
+    SetFileName(file.filename());
+    return true;
+}
+
+std::filesystem::path BitmapResource::ProgramResourcePath(uint32_t resourceId, std::wstring_view type,
+                                                          std::wstring_view fileName)
+{
+    const std::filesystem::path data = OCAppPaths::GetDataFolder();
+    if (data.empty())
+        return {};
+    std::filesystem::path name;
+    if (!fileName.empty()) {
+        name = ImageFolders::SafeFileName(OCToPath(std::wstring(fileName)));
+    } else {
+        std::wstring ext(type);
+        for (wchar_t& c : ext)
+            c = wchar_t(std::towlower(c));
+        if (!ext.empty())
+            name = OCToPath(std::to_wstring(resourceId) + L"." + ext);
+    }
+    std::filesystem::path found;
+    if (name.empty() || !ImageFolders::FindIn(data / "bitmaps", name, found))
+        return {};
+    return found;
 }
 
 void BitmapResource::OnDataChanged()
 {
     std::lock_guard lock(m_mutex);
+    m_attached = false;
     m_full.reset();
     m_level.reset();
     m_cached.reset();
@@ -112,7 +192,7 @@ bool BitmapResource::DecodeFull()
         m_loadError = e.what();
         return false;
     }
-    if (const Filter* filter = Filter::ForFormat(PictureCodecs::Detect(Bytes(GetResourceData()))))
+    if (const Filter* filter = DataFilter())
         m_full->SetContainerFormat(filter->GetContainerFormat());
     m_originalSize = m_full->Size();
     if (m_full->GetXResolution() > 0)
@@ -183,6 +263,30 @@ bool BitmapResource::SetSubSamplingIndex(int index)
     std::lock_guard lock(m_mutex);
     m_importInfo.subsamplingIndex = index;
     m_cached.reset();
+    return true;
+}
+
+bool BitmapResource::SetSubSamplingIndex(int index, bool lockLevel0, bool decodeNow, bool fullLoad)
+{
+    if (index < 0 || index > kMaxSubsampling)
+        return false;
+    if (fullLoad && GetDelayLoad()) {
+        Filter::tagImportInfo info = m_importInfo;
+        info.subsamplingIndex = index;
+        DelayLoad(info);
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        // A coarser level would take detail from someone drawing; full size never does.
+        if (index > 0 && m_levelLocks > 0)
+            return false;
+        m_importInfo.subsamplingIndex = index;
+        m_cached.reset();
+        if (lockLevel0 && index == 0)
+            ++m_levelLocks;
+    }
+    if (decodeNow)
+        GetBitmap(index == 0);
     return true;
 }
 
@@ -266,6 +370,8 @@ Kernel::PixelSize BitmapResource::SubsampledSize(Kernel::PixelSize size, int ind
 int BitmapResource::GetNearestSubsampledIndex(Kernel::PixelSize wanted)
 {
     const Kernel::PixelSize size = GetOriginalSize();
+    if (size.cx <= 0 || size.cy <= 0)
+        return -1;
     int index = 0;
     while (index < kMaxSubsampling) {
         const Kernel::PixelSize next = SubsampledSize(size, index + 1);
@@ -292,6 +398,32 @@ bool BitmapResource::ConvertFormat(PictureFormat format, const PictureWriteOptio
     return true;
 }
 
+bool BitmapResource::ConvertFormat(const OCGuid& container)
+{
+    const Filter* filter = Filter::ForContainer(container);
+    if (!filter)
+        return false;
+    if (PictureCodecs::Detect(Bytes(GetResourceData())) != filter->GetFormat() && !ConvertFormat(filter->GetFormat()))
+        return false;
+    DocResource::SetImportFilter(filter);
+    return true;
+}
+
+const Filter* BitmapResource::DataFilter() const
+{
+    const PictureFormat format = PictureCodecs::Detect(Bytes(GetResourceData()));
+    // The import filter names the container when it stores that format (HD Photo stores PNG).
+    if (const Filter* own = GetImportFilter(); own && own->GetFormat() == format)
+        return own;
+    return Filter::ForFormat(format);
+}
+
+OCGuid BitmapResource::GetContainerFormat() const
+{
+    const Filter* filter = DataFilter();
+    return filter ? filter->GetContainerFormat() : OCGuid{};
+}
+
 std::size_t BitmapResource::Measure() const
 {
     std::lock_guard lock(m_mutex);
@@ -313,6 +445,10 @@ void BitmapResource::Serialize(CArchive& ar)
 bool BitmapResource::GetProperties(IClassProperty* node) const
 {
     node->AddAttribute(L"Resolution", CVariant(m_originalRes));
+    // Only a container the bytes alone do not tell (HD Photo) needs saying.
+    if (const Filter* own = GetImportFilter();
+        own && own == DataFilter() && own != Filter::ForFormat(own->GetFormat()))
+        node->AddAttribute(L"ContainerFormat", CVariant(own->GetContainerFormat().ToString()));
     return DocResource::GetProperties(node);
 }
 
@@ -320,7 +456,14 @@ bool BitmapResource::SetProperties(IClassProperty* node)
 {
     CVariant v;
     SetOriginalRes(node->GetAttribute(L"Resolution", v) ? v.ToDouble() : 96.0);
-    return DocResource::SetProperties(node);
+    if (!DocResource::SetProperties(node))
+        return false;
+    OCGuid container;
+    if (GuidFromString(node->GetAttributeStr(L"ContainerFormat"), container))
+        if (const Filter* filter = Filter::ForContainer(container);
+            filter && filter->GetFormat() == PictureCodecs::Detect(Bytes(GetResourceData())))
+            DocResource::SetImportFilter(filter);
+    return true;
 }
 
 } // namespace OrvelGDI

@@ -22,6 +22,9 @@ public:
 
     BitmapResource();
     explicit BitmapResource(CGDIResourceManager* manager);
+    // With `embedded`, the resource counts as embedded from the start: its
+    // bytes come later (Attach, CreateFromBitmap).
+    BitmapResource(CGDIResourceManager* manager, bool embedded);
     BitmapResource(const BitmapResource& other);
     BitmapResource& operator=(const BitmapResource& other);
 
@@ -31,13 +34,26 @@ public:
     // As DocResource::Create, and false when the file is not a picture we read.
     bool Create(const std::filesystem::path& fileName, bool embed, const Filter::tagImportInfo* info = nullptr) override;
     bool Load(const std::filesystem::path& fileName, bool embed) { return Create(fileName, embed); }
+    // A picture the program ships (ProgramResourcePath), held embedded under
+    // its file name. False when there is no such picture or it cannot be read.
+    bool Load(uint32_t resourceId, std::wstring_view type, std::wstring_view fileName = {});
+    // Where a program picture lies: data/bitmaps/<file name> when a name is
+    // given, else data/bitmaps/<id>.<type in lower case>. Only the name's
+    // last part counts. Empty when no such file exists inside that folder.
+    static std::filesystem::path ProgramResourcePath(uint32_t resourceId, std::wstring_view type,
+                                                     std::wstring_view fileName = {});
     // An embedded resource holding the bitmap encoded in a format (PNG by default).
     bool CreateFromBitmap(const Kernel::CBaseBitmap& bitmap, PictureFormat format = PictureFormat::kPNG);
 
-    // Holds this very bitmap as the picture (GetBitmap answers it until the
-    // data changes); its bytes, embedded, are the bitmap encoded as PNG.
-    // False for a null or empty bitmap.
-    bool Attach(Kernel::CPtr<CLtBitmap> bitmap);
+    // Holds the bitmap as the picture (GetBitmap answers it until the data
+    // changes): this very bitmap, or with `share` false a copy of it. Its
+    // bytes, embedded, are the bitmap encoded in its container format when a
+    // filter writes that format, else as PNG; setting an import filter of
+    // another format later re-encodes them in that format. False for a null
+    // or empty bitmap.
+    bool Attach(Kernel::CPtr<CLtBitmap> bitmap, bool share = true);
+    // Re-encodes an attached bitmap's bytes in the filter's format.
+    void SetImportFilter(const Filter* filter) override;
 
     // The bitmap at the current level, or at full size; null when the data is
     // missing or not a picture (GetLoadError tells why).
@@ -57,7 +73,13 @@ public:
     int GetSubSamplingIndex() const { return m_importInfo.subsamplingIndex; }
     // False (and unchanged) while the level is locked or for an index out of range.
     bool SetSubSamplingIndex(int index);
-    // The highest level whose size still covers `wanted` in both directions.
+    // The same for drawing: full size (0) is always allowed, even while
+    // locked, and with `lockLevel0` takes one level lock that
+    // DecrementSubSampleLevelLock gives back. `fullLoad` loads a delayed
+    // resource's data first; `decodeNow` decodes the level at once.
+    bool SetSubSamplingIndex(int index, bool lockLevel0, bool decodeNow, bool fullLoad);
+    // The highest level whose size still covers `wanted` in both directions;
+    // -1 when the picture cannot be read.
     int GetNearestSubsampledIndex(Kernel::PixelSize wanted);
     static Kernel::PixelSize SubsampledSize(Kernel::PixelSize size, int index);
     bool SubSampleLevelLocked() const { return m_levelLocks > 0; }
@@ -105,6 +127,9 @@ public:
 
     // Re-encodes the bytes in another format; false when they cannot be read or written.
     bool ConvertFormat(PictureFormat format, const PictureWriteOptions& options = {});
+    bool ConvertFormat(const OCGuid& container) override;
+    // The container format the bytes are in (by their content); null when unknown.
+    OCGuid GetContainerFormat() const override;
 
     std::size_t Measure() const override;
     void Serialize(CArchive& ar) override;
@@ -118,6 +143,8 @@ protected:
 private:
     // Decodes the full picture; with the lock held.
     bool DecodeFull();
+    // The filter of the bytes' format: the import filter when it stores that format.
+    const Filter* DataFilter() const;
 
     mutable std::mutex m_mutex;
     Kernel::CPtr<CLtBitmap> m_full;
@@ -130,6 +157,7 @@ private:
     int m_bitmapLocks = 0;
     int m_selection = 0;
     int m_imageCount = -1; // not counted yet
+    bool m_attached = false; // the bytes were made from an attached bitmap
     std::string m_loadError;
 };
 

@@ -95,7 +95,11 @@ public:
     const Filter::tagImportInfo& GetImportInfo() const { return m_importInfo; }
     // The filter that reads the resource's data; null until someone sets one.
     const Filter* GetImportFilter() const { return m_importFilter; }
-    void SetImportFilter(const Filter* filter) { m_importFilter = filter; }
+    virtual void SetImportFilter(const Filter* filter) { m_importFilter = filter; }
+    // The container format of the data; null for data that is no picture.
+    virtual OCGuid GetContainerFormat() const { return {}; }
+    // Re-encodes the data in another container format; plain files cannot.
+    virtual bool ConvertFormat(const OCGuid& container) { return false; }
     void SetIgnoreICCProfile(bool ignore) { m_importInfo.ignoreICCProfile = ignore; }
     bool GetIgnoreICCProfile() const { return m_importInfo.ignoreICCProfile; }
     // Drops what was decoded from the data (the data itself stays).
@@ -118,6 +122,8 @@ protected:
     // Called when the bytes changed (loaded, replaced, reloaded): derived
     // classes drop what they decoded from the old ones.
     virtual void OnDataChanged() {}
+    // For a resource that is made embedded before it has its bytes.
+    void SetEmbeddedFlag(bool embedded) { m_embedded = embedded; }
     Filter::tagImportInfo m_importInfo;
 
 private:

@@ -12,7 +12,9 @@ const std::vector<Filter>& Filter::All()
         {PictureFormat::kPNG, GUID_ContainerFormatPng},   {PictureFormat::kJPEG, GUID_ContainerFormatJpeg},
         {PictureFormat::kGIF, GUID_ContainerFormatGif},   {PictureFormat::kBMP, GUID_ContainerFormatBmp},
         {PictureFormat::kTIFF, GUID_ContainerFormatTiff}, {PictureFormat::kWebP, GUID_ContainerFormatWebp},
-        {PictureFormat::kHDPhoto, GUID_ContainerFormatWmp},
+        // The HD Photo container of adjusted and studio-made pictures keeps
+        // its identifier, and its pictures are stored as lossless PNG.
+        {PictureFormat::kPNG, GUID_ContainerFormatWmp},
     };
     return filters;
 }

@@ -22,7 +22,8 @@ public:
     // Every format with a filter is a raster format that the codecs read and write.
     bool CanConvertToRaster() const { return true; }
 
-    // The filters of every format the codecs handle, one each.
+    // The filters of every format the codecs handle, one each, and the HD
+    // Photo container's, which stores PNG (ForFormat answers the PNG filter).
     static const std::vector<Filter>& All();
     // The filter of a format or of a container-format identifier; null when none.
     static const Filter* ForFormat(PictureFormat format);

@@ -1,5 +1,6 @@
 #include "platform/graphics/pictures/FilterManager.h"
 
+#include <cwctype>
 #include <fstream>
 
 #include "platform/common/props/IClassProperty.h"
@@ -88,6 +89,34 @@ void FilterManager::SaveBitmap(const Kernel::CBaseBitmap& bitmap, const std::fil
     if (!ComposeOver(bitmap, info.transparentColour, opaque))
         throw CPictureException(CPictureException::kEmpty, "no picture to write");
     PictureCodecs::WriteFile(opaque, path, info.format, info.options);
+}
+
+void FilterManager::SaveBitmap(const Kernel::CBaseBitmap& bitmap, const std::filesystem::path& path,
+                               const OCGuid& container, int bitsPerPixel) const
+{
+    const Filter* filter = ExportFilterFromGuid(container);
+    if (!filter)
+        throw CPictureException(CPictureException::kUnsupported, "no filter writes that container format");
+    Filter::tagExportInfo info;
+    info.format = filter->GetFormat();
+    info.transparent = bitsPerPixel <= 0 || bitsPerPixel >= 32;
+    SaveBitmap(bitmap, path, info);
+}
+
+void FilterManager::SetActvConvertExt(std::wstring_view extension)
+{
+    if (!extension.empty() && extension.front() == L'.')
+        extension.remove_prefix(1);
+    m_convertExt.assign(extension);
+    for (wchar_t& c : m_convertExt)
+        c = wchar_t(std::towlower(c));
+}
+
+const Filter* FilterManager::GetActvConvertFilter() const
+{
+    if (const Filter* byGuid = ConvertFilterFromGuid(m_convertGuid))
+        return byGuid;
+    return m_convertExt.empty() ? nullptr : ConvertFilterFromExtn(m_convertExt);
 }
 
 bool FilterManager::ExportImageProperty(IClassProperty* node, const Kernel::CBaseBitmap& bitmap) const

@@ -18,14 +18,18 @@ class CGDIResourceManager;
 
 class FilterManager {
 public:
-    // How raster pictures are imported: kept as the file was, or converted to PNG.
-    enum RasterImportMode { kKeepOriginal = 0, kConvertToPng = 1 };
+    // How pictures are imported: raster files kept as they were or converted
+    // to PNG; kPlaceAsRaster asks that vector pictures become bitmaps (the
+    // program's own manager reads it for the metafile formats it adds).
+    enum RasterImportMode { kKeepOriginal = 0, kConvertToPng = 1, kPlaceAsRaster = 2 };
 
     static FilterManager& GetInstance();
     virtual ~FilterManager() = default;
 
     // By the file's bytes when it exists, else by its extension.
     bool IsRasterFormat(const std::filesystem::path& path) const;
+    // A container format that one of the raster filters reads and writes.
+    bool IsRasterFormat(const OCGuid& container) const { return Filter::ForContainer(container) != nullptr; }
     bool CanImport(const std::filesystem::path& path) const { return IsRasterFormat(path); }
     // The import filter of a file name extension ("png", ".PNG" or a whole
     // file name), or of a container-format identifier; null when no codec reads it.
@@ -33,6 +37,22 @@ public:
     const Filter* ImportFilterFromGuid(const OCGuid& container) const { return Filter::ForContainer(container); }
     // The export filter of an extension; the codecs write every format they read.
     const Filter* ExportFilterFromExtn(std::wstring_view extension) const { return ImportFilterFromExtn(extension); }
+    const Filter* ExportFilterFromGuid(const OCGuid& container) const { return Filter::ForContainer(container); }
+
+    // The conversion that "convert to picture" uses: set by extension (the
+    // metafile kind, "wmf" or "emf") and by container format (a bitmap
+    // kind). Extensions are kept in lower case without the dot.
+    void SetActvConvertExt(std::wstring_view extension);
+    const std::wstring& GetActvConvertExt() const { return m_convertExt; }
+    void SetActvConvertGuid(const OCGuid& container) { m_convertGuid = container; }
+    const OCGuid& GetActvConvertGuid() const { return m_convertGuid; }
+    // This library's conversion filters are its raster filters.
+    const Filter* ConvertFilterFromGuid(const OCGuid& container) const { return Filter::ForContainer(container); }
+    const Filter* ConvertFilterFromExtn(std::wstring_view extension) const { return ImportFilterFromExtn(extension); }
+    // The raster filter of the active container format, else of the active
+    // extension; null when neither names one (the metafile kinds belong to
+    // the program's own filters).
+    const Filter* GetActvConvertFilter() const;
     // The resource class that holds such a file: bitmaps for pictures, plain resources otherwise.
     const CRuntimeClass* GetResourceClass(const std::filesystem::path& path) const;
 
@@ -47,6 +67,11 @@ public:
     // Encodes into a file, replacing it only once complete. Throws CPictureException.
     void SaveBitmap(const Kernel::CBaseBitmap& bitmap, const std::filesystem::path& path,
                     const Filter::tagExportInfo& info) const;
+    // The same in a container format: at 24 bits or less the picture is
+    // composed over white, at 32 its transparency is kept. Throws
+    // CPictureException (kUnsupported for a format no filter writes).
+    void SaveBitmap(const Kernel::CBaseBitmap& bitmap, const std::filesystem::path& path, const OCGuid& container,
+                    int bitsPerPixel = 32) const;
 
     // A picture as a child property: PNG bytes through the session's binary store.
     bool ExportImageProperty(IClassProperty* node, const Kernel::CBaseBitmap& bitmap) const;
@@ -61,6 +86,8 @@ protected:
 
 private:
     RasterImportMode m_rasterMode = kKeepOriginal;
+    std::wstring m_convertExt;
+    OCGuid m_convertGuid;
 };
 
 } // namespace OrvelGDI

@@ -27,7 +27,7 @@ bool StartsWithPath(const std::wstring& name)
         return false;
     const wchar_t* path = L"path";
     for (size_t i = 0; i < 4; ++i)
-        if (std::towlower(name[i]) != path[i])
+        if (std::towlower(name[i]) != wint_t(path[i]))
             return false;
     return true;
 }

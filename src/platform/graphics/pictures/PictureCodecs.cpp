@@ -7,7 +7,6 @@
 
 #include "platform/graphics/pictures/BmpCodec.h"
 #include "platform/graphics/pictures/CPictureException.h"
-#include "platform/graphics/pictures/HdPhotoCodec.h"
 #include "platform/graphics/pictures/JpegCodec.h"
 #include "platform/graphics/pictures/PngCodec.h"
 #include "platform/graphics/pictures/TiffCodec.h"
@@ -20,6 +19,13 @@ namespace {
 std::span<const uint8_t> Bytes(const std::string& s)
 {
     return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
+}
+
+// "II", 0xBC and a version byte: an HD Photo (JPEG XR) file. The only
+// decoder at hand fails unsafely on damaged files, so none is read.
+bool IsHdPhoto(std::span<const uint8_t> data)
+{
+    return data.size() >= 4 && data[0] == 'I' && data[1] == 'I' && data[2] == 0xBC && data[3] <= 1;
 }
 
 } // namespace
@@ -38,8 +44,6 @@ PictureFormat PictureCodecs::Detect(std::span<const uint8_t> data)
         return PictureFormat::kTIFF;
     if (BmpCodec::Sniff(data))
         return PictureFormat::kBMP;
-    if (HdPhotoCodec::Sniff(data))
-        return PictureFormat::kHDPhoto;
     return PictureFormat::kUnknown;
 }
 
@@ -59,8 +63,6 @@ PictureFormat PictureCodecs::FromExtension(const std::filesystem::path& path)
         return PictureFormat::kTIFF;
     if (ext == ".webp")
         return PictureFormat::kWebP;
-    if (ext == ".wdp" || ext == ".hdp" || ext == ".jxr")
-        return PictureFormat::kHDPhoto;
     return PictureFormat::kUnknown;
 }
 
@@ -73,7 +75,6 @@ const char* PictureCodecs::ExtensionOf(PictureFormat format)
     case PictureFormat::kBMP: return "bmp";
     case PictureFormat::kTIFF: return "tif";
     case PictureFormat::kWebP: return "webp";
-    case PictureFormat::kHDPhoto: return "wdp";
     default: return "";
     }
 }
@@ -87,7 +88,6 @@ const char* PictureCodecs::MimeTypeOf(PictureFormat format)
     case PictureFormat::kBMP: return "image/bmp";
     case PictureFormat::kTIFF: return "image/tiff";
     case PictureFormat::kWebP: return "image/webp";
-    case PictureFormat::kHDPhoto: return "image/vnd.ms-photo";
     default: return "application/octet-stream";
     }
 }
@@ -101,8 +101,9 @@ CLtBitmap PictureCodecs::Read(std::span<const uint8_t> data)
     case PictureFormat::kBMP: return BmpCodec::Read(data);
     case PictureFormat::kTIFF: return TiffCodec::Read(data);
     case PictureFormat::kWebP: return WebpCodec::Read(data);
-    case PictureFormat::kHDPhoto: return HdPhotoCodec::Read(data);
     default:
+        if (IsHdPhoto(data))
+            throw CPictureException(CPictureException::kUnsupported, "HD Photo pictures are not read");
         throw CPictureException(data.empty() ? CPictureException::kEmpty : CPictureException::kUnknownFormat,
                                 "not a picture of a known format");
     }
@@ -127,7 +128,6 @@ std::string PictureCodecs::Write(const Kernel::CBaseBitmap& bitmap, PictureForma
     case PictureFormat::kBMP: return BmpCodec::Write(bitmap);
     case PictureFormat::kTIFF: return TiffCodec::Write(bitmap);
     case PictureFormat::kWebP: return WebpCodec::Write(bitmap, options);
-    case PictureFormat::kHDPhoto: return HdPhotoCodec::Write(bitmap, options);
     default: throw CPictureException(CPictureException::kUnsupported, "no writer for that format");
     }
 }

@@ -20,12 +20,13 @@ public:
     static constexpr uintmax_t kMaxFileBytes = uintmax_t(1) << 30;
 
     static PictureFormat Detect(std::span<const uint8_t> data);
-    // The format of a file name's extension ("png", "jpg", "jpeg", "gif", "bmp", "tif", "tiff", "webp", "wdp", "hdp", "jxr").
+    // The format of a file name's extension ("png", "jpg", "jpeg", "gif", "bmp", "tif", "tiff", "webp").
     static PictureFormat FromExtension(const std::filesystem::path& path);
     static const char* ExtensionOf(PictureFormat format);
     static const char* MimeTypeOf(PictureFormat format);
 
-    // The picture (first frame) in the premultiplied working format. Throws CPictureException.
+    // The picture (first frame) in the premultiplied working format. Throws
+    // CPictureException; HD Photo files are recognised and refused as kUnsupported.
     static CLtBitmap Read(std::span<const uint8_t> data);
     // Every frame of an animated GIF; one frame for the other formats.
     static std::vector<PictureFrame> ReadFrames(std::span<const uint8_t> data);

@@ -5,11 +5,11 @@
 
 namespace OrvelGDI {
 
-enum class PictureFormat { kUnknown, kPNG, kJPEG, kGIF, kBMP, kTIFF, kWebP, kHDPhoto };
+enum class PictureFormat { kUnknown, kPNG, kJPEG, kGIF, kBMP, kTIFF, kWebP };
 
 struct PictureWriteOptions {
-    int quality = 90;      // JPEG, lossy WebP and HD Photo, 1-100
-    bool lossless = false; // WebP and HD Photo
+    int quality = 90;      // JPEG and lossy WebP, 1-100
+    bool lossless = false; // WebP
 };
 
 } // namespace OrvelGDI

@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "platform/common/props/OCClassPropertySession.h"
+#include "platform/graphics/pictures/CPictureException.h"
+#include "platform/graphics/pictures/ContainerFormats.h"
 #include "platform/graphics/pictures/FilterManager.h"
 #include "platform/graphics/pictures/PictureCodecs.h"
 #include "platform/graphics/pictures/PictureTestSupport.h"
@@ -121,4 +123,56 @@ TEST(FilterManager, FiltersByExtensionAndContainerFormat)
     resource->SetImportFilter(filters.ImportFilterFromExtn(L"gif"));
     std::unique_ptr<DocResource> copy(resource->Clone());
     EXPECT_EQ(copy->GetImportFilter(), resource->GetImportFilter());
+}
+
+TEST(FilterManager, ActiveConversionByExtensionOrContainerFormat)
+{
+    FilterManager& filters = FilterManager::GetInstance();
+    struct Case {
+        const wchar_t* ext;
+        OCGuid guid;
+        std::wstring storedExt;
+        const Filter* expected;
+    } cases[] = {
+        // The metafile kinds are not this library's: no raster filter answers them.
+        {L"emf", {}, L"emf", nullptr},
+        {L".WMF", {}, L"wmf", nullptr},
+        {L"PNG", {}, L"png", filters.ImportFilterFromExtn(L"png")},
+        {L"emf", GUID_ContainerFormatJpeg, L"emf", filters.ImportFilterFromExtn(L"jpg")},
+        {L"", GUID_ContainerFormatWmp, L"", filters.ImportFilterFromGuid(GUID_ContainerFormatWmp)},
+        {L"", OCGuid::Create(), L"", nullptr},
+    };
+    for (const Case& c : cases) {
+        filters.SetActvConvertExt(c.ext);
+        filters.SetActvConvertGuid(c.guid);
+        EXPECT_EQ(filters.GetActvConvertExt(), c.storedExt) << c.ext;
+        EXPECT_EQ(filters.GetActvConvertGuid(), c.guid) << c.ext;
+        EXPECT_EQ(filters.GetActvConvertFilter(), c.expected) << c.ext;
+    }
+    filters.SetActvConvertExt(L"");
+    filters.SetActvConvertGuid({});
+    EXPECT_TRUE(filters.IsRasterFormat(GUID_ContainerFormatWmp));
+    EXPECT_FALSE(filters.IsRasterFormat(OCGuid{}));
+}
+
+TEST(FilterManager, SavesABitmapInAContainerFormatAtADepth)
+{
+    vt::test::TempDir dir;
+    const FilterManager& filters = FilterManager::GetInstance();
+    CLtBitmap bmp;
+    ASSERT_TRUE(bmp.Create(2, 1, 32)); // fully transparent black
+    filters.SaveBitmap(bmp, dir / "kept.png", GUID_ContainerFormatPng, 32);
+    filters.SaveBitmap(bmp, dir / "flat.tif", GUID_ContainerFormatTiff, 24);
+    EXPECT_EQ(PictureCodecs::ReadFile(dir / "kept.png").GetAlphaAtPixel(0, 0), 0);
+    const CLtBitmap flat = PictureCodecs::ReadFile(dir / "flat.tif");
+    EXPECT_EQ(PictureCodecs::Detect(Bytes(vt::test::ReadFileBytes(dir / "flat.tif"))), PictureFormat::kTIFF);
+    EXPECT_EQ(flat.GetAlphaAtPixel(0, 0), 255);
+    EXPECT_GE(flat.GetRow(0)[0], 250) << "composed over white";
+    try {
+        filters.SaveBitmap(bmp, dir / "none.xyz", OCGuid::Create());
+        ADD_FAILURE() << "saved without a filter";
+    } catch (const CPictureException& e) {
+        EXPECT_EQ(e.GetCause(), CPictureException::kUnsupported);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "none.xyz"));
 }

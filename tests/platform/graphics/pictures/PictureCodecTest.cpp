@@ -32,9 +32,6 @@ TEST(PictureCodecs, RoundTripKeepsPixelsAndAlpha)
         {PictureFormat::kWebP, {90, true}, true, 1},
         {PictureFormat::kWebP, {95, false}, true, 40},
         {PictureFormat::kJPEG, {95, false}, false, 12},
-        {PictureFormat::kHDPhoto, {100, false}, true, 1},
-        {PictureFormat::kHDPhoto, {90, true}, false, 0},
-        {PictureFormat::kHDPhoto, {90, false}, true, 24},
     };
     const CLtBitmap original = Gradient(37, 23, true);
     const CLtBitmap opaque = Gradient(37, 23, false);
@@ -78,7 +75,7 @@ TEST(PictureCodecs, BadDataGivesAClearError)
 {
     const CLtBitmap bmp = Gradient(40, 30, true);
     for (PictureFormat format : {PictureFormat::kPNG, PictureFormat::kJPEG, PictureFormat::kGIF, PictureFormat::kBMP,
-                                 PictureFormat::kTIFF, PictureFormat::kWebP, PictureFormat::kHDPhoto}) {
+                                 PictureFormat::kTIFF, PictureFormat::kWebP}) {
         const std::string whole = PictureCodecs::Write(bmp, format);
         for (size_t keep : {whole.size() / 2, size_t(20), size_t(12)}) {
             const std::string cut = whole.substr(0, keep);
@@ -206,8 +203,7 @@ TEST(PictureCodecs, ResolutionTravelsWithThePicture)
 {
     CLtBitmap bmp = Gradient(4, 4, false);
     bmp.SetResolution(300, 150);
-    for (PictureFormat format : {PictureFormat::kPNG, PictureFormat::kJPEG, PictureFormat::kBMP, PictureFormat::kTIFF,
-                                 PictureFormat::kHDPhoto}) {
+    for (PictureFormat format : {PictureFormat::kPNG, PictureFormat::kJPEG, PictureFormat::kBMP, PictureFormat::kTIFF}) {
         const CLtBitmap read = PictureCodecs::Read(Bytes(PictureCodecs::Write(bmp, format)));
         EXPECT_NEAR(read.GetXResolution(), 300, 0.01) << Name(format);
         EXPECT_NEAR(read.GetYResolution(), 150, 0.01) << Name(format);
@@ -222,21 +218,15 @@ TEST(PictureCodecs, ResolutionTravelsWithThePicture)
     EXPECT_EQ(bmp.GetYResolution(), 0);
 }
 
-TEST(PictureCodecs, DamagedHdPhotoIsRefusedWithoutEndingTheProgram)
+TEST(PictureCodecs, HdPhotoFilesAreRecognisedAndRefused)
 {
-    // A metadata entry of the wrong type: the library asserts on it.
-    const std::string bytes =
-        vt::test::ReadFileBytes(std::filesystem::path(VT_TEST_DATA) / "pictures" / "bad-metadata-type.wdp");
-    ASSERT_FALSE(bytes.empty());
-    ASSERT_EQ(PictureCodecs::Detect(Bytes(bytes)), PictureFormat::kHDPhoto);
+    std::string bytes("II\xBC\x01\x20\0\0\0", 8);
+    bytes.resize(64, '\0');
+    EXPECT_EQ(PictureCodecs::Detect(Bytes(bytes)), PictureFormat::kUnknown);
     try {
         PictureCodecs::Read(Bytes(bytes));
-        ADD_FAILURE() << "damaged picture read";
+        ADD_FAILURE() << "HD Photo read";
     } catch (const CPictureException& e) {
-        EXPECT_EQ(e.GetCause(), CPictureException::kCorrupt);
+        EXPECT_EQ(e.GetCause(), CPictureException::kUnsupported);
     }
-    // The reader still works afterwards.
-    const CLtBitmap bmp = Gradient(9, 7, true);
-    EXPECT_EQ(PictureCodecs::Read(Bytes(PictureCodecs::Write(bmp, PictureFormat::kHDPhoto, {100, false}))).Size(),
-              bmp.Size());
 }

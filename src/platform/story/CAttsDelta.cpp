@@ -5,6 +5,8 @@
 #include "platform/classlib/OCFF.h"
 #include "platform/common/props/IClassProperty.h"
 
+#include <algorithm>
+
 namespace Story {
 
 VT_IMPLEMENT_DYNAMIC(CAttsDelta, CObject)
@@ -17,6 +19,8 @@ const wchar_t kStyle[] = L"Style";
 const wchar_t kAtt[] = L"Att";
 const wchar_t kId[] = L"Id";
 const wchar_t kValue[] = L"Value";
+const wchar_t kObj[] = L"Obj";
+constexpr int kFirstSchema = 1;  // before object attributes
 
 bool IsStorable(const CVariant& value)
 {
@@ -35,13 +39,15 @@ CVariant Normalised(const CVariant& value)
 } // namespace
 
 CAttsDelta::CAttsDelta(const CAttsDelta& other)
-    : IPropHandler(other), CObject(), Kernel::CRefCount(), m_values(other.m_values), m_styleName(other.m_styleName)
+    : IPropHandler(other), CObject(), Kernel::CRefCount(), m_values(other.m_values), m_atts(other.m_atts),
+      m_styleName(other.m_styleName)
 {
 }
 
 CAttsDelta& CAttsDelta::operator=(const CAttsDelta& other)
 {
     m_values = other.m_values;
+    m_atts = other.m_atts;
     m_styleName = other.m_styleName;
     return *this;
 }
@@ -65,10 +71,26 @@ const CVariant* CAttsDelta::Get(int attribute) const
     return it == m_values.end() ? nullptr : &it->second;
 }
 
+bool CAttsDelta::AddAtt(int attribute, const CAtt* att)
+{
+    if (!att)
+        return false;
+    m_atts[attribute].reset(att);
+    return true;
+}
+
+const CAtt* CAttsDelta::GetAtt(int attribute) const
+{
+    auto it = m_atts.find(attribute);
+    return it == m_atts.end() ? nullptr : it->second.get();
+}
+
 void CAttsDelta::Merge(const CAttsDelta& change)
 {
     for (const auto& [attribute, value] : change.m_values)
         m_values[attribute] = value;
+    for (const auto& [attribute, att] : change.m_atts)
+        m_atts[attribute] = att;
     if (!change.m_styleName.empty())
         m_styleName = change.m_styleName;
 }
@@ -76,7 +98,9 @@ void CAttsDelta::Merge(const CAttsDelta& change)
 bool CAttsDelta::operator==(const CAttsDelta& other) const
 {
     return GetRuntimeClass() == other.GetRuntimeClass() && m_styleName == other.m_styleName &&
-           m_values == other.m_values;
+           m_values == other.m_values &&
+           std::equal(m_atts.begin(), m_atts.end(), other.m_atts.begin(), other.m_atts.end(),
+                      [](const auto& a, const auto& b) { return a.first == b.first && a.second->IsEqual(*b.second); });
 }
 
 void CAttsDelta::Serialize(CArchive& ar)
@@ -93,9 +117,14 @@ void CAttsDelta::Serialize(CArchive& ar)
             else
                 ar << kInt << value.ToInt();
         }
+        ar.WriteCount(m_atts.size());
+        for (const auto& [attribute, att] : m_atts) {
+            ar << static_cast<int32_t>(attribute);
+            ar.WriteObject(att.get());
+        }
         return;
     }
-    if (schema != kSchema)
+    if (schema < kFirstSchema || schema > kSchema)
         throw CArchiveException(CArchiveException::badSchema);
     std::wstring style;
     ar >> style;
@@ -118,8 +147,20 @@ void CAttsDelta::Serialize(CArchive& ar)
             throw CArchiveException(CArchiveException::genericException);
         }
     }
+    std::map<int, Kernel::CPtr<const CAtt>> atts;
+    // Each takes a number and at least an object tag.
+    const uint64_t attCount = schema >= 2 ? ar.ReadCount(6) : 0;
+    for (uint64_t i = 0; i < attCount; ++i) {
+        int32_t attribute = 0;
+        ar >> attribute;
+        auto* att = static_cast<CAtt*>(ar.ReadObject(RUNTIME_CLASS(CAtt)));
+        if (!att)
+            throw CArchiveException(CArchiveException::genericException);
+        atts[attribute].reset(att);
+    }
     m_styleName = std::move(style);
     m_values = std::move(values);
+    m_atts = std::move(atts);
 }
 
 bool CAttsDelta::GetProperties(IClassProperty* node) const
@@ -130,6 +171,12 @@ bool CAttsDelta::GetProperties(IClassProperty* node) const
         IClassProperty* item = node->AddProperty(kAtt);
         item->AddAttribute(kId, CVariant(static_cast<int32_t>(attribute)));
         item->AddAttribute(kValue, value);
+    }
+    for (const auto& [attribute, att] : m_atts) {
+        IClassProperty* item = node->AddProperty(kObj);
+        item->AddAttribute(kId, CVariant(static_cast<int32_t>(attribute)));
+        if (const char* className = att->GetOutputRuntimeClassName())
+            item->WriteObject(className, att.get());
     }
     return true;
 }
@@ -142,6 +189,22 @@ bool CAttsDelta::SetProperties(IClassProperty* node)
         CVariant id, value;
         if (item->GetAttribute(kId, id) && id.IsInteger() && item->GetAttribute(kValue, value))
             Add(id.ToInt(), value);
+    }
+    m_atts.clear();
+    for (IClassProperty* item : node->GetChildren(kObj)) {
+        CVariant id;
+        if (!item->GetAttribute(kId, id) || !id.IsInteger())
+            continue;
+        IPropHandler* handler = nullptr;
+        int error = 0;
+        if (!item->ReadObject(handler, nullptr, error)) {
+            item->OnReadFailed(error, handler);
+            continue;
+        }
+        if (auto* att = dynamic_cast<CAtt*>(handler))
+            AddAtt(id.ToInt(), att);
+        else
+            item->OnReadFailed(IClassProperty::READ_UNKNOWN_CLASS, handler);
     }
     return true;
 }

@@ -1,14 +1,17 @@
 #pragma once
 // A change of text attributes: the attributes it sets, by the engine's
 // attribute number, and optionally the style it applies. Paragraph and glyph
-// changes derive from it. Shared by reference count; a copy is independent.
+// changes derive from it. Shared by reference count; a copy is independent
+// (object attributes, which never change once shared, are shared by copies).
 //
-// Values are integers or texts (font names); other kinds are refused.
+// Plain values are integers or texts (font names); other kinds are refused.
+// Object attributes (CAtt) are numbered apart from the plain values.
 
 #include "platform/classlib/CObject.h"
 #include "platform/kernel/CRefCount.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IPropHandler.h"
+#include "platform/story/CAtt.h"
 
 #include <map>
 #include <string>
@@ -19,7 +22,7 @@ class CAttsDelta : public CObject, public Kernel::CRefCount, public virtual IPro
     VT_DECLARE_DYNAMIC(CAttsDelta)
 public:
     // Version of the record this class writes.
-    static constexpr int kSchema = 1;
+    static constexpr int kSchema = 2;
 
     CAttsDelta() = default;
     CAttsDelta(const CAttsDelta& other);
@@ -33,32 +36,44 @@ public:
     bool Has(int attribute) const { return m_values.count(attribute) != 0; }
     const std::map<int, CVariant>& GetValues() const { return m_values; }
 
+    // Object attributes; a null attribute is refused.
+    bool AddAtt(int attribute, const CAtt* att);
+    bool RemoveAtt(int attribute) { return m_atts.erase(attribute) != 0; }
+    const CAtt* GetAtt(int attribute) const;
+    const std::map<int, Kernel::CPtr<const CAtt>>& GetAtts() const { return m_atts; }
+
     // The style the change applies; empty for none.
     const std::wstring& GetStyleName() const { return m_styleName; }
     void SetStyleName(std::wstring name) { m_styleName = std::move(name); }
 
-    // Lays `change` over this one: its values replace those of the same
-    // attribute, and its style (when it names one) replaces the style.
+    // Lays `change` over this one: its values and object attributes replace
+    // those of the same number, and its style (when it names one) replaces
+    // the style.
     void Merge(const CAttsDelta& change);
 
     // Changes nothing: no attribute and no style.
-    bool IsEmpty() const { return m_values.empty() && m_styleName.empty(); }
-    // Same class, style and values (of the same type).
+    bool IsEmpty() const { return m_values.empty() && m_atts.empty() && m_styleName.empty(); }
+    // Same class, style, values (of the same type) and equal object attributes.
     bool operator==(const CAttsDelta& other) const;
     bool operator!=(const CAttsDelta& other) const { return !(*this == other); }
 
     // Own version, style name, count, then per attribute its number, a type
-    // byte and the value. A record of an unknown version, an unknown type or
-    // an impossible count throws CArchiveException.
+    // byte and the value; then the count of object attributes and per
+    // attribute its number and the object. Version 1 records hold no object
+    // attributes. A record of an unknown version, an unknown type, an
+    // impossible count or a missing object throws CArchiveException.
     void Serialize(CArchive& ar) override;
-    // "Style" (when set) and one "Att" child per value with "Id" and "Value".
+    // "Style" (when set), one "Att" child per value with "Id" and "Value",
+    // and one "Obj" child per object attribute with "Id" and the object.
     bool GetProperties(IClassProperty* node) const override;
-    // Replaces the change; an item without a usable number or value is skipped.
+    // Replaces the change; an item without a usable number, value or object
+    // is skipped.
     bool SetProperties(IClassProperty* node) override;
     const char* GetRuntimeClassName() const override { return GetRuntimeClass()->m_lpszClassName; }
 
 private:
     std::map<int, CVariant> m_values;
+    std::map<int, Kernel::CPtr<const CAtt>> m_atts;
     std::wstring m_styleName;
 };
 

@@ -1,4 +1,6 @@
 #include "platform/classlib/CArchiveException.h"
+#include "platform/classlib/OCFF.h"
+#include "platform/common/props/IClassProperty.h"
 #include "platform/story/CColumn.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CParaAttsDelta.h"
@@ -10,17 +12,42 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
 using namespace Story;
 using namespace story_test;
 
+// An object attribute holding one number.
+class NumberAtt : public CAtt {
+    VT_DECLARE_SERIAL(NumberAtt)
+public:
+    explicit NumberAtt(int value = 0) : m_value(value) {}
+    bool IsEqual(const CAtt& other) const override
+    {
+        return CAtt::IsEqual(other) && static_cast<const NumberAtt&>(other).m_value == m_value;
+    }
+    void Serialize(CArchive& ar) override { OCFF::Serialize(ar, m_value); }
+    bool GetProperties(IClassProperty* node) const override
+    {
+        node->AddAttribute(L"N", CVariant(m_value));
+        return true;
+    }
+    bool SetProperties(IClassProperty* node) override
+    {
+        m_value = node->GetAttributeInt(L"N");
+        return true;
+    }
+    int32_t m_value;
+};
+VT_IMPLEMENT_SERIAL(NumberAtt, CAtt, 1)
+
 class StoryRecordsTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        static bool once = (RegisterStoryClasses(), true);
+        static bool once = (RegisterStoryClasses(), CRuntimeClass::Register(RUNTIME_CLASS(NumberAtt)), true);
         (void)once;
     }
 };
@@ -67,19 +94,84 @@ TEST_F(StoryRecordsTest, AdjustingForDefaultsDropsOneEntryAndClearsAnother)
     EXPECT_EQ(glyph.Get(2)->ToInt(), 9);
 }
 
+// A change record of the given version holding value 5 = 1 stored with
+// `type`, and (from version 2) the given object attributes.
+std::string ChangeRecord(int schema, uint8_t type, std::vector<const CObject*> objects = {})
+{
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    OCFF::SerializeSchema(ar, schema);
+    ar << std::wstring(L"Body");
+    ar.WriteCount(1);
+    ar << int32_t(5) << type << int32_t(1);
+    if (schema >= 2) {
+        ar.WriteCount(objects.size());
+        for (const CObject* object : objects)
+            ar << int32_t(11) << object;
+    }
+    ar.Close();
+    return file.Detach();
+}
+
 TEST_F(StoryRecordsTest, DamagedChangeRecordsThrowAndLeaveTheChange)
 {
-    CParaAttsDelta para;
-    para.Add(5, CVariant(int32_t(1)));
-    std::string bytes = Store(para);
-    CParaAttsDelta kept;
-    kept.Add(8, CVariant(int32_t(8)));
-    EXPECT_THROW(Load(kept, bytes.substr(0, bytes.size() - 2)), CArchiveException);
-    std::string unknownType = bytes;
-    unknownType[unknownType.size() - 5] = 7;  // the type byte before the 32-bit value
-    EXPECT_THROW(Load(kept, unknownType), CArchiveException);
-    EXPECT_EQ(kept.GetValues().size(), 1u);
-    EXPECT_TRUE(kept.Has(8));
+    CParaAttsDelta read;
+    Load(read, ChangeRecord(1, 0));  // from before object attributes
+    EXPECT_EQ(read.GetStyleName(), L"Body");
+    EXPECT_EQ(read.Get(5)->ToInt(), 1);
+    EXPECT_TRUE(read.GetAtts().empty());
+
+    Kernel::CPtr<NumberAtt> att(new NumberAtt(3));
+    const std::string whole = ChangeRecord(2, 0, {att.get()});
+    Load(read, whole);
+    ASSERT_NE(read.GetAtt(11), nullptr);
+    EXPECT_TRUE(read.GetAtt(11)->IsEqual(*att));
+
+    CGlyphAttsDelta notAnAtt;
+    const std::pair<const char*, std::string> damaged[] = {
+        {"cut short", whole.substr(0, whole.size() - 2)},
+        {"unknown value type", ChangeRecord(2, 7)},
+        {"unknown version", ChangeRecord(3, 0)},
+        {"missing object", ChangeRecord(2, 0, {nullptr})},
+        {"object of another kind", ChangeRecord(2, 0, {&notAnAtt})},
+    };
+    for (const auto& [what, bytes] : damaged) {
+        CParaAttsDelta kept;
+        kept.Add(8, CVariant(int32_t(8)));
+        EXPECT_THROW(Load(kept, bytes), CArchiveException) << what;
+        EXPECT_EQ(kept.GetValues().size(), 1u) << what;
+        EXPECT_TRUE(kept.Has(8)) << what;
+        EXPECT_TRUE(kept.GetAtts().empty()) << what;
+    }
+}
+
+TEST_F(StoryRecordsTest, ObjectAttributesTravelWithTheChange)
+{
+    CGlyphAttsDelta glyph;
+    glyph.Add(12, CVariant(int32_t(4)));  // a plain value of the same number stays apart
+    EXPECT_TRUE(glyph.AddAtt(12, new NumberAtt(7)));
+    EXPECT_FALSE(glyph.AddAtt(13, nullptr));
+    EXPECT_FALSE(glyph.IsEmpty());
+
+    CGlyphAttsDelta archived;
+    Load(archived, Store(glyph));
+    EXPECT_EQ(archived, glyph);
+    CGlyphAttsDelta bagged;
+    bagged.AddAtt(1, new NumberAtt(1));  // replaced by the read
+    PropertyRoundTrip(glyph, bagged);
+    EXPECT_EQ(bagged, glyph);
+    EXPECT_EQ(bagged.GetAtt(1), nullptr);
+    EXPECT_EQ(bagged.Get(12)->ToInt(), 4);
+
+    CGlyphAttsDelta change;
+    change.AddAtt(12, new NumberAtt(9));
+    CGlyphAttsDelta merged(glyph);
+    merged.Merge(change);
+    EXPECT_NE(merged, glyph);
+    EXPECT_EQ(static_cast<const NumberAtt*>(merged.GetAtt(12))->m_value, 9);
+    EXPECT_EQ(static_cast<const NumberAtt*>(glyph.GetAtt(12))->m_value, 7);
+    EXPECT_TRUE(merged.RemoveAtt(12));
+    EXPECT_FALSE(merged.RemoveAtt(12));
 }
 
 TEST_F(StoryRecordsTest, ColumnStateRoundTripsAndClones)

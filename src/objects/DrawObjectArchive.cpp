@@ -6,6 +6,7 @@
 #include "attributes/Hyperlink.h"
 #include "attributes/OwnedObjectIO.h"
 #include "attributes/WebExportInfo.h"
+#include "document/core/KendrelDoc.h"
 #include "objects/PictureObject.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/common/OCTranslate.h"
@@ -284,5 +285,11 @@ void DrawObject::Serialize(CArchive& ar)
         }
         ApplyFitFlags(fitMax, fitMin, stretch, noScale);
     }
+    // Ids read with the object are taken, so ids made later do not repeat them.
+    auto* document = DynamicDowncast<KendrelDoc>(ar.GetDocument());
+    if (document && !storing)
+        document->RegisterHtmlId(m_objectID);
+    if (document)
+        document->StepCurrentLongOp();
     ConvertClickAnnotation();
 }

@@ -1,9 +1,11 @@
 #include "document/core/KendrelDoc.h"
 
+#include "document/core/CKD6Progress.h"
 #include "document/core/IDocModel.h"
 #include "document/core/IHintHandler.h"
 #include "document/core/ISpread.h"
 #include "platform/classlib/CRuntimeClass.h"
+#include "platform/common/props/IPropSession.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -282,4 +284,18 @@ void KendrelDoc::RegisterHtmlId(const std::wstring& id)
     unsigned& next = m_nextIdNumber[id.substr(0, digits)];
     if (next <= number)
         next = number + 1;
+}
+
+void KendrelDoc::StepCurrentLongOp()
+{
+    if (m_currentLongOp)
+        m_currentLongOp->Step();
+}
+
+// The hook asks for the current operation at each step: the session may
+// outlive the operation that was current when it was attached.
+void KendrelDoc::AttachSession(IPropSession& session)
+{
+    session.SetDocument(this);
+    session.SetProgressStep([this] { StepCurrentLongOp(); });
 }

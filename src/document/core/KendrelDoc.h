@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
+class CKD6Progress;
 class DrawObject;
 class IDocModel;
+class IPropSession;
 class IHintHandler;
 class ISpread;
 class Spread;
@@ -130,6 +132,18 @@ public:
     void RegisterHtmlId(const std::wstring& id);
     bool IsHtmlIdUsed(const std::wstring& id) const { return m_htmlIds.count(id) != 0; }
 
+    // The long operation running on the document (open, save, export), not
+    // owned; null when none. Object records step it once each, so a
+    // document's progress follows its objects. Set it through
+    // LongOperationScope, which puts the previous one back.
+    CKD6Progress* GetCurrentLongOp() const { return m_currentLongOp; }
+    void SetCurrentLongOp(CKD6Progress* operation) { m_currentLongOp = operation; }
+    void StepCurrentLongOp();
+    // Makes a property-bag read or write one of this document: records find
+    // the document through the session, and each object the session reads
+    // or writes steps the current long operation.
+    void AttachSession(IPropSession& session);
+
 private:
     void SendSpreadRemoving(ISpread* spread);
     Spread* EnsureHiddenSpread(std::unique_ptr<ISpread>& slot, const char* className, bool create);
@@ -142,6 +156,7 @@ private:
     std::map<std::wstring, int> m_nameCounters;
     std::set<std::wstring> m_htmlIds;
     std::map<std::wstring, unsigned> m_nextIdNumber; // per prefix
+    CKD6Progress* m_currentLongOp = nullptr;
     // After the tree roots: a spread leaving the document unregisters itself.
     SpreadArray m_spreads{this};
     SpreadArray m_masterSpreads{this};

@@ -57,6 +57,10 @@ public:
     // File name for messages; defaults to the file's path.
     const std::wstring& GetFileName() const { return m_fileName; }
     void SetFileName(std::wstring name) { m_fileName = std::move(name); }
+    // The document whose objects the archive carries (not owned); null when
+    // none. Records use it for document-wide bookkeeping such as progress.
+    CObject* GetDocument() const { return m_document; }
+    void SetDocument(CObject* document) { m_document = document; }
 
     // Storing: writes the buffered bytes to the file. Loading: moves the file
     // back to the archive's reading position (bytes read ahead are given back),
@@ -185,6 +189,7 @@ private:
     uint64_t m_fileLength = 0; // loading: length and position of the file
     uint64_t m_filePos = 0;
     std::wstring m_fileName;
+    CObject* m_document = nullptr;
     std::vector<char> m_buffer;
     size_t m_bufPos = 0;
     size_t m_bufEnd = 0;

@@ -2,6 +2,12 @@
 
 #include "document/Layer.h"
 #include "objects/DrawObject.h"
+#include "visitors/IButtonNavBar.h"
+#include "visitors/IDesignHolder.h"
+#include "visitors/IHidablePanel.h"
+#include "visitors/INavBarAppearanceDesigns.h"
+#include "visitors/ISliderControlDesigns.h"
+#include "web/objects/menus/IMenuGraphicalOptions.h"
 #include "web/objects/menus/WebPopupMenuOptions.h"
 
 VisitorObject::~VisitorObject() = default;
@@ -27,11 +33,43 @@ int VisitorObject::VisitPopupMenuOptions(WebPopupMenuOptions* options)
     return appearance ? VisitNavBarAppearanceOptions(appearance) : WALK_CONTINUE;
 }
 
-// The designs the appearance options hold (backgrounds and the button
-// designs) are visited here once the theme-graphics library gives access to
-// them; menus know the options only through their own interface.
-int VisitorObject::VisitNavBarAppearanceOptions(IMenuGraphicalOptions*)
+namespace {
+
+// The design is held (counted) until its visit returns or throws.
+int VisitHeld(VisitorObject& v, const HeldDesign& design)
 {
+    return design ? design.Node()->Accept(&v) : WALK_CONTINUE;
+}
+
+// With VISIT_DESIGNS: the one design the object holds, when it holds one.
+int VisitDesignOf(VisitorObject& v, Tree* object)
+{
+    if (!v.HasFlag(VISIT_DESIGNS))
+        return WALK_CONTINUE;
+    const auto* holder = dynamic_cast<const IDesignHolder*>(object);
+    return holder ? VisitHeld(v, holder->GetHeldDesign()) : WALK_CONTINUE;
+}
+
+// Children of a hidden panel are skipped unless the walk asks for them.
+int HiddenPanelRule(const VisitorObject& v, Tree* object)
+{
+    const auto* panel = dynamic_cast<const IHidablePanel*>(object);
+    return panel && panel->IsPanelHidden() && !v.HasFlag(VISIT_HIDDEN_PANELS) ? WALK_SKIP_CHILDREN : WALK_CONTINUE;
+}
+
+} // namespace
+
+// The separator design is drawn between buttons but never visited.
+int VisitorObject::VisitNavBarAppearanceOptions(IMenuGraphicalOptions* options)
+{
+    const auto* designs = dynamic_cast<const INavBarAppearanceDesigns*>(options);
+    if (!designs)
+        return WALK_CONTINUE;
+    using D = INavBarAppearanceDesigns;
+    for (const D::Which which : {D::BACKGROUND, D::SECOND_BACKGROUND, D::SINGLE_BUTTON, D::FIRST_BUTTON,
+                                 D::MIDDLE_BUTTON, D::LAST_BUTTON})
+        if (const int r = VisitHeld(*this, designs->GetAppearanceDesign(which)); r != WALK_CONTINUE)
+            return r;
     return WALK_CONTINUE;
 }
 
@@ -75,21 +113,36 @@ int VisitorObject::VisitWarpObject(Visited<WarpObject> object)
     return WALK_SKIP_CHILDREN;
 }
 
-// The design a button or separator holds (with VISIT_DESIGNS) is visited first
-// once those classes exist; the same holds for a button bar's appearance and
-// slider options.
 int VisitorObject::VisitButtonObject(Visited<ButtonObject> object)
 {
+    if (const int r = VisitDesignOf(*this, object.Node()); r != WALK_CONTINUE)
+        return r;
     return VisitDrawObject(object.As<DrawObject>());
 }
 
 int VisitorObject::VisitSeparatorObject(Visited<SeparatorObject> object)
 {
+    if (const int r = VisitDesignOf(*this, object.Node()); r != WALK_CONTINUE)
+        return r;
     return VisitDrawObject(object.As<DrawObject>());
 }
 
+// Options are asked for without creating them: a visit never adds any.
 int VisitorObject::VisitButtonNavBarObject(Visited<ButtonNavBarObject> object)
 {
+    auto* bar = HasFlag(VISIT_DESIGNS) ? dynamic_cast<IButtonNavBar*>(object.Node()) : nullptr;
+    if (bar) {
+        if (IMenuGraphicalOptions* appearance = bar->GetAppearanceOptions(false))
+            if (const int r = VisitNavBarAppearanceOptions(appearance); r != WALK_CONTINUE)
+                return r;
+        if (const ISliderControlDesigns* slider = bar->GetSliderOptions(false)) {
+            if (const int r = VisitHeld(*this, slider->GetSliderBackgroundDesign()); r != WALK_CONTINUE)
+                return r;
+            for (int i = 0; i < slider->GetSliderButtonCount(); ++i)
+                if (const int r = VisitHeld(*this, slider->GetSliderButtonDesign(i)); r != WALK_CONTINUE)
+                    return r;
+        }
+    }
     return VisitNavBarObject(object.As<NavBarObject>());
 }
 
@@ -102,13 +155,18 @@ int VisitorObject::VisitLayer(Visited<Layer> layer)
     return WALK_CONTINUE;
 }
 
-// The hidden-panel rules join when the panel classes exist.
 int VisitorObject::VisitWebPanelObject(Visited<WebPanelObject> object)
 {
-    return VisitInnerSpread(object.As<InnerSpread>());
+    if (const int r = VisitInnerSpread(object.As<InnerSpread>()); r != WALK_CONTINUE)
+        return r;
+    if (const int r = VisitDesignOf(*this, object.Node()); r != WALK_CONTINUE)
+        return r;
+    return HiddenPanelRule(*this, object.Node());
 }
 
 int VisitorObject::VisitWebSliderPanelObject(Visited<WebSliderPanelObject> object)
 {
-    return VisitInnerSpread(object.As<InnerSpread>());
+    if (const int r = VisitInnerSpread(object.As<InnerSpread>()); r != WALK_CONTINUE)
+        return r;
+    return HiddenPanelRule(*this, object.Node());
 }

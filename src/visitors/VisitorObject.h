@@ -59,7 +59,8 @@ public:
     // The menu's appearance options, when it has them.
     virtual int VisitPopupMenuOptions(WebPopupMenuOptions* options);
     // Navigation-bar appearance options (pop-up menus hold them through the
-    // menus' interface).
+    // menus' interface): the two backgrounds, then the single, first, middle
+    // and last button designs, each through its Accept when set.
     virtual int VisitNavBarAppearanceOptions(IMenuGraphicalOptions* options);
 
 #define VT_VISIT_DECLARE_SLOT(Class, ...) virtual int Visit##Class(Visited<Class> object);

@@ -1,4 +1,4 @@
-#include "objects/Tree.h"
+#include "objects/DrawObject.h"
 #include "visitors/Visitor.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,13 @@
 #include <string>
 
 namespace {
+
+// The defaults read the object as a draw object (its menu options), so the
+// chains are run on one.
+class Leaf : public DrawObject {
+public:
+    DrawObject* Duplicate() const override { return new Leaf(*this); }
+};
 
 // Notes which of the general operations an object reached, and answers a
 // chosen code from VisitDrawObject.
@@ -103,7 +110,7 @@ TEST(VisitorDefaults, ChainsEndInTheGeneralOperations)
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.label);
-        Tree node;
+        Leaf node;
         ChainProbe v;
         EXPECT_EQ(tc.call(v, node), WALK_CONTINUE);
         EXPECT_EQ(v.path, tc.path);
@@ -138,7 +145,7 @@ TEST(VisitorDefaults, ContainersWalkedOnlyOnRequest)
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.label);
-        Tree node;
+        Leaf node;
         ChainProbe v(tc.flags);
         v.drawResult = tc.drawResult;
         EXPECT_EQ(tc.call(v, node), tc.expected);

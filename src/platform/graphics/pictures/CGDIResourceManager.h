@@ -22,6 +22,11 @@ public:
     virtual bool LocateInResourceImageFolders(const std::filesystem::path& fileName, std::filesystem::path& found) = 0;
     // Asks the user for a replacement of a missing file; false when cancelled.
     virtual bool BrowseForMissingFile(const std::filesystem::path& fileName, std::filesystem::path& chosen) = 0;
+
+    // The folder the user last chose a picture in, for the next file dialog
+    // (the whole program shares it).
+    static std::filesystem::path GetLastPath();
+    static void SetLastPath(const std::filesystem::path& folder);
 };
 
 } // namespace OrvelGDI

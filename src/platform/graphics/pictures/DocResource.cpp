@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <mutex>
 #include <system_error>
 
 #include "platform/classlib/CArchive.h"
@@ -199,6 +200,48 @@ bool DocResource::UpdateLinked()
     m_lastModified = FileTime(m_fileName);
     OnDataChanged();
     return true;
+}
+
+bool DocResource::CopyResourceTo(const std::filesystem::path& target)
+{
+    if ((!m_loaded && !LoadResource()) || target.empty())
+        return false;
+    std::filesystem::path temp = target;
+    temp += ".vt-tmp";
+    std::error_code ec;
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out || !out.write(m_data.data(), std::streamsize(m_data.size())) || !out.flush()) {
+            out.close();
+            std::filesystem::remove(temp, ec);
+            return false;
+        }
+    }
+    std::filesystem::rename(temp, target, ec);
+    if (ec) {
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+std::mutex g_defaultInfoLock;
+Filter::tagImportInfo g_defaultInfo;
+
+} // namespace
+
+Filter::tagImportInfo DocResource::GetDefaultImportInfo()
+{
+    std::lock_guard lock(g_defaultInfoLock);
+    return g_defaultInfo;
+}
+
+void DocResource::SetDefaultImportInfo(const Filter::tagImportInfo& info)
+{
+    std::lock_guard lock(g_defaultInfoLock);
+    g_defaultInfo = info;
 }
 
 void DocResource::UpdateLastModifiedTime() { m_lastModified = FileTime(m_fileName); }

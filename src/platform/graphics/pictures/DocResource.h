@@ -49,6 +49,18 @@ public:
     // document at once. False when the file cannot be read.
     virtual bool Create(const std::filesystem::path& fileName, bool embed, const Filter::tagImportInfo* info = nullptr);
 
+    // Points the resource at a file that stays outside the document (Create without embedding).
+    bool LinkFile(const std::filesystem::path& fileName) { return Create(fileName, false); }
+    // Writes the resource's bytes to a file (loading linked ones first),
+    // replacing it only once complete; false when there are no bytes or the
+    // file cannot be written, and whatever was there stays.
+    bool CopyResourceTo(const std::filesystem::path& target);
+
+    // The import options new resources start from (the sub-sampling level
+    // of pictures), for the whole program.
+    static Filter::tagImportInfo GetDefaultImportInfo();
+    static void SetDefaultImportInfo(const Filter::tagImportInfo& info);
+
     bool IsEmbedded() const { return m_embedded; }
     // Embedding reads the linked file (false when that fails, and the
     // resource stays linked); unembedding keeps the file name only.

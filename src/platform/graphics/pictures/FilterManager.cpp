@@ -140,6 +140,57 @@ Kernel::CPtr<BitmapResource> FilterManager::ImportImageProperty(IClassProperty* 
     return picture;
 }
 
+Kernel::CPtr<DocResource> FilterManager::Import(std::string bytes, const OCGuid& container,
+                                                const Filter::tagImportInfo& info, CGDIResourceManager* manager) const
+{
+    const PictureFormat format = PictureCodecs::Detect(Bytes(bytes));
+    const Filter* filter = container.IsNull() ? Filter::ForFormat(format) : Filter::ForContainer(container);
+    if (!filter || filter->GetFormat() != format)
+        return nullptr;
+    Kernel::CPtr<BitmapResource> picture(new BitmapResource(manager, true));
+    picture->SetResourceData(std::move(bytes));
+    picture->SetImportFilter(filter);
+    if (!picture->GetBitmap(true))
+        return nullptr;
+    picture->SetSubSamplingIndex(info.subsamplingIndex);
+    picture->SetIgnoreICCProfile(info.ignoreICCProfile);
+    return picture;
+}
+
+namespace {
+
+struct DialogFormat {
+    PictureFormat format;
+    const wchar_t* description;
+    const wchar_t* patterns;
+};
+constexpr DialogFormat kDialogFormats[] = {
+    {PictureFormat::kPNG, L"PNG", L"*.png"},
+    {PictureFormat::kJPEG, L"JPEG", L"*.jpg;*.jpeg;*.jpe"},
+    {PictureFormat::kGIF, L"GIF", L"*.gif"},
+    {PictureFormat::kBMP, L"BMP", L"*.bmp;*.dib"},
+    {PictureFormat::kTIFF, L"TIFF", L"*.tif;*.tiff"},
+    {PictureFormat::kWebP, L"WebP", L"*.webp"},
+};
+
+std::wstring PictureFilterString()
+{
+    std::wstring all, each;
+    for (const DialogFormat& f : kDialogFormats) {
+        if (!Filter::ForFormat(f.format))
+            continue;
+        all += (all.empty() ? L"" : L";") + std::wstring(f.patterns);
+        each += L"|" + std::wstring(f.description) + L" (" + f.patterns + L")|" + f.patterns;
+    }
+    return L"All pictures (" + all + L")|" + all + each;
+}
+
+} // namespace
+
+std::wstring FilterManager::GetImportFilterString() const { return PictureFilterString() + L"|All files (*.*)|*.*"; }
+
+std::wstring FilterManager::GetRasterImportFilterString() const { return PictureFilterString(); }
+
 const Filter* FilterManager::ImportFilterFromExtn(std::wstring_view extension) const
 {
     std::wstring name(extension);

@@ -61,6 +61,18 @@ public:
     Kernel::CPtr<DocResource> Import(const std::filesystem::path& path, bool embed,
                                      const Filter::tagImportInfo& info = {}, CGDIResourceManager* manager = nullptr) const;
 
+    // Picture bytes held in memory as a new embedded resource, read by the
+    // filter of a container format, or by what the bytes are when the
+    // identifier is null; null when they are not such a picture.
+    Kernel::CPtr<DocResource> Import(std::string bytes, const OCGuid& container,
+                                     const Filter::tagImportInfo& info = {}, CGDIResourceManager* manager = nullptr) const;
+
+    // File-dialog filters, "description|patterns|..." (patterns separated
+    // by ';'): every picture format then each one; the import string ends
+    // with all files, for resources that are not pictures.
+    std::wstring GetImportFilterString() const;
+    std::wstring GetRasterImportFilterString() const;
+
     // The bitmap encoded as the export settings ask. For palette transparency,
     // partly transparent pixels are first composed over the transparency colour.
     std::string Encode(const Kernel::CBaseBitmap& bitmap, const Filter::tagExportInfo& info) const;

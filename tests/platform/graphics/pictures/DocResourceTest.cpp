@@ -241,3 +241,25 @@ TEST_F(ResourceTest, AttachedBitmapIsTheOneShownAndIsStoredAsPng)
     EXPECT_NE(resource.GetBitmap(true).get(), bitmap.get());
     EXPECT_EQ(resource.GetOriginalSize(), (Kernel::PixelSize{3, 3}));
 }
+
+TEST_F(ResourceTest, CopiesItsBytesToAFileAndLinksFiles)
+{
+    const std::string bytes = PictureCodecs::Write(Gradient(4, 4, false), PictureFormat::kPNG);
+    WriteFile(dir / "source.png", bytes);
+    DocResource linked;
+    ASSERT_TRUE(linked.LinkFile(dir / "source.png"));
+    EXPECT_FALSE(linked.IsEmbedded());
+    linked.FreeResource();
+    ASSERT_TRUE(linked.CopyResourceTo(dir / "copy.png")) << "linked bytes are read again first";
+    EXPECT_EQ(vt::test::ReadFileBytes(dir / "copy.png"), bytes);
+
+    // Nothing to copy, or nowhere to write: the file that was there stays whole.
+    WriteFile(dir / "keep.png", "old");
+    DocResource gone;
+    gone.SetFileName(dir / "missing.png");
+    EXPECT_FALSE(gone.CopyResourceTo(dir / "keep.png"));
+    EXPECT_FALSE(linked.CopyResourceTo(dir / "no-such-folder" / "x.png"));
+    EXPECT_EQ(vt::test::ReadFileBytes(dir / "keep.png"), "old");
+    EXPECT_FALSE(std::filesystem::exists(dir / "keep.png.vt-tmp"));
+    EXPECT_FALSE(linked.LinkFile(dir / "missing.png"));
+}

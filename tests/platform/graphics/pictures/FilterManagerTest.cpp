@@ -3,6 +3,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/common/OCStringConv.h"
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/graphics/pictures/CPictureException.h"
 #include "platform/graphics/pictures/ContainerFormats.h"
@@ -175,4 +176,54 @@ TEST(FilterManager, SavesABitmapInAContainerFormatAtADepth)
         EXPECT_EQ(e.GetCause(), CPictureException::kUnsupported);
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "none.xyz"));
+}
+
+TEST(FilterManager, ImportsPictureBytesByContainerFormat)
+{
+    const FilterManager& filters = FilterManager::GetInstance();
+    const std::string png = PictureCodecs::Write(Gradient(6, 4, true), PictureFormat::kPNG);
+    struct Case {
+        std::string bytes;
+        OCGuid container;
+        bool ok;
+    } cases[] = {
+        {png, {}, true},
+        {png, GUID_ContainerFormatPng, true},
+        {png, GUID_ContainerFormatWmp, true}, // the HD Photo container holds PNG
+        {png, GUID_ContainerFormatJpeg, false},
+        {png.substr(0, png.size() / 2), {}, false},
+        {"plain words", {}, false},
+        {png, OCGuid::Create(), false},
+    };
+    for (const Case& c : cases) {
+        const auto resource = filters.Import(c.bytes, c.container, {1, false});
+        ASSERT_EQ(bool(resource), c.ok) << c.container.IsNull() << " " << c.bytes.size();
+        if (!resource)
+            continue;
+        EXPECT_TRUE(resource->IsEmbedded());
+        EXPECT_EQ(resource->GetContainerFormat(), c.container.IsNull() ? GUID_ContainerFormatPng : c.container);
+        EXPECT_EQ(static_cast<BitmapResource*>(resource.get())->GetSubSamplingIndex(), 1);
+    }
+}
+
+TEST(FilterManager, FileDialogFiltersComeInPairs)
+{
+    const FilterManager& filters = FilterManager::GetInstance();
+    for (const std::wstring& text : {filters.GetImportFilterString(), filters.GetRasterImportFilterString()}) {
+        std::vector<std::wstring> parts;
+        for (size_t start = 0;;) {
+            const size_t bar = text.find(L'|', start);
+            parts.push_back(text.substr(start, bar - start));
+            if (bar == std::wstring::npos)
+                break;
+            start = bar + 1;
+        }
+        ASSERT_EQ(parts.size() % 2, 0u) << OCToUtf8(text);
+        for (size_t i = 1; i < parts.size(); i += 2)
+            EXPECT_EQ(parts[i].rfind(L"*.", 0), 0u) << OCToUtf8(parts[i]);
+        EXPECT_NE(parts[1].find(L"*.webp"), std::wstring::npos) << "every picture in the first entry";
+    }
+    const std::wstring import = filters.GetImportFilterString();
+    EXPECT_EQ(import.substr(import.size() - 4), L"|*.*");
+    EXPECT_EQ(filters.GetRasterImportFilterString().find(L"*.*"), std::wstring::npos);
 }

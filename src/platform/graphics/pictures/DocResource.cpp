@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/classlib/CArchive.h"
+#include "platform/common/OCAtomicFile.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/common/props/IClassProperty.h"
 #include "platform/common/props/OCBinaryProperty.h"
@@ -206,23 +207,7 @@ bool DocResource::CopyResourceTo(const std::filesystem::path& target)
 {
     if ((!m_loaded && !LoadResource()) || target.empty())
         return false;
-    std::filesystem::path temp = target;
-    temp += ".vt-tmp";
-    std::error_code ec;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out || !out.write(m_data.data(), std::streamsize(m_data.size())) || !out.flush()) {
-            out.close();
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return OCAtomicFile::Write(target, m_data);
 }
 
 namespace {

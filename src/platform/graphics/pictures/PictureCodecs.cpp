@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/common/OCAtomicFile.h"
 #include "platform/graphics/pictures/BmpCodec.h"
 #include "platform/graphics/pictures/CPictureException.h"
 #include "platform/graphics/pictures/JpegCodec.h"
@@ -153,22 +154,9 @@ void PictureCodecs::WriteFile(const Kernel::CBaseBitmap& bitmap, const std::file
                               PictureFormat format, const PictureWriteOptions& options)
 {
     const std::string bytes = Write(bitmap, format, options);
-    std::filesystem::path temp = path;
-    temp += ".vt-tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out || !out.write(bytes.data(), std::streamsize(bytes.size())) || !out.flush()) {
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            throw CPictureException(CPictureException::kWriteFailed, "cannot write " + path.string());
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        throw CPictureException(CPictureException::kWriteFailed, "cannot replace " + path.string());
-    }
+    std::string error;
+    if (!OCAtomicFile::Write(path, bytes, &error))
+        throw CPictureException(CPictureException::kWriteFailed, "cannot write " + path.string() + ": " + error);
 }
 
 } // namespace OrvelGDI

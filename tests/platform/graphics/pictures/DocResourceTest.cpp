@@ -260,6 +260,6 @@ TEST_F(ResourceTest, CopiesItsBytesToAFileAndLinksFiles)
     EXPECT_FALSE(gone.CopyResourceTo(dir / "keep.png"));
     EXPECT_FALSE(linked.CopyResourceTo(dir / "no-such-folder" / "x.png"));
     EXPECT_EQ(vt::test::ReadFileBytes(dir / "keep.png"), "old");
-    EXPECT_FALSE(std::filesystem::exists(dir / "keep.png.vt-tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 3) << "no temporary file left";
     EXPECT_FALSE(linked.LinkFile(dir / "missing.png"));
 }

@@ -66,7 +66,7 @@ TEST(PictureCodecs, FilesAreWrittenWholeAndReadBack)
     const auto path = dir / "picture.png";
     const CLtBitmap bmp = Gradient(5, 5, true);
     PictureCodecs::WriteFile(bmp, path, PictureCodecs::FromExtension(path));
-    EXPECT_FALSE(std::filesystem::exists(dir / "picture.png.vt-tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1) << "no temporary file left";
     EXPECT_LE(MaxDifference(Straight(PictureCodecs::ReadFile(path)), bmp), 1);
     EXPECT_THROW(PictureCodecs::ReadFile(dir / "missing.png"), CPictureException);
 }

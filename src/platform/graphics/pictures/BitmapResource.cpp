@@ -146,7 +146,7 @@ std::filesystem::path BitmapResource::ProgramResourcePath(uint32_t resourceId, s
         std::wstring ext(type);
         for (wchar_t& c : ext)
             c = wchar_t(std::towlower(c));
-        if (!ext.empty())
+        if (!ext.empty() && ext.find_first_of(L"/\\") == std::wstring::npos)
             name = OCToPath(std::to_wstring(resourceId) + L"." + ext);
     }
     std::filesystem::path found;

@@ -90,7 +90,7 @@ std::vector<fs::path> ImageFolders::WizardImageFolders()
         std::vector<std::wstring> names, values;
         if (settings->GetValueNameList(kWizardImagesKey, names, &values))
             for (size_t i = 0; i < names.size() && i < values.size(); ++i)
-                if (StartsWithPath(names[i]) && !values[i].empty())
+                if (StartsWithPath(names[i]) && OCToPath(values[i]).is_absolute())
                     folders.push_back(OCToPath(values[i]));
     }
     if (const fs::path data = OCAppPaths::GetDataFolder(); !data.empty())
@@ -111,7 +111,8 @@ std::vector<fs::path> ImageFolders::ResourceImageFolders()
     const fs::path root = OCToPath(rootText);
     std::vector<fs::path> folders;
     std::error_code ec;
-    if (fs::is_directory(root, ec)) {
+    // A relative setting would depend on the working folder of the moment.
+    if (root.is_absolute() && fs::is_directory(root, ec)) {
         folders.push_back(root);
         // Links to folders are not followed: they could lead out of the tree or round in a circle.
         for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;

@@ -22,11 +22,11 @@ public:
     static bool FindInAny(const std::vector<std::filesystem::path>& folders, const std::filesystem::path& name,
                           std::filesystem::path& found);
 
-    // The values named "Path..." (any case) of the settings key
-    // "Directories\WizardImagesDir", in name order, then the shipped data
-    // folder's "wizardimages".
+    // The absolute folders in the values named "Path..." (any case) of the
+    // settings key "Directories\WizardImagesDir", in name order, then the
+    // shipped data folder's "wizardimages".
     static std::vector<std::filesystem::path> WizardImageFolders();
-    // The folder named by the setting "ResourceImages" of "Directories" and
+    // The (absolute) folder named by the setting "ResourceImages" of "Directories" and
     // every folder below it (links to folders are not followed). Listed once
     // per root for the rest of the run.
     static std::vector<std::filesystem::path> ResourceImageFolders();

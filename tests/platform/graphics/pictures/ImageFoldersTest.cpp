@@ -61,6 +61,11 @@ TEST_F(ImageFoldersTest, WizardImagesAreFoundByFileNameOnlyAndInsideTheirFolders
     fs::create_symlink(dir / "secret.png", dir / "data" / "wizardimages" / "link.png");
     SetSetting(L"Directories\\WizardImagesDir", L"PATH1", dir / "extra");
     SetSetting(L"Directories\\WizardImagesDir", L"Other", dir / "ignored");
+    // A relative setting names nothing, even when the working folder has it.
+    SetSetting(L"Directories\\WizardImagesDir", L"Path2", "relative");
+    Touch(dir / "relative" / "cwd.png");
+    const fs::path oldWorkingFolder = fs::current_path();
+    fs::current_path(dir.Path());
 
     struct Case {
         std::string name;
@@ -70,6 +75,7 @@ TEST_F(ImageFoldersTest, WizardImagesAreFoundByFileNameOnlyAndInsideTheirFolders
         {"/home/someone/pictures/other.png", dir / "extra" / "other.png"},
         {"photo.png", dir / "data" / "wizardimages" / "photo.png"},
         {"ignored.png", {}},
+        {"cwd.png", {}},
         {"../secret.png", {}},
         {"..\\..\\secret.png", {}},
         {"link.png", {}},
@@ -82,6 +88,7 @@ TEST_F(ImageFoldersTest, WizardImagesAreFoundByFileNameOnlyAndInsideTheirFolders
         EXPECT_EQ(DocResource::LocateInWizardImages(name), !c.expected.empty()) << c.name;
         EXPECT_EQ(name, c.expected.empty() ? fs::path(c.name) : c.expected) << c.name;
     }
+    fs::current_path(oldWorkingFolder);
 }
 
 TEST_F(ImageFoldersTest, ResourceImagesAreSearchedInEveryFolderBelowTheSetting)

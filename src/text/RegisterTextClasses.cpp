@@ -2,12 +2,18 @@
 
 #include "platform/classlib/CFactoryMap.h"
 #include "platform/story/RegisterStoryClasses.h"
+#include "text/ColourAtt.h"
 #include "text/ColumnProxy.h"
+#include "text/LineStyleAtt.h"
+#include "text/TransparencyAtt.h"
 
 void RegisterTextClasses()
 {
     Story::RegisterStoryClasses();
     CRuntimeClass::Register(RUNTIME_CLASS(ColumnProxy));
+    CRuntimeClass::Register(RUNTIME_CLASS(ColourAtt));
+    CRuntimeClass::Register(RUNTIME_CLASS(LineStyleAtt));
+    CRuntimeClass::Register(RUNTIME_CLASS(TransparencyAtt));
     // Each name has its own factory; a second call finds the names taken.
     auto& map = Dynamic::CFactoryMap::Instance();
     map.AddFactory(Dynamic::TypeName<ColumnProxy>(), std::make_unique<Dynamic::CFactory<ColumnProxy>>());

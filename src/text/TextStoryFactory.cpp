@@ -1,8 +1,14 @@
 #include "text/TextStoryFactory.h"
 
+#include "platform/graphics/CFillNone.h"
+#include "platform/graphics/CLineStyleSolid.h"
+#include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CLayout.h"
 #include "platform/system/OCAppRegistry.h"
+#include "text/ColourAtt.h"
 #include "text/ColumnProxy.h"
+#include "text/LineStyleAtt.h"
+#include "text/TransparencyAtt.h"
 
 TextStoryFactory::~TextStoryFactory() = default;
 
@@ -30,6 +36,25 @@ Kernel::CPtr<Story::CLayout> TextStoryFactory::NewNoteLayout()
 Kernel::CPtr<Story::CColumn> TextStoryFactory::NewColumn()
 {
     return Kernel::CPtr<Story::CColumn>(new ColumnProxy);
+}
+
+void TextStoryFactory::AddUserRtfDefaults(Story::CGlyphAttsDelta& delta)
+{
+    delta.AddAtt(kTransparencyAtt, new TransparencyAtt);
+    delta.AddAtt(kOutlineStyleAtt, new LineStyleAtt(OrvelGDI::CLineStyleSolid(kDefaultOutlineWidth)));
+    delta.AddAtt(kOutlineFillAtt, new ColourAtt(OrvelGDI::CFillNone()));
+}
+
+Kernel::CPtr<Story::CAtt> TextStoryFactory::NewColorAtt(OrvelGDI::COLORREF rgb)
+{
+    if (rgb == kNoColour)
+        return NewColorAtt();
+    return Kernel::CPtr<Story::CAtt>(new ColourAtt(rgb));
+}
+
+Kernel::CPtr<Story::CAtt> TextStoryFactory::NewColorAtt()
+{
+    return Kernel::CPtr<Story::CAtt>(new ColourAtt);
 }
 
 void TextStoryFactory::SetStoryFrameTemplate(std::unique_ptr<IStoryFrameTemplate> frameTemplate)

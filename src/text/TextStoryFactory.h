@@ -1,12 +1,16 @@
 #pragma once
 // The program's text-story factory: the text engine makes the program's own
-// columns through it, layouts get the document-wide display marks from the
-// settings, and it keeps the story editor window (at most one, for one
-// document at a time). One instance serves the process: GetTextStoryFactory.
+// columns and colour attributes through it, new text gets the program's
+// defaults (no transparency, no visible outline), layouts get the
+// document-wide display marks from the settings, and it keeps the story
+// editor window (at most one, for one document at a time). One instance
+// serves the process: GetTextStoryFactory.
 //
 // Creation operations may be called from any thread; the story editor
 // operations belong to the GUI thread but are guarded all the same.
 
+#include "platform/graphics/GDITypes.h"
+#include "platform/story/CAtt.h"
 #include "platform/story/CFactory.h"
 #include "text/IStoryFrame.h"
 
@@ -18,6 +22,14 @@ public:
     // Layout options that show index marks and variables.
     static constexpr int kShowIndexMarksOption = 6;
     static constexpr int kShowVariablesOption = 7;
+    // Glyph attributes that the defaults of new text set.
+    static constexpr int kTransparencyAtt = 11;
+    static constexpr int kOutlineStyleAtt = 12;
+    static constexpr int kOutlineFillAtt = 13;
+    // The outline style of new text (invisible while its fill is none).
+    static constexpr double kDefaultOutlineWidth = 1000;
+    // The colour value that stands for "no colour given".
+    static constexpr OrvelGDI::COLORREF kNoColour = 0xFFFFFFFF;
 
     TextStoryFactory() = default;
     ~TextStoryFactory() override;
@@ -27,6 +39,14 @@ public:
     Kernel::CPtr<Story::CLayout> NewNoteLayout() override;
     // A ColumnProxy.
     Kernel::CPtr<Story::CColumn> NewColumn() override;
+    // No transparency, a solid outline style of kDefaultOutlineWidth and no
+    // outline fill.
+    void AddUserRtfDefaults(Story::CGlyphAttsDelta& delta) override;
+
+    // A colour attribute of the value; kNoColour gives the default colour
+    // (black named "Black"), as does the form without a value.
+    Kernel::CPtr<Story::CAtt> NewColorAtt(OrvelGDI::COLORREF rgb);
+    Kernel::CPtr<Story::CAtt> NewColorAtt();
 
     // The factory owns the template; the GUI sets it once its windows exist.
     void SetStoryFrameTemplate(std::unique_ptr<IStoryFrameTemplate> frameTemplate);

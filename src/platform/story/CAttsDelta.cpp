@@ -153,7 +153,7 @@ void CAttsDelta::Serialize(CArchive& ar)
     for (uint64_t i = 0; i < attCount; ++i) {
         int32_t attribute = 0;
         ar >> attribute;
-        auto* att = static_cast<CAtt*>(ar.ReadObject(RUNTIME_CLASS(CAtt)));
+        auto* att = static_cast<CAtt*>(ar.ReadObject(CAtt::GetThisClass()));
         if (!att)
             throw CArchiveException(CArchiveException::genericException);
         atts[attribute].reset(att);

@@ -8,6 +8,7 @@
 #include "platform/graphics/CColourMapper.h"
 #include "platform/graphics/CColourVisitor.h"
 #include "platform/graphics/CFillNone.h"
+#include "platform/graphics/CMetaRecordRC.h"
 #include "platform/graphics/GDIPersist.h"
 
 #include <algorithm>
@@ -49,6 +50,15 @@ void Collect(const CFill* fill, CColourMapper& mapper)
 void OMetaFile::SetFromRecording(const CVectorRC& rc)
 {
     m_items.clear();
+    SetPostScript({}, {});
+    // A picture recorded with its PostScript passed through carries that on.
+    if (const auto* recorder = dynamic_cast<const CMetaRecordRC*>(&rc)) {
+        for (const CMetaRecordRC::PostScript& piece : recorder->GetPostScript())
+            if (!piece.data.empty()) {
+                SetPostScript(piece.data, piece.boundingBox);
+                break;
+            }
+    }
     for (const Item& r : rc.GetRecords()) {
         Item copy;
         copy.curve = r.curve;
@@ -110,12 +120,19 @@ bool OMetaFile::IsOMetaFile(std::string_view bytes)
     return bytes.substr(0, kSignature.size()) == kSignature;
 }
 
+void OMetaFile::SetPostScript(std::string postScript, const O2DDblRect& boundingBox)
+{
+    m_postScript = std::move(postScript);
+    m_postScriptBBox = m_postScript.empty() ? O2DDblRect() : boundingBox;
+    m_postScriptOffset = 0;
+}
+
 std::string OMetaFile::Save() const
 {
     CMemFile file;
     {
         CArchive ar(&file, CArchive::store);
-        int schema = 0;
+        int schema = 1;
         OCFF::SerializeSchema(ar, schema);
         ar.WriteCount(m_items.size());
         for (const Item& item : m_items) {
@@ -127,22 +144,33 @@ std::string OMetaFile::Save() const
                << (item.pen ? item.pen->GetPaint().GetTransparency() : nullptr)
                << (item.pen ? &item.pen->GetLineStyle() : nullptr);
         }
+        // Schema 1: the PostScript's box and length; its bytes follow the record.
+        ar << m_postScriptBBox.left << m_postScriptBBox.top << m_postScriptBBox.right << m_postScriptBBox.bottom
+           << uint64_t(m_postScript.size());
         ar.Close();
     }
-    return std::string(kSignature) + file.GetData();
+    std::string out = std::string(kSignature) + file.GetData();
+    m_postScriptOffset = m_postScript.empty() ? 0 : out.size();
+    out += m_postScript;
+    return out;
 }
 
 bool OMetaFile::Load(std::string_view bytes)
 {
     m_items.clear();
+    SetPostScript({}, {});
     if (!IsOMetaFile(bytes))
         return false;
     std::vector<Item> items;
+    O2DDblRect box;
+    uint64_t postScriptLength = 0;
     try {
         CMemFile file{std::string(bytes.substr(kSignature.size()))};
         CArchive ar(&file, CArchive::load);
         int schema = 0;
         OCFF::SerializeSchema(ar, schema);
+        if (schema < 0 || schema > 1)
+            return false;
         const uint64_t count = ar.ReadCount(16);
         for (uint64_t i = 0; i < count; ++i) {
             Item item;
@@ -158,10 +186,20 @@ bool OMetaFile::Load(std::string_view bytes)
                 item.pen = std::make_unique<CGDIPen>(*pf, pt.get(), *s);
             items.push_back(std::move(item));
         }
+        if (schema >= 1) {
+            ar >> box.left >> box.top >> box.right >> box.bottom >> postScriptLength;
+            // The PostScript closes the file: exactly what follows the record.
+            if (postScriptLength != ar.GetRemaining())
+                return false;
+        }
     } catch (const CArchiveException&) {
         return false;
     }
     m_items = std::move(items);
+    if (postScriptLength != 0) {
+        SetPostScript(std::string(bytes.substr(bytes.size() - postScriptLength)), box);
+        m_postScriptOffset = bytes.size() - postScriptLength;
+    }
     return true;
 }
 

@@ -3,6 +3,8 @@
 // brush and pen, as a recording render context (CVectorRC) captures them. It
 // plays back onto any render context scaled into a rectangle, and keeps
 // itself in a file format of its own (a signature, then the archive record).
+// A picture converted from PostScript may carry that PostScript too, for
+// devices that take it as it is; its bytes close the file.
 
 #include "platform/geometry/CRect.h"
 #include "platform/geometry/O2DDblRect.h"
@@ -20,7 +22,8 @@ class OMetaFile {
 public:
     using Item = CVectorRC::Record;
 
-    // Takes copies of what the context recorded.
+    // Takes copies of what the context recorded, and the first PostScript
+    // data a CMetaRecordRC took.
     void SetFromRecording(const CVectorRC& rc);
     const std::vector<Item>& GetItems() const { return m_items; }
     bool IsEmpty() const { return m_items.empty(); }
@@ -32,6 +35,15 @@ public:
     // Adds each colour the brushes and pens use as a pair onto itself.
     void FillMap(CColourMapper& mapper) const;
 
+    // The PostScript the picture was made from, with its bounding box
+    // (PostScript points); empty when it has none.
+    void SetPostScript(std::string postScript, const O2DDblRect& boundingBox);
+    bool HasPostScript() const { return !m_postScript.empty(); }
+    const std::string& GetPostScript() const { return m_postScript; }
+    const O2DDblRect& GetPostScriptBBox() const { return m_postScriptBBox; }
+    // Where the PostScript lies in the bytes last saved or loaded.
+    uint64_t GetPostScriptOffset() const { return m_postScriptOffset; }
+
     // The file form. Loading needs the paint classes registered; false, and
     // empty, for bytes of another kind or a damaged record.
     std::string Save() const;
@@ -40,6 +52,9 @@ public:
 
 private:
     std::vector<Item> m_items;
+    std::string m_postScript;
+    O2DDblRect m_postScriptBBox;
+    mutable uint64_t m_postScriptOffset = 0;
 };
 
 } // namespace OrvelGDI

@@ -7,6 +7,7 @@
 #include "platform/graphics/BitmapSurface.h"
 #include "platform/graphics/CAlphaBitmapRC.h"
 #include "platform/graphics/CColour.h"
+#include "platform/graphics/CClipNone.h"
 #include "platform/graphics/CColourMapper.h"
 #include "platform/graphics/CDrawMode.h"
 #include "platform/graphics/CMetaFileLineEnds.h"
@@ -53,26 +54,48 @@ O2DLtGeneral CRenderContext::GetRasterTransform() const
     return O2DLtGeneral(m.xx, m.xy, m.x0, m.yx, m.yy, m.y0);
 }
 
+O2DDblRect CRenderContext::DeviceClipExtents() const
+{
+    cairo_t* cr = Cairo();
+    O2DDblRect clip;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_clip_extents(cr, &clip.left, &clip.top, &clip.right, &clip.bottom);
+    cairo_restore(cr);
+    // An unbounded device reports no extents: only the clip limits it then.
+    if (GetWidth() > 0 && GetHeight() > 0 && cairo_surface_get_type(m_surface) == CAIRO_SURFACE_TYPE_IMAGE) {
+        clip.left = std::max(clip.left, 0.0);
+        clip.top = std::max(clip.top, 0.0);
+        clip.right = std::min(clip.right, double(GetWidth()));
+        clip.bottom = std::min(clip.bottom, double(GetHeight()));
+    }
+    return clip;
+}
+
 bool CRenderContext::RectVisible(const O2DDblRect& rect) const
 {
     O2DDblRect box = rect;
     box.Normalize();
     LPtoDP(box);
-    cairo_t* cr = Cairo();
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    double left, top, right, bottom;
-    cairo_clip_extents(cr, &left, &top, &right, &bottom);
-    cairo_restore(cr);
-    // An unbounded device reports no extents: only the clip limits it then.
-    if (GetWidth() > 0 && GetHeight() > 0 && cairo_surface_get_type(m_surface) == CAIRO_SURFACE_TYPE_IMAGE) {
-        left = std::max(left, 0.0);
-        top = std::max(top, 0.0);
-        right = std::min(right, double(GetWidth()));
-        bottom = std::min(bottom, double(GetHeight()));
-    }
-    return box.right >= left && box.left <= right && box.bottom >= top && box.top <= bottom && right > left
-        && bottom > top;
+    const O2DDblRect clip = DeviceClipExtents();
+    return box.right >= clip.left && box.left <= clip.right && box.bottom >= clip.top && box.top <= clip.bottom
+        && clip.right > clip.left && clip.bottom > clip.top;
+}
+
+CRect CRenderContext::GetFrameClipRect() const
+{
+    const O2DDblRect clip = DeviceClipExtents();
+    const CRect none = CClipNone::GetRect();
+    // An unbounded device answers the edges of cairo's coordinate range (about 2^23).
+    constexpr double kUnbounded = 1 << 22;
+    if (clip.left <= -kUnbounded && clip.top <= -kUnbounded && clip.right >= kUnbounded && clip.bottom >= kUnbounded)
+        return none;
+    const auto whole = [](double v, int32_t low, int32_t high) {
+        return static_cast<int32_t>(std::clamp(v, double(low), double(high)));
+    };
+    return CRect(whole(std::floor(clip.left), none.left, none.right), whole(std::floor(clip.top), none.top, none.bottom),
+                 whole(std::ceil(clip.right), none.left, none.right),
+                 whole(std::ceil(clip.bottom), none.top, none.bottom));
 }
 
 void CRenderContext::Flush()
@@ -833,20 +856,10 @@ void CRenderContext::DrawWarpedImage(cairo_surface_t* image, double left, double
             box.bottom = std::max(box.bottom, p.y);
         }
     // Only the part that can show is resampled: inside the clip (and the device).
-    double cl, ct, cr2, cb;
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_clip_extents(cr, &cl, &ct, &cr2, &cb);
-    cairo_restore(cr);
+    const O2DDblRect clip = DeviceClipExtents();
     const bool pixels = cairo_surface_get_type(m_surface) == CAIRO_SURFACE_TYPE_IMAGE;
-    if (pixels) {
-        cl = std::max(cl, 0.0);
-        ct = std::max(ct, 0.0);
-        cr2 = std::min(cr2, double(GetWidth()));
-        cb = std::min(cb, double(GetHeight()));
-    }
-    const double x0 = std::floor(std::max(box.left, cl)), y0 = std::floor(std::max(box.top, ct));
-    const double x1 = std::ceil(std::min(box.right, cr2)), y1 = std::ceil(std::min(box.bottom, cb));
+    const double x0 = std::floor(std::max(box.left, clip.left)), y0 = std::floor(std::max(box.top, clip.top));
+    const double x1 = std::ceil(std::min(box.right, clip.right)), y1 = std::ceil(std::min(box.bottom, clip.bottom));
     if (!(x1 > x0 && y1 > y0))
         return;
     // A vector device has no pixels: the warped picture is made at about the

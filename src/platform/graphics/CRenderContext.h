@@ -2,6 +2,7 @@
 // Drawing on a cairo device: shapes are filled with the current brush and
 // stroked with the current pen, under the pushed state of the stack.
 
+#include "platform/geometry/CRect.h"
 #include "platform/geometry/O2DLtGeneral.h"
 #include "platform/graphics/CRenderContextStack.h"
 #include "platform/graphics/CTextExtent.h"
@@ -93,6 +94,10 @@ public:
     // False when no part of the rectangle (document units) can show: outside
     // the device or the current clip.
     bool RectVisible(const O2DDblRect& rect) const;
+    // The current clip on the device in whole pixels (points for a PDF
+    // page), the device's own bounds included; CClipNone's rectangle when
+    // nothing limits the drawing.
+    CRect GetFrameClipRect() const;
     // The device size in pixels (points for a PDF page).
     int GetWidth() const { return DeviceWidth(); }
     int GetHeight() const { return DeviceHeight(); }
@@ -171,6 +176,8 @@ protected:
     virtual void RecordPath(const CGDIBrush* /*brush*/, const CGDIPen* /*pen*/) {}
 
 private:
+    // The current clip's box in device pixels, within the device's bounds when it has them.
+    O2DDblRect DeviceClipExtents() const;
     // Makes the font current on the device; false when no face is installed.
     bool SelectFont(const CGDIFont& font);
     // Fills and strokes the current path with the current brush and pen.

@@ -5,6 +5,7 @@
 #include "platform/common/props/IClassProperty.h"
 #include "platform/geometry/O2DEnvelopeStyle.h"
 #include "platform/geometry/O2DLtBase.h"
+#include "platform/geometry/O2DLtGeneral.h"
 #include "platform/geometry/O2DNumberText.h"
 #include "platform/graphics/CAlphaBitmapRC.h"
 #include "platform/graphics/GDIPersist.h"
@@ -141,6 +142,69 @@ Kernel::CPtr<CLtBitmap> CWarpMesh::ApplyTo(const CLtBitmap& input, const O2DDblR
         rc.PushMesh(this);
         rc.DrawBitmap(input, source.left, source.top, source.right, source.bottom);
         rc.PopMesh();
+    }
+    output = box;
+    return result;
+}
+
+Kernel::CPtr<CLtBitmap> CWarpMesh::ApplyTo(const CLtBitmap& input, const O2DDblRect& source, O2DDblRect& output,
+                                           const O2DLtBase& warp, const O2DLtBase& local,
+                                           const O2DLtBase* extra) const
+{
+    if (input.IsEmpty() || IsEmpty() || !(source.Width() > 0) || !(source.Height() > 0) || !local.IsInvertible())
+        return {};
+    const O2DLtGeneral back = local.GetInverseAsGeneral();
+    // Where the source's outline lands: through the local transform, the
+    // mesh, and back; the answer covers the box of that.
+    std::vector<O2DDblPoint> corners{
+        {source.left, source.top}, {source.right, source.top}, {source.right, source.bottom}, {source.left, source.bottom}};
+    for (O2DDblPoint& p : corners)
+        local.ApplyTo(p);
+    const double precision = std::min(std::fabs(m_source.Width()), std::fabs(m_source.Height())) / 1000;
+    std::vector<O2DDblPoint> outline = ApplyTo(corners, true, precision);
+    O2DDblRect box(INFINITY, INFINITY, -INFINITY, -INFINITY);
+    for (O2DDblPoint& p : outline) {
+        back.ApplyTo(p);
+        box.left = std::min(box.left, p.x);
+        box.top = std::min(box.top, p.y);
+        box.right = std::max(box.right, p.x);
+        box.bottom = std::max(box.bottom, p.y);
+    }
+    if (!(box.Width() > 0) || !(box.Height() > 0))
+        return {};
+    // Pixels per unit along each axis: the lengths the transforms give the unit steps.
+    const auto scales = [](const O2DLtBase& t, double& sx, double& sy) {
+        sx *= std::hypot(t.GetM11(), t.GetM21());
+        sy *= std::hypot(t.GetM12(), t.GetM22());
+    };
+    double sx = 1, sy = 1;
+    scales(warp, sx, sy);
+    if (extra)
+        scales(*extra, sx, sy);
+    if (!(sx > 0) || !(sy > 0))
+        return {};
+    constexpr double kMaxSide = 8192;
+    const double over = std::max(box.Width() * sx, box.Height() * sy) / kMaxSide;
+    if (over > 1) {
+        sx /= over;
+        sy /= over;
+    }
+    const int width = std::max(1, static_cast<int>(std::ceil(box.Width() * sx)));
+    const int height = std::max(1, static_cast<int>(std::ceil(box.Height() * sy)));
+    auto result = Kernel::CPtr<CLtBitmap>(new CLtBitmap);
+    if (!result->Create(width, height, 32))
+        return {};
+    {
+        CAlphaBitmapRC rc(*result);
+        rc.SetViewTransform(O2DLtBase(sx, 0, -box.left * sx, 0, sy, -box.top * sy));
+        // The mesh lives in the coordinates the local transform leads to.
+        rc.PushWorldTransform(back);
+        rc.PushMesh(this);
+        rc.PushWorldTransform(local);
+        rc.DrawBitmap(input, source.left, source.top, source.right, source.bottom);
+        rc.PopWorldTransform();
+        rc.PopMesh();
+        rc.PopWorldTransform();
     }
     output = box;
     return result;

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <vector>
 
+class O2DLtBase;
+
 namespace OrvelGDI {
 
 class CLtBitmap;
@@ -61,6 +63,14 @@ public:
     // input, an empty rectangle or an empty mesh.
     Kernel::CPtr<CLtBitmap> ApplyTo(const CLtBitmap& input, const O2DDblRect& source, O2DDblRect& output,
                                     int maxSide = 8192) const;
+    // The form for a picture of an object inside the warped one: `source` is
+    // in the object's own units, `local` carries them into the mesh's (the
+    // object's local transform), and the answer is warped there and carried
+    // back, covering `output` (answered in the object's units). Its pixels per unit are those
+    // of `warp`, times those of `extra` when given (at most 8192 pixels a
+    // side). Null as above, or when `local` cannot be inverted.
+    Kernel::CPtr<CLtBitmap> ApplyTo(const CLtBitmap& input, const O2DDblRect& source, O2DDblRect& output,
+                                    const O2DLtBase& warp, const O2DLtBase& local, const O2DLtBase* extra) const;
 
     bool operator==(const CWarpMesh& other) const
     {

@@ -4,6 +4,7 @@
 #include "platform/geometry/O2DPolyCurve.h"
 #include "platform/geometry/O2DPolyPolygon.h"
 #include "platform/graphics/CAlphaBitmapRC.h"
+#include "platform/graphics/CClipNone.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CRenderSessions.h"
@@ -102,4 +103,16 @@ TEST(SurfaceDrawing, OpenSubCurvesFillOnlyWhenTheContextFillsThem)
         EXPECT_EQ(rc->GetPixel(52, 7), 0xFFFF0000u) << fillOpen;             // the square is filled
         EXPECT_EQ(rc->SetFillUnclosedCurves(true), fillOpen);
     }
+}
+
+TEST(SurfaceDrawing, FrameClipRectFollowsTheClipAndTheDevice)
+{
+    auto rc = MakeWhiteRC(60, 40);
+    EXPECT_EQ(rc->GetFrameClipRect(), CRect(0, 0, 60, 40));
+    rc->PushClipRect(10500, 5000, 30000, 100000);
+    EXPECT_EQ(rc->GetFrameClipRect(), CRect(10, 5, 30, 40)); // whole pixels around the clip, within the device
+    rc->PopClipArea();
+    // A recording context has no bounds of its own: nothing clips it.
+    CVectorRC recorder;
+    EXPECT_EQ(recorder.GetFrameClipRect(), CClipNone::GetRect());
 }

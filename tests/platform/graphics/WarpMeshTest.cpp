@@ -200,3 +200,38 @@ TEST(WarpMesh, PicturesWarpWithoutSeams)
     EXPECT_FALSE(CWarpMesh().ApplyTo(red, O2DDblRect(0, 0, 40000, 20000), output));
     EXPECT_FALSE(mesh.ApplyTo(CLtBitmap(), O2DDblRect(0, 0, 40000, 20000), output));
 }
+
+TEST(WarpMesh, PicturesOfObjectsInsideTheWarpGoThroughTheirLocalTransform)
+{
+    CLtBitmap red;
+    ASSERT_TRUE(red.Create(40, 20, 32));
+    red.Clear(0x0000FF, 255);
+    // The object sits 5000 units right of the warp's origin: the mesh over
+    // its place there bends it exactly as a mesh over its own box.
+    const CWarpMesh shifted = Arched(CRect(5000, 0, 45000, 20000)), own = Arched(CRect(0, 0, 40000, 20000));
+    const O2DLtBase local(1, 0, 5000, 0, 1, 0), onePixelPer1000(0.001, 0, 0, 0, 0.001, 0);
+    O2DDblRect viaLocal, direct;
+    Kernel::CPtr<CLtBitmap> a = shifted.ApplyTo(red, O2DDblRect(0, 0, 40000, 20000), viaLocal, onePixelPer1000, local,
+                                                nullptr);
+    Kernel::CPtr<CLtBitmap> b = own.ApplyTo(red, O2DDblRect(0, 0, 40000, 20000), direct);
+    ASSERT_TRUE(a && b);
+    EXPECT_NEAR(viaLocal.left, direct.left, 1);
+    EXPECT_NEAR(viaLocal.top, direct.top, 1);
+    EXPECT_NEAR(viaLocal.bottom, direct.bottom, 1);
+    ASSERT_EQ(a->GetWidth(), b->GetWidth());
+    ASSERT_EQ(a->GetHeight(), b->GetHeight());
+    CAlphaBitmapRC pa(*a), pb(*b);
+    for (int y = 0; y < a->GetHeight(); ++y)
+        for (int x = 0; x < a->GetWidth(); ++x)
+            ASSERT_NEAR(pa.GetPixel(x, y) >> 24, pb.GetPixel(x, y) >> 24, 2) << x << "," << y;
+
+    // An extra transform halves the pixels per unit; a flat local transform gives nothing.
+    const O2DLtBase half(0.5, 0, 0, 0, 0.5, 0);
+    O2DDblRect out;
+    Kernel::CPtr<CLtBitmap> small = shifted.ApplyTo(red, O2DDblRect(0, 0, 40000, 20000), out, onePixelPer1000, local,
+                                                    &half);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->GetWidth(), (a->GetWidth() + 1) / 2);
+    EXPECT_FALSE(shifted.ApplyTo(red, O2DDblRect(0, 0, 40000, 20000), out, onePixelPer1000,
+                                 O2DLtBase(0, 0, 0, 0, 0, 0), nullptr));
+}

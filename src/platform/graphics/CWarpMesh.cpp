@@ -110,48 +110,34 @@ std::vector<O2DDblPoint> CWarpMesh::ApplyTo(const std::vector<O2DDblPoint>& poin
 Kernel::CPtr<CLtBitmap> CWarpMesh::ApplyTo(const CLtBitmap& input, const O2DDblRect& source, O2DDblRect& output,
                                            int maxSide) const
 {
-    if (input.IsEmpty() || IsEmpty() || !(source.Width() > 0) || !(source.Height() > 0) || maxSide < 1)
+    if (input.IsEmpty() || !(source.Width() > 0) || !(source.Height() > 0))
         return {};
-    const std::vector<O2DDblPoint> outline = ApplyTo(
-        {{source.left, source.top}, {source.right, source.top}, {source.right, source.bottom}, {source.left, source.bottom}},
-        true, std::min(source.Width(), source.Height()) / 1000);
-    O2DDblRect box(outline[0].x, outline[0].y, outline[0].x, outline[0].y);
-    for (const O2DDblPoint& p : outline) {
-        box.left = std::min(box.left, p.x);
-        box.top = std::min(box.top, p.y);
-        box.right = std::max(box.right, p.x);
-        box.bottom = std::max(box.bottom, p.y);
-    }
-    if (!(box.Width() > 0) || !(box.Height() > 0))
-        return {};
-    // The input's own resolution, reduced as a whole when a side would pass the limit.
-    double sx = input.GetWidth() / source.Width(), sy = input.GetHeight() / source.Height();
-    const double over = std::max(box.Width() * sx, box.Height() * sy) / maxSide;
-    if (over > 1) {
-        sx /= over;
-        sy /= over;
-    }
-    const int width = std::max(1, static_cast<int>(std::ceil(box.Width() * sx)));
-    const int height = std::max(1, static_cast<int>(std::ceil(box.Height() * sy)));
-    auto result = Kernel::CPtr<CLtBitmap>(new CLtBitmap);
-    if (!result->Create(width, height, 32))
-        return {};
-    {
-        CAlphaBitmapRC rc(*result);
-        rc.SetViewTransform(O2DLtBase(sx, 0, -box.left * sx, 0, sy, -box.top * sy));
-        rc.PushMesh(this);
-        rc.DrawBitmap(input, source.left, source.top, source.right, source.bottom);
-        rc.PopMesh();
-    }
-    output = box;
-    return result;
+    // At the input's own resolution.
+    return WarpPicture(input, source, output, input.GetWidth() / source.Width(), input.GetHeight() / source.Height(),
+                       O2DLtBase(), maxSide);
 }
 
 Kernel::CPtr<CLtBitmap> CWarpMesh::ApplyTo(const CLtBitmap& input, const O2DDblRect& source, O2DDblRect& output,
                                            const O2DLtBase& warp, const O2DLtBase& local,
                                            const O2DLtBase* extra) const
 {
-    if (input.IsEmpty() || IsEmpty() || !(source.Width() > 0) || !(source.Height() > 0) || !local.IsInvertible())
+    // Pixels per unit along each axis: the lengths the transforms give the unit steps.
+    const auto scales = [](const O2DLtBase& t, double& sx, double& sy) {
+        sx *= std::hypot(t.GetM11(), t.GetM21());
+        sy *= std::hypot(t.GetM12(), t.GetM22());
+    };
+    double sx = 1, sy = 1;
+    scales(warp, sx, sy);
+    if (extra)
+        scales(*extra, sx, sy);
+    return WarpPicture(input, source, output, sx, sy, local, 8192);
+}
+
+Kernel::CPtr<CLtBitmap> CWarpMesh::WarpPicture(const CLtBitmap& input, const O2DDblRect& source, O2DDblRect& output,
+                                               double sx, double sy, const O2DLtBase& local, int maxSide) const
+{
+    if (input.IsEmpty() || IsEmpty() || !(source.Width() > 0) || !(source.Height() > 0) || !local.IsInvertible()
+        || !(sx > 0) || !(sy > 0) || maxSide < 1)
         return {};
     const O2DLtGeneral back = local.GetInverseAsGeneral();
     // Where the source's outline lands: through the local transform, the
@@ -172,19 +158,8 @@ Kernel::CPtr<CLtBitmap> CWarpMesh::ApplyTo(const CLtBitmap& input, const O2DDblR
     }
     if (!(box.Width() > 0) || !(box.Height() > 0))
         return {};
-    // Pixels per unit along each axis: the lengths the transforms give the unit steps.
-    const auto scales = [](const O2DLtBase& t, double& sx, double& sy) {
-        sx *= std::hypot(t.GetM11(), t.GetM21());
-        sy *= std::hypot(t.GetM12(), t.GetM22());
-    };
-    double sx = 1, sy = 1;
-    scales(warp, sx, sy);
-    if (extra)
-        scales(*extra, sx, sy);
-    if (!(sx > 0) || !(sy > 0))
-        return {};
-    constexpr double kMaxSide = 8192;
-    const double over = std::max(box.Width() * sx, box.Height() * sy) / kMaxSide;
+    // Reduced as a whole when a side would pass the limit.
+    const double over = std::max(box.Width() * sx, box.Height() * sy) / maxSide;
     if (over > 1) {
         sx /= over;
         sy /= over;

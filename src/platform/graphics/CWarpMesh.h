@@ -106,6 +106,10 @@ public:
     }
 
 private:
+    // Both picture forms: `sx`, `sy` are the answer's pixels per unit.
+    Kernel::CPtr<CLtBitmap> WarpPicture(const CLtBitmap& input, const O2DDblRect& source, O2DDblRect& output, double sx,
+                                        double sy, const O2DLtBase& local, int maxSide) const;
+
     O2DDblRect m_source;
     bool m_bitmapWarp = false;
     O2DMesh_Net m_net;

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <iostream>
@@ -650,25 +651,22 @@ bool OCCompressionArchive::CloseEntry(zip_file* file, bool ok, std::string_view 
     return ok;
 }
 
-bool OCCompressionArchive::ReadEntry(long long index, std::string& bytes, std::string_view name)
+bool OCCompressionArchive::ReadEntry(long long index, const BufferSource& buffer, std::string_view name)
 {
     std::uint64_t size = 0;
     zip_file_t* file = OpenEntry(index, name, size);
     if (!file)
         return false;
-    bytes.resize(static_cast<size_t>(size));
+    char* const out = buffer(static_cast<size_t>(size));
     std::uint64_t done = 0;
     bool ok = true;
     while (ok && done < size) {
-        zip_int64_t n = zip_fread(file, bytes.data() + done, size - done);
+        zip_int64_t n = zip_fread(file, out + done, size - done);
         ok = n > 0;
         if (ok)
             done += static_cast<std::uint64_t>(n);
     }
-    ok = CloseEntry(file, ok, name);
-    if (!ok)
-        bytes.clear();
-    return ok;
+    return CloseEntry(file, ok, name);
 }
 
 bool OCCompressionArchive::StreamEntry(long long index, int fd, std::string_view name)
@@ -701,6 +699,19 @@ bool OCCompressionArchive::StreamEntry(long long index, int fd, std::string_view
 
 bool OCCompressionArchive::Extract(std::string& bytes, std::string_view name)
 {
+    bool filled = false;
+    const bool ok = Extract(name, [&](size_t size) {
+        filled = true;
+        bytes.resize(size);
+        return bytes.data();
+    });
+    if (!ok && filled)
+        bytes.clear();
+    return ok;
+}
+
+bool OCCompressionArchive::Extract(std::string_view name, const BufferSource& buffer)
+{
     if (!m_zip) {
         SetError(OCArchiveError::NotOpen, L"No package is open");
         return false;
@@ -709,10 +720,13 @@ bool OCCompressionArchive::Extract(std::string& bytes, std::string_view name)
     if (index < 0)
         return false;
     if (auto it = m_added.find(StoredName(index, name)); it != m_added.end()) {
-        bytes = *it->second;
+        const std::string& added = *it->second;
+        char* const out = buffer(added.size());
+        if (!added.empty())
+            std::memcpy(out, added.data(), added.size());
         return true;
     }
-    return ReadEntry(index, bytes, name);
+    return ReadEntry(index, buffer, name);
 }
 
 bool OCCompressionArchive::Extract(std::wstring& text, std::string_view name)

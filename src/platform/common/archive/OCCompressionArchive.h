@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,6 +81,12 @@ public:
     // a leading byte-order mark is dropped.
     bool Extract(std::wstring& text, std::string_view name);
     bool Extract(std::string& bytes, std::string_view name);
+    // Bytes of an entry, inflated straight into memory the caller gives:
+    // `buffer` is asked once, with the entry's size, for where they go. The
+    // memory need not be cleared first; after a failure its content is
+    // undefined.
+    using BufferSource = std::function<char*(std::size_t size)>;
+    bool Extract(std::string_view name, const BufferSource& buffer);
     // Writes an entry to base path / name, creating folders, without holding
     // it in memory. Never writes outside the base path: a link on the way
     // stops it.
@@ -121,7 +128,7 @@ private:
     bool CheckName(std::string_view name, std::string& key);
     zip_file* OpenEntry(long long index, std::string_view name, std::uint64_t& size);
     bool CloseEntry(zip_file* file, bool ok, std::string_view name);
-    bool ReadEntry(long long index, std::string& bytes, std::string_view name);
+    bool ReadEntry(long long index, const BufferSource& buffer, std::string_view name);
     bool StreamEntry(long long index, int fd, std::string_view name);
     bool FinishFile(bool abort);
     bool FinishMemory(bool abort);

@@ -3,6 +3,38 @@
 #include <algorithm>
 #include <cstdint>
 
+OCPropTextStore::OCPropTextStore(std::string text)
+    : m_string(std::move(text)), m_data(m_string.data()), m_size(m_string.size())
+{
+}
+
+OCPropTextStore::OCPropTextStore(Uninitialised, std::size_t size)
+    : m_buffer(std::make_unique_for_overwrite<char[]>(size + 1)), m_data(m_buffer.get()), m_size(size)
+{
+    m_data[size] = '\0';
+}
+
+OCPropTextStore::OCPropTextStore(TakeText, OCPropTextStore& from)
+    : m_string(std::move(from.m_string)), m_buffer(std::move(from.m_buffer)), m_size(from.m_size)
+{
+    // A moved string may have moved its characters (short ones live inside it).
+    m_data = m_buffer ? m_buffer.get() : m_string.data();
+    from.m_string.clear();
+    from.m_data = from.m_string.data();
+    from.m_size = 0;
+}
+
+void OCPropTextStore::Shrink(void* p, std::size_t allocated, std::size_t used)
+{
+    std::unique_lock lock(m_mutex, std::defer_lock);
+    if (m_sealed)
+        lock.lock();
+    if (static_cast<std::byte*>(p) + allocated == m_free && used <= allocated) {
+        m_free -= allocated - used;
+        m_left += allocated - used;
+    }
+}
+
 void* OCPropTextStore::Bump(std::size_t bytes, std::size_t alignment)
 {
     // Alignments are powers of two.

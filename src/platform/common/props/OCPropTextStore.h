@@ -19,17 +19,30 @@
 
 class OCPropTextStore : public std::pmr::memory_resource {
 public:
-    explicit OCPropTextStore(std::string text) : m_text(std::move(text)) {}
+    explicit OCPropTextStore(std::string text);
+    // A store for text of `size` bytes that the caller writes through
+    // MutableData before reading it: the memory is not cleared first, as the
+    // text is usually inflated straight into it.
+    struct Uninitialised {};
+    OCPropTextStore(Uninitialised, std::size_t size);
+    // A store that takes over the text of `from` (but none of its memory).
+    struct TakeText {};
+    OCPropTextStore(TakeText, OCPropTextStore& from);
     OCPropTextStore(const OCPropTextStore&) = delete;
     OCPropTextStore& operator=(const OCPropTextStore&) = delete;
 
-    const std::string& Text() const { return m_text; }
+    // The text; a NUL always follows it.
+    std::string_view Text() const { return {m_data, m_size}; }
     // For a parser working in place.
-    std::string& MutableText() { return m_text; }
-    bool InText(const char* p) const { return p >= m_text.data() && p < m_text.data() + m_text.size(); }
+    char* MutableData() { return m_data; }
+    bool InText(const char* p) const { return p >= m_data && p < m_data + m_size; }
 
     // The reader is done: from now on allocations are locked.
     void Seal() { m_sealed = true; }
+    // Gives back the unused end of the last allocation, which started at `p`
+    // and is kept at `used` bytes (for a value whose size was not known
+    // before it was written).
+    void Shrink(void* p, std::size_t allocated, std::size_t used);
 
 protected:
     void* do_allocate(std::size_t bytes, std::size_t alignment) override;
@@ -39,7 +52,11 @@ protected:
 private:
     void* Bump(std::size_t bytes, std::size_t alignment);
 
-    std::string m_text;
+    // The text lives in one of these.
+    std::string m_string;
+    std::unique_ptr<char[]> m_buffer;
+    char* m_data;
+    std::size_t m_size;
     std::vector<std::unique_ptr<std::byte[]>> m_chunks;
     std::byte* m_free = nullptr;
     std::size_t m_left = 0;

@@ -397,7 +397,7 @@ std::unique_ptr<OCClassProperty> BuildTree(std::shared_ptr<OCPropTextStore> stor
     if (auto root = OCXmlDirectReader(store, session).Read())
         return root;
     // A fresh store, so the tree does not keep what the first attempt took.
-    auto fresh = std::make_shared<OCPropTextStore>(std::move(store->MutableText()));
+    auto fresh = std::make_shared<OCPropTextStore>(OCPropTextStore::TakeText{}, *store);
     store.reset();
     return OCPropertyXml::ReadThroughDocument(std::move(fresh), session, error, offset);
 }
@@ -423,9 +423,8 @@ std::unique_ptr<OCClassProperty> ReadThroughDocument(std::shared_ptr<OCPropTextS
                                                      std::size_t* offset)
 {
     pugi::xml_document doc;
-    std::string& text = store->MutableText();
     const pugi::xml_parse_result parsed =
-        doc.load_buffer_inplace(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
+        doc.load_buffer_inplace(store->MutableData(), store->Text().size(), kParseOptions, pugi::encoding_utf8);
     if (!parsed) {
         error = L"XML not well formed: " + OCFromUtf8(parsed.description()) + L" at byte " +
                 std::to_wstring(parsed.offset);
@@ -451,6 +450,12 @@ std::unique_ptr<OCClassProperty> ReadInPlace(std::string& xml, OCClassPropertySe
                                              std::size_t* offset)
 {
     return BuildTree(std::make_shared<OCPropTextStore>(std::move(xml)), session, error, offset);
+}
+
+std::unique_ptr<OCClassProperty> ReadStore(std::shared_ptr<OCPropTextStore> store, OCClassPropertySession* session,
+                                           std::wstring& error, std::size_t* offset)
+{
+    return BuildTree(std::move(store), session, error, offset);
 }
 
 int CountRootChildren(std::string_view xml)

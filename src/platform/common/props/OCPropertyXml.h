@@ -42,6 +42,10 @@ std::unique_ptr<OCClassProperty> Read(std::string_view xml, OCClassPropertySessi
 std::unique_ptr<OCClassProperty> ReadInPlace(std::string& xml, OCClassPropertySession* session, std::wstring& error,
                                              std::size_t* offset = nullptr);
 
+// The same for text already in a store (parsed in place).
+std::unique_ptr<OCClassProperty> ReadStore(std::shared_ptr<OCPropTextStore> store, OCClassPropertySession* session,
+                                           std::wstring& error, std::size_t* offset = nullptr);
+
 // The same through a parsed document, for any XML (Read takes a faster way
 // for text in the form the writer gives, and comes here for the rest). The
 // store's text is parsed in place.

@@ -304,7 +304,7 @@ std::unique_ptr<OCClassProperty> OCXmlDirectReader::Read()
 
 std::unique_ptr<OCClassProperty> OCXmlDirectReader::ReadTree()
 {
-    const std::string& text = m_store->Text();
+    const std::string_view text = m_store->Text();
     const char* p = text.data();
     const char* const end = p + text.size();
     // The declaration, only as the very first thing.

@@ -3,6 +3,7 @@
 #include "platform/common/OCStringConv.h"
 #include "platform/common/archive/OCCompressionArchive.h"
 #include "platform/common/props/OCClassPropertySession.h"
+#include "platform/common/props/OCPropTextStore.h"
 #include "platform/common/props/OCPropertyXml.h"
 
 #include <charconv>
@@ -46,10 +47,22 @@ void ReadVersion(OCClassPropertySession& session, OCCompressionArchive& archive)
         session.SetVersion(version);
 }
 
-bool ExtractFork(OCCompressionArchive& archive, const std::wstring& fork, std::string& xml)
+// The entry's text in a store of its own, inflated straight into it; null
+// when it cannot be read.
+std::shared_ptr<OCPropTextStore> ExtractStore(OCCompressionArchive& archive, std::string_view entry)
+{
+    std::shared_ptr<OCPropTextStore> store;
+    const bool ok = archive.Extract(entry, [&](size_t size) {
+        store = std::make_shared<OCPropTextStore>(OCPropTextStore::Uninitialised{}, size);
+        return store->MutableData();
+    });
+    return ok ? store : nullptr;
+}
+
+std::shared_ptr<OCPropTextStore> ExtractFork(OCCompressionArchive& archive, const std::wstring& fork)
 {
     std::string entry = XmlForkEntryName(fork);
-    return !entry.empty() && archive.Extract(xml, entry);
+    return entry.empty() ? nullptr : ExtractStore(archive, entry);
 }
 
 } // namespace
@@ -159,8 +172,8 @@ IClassProperty* GetFromXMLInArchive(IPropSession* propSession, const wchar_t* fo
         set(0);
         return loaded;
     }
-    std::string xml;
-    if (!ExtractFork(archive, fork, xml)) {
+    std::shared_ptr<OCPropTextStore> xml = ExtractFork(archive, fork);
+    if (!xml) {
         set(1);
         return create ? session->GetFork(fork, true) : nullptr;
     }
@@ -172,9 +185,9 @@ IClassProperty* GetFromXMLInArchive(IPropSession* propSession, const wchar_t* fo
     while (!todo.empty()) {
         std::wstring name = todo.front();
         todo.pop_front();
-        if (name != fork && (session->HasLoadedFork(name) || !ExtractFork(archive, name, xml)))
+        if (name != fork && (session->HasLoadedFork(name) || !(xml = ExtractFork(archive, name))))
             continue; // a missing sub-fork leaves its node unpopulated
-        std::unique_ptr<OCClassProperty> root = OCPropertyXml::ReadInPlace(xml, session, error);
+        std::unique_ptr<OCClassProperty> root = OCPropertyXml::ReadStore(std::move(xml), session, error);
         if (!root) {
             session->AddWarning(L"Damaged part \"" + name + L"\": " + error);
             set(2);
@@ -200,15 +213,14 @@ int XMLLoadAllForksFromArchive(IPropSession* propSession, OCCompressionArchive& 
     if (!session || !archive.IsOpen())
         return -1;
     std::vector<std::pair<std::wstring, std::unique_ptr<OCClassProperty>>> parsed;
-    std::string xml;
     std::wstring error;
     for (const std::string& entry : archive.ListEntries()) {
         if (!entry.ends_with(kForkExt) || entry.size() <= kForkExt.size())
             continue;
         std::wstring name = OCFromUtf8(entry.substr(0, entry.size() - kForkExt.size()));
         std::unique_ptr<OCClassProperty> root;
-        if (archive.Extract(xml, entry))
-            root = OCPropertyXml::ReadInPlace(xml, session, error);
+        if (auto xml = ExtractStore(archive, entry))
+            root = OCPropertyXml::ReadStore(std::move(xml), session, error);
         else
             error = L"unreadable";
         if (!root) {
@@ -276,8 +288,6 @@ bool XmlForkExists(const wchar_t* fork, OCCompressionArchive& archive, bool)
 
 int GetXMLChildCountInArchive(const wchar_t* fork, OCCompressionArchive& archive, bool)
 {
-    std::string xml;
-    if (!fork || !ExtractFork(archive, fork, xml))
-        return 0;
-    return std::max(0, OCPropertyXml::CountRootChildren(xml));
+    std::shared_ptr<OCPropTextStore> xml = fork ? ExtractFork(archive, fork) : nullptr;
+    return xml ? std::max(0, OCPropertyXml::CountRootChildren(xml->Text())) : 0;
 }

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace fs = std::filesystem;
 using vt::test::ReadFileBytes;
@@ -206,6 +207,47 @@ TEST(OCCompressionArchive, RefusesHostileEntryNames)
     }
 }
 
+TEST(OCCompressionArchive, InflatesIntoMemoryTheCallerGives)
+{
+    TempDir dir;
+    const fs::path path = dir / "p.zip";
+    const std::string packed(70000, 'p');
+    const std::string stored("\0\1\2", 3);
+    OCCompressionArchive a;
+    ASSERT_TRUE(a.CreateArchive(path));
+    ASSERT_TRUE(a.AddBinary("packed.bin", std::string(packed), true));
+    ASSERT_TRUE(a.AddBinary("stored.bin", std::string(stored), false));
+    ASSERT_TRUE(a.AddBinary("empty.bin", std::string(), true));
+    ASSERT_TRUE(a.CloseArchive());
+
+    ASSERT_TRUE(a.OpenArchive(path, true));
+    ASSERT_TRUE(a.AddFile("added.txt", std::string_view("not written yet")));
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"packed.bin", packed}, {"stored.bin", stored}, {"empty.bin", {}}, {"added.txt", "not written yet"}};
+    for (const auto& c : cases) {
+        // Filled with a marker, to see that exactly the entry's bytes are written.
+        std::vector<char> memory;
+        int asked = 0;
+        ASSERT_TRUE(a.Extract(c.name, [&](size_t size) {
+            ++asked;
+            memory.assign(size + 1, '#');
+            return memory.data();
+        })) << c.name;
+        EXPECT_EQ(asked, 1) << c.name;
+        EXPECT_EQ(std::string(memory.data(), memory.size() - 1), c.bytes) << c.name;
+        EXPECT_EQ(memory.back(), '#') << c.name;
+    }
+    bool asked = false;
+    EXPECT_FALSE(a.Extract("missing.bin", [&](size_t) {
+        asked = true;
+        return nullptr;
+    }));
+    EXPECT_FALSE(asked);
+}
+
 TEST(OCCompressionArchive, NeverInflatesPastTheLimitOrTheDeclaredSize)
 {
     const std::string big(4 << 20, 'z');
@@ -241,6 +283,18 @@ TEST(OCCompressionArchive, NeverInflatesPastTheLimitOrTheDeclaredSize)
         EXPECT_FALSE(a.Extract(out, c.name)) << c.name;
         EXPECT_EQ(a.GetError(), c.code) << c.name;
         EXPECT_TRUE(out.empty() || c.code == OCArchiveError::TooLarge);
+        // Into the caller's memory: never more than the declared size is asked
+        // for, and nothing at all past the limit.
+        a.ClearError();
+        size_t asked = 0;
+        std::vector<char> memory;
+        EXPECT_FALSE(a.Extract(c.name, [&](size_t size) {
+            asked = size;
+            memory.resize(size);
+            return memory.data();
+        })) << c.name;
+        EXPECT_EQ(a.GetError(), c.code) << c.name;
+        EXPECT_LE(asked, c.code == OCArchiveError::TooLarge ? 0u : big.size()) << c.name;
         // Streamed to disk, the same entry leaves no file, whole or partial.
         a.SetBasePath(dir.Path());
         a.ClearError();

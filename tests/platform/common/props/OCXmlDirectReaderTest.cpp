@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -96,14 +97,25 @@ TEST(XmlDirectReader, AgreesWithTheParsedDocument)
         SCOPED_TRACE(c.xml);
         EXPECT_EQ(DirectReaderTakes(c.xml), c.direct);
         const Outcome expected = ReadThroughDocument(c.xml);
-        std::wstring error;
-        std::string inPlace = c.xml;
-        const auto read = OCPropertyXml::ReadInPlace(inPlace, nullptr, error);
-        ASSERT_EQ(read != nullptr, expected.tree != nullptr) << testing::PrintToString(error);
-        if (read)
-            EXPECT_TRUE(read->Equals(*expected.tree));
-        else
-            EXPECT_EQ(error, expected.error);
+        // From a string, and from memory filled the way a package entry is
+        // (not cleared first).
+        for (bool fromBuffer : {false, true}) {
+            std::wstring error;
+            std::string inPlace = c.xml;
+            std::unique_ptr<OCClassProperty> read;
+            if (fromBuffer) {
+                auto store = std::make_shared<OCPropTextStore>(OCPropTextStore::Uninitialised{}, c.xml.size());
+                std::copy(c.xml.begin(), c.xml.end(), store->MutableData());
+                read = OCPropertyXml::ReadStore(std::move(store), nullptr, error);
+            } else {
+                read = OCPropertyXml::ReadInPlace(inPlace, nullptr, error);
+            }
+            ASSERT_EQ(read != nullptr, expected.tree != nullptr) << testing::PrintToString(error) << fromBuffer;
+            if (read)
+                EXPECT_TRUE(read->Equals(*expected.tree)) << fromBuffer;
+            else
+                EXPECT_EQ(error, expected.error) << fromBuffer;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/story/RegisterStoryClasses.h"
 #include "text/ColourAtt.h"
 #include "text/ColumnProxy.h"
+#include "text/LineAtt.h"
 #include "text/LineStyleAtt.h"
 #include "text/TransparencyAtt.h"
 
@@ -12,6 +13,7 @@ void RegisterTextClasses()
     Story::RegisterStoryClasses();
     CRuntimeClass::Register(RUNTIME_CLASS(ColumnProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(ColourAtt));
+    CRuntimeClass::Register(RUNTIME_CLASS(LineAtt));
     CRuntimeClass::Register(RUNTIME_CLASS(LineStyleAtt));
     CRuntimeClass::Register(RUNTIME_CLASS(TransparencyAtt));
     // Each name has its own factory; a second call finds the names taken.

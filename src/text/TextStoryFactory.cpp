@@ -1,12 +1,16 @@
 #include "text/TextStoryFactory.h"
 
 #include "platform/graphics/CFillNone.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CLineStyleSolid.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CLayout.h"
+#include "platform/story/CNoteAtts.h"
 #include "platform/system/OCAppRegistry.h"
 #include "text/ColourAtt.h"
 #include "text/ColumnProxy.h"
+#include "text/LineAtt.h"
 #include "text/LineStyleAtt.h"
 #include "text/TransparencyAtt.h"
 
@@ -43,6 +47,18 @@ void TextStoryFactory::AddUserRtfDefaults(Story::CGlyphAttsDelta& delta)
     delta.AddAtt(kTransparencyAtt, new TransparencyAtt);
     delta.AddAtt(kOutlineStyleAtt, new LineStyleAtt(OrvelGDI::CLineStyleSolid(kDefaultOutlineWidth)));
     delta.AddAtt(kOutlineFillAtt, new ColourAtt(OrvelGDI::CFillNone()));
+}
+
+Kernel::CPtr<Story::CNoteAtts> TextStoryFactory::NewNoteAtts(int noteType)
+{
+    Kernel::CPtr<Story::CNoteAtts> atts = Story::CFactory::NewNoteAtts(noteType);
+    OrvelGDI::CLineStyleSolid style(kNoteSeparatorWidth);
+    style.SetIsInternalEnds(true);
+    const OrvelGDI::CFillSolid black{OrvelGDI::CRGBColour(0)};
+    Kernel::CPtr<LineAtt> line(new LineAtt(style, &black, 0, 0, LineAtt::Column, 0, 0));
+    line->SetLength(kNoteSeparatorLength);
+    atts->SetInitialLine(line.get());
+    return atts;
 }
 
 Kernel::CPtr<Story::CAtt> TextStoryFactory::NewColorAtt(OrvelGDI::COLORREF rgb)

@@ -43,6 +43,12 @@ public:
     // outline fill.
     void AddUserRtfDefaults(Story::CGlyphAttsDelta& delta) override;
 
+    // Settings of the note type with a one-inch separator of a solid black
+    // line kNoteSeparatorWidth wide.
+    Kernel::CPtr<Story::CNoteAtts> NewNoteAtts(int noteType) override;
+    static constexpr double kNoteSeparatorWidth = 500;
+    static constexpr int32_t kNoteSeparatorLength = 72000;
+
     // A colour attribute of the value; kNoColour gives the default colour
     // (black named "Black"), as does the form without a value.
     Kernel::CPtr<Story::CAtt> NewColorAtt(OrvelGDI::COLORREF rgb);

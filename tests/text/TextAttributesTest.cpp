@@ -1,4 +1,5 @@
 #include "text/ColourAtt.h"
+#include "text/LineAtt.h"
 #include "text/LineStyleAtt.h"
 #include "text/RegisterTextClasses.h"
 #include "text/TextStoryFactory.h"
@@ -15,6 +16,7 @@
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CTransparencyFlat.h"
 #include "platform/graphics/RegisterGraphicsClasses.h"
+#include "platform/story/CNoteAtts.h"
 #include "platform/story/CStory.h"
 
 #include "../platform/story/StoryTestSupport.h"
@@ -88,6 +90,8 @@ TEST_F(TextAttributesTest, AttributesRoundTripInBothForms)
         Kernel::CPtr<Story::CAtt>(new LineStyleAtt),
         Kernel::CPtr<Story::CAtt>(new TransparencyAtt(OrvelGDI::CTransparencyFlat(128))),
         Kernel::CPtr<Story::CAtt>(new TransparencyAtt),
+        Kernel::CPtr<Story::CAtt>(new LineAtt),
+        Kernel::CPtr<Story::CAtt>(new LineAtt(dashed, nullptr, -5, 7, LineAtt::Text, 300, 400)),
     };
     for (const auto& att : atts) {
         Story::CGlyphAttsDelta delta;
@@ -103,6 +107,7 @@ TEST_F(TextAttributesTest, AttributesRoundTripInBothForms)
     EXPECT_FALSE(atts[4]->IsEqual(*atts[5]));
     EXPECT_EQ(atts[4]->GetHash(), atts[5]->GetHash());
     EXPECT_FALSE(atts[2]->IsEqual(*atts[3]));
+    EXPECT_FALSE(atts[6]->IsEqual(*atts[7]));
 }
 
 TEST_F(TextAttributesTest, OlderColourRecordsAndBrokenFills)
@@ -148,6 +153,100 @@ TEST_F(TextAttributesTest, OlderColourRecordsAndBrokenFills)
     ASSERT_TRUE(transparency.SetProperties(blank));
     EXPECT_TRUE(transparency.IsEqual(TransparencyAtt()));
     EXPECT_TRUE(empty->GetWarnings().empty());
+}
+
+TEST_F(TextAttributesTest, NoteSettingsCarryAOneInchSeparator)
+{
+    for (int type : {0, 1, 7}) {
+        Kernel::CPtr<Story::CNoteAtts> notes = GetTextStoryFactory()->NewNoteAtts(type);
+        EXPECT_EQ(notes->GetNoteType(), type);
+        const auto* line = As<LineAtt>(notes->GetInitialLine());
+        ASSERT_NE(line, nullptr) << type;
+        EXPECT_NE(dynamic_cast<const OrvelGDI::CLineStyleSolid*>(&line->GetLineStyle()), nullptr);
+        EXPECT_EQ(line->GetLineStyle().GetWidth(), 500);
+        EXPECT_TRUE(line->GetLineStyle().IsInternalEnds());
+        const auto* fill = dynamic_cast<const OrvelGDI::CFillSolid*>(line->GetFill());
+        ASSERT_NE(fill, nullptr);
+        EXPECT_EQ(fill->GetColour().GetRGB(), 0u);
+        EXPECT_EQ(fill->GetColour().GetColourName(), L"");
+        EXPECT_EQ(line->GetLength(), 72000);
+        EXPECT_EQ(line->GetIndentType(), LineAtt::Column);
+        EXPECT_EQ(line->GetExtent(), 500);
+    }
+    EXPECT_EQ(Story::CFactory().NewNoteAtts(1)->GetInitialLine(), nullptr);
+}
+
+TEST_F(TextAttributesTest, SwitchingARuleOnGivesItALine)
+{
+    struct Case {
+        double width;  // 0: no line style
+        bool enable;
+        double expectWidth;  // 0: still none
+        int extent;          // with gap 20 and gap to next 30
+    };
+    const Case cases[] = {
+        {0, true, LineAtt::kEnabledWidth, 150},
+        {300, true, 300, 350},
+        {0, false, 0, 0},
+        {300, false, 300, 0},
+    };
+    for (const Case& c : cases) {
+        const OrvelGDI::CLineStyleNone none;
+        const OrvelGDI::CLineStyleSolid solid(c.width);
+        LineAtt line(c.width ? static_cast<const OrvelGDI::CLineStyle&>(solid) : none, nullptr, 0, 0,
+                     LineAtt::Indent, 20, 30);
+        line.SetEnabled(c.enable);
+        EXPECT_EQ(line.GetLineStyle().IsNone(), c.expectWidth == 0) << c.width << c.enable;
+        EXPECT_EQ(line.GetLineStyle().GetWidth(), c.expectWidth) << c.width << c.enable;
+        EXPECT_EQ(line.GetExtent(), c.extent) << c.width << c.enable;
+    }
+}
+
+TEST_F(TextAttributesTest, RuleRecordsAndPropertyDefaults)
+{
+    // A version 2 record ends after length and enabled.
+    OrvelGDI::CLineStyleSolid solid(200);
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        int schema = 2;
+        OCFF::SerializeSchema(ar, schema);
+        ar << static_cast<const CObject*>(&solid) << static_cast<const CObject*>(nullptr);
+        ar << int32_t(10) << int32_t(11) << int32_t(12) << int32_t(13) << false;
+        ar.Close();
+    }
+    LineAtt read;
+    read.SetGapToNext(99);
+    Load(read, file.Detach());
+    EXPECT_EQ(read.GetIndentType(), LineAtt::Column);
+    EXPECT_EQ(read.GetGapToNext(), 0);
+    EXPECT_EQ(read.GetGap(), 12);
+    EXPECT_EQ(read.GetLength(), 13);
+    EXPECT_FALSE(read.IsEnabled());
+    EXPECT_EQ(read.GetFill(), nullptr);
+    EXPECT_TRUE(read.GetLineStyle() == solid);
+
+    // Indent type "Column" and other defaults are written only when asked.
+    EXPECT_EQ(LineAtt().GetIndentType(), LineAtt::Indent);
+    for (bool all : {false, true}) {
+        auto session = OCClassPropertySession::Create();
+        session->SetSaveDefaults(all);
+        IClassProperty* node = session->GetFork(L"document", true);
+        ASSERT_TRUE(read.GetProperties(node));
+        EXPECT_EQ(node->HasAttribute(L"indentType"), all);
+        EXPECT_EQ(node->HasAttribute(L"GapToNext"), all);
+        EXPECT_TRUE(node->HasAttribute(L"enabled"));
+        EXPECT_TRUE(node->HasAttribute(L"gap"));
+    }
+    // Reading with defaults fills what is missing; an unknown name counts as missing.
+    auto session = OCClassPropertySession::Create();
+    session->SetLoadDefaults(true);
+    IClassProperty* node = session->GetFork(L"document", true);
+    node->AddAttribute(L"indentType", CVariant(std::wstring(L"Sideways")));
+    LineAtt line(solid, nullptr, 1, 2, LineAtt::Text, 3, 4);
+    line.SetEnabled(false);
+    ASSERT_TRUE(line.SetProperties(node));
+    EXPECT_TRUE(line.IsEqual(LineAtt(solid, nullptr, 0, 0, LineAtt::Column, 0, 0)));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/story/CColumn.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CLayout.h"
+#include "platform/story/CNoteAtts.h"
 #include "platform/story/CParaAttsDelta.h"
 #include "platform/story/CStory.h"
 #include "platform/story/CStyleSheet.h"
@@ -46,6 +47,11 @@ Kernel::CPtr<CGlyphAttsDelta> CFactory::NewGlyphAttsDelta()
 Kernel::CPtr<CParaAttsDelta> CFactory::NewParaAttsDelta()
 {
     return Kernel::CPtr<CParaAttsDelta>(new CParaAttsDelta);
+}
+
+Kernel::CPtr<CNoteAtts> CFactory::NewNoteAtts(int noteType)
+{
+    return Kernel::CPtr<CNoteAtts>(new CNoteAtts(noteType));
 }
 
 void CFactory::AddUserRtfDefaults(CGlyphAttsDelta&) {}

@@ -14,6 +14,7 @@ namespace Story {
 class CColumn;
 class CGlyphAttsDelta;
 class CLayout;
+class CNoteAtts;
 class CParaAttsDelta;
 class CStory;
 class CStyleSheet;
@@ -34,6 +35,8 @@ public:
     virtual Kernel::CPtr<CStyleSheet> NewStyleSheet();
     virtual Kernel::CPtr<CGlyphAttsDelta> NewGlyphAttsDelta();
     virtual Kernel::CPtr<CParaAttsDelta> NewParaAttsDelta();
+    // Settings of a kind of note; the engine's have no separator.
+    virtual Kernel::CPtr<CNoteAtts> NewNoteAtts(int noteType);
     // Adds the host's defaults for new text to the change; the engine adds none.
     virtual void AddUserRtfDefaults(CGlyphAttsDelta& delta);
 };

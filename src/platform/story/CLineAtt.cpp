@@ -1,0 +1,7 @@
+#include "platform/story/CLineAtt.h"
+
+namespace Story {
+
+VT_IMPLEMENT_DYNAMIC(CLineAtt, CAtt)
+
+} // namespace Story

@@ -15,7 +15,8 @@
 
 namespace OrvelGDI {
 
-VT_IMPLEMENT_SERIAL(BitmapResource, DocResource, VERSIONABLE_SCHEMA | 1)
+// Schema 2 adds the container format that the bytes alone do not tell.
+VT_IMPLEMENT_SERIAL(BitmapResource, DocResource, VERSIONABLE_SCHEMA | 2)
 
 namespace {
 
@@ -430,25 +431,54 @@ std::size_t BitmapResource::Measure() const
     return DocResource::Measure() + (m_full ? m_full->GetDataSize() : 0) + (m_level ? m_level->GetDataSize() : 0);
 }
 
+const Filter* BitmapResource::UntoldContainer() const
+{
+    // Only a container the bytes alone do not tell (HD Photo) needs saying.
+    const Filter* own = GetImportFilter();
+    return own && own == DataFilter() && own != Filter::ForFormat(own->GetFormat()) ? own : nullptr;
+}
+
+void BitmapResource::RestoreContainer(const std::wstring& text)
+{
+    OCGuid container;
+    if (!GuidFromString(text, container))
+        return;
+    if (const Filter* filter = Filter::ForContainer(container);
+        filter && filter->GetFormat() == PictureCodecs::Detect(Bytes(GetResourceData())))
+        DocResource::SetImportFilter(filter);
+}
+
 void BitmapResource::Serialize(CArchive& ar)
 {
-    DocResource::Serialize(ar);
+    // The schema is the record's own class's: derived classes keep their
+    // layout, so only plain picture records carry the container field.
+    const bool plain = GetRuntimeClass() == RUNTIME_CLASS(BitmapResource);
     if (ar.IsStoring()) {
+        DocResource::Serialize(ar);
         ar << m_originalRes;
-    } else {
-        double res = 96.0;
-        ar >> res;
-        SetOriginalRes(res);
+        if (plain) {
+            const Filter* untold = UntoldContainer();
+            ar << (untold ? untold->GetContainerFormat().ToString() : std::wstring());
+        }
+        return;
+    }
+    const uint32_t schema = plain ? ar.GetObjectSchema() : 0; // 0xFFFFFFFF outside an object record: current
+    DocResource::Serialize(ar);
+    double res = 96.0;
+    ar >> res;
+    SetOriginalRes(res);
+    if (plain && schema >= 2) {
+        std::wstring container;
+        ar >> container;
+        RestoreContainer(container);
     }
 }
 
 bool BitmapResource::GetProperties(IClassProperty* node) const
 {
     node->AddAttribute(L"Resolution", CVariant(m_originalRes));
-    // Only a container the bytes alone do not tell (HD Photo) needs saying.
-    if (const Filter* own = GetImportFilter();
-        own && own == DataFilter() && own != Filter::ForFormat(own->GetFormat()))
-        node->AddAttribute(L"ContainerFormat", CVariant(own->GetContainerFormat().ToString()));
+    if (const Filter* untold = UntoldContainer())
+        node->AddAttribute(L"ContainerFormat", CVariant(untold->GetContainerFormat().ToString()));
     return DocResource::GetProperties(node);
 }
 
@@ -458,11 +488,7 @@ bool BitmapResource::SetProperties(IClassProperty* node)
     SetOriginalRes(node->GetAttribute(L"Resolution", v) ? v.ToDouble() : 96.0);
     if (!DocResource::SetProperties(node))
         return false;
-    OCGuid container;
-    if (GuidFromString(node->GetAttributeStr(L"ContainerFormat"), container))
-        if (const Filter* filter = Filter::ForContainer(container);
-            filter && filter->GetFormat() == PictureCodecs::Detect(Bytes(GetResourceData())))
-            DocResource::SetImportFilter(filter);
+    RestoreContainer(node->GetAttributeStr(L"ContainerFormat"));
     return true;
 }
 

@@ -145,6 +145,10 @@ private:
     bool DecodeFull();
     // The filter of the bytes' format: the import filter when it stores that format.
     const Filter* DataFilter() const;
+    // The import filter when it names a container the bytes do not tell; null otherwise.
+    const Filter* UntoldContainer() const;
+    // Takes the filter of a stored container identifier when it reads the bytes.
+    void RestoreContainer(const std::wstring& text);
 
     mutable std::mutex m_mutex;
     Kernel::CPtr<CLtBitmap> m_full;

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "platform/classlib/CArchive.h"
+#include "platform/classlib/CMemFile.h"
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/graphics/pictures/BitmapResource.h"
 #include "platform/graphics/pictures/ContainerFormats.h"
 #include "platform/graphics/pictures/FilterManager.h"
 #include "platform/graphics/pictures/PictureCodecs.h"
 #include "platform/graphics/pictures/PictureTestSupport.h"
+#include "platform/graphics/pictures/VADBitmapResource.h"
 
 using namespace OrvelGDI;
 using namespace picturetest;
@@ -19,6 +24,22 @@ Kernel::CPtr<CLtBitmap> Shared(const CLtBitmap& bmp)
     return Kernel::CPtr<CLtBitmap>(new CLtBitmap(std::move(copy)));
 }
 
+template <class T>
+T* ArchiveRoundTrip(const T& resource)
+{
+    CMemFile out;
+    {
+        CArchive ar(&out, CArchive::store);
+        ar << static_cast<const CObject*>(&resource);
+        ar.Close();
+    }
+    CMemFile in(out.GetData());
+    CArchive ar(&in, CArchive::load);
+    T* read = nullptr;
+    ar >> read;
+    return read;
+}
+
 PictureFormat DataFormat(const DocResource& r) { return PictureCodecs::Detect(Bytes(r.GetResourceData())); }
 
 } // namespace
@@ -28,6 +49,7 @@ PictureFormat DataFormat(const DocResource& r) { return PictureCodecs::Detect(By
 // format and the filter in, and says so again after the document is read.
 TEST(AdjustedPicture, KeepsTheHdPhotoContainerLosslessly)
 {
+    DocResource::RegisterClasses();
     const CLtBitmap source = Gradient(24, 16, true);
     const Filter* wmp = FilterManager::GetInstance().ImportFilterFromGuid(GUID_ContainerFormatWmp);
     ASSERT_NE(wmp, nullptr);
@@ -50,16 +72,20 @@ TEST(AdjustedPicture, KeepsTheHdPhotoContainerLosslessly)
         EXPECT_EQ(resource.GetBitmap(true).get(), bitmap.get()) << "the attached bitmap is shown as it is";
         EXPECT_EQ(resource.GetPreferredFileExtension(), L"png") << "what a browser can show";
 
+        // Saved with the document (named properties) or as an archive record, and read back.
         auto session = OCClassPropertySession::Create();
         IClassProperty* node = session->CreateProperty(L"AdjustedResource");
         ASSERT_TRUE(resource.GetProperties(node));
-        BitmapResource loaded;
-        ASSERT_TRUE(loaded.SetProperties(node));
-        EXPECT_EQ(loaded.GetContainerFormat(), GUID_ContainerFormatWmp);
-        Kernel::CPtr<CLtBitmap> read = loaded.GetBitmap(true);
-        ASSERT_TRUE(read);
-        EXPECT_EQ(read->GetContainerFormat(), GUID_ContainerFormatWmp);
-        EXPECT_LE(MaxDifference(Straight(*read), source), 1);
+        BitmapResource fromProperties;
+        ASSERT_TRUE(fromProperties.SetProperties(node));
+        std::unique_ptr<BitmapResource> fromArchive(ArchiveRoundTrip(resource));
+        for (BitmapResource* loaded : {&fromProperties, fromArchive.get()}) {
+            EXPECT_EQ(loaded->GetContainerFormat(), GUID_ContainerFormatWmp);
+            Kernel::CPtr<CLtBitmap> read = loaded->GetBitmap(true);
+            ASSERT_TRUE(read);
+            EXPECT_EQ(read->GetContainerFormat(), GUID_ContainerFormatWmp);
+            EXPECT_LE(MaxDifference(Straight(*read), source), 1);
+        }
     }
 
     // A copy that is not shared does not change with the caller's bitmap.
@@ -133,4 +159,17 @@ TEST(ProgramPictures, AreLoadedByIdAndTypeOrByFileName)
     EXPECT_EQ(BitmapResource::ProgramResourcePath(0, L"", L"..\\..\\bitmaps\\21258.png").filename(),
               std::filesystem::path("21258.png"));
     EXPECT_TRUE(BitmapResource::ProgramResourcePath(0, L"", L"../version").empty());
+}
+
+TEST(AdjustedPicture, BorderArtRecordsKeepTheirOwnLayout)
+{
+    DocResource::RegisterClasses();
+    VADBitmapResource art;
+    ASSERT_TRUE(art.CreateFromBitmap(Gradient(12, 12, false), 3, 4, 2, 5));
+    std::unique_ptr<VADBitmapResource> read(ArchiveRoundTrip(art));
+    ASSERT_TRUE(read);
+    int left = 0, right = 0, top = 0, bottom = 0;
+    read->GetEdgeWidths(left, right, top, bottom);
+    EXPECT_EQ(std::vector<int>({left, right, top, bottom}), std::vector<int>({3, 4, 2, 5}));
+    EXPECT_TRUE(*read == art);
 }

@@ -90,7 +90,7 @@ void MetafilePlayback::RestoreState(int which)
     const int index = which < 0 ? count + which : which - 1;
     if (index < 0 || index >= count)
         return; // a restore of a state never saved changes nothing
-    const bool clipChanged = m_state.clipped || m_saved[size_t(index)].clipped;
+    const bool clipChanged = m_state.clip != m_saved[size_t(index)].clip;
     m_state = m_saved[size_t(index)];
     m_saved.resize(size_t(index));
     if (clipChanged)
@@ -104,6 +104,10 @@ void MetafilePlayback::StoreObject(size_t slot, const Object& object)
     if (slot >= m_objects.size())
         m_objects.resize(slot + 1);
     m_objects[slot] = object;
+    if (object.kind == Object::kEmpty)
+        m_freeHint = std::min(m_freeHint, slot);
+    while (m_freeHint < m_objects.size() && m_objects[m_freeHint].kind != Object::kEmpty)
+        ++m_freeHint;
     if (object.kind == Object::kPen && !object.pen.none)
         Note(object.pen.colour);
     if (object.kind == Object::kBrush && !object.brush.none)
@@ -226,15 +230,15 @@ bool MetafilePlayback::BlockTransfer(const CLtBitmap* bitmap, O2DDblPoint origin
                                      const O2DDblRect& source, uint32_t rasterOp)
 {
     const P a = origin, b{origin.x + size.x, origin.y + size.y};
-    const CMetaRegion area = RegionOf({O2DDblRect(a.x, a.y, b.x, b.y)}, false);
+    const auto fill = [&](COLORREF colour) { FillArea(RegionOf({O2DDblRect(a.x, a.y, b.x, b.y)}, false), colour); };
     // The operation's index: its result for every combination of pattern, source and destination bits.
     switch ((rasterOp >> 16) & 0xFF) {
     case 0xAA: return true; // the destination as it is
-    case 0x00: FillArea(area, 0); return true;
-    case 0xFF: FillArea(area, 0xFFFFFF); return true;
+    case 0x00: fill(0); return true;
+    case 0xFF: fill(0xFFFFFF); return true;
     case 0xF0: // the brush
         if (!m_state.brush.none)
-            FillArea(area, m_state.brush.colour);
+            fill(m_state.brush.colour);
         return true;
     case 0xCC: case 0x33: case 0x88: case 0xEE: break;
     default: return false; // inversions need the destination's pixels
@@ -385,22 +389,26 @@ void MetafilePlayback::CombineClip(const CMetaRegion& area, int mode)
     if (mode < CMetaRegion::kAnd || mode > CMetaRegion::kCopy)
         return;
     State& s = m_state;
-    if (!s.clipped && mode == CMetaRegion::kOr)
+    if (!s.clip && mode == CMetaRegion::kOr)
         return; // the whole device stays whole
-    if (!s.clipped && mode != CMetaRegion::kAnd && mode != CMetaRegion::kCopy) {
-        // The whole device: far beyond anything the picture draws in its frame.
-        const double margin = 100 * std::max(std::fabs(m_target.Width()), std::fabs(m_target.Height())) + 1;
-        const CMetaRegion::Polygon whole{{m_target.left - margin, m_target.top - margin},
-                                         {m_target.right + margin, m_target.top - margin},
-                                         {m_target.right + margin, m_target.bottom + margin},
-                                         {m_target.left - margin, m_target.bottom + margin}};
-        s.clip = CMetaRegion(std::vector<CMetaRegion::Polygon>{whole});
+    std::shared_ptr<CMetaRegion> clip;
+    if (!s.clip && (mode == CMetaRegion::kAnd || mode == CMetaRegion::kCopy)) {
+        clip = std::make_shared<CMetaRegion>(area);
+    } else {
+        if (s.clip) {
+            clip = std::make_shared<CMetaRegion>(*s.clip);
+        } else {
+            // The whole device: far beyond anything the picture draws in its frame.
+            const double margin = 100 * std::max(std::fabs(m_target.Width()), std::fabs(m_target.Height())) + 1;
+            const CMetaRegion::Polygon whole{{m_target.left - margin, m_target.top - margin},
+                                             {m_target.right + margin, m_target.top - margin},
+                                             {m_target.right + margin, m_target.bottom + margin},
+                                             {m_target.left - margin, m_target.bottom + margin}};
+            clip = std::make_shared<CMetaRegion>(std::vector<CMetaRegion::Polygon>{whole});
+        }
+        clip->Combine(area, mode);
     }
-    if (!s.clipped && (mode == CMetaRegion::kAnd || mode == CMetaRegion::kCopy))
-        s.clip = area;
-    else
-        s.clip.Combine(area, mode);
-    s.clipped = true;
+    s.clip = std::move(clip);
     SyncClip();
 }
 
@@ -410,12 +418,12 @@ void MetafilePlayback::SyncClip()
         return;
     if (m_clipPushed)
         m_rc->PopClipArea();
-    m_clipPushed = m_state.clipped;
+    m_clipPushed = m_state.clip != nullptr;
     if (!m_clipPushed)
         return;
     std::vector<P> points;
     std::vector<size_t> counts;
-    m_state.clip.Flatten(points, counts);
+    m_state.clip->Flatten(points, counts);
     // An empty clip shows nothing.
     m_rc->PushClipArea(points.data(), counts.data(), counts.size());
 }
@@ -442,21 +450,20 @@ void MetafilePlayback::SelectClipDevice(const std::vector<O2DDblRect>& rects, in
 
 void MetafilePlayback::ResetClip()
 {
-    m_state.clipped = false;
-    m_state.clip = CMetaRegion();
+    m_state.clip.reset();
     SyncClip();
 }
 
 void MetafilePlayback::OffsetClipLogical(double dx, double dy)
 {
-    if (!m_state.clipped)
+    if (!m_state.clip)
         return;
     const P o = Map({0, 0}), d = Map({dx, dy});
-    std::vector<CMetaRegion::Polygon> polygons = m_state.clip.GetPolygons();
+    std::vector<CMetaRegion::Polygon> polygons = m_state.clip->GetPolygons();
     for (auto& polygon : polygons)
         for (P& p : polygon)
             p = {p.x + d.x - o.x, p.y + d.y - o.y};
-    m_state.clip = CMetaRegion(polygons, true);
+    m_state.clip = std::make_shared<CMetaRegion>(polygons, true);
     SyncClip();
 }
 
@@ -495,13 +502,15 @@ void MetafilePlayback::SelectSlot(size_t slot)
 
 void MetafilePlayback::DeleteSlot(size_t slot)
 {
-    if (slot < m_objects.size())
+    if (slot < m_objects.size()) {
         m_objects[slot] = Object{};
+        m_freeHint = std::min(m_freeHint, slot);
+    }
 }
 
 size_t MetafilePlayback::FirstFreeSlot() const
 {
-    for (size_t i = 0; i < m_objects.size(); ++i)
+    for (size_t i = m_freeHint; i < m_objects.size(); ++i)
         if (m_objects[i].kind == Object::kEmpty)
             return i;
     return m_objects.size();

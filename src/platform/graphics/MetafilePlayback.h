@@ -10,6 +10,7 @@
 #include "platform/graphics/GDITypes.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -167,8 +168,8 @@ private:
         COLORREF textColour = 0;
         COLORREF bkColour = 0xFFFFFF;
         uint32_t textAlign = 0;
-        bool clipped = false; // false: the whole device
-        CMetaRegion clip;     // document units
+        // Document units; null: the whole device. Shared, so saved states cost no copies.
+        std::shared_ptr<const CMetaRegion> clip;
     };
     // Logical units to document units of the target.
     O2DDblPoint Map(O2DDblPoint p) const;
@@ -208,6 +209,7 @@ private:
     O2DDblPoint m_targetOrigin;
     O2DDblRect m_target;
     bool m_clipPushed = false;
+    size_t m_freeHint = 0; // no empty slot lies below it
     bool m_inPath = false;
     std::vector<std::vector<O2DDblPoint>> m_path; // cubic sub-paths, document units
     std::vector<bool> m_pathClosed;

@@ -353,6 +353,22 @@ TEST(MetafileRecords, EnhancedTextTurnsAlignsAndSpaces)
         ASSERT_FALSE(box.Empty());
         c.check(box);
     }
+
+    // From the current position, which each text moves on: the second run follows the first.
+    EmfBuilder emf;
+    emf.RecordWords(82, FontRecord(3, 0));
+    emf.Record(37, {3});
+    emf.Record(22, {1});
+    emf.Record(27, {50, 250});
+    for (int i = 0; i < 2; ++i)
+        emf.RecordWords(84, TextRecord(900, 0, 0, {0, 0, 0, 0}, {100, 100, 100, 100}));
+    CMetafile metafile;
+    ASSERT_TRUE(metafile.Load(emf.Bytes()));
+    auto rc = PlayMetafile(metafile);
+    const InkBox box = Ink(*rc);
+    EXPECT_LE(box.left, 7);
+    EXPECT_GE(box.top, 25);
+    EXPECT_NEAR(box.Width(), 70 + 9, 4) << "seven steps of ten pixels and a letter";
 }
 
 TEST(MetafileRecords, ClassicRegionsClipsTransfersAndText)

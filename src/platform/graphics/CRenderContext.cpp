@@ -2,6 +2,7 @@
 
 #include "platform/common/OCStringConv.h"
 #include "platform/geometry/O2DCoord.h"
+#include "platform/geometry/O2DGeometry.h"
 #include "platform/geometry/O2DLineExpander.h"
 #include "platform/geometry/O2DPolyPolygon.h"
 #include "platform/graphics/BitmapSurface.h"
@@ -393,7 +394,11 @@ void CRenderContext::StrokeDoubleLine(const CGDIPen& pen)
         cairo_new_path(cr);
         for (const auto& [points, closed] : lines) {
             edge.clear();
-            expander.GenerateOffsetPolyline(points.data(), points.size(), closed, offsets[side] * kScale, edge);
+            // Offsets are to the right of travel, the inside of a clockwise
+            // outline: one running the other way turns them over.
+            const double inward = closed && O2DGeometry::Direction(points.data(), points.size()) < 0 ? -1 : 1;
+            expander.GenerateOffsetPolyline(points.data(), points.size(), closed, offsets[side] * inward * kScale,
+                                            edge);
             for (size_t k = 0; k < edge.size(); ++k)
                 (k ? cairo_line_to : cairo_move_to)(cr, edge[k].x / kScale, edge[k].y / kScale);
             if (closed && !edge.empty())

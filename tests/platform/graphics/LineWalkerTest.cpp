@@ -99,8 +99,17 @@ TEST(LineWalker, AreasCoverWhatTheStrokeDraws)
     arrowsInside->SetIsInternalEnds(true);
     cases.push_back({"ends inside", arrowsInside, false});
 
+    // The same outline running anticlockwise (the next test checks that it draws the same).
+    const std::vector<P> anticlockwise(square.rbegin(), square.rend());
+    auto innerTwin = solid(2400, LineCap::Butt, LineJoin::Miter);
+    innerTwin->SetDoubleLine(1);
+    innerTwin->SetAlignment(1, 0);
+    cases.push_back({"double inside", innerTwin, true});
+    cases.push_back({"double inside, anticlockwise", innerTwin, true});
+    cases.push_back({"inside, anticlockwise", inner, true});
     for (const Case& c : cases) {
-        const std::vector<P>& line = c.closed ? square : zigzag;
+        const bool reversed = c.name.find("anticlockwise") != std::string::npos;
+        const std::vector<P>& line = c.closed ? (reversed ? anticlockwise : square) : zigzag;
         auto drawn = MakeRC();
         drawn->PushPen(CGDIPen(CFillSolid(CRGBColour(0)), nullptr, *c.style));
         const size_t count = line.size();
@@ -130,6 +139,29 @@ TEST(LineWalker, AreasCoverWhatTheStrokeDraws)
         // Edge pixels may fall either way: a few percent of the stroke.
         EXPECT_LT(differ, inked / 25 + 20) << c.name << ": " << differ << " of " << inked;
     }
+}
+
+TEST(LineWalker, DoubleLinesKeepTheirSideOnOutlinesRunningEitherWay)
+{
+    // Inside-aligned kind 1: the wide line inside, the thin one on the outline.
+    CLineStyleSolid style(2400);
+    style.SetDoubleLine(1);
+    style.SetAlignment(1, 0);
+    const std::vector<P> clockwise{{4000, 3000}, {17000, 3000}, {17000, 13000}, {4000, 13000}};
+    const std::vector<P> anticlockwise(clockwise.rbegin(), clockwise.rend());
+    std::unique_ptr<CAlphaBitmapRC> drawn[2];
+    for (int i = 0; i < 2; ++i) {
+        drawn[i] = MakeRC();
+        const std::vector<P>& line = i ? anticlockwise : clockwise;
+        const size_t count = line.size();
+        drawn[i]->PushPen(CGDIPen(CFillSolid(CRGBColour(0)), nullptr, style));
+        drawn[i]->PolyPolygon(line.data(), &count, 1);
+        drawn[i]->PopPen();
+    }
+    EXPECT_EQ(Difference(*drawn[0], *drawn[1]).first, 0);
+    EXPECT_EQ(drawn[1]->GetPixel(100, 53) >> 24, 255u); // the wide line, 18 to 30 pixels inside the top
+    EXPECT_EQ(drawn[1]->GetPixel(100, 40) >> 24, 0u);   // the gap between the lines
+    EXPECT_EQ(drawn[1]->GetPixel(100, 25) >> 24, 0u);   // nothing beyond the thin line
 }
 
 TEST(LineWalker, TellsTheStrokeSettingsAndRestrictsOutput)

@@ -1,0 +1,56 @@
+#pragma once
+// The web object that places an animated GIF on a page. The GIF is a document
+// resource published unchanged under its output file; on the page the object
+// shows its first frame scaled into its box. The box is the fixed square
+// (0, 0, 1000, 1000) under the object's scale; the size holds the frame's pixels.
+#include "objects/DrawObject.h"
+
+#include "attributes/WebOutputFile.h"
+#include "web/export/resources/AnimatedGIFResource.h"
+
+class AnimatedGIFObject : public DrawObject {
+    VT_DECLARE_SERIAL(AnimatedGIFObject)
+
+public:
+    static constexpr int kSchema = 4;
+    static constexpr int32_t kBoxSide = 1000;
+
+    AnimatedGIFObject();
+    explicit AnimatedGIFObject(AnimatedGIFResource* resource);
+    AnimatedGIFObject(const AnimatedGIFObject& other);
+
+    DrawObject* Duplicate() const override { return new AnimatedGIFObject(*this); }
+    void CopyFrom(const DrawObject& source) override;
+    void CopyAnimatedGIFFrom(const AnimatedGIFObject& other);
+    bool IsSameAs(const DrawObject& other, unsigned flags) const override;
+    int Accept(VisitorObject* visitor) override;
+    unsigned GetHtmlIdPrefixId() const override { return 3536; }
+
+    AnimatedGIFResource* GetResource() const { return m_resource.get(); }
+    // Takes the resource; the size becomes the first frame's pixels (100 x 100 without one).
+    void SetResource(AnimatedGIFResource* resource);
+    bool AcceptResource(OrvelGDI::DocResource* resource);
+    const WebOutputFile& GetOutputFile() const { return m_outputFile; }
+    WebOutputFile& GetOutputFile() { return m_outputFile; }
+
+    CSize GetNaturalSize() const override;
+    bool GetPixelSize(CSize& size) const;
+    void InitialiseInRect(const CRect& rect);
+    void RecalcBounds() override;
+    void ApplyScale(const O2DLtScale& scale) override;
+
+    // The first frame in the box (a picture box without one), then the children.
+    int Render(OrvelGDI::CRenderContext& rc) override;
+
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* bag) const override;
+    bool SetProperties(IClassProperty* bag) override;
+    using DrawObject::GetProperties;
+    using DrawObject::SetProperties;
+
+private:
+    CRect GetScaledBox() const;
+
+    Kernel::CPtr<AnimatedGIFResource> m_resource;
+    WebOutputFile m_outputFile;
+};

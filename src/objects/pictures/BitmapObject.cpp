@@ -1,0 +1,313 @@
+#include "objects/pictures/BitmapObject.h"
+
+#include "objects/pictures/ArchivedBytes.h"
+#include "objects/pictures/PictureFit.h"
+#include "objects/pictures/PictureResourceIO.h"
+
+#include "attributes/OwnedObjectIO.h"
+#include "platform/classlib/OCFF.h"
+#include "platform/graphics/CColourAttributes.h"
+#include "platform/graphics/CFillNone.h"
+#include "platform/graphics/CLineStyleNone.h"
+#include "platform/graphics/CRenderContext.h"
+#include "platform/graphics/pictures/CExportCacheData.h"
+#include "platform/graphics/pictures/FilterManager.h"
+#include "platform/raster/CBrightnessContrastParams.h"
+#include "visitors/VisitorObject.h"
+
+#include <cmath>
+
+using namespace OrvelGDI;
+
+VT_IMPLEMENT_SERIAL(BitmapObject, PictureObject, VERSIONABLE_SCHEMA | 10)
+
+namespace {
+
+// Old records kept brightness and contrast in -255..255; adjustments use -100..100.
+constexpr double kLegacyLevelScale = 0.39215686274509803;
+
+bool SameAdjustments(const CFilterParams* a, const CFilterParams* b)
+{
+    if (!a || !b)
+        return a == b;
+    return a->GetType() == b->GetType() && ArchivedBytes(*a) == ArchivedBytes(*b);
+}
+
+} // namespace
+
+BitmapObject::BitmapObject()
+{
+    SetBrushFill(CFillNone());
+    SetLineStyle(CLineStyleNone());
+}
+
+BitmapObject::BitmapObject(BitmapResource* resource) : BitmapObject()
+{
+    SetResource(resource);
+}
+
+BitmapObject::BitmapObject(const BitmapObject& other) : PictureObject(other)
+{
+    CopyBitmapFrom(other);
+}
+
+BitmapObject::~BitmapObject() = default;
+
+void BitmapObject::CopyFrom(const DrawObject& source)
+{
+    CopyByKind<PictureObject>(*this, source, &BitmapObject::CopyBitmapFrom);
+}
+
+void BitmapObject::CopyBitmapFrom(const BitmapObject& other)
+{
+    if (&other == this)
+        return;
+    PictureObject::CopyFrom(other);
+    m_resource = other.m_resource;
+    m_adjustedResource = other.m_adjustedResource;
+    m_adjustments.reset(other.m_adjustments ? other.m_adjustments->Clone() : nullptr);
+    m_adjustmentPending = m_adjustments && !m_adjustments->CanApplyAtDrawTime() && other.m_adjustmentPending;
+    m_exportCache = other.m_exportCache ? std::make_unique<CExportCacheData>(*other.m_exportCache) : nullptr;
+    m_imageIndex = other.m_imageIndex;
+}
+
+bool BitmapObject::IsSameAs(const DrawObject& other, unsigned flags) const
+{
+    if (!PictureObject::IsSameAs(other, flags))
+        return false;
+    const auto& o = static_cast<const BitmapObject&>(other); // same class, checked above
+    return SameResource(m_resource, o.m_resource) && m_imageIndex == o.m_imageIndex &&
+           SameAdjustments(m_adjustments.get(), o.m_adjustments.get());
+}
+
+int BitmapObject::Accept(VisitorObject* visitor)
+{
+    return visitor ? visitor->VisitBitmapObject(this) : WALK_STOP;
+}
+
+BitmapResource* BitmapObject::GetDisplayResource() const
+{
+    if (m_adjustedResource)
+        return m_adjustedResource.get();
+    if (m_adjustments && !m_adjustments->CanApplyAtDrawTime())
+        return nullptr;
+    return m_resource.get();
+}
+
+void BitmapObject::SetResource(BitmapResource* resource)
+{
+    // A linked image may have changed size since it was placed: fold the
+    // difference into the scale so the object keeps its extent.
+    if (m_resource && !m_resource->IsEmbedded()) {
+        const Kernel::PixelSize original = m_resource->GetOriginalSize();
+        const CSize size = GetObjectSize();
+        if (original.cx > 0 && original.cy > 0 && (original.cx != size.cx || original.cy != size.cy)) {
+            SetSize(CSize(original.cx, original.cy));
+            AddScale(O2DLtScale(double(size.cx) / original.cx, double(size.cy) / original.cy));
+        }
+    }
+    m_resource = resource;
+    if (m_resource) {
+        const Kernel::PixelSize pixels = m_resource->GetOriginalSize();
+        if (pixels.cx > 0 && pixels.cy > 0)
+            SetSize(CSize(pixels.cx, pixels.cy));
+        const int index = m_resource->GenerateBitmapSelectionIndex();
+        if (index >= 0)
+            m_imageIndex = index;
+    }
+    InvalidateBounds();
+}
+
+bool BitmapObject::AcceptResource(DocResource* resource)
+{
+    auto* bitmap = dynamic_cast<BitmapResource*>(resource);
+    if (!bitmap)
+        return false;
+    SetResource(bitmap);
+    return true;
+}
+
+void BitmapObject::ReleaseContent()
+{
+    m_resource.reset();
+}
+
+void BitmapObject::SetAdjustments(const CFilterParams* adjustments)
+{
+    m_adjustments.reset(adjustments ? adjustments->Clone() : nullptr);
+    m_adjustedResource.reset();
+    UpdateAdjustmentPending();
+    Invalidate(kInvalidateDelay);
+}
+
+void BitmapObject::UpdateAdjustmentPending()
+{
+    m_adjustmentPending = m_adjustments && !m_adjustments->CanApplyAtDrawTime() && !m_adjustedResource;
+}
+
+void BitmapObject::PickSubImage()
+{
+    if (!m_resource)
+        return;
+    const int index = m_resource->GenerateBitmapSelectionIndex();
+    if (index >= 0)
+        m_imageIndex = index;
+}
+
+bool BitmapObject::GetPixelSize(CSize& size) const
+{
+    if (!m_resource)
+        return false;
+    const Kernel::PixelSize pixels = m_resource->GetOriginalSize();
+    size = CSize(pixels.cx, pixels.cy);
+    return true;
+}
+
+CSize BitmapObject::GetNaturalSize() const
+{
+    if (!m_resource)
+        return PictureObject::GetNaturalSize();
+    const Kernel::PixelSize pixels = m_resource->GetOriginalSize();
+    const double dpi = m_resource->GetOriginalRes();
+    if (pixels.cx <= 0 || pixels.cy <= 0 || dpi <= 0)
+        return PictureObject::GetNaturalSize();
+    return CSize(static_cast<int32_t>(std::lround(pixels.cx * 72000.0 / dpi)),
+                 static_cast<int32_t>(std::lround(pixels.cy * 72000.0 / dpi)));
+}
+
+bool BitmapObject::HasValidContent()
+{
+    BitmapResource::ImageInfo info;
+    if (!m_resource || !m_resource->GetImageInfo(info))
+        return false;
+    const CSize size = GetObjectSize();
+    if (size.cx != 0 && size.cy != 0)
+        return true;
+    SetSize(CSize(info.size.cx, info.size.cy));
+    return info.size.cx != 0 && info.size.cy != 0;
+}
+
+void BitmapObject::InitialiseInRect(const CRect& rect)
+{
+    const CSize size = GetObjectSize();
+    FitPictureInRect(*this, CRect(0, 0, size.cx, size.cy), rect);
+}
+
+CExportCacheData& BitmapObject::EnsureExportCacheData()
+{
+    if (!m_exportCache)
+        m_exportCache = std::make_unique<CExportCacheData>();
+    return *m_exportCache;
+}
+
+void BitmapObject::SetExportCacheBusy(bool busy)
+{
+    std::lock_guard lock(m_exportCacheLock);
+    m_exportCacheBusy = busy;
+}
+
+bool BitmapObject::IsExportCacheBusy() const
+{
+    std::lock_guard lock(m_exportCacheLock);
+    return m_exportCacheBusy;
+}
+
+void BitmapObject::DrawContent(CRenderContext& rc, const CRect& rect)
+{
+    BitmapResource* resource = GetDisplayResource();
+    if (!resource) {
+        PictureObject::DrawContent(rc, rect);
+        return;
+    }
+    if (m_imageIndex > 0 && resource->GetBitmapSelectionIndex() != m_imageIndex)
+        resource->SetBitmapSelectionIndex(m_imageIndex);
+    // Pixel devices get the smallest level that still covers the drawn size;
+    // vector output (PDF, print) the full image.
+    bool full = true;
+    if (rc.HasRasterDpi() && rc.AllowSubsampled() && !resource->SubSampleLevelLocked()) {
+        CRect device = rect;
+        rc.GetRasterTransform().ApplyTo(device);
+        device.NormalizeRect();
+        resource->SetSubSamplingIndex(
+            resource->GetNearestSubsampledIndex(Kernel::PixelSize{device.Width(), device.Height()}));
+        full = false;
+    }
+    const Kernel::CPtr<CLtBitmap> bitmap = resource->GetBitmap(full);
+    if (!bitmap) {
+        PictureObject::DrawContent(rc, rect);
+        return;
+    }
+    const bool adjust = m_adjustments && !m_adjustedResource && m_adjustments->CanApplyAtDrawTime();
+    if (adjust)
+        rc.PushImageAdjustments(*m_adjustments);
+    rc.DrawBitmap(*bitmap, rect.left, rect.top, rect.right, rect.bottom);
+    if (adjust)
+        rc.PopImageAdjustments();
+}
+
+void BitmapObject::Serialize(CArchive& ar)
+{
+    int schema = kSchema;
+    OCFF::SerializeSchema(ar, schema);
+    if (schema < 0 || schema > kSchema)
+        ar.ThrowArchive(CArchiveException::badSchema);
+    PictureObject::Serialize(ar);
+    SerializeResourceRef(ar, m_resource);
+    // Brightness and contrast of old records; never written any more.
+    std::unique_ptr<CColourAttributes> legacy;
+    SerializeOptionalOwned(ar, legacy);
+    if (ar.IsLoading()) {
+        if (schema < 1)
+            DropLegacyWhiteFill(*this);
+        m_adjustments.reset();
+        m_adjustedResource.reset();
+        if (schema < 3) {
+            const CColourAttributes levels = legacy ? *legacy : CColourAttributes();
+            if (levels.GetBrightness() != 0 || levels.GetContrast() != 0)
+                m_adjustments = std::make_unique<CBrightnessContrastParams>(
+                    static_cast<int>(levels.GetBrightness() * kLegacyLevelScale),
+                    static_cast<int>(levels.GetContrast() * kLegacyLevelScale));
+        }
+    }
+    if (schema >= 3)
+        SerializeOptionalOwned(ar, m_adjustments);
+    if (ar.IsLoading())
+        UpdateAdjustmentPending();
+}
+
+bool BitmapObject::GetProperties(IClassProperty* bag) const
+{
+    PictureObject::GetProperties(bag);
+    WriteResourceProperty(bag, L"BitmapResource", m_resource.get());
+    // The adjustments have no named form of their own: their record, as hex.
+    if (m_adjustments)
+        PropWriteString(bag, L"FilterParams", ToHex(ArchivedBytes(*m_adjustments)));
+    if (m_exportCache)
+        WritePropertyObject(bag, L"ExportCache", m_exportCache.get());
+    PropWriteInt(bag, L"BmpSelIdx", m_imageIndex, 0);
+    WriteResourceProperty(bag, L"AdjustedResource", m_adjustedResource.get());
+    return true;
+}
+
+bool BitmapObject::SetProperties(IClassProperty* bag)
+{
+    PictureObject::SetProperties(bag);
+    ReadResourceProperty(bag, L"BitmapResource", m_resource);
+    std::wstring hex;
+    std::string bytes;
+    if (PropReadString(bag, L"FilterParams", hex) && FromHex(hex, bytes)) {
+        std::unique_ptr<CObject> read = ObjectFromArchivedBytes(bytes, RUNTIME_CLASS(CFilterParams));
+        if (read)
+            m_adjustments.reset(static_cast<CFilterParams*>(read.release()));
+    } else if (bag->GetLoadDefaults()) {
+        m_adjustments.reset();
+    }
+    ReadOptionalOwnedKeep(bag, L"ExportCache", m_exportCache);
+    PropReadInt(bag, L"BmpSelIdx", m_imageIndex, 0);
+    ReadResourceProperty(bag, L"AdjustedResource", m_adjustedResource);
+    if (!m_adjustedResource && m_resource)
+        if (IClassProperty* node = bag->GetChild(L"AdjustedBitmap"))
+            m_adjustedResource = FilterManager::GetInstance().ImportImageProperty(node, m_resource->GetManager());
+    UpdateAdjustmentPending();
+    return true;
+}

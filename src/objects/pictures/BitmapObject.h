@@ -1,0 +1,102 @@
+#pragma once
+// A picture whose content is a raster image: a bitmap resource of the
+// document, drawn at the sub-sampled level that fits its size on the device.
+// It carries image adjustments (stored and copied with it), its record in the
+// export cache, and which image of a multi-image file it shows.
+#include "objects/PictureObject.h"
+
+#include "platform/graphics/pictures/BitmapResource.h"
+#include "platform/raster/CFilterParams.h"
+
+#include <memory>
+#include <mutex>
+
+namespace OrvelGDI {
+class CExportCacheData;
+}
+
+class BitmapObject : public PictureObject {
+    VT_DECLARE_SERIAL(BitmapObject)
+
+public:
+    static constexpr int kSchema = 3;
+
+    // No fill and no line.
+    BitmapObject();
+    explicit BitmapObject(OrvelGDI::BitmapResource* resource);
+    BitmapObject(const BitmapObject& other);
+    ~BitmapObject() override;
+
+    DrawObject* Duplicate() const override { return new BitmapObject(*this); }
+    void CopyFrom(const DrawObject& source) override;
+    // The typed copy: picture state, resources, adjustments and export cache record.
+    void CopyBitmapFrom(const BitmapObject& other);
+    bool IsSameAs(const DrawObject& other, unsigned flags) const override;
+    int Accept(VisitorObject* visitor) override;
+
+    OrvelGDI::DocResource* GetResource() const override { return m_resource.get(); }
+    OrvelGDI::BitmapResource* GetBitmapResource() const { return m_resource.get(); }
+    // The adjusted image when there is one; none while adjustments that need
+    // one wait for it; otherwise the original.
+    OrvelGDI::BitmapResource* GetDisplayResource() const;
+    // Shows the resource; a linked image whose pixel size changed keeps the
+    // object's extent on the page first.
+    void SetResource(OrvelGDI::BitmapResource* resource);
+    // Only bitmap resources are taken.
+    bool AcceptResource(OrvelGDI::DocResource* resource);
+    void ReleaseContent();
+    void SetAdjustedResource(OrvelGDI::BitmapResource* resource) { m_adjustedResource = resource; }
+    OrvelGDI::BitmapResource* GetAdjustedResource() const { return m_adjustedResource.get(); }
+
+    const CFilterParams* GetAdjustments() const { return m_adjustments.get(); }
+    void SetAdjustments(const CFilterParams* adjustments);
+    // Adjustments that cannot be applied while drawing wait for an adjusted image.
+    bool IsAdjustmentPending() const { return m_adjustmentPending; }
+
+    int GetImageIndex() const { return m_imageIndex; }
+    void SetImageIndex(int index) { m_imageIndex = index; }
+    // The resource's choice of sub-image, when it offers one.
+    void PickSubImage();
+
+    // False without a resource; else the full image's pixels.
+    bool GetPixelSize(CSize& size) const;
+    // The image's pixels at its resolution; the default size without one.
+    // The scale part of a transform goes into the picture's scale, which maps its size onto the page.
+    void ApplyScale(const O2DLtScale& s) override
+    {
+        PictureObject::ApplyScale(s);
+        AddScale(s);
+    }
+    CSize GetNaturalSize() const override;
+    // The image can be read; an object without a size takes the image's.
+    bool HasValidContent();
+    // The object's size rectangle mapped onto the rectangle, inside the line.
+    void InitialiseInRect(const CRect& rect);
+
+    const OrvelGDI::CExportCacheData* GetExportCacheData() const { return m_exportCache.get(); }
+    // Creates the record when there is none; the cache folder is the caller's.
+    OrvelGDI::CExportCacheData& EnsureExportCacheData();
+    void SetExportCacheBusy(bool busy);
+    bool IsExportCacheBusy() const;
+
+    void DrawContent(OrvelGDI::CRenderContext& rc, const CRect& rect) override;
+
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* bag) const override;
+    bool SetProperties(IClassProperty* bag) override;
+    using PictureObject::GetProperties;
+    using PictureObject::SetProperties;
+
+private:
+    // Marks the adjusted image as wanted when the adjustments need one.
+    void UpdateAdjustmentPending();
+
+    Kernel::CPtr<OrvelGDI::BitmapResource> m_resource;
+    Kernel::CPtr<OrvelGDI::BitmapResource> m_adjustedResource;
+    std::unique_ptr<CFilterParams> m_adjustments;
+    bool m_adjustmentPending = false;
+    std::unique_ptr<OrvelGDI::CExportCacheData> m_exportCache;
+    int m_imageIndex = 0;
+    mutable std::mutex m_exportCacheLock;
+    bool m_exportCacheBusy = false;
+};

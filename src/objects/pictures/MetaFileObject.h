@@ -1,0 +1,54 @@
+#pragma once
+// A picture whose content is a metafile (classic or enhanced), held as a
+// shared document resource.
+#include "objects/PictureObject.h"
+
+#include "platform/graphics/MetafileResource.h"
+
+class MetaFileObject : public PictureObject {
+    VT_DECLARE_SERIAL(MetaFileObject)
+
+public:
+    static constexpr int kSchema = 3;
+
+    // No fill.
+    MetaFileObject();
+    explicit MetaFileObject(OrvelGDI::MetafileResource* resource);
+    MetaFileObject(const MetaFileObject& other);
+
+    DrawObject* Duplicate() const override { return new MetaFileObject(*this); }
+    void CopyFrom(const DrawObject& source) override;
+    void CopyMetafileFrom(const MetaFileObject& other);
+    bool IsSameAs(const DrawObject& other, unsigned flags) const override;
+    int Accept(VisitorObject* visitor) override;
+
+    OrvelGDI::DocResource* GetResource() const override { return m_resource.get(); }
+    // Takes the resource; the object's size becomes the metafile's. Answers
+    // whether a preview was made (metafiles need none).
+    bool SetMetafileResource(OrvelGDI::MetafileResource* resource);
+    bool AcceptResource(OrvelGDI::DocResource* resource);
+    // The loaded metafile; null without a resource or when it cannot be read.
+    const OrvelGDI::CMetafile* GetMetafile() const;
+
+    // The scale part of a transform goes into the picture's scale, which maps its size onto the page.
+    void ApplyScale(const O2DLtScale& s) override
+    {
+        PictureObject::ApplyScale(s);
+        AddScale(s);
+    }
+    CSize GetNaturalSize() const override;
+    bool GetPixelSize(CSize& size) const;
+    void InitialiseInRect(const CRect& rect);
+
+    int Render(OrvelGDI::CRenderContext& rc) override;
+    void DrawContent(OrvelGDI::CRenderContext& rc, const CRect& rect) override;
+
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* bag) const override;
+    bool SetProperties(IClassProperty* bag) override;
+    using PictureObject::GetProperties;
+    using PictureObject::SetProperties;
+
+private:
+    Kernel::CPtr<OrvelGDI::MetafileResource> m_resource;
+};

@@ -1,0 +1,77 @@
+#pragma once
+// A picture in the program's own vector format. Playing such a picture can be
+// slow, so on the screen it can show a raster preview instead, rendered once
+// at a chosen resolution, kept with the object and saved with the document.
+#include "objects/PictureObject.h"
+
+#include "platform/graphics/OMetaFileResource.h"
+#include "platform/graphics/pictures/CLtBitmap.h"
+
+class OMetaFileObject : public PictureObject {
+    VT_DECLARE_SERIAL(OMetaFileObject)
+
+public:
+    static constexpr int kSchema = 1;
+    static constexpr int kDefaultPreviewDpi = 96;
+    // Previews larger than this a side are not made: the picture is played.
+    static constexpr int kMaxPreviewSide = 4096;
+
+    // No fill, no resource, preview off.
+    OMetaFileObject();
+    explicit OMetaFileObject(OrvelGDI::OMetaFileResource* resource);
+    // The resource is shared and the preview settings copied; the copy renders its own preview.
+    OMetaFileObject(const OMetaFileObject& other);
+
+    DrawObject* Duplicate() const override { return new OMetaFileObject(*this); }
+    void CopyFrom(const DrawObject& source) override;
+    void CopyOMetaFileFrom(const OMetaFileObject& other);
+    bool IsSameAs(const DrawObject& other, unsigned flags) const override;
+    int Accept(VisitorObject* visitor) override;
+
+    OrvelGDI::DocResource* GetResource() const override { return m_resource.get(); }
+    // Takes the resource, drops the preview and chooses the preview mode the
+    // resource asks for; the object's size becomes the picture's.
+    bool SetOMetaFileResource(OrvelGDI::OMetaFileResource* resource);
+    bool AcceptResource(OrvelGDI::DocResource* resource);
+    const OrvelGDI::OMetaFile* GetOMetaFile() const;
+    bool ShouldPreviewByDefault() const { return m_resource && m_resource->ShouldPreviewByDefault(); }
+
+    // Turning the preview off drops the cached one.
+    void SetPreviewMode(bool on);
+    bool GetPreviewMode() const { return m_previewMode; }
+    // A new resolution drops the cached preview.
+    void SetPreviewDPI(int dpi);
+    int GetPreviewDPI() const { return m_previewDpi; }
+    const OrvelGDI::CLtBitmap* GetCachedPreview() const { return m_preview.get(); }
+    void DiscardCachedRendering() { m_preview.reset(); }
+
+    // The scale part of a transform goes into the picture's scale, which maps its size onto the page.
+    void ApplyScale(const O2DLtScale& s) override
+    {
+        PictureObject::ApplyScale(s);
+        AddScale(s);
+    }
+    CSize GetNaturalSize() const override;
+    bool GetPixelSize(CSize& size) const;
+    void InitialiseInRect(const CRect& rect);
+
+    int Render(OrvelGDI::CRenderContext& rc) override;
+    // On the screen with the preview on: the preview (made on first need);
+    // otherwise the picture played.
+    void DrawContent(OrvelGDI::CRenderContext& rc, const CRect& rect) override;
+
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* bag) const override;
+    bool SetProperties(IClassProperty* bag) override;
+    using PictureObject::GetProperties;
+    using PictureObject::SetProperties;
+
+private:
+    // The picture rendered at the preview resolution; null when it cannot be.
+    Kernel::CPtr<OrvelGDI::CLtBitmap> MakePreview() const;
+
+    bool m_previewMode = false;
+    int m_previewDpi = kDefaultPreviewDpi;
+    Kernel::CPtr<OrvelGDI::CLtBitmap> m_preview;
+    Kernel::CPtr<OrvelGDI::OMetaFileResource> m_resource;
+};

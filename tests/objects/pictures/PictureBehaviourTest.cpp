@@ -1,0 +1,169 @@
+#include "PictureTestSupport.h"
+
+#include "objects/pictures/AnimatedGIFObject.h"
+#include "objects/pictures/BitmapObject.h"
+#include "objects/pictures/EPSObject.h"
+#include "objects/pictures/OMetaFileObject.h"
+#include "platform/common/props/OCClassPropertySession.h"
+#include "platform/graphics/CFill.h"
+#include "platform/raster/CBrightnessContrastParams.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+using namespace OrvelGDI;
+
+namespace {
+
+// Draws the object on a 40 x 40 screen context, one pixel per 1000 units.
+void DrawOnScreen(DrawObject& object, int mode = 0)
+{
+    CAlphaBitmapRC rc(40, 40);
+    rc.SetViewTransform(O2DLtScale(1.0 / 1000));
+    rc.SetDrawMode(mode);
+    object.Render(rc);
+}
+
+} // namespace
+
+TEST(OMetaFileObject, ThePreviewIsMadeOnTheScreenAndDroppedWhenItsSettingsChange)
+{
+    RegisterPictureTestClasses();
+    OMetaFileObject picture(SmallOMetaFile().get());
+    EXPECT_FALSE(picture.GetPreviewMode()) << "the program's own pictures play fast";
+    EXPECT_EQ(picture.GetObjectSize(), CSize(2000, 1500));
+    picture.SetPreviewMode(true);
+    DrawOnScreen(picture, 2);
+    EXPECT_EQ(picture.GetCachedPreview(), nullptr) << "output other than the screen plays the picture";
+    DrawOnScreen(picture);
+    ASSERT_NE(picture.GetCachedPreview(), nullptr);
+    EXPECT_EQ(picture.GetCachedPreview()->GetWidth(), 3); // 2000 units at 96 per inch, rounded up
+
+    OMetaFileObject copy(picture);
+    EXPECT_EQ(copy.GetResource(), picture.GetResource());
+    EXPECT_TRUE(copy.GetPreviewMode());
+    EXPECT_EQ(copy.GetCachedPreview(), nullptr) << "a copy renders its own preview";
+
+    picture.SetPreviewDPI(96);
+    EXPECT_NE(picture.GetCachedPreview(), nullptr) << "the same resolution keeps it";
+    picture.SetPreviewDPI(192);
+    EXPECT_EQ(picture.GetCachedPreview(), nullptr);
+    DrawOnScreen(picture);
+    EXPECT_EQ(picture.GetCachedPreview()->GetWidth(), 6);
+    picture.SetPreviewMode(false);
+    EXPECT_EQ(picture.GetCachedPreview(), nullptr);
+    picture.SetPreviewMode(true);
+    EXPECT_EQ(picture.GetCachedPreview(), nullptr) << "none until the next draw";
+}
+
+TEST(OMetaFileObject, PreviewSettingsAndTheCachedPreviewTravelInTheNamedPropertiesOnly)
+{
+    RegisterPictureTestClasses();
+    OMetaFileObject picture(SmallOMetaFile().get());
+    picture.SetPreviewMode(true);
+    picture.SetPreviewDPI(192);
+    DrawOnScreen(picture);
+    ASSERT_NE(picture.GetCachedPreview(), nullptr);
+
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* node = session->CreateProperty(L"Object");
+    picture.GetProperties(node);
+    OMetaFileObject read;
+    read.SetProperties(node);
+    EXPECT_TRUE(read.IsSameAs(picture, 0));
+    ASSERT_NE(read.GetCachedPreview(), nullptr) << "a loaded picture draws its saved preview";
+    EXPECT_EQ(read.GetCachedPreview()->GetWidth(), picture.GetCachedPreview()->GetWidth());
+
+    std::unique_ptr<CObject> archived = ArchiveRoundTrip(picture);
+    auto& fromArchive = static_cast<OMetaFileObject&>(*archived);
+    EXPECT_FALSE(fromArchive.GetPreviewMode());
+    EXPECT_EQ(fromArchive.GetPreviewDPI(), 96);
+}
+
+TEST(BitmapObject, TakesThePictureSizeAndKeepsItsStateWhenCopiedOntoItself)
+{
+    RegisterPictureTestClasses();
+    const auto resource = QuadrantBitmap();
+    BitmapObject picture(resource.get());
+    EXPECT_EQ(picture.GetObjectSize(), CSize(4, 4)) << "the size is the image's pixels";
+    EXPECT_EQ(picture.GetNaturalSize(), CSize(3000, 3000)) << "4 pixels at 96 per inch";
+    EXPECT_TRUE(picture.GetBrushFill()->IsNone());
+    EXPECT_TRUE(picture.HasValidContent());
+    CBrightnessContrastParams levels(10, 10);
+    picture.SetAdjustments(&levels);
+    picture.CopyBitmapFrom(picture);
+    EXPECT_NE(picture.GetAdjustments(), nullptr);
+    EXPECT_EQ(picture.GetBitmapResource(), resource.get());
+    EXPECT_EQ(picture.GetDisplayResource(), resource.get()) << "brightness applies while drawing";
+
+    BitmapObject empty;
+    CSize pixels;
+    EXPECT_FALSE(empty.GetPixelSize(pixels));
+    EXPECT_EQ(empty.GetNaturalSize(), CSize(144000, 144000));
+    EXPECT_FALSE(empty.AcceptResource(SmallEPS().get()));
+}
+
+TEST(BitmapObject, ANewLinkedImageOfAnotherSizeKeepsTheObjectsExtent)
+{
+    RegisterPictureTestClasses();
+    vt::test::TempDir dir;
+    const auto path = dir.Path() / "linked.png";
+    auto write = [&](int side) {
+        CLtBitmap bitmap;
+        ASSERT_TRUE(bitmap.Create(side, side, 24));
+        Kernel::CPtr<BitmapResource> made(new BitmapResource);
+        ASSERT_TRUE(made->CreateFromBitmap(bitmap));
+        vt::test::WriteFileBytes(path, made->GetResourceData());
+    };
+    write(10);
+    Kernel::CPtr<BitmapResource> linked(new BitmapResource);
+    ASSERT_TRUE(linked->Create(path, false));
+    BitmapObject picture(linked.get());
+    picture.InitialiseInRect(CRect(0, 0, 20000, 20000));
+    ASSERT_EQ(picture.GetPathBBox(true), CRect(0, 0, 20000, 20000));
+
+    write(40); // the file changed on disk
+    linked->UpdateLinked();
+    picture.SetResource(QuadrantBitmap().get());
+    // The difference was folded into the scale before the new image's size was taken.
+    EXPECT_EQ(picture.GetScale().GetScaleX(), 500.0);
+    EXPECT_EQ(picture.GetObjectSize(), CSize(4, 4));
+}
+
+TEST(EPSObject, TakesTheBoxWithoutFillAndKeepsItsOwnResourceWhenCopiedFrom)
+{
+    RegisterPictureTestClasses();
+    const auto first = SmallEPS(), second = SmallEPS();
+    EPSObject a(first.get()), b(second.get());
+    EXPECT_TRUE(a.GetBrushFill()->IsNone());
+    EXPECT_EQ(a.GetObjectSize(), CSize(40000, 20000));
+    CSize points;
+    ASSERT_TRUE(a.GetPixelSize(points));
+    EXPECT_EQ(points, CSize(40, 20));
+    b.CopyFrom(a);
+    EXPECT_EQ(b.GetEPSResource(), second.get());
+    EPSObject copy(a);
+    EXPECT_EQ(copy.GetEPSResource(), first.get());
+}
+
+TEST(AnimatedGIFObject, WithoutAPreviewItIs100PixelsButItsBoxIsStillTheScaledSquare)
+{
+    RegisterPictureTestClasses();
+    vt::test::TempDir dir;
+    vt::test::WriteFileBytes(dir.Path() / "broken.gif", "GIF89a but nothing more");
+    Kernel::CPtr<AnimatedGIFResource> broken(new AnimatedGIFResource);
+    ASSERT_TRUE(broken->Create(dir.Path() / "broken.gif", true));
+    AnimatedGIFObject gif(broken.get());
+    EXPECT_EQ(gif.GetObjectSize(), CSize(100, 100));
+    gif.SetScale(O2DLtScale(3, 2));
+    gif.RecalcBounds();
+    EXPECT_EQ(gif.GetBBox(true), CRect(0, 0, 3000, 2000));
+
+    AnimatedGIFObject shown(SmallGIF().get());
+    EXPECT_EQ(shown.GetObjectSize(), CSize(6, 4));
+    shown.InitialiseInRect(CRect(1000, 1000, 7000, 5000));
+    EXPECT_EQ(shown.GetSpreadBounds(), CRect(1000, 1000, 7000, 5000));
+    shown.CopyAnimatedGIFFrom(shown);
+    EXPECT_NE(shown.GetResource(), nullptr);
+    EXPECT_FALSE(shown.AcceptResource(QuadrantBitmap().get()));
+}

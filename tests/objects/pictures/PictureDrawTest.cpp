@@ -1,0 +1,58 @@
+#include "PictureTestSupport.h"
+
+#include "objects/pictures/BitmapObject.h"
+#include "objects/pictures/EPSObject.h"
+#include "objects/pictures/MetaFileObject.h"
+
+#include <gtest/gtest.h>
+
+using namespace OrvelGDI;
+
+namespace {
+
+// A 40 x 40 picture, one pixel per 1000 units, with the object placed in
+// (4000, 4000)-(36000, 36000).
+template <class T, class R>
+void DrawPlaced(const Kernel::CPtr<R>& resource, CAlphaBitmapRC& rc)
+{
+    T picture(resource.get());
+    picture.InitialiseInRect(CRect(4000, 4000, 36000, 36000));
+    rc.SetViewTransform(O2DLtScale(1.0 / 1000));
+    // A parent draws its children under their transforms.
+    rc.PushWorldTransform(picture.GetLocalTransform());
+    EXPECT_EQ(picture.Render(rc), 0);
+    rc.PopWorldTransform();
+    EXPECT_EQ(rc.GetPushDepth(), 0u);
+}
+
+} // namespace
+
+TEST(PictureDraw, BitmapObjectMatchesGolden)
+{
+    RegisterPictureTestClasses();
+    CAlphaBitmapRC rc(40, 40);
+    DrawPlaced<BitmapObject>(QuadrantBitmap(), rc);
+    // Top-left quadrant red, bottom-right white; outside the box transparent.
+    EXPECT_EQ(rc.GetPixel(8, 8), 0xFFFF0000u);
+    EXPECT_EQ(rc.GetPixel(31, 31), 0xFFFFFFFFu);
+    EXPECT_EQ(rc.GetPixel(1, 1) >> 24, 0u);
+    EXPECT_TRUE(SameAsGolden(rc, "bitmap_object"));
+}
+
+TEST(PictureDraw, MetaFileObjectMatchesGolden)
+{
+    RegisterPictureTestClasses();
+    CAlphaBitmapRC rc(40, 40);
+    DrawPlaced<MetaFileObject>(MetafileFrom("shapes.emf"), rc);
+    EXPECT_TRUE(SameAsGolden(rc, "metafile_object"));
+}
+
+TEST(PictureDraw, EPSObjectDrawsItsPreview)
+{
+    RegisterPictureTestClasses();
+    CAlphaBitmapRC rc(40, 40);
+    DrawPlaced<EPSObject>(SmallEPS(), rc);
+    // The PostScript fills the left half of its box black; the rest is white paper.
+    EXPECT_EQ(rc.GetPixel(10, 20), 0xFF000000u);
+    EXPECT_EQ(rc.GetPixel(30, 20), 0xFFFFFFFFu);
+}

@@ -1,0 +1,106 @@
+#include "PictureTestSupport.h"
+
+#include "objects/PictureObject.h"
+#include "objects/pictures/AnimatedGIFObject.h"
+#include "objects/pictures/BitmapObject.h"
+#include "objects/pictures/EPSObject.h"
+#include "objects/pictures/MetaFileObject.h"
+#include "objects/pictures/OMetaFileObject.h"
+#include "web/export/resources/SoundResource.h"
+
+#include <gtest/gtest.h>
+
+using namespace OrvelGDI;
+
+namespace {
+
+struct Kinds {
+    Kernel::CPtr<DocResource> wmf = MetafileFrom("rect.wmf");
+    Kernel::CPtr<DocResource> emf = MetafileFrom("shapes.emf");
+    Kernel::CPtr<DocResource> bitmap = QuadrantBitmap();
+    Kernel::CPtr<DocResource> eps = SmallEPS();
+    Kernel::CPtr<DocResource> gif = SmallGIF();
+    Kernel::CPtr<DocResource> own = SmallOMetaFile();
+    Kernel::CPtr<DocResource> sound{new SoundResource};
+};
+
+} // namespace
+
+TEST(PictureKindRows, EachResourceGetsThePictureClassOfItsKindWithTheReplacedObjectsState)
+{
+    RegisterPictureTestClasses();
+    Kinds k;
+    ASSERT_FALSE(static_cast<MetafileResource&>(*k.wmf).GetMetafile()->IsEnhanced());
+    ASSERT_TRUE(static_cast<MetafileResource&>(*k.emf).GetMetafile()->IsEnhanced());
+    struct Case {
+        const char* what;
+        DocResource* resource;
+        const CRuntimeClass* made; // null: nothing replaces the object
+    };
+    const Case cases[] = {
+        {"classic metafile", k.wmf.get(), RUNTIME_CLASS(MetaFileObject)},
+        {"enhanced metafile", k.emf.get(), RUNTIME_CLASS(MetaFileObject)},
+        {"bitmap", k.bitmap.get(), RUNTIME_CLASS(BitmapObject)},
+        {"EPS", k.eps.get(), RUNTIME_CLASS(EPSObject)},
+        {"animated GIF", k.gif.get(), RUNTIME_CLASS(AnimatedGIFObject)},
+        {"own metafile", k.own.get(), RUNTIME_CLASS(OMetaFileObject)},
+        {"no resource", nullptr, RUNTIME_CLASS(PictureObject)},
+        {"sound", k.sound.get(), nullptr},
+    };
+    PictureObject frame;
+    frame.SetSize(CSize(50000, 30000));
+    frame.SetTransform(O2DLtGeneral(1, 0, 7000, 0, 1, 9000));
+    frame.SetLabel(L"Logo");
+    for (const Case& c : cases) {
+        std::unique_ptr<DrawObject> made(frame.ReplaceWithResource(c.resource));
+        if (!c.made) {
+            EXPECT_EQ(made, nullptr) << c.what;
+            continue;
+        }
+        ASSERT_NE(made, nullptr) << c.what;
+        EXPECT_EQ(made->GetRuntimeClass(), c.made) << c.what;
+        EXPECT_EQ(made->GetLabel(), L"Logo") << c.what;
+        EXPECT_EQ(made->GetSpreadBounds(), frame.GetSpreadBounds()) << c.what;
+        if (auto* picture = dynamic_cast<PictureObject*>(made.get()))
+            EXPECT_EQ(picture->GetResource(), c.resource) << c.what;
+    }
+    std::unique_ptr<DrawObject> gif(frame.ReplaceWithResource(k.gif.get()));
+    EXPECT_EQ(static_cast<AnimatedGIFObject&>(*gif).GetResource(), k.gif.get());
+}
+
+TEST(PictureKindRows, APictureFrameRefusesAnAnimatedGIFButTakesOtherPictures)
+{
+    RegisterPictureTestClasses();
+    Kinds k;
+    PictureObject frame;
+    frame.SetSize(CSize(50000, 30000));
+    frame.SetIsFrameObject(true);
+    EXPECT_EQ(frame.ReplaceWithResource(k.gif.get()), nullptr);
+    std::unique_ptr<DrawObject> bitmap(frame.ReplaceWithResource(k.bitmap.get()));
+    EXPECT_NE(dynamic_cast<BitmapObject*>(bitmap.get()), nullptr);
+}
+
+TEST(PictureKindRows, AnObjectCombinesOnlyWithTheResourceKindsOfItsRows)
+{
+    RegisterPictureTestClasses();
+    Kinds k;
+    const std::unique_ptr<DrawObject> objects[] = {
+        std::make_unique<BitmapObject>(), std::make_unique<MetaFileObject>(), std::make_unique<OMetaFileObject>(),
+        std::make_unique<EPSObject>(),    std::make_unique<AnimatedGIFObject>(), std::make_unique<PictureObject>(),
+    };
+    DocResource* resources[] = {k.bitmap.get(), k.wmf.get(), k.emf.get(), k.own.get(),
+                                k.eps.get(),    k.gif.get(), k.sound.get()};
+    // Rows: objects in the order above; columns: resources in the order above.
+    const bool expected[6][7] = {
+        {true, false, false, false, false, false, false},
+        {false, true, true, false, false, false, false},
+        {false, false, false, true, false, false, false},
+        {false, false, false, false, true, false, false},
+        {false, false, false, false, false, true, false},
+        {false, false, false, false, false, false, false},
+    };
+    for (int o = 0; o < 6; ++o)
+        for (int r = 0; r < 7; ++r)
+            EXPECT_EQ(objects[o]->CanCombineWith(resources[r]), expected[o][r])
+                << objects[o]->GetRuntimeClassName() << " with " << resources[r]->GetRuntimeClassName();
+}

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "platform/classlib/CArchive.h"
-#include "platform/classlib/CMemFile.h"
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/graphics/pictures/BitmapResource.h"
 #include "platform/graphics/pictures/ContainerFormats.h"
@@ -22,22 +20,6 @@ Kernel::CPtr<CLtBitmap> Shared(const CLtBitmap& bmp)
     CLtBitmap copy = bmp;
     copy.Premultiply();
     return Kernel::CPtr<CLtBitmap>(new CLtBitmap(std::move(copy)));
-}
-
-template <class T>
-T* ArchiveRoundTrip(const T& resource)
-{
-    CMemFile out;
-    {
-        CArchive ar(&out, CArchive::store);
-        ar << static_cast<const CObject*>(&resource);
-        ar.Close();
-    }
-    CMemFile in(out.GetData());
-    CArchive ar(&in, CArchive::load);
-    T* read = nullptr;
-    ar >> read;
-    return read;
 }
 
 PictureFormat DataFormat(const DocResource& r) { return PictureCodecs::Detect(Bytes(r.GetResourceData())); }
@@ -78,7 +60,7 @@ TEST(AdjustedPicture, KeepsTheHdPhotoContainerLosslessly)
         ASSERT_TRUE(resource.GetProperties(node));
         BitmapResource fromProperties;
         ASSERT_TRUE(fromProperties.SetProperties(node));
-        std::unique_ptr<BitmapResource> fromArchive(ArchiveRoundTrip(resource));
+        std::unique_ptr<BitmapResource> fromArchive(RoundTripArchive(resource));
         for (BitmapResource* loaded : {&fromProperties, fromArchive.get()}) {
             EXPECT_EQ(loaded->GetContainerFormat(), GUID_ContainerFormatWmp);
             Kernel::CPtr<CLtBitmap> read = loaded->GetBitmap(true);
@@ -166,7 +148,7 @@ TEST(AdjustedPicture, BorderArtRecordsKeepTheirOwnLayout)
     DocResource::RegisterClasses();
     VADBitmapResource art;
     ASSERT_TRUE(art.CreateFromBitmap(Gradient(12, 12, false), 3, 4, 2, 5));
-    std::unique_ptr<VADBitmapResource> read(ArchiveRoundTrip(art));
+    std::unique_ptr<VADBitmapResource> read(RoundTripArchive(art));
     ASSERT_TRUE(read);
     int left = 0, right = 0, top = 0, bottom = 0;
     read->GetEdgeWidths(left, right, top, bottom);

@@ -101,8 +101,9 @@ TEST(CLtBitmapProperties, RoundTripsInlineAndThroughTheMarshall)
             EXPECT_EQ(read.Size(), source->Size());
             EXPECT_EQ(read.GetXResolution(), source->GetXResolution());
             EXPECT_EQ(read.GetYResolution(), source->GetYResolution());
-            if (source == &rgb)
+            if (source == &rgb) {
                 EXPECT_TRUE(SamePixels(read, rgb));
+            }
             if (source == &alpha) {
                 EXPECT_EQ(read.GetBitsPerPixel(), 32);
                 EXPECT_LE(picturetest::MaxDifference(picturetest::Straight(read), picturetest::Straight(alpha)), 2);

@@ -47,22 +47,6 @@ private:
     std::filesystem::path m_folder;
 };
 
-template <class T>
-T* RoundTripArchive(const T& object)
-{
-    CMemFile out;
-    {
-        CArchive ar(&out, CArchive::store);
-        ar << static_cast<const CObject*>(&object);
-        ar.Close();
-    }
-    CMemFile in(out.GetData());
-    CArchive ar(&in, CArchive::load);
-    T* read = nullptr;
-    ar >> read;
-    return read;
-}
-
 } // namespace
 
 TEST_F(ResourceTest, LinkedPictureLoadsValidatesAndFollowsItsFile)

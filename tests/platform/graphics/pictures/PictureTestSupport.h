@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "platform/classlib/CArchive.h"
+#include "platform/classlib/CMemFile.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
 
 namespace picturetest {
@@ -54,6 +56,23 @@ inline OrvelGDI::CLtBitmap Straight(OrvelGDI::CLtBitmap bmp)
 {
     bmp.Unpremultiply();
     return bmp;
+}
+
+// The object written as an archive record and read back (owned by the caller).
+template <class T>
+T* RoundTripArchive(const T& object)
+{
+    CMemFile out;
+    {
+        CArchive ar(&out, CArchive::store);
+        ar << static_cast<const CObject*>(&object);
+        ar.Close();
+    }
+    CMemFile in(out.GetData());
+    CArchive ar(&in, CArchive::load);
+    T* read = nullptr;
+    ar >> read;
+    return read;
 }
 
 } // namespace picturetest

@@ -26,6 +26,15 @@ std::string Head(const std::filesystem::path& path)
     return head;
 }
 
+// The filter that reads the data: the one asked for when the data is in its
+// format, or the data's own when none is asked; null otherwise.
+const Filter* FilterOfData(std::span<const uint8_t> data, const OCGuid& container)
+{
+    const PictureFormat format = PictureCodecs::Detect(data);
+    const Filter* filter = container.IsNull() ? Filter::ForFormat(format) : Filter::ForContainer(container);
+    return filter && filter->GetFormat() == format ? filter : nullptr;
+}
+
 } // namespace
 
 FilterManager& FilterManager::GetInstance()
@@ -143,9 +152,8 @@ Kernel::CPtr<BitmapResource> FilterManager::ImportImageProperty(IClassProperty* 
 Kernel::CPtr<DocResource> FilterManager::Import(std::string bytes, const OCGuid& container,
                                                 const Filter::tagImportInfo& info, CGDIResourceManager* manager) const
 {
-    const PictureFormat format = PictureCodecs::Detect(Bytes(bytes));
-    const Filter* filter = container.IsNull() ? Filter::ForFormat(format) : Filter::ForContainer(container);
-    if (!filter || filter->GetFormat() != format)
+    const Filter* filter = FilterOfData(Bytes(bytes), container);
+    if (!filter)
         return nullptr;
     Kernel::CPtr<BitmapResource> picture(new BitmapResource(manager, true));
     picture->SetResourceData(std::move(bytes));
@@ -155,6 +163,40 @@ Kernel::CPtr<DocResource> FilterManager::Import(std::string bytes, const OCGuid&
     picture->SetSubSamplingIndex(info.subsamplingIndex);
     picture->SetIgnoreICCProfile(info.ignoreICCProfile);
     return picture;
+}
+
+Kernel::CPtr<CLtBitmap> FilterManager::Load(std::span<const uint8_t> bytes, const OCGuid& filter) const
+{
+    const Filter* chosen = FilterOfData(bytes, filter);
+    if (!chosen)
+        return nullptr;
+    try {
+        Kernel::CPtr<CLtBitmap> bitmap(new CLtBitmap(PictureCodecs::Read(bytes)));
+        bitmap->SetContainerFormat(chosen->GetContainerFormat());
+        return bitmap;
+    } catch (const CPictureException&) {
+        return nullptr;
+    }
+}
+
+Kernel::CPtr<CLtBitmap> FilterManager::Load(const std::filesystem::path& path, const OCGuid& filter) const
+{
+    try {
+        return Load(Bytes(PictureCodecs::ReadFileBytes(path)), filter);
+    } catch (const CPictureException&) {
+        return nullptr;
+    }
+}
+
+bool FilterManager::GetInfo(const std::filesystem::path& path, BitmapResource::ImageInfo& info) const
+{
+    BitmapResource picture;
+    try {
+        picture.SetResourceData(PictureCodecs::ReadFileBytes(path));
+    } catch (const CPictureException&) {
+        return false;
+    }
+    return picture.GetImageInfo(info);
 }
 
 namespace {

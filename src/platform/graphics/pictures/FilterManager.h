@@ -4,6 +4,7 @@
 // as image properties of a property bag.
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -66,6 +67,15 @@ public:
     // identifier is null; null when they are not such a picture.
     Kernel::CPtr<DocResource> Import(std::string bytes, const OCGuid& container,
                                      const Filter::tagImportInfo& info = {}, CGDIResourceManager* manager = nullptr) const;
+
+    // The picture (first image) of a file or of bytes as a bitmap carrying
+    // its container format; with a filter identifier the data must be in
+    // that filter's format. Null when it is not such a picture.
+    Kernel::CPtr<CLtBitmap> Load(const std::filesystem::path& path, const OCGuid& filter = {}) const;
+    Kernel::CPtr<CLtBitmap> Load(std::span<const uint8_t> bytes, const OCGuid& filter = {}) const;
+    // What the picture of a file is (it is decoded to tell); false when the
+    // file is no picture we read.
+    bool GetInfo(const std::filesystem::path& path, BitmapResource::ImageInfo& info) const;
 
     // File-dialog filters, "description|patterns|..." (patterns separated
     // by ';'): every picture format then each one; the import string ends

@@ -227,3 +227,28 @@ TEST(FilterManager, FileDialogFiltersComeInPairs)
     EXPECT_EQ(import.substr(import.size() - 4), L"|*.*");
     EXPECT_EQ(filters.GetRasterImportFilterString().find(L"*.*"), std::wstring::npos);
 }
+
+TEST(FilterManager, LoadsPictureFilesAndTellsWhatTheyAre)
+{
+    vt::test::TempDir dir;
+    const FilterManager& filters = FilterManager::GetInstance();
+    WriteFile(dir / "photo.jpg", PictureCodecs::Write(Gradient(20, 10, false), PictureFormat::kJPEG));
+    WriteFile(dir / "notes.txt", "words");
+
+    const auto bitmap = filters.Load(dir / "photo.jpg");
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(bitmap->Size(), (Kernel::PixelSize{20, 10}));
+    EXPECT_EQ(bitmap->GetContainerFormat(), GUID_ContainerFormatJpeg);
+    EXPECT_TRUE(filters.Load(dir / "photo.jpg", GUID_ContainerFormatJpeg));
+    EXPECT_FALSE(filters.Load(dir / "photo.jpg", GUID_ContainerFormatPng)) << "not in the asked format";
+    EXPECT_FALSE(filters.Load(dir / "notes.txt"));
+    EXPECT_FALSE(filters.Load(dir / "missing.png"));
+
+    BitmapResource::ImageInfo info;
+    ASSERT_TRUE(filters.GetInfo(dir / "photo.jpg", info));
+    EXPECT_EQ(info.size, (Kernel::PixelSize{20, 10}));
+    EXPECT_EQ(info.format, PictureFormat::kJPEG);
+    EXPECT_EQ(info.imageCount, 1);
+    EXPECT_FALSE(filters.GetInfo(dir / "notes.txt", info));
+    EXPECT_FALSE(filters.GetInfo(dir / "missing.png", info));
+}

@@ -237,6 +237,38 @@ Kernel::PixelSize BitmapResource::GetOriginalSize()
     return m_originalSize;
 }
 
+namespace {
+
+Kernel::CPtr<CLtBitmap> Resized(const CLtBitmap& picture, Kernel::PixelSize size)
+{
+    if (size.cx <= 0 || size.cy <= 0)
+        return nullptr;
+    std::unique_ptr<CLtBitmap> small = picture.CreateResizedClone(size.cx, size.cy);
+    if (!small)
+        return nullptr;
+    small->SetContainerFormat(picture.GetContainerFormat());
+    return Kernel::CPtr<CLtBitmap>(small.release());
+}
+
+} // namespace
+
+Kernel::CPtr<CLtBitmap> BitmapResource::GetPreview(Kernel::PixelSize size)
+{
+    const Kernel::CPtr<CLtBitmap> full = GetBitmap(true);
+    return full ? Resized(*full, size) : nullptr;
+}
+
+Kernel::CPtr<CLtBitmap> BitmapResource::GetPreview(const std::filesystem::path& file, Kernel::PixelSize size)
+{
+    if (size.cx <= 0 || size.cy <= 0)
+        return nullptr;
+    try {
+        return Resized(PictureCodecs::ReadFile(file), size);
+    } catch (const CPictureException&) {
+        return nullptr;
+    }
+}
+
 void BitmapResource::Unload()
 {
     if (IsBitmapLocked())

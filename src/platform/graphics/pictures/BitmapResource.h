@@ -64,6 +64,10 @@ public:
     // Dots per inch the picture file recorded (once decoded), else what was set; 96 by default.
     double GetOriginalRes() const { return m_originalRes; }
     void SetOriginalRes(double dotsPerInch) { m_originalRes = dotsPerInch > 0 ? dotsPerInch : 96.0; }
+    Kernel::CPtr<CLtBitmap> GetPreview(Kernel::PixelSize size) override;
+    // The picture of a file resized to exactly `size`; null when the file is
+    // no picture we read or the size is empty.
+    static Kernel::CPtr<CLtBitmap> GetPreview(const std::filesystem::path& file, Kernel::PixelSize size);
     // Drops the decoded bitmaps; the bytes stay.
     void Unload() override;
     // The extension of the format the bytes are in (a PNG named .jpg gives "png").

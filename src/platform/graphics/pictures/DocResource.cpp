@@ -203,6 +203,8 @@ bool DocResource::UpdateLinked()
     return true;
 }
 
+Kernel::CPtr<CLtBitmap> DocResource::GetPreview(Kernel::PixelSize) { return nullptr; }
+
 bool DocResource::CopyResourceTo(const std::filesystem::path& target)
 {
     if ((!m_loaded && !LoadResource()) || target.empty())

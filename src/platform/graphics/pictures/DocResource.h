@@ -16,6 +16,7 @@
 namespace OrvelGDI {
 
 class CGDIResourceManager;
+class CLtBitmap;
 
 class DocResource : public CObject, public Kernel::CRefCount, public virtual IPropHandler {
     VT_DECLARE_SERIAL(DocResource)
@@ -108,6 +109,9 @@ public:
     // The filter that reads the resource's data; null until someone sets one.
     const Filter* GetImportFilter() const { return m_importFilter; }
     virtual void SetImportFilter(const Filter* filter) { m_importFilter = filter; }
+    // The resource's picture resized to exactly `size` (callers fit it with
+    // Filter::GetThumbnailSize); null when it has none (plain files).
+    virtual Kernel::CPtr<CLtBitmap> GetPreview(Kernel::PixelSize size);
     // The container format of the data; null for data that is no picture.
     virtual OCGuid GetContainerFormat() const { return {}; }
     // Re-encodes the data in another container format; plain files cannot.

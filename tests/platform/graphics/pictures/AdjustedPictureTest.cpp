@@ -155,3 +155,24 @@ TEST(AdjustedPicture, BorderArtRecordsKeepTheirOwnLayout)
     EXPECT_EQ(std::vector<int>({left, right, top, bottom}), std::vector<int>({3, 4, 2, 5}));
     EXPECT_TRUE(*read == art);
 }
+
+TEST(ProgramPictures, PreviewsAreTheirPictureAtTheAskedSize)
+{
+    const std::filesystem::path file = BitmapResource::ProgramResourcePath(21258, L"PNG");
+    ASSERT_FALSE(file.empty());
+    const Kernel::PixelSize fitted = Filter::GetThumbnailSize({32, 24}, 16);
+    const auto fromFile = BitmapResource::GetPreview(file, fitted);
+    ASSERT_TRUE(fromFile);
+    EXPECT_EQ(fromFile->Size(), (Kernel::PixelSize{16, 12}));
+    EXPECT_FALSE(BitmapResource::GetPreview(file, {0, 12}));
+    EXPECT_FALSE(BitmapResource::GetPreview(file.parent_path() / "missing.png", fitted));
+
+    BitmapResource resource;
+    ASSERT_TRUE(resource.Load(21258, L"PNG"));
+    const auto own = resource.GetPreview(fitted);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(MaxDifference(Straight(*own), Straight(*fromFile)), 0);
+    DocResource plain;
+    plain.SetResourceData("bytes");
+    EXPECT_FALSE(plain.GetPreview(fitted));
+}

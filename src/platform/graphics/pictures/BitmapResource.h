@@ -87,6 +87,8 @@ public:
     int GetNearestSubsampledIndex(Kernel::PixelSize wanted);
     static Kernel::PixelSize SubsampledSize(Kernel::PixelSize size, int index);
     bool SubSampleLevelLocked() const { return m_levelLocks > 0; }
+    // The locks hold full size (level 0): no other level is ever locked.
+    bool SubSampleLevelLocked(int level) const { return level == 0 && SubSampleLevelLocked(); }
     void IncrementSubSampleLevelLock() { ++m_levelLocks; }
     void DecrementSubSampleLevelLock()
     {

@@ -108,7 +108,8 @@ TEST(AdjustedPicture, DrawingLevelsTakeAndGiveBackTheFullSizeLock)
     EXPECT_FALSE(resource.SubSampleLevelLocked()) << "only full size is locked";
 
     ASSERT_TRUE(resource.SetSubSamplingIndex(0, true, true, true));
-    EXPECT_TRUE(resource.SubSampleLevelLocked());
+    EXPECT_TRUE(resource.SubSampleLevelLocked(0));
+    EXPECT_FALSE(resource.SubSampleLevelLocked(1));
     EXPECT_FALSE(resource.SetSubSamplingIndex(1, false, false, false)) << "no coarser level while drawn at full size";
     EXPECT_TRUE(resource.SetSubSamplingIndex(0, false, false, false));
     resource.DecrementSubSampleLevelLock();

@@ -1,7 +1,10 @@
 #include "platform/graphics/CLineStyle.h"
 
+#include "platform/geometry/O2DArrayPoint.h"
 #include "platform/geometry/O2DLtBase.h"
+#include "platform/geometry/O2DPolyCurve.h"
 #include "platform/graphics/CLineStyleNone.h"
+#include "platform/graphics/CLineStyleVisitor.h"
 #include "platform/graphics/CLineStyleWalker.h"
 #include "platform/graphics/GDITypes.h"
 #include "platform/graphics/GDIPersist.h"
@@ -180,7 +183,60 @@ bool CLineStyle::SetProperties(IClassProperty* node)
 void CLineStyle::Generate(const O2DDblPoint* points, const size_t* counts, size_t lines, bool closed,
                           CLineStyleVisitor& visitor) const
 {
-    CLineStyleWalker(*this, visitor).Walk(points, counts, lines, closed);
+    CLineStyleWalker(*this, visitor, m_dashOnly).Walk(points, counts, lines, closed);
+}
+
+namespace {
+
+// Gathers the box of every point of the stroke's areas.
+struct BoxVisitor : CLineStyleVisitor {
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    void Add(const O2DDblPoint& p)
+    {
+        left = std::min(left, p.x);
+        top = std::min(top, p.y);
+        right = std::max(right, p.x);
+        bottom = std::max(bottom, p.y);
+    }
+    void AddInnerPoint(const O2DDblPoint& p) override { Add(p); }
+    void AddOuterPoint(const O2DDblPoint& p) override { Add(p); }
+    void AddPointArray(const O2DDblPoint* points, size_t count) override
+    {
+        for (size_t i = 0; i < count; ++i)
+            Add(points[i]);
+    }
+};
+
+} // namespace
+
+CRect CLineStyle::GetBBox(const O2DPolyCurve& curve) const
+{
+    const CRect own = curve.GetBBox();
+    if (IsNone() || !(GetWidth() > 0))
+        return own;
+    BoxVisitor box;
+    std::vector<O2DDblPoint> points;
+    O2DArrayPoint flat;
+    CLineStyleWalker walker(*this, box, false); // the whole stroke, even for a style set to give centres
+    for (size_t i = 0; i < curve.GetSize(); ++i) {
+        curve[i].ExpandAdaptive(flat, 250);
+        points.assign(flat.GetData(), flat.GetData() + flat.GetSize());
+        const size_t count = points.size();
+        walker.Walk(points.data(), &count, 1, curve[i].IsClosed());
+    }
+    if (!(box.right >= box.left))
+        return own;
+    return CRect(std::min(own.left, static_cast<int32_t>(std::floor(box.left))),
+                 std::min(own.top, static_cast<int32_t>(std::floor(box.top))),
+                 std::max(own.right, static_cast<int32_t>(std::ceil(box.right))),
+                 std::max(own.bottom, static_cast<int32_t>(std::ceil(box.bottom))));
+}
+
+CRect CLineStyle::GetBBox(const CRect& rect) const
+{
+    O2DPolyCurve outline;
+    outline.AddRect(rect);
+    return GetBBox(outline);
 }
 
 const CLineStyle& CLineStyle::GetNull()

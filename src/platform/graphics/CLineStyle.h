@@ -13,6 +13,8 @@
 #include "platform/graphics/CLineStyleKinds.h"
 
 class O2DLtBase;
+class O2DPolyCurve;
+struct CRect;
 typedef struct _cairo cairo_t;
 
 namespace OrvelGDI {
@@ -83,6 +85,13 @@ public:
     // centre of each piece instead, unstroked. Lines of fewer than two points give nothing.
     void Generate(const O2DDblPoint* points, const size_t* counts, size_t lines, bool closed,
                   CLineStyleVisitor& visitor) const;
+    // The box of what the stroke of the curve covers (alignment, joins, caps,
+    // double lines and line ends included, curves flattened within 250
+    // units) together with the curve's own box; the curve's box alone for
+    // a style that draws nothing.
+    CRect GetBBox(const O2DPolyCurve& curve) const;
+    // The same for the outline of a rectangle.
+    CRect GetBBox(const CRect& rect) const;
     // A working setting of the walk, not part of the style: give centres only.
     bool IsDashOnly() const { return m_dashOnly; }
     void SetDashOnly(bool on) { m_dashOnly = on; }

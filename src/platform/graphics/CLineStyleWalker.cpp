@@ -116,7 +116,7 @@ std::vector<std::vector<O2DDblPoint>> CLineStyleWalker::SplitDashes(const std::v
 void CLineStyleWalker::Walk(const O2DDblPoint* points, const size_t* counts, size_t lines, bool closed)
 {
     m_dashes = m_style.GetDashLengths();
-    if (m_style.IsDashOnly()) {
+    if (m_centresOnly) {
         // Centres only: each piece as it lies on the line.
         for (size_t l = 0; l < lines; ++l) {
             const size_t n = counts[l];

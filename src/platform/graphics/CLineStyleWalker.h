@@ -15,7 +15,11 @@ class CLineStyleVisitor;
 
 class CLineStyleWalker {
 public:
-    CLineStyleWalker(const CLineStyle& style, CLineStyleVisitor& visitor) : m_style(style), m_visitor(visitor) {}
+    // `centresOnly`: each piece's centre instead of its stroke (see CLineStyle::SetDashOnly).
+    CLineStyleWalker(const CLineStyle& style, CLineStyleVisitor& visitor, bool centresOnly)
+        : m_style(style), m_visitor(visitor), m_centresOnly(centresOnly)
+    {
+    }
 
     void Walk(const O2DDblPoint* points, const size_t* counts, size_t lines, bool closed);
 
@@ -33,6 +37,7 @@ private:
 
     const CLineStyle& m_style;
     CLineStyleVisitor& m_visitor;
+    bool m_centresOnly;
     std::vector<double> m_dashes;
     double m_precision = 1;
 };

@@ -252,3 +252,39 @@ TEST(LineWalker, OutlineVisitorKeepsTheOuterEdgeOfFilledShapes)
     EXPECT_EQ(curves.GetSize(), 2u);
     EXPECT_TRUE(curves[0].IsClosed());
 }
+
+TEST(LineWalker, StrokeBoxesTakeInWhatTheLineCovers)
+{
+    const CRect square(0, 0, 10000, 10000);
+    CLineStyleSolid centred(2000), inner(2000), capped(2000), arrows(1000);
+    inner.SetAlignment(1, 0);
+    capped.SetCap(LineCap::Round);
+    arrows.SetFinishLineEnd(CMetaFileLineEnds::kArrow);
+    centred.SetDashOnly(true); // a working setting of walks: the box is still the stroke's
+    O2DPolyCurve line;
+    O2DCurve& l = line.AddNew();
+    l.StartCurve(CPoint(0, 0));
+    l.AddLine(CPoint(10000, 0));
+    struct Case {
+        const char* name;
+        CRect box;
+        CRect expected;
+    };
+    const Case cases[] = {
+        {"centred square", centred.GetBBox(square), CRect(-1000, -1000, 11000, 11000)},
+        {"inside square", inner.GetBBox(square), square},
+        {"butt line", CLineStyleSolid(2000).GetBBox(line), CRect(0, -1000, 10000, 1000)},
+        {"round caps", capped.GetBBox(line), CRect(-1000, -1000, 11000, 1000)},
+        {"none", CLineStyleNone().GetBBox(square), square},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(c.box.left, c.expected.left, 2) << c.name;
+        EXPECT_NEAR(c.box.top, c.expected.top, 2) << c.name;
+        EXPECT_NEAR(c.box.right, c.expected.right, 2) << c.name;
+        EXPECT_NEAR(c.box.bottom, c.expected.bottom, 2) << c.name;
+    }
+    // An arrow head reaches beyond the end and wider than the line.
+    const CRect withArrow = arrows.GetBBox(line);
+    EXPECT_GT(withArrow.right, 10500);
+    EXPECT_LT(withArrow.top, -600);
+}

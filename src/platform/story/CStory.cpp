@@ -4,6 +4,7 @@
 #include "platform/classlib/CArchiveException.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/common/props/IClassProperty.h"
+#include "platform/story/CRoot.h"
 
 #include <algorithm>
 
@@ -223,6 +224,11 @@ void CStory::JoinEqualRuns()
     auto last = std::unique(m_runs.begin(), m_runs.end(),
                             [](const GlyphRun& a, const GlyphRun& b) { return SameAtts(a.atts, b.atts); });
     m_runs.erase(last, m_runs.end());
+}
+
+bool CStory::RemoveFromRoot()
+{
+    return m_root && m_root->Remove(this);
 }
 
 bool CStory::AppendLayout(CLayout* layout)

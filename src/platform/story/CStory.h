@@ -26,6 +26,8 @@
 
 namespace Story {
 
+class CRoot;
+
 class CStory : public CObject, public Kernel::CRefCount, public virtual IPropHandler {
     VT_DECLARE_SERIAL(CStory)
 public:
@@ -51,7 +53,7 @@ public:
     CStory& operator=(const CStory&) = delete;
 
     // A new story of this class with this one's text, attributes and style
-    // sheet, in no layout.
+    // sheet, in no layout and no root.
     virtual Kernel::CPtr<CStory> Clone() const;
 
     const std::wstring& GetText() const { return m_text; }
@@ -92,7 +94,13 @@ public:
     CLayout* GetLayout(size_t index) const { return index < m_layouts.size() ? m_layouts[index].get() : nullptr; }
     CLayout* GetFirstLayout() const { return GetLayout(0); }
 
-    // Null until set; not part of the story's record (the root stores it).
+    // The root the story is in; null when in none.
+    CRoot* GetRoot() const { return m_root; }
+    // Takes the story out of its root; false when it is in none.
+    bool RemoveFromRoot();
+
+    // Null until set (a root gives its stories its own); not part of the
+    // story's record (the root stores it).
     CStyleSheet* GetStyleSheet() const { return m_styleSheet.get(); }
     void SetStyleSheet(CStyleSheet* sheet) { m_styleSheet.reset(sheet); }
 
@@ -113,6 +121,7 @@ public:
     const char* GetRuntimeClassName() const override { return GetRuntimeClass()->m_lpszClassName; }
 
 private:
+    friend class CRoot;
     using ParaAtts = Kernel::CPtr<const CParaAttsDelta>;
     // Takes the content when the runs and paragraph changes fit the text.
     bool Adopt(std::wstring text, std::vector<GlyphRun> runs, std::vector<ParaAtts> paraAtts);
@@ -127,6 +136,7 @@ private:
     std::vector<Paragraph> m_paragraphs;
     std::vector<Kernel::CPtr<CLayout>> m_layouts;
     Kernel::CPtr<CStyleSheet> m_styleSheet;
+    CRoot* m_root = nullptr;
 };
 
 } // namespace Story

@@ -13,7 +13,8 @@
 
 namespace story_test {
 
-inline std::string Store(CObject& object)
+template <class T>
+std::string Store(T& object)
 {
     CMemFile file;
     CArchive ar(&file, CArchive::store);

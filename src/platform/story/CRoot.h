@@ -1,0 +1,80 @@
+#pragma once
+// The root of a set of stories (a document's, or an asset's): the stories in
+// order, the style sheet they share, the factory every story and column is
+// made with, the unit of its measures, and the lock its readers and writers
+// take. The root holds its stories; each story knows its root.
+//
+// The root does not take the lock itself: callers hold it across a walk or
+// an edit (GetCriticalSection).
+
+#include "platform/classlib/CObject.h"
+#include "platform/kernel/CRefCount.h"
+#include "platform/kernel/IPropHandler.h"
+#include "platform/story/CStory.h"
+#include "platform/story/CStyleSheet.h"
+
+#include <mutex>
+#include <vector>
+
+namespace Story {
+
+class CFactory;
+
+class CRoot : public CObject, public virtual IPropHandler {
+    VT_DECLARE_DYNAMIC(CRoot)
+public:
+    static constexpr int kSchema = 1;
+
+    // The factory is not owned and must outlive the root; measures are in
+    // units of 1/unitsPerInch inch.
+    CRoot(CFactory* factory, int unitsPerInch);
+    ~CRoot() override;
+    CRoot(const CRoot&) = delete;
+    CRoot& operator=(const CRoot&) = delete;
+
+    CFactory* GetFactory() const { return m_factory; }
+    int GetUnitsPerInch() const { return m_unitsPerInch; }
+    // Not owned; null until set.
+    void SetCriticalSection(std::recursive_mutex* lock) { m_lock = lock; }
+    std::recursive_mutex* GetCriticalSection() const { return m_lock; }
+
+    // A story is in one root at a time: adding one that has a root fails.
+    // The story takes the root's style sheet.
+    bool Append(CStory* story);
+    bool Insert(size_t index, CStory* story);
+    bool Remove(CStory* story);
+    size_t GetStoryCount() const { return m_stories.size(); }
+    CStory* GetStory(size_t index) const { return index < m_stories.size() ? m_stories[index].get() : nullptr; }
+    // -1 when the story is not in this root.
+    int IndexOf(const CStory* story) const;
+
+    CStyleSheet* GetStyleSheet() const { return m_styleSheet.get(); }
+    // Empties the root: no story, an empty style sheet.
+    void Reinit();
+
+    // Own version, the style sheet, the count, then each story's record.
+    // Stories are made with the factory. A damaged record throws
+    // CArchiveException and leaves the root as it was.
+    void Serialize(CArchive& ar) override;
+    // As Serialize; the kind of save is the caller's (1 for a document) and
+    // changes nothing in the record.
+    void SerializeMain(CArchive& ar, int type);
+    // A "StyleSheet" child, then one "Story" child per story. Reading a
+    // story that does not fit its text fails and leaves the root.
+    bool GetProperties(IClassProperty* node) const override;
+    bool SetProperties(IClassProperty* node) override;
+    const char* GetRuntimeClassName() const override { return GetRuntimeClass()->m_lpszClassName; }
+
+private:
+    // Takes the stories (in no root) and the sheet as the root's content.
+    void Adopt(std::vector<Kernel::CPtr<CStory>> stories, Kernel::CPtr<CStyleSheet> sheet);
+    void Release(CStory& story);
+
+    CFactory* m_factory;
+    int m_unitsPerInch;
+    std::recursive_mutex* m_lock = nullptr;
+    std::vector<Kernel::CPtr<CStory>> m_stories;
+    Kernel::CPtr<CStyleSheet> m_styleSheet;
+};
+
+} // namespace Story

@@ -156,7 +156,7 @@ bool DocResource::LocateInWizardImages(std::filesystem::path& fileName)
 bool DocResource::LocateInResourceImages(std::filesystem::path& fileName)
 {
     std::filesystem::path found;
-    if (!ImageFolders::FindInAny(ImageFolders::ResourceImageFolders(), fileName, found))
+    if (!ImageFolders::FindInResourceImages(fileName, found))
         return false;
     fileName = found;
     return true;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cwctype>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 
 #include "platform/common/OCAppPaths.h"
 #include "platform/common/OCStringConv.h"
@@ -98,31 +100,81 @@ std::vector<fs::path> ImageFolders::WizardImageFolders()
     return folders;
 }
 
-std::vector<fs::path> ImageFolders::ResourceImageFolders()
+namespace {
+
+// The resource-images tree of one root as listed once: its folders in list
+// order and, by file name, the folders that held such a file, so that a
+// missing name costs no look into thousands of folders.
+struct ResourceTree {
+    std::vector<fs::path> folders;
+    std::unordered_map<std::string, std::vector<size_t>> byName;
+};
+
+std::shared_ptr<const ResourceTree> ListResourceTree()
 {
     const std::wstring rootText = OCAppRegistry::Instance().GetString(kDirectories, kResourceImages);
     if (rootText.empty())
-        return {};
+        return nullptr;
     static std::mutex lock;
-    static std::map<std::wstring, std::vector<fs::path>> listed;
+    static std::map<std::wstring, std::shared_ptr<const ResourceTree>> listed;
     std::lock_guard guard(lock);
     if (auto it = listed.find(rootText); it != listed.end())
         return it->second;
+    auto tree = std::make_shared<ResourceTree>();
     const fs::path root = OCToPath(rootText);
-    std::vector<fs::path> folders;
     std::error_code ec;
     // A relative setting would depend on the working folder of the moment.
     if (root.is_absolute() && fs::is_directory(root, ec)) {
-        folders.push_back(root);
+        std::vector<fs::path> files;
+        tree->folders.push_back(root);
         // Links to folders are not followed: they could lead out of the tree or round in a circle.
         for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
-             !ec && it != end && folders.size() < kMaxListedFolders; it.increment(ec))
-            if (it->is_directory(ec) && !it->is_symlink(ec))
-                folders.push_back(it->path());
-        std::sort(folders.begin() + 1, folders.end());
+             !ec && it != end && tree->folders.size() < ImageFolders::kMaxListedFolders &&
+             files.size() < ImageFolders::kMaxListedFiles;
+             it.increment(ec)) {
+            if (it->is_symlink(ec) && it->is_directory(ec))
+                continue;
+            if (it->is_directory(ec))
+                tree->folders.push_back(it->path());
+            else
+                files.push_back(it->path());
+        }
+        std::sort(tree->folders.begin() + 1, tree->folders.end());
+        for (const fs::path& file : files) {
+            const auto folder = std::lower_bound(tree->folders.begin() + 1, tree->folders.end(), file.parent_path());
+            const size_t index = folder != tree->folders.end() && *folder == file.parent_path()
+                                     ? size_t(folder - tree->folders.begin())
+                                     : 0; // a file of the root itself
+            tree->byName[file.filename().string()].push_back(index);
+        }
+        for (auto& [name, indices] : tree->byName)
+            std::sort(indices.begin(), indices.end());
     }
-    listed.emplace(rootText, folders);
-    return folders;
+    listed.emplace(rootText, tree);
+    return tree;
+}
+
+} // namespace
+
+std::vector<fs::path> ImageFolders::ResourceImageFolders()
+{
+    const auto tree = ListResourceTree();
+    return tree ? tree->folders : std::vector<fs::path>{};
+}
+
+bool ImageFolders::FindInResourceImages(const fs::path& name, fs::path& found)
+{
+    const fs::path fileName = SafeFileName(name);
+    const auto tree = ListResourceTree();
+    if (fileName.empty() || !tree)
+        return false;
+    const auto it = tree->byName.find(fileName.string());
+    if (it == tree->byName.end())
+        return false;
+    for (size_t index : it->second)
+        if (FindIn(tree->folders[index], fileName, found))
+            return true;
+    return false;
 }
 
 } // namespace OrvelGDI

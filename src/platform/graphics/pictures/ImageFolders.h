@@ -28,11 +28,16 @@ public:
     static std::vector<std::filesystem::path> WizardImageFolders();
     // The (absolute) folder named by the setting "ResourceImages" of "Directories" and
     // every folder below it (links to folders are not followed). Listed once
-    // per root for the rest of the run.
+    // per root for the rest of the run, with the names of the files each
+    // folder held then.
     static std::vector<std::filesystem::path> ResourceImageFolders();
+    // The first of those folders, in list order, that held a file of the
+    // name's file-name part when it was listed and still holds it.
+    static bool FindInResourceImages(const std::filesystem::path& name, std::filesystem::path& found);
 
-    // Folders listed below one root at most: a runaway tree is cut short.
+    // Folders and files listed below one root at most: a runaway tree is cut short.
     static constexpr size_t kMaxListedFolders = 20000;
+    static constexpr size_t kMaxListedFiles = 500000;
 };
 
 } // namespace OrvelGDI

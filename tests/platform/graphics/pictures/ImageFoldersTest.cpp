@@ -106,6 +106,10 @@ TEST_F(ImageFoldersTest, ResourceImagesAreSearchedInEveryFolderBelowTheSetting)
     fs::path top = "top.png";
     EXPECT_TRUE(DocResource::LocateInResourceImages(top));
     EXPECT_EQ(top, dir / "res" / "top.png");
+    // The tree is listed once; a file gone since is not answered.
+    fs::remove(dir / "res" / "top.png");
+    top = "top.png";
+    EXPECT_FALSE(DocResource::LocateInResourceImages(top));
     // A link to a folder outside the tree is not followed.
     fs::path far = "far.png";
     EXPECT_FALSE(DocResource::LocateInResourceImages(far));

@@ -17,6 +17,7 @@
 #include "platform/graphics/CTransparencyFlat.h"
 #include "platform/graphics/RegisterGraphicsClasses.h"
 #include "platform/story/CNoteAtts.h"
+#include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
 
 #include "../platform/story/StoryTestSupport.h"
@@ -247,6 +248,33 @@ TEST_F(TextAttributesTest, RuleRecordsAndPropertyDefaults)
     line.SetEnabled(false);
     ASSERT_TRUE(line.SetProperties(node));
     EXPECT_TRUE(line.IsEqual(LineAtt(solid, nullptr, 0, 0, LineAtt::Column, 0, 0)));
+}
+
+// What an asset or a document does with its root: build it with the
+// process-wide factory, fill it, store it and read it back.
+TEST_F(TextAttributesTest, ARootBuiltWithTheFactoryKeepsTheProgramsAttributes)
+{
+    Story::CRoot root(GetTextStoryFactory(), 72000);
+    Kernel::CPtr<Story::CStory> story = root.GetFactory()->NewStory();
+    story->SetText(L"Caption\nSecond line");
+    Story::CGlyphAttsDelta red;
+    red.AddAtt(1, GetTextStoryFactory()->NewColorAtt(OrvelGDI::MakeRGB(200, 0, 0)).get());
+    story->ApplyDelta(0, 7, red);
+    root.Append(story.get());
+
+    Story::CRoot archived(GetTextStoryFactory(), 72000);
+    Load(archived, Store(root));
+    Story::CRoot bagged(GetTextStoryFactory(), 72000);
+    PropertyRoundTrip(root, bagged);
+    for (const Story::CRoot* read : {&archived, &bagged}) {
+        ASSERT_EQ(read->GetStoryCount(), 1u);
+        const Story::CStory& back = *read->GetStory(0);
+        EXPECT_TRUE(back.IsEqual(*story));
+        const auto* colour = As<ColourAtt>(back.GetGlyphAtts(3)->GetAtt(1));
+        ASSERT_NE(colour, nullptr);
+        EXPECT_EQ(colour->GetRGB(), OrvelGDI::MakeRGB(200, 0, 0));
+        EXPECT_NE(As<TransparencyAtt>(back.GetGlyphAtts(9)->GetAtt(TextStoryFactory::kTransparencyAtt)), nullptr);
+    }
 }
 
 } // namespace

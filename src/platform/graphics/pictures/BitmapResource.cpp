@@ -9,6 +9,7 @@
 #include "platform/graphics/pictures/CBitmapResampler.h"
 #include "platform/graphics/pictures/CExportCacheData.h"
 #include "platform/graphics/pictures/CPictureException.h"
+#include "platform/graphics/pictures/ExifOrientation.h"
 #include "platform/graphics/pictures/GifCodec.h"
 #include "platform/graphics/pictures/ImageFolders.h"
 #include "platform/graphics/pictures/PictureCodecs.h"
@@ -423,6 +424,38 @@ bool BitmapResource::ConvertFormat(PictureFormat format, const PictureWriteOptio
     std::string bytes;
     try {
         bytes = PictureCodecs::Write(*full, format, options);
+    } catch (const CPictureException& e) {
+        m_loadError = e.what();
+        return false;
+    }
+    SetResourceData(std::move(bytes));
+    return true;
+}
+
+bool BitmapResource::ExifRotate(int quarterTurns)
+{
+    if ((!IsLoaded() && !LoadResource()) || GetImageCount() != 1)
+        return false;
+    if (!IsEmbedded() && !ConvertToEmbedded())
+        return false;
+    std::string bytes = GetResourceData();
+    if (PictureCodecs::Detect(Bytes(bytes)) == PictureFormat::kJPEG &&
+        ExifOrientation::WriteToJpeg(bytes, ExifOrientation::Turn(ExifOrientation::ReadFromJpeg(bytes), quarterTurns))) {
+        SetResourceData(std::move(bytes));
+        return true;
+    }
+    Kernel::CPtr<CLtBitmap> full = GetBitmap(true);
+    if (!full)
+        return false;
+    CLtBitmap turned = *full;
+    if (!turned.Rotate(quarterTurns))
+        return false;
+    const PictureFormat format = PictureCodecs::Detect(Bytes(bytes));
+    PictureWriteOptions options;
+    // A lossless WebP ("VP8L" data) stays lossless.
+    options.lossless = format == PictureFormat::kWebP && bytes.size() >= 16 && bytes.compare(12, 4, "VP8L") == 0;
+    try {
+        bytes = PictureCodecs::Write(turned, format, options);
     } catch (const CPictureException& e) {
         m_loadError = e.what();
         return false;

@@ -131,6 +131,15 @@ public:
     // otherwise and while a level lock is held.
     bool LoadFromExportCache(const CExportCacheData& data);
 
+    // Turns the picture a quarter turn clockwise or anticlockwise. A JPEG
+    // keeps its picture data and records the turn in its Exif orientation;
+    // other formats are turned and written again in their format. A linked
+    // picture becomes embedded first: its file is never changed. False,
+    // unchanged, for data that is no picture or an animation.
+    bool ExifRotateRight() { return ExifRotate(1); }
+    bool ExifRotateLeft() { return ExifRotate(-1); }
+    bool ExifRotate(int quarterTurns);
+
     // Re-encodes the bytes in another format; false when they cannot be read or written.
     bool ConvertFormat(PictureFormat format, const PictureWriteOptions& options = {});
     bool ConvertFormat(const OCGuid& container) override;

@@ -6,15 +6,24 @@
 
 namespace OrvelGDI {
 
-int ExifOrientation::Read(const uint8_t* p, size_t size)
+namespace {
+
+// Where a block's orientation value lies (offset of its 16-bit value within
+// the payload, and the byte order), or 0 when it has none.
+struct OrientationField {
+    size_t offset = 0;
+    bool little = false;
+};
+
+OrientationField FindField(const uint8_t* p, size_t size)
 {
     if (!p || size < 14 || std::memcmp(p, "Exif\0\0", 6) != 0)
-        return 1;
+        return {};
     const uint8_t* tiff = p + 6;
     const size_t n = size - 6;
     const bool little = tiff[0] == 'I' && tiff[1] == 'I';
     if (!little && !(tiff[0] == 'M' && tiff[1] == 'M'))
-        return 1;
+        return {};
     const auto u16 = [&](size_t at) -> uint32_t {
         return little ? uint32_t(tiff[at]) | uint32_t(tiff[at + 1]) << 8 : uint32_t(tiff[at]) << 8 | tiff[at + 1];
     };
@@ -23,18 +32,125 @@ int ExifOrientation::Read(const uint8_t* p, size_t size)
     };
     const size_t ifd = u32(4);
     if (ifd > n || n - ifd < 2)
-        return 1;
+        return {};
     const size_t count = u16(ifd);
     for (size_t i = 0; i < count; ++i) {
         const size_t entry = ifd + 2 + 12 * i;
         if (entry > n || n - entry < 12)
-            return 1;
-        if (u16(entry) == 0x0112 && u16(entry + 2) == 3) {
-            const uint32_t value = u16(entry + 8);
-            return value >= 1 && value <= 8 ? int(value) : 1;
-        }
+            return {};
+        if (u16(entry) == 0x0112 && u16(entry + 2) == 3)
+            return {6 + entry + 8, little};
     }
+    return {};
+}
+
+// Calls `visit(payloadOffset, payloadSize)` for each APP1 segment of JPEG
+// bytes up to the picture data, and `visitOther(segmentOffset, marker)` for
+// the others; false when the markers are damaged.
+template <class Visit>
+bool WalkSegments(const std::string& jpeg, Visit visit)
+{
+    const auto* b = reinterpret_cast<const uint8_t*>(jpeg.data());
+    const size_t n = jpeg.size();
+    if (n < 4 || b[0] != 0xFF || b[1] != 0xD8)
+        return false;
+    for (size_t at = 2; at + 4 <= n;) {
+        if (b[at] != 0xFF)
+            return false;
+        const uint8_t marker = b[at + 1];
+        if (marker == 0xDA || marker == 0xD9) // the picture data starts, or the file ends
+            return true;
+        const size_t length = size_t(b[at + 2]) << 8 | b[at + 3];
+        if (length < 2 || n - at - 2 < length)
+            return false;
+        if (!visit(at, marker, at + 4, length - 2))
+            return true;
+        at += 2 + length;
+    }
+    return false;
+}
+
+// Orientations as matrices taking stored picture axes to shown ones (y down).
+constexpr int kMatrices[9][4] = {
+    {1, 0, 0, 1},  {1, 0, 0, 1},  {-1, 0, 0, 1}, {-1, 0, 0, -1}, {1, 0, 0, -1},
+    {0, 1, 1, 0},  {0, -1, 1, 0}, {0, -1, -1, 0}, {0, 1, -1, 0},
+};
+
+} // namespace
+
+int ExifOrientation::Read(const uint8_t* p, size_t size)
+{
+    const OrientationField field = FindField(p, size);
+    if (!field.offset)
+        return 1;
+    const uint32_t value = field.little ? uint32_t(p[field.offset]) | uint32_t(p[field.offset + 1]) << 8
+                                        : uint32_t(p[field.offset]) << 8 | p[field.offset + 1];
+    return value >= 1 && value <= 8 ? int(value) : 1;
+}
+
+int ExifOrientation::Turn(int orientation, int quarterTurns)
+{
+    if (orientation < 1 || orientation > 8)
+        orientation = 1;
+    const int* m = kMatrices[orientation];
+    int a = m[0], b = m[1], c = m[2], d = m[3];
+    for (int turns = ((quarterTurns % 4) + 4) % 4; turns > 0; --turns) {
+        // A clockwise quarter turn (x, y) -> (-y, x) after the orientation.
+        const int na = -c, nb = -d, nc = a, nd = b;
+        a = na, b = nb, c = nc, d = nd;
+    }
+    for (int o = 1; o <= 8; ++o)
+        if (kMatrices[o][0] == a && kMatrices[o][1] == b && kMatrices[o][2] == c && kMatrices[o][3] == d)
+            return o;
     return 1;
+}
+
+int ExifOrientation::ReadFromJpeg(const std::string& jpeg)
+{
+    int orientation = 1;
+    WalkSegments(jpeg, [&](size_t, uint8_t marker, size_t payload, size_t size) {
+        if (marker == 0xE1)
+            orientation = Read(reinterpret_cast<const uint8_t*>(jpeg.data()) + payload, size);
+        return orientation == 1;
+    });
+    return orientation;
+}
+
+bool ExifOrientation::WriteToJpeg(std::string& jpeg, int orientation)
+{
+    if (orientation < 1 || orientation > 8)
+        return false;
+    size_t field = 0, insertAt = 2;
+    bool little = false;
+    const bool intact = WalkSegments(jpeg, [&](size_t segment, uint8_t marker, size_t payload, size_t size) {
+        if (marker == 0xE0 && segment == 2)
+            insertAt = payload + size; // after the JFIF header, which must come first
+        if (marker != 0xE1)
+            return true;
+        const auto* p = reinterpret_cast<const uint8_t*>(jpeg.data()) + payload;
+        const OrientationField found = FindField(p, size);
+        // The reader takes the first block that is not upright: write there, or in the first that has the field.
+        if (found.offset && (!field || Read(p, size) != 1)) {
+            field = payload + found.offset;
+            little = found.little;
+        }
+        return !(found.offset && Read(p, size) != 1);
+    });
+    if (!intact)
+        return false;
+    if (field) {
+        jpeg[field] = char(little ? orientation : 0);
+        jpeg[field + 1] = char(little ? 0 : orientation);
+        return true;
+    }
+    // A block of its own: "Exif", a big-endian TIFF header and one entry.
+    static const uint8_t block[] = {0xFF, 0xE1, 0x00, 0x22, 'E', 'x', 'i', 'f', 0, 0, 'M', 'M', 0x00, 0x2A,
+                                    0x00, 0x00, 0x00, 0x08, 0x00, 0x01, 0x01, 0x12, 0x00, 0x03, 0x00, 0x00,
+                                    0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    std::string segment(reinterpret_cast<const char*>(block), sizeof block);
+    segment[29] = char(orientation); // the low byte of the big-endian value
+    jpeg.insert(insertAt, segment);
+    return true;
 }
 
 void ExifOrientation::Apply(CLtBitmap& bitmap, int orientation)

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace OrvelGDI {
 
@@ -16,6 +17,17 @@ public:
     static int Read(const uint8_t* payload, size_t size);
     // Mirrors and turns the picture so that it shows upright.
     static void Apply(CLtBitmap& bitmap, int orientation);
+
+    // The orientation that shows a picture of `orientation` turned by
+    // quarter turns clockwise (negative: anticlockwise).
+    static int Turn(int orientation, int quarterTurns);
+    // The orientation of JPEG bytes as the reader takes it: the first Exif
+    // block that gives one other than upright.
+    static int ReadFromJpeg(const std::string& jpeg);
+    // Records an orientation in JPEG bytes without touching the picture
+    // data: in the Exif block that gives it, else in a new Exif block after
+    // the JFIF header. False, bytes unchanged, when their markers are damaged.
+    static bool WriteToJpeg(std::string& jpeg, int orientation);
 };
 
 } // namespace OrvelGDI

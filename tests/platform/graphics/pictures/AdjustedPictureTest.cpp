@@ -9,6 +9,7 @@
 #include "platform/graphics/pictures/PictureCodecs.h"
 #include "platform/graphics/pictures/PictureTestSupport.h"
 #include "platform/graphics/pictures/VADBitmapResource.h"
+#include "support/TempDir.h"
 
 using namespace OrvelGDI;
 using namespace picturetest;
@@ -176,4 +177,25 @@ TEST(ProgramPictures, PreviewsAreTheirPictureAtTheAskedSize)
     DocResource plain;
     plain.SetResourceData("bytes");
     EXPECT_FALSE(plain.GetPreview(fitted));
+}
+
+TEST(PictureTurns, OtherFormatsAreTurnedAndLinkedFilesStayAsTheyWere)
+{
+    vt::test::TempDir dir;
+    const CLtBitmap source = Gradient(6, 3, true);
+    const std::string png = PictureCodecs::Write(source, PictureFormat::kPNG);
+    vt::test::WriteFileBytes(dir / "linked.png", png);
+    BitmapResource linked;
+    ASSERT_TRUE(linked.Create(dir / "linked.png", false));
+    ASSERT_TRUE(linked.ExifRotateLeft());
+    EXPECT_TRUE(linked.IsEmbedded()) << "turning keeps the turn in the document";
+    EXPECT_EQ(vt::test::ReadFileBytes(dir / "linked.png"), png);
+    EXPECT_EQ(DataFormat(linked), PictureFormat::kPNG);
+    CLtBitmap expected = source;
+    expected.Rotate(-1);
+    EXPECT_LE(MaxDifference(Straight(*linked.GetBitmap(true)), expected), 1);
+
+    BitmapResource nothing;
+    nothing.SetResourceData("no picture");
+    EXPECT_FALSE(nothing.ExifRotateRight());
 }

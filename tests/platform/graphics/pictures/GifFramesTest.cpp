@@ -143,3 +143,13 @@ TEST(GifFrames, ResourceShowsTheSelectedImage)
     EXPECT_FALSE(broken.GetImageInfo(none));
     EXPECT_EQ(broken.GetImageCount(), 0);
 }
+
+TEST(GifFrames, AnimationsAreNotTurnedFrameByFrame)
+{
+    BitmapResource animation;
+    animation.SetResourceData(MakeAnimation({{0, 0, 4, 4, 1, DISPOSE_DO_NOT, 10}, {0, 0, 2, 2, 2, DISPOSE_DO_NOT, 10}}));
+    ASSERT_EQ(animation.GetImageCount(), 2);
+    const std::string before = animation.GetResourceData();
+    EXPECT_FALSE(animation.ExifRotateRight());
+    EXPECT_EQ(animation.GetResourceData(), before);
+}

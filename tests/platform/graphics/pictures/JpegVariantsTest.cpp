@@ -7,6 +7,7 @@
 
 #include <jpeglib.h>
 
+#include "platform/graphics/pictures/BitmapResource.h"
 #include "platform/graphics/pictures/ExifOrientation.h"
 #include "platform/graphics/pictures/JpegCodec.h"
 #include "platform/graphics/pictures/PictureTestSupport.h"
@@ -117,4 +118,43 @@ TEST(JpegVariants, CmykPicturesReadAsColour)
     const CLtBitmap bmp = JpegCodec::Read(Bytes(jpeg));
     EXPECT_TRUE(IsRed(bmp.GetRow(2) + 8));
     EXPECT_EQ(bmp.GetRow(2)[11], 255);
+}
+
+namespace {
+
+// The bytes from the start of the picture data on: what turning must not touch.
+std::string ScanData(const std::string& jpeg) { return jpeg.substr(jpeg.rfind("\xFF\xDA")); }
+
+CLtBitmap Turned(CLtBitmap bmp, int quarterTurns)
+{
+    bmp.Rotate(quarterTurns);
+    return bmp;
+}
+
+} // namespace
+
+TEST(PictureTurns, JpegsTurnByTheirOrientationAndKeepTheirPictureData)
+{
+    const auto pixel = [](int x, int y, uint8_t* p) { p[0] = uint8_t(x * 30), p[1] = uint8_t(y * 60), p[2] = 90; };
+    const std::string cases[] = {
+        MakeJpeg(8, 4, 3, pixel),                                   // no Exif block: one is added
+        MakeJpeg(8, 4, 3, pixel, ExifWithOrientation(6, true)),     // turned already, little-endian
+        MakeJpeg(8, 4, 3, pixel, ExifWithOrientation(2, false)),    // mirrored, big-endian
+        MakeJpeg(8, 4, 3, pixel, std::string("Exif\0\0MM\0*\0\0\0\x08\0\0\0\0\0\0", 20)), // a block without the field
+    };
+    for (const std::string& jpeg : cases) {
+        BitmapResource resource;
+        resource.SetResourceData(jpeg);
+        resource.SetEmbedding(true);
+        const CLtBitmap shown = *resource.GetBitmap(true);
+        for (int turn : {1, 2, 3, 4}) {
+            ASSERT_TRUE(resource.ExifRotateRight()) << turn;
+            EXPECT_EQ(ScanData(resource.GetResourceData()), ScanData(jpeg)) << "the picture data stays as it was";
+            const CLtBitmap now = *resource.GetBitmap(true);
+            ASSERT_EQ(now.Size(), Turned(shown, turn).Size()) << turn;
+            EXPECT_EQ(MaxDifference(Straight(now), Straight(Turned(shown, turn))), 0) << turn;
+        }
+        ASSERT_TRUE(resource.ExifRotateLeft());
+        EXPECT_EQ(MaxDifference(Straight(*resource.GetBitmap(true)), Straight(Turned(shown, -1))), 0);
+    }
 }

@@ -1,7 +1,12 @@
 #include "platform/graphics/CRenderContextStack.h"
 
+#include "platform/geometry/O2DCoord.h"
 #include "platform/geometry/O2DLtBase.h"
+#include "platform/geometry/O2DPolyPolygon.h"
+#include "platform/geometry/O2DShapeMan.h"
 #include "platform/graphics/CColour.h"
+#include "platform/graphics/CLineStyleSolid.h"
+#include "platform/graphics/CObjectsLineVisitor.h"
 #include "platform/graphics/ClipParameters.h"
 #include "platform/graphics/CairoPath.h"
 #include "platform/graphics/CColourMapper.h"
@@ -207,10 +212,20 @@ void CRenderContextStack::PopSurfaceBrush()
 
 void CRenderContextStack::ClipPath(double feather, const ClipParameters* parameters)
 {
+    double extent = parameters ? parameters->GetOuterExtent() : 0;
+    // A vector device keeps a sharp clip as a path: the line's reach is
+    // added to the shape as polygons instead of through a pixel mask.
+    bool widened = false;
+    if (feather <= 0 && extent > 0 && cairo_surface_get_type(cairo_get_target(m_cr)) != CAIRO_SURFACE_TYPE_IMAGE
+        && WidenPathByLine(*parameters->GetLineStyle())) {
+        widened = true;
+        extent = 0;
+    }
     WarpCurrentPath();
-    const double extent = parameters ? parameters->GetOuterExtent() : 0;
     if (feather <= 0 && extent <= 0) {
         cairo_save(m_cr);
+        if (widened)
+            cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_EVEN_ODD); // put back by the pop's restore
         cairo_clip(m_cr);
         PushDeviceLayer({Layer::Clip, m_matrix.back(), nullptr, nullptr, 0});
         return;
@@ -232,6 +247,69 @@ void CRenderContextStack::ClipPath(double feather, const ClipParameters* paramet
     cairo_new_path(m_cr);
     cairo_push_group(m_cr);
     PushDeviceLayer(std::move(layer));
+}
+
+namespace {
+
+// Gathers every area of a stroke, united as it goes.
+class UnitedAreas : public CObjectsLineVisitor {
+public:
+    void AddPolyPolygon(const O2DPolyPolygon& polygons) override
+    {
+        O2DPolyPolygon united;
+        m_ok = m_ok && O2DShapeMan::GpcPolygonClip(m_areas, polygons, united, O2DShapeMan::kUnion);
+        m_areas = std::move(united);
+    }
+    const O2DPolyPolygon& GetAreas() const { return m_areas; }
+    bool IsOk() const { return m_ok; }
+
+private:
+    O2DPolyPolygon m_areas;
+    bool m_ok = true;
+};
+
+} // namespace
+
+bool CRenderContextStack::WidenPathByLine(const CLineStyle& style)
+{
+    // The current path's sub-paths as closed polygons in the current units.
+    cairo_path_t* flat = cairo_copy_path_flat(m_cr);
+    O2DPolyPolygon shape;
+    std::vector<std::vector<O2DDblPoint>> lines;
+    for (int i = 0; i < flat->num_data; i += flat->data[i].header.length) {
+        const cairo_path_data_t& d = flat->data[i];
+        if (d.header.type == CAIRO_PATH_MOVE_TO)
+            lines.emplace_back();
+        if ((d.header.type == CAIRO_PATH_MOVE_TO || d.header.type == CAIRO_PATH_LINE_TO) && !lines.empty())
+            lines.back().push_back({flat->data[i + 1].point.x, flat->data[i + 1].point.y});
+    }
+    cairo_path_destroy(flat);
+    // The stroke as a continuous single line of the style's width, joins and side.
+    CLineStyleSolid continuous(style.GetWidth());
+    continuous.SetJoin(style.GetJoin(), style.GetMiterLimit());
+    continuous.SetAlignment(style.GetInnerFraction(), style.GetOuterFraction());
+    UnitedAreas stroke;
+    for (const std::vector<O2DDblPoint>& line : lines) {
+        if (line.size() < 3)
+            continue;
+        std::vector<CPoint>& contour = shape.BeginPolygon();
+        for (const O2DDblPoint& p : line)
+            contour.push_back(O2DRoundPoint(p.x, p.y));
+        shape.EndPolygon();
+        const size_t count = line.size();
+        continuous.Generate(line.data(), &count, 1, true, stroke);
+    }
+    O2DPolyPolygon united;
+    if (!stroke.IsOk() || !O2DShapeMan::GpcPolygonClip(shape, stroke.GetAreas(), united, O2DShapeMan::kUnion))
+        return false;
+    cairo_new_path(m_cr);
+    for (size_t c = 0; c < united.GetPolygonCount(); ++c) {
+        const CPoint* points = united.GetPoints(c);
+        for (size_t k = 0; k < united.GetPointCount(c); ++k)
+            (k ? cairo_line_to : cairo_move_to)(m_cr, points[k].x, points[k].y);
+        cairo_close_path(m_cr);
+    }
+    return true;
 }
 
 void CRenderContextStack::PushClipArea(const O2DDblPoint* points, const size_t* counts, size_t polygons, double feather)

@@ -26,6 +26,7 @@ class CColourAttributes;
 class ClipParameters;
 class CColourMapper;
 class CDrawMode;
+class CLineStyle;
 class CTransparencyAttributes;
 class CWarpMesh;
 
@@ -174,6 +175,10 @@ private:
     DeviceLayer PopDeviceLayer(Layer kind);
     void ApplyMatrix();
     void ClipPath(double feather, const ClipParameters* parameters = nullptr);
+    // Replaces the current path (taken as closed) by its union with the
+    // style's stroke along it, to be read even-odd; false, path unchanged,
+    // when the polygons cannot be united.
+    bool WidenPathByLine(const CLineStyle& style);
 
     cairo_t* m_cr;
     int m_deviceWidth;

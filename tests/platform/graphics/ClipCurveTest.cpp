@@ -1,13 +1,17 @@
 #include "GoldenImage.h"
 
+#include "platform/geometry/O2DLtBase.h"
 #include "platform/geometry/O2DPolyCurve.h"
 #include "platform/graphics/CAlphaBitmapRC.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CLineStyleDashed.h"
 #include "platform/graphics/CLineStyleNone.h"
 #include "platform/graphics/CLineStyleSolid.h"
+#include "platform/graphics/CPdfRC.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/ClipParameters.h"
+
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -123,4 +127,32 @@ TEST(ClipCurve, ParametersCopyTheirStyle)
     EXPECT_EQ(b.GetLineStyle()->GetWidth(), 3000);
     EXPECT_EQ(b.GetOuterExtent(), 1500);
     EXPECT_EQ(ClipParameters(2000).GetLineStyle(), nullptr);
+}
+
+TEST(ClipCurve, VectorDevicesKeepSharpLineClipsAsPaths)
+{
+    vt::test::TempDir dir;
+    const auto path = dir.Path() / "clip.pdf";
+    CLineStyleSolid centred(8000), inner(8000);
+    inner.SetAlignment(1, 0);
+    {
+        CPdfRC pdf(path, 100, 100);
+        pdf.SetViewTransform(O2DLtBase(72.0 / 72000, 0, 0, 0, 72.0 / 72000, 0)); // a unit is a thousandth of a point
+        const O2DPolyCurve square = Box(20000, 20000, 60000, 60000);
+        pdf.PushClipCurveArea(square, ClipParameters(&centred, 0));
+        EXPECT_EQ(pdf.GetFrameClipRect(), CRect(16, 16, 64, 64)); // four points of line beyond the square
+        pdf.PushBrush(CGDIBrush(CFillSolid(CRGBColour(MakeRGB(255, 0, 0)))));
+        pdf.Rectangle(0, 0, 100000, 100000);
+        pdf.PopBrush();
+        pdf.PopClipArea();
+        pdf.PushClipCurveArea(square, ClipParameters(&inner, 0));
+        EXPECT_EQ(pdf.GetFrameClipRect(), CRect(20, 20, 60, 60));
+        pdf.PopClipArea();
+        EXPECT_EQ(pdf.GetPushDepth(), 0u);
+        EXPECT_TRUE(pdf.Close());
+    }
+    // No pixel mask went into the page: the clip is a path.
+    const std::string bytes = vt::test::ReadFileBytes(path);
+    EXPECT_EQ(bytes.find("/SMask"), std::string::npos);
+    EXPECT_EQ(bytes.find("/Image"), std::string::npos);
 }

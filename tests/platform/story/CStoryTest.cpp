@@ -2,6 +2,7 @@
 #include "platform/classlib/OCFF.h"
 #include "platform/story/CFactory.h"
 #include "platform/story/CStory.h"
+#include "platform/story/CStoryPosition.h"
 #include "platform/story/RegisterStoryClasses.h"
 
 #include "StoryTestSupport.h"
@@ -288,6 +289,38 @@ TEST(CStoryTest, FactoryStoriesCarryTheHostsDefaultsIntoNewText)
     EXPECT_EQ(host.NewStyleSheet()->GetCount(), 0u);
     EXPECT_EQ(host.NewLayout()->GetStory(), nullptr);
     EXPECT_NE(host.NewColumn(), nullptr);
+}
+
+TEST(CStoryTest, PositionsGiveCopiesOfTheAttributesThere)
+{
+    Kernel::CPtr<CStory> story = Sample();
+    struct Case {
+        size_t offset;
+        bool has;
+        const char* glyph;
+        const char* para;
+    };
+    const Case cases[] = {
+        {0, true, "{}", "{}"},
+        {2, true, "{5=1,}", "{}"},
+        {5, true, "{}", "{2=1,}"},
+        {11, true, "{}", "{}"},
+        {12, false, "", ""},
+    };
+    for (const Case& c : cases) {
+        CStoryPosition position(story.get(), c.offset);
+        EXPECT_EQ(position.HasPosition(), c.has) << c.offset;
+        Kernel::CPtr<CGlyphAttsDelta> glyph = position.GetGlyphAtts();
+        Kernel::CPtr<CParaAttsDelta> para = position.GetParaAtts();
+        EXPECT_EQ(glyph ? Describe(*glyph) : "", c.glyph) << c.offset;
+        EXPECT_EQ(para ? Describe(*para) : "", c.para) << c.offset;
+        if (glyph) {
+            glyph->Add(kBold, CVariant(int32_t(7)));  // the caller's own copy
+            const CVariant* held = story->GetGlyphAtts(c.offset)->Get(kBold);
+            EXPECT_TRUE(!held || held->ToInt() != 7) << c.offset;
+        }
+    }
+    EXPECT_FALSE(CStoryPosition().HasPosition());
 }
 
 } // namespace

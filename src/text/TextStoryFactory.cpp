@@ -44,9 +44,13 @@ Kernel::CPtr<Story::CColumn> TextStoryFactory::NewColumn()
 
 void TextStoryFactory::AddUserRtfDefaults(Story::CGlyphAttsDelta& delta)
 {
-    delta.AddAtt(kTransparencyAtt, new TransparencyAtt);
-    delta.AddAtt(kOutlineStyleAtt, new LineStyleAtt(OrvelGDI::CLineStyleSolid(kDefaultOutlineWidth)));
-    delta.AddAtt(kOutlineFillAtt, new ColourAtt(OrvelGDI::CFillNone()));
+    std::call_once(m_defaultsMade, [this] {
+        m_defaults.reset(new Story::CGlyphAttsDelta);
+        m_defaults->AddAtt(kTransparencyAtt, new TransparencyAtt);
+        m_defaults->AddAtt(kOutlineStyleAtt, new LineStyleAtt(OrvelGDI::CLineStyleSolid(kDefaultOutlineWidth)));
+        m_defaults->AddAtt(kOutlineFillAtt, new ColourAtt(OrvelGDI::CFillNone()));
+    });
+    delta.Merge(*m_defaults);
 }
 
 Kernel::CPtr<Story::CNoteAtts> TextStoryFactory::NewNoteAtts(int noteType)

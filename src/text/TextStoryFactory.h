@@ -40,7 +40,8 @@ public:
     // A ColumnProxy.
     Kernel::CPtr<Story::CColumn> NewColumn() override;
     // No transparency, a solid outline style of kDefaultOutlineWidth and no
-    // outline fill.
+    // outline fill. The attribute objects are made once and shared by all
+    // new text.
     void AddUserRtfDefaults(Story::CGlyphAttsDelta& delta) override;
 
     // Settings of the note type with a one-inch separator of a solid black
@@ -67,6 +68,9 @@ public:
 
 private:
     static void SetUpMarks(Story::CLayout& layout);
+
+    std::once_flag m_defaultsMade;
+    Kernel::CPtr<Story::CGlyphAttsDelta> m_defaults;
 
     mutable std::recursive_mutex m_frameLock;  // a frame may report its close from Close()
     std::unique_ptr<IStoryFrameTemplate> m_frameTemplate;

@@ -62,6 +62,8 @@ TEST_F(TextAttributesTest, NewTextHasNoTransparencyAndNoVisibleOutline)
     EXPECT_TRUE(outlineFill->GetFill()->IsNone());
     EXPECT_EQ(outlineFill->GetRGB(), 0u);  // a fill without a colour reads as black
     EXPECT_EQ(atts->GetValues().size(), 0u);
+    // Every new story shares the same attribute objects.
+    EXPECT_EQ(GetTextStoryFactory()->NewStory()->GetGlyphAtts(0)->GetAtt(TextStoryFactory::kOutlineStyleAtt), outline);
 }
 
 TEST_F(TextAttributesTest, ColourAttributesOfTheFactory)

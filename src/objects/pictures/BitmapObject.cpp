@@ -10,6 +10,7 @@
 #include "platform/graphics/CFillNone.h"
 #include "platform/graphics/CLineStyleNone.h"
 #include "platform/graphics/CRenderContext.h"
+#include "platform/graphics/CTransparencyAttributes.h"
 #include "platform/graphics/pictures/CExportCacheData.h"
 #include "platform/graphics/pictures/FilterManager.h"
 #include "platform/raster/CBrightnessContrastParams.h"
@@ -210,6 +211,17 @@ bool BitmapObject::IsExportCacheBusy() const
 {
     std::lock_guard lock(m_exportCacheLock);
     return m_exportCacheBusy;
+}
+
+bool BitmapObject::HitTest(int32_t x, int32_t y, int32_t tolerance, bool strict)
+{
+    if (GetClipArea().HasPoints())
+        return PictureObject::HitTest(x, y, tolerance, strict);
+    const Kernel::CPtr<CLtBitmap> bitmap = m_resource ? m_resource->GetBitmap(false) : nullptr;
+    const CTransparencyAttributes* transparency = GetTransparencyAttributes();
+    if (!bitmap || !(bitmap->IsTransparent() || (transparency && transparency->IsTransparent())))
+        return PictureObject::HitTest(x, y, tolerance, false);
+    return HitTestAlpha(x, y, strict);
 }
 
 void BitmapObject::DrawContent(CRenderContext& rc, const CRect& rect)

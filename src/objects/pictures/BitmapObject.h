@@ -79,6 +79,9 @@ public:
     void SetExportCacheBusy(bool busy);
     bool IsExportCacheBusy() const;
 
+    // Transparent images are hit where they are opaque (strict) or inside their
+    // opaque outline; others, and cropped ones, anywhere in their box.
+    bool HitTest(int32_t x, int32_t y, int32_t tolerance, bool strict) override;
     void DrawContent(OrvelGDI::CRenderContext& rc, const CRect& rect) override;
 
     void Serialize(CArchive& ar) override;

@@ -98,6 +98,11 @@ void MetaFileObject::InitialiseInRect(const CRect& rect)
     FitPictureInRect(*this, m_resource ? m_resource->GetBBox() : CRect(), rect);
 }
 
+bool MetaFileObject::HitTest(int32_t x, int32_t y, int32_t tolerance, bool exact)
+{
+    return PictureObject::HitTest(x, y, tolerance, exact && GetMetafile());
+}
+
 int MetaFileObject::Render(CRenderContext& rc)
 {
     return RenderContentThenHints(*this, rc);
@@ -106,8 +111,10 @@ int MetaFileObject::Render(CRenderContext& rc)
 void MetaFileObject::DrawContent(CRenderContext& rc, const CRect& rect)
 {
     const CMetafile* metafile = GetMetafile();
+    const int pictureMode = rc.SetPictureMode(0);
     if (!metafile || !rc.DrawMetafile(*metafile, rect.left, rect.top, rect.right, rect.bottom))
         PictureObject::DrawContent(rc, rect);
+    rc.SetPictureMode(pictureMode);
 }
 
 void MetaFileObject::Serialize(CArchive& ar)

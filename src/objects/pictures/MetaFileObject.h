@@ -40,6 +40,8 @@ public:
     bool GetPixelSize(CSize& size) const;
     void InitialiseInRect(const CRect& rect);
 
+    // The exact test only when the metafile can be read.
+    bool HitTest(int32_t x, int32_t y, int32_t tolerance, bool exact) override;
     int Render(OrvelGDI::CRenderContext& rc) override;
     void DrawContent(OrvelGDI::CRenderContext& rc, const CRect& rect) override;
 

@@ -6,6 +6,7 @@
 
 #include "platform/classlib/OCFF.h"
 #include "platform/graphics/CAlphaBitmapRC.h"
+#include "platform/graphics/CDrawMode.h"
 #include "platform/graphics/CFillNone.h"
 #include "platform/graphics/CRenderContext.h"
 #include "platform/graphics/pictures/FilterManager.h"
@@ -18,6 +19,10 @@
 using namespace OrvelGDI;
 
 VT_IMPLEMENT_SERIAL(OMetaFileObject, PictureObject, VERSIONABLE_SCHEMA | 10)
+
+namespace {
+constexpr int kScreenQuality = 2;
+}
 
 OMetaFileObject::OMetaFileObject()
 {
@@ -130,6 +135,13 @@ void OMetaFileObject::InitialiseInRect(const CRect& rect)
     FitPictureInRect(*this, m_resource ? m_resource->GetBBox() : CRect(), rect);
 }
 
+bool OMetaFileObject::HitTest(int32_t x, int32_t y, int32_t tolerance, bool exact)
+{
+    if (!GetOMetaFile())
+        return PictureObject::HitTest(x, y, tolerance, false);
+    return HitTestAlpha(x, y, exact);
+}
+
 int OMetaFileObject::Render(CRenderContext& rc)
 {
     return RenderContentThenHints(*this, rc);
@@ -161,17 +173,26 @@ void OMetaFileObject::DrawContent(CRenderContext& rc, const CRect& rect)
         PictureObject::DrawContent(rc, rect);
         return;
     }
+    // Whoever pushed the draw-mode record learns that a picture was played into it.
+    CDrawMode* drawMode = rc.CurrentDrawMode();
+    if (drawMode)
+        drawMode->SetFlag(CDrawMode::kPlayingPicture);
+    rc.SetPictureMode(0);
     const O2DDblRect target(rect.left, rect.top, rect.right, rect.bottom);
-    // The preview serves the screen only; print and export play the picture.
-    if (m_previewMode && rc.GetDrawMode() == 0) {
+    // The preview serves screen quality only; full-quality output plays the picture.
+    bool drawn = false;
+    if (m_previewMode && rc.GetTextQuality() == kScreenQuality) {
         if (!m_preview)
             m_preview = MakePreview();
         if (m_preview) {
             rc.DrawBitmap(*m_preview, target.left, target.top, target.right, target.bottom);
-            return;
+            drawn = true;
         }
     }
-    picture->Play(rc, target);
+    if (!drawn)
+        picture->Play(rc, target);
+    if (drawMode)
+        drawMode->ClearFlag(CDrawMode::kPlayingPicture);
 }
 
 void OMetaFileObject::Serialize(CArchive& ar)

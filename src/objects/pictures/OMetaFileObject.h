@@ -55,8 +55,11 @@ public:
     bool GetPixelSize(CSize& size) const;
     void InitialiseInRect(const CRect& rect);
 
+    // Where the picture draws (exactly, or inside its opaque outline); the box
+    // when the picture cannot be read.
+    bool HitTest(int32_t x, int32_t y, int32_t tolerance, bool exact) override;
     int Render(OrvelGDI::CRenderContext& rc) override;
-    // On the screen with the preview on: the preview (made on first need);
+    // At screen quality with the preview on: the preview (made on first need);
     // otherwise the picture played.
     void DrawContent(OrvelGDI::CRenderContext& rc, const CRect& rect) override;
 

@@ -16,11 +16,11 @@ using namespace OrvelGDI;
 namespace {
 
 // Draws the object on a 40 x 40 screen context, one pixel per 1000 units.
-void DrawOnScreen(DrawObject& object, int mode = 0)
+void DrawOnScreen(DrawObject& object, int quality = 2)
 {
     CAlphaBitmapRC rc(40, 40);
     rc.SetViewTransform(O2DLtScale(1.0 / 1000));
-    rc.SetDrawMode(mode);
+    rc.SetTextQuality(quality);
     object.Render(rc);
 }
 
@@ -33,8 +33,8 @@ TEST(OMetaFileObject, ThePreviewIsMadeOnTheScreenAndDroppedWhenItsSettingsChange
     EXPECT_FALSE(picture.GetPreviewMode()) << "the program's own pictures play fast";
     EXPECT_EQ(picture.GetObjectSize(), CSize(2000, 1500));
     picture.SetPreviewMode(true);
-    DrawOnScreen(picture, 2);
-    EXPECT_EQ(picture.GetCachedPreview(), nullptr) << "output other than the screen plays the picture";
+    DrawOnScreen(picture, 3);
+    EXPECT_EQ(picture.GetCachedPreview(), nullptr) << "full-quality output plays the picture";
     DrawOnScreen(picture);
     ASSERT_NE(picture.GetCachedPreview(), nullptr);
     EXPECT_EQ(picture.GetCachedPreview()->GetWidth(), 3); // 2000 units at 96 per inch, rounded up
@@ -166,4 +166,25 @@ TEST(AnimatedGIFObject, WithoutAPreviewItIs100PixelsButItsBoxIsStillTheScaledSqu
     shown.CopyAnimatedGIFFrom(shown);
     EXPECT_NE(shown.GetResource(), nullptr);
     EXPECT_FALSE(shown.AcceptResource(QuadrantBitmap().get()));
+}
+
+TEST(BitmapObject, ATransparentImageIsHitOnlyWhereItIsOpaque)
+{
+    RegisterPictureTestClasses();
+    CLtBitmap half;
+    ASSERT_TRUE(half.Create(4, 4, 32));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 2; ++x) {
+            uint8_t* p = half.GetRow(y) + 4 * x;
+            p[2] = p[3] = 255; // opaque red on the left, transparent on the right
+        }
+    Kernel::CPtr<BitmapResource> resource(new BitmapResource);
+    ASSERT_TRUE(resource->CreateFromBitmap(half));
+    BitmapObject transparent(resource.get()), opaque(QuadrantBitmap().get());
+    for (BitmapObject* picture : {&transparent, &opaque})
+        picture->InitialiseInRect(CRect(0, 0, 40000, 40000));
+    EXPECT_TRUE(transparent.HitTest(10000, 20000, 0, true));
+    EXPECT_FALSE(transparent.HitTest(30000, 20000, 0, true));
+    EXPECT_TRUE(opaque.HitTest(30000, 20000, 0, true));
+    EXPECT_FALSE(opaque.HitTest(50000, 20000, 0, true));
 }

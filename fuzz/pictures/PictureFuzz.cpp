@@ -4,10 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "platform/graphics/pictures/BmpCodec.h"
 #include "platform/graphics/pictures/CDib.h"
 #include "platform/graphics/pictures/CPictureException.h"
+#include "platform/graphics/pictures/ExifOrientation.h"
 #include "platform/graphics/pictures/GifCodec.h"
 #include "platform/graphics/pictures/JpegCodec.h"
 #include "platform/graphics/pictures/PictureCodecs.h"
@@ -56,6 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Each reader directly too, so that none hides behind another's signature.
     Try([&] { sink += Sum(BmpCodec::Read(bytes)); });
     Try([&] { sink += Sum(TiffCodec::Read(bytes)); });
+    // Turning a JPEG edits its Exif block in place or adds one.
+    std::string jpeg(reinterpret_cast<const char*>(data), size);
+    const int turned = ExifOrientation::Turn(ExifOrientation::ReadFromJpeg(jpeg), 1);
+    // What was written is what is read back.
+    if (ExifOrientation::WriteToJpeg(jpeg, turned) && ExifOrientation::ReadFromJpeg(jpeg) != turned)
+        __builtin_trap();
     CDib dib;
     if (dib.LoadPackedDib(bytes))
         sink += Sum(dib);

@@ -1,6 +1,7 @@
 #include "platform/graphics/pictures/ExifOrientation.h"
 
 #include <cstring>
+#include <vector>
 
 #include "platform/graphics/pictures/CLtBitmap.h"
 
@@ -120,29 +121,31 @@ bool ExifOrientation::WriteToJpeg(std::string& jpeg, int orientation)
 {
     if (orientation < 1 || orientation > 8)
         return false;
-    size_t field = 0, insertAt = 2;
-    bool little = false;
+    struct Field {
+        size_t at;
+        bool little;
+    };
+    std::vector<Field> fields;
+    size_t insertAt = 2;
     const bool intact = WalkSegments(jpeg, [&](size_t segment, uint8_t marker, size_t payload, size_t size) {
         if (marker == 0xE0 && segment == 2)
             insertAt = payload + size; // after the JFIF header, which must come first
-        if (marker != 0xE1)
-            return true;
-        const auto* p = reinterpret_cast<const uint8_t*>(jpeg.data()) + payload;
-        const OrientationField found = FindField(p, size);
-        // The reader takes the first block that is not upright: write there, or in the first that has the field.
-        if (found.offset && (!field || Read(p, size) != 1)) {
-            field = payload + found.offset;
-            little = found.little;
-        }
-        return !(found.offset && Read(p, size) != 1);
+        if (marker == 0xE1)
+            if (const OrientationField found = FindField(reinterpret_cast<const uint8_t*>(jpeg.data()) + payload, size);
+                found.offset)
+                fields.push_back({payload + found.offset, found.little});
+        return true;
     });
     if (!intact)
         return false;
-    if (field) {
-        jpeg[field] = char(little ? orientation : 0);
-        jpeg[field + 1] = char(little ? 0 : orientation);
-        return true;
+    // Every block that gives an orientation gets the new one, so that no
+    // reader, whichever block it trusts, sees the old one.
+    for (const Field& f : fields) {
+        jpeg[f.at] = char(f.little ? orientation : 0);
+        jpeg[f.at + 1] = char(f.little ? 0 : orientation);
     }
+    if (!fields.empty())
+        return true;
     // A block of its own: "Exif", a big-endian TIFF header and one entry.
     static const uint8_t block[] = {0xFF, 0xE1, 0x00, 0x22, 'E', 'x', 'i', 'f', 0, 0, 'M', 'M', 0x00, 0x2A,
                                     0x00, 0x00, 0x00, 0x08, 0x00, 0x01, 0x01, 0x12, 0x00, 0x03, 0x00, 0x00,

@@ -25,8 +25,8 @@ public:
     // block that gives one other than upright.
     static int ReadFromJpeg(const std::string& jpeg);
     // Records an orientation in JPEG bytes without touching the picture
-    // data: in the Exif block that gives it, else in a new Exif block after
-    // the JFIF header. False, bytes unchanged, when their markers are damaged.
+    // data: in every Exif block that gives one, else in a new Exif block
+    // after the JFIF header. False, bytes unchanged, when their markers are damaged.
     static bool WriteToJpeg(std::string& jpeg, int orientation);
 };
 

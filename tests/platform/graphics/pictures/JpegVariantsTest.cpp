@@ -125,6 +125,17 @@ namespace {
 // The bytes from the start of the picture data on: what turning must not touch.
 std::string ScanData(const std::string& jpeg) { return jpeg.substr(jpeg.rfind("\xFF\xDA")); }
 
+// JPEG bytes with one more Exif block put first, after the JFIF header.
+std::string WithFirstExif(std::string jpeg, const std::string& payload)
+{
+    const size_t afterJfif = 4 + (size_t(uint8_t(jpeg[4])) << 8 | uint8_t(jpeg[5]));
+    std::string segment("\xFF\xE1", 2);
+    segment += char((payload.size() + 2) >> 8);
+    segment += char((payload.size() + 2) & 0xFF);
+    jpeg.insert(afterJfif, segment + payload);
+    return jpeg;
+}
+
 CLtBitmap Turned(CLtBitmap bmp, int quarterTurns)
 {
     bmp.Rotate(quarterTurns);
@@ -141,6 +152,8 @@ TEST(PictureTurns, JpegsTurnByTheirOrientationAndKeepTheirPictureData)
         MakeJpeg(8, 4, 3, pixel, ExifWithOrientation(6, true)),     // turned already, little-endian
         MakeJpeg(8, 4, 3, pixel, ExifWithOrientation(2, false)),    // mirrored, big-endian
         MakeJpeg(8, 4, 3, pixel, std::string("Exif\0\0MM\0*\0\0\0\x08\0\0\0\0\0\0", 20)), // a block without the field
+        // Two blocks that disagree: after a turn to upright the second must not show through.
+        WithFirstExif(MakeJpeg(8, 4, 3, pixel, ExifWithOrientation(6, false)), ExifWithOrientation(8, true)),
     };
     for (const std::string& jpeg : cases) {
         BitmapResource resource;

@@ -1,6 +1,7 @@
 #include "objects/pictures/AnimatedGIFObject.h"
 
 #include "objects/PictureObject.h"
+#include "objects/pictures/PictureNames.h"
 #include "objects/pictures/PictureResourceIO.h"
 
 #include "platform/classlib/OCFF.h"
@@ -185,4 +186,16 @@ bool AnimatedGIFObject::SetProperties(IClassProperty* bag)
     UpdateWrapOutline();
     UpdateFixedPorts();
     return true;
+}
+
+std::wstring AnimatedGIFObject::GetKindDisplayName() const
+{
+    return ResText(4038, L"Animated GIF");
+}
+
+std::wstring AnimatedGIFObject::GetTypeName() const
+{
+    if (!m_resource)
+        return GetKindDisplayName();
+    return ResourceTypeName(2169, 2170, m_resource->IsEmbedded(), m_resource->GetFileName(), GetKindDisplayName());
 }

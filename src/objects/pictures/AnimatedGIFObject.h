@@ -33,6 +33,9 @@ public:
     const WebOutputFile& GetOutputFile() const { return m_outputFile; }
     WebOutputFile& GetOutputFile() { return m_outputFile; }
 
+    // The kind's name, and the name of this picture for the user.
+    std::wstring GetKindDisplayName() const override;
+    std::wstring GetTypeName() const;
     CSize GetNaturalSize() const override;
     bool GetPixelSize(CSize& size) const;
     void InitialiseInRect(const CRect& rect);

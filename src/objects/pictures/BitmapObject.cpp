@@ -2,6 +2,7 @@
 
 #include "objects/pictures/ArchivedBytes.h"
 #include "objects/pictures/PictureFit.h"
+#include "objects/pictures/PictureNames.h"
 #include "objects/pictures/PictureResourceIO.h"
 
 #include "attributes/OwnedObjectIO.h"
@@ -322,4 +323,16 @@ bool BitmapObject::SetProperties(IClassProperty* bag)
             m_adjustedResource = FilterManager::GetInstance().ImportImageProperty(node, m_resource->GetManager());
     UpdateAdjustmentPending();
     return true;
+}
+
+std::wstring BitmapObject::GetKindDisplayName() const
+{
+    return ResText(5205, L"Bitmap");
+}
+
+std::wstring BitmapObject::GetTypeName() const
+{
+    if (!m_resource)
+        return ResText(2213, L"Picture");
+    return ResourceTypeName(1438, 1439, m_resource->IsEmbedded(), m_resource->GetFileName(), GetKindDisplayName());
 }

@@ -58,6 +58,9 @@ public:
     // The resource's choice of sub-image, when it offers one.
     void PickSubImage();
 
+    // The kind's name, and the name of this picture for the user.
+    std::wstring GetKindDisplayName() const override;
+    std::wstring GetTypeName() const;
     // False without a resource; else the full image's pixels.
     bool GetPixelSize(CSize& size) const;
     // The image's pixels at its resolution; the default size without one.

@@ -1,6 +1,7 @@
 #include "objects/pictures/EPSObject.h"
 
 #include "objects/pictures/PictureFit.h"
+#include "objects/pictures/PictureNames.h"
 #include "objects/pictures/PictureResourceIO.h"
 
 #include "platform/classlib/OCFF.h"
@@ -123,4 +124,14 @@ bool EPSObject::SetProperties(IClassProperty* bag)
     PictureObject::SetProperties(bag);
     ReadResourceProperty(bag, L"Resource", m_resource);
     return true;
+}
+
+std::wstring EPSObject::GetKindDisplayName() const
+{
+    return ResText(5210, L"Encapsulated PostScript");
+}
+
+std::wstring EPSObject::GetTypeName() const
+{
+    return ResText(2186, L"EPS Object");
 }

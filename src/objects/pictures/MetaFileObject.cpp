@@ -2,6 +2,7 @@
 
 #include "objects/pictures/PictureFit.h"
 #include "objects/pictures/PictureRender.h"
+#include "objects/pictures/PictureNames.h"
 #include "objects/pictures/PictureResourceIO.h"
 
 #include "attributes/OwnedObjectIO.h"
@@ -146,4 +147,21 @@ bool MetaFileObject::SetProperties(IClassProperty* bag)
     PictureObject::SetProperties(bag);
     ReadResourceProperty(bag, L"Resource", m_resource);
     return true;
+}
+
+std::wstring MetaFileObject::GetKindDisplayName() const
+{
+    return ResText(5231, L"Metafile");
+}
+
+std::wstring MetaFileObject::GetTypeName() const
+{
+    if (!m_resource)
+        return ResText(2213, L"Picture");
+    // A metafile that cannot be read is named as a linked classic one.
+    const CMetafile* metafile = GetMetafile();
+    const bool embedded = metafile && m_resource->IsEmbedded();
+    if (metafile && metafile->IsEnhanced())
+        return ResourceTypeName(2589, 2590, embedded, m_resource->GetFileName(), GetKindDisplayName());
+    return ResourceTypeName(3983, 3986, embedded, m_resource->GetFileName(), GetKindDisplayName());
 }

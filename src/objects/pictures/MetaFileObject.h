@@ -36,6 +36,9 @@ public:
         PictureObject::ApplyScale(s);
         AddScale(s);
     }
+    // The kind's name, and the name of this picture for the user.
+    std::wstring GetKindDisplayName() const override;
+    std::wstring GetTypeName() const;
     CSize GetNaturalSize() const override;
     bool GetPixelSize(CSize& size) const;
     void InitialiseInRect(const CRect& rect);

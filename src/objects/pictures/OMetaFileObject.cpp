@@ -2,6 +2,7 @@
 
 #include "objects/pictures/PictureFit.h"
 #include "objects/pictures/PictureRender.h"
+#include "objects/pictures/PictureNames.h"
 #include "objects/pictures/PictureResourceIO.h"
 
 #include "platform/classlib/OCFF.h"
@@ -231,4 +232,18 @@ bool OMetaFileObject::SetProperties(IClassProperty* bag)
         if (const auto image = FilterManager::GetInstance().ImportImageProperty(node))
             m_preview = image->GetBitmap(true);
     return true;
+}
+
+std::wstring OMetaFileObject::GetKindDisplayName() const
+{
+    return ResText(5231, L"Metafile");
+}
+
+std::wstring OMetaFileObject::GetTypeName() const
+{
+    if (!m_resource)
+        return ResText(2213, L"Picture");
+    const std::wstring name = FormatResString(m_resource->IsEmbedded() ? 5743 : 5744,
+                                              {FileTitle(m_resource->GetFileName()), GetKindDisplayName()});
+    return name.empty() ? GetKindDisplayName() : name;
 }

@@ -36,6 +36,9 @@ public:
     const OrvelGDI::OMetaFile* GetOMetaFile() const;
     bool ShouldPreviewByDefault() const { return m_resource && m_resource->ShouldPreviewByDefault(); }
 
+    // The kind's name, and the name of this picture for the user.
+    std::wstring GetKindDisplayName() const override;
+    std::wstring GetTypeName() const;
     // Turning the preview off drops the cached one.
     void SetPreviewMode(bool on);
     bool GetPreviewMode() const { return m_previewMode; }

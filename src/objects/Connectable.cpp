@@ -3,7 +3,9 @@
 #include "objects/DrawObject.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/OCFF.h"
+#include "platform/common/props/IClassProperty.h"
 #include "platform/geometry/O2DLtBase.h"
+#include "platform/kernel/CVariant.h"
 
 #include <algorithm>
 #include <limits>
@@ -84,6 +86,30 @@ void Connectable::Serialize(CArchive& ar)
         m_links.clear();
     SerializePorts(ar, m_fixedPorts);
     SerializePorts(ar, m_userPorts);
+    RecalcPortBounds();
+}
+
+void Connectable::WriteUserPorts(IClassProperty* bag) const
+{
+    if (m_userPorts.empty())
+        return;
+    std::vector<CVariantPoint> points;
+    points.reserve(m_userPorts.size());
+    for (const auto& port : m_userPorts)
+        points.push_back({port->GetPosition().x, port->GetPosition().y});
+    bag->AddAttribute(L"UserPorts", CVariant(std::move(points)));
+}
+
+void Connectable::ReadUserPorts(IClassProperty* bag, DrawObject* owner)
+{
+    std::vector<CVariantPoint> points;
+    CVariant value;
+    if (bag->GetAttribute(L"UserPorts", value) && value.GetArray(points) > kMaxStoredUserPorts)
+        points.resize(kMaxStoredUserPorts);
+    m_userPorts.clear();
+    m_userPorts.reserve(points.size());
+    for (const CVariantPoint& p : points)
+        m_userPorts.push_back(std::make_unique<Port>(owner, CPoint(p.x, p.y)));
     RecalcPortBounds();
 }
 

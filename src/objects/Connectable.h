@@ -13,6 +13,8 @@
 #include <vector>
 
 class CArchive;
+class DrawObject;
+class IClassProperty;
 class O2DLtBase;
 
 class Connectable {
@@ -63,6 +65,16 @@ public:
     // Whether the point (in the object's own coordinates) lies within
     // tolerance of the ports' bounds; never with no ports.
     bool IsNearPorts(int32_t x, int32_t y, int32_t tolerance) const;
+
+    // User ports read from a bag beyond this many are dropped.
+    static constexpr int kMaxStoredUserPorts = 10000;
+    // "UserPorts": the user ports' positions as one point array, written only
+    // when there are user ports. Fixed ports follow the geometry and links are
+    // rebuilt from coincident ports after a load, so neither is stored.
+    void WriteUserPorts(IClassProperty* bag) const;
+    // Replaces every user port by one owned by `owner` at each stored
+    // position, in stored order; a missing key leaves none.
+    void ReadUserPorts(IClassProperty* bag, DrawObject* owner);
 
     static constexpr int kSchema = 5;
     // The fixed and user ports. Links are never stored: loading drops every

@@ -193,6 +193,31 @@ DrawObject* DrawObject::GetWebForm()
     return p ? p->GetWebForm() : nullptr;
 }
 
+DrawObject* DrawObject::GetParentInnerSpread()
+{
+    if (IsInnerSpread())
+        return this;
+    DrawObject* p = GetDrawParent();
+    return p ? p->GetParentInnerSpread() : nullptr;
+}
+
+DrawObject* DrawObject::GetTopLayer()
+{
+    // A layer inside an inner spread hands the question to the layer holding that spread.
+    if (GetLayer() == this) {
+        DrawObject* inner = GetParentInnerSpread();
+        return inner ? inner->GetTopLayer() : this;
+    }
+    DrawObject* p = GetDrawParent();
+    return p ? p->GetTopLayer() : nullptr;
+}
+
+std::wstring DrawObject::GetTypeName() const
+{
+    std::wstring text;
+    return OCResString::Lookup(4051, text) ? text : std::wstring(L"Object");
+}
+
 int DrawObject::GetMasterPageIndex()
 {
     DrawObject* layer = GetLayer();
@@ -406,6 +431,9 @@ bool DrawObject::IsSameAs(const DrawObject& o, unsigned flags) const
 {
     if (GetRuntimeClass() != o.GetRuntimeClass() || !DrawEffect::IsSameAs(o, flags) || !IsSameFragments(o))
         return false;
+    // Stale boxes would make an object differ from its own up-to-date copy.
+    const_cast<DrawObject*>(this)->MakeBoxesValid();
+    const_cast<DrawObject&>(o).MakeBoxesValid();
     const bool ignoreBoxes = flags & SAME_IGNORE_BOXES;
     const CRect pa = m_pathBBox.IsRectNull() ? m_bbox : m_pathBBox;
     const CRect pb = o.m_pathBBox.IsRectNull() ? o.m_bbox : o.m_pathBBox;

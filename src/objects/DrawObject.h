@@ -35,6 +35,7 @@ class Border;
 class Hyperlink;
 class KendrelDoc;
 class NavTreeOptions;
+class O2DPolyDblCurve;
 class O2DPolyPolygon;
 class ObStyle;
 class WebExportInfo;
@@ -65,6 +66,7 @@ public:
 };
 
 class IInlineHolder;
+class IDecoration;
 
 class DrawObject : public Tree,
                    public IDrawObject,
@@ -110,6 +112,12 @@ public:
     virtual DrawObject* GetLayer();
     virtual DrawObject* GetMergeArea();
     virtual DrawObject* GetWebForm();
+    // The nearest inner spread above (an inner spread answers itself), and
+    // the layer at the top of the object's own spread; null when none.
+    virtual DrawObject* GetParentInnerSpread();
+    virtual DrawObject* GetTopLayer();
+    // The object whose content this one shows: itself, unless it wraps another.
+    virtual DrawObject* GetContentObject() { return this; }
     // The master page index of the object's layer; 0 without a layer.
     virtual int GetMasterPageIndex();
     virtual bool IsMasterSpread() const { return false; }
@@ -263,6 +271,8 @@ public:
 
     virtual void SetClipArea(const O2DPolyCurve& curve, bool marked);
     virtual void SetClipFeather(int32_t width) { m_clipFeather = width; }
+    // A curve in unscaled coordinates, carried through the object's scale.
+    virtual void SetClipAreaFromDouble(const O2DPolyDblCurve& curve, bool marked);
     const O2DPolyCurve& GetClipArea() const { return m_clipArea; }
     int32_t GetClipFeather() const { return m_clipFeather; }
     bool IsClipAreaMarked() const { return m_clipAreaMarked; }
@@ -306,6 +316,9 @@ public:
     // that page stands in for it.
     virtual bool IsHiddenByMaster();
     virtual void DrawShape(OrvelGDI::CRenderContext& rc);
+    // Draws the object's path into the context's current path: the children's
+    // here, answering false; classes with a path answer true.
+    virtual bool RenderPath(OrvelGDI::CRenderContext& rc);
     virtual void DrawBackground(OrvelGDI::CRenderContext&) {}
     virtual void DrawForeground(OrvelGDI::CRenderContext&) {}
     virtual int DrawPlaceholderOutline(OrvelGDI::CRenderContext& rc);
@@ -381,6 +394,29 @@ public:
     virtual bool IsMaskDecoration() const { return false; }
     virtual bool IsFrontDecoration() const { return false; }
     virtual bool IsBackDecoration() const { return false; }
+    // The decoration as its owner uses it; null without one.
+    IDecoration* GetDecorationInterface() const;
+    // Whether the decoration masks the object's content instead of being drawn.
+    bool HasMaskDecoration() const { return m_decoration && m_decoration->IsMaskDecoration(); }
+    // Widens the object's outer box (object coordinates) by the decoration's
+    // box under the decoration's transform.
+    void UniteDecorationBox(CRect& outerBox);
+    // Places the decoration on the outer box first, then widens the box by it.
+    void FitDecorationTo(CRect& outerBox);
+    // Classes that draw content call these before their content (behind) and
+    // after it: the border that draws there round the box, and the decoration
+    // that goes there, under its own transform.
+    void DrawBorder(OrvelGDI::CRenderContext& rc, bool behind, const CRect& box);
+    void RenderDecoration(OrvelGDI::CRenderContext& rc, bool behind);
+    // A legacy border becomes border art: it is drawn into a picture cut into
+    // nine tiles, which a new decoration shows in its place. False, and the
+    // border kept, when there is none or it cannot be drawn, or decorations
+    // are not registered.
+    bool ConvertBorderToDecoration();
+    // Takes a resource dropped on the object; false for a kind it does not show.
+    virtual bool AcceptResource(OrvelGDI::DocResource* /*resource*/) { return false; }
+    // The resource holding the object's tiles (border art); null here.
+    virtual OrvelGDI::DocResource* GetTileResource() const { return nullptr; }
 
     AnchorInfo* GetAnchorInfo(bool create);
     // Answers the old record unless it was deleted or is the new one.
@@ -427,6 +463,11 @@ public:
     // The enclosing web form's id; empty (and true) outside a form.
     bool GetFormHtmlId(std::wstring& id) override;
     virtual std::wstring GetKindDisplayName() const { return {}; }
+    // The kind's name for the user ("Object" here).
+    virtual std::wstring GetTypeName() const;
+    // Text-bearing objects answer and take their text; nothing here.
+    virtual std::wstring GetText() const { return {}; }
+    virtual void SetText(const std::wstring& /*text*/) {}
     virtual std::wstring GetDescription() const { return L"Unknown Object"; }
 
     // --- Symbiotes: links to other objects of the layer, one reference each ---

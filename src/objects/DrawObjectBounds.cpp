@@ -3,6 +3,7 @@
 #include "objects/DrawObject.h"
 
 #include "platform/common/OCRecursiveLock.h"
+#include "platform/geometry/O2DPolyDblCurve.h"
 #include "platform/graphics/CFill.h"
 #include "platform/graphics/CLineStyle.h"
 
@@ -298,6 +299,11 @@ void DrawObject::SetClipArea(const O2DPolyCurve& curve, bool marked)
 {
     m_clipArea = curve;
     m_clipAreaMarked = marked;
+}
+
+void DrawObject::SetClipAreaFromDouble(const O2DPolyDblCurve& curve, bool marked)
+{
+    SetClipArea(curve.GetAsPolyCurve(&m_scale), marked);
 }
 
 void DrawObject::GetWrapShape(O2DPolyCurve& shape)

@@ -69,6 +69,7 @@ bool DrawObject::GetProperties(IClassProperty* bag, bool skipChildren) const
         GetChildrenProperties(bag);
     DrawEffect::GetProperties(bag);
     HTMLAnnotationListOwner::WriteProperties(bag);
+    WriteUserPorts(bag);
 
     self->MakeBoxesValid();
     WriteRectProperty(bag, L"BBox", m_bbox, CRect());
@@ -191,6 +192,7 @@ bool DrawObject::SetProperties(IClassProperty* bag, bool skipChildren)
         LoadChildren(bag, DrawObjectReplaceSink::Current());
     DrawEffect::SetProperties(bag);
     HTMLAnnotationListOwner::ReadProperties(bag);
+    ReadUserPorts(bag, this);
 
     m_boxesValid = true; // the stored boxes are current
     ReadRectProperty(bag, L"BBox", m_bbox, CRect());

@@ -71,6 +71,14 @@ int DrawObject::Render(CRenderContext& rc)
     return aborted;
 }
 
+bool DrawObject::RenderPath(CRenderContext& rc)
+{
+    for (Tree* c = GetFirstChild(); c; c = c->GetNextSibling())
+        if (DrawObject* d = AsDrawObject(c))
+            d->RenderPath(rc);
+    return false;
+}
+
 void DrawObject::DrawShape(CRenderContext& rc)
 {
     const CRGBColour black(0);

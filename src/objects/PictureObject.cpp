@@ -1,6 +1,8 @@
 #include "objects/PictureObject.h"
 
+#include "attributes/Border.h"
 #include "attributes/OwnedObjectIO.h"
+#include "objects/PictureBox.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/graphics/CColourMapper.h"
 #include "platform/graphics/CFill.h"
@@ -32,9 +34,6 @@ bool SameOptional(const std::unique_ptr<T>& a, const std::unique_ptr<T>& b)
     return (!a && !b) || (a && b && *a == *b);
 }
 
-constexpr COLORREF kPlaceholderLine = 0x6D6D6D;
-constexpr COLORREF kPlaceholderFill = 0xFFFFFF;
-constexpr int32_t kPlaceholderInset = 1000;
 
 } // namespace
 
@@ -130,6 +129,9 @@ void PictureObject::RecalcBounds()
     SetPathBBox(path);
     CRect box = path;
     InflateByLine(box, true);
+    if (const Border* border = GetBorder())
+        border->InflateRect(box, true);
+    UniteDecorationBox(box);
     SetBoxes(box, box, GetEffectBounds(box));
 }
 
@@ -149,6 +151,8 @@ void PictureObject::DrawShape(CRenderContext& rc)
     const CSize size = GetObjectSize();
     CRect r(0, 0, size.cx, size.cy);
     GetScale().ApplyTo(r);
+    RenderDecoration(rc, true);
+    DrawBorder(rc, true, r);
     const CFill* brush = GetBrushFill();
     const CLineStyle& line = GetEffectiveLineStyle();
     const CGDIPen pen(GetEffectivePenFill(), GetPenTransparency(), line);
@@ -167,6 +171,8 @@ void PictureObject::DrawShape(CRenderContext& rc)
         rc.PopBrush();
         rc.PopPen();
     }
+    DrawBorder(rc, false, r);
+    RenderDecoration(rc, false);
 }
 
 void PictureObject::DrawContent(CRenderContext& rc, const CRect& rect)
@@ -179,21 +185,5 @@ void PictureObject::DrawContent(CRenderContext& rc, const CRect& rect)
 
 void PictureObject::DrawPlaceholder(CRenderContext& rc, const CRect& rect)
 {
-    const double width = std::max(1.0, std::floor(rc.OneLogicalPixel()));
-    CRect r = rect;
-    r.NormalizeRect();
-    r.DeflateRect(kPlaceholderInset, kPlaceholderInset);
-    const int32_t half = static_cast<int32_t>(width / 2);
-    r.DeflateRect(half, half);
-    rc.PushPen(CGDIPen(CRGBColour(kPlaceholderLine), width));
-    rc.PushBrush(CGDIBrush(CRGBColour(kPlaceholderFill)));
-    rc.Rectangle(r.left, r.top, r.right, r.bottom);
-    const O2DDblPoint diagonals[] = {{double(r.left), double(r.top)},
-                                     {double(r.right), double(r.bottom)},
-                                     {double(r.right), double(r.top)},
-                                     {double(r.left), double(r.bottom)}};
-    const size_t counts[] = {2, 2};
-    rc.PolyPolyline(diagonals, counts, 2);
-    rc.PopBrush();
-    rc.PopPen();
+    PictureBox::Draw(rc, rect);
 }

@@ -4,6 +4,7 @@
 #include "assets/RegisterAssetClasses.h"
 #include "document/RegisterDocumentClasses.h"
 #include "objects/RegisterObjectClasses.h"
+#include "objects/decoration/RegisterDecorationClasses.h"
 #include "platform/common/config/RegisterConfigClasses.h"
 #include "platform/geometry/O2DRegisterClasses.h"
 #include "platform/graphics/RegisterGraphicsClasses.h"
@@ -28,6 +29,7 @@ void RegisterAllClasses()
         CLayerEffects::RegisterClasses();
         RegisterTextClasses();
         RegisterObjectClasses();
+        RegisterDecorationClasses();
         RegisterDocumentClasses();
         RegisterSettingsClasses();
         RegisterAssetClasses();

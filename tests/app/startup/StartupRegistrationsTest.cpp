@@ -17,7 +17,7 @@ TEST(StartupRegistrations, EveryLibraryCanRecreateItsStoredClasses)
         "CBrightnessContrastParams", "CLtBitmap", "CLayerEffects", "Tree", "WrapOutline", "Spread", "Layer", "LayerInfo",
         "Hyperlink", "Border", "WebExportInfo", "ObStyle", "NavTreeOptions", "WebPopupMenuOptions",
         "WebActionList", "WebActionAlert", "HTMLAnnotationList", "Symbiote", "FileResource", "DrawObjectRefWrapper",
-        "KeyStory", "KeyFontMap", "OCFontMap", "VideoObject", "CStory", "ColumnProxy",
+        "KeyStory", "KeyFontMap", "OCFontMap", "VideoObject", "DecorationObject", "CStory", "ColumnProxy",
     };
     for (const char* name : names) {
         std::unique_ptr<CObject> obj(CRuntimeClass::CreateObject(name));

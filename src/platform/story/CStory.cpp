@@ -10,7 +10,7 @@
 
 namespace Story {
 
-VT_IMPLEMENT_SERIAL(CStory, CObject, VERSIONABLE_SCHEMA | 1)
+VT_IMPLEMENT_SERIAL(CStory, CObject, VERSIONABLE_SCHEMA | 2)
 
 namespace {
 
@@ -18,6 +18,8 @@ const wchar_t kTextKey[] = L"Text";
 const wchar_t kRunKey[] = L"Run";
 const wchar_t kStartKey[] = L"Start";
 const wchar_t kParaKey[] = L"Para";
+const wchar_t kDirectionKey[] = L"Direction";
+constexpr int kFirstSchema = 1;  // before the direction
 
 std::wstring WithParagraphEnds(std::wstring_view text)
 {
@@ -75,11 +77,14 @@ CStory::~CStory()
 
 Kernel::CPtr<CStory> CStory::Clone() const
 {
-    Kernel::CPtr<CStory> copy(static_cast<CStory*>(GetRuntimeClass()->CreateObject()));
+    // A class that cannot be made by name copies as an engine story.
+    CObject* made = GetRuntimeClass()->CreateObject();
+    Kernel::CPtr<CStory> copy(made ? static_cast<CStory*>(made) : new CStory);
     copy->m_text = m_text;
     copy->m_runs = m_runs;
     copy->m_paragraphs = m_paragraphs;
     copy->m_styleSheet = m_styleSheet;
+    copy->m_direction = m_direction;
     return copy;
 }
 
@@ -252,7 +257,7 @@ bool CStory::RemoveLayout(CLayout* layout)
 
 bool CStory::IsEqual(const CStory& other) const
 {
-    if (m_text != other.m_text || m_runs.size() != other.m_runs.size() ||
+    if (m_text != other.m_text || m_direction != other.m_direction || m_runs.size() != other.m_runs.size() ||
         m_paragraphs.size() != other.m_paragraphs.size())
         return false;
     for (size_t i = 0; i < m_runs.size(); ++i)
@@ -300,9 +305,10 @@ void CStory::Serialize(CArchive& ar)
         ar.WriteCount(m_paragraphs.size());
         for (const Paragraph& para : m_paragraphs)
             const_cast<CParaAttsDelta&>(*para.atts).Serialize(ar);
+        ar << static_cast<uint8_t>(m_direction);
         return;
     }
-    if (schema != kSchema)
+    if (schema < kFirstSchema || schema > kSchema)
         throw CArchiveException(CArchiveException::badSchema);
     std::wstring text;
     ar >> text;
@@ -324,8 +330,12 @@ void CStory::Serialize(CArchive& ar)
         atts->Serialize(ar);
         paraAtts.emplace_back(atts);
     }
-    if (!Adopt(std::move(text), std::move(runs), std::move(paraAtts)))
+    uint8_t direction = kLeftToRight;
+    if (schema >= 2)
+        ar >> direction;
+    if (direction > kRightToLeft || !Adopt(std::move(text), std::move(runs), std::move(paraAtts)))
         throw CArchiveException(CArchiveException::genericException);
+    m_direction = static_cast<Direction>(direction);
 }
 
 bool CStory::GetProperties(IClassProperty* node) const
@@ -338,6 +348,8 @@ bool CStory::GetProperties(IClassProperty* node) const
     }
     for (const Paragraph& para : m_paragraphs)
         para.atts->GetProperties(node->AddProperty(kParaKey));
+    if (m_direction != kLeftToRight)
+        node->AddAttribute(kDirectionKey, CVariant(static_cast<int32_t>(m_direction)));
     return true;
 }
 
@@ -368,7 +380,10 @@ bool CStory::SetProperties(IClassProperty* node)
     }
     if (paraAtts.empty())
         paraAtts.assign(ParagraphStarts(text).size(), ParaAtts(new CParaAttsDelta));
-    return Adopt(std::move(text), std::move(runs), std::move(paraAtts));
+    if (!Adopt(std::move(text), std::move(runs), std::move(paraAtts)))
+        return false;
+    m_direction = node->GetAttributeInt(kDirectionKey) == kRightToLeft ? kRightToLeft : kLeftToRight;
+    return true;
 }
 
 } // namespace Story

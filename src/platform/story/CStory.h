@@ -32,7 +32,7 @@ class CStory : public CObject, public Kernel::CRefCount, public virtual IPropHan
     VT_DECLARE_SERIAL(CStory)
 public:
     // Version of the record this class writes.
-    static constexpr int kSchema = 1;
+    static constexpr int kSchema = 2;
     static constexpr wchar_t kParagraphEnd = L'\n';
 
     // Glyphs from `start` to the next run's start (or the end) carry `atts`.
@@ -104,16 +104,23 @@ public:
     CStyleSheet* GetStyleSheet() const { return m_styleSheet.get(); }
     void SetStyleSheet(CStyleSheet* sheet) { m_styleSheet.reset(sheet); }
 
-    // Same text and attributes.
+    // The direction text runs in: kLeftToRight or kRightToLeft.
+    enum Direction { kLeftToRight = 0, kRightToLeft = 1 };
+    Direction GetDirection() const { return m_direction; }
+    void SetDirection(Direction direction) { m_direction = direction; }
+
+    // Same text, attributes and direction.
     bool IsEqual(const CStory& other) const;
 
-    // Own version, the text, the glyph runs (start and change each), then the
-    // change of each paragraph. A record of an unknown version, or whose
+    // Own version, the text, the glyph runs (start and change each), the
+    // change of each paragraph, then the direction (from version 2; older
+    // records read as left to right). A record of an unknown version, or whose
     // runs or paragraphs do not fit its text, throws CArchiveException and
     // leaves the story as it was.
     void Serialize(CArchive& ar) override;
     // A "Text" child holding the text, one "Run" child per glyph run with
-    // "Start" and the change's keys, one "Para" child per paragraph.
+    // "Start" and the change's keys, one "Para" child per paragraph, and
+    // "Direction" when right to left.
     bool GetProperties(IClassProperty* node) const override;
     // False, leaving the story, when the runs or paragraphs do not fit the
     // text; missing runs or paragraphs read as carrying no change.
@@ -137,6 +144,7 @@ private:
     std::vector<Kernel::CPtr<CLayout>> m_layouts;
     Kernel::CPtr<CStyleSheet> m_styleSheet;
     CRoot* m_root = nullptr;
+    Direction m_direction = kLeftToRight;
 };
 
 } // namespace Story

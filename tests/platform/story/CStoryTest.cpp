@@ -155,6 +155,7 @@ TEST(CStoryTest, RecordPropertiesAndCloneKeepTextAndAttributes)
         return Kernel::CPtr<CGlyphAttsDelta>(new CGlyphAttsDelta(font));
     }());
     story->InsertText(0, L"  ");  // leading blanks must survive the XML form
+    story->SetDirection(CStory::kRightToLeft);
 
     CStory archived;
     Load(archived, Store(*story));
@@ -164,6 +165,7 @@ TEST(CStoryTest, RecordPropertiesAndCloneKeepTextAndAttributes)
     PropertyRoundTrip(*story, bagged);
     EXPECT_TRUE(bagged.IsEqual(*story)) << Describe(bagged);
     EXPECT_EQ(bagged.GetText(), story->GetText());
+    EXPECT_EQ(bagged.GetDirection(), CStory::kRightToLeft);
 
     Kernel::CPtr<CStyleSheet> sheet(new CStyleSheet);
     story->SetStyleSheet(sheet.get());
@@ -178,12 +180,13 @@ TEST(CStoryTest, RecordPropertiesAndCloneKeepTextAndAttributes)
 }
 
 // A story record with the given text, runs starting at `starts` and
-// `paragraphs` paragraph changes, all empty.
-std::string StoryRecord(const std::wstring& text, std::vector<uint64_t> starts, uint64_t paragraphs)
+// `paragraphs` paragraph changes, all empty, and (from version 2) the
+// direction byte.
+std::string StoryRecord(const std::wstring& text, std::vector<uint64_t> starts, uint64_t paragraphs,
+                        int schema = CStory::kSchema, uint8_t direction = 1)
 {
     CMemFile file;
     CArchive ar(&file, CArchive::store);
-    int schema = CStory::kSchema;
     OCFF::SerializeSchema(ar, schema);
     ar << text;
     ar.WriteCount(starts.size());
@@ -194,6 +197,8 @@ std::string StoryRecord(const std::wstring& text, std::vector<uint64_t> starts, 
     ar.WriteCount(paragraphs);
     for (uint64_t i = 0; i < paragraphs; ++i)
         CParaAttsDelta().Serialize(ar);
+    if (schema >= 2)
+        ar << direction;
     ar.Close();
     return file.Detach();
 }
@@ -203,6 +208,9 @@ TEST(CStoryTest, RecordsWhoseAttributesDoNotFitTheTextAreRefused)
     CStory read;
     Load(read, StoryRecord(L"ab\ncd", {0, 1, 3}, 2));
     EXPECT_EQ(Describe(read), "0{} | 0{} 3{}");  // equal runs read as one
+    EXPECT_EQ(read.GetDirection(), CStory::kRightToLeft);
+    Load(read, StoryRecord(L"ab", {0}, 1, 1));  // from before the direction
+    EXPECT_EQ(read.GetDirection(), CStory::kLeftToRight);
 
     struct Case {
         const char* what;
@@ -229,6 +237,9 @@ TEST(CStoryTest, RecordsWhoseAttributesDoNotFitTheTextAreRefused)
     const std::string whole = StoryRecord(L"ab", {0}, 1);
     CStory kept;
     EXPECT_THROW(Load(kept, whole.substr(0, whole.size() - 2)), CArchiveException);
+    EXPECT_THROW(Load(kept, StoryRecord(L"ab", {0}, 1, 2, 2)), CArchiveException);  // no such direction
+    EXPECT_THROW(Load(kept, StoryRecord(L"ab", {0}, 1, 3)), CArchiveException);     // unknown version
+    EXPECT_EQ(kept.GetDirection(), CStory::kLeftToRight);
 
     // The property form is checked the same way.
     std::string xml = ToXml(*Sample());

@@ -40,6 +40,8 @@ Object Font(const MetafileReader& r)
     font.font.escapement = r.I16(10);
     font.font.bold = r.I16(14) >= 600;
     font.font.italic = r.U8(16) != 0;
+    font.font.underline = r.U8(17) != 0;
+    font.font.strikeOut = r.U8(18) != 0;
     const std::string_view face = r.Bytes(24, std::min<size_t>(32, r.data.size() > 24 ? r.data.size() - 24 : 0));
     font.font.face = Narrow(face.substr(0, face.find('\0')));
     return font;

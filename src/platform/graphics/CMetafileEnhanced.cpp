@@ -179,6 +179,8 @@ void CMetafile::RunEnhanced(MetafilePlayback& pb) const
             font.font.escapement = r.I32(20);
             font.font.bold = r.I32(28) >= 600;
             font.font.italic = r.U8(32) != 0;
+            font.font.underline = r.U8(33) != 0;
+            font.font.strikeOut = r.U8(34) != 0;
             for (size_t i = 0; i < 32; ++i) {
                 const uint16_t c = r.U16(40 + 2 * i);
                 if (c == 0)

@@ -155,7 +155,9 @@ void MetafilePlayback::ExtTextOut(O2DDblPoint reference, const std::wstring& tex
     double size = MapLength(font.height);
     if (font.height > 0)
         size /= 1.2;
-    if (!(size > 0) || !std::isfinite(size))
+    // Text far below a pixel cannot be seen, and far beyond the device cannot be laid out.
+    const double pixels = size / m_rc->OneLogicalPixel();
+    if (!(pixels >= 0.01 && pixels <= 1e5))
         return;
     const CGDIFont gdiFont(font.face.empty() ? L"sans-serif" : font.face, size, font.bold, font.italic);
     // Where each character starts along the baseline (document units), and the whole advance.
@@ -206,6 +208,15 @@ void MetafilePlayback::ExtTextOut(O2DDblPoint reference, const std::wstring& tex
     } else {
         for (size_t i = 0; i < text.size(); ++i)
             m_rc->DrawString(gdiFont, {at.x + starts[i], at.y}, std::wstring_view(text).substr(i, 1));
+    }
+    // Underline and strike-out lines run along the whole advance, a twentieth of the size thick.
+    for (const auto& [on, offset] : {std::pair{font.underline, size * 0.1}, std::pair{font.strikeOut, -size * 0.3}}) {
+        if (!on)
+            continue;
+        const double y = at.y + offset, half = size / 40;
+        m_rc->PushPen(CGDIPen::GetNull());
+        m_rc->Rectangle(at.x, y - half, at.x + advance, y + half);
+        m_rc->PopPen();
     }
     m_rc->PopBrush();
     if (turned)

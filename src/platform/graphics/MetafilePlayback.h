@@ -35,6 +35,8 @@ public:
         double height = 0; // logical units; negative: the em, positive: the whole cell
         bool bold = false;
         bool italic = false;
+        bool underline = false;
+        bool strikeOut = false;
         double escapement = 0; // the baseline's angle, anticlockwise, in tenths of a degree
         std::wstring face;
     };

@@ -268,10 +268,11 @@ InkBox Ink(CAlphaBitmapRC& rc)
     return box;
 }
 
-// A DejaVu Sans font record 150 units high turned by `escapement` tenths of a degree.
-std::vector<uint32_t> FontRecord(uint32_t slot, int32_t escapement)
+// A DejaVu Sans font record 150 units high turned by `escapement` tenths of
+// a degree; `flags` are its italic, underline and strike-out bytes.
+std::vector<uint32_t> FontRecord(uint32_t slot, int32_t escapement, uint32_t flags = 0)
 {
-    std::vector<uint32_t> font = {slot, uint32_t(-150), 0, uint32_t(escapement), 0, 400, 0, 0,
+    std::vector<uint32_t> font = {slot, uint32_t(-150), 0, uint32_t(escapement), 0, 400, flags, 0,
                                   'D' | 'e' << 16, 'j' | 'a' << 16, 'V' | 'u' << 16, ' ' | 'S' << 16,
                                   'a' | 'n' << 16, 's'};
     font.resize(14 + 18, 0);
@@ -303,6 +304,7 @@ TEST(MetafileRecords, EnhancedTextTurnsAlignsAndSpaces)
         std::vector<int32_t> rect;
         std::vector<uint32_t> dx;
         std::function<void(const InkBox&)> check;
+        uint32_t fontFlags = 0;
     };
     const std::vector<Case> cases = {
         {"upright, left and top", 0, 250, 0, 0, {0, 0, 0, 0}, {},
@@ -337,11 +339,17 @@ TEST(MetafileRecords, EnhancedTextTurnsAlignsAndSpaces)
          }},
         {"clipped to the rectangle", 0, 250, 0, 4, {0, 0, 540, 500}, {},
          [](const InkBox& b) { EXPECT_LE(b.right, 54); }},
+        {"underlined below the baseline", 0, 250, 24, 0, {0, 0, 0, 0}, {},
+         [](const InkBox& b) {
+             EXPECT_GE(b.bottom, 26);
+             EXPECT_LE(b.bottom, 28);
+         },
+         0x100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EmfBuilder emf;
-        emf.RecordWords(82, FontRecord(3, c.escapement));
+        emf.RecordWords(82, FontRecord(3, c.escapement, c.fontFlags));
         emf.Record(37, {3});
         emf.Record(22, {c.align});
         emf.Record(25, {0x808080});

@@ -620,6 +620,9 @@ private:
     void LeavingDocumentNotice();
     void LoadedNotice();
     void MakeBoxesValid();
+    // The tab-order badge's place at the visible box's top-left corner, sized
+    // by its font as the context measures it (a scratch context when null).
+    static CRect TabBadgeRect(OrvelGDI::CRenderContext* rc, const CRect& visible);
     void DeleteHiddenChain();
     void LeaveInlineHolder();
     void SerializeClipArea(CArchive& ar, int schema);

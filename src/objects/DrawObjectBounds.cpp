@@ -36,6 +36,8 @@ void DrawObject::MakeBoxesValid()
     // An override that forgot to say so must not send the queries below
     // back here.
     m_boxesValid = true;
+    // The badge is placed again at the new visible box.
+    m_tabBadge.SetRectEmpty();
     UpdateFixedPorts();
     if (IsNormalisedEmpty(m_pathBBox))
         m_pathBBox = m_bbox;
@@ -76,8 +78,12 @@ CRect DrawObject::GetVisibleBBox(bool normalise)
     OCRecursiveLock lock(m_lock);
     MakeBoxesValid();
     CRect r = normalise ? m_visibleBBox.Normalized() : m_visibleBBox;
-    if (m_tabOrder >= 1 && !m_tabBadge.IsRectNull())
+    if (m_tabOrder >= 1) {
+        // Before the badge is first drawn, so that the box covers it already.
+        if (m_tabBadge.IsRectNull())
+            m_tabBadge = TabBadgeRect(nullptr, m_visibleBBox.Normalized());
         Unite(r, m_tabBadge);
+    }
     return r;
 }
 

@@ -3,6 +3,7 @@
 #include "objects/DrawObject.h"
 
 #include "attributes/WebExportInfo.h"
+#include "platform/graphics/CAlphaBitmapRC.h"
 #include "platform/graphics/CGDIBrush.h"
 #include "platform/graphics/CGDIFont.h"
 #include "platform/graphics/CGDIPen.h"
@@ -26,6 +27,22 @@ const wchar_t* const kBadgeFontFamily = L"Sans";
 
 } // namespace
 
+CRect DrawObject::TabBadgeRect(CRenderContext* rc, const CRect& visible)
+{
+    CTextExtent extent;
+    const CGDIFont font(kBadgeFontFamily, kBadgeFontHeight);
+    if (rc) {
+        extent = rc->MeasureString(font, L"XXX");
+    } else {
+        CAlphaBitmapRC scratch(1, 1);
+        extent = scratch.MeasureString(font, L"XXX");
+    }
+    CRect badge(visible.left, visible.top, visible.left + static_cast<int32_t>(extent.width + 0.5),
+                visible.top + static_cast<int32_t>(extent.Height() + 0.5));
+    badge.DeflateRect(kBadgeInset, kBadgeInset);
+    return badge;
+}
+
 bool DrawObject::IsTabbable()
 {
     const bool groupAsPicture = IsGroup() && m_webExportInfo &&
@@ -44,14 +61,8 @@ int DrawObject::DrawTabOrderBadge(CRenderContext& rc)
         return rc.GetDrawMode();
     if (!HintsShow(rc))
         return 0;
-    if (m_tabBadge.IsRectNull()) {
-        const CTextExtent extent = rc.MeasureString(CGDIFont(kBadgeFontFamily, kBadgeFontHeight), L"XXX");
-        const CRect visible = GetVisibleBBox(true);
-        CRect badge(visible.left, visible.top, visible.left + static_cast<int32_t>(extent.width + 0.5),
-                    visible.top + static_cast<int32_t>(extent.Height() + 0.5));
-        badge.DeflateRect(kBadgeInset, kBadgeInset);
-        m_tabBadge = badge;
-    }
+    if (m_tabBadge.IsRectNull())
+        m_tabBadge = TabBadgeRect(&rc, GetVisibleBBox(true));
     if (m_tabOrder < 1)
         return 0;
     const bool active = IsTabbable() && m_webFormInfo && m_webFormInfo->active;

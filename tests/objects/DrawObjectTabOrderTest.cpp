@@ -105,3 +105,24 @@ TEST(DrawObjectTabOrder, AnActiveControlsBadgeUsesTheCaptionColours)
     control->GetWebFormObjectInfo(true)->active = true;
     EXPECT_EQ(fillAtCorner(), 0x99B4D1u) << "active: caption blue";
 }
+
+TEST(DrawObjectTabOrder, TheVisibleBoxCoversTheBadgeBeforeItIsDrawnAndFollowsTheObject)
+{
+    Group group;
+    auto* box = new Box(1000, 1000);
+    group.AppendChild(box);
+    EXPECT_EQ(group.GetVisibleBBox(), CRect(0, 0, 1000, 1000));
+    group.SetTabOrderNumber(3);
+    const CRect withBadge = group.GetVisibleBBox();
+    EXPECT_EQ(withBadge.TopLeft(), CPoint(0, 0));
+    EXPECT_GT(withBadge.right, 5000) << "three digits of 12 points are wider than the object";
+    CRect expected(0, 0, 1000, 1000);
+    expected |= group.GetTabBadgeRect();
+    EXPECT_EQ(withBadge, expected);
+
+    box->SetTransform(O2DLtGeneral(1, 0, 20000, 0, 1, 30000));
+    box->Invalidate();
+    const CRect moved = group.GetVisibleBBox();
+    EXPECT_EQ(group.GetTabBadgeRect().TopLeft(), CPoint(20250, 30250));
+    EXPECT_EQ(moved.Width(), withBadge.Width());
+}

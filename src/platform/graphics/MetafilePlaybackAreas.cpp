@@ -1,0 +1,263 @@
+// Areas of the metafile playback: regions, the clip and block transfers.
+
+#include "platform/graphics/MetafilePlayback.h"
+
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CRGBColour.h"
+#include "platform/graphics/CRenderContext.h"
+#include "platform/graphics/pictures/CLtBitmap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace OrvelGDI {
+
+using P = O2DDblPoint;
+
+bool MetafilePlayback::BlockTransfer(const CLtBitmap* bitmap, O2DDblPoint origin, O2DDblPoint size,
+                                     const O2DDblRect& source, uint32_t rasterOp)
+{
+    const P a = origin, b{origin.x + size.x, origin.y + size.y};
+    const auto fill = [&](COLORREF colour) { FillArea(RegionOf({O2DDblRect(a.x, a.y, b.x, b.y)}, false), colour); };
+    // The operation's index: its result for every combination of pattern, source and destination bits.
+    switch ((rasterOp >> 16) & 0xFF) {
+    case 0xAA: return true; // the destination as it is
+    case 0x00: fill(0); return true;
+    case 0xFF: fill(0xFFFFFF); return true;
+    case 0xF0: // the brush
+        if (!m_state.brush.none)
+            fill(m_state.brush.colour);
+        return true;
+    case 0xCC: case 0x33: case 0x88: case 0xEE: break;
+    default: return false; // inversions need the destination's pixels
+    }
+    if (!bitmap || bitmap->IsEmpty() || source.Width() <= 0 || source.Height() <= 0)
+        return false;
+    if (!m_rc)
+        return true;
+    const uint32_t index = (rasterOp >> 16) & 0xFF;
+    const int32_t w = bitmap->GetWidth(), h = bitmap->GetHeight();
+    // The source in whole pixels inside the picture.
+    const int32_t left = int32_t(std::clamp(std::floor(source.left), 0.0, double(w)));
+    const int32_t top = int32_t(std::clamp(std::floor(source.top), 0.0, double(h)));
+    const int32_t right = int32_t(std::clamp(std::ceil(source.right), 0.0, double(w)));
+    const int32_t bottom = int32_t(std::clamp(std::ceil(source.bottom), 0.0, double(h)));
+    if (right <= left || bottom <= top)
+        return false;
+    const bool whole = left == 0 && top == 0 && right == w && bottom == h;
+    std::unique_ptr<CLtBitmap> working;
+    if (!whole || index != 0xCC) {
+        // A copy of just the part, so that its edges take nothing from the pixels around it.
+        std::unique_ptr<CLtBitmap> all = bitmap->Clone();
+        if (!all->SetColourDepth(32))
+            return false;
+        if (whole) {
+            working = std::move(all);
+        } else {
+            working = std::make_unique<CLtBitmap>();
+            if (!working->CreateNoFill(right - left, bottom - top, 32))
+                return false;
+            working->SetPremultipliedFlag(all->IsPremultiplied());
+            for (int32_t y = top; y < bottom; ++y)
+                std::memcpy(working->GetRow(y - top), all->GetRow(y) + size_t(left) * 4, size_t(right - left) * 4);
+        }
+    }
+    if (working && index != 0xCC) {
+        // AND with a black-and-white mask keeps what lies under white; OR with a
+        // picture on black keeps what lies under black: both become transparency.
+        for (int32_t y = 0; y < working->GetHeight(); ++y) {
+            uint8_t* px = working->GetRow(y);
+            for (int32_t x = 0; x < working->GetWidth(); ++x, px += 4) {
+                if (index == 0x33) {
+                    for (int c = 0; c < 3; ++c)
+                        px[c] = uint8_t(px[3] - px[c]); // premultiplied inverse
+                    continue;
+                }
+                const bool white = px[0] == 255 && px[1] == 255 && px[2] == 255;
+                const bool black = px[0] == 0 && px[1] == 0 && px[2] == 0;
+                if ((index == 0x88 && white) || (index == 0xEE && black))
+                    px[0] = px[1] = px[2] = px[3] = 0;
+            }
+        }
+    }
+    const P from = Map(a), to = Map(b);
+    m_rc->DrawBitmap(working ? *working : *bitmap, from.x, from.y, to.x, to.y);
+    return true;
+}
+
+CMetaRegion MetafilePlayback::RegionOf(const std::vector<O2DDblRect>& rects, bool device) const
+{
+    std::vector<CMetaRegion::Polygon> polygons;
+    polygons.reserve(rects.size());
+    for (O2DDblRect r : rects) {
+        r.Normalize();
+        if (r.Width() <= 0 || r.Height() <= 0)
+            continue;
+        const P corners[4] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
+        CMetaRegion::Polygon polygon;
+        for (const P& c : corners)
+            polygon.push_back(device ? MapDevice(c) : Map(c));
+        polygons.push_back(std::move(polygon));
+    }
+    // Every rectangle turns the same way after one mapping, so the winding rule joins them.
+    return CMetaRegion(polygons, true);
+}
+
+void MetafilePlayback::FillArea(const CMetaRegion& area, COLORREF colour)
+{
+    if (!m_rc || area.IsEmpty())
+        return;
+    std::vector<P> points;
+    std::vector<size_t> counts;
+    area.Flatten(points, counts);
+    m_rc->PushPen(CGDIPen::GetNull());
+    m_rc->PushBrush(CGDIBrush(CFillSolid(CRGBColour(colour & 0xFFFFFF))));
+    const FillMode before = m_rc->SetPolyFillMode(FillMode::Winding);
+    m_rc->PolyPolygon(points.data(), counts.data(), counts.size());
+    m_rc->SetPolyFillMode(before);
+    m_rc->PopBrush();
+    m_rc->PopPen();
+}
+
+void MetafilePlayback::FillRegion(const std::vector<O2DDblRect>& rects, const Brush& brush)
+{
+    if (!brush.none)
+        FillArea(RegionOf(rects, false), brush.colour);
+}
+
+void MetafilePlayback::FrameRegion(const std::vector<O2DDblRect>& rects, const Brush& brush, double width,
+                                   double height)
+{
+    if (brush.none)
+        return;
+    // The region less its inside eroded by the frame: what every shift by a frame corner keeps of it.
+    const CMetaRegion whole = RegionOf(rects, false);
+    CMetaRegion inner = whole;
+    for (const P shift : {P(width, height), P(-width, height), P(width, -height), P(-width, -height)}) {
+        std::vector<O2DDblRect> moved(rects);
+        for (O2DDblRect& r : moved)
+            r = {r.left + shift.x, r.top + shift.y, r.right + shift.x, r.bottom + shift.y};
+        inner.Combine(RegionOf(moved, false), CMetaRegion::kAnd);
+    }
+    CMetaRegion frame = whole;
+    frame.Combine(inner, CMetaRegion::kDiff);
+    FillArea(frame, brush.colour);
+}
+
+bool MetafilePlayback::InvertRegion(const std::vector<O2DDblRect>& /*rects*/)
+{
+    return false;
+}
+
+void MetafilePlayback::CombineClip(const CMetaRegion& area, int mode)
+{
+    if (mode < CMetaRegion::kAnd || mode > CMetaRegion::kCopy)
+        return;
+    State& s = m_state;
+    if (!s.clip && mode == CMetaRegion::kOr)
+        return; // the whole device stays whole
+    std::shared_ptr<CMetaRegion> clip;
+    if (!s.clip && (mode == CMetaRegion::kAnd || mode == CMetaRegion::kCopy)) {
+        clip = std::make_shared<CMetaRegion>(area);
+    } else {
+        if (s.clip) {
+            clip = std::make_shared<CMetaRegion>(*s.clip);
+        } else {
+            // The whole device: far beyond anything the picture draws in its frame.
+            const double margin = 100 * std::max(std::fabs(m_target.Width()), std::fabs(m_target.Height())) + 1;
+            const CMetaRegion::Polygon whole{{m_target.left - margin, m_target.top - margin},
+                                             {m_target.right + margin, m_target.top - margin},
+                                             {m_target.right + margin, m_target.bottom + margin},
+                                             {m_target.left - margin, m_target.bottom + margin}};
+            clip = std::make_shared<CMetaRegion>(std::vector<CMetaRegion::Polygon>{whole});
+        }
+        clip->Combine(area, mode);
+    }
+    s.clip = std::move(clip);
+    SyncClip();
+}
+
+void MetafilePlayback::SyncClip()
+{
+    if (!m_rc)
+        return;
+    if (m_clipPushed)
+        m_rc->PopClipArea();
+    m_clipPushed = m_state.clip != nullptr;
+    if (!m_clipPushed)
+        return;
+    std::vector<P> points;
+    std::vector<size_t> counts;
+    m_state.clip->Flatten(points, counts);
+    // An empty clip shows nothing.
+    m_rc->PushClipArea(points.data(), counts.data(), counts.size());
+}
+
+void MetafilePlayback::IntersectClipRect(O2DDblPoint a, O2DDblPoint b)
+{
+    CombineClip(RegionOf({O2DDblRect(a.x, a.y, b.x, b.y)}, false), CMetaRegion::kAnd);
+}
+
+void MetafilePlayback::ExcludeClipRect(O2DDblPoint a, O2DDblPoint b)
+{
+    CombineClip(RegionOf({O2DDblRect(a.x, a.y, b.x, b.y)}, false), CMetaRegion::kDiff);
+}
+
+void MetafilePlayback::SelectClipLogical(const std::vector<O2DDblRect>& rects, int mode)
+{
+    CombineClip(RegionOf(rects, false), mode);
+}
+
+void MetafilePlayback::SelectClipDevice(const std::vector<O2DDblRect>& rects, int mode)
+{
+    CombineClip(RegionOf(rects, true), mode);
+}
+
+void MetafilePlayback::ResetClip()
+{
+    m_state.clip.reset();
+    SyncClip();
+}
+
+void MetafilePlayback::OffsetClipLogical(double dx, double dy)
+{
+    if (!m_state.clip)
+        return;
+    const P o = Map({0, 0}), d = Map({dx, dy});
+    std::vector<CMetaRegion::Polygon> polygons = m_state.clip->GetPolygons();
+    for (auto& polygon : polygons)
+        for (P& p : polygon)
+            p = {p.x + d.x - o.x, p.y + d.y - o.y};
+    m_state.clip = std::make_shared<CMetaRegion>(polygons, true);
+    SyncClip();
+}
+
+void MetafilePlayback::SelectClipPath(int mode)
+{
+    // The path's cubic pieces flattened into polygons.
+    std::vector<CMetaRegion::Polygon> polygons;
+    for (const auto& curve : m_path) {
+        if (curve.empty())
+            continue;
+        CMetaRegion::Polygon polygon{curve[0]};
+        for (size_t i = 1; i + 2 < curve.size(); i += 3) {
+            const P p0 = curve[i - 1], p1 = curve[i], p2 = curve[i + 1], p3 = curve[i + 2];
+            const bool flat = p1 == p0 && p2 == p3;
+            const int steps = flat ? 1 : 16;
+            for (int k = 1; k <= steps; ++k) {
+                const double t = double(k) / steps, u = 1 - t;
+                polygon.push_back({u * u * u * p0.x + 3 * u * u * t * p1.x + 3 * u * t * t * p2.x + t * t * t * p3.x,
+                                   u * u * u * p0.y + 3 * u * u * t * p1.y + 3 * u * t * t * p2.y + t * t * t * p3.y});
+            }
+        }
+        if (polygon.size() >= 3)
+            polygons.push_back(std::move(polygon));
+    }
+    m_inPath = false;
+    m_path.clear();
+    m_pathClosed.clear();
+    CombineClip(CMetaRegion(polygons, m_state.winding), mode);
+}
+
+} // namespace OrvelGDI

@@ -6,6 +6,7 @@
 
 #include "platform/classlib/OCFF.h"
 #include "platform/graphics/CFillNone.h"
+#include "platform/graphics/CMetaDirectOutput.h"
 #include "platform/graphics/CMetafile.h"
 #include "platform/graphics/CRenderContext.h"
 #include "visitors/VisitorObject.h"
@@ -88,9 +89,26 @@ int EPSObject::Render(CRenderContext& rc)
     return aborted;
 }
 
+bool EPSObject::PassPostScriptThrough(CRenderContext& rc, const CRect& rect)
+{
+    const EPSSection section = m_resource->GetPostScriptSection();
+    const std::optional<EPSBox> box = m_resource->GetEPSBbox();
+    if (section.IsEmpty() || !box || !rc.GetRCFlag(kRCDirectOutput))
+        return false;
+    const O2DDblRect target(rect);
+    // The PostScript order: lower-left x and y, then upper-right x and y.
+    const O2DDblRect boundingBox(box->left, box->bottom, box->right, box->top);
+    if (m_resource->IsEmbedded())
+        return CMetaDirectOutput::SendData(rc, section.Of(m_resource->GetResourceData()), target, boundingBox);
+    return CMetaDirectOutput::SendFile(rc, m_resource->GetFileName(), section.offset, section.length, target,
+                                       boundingBox);
+}
+
 void EPSObject::DrawContent(CRenderContext& rc, const CRect& rect)
 {
     if (m_resource) {
+        if (PassPostScriptThrough(rc, rect))
+            return;
         if (const CMetafile* metafile = m_resource->GetPreviewMetafile())
             if (rc.DrawMetafile(*metafile, rect.left, rect.top, rect.right, rect.bottom))
                 return;

@@ -46,7 +46,9 @@ public:
 
     // The shape, the frame hints over it, then the children.
     int Render(OrvelGDI::CRenderContext& rc) override;
-    // The preview (metafile, else bitmap); the placeholder without one.
+    // On a device that takes PostScript, the EPS's own PostScript (from the
+    // document, or the range of the linked file); elsewhere the preview
+    // (metafile, else bitmap); the placeholder without one.
     void DrawContent(OrvelGDI::CRenderContext& rc, const CRect& rect) override;
 
     void Serialize(CArchive& ar) override;
@@ -56,5 +58,8 @@ public:
     using PictureObject::SetProperties;
 
 private:
+    // False when the device does not take PostScript or there is none to give.
+    bool PassPostScriptThrough(OrvelGDI::CRenderContext& rc, const CRect& rect);
+
     Kernel::CPtr<EPSResource> m_resource;
 };

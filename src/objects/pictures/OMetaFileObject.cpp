@@ -6,15 +6,13 @@
 #include "objects/pictures/PictureResourceIO.h"
 
 #include "platform/classlib/OCFF.h"
-#include "platform/graphics/CAlphaBitmapRC.h"
 #include "platform/graphics/CDrawMode.h"
 #include "platform/graphics/CFillNone.h"
+#include "platform/graphics/CMetaDirectOutput.h"
 #include "platform/graphics/CRenderContext.h"
 #include "platform/graphics/pictures/FilterManager.h"
 #include "visitors/VisitorObject.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 using namespace OrvelGDI;
@@ -148,23 +146,22 @@ int OMetaFileObject::Render(CRenderContext& rc)
     return RenderContentThenHints(*this, rc);
 }
 
-Kernel::CPtr<CLtBitmap> OMetaFileObject::MakePreview() const
+bool OMetaFileObject::IsEPSWithPostScript() const
 {
-    const OMetaFile* picture = GetOMetaFile();
-    if (!picture || m_previewDpi <= 0)
-        return nullptr;
-    const CRect box = picture->GetBBox();
-    const double width = std::ceil(std::abs(box.Width()) * m_previewDpi / 72000.0);
-    const double height = std::ceil(std::abs(box.Height()) * m_previewDpi / 72000.0);
-    if (width < 1 || height < 1 || width > kMaxPreviewSide || height > kMaxPreviewSide)
-        return nullptr;
-    Kernel::CPtr<CLtBitmap> preview(new CLtBitmap);
-    if (!preview->Create(static_cast<int32_t>(width), static_cast<int32_t>(height), 32))
-        return nullptr;
-    CAlphaBitmapRC rc(*preview);
-    picture->Play(rc, O2DDblRect(0, 0, width * 72000.0 / m_previewDpi, height * 72000.0 / m_previewDpi));
-    rc.Flush();
-    return preview;
+    return m_resource && m_resource->HasPostScript();
+}
+
+bool OMetaFileObject::PassPostScriptThrough(CRenderContext& rc, const O2DDblRect& target)
+{
+    if (!rc.GetRCFlag(kRCDirectOutput) || !IsEPSWithPostScript())
+        return false;
+    uint64_t offset = 0, length = 0;
+    O2DDblRect boundingBox;
+    if (!m_resource->GetPostScriptRange(offset, length, boundingBox))
+        return false;
+    if (m_resource->IsEmbedded())
+        return CMetaDirectOutput::SendData(rc, m_resource->GetPostScript(), target, boundingBox);
+    return length != 0 && CMetaDirectOutput::SendFile(rc, m_resource->GetFileName(), offset, length, target, boundingBox);
 }
 
 void OMetaFileObject::DrawContent(CRenderContext& rc, const CRect& rect)
@@ -178,13 +175,14 @@ void OMetaFileObject::DrawContent(CRenderContext& rc, const CRect& rect)
     CDrawMode* drawMode = rc.CurrentDrawMode();
     if (drawMode)
         drawMode->SetFlag(CDrawMode::kPlayingPicture);
-    rc.SetPictureMode(0);
     const O2DDblRect target(rect.left, rect.top, rect.right, rect.bottom);
+    bool drawn = PassPostScriptThrough(rc, target);
+    if (!drawn)
+        rc.SetPictureMode(0);
     // The preview serves screen quality only; full-quality output plays the picture.
-    bool drawn = false;
-    if (m_previewMode && rc.GetTextQuality() == kScreenQuality) {
+    if (!drawn && m_previewMode && rc.GetTextQuality() == kScreenQuality) {
         if (!m_preview)
-            m_preview = MakePreview();
+            m_preview = m_resource->GetPreviewImage(m_previewDpi);
         if (m_preview) {
             rc.DrawBitmap(*m_preview, target.left, target.top, target.right, target.bottom);
             drawn = true;

@@ -13,8 +13,6 @@ class OMetaFileObject : public PictureObject {
 public:
     static constexpr int kSchema = 1;
     static constexpr int kDefaultPreviewDpi = 96;
-    // Previews larger than this a side are not made: the picture is played.
-    static constexpr int kMaxPreviewSide = 4096;
 
     // No fill, no resource, preview off.
     OMetaFileObject();
@@ -35,6 +33,8 @@ public:
     bool AcceptResource(OrvelGDI::DocResource* resource);
     const OrvelGDI::OMetaFile* GetOMetaFile() const;
     bool ShouldPreviewByDefault() const { return m_resource && m_resource->ShouldPreviewByDefault(); }
+    // The picture was converted from EPS and still carries its PostScript.
+    bool IsEPSWithPostScript() const;
 
     // The kind's name, and the name of this picture for the user.
     std::wstring GetKindDisplayName() const override;
@@ -62,8 +62,9 @@ public:
     // when the picture cannot be read.
     bool HitTest(int32_t x, int32_t y, int32_t tolerance, bool exact) override;
     int Render(OrvelGDI::CRenderContext& rc) override;
-    // At screen quality with the preview on: the preview (made on first need);
-    // otherwise the picture played.
+    // On a device that takes PostScript, the PostScript the picture was made
+    // from; at screen quality with the preview on, the preview (made on first
+    // need); otherwise the picture played.
     void DrawContent(OrvelGDI::CRenderContext& rc, const CRect& rect) override;
 
     void Serialize(CArchive& ar) override;
@@ -73,8 +74,8 @@ public:
     using PictureObject::SetProperties;
 
 private:
-    // The picture rendered at the preview resolution; null when it cannot be.
-    Kernel::CPtr<OrvelGDI::CLtBitmap> MakePreview() const;
+    // False when the device does not take PostScript or the picture carries none.
+    bool PassPostScriptThrough(OrvelGDI::CRenderContext& rc, const O2DDblRect& target);
 
     bool m_previewMode = false;
     int m_previewDpi = kDefaultPreviewDpi;

@@ -3,6 +3,8 @@
 #include "objects/pictures/BitmapObject.h"
 #include "objects/pictures/EPSObject.h"
 #include "objects/pictures/MetaFileObject.h"
+#include "platform/graphics/CMetaRecordRC.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -55,4 +57,33 @@ TEST(PictureDraw, EPSObjectDrawsItsPreview)
     // The PostScript fills the left half of its box black; the rest is white paper.
     EXPECT_EQ(rc.GetPixel(10, 20), 0xFF000000u);
     EXPECT_EQ(rc.GetPixel(30, 20), 0xFFFFFFFFu);
+}
+
+TEST(PictureDraw, EPSObjectPassesItsPostScriptToADeviceThatTakesIt)
+{
+    RegisterPictureTestClasses();
+    const auto embedded = SmallEPS();
+    vt::test::TempDir dir;
+    const auto file = dir.Path() / "linked.eps";
+    vt::test::WriteFileBytes(file, embedded->GetResourceData());
+    Kernel::CPtr<EPSResource> linked(new EPSResource);
+    ASSERT_TRUE(linked->Create(file, false));
+
+    for (EPSResource* resource : {embedded.get(), linked.get()}) {
+        EPSObject picture(resource);
+        CMetaRecordRC rc;
+        picture.Render(rc);
+        ASSERT_EQ(rc.GetPostScript().size(), 1u);
+        const CMetaRecordRC::PostScript& sent = rc.GetPostScript()[0];
+        if (resource->IsEmbedded()) {
+            EXPECT_EQ(sent.data, resource->GetResourceData());
+        } else {
+            EXPECT_EQ(sent.file, file);
+            EXPECT_EQ(sent.offset, 0u);
+            EXPECT_EQ(sent.length, resource->GetResourceData().size());
+        }
+        EXPECT_EQ(sent.boundingBox.right, 40);
+        EXPECT_EQ(sent.boundingBox.bottom, 20);
+        EXPECT_TRUE(rc.GetRecords().empty()) << "nothing else is drawn";
+    }
 }

@@ -342,6 +342,8 @@ bool DrawObject::SetProperties(IClassProperty* bag, bool skipChildren)
     ApplyFitFlags(fitMax, fitMin, stretch, noScale);
     ReadSymbiotes(bag);
     ConvertClickAnnotation();
+    // The document's long operation is stepped by the session, once for
+    // each object record it reads (KendrelDoc::AttachSession).
     if (session)
         if (auto* doc = DynamicDowncast<KendrelDoc>(session->GetDocument()))
             doc->RegisterHtmlId(m_objectID);

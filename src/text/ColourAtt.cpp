@@ -9,8 +9,8 @@
 #include "platform/graphics/CRGBColour.h"
 #include "text/AttFill.h"
 
-using Story::CAtt;
-VT_IMPLEMENT_SERIAL(ColourAtt, CAtt, VERSIONABLE_SCHEMA | 10)
+using Story::CColorAtt;
+VT_IMPLEMENT_SERIAL(ColourAtt, CColorAtt, VERSIONABLE_SCHEMA | 10)
 
 namespace {
 
@@ -36,17 +36,26 @@ ColourAtt::ColourAtt(const OrvelGDI::CColour& colour)
 ColourAtt::ColourAtt(const OrvelGDI::CFill& fill) : m_colour(AttFill::ColourFromFill(&fill)), m_fill(fill.Clone()) {}
 
 ColourAtt::ColourAtt(const ColourAtt& other)
-    : IPropHandler(other), Story::CAtt(other), m_colour(other.m_colour->Clone()),
+    : IPropHandler(other), CColorAtt(other), m_colour(other.m_colour->Clone()),
       m_fill(other.m_fill ? other.m_fill->Clone() : nullptr)
 {
 }
 
 ColourAtt::~ColourAtt() = default;
 
+OrvelGDI::COLORREF ColourAtt::SetRGB(OrvelGDI::COLORREF rgb)
+{
+    const OrvelGDI::COLORREF previous = GetRGB();
+    const OrvelGDI::CRGBColour colour(rgb);
+    m_fill = std::make_unique<OrvelGDI::CFillSolid>(colour);
+    m_colour = colour.Clone();
+    return previous;
+}
+
 bool ColourAtt::IsEqual(const Story::CAtt& other) const
 {
     return this == &other ||
-           (Story::CAtt::IsEqual(other) &&
+           (CColorAtt::IsEqual(other) &&
             AttFill::Equal(m_fill.get(), static_cast<const ColourAtt&>(other).m_fill.get()));
 }
 

@@ -6,11 +6,11 @@
 #include "platform/graphics/CColour.h"
 #include "platform/graphics/CFill.h"
 #include "platform/graphics/GDITypes.h"
-#include "platform/story/CAtt.h"
+#include "platform/story/CColorAtt.h"
 
 #include <memory>
 
-class ColourAtt : public Story::CAtt {
+class ColourAtt : public Story::CColorAtt {
     VT_DECLARE_SERIAL(ColourAtt)
 public:
     static constexpr int kSchema = 1;
@@ -27,7 +27,9 @@ public:
 
     const OrvelGDI::CFill* GetFill() const { return m_fill.get(); }
     const OrvelGDI::CColour& GetColour() const { return *m_colour; }
-    OrvelGDI::COLORREF GetRGB() const { return m_colour->GetRGB(); }
+    OrvelGDI::COLORREF GetRGB() const override { return m_colour->GetRGB(); }
+    // An unnamed opaque colour of the value, with a solid fill of it.
+    OrvelGDI::COLORREF SetRGB(OrvelGDI::COLORREF rgb) override;
 
     // The fills compare; the colour follows from the fill.
     bool IsEqual(const Story::CAtt& other) const override;

@@ -65,16 +65,16 @@ Kernel::CPtr<Story::CNoteAtts> TextStoryFactory::NewNoteAtts(int noteType)
     return atts;
 }
 
-Kernel::CPtr<Story::CAtt> TextStoryFactory::NewColorAtt(OrvelGDI::COLORREF rgb)
+Kernel::CPtr<Story::CColorAtt> TextStoryFactory::NewColorAtt(uint32_t rgb)
 {
     if (rgb == kNoColour)
         return NewColorAtt();
-    return Kernel::CPtr<Story::CAtt>(new ColourAtt(rgb));
+    return Kernel::CPtr<Story::CColorAtt>(new ColourAtt(rgb));
 }
 
-Kernel::CPtr<Story::CAtt> TextStoryFactory::NewColorAtt()
+Kernel::CPtr<Story::CColorAtt> TextStoryFactory::NewColorAtt()
 {
-    return Kernel::CPtr<Story::CAtt>(new ColourAtt);
+    return Kernel::CPtr<Story::CColorAtt>(new ColourAtt);
 }
 
 void TextStoryFactory::SetStoryFrameTemplate(std::unique_ptr<IStoryFrameTemplate> frameTemplate)

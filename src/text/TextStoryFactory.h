@@ -10,7 +10,7 @@
 // operations belong to the GUI thread but are guarded all the same.
 
 #include "platform/graphics/GDITypes.h"
-#include "platform/story/CAtt.h"
+#include "platform/story/CColorAtt.h"
 #include "platform/story/CFactory.h"
 #include "text/IStoryFrame.h"
 
@@ -52,8 +52,8 @@ public:
 
     // A colour attribute of the value; kNoColour gives the default colour
     // (black named "Black"), as does the form without a value.
-    Kernel::CPtr<Story::CAtt> NewColorAtt(OrvelGDI::COLORREF rgb);
-    Kernel::CPtr<Story::CAtt> NewColorAtt();
+    Kernel::CPtr<Story::CColorAtt> NewColorAtt(uint32_t rgb) override;
+    Kernel::CPtr<Story::CColorAtt> NewColorAtt() override;
 
     // The factory owns the template; the GUI sets it once its windows exist.
     void SetStoryFrameTemplate(std::unique_ptr<IStoryFrameTemplate> frameTemplate);

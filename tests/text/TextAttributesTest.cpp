@@ -80,6 +80,12 @@ TEST_F(TextAttributesTest, ColourAttributesOfTheFactory)
     EXPECT_EQ(As<ColourAtt>(red.get())->GetRGB(), OrvelGDI::MakeRGB(255, 0, 0));
     EXPECT_FALSE(red->IsEqual(*black));
     EXPECT_FALSE(red->IsEqual(TransparencyAtt()));
+
+    ColourAtt changed{OrvelGDI::CFillNone()};
+    EXPECT_EQ(changed.SetRGB(OrvelGDI::MakeRGB(255, 0, 0)), 0u);  // a fill without a colour reads as black
+    EXPECT_TRUE(changed.IsEqual(*red));
+    EXPECT_EQ(changed.GetColour().GetColourName(), L"");
+    EXPECT_EQ(changed.SetRGB(0), OrvelGDI::MakeRGB(255, 0, 0));
 }
 
 TEST_F(TextAttributesTest, AttributesRoundTripInBothForms)

@@ -1,5 +1,6 @@
 #include "platform/story/CFactory.h"
 
+#include "platform/story/CColorAtt.h"
 #include "platform/story/CColumn.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CLayout.h"
@@ -47,6 +48,16 @@ Kernel::CPtr<CGlyphAttsDelta> CFactory::NewGlyphAttsDelta()
 Kernel::CPtr<CParaAttsDelta> CFactory::NewParaAttsDelta()
 {
     return Kernel::CPtr<CParaAttsDelta>(new CParaAttsDelta);
+}
+
+Kernel::CPtr<CColorAtt> CFactory::NewColorAtt(uint32_t rgb)
+{
+    return Kernel::CPtr<CColorAtt>(new CColorRGBAtt(rgb));
+}
+
+Kernel::CPtr<CColorAtt> CFactory::NewColorAtt()
+{
+    return NewColorAtt(0);
 }
 
 Kernel::CPtr<CNoteAtts> CFactory::NewNoteAtts(int noteType)

@@ -9,8 +9,11 @@
 
 #include "platform/kernel/CRefCount.h"
 
+#include <cstdint>
+
 namespace Story {
 
+class CColorAtt;
 class CColumn;
 class CGlyphAttsDelta;
 class CLayout;
@@ -35,6 +38,10 @@ public:
     virtual Kernel::CPtr<CStyleSheet> NewStyleSheet();
     virtual Kernel::CPtr<CGlyphAttsDelta> NewGlyphAttsDelta();
     virtual Kernel::CPtr<CParaAttsDelta> NewParaAttsDelta();
+    // A colour attribute of the RGB value (red in the low byte); the engine's
+    // default colour is black.
+    virtual Kernel::CPtr<CColorAtt> NewColorAtt(uint32_t rgb);
+    virtual Kernel::CPtr<CColorAtt> NewColorAtt();
     // Settings of a kind of note; the engine's have no separator.
     virtual Kernel::CPtr<CNoteAtts> NewNoteAtts(int noteType);
     // Adds the host's defaults for new text to the change; the engine adds none.

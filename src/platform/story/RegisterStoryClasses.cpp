@@ -1,5 +1,6 @@
 #include "platform/story/RegisterStoryClasses.h"
 
+#include "platform/story/CColorAtt.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CParaAttsDelta.h"
 #include "platform/story/CStory.h"
@@ -13,6 +14,7 @@ void RegisterStoryClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CParaAttsDelta));
     CRuntimeClass::Register(RUNTIME_CLASS(CGlyphAttsDelta));
     CRuntimeClass::Register(RUNTIME_CLASS(CStory));
+    CRuntimeClass::Register(RUNTIME_CLASS(CColorRGBAtt));
 }
 
 } // namespace Story

@@ -1,6 +1,8 @@
 #include "platform/classlib/CArchiveException.h"
 #include "platform/classlib/OCFF.h"
+#include "platform/story/CColorAtt.h"
 #include "platform/story/CFactory.h"
+#include "platform/story/CNoteAtts.h"
 #include "platform/story/CStory.h"
 #include "platform/story/CStoryPosition.h"
 #include "platform/story/RegisterStoryClasses.h"
@@ -300,6 +302,9 @@ TEST(CStoryTest, FactoryStoriesCarryTheHostsDefaultsIntoNewText)
     EXPECT_EQ(host.NewStyleSheet()->GetCount(), 0u);
     EXPECT_EQ(host.NewLayout()->GetStory(), nullptr);
     EXPECT_NE(host.NewColumn(), nullptr);
+    EXPECT_EQ(host.NewColorAtt(0x123456)->GetRGB(), 0x123456u);
+    EXPECT_TRUE(host.NewColorAtt()->IsEqual(CColorRGBAtt(0)));
+    EXPECT_EQ(host.NewNoteAtts(2)->GetNoteType(), 2);
 }
 
 TEST(CStoryTest, PositionsGiveCopiesOfTheAttributesThere)

@@ -1,6 +1,7 @@
 #include "platform/classlib/CArchiveException.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/common/props/IClassProperty.h"
+#include "platform/story/CColorAtt.h"
 #include "platform/story/CColumn.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CParaAttsDelta.h"
@@ -19,35 +20,11 @@ namespace {
 using namespace Story;
 using namespace story_test;
 
-// An object attribute holding one number.
-class NumberAtt : public CAtt {
-    VT_DECLARE_SERIAL(NumberAtt)
-public:
-    explicit NumberAtt(int value = 0) : m_value(value) {}
-    bool IsEqual(const CAtt& other) const override
-    {
-        return CAtt::IsEqual(other) && static_cast<const NumberAtt&>(other).m_value == m_value;
-    }
-    void Serialize(CArchive& ar) override { OCFF::Serialize(ar, m_value); }
-    bool GetProperties(IClassProperty* node) const override
-    {
-        node->AddAttribute(L"N", CVariant(m_value));
-        return true;
-    }
-    bool SetProperties(IClassProperty* node) override
-    {
-        m_value = node->GetAttributeInt(L"N");
-        return true;
-    }
-    int32_t m_value;
-};
-VT_IMPLEMENT_SERIAL(NumberAtt, CAtt, 1)
-
 class StoryRecordsTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        static bool once = (RegisterStoryClasses(), CRuntimeClass::Register(RUNTIME_CLASS(NumberAtt)), true);
+        static bool once = (RegisterStoryClasses(), true);
         (void)once;
     }
 };
@@ -121,7 +98,7 @@ TEST_F(StoryRecordsTest, DamagedChangeRecordsThrowAndLeaveTheChange)
     EXPECT_EQ(read.Get(5)->ToInt(), 1);
     EXPECT_TRUE(read.GetAtts().empty());
 
-    Kernel::CPtr<NumberAtt> att(new NumberAtt(3));
+    Kernel::CPtr<CColorRGBAtt> att(new CColorRGBAtt(3));
     const std::string whole = ChangeRecord(2, 0, {att.get()});
     Load(read, whole);
     ASSERT_NE(read.GetAtt(11), nullptr);
@@ -149,7 +126,7 @@ TEST_F(StoryRecordsTest, ObjectAttributesTravelWithTheChange)
 {
     CGlyphAttsDelta glyph;
     glyph.Add(12, CVariant(int32_t(4)));  // a plain value of the same number stays apart
-    EXPECT_TRUE(glyph.AddAtt(12, new NumberAtt(7)));
+    EXPECT_TRUE(glyph.AddAtt(12, new CColorRGBAtt(7)));
     EXPECT_FALSE(glyph.AddAtt(13, nullptr));
     EXPECT_FALSE(glyph.IsEmpty());
 
@@ -157,19 +134,19 @@ TEST_F(StoryRecordsTest, ObjectAttributesTravelWithTheChange)
     Load(archived, Store(glyph));
     EXPECT_EQ(archived, glyph);
     CGlyphAttsDelta bagged;
-    bagged.AddAtt(1, new NumberAtt(1));  // replaced by the read
+    bagged.AddAtt(1, new CColorRGBAtt(1));  // replaced by the read
     PropertyRoundTrip(glyph, bagged);
     EXPECT_EQ(bagged, glyph);
     EXPECT_EQ(bagged.GetAtt(1), nullptr);
     EXPECT_EQ(bagged.Get(12)->ToInt(), 4);
 
     CGlyphAttsDelta change;
-    change.AddAtt(12, new NumberAtt(9));
+    change.AddAtt(12, new CColorRGBAtt(9));
     CGlyphAttsDelta merged(glyph);
     merged.Merge(change);
     EXPECT_NE(merged, glyph);
-    EXPECT_EQ(static_cast<const NumberAtt*>(merged.GetAtt(12))->m_value, 9);
-    EXPECT_EQ(static_cast<const NumberAtt*>(glyph.GetAtt(12))->m_value, 7);
+    EXPECT_EQ(static_cast<const CColorRGBAtt*>(merged.GetAtt(12))->GetRGB(), 9u);
+    EXPECT_EQ(static_cast<const CColorRGBAtt*>(glyph.GetAtt(12))->GetRGB(), 7u);
     EXPECT_TRUE(merged.RemoveAtt(12));
     EXPECT_FALSE(merged.RemoveAtt(12));
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -142,6 +143,52 @@ TEST(CRootTest, DamagedRecordsLeaveTheRootAsItWas)
     EXPECT_FALSE(FromXml(broken, kept));
     EXPECT_EQ(Texts(kept), L"kept;");
     EXPECT_EQ(held->GetRoot(), &kept);
+}
+
+// Whatever a damaged file holds, reading either refuses it with an archive
+// error or gives stories whose runs and paragraphs fit their text.
+TEST(CRootTest, EveryCutOrChangedByteIsRefusedOrReadsConsistentStories)
+{
+    CFactory factory;
+    CRoot source(&factory, 72000);
+    source.GetStyleSheet()->AddStyle(L"Body", CStyleSheet::Kind::Paragraph);
+    Kernel::CPtr<CStory> story = StoryOf(L"ab\ncd");
+    CGlyphAttsDelta bold;
+    bold.Add(5, CVariant(int32_t(1)));
+    bold.Add(1, CVariant(L"Serif"));
+    story->ApplyDelta(1, 3, bold);
+    story->ApplyDelta(4, 5, *CParaAttsDelta::ApplyStyle(L"Body"));
+    source.Append(story.get());
+    const std::string record = Store(source);
+
+    auto check = [&](const std::string& bytes, const std::string& what) {
+        CRoot read(&factory, 72000);
+        try {
+            Load(read, bytes);
+        } catch (const CArchiveException&) {
+            return;
+        }
+        for (size_t i = 0; i < read.GetStoryCount(); ++i) {
+            const CStory& s = *read.GetStory(i);
+            const auto& runs = s.GetGlyphRuns();
+            ASSERT_FALSE(runs.empty()) << what;
+            EXPECT_EQ(runs.front().start, 0u) << what;
+            for (size_t r = 1; r < runs.size(); ++r)
+                EXPECT_TRUE(runs[r - 1].start < runs[r].start && runs[r].start < s.GetLength()) << what;
+            EXPECT_EQ(s.GetParagraphs().size(), size_t(std::count(s.GetText().begin(), s.GetText().end(), L'\n')) + 1)
+                << what;
+        }
+    };
+    for (size_t cut = 0; cut < record.size(); ++cut) {
+        CRoot read(&factory, 72000);
+        EXPECT_THROW(Load(read, record.substr(0, cut)), CArchiveException) << cut;
+    }
+    for (size_t at = 0; at < record.size(); ++at)
+        for (char value : {'\0', '\x01', '\x7f', '\xff'}) {
+            std::string changed = record;
+            changed[at] = value;
+            check(changed, std::to_string(at) + "=" + std::to_string(int(value)));
+        }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "objects/pictures/BitmapObject.h"
 #include "objects/pictures/EPSObject.h"
 #include "objects/pictures/MetaFileObject.h"
+#include "objects/pictures/OMetaFileObject.h"
 #include "platform/graphics/CMetaRecordRC.h"
 #include "support/TempDir.h"
 
@@ -86,4 +87,26 @@ TEST(PictureDraw, EPSObjectPassesItsPostScriptToADeviceThatTakesIt)
         EXPECT_EQ(sent.boundingBox.bottom, 20);
         EXPECT_TRUE(rc.GetRecords().empty()) << "nothing else is drawn";
     }
+}
+
+TEST(PictureDraw, AnOwnFormatPictureMadeFromEPSPassesItsPostScriptAndOthersPlay)
+{
+    RegisterPictureTestClasses();
+    OMetaFile withPostScript = SmallPicture();
+    withPostScript.SetPostScript("%!PS\n0 0 moveto\n", O2DDblRect(0, 0, 20, 15));
+    Kernel::CPtr<OMetaFileResource> eps(new OMetaFileResource);
+    ASSERT_TRUE(eps->CreateFromOMetaFile(withPostScript));
+
+    OMetaFileObject fromEPS(eps.get()), plain(SmallOMetaFile().get());
+    EXPECT_TRUE(fromEPS.IsEPSWithPostScript());
+    EXPECT_TRUE(fromEPS.GetPreviewMode()) << "pictures made from PostScript preview by default";
+    EXPECT_FALSE(plain.IsEPSWithPostScript());
+    CMetaRecordRC rc;
+    fromEPS.Render(rc);
+    ASSERT_EQ(rc.GetPostScript().size(), 1u);
+    EXPECT_EQ(rc.GetPostScript()[0].data, "%!PS\n0 0 moveto\n");
+    EXPECT_TRUE(rc.GetRecords().empty());
+    plain.Render(rc);
+    EXPECT_EQ(rc.GetPostScript().size(), 1u);
+    EXPECT_FALSE(rc.GetRecords().empty()) << "the picture itself is played";
 }

@@ -80,7 +80,7 @@ Kernel::CPtr<MetafileResource> MetafileFrom(const char* fileName)
     return resource;
 }
 
-Kernel::CPtr<OMetaFileResource> SmallOMetaFile()
+OMetaFile SmallPicture()
 {
     CVectorRC rc;
     rc.PushBrush(CGDIBrush(CFillSolid(CRGBColour(0x0000FF))));
@@ -93,8 +93,13 @@ Kernel::CPtr<OMetaFileResource> SmallOMetaFile()
     rc.PopPen();
     OMetaFile picture;
     picture.SetFromRecording(rc);
+    return picture;
+}
+
+Kernel::CPtr<OMetaFileResource> SmallOMetaFile()
+{
     Kernel::CPtr<OMetaFileResource> resource(new OMetaFileResource);
-    EXPECT_TRUE(resource->CreateFromOMetaFile(picture));
+    EXPECT_TRUE(resource->CreateFromOMetaFile(SmallPicture()));
     return resource;
 }
 

@@ -2,8 +2,8 @@
 
 #include "platform/graphics/CFillNone.h"
 #include "platform/graphics/CFillSolid.h"
-#include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CLineStyleSolid.h"
+#include "platform/graphics/CRGBColour.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CLayout.h"
 #include "platform/story/CNoteAtts.h"

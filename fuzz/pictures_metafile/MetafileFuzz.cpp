@@ -9,7 +9,25 @@
 #include "platform/graphics/CAlphaBitmapRC.h"
 #include "platform/graphics/CColour.h"
 #include "platform/graphics/CColourMapper.h"
+#include "platform/graphics/CGDIFont.h"
 #include "platform/graphics/CMetafile.h"
+
+// Fontconfig keeps its configuration for the whole run and never frees it.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
+// Fontconfig and cairo set up their font caches once, on the first text
+// drawn; doing that before the inputs keeps it out of each input's leak check.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
+{
+    OrvelGDI::CAlphaBitmapRC rc(8, 8);
+    const OrvelGDI::CGDIFont font(L"sans-serif", 4000, false, false);
+    rc.MeasureString(font, L"Ag");
+    rc.DrawString(font, {0, 4000}, L"Ag");
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -67,6 +67,23 @@ void PlayText(MetafilePlayback& pb, const MetafileReader& r, bool wide)
     pb.ExtTextOut(P(r.I32(36), r.I32(40)), text, dx, options, rect);
 }
 
+// Short text: its point, count, options and graphics mode, then (unless
+// option 0x100) a clipping rectangle, then the characters, 8-bit with option 0x200.
+void PlaySmallText(MetafilePlayback& pb, const MetafileReader& r)
+{
+    const uint32_t chars = r.U32(16), options = r.U32(20);
+    const bool hasRect = (options & 0x100) == 0, narrow = (options & 0x200) != 0;
+    const size_t textAt = hasRect ? 52 : 36;
+    if (!r.Fits(textAt, chars, narrow ? 1 : 2))
+        return;
+    std::wstring text;
+    text.reserve(chars);
+    for (uint32_t i = 0; i < chars; ++i)
+        text += wchar_t(narrow ? r.U8(textAt + i) : r.U16(textAt + 2 * size_t(i)));
+    const O2DDblRect rect = hasRect ? O2DDblRect(r.I32(36), r.I32(40), r.I32(44), r.I32(48)) : O2DDblRect();
+    pb.ExtTextOut(P(r.I32(8), r.I32(12)), text, {}, hasRect ? options & 6 : 0, rect);
+}
+
 // A bitmap of a transfer record from its header and bits slices; false when there is none or it is damaged.
 bool BitmapAt(const MetafileReader& r, size_t at, CLtBitmap& bitmap)
 {
@@ -245,6 +262,7 @@ void CMetafile::RunEnhanced(MetafilePlayback& pb) const
         case 22: pb.SetTextAlign(r.U32(8)); break;
         case 24: pb.SetTextColour(r.U32(8)); break;
         case 83: case 84: PlayText(pb, r, type == 84); break;
+        case 108: PlaySmallText(pb, r); break;
         case 42: pb.Ellipse(point(8), point(16)); break;
         case 44: pb.RoundRect(point(8), point(16), point(24)); break;
         case 45: case 46: case 47:

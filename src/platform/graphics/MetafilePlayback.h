@@ -212,6 +212,8 @@ private:
     O2DDblRect m_target;
     bool m_clipPushed = false;
     size_t m_freeHint = 0; // no empty slot lies below it
+    static constexpr size_t kMaxFaces = 32;
+    std::vector<std::wstring> m_faces; // the face names the picture's text used so far
     bool m_inPath = false;
     std::vector<std::vector<O2DDblPoint>> m_path; // cubic sub-paths, document units
     std::vector<bool> m_pathClosed;

@@ -8,6 +8,7 @@
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CRenderContext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -42,7 +43,15 @@ void MetafilePlayback::ExtTextOut(O2DDblPoint reference, const std::wstring& tex
     const double pixels = size / m_rc->OneLogicalPixel();
     if (!(pixels >= 0.01 && pixels <= 1e5))
         return;
-    const CGDIFont gdiFont(font.face.empty() ? L"sans-serif" : font.face, size, font.bold, font.italic);
+    // Every face name loads a face for the whole run: a picture gets a few of its own, then the default.
+    std::wstring face = font.face.empty() ? L"sans-serif" : font.face;
+    if (std::find(m_faces.begin(), m_faces.end(), face) == m_faces.end()) {
+        if (m_faces.size() < kMaxFaces)
+            m_faces.push_back(face);
+        else
+            face = L"sans-serif";
+    }
+    const CGDIFont gdiFont(face, size, font.bold, font.italic);
     // Where each character starts along the baseline (document units), and the whole advance.
     std::vector<double> starts;
     double advance = 0;

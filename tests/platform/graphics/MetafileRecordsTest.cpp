@@ -362,6 +362,25 @@ TEST(MetafileRecords, EnhancedTextTurnsAlignsAndSpaces)
         c.check(box);
     }
 
+    // Short text records, 8-bit without a rectangle and wide with one, both from (500, 250).
+    for (const auto& [options, words] : std::vector<std::pair<uint32_t, std::vector<uint32_t>>>{
+             {0x300, {'H' | 'H' << 8 | 'H' << 16 | 'H' << 24}},
+             {0x004, {0, 0, 540, 500, 'H' | 'H' << 16, 'H' | 'H' << 16}}}) {
+        EmfBuilder emf;
+        emf.RecordWords(82, FontRecord(3, 0));
+        emf.Record(37, {3});
+        std::vector<uint32_t> record = {500, 250, 4, options, 1, 0, 0};
+        record.insert(record.end(), words.begin(), words.end());
+        emf.RecordWords(108, record);
+        CMetafile metafile;
+        ASSERT_TRUE(metafile.Load(emf.Bytes()));
+        auto rc = PlayMetafile(metafile);
+        const InkBox box = Ink(*rc);
+        EXPECT_NEAR(box.left, 51, 2) << options;
+        EXPECT_GE(box.top, 25) << options;
+        EXPECT_EQ(box.right <= 54, (options & 4) != 0) << options << ": clipped only with the option";
+    }
+
     // From the current position, which each text moves on: the second run follows the first.
     EmfBuilder emf;
     emf.RecordWords(82, FontRecord(3, 0));

@@ -89,6 +89,38 @@ void Connectable::Serialize(CArchive& ar)
     RecalcPortBounds();
 }
 
+void Connectable::CopyPortsFrom(const Connectable& other, DrawObject* owner)
+{
+    const auto copy = [owner](const std::vector<std::unique_ptr<Port>>& from, std::vector<std::unique_ptr<Port>>& to) {
+        to.clear();
+        to.reserve(from.size());
+        for (const auto& port : from)
+            to.push_back(std::make_unique<Port>(owner, port->GetPosition()));
+    };
+    copy(other.m_fixedPorts, m_fixedPorts);
+    copy(other.m_userPorts, m_userPorts);
+    m_links.clear();
+    const CRect bounds = other.GetPortBounds(false);
+    std::lock_guard guard(m_boundsLock);
+    m_portBounds = bounds;
+}
+
+bool Connectable::HasSamePortsAndLinks(const Connectable& other, int flags) const
+{
+    if (m_userPorts.size() != other.m_userPorts.size() || m_links.size() != other.m_links.size())
+        return false;
+    for (size_t i = 0; i < m_userPorts.size(); ++i)
+        if (!m_userPorts[i]->IsEquivalent(*other.m_userPorts[i], flags))
+            return false;
+    for (size_t i = 0; i < m_links.size(); ++i) {
+        const Link& a = *m_links[i];
+        const Link& b = *other.m_links[i];
+        if (a.GetFromPort() != b.GetFromPort() || a.GetToPort() != b.GetToPort() || a.GetPosition() != b.GetPosition())
+            return false;
+    }
+    return true;
+}
+
 void Connectable::WriteUserPorts(IClassProperty* bag) const
 {
     if (m_userPorts.empty())

@@ -62,6 +62,14 @@ public:
     // Takes the entry holding link out of the array and hands it back.
     std::unique_ptr<Link> RemoveLink(const Link* link);
 
+    // Copies of the other's ports, owned by `owner`, and its bounds; the
+    // copy starts without links.
+    void CopyPortsFrom(const Connectable& other, DrawObject* owner);
+    // The same user ports (pairwise equivalent under the flags) and links at
+    // the same port numbers and positions. The objects at the links' ends are
+    // not compared: comparing them would come back here through their links.
+    bool HasSamePortsAndLinks(const Connectable& other, int flags) const;
+
     // Whether the point (in the object's own coordinates) lies within
     // tolerance of the ports' bounds; never with no ports.
     bool IsNearPorts(int32_t x, int32_t y, int32_t tolerance) const;

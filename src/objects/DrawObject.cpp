@@ -314,6 +314,7 @@ void DrawObject::CopyFrom(const DrawObject& s)
         return;
     DrawEffect::CopyFrom(s);
     HTMLAnnotationListOwner::CopyFrom(s);
+    CopyPortsFrom(s, this);
     m_objectID = s.m_objectID;
     m_writeIdObject = s.m_writeIdObject;
     m_writeIdRow = s.m_writeIdRow;
@@ -429,7 +430,8 @@ DrawObject* DrawObject::Clone(bool placeInSpread) const
 
 bool DrawObject::IsSameAs(const DrawObject& o, unsigned flags) const
 {
-    if (GetRuntimeClass() != o.GetRuntimeClass() || !DrawEffect::IsSameAs(o, flags) || !IsSameFragments(o))
+    if (GetRuntimeClass() != o.GetRuntimeClass() || !DrawEffect::IsSameAs(o, flags) || !IsSameFragments(o) ||
+        !HasSamePortsAndLinks(o, static_cast<int>(flags)))
         return false;
     // Stale boxes would make an object differ from its own up-to-date copy.
     const_cast<DrawObject*>(this)->MakeBoxesValid();

@@ -61,3 +61,24 @@ TEST(DrawObjectUserPorts, AStoredListBeyondTheLimitIsCut)
     box.SetProperties(bag.node);
     EXPECT_EQ(box.GetPortCount(), Connectable::kMaxStoredUserPorts);
 }
+
+TEST(DrawObjectUserPorts, ACopyHasThePortsButNoLinksAndComparesThem)
+{
+    Box source(1000, 1000);
+    Box other(1000, 1000);
+    source.AddUserPort(std::make_unique<Port>(&source, CPoint(10, 20)));
+    source.AddLink(std::make_unique<Link>(&source, 0, &other, 0, CPoint(10, 20)));
+
+    Box copy(source);
+    ASSERT_EQ(copy.GetPortCount(), 1);
+    EXPECT_EQ(copy.GetPort(0)->GetObject(), &copy);
+    EXPECT_EQ(copy.GetPort(0)->GetPosition(), CPoint(10, 20));
+    EXPECT_EQ(copy.GetPortBounds(false), source.GetPortBounds(false));
+    EXPECT_EQ(copy.GetLinkCount(), 0);
+    EXPECT_FALSE(copy.IsSameAs(source, 0)) << "the source is linked, the copy is not";
+    copy.AddLink(std::make_unique<Link>(&copy, 0, &other, 0, CPoint(10, 20)));
+    EXPECT_TRUE(copy.IsSameAs(source, 0));
+    EXPECT_FALSE(copy.IsSameAs(source, 2)) << "flag 2 asks for the very same port owners";
+    copy.GetPort(0)->SetPosition(CPoint(11, 20));
+    EXPECT_FALSE(copy.IsSameAs(source, 0));
+}

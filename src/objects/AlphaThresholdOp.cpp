@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <vector>
 
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "platform/kernel/bitmap/CBaseBitmap.h"
@@ -45,47 +46,68 @@ typename D::Raw ToRaw(D& dst, uint32_t value)
     }
 }
 
-} // namespace
+// First pass: which source pixels lie below the threshold, row by row over
+// the source's whole clip. One loop per source layout.
+struct BelowPlane {
+    std::vector<uint8_t> below;
+    int32_t width = 0;
+    int32_t height = 0;
+    bool empty = true;
+};
 
-template <class D, class S>
-bool AlphaThresholdOp::Apply(D& dst, S& src) const
+template <class S>
+void ReadBelow(S& src, uint8_t threshold, BelowPlane& plane)
 {
-    // Both walk the size they share, from their top-left.
-    const int32_t w = std::max(0, std::min(dst.ClipWidth(), src.ClipWidth()));
-    const int32_t h = std::max(0, std::min(dst.ClipHeight(), src.ClipHeight()));
-    const Kernel::PixelRect rd{dst.clip.left, dst.clip.top, dst.clip.left + w, dst.clip.top + h};
-    const Kernel::PixelRect rs{src.clip.left, src.clip.top, src.clip.left + w, src.clip.top + h};
-    dst.SetClip(&rd);
-    src.SetClip(&rs);
-    dst.Begin();
     src.Begin();
-    if (w <= 0 || h <= 0 || !dst.cur || !src.cur)
-        return true;
-    const auto lo = ToRaw(dst, below);
-    const auto hi = ToRaw(dst, atOrAbove);
-    for (int32_t y = 0; y < h; ++y) {
-        for (int32_t x = 0; x < w; ++x) {
+    plane.width = std::max(0, src.ClipWidth());
+    plane.height = std::max(0, src.ClipHeight());
+    plane.empty = !src.cur || plane.width == 0 || plane.height == 0;
+    if (plane.empty)
+        return;
+    plane.below.resize(size_t(plane.width) * size_t(plane.height));
+    uint8_t* out = plane.below.data();
+    for (int32_t y = 0; y < plane.height; ++y) {
+        for (int32_t x = 0; x < plane.width; ++x) {
             uint32_t a = src.GetAlpha();
             if constexpr (S::kWide)
                 a >>= 8;
-            dst.SetRaw(a < threshold ? lo : hi);
-            dst.Step();
+            *out++ = a < threshold;
             src.Step();
         }
-        dst.NextRow();
         src.NextRow();
     }
-    return true;
 }
 
+// Second pass: the two values written over the size both share. One loop per
+// destination layout.
 template <class D>
-bool ApplyAlphaThresholdOpToSource(D& dst, const Kernel::CBaseBitmap& src, const AlphaThresholdOp& op)
+void WriteValues(D& dst, const BelowPlane& plane, const AlphaThresholdOp& op)
 {
-    if constexpr (D::kWide)
-        return Kernel::WithWidePixelIterator(src, true, [&](auto& s) { return op.Apply(dst, s); });
-    else
-        return Kernel::WithPixelIterator(src, false, true, [&](auto& s) { return op.Apply(dst, s); });
+    const int32_t w = std::max(0, std::min(dst.ClipWidth(), plane.width));
+    const int32_t h = std::max(0, std::min(dst.ClipHeight(), plane.height));
+    const Kernel::PixelRect rd{dst.clip.left, dst.clip.top, dst.clip.left + w, dst.clip.top + h};
+    dst.SetClip(&rd);
+    dst.Begin();
+    if (w <= 0 || h <= 0 || !dst.cur || plane.empty)
+        return;
+    const auto lo = ToRaw(dst, op.below);
+    const auto hi = ToRaw(dst, op.atOrAbove);
+    for (int32_t y = 0; y < h; ++y) {
+        const uint8_t* row = plane.below.data() + size_t(y) * size_t(plane.width);
+        for (int32_t x = 0; x < w; ++x) {
+            dst.SetRaw(row[x] ? lo : hi);
+            dst.Step();
+        }
+        dst.NextRow();
+    }
 }
+
+bool IsWideLayout(int type)
+{
+    return type == 15 || type == 16 || type == 17 || type == 18 || type == 19 || type == 21;
+}
+
+} // namespace
 
 bool ApplyAlphaThresholdOp(Kernel::CBaseBitmap& dst, const Kernel::CBaseBitmap& src, const AlphaThresholdOp& op,
                            bool wideAllowed, bool dstFlag)
@@ -95,8 +117,22 @@ bool ApplyAlphaThresholdOp(Kernel::CBaseBitmap& dst, const Kernel::CBaseBitmap& 
     if (!known(dst.GetIteratorType()) || !known(src.GetIteratorType()))
         return false;
     const bool wide = wideAllowed && dst.GetBitsPerChannel() == 16 && src.GetBitsPerChannel() == 16;
-    return Kernel::WithPixelIterator(dst, wide, dstFlag,
-                                     [&](auto& d) { return ApplyAlphaThresholdOpToSource(d, src, op); });
+    // A wide destination pairs only with a wide source, as the sixteen-bit
+    // alphas are compared by their high byte.
+    const bool wideDst = wide && IsWideLayout(dst.GetIteratorType());
+    BelowPlane plane;
+    const auto read = [&](auto& s) {
+        ReadBelow(s, op.threshold, plane);
+        return true;
+    };
+    const bool readOk = wideDst ? Kernel::WithWidePixelIterator(src, true, read)
+                                : Kernel::WithPixelIterator(src, false, true, read);
+    if (!readOk)
+        return false;
+    return Kernel::WithPixelIterator(dst, wide, dstFlag, [&](auto& d) {
+        WriteValues(d, plane, op);
+        return true;
+    });
 }
 
 bool ApplyAlphaThresholdOp(Kernel::CBaseBitmap& dst, const Kernel::CBaseBitmap& src, const AlphaThresholdOp& op,

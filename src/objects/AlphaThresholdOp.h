@@ -4,8 +4,10 @@
 // elsewhere. The alpha outline turns an object's rendering into a tracing
 // mask this way (white below 128, black at or above).
 //
-// Each pair of pixel layouts runs its own loop (the templates make one per
-// pair); the two values are converted to the destination's pixel form once.
+// The source's alphas are read in one pass per source layout and the values
+// written in one pass per destination layout, so the loops are compiled per
+// layout rather than per pair; the two values are converted to the
+// destination's pixel form once.
 
 #include <cstdint>
 
@@ -24,14 +26,10 @@ struct AlphaThresholdOp {
     uint32_t below = 0x00FFFFFF;
     uint32_t atOrAbove = 0;
     uint8_t threshold = 128;
-
-    // The pass for one pair of iterators; rows and columns are those the two
-    // share (the destination is never walked past its own size).
-    template <class D, class S>
-    bool Apply(D& dst, S& src) const;
 };
 
-// False, writing nothing, when either bitmap's layout is not handled. The 16-bit
+// Rows and columns are those the two share (the destination is never walked
+// past its own size). False, writing nothing, when either bitmap's layout is not handled. The 16-bit
 // channel iterators are used when `wideAllowed` and both bitmaps have 16-bit channels.
 bool ApplyAlphaThresholdOp(Kernel::CBaseBitmap& dst, const Kernel::CBaseBitmap& src, const AlphaThresholdOp& op,
                            bool wideAllowed, bool dstFlag);
@@ -41,6 +39,3 @@ bool ApplyAlphaThresholdOp(Kernel::CBaseBitmap& dst, const Kernel::CBaseBitmap& 
 bool ApplyAlphaThresholdOp(const Kernel::CPtr<OrvelGDI::CLtBitmap>& dst, const Kernel::CBaseBitmap& src,
                            const AlphaThresholdOp& op, bool wideAllowed);
 
-// The second level of the dispatch: the source's iterator for a destination iterator.
-template <class D>
-bool ApplyAlphaThresholdOpToSource(D& dst, const Kernel::CBaseBitmap& src, const AlphaThresholdOp& op);

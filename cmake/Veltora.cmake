@@ -72,6 +72,17 @@ function(vt_module name)
   endif()
 endfunction()
 
+# Options every test unit compiles with; the precompiled header of the tests
+# is built with the same ones, or the compiler would refuse to use it.
+function(vt_test_compile_settings target)
+  target_compile_options(${target} PRIVATE ${VT_WARNINGS})
+  if(VT_QUICK_BUILD)
+    # Test code is compiled often and run once; the libraries stay optimised.
+    target_compile_options(${target} PRIVATE -O1)
+  endif()
+  target_compile_definitions(${target} PRIVATE VT_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+endfunction()
+
 # vt_test(<name> [GUI] [DEPS modules...] [LIBS ...]): one test program per tested folder.
 function(vt_test name)
   cmake_parse_arguments(T "GUI" "" "DEPS;LIBS" ${ARGN})
@@ -84,12 +95,14 @@ function(vt_test name)
   endif()
   set(target test_${name})
   add_executable(${target} ${srcs})
-  target_compile_options(${target} PRIVATE ${VT_WARNINGS})
+  vt_test_compile_settings(${target})
+  if(NOT T_GUI AND TARGET vt_test_pch)
+    target_precompile_headers(${target} REUSE_FROM vt_test_pch)
+  endif()
   foreach(dep IN LISTS T_DEPS)
     target_link_libraries(${target} PRIVATE vt_${dep})
   endforeach()
   target_link_libraries(${target} PRIVATE vt_test_support ${T_LIBS})
-  target_compile_definitions(${target} PRIVATE VT_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
   include(GoogleTest)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "VT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")

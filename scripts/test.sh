@@ -4,11 +4,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+# A test run needs no debug information, and the test programs' own code is
+# compiled lightly (the libraries keep their optimisation).
+scripts/build.sh -DVT_QUICK_BUILD=ON
 
 # Fuzz targets: a clang build of the core only, each target run for a few seconds.
 if [ -n "$(find fuzz -mindepth 2 -name CMakeLists.txt -print -quit)" ]; then
+  # Line tables are all a sanitizer report needs; -O1 as usual for fuzzing.
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=vptr" \
     -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=vptr" \

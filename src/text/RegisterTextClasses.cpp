@@ -2,6 +2,7 @@
 
 #include "platform/classlib/CFactoryMap.h"
 #include "platform/story/RegisterStoryClasses.h"
+#include "text/CStoryProxy.h"
 #include "text/ColourAtt.h"
 #include "text/ColumnProxy.h"
 #include "text/LineAtt.h"
@@ -12,6 +13,7 @@ void RegisterTextClasses()
 {
     Story::RegisterStoryClasses();
     CRuntimeClass::Register(RUNTIME_CLASS(ColumnProxy));
+    CRuntimeClass::Register(RUNTIME_CLASS(CStoryProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(ColourAtt));
     CRuntimeClass::Register(RUNTIME_CLASS(LineAtt));
     CRuntimeClass::Register(RUNTIME_CLASS(LineStyleAtt));

@@ -8,6 +8,7 @@
 #include "platform/story/CLayout.h"
 #include "platform/story/CNoteAtts.h"
 #include "platform/system/OCAppRegistry.h"
+#include "text/CStoryProxy.h"
 #include "text/ColourAtt.h"
 #include "text/ColumnProxy.h"
 #include "text/LineAtt.h"
@@ -21,6 +22,11 @@ void TextStoryFactory::SetUpMarks(Story::CLayout& layout)
     OCRegistry* settings = OCAppRegistry::Instance().GetRegistry(0);
     layout.Set(kShowIndexMarksOption, settings && settings->GetBool(L"Settings", L"Show Index Marks", false));
     layout.Set(kShowVariablesOption, settings && settings->GetBool(L"Settings", L"Show Variables", false));
+}
+
+Kernel::CPtr<Story::CStory> TextStoryFactory::NewStory()
+{
+    return StartStory(Kernel::CPtr<Story::CStory>(new CStoryProxy));
 }
 
 Kernel::CPtr<Story::CLayout> TextStoryFactory::NewLayout()

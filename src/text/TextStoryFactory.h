@@ -34,6 +34,8 @@ public:
     TextStoryFactory() = default;
     ~TextStoryFactory() override;
 
+    // A CStoryProxy whose new text carries the program's defaults.
+    Kernel::CPtr<Story::CStory> NewStory() override;
     // With the marks of the settings "Show Index Marks" and "Show Variables".
     Kernel::CPtr<Story::CLayout> NewLayout() override;
     Kernel::CPtr<Story::CLayout> NewNoteLayout() override;

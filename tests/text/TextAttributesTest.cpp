@@ -1,3 +1,4 @@
+#include "text/CStoryProxy.h"
 #include "text/ColourAtt.h"
 #include "text/LineAtt.h"
 #include "text/LineStyleAtt.h"
@@ -278,6 +279,7 @@ TEST_F(TextAttributesTest, ARootBuiltWithTheFactoryKeepsTheProgramsAttributes)
         ASSERT_EQ(read->GetStoryCount(), 1u);
         const Story::CStory& back = *read->GetStory(0);
         EXPECT_TRUE(back.IsEqual(*story));
+        EXPECT_NE(dynamic_cast<const CStoryProxy*>(&back), nullptr);  // made by the factory
         const auto* colour = As<ColourAtt>(back.GetGlyphAtts(3)->GetAtt(1));
         ASSERT_NE(colour, nullptr);
         EXPECT_EQ(colour->GetRGB(), OrvelGDI::MakeRGB(200, 0, 0));

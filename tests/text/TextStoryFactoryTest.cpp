@@ -1,3 +1,4 @@
+#include "text/CStoryProxy.h"
 #include "text/ColumnProxy.h"
 #include "text/StoryFormat.h"
 #include "text/TextStoryFactory.h"
@@ -33,6 +34,10 @@ TEST(TextStoryFactoryTest, OneFactoryServesEveryThread)
     Kernel::CPtr<Story::CStory> story = factory->NewStory();
     EXPECT_EQ(story->GetLength(), 0u);
     EXPECT_NE(factory->NewStory(), story);
+    auto* proxy = dynamic_cast<CStoryProxy*>(story.get());
+    ASSERT_NE(proxy, nullptr);
+    EXPECT_FALSE(proxy->IsHtmlText());
+    EXPECT_NE(dynamic_cast<CStoryProxy*>(story->Clone().get()), nullptr);
 }
 
 TEST(TextStoryFactoryTest, NewLayoutsShowTheMarksTheSettingsAskFor)

@@ -13,7 +13,11 @@ namespace Story {
 
 Kernel::CPtr<CStory> CFactory::NewStory()
 {
-    Kernel::CPtr<CStory> story(new CStory);
+    return StartStory(Kernel::CPtr<CStory>(new CStory));
+}
+
+Kernel::CPtr<CStory> CFactory::StartStory(Kernel::CPtr<CStory> story)
+{
     Kernel::CPtr<CGlyphAttsDelta> defaults = NewGlyphAttsDelta();
     AddUserRtfDefaults(*defaults);
     story->ApplyDelta(0, 0, *defaults);

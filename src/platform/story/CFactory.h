@@ -46,6 +46,10 @@ public:
     virtual Kernel::CPtr<CNoteAtts> NewNoteAtts(int noteType);
     // Adds the host's defaults for new text to the change; the engine adds none.
     virtual void AddUserRtfDefaults(CGlyphAttsDelta& delta);
+
+protected:
+    // Gives a new story of the host's class the defaults for new text.
+    Kernel::CPtr<CStory> StartStory(Kernel::CPtr<CStory> story);
 };
 
 } // namespace Story

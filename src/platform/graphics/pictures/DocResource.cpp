@@ -12,13 +12,13 @@
 #include <system_error>
 
 #include "platform/classlib/CArchive.h"
-#include "platform/common/OCAtomicFile.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/common/props/IClassProperty.h"
 #include "platform/common/props/OCBinaryProperty.h"
 #include "platform/graphics/pictures/BitmapResource.h"
 #include "platform/graphics/pictures/CGDIResourceManager.h"
 #include "platform/graphics/pictures/ImageFolders.h"
+#include "platform/graphics/pictures/PictureCodecs.h"
 
 namespace OrvelGDI {
 
@@ -209,7 +209,7 @@ bool DocResource::CopyResourceTo(const std::filesystem::path& target)
 {
     if ((!m_loaded && !LoadResource()) || target.empty())
         return false;
-    return OCAtomicFile::Write(target, m_data);
+    return PictureCodecs::WriteWholeFile(target, m_data);
 }
 
 namespace {

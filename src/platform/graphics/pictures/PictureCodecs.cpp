@@ -5,7 +5,6 @@
 #include <fstream>
 #include <system_error>
 
-#include "platform/common/OCAtomicFile.h"
 #include "platform/graphics/pictures/BmpCodec.h"
 #include "platform/graphics/pictures/CPictureException.h"
 #include "platform/graphics/pictures/JpegCodec.h"
@@ -153,10 +152,29 @@ CLtBitmap PictureCodecs::ReadFile(const std::filesystem::path& path) { return Re
 void PictureCodecs::WriteFile(const Kernel::CBaseBitmap& bitmap, const std::filesystem::path& path,
                               PictureFormat format, const PictureWriteOptions& options)
 {
-    const std::string bytes = Write(bitmap, format, options);
-    std::string error;
-    if (!OCAtomicFile::Write(path, bytes, &error))
-        throw CPictureException(CPictureException::kWriteFailed, "cannot write " + path.string() + ": " + error);
+    if (!WriteWholeFile(path, Write(bitmap, format, options)))
+        throw CPictureException(CPictureException::kWriteFailed, "cannot write " + path.string());
+}
+
+bool PictureCodecs::WriteWholeFile(const std::filesystem::path& path, std::string_view bytes)
+{
+    std::filesystem::path temp = path;
+    temp += ".vt-tmp";
+    std::error_code ec;
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out || !out.write(bytes.data(), std::streamsize(bytes.size())) || !out.flush()) {
+            out.close();
+            std::filesystem::remove(temp, ec);
+            return false;
+        }
+    }
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
 }
 
 } // namespace OrvelGDI

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/graphics/pictures/CLtBitmap.h"
@@ -39,6 +40,11 @@ public:
     static CLtBitmap ReadFile(const std::filesystem::path& path);
     static void WriteFile(const Kernel::CBaseBitmap& bitmap, const std::filesystem::path& path, PictureFormat format,
                           const PictureWriteOptions& options = {});
+    // Bytes into a file through a temporary one renamed over it, so the file
+    // that was there stays whole on failure; false then. Not flushed to the
+    // disk: an export writes hundreds of pictures, and a flush costs each
+    // one milliseconds where the write takes a tenth of one.
+    static bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
 };
 
 } // namespace OrvelGDI

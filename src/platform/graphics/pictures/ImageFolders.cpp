@@ -22,6 +22,8 @@ namespace {
 constexpr const wchar_t* kDirectories = L"Directories";
 constexpr const wchar_t* kWizardImagesKey = L"Directories\\WizardImagesDir";
 constexpr const wchar_t* kResourceImages = L"ResourceImages";
+// The user's settings, then the installation's (where the shipped folders are named).
+constexpr int kSettingsTrees[] = {0, 2};
 
 bool StartsWithPath(const std::wstring& name)
 {
@@ -88,9 +90,10 @@ bool ImageFolders::FindInAny(const std::vector<fs::path>& folders, const fs::pat
 std::vector<fs::path> ImageFolders::WizardImageFolders()
 {
     std::vector<fs::path> folders;
-    if (OCRegistry* settings = OCAppRegistry::Instance().GetRegistry(0)) {
+    for (int type : kSettingsTrees) {
+        OCRegistry* settings = OCAppRegistry::Instance().GetRegistry(type);
         std::vector<std::wstring> names, values;
-        if (settings->GetValueNameList(kWizardImagesKey, names, &values))
+        if (settings && settings->GetValueNameList(kWizardImagesKey, names, &values))
             for (size_t i = 0; i < names.size() && i < values.size(); ++i)
                 if (StartsWithPath(names[i]) && OCToPath(values[i]).is_absolute())
                     folders.push_back(OCToPath(values[i]));
@@ -112,7 +115,10 @@ struct ResourceTree {
 
 std::shared_ptr<const ResourceTree> ListResourceTree()
 {
-    const std::wstring rootText = OCAppRegistry::Instance().GetString(kDirectories, kResourceImages);
+    std::wstring rootText;
+    for (int type : kSettingsTrees)
+        if (OCRegistry* settings = OCAppRegistry::Instance().GetRegistry(type); settings && rootText.empty())
+            rootText = settings->GetString(kDirectories, kResourceImages);
     if (rootText.empty())
         return nullptr;
     static std::mutex lock;

@@ -23,10 +23,11 @@ public:
                           std::filesystem::path& found);
 
     // The absolute folders in the values named "Path..." (any case) of the
-    // settings key "Directories\WizardImagesDir", in name order, then the
-    // shipped data folder's "wizardimages".
+    // settings key "Directories\WizardImagesDir" (the user's, then the
+    // installation's), in name order, then the shipped data folder's "wizardimages".
     static std::vector<std::filesystem::path> WizardImageFolders();
-    // The (absolute) folder named by the setting "ResourceImages" of "Directories" and
+    // The (absolute) folder named by the setting "ResourceImages" of
+    // "Directories" (the user's, else the installation's) and
     // every folder below it (links to folders are not followed). Listed once
     // per root for the rest of the run, with the names of the files each
     // folder held then.

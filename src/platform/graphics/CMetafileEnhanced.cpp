@@ -244,6 +244,16 @@ void CMetafile::RunEnhanced(MetafilePlayback& pb) const
             break;
         }
         case 78: case 79: break; // masked and skewed transfers are refused
+        case 114: { // a translucent transfer: laid out as a stretched one, with the blend where the operation was
+            CLtBitmap bitmap;
+            if (!BitmapAt(r, 84, bitmap))
+                break;
+            const P extent = point(32), source = point(100);
+            pb.AlphaBlend(bitmap, point(24), extent,
+                          {double(r.I32(44)), double(r.I32(48)), r.I32(44) + source.x, r.I32(48) + source.y}, r.U8(42),
+                          r.U8(43) == 1);
+            break;
+        }
         case 80: { // device-independent pixels placed 1:1 (only whole bands of rows)
             CLtBitmap bitmap;
             const P size = point(40);

@@ -56,6 +56,9 @@ void MetafilePlayback::SetFrame(const O2DDblRect& framePixels, const O2DDblRect&
     m_scaleY = framePixels.Height() != 0 ? target.Height() / framePixels.Height() : 1;
     m_targetOrigin = {target.left, target.top};
     m_target = target;
+    const double margin = kLimitFactor * std::max(std::fabs(target.Width()), std::fabs(target.Height())) + 1;
+    m_limits = {std::min(target.left, target.right) - margin, std::min(target.top, target.bottom) - margin,
+                std::max(target.left, target.right) + margin, std::max(target.top, target.bottom) + margin};
 }
 
 void MetafilePlayback::SetWindowExt(double x, double y)
@@ -122,14 +125,6 @@ void MetafilePlayback::SelectObject(const Object& object)
         m_state.font = object.font;
 }
 
-void MetafilePlayback::StretchBitmap(const CLtBitmap& bitmap, O2DDblPoint a, O2DDblPoint b)
-{
-    if (!m_rc)
-        return;
-    const P from = Map(a), to = Map(b);
-    m_rc->DrawBitmap(bitmap, from.x, from.y, to.x, to.y);
-}
-
 MetafilePlayback::~MetafilePlayback()
 {
     if (m_clipPushed && m_rc)
@@ -150,7 +145,8 @@ const MetafilePlayback::Object* MetafilePlayback::SlotObject(size_t slot) const
 
 O2DDblPoint MetafilePlayback::MapDevice(O2DDblPoint p) const
 {
-    return {(p.x - m_frameOrigin.x) * m_scaleX + m_targetOrigin.x, (p.y - m_frameOrigin.y) * m_scaleY + m_targetOrigin.y};
+    return Bound(
+        {(p.x - m_frameOrigin.x) * m_scaleX + m_targetOrigin.x, (p.y - m_frameOrigin.y) * m_scaleY + m_targetOrigin.y});
 }
 
 void MetafilePlayback::SelectSlot(size_t slot)
@@ -186,7 +182,7 @@ void MetafilePlayback::Note(COLORREF colour)
     m_colours->Add(CRGBColour(colour), CRGBColour(colour));
 }
 
-O2DDblPoint MetafilePlayback::Map(O2DDblPoint p) const
+O2DDblPoint MetafilePlayback::MapUnbounded(O2DDblPoint p) const
 {
     const State& s = m_state;
     const double* w = s.world;
@@ -198,9 +194,21 @@ O2DDblPoint MetafilePlayback::Map(O2DDblPoint p) const
     return {(d.x - m_frameOrigin.x) * m_scaleX + m_targetOrigin.x, (d.y - m_frameOrigin.y) * m_scaleY + m_targetOrigin.y};
 }
 
+O2DDblPoint MetafilePlayback::Bound(O2DDblPoint p) const
+{
+    // Outside the limits nothing shows, and devices misdraw or fail on coordinates beyond their range.
+    return {std::fmax(m_limits.left, std::fmin(m_limits.right, p.x)),
+            std::fmax(m_limits.top, std::fmin(m_limits.bottom, p.y))};
+}
+
+O2DDblPoint MetafilePlayback::Map(O2DDblPoint p) const
+{
+    return Bound(MapUnbounded(p));
+}
+
 double MetafilePlayback::MapLength(double logical) const
 {
-    const P o = Map({0, 0}), x = Map({1, 0}), y = Map({0, 1});
+    const P o = MapUnbounded({0, 0}), x = MapUnbounded({1, 0}), y = MapUnbounded({0, 1});
     const double area = std::fabs((x.x - o.x) * (y.y - o.y) - (x.y - o.y) * (y.x - o.x));
     return std::fabs(logical) * std::sqrt(area);
 }
@@ -434,7 +442,9 @@ void MetafilePlayback::Draw(const std::vector<std::vector<O2DDblPoint>>& curves,
     const bool doFill = fill && !brush.none, doStroke = stroke && !pen.none;
     if (!doFill && !doStroke)
         return;
-    const double width = pen.width > 0 ? MapLength(pen.width) : m_rc->OneLogicalPixel();
+    // A pen wider than everything the picture can reach would only overflow the device.
+    const double width = pen.width > 0 ? std::min(MapLength(pen.width), m_limits.Width() + m_limits.Height())
+                                       : m_rc->OneLogicalPixel();
     m_rc->PushPen(doStroke ? CGDIPen(CRGBColour(pen.colour), width) : CGDIPen::GetNull());
     if (doFill)
         m_rc->PushBrush(CGDIBrush(CFillSolid(CRGBColour(brush.colour))));

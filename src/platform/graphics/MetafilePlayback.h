@@ -140,14 +140,16 @@ public:
     void ExtTextOut(O2DDblPoint reference, const std::wstring& text, const std::vector<double>& dx, uint32_t options,
                     const O2DDblRect& rect);
 
-    // A picture stretched over the rectangle from corner a to corner b (logical units).
-    void StretchBitmap(const CLtBitmap& bitmap, O2DDblPoint a, O2DDblPoint b);
     // A block transfer onto the rectangle at `origin`, `size` across (logical
     // units): `source` (pixels, rows from the top) of the bitmap, when there
     // is one, combined by the raster operation with the brush and what lies
     // below. False for an operation that is not played.
     bool BlockTransfer(const CLtBitmap* bitmap, O2DDblPoint origin, O2DDblPoint size, const O2DDblRect& source,
                        uint32_t rasterOp);
+    // A copy of the source part made translucent by the constant opacity
+    // (255 opaque) and, with `sourceAlpha`, by the picture's own premultiplied opacity.
+    bool AlphaBlend(const CLtBitmap& bitmap, O2DDblPoint origin, O2DDblPoint size, const O2DDblRect& source,
+                    uint8_t constantAlpha, bool sourceAlpha);
 
     // Paths.
     void BeginPath();
@@ -173,8 +175,11 @@ private:
         // Document units; null: the whole device. Shared, so saved states cost no copies.
         std::shared_ptr<const CMetaRegion> clip;
     };
-    // Logical units to document units of the target.
+    // Logical units to document units of the target, kept within the limits.
     O2DDblPoint Map(O2DDblPoint p) const;
+    // The same without the limits, for lengths and directions.
+    O2DDblPoint MapUnbounded(O2DDblPoint p) const;
+    O2DDblPoint Bound(O2DDblPoint p) const;
     // The picture's device units (after the window and world mappings) to document units.
     O2DDblPoint MapDevice(O2DDblPoint p) const;
     // Rectangles as an area in document units through one of the mappings.
@@ -183,6 +188,11 @@ private:
     void CombineClip(const CMetaRegion& area, int mode);
     // Replaces the clip the context holds for the picture by the current one.
     void SyncClip();
+    // The source part of the picture onto the rectangle from a to b (logical
+    // units), combined by the operation's index (a copy, inverted copy, mask).
+    static constexpr uint32_t kCopyIndex = 0xCC;
+    bool DrawPart(const CLtBitmap& bitmap, O2DDblPoint a, O2DDblPoint b, const O2DDblRect& source, uint32_t index,
+                  bool sourceAlpha);
     // Fills an area (document units) with a colour, no pen.
     void FillArea(const CMetaRegion& area, COLORREF colour);
     // The document length of a logical step along x.
@@ -210,6 +220,9 @@ private:
     double m_scaleX = 1, m_scaleY = 1;
     O2DDblPoint m_targetOrigin;
     O2DDblRect m_target;
+    // Everything drawn stays within the target grown by this many times its size.
+    static constexpr double kLimitFactor = 16;
+    O2DDblRect m_limits;
     bool m_clipPushed = false;
     size_t m_freeHint = 0; // no empty slot lies below it
     static constexpr size_t kMaxFaces = 32;

@@ -5,6 +5,7 @@
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CRenderContext.h"
+#include "platform/graphics/CTransparencyFlat.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
 
 #include <algorithm>
@@ -36,8 +37,27 @@ bool MetafilePlayback::BlockTransfer(const CLtBitmap* bitmap, O2DDblPoint origin
         return false;
     if (!m_rc)
         return true;
-    const uint32_t index = (rasterOp >> 16) & 0xFF;
-    const int32_t w = bitmap->GetWidth(), h = bitmap->GetHeight();
+    return DrawPart(*bitmap, a, b, source, (rasterOp >> 16) & 0xFF, false);
+}
+
+bool MetafilePlayback::AlphaBlend(const CLtBitmap& bitmap, O2DDblPoint origin, O2DDblPoint size,
+                                  const O2DDblRect& source, uint8_t constantAlpha, bool sourceAlpha)
+{
+    if (!m_rc || constantAlpha == 0)
+        return true;
+    if (constantAlpha < 255)
+        m_rc->PushTransparency(CTransparencyFlat(constantAlpha));
+    const bool drawn =
+        DrawPart(bitmap, origin, {origin.x + size.x, origin.y + size.y}, source, kCopyIndex, sourceAlpha);
+    if (constantAlpha < 255)
+        m_rc->PopTransparency();
+    return drawn;
+}
+
+bool MetafilePlayback::DrawPart(const CLtBitmap& bitmap, O2DDblPoint a, O2DDblPoint b, const O2DDblRect& source,
+                                uint32_t index, bool sourceAlpha)
+{
+    const int32_t w = bitmap.GetWidth(), h = bitmap.GetHeight();
     // The source in whole pixels inside the picture.
     const int32_t left = int32_t(std::clamp(std::floor(source.left), 0.0, double(w)));
     const int32_t top = int32_t(std::clamp(std::floor(source.top), 0.0, double(h)));
@@ -46,15 +66,29 @@ bool MetafilePlayback::BlockTransfer(const CLtBitmap* bitmap, O2DDblPoint origin
     if (right <= left || bottom <= top)
         return false;
     const bool whole = left == 0 && top == 0 && right == w && bottom == h;
+    // 32-bit pixels of these files carry no opacity, unless an alpha blend says they are premultiplied.
+    const bool fourBytes = bitmap.GetBitsPerPixel() == 32;
     std::unique_ptr<CLtBitmap> working;
-    if (!whole || index != 0xCC) {
-        // A copy of just the part, so that its edges take nothing from the pixels around it.
-        std::unique_ptr<CLtBitmap> all = bitmap->Clone();
-        if (!all->SetColourDepth(32))
+    if (!whole || index != kCopyIndex || fourBytes) {
+        std::unique_ptr<CLtBitmap> all = bitmap.Clone();
+        if (fourBytes) {
+            for (int32_t y = 0; y < h; ++y) {
+                uint8_t* px = all->GetRow(y);
+                for (int32_t x = 0; x < w; ++x, px += 4) {
+                    if (!sourceAlpha)
+                        px[3] = 255;
+                    for (int c = 0; c < 3; ++c)
+                        px[c] = std::min(px[c], px[3]);
+                }
+            }
+            all->SetPremultipliedFlag(true);
+        } else if (!all->SetColourDepth(32)) {
             return false;
+        }
         if (whole) {
             working = std::move(all);
         } else {
+            // A copy of just the part, so that its edges take nothing from the pixels around it.
             working = std::make_unique<CLtBitmap>();
             if (!working->CreateNoFill(right - left, bottom - top, 32))
                 return false;
@@ -63,7 +97,7 @@ bool MetafilePlayback::BlockTransfer(const CLtBitmap* bitmap, O2DDblPoint origin
                 std::memcpy(working->GetRow(y - top), all->GetRow(y) + size_t(left) * 4, size_t(right - left) * 4);
         }
     }
-    if (working && index != 0xCC) {
+    if (working && index != kCopyIndex) {
         // AND with a black-and-white mask keeps what lies under white; OR with a
         // picture on black keeps what lies under black: both become transparency.
         for (int32_t y = 0; y < working->GetHeight(); ++y) {
@@ -82,7 +116,7 @@ bool MetafilePlayback::BlockTransfer(const CLtBitmap* bitmap, O2DDblPoint origin
         }
     }
     const P from = Map(a), to = Map(b);
-    m_rc->DrawBitmap(working ? *working : *bitmap, from.x, from.y, to.x, to.y);
+    m_rc->DrawBitmap(working ? *working : bitmap, from.x, from.y, to.x, to.y);
     return true;
 }
 
@@ -164,12 +198,9 @@ void MetafilePlayback::CombineClip(const CMetaRegion& area, int mode)
         if (s.clip) {
             clip = std::make_shared<CMetaRegion>(*s.clip);
         } else {
-            // The whole device: far beyond anything the picture draws in its frame.
-            const double margin = 100 * std::max(std::fabs(m_target.Width()), std::fabs(m_target.Height())) + 1;
-            const CMetaRegion::Polygon whole{{m_target.left - margin, m_target.top - margin},
-                                             {m_target.right + margin, m_target.top - margin},
-                                             {m_target.right + margin, m_target.bottom + margin},
-                                             {m_target.left - margin, m_target.bottom + margin}};
+            // The whole device: as far as anything the picture draws can reach.
+            const O2DDblRect& l = m_limits;
+            const CMetaRegion::Polygon whole{{l.left, l.top}, {l.right, l.top}, {l.right, l.bottom}, {l.left, l.bottom}};
             clip = std::make_shared<CMetaRegion>(std::vector<CMetaRegion::Polygon>{whole});
         }
         clip->Combine(area, mode);
@@ -224,7 +255,7 @@ void MetafilePlayback::OffsetClipLogical(double dx, double dy)
 {
     if (!m_state.clip)
         return;
-    const P o = Map({0, 0}), d = Map({dx, dy});
+    const P o = MapUnbounded({0, 0}), d = MapUnbounded({dx, dy});
     std::vector<CMetaRegion::Polygon> polygons = m_state.clip->GetPolygons();
     for (auto& polygon : polygons)
         for (P& p : polygon)

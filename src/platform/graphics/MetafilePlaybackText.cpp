@@ -119,13 +119,13 @@ void MetafilePlayback::ExtTextOut(O2DDblPoint reference, const std::wstring& tex
         // The position moves on along the baseline by the advance, in logical units.
         const double unit = LengthAlongX(1);
         if (unit > 0)
-            m_state.position.x += advance / unit * std::cos(angle) * (Map({1, 0}).x >= Map({0, 0}).x ? 1 : -1);
+            m_state.position.x += advance / unit * std::cos(angle) * (MapUnbounded({1, 0}).x >= MapUnbounded({0, 0}).x ? 1 : -1);
     }
 }
 
 double MetafilePlayback::LengthAlongX(double logical) const
 {
-    const P o = Map({0, 0}), x = Map({logical, 0});
+    const P o = MapUnbounded({0, 0}), x = MapUnbounded({logical, 0});
     return std::hypot(x.x - o.x, x.y - o.y);
 }
 

@@ -94,6 +94,14 @@ std::vector<uint32_t> Dib24(int width, int height, const std::vector<uint32_t>& 
     return out;
 }
 
+// The same for a 32-bit picture: each pixel's blue, green, red and fourth bytes as one word.
+std::vector<uint32_t> Dib32(int width, int height, const std::vector<uint32_t>& pixels)
+{
+    std::vector<uint32_t> out = {40, uint32_t(width), uint32_t(height), 1 | 32 << 16, 0, uint32_t(pixels.size() * 4), 0, 0, 0, 0};
+    out.insert(out.end(), pixels.begin(), pixels.end());
+    return out;
+}
+
 } // namespace
 
 TEST(MetafileRecords, EnhancedClipsLimitWhatIsDrawn)
@@ -196,6 +204,13 @@ TEST(MetafileRecords, EnhancedBlockTransfersByRasterOperation)
         {"blackness", 76, stretchBlt(0x000042, {}), kBlack, kBlack},
         {"whiteness", 76, stretchBlt(0xFF0062, {}), kWhite, kWhite},
         {"xor needs what lies below", 77, stretchBlt(0x660046, blueRed), kGreen, kGreen},
+        {"32-bit pixels are opaque whatever their fourth byte", 77,
+         stretchBlt(0xCC0020, Dib32(2, 1, {0x000000FF, 0x00FF0000})), kBlue, kRed},
+        {"half-transparent blend", 114, stretchBlt(128 << 16, Dib32(2, 1, {0x000000FF, 0x000000FF})), 0xFF008080,
+         0xFF008080},
+        {"blend by the pixels' own opacity", 114, stretchBlt(255 << 16 | 1 << 24, Dib32(2, 1, {0, 0xFFFF0000})),
+         kGreen, kRed},
+        {"fully transparent blend", 114, stretchBlt(0, Dib32(2, 1, {0xFF0000FF, 0xFF0000FF})), kGreen, kGreen},
         {"masked transfer refused", 78, stretchBlt(0xCC0020, blueRed), kGreen, kGreen},
         {"skewed transfer refused", 79, stretchBlt(0xCC0020, blueRed), kGreen, kGreen},
     };
@@ -488,4 +503,29 @@ TEST(MetafileRecords, DamagedLengthsAreBoundedByTheRecord)
     ASSERT_TRUE(metafile.Load(emf.Bytes()));
     auto rc = PlayMetafile(metafile);
     EXPECT_GT(Ink(*rc).Width(), 35) << "four letters side by side";
+}
+
+TEST(MetafileRecords, MappingsFarBeyondThePictureStayDrawable)
+{
+    // One logical unit stretched over two billion pixels: the clip and the
+    // shapes reach far past any device, and what shows of them is still drawn.
+    for (const uint32_t clipType : {30u, 67u}) {
+        EmfBuilder emf;
+        emf.Record(17, {8});
+        emf.Record(9, {1, 1});
+        emf.Record(11, {0x7FFFFFFF, 0x7FFFFFFF});
+        if (clipType == 30) {
+            emf.Record(30, {0, 0, 1, 1});
+        } else {
+            emf.Record(59, {});
+            emf.Record(42, {uint32_t(-1), uint32_t(-1), 1, 1});
+            emf.Record(60, {});
+            emf.Record(67, {5});
+        }
+        SelectSolid(emf, 1, kRedRef);
+        emf.Record(95, {2, 0, 0, 0, 0, 0x10000, 0x7FFFFFFF, 0, kBlueRef, 0}); // a pen wider than any device
+        emf.Record(37, {2});
+        emf.Record(43, {0, 0, 1, 1});
+        ExpectPixels(emf.Bytes(), {{1, 1, kBlue}, {50, 25, kBlue}}, std::to_string(clipType));
+    }
 }

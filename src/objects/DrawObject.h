@@ -36,6 +36,7 @@ class Hyperlink;
 class KendrelDoc;
 class NavTreeOptions;
 class O2DPolyDblCurve;
+class OCAttributesMgr;
 class O2DPolyPolygon;
 class ObStyle;
 class WebExportInfo;
@@ -413,6 +414,10 @@ public:
     // border kept, when there is none or it cannot be drawn, or decorations
     // are not registered.
     bool ConvertBorderToDecoration();
+    // Kinds with default attributes take them from the settings (fitted to
+    // the rectangle in the second form); nothing here.
+    virtual void ApplyDefaultAttributes(const OCAttributesMgr& /*settings*/) {}
+    virtual void ApplyDefaultAttributes(const OCAttributesMgr& /*settings*/, const CRect& /*rect*/) {}
     // Takes a resource dropped on the object; false for a kind it does not show.
     virtual bool AcceptResource(OrvelGDI::DocResource* /*resource*/) { return false; }
     // The resource holding the object's tiles (border art); null here.

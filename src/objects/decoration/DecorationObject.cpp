@@ -124,10 +124,11 @@ double DecorationObject::PictureAspect() const
 {
     if (!m_resource)
         return 1;
-    const Kernel::CPtr<CLtBitmap> whole = m_resource->GetOverallBitmap();
-    if (!whole || whole->GetWidth() <= 0 || whole->GetHeight() <= 0)
+    // The size is kept once known: no need to hold the pixels for it.
+    const Kernel::PixelSize size = m_resource->GetOriginalSize();
+    if (size.cx <= 0 || size.cy <= 0)
         return 1;
-    return double(whole->GetWidth()) / whole->GetHeight();
+    return double(size.cx) / size.cy;
 }
 
 void DecorationObject::PrepareTiles()

@@ -5,6 +5,7 @@
 #include "document/RegisterDocumentClasses.h"
 #include "objects/RegisterObjectClasses.h"
 #include "objects/decoration/RegisterDecorationClasses.h"
+#include "objects/pictures/RegisterPictureClasses.h"
 #include "platform/common/config/RegisterConfigClasses.h"
 #include "platform/geometry/O2DRegisterClasses.h"
 #include "platform/graphics/RegisterGraphicsClasses.h"
@@ -30,6 +31,7 @@ void RegisterAllClasses()
         RegisterTextClasses();
         RegisterObjectClasses();
         RegisterDecorationClasses();
+        RegisterPictureClasses();
         RegisterDocumentClasses();
         RegisterSettingsClasses();
         RegisterAssetClasses();

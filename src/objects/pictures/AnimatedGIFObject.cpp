@@ -1,6 +1,6 @@
 #include "objects/pictures/AnimatedGIFObject.h"
 
-#include "objects/PictureObject.h"
+#include "objects/PictureBox.h"
 #include "objects/pictures/PictureNames.h"
 #include "objects/pictures/PictureResourceIO.h"
 
@@ -132,7 +132,7 @@ int AnimatedGIFObject::Render(CRenderContext& rc)
     if (frame)
         rc.DrawBitmap(*frame, box.left, box.top, box.right, box.bottom);
     else if (mode != 3 && mode != 7)
-        PictureObject().DrawPlaceholder(rc, box);
+        PictureBox::Draw(rc, box);
     const int aborted = DrawObject::Render(rc);
     DrawTabOrderBadge(rc);
     return aborted;

@@ -29,13 +29,13 @@ public:
     AnimatedGIFResource* GetResource() const { return m_resource.get(); }
     // Takes the resource; the size becomes the first frame's pixels (100 x 100 without one).
     void SetResource(AnimatedGIFResource* resource);
-    bool AcceptResource(OrvelGDI::DocResource* resource);
+    bool AcceptResource(OrvelGDI::DocResource* resource) override;
     const WebOutputFile& GetOutputFile() const { return m_outputFile; }
     WebOutputFile& GetOutputFile() { return m_outputFile; }
 
     // The kind's name, and the name of this picture for the user.
     std::wstring GetKindDisplayName() const override;
-    std::wstring GetTypeName() const;
+    std::wstring GetTypeName() const override;
     CSize GetNaturalSize() const override;
     bool GetPixelSize(CSize& size) const;
     void InitialiseInRect(const CRect& rect);

@@ -43,7 +43,7 @@ public:
     // object's extent on the page first.
     void SetResource(OrvelGDI::BitmapResource* resource);
     // Only bitmap resources are taken.
-    bool AcceptResource(OrvelGDI::DocResource* resource);
+    bool AcceptResource(OrvelGDI::DocResource* resource) override;
     void ReleaseContent();
     void SetAdjustedResource(OrvelGDI::BitmapResource* resource) { m_adjustedResource = resource; }
     OrvelGDI::BitmapResource* GetAdjustedResource() const { return m_adjustedResource.get(); }
@@ -60,7 +60,7 @@ public:
 
     // The kind's name, and the name of this picture for the user.
     std::wstring GetKindDisplayName() const override;
-    std::wstring GetTypeName() const;
+    std::wstring GetTypeName() const override;
     // False without a resource; else the full image's pixels.
     bool GetPixelSize(CSize& size) const;
     // The image's pixels at its resolution; the default size without one.

@@ -28,7 +28,7 @@ public:
     // Takes the resource; the object's size becomes the bounding box (in
     // document units). Answers whether the resource has a preview.
     bool SetEPSResource(EPSResource* resource);
-    bool AcceptResource(OrvelGDI::DocResource* resource);
+    bool AcceptResource(OrvelGDI::DocResource* resource) override;
 
     // The scale part of a transform goes into the picture's scale, which maps its size onto the page.
     void ApplyScale(const O2DLtScale& s) override
@@ -38,7 +38,7 @@ public:
     }
     // The kind's name, and the name of this picture for the user.
     std::wstring GetKindDisplayName() const override;
-    std::wstring GetTypeName() const;
+    std::wstring GetTypeName() const override;
     CSize GetNaturalSize() const override;
     // The bounding box in points; false without a resource or box.
     bool GetPixelSize(CSize& size) const;

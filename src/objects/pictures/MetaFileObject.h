@@ -26,7 +26,7 @@ public:
     // Takes the resource; the object's size becomes the metafile's. Answers
     // whether a preview was made (metafiles need none).
     bool SetMetafileResource(OrvelGDI::MetafileResource* resource);
-    bool AcceptResource(OrvelGDI::DocResource* resource);
+    bool AcceptResource(OrvelGDI::DocResource* resource) override;
     // The loaded metafile; null without a resource or when it cannot be read.
     const OrvelGDI::CMetafile* GetMetafile() const;
 
@@ -38,7 +38,7 @@ public:
     }
     // The kind's name, and the name of this picture for the user.
     std::wstring GetKindDisplayName() const override;
-    std::wstring GetTypeName() const;
+    std::wstring GetTypeName() const override;
     CSize GetNaturalSize() const override;
     bool GetPixelSize(CSize& size) const;
     void InitialiseInRect(const CRect& rect);

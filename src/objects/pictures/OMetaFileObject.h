@@ -30,7 +30,7 @@ public:
     // Takes the resource, drops the preview and chooses the preview mode the
     // resource asks for; the object's size becomes the picture's.
     bool SetOMetaFileResource(OrvelGDI::OMetaFileResource* resource);
-    bool AcceptResource(OrvelGDI::DocResource* resource);
+    bool AcceptResource(OrvelGDI::DocResource* resource) override;
     const OrvelGDI::OMetaFile* GetOMetaFile() const;
     bool ShouldPreviewByDefault() const { return m_resource && m_resource->ShouldPreviewByDefault(); }
     // The picture was converted from EPS and still carries its PostScript.
@@ -38,7 +38,7 @@ public:
 
     // The kind's name, and the name of this picture for the user.
     std::wstring GetKindDisplayName() const override;
-    std::wstring GetTypeName() const;
+    std::wstring GetTypeName() const override;
     // Turning the preview off drops the cached one.
     void SetPreviewMode(bool on);
     bool GetPreviewMode() const { return m_previewMode; }

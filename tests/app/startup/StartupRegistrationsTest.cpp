@@ -1,6 +1,8 @@
 #include "app/startup/StartupRegistrations.h"
 
+#include "objects/PictureKinds.h"
 #include "platform/classlib/CObject.h"
+#include "platform/graphics/pictures/BitmapResource.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +20,16 @@ TEST(StartupRegistrations, EveryLibraryCanRecreateItsStoredClasses)
         "Hyperlink", "Border", "WebExportInfo", "ObStyle", "NavTreeOptions", "WebPopupMenuOptions",
         "WebActionList", "WebActionAlert", "HTMLAnnotationList", "Symbiote", "FileResource", "DrawObjectRefWrapper",
         "KeyStory", "KeyFontMap", "OCFontMap", "VideoObject", "DecorationObject", "CStory", "ColumnProxy",
+        "BitmapObject", "MetaFileObject", "OMetaFileObject", "EPSObject", "AnimatedGIFObject", "EPSResource",
+        "AnimatedGIFResource",
     };
     for (const char* name : names) {
         std::unique_ptr<CObject> obj(CRuntimeClass::CreateObject(name));
         EXPECT_NE(obj, nullptr) << name;
     }
+    // Pictures for resources: each picture class has added its row.
+    const Kernel::CPtr<OrvelGDI::DocResource> bitmap(new OrvelGDI::BitmapResource);
+    const PictureKind* kind = PictureKinds::Find(*bitmap);
+    ASSERT_NE(kind, nullptr);
+    EXPECT_STREQ(kind->objectClass->m_lpszClassName, "BitmapObject");
 }

@@ -33,15 +33,6 @@ TEST(PictureNames, PicturesAreNamedByKindEmbeddingAndFileTitle)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.object->GetKindDisplayName(), c.kindName);
-        std::wstring typeName;
-        if (auto* p = dynamic_cast<BitmapObject*>(c.object.get()))
-            typeName = p->GetTypeName();
-        else if (auto* m = dynamic_cast<MetaFileObject*>(c.object.get()))
-            typeName = m->GetTypeName();
-        else if (auto* e = dynamic_cast<EPSObject*>(c.object.get()))
-            typeName = e->GetTypeName();
-        else if (auto* g = dynamic_cast<AnimatedGIFObject*>(c.object.get()))
-            typeName = g->GetTypeName();
-        EXPECT_EQ(typeName, c.typeName);
+        EXPECT_EQ(c.object->GetTypeName(), c.typeName);
     }
 }

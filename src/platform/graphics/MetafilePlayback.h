@@ -136,7 +136,8 @@ public:
     void SetTextAlign(uint32_t align) { m_state.textAlign = align; }
     void SetBackgroundColour(COLORREF colour) { m_state.bkColour = colour & 0xFFFFFF; }
     void TextOut(O2DDblPoint reference, const std::wstring& text) { ExtTextOut(reference, text, {}, 0, {}); }
-    enum TextOptions : uint32_t { kTextOpaque = 2, kTextClipped = 4 };
+    // Option 16: the characters are glyph numbers of the font, placed by `dx` (not drawn without).
+    enum TextOptions : uint32_t { kTextOpaque = 2, kTextClipped = 4, kTextGlyphs = 16 };
     void ExtTextOut(O2DDblPoint reference, const std::wstring& text, const std::vector<double>& dx, uint32_t options,
                     const O2DDblRect& rect);
 

@@ -62,7 +62,11 @@ void MetafilePlayback::ExtTextOut(O2DDblPoint reference, const std::wstring& tex
             advance += i < dx.size() ? LengthAlongX(dx[i]) : 0;
         }
     }
-    const CTextExtent extent = m_rc->MeasureString(gdiFont, text);
+    // Glyph numbers of the font instead of characters: only their spacings can place them.
+    const bool glyphIds = (options & kTextGlyphs) != 0;
+    if (glyphIds && dx.empty())
+        return;
+    const CTextExtent extent = m_rc->MeasureString(gdiFont, glyphIds ? std::wstring_view() : std::wstring_view(text));
     if (dx.empty())
         advance = extent.width;
 
@@ -95,7 +99,13 @@ void MetafilePlayback::ExtTextOut(O2DDblPoint reference, const std::wstring& tex
                                            origin.y + s * origin.x - c * origin.y));
     }
     m_rc->PushBrush(CGDIBrush(CFillSolid(CRGBColour(m_state.textColour))));
-    if (dx.empty()) {
+    if (glyphIds) {
+        const std::vector<uint32_t> glyphs(text.begin(), text.end());
+        std::vector<double> advances(glyphs.size());
+        for (size_t i = 0; i < glyphs.size(); ++i)
+            advances[i] = (i + 1 < starts.size() ? starts[i + 1] : advance) - starts[i];
+        m_rc->TextOutW(gdiFont, at, glyphs.data(), advances.data(), glyphs.size());
+    } else if (dx.empty()) {
         m_rc->DrawString(gdiFont, at, text);
     } else {
         for (size_t i = 0; i < text.size(); ++i)

@@ -354,6 +354,11 @@ TEST(MetafileRecords, EnhancedTextTurnsAlignsAndSpaces)
          }},
         {"clipped to the rectangle", 0, 250, 0, 4, {0, 0, 540, 500}, {},
          [](const InkBox& b) { EXPECT_LE(b.right, 54); }},
+        {"glyph numbers placed by their spacings", 0, 250, 0, 16, {0, 0, 0, 0}, {100, 100, 100, 100},
+         [](const InkBox& b) {
+             EXPECT_GE(b.left, 50);
+             EXPECT_GE(b.Width(), 30 + 5);
+         }},
         {"underlined below the baseline", 0, 250, 24, 0, {0, 0, 0, 0}, {},
          [](const InkBox& b) {
              EXPECT_GE(b.bottom, 26);
@@ -375,6 +380,17 @@ TEST(MetafileRecords, EnhancedTextTurnsAlignsAndSpaces)
         const InkBox box = Ink(*rc);
         ASSERT_FALSE(box.Empty());
         c.check(box);
+    }
+
+    {
+        // Glyph numbers without spacings cannot be placed.
+        EmfBuilder emf;
+        emf.RecordWords(82, FontRecord(3, 0));
+        emf.Record(37, {3});
+        emf.RecordWords(84, TextRecord(500, 250, 16, {0, 0, 0, 0}, {}));
+        CMetafile metafile;
+        ASSERT_TRUE(metafile.Load(emf.Bytes()));
+        EXPECT_TRUE(Ink(*PlayMetafile(metafile)).Empty());
     }
 
     // Short text records, 8-bit without a rectangle and wide with one, both from (500, 250).

@@ -3,9 +3,10 @@
 // the classic one (with or without its placeable header) and the enhanced
 // one. It is played onto a render context scaled into a rectangle: mappings,
 // world transforms, saved states, pens, brushes, fonts and regions, shapes
-// and paths, text (turned, aligned, spaced), bitmaps and block transfers,
-// region fills and clipping. Records it cannot play (masked and skewed
-// transfers, inversions of what lies below) are skipped.
+// and paths, text (turned, aligned, spaced, underlined, or as glyph numbers),
+// bitmaps, block transfers and alpha blends, region fills and clipping.
+// Records it cannot play (masked and skewed transfers, and operations that
+// invert what lies below) are skipped.
 
 #include "platform/geometry/CRect.h"
 #include "platform/geometry/O2DDblRect.h"

@@ -16,11 +16,11 @@ namespace {
 
 std::span<const uint8_t> Bytes(const std::string& s) { return {reinterpret_cast<const uint8_t*>(s.data()), s.size()}; }
 
-// The first bytes of a file, enough for every format's signature.
-std::string Head(const std::filesystem::path& path)
+// The first bytes of a file: by default enough for every format's signature.
+std::string Head(const std::filesystem::path& path, size_t size = 16)
 {
     std::ifstream in(path, std::ios::binary);
-    std::string head(16, '\0');
+    std::string head(size, '\0');
     in.read(head.data(), std::streamsize(head.size()));
     head.resize(size_t(in.gcount()));
     return head;
@@ -63,9 +63,19 @@ Kernel::CPtr<DocResource> FilterManager::Import(const std::filesystem::path& pat
         Kernel::CPtr<DocResource> plain(new DocResource(manager));
         return plain->Create(path, embed, &info) ? plain : nullptr;
     }
+    // The header usually tells the size before anything is decoded; the picture itself always does.
+    Kernel::PixelSize size;
+    if (PictureCodecs::ReadSize(Bytes(Head(path, kSizeHeadBytes)), size) && IsTooLarge(size)) {
+        OnImageTooLarge(path, size);
+        return nullptr;
+    }
     Kernel::CPtr<BitmapResource> picture(new BitmapResource(manager));
     if (!picture->Create(path, embed, &info))
         return nullptr;
+    if (IsTooLarge(picture->GetOriginalSize())) {
+        OnImageTooLarge(path, picture->GetOriginalSize());
+        return nullptr;
+    }
     picture->SetSubSamplingIndex(info.subsamplingIndex);
     if (m_rasterMode == kConvertToPng && embed &&
         PictureCodecs::Detect(Bytes(picture->GetResourceData())) != PictureFormat::kPNG) {
@@ -163,6 +173,11 @@ Kernel::CPtr<DocResource> FilterManager::Import(std::string bytes, const OCGuid&
     picture->SetSubSamplingIndex(info.subsamplingIndex);
     picture->SetIgnoreICCProfile(info.ignoreICCProfile);
     return picture;
+}
+
+bool FilterManager::IsTooLarge(Kernel::PixelSize size) const
+{
+    return m_imageSizeLimit > 0 && int64_t(size.cx) * size.cy > m_imageSizeLimit;
 }
 
 Kernel::CPtr<CLtBitmap> FilterManager::Load(std::span<const uint8_t> bytes, const OCGuid& filter) const

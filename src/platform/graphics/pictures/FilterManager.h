@@ -100,6 +100,12 @@ public:
     // Reads it back as an embedded bitmap resource; null when missing or damaged.
     Kernel::CPtr<BitmapResource> ImportImageProperty(IClassProperty* node, CGDIResourceManager* manager = nullptr) const;
 
+    // Pictures of more pixels than this are not imported (0: no limit);
+    // OnImageTooLarge hears of each, for the program to say why.
+    void SetImageSizeLimit(int64_t pixels) { m_imageSizeLimit = pixels > 0 ? pixels : 0; }
+    int64_t GetImageSizeLimit() const { return m_imageSizeLimit; }
+    virtual void OnImageTooLarge(const std::filesystem::path& path, Kernel::PixelSize size) const {}
+
     RasterImportMode GetRasterImportMode() const { return m_rasterMode; }
     void SetRasterImportMode(RasterImportMode mode) { m_rasterMode = mode; }
 
@@ -107,7 +113,12 @@ protected:
     FilterManager() = default;
 
 private:
+    // Bytes read to find a picture's size in its header before decoding it.
+    static constexpr size_t kSizeHeadBytes = 64 * 1024;
+    bool IsTooLarge(Kernel::PixelSize size) const;
+
     RasterImportMode m_rasterMode = kKeepOriginal;
+    int64_t m_imageSizeLimit = 0;
     std::wstring m_convertExt;
     OCGuid m_convertGuid;
 };

@@ -39,7 +39,51 @@ void OnMessage(j_common_ptr info, int level)
         reinterpret_cast<ErrorManager*>(info->err)->endedEarly = true;
 }
 
+// Reads from the bytes, keeping the markers the reader looks at.
+void StartReading(jpeg_decompress_struct& cinfo, std::span<const uint8_t> data)
+{
+    jpeg_create_decompress(&cinfo);
+    cinfo.mem->max_memory_to_use = 1024L << 20;
+    jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
+    jpeg_save_markers(&cinfo, JPEG_APP0 + 14, 0xFFFF);
+    jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
+}
+
+// The first orientation other than upright of the saved Exif blocks.
+int OrientationOf(const jpeg_decompress_struct& cinfo)
+{
+    int orientation = 1;
+    for (jpeg_saved_marker_ptr m = cinfo.marker_list; m && orientation == 1; m = m->next)
+        if (m->marker == JPEG_APP0 + 1)
+            orientation = ExifOrientation::Read(m->data, m->data_length);
+    return orientation;
+}
+
 } // namespace
+
+bool JpegCodec::ReadSize(std::span<const uint8_t> data, Kernel::PixelSize& size)
+{
+    if (!Sniff(data))
+        return false;
+    jpeg_decompress_struct cinfo{};
+    ErrorManager err{};
+    cinfo.err = jpeg_std_error(&err.pub);
+    err.pub.error_exit = OnError;
+    err.pub.emit_message = OnMessage;
+    if (setjmp(err.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    StartReading(cinfo, data);
+    const bool ok = jpeg_read_header(&cinfo, TRUE) == JPEG_HEADER_OK;
+    if (ok) {
+        const bool sideways = OrientationOf(cinfo) >= 5;
+        size = {int32_t(sideways ? cinfo.image_height : cinfo.image_width),
+                int32_t(sideways ? cinfo.image_width : cinfo.image_height)};
+    }
+    jpeg_destroy_decompress(&cinfo);
+    return ok;
+}
 
 bool JpegCodec::Sniff(std::span<const uint8_t> data)
 {
@@ -63,11 +107,7 @@ CLtBitmap JpegCodec::Read(std::span<const uint8_t> data)
         throw CPictureException(tooBig ? CPictureException::kTooLarge : CPictureException::kCorrupt,
                                 std::string("JPEG: ") + err.message);
     }
-    jpeg_create_decompress(&cinfo);
-    cinfo.mem->max_memory_to_use = 1024L << 20;
-    jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
-    jpeg_save_markers(&cinfo, JPEG_APP0 + 14, 0xFFFF);
-    jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
+    StartReading(cinfo, data);
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) {
         jpeg_destroy_decompress(&cinfo);
         throw CPictureException(CPictureException::kTruncated, "JPEG header ends early");
@@ -87,13 +127,10 @@ CLtBitmap JpegCodec::Read(std::span<const uint8_t> data)
     }
     // Inks of files written by some tools are stored inverted; their APP14 marker says so.
     bool inverted = false;
-    int orientation = 1;
-    for (jpeg_saved_marker_ptr m = cinfo.marker_list; m; m = m->next) {
+    for (jpeg_saved_marker_ptr m = cinfo.marker_list; m; m = m->next)
         if (m->marker == JPEG_APP0 + 14 && m->data_length >= 5 && std::equal(m->data, m->data + 5, "Adobe"))
             inverted = true;
-        if (m->marker == JPEG_APP0 + 1 && orientation == 1)
-            orientation = ExifOrientation::Read(m->data, m->data_length);
-    }
+    const int orientation = OrientationOf(cinfo);
     if (cmyk)
         inks.resize(size_t(cinfo.output_width) * 4);
     while (cinfo.output_scanline < cinfo.output_height) {

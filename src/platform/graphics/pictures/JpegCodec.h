@@ -15,6 +15,9 @@ namespace OrvelGDI {
 class JpegCodec {
 public:
     static bool Sniff(std::span<const uint8_t> data);
+    // The size Read gives (turned by the Exif orientation), from the header
+    // alone; false when the header cannot tell.
+    static bool ReadSize(std::span<const uint8_t> data, Kernel::PixelSize& size);
     // Throws CPictureException.
     static CLtBitmap Read(std::span<const uint8_t> data);
     static std::string Write(const Kernel::CBaseBitmap& bitmap, int quality);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -11,6 +13,8 @@
 #include "platform/graphics/pictures/PngCodec.h"
 #include "platform/graphics/pictures/TiffCodec.h"
 #include "platform/graphics/pictures/WebpCodec.h"
+
+#include <webp/decode.h>
 
 namespace OrvelGDI {
 
@@ -90,6 +94,52 @@ const char* PictureCodecs::MimeTypeOf(PictureFormat format)
     case PictureFormat::kWebP: return "image/webp";
     default: return "application/octet-stream";
     }
+}
+
+bool PictureCodecs::ReadSize(std::span<const uint8_t> data, Kernel::PixelSize& size)
+{
+    const auto le16 = [&](size_t at) { return int32_t(data[at] | data[at + 1] << 8); };
+    const auto le32 = [&](size_t at) { return int32_t(uint32_t(le16(at)) | uint32_t(le16(at + 2)) << 16); };
+    const auto be32 = [&](size_t at) {
+        return int32_t(uint32_t(data[at]) << 24 | uint32_t(data[at + 1]) << 16 | uint32_t(data[at + 2]) << 8 | data[at + 3]);
+    };
+    Kernel::PixelSize found;
+    switch (Detect(data)) {
+    case PictureFormat::kPNG:
+        if (data.size() < 24 || std::memcmp(data.data() + 12, "IHDR", 4) != 0)
+            return false;
+        found = {be32(16), be32(20)};
+        break;
+    case PictureFormat::kGIF:
+        if (data.size() < 10)
+            return false;
+        found = {le16(6), le16(8)}; // the logical screen the frames are composed on
+        break;
+    case PictureFormat::kBMP:
+        if (data.size() < 26)
+            return false;
+        if (le32(14) == 12) // the old core header: 16-bit sides
+            found = {le16(18), le16(20)};
+        else if (le32(22) != INT32_MIN)
+            found = {le32(18), le32(22) < 0 ? -le32(22) : le32(22)};
+        break;
+    case PictureFormat::kWebP: {
+        WebPBitstreamFeatures features;
+        if (WebPGetFeatures(data.data(), data.size(), &features) != VP8_STATUS_OK)
+            return false;
+        found = {features.width, features.height};
+        break;
+    }
+    case PictureFormat::kJPEG:
+        if (!JpegCodec::ReadSize(data, found))
+            return false;
+        break;
+    default: return false;
+    }
+    if (found.cx <= 0 || found.cy <= 0)
+        return false;
+    size = found;
+    return true;
 }
 
 CLtBitmap PictureCodecs::Read(std::span<const uint8_t> data)

@@ -26,6 +26,10 @@ public:
     static const char* ExtensionOf(PictureFormat format);
     static const char* MimeTypeOf(PictureFormat format);
 
+    // The size Read would give, from the header alone; false when the header
+    // cannot tell (TIFF keeps its size anywhere in the file) or is damaged.
+    static bool ReadSize(std::span<const uint8_t> data, Kernel::PixelSize& size);
+
     // The picture (first frame) in the premultiplied working format. Throws
     // CPictureException; HD Photo files are recognised and refused as kUnsupported.
     static CLtBitmap Read(std::span<const uint8_t> data);

@@ -252,3 +252,49 @@ TEST(FilterManager, LoadsPictureFilesAndTellsWhatTheyAre)
     EXPECT_FALSE(filters.GetInfo(dir / "notes.txt", info));
     EXPECT_FALSE(filters.GetInfo(dir / "missing.png", info));
 }
+
+namespace {
+
+// A program's own manager: hears of pictures over the size limit.
+class LimitedFilters : public FilterManager {
+public:
+    void OnImageTooLarge(const std::filesystem::path& path, Kernel::PixelSize size) const override
+    {
+        refused.push_back({path.filename().string(), size});
+    }
+    mutable std::vector<std::pair<std::string, Kernel::PixelSize>> refused;
+};
+
+} // namespace
+
+TEST(FilterManager, PicturesOverTheSizeLimitAreRefusedAndReported)
+{
+    vt::test::TempDir dir;
+    LimitedFilters filters;
+    filters.SetImageSizeLimit(150);
+    struct Case {
+        const char* name;
+        PictureFormat format;
+        Kernel::PixelSize size;
+        bool imported;
+    } cases[] = {
+        {"small.png", PictureFormat::kPNG, {10, 10}, true},
+        {"wide.png", PictureFormat::kPNG, {20, 10}, false},
+        {"wide.jpg", PictureFormat::kJPEG, {20, 10}, false},
+        {"wide.tif", PictureFormat::kTIFF, {20, 10}, false}, // only decoding tells its size
+    };
+    for (const Case& c : cases) {
+        WriteFile(dir / c.name, PictureCodecs::Write(Gradient(c.size.cx, c.size.cy, false), c.format));
+        filters.refused.clear();
+        EXPECT_EQ(bool(filters.Import(dir / c.name, true)), c.imported) << c.name;
+        if (c.imported) {
+            EXPECT_TRUE(filters.refused.empty()) << c.name;
+        } else {
+            ASSERT_EQ(filters.refused.size(), 1u) << c.name;
+            EXPECT_EQ(filters.refused[0].first, c.name);
+            EXPECT_EQ(filters.refused[0].second, c.size) << c.name;
+        }
+    }
+    filters.SetImageSizeLimit(0);
+    EXPECT_TRUE(filters.Import(dir / "wide.png", true)) << "no limit";
+}

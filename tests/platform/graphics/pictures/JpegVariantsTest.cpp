@@ -97,8 +97,12 @@ TEST(JpegVariants, ExifOrientationTurnsPhotosUpright)
     } cases[] = {{1, {8, 4}, 1, 0}, {3, {8, 4}, 7, 3}, {6, {4, 8}, 3, 1}, {8, {4, 8}, 0, 7}, {2, {8, 4}, 7, 0}};
     for (bool little : {true, false})
         for (const Case& c : cases) {
-            const CLtBitmap bmp = JpegCodec::Read(Bytes(MakeJpeg(8, 4, 3, pixel, ExifWithOrientation(c.orientation, little))));
+            const std::string jpeg = MakeJpeg(8, 4, 3, pixel, ExifWithOrientation(c.orientation, little));
+            const CLtBitmap bmp = JpegCodec::Read(Bytes(jpeg));
             ASSERT_EQ(bmp.Size(), c.size) << c.orientation;
+            Kernel::PixelSize headerSize;
+            EXPECT_TRUE(JpegCodec::ReadSize(Bytes(jpeg), headerSize));
+            EXPECT_EQ(headerSize, c.size) << "the header tells the turned size";
             EXPECT_TRUE(IsRed(bmp.GetRow(c.redY) + 4 * c.redX)) << c.orientation << (little ? " II" : " MM");
         }
     // A damaged block is ignored.

@@ -230,3 +230,21 @@ TEST(PictureCodecs, HdPhotoFilesAreRecognisedAndRefused)
         EXPECT_EQ(e.GetCause(), CPictureException::kUnsupported);
     }
 }
+
+TEST(PictureCodecs, HeadersTellTheSizeThatReadingGives)
+{
+    const CLtBitmap bmp = Gradient(37, 23, true);
+    for (PictureFormat format : {PictureFormat::kPNG, PictureFormat::kJPEG, PictureFormat::kGIF, PictureFormat::kBMP,
+                                 PictureFormat::kWebP}) {
+        const std::string bytes = PictureCodecs::Write(bmp, format);
+        Kernel::PixelSize size;
+        ASSERT_TRUE(PictureCodecs::ReadSize(Bytes(bytes), size)) << Name(format);
+        EXPECT_EQ(size, PictureCodecs::Read(Bytes(bytes)).Size()) << Name(format);
+        EXPECT_FALSE(PictureCodecs::ReadSize(Bytes(bytes.substr(0, 9)), size)) << Name(format) << " cut short";
+    }
+    Kernel::PixelSize size{1, 1};
+    // TIFF keeps its size where only reading finds it.
+    EXPECT_FALSE(PictureCodecs::ReadSize(Bytes(PictureCodecs::Write(bmp, PictureFormat::kTIFF)), size));
+    EXPECT_FALSE(PictureCodecs::ReadSize(Bytes(std::string("not a picture")), size));
+    EXPECT_EQ(size, (Kernel::PixelSize{1, 1})) << "unchanged when the header cannot tell";
+}

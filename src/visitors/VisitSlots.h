@@ -1,117 +1,119 @@
 #pragma once
 // The visit operations of VisitorObject, one per object class, in declared
-// order. FORWARD(Class, Fallback): the default hands the object to the
-// operation of the more general class Fallback. OWN(Class): the default has a
-// rule of its own (VisitorObject.cpp).
+// order. FORWARD(Name, Class, Fallback): VisitName takes a Class and by
+// default hands it to the operation of the more general class Fallback (the
+// name differs from the class only where the operation keeps an older name).
+// OWN(Class): VisitClass, whose default has a rule of its own
+// (VisitorObject.cpp).
 
-#define VT_VISIT_SLOTS(FORWARD, OWN)                                     \
-    FORWARD(AnimatedGIFObject, DrawObject)                               \
-    FORWARD(AnimatedMarqueeObject, JavaAppletObject)                     \
-    FORWARD(ArtTextObject, TextObject)                                   \
-    FORWARD(BackgroundAssetObject, DrawObject)                           \
-    FORWARD(BackgroundDesignObject, DesignObject)                        \
-    FORWARD(BitmapObject, PictureObject)                                 \
-    FORWARD(ButtonDesignObject, DesignObject)                            \
-    OWN(ButtonNavBarObject)                                              \
-    OWN(ButtonObject)                                                    \
-    FORWARD(ButtonTextObject, DrawObject)                                \
-    FORWARD(CalendarObject, PictureObject)                               \
-    FORWARD(CalendarTableObject, TableObject)                            \
-    FORWARD(ChartObject, DrawObject)                                     \
-    FORWARD(ComboboxNavBarObject, NavBarObject)                          \
-    FORWARD(ConnectorObject, PolyCurveObject)                            \
-    FORWARD(CurveFrame, Frame)                                           \
-    FORWARD(DesignObject, DrawObject)                                    \
-    FORWARD(ZAVuzurozuObject, DrawObject)                                \
-    FORWARD(DrawingObject, GroupObject)                                  \
-    FORWARD(ECommBitmapButtonObject, BitmapObject)                       \
-    FORWARD(ECommDummyObject, DrawObject)                                \
-    FORWARD(ECommFormObject, WebFormObject)                              \
-    FORWARD(ECommMergeForm, MergeArea)                                   \
-    FORWARD(EPSObject, PictureObject)                                    \
-    FORWARD(FlashPhotoGalleryObject, DrawObject)                         \
-    FORWARD(FlashSlideGalleryObject, DrawObject)                         \
-    FORWARD(FormObject, DrawObject)                                      \
-    FORWARD(FormButtonObject, FormObject)                                \
-    FORWARD(Frame, TextObject)                                           \
-    FORWARD(FacebookActivityFeedObject, SocialNetworkingObject)          \
-    FORWARD(FacebookLikeButtonObject, SocialNetworkingObject)            \
-    FORWARD(FacebookLikeFeedObject, SocialNetworkingObject)              \
-    FORWARD(FacebookRecommendationsObject, SocialNetworkingObject)       \
-    FORWARD(GoogleAdsenseObject, DrawObject)                             \
-    FORWARD(GoogleMapsObject, DrawObject)                                \
-    FORWARD(GooglePlusOneButtonObject, SocialNetworkingObject)           \
-    FORWARD(GroupObject, DrawObject)                                     \
-    FORWARD(HotSpot, DrawObject)                                         \
-    FORWARD(HTMLFragmentObject, DrawObject)                              \
-    FORWARD(IFrameObject, DrawObject)                                    \
-    FORWARD(InnerSpread, DrawObject)                                     \
-    FORWARD(IRSSObject, DrawObject)                                      \
-    FORWARD(IWebServiceObject, DrawObject)                               \
-    FORWARD(JavaAppletObject, DrawObject)                                \
-    OWN(Layer)                                                           \
-    FORWARD(LogoObject, GroupObject)                                     \
-    FORWARD(MergeArea, InnerSpread)                                      \
-    FORWARD(MergeHTMLFragment, HTMLFragmentObject)                       \
-    FORWARD(SMetaFileObject, PictureObject)                              \
-    FORWARD(MetaFileObject, PictureObject)                               \
-    OWN(NavBarObject)                                                    \
-    FORWARD(OleObject, PictureObject)                                    \
-    FORWARD(PathTextObject, ArtTextObject)                               \
-    FORWARD(PDFAnnotation, DrawObject)                                   \
-    FORWARD(MovieAnnotation, PDFAnnotation)                              \
-    FORWARD(SoundAnnotation, PDFAnnotation)                              \
-    FORWARD(PdfObject, PictureObject)                                    \
-    FORWARD(PhotoGalleryObject, DrawObject)                              \
-    FORWARD(PictureFieldObject, PictureObject)                           \
-    FORWARD(PictureObject, DrawObject)                                   \
-    FORWARD(PolyCurveObject, DrawObject)                                 \
-    FORWARD(PopupRolloverObject, DrawObject)                             \
-    FORWARD(QuickShape, DrawObject)                                      \
-    FORWARD(RemotePictureObject, PictureObject)                          \
-    FORWARD(RolloverObject, DrawObject)                                  \
-    FORWARD(RSSFeedObject, DrawObject)                                   \
-    FORWARD(ScriptNavBarObject, NavBarObject)                            \
-    FORWARD(SeparatorDesignObject, DesignObject)                         \
-    OWN(SeparatorObject)                                                 \
-    FORWARD(ShapedFrame, Frame)                                          \
-    FORWARD(SiteMapNavBarObject, NavBarObject)                           \
-    FORWARD(SiteSearchObject, IFrameObject)                              \
-    FORWARD(SiteSearchQueryObject, DrawObject)                           \
-    FORWARD(SocialNetworkingObject, DrawObject)                          \
-    FORWARD(SocialNetworkingButton, DrawObject)                          \
-    FORWARD(SocialNetworkingButtonStrip, DrawObject)                     \
-    FORWARD(SoundObject, DrawObject)                                     \
-    FORWARD(Spread, DrawObject)                                          \
-    FORWARD(TableObject, TextObject)                                     \
-    FORWARD(TextObject, DrawObject)                                      \
-    FORWARD(ThemeGraphic, DrawObject)                                    \
-    FORWARD(ThemeGraphicNavBarObject, NavBarObject)                      \
-    OWN(ThemeGraphicObject)                                              \
-    FORWARD(ThemeGraphicObjectRollover, ThemeGraphicObject)              \
-    FORWARD(ThemeGraphicObjectRolloverAuto, ThemeGraphicObjectRollover)  \
-    FORWARD(ThemeGraphicSet, DrawObject)                                 \
-    OWN(ThreeDObject)                                                    \
-    FORWARD(TwitterFavesFeedObject, SocialNetworkingObject)              \
-    FORWARD(TwitterFollowButtonObject, SocialNetworkingObject)           \
-    FORWARD(TwitterListFeedObject, SocialNetworkingObject)               \
-    FORWARD(TwitterProfileFeedObject, SocialNetworkingObject)            \
-    FORWARD(TwitterSearchFeedObject, SocialNetworkingObject)             \
-    FORWARD(TwitterTweetButtonObject, SocialNetworkingObject)            \
-    FORWARD(VideoObject, DrawObject)                                     \
-    OWN(WarpObject)                                                      \
-    FORWARD(WebFormBaseObject, DrawObject)                               \
-    FORWARD(WebFormButtonObject, WebFormBaseObject)                      \
-    FORWARD(WebFormCaptchaObject, WebFormBaseObject)                     \
-    FORWARD(WebFormCheckboxObject, WebFormBaseObject)                    \
-    FORWARD(WebFormComboboxObject, WebFormBaseObject)                    \
-    FORWARD(WebFormEditObject, WebFormBaseObject)                        \
-    FORWARD(WebFormDateObject, WebFormBaseObject)                        \
-    FORWARD(WebFormFileObject, WebFormBaseObject)                        \
-    FORWARD(WebFormObject, InnerSpread)                                  \
-    FORWARD(WebFormRadioObject, WebFormBaseObject)                       \
-    FORWARD(WebFormTextAreaObject, WebFormBaseObject)                    \
-    OWN(WebPanelObject)                                                  \
-    FORWARD(WebSliderObject, DrawObject)                                 \
-    OWN(WebSliderPanelObject)                                            \
-    FORWARD(YoutubeObject, DrawObject)
+#define VT_VISIT_SLOTS(FORWARD, OWN)                                                                    \
+    FORWARD(AnimatedGIFObject, AnimatedGIFObject, DrawObject)                                           \
+    FORWARD(AnimatedMarqueeObject, AnimatedMarqueeObject, JavaAppletObject)                             \
+    FORWARD(ArtTextObject, ArtTextObject, TextObject)                                                   \
+    FORWARD(BackgroundAssetObject, BackgroundAssetObject, DrawObject)                                   \
+    FORWARD(BackgroundDesignObject, BackgroundDesignObject, DesignObject)                               \
+    FORWARD(BitmapObject, BitmapObject, PictureObject)                                                  \
+    FORWARD(ButtonDesignObject, ButtonDesignObject, DesignObject)                                       \
+    OWN(ButtonNavBarObject)                                                                             \
+    OWN(ButtonObject)                                                                                   \
+    FORWARD(ButtonTextObject, ButtonTextObject, DrawObject)                                             \
+    FORWARD(CalendarObject, CalendarObject, PictureObject)                                              \
+    FORWARD(CalendarTableObject, CalendarTableObject, TableObject)                                      \
+    FORWARD(ChartObject, ChartObject, DrawObject)                                                       \
+    FORWARD(ComboboxNavBarObject, ComboboxNavBarObject, NavBarObject)                                   \
+    FORWARD(ConnectorObject, ConnectorObject, PolyCurveObject)                                          \
+    FORWARD(CurveFrame, CurveFrame, Frame)                                                              \
+    FORWARD(DesignObject, DesignObject, DrawObject)                                                     \
+    FORWARD(ZAVuzurozuObject, ZAVuzurozuObject, DrawObject)                                             \
+    FORWARD(DrawingObject, DrawingObject, GroupObject)                                                  \
+    FORWARD(ECommBitmapButtonObject, ECommBitmapButtonObject, BitmapObject)                             \
+    FORWARD(ECommDummyObject, ECommDummyObject, DrawObject)                                             \
+    FORWARD(ECommFormObject, ECommFormObject, WebFormObject)                                            \
+    FORWARD(ECommMergeForm, ECommMergeForm, MergeArea)                                                  \
+    FORWARD(EPSObject, EPSObject, PictureObject)                                                        \
+    FORWARD(FlashPhotoGalleryObject, FlashPhotoGalleryObject, DrawObject)                               \
+    FORWARD(FlashSlideGalleryObject, FlashSlideGalleryObject, DrawObject)                               \
+    FORWARD(FormObject, FormObject, DrawObject)                                                         \
+    FORWARD(FormButtonObject, FormButtonObject, FormObject)                                             \
+    FORWARD(Frame, Frame, TextObject)                                                                   \
+    FORWARD(FacebookActivityFeedObject, FacebookActivityFeedObject, SocialNetworkingObject)             \
+    FORWARD(FacebookLikeButtonObject, FacebookLikeButtonObject, SocialNetworkingObject)                 \
+    FORWARD(FacebookLikeFeedObject, FacebookLikeFeedObject, SocialNetworkingObject)                     \
+    FORWARD(FacebookRecommendationsObject, FacebookRecommendationsObject, SocialNetworkingObject)       \
+    FORWARD(GoogleAdsenseObject, GoogleAdsenseObject, DrawObject)                                       \
+    FORWARD(GoogleMapsObject, GoogleMapsObject, DrawObject)                                             \
+    FORWARD(GooglePlusOneButtonObject, GooglePlusOneButtonObject, SocialNetworkingObject)               \
+    FORWARD(GroupObject, GroupObject, DrawObject)                                                       \
+    FORWARD(HotSpot, HotSpot, DrawObject)                                                               \
+    FORWARD(HTMLFragmentObject, HTMLFragmentObject, DrawObject)                                         \
+    FORWARD(IFrameObject, IFrameObject, DrawObject)                                                     \
+    FORWARD(InnerSpread, InnerSpread, DrawObject)                                                       \
+    FORWARD(IRSSObject, IRSSObject, DrawObject)                                                         \
+    FORWARD(IWebServiceObject, IWebServiceObject, DrawObject)                                           \
+    FORWARD(JavaAppletObject, JavaAppletObject, DrawObject)                                             \
+    OWN(Layer)                                                                                          \
+    FORWARD(LogoObject, LogoObject, GroupObject)                                                        \
+    FORWARD(MergeArea, MergeArea, InnerSpread)                                                          \
+    FORWARD(MergeHTMLFragment, MergeHTMLFragment, HTMLFragmentObject)                                   \
+    FORWARD(SMetaFileObject, OMetaFileObject, PictureObject)                                            \
+    FORWARD(MetaFileObject, MetaFileObject, PictureObject)                                              \
+    OWN(NavBarObject)                                                                                   \
+    FORWARD(OleObject, OleObject, PictureObject)                                                        \
+    FORWARD(PathTextObject, PathTextObject, ArtTextObject)                                              \
+    FORWARD(PDFAnnotation, PDFAnnotation, DrawObject)                                                   \
+    FORWARD(MovieAnnotation, MovieAnnotation, PDFAnnotation)                                            \
+    FORWARD(SoundAnnotation, SoundAnnotation, PDFAnnotation)                                            \
+    FORWARD(PdfObject, PdfObject, PictureObject)                                                        \
+    FORWARD(PhotoGalleryObject, PhotoGalleryObject, DrawObject)                                         \
+    FORWARD(PictureFieldObject, PictureFieldObject, PictureObject)                                      \
+    FORWARD(PictureObject, PictureObject, DrawObject)                                                   \
+    FORWARD(PolyCurveObject, PolyCurveObject, DrawObject)                                               \
+    FORWARD(PopupRolloverObject, PopupRolloverObject, DrawObject)                                       \
+    FORWARD(QuickShape, QuickShape, DrawObject)                                                         \
+    FORWARD(RemotePictureObject, RemotePictureObject, PictureObject)                                    \
+    FORWARD(RolloverObject, RolloverObject, DrawObject)                                                 \
+    FORWARD(RSSFeedObject, RSSFeedObject, DrawObject)                                                   \
+    FORWARD(ScriptNavBarObject, ScriptNavBarObject, NavBarObject)                                       \
+    FORWARD(SeparatorDesignObject, SeparatorDesignObject, DesignObject)                                 \
+    OWN(SeparatorObject)                                                                                \
+    FORWARD(ShapedFrame, ShapedFrame, Frame)                                                            \
+    FORWARD(SiteMapNavBarObject, SiteMapNavBarObject, NavBarObject)                                     \
+    FORWARD(SiteSearchObject, SiteSearchObject, IFrameObject)                                           \
+    FORWARD(SiteSearchQueryObject, SiteSearchQueryObject, DrawObject)                                   \
+    FORWARD(SocialNetworkingObject, SocialNetworkingObject, DrawObject)                                 \
+    FORWARD(SocialNetworkingButton, SocialNetworkingButton, DrawObject)                                 \
+    FORWARD(SocialNetworkingButtonStrip, SocialNetworkingButtonStrip, DrawObject)                       \
+    FORWARD(SoundObject, SoundObject, DrawObject)                                                       \
+    FORWARD(Spread, Spread, DrawObject)                                                                 \
+    FORWARD(TableObject, TableObject, TextObject)                                                       \
+    FORWARD(TextObject, TextObject, DrawObject)                                                         \
+    FORWARD(ThemeGraphic, ThemeGraphic, DrawObject)                                                     \
+    FORWARD(ThemeGraphicNavBarObject, ThemeGraphicNavBarObject, NavBarObject)                           \
+    OWN(ThemeGraphicObject)                                                                             \
+    FORWARD(ThemeGraphicObjectRollover, ThemeGraphicObjectRollover, ThemeGraphicObject)                 \
+    FORWARD(ThemeGraphicObjectRolloverAuto, ThemeGraphicObjectRolloverAuto, ThemeGraphicObjectRollover) \
+    FORWARD(ThemeGraphicSet, ThemeGraphicSet, DrawObject)                                               \
+    OWN(ThreeDObject)                                                                                   \
+    FORWARD(TwitterFavesFeedObject, TwitterFavesFeedObject, SocialNetworkingObject)                     \
+    FORWARD(TwitterFollowButtonObject, TwitterFollowButtonObject, SocialNetworkingObject)               \
+    FORWARD(TwitterListFeedObject, TwitterListFeedObject, SocialNetworkingObject)                       \
+    FORWARD(TwitterProfileFeedObject, TwitterProfileFeedObject, SocialNetworkingObject)                 \
+    FORWARD(TwitterSearchFeedObject, TwitterSearchFeedObject, SocialNetworkingObject)                   \
+    FORWARD(TwitterTweetButtonObject, TwitterTweetButtonObject, SocialNetworkingObject)                 \
+    FORWARD(VideoObject, VideoObject, DrawObject)                                                       \
+    OWN(WarpObject)                                                                                     \
+    FORWARD(WebFormBaseObject, WebFormBaseObject, DrawObject)                                           \
+    FORWARD(WebFormButtonObject, WebFormButtonObject, WebFormBaseObject)                                \
+    FORWARD(WebFormCaptchaObject, WebFormCaptchaObject, WebFormBaseObject)                              \
+    FORWARD(WebFormCheckboxObject, WebFormCheckboxObject, WebFormBaseObject)                            \
+    FORWARD(WebFormComboboxObject, WebFormComboboxObject, WebFormBaseObject)                            \
+    FORWARD(WebFormEditObject, WebFormEditObject, WebFormBaseObject)                                    \
+    FORWARD(WebFormDateObject, WebFormDateObject, WebFormBaseObject)                                    \
+    FORWARD(WebFormFileObject, WebFormFileObject, WebFormBaseObject)                                    \
+    FORWARD(WebFormObject, WebFormObject, InnerSpread)                                                  \
+    FORWARD(WebFormRadioObject, WebFormRadioObject, WebFormBaseObject)                                  \
+    FORWARD(WebFormTextAreaObject, WebFormTextAreaObject, WebFormBaseObject)                            \
+    OWN(WebPanelObject)                                                                                 \
+    FORWARD(WebSliderObject, WebSliderObject, DrawObject)                                               \
+    OWN(WebSliderPanelObject)                                                                           \
+    FORWARD(YoutubeObject, YoutubeObject, DrawObject)

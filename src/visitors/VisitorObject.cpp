@@ -73,8 +73,8 @@ int VisitorObject::VisitNavBarAppearanceOptions(IMenuGraphicalOptions* options)
     return WALK_CONTINUE;
 }
 
-#define VT_VISIT_DEFINE_FORWARD(Class, Fallback)                          \
-    int VisitorObject::Visit##Class(Visited<Class> object)                \
+#define VT_VISIT_DEFINE_FORWARD(Name, Class, Fallback)                    \
+    int VisitorObject::Visit##Name(Visited<Class> object)                 \
     {                                                                     \
         return Visit##Fallback(object.As<Fallback>());                    \
     }

@@ -18,9 +18,11 @@ class DrawObject;
 class WebPopupMenuOptions;
 class IMenuGraphicalOptions;
 
-#define VT_VISIT_DECLARE_CLASS(Class, ...) class Class;
-VT_VISIT_SLOTS(VT_VISIT_DECLARE_CLASS, VT_VISIT_DECLARE_CLASS)
+#define VT_VISIT_DECLARE_CLASS(Name, Class, Fallback) class Class;
+#define VT_VISIT_DECLARE_OWN_CLASS(Class) class Class;
+VT_VISIT_SLOTS(VT_VISIT_DECLARE_CLASS, VT_VISIT_DECLARE_OWN_CLASS)
 #undef VT_VISIT_DECLARE_CLASS
+#undef VT_VISIT_DECLARE_OWN_CLASS
 
 // Walk results.
 enum : int {
@@ -63,9 +65,11 @@ public:
     // and last button designs, each through its Accept when set.
     virtual int VisitNavBarAppearanceOptions(IMenuGraphicalOptions* options);
 
-#define VT_VISIT_DECLARE_SLOT(Class, ...) virtual int Visit##Class(Visited<Class> object);
-    VT_VISIT_SLOTS(VT_VISIT_DECLARE_SLOT, VT_VISIT_DECLARE_SLOT)
+#define VT_VISIT_DECLARE_SLOT(Name, Class, Fallback) virtual int Visit##Name(Visited<Class> object);
+#define VT_VISIT_DECLARE_OWN_SLOT(Class) virtual int Visit##Class(Visited<Class> object);
+    VT_VISIT_SLOTS(VT_VISIT_DECLARE_SLOT, VT_VISIT_DECLARE_OWN_SLOT)
 #undef VT_VISIT_DECLARE_SLOT
+#undef VT_VISIT_DECLARE_OWN_SLOT
 
 private:
     uint32_t m_flags;

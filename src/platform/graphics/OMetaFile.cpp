@@ -115,6 +115,22 @@ void OMetaFile::FillMap(CColourMapper& mapper) const
     }
 }
 
+void OMetaFile::RemapColours(CColourVisitor& visitor)
+{
+    for (Item& item : m_items) {
+        if (item.brush) {
+            std::unique_ptr<CFill> fill = item.brush->GetFill().Clone();
+            fill->Accept(visitor);
+            item.brush = std::make_unique<CGDIBrush>(*fill, item.brush->GetTransparency());
+        }
+        if (item.pen) {
+            std::unique_ptr<CFill> fill = item.pen->GetPaint().GetFill().Clone();
+            fill->Accept(visitor);
+            item.pen = std::make_unique<CGDIPen>(*fill, item.pen->GetPaint().GetTransparency(), item.pen->GetLineStyle());
+        }
+    }
+}
+
 bool OMetaFile::IsOMetaFile(std::string_view bytes)
 {
     return bytes.substr(0, kSignature.size()) == kSignature;

@@ -17,6 +17,7 @@
 namespace OrvelGDI {
 
 class CColourMapper;
+class CColourVisitor;
 
 class OMetaFile {
 public:
@@ -34,6 +35,8 @@ public:
     bool Play(CRenderContext& rc, const O2DDblRect& rect) const;
     // Adds each colour the brushes and pens use as a pair onto itself.
     void FillMap(CColourMapper& mapper) const;
+    // Hands each colour of the brushes and pens to the visitor, which may replace it.
+    void RemapColours(CColourVisitor& visitor);
 
     // The PostScript the picture was made from, with its bounding box
     // (PostScript points); empty when it has none.

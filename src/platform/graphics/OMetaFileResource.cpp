@@ -1,6 +1,8 @@
 #include "platform/graphics/OMetaFileResource.h"
 
 #include "platform/graphics/CAlphaBitmapRC.h"
+#include "platform/graphics/CColour.h"
+#include "platform/graphics/CColourVisitor.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/common/props/IClassProperty.h"
@@ -76,6 +78,30 @@ Kernel::CPtr<CLtBitmap> OMetaFileResource::GetPreviewImage(int dpi)
     m_preview = preview;
     m_previewDpi = dpi;
     return preview;
+}
+
+bool OMetaFileResource::RemapColours(ColourCallback callback, void* context)
+{
+    // The parsed picture is shared and read-only: the change goes through a copy of the data.
+    OMetaFile picture;
+    if (!callback || (!IsLoaded() && !LoadResource()) || !picture.Load(GetResourceData()))
+        return false;
+    struct Visitor : CColourVisitor {
+        ColourCallback callback;
+        void* context;
+        bool changed = false;
+        void VisitColour(std::unique_ptr<CColour>& colour) override
+        {
+            if (colour && callback(colour, context))
+                changed = true;
+        }
+    } visitor;
+    visitor.callback = callback;
+    visitor.context = context;
+    picture.RemapColours(visitor);
+    if (visitor.changed)
+        SetResourceData(picture.Save());
+    return true;
 }
 
 bool OMetaFileResource::HasPostScript()

@@ -10,10 +10,13 @@
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "platform/kernel/CRefCount.h"
 
+#include <memory>
 #include <mutex>
 #include <string_view>
 
 namespace OrvelGDI {
+
+class CColour;
 
 class OMetaFileResource : public ParsedResource<OMetaFile> {
     VT_DECLARE_SERIAL(OMetaFileResource)
@@ -41,6 +44,12 @@ public:
     Kernel::CPtr<CLtBitmap> GetPreviewImage(int dpi);
     // The kept preview's resolution; 0 when none is kept.
     int GetPreviewDPI() const;
+
+    // Each colour of the picture handed to the callback with the context; it
+    // answers true when it replaced the colour, and the changes are stored in
+    // the resource's data. False without a picture.
+    using ColourCallback = bool (*)(std::unique_ptr<CColour>& colour, void* context);
+    bool RemapColours(ColourCallback callback, void* context);
 
     // The PostScript the picture was converted from, and where it lies in the
     // resource's data (or the linked file) and its bounding box.

@@ -4,6 +4,8 @@
 #include "platform/common/props/OCClassProperty.h"
 #include "platform/geometry/O2DLtBase.h"
 #include "platform/graphics/CAlphaBitmapRC.h"
+#include "platform/graphics/CColour.h"
+#include "platform/graphics/CColourMapper.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CMetaDirectOutput.h"
 #include "platform/graphics/CMetaRecordRC.h"
@@ -30,8 +32,9 @@ OMetaFile Picture(bool withPostScript)
     rc.PushBrush(CGDIBrush(CFillSolid(CRGBColour(MakeRGB(255, 0, 0)))));
     rc.Rectangle(0, 0, 72000, 36000);
     rc.PopBrush();
-    if (withPostScript)
+    if (withPostScript) {
         EXPECT_TRUE(CMetaDirectOutput::SendData(rc, kPostScript, {0, 0, 72000, 36000}, {0, 0, 72, 36}));
+    }
     OMetaFile picture;
     picture.SetFromRecording(rc);
     return picture;
@@ -100,6 +103,33 @@ TEST_F(OMetaFilePreviewTest, ResourcesKeepTheirPreviewAndMakeItAgainWhenMissing)
     resource.SetResourceData(Picture(false).Save());
     EXPECT_EQ(resource.GetPreviewDPI(), 0);
     EXPECT_FALSE(resource.ShouldPreviewByDefault());
+}
+
+TEST_F(OMetaFilePreviewTest, RemappedColoursAreStoredAndRedrawn)
+{
+    OMetaFileResource resource;
+    ASSERT_TRUE(resource.CreateFromOMetaFile(Picture(true)));
+    ASSERT_TRUE(resource.GetPreviewImage(24));
+    // Red becomes green; other colours stay.
+    const auto redToGreen = [](std::unique_ptr<CColour>& colour, void* context) {
+        if (colour->GetRGB() != MakeRGB(255, 0, 0))
+            return false;
+        colour = std::make_unique<CRGBColour>(MakeRGB(0, 255, 0));
+        ++*static_cast<int*>(context);
+        return true;
+    };
+    int changed = 0;
+    ASSERT_TRUE(resource.RemapColours(redToGreen, &changed));
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(resource.GetPreviewDPI(), 0) << "the old preview shows the old colours";
+    CColourMapper colours;
+    resource.GetOMetaFile()->FillMap(colours);
+    ASSERT_EQ(colours.GetCount(), 1u);
+    EXPECT_EQ(colours.GetFrom(0).GetRGB(), MakeRGB(0, 255, 0));
+    EXPECT_EQ(resource.GetPostScript(), kPostScript) << "the PostScript is kept";
+
+    OMetaFileResource empty;
+    EXPECT_FALSE(empty.RemapColours(redToGreen, &changed));
 }
 
 TEST_F(OMetaFilePreviewTest, PostScriptRangeOfTheResource)

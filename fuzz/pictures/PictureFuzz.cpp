@@ -50,7 +50,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     using namespace OrvelGDI;
     const std::span<const uint8_t> bytes(data, size);
     uint32_t sink = 0;
-    Try([&] { sink += Sum(PictureCodecs::Read(bytes)); });
+    Kernel::PixelSize headerSize;
+    const bool told = PictureCodecs::ReadSize(bytes, headerSize);
+    Try([&] {
+        const CLtBitmap picture = PictureCodecs::Read(bytes);
+        // A header that tells a size tells the one reading gives.
+        if (told && picture.Size() != headerSize)
+            __builtin_trap();
+        sink += Sum(picture);
+    });
     Try([&] {
         for (const PictureFrame& frame : PictureCodecs::ReadFrames(bytes))
             sink += uint32_t(frame.bitmap.GetWidth());

@@ -186,7 +186,7 @@ bool MetafilePlayback::InvertRegion(const std::vector<O2DDblRect>& /*rects*/)
 
 void MetafilePlayback::CombineClip(const CMetaRegion& area, int mode)
 {
-    if (mode < CMetaRegion::kAnd || mode > CMetaRegion::kCopy)
+    if (!m_rc || mode < CMetaRegion::kAnd || mode > CMetaRegion::kCopy)
         return;
     State& s = m_state;
     if (!s.clip && mode == CMetaRegion::kOr)
@@ -266,7 +266,14 @@ void MetafilePlayback::OffsetClipLogical(double dx, double dy)
 
 void MetafilePlayback::SelectClipPath(int mode)
 {
-    // The path's cubic pieces flattened into polygons.
+    if (!m_rc) { // gathering colours: the clip does not matter
+        m_inPath = false;
+        m_path.clear();
+        m_pathClosed.clear();
+        return;
+    }
+    // The path's cubic pieces flattened into polygons, finer for larger pieces (to a quarter pixel or so).
+    const double pixel = m_rc->OneLogicalPixel();
     std::vector<CMetaRegion::Polygon> polygons;
     for (const auto& curve : m_path) {
         if (curve.empty())
@@ -275,7 +282,9 @@ void MetafilePlayback::SelectClipPath(int mode)
         for (size_t i = 1; i + 2 < curve.size(); i += 3) {
             const P p0 = curve[i - 1], p1 = curve[i], p2 = curve[i + 1], p3 = curve[i + 2];
             const bool flat = p1 == p0 && p2 == p3;
-            const int steps = flat ? 1 : 16;
+            const double hull = std::hypot(p1.x - p0.x, p1.y - p0.y) + std::hypot(p2.x - p1.x, p2.y - p1.y)
+                                + std::hypot(p3.x - p2.x, p3.y - p2.y);
+            const int steps = flat ? 1 : int(std::clamp(std::ceil(std::sqrt(hull / pixel)), 1.0, 16.0));
             for (int k = 1; k <= steps; ++k) {
                 const double t = double(k) / steps, u = 1 - t;
                 polygon.push_back({u * u * u * p0.x + 3 * u * u * t * p1.x + 3 * u * t * t * p2.x + t * t * t * p3.x,

@@ -214,6 +214,17 @@ bool FilterManager::GetInfo(const std::filesystem::path& path, BitmapResource::I
     return picture.GetImageInfo(info);
 }
 
+bool FilterManager::GetPictureSize(const std::filesystem::path& path, Kernel::PixelSize& size) const
+{
+    if (PictureCodecs::ReadSize(Bytes(Head(path, kSizeHeadBytes)), size))
+        return true;
+    BitmapResource::ImageInfo info;
+    if (!GetInfo(path, info))
+        return false;
+    size = info.size;
+    return true;
+}
+
 namespace {
 
 struct DialogFormat {

@@ -76,6 +76,9 @@ public:
     // What the picture of a file is (it is decoded to tell); false when the
     // file is no picture we read.
     bool GetInfo(const std::filesystem::path& path, BitmapResource::ImageInfo& info) const;
+    // Only the size, from the file's header when it tells (no decoding),
+    // else as GetInfo finds it: for listing many files.
+    bool GetPictureSize(const std::filesystem::path& path, Kernel::PixelSize& size) const;
 
     // File-dialog filters, "description|patterns|..." (patterns separated
     // by ';'): every picture format then each one; the import string ends

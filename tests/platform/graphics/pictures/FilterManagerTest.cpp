@@ -251,6 +251,16 @@ TEST(FilterManager, LoadsPictureFilesAndTellsWhatTheyAre)
     EXPECT_EQ(info.imageCount, 1);
     EXPECT_FALSE(filters.GetInfo(dir / "notes.txt", info));
     EXPECT_FALSE(filters.GetInfo(dir / "missing.png", info));
+
+    // The size alone: from the header, or by decoding when the header keeps it elsewhere (TIFF).
+    WriteFile(dir / "scan.tif", PictureCodecs::Write(Gradient(7, 5, false), PictureFormat::kTIFF));
+    for (const char* name : {"photo.jpg", "scan.tif"}) {
+        Kernel::PixelSize size;
+        ASSERT_TRUE(filters.GetPictureSize(dir / name, size)) << name;
+        EXPECT_EQ(size, filters.Load(dir / name)->Size()) << name;
+    }
+    Kernel::PixelSize size;
+    EXPECT_FALSE(filters.GetPictureSize(dir / "notes.txt", size));
 }
 
 namespace {

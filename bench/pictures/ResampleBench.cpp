@@ -1,5 +1,5 @@
 // Resizing a 24-megapixel photo (6000 x 4000) to 1024 pixels wide, and
-// decoding it from JPEG, as placing a camera picture on a page does.
+// decoding it from JPEG (or only its size), as placing a camera picture on a page does.
 
 #include <benchmark/benchmark.h>
 
@@ -61,16 +61,31 @@ BENCHMARK(BM_Resample24MPTo1024)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-void BM_DecodeJpeg24MP(benchmark::State& state)
+std::span<const uint8_t> PhotoJpeg()
 {
     static const std::string jpeg = PictureCodecs::Write(Photo(), PictureFormat::kJPEG, {90, false});
-    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(jpeg.data()), jpeg.size());
+    return {reinterpret_cast<const uint8_t*>(jpeg.data()), jpeg.size()};
+}
+
+void BM_DecodeJpeg24MP(benchmark::State& state)
+{
+    const std::span<const uint8_t> bytes = PhotoJpeg();
     for (auto _ : state) {
         CLtBitmap bmp = PictureCodecs::Read(bytes);
         benchmark::DoNotOptimize(bmp.GetRow(0));
     }
 }
 BENCHMARK(BM_DecodeJpeg24MP)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The size alone, from the header, as listing a folder of photos asks.
+void BM_ReadSizeJpeg24MP(benchmark::State& state)
+{
+    const std::span<const uint8_t> bytes = PhotoJpeg();
+    Kernel::PixelSize size;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PictureCodecs::ReadSize(bytes, size));
+}
+BENCHMARK(BM_ReadSizeJpeg24MP)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

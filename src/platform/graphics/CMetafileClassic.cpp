@@ -103,7 +103,7 @@ void CMetafile::RunClassic(MetafilePlayback& pb) const
         at += size_t(words) * 2;
         const auto yx = [&](size_t i) { return P(r.I16(6 + 2 * (i + 1)), r.I16(6 + 2 * i)); };
         const auto colour = [&](size_t o) { return r.U32(o); };
-        // The bitmap that starts at `o` and runs to the end of the record.
+        // The bitmap (header, palette, rows) that starts at `o` and runs to the end of the record.
         const auto bitmapAt = [&](size_t o, CLtBitmap& bitmap) {
             return MetafileObjects::Bitmap(r.Bytes(o, r.data.size() > o ? r.data.size() - o : 0), {}, bitmap);
         };

@@ -16,7 +16,8 @@ MetafilePlayback::Object Stock(uint32_t index);
 MetafilePlayback::Object Pen(uint32_t style, double width, uint32_t colour);
 MetafilePlayback::Object Brush(uint32_t style, uint32_t colour);
 // A bitmap from its header (with palette) and its pixel rows, each already
-// bounded by the record; false for a damaged or unsupported one.
+// bounded by the record, or from one block holding both (empty `bits`);
+// false for a damaged or unsupported one.
 bool Bitmap(std::string_view header, std::string_view bits, CLtBitmap& bitmap);
 
 } // namespace MetafileObjects

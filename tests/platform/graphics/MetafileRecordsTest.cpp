@@ -182,10 +182,12 @@ TEST(MetafileRecords, EnhancedBlockTransfersByRasterOperation)
     const std::vector<uint32_t> whiteBlack = Dib24(2, 1, {0xFFFFFF, 0});
     const std::vector<uint32_t> blackRed = Dib24(2, 1, {0, kRedRef});
     // A transfer of the whole 2 x 1 picture (or none) stretched onto the half.
-    const auto stretchBlt = [](uint32_t rop, const std::vector<uint32_t>& dib) {
+    // `headerWords`: the header and palette.
+    const auto stretchBlt = [](uint32_t rop, const std::vector<uint32_t>& dib, uint32_t headerWords = 10) {
         std::vector<uint32_t> w = {0, 0, 0, 0, 0, 0, 500, 500, rop, 0, 0, kOne, 0, 0, kOne, 0, 0, 0, 0};
-        const uint32_t cbBmi = dib.empty() ? 0 : 40, cbBits = dib.empty() ? 0 : uint32_t(dib.size() - 10) * 4;
-        w.insert(w.end(), {cbBmi ? 108u : 0u, cbBmi, cbBmi ? 148u : 0u, cbBits, 2, 1});
+        const uint32_t cbBmi = dib.empty() ? 0 : headerWords * 4;
+        const uint32_t cbBits = dib.empty() ? 0 : uint32_t(dib.size() - headerWords) * 4;
+        w.insert(w.end(), {cbBmi ? 108u : 0u, cbBmi, cbBmi ? 108u + cbBmi : 0u, cbBits, 2, 1});
         w.insert(w.end(), dib.begin(), dib.end());
         return w;
     };
@@ -206,6 +208,9 @@ TEST(MetafileRecords, EnhancedBlockTransfersByRasterOperation)
         {"xor needs what lies below", 77, stretchBlt(0x660046, blueRed), kGreen, kGreen},
         {"32-bit pixels are opaque whatever their fourth byte", 77,
          stretchBlt(0xCC0020, Dib32(2, 1, {0x000000FF, 0x00FF0000})), kBlue, kRed},
+        {"8-bit pixels with a palette of two", 77,
+         stretchBlt(0xCC0020, {40, 2, 1, 1 | 8 << 16, 0, 4, 0, 0, 2, 0, 0x00FF0000, 0x000000FF, 0x0100}, 12), kRed,
+         kBlue},
         {"half-transparent blend", 114, stretchBlt(128 << 16, Dib32(2, 1, {0x000000FF, 0x000000FF})), 0xFF008080,
          0xFF008080},
         {"blend by the pixels' own opacity", 114, stretchBlt(255 << 16 | 1 << 24, Dib32(2, 1, {0, 0xFFFF0000})),

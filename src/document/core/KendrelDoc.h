@@ -141,7 +141,8 @@ public:
     void StepCurrentLongOp();
     // Makes a property-bag read or write one of this document: records find
     // the document through the session, and each object the session reads
-    // or writes steps the current long operation.
+    // or writes steps the current long operation. The session must not
+    // outlive the document.
     void AttachSession(IPropSession& session);
 
 private:

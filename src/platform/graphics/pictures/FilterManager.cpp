@@ -1,5 +1,6 @@
 #include "platform/graphics/pictures/FilterManager.h"
 
+#include <atomic>
 #include <cwctype>
 #include <fstream>
 
@@ -37,11 +38,21 @@ const Filter* FilterOfData(std::span<const uint8_t> data, const OCGuid& containe
 
 } // namespace
 
+namespace {
+
+std::atomic<FilterManager*> g_current{nullptr};
+
+} // namespace
+
 FilterManager& FilterManager::GetInstance()
 {
+    if (FilterManager* current = g_current.load(std::memory_order_acquire))
+        return *current;
     static FilterManager instance;
     return instance;
 }
+
+void FilterManager::SetInstance(FilterManager* manager) { g_current.store(manager, std::memory_order_release); }
 
 bool FilterManager::IsRasterFormat(const std::filesystem::path& path) const
 {

@@ -24,7 +24,11 @@ public:
     // program's own manager reads it for the metafile formats it adds).
     enum RasterImportMode { kKeepOriginal = 0, kConvertToPng = 1, kPlaceAsRaster = 2 };
 
+    // The program's manager once it has set one (its own derived manager,
+    // whose overrides then serve every caller), else the library's own.
     static FilterManager& GetInstance();
+    // The program's manager, for the life of the program; null goes back to the library's own.
+    static void SetInstance(FilterManager* manager);
     virtual ~FilterManager() = default;
 
     // By the file's bytes when it exists, else by its extension.

@@ -308,3 +308,13 @@ TEST(FilterManager, PicturesOverTheSizeLimitAreRefusedAndReported)
     filters.SetImageSizeLimit(0);
     EXPECT_TRUE(filters.Import(dir / "wide.png", true)) << "no limit";
 }
+
+TEST(FilterManager, TheProgramsOwnManagerServesEveryCaller)
+{
+    FilterManager& library = FilterManager::GetInstance();
+    LimitedFilters program;
+    FilterManager::SetInstance(&program);
+    EXPECT_EQ(&FilterManager::GetInstance(), &program);
+    FilterManager::SetInstance(nullptr);
+    EXPECT_EQ(&FilterManager::GetInstance(), &library);
+}

@@ -150,6 +150,12 @@ public:
         Attribute(const OCPropName& k, std::in_place_t, T&& v) : key(k), m_value(std::forward<T>(v))
         {
         }
+        // A string value kept as its UTF-8 text (see SetUtf8String).
+        struct Utf8 {};
+        Attribute(const OCPropName& k, Utf8, std::string_view utf8)
+            : key(k), m_value(static_cast<int64_t>(utf8.size())), m_utf8(utf8.data() ? utf8.data() : "")
+        {
+        }
         Attribute(const Attribute& other) : key(other.key), m_value(other.Value()) {}
         Attribute(Attribute&& other) noexcept
             : key(std::move(other.key)), m_value(std::move(other.m_value)),
@@ -208,10 +214,10 @@ public:
     // empty one (`isNew`: the caller knows the node has none of that name).
     CVariant& NewAttribute(const OCPropName& key, bool isNew = false);
     // Keeps alive the text that attributes set by SetUtf8String point into.
-    void KeepText(std::shared_ptr<const void> store)
+    void KeepText(const std::shared_ptr<const void>& store)
     {
         if (store != m_memory) // a node living in the store keeps it anyway
-            m_textStore = std::move(store);
+            m_textStore = store;
     }
     // As NewAttribute, for a string value kept as its UTF-8 text (see KeepText).
     void NewStringAttribute(const OCPropName& key, std::string_view utf8, bool isNew = false);
@@ -225,7 +231,7 @@ public:
     void AppendNewStringAttribute(const OCPropName& key, std::string_view utf8)
     {
         AttributesChanged();
-        m_attributes.emplace_back(key).SetUtf8String(utf8);
+        m_attributes.emplace_back(key, Attribute::Utf8{}, utf8);
     }
     // Moves attributes, text and children of `from` into this node.
     void TakeContent(OCClassProperty& from);

@@ -24,17 +24,6 @@ OCPropTextStore::OCPropTextStore(TakeText, OCPropTextStore& from)
     from.m_size = 0;
 }
 
-void OCPropTextStore::Shrink(void* p, std::size_t allocated, std::size_t used)
-{
-    std::unique_lock lock(m_mutex, std::defer_lock);
-    if (m_sealed)
-        lock.lock();
-    if (static_cast<std::byte*>(p) + allocated == m_free && used <= allocated) {
-        m_free -= allocated - used;
-        m_left += allocated - used;
-    }
-}
-
 void* OCPropTextStore::Bump(std::size_t bytes, std::size_t alignment)
 {
     // Alignments are powers of two.

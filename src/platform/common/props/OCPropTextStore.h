@@ -39,10 +39,16 @@ public:
 
     // The reader is done: from now on allocations are locked.
     void Seal() { m_sealed = true; }
-    // Gives back the unused end of the last allocation, which started at `p`
-    // and is kept at `used` bytes (for a value whose size was not known
-    // before it was written).
-    void Shrink(void* p, std::size_t allocated, std::size_t used);
+    // For the reader, before it seals the store: gives back the unused end
+    // of the last allocation, which started at `p` and keeps `used` bytes
+    // (for a value whose size was not known before it was written).
+    void Shrink(void* p, std::size_t allocated, std::size_t used)
+    {
+        if (!m_sealed && static_cast<std::byte*>(p) + allocated == m_free && used <= allocated) {
+            m_free -= allocated - used;
+            m_left += allocated - used;
+        }
+    }
 
 protected:
     void* do_allocate(std::size_t bytes, std::size_t alignment) override;

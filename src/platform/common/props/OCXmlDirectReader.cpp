@@ -5,6 +5,7 @@
 #include "platform/common/props/OCPropertyXml.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -94,6 +95,28 @@ inline const char* ScanValue(const char* p, const char* end)
     return p;
 }
 
+// Equal short byte runs (n > 0): as one or two overlapping words where they fit.
+inline bool SameBytes(const char* a, const char* b, size_t n)
+{
+    if (n >= 8 && n <= 16) {
+        uint64_t a1, a2, b1, b2;
+        std::memcpy(&a1, a, 8);
+        std::memcpy(&a2, a + n - 8, 8);
+        std::memcpy(&b1, b, 8);
+        std::memcpy(&b2, b + n - 8, 8);
+        return ((a1 ^ b1) | (a2 ^ b2)) == 0;
+    }
+    if (n >= 4 && n < 8) {
+        uint32_t a1, a2, b1, b2;
+        std::memcpy(&a1, a, 4);
+        std::memcpy(&a2, a + n - 4, 4);
+        std::memcpy(&b1, b, 4);
+        std::memcpy(&b2, b + n - 4, 4);
+        return ((a1 ^ b1) | (a2 ^ b2)) == 0;
+    }
+    return std::memcmp(a, b, n) == 0;
+}
+
 void PutUtf8(char*& out, uint32_t cp)
 {
     if (cp < 0x80) {
@@ -120,6 +143,30 @@ void PutUtf8(char*& out, uint32_t cp)
 bool DecodeReference(const char*& p, const char* end, char*& out)
 {
     const char* q = p + 1;
+    // The entities the writer gives, compared as one word.
+    if (end - q >= 4) {
+        uint32_t word;
+        std::memcpy(&word, q, 4);
+        const auto is = [](uint32_t w, const char (&name)[5], uint32_t mask) {
+            uint32_t n;
+            std::memcpy(&n, name, 4);
+            return (w & mask) == (n & mask);
+        };
+        constexpr uint32_t three = std::endian::native == std::endian::little ? 0x00FFFFFF : 0xFFFFFF00;
+        char c = 0;
+        int length = 0;
+        if (is(word, "lt;_", three))
+            c = '<', length = 3;
+        else if (is(word, "gt;_", three))
+            c = '>', length = 3;
+        else if (is(word, "amp;", ~0u))
+            c = '&', length = 4;
+        if (length) {
+            *out++ = c;
+            p = q + length;
+            return true;
+        }
+    }
     const auto entity = [&](std::string_view name, char c) {
         if (static_cast<size_t>(end - q) < name.size() || std::memcmp(q, name.data(), name.size()) != 0)
             return false;
@@ -184,17 +231,38 @@ bool OCXmlDirectReader::ReadDecodedValue(char quote, const char* start, const ch
         value = {start, size};
         return true;
     }
-    char* const decoded = static_cast<char*>(m_store->allocate(size, 1));
+#if defined(__SSE2__)
+    // Copied sixteen bytes a step, reading on past the value within the text
+    // (which a NUL ends) and writing into slack that is given back after.
+    constexpr size_t kSlack = 16;
+#else
+    constexpr size_t kSlack = 0;
+#endif
+    char* const decoded = static_cast<char*>(m_store->allocate(size + kSlack, 1));
     char* out = decoded;
     for (const char* q = start; q != close;) {
-        const auto* amp = static_cast<const char*>(std::memchr(q, '&', static_cast<size_t>(close - q)));
-        const char* run = amp ? amp : close;
-        std::memcpy(out, q, static_cast<size_t>(run - q));
-        out += run - q;
-        q = run;
-        if (amp && !DecodeReference(q, close, out))
-            return false;
+        if (*q == '&') {
+            if (!DecodeReference(q, close, out))
+                return false;
+            continue;
+        }
+#if defined(__SSE2__)
+        if (end - q >= 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
+            unsigned stops = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('&'))));
+            if (const size_t left = static_cast<size_t>(close - q); left < 16)
+                stops |= 1u << left;
+            const size_t n = stops ? static_cast<size_t>(__builtin_ctz(stops)) : 16;
+            q += n;
+            out += n;
+            continue;
+        }
+#endif
+        while (q != close && *q != '&')
+            *out++ = *q++;
     }
+    m_store->Shrink(decoded, size + kSlack, static_cast<size_t>(out - decoded));
     value = {decoded, static_cast<size_t>(out - decoded)};
     return true;
 }
@@ -233,25 +301,48 @@ bool OCXmlDirectReader::ReadStartTag(const char*& p, const char* end, std::uniqu
     p = SkipName(p);
     const std::string_view name(nameStart, static_cast<size_t>(p - nameStart));
     m_builder.Start();
-    for (;;) {
-        const char* before = p;
-        p = SkipSpace(p);
-        if (p == end)
-            return false;
-        if (*p == '>' || *p == '/')
-            break;
-        if (p == before || !(ClassOf(*p) & kNameStart))
-            return false; // attributes are set apart by white space
-        const char* keyStart = p;
-        p = SkipName(p);
-        const std::string_view key(keyStart, static_cast<size_t>(p - keyStart));
-        p = SkipSpace(p);
-        if (p == end || *p != '=')
-            return false;
-        p = SkipSpace(p + 1);
-        const char quote = *p;
-        if (quote != '"' && quote != '\'')
-            return false;
+    for (size_t index = 0;; ++index) {
+        std::string_view key;
+        char quote = '"';
+        // Siblings mostly repeat the previous element's names in the
+        // writer's form ( name="): taken whole when they do.
+        if (index < m_keys.size()) {
+            const std::string_view expected = m_keys[index]; // name="
+            const size_t n = expected.size();
+            if (n != 0 && static_cast<size_t>(end - p) > n && p[0] == ' ' && SameBytes(p + 1, expected.data(), n)) {
+                key = {p + 1, n - 2};
+                p += n;
+            }
+        }
+        if (key.empty()) {
+            const char* before = p;
+            p = SkipSpace(p);
+            if (p == end)
+                return false;
+            if (*p == '>' || *p == '/')
+                break;
+            if (p == before || !(ClassOf(*p) & kNameStart))
+                return false; // attributes are set apart by white space
+            const char* keyStart = p;
+            p = SkipName(p);
+            key = {keyStart, static_cast<size_t>(p - keyStart)};
+            p = SkipSpace(p);
+            if (p == end || *p != '=')
+                return false;
+            p = SkipSpace(p + 1);
+            quote = *p;
+            if (quote != '"' && quote != '\'')
+                return false;
+            // Only the writer's form is looked for next time.
+            const std::string_view written =
+                key.data() + key.size() + 1 == p && p[-1] == '=' && quote == '"'
+                    ? std::string_view(key.data(), key.size() + 2)
+                    : std::string_view();
+            if (index < m_keys.size())
+                m_keys[index] = written;
+            else
+                m_keys.push_back(written);
+        }
         // Most values hold nothing to decode: they stay in the text.
         const char* start = p + 1;
         p = ScanValue(start, end);

@@ -47,5 +47,6 @@ private:
     std::wstring m_error; // the general reader gives the reasons
     OCXmlNodeBuilder m_builder;
     std::vector<Frame> m_frames;     // open elements
+    std::vector<std::string_view> m_keys; // attribute names of the elements so far, by place
     std::vector<std::string> m_texts; // their text so far, by depth
 };

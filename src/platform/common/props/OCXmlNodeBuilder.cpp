@@ -3,31 +3,11 @@
 #include "platform/common/OCStringConv.h"
 #include "platform/common/props/OCXmlValues.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
 using namespace OCXmlValues;
-
-namespace {
-
-// Names are short: those of four to eight bytes compare as two words, the
-// first and the last four bytes.
-bool SameText(std::string_view a, std::string_view b)
-{
-    const size_t n = a.size();
-    if (n != b.size())
-        return false;
-    if (n < 4 || n > 8)
-        return std::memcmp(a.data(), b.data(), n) == 0;
-    uint32_t a1, a2, b1, b2;
-    std::memcpy(&a1, a.data(), 4);
-    std::memcpy(&a2, a.data() + n - 4, 4);
-    std::memcpy(&b1, b.data(), 4);
-    std::memcpy(&b2, b.data() + n - 4, 4);
-    return ((a1 ^ b1) | (a2 ^ b2)) == 0;
-}
-
-} // namespace
 
 OCXmlNodeBuilder::OCXmlNodeBuilder(std::wstring& error, std::shared_ptr<const void> textStore)
     : m_error(error), m_textStore(std::move(textStore))
@@ -121,35 +101,23 @@ bool OCXmlNodeBuilder::Apply(std::string_view elementName, OCClassProperty& node
             return false;
     }
 
-    node.ReserveAttributes(m_attrs.size());
+    const Attr* const attrs = m_attrs.data();
+    const size_t count = m_attrs.size();
+    // While the names match the previous element's, so does everything
+    // worked out from them: only the rest is worked out again.
+    size_t same = 0;
+    for (const size_t n = std::min(count, m_shape.size()); same < n && SameText(m_shape[same].key, attrs[same].key);)
+        ++same;
+    if (same < count)
+        LearnShape(same);
+    const Shape* const shape = m_shape.data();
+
+    node.ReserveAttributes(count);
     bool keepsText = false;
-    size_t nextType = 0;
-    bool sameShape = true;
-    for (size_t i = 0; i < m_attrs.size(); ++i) {
-        const Attr& a = m_attrs[i];
-        // While the names so far match the previous element's, so does
-        // everything worked out from them.
-        sameShape = sameShape && i < m_shape.size() && SameText(m_shape[i].key, a.key);
-        if (!sameShape) {
-            const Typed* typed = nullptr;
-            if (nextType < m_typeOf.size() && m_typeOf[nextType].key == a.key) {
-                typed = &m_typeOf[nextType++];
-            } else {
-                for (auto& t : m_typeOf)
-                    if (t.key == a.key)
-                        typed = &t;
-            }
-            Shape slot{a.key, Name(a.key), typed, nextType, false};
-            for (size_t j = 0; j < i && !slot.repeated; ++j)
-                slot.repeated = m_shape[j].name == slot.name;
-            if (i < m_shape.size())
-                m_shape[i] = std::move(slot);
-            else
-                m_shape.push_back(std::move(slot));
-        }
-        const Shape& known = m_shape[i];
+    for (size_t i = 0; i < count; ++i) {
+        const Attr& a = attrs[i];
+        const Shape& known = shape[i];
         const Typed* typed = known.typed;
-        nextType = known.nextType;
         if (!typed && a.stable) {
             if (known.repeated)
                 node.NewStringAttribute(known.name, a.value);
@@ -174,6 +142,29 @@ bool OCXmlNodeBuilder::Apply(std::string_view elementName, OCClassProperty& node
         }
     }
     return true;
+}
+
+void OCXmlNodeBuilder::LearnShape(size_t from)
+{
+    size_t nextType = from ? m_shape[from - 1].nextType : 0;
+    for (size_t i = from; i < m_attrs.size(); ++i) {
+        const Attr& a = m_attrs[i];
+        const Typed* typed = nullptr;
+        if (nextType < m_typeOf.size() && m_typeOf[nextType].key == a.key) {
+            typed = &m_typeOf[nextType++];
+        } else {
+            for (auto& t : m_typeOf)
+                if (t.key == a.key)
+                    typed = &t;
+        }
+        Shape slot{a.key, Name(a.key), typed, nextType, false};
+        for (size_t j = 0; j < i && !slot.repeated; ++j)
+            slot.repeated = m_shape[j].name == slot.name;
+        if (i < m_shape.size())
+            m_shape[i] = std::move(slot);
+        else
+            m_shape.push_back(std::move(slot));
+    }
 }
 
 bool OCXmlNodeBuilder::ApplyText(OCClassProperty& node, std::string_view textMode, std::string_view text,

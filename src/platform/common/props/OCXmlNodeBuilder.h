@@ -8,6 +8,8 @@
 #include "platform/common/props/OCClassProperty.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +44,23 @@ public:
 
     static bool IsOddAttributeElement(std::string_view elementName);
 
+    // Names are short: those of four to eight bytes compare as two words,
+    // the first and the last four bytes.
+    static bool SameText(std::string_view a, std::string_view b)
+    {
+        const size_t n = a.size();
+        if (n != b.size())
+            return false;
+        if (n < 4 || n > 8)
+            return std::memcmp(a.data(), b.data(), n) == 0;
+        uint32_t a1, a2, b1, b2;
+        std::memcpy(&a1, a.data(), 4);
+        std::memcpy(&a2, a.data() + n - 4, 4);
+        std::memcpy(&b1, b.data(), 4);
+        std::memcpy(&b2, b.data() + n - 4, 4);
+        return ((a1 ^ b1) | (a2 ^ b2)) == 0;
+    }
+
 private:
     struct Attr {
         std::string_view key;
@@ -69,6 +88,8 @@ private:
     // Takes the format's own attributes ("vt." names) aside.
     bool AddOwnAttribute(std::string_view key, std::string_view value);
     const OCPropName& Name(std::string_view key);
+    // Works out the shape of the element's attributes from `from` on.
+    void LearnShape(size_t from);
     bool ParseTypeList(std::string_view typeList);
     std::string_view Find(std::string_view key) const;
 

@@ -101,8 +101,9 @@ inline bool ParseShortDecimal(std::string_view text, double& out)
 
 // As ParseValue, handing the value to `sink` as what CVariant is best made
 // from (a number, a bool, or a CVariant), so a reader can build it in place.
+// Inlined, so a reader's sink places the value where it goes.
 template <typename Sink>
-bool ParseValueInto(CVariant::Type type, std::string_view code, std::string_view text, Sink&& sink)
+[[gnu::always_inline]] inline bool ParseValueInto(CVariant::Type type, std::string_view code, std::string_view text, Sink&& sink)
 {
     using Limits32 = std::numeric_limits<int32_t>;
     constexpr int64_t kMax = std::numeric_limits<int64_t>::max();

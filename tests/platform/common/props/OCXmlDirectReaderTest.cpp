@@ -61,6 +61,10 @@ TEST(XmlDirectReader, AgreesWithTheParsedDocument)
         {"<a D=\"first\" D=\"second\" E=\"\"/>", true},
         {"<a K\xff=\"1\" K\xfe=\"2\"><b\xff/></a>", true},
         {Deep(OCPropertyXml::kMaxDepth + 1), true},
+        // Siblings whose names differ from the previous element's in place or form.
+        {"<a><b X=\"1\" Y=\"2\" vt.t=\"X:i4\"/><b X =\"3\" Y='4' vt.t=\"X:i4\"/><b XY=\"5\" Y=\"6\"/>"
+         "<b Y=\"7\" X=\"8\" vt.t=\"X:i4\"/><b X=\"9\" X=\"10\"/><b X=\"&amp;\"/></a>",
+         true},
         // Outside the subset: the parsed document decides.
         {"<a><!-- note --><b/></a>", false},
         {"<a><![CDATA[<x>]]></a>", false},

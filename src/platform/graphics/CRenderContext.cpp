@@ -841,12 +841,14 @@ void CRenderContext::DrawWarpedImage(cairo_surface_t* image, double left, double
 {
     cairo_t* cr = Cairo();
     const int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
-    // A grid of device points, about 12 device pixels a cell and at most 96
-    // cells a side: the warp is taken as affine within each half cell.
+    // A grid of device points, about 12 device pixels a cell (at most 256
+    // cells a side, for deep zooms): the warp is taken as affine within each half cell.
     O2DDblRect device(left, top, right, bottom);
     LPtoDP(device);
-    const int columns = std::clamp(static_cast<int>(device.Width() / 12), 1, 96);
-    const int rows = std::clamp(static_cast<int>(device.Height() / 12), 1, 96);
+    const auto cells = [](double length) {
+        return length / 12 > 1 ? static_cast<int>(std::min(length / 12, 256.0)) : 1; // NaN gives one cell
+    };
+    const int columns = cells(device.Width()), rows = cells(device.Height());
     std::vector<O2DDblPoint> grid(static_cast<size_t>(rows + 1) * (columns + 1));
     O2DDblRect box(INFINITY, INFINITY, -INFINITY, -INFINITY);
     for (int r = 0; r <= rows; ++r)

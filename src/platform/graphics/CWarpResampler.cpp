@@ -2,6 +2,10 @@
 
 #include <cairo.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -83,12 +87,25 @@ inline uint32_t SampleInside(const Level& level, int64_t u, int64_t v)
     const uint32_t* r0 = level.pixels + static_cast<std::ptrdiff_t>(y) * level.stride + x;
     const uint32_t* r1 = r0 + level.stride;
     const uint32_t w11 = (wx * wy + 128) >> 8, w10 = wx - w11, w01 = wy - w11, w00 = 256 - wx - wy + w11;
+#if defined(__SSE2__)
+    // The same in one register: the two pixels of a row side by side in 16-bit lanes.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0)), zero);
+    const __m128i bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1)), zero);
+    const __m128i wTop = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(w00)), _mm_set1_epi16(static_cast<short>(w10)));
+    const __m128i wBottom =
+        _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(w01)), _mm_set1_epi16(static_cast<short>(w11)));
+    __m128i sum = _mm_add_epi16(_mm_mullo_epi16(top, wTop), _mm_mullo_epi16(bottom, wBottom));
+    sum = _mm_srli_epi16(_mm_add_epi16(sum, _mm_srli_si128(sum, 8)), 8);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+#else
     const uint32_t a = r0[0], b = r0[1], c = r1[0], d = r1[1];
     const uint32_t lo = ((a & 0x00FF00FF) * w00 + (b & 0x00FF00FF) * w10 + (c & 0x00FF00FF) * w01
                          + (d & 0x00FF00FF) * w11) >> 8;
     const uint32_t hi = (((a >> 8) & 0x00FF00FF) * w00 + ((b >> 8) & 0x00FF00FF) * w10
                          + ((c >> 8) & 0x00FF00FF) * w01 + ((d >> 8) & 0x00FF00FF) * w11) >> 8;
     return (lo & 0x00FF00FF) | ((hi & 0x00FF00FF) << 8);
+#endif
 }
 
 // Nearest whole number; the values here are far inside the range.

@@ -26,22 +26,16 @@ OCPropTextStore::OCPropTextStore(TakeText, OCPropTextStore& from)
 
 void* OCPropTextStore::Bump(std::size_t bytes, std::size_t alignment)
 {
-    // Alignments are powers of two.
-    std::size_t pad = -reinterpret_cast<std::uintptr_t>(m_free) & (alignment - 1);
-    if (!m_free || pad + bytes > m_left) {
-        // Chunks grow with the tree, so a small fork stays small and a large
-        // one takes few chunks.
-        const std::size_t size = std::max(m_nextChunk, bytes + alignment);
-        m_nextChunk = std::min<std::size_t>(m_nextChunk * 2, 4 * 1024 * 1024);
-        m_chunks.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
-        m_free = m_chunks.back().get();
-        m_left = size;
-        pad = -reinterpret_cast<std::uintptr_t>(m_free) & (alignment - 1);
-    }
-    std::byte* p = m_free + pad;
-    m_free = p + bytes;
-    m_left -= pad + bytes;
-    return p;
+    if (void* p = TryBump(bytes, alignment))
+        return p;
+    // Chunks grow with the tree, so a small fork stays small and a large
+    // one takes few chunks.
+    const std::size_t size = std::max(m_nextChunk, bytes + alignment);
+    m_nextChunk = std::min<std::size_t>(m_nextChunk * 2, 4 * 1024 * 1024);
+    m_chunks.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
+    m_free = m_chunks.back().get();
+    m_left = size;
+    return TryBump(bytes, alignment);
 }
 
 void* OCPropTextStore::do_allocate(std::size_t bytes, std::size_t alignment)
@@ -50,5 +44,7 @@ void* OCPropTextStore::do_allocate(std::size_t bytes, std::size_t alignment)
         std::lock_guard lock(m_mutex);
         return Bump(bytes, alignment);
     }
+    if (void* p = TryBump(bytes, alignment))
+        return p;
     return Bump(bytes, alignment);
 }

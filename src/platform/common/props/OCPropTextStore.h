@@ -10,6 +10,7 @@
 // nodes) take a lock, as any thread may edit its own part of a tree.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <memory_resource>
 #include <mutex>
@@ -50,6 +51,16 @@ public:
         }
     }
 
+    // For the reader, before it seals the store: allocate without the
+    // virtual call when the current chunk has room.
+    void* Allocate(std::size_t bytes, std::size_t alignment)
+    {
+        if (!m_sealed)
+            if (void* p = TryBump(bytes, alignment))
+                return p;
+        return allocate(bytes, alignment);
+    }
+
 protected:
     void* do_allocate(std::size_t bytes, std::size_t alignment) override;
     void do_deallocate(void*, std::size_t, std::size_t) override {} // given back with the store
@@ -57,6 +68,17 @@ protected:
 
 private:
     void* Bump(std::size_t bytes, std::size_t alignment);
+    // Room in the current chunk, or null. Alignments are powers of two.
+    void* TryBump(std::size_t bytes, std::size_t alignment)
+    {
+        const std::size_t pad = -reinterpret_cast<std::uintptr_t>(m_free) & (alignment - 1);
+        if (!m_free || pad + bytes > m_left)
+            return nullptr;
+        std::byte* p = m_free + pad;
+        m_free = p + bytes;
+        m_left -= pad + bytes;
+        return p;
+    }
 
     // The text lives in one of these.
     std::string m_string;

@@ -95,28 +95,6 @@ inline const char* ScanValue(const char* p, const char* end)
     return p;
 }
 
-// Equal short byte runs (n > 0): as one or two overlapping words where they fit.
-inline bool SameBytes(const char* a, const char* b, size_t n)
-{
-    if (n >= 8 && n <= 16) {
-        uint64_t a1, a2, b1, b2;
-        std::memcpy(&a1, a, 8);
-        std::memcpy(&a2, a + n - 8, 8);
-        std::memcpy(&b1, b, 8);
-        std::memcpy(&b2, b + n - 8, 8);
-        return ((a1 ^ b1) | (a2 ^ b2)) == 0;
-    }
-    if (n >= 4 && n < 8) {
-        uint32_t a1, a2, b1, b2;
-        std::memcpy(&a1, a, 4);
-        std::memcpy(&a2, a + n - 4, 4);
-        std::memcpy(&b1, b, 4);
-        std::memcpy(&b2, b + n - 4, 4);
-        return ((a1 ^ b1) | (a2 ^ b2)) == 0;
-    }
-    return std::memcmp(a, b, n) == 0;
-}
-
 void PutUtf8(char*& out, uint32_t cp)
 {
     if (cp < 0x80) {
@@ -238,7 +216,7 @@ bool OCXmlDirectReader::ReadDecodedValue(char quote, const char* start, const ch
 #else
     constexpr size_t kSlack = 0;
 #endif
-    char* const decoded = static_cast<char*>(m_store->allocate(size + kSlack, 1));
+    char* const decoded = static_cast<char*>(m_store->Allocate(size + kSlack, 1));
     char* out = decoded;
     for (const char* q = start; q != close;) {
         if (*q == '&') {
@@ -309,7 +287,7 @@ bool OCXmlDirectReader::ReadStartTag(const char*& p, const char* end, std::uniqu
         if (index < m_keys.size()) {
             const std::string_view expected = m_keys[index]; // name="
             const size_t n = expected.size();
-            if (n != 0 && static_cast<size_t>(end - p) > n && p[0] == ' ' && SameBytes(p + 1, expected.data(), n)) {
+            if (n != 0 && static_cast<size_t>(end - p) > n && p[0] == ' ' && OCXmlNodeBuilder::SameBytes(p + 1, expected.data(), n)) {
                 key = {p + 1, n - 2};
                 p += n;
             }

@@ -44,24 +44,34 @@ public:
 
     static bool IsOddAttributeElement(std::string_view elementName);
 
-    // Names are short: those of four to eight bytes compare as two words,
-    // the first and the last four bytes.
+    // Names are short: those of four to sixteen bytes compare as two
+    // overlapping words.
     static bool SameText(std::string_view a, std::string_view b)
     {
-        const size_t n = a.size();
-        if (n != b.size())
-            return false;
-        if (n < 4 || n > 8)
-            return std::memcmp(a.data(), b.data(), n) == 0;
-        uint32_t a1, a2, b1, b2;
-        std::memcpy(&a1, a.data(), 4);
-        std::memcpy(&a2, a.data() + n - 4, 4);
-        std::memcpy(&b1, b.data(), 4);
-        std::memcpy(&b2, b.data() + n - 4, 4);
-        return ((a1 ^ b1) | (a2 ^ b2)) == 0;
+        return a.size() == b.size() && SameBytes(a.data(), b.data(), a.size());
+    }
+    static bool SameBytes(const char* a, const char* b, size_t n)
+    {
+        if (n >= 8 && n <= 16)
+            return SameWords<uint64_t>(a, b, n);
+        if (n >= 4 && n < 8)
+            return SameWords<uint32_t>(a, b, n);
+        return std::memcmp(a, b, n) == 0;
     }
 
 private:
+    // The first and the last word of n bytes (at least one word).
+    template <typename Word>
+    static bool SameWords(const char* a, const char* b, size_t n)
+    {
+        Word a1, a2, b1, b2;
+        std::memcpy(&a1, a, sizeof(Word));
+        std::memcpy(&a2, a + n - sizeof(Word), sizeof(Word));
+        std::memcpy(&b1, b, sizeof(Word));
+        std::memcpy(&b2, b + n - sizeof(Word), sizeof(Word));
+        return ((a1 ^ b1) | (a2 ^ b2)) == 0;
+    }
+
     struct Attr {
         std::string_view key;
         std::string_view value;

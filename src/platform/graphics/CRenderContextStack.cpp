@@ -243,8 +243,33 @@ void CRenderContextStack::ClipPath(double feather, const ClipParameters* paramet
     layer.fillRule = cairo_get_fill_rule(m_cr);
     cairo_identity_matrix(m_cr);
     layer.path = cairo_copy_path(m_cr);
-    ApplyMatrix();
+    // The mask, and the group drawn through it, need only cover the shape,
+    // its stroke and the feather's reach: a small object on a large page
+    // costs little.
+    double x1, y1, x2, y2;
+    cairo_save(m_cr);
+    cairo_set_line_width(m_cr, layer.strokeWidth);
+    cairo_set_line_join(m_cr, layer.join);
+    cairo_set_miter_limit(m_cr, layer.miterLimit);
+    if (layer.strokeWidth > 0)
+        cairo_stroke_extents(m_cr, &x1, &y1, &x2, &y2);
+    else
+        cairo_path_extents(m_cr, &x1, &y1, &x2, &y2);
+    cairo_restore(m_cr);
+    double px1, py1, px2, py2;
+    cairo_path_extents(m_cr, &px1, &py1, &px2, &py2);
+    const double reach = layer.feather + 2;
+    const auto clampTo = [](double v, int high) { return static_cast<int>(std::clamp(v, 0.0, double(high))); };
+    layer.maskLeft = clampTo(std::floor(std::min(x1, px1) - reach), m_deviceWidth);
+    layer.maskTop = clampTo(std::floor(std::min(y1, py1) - reach), m_deviceHeight);
+    layer.maskRight = std::max(layer.maskLeft + 1, clampTo(std::ceil(std::max(x2, px2) + reach), m_deviceWidth));
+    layer.maskBottom = std::max(layer.maskTop + 1, clampTo(std::ceil(std::max(y2, py2) + reach), m_deviceHeight));
     cairo_new_path(m_cr);
+    cairo_save(m_cr); // undone by the pop, after the group
+    cairo_rectangle(m_cr, layer.maskLeft, layer.maskTop, layer.maskRight - layer.maskLeft,
+                    layer.maskBottom - layer.maskTop);
+    cairo_clip(m_cr);
+    ApplyMatrix();
     cairo_push_group(m_cr);
     PushDeviceLayer(std::move(layer));
 }
@@ -350,10 +375,13 @@ void CRenderContextStack::PopClipArea()
         ApplyMatrix();
         return;
     }
-    // The source locks to the matrix restored by the pop; the mask is in device pixels.
+    // The source locks to the matrix restored by the pop; the mask is in
+    // device pixels, over the part of the device the layer covers.
     cairo_pop_group_to_source(m_cr);
-    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, m_deviceWidth, m_deviceHeight);
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, layer.maskRight - layer.maskLeft,
+                                                       layer.maskBottom - layer.maskTop);
     cairo_t* mc = cairo_create(mask);
+    cairo_translate(mc, -layer.maskLeft, -layer.maskTop);
     cairo_append_path(mc, layer.path);
     cairo_set_source_rgba(mc, 0, 0, 0, 1);
     cairo_set_fill_rule(mc, layer.fillRule);
@@ -370,9 +398,10 @@ void CRenderContextStack::PopClipArea()
     if (layer.feather > 0)
         FeatherMask(mask, layer.feather);
     cairo_identity_matrix(m_cr);
-    cairo_mask_surface(m_cr, mask, 0, 0);
+    cairo_mask_surface(m_cr, mask, layer.maskLeft, layer.maskTop);
     cairo_surface_destroy(mask);
     cairo_path_destroy(layer.path);
+    cairo_restore(m_cr);
     ApplyMatrix();
 }
 

@@ -170,6 +170,7 @@ private:
         cairo_line_join_t join = CAIRO_LINE_JOIN_MITER;
         double miterLimit = 10;
         cairo_fill_rule_t fillRule = CAIRO_FILL_RULE_WINDING;
+        int maskLeft = 0, maskTop = 0, maskRight = 0, maskBottom = 0; // device pixels the mask covers
     };
     void PushDeviceLayer(DeviceLayer layer);
     DeviceLayer PopDeviceLayer(Layer kind);

@@ -3,6 +3,7 @@
 #include "objects/decoration/DecorationObject.h"
 
 #include "attributes/Border.h"
+#include "objects/PictureObject.h"
 #include "objects/decoration/RegisterDecorationClasses.h"
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/geometry/O2DLtScale.h"
@@ -142,4 +143,24 @@ TEST(DecorationOwner, ABorderWithNothingToDrawStays)
     EXPECT_FALSE(owner.ConvertBorderToDecoration());
     EXPECT_NE(owner.GetBorder(), nullptr);
     EXPECT_EQ(owner.GetDecoration(), nullptr);
+}
+
+TEST(DecorationOwner, APictureGrowsByItsDecorationAndDrawsItRoundItsContent)
+{
+    Register();
+    DecorationObject art(Art().get());
+    art.SetWeight(10000);
+    art.InitialiseInRect(CRect(0, 0, 40000, 40000));
+    PictureObject picture;
+    picture.SetSize(CSize(40000, 40000));
+    picture.SetDecoration(&art);
+    EXPECT_EQ(picture.GetBBox(), CRect(-10000, -10000, 50000, 50000));
+
+    CAlphaBitmapRC rc(60, 60);
+    rc.SetViewTransform(O2DLtBase(0.001, 0, 10, 0, 0.001, 10));
+    picture.Render(rc);
+    EXPECT_EQ(rc.GetPixel(2, 2) >> 24, 0xFFu) << "the art outside the picture";
+    EXPECT_EQ(rc.GetPixel(30, 57) >> 24, 0xFFu);
+    picture.SetDecoration(nullptr);
+    EXPECT_EQ(picture.GetBBox(), CRect(0, 0, 40000, 40000));
 }

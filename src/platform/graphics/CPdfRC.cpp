@@ -27,6 +27,7 @@ CPdfRC::CPdfRC(const std::filesystem::path& path, double widthPt, double heightP
     : CRenderContext(CreatePdf(path, widthPt, heightPt), static_cast<int>(std::ceil(widthPt)),
                      static_cast<int>(std::ceil(heightPt)))
 {
+    SetTextQuality(kFullQuality); // a page for print: pictures play in full, not as screen previews
 }
 
 CPdfRC::~CPdfRC()

@@ -53,8 +53,10 @@ public:
         return before;
     }
     int GetPictureMode() const { return m_pictureMode; }
-    // The quality text and pictures are asked to draw at: 2 is screen
-    // quality (every context starts so), higher asks for full quality.
+    // The quality text and pictures are asked to draw at: screen quality
+    // (where pictures may show cached previews) or full quality (PDF pages).
+    static constexpr int kScreenQuality = 2;
+    static constexpr int kFullQuality = 3;
     int GetTextQuality() const { return m_textQuality; }
     void SetTextQuality(int quality) { m_textQuality = quality; }
     // Whether shapes fill their open sub-curves (as if closed) or only stroke
@@ -214,7 +216,7 @@ private:
     bool m_allowSubsampled = true;
     bool m_allowThreadedLoad = false;
     int m_pictureMode = 0;
-    int m_textQuality = 2;
+    int m_textQuality = kScreenQuality;
     bool m_fillUnclosed = true;
 };
 

@@ -295,6 +295,9 @@ TEST(PdfRC, WritesPagesAndReportsBadPaths)
     const auto path = dir / "out.pdf";
     {
         CPdfRC pdf(path, 200, 100);
+        // Pages for print ask pictures for full quality; screens for screen quality.
+        EXPECT_EQ(pdf.GetTextQuality(), CRenderContext::kFullQuality);
+        EXPECT_EQ(MakeRC()->GetTextQuality(), CRenderContext::kScreenQuality);
         pdf.SetViewTransform(O2DLtBase(72.0 / 72000, 0, 0, 0, 72.0 / 72000, 0));
         pdf.PushBrush(CGDIBrush(TwoColours<CFillLinear>(kRed, kBlue)));
         pdf.Rectangle(0, 0, 100000, 50000);

@@ -74,6 +74,10 @@ TEST(DecorationObject, BorderThicknessesFollowTheRuleThePositionAndTheDrawnEdges
          {0, 0, 1000, 2000}},
         {"proportional, ratios that leave no middle", 15 | 0x200, 0, {0.5f, 0.5f, 0.6f, 0.6f}, 1, true, box, box},
         {"zero corner: no thickness", 15, 18000, {0, kThird, kThird, kThird}, 1, true, box, box},
+        {"a damaged weight stays inside the coordinate range", 15, 0xFFFFFFFFu, thirds, 1, true, box,
+         {-(1 << 30), -(1 << 30), 100000 + (1 << 30), 50000 + (1 << 30)}},
+        {"and so does a tiny thinnest edge", 15, 18000, {1e-30f, kThird, kThird, kThird}, 1, true, box,
+         {-18000, -(1 << 30), 100000 + (1 << 30), 50000 + (1 << 30)}},
     };
     for (const Case& c : cases) {
         CRect r = c.rect;

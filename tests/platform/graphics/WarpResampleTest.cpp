@@ -3,8 +3,11 @@
 #include "platform/geometry/O2DEnvelopeStyle.h"
 #include "platform/geometry/O2DLtBase.h"
 #include "platform/graphics/CAlphaBitmapRC.h"
+#include "platform/graphics/CPdfRC.h"
 #include "platform/graphics/CWarpMesh.h"
 #include "platform/graphics/CWarpResampler.h"
+
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -121,4 +124,30 @@ TEST(WarpResample, RejectsEmptyInput)
     EXPECT_FALSE(CWarpResampler::Warp(image, {{0, 0}, {4, 0}, {0, 4}}, 1, 1, target)); // grid too short
     EXPECT_FALSE(CWarpResampler::Warp({nullptr, 1, 1, 4}, grid, 1, 1, target));
     EXPECT_FALSE(CWarpResampler::Warp(image, grid, 0, 1, target));
+}
+
+TEST(WarpResample, VectorDevicesTakeTheWarpedPictureAsOnePicture)
+{
+    vt::test::TempDir dir;
+    const auto path = dir.Path() / "warp.pdf";
+    const Picture board = Checkerboard(64, 8, 0xFF1040C0u, 0xFFF0D020u);
+    {
+        CPdfRC pdf(path, 100, 80);
+        pdf.SetViewTransform(O2DLtBase(72.0 / 72000, 0, 0, 0, 72.0 / 72000, 0));
+        const CRect box(10000, 15000, 90000, 65000);
+        const CWarpMesh mesh = Envelope(box, O2DEnvelopeStyle::kWave);
+        pdf.PushMesh(&mesh);
+        pdf.DrawBitmap(reinterpret_cast<const uint8_t*>(board.pixels.data()), board.width, board.height,
+                       board.width * 4, box.left, box.top, box.right, box.bottom);
+        pdf.PopMesh();
+        EXPECT_TRUE(pdf.Close());
+    }
+    const std::string bytes = vt::test::ReadFileBytes(path);
+    size_t images = 0;
+    for (size_t at = bytes.find("/Subtype /Image"); at != std::string::npos; at = bytes.find("/Subtype /Image", at + 1))
+        ++images;
+    // One picture, resampled with its warped outline as alpha: the image and
+    // its soft mask; not the opaque source cut by one clip per cell.
+    EXPECT_EQ(images, 2u);
+    EXPECT_NE(bytes.find("/SMask"), std::string::npos);
 }

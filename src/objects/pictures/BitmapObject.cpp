@@ -17,6 +17,8 @@
 #include "platform/raster/CBrightnessContrastParams.h"
 #include "visitors/VisitorObject.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 using namespace OrvelGDI;
@@ -173,8 +175,11 @@ CSize BitmapObject::GetNaturalSize() const
     const double dpi = m_resource->GetOriginalRes();
     if (pixels.cx <= 0 || pixels.cy <= 0 || dpi <= 0)
         return PictureObject::GetNaturalSize();
-    return CSize(static_cast<int32_t>(std::lround(pixels.cx * 72000.0 / dpi)),
-                 static_cast<int32_t>(std::lround(pixels.cy * 72000.0 / dpi)));
+    // A file may record a tiny resolution: the size stays within document units.
+    auto units = [dpi](int32_t count) {
+        return static_cast<int32_t>(std::min(std::round(count * 72000.0 / dpi), double(INT32_MAX)));
+    };
+    return CSize(units(pixels.cx), units(pixels.cy));
 }
 
 bool BitmapObject::HasValidContent()
@@ -241,8 +246,10 @@ void BitmapObject::DrawContent(CRenderContext& rc, const CRect& rect)
         CRect device = rect;
         rc.GetRasterTransform().ApplyTo(device);
         device.NormalizeRect();
-        resource->SetSubSamplingIndex(
-            resource->GetNearestSubsampledIndex(Kernel::PixelSize{device.Width(), device.Height()}));
+        const int level = resource->GetNearestSubsampledIndex(Kernel::PixelSize{device.Width(), device.Height()});
+        // Setting the level drops the export cache's copy: only on a change.
+        if (level >= 0 && level != resource->GetSubSamplingIndex())
+            resource->SetSubSamplingIndex(level);
         full = false;
     }
     const Kernel::CPtr<CLtBitmap> bitmap = resource->GetBitmap(full);

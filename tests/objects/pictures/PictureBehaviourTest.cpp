@@ -188,3 +188,29 @@ TEST(BitmapObject, ATransparentImageIsHitOnlyWhereItIsOpaque)
     EXPECT_TRUE(opaque.HitTest(30000, 20000, 0, true));
     EXPECT_FALSE(opaque.HitTest(50000, 20000, 0, true));
 }
+
+TEST(BitmapObject, TheScreenDrawsASubsampledLevelAndAFileResolutionSetsTheNaturalSize)
+{
+    RegisterPictureTestClasses();
+    CLtBitmap large;
+    ASSERT_TRUE(large.Create(64, 64, 24));
+    Kernel::CPtr<BitmapResource> resource(new BitmapResource);
+    ASSERT_TRUE(resource->CreateFromBitmap(large));
+    BitmapObject picture(resource.get());
+    picture.InitialiseInRect(CRect(0, 0, 8000, 8000));
+    DrawOnScreen(picture);
+    EXPECT_GT(resource->GetSubSamplingIndex(), 0) << "8 pixels on the screen need no 64-pixel image";
+
+    struct Case {
+        double dpi;
+        int32_t side;
+    };
+    for (Case c : {Case{96, 48000}, Case{300, 15360}, Case{0.0001, INT32_MAX}}) {
+        resource->SetOriginalRes(c.dpi);
+        EXPECT_EQ(picture.GetNaturalSize(), CSize(c.side, c.side)) << c.dpi;
+    }
+
+    picture.SetImageIndex(3);
+    picture.PickSubImage();
+    EXPECT_EQ(picture.GetImageIndex(), 3) << "a single image offers no choice";
+}

@@ -7,8 +7,8 @@ namespace {
 
 constexpr unsigned char kDosMagic[4] = {0xC5, 0xD0, 0xD3, 0xC6};
 constexpr size_t kDosHeaderSize = 30;
-// Larger boxes are not drawings: about 2.2 miles a side.
-constexpr double kMaxPoints = 1e7;
+// Beyond this the box would not fit in 32-bit document units (1000 a point).
+constexpr double kMaxPoints = 1e6;
 constexpr std::string_view kBoxComment = "%%BoundingBox:";
 
 uint32_t ReadLE32(std::string_view bytes, size_t at)

@@ -64,6 +64,8 @@ TEST(EPSLayout, BoundingBoxComesFromTheFirstUsableComment)
         {"%!PS\n%%BoundingBox: 0 0 10\n", false, {}},
         {"%!PS\n%%BoundingBox: 10 0 0 10\n", false, {}},
         {"%!PS\n%%BoundingBox: 0 0 1e300 10\n", false, {}},
+        {"%!PS\n%%BoundingBox: -1000001 0 10 10\n", false, {}},
+        {"%!PS\n%%BoundingBox: -1000000 0 1000000 10\n", true, {-1000000, 0, 1000000, 10}},
         {"%!PS\n% %%BoundingBox: 0 0 10 10\n", false, {}},
         {"%!PS\nshow\n", false, {}},
     };

@@ -213,11 +213,10 @@ void CRenderContextStack::PopSurfaceBrush()
 void CRenderContextStack::ClipPath(double feather, const ClipParameters* parameters)
 {
     double extent = parameters ? parameters->GetOuterExtent() : 0;
-    // A vector device keeps a sharp clip as a path: the line's reach is
-    // added to the shape as polygons instead of through a pixel mask.
+    // A sharp clip stays a path: the line's reach is added to the shape as
+    // polygons, cheaper than a group and a mask, and exact on vector devices.
     bool widened = false;
-    if (feather <= 0 && extent > 0 && cairo_surface_get_type(cairo_get_target(m_cr)) != CAIRO_SURFACE_TYPE_IMAGE
-        && WidenPathByLine(*parameters->GetLineStyle())) {
+    if (feather <= 0 && extent > 0 && WidenPathByLine(*parameters->GetLineStyle())) {
         widened = true;
         extent = 0;
     }

@@ -151,9 +151,9 @@ void AnimatedGIFObject::Serialize(CArchive& ar)
     } else {
         if (schema <= 2) {
             // Old records hold the resource itself, without a manager.
-            Kernel::CPtr<AnimatedGIFResource> inline_(new AnimatedGIFResource);
-            inline_->Serialize(ar);
-            m_resource = inline_;
+            Kernel::CPtr<AnimatedGIFResource> legacy(new AnimatedGIFResource);
+            legacy->Serialize(ar);
+            m_resource = legacy;
         } else {
             SerializeResourceRef(ar, m_resource);
         }

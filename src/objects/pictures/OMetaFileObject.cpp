@@ -66,7 +66,7 @@ bool OMetaFileObject::IsSameAs(const DrawObject& other, unsigned flags) const
 
 int OMetaFileObject::Accept(VisitorObject* visitor)
 {
-    return visitor ? visitor->VisitPictureObject(this) : WALK_STOP;
+    return visitor ? visitor->VisitSMetaFileObject(this) : WALK_STOP;
 }
 
 bool OMetaFileObject::SetOMetaFileResource(OMetaFileResource* resource)

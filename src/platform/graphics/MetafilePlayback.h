@@ -84,7 +84,6 @@ public:
     size_t FirstFreeSlot() const;
     // The object in a slot, or null for an empty or unknown one.
     const Object* SlotObject(size_t slot) const;
-    const Brush& CurrentBrush() const { return m_state.brush; }
 
     // Regions, given as rectangles in logical units.
     void FillRegion(const std::vector<O2DDblRect>& rects, const Brush& brush);

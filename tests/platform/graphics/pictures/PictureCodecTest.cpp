@@ -146,6 +146,24 @@ std::string Forge(PictureFormat format, const std::string& real, uint32_t w, uin
                 break;
             }
         break;
+    case PictureFormat::kTIFF: { // the width and length entries of the first directory, made LONG
+        auto* b = reinterpret_cast<uint8_t*>(s.data());
+        const size_t ifd = size_t(Kernel::LoadLE<4>(b + 4));
+        const size_t entries = size_t(Kernel::LoadLE<2>(b + ifd));
+        for (size_t i = 0; i < entries; ++i) {
+            uint8_t* e = b + ifd + 2 + 12 * i;
+            const auto tag = Kernel::LoadLE<2>(e);
+            if (tag == 256 || tag == 257) {
+                Kernel::StoreLE<2>(e + 2, 4);
+                Kernel::StoreLE<4>(e + 8, tag == 256 ? w : h);
+            }
+        }
+        break;
+    }
+    case PictureFormat::kWebP: // lossy key frame: 14-bit sides after the start code
+        Kernel::StoreLE<2>(reinterpret_cast<uint8_t*>(s.data()) + 26, std::min(w, 16383u));
+        Kernel::StoreLE<2>(reinterpret_cast<uint8_t*>(s.data()) + 28, std::min(h, 16383u));
+        break;
     default:
         break;
     }
@@ -157,7 +175,8 @@ std::string Forge(PictureFormat format, const std::string& real, uint32_t w, uin
 TEST(PictureCodecs, HugeDeclaredSizesAreRefusedBeforeAllocating)
 {
     const CLtBitmap bmp = Gradient(16, 16, false);
-    for (PictureFormat format : {PictureFormat::kPNG, PictureFormat::kBMP, PictureFormat::kGIF, PictureFormat::kJPEG}) {
+    for (PictureFormat format : {PictureFormat::kPNG, PictureFormat::kBMP, PictureFormat::kGIF, PictureFormat::kJPEG,
+                                 PictureFormat::kTIFF, PictureFormat::kWebP}) {
         const std::string real = PictureCodecs::Write(bmp, format);
         for (uint32_t side : {100000u, 20000u}) {
             try {

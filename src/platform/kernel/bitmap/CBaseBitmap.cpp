@@ -358,6 +358,7 @@ VT_ITERATOR(RGB64W, MakeIterator, m_type == kIterRGB64)
 VT_ITERATOR(BGR64W, MakeIterator, m_type == kIterBGR64)
 VT_ITERATOR(MONO16W, MakeIterator, m_type == kIterMONO16)
 VT_ITERATOR(MONOA32W, MakeIterator, m_type == kIterMONOA32)
+VT_ITERATOR(MONOW, MakeIterator, m_type == kIterMONO)
 
 #undef VT_ITERATOR
 

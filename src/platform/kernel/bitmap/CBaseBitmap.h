@@ -129,6 +129,7 @@ public:
     IterBGR64W GetIteratorBGR64W(bool fromMemory = false) const;
     IterMONO16W GetIteratorMONO16W(bool fromMemory = false) const;
     IterMONOA32W GetIteratorMONOA32W(bool fromMemory = false) const;
+    IterMONOW GetIteratorMONOW(bool fromMemory = false) const;
 
 protected:
     // The global-memory block that holds the pixels, when the bitmap lives in one.

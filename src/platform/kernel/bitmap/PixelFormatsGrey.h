@@ -26,6 +26,8 @@ public:
         uint32_t grey;
         if constexpr (Bytes == 2 && sizeof(TChannel) == 1)
             grey = uint32_t(sum * 256 / 3);
+        else if constexpr (Bytes == 1 && sizeof(TChannel) == 2)
+            grey = uint32_t(sum / 3) >> 8;
         else
             grey = uint32_t(sum / 3);
         Store(0, grey);
@@ -43,6 +45,8 @@ public:
         if constexpr (HasAlpha) {
             if constexpr (Bytes == 2 && sizeof(TChannel) == 1)
                 Store(1, uint32_t(a) << 8);
+            else if constexpr (Bytes == 1 && sizeof(TChannel) == 2)
+                Store(1, uint32_t(a) >> 8);
             else
                 Store(1, a);
         }
@@ -50,10 +54,13 @@ public:
     bool AcceptDib(int bitCount, const uint8_t*, int) { return bitCount == N * 8; }
 
 private:
-    // Channel i as the iterator sees it: a 16-bit word read narrowly gives its high byte.
+    // Channel i as the iterator sees it: a 16-bit word read narrowly gives its
+    // high byte, a byte read widely is the high byte of its word.
     uint32_t Channel(int i) const
     {
-        if constexpr (Bytes == 1)
+        if constexpr (Bytes == 1 && sizeof(TChannel) == 2)
+            return uint32_t(this->cur[i]) << 8;
+        else if constexpr (Bytes == 1)
             return this->cur[i];
         else if constexpr (sizeof(TChannel) == 2)
             return uint32_t(LoadLE<2>(this->cur + 2 * i));

@@ -72,6 +72,8 @@ using IterBGR64 = CBGR64<uint32_t, uint64_t, uint8_t>;
 using IterMONO16 = CMONO16<uint32_t, uint32_t, uint8_t>;
 using IterMONOA32 = CMONOA32<uint32_t, uint32_t, uint8_t>;
 
+// Grey bytes seen as 16-bit channels; no dispatch takes it (grey bytes are read narrowly).
+using IterMONOW = CMONO<uint64_t, uint32_t, uint16_t>;
 using IterRGB48W = CRGB48<uint64_t, uint64_t, uint16_t>;
 using IterBGR48W = CBGR48<uint64_t, uint64_t, uint16_t>;
 using IterRGB64W = CRGB64<uint64_t, uint64_t, uint16_t>;

@@ -100,6 +100,11 @@ TEST(PixelIterator, NarrowColourConversions)
     im.SetColour(Rgba(255, 0, 0, 200));
     EXPECT_EQ(mono.GetRow(0)[0], 85);
     EXPECT_EQ(im.GetColour(), Rgba(85, 85, 85, 0));
+    auto wm = mono.GetIteratorMONOW(); // grey bytes as the high byte of 16-bit channels
+    wm.Begin();
+    EXPECT_EQ(wm.GetColour(), MakePixelColour<uint64_t>(85 << 8, 85 << 8, 85 << 8, 0));
+    wm.SetColour(MakePixelColour<uint64_t>(0xFFFF, 0xFFFF, 0x7F00));
+    EXPECT_EQ(mono.GetRow(0)[0], 0xD4);
 
     const uint16_t words[4] = {0x1234, 0x5678, 0x9ABC, 0x8000};
     std::memcpy(rgb64.GetRow(0), words, 8);

@@ -16,6 +16,7 @@
 #include "platform/print/CDocPrintInfo.h"
 #include "platform/story/CStyleSheet.h"
 #include "platform/story/ITextPosition.h"
+#include "text/TextStoryFactory.h"
 
 namespace {
 
@@ -156,8 +157,8 @@ void RegisterTextKey(OCAttributesMgr& target, const OCAttributesMgr& source, con
         if (!styleSheet || styleSheet->IsParagraphStyle(name))
             stored->SetParaDelta(Story::CParaAttsDelta::ApplyStyle(name).get());
         else
-            stored->SetParaDelta(Kernel::CPtr<Story::CParaAttsDelta>(new Story::CParaAttsDelta).get());
-        stored->SetGlyphDelta(Kernel::CPtr<Story::CGlyphAttsDelta>(new Story::CGlyphAttsDelta).get());
+            stored->SetParaDelta(GetTextStoryFactory()->NewParaAttsDelta().get());
+        stored->SetGlyphDelta(GetTextStoryFactory()->NewGlyphAttsDelta().get());
     }
     target.Set(key, std::unique_ptr<CObject>(std::move(stored)));
 }

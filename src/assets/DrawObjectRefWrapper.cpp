@@ -2,8 +2,9 @@
 
 #include "document/core/PropertyBagHelpers.h"
 #include "objects/DrawObject.h"
+#include "platform/classlib/CArchive.h"
 
-VT_IMPLEMENT_DYNCREATE(DrawObjectRefWrapper, CObject)
+VT_IMPLEMENT_SERIAL(DrawObjectRefWrapper, CObject, VERSIONABLE_SCHEMA | 10)
 
 namespace {
 const wchar_t kDrawObject[] = L"DrawObject";
@@ -19,6 +20,15 @@ void DrawObjectRefWrapper::SetObject(DrawObject* object)
 {
     if (object != m_object.get())
         m_object.reset(object);
+}
+
+void DrawObjectRefWrapper::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar.WriteObject(m_object.get());
+        return;
+    }
+    SetObject(static_cast<DrawObject*>(ar.ReadNewObject(RUNTIME_CLASS(DrawObject))));
 }
 
 bool DrawObjectRefWrapper::GetProperties(IClassProperty* node) const

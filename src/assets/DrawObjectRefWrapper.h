@@ -11,7 +11,7 @@
 class DrawObject;
 
 class DrawObjectRefWrapper : public CObject, public Kernel::CRefCount, public virtual IPropHandler {
-    VT_DECLARE_DYNCREATE(DrawObjectRefWrapper)
+    VT_DECLARE_SERIAL(DrawObjectRefWrapper)
 public:
     DrawObjectRefWrapper();
     // Takes ownership.
@@ -23,6 +23,10 @@ public:
     DrawObject* GetObject() const { return m_object.get(); }
     // Takes ownership; the object held before is deleted.
     void SetObject(DrawObject* object);
+
+    // Record: the object (or none) as an owned object of the archive. Reading
+    // replaces the object only once the stored one has been read whole.
+    void Serialize(CArchive& ar) override;
 
     // The object as the child object "DrawObject" (nothing for none unless
     // the bag saves defaults). Reading replaces the object only when the

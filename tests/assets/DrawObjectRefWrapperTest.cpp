@@ -2,6 +2,10 @@
 #include "assets/RegisterAssetClasses.h"
 
 #include "objects/DrawObject.h"
+#include "objects/RegisterObjectClasses.h"
+#include "platform/classlib/CArchive.h"
+#include "platform/classlib/CArchiveException.h"
+#include "platform/classlib/CMemFile.h"
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/common/props/OCXmlProperties.h"
 #include "platform/graphics/pictures/DocResource.h"
@@ -44,6 +48,7 @@ protected:
         static bool once = [] {
             OrvelGDI::DocResource::RegisterClasses();
             RegisterAssetClasses();
+            RegisterObjectClasses();  // the records a page object carries
             CRuntimeClass::Register(RUNTIME_CLASS(Tile));
             return true;
         }();
@@ -156,6 +161,51 @@ TEST_F(RefWrapperTest, AFailedObjectReadKeepsTheWrappedObject)
     stored->AddProperty(L"DrawObject")->WriteClass(L"not an object");
     EXPECT_TRUE(wrapper.SetProperties(stored));
     EXPECT_EQ(wrapper.GetObject()->GetObjectSize().cx, 8);
+}
+
+// The record of one object through the object archive.
+std::string Record(const CObject* object)
+{
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    ar.WriteObject(object);
+    ar.Close();
+    return file.GetData();
+}
+
+CObject* ReadRecord(const std::string& bytes)
+{
+    CMemFile file(bytes);
+    CArchive ar(&file, CArchive::load);
+    return ar.ReadObject(RUNTIME_CLASS(DrawObjectRefWrapper));
+}
+
+TEST_F(RefWrapperTest, TheArchiveRecordCarriesTheObject)
+{
+    for (int width : {12, -1}) {
+        SCOPED_TRACE(width);
+        DrawObjectRefWrapper wrapper(width < 0 ? nullptr : MakeTile(width));
+        std::unique_ptr<CObject> read(ReadRecord(Record(&wrapper)));
+        auto* back = DynamicDowncast<DrawObjectRefWrapper>(read.get());
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->GetObject() ? back->GetObject()->GetObjectSize().cx : -1, width);
+    }
+}
+
+TEST_F(RefWrapperTest, ARecordHoldingAnotherClassIsRefusedAndKeepsTheObject)
+{
+    // A wrapper record whose object is a wrapper, not a page object.
+    DrawObjectRefWrapper inner;
+    DrawObjectRefWrapper wrapper(MakeTile(4));
+    CMemFile in(Record(&inner));
+    CArchive ar(&in, CArchive::load);
+    try {
+        wrapper.Serialize(ar);  // reads the first record where a page object belongs
+        FAIL() << "a wrapper was accepted as a page object";
+    } catch (const CArchiveException& e) {
+        EXPECT_EQ(e.m_cause, CArchiveException::badClass);
+    }
+    EXPECT_EQ(wrapper.GetObject()->GetObjectSize().cx, 4);
 }
 
 TEST_F(RefWrapperTest, FileResourcesReadOnlyAsFileResources)

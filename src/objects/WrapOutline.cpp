@@ -3,6 +3,7 @@
 #include "platform/classlib/OCFF.h"
 #include "platform/common/config/OCAttributesMgr.h"
 #include "platform/common/props/IClassProperty.h"
+#include "platform/geometry/O2DLtBase.h"
 #include "platform/geometry/O2DPolyPolygon.h"
 #include "platform/geometry/OCFFRect.h"
 
@@ -95,6 +96,46 @@ void WrapOutline::SetDistances(int32_t left, int32_t top, int32_t right, int32_t
 void WrapOutline::Transform(const O2DLtBase& transform)
 {
     m_outline.Transform(transform);
+}
+
+namespace {
+
+// Curves become polygons within this many document units.
+constexpr double kWrapFlatness = 250;
+
+Kernel::CPtr<Story::CWrapShapeCopy> NewWrapShape(const WrapOutline& w)
+{
+    Kernel::CPtr<Story::CWrapShapeCopy> shape(new Story::CWrapShapeCopy);
+    shape->SetWrapStyle(w.GetStyle());
+    shape->SetWrapToSide(w.GetSide());
+    shape->SetBorders(w.GetBorders());
+    return shape;
+}
+
+} // namespace
+
+void WrapOutline::BuildWrapShape(Kernel::CPtr<Story::CWrapShapeCopy>& holder, const O2DLtBase& transform) const
+{
+    Kernel::CPtr<Story::CWrapShapeCopy> shape = NewWrapShape(*this);
+    O2DPolyCurve outline(m_outline);
+    outline.Transform(transform);
+    O2DPolyPolygon polygons;
+    outline.ExpandAdaptive(polygons, kWrapFlatness);
+    if (m_style == Story::WRAP_TOP_AND_BOTTOM || m_style == Story::WRAP_SQUARE)
+        shape->SetRectangle(polygons.GetBBox());
+    else
+        shape->SetPolyPolygon(polygons.GetAllPoints().data(), polygons.GetCounts().data(), polygons.GetPolygonCount());
+    holder = std::move(shape);
+}
+
+void WrapOutline::BuildWrapShapeForRect(Kernel::CPtr<Story::CWrapShapeCopy>& holder, const O2DLtBase& transform,
+                                        const CRect& rect) const
+{
+    Kernel::CPtr<Story::CWrapShapeCopy> shape = NewWrapShape(*this);
+    CPoint corners[4] = {{rect.left, rect.top}, {rect.right, rect.top}, {rect.right, rect.bottom}, {rect.left, rect.bottom}};
+    transform.ApplyTo(corners, 4);
+    shape->SetPolygon(corners, 4);
+    holder = std::move(shape);
 }
 
 bool WrapOutline::Equals(const WrapOutline& other) const

@@ -51,6 +51,15 @@ public:
     // such a style or for inline objects.
     void SaveDefaults(OCAttributesMgr& settings, Kind kind) const;
 
+    // The shape text layout keeps clear of, with the outline mapped by
+    // `transform` (into spread space) and flattened; styles top-and-bottom
+    // and square give its bounding rectangle, the others its polygons.
+    void BuildWrapShape(Kernel::CPtr<Story::CWrapShapeCopy>& holder, const O2DLtBase& transform) const;
+    // The same with the quadrilateral of `rect` mapped by `transform` in
+    // place of the outline (objects in text that do not wrap).
+    void BuildWrapShapeForRect(Kernel::CPtr<Story::CWrapShapeCopy>& holder, const O2DLtBase& transform,
+                               const CRect& rect) const;
+
     void Serialize(CArchive& ar) override;
     bool GetProperties(IClassProperty* bag) const override;
     bool SetProperties(IClassProperty* bag) override;

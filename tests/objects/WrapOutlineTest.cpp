@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -203,3 +204,54 @@ TEST(WrapOutline, ArchiveRecord)
 }
 
 } // namespace
+
+TEST(WrapOutline, WrapShapesForTextLayout)
+{
+    // An irregular outline: a triangle and a circle of radius 20000, moved by (1000, 2000).
+    WrapOutline w = Shaped();
+    w.GetOutline() = O2DPolyCurve();
+    O2DPolyPolygon triangle;
+    const CPoint corners[] = {{0, 0}, {30000, 0}, {0, 10000}};
+    triangle.AddPolygon(corners, 3);
+    w.GetOutline().AddCurves(triangle);
+    w.GetOutline().AddEllipse(CRect(40000, 0, 80000, 40000));
+    const O2DLtTranslate move(1000, 2000);
+    const CRect moved(1000, 2000, 81000, 42000);
+
+    for (int style : {0, 1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(style);
+        w.SetStyle(style);
+        Kernel::CPtr<Story::CWrapShapeCopy> shape;
+        w.BuildWrapShape(shape, move);
+        ASSERT_TRUE(shape);
+        EXPECT_EQ(shape->GetWrapStyle(), style);
+        EXPECT_EQ(shape->GetWrapToSide(), Story::WRAP_SIDE_RIGHT);
+        EXPECT_EQ(shape->GetBorders(), CRect(1, 2, 3, 4));
+        const bool rectangle = style == 1 || style == 2;
+        ASSERT_EQ(shape->IsRectangle(), rectangle);
+        if (rectangle) {
+            EXPECT_EQ(shape->GetRectangle(), moved);
+            continue;
+        }
+        ASSERT_EQ(shape->GetCounts().size(), 2u);
+        EXPECT_GE(shape->GetCounts()[0], 3u);
+        EXPECT_EQ(shape->GetPoints()[0], CPoint(1000, 2000));
+        // The flattened circle keeps within the flatness of the true curve.
+        const auto& pts = shape->GetPoints();
+        EXPECT_GT(shape->GetCounts()[1], 8u);
+        for (std::size_t i = shape->GetCounts()[0]; i < pts.size(); ++i) {
+            const double r = std::hypot(pts[i].x - 61000.0, pts[i].y - 22000.0);
+            EXPECT_NEAR(r, 20000, 251) << i;
+        }
+    }
+
+    // An object in text that does not wrap: the quadrilateral of its bounds.
+    Kernel::CPtr<Story::CWrapShapeCopy> quad;
+    w.SetStyle(0);
+    w.BuildWrapShapeForRect(quad, move, CRect(0, 0, 500, 300));
+    ASSERT_TRUE(quad);
+    EXPECT_FALSE(quad->IsRectangle());
+    const std::vector<CPoint> expected{{1000, 2000}, {1500, 2000}, {1500, 2300}, {1000, 2300}};
+    EXPECT_EQ(quad->GetPoints(), expected);
+    EXPECT_EQ(quad->GetCounts(), std::vector<std::size_t>{4});
+}

@@ -1,6 +1,8 @@
 #include "GoldenImage.h"
 
 #include "platform/geometry/O2DLtBase.h"
+#include "platform/graphics/CGDIBrush.h"
+#include "platform/graphics/CRGBColour.h"
 
 #include <cairo.h>
 
@@ -15,6 +17,17 @@ std::unique_ptr<OrvelGDI::CAlphaBitmapRC> MakeWhiteRC(int width, int height, dou
     rc->SetViewTransform(O2DLtBase(1 / unitsPerPixel, 0, 0, 0, 1 / unitsPerPixel, 0));
     rc->Clear(0xFFFFFFFF);
     return rc;
+}
+
+void PaintStripes(OrvelGDI::CAlphaBitmapRC& rc, int stripe)
+{
+    using namespace OrvelGDI;
+    const double unit = rc.OneLogicalPixel();
+    for (int x = 0, i = 0; x < rc.GetWidth(); x += stripe, ++i) {
+        rc.PushBrush(CGDIBrush(CRGBColour(i % 2 ? MakeRGB(0, 220, 220) : MakeRGB(250, 220, 0))));
+        rc.Rectangle(x * unit, 0, (x + stripe) * unit, rc.GetHeight() * unit);
+        rc.PopBrush();
+    }
 }
 
 testing::AssertionResult MatchesGolden(OrvelGDI::CAlphaBitmapRC& rc, const std::string& name, int tolerance)

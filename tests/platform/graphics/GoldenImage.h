@@ -18,6 +18,10 @@ constexpr int kGoldenTolerance = 2;
 // A picture cleared white on which one pixel is `unitsPerPixel` document units.
 std::unique_ptr<OrvelGDI::CAlphaBitmapRC> MakeWhiteRC(int width, int height, double unitsPerPixel = 1000);
 
+// Paints the picture in vertical stripes of yellow and cyan, `stripe` pixels
+// wide, so that what is drawn over it shows how much of the background it lets through.
+void PaintStripes(OrvelGDI::CAlphaBitmapRC& rc, int stripe = 8);
+
 testing::AssertionResult MatchesGolden(OrvelGDI::CAlphaBitmapRC& rc, const std::string& name,
                                        int tolerance = kGoldenTolerance);
 

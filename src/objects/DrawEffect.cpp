@@ -172,10 +172,21 @@ void DrawEffect::RebuildEffectBitmap()
         m_pendingDpi = 0;
     }
     UpdateEffectScale();
-    Kernel::CPtr<OrvelGDI::CLtBitmap> source = GetObjectBitmap();
+    // The effects cover at least the object, so an object already above the
+    // limit is not rendered at all (its picture alone could take gigabytes).
+    const CRect base = Normalised(GetEffectBaseBounds());
+    const int64_t sourcePixels = int64_t(PixelsAt(int64_t(base.right) - base.left, m_dpi, false)) *
+                                 PixelsAt(int64_t(base.bottom) - base.top, m_dpi, false);
+    Kernel::CPtr<OrvelGDI::CLtBitmap> source;
+    if (sourcePixels <= kMaxEffectPixels)
+        source = GetObjectBitmap();
     MemoryManager::Detach(this);
     ReleaseBitmap();
     m_valid = false;
+    if (sourcePixels > kMaxEffectPixels) {
+        m_drawObjectOver = false;
+        return;
+    }
     if (!source || !m_effects) {
         m_failed = true;
         return;

@@ -258,3 +258,20 @@ TEST(DrawEffect, ShadowsKeepTheirPageDirectionOnATurnedObject)
     EXPECT_GT(bmp->GetRow(2)[centre * 4 + 3], 0) << "the shadow reaches above the object";
     EXPECT_EQ(bmp->GetRow(bmp->GetHeight() - 1)[centre * 4 + 3], 0);
 }
+
+TEST(DrawEffect, AnObjectAboveTheSizeLimitIsNotRendered)
+{
+    // 110 inches square at 96 DPI: over 111 million pixels before any effect.
+    EffectShape shape;
+    shape.bounds = CRect(0, 0, 110 * 72000, 110 * 72000);
+    shape.GetLayerEffects(true)->EditEffect(LayerEffect::kOuterGlow);
+    EXPECT_TRUE(shape.ComputeEffectBitmap(96));
+    EXPECT_EQ(shape.shapeDraws, 0) << "the object alone is not even rendered";
+    EXPECT_FALSE(shape.GetEffectBitmap());
+    EXPECT_FALSE(shape.IsEffectBitmapValid());
+    EXPECT_FALSE(shape.HasEffectRenderFailed());
+    EXPECT_FALSE(shape.IsDrawObjectOver());
+    CAlphaBitmapRC rc(16, 16);
+    EXPECT_EQ(shape.Render(rc), DrawEffect::kRendered);
+    EXPECT_EQ(shape.shapeDraws, 1) << "drawing falls back to the plain shape";
+}

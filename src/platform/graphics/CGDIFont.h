@@ -1,6 +1,7 @@
 #pragma once
 // A font by family, weight and slant at a size in document units. Faces are
-// found through fontconfig, loaded with FreeType once and shared.
+// found through fontconfig, loaded with FreeType once per font file and
+// shared (CFontFaceCache).
 
 #include <string>
 
@@ -21,9 +22,12 @@ public:
     bool IsBold() const { return m_bold; }
     bool IsItalic() const { return m_italic; }
 
-    // The cairo face of the best matching installed font (a reference owned by
-    // the shared cache), or null when fontconfig finds no font at all.
+    // The cairo face of the best matching installed font (owned by the shared
+    // cache, which holds a bounded number of faces: take a reference to keep
+    // it past the next fonts), or null when fontconfig finds no font at all.
     cairo_font_face_t* GetFace() const;
+    // The same with a reference of the caller's own (cairo_font_face_destroy it).
+    cairo_font_face_t* ReferenceFace() const;
     // The file the face was loaded from; empty when none.
     std::string GetFilePath() const;
 

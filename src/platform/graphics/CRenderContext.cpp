@@ -51,7 +51,8 @@ int CRenderContext::GetDrawMode() const
 
 O2DLtGeneral CRenderContext::GetRasterTransform() const
 {
-    const cairo_matrix_t m = GetTotalTransform();
+    cairo_matrix_t m;
+    cairo_get_matrix(Cairo(), &m);
     return O2DLtGeneral(m.xx, m.xy, m.x0, m.yx, m.yy, m.y0);
 }
 
@@ -595,13 +596,33 @@ void CRenderContext::PolyCurve(const O2DPolyCurve& curves)
     DrawCurvePath();
 }
 
+bool CRenderContext::IsDrawableFontSize(double size) const
+{
+    // The em's scale on both axes as the font rasteriser takes it (the length
+    // of the transformed x axis, and the area over it). FreeType holds pixel
+    // sizes in 16 bits: beyond that the font fails, leaving the whole drawing
+    // context in error and a scaled font leaked; far below a pixel text shows nothing.
+    constexpr double kMinPixels = 0.01;
+    constexpr double kMaxPixels = 65000;
+    cairo_matrix_t m;
+    cairo_get_matrix(Cairo(), &m);
+    const double across = std::hypot(m.xx, m.yx) * std::abs(size);
+    if (!(across >= kMinPixels && across <= kMaxPixels))
+        return false;
+    const double other = std::abs(m.xx * m.yy - m.xy * m.yx) * size * size / across;
+    return other >= kMinPixels && other <= kMaxPixels;
+}
+
 bool CRenderContext::SelectFont(const CGDIFont& font)
 {
-    cairo_font_face_t* face = font.GetFace();
+    if (!IsDrawableFontSize(font.GetSize()))
+        return false;
+    cairo_font_face_t* face = font.ReferenceFace();
     if (!face)
         return false;
     cairo_t* cr = Cairo();
     cairo_set_font_face(cr, face);
+    cairo_font_face_destroy(face); // the context holds its own reference now
     cairo_set_font_size(cr, font.GetSize());
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_antialias(options, GetRCFlag(kRCSmoothText) || GetDrawMode() != 0 ? CAIRO_ANTIALIAS_GRAY

@@ -132,6 +132,11 @@ public:
     void TextOutW(const CGDIFont& font, const O2DDblPoint& origin, const uint32_t* glyphs, const double* advances,
                   size_t count);
 
+    // Whether a font of this size (document units) reaches the device at a
+    // size text can be drawn at (0.01 to 65,000 pixels on both axes); text
+    // at other sizes is neither measured nor drawn.
+    bool IsDrawableFontSize(double size) const;
+
     // A short line of text (no shaping beyond the font's own character map:
     // numbers, labels) measured and drawn with the font at its size in document units.
     CTextExtent MeasureString(const CGDIFont& font, std::wstring_view text);
@@ -180,7 +185,8 @@ protected:
 private:
     // The current clip's box in device pixels, within the device's bounds when it has them.
     O2DDblRect DeviceClipExtents() const;
-    // Makes the font current on the device; false when no face is installed.
+    // Makes the font current on the device; false when no face is installed
+    // or the size is out of the range text can be drawn at on this device.
     bool SelectFont(const CGDIFont& font);
     // Fills and strokes the current path with the current brush and pen.
     void DrawCurrentPath(bool fill);

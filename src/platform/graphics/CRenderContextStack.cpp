@@ -42,6 +42,23 @@ cairo_matrix_t ToCairo(const O2DLtBase& t)
     return m;
 }
 
+cairo_operator_t ToCairo(BlendMode mode)
+{
+    switch (mode) {
+    case BlendMode::Multiply:
+        return CAIRO_OPERATOR_MULTIPLY;
+    case BlendMode::Lighten:
+        return CAIRO_OPERATOR_LIGHTEN;
+    case BlendMode::Difference:
+        return CAIRO_OPERATOR_DIFFERENCE;
+    case BlendMode::Xor:
+        return CAIRO_OPERATOR_EXCLUSION;
+    case BlendMode::Normal:
+        break;
+    }
+    return CAIRO_OPERATOR_OVER;
+}
+
 // One pass of a running-sum box blur over rows (stride 1) or columns (stride = row bytes).
 void BoxBlurLine(uint8_t* line, int count, int step, int radius, std::vector<int>& tmp)
 {
@@ -590,10 +607,23 @@ void CRenderContextStack::PopDrawMode()
     PopPushed(m_drawModes, "draw mode");
 }
 
+void CRenderContextStack::PushBlendMode(BlendMode mode)
+{
+    m_blendModes.push_back(mode);
+    cairo_set_operator(m_cr, ToCairo(mode));
+}
+
+void CRenderContextStack::PopBlendMode()
+{
+    PopPushed(m_blendModes, "blend mode");
+    cairo_set_operator(m_cr, ToCairo(CurrentBlendMode()));
+}
+
 size_t CRenderContextStack::GetPushDepth() const
 {
     return (m_matrix.size() - 1) + m_pens.size() + m_brushes.size() + m_surfacePens.size() + m_surfaceBrushes.size() + m_mappers.size() + m_recolours.size()
-        + m_shades.size() + m_drawModes.size() + m_tranAttributes.size() + m_adjustments.size() + m_meshes.size() + m_layers.size();
+        + m_shades.size() + m_drawModes.size() + m_blendModes.size() + m_tranAttributes.size() + m_adjustments.size()
+        + m_meshes.size() + m_layers.size();
 }
 
 CPaintOptions CRenderContextStack::CurrentPaint(const O2DDblRect& area) const

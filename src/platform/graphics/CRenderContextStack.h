@@ -30,6 +30,12 @@ class CLineStyle;
 class CTransparencyAttributes;
 class CWarpMesh;
 
+// How what is drawn meets what is already on the device. Xor is the
+// channel-wise exclusion, which is exactly a bitwise XOR on full-on and
+// full-off channels (white inverts, black keeps): the raster-op meaning, not
+// the alpha-compositing one that would erase opaque pixels.
+enum class BlendMode { Normal, Multiply, Lighten, Difference, Xor };
+
 class CRenderContextStack {
 public:
     CRenderContextStack(const CRenderContextStack&) = delete;
@@ -136,6 +142,11 @@ public:
     // The innermost record, or null when none is pushed.
     CDrawMode* CurrentDrawMode() const { return m_drawModes.empty() ? nullptr : m_drawModes.back(); }
 
+    // Shapes, text and pictures drawn until the pop blend with the device in this mode.
+    void PushBlendMode(BlendMode mode);
+    void PopBlendMode();
+    BlendMode CurrentBlendMode() const { return m_blendModes.empty() ? BlendMode::Normal : m_blendModes.back(); }
+
     // How deep the pushes are; a caller can check that a drawing left none behind.
     size_t GetPushDepth() const;
 
@@ -193,6 +204,7 @@ private:
     std::vector<std::unique_ptr<CColour>> m_recolours;
     std::vector<short> m_shades;
     std::vector<CDrawMode*> m_drawModes;
+    std::vector<BlendMode> m_blendModes;
     std::vector<std::unique_ptr<CTransparencyAttributes>> m_tranAttributes;
     std::vector<std::unique_ptr<CFilterParams>> m_adjustments; // null entries adjust nothing
     struct MeshEntry {

@@ -241,7 +241,11 @@ private:
     std::pmr::vector<Attribute>::iterator FindAttribute(std::wstring_view name);
     // A cleared attribute of that name: the existing one, else a new one.
     Attribute& AttributeSlot(const OCPropName& key, bool isNew);
-    void AttributesChanged() { m_attributeList.reset(); }
+    void AttributesChanged()
+    {
+        if (m_attributeList) // seldom built, so a reader appending skips the write
+            m_attributeList.reset();
+    }
 
     OCPropName m_name;
     std::pmr::vector<Attribute> m_attributes;

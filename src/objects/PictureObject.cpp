@@ -2,6 +2,7 @@
 
 #include "attributes/Border.h"
 #include "attributes/OwnedObjectIO.h"
+#include "objects/MergeFieldPicture.h"
 #include "objects/PictureBox.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/graphics/CColourMapper.h"
@@ -12,6 +13,8 @@
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CRenderContext.h"
 #include "platform/graphics/CTransparencyAttributes.h"
+#include "platform/graphics/pictures/DocResource.h"
+#include "visitors/VisitorObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,6 +68,22 @@ bool PictureObject::IsSameAs(const DrawObject& other, unsigned flags) const
         return false;
     const auto& o = static_cast<const PictureObject&>(other); // same class, checked above
     return SameOptional(m_transparency, o.m_transparency) && SameOptional(m_colourMapper, o.m_colourMapper);
+}
+
+int PictureObject::Accept(VisitorObject* visitor)
+{
+    return visitor ? visitor->VisitPictureObject(this) : WALK_STOP;
+}
+
+void PictureObject::ApplyScale(const O2DLtScale& s)
+{
+    DrawObject::ApplyScale(s);
+    AddScale(s);
+}
+
+Kernel::CPtr<DocResource> PictureObject::GetMergeResource(const IMergeFieldSource* provider, bool embed) const
+{
+    return CreateResourceFromMergeField(provider, GetMergeField(), embed);
 }
 
 void PictureObject::SetTransparencyAttributes(const CTransparencyAttributes* attributes)

@@ -6,8 +6,11 @@
 // mapper, and the marker of frames read from records that predate the
 // fill-fit option.
 #include "objects/DrawObject.h"
+#include "platform/kernel/CRefCount.h"
 
 #include <memory>
+
+class IMergeFieldSource;
 
 namespace OrvelGDI {
 class CColourMapper;
@@ -34,6 +37,17 @@ public:
     bool SetProperties(IClassProperty* bag) override;
     using DrawObject::GetProperties;
     using DrawObject::SetProperties;
+    // Every picture kind, the empty frame too, reaches the picture visit.
+    int Accept(VisitorObject* visitor) override;
+    // The scale part of a transform goes into the picture's scale, which maps
+    // its size onto the page.
+    void ApplyScale(const O2DLtScale& s) override;
+
+    // The picture of this frame's merge field in the provider's current
+    // record, as a new resource; null when the record has none. `embed` is the
+    // user's choice of embedding imported picture files, which the caller
+    // reads from the application settings.
+    Kernel::CPtr<OrvelGDI::DocResource> GetMergeResource(const IMergeFieldSource* provider, bool embed) const;
 
     // The document resource that holds the content; none in an empty frame.
     virtual OrvelGDI::DocResource* GetResource() const { return nullptr; }

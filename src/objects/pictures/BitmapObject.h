@@ -64,12 +64,6 @@ public:
     // False without a resource; else the full image's pixels.
     bool GetPixelSize(CSize& size) const;
     // The image's pixels at its resolution; the default size without one.
-    // The scale part of a transform goes into the picture's scale, which maps its size onto the page.
-    void ApplyScale(const O2DLtScale& s) override
-    {
-        PictureObject::ApplyScale(s);
-        AddScale(s);
-    }
     CSize GetNaturalSize() const override;
     // The image can be read; an object without a size takes the image's.
     bool HasValidContent();

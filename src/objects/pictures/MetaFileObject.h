@@ -30,12 +30,6 @@ public:
     // The loaded metafile; null without a resource or when it cannot be read.
     const OrvelGDI::CMetafile* GetMetafile() const;
 
-    // The scale part of a transform goes into the picture's scale, which maps its size onto the page.
-    void ApplyScale(const O2DLtScale& s) override
-    {
-        PictureObject::ApplyScale(s);
-        AddScale(s);
-    }
     // The kind's name, and the name of this picture for the user.
     std::wstring GetKindDisplayName() const override;
     std::wstring GetTypeName() const override;

@@ -48,12 +48,6 @@ public:
     const OrvelGDI::CLtBitmap* GetCachedPreview() const { return m_preview.get(); }
     void DiscardCachedRendering() { m_preview.reset(); }
 
-    // The scale part of a transform goes into the picture's scale, which maps its size onto the page.
-    void ApplyScale(const O2DLtScale& s) override
-    {
-        PictureObject::ApplyScale(s);
-        AddScale(s);
-    }
     CSize GetNaturalSize() const override;
     bool GetPixelSize(CSize& size) const;
     void InitialiseInRect(const CRect& rect);

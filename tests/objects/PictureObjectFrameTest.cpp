@@ -1,0 +1,104 @@
+#include "objects/IMergeFieldSource.h"
+#include "objects/PictureObject.h"
+#include "platform/graphics/CAlphaBitmapRC.h"
+#include "platform/graphics/pictures/DocResource.h"
+#include "support/TempDir.h"
+#include "visitors/VisitorObject.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct KindRecorder : VisitorObject {
+    KindRecorder() : VisitorObject(0, true) {}
+    std::vector<std::string> seen;
+    int VisitPictureObject(Visited<PictureObject> o) override
+    {
+        seen.push_back("picture");
+        return VisitorObject::VisitPictureObject(o);
+    }
+    int VisitDrawObject(Visited<DrawObject> o) override
+    {
+        seen.push_back("draw");
+        return VisitorObject::VisitDrawObject(o);
+    }
+};
+
+// One record whose fields all hold the same text; remembers the fields asked for.
+struct NamedFileSource : IMergeFieldSource {
+    std::wstring text;
+    fs::path path;
+    mutable std::vector<std::wstring> asked;
+    bool HasCurrentRecord() const override { return true; }
+    bool GetFieldData(const std::wstring& field, std::string&, unsigned&) const override
+    {
+        asked.push_back(field);
+        return false;
+    }
+    std::wstring GetFieldText(const std::wstring& field) const override
+    {
+        asked.push_back(field);
+        return text;
+    }
+    fs::path GetSourcePath() const override { return path; }
+};
+
+} // namespace
+
+TEST(PictureObjectFrame, EmptyFrameReachesThePictureVisit)
+{
+    PictureObject frame;
+    KindRecorder visitor;
+    frame.Accept(&visitor);
+    EXPECT_EQ(visitor.seen, (std::vector<std::string>{"picture", "draw"}));
+    EXPECT_EQ(frame.Accept(nullptr), WALK_STOP);
+}
+
+TEST(PictureObjectFrame, ScaleOfATransformGoesIntoThePictureScaleOnce)
+{
+    PictureObject frame;
+    frame.SetSize(CSize(40000, 30000));
+    frame.SetClipFeather(1000);
+    frame.Transform(O2DLtScale(2, 0.5));
+    frame.Transform(O2DLtScale(1.5, 1));
+    EXPECT_DOUBLE_EQ(frame.GetScale().GetScaleX(), 3.0);
+    EXPECT_DOUBLE_EQ(frame.GetScale().GetScaleY(), 0.5);
+    EXPECT_TRUE(frame.GetTransform().IsIdentity()) << "nothing left over for the transform";
+    EXPECT_EQ(frame.GetClipFeather(), 3000) << "the draw-object geometry is scaled as well";
+    frame.RecalcBounds();
+    EXPECT_EQ(frame.GetPathBBox(true), CRect(0, 0, 120000, 15000));
+}
+
+TEST(PictureObjectFrame, MergeResourceComesFromTheFramesOwnField)
+{
+    vt::test::TempDir dir;
+    OrvelGDI::CAlphaBitmapRC rc(4, 4);
+    rc.Clear(0xFF0000FF);
+    ASSERT_TRUE(rc.WritePNG(dir.Path() / "face.png"));
+
+    PictureObject frame;
+    frame.SetMergeField(L"Portrait");
+    NamedFileSource source;
+    source.text = L"face.png";
+    source.path = dir.Path() / "people.csv";
+
+    auto resource = frame.GetMergeResource(&source, false);
+    ASSERT_TRUE(resource);
+    EXPECT_FALSE(resource->IsEmbedded());
+    ASSERT_FALSE(source.asked.empty());
+    for (const std::wstring& field : source.asked)
+        EXPECT_EQ(field, L"Portrait");
+
+    auto embedded = frame.GetMergeResource(&source, true);
+    ASSERT_TRUE(embedded);
+    EXPECT_TRUE(embedded->IsEmbedded());
+
+    source.text = L"missing.png";
+    EXPECT_FALSE(frame.GetMergeResource(&source, true));
+    EXPECT_FALSE(frame.GetMergeResource(nullptr, true));
+}

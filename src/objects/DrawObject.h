@@ -548,7 +548,9 @@ public:
     void SetMergeField(std::wstring s) { m_mergeField = std::move(s); }
     bool IsMergeField() const { return m_isMergeField; }
     void SetIsMergeField(bool on) { m_isMergeField = on; }
-    bool IsFrameObject() const { return m_isFrameObject; }
+    // Whether the object is a frame whose content is fitted into it; pictures
+    // also count as frames when their content is cropped.
+    virtual bool IsFrameObject() const { return m_isFrameObject; }
     void SetIsFrameObject(bool on) { m_isFrameObject = on; }
     bool GetNoScale() const { return m_noScale; }
     bool GetStretchToFit() const { return m_stretchToFit; }

@@ -81,6 +81,12 @@ void PictureObject::ApplyScale(const O2DLtScale& s)
     AddScale(s);
 }
 
+bool PictureObject::IsFrameObject() const
+{
+    const std::wstring& label = GetLabel();
+    return GetClipArea().HasPoints() || label == L"photo" || label == L"image" || DrawObject::IsFrameObject();
+}
+
 Kernel::CPtr<DocResource> PictureObject::GetMergeResource(const IMergeFieldSource* provider, bool embed) const
 {
     return CreateResourceFromMergeField(provider, GetMergeField(), embed);

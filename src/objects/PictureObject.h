@@ -42,6 +42,9 @@ public:
     // The scale part of a transform goes into the picture's scale, which maps
     // its size onto the page.
     void ApplyScale(const O2DLtScale& s) override;
+    // A cropped picture, or one labelled "photo" or "image", is a frame
+    // whatever its frame flag says.
+    bool IsFrameObject() const override;
 
     // The picture of this frame's merge field in the provider's current
     // record, as a new resource; null when the record has none. `embed` is the

@@ -74,6 +74,37 @@ TEST(PictureObjectFrame, ScaleOfATransformGoesIntoThePictureScaleOnce)
     EXPECT_EQ(frame.GetPathBBox(true), CRect(0, 0, 120000, 15000));
 }
 
+TEST(PictureObjectFrame, CroppedOrLabelledPicturesAreFrames)
+{
+    O2DPolyCurve crop;
+    crop.AddRect(CRect(0, 0, 1000, 1000));
+    O2DPolyCurve emptyCurve;
+    emptyCurve.AddNew();
+    struct Case {
+        bool flag;
+        std::wstring label;
+        const O2DPolyCurve* clip;
+        bool frame;
+    } cases[] = {
+        {false, L"", nullptr, false},
+        {true, L"", nullptr, true},
+        {false, L"photo", nullptr, true},
+        {false, L"image", nullptr, true},
+        {false, L"Photo", nullptr, false},
+        {false, L"", &crop, true},
+        {false, L"", &emptyCurve, false}, // a sub-curve without points crops nothing
+    };
+    for (const Case& c : cases) {
+        PictureObject picture;
+        picture.SetIsFrameObject(c.flag);
+        picture.SetLabel(c.label);
+        if (c.clip)
+            picture.SetClipArea(*c.clip, false);
+        const DrawObject& asDrawObject = picture;
+        EXPECT_EQ(asDrawObject.IsFrameObject(), c.frame) << c.flag << ' ' << std::string(c.label.begin(), c.label.end());
+    }
+}
+
 TEST(PictureObjectFrame, MergeResourceComesFromTheFramesOwnField)
 {
     vt::test::TempDir dir;

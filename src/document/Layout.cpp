@@ -7,21 +7,22 @@
 #include "platform/geometry/OCFFRect.h"
 
 VT_IMPLEMENT_SERIAL(Layout, CObject, VERSIONABLE_SCHEMA | 10)
+VT_IMPLEMENT_SERIAL(CGridGuides, CObject, VERSIONABLE_SCHEMA | 10)
 
-namespace {
-
-void SerializeGuide(CArchive& ar, CGridGuides& g)
+void CGridGuides::Serialize(CArchive& ar)
 {
     int schema = 0;
     OCFF::SerializeSchema(ar, schema);
     if (schema != 0)
         ar.ThrowArchive(CArchiveException::badSchema);
-    OCFF::SerializeAsBool(ar, g.visible);
-    OCFF::SerializeAsBool(ar, g.column);
-    OCFF::SerializeAsDWord(ar, g.x);
-    OCFF::SerializeAsDWord(ar, g.y);
-    OCFF::SerializeAsDWord(ar, g.gap);
+    OCFF::SerializeAsBool(ar, visible);
+    OCFF::SerializeAsBool(ar, column);
+    OCFF::SerializeAsDWord(ar, x);
+    OCFF::SerializeAsDWord(ar, y);
+    OCFF::SerializeAsDWord(ar, gap);
 }
+
+namespace {
 
 void SerializeGuides(CArchive& ar, CGridGuidesArray& guides)
 {
@@ -33,7 +34,7 @@ void SerializeGuides(CArchive& ar, CGridGuidesArray& guides)
     OCFF::Serialize(ar, count);
     if (ar.IsStoring()) {
         for (CGridGuides& g : guides)
-            SerializeGuide(ar, g);
+            g.Serialize(ar);
         return;
     }
     guides.clear();
@@ -43,7 +44,7 @@ void SerializeGuides(CArchive& ar, CGridGuidesArray& guides)
     guides.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
         CGridGuides g;
-        SerializeGuide(ar, g);
+        g.Serialize(ar);
         guides.push_back(g);
     }
 }

@@ -10,7 +10,19 @@
 #include <vector>
 
 // One grid guide: a column guide (two x edges) or a row guide (two y edges).
-struct CGridGuides {
+// A class of its own so that a guide can also be stored by itself.
+class CGridGuides : public CObject {
+    VT_DECLARE_SERIAL(CGridGuides)
+
+public:
+    CGridGuides() = default;
+    CGridGuides(bool visible_, bool column_, int32_t x_, int32_t y_, int32_t gap_)
+        : visible(visible_), column(column_), x(x_), y(y_), gap(gap_)
+    {
+    }
+    CGridGuides(const CGridGuides&) = default;
+    CGridGuides& operator=(const CGridGuides&) = default;
+
     bool visible = true;
     bool column = true;
     int32_t x = 0;
@@ -19,7 +31,12 @@ struct CGridGuides {
 
     void SetX(int32_t value) { x = value; }
     void SetY(int32_t value) { y = value; }
-    bool operator==(const CGridGuides&) const = default;
+    bool operator==(const CGridGuides& o) const
+    {
+        return visible == o.visible && column == o.column && x == o.x && y == o.y && gap == o.gap;
+    }
+    // The guide's record (its own schema word 0), also used inside the layout's list.
+    void Serialize(CArchive& ar) override;
 };
 using CGridGuidesArray = std::vector<CGridGuides>;
 

@@ -1,3 +1,4 @@
 #include "document/LogoSpread.h"
 
-VT_IMPLEMENT_SERIAL(LogoSpread, Spread, 1)
+// Versionable: records written under the earlier class schema 1 still load.
+VT_IMPLEMENT_SERIAL(LogoSpread, Spread, VERSIONABLE_SCHEMA | 10)

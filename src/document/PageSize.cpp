@@ -7,7 +7,8 @@
 #include "platform/common/OCStringConv.h"
 #include "platform/common/page/OCPaperSize.h"
 
-VT_IMPLEMENT_SERIAL(PageSize, CObject, 1)
+// Versionable: records written under the earlier class schema 1 still load.
+VT_IMPLEMENT_SERIAL(PageSize, CObject, VERSIONABLE_SCHEMA | 10)
 
 namespace {
 

@@ -25,6 +25,7 @@ void RegisterDocumentClasses()
     AfxClassInit(RUNTIME_CLASS(LogoSpread));
     AfxClassInit(RUNTIME_CLASS(PageSize));
     AfxClassInit(RUNTIME_CLASS(Layout));
+    AfxClassInit(RUNTIME_CLASS(CGridGuides));
     // The document makes its page model by this name.
     AfxClassInit(RUNTIME_CLASS(DocModelMultiple));
 }

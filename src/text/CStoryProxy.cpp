@@ -2,4 +2,4 @@
 
 using Story::CStory;
 // The story's own record: the proxy adds nothing stored.
-VT_IMPLEMENT_SERIAL(CStoryProxy, CStory, VERSIONABLE_SCHEMA | 2)
+VT_IMPLEMENT_SERIAL(CStoryProxy, CStory, VERSIONABLE_SCHEMA | 10)

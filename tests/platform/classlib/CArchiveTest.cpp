@@ -70,6 +70,12 @@ public:
 };
 VT_IMPLEMENT_SERIAL(ArFixed, CObject, 1)
 
+// Creatable by name but never stored through the object writer.
+class ArNamedOnly : public CObject {
+    VT_DECLARE_DYNCREATE(ArNamedOnly)
+};
+VT_IMPLEMENT_DYNCREATE(ArNamedOnly, CObject)
+
 // Same name as a registered class but another schema, to write records that
 // the registered class must refuse or accept.
 template <uint32_t Schema>
@@ -250,6 +256,21 @@ TEST_F(CArchiveTest, RequiredClassAndSchemaRules)
             EXPECT_EQ(e.m_strFileName, L"site.vtl");
         }
     }
+}
+
+TEST_F(CArchiveTest, WriterRefusesAClassWithoutSchema)
+{
+    ArNamedOnly plain;
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    try {
+        ar.WriteObject(&plain);
+        ADD_FAILURE() << "write was accepted";
+    } catch (const CArchiveException& e) {
+        EXPECT_EQ(e.m_cause, CArchiveException::badClass);
+    }
+    ar.Close();
+    EXPECT_EQ(file.Detach(), ""); // nothing of the refused object reaches the file
 }
 
 TEST_F(CArchiveTest, VersionableClassSeesTheStoredSchema)

@@ -285,6 +285,20 @@ std::unique_ptr<Link> Connectable::RemoveLink(const Link* link)
     return nullptr;
 }
 
+void Connectable::RemoveBackLinks(const Link* link)
+{
+    if (!link)
+        return;
+    DrawObject* other = link->GetToObject();
+    const auto* self = dynamic_cast<const DrawObject*>(this);
+    if (!other || !self)
+        return;
+    Connectable& far = *other;
+    for (size_t i = far.m_links.size(); i-- > 0;)
+        if (far.m_links[i] && far.m_links[i]->GetToObject() == self)
+            far.m_links.erase(far.m_links.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
 bool Connectable::IsNearPorts(int32_t x, int32_t y, int32_t tolerance) const
 {
     if (GetPortCount() == 0)

@@ -61,6 +61,9 @@ public:
     std::unique_ptr<Link> TakeLink(int index);
     // Takes the entry holding link out of the array and hands it back.
     std::unique_ptr<Link> RemoveLink(const Link* link);
+    // On the link's far object, deletes every link back to this object
+    // (scanning from the last), whatever its ports.
+    void RemoveBackLinks(const Link* link);
 
     // Copies of the other's ports, owned by `owner`, and its bounds; the
     // copy starts without links.

@@ -205,7 +205,7 @@ void DrawObject::GetAlphaOutline(O2DPolyPolygon& out)
             CLtBitmap mask;
             TracerEngine tracer;
             if (mask.Create(cache.pixels->GetWidth(), cache.pixels->GetHeight(), 24) &&
-                ApplyAlphaThresholdOp(mask, *cache.pixels, AlphaThresholdOp{}, false) && tracer.Initialise(mask))
+                ApplyAlphaThresholdOp(mask, *cache.pixels, AlphaThresholdOp{}, true) && tracer.Initialise(mask))
                 tracer.QuickTrace(cache.outline, nullptr, 0.5);
         } else {
             const CRect box = GetBBox();

@@ -82,3 +82,20 @@ TEST(DrawObjectUserPorts, ACopyHasThePortsButNoLinksAndComparesThem)
     copy.GetPort(0)->SetPosition(CPoint(11, 20));
     EXPECT_FALSE(copy.IsSameAs(source, 0));
 }
+
+TEST(DrawObjectLinks, RemovingBackLinksClearsEveryLinkToThisObjectOnTheFarObject)
+{
+    RegisterDrawTestClasses();
+    Box a(1000, 1000), b(1000, 1000), c(1000, 1000);
+    a.AddLink(std::make_unique<Link>(&a, 0, &b, 1, CPoint(0, 0)));
+    // On b: two links back to a from different ports, and one to c that stays.
+    b.AddLink(std::make_unique<Link>(&b, 1, &a, 0, CPoint(0, 0)));
+    b.AddLink(std::make_unique<Link>(&b, 2, &c, 0, CPoint(0, 0)));
+    b.AddLink(std::make_unique<Link>(&b, 3, &a, 5, CPoint(0, 0)));
+
+    a.RemoveBackLinks(a.GetLink(0));
+    ASSERT_EQ(b.GetLinkCount(), 1);
+    EXPECT_EQ(b.GetLink(0)->GetToObject(), &c);
+    EXPECT_EQ(a.GetLinkCount(), 1) << "this object's own links are left to the caller";
+    a.RemoveBackLinks(nullptr); // nothing to do
+}

@@ -1,6 +1,7 @@
 #include "objects/RegisterObjectClasses.h"
 
 #include "attributes/RegisterAttributeClasses.h"
+#include "objects/AnchorInfo.h"
 #include "objects/DrawObject.h"
 #include "objects/PictureKinds.h"
 #include "objects/PictureObject.h"
@@ -20,6 +21,7 @@ void RegisterObjectClasses()
     // references to it resolve.
     AfxClassInit(RUNTIME_CLASS(DrawObject));
     AfxClassInit(RUNTIME_CLASS(Symbiote));
+    AfxClassInit(RUNTIME_CLASS(AnchorInfo));
     AfxClassInit(RUNTIME_CLASS(PictureObject));
     // An object given no resource becomes an empty picture frame.
     PictureKinds::RegisterEmptyPicture([] { return new PictureObject; });

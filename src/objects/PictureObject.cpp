@@ -21,7 +21,7 @@
 
 using namespace OrvelGDI;
 
-VT_IMPLEMENT_SERIAL(PictureObject, DrawObject, PictureObject::kSchema)
+VT_IMPLEMENT_SERIAL(PictureObject, DrawObject, VERSIONABLE_SCHEMA | 10)
 
 namespace {
 

@@ -188,6 +188,8 @@ private:
     void CombineClip(const CMetaRegion& area, int mode);
     // Replaces the clip the context holds for the picture by the current one.
     void SyncClip();
+    // The limits as a clip area.
+    CMetaRegion WholeDevice() const;
     // The source part of the picture onto the rectangle from a to b (logical
     // units), combined by the operation's index (a copy, inverted copy, mask).
     static constexpr uint32_t kCopyIndex = 0xCC;

@@ -198,15 +198,20 @@ void MetafilePlayback::CombineClip(const CMetaRegion& area, int mode)
         if (s.clip) {
             clip = std::make_shared<CMetaRegion>(*s.clip);
         } else {
-            // The whole device: as far as anything the picture draws can reach.
-            const O2DDblRect& l = m_limits;
-            const CMetaRegion::Polygon whole{{l.left, l.top}, {l.right, l.top}, {l.right, l.bottom}, {l.left, l.bottom}};
-            clip = std::make_shared<CMetaRegion>(std::vector<CMetaRegion::Polygon>{whole});
+            clip = std::make_shared<CMetaRegion>(WholeDevice());
         }
         clip->Combine(area, mode);
     }
     s.clip = std::move(clip);
     SyncClip();
+}
+
+CMetaRegion MetafilePlayback::WholeDevice() const
+{
+    // As far as anything the picture draws can reach.
+    const O2DDblRect& l = m_limits;
+    const CMetaRegion::Polygon whole{{l.left, l.top}, {l.right, l.top}, {l.right, l.bottom}, {l.left, l.bottom}};
+    return CMetaRegion(std::vector<CMetaRegion::Polygon>{whole});
 }
 
 void MetafilePlayback::SyncClip()
@@ -218,9 +223,13 @@ void MetafilePlayback::SyncClip()
     m_clipPushed = m_state.clip != nullptr;
     if (!m_clipPushed)
         return;
+    // The clip may reach past what devices can hold (an offset can carry it
+    // there and back); beyond the limits nothing shows anyway.
+    CMetaRegion shown(*m_state.clip);
+    shown.Combine(WholeDevice(), CMetaRegion::kAnd);
     std::vector<P> points;
     std::vector<size_t> counts;
-    m_state.clip->Flatten(points, counts);
+    shown.Flatten(points, counts);
     // An empty clip shows nothing.
     m_rc->PushClipArea(points.data(), counts.data(), counts.size());
 }

@@ -142,6 +142,19 @@ TEST(MetafileRecords, EnhancedClipsLimitWhatIsDrawn)
              e.RecordWords(75, Concat({48, 3}, RegionData({{400, 0, 1000, 500}})));
          },
          {{20, 25, kRed}, {50, 25, kWhite}, {80, 25, kRed}}},
+        {"offset far past the device and back",
+         [](EmfBuilder& e) {
+             e.Record(30, {0, 0, 500, 500});
+             e.Record(26, {0x3FFFFFFF, 0});
+             e.Record(26, {uint32_t(-0x3FFFFFFF), 0});
+         },
+         {{25, 25, kRed}, {75, 25, kWhite}}},
+        {"offset far past the device",
+         [](EmfBuilder& e) {
+             e.Record(30, {0, 0, 500, 500});
+             e.Record(26, {0x3FFFFFFF, 0x3FFFFFFF});
+         },
+         {{25, 25, kWhite}, {75, 25, kWhite}}},
         {"path",
          [](EmfBuilder& e) {
              e.Record(59, {});

@@ -4,44 +4,15 @@
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CLineStyleSolid.h"
 #include "platform/graphics/CRGBColour.h"
+#include "support/golden/GoldenImage.h"
 
-#include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 using namespace OrvelGDI;
 
 namespace {
-
-// Channel values may differ by this much (antialiasing across pixman builds).
-constexpr int kTolerance = 2;
-
-// Set VT_UPDATE_GOLDEN to rewrite the picture (look at it before committing).
-::testing::AssertionResult SameAsGolden(CAlphaBitmapRC& rc, const char* name)
-{
-    const auto path = std::filesystem::path(VT_TEST_DATA) / "objects" / (std::string(name) + ".png");
-    if (std::getenv("VT_UPDATE_GOLDEN"))
-        return rc.WritePNG(path) ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "cannot write";
-    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> golden(
-        cairo_image_surface_create_from_png(path.c_str()), &cairo_surface_destroy);
-    if (cairo_surface_status(golden.get()) != CAIRO_STATUS_SUCCESS ||
-        cairo_image_surface_get_width(golden.get()) != rc.GetWidth() ||
-        cairo_image_surface_get_height(golden.get()) != rc.GetHeight())
-        return ::testing::AssertionFailure() << "missing or different size: " << path;
-    int differing = 0;
-    for (int y = 0; y < rc.GetHeight(); ++y) {
-        const uint8_t* a = rc.GetBits() + y * rc.GetStride();
-        const uint8_t* b = cairo_image_surface_get_data(golden.get()) + y * cairo_image_surface_get_stride(golden.get());
-        for (int i = 0; i < rc.GetWidth() * 4; ++i)
-            differing += std::abs(a[i] - b[i]) > kTolerance;
-    }
-    if (differing == 0)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << differing << " channel values differ from " << path;
-}
 
 // A spread-like root with a group of a plain box, an outlined box and a
 // rotated box; 1 pixel = 1000 units.
@@ -77,7 +48,7 @@ TEST(DrawObjectRender, SmallTreeWithTransformsMatchesGolden)
     rc.SetViewTransform(O2DLtScale(1.0 / 1000));
     EXPECT_EQ(root->Render(rc), 0);
     EXPECT_EQ(rc.GetPushDepth(), 0u);
-    EXPECT_TRUE(SameAsGolden(rc, "draw_small_tree"));
+    EXPECT_TRUE(vt::test::MatchesGolden(rc, "objects", "draw_small_tree", vt::test::kGoldenTolerance));
     // Hit tests on the same tree, through the spread transform of a child.
     auto* group = DrawObject::AsDrawObject(root->GetFirstChild());
     auto* outlined = DrawObject::AsDrawObject(group->GetFirstChild()->GetNextSibling());

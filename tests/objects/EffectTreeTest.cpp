@@ -10,14 +10,12 @@
 #include "platform/raster/effects/CGlowEffect.h"
 #include "platform/raster/effects/CLayerEffects.h"
 #include "platform/raster/effects/CShadowEffect.h"
+#include "support/golden/GoldenImage.h"
 
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 
 using namespace OrvelGDI;
@@ -87,28 +85,6 @@ std::unique_ptr<CAlphaBitmapRC> Draw(EffectTree& t)
 // Channels may differ by this much (antialiasing and blur rounding across pixman builds).
 constexpr int kTolerance = 3;
 
-::testing::AssertionResult MatchesPicture(CAlphaBitmapRC& rc, const char* name)
-{
-    const auto path = std::filesystem::path(VT_TEST_DATA) / "objects" / (std::string(name) + ".png");
-    if (std::getenv("VT_UPDATE_GOLDEN") && !rc.WritePNG(path))
-        return ::testing::AssertionFailure() << "cannot write " << path;
-    cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
-    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> golden(png, &cairo_surface_destroy);
-    if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS || cairo_image_surface_get_width(png) != rc.GetWidth() ||
-        cairo_image_surface_get_height(png) != rc.GetHeight())
-        return ::testing::AssertionFailure() << "no picture of the same size at " << path;
-    int worst = 0;
-    for (int y = 0; y < rc.GetHeight(); ++y) {
-        const uint8_t* mine = rc.GetBits() + y * rc.GetStride();
-        const uint8_t* theirs = cairo_image_surface_get_data(png) + y * cairo_image_surface_get_stride(png);
-        for (int i = 0; i < rc.GetWidth() * 4; ++i)
-            worst = std::max(worst, std::abs(mine[i] - theirs[i]));
-    }
-    if (worst <= kTolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "a channel differs by " << worst << " from " << path;
-}
-
 bool SamePixels(CAlphaBitmapRC& a, CAlphaBitmapRC& b)
 {
     for (int y = 0; y < a.GetHeight(); ++y)
@@ -148,7 +124,7 @@ TEST(EffectTree, BoundsHitsAndDrawingMatchGolden)
     for (const auto& h : hits)
         EXPECT_EQ(t.shadowed->HitTest(h.x, h.y, 0, false), h.hit) << h.x << "," << h.y;
 
-    EXPECT_TRUE(MatchesPicture(*rc, "effect_small_tree"));
+    EXPECT_TRUE(vt::test::MatchesGolden(*rc, "objects", "effect_small_tree", kTolerance));
 }
 
 TEST(EffectTree, EffectsSwitchedOffDrawLikeNoEffects)

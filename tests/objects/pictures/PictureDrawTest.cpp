@@ -6,6 +6,7 @@
 #include "objects/pictures/OMetaFileObject.h"
 #include "platform/graphics/CMetaRecordRC.h"
 #include "support/TempDir.h"
+#include "support/golden/GoldenImage.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ TEST(PictureDraw, BitmapObjectMatchesGolden)
     EXPECT_EQ(rc.GetPixel(8, 8), 0xFFFF0000u);
     EXPECT_EQ(rc.GetPixel(31, 31), 0xFFFFFFFFu);
     EXPECT_EQ(rc.GetPixel(1, 1) >> 24, 0u);
-    EXPECT_TRUE(SameAsGolden(rc, "bitmap_object"));
+    EXPECT_TRUE(vt::test::MatchesGolden(rc, "pictures", "bitmap_object", vt::test::kGoldenTolerance));
 }
 
 TEST(PictureDraw, MetaFileObjectMatchesGolden)
@@ -47,7 +48,7 @@ TEST(PictureDraw, MetaFileObjectMatchesGolden)
     RegisterPictureTestClasses();
     CAlphaBitmapRC rc(40, 40);
     DrawPlaced<MetaFileObject>(MetafileFrom("shapes.emf"), rc);
-    EXPECT_TRUE(SameAsGolden(rc, "metafile_object"));
+    EXPECT_TRUE(vt::test::MatchesGolden(rc, "pictures", "metafile_object", vt::test::kGoldenTolerance));
 }
 
 TEST(PictureDraw, EPSObjectDrawsItsPreview)

@@ -15,9 +15,7 @@
 #include "platform/raster/CFilterParams.h"
 #include "support/TempDir.h"
 
-#include <cairo.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 using namespace OrvelGDI;
@@ -129,26 +127,3 @@ std::unique_ptr<CObject> ArchiveRoundTrip(const CObject& object)
     return std::unique_ptr<CObject>(ar.ReadNewObject(object.GetRuntimeClass()));
 }
 
-::testing::AssertionResult SameAsGolden(CAlphaBitmapRC& rc, const char* name)
-{
-    constexpr int kTolerance = 2;
-    const auto path = DataFile(std::string(name) + ".png");
-    if (std::getenv("VT_UPDATE_GOLDEN"))
-        return rc.WritePNG(path) ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "cannot write";
-    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> golden(
-        cairo_image_surface_create_from_png(path.c_str()), &cairo_surface_destroy);
-    if (cairo_surface_status(golden.get()) != CAIRO_STATUS_SUCCESS ||
-        cairo_image_surface_get_width(golden.get()) != rc.GetWidth() ||
-        cairo_image_surface_get_height(golden.get()) != rc.GetHeight())
-        return ::testing::AssertionFailure() << "missing or different size: " << path;
-    int differing = 0;
-    for (int y = 0; y < rc.GetHeight(); ++y) {
-        const uint8_t* a = rc.GetBits() + y * rc.GetStride();
-        const uint8_t* b = cairo_image_surface_get_data(golden.get()) + y * cairo_image_surface_get_stride(golden.get());
-        for (int i = 0; i < rc.GetWidth() * 4; ++i)
-            differing += std::abs(a[i] - b[i]) > kTolerance;
-    }
-    if (differing == 0)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << differing << " channel values differ from " << path;
-}

@@ -32,6 +32,3 @@ Kernel::CPtr<AnimatedGIFResource> SmallGIF();
 // Writes the object with its class and reads it back.
 std::unique_ptr<CObject> ArchiveRoundTrip(const CObject& object);
 
-// The picture matches tests/data/pictures/<name>.png within 2 per channel;
-// with VT_UPDATE_GOLDEN set the file is written instead (look at it first).
-::testing::AssertionResult SameAsGolden(OrvelGDI::CAlphaBitmapRC& rc, const char* name);

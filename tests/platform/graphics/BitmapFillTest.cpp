@@ -1,4 +1,4 @@
-#include "GoldenImage.h"
+#include "support/golden/GoldenImage.h"
 
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"

@@ -2,7 +2,7 @@
 
 #include "platform/graphics/CMetafile.h"
 
-#include "GoldenImage.h"
+#include "support/golden/GoldenImage.h"
 #include "MetafileBuilders.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "GoldenImage.h"
+#include "support/golden/GoldenImage.h"
 
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CMonoColour.h"

@@ -1,5 +1,5 @@
 #include "ArchiveRoundTrip.h"
-#include "GoldenImage.h"
+#include "support/golden/GoldenImage.h"
 
 #include "platform/common/props/OCClassProperty.h"
 #include "platform/geometry/O2DEnvelopeStyle.h"

@@ -22,6 +22,11 @@ std::unique_ptr<OrvelGDI::CAlphaBitmapRC> MakeWhiteRC(int width, int height, dou
 // wide, so that what is drawn over it shows how much of the background it lets through.
 void PaintStripes(OrvelGDI::CAlphaBitmapRC& rc, int stripe = 8);
 
+// The golden is tests/data/<folder>/<name>.png.
+testing::AssertionResult MatchesGolden(OrvelGDI::CAlphaBitmapRC& rc, const std::string& folder,
+                                       const std::string& name, int tolerance);
+
+// The same in the graphics folder.
 testing::AssertionResult MatchesGolden(OrvelGDI::CAlphaBitmapRC& rc, const std::string& name,
                                        int tolerance = kGoldenTolerance);
 

@@ -1,4 +1,4 @@
-#include "GoldenImage.h"
+#include "support/golden/GoldenImage.h"
 
 #include "platform/geometry/O2DLtBase.h"
 #include "platform/graphics/CGDIBrush.h"
@@ -32,7 +32,13 @@ void PaintStripes(OrvelGDI::CAlphaBitmapRC& rc, int stripe)
 
 testing::AssertionResult MatchesGolden(OrvelGDI::CAlphaBitmapRC& rc, const std::string& name, int tolerance)
 {
-    const std::filesystem::path golden = std::filesystem::path(VT_TEST_DATA) / "graphics" / (name + ".png");
+    return MatchesGolden(rc, "graphics", name, tolerance);
+}
+
+testing::AssertionResult MatchesGolden(OrvelGDI::CAlphaBitmapRC& rc, const std::string& folder,
+                                       const std::string& name, int tolerance)
+{
+    const std::filesystem::path golden = std::filesystem::path(VT_TEST_DATA) / folder / (name + ".png");
     if (std::getenv("VT_UPDATE_GOLDEN")) {
         if (!rc.WritePNG(golden))
             return testing::AssertionFailure() << "cannot write " << golden;

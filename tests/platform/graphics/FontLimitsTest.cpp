@@ -8,6 +8,8 @@
 #include "platform/graphics/CFontFaceCache.h"
 
 #include <cairo.h>
+#include "support/golden/GoldenImage.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,14 +22,6 @@ using namespace OrvelGDI;
 namespace {
 
 // One pixel is 1000 document units.
-std::unique_ptr<CAlphaBitmapRC> MakeRC(int w, int h)
-{
-    auto rc = std::make_unique<CAlphaBitmapRC>(w, h);
-    rc->SetViewTransform(O2DLtBase(0.001, 0, 0, 0, 0.001, 0));
-    rc->Clear(0xFFFFFFFF);
-    return rc;
-}
-
 int InkPixels(CAlphaBitmapRC& rc)
 {
     int ink = 0;
@@ -101,7 +95,7 @@ TEST(FontSizeLimits, TextIsMeasuredAndDrawnOnlyAtSizesTheDeviceCanShow)
         {1e300, false}, {nan, false}, {inf, false}, {-inf, false},
     };
     for (const Case& c : cases) {
-        auto rc = MakeRC(40, 40);
+        auto rc = vt::test::MakeWhiteRC(40, 40);
         const CGDIFont font(L"DejaVu Sans", c.size);
         EXPECT_EQ(rc->IsDrawableFontSize(c.size), c.drawn) << c.size;
         const CTextExtent extent = rc->MeasureString(font, L"Hg");
@@ -132,7 +126,7 @@ TEST(FontSizeLimits, TextIsMeasuredAndDrawnOnlyAtSizesTheDeviceCanShow)
 
 TEST(FontSizeLimits, TheLimitHoldsOnBothAxesUnderTheTransform)
 {
-    auto rc = MakeRC(40, 40);
+    auto rc = vt::test::MakeWhiteRC(40, 40);
     EXPECT_TRUE(rc->IsDrawableFontSize(20000));
     // Squashed to nothing vertically: no longer drawable, though wide enough.
     rc->PushWorldTransform(O2DLtBase(1, 0, 0, 0, 1e-9, 0));

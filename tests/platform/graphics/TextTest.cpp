@@ -16,14 +16,6 @@ using vt::test::MatchesGolden;
 namespace {
 
 // One pixel is 1000 document units.
-std::unique_ptr<CAlphaBitmapRC> MakeRC(int w, int h)
-{
-    auto rc = std::make_unique<CAlphaBitmapRC>(w, h);
-    rc->SetViewTransform(O2DLtBase(0.001, 0, 0, 0, 0.001, 0));
-    rc->Clear(0xFFFFFFFF);
-    return rc;
-}
-
 // Font-unit metrics read straight from the font file.
 struct FileMetrics {
     double unitsPerEm = 0, ascender = 0, descender = 0, advanceX = 0;
@@ -92,7 +84,7 @@ TEST(RenderContextText, MeasuresWithTheFontFilesMetricsAtAnyZoom)
 
 TEST(RenderContextText, DrawsABadgeWithItsNumberCentred)
 {
-    auto rc = MakeRC(64, 32);
+    auto rc = vt::test::MakeWhiteRC(64, 32);
     rc->SetRCFlag(kRCSmoothText);
     const CGDIFont font(L"DejaVu Sans", 16000, true);
     const O2DDblRect badge(4000, 4000, 60000, 28000);
@@ -113,7 +105,7 @@ TEST(RenderContextText, CentresHorizontallyAndPaintsOnlyWithABrush)
 {
     const CGDIFont font(L"DejaVu Sans", 30000);
     for (const wchar_t* text : {L"1", L"42", L"8888"}) {
-        auto rc = MakeRC(200, 60);
+        auto rc = vt::test::MakeWhiteRC(200, 60);
         rc->PushBrush(CGDIBrush(CFillSolid(CRGBColour(0))));
         rc->DrawStringCentred(font, O2DDblRect(0, 0, 200000, 60000), text);
         const auto [first, last] = InkColumns(*rc);
@@ -123,7 +115,7 @@ TEST(RenderContextText, CentresHorizontallyAndPaintsOnlyWithABrush)
     }
 
     // The baseline is where the origin says: nothing of "A" below it, ink just above it.
-    auto rc = MakeRC(60, 60);
+    auto rc = vt::test::MakeWhiteRC(60, 60);
     rc->PushBrush(CGDIBrush(CFillSolid(CRGBColour(0))));
     rc->DrawString(font, {10000, 40000}, L"A");
     EXPECT_EQ(rc->GetPixel(20, 42) & 0xFFFFFF, 0xFFFFFFu);
@@ -131,7 +123,7 @@ TEST(RenderContextText, CentresHorizontallyAndPaintsOnlyWithABrush)
     rc->PopBrush();
 
     // No brush, an aborted drawing or empty text draw nothing.
-    auto blank = MakeRC(60, 60);
+    auto blank = vt::test::MakeWhiteRC(60, 60);
     blank->DrawString(font, {10000, 40000}, L"A");
     blank->PushBrush(CGDIBrush(CFillSolid(CRGBColour(0))));
     blank->DrawString(font, {10000, 40000}, L"");

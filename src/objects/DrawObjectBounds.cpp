@@ -2,6 +2,7 @@
 // geometry fields that move with the object.
 #include "objects/DrawObject.h"
 
+#include "attributes/Border.h"
 #include "platform/common/OCRecursiveLock.h"
 #include "platform/geometry/O2DPolyDblCurve.h"
 #include "platform/graphics/CFill.h"
@@ -276,6 +277,8 @@ void DrawObject::TransformAttributes(const O2DLtBase& t)
         m_brushTransparency->Transform(t);
     if (m_lineStyle)
         m_lineStyle->Transform(t);
+    if (m_border)
+        m_border->Transform(t);
     if (m_decoration)
         m_decoration->Transform(t, false);
 }
@@ -384,8 +387,11 @@ uint8_t DrawObject::RotateSideFlags(double angle, uint8_t flags)
         return map({8, 4, 1, 2}, true);
     if (at(270))
         return map({4, 8, 2, 1}, true);
+    // Two quarter turns: each side goes to the opposite one (1 and 2, 4 and
+    // 8 face each other in the quarter-turn cycle 1, 8, 2, 4); the centre
+    // bits swap twice and so stay.
     if (at(180))
-        return map({4, 8, 1, 2}, false); // every side moves to the opposite one
+        return map({2, 1, 8, 4}, false);
     return 0;
 }
 

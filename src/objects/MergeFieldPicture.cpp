@@ -1,10 +1,8 @@
 #include "objects/MergeFieldPicture.h"
 
 #include "objects/IMergeFieldSource.h"
-#include "platform/common/OCRandom.h"
 #include "platform/graphics/pictures/FilterManager.h"
 
-#include <fstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -26,32 +24,6 @@ bool IsInside(const fs::path& folder, const fs::path& file)
         if (f == file.end() || *d != *f)
             return false;
     return f != file.end();
-}
-
-// Bytes become a resource through a private temporary file, which embedding
-// reads back at once.
-Kernel::CPtr<OrvelGDI::DocResource> ImportBytes(std::string_view bytes)
-{
-    std::error_code ec;
-    unsigned char random[8];
-    OCFillRandom(random, sizeof random);
-    std::string name = "vt-merge-";
-    for (unsigned char b : random)
-        name += "0123456789abcdef"[b >> 4], name += "0123456789abcdef"[b & 15];
-    const fs::path temp = fs::temp_directory_path(ec) / name;
-    if (ec)
-        return nullptr;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out)
-            return fs::remove(temp, ec), nullptr;
-    }
-    // Only pictures: other bytes would become a plain file resource.
-    const auto& filters = OrvelGDI::FilterManager::GetInstance();
-    auto resource = filters.IsRasterFormat(temp) ? filters.Import(temp, true) : nullptr;
-    fs::remove(temp, ec);
-    return resource;
 }
 
 } // namespace
@@ -92,8 +64,10 @@ Kernel::CPtr<OrvelGDI::DocResource> CreateResourceFromMergeField(const IMergeFie
     unsigned type = 0;
     if (source->GetFieldData(field, data, type) && !data.empty() &&
         (type & ~IMergeFieldSource::kTypeByRef) == IMergeFieldSource::kTypeBinary) {
+        // Read straight from memory; what the bytes are decides the filter,
+        // and bytes that are no picture give nothing.
         if (const auto bytes = SkipStoredObjectHeader(data))
-            if (auto resource = ImportBytes(*bytes))
+            if (auto resource = OrvelGDI::FilterManager::GetInstance().Import(std::string(*bytes), OCGuid{}))
                 return resource;
     }
     const auto path = ResolveMergePicturePath(source->GetSourcePath(), source->GetFieldText(field));

@@ -1,5 +1,6 @@
 #include "objects/PictureKinds.h"
 
+#include "objects/DrawObject.h"
 #include "platform/classlib/CObject.h"
 #include "platform/graphics/pictures/DocResource.h"
 
@@ -51,4 +52,15 @@ DrawObject* PictureKinds::CreateEmptyPicture()
 void PictureKinds::Reset()
 {
     TheTable() = Table();
+}
+
+std::unique_ptr<DrawObject> CreatePictureObjectForResource(OrvelGDI::DocResource* resource)
+{
+    const PictureKind* kind = resource ? PictureKinds::Find(*resource) : nullptr;
+    if (!kind)
+        return nullptr;
+    std::unique_ptr<DrawObject> picture(kind->create());
+    if (picture && kind->setResource)
+        kind->setResource(*picture, *resource);
+    return picture;
 }

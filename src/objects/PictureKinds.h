@@ -5,6 +5,7 @@
 // can show a resource and to make the picture that replaces an object for a
 // new resource.
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CRuntimeClass;
@@ -37,3 +38,7 @@ public:
     // Forgets every row (tests).
     static void Reset();
 };
+
+// A new picture of the class that shows the resource, already holding it;
+// null without a resource or for a kind that no picture class shows.
+std::unique_ptr<DrawObject> CreatePictureObjectForResource(OrvelGDI::DocResource* resource);

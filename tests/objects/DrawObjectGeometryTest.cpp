@@ -86,6 +86,15 @@ TEST(DrawObject, TransformSplitsIntoScaleAndRemainder)
     EXPECT_EQ(b.GetObjectSize(), CSize(2000, 3000));
     EXPECT_TRUE(b.GetTransform().IsTranslation());
     EXPECT_EQ(b.GetSpreadBounds(), CRect(100, 200, 2100, 3200));
+    // The attributes follow the scale: a scalable border by its larger factor.
+    Box framed(1000, 1000);
+    Border border;
+    border.SetWidth(500);
+    border.SetScalable(true);
+    framed.SetBorder(&border);
+    framed.Transform(O2DLtGeneral(2, 0, 0, 0, 3, 0));
+    ASSERT_NE(framed.GetBorder(), nullptr);
+    EXPECT_EQ(framed.GetBorder()->GetWidth(), 1500);
     // Refused: a mirror on an object that cannot flip, and a collapse to a line.
     Box rigid(1000, 1000);
     rigid.canFlip = false;
@@ -104,11 +113,18 @@ TEST(DrawObject, RotateSideFlags)
         uint8_t in, out;
     } cases[] = {
         {0, 0x3F, 0x3F},     {q, 1, 8},           {q, 2, 4},        {q, 0x10, 0x20}, {3 * q, 1, 4},
-        {3 * q, 0x20, 0x10}, {2 * q, 1 | 2, 4 | 8}, {q / 2, 0x0F, 0}, {5 * q, 1, 8},  {-q, 1, 4},
-        {1e300, 1, 0},       {401 * q, 1, 8},
+        {3 * q, 0x20, 0x10}, {2 * q, 1 | 4, 2 | 8}, {q / 2, 0x0F, 0}, {5 * q, 1, 8},  {-q, 1, 4},
+        {1e300, 1, 0},       {401 * q, 1, 8},     {2 * q, 0x10 | 8, 0x10 | 4},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DrawObject::RotateSideFlags(c.angle, c.in), c.out) << c.angle << " " << int(c.in);
+    // A half turn is two quarter turns, and undoes itself.
+    for (unsigned f = 0; f < 0x40; ++f) {
+        const auto flags = static_cast<uint8_t>(f);
+        const uint8_t half = DrawObject::RotateSideFlags(2 * q, flags);
+        EXPECT_EQ(half, DrawObject::RotateSideFlags(q, DrawObject::RotateSideFlags(q, flags))) << f;
+        EXPECT_EQ(DrawObject::RotateSideFlags(2 * q, half), flags) << f;
+    }
 }
 
 TEST(DrawObject, RotationCentre)

@@ -1,5 +1,6 @@
 #include "PictureTestSupport.h"
 
+#include "objects/PictureKinds.h"
 #include "objects/PictureObject.h"
 #include "objects/pictures/AnimatedGIFObject.h"
 #include "objects/pictures/BitmapObject.h"
@@ -52,6 +53,11 @@ TEST(PictureKindRows, EachResourceGetsThePictureClassOfItsKindWithTheReplacedObj
     frame.SetTransform(O2DLtGeneral(1, 0, 7000, 0, 1, 9000));
     frame.SetLabel(L"Logo");
     for (const Case& c : cases) {
+        // A new picture for the resource alone: the same class, nothing for none.
+        const std::unique_ptr<DrawObject> fresh = CreatePictureObjectForResource(c.resource);
+        EXPECT_EQ(fresh ? fresh->GetRuntimeClass() : nullptr, c.resource ? c.made : nullptr) << c.what;
+        if (auto* picture = dynamic_cast<PictureObject*>(fresh.get()))
+            EXPECT_EQ(picture->GetResource(), c.resource) << c.what;
         std::unique_ptr<DrawObject> made(frame.ReplaceWithResource(c.resource));
         if (!c.made) {
             EXPECT_EQ(made, nullptr) << c.what;

@@ -44,6 +44,9 @@ bool CMetafile::Load(std::string bytes)
             return false;
         // The frame is in hundredths of a millimetre; the records in the reference device's pixels.
         const double pxX = devW / (mmW * 100), pxY = devH / (mmH * 100);
+        m_pixelsPerMmX = devW / mmW;
+        m_pixelsPerMmY = devH / mmH;
+        m_patternPixel = 1;
         m_framePixels = {frame[0] * pxX, frame[1] * pxY, frame[2] * pxX, frame[3] * pxY};
         const double doc = kDocPerInch / 2540;
         m_frame = CRect(int32_t(std::lround(frame[0] * doc)), int32_t(std::lround(frame[1] * doc)),
@@ -62,17 +65,20 @@ bool CMetafile::Load(std::string bytes)
         }
         m_recordsStart = at + 18;
         if (box.Width() == 0 || box.Height() == 0) {
-            // Without a placeable header the window records give the frame.
+            // Without a placeable header the first window records give the frame (later ones remap it).
             O2DDblPoint org, ext;
+            bool hasOrg = false, hasExt = false;
             for (size_t o = m_recordsStart, n = 0; o + 6 <= bytes.size() && n < kMaxRecords; ++n) {
                 const uint32_t words = r.U32(o);
                 const uint16_t fn = r.U16(o + 4);
                 if (words < 3 || words > (bytes.size() - o) / 2 || fn == 0)
                     break;
-                if (fn == 0x020B)
-                    org = {double(r.I16(o + 8)), double(r.I16(o + 6))};
-                if (fn == 0x020C)
-                    ext = {double(r.I16(o + 8)), double(r.I16(o + 6))};
+                if (fn == 0x020B && !hasOrg)
+                    org = {double(r.I16(o + 8)), double(r.I16(o + 6))}, hasOrg = true;
+                if (fn == 0x020C && !hasExt)
+                    ext = {double(r.I16(o + 8)), double(r.I16(o + 6))}, hasExt = true;
+                if (hasOrg && hasExt)
+                    break;
                 o += size_t(words) * 2;
             }
             box = {org.x, org.y, org.x + ext.x, org.y + ext.y};
@@ -81,6 +87,9 @@ bool CMetafile::Load(std::string bytes)
         if (box.Width() <= 0 || box.Height() <= 0)
             return false;
         m_framePixels = box;
+        // Brush tiles in pixels of the screens such pictures were made on.
+        m_patternPixel = unitsPerInch / 96;
+        m_pixelsPerMmX = m_pixelsPerMmY = 0;
         const double doc = kDocPerInch / unitsPerInch;
         m_frame = CRect(int32_t(std::lround(box.left * doc)), int32_t(std::lround(box.top * doc)),
                         int32_t(std::lround(box.right * doc)), int32_t(std::lround(box.bottom * doc)));
@@ -97,7 +106,7 @@ bool CMetafile::Play(CRenderContext& rc, const O2DDblRect& rect) const
     if (IsEmpty())
         return false;
     MetafilePlayback playback(&rc, nullptr);
-    playback.SetFrame(m_framePixels, rect);
+    Frame(playback, rect);
     Run(playback);
     return true;
 }
@@ -107,8 +116,18 @@ void CMetafile::FillMap(CColourMapper& mapper) const
     if (IsEmpty())
         return;
     MetafilePlayback playback(nullptr, &mapper);
-    playback.SetFrame(m_framePixels, m_framePixels);
+    Frame(playback, m_framePixels);
     Run(playback);
+}
+
+void CMetafile::Frame(MetafilePlayback& playback, const O2DDblRect& target) const
+{
+    MetafilePlayback::Reference reference;
+    reference.classic = !m_enhanced;
+    reference.patternPixel = m_patternPixel;
+    reference.pixelsPerMmX = m_pixelsPerMmX;
+    reference.pixelsPerMmY = m_pixelsPerMmY;
+    playback.SetFrame(m_framePixels, target, reference);
 }
 
 void CMetafile::Run(MetafilePlayback& playback) const

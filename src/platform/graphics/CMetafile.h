@@ -5,8 +5,8 @@
 // world transforms, saved states, pens, brushes, fonts and regions, shapes
 // and paths, text (turned, aligned, spaced, underlined, or as glyph numbers),
 // bitmaps, block transfers and alpha blends, region fills and clipping.
-// Records it cannot play (masked and skewed transfers, and operations that
-// invert what lies below) are skipped.
+// Raster operations and line modes are played through the context's blend
+// modes. Records it cannot play (masked and skewed transfers, palettes) are skipped.
 
 #include "platform/geometry/CRect.h"
 #include "platform/geometry/O2DDblRect.h"
@@ -42,6 +42,8 @@ public:
 private:
     // Records beyond this many are not played: a damaged count cannot make playback endless.
     static constexpr size_t kMaxRecords = size_t(1) << 22;
+    // The playback's frame and reference device for a picture played onto `target`.
+    void Frame(MetafilePlayback& playback, const O2DDblRect& target) const;
     void Run(MetafilePlayback& playback) const;
     void RunEnhanced(MetafilePlayback& playback) const;
     void RunClassic(MetafilePlayback& playback) const;
@@ -50,6 +52,8 @@ private:
     bool m_enhanced = false;
     size_t m_recordsStart = 0;     // classic: first record after the headers
     O2DDblRect m_framePixels;      // the frame in the picture's device (or logical) units
+    double m_patternPixel = 1;     // device units of one pixel of a brush's tile
+    double m_pixelsPerMmX = 0, m_pixelsPerMmY = 0; // enhanced: the reference device's resolution
     CRect m_frame;
 };
 

@@ -87,6 +87,37 @@ void ExtText(MetafilePlayback& pb, const MetafileReader& r)
     pb.ExtTextOut(P(r.I16(8), r.I16(6)), Narrow(bytes), dx, options, rect);
 }
 
+// A pattern brush: a device bitmap's header (with a pointer and reserved
+// bytes after it) and rows, or a style, colour use and device-independent
+// bitmap. Black-and-white ones and those of palette indices take the text and
+// background colours. One that cannot be read still takes its slot.
+Object PatternBrush(const MetafileReader& r, uint16_t fn)
+{
+    const auto rest = [&](size_t o) { return r.Bytes(o, r.data.size() > o ? r.data.size() - o : 0); };
+    CLtBitmap tile;
+    Object brush;
+    if (fn == 0x01F9) {
+        if (MetafileObjects::DeviceBitmap(r.Bytes(6, 10), rest(38), tile))
+            brush = MetafileObjects::PatternBrush(tile, r.U8(15) == 1);
+    } else {
+        const uint16_t style = r.U16(6), use = r.U16(8);
+        const std::string_view dib = rest(10);
+        constexpr uint16_t kPatternStyle = 3, kPaletteIndices = 1;
+        if (MetafileObjects::BitCount(dib) == 1 && (style == kPatternStyle || use == kPaletteIndices)) {
+            // Two palette entries of 2 or 4 bytes between the header and the rows.
+            const uint32_t headerSize = r.U32(10);
+            const size_t rowsAt = size_t(headerSize) + (use == kPaletteIndices ? 4 : 8);
+            if (headerSize >= 40 && headerSize <= dib.size() && MetafileObjects::MonoBitmap(dib, rest(10 + rowsAt), tile))
+                brush = MetafileObjects::PatternBrush(tile, true);
+        } else if (use != kPaletteIndices && MetafileObjects::Bitmap(dib, {}, tile)) {
+            brush = MetafileObjects::PatternBrush(tile, false);
+        }
+    }
+    if (brush.kind == Object::kEmpty)
+        brush.kind = Object::kOther;
+    return brush;
+}
+
 } // namespace
 
 void CMetafile::RunClassic(MetafilePlayback& pb) const
@@ -107,17 +138,39 @@ void CMetafile::RunClassic(MetafilePlayback& pb) const
         const auto bitmapAt = [&](size_t o, CLtBitmap& bitmap) {
             return MetafileObjects::Bitmap(r.Bytes(o, r.data.size() > o ? r.data.size() - o : 0), {}, bitmap);
         };
+        // A device bitmap (its header, then its rows) from `o` to the end of
+        // the record; a black-and-white one takes the text and background colours.
+        const auto deviceBitmapAt = [&](size_t o, CLtBitmap& bitmap) {
+            if (!MetafileObjects::DeviceBitmap(r.Bytes(o, 10), r.Bytes(o + 10, r.data.size() > o + 10 ? r.data.size() - o - 10 : 0), bitmap))
+                return false;
+            if (uint8_t(r.U8(o + 9)) == 1)
+                MetafileObjects::ColourMono(bitmap, pb.TextColour(), pb.BackgroundColour());
+            return true;
+        };
         // A transfer record without a bitmap is exactly its fixed words long.
         const bool noBitmap = words == size_t(fn >> 8) + 3;
         switch (fn) {
-        // Window origin and extent name the logical frame, which the playback maps already.
         case 0x0106: pb.SetFillWinding(r.U16(6) == 2); break;
+        case 0x0102: pb.SetBackgroundMode(r.U16(6)); break;
+        case 0x0104: pb.SetMixMode(r.U16(6)); break;
+        case 0x0103: pb.SetMapMode(r.U16(6)); break;
+        case 0x020B: { const P p = yx(0); pb.SetWindowOrg(p.x, p.y); break; }
+        case 0x020C: { const P p = yx(0); pb.SetWindowExt(p.x, p.y); break; }
+        case 0x020D: { const P p = yx(0); pb.SetViewportOrg(p.x, p.y); break; }
+        case 0x020E: { const P p = yx(0); pb.SetViewportExt(p.x, p.y); break; }
+        case 0x020F: { const P p = yx(0); pb.OffsetWindowOrg(p.x, p.y); break; }
+        case 0x0211: { const P p = yx(0); pb.OffsetViewportOrg(p.x, p.y); break; }
+        case 0x0410: pb.ScaleWindowExt(r.I16(12), r.I16(10), r.I16(8), r.I16(6)); break; // y denominator first
+        case 0x0412: pb.ScaleViewportExt(r.I16(12), r.I16(10), r.I16(8), r.I16(6)); break;
         case 0x001E: pb.SaveState(); break;
         case 0x0127: pb.RestoreState(r.I16(6)); break;
         case 0x012D: pb.SelectSlot(r.U16(6)); break;
         case 0x01F0: pb.DeleteSlot(r.U16(6)); break;
         case 0x02FA: pb.StoreObject(pb.FirstFreeSlot(), MetafileObjects::Pen(r.U16(6), r.I16(8), colour(12))); break;
-        case 0x02FC: pb.StoreObject(pb.FirstFreeSlot(), MetafileObjects::Brush(r.U16(6), colour(8))); break;
+        case 0x02FC:
+            pb.StoreObject(pb.FirstFreeSlot(), MetafileObjects::Brush(r.U16(6), colour(8), r.U16(12)));
+            break;
+        case 0x01F9: case 0x0142: pb.StoreObject(pb.FirstFreeSlot(), PatternBrush(r, fn)); break;
         case 0x02FB: pb.StoreObject(pb.FirstFreeSlot(), Font(r)); break;
         case 0x06FF: { // a region; a damaged one still takes its slot
             Object region;
@@ -127,8 +180,8 @@ void CMetafile::RunClassic(MetafilePlayback& pb) const
             pb.StoreObject(pb.FirstFreeSlot(), region);
             break;
         }
-        // Other objects (palettes, pattern brushes) take their slot too.
-        case 0x00F7: case 0x01F9: case 0x0142: {
+        // Other objects (palettes) take their slot too.
+        case 0x00F7: {
             Object other;
             other.kind = Object::kOther;
             pb.StoreObject(pb.FirstFreeSlot(), other);
@@ -174,19 +227,20 @@ void CMetafile::RunClassic(MetafilePlayback& pb) const
         case 0x061D: // a pattern transfer: operation, height, width, then the corner
             pb.BlockTransfer(nullptr, yx(4), yx(2), {}, r.U32(6));
             break;
-        case 0x0940: { // operation, source corner, [reserved], size, destination corner, [bitmap]
+        // Transfers from a device-independent or (older) device bitmap, or from none.
+        case 0x0940: case 0x0922: { // operation, source corner, [reserved], size, destination corner, [bitmap]
             CLtBitmap bitmap;
             const size_t o = noBitmap ? 2 : 0;
-            const bool has = !noBitmap && bitmapAt(22, bitmap);
+            const bool has = !noBitmap && (fn == 0x0940 ? bitmapAt(22, bitmap) : deviceBitmapAt(22, bitmap));
             const P source = yx(2), size = yx(4 + o / 2), dest = yx(6 + o / 2);
             pb.BlockTransfer(has ? &bitmap : nullptr, dest, size,
                              {source.x, source.y, source.x + size.x, source.y + size.y}, r.U32(6));
             break;
         }
-        case 0x0B41: { // operation, source size, source corner, [reserved], size, destination corner, [bitmap]
+        case 0x0B41: case 0x0B23: { // operation, source size, source corner, [reserved], size, destination corner, [bitmap]
             CLtBitmap bitmap;
             const size_t o = noBitmap ? 2 : 0;
-            const bool has = !noBitmap && bitmapAt(26, bitmap);
+            const bool has = !noBitmap && (fn == 0x0B41 ? bitmapAt(26, bitmap) : deviceBitmapAt(26, bitmap));
             const P sourceSize = yx(2), source = yx(4), size = yx(6 + o / 2), dest = yx(8 + o / 2);
             pb.BlockTransfer(has ? &bitmap : nullptr, dest, size,
                              {source.x, source.y, source.x + sourceSize.x, source.y + sourceSize.y}, r.U32(6));

@@ -157,6 +157,11 @@ void CMetafile::RunEnhanced(MetafilePlayback& pb) const
         case 11: pb.SetViewportExt(r.I32(8), r.I32(12)); break;
         case 12: pb.SetViewportOrg(r.I32(8), r.I32(12)); break;
         case 17: pb.SetMapMode(int(r.U32(8))); break;
+        case 31: pb.ScaleViewportExt(r.I32(8), r.I32(12), r.I32(16), r.I32(20)); break;
+        case 32: pb.ScaleWindowExt(r.I32(8), r.I32(12), r.I32(16), r.I32(20)); break;
+        case 13: pb.SetBrushOrigin(point(8)); break;
+        case 18: pb.SetBackgroundMode(int(r.U32(8))); break;
+        case 20: pb.SetMixMode(int(r.U32(8))); break;
         case 19: pb.SetFillWinding(r.U32(8) == 2); break;
         case 25: pb.SetBackgroundColour(r.U32(8)); break;
         case 26: pb.OffsetClipLogical(r.I32(8), r.I32(12)); break;
@@ -187,7 +192,20 @@ void CMetafile::RunEnhanced(MetafilePlayback& pb) const
         }
         case 38: pb.StoreObject(r.U32(8), MetafileObjects::Pen(r.U32(12), r.I32(16), r.U32(24))); break;
         case 95: pb.StoreObject(r.U32(8), MetafileObjects::Pen(r.U32(28), r.U32(32), r.U32(40))); break;
-        case 39: pb.StoreObject(r.U32(8), MetafileObjects::Brush(r.U32(12), r.U32(16))); break;
+        case 39: pb.StoreObject(r.U32(8), MetafileObjects::Brush(r.U32(12), r.U32(16), r.U32(20))); break;
+        case 93: case 94: { // pattern brushes: slot, colour use, then the bitmap's header and bits
+            const std::string_view header = r.Bytes(r.U32(16), r.U32(20)), bits = r.Bytes(r.U32(24), r.U32(28));
+            CLtBitmap tile;
+            constexpr uint32_t kPaletteIndices = 1;
+            // A mono brush, or two palette indices: the text and background colours where it is used.
+            const bool mono = type == 93 || (r.U32(12) == kPaletteIndices && MetafileObjects::BitCount(header) == 1);
+            Object brush;
+            if (mono ? MetafileObjects::MonoBitmap(header, bits, tile)
+                     : r.U32(12) != kPaletteIndices && MetafileObjects::Bitmap(header, bits, tile))
+                brush = MetafileObjects::PatternBrush(tile, mono);
+            pb.StoreObject(r.U32(8), brush);
+            break;
+        }
         case 40: pb.DeleteSlot(r.U32(8)); break;
         case 82: { // a font: the height, escapement, weight, italic flag and face name of its logical font
             Object font;

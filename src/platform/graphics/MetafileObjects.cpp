@@ -4,6 +4,9 @@
 #include "platform/graphics/pictures/CLtBitmap.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 namespace OrvelGDI::MetafileObjects {
@@ -38,14 +41,136 @@ Object Pen(uint32_t style, double width, uint32_t colour)
     return o;
 }
 
-Object Brush(uint32_t style, uint32_t colour)
+Object Brush(uint32_t style, uint32_t colour, uint32_t hatch)
 {
     Object o;
     o.kind = Object::kBrush;
-    // Solid and hatched brushes paint in their colour; pattern brushes are not played.
     o.brush.none = style != 0 && style != 2;
     o.brush.colour = colour & 0xFFFFFF;
+    if (style == 2 && hatch <= 5)
+        o.brush.hatch = int(hatch);
     return o;
+}
+
+Object PatternBrush(const CLtBitmap& tile, bool mono)
+{
+    // Tiles are kept as opaque 32-bit pixels: the fourth byte of the file's pixels is no opacity.
+    auto opaque = std::make_shared<CLtBitmap>(tile);
+    Object o;
+    if (opaque->IsEmpty() || (opaque->GetBitsPerPixel() != 32 && !opaque->SetColourDepth(32)))
+        return o;
+    for (int32_t y = 0; y < opaque->GetHeight(); ++y) {
+        uint8_t* px = opaque->GetRow(y);
+        for (int32_t x = 0; x < opaque->GetWidth(); ++x)
+            px[4 * size_t(x) + 3] = 255;
+    }
+    opaque->SetPremultipliedFlag(true);
+    o.kind = Object::kBrush;
+    o.brush.pattern = std::move(opaque);
+    o.brush.mono = mono;
+    return o;
+}
+
+namespace {
+
+uint32_t Le(std::string_view b, size_t o, size_t n)
+{
+    uint32_t v = 0;
+    for (size_t i = 0; i < n; ++i)
+        v |= uint32_t(uint8_t(b[o + i])) << (8 * i);
+    return v;
+}
+
+void Put(uint8_t* px, COLORREF c)
+{
+    px[0] = uint8_t(c >> 16), px[1] = uint8_t(c >> 8), px[2] = uint8_t(c), px[3] = 255;
+}
+
+// The sixteen colours of the standard device palette.
+constexpr COLORREF kStandard16[16] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
+                                      0x808000, 0xC0C0C0, 0x808080, 0x0000FF, 0x00FF00, 0x00FFFF,
+                                      0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+
+// Rows of `rowBytes` from the top (each at `rowAt(y)`) decoded into a new 32-bit picture.
+bool Decode(int32_t w, int32_t h, uint32_t bitsPixel, std::string_view bits, size_t rowBytes, bool bottomUp,
+            const COLORREF* palette, CLtBitmap& bitmap)
+{
+    if (w <= 0 || h <= 0 || uint64_t(w) * bitsPixel > uint64_t(rowBytes) * 8 || uint64_t(rowBytes) * uint64_t(h) > bits.size())
+        return false;
+    if (!bitmap.CreateNoFill(w, h, 32))
+        return false;
+    for (int32_t y = 0; y < h; ++y) {
+        const uint8_t* row = reinterpret_cast<const uint8_t*>(bits.data()) + rowBytes * size_t(bottomUp ? h - 1 - y : y);
+        uint8_t* px = bitmap.GetRow(y);
+        for (int32_t x = 0; x < w; ++x, px += 4) {
+            switch (bitsPixel) {
+            case 1: Put(px, palette[(row[x / 8] >> (7 - x % 8)) & 1]); break;
+            case 4: Put(px, palette[(row[x / 2] >> (x % 2 ? 0 : 4)) & 0xF]); break;
+            default: { // blue, green, red (and an unused byte)
+                const uint8_t* p = row + size_t(x) * (bitsPixel / 8);
+                px[0] = p[0], px[1] = p[1], px[2] = p[2], px[3] = 255;
+            }
+            }
+        }
+    }
+    bitmap.SetPremultipliedFlag(true);
+    return true;
+}
+
+constexpr COLORREF kBlackWhite[2] = {0x000000, 0xFFFFFF};
+
+} // namespace
+
+uint32_t BitCount(std::string_view header)
+{
+    return header.size() >= 16 ? Le(header, 14, 2) : 0;
+}
+
+bool MonoBitmap(std::string_view header, std::string_view bits, CLtBitmap& bitmap)
+{
+    if (header.size() < 40 || BitCount(header) != 1 || Le(header, 16, 4) != 0) // uncompressed only
+        return false;
+    const int32_t w = int32_t(Le(header, 4, 4)), h = int32_t(Le(header, 8, 4));
+    if (w <= 0 || h == 0 || h == INT32_MIN)
+        return false;
+    const size_t rowBytes = ((size_t(w) + 31) / 32) * 4;
+    return Decode(w, h < 0 ? -h : h, 1, bits, rowBytes, h > 0, kBlackWhite, bitmap);
+}
+
+bool DeviceBitmap(std::string_view header, std::string_view bits, CLtBitmap& bitmap)
+{
+    if (header.size() < 10)
+        return false;
+    const int32_t w = int16_t(Le(header, 2, 2)), h = int16_t(Le(header, 4, 2));
+    const size_t rowBytes = Le(header, 6, 2);
+    const uint32_t planes = uint8_t(header[8]), bitsPixel = uint8_t(header[9]);
+    if (planes != 1)
+        return false;
+    switch (bitsPixel) {
+    case 1: return Decode(w, h, 1, bits, rowBytes, false, kBlackWhite, bitmap);
+    case 4: return Decode(w, h, 4, bits, rowBytes, false, kStandard16, bitmap);
+    case 24: case 32: return Decode(w, h, bitsPixel, bits, rowBytes, false, nullptr, bitmap);
+    default: return false;
+    }
+}
+
+void Invert(CLtBitmap& bitmap)
+{
+    for (int32_t y = 0; y < bitmap.GetHeight(); ++y) {
+        uint8_t* px = bitmap.GetRow(y);
+        for (int32_t x = 0; x < bitmap.GetWidth(); ++x, px += 4)
+            for (int c = 0; c < 3; ++c)
+                px[c] = uint8_t(px[3] - px[c]);
+    }
+}
+
+void ColourMono(CLtBitmap& bitmap, COLORREF zero, COLORREF one)
+{
+    for (int32_t y = 0; y < bitmap.GetHeight(); ++y) {
+        uint8_t* px = bitmap.GetRow(y);
+        for (int32_t x = 0; x < bitmap.GetWidth(); ++x, px += 4)
+            Put(px, px[0] == 0 && px[1] == 0 && px[2] == 0 ? zero : one);
+    }
 }
 
 bool Bitmap(std::string_view header, std::string_view bits, CLtBitmap& bitmap)

@@ -6,6 +6,7 @@
 #include "platform/graphics/CGDIFont.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CRenderContext.h"
+#include "platform/graphics/MetafileRasterOps.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
 
 #include <algorithm>
@@ -49,8 +50,16 @@ double ParamTowards(P c, P r, P p)
 
 } // namespace
 
-void MetafilePlayback::SetFrame(const O2DDblRect& framePixels, const O2DDblRect& target)
+void MetafilePlayback::SetFrame(const O2DDblRect& framePixels, const O2DDblRect& target, const Reference& reference)
 {
+    m_reference = reference;
+    if (reference.classic) {
+        // The window starts out covering the frame, and so does the viewport.
+        const P org{framePixels.left, framePixels.top}, ext{framePixels.Width(), framePixels.Height()};
+        m_state.windowOrg = m_state.viewportOrg = org;
+        if (ext.x != 0 && ext.y != 0)
+            m_state.windowExt = m_state.viewportExt = ext;
+    }
     m_frameOrigin = {framePixels.left, framePixels.top};
     m_scaleX = framePixels.Width() != 0 ? target.Width() / framePixels.Width() : 1;
     m_scaleY = framePixels.Height() != 0 ? target.Height() / framePixels.Height() : 1;
@@ -61,25 +70,72 @@ void MetafilePlayback::SetFrame(const O2DDblRect& framePixels, const O2DDblRect&
                 std::max(target.left, target.right) + margin, std::max(target.top, target.bottom) + margin};
 }
 
+namespace {
+
+// Devices keep extents as 32-bit integers: none is zero or larger.
+bool ExtentAllowed(double v)
+{
+    return std::isfinite(v) && v != 0 && std::fabs(v) <= 2147483647.0;
+}
+
+// The scaled extent (truncated), or the old one when the scale is refused.
+P ScaleExtent(P ext, double xNum, double xDenom, double yNum, double yDenom)
+{
+    if (xDenom == 0 || yDenom == 0)
+        return ext;
+    const P scaled{std::trunc(ext.x * xNum / xDenom), std::trunc(ext.y * yNum / yDenom)};
+    return ExtentAllowed(scaled.x) && ExtentAllowed(scaled.y) ? scaled : ext;
+}
+
+// A transform beyond this would carry any point of a picture past every device.
+constexpr double kMaxTransform = 1e30;
+
+bool TransformAllowed(const double m[6])
+{
+    for (int i = 0; i < 6; ++i)
+        if (!std::isfinite(m[i]) || std::fabs(m[i]) > kMaxTransform)
+            return false;
+    return true;
+}
+
+} // namespace
+
 void MetafilePlayback::SetWindowExt(double x, double y)
 {
-    if (x != 0 && y != 0)
+    if (ExtentAllowed(x) && ExtentAllowed(y))
         m_state.windowExt = {x, y};
 }
 
 void MetafilePlayback::SetViewportExt(double x, double y)
 {
-    if (x != 0 && y != 0)
+    if (ExtentAllowed(x) && ExtentAllowed(y))
         m_state.viewportExt = {x, y};
+}
+
+void MetafilePlayback::ScaleWindowExt(double xNum, double xDenom, double yNum, double yDenom)
+{
+    m_state.windowExt = ScaleExtent(m_state.windowExt, xNum, xDenom, yNum, yDenom);
+}
+
+void MetafilePlayback::ScaleViewportExt(double xNum, double xDenom, double yNum, double yDenom)
+{
+    m_state.viewportExt = ScaleExtent(m_state.viewportExt, xNum, xDenom, yNum, yDenom);
+}
+
+void MetafilePlayback::SetWorldTransform(const double m[6])
+{
+    if (TransformAllowed(m))
+        std::copy(m, m + 6, m_state.world);
 }
 
 void MetafilePlayback::ModifyWorldTransform(const double m[6], int mode)
 {
     static const double identity[6] = {1, 0, 0, 1, 0, 0};
+    double product[6];
     switch (mode) {
     case 1: SetWorldTransform(identity); break;
-    case 2: Multiply(m, m_state.world, m_state.world); break;
-    case 3: Multiply(m_state.world, m, m_state.world); break;
+    case 2: Multiply(m, m_state.world, product); SetWorldTransform(product); break;
+    case 3: Multiply(m_state.world, m, product); SetWorldTransform(product); break;
     case 4: SetWorldTransform(m); break;
     default: break;
     }
@@ -145,8 +201,12 @@ const MetafilePlayback::Object* MetafilePlayback::SlotObject(size_t slot) const
 
 O2DDblPoint MetafilePlayback::MapDevice(O2DDblPoint p) const
 {
-    return Bound(
-        {(p.x - m_frameOrigin.x) * m_scaleX + m_targetOrigin.x, (p.y - m_frameOrigin.y) * m_scaleY + m_targetOrigin.y});
+    return Bound(MapDeviceUnbounded(p));
+}
+
+O2DDblPoint MetafilePlayback::MapDeviceUnbounded(O2DDblPoint p) const
+{
+    return {(p.x - m_frameOrigin.x) * m_scaleX + m_targetOrigin.x, (p.y - m_frameOrigin.y) * m_scaleY + m_targetOrigin.y};
 }
 
 void MetafilePlayback::SelectSlot(size_t slot)
@@ -182,16 +242,36 @@ void MetafilePlayback::Note(COLORREF colour)
     m_colours->Add(CRGBColour(colour), CRGBColour(colour));
 }
 
+O2DDblPoint MetafilePlayback::WindowScale() const
+{
+    const State& s = m_state;
+    // Millimetres of one logical unit in the fixed modes (their y runs up).
+    static constexpr double kFixedMm[] = {0.1, 0.01, 0.254, 0.0254, 25.4 / 1440};
+    const int mode = m_reference.classic && s.mapMode != 7 ? 8 : s.mapMode; // classic windows always stretch
+    if (mode >= 2 && mode <= 6) {
+        if (m_reference.pixelsPerMmX <= 0 || m_reference.pixelsPerMmY <= 0)
+            return {1, 1};
+        const double mm = kFixedMm[mode - 2];
+        return {mm * m_reference.pixelsPerMmX, -mm * m_reference.pixelsPerMmY};
+    }
+    if (mode != 7 && mode != 8)
+        return {1, 1};
+    P scale{s.viewportExt.x / s.windowExt.x, s.viewportExt.y / s.windowExt.y};
+    if (mode == 7) { // equal units both ways: the smaller scale, each keeping its direction
+        const double m = std::min(std::fabs(scale.x), std::fabs(scale.y));
+        scale = {std::copysign(m, scale.x), std::copysign(m, scale.y)};
+    }
+    return scale;
+}
+
 O2DDblPoint MetafilePlayback::MapUnbounded(O2DDblPoint p) const
 {
     const State& s = m_state;
     const double* w = s.world;
     P d{w[0] * p.x + w[2] * p.y + w[4], w[1] * p.x + w[3] * p.y + w[5]};
-    // Window to viewport: only the scaling modes stretch; the others keep units (fixed modes are not drawn to scale).
-    const bool scaled = s.mapMode == 7 || s.mapMode == 8;
-    const double sx = scaled ? s.viewportExt.x / s.windowExt.x : 1, sy = scaled ? s.viewportExt.y / s.windowExt.y : 1;
-    d = {(d.x - s.windowOrg.x) * sx + s.viewportOrg.x, (d.y - s.windowOrg.y) * sy + s.viewportOrg.y};
-    return {(d.x - m_frameOrigin.x) * m_scaleX + m_targetOrigin.x, (d.y - m_frameOrigin.y) * m_scaleY + m_targetOrigin.y};
+    const P scale = WindowScale();
+    d = {(d.x - s.windowOrg.x) * scale.x + s.viewportOrg.x, (d.y - s.windowOrg.y) * scale.y + s.viewportOrg.y};
+    return MapDeviceUnbounded(d);
 }
 
 O2DDblPoint MetafilePlayback::Bound(O2DDblPoint p) const
@@ -445,16 +525,46 @@ void MetafilePlayback::Draw(const std::vector<std::vector<O2DDblPoint>>& curves,
     // A pen wider than everything the picture can reach would only overflow the device.
     const double width = pen.width > 0 ? std::min(MapLength(pen.width), m_limits.Width() + m_limits.Height())
                                        : m_rc->OneLogicalPixel();
-    m_rc->PushPen(doStroke ? CGDIPen(CRGBColour(pen.colour), width) : CGDIPen::GetNull());
-    if (doFill)
-        m_rc->PushBrush(CGDIBrush(CFillSolid(CRGBColour(brush.colour))));
-    else
-        m_rc->PushBrush(CGDIBrush(CFillNone()));
     const FillMode before = m_rc->SetPolyFillMode(m_state.winding ? FillMode::Winding : FillMode::Alternate);
-    m_rc->PolyCurve(points.data(), counts.data(), flags.get(), curves.size());
+    const auto draw = [&](const CGDIPen& p, const CGDIBrush& b) {
+        m_rc->PushPen(p);
+        m_rc->PushBrush(b);
+        m_rc->PolyCurve(points.data(), counts.data(), flags.get(), curves.size());
+        m_rc->PopBrush();
+        m_rc->PopPen();
+    };
+    const uint8_t mix = MixIndex();
+    constexpr uint8_t kCopyPen = 0xF0;
+    if (mix == kCopyPen) {
+        draw(doStroke ? CGDIPen(CRGBColour(pen.colour), width) : CGDIPen::GetNull(),
+             doFill ? DeviceBrush(brush, false) : CGDIBrush(CFillNone()));
+    } else {
+        // The inside, then the outline, each through the mode's steps with
+        // the brush's or the pen's own colour in place of the pattern.
+        using MetafileRasterOps::Ink;
+        const MetafileRasterOps::Program program = MetafileRasterOps::ForIndex(mix);
+        for (const bool inside : {true, false}) {
+            if (inside ? !doFill : !doStroke)
+                continue;
+            for (uint8_t i = 0; i < program.count; ++i) {
+                const MetafileRasterOps::Step& step = program.steps[i];
+                const bool invert = step.ink == Ink::NotPattern;
+                const COLORREF colour = step.ink == Ink::White   ? 0xFFFFFF
+                                        : step.ink == Ink::Black ? 0
+                                                                 : (invert ? ~pen.colour : pen.colour) & 0xFFFFFF;
+                const bool own = step.ink == Ink::Pattern || invert;
+                if (step.mode != BlendMode::Normal)
+                    m_rc->PushBlendMode(step.mode);
+                if (inside)
+                    draw(CGDIPen::GetNull(), own ? DeviceBrush(brush, invert) : CGDIBrush(CFillSolid(CRGBColour(colour))));
+                else
+                    draw(CGDIPen(CRGBColour(colour), width), CGDIBrush(CFillNone()));
+                if (step.mode != BlendMode::Normal)
+                    m_rc->PopBlendMode();
+            }
+        }
+    }
     m_rc->SetPolyFillMode(before);
-    m_rc->PopBrush();
-    m_rc->PopPen();
 }
 
 } // namespace OrvelGDI

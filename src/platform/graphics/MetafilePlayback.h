@@ -9,6 +9,7 @@
 #include "platform/graphics/CMetaRegion.h"
 #include "platform/graphics/GDITypes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 namespace OrvelGDI {
 
 class CColourMapper;
+class CGDIBrush;
 class CLtBitmap;
 class CRenderContext;
 
@@ -30,6 +32,10 @@ public:
     struct Brush {
         bool none = false;
         COLORREF colour = 0xFFFFFF;
+        int hatch = -1; // 0..5: lines in the colour over the background (when opaque)
+        // A tile in reference pixels, rows from the top; shared, so brushes copy cheaply.
+        std::shared_ptr<const CLtBitmap> pattern;
+        bool mono = false; // the tile's black takes the text colour, its white the background colour
     };
     struct Font {
         double height = 0; // logical units; negative: the em, positive: the whole cell
@@ -56,19 +62,43 @@ public:
     MetafilePlayback(const MetafilePlayback&) = delete;
     MetafilePlayback& operator=(const MetafilePlayback&) = delete;
 
+    // What the picture's device units are.
+    struct Reference {
+        // Classic pictures: the device is the frame itself (the window first
+        // covers it, and windows always stretch onto the viewport).
+        bool classic = false;
+        double patternPixel = 1;                 // device units of one pixel of a brush's tile
+        double pixelsPerMmX = 0, pixelsPerMmY = 0; // for the fixed mapping modes; 0: not drawn to scale
+    };
     // The picture's reference frame: logical-device pixels per document unit
     // and where the frame's origin lies, so that it lands on `target`.
-    void SetFrame(const O2DDblRect& framePixels, const O2DDblRect& target);
+    void SetFrame(const O2DDblRect& framePixels, const O2DDblRect& target, const Reference& reference);
 
-    // Mapping state.
+    // Mapping state; each change holds for the records that follow. Extents
+    // of zero, scales by zero and results beyond 32-bit extents are refused.
     void SetWindowOrg(double x, double y) { m_state.windowOrg = {x, y}; }
     void SetWindowExt(double x, double y);
     void SetViewportOrg(double x, double y) { m_state.viewportOrg = {x, y}; }
     void SetViewportExt(double x, double y);
+    void OffsetWindowOrg(double dx, double dy) { SetWindowOrg(m_state.windowOrg.x + dx, m_state.windowOrg.y + dy); }
+    void OffsetViewportOrg(double dx, double dy)
+    {
+        SetViewportOrg(m_state.viewportOrg.x + dx, m_state.viewportOrg.y + dy);
+    }
+    // Each extent times its numerator over its denominator, truncated as the device keeps whole units.
+    void ScaleWindowExt(double xNum, double xDenom, double yNum, double yDenom);
+    void ScaleViewportExt(double xNum, double xDenom, double yNum, double yDenom);
     void SetMapMode(int mode) { m_state.mapMode = mode; }
     // The world transform (x' = m11 x + m21 y + dx, y' = m12 x + m22 y + dy); mode 1 resets, 2 multiplies before, 3 after, 4 sets.
-    void SetWorldTransform(const double m[6]) { std::copy(m, m + 6, m_state.world); }
+    // A transform that is not finite, or would grow past any picture, is refused.
+    void SetWorldTransform(const double m[6]);
     void ModifyWorldTransform(const double m[6], int mode);
+
+    // The line and fill mode (1..16, 13 draws as it is) and the background mode (1 transparent, 2 opaque).
+    void SetMixMode(int mode) { m_state.mixMode = mode; }
+    void SetBackgroundMode(int mode) { m_state.bkMode = mode; }
+    // Where brush tiles start, in device units.
+    void SetBrushOrigin(O2DDblPoint p) { m_state.brushOrigin = p; }
     void SetFillWinding(bool winding) { m_state.winding = winding; }
     void SaveState();
     // Negative: relative to the latest save (-1 the latest); positive: the n-th save.
@@ -90,8 +120,7 @@ public:
     void PaintRegion(const std::vector<O2DDblRect>& rects) { FillRegion(rects, m_state.brush); }
     // The inner edge of the region, `width` by `height` logical units thick.
     void FrameRegion(const std::vector<O2DDblRect>& rects, const Brush& brush, double width, double height);
-    // False: inverting what lies below needs a device that can read it back.
-    bool InvertRegion(const std::vector<O2DDblRect>& rects);
+    void InvertRegion(const std::vector<O2DDblRect>& rects);
 
     // The clip. Rectangles in logical units; device-unit regions are the
     // enhanced files' own (after the window and world mappings).
@@ -134,6 +163,8 @@ public:
     void SetTextColour(COLORREF colour);
     void SetTextAlign(uint32_t align) { m_state.textAlign = align; }
     void SetBackgroundColour(COLORREF colour) { m_state.bkColour = colour & 0xFFFFFF; }
+    COLORREF TextColour() const { return m_state.textColour; }
+    COLORREF BackgroundColour() const { return m_state.bkColour; }
     void TextOut(O2DDblPoint reference, const std::wstring& text) { ExtTextOut(reference, text, {}, 0, {}); }
     // Option 16: the characters are glyph numbers of the font, placed by `dx` (not drawn without).
     enum TextOptions : uint32_t { kTextOpaque = 2, kTextClipped = 4, kTextGlyphs = 16 };
@@ -143,7 +174,7 @@ public:
     // A block transfer onto the rectangle at `origin`, `size` across (logical
     // units): `source` (pixels, rows from the top) of the bitmap, when there
     // is one, combined by the raster operation with the brush and what lies
-    // below. False for an operation that is not played.
+    // below. False when the operation needs a source that is missing.
     bool BlockTransfer(const CLtBitmap* bitmap, O2DDblPoint origin, O2DDblPoint size, const O2DDblRect& source,
                        uint32_t rasterOp);
     // A copy of the source part made translucent by the constant opacity
@@ -172,6 +203,9 @@ private:
         COLORREF textColour = 0;
         COLORREF bkColour = 0xFFFFFF;
         uint32_t textAlign = 0;
+        int mixMode = 13;
+        int bkMode = 2;
+        O2DDblPoint brushOrigin;
         // Document units; null: the whole device. Shared, so saved states cost no copies.
         std::shared_ptr<const CMetaRegion> clip;
     };
@@ -180,6 +214,10 @@ private:
     // The same without the limits, for lengths and directions.
     O2DDblPoint MapUnbounded(O2DDblPoint p) const;
     O2DDblPoint Bound(O2DDblPoint p) const;
+    // Device units to document units without the limits.
+    O2DDblPoint MapDeviceUnbounded(O2DDblPoint p) const;
+    // The scales from window to viewport under the current mapping mode.
+    O2DDblPoint WindowScale() const;
     // The picture's device units (after the window and world mappings) to document units.
     O2DDblPoint MapDevice(O2DDblPoint p) const;
     // Rectangles as an area in document units through one of the mappings.
@@ -190,13 +228,20 @@ private:
     void SyncClip();
     // The limits as a clip area.
     CMetaRegion WholeDevice() const;
-    // The source part of the picture onto the rectangle from a to b (logical
-    // units), combined by the operation's index (a copy, inverted copy, mask).
-    static constexpr uint32_t kCopyIndex = 0xCC;
-    bool DrawPart(const CLtBitmap& bitmap, O2DDblPoint a, O2DDblPoint b, const O2DDblRect& source, uint32_t index,
+    // The source part of the picture onto the rectangle from a to b (logical units), inverted or not.
+    bool DrawPart(const CLtBitmap& bitmap, O2DDblPoint a, O2DDblPoint b, const O2DDblRect& source, bool invert,
                   bool sourceAlpha);
-    // Fills an area (document units) with a colour, no pen.
+    // Fills an area (document units) with a colour or a brush, no pen.
     void FillArea(const CMetaRegion& area, COLORREF colour);
+    void FillArea(const CMetaRegion& area, const CGDIBrush& brush);
+    // An area painted by a brush through a raster operation's index (no source).
+    void PaintArea(const CMetaRegion& area, const Brush& brush, uint8_t index);
+    // The brush as the device's brush, its colours inverted or not (a solid one or a placed tile).
+    CGDIBrush DeviceBrush(const Brush& brush, bool invert) const;
+    // The tile of a hatched or pattern brush in its colours, as 32-bit pixels.
+    std::shared_ptr<const CLtBitmap> BrushTile(const Brush& brush, bool invert) const;
+    // The index of the line and fill mode, the program to draw shapes with.
+    uint8_t MixIndex() const;
     // The document length of a logical step along x.
     double LengthAlongX(double logical) const;
     double MapLength(double logical) const;
@@ -222,6 +267,7 @@ private:
     double m_scaleX = 1, m_scaleY = 1;
     O2DDblPoint m_targetOrigin;
     O2DDblRect m_target;
+    Reference m_reference;
     // Everything drawn stays within the target grown by this many times its size.
     static constexpr double kLimitFactor = 16;
     O2DDblRect m_limits;

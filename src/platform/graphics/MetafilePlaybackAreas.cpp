@@ -2,6 +2,9 @@
 
 #include "platform/graphics/MetafilePlayback.h"
 
+#include "platform/graphics/MetafileObjects.h"
+#include "platform/graphics/MetafileRasterOps.h"
+
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CRenderContext.h"
@@ -15,29 +18,65 @@
 namespace OrvelGDI {
 
 using P = O2DDblPoint;
+using Ink = MetafileRasterOps::Ink;
 
 bool MetafilePlayback::BlockTransfer(const CLtBitmap* bitmap, O2DDblPoint origin, O2DDblPoint size,
                                      const O2DDblRect& source, uint32_t rasterOp)
 {
     const P a = origin, b{origin.x + size.x, origin.y + size.y};
-    const auto fill = [&](COLORREF colour) { FillArea(RegionOf({O2DDblRect(a.x, a.y, b.x, b.y)}, false), colour); };
-    // The operation's index: its result for every combination of pattern, source and destination bits.
-    switch ((rasterOp >> 16) & 0xFF) {
-    case 0xAA: return true; // the destination as it is
-    case 0x00: fill(0); return true;
-    case 0xFF: fill(0xFFFFFF); return true;
-    case 0xF0: // the brush
-        if (!m_state.brush.none)
-            fill(m_state.brush.colour);
+    const uint8_t index = uint8_t(rasterOp >> 16);
+    const MetafileRasterOps::Program program = MetafileRasterOps::ForIndex(index);
+    if (!program.UsesSource()) {
+        if (m_rc)
+            PaintArea(RegionOf({O2DDblRect(a.x, a.y, b.x, b.y)}, false), m_state.brush, index);
         return true;
-    case 0xCC: case 0x33: case 0x88: case 0xEE: break;
-    default: return false; // inversions need the destination's pixels
     }
     if (!bitmap || bitmap->IsEmpty() || source.Width() <= 0 || source.Height() <= 0)
         return false;
     if (!m_rc)
         return true;
-    return DrawPart(*bitmap, a, b, source, (rasterOp >> 16) & 0xFF, false);
+    const CMetaRegion area = RegionOf({O2DDblRect(a.x, a.y, b.x, b.y)}, false);
+    bool drawn = true;
+    for (uint8_t i = 0; i < program.count; ++i) {
+        const MetafileRasterOps::Step& step = program.steps[i];
+        if (step.mode != BlendMode::Normal)
+            m_rc->PushBlendMode(step.mode);
+        switch (step.ink) {
+        case Ink::Source: case Ink::NotSource:
+            drawn = DrawPart(*bitmap, a, b, source, step.ink == Ink::NotSource, false) && drawn;
+            break;
+        case Ink::Pattern: case Ink::NotPattern:
+            if (!m_state.brush.none)
+                FillArea(area, DeviceBrush(m_state.brush, step.ink == Ink::NotPattern));
+            break;
+        case Ink::White: FillArea(area, 0xFFFFFF); break;
+        case Ink::Black: FillArea(area, 0); break;
+        }
+        if (step.mode != BlendMode::Normal)
+            m_rc->PopBlendMode();
+    }
+    return drawn;
+}
+
+void MetafilePlayback::PaintArea(const CMetaRegion& area, const Brush& brush, uint8_t index)
+{
+    if (!m_rc || area.IsEmpty())
+        return;
+    const MetafileRasterOps::Program program = MetafileRasterOps::ForIndex(index);
+    for (uint8_t i = 0; i < program.count; ++i) {
+        const MetafileRasterOps::Step& step = program.steps[i];
+        const bool pattern = step.ink == Ink::Pattern || step.ink == Ink::NotPattern;
+        if (pattern && brush.none)
+            continue; // a null brush paints nothing, in any mode
+        if (step.mode != BlendMode::Normal)
+            m_rc->PushBlendMode(step.mode);
+        if (pattern)
+            FillArea(area, DeviceBrush(brush, step.ink == Ink::NotPattern));
+        else
+            FillArea(area, step.ink == Ink::White ? 0xFFFFFF : 0);
+        if (step.mode != BlendMode::Normal)
+            m_rc->PopBlendMode();
+    }
 }
 
 bool MetafilePlayback::AlphaBlend(const CLtBitmap& bitmap, O2DDblPoint origin, O2DDblPoint size,
@@ -48,14 +87,14 @@ bool MetafilePlayback::AlphaBlend(const CLtBitmap& bitmap, O2DDblPoint origin, O
     if (constantAlpha < 255)
         m_rc->PushTransparency(CTransparencyFlat(constantAlpha));
     const bool drawn =
-        DrawPart(bitmap, origin, {origin.x + size.x, origin.y + size.y}, source, kCopyIndex, sourceAlpha);
+        DrawPart(bitmap, origin, {origin.x + size.x, origin.y + size.y}, source, false, sourceAlpha);
     if (constantAlpha < 255)
         m_rc->PopTransparency();
     return drawn;
 }
 
 bool MetafilePlayback::DrawPart(const CLtBitmap& bitmap, O2DDblPoint a, O2DDblPoint b, const O2DDblRect& source,
-                                uint32_t index, bool sourceAlpha)
+                                bool invert, bool sourceAlpha)
 {
     const int32_t w = bitmap.GetWidth(), h = bitmap.GetHeight();
     // The source in whole pixels inside the picture.
@@ -69,7 +108,7 @@ bool MetafilePlayback::DrawPart(const CLtBitmap& bitmap, O2DDblPoint a, O2DDblPo
     // 32-bit pixels of these files carry no opacity, unless an alpha blend says they are premultiplied.
     const bool fourBytes = bitmap.GetBitsPerPixel() == 32;
     std::unique_ptr<CLtBitmap> working;
-    if (!whole || index != kCopyIndex || fourBytes) {
+    if (!whole || invert || fourBytes) {
         std::unique_ptr<CLtBitmap> all = bitmap.Clone();
         if (fourBytes) {
             for (int32_t y = 0; y < h; ++y) {
@@ -97,24 +136,8 @@ bool MetafilePlayback::DrawPart(const CLtBitmap& bitmap, O2DDblPoint a, O2DDblPo
                 std::memcpy(working->GetRow(y - top), all->GetRow(y) + size_t(left) * 4, size_t(right - left) * 4);
         }
     }
-    if (working && index != kCopyIndex) {
-        // AND with a black-and-white mask keeps what lies under white; OR with a
-        // picture on black keeps what lies under black: both become transparency.
-        for (int32_t y = 0; y < working->GetHeight(); ++y) {
-            uint8_t* px = working->GetRow(y);
-            for (int32_t x = 0; x < working->GetWidth(); ++x, px += 4) {
-                if (index == 0x33) {
-                    for (int c = 0; c < 3; ++c)
-                        px[c] = uint8_t(px[3] - px[c]); // premultiplied inverse
-                    continue;
-                }
-                const bool white = px[0] == 255 && px[1] == 255 && px[2] == 255;
-                const bool black = px[0] == 0 && px[1] == 0 && px[2] == 0;
-                if ((index == 0x88 && white) || (index == 0xEE && black))
-                    px[0] = px[1] = px[2] = px[3] = 0;
-            }
-        }
-    }
+    if (invert)
+        MetafileObjects::Invert(*working);
     const P from = Map(a), to = Map(b);
     m_rc->DrawBitmap(working ? *working : bitmap, from.x, from.y, to.x, to.y);
     return true;
@@ -140,13 +163,18 @@ CMetaRegion MetafilePlayback::RegionOf(const std::vector<O2DDblRect>& rects, boo
 
 void MetafilePlayback::FillArea(const CMetaRegion& area, COLORREF colour)
 {
+    FillArea(area, CGDIBrush(CFillSolid(CRGBColour(colour & 0xFFFFFF))));
+}
+
+void MetafilePlayback::FillArea(const CMetaRegion& area, const CGDIBrush& brush)
+{
     if (!m_rc || area.IsEmpty())
         return;
     std::vector<P> points;
     std::vector<size_t> counts;
     area.Flatten(points, counts);
     m_rc->PushPen(CGDIPen::GetNull());
-    m_rc->PushBrush(CGDIBrush(CFillSolid(CRGBColour(colour & 0xFFFFFF))));
+    m_rc->PushBrush(brush);
     const FillMode before = m_rc->SetPolyFillMode(FillMode::Winding);
     m_rc->PolyPolygon(points.data(), counts.data(), counts.size());
     m_rc->SetPolyFillMode(before);
@@ -156,14 +184,13 @@ void MetafilePlayback::FillArea(const CMetaRegion& area, COLORREF colour)
 
 void MetafilePlayback::FillRegion(const std::vector<O2DDblRect>& rects, const Brush& brush)
 {
-    if (!brush.none)
-        FillArea(RegionOf(rects, false), brush.colour);
+    PaintArea(RegionOf(rects, false), brush, MixIndex());
 }
 
 void MetafilePlayback::FrameRegion(const std::vector<O2DDblRect>& rects, const Brush& brush, double width,
                                    double height)
 {
-    if (brush.none)
+    if (brush.none || !m_rc)
         return;
     // The region less its inside eroded by the frame: what every shift by a frame corner keeps of it.
     const CMetaRegion whole = RegionOf(rects, false);
@@ -176,12 +203,13 @@ void MetafilePlayback::FrameRegion(const std::vector<O2DDblRect>& rects, const B
     }
     CMetaRegion frame = whole;
     frame.Combine(inner, CMetaRegion::kDiff);
-    FillArea(frame, brush.colour);
+    PaintArea(frame, brush, MixIndex());
 }
 
-bool MetafilePlayback::InvertRegion(const std::vector<O2DDblRect>& /*rects*/)
+void MetafilePlayback::InvertRegion(const std::vector<O2DDblRect>& rects)
 {
-    return false;
+    constexpr uint8_t kInvert = 0x55;
+    PaintArea(RegionOf(rects, false), m_state.brush, kInvert);
 }
 
 void MetafilePlayback::CombineClip(const CMetaRegion& area, int mode)

@@ -17,92 +17,7 @@ using namespace OrvelGDI;
 using vt::test::EmfBuilder;
 using vt::test::PlayMetafile;
 using vt::test::WmfBuilder;
-
-namespace {
-
-constexpr uint32_t kRedRef = 0x0000FF, kBlueRef = 0xFF0000, kGreenRef = 0x00FF00;
-constexpr uint32_t kOne = 0x3F800000; // 1.0 as a float's bits
-constexpr uint32_t kRed = 0xFFFF0000, kBlue = 0xFF0000FF, kGreen = 0xFF00FF00, kWhite = 0xFFFFFFFF,
-                   kBlack = 0xFF000000;
-
-struct Probe {
-    int x, y;
-    uint32_t argb;
-};
-
-// Each channel within a few steps: magnified pictures are smoothed between their pixels.
-bool Near(uint32_t a, uint32_t b)
-{
-    for (int shift = 0; shift < 32; shift += 8)
-        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 8)
-            return false;
-    return true;
-}
-
-void ExpectPixels(const std::string& bytes, const std::vector<Probe>& probes, const std::string& what)
-{
-    CMetafile metafile;
-    ASSERT_TRUE(metafile.Load(bytes)) << what;
-    auto rc = PlayMetafile(metafile);
-    for (const Probe& p : probes)
-        EXPECT_PRED2(Near, rc->GetPixel(p.x, p.y), p.argb) << what << " at " << p.x << "," << p.y;
-    EXPECT_EQ(rc->GetPushDepth(), 0u) << what << ": the picture's clip was left on the context";
-}
-
-// A solid brush in the slot, selected, and no pen.
-void SelectSolid(EmfBuilder& emf, uint32_t slot, uint32_t colour)
-{
-    emf.Record(39, {slot, 0, colour, 0});
-    emf.Record(37, {slot});
-    emf.Record(37, {0x80000008});
-}
-
-// Region data of rectangles (left, top, right, bottom each).
-std::vector<uint32_t> RegionData(const std::vector<std::vector<int32_t>>& rects)
-{
-    std::vector<uint32_t> out = {32, 1, uint32_t(rects.size()), uint32_t(rects.size() * 16), 0, 0, 0, 0};
-    for (const auto& r : rects)
-        out.insert(out.end(), r.begin(), r.end());
-    return out;
-}
-
-std::vector<uint32_t> Concat(std::vector<uint32_t> a, const std::vector<uint32_t>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-// Bitmap header and bits of a 24-bit picture `width` x `height` of the
-// given colours (rows from the bottom, left to right, as colour values).
-std::vector<uint32_t> Dib24(int width, int height, const std::vector<uint32_t>& colours)
-{
-    const int rowBytes = (width * 3 + 3) & ~3;
-    std::string bits(size_t(rowBytes) * height, '\0');
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const uint32_t c = colours[size_t(y * width + x)];
-            char* px = &bits[size_t(y * rowBytes + x * 3)];
-            px[0] = char(c >> 16), px[1] = char(c >> 8), px[2] = char(c);
-        }
-    std::vector<uint32_t> out = {40, uint32_t(width), uint32_t(height), 1 | 24 << 16, 0, uint32_t(bits.size()), 0, 0, 0, 0};
-    for (size_t i = 0; i < bits.size(); i += 4) {
-        uint32_t w = 0;
-        for (size_t k = 0; k < 4; ++k)
-            w |= uint32_t(uint8_t(bits[i + k])) << (8 * k);
-        out.push_back(w);
-    }
-    return out;
-}
-
-// The same for a 32-bit picture: each pixel's blue, green, red and fourth bytes as one word.
-std::vector<uint32_t> Dib32(int width, int height, const std::vector<uint32_t>& pixels)
-{
-    std::vector<uint32_t> out = {40, uint32_t(width), uint32_t(height), 1 | 32 << 16, 0, uint32_t(pixels.size() * 4), 0, 0, 0, 0};
-    out.insert(out.end(), pixels.begin(), pixels.end());
-    return out;
-}
-
-} // namespace
+using namespace vt::test;
 
 TEST(MetafileRecords, EnhancedClipsLimitWhatIsDrawn)
 {
@@ -181,9 +96,9 @@ TEST(MetafileRecords, EnhancedRegionsAreFilledFramedAndPainted)
     emf.RecordWords(71, Concat({0, 0, 0, 0, 48, 2}, RegionData({{0, 0, 300, 250}})));
     emf.RecordWords(72, Concat({0, 0, 0, 0, 48, 2, 50, 50}, RegionData({{350, 0, 650, 500}})));
     emf.RecordWords(74, Concat({0, 0, 0, 0, 64}, RegionData({{700, 0, 1000, 250}, {700, 250, 800, 500}})));
-    emf.RecordWords(73, Concat({0, 0, 0, 0, 48}, RegionData({{0, 250, 300, 500}}))); // inversion is not played
+    emf.RecordWords(73, Concat({0, 0, 0, 0, 48}, RegionData({{0, 250, 300, 500}}))); // white inverted
     ExpectPixels(emf.Bytes(),
-                 {{15, 12, kBlue}, {15, 37, kWhite}, {37, 25, kBlue}, {50, 25, kWhite}, {63, 25, kBlue},
+                 {{15, 12, kBlue}, {15, 37, kBlack}, {37, 25, kBlue}, {50, 25, kWhite}, {63, 25, kBlue},
                   {75, 12, kRed}, {75, 37, kRed}, {90, 37, kWhite}},
                  "regions");
 }
@@ -214,11 +129,11 @@ TEST(MetafileRecords, EnhancedBlockTransfersByRasterOperation)
         {"copy", 77, stretchBlt(0xCC0020, blueRed), kBlue, kRed},
         {"inverted copy", 77, stretchBlt(0x330008, whiteBlack), kBlack, kWhite},
         {"and with a mask", 77, stretchBlt(0x8800C6, whiteBlack), kGreen, kBlack},
-        {"or with a picture on black", 77, stretchBlt(0xEE0086, blackRed), kGreen, kRed},
+        {"or with a picture on black", 77, stretchBlt(0xEE0086, blackRed), kGreen, kYellow},
         {"brush", 76, stretchBlt(0xF00021, {}), kBlue, kBlue},
         {"blackness", 76, stretchBlt(0x000042, {}), kBlack, kBlack},
         {"whiteness", 76, stretchBlt(0xFF0062, {}), kWhite, kWhite},
-        {"xor needs what lies below", 77, stretchBlt(0x660046, blueRed), kGreen, kGreen},
+        {"xor with what lies below", 77, stretchBlt(0x660046, blueRed), kCyan, kYellow},
         {"32-bit pixels are opaque whatever their fourth byte", 77,
          stretchBlt(0xCC0020, Dib32(2, 1, {0x000000FF, 0x00FF0000})), kBlue, kRed},
         {"8-bit pixels with a palette of two", 77,

@@ -1,0 +1,127 @@
+// Brushes of the metafile playback: solid colours, hatches and pattern tiles
+// placed from the brush origin, and the line and fill mode shapes are drawn in.
+
+#include "platform/graphics/MetafilePlayback.h"
+
+#include "platform/graphics/CFillBitmap.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CGDIBrush.h"
+#include "platform/graphics/CRGBColour.h"
+#include "platform/graphics/CRenderContext.h"
+#include "platform/graphics/MetafileObjects.h"
+#include "platform/graphics/MetafileRasterOps.h"
+#include "platform/graphics/pictures/CLtBitmap.h"
+
+#include <cmath>
+
+namespace OrvelGDI {
+
+namespace {
+
+using P = O2DDblPoint;
+
+constexpr int kHatchSize = 8;
+// A tile magnified by whole pixels stays sharp; beyond this side it is left to the device.
+constexpr int kMaxTileSide = 512;
+
+// Whether pixel (x, y) of an 8 x 8 hatch lies on its lines: horizontal,
+// vertical, down and up diagonals, cross, diagonal cross.
+bool OnHatch(int hatch, int x, int y)
+{
+    const bool h = y == kHatchSize / 2, v = x == kHatchSize / 2, down = x == y, up = x == kHatchSize - 1 - y;
+    switch (hatch) {
+    case 0: return h;
+    case 1: return v;
+    case 2: return down;
+    case 3: return up;
+    case 4: return h || v;
+    case 5: return down || up;
+    default: return false;
+    }
+}
+
+void PutOpaque(uint8_t* px, COLORREF colour)
+{
+    px[0] = uint8_t(colour >> 16), px[1] = uint8_t(colour >> 8), px[2] = uint8_t(colour), px[3] = 255;
+}
+
+} // namespace
+
+uint8_t MetafilePlayback::MixIndex() const
+{
+    return MetafileRasterOps::IndexOfMix(m_state.mixMode);
+}
+
+std::shared_ptr<const CLtBitmap> MetafilePlayback::BrushTile(const Brush& brush, bool invert) const
+{
+    auto tile = std::make_shared<CLtBitmap>();
+    if (brush.hatch >= 0) {
+        if (!tile->Create(kHatchSize, kHatchSize, 32)) // transparent between the lines
+            return nullptr;
+        for (int y = 0; y < kHatchSize; ++y) {
+            uint8_t* px = tile->GetRow(y);
+            for (int x = 0; x < kHatchSize; ++x, px += 4) {
+                if (OnHatch(brush.hatch, x, y))
+                    PutOpaque(px, brush.colour);
+                else if (m_state.bkMode == 2)
+                    PutOpaque(px, m_state.bkColour);
+                else
+                    px[0] = px[1] = px[2] = px[3] = 0;
+            }
+        }
+    } else if (brush.pattern && !brush.pattern->IsEmpty()) {
+        *tile = *brush.pattern;
+        if (brush.mono)
+            MetafileObjects::ColourMono(*tile, m_state.textColour, m_state.bkColour);
+    } else {
+        return nullptr;
+    }
+    tile->SetPremultipliedFlag(true);
+    if (invert)
+        MetafileObjects::Invert(*tile);
+    return tile;
+}
+
+CGDIBrush MetafilePlayback::DeviceBrush(const Brush& brush, bool invert) const
+{
+    const COLORREF solid = (invert ? ~brush.colour : brush.colour) & 0xFFFFFF;
+    std::shared_ptr<const CLtBitmap> tile = m_rc ? BrushTile(brush, invert) : nullptr;
+    if (!tile)
+        return CGDIBrush(CFillSolid(CRGBColour(solid)));
+    const int32_t w = tile->GetWidth(), h = tile->GetHeight();
+    // One tile pixel in document units, across and down.
+    const double px = m_reference.patternPixel * m_scaleX, py = m_reference.patternPixel * m_scaleY;
+    const double tw = px * w, th = py * h;
+    if (!std::isfinite(tw) || !std::isfinite(th) || tw == 0 || th == 0)
+        return CGDIBrush(CFillSolid(CRGBColour(solid)));
+    // Whole-pixel magnification towards the device's pixels keeps the tile's edges sharp.
+    const double devicePixels = std::fabs(px) / m_rc->OneLogicalPixel();
+    const int most = std::max(1, kMaxTileSide / std::max(w, h));
+    const int k = int(std::clamp(std::floor(devicePixels), 1.0, double(std::min(16, most))));
+    if (k > 1) {
+        auto big = std::make_shared<CLtBitmap>();
+        if (big->CreateNoFill(w * k, h * k, 32)) {
+            for (int32_t y = 0; y < h * k; ++y) {
+                const uint32_t* from = reinterpret_cast<const uint32_t*>(tile->GetRow(y / k));
+                uint32_t* to = reinterpret_cast<uint32_t*>(big->GetRow(y));
+                for (int32_t x = 0; x < w * k; ++x)
+                    to[x] = from[x / k];
+            }
+            big->SetPremultipliedFlag(true);
+            tile = std::move(big);
+        }
+    }
+    // The tile that starts at the brush origin, moved by whole tiles to near the picture.
+    P o = MapDeviceUnbounded(m_state.brushOrigin);
+    o.x = m_target.left + std::fmod(o.x - m_target.left, tw);
+    o.y = m_target.top + std::fmod(o.y - m_target.top, th);
+    if (!std::isfinite(o.x) || !std::isfinite(o.y))
+        o = {m_target.left, m_target.top};
+    const P centre{o.x + tw / 2, o.y + th / 2};
+    CFillBitmap fill;
+    fill.SetBitmap(std::move(tile));
+    fill.SetControlsForTiling(centre, {centre.x + tw / 2, centre.y}, {centre.x, centre.y - th / 2});
+    return CGDIBrush(fill);
+}
+
+} // namespace OrvelGDI

@@ -1,5 +1,6 @@
 #include "objects/WrapOutline.h"
 
+#include "objects/IAnchorRecord.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/common/config/OCAttributesMgr.h"
 #include "platform/common/props/IClassProperty.h"
@@ -157,14 +158,18 @@ void WrapOutline::LoadDefaults(const OCAttributesMgr& settings, Kind kind)
     m_borders = CRect(borders.left, borders.top, borders.right, borders.bottom);
 }
 
-void WrapOutline::SaveDefaults(OCAttributesMgr& settings, Kind kind) const
+void WrapOutline::SaveDefaults(OCAttributesMgr& settings, Kind kind, const IAnchorRecord* anchor) const
 {
+    if (anchor)
+        kind = anchor->IsFloating() ? KIND_FLOATING : KIND_INLINE;
     settings.Set(DefaultsKey(L"Style", kind), static_cast<int>(m_style));
     if (m_style != Story::WRAP_NONE)
         settings.Set(DefaultsKey(L"Side", kind), static_cast<int>(m_side));
     if (m_style != Story::WRAP_NONE || kind == KIND_INLINE)
         settings.Set(DefaultsKey(L"Borders", kind),
                      OCAttrRect{m_borders.left, m_borders.top, m_borders.right, m_borders.bottom});
+    if (anchor)
+        anchor->SaveDefaults(settings);
 }
 
 void WrapOutline::Serialize(CArchive& ar)

@@ -10,6 +10,7 @@
 #include "platform/geometry/O2DPolyCurve.h"
 #include "platform/kernel/IPropHandler.h"
 
+class IAnchorRecord;
 class OCAttributesMgr;
 class O2DLtBase;
 
@@ -48,8 +49,10 @@ public:
     // "Wrap Style <Kind>", "Wrap Side <Kind>" and "Wrap Borders <Kind>".
     void LoadDefaults(const OCAttributesMgr& settings, Kind kind);
     // The side is written only for a style other than none; the borders for
-    // such a style or for inline objects.
-    void SaveDefaults(OCAttributesMgr& settings, Kind kind) const;
+    // such a style or for inline objects. For an object anchored in text the
+    // kind follows its anchor record (floating or inline), and the record's
+    // own defaults are written after the wrap's.
+    void SaveDefaults(OCAttributesMgr& settings, Kind kind, const IAnchorRecord* anchor = nullptr) const;
 
     // The shape text layout keeps clear of, with the outline mapped by
     // `transform` (into spread space) and flattened; styles top-and-bottom

@@ -108,6 +108,8 @@ TEST(AnchoredObjectSettings, SaveDefaultsWritesThePlacementInUse)
         {L"AnchoredObject H Area", T::Int},           {L"AnchoredObject H Keep Within", T::Bool},
         {L"AnchoredObject H Is Rel", T::Bool},        {L"AnchoredObject H Rel Offset", T::Double},
         {L"AnchoredObject H Abs Offset", T::Int},     {L"AnchoredObject Is Mirror", T::Bool},
+        {L"AnchoredObject V Align", T::Int},          {L"AnchoredObject V Area", T::Int},
+        {L"AnchoredObject V Keep Within", T::Bool},   {L"AnchoredObject V Is Rel", T::Bool},
         {L"AnchoredObject V Rel Offset", T::Double},  {L"AnchoredObject V Abs Offset", T::Int},
         {L"AnchoredObject Collision Rule", T::Int},
     };

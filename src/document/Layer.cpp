@@ -11,7 +11,8 @@
 
 #include <algorithm>
 
-VT_IMPLEMENT_SERIAL(Layer, DrawObject, 1)
+// Versionable: records written under the earlier class schema 1 still load.
+VT_IMPLEMENT_SERIAL(Layer, DrawObject, VERSIONABLE_SCHEMA | 10)
 
 Layer::Layer()
     : m_info(std::make_shared<LayerInfo>())

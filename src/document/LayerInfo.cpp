@@ -4,7 +4,8 @@
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/OCFF.h"
 
-VT_IMPLEMENT_SERIAL(LayerInfo, CObject, 1)
+// Versionable: records written under the earlier class schema 1 still load.
+VT_IMPLEMENT_SERIAL(LayerInfo, CObject, VERSIONABLE_SCHEMA | 10)
 
 LayerInfo LayerInfo::MakeMaster()
 {

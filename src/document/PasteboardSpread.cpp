@@ -1,3 +1,4 @@
 #include "document/PasteboardSpread.h"
 
-VT_IMPLEMENT_SERIAL(PasteboardSpread, Spread, 1)
+// Versionable: records written under the earlier class schema 1 still load.
+VT_IMPLEMENT_SERIAL(PasteboardSpread, Spread, VERSIONABLE_SCHEMA | 10)

@@ -12,7 +12,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-VT_IMPLEMENT_SERIAL(Spread, DrawObject, 1)
+// Versionable: records written under the earlier class schema 1 still load.
+VT_IMPLEMENT_SERIAL(Spread, DrawObject, VERSIONABLE_SCHEMA | 10)
 
 namespace {
 constexpr int kAssetPackWorkDocument = 7;

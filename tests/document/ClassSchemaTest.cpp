@@ -1,6 +1,10 @@
+#include "document/Layer.h"
+#include "document/LayerInfo.h"
 #include "document/Layout.h"
 #include "document/LogoSpread.h"
 #include "document/PageSize.h"
+#include "document/PasteboardSpread.h"
+#include "document/Spread.h"
 #include "document/RegisterDocumentClasses.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
@@ -41,6 +45,20 @@ std::unique_ptr<CObject> ReadByClass(std::string bytes, const CRuntimeClass* req
     return back;
 }
 
+template <class T>
+std::unique_ptr<CObject> Labelled(const wchar_t* label)
+{
+    auto object = std::make_unique<T>();
+    object->SetLabel(label);
+    return object;
+}
+
+template <class T>
+std::function<bool(const CObject&)> HasLabel(const wchar_t* label)
+{
+    return [label](const CObject& o) { return static_cast<const T&>(o).GetLabel() == label; };
+}
+
 struct SchemaCase {
     const char* name;
     std::function<std::unique_ptr<CObject>()> make;
@@ -54,9 +72,23 @@ TEST(ClassSchema, DocumentClassesWriteSchemaTenAndReadAnEarlierSchema)
     const SchemaCase cases[] = {
         {"PageSize", [] { return std::make_unique<PageSize>(L"Banner", 500000, 200000); },
          [](const CObject& o) { return static_cast<const PageSize&>(o).IsEqual(PageSize(L"Banner", 500000, 200000)); }},
-        {"LogoSpread", [] { return std::make_unique<LogoSpread>(); }, [](const CObject&) { return true; }},
+        {"LogoSpread", [] { return Labelled<LogoSpread>(L"Logo"); }, HasLabel<LogoSpread>(L"Logo")},
         {"CGridGuides", [] { return std::make_unique<CGridGuides>(false, false, -100, 72000, 9000); },
          [](const CObject& o) { return static_cast<const CGridGuides&>(o) == CGridGuides(false, false, -100, 72000, 9000); }},
+        {"LayerInfo", [] { return std::make_unique<LayerInfo>(L"Ink"); },
+         [](const CObject& o) { return static_cast<const LayerInfo&>(o).GetName() == L"Ink"; }},
+        {"Layer",
+         [] {
+             auto layer = std::make_unique<Layer>(std::make_shared<LayerInfo>(L"Ink"), 0);
+             layer->SetLabel(L"Front");
+             return layer;
+         },
+         [](const CObject& o) {
+             const auto& layer = static_cast<const Layer&>(o);
+             return layer.GetLabel() == L"Front" && layer.GetInfo() && layer.GetInfo()->GetName() == L"Ink";
+         }},
+        {"Spread", [] { return Labelled<Spread>(L"Home"); }, HasLabel<Spread>(L"Home")},
+        {"PasteboardSpread", [] { return Labelled<PasteboardSpread>(L"Board"); }, HasLabel<PasteboardSpread>(L"Board")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -73,7 +105,7 @@ TEST(ClassSchema, DocumentClassesWriteSchemaTenAndReadAnEarlierSchema)
         EXPECT_EQ(back->GetRuntimeClass(), cls);
         EXPECT_TRUE(c.same(*back));
 
-        // PageSize and LogoSpread were saved under class schema 1; such files must still load.
+        // All but the grid guides were saved under class schema 1; such files must still load.
         bytes[kSchemaOffset] = 1;
         bytes[kSchemaOffset + 1] = 0;
         back = ReadByClass(bytes, cls);

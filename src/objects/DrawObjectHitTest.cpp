@@ -94,6 +94,8 @@ CAlphaBitmapRC* DrawObject::GetHitBitmap()
     }
     rc->SetViewTransform(O2DLtGeneral(box, CRect(0, 0, pw, ph)));
     rc->SetDrawMode(2);
+    // The document's fonts, as the effects' own rendering of the shape gets them.
+    PrepareEffectContext(*rc);
     DrawShape(*rc);
     rc->Flush();
     cache.pixels = std::move(pixels);

@@ -213,7 +213,8 @@ int DrawObject::DrawFrameHints(CRenderContext& rc)
 {
     if (!HintsShow(rc))
         return rc.GetDrawMode() == 0 ? 1 : 0;
-    if (!m_isFrameObject)
+    // Classes that count as frames without the flag (cropped pictures) too.
+    if (!IsFrameObject())
         return 1;
     if (m_clipArea.HasPoints()) {
         if (GetEffectiveLineStyle().IsNone())

@@ -113,5 +113,19 @@ TEST(DrawObjectRender, FrameHintsShowOnScreenOnlyOutsideCleanDesign)
             any = any || (rc.GetPixel(0, y) >> 24) != 0 || (rc.GetPixel(19, y) >> 24) != 0;
         EXPECT_EQ(any, c.drawn) << c.framesVisible << c.cleanDesign << c.drawMode;
     }
+    // A class that is a frame without the flag (as cropped pictures are) gets the hint too.
+    struct Cropped : Frame {
+        Cropped() { SetIsFrameObject(false); }
+        bool IsFrameObject() const override { return true; }
+    };
+    DrawObject::SetHintSettings({true, false});
+    Cropped cropped;
+    CAlphaBitmapRC rc(32, 32);
+    rc.SetViewTransform(O2DLtScale(1.0 / 1000));
+    cropped.Render(rc);
+    bool any = false;
+    for (int y = 0; y < 32; ++y)
+        any = any || (rc.GetPixel(0, y) >> 24) != 0;
+    EXPECT_TRUE(any);
     DrawObject::SetHintSettings({});
 }

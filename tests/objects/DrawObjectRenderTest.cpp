@@ -129,3 +129,52 @@ TEST(DrawObjectRender, FrameHintsShowOnScreenOnlyOutsideCleanDesign)
     EXPECT_TRUE(any);
     DrawObject::SetHintSettings({});
 }
+
+TEST(DrawObjectRender, PlaceholderOutlineCoversDropTargetsAndMergeAreaObjectsThatAreDrawn)
+{
+    // A black box, its placement in a merge area and its hiding by master as
+    // the case says.
+    struct Child : Box {
+        Child(bool merge, bool hidden) : Box(10000, 10000), merge(merge), hidden(hidden) {}
+        DrawObject* GetMergeArea() override { return merge ? GetDrawParent() : nullptr; }
+        bool IsHiddenByMaster() override { return hidden; }
+        bool merge, hidden;
+    };
+    struct MergeGroup : Group {
+        DrawObject* GetMergeArea() override { return GetDrawParent(); }
+    };
+    enum Seen { kBlack, kGreyed, kNothing };
+    struct Case {
+        const char* what;
+        bool drop, merge, hidden, group;
+        Seen seen;
+    } cases[] = {
+        {"plain", false, false, false, false, kBlack},
+        {"drop target", true, false, false, false, kGreyed},
+        {"in a merge area", false, true, false, false, kGreyed},
+        {"a group in a merge area", false, true, false, true, kBlack},
+        {"hidden by master", true, true, true, false, kNothing},
+    };
+    for (const Case& c : cases) {
+        Group root;
+        DrawObject* child = new Child(c.merge && !c.group, c.hidden);
+        if (c.group) {
+            auto* group = new MergeGroup;
+            group->AppendChild(child);
+            child = group;
+        }
+        child->SetDropHighlight(c.drop);
+        root.AppendChild(child);
+        CAlphaBitmapRC rc(16, 16);
+        rc.SetViewTransform(O2DLtScale(1.0 / 1000));
+        root.Render(rc);
+        const uint32_t p = rc.GetPixel(5, 5);
+        const unsigned alpha = p >> 24, grey = p & 0xFF;
+        switch (c.seen) {
+        case kBlack: EXPECT_EQ(p, 0xFF000000u) << c.what; break;
+        // A quarter of the light grey over the black box.
+        case kGreyed: EXPECT_TRUE(alpha == 0xFF && grey > 0x20 && grey < 0x60) << c.what << std::hex << " " << p; break;
+        case kNothing: EXPECT_EQ(alpha, 0u) << c.what; break;
+        }
+    }
+}

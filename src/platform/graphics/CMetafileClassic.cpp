@@ -100,16 +100,18 @@ Object PatternBrush(const MetafileReader& r, uint16_t fn)
         if (MetafileObjects::DeviceBitmap(r.Bytes(6, 10), rest(38), tile))
             brush = MetafileObjects::PatternBrush(tile, r.U8(15) == 1);
     } else {
-        const uint16_t style = r.U16(6), use = r.U16(8);
-        const std::string_view dib = rest(10);
         constexpr uint16_t kPatternStyle = 3, kPaletteIndices = 1;
-        if (MetafileObjects::BitCount(dib) == 1 && (style == kPatternStyle || use == kPaletteIndices)) {
+        const uint16_t style = r.U16(6);
+        // The pattern style always has colours in its palette.
+        const bool indices = style != kPatternStyle && r.U16(8) == kPaletteIndices;
+        const std::string_view dib = rest(10);
+        if (MetafileObjects::BitCount(dib) == 1 && (style == kPatternStyle || indices)) {
             // Two palette entries of 2 or 4 bytes between the header and the rows.
             const uint32_t headerSize = r.U32(10);
-            const size_t rowsAt = size_t(headerSize) + (use == kPaletteIndices ? 4 : 8);
+            const size_t rowsAt = size_t(headerSize) + (indices ? 4 : 8);
             if (headerSize >= 40 && headerSize <= dib.size() && MetafileObjects::MonoBitmap(dib, rest(10 + rowsAt), tile))
                 brush = MetafileObjects::PatternBrush(tile, true);
-        } else if (use != kPaletteIndices && MetafileObjects::Bitmap(dib, {}, tile)) {
+        } else if (!indices && MetafileObjects::Bitmap(dib, {}, tile)) {
             brush = MetafileObjects::PatternBrush(tile, false);
         }
     }

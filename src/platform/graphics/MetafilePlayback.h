@@ -275,6 +275,17 @@ private:
     size_t m_freeHint = 0; // no empty slot lies below it
     static constexpr size_t kMaxFaces = 32;
     std::vector<std::wstring> m_faces; // the face names the picture's text used so far
+    // The tile last placed: fills one after another with the same brush share it.
+    struct TileCache {
+        std::shared_ptr<const CLtBitmap> pattern; // held, so that its address names it
+
+        int hatch = -1, scale = 0;
+        bool invert = false, mono = false;
+        COLORREF colour = 0, text = 0, background = 0;
+        int bkMode = 0;
+        std::shared_ptr<const CLtBitmap> tile;
+    };
+    mutable TileCache m_tileCache;
     bool m_inPath = false;
     std::vector<std::vector<O2DDblPoint>> m_path; // cubic sub-paths, document units
     std::vector<bool> m_pathClosed;

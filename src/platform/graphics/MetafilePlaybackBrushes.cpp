@@ -85,10 +85,11 @@ std::shared_ptr<const CLtBitmap> MetafilePlayback::BrushTile(const Brush& brush,
 CGDIBrush MetafilePlayback::DeviceBrush(const Brush& brush, bool invert) const
 {
     const COLORREF solid = (invert ? ~brush.colour : brush.colour) & 0xFFFFFF;
-    std::shared_ptr<const CLtBitmap> tile = m_rc ? BrushTile(brush, invert) : nullptr;
-    if (!tile)
+    const bool tiled = brush.hatch >= 0 || (brush.pattern && !brush.pattern->IsEmpty());
+    if (!m_rc || !tiled)
         return CGDIBrush(CFillSolid(CRGBColour(solid)));
-    const int32_t w = tile->GetWidth(), h = tile->GetHeight();
+    const int32_t w = brush.hatch >= 0 ? kHatchSize : brush.pattern->GetWidth();
+    const int32_t h = brush.hatch >= 0 ? kHatchSize : brush.pattern->GetHeight();
     // One tile pixel in document units, across and down.
     const double px = m_reference.patternPixel * m_scaleX, py = m_reference.patternPixel * m_scaleY;
     const double tw = px * w, th = py * h;
@@ -98,18 +99,31 @@ CGDIBrush MetafilePlayback::DeviceBrush(const Brush& brush, bool invert) const
     const double devicePixels = std::fabs(px) / m_rc->OneLogicalPixel();
     const int most = std::max(1, kMaxTileSide / std::max(w, h));
     const int k = int(std::clamp(std::floor(devicePixels), 1.0, double(std::min(16, most))));
-    if (k > 1) {
-        auto big = std::make_shared<CLtBitmap>();
-        if (big->CreateNoFill(w * k, h * k, 32)) {
-            for (int32_t y = 0; y < h * k; ++y) {
-                const uint32_t* from = reinterpret_cast<const uint32_t*>(tile->GetRow(y / k));
-                uint32_t* to = reinterpret_cast<uint32_t*>(big->GetRow(y));
-                for (int32_t x = 0; x < w * k; ++x)
-                    to[x] = from[x / k];
+    TileCache key{brush.pattern, brush.hatch, k, invert, brush.mono, brush.colour, m_state.textColour,
+                  m_state.bkColour, m_state.bkMode, nullptr};
+    TileCache& cache = m_tileCache;
+    const bool same = cache.tile && key.pattern == cache.pattern && key.hatch == cache.hatch && key.scale == cache.scale
+                      && key.invert == cache.invert && key.mono == cache.mono && key.colour == cache.colour
+                      && key.text == cache.text && key.background == cache.background && key.bkMode == cache.bkMode;
+    if (!same) {
+        std::shared_ptr<const CLtBitmap> tile = BrushTile(brush, invert);
+        if (!tile)
+            return CGDIBrush(CFillSolid(CRGBColour(solid)));
+        if (k > 1) {
+            auto big = std::make_shared<CLtBitmap>();
+            if (big->CreateNoFill(w * k, h * k, 32)) {
+                for (int32_t y = 0; y < h * k; ++y) {
+                    const uint32_t* from = reinterpret_cast<const uint32_t*>(tile->GetRow(y / k));
+                    uint32_t* to = reinterpret_cast<uint32_t*>(big->GetRow(y));
+                    for (int32_t x = 0; x < w * k; ++x)
+                        to[x] = from[x / k];
+                }
+                big->SetPremultipliedFlag(true);
+                tile = std::move(big);
             }
-            big->SetPremultipliedFlag(true);
-            tile = std::move(big);
         }
+        key.tile = std::move(tile);
+        cache = std::move(key);
     }
     // The tile that starts at the brush origin, moved by whole tiles to near the picture.
     P o = MapDeviceUnbounded(m_state.brushOrigin);
@@ -119,7 +133,7 @@ CGDIBrush MetafilePlayback::DeviceBrush(const Brush& brush, bool invert) const
         o = {m_target.left, m_target.top};
     const P centre{o.x + tw / 2, o.y + th / 2};
     CFillBitmap fill;
-    fill.SetBitmap(std::move(tile));
+    fill.SetBitmap(cache.tile);
     fill.SetControlsForTiling(centre, {centre.x + tw / 2, centre.y}, {centre.x, centre.y - th / 2});
     return CGDIBrush(fill);
 }

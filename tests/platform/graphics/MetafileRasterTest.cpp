@@ -319,7 +319,7 @@ TEST(MetafileRaster, PatternBrushesTileFromTheBrushOrigin)
     }
 }
 
-TEST(MetafileRaster, PatternsCombineByTheirOperation)
+TEST(MetafileRaster, PatternsTakeTheColoursAndOperationWhereUsed)
 {
     // The red and blue tile inverting white through the pattern operation.
     EmfBuilder emf;
@@ -330,8 +330,24 @@ TEST(MetafileRaster, PatternsCombineByTheirOperation)
     emf.RecordWords(94, brush);
     emf.Record(37, {1});
     emf.RecordWords(76, {0, 0, 0, 0, 0, 0, 100, 50, 0x5A0049, 0, 0, 0x3F800000, 0, 0, 0x3F800000, 0, 0, 0, 0,
-                         0, 0, 0, 0});
+                         0, 0, 0, 0, 0, 0});
     ExpectPixels(emf.Bytes(1), {{1, 5, kCyan}, {5, 5, kYellow}, {9, 45, kCyan}}, "pattern xor-ed with white");
+
+    // A two-colour brush used twice, the text colour changed in between.
+    EmfBuilder twice;
+    twice.Record(37, {0x80000008});
+    twice.Record(24, {kGreenRef});
+    twice.Record(25, {kRedRef});
+    std::vector<uint32_t> mono = {1, 0, 32, 48, 80, 4};
+    const std::vector<uint32_t> bits = Dib1(0x0F);
+    mono.insert(mono.end(), bits.begin(), bits.end());
+    twice.RecordWords(93, mono);
+    twice.Record(37, {1});
+    twice.Record(43, {0, 0, 50, 50});
+    twice.Record(24, {kBlueRef});
+    twice.Record(43, {50, 0, 100, 50});
+    ExpectPixels(twice.Bytes(1), {{1, 5, kGreen}, {5, 5, kRed}, {57, 5, kBlue}, {61, 5, kRed}},
+                 "text colour where the brush is used");
 }
 
 TEST(MetafileRaster, MappingChangesHoldForTheRecordsThatFollow)

@@ -19,6 +19,8 @@
 #include "visitors/VisitorObject.h"
 
 #include <chrono>
+#include <unordered_map>
+#include <vector>
 
 using namespace OrvelGDI;
 
@@ -412,10 +414,63 @@ DrawObject* DrawObject::DuplicateInto(DrawObject* parent) const
     return copy;
 }
 
+namespace {
+
+using ObjectPairs = std::vector<std::pair<const DrawObject*, DrawObject*>>;
+
+// Each draw object of the source subtree with its copy; DuplicateInto copies
+// the draw-object children only, in order, so the two walks stay in step.
+void PairCopies(const DrawObject* source, DrawObject* copy, ObjectPairs& pairs)
+{
+    pairs.emplace_back(source, copy);
+    const Tree* s = source->GetFirstChild();
+    Tree* c = copy->GetFirstChild();
+    for (; s && c; s = s->GetNextSibling()) {
+        const auto* ds = DynamicDowncast<DrawObject>(static_cast<const CObject*>(s));
+        if (!ds)
+            continue;
+        auto* dc = DynamicDowncast<DrawObject>(static_cast<CObject*>(c));
+        while (!dc && (c = c->GetNextSibling()))
+            dc = DynamicDowncast<DrawObject>(static_cast<CObject*>(c));
+        if (!dc)
+            return;
+        PairCopies(ds, dc, pairs);
+        c = c->GetNextSibling();
+    }
+}
+
+// Copies start without links: links between two objects of the cloned
+// subtree are made again between their copies; links leaving it are not.
+void CloneInternalLinks(const DrawObject* source, DrawObject* copy)
+{
+    ObjectPairs pairs;
+    PairCopies(source, copy, pairs);
+    bool anyLinks = false;
+    for (const auto& [s, c] : pairs)
+        anyLinks = anyLinks || s->GetLinkCount() > 0;
+    if (!anyLinks)
+        return;
+    std::unordered_map<const DrawObject*, DrawObject*> copyOf(pairs.begin(), pairs.end());
+    for (const auto& [s, c] : pairs) {
+        for (int i = 0; i < s->GetLinkCount(); ++i) {
+            const Link* link = s->GetLink(i);
+            const auto far = copyOf.find(link->GetToObject());
+            if (far == copyOf.end())
+                continue;
+            c->AddLink(std::make_unique<Link>(c, link->GetFromPort(), far->second, link->GetToPort(),
+                                              link->GetPosition()));
+        }
+    }
+}
+
+} // namespace
+
 DrawObject* DrawObject::Clone(bool placeInSpread) const
 {
     // The whole subtree, level by level; a leaf is just its duplicate.
     DrawObject* copy = HasChildren() ? DuplicateInto(nullptr) : Duplicate();
+    if (HasChildren())
+        CloneInternalLinks(this, copy);
     if (placeInSpread && GetParent()) {
         if (const DrawObject* parent = GetDrawParent()) {
             const O2DLtGeneral toSpread = parent->GetTotalTransform();

@@ -94,7 +94,7 @@ bool DrawObject::GetProperties(IClassProperty* bag, bool skipChildren) const
     PropWriteBool(bag, L"IsCropToWrap", m_cropToWrap, false);
     if (m_hyperlink)
         WritePropertyObject(bag, L"Hyperlink", m_hyperlink.get());
-    if (!m_clipArea.IsEmpty())
+    if (!m_clipArea.IsEmpty() || bag->GetSaveDefaults())
         m_clipArea.GetProperties(bag->AddProperty(L"ClipArea"));
     PropWriteInt(bag, L"ClipFeather", m_clipFeather, 0);
     if (m_webExportInfo)

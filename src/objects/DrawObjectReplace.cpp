@@ -4,6 +4,7 @@
 
 #include "attributes/Border.h"
 #include "objects/PictureKinds.h"
+#include "objects/PictureObject.h"
 #include "platform/graphics/pictures/DocResource.h"
 #include "platform/graphics/CLineStyle.h"
 #include "platform/graphics/CLineStyleNone.h"
@@ -53,6 +54,15 @@ DrawObject* DrawObject::TransferPlacementTo(DrawObject* target)
     target->Transform(mapping);
     target->Transform(GetLocalTransform());
 
+    // A frame fits its content by one of its fit flags, and needs a place for
+    // it: fill the frame, from its centre, when nothing says otherwise.
+    if (target->IsFrameObject()) {
+        if (!target->m_noScale && !target->m_stretchToFit && !target->m_scaleToFitMin && !target->m_scaleToFitMax)
+            target->SetScaleToFitMax(true);
+        if (target->m_frameAlignment == -1)
+            target->m_frameAlignment = 4;
+    }
+
     const O2DLtRotate rotation = GetLocalTransform().GetRotation();
     if (!target->CanFlip() && !rotation.IsIdentity()) {
         const CPoint c = target->GetSpreadBounds().CenterPoint();
@@ -92,6 +102,9 @@ DrawObject* DrawObject::TransferPlacementTo(DrawObject* target)
     const WrapOutline& wrap = m_wrapOutline;
     target->SetWrapSettings(wrap.GetBorders(), wrap.GetStyle(), wrap.GetSide());
     target->SetCropToWrap(m_cropToWrap);
+    const auto* picture = DynamicDowncast<PictureObject>(static_cast<const CObject*>(this));
+    if (auto* targetPicture = DynamicDowncast<PictureObject>(static_cast<CObject*>(target)); picture && targetPicture)
+        targetPicture->SetTransparencyAttributes(picture->GetTransparencyAttributes());
     target->m_objectID = m_objectID;
     target->m_anchorName = m_anchorName;
     target->m_anchorInfo = m_anchorInfo ? std::make_unique<AnchorInfo>(*m_anchorInfo) : nullptr;

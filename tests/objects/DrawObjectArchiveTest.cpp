@@ -132,6 +132,7 @@ struct Legacy {
     int portSchema = Connectable::kSchema;
     std::vector<CPoint> userPorts;   // port schemas 3 to 5
     bool storedLink = false;         // port schemas 1 and 4
+    bool hidden = false;             // S >= 14: one hidden object, no chain end before 32
     std::wstring clickScript;        // S >= 20: the old click script's fragment
     bool pendingClick = false;       // S >= 23: its conversion is pending
 
@@ -199,8 +200,10 @@ struct Legacy {
         } else if (s >= 13) {
             ar << styleWord;
         }
-        if (s >= 14)
-            ar.WriteObject(nullptr);
+        if (s >= 14) {
+            Box hiddenBox(7, 7);
+            ar.WriteObject(hidden ? &hiddenBox : nullptr);
+        }
         if (s >= 17) {
             ar << false << false << false << false << int32_t(4) << std::wstring();
         }
@@ -308,6 +311,14 @@ TEST(DrawObjectArchive, OlderSchemasReadAsTheyWereLaidOut)
     // Boxes before schema 30 are recomputed; from 30 on they are kept.
     EXPECT_FALSE(Legacy{29}.Read()->AreBoxesValid());
     EXPECT_TRUE(Legacy{30}.Read()->AreBoxesValid());
+    // Before the current schema the hidden field is one object, not a chain.
+    for (int s : {14, 31}) {
+        Legacy h{s};
+        h.hidden = true;
+        auto b = h.Read();
+        ASSERT_NE(b->GetHiddenObjects(), nullptr) << "schema " << s;
+        EXPECT_EQ(b->GetHiddenObjects()->GetObjectSize(), CSize(7, 7));
+    }
     // Fit flags: no scale wins over fill.
     Legacy both{31};
     both.noScale = true;

@@ -848,14 +848,42 @@ void CRenderContext::DrawImage(cairo_surface_t* image, double left, double top, 
     cairo_t* cr = Cairo();
     const int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
     cairo_save(cr);
-    cairo_translate(cr, left, top);
-    cairo_scale(cr, (right - left) / width, (bottom - top) / height);
-    cairo_set_source_surface(cr, image, 0, 0);
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-    cairo_rectangle(cr, 0, 0, width, height);
+    int x = 0, y = 0;
+    if (m_fastBitmapBlend && WholePixelPlace(width, height, left, top, right, bottom, x, y)) {
+        // An integer offset and no filter: cairo copies the rows as they are.
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, image, x, y);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        cairo_rectangle(cr, x, y, width, height);
+    } else {
+        cairo_translate(cr, left, top);
+        cairo_scale(cr, (right - left) / width, (bottom - top) / height);
+        cairo_set_source_surface(cr, image, 0, 0);
+        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+        cairo_pattern_set_filter(cairo_get_source(cr), m_bitmapSmoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+        cairo_rectangle(cr, 0, 0, width, height);
+    }
     cairo_fill(cr);
     cairo_restore(cr);
     cairo_surface_destroy(image);
+}
+
+bool CRenderContext::WholePixelPlace(int width, int height, double left, double top, double right, double bottom,
+                                     int& x, int& y) const
+{
+    if (!HasRasterDpi())
+        return false; // a page's points are not pixels
+    const cairo_matrix_t m = GetTotalTransform();
+    if (m.xy != 0 || m.yx != 0)
+        return false;
+    const double x0 = std::round(m.xx * left + m.x0), x1 = std::round(m.xx * right + m.x0);
+    const double y0 = std::round(m.yy * top + m.y0), y1 = std::round(m.yy * bottom + m.y0);
+    // Flipped boxes and sizes other than the picture's are resampled.
+    if (x1 - x0 != width || y1 - y0 != height || !(std::fabs(x0) < 1e9 && std::fabs(y0) < 1e9))
+        return false;
+    x = static_cast<int>(x0);
+    y = static_cast<int>(y0);
+    return true;
 }
 
 void CRenderContext::DrawWarpedImage(cairo_surface_t* image, double left, double top, double right, double bottom)
@@ -914,13 +942,15 @@ void CRenderContext::DrawWarpedImage(cairo_surface_t* image, double left, double
                                        cairo_image_surface_get_stride(image)};
     const CWarpResampler::Target target{cairo_image_surface_get_data(warped), outWidth, outHeight,
                                         cairo_image_surface_get_stride(warped)};
-    if (!m_aborted && CWarpResampler::Warp(source, grid, rows, columns, target)) {
+    if (!m_aborted && CWarpResampler::Warp(source, grid, rows, columns, target, m_bitmapSmoothing)) {
         cairo_surface_mark_dirty(warped);
         cairo_save(cr);
         cairo_identity_matrix(cr);
         cairo_translate(cr, x0, y0);
         cairo_scale(cr, 1 / scale, 1 / scale);
         cairo_set_source_surface(cr, warped, 0, 0);
+        if (!m_bitmapSmoothing)
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
         cairo_rectangle(cr, 0, 0, outWidth, outHeight);
         cairo_fill(cr);
         cairo_restore(cr);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class O2DPolyCurve;
@@ -85,6 +86,22 @@ public:
     void SetAllowSubsampled(bool on) { m_allowSubsampled = on; }
     bool AllowThreadedLoad() const { return m_allowThreadedLoad; }
     void SetAllowThreadedLoad(bool on) { m_allowThreadedLoad = on; }
+    // How DrawBitmap resamples a scaled picture: smoothed (bilinear, box
+    // filtered when shrunk) or the nearest picture pixel, hard-edged. On by
+    // default. The setters answer the setting before, so a caller can put it back.
+    bool SetBitmapSmoothing(bool on) { return std::exchange(m_bitmapSmoothing, on); }
+    bool GetBitmapSmoothing() const { return m_bitmapSmoothing; }
+    // Lets a pixel device copy a picture instead of resampling it when the
+    // picture's box, rounded to whole device pixels, is exactly the picture's
+    // size (no rotation or mesh): each picture pixel lands on one device pixel,
+    // at most half a pixel from where it would be resampled. Off by default.
+    bool SetAllowFastBitmapBlend(bool on) { return std::exchange(m_fastBitmapBlend, on); }
+    bool AllowFastBitmapBlend() const { return m_fastBitmapBlend; }
+    // Asks that what is filled under a mesh follow the mesh. Pictures drawn
+    // here always do, and fills do not yet, so drawing does not depend on it;
+    // it is kept for callers that set it and put it back. Off by default.
+    bool SetForceWarpFill(bool on) { return std::exchange(m_forceWarpFill, on); }
+    bool IsForceWarpFill() const { return m_forceWarpFill; }
     // Pixel devices draw at a resolution: the pixels one inch of the
     // document takes under the current transform. Vector devices have none.
     bool HasRasterDpi() const { return cairo_surface_get_type(m_surface) == CAIRO_SURFACE_TYPE_IMAGE; }
@@ -209,6 +226,11 @@ private:
     void Paint(const CGDIBrush& brush, bool stroke);
     // Draws an image surface into a rectangle and releases it.
     void DrawImage(cairo_surface_t* image, double left, double top, double right, double bottom);
+    // Where a picture of that size is copied when fast blending allows: its
+    // box's corners on whole device pixels; false when the box is not the
+    // picture's size there, or the device has no pixels.
+    bool WholePixelPlace(int width, int height, double left, double top, double right, double bottom, int& x,
+                         int& y) const;
     // The same through the current mesh.
     void DrawWarpedImage(cairo_surface_t* image, double left, double top, double right, double bottom);
     // A copy of the image with the current recolour or mapper applied, or the image itself when none applies.
@@ -221,6 +243,9 @@ private:
     bool m_microPreview = false;
     bool m_allowSubsampled = true;
     bool m_allowThreadedLoad = false;
+    bool m_bitmapSmoothing = true;
+    bool m_fastBitmapBlend = false;
+    bool m_forceWarpFill = false;
     int m_pictureMode = 0;
     int m_textQuality = kScreenQuality;
     bool m_fillUnclosed = true;

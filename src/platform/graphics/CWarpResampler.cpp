@@ -108,6 +108,15 @@ inline uint32_t SampleInside(const Level& level, int64_t u, int64_t v)
 #endif
 }
 
+// The picture pixel whose centre is nearest; the edge pixels extend outwards.
+inline uint32_t SampleNearest(const Level& level, int64_t u, int64_t v)
+{
+    constexpr int64_t half = int64_t(1) << (kFixed - 1);
+    const int x = static_cast<int>(std::clamp<int64_t>((u + half) >> kFixed, 0, level.width - 1));
+    const int y = static_cast<int>(std::clamp<int64_t>((v + half) >> kFixed, 0, level.height - 1));
+    return level.pixels[static_cast<std::ptrdiff_t>(y) * level.stride + x];
+}
+
 // Nearest whole number; the values here are far inside the range.
 inline int64_t Round(double v)
 {
@@ -131,7 +140,7 @@ struct Triangle {
 // Fills the pixels whose centres lie in the triangle (half-open on the right
 // and at the bottom) from the level, marking them in `written`.
 void Fill(const Triangle& t, const Level& level, double scaleX, double scaleY, const CWarpResampler::Target& target,
-          std::vector<uint8_t>& written)
+          bool smooth, std::vector<uint8_t>& written)
 {
     const O2DDblPoint d0 = t.d[0], d1 = t.d[1], d2 = t.d[2];
     const O2DDblPoint s0 = t.s[0], s1 = t.s[1], s2 = t.s[2];
@@ -173,7 +182,10 @@ void Fill(const Triangle& t, const Level& level, double scaleX, double scaleY, c
         const int64_t wMax = static_cast<int64_t>(level.height - 1) << kFixed;
         const bool inside = std::min(u, uLast) >= 0 && std::max(u, uLast) < uMax && std::min(w, wLast) >= 0
             && std::max(w, wLast) < wMax;
-        if (inside)
+        if (!smooth)
+            for (int x = xStart; x < xEnd; ++x, u += du, w += dw)
+                out[x] = SampleNearest(level, u, w);
+        else if (inside)
             for (int x = xStart; x < xEnd; ++x, u += du, w += dw)
                 out[x] = SampleInside(level, u, w);
         else
@@ -224,7 +236,7 @@ inline uint32_t Scale(uint32_t p, uint32_t coverage)
 } // namespace
 
 bool CWarpResampler::Warp(const Image& source, const std::vector<O2DDblPoint>& grid, int rows, int columns,
-                          const Target& target)
+                          const Target& target, bool smooth)
 {
     if (!source.pixels || source.width <= 0 || source.height <= 0 || rows < 1 || columns < 1 || !target.pixels
         || target.width <= 0 || target.height <= 0
@@ -260,7 +272,7 @@ bool CWarpResampler::Warp(const Image& source, const std::vector<O2DDblPoint>& g
 
     std::vector<uint8_t> written(static_cast<size_t>(target.width) * target.height, 0);
     for (const Triangle& t : triangles) {
-        int level = levelOf(t);
+        int level = smooth ? levelOf(t) : 0;
         while (static_cast<int>(levels.size()) <= level) {
             const Level& last = levels.back();
             if (last.width == 1 && last.height == 1)
@@ -271,7 +283,7 @@ bool CWarpResampler::Warp(const Image& source, const std::vector<O2DDblPoint>& g
         }
         level = std::min(level, static_cast<int>(levels.size()) - 1);
         const Level& l = levels[static_cast<size_t>(level)];
-        Fill(t, l, double(l.width) / source.width, double(l.height) / source.height, target, written);
+        Fill(t, l, double(l.width) / source.width, double(l.height) / source.height, target, smooth, written);
     }
 
     // The outline's coverage fades the edge pixels. Pixels the outline just

@@ -33,9 +33,10 @@ public:
     // pixels: grid[r * (columns + 1) + c] is where the picture's point
     // (width * c / columns, height * r / rows) lands. The target must start
     // cleared; pixels the warp does not reach stay so. False, target
-    // unchanged, for an empty picture or grid.
+    // unchanged, for an empty picture or grid. Without `smooth` each pixel
+    // takes the nearest picture pixel instead (no blending, no smaller levels).
     static bool Warp(const Image& source, const std::vector<O2DDblPoint>& grid, int rows, int columns,
-                     const Target& target);
+                     const Target& target, bool smooth = true);
 };
 
 } // namespace OrvelGDI

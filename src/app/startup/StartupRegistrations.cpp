@@ -1,8 +1,10 @@
 #include "app/startup/StartupRegistrations.h"
 
+#include "app/settings/AppAttributesMgr.h"
 #include "app/settings/RegisterSettingsClasses.h"
 #include "assets/RegisterAssetClasses.h"
 #include "document/RegisterDocumentClasses.h"
+#include "objects/AppSettingsSource.h"
 #include "objects/RegisterObjectClasses.h"
 #include "objects/decoration/RegisterDecorationClasses.h"
 #include "objects/pictures/RegisterPictureClasses.h"
@@ -36,5 +38,6 @@ void RegisterAllClasses()
         RegisterSettingsClasses();
         RegisterAssetClasses();
         RegisterVideoClasses();
+        SetAppSettingsSource(&GetAppAttributesMgr());
     });
 }

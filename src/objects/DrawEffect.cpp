@@ -6,6 +6,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "objects/AppSettingsSource.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/common/props/IClassProperty.h"
 #include "platform/geometry/O2DLtRotate.h"
@@ -260,8 +261,23 @@ int DrawEffect::Render(OrvelGDI::CRenderContext& rc, int rasterDpi)
         return kRendered;
     }
     const CRect rect = Normalised(GetEffectDrawRect());
-    MemoryManager::Touch(this);
-    rc.DrawBitmap(*m_bitmap, rect.left, rect.top, rect.right, rect.bottom);
+    {
+        // The picture is blitted under the user's smoothing choice; the
+        // context gets its own settings back even when drawing throws.
+        struct Restore {
+            OrvelGDI::CRenderContext& rc;
+            bool smoothing, fast, warpFill;
+            ~Restore()
+            {
+                rc.SetBitmapSmoothing(smoothing);
+                rc.SetAllowFastBitmapBlend(fast);
+                rc.SetForceWarpFill(warpFill);
+            }
+        } restore{rc, rc.SetBitmapSmoothing(GetAppSettingBool(L"Effect Smoothing", true)),
+                  rc.SetAllowFastBitmapBlend(true), rc.SetForceWarpFill(true)};
+        MemoryManager::Touch(this);
+        rc.DrawBitmap(*m_bitmap, rect.left, rect.top, rect.right, rect.bottom);
+    }
     if (m_drawObjectOver)
         DrawEffectShape(rc);
     return kRendered;

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "objects/AppSettingsSource.h"
 #include "objects/DrawEffect.h"
+#include "platform/common/config/OCAttributesMgr.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
 #include "platform/classlib/OCFF.h"
@@ -29,6 +31,7 @@ public:
     O2DLtGeneral transform;
     int shapeDraws = 0;
     int renders = 0;
+    bool paintShape = true; // off: drawing the shape only counts
 
     DrawObject* GetEffectObject() override { return nullptr; }
     DrawObject* GetOwnerObject() override { return nullptr; }
@@ -42,6 +45,8 @@ public:
     void DrawEffectShape(CRenderContext& rc) override
     {
         ++shapeDraws;
+        if (!paintShape)
+            return;
         CBrushSession brush(rc, CGDIBrush(CRGBColour(0x0000FF)));
         rc.Ellipse(bounds.left, bounds.top, bounds.right, bounds.bottom);
     }
@@ -274,4 +279,89 @@ TEST(DrawEffect, AnObjectAboveTheSizeLimitIsNotRendered)
     CAlphaBitmapRC rc(16, 16);
     EXPECT_EQ(shape.Render(rc), DrawEffect::kRendered);
     EXPECT_EQ(shape.shapeDraws, 1) << "drawing falls back to the plain shape";
+}
+
+namespace {
+
+// The effect picture drawn at a whole number of device pixels per picture
+// pixel from the device's origin, so each picture pixel is a square block.
+class PlacedShape : public EffectShape {
+public:
+    double offset = 0; // document units
+    CRect GetEffectDrawRect() override
+    {
+        const auto& b = GetEffectBitmap();
+        const int32_t o = static_cast<int32_t>(offset);
+        return CRect(o, o, o + b->GetWidth() * 750, o + b->GetHeight() * 750);
+    }
+};
+
+} // namespace
+
+TEST(DrawEffect, TheEffectPictureIsSmoothedAsTheUserChose)
+{
+    struct Case {
+        const char* name;
+        int setting; // -1: no settings registered
+        bool smooth;
+    };
+    const Case cases[] = {{"no settings", -1, true}, {"on", 1, true}, {"off", 0, false}};
+    for (const Case& c : cases) {
+        OCAttributesMgr settings;
+        if (c.setting >= 0)
+            settings.Set(L"Effect Smoothing", c.setting != 0);
+        SetAppSettingsSource(c.setting >= 0 ? &settings : nullptr);
+
+        PlacedShape shape;
+        shape.GetLayerEffects(true)->Edit<CShadowEffect>(LayerEffect::kDropShadow)->blur = 2;
+        ASSERT_TRUE(shape.ComputeEffectBitmap(96));
+        shape.paintShape = false;
+        const int w = shape.GetEffectBitmap()->GetWidth(), h = shape.GetEffectBitmap()->GetHeight();
+
+        // Four device pixels a picture pixel; the context's own settings are
+        // the opposite of what the drawing takes, and come back after it.
+        CAlphaBitmapRC rc(w * 4, h * 4);
+        rc.SetViewTransform(O2DLtScale(4.0 / 750));
+        rc.SetBitmapSmoothing(!c.smooth);
+        EXPECT_EQ(shape.Render(rc), DrawEffect::kRendered);
+        EXPECT_EQ(rc.GetBitmapSmoothing(), !c.smooth) << c.name;
+        EXPECT_FALSE(rc.AllowFastBitmapBlend()) << c.name;
+        EXPECT_FALSE(rc.IsForceWarpFill()) << c.name;
+
+        int ramps = 0; // blocks whose pixels are not all one colour
+        for (int by = 0; by < h; ++by)
+            for (int bx = 0; bx < w; ++bx) {
+                const uint32_t first = rc.GetPixel(bx * 4, by * 4);
+                bool uniform = true;
+                for (int i = 0; i < 16; ++i)
+                    uniform = uniform && rc.GetPixel(bx * 4 + i % 4, by * 4 + i / 4) == first;
+                ramps += !uniform;
+            }
+        if (c.smooth) {
+            EXPECT_GT(ramps, w + h) << c.name;
+        } else {
+            EXPECT_EQ(ramps, 0) << c.name;
+        }
+        SetAppSettingsSource(nullptr);
+    }
+}
+
+TEST(DrawEffect, TheEffectPictureIsCopiedOntoWholePixels)
+{
+    // Drawn at its own size a third of a pixel off the grid, the picture is
+    // copied as it is, not resampled: the same pixels as when it sits on the grid.
+    PlacedShape shape;
+    shape.GetLayerEffects(true)->Edit<CShadowEffect>(LayerEffect::kDropShadow)->blur = 2;
+    ASSERT_TRUE(shape.ComputeEffectBitmap(96));
+    shape.paintShape = false;
+    const int w = shape.GetEffectBitmap()->GetWidth(), h = shape.GetEffectBitmap()->GetHeight();
+    CAlphaBitmapRC onGrid(w, h), offGrid(w, h);
+    onGrid.SetViewTransform(O2DLtScale(1.0 / 750));
+    offGrid.SetViewTransform(O2DLtScale(1.0 / 750));
+    shape.Render(onGrid);
+    shape.offset = 250;
+    shape.Render(offGrid);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            ASSERT_EQ(offGrid.GetPixel(x, y), onGrid.GetPixel(x, y)) << x << "," << y;
 }

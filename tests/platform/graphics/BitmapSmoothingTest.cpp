@@ -2,8 +2,10 @@
 #include "platform/geometry/O2DEnvelopeStyle.h"
 #include "platform/geometry/O2DLtBase.h"
 #include "platform/graphics/CAlphaBitmapRC.h"
+#include "platform/graphics/CPdfRC.h"
 #include "platform/graphics/CWarpMesh.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
+#include "support/TempDir.h"
 #include "support/golden/GoldenImage.h"
 
 #include <gtest/gtest.h>
@@ -195,4 +197,20 @@ TEST(FastBitmapBlend, CopiesAPictureOfItsOwnSizeOntoWholePixels)
                 EXPECT_FALSE(exact) << name << " at " << c.offset << " size " << c.size << " was not resampled";
             }
         }
+}
+
+TEST(BitmapSmoothing, APdfPageTellsItsReaderWhetherToSmooth)
+{
+    vt::test::TempDir dir;
+    for (const bool smooth : {true, false}) {
+        const auto path = dir / (smooth ? "on.pdf" : "off.pdf");
+        {
+            CPdfRC pdf(path, 100, 100);
+            pdf.SetBitmapSmoothing(smooth);
+            kForms[0].second(pdf, 0, 0, 80, 80);
+            ASSERT_TRUE(pdf.Close());
+        }
+        const std::string bytes = vt::test::ReadFileBytes(path);
+        EXPECT_NE(bytes.find(smooth ? "/Interpolate true" : "/Interpolate false"), std::string::npos) << smooth;
+    }
 }

@@ -2,6 +2,7 @@
 // placeholder outline and the outline of the basic shape.
 #include "objects/DrawObject.h"
 
+#include "objects/AppSettingsSource.h"
 #include "platform/graphics/CAlphaBitmapRC.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CGDIBrush.h"
@@ -197,7 +198,12 @@ void DrawObject::SetHintSettings(const HintSettings& settings)
 
 bool DrawObject::HintsShow(const CRenderContext& rc)
 {
-    return Hints().framesVisible && !Hints().cleanDesign && rc.GetDrawMode() == 0;
+    if (rc.GetDrawMode() != 0)
+        return false;
+    // The user's settings once the application has registered them.
+    if (GetAppSettingsSource())
+        return GetAppSettingBool(L"Frames Visible", true) && !GetAppSettingBool(L"Clean Design", true);
+    return Hints().framesVisible && !Hints().cleanDesign;
 }
 
 int DrawObject::DrawBoundsFrameHint(CRenderContext& rc)

@@ -1,5 +1,6 @@
 #include "objects/MergeFieldPicture.h"
 
+#include "objects/AppSettingsSource.h"
 #include "objects/IMergeFieldSource.h"
 #include "platform/graphics/pictures/FilterManager.h"
 
@@ -56,7 +57,7 @@ std::optional<fs::path> ResolveMergePicturePath(const fs::path& sourceFile, cons
 }
 
 Kernel::CPtr<OrvelGDI::DocResource> CreateResourceFromMergeField(const IMergeFieldSource* source,
-                                                                 const std::wstring& field, bool embed)
+                                                                 const std::wstring& field)
 {
     if (!source || !source->HasCurrentRecord())
         return nullptr;
@@ -73,5 +74,6 @@ Kernel::CPtr<OrvelGDI::DocResource> CreateResourceFromMergeField(const IMergeFie
     const auto path = ResolveMergePicturePath(source->GetSourcePath(), source->GetFieldText(field));
     if (!path)
         return nullptr;
+    const bool embed = GetAppSettingBool(L"Picture Import Embed", false);
     return OrvelGDI::FilterManager::GetInstance().Import(*path, embed);
 }

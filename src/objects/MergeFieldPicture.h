@@ -26,5 +26,7 @@ std::optional<std::filesystem::path> ResolveMergePicturePath(const std::filesyst
                                                              const std::wstring& text);
 
 // The picture of a field of the current record as a new resource, or null.
+// A picture file is embedded or linked as the user's "Picture Import Embed"
+// setting says (linked when it is not set).
 Kernel::CPtr<OrvelGDI::DocResource> CreateResourceFromMergeField(const IMergeFieldSource* source,
-                                                                 const std::wstring& field, bool embed);
+                                                                 const std::wstring& field);

@@ -87,9 +87,9 @@ bool PictureObject::IsFrameObject() const
     return GetClipArea().HasPoints() || label == L"photo" || label == L"image" || DrawObject::IsFrameObject();
 }
 
-Kernel::CPtr<DocResource> PictureObject::GetMergeResource(const IMergeFieldSource* provider, bool embed) const
+Kernel::CPtr<DocResource> PictureObject::GetMergeResource(const IMergeFieldSource* provider) const
 {
-    return CreateResourceFromMergeField(provider, GetMergeField(), embed);
+    return CreateResourceFromMergeField(provider, GetMergeField());
 }
 
 void PictureObject::SetTransparencyAttributes(const CTransparencyAttributes* attributes)

@@ -47,10 +47,8 @@ public:
     bool IsFrameObject() const override;
 
     // The picture of this frame's merge field in the provider's current
-    // record, as a new resource; null when the record has none. `embed` is the
-    // user's choice of embedding imported picture files, which the caller
-    // reads from the application settings.
-    Kernel::CPtr<OrvelGDI::DocResource> GetMergeResource(const IMergeFieldSource* provider, bool embed) const;
+    // record, as a new resource; null when the record has none.
+    Kernel::CPtr<OrvelGDI::DocResource> GetMergeResource(const IMergeFieldSource* provider) const;
 
     // The document resource that holds the content; none in an empty frame.
     virtual OrvelGDI::DocResource* GetResource() const { return nullptr; }

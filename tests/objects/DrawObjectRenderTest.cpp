@@ -1,3 +1,4 @@
+#include "Audit6bAppSettings.h"
 #include "DrawTestObjects.h"
 
 #include "platform/graphics/CAlphaBitmapRC.h"
@@ -100,8 +101,10 @@ TEST(DrawObjectRender, FrameHintsShowOnScreenOnlyOutsideCleanDesign)
         {false, false, 0, false},
         {true, false, 2, false}, // printing never shows hints
     };
+    ScopedAppSettings app;
     for (const Case& c : cases) {
-        DrawObject::SetHintSettings({c.framesVisible, c.cleanDesign});
+        app.settings.Set(L"Frames Visible", c.framesVisible);
+        app.settings.Set(L"Clean Design", c.cleanDesign);
         Group root;
         root.AppendChild(new Frame);
         CAlphaBitmapRC rc(32, 32);
@@ -118,7 +121,8 @@ TEST(DrawObjectRender, FrameHintsShowOnScreenOnlyOutsideCleanDesign)
         Cropped() { SetIsFrameObject(false); }
         bool IsFrameObject() const override { return true; }
     };
-    DrawObject::SetHintSettings({true, false});
+    app.settings.Set(L"Frames Visible", true);
+    app.settings.Set(L"Clean Design", false);
     Cropped cropped;
     CAlphaBitmapRC rc(32, 32);
     rc.SetViewTransform(O2DLtScale(1.0 / 1000));
@@ -127,7 +131,6 @@ TEST(DrawObjectRender, FrameHintsShowOnScreenOnlyOutsideCleanDesign)
     for (int y = 0; y < 32; ++y)
         any = any || (rc.GetPixel(0, y) >> 24) != 0;
     EXPECT_TRUE(any);
-    DrawObject::SetHintSettings({});
 }
 
 TEST(DrawObjectRender, PlaceholderOutlineCoversDropTargetsAndMergeAreaObjectsThatAreDrawn)

@@ -101,8 +101,8 @@ TEST(MergeFieldPicture, ResourceFromFieldBytesOrFromAFileNextToTheSource)
     s.data = Header(12, 0, 0) + std::string(4, '\0') + png; // 12 + 0 + 0 + 4 bytes of header
     Source notAPicture;
     notAPicture.data = "just some text";
-    EXPECT_FALSE(CreateResourceFromMergeField(&notAPicture, L"Photo", true));
-    auto fromBytes = CreateResourceFromMergeField(&s, L"Photo", true);
+    EXPECT_FALSE(CreateResourceFromMergeField(&notAPicture, L"Photo"));
+    auto fromBytes = CreateResourceFromMergeField(&s, L"Photo");
     ASSERT_TRUE(fromBytes);
     EXPECT_EQ(fromBytes->GetResourceData(), png) << "the filter gets only the bytes after the header";
 
@@ -110,8 +110,8 @@ TEST(MergeFieldPicture, ResourceFromFieldBytesOrFromAFileNextToTheSource)
     Source named;
     named.text = L"p.png";
     named.path = dir.Path() / "list.csv";
-    EXPECT_TRUE(CreateResourceFromMergeField(&named, L"Photo", true));
+    EXPECT_TRUE(CreateResourceFromMergeField(&named, L"Photo"));
     named.text = L"../p.png";
-    EXPECT_FALSE(CreateResourceFromMergeField(&named, L"Photo", true));
-    EXPECT_FALSE(CreateResourceFromMergeField(nullptr, L"Photo", true));
+    EXPECT_FALSE(CreateResourceFromMergeField(&named, L"Photo"));
+    EXPECT_FALSE(CreateResourceFromMergeField(nullptr, L"Photo"));
 }

@@ -1,3 +1,5 @@
+#include "Audit6bAppSettings.h"
+
 #include "objects/IMergeFieldSource.h"
 #include "objects/PictureObject.h"
 #include "platform/graphics/CAlphaBitmapRC.h"
@@ -118,18 +120,24 @@ TEST(PictureObjectFrame, MergeResourceComesFromTheFramesOwnField)
     source.text = L"face.png";
     source.path = dir.Path() / "people.csv";
 
-    auto resource = frame.GetMergeResource(&source, false);
+    // The file is linked unless the user's "Picture Import Embed" says to embed it.
+    auto resource = frame.GetMergeResource(&source);
     ASSERT_TRUE(resource);
-    EXPECT_FALSE(resource->IsEmbedded());
+    EXPECT_FALSE(resource->IsEmbedded()) << "no settings registered: the default";
     ASSERT_FALSE(source.asked.empty());
     for (const std::wstring& field : source.asked)
         EXPECT_EQ(field, L"Portrait");
-
-    auto embedded = frame.GetMergeResource(&source, true);
-    ASSERT_TRUE(embedded);
-    EXPECT_TRUE(embedded->IsEmbedded());
+    {
+        ScopedAppSettings app;
+        for (bool embed : {true, false}) {
+            app.settings.Set(L"Picture Import Embed", embed);
+            auto chosen = frame.GetMergeResource(&source);
+            ASSERT_TRUE(chosen);
+            EXPECT_EQ(chosen->IsEmbedded(), embed);
+        }
+    }
 
     source.text = L"missing.png";
-    EXPECT_FALSE(frame.GetMergeResource(&source, true));
-    EXPECT_FALSE(frame.GetMergeResource(nullptr, true));
+    EXPECT_FALSE(frame.GetMergeResource(&source));
+    EXPECT_FALSE(frame.GetMergeResource(nullptr));
 }

@@ -3,6 +3,7 @@
 
 #include "platform/graphics/CMetafile.h"
 
+#include "support/golden/GoldenImage.h"
 #include "MetafileBuilders.h"
 
 #include <gtest/gtest.h>
@@ -457,4 +458,27 @@ TEST(MetafileRaster, ClassicWindowOfAPlaceableFrameStretchesOntoIt)
     ClassicBrush(wmf, slots, kRedRef);
     ClassicRect(wmf, 0, 0, 50, 50);
     ExpectPixels(wmf.Bytes(), {{25, 25, kRed}, {75, 25, kWhite}}, "window onto the frame");
+}
+
+TEST(MetafileRaster, HatchesMatchTheirGolden)
+{
+    // The six hatches side by side in blue, the first three opaque on yellow,
+    // then a band of each drawn in the xor mode over them.
+    EmfBuilder emf;
+    emf.Record(37, {0x80000008});
+    emf.Record(25, {0x00FFFF});
+    for (uint32_t hatch = 0; hatch < 6; ++hatch) {
+        emf.Record(18, {hatch < 3 ? 2u : 1u});
+        emf.Record(39, {1 + hatch, 2, kBlueRef, hatch});
+        emf.Record(37, {1 + hatch});
+        emf.Record(43, {hatch * 16 + 2, 2, hatch * 16 + 16, 30});
+    }
+    emf.Record(20, {7});
+    emf.Record(39, {7, 2, kRedRef, 4});
+    emf.Record(37, {7});
+    emf.Record(43, {0, 34, 100, 48});
+    CMetafile metafile;
+    ASSERT_TRUE(metafile.Load(emf.Bytes(1)));
+    auto rc = PlayMetafile(metafile);
+    EXPECT_TRUE(MatchesGolden(*rc, "metafile_hatches"));
 }

@@ -41,8 +41,10 @@ constexpr double kMaxPixels = 16e6;
 bool MapToBitmap(const CRect& box, CAlphaBitmapRC& bmp, int32_t x, int32_t y, int& px, int& py)
 {
     const double w = box.Width(), h = box.Height();
-    const double fx = w != 0 ? (x - box.left) / w : 0;
-    const double fy = h != 0 ? (y - box.top) / h : 0;
+    // A box without extent on an axis is a line there: points off it fall
+    // before the bitmap.
+    const double fx = w != 0 ? (x - box.left) / w : (x == box.left ? 0 : -1);
+    const double fy = h != 0 ? (y - box.top) / h : (y == box.top ? 0 : -1);
     px = static_cast<int>(std::floor(fx * bmp.GetWidth()));
     py = static_cast<int>(std::floor(fy * bmp.GetHeight()));
     return px >= 0 && py >= 0 && px < bmp.GetWidth() && py < bmp.GetHeight();

@@ -179,6 +179,10 @@ TEST(DrawObject, HitBitmapSizeAndCache)
     ASSERT_NE(flat.GetHitBitmap(), nullptr);
     EXPECT_EQ(flat.GetHitBitmap()->GetHeight(), 1);
     EXPECT_EQ(DrawObject::GetHitCacheOwner(), &flat);
+    // Off a box without height is off the object, however far.
+    EXPECT_FALSE(flat.HitTest(2500, 90000, 0, true));
+    EXPECT_FALSE(flat.HitTestAlpha(2500, -90000, true));
+    EXPECT_FALSE(flat.HitTestAlpha(2500, -90000, false));
     // The base draws its whole box, so the alpha test hits inside.
     Box b(4000, 4000);
     EXPECT_TRUE(b.HitTest(2000, 2000, 0, true));

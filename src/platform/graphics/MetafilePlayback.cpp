@@ -167,7 +167,7 @@ void MetafilePlayback::StoreObject(size_t slot, const Object& object)
         ++m_freeHint;
     if (object.kind == Object::kPen && !object.pen.none)
         Note(object.pen.colour);
-    if (object.kind == Object::kBrush && !object.brush.none)
+    if (object.kind == Object::kBrush && !object.brush.none && !object.brush.pattern) // a tile has no one colour
         Note(object.brush.colour);
 }
 

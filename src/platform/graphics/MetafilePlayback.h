@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -234,8 +235,10 @@ private:
     // Fills an area (document units) with a colour or a brush, no pen.
     void FillArea(const CMetaRegion& area, COLORREF colour);
     void FillArea(const CMetaRegion& area, const CGDIBrush& brush);
-    // An area painted by a brush through a raster operation's index (no source).
-    void PaintArea(const CMetaRegion& area, const Brush& brush, uint8_t index);
+    // An area painted by a brush through a raster operation's index; `source`
+    // draws the source (inverted or not) where the operation takes it.
+    void PaintArea(const CMetaRegion& area, const Brush& brush, uint8_t index,
+                   const std::function<void(bool invert)>* source = nullptr);
     // The brush as the device's brush, its colours inverted or not (a solid one or a placed tile).
     CGDIBrush DeviceBrush(const Brush& brush, bool invert) const;
     // The tile of a hatched or pattern brush in its colours, as 32-bit pixels.

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 namespace OrvelGDI {
 
@@ -25,52 +26,37 @@ bool MetafilePlayback::BlockTransfer(const CLtBitmap* bitmap, O2DDblPoint origin
 {
     const P a = origin, b{origin.x + size.x, origin.y + size.y};
     const uint8_t index = uint8_t(rasterOp >> 16);
-    const MetafileRasterOps::Program program = MetafileRasterOps::ForIndex(index);
-    if (!program.UsesSource()) {
-        if (m_rc)
-            PaintArea(RegionOf({O2DDblRect(a.x, a.y, b.x, b.y)}, false), m_state.brush, index);
-        return true;
-    }
-    if (!bitmap || bitmap->IsEmpty() || source.Width() <= 0 || source.Height() <= 0)
+    const bool needsSource = MetafileRasterOps::ForIndex(index).UsesSource();
+    if (needsSource && (!bitmap || bitmap->IsEmpty() || source.Width() <= 0 || source.Height() <= 0))
         return false;
     if (!m_rc)
         return true;
-    const CMetaRegion area = RegionOf({O2DDblRect(a.x, a.y, b.x, b.y)}, false);
     bool drawn = true;
-    for (uint8_t i = 0; i < program.count; ++i) {
-        const MetafileRasterOps::Step& step = program.steps[i];
-        if (step.mode != BlendMode::Normal)
-            m_rc->PushBlendMode(step.mode);
-        switch (step.ink) {
-        case Ink::Source: case Ink::NotSource:
-            drawn = DrawPart(*bitmap, a, b, source, step.ink == Ink::NotSource, false) && drawn;
-            break;
-        case Ink::Pattern: case Ink::NotPattern:
-            if (!m_state.brush.none)
-                FillArea(area, DeviceBrush(m_state.brush, step.ink == Ink::NotPattern));
-            break;
-        case Ink::White: FillArea(area, 0xFFFFFF); break;
-        case Ink::Black: FillArea(area, 0); break;
-        }
-        if (step.mode != BlendMode::Normal)
-            m_rc->PopBlendMode();
-    }
+    const std::function<void(bool)> drawSource = [&](bool invert) {
+        drawn = DrawPart(*bitmap, a, b, source, invert, false) && drawn;
+    };
+    PaintArea(RegionOf({O2DDblRect(a.x, a.y, b.x, b.y)}, false), m_state.brush, index,
+              needsSource ? &drawSource : nullptr);
     return drawn;
 }
 
-void MetafilePlayback::PaintArea(const CMetaRegion& area, const Brush& brush, uint8_t index)
+void MetafilePlayback::PaintArea(const CMetaRegion& area, const Brush& brush, uint8_t index,
+                                 const std::function<void(bool invert)>* source)
 {
     if (!m_rc || area.IsEmpty())
         return;
     const MetafileRasterOps::Program program = MetafileRasterOps::ForIndex(index);
     for (uint8_t i = 0; i < program.count; ++i) {
         const MetafileRasterOps::Step& step = program.steps[i];
+        const bool fromSource = step.ink == Ink::Source || step.ink == Ink::NotSource;
         const bool pattern = step.ink == Ink::Pattern || step.ink == Ink::NotPattern;
-        if (pattern && brush.none)
+        if ((fromSource && !source) || (pattern && brush.none))
             continue; // a null brush paints nothing, in any mode
         if (step.mode != BlendMode::Normal)
             m_rc->PushBlendMode(step.mode);
-        if (pattern)
+        if (fromSource)
+            (*source)(step.ink == Ink::NotSource);
+        else if (pattern)
             FillArea(area, DeviceBrush(brush, step.ink == Ink::NotPattern));
         else
             FillArea(area, step.ink == Ink::White ? 0xFFFFFF : 0);

@@ -157,7 +157,9 @@ void PictureObject::RecalcBounds()
     if (const Border* border = GetBorder())
         border->InflateRect(box, true);
     UniteDecorationBox(box);
-    SetBoxes(box, box, GetEffectBounds(box));
+    // The layer effects widen the visible box once the boxes are valid:
+    // their bounds ask for the base box, which would land back here.
+    SetBoxes(box, box, box);
 }
 
 int PictureObject::Render(CRenderContext& rc)

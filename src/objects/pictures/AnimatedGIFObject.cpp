@@ -115,7 +115,9 @@ void AnimatedGIFObject::RecalcBounds()
     DrawObject::RecalcBounds();
     const CRect box = GetScaledBox();
     SetPathBBox(box);
-    SetBoxes(box, box, GetEffectBounds(box));
+    // The layer effects widen the visible box once the boxes are valid:
+    // their bounds ask for the base box, which would land back here.
+    SetBoxes(box, box, box);
 }
 
 void AnimatedGIFObject::ApplyScale(const O2DLtScale& scale)
@@ -124,7 +126,7 @@ void AnimatedGIFObject::ApplyScale(const O2DLtScale& scale)
     UpdateWrapOutline();
 }
 
-int AnimatedGIFObject::Render(CRenderContext& rc)
+void AnimatedGIFObject::DrawShape(CRenderContext& rc)
 {
     const CRect box = GetScaledBox();
     const Kernel::CPtr<CLtBitmap> frame = m_resource ? m_resource->GetPreviewBitmap() : nullptr;
@@ -133,6 +135,12 @@ int AnimatedGIFObject::Render(CRenderContext& rc)
         rc.DrawBitmap(*frame, box.left, box.top, box.right, box.bottom);
     else if (mode != 3 && mode != 7)
         PictureBox::Draw(rc, box);
+}
+
+int AnimatedGIFObject::Render(CRenderContext& rc)
+{
+    if (DrawEffect::Render(rc) != kRendered)
+        DrawShape(rc);
     const int aborted = DrawObject::Render(rc);
     DrawTabOrderBadge(rc);
     return aborted;

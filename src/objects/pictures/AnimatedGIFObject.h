@@ -42,7 +42,10 @@ public:
     void RecalcBounds() override;
     void ApplyScale(const O2DLtScale& scale) override;
 
-    // The first frame in the box (a picture box without one), then the children.
+    // The first frame (a picture box without one) in the scaled box; the
+    // layer effects and the hit bitmap are made from it too.
+    void DrawShape(OrvelGDI::CRenderContext& rc) override;
+    // The effects (or the shape), then the children.
     int Render(OrvelGDI::CRenderContext& rc) override;
 
     void Serialize(CArchive& ar) override;

@@ -2,6 +2,7 @@
 
 #include "objects/pictures/PictureFit.h"
 #include "objects/pictures/PictureNames.h"
+#include "objects/pictures/PictureRender.h"
 #include "objects/pictures/PictureResourceIO.h"
 
 #include "platform/classlib/OCFF.h"
@@ -82,11 +83,7 @@ void EPSObject::InitialiseInRect(const CRect& rect)
 
 int EPSObject::Render(CRenderContext& rc)
 {
-    DrawShape(rc);
-    DrawFrameHints(rc);
-    const int aborted = DrawObject::Render(rc);
-    DrawTabOrderBadge(rc);
-    return aborted;
+    return RenderContentThenHints(*this, rc);
 }
 
 bool EPSObject::PassPostScriptThrough(CRenderContext& rc, const CRect& rect)

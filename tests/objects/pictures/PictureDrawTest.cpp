@@ -1,10 +1,13 @@
 #include "PictureTestSupport.h"
 
+#include "objects/pictures/AnimatedGIFObject.h"
 #include "objects/pictures/BitmapObject.h"
 #include "objects/pictures/EPSObject.h"
 #include "objects/pictures/MetaFileObject.h"
 #include "objects/pictures/OMetaFileObject.h"
 #include "platform/graphics/CMetaRecordRC.h"
+#include "platform/raster/effects/CLayerEffects.h"
+#include "platform/raster/effects/CShadowEffect.h"
 #include "support/TempDir.h"
 #include "support/golden/GoldenImage.h"
 
@@ -110,4 +113,54 @@ TEST(PictureDraw, AnOwnFormatPictureMadeFromEPSPassesItsPostScriptAndOthersPlay)
     plain.Render(rc);
     EXPECT_EQ(rc.GetPostScript().size(), 1u);
     EXPECT_FALSE(rc.GetRecords().empty()) << "the picture itself is played";
+}
+
+TEST(PictureDraw, EveryKindDrawsItsLayerEffectsAndIsHitWhereItsContentIs)
+{
+    RegisterPictureTestClasses();
+    // Each kind placed in (4000, 4000)-(24000, 24000) on a 40 x 40 picture.
+    auto placed = [](auto picture) -> std::unique_ptr<DrawObject> {
+        picture->InitialiseInRect(CRect(4000, 4000, 24000, 24000));
+        return picture;
+    };
+    struct Case {
+        const char* what;
+        std::unique_ptr<DrawObject> picture;
+    };
+    Case cases[] = {
+        {"bitmap", placed(std::make_unique<BitmapObject>(QuadrantBitmap().get()))},
+        {"metafile", placed(std::make_unique<MetaFileObject>(MetafileFrom("shapes.emf").get()))},
+        {"own metafile", placed(std::make_unique<OMetaFileObject>(SmallOMetaFile().get()))},
+        {"EPS", placed(std::make_unique<EPSObject>(SmallEPS().get()))},
+        {"animated GIF", placed(std::make_unique<AnimatedGIFObject>(SmallGIF().get()))},
+    };
+    for (Case& c : cases) {
+        DrawObject& p = *c.picture;
+        // A hard shadow 10 points towards the lower right, past the object's box.
+        auto* shadow = p.GetLayerEffects(true)->Edit<CShadowEffect>(LayerEffect::kDropShadow);
+        shadow->distance = 10;
+        shadow->blur = 0;
+        p.InvalidateBounds();
+        p.ComputeEffectBitmap(96);
+        CAlphaBitmapRC rc(40, 40);
+        rc.SetViewTransform(O2DLtScale(1.0 / 1000));
+        rc.PushWorldTransform(p.GetLocalTransform());
+        p.Render(rc);
+        rc.PopWorldTransform();
+        bool beyond = false; // the shadow, past the box's right or bottom edge
+        int cx = -1, cy = -1; // a pixel of the content itself
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const unsigned alpha = rc.GetPixel(x, y) >> 24;
+                beyond = beyond || ((x >= 25 || y >= 25) && alpha != 0);
+                if (cx < 0 && x >= 5 && y >= 5 && x < 23 && y < 23 && alpha == 0xFF)
+                    cx = x, cy = y;
+            }
+        EXPECT_TRUE(beyond) << c.what;
+        ASSERT_GE(cx, 0) << c.what;
+        // Where the content is drawn, the alpha hit test hits.
+        CPoint at(cx * 1000 + 500, cy * 1000 + 500);
+        p.GetLocalTransform().GetInverse().ApplyTo(at);
+        EXPECT_TRUE(p.HitTest(at.x, at.y, 0, true)) << c.what;
+    }
 }

@@ -26,7 +26,8 @@ TEST(AppSettingsSource, ReadsTheRegisteredManagerOrAnswerTheDefault)
                      GetAppSettingString(L"Name", L"def"), GetAppSettingString(L"Missing", L"def")};
     };
 
-    ASSERT_EQ(GetAppSettingsSource(), nullptr);
+    SetAppSettingsSource(nullptr);
+    EXPECT_EQ(GetAppSettingsSource(), nullptr);
     Reads r = read();
     EXPECT_TRUE(r.flag && r.numberSwitch && r.missingFlag && r.textAsFlag);
     EXPECT_EQ(r.colour, 7);
@@ -34,6 +35,7 @@ TEST(AppSettingsSource, ReadsTheRegisteredManagerOrAnswerTheDefault)
     EXPECT_EQ(r.name, L"def");
 
     SetAppSettingsSource(&settings);
+    EXPECT_EQ(GetAppSettingsSource(), &settings);
     r = read();
     EXPECT_FALSE(r.flag) << "keys ignore case, as the manager's do";
     EXPECT_FALSE(r.numberSwitch) << "a switch stored as 0 is off";

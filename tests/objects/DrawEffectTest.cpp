@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "objects/AppSettingsSource.h"
+#include "Audit6bAppSettings.h"
 #include "objects/DrawEffect.h"
-#include "platform/common/config/OCAttributesMgr.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
 #include "platform/classlib/OCFF.h"
@@ -307,10 +306,11 @@ TEST(DrawEffect, TheEffectPictureIsSmoothedAsTheUserChose)
     };
     const Case cases[] = {{"no settings", -1, true}, {"on", 1, true}, {"off", 0, false}};
     for (const Case& c : cases) {
-        OCAttributesMgr settings;
+        ScopedAppSettings app;
         if (c.setting >= 0)
-            settings.Set(L"Effect Smoothing", c.setting != 0);
-        SetAppSettingsSource(c.setting >= 0 ? &settings : nullptr);
+            app.settings.Set(L"Effect Smoothing", c.setting != 0);
+        else
+            SetAppSettingsSource(nullptr);
 
         PlacedShape shape;
         shape.GetLayerEffects(true)->Edit<CShadowEffect>(LayerEffect::kDropShadow)->blur = 2;
@@ -342,7 +342,6 @@ TEST(DrawEffect, TheEffectPictureIsSmoothedAsTheUserChose)
         } else {
             EXPECT_EQ(ramps, 0) << c.name;
         }
-        SetAppSettingsSource(nullptr);
     }
 }
 

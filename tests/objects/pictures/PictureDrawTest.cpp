@@ -130,9 +130,9 @@ TEST(PictureDraw, EveryKindDrawsItsLayerEffectsAndIsHitWhereItsContentIs)
     Case cases[] = {
         {"bitmap", placed(std::make_unique<BitmapObject>(QuadrantBitmap().get()))},
         {"metafile", placed(std::make_unique<MetaFileObject>(MetafileFrom("shapes.emf").get()))},
-        {"own metafile", placed(std::make_unique<OMetaFileObject>(SmallOMetaFile().get()))},
-        {"EPS", placed(std::make_unique<EPSObject>(SmallEPS().get()))},
-        {"animated GIF", placed(std::make_unique<AnimatedGIFObject>(SmallGIF().get()))},
+        {"own_metafile", placed(std::make_unique<OMetaFileObject>(SmallOMetaFile().get()))},
+        {"eps", placed(std::make_unique<EPSObject>(SmallEPS().get()))},
+        {"animated_gif", placed(std::make_unique<AnimatedGIFObject>(SmallGIF().get()))},
     };
     for (Case& c : cases) {
         DrawObject& p = *c.picture;
@@ -162,5 +162,6 @@ TEST(PictureDraw, EveryKindDrawsItsLayerEffectsAndIsHitWhereItsContentIs)
         CPoint at(cx * 1000 + 500, cy * 1000 + 500);
         p.GetLocalTransform().GetInverse().ApplyTo(at);
         EXPECT_TRUE(p.HitTest(at.x, at.y, 0, true)) << c.what;
+        EXPECT_TRUE(vt::test::MatchesGolden(rc, "pictures", std::string("shadowed_") + c.what, vt::test::kGoldenTolerance));
     }
 }

@@ -21,7 +21,7 @@ void RegisterPictureTestClasses();
 Kernel::CPtr<OrvelGDI::BitmapResource> QuadrantBitmap();
 // A metafile resource from tests/data/pictures.
 Kernel::CPtr<OrvelGDI::MetafileResource> MetafileFrom(const char* fileName);
-// A blue square over a red line, 2000 x 1500 units; and a resource holding it.
+// A red square over a blue line, 2000 x 1500 units; and a resource holding it.
 OrvelGDI::OMetaFile SmallPicture();
 Kernel::CPtr<OrvelGDI::OMetaFileResource> SmallOMetaFile();
 // An embedded EPS of 40 x 20 points.

@@ -394,9 +394,16 @@ void DrawObject::CopyFrom(const DrawObject& s)
 
 DrawObject* DrawObject::DuplicateInto(DrawObject* parent) const
 {
+    return DuplicateSubtree(parent, nullptr);
+}
+
+DrawObject* DrawObject::DuplicateSubtree(DrawObject* parent, LinkedCopies* linked) const
+{
     DrawObject* copy = Duplicate();
     if (parent)
         parent->AppendChild(copy);
+    if (linked && GetLinkCount() > 0)
+        linked->emplace_back(this, copy);
     // Each copy goes after the previous one: appending would walk the list
     // to its end every time.
     DrawObject* previous = nullptr;
@@ -404,7 +411,7 @@ DrawObject* DrawObject::DuplicateInto(DrawObject* parent) const
         const DrawObject* d = DynamicDowncast<DrawObject>(static_cast<CObject*>(c));
         if (!d)
             continue;
-        DrawObject* child = d->DuplicateInto(nullptr);
+        DrawObject* child = d->DuplicateSubtree(nullptr, linked);
         if (previous)
             previous->InsertAfter(child);
         else
@@ -416,49 +423,22 @@ DrawObject* DrawObject::DuplicateInto(DrawObject* parent) const
 
 namespace {
 
-using ObjectPairs = std::vector<std::pair<const DrawObject*, DrawObject*>>;
-
-// Each draw object of the source subtree with its copy; DuplicateInto copies
-// the draw-object children only, in order, so the two walks stay in step.
-void PairCopies(const DrawObject* source, DrawObject* copy, ObjectPairs& pairs)
+// Copies start without links. Links come in mirrored pairs, so both ends of a
+// link inside the subtree are among the linked objects: the links between
+// them join the copies; links leaving the subtree are not copied.
+void CloneInternalLinks(const DrawObject::LinkedCopies& linked)
 {
-    pairs.emplace_back(source, copy);
-    const Tree* s = source->GetFirstChild();
-    Tree* c = copy->GetFirstChild();
-    for (; s && c; s = s->GetNextSibling()) {
-        const auto* ds = DynamicDowncast<DrawObject>(static_cast<const CObject*>(s));
-        if (!ds)
-            continue;
-        auto* dc = DynamicDowncast<DrawObject>(static_cast<CObject*>(c));
-        while (!dc && (c = c->GetNextSibling()))
-            dc = DynamicDowncast<DrawObject>(static_cast<CObject*>(c));
-        if (!dc)
-            return;
-        PairCopies(ds, dc, pairs);
-        c = c->GetNextSibling();
-    }
-}
-
-// Copies start without links: links between two objects of the cloned
-// subtree are made again between their copies; links leaving it are not.
-void CloneInternalLinks(const DrawObject* source, DrawObject* copy)
-{
-    ObjectPairs pairs;
-    PairCopies(source, copy, pairs);
-    bool anyLinks = false;
-    for (const auto& [s, c] : pairs)
-        anyLinks = anyLinks || s->GetLinkCount() > 0;
-    if (!anyLinks)
+    if (linked.empty())
         return;
-    std::unordered_map<const DrawObject*, DrawObject*> copyOf(pairs.begin(), pairs.end());
-    for (const auto& [s, c] : pairs) {
-        for (int i = 0; i < s->GetLinkCount(); ++i) {
-            const Link* link = s->GetLink(i);
+    std::unordered_map<const DrawObject*, DrawObject*> copyOf(linked.begin(), linked.end());
+    for (const auto& [source, copy] : linked) {
+        for (int i = 0; i < source->GetLinkCount(); ++i) {
+            const Link* link = source->GetLink(i);
             const auto far = copyOf.find(link->GetToObject());
             if (far == copyOf.end())
                 continue;
-            c->AddLink(std::make_unique<Link>(c, link->GetFromPort(), far->second, link->GetToPort(),
-                                              link->GetPosition()));
+            copy->AddLink(std::make_unique<Link>(copy, link->GetFromPort(), far->second, link->GetToPort(),
+                                                 link->GetPosition()));
         }
     }
 }
@@ -468,9 +448,14 @@ void CloneInternalLinks(const DrawObject* source, DrawObject* copy)
 DrawObject* DrawObject::Clone(bool placeInSpread) const
 {
     // The whole subtree, level by level; a leaf is just its duplicate.
-    DrawObject* copy = HasChildren() ? DuplicateInto(nullptr) : Duplicate();
-    if (HasChildren())
-        CloneInternalLinks(this, copy);
+    DrawObject* copy = nullptr;
+    if (HasChildren()) {
+        LinkedCopies linked;
+        copy = DuplicateSubtree(nullptr, &linked);
+        CloneInternalLinks(linked);
+    } else {
+        copy = Duplicate();
+    }
     if (placeInSpread && GetParent()) {
         if (const DrawObject* parent = GetDrawParent()) {
             const O2DLtGeneral toSpread = parent->GetTotalTransform();

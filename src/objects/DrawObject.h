@@ -183,8 +183,13 @@ public:
 
     // --- Copy, clone, compare ---
     virtual void CopyFrom(const DrawObject& source);
+    // A copy with the whole subtree. Links between objects of the subtree join
+    // their copies; links leaving it are not copied. Placed in the spread, the
+    // copy keeps the source's position on the spread.
     DrawObject* Clone(bool placeInSpread) const;
     DrawObject* DuplicateInto(DrawObject* parent) const;
+    // Objects of a copied subtree that hold links, each with its copy.
+    using LinkedCopies = std::vector<std::pair<const DrawObject*, DrawObject*>>;
     virtual bool IsSameAs(const DrawObject& other, unsigned flags) const;
     // Gives an object of another class that replaces this one this object's
     // place, size, rotation, line, decoration, effects, wrap and ids; answers it.
@@ -617,6 +622,8 @@ protected:
 
 private:
     void ForEachInSubtree(void (DrawObject::*notice)());
+    // DuplicateInto, noting the linked objects and their copies when asked.
+    DrawObject* DuplicateSubtree(DrawObject* parent, LinkedCopies* linked) const;
     void ShareMenuDesigns();
     void DetachSymbiotes();
     void TakeStoredStyleKey(const OCCryptoID& key);

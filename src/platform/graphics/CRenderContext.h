@@ -163,7 +163,8 @@ public:
     // cell, ascent plus descent, centred vertically); it may overflow the rectangle.
     void DrawStringCentred(const CGDIFont& font, const O2DDblRect& rect, std::wstring_view text);
 
-    // A 32-bit premultiplied picture (cairo ARGB32 rows) drawn into a rectangle.
+    // A 32-bit premultiplied picture (cairo ARGB32 rows) drawn into a
+    // rectangle. Both forms resample as the smoothing switch says.
     void DrawBitmap(const uint8_t* pixels, int width, int height, int stride, double left, double top, double right,
                     double bottom);
 

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // Links the first user ports of two objects both ways, as connecting does.
 void Connect(DrawObject& a, DrawObject& b)
@@ -66,14 +67,12 @@ TEST(Audit6aCopy, ComparisonFlagsIgnoreWhatTheyName)
     };
     for (const Case& c : std::vector<Case>{
              {"a move", [](DrawObject& o) { o.SetTransform(O2DLtGeneral(1, 0, 500, 0, 1, 700)); },
-              DrawObject::SAME_IGNORE_POSITION},
+                 DrawObject::SAME_IGNORE_POSITION},
              {"the HTML id", [](DrawObject& o) { o.SetObjectID(L"obj_9"); }, DrawObject::SAME_IGNORE_LINK_AND_ID},
              {"stickiness", [](DrawObject& o) { o.SetStickiness(4); }, DrawObject::SAME_IGNORE_BOXES},
-             {"the path box", [](DrawObject& o) { o.SetPathBBox(CRect(0, 0, 20, 20)); },
-              DrawObject::SAME_IGNORE_BOXES},
-             {"a child's place",
-              [](DrawObject& o) { Child(o, 0)->SetTransform(O2DLtGeneral(1, 0, 5, 0, 1, 0)); },
-              DrawObject::SAME_NO_CHILDREN},
+             {"the path box", [](DrawObject& o) { o.SetPathBBox(CRect(0, 0, 20, 20)); }, DrawObject::SAME_IGNORE_BOXES},
+             {"a child's place", [](DrawObject& o) { Child(o, 0)->SetTransform(O2DLtGeneral(1, 0, 5, 0, 1, 0)); },
+                 DrawObject::SAME_NO_CHILDREN},
          }) {
         Box a(300, 200);
         a.AppendChild(new Box(10, 10));
@@ -132,8 +131,7 @@ TEST(Audit6aCopy, AClonedGroupKeepsTheLinksBetweenItsObjectsAndDropsTheOthers)
     auto* b = new Box(10, 10);
     group.AppendChild(a);
     group.AppendChild(b);
-    for (DrawObject* o : {static_cast<DrawObject*>(a), static_cast<DrawObject*>(b),
-                          static_cast<DrawObject*>(stranger)})
+    for (DrawObject* o : {static_cast<DrawObject*>(a), static_cast<DrawObject*>(b), static_cast<DrawObject*>(stranger)})
         o->AddUserPort(std::make_unique<Port>(o, CPoint(1, 1)));
     Connect(*a, *b);
     Connect(*a, *stranger);

@@ -13,12 +13,17 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // The top of a document's tree: it holds the document.
-class TestSpread : public Group {
+class TestSpread : public Group
+{
 public:
-    explicit TestSpread(KendrelDoc* doc) : m_doc(doc) {}
+    explicit TestSpread(KendrelDoc* doc)
+        : m_doc(doc)
+    {
+    }
     DrawObject* Duplicate() const override { return new TestSpread(m_doc); }
     DrawObject* GetSpread() override { return this; }
     KendrelDoc* GetDocument() override { return m_doc; }
@@ -27,14 +32,16 @@ private:
     KendrelDoc* m_doc;
 };
 
-class Hints : public IHintHandler {
+class Hints : public IHintHandler
+{
 public:
     void OnUpdateHint(int hint, CObject* object) override { seen.emplace_back(hint, object); }
     std::vector<std::pair<int, CObject*>> seen;
 };
 
 // A group that notes the removal notices it receives.
-class Watcher : public Group {
+class Watcher : public Group
+{
 public:
     DrawObject* Duplicate() const override { return new Watcher(*this); }
     void OnChildRemoving(DrawObject* o) override { log.push_back("removing " + Tag(o)), Group::OnChildRemoving(o); }
@@ -45,7 +52,8 @@ public:
 };
 
 // A kind that names its objects itself.
-class SelfNamed : public Box {
+class SelfNamed : public Box
+{
 public:
     DrawObject* Duplicate() const override { return new SelfNamed(*this); }
     std::wstring GetDefaultName(bool generate) override { return generate ? L"Shape 9" : L""; }
@@ -170,8 +178,8 @@ TEST(Audit6aTreeLife, AnAttachedObjectKeepsItsNameOnlyWhileNoOtherBearsIt)
         pasted->AppendChild(inner);
         d.spread.AppendChild(pasted);
         pasted->AttachToDocumentTree();
-        EXPECT_EQ(inner->GetObjectName(), c.after) << "pasted as \"" << std::string(c.name.begin(), c.name.end())
-                                                   << "\"";
+        EXPECT_EQ(inner->GetObjectName(), c.after)
+            << "pasted as \"" << std::string(c.name.begin(), c.name.end()) << "\"";
     }
     EXPECT_EQ(first->GetObjectName(), L"Logo") << "the object already there keeps its name";
 }

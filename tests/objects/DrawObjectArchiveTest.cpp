@@ -319,6 +319,10 @@ TEST(DrawObjectArchive, OlderSchemasReadAsTheyWereLaidOut)
         ASSERT_NE(b->GetHiddenObjects(), nullptr) << "schema " << s;
         EXPECT_EQ(b->GetHiddenObjects()->GetObjectSize(), CSize(7, 7));
     }
+    // Before the fill fit was stored, an object does not fill.
+    Legacy noFit{26};
+    noFit.fitMax = true;
+    EXPECT_FALSE(noFit.Read()->GetScaleToFitMax());
     // Fit flags: no scale wins over fill.
     Legacy both{31};
     both.noScale = true;

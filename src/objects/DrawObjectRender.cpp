@@ -103,6 +103,9 @@ void DrawObject::DrawBoundsOutline(CRenderContext& rc)
 
 int DrawObject::DrawPlaceholderOutline(CRenderContext& rc)
 {
+    // A screen hint: never printed or exported, and hidden in the clean design.
+    if (!HintsShow(rc))
+        return 1;
     const CRGBColour grey(0xE0E0E0);
     const CFillSolid fill(grey);
     const CTransparencyFlat transparency(75);

@@ -151,14 +151,21 @@ TEST(DrawObjectRender, PlaceholderOutlineCoversDropTargetsAndMergeAreaObjectsTha
         const char* what;
         bool drop, merge, hidden, group;
         Seen seen;
+        bool cleanDesign = false;
+        int drawMode = 0;
     } cases[] = {
         {"plain", false, false, false, false, kBlack},
         {"drop target", true, false, false, false, kGreyed},
         {"in a merge area", false, true, false, false, kGreyed},
         {"a group in a merge area", false, true, false, true, kBlack},
         {"hidden by master", true, true, true, false, kNothing},
+        {"printed", true, true, false, false, kBlack, false, 2},
+        {"in the clean design", true, true, false, false, kBlack, true, 0},
     };
+    ScopedAppSettings app;
     for (const Case& c : cases) {
+        app.settings.Set(L"Frames Visible", true);
+        app.settings.Set(L"Clean Design", c.cleanDesign);
         Group root;
         DrawObject* child = new Child(c.merge && !c.group, c.hidden);
         if (c.group) {
@@ -170,6 +177,7 @@ TEST(DrawObjectRender, PlaceholderOutlineCoversDropTargetsAndMergeAreaObjectsTha
         root.AppendChild(child);
         CAlphaBitmapRC rc(16, 16);
         rc.SetViewTransform(O2DLtScale(1.0 / 1000));
+        rc.SetDrawMode(c.drawMode);
         root.Render(rc);
         const uint32_t p = rc.GetPixel(5, 5);
         const unsigned alpha = p >> 24, grey = p & 0xFF;

@@ -42,7 +42,7 @@ Object Font(const MetafileReader& r)
     font.font.italic = r.U8(16) != 0;
     font.font.underline = r.U8(17) != 0;
     font.font.strikeOut = r.U8(18) != 0;
-    const std::string_view face = r.Bytes(24, std::min<size_t>(32, r.data.size() > 24 ? r.data.size() - 24 : 0));
+    const std::string_view face = r.From(24).substr(0, 32);
     font.font.face = Narrow(face.substr(0, face.find('\0')));
     return font;
 }
@@ -93,23 +93,22 @@ void ExtText(MetafilePlayback& pb, const MetafileReader& r)
 // background colours. One that cannot be read still takes its slot.
 Object PatternBrush(const MetafileReader& r, uint16_t fn)
 {
-    const auto rest = [&](size_t o) { return r.Bytes(o, r.data.size() > o ? r.data.size() - o : 0); };
     CLtBitmap tile;
     Object brush;
     if (fn == 0x01F9) {
-        if (MetafileObjects::DeviceBitmap(r.Bytes(6, 10), rest(38), tile))
+        if (MetafileObjects::DeviceBitmap(r.Bytes(6, 10), r.From(38), tile))
             brush = MetafileObjects::PatternBrush(tile, r.U8(15) == 1);
     } else {
         constexpr uint16_t kPatternStyle = 3, kPaletteIndices = 1;
         const uint16_t style = r.U16(6);
         // The pattern style always has colours in its palette.
         const bool indices = style != kPatternStyle && r.U16(8) == kPaletteIndices;
-        const std::string_view dib = rest(10);
+        const std::string_view dib = r.From(10);
         if (MetafileObjects::BitCount(dib) == 1 && (style == kPatternStyle || indices)) {
             // Two palette entries of 2 or 4 bytes between the header and the rows.
             const uint32_t headerSize = r.U32(10);
             const size_t rowsAt = size_t(headerSize) + (indices ? 4 : 8);
-            if (headerSize >= 40 && headerSize <= dib.size() && MetafileObjects::MonoBitmap(dib, rest(10 + rowsAt), tile))
+            if (headerSize >= 40 && headerSize <= dib.size() && MetafileObjects::MonoBitmap(dib, r.From(10 + rowsAt), tile))
                 brush = MetafileObjects::PatternBrush(tile, true);
         } else if (!indices && MetafileObjects::Bitmap(dib, {}, tile)) {
             brush = MetafileObjects::PatternBrush(tile, false);
@@ -138,12 +137,12 @@ void CMetafile::RunClassic(MetafilePlayback& pb) const
         const auto colour = [&](size_t o) { return r.U32(o); };
         // The bitmap (header, palette, rows) that starts at `o` and runs to the end of the record.
         const auto bitmapAt = [&](size_t o, CLtBitmap& bitmap) {
-            return MetafileObjects::Bitmap(r.Bytes(o, r.data.size() > o ? r.data.size() - o : 0), {}, bitmap);
+            return MetafileObjects::Bitmap(r.From(o), {}, bitmap);
         };
         // A device bitmap (its header, then its rows) from `o` to the end of
         // the record; a black-and-white one takes the text and background colours.
         const auto deviceBitmapAt = [&](size_t o, CLtBitmap& bitmap) {
-            if (!MetafileObjects::DeviceBitmap(r.Bytes(o, 10), r.Bytes(o + 10, r.data.size() > o + 10 ? r.data.size() - o - 10 : 0), bitmap))
+            if (!MetafileObjects::DeviceBitmap(r.Bytes(o, 10), r.From(o + 10), bitmap))
                 return false;
             if (uint8_t(r.U8(o + 9)) == 1)
                 MetafileObjects::ColourMono(bitmap, pb.TextColour(), pb.BackgroundColour());

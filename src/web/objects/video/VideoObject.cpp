@@ -1,6 +1,7 @@
 #include "web/objects/video/VideoObject.h"
 
 #include "document/core/PropertyBagHelpers.h"
+#include "visitors/VisitorObject.h"
 
 VT_IMPLEMENT_SERIAL(VideoObject, DrawObject, VideoObject::kSchema)
 
@@ -9,6 +10,11 @@ void VideoObject::CopyFrom(const DrawObject& source)
     DrawObject::CopyFrom(source);
     if (const auto* video = DynamicDowncast<VideoObject>(&source))
         m_videoUrl = video->m_videoUrl;
+}
+
+int VideoObject::Accept(VisitorObject* visitor)
+{
+    return visitor ? visitor->VisitVideoObject(this) : WALK_STOP;
 }
 
 bool VideoObject::IsSameAs(const DrawObject& other, unsigned flags) const

@@ -19,6 +19,7 @@ public:
     void CopyFrom(const DrawObject& source) override;
     bool IsSameAs(const DrawObject& other, unsigned flags) const override;
     CSize GetNaturalSize() const override { return {1000, 1000}; }
+    int Accept(VisitorObject* visitor) override;
 
     std::wstring GetVideoUrl() const { return m_videoUrl; }
     void SetVideoUrl(std::wstring url) { m_videoUrl = std::move(url); }

@@ -1,6 +1,7 @@
 #include "web/objects/video/VideoObject.h"
 
 #include "objects/RegisterObjectClasses.h"
+#include "visitors/VisitorObject.h"
 #include "platform/common/props/OCClassPropertySession.h"
 #include "web/objects/video/RegisterVideoClasses.h"
 
@@ -41,4 +42,24 @@ TEST(VideoObject, TheAddressIsKeptCopiedComparedAndStored)
     IClassProperty* empty = session->CreateProperty(L"Empty");
     VideoObject().GetProperties(empty);
     EXPECT_FALSE(empty->HasAttribute(L"VideoUrl"));
+}
+
+namespace {
+struct VideoProbe : VisitorObject {
+    VideoProbe() : VisitorObject(0, true) {}
+    int videos = 0;
+    int generic = 0;
+    int VisitVideoObject(Visited<VideoObject>) override { return ++videos, WALK_CONTINUE; }
+    int VisitDrawObject(Visited<DrawObject>) override { return ++generic, WALK_CONTINUE; }
+};
+} // namespace
+
+TEST(VideoObject, VisitsReachTheVideoSlot)
+{
+    VideoObject video;
+    VideoProbe probe;
+    EXPECT_EQ(video.Accept(&probe), WALK_CONTINUE);
+    EXPECT_EQ(probe.videos, 1);
+    EXPECT_EQ(probe.generic, 0);
+    EXPECT_EQ(video.Accept(nullptr), WALK_STOP);
 }

@@ -124,7 +124,8 @@ bool DrawObject::HitTestAlpha(int32_t x, int32_t y, bool strict)
     if (!bmp)
         return false;
     int px = 0, py = 0;
-    const bool onBitmap = MapToBitmap(GetBBox(), *bmp, x, y, px, py);
+    // The bitmap was drawn from the normalised box: read it the same way.
+    const bool onBitmap = MapToBitmap(GetBBox(true), *bmp, x, y, px, py);
     if (onBitmap && (bmp->GetPixel(px, py) >> 24) != 0)
         return true;
     if (strict)

@@ -367,6 +367,25 @@ public:
     }
 };
 
+// Keeps its box the wrong way round (right before left) and draws the left
+// half of it only.
+struct HalfBox : Box {
+    HalfBox(int32_t w, int32_t h) : Box(w, h) {}
+    void RecalcBounds() override
+    {
+        const CRect r(GetObjectSize().cx, 0, 0, GetObjectSize().cy);
+        SetPathBBox(r);
+        SetBoxes(r, r, r);
+    }
+    void DrawShape(CRenderContext& rc) override
+    {
+        const CRect r = GetBBox(true);
+        rc.PushBrush(CGDIBrush(CRGBColour(0)));
+        rc.Rectangle(r.left, r.top, r.CenterPoint().x, r.bottom);
+        rc.PopBrush();
+    }
+};
+
 O2DPolyPolygon Square(int32_t l, int32_t t, int32_t r, int32_t b)
 {
     O2DPolyPolygon p;
@@ -396,6 +415,22 @@ TEST(DrawObject, AlphaOutlineFollowsTheDrawnShape)
     EXPECT_TRUE(disc.IsEnclosedBy(Square(190000, -10000, 310000, 110000)));
     EXPECT_FALSE(disc.IsEnclosedBy(Square(-10000, -10000, 110000, 110000)));
     EXPECT_FALSE(disc.IsEnclosedBy(Square(250000, -10000, 310000, 110000))) << "cut by the region's edge";
+}
+
+TEST(DrawObject, AlphaHitTestsReadTheBitmapTheWayItWasDrawn)
+{
+    // A box kept the wrong way round is drawn into the hit bitmap
+    // normalised; both alpha tests must read it the same way.
+    HalfBox mirrored(40000, 20000);
+    ASSERT_GT(mirrored.GetBBox().left, mirrored.GetBBox().right);
+    const struct {
+        int32_t x;
+        bool hit;
+    } cases[] = {{5000, true}, {15000, true}, {25000, false}, {35000, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(mirrored.HitTest(c.x, 10000, 0, true), c.hit) << c.x;
+        EXPECT_EQ(mirrored.HitTestAlpha(c.x, 10000, true), c.hit) << c.x;
+    }
 }
 
 TEST(DrawObject, AlternatingObjectsRebuildTheSharedHitBitmap)

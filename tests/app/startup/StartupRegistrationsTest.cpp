@@ -1,5 +1,7 @@
 #include "app/startup/StartupRegistrations.h"
 
+#include "app/settings/AppAttributesMgr.h"
+#include "objects/AppSettingsSource.h"
 #include "objects/PictureKinds.h"
 #include "platform/classlib/CObject.h"
 #include "platform/graphics/pictures/BitmapResource.h"
@@ -32,4 +34,7 @@ TEST(StartupRegistrations, EveryLibraryCanRecreateItsStoredClasses)
     const PictureKind* kind = PictureKinds::Find(*bitmap);
     ASSERT_NE(kind, nullptr);
     EXPECT_STREQ(kind->objectClass->m_lpszClassName, "BitmapObject");
+    // Objects read the user's settings (effect smoothing, import embedding)
+    // through the source start-up registers.
+    EXPECT_EQ(GetAppSettingsSource(), &GetAppAttributesMgr());
 }

@@ -15,6 +15,7 @@
 #include "objects/WrapOutline.h"
 #include "platform/common/OCCriticalSection.h"
 #include "platform/common/OCCryptoID.h"
+#include "platform/common/page/CMargins.h"
 #include "platform/geometry/CRect.h"
 #include "platform/geometry/CSize.h"
 #include "platform/geometry/O2DLtGeneral.h"
@@ -479,6 +480,8 @@ public:
     virtual std::wstring GetText() const { return {}; }
     virtual void SetText(const std::wstring& /*text*/) {}
     virtual std::wstring GetDescription() const { return L"Unknown Object"; }
+    // Objects with inner margins (text frames, tables) answer them; none here.
+    virtual OrvelGDI::CMargins GetMargins() const { return OrvelGDI::CMargins::GetNull(); }
 
     // --- Symbiotes: links to other objects of the layer, one reference each ---
     using SymbioteList = std::vector<Kernel::CPtr<Symbiote>>;

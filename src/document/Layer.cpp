@@ -97,9 +97,6 @@ int Layer::Accept(VisitorObject* visitor)
 
 void Layer::Serialize(CArchive& ar)
 {
-    // Layer records always hold a settings record: its class must be known
-    // whatever registration the caller made.
-    AfxClassInit(RUNTIME_CLASS(LayerInfo));
     int schema = kSchema;
     OCFF::SerializeSchema(ar, schema);
     if (schema < 0 || schema > kSchema)

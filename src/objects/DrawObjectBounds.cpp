@@ -18,6 +18,10 @@ bool IsNormalisedEmpty(const CRect& r)
     return r.Normalized().IsRectEmpty();
 }
 
+// Set while a transform pushes its scale into the children: their links were
+// moved with the whole subtree already and must not move again.
+thread_local int t_pushingScaleIntoChildren = 0;
+
 void Unite(CRect& into, const CRect& r)
 {
     if (into.IsRectNull())
@@ -241,16 +245,25 @@ void DrawObject::Transform(const O2DLtBase& t, bool flag)
         return;
     ApplyScale(s);
     SetTransform(r);
-    TransformLinks(t);
+    if (t_pushingScaleIntoChildren == 0)
+        TransformLinks(t); // this object's and every descendant's
     TransformRotationCentre(s);
     if (DrawObject* p = GetDrawParent())
         p->Invalidate();
     else
         Invalidate();
-    if (ScalesChildren() && !s.IsIdentity())
-        for (Tree* c = GetFirstChild(); c; c = c->GetNextSibling())
-            if (DrawObject* d = AsDrawObject(c))
-                d->Transform(s, flag);
+    if (ScalesChildren() && !s.IsIdentity()) {
+        ++t_pushingScaleIntoChildren;
+        try {
+            for (Tree* c = GetFirstChild(); c; c = c->GetNextSibling())
+                if (DrawObject* d = AsDrawObject(c))
+                    d->Transform(s, flag);
+        } catch (...) {
+            --t_pushingScaleIntoChildren;
+            throw;
+        }
+        --t_pushingScaleIntoChildren;
+    }
 }
 
 void DrawObject::ApplyScale(const O2DLtScale& s)

@@ -105,6 +105,30 @@ TEST(DrawObject, TransformSplitsIntoScaleAndRemainder)
     EXPECT_EQ(rigid.GetObjectSize(), CSize(1000, 1000));
 }
 
+TEST(DrawObject, TransformMovesEveryLinkOfTheSubtreeOnce)
+{
+    const struct {
+        O2DLtGeneral t;
+        CPoint group, child; // where links at (500, 500) and (1000, 1000) end
+    } cases[] = {
+        {O2DLtGeneral(1, 0, 300, 0, 1, -200), {800, 300}, {1300, 800}},
+        {O2DLtGeneral(2, 0, 100, 0, 2, 0), {1100, 1000}, {2100, 2000}},
+        {O2DLtGeneral(-1, 0, 0, 0, 3, 0), {-500, 1500}, {-1000, 3000}},
+    };
+    for (const auto& c : cases) {
+        Group g;
+        auto* a = new Box(1000, 1000);
+        auto* b = new Box(1000, 1000);
+        g.AppendChild(a);
+        g.AppendChild(b);
+        g.AddLink(std::make_unique<Link>(&g, 0, b, 0, CPoint(500, 500)));
+        a->AddLink(std::make_unique<Link>(a, 0, b, 0, CPoint(1000, 1000)));
+        g.Transform(c.t);
+        EXPECT_EQ(g.GetLink(0)->GetPosition(), c.group) << c.t.GetM11();
+        EXPECT_EQ(a->GetLink(0)->GetPosition(), c.child) << c.t.GetM11() << " (the scale pushed into the children moves no link)";
+    }
+}
+
 TEST(DrawObject, RotateSideFlags)
 {
     constexpr double q = std::numbers::pi / 2;

@@ -13,8 +13,8 @@
 
 namespace {
 
-// Serial classes keep their state in the archive record; the two created by
-// name only have no record of their own yet.
+// Page and DocModelMultiple are created by name only: they have no archive
+// record of their own yet and travel in the named-property form.
 constexpr uint32_t kVersionable10 = VERSIONABLE_SCHEMA | 10;
 constexpr uint32_t kAbstract = 0xFFFFFFFFu; // no factory; schema not checked
 

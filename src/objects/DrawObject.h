@@ -329,13 +329,8 @@ public:
     virtual void DrawBackground(OrvelGDI::CRenderContext&) {}
     virtual void DrawForeground(OrvelGDI::CRenderContext&) {}
     virtual int DrawPlaceholderOutline(OrvelGDI::CRenderContext& rc);
-    // Screen-only hints show while frames are visible and the design is not
-    // shown clean. The application passes its two settings in.
-    struct HintSettings {
-        bool framesVisible = true;
-        bool cleanDesign = true;
-    };
-    static void SetHintSettings(const HintSettings& settings);
+    // Screen-only hints show on screen while the user's "Frames Visible" is on
+    // and "Clean Design" off (application settings; both on by default).
     static bool HintsShow(const OrvelGDI::CRenderContext& rc);
     // The grey outline of the box; 1 on screen, else 0.
     int DrawBoundsFrameHint(OrvelGDI::CRenderContext& rc);

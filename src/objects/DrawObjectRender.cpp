@@ -173,12 +173,6 @@ std::unique_ptr<CAlphaBitmapRC> DrawObject::RenderThumbnail(int width, int heigh
 
 namespace {
 
-DrawObject::HintSettings& Hints()
-{
-    static DrawObject::HintSettings settings;
-    return settings;
-}
-
 // The grey dashed screen pen of the frame hints, one device pixel wide.
 void WithHintPen(CRenderContext& rc, const std::function<void()>& draw)
 {
@@ -194,19 +188,10 @@ void WithHintPen(CRenderContext& rc, const std::function<void()>& draw)
 
 } // namespace
 
-void DrawObject::SetHintSettings(const HintSettings& settings)
-{
-    Hints() = settings;
-}
-
 bool DrawObject::HintsShow(const CRenderContext& rc)
 {
-    if (rc.GetDrawMode() != 0)
-        return false;
-    // The user's settings once the application has registered them.
-    if (GetAppSettingsSource())
-        return GetAppSettingBool(L"Frames Visible", true) && !GetAppSettingBool(L"Clean Design", true);
-    return Hints().framesVisible && !Hints().cleanDesign;
+    return rc.GetDrawMode() == 0 && GetAppSettingBool(L"Frames Visible", true) &&
+           !GetAppSettingBool(L"Clean Design", true);
 }
 
 int DrawObject::DrawBoundsFrameHint(CRenderContext& rc)

@@ -1,3 +1,4 @@
+#include "Audit6bAppSettings.h"
 #include "DrawTestObjects.h"
 
 #include "attributes/WebExportInfo.h"
@@ -23,9 +24,12 @@ public:
     bool TakesTabOrder() const override { return true; }
 };
 
-struct HintsOn {
-    HintsOn() { DrawObject::SetHintSettings({true, false}); }
-    ~HintsOn() { DrawObject::SetHintSettings({}); }
+struct HintsOn : ScopedAppSettings {
+    HintsOn()
+    {
+        settings.Set(L"Frames Visible", true);
+        settings.Set(L"Clean Design", false);
+    }
 };
 
 int CountPainted(CAlphaBitmapRC& rc)

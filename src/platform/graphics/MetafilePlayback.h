@@ -116,11 +116,12 @@ public:
     // The object in a slot, or null for an empty or unknown one.
     const Object* SlotObject(size_t slot) const;
 
-    // Regions, given as rectangles in logical units.
+    // Regions, given as rectangles in logical units; fills, paints and frames go through the line and fill mode.
     void FillRegion(const std::vector<O2DDblRect>& rects, const Brush& brush);
     void PaintRegion(const std::vector<O2DDblRect>& rects) { FillRegion(rects, m_state.brush); }
     // The inner edge of the region, `width` by `height` logical units thick.
     void FrameRegion(const std::vector<O2DDblRect>& rects, const Brush& brush, double width, double height);
+    // Inverts the colours below the region, whatever the mode.
     void InvertRegion(const std::vector<O2DDblRect>& rects);
 
     // The clip. Rectangles in logical units; device-unit regions are the

@@ -9,6 +9,7 @@
 #include "objects/Connectable.h"
 #include "objects/DrawEffect.h"
 #include "objects/IDrawObject.h"
+#include "objects/IObjectBrowserProperties.h"
 #include "objects/ISubject.h"
 #include "objects/Tree.h"
 #include "objects/WebFormObjectInfo.h"
@@ -75,7 +76,8 @@ class DrawObject : public Tree,
                    public ISubject,
                    public DrawEffect,
                    public HTMLAnnotationListOwner,
-                   public Connectable {
+                   public Connectable,
+                   public IObjectBrowserProperties {
     VT_DECLARE_DYNAMIC(DrawObject)
 
 public:
@@ -301,7 +303,10 @@ public:
 
     // --- Hit testing ---
     virtual bool HitTest(int32_t x, int32_t y, int32_t tolerance, bool useAlpha);
-    virtual bool HitTestAlpha(int32_t x, int32_t y, bool strict);
+    // Strict: the pixel alone. Otherwise also inside the traced outline, and
+    // between the pieces of a many-piece outline within the tolerance of a
+    // child's box.
+    virtual bool HitTestAlpha(int32_t x, int32_t y, int32_t tolerance, bool strict);
     virtual bool HitTestRect(const CRect& rect, int* relation);
     virtual bool FindSnapPoint(CPoint p, double maxDistance, int& kind, CPoint& found);
     // The object's shape as drawn, one pixel per 1000 units (at most 10000 a
@@ -477,6 +482,10 @@ public:
     virtual std::wstring GetDescription() const { return L"Unknown Object"; }
     // Objects with inner margins (text frames, tables) answer them; none here.
     virtual OrvelGDI::CMargins GetMargins() const { return OrvelGDI::CMargins::GetNull(); }
+    bool HasObjectBrowserProperties() const override { return true; }
+    // The tool that edits the object; the selection tool here. Null while no
+    // tool class is registered (a process without the tools).
+    virtual const CRuntimeClass* GetEditToolClass() const { return CRuntimeClass::FromName("SelectTool"); }
 
     // --- Symbiotes: links to other objects of the layer, one reference each ---
     using SymbioteList = std::vector<Kernel::CPtr<Symbiote>>;

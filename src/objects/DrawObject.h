@@ -303,7 +303,10 @@ public:
 
     // --- Hit testing ---
     virtual bool HitTest(int32_t x, int32_t y, int32_t tolerance, bool useAlpha);
-    virtual bool HitTestAlpha(int32_t x, int32_t y, bool strict);
+    // Strict: the pixel alone. Otherwise also inside the traced outline, and
+    // between the pieces of a many-piece outline within the tolerance of a
+    // child's box.
+    virtual bool HitTestAlpha(int32_t x, int32_t y, int32_t tolerance, bool strict);
     virtual bool HitTestRect(const CRect& rect, int* relation);
     virtual bool FindSnapPoint(CPoint p, double maxDistance, int& kind, CPoint& found);
     // The object's shape as drawn, one pixel per 1000 units (at most 10000 a

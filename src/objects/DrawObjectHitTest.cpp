@@ -118,7 +118,7 @@ bool DrawObject::HitTest(int32_t x, int32_t y, int32_t tolerance, bool useAlpha)
     return bmp && MapToBitmap(box, *bmp, x, y, px, py) && (bmp->GetPixel(px, py) >> 24) > 0;
 }
 
-bool DrawObject::HitTestAlpha(int32_t x, int32_t y, bool strict)
+bool DrawObject::HitTestAlpha(int32_t x, int32_t y, int32_t tolerance, bool strict)
 {
     CAlphaBitmapRC* bmp = GetHitBitmap();
     if (!bmp)
@@ -144,7 +144,7 @@ bool DrawObject::HitTestAlpha(int32_t x, int32_t y, bool strict)
             continue;
         CPoint p(x, y);
         d->GetLocalTransform().GetInverse().ApplyTo(p);
-        if (d->HitTest(p.x, p.y, 0, false))
+        if (d->HitTest(p.x, p.y, tolerance, false))
             return true;
     }
     return false;

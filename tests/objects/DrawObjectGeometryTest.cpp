@@ -205,8 +205,8 @@ TEST(DrawObject, HitBitmapSizeAndCache)
     EXPECT_EQ(DrawObject::GetHitCacheOwner(), &flat);
     // Off a box without height is off the object, however far.
     EXPECT_FALSE(flat.HitTest(2500, 90000, 0, true));
-    EXPECT_FALSE(flat.HitTestAlpha(2500, -90000, true));
-    EXPECT_FALSE(flat.HitTestAlpha(2500, -90000, false));
+    EXPECT_FALSE(flat.HitTestAlpha(2500, -90000, 0, true));
+    EXPECT_FALSE(flat.HitTestAlpha(2500, -90000, 0, false));
     // The base draws its whole box, so the alpha test hits inside.
     Box b(4000, 4000);
     EXPECT_TRUE(b.HitTest(2000, 2000, 0, true));
@@ -430,8 +430,8 @@ TEST(DrawObject, AlphaOutlineFollowsTheDrawnShape)
     EXPECT_NEAR(traced.Width(), 100, 2);
     EXPECT_NEAR(traced.Height(), 100, 2);
     // A corner of the box misses the disc even in the lenient test; its centre hits.
-    EXPECT_TRUE(disc.HitTestAlpha(50000, 50000, true));
-    EXPECT_FALSE(disc.HitTestAlpha(2000, 2000, false));
+    EXPECT_TRUE(disc.HitTestAlpha(50000, 50000, 0, true));
+    EXPECT_FALSE(disc.HitTestAlpha(2000, 2000, 0, false));
     EXPECT_TRUE(disc.HitTest(2000, 2000, 0, false)) << "the box test takes the corner";
 
     // Enclosure on the spread: the disc moved by its transform.
@@ -439,6 +439,34 @@ TEST(DrawObject, AlphaOutlineFollowsTheDrawnShape)
     EXPECT_TRUE(disc.IsEnclosedBy(Square(190000, -10000, 310000, 110000)));
     EXPECT_FALSE(disc.IsEnclosedBy(Square(-10000, -10000, 110000, 110000)));
     EXPECT_FALSE(disc.IsEnclosedBy(Square(250000, -10000, 310000, 110000))) << "cut by the region's edge";
+}
+
+TEST(DrawObject, BetweenThePiecesOfAnOutlineTheChildrenAreAskedWithTheTolerance)
+{
+    // A group drawn as its two children, 10 pixels apart: two traced pieces.
+    struct Pair : Group {
+        void DrawShape(CRenderContext& rc) override { Render(rc); }
+    } pair;
+    auto* right = new Box(10000, 10000);
+    right->SetTransform(O2DLtGeneral(1, 0, 20000, 0, 1, 0));
+    pair.AppendChild(new Box(10000, 10000));
+    pair.AppendChild(right);
+    O2DPolyPolygon outline;
+    pair.GetAlphaOutline(outline);
+    ASSERT_EQ(outline.GetPolygonCount(), 2u);
+    const struct {
+        int32_t x, tolerance;
+        bool strict, hit;
+    } cases[] = {
+        {5000, 0, true, true},      // on the left child
+        {12500, 0, false, false},   // in the gap, 2500 off the left child
+        {12500, 3000, false, true},
+        {12500, 3000, true, false}, // the strict test reads the pixel only
+        {17500, 3000, false, true}, // 2500 before the right child
+        {15000, 3000, false, false}, // the middle of the gap
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pair.HitTestAlpha(c.x, 5000, c.tolerance, c.strict), c.hit) << c.x << " " << c.tolerance;
 }
 
 TEST(DrawObject, AlphaHitTestsReadTheBitmapTheWayItWasDrawn)
@@ -453,7 +481,7 @@ TEST(DrawObject, AlphaHitTestsReadTheBitmapTheWayItWasDrawn)
     } cases[] = {{5000, true}, {15000, true}, {25000, false}, {35000, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(mirrored.HitTest(c.x, 10000, 0, true), c.hit) << c.x;
-        EXPECT_EQ(mirrored.HitTestAlpha(c.x, 10000, true), c.hit) << c.x;
+        EXPECT_EQ(mirrored.HitTestAlpha(c.x, 10000, 0, true), c.hit) << c.x;
     }
 }
 

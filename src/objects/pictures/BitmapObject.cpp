@@ -227,7 +227,7 @@ bool BitmapObject::HitTest(int32_t x, int32_t y, int32_t tolerance, bool strict)
     const CTransparencyAttributes* transparency = GetTransparencyAttributes();
     if (!bitmap || !(bitmap->IsTransparent() || (transparency && transparency->IsTransparent())))
         return PictureObject::HitTest(x, y, tolerance, false);
-    return HitTestAlpha(x, y, strict);
+    return HitTestAlpha(x, y, tolerance, strict);
 }
 
 void BitmapObject::DrawContent(CRenderContext& rc, const CRect& rect)

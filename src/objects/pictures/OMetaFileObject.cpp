@@ -138,7 +138,7 @@ bool OMetaFileObject::HitTest(int32_t x, int32_t y, int32_t tolerance, bool exac
 {
     if (!GetOMetaFile())
         return PictureObject::HitTest(x, y, tolerance, false);
-    return HitTestAlpha(x, y, exact);
+    return HitTestAlpha(x, y, tolerance, exact);
 }
 
 int OMetaFileObject::Render(CRenderContext& rc)

@@ -98,12 +98,15 @@ DrawObject* DrawObject::TransferPlacementTo(DrawObject* target)
     }
     if (HasEnabledEffects() && !target->HasEnabledEffects())
         *target->GetLayerEffects(true) = *GetLayerEffects(false);
+    const auto* picture = DynamicDowncast<PictureObject>(static_cast<const CObject*>(this));
+    auto* targetPicture = DynamicDowncast<PictureObject>(static_cast<CObject*>(target));
+    if (picture && targetPicture)
+        picture->GiveAdjustmentsTo(*targetPicture);
 
     const WrapOutline& wrap = m_wrapOutline;
     target->SetWrapSettings(wrap.GetBorders(), wrap.GetStyle(), wrap.GetSide());
     target->SetCropToWrap(m_cropToWrap);
-    const auto* picture = DynamicDowncast<PictureObject>(static_cast<const CObject*>(this));
-    if (auto* targetPicture = DynamicDowncast<PictureObject>(static_cast<CObject*>(target)); picture && targetPicture)
+    if (picture && targetPicture)
         targetPicture->SetTransparencyAttributes(picture->GetTransparencyAttributes());
     target->m_objectID = m_objectID;
     target->m_anchorName = m_anchorName;

@@ -50,6 +50,10 @@ public:
     // record, as a new resource; null when the record has none.
     Kernel::CPtr<OrvelGDI::DocResource> GetMergeResource(const IMergeFieldSource* provider) const;
 
+    // Gives a replacement of the same kind the picture's own colour
+    // adjustments (a bitmap's brightness and contrast); nothing here.
+    virtual void GiveAdjustmentsTo(PictureObject& /*target*/) const {}
+
     // The document resource that holds the content; none in an empty frame.
     virtual OrvelGDI::DocResource* GetResource() const { return nullptr; }
 

@@ -144,6 +144,13 @@ void BitmapObject::SetAdjustments(const CFilterParams* adjustments)
     Invalidate(kInvalidateDelay);
 }
 
+void BitmapObject::GiveAdjustmentsTo(PictureObject& target) const
+{
+    auto* bitmap = DynamicDowncast<BitmapObject>(static_cast<CObject*>(&target));
+    if (bitmap && bitmap != this && m_adjustments)
+        bitmap->SetAdjustments(m_adjustments.get());
+}
+
 void BitmapObject::UpdateAdjustmentPending()
 {
     m_adjustmentPending = m_adjustments && !m_adjustments->CanApplyAtDrawTime() && !m_adjustedResource;

@@ -49,6 +49,8 @@ public:
     OrvelGDI::BitmapResource* GetAdjustedResource() const { return m_adjustedResource.get(); }
 
     const CFilterParams* GetAdjustments() const { return m_adjustments.get(); }
+    // Colour levels have no geometry, so a replacement takes them as they are.
+    void GiveAdjustmentsTo(PictureObject& target) const override;
     void SetAdjustments(const CFilterParams* adjustments);
     // Adjustments that cannot be applied while drawing wait for an adjusted image.
     bool IsAdjustmentPending() const { return m_adjustmentPending; }

@@ -7,6 +7,7 @@
 #include "objects/pictures/EPSObject.h"
 #include "objects/pictures/MetaFileObject.h"
 #include "objects/pictures/OMetaFileObject.h"
+#include "platform/raster/CBrightnessContrastParams.h"
 #include "web/export/resources/SoundResource.h"
 
 #include <gtest/gtest.h>
@@ -109,4 +110,29 @@ TEST(PictureKindRows, AnObjectCombinesOnlyWithTheResourceKindsOfItsRows)
         for (int r = 0; r < 7; ++r)
             EXPECT_EQ(objects[o]->CanCombineWith(resources[r]), expected[o][r])
                 << objects[o]->GetRuntimeClassName() << " with " << resources[r]->GetRuntimeClassName();
+}
+
+TEST(PictureKindRows, ABitmapsBrightnessAndContrastGoOnlyToABitmapThatTakesItsPlace)
+{
+    RegisterPictureTestClasses();
+    Kinds k;
+    BitmapObject source(QuadrantBitmap().get());
+    source.InitialiseInRect(CRect(0, 0, 40000, 20000));
+    const CBrightnessContrastParams levels(20, -10);
+    source.SetAdjustments(&levels);
+
+    BitmapObject bitmap(QuadrantBitmap().get());
+    source.TransferPlacementTo(&bitmap);
+    const auto* taken = dynamic_cast<const CBrightnessContrastParams*>(bitmap.GetAdjustments());
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(taken->GetBrightness(), 20);
+    EXPECT_EQ(taken->GetContrast(), -10);
+    EXPECT_NE(taken, source.GetAdjustments()) << "a copy, not the source's own";
+
+    MetaFileObject metafile(static_cast<MetafileResource*>(k.wmf.get()));
+    EXPECT_EQ(source.TransferPlacementTo(&metafile), &metafile) << "other kinds have no levels to take";
+    BitmapObject plain(QuadrantBitmap().get());
+    BitmapObject unadjusted(QuadrantBitmap().get());
+    plain.TransferPlacementTo(&unadjusted);
+    EXPECT_EQ(unadjusted.GetAdjustments(), nullptr);
 }

@@ -20,6 +20,7 @@ using P = O2DDblPoint;
 using Object = MetafilePlayback::Object;
 
 constexpr uint32_t kSourceCopy = 0x00CC0020;
+constexpr uint16_t kPaletteIndices = 1; // a bitmap's palette names entries of the selected palette
 
 // 8-bit text of the file's code page, read as Latin-1.
 std::wstring Narrow(std::string_view bytes)
@@ -90,8 +91,9 @@ void ExtText(MetafilePlayback& pb, const MetafileReader& r)
 // A pattern brush: a device bitmap's header (with a pointer and reserved
 // bytes after it) and rows, or a style, colour use and device-independent
 // bitmap. Black-and-white ones and those of palette indices take the text and
-// background colours. One that cannot be read still takes its slot.
-Object PatternBrush(const MetafileReader& r, uint16_t fn)
+// background colours, other palette indices the palette's. One that cannot
+// be read still takes its slot.
+Object PatternBrush(const MetafileReader& r, uint16_t fn, const std::vector<COLORREF>& palette)
 {
     CLtBitmap tile;
     Object brush;
@@ -99,7 +101,7 @@ Object PatternBrush(const MetafileReader& r, uint16_t fn)
         if (MetafileObjects::DeviceBitmap(r.Bytes(6, 10), r.From(38), tile))
             brush = MetafileObjects::PatternBrush(tile, r.U8(15) == 1);
     } else {
-        constexpr uint16_t kPatternStyle = 3, kPaletteIndices = 1;
+        constexpr uint16_t kPatternStyle = 3;
         const uint16_t style = r.U16(6);
         // The pattern style always has colours in its palette.
         const bool indices = style != kPatternStyle && r.U16(8) == kPaletteIndices;
@@ -110,7 +112,7 @@ Object PatternBrush(const MetafileReader& r, uint16_t fn)
             const size_t rowsAt = size_t(headerSize) + (indices ? 4 : 8);
             if (headerSize >= 40 && headerSize <= dib.size() && MetafileObjects::MonoBitmap(dib, r.From(10 + rowsAt), tile))
                 brush = MetafileObjects::PatternBrush(tile, true);
-        } else if (!indices && MetafileObjects::Bitmap(dib, {}, tile)) {
+        } else if (MetafileObjects::Bitmap(dib, {}, tile, indices ? &palette : nullptr)) {
             brush = MetafileObjects::PatternBrush(tile, false);
         }
     }
@@ -136,8 +138,9 @@ void CMetafile::RunClassic(MetafilePlayback& pb) const
         const auto yx = [&](size_t i) { return P(r.I16(6 + 2 * (i + 1)), r.I16(6 + 2 * i)); };
         const auto colour = [&](size_t o) { return r.U32(o); };
         // The bitmap (header, palette, rows) that starts at `o` and runs to the end of the record.
-        const auto bitmapAt = [&](size_t o, CLtBitmap& bitmap) {
-            return MetafileObjects::Bitmap(r.From(o), {}, bitmap);
+        // With `indices`, its palette holds indices into the selected palette.
+        const auto bitmapAt = [&](size_t o, CLtBitmap& bitmap, bool indices = false) {
+            return MetafileObjects::Bitmap(r.From(o), {}, bitmap, indices ? &pb.Palette() : nullptr);
         };
         // A device bitmap (its header, then its rows) from `o` to the end of
         // the record; a black-and-white one takes the text and background colours.
@@ -171,7 +174,9 @@ void CMetafile::RunClassic(MetafilePlayback& pb) const
         case 0x02FC:
             pb.StoreObject(pb.FirstFreeSlot(), MetafileObjects::Brush(r.U16(6), colour(8), r.U16(12)));
             break;
-        case 0x01F9: case 0x0142: pb.StoreObject(pb.FirstFreeSlot(), PatternBrush(r, fn)); break;
+        case 0x01F9: case 0x0142: pb.StoreObject(pb.FirstFreeSlot(), PatternBrush(r, fn, pb.Palette())); break;
+        case 0x00F7: pb.StoreObject(pb.FirstFreeSlot(), MetafileObjects::Palette(r.From(10), r.U16(8))); break;
+        case 0x0234: pb.SelectPalette(r.U16(6)); break;
         case 0x02FB: pb.StoreObject(pb.FirstFreeSlot(), Font(r)); break;
         case 0x06FF: { // a region; a damaged one still takes its slot
             Object region;
@@ -179,13 +184,6 @@ void CMetafile::RunClassic(MetafilePlayback& pb) const
             if (CMetaRegion::ParseClassicRegion(r.data.substr(6), region.region))
                 region.kind = Object::kRegion;
             pb.StoreObject(pb.FirstFreeSlot(), region);
-            break;
-        }
-        // Other objects (palettes) take their slot too.
-        case 0x00F7: {
-            Object other;
-            other.kind = Object::kOther;
-            pb.StoreObject(pb.FirstFreeSlot(), other);
             break;
         }
         case 0x0201: pb.SetBackgroundColour(colour(6)); break;
@@ -249,7 +247,7 @@ void CMetafile::RunClassic(MetafilePlayback& pb) const
         }
         case 0x0F43: { // operation, colour use, source size, source corner, size, destination corner, bitmap
             CLtBitmap bitmap;
-            if (!bitmapAt(28, bitmap))
+            if (!bitmapAt(28, bitmap, r.U16(10) == kPaletteIndices))
                 break;
             const P sourceSize = yx(3), source = yx(5), size = yx(7), dest = yx(9);
             const double top = bitmap.GetHeight() - source.y - sourceSize.y; // rows count from the bottom
@@ -259,7 +257,7 @@ void CMetafile::RunClassic(MetafilePlayback& pb) const
         }
         case 0x0D33: { // colour use, scans, first scan, source corner, size, destination corner, bitmap
             CLtBitmap bitmap;
-            if (!bitmapAt(24, bitmap))
+            if (!bitmapAt(24, bitmap, r.U16(6) == kPaletteIndices))
                 break;
             const P source = yx(3), size = yx(5), dest = yx(7);
             const double top = bitmap.GetHeight() - source.y - size.y;

@@ -46,6 +46,7 @@ void PlayText(MetafilePlayback& pb, const MetafileReader& r, bool wide)
         return;
     // With the vertical-spacing option each character has a pair of spacings.
     const size_t dxStep = (options & 0x2000) ? 8 : 4;
+    const bool glyphs = (options & MetafilePlayback::kTextGlyphs) != 0;
     const bool hasDx = offDx != 0 && r.Fits(offDx, chars, dxStep);
     std::wstring text;
     std::vector<double> dx;
@@ -54,12 +55,12 @@ void PlayText(MetafilePlayback& pb, const MetafileReader& r, bool wide)
         char32_t c = wide ? r.U16(offset + 2 * size_t(i)) : r.U8(offset + i);
         double spacing = hasDx ? r.I32(offDx + dxStep * i) : 0;
         const char32_t next = wide && i + 1 < chars ? r.U16(offset + 2 * size_t(i + 1)) : 0;
-        if (c >= 0xD800 && c < 0xDC00 && next >= 0xDC00 && next < 0xE000) { // a surrogate pair
+        if (!glyphs && c >= 0xD800 && c < 0xDC00 && next >= 0xDC00 && next < 0xE000) { // a surrogate pair
             c = 0x10000 + ((c - 0xD800) << 10) + (next - 0xDC00);
             ++i;
             spacing += hasDx ? r.I32(offDx + dxStep * i) : 0;
         }
-        text += wchar_t(c);
+        text += glyphs ? wchar_t(c) : MetafileObjects::ShownCharacter(c); // glyph numbers stay as they are
         if (hasDx)
             dx.push_back(spacing);
     }
@@ -78,17 +79,22 @@ void PlaySmallText(MetafilePlayback& pb, const MetafileReader& r)
         return;
     std::wstring text;
     text.reserve(chars);
-    for (uint32_t i = 0; i < chars; ++i)
-        text += wchar_t(narrow ? r.U8(textAt + i) : r.U16(textAt + 2 * size_t(i)));
+    for (uint32_t i = 0; i < chars; ++i) // played as characters, whatever the options say
+        text += MetafileObjects::ShownCharacter(narrow ? r.U8(textAt + i) : r.U16(textAt + 2 * size_t(i)));
     const O2DDblRect rect = hasRect ? O2DDblRect(r.I32(36), r.I32(40), r.I32(44), r.I32(48)) : O2DDblRect();
     pb.ExtTextOut(P(r.I32(8), r.I32(12)), text, {}, hasRect ? options & 6 : 0, rect);
 }
 
-// A bitmap of a transfer record from its header and bits slices; false when there is none or it is damaged.
-bool BitmapAt(const MetafileReader& r, size_t at, CLtBitmap& bitmap)
+constexpr uint32_t kPaletteIndices = 1; // a bitmap's palette names entries of the selected palette
+
+// A bitmap of a transfer record from its header and bits slices, its colour
+// use at `usage`; false when there is none or it is damaged.
+bool BitmapAt(const MetafilePlayback& pb, const MetafileReader& r, size_t at, size_t usage, CLtBitmap& bitmap)
 {
     const uint32_t offBmi = r.U32(at), cbBmi = r.U32(at + 4), offBits = r.U32(at + 8), cbBits = r.U32(at + 12);
-    return cbBmi != 0 && MetafileObjects::Bitmap(r.Bytes(offBmi, cbBmi), r.Bytes(offBits, cbBits), bitmap);
+    return cbBmi != 0
+           && MetafileObjects::Bitmap(r.Bytes(offBmi, cbBmi), r.Bytes(offBits, cbBits), bitmap,
+                                      r.U32(usage) == kPaletteIndices ? &pb.Palette() : nullptr);
 }
 
 // Source rows of device-independent transfers count from the bottom of the picture.
@@ -196,17 +202,19 @@ void CMetafile::RunEnhanced(MetafilePlayback& pb) const
         case 93: case 94: { // pattern brushes: slot, colour use, then the bitmap's header and bits
             const std::string_view header = r.Bytes(r.U32(16), r.U32(20)), bits = r.Bytes(r.U32(24), r.U32(28));
             CLtBitmap tile;
-            constexpr uint32_t kPaletteIndices = 1;
             // A mono brush, or two palette indices: the text and background colours where it is used.
-            const bool mono = type == 93 || (r.U32(12) == kPaletteIndices && MetafileObjects::BitCount(header) == 1);
+            const bool indices = r.U32(12) == kPaletteIndices;
+            const bool mono = type == 93 || (indices && MetafileObjects::BitCount(header) == 1);
             Object brush;
             if (mono ? MetafileObjects::MonoBitmap(header, bits, tile)
-                     : r.U32(12) != kPaletteIndices && MetafileObjects::Bitmap(header, bits, tile))
+                     : MetafileObjects::Bitmap(header, bits, tile, indices ? &pb.Palette() : nullptr))
                 brush = MetafileObjects::PatternBrush(tile, mono);
             pb.StoreObject(r.U32(8), brush);
             break;
         }
         case 40: pb.DeleteSlot(r.U32(8)); break;
+        case 49: pb.StoreObject(r.U32(8), MetafileObjects::Palette(r.From(16), r.U16(14))); break;
+        case 48: pb.SelectPalette(r.U32(8) & 0x80000000u ? SIZE_MAX : r.U32(8)); break; // a stock one: the standard
         case 82: { // a font: the height, escapement, weight, italic flag and face name of its logical font
             Object font;
             font.kind = Object::kFont;
@@ -220,7 +228,7 @@ void CMetafile::RunEnhanced(MetafilePlayback& pb) const
                 const uint16_t c = r.U16(40 + 2 * i);
                 if (c == 0)
                     break;
-                font.font.face += wchar_t(c);
+                font.font.face += MetafileObjects::ShownCharacter(c);
             }
             pb.StoreObject(r.U32(8), font);
             break;
@@ -255,7 +263,7 @@ void CMetafile::RunEnhanced(MetafilePlayback& pb) const
             const uint32_t rop = r.U32(40);
             const P origin = point(24), extent = point(32);
             const bool stretched = type == 77;
-            const bool hasBitmap = BitmapAt(r, 84, bitmap);
+            const bool hasBitmap = BitmapAt(pb, r, 84, 80, bitmap);
             const P source = stretched ? point(100) : extent;
             pb.BlockTransfer(hasBitmap ? &bitmap : nullptr, origin, extent,
                              {double(r.I32(44)), double(r.I32(48)), r.I32(44) + source.x, r.I32(48) + source.y}, rop);
@@ -264,7 +272,7 @@ void CMetafile::RunEnhanced(MetafilePlayback& pb) const
         case 78: case 79: break; // masked and skewed transfers are refused
         case 114: { // a translucent transfer: laid out as a stretched one, with the blend where the operation was
             CLtBitmap bitmap;
-            if (!BitmapAt(r, 84, bitmap))
+            if (!BitmapAt(pb, r, 84, 80, bitmap))
                 break;
             const P extent = point(32), source = point(100);
             pb.AlphaBlend(bitmap, point(24), extent,
@@ -275,14 +283,14 @@ void CMetafile::RunEnhanced(MetafilePlayback& pb) const
         case 80: { // device-independent pixels placed 1:1 (only whole bands of rows)
             CLtBitmap bitmap;
             const P size = point(40);
-            if (BitmapAt(r, 48, bitmap))
+            if (BitmapAt(pb, r, 48, 64, bitmap))
                 pb.BlockTransfer(&bitmap, point(24), size, FromBottom(bitmap, r.I32(32), r.I32(36), size.x, size.y),
                                  kSourceCopy);
             break;
         }
         case 81: { // device-independent pixels stretched onto a rectangle
             CLtBitmap bitmap;
-            if (BitmapAt(r, 48, bitmap))
+            if (BitmapAt(pb, r, 48, 64, bitmap))
                 pb.BlockTransfer(&bitmap, point(24), point(72),
                                  FromBottom(bitmap, r.I32(32), r.I32(36), r.I32(40), r.I32(44)), r.U32(68));
             break;

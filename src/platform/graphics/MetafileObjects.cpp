@@ -154,6 +154,13 @@ bool DeviceBitmap(std::string_view header, std::string_view bits, CLtBitmap& bit
     }
 }
 
+wchar_t ShownCharacter(char32_t c)
+{
+    const bool surrogate = c >= 0xD800 && c < 0xE000;
+    const bool nonCharacter = (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+    return surrogate || nonCharacter || c > 0x10FFFF ? L'\uFFFD' : wchar_t(c);
+}
+
 void Invert(CLtBitmap& bitmap)
 {
     for (int32_t y = 0; y < bitmap.GetHeight(); ++y) {
@@ -173,27 +180,34 @@ void ColourMono(CLtBitmap& bitmap, COLORREF zero, COLORREF one)
     }
 }
 
-bool Bitmap(std::string_view header, std::string_view bits, CLtBitmap& bitmap)
+bool Bitmap(std::string_view header, std::string_view bits, CLtBitmap& bitmap, const std::vector<COLORREF>* indexed)
 {
     if (header.size() < 40)
         return false;
-    const auto u32 = [&](size_t o) {
-        return uint32_t(uint8_t(header[o])) | uint32_t(uint8_t(header[o + 1])) << 8
-               | uint32_t(uint8_t(header[o + 2])) << 16 | uint32_t(uint8_t(header[o + 3])) << 24;
-    };
-    const uint32_t bitCount = uint32_t(uint8_t(header[14])) | uint32_t(uint8_t(header[15])) << 8;
-    const uint32_t full = bitCount <= 8 ? 1u << bitCount : 0, used = u32(32);
+    const uint32_t bitCount = BitCount(header);
+    const uint32_t full = bitCount <= 8 ? 1u << bitCount : 0, used = Le(header, 32, 4);
     // A palette shorter than the depth allows is padded, so the rows start where a full one ends.
     const uint32_t entries = used != 0 && used < full ? used : full;
+    const size_t entrySize = indexed && entries > 0 ? 2 : 4;
     if (bits.empty()) { // header, palette and rows in one block
-        const size_t paletteEnd = 40 + size_t(entries) * 4;
+        const size_t paletteEnd = 40 + size_t(entries) * entrySize;
         if (header.size() < paletteEnd)
             return false;
         bits = header.substr(paletteEnd);
         header = header.substr(0, paletteEnd);
     }
     // Both parts are slices of one record, so the copy is no larger than the file (and a palette).
-    std::string packed(header.substr(0, std::min<size_t>(header.size(), 40 + size_t(entries) * 4)));
+    std::string packed(header.substr(0, std::min<size_t>(header.size(), 40 + size_t(entries) * entrySize)));
+    if (entrySize == 2) { // the indices become the colours they name
+        packed.resize(40);
+        for (uint32_t i = 0; i < entries; ++i) {
+            const size_t o = 40 + 2 * size_t(i);
+            const uint32_t index = o + 2 <= header.size() ? Le(header, o, 2) : 0;
+            const COLORREF c = index < indexed->size() ? (*indexed)[index] : 0;
+            const char quad[4] = {char(c >> 16), char(c >> 8), char(c), 0};
+            packed.append(quad, 4);
+        }
+    }
     if (entries < full) {
         packed.resize(40 + size_t(full) * 4, '\0');
         packed.replace(32, 4, 4, '\0'); // the palette is whole now
@@ -202,6 +216,20 @@ bool Bitmap(std::string_view header, std::string_view bits, CLtBitmap& bitmap)
     CDib dib;
     return dib.LoadPackedDib({reinterpret_cast<const uint8_t*>(packed.data()), packed.size()})
            && bitmap.CreateFromDib(dib);
+}
+
+Object Palette(std::string_view entries, uint32_t count)
+{
+    Object o;
+    o.kind = Object::kPalette;
+    auto colours = std::make_shared<std::vector<COLORREF>>();
+    if (count <= 0x10000 && entries.size() / 4 >= count) {
+        colours->reserve(count);
+        for (uint32_t i = 0; i < count; ++i)
+            colours->push_back(Le(entries, 4 * size_t(i), 3)); // red, green, blue: a colour value as it is
+    }
+    o.palette = std::move(colours);
+    return o;
 }
 
 } // namespace OrvelGDI::MetafileObjects

@@ -5,6 +5,7 @@
 #include "platform/graphics/MetafilePlayback.h"
 
 #include <string_view>
+#include <vector>
 
 namespace OrvelGDI {
 
@@ -20,8 +21,13 @@ MetafilePlayback::Object Brush(uint32_t style, uint32_t colour, uint32_t hatch =
 MetafilePlayback::Object PatternBrush(const CLtBitmap& tile, bool mono);
 // A bitmap from its header (with palette) and its pixel rows, each already
 // bounded by the record, or from one block holding both (empty `bits`);
-// false for a damaged or unsupported one.
-bool Bitmap(std::string_view header, std::string_view bits, CLtBitmap& bitmap);
+// false for a damaged or unsupported one. With `indexed`, the header's
+// palette holds 16-bit indices into that palette instead of colours.
+bool Bitmap(std::string_view header, std::string_view bits, CLtBitmap& bitmap,
+            const std::vector<COLORREF>* indexed = nullptr);
+// A palette of `count` entries (red, green, blue, flags) from `entries`; an
+// empty palette when they do not fit.
+MetafilePlayback::Object Palette(std::string_view entries, uint32_t count);
 // A two-colour device-independent bitmap as black (index 0) and white
 // (index 1) whatever its palette; false unless it is one bit a pixel.
 bool MonoBitmap(std::string_view header, std::string_view bits, CLtBitmap& bitmap);
@@ -34,6 +40,10 @@ uint32_t BitCount(std::string_view header);
 bool DeviceBitmap(std::string_view header, std::string_view bits, CLtBitmap& bitmap);
 // The colours of a 32-bit premultiplied picture inverted where it is opaque.
 void Invert(CLtBitmap& bitmap);
+// A character of the file's text as one text output can take: lone
+// surrogates, noncharacters and values past Unicode become the replacement
+// character (output refuses a whole run, and more, over one of them).
+wchar_t ShownCharacter(char32_t c);
 // Black pixels of a 32-bit black-and-white picture take `zero`, the others `one`.
 void ColourMono(CLtBitmap& bitmap, COLORREF zero, COLORREF one);
 

@@ -223,6 +223,21 @@ void MetafilePlayback::DeleteSlot(size_t slot)
     }
 }
 
+void MetafilePlayback::SelectPalette(size_t slot)
+{
+    const Object* o = SlotObject(slot);
+    m_state.palette = o && o->kind == Object::kPalette ? o->palette : nullptr;
+}
+
+const std::vector<COLORREF>& MetafilePlayback::Palette() const
+{
+    // The twenty colours every device reserves.
+    static const std::vector<COLORREF> standard = {
+        0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0, 0xC0DCC0, 0xF0CAA6,
+        0xF0FBFF, 0xA4A0A0, 0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+    return m_state.palette ? *m_state.palette : standard;
+}
+
 size_t MetafilePlayback::FirstFreeSlot() const
 {
     for (size_t i = m_freeHint; i < m_objects.size(); ++i)

@@ -49,11 +49,12 @@ public:
     };
     // One slot of the picture's object table.
     struct Object {
-        enum Kind { kEmpty, kPen, kBrush, kFont, kRegion, kOther } kind = kEmpty;
+        enum Kind { kEmpty, kPen, kBrush, kFont, kRegion, kPalette, kOther } kind = kEmpty;
         Pen pen;
         Brush brush;
         Font font;
         std::vector<O2DDblRect> region; // logical units
+        std::shared_ptr<const std::vector<COLORREF>> palette;
     };
 
     // Draws into rc (null: only the colours are gathered into `colours`).
@@ -111,6 +112,11 @@ public:
     void SelectObject(const Object& object);
     void SelectSlot(size_t slot);
     void DeleteSlot(size_t slot);
+    // The palette in a slot becomes the one pictures of palette indices take
+    // their colours from; any other slot selects the standard palette.
+    void SelectPalette(size_t slot);
+    // The selected palette (the standard twenty colours unless one is selected).
+    const std::vector<COLORREF>& Palette() const;
     // The lowest empty slot (classic metafiles number their objects so).
     size_t FirstFreeSlot() const;
     // The object in a slot, or null for an empty or unknown one.
@@ -206,6 +212,7 @@ private:
         COLORREF bkColour = 0xFFFFFF;
         uint32_t textAlign = 0;
         int mixMode = 13;
+        std::shared_ptr<const std::vector<COLORREF>> palette; // null: the standard one
         int bkMode = 2;
         O2DDblPoint brushOrigin;
         // Document units; null: the whole device. Shared, so saved states cost no copies.

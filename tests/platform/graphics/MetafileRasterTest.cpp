@@ -351,6 +351,48 @@ TEST(MetafileRaster, PatternsTakeTheColoursAndOperationWhereUsed)
                  "text colour where the brush is used");
 }
 
+TEST(MetafileRaster, PaletteIndexPicturesTakeTheSelectedPalette)
+{
+    // A 2 x 1 picture of 8-bit pixels 0 and 1 whose two palette entries are
+    // indices (the first names entry `first`, the second `second`), stretched
+    // over the left half.
+    const auto dib = [](uint16_t first, uint16_t second) {
+        return std::vector<uint32_t>{40, 2, 1, 1 | 8 << 16, 0, 4, 0, 0, 2, 0, uint32_t(first | second << 16), 0x0100};
+    };
+    struct Case {
+        const char* what;
+        bool select;                     // a palette of blue and red selected
+        uint16_t first, second;
+        uint32_t left, right;
+    };
+    const std::vector<Case> cases = {
+        {"selected palette", true, 0, 1, kBlue, kRed},
+        {"selected palette, indices swapped", true, 1, 0, kRed, kBlue},
+        {"standard palette without a selected one", false, 13, 16, kRed, kBlue},
+        {"index past the palette is black", true, 7, 1, kBlack, kRed},
+    };
+    for (const Case& c : cases) {
+        const std::vector<uint32_t> bitmap = dib(c.first, c.second);
+        EmfBuilder emf;
+        emf.Record(49, {3, 0x300 | 2 << 16, kBlueRef, kRedRef});
+        if (c.select)
+            emf.Record(48, {3});
+        std::vector<uint32_t> stretch = {0, 0, 0, 0, 0, 0, 0, 0, 2, 1, 80, 44, 124, 4, 1, 0xCC0020, 500, 500};
+        stretch.insert(stretch.end(), bitmap.begin(), bitmap.end());
+        emf.RecordWords(81, stretch);
+        ExpectPixels(emf.Bytes(), {{12, 25, c.left}, {37, 25, c.right}, {75, 25, kWhite}},
+                     std::string("enhanced ") + c.what);
+
+        WmfBuilder wmf;
+        wmf.Record(0x00F7, Join({0x300, 2}, Halves({kBlueRef, kRedRef})));
+        if (c.select)
+            wmf.Record(0x0234, {0});
+        wmf.Record(0x0F43, Join({0x0020, 0x00CC, 1, 1, 2, 0, 0, 500, 500, 0, 0}, Halves(bitmap)));
+        ExpectPixels(wmf.Bytes(), {{12, 25, c.left}, {37, 25, c.right}, {75, 25, kWhite}},
+                     std::string("classic ") + c.what);
+    }
+}
+
 TEST(MetafileRaster, MappingChangesHoldForTheRecordsThatFollow)
 {
     struct Case {

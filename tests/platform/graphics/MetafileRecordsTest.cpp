@@ -454,6 +454,26 @@ TEST(MetafileRecords, DamagedLengthsAreBoundedByTheRecord)
     EXPECT_GT(Ink(*rc).Width(), 35) << "four letters side by side";
 }
 
+TEST(MetafileRecords, CharactersTextCannotShowLeaveTheRestOfThePictureDrawn)
+{
+    // A run with one character that text output refuses, then a red right half.
+    for (const uint32_t bad : {0xD800u, 0xDFFFu, 0xFFFFu, 0xFDD0u}) {
+        EmfBuilder emf;
+        emf.RecordWords(82, FontRecord(3, 0));
+        emf.Record(37, {3});
+        std::vector<uint32_t> text = TextRecord(100, 100, 0, {0, 0, 0, 0}, {});
+        text[17] = bad | 'H' << 16;
+        emf.RecordWords(84, text);
+        SelectSolid(emf, 1, kRedRef);
+        emf.Record(43, {500, 0, 1000, 500});
+        CMetafile metafile;
+        ASSERT_TRUE(metafile.Load(emf.Bytes()));
+        auto rc = PlayMetafile(metafile);
+        EXPECT_EQ(rc->GetPixel(75, 25), kRed) << std::hex << bad;
+        EXPECT_LT(Ink(*rc).left, 20) << "the run itself is drawn, " << std::hex << bad;
+    }
+}
+
 TEST(MetafileRecords, MappingsFarBeyondThePictureStayDrawable)
 {
     // One logical unit stretched over two billion pixels: the clip and the

@@ -110,7 +110,8 @@ Object PatternBrush(const MetafileReader& r, uint16_t fn, const std::vector<COLO
             // Two palette entries of 2 or 4 bytes between the header and the rows.
             const uint32_t headerSize = r.U32(10);
             const size_t rowsAt = size_t(headerSize) + (indices ? 4 : 8);
-            if (headerSize >= 40 && headerSize <= dib.size() && MetafileObjects::MonoBitmap(dib, r.From(10 + rowsAt), tile))
+            if (headerSize >= 40 && headerSize <= dib.size()
+                && MetafileObjects::MonoBitmap(dib, r.From(10 + rowsAt), tile))
                 brush = MetafileObjects::PatternBrush(tile, true);
         } else if (MetafileObjects::Bitmap(dib, {}, tile, indices ? &palette : nullptr)) {
             brush = MetafileObjects::PatternBrush(tile, false);
@@ -236,7 +237,8 @@ void CMetafile::RunClassic(MetafilePlayback& pb) const
                              {source.x, source.y, source.x + size.x, source.y + size.y}, r.U32(6));
             break;
         }
-        case 0x0B41: case 0x0B23: { // operation, source size, source corner, [reserved], size, destination corner, [bitmap]
+        // Operation, source size, source corner, [reserved], size, destination corner, [bitmap].
+        case 0x0B41: case 0x0B23: {
             CLtBitmap bitmap;
             const size_t o = noBitmap ? 2 : 0;
             const bool has = !noBitmap && (fn == 0x0B41 ? bitmapAt(26, bitmap) : deviceBitmapAt(26, bitmap));

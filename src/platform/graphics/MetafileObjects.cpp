@@ -91,16 +91,18 @@ constexpr COLORREF kStandard16[16] = {0x000000, 0x000080, 0x008000, 0x008080, 0x
                                       0x808000, 0xC0C0C0, 0x808080, 0x0000FF, 0x00FF00, 0x00FFFF,
                                       0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
 
-// Rows of `rowBytes` from the top (each at `rowAt(y)`) decoded into a new 32-bit picture.
+// Rows of `rowBytes` (from the top, or the bottom) decoded into a new 32-bit picture.
 bool Decode(int32_t w, int32_t h, uint32_t bitsPixel, std::string_view bits, size_t rowBytes, bool bottomUp,
             const COLORREF* palette, CLtBitmap& bitmap)
 {
-    if (w <= 0 || h <= 0 || uint64_t(w) * bitsPixel > uint64_t(rowBytes) * 8 || uint64_t(rowBytes) * uint64_t(h) > bits.size())
+    if (w <= 0 || h <= 0 || uint64_t(w) * bitsPixel > uint64_t(rowBytes) * 8
+        || uint64_t(rowBytes) * uint64_t(h) > bits.size())
         return false;
     if (!bitmap.CreateNoFill(w, h, 32))
         return false;
     for (int32_t y = 0; y < h; ++y) {
-        const uint8_t* row = reinterpret_cast<const uint8_t*>(bits.data()) + rowBytes * size_t(bottomUp ? h - 1 - y : y);
+        const size_t fromTop = size_t(bottomUp ? h - 1 - y : y);
+        const uint8_t* row = reinterpret_cast<const uint8_t*>(bits.data()) + rowBytes * fromTop;
         uint8_t* px = bitmap.GetRow(y);
         for (int32_t x = 0; x < w; ++x, px += 4) {
             switch (bitsPixel) {

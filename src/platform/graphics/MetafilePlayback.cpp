@@ -206,7 +206,8 @@ O2DDblPoint MetafilePlayback::MapDevice(O2DDblPoint p) const
 
 O2DDblPoint MetafilePlayback::MapDeviceUnbounded(O2DDblPoint p) const
 {
-    return {(p.x - m_frameOrigin.x) * m_scaleX + m_targetOrigin.x, (p.y - m_frameOrigin.y) * m_scaleY + m_targetOrigin.y};
+    return {(p.x - m_frameOrigin.x) * m_scaleX + m_targetOrigin.x,
+            (p.y - m_frameOrigin.y) * m_scaleY + m_targetOrigin.y};
 }
 
 void MetafilePlayback::SelectSlot(size_t slot)
@@ -571,7 +572,8 @@ void MetafilePlayback::Draw(const std::vector<std::vector<O2DDblPoint>>& curves,
                 if (step.mode != BlendMode::Normal)
                     m_rc->PushBlendMode(step.mode);
                 if (inside)
-                    draw(CGDIPen::GetNull(), own ? DeviceBrush(brush, invert) : CGDIBrush(CFillSolid(CRGBColour(colour))));
+                    draw(CGDIPen::GetNull(),
+                         own ? DeviceBrush(brush, invert) : CGDIBrush(CFillSolid(CRGBColour(colour))));
                 else
                     draw(CGDIPen(CRGBColour(colour), width), CGDIBrush(CFillNone()));
                 if (step.mode != BlendMode::Normal)

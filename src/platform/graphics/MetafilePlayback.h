@@ -91,8 +91,8 @@ public:
     void ScaleWindowExt(double xNum, double xDenom, double yNum, double yDenom);
     void ScaleViewportExt(double xNum, double xDenom, double yNum, double yDenom);
     void SetMapMode(int mode) { m_state.mapMode = mode; }
-    // The world transform (x' = m11 x + m21 y + dx, y' = m12 x + m22 y + dy); mode 1 resets, 2 multiplies before, 3 after, 4 sets.
-    // A transform that is not finite, or would grow past any picture, is refused.
+    // The world transform (x' = m11 x + m21 y + dx, y' = m12 x + m22 y + dy); mode 1 resets, 2
+    // multiplies before, 3 after, 4 sets. One that is not finite, or would grow past any picture, is refused.
     void SetWorldTransform(const double m[6]);
     void ModifyWorldTransform(const double m[6], int mode);
 

@@ -46,7 +46,10 @@ struct MetafileReader {
     }
 
     // The bytes from `offset` to the end (empty past it).
-    std::string_view From(size_t offset) const { return offset < data.size() ? data.substr(offset) : std::string_view(); }
+    std::string_view From(size_t offset) const
+    {
+        return offset < data.size() ? data.substr(offset) : std::string_view();
+    }
 
     // `count` points at `offset`, 32-bit or 16-bit pairs; empty when they do not fit.
     std::vector<O2DDblPoint> Points(size_t offset, uint64_t count, bool small) const

@@ -34,8 +34,8 @@ public:
     {
         std::string out;
         const uint32_t w = 100 * pixelsPerMm, h = 50 * pixelsPerMm;
-        const uint32_t header[22] = {1, 88, 0, 0, w - 1, h - 1, 0, 0, 10000, 5000, 0x464D4520, 0x10000, 0, 0, 0, 0, 0, 0,
-                                     w, h, 100, 50};
+        const uint32_t header[22] = {1, 88, 0, 0, w - 1, h - 1, 0, 0, 10000, 5000, 0x464D4520,
+                                     0x10000, 0, 0, 0, 0, 0, 0, w, h, 100, 50};
         out.append(reinterpret_cast<const char*>(header), sizeof header);
         out += m_body;
         const uint32_t eof[5] = {14, 20, 0, 0, 20};

@@ -215,7 +215,8 @@ TEST(MetafileRaster, PatternBrushesTileFromTheBrushOrigin)
     const std::vector<uint32_t> redBlue = Dib24(8, 1, {kRedRef, kRedRef, kRedRef, kRedRef, kBlueRef, kBlueRef,
                                                        kBlueRef, kBlueRef});
     const auto dibBrush = [](uint32_t type, uint32_t use, const std::vector<uint32_t>& dib, uint32_t headerWords) {
-        std::vector<uint32_t> w = {1, use, 32, headerWords * 4, 32 + headerWords * 4, uint32_t(dib.size() - headerWords) * 4};
+        std::vector<uint32_t> w = {1, use, 32, headerWords * 4, 32 + headerWords * 4,
+                                   uint32_t(dib.size() - headerWords) * 4};
         w.insert(w.end(), dib.begin(), dib.end());
         return std::make_pair(type, w);
     };

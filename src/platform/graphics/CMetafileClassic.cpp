@@ -178,6 +178,10 @@ void CMetafile::RunClassic(MetafilePlayback& pb) const
         case 0x01F9: case 0x0142: pb.StoreObject(pb.FirstFreeSlot(), PatternBrush(r, fn, pb.Palette())); break;
         case 0x00F7: pb.StoreObject(pb.FirstFreeSlot(), MetafileObjects::Palette(r.From(10), r.U16(8))); break;
         case 0x0234: pb.SelectPalette(r.U16(6)); break;
+        case 0x0037: // start, count, entries of the selected palette
+            pb.SetPaletteEntries(MetafilePlayback::kSelectedPalette, r.U16(6),
+                                 MetafileObjects::PaletteColours(r.From(10), r.U16(8)));
+            break;
         case 0x02FB: pb.StoreObject(pb.FirstFreeSlot(), Font(r)); break;
         case 0x06FF: { // a region; a damaged one still takes its slot
             Object region;

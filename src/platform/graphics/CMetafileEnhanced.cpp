@@ -214,6 +214,9 @@ void CMetafile::RunEnhanced(MetafilePlayback& pb) const
         }
         case 40: pb.DeleteSlot(r.U32(8)); break;
         case 49: pb.StoreObject(r.U32(8), MetafileObjects::Palette(r.From(16), r.U16(14))); break;
+        case 50: // slot, start, count, entries
+            pb.SetPaletteEntries(r.U32(8), r.U32(12), MetafileObjects::PaletteColours(r.From(20), r.U32(16)));
+            break;
         case 48: pb.SelectPalette(r.U32(8) & 0x80000000u ? SIZE_MAX : r.U32(8)); break; // a stock one: the standard
         case 82: { // a font: the height, escapement, weight, italic flag and face name of its logical font
             Object font;

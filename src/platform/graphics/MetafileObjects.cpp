@@ -220,17 +220,22 @@ bool Bitmap(std::string_view header, std::string_view bits, CLtBitmap& bitmap, c
            && bitmap.CreateFromDib(dib);
 }
 
+std::vector<COLORREF> PaletteColours(std::string_view entries, uint32_t count)
+{
+    std::vector<COLORREF> colours;
+    if (count <= 0x10000 && entries.size() / 4 >= count) {
+        colours.reserve(count);
+        for (uint32_t i = 0; i < count; ++i)
+            colours.push_back(Le(entries, 4 * size_t(i), 3)); // red, green, blue: a colour value as it is
+    }
+    return colours;
+}
+
 Object Palette(std::string_view entries, uint32_t count)
 {
     Object o;
     o.kind = Object::kPalette;
-    auto colours = std::make_shared<std::vector<COLORREF>>();
-    if (count <= 0x10000 && entries.size() / 4 >= count) {
-        colours->reserve(count);
-        for (uint32_t i = 0; i < count; ++i)
-            colours->push_back(Le(entries, 4 * size_t(i), 3)); // red, green, blue: a colour value as it is
-    }
-    o.palette = std::move(colours);
+    o.palette = std::make_shared<const std::vector<COLORREF>>(PaletteColours(entries, count));
     return o;
 }
 

@@ -28,6 +28,8 @@ bool Bitmap(std::string_view header, std::string_view bits, CLtBitmap& bitmap,
 // A palette of `count` entries (red, green, blue, flags) from `entries`; an
 // empty palette when they do not fit.
 MetafilePlayback::Object Palette(std::string_view entries, uint32_t count);
+// The colours of `count` such entries; none when they do not fit.
+std::vector<COLORREF> PaletteColours(std::string_view entries, uint32_t count);
 // A two-colour device-independent bitmap as black (index 0) and white
 // (index 1) whatever its palette; false unless it is one bit a pixel.
 bool MonoBitmap(std::string_view header, std::string_view bits, CLtBitmap& bitmap);

@@ -230,6 +230,26 @@ void MetafilePlayback::SelectPalette(size_t slot)
     m_state.palette = o && o->kind == Object::kPalette ? o->palette : nullptr;
 }
 
+void MetafilePlayback::SetPaletteEntries(size_t slot, size_t start, const std::vector<COLORREF>& colours)
+{
+    std::shared_ptr<const std::vector<COLORREF>> old;
+    if (slot == kSelectedPalette)
+        old = m_state.palette;
+    else if (const Object* o = SlotObject(slot); o && o->kind == Object::kPalette)
+        old = o->palette;
+    if (!old || start >= old->size())
+        return;
+    // A new palette: pictures and saved states that hold the old one keep its colours.
+    auto changed = std::make_shared<std::vector<COLORREF>>(*old);
+    const size_t count = std::min(colours.size(), changed->size() - start);
+    std::copy_n(colours.begin(), count, changed->begin() + std::ptrdiff_t(start));
+    for (Object& o : m_objects)
+        if (o.kind == Object::kPalette && o.palette == old)
+            o.palette = changed;
+    if (m_state.palette == old)
+        m_state.palette = changed;
+}
+
 const std::vector<COLORREF>& MetafilePlayback::Palette() const
 {
     // The twenty colours every device reserves.

@@ -115,6 +115,10 @@ public:
     // The palette in a slot becomes the one pictures of palette indices take
     // their colours from; any other slot selects the standard palette.
     void SelectPalette(size_t slot);
+    // Entries from `start` on of the palette in a slot (kSelectedPalette: the
+    // selected one) take these colours; entries past its end are left out.
+    static constexpr size_t kSelectedPalette = SIZE_MAX;
+    void SetPaletteEntries(size_t slot, size_t start, const std::vector<COLORREF>& colours);
     // The selected palette (the standard twenty colours unless one is selected).
     const std::vector<COLORREF>& Palette() const;
     // The lowest empty slot (classic metafiles number their objects so).

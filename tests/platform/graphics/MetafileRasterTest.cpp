@@ -363,14 +363,16 @@ TEST(MetafileRaster, PaletteIndexPicturesTakeTheSelectedPalette)
     struct Case {
         const char* what;
         bool select;                     // a palette of blue and red selected
+        bool change;                     // then its second entry made green
         uint16_t first, second;
         uint32_t left, right;
     };
     const std::vector<Case> cases = {
-        {"selected palette", true, 0, 1, kBlue, kRed},
-        {"selected palette, indices swapped", true, 1, 0, kRed, kBlue},
-        {"standard palette without a selected one", false, 13, 16, kRed, kBlue},
-        {"index past the palette is black", true, 7, 1, kBlack, kRed},
+        {"selected palette", true, false, 0, 1, kBlue, kRed},
+        {"selected palette, indices swapped", true, false, 1, 0, kRed, kBlue},
+        {"standard palette without a selected one", false, false, 13, 16, kRed, kBlue},
+        {"index past the palette is black", true, false, 7, 1, kBlack, kRed},
+        {"entry changed after selecting", true, true, 0, 1, kBlue, kGreen},
     };
     for (const Case& c : cases) {
         const std::vector<uint32_t> bitmap = dib(c.first, c.second);
@@ -378,6 +380,8 @@ TEST(MetafileRaster, PaletteIndexPicturesTakeTheSelectedPalette)
         emf.Record(49, {3, 0x300 | 2 << 16, kBlueRef, kRedRef});
         if (c.select)
             emf.Record(48, {3});
+        if (c.change)
+            emf.Record(50, {3, 1, 2, kGreenRef, kBlueRef}); // the third entry lies past the palette
         std::vector<uint32_t> stretch = {0, 0, 0, 0, 0, 0, 0, 0, 2, 1, 80, 44, 124, 4, 1, 0xCC0020, 500, 500};
         stretch.insert(stretch.end(), bitmap.begin(), bitmap.end());
         emf.RecordWords(81, stretch);
@@ -388,6 +392,8 @@ TEST(MetafileRaster, PaletteIndexPicturesTakeTheSelectedPalette)
         wmf.Record(0x00F7, Join({0x300, 2}, Halves({kBlueRef, kRedRef})));
         if (c.select)
             wmf.Record(0x0234, {0});
+        if (c.change)
+            wmf.Record(0x0037, Join({1, 2}, Halves({kGreenRef, kBlueRef})));
         wmf.Record(0x0F43, Join({0x0020, 0x00CC, 1, 1, 2, 0, 0, 500, 500, 0, 0}, Halves(bitmap)));
         ExpectPixels(wmf.Bytes(), {{12, 25, c.left}, {37, 25, c.right}, {75, 25, kWhite}},
                      std::string("classic ") + c.what);

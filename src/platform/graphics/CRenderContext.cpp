@@ -18,6 +18,7 @@
 #include "platform/graphics/pictures/VADBitmapResource.h"
 #include "platform/raster/CFilterParams.h"
 #include "platform/graphics/CairoPath.h"
+#include "platform/graphics/ShownCharacter.h"
 #include "platform/graphics/CTiledBorder.h"
 #include "platform/graphics/CTransparencyAttributes.h"
 #include "platform/graphics/CTransparencyFlat.h"
@@ -646,7 +647,7 @@ CTextExtent CRenderContext::MeasureString(const CGDIFont& font, std::wstring_vie
     extent.ascent = fe.ascent;
     extent.descent = fe.descent;
     if (!text.empty()) {
-        const std::string utf8 = OCToUtf8(text);
+        const std::string utf8 = ShownUtf8(text);
         cairo_text_extents_t te;
         cairo_text_extents(cr, utf8.c_str(), &te);
         extent.width = te.x_advance;
@@ -658,7 +659,7 @@ void CRenderContext::DrawString(const CGDIFont& font, const O2DDblPoint& origin,
 {
     if (m_aborted || text.empty() || !SelectFont(font))
         return;
-    const std::string utf8 = OCToUtf8(text);
+    const std::string utf8 = ShownUtf8(text);
     cairo_glyph_t* glyphs = nullptr;
     int count = 0;
     if (cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(Cairo()), origin.x, origin.y, utf8.data(),

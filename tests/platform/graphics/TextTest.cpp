@@ -131,3 +131,18 @@ TEST(RenderContextText, CentresHorizontallyAndPaintsOnlyWithABrush)
     blank->DrawString(font, {10000, 40000}, L"A");
     EXPECT_EQ(InkColumns(*blank).first, -1);
 }
+
+// Characters text output refuses (a lone surrogate, noncharacters) once left
+// the context in an error state, so nothing later was drawn.
+TEST(RenderContextText, RefusedCharactersDoNotStopLaterDrawing)
+{
+    const CGDIFont font(L"DejaVu Sans", 30000);
+    for (const wchar_t* text : {L"A\xD800", L"A\xFFFE", L"A\xFDD0", L"A\x1FFFF"}) {
+        auto rc = vt::test::MakeWhiteRC(120, 60);
+        rc->PushBrush(CGDIBrush(CFillSolid(CRGBColour(0))));
+        EXPECT_GT(rc->MeasureString(font, text).width, 0) << int(text[1]);
+        rc->DrawString(font, {5000, 40000}, text);
+        rc->DrawString(font, {80000, 40000}, L"B");
+        EXPECT_GE(InkColumns(*rc).second, 80) << int(text[1]);
+    }
+}

@@ -5,6 +5,7 @@
 #include "platform/graphics/MetafileObjects.h"
 #include "platform/graphics/MetafilePlayback.h"
 #include "platform/graphics/MetafileReader.h"
+#include "platform/graphics/ShownCharacter.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
 
 #include <vector>
@@ -60,7 +61,7 @@ void PlayText(MetafilePlayback& pb, const MetafileReader& r, bool wide)
             ++i;
             spacing += hasDx ? r.I32(offDx + dxStep * i) : 0;
         }
-        text += glyphs ? wchar_t(c) : MetafileObjects::ShownCharacter(c); // glyph numbers stay as they are
+        text += glyphs ? wchar_t(c) : ShownCharacter(c); // glyph numbers stay as they are
         if (hasDx)
             dx.push_back(spacing);
     }
@@ -80,7 +81,7 @@ void PlaySmallText(MetafilePlayback& pb, const MetafileReader& r)
     std::wstring text;
     text.reserve(chars);
     for (uint32_t i = 0; i < chars; ++i) // played as characters, whatever the options say
-        text += MetafileObjects::ShownCharacter(narrow ? r.U8(textAt + i) : r.U16(textAt + 2 * size_t(i)));
+        text += ShownCharacter(narrow ? r.U8(textAt + i) : r.U16(textAt + 2 * size_t(i)));
     const O2DDblRect rect = hasRect ? O2DDblRect(r.I32(36), r.I32(40), r.I32(44), r.I32(48)) : O2DDblRect();
     pb.ExtTextOut(P(r.I32(8), r.I32(12)), text, {}, hasRect ? options & 6 : 0, rect);
 }
@@ -231,7 +232,7 @@ void CMetafile::RunEnhanced(MetafilePlayback& pb) const
                 const uint16_t c = r.U16(40 + 2 * i);
                 if (c == 0)
                     break;
-                font.font.face += MetafileObjects::ShownCharacter(c);
+                font.font.face += ShownCharacter(c);
             }
             pb.StoreObject(r.U32(8), font);
             break;

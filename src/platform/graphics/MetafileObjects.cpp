@@ -156,13 +156,6 @@ bool DeviceBitmap(std::string_view header, std::string_view bits, CLtBitmap& bit
     }
 }
 
-wchar_t ShownCharacter(char32_t c)
-{
-    const bool surrogate = c >= 0xD800 && c < 0xE000;
-    const bool nonCharacter = (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
-    return surrogate || nonCharacter || c > 0x10FFFF ? L'\uFFFD' : wchar_t(c);
-}
-
 void Invert(CLtBitmap& bitmap)
 {
     for (int32_t y = 0; y < bitmap.GetHeight(); ++y) {

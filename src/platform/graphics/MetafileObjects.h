@@ -42,10 +42,6 @@ uint32_t BitCount(std::string_view header);
 bool DeviceBitmap(std::string_view header, std::string_view bits, CLtBitmap& bitmap);
 // The colours of a 32-bit premultiplied picture inverted where it is opaque.
 void Invert(CLtBitmap& bitmap);
-// A character of the file's text as one text output can take: lone
-// surrogates, noncharacters and values past Unicode become the replacement
-// character (output refuses a whole run, and more, over one of them).
-wchar_t ShownCharacter(char32_t c);
 // Black pixels of a 32-bit black-and-white picture take `zero`, the others `one`.
 void ColourMono(CLtBitmap& bitmap, COLORREF zero, COLORREF one);
 

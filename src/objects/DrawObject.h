@@ -37,6 +37,7 @@ class Border;
 class Hyperlink;
 class KendrelDoc;
 class NavTreeOptions;
+class ObjectPosition;
 class O2DPolyDblCurve;
 class OCAttributesMgr;
 class O2DPolyPolygon;
@@ -209,6 +210,9 @@ public:
     // null when there is none or a frame would take an animated picture.
     // The caller swaps the two in the tree.
     virtual DrawObject* ReplaceWithResource(OrvelGDI::DocResource* resource);
+    // A snapshot of the object's placement (and appearance when asked), and
+    // of its children's, that puts it back for undo; owned by the caller.
+    virtual std::unique_ptr<ObjectPosition> CreatePosition(bool withAppearance);
 
     // --- Ports ---
     // Rebuilds the fixed ports from ListFixedPorts, under the box lock.

@@ -198,7 +198,9 @@ void CMetafile::RunEnhanced(MetafilePlayback& pb) const
             break;
         }
         case 38: pb.StoreObject(r.U32(8), MetafileObjects::Pen(r.U32(12), r.I32(16), r.U32(24))); break;
-        case 95: pb.StoreObject(r.U32(8), MetafileObjects::Pen(r.U32(28), r.U32(32), r.U32(40))); break;
+        case 95: // an extended pen: its style entries follow the fixed part
+            pb.StoreObject(r.U32(8), MetafileObjects::ExtPen(r.U32(28), r.U32(32), r.U32(40), r.From(52), r.U32(48)));
+            break;
         case 39: pb.StoreObject(r.U32(8), MetafileObjects::Brush(r.U32(12), r.U32(16), r.U32(20))); break;
         case 93: case 94: { // pattern brushes: slot, colour use, then the bitmap's header and bits
             const std::string_view header = r.Bytes(r.U32(16), r.U32(20)), bits = r.Bytes(r.U32(24), r.U32(28));

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,11 +35,39 @@ Object Stock(uint32_t index)
 
 Object Pen(uint32_t style, double width, uint32_t colour)
 {
+    using Style = MetafilePlayback::Pen::Style;
     Object o;
     o.kind = Object::kPen;
-    o.pen.none = (style & 0xF) == 5; // the null style
-    o.pen.width = width;
-    o.pen.colour = colour & 0xFFFFFF;
+    MetafilePlayback::Pen& pen = o.pen;
+    pen.style = uint8_t(style & 0xF);
+    if (pen.style > Style::kAlternate)
+        pen.style = Style::kSolid;
+    pen.none = pen.style == Style::kNull;
+    pen.width = width;
+    pen.colour = colour & 0xFFFFFF;
+    // Pens wider than a unit are geometric whatever they say.
+    pen.geometric = (style & 0xF0000) == 0x10000 || std::fabs(width) > 1;
+    const uint32_t cap = style & 0xF00, join = style & 0xF000;
+    pen.cap = cap == 0x100 ? LineCap::Square : cap == 0x200 ? LineCap::Butt : LineCap::Round;
+    pen.join = join == 0x1000 ? LineJoin::Bevel : join == 0x2000 ? LineJoin::Miter : LineJoin::Round;
+    return o;
+}
+
+Object ExtPen(uint32_t style, double width, uint32_t colour, std::string_view entries, uint32_t count)
+{
+    Object o = Pen(style, width, colour);
+    MetafilePlayback::Pen& pen = o.pen;
+    pen.geometric = (style & 0xF0000) == 0x10000;
+    if (!pen.geometric)
+        pen.width = 0; // cosmetic pens are one pixel wide
+    // The device takes at most 16 entries; a list that is longer or cut short draws a continuous line.
+    if (pen.style == MetafilePlayback::Pen::kUser && count <= 16 && entries.size() / 4 >= count) {
+        for (uint32_t i = 0; i < count; ++i) {
+            uint32_t v;
+            std::memcpy(&v, entries.data() + 4 * i, 4);
+            pen.entries.push_back(v);
+        }
+    }
     return o;
 }
 

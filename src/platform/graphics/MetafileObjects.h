@@ -14,7 +14,13 @@ class CLtBitmap;
 namespace MetafileObjects {
 
 MetafilePlayback::Object Stock(uint32_t index);
+// A pen by its style word (kind, end cap, join, geometric bit); pens wider than a unit are geometric.
 MetafilePlayback::Object Pen(uint32_t style, double width, uint32_t colour);
+// An extended pen: cosmetic ones are a pixel wide whatever the width; a
+// style of its own takes `count` 32-bit entries from `entries` (already
+// bounded by the record).
+MetafilePlayback::Object ExtPen(uint32_t style, double width, uint32_t colour, std::string_view entries,
+                                uint32_t count);
 // Styles 0 solid, 1 null, 2 hatched (hatch 0..5); a pattern style without its picture paints nothing.
 MetafilePlayback::Object Brush(uint32_t style, uint32_t colour, uint32_t hatch = 0);
 // A brush tiling the picture; `mono`: its black and white take the text and background colours where it is used.

@@ -569,25 +569,36 @@ void MetafilePlayback::Draw(const std::vector<std::vector<O2DDblPoint>>& curves,
         m_rc->PopBrush();
         m_rc->PopPen();
     };
+    const std::vector<double> dashes = doStroke ? DashLengths(width) : std::vector<double>();
+    // An opaque background shows in the gaps of a dashed line.
+    const bool gaps = !dashes.empty() && m_state.bkMode == 2;
     const uint8_t mix = MixIndex();
     constexpr uint8_t kCopyPen = 0xF0;
-    if (mix == kCopyPen) {
-        draw(doStroke ? CGDIPen(CRGBColour(pen.colour), width) : CGDIPen::GetNull(),
+    if (mix == kCopyPen && !gaps) {
+        draw(doStroke ? StrokePen(pen.colour, width, dashes, false) : CGDIPen::GetNull(),
              doFill ? DeviceBrush(brush, false) : CGDIBrush(CFillNone()));
+    } else if (mix == kCopyPen) {
+        if (doFill)
+            draw(CGDIPen::GetNull(), DeviceBrush(brush, false));
+        draw(StrokePen(m_state.bkColour, width, dashes, true), CGDIBrush(CFillNone()));
+        draw(StrokePen(pen.colour, width, dashes, false), CGDIBrush(CFillNone()));
     } else {
         // The inside, then the outline, each through the mode's steps with
         // the brush's or the pen's own colour in place of the pattern.
         using MetafileRasterOps::Ink;
         const MetafileRasterOps::Program program = MetafileRasterOps::ForIndex(mix);
-        for (const bool inside : {true, false}) {
-            if (inside ? !doFill : !doStroke)
+        enum Pass { kInside, kGaps, kOutline };
+        for (const Pass pass : {kInside, kGaps, kOutline}) {
+            const bool inside = pass == kInside;
+            if (inside ? !doFill : pass == kGaps ? !gaps : !doStroke)
                 continue;
+            const COLORREF ink = pass == kGaps ? m_state.bkColour : pen.colour;
             for (uint8_t i = 0; i < program.count; ++i) {
                 const MetafileRasterOps::Step& step = program.steps[i];
                 const bool invert = step.ink == Ink::NotPattern;
                 const COLORREF colour = step.ink == Ink::White   ? 0xFFFFFF
                                         : step.ink == Ink::Black ? 0
-                                                                 : (invert ? ~pen.colour : pen.colour) & 0xFFFFFF;
+                                                                 : (invert ? ~ink : ink) & 0xFFFFFF;
                 const bool own = step.ink == Ink::Pattern || invert;
                 if (step.mode != BlendMode::Normal)
                     m_rc->PushBlendMode(step.mode);
@@ -595,7 +606,7 @@ void MetafilePlayback::Draw(const std::vector<std::vector<O2DDblPoint>>& curves,
                     draw(CGDIPen::GetNull(),
                          own ? DeviceBrush(brush, invert) : CGDIBrush(CFillSolid(CRGBColour(colour))));
                 else
-                    draw(CGDIPen(CRGBColour(colour), width), CGDIBrush(CFillNone()));
+                    draw(StrokePen(colour, width, dashes, pass == kGaps), CGDIBrush(CFillNone()));
                 if (step.mode != BlendMode::Normal)
                     m_rc->PopBlendMode();
             }

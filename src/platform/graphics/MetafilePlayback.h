@@ -6,6 +6,7 @@
 
 #include "platform/geometry/O2DDblPoint.h"
 #include "platform/geometry/O2DDblRect.h"
+#include "platform/graphics/CLineStyleKinds.h"
 #include "platform/graphics/CMetaRegion.h"
 #include "platform/graphics/GDITypes.h"
 
@@ -20,15 +21,24 @@ namespace OrvelGDI {
 
 class CColourMapper;
 class CGDIBrush;
+class CGDIPen;
 class CLtBitmap;
 class CRenderContext;
 
 class MetafilePlayback {
 public:
     struct Pen {
+        enum Style : uint8_t { kSolid, kDash, kDot, kDashDot, kDashDotDot, kNull, kInsideFrame, kUser, kAlternate };
         bool none = false;
         COLORREF colour = 0;
         double width = 0; // logical units; 0 is one device pixel
+        uint8_t style = kSolid;
+        // Geometric pens measure their dashes in widths and their own entries
+        // in logical units; cosmetic ones both in pixels of the reference device.
+        bool geometric = false;
+        LineCap cap = LineCap::Round;
+        LineJoin join = LineJoin::Round;
+        std::vector<double> entries; // the pen's own dash and gap lengths (kUser)
     };
     struct Brush {
         bool none = false;
@@ -255,6 +265,11 @@ private:
     CGDIBrush DeviceBrush(const Brush& brush, bool invert) const;
     // The tile of a hatched or pattern brush in its colours, as 32-bit pixels.
     std::shared_ptr<const CLtBitmap> BrushTile(const Brush& brush, bool invert) const;
+    // Dash and gap lengths of the selected pen in document units; empty for a continuous line.
+    std::vector<double> DashLengths(double width) const;
+    // A pen of the selected pen's shape in a colour; with `gaps`, one that
+    // strokes only the gaps between its dashes (for an opaque background).
+    CGDIPen StrokePen(COLORREF colour, double width, const std::vector<double>& dashes, bool gaps) const;
     // The index of the line and fill mode, the program to draw shapes with.
     uint8_t MixIndex() const;
     // The document length of a logical step along x.

@@ -98,6 +98,14 @@ void MetafilePlayback::ExtTextOut(O2DDblPoint reference, const std::wstring& tex
         m_rc->PushWorldTransform(O2DLtBase(c, s, origin.x - c * origin.x - s * origin.y, -s, c,
                                            origin.y + s * origin.x - c * origin.y));
     }
+    if (m_state.bkMode == 2) { // an opaque background fills the characters' cells first
+        m_rc->PushPen(CGDIPen::GetNull());
+        m_rc->PushBrush(CGDIBrush(CFillSolid(CRGBColour(m_state.bkColour))));
+        m_rc->Rectangle(std::min(at.x, at.x + advance), at.y - extent.ascent, std::max(at.x, at.x + advance),
+                        at.y + extent.descent);
+        m_rc->PopBrush();
+        m_rc->PopPen();
+    }
     m_rc->PushBrush(CGDIBrush(CFillSolid(CRGBColour(m_state.textColour))));
     if (glyphIds) {
         const std::vector<uint32_t> glyphs(text.begin(), text.end());

@@ -306,6 +306,7 @@ TEST(MetafileRecords, EnhancedTextTurnsAlignsAndSpaces)
         emf.Record(37, {3});
         emf.Record(22, {c.align});
         emf.Record(25, {0x808080});
+        emf.Record(18, {1}); // transparent: only the characters' own ink
         emf.RecordWords(84, TextRecord(500, c.y, c.options, c.rect, c.dx));
         CMetafile metafile;
         ASSERT_TRUE(metafile.Load(emf.Bytes()));
@@ -313,6 +314,29 @@ TEST(MetafileRecords, EnhancedTextTurnsAlignsAndSpaces)
         const InkBox box = Ink(*rc);
         ASSERT_FALSE(box.Empty());
         c.check(box);
+    }
+
+    for (const bool opaque : {false, true}) {
+        // An opaque background fills the characters' cells; a transparent one leaves the page.
+        EmfBuilder emf;
+        emf.RecordWords(82, FontRecord(3, 0));
+        emf.Record(37, {3});
+        emf.Record(18, {opaque ? 2u : 1u});
+        emf.Record(25, {kBlueRef});
+        emf.RecordWords(84, TextRecord(500, 250, 0, {0, 0, 0, 0}, {}));
+        CMetafile metafile;
+        ASSERT_TRUE(metafile.Load(emf.Bytes()));
+        auto rc = PlayMetafile(metafile);
+        int blue = 0, beforeText = 0;
+        for (int y = 0; y < rc->GetHeight(); ++y)
+            for (int x = 0; x < rc->GetWidth(); ++x)
+                if (rc->GetPixel(x, y) == kBlue)
+                    ++(x < 50 || y < 25 ? beforeText : blue);
+        EXPECT_EQ(beforeText, 0) << "the cell starts at the reference";
+        if (opaque)
+            EXPECT_GT(blue, 50);
+        else
+            EXPECT_EQ(blue, 0);
     }
 
     {

@@ -3,6 +3,7 @@
 #include "document/ObjectPositions.h"
 #include "document/Selection.h"
 #include "objects/DrawObject.h"
+#include "objects/IInlineHolder.h"
 #include "platform/geometry/O2DLtTranslate.h"
 
 #include "DocumentTestObjects.h"
@@ -35,6 +36,16 @@ public:
 
 private:
     bool* m_destroyed;
+};
+
+class Holder : public IInlineHolder {
+public:
+    KendrelDoc* GetTextDocument() override { return nullptr; }
+    void SetObject(DrawObject*) override {}
+    void RemoveFromStory() override { removed = true; }
+    void AddRef() override {}
+    void Release() override {}
+    bool removed = false;
 };
 
 std::vector<Tree*> ChildrenOf(const Tree& parent)
@@ -136,6 +147,7 @@ TEST(ObjectPositions, LeavingAContainerBakesItsTransformOnce)
         bool inInnerSpread;
         bool bakeParents;
         O2DLtGeneral expected;
+        bool inlineInText = false;
     };
     const Case cases[] = {
         {"group, baked", Container::Group, false, true, O2DLtGeneral(groupMove)},
@@ -145,6 +157,8 @@ TEST(ObjectPositions, LeavingAContainerBakesItsTransformOnce)
         {"group in an inner spread, baked", Container::Group, true, true,
          O2DLtGeneral(O2DLtTranslate(100, 30))},
         {"group in an inner spread, not baked", Container::Group, true, false, O2DLtGeneral(innerMove)},
+        {"inline in text, baked", Container::Plain, false, true, O2DLtGeneral(groupMove), true},
+        {"inline in text, not baked", Container::Plain, false, false, O2DLtGeneral(), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,8 +169,13 @@ TEST(ObjectPositions, LeavingAContainerBakesItsTransformOnce)
         if (c.inInnerSpread)
             inner.AppendChild(parent);
         std::unique_ptr<Container> owner(c.inInnerSpread ? nullptr : parent);
+        if (c.inlineInText)
+            parent->SetTransform(O2DLtGeneral(groupMove));
         auto* leaf = new Leaf;
         parent->AppendChild(leaf);
+        Holder holder;
+        if (c.inlineInText)
+            leaf->SetInlineHolder(&holder);
 
         ObjectPositions::BakeContainerTransforms(Selection(nullptr, leaf), c.bakeParents);
         EXPECT_TRUE(leaf->GetTransform().IsNearlyEqual(c.expected));
@@ -165,6 +184,7 @@ TEST(ObjectPositions, LeavingAContainerBakesItsTransformOnce)
         ObjectPositions positions;
         positions.Capture(Selection(nullptr, leaf), false, c.bakeParents);
         EXPECT_TRUE(leaf->GetTransform().IsNearlyEqual(c.expected)) << "baked before leaving";
+        EXPECT_EQ(holder.removed, c.inlineInText) << "taken out of its story";
         positions.ApplyAll(false);
         EXPECT_TRUE(leaf->GetTransform().IsIdentity()) << "the captured transform comes back";
         EXPECT_EQ(leaf->GetParent(), parent);

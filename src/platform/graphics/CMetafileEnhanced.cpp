@@ -98,6 +98,18 @@ bool BitmapAt(const MetafilePlayback& pb, const MetafileReader& r, size_t at, si
                                       r.U32(usage) == kPaletteIndices ? &pb.Palette() : nullptr);
 }
 
+// A transfer's mask from its header's place and size, then its bits'; none when the header's size is zero.
+enum class Mask { kNone, kRead, kDamaged };
+Mask MaskAt(const MetafileReader& r, size_t at, CLtBitmap& mask)
+{
+    const uint32_t cbBmi = r.U32(at + 4);
+    if (cbBmi == 0)
+        return Mask::kNone;
+    return MetafileObjects::MonoBitmap(r.Bytes(r.U32(at), cbBmi), r.Bytes(r.U32(at + 8), r.U32(at + 12)), mask)
+               ? Mask::kRead
+               : Mask::kDamaged;
+}
+
 // Source rows of device-independent transfers count from the bottom of the picture.
 O2DDblRect FromBottom(const CLtBitmap& bitmap, double x, double y, double w, double h)
 {
@@ -275,7 +287,34 @@ void CMetafile::RunEnhanced(MetafilePlayback& pb) const
                              {double(r.I32(44)), double(r.I32(48)), r.I32(44) + source.x, r.I32(48) + source.y}, rop);
             break;
         }
-        case 78: case 79: break; // masked and skewed transfers are refused
+        case 78: { // a masked transfer: as a block transfer, then the mask's bitmap and where it starts
+            CLtBitmap bitmap, mask;
+            const uint32_t rop4 = r.U32(40);
+            const P origin = point(24), extent = point(32);
+            const bool hasBitmap = BitmapAt(pb, r, 84, 80, bitmap);
+            const O2DDblRect source{double(r.I32(44)), double(r.I32(48)), r.I32(44) + extent.x, r.I32(48) + extent.y};
+            // The foreground operation's index sits in the third byte, the background's in the fourth.
+            const uint32_t foreground = rop4 & 0x00FF0000, background = (rop4 >> 8) & 0x00FF0000;
+            const Mask masked = MaskAt(r, 112, mask);
+            if (masked == Mask::kRead)
+                pb.MaskedTransfer(hasBitmap ? &bitmap : nullptr, origin, extent, source, mask, point(100), foreground,
+                                  background);
+            else if (masked == Mask::kNone)
+                pb.BlockTransfer(hasBitmap ? &bitmap : nullptr, origin, extent, source, foreground);
+            break;
+        }
+        case 79: { // a transfer onto a parallelogram: three corners, the source part, its bitmap, then a mask
+            CLtBitmap bitmap, mask;
+            if (!BitmapAt(pb, r, 96, 92, bitmap))
+                break;
+            const P corners[3] = {point(24), point(32), point(40)};
+            const P from = point(48), size = point(56);
+            const Mask masked = MaskAt(r, 124, mask);
+            if (masked != Mask::kDamaged)
+                pb.SkewedTransfer(bitmap, corners, {from.x, from.y, from.x + size.x, from.y + size.y},
+                                  masked == Mask::kRead ? &mask : nullptr, point(112));
+            break;
+        }
         case 114: { // a translucent transfer: laid out as a stretched one, with the blend where the operation was
             CLtBitmap bitmap;
             if (!BitmapAt(pb, r, 84, 80, bitmap))

@@ -199,6 +199,17 @@ public:
     // below. False when the operation needs a source that is missing.
     bool BlockTransfer(const CLtBitmap* bitmap, O2DDblPoint origin, O2DDblPoint size, const O2DDblRect& source,
                        uint32_t rasterOp);
+    // A transfer through a black-and-white mask (rows from the top) whose
+    // pixel at `maskCorner` lies on `origin`, one pixel a logical unit: white
+    // takes the foreground operation, black and beyond the mask the
+    // background one. False when the mask is too large to follow.
+    bool MaskedTransfer(const CLtBitmap* bitmap, O2DDblPoint origin, O2DDblPoint size, const O2DDblRect& source,
+                        const CLtBitmap& mask, O2DDblPoint maskCorner, uint32_t foreground, uint32_t background);
+    // The source part copied onto the parallelogram whose corners corners[0],
+    // [1] and [2] take its top left, top right and bottom left; only where
+    // the mask (corner `maskCorner` on the source's) is white, when there is one.
+    bool SkewedTransfer(const CLtBitmap& bitmap, const O2DDblPoint corners[3], const O2DDblRect& source,
+                        const CLtBitmap* mask, O2DDblPoint maskCorner);
     // A copy of the source part made translucent by the constant opacity
     // (255 opaque) and, with `sourceAlpha`, by the picture's own premultiplied opacity.
     bool AlphaBlend(const CLtBitmap& bitmap, O2DDblPoint origin, O2DDblPoint size, const O2DDblRect& source,

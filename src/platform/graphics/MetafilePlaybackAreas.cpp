@@ -2,6 +2,8 @@
 
 #include "platform/graphics/MetafilePlayback.h"
 
+#include "platform/geometry/O2DLtBase.h"
+
 #include "platform/graphics/MetafileObjects.h"
 #include "platform/graphics/MetafileRasterOps.h"
 
@@ -124,8 +126,28 @@ bool MetafilePlayback::DrawPart(const CLtBitmap& bitmap, O2DDblPoint a, O2DDblPo
     }
     if (invert)
         MetafileObjects::Invert(*working);
-    const P from = Map(a), to = Map(b);
-    m_rc->DrawBitmap(working ? *working : bitmap, from.x, from.y, to.x, to.y);
+    const CLtBitmap& shown = working ? *working : bitmap;
+    const P corner = MapUnbounded(a), across = MapUnbounded({b.x, a.y}), down = MapUnbounded({a.x, b.y});
+    if (across.y == corner.y && down.x == corner.x) {
+        const P from = Map(a), to = Map(b);
+        m_rc->DrawBitmap(shown, from.x, from.y, to.x, to.y);
+        return true;
+    }
+    // Turned or skewed: drawn upright at the corner, then carried onto the parallelogram.
+    const P opposite{across.x + down.x - corner.x, across.y + down.y - corner.y};
+    for (const P& p : {corner, across, down, opposite})
+        if (!(p.x >= m_limits.left && p.x <= m_limits.right && p.y >= m_limits.top && p.y <= m_limits.bottom))
+            return false;
+    const double lx = std::hypot(across.x - corner.x, across.y - corner.y);
+    const double ly = std::hypot(down.x - corner.x, down.y - corner.y);
+    if (lx == 0 || ly == 0)
+        return false;
+    const double ax = (across.x - corner.x) / lx, ay = (across.y - corner.y) / lx;
+    const double bx = (down.x - corner.x) / ly, by = (down.y - corner.y) / ly;
+    m_rc->PushWorldTransform(O2DLtBase(ax, bx, corner.x - ax * corner.x - bx * corner.y, ay, by,
+                                       corner.y - ay * corner.x - by * corner.y));
+    m_rc->DrawBitmap(shown, corner.x, corner.y, corner.x + lx, corner.y + ly);
+    m_rc->PopWorldTransform();
     return true;
 }
 

@@ -144,8 +144,6 @@ TEST(MetafileRecords, EnhancedBlockTransfersByRasterOperation)
         {"blend by the pixels' own opacity", 114, stretchBlt(255 << 16 | 1 << 24, Dib32(2, 1, {0, 0xFFFF0000})),
          kGreen, kRed},
         {"fully transparent blend", 114, stretchBlt(0, Dib32(2, 1, {0xFF0000FF, 0xFF0000FF})), kGreen, kGreen},
-        {"masked transfer refused", 78, stretchBlt(0xCC0020, blueRed), kGreen, kGreen},
-        {"skewed transfer refused", 79, stretchBlt(0xCC0020, blueRed), kGreen, kGreen},
     };
     for (const Case& c : cases) {
         EmfBuilder emf;
@@ -154,6 +152,91 @@ TEST(MetafileRecords, EnhancedBlockTransfersByRasterOperation)
         SelectSolid(emf, 2, kBlueRef);
         emf.RecordWords(c.type, c.words);
         ExpectPixels(emf.Bytes(), {{12, 25, c.left}, {37, 25, c.right}, {75, 25, kGreen}}, c.what);
+    }
+}
+
+// A black-and-white picture of one row, its pixels white where `bits` has a one (leftmost first).
+std::vector<uint32_t> MaskDib(int width, uint8_t bits)
+{
+    return {40, uint32_t(width), 1, 1 | 1 << 16, 0, 4, 0, 0, 2, 0, 0, 0xFFFFFF, bits};
+}
+
+TEST(MetafileRecords, EnhancedMaskedAndSkewedTransfers)
+{
+    // Logical units are pixels; green lies under everything and the brush is blue.
+    const std::vector<uint32_t> reds = Dib24(4, 1, {kRedRef, kRedRef, kRedRef, kRedRef});
+    // A masked transfer of the row onto (10, 10): the operations, the mask and where it starts.
+    const auto maskBlt = [&](uint32_t rop4, const std::vector<uint32_t>& mask, int32_t maskX) {
+        std::vector<uint32_t> w = {0, 0, 0, 0, 10, 10, 4, 1, rop4, 0, 0, kOne, 0, 0, kOne, 0, 0, 0, 0};
+        const uint32_t bits = 128 + 40;
+        w.insert(w.end(), {128, 40, bits, uint32_t(reds.size() - 10) * 4, uint32_t(maskX), 0, 0});
+        const uint32_t maskAt = bits + uint32_t(reds.size() - 10) * 4;
+        w.insert(w.end(), {mask.empty() ? 0u : maskAt, mask.empty() ? 0u : 48u, mask.empty() ? 0u : maskAt + 48,
+                           mask.empty() ? 0u : 4u});
+        w.insert(w.end(), reds.begin(), reds.end());
+        w.insert(w.end(), mask.begin(), mask.end());
+        return w;
+    };
+    constexpr uint32_t kCopyLeave = 0xAACC0020, kCopyBrush = 0xF0CC0020;
+    struct MaskCase {
+        const char* what;
+        std::vector<uint32_t> words;
+        std::vector<uint32_t> row; // the four pixels from (10, 10)
+    };
+    const std::vector<MaskCase> maskCases = {
+        {"white copies, black leaves", maskBlt(kCopyLeave, MaskDib(4, 0xA0), 0), {kRed, kGreen, kRed, kGreen}},
+        {"black paints the brush", maskBlt(kCopyBrush, MaskDib(4, 0xA0), 0), {kRed, kBlue, kRed, kBlue}},
+        {"mask from its second pixel, beyond it black", maskBlt(kCopyLeave, MaskDib(4, 0xA0), 1),
+         {kGreen, kRed, kGreen, kGreen}},
+        {"no mask: the foreground operation", maskBlt(kCopyBrush, {}, 0), {kRed, kRed, kRed, kRed}},
+        {"damaged mask: left out", maskBlt(kCopyLeave, {40, 4, 1, 8 | 1 << 16}, 0), {kGreen, kGreen, kGreen, kGreen}},
+    };
+    for (const MaskCase& c : maskCases) {
+        EmfBuilder emf;
+        SelectSolid(emf, 1, kGreenRef);
+        emf.Record(43, {0, 0, 100, 50});
+        SelectSolid(emf, 2, kBlueRef);
+        emf.RecordWords(78, c.words);
+        std::vector<Probe> probes;
+        for (int i = 0; i < 4; ++i)
+            probes.push_back({10 + i, 10, c.row[size_t(i)]});
+        ExpectPixels(emf.Bytes(1), probes, c.what);
+    }
+
+    // The 2 x 1 picture blue then red onto a parallelogram given by three corners.
+    const std::vector<uint32_t> blueRed = Dib24(2, 1, {kBlueRef, kRedRef});
+    const auto plgBlt = [&](std::vector<int32_t> corners, const std::vector<uint32_t>& mask) {
+        std::vector<uint32_t> w = {0, 0, 0, 0};
+        w.insert(w.end(), corners.begin(), corners.end());
+        w.insert(w.end(), {0, 0, 2, 1, kOne, 0, 0, kOne, 0, 0, 0, 0});
+        const uint32_t bits = 140 + 40, maskAt = bits + uint32_t(blueRed.size() - 10) * 4;
+        w.insert(w.end(), {140, 40, bits, uint32_t(blueRed.size() - 10) * 4, 0, 0, 0});
+        w.insert(w.end(), {mask.empty() ? 0u : maskAt, mask.empty() ? 0u : 48u, mask.empty() ? 0u : maskAt + 48,
+                           mask.empty() ? 0u : 4u});
+        w.insert(w.end(), blueRed.begin(), blueRed.end());
+        w.insert(w.end(), mask.begin(), mask.end());
+        return w;
+    };
+    struct PlgCase {
+        const char* what;
+        std::vector<uint32_t> words;
+        std::vector<Probe> probes;
+    };
+    const std::vector<PlgCase> plgCases = {
+        {"turned: the top edge runs down", plgBlt({20, 5, 20, 45, 40, 5}, {}),
+         {{30, 15, kBlue}, {30, 35, kRed}, {10, 15, kGreen}, {50, 35, kGreen}}},
+        {"sheared", plgBlt({10, 10, 50, 10, 30, 40}, {}),
+         {{28, 25, kBlue}, {52, 25, kRed}, {14, 25, kGreen}, {66, 25, kGreen}}},
+        {"through a mask", plgBlt({10, 10, 50, 10, 30, 40}, MaskDib(2, 0x80)),
+         {{28, 25, kBlue}, {52, 25, kGreen}}},
+        {"flat: nothing", plgBlt({10, 10, 50, 10, 90, 10}, {}), {{30, 10, kGreen}}},
+    };
+    for (const PlgCase& c : plgCases) {
+        EmfBuilder emf;
+        SelectSolid(emf, 1, kGreenRef);
+        emf.Record(43, {0, 0, 100, 50});
+        emf.RecordWords(79, c.words);
+        ExpectPixels(emf.Bytes(1), c.probes, c.what);
     }
 }
 

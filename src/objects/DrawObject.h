@@ -369,6 +369,9 @@ public:
     // --- Appearance ---
     virtual void SetPenFill(const OrvelGDI::CFill& fill);
     virtual void SetLineStyle(const OrvelGDI::CLineStyle& style);
+    // Both at once, as one earlier state had them: the single setters keep
+    // pen and line in step and would change the other.
+    void RestorePenAndLine(const OrvelGDI::CFill& pen, const OrvelGDI::CLineStyle& line);
     virtual void SetPenTransparency(const OrvelGDI::CFill& fill);
     virtual void SetBrushFill(const OrvelGDI::CFill& fill);
     virtual void SetBrushTransparency(const OrvelGDI::CFill& fill);
@@ -613,6 +616,8 @@ public:
     const CRect& GetTabBadgeRect() const { return m_tabBadge; }
     void SetTabBadgeRect(const CRect& r) { m_tabBadge = r; }
     bool IsCustomWrapOutline() const { return m_customWrapOutline; }
+    // Off: the wrap outline follows the shape again and is rebuilt.
+    void SetCustomWrapOutline(bool custom);
 
     // The chain of objects kept hidden with this one (owned; linked through
     // their sibling links).

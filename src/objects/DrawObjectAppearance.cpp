@@ -63,6 +63,13 @@ void DrawObject::SetLineStyle(const CLineStyle& style)
     }
 }
 
+void DrawObject::RestorePenAndLine(const CFill& pen, const CLineStyle& line)
+{
+    m_penFill = pen.Clone();
+    m_lineStyle = line.Clone();
+    Invalidate();
+}
+
 void DrawObject::SetPenTransparency(const CFill& fill) { m_penTransparency = fill.Clone(); }
 void DrawObject::SetBrushFill(const CFill& fill) { m_brushFill = fill.Clone(); }
 void DrawObject::SetBrushTransparency(const CFill& fill) { m_brushTransparency = fill.Clone(); }

@@ -363,6 +363,12 @@ void DrawObject::SetWrapOutline(const WrapOutline& outline)
     m_customWrapOutline = true;
 }
 
+void DrawObject::SetCustomWrapOutline(bool custom)
+{
+    m_customWrapOutline = custom;
+    UpdateWrapOutline();
+}
+
 void DrawObject::SetCropToWrap(bool on)
 {
     m_cropToWrap = on;

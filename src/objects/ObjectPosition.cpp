@@ -82,15 +82,19 @@ void ObjectPosition::Apply(bool refresh)
 void ObjectPosition::RestoreAppearance()
 {
     DrawObject& o = *m_object;
-    if (m_penFill)
-        o.SetPenFill(*m_penFill);
+    if (m_penFill && m_lineStyle) {
+        o.RestorePenAndLine(*m_penFill, *m_lineStyle);
+    } else {
+        if (m_penFill)
+            o.SetPenFill(*m_penFill);
+        if (m_lineStyle)
+            o.SetLineStyle(*m_lineStyle);
+    }
     if (m_penTransparency)
         o.SetPenTransparency(*m_penTransparency);
     if (m_brushFill)
         o.SetBrushFill(*m_brushFill);
     o.SetBrushTransparency(*m_brushTransparency);
-    if (m_lineStyle)
-        o.SetLineStyle(*m_lineStyle);
     o.SetBorder(m_border.get());
     if (m_hasRotationCentre)
         o.SetRotationCentre(m_rotationCentre);
@@ -101,10 +105,11 @@ void ObjectPosition::RestoreAppearance()
         o.InvalidateEffectBitmap(true);
     }
     o.SetClipArea(m_outline, m_outlineFlag);
-    // Setting the wrap outline marks it custom; one that followed the shape
-    // gets its settings back and is rebuilt from the restored geometry below.
-    if (m_customWrapOutline)
-        o.SetWrapOutline(m_wrapOutline);
+    // Setting the wrap outline marks it custom; the captured mark is put
+    // back, and an outline that followed the shape is rebuilt from the
+    // restored geometry below.
+    o.SetWrapOutline(m_wrapOutline);
+    o.SetCustomWrapOutline(m_customWrapOutline);
     o.SetScale(m_scale);
     o.SetSize(m_size);
     o.SetPathBBox(m_pathBBox);

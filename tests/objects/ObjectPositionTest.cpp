@@ -164,3 +164,29 @@ TEST(ObjectPosition, ConnectorLinksComeBack)
 }
 
 } // namespace
+
+// A new object's pen and line pair, and a wrap outline that follows the
+// shape under a wrapping style, both come back although the single setters
+// would couple pen to line and setting an outline marks it the user's own.
+TEST(ObjectPosition, DefaultPenLinePairAndShapeFollowingWrapComeBack)
+{
+    RegisterDrawTestClasses();
+    Box box;
+    box.SetWrapSettings(CRect(0, 0, 0, 0), 1, 0);
+    ASSERT_FALSE(box.IsCustomWrapOutline());
+    std::unique_ptr<DrawObject> before(box.Clone(false));
+    auto position = box.CreatePosition(true);
+
+    box.SetPenFill(CFillSolid(CRGBColour(0x0000FF)));
+    box.SetLineStyle(CLineStyleNone());
+    WrapOutline own;
+    own.SetStyle(1);
+    own.GetOutline().AddRect(CRect(0, 0, 10, 10));
+    box.SetWrapOutline(own);
+    ASSERT_FALSE(before->IsSameAs(box, 0));
+
+    position->Apply(true);
+    EXPECT_TRUE(before->IsSameAs(box, 0));
+    EXPECT_FALSE(box.IsCustomWrapOutline());
+    EXPECT_EQ(box.GetWrapOutline().GetStyle(), 1);
+}

@@ -5,6 +5,7 @@
 #include "platform/graphics/CMetafile.h"
 
 #include "platform/graphics/MetafileObjects.h"
+#include "platform/graphics/MetafileRasterOps.h"
 #include "platform/graphics/MetafilePlayback.h"
 #include "platform/graphics/MetafileReader.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
@@ -19,7 +20,7 @@ namespace {
 using P = O2DDblPoint;
 using Object = MetafilePlayback::Object;
 
-constexpr uint32_t kSourceCopy = 0x00CC0020;
+using MetafileRasterOps::kSourceCopy;
 constexpr uint16_t kPaletteIndices = 1; // a bitmap's palette names entries of the selected palette
 
 // 8-bit text of the file's code page, read as Latin-1.

@@ -3,6 +3,7 @@
 #include "platform/graphics/CMetafile.h"
 
 #include "platform/graphics/MetafileObjects.h"
+#include "platform/graphics/MetafileRasterOps.h"
 #include "platform/graphics/MetafilePlayback.h"
 #include "platform/graphics/MetafileReader.h"
 #include "platform/graphics/ShownCharacter.h"
@@ -17,7 +18,7 @@ namespace {
 using P = O2DDblPoint;
 using Object = MetafilePlayback::Object;
 
-constexpr uint32_t kSourceCopy = 0x00CC0020;
+using MetafileRasterOps::kSourceCopy;
 
 // The brush a record names: a stock one (high bit) or a slot; none when the slot holds no brush.
 MetafilePlayback::Brush BrushAt(const MetafilePlayback& pb, uint32_t index)

@@ -3,9 +3,11 @@
 #include "platform/graphics/MetafilePlayback.h"
 
 #include "platform/graphics/CRenderContext.h"
+#include "platform/graphics/MetafileRasterOps.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
 
 #include <cmath>
+#include <vector>
 
 namespace OrvelGDI {
 
@@ -17,7 +19,8 @@ using P = O2DDblPoint;
 constexpr double kMaxMaskPixels = 16.0 * 1024 * 1024;
 constexpr size_t kMaxMaskRuns = 256 * 1024;
 
-constexpr uint32_t kSourceCopy = 0x00CC0020, kLeaveDestination = 0x00AA0029;
+using MetafileRasterOps::kLeaveDestination;
+using MetafileRasterOps::kSourceCopy;
 
 } // namespace
 

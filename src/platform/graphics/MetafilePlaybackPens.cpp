@@ -8,8 +8,11 @@
 #include "platform/graphics/CLineStyleSolid.h"
 #include "platform/graphics/CRGBColour.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <span>
+#include <vector>
 
 namespace OrvelGDI {
 

@@ -13,6 +13,9 @@
 
 namespace OrvelGDI::MetafileRasterOps {
 
+// Whole codes of the two operations the players name themselves.
+inline constexpr uint32_t kSourceCopy = 0x00CC0020, kLeaveDestination = 0x00AA0029;
+
 enum class Ink : uint8_t { Source, NotSource, Pattern, NotPattern, White, Black };
 
 struct Step {

@@ -21,5 +21,5 @@ void ObStyleAtt_Component::Serialize(CArchive& ar)
     if (ar.IsStoring())
         ar.WriteObject(m_parent);
     else
-        m_parent = static_cast<ObStyleAtt*>(ar.ReadObject(RUNTIME_CLASS(ObStyleAtt)));
+        m_parent = static_cast<ObStyleAtt*>(ar.ReadReference(RUNTIME_CLASS(ObStyleAtt)));
 }

@@ -27,8 +27,9 @@ void SkipLinkRecord(CArchive& ar)
         ar >> fromPort >> toPort;
     }
     if (schema >= 1 && schema <= 3) {
-        ar.ReadObject(RUNTIME_CLASS(DrawObject));
-        ar.ReadObject(RUNTIME_CLASS(DrawObject));
+        // References to objects read before: a new object here would have no owner.
+        ar.ReadReference(RUNTIME_CLASS(DrawObject));
+        ar.ReadReference(RUNTIME_CLASS(DrawObject));
         int32_t x = 0, y = 0;
         ar >> x >> y;
     }

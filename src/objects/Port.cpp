@@ -25,7 +25,8 @@ void Port::Serialize(CArchive& ar)
         ar.WriteObject(m_pOwner);
         ar << m_position.x << m_position.y;
     } else {
-        m_pOwner = static_cast<DrawObject*>(ar.ReadObject(RUNTIME_CLASS(DrawObject)));
+        // The owner is read before its ports; a new object here would have no owner.
+        m_pOwner = static_cast<DrawObject*>(ar.ReadReference(RUNTIME_CLASS(DrawObject)));
         ar >> m_position.x >> m_position.y;
     }
 }

@@ -6,6 +6,7 @@
 #include "attributes/ObStyleAtt_Warp.h"
 
 #include "AttributeTestSupport.h"
+#include "platform/classlib/CArchiveException.h"
 #include "platform/graphics/CFillNone.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CLineStyleNone.h"
@@ -271,4 +272,41 @@ TEST(ObStyleAtt_Warp, MeshesCopyCompareAndStore)
     LoadRecord(read, StoreRecord(none));
     ASSERT_NE(read.GetMesh(), nullptr);
     EXPECT_TRUE(read.GetMesh()->IsEmpty());
+}
+
+// A component's parent is the attribute read before it; a damaged record that
+// holds a whole new attribute there is refused, since nothing would own it.
+TEST(ObStyleAtt_Component, ParentOnlyRefersToAnAttributeReadBefore)
+{
+    RegisterAttributeClasses();
+    ObStyleAtt_BrushTransparency parent;
+    for (const bool readBefore : {true, false}) {
+        SCOPED_TRACE(readBefore ? "back-reference" : "new attribute");
+        ObStyleAtt_LineStyleComponent stored(52, &parent);
+        const std::string bytes = Store([&](CArchive& ar) {
+            if (readBefore)
+                ar.MapObject(&parent);
+            stored.Serialize(ar);
+        });
+        ObStyleAtt_LineStyleComponent read;
+        auto load = [&] {
+            Load(bytes, [&](CArchive& ar) {
+                if (readBefore)
+                    ar.MapObject(&parent);
+                read.Serialize(ar);
+            });
+        };
+        if (readBefore) {
+            load();
+            EXPECT_EQ(read.GetParent(), &parent);
+        } else {
+            try {
+                load();
+                ADD_FAILURE() << "read a new attribute as the parent";
+            } catch (const CArchiveException& e) {
+                EXPECT_EQ(e.m_cause, CArchiveException::badIndex);
+            }
+            EXPECT_EQ(read.GetParent(), nullptr);
+        }
+    }
 }

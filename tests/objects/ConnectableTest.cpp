@@ -1,4 +1,9 @@
 #include "objects/Connectable.h"
+#include "objects/PictureObject.h"
+#include "objects/RegisterObjectClasses.h"
+#include "platform/classlib/CArchive.h"
+#include "platform/classlib/CArchiveException.h"
+#include "platform/classlib/CMemFile.h"
 #include "platform/geometry/O2DLtScale.h"
 #include "platform/geometry/O2DLtTranslate.h"
 
@@ -140,3 +145,68 @@ TEST(PortAndLink, CopiesAndComparisons)
 }
 
 } // namespace
+
+// Links of old records and ports name objects read before them (the owner, the
+// linked objects); a damaged record that holds a whole new object there is
+// refused, since nothing would own it.
+TEST(Connectable, StoredLinksAndPortsOnlyReferToObjectsReadBefore)
+{
+    RegisterObjectClasses();
+    PictureObject earlier;
+    struct Case {
+        const char* label;
+        bool inPort;     // else in an old link record
+        bool mapEarlier; // the named object was read before the record
+    };
+    const Case cases[] = {
+        {"link, back-reference", false, true},
+        {"link, new object", false, false},
+        {"port, back-reference", true, true},
+        {"port, new object", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            if (c.mapEarlier)
+                ar.MapObject(&earlier);
+            if (c.inPort) {
+                ar << int32_t(5); // the current schema: ports only
+                ar.WriteCount(0);
+                ar.WriteCount(1);
+                ar << int32_t(1); // port schema
+                ar.WriteObject(&earlier);
+                ar << int32_t(10) << int32_t(20);
+            } else {
+                ar << int32_t(4); // the schema that still carries links
+                ar.WriteCount(1);
+                ar << int32_t(3) << int32_t(0) << int32_t(1); // link schema, its two ports
+                ar.WriteObject(&earlier);
+                ar.WriteObject(nullptr);
+                ar << int32_t(10) << int32_t(20);
+                ar.WriteCount(0);
+                ar.WriteCount(0);
+            }
+            ar.Close();
+        }
+        CMemFile in(file.Detach());
+        CArchive ar(&in, CArchive::load);
+        if (c.mapEarlier)
+            ar.MapObject(&earlier);
+        Connectable read;
+        if (c.mapEarlier) {
+            EXPECT_NO_THROW(read.Serialize(ar));
+            EXPECT_EQ(read.GetPortCount(), c.inPort ? 1 : 0);
+            if (c.inPort)
+                EXPECT_EQ(read.GetPort(0)->GetObject(), &earlier);
+        } else {
+            try {
+                read.Serialize(ar);
+                ADD_FAILURE() << "read a new object where a reference belongs";
+            } catch (const CArchiveException& e) {
+                EXPECT_EQ(e.m_cause, CArchiveException::badIndex);
+            }
+        }
+    }
+}

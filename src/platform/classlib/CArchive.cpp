@@ -276,15 +276,20 @@ const CRuntimeClass* CArchive::ReadClassDescription(uint32_t& schema)
 
 CObject* CArchive::ReadObject(const CRuntimeClass* required)
 {
-    return ReadObjectImpl(required, false);
+    return ReadObjectImpl(required, Stored::any);
 }
 
 CObject* CArchive::ReadNewObject(const CRuntimeClass* required)
 {
-    return ReadObjectImpl(required, true);
+    return ReadObjectImpl(required, Stored::newOnly);
 }
 
-CObject* CArchive::ReadObjectImpl(const CRuntimeClass* required, bool newOnly)
+CObject* CArchive::ReadReference(const CRuntimeClass* required)
+{
+    return ReadObjectImpl(required, Stored::referenceOnly);
+}
+
+CObject* CArchive::ReadObjectImpl(const CRuntimeClass* required, Stored accepted)
 {
     if (!m_loading)
         ThrowArchive(CArchiveException::writeOnly);
@@ -297,6 +302,8 @@ CObject* CArchive::ReadObjectImpl(const CRuntimeClass* required, bool newOnly)
     const CRuntimeClass* cls = nullptr;
     uint32_t schema = 0;
     if (tag == kNewClassTag) {
+        if (accepted == Stored::referenceOnly)
+            ThrowArchive(CArchiveException::badIndex);
         cls = ReadClassDescription(schema);
     } else {
         bool isClass;
@@ -313,13 +320,13 @@ CObject* CArchive::ReadObjectImpl(const CRuntimeClass* required, bool newOnly)
             ThrowArchive(CArchiveException::badIndex);
         const LoadEntry& entry = m_loadMap[index];
         if (!isClass) {
-            if (!entry.object || newOnly)
+            if (!entry.object || accepted == Stored::newOnly)
                 ThrowArchive(CArchiveException::badIndex);
             if (required && !entry.object->IsKindOf(required))
                 ThrowArchive(CArchiveException::badClass);
             return entry.object;
         }
-        if (!entry.cls)
+        if (!entry.cls || accepted == Stored::referenceOnly)
             ThrowArchive(CArchiveException::badIndex);
         cls = entry.cls;
         schema = entry.schema;

@@ -137,6 +137,11 @@ public:
     // object that something else already holds) throws badIndex, so a damaged
     // record cannot make two owners of one object.
     CObject* ReadNewObject(const CRuntimeClass* required = nullptr);
+    // As ReadObject for a field that refers to an object without owning it:
+    // only a stored null or a back-reference is accepted. A new object there
+    // (a damaged record) throws badIndex before anything is made, since
+    // nothing would own it.
+    CObject* ReadReference(const CRuntimeClass* required = nullptr);
     // Inside an object's Serialize while loading: the schema stored with its
     // class, once; later calls give 0xFFFFFFFF.
     uint32_t GetObjectSchema();
@@ -174,7 +179,8 @@ private:
     void FillBuffer();
     void WriteTag(uint32_t index, bool isClass);
     const CRuntimeClass* ReadClassDescription(uint32_t& schema);
-    CObject* ReadObjectImpl(const CRuntimeClass* required, bool newOnly);
+    enum class Stored { any, newOnly, referenceOnly };
+    CObject* ReadObjectImpl(const CRuntimeClass* required, Stored accepted);
 
     struct LoadEntry {
         const CRuntimeClass* cls = nullptr; // a class entry

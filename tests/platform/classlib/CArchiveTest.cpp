@@ -12,6 +12,8 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -217,6 +219,57 @@ TEST_F(CArchiveTest, ObjectsBackReferencesAndNullsRoundTrip)
     EXPECT_EQ(read->child->link, read);
     EXPECT_EQ(read->link, read->child);
     EXPECT_EQ(ar.ReadObject(), nullptr);
+}
+
+// Each reader against each stored form: a new object (first of its class,
+// then of a class already seen), a back-reference and a null. A refused form
+// throws badIndex and makes no object.
+TEST_F(CArchiveTest, OwningAndReferenceReadersAcceptOnlyTheirForms)
+{
+    ArNode first, second;
+    const std::string bytes = Store([&](CArchive& ar) {
+        ar << &first << &first << &second << static_cast<CObject*>(nullptr);
+    });
+    enum Reader { any, owning, reference };
+    struct Case {
+        const char* form;
+        bool accepted[3]; // by ReadObject, ReadNewObject, ReadReference
+    };
+    const Case forms[] = {
+        {"new object, new class", {true, true, false}},
+        {"back-reference", {true, false, true}},
+        {"new object, known class", {true, true, false}},
+        {"null", {true, true, true}},
+    };
+    for (size_t at = 0; at < std::size(forms); ++at)
+        for (Reader reader : {any, owning, reference}) {
+            SCOPED_TRACE(std::string(forms[at].form) + ", reader " + std::to_string(reader));
+            CMemFile file(bytes);
+            CArchive ar(&file, CArchive::load);
+            std::vector<std::unique_ptr<CObject>> owned;
+            for (size_t i = 0; i < at; ++i) {
+                CObject* read = ar.ReadObject();
+                if (i != 1) // the back-reference owns nothing
+                    owned.emplace_back(read);
+            }
+            const size_t alive = ArNode::s_all.size();
+            try {
+                CObject* read = reader == any       ? ar.ReadObject(RUNTIME_CLASS(ArNode))
+                                : reader == owning ? ar.ReadNewObject(RUNTIME_CLASS(ArNode))
+                                                   : ar.ReadReference(RUNTIME_CLASS(ArNode));
+                EXPECT_TRUE(forms[at].accepted[reader]);
+                if (at == 1)
+                    EXPECT_EQ(read, owned.front().get());
+                else if (at == 3)
+                    EXPECT_EQ(read, nullptr);
+                else
+                    owned.emplace_back(read);
+            } catch (const CArchiveException& e) {
+                EXPECT_FALSE(forms[at].accepted[reader]);
+                EXPECT_EQ(e.m_cause, CArchiveException::badIndex);
+                EXPECT_EQ(ArNode::s_all.size(), alive);
+            }
+        }
 }
 
 TEST_F(CArchiveTest, RequiredClassAndSchemaRules)

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Audit6bAppSettings.h"
+#include "ScopedAppSettings.h"
 #include "objects/DrawEffect.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"

@@ -1,4 +1,4 @@
-#include "Audit6bAppSettings.h"
+#include "ScopedAppSettings.h"
 #include "DrawTestObjects.h"
 
 #include "platform/graphics/CAlphaBitmapRC.h"

@@ -1,4 +1,4 @@
-#include "Audit6bAppSettings.h"
+#include "ScopedAppSettings.h"
 
 #include "objects/IMergeFieldSource.h"
 #include "objects/PictureObject.h"

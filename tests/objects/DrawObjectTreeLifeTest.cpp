@@ -77,7 +77,7 @@ struct Document {
 
 } // namespace
 
-TEST(Audit6aTreeLife, InsertsTellTheDocumentOnlyWhenTheObjectArrivesFromElsewhere)
+TEST(DrawObjectTreeLife, InsertsTellTheDocumentOnlyWhenTheObjectArrivesFromElsewhere)
 {
     Document d;
     auto* a = new Box(1, 1);
@@ -126,7 +126,7 @@ TEST(Audit6aTreeLife, InsertsTellTheDocumentOnlyWhenTheObjectArrivesFromElsewher
     EXPECT_TRUE(d.hints.seen.empty());
 }
 
-TEST(Audit6aTreeLife, DisconnectingSendsTheRemovalNoticesUpTheTree)
+TEST(DrawObjectTreeLife, DisconnectingSendsTheRemovalNoticesUpTheTree)
 {
     Watcher top;
     auto* middle = new Group;
@@ -141,7 +141,7 @@ TEST(Audit6aTreeLife, DisconnectingSendsTheRemovalNoticesUpTheTree)
     record->DeleteObject();
 }
 
-TEST(Audit6aTreeLife, UniqueNamesCountOnAndSkipNamesAlreadyBorne)
+TEST(DrawObjectTreeLife, UniqueNamesCountOnAndSkipNamesAlreadyBorne)
 {
     Document d;
     auto* box = new Box(1, 1);
@@ -160,7 +160,7 @@ TEST(Audit6aTreeLife, UniqueNamesCountOnAndSkipNamesAlreadyBorne)
     EXPECT_EQ(alone.MakeUniqueName(L"Shape"), L"") << "no document, no name";
 }
 
-TEST(Audit6aTreeLife, AnAttachedObjectKeepsItsNameOnlyWhileNoOtherBearsIt)
+TEST(DrawObjectTreeLife, AnAttachedObjectKeepsItsNameOnlyWhileNoOtherBearsIt)
 {
     Document d;
     auto* first = new Box(1, 1);
@@ -184,7 +184,7 @@ TEST(Audit6aTreeLife, AnAttachedObjectKeepsItsNameOnlyWhileNoOtherBearsIt)
     EXPECT_EQ(first->GetObjectName(), L"Logo") << "the object already there keeps its name";
 }
 
-TEST(Audit6aTreeLife, HtmlIdsAreMadeOnceFromTheClassPrefix)
+TEST(DrawObjectTreeLife, HtmlIdsAreMadeOnceFromTheClassPrefix)
 {
     Document d;
     auto* a = new Box(1, 1);
@@ -200,7 +200,7 @@ TEST(Audit6aTreeLife, HtmlIdsAreMadeOnceFromTheClassPrefix)
     EXPECT_EQ(alone.GetHtmlId(), L"") << "no document, no id";
 }
 
-TEST(Audit6aTreeLife, GroupsLeftEmptyDisappearFromTheInsideOut)
+TEST(DrawObjectTreeLife, GroupsLeftEmptyDisappearFromTheInsideOut)
 {
     Group root;
     auto* outer = new Group;

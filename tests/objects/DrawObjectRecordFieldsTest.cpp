@@ -338,7 +338,7 @@ std::string Names(const Keys& keys)
 
 } // namespace
 
-TEST(Audit6aRecordFields, EachStoredFieldReadsBackThroughTheArchiveRecord)
+TEST(DrawObjectRecordFields, EachStoredFieldReadsBackThroughTheArchiveRecord)
 {
     RegisterDrawTestClasses();
     for (const Field& f : Fields()) {
@@ -356,7 +356,7 @@ TEST(Audit6aRecordFields, EachStoredFieldReadsBackThroughTheArchiveRecord)
     }
 }
 
-TEST(Audit6aRecordFields, EachFieldWritesOnlyItsOwnKeysAndReadsBackFromTheBag)
+TEST(DrawObjectRecordFields, EachFieldWritesOnlyItsOwnKeysAndReadsBackFromTheBag)
 {
     RegisterDrawTestClasses();
     Bag baseline;
@@ -383,7 +383,7 @@ TEST(Audit6aRecordFields, EachFieldWritesOnlyItsOwnKeysAndReadsBackFromTheBag)
     }
 }
 
-TEST(Audit6aRecordFields, ABagThatSavesDefaultsWritesEveryValueAndReadingAppliesThem)
+TEST(DrawObjectRecordFields, ABagThatSavesDefaultsWritesEveryValueAndReadingAppliesThem)
 {
     RegisterDrawTestClasses();
     Bag bag;

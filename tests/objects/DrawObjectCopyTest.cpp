@@ -31,7 +31,7 @@ DrawObject* Child(const DrawObject& parent, int index)
 
 } // namespace
 
-TEST(Audit6aCopy, ACopyIsTheSameObjectWithoutNameChildrenOrTransientState)
+TEST(DrawObjectCopy, ACopyIsTheSameObjectWithoutNameChildrenOrTransientState)
 {
     Box source(300, 200);
     source.SetLabel(L"Logo");
@@ -58,7 +58,7 @@ TEST(Audit6aCopy, ACopyIsTheSameObjectWithoutNameChildrenOrTransientState)
     EXPECT_TRUE(childless.IsSameAs(parent, DrawObject::SAME_NO_CHILDREN));
 }
 
-TEST(Audit6aCopy, ComparisonFlagsIgnoreWhatTheyName)
+TEST(DrawObjectCopy, ComparisonFlagsIgnoreWhatTheyName)
 {
     struct Case {
         const char* what;
@@ -95,7 +95,7 @@ TEST(Audit6aCopy, ComparisonFlagsIgnoreWhatTheyName)
     EXPECT_FALSE(childMoved->IsSameAs(a, DrawObject::SAME_IGNORE_POSITION));
 }
 
-TEST(Audit6aCopy, AGroupCloneCopiesItsSubtreeInOrderAndKeepsItsPlaceOnTheSpread)
+TEST(DrawObjectCopy, AGroupCloneCopiesItsSubtreeInOrderAndKeepsItsPlaceOnTheSpread)
 {
     Group spread;
     auto* group = new Group;
@@ -121,7 +121,7 @@ TEST(Audit6aCopy, AGroupCloneCopiesItsSubtreeInOrderAndKeepsItsPlaceOnTheSpread)
     EXPECT_EQ(placed->GetSpreadBounds(), leaf->GetSpreadBounds());
 }
 
-TEST(Audit6aCopy, AClonedGroupKeepsTheLinksBetweenItsObjectsAndDropsTheOthers)
+TEST(DrawObjectCopy, AClonedGroupKeepsTheLinksBetweenItsObjectsAndDropsTheOthers)
 {
     Group outside;
     auto* stranger = new Box(10, 10);
@@ -147,7 +147,7 @@ TEST(Audit6aCopy, AClonedGroupKeepsTheLinksBetweenItsObjectsAndDropsTheOthers)
     EXPECT_EQ(stranger->GetLinkCount(), 1) << "the stranger gains no link to the copy";
 }
 
-TEST(Audit6aCopy, DuplicatingIntoAParentAppendsTheWholeCopy)
+TEST(DrawObjectCopy, DuplicatingIntoAParentAppendsTheWholeCopy)
 {
     Group target;
     target.AppendChild(new Box(1, 1));
@@ -159,7 +159,7 @@ TEST(Audit6aCopy, DuplicatingIntoAParentAppendsTheWholeCopy)
     EXPECT_TRUE(copy->IsSameAs(source, 0));
 }
 
-TEST(Audit6aCopy, AReplacementFrameFitsByFillingAndPicturesKeepTheirTransparency)
+TEST(DrawObjectCopy, AReplacementFrameFitsByFillingAndPicturesKeepTheirTransparency)
 {
     RegisterDrawTestClasses();
     Box source(300, 200);

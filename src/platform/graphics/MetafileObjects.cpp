@@ -1,12 +1,12 @@
 #include "platform/graphics/MetafileObjects.h"
 
+#include "platform/graphics/MetafileReader.h"
 #include "platform/graphics/pictures/CDib.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstring>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -62,11 +62,9 @@ Object ExtPen(uint32_t style, double width, uint32_t colour, std::string_view en
         pen.width = 0; // cosmetic pens are one pixel wide
     // The device takes at most 16 entries; a list that is longer or cut short draws a continuous line.
     if (pen.style == MetafilePlayback::Pen::kUser && count <= 16 && entries.size() / 4 >= count) {
-        for (uint32_t i = 0; i < count; ++i) {
-            uint32_t v;
-            std::memcpy(&v, entries.data() + 4 * i, 4);
-            pen.entries.push_back(v);
-        }
+        const MetafileReader r{entries};
+        for (uint32_t i = 0; i < count; ++i)
+            pen.entries.push_back(r.U32(4 * size_t(i)));
     }
     return o;
 }
@@ -102,14 +100,6 @@ Object PatternBrush(const CLtBitmap& tile, bool mono)
 }
 
 namespace {
-
-uint32_t Le(std::string_view b, size_t o, size_t n)
-{
-    uint32_t v = 0;
-    for (size_t i = 0; i < n; ++i)
-        v |= uint32_t(uint8_t(b[o + i])) << (8 * i);
-    return v;
-}
 
 void Put(uint8_t* px, COLORREF c)
 {
@@ -155,14 +145,15 @@ constexpr COLORREF kBlackWhite[2] = {0x000000, 0xFFFFFF};
 
 uint32_t BitCount(std::string_view header)
 {
-    return header.size() >= 16 ? Le(header, 14, 2) : 0;
+    return MetafileReader{header}.U16(14);
 }
 
 bool MonoBitmap(std::string_view header, std::string_view bits, CLtBitmap& bitmap)
 {
-    if (header.size() < 40 || BitCount(header) != 1 || Le(header, 16, 4) != 0) // uncompressed only
+    const MetafileReader r{header};
+    if (header.size() < 40 || BitCount(header) != 1 || r.U32(16) != 0) // uncompressed only
         return false;
-    const int32_t w = int32_t(Le(header, 4, 4)), h = int32_t(Le(header, 8, 4));
+    const int32_t w = r.I32(4), h = r.I32(8);
     if (w <= 0 || h == 0 || h == INT32_MIN)
         return false;
     const size_t rowBytes = ((size_t(w) + 31) / 32) * 4;
@@ -173,8 +164,9 @@ bool DeviceBitmap(std::string_view header, std::string_view bits, CLtBitmap& bit
 {
     if (header.size() < 10)
         return false;
-    const int32_t w = int16_t(Le(header, 2, 2)), h = int16_t(Le(header, 4, 2));
-    const size_t rowBytes = Le(header, 6, 2);
+    const MetafileReader r{header};
+    const int32_t w = r.I16(2), h = r.I16(4);
+    const size_t rowBytes = r.U16(6);
     const uint32_t planes = uint8_t(header[8]), bitsPixel = uint8_t(header[9]);
     if (planes != 1)
         return false;
@@ -210,7 +202,7 @@ bool Bitmap(std::string_view header, std::string_view bits, CLtBitmap& bitmap, c
     if (header.size() < 40)
         return false;
     const uint32_t bitCount = BitCount(header);
-    const uint32_t full = bitCount <= 8 ? 1u << bitCount : 0, used = Le(header, 32, 4);
+    const uint32_t full = bitCount <= 8 ? 1u << bitCount : 0, used = MetafileReader{header}.U32(32);
     // A palette shorter than the depth allows is padded, so the rows start where a full one ends.
     const uint32_t entries = used != 0 && used < full ? used : full;
     const size_t entrySize = indexed && entries > 0 ? 2 : 4;
@@ -225,9 +217,9 @@ bool Bitmap(std::string_view header, std::string_view bits, CLtBitmap& bitmap, c
     std::string packed(header.substr(0, std::min<size_t>(header.size(), 40 + size_t(entries) * entrySize)));
     if (entrySize == 2) { // the indices become the colours they name
         packed.resize(40);
+        const MetafileReader r{header};
         for (uint32_t i = 0; i < entries; ++i) {
-            const size_t o = 40 + 2 * size_t(i);
-            const uint32_t index = o + 2 <= header.size() ? Le(header, o, 2) : 0;
+            const uint32_t index = r.U16(40 + 2 * size_t(i)); // 0 past the end
             const COLORREF c = index < indexed->size() ? (*indexed)[index] : 0;
             const char quad[4] = {char(c >> 16), char(c >> 8), char(c), 0};
             packed.append(quad, 4);
@@ -248,8 +240,9 @@ std::vector<COLORREF> PaletteColours(std::string_view entries, uint32_t count)
     std::vector<COLORREF> colours;
     if (count <= 0x10000 && entries.size() / 4 >= count) {
         colours.reserve(count);
+        const MetafileReader r{entries};
         for (uint32_t i = 0; i < count; ++i)
-            colours.push_back(Le(entries, 4 * size_t(i), 3)); // red, green, blue: a colour value as it is
+            colours.push_back(r.U32(4 * size_t(i)) & 0xFFFFFF); // red, green, blue: a colour value as it is
     }
     return colours;
 }

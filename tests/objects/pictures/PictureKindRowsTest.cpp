@@ -57,8 +57,9 @@ TEST(PictureKindRows, EachResourceGetsThePictureClassOfItsKindWithTheReplacedObj
         // A new picture for the resource alone: the same class, nothing for none.
         const std::unique_ptr<DrawObject> fresh = CreatePictureObjectForResource(c.resource);
         EXPECT_EQ(fresh ? fresh->GetRuntimeClass() : nullptr, c.resource ? c.made : nullptr) << c.what;
-        if (auto* picture = dynamic_cast<PictureObject*>(fresh.get()))
+        if (auto* picture = dynamic_cast<PictureObject*>(fresh.get())) {
             EXPECT_EQ(picture->GetResource(), c.resource) << c.what;
+        }
         std::unique_ptr<DrawObject> made(frame.ReplaceWithResource(c.resource));
         if (!c.made) {
             EXPECT_EQ(made, nullptr) << c.what;
@@ -68,8 +69,9 @@ TEST(PictureKindRows, EachResourceGetsThePictureClassOfItsKindWithTheReplacedObj
         EXPECT_EQ(made->GetRuntimeClass(), c.made) << c.what;
         EXPECT_EQ(made->GetLabel(), L"Logo") << c.what;
         EXPECT_EQ(made->GetSpreadBounds(), frame.GetSpreadBounds()) << c.what;
-        if (auto* picture = dynamic_cast<PictureObject*>(made.get()))
+        if (auto* picture = dynamic_cast<PictureObject*>(made.get())) {
             EXPECT_EQ(picture->GetResource(), c.resource) << c.what;
+        }
     }
     std::unique_ptr<DrawObject> gif(frame.ReplaceWithResource(k.gif.get()));
     EXPECT_EQ(static_cast<AnimatedGIFObject&>(*gif).GetResource(), k.gif.get());

@@ -101,11 +101,6 @@ Object PatternBrush(const CLtBitmap& tile, bool mono)
 
 namespace {
 
-void Put(uint8_t* px, COLORREF c)
-{
-    px[0] = uint8_t(c >> 16), px[1] = uint8_t(c >> 8), px[2] = uint8_t(c), px[3] = 255;
-}
-
 // The sixteen colours of the standard device palette.
 constexpr COLORREF kStandard16[16] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
                                       0x808000, 0xC0C0C0, 0x808080, 0x0000FF, 0x00FF00, 0x00FFFF,
@@ -126,8 +121,8 @@ bool Decode(int32_t w, int32_t h, uint32_t bitsPixel, std::string_view bits, siz
         uint8_t* px = bitmap.GetRow(y);
         for (int32_t x = 0; x < w; ++x, px += 4) {
             switch (bitsPixel) {
-            case 1: Put(px, palette[(row[x / 8] >> (7 - x % 8)) & 1]); break;
-            case 4: Put(px, palette[(row[x / 2] >> (x % 2 ? 0 : 4)) & 0xF]); break;
+            case 1: PutOpaque(px, palette[(row[x / 8] >> (7 - x % 8)) & 1]); break;
+            case 4: PutOpaque(px, palette[(row[x / 2] >> (x % 2 ? 0 : 4)) & 0xF]); break;
             default: { // blue, green, red (and an unused byte)
                 const uint8_t* p = row + size_t(x) * (bitsPixel / 8);
                 px[0] = p[0], px[1] = p[1], px[2] = p[2], px[3] = 255;
@@ -178,6 +173,11 @@ bool DeviceBitmap(std::string_view header, std::string_view bits, CLtBitmap& bit
     }
 }
 
+void PutOpaque(uint8_t* px, COLORREF colour)
+{
+    px[0] = uint8_t(colour >> 16), px[1] = uint8_t(colour >> 8), px[2] = uint8_t(colour), px[3] = 255;
+}
+
 void Invert(CLtBitmap& bitmap)
 {
     for (int32_t y = 0; y < bitmap.GetHeight(); ++y) {
@@ -193,7 +193,7 @@ void ColourMono(CLtBitmap& bitmap, COLORREF zero, COLORREF one)
     for (int32_t y = 0; y < bitmap.GetHeight(); ++y) {
         uint8_t* px = bitmap.GetRow(y);
         for (int32_t x = 0; x < bitmap.GetWidth(); ++x, px += 4)
-            Put(px, px[0] == 0 && px[1] == 0 && px[2] == 0 ? zero : one);
+            PutOpaque(px, px[0] == 0 && px[1] == 0 && px[2] == 0 ? zero : one);
     }
 }
 

@@ -46,6 +46,8 @@ uint32_t BitCount(std::string_view header);
 // black and white, four the sixteen standard colours; 24 and 32 bits are
 // blue, green, red. False for other kinds and rows that do not fit.
 bool DeviceBitmap(std::string_view header, std::string_view bits, CLtBitmap& bitmap);
+// One opaque 32-bit pixel (blue, green, red, alpha) of a colour value.
+void PutOpaque(uint8_t* px, COLORREF colour);
 // The colours of a 32-bit premultiplied picture inverted where it is opaque.
 void Invert(CLtBitmap& bitmap);
 // Black pixels of a 32-bit black-and-white picture take `zero`, the others `one`.

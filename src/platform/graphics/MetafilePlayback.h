@@ -317,13 +317,17 @@ private:
     static constexpr size_t kMaxFaces = 32;
     std::vector<std::wstring> m_faces; // the face names the picture's text used so far
     // The tile last placed: fills one after another with the same brush share it.
-    struct TileCache {
+    // What a brush tile is made from.
+    struct TileKey {
         std::shared_ptr<const CLtBitmap> pattern; // held, so that its address names it
-
         int hatch = -1, scale = 0;
         bool invert = false, mono = false;
         COLORREF colour = 0, text = 0, background = 0;
         int bkMode = 0;
+        bool operator==(const TileKey&) const = default;
+    };
+    struct TileCache {
+        TileKey key;
         std::shared_ptr<const CLtBitmap> tile;
     };
     mutable TileCache m_tileCache;

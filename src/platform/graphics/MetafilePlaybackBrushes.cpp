@@ -40,11 +40,6 @@ bool OnHatch(int hatch, int x, int y)
     }
 }
 
-void PutOpaque(uint8_t* px, COLORREF colour)
-{
-    px[0] = uint8_t(colour >> 16), px[1] = uint8_t(colour >> 8), px[2] = uint8_t(colour), px[3] = 255;
-}
-
 } // namespace
 
 uint8_t MetafilePlayback::MixIndex() const
@@ -62,9 +57,9 @@ std::shared_ptr<const CLtBitmap> MetafilePlayback::BrushTile(const Brush& brush,
             uint8_t* px = tile->GetRow(y);
             for (int x = 0; x < kHatchSize; ++x, px += 4) {
                 if (OnHatch(brush.hatch, x, y))
-                    PutOpaque(px, brush.colour);
+                    MetafileObjects::PutOpaque(px, brush.colour);
                 else if (m_state.bkMode == 2)
-                    PutOpaque(px, m_state.bkColour);
+                    MetafileObjects::PutOpaque(px, m_state.bkColour);
                 else
                     px[0] = px[1] = px[2] = px[3] = 0;
             }
@@ -99,13 +94,10 @@ CGDIBrush MetafilePlayback::DeviceBrush(const Brush& brush, bool invert) const
     const double devicePixels = std::fabs(px) / m_rc->OneLogicalPixel();
     const int most = std::max(1, kMaxTileSide / std::max(w, h));
     const int k = int(std::clamp(std::floor(devicePixels), 1.0, double(std::min(16, most))));
-    TileCache key{brush.pattern, brush.hatch, k, invert, brush.mono, brush.colour, m_state.textColour,
-                  m_state.bkColour, m_state.bkMode, nullptr};
+    TileKey key{brush.pattern, brush.hatch, k, invert, brush.mono, brush.colour, m_state.textColour,
+                m_state.bkColour, m_state.bkMode};
     TileCache& cache = m_tileCache;
-    const bool same = cache.tile && key.pattern == cache.pattern && key.hatch == cache.hatch && key.scale == cache.scale
-                      && key.invert == cache.invert && key.mono == cache.mono && key.colour == cache.colour
-                      && key.text == cache.text && key.background == cache.background && key.bkMode == cache.bkMode;
-    if (!same) {
+    if (!cache.tile || !(cache.key == key)) {
         std::shared_ptr<const CLtBitmap> tile = BrushTile(brush, invert);
         if (!tile)
             return CGDIBrush(CFillSolid(CRGBColour(solid)));
@@ -122,8 +114,7 @@ CGDIBrush MetafilePlayback::DeviceBrush(const Brush& brush, bool invert) const
                 tile = std::move(big);
             }
         }
-        key.tile = std::move(tile);
-        cache = std::move(key);
+        cache = {std::move(key), std::move(tile)};
     }
     // The tile that starts at the brush origin, moved by whole tiles to near the picture.
     P o = MapDeviceUnbounded(m_state.brushOrigin);

@@ -238,6 +238,9 @@ TEST(JpegVariants, PicturesBeyondTheLimitAreDecodedReduced)
     const CLtBitmap reduced = JpegCodec::Read(Bytes(jpeg));
     EXPECT_EQ(reduced.Size(), (Kernel::PixelSize{1000, 500}));
     EXPECT_DOUBLE_EQ(reduced.GetXResolution(), 150);
+    Kernel::PixelSize headerSize;
+    ASSERT_TRUE(JpegCodec::ReadSize(Bytes(jpeg), headerSize));
+    EXPECT_EQ(headerSize, reduced.Size()) << "the header tells the size reading gives";
     // Formats without reduced decoding refuse such a picture.
     EXPECT_THROW(PictureLimits::CheckDeclaredSize(2000, 1000, 1 << 20), CPictureException);
 }

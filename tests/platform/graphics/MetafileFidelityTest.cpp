@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -141,4 +142,78 @@ TEST(MetafileFidelity, ClassicPicturesWithoutAFrameAreSizedByWhatTheyDraw)
     // One that draws nothing still has no frame.
     WmfBuilder empty;
     EXPECT_FALSE(CMetafile().Load(empty.Bytes().substr(22)));
+}
+
+namespace {
+
+uint32_t Bits(float f)
+{
+    uint32_t u;
+    std::memcpy(&u, &f, 4);
+    return u;
+}
+
+// One record of the later drawing format: type, flags, then 32-bit data words.
+std::string Plus(uint16_t type, uint16_t flags, const std::vector<uint32_t>& data)
+{
+    std::string s;
+    const auto put = [&](uint32_t v, int bytes) { s.append(reinterpret_cast<const char*>(&v), size_t(bytes)); };
+    put(type, 2), put(flags, 2), put(uint32_t(12 + 4 * data.size()), 4), put(uint32_t(4 * data.size()), 4);
+    for (uint32_t w : data)
+        put(w, 4);
+    return s;
+}
+
+// A comment record carrying such records after their mark.
+void PlusComment(EmfBuilder& emf, const std::string& records)
+{
+    std::string data = "EMF+" + records;
+    std::vector<uint32_t> words = {uint32_t(data.size())};
+    data.resize((data.size() + 3) & ~size_t(3), '\0');
+    for (size_t i = 0; i < data.size(); i += 4) {
+        uint32_t w;
+        std::memcpy(&w, data.data() + i, 4);
+        words.push_back(w);
+    }
+    emf.RecordWords(70, words);
+}
+
+} // namespace
+
+// Files whose only drawing is in the later records show it; files that also
+// carry plain records (dual files) are shown through those.
+TEST(MetafileFidelity, LaterDrawingRecordsArePlayedWhereNothingElseDraws)
+{
+    const auto header = [](bool dual) { return Plus(0x4001, dual ? 1 : 0, {0xDBC01002, 0, 25, 25}); };
+    const auto rect = [](float x, float y, float w, float h) {
+        return std::vector<uint32_t>{Bits(x), Bits(y), Bits(w), Bits(h)};
+    };
+    const auto join = [](std::vector<uint32_t> a, const std::vector<uint32_t>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    // A red rectangle by colour, a blue pen's line, a green brush's ellipse.
+    const std::string drawing =
+        Plus(0x400A, 0x8000, join({0xFFFF0000, 1}, rect(0, 0, 50, 50))) +
+        Plus(0x4008, 1 | 2 << 8, {0xDBC01002, 0, 0, 0, Bits(4), 0xDBC01002, 0, 0xFF0000FF}) +
+        Plus(0x400D, 1, {2, Bits(55), Bits(25), Bits(95), Bits(25)}) +
+        Plus(0x4008, 2 | 1 << 8, {0xDBC01002, 0, 0xFF00FF00}) + Plus(0x400E, 0, join({2}, rect(60, 30, 30, 18)));
+    struct Case {
+        const char* what;
+        std::string records;
+        std::vector<Probe> probes;
+    } cases[] = {
+        {"only the later records draw", header(false) + drawing,
+         {{25, 25, kRed}, {75, 25, kBlue}, {75, 40, kGreen}, {75, 10, kWhite}}},
+        {"a dual file draws its plain records", header(true) + drawing, {{25, 25, kWhite}, {75, 25, kWhite}}},
+        {"world transform halves what follows",
+         header(false) + Plus(0x402A, 0, {Bits(0.5), 0, 0, Bits(0.5), 0, 0}) +
+             Plus(0x400A, 0x8000, join({0xFFFF0000, 1}, rect(0, 0, 100, 100))),
+         {{25, 25, kRed}, {75, 25, kWhite}}},
+    };
+    for (const Case& c : cases) {
+        EmfBuilder emf;
+        PlusComment(emf, c.records);
+        ExpectPixels(emf.Bytes(1), c.probes, c.what);
+    }
 }

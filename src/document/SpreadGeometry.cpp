@@ -43,6 +43,15 @@ void Spread::LayoutPages(int32_t width, int32_t height, bool landscape)
         else
             r.OffsetRect(across, 0);
     }
+    if (model) {
+        const int first = GetFirstPageNumber();
+        const bool master = IsMasterSpread();
+        for (int i = 0; i < GetPageCount(); ++i) {
+            Layout layout;
+            model->GetPageLayout(layout, model->GetLayout(), first + i, master);
+            m_pages[i]->ForwardToLayout(layout);
+        }
+    }
     InvalidateBounds();
 }
 

@@ -12,6 +12,8 @@ public:
     DetachedPageNumberFmtsArray() = default;
     DetachedPageNumberFmtsArray(const DetachedPageNumberFmtsArray&) = delete;
     DetachedPageNumberFmtsArray& operator=(const DetachedPageNumberFmtsArray&) = delete;
+    DetachedPageNumberFmtsArray(DetachedPageNumberFmtsArray&&) = default;
+    DetachedPageNumberFmtsArray& operator=(DetachedPageNumberFmtsArray&&) = default;
     virtual ~DetachedPageNumberFmtsArray() = default;
 
     int GetSize() const { return static_cast<int>(m_items.size()); }

@@ -129,10 +129,14 @@ bool WebPageProperties::GetProperties(IClassProperty* bag) const
     PropWriteInt(bag, L"SitemapFrequencyOptions", m_sitemapFrequency, 4);
     PropWriteInt(bag, L"SitemapPriorityOptions", m_sitemapPriority, 5);
     WritePropertyObject(bag, L"RedirectLink", m_redirectLink.get());
-    PropWriteInt(bag, L"RedirectInterval", m_redirectInterval, 0);
-    PropWriteInt(bag, L"RedirectCndtn", m_redirectCondition, 0);
-    PropWriteInt(bag, L"RedirectSnWdth", m_redirectWidth, 0);
-    PropWriteInt(bag, L"RedirectSnHt", m_redirectHeight, 0);
+    // The numbers of a redirect mean nothing without its link (a fresh page
+    // holds 400 by 300 and writes none of them).
+    if (m_redirectLink || bag->GetSaveDefaults()) {
+        PropWriteInt(bag, L"RedirectInterval", m_redirectInterval, 0);
+        PropWriteInt(bag, L"RedirectCndtn", m_redirectCondition, 0);
+        PropWriteInt(bag, L"RedirectSnWdth", m_redirectWidth, 0);
+        PropWriteInt(bag, L"RedirectSnHt", m_redirectHeight, 0);
+    }
     return true;
 }
 

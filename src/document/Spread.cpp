@@ -487,6 +487,24 @@ Spread* Spread::FindFirstFreeMaster(int pagePosition) const
     return free.empty() ? nullptr : free.front();
 }
 
+void Spread::SetMasterAttachOffsets(const Spread* pageSpread)
+{
+    Layer* bottom = GetFirstLayer();
+    if (!bottom)
+        return;
+    CSize offset(0, 0);
+    if (pageSpread) {
+        const CSize page = pageSpread->GetFirstPageSize();
+        const CSize own = GetFirstPageSize();
+        offset = CSize(page.cx - own.cx, page.cy - own.cy);
+    }
+    for (Tree* c = bottom->GetFirstChild(); c; c = c->GetNextSibling())
+        if (auto* object = dynamic_cast<DrawObject*>(c); object && object->GetAttachOffsets() != CPoint(offset.cx, offset.cy)) {
+            object->SetAttachOffsets(offset.cx, offset.cy);
+            object->Invalidate(kInvalidateDelay);
+        }
+}
+
 Page* Spread::GetPage(int position) const
 {
     if (position < 0 || position >= GetPageCount())

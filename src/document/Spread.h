@@ -135,6 +135,9 @@ public:
     // page (for any page with -1).
     std::vector<Spread*> CollectFreeMasters(int pagePosition) const;
     Spread* FindFirstFreeMaster(int pagePosition) const;
+    // On a master: the objects of its bottom layer are offset by how much the
+    // page spread's first page is larger than the master's ((0, 0) for none).
+    void SetMasterAttachOffsets(const Spread* pageSpread);
 
     // --- Pages, in page order ---
     int GetPageCount() const override { return static_cast<int>(m_pages.size()); }
@@ -156,6 +159,7 @@ public:
     // The union of all pages.
     CRect GetPagesRect() const;
     CSize GetFirstPageSize() const;
+    bool IsFirstPageLandscape() const;
     // The pages side by side from (0, 0), or one above the other when the
     // document's model stacks pages; landscape exchanges each page's extents.
     void LayoutPages(int32_t width, int32_t height, bool landscape);

@@ -24,6 +24,11 @@ CRect Spread::GetPagesRect() const
     return all;
 }
 
+bool Spread::IsFirstPageLandscape() const
+{
+    return !m_pages.empty() && m_pages[0]->IsLandscape();
+}
+
 CSize Spread::GetFirstPageSize() const
 {
     return GetPageRect(0).Size();

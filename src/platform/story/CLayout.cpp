@@ -1,10 +1,18 @@
 #include "platform/story/CLayout.h"
 
+#include "platform/story/CComposer.h"
+#include "platform/story/CStory.h"
+
 #include <algorithm>
 
 namespace Story {
 
 VT_IMPLEMENT_DYNCREATE(CLayout, CObject)
+
+CRoot* CLayout::GetRoot() const
+{
+    return m_story ? m_story->GetRoot() : nullptr;
+}
 
 bool CLayout::Set(int option, bool on)
 {
@@ -22,9 +30,15 @@ bool CLayout::Get(int option) const
 
 bool CLayout::AppendColumn(CColumn* column)
 {
+    return InsertColumn(m_columns.size(), column);
+}
+
+bool CLayout::InsertColumn(size_t index, CColumn* column)
+{
     if (!column || std::find(m_columns.begin(), m_columns.end(), column) != m_columns.end())
         return false;
-    m_columns.emplace_back(column);
+    m_columns.emplace(m_columns.begin() + std::min(index, m_columns.size()), column);
+    m_valid = false;
     return true;
 }
 
@@ -33,8 +47,42 @@ bool CLayout::RemoveColumn(CColumn* column)
     auto it = std::find(m_columns.begin(), m_columns.end(), column);
     if (it == m_columns.end())
         return false;
+    (*it)->Uncompose();
     m_columns.erase(it);
+    m_valid = false;
     return true;
+}
+
+int CLayout::IndexOfColumn(const CColumn* column) const
+{
+    auto it = std::find(m_columns.begin(), m_columns.end(), column);
+    return it == m_columns.end() ? -1 : int(it - m_columns.begin());
+}
+
+void CLayout::Compose()
+{
+    if (m_story)
+        CComposer(*this).Run();
+    m_valid = true;
+}
+
+void CLayout::Uncompose()
+{
+    std::vector<CColumn*> columns;
+    for (const auto& column : m_columns) {
+        column->Uncompose();
+        columns.push_back(column.get());
+    }
+    m_valid = false;
+    m_overflow = false;
+    m_composedEnd = 0;
+    OnUncompose(columns);
+}
+
+Kernel::CPtr<const CWrapShape> CLayout::GetConvertedWrapShape(const CColumn& target, const CColumn& source,
+                                                              const CWrapShape& shape) const
+{
+    return &target == &source ? Kernel::CPtr<const CWrapShape>(&shape) : Kernel::CPtr<const CWrapShape>();
 }
 
 } // namespace Story

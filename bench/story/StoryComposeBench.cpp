@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <hb.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,17 +20,20 @@ namespace {
 
 constexpr int kUnits = 72000;
 constexpr int kPages = 100;
-// Enough text to fill the pages at 10 points: about 5,400 characters a page.
-constexpr int kParagraphs = 1000;
+// Enough text to fill nearly all the pages at 10 points: about 4,500 characters a page.
+constexpr int kParagraphs = 767;
 
+// Every paragraph differs (the engine shapes a paragraph it has seen once only).
 std::wstring Paragraph(int i)
 {
     static const wchar_t* words[] = {L"composition", L"of", L"text", L"flows", L"through", L"columns", L"and",
                                      L"frames", L"while", L"lines", L"break", L"where", L"the", L"rules",
                                      L"allow", L"justified", L"spacing"};
-    std::wstring text;
-    for (int w = 0; w < 90; ++w) {
-        text += words[(i * 7 + w * 3) % 17];
+    std::wstring text = L"Paragraph " + std::to_wstring(i) + L": ";
+    uint32_t seed = uint32_t(i) * 2654435761u + 1;
+    for (int w = 0; w < 88; ++w) {
+        seed = seed * 1664525u + 1013904223u;
+        text += words[(seed >> 16) % 17];
         text += w % 13 == 12 ? L". " : L" ";
     }
     return text;
@@ -77,12 +81,23 @@ void BM_ComposeFromScratch(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        Document doc;
+        auto made = std::make_unique<Document>();
+        Document& doc = *made;
         state.ResumeTiming();
         doc.root.FullUpdate();
         benchmark::DoNotOptimize(doc.layout->GetComposedEnd());
-        if (doc.layout->IsOverflowing())
-            state.SkipWithError("the story did not fit 100 pages");
+        if (doc.layout->IsOverflowing()) {
+            const std::string fit = std::to_string(doc.layout->GetComposedEnd()) + " of "
+                                    + std::to_string(doc.story->GetLength()) + " characters fit";
+            state.SkipWithError(fit.c_str());
+            break;
+        }
+        // How full the last page is: the story should take nearly all of them.
+        const auto* last = doc.layout->GetColumn(doc.layout->GetColumnCount() - 2);
+        state.counters["last page lines"] = double(last->GetLines().size());
+        state.PauseTiming();
+        made.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_ComposeFromScratch)->Unit(benchmark::kMillisecond);

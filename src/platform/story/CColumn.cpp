@@ -50,6 +50,22 @@ void CColumn::SetLines(std::vector<CLine> lines, size_t start, size_t end)
     m_end = end;
 }
 
+void CColumn::ShiftOffsets(long delta, long paragraphDelta)
+{
+    auto move = [delta](size_t& offset) { offset = size_t(long(offset) + delta); };
+    for (CLine& line : m_lines) {
+        move(line.start);
+        move(line.end);
+        line.paragraph = size_t(long(line.paragraph) + paragraphDelta);
+        for (CLineRun& run : line.runs) {
+            move(run.start);
+            move(run.end);
+        }
+    }
+    move(m_start);
+    move(m_end);
+}
+
 void CColumn::Uncompose()
 {
     m_lines.clear();

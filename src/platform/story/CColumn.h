@@ -53,6 +53,8 @@ public:
     const std::vector<CLine>& GetLines() const { return m_lines; }
     void SetLines(std::vector<CLine> lines, size_t start, size_t end);
     void Uncompose();
+    // Moves the composed lines' offsets after an edit before them.
+    void ShiftOffsets(long delta, long paragraphDelta);
     // Story offsets the column shows: [start, end).
     size_t GetStart() const { return m_start; }
     size_t GetEnd() const { return m_end; }

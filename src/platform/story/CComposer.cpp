@@ -34,24 +34,58 @@ CComposer::CComposer(CLayout& layout)
 void CComposer::Run()
 {
     m_cache.BeginPass();
-    const size_t count = m_story.GetParagraphs().size();
-    for (size_t i = 0; i < m_layout.GetColumnCount(); ++i) {
+    Flow(0, SIZE_MAX, 0, 0);
+    m_cache.EndPass();
+}
+
+void CComposer::RunFrom(size_t from, size_t toBefore, long delta, long paragraphDelta)
+{
+    m_cache.BeginPass();
+    const auto& paragraphs = m_story.GetParagraphs();
+    const size_t paragraphStart = paragraphs[m_story.ParagraphIndex(std::min(from, m_story.GetLength()))].start;
+    // Columns that end before the edited paragraph keep their lines.
+    size_t first = 0;
+    while (first + 1 < m_layout.GetColumnCount() && !m_layout.GetColumn(first)->GetLines().empty()
+           && m_layout.GetColumn(first)->GetEnd() <= paragraphStart)
+        ++first;
+    Flow(first, toBefore, delta, paragraphDelta);
+}
+
+void CComposer::Flow(size_t first, size_t toBefore, long delta, long paragraphDelta)
+{
+    const auto& paragraphs = m_story.GetParagraphs();
+    const size_t count = paragraphs.size();
+    const size_t columns = m_layout.GetColumnCount();
+    const size_t start = first == 0 ? 0 : m_layout.GetColumn(first - 1)->GetEnd();
+    m_at.paragraph = m_story.ParagraphIndex(start);
+    m_at.offset = start - paragraphs[m_at.paragraph].start;
+    auto position = [&] { return m_at.paragraph < count ? paragraphs[m_at.paragraph].start + m_at.offset : m_story.GetLength(); };
+
+    for (size_t i = first; i < columns; ++i) {
         CColumn& column = *m_layout.GetColumn(i);
+        const size_t oldEnd = column.GetEnd();
         m_columns.push_back(&column);
         m_layout.OnStartColumn(column);
-        const size_t start = m_at.paragraph < count ? m_story.GetParagraphs()[m_at.paragraph].start + m_at.offset
-                                                    : m_story.GetLength();
+        const size_t columnStart = position();
         std::vector<CLine> lines;
         if (m_at.paragraph < count)
             FillColumn(column, lines);
-        const size_t end = lines.empty() ? start : lines.back().end;
-        column.SetLines(std::move(lines), start, end);
+        column.SetLines(std::move(lines), columnStart, position());
         m_layout.OnFinishColumn(column);
+        // Past the change, a column that ends where it did (moved) leaves the
+        // rest as it was: only their offsets move.
+        const bool pastChange = toBefore != SIZE_MAX && oldEnd >= toBefore && i + 1 < columns;
+        if (pastChange && long(column.GetEnd()) == long(oldEnd) + delta
+            && m_layout.GetColumn(i + 1)->GetStart() == oldEnd) {
+            for (size_t j = i + 1; j < columns; ++j)
+                m_layout.GetColumn(j)->ShiftOffsets(delta, paragraphDelta);
+            m_layout.m_composedEnd = size_t(long(m_layout.m_composedEnd) + delta);
+            m_layout.OnComposed(m_columns);
+            return;
+        }
     }
     m_layout.m_overflow = m_at.paragraph < count;
-    m_layout.m_composedEnd = m_at.paragraph < count ? m_story.GetParagraphs()[m_at.paragraph].start + m_at.offset
-                                                    : m_story.GetLength();
-    m_cache.EndPass();
+    m_layout.m_composedEnd = position();
     m_layout.OnComposed(m_columns);
 }
 
@@ -331,9 +365,18 @@ CLine CComposer::Build(const CParagraphCache::Entry& entry, size_t from, size_t 
         const double shift = item.atts->baselineShiftHundredths / 7200.0 * m_unitsPerInch;
         size_t cluster = SIZE_MAX;
         double pen = 0;
-        for (const auto& glyph : item.glyphs) {
+        // Clusters rise along a left-to-right item's glyphs and fall along a
+        // right-to-left one's: the slice's glyphs are one stretch of them.
+        const auto& glyphs = item.glyphs;
+        const bool falling = item.level & 1;
+        auto firstIn = std::partition_point(glyphs.begin(), glyphs.end(), [&](const CShapedParagraph::Glyph& g) {
+            return falling ? g.cluster >= slice.to : g.cluster < slice.from;
+        });
+        run.glyphs.reserve(size_t(glyphs.end() - firstIn));
+        for (auto it = firstIn; it != glyphs.end(); ++it) {
+            const auto& glyph = *it;
             if (glyph.cluster < slice.from || glyph.cluster >= slice.to)
-                continue;
+                break;
             if (glyph.cluster != cluster) {
                 cluster = glyph.cluster;
                 pen = line.charLeft[cluster - from];

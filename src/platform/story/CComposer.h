@@ -19,7 +19,13 @@ class CStory;
 class CComposer {
 public:
     explicit CComposer(CLayout& layout);
+    // Every column from the first.
     void Run();
+    // After edits: from the column where the paragraph holding `from`
+    // starts; when the end of the change (offset before the edit) is known,
+    // the first column that then ends where it did (moved by `delta`) ends
+    // the run and the columns after it only have their offsets moved.
+    void RunFrom(size_t from, size_t toBefore, long delta, long paragraphDelta);
 
 private:
     // Where the flow stands: a paragraph and a character inside it.
@@ -27,6 +33,8 @@ private:
         size_t paragraph = 0;
         size_t offset = 0;
     };
+    // Composes columns from `first`; see RunFrom.
+    void Flow(size_t first, size_t toBefore, long delta, long paragraphDelta);
     // Fills one column from the cursor; true when a column break ended it.
     bool FillColumn(CColumn& column, std::vector<CLine>& lines);
     // The characters [from, end) of the paragraph that fit `width`, and the

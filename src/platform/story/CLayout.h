@@ -50,10 +50,21 @@ public:
     // -1 when the column is not in the layout.
     int IndexOfColumn(const CColumn* column) const;
 
-    // Composition: valid until the story, a column or a wrap shape changes
-    // (Invalidate). Compose flows the whole story through the columns.
+    // Composition: valid until the story changes (the story reports its
+    // edits: NoteEdit) or the host moves a column or changes a wrap shape
+    // (Invalidate). Compose then flows the text again from the column where
+    // the first edited paragraph starts, and stops at the first column
+    // whose text is as before but moved; after Invalidate, from the first
+    // column.
     bool IsValid() const { return m_valid; }
-    void Invalidate() { m_valid = false; }
+    void Invalidate()
+    {
+        m_valid = false;
+        m_full = true;
+    }
+    // Text from `from` to `toBefore` (offsets before the edit) changed and
+    // what follows moved by `delta`.
+    void NoteEdit(size_t from, size_t toBefore, long delta);
     void Compose();
     // Empties every column and tells the host.
     void Uncompose();
@@ -80,6 +91,14 @@ private:
     uint32_t m_options = 0;
     bool m_artistic = false;
     bool m_valid = false;
+    bool m_full = true;
+    // The edits since the last composition, as NoteEdit gives them; the
+    // end is unknown (no early stop) once edits pile up.
+    size_t m_editFrom = 0;
+    size_t m_editTo = 0;
+    long m_editDelta = 0;
+    size_t m_paragraphCount = 0;
+    uint64_t m_sheetVersion = 0;
     bool m_overflow = false;
     size_t m_composedEnd = 0;
     std::vector<Kernel::CPtr<CColumn>> m_columns;

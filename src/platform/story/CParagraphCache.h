@@ -35,6 +35,7 @@ public:
     void EndPass();
     // How many paragraphs have been shaped since the cache was made.
     uint64_t GetShapeCount() const { return m_shaped; }
+    size_t GetSize() const { return m_paragraphs.size(); }
     void Clear();
 
 private:

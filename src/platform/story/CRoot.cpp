@@ -94,8 +94,11 @@ void CRoot::FullUpdate(bool force)
     OptionalLock lock(m_lock);
     for (const auto& story : m_stories)
         for (size_t i = 0; i < story->GetLayoutCount(); ++i)
-            if (force || !story->GetLayout(i)->IsValid())
+            if (force || !story->GetLayout(i)->IsValid()) {
+                if (force)
+                    story->GetLayout(i)->Invalidate();
                 story->GetLayout(i)->Compose();
+            }
 }
 
 void CRoot::FastUpdate()

@@ -10,23 +10,26 @@
 #include <unicode/uscript.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 namespace Story {
 
+// UTF-16 for ICU, with the character each code unit belongs to.
+struct CShapedParagraph::Utf16 {
+    std::u16string units;
+    std::vector<size_t> charOf;  // per unit, plus one entry for the end
+};
+
 namespace {
+
+using Utf16 = CShapedParagraph::Utf16;
 
 struct BidiCloser {
     void operator()(UBiDi* b) const { ubidi_close(b); }
 };
 struct BreakCloser {
     void operator()(UBreakIterator* b) const { ubrk_close(b); }
-};
-
-// UTF-16 for ICU, with the character each code unit belongs to.
-struct Utf16 {
-    std::u16string units;
-    std::vector<size_t> charOf;  // per unit, plus one entry for the end
 };
 
 Utf16 ToUtf16(std::u32string_view text)
@@ -57,6 +60,13 @@ bool IsBreakCharacter(char32_t c)
     return c == 0x2028 || c == 0x0C || c == 0x0B;
 }
 
+// Below the Hebrew block no character is strongly right to left, nor
+// does any need the bidi algorithm in a left-to-right paragraph.
+bool MayHoldRightToLeft(std::u32string_view text)
+{
+    return std::any_of(text.begin(), text.end(), [](char32_t c) { return c >= 0x0590; });
+}
+
 bool IsMark(char32_t c)
 {
     const int type = u_charType(UChar32(c));
@@ -69,8 +79,11 @@ std::vector<UScriptCode> Scripts(std::u32string_view text)
     std::vector<UScriptCode> scripts(text.size(), USCRIPT_COMMON);
     UScriptCode last = USCRIPT_COMMON;
     for (size_t i = 0; i < text.size(); ++i) {
+        const char32_t c = text[i];
         UErrorCode err = U_ZERO_ERROR;
-        UScriptCode s = uscript_getScript(UChar32(text[i]), &err);
+        // ASCII letters are Latin and the rest of ASCII common, without asking ICU.
+        UScriptCode s = c < 0x80 ? ((c | 0x20) >= U'a' && (c | 0x20) <= U'z' ? USCRIPT_LATIN : USCRIPT_COMMON)
+                                 : uscript_getScript(UChar32(c), &err);
         if (U_FAILURE(err) || s == USCRIPT_COMMON || s == USCRIPT_INHERITED)
             s = last;
         scripts[i] = last = s;
@@ -99,9 +112,9 @@ CShapedParagraph::CShapedParagraph(std::wstring_view wide, const std::vector<Att
         paraLevel = 1;
     std::vector<uint8_t> levels(text.size(), paraLevel == 1 ? 1 : 0);
     m_baseLevel = paraLevel == 1 ? 1 : 0;
-    if (!text.empty()) {
+    if (!text.empty() && (paraLevel == 1 || MayHoldRightToLeft(text))) {
         UErrorCode err = U_ZERO_ERROR;
-        std::unique_ptr<UBiDi, BidiCloser> bidi(ubidi_open());
+        thread_local std::unique_ptr<UBiDi, BidiCloser> bidi(ubidi_open());
         ubidi_setPara(bidi.get(), utf16.units.data(), int32_t(utf16.units.size()), paraLevel, nullptr, &err);
         if (U_SUCCESS(err)) {
             m_baseLevel = ubidi_getParaLevel(bidi.get()) & 1;
@@ -128,8 +141,7 @@ CShapedParagraph::CShapedParagraph(std::wstring_view wide, const std::vector<Att
     m_space.resize(text.size());
     for (size_t i = 0; i < text.size(); ++i)
         m_space[i] = text[i] == U' ' || text[i] == 0x3000;
-    FindBreaks(text);
-    (void)utf16;
+    FindBreaks(text, utf16);
 }
 
 void CShapedParagraph::Itemize(std::u32string_view text, const std::vector<AttsRun>& runs,
@@ -202,7 +214,11 @@ void CShapedParagraph::Itemize(std::u32string_view text, const std::vector<AttsR
 
 void CShapedParagraph::Shape(std::u32string_view text, Item& item) const
 {
-    hb_buffer_t* buffer = hb_buffer_create();
+    // One buffer per thread, emptied for each item.
+    thread_local std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> owned(hb_buffer_create(),
+                                                                                  &hb_buffer_destroy);
+    hb_buffer_t* buffer = owned.get();
+    hb_buffer_clear_contents(buffer);
     hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), int(text.size()),
                         unsigned(item.start), int(item.end - item.start));
     hb_buffer_set_direction(buffer, (item.level & 1) ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
@@ -221,23 +237,28 @@ void CShapedParagraph::Shape(std::u32string_view text, Item& item) const
     for (unsigned g = 0; g < count; ++g)
         item.glyphs[g] = {info[g].codepoint, pos[g].x_advance * scale, pos[g].x_offset * scale,
                           pos[g].y_offset * scale, info[g].cluster};
-    hb_buffer_destroy(buffer);
 }
 
-void CShapedParagraph::FindBreaks(std::u32string_view text)
+void CShapedParagraph::FindBreaks(std::u32string_view text, const Utf16& utf16)
 {
     m_breaks.assign(text.size() + 1, kNoBreak);
     m_breaks[text.size()] = kHardBreak;
     if (text.empty())
         return;
-    const Utf16 utf16 = ToUtf16(text);
-    UErrorCode err = U_ZERO_ERROR;
     std::string locale;
     if (!m_items.empty())
         locale = m_items.front().atts->language;
-    std::unique_ptr<UBreakIterator, BreakCloser> it(
-        ubrk_open(UBRK_LINE, locale.c_str(), utf16.units.data(), int32_t(utf16.units.size()), &err));
+    // Making an iterator costs more than breaking a paragraph: one per
+    // language and thread is kept and given each paragraph in turn.
+    thread_local std::map<std::string, std::unique_ptr<UBreakIterator, BreakCloser>> iterators;
+    auto& it = iterators[locale];
+    UErrorCode err = U_ZERO_ERROR;
+    if (!it)
+        it.reset(ubrk_open(UBRK_LINE, locale.c_str(), nullptr, 0, &err));
     if (U_FAILURE(err) || !it)
+        return;
+    ubrk_setText(it.get(), utf16.units.data(), int32_t(utf16.units.size()), &err);
+    if (U_FAILURE(err))
         return;
     for (int32_t b = ubrk_following(it.get(), 0); b != UBRK_DONE; b = ubrk_next(it.get())) {
         const size_t at = utf16.charOf[size_t(b)];
@@ -245,6 +266,8 @@ void CShapedParagraph::FindBreaks(std::u32string_view text)
             continue;
         m_breaks[at] = ubrk_getRuleStatus(it.get()) >= UBRK_LINE_HARD ? kHardBreak : kSoftBreak;
     }
+    // The iterator must not keep pointing at this paragraph's text.
+    ubrk_setText(it.get(), nullptr, 0, &err);
 }
 
 size_t CShapedParagraph::ItemAt(size_t i) const

@@ -70,11 +70,13 @@ public:
     double GetEmptyAscent() const { return m_emptyAscent; }
     double GetEmptyDescent() const { return m_emptyDescent; }
 
+    struct Utf16;
+
 private:
     void Itemize(std::u32string_view text, const std::vector<AttsRun>& runs, const std::vector<uint8_t>& levels,
                  int unitsPerInch);
     void Shape(std::u32string_view text, Item& item) const;
-    void FindBreaks(std::u32string_view text);
+    void FindBreaks(std::u32string_view text, const Utf16& utf16);
 
     std::vector<Item> m_items;
     std::vector<double> m_advances;

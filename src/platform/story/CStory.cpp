@@ -86,10 +86,10 @@ CParagraphCache& CStory::GetParagraphCache() const
     return *m_cache;
 }
 
-void CStory::Changed()
+void CStory::Changed(size_t from, size_t toBefore, long delta)
 {
     for (const auto& layout : m_layouts)
-        layout->Invalidate();
+        layout->NoteEdit(from, toBefore, delta);
 }
 
 int CStory::GetIndex() const
@@ -121,7 +121,7 @@ void CStory::SetText(std::wstring_view text)
         m_paragraphs.push_back({start, para});
     for (CAnchorPos* anchor : m_anchors)
         anchor->m_offset = std::min(anchor->m_offset, m_text.size());
-    Changed();
+    Changed(0, SIZE_MAX, 0);
 }
 
 bool CStory::InsertText(size_t pos, std::wstring_view raw)
@@ -151,7 +151,7 @@ bool CStory::InsertText(size_t pos, std::wstring_view raw)
     for (CAnchorPos* anchor : m_anchors)
         if (anchor->m_offset >= pos)
             anchor->m_offset += n;
-    Changed();
+    Changed(pos, pos, long(n));
     return true;
 }
 
@@ -190,7 +190,7 @@ bool CStory::DeleteText(size_t from, size_t to)
     m_paragraphs = std::move(paragraphs);
     for (CAnchorPos* anchor : m_anchors)
         anchor->m_offset = map(anchor->m_offset);
-    Changed();
+    Changed(from, to, -long(n));
     return true;
 }
 
@@ -202,7 +202,7 @@ bool CStory::ApplyDelta(size_t from, size_t to, const CGlyphAttsDelta& change)
         if (!m_text.empty())
             return false;
         m_runs.front().atts = Merged(m_runs.front().atts, change);
-        Changed();
+        Changed(0, 0, 0);
         return true;
     }
     SplitRunAt(from);
@@ -210,7 +210,7 @@ bool CStory::ApplyDelta(size_t from, size_t to, const CGlyphAttsDelta& change)
     for (size_t i = RunIndex(from); i < m_runs.size() && m_runs[i].start < to; ++i)
         m_runs[i].atts = Merged(m_runs[i].atts, change);
     JoinEqualRuns();
-    Changed();
+    Changed(from, to, 0);
     return true;
 }
 
@@ -221,7 +221,7 @@ bool CStory::ApplyDelta(size_t from, size_t to, const CParaAttsDelta& change)
     const size_t last = ParagraphIndex(to > from ? to - 1 : from);
     for (size_t i = ParagraphIndex(from); i <= last; ++i)
         m_paragraphs[i].atts = Merged(m_paragraphs[i].atts, change);
-    Changed();
+    Changed(m_paragraphs[ParagraphIndex(from)].start, last + 1 < m_paragraphs.size() ? m_paragraphs[last + 1].start : m_text.size(), 0);
     return true;
 }
 
@@ -267,7 +267,7 @@ bool CStory::Insert(size_t pos, const Fragment& piece)
     for (size_t k = 0; k < piece.paraAtts.size() && holder + 1 + k < m_paragraphs.size(); ++k)
         if (m_paragraphs[holder + 1 + k].start <= pos + n)
             m_paragraphs[holder + 1 + k].atts = piece.paraAtts[k];
-    Changed();
+    Changed(pos, pos + n, 0);
     return true;
 }
 
@@ -288,7 +288,7 @@ bool CStory::RestoreAttsState(const AttsState& state)
     m_runs = state.runs;
     for (size_t i = 0; i < m_paragraphs.size(); ++i)
         m_paragraphs[i].atts = state.paraAtts[i];
-    Changed();
+    Changed(0, SIZE_MAX, 0);
     return true;
 }
 
@@ -392,7 +392,7 @@ bool CStory::Adopt(std::wstring text, std::vector<GlyphRun> runs, std::vector<Pa
     JoinEqualRuns();
     for (CAnchorPos* anchor : m_anchors)
         anchor->m_offset = std::min(anchor->m_offset, m_text.size());
-    Changed();
+    Changed(0, SIZE_MAX, 0);
     return true;
 }
 

@@ -166,8 +166,9 @@ private:
     // Takes the content when the runs and paragraph changes fit the text.
     bool Adopt(std::wstring text, std::vector<GlyphRun> runs, std::vector<ParaAtts> paraAtts);
     size_t RunIndex(size_t pos) const;
-    // Every layout must compose again.
-    void Changed();
+    // Every layout must compose again: text from `from` to `toBefore`
+    // (offsets before the edit) changed and the text after it moved by `delta`.
+    void Changed(size_t from, size_t toBefore, long delta);
     friend class CAnchorPos;
     // Makes a run start at `pos` (inside the text).
     void SplitRunAt(size_t pos);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace Story;
 using namespace story_test;
@@ -264,4 +265,104 @@ TEST(Composition, CallsTheLayoutAtEachColumnAndAfter)
     layout->Uncompose();
     EXPECT_EQ(layout->calls, (std::vector<std::string>{"start 0", "finish 0", "start 1", "finish 1", "composed 2",
                                                         "uncompose 2"}));
+}
+
+TEST(Composition, RecomposingAfterEditsMatchesComposingAfresh)
+{
+    std::wstring text;
+    for (int i = 0; i < 12; ++i)
+        text += std::wstring(kLatin).substr(size_t(i) * 7) + L"\n";
+    const std::vector<CRect> columns = {CRect(0, 0, 150, 120), CRect(160, 0, 310, 120), CRect(0, 150, 150, 270),
+                                        CRect(160, 150, 310, 270), CRect(0, 300, 150, 900)};
+    Flow flow(text, columns);
+    flow.Compose();
+    const std::function<void(CStory&)> edits[] = {
+        [](CStory& s) { s.InsertText(420, L"inserted words "); },
+        [](CStory& s) { s.DeleteText(200, 230); },
+        [](CStory& s) { s.InsertText(600, L"\n"); },
+        [](CStory& s) { s.DeleteText(s.GetParagraphs()[3].start - 1, s.GetParagraphs()[3].start); },
+        [](CStory& s) {
+            CGlyphAttsDelta big;
+            big.Add(GlyphAttNo::kSize, CVariant(int32_t(1800)));
+            s.ApplyDelta(500, 520, big);
+        },
+        [](CStory& s) {
+            CParaAttsDelta indent;
+            indent.Add(ParaAttNo::kLeftIndent, CVariant(int32_t(40)));
+            s.ApplyDelta(900, 901, indent);
+        },
+        [](CStory& s) { s.InsertText(5, L"x"); s.DeleteText(700, 702); },
+        [](CStory& s) { s.InsertText(s.GetLength(), L"tail"); },
+    };
+    for (size_t e = 0; e < std::size(edits); ++e) {
+        edits[e](*flow.story);
+        flow.Compose();
+        // The same story composed from scratch.
+        Kernel::CPtr<CLayout> fresh = flow.factory.NewLayout();
+        flow.story->AppendLayout(fresh.get());
+        for (const CRect& area : columns) {
+            Kernel::CPtr<CColumn> column = flow.factory.NewColumn();
+            column->SetArea(area);
+            fresh->AppendColumn(column.get());
+        }
+        fresh->Compose();
+        EXPECT_EQ(fresh->IsOverflowing(), flow.layout->IsOverflowing()) << e;
+        EXPECT_EQ(fresh->GetComposedEnd(), flow.layout->GetComposedEnd()) << e;
+        for (size_t c = 0; c < columns.size(); ++c) {
+            const auto& a = flow.Lines(c);
+            const auto& b = fresh->GetColumn(c)->GetLines();
+            ASSERT_EQ(a.size(), b.size()) << "edit " << e << " column " << c;
+            EXPECT_EQ(flow.Column(c).GetStart(), fresh->GetColumn(c)->GetStart()) << e << " " << c;
+            for (size_t i = 0; i < a.size(); ++i) {
+                EXPECT_EQ(a[i].start, b[i].start) << e << " " << c << " " << i;
+                EXPECT_EQ(a[i].end, b[i].end) << e << " " << c << " " << i;
+                EXPECT_EQ(a[i].paragraph, b[i].paragraph) << e << " " << c << " " << i;
+                EXPECT_EQ(a[i].top, b[i].top) << e << " " << c << " " << i;
+                EXPECT_EQ(a[i].charLeft, b[i].charLeft) << e << " " << c << " " << i;
+                ASSERT_EQ(a[i].runs.size(), b[i].runs.size());
+                for (size_t r = 0; r < a[i].runs.size(); ++r)
+                    EXPECT_EQ(a[i].runs[r].start, b[i].runs[r].start);
+            }
+        }
+        flow.story->RemoveLayout(fresh.get());
+    }
+}
+
+TEST(Composition, AnEditLateInTheStoryRecomposesFromItsColumn)
+{
+    struct Recording : CLayout {
+        std::vector<int> composed;
+        void OnComposed(const std::vector<CColumn*>& cs) override
+        {
+            composed.clear();
+            for (CColumn* c : cs)
+                composed.push_back(IndexOfColumn(c));
+        }
+    };
+    std::wstring text;
+    for (int i = 0; i < 8; ++i)
+        text += std::wstring(kLatin) + L"\n";
+    Flow flow(text);
+    Kernel::CPtr<Recording> layout(new Recording);
+    flow.story->AppendLayout(layout.get());
+    for (int c = 0; c < 6; ++c) {
+        Kernel::CPtr<CColumn> column = flow.factory.NewColumn();
+        column->SetArea(CRect(0, c * 200, 200, c * 200 + 90));
+        layout->AppendColumn(column.get());
+    }
+    layout->Compose();
+    EXPECT_EQ(layout->composed, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    // Typing in the third column: composition starts again at the column
+    // where the edited paragraph starts, and stops once a column ends where
+    // it did.
+    const size_t at = layout->GetColumn(2)->GetLines()[1].start + 2;
+    const size_t paragraphStart = flow.story->GetParagraphs()[flow.story->ParagraphIndex(at)].start;
+    int firstColumn = 0;
+    while (layout->GetColumn(size_t(firstColumn))->GetEnd() <= paragraphStart)
+        ++firstColumn;
+    flow.story->InsertText(at, L"i");
+    layout->Compose();
+    ASSERT_FALSE(layout->composed.empty());
+    EXPECT_EQ(layout->composed.front(), firstColumn);
+    EXPECT_LT(layout->composed.back(), 5);
 }

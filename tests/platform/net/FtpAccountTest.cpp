@@ -1,38 +1,15 @@
 #include "platform/net/FTPAccountManager.h"
 #include "platform/net/IPasswordStore.h"
 #include "platform/system/OCRegistry.h"
+#include "support/MemoryKeyring.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 
 namespace {
 
-// A keyring that answers, or one that does not.
-class MemoryKeyring : public IPasswordStore {
-public:
-    explicit MemoryKeyring(bool answers) : m_answers(answers) {}
-    bool Store(const std::wstring& account, const std::wstring& password) override
-    {
-        if (m_answers)
-            m_kept[account] = password;
-        return m_answers;
-    }
-    bool Lookup(const std::wstring& account, std::wstring& password) override
-    {
-        auto found = m_kept.find(account);
-        if (!m_answers || found == m_kept.end())
-            return false;
-        password = found->second;
-        return true;
-    }
-    void Remove(const std::wstring& account) override { m_kept.erase(account); }
-    std::map<std::wstring, std::wstring> m_kept;
-
-private:
-    bool m_answers;
-};
+using vt::test::MemoryKeyring;
 
 CFTPInfo Account(const std::wstring& name, bool savePassword)
 {
@@ -69,7 +46,7 @@ TEST(FtpAccountTest, PasswordsGoToTheKeyringNeverToTheSettingsFile)
         EXPECT_FALSE(loaded[1].GetSavePassword());
         EXPECT_EQ(loaded[1].GetPassword(), L"");
         EXPECT_EQ(manager.LoadLastFTPUsed(), L"other");
-        EXPECT_EQ(keyring.m_kept.count(L"other"), 0u);
+        EXPECT_EQ(keyring.kept.count(L"other"), 0u);
 
         const std::string text = vt::test::ReadFileBytes(file);
         EXPECT_NE(text.find("example.org"), std::string::npos);

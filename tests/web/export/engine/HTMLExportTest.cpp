@@ -165,3 +165,27 @@ TEST_F(HTMLExportTest, HostileNamesStayInsideTheFolderAndTextIsEscaped)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HTMLExportTest, PreviewWritesTheSiteToThePreviewFolderAndOpensThePage)
+{
+    fs::path opened;
+    const PublishResult result = PreviewSiteInBrowser(&site.doc, site.settings, 1, [&](const fs::path& page) {
+        opened = page;
+        return true;
+    });
+    ASSERT_TRUE(result.exported);
+    EXPECT_EQ(opened, GetPreviewFolder() / "page2.html");
+    EXPECT_TRUE(fs::exists(opened));
+    EXPECT_TRUE(result.warnings.IsEmpty());
+    // The preview folder lies in the user's cache, never in the document's folder.
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    ASSERT_NE(cache, nullptr);
+    EXPECT_EQ(GetPreviewFolder().string().rfind(cache, 0), 0u);
+
+    const PublishResult refused = PreviewSiteInBrowser(&site.doc, site.settings, 0, [](const fs::path&) { return false; });
+    EXPECT_FALSE(refused.warnings.IsEmpty()) << "a browser that does not start is reported";
+}
+
+} // namespace

@@ -1,24 +1,20 @@
 // Publishing a generated site of 1,000 pages, each with one JPEG photo, to a
 // folder: CPU seconds, wall time and peak memory of the whole publish.
 #include "document/Page.h"
-#include "document/RegisterDocumentClasses.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
-#include "objects/RegisterObjectClasses.h"
 #include "objects/pictures/BitmapObject.h"
-#include "objects/pictures/RegisterPictureClasses.h"
 #include "platform/geometry/O2DLtTranslate.h"
-#include "platform/geometry/O2DRegisterClasses.h"
-#include "platform/graphics/RegisterGraphicsClasses.h"
 #include "platform/graphics/pictures/BitmapResource.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
-#include "platform/raster/CFilterParams.h"
+#include "web/export/engine/RegisterExportClasses.h"
 #include "web/export/engine/SitePublisher.h"
-#include "web/export/resources/FileResource.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -48,21 +44,31 @@ Kernel::CPtr<BitmapResource> Photo(int page)
             row[3 * x + 2] = static_cast<uint8_t>((x ^ y) + page * 13);
         }
     }
+    // The page number in a corner, so no two photos are the same.
+    for (int bit = 0; bit < 12; ++bit)
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                std::fill_n(bitmap.GetRow(y) + 3 * (bit * 8 + x), 3, (page >> bit) & 1 ? 255 : 0);
     Kernel::CPtr<BitmapResource> resource(new BitmapResource);
     resource->CreateFromBitmap(bitmap, PictureFormat::kJPEG);
     return resource;
 }
 
+// Resident memory now, in megabytes.
+double ResidentMb()
+{
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 void PublishThousandPages(benchmark::State& state)
 {
-    O2DRegisterClasses();
-    RegisterGraphicsClasses();
-    DocResource::RegisterClasses();
-    CFilterParams::RegisterClasses();
-    RegisterResourceClasses();
-    RegisterObjectClasses();
-    RegisterPictureClasses();
-    RegisterDocumentClasses();
+    RegisterExportClasses();
     const int pages = static_cast<int>(state.range(0));
     KendrelDoc doc;
     for (int i = 0; i < pages; ++i) {
@@ -79,6 +85,8 @@ void PublishThousandPages(benchmark::State& state)
     settings.baseUrl = L"https://example.org/";
     const std::filesystem::path out =
         std::filesystem::temp_directory_path() / ("vt-publish-bench-" + std::to_string(getpid()));
+    // The document itself (1,000 decoded photos) is most of the memory.
+    state.counters["document_rss_mb"] = ResidentMb();
     for (auto _ : state) {
         std::filesystem::remove_all(out);
         const double cpu = CpuSeconds();

@@ -91,7 +91,7 @@ bool HTMLExport::WriteSiteFile(const std::wstring& sitePath, const std::string& 
     std::error_code ec;
     std::filesystem::create_directories(disk->parent_path(), ec);
     std::string error;
-    if (!OCAtomicFile::Write(*disk, bytes, &error)) {
+    if (!OCAtomicFile::WriteRegenerable(*disk, bytes, &error)) {
         m_warnings.AddWarning(2, L"Unable to create files: " + sitePath + L" (" + OCFromUtf8(error) + L")");
         return false;
     }

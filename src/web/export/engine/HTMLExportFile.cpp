@@ -17,5 +17,5 @@ bool HTMLExportFile::Close(std::string* error)
     if (m_byteOrderMark && m_codePage == 65001)
         bytes = "\xEF\xBB\xBF";
     bytes += OCCodePage::Encode(m_codePage, m_text);
-    return OCAtomicFile::Write(m_path, bytes, error);
+    return OCAtomicFile::WriteRegenerable(m_path, bytes, error);
 }

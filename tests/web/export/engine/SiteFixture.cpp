@@ -1,21 +1,15 @@
 #include "SiteFixture.h"
 
 #include "attributes/Hyperlink.h"
-#include "document/RegisterDocumentClasses.h"
 #include "document/Page.h"
 #include "document/Spread.h"
-#include "objects/RegisterObjectClasses.h"
 #include "objects/pictures/BitmapObject.h"
-#include "objects/pictures/RegisterPictureClasses.h"
 #include "platform/geometry/O2DLtRotate.h"
 #include "platform/geometry/O2DLtTranslate.h"
-#include "platform/geometry/O2DRegisterClasses.h"
-#include "platform/graphics/RegisterGraphicsClasses.h"
 #include "platform/graphics/pictures/BitmapResource.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "platform/graphics/pictures/DocResource.h"
-#include "platform/raster/CFilterParams.h"
-#include "web/export/resources/FileResource.h"
+#include "web/export/engine/RegisterExportClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -26,22 +20,6 @@
 using namespace OrvelGDI;
 
 namespace {
-
-void RegisterClasses()
-{
-    static const bool done = [] {
-        O2DRegisterClasses();
-        RegisterGraphicsClasses();
-        DocResource::RegisterClasses();
-        CFilterParams::RegisterClasses();
-        RegisterResourceClasses();
-        RegisterObjectClasses();
-        RegisterPictureClasses();
-        RegisterDocumentClasses();
-        return true;
-    }();
-    (void)done;
-}
 
 // A small picture in one colour.
 Kernel::CPtr<BitmapResource> Picture(uint8_t red, uint8_t green, uint8_t blue)
@@ -64,7 +42,7 @@ Kernel::CPtr<BitmapResource> Picture(uint8_t red, uint8_t green, uint8_t blue)
 
 SiteFixture::SiteFixture()
 {
-    RegisterClasses();
+    RegisterExportClasses();
     for (int i = 0; i < 3; ++i) {
         auto* spread = new Spread;
         doc.InsertSpread(spread);

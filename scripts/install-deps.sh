@@ -31,6 +31,8 @@ PACKAGES=(
   libsecret-1-dev
   # publishing tests: a local FTP server
   python3-pyftpdlib
+  # publishing tests: what a browser shows of a published page
+  chromium
   # publishing tests: the HTML checker runs on Java
   default-jre-headless npm
 )

@@ -1,6 +1,7 @@
 #include "web/export/engine/HTMLExport.h"
 
 #include "attributes/Hyperlink.h"
+#include "attributes/WebPopupInfo.h"
 #include "document/Layer.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
@@ -14,6 +15,7 @@
 #include "web/site/files/WebPaths.h"
 #include "web/site/text/CssText.h"
 #include "web/site/text/HtmlText.h"
+#include "web/site/text/ScriptText.h"
 #include "web/site/text/WebNames.h"
 
 #include <cstdio>
@@ -165,6 +167,17 @@ std::wstring HTMLExport::ResolveHyperlink(const Hyperlink& link, const std::wstr
         return {};
     }
     return EscapeHtmlAttribute(EncodeUrlPath(address));
+}
+
+std::wstring HTMLExport::PopupScript(const Hyperlink& link)
+{
+    const WebPopupInfo* popup = link.GetPopupInfo();
+    if (!popup)
+        return {};
+    std::wstring features;
+    popup->BuildWindowFeatures(features);
+    return L"window.open(this.href," + QuoteJsString(L"vtpopup") + L"," + QuoteJsString(features) +
+           L");return false;";
 }
 
 void HTMLExport::PlanPages()

@@ -60,6 +60,10 @@ public:
     // target attribute's value.
     std::wstring ResolveHyperlink(const Hyperlink& link, const std::wstring& fromPage, std::wstring& target);
 
+    // The click handler that opens a pop-up link in its own window (plain
+    // script, to be escaped for its attribute); empty for other links.
+    static std::wstring PopupScript(const Hyperlink& link);
+
     static std::wstring DefaultPageFileName(int pageIndex, const std::wstring& extension);
 
 private:

@@ -93,6 +93,9 @@ void HTMLExportVisitor::WritePlaced(DrawObject* object, const CRect& box, const 
         if (!target.empty())
             anchor += L" target=\"" + EscapeHtmlAttribute(target) + L"\"" +
                       (target == L"_blank" ? L" rel=\"noopener\"" : L"");
+        const std::wstring popup = HTMLExport::PopupScript(*object->GetHyperlink());
+        if (!popup.empty())
+            anchor += L" onclick=\"" + EscapeHtmlAttribute(popup) + L"\"";
         if (!object->GetHyperlink()->GetTitle().empty())
             anchor += L" title=\"" + EscapeHtmlAttribute(object->GetHyperlink()->GetTitle()) + L"\"";
         m_body.Write(L"\r\n" + anchor + L">" + image + L"</a>");

@@ -1,6 +1,7 @@
 #include "SiteFixture.h"
 
 #include "attributes/Hyperlink.h"
+#include "attributes/WebPopupInfo.h"
 #include "objects/pictures/BitmapObject.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/geometry/O2DLtTranslate.h"
@@ -131,6 +132,16 @@ TEST_F(HTMLExportTest, HostileNamesStayInsideTheFolderAndTextIsEscaped)
     script.SetURL(L"javascript:alert(document.cookie)");
     site.linkedPictures[1]->SetHyperlink(&script);
     site.linkedPictures[0]->SetObjectName(L"\"><script>alert(1)</script>");
+    // A pop-up link whose title tries to leave its attribute.
+    Hyperlink popup;
+    popup.SetPage(1);
+    popup.SetTitle(L"\" onmouseover=\"alert(2)");
+    WebPopupInfo window;
+    window.width = 400;
+    window.height = 300;
+    window.validFlags = WebPopupInfo::kWidthValid | WebPopupInfo::kHeightValid;
+    popup.SetPopup(Hyperlink::kPopupFixed, &window);
+    site.linkedPictures[0]->SetHyperlink(&popup);
     site.linkedPictures[2]->SetObjectID(L"x\" onclick=\"evil()");
 
     const PublishResult result = PublishSiteToFolder(&site.doc, Out(), site.settings);
@@ -151,6 +162,9 @@ TEST_F(HTMLExportTest, HostileNamesStayInsideTheFolderAndTextIsEscaped)
     EXPECT_NE(home.find("&lt;/script&gt;&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt;"), std::string::npos);
     EXPECT_NE(home.find("content=\"&#39;&quot;&lt;&gt;&amp;\""), std::string::npos);
     EXPECT_NE(home.find("<html lang=\"en\">"), std::string::npos);
+    EXPECT_NE(home.find("<a href=\"page2.html\" onclick=\"window.open(this.href,&#39;vtpopup&#39;,&#39;width=400,height=300,"),
+              std::string::npos) << home;
+    EXPECT_NE(home.find("title=\"&quot; onmouseover=&quot;alert(2)\""), std::string::npos);
     EXPECT_NE(home.find("alt=\"&quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt;\""), std::string::npos);
     const std::string second = ReadText(Out() / "page2.html");
     EXPECT_EQ(second.find("javascript:"), std::string::npos);

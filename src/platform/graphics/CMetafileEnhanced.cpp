@@ -336,10 +336,10 @@ void CMetafile::RunEnhanced(MetafilePlayback& pb) const
             if (!BitmapAt(pb, r, 96, 92, bitmap))
                 break;
             const P corners[3] = {point(24), point(32), point(40)};
-            const P from = point(48), size = point(56);
+            const P from = point(48), part = point(56);
             const Mask masked = MaskAt(r, 124, mask);
             if (masked != Mask::kDamaged)
-                pb.SkewedTransfer(bitmap, corners, {from.x, from.y, from.x + size.x, from.y + size.y},
+                pb.SkewedTransfer(bitmap, corners, {from.x, from.y, from.x + part.x, from.y + part.y},
                                   masked == Mask::kRead ? &mask : nullptr, point(112));
             break;
         }
@@ -365,9 +365,9 @@ void CMetafile::RunEnhanced(MetafilePlayback& pb) const
         }
         case 80: { // device-independent pixels placed 1:1 (only whole bands of rows)
             CLtBitmap bitmap;
-            const P size = point(40);
+            const P part = point(40);
             if (BitmapAt(pb, r, 48, 64, bitmap))
-                pb.BlockTransfer(&bitmap, point(24), size, FromBottom(bitmap, r.I32(32), r.I32(36), size.x, size.y),
+                pb.BlockTransfer(&bitmap, point(24), part, FromBottom(bitmap, r.I32(32), r.I32(36), part.x, part.y),
                                  kSourceCopy);
             break;
         }

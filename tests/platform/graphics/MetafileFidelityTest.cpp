@@ -2,6 +2,7 @@
 // its font, symbol fonts, dithered grey brushes, pictures that name no frame.
 
 #include "platform/graphics/CMetafile.h"
+#include "platform/graphics/CVectorRC.h"
 #include "platform/graphics/MetafileText.h"
 #include "platform/graphics/SymbolFontMap.h"
 
@@ -68,6 +69,51 @@ TEST(MetafileText, SymbolFontsShowTheirPictures)
     EXPECT_EQ(SymbolFontMap::TableOf(L"Arial"), nullptr);
     // Codes without a picture, and letters outside the 8-bit range, stay.
     EXPECT_EQ(SymbolFontMap::Map(SymbolFontMap::TableOf(L"Symbol"), L"\u0100\u20AC"), L"\u0100\u20AC");
+}
+
+namespace {
+
+// The outlines a classic picture draws for 8-bit text in a font of a character set.
+O2DPolyCurve TextOutlines(uint8_t charset, const std::string& bytes, const char* face = "DejaVu Sans")
+{
+    WmfBuilder wmf;
+    std::string font(18, '\0'); // height, width, escapement, orientation, weight, three flags, then the set
+    font[0] = char(-200 & 0xFF), font[1] = char((-200 >> 8) & 0xFF);
+    font[13] = char(charset);
+    font += face;
+    font.resize((font.size() + 2) & ~size_t(1), '\0');
+    std::vector<uint16_t> words;
+    for (size_t i = 0; i < font.size(); i += 2)
+        words.push_back(uint16_t(uint8_t(font[i]) | uint8_t(font[i + 1]) << 8));
+    wmf.Record(0x02FB, words);
+    wmf.Record(0x012D, {0});
+    std::vector<uint16_t> text = {uint16_t(bytes.size())};
+    std::string padded = bytes + (bytes.size() % 2 ? std::string(1, '\0') : std::string());
+    for (size_t i = 0; i < padded.size(); i += 2)
+        text.push_back(uint16_t(uint8_t(padded[i]) | uint8_t(padded[i + 1]) << 8));
+    text.insert(text.end(), {250, 100}); // y, x
+    wmf.Record(0x0521, text);
+    CMetafile metafile;
+    EXPECT_TRUE(metafile.Load(wmf.Bytes()));
+    CVectorRC rc;
+    rc.DrawMetafile(metafile, 0, 0, 100000, 50000);
+    return rc.GetCurves();
+}
+
+} // namespace
+
+// The same bytes are other letters in another character set; symbol fonts
+// draw the characters their codes stand for.
+TEST(MetafileFidelity, TextDrawsTheCharactersOfItsFontsSet)
+{
+    // 0xCF: a Cyrillic capital Pe, a Latin I with diaeresis.
+    const O2DPolyCurve cyrillic = TextOutlines(204, "\xcf"), latin = TextOutlines(0, "\xcf");
+    ASSERT_GT(cyrillic.GetSize(), 0u);
+    EXPECT_NE(cyrillic, latin);
+    // 0xC4: a Cyrillic De, a Greek capital Delta.
+    EXPECT_NE(TextOutlines(204, "\xc4"), TextOutlines(161, "\xc4"));
+    // The symbol font's "p" is the Greek small pi, which a Greek set's 0xF0 also gives.
+    EXPECT_EQ(TextOutlines(2, "p", "Symbol"), TextOutlines(161, "\xf0", "Symbol"));
 }
 
 namespace {

@@ -2,10 +2,12 @@
 
 #include "platform/graphics/MetafileObjects.h"
 #include "platform/graphics/MetafileReader.h"
+#include "platform/graphics/ShownCharacter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace OrvelGDI {
 
@@ -18,7 +20,7 @@ constexpr uint16_t kHeader = 0x4001, kObject = 0x4008, kFillRects = 0x400A, kDra
                    kFillPolygon = 0x400C, kDrawLines = 0x400D, kFillEllipse = 0x400E, kDrawEllipse = 0x400F,
                    kFillPath = 0x4014, kDrawPath = 0x4015, kSave = 0x4025, kRestore = 0x4026,
                    kSetWorld = 0x402A, kResetWorld = 0x402B, kMultiplyWorld = 0x402C, kTranslateWorld = 0x402D,
-                   kScaleWorld = 0x402E, kRotateWorld = 0x402F, kSetPage = 0x4030;
+                   kScaleWorld = 0x402E, kRotateWorld = 0x402F, kSetPage = 0x4030, kDrawString = 0x401C;
 // Record flags: a colour in place of a brush number, 16-bit points, closed lines, appended transforms, relative points.
 constexpr uint16_t kSolidColour = 0x8000, kCompressed = 0x4000, kClosed = 0x2000, kAppend = 0x2000,
                    kRelative = 0x0800;
@@ -158,6 +160,7 @@ void EmfPlusPlayer::Play(uint16_t type, uint16_t flags, const MetafileReader& r)
             Shape(slot.path, fill);
         break;
     }
+    case kDrawString: DrawString(flags, r); break;
     case kSave:
         if (m_saved.size() < 4096)
             m_saved.push_back({r.U32(0), m_world});
@@ -296,8 +299,72 @@ void EmfPlusPlayer::StoreObject(uint16_t flags, const MetafileReader& r)
         slot.kind = Slot::kPath;
         break;
     }
+    case 6: { // a font: its em in a unit, style flags, then the family name
+        const double em = r.F32(4);
+        const uint32_t unit = r.U32(8), style = r.U32(12), length = r.U32(20);
+        if (!std::isfinite(em) || em <= 0 || em > 1e6 || length > 64 || !r.Fits(24, length, 2))
+            return;
+        Object& font = slot.object;
+        font.kind = Object::kFont;
+        font.font.bold = (style & 1) != 0;
+        font.font.italic = (style & 2) != 0;
+        font.font.underline = (style & 4) != 0;
+        font.font.strikeOut = (style & 8) != 0;
+        for (uint32_t i = 0; i < length; ++i)
+            if (const uint16_t c = r.U16(24 + 2 * size_t(i)))
+                font.font.face += wchar_t(c);
+        // Points, inches, documents and millimetres become pixels of the reference device; others are world units.
+        const double perInch[] = {0, 0, 0, 72, 1, 300, 25.4};
+        slot.emSize = unit == 2 ? -em : unit >= 3 && unit <= 6 ? -em * m_dpiY / perInch[unit] : em;
+        slot.kind = Slot::kFont;
+        break;
+    }
+    case 7: // a string format: flags, language, then the alignment along and across the lines
+        slot.align = std::min(r.U32(12), 2u);
+        slot.lineAlign = std::min(r.U32(16), 2u);
+        slot.kind = Slot::kFormat;
+        break;
     default: break;
     }
+}
+
+void EmfPlusPlayer::DrawString(uint16_t flags, const MetafileReader& r)
+{
+    // Font in the flags; brush (or colour), string format, length, layout rectangle, then the characters.
+    const Slot& fontSlot = m_slots[flags & 0x3F];
+    const uint32_t brushId = r.U32(0), formatId = r.U32(4), length = r.U32(8);
+    if (fontSlot.kind != Slot::kFont || length == 0 || length > 32768 || !r.Fits(28, length, 2))
+        return;
+    Object brush;
+    if (flags & kSolidColour)
+        brush = SolidBrush(brushId);
+    else if (brushId < m_slots.size() && m_slots[brushId].kind == Slot::kBrush)
+        brush = m_slots[brushId].object;
+    else
+        return;
+    if (brush.brush.none)
+        return;
+    std::wstring text;
+    for (uint32_t i = 0; i < length; ++i)
+        text += ShownCharacter(r.U16(28 + 2 * size_t(i)));
+    Object font = fontSlot.object;
+    const double em = fontSlot.emSize < 0 ? -fontSlot.emSize : fontSlot.emSize * Scale();
+    font.font.height = -em; // an em, in the playback's units (the reference device's pixels here)
+    const Slot* format = formatId < m_slots.size() && m_slots[formatId].kind == Slot::kFormat ? &m_slots[formatId] : nullptr;
+    const uint32_t align = format ? format->align : 0, lineAlign = format ? format->lineAlign : 0;
+    // The layout rectangle places the text: its corner, centre or far edge by the format.
+    const double x = r.F32(12), y = r.F32(16), w = r.F32(20), h = r.F32(24);
+    const P at = Device({x + (align == 1 ? w / 2 : align == 2 ? w : 0), y + (lineAlign == 1 ? h / 2 : lineAlign == 2 ? h : 0)});
+    if (!std::isfinite(at.x) || !std::isfinite(at.y))
+        return;
+    // Horizontal: 0 left, 6 centre, 2 right; vertical: 0 top, 8 bottom (a centred line is moved up by half an em).
+    constexpr uint32_t kCentre = 6, kRight = 2, kBottom = 8;
+    const uint32_t textAlign = (align == 1 ? kCentre : align == 2 ? kRight : 0) | (lineAlign == 2 ? kBottom : 0);
+    m_pb.SelectObject(font);
+    m_pb.SetTextColour(brush.brush.colour);
+    m_pb.SetTextAlign(textAlign);
+    m_pb.SetBackgroundMode(1);
+    m_pb.TextOut(lineAlign == 1 ? P(at.x, at.y - em / 2) : at, text);
 }
 
 O2DDblPoint EmfPlusPlayer::Device(O2DDblPoint p) const

@@ -3,9 +3,9 @@
 // comments (internal to CMetafile). A file that marks them as its only
 // drawing (no plain records to fall back on) is shown through them: solid
 // and hatched brushes as their colour, pens with their width and dash
-// style, paths, rectangles, polygons, lines and ellipses, the world and page
-// transforms and saved states. Other records (text, pictures, gradients,
-// clipping) are not played.
+// style, paths, rectangles, polygons, lines and ellipses, text in its font
+// and alignment, the world and page transforms and saved states. Other
+// records (pictures, gradients, clipping) are not played.
 
 #include "platform/geometry/O2DDblPoint.h"
 #include "platform/graphics/MetafilePlayback.h"
@@ -36,9 +36,11 @@ private:
         std::vector<uint8_t> types;      // 0 start, 1 line, 3 cubic; 0x80 closes the figure
     };
     struct Slot {
-        enum Kind { kEmpty, kBrush, kPen, kPath } kind = kEmpty;
-        MetafilePlayback::Object object; // a brush or a pen for the playback
+        enum Kind { kEmpty, kBrush, kPen, kPath, kFont, kFormat } kind = kEmpty;
+        MetafilePlayback::Object object; // a brush, a pen or a font for the playback
         double penWidth = 0;             // world units
+        double emSize = 0;               // a font's em: world units, or pixels when negative
+        uint32_t align = 0, lineAlign = 0; // a string format's: 0 near, 1 centre, 2 far
         Path path;
     };
     using Matrix = std::array<double, 6>; // m11, m12, m21, m22, dx, dy
@@ -56,6 +58,7 @@ private:
     void NoPen();
     void NoBrush();
     void Rectangles(const std::vector<O2DDblPoint>& corners, bool fill);
+    void DrawString(uint16_t flags, const MetafileReader& r);
     void Shape(const Path& path, bool fill);
 
     MetafilePlayback& m_pb;

@@ -263,3 +263,48 @@ TEST(MetafileFidelity, LaterDrawingRecordsArePlayedWhereNothingElseDraws)
         ExpectPixels(emf.Bytes(1), c.probes, c.what);
     }
 }
+
+// Text of the later records shows in its font, colour and alignment.
+TEST(MetafileFidelity, LaterTextRecordsDrawTheirStrings)
+{
+    const auto font = [] {
+        std::vector<uint32_t> w = {0xDBC01002, Bits(16), 2, 0, 0, 11};
+        const std::u16string face = u"DejaVu Sans";
+        for (size_t i = 0; i < face.size(); i += 2)
+            w.push_back(uint32_t(face[i]) | (i + 1 < face.size() ? uint32_t(face[i + 1]) << 16 : 0));
+        return Plus(0x4008, 1 | 6 << 8, w);
+    };
+    // A string format aligning along the line: 0 near, 1 centre, 2 far.
+    const auto format = [](uint32_t align) { return Plus(0x4008, 2 | 7 << 8, {0xDBC01002, 0, 0, align, 0}); };
+    const auto text = [](uint32_t formatId) {
+        return Plus(0x401C, 0x8000 | 1, {0xFF0000FF, formatId, 2, Bits(0), Bits(10), Bits(100), Bits(30),
+                                         uint32_t(u'H') | uint32_t(u'H') << 16});
+    };
+    // Blue ink in each third of the picture's width.
+    const auto thirds = [](const std::string& records) {
+        EmfBuilder emf;
+        PlusComment(emf, Plus(0x4001, 0, {0xDBC01002, 0, 25, 25}) + records);
+        CMetafile metafile;
+        EXPECT_TRUE(metafile.Load(emf.Bytes(1)));
+        auto rc = PlayMetafile(metafile);
+        std::vector<int> ink(3, 0);
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 99; ++x) {
+                const uint32_t p = rc->GetPixel(x, y);
+                ink[size_t(x / 33)] += int(p & 0xFF) - int((p >> 16) & 0xFF) > 100;
+            }
+        return ink;
+    };
+    const std::vector<int> nearEdge = thirds(font() + format(0) + text(2));
+    EXPECT_GT(nearEdge[0], 10);
+    EXPECT_EQ(nearEdge[1] + nearEdge[2], 0);
+    const std::vector<int> centred = thirds(font() + format(1) + text(2));
+    EXPECT_GT(centred[1], 10);
+    EXPECT_EQ(centred[0] + centred[2], 0);
+    const std::vector<int> farEdge = thirds(font() + format(2) + text(2));
+    EXPECT_GT(farEdge[2], 10);
+    EXPECT_EQ(farEdge[0] + farEdge[1], 0);
+    // Without a font nothing is drawn.
+    const std::vector<int> none = thirds(format(0) + text(2));
+    EXPECT_EQ(none[0] + none[1] + none[2], 0);
+}

@@ -235,7 +235,17 @@ CStory::Fragment CStory::Copy(size_t from, size_t to) const
         piece.runs.push_back({m_runs[i].start > from ? m_runs[i].start - from : 0, m_runs[i].atts});
     for (size_t i = ParagraphIndex(from) + 1; i < m_paragraphs.size() && m_paragraphs[i].start <= to; ++i)
         piece.paraAtts.push_back(m_paragraphs[i].atts);
+    piece.firstParaAtts = m_paragraphs[ParagraphIndex(from)].atts;
     return piece;
+}
+
+Kernel::CPtr<CStory> CStory::FromFragment(const Fragment& piece)
+{
+    Kernel::CPtr<CStory> story(new CStory);
+    story->Insert(0, piece);
+    if (piece.firstParaAtts)
+        story->m_paragraphs.front().atts = piece.firstParaAtts;
+    return story;
 }
 
 bool CStory::Insert(size_t pos, const Fragment& piece)
@@ -267,6 +277,9 @@ bool CStory::Insert(size_t pos, const Fragment& piece)
     for (size_t k = 0; k < piece.paraAtts.size() && holder + 1 + k < m_paragraphs.size(); ++k)
         if (m_paragraphs[holder + 1 + k].start <= pos + n)
             m_paragraphs[holder + 1 + k].atts = piece.paraAtts[k];
+    // Whole paragraphs put in at a paragraph's start keep their own attributes.
+    if (piece.firstParaAtts && m_paragraphs[holder].start == pos && piece.text.back() == kParagraphEnd)
+        m_paragraphs[holder].atts = piece.firstParaAtts;
     Changed(pos, pos + n, 0);
     return true;
 }

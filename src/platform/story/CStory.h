@@ -56,6 +56,8 @@ public:
         std::wstring text;
         std::vector<GlyphRun> runs;
         std::vector<Kernel::CPtr<const CParaAttsDelta>> paraAtts;
+        // The change of the paragraph the piece starts in.
+        Kernel::CPtr<const CParaAttsDelta> firstParaAtts;
     };
     // The attributes of every glyph run and paragraph, to restore over the same text.
     struct AttsState {
@@ -96,8 +98,13 @@ public:
 
     // [from, to) with its attributes; an empty piece for a bad range.
     Fragment Copy(size_t from, size_t to) const;
-    // Puts a piece in at pos with the attributes it carries; false past the end.
+    // Puts a piece in at pos with the attributes it carries; false past the
+    // end. The paragraph it lands in keeps its own attributes, unless the
+    // piece lands at a paragraph's start and ends whole paragraphs.
     bool Insert(size_t pos, const Fragment& piece);
+    // A story holding just the piece (in no root), its first paragraph with
+    // the piece's first paragraph's attributes.
+    static Kernel::CPtr<CStory> FromFragment(const Fragment& piece);
     AttsState GetAttsState() const;
     // False (nothing changes) when the state does not fit the text.
     bool RestoreAttsState(const AttsState& state);

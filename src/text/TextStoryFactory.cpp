@@ -11,6 +11,7 @@
 #include "text/CStoryProxy.h"
 #include "text/ColourAtt.h"
 #include "text/ColumnProxy.h"
+#include "text/FrameLayout.h"
 #include "text/LineAtt.h"
 #include "text/LineStyleAtt.h"
 #include "text/TransparencyAtt.h"
@@ -31,7 +32,12 @@ Kernel::CPtr<Story::CStory> TextStoryFactory::NewStory()
 
 Kernel::CPtr<Story::CLayout> TextStoryFactory::NewLayout()
 {
-    Kernel::CPtr<Story::CLayout> layout = Story::CFactory::NewLayout();
+    return NewFrameLayout();
+}
+
+Kernel::CPtr<FrameLayout> TextStoryFactory::NewFrameLayout()
+{
+    Kernel::CPtr<FrameLayout> layout(new FrameLayout);
     SetUpMarks(*layout);
     return layout;
 }

@@ -15,6 +15,8 @@
 #include "text/IStoryFrame.h"
 
 #include <memory>
+
+class FrameLayout;
 #include <mutex>
 
 class TextStoryFactory : public Story::CFactory {
@@ -36,8 +38,9 @@ public:
 
     // A CStoryProxy whose new text carries the program's defaults.
     Kernel::CPtr<Story::CStory> NewStory() override;
-    // With the marks of the settings "Show Index Marks" and "Show Variables".
+    // A FrameLayout with the marks of the settings "Show Index Marks" and "Show Variables".
     Kernel::CPtr<Story::CLayout> NewLayout() override;
+    Kernel::CPtr<FrameLayout> NewFrameLayout();
     Kernel::CPtr<Story::CLayout> NewNoteLayout() override;
     // A ColumnProxy.
     Kernel::CPtr<Story::CColumn> NewColumn() override;

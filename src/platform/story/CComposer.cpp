@@ -1,6 +1,7 @@
 #include "platform/story/CComposer.h"
 
 #include "platform/story/CFont.h"
+#include "platform/story/CGlyphPlaceHolder.h"
 #include "platform/story/CLayout.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
@@ -152,6 +153,9 @@ bool CComposer::FillColumn(CColumn& column, std::vector<CLine>& lines)
             line.paragraph = m_at.paragraph;
             bandBottom = std::max(bandBottom, line.bottom);
             columnBreak = line.columnBreak;
+            for (const CLineRun& run : line.runs)
+                if (run.object)
+                    run.object->OnPlaced(column, run.left, line.baseline);
             lines.push_back(std::move(line));
             m_at.offset = end;
             if (end >= entry.length) {
@@ -354,6 +358,7 @@ CLine CComposer::Build(const CParagraphCache::Entry& entry, size_t from, size_t 
         run.start = entry.start + slice.from;
         run.end = entry.start + slice.to;
         run.left = x;
+        run.object = item.object;
         for (size_t n = 0; n < slice.to - slice.from; ++n) {
             const size_t i = (level & 1) ? slice.to - 1 - n : slice.from + n;
             line.charLeft[i - from] = x;

@@ -2,6 +2,7 @@
 
 #include "platform/story/CFont.h"
 #include "platform/story/CFontCatalog.h"
+#include "platform/story/CGlyphPlaceHolder.h"
 
 #include <hb.h>
 #include <unicode/ubidi.h>
@@ -100,7 +101,7 @@ std::vector<UScriptCode> Scripts(std::u32string_view text)
 } // namespace
 
 CShapedParagraph::CShapedParagraph(std::wstring_view wide, const std::vector<AttsRun>& runs, const CParaAtts& para,
-                                   int unitsPerInch)
+                                   int unitsPerInch, const Objects& objects)
 {
     std::u32string text(wide.begin(), wide.end());
     const Utf16 utf16 = ToUtf16(text);
@@ -125,9 +126,13 @@ CShapedParagraph::CShapedParagraph(std::wstring_view wide, const std::vector<Att
         }
     }
 
-    Itemize(text, runs, levels, unitsPerInch);
+    Itemize(text, runs, levels, unitsPerInch, objects);
     m_advances.assign(text.size(), 0.0);
     for (Item& item : m_items) {
+        if (item.object) {
+            m_advances[item.start] = item.object->GetWidth();
+            continue;
+        }
         if (!item.isTab && item.font)
             Shape(text, item);
         const double tracking = item.atts->trackingThousandths * item.size / 1000.0;
@@ -145,8 +150,9 @@ CShapedParagraph::CShapedParagraph(std::wstring_view wide, const std::vector<Att
 }
 
 void CShapedParagraph::Itemize(std::u32string_view text, const std::vector<AttsRun>& runs,
-                               const std::vector<uint8_t>& levels, int unitsPerInch)
+                               const std::vector<uint8_t>& levels, int unitsPerInch, const Objects& objects)
 {
+    size_t nextObject = 0;
     CFontCatalog& catalog = CFontCatalog::Shared();
     const std::vector<UScriptCode> scripts = Scripts(text);
     auto primaryOf = [&](const CGlyphAtts& atts) { return catalog.Get(atts.fontName, atts.bold, atts.italic); };
@@ -165,7 +171,7 @@ void CShapedParagraph::Itemize(std::u32string_view text, const std::vector<AttsR
 
     const Kernel::CPtr<const CGlyphAtts> emptyAtts = runs.front().atts;
     {
-        Item probe{0, 0, nullptr, emptyAtts, emptyAtts->SizeIn(unitsPerInch), 0, false, {}, 0, 0, 0};
+        Item probe{0, 0, nullptr, emptyAtts, emptyAtts->SizeIn(unitsPerInch), 0, false, {}, 0, 0, 0, {}};
         metrics(probe);
         m_emptyAscent = probe.ascent;
         m_emptyDescent = probe.descent;
@@ -182,6 +188,16 @@ void CShapedParagraph::Itemize(std::u32string_view text, const std::vector<AttsR
         if (newRun)
             primary = primaryOf(*runs[run].atts);
         const char32_t c = text[i];
+        while (nextObject < objects.size() && objects[nextObject].first < i)
+            ++nextObject;
+        if (nextObject < objects.size() && objects[nextObject].first == i) {
+            // An object takes its own room, as one item.
+            const auto& object = objects[nextObject].second;
+            Item item{i, i + 1, nullptr, runs[run].atts, runs[run].atts->SizeIn(unitsPerInch), levels[i], true, {},
+                      object->GetAscent(), object->GetDescent(), 0, object};
+            m_items.push_back(std::move(item));
+            continue;
+        }
         const bool special = c == U'\t' || IsBreakCharacter(c);
         const CFont* font = nullptr;
         Item* last = m_items.empty() ? nullptr : &m_items.back();
@@ -200,7 +216,8 @@ void CShapedParagraph::Itemize(std::u32string_view text, const std::vector<AttsR
             last->end = i + 1;
             continue;
         }
-        Item item{i, i + 1, font, runs[run].atts, runs[run].atts->SizeIn(unitsPerInch), levels[i], special, {}, 0, 0, 0};
+        Item item{i, i + 1, font, runs[run].atts, runs[run].atts->SizeIn(unitsPerInch), levels[i], special, {}, 0, 0, 0,
+                  {}};
         metrics(item);
         m_items.push_back(std::move(item));
     }

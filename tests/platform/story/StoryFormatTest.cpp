@@ -5,6 +5,7 @@
 #include "platform/story/CFactory.h"
 #include "platform/story/CImporter.h"
 #include "platform/story/CRoot.h"
+#include "platform/story/RegisterStoryClasses.h"
 #include "platform/story/CStoryFormats.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@ Kernel::CPtr<CStory> Formatted()
 
 TEST(StoryFormats, CopiedRangesPasteWithTheirAttributes)
 {
+    RegisterStoryClasses();
     CFactory factory;
     CRoot root(&factory, 72000);
     CExporter exporter(&root);
@@ -95,6 +97,7 @@ TEST(StoryFormats, PastingIsUndoable)
 
 TEST(StoryFormats, ForeignDataIsRefusedOrReadSafely)
 {
+    RegisterStoryClasses();
     CImportFormatNative native("native", L"", L"");
     CImportFormatIClassProperty properties;
     CStory::Fragment piece;

@@ -5,6 +5,7 @@
 #include "platform/story/CColorAtt.h"
 #include "platform/story/CFactory.h"
 #include "platform/story/CRoot.h"
+#include "platform/story/RegisterStoryClasses.h"
 
 using namespace Story;
 using namespace story_test;
@@ -94,6 +95,7 @@ struct SheetHandler : IPropHandler {
 
 TEST(StoryRoundTrip, EveryAttributeThroughBothForms)
 {
+    RegisterStoryClasses();
     CFactory factory;
     CRoot source(&factory, 72000);
     Fill(source);
@@ -118,6 +120,7 @@ TEST(StoryRoundTrip, EveryAttributeThroughBothForms)
 
 TEST(StoryRoundTrip, StyleSheetsOfTheFirstRecordStillLoad)
 {
+    RegisterStoryClasses();
     CMemFile file;
     {
         CArchive ar(&file, CArchive::store);

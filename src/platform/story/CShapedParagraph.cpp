@@ -2,7 +2,7 @@
 
 #include "platform/story/CFont.h"
 #include "platform/story/CFontCatalog.h"
-#include "platform/story/CGlyphPlaceHolder.h"
+#include "platform/story/CGlyphField.h"
 
 #include <hb.h>
 #include <unicode/ubidi.h>
@@ -129,12 +129,20 @@ CShapedParagraph::CShapedParagraph(std::wstring_view wide, const std::vector<Att
     Itemize(text, runs, levels, unitsPerInch, objects);
     m_advances.assign(text.size(), 0.0);
     for (Item& item : m_items) {
-        if (item.object) {
+        if (const auto* field = dynamic_cast<const CGlyphField*>(item.object.get())) {
+            // A field's glyphs all belong to its one character.
+            if (item.font) {
+                const std::wstring shown = field->Expand();
+                Shape(std::u32string(shown.begin(), shown.end()), item, 0, shown.size());
+                for (auto& glyph : item.glyphs)
+                    glyph.cluster = item.start;
+            }
+        } else if (item.object) {
             m_advances[item.start] = item.object->GetWidth();
             continue;
+        } else if (!item.isTab && item.font) {
+            Shape(text, item, item.start, item.end - item.start);
         }
-        if (!item.isTab && item.font)
-            Shape(text, item);
         const double tracking = item.atts->trackingThousandths * item.size / 1000.0;
         for (const Glyph& g : item.glyphs)
             m_advances[g.cluster] += g.advance;
@@ -195,6 +203,12 @@ void CShapedParagraph::Itemize(std::u32string_view text, const std::vector<AttsR
             const auto& object = objects[nextObject].second;
             Item item{i, i + 1, nullptr, runs[run].atts, runs[run].atts->SizeIn(unitsPerInch), levels[i], true, {},
                       object->GetAscent(), object->GetDescent(), 0, object};
+            if (const auto* field = dynamic_cast<const CGlyphField*>(object.get())) {
+                // Shown as text in its character's font (or the font that has its first character).
+                const std::wstring shown = field->Expand();
+                item.font = shown.empty() ? primary : catalog.ForCharacter(primary, char32_t(shown.front()));
+                metrics(item);
+            }
             m_items.push_back(std::move(item));
             continue;
         }
@@ -229,15 +243,15 @@ void CShapedParagraph::Itemize(std::u32string_view text, const std::vector<AttsR
         m_scripts[k] = scripts[m_items[k].start];
 }
 
-void CShapedParagraph::Shape(std::u32string_view text, Item& item) const
+void CShapedParagraph::Shape(std::u32string_view text, Item& item, size_t start, size_t length) const
 {
     // One buffer per thread, emptied for each item.
     thread_local std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> owned(hb_buffer_create(),
                                                                                   &hb_buffer_destroy);
     hb_buffer_t* buffer = owned.get();
     hb_buffer_clear_contents(buffer);
-    hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), int(text.size()),
-                        unsigned(item.start), int(item.end - item.start));
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), int(text.size()), unsigned(start),
+                        int(length));
     hb_buffer_set_direction(buffer, (item.level & 1) ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     const size_t index = size_t(&item - m_items.data());
     hb_buffer_set_script(buffer, hb_script_from_string(uscript_getShortName(UScriptCode(m_scripts[index])), -1));

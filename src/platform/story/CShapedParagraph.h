@@ -79,7 +79,8 @@ public:
 private:
     void Itemize(std::u32string_view text, const std::vector<AttsRun>& runs, const std::vector<uint8_t>& levels,
                  int unitsPerInch, const Objects& objects);
-    void Shape(std::u32string_view text, Item& item) const;
+    // Shapes `length` characters of the text from `start` (the rest is context) into the item.
+    void Shape(std::u32string_view text, Item& item, size_t start, size_t length) const;
     void FindBreaks(std::u32string_view text, const Utf16& utf16);
 
     std::vector<Item> m_items;

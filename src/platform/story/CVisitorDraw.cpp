@@ -29,7 +29,8 @@ bool CVisitorDraw::VisitRun(CColumn&, const CLine& line, const CLineRun& run)
 {
     if (!m_lineVisible || !run.atts || run.atts->hidden)
         return true;
-    if (run.object) {
+    // Objects draw themselves; a field is drawn as its glyphs.
+    if (run.object && run.glyphs.empty()) {
         run.object->Draw(m_rc, run.left, line.baseline);
         return !m_rc.IsAborted();
     }

@@ -1,7 +1,7 @@
 #include "ComposeSupport.h"
 
 #include "platform/story/CCmdDeleteText.h"
-#include "platform/story/CGlyphPlaceHolder.h"
+#include "platform/story/CGlyphField.h"
 #include "platform/story/CVisitorDraw.h"
 #include "support/golden/GoldenImage.h"
 
@@ -64,4 +64,32 @@ TEST(PlaceHolders, TakeTheirRoomOnTheLineAndFollowEdits)
     ASSERT_TRUE(del->Undo());
     EXPECT_EQ(flow.story->GetPlaceHolder(10), box.get());
     EXPECT_FALSE(flow.story->InsertPlaceHolder(999, box.get()));
+}
+
+TEST(PlaceHolders, FieldsShowTheirTextInTheirCharactersFont)
+{
+    class Field : public CGlyphField {
+    public:
+        std::wstring Expand() const override { return shown; }
+        std::wstring shown = L"12";
+    };
+    Flow flow(L"page  of 3");
+    Kernel::CPtr<Field> field(new Field);
+    ASSERT_TRUE(flow.story->InsertPlaceHolder(5, field.get()));
+    flow.Compose();
+    const CLine& line = flow.Lines()[0];
+    const double two = line.charRight[5] - line.charLeft[5];
+    EXPECT_GT(two, 0);
+    // Digits of DejaVu Sans are all as wide: "12" is as wide as the "3" twice.
+    const size_t three = flow.story->GetLength() - 1 - line.start;
+    EXPECT_NEAR(two, 2 * (line.charRight[three] - line.charLeft[three]), 1e-6);
+    bool drawnAsGlyphs = false;
+    for (const CLineRun& run : line.runs)
+        drawnAsGlyphs = drawnAsGlyphs || (run.object == field && run.glyphs.size() == 2);
+    EXPECT_TRUE(drawnAsGlyphs);
+
+    field->shown = L"1234";
+    flow.layout->Invalidate();
+    flow.Compose();
+    EXPECT_NEAR(flow.Lines()[0].charRight[5] - flow.Lines()[0].charLeft[5], 2 * two, 1e-6);
 }

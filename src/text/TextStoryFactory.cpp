@@ -4,7 +4,10 @@
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CLineStyleSolid.h"
 #include "platform/graphics/CRGBColour.h"
+#include "platform/story/CExporter.h"
 #include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CImporter.h"
+#include "platform/story/CStoryFormats.h"
 #include "platform/story/CLayout.h"
 #include "platform/story/CNoteAtts.h"
 #include "platform/system/OCAppRegistry.h"
@@ -52,6 +55,36 @@ Kernel::CPtr<Story::CLayout> TextStoryFactory::NewNoteLayout()
 Kernel::CPtr<Story::CColumn> TextStoryFactory::NewColumn()
 {
     return Kernel::CPtr<Story::CColumn>(new ColumnProxy);
+}
+
+std::unique_ptr<Story::CImporter> TextStoryFactory::NewImporter(Story::CRoot* root, void* objectFactory)
+{
+    auto importer = std::make_unique<Story::CImporter>(root, objectFactory);
+    importer->AddFormat(Kernel::CPtr<const Story::CImportFormat>(new Story::CImportFormatIClassProperty));
+    struct Native {
+        const char* name;
+        const wchar_t* description;
+        const wchar_t* extensions;
+    };
+    static const Native natives[] = {
+        {"OrvelStoryKendrel12", L"Scrivane Text", L"*.zpt"},
+        {"OrvelStoryKendrel11", L"Scrivane Text", L"*.zpt"},
+        {"OrvelStoryKendrel10", L"Scrivane Text", L"*.zpt"},
+        {"OrvelStory", L"Scrivane 8 Text", L""},
+    };
+    for (const Native& native : natives)
+        importer->AddFormat(Kernel::CPtr<const Story::CImportFormat>(
+            new Story::CImportFormatNative(native.name, native.description, native.extensions)));
+    importer->AddDefaultFormats(false);
+    return importer;
+}
+
+std::unique_ptr<Story::CExporter> TextStoryFactory::NewExporter(Story::CRoot* root)
+{
+    auto exporter = std::make_unique<Story::CExporter>(root);
+    exporter->AddFormat(Kernel::CPtr<const Story::CExportFormat>(new Story::CExportFormatIClassProperty));
+    exporter->AddDefaultFormats(false);
+    return exporter;
 }
 
 void TextStoryFactory::AddUserRtfDefaults(Story::CGlyphAttsDelta& delta)

@@ -95,7 +95,9 @@ struct SheetHandler : IPropHandler {
 
 TEST(StoryRoundTrip, EveryAttributeThroughBothForms)
 {
-    RegisterStoryClasses();
+    // The archive reads the story's classes by name: run alone, nothing else has registered them.
+    static const bool registered = (RegisterStoryClasses(), true);
+    (void)registered;
     CFactory factory;
     CRoot source(&factory, 72000);
     Fill(source);

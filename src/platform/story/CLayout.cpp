@@ -9,6 +9,7 @@
 #include "platform/story/CStory.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace Story {
 
@@ -164,8 +165,9 @@ bool CLayout::IsEqual(const CLayout& other) const
 
 Kernel::CPtr<CLayout> CLayout::BaseClone() const
 {
-    CObject* made = GetRuntimeClass()->CreateObject();
-    Kernel::CPtr<CLayout> copy(made ? static_cast<CLayout*>(made) : new CLayout);
+    // A class that cannot be made by name copies as an engine layout.
+    std::unique_ptr<CObject> made = GetRuntimeClass()->CreateObject();
+    Kernel::CPtr<CLayout> copy(made ? static_cast<CLayout*>(made.release()) : new CLayout);
     copy->m_options = m_options;
     copy->m_artistic = m_artistic;
     return copy;

@@ -17,6 +17,7 @@
 #include "web/site/text/HtmlText.h"
 #include "web/site/text/ScriptText.h"
 #include "web/site/text/WebNames.h"
+#include "web/site/urls/WebUrls.h"
 
 #include <cstdio>
 
@@ -362,6 +363,10 @@ void HTMLExport::WriteSitemap()
         xml += L"  <url>\n    <loc>" + EscapeXmlText(base + encoded) + L"</loc>\n";
         if (m_settings.sitemapLastModified)
             xml += L"    <lastmod>" + EscapeXmlText(*m_settings.sitemapLastModified) + L"</lastmod>\n";
+        if (page && page->changeFrequency >= 0)
+            xml += L"    <changefreq>" + std::wstring(SitemapChangeFrequency(page->changeFrequency)) + L"</changefreq>\n";
+        if (page && page->priority >= 0)
+            xml += L"    <priority>" + SitemapPriority(page->priority) + L"</priority>\n";
         xml += L"  </url>\n";
     }
     xml += L"</urlset>\n";

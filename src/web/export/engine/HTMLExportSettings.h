@@ -15,6 +15,10 @@ struct HTMLExportPageSettings {
     std::wstring description;
     // Sitemap and robots ("SearchEngineFlags" bits: 0x010 indexed).
     bool indexed = true;
+    // Sitemap entries: 0 always ... 6 never, and 0..10 for 0.0..1.0; -1 leaves
+    // the element out.
+    int changeFrequency = -1;
+    int priority = -1;
 };
 
 struct HTMLExportSettings {

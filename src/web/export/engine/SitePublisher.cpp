@@ -2,6 +2,7 @@
 
 #include "platform/common/OCStringConv.h"
 #include "web/export/engine/HTMLExport.h"
+#include "web/site/urls/WebUrls.h"
 
 #include <cstdlib>
 #include <spawn.h>
@@ -81,6 +82,8 @@ PublishResult PreviewSiteInBrowser(KendrelDoc* document, const HTMLExportSetting
                                    const std::function<bool(const std::filesystem::path&)>& openPage)
 {
     const std::filesystem::path folder = GetPreviewFolder();
+    // Files of an earlier preview must not show through.
+    ResetPreviewFolder(folder);
     PublishResult result = RunExport(document, HTMLExport::kModePreview, folder, settings, {});
     if (!result.exported)
         return result;

@@ -83,7 +83,10 @@ TEST_F(HTMLExportTest, ThreePagesPublishToAFolderThatHoldsExactlyTheWrittenFiles
 
     const std::string sitemap = ReadText(Out() / "sitemap.xml");
     EXPECT_NE(sitemap.find("<loc>https://example.org/site/index.html</loc>"), std::string::npos);
-    EXPECT_NE(sitemap.find("<loc>https://example.org/site/page2.html</loc>"), std::string::npos);
+    EXPECT_NE(sitemap.find("<loc>https://example.org/site/page2.html</loc>\n    <changefreq>weekly</changefreq>\n"
+                           "    <priority>0.8</priority>"),
+              std::string::npos)
+        << sitemap;
     EXPECT_EQ(sitemap.find("page3.html"), std::string::npos) << "not indexed";
     const std::string robots = ReadText(Out() / "robots.txt");
     EXPECT_NE(robots.find("Disallow: /page3.html\n"), std::string::npos);

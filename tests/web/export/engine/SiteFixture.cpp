@@ -68,7 +68,7 @@ SiteFixture::SiteFixture()
     }
     settings.siteTitle = L"Fixture site";
     settings.baseUrl = L"https://example.org/site/";
-    settings.pages = {{L"", L"", L"Home", L"The first page", true}, {L"", L"", L"Second", L"", true},
+    settings.pages = {{L"", L"", L"Home", L"The first page", true}, {L"", L"", L"Second", L"", true, 3, 8},
                       {L"", L"", L"Third", L"", false}};
 }
 

@@ -102,7 +102,8 @@ bool HTMLExport::WriteSiteFile(const std::wstring& sitePath, const std::string& 
     return true;
 }
 
-std::wstring HTMLExport::WritePicture(const std::string& bytes, const std::wstring& preferredName)
+std::wstring HTMLExport::WritePicture(const std::string& bytes, const std::wstring& preferredName,
+                                      const std::wstring& extension)
 {
     const std::string checksum = OCSha256::OfBytes(bytes);
     auto known = m_picturesByChecksum.find(checksum);
@@ -111,14 +112,14 @@ std::wstring HTMLExport::WritePicture(const std::string& bytes, const std::wstri
     std::wstring name = preferredName;
     if (name.empty() || !IsSafeSiteName(name)) {
         // Generated pictures are named after their content.
-        name = L"img_" + OCFromUtf8(checksum.substr(0, 16)) + L".png";
+        name = L"img_" + OCFromUtf8(checksum.substr(0, 16)) + L"." + (extension.empty() ? L"png" : extension);
     }
     const size_t dot = name.rfind(L'.');
     const std::wstring stem = dot == std::wstring::npos ? name : name.substr(0, dot);
-    const std::wstring extension = dot == std::wstring::npos ? std::wstring() : name.substr(dot);
+    const std::wstring dotExtension = dot == std::wstring::npos ? std::wstring() : name.substr(dot);
     std::wstring path = m_settings.imagesFolder + name;
     for (int n = 2; m_writtenSet.count(path) && n < 100000; ++n)
-        path = m_settings.imagesFolder + stem + L"_" + std::to_wstring(n) + extension;
+        path = m_settings.imagesFolder + stem + L"_" + std::to_wstring(n) + dotExtension;
     if (!WriteSiteFile(path, bytes))
         return {};
     m_picturesByChecksum.emplace(checksum, path);

@@ -52,8 +52,10 @@ public:
     bool WriteSiteFile(const std::wstring& sitePath, const std::string& bytes);
     // Stores picture bytes in the images folder under `preferredName`, once
     // per content: the same bytes give the same site path; another file of
-    // that name gets a numbered name. Empty on failure.
-    std::wstring WritePicture(const std::string& bytes, const std::wstring& preferredName);
+    // that name gets a numbered name. Without a name the picture is named
+    // after its content, with `extension`. Empty on failure.
+    std::wstring WritePicture(const std::string& bytes, const std::wstring& preferredName,
+                              const std::wstring& extension);
 
     // The address of a link as the page at `fromPage` writes it (escaped for
     // an attribute), or empty when the link leads nowhere; `target` gets the

@@ -1,6 +1,7 @@
 #pragma once
 // What an export needs to know of the site beyond its pages.
 #include "web/site/files/WebFileName.h"
+#include "web/site/pictures/WebPictureOptions.h"
 
 #include <optional>
 #include <string>
@@ -34,6 +35,8 @@ struct HTMLExportSettings {
     std::wstring sitemapName = L"sitemap.xml";
     std::wstring imagesFolder = L"vtimages/";
     WebFileNameFlags nameFlags;
+    // Format and encoder settings of the pictures the export draws.
+    WebPictureOptions pictures;
     // Folders that the robots file keeps crawlers out of ("AddToRobot").
     std::vector<std::wstring> robotsDisallowedFolders;
     // Per page in page order; pages past the list take the defaults.

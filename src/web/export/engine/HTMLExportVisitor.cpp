@@ -1,24 +1,26 @@
 #include "web/export/engine/HTMLExportVisitor.h"
 
 #include "attributes/Hyperlink.h"
+#include "attributes/WebExportInfo.h"
 #include "objects/DrawObject.h"
 #include "objects/PictureObject.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/geometry/O2DLtGeneral.h"
 #include "platform/graphics/CAlphaBitmapRC.h"
+#include "platform/graphics/pictures/CLtBitmap.h"
 #include "platform/graphics/pictures/DocResource.h"
+#include "platform/graphics/pictures/PictureCodecs.h"
 #include "web/export/engine/HTMLExport.h"
 #include "web/export/engine/HTMLExportTarget.h"
 #include "web/site/files/WebFileName.h"
 #include "web/site/files/WebPaths.h"
+#include "web/site/pictures/PictureExportInfo.h"
 #include "web/site/text/CssText.h"
 #include "web/site/text/HtmlText.h"
+#include "web/site/text/WebFormat.h"
 #include "web/site/text/WebNames.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
-#include <unistd.h>
 
 namespace {
 
@@ -86,7 +88,9 @@ void HTMLExportVisitor::WritePlaced(DrawObject* object, const CRect& box, const 
     if (const Hyperlink* link = object->GetHyperlink())
         href = m_export.ResolveHyperlink(*link, m_pagePath, target);
     const std::wstring src = EscapeUrlAttribute(GetRelativeUrl(m_pagePath, picturePath));
-    const std::wstring alt = EscapeHtmlAttribute(object->GetObjectName());
+    const WebExportInfo* settings = object->GetWebExportInfo();
+    const std::wstring alt =
+        EscapeHtmlAttribute(settings && !settings->useDefaultAltText ? settings->altText : object->GetObjectName());
     const std::wstring image = L"<img src=\"" + src + L"\" alt=\"" + alt + L"\">";
     if (!href.empty()) {
         std::wstring anchor = L"<a href=\"" + href + L"\"";
@@ -118,9 +122,18 @@ bool HTMLExportVisitor::TakePictureAsIs(PictureObject* picture, std::string& byt
     const wchar_t* extension = ExtensionOfPicture(data);
     if (!extension)
         return false;
+    // Copied only in the format the site and the object's own settings ask for.
+    std::wstring source = OCFromPath(resource->GetFileName().filename());
+    if (source.empty())
+        source = std::wstring(L"picture.") + extension;
+    PictureExportInfo info;
+    info.FillForObject(m_export.GetSettings().pictures, m_export.GetSettings().nameFlags, picture->GetWebExportInfo(),
+                       source, false, false, false);
+    if (info.format != FormatFromExtension(std::wstring(L"x.") + extension))
+        return false;
     bytes = data;
-    const std::wstring source = OCFromPath(resource->GetFileName().filename());
-    name = WithExtension(MakeWebFileName(m_export.GetSettings().nameFlags, source), extension);
+    name = WithExtension(info.fileName.empty() ? MakeWebFileName(m_export.GetSettings().nameFlags, source) : info.fileName,
+                         extension);
     return true;
 }
 
@@ -140,32 +153,40 @@ std::wstring HTMLExportVisitor::RenderToPicture(DrawObject* object, CRect& box)
         m_export.GetWarnings().AddWarning(2, L"An object on " + m_pagePath + L" is too large to be drawn as a picture.");
         return {};
     }
-    std::unique_ptr<OrvelGDI::CAlphaBitmapRC> rc;
+    PictureExportInfo info;
+    info.FillForObject(m_export.GetSettings().pictures, m_export.GetSettings().nameFlags, object->GetWebExportInfo(),
+                       {}, false, false, false);
+    // A drawing keeps its transparency: GIF has too little of it, so it is
+    // written as PNG; JPEG has none and gets a white ground.
+    const bool jpeg = info.format == WebPictureOptions::kJpeg;
+    OrvelGDI::CLtBitmap bitmap;
+    if (!bitmap.Create(width, height, 32))
+        return {};
     try {
-        rc = std::make_unique<OrvelGDI::CAlphaBitmapRC>(width, height);
+        OrvelGDI::CAlphaBitmapRC rc(bitmap);
+        if (jpeg)
+            rc.Clear(0xFFFFFFFF);
+        rc.SetViewTransform(O2DLtGeneral(scale, 0, -box.left * scale, 0, scale, -box.top * scale));
+        rc.SetDrawMode(2);
+        rc.PushWorldTransform(placement);
+        object->RenderForOutput(rc);
+        rc.PopWorldTransform();
+        rc.Flush();
     } catch (const std::exception&) {
         return {};
     }
-    O2DLtGeneral view(scale, 0, -box.left * scale, 0, scale, -box.top * scale);
-    rc->SetViewTransform(view);
-    rc->SetDrawMode(2);
-    rc->PushWorldTransform(placement);
-    object->RenderForOutput(*rc);
-    rc->PopWorldTransform();
-    rc->Flush();
-    // The PNG is named after its content, so an unchanged object gives the
-    // same file on every export.
-    std::error_code ec;
-    const std::filesystem::path scratch =
-        std::filesystem::temp_directory_path(ec) / ("vtrender-" + std::to_string(::getpid()) + ".png");
-    if (!rc->WritePNG(scratch))
+    OrvelGDI::PictureWriteOptions options;
+    options.quality = JpegQualityFromPercent(info.jpegCompression, true);
+    std::string bytes;
+    try {
+        bytes = OrvelGDI::PictureCodecs::Write(bitmap, jpeg ? OrvelGDI::PictureFormat::kJPEG : OrvelGDI::PictureFormat::kPNG,
+                                               options);
+    } catch (const std::exception&) {
         return {};
-    std::ifstream in(scratch, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    in.close();
-    std::filesystem::remove(scratch, ec);
-    return m_export.WritePicture(bytes.str(), std::wstring());
+    }
+    // Named after its content, so an unchanged object gives the same file on
+    // every export.
+    return m_export.WritePicture(bytes, {}, jpeg ? L"jpg" : L"png");
 }
 
 int HTMLExportVisitor::VisitPictureObject(Visited<PictureObject> visited)
@@ -174,7 +195,7 @@ int HTMLExportVisitor::VisitPictureObject(Visited<PictureObject> visited)
     std::string bytes;
     std::wstring name;
     if (TakePictureAsIs(picture, bytes, name)) {
-        const std::wstring path = m_export.WritePicture(bytes, name);
+        const std::wstring path = m_export.WritePicture(bytes, name, {});
         if (!path.empty()) {
             WritePlaced(picture, picture->GetSpreadBounds(), path);
             return WALK_SKIP_CHILDREN;

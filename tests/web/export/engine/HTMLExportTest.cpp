@@ -1,6 +1,7 @@
 #include "SiteFixture.h"
 
 #include "attributes/Hyperlink.h"
+#include "attributes/WebExportInfo.h"
 #include "attributes/WebPopupInfo.h"
 #include "objects/pictures/BitmapObject.h"
 #include "platform/common/OCStringConv.h"
@@ -96,6 +97,29 @@ TEST_F(HTMLExportTest, ThreePagesPublishToAFolderThatHoldsExactlyTheWrittenFiles
     for (const auto& page : result.pagePaths)
         pages.push_back(Out() / OCToPath(page));
     EXPECT_EQ(RunHtmlChecker(pages), "");
+}
+
+TEST_F(HTMLExportTest, AnObjectsOwnSettingsChooseItsFormatAndAltText)
+{
+    auto settings = std::make_unique<WebExportInfo>();
+    settings->webPictureOption = WebExportInfo::kUserFormat;
+    settings->webPicType = WebExportInfo::kPicJpg;
+    settings->useDefaultAltText = false;
+    settings->altText = L"Blue <square>";
+    site.linkedPictures[0]->SetWebExportInfo(std::move(settings));
+    const PublishResult result = PublishSiteToFolder(&site.doc, Out(), site.settings);
+    ASSERT_TRUE(result.exported);
+    const std::string home = ReadText(Out() / "index.html");
+    const std::regex jpeg("<img src=\"vtimages/img_[0-9a-f]{16}\\.jpg\" alt=\"Blue &lt;square&gt;\">");
+    EXPECT_TRUE(std::regex_search(home, jpeg)) << home;
+    // The site asks for JPEG: its PNG pictures are drawn as JPEG too, and so
+    // is the turned picture, the same drawing on every page.
+    site.settings.pictures.exportFormat = WebPictureOptions::kJpeg;
+    const PublishResult jpegSite = PublishSiteToFolder(&site.doc, dir.Path() / "jpeg", site.settings);
+    size_t jpegs = 0;
+    for (const auto& file : jpegSite.writtenFiles)
+        jpegs += file.size() > 4 && file.compare(file.size() - 4, 4, L".jpg") == 0;
+    EXPECT_EQ(jpegs, 4u);
 }
 
 TEST_F(HTMLExportTest, RobotsAndSitemapFollowTheSiteFlags)

@@ -19,6 +19,8 @@ PACKAGES=(
   libspectre-dev
   # text and fonts
   libfreetype-dev libfontconfig-dev libharfbuzz-dev libicu-dev fonts-dejavu-core
+  # Arabic and CJK fonts the text engine's tests compose with
+  fonts-noto-core fonts-noto-cjk
   # locales with other number formats, so tests can check files ignore them
   locales-all
   # general-purpose libraries

@@ -1,4 +1,5 @@
 #include "document/Layer.h"
+#include "document/Page.h"
 #include "document/RegisterDocumentClasses.h"
 #include "document/Spread.h"
 #include "document/core/IHintHandler.h"
@@ -157,6 +158,7 @@ TEST(DocumentTree, SpreadWithLayersRoundTripsThroughTheArchive)
 {
     RegisterDocumentClasses();
     Spread spread;
+    spread.InsertPage(nullptr, nullptr);
     auto* background = new Layer(std::make_shared<LayerInfo>(L"Background"));
     auto* front = new Layer(std::make_shared<LayerInfo>(L"Front"));
     spread.AppendChild(background);

@@ -32,6 +32,7 @@ public:
         HINT_OBJECT_INSERTED = 79,
         HINT_OBJECT_REMOVING = 80,
         HINT_SPREAD_REMOVING = 61,
+        HINT_SPREAD_RECT = 10, // a SpreadRect to redraw
     };
 
     // Typed-spread kinds: pasteboards of the studio modes, two general
@@ -54,6 +55,10 @@ public:
     ~KendrelDoc() override;
 
     int GetDocumentKind() const { return m_kind; }
+    // 1 for a site (every document once loaded); pages are then named by
+    // their titles rather than their numbers.
+    int GetPublicationType() const { return m_publicationType; }
+    void SetPublicationType(int type) { m_publicationType = type; }
 
     // Page spreads and master spreads, by 0-based index; null out of range.
     // Inserting takes ownership; -1 inserts at the end.
@@ -151,6 +156,7 @@ private:
     Spread* EnsureHiddenSpread(std::unique_ptr<ISpread>& slot, const char* className, bool create);
 
     int m_kind = 0;
+    int m_publicationType = 1;
     int m_studioMode = 0;
     std::vector<IHintHandler*> m_hintHandlers;
     std::vector<CObject*> m_roots;

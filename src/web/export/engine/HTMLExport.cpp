@@ -1,6 +1,7 @@
 #include "web/export/engine/HTMLExport.h"
 
 #include "attributes/Hyperlink.h"
+#include "attributes/WebPageProperties.h"
 #include "attributes/WebPopupInfo.h"
 #include "document/Layer.h"
 #include "document/Spread.h"
@@ -66,9 +67,29 @@ std::wstring HTMLExport::DefaultPageFileName(int pageIndex, const std::wstring& 
 
 const HTMLExportPageSettings* HTMLExport::PageSettings(int pageIndex) const
 {
-    return pageIndex >= 0 && static_cast<size_t>(pageIndex) < m_settings.pages.size()
-               ? &m_settings.pages[static_cast<size_t>(pageIndex)]
+    return pageIndex >= 0 && static_cast<size_t>(pageIndex) < m_pageSettings.size()
+               ? &m_pageSettings[static_cast<size_t>(pageIndex)]
                : nullptr;
+}
+
+HTMLExportPageSettings HTMLExport::FromSpread(const Spread& spread)
+{
+    const WebPageProperties& properties = spread.GetWebPageProperties();
+    HTMLExportPageSettings page;
+    page.folder = properties.GetWebSiteDirConn().GetSavedPath();
+    page.fileName = properties.GetFileName();
+    page.title = properties.GetEffectiveName();
+    page.description = properties.GetDescription();
+    const uint32_t flags = properties.GetSearchEngineFlags();
+    // Without its own settings a page takes the site's: indexed.
+    if (flags & WebPageProperties::kOwnSettings) {
+        page.indexed = (flags & WebPageProperties::kIndex) != 0;
+        if (flags & WebPageProperties::kFrequency)
+            page.changeFrequency = properties.GetSitemapFrequency();
+        if (flags & WebPageProperties::kPriority)
+            page.priority = properties.GetSitemapPriority();
+    }
+    return page;
 }
 
 void HTMLExport::AddWrittenFile(const std::wstring& sitePath)
@@ -185,12 +206,16 @@ std::wstring HTMLExport::PopupScript(const Hyperlink& link)
 void HTMLExport::PlanPages()
 {
     m_pagePaths.clear();
+    m_pageSettings.clear();
     std::set<std::wstring> taken;
     int pageIndex = 0;
     for (int s = 0; s < m_document->GetSpreadCount(); ++s) {
         Spread* spread = m_document->GetSpread(s);
         for (int p = 0; spread && p < spread->GetPageCount(); ++p, ++pageIndex) {
-            const HTMLExportPageSettings* page = PageSettings(pageIndex);
+            m_pageSettings.push_back(static_cast<size_t>(pageIndex) < m_settings.pages.size()
+                                         ? m_settings.pages[static_cast<size_t>(pageIndex)]
+                                         : FromSpread(*spread));
+            const HTMLExportPageSettings* page = &m_pageSettings.back();
             std::wstring path;
             if (page && !page->fileName.empty()) {
                 path = FolderPath(page->folder) + page->fileName;

@@ -75,6 +75,8 @@ private:
     void WriteRobots();
     void WriteSitemap();
     const HTMLExportPageSettings* PageSettings(int pageIndex) const;
+    // A page's settings: those given to the export, else its spread's own.
+    static HTMLExportPageSettings FromSpread(const Spread& spread);
 
     KendrelDoc* m_document;
     int m_mode;
@@ -86,5 +88,6 @@ private:
     std::set<std::wstring> m_writtenSet;
     unsigned long long m_writtenBytes = 0;
     std::vector<std::wstring> m_pagePaths;
+    std::vector<HTMLExportPageSettings> m_pageSettings;
     std::map<std::string, std::wstring> m_picturesByChecksum;
 };

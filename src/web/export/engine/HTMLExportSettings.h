@@ -39,7 +39,8 @@ struct HTMLExportSettings {
     WebPictureOptions pictures;
     // Folders that the robots file keeps crawlers out of ("AddToRobot").
     std::vector<std::wstring> robotsDisallowedFolders;
-    // Per page in page order; pages past the list take the defaults.
+    // Per page in page order; pages past the list take their spread's web
+    // page properties.
     std::vector<HTMLExportPageSettings> pages;
     // Bit 0x001 of "SearchEngineFlags" clear on a page takes this one.
     std::optional<std::wstring> sitemapLastModified; // "YYYY-MM-DD"

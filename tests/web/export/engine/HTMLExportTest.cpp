@@ -2,6 +2,8 @@
 
 #include "attributes/Hyperlink.h"
 #include "attributes/WebExportInfo.h"
+#include "attributes/WebPageProperties.h"
+#include "document/Spread.h"
 #include "attributes/WebPopupInfo.h"
 #include "objects/pictures/BitmapObject.h"
 #include "platform/common/OCStringConv.h"
@@ -120,6 +122,33 @@ TEST_F(HTMLExportTest, AnObjectsOwnSettingsChooseItsFormatAndAltText)
     for (const auto& file : jpegSite.writtenFiles)
         jpegs += file.size() > 4 && file.compare(file.size() - 4, 4, L".jpg") == 0;
     EXPECT_EQ(jpegs, 4u);
+}
+
+TEST_F(HTMLExportTest, PagesTakeTheirOwnWebPropertiesButNeverLeaveTheSite)
+{
+    site.settings.pages.clear();
+    WebPageProperties& home = site.pages[0]->GetWebPageProperties();
+    home.SetPageName(L"Welcome");
+    home.SetFileName(L"start.html");
+    home.GetWebSiteDirConn().SetSavedPath(L"en/");
+    home.SetDescription(L"Front page");
+    WebPageProperties& second = site.pages[1]->GetWebPageProperties();
+    second.SetFileName(L"../../escape.html");
+    second.GetWebSiteDirConn().SetSavedPath(L"/etc/");
+    WebPageProperties& third = site.pages[2]->GetWebPageProperties();
+    third.SetSearchEngineFlags(WebPageProperties::kOwnSettings | WebPageProperties::kPriority);
+    third.SetSitemapPriority(3);
+
+    const PublishResult result = PublishSiteToFolder(&site.doc, Out(), site.settings);
+    ASSERT_TRUE(result.exported);
+    EXPECT_EQ(result.pagePaths, (std::vector<std::wstring>{L"en/start.html", L"page2.html", L"page3.html"}));
+    EXPECT_EQ(FilesBelow(dir.Path()).size(), FilesBelow(Out()).size());
+    const std::string start = ReadText(Out() / "en" / "start.html");
+    EXPECT_NE(start.find("<title>Welcome - Fixture site</title>"), std::string::npos);
+    EXPECT_NE(start.find("href=\"../vtstyles.css\""), std::string::npos);
+    EXPECT_NE(start.find("<a href=\"../page2.html\"><img src=\"../vtimages/"), std::string::npos) << start;
+    const std::string sitemap = ReadText(Out() / "sitemap.xml");
+    EXPECT_EQ(sitemap.find("page3.html"), std::string::npos) << "its own settings leave it out of the index";
 }
 
 TEST_F(HTMLExportTest, RobotsAndSitemapFollowTheSiteFlags)

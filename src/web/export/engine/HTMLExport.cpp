@@ -340,7 +340,8 @@ void HTMLExport::WriteStyleSheet()
         ".vt-page{position:relative;margin:0 auto;overflow:hidden}\n"
         ".vt-obj{position:absolute;margin:0;padding:0}\n"
         ".vt-obj img{display:block;width:100%;height:100%;border:0}\n"
-        ".vt-obj a{display:block;width:100%;height:100%}\n";
+        ".vt-obj a{display:block;width:100%;height:100%}\n"
+        "a.vt-hotspot{display:block}\n";
     WriteSiteFile(kStyleSheet, css);
 }
 

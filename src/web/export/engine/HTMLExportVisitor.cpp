@@ -4,6 +4,7 @@
 #include "attributes/WebExportInfo.h"
 #include "objects/DrawObject.h"
 #include "objects/PictureObject.h"
+#include "objects/shapes/HotSpot.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/geometry/O2DLtGeneral.h"
 #include "platform/graphics/CAlphaBitmapRC.h"
@@ -83,6 +84,15 @@ void HTMLExportVisitor::WritePlaced(DrawObject* object, const CRect& box, const 
     std::wstring open = L"<div" + IdAttribute(object) + L" class=\"vt-obj\" style=\"" + style + L"\">";
     m_body.Write(L"\r\n" + open);
     ++m_body.nesting;
+    // The object's anchor, the target of "#name" links.
+    const std::wstring& anchorName = object->GetAnchorName();
+    if (!anchorName.empty()) {
+        if (IsValidHtmlId(anchorName) && m_ids.insert(anchorName).second)
+            m_body.Write(L"\r\n<a id=\"" + EscapeHtmlAttribute(anchorName) + L"\"></a>");
+        else
+            m_export.GetWarnings().AddWarning(1, L"The anchor \"" + anchorName + L"\" on " + m_pagePath +
+                                                     L" is not a valid name or is used twice; it was left out.");
+    }
     std::wstring href;
     std::wstring target;
     if (const Hyperlink* link = object->GetHyperlink())
@@ -202,6 +212,44 @@ int HTMLExportVisitor::VisitPictureObject(Visited<PictureObject> visited)
         }
     }
     return VisitDrawObject(visited.As<DrawObject>());
+}
+
+int HTMLExportVisitor::VisitHotSpot(Visited<HotSpot> visited)
+{
+    auto* spot = visited.Get();
+    const Hyperlink* link = spot->GetHyperlink();
+    std::wstring target;
+    const std::wstring href = link ? m_export.ResolveHyperlink(*link, m_pagePath, target) : std::wstring();
+    const CRect box = spot->GetSpreadBounds();
+    if (href.empty() || box.IsRectEmpty())
+        return WALK_SKIP_CHILDREN;
+    std::wstring style = L"left:" + FormatCssPixels(ToPixels(static_cast<long long>(box.left) - m_pageRect.left)) +
+                         L";top:" + FormatCssPixels(ToPixels(static_cast<long long>(box.top) - m_pageRect.top)) +
+                         L";width:" + FormatCssPixels(ToPixels(box.Width())) +
+                         L";height:" + FormatCssPixels(ToPixels(box.Height()));
+    // Only the polygon takes clicks.
+    const O2DArrayPoint& points = spot->GetPoints();
+    if (points.GetSize() >= 3) {
+        const O2DLtGeneral placement = spot->GetTotalTransform();
+        style += L";clip-path:polygon(";
+        for (size_t i = 0; i < points.GetSize(); ++i) {
+            const CPoint p = placement.Applied(points[i]);
+            style += (i ? L"," : L"") + FormatCssPixels(ToPixels(static_cast<long long>(p.x) - box.left)) + L" " +
+                     FormatCssPixels(ToPixels(static_cast<long long>(p.y) - box.top));
+        }
+        style += L")";
+    }
+    std::wstring anchor = L"<a" + IdAttribute(spot) + L" class=\"vt-obj vt-hotspot\" style=\"" + style + L"\" href=\"" +
+                          href + L"\"";
+    if (!target.empty())
+        anchor += L" target=\"" + EscapeHtmlAttribute(target) + L"\"" + (target == L"_blank" ? L" rel=\"noopener\"" : L"");
+    if (!link->GetTitle().empty())
+        anchor += L" title=\"" + EscapeHtmlAttribute(link->GetTitle()) + L"\"";
+    const std::wstring label = spot->GetObjectName().empty() ? link->GetTitle() : spot->GetObjectName();
+    if (!label.empty())
+        anchor += L" aria-label=\"" + EscapeHtmlAttribute(label) + L"\"";
+    m_body.Write(L"\r\n" + anchor + L"></a>");
+    return WALK_SKIP_CHILDREN;
 }
 
 int HTMLExportVisitor::VisitDrawObject(Visited<DrawObject> visited)

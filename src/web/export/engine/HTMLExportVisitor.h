@@ -18,6 +18,8 @@ public:
 
     int VisitDrawObject(Visited<DrawObject> object) override;
     int VisitPictureObject(Visited<PictureObject> object) override;
+    // A clickable area over its polygon; nothing to see.
+    int VisitHotSpot(Visited<HotSpot> object) override;
 
     // CSS pixels of a document length (1/72000 inch at 96 pixels an inch).
     static double ToPixels(long long units) { return static_cast<double>(units) / 750.0; }

@@ -59,6 +59,10 @@ protected:
 
 TEST_F(HTMLExportTest, ThreePagesPublishToAFolderThatHoldsExactlyTheWrittenFiles)
 {
+    site.linkedPictures[1]->SetAnchorName(L"second");
+    Hyperlink toAnchor;
+    toAnchor.SetAnchorOnPage(1, L"second");
+    site.linkedPictures[2]->SetHyperlink(&toAnchor);
     const PublishResult result = PublishSiteToFolder(&site.doc, Out(), site.settings);
     ASSERT_TRUE(result.exported);
     EXPECT_EQ(AsSet(result.writtenFiles), FilesBelow(Out()));
@@ -71,7 +75,12 @@ TEST_F(HTMLExportTest, ThreePagesPublishToAFolderThatHoldsExactlyTheWrittenFiles
     EXPECT_NE(home.find("<a href=\"page2.html\"><img src=\"vtimages/"), std::string::npos);
     // 1 inch (72000 units) from the page's corner is 96 pixels.
     EXPECT_NE(home.find("left:100px;top:100px;width:80px;height:60px"), std::string::npos) << home;
-    EXPECT_NE(ReadText(Out() / "page3.html").find("<a href=\"index.html\">"), std::string::npos);
+    EXPECT_NE(ReadText(Out() / "page2.html").find("<a id=\"second\"></a>"), std::string::npos);
+    EXPECT_NE(home.find("class=\"vt-obj vt-hotspot\" style=\"left:600px;top:400px;width:100px;height:100px;"
+                        "clip-path:polygon("),
+              std::string::npos);
+    EXPECT_NE(home.find("href=\"page3.html\" aria-label=\"Back\"></a>"), std::string::npos);
+    EXPECT_NE(ReadText(Out() / "page3.html").find("<a href=\"page2.html#second\">"), std::string::npos);
     EXPECT_NE(ReadText(Out() / "page3.html").find("<meta name=\"robots\" content=\"noindex\">"), std::string::npos);
     // Each page: its picture copied as it is, and the turned one drawn.
     size_t copied = 0, drawn = 0;

@@ -4,6 +4,7 @@
 #include "attributes/WebExportInfo.h"
 #include "objects/DrawObject.h"
 #include "objects/PictureObject.h"
+#include "objects/shapes/GroupObject.h"
 #include "objects/shapes/HotSpot.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/geometry/O2DLtGeneral.h"
@@ -212,6 +213,27 @@ int HTMLExportVisitor::VisitPictureObject(Visited<PictureObject> visited)
         }
     }
     return VisitDrawObject(visited.As<DrawObject>());
+}
+
+int HTMLExportVisitor::VisitGroupObject(Visited<GroupObject> visited)
+{
+    DrawObject* group = visited.As<DrawObject>().Get();
+    const WebExportInfo* settings = group->GetWebExportInfo();
+    // The site's default is to optimise, which here publishes the members.
+    const int32_t tree = settings ? settings->treeOutputType : WebExportInfo::kTreeDefault;
+    bool single = tree == WebExportInfo::kSingleGraphic;
+    if (group->HasEnabledEffects()) {
+        single = true;
+        if (tree == WebExportInfo::kObjects)
+            m_export.GetWarnings().AddWarning(
+                2, L"A group of objects has to be exported as a single graphic because of the effects applied to "
+                   L"the whole group.");
+    }
+    if (single)
+        return VisitDrawObject(visited.As<DrawObject>());
+    for (Tree* child = group->GetFirstChild(); child; child = child->GetNextSibling())
+        AcceptObject(child);
+    return WALK_SKIP_CHILDREN;
 }
 
 int HTMLExportVisitor::VisitHotSpot(Visited<HotSpot> visited)

@@ -18,6 +18,9 @@ public:
 
     int VisitDrawObject(Visited<DrawObject> object) override;
     int VisitPictureObject(Visited<PictureObject> object) override;
+    // A group's members each on their own, or the group as one picture when
+    // its settings or its effects ask for that.
+    int VisitGroupObject(Visited<GroupObject> object) override;
     // A clickable area over its polygon; nothing to see.
     int VisitHotSpot(Visited<HotSpot> object) override;
 

@@ -4,6 +4,8 @@
 #include "attributes/WebExportInfo.h"
 #include "attributes/WebPageProperties.h"
 #include "document/Spread.h"
+#include "objects/shapes/GroupObject.h"
+#include "platform/raster/effects/CLayerEffects.h"
 #include "attributes/WebPopupInfo.h"
 #include "objects/pictures/BitmapObject.h"
 #include "platform/common/OCStringConv.h"
@@ -158,6 +160,47 @@ TEST_F(HTMLExportTest, PagesTakeTheirOwnWebPropertiesButNeverLeaveTheSite)
     EXPECT_NE(start.find("<a href=\"../page2.html\"><img src=\"../vtimages/"), std::string::npos) << start;
     const std::string sitemap = ReadText(Out() / "sitemap.xml");
     EXPECT_EQ(sitemap.find("page3.html"), std::string::npos) << "its own settings leave it out of the index";
+}
+
+TEST_F(HTMLExportTest, GroupsPublishTheirMembersOrOnePicture)
+{
+    // The first page's linked picture and a second one, grouped.
+    auto* group = new GroupObject;
+    DrawObject* picture = site.linkedPictures[0];
+    picture->Unlink();
+    group->AppendChild(picture);
+    auto* other = static_cast<BitmapObject*>(picture->Duplicate());
+    other->Transform(O2DLtTranslate(150000, 0));
+    group->AppendChild(other);
+    site.pages[0]->AppendChild(group);
+    auto count = [&](const fs::path& out) {
+        const std::string home = ReadText(out / "index.html");
+        size_t images = 0;
+        for (size_t at = home.find("<img "); at != std::string::npos; at = home.find("<img ", at + 1))
+            ++images;
+        return images;
+    };
+
+    ASSERT_TRUE(PublishSiteToFolder(&site.doc, dir.Path() / "members", site.settings).exported);
+    EXPECT_EQ(count(dir.Path() / "members"), 3u) << "two members and the turned picture";
+    EXPECT_NE(ReadText(dir.Path() / "members" / "index.html").find("left:300px;top:100px"), std::string::npos);
+
+    auto settings = std::make_unique<WebExportInfo>();
+    settings->treeOutputType = WebExportInfo::kSingleGraphic;
+    group->SetWebExportInfo(std::move(settings));
+    ASSERT_TRUE(PublishSiteToFolder(&site.doc, dir.Path() / "single", site.settings).exported);
+    EXPECT_EQ(count(dir.Path() / "single"), 2u);
+
+    // Effects on the whole group make it one picture even when its members
+    // were asked for, and the user is told.
+    group->GetWebExportInfo(true)->treeOutputType = WebExportInfo::kObjects;
+    group->GetLayerEffects(true)->EditEffect(LayerEffect::kDropShadow);
+    const PublishResult result = PublishSiteToFolder(&site.doc, dir.Path() / "effects", site.settings);
+    EXPECT_EQ(count(dir.Path() / "effects"), 2u);
+    bool warned = false;
+    for (const auto& warning : result.warnings.GetWarnings())
+        warned |= warning.text.find(L"single graphic because of the effects") != std::wstring::npos;
+    EXPECT_TRUE(warned);
 }
 
 TEST_F(HTMLExportTest, RobotsAndSitemapFollowTheSiteFlags)

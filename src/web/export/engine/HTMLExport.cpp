@@ -123,13 +123,28 @@ bool HTMLExport::WriteSiteFile(const std::wstring& sitePath, const std::string& 
     return true;
 }
 
+void HTMLExport::NoteUse(const std::wstring& sitePath)
+{
+    if (m_currentPage >= 0 && static_cast<size_t>(m_currentPage) < m_pageFiles.size())
+        m_pageFiles[static_cast<size_t>(m_currentPage)].insert(sitePath);
+}
+
+std::set<std::wstring> HTMLExport::GetPageFiles(int pageIndex) const
+{
+    return pageIndex >= 0 && static_cast<size_t>(pageIndex) < m_pageFiles.size()
+               ? m_pageFiles[static_cast<size_t>(pageIndex)]
+               : std::set<std::wstring>();
+}
+
 std::wstring HTMLExport::WritePicture(const std::string& bytes, const std::wstring& preferredName,
                                       const std::wstring& extension)
 {
     const std::string checksum = OCSha256::OfBytes(bytes);
     auto known = m_picturesByChecksum.find(checksum);
-    if (known != m_picturesByChecksum.end())
+    if (known != m_picturesByChecksum.end()) {
+        NoteUse(known->second);
         return known->second;
+    }
     std::wstring name = preferredName;
     if (name.empty() || !IsSafeSiteName(name)) {
         // Generated pictures are named after their content.
@@ -144,6 +159,7 @@ std::wstring HTMLExport::WritePicture(const std::string& bytes, const std::wstri
     if (!WriteSiteFile(path, bytes))
         return {};
     m_picturesByChecksum.emplace(checksum, path);
+    NoteUse(path);
     return path;
 }
 
@@ -275,6 +291,9 @@ bool HTMLExport::WritePage(int pageIndex, Spread* spread, int position)
         return false;
     const CRect pageRect = spread->GetPageRectAt(position);
     const HTMLExportPageSettings* page = PageSettings(pageIndex);
+    m_pageFiles.resize(m_pagePaths.size());
+    m_currentPage = pageIndex;
+    NoteUse(kStyleSheet);
 
     HTMLExportStringTarget body;
     body.nesting = 2;
@@ -330,6 +349,7 @@ bool HTMLExport::WritePage(int pageIndex, Spread* spread, int position)
         return false;
     }
     AddWrittenFile(path);
+    m_currentPage = -1;
     return true;
 }
 

@@ -45,6 +45,10 @@ public:
     void AddWrittenFile(const std::wstring& sitePath);
     unsigned long long GetWrittenBytes() const { return m_writtenBytes; }
 
+    // The files a page needs besides itself (pictures, style sheet), as
+    // site paths; empty for a page not written.
+    std::set<std::wstring> GetPageFiles(int pageIndex) const;
+
     // The site path of each page in page order (index 0 the home page).
     const std::vector<std::wstring>& GetPagePaths() const { return m_pagePaths; }
     // Writes bytes to a site path; false (with a warning) when the path is
@@ -89,5 +93,9 @@ private:
     unsigned long long m_writtenBytes = 0;
     std::vector<std::wstring> m_pagePaths;
     std::vector<HTMLExportPageSettings> m_pageSettings;
+    // Files each page uses, and the page being written (-1 between pages).
+    std::vector<std::set<std::wstring>> m_pageFiles;
+    int m_currentPage = -1;
+    void NoteUse(const std::wstring& sitePath);
     std::map<std::string, std::wstring> m_picturesByChecksum;
 };

@@ -311,3 +311,44 @@ TEST_F(HTMLExportTest, PreviewWritesTheSiteToThePreviewFolderAndOpensThePage)
 }
 
 } // namespace
+
+#include "web/export/engine/PageSizeEstimate.h"
+
+namespace {
+
+TEST_F(HTMLExportTest, APagesSizeCountsItsOwnFilesOnly)
+{
+    PageSizeEstimate estimate;
+    ASSERT_TRUE(EstimatePageSize(&site.doc, site.settings, 0, estimate));
+    // The page, its two pictures and the style sheet.
+    EXPECT_EQ(estimate.files, 4);
+    EXPECT_GT(estimate.bytes, 1000u);
+    EXPECT_FALSE(EstimatePageSize(&site.doc, site.settings, 3, estimate));
+}
+
+TEST(DownloadTimeTest, SixSpeedsAndTheirText)
+{
+    struct Case {
+        int files;
+        uint64_t bytes;
+        DownloadTimes expected;
+    };
+    const Case cases[] = {
+        {1, 0, {2, 1, 1, 1, 1, 1}},
+        {10, 1000000, {207, 56, 11, 5, 2, 1}},
+    };
+    for (const auto& c : cases) {
+        const DownloadTimes t = EstimateDownloadTimes(c.files, c.bytes);
+        EXPECT_EQ(t.modem, c.expected.modem);
+        EXPECT_EQ(t.mobile, c.expected.mobile);
+        EXPECT_EQ(t.mbit1, c.expected.mbit1);
+        EXPECT_EQ(t.mbit2, c.expected.mbit2);
+        EXPECT_EQ(t.mbit4, c.expected.mbit4);
+        EXPECT_EQ(t.mbit8, c.expected.mbit8);
+    }
+    EXPECT_EQ(FormatDownloadTime(60), L"60 seconds");
+    EXPECT_EQ(FormatDownloadTime(61), L"1 minutes, 1 seconds");
+    EXPECT_EQ(FormatDownloadTime(207), L"3 minutes, 27 seconds");
+}
+
+} // namespace

@@ -352,3 +352,21 @@ TEST(DownloadTimeTest, SixSpeedsAndTheirText)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HTMLExportTest, ACancelledExportStopsBetweenPages)
+{
+    std::vector<std::pair<int, int>> steps;
+    const PublishResult result = PublishSiteToFolder(&site.doc, Out(), site.settings, [&](int done, int total) {
+        steps.emplace_back(done, total);
+        return done < 1;
+    });
+    EXPECT_FALSE(result.exported);
+    EXPECT_EQ(steps, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}}));
+    EXPECT_TRUE(fs::exists(Out() / "index.html"));
+    EXPECT_FALSE(fs::exists(Out() / "page2.html"));
+    EXPECT_EQ(AsSet(result.writtenFiles), FilesBelow(Out())) << "the list still tells what was written";
+}
+
+} // namespace

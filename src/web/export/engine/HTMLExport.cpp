@@ -7,12 +7,14 @@
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
 #include "objects/DrawObject.h"
+#include "platform/graphics/pictures/DocResource.h"
 #include "platform/common/OCAtomicFile.h"
 #include "platform/common/OCSha256.h"
 #include "platform/common/OCStringConv.h"
 #include "web/export/engine/HTMLExportFile.h"
 #include "web/export/engine/HTMLExportVisitor.h"
 #include "web/export/ids/HtmlIds.h"
+#include "web/site/files/WebFileName.h"
 #include "web/site/files/WebPaths.h"
 #include "web/site/text/CssText.h"
 #include "web/site/text/HtmlText.h"
@@ -192,6 +194,13 @@ std::wstring HTMLExport::ResolveHyperlink(const Hyperlink& link, const std::wstr
             mail = L"mailto:" + mail;
         return EscapeUrlAttribute(mail);
     }
+    case Hyperlink::kFile: {
+        const std::wstring file = PublishLinkedFile(link);
+        if (file.empty())
+            return {};
+        address = GetRelativeUrl(fromPage, file);
+        break;
+    }
     case Hyperlink::kAnchor: {
         int32_t page = 0;
         std::wstring anchor;
@@ -206,6 +215,38 @@ std::wstring HTMLExport::ResolveHyperlink(const Hyperlink& link, const std::wstr
         return {};
     }
     return EscapeHtmlAttribute(EncodeUrlPath(address));
+}
+
+std::wstring HTMLExport::PublishLinkedFile(const Hyperlink& link)
+{
+    OrvelGDI::DocResource* resource = link.GetFileResource();
+    if (!resource)
+        return {};
+    const WebOutputFile& output = link.GetOutputFile();
+    std::wstring name = output.GetFileName();
+    if (name.empty())
+        name = MakeWebFileName(m_settings.nameFlags, OCFromPath(resource->GetFileName().filename()));
+    std::wstring folder = ToForwardSlashes(output.GetSavedPath());
+    EnsureTrailingSlash(folder);
+    std::wstring path = folder + name;
+    if (!SafeOutputPath(m_outputFolder, path)) {
+        m_warnings.AddWarning(2, L"The linked file \"" + path + L"\" would lie outside the site; it was published as \"" +
+                                     MakeWebFileName(m_settings.nameFlags, name) + L"\".");
+        path = MakeWebFileName(m_settings.nameFlags, name);
+        if (!SafeOutputPath(m_outputFolder, path))
+            return {};
+    }
+    if (m_writtenSet.count(path))
+        return path;
+    const auto disk = SafeOutputPath(m_outputFolder, path);
+    std::error_code ec;
+    std::filesystem::create_directories(disk->parent_path(), ec);
+    if (!resource->CopyResourceTo(*disk)) {
+        m_warnings.AddWarning(2, L"The linked file \"" + path + L"\" could not be written.");
+        return {};
+    }
+    AddWrittenFile(path);
+    return path;
 }
 
 std::wstring HTMLExport::PopupScript(const Hyperlink& link)

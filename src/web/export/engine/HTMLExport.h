@@ -66,6 +66,10 @@ public:
     // target attribute's value.
     std::wstring ResolveHyperlink(const Hyperlink& link, const std::wstring& fromPage, std::wstring& target);
 
+    // Copies the file of a file link to its output file (once); its site
+    // path, or empty when it cannot be written.
+    std::wstring PublishLinkedFile(const Hyperlink& link);
+
     // The click handler that opens a pop-up link in its own window (plain
     // script, to be escaped for its attribute); empty for other links.
     static std::wstring PopupScript(const Hyperlink& link);

@@ -4,6 +4,7 @@
 #include "attributes/WebExportInfo.h"
 #include "attributes/WebPageProperties.h"
 #include "document/Spread.h"
+#include "platform/graphics/pictures/DocResource.h"
 #include "objects/shapes/GroupObject.h"
 #include "platform/raster/effects/CLayerEffects.h"
 #include "attributes/WebPopupInfo.h"
@@ -201,6 +202,32 @@ TEST_F(HTMLExportTest, GroupsPublishTheirMembersOrOnePicture)
     for (const auto& warning : result.warnings.GetWarnings())
         warned |= warning.text.find(L"single graphic because of the effects") != std::wstring::npos;
     EXPECT_TRUE(warned);
+}
+
+TEST_F(HTMLExportTest, LinkedFilesArePublishedInsideTheSite)
+{
+    const fs::path source = dir / "Price list.pdf";
+    vt::test::WriteFileBytes(source, "%PDF-1.4 prices");
+    Kernel::CPtr<OrvelGDI::DocResource> resource(new OrvelGDI::DocResource);
+    ASSERT_TRUE(resource->Create(source, true));
+    Hyperlink download;
+    download.SetFile(resource.get(), L"files/");
+    site.linkedPictures[0]->SetHyperlink(&download);
+    Hyperlink escape;
+    escape.SetFile(resource.get(), L"../../");
+    WebOutputFile named;
+    named.SetSavedPath(L"../../");
+    named.SetFileName(L"prices.pdf");
+    escape.SetOutputFile(named);
+    site.linkedPictures[1]->SetHyperlink(&escape);
+
+    const PublishResult result = PublishSiteToFolder(&site.doc, Out(), site.settings);
+    ASSERT_TRUE(result.exported);
+    EXPECT_EQ(vt::test::ReadFileBytes(Out() / "files" / "Price list.pdf"), "%PDF-1.4 prices");
+    EXPECT_NE(ReadText(Out() / "index.html").find("<a href=\"files/Price%20list.pdf\">"), std::string::npos);
+    EXPECT_TRUE(fs::exists(Out() / "prices.pdf")) << "an output folder outside the site falls back to the root";
+    EXPECT_FALSE(fs::exists(dir.Path().parent_path() / "prices.pdf"));
+    EXPECT_EQ(AsSet(result.writtenFiles), FilesBelow(Out()));
 }
 
 TEST_F(HTMLExportTest, RobotsAndSitemapFollowTheSiteFlags)

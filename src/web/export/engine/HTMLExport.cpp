@@ -22,6 +22,7 @@
 #include "web/site/text/WebNames.h"
 #include "web/site/urls/WebUrls.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -156,8 +157,10 @@ std::wstring HTMLExport::WritePicture(const std::string& bytes, const std::wstri
     const std::wstring stem = dot == std::wstring::npos ? name : name.substr(0, dot);
     const std::wstring dotExtension = dot == std::wstring::npos ? std::wstring() : name.substr(dot);
     std::wstring path = m_settings.imagesFolder + name;
-    for (int n = 2; m_writtenSet.count(path) && n < 100000; ++n)
-        path = m_settings.imagesFolder + stem + L"_" + std::to_wstring(n) + dotExtension;
+    // Another picture of that name: the content tells them apart, so the
+    // same picture keeps its name from one export to the next.
+    if (m_writtenSet.count(path))
+        path = m_settings.imagesFolder + stem + L"_" + OCFromUtf8(checksum.substr(0, 8)) + dotExtension;
     if (!WriteSiteFile(path, bytes))
         return {};
     m_picturesByChecksum.emplace(checksum, path);
@@ -311,6 +314,9 @@ bool HTMLExport::Run()
         for (int p = 0; spread && p < spread->GetPageCount(); ++p, ++pageIndex) {
             if (m_progress && !m_progress(pageIndex, pageCount))
                 return false;
+            const auto& only = m_settings.pagesToWrite;
+            if (!only.empty() && std::find(only.begin(), only.end(), pageIndex) == only.end())
+                continue;
             ok &= WritePage(pageIndex, spread, p);
         }
     }

@@ -42,6 +42,9 @@ struct HTMLExportSettings {
     // Per page in page order; pages past the list take their spread's web
     // page properties.
     std::vector<HTMLExportPageSettings> pages;
+    // The pages to write, by index; empty writes every page. Links to the
+    // other pages still lead to their usual files.
+    std::vector<int> pagesToWrite;
     // Bit 0x001 of "SearchEngineFlags" clear on a page takes this one.
     std::optional<std::wstring> sitemapLastModified; // "YYYY-MM-DD"
 };

@@ -135,7 +135,10 @@ bool HTMLExportVisitor::TakePictureAsIs(PictureObject* picture, std::string& byt
         return false;
     // Copied only in the format the site and the object's own settings ask for.
     std::wstring source = OCFromPath(resource->GetFileName().filename());
-    if (source.empty())
+    // A picture without a file of its own is named after its content, so its
+    // name is the same whatever else an export writes.
+    const bool unnamed = source.empty();
+    if (unnamed)
         source = std::wstring(L"picture.") + extension;
     PictureExportInfo info;
     info.FillForObject(m_export.GetSettings().pictures, m_export.GetSettings().nameFlags, picture->GetWebExportInfo(),
@@ -143,8 +146,12 @@ bool HTMLExportVisitor::TakePictureAsIs(PictureObject* picture, std::string& byt
     if (info.format != FormatFromExtension(std::wstring(L"x.") + extension))
         return false;
     bytes = data;
-    name = WithExtension(info.fileName.empty() ? MakeWebFileName(m_export.GetSettings().nameFlags, source) : info.fileName,
-                         extension);
+    if (unnamed && info.fileName.empty())
+        name.clear();
+    else
+        name = WithExtension(info.fileName.empty() ? MakeWebFileName(m_export.GetSettings().nameFlags, source)
+                                                   : info.fileName,
+                             extension);
     return true;
 }
 
@@ -206,7 +213,7 @@ int HTMLExportVisitor::VisitPictureObject(Visited<PictureObject> visited)
     std::string bytes;
     std::wstring name;
     if (TakePictureAsIs(picture, bytes, name)) {
-        const std::wstring path = m_export.WritePicture(bytes, name, {});
+        const std::wstring path = m_export.WritePicture(bytes, name, ExtensionOfPicture(bytes));
         if (!path.empty()) {
             WritePlaced(picture, picture->GetSpreadBounds(), path);
             return WALK_SKIP_CHILDREN;

@@ -73,6 +73,16 @@ PublishResult PublishSiteToWeb(KendrelDoc* document, const CFTPInfo& account, co
     return result;
 }
 
+PublishResult QuickPublishPages(KendrelDoc* document, const CFTPInfo& account, const std::vector<int>& pages,
+                                const HTMLExportSettings& settings, const PublishProgress& progress)
+{
+    HTMLExportSettings some = settings;
+    some.pagesToWrite = pages;
+    CInetUploadOptions options;
+    options.deleteUnused = false;
+    return PublishSiteToWeb(document, account, options, some, progress);
+}
+
 std::filesystem::path GetPreviewFolder()
 {
     return CacheRoot() / "VeltoraPreview";

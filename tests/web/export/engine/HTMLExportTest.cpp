@@ -4,6 +4,7 @@
 #include "attributes/WebExportInfo.h"
 #include "attributes/WebPageProperties.h"
 #include "document/Spread.h"
+#include "platform/graphics/pictures/BitmapResource.h"
 #include "platform/graphics/pictures/DocResource.h"
 #include "objects/shapes/GroupObject.h"
 #include "platform/raster/effects/CLayerEffects.h"
@@ -85,16 +86,16 @@ TEST_F(HTMLExportTest, ThreePagesPublishToAFolderThatHoldsExactlyTheWrittenFiles
     EXPECT_NE(home.find("href=\"page3.html\" aria-label=\"Back\"></a>"), std::string::npos);
     EXPECT_NE(ReadText(Out() / "page3.html").find("<a href=\"page2.html#second\">"), std::string::npos);
     EXPECT_NE(ReadText(Out() / "page3.html").find("<meta name=\"robots\" content=\"noindex\">"), std::string::npos);
-    // Each page: its picture copied as it is, and the turned one drawn.
-    size_t copied = 0, drawn = 0;
+    // Each page: its picture copied as it is, and the turned one drawn (the
+    // same drawing on every page, written once); all named after their content.
+    std::set<std::string> pictures;
     for (const auto& file : result.writtenFiles) {
         if (file.rfind(L"vtimages/img_", 0) == 0)
-            ++drawn;
-        else if (file.rfind(L"vtimages/", 0) == 0)
-            ++copied;
+            pictures.insert(vt::test::ReadFileBytes(Out() / OCToPath(file)));
     }
-    EXPECT_EQ(copied, 3u);
-    EXPECT_EQ(drawn, 1u) << "the three turned pictures are the same drawing";
+    EXPECT_EQ(pictures.size(), 4u);
+    for (BitmapObject* picture : site.linkedPictures)
+        EXPECT_EQ(pictures.count(picture->GetResource()->GetResourceData()), 1u) << "copied as it is";
 
     const std::string sitemap = ReadText(Out() / "sitemap.xml");
     EXPECT_NE(sitemap.find("<loc>https://example.org/site/index.html</loc>"), std::string::npos);

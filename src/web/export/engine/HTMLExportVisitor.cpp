@@ -4,6 +4,7 @@
 #include "attributes/WebExportInfo.h"
 #include "objects/DrawObject.h"
 #include "objects/PictureObject.h"
+#include "objects/pictures/BitmapObject.h"
 #include "objects/shapes/GroupObject.h"
 #include "objects/shapes/HotSpot.h"
 #include "platform/common/OCStringConv.h"
@@ -51,6 +52,16 @@ std::wstring WithExtension(const std::wstring& name, const wchar_t* extension)
 }
 
 } // namespace
+
+bool HTMLExportVisitor::KeepsItsPixels(double placedWidth, double placedHeight, int pixelWidth, int pixelHeight,
+                                       int32_t option)
+{
+    if (option == WebExportInfo::kResampleNever)
+        return true;
+    if (option == WebExportInfo::kResampleAlways)
+        return placedWidth > pixelWidth && placedHeight > pixelHeight;
+    return placedWidth * placedHeight >= static_cast<double>(0.9f) * pixelWidth * pixelHeight;
+}
 
 HTMLExportVisitor::HTMLExportVisitor(HTMLExport& exporter, const CRect& pageRect, std::wstring pagePath,
                                      HTMLExportTarget& body)
@@ -133,6 +144,16 @@ bool HTMLExportVisitor::TakePictureAsIs(PictureObject* picture, std::string& byt
     const wchar_t* extension = ExtensionOfPicture(data);
     if (!extension)
         return false;
+    // A picture shown much smaller than its pixels is drawn at its size.
+    CSize pixels;
+    const auto* bitmap = dynamic_cast<const BitmapObject*>(picture);
+    if (bitmap && bitmap->GetPixelSize(pixels)) {
+        const CRect placed = picture->GetSpreadBounds();
+        const WebExportInfo* settings = picture->GetWebExportInfo();
+        const int32_t option = settings ? settings->pictureResampleOption : WebExportInfo::kResampleDefault;
+        if (!KeepsItsPixels(placed.Width() / 750.0, placed.Height() / 750.0, pixels.cx, pixels.cy, option))
+            return false;
+    }
     // Copied only in the format the site and the object's own settings ask for.
     std::wstring source = OCFromPath(resource->GetFileName().filename());
     // A picture without a file of its own is named after its content, so its
@@ -155,7 +176,7 @@ bool HTMLExportVisitor::TakePictureAsIs(PictureObject* picture, std::string& byt
     return true;
 }
 
-std::wstring HTMLExportVisitor::RenderToPicture(DrawObject* object, CRect& box)
+std::wstring HTMLExportVisitor::RenderToPicture(DrawObject* object, CRect& box, const std::wstring& sourceName)
 {
     // Boxes are the object's own; the page needs them on the spread.
     const O2DLtGeneral placement = object->GetTotalTransform();
@@ -173,7 +194,7 @@ std::wstring HTMLExportVisitor::RenderToPicture(DrawObject* object, CRect& box)
     }
     PictureExportInfo info;
     info.FillForObject(m_export.GetSettings().pictures, m_export.GetSettings().nameFlags, object->GetWebExportInfo(),
-                       {}, false, false, false);
+                       sourceName, false, false, false);
     // A drawing keeps its transparency: GIF has too little of it, so it is
     // written as PNG; JPEG has none and gets a white ground.
     const bool jpeg = info.format == WebPictureOptions::kJpeg;
@@ -219,7 +240,14 @@ int HTMLExportVisitor::VisitPictureObject(Visited<PictureObject> visited)
             return WALK_SKIP_CHILDREN;
         }
     }
-    return VisitDrawObject(visited.As<DrawObject>());
+    // Drawn instead; a photo's own format still guides the choice.
+    const OrvelGDI::DocResource* resource = picture->GetResource();
+    const wchar_t* own = resource ? ExtensionOfPicture(resource->GetResourceData()) : nullptr;
+    CRect box;
+    const std::wstring drawn = RenderToPicture(picture, box, own ? std::wstring(L"picture.") + own : std::wstring());
+    if (!drawn.empty())
+        WritePlaced(picture, box, drawn);
+    return WALK_SKIP_CHILDREN;
 }
 
 int HTMLExportVisitor::VisitGroupObject(Visited<GroupObject> visited)
@@ -285,7 +313,7 @@ int HTMLExportVisitor::VisitDrawObject(Visited<DrawObject> visited)
 {
     DrawObject* object = visited.Get();
     CRect box;
-    const std::wstring path = RenderToPicture(object, box);
+    const std::wstring path = RenderToPicture(object, box, {});
     if (!path.empty())
         WritePlaced(object, box, path);
     return WALK_SKIP_CHILDREN;

@@ -14,6 +14,7 @@
 #include "platform/geometry/O2DLtTranslate.h"
 #include "support/TempDir.h"
 #include "web/export/engine/HTMLExport.h"
+#include "web/export/engine/HTMLExportVisitor.h"
 #include "web/export/engine/HTMLExportTarget.h"
 #include "web/export/engine/SitePublisher.h"
 
@@ -229,6 +230,27 @@ TEST_F(HTMLExportTest, LinkedFilesArePublishedInsideTheSite)
     EXPECT_TRUE(fs::exists(Out() / "prices.pdf")) << "an output folder outside the site falls back to the root";
     EXPECT_FALSE(fs::exists(dir.Path().parent_path() / "prices.pdf"));
     EXPECT_EQ(AsSet(result.writtenFiles), FilesBelow(Out()));
+}
+
+TEST(PictureSizeRuleTest, PicturesShownMuchSmallerThanTheirPixelsAreDrawn)
+{
+    struct Case {
+        double width, height;
+        int32_t option;
+        bool keeps;
+    };
+    // A 100 x 100 picture.
+    const Case cases[] = {
+        {95, 100, WebExportInfo::kResampleDefault, true},
+        {85, 100, WebExportInfo::kResampleDefault, false},
+        {90, 100, WebExportInfo::kResampleDefault, true},
+        {10, 10, WebExportInfo::kResampleNever, true},
+        {120, 120, WebExportInfo::kResampleAlways, true},
+        {120, 100, WebExportInfo::kResampleAlways, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HTMLExportVisitor::KeepsItsPixels(c.width, c.height, 100, 100, c.option), c.keeps)
+            << c.width << " x " << c.height << " option " << c.option;
 }
 
 TEST_F(HTMLExportTest, RobotsAndSitemapFollowTheSiteFlags)

@@ -83,10 +83,18 @@ HTMLExportPageSettings HTMLExport::FromSpread(const Spread& spread)
     page.fileName = properties.GetFileName();
     page.title = properties.GetEffectiveName();
     page.description = properties.GetDescription();
+    page.keywords = properties.GetSearchWords();
+    page.language = properties.GetWebLanguage();
+    if (properties.GetCentre() == WebPageProperties::kCentreLeft)
+        page.centred = 0;
+    else if (properties.GetCentre() == WebPageProperties::kCentreCentre)
+        page.centred = 1;
     const uint32_t flags = properties.GetSearchEngineFlags();
     // Without its own settings a page takes the site's: indexed.
     if (flags & WebPageProperties::kOwnSettings) {
         page.indexed = (flags & WebPageProperties::kIndex) != 0;
+        page.followed = (flags & WebPageProperties::kFollow) != 0;
+        page.robotsMeta = (flags & WebPageProperties::kRobotsMeta) != 0;
         if (flags & WebPageProperties::kFrequency)
             page.changeFrequency = properties.GetSitemapFrequency();
         if (flags & WebPageProperties::kPriority)
@@ -367,14 +375,22 @@ bool HTMLExport::WritePage(int pageIndex, Spread* spread, int position)
 
     HTMLExportFile file(*disk, codePage);
     file.Write(L"<!DOCTYPE html>\r\n");
-    file.Write(L"<html lang=\"" + m_settings.language + L"\">\r\n");
+    std::wstring language = m_settings.language;
+    if (page && !page->language.empty() &&
+        page->language.find_first_not_of(L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-") ==
+            std::wstring::npos)
+        language = page->language;
+    file.Write(L"<html lang=\"" + language + L"\">\r\n");
     file.Write(L"<head>\r\n");
     file.nesting = 1;
     file.Write(L"<meta charset=\"" + std::wstring(GetCharsetName(codePage)) + L"\">\r\n");
     file.Write(L"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n");
     file.Write(L"<meta name=\"generator\" content=\"Veltora\">\r\n");
-    if (page && !page->indexed)
-        file.Write(L"<meta name=\"robots\" content=\"noindex\">\r\n");
+    if (page && (page->robotsMeta || !page->indexed || !page->followed))
+        file.Write(std::wstring(L"<meta name=\"robots\" content=\"") + (page->indexed ? L"index" : L"noindex") +
+                   (page->followed ? L",follow" : L",nofollow") + L"\">\r\n");
+    if (page && !page->keywords.empty())
+        file.Write(L"<meta name=\"keywords\" content=\"" + EscapeHtmlAttribute(page->keywords) + L"\">\r\n");
     if (page && !page->description.empty())
         file.Write(L"<meta name=\"description\" content=\"" + EscapeHtmlAttribute(page->description) + L"\">\r\n");
     file.Write(L"<title>" + EncodeHtmlText(map, title, codePage) + L"</title>\r\n");
@@ -383,7 +399,8 @@ bool HTMLExport::WritePage(int pageIndex, Spread* spread, int position)
     file.Write(L"</head>\r\n");
     file.Write(L"<body>\r\n");
     file.nesting = 1;
-    file.Write(L"<div class=\"vt-page\" style=\"width:" + FormatCssPixels(HTMLExportVisitor::ToPixels(pageRect.Width())) +
+    const bool centred = page && page->centred >= 0 ? page->centred == 1 : m_settings.centrePages;
+    file.Write(std::wstring(L"<div class=\"vt-page") + (centred ? L" vt-centred" : L"") + L"\" style=\"width:" + FormatCssPixels(HTMLExportVisitor::ToPixels(pageRect.Width())) +
                L";height:" + FormatCssPixels(HTMLExportVisitor::ToPixels(pageRect.Height())) + L"\">");
     file.Write(body.TakeText());
     file.Write(L"\r\n</div>\r\n");
@@ -404,7 +421,8 @@ void HTMLExport::WriteStyleSheet()
 {
     std::string css =
         "html,body{margin:0;padding:0}\n"
-        ".vt-page{position:relative;margin:0 auto;overflow:hidden}\n"
+        ".vt-page{position:relative;margin:0;overflow:hidden}\n"
+        ".vt-centred{margin:0 auto}\n"
         ".vt-obj{position:absolute;margin:0;padding:0}\n"
         ".vt-obj img{display:block;width:100%;height:100%;border:0}\n"
         ".vt-obj a{display:block;width:100%;height:100%}\n"

@@ -14,12 +14,20 @@ struct HTMLExportPageSettings {
     std::wstring fileName;
     std::wstring title;
     std::wstring description;
-    // Sitemap and robots ("SearchEngineFlags" bits: 0x010 indexed).
+    // Sitemap and robots ("SearchEngineFlags" bits: 0x010 indexed, 0x020
+    // followed; 0x002 writes the robots meta element).
     bool indexed = true;
     // Sitemap entries: 0 always ... 6 never, and 0..10 for 0.0..1.0; -1 leaves
     // the element out.
     int changeFrequency = -1;
     int priority = -1;
+    bool followed = true;
+    bool robotsMeta = false;
+    std::wstring keywords;
+    // The page's own language code; empty takes the site's.
+    std::wstring language;
+    // -1 follows the site, 0 left, 1 centred.
+    int centred = -1;
 };
 
 struct HTMLExportSettings {
@@ -28,6 +36,8 @@ struct HTMLExportSettings {
     // sitemap needs it.
     std::wstring baseUrl;
     std::wstring language = L"en";
+    // Pages sit in the middle of the window unless told otherwise.
+    bool centrePages = true;
     int codePage = 65001;
     std::wstring pageExtension = L"html";
     // "WebSearchEngineFlags": 4 writes robots.txt, 8 the sitemap.

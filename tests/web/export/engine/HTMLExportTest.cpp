@@ -86,7 +86,8 @@ TEST_F(HTMLExportTest, ThreePagesPublishToAFolderThatHoldsExactlyTheWrittenFiles
               std::string::npos);
     EXPECT_NE(home.find("href=\"page3.html\" aria-label=\"Back\"></a>"), std::string::npos);
     EXPECT_NE(ReadText(Out() / "page3.html").find("<a href=\"page2.html#second\">"), std::string::npos);
-    EXPECT_NE(ReadText(Out() / "page3.html").find("<meta name=\"robots\" content=\"noindex\">"), std::string::npos);
+    EXPECT_NE(ReadText(Out() / "page3.html").find("<meta name=\"robots\" content=\"noindex,follow\">"),
+              std::string::npos);
     // Each page: its picture copied as it is, and the turned one drawn (the
     // same drawing on every page, written once); all named after their content.
     std::set<std::string> pictures;
@@ -149,8 +150,12 @@ TEST_F(HTMLExportTest, PagesTakeTheirOwnWebPropertiesButNeverLeaveTheSite)
     WebPageProperties& second = site.pages[1]->GetWebPageProperties();
     second.SetFileName(L"../../escape.html");
     second.GetWebSiteDirConn().SetSavedPath(L"/etc/");
+    home.SetSearchWords(L"shop, \"sale\"");
+    home.SetWebLanguage(L"fr-ca");
+    home.SetCentre(WebPageProperties::kCentreLeft);
     WebPageProperties& third = site.pages[2]->GetWebPageProperties();
-    third.SetSearchEngineFlags(WebPageProperties::kOwnSettings | WebPageProperties::kPriority);
+    third.SetSearchEngineFlags(WebPageProperties::kOwnSettings | WebPageProperties::kPriority |
+                               WebPageProperties::kRobotsMeta | WebPageProperties::kFollow);
     third.SetSitemapPriority(3);
 
     const PublishResult result = PublishSiteToFolder(&site.doc, Out(), site.settings);
@@ -159,6 +164,12 @@ TEST_F(HTMLExportTest, PagesTakeTheirOwnWebPropertiesButNeverLeaveTheSite)
     EXPECT_EQ(FilesBelow(dir.Path()).size(), FilesBelow(Out()).size());
     const std::string start = ReadText(Out() / "en" / "start.html");
     EXPECT_NE(start.find("<title>Welcome - Fixture site</title>"), std::string::npos);
+    EXPECT_NE(start.find("<html lang=\"fr-ca\">"), std::string::npos);
+    EXPECT_NE(start.find("<meta name=\"keywords\" content=\"shop, &quot;sale&quot;\">"), std::string::npos);
+    EXPECT_NE(start.find("<div class=\"vt-page\" style"), std::string::npos) << "kept at the left";
+    EXPECT_NE(ReadText(Out() / "page2.html").find("<div class=\"vt-page vt-centred\""), std::string::npos);
+    EXPECT_NE(ReadText(Out() / "page3.html").find("<meta name=\"robots\" content=\"noindex,follow\">"),
+              std::string::npos);
     EXPECT_NE(start.find("href=\"../vtstyles.css\""), std::string::npos);
     EXPECT_NE(start.find("<a href=\"../page2.html\"><img src=\"../vtimages/"), std::string::npos) << start;
     const std::string sitemap = ReadText(Out() / "sitemap.xml");

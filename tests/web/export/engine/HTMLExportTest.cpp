@@ -183,7 +183,7 @@ TEST_F(HTMLExportTest, GroupsPublishTheirMembersOrOnePicture)
     DrawObject* picture = site.linkedPictures[0];
     picture->Unlink();
     group->AppendChild(picture);
-    auto* other = static_cast<BitmapObject*>(picture->Duplicate());
+    auto* other = static_cast<BitmapObject*>(picture->Duplicate().release());
     other->Transform(O2DLtTranslate(150000, 0));
     group->AppendChild(other);
     site.pages[0]->AppendChild(group);

@@ -9,11 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 class Box : public DrawObject {
 public:
-    DrawObject* Duplicate() const override { return new Box(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<Box>(*this); }
 };
 
 struct Site {

@@ -431,3 +431,40 @@ TEST_F(HTMLExportTest, ACancelledExportStopsBetweenPages)
 }
 
 } // namespace
+
+#include "web/export/engine/HTMLExportFile.h"
+
+namespace {
+
+TEST(HTMLExportFileTest, FilesAreConvertedToTheirCodePageAndWrittenWhole)
+{
+    vt::test::TempDir dir;
+    struct Case {
+        int codePage;
+        bool bom;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {1252, true, "\x80 caf\xE9"},
+        {65001, true, "\xEF\xBB\xBF\xE2\x82\xAC caf\xC3\xA9"},
+        {65001, false, "\xE2\x82\xAC caf\xC3\xA9"},
+        {28591, false, "? caf\xE9"},
+    };
+    for (const auto& c : cases) {
+        const fs::path path = dir / "sub" / ("page" + std::to_string(c.codePage) + (c.bom ? "b" : "") + ".html");
+        HTMLExportFile file(path, c.codePage, c.bom);
+        file.Write(L"\u20AC caf\u00E9");
+        ASSERT_TRUE(file.Close());
+        EXPECT_EQ(vt::test::ReadFileBytes(path), c.expected) << c.codePage;
+    }
+    // A folder in the way: the file cannot be written, and nothing is left.
+    vt::test::WriteFileBytes(dir / "blocked", "x");
+    HTMLExportFile blocked(dir / "blocked" / "page.html", 65001);
+    blocked.Write(L"text");
+    std::string error;
+    EXPECT_FALSE(blocked.Close(&error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(vt::test::ReadFileBytes(dir / "blocked"), "x");
+}
+
+} // namespace

@@ -1,7 +1,9 @@
 #include "document/DocModel.h"
 
 #include "document/Spread.h"
+#include "document/Page.h"
 #include "document/core/KendrelDoc.h"
+#include "document/core/PropertyBagHelpers.h"
 
 #include <algorithm>
 
@@ -81,4 +83,30 @@ int DocModel::GetPageCount() const
 int DocModel::GetMasterPageCount() const
 {
     return m_document ? PagesBefore(m_document->GetMasterSpreadCount(), true) : 0;
+}
+
+void DocModel::BuildDefaultSpreads()
+{
+    if (!m_document || m_document->GetSpreadCount() > 0)
+        return;
+    auto* spread = new Spread(m_document, 0);
+    m_document->InsertSpread(spread);
+    spread->InsertPage(std::make_unique<Page>(), nullptr);
+}
+
+bool DocModel::GetProperties(IClassProperty* bag) const
+{
+    PropWriteInt(bag, L"Binding", m_binding, 0);
+    return true;
+}
+
+bool DocModel::SetProperties(IClassProperty* bag)
+{
+    PropReadInt(bag, L"Binding", m_binding, 0);
+    return true;
+}
+
+const char* DocModel::GetRuntimeClassName() const
+{
+    return GetRuntimeClass()->m_lpszClassName;
 }

@@ -4,8 +4,9 @@
 // spread before it. Master pages are numbered the same way over the masters.
 #include "document/core/IDocModel.h"
 #include "platform/classlib/CObject.h"
+#include "platform/kernel/IPropHandler.h"
 
-class DocModel : public CObject, public IDocModel {
+class DocModel : public CObject, public IDocModel, public virtual IPropHandler {
     VT_DECLARE_DYNAMIC(DocModel)
 
 public:
@@ -18,6 +19,13 @@ public:
     int GetPageOfObject(DrawObject* object) const override;
     int GetPageCount() const override;
     int GetMasterPageCount() const override;
+    // One spread of one default page.
+    void BuildDefaultSpreads() override;
+
+    // The binding ("Binding", default 0).
+    bool GetProperties(IClassProperty* bag) const override;
+    bool SetProperties(IClassProperty* bag) override;
+    const char* GetRuntimeClassName() const override;
 
     // 1: the first page of a spread lies on the right.
     int GetBinding() const { return m_binding; }

@@ -6,6 +6,7 @@
 #include "platform/common/OCAutoSave.h"
 #include "platform/common/archive/OCCompressionArchive.h"
 #include "platform/common/props/OCClassPropertySession.h"
+#include "platform/system/OCAppRegistry.h"
 #include "support/ScopedAppSettings.h"
 #include "support/TempDir.h"
 
@@ -315,6 +316,51 @@ TEST_F(DocumentFile, AnAutomaticCopyIsRecoveredWithItsPathAndStaysModified)
     }
     ASSERT_TRUE(doc.DoFileSave());
     EXPECT_TRUE(OCAutoSave::FindRecoverable(dir / "copies").empty()) << "a save makes the copy go";
+}
+
+TEST_F(DocumentFile, TheTemplatePathStaysInsideItsFolder)
+{
+    ASSERT_TRUE(OCAppRegistry::Instance().InitInstance(L"Software\\Test", L"Software\\Test\\Common", L"Veltora",
+                                                       L"1.0", L"Misc"));
+    const fs::path templates = dir / "templates";
+    ASSERT_TRUE(OCAppRegistry::Instance().GetRegistry(0)->Set(L"Directories", L"Templates", templates.wstring()));
+    KendrelDoc doc;
+    struct Case {
+        const wchar_t* stored;
+        fs::path expected;
+    } cases[] = {
+        {L"", {}},
+        {L"%shop\\home.vtx", {}},                       // no folder key
+        {L"UNKNOWN_KEY%home.vtx", {}},                   // a key without a folder
+        {L"USER_TEMPL%shop\\home.vtx", templates / "shop/home.vtx"},
+        {L"USER_TEMPL%shop/../home.vtx", templates / "home.vtx"},
+        {L"USER_TEMPL%../../etc/passwd", {}},            // climbs out
+        {L"USER_TEMPL%shop/../../outside.vtx", {}},
+        {L"USER_TEMPL%/etc/passwd", {}},                 // absolute
+    };
+    for (const Case& c : cases) {
+        doc.GetSiteSettings().lastInitTemplate = c.stored;
+        EXPECT_EQ(doc.GetLastTemplatePath(), c.expected) << std::string(c.stored, c.stored + std::wcslen(c.stored));
+    }
+}
+
+TEST_F(DocumentFile, ProductFilesAreKnownByTheirSummary)
+{
+    KendrelDoc doc;
+    doc.OnNewDocument();
+    ASSERT_TRUE(doc.OnSaveDocument(dir / "site.vtp"));
+    bool extension = false;
+    EXPECT_TRUE(KendrelDoc::IsProductDocumentFile(dir / "site.vtp", extension));
+
+    OCCompressionArchive other;
+    ASSERT_TRUE(other.CreateArchive(dir / "other.vtp"));
+    other.AddFile("summary.xml", std::string_view("<summary Author=\"x\"/>"));
+    ASSERT_TRUE(other.CloseArchive());
+    EXPECT_FALSE(KendrelDoc::IsProductDocumentFile(dir / "other.vtp", extension));
+    EXPECT_TRUE(extension) << "not ours, but named like ours";
+    fs::copy_file(dir / "other.vtp", dir / "other.zip");
+    EXPECT_FALSE(KendrelDoc::IsProductDocumentFile(dir / "other.zip", extension));
+    EXPECT_FALSE(extension);
 }
 
 } // namespace

@@ -153,6 +153,21 @@ public:
     int ReadSummaryFork(IClassProperty* summary);
     // Every page object of every spread, master and typed spread.
     int CountObjects() const;
+    // --- Set-up and template folders ---
+    // The author of new documents: the company in the wizard and template
+    // modes, else the setting "Author Name".
+    static std::wstring GetDefaultAuthor();
+    // The folder a template key names ("USER_TEMPL": the user's templates);
+    // empty when unknown.
+    static std::filesystem::path GetTemplateFolder(const std::wstring& key);
+    // "LastInitTemplate" resolved: "<key>%<relative path>". Empty when the
+    // key or its folder is empty, or when the path would leave the folder.
+    std::filesystem::path GetLastTemplatePath() const;
+    // A file of this product, judged without opening it as a document: a
+    // package whose summary names the product. `extensionMatches` tells
+    // whether the file has the document extension when the answer is no.
+    static bool IsProductDocumentFile(const std::filesystem::path& path, bool& extensionMatches);
+
     // The message for a failure to load or save the path.
     void ReportSaveLoadException(const std::filesystem::path& path, const CException& e, bool saving);
 

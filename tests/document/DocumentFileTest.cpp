@@ -5,6 +5,7 @@
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "platform/common/OCAutoSave.h"
 #include "platform/common/archive/OCCompressionArchive.h"
+#include "platform/common/props/OCBinaryProperty.h"
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/system/OCAppRegistry.h"
 #include "support/ScopedAppSettings.h"
@@ -361,6 +362,49 @@ TEST_F(DocumentFile, ProductFilesAreKnownByTheirSummary)
     fs::copy_file(dir / "other.vtp", dir / "other.zip");
     EXPECT_FALSE(KendrelDoc::IsProductDocumentFile(dir / "other.zip", extension));
     EXPECT_FALSE(extension);
+}
+
+TEST_F(DocumentFile, CarriedFontsTravelWithTheDocumentAndExtractOnlyIntoTheFolder)
+{
+    KendrelDoc doc;
+    doc.OnNewDocument();
+    doc.GetFontMap().Embed({L"Good Face", "font bytes 1", false});
+    doc.GetFontMap().Embed({L"Licensed Face", "font bytes 2", true});
+    ASSERT_TRUE(doc.OnSaveDocument(dir / "fonts.vtp"));
+    KendrelDoc back;
+    ASSERT_TRUE(back.OnOpenDocument(dir / "fonts.vtp"));
+    ASSERT_NE(back.GetFontMap().GetEmbeddedFont(L"Good Face"), nullptr);
+    EXPECT_EQ(back.GetFontMap().GetEmbeddedFont(L"Good Face")->data, "font bytes 1");
+    EXPECT_FALSE(back.GetFontMap().IsEmbedded(L"Licensed Face")) << "a restricted licence is never embedded";
+
+    // A fork as a hostile file may write it.
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* fork = session->GetFork(L"fonts", true);
+    struct Font {
+        const wchar_t* name;
+        bool isProtected;
+    };
+    for (const Font& f : {Font{L"../../escaped", false}, Font{L"/tmp/absolute", false}, Font{L"Kept", true},
+                          Font{L"Good Face", false}}) {
+        IClassProperty* font = fork->AddProperty(L"font");
+        font->AddProperty(L"logfont");
+        font->AddAttribute(L"FullName", CVariant(std::wstring(f.name)));
+        if (f.isProtected)
+            font->AddAttribute(L"Protected", CVariant(true));
+        WriteBinaryProperty(font, L"dataId", L"data", "bytes");
+    }
+    const fs::path folder = dir / "extract";
+    fs::create_directories(folder);
+    vt::test::WriteFileBytes(folder / "Good Face.ttf", "already there");
+    const auto before = Listing();
+    KendrelDoc target;
+    EXPECT_EQ(target.LoadEmbeddedFonts(fork, folder), 4);
+    std::set<std::string> written;
+    for (const auto& e : fs::directory_iterator(folder))
+        written.insert(e.path().filename().string());
+    EXPECT_EQ(written, (std::set<std::string>{".._.._escaped.ttf", "_tmp_absolute.ttf", "Good Face.ttf"}));
+    EXPECT_EQ(vt::test::ReadFileBytes(folder / "Good Face.ttf"), "already there");
+    EXPECT_EQ(Listing().size(), before.size() + 2) << "nothing written outside the folder";
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "document/core/SiteSettings.h"
 #include "document/core/SpreadArray.h"
 #include "platform/common/archive/OCFFSummaryInfo.h"
+#include "platform/common/font/OCFontMap.h"
 #include "platform/classlib/CObject.h"
 #include "platform/common/OCCriticalSection.h"
 #include "platform/common/OCRecursiveLock.h"
@@ -153,6 +154,19 @@ public:
     int ReadSummaryFork(IClassProperty* summary);
     // Every page object of every spread, master and typed spread.
     int CountObjects() const;
+    // --- Embedded fonts ---
+    // The document's font substitutions and the fonts it carries.
+    OCFontMap& GetFontMap() { return *m_fontMap; }
+    // The fork "fonts": one "font" child per carried font whose licence
+    // allows embedding.
+    void WriteFontsFork(IClassProperty* fork) const;
+    // Takes the fonts of the fork into the font map (faces it has already
+    // stay). With an extract folder, each font that is not protected is also
+    // written there as "<face>.ttf", never over an existing file; the face
+    // name only names the file, it never chooses the folder. Answers how many
+    // fonts were taken.
+    int LoadEmbeddedFonts(IClassProperty* fork, const std::filesystem::path& extractFolder = {});
+
     // --- Set-up and template folders ---
     // The author of new documents: the company in the wizard and template
     // modes, else the setting "Author Name".
@@ -314,4 +328,5 @@ private:
     CFileLock m_fileLock;
     std::vector<std::filesystem::path> m_filesToDelete;
     std::unique_ptr<OCAutoSave> m_autoSave;
+    Kernel::CPtr<OCFontMap> m_fontMap{new OCFontMap};
 };

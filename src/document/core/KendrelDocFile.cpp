@@ -134,6 +134,7 @@ void KendrelDoc::DeleteContents()
         m_htmlIds.clear();
         m_nextIdNumber.clear();
         m_site = SiteSettings();
+        m_fontMap = Kernel::CPtr<OCFontMap>(new OCFontMap);
         m_signature.SetCurrent();
         m_modified = false;
     }

@@ -230,6 +230,8 @@ int KendrelDoc::WritePackage(OCCompressionArchive& archive, std::wstring& errorT
     if (m_summaryTitleDue)
         m_summary.created = m_summary.modified;
     WriteSummaryFork(session->GetFork(L"summary", true), objectCount);
+    if (m_fontMap->HasEmbedded())
+        WriteFontsFork(session->GetFork(L"fonts", true));
 
     // The document, the summary and the three spread lists at least.
     if (XMLSaveAllUsedForksToArchive(session.get(), archive) < 4) {
@@ -278,6 +280,8 @@ bool KendrelDoc::ReadPackage(OCCompressionArchive& archive, bool /*autoSaveCopy*
     if (!document)
         throw CArchiveException(CArchiveException::badClass);
     LoadPropertyBag(document, objectCount);
+    if (IClassProperty* fonts = session->GetFork(L"fonts", false))
+        LoadEmbeddedFonts(fonts);
 
     const std::vector<std::wstring> warnings = session->GetWarnings();
     m_loadedCleanly = warnings.empty();

@@ -345,6 +345,22 @@ TEST_F(DocumentFile, TheTemplatePathStaysInsideItsFolder)
     }
 }
 
+TEST_F(DocumentFile, FilesAreClassifiedWithoutOpeningThem)
+{
+    vt::test::WriteFileBytes(dir / "notes.txt", "text\n");
+    vt::test::WriteFileBytes(dir / "scan.dat", "%PDF-1.4\n%\xe2\xe3\n1 0 obj\n");
+    KendrelDoc doc;
+    doc.OnNewDocument();
+    ASSERT_TRUE(doc.OnSaveDocument(dir / "site.vtp"));
+    struct Case {
+        fs::path path;
+        int kind;
+    } cases[] = {{{}, 4}, {dir / "missing.vtp", 4}, {dir / "notes.txt", 4}, {dir / "scan.dat", 3}, {dir.Path(), 4},
+                 {dir / "site.vtp", 4}};
+    for (const Case& c : cases)
+        EXPECT_EQ(KendrelDoc::GetFileKind(c.path), c.kind) << c.path;
+}
+
 TEST_F(DocumentFile, ProductFilesAreKnownByTheirSummary)
 {
     KendrelDoc doc;

@@ -182,6 +182,11 @@ public:
     // whether the file has the document extension when the answer is no.
     static bool IsProductDocumentFile(const std::filesystem::path& path, bool& extensionMatches);
 
+    // How a file would open: 1 a compound-storage document with a valid
+    // signature, 3 a PDF file, 4 anything else (empty path, missing or
+    // unreadable file). Never throws.
+    static int GetFileKind(const std::filesystem::path& path);
+
     // The message for a failure to load or save the path.
     void ReportSaveLoadException(const std::filesystem::path& path, const CException& e, bool saving);
 

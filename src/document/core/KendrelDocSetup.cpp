@@ -6,10 +6,14 @@
 #include "platform/common/OCResString.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/common/OCVersionString.h"
+#include "platform/classlib/CArchive.h"
+#include "platform/classlib/CMemFile.h"
 #include "platform/common/archive/OCCompressionArchive.h"
+#include "platform/common/archive/OCFFStorage.h"
 #include "platform/system/OCAppRegistry.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -78,4 +82,48 @@ bool KendrelDoc::IsProductDocumentFile(const fs::path& path, bool& extensionMatc
     }
     extensionMatches = matches;
     return false;
+}
+
+namespace {
+
+// The storage's "Signature" stream read into a fresh record; a damaged
+// stream counts as none.
+bool CheckDocumentSignature(OCFFStorage& storage)
+{
+    std::string bytes;
+    if (!storage.OpenStream(L"Signature", bytes))
+        return false;
+    DocSignature signature;
+    signature.Clear();
+    try {
+        CMemFile file(std::move(bytes));
+        CArchive ar(&file, CArchive::load);
+        signature.Serialize(ar);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return signature.IsValid();
+}
+
+bool StartsLikePdf(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    char head[1024] = {};
+    in.read(head, sizeof head);
+    const std::string_view text(head, static_cast<size_t>(in.gcount()));
+    return text.find("%PDF-") != std::string_view::npos;
+}
+
+} // namespace
+
+int KendrelDoc::GetFileKind(const fs::path& path)
+{
+    std::error_code ec;
+    if (path.empty() || !fs::is_regular_file(path, ec))
+        return 4;
+    OCFFStorage storage;
+    if (storage.OpenArchive(path))
+        return CheckDocumentSignature(storage) ? 1 : 4;
+    // No import filter reads old desktop-publishing files here: kind 2 never comes.
+    return StartsLikePdf(path) ? 3 : 4;
 }

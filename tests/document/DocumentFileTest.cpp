@@ -265,6 +265,29 @@ TEST_F(DocumentFile, SavingOverTheOpenedFileKeepsOneBackupWhenAsked)
     EXPECT_FALSE(fs::exists(dir / "other.vtp.bak"));
 }
 
+TEST_F(DocumentFile, ABackupFileSaveLeavesTheDocumentNamedAfterAFileThatIsThere)
+{
+    KendrelDoc doc;
+    BuildSite(doc, 1, 1);
+    doc.SetSaveAsBackupFile(true);
+    ASSERT_TRUE(doc.DoSave(dir / "site.vtp", true));
+    EXPECT_EQ(doc.GetPathName(), dir / "site.vtp.orvelbackup");
+    EXPECT_TRUE(fs::exists(doc.GetPathName()));
+    EXPECT_FALSE(fs::exists(dir / "site.vtp")) << "the new file moved to the backup name";
+
+    // Over an existing file the package goes straight to the backup name.
+    vt::test::WriteFileBytes(dir / "kept.vtp", "mine");
+    ASSERT_TRUE(doc.DoSave(dir / "kept.vtp", true));
+    EXPECT_EQ(vt::test::ReadFileBytes(dir / "kept.vtp"), "mine");
+    EXPECT_TRUE(fs::exists(dir / "kept.vtp.orvelbackup"));
+
+    // The move cannot happen: the save fails and the document keeps its name.
+    fs::create_directories(dir / "blocked.vtp.orvelbackup" / "inside");
+    EXPECT_FALSE(doc.DoSave(dir / "blocked.vtp", true));
+    EXPECT_TRUE(prompt.Said(L"MoveFile"));
+    EXPECT_EQ(doc.GetPathName(), dir / "kept.vtp.orvelbackup");
+}
+
 TEST_F(DocumentFile, SaveAsksForANameWhenThereIsNoneAndForAnotherVersionsFile)
 {
     KendrelDoc doc;

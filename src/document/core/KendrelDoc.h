@@ -101,6 +101,9 @@ public:
     void SetQuiet(bool quiet) { m_quiet = quiet; }
     bool IsQuiet() const { return m_quiet; }
     bool IsLoadedCleanly() const { return m_loadedCleanly; }
+    // Saves under the chosen name's backup name ("<name>.orvelbackup")
+    // instead of the name itself; the document then takes that name.
+    void SetSaveAsBackupFile(bool on) { m_saveAsBackupFile = on; }
 
     DocSignature& GetSignature() { return m_signature; }
     const DocSignature& GetSignature() const { return m_signature; }
@@ -321,6 +324,8 @@ private:
     bool m_loading = false;
     bool m_loadedCleanly = false;
     bool m_backupFile = false;
+    bool m_saveAsBackupFile = false;
+    std::filesystem::path m_lastWritten; // the file the last successful save wrote
     bool m_summaryTitleDue = false;
     bool m_wizardDocument = false;
     bool m_wizardSavedPrevious = false;

@@ -327,6 +327,7 @@ bool KendrelDoc::SafeSave(const fs::path& requested)
             m_loadedCleanly = false;
         if (WritePackageFile(target, errorText, true) < 0)
             return ReportSaveFailure(target, errorText);
+        m_lastWritten = target;
         return true;
     }
 
@@ -352,8 +353,10 @@ bool KendrelDoc::SafeSave(const fs::path& requested)
         // The rename replaces the file in one step: at every moment the
         // target is the old document or the new one.
         const fs::path destination = m_backupFile ? BackupFileName(target) : target;
-        if (OCCommitTempFile(temp, destination, ec))
+        if (OCCommitTempFile(temp, destination, ec)) {
+            m_lastWritten = destination;
             return true;
+        }
         const std::wstring question = OCFormatString(Text(2669), OCFromPath(target));
         if (m_quiet || !DocumentPrompt().AskRetry(question))
             return ReportSaveFailure(target, L"CopyFile");
@@ -441,6 +444,16 @@ bool KendrelDoc::DoSave(fs::path path, bool replace)
     if (replace) {
         if (m_backupFile) {
             const fs::path backup = BackupFileName(path);
+            if (!SameFile(m_lastWritten, backup)) {
+                // A new file was written under the chosen name: it takes the
+                // backup name, and a failed move is the save's failure (the
+                // document never names a file that is not there).
+                m_fileLock.Release();
+                std::error_code ec;
+                fs::remove(backup, ec);
+                if (!OCFileName::MoveFile(m_lastWritten, backup))
+                    return ReportSaveFailure(backup, L"MoveFile");
+            }
             SetPathName(backup);
             m_fileLock.SetPath(backup);
             m_lastPath = backup;

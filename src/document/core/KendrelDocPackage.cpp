@@ -212,6 +212,7 @@ int KendrelDoc::WritePackage(OCCompressionArchive& archive, std::wstring& errorT
     AttachSession(*session);
     session->SetEnum(L"AutoSaveStatus", autoSaving ? 1 : 0);
     session->SetEnum(L"PersistSymbiotes", 1);
+    session->SetEnum(L"BackupFile", m_saveAsBackupFile ? 1 : 0);
     session->SetVersion(DocSignature::kCurrentVersion);
     session->SetDocumentPath(archive.GetFilePath());
 

@@ -131,8 +131,7 @@ void KendrelDoc::DeleteContents()
         RemoveAllMasterSpreads();
         m_typedSpreads.DeleteAll();
         m_nameCounters.clear();
-        m_htmlIds.clear();
-        m_nextIdNumber.clear();
+        m_htmlIdRegistry.Clear();
         m_site = SiteSettings();
         m_fontMap = Kernel::CPtr<OCFontMap>(new OCFontMap);
         m_signature.SetCurrent();

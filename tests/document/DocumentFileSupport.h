@@ -77,7 +77,7 @@ inline void AddObjects(Spread& spread, int count, int seed)
 }
 
 // Replaces the spreads by a master spread and `pages` page spreads of one
-// page each, with `objects` pictures a page.
+// page each, every page showing the master, with `objects` pictures a page.
 inline void BuildSite(KendrelDoc& doc, int pages, int objects)
 {
     doc.RemoveAllSpreads();
@@ -89,7 +89,7 @@ inline void BuildSite(KendrelDoc& doc, int pages, int objects)
     for (int p = 0; p < pages; ++p) {
         auto* spread = new Spread(&doc, p);
         doc.InsertSpread(spread);
-        spread->InsertPage(std::make_unique<Page>(CRect(0, 0, 612000 + p, 792000), p % 2 == 1), nullptr);
+        spread->InsertPage(std::make_unique<Page>(CRect(0, 0, 612000 + p, 792000), p % 2 == 1), master);
         AddObjects(*spread, objects, p);
     }
 }

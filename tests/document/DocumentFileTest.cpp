@@ -94,6 +94,8 @@ TEST_F(DocumentFile, PagesObjectsAndSettingsSurviveSaveCloseAndReopen)
     KendrelDoc back;
     ASSERT_TRUE(back.OnOpenDocument(path)) << (prompt.messages.empty() ? "" : std::string(prompt.messages[0].begin(), prompt.messages[0].end()));
     ExpectSameSpreads(doc, back);
+    EXPECT_EQ(back.GetSpread(1)->GetPage(0)->GetMasterSpread(), back.GetMasterSpread(0))
+        << "the page shows the reopened master";
     EXPECT_EQ(back.GetSiteSettings(), doc.GetSiteSettings());
     EXPECT_EQ(back.GetNextNameNumber(L"Picture"), 3);
     EXPECT_EQ(back.GetTitle(), L"site.vtp");

@@ -218,19 +218,30 @@ bool CMainFrame::OfferRecovery()
 {
     const auto found = OCAutoSave::FindRecoverable(KendrelDoc::GetAutoSaveFolder());
     bool recovered = false;
+    // One document at a time: copies after the one recovered wait for the
+    // next start rather than being thrown away unasked.
     for (const OCAutoSave::Recoverable& copy : found) {
+        if (recovered)
+            break;
         const std::wstring name = copy.documentPath.empty() ? copy.title : OCFromPath(copy.documentPath);
-        if (!recovered && DocumentPrompt().AskYesNo(OCFormatString(Res(2675), name))) {
-            auto document = std::make_unique<KendrelDoc>();
-            if (document->RecoverFrom(copy.copy, copy.documentPath, copy.title) && CloseDocument()) {
-                m_document = std::move(document);
-                // The recovered work is at once in a copy of its own.
-                m_document->AutoSaveNow();
-                recovered = true;
-                UpdateTitle();
-            }
+        if (!DocumentPrompt().AskYesNo(OCFormatString(Res(2675), name))) {
+            OCAutoSave::Discard(copy.copy);
+            continue;
         }
+        auto document = std::make_unique<KendrelDoc>();
+        if (!document->RecoverFrom(copy.copy, copy.documentPath, copy.title)) {
+            // A copy that does not read (its message was shown) is of no use.
+            OCAutoSave::Discard(copy.copy);
+            continue;
+        }
+        if (!CloseDocument())
+            continue;
+        m_document = std::move(document);
+        // The recovered work is at once in a copy of its own.
+        m_document->AutoSaveNow();
         OCAutoSave::Discard(copy.copy);
+        recovered = true;
+        UpdateTitle();
     }
     return recovered;
 }

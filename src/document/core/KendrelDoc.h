@@ -15,6 +15,7 @@
 #include <vector>
 
 class CKD6Progress;
+class OCCmdStack;
 class DrawObject;
 class IDocModel;
 class IPropSession;
@@ -32,6 +33,8 @@ public:
         HINT_OBJECT_REMOVING = 80,
         HINT_SPREAD_REMOVING = 61,
         HINT_SPREAD_RECT = 10, // a SpreadRect to redraw
+        HINT_COMMANDS_BEGIN = 81,
+        HINT_COMMANDS_END = 82,
     };
 
     // Typed-spread kinds: pasteboards of the studio modes, two general
@@ -116,6 +119,16 @@ public:
     // Sends the hint to every handler but the sender, in the order they were added.
     void OnHint(int hint, CObject* object, IHintHandler* sender = nullptr);
 
+    // The main undo stack; none until one is installed. Steps may hold
+    // spreads and objects taken out of the document, so it goes first.
+    OCCmdStack* GetUndoStack() const { return m_undoStack.get(); }
+    void SetUndoStack(std::unique_ptr<OCCmdStack> stack);
+    // Around a group of commands: the begin step takes the document lock and,
+    // for the active stack when no group is open yet, sends hint 81; the end
+    // step sends hint 82 when the last group closed and releases the lock.
+    void OnCmdStackOpen(bool temporary);
+    void OnCmdStackClose(bool temporary);
+
     // The document lock: recursive, taken through a scoped guard.
     OCCriticalSection& GetLock() { return m_lock; }
     using Lock = OCRecursiveLock;
@@ -174,4 +187,5 @@ private:
     std::unique_ptr<ISpread> m_drawStudioSpread;
     std::unique_ptr<ISpread> m_buttonStudioSpread;
     std::unique_ptr<IDocModel> m_docModel;
+    std::unique_ptr<OCCmdStack> m_undoStack;
 };

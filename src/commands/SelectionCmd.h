@@ -1,7 +1,7 @@
 #pragma once
 // The base of commands that act on a selection of page objects. The command
 // keeps its own copy of the selection for undo and redo.
-#include "platform/story/CCmd.h"
+#include "platform/common/cmd/OCCmd.h"
 
 #include <memory>
 #include <string>
@@ -9,7 +9,7 @@
 class DrawObject;
 class Selection;
 
-class SelectionCmd : public Story::CCmd {
+class SelectionCmd : public OCCmd {
 public:
     SelectionCmd();
     explicit SelectionCmd(const Selection& selection);

@@ -220,6 +220,17 @@ public:
     // Moves this object's links and those of every descendant.
     void TransformLinks(const O2DLtBase& transform) override;
     virtual void ListFixedPorts(std::vector<std::unique_ptr<Port>>& /*ports*/) {}
+    // After the object moved: every link's far end follows it. A connector
+    // attached here moves its end to the link's new point; a link that can no
+    // longer hold (its far object is not a connector on the same spread) is
+    // dropped. One pass updates each object once; reset starts a new pass.
+    void UpdateLinks(bool reset);
+    void UpdateChildLinks();
+    // Whether the link still holds, moving the attached connector end.
+    bool UpdateLink(Link& link);
+    // A connector moves whichever of its ends lies at `from` (spread
+    // coordinates) to `to`; false when none does. Nothing here.
+    virtual bool MoveLinkedEnd(CPoint /*from*/, CPoint /*to*/) { return false; }
     // Ports at the middles of the path box's sides: top, bottom, left, right.
     void ListSideMiddlePorts(std::vector<std::unique_ptr<Port>>& ports);
 
@@ -490,9 +501,45 @@ public:
     // Objects with inner margins (text frames, tables) answer them; none here.
     virtual OrvelGDI::CMargins GetMargins() const { return OrvelGDI::CMargins::GetNull(); }
     bool HasObjectBrowserProperties() const override { return true; }
-    // The tool that edits the object; the selection tool here. Null while no
-    // tool class is registered (a process without the tools).
-    virtual const CRuntimeClass* GetEditToolClass() const { return CRuntimeClass::FromName("SelectTool"); }
+    // The class name of the tool that edits the object; the selection tool here.
+    virtual const char* GetEditToolName() const { return "SelectTool"; }
+    // That tool's class; null while no tool class is registered (a process
+    // without the tools).
+    const CRuntimeClass* GetEditToolClass() const { return CRuntimeClass::FromName(GetEditToolName()); }
+    // The name of the context menu the menu manager gives for the object.
+    virtual const wchar_t* GetPopupMenuName() const { return L"ShapeObjectPopupMenu"; }
+    // The base word of generated object names; empty here.
+    virtual std::wstring GetNameBase() const { return {}; }
+    // The object name from the base word and the document's counter; empty
+    // when the kind has no base word.
+    std::wstring MakeObjectName(bool unique);
+
+    // --- What the editing commands may do with the object ---
+    // Groups answer for their members (see GroupObject).
+    virtual bool SupportsIrregularCrop() const { return false; }
+    virtual bool CanMakeThreeD() const { return false; }
+    virtual bool CanMeshWarp() const { return true; }
+    virtual bool CanHaveEffects() const { return true; }
+    virtual bool IsGraphicExportSafe() const { return true; }
+    virtual bool PassesGroupCheck() const { return true; }
+    virtual bool HasText() const { return false; }
+    virtual bool CanHaveFill() const { return true; }
+    virtual bool CanAnchorToText(int /*anchorKind*/) const { return false; }
+    virtual bool CanHaveHyperlink() const { return false; }
+    virtual bool CanHavePopupMenu() const { return false; }
+    virtual bool CanHaveActions() const { return false; }
+    virtual bool HasObjectDefaults() const { return false; }
+    virtual bool HasNoColourAttributes() const { return false; }
+    virtual bool CanHaveLine() const { return true; }
+    virtual bool CanSelectLineEdges() const { return true; }
+    virtual bool SupportsLineAlignment() const { return true; }
+    virtual bool CanHaveDecoration() const { return true; }
+    virtual bool AllowsBorderPage() const { return true; }
+    virtual bool HasPolyFillMode() const { return false; }
+    virtual bool CanSubmitForm() const { return false; }
+    virtual bool IsHtmlText() const { return false; }
+    // Kinds with default attributes write them under their default keys.
+    virtual void StoreDefaultAttributes(OCAttributesMgr& /*settings*/) const {}
 
     // --- Symbiotes: links to other objects of the layer, one reference each ---
     using SymbioteList = std::vector<Kernel::CPtr<Symbiote>>;

@@ -145,6 +145,11 @@ std::wstring DrawObject::MakeUniqueName(const std::wstring& baseName, bool retry
     return candidate;
 }
 
+std::wstring DrawObject::MakeObjectName(bool unique)
+{
+    return MakeUniqueName(GetNameBase(), unique);
+}
+
 std::wstring DrawObject::GetHtmlIdPrefix() const
 {
     std::wstring prefix;

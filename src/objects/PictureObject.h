@@ -76,6 +76,8 @@ public:
     void DrawPlaceholder(OrvelGDI::CRenderContext& rc, const CRect& rect);
 
     unsigned GetHtmlIdPrefixId() const override { return 3539; }
+    const wchar_t* GetPopupMenuName() const override { return L"PictureObjectPopupMenu"; }
+    const char* GetEditToolName() const override { return "ImageSelectTool"; }
     bool TakesTabOrder() const override { return true; }
     bool SupportsNavOverlay() const override { return true; }
     bool SupportsWebActions() const override { return true; }

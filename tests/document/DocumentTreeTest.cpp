@@ -102,12 +102,12 @@ TEST(DocumentTree, NamesAndHtmlIdsAreUniqueInTheDocument)
     EXPECT_EQ(detached.MakeUniqueName(L"Picture "), L"");
     EXPECT_EQ(detached.GetHtmlId(), L"") << "no document, no id";
 
-    f.doc.RegisterHtmlId(L"obj_7"); // loaded from a file
+    f.doc.RegisterHtmlId(L"obj_7", L"obj_"); // loaded from a file
     EXPECT_EQ(a->GetHtmlId(), L"obj_8");
     EXPECT_EQ(a->GetHtmlId(), L"obj_8") << "kept once given";
     auto* b = new Leaf;
     f.layer->AppendChild(b);
-    f.doc.RegisterHtmlId(L"obj_9");
+    f.doc.RegisterHtmlId(L"obj_9", L"obj_");
     EXPECT_EQ(b->GetHtmlId(), L"obj_10");
 }
 

@@ -8,6 +8,7 @@
 #include "objects/RegisterObjectClasses.h"
 #include "objects/decoration/RegisterDecorationClasses.h"
 #include "objects/pictures/RegisterPictureClasses.h"
+#include "objects/shapes/RegisterShapeClasses.h"
 #include "platform/common/config/RegisterConfigClasses.h"
 #include "platform/geometry/O2DRegisterClasses.h"
 #include "platform/graphics/RegisterGraphicsClasses.h"
@@ -34,6 +35,7 @@ void RegisterAllClasses()
         RegisterObjectClasses();
         RegisterDecorationClasses();
         RegisterPictureClasses();
+        RegisterShapeClasses();
         RegisterDocumentClasses();
         RegisterSettingsClasses();
         RegisterAssetClasses();

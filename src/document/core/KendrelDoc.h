@@ -3,6 +3,7 @@
 // typed spreads and the theme-graphic manager), its page model, update hints
 // to the views, the document lock, the counters behind generated object names
 // and the registry of HTML ids in use.
+#include "document/core/HtmlIdRegistry.h"
 #include "document/core/SpreadArray.h"
 #include "platform/classlib/CObject.h"
 #include "platform/common/OCCriticalSection.h"
@@ -142,13 +143,13 @@ public:
     // Name counters: the next number for a base name, 1 the first time.
     int GetNextNameNumber(const std::wstring& baseName);
 
-    // HTML ids. A fresh id is the prefix followed by the prefix's next free
-    // number, skipping ids in use; registering an id marks it used and, for
-    // an id of the form prefix + number, raises the prefix's next number
-    // above it.
+    // HTML ids (see HtmlIdRegistry). A fresh id is the prefix followed by the
+    // prefix's next number; registering an id an object brings (with the
+    // prefix of the object's own kind) moves the counter it matches exactly.
     std::wstring AssignNewHtmlId(const std::wstring& prefix);
-    void RegisterHtmlId(const std::wstring& id);
-    bool IsHtmlIdUsed(const std::wstring& id) const { return m_htmlIds.count(id) != 0; }
+    void RegisterHtmlId(const std::wstring& id, const std::wstring& ownPrefix = {});
+    HtmlIdRegistry& GetHtmlIdRegistry() { return m_htmlIdRegistry; }
+    bool IsHtmlIdUsed(const std::wstring& id) const { return m_htmlIdRegistry.IsUsed(id); }
 
     // The long operation running on the document (open, save, export), not
     // owned; null when none. Object records step it once each, so a
@@ -174,8 +175,7 @@ private:
     std::vector<CObject*> m_roots;
     OCCriticalSection m_lock;
     std::map<std::wstring, int> m_nameCounters;
-    std::set<std::wstring> m_htmlIds;
-    std::map<std::wstring, unsigned> m_nextIdNumber; // per prefix
+    HtmlIdRegistry m_htmlIdRegistry;
     CKD6Progress* m_currentLongOp = nullptr;
     // After the tree roots: a spread leaving the document unregisters itself.
     SpreadArray m_spreads{this};

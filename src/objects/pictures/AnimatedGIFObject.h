@@ -25,6 +25,8 @@ public:
     bool IsSameAs(const DrawObject& other, unsigned flags) const override;
     int Accept(VisitorObject* visitor) override;
     unsigned GetHtmlIdPrefixId() const override { return 3536; }
+    const wchar_t* GetPopupMenuName() const override { return L"WebObjectHyperlinkPopupMenu"; }
+    const char* GetEditToolName() const override { return "WebObjectEditTool"; }
 
     AnimatedGIFResource* GetResource() const { return m_resource.get(); }
     // Takes the resource; the size becomes the first frame's pixels (100 x 100 without one).

@@ -14,6 +14,15 @@ int SerializeSchema(CArchive& ar, int& schema)
     return schema;
 }
 
+int SerializeSchemaUpTo(CArchive& ar, int current)
+{
+    int schema = current;
+    SerializeSchema(ar, schema);
+    if (schema < 0 || schema > current)
+        ar.ThrowArchive(CArchiveException::badSchema);
+    return schema;
+}
+
 void Serialize(CArchive& ar, std::wstring& text)
 {
     if (ar.IsStoring())

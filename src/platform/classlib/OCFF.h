@@ -16,6 +16,10 @@ namespace OCFF {
 // The record's own version, first in a record: storing writes `schema`;
 // loading replaces it with the stored one. Answers the (resulting) version.
 int SerializeSchema(CArchive& ar, int& schema);
+// The same for a record whose current version is `current`: storing writes
+// it; loading answers the stored one and refuses (badSchema) a negative one
+// or one above `current`.
+int SerializeSchemaUpTo(CArchive& ar, int current);
 
 // A field at its own width (integers, floating point; bool as one byte).
 template <class T>

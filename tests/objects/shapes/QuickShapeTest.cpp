@@ -1,0 +1,138 @@
+#include "ShapeTestSupport.h"
+
+#include "support/golden/GoldenImage.h"
+#include "objects/shapes/QuickShape.h"
+#include "platform/common/props/OCClassPropertySession.h"
+#include "platform/geometry/O2DQuickShapesLibrary.h"
+#include "platform/graphics/CAlphaBitmapRC.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CLineStyleSolid.h"
+#include "platform/graphics/CRGBColour.h"
+
+#include <gtest/gtest.h>
+
+using namespace OrvelGDI;
+
+TEST(QuickShape, ShapesWithoutLineAlignmentAlwaysCentreTheirLine)
+{
+    RegisterShapeTestClasses();
+    for (int type : O2DQuickShapesLibrary::Instance().GetTypes()) {
+        QuickShape shape;
+        ASSERT_TRUE(shape.SetShapeType(type));
+        CLineStyleSolid inside(2000);
+        inside.SetAlignment(1, 0);
+        shape.SetLineStyle(inside);
+        const bool aligns = type != 35 && type != 38 && type != 39;
+        EXPECT_EQ(shape.SupportsLineAlignment(), aligns) << type;
+        EXPECT_EQ(shape.CanMakeThreeD(), aligns) << type;
+        EXPECT_EQ(shape.GetLineStyle()->GetInnerFraction(), aligns ? 1 : 0.5) << type;
+    }
+}
+
+TEST(QuickShape, ScalingGoesIntoTheSizeAndTheOutlineFollows)
+{
+    RegisterShapeTestClasses();
+    QuickShape shape;
+    shape.SetShapeType(1);
+    shape.InitialiseInRect(CRect(1000, 2000, 21000, 12000));
+    EXPECT_EQ(shape.GetObjectSize(), CSize(20000, 10000));
+    EXPECT_EQ(shape.GetOutline().GetBBox(), CRect(0, 0, 20000, 10000));
+    shape.ApplyScale(O2DLtScale(2, 2));
+    EXPECT_EQ(shape.GetObjectSize(), CSize(40000, 20000));
+    EXPECT_TRUE(shape.GetScale().IsIdentity());
+    EXPECT_EQ(shape.GetOutline().GetBBox(), CRect(0, 0, 40000, 20000));
+    EXPECT_EQ(shape.GetPathBBox(true), CRect(0, 0, 40000, 20000));
+}
+
+TEST(QuickShape, APlainRectangleHasNoRoundedCorners)
+{
+    RegisterShapeTestClasses();
+    QuickShape shape;
+    EXPECT_TRUE(shape.IsPlainRectangle());
+    O2DQuickShapeParam corner = shape.GetParam(0);
+    corner.value = corner.maximum;
+    shape.SetShapeParam(0, corner);
+    EXPECT_FALSE(shape.IsPlainRectangle());
+    shape.SetShapeType(1);
+    EXPECT_FALSE(shape.IsPlainRectangle());
+    EXPECT_FALSE(shape.SetShapeType(34)) << "a type the library lacks";
+    EXPECT_EQ(shape.GetShapeType(), 1);
+}
+
+TEST(QuickShape, AnEmptyOutlineDrawsNothingAndABagWithoutTheShapeFails)
+{
+    RegisterShapeTestClasses();
+    QuickShape empty; // no size, so no outline
+    CAlphaBitmapRC rc(20, 20);
+    empty.SetBrushFill(CFillSolid(CRGBColour(MakeRGB(0, 0, 0))));
+    empty.Render(rc);
+    EXPECT_EQ(rc.GetPixel(0, 0) >> 24, 0u);
+    EXPECT_TRUE(empty.GetBBox().IsRectEmpty());
+
+    QuickShape source;
+    source.InitialiseInRect(CRect(0, 0, 5000, 5000));
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* bag = session->CreateProperty(L"Object");
+    source.GetProperties(bag);
+    bag->RemoveChild(bag->GetChild(L"Qs"));
+    QuickShape read;
+    EXPECT_FALSE(read.SetProperties(bag));
+}
+
+TEST(QuickShape, ItsPortsAreTheShapesConnectionPoints)
+{
+    RegisterShapeTestClasses();
+    QuickShape diamond;
+    diamond.SetShapeType(4);
+    O2DQuickShapeParam sides = diamond.GetParam(0);
+    sides.value = 4;
+    diamond.SetShapeParam(0, sides);
+    diamond.InitialiseInRect(CRect(0, 0, 10000, 10000));
+    diamond.UpdateFixedPorts();
+    EXPECT_EQ(diamond.GetPortCount(), 4);
+}
+
+namespace {
+
+// Every shape of the library in a grid of cells of the given size (pixels),
+// filled and outlined.
+void DrawLibrary(CAlphaBitmapRC& rc, int cellWidth, int cellHeight, int columns)
+{
+    const std::vector<int> types = O2DQuickShapesLibrary::Instance().GetTypes();
+    const int32_t unit = 1000; // per pixel
+    for (size_t i = 0; i < types.size(); ++i) {
+        const int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
+        const CRect cell(col * cellWidth * unit, row * cellHeight * unit, (col + 1) * cellWidth * unit,
+                         (row + 1) * cellHeight * unit);
+        QuickShape shape;
+        shape.SetShapeType(types[i]);
+        shape.SetBrushFill(CFillSolid(CRGBColour(MakeRGB(90, 160, 230))));
+        shape.SetPenFill(CFillSolid(CRGBColour(MakeRGB(20, 40, 90))));
+        shape.SetLineStyle(CLineStyleSolid(1000));
+        CRect inner = cell;
+        inner.DeflateRect(3 * unit, 3 * unit);
+        shape.InitialiseInRect(inner);
+        rc.PushWorldTransform(shape.GetLocalTransform());
+        shape.Render(rc);
+        rc.PopWorldTransform();
+    }
+}
+
+} // namespace
+
+TEST(QuickShape, EveryShapeOfTheLibraryDrawsAtTwoSizes)
+{
+    RegisterShapeTestClasses();
+    const size_t count = O2DQuickShapesLibrary::Instance().GetTypes().size();
+    const int columns = 8, rows = static_cast<int>((count + columns - 1) / columns);
+    struct Size {
+        const char* name;
+        int width, height;
+    };
+    for (const Size& s : {Size{"quickshapes_wide", 48, 32}, Size{"quickshapes_tall", 24, 40}}) {
+        auto rc = vt::test::MakeWhiteRC(columns * s.width, rows * s.height);
+        DrawLibrary(*rc, s.width, s.height, columns);
+        EXPECT_EQ(rc->GetPushDepth(), 0u);
+        EXPECT_TRUE(vt::test::MatchesGolden(*rc, "objects", s.name, vt::test::kGoldenTolerance)) << s.name;
+    }
+}

@@ -1,0 +1,306 @@
+// The answers every page-object kind gives the interface and the commands,
+// and the records every kind of this folder survives.
+#include "ShapeTestSupport.h"
+
+#include "objects/PictureObject.h"
+#include "objects/decoration/DecorationObject.h"
+#include "objects/pictures/AnimatedGIFObject.h"
+#include "objects/pictures/BitmapObject.h"
+#include "objects/pictures/EPSObject.h"
+#include "objects/pictures/MetaFileObject.h"
+#include "objects/pictures/OMetaFileObject.h"
+#include "objects/shapes/ConnectorObject.h"
+#include "objects/shapes/CurveObject.h"
+#include "objects/shapes/GroupObject.h"
+#include "objects/shapes/HotSpot.h"
+#include "objects/shapes/PolyCurveObject.h"
+#include "objects/shapes/QuickShape.h"
+#include "objects/shapes/WarpObject.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CLineStyleSolid.h"
+#include "platform/graphics/CRGBColour.h"
+#include "platform/classlib/CException.h"
+#include "support/TempDir.h"
+#include "visitors/VisitorObject.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+using namespace OrvelGDI;
+
+namespace {
+
+// Names the visit operation an object reached.
+class SlotRecorder : public VisitorObject {
+public:
+    SlotRecorder() : VisitorObject(0, true) {}
+#define VT_RECORD_SLOT(Name, Class, Fallback)                                                                       \
+    int Visit##Name(Visited<Class>) override { return Hit(#Name); }
+#define VT_RECORD_OWN_SLOT(Class)                                                                                   \
+    int Visit##Class(Visited<Class>) override { return Hit(#Class); }
+    VT_VISIT_SLOTS(VT_RECORD_SLOT, VT_RECORD_OWN_SLOT)
+#undef VT_RECORD_SLOT
+#undef VT_RECORD_OWN_SLOT
+    int VisitDrawObject(Visited<DrawObject>) override { return Hit("DrawObject"); }
+    std::string reached;
+
+private:
+    int Hit(const char* slot)
+    {
+        reached = slot;
+        return WALK_CONTINUE;
+    }
+};
+
+struct Row {
+    const char* cls;
+    const char* base;
+    unsigned htmlPrefix;
+    const wchar_t* menu;
+    const char* tool;
+    const char* visit;
+    std::function<std::unique_ptr<DrawObject>()> make;
+};
+
+template <class T>
+std::unique_ptr<DrawObject> Make()
+{
+    return std::make_unique<T>();
+}
+
+std::unique_ptr<DrawObject> WarpWithSource()
+{
+    auto warp = std::make_unique<WarpObject>();
+    auto source = std::make_unique<QuickShape>();
+    source->InitialiseInRect(CRect(0, 0, 20000, 10000));
+    warp->AppendChild(source.release());
+    return warp;
+}
+
+const Row kRows[] = {
+    {"GroupObject", "DrawObject", 3552, L"GroupObjectPopupMenu", "SelectTool", "GroupObject", Make<GroupObject>},
+    {"HotSpot", "DrawObject", 3553, L"ShapeObjectPopupMenu", "HotSpotEditTool", "HotSpot", Make<HotSpot>},
+    {"PolyCurveObject", "DrawObject", 3561, L"ShapeObjectPopupMenu", "PolyCurveEditTool", "PolyCurveObject",
+     Make<PolyCurveObject>},
+    {"CurveObject", "PolyCurveObject", 3561, L"ShapeObjectPopupMenu", "PolyCurveEditTool", "PolyCurveObject",
+     Make<CurveObject>},
+    {"ConnectorObject", "PolyCurveObject", 3561, L"ShapeObjectPopupMenu", "ConnectorEditTool", "ConnectorObject",
+     Make<ConnectorObject>},
+    {"QuickShape", "DrawObject", 3563, L"ShapeObjectPopupMenu", "QShapeEditTool", "QuickShape", Make<QuickShape>},
+    {"WarpObject", "DrawObject", 3574, L"ShapeObjectPopupMenu", "WarpEditTool", "WarpObject", WarpWithSource},
+    {"PictureObject", "DrawObject", 3539, L"PictureObjectPopupMenu", "ImageSelectTool", "PictureObject",
+     Make<PictureObject>},
+    {"BitmapObject", "PictureObject", 3539, L"PictureObjectPopupMenu", "ImageSelectTool", "BitmapObject",
+     Make<BitmapObject>},
+    {"EPSObject", "PictureObject", 3547, L"PictureObjectPopupMenu", "ImageSelectTool", "EPSObject", Make<EPSObject>},
+    {"MetaFileObject", "PictureObject", 3539, L"PictureObjectPopupMenu", "ImageSelectTool", "MetaFileObject",
+     Make<MetaFileObject>},
+    {"OMetaFileObject", "PictureObject", 3539, L"PictureObjectPopupMenu", "ImageSelectTool", "SMetaFileObject",
+     Make<OMetaFileObject>},
+    {"AnimatedGIFObject", "DrawObject", 3536, L"WebObjectHyperlinkPopupMenu", "WebObjectEditTool",
+     "AnimatedGIFObject", Make<AnimatedGIFObject>},
+    {"DecorationObject", "DrawObject", 3545, L"ShapeObjectPopupMenu", "SelectTool", "DrawObject",
+     Make<DecorationObject>},
+};
+
+} // namespace
+
+TEST(ShapeKinds, EveryKindAnswersItsRowOfTheFixedTable)
+{
+    RegisterShapeTestClasses();
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.cls);
+        const std::unique_ptr<DrawObject> object = row.make();
+        const CRuntimeClass* cls = object->GetRuntimeClass();
+        EXPECT_STREQ(cls->m_lpszClassName, row.cls);
+        EXPECT_EQ(CRuntimeClass::FromName(row.cls), cls) << "registered by name";
+        ASSERT_NE(cls->m_pBaseClass, nullptr);
+        EXPECT_STREQ(cls->m_pBaseClass->m_lpszClassName, row.base);
+        EXPECT_EQ(cls->m_wSchema, VERSIONABLE_SCHEMA | 10);
+        EXPECT_EQ(object->GetHtmlIdPrefixId(), row.htmlPrefix);
+        EXPECT_STREQ(object->GetPopupMenuName(), row.menu);
+        EXPECT_STREQ(object->GetEditToolName(), row.tool);
+        SlotRecorder recorder;
+        EXPECT_EQ(object->Accept(&recorder), WALK_CONTINUE);
+        EXPECT_EQ(recorder.reached, row.visit);
+        EXPECT_EQ(object->Accept(nullptr), WALK_STOP);
+    }
+}
+
+TEST(ShapeKinds, CapabilitiesDifferFromTheBaseWhereEachKindSays)
+{
+    RegisterShapeTestClasses();
+    struct Caps {
+        const char* cls;
+        bool irregularCrop, meshWarp, effects, fill, line, lineEdges, hyperlink, popupMenu, defaults, polyFill;
+    };
+    const Caps cases[] = {
+        {"HotSpot", false, false, false, false, false, false, true, true, false, false},
+        {"PolyCurveObject", true, true, true, true, true, false, false, true, true, true},
+        {"ConnectorObject", true, false, true, true, true, false, false, true, true, true},
+        {"QuickShape", true, true, true, true, true, false, true, true, true, true},
+        {"PictureObject", false, true, true, true, true, true, false, false, false, false},
+    };
+    for (const Caps& c : cases) {
+        SCOPED_TRACE(c.cls);
+        std::unique_ptr<DrawObject> o(static_cast<DrawObject*>(CRuntimeClass::CreateObject(c.cls)));
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->SupportsIrregularCrop(), c.irregularCrop);
+        EXPECT_EQ(o->CanMeshWarp(), c.meshWarp);
+        EXPECT_EQ(o->CanHaveEffects(), c.effects);
+        EXPECT_EQ(o->CanHaveFill(), c.fill);
+        EXPECT_EQ(o->CanHaveLine(), c.line);
+        EXPECT_EQ(o->CanSelectLineEdges(), c.lineEdges);
+        EXPECT_EQ(o->CanHaveHyperlink(), c.hyperlink);
+        EXPECT_EQ(o->CanHavePopupMenu(), c.popupMenu);
+        EXPECT_EQ(o->HasObjectDefaults(), c.defaults);
+        EXPECT_EQ(o->HasPolyFillMode(), c.polyFill);
+    }
+}
+
+namespace {
+
+// A kind in a state that differs from a new object in its own fields.
+struct Sample {
+    const char* what;
+    std::function<std::unique_ptr<DrawObject>()> make;
+};
+
+O2DCurve OpenLine()
+{
+    O2DCurve c;
+    c.StartCurve(CPoint(0, 0));
+    c.AddLine(CPoint(30000, 0));
+    c.AddCubic(CPoint(40000, 5000), CPoint(40000, 15000), CPoint(30000, 20000));
+    return c;
+}
+
+void Paint(DrawObject& o)
+{
+    o.SetBrushFill(CFillSolid(CRGBColour(MakeRGB(200, 30, 30))));
+    o.SetPenFill(CFillSolid(CRGBColour(MakeRGB(0, 0, 90))));
+    o.SetLineStyle(CLineStyleSolid(1500));
+}
+
+const Sample kSamples[] = {
+    {"group",
+     [] {
+         auto g = std::make_unique<GroupObject>();
+         g->SetCombined(true);
+         auto member = std::make_unique<QuickShape>();
+         member->InitialiseInRect(CRect(1000, 2000, 9000, 7000));
+         g->AppendChild(member.release());
+         return std::unique_ptr<DrawObject>(std::move(g));
+     }},
+    {"hotspot",
+     [] {
+         auto h = std::make_unique<HotSpot>();
+         h->InitialiseInRect(CRect(500, 700, 20500, 9700));
+         return std::unique_ptr<DrawObject>(std::move(h));
+     }},
+    {"poly-curve",
+     [] {
+         auto p = std::make_unique<PolyCurveObject>();
+         O2DPolyCurve curve;
+         curve.Add(OpenLine());
+         curve.AddNew().SetEllipse(CRect(0, 0, 9000, 6000));
+         p->SetCurve(curve);
+         Paint(*p);
+         p->SetFillOpenCurve(false);
+         return std::unique_ptr<DrawObject>(std::move(p));
+     }},
+    {"connector",
+     [] {
+         auto c = std::make_unique<ConnectorObject>();
+         c->SetConnectorCurve(OpenLine());
+         c->SetRouteType(ConnectorRouteType::Elbow);
+         return std::unique_ptr<DrawObject>(std::move(c));
+     }},
+    {"quick shape",
+     [] {
+         auto q = std::make_unique<QuickShape>();
+         q->SetShapeType(2);
+         q->InitialiseInRect(CRect(0, 0, 30000, 20000));
+         O2DQuickShapeParam p = q->GetParam(0);
+         p.value = 7;
+         q->SetShapeParam(0, p);
+         Paint(*q);
+         return std::unique_ptr<DrawObject>(std::move(q));
+     }},
+    {"warp",
+     [] {
+         auto w = WarpWithSource();
+         auto& warp = static_cast<WarpObject&>(*w);
+         EXPECT_TRUE(warp.CreateMesh(2, 3));
+         warp.SetEnvelopeStyle(WarpObject::kEnvelopeCommandBase + 2);
+         warp.SetUsePathBBox(true);
+         return w;
+     }},
+};
+
+} // namespace
+
+TEST(ShapeKinds, EveryKindSurvivesTheArchiveTheNamedPropertiesAndDuplication)
+{
+    RegisterShapeTestClasses();
+    for (const Sample& sample : kSamples) {
+        SCOPED_TRACE(sample.what);
+        const std::unique_ptr<DrawObject> source = sample.make();
+        const std::unique_ptr<DrawObject> fresh(static_cast<DrawObject*>(source->GetRuntimeClass()->CreateObject()));
+        ASSERT_FALSE(fresh->IsSameAs(*source, 0)) << "the sample differs from a new object";
+        const std::string bytes = ArchiveBytes(*source);
+        // Set VT_WRITE_SEEDS to refresh the archive fuzzer's seeds from these records.
+        if (std::getenv("VT_WRITE_SEEDS")) {
+            std::string name = std::string("shape_") + sample.what + ".bin";
+            std::replace(name.begin(), name.end(), ' ', '_');
+            vt::test::WriteFileBytes(
+                std::filesystem::path(VT_TEST_DATA) / ".." / ".." / "fuzz" / "corpus" / "draw_archive" / name, bytes);
+        }
+        const std::unique_ptr<DrawObject> archived = ReadArchived(bytes);
+        ASSERT_NE(archived, nullptr);
+        EXPECT_TRUE(archived->IsSameAs(*source, 0));
+        for (bool all : {false, true}) {
+            const std::unique_ptr<DrawObject> read = PropertyRoundTrip(*source, all);
+            ASSERT_NE(read, nullptr);
+            EXPECT_TRUE(read->IsSameAs(*source, 0)) << (all ? "all values" : "values off their defaults");
+        }
+        // A duplicate is the object alone, without its children.
+        const std::unique_ptr<DrawObject> copy(source->Duplicate());
+        EXPECT_TRUE(copy->IsSameAs(*source, DrawObject::SAME_NO_CHILDREN));
+    }
+}
+
+TEST(ShapeKinds, ATypedCopyFromItselfChangesNothing)
+{
+    RegisterShapeTestClasses();
+    for (const Sample& sample : kSamples) {
+        SCOPED_TRACE(sample.what);
+        const std::unique_ptr<DrawObject> object = sample.make();
+        const std::unique_ptr<DrawObject> before(object->Clone(false));
+        object->CopyFrom(*object);
+        EXPECT_TRUE(object->IsSameAs(*before, 0));
+    }
+}
+
+TEST(ShapeKinds, ACutRecordIsRefusedWithAnArchiveError)
+{
+    RegisterShapeTestClasses();
+    for (const Sample& sample : kSamples) {
+        SCOPED_TRACE(sample.what);
+        const std::string bytes = ArchiveBytes(*sample.make());
+        for (size_t length = 0; length < bytes.size(); ++length) {
+            bool refused = false;
+            try {
+                ReadArchived(bytes.substr(0, length));
+            } catch (const CException&) {
+                refused = true;
+            }
+            EXPECT_TRUE(refused) << "cut at " << length << " of " << bytes.size();
+        }
+    }
+}

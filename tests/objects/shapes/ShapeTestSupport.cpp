@@ -1,0 +1,87 @@
+#include "ShapeTestSupport.h"
+
+#include "objects/RegisterObjectClasses.h"
+#include "objects/decoration/RegisterDecorationClasses.h"
+#include "objects/pictures/RegisterPictureClasses.h"
+#include "objects/shapes/RegisterShapeClasses.h"
+#include "platform/classlib/CMemFile.h"
+#include "platform/classlib/OCFF.h"
+#include "platform/common/props/OCClassPropertySession.h"
+#include "platform/graphics/RegisterGraphicsClasses.h"
+#include "platform/graphics/pictures/DocResource.h"
+#include "platform/raster/CFilterParams.h"
+#include "web/export/resources/FileResource.h"
+
+void RegisterShapeTestClasses()
+{
+    static const bool done = [] {
+        OrvelGDI::RegisterGraphicsClasses();
+        OrvelGDI::DocResource::RegisterClasses();
+        CFilterParams::RegisterClasses();
+        RegisterResourceClasses();
+        RegisterObjectClasses();
+        RegisterDecorationClasses();
+        RegisterPictureClasses();
+        RegisterShapeClasses();
+        return true;
+    }();
+    (void)done;
+}
+
+std::string ArchiveBytes(const DrawObject& object)
+{
+    CMemFile stored;
+    {
+        CArchive ar(&stored, CArchive::store);
+        ar.WriteObject(&object);
+        ar.Close();
+    }
+    return stored.Detach();
+}
+
+std::unique_ptr<DrawObject> ReadArchived(const std::string& bytes)
+{
+    CMemFile loaded(bytes);
+    CArchive ar(&loaded, CArchive::load);
+    return std::unique_ptr<DrawObject>(static_cast<DrawObject*>(ar.ReadNewObject(RUNTIME_CLASS(DrawObject))));
+}
+
+std::unique_ptr<DrawObject> ArchiveRoundTrip(const DrawObject& object)
+{
+    return ReadArchived(ArchiveBytes(object));
+}
+
+std::unique_ptr<DrawObject> PropertyRoundTrip(const DrawObject& object, bool saveDefaults)
+{
+    auto session = OCClassPropertySession::Create();
+    session->SetSaveDefaults(saveDefaults);
+    IClassProperty* node = session->CreateProperty(L"Object");
+    object.GetProperties(node);
+    std::unique_ptr<DrawObject> read(
+        static_cast<DrawObject*>(CRuntimeClass::CreateObject(object.GetOutputRuntimeClassName())));
+    if (!read || !read->SetProperties(node))
+        return nullptr;
+    return read;
+}
+
+std::string OldRecord(int schema, const std::function<void(CArchive&)>& base,
+                      const std::function<void(CArchive&)>& fields)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        int stored = schema;
+        OCFF::SerializeSchema(ar, stored);
+        base(ar);
+        fields(ar);
+        ar.Close();
+    }
+    return file.Detach();
+}
+
+void ReadRecord(CObject& object, const std::string& bytes)
+{
+    CMemFile file(bytes);
+    CArchive ar(&file, CArchive::load);
+    object.Serialize(ar);
+}

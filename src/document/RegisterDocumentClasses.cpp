@@ -1,5 +1,6 @@
 #include "document/RegisterDocumentClasses.h"
 
+#include "document/DocModelFolding.h"
 #include "document/DocModelSingle.h"
 #include "document/GuidePosition.h"
 #include "document/Guides.h"
@@ -34,4 +35,5 @@ void RegisterDocumentClasses()
     AfxClassInit(RUNTIME_CLASS(DocModel));
     AfxClassInit(RUNTIME_CLASS(DocModelMultiple));
     AfxClassInit(RUNTIME_CLASS(DocModelSingle));
+    AfxClassInit(RUNTIME_CLASS(DocModelFolding));
 }

@@ -49,6 +49,7 @@ const Row kRows[] = {
     {"DocModel", kVersionable10, "CObject"},
     {"DocModelMultiple", kVersionable10, "DocModel"},
     {"DocModelSingle", kVersionable10, "DocModelMultiple"},
+    {"DocModelFolding", kVersionable10, "DocModelMultiple"},
     {"WebPageProperties", kVersionable10, "CObject"},
 };
 

@@ -33,6 +33,20 @@ public:
     int Get_nUp_NumX() const { return nUpX; }
     int Get_nUp_NumY() const { return nUpY; }
     int Get_InsertedBlanks() const { return insertedBlanks; }
+    // Several pages to a sheet: margins and gaps, thumbnails, copies of a page.
+    bool GetAutoMargin() const { return autoMargin; }
+    int32_t GetMarginLeft() const { return margins.left; }
+    int32_t GetMarginTop() const { return margins.top; }
+    int32_t GetMarginRight() const { return margins.right; }
+    int32_t GetMarginBottom() const { return margins.bottom; }
+    int32_t GetGapX() const { return gapX; }
+    int32_t GetGapY() const { return gapY; }
+    // The settings' own margin around the imposed area.
+    CRect GetMargin() const { return margin; }
+    int GetNumThumbnails() const { return thumbnails; }
+    // 0 copies of a page side by side, 1 repeat the sequence, 2 one page per sheet.
+    int GetPrintMulti() const { return printMulti; }
+    int Get_MM_Copies() const { return multiCopies; }
     int32_t GetTileOverlap() const { return tileOverlap; }
     bool GetTileToPrintableOnly() const { return tileToPrintableOnly; }
     int GetDbNumEntriesToPrint() const { return static_cast<int>(records.empty() ? 1 : records.size()); }
@@ -59,6 +73,14 @@ public:
     int nUpX = 2;
     int nUpY = 2;
     int insertedBlanks = 0;
+    bool autoMargin = true;
+    CRect margins;
+    int32_t gapX = 0;
+    int32_t gapY = 0;
+    CRect margin;
+    int thumbnails = 4;
+    int printMulti = 0;
+    int multiCopies = 1;
     int32_t tileOverlap = 0;
     bool tileToPrintableOnly = false;
     std::vector<int> records; // merge records to print, none for a plain print

@@ -9,6 +9,7 @@
 #include "document/core/KendrelDoc.h"
 #include "document/print/IPrintQuestions.h"
 #include "document/print/PaginateFull.h"
+#include "document/print/PaginateMultiple.h"
 #include "document/print/PaginateSingle.h"
 #include "document/print/PaginateTiled.h"
 #include "document/print/SheetRenderer.h"
@@ -200,6 +201,49 @@ TEST(PaginateFull, CropMarksOnEdgesOnlyOutlineTheGrid)
     EXPECT_EQ((*marks)[1].GetEdges(), M::kTop | M::kRight);
     EXPECT_EQ((*marks)[2].GetEdges(), M::kBottom | M::kLeft);
     EXPECT_EQ((*marks)[3].GetEdges(), M::kBottom | M::kRight);
+}
+
+TEST(PaginateMultiple, NUpGridStartsAfterTheInsertedBlanks)
+{
+    PrintDoc d(6, false);
+    OCPrinter printer(CSize(2 * kPageWidth, 2 * kPageHeight), CRect());
+    CDocPrintInfoBase settings;
+    settings.printOverMode = 4;
+    settings.printOverride = 4; // n-up
+    settings.nUpX = 2;
+    settings.nUpY = 2;
+    settings.insertedBlanks = 3;
+    PaginateMultiple paginator(printer, &d.doc, settings);
+    EXPECT_EQ(paginator.Paginate(false), 9) << "three blanks and six pages";
+    ASSERT_EQ(paginator.GetSheetCount(), 3);
+    EXPECT_EQ(d.PagesOn(paginator, 0), (std::vector<int>{0})) << "the fourth cell of the first sheet";
+    EXPECT_EQ(paginator.GetSheetPlacements(0)->front().GetPlacedRect(),
+              CRect(kPageWidth, kPageHeight, 2 * kPageWidth, 2 * kPageHeight));
+    EXPECT_EQ(d.PagesOn(paginator, 1), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(d.PagesOn(paginator, 2), (std::vector<int>{5}));
+}
+
+TEST(PaginateMultiple, ScaledToFitAndThumbnailsShrinkThePages)
+{
+    PrintDoc d(7, false);
+    OCPrinter printer(CSize(kPageWidth, kPageHeight), CRect());
+    CDocPrintInfoBase settings;
+    settings.printOverMode = 4;
+    settings.printOverride = 2; // thumbnails, seven to a sheet
+    settings.thumbnails = 7;
+    PaginateMultiple paginator(printer, &d.doc, settings);
+    EXPECT_EQ(paginator.Paginate(false), 7);
+    ASSERT_EQ(paginator.GetSheetCount(), 1);
+    EXPECT_EQ(paginator.GetCellsPerSheet(), 7);
+    int rows = 0, columns = 0;
+    paginator.GetSheetGrid(rows, columns);
+    EXPECT_GE(rows * columns, 7);
+    const CRect first = paginator.GetSheetPlacements(0)->front().GetPlacedRect();
+    EXPECT_LT(first.Width(), kPageWidth / 2);
+    for (const Placement& p : *paginator.GetSheetPlacements(0)) {
+        const CRect r = p.GetPlacedRect();
+        EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= kPageWidth && r.bottom <= kPageHeight) << "on the sheet";
+    }
 }
 
 TEST(PaginateTiled, ALargePageNeedsTheSmallestCountOfOverlappingSheets)

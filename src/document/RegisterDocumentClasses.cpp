@@ -2,6 +2,7 @@
 
 #include "document/DocModelFolding.h"
 #include "document/DocModelSingle.h"
+#include "document/DocModelSpecialFolding.h"
 #include "document/GuidePosition.h"
 #include "document/Guides.h"
 #include "document/Layer.h"
@@ -36,4 +37,5 @@ void RegisterDocumentClasses()
     AfxClassInit(RUNTIME_CLASS(DocModelMultiple));
     AfxClassInit(RUNTIME_CLASS(DocModelSingle));
     AfxClassInit(RUNTIME_CLASS(DocModelFolding));
+    AfxClassInit(RUNTIME_CLASS(DocModelSpecialFolding));
 }

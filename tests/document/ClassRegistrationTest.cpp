@@ -50,6 +50,7 @@ const Row kRows[] = {
     {"DocModelMultiple", kVersionable10, "DocModel"},
     {"DocModelSingle", kVersionable10, "DocModelMultiple"},
     {"DocModelFolding", kVersionable10, "DocModelMultiple"},
+    {"DocModelSpecialFolding", kVersionable10, "DocModel"},
     {"WebPageProperties", kVersionable10, "CObject"},
 };
 

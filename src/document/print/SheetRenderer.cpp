@@ -1,5 +1,6 @@
 #include "document/print/SheetRenderer.h"
 
+#include "document/MasterPageDraw.h"
 #include "document/Spread.h"
 #include "document/print/BasePaginate.h"
 #include "platform/graphics/CFillSolid.h"
@@ -25,7 +26,7 @@ void SheetRenderer::Draw(const BasePaginate& paginator, int sheet, CRenderContex
             rc.PushBrush(CGDIBrush(CFillSolid(CRGBColour(0xFFFFFF))));
             rc.Rectangle(r.left, r.top, r.right, r.bottom);
             rc.PopBrush();
-            spread->Render(rc);
+            MasterPageDraw::DrawMasterLayers(rc, spread->GetDocument(), *spread, nullptr);
             rc.PopClipArea();
             rc.PopWorldTransform();
         }

@@ -11,6 +11,9 @@
 
 class Page;
 class Spread;
+namespace OrvelGDI {
+class CRenderContext;
+}
 
 // One grid guide: a column guide (two x edges) or a row guide (two y edges).
 // A class of its own so that a guide can also be stored by itself.
@@ -48,6 +51,8 @@ public:
     CRect GetAreaAt(const Page& page, int32_t x, int32_t y) const;
     // Update hint 10 for that area, when the spread has a document.
     void InvalidateAt(Spread* spread, const Page& page, int32_t x, int32_t y) const;
+    // One line, or two a gap apart (at most the content's span), in "Margin Colour".
+    void Draw(OrvelGDI::CRenderContext& rc, const Page& page) const;
 };
 using CGridGuidesArray = std::vector<CGridGuides>;
 

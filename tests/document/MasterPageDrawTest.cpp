@@ -25,6 +25,7 @@ class FilledBox : public DrawObject {
 public:
     FilledBox(const CRect& r, COLORREF colour) : m_r(r), m_colour(colour) {}
     DrawObject* Duplicate() const override { return new FilledBox(*this); }
+    using DrawObject::Render;
     void RecalcBounds() override { SetBoxes(m_r, m_r, m_r); }
     int Render(CRenderContext& rc) override
     {

@@ -37,6 +37,7 @@ class ColourBox : public DrawObject {
 public:
     ColourBox(const CRect& r, COLORREF colour) : m_r(r), m_colour(colour) {}
     DrawObject* Duplicate() const override { return new ColourBox(*this); }
+    using DrawObject::Render;
     void RecalcBounds() override { SetBoxes(m_r, m_r, m_r); }
     int Render(CRenderContext& rc) override
     {

@@ -48,6 +48,8 @@ public:
     // margins, centre guides and visible grid guides.
     void Draw(OrvelGDI::CRenderContext& rc, const CRect* rect = nullptr, bool noOffset = false) const;
     void DrawMargins(OrvelGDI::CRenderContext& rc) const;
+    // The shadow alone, under the given rectangle (the page's by default).
+    void DrawShadow(OrvelGDI::CRenderContext& rc, const CRect* rect = nullptr, bool noOffset = false) const;
 
     // GetRect inset by the layout's margins.
     CRect GetMarginRect() const;

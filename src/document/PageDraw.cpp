@@ -34,7 +34,7 @@ void Line(CRenderContext& rc, double x1, double y1, double x2, double y2)
 }
 } // namespace
 
-void Page::Draw(CRenderContext& rc, const CRect* rect, bool noOffset) const
+void Page::DrawShadow(CRenderContext& rc, const CRect* rect, bool noOffset) const
 {
     CRect shadow = rect ? *rect : GetRect();
     if (!noOffset && GetAppSettingBool(L"Pasteboard Show Shadow", true)) {
@@ -44,6 +44,11 @@ void Page::Draw(CRenderContext& rc, const CRect* rect, bool noOffset) const
     rc.PushBrush(CGDIBrush(CFillSolid(CRGBColour(0))));
     rc.Rectangle(shadow.left, shadow.top, shadow.right, shadow.bottom);
     rc.PopBrush();
+}
+
+void Page::Draw(CRenderContext& rc, const CRect* rect, bool noOffset) const
+{
+    DrawShadow(rc, rect, noOffset);
     if (!GetAppSettingBool(L"Guides Visible", true))
         return;
     DrawMargins(rc);

@@ -23,7 +23,7 @@ constexpr int kObjectsPerPage = 4;
 class Box : public DrawObject {
 public:
     explicit Box(const CRect& r) : m_r(r) {}
-    DrawObject* Duplicate() const override { return new Box(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<Box>(*this); }
     void RecalcBounds() override { SetBoxes(m_r, m_r, m_r); }
 
 private:

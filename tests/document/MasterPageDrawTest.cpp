@@ -24,7 +24,7 @@ namespace {
 class FilledBox : public DrawObject {
 public:
     FilledBox(const CRect& r, COLORREF colour) : m_r(r), m_colour(colour) {}
-    DrawObject* Duplicate() const override { return new FilledBox(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<FilledBox>(*this); }
     using DrawObject::Render;
     void RecalcBounds() override { SetBoxes(m_r, m_r, m_r); }
     int Render(CRenderContext& rc) override

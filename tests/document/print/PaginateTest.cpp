@@ -36,7 +36,7 @@ constexpr int32_t kPageHeight = 300000;
 class ColourBox : public DrawObject {
 public:
     ColourBox(const CRect& r, COLORREF colour) : m_r(r), m_colour(colour) {}
-    DrawObject* Duplicate() const override { return new ColourBox(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<ColourBox>(*this); }
     using DrawObject::Render;
     void RecalcBounds() override { SetBoxes(m_r, m_r, m_r); }
     int Render(CRenderContext& rc) override

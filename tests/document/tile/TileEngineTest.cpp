@@ -48,7 +48,7 @@ struct FixedView : ITileView {
 class BlueBox : public DrawObject {
 public:
     explicit BlueBox(const CRect& r) : m_r(r) {}
-    DrawObject* Duplicate() const override { return new BlueBox(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<BlueBox>(*this); }
     using DrawObject::Render;
     void RecalcBounds() override { SetBoxes(m_r, m_r, m_r); }
     int Render(OrvelGDI::CRenderContext& rc) override

@@ -17,7 +17,7 @@ constexpr int kTranslatePage = 9;
 WebPageProperties::WebPageProperties() = default;
 
 WebPageProperties::WebPageProperties(const WebPageProperties& other)
-    : CObject(), IPropHandler()
+    : IPropHandler(), CObject()
 {
     Assign(other);
 }

@@ -9,6 +9,8 @@
 #include "objects/pictures/EPSObject.h"
 #include "objects/pictures/MetaFileObject.h"
 #include "objects/pictures/OMetaFileObject.h"
+#include "objects/pictures/PdfObject.h"
+#include "objects/pictures/RemotePictureObject.h"
 #include "objects/shapes/ConnectorObject.h"
 #include "objects/shapes/CurveObject.h"
 #include "objects/shapes/GroupObject.h"
@@ -104,6 +106,9 @@ const Row kRows[] = {
      Make<OMetaFileObject>},
     {"AnimatedGIFObject", "DrawObject", 3536, L"WebObjectHyperlinkPopupMenu", "WebObjectEditTool",
      "AnimatedGIFObject", Make<AnimatedGIFObject>},
+    {"PdfObject", "PictureObject", 3557, L"PictureObjectPopupMenu", "ImageSelectTool", "PdfObject", Make<PdfObject>},
+    {"RemotePictureObject", "PictureObject", 3564, L"PictureObjectPopupMenu", "ImageSelectTool",
+     "RemotePictureObject", Make<RemotePictureObject>},
     {"DecorationObject", "DrawObject", 3545, L"ShapeObjectPopupMenu", "SelectTool", "DrawObject",
      Make<DecorationObject>},
 };
@@ -145,6 +150,7 @@ TEST(ShapeKinds, CapabilitiesDifferFromTheBaseWhereEachKindSays)
         {"ConnectorObject", true, false, true, true, true, false, false, true, true, true},
         {"QuickShape", true, true, true, true, true, false, true, true, true, true},
         {"PictureObject", false, true, true, true, true, true, false, false, false, false},
+        {"RemotePictureObject", false, false, false, true, false, false, false, false, false, false},
     };
     for (const Caps& c : cases) {
         SCOPED_TRACE(c.cls);
@@ -231,6 +237,12 @@ const Sample kSamples[] = {
          q->SetShapeParam(0, p);
          Paint(*q);
          return std::unique_ptr<DrawObject>(std::move(q));
+     }},
+    {"remote picture",
+     [] {
+         auto r = std::make_unique<RemotePictureObject>(L"https://example.com/Logo.png");
+         r->SetSize(CSize(30000, 20000));
+         return std::unique_ptr<DrawObject>(std::move(r));
      }},
     {"warp",
      [] {

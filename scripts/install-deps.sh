@@ -21,10 +21,24 @@ PACKAGES=(
   libpoppler-glib-dev
   # text and fonts
   libfreetype-dev libfontconfig-dev libharfbuzz-dev libicu-dev fonts-dejavu-core
+  # Arabic and CJK fonts the text engine's tests compose with
+  fonts-noto-core fonts-noto-cjk
   # locales with other number formats, so tests can check files ignore them
   locales-all
   # general-purpose libraries
   libboost-dev
+  # publishing: FTP, FTPS and SFTP uploads
+  libcurl4-openssl-dev
+  # content checksums of published files (SHA-256)
+  libmd-dev
+  # stored FTP passwords in the user's keyring
+  libsecret-1-dev
+  # publishing tests: a local FTP server
+  python3-pyftpdlib
+  # publishing tests: what a browser shows of a published page
+  chromium
+  # publishing tests: the HTML checker runs on Java
+  default-jre-headless npm
 )
 
 missing=()
@@ -34,13 +48,18 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+if [ ${#missing[@]} -ne 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The Nu HTML checker, which the publishing tests run over published pages.
+# Its jar runs on the system's Java; the package's own Java download is not used.
+if [ ! -f "$(npm root -g)/vnu-jar/build/dist/vnu.jar" ]; then
+  $SUDO npm install -g --ignore-scripts vnu-jar
+fi

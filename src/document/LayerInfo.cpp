@@ -54,6 +54,10 @@ void LayerInfo::Serialize(CArchive& ar)
         OCFF::Serialize(ar, m_colour);
     if (schema > 2)
         OCFF::Serialize(ar, m_visibleOnMasters);
+    if (schema > 3)
+        OCFF::Serialize(ar, m_primary);
+    else
+        m_primary = true;
 }
 
 bool LayerInfo::GetProperties(IClassProperty* bag) const

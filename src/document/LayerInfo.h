@@ -14,7 +14,8 @@ class LayerInfo : public CObject, public std::enable_shared_from_this<LayerInfo>
     VT_DECLARE_SERIAL(LayerInfo)
 
 public:
-    static constexpr int kSchema = 3;
+    // Schema 4 adds the primary flag.
+    static constexpr int kSchema = 4;
     static constexpr uint32_t kDefaultColour = 0x00E12E00;
     static constexpr uint32_t kDefaultMasterColour = 0x00008000;
 
@@ -43,7 +44,7 @@ public:
     void SetLocked(bool on) { m_locked = on; }
     bool operator==(const LayerInfo& other) const;
 
-    // The primary flag is not part of the archive record.
+    // Records before schema 4 read as primary.
     void Serialize(CArchive& ar) override;
     bool GetProperties(IClassProperty* bag) const override;
     bool SetProperties(IClassProperty* bag) override;

@@ -2,14 +2,18 @@
 // One page of a spread: its rectangle on the spread in portrait form, its
 // orientation and the master spread drawn under it. The master is recorded
 // here by the spread's layers (Layer::SetPageItem), which own that choice.
+#include "document/Layout.h"
 #include "platform/classlib/CObject.h"
 #include "platform/geometry/CRect.h"
 #include "platform/kernel/IPropHandler.h"
 
+#include <memory>
+
+class PageNumberFormat;
 class Spread;
 
 class Page : public CObject, public virtual IPropHandler {
-    VT_DECLARE_DYNCREATE(Page)
+    VT_DECLARE_SERIAL(Page)
 
 public:
     // Just over a quarter inch: no page is narrower or shorter.
@@ -22,6 +26,7 @@ public:
     // A copy shows no master until a layer gives it one.
     Page(const Page& other);
     Page& operator=(const Page& other) = delete;
+    ~Page() override;
 
     // The page as laid on the spread: the raw rectangle, or for a landscape
     // page the same top-left corner with width and height exchanged.
@@ -35,11 +40,28 @@ public:
     Spread* GetMasterSpread() const { return m_master; }
     void SetMasterSpread(Spread* master) { m_master = master; }
 
-    // Same orientation and raw rectangle.
+    // GetRect inset by the layout's margins.
+    CRect GetMarginRect() const;
+
+    // The page's own layout guides.
+    const Layout& GetLayout() const { return m_layout; }
+    void ForwardToLayout(const Layout& layout) { m_layout.Assign(layout); }
+
+    // The numbering the page starts; none when it follows the page before.
+    const PageNumberFormat* GetNumbering() const { return m_numbering.get(); }
+    // Keeps a copy; none clears.
+    void SetNumbering(const PageNumberFormat* numbering);
+
+    // Same orientation, raw rectangle, layout and numbering.
     bool IsSameAs(const Page& other) const;
 
-    // The rectangles and the orientation; the master is not stored here
-    // (the spread's layers name it).
+    // Schema 2 adds the orientation and the numbering to the raw rectangle,
+    // the layout and the master (written only as a reference to a master
+    // the archive holds already).
+    static constexpr int kSchema = 2;
+    void Serialize(CArchive& ar) override;
+    // The layout, the rectangles, the orientation, the master (a reference
+    // only, as in the archive) and the numbering.
     bool GetProperties(IClassProperty* bag) const override;
     bool SetProperties(IClassProperty* bag) override;
     const char* GetRuntimeClassName() const override { return "Page"; }
@@ -47,5 +69,7 @@ public:
 private:
     CRect m_rawRect;
     bool m_landscape = false;
+    Layout m_layout;
     Spread* m_master = nullptr;
+    std::unique_ptr<PageNumberFormat> m_numbering;
 };

@@ -1,6 +1,8 @@
 #include "document/RegisterDocumentClasses.h"
 
-#include "document/DocModel.h"
+#include "document/DocModelSingle.h"
+#include "document/GuidePosition.h"
+#include "document/Guides.h"
 #include "document/Layer.h"
 #include "document/LayerInfo.h"
 #include "document/Layout.h"
@@ -26,6 +28,10 @@ void RegisterDocumentClasses()
     AfxClassInit(RUNTIME_CLASS(PageSize));
     AfxClassInit(RUNTIME_CLASS(Layout));
     AfxClassInit(RUNTIME_CLASS(CGridGuides));
+    AfxClassInit(RUNTIME_CLASS(Guides));
+    AfxClassInit(RUNTIME_CLASS(GuidePosition));
     // The document makes its page model by this name.
+    AfxClassInit(RUNTIME_CLASS(DocModel));
     AfxClassInit(RUNTIME_CLASS(DocModelMultiple));
+    AfxClassInit(RUNTIME_CLASS(DocModelSingle));
 }

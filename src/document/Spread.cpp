@@ -1,5 +1,6 @@
 #include "document/Spread.h"
 
+#include "attributes/WebPageProperties.h"
 #include "document/Layer.h"
 #include "document/Page.h"
 #include "document/core/IDocModel.h"
@@ -7,9 +8,11 @@
 #include "document/core/PropertyBagHelpers.h"
 #include "platform/common/props/IClassProperty.h"
 #include "platform/classlib/CArchive.h"
+#include "platform/classlib/OCFF.h"
 #include "visitors/VisitorObject.h"
 
 #include <algorithm>
+#include <random>
 #include <stdexcept>
 
 // Versionable: records written under the earlier class schema 1 still load.
@@ -17,9 +20,18 @@ VT_IMPLEMENT_SERIAL(Spread, DrawObject, VERSIONABLE_SCHEMA | 10)
 
 namespace {
 constexpr int kAssetPackWorkDocument = 7;
+// Page lists are read from files: no spread has more pages than this.
+constexpr uint64_t kMaxPages = 1000000;
+
+std::array<uint64_t, 2> NewIdentifier()
+{
+    static thread_local std::mt19937_64 generator{std::random_device{}()};
+    return {generator(), generator()};
 }
+} // namespace
 
 Spread::Spread()
+    : m_webPageProperties(std::make_unique<WebPageProperties>()), m_identifier(NewIdentifier())
 {
     AppendChild(new Layer(std::make_shared<LayerInfo>(L"Layer 1")));
 }
@@ -32,7 +44,10 @@ Spread::Spread(KendrelDoc* document, int index)
 }
 
 Spread::Spread(const Spread& other)
-    : DrawObject(other), ISpread()
+    : DrawObject(other), ISpread(),
+      m_webPageProperties(std::make_unique<WebPageProperties>(*other.m_webPageProperties)),
+      m_includeByDefault(other.m_includeByDefault), m_identifier(NewIdentifier()),
+      m_masterSpreadName(other.m_masterSpreadName)
 {
     m_pages.reserve(other.m_pages.size());
     for (const auto& page : other.m_pages)
@@ -41,9 +56,25 @@ Spread::Spread(const Spread& other)
 
 Spread::~Spread()
 {
-    if (m_document)
+    if (m_document && !m_suppressRemovalHint)
         m_document->OnHint(KendrelDoc::HINT_SPREAD_REMOVING, this);
     SetDocument(nullptr);
+}
+
+void Spread::SetWebPageProperties(const WebPageProperties* properties)
+{
+    if (properties && properties != m_webPageProperties.get())
+        m_webPageProperties = std::make_unique<WebPageProperties>(*properties);
+}
+
+CRect Spread::GetExtentRect() const
+{
+    CRect r = GetPagesRect();
+    if (r.IsRectEmpty())
+        r = CRect(0, 0, 1000, 1000);
+    const int32_t w = r.Width(), h = r.Height();
+    r.InflateRect(2 * w, h);
+    return r;
 }
 
 void Spread::SetDocument(KendrelDoc* document)
@@ -66,19 +97,29 @@ void Spread::LeaveDocument()
 void Spread::AppendChild(Tree* node)
 {
     Layer* top = GetTopLayer();
-    if (top && !DynamicDowncast<Layer>(static_cast<CObject*>(node)))
+    auto* layer = DynamicDowncast<Layer>(static_cast<CObject*>(node));
+    if (top && !layer) {
         top->AppendChild(node);
-    else
-        DrawObject::AppendChild(node);
+        return;
+    }
+    DrawObject::AppendChild(node);
+    if (layer)
+        while (layer->GetPageSlotCount() < GetPageCount())
+            layer->InsertPageSlot(-1);
 }
 
 void Spread::PrependChild(Tree* node)
 {
     Layer* top = GetTopLayer();
-    if (top && !DynamicDowncast<Layer>(static_cast<CObject*>(node)))
+    auto* layer = DynamicDowncast<Layer>(static_cast<CObject*>(node));
+    if (top && !layer) {
         top->PrependChild(node);
-    else
-        DrawObject::PrependChild(node);
+        return;
+    }
+    DrawObject::PrependChild(node);
+    if (layer)
+        while (layer->GetPageSlotCount() < GetPageCount())
+            layer->InsertPageSlot(-1);
 }
 
 bool Spread::IsMasterSpread() const
@@ -101,15 +142,65 @@ bool Spread::IsSameAs(const DrawObject& other, unsigned flags) const
     if (!DrawObject::IsSameAs(other, flags))
         return false;
     const auto& o = static_cast<const Spread&>(other); // same class, checked above
+    if (!m_webPageProperties->IsEqual(*o.m_webPageProperties, flags) || m_includeByDefault != o.m_includeByDefault)
+        return false;
+    if ((flags & WebPageProperties::kComparePageName) && m_masterSpreadName != o.m_masterSpreadName)
+        return false;
     return std::equal(m_pages.begin(), m_pages.end(), o.m_pages.begin(), o.m_pages.end(),
                       [](const auto& a, const auto& b) { return a->IsSameAs(*b); });
 }
 
 void Spread::Serialize(CArchive& ar)
 {
+    int schema = kSchema;
+    OCFF::SerializeSchema(ar, schema);
+    // Records of the older form come only from documents this program cannot read.
+    if (schema != kSchema)
+        ar.ThrowArchive(CArchiveException::badSchema);
     if (ar.IsLoading())
         RemoveAllLayers();
     DrawObject::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << static_cast<uint32_t>(m_pages.size());
+        for (const auto& page : m_pages)
+            ar.WriteObject(page.get());
+        ar.WriteObject(m_webPageProperties.get());
+    } else {
+        uint32_t count = 0;
+        ar >> count;
+        if (count > kMaxPages)
+            ar.ThrowArchive(CArchiveException::badIndex);
+        m_pages.clear();
+        for (uint32_t i = 0; i < count; ++i) {
+            std::unique_ptr<Page> page(static_cast<Page*>(ar.ReadNewObject(RUNTIME_CLASS(Page))));
+            if (page)
+                m_pages.push_back(std::move(page));
+        }
+        std::unique_ptr<WebPageProperties> properties(
+            static_cast<WebPageProperties*>(ar.ReadNewObject(RUNTIME_CLASS(WebPageProperties))));
+        m_webPageProperties = properties ? std::move(properties) : std::make_unique<WebPageProperties>();
+    }
+    OCFF::Serialize(ar, m_legacyText);
+    OCFF::Serialize(ar, m_includeByDefault);
+    OCFF::Serialize(ar, m_masterSpreadName);
+    if (ar.IsLoading()) {
+        if (m_pages.empty())
+            m_pages.push_back(std::make_unique<Page>());
+        GiveLayersPageSlots();
+    }
+}
+
+void Spread::GiveLayersPageSlots()
+{
+    for (Layer* l = GetFirstLayer(); l; l = GetNextLayer(l)) {
+        while (l->GetPageSlotCount() < GetPageCount())
+            l->InsertPageSlot(-1);
+        while (l->GetPageSlotCount() > GetPageCount())
+            l->RemovePageSlot(l->GetPageSlotCount() - 1);
+        for (int i = 0; i < GetPageCount(); ++i)
+            if (Spread* master = l->GetPageItem(i))
+                m_pages[i]->SetMasterSpread(master);
+    }
 }
 
 bool Spread::GetProperties(IClassProperty* bag) const
@@ -121,6 +212,11 @@ bool Spread::GetProperties(IClassProperty* bag) const
     for (const auto& page : m_pages)
         pages.push_back(page.get());
     WritePropertyObjectList(bag, L"Pages", pages.begin(), pages.end());
+    WritePropertyObject(bag, L"WebPageProperties", m_webPageProperties.get());
+    PropWriteBool(bag, L"IncludeByDefault", m_includeByDefault, true);
+    if (!m_masterSpreadName.empty() || bag->GetSaveDefaults())
+        PropWriteString(bag, L"MasterSpreadName", m_masterSpreadName);
+    PropWriteBoolAlways(bag, L"SavedWithMasterLayers", true);
     return true;
 }
 
@@ -130,7 +226,39 @@ bool Spread::SetProperties(IClassProperty* bag)
     if (!DrawObject::SetProperties(bag))
         return false;
     ReadPages(bag);
+    WebPageProperties* properties = m_webPageProperties.release();
+    int error = 0;
+    ReadPropertyObjectKeep(bag, L"WebPageProperties", properties, nullptr, error);
+    m_webPageProperties.reset(properties ? properties : new WebPageProperties);
+    PropReadBool(bag, L"IncludeByDefault", m_includeByDefault, true);
+    PropReadStringDefault(bag, L"MasterSpreadName", m_masterSpreadName, std::wstring());
+    bool savedWithMasterLayers = false;
+    PropReadBool(bag, L"SavedWithMasterLayers", savedWithMasterLayers, false);
+    if (!savedWithMasterLayers)
+        ConvertPrimaryLayerMaster();
+    UpdateFixedPorts();
     return true;
+}
+
+void Spread::ConvertPrimaryLayerMaster()
+{
+    int count = 0;
+    Layer* primary = nullptr;
+    for (Layer* l = GetFirstLayer(); l; l = GetNextLayer(l)) {
+        ++count;
+        if (!primary && l->GetInfo() && l->GetInfo()->IsPrimary())
+            primary = l;
+    }
+    Spread* master = primary ? primary->GetPageItem(0) : nullptr;
+    if (!master)
+        return;
+    auto info = std::make_shared<LayerInfo>(L"Layer " + std::to_wstring(count + 1));
+    info->SetVisibleOnMasters(true);
+    info->SetPrimary(false);
+    auto* holder = new Layer(std::move(info), GetPageCount());
+    primary->InsertBefore(holder);
+    holder->SetPageItem(0, master);
+    primary->SetPageItem(0, nullptr);
 }
 
 void Spread::ReadPages(IClassProperty* bag)
@@ -150,9 +278,7 @@ void Spread::ReadPages(IClassProperty* bag)
     }
     if (m_pages.empty())
         m_pages.push_back(std::make_unique<Page>());
-    for (Layer* l = GetFirstLayer(); l; l = GetNextLayer(l))
-        while (l->GetPageSlotCount() < GetPageCount())
-            l->InsertPageSlot(-1);
+    GiveLayersPageSlots();
 }
 
 void Spread::RemoveAllLayers()
@@ -178,6 +304,13 @@ Layer* Spread::GetNextLayer(const Layer* layer) const
 Layer* Spread::GetTopLayer() const
 {
     return DynamicDowncast<Layer>(static_cast<CObject*>(GetLastChild()));
+}
+
+Layer* Spread::GetPreviousLayer(const Layer* layer) const
+{
+    if (!layer)
+        return GetTopLayer();
+    return DynamicDowncast<Layer>(static_cast<CObject*>(layer->GetPrevSibling()));
 }
 
 Layer* Spread::GetLayer(int index) const
@@ -352,6 +485,24 @@ Spread* Spread::FindFirstFreeMaster(int pagePosition) const
 {
     const std::vector<Spread*> free = CollectFreeMasters(pagePosition);
     return free.empty() ? nullptr : free.front();
+}
+
+void Spread::SetMasterAttachOffsets(const Spread* pageSpread)
+{
+    Layer* bottom = GetFirstLayer();
+    if (!bottom)
+        return;
+    CSize offset(0, 0);
+    if (pageSpread) {
+        const CSize page = pageSpread->GetFirstPageSize();
+        const CSize own = GetFirstPageSize();
+        offset = CSize(page.cx - own.cx, page.cy - own.cy);
+    }
+    for (Tree* c = bottom->GetFirstChild(); c; c = c->GetNextSibling())
+        if (auto* object = dynamic_cast<DrawObject*>(c); object && object->GetAttachOffsets() != CPoint(offset.cx, offset.cy)) {
+            object->SetAttachOffsets(offset.cx, offset.cy);
+            object->Invalidate(kInvalidateDelay);
+        }
 }
 
 Page* Spread::GetPage(int position) const

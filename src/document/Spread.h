@@ -7,6 +7,8 @@
 #include "objects/DrawObject.h"
 #include "platform/geometry/CRect.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 class Layer;
 class LayerInfo;
 class Page;
+class WebPageProperties;
 
 class Spread : public DrawObject, public ISpread {
     VT_DECLARE_SERIAL(Spread)
@@ -40,11 +43,41 @@ public:
     int Accept(VisitorObject* visitor) override;
     // The draw-object comparison, then page by page.
     bool IsSameAs(const DrawObject& other, unsigned flags) const override;
+    // Schema 9 is our own: the layers stay layers in the draw-object record
+    // (with their guides and masters), then the pages, the web page
+    // properties, the legacy text, the include flag and the master name.
+    // Schemas 0 to 8 read as the older form: the bottom layer's objects lie
+    // in the spread itself and its guides follow the pages.
+    static constexpr int kSchema = 9;
     void Serialize(CArchive& ar) override;
-    // The layers and objects, then "Pages". Reading replaces the layers and
-    // leaves the spread with at least one page, each layer with a slot per page.
+    // The layers and objects, then "Pages", "WebPageProperties",
+    // "IncludeByDefault", "MasterSpreadName" and "SavedWithMasterLayers".
+    // Reading replaces the layers and leaves the spread with at least one
+    // page, each layer with a slot per page.
     bool GetProperties(IClassProperty* bag) const override;
     bool SetProperties(IClassProperty* bag) override;
+
+    // --- Web page data, names and identity ---
+    const WebPageProperties& GetWebPageProperties() const { return *m_webPageProperties; }
+    WebPageProperties& GetWebPageProperties() { return *m_webPageProperties; }
+    // A copy of the given properties; none keeps the held ones.
+    void SetWebPageProperties(const WebPageProperties* properties);
+    void CopyWebPageData(const Spread& source) { SetWebPageProperties(&source.GetWebPageProperties()); }
+    bool GetIncludeByDefault() const { return m_includeByDefault; }
+    void SetIncludeByDefault(bool on) { m_includeByDefault = on; }
+    const std::wstring& GetMasterSpreadName() const { return m_masterSpreadName; }
+    void SetMasterSpreadName(std::wstring name) { m_masterSpreadName = std::move(name); }
+    const std::wstring& GetLegacyText() const { return m_legacyText; }
+    // Run-time identity: new for every spread, copies and loaded ones too.
+    const std::array<uint64_t, 2>& GetIdentifier() const { return m_identifier; }
+    // An inner spread dying with its object tells the document nothing.
+    void SetSuppressRemovalHint(bool on) { m_suppressRemovalHint = on; }
+    // For a spread saved before master layers: the master of page 0 moves
+    // from the primary layer to a new master layer below it.
+    void ConvertPrimaryLayerMaster();
+    // The area a spread's guides cross: the pages and the pasteboard around
+    // them (twice the pages' width each side, their height above and below).
+    CRect GetExtentRect() const;
 
     // ISpread. Joining a document joins its object trees (and leaves the
     // previous one's).
@@ -64,6 +97,8 @@ public:
     Layer* GetFirstLayer() const;
     Layer* GetNextLayer(const Layer* layer) const;
     Layer* GetTopLayer() const;
+    // The layer below the given one; the top layer for null.
+    Layer* GetPreviousLayer(const Layer* layer) const;
     // Null past the last layer.
     Layer* GetLayer(int index) const;
     // All layers, or the plain ones (no per-page masters) only.
@@ -100,6 +135,9 @@ public:
     // page (for any page with -1).
     std::vector<Spread*> CollectFreeMasters(int pagePosition) const;
     Spread* FindFirstFreeMaster(int pagePosition) const;
+    // On a master: the objects of its bottom layer are offset by how much the
+    // page spread's first page is larger than the master's ((0, 0) for none).
+    void SetMasterAttachOffsets(const Spread* pageSpread);
 
     // --- Pages, in page order ---
     int GetPageCount() const override { return static_cast<int>(m_pages.size()); }
@@ -121,6 +159,7 @@ public:
     // The union of all pages.
     CRect GetPagesRect() const;
     CSize GetFirstPageSize() const;
+    bool IsFirstPageLandscape() const;
     // The pages side by side from (0, 0), or one above the other when the
     // document's model stacks pages; landscape exchanges each page's extents.
     void LayoutPages(int32_t width, int32_t height, bool landscape);
@@ -152,6 +191,8 @@ public:
 
 private:
     void ReadPages(IClassProperty* bag);
+    void SerializeOlderLayers(CArchive& ar, bool loading);
+    void GiveLayersPageSlots();
 
     KendrelDoc* m_document = nullptr; // not owned
     std::vector<std::unique_ptr<Page>> m_pages;
@@ -159,4 +200,10 @@ private:
     int m_pageNumberPage = -1;
     int m_pageNumberSpread = -1;
     bool m_pageNumberFixed = false;
+    bool m_suppressRemovalHint = false;
+    std::unique_ptr<WebPageProperties> m_webPageProperties;
+    std::wstring m_legacyText;
+    bool m_includeByDefault = true;
+    std::array<uint64_t, 2> m_identifier{};
+    std::wstring m_masterSpreadName;
 };

@@ -24,6 +24,11 @@ CRect Spread::GetPagesRect() const
     return all;
 }
 
+bool Spread::IsFirstPageLandscape() const
+{
+    return !m_pages.empty() && m_pages[0]->IsLandscape();
+}
+
 CSize Spread::GetFirstPageSize() const
 {
     return GetPageRect(0).Size();
@@ -42,6 +47,15 @@ void Spread::LayoutPages(int32_t width, int32_t height, bool landscape)
             r.OffsetRect(0, down);
         else
             r.OffsetRect(across, 0);
+    }
+    if (model) {
+        const int first = GetFirstPageNumber();
+        const bool master = IsMasterSpread();
+        for (int i = 0; i < GetPageCount(); ++i) {
+            Layout layout;
+            model->GetPageLayout(layout, model->GetLayout(), first + i, master);
+            m_pages[i]->ForwardToLayout(layout);
+        }
     }
     InvalidateBounds();
 }

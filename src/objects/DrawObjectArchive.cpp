@@ -288,7 +288,7 @@ void DrawObject::Serialize(CArchive& ar)
     // Ids read with the object are taken, so ids made later do not repeat them.
     auto* document = DynamicDowncast<KendrelDoc>(ar.GetDocument());
     if (document && !storing)
-        document->RegisterHtmlId(m_objectID);
+        document->RegisterHtmlId(m_objectID, GetHtmlIdPrefix());
     if (document)
         document->StepCurrentLongOp();
     ConvertClickAnnotation();

@@ -346,6 +346,6 @@ bool DrawObject::SetProperties(IClassProperty* bag, bool skipChildren)
     // each object record it reads (KendrelDoc::AttachSession).
     if (session)
         if (auto* doc = DynamicDowncast<KendrelDoc>(session->GetDocument()))
-            doc->RegisterHtmlId(m_objectID);
+            doc->RegisterHtmlId(m_objectID, GetHtmlIdPrefix());
     return true;
 }

@@ -13,8 +13,6 @@
 
 namespace {
 
-// Page and DocModelMultiple are created by name only: they have no archive
-// record of their own yet and travel in the named-property form.
 constexpr uint32_t kVersionable10 = VERSIONABLE_SCHEMA | 10;
 constexpr uint32_t kAbstract = 0xFFFFFFFFu; // no factory; schema not checked
 
@@ -45,8 +43,13 @@ const Row kRows[] = {
     {"PageSize", kVersionable10, "CObject"},
     {"Layout", kVersionable10, "CObject"},
     {"CGridGuides", kVersionable10, "CObject"},
-    {"Page", NO_SCHEMA, "CObject"},
-    {"DocModelMultiple", NO_SCHEMA, "DocModel"},
+    {"Page", kVersionable10, "CObject"},
+    {"Guides", kVersionable10, "CObject"},
+    {"GuidePosition", kVersionable10, "CObject"},
+    {"DocModel", kVersionable10, "CObject"},
+    {"DocModelMultiple", kVersionable10, "DocModel"},
+    {"DocModelSingle", kVersionable10, "DocModelMultiple"},
+    {"WebPageProperties", kVersionable10, "CObject"},
 };
 
 TEST(ClassRegistration, EachNameResolvesToItsClassWithItsSchemaAndBase)

@@ -1,4 +1,5 @@
 #include "document/Layer.h"
+#include "document/Page.h"
 #include "document/RegisterDocumentClasses.h"
 #include "document/Spread.h"
 #include "document/core/IHintHandler.h"
@@ -101,12 +102,12 @@ TEST(DocumentTree, NamesAndHtmlIdsAreUniqueInTheDocument)
     EXPECT_EQ(detached.MakeUniqueName(L"Picture "), L"");
     EXPECT_EQ(detached.GetHtmlId(), L"") << "no document, no id";
 
-    f.doc.RegisterHtmlId(L"obj_7"); // loaded from a file
+    f.doc.RegisterHtmlId(L"obj_7", L"obj_"); // loaded from a file
     EXPECT_EQ(a->GetHtmlId(), L"obj_8");
     EXPECT_EQ(a->GetHtmlId(), L"obj_8") << "kept once given";
     auto* b = new Leaf;
     f.layer->AppendChild(b);
-    f.doc.RegisterHtmlId(L"obj_9");
+    f.doc.RegisterHtmlId(L"obj_9", L"obj_");
     EXPECT_EQ(b->GetHtmlId(), L"obj_10");
 }
 
@@ -157,6 +158,7 @@ TEST(DocumentTree, SpreadWithLayersRoundTripsThroughTheArchive)
 {
     RegisterDocumentClasses();
     Spread spread;
+    spread.InsertPage(nullptr, nullptr);
     auto* background = new Layer(std::make_shared<LayerInfo>(L"Background"));
     auto* front = new Layer(std::make_shared<LayerInfo>(L"Front"));
     spread.AppendChild(background);

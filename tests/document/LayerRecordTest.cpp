@@ -71,15 +71,16 @@ TEST(LayerRecord, SisterLayersShareOneSettingsRecordAfterReading)
     EXPECT_TRUE(info.expired());
 }
 
-TEST(LayerRecord, PrimaryFlagIsNotArchived)
+TEST(LayerRecord, PrimaryFlagSurvivesTheArchive)
 {
+    // A master layer read back as primary would take the page's objects.
     RegisterDocumentClasses();
     auto info = std::make_shared<LayerInfo>(L"Master");
     info->SetPrimary(false);
     Layer layer(info);
     auto back = RoundTrip({&layer});
     ASSERT_NE(back[0], nullptr);
-    EXPECT_TRUE(back[0]->GetInfo()->IsPrimary());
+    EXPECT_FALSE(back[0]->GetInfo()->IsPrimary());
 }
 
 TEST(LayerRecord, OlderSettingsRecordsLackColourAndMasterVisibility)
@@ -107,6 +108,7 @@ TEST(LayerRecord, OlderSettingsRecordsLackColourAndMasterVisibility)
         EXPECT_TRUE(info.IsLocked());
         EXPECT_EQ(info.GetColour(), schema > 1 ? 0x00ABCDEFu : LayerInfo::kDefaultColour) << "schema " << schema;
         EXPECT_EQ(info.IsVisibleOnMasters(), schema <= 2) << "schema " << schema;
+        EXPECT_TRUE(info.IsPrimary()) << "older records hold no primary flag";
     }
 }
 

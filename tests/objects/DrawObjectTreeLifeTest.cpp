@@ -191,7 +191,7 @@ TEST(DrawObjectTreeLife, HtmlIdsAreMadeOnceFromTheClassPrefix)
     auto* b = new Box(1, 1);
     d.spread.AppendChild(a);
     d.spread.AppendChild(b);
-    d.doc.RegisterHtmlId(L"obj_1");
+    d.doc.RegisterHtmlId(L"obj_1", L"obj_");
     const std::wstring id = a->GetHtmlId();
     EXPECT_EQ(id, L"obj_2");
     EXPECT_EQ(a->GetHtmlId(), id) << "asked again, the same id";

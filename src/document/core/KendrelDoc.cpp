@@ -259,31 +259,12 @@ int KendrelDoc::GetNextNameNumber(const std::wstring& baseName)
 
 std::wstring KendrelDoc::AssignNewHtmlId(const std::wstring& prefix)
 {
-    unsigned& next = m_nextIdNumber[prefix];
-    for (;;) {
-        if (next == 0)
-            next = 1;
-        std::wstring id = prefix + std::to_wstring(next++);
-        if (m_htmlIds.insert(id).second)
-            return id;
-    }
+    return m_htmlIdRegistry.MakeUniqueName(prefix);
 }
 
-void KendrelDoc::RegisterHtmlId(const std::wstring& id)
+void KendrelDoc::RegisterHtmlId(const std::wstring& id, const std::wstring& ownPrefix)
 {
-    if (id.empty())
-        return;
-    m_htmlIds.insert(id);
-    // Split a trailing number off; ids like "obj_12" raise the counter of "obj_".
-    size_t digits = id.size();
-    while (digits > 0 && std::iswdigit(id[digits - 1]))
-        --digits;
-    if (digits == id.size() || id.size() - digits > 9)
-        return;
-    const unsigned number = static_cast<unsigned>(std::stoul(id.substr(digits)));
-    unsigned& next = m_nextIdNumber[id.substr(0, digits)];
-    if (next <= number)
-        next = number + 1;
+    m_htmlIdRegistry.RegisterHtmlId(id, ownPrefix);
 }
 
 void KendrelDoc::StepCurrentLongOp()

@@ -3,6 +3,7 @@
 // typed spreads and the theme-graphic manager), its page model, update hints
 // to the views, the document lock, the counters behind generated object names
 // and the registry of HTML ids in use.
+#include "document/core/HtmlIdRegistry.h"
 #include "document/core/SpreadArray.h"
 #include "platform/classlib/CObject.h"
 #include "platform/common/OCCriticalSection.h"
@@ -31,6 +32,7 @@ public:
         HINT_OBJECT_INSERTED = 79,
         HINT_OBJECT_REMOVING = 80,
         HINT_SPREAD_REMOVING = 61,
+        HINT_SPREAD_RECT = 10, // a SpreadRect to redraw
     };
 
     // Typed-spread kinds: pasteboards of the studio modes, two general
@@ -53,6 +55,10 @@ public:
     ~KendrelDoc() override;
 
     int GetDocumentKind() const { return m_kind; }
+    // 1 for a site (every document once loaded); pages are then named by
+    // their titles rather than their numbers.
+    int GetPublicationType() const { return m_publicationType; }
+    void SetPublicationType(int type) { m_publicationType = type; }
 
     // Page spreads and master spreads, by 0-based index; null out of range.
     // Inserting takes ownership; -1 inserts at the end.
@@ -124,13 +130,13 @@ public:
     // Name counters: the next number for a base name, 1 the first time.
     int GetNextNameNumber(const std::wstring& baseName);
 
-    // HTML ids. A fresh id is the prefix followed by the prefix's next free
-    // number, skipping ids in use; registering an id marks it used and, for
-    // an id of the form prefix + number, raises the prefix's next number
-    // above it.
+    // HTML ids (see HtmlIdRegistry). A fresh id is the prefix followed by the
+    // prefix's next number; registering an id an object brings (with the
+    // prefix of the object's own kind) moves the counter it matches exactly.
     std::wstring AssignNewHtmlId(const std::wstring& prefix);
-    void RegisterHtmlId(const std::wstring& id);
-    bool IsHtmlIdUsed(const std::wstring& id) const { return m_htmlIds.count(id) != 0; }
+    void RegisterHtmlId(const std::wstring& id, const std::wstring& ownPrefix = {});
+    HtmlIdRegistry& GetHtmlIdRegistry() { return m_htmlIdRegistry; }
+    bool IsHtmlIdUsed(const std::wstring& id) const { return m_htmlIdRegistry.IsUsed(id); }
 
     // The long operation running on the document (open, save, export), not
     // owned; null when none. Object records step it once each, so a
@@ -150,13 +156,13 @@ private:
     Spread* EnsureHiddenSpread(std::unique_ptr<ISpread>& slot, const char* className, bool create);
 
     int m_kind = 0;
+    int m_publicationType = 1;
     int m_studioMode = 0;
     std::vector<IHintHandler*> m_hintHandlers;
     std::vector<CObject*> m_roots;
     OCCriticalSection m_lock;
     std::map<std::wstring, int> m_nameCounters;
-    std::set<std::wstring> m_htmlIds;
-    std::map<std::wstring, unsigned> m_nextIdNumber; // per prefix
+    HtmlIdRegistry m_htmlIdRegistry;
     CKD6Progress* m_currentLongOp = nullptr;
     // After the tree roots: a spread leaving the document unregisters itself.
     SpreadArray m_spreads{this};

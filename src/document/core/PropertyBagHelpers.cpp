@@ -151,6 +151,23 @@ void WritePropertyObject(IClassProperty* prop, const wchar_t* key, const IPropHa
         node->WriteObject(className, object);
 }
 
+void WritePropertyReference(IClassProperty* node, const IPropHandler* object)
+{
+    auto* session = node && object ? dynamic_cast<OCClassPropertySession*>(node->GetSession()) : nullptr;
+    const char* className = object ? object->GetOutputRuntimeClassName() : nullptr;
+    if (session && className && session->HoldsObject(object))
+        node->WriteObject(className, object);
+}
+
+IPropHandler* ReadPropertyReferenceHandler(IClassProperty* node)
+{
+    if (!node || node->HasAttribute(OCClassPropertySession::CLASS_TAG) ||
+        !node->HasAttribute(OCClassPropertySession::REF_TAG))
+        return nullptr;
+    IPropSession* session = node->GetSession();
+    return session ? session->FindObjectAt(node->GetAttributeInt(OCClassPropertySession::REF_TAG)) : nullptr;
+}
+
 IPropHandler* ReadPropertyHandler(IClassProperty* prop, const wchar_t* key, IObjectSink* sink, int& error)
 {
     IClassProperty* node = key ? prop->GetChild(key) : prop;

@@ -84,6 +84,19 @@ bool GetChildProperties(IClassProperty* prop, const wchar_t* key, IPropHandler& 
 // An optional owned object in the child `key` (or the node), by class name.
 void WritePropertyObject(IClassProperty* prop, const wchar_t* key, const IPropHandler* object, unsigned flags = 0);
 
+// A field that refers to an object without owning it (a page's master).
+// Written into the node only as a reference to an object the session has
+// written already; anything else leaves the node empty. Reading accepts only
+// a reference to an object the session has read already: a stored object
+// there would have no owner.
+void WritePropertyReference(IClassProperty* node, const IPropHandler* object);
+IPropHandler* ReadPropertyReferenceHandler(IClassProperty* node);
+template <class T>
+T* ReadPropertyReference(IClassProperty* node)
+{
+    return dynamic_cast<T*>(ReadPropertyReferenceHandler(node));
+}
+
 // Reads the object stored in the child `key` (or the node). On success the new
 // object is handed out; otherwise null, the error (2 when the key is missing)
 // and false, and a half-read object has been cleaned up. The object is owned:

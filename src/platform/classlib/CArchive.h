@@ -149,6 +149,9 @@ public:
     // Enters an object in the archive's map without writing it, so that later
     // references to it are written (or read) as back-references.
     void MapObject(const CObject* object);
+    // Storing: whether the object was written (or mapped) already, so that
+    // writing it again gives a back-reference.
+    bool IsObjectMapped(const CObject* object) const { return object && m_storeMap.contains(object); }
 
     [[noreturn]] void ThrowArchive(int cause) const;
 

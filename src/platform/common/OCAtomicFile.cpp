@@ -58,6 +58,18 @@ bool WriteAll(int fd, std::string_view bytes)
 
 bool OCAtomicFile::Write(const std::filesystem::path& link, std::string_view bytes, std::string* error, mode_t mode)
 {
+    return WriteFile(link, bytes, error, mode, true);
+}
+
+bool OCAtomicFile::WriteRegenerable(const std::filesystem::path& link, std::string_view bytes, std::string* error,
+                                    mode_t mode)
+{
+    return WriteFile(link, bytes, error, mode, false);
+}
+
+bool OCAtomicFile::WriteFile(const std::filesystem::path& link, std::string_view bytes, std::string* error, mode_t mode,
+                             bool durable)
+{
     // Replace the file a symbolic link points to, not the link itself.
     std::error_code ec;
     const std::filesystem::path target = std::filesystem::is_symlink(link, ec) ? std::filesystem::weakly_canonical(link, ec) : link;
@@ -73,7 +85,7 @@ bool OCAtomicFile::Write(const std::filesystem::path& link, std::string_view byt
     (void)::fchmod(fd, wanted); // on failure the file stays 0600, which is safe
     bool ok = WriteAll(fd, bytes);
     int err = errno;
-    if (ok && ::fsync(fd) != 0) {
+    if (ok && durable && ::fsync(fd) != 0) {
         ok = false;
         err = errno;
     }
@@ -93,7 +105,7 @@ bool OCAtomicFile::Write(const std::filesystem::path& link, std::string_view byt
         return Fail(error, "cannot replace the file", err);
     }
     // Make the rename itself durable.
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    const int dir = durable ? ::open(folder.c_str(), O_RDONLY | O_DIRECTORY) : -1;
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

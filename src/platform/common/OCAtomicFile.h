@@ -17,6 +17,11 @@ public:
     // and the file it points to is replaced.
     static bool Write(const std::filesystem::path& target, std::string_view bytes,
                       std::string* error = nullptr, mode_t mode = 0644);
+    // As Write, without flushing to the disk: the file is still whole or
+    // absent if the program stops, but a power loss may lose it. For files
+    // that can be made again (a published site's pages and pictures).
+    static bool WriteRegenerable(const std::filesystem::path& target, std::string_view bytes,
+                                 std::string* error = nullptr, mode_t mode = 0644);
 
     // Removes temporary files that a crashed writer of `target` left behind
     // (those older than a few minutes, so a write in progress is never hit).
@@ -26,4 +31,8 @@ public:
     // Tests use it to stop a process at exactly that point.
     using BeforeRenameHook = void (*)(const std::filesystem::path& temporary);
     static void SetBeforeRenameHook(BeforeRenameHook hook);
+
+private:
+    static bool WriteFile(const std::filesystem::path& target, std::string_view bytes, std::string* error,
+                          mode_t mode, bool durable);
 };

@@ -33,6 +33,8 @@ public:
     size_t GetCount() const { return m_pairs.size(); }
     const CColour& GetFrom(size_t i) const { return *m_pairs.at(i).first; }
     const CColour& GetTo(size_t i) const { return *m_pairs.at(i).second; }
+    // True when a pair replaces this colour value.
+    bool HasFrom(COLORREF rgb) const { return m_lookup.contains(rgb); }
     // True when nothing is replaced (no pair, or every pair maps a colour to itself).
     bool IsDefault() const;
 

@@ -65,6 +65,13 @@ std::string CFontFaceCache::FilePath(const std::wstring& family, bool bold, bool
     return Match(family, bold, italic).path;
 }
 
+std::pair<std::string, int> CFontFaceCache::FileAndIndex(const std::wstring& family, bool bold, bool italic)
+{
+    std::lock_guard lock(m_mutex);
+    const FontFile& file = Match(family, bold, italic);
+    return {file.path, file.index};
+}
+
 size_t CFontFaceCache::FaceCount()
 {
     std::lock_guard lock(m_mutex);

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 #include <tuple>
+#include <utility>
 
 typedef struct _cairo_font_face cairo_font_face_t;
 
@@ -36,6 +37,8 @@ public:
     cairo_font_face_t* Face(const std::wstring& family, bool bold, bool italic, bool reference);
     // The file the best match comes from; empty when none.
     std::string FilePath(const std::wstring& family, bool bold, bool italic);
+    // The same with the face's index inside the file (collections hold several).
+    std::pair<std::string, int> FileAndIndex(const std::wstring& family, bool bold, bool italic);
     // How many faces the cache holds open now.
     size_t FaceCount();
 

@@ -3,7 +3,9 @@
 #include "platform/graphics/MetafilePlayback.h"
 #include "platform/graphics/MetafileReader.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace OrvelGDI {
 
@@ -14,6 +16,70 @@ constexpr uint32_t kPlaceableKey = 0x9AC6CDD7;
 constexpr double kDocPerInch = 72000;
 
 using Reader = MetafileReader;
+
+// Where the records of a classic picture draw, in its logical units: for a
+// picture that names no frame at all. Text counts as its reference point
+// and a box of its characters at the font's height.
+O2DDblRect DrawnBounds(std::string_view bytes, size_t start, size_t maxRecords)
+{
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    const auto add = [&](double x, double y) {
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    };
+    double fontHeight = 12;
+    const Reader all{bytes};
+    for (size_t o = start, n = 0; o + 6 <= bytes.size() && n < maxRecords; ++n) {
+        const uint32_t words = all.U32(o);
+        const uint16_t fn = all.U16(o + 4);
+        if (words < 3 || words > (bytes.size() - o) / 2 || fn == 0)
+            break;
+        const Reader r{bytes.substr(o, size_t(words) * 2)};
+        o += size_t(words) * 2;
+        const auto yx = [&](size_t at) { add(r.I16(at + 2), r.I16(at)); }; // y first, then x
+        const auto text = [&](double x, double y, size_t chars) {
+            add(x, y);
+            add(x + 0.6 * fontHeight * double(chars), y + fontHeight);
+        };
+        switch (fn) {
+        case 0x0214: case 0x0213: yx(6); break;
+        case 0x041B: case 0x0418: yx(6), yx(10); break;
+        case 0x061C: yx(10), yx(14); break;
+        case 0x0817: case 0x0830: case 0x081A: yx(14), yx(18); break;
+        case 0x0324: case 0x0325:
+            for (const O2DDblPoint& p : r.Points(8, r.U16(6), true))
+                add(p.x, p.y);
+            break;
+        case 0x0538: {
+            const uint16_t polys = r.U16(6);
+            uint64_t points = 0;
+            for (uint16_t i = 0; i < polys; ++i)
+                points += r.U16(8 + size_t(i) * 2);
+            for (const O2DDblPoint& p : r.Points(8 + size_t(polys) * 2, points, true))
+                add(p.x, p.y);
+            break;
+        }
+        case 0x02FB: fontHeight = std::max(1, std::abs(int(r.I16(6)))); break;
+        case 0x0521: {
+            const uint16_t length = r.U16(6);
+            const size_t at = 8 + length + (length & 1);
+            if (r.Fits(at, 2, 2))
+                text(r.I16(at + 2), r.I16(at), length);
+            break;
+        }
+        case 0x0A32: text(r.I16(8), r.I16(6), r.U16(10)); break;
+        case 0x0F43: case 0x0B41: { // stretched transfers: size, then destination corner, y first
+            const size_t sizeAt = fn == 0x0F43 ? 20 : 18;
+            add(r.I16(sizeAt + 6), r.I16(sizeAt + 4));
+            add(r.I16(sizeAt + 6) + r.I16(sizeAt + 2), r.I16(sizeAt + 4) + r.I16(sizeAt));
+            break;
+        }
+        default: break;
+        }
+    }
+    if (!(left <= right && top <= bottom))
+        return {};
+    return {left, top, right, bottom};
+}
 
 } // namespace
 
@@ -81,7 +147,8 @@ bool CMetafile::Load(std::string bytes)
                     break;
                 o += size_t(words) * 2;
             }
-            box = {org.x, org.y, org.x + ext.x, org.y + ext.y};
+            box = hasExt ? O2DDblRect(org.x, org.y, org.x + ext.x, org.y + ext.y)
+                         : DrawnBounds(bytes, m_recordsStart, kMaxRecords);
         }
         box.Normalize();
         if (box.Width() <= 0 || box.Height() <= 0)

@@ -8,6 +8,7 @@
 #include "platform/graphics/MetafileRasterOps.h"
 #include "platform/graphics/MetafilePlayback.h"
 #include "platform/graphics/MetafileReader.h"
+#include "platform/graphics/MetafileText.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
 
 #include <algorithm>
@@ -23,14 +24,10 @@ using Object = MetafilePlayback::Object;
 using MetafileRasterOps::kSourceCopy;
 constexpr uint16_t kPaletteIndices = 1; // a bitmap's palette names entries of the selected palette
 
-// 8-bit text of the file's code page, read as Latin-1.
-std::wstring Narrow(std::string_view bytes)
+// 8-bit text in the character set of the selected font.
+std::wstring Narrow(const MetafilePlayback& pb, std::string_view bytes, std::vector<double>& dx)
 {
-    std::wstring text;
-    text.reserve(bytes.size());
-    for (const char c : bytes)
-        text += wchar_t(static_cast<unsigned char>(c));
-    return text;
+    return MetafileText::Decode(bytes, pb.SelectedFont().charset, dx);
 }
 
 // The font record: height, width, escapement, orientation, weight, italic, ..., then the face name at 24.
@@ -44,8 +41,11 @@ Object Font(const MetafileReader& r)
     font.font.italic = r.U8(16) != 0;
     font.font.underline = r.U8(17) != 0;
     font.font.strikeOut = r.U8(18) != 0;
+    font.font.charset = r.U8(19);
+    // Face names of the far-eastern fonts are in their own character sets.
     const std::string_view face = r.From(24).substr(0, 32);
-    font.font.face = Narrow(face.substr(0, face.find('\0')));
+    std::vector<double> none;
+    font.font.face = MetafileText::Decode(face.substr(0, face.find('\0')), font.font.charset, none);
     return font;
 }
 
@@ -86,7 +86,8 @@ void ExtText(MetafilePlayback& pb, const MetafileReader& r)
         for (size_t i = 0; i < length; ++i)
             dx.push_back(r.I16(dxAt + 2 * i));
     }
-    pb.ExtTextOut(P(r.I16(8), r.I16(6)), Narrow(bytes), dx, options, rect);
+    const std::wstring text = Narrow(pb, bytes, dx);
+    pb.ExtTextOut(P(r.I16(8), r.I16(6)), text, dx, options, rect);
 }
 
 // A pattern brush: a device bitmap's header (with a pointer and reserved
@@ -155,6 +156,9 @@ void CMetafile::RunClassic(MetafilePlayback& pb) const
         };
         // A transfer record without a bitmap is exactly its fixed words long.
         const bool noBitmap = words == size_t(fn >> 8) + 3;
+        constexpr uint16_t kExcludeClipRect = 0x0415;
+        if (fn != kExcludeClipRect)
+            pb.ApplyPendingClip();
         switch (fn) {
         case 0x0106: pb.SetFillWinding(r.U16(6) == 2); break;
         case 0x0102: pb.SetBackgroundMode(r.U16(6)); break;
@@ -199,8 +203,9 @@ void CMetafile::RunClassic(MetafilePlayback& pb) const
             const uint16_t length = r.U16(6);
             const std::string_view bytes = r.Bytes(8, length);
             const size_t pointAt = 8 + length + (length & 1);
+            std::vector<double> none;
             if (bytes.size() == length && r.Fits(pointAt, 2, 2))
-                pb.TextOut(yx((pointAt - 6) / 2), Narrow(bytes));
+                pb.TextOut(yx((pointAt - 6) / 2), Narrow(pb, bytes, none));
             break;
         }
         case 0x0A32: ExtText(pb, r); break;
@@ -227,7 +232,7 @@ void CMetafile::RunClassic(MetafilePlayback& pb) const
                 pb.ResetClip();
             break;
         case 0x0416: pb.IntersectClipRect(yx(2), yx(0)); break;
-        case 0x0415: pb.ExcludeClipRect(yx(2), yx(0)); break;
+        case kExcludeClipRect: pb.ExcludeClipRect(yx(2), yx(0)); break;
         case 0x0220: pb.OffsetClipLogical(r.I16(8), r.I16(6)); break;
         case 0x061D: // a pattern transfer: operation, height, width, then the corner
             pb.BlockTransfer(nullptr, yx(4), yx(2), {}, r.U32(6));

@@ -6,6 +6,7 @@
 #include "platform/graphics/MetafileRasterOps.h"
 #include "platform/graphics/MetafilePlayback.h"
 #include "platform/graphics/MetafileReader.h"
+#include "platform/graphics/MetafileText.h"
 #include "platform/graphics/ShownCharacter.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
 
@@ -52,6 +53,14 @@ void PlayText(MetafilePlayback& pb, const MetafileReader& r, bool wide)
     const bool hasDx = offDx != 0 && r.Fits(offDx, chars, dxStep);
     std::wstring text;
     std::vector<double> dx;
+    if (!wide && !glyphs) { // 8-bit text in the character set of the selected font
+        if (hasDx)
+            for (uint32_t i = 0; i < chars; ++i)
+                dx.push_back(r.I32(offDx + dxStep * i));
+        text = MetafileText::Decode(r.Bytes(offset, chars), pb.SelectedFont().charset, dx);
+        pb.ExtTextOut(P(r.I32(36), r.I32(40)), text, dx, options, O2DDblRect(r.I32(56), r.I32(60), r.I32(64), r.I32(68)));
+        return;
+    }
     text.reserve(chars);
     for (uint32_t i = 0; i < chars; ++i) {
         char32_t c = wide ? r.U16(offset + 2 * size_t(i)) : r.U8(offset + i);
@@ -80,9 +89,14 @@ void PlaySmallText(MetafilePlayback& pb, const MetafileReader& r)
     if (!r.Fits(textAt, chars, narrow ? 1 : 2))
         return;
     std::wstring text;
-    text.reserve(chars);
-    for (uint32_t i = 0; i < chars; ++i) // played as characters, whatever the options say
-        text += ShownCharacter(narrow ? r.U8(textAt + i) : r.U16(textAt + 2 * size_t(i)));
+    std::vector<double> none;
+    if (narrow) {
+        text = MetafileText::Decode(r.Bytes(textAt, chars), pb.SelectedFont().charset, none);
+    } else {
+        text.reserve(chars);
+        for (uint32_t i = 0; i < chars; ++i) // played as characters, whatever the options say
+            text += ShownCharacter(r.U16(textAt + 2 * size_t(i)));
+    }
     const O2DDblRect rect = hasRect ? O2DDblRect(r.I32(36), r.I32(40), r.I32(44), r.I32(48)) : O2DDblRect();
     pb.ExtTextOut(P(r.I32(8), r.I32(12)), text, {}, hasRect ? options & 6 : 0, rect);
 }
@@ -137,6 +151,9 @@ void CMetafile::RunEnhanced(MetafilePlayback& pb) const
                 m[i] = r.F32(o + 4 * size_t(i));
         };
         std::vector<O2DDblRect> rects;
+        constexpr uint32_t kExcludeClipRect = 29;
+        if (type != kExcludeClipRect)
+            pb.ApplyPendingClip();
         switch (type) {
         case 14: return; // end of file
         case 2: case 3: case 4: case 5: case 6: case 85: case 86: case 87: case 88: case 89: {
@@ -186,7 +203,7 @@ void CMetafile::RunEnhanced(MetafilePlayback& pb) const
         case 25: pb.SetBackgroundColour(r.U32(8)); break;
         case 26: pb.OffsetClipLogical(r.I32(8), r.I32(12)); break;
         case 27: pb.MoveTo(point(8)); break;
-        case 29: pb.ExcludeClipRect(point(8), point(16)); break;
+        case kExcludeClipRect: pb.ExcludeClipRect(point(8), point(16)); break;
         case 30: pb.IntersectClipRect(point(8), point(16)); break;
         case 33: pb.SaveState(); break;
         case 34: pb.RestoreState(r.I32(8)); break;
@@ -243,6 +260,7 @@ void CMetafile::RunEnhanced(MetafilePlayback& pb) const
             font.font.italic = r.U8(32) != 0;
             font.font.underline = r.U8(33) != 0;
             font.font.strikeOut = r.U8(34) != 0;
+            font.font.charset = r.U8(35);
             for (size_t i = 0; i < 32; ++i) {
                 const uint16_t c = r.U16(40 + 2 * i);
                 if (c == 0)
@@ -324,6 +342,16 @@ void CMetafile::RunEnhanced(MetafilePlayback& pb) const
             pb.AlphaBlend(bitmap, point(24), extent,
                           {double(r.I32(44)), double(r.I32(48)), r.I32(44) + source.x, r.I32(48) + source.y}, r.U8(42),
                           r.U8(43) == 1);
+            break;
+        }
+        case 116: { // a transfer leaving out one colour: laid out as a stretched one, the colour where the operation was
+            CLtBitmap bitmap;
+            if (!BitmapAt(pb, r, 84, 80, bitmap))
+                break;
+            MetafileObjects::ClearColour(bitmap, r.U32(40));
+            const P extent = point(32), source = point(100);
+            pb.AlphaBlend(bitmap, point(24), extent,
+                          {double(r.I32(44)), double(r.I32(48)), r.I32(44) + source.x, r.I32(48) + source.y}, 255, true);
             break;
         }
         case 80: { // device-independent pixels placed 1:1 (only whole bands of rows)

@@ -178,6 +178,19 @@ void PutOpaque(uint8_t* px, COLORREF colour)
     px[0] = uint8_t(colour >> 16), px[1] = uint8_t(colour >> 8), px[2] = uint8_t(colour), px[3] = 255;
 }
 
+void ClearColour(CLtBitmap& bitmap, COLORREF colour)
+{
+    if (bitmap.GetBitsPerPixel() != 32 && !bitmap.SetColourDepth(32))
+        return;
+    const uint8_t red = uint8_t(colour), green = uint8_t(colour >> 8), blue = uint8_t(colour >> 16);
+    for (int32_t y = 0; y < bitmap.GetHeight(); ++y) {
+        uint8_t* p = bitmap.GetRow(y);
+        for (int32_t x = 0; x < bitmap.GetWidth(); ++x, p += 4)
+            if (p[3] == 255 && p[0] == blue && p[1] == green && p[2] == red)
+                p[0] = p[1] = p[2] = p[3] = 0;
+    }
+}
+
 void Invert(CLtBitmap& bitmap)
 {
     for (int32_t y = 0; y < bitmap.GetHeight(); ++y) {
@@ -251,7 +264,8 @@ Object Palette(std::string_view entries, uint32_t count)
 {
     Object o;
     o.kind = Object::kPalette;
-    o.palette = std::make_shared<const std::vector<COLORREF>>(PaletteColours(entries, count));
+    // Not const itself: palette edits change it in place while nothing else holds it.
+    o.palette = std::make_shared<std::vector<COLORREF>>(PaletteColours(entries, count));
     return o;
 }
 

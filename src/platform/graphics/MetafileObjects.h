@@ -48,6 +48,8 @@ uint32_t BitCount(std::string_view header);
 bool DeviceBitmap(std::string_view header, std::string_view bits, CLtBitmap& bitmap);
 // One opaque 32-bit pixel (blue, green, red, alpha) of a colour value.
 void PutOpaque(uint8_t* px, COLORREF colour);
+// Pixels of exactly this colour (red low) become transparent; the picture becomes 32-bit.
+void ClearColour(CLtBitmap& bitmap, COLORREF colour);
 // The colours of a 32-bit premultiplied picture inverted where it is opaque.
 void Invert(CLtBitmap& bitmap);
 // Black pixels of a 32-bit black-and-white picture take `zero`, the others `one`.

@@ -227,25 +227,35 @@ void MetafilePlayback::DeleteSlot(size_t slot)
 void MetafilePlayback::SelectPalette(size_t slot)
 {
     const Object* o = SlotObject(slot);
-    m_state.palette = o && o->kind == Object::kPalette ? o->palette : nullptr;
+    const bool palette = o && o->kind == Object::kPalette;
+    m_state.palette = palette ? o->palette : nullptr;
+    m_selectedPaletteSlot = palette ? slot : kSelectedPalette;
 }
 
 void MetafilePlayback::SetPaletteEntries(size_t slot, size_t start, const std::vector<COLORREF>& colours)
 {
-    std::shared_ptr<const std::vector<COLORREF>> old;
-    if (slot == kSelectedPalette)
-        old = m_state.palette;
-    else if (const Object* o = SlotObject(slot); o && o->kind == Object::kPalette)
-        old = o->palette;
+    // A palette lives in one slot; the selected one is also held by the state.
+    const bool selected = slot == kSelectedPalette;
+    if (selected)
+        slot = m_selectedPaletteSlot;
+    Object* o = slot < m_objects.size() && m_objects[slot].kind == Object::kPalette ? &m_objects[slot] : nullptr;
+    if (selected && o && o->palette != m_state.palette)
+        o = nullptr; // the selected palette's slot was emptied or refilled since
+    const std::shared_ptr<const std::vector<COLORREF>> old = o ? o->palette : selected ? m_state.palette : nullptr;
     if (!old || start >= old->size())
         return;
-    // A new palette: pictures and saved states that hold the old one keep its colours.
-    auto changed = std::make_shared<std::vector<COLORREF>>(*old);
-    const size_t count = std::min(colours.size(), changed->size() - start);
+    const size_t count = std::min(colours.size(), old->size() - start);
+    // Held by its slot, the state and this function alone, it is changed in
+    // place; saved states that hold it keep its old colours through a copy.
+    const long holders = 1 + (o ? 1 : 0) + (m_state.palette == old ? 1 : 0);
+    std::shared_ptr<std::vector<COLORREF>> changed;
+    if (old.use_count() <= holders)
+        changed = std::const_pointer_cast<std::vector<COLORREF>>(old);
+    else
+        changed = std::make_shared<std::vector<COLORREF>>(*old);
     std::copy_n(colours.begin(), count, changed->begin() + std::ptrdiff_t(start));
-    for (Object& o : m_objects)
-        if (o.kind == Object::kPalette && o.palette == old)
-            o.palette = changed;
+    if (o)
+        o->palette = changed;
     if (m_state.palette == old)
         m_state.palette = changed;
 }
@@ -272,9 +282,8 @@ void MetafilePlayback::Note(COLORREF colour)
     if (!m_colours)
         return;
     colour &= 0xFFFFFF;
-    for (size_t i = 0; i < m_colours->GetCount(); ++i)
-        if (m_colours->GetFrom(i).GetRGB() == colour)
-            return;
+    if (m_colours->HasFrom(colour))
+        return;
     m_colours->Add(CRGBColour(colour), CRGBColour(colour));
 }
 

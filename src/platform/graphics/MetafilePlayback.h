@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,7 @@ public:
         bool underline = false;
         bool strikeOut = false;
         double escapement = 0; // the baseline's angle, anticlockwise, in tenths of a degree
+        uint8_t charset = 1;   // the character set 8-bit text in the font is in (MetafileText)
         std::wstring face;
     };
     // One slot of the picture's object table.
@@ -147,7 +149,10 @@ public:
     // The clip. Rectangles in logical units; device-unit regions are the
     // enhanced files' own (after the window and world mappings).
     void IntersectClipRect(O2DDblPoint a, O2DDblPoint b);
+    // Exclusions wait until ApplyPendingClip, which the players call before
+    // every record that is not one.
     void ExcludeClipRect(O2DDblPoint a, O2DDblPoint b);
+    void ApplyPendingClip();
     void SelectClipLogical(const std::vector<O2DDblRect>& rects, int mode);
     void SelectClipDevice(const std::vector<O2DDblRect>& rects, int mode);
     // No clip at all (a selected null region).
@@ -186,6 +191,7 @@ public:
     void SetTextAlign(uint32_t align) { m_state.textAlign = align; }
     void SetBackgroundColour(COLORREF colour) { m_state.bkColour = colour & 0xFFFFFF; }
     COLORREF TextColour() const { return m_state.textColour; }
+    const Font& SelectedFont() const { return m_state.font; }
     COLORREF BackgroundColour() const { return m_state.bkColour; }
     void TextOut(O2DDblPoint reference, const std::wstring& text) { ExtTextOut(reference, text, {}, 0, {}); }
     // Option 16: the characters are glyph numbers of the font, placed by `dx` (not drawn without).
@@ -314,6 +320,7 @@ private:
     O2DDblRect m_limits;
     bool m_clipPushed = false;
     size_t m_freeHint = 0; // no empty slot lies below it
+    size_t m_selectedPaletteSlot = kSelectedPalette; // the slot whose palette was selected, if any
     static constexpr size_t kMaxFaces = 32;
     std::vector<std::wstring> m_faces; // the face names the picture's text used so far
     // The tile last placed: fills one after another with the same brush share it.
@@ -329,8 +336,10 @@ private:
     struct TileCache {
         TileKey key;
         std::shared_ptr<const CLtBitmap> tile;
+        std::optional<COLORREF> flat; // a dither drawn as its mean colour
     };
     mutable TileCache m_tileCache;
+    std::vector<CMetaRegion::Polygon> m_pendingExclusions; // document units
     bool m_inPath = false;
     std::vector<std::vector<O2DDblPoint>> m_path; // cubic sub-paths, document units
     std::vector<bool> m_pathClosed;

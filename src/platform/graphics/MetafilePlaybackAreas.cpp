@@ -277,7 +277,22 @@ void MetafilePlayback::IntersectClipRect(O2DDblPoint a, O2DDblPoint b)
 
 void MetafilePlayback::ExcludeClipRect(O2DDblPoint a, O2DDblPoint b)
 {
-    CombineClip(RegionOf({O2DDblRect(a.x, a.y, b.x, b.y)}, false), CMetaRegion::kDiff);
+    if (!m_rc)
+        return;
+    // Runs of exclusions (pictures cut out every shape this way) are
+    // combined into the clip at once when the next other record comes.
+    const CMetaRegion area = RegionOf({O2DDblRect(a.x, a.y, b.x, b.y)}, false);
+    m_pendingExclusions.insert(m_pendingExclusions.end(), area.GetPolygons().begin(), area.GetPolygons().end());
+}
+
+void MetafilePlayback::ApplyPendingClip()
+{
+    if (m_pendingExclusions.empty())
+        return;
+    // Clipped areas come out with one orientation, so the winding rule unites them.
+    const CMetaRegion excluded(m_pendingExclusions, true);
+    m_pendingExclusions.clear();
+    CombineClip(excluded, CMetaRegion::kDiff);
 }
 
 void MetafilePlayback::SelectClipLogical(const std::vector<O2DDblRect>& rects, int mode)

@@ -13,6 +13,7 @@
 #include "platform/graphics/pictures/CLtBitmap.h"
 
 #include <cmath>
+#include <optional>
 
 namespace OrvelGDI {
 
@@ -38,6 +39,51 @@ bool OnHatch(int hatch, int x, int y)
     case 5: return down || up;
     default: return false;
     }
+}
+
+// The mean colour of a dither: an opaque tile of two colours whose rarer
+// colour's pixels never touch one another (wrapping round the tile), as the
+// greys of a checkerboard or a scatter of dots. None for other tiles.
+std::optional<COLORREF> DitherMean(const CLtBitmap& tile)
+{
+    const int32_t w = tile.GetWidth(), h = tile.GetHeight();
+    if (w < 2 || h < 2 || w > 16 || h > 16)
+        return std::nullopt;
+    const auto at = [&](int32_t x, int32_t y) {
+        return reinterpret_cast<const uint32_t*>(tile.GetRow((y + h) % h))[(x + w) % w];
+    };
+    uint32_t colours[2] = {at(0, 0), at(0, 0)};
+    int counts[2] = {0, 0};
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+            const uint32_t c = at(x, y);
+            if (c >> 24 != 0xFF)
+                return std::nullopt;
+            if (c != colours[0]) {
+                if (counts[1] && c != colours[1])
+                    return std::nullopt;
+                colours[1] = c;
+            }
+            ++counts[c == colours[0] ? 0 : 1];
+        }
+    if (!counts[1])
+        return std::nullopt;
+    const int rare = counts[0] <= counts[1] ? 0 : 1;
+    if (counts[rare] * 8 < w * h)
+        return std::nullopt; // a few dots are a pattern of their own
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x)
+            if (at(x, y) == colours[rare] && (at(x + 1, y) == colours[rare] || at(x, y + 1) == colours[rare]))
+                return std::nullopt;
+    COLORREF mean = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        // Pixels hold blue, green, red from the low byte; colour values red from the low byte.
+        const int channel = 16 - shift;
+        const uint64_t sum = uint64_t((colours[0] >> channel) & 0xFF) * uint64_t(counts[0]) +
+                             uint64_t((colours[1] >> channel) & 0xFF) * uint64_t(counts[1]);
+        mean |= COLORREF((sum + uint64_t(w * h) / 2) / uint64_t(w * h)) << shift;
+    }
+    return mean;
 }
 
 } // namespace
@@ -97,10 +143,16 @@ CGDIBrush MetafilePlayback::DeviceBrush(const Brush& brush, bool invert) const
     TileKey key{brush.pattern, brush.hatch, k, invert, brush.mono, brush.colour, m_state.textColour,
                 m_state.bkColour, m_state.bkMode};
     TileCache& cache = m_tileCache;
-    if (!cache.tile || !(cache.key == key)) {
+    if ((!cache.tile && !cache.flat) || !(cache.key == key)) {
         std::shared_ptr<const CLtBitmap> tile = BrushTile(brush, invert);
         if (!tile)
             return CGDIBrush(CFillSolid(CRGBColour(solid)));
+        // A device draws its tiles pixel for pixel, so a dither shows as the
+        // grey it stands for; magnified it would become a coarse checkerboard.
+        if (const std::optional<COLORREF> mean = devicePixels >= 1.5 ? DitherMean(*tile) : std::nullopt) {
+            cache = {std::move(key), nullptr, *mean};
+            return CGDIBrush(CFillSolid(CRGBColour(*mean)));
+        }
         if (k > 1) {
             auto big = std::make_shared<CLtBitmap>();
             if (big->CreateNoFill(w * k, h * k, 32)) {
@@ -114,8 +166,10 @@ CGDIBrush MetafilePlayback::DeviceBrush(const Brush& brush, bool invert) const
                 tile = std::move(big);
             }
         }
-        cache = {std::move(key), std::move(tile)};
+        cache = {std::move(key), std::move(tile), std::nullopt};
     }
+    if (cache.flat)
+        return CGDIBrush(CFillSolid(CRGBColour(*cache.flat)));
     // The tile that starts at the brush origin, moved by whole tiles to near the picture.
     P o = MapDeviceUnbounded(m_state.brushOrigin);
     o.x = m_target.left + std::fmod(o.x - m_target.left, tw);

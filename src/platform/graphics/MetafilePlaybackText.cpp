@@ -7,6 +7,7 @@
 #include "platform/graphics/CGDIFont.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CRenderContext.h"
+#include "platform/graphics/SymbolFontMap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,9 +23,12 @@ void MetafilePlayback::SetTextColour(COLORREF colour)
     Note(m_state.textColour);
 }
 
-void MetafilePlayback::ExtTextOut(O2DDblPoint reference, const std::wstring& text, const std::vector<double>& dx,
-                                  uint32_t options, const O2DDblRect& rect)
+void MetafilePlayback::ExtTextOut(O2DDblPoint reference, const std::wstring& characters,
+                                  const std::vector<double>& dx, uint32_t options, const O2DDblRect& rect)
 {
+    // Symbol fonts' codes become the characters they show (glyph numbers stay).
+    const char32_t* symbols = (options & kTextGlyphs) ? nullptr : SymbolFontMap::TableOf(m_state.font.face);
+    const std::wstring text = symbols ? SymbolFontMap::Map(symbols, characters) : characters;
     const bool useCurrent = (m_state.textAlign & 1) != 0;
     if (useCurrent)
         reference = m_state.position;

@@ -27,6 +27,51 @@ bool ReadPoints(IClassProperty* node, const wchar_t* key, std::vector<CVariantPo
 
 } // namespace
 
+void CColumn::AddWrapShape(const CWrapShape* shape)
+{
+    if (shape)
+        m_wrapShapes.emplace_back(shape);
+}
+
+bool CColumn::RemoveWrapShape(const CWrapShape* shape)
+{
+    for (auto it = m_wrapShapes.begin(); it != m_wrapShapes.end(); ++it)
+        if (it->get() == shape) {
+            m_wrapShapes.erase(it);
+            return true;
+        }
+    return false;
+}
+
+void CColumn::SetLines(std::vector<CLine> lines, size_t start, size_t end)
+{
+    m_lines = std::move(lines);
+    m_start = start;
+    m_end = end;
+}
+
+void CColumn::ShiftOffsets(long delta, long paragraphDelta)
+{
+    auto move = [delta](size_t& offset) { offset = size_t(long(offset) + delta); };
+    for (CLine& line : m_lines) {
+        move(line.start);
+        move(line.end);
+        line.paragraph = size_t(long(line.paragraph) + paragraphDelta);
+        for (CLineRun& run : line.runs) {
+            move(run.start);
+            move(run.end);
+        }
+    }
+    move(m_start);
+    move(m_end);
+}
+
+void CColumn::Uncompose()
+{
+    m_lines.clear();
+    m_start = m_end = 0;
+}
+
 CColumn::CColumn(const CColumn& other)
     : IPropHandler(other), CObject(), Kernel::CRefCount(), m_area(other.m_area), m_artistic(other.m_artistic),
       m_origin(other.m_origin), m_pageNumber(other.m_pageNumber)

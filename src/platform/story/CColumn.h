@@ -3,14 +3,18 @@
 // into. An artistic column (artistic text) has no area of its own but an
 // origin. Shared by reference count.
 //
-// The engine's composition (lines placed in the column) is not here yet:
-// this is the column's stored state.
+// Composition places lines in the column (never stored: a loaded column is
+// composed again). Wrap shapes set by the host narrow the lines.
 
 #include "platform/classlib/CObject.h"
 #include "platform/geometry/CPoint.h"
 #include "platform/geometry/CRect.h"
 #include "platform/kernel/CRefCount.h"
 #include "platform/kernel/IPropHandler.h"
+#include "platform/story/CLine.h"
+#include "platform/story/CWrapShape.h"
+
+#include <vector>
 
 namespace Story {
 
@@ -39,6 +43,22 @@ public:
 
     bool IsEqual(const CColumn& other) const;
 
+    // Shapes the column's text flows around, in the column's space.
+    void AddWrapShape(const CWrapShape* shape);
+    bool RemoveWrapShape(const CWrapShape* shape);
+    void ClearWrapShapes() { m_wrapShapes.clear(); }
+    const std::vector<Kernel::CPtr<const CWrapShape>>& GetWrapShapes() const { return m_wrapShapes; }
+
+    // The composed lines, top to bottom; empty when uncomposed.
+    const std::vector<CLine>& GetLines() const { return m_lines; }
+    void SetLines(std::vector<CLine> lines, size_t start, size_t end);
+    void Uncompose();
+    // Moves the composed lines' offsets after an edit before them.
+    void ShiftOffsets(long delta, long paragraphDelta);
+    // Story offsets the column shows: [start, end).
+    size_t GetStart() const { return m_start; }
+    size_t GetEnd() const { return m_end; }
+
     // Own version, then the area, the artistic flag and origin and the page
     // number. An unknown version throws CArchiveException.
     void Serialize(CArchive& ar) override;
@@ -52,6 +72,10 @@ private:
     bool m_artistic = false;
     CPoint m_origin;
     int m_pageNumber = 0;
+    std::vector<Kernel::CPtr<const CWrapShape>> m_wrapShapes;
+    std::vector<CLine> m_lines;
+    size_t m_start = 0;
+    size_t m_end = 0;
 };
 
 } // namespace Story

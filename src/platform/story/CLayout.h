@@ -1,10 +1,9 @@
 #pragma once
 // A layout of the text engine: binds a story to the columns its text flows
 // into, in order, and carries the layout's numbered options. Layouts of the
-// program (frames, artistic and path text, charts) derive from it. Shared by
-// reference count; the story holds its layouts, a layout only points back.
-//
-// Composition is not here yet: this is the layout's structure.
+// program (frames, artistic and path text, charts) derive from it and hear
+// of composition through the callbacks. Shared by reference count; the story
+// holds its layouts, a layout only points back.
 
 #include "platform/classlib/CObject.h"
 #include "platform/kernel/CRefCount.h"
@@ -15,6 +14,7 @@
 
 namespace Story {
 
+class CRoot;
 class CStory;
 
 class CLayout : public CObject, public Kernel::CRefCount {
@@ -24,11 +24,13 @@ public:
     static constexpr int kOptionCount = 32;
 
     CLayout() = default;
+    ~CLayout() override = default;
     CLayout(const CLayout&) = delete;
     CLayout& operator=(const CLayout&) = delete;
 
     // The story the layout belongs to; null until a story appends it.
     CStory* GetStory() const { return m_story; }
+    CRoot* GetRoot() const;
 
     // False (and nothing changes) for an option outside the range.
     bool Set(int option, bool on);
@@ -38,16 +40,67 @@ public:
 
     // Columns in flow order; a column may be in one layout once.
     bool AppendColumn(CColumn* column);
+    // At an index (clamped to the end); frames put theirs after the columns
+    // of the frame before them.
+    bool InsertColumn(size_t index, CColumn* column);
     bool RemoveColumn(CColumn* column);
     size_t GetColumnCount() const { return m_columns.size(); }
     CColumn* GetColumn(size_t index) const { return index < m_columns.size() ? m_columns[index].get() : nullptr; }
     CColumn* GetFirstColumn() const { return GetColumn(0); }
+    // -1 when the column is not in the layout.
+    int IndexOfColumn(const CColumn* column) const;
+
+    // Composition: valid until the story changes (the story reports its
+    // edits: NoteEdit) or the host moves a column or changes a wrap shape
+    // (Invalidate). Compose then flows the text again from the column where
+    // the first edited paragraph starts, and stops at the first column
+    // whose text is as before but moved; after Invalidate, from the first
+    // column.
+    bool IsValid() const { return m_valid; }
+    void Invalidate()
+    {
+        m_valid = false;
+        m_full = true;
+    }
+    // Text from `from` to `toBefore` (offsets before the edit) changed and
+    // what follows moved by `delta`.
+    void NoteEdit(size_t from, size_t toBefore, long delta);
+    void Compose();
+    // Empties every column and tells the host.
+    void Uncompose();
+    // Text was left over when the columns were full.
+    bool IsOverflowing() const { return m_overflow; }
+    // The story offset up to which text found a place.
+    size_t GetComposedEnd() const { return m_composedEnd; }
+
+    // Called by composition, in this order: for each column as it starts
+    // and finishes, then once with every column composed.
+    virtual void OnStartColumn(CColumn& column) { (void)column; }
+    virtual void OnFinishColumn(CColumn& column) { (void)column; }
+    virtual void OnComposed(const std::vector<CColumn*>& columns) { (void)columns; }
+    virtual void OnUncompose(const std::vector<CColumn*>& columns) { (void)columns; }
+    // A wrap shape of another column as the target column sees it; null when
+    // it does not apply there. By default shapes apply in their own column only.
+    virtual Kernel::CPtr<const CWrapShape> GetConvertedWrapShape(const CColumn& target, const CColumn& source,
+                                                                 const CWrapShape& shape) const;
 
 private:
     friend class CStory;
+    friend class CComposer;
     CStory* m_story = nullptr;
     uint32_t m_options = 0;
     bool m_artistic = false;
+    bool m_valid = false;
+    bool m_full = true;
+    // The edits since the last composition, as NoteEdit gives them; the
+    // end is unknown (no early stop) once edits pile up.
+    size_t m_editFrom = 0;
+    size_t m_editTo = 0;
+    long m_editDelta = 0;
+    size_t m_paragraphCount = 0;
+    uint64_t m_sheetVersion = 0;
+    bool m_overflow = false;
+    size_t m_composedEnd = 0;
     std::vector<Kernel::CPtr<CColumn>> m_columns;
 };
 

@@ -65,6 +65,68 @@ void CRoot::Release(CStory& story)
     story.m_root = nullptr;
 }
 
+namespace {
+
+// Takes the root's lock when there is one.
+class OptionalLock {
+public:
+    explicit OptionalLock(std::recursive_mutex* lock) : m_lock(lock)
+    {
+        if (m_lock)
+            m_lock->lock();
+    }
+    ~OptionalLock()
+    {
+        if (m_lock)
+            m_lock->unlock();
+    }
+    OptionalLock(const OptionalLock&) = delete;
+    OptionalLock& operator=(const OptionalLock&) = delete;
+
+private:
+    std::recursive_mutex* m_lock;
+};
+
+} // namespace
+
+void CRoot::FullUpdate(bool force)
+{
+    OptionalLock lock(m_lock);
+    for (const auto& story : m_stories)
+        for (size_t i = 0; i < story->GetLayoutCount(); ++i)
+            if (force || !story->GetLayout(i)->IsValid()) {
+                if (force)
+                    story->GetLayout(i)->Invalidate();
+                story->GetLayout(i)->Compose();
+            }
+}
+
+void CRoot::FastUpdate()
+{
+    FullUpdate(false);
+}
+
+bool CRoot::PartialUpdate(bool)
+{
+    OptionalLock lock(m_lock);
+    bool composed = false;
+    for (const auto& story : m_stories)
+        for (size_t i = 0; i < story->GetLayoutCount(); ++i)
+            if (!story->GetLayout(i)->IsValid()) {
+                story->GetLayout(i)->Compose();
+                composed = true;
+            }
+    return composed;
+}
+
+void CRoot::Uncompose()
+{
+    OptionalLock lock(m_lock);
+    for (const auto& story : m_stories)
+        for (size_t i = 0; i < story->GetLayoutCount(); ++i)
+            story->GetLayout(i)->Uncompose();
+}
+
 void CRoot::Reinit()
 {
     Adopt({}, m_factory->NewStyleSheet());

@@ -52,6 +52,15 @@ public:
     // Empties the root: no story, an empty style sheet.
     void Reinit();
 
+    // Composition, under the root's lock when it has one. FullUpdate
+    // composes every layout; FastUpdate those an edit made invalid;
+    // PartialUpdate (at idle) the same, answering whether any was.
+    void FullUpdate(bool force = true);
+    void FastUpdate();
+    bool PartialUpdate(bool idle = true);
+    // Empties every column of every layout.
+    void Uncompose();
+
     // Own version, the style sheet, the count, then each story's record.
     // Stories are made with the factory. A damaged record throws
     // CArchiveException and leaves the root as it was.

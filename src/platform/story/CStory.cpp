@@ -4,6 +4,8 @@
 #include "platform/classlib/CArchiveException.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/common/props/IClassProperty.h"
+#include "platform/story/CAnchorPos.h"
+#include "platform/story/CParagraphCache.h"
 #include "platform/story/CRoot.h"
 
 #include <algorithm>
@@ -73,6 +75,26 @@ CStory::~CStory()
 {
     for (const auto& layout : m_layouts)
         layout->m_story = nullptr;
+    for (CAnchorPos* anchor : m_anchors)
+        anchor->m_story = nullptr;
+}
+
+CParagraphCache& CStory::GetParagraphCache() const
+{
+    if (!m_cache)
+        m_cache = std::make_unique<CParagraphCache>();
+    return *m_cache;
+}
+
+void CStory::Changed(size_t from, size_t toBefore, long delta)
+{
+    for (const auto& layout : m_layouts)
+        layout->NoteEdit(from, toBefore, delta);
+}
+
+int CStory::GetIndex() const
+{
+    return m_root ? m_root->IndexOf(this) : -1;
 }
 
 Kernel::CPtr<CStory> CStory::Clone() const
@@ -97,6 +119,9 @@ void CStory::SetText(std::wstring_view text)
     m_paragraphs.clear();
     for (size_t start : ParagraphStarts(m_text))
         m_paragraphs.push_back({start, para});
+    for (CAnchorPos* anchor : m_anchors)
+        anchor->m_offset = std::min(anchor->m_offset, m_text.size());
+    Changed(0, SIZE_MAX, 0);
 }
 
 bool CStory::InsertText(size_t pos, std::wstring_view raw)
@@ -122,6 +147,11 @@ bool CStory::InsertText(size_t pos, std::wstring_view raw)
             added.push_back({pos + i + 1, m_paragraphs[holder].atts});
     m_paragraphs.insert(m_paragraphs.begin() + holder + 1, added.begin(), added.end());
     m_text.insert(pos, text);
+    // Anchors stay on their character.
+    for (CAnchorPos* anchor : m_anchors)
+        if (anchor->m_offset >= pos)
+            anchor->m_offset += n;
+    Changed(pos, pos, long(n));
     return true;
 }
 
@@ -158,6 +188,9 @@ bool CStory::DeleteText(size_t from, size_t to)
     m_text.erase(from, n);
     m_runs = std::move(runs);
     m_paragraphs = std::move(paragraphs);
+    for (CAnchorPos* anchor : m_anchors)
+        anchor->m_offset = map(anchor->m_offset);
+    Changed(from, to, -long(n));
     return true;
 }
 
@@ -169,6 +202,7 @@ bool CStory::ApplyDelta(size_t from, size_t to, const CGlyphAttsDelta& change)
         if (!m_text.empty())
             return false;
         m_runs.front().atts = Merged(m_runs.front().atts, change);
+        Changed(0, 0, 0);
         return true;
     }
     SplitRunAt(from);
@@ -176,6 +210,7 @@ bool CStory::ApplyDelta(size_t from, size_t to, const CGlyphAttsDelta& change)
     for (size_t i = RunIndex(from); i < m_runs.size() && m_runs[i].start < to; ++i)
         m_runs[i].atts = Merged(m_runs[i].atts, change);
     JoinEqualRuns();
+    Changed(from, to, 0);
     return true;
 }
 
@@ -186,6 +221,74 @@ bool CStory::ApplyDelta(size_t from, size_t to, const CParaAttsDelta& change)
     const size_t last = ParagraphIndex(to > from ? to - 1 : from);
     for (size_t i = ParagraphIndex(from); i <= last; ++i)
         m_paragraphs[i].atts = Merged(m_paragraphs[i].atts, change);
+    Changed(m_paragraphs[ParagraphIndex(from)].start, last + 1 < m_paragraphs.size() ? m_paragraphs[last + 1].start : m_text.size(), 0);
+    return true;
+}
+
+CStory::Fragment CStory::Copy(size_t from, size_t to) const
+{
+    Fragment piece;
+    if (from >= to || to > m_text.size())
+        return piece;
+    piece.text = m_text.substr(from, to - from);
+    for (size_t i = RunIndex(from); i < m_runs.size() && m_runs[i].start < to; ++i)
+        piece.runs.push_back({m_runs[i].start > from ? m_runs[i].start - from : 0, m_runs[i].atts});
+    for (size_t i = ParagraphIndex(from) + 1; i < m_paragraphs.size() && m_paragraphs[i].start <= to; ++i)
+        piece.paraAtts.push_back(m_paragraphs[i].atts);
+    return piece;
+}
+
+bool CStory::Insert(size_t pos, const Fragment& piece)
+{
+    if (pos > m_text.size())
+        return false;
+    const size_t n = piece.text.size();
+    if (n == 0)
+        return true;
+    // The text alone first; the piece is already in paragraph-end form.
+    InsertText(pos, piece.text);
+    if (!piece.runs.empty()) {
+        SplitRunAt(pos);
+        SplitRunAt(pos + n);
+        auto first = std::lower_bound(m_runs.begin(), m_runs.end(), pos,
+                                      [](const GlyphRun& run, size_t p) { return run.start < p; });
+        auto last = std::lower_bound(first, m_runs.end(), pos + n,
+                                     [](const GlyphRun& run, size_t p) { return run.start < p; });
+        std::vector<GlyphRun> shifted;
+        for (const GlyphRun& run : piece.runs)
+            if (run.start < n)
+                shifted.push_back({pos + run.start, run.atts});
+        if (!shifted.empty())
+            shifted.front().start = pos;
+        m_runs.insert(m_runs.erase(first, last), shifted.begin(), shifted.end());
+        JoinEqualRuns();
+    }
+    const size_t holder = ParagraphIndex(pos);
+    for (size_t k = 0; k < piece.paraAtts.size() && holder + 1 + k < m_paragraphs.size(); ++k)
+        if (m_paragraphs[holder + 1 + k].start <= pos + n)
+            m_paragraphs[holder + 1 + k].atts = piece.paraAtts[k];
+    Changed(pos, pos + n, 0);
+    return true;
+}
+
+CStory::AttsState CStory::GetAttsState() const
+{
+    AttsState state;
+    state.runs = m_runs;
+    for (const Paragraph& para : m_paragraphs)
+        state.paraAtts.push_back(para.atts);
+    return state;
+}
+
+bool CStory::RestoreAttsState(const AttsState& state)
+{
+    if (state.paraAtts.size() != m_paragraphs.size() || state.runs.empty() || state.runs.front().start != 0
+        || state.runs.back().start >= std::max<size_t>(m_text.size(), 1))
+        return false;
+    m_runs = state.runs;
+    for (size_t i = 0; i < m_paragraphs.size(); ++i)
+        m_paragraphs[i].atts = state.paraAtts[i];
+    Changed(0, SIZE_MAX, 0);
     return true;
 }
 
@@ -287,6 +390,9 @@ bool CStory::Adopt(std::wstring text, std::vector<GlyphRun> runs, std::vector<Pa
     m_runs = std::move(runs);
     m_paragraphs = std::move(paragraphs);
     JoinEqualRuns();
+    for (CAnchorPos* anchor : m_anchors)
+        anchor->m_offset = std::min(anchor->m_offset, m_text.size());
+    Changed(0, SIZE_MAX, 0);
     return true;
 }
 

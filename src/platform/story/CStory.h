@@ -20,12 +20,15 @@
 #include "platform/story/CParaAttsDelta.h"
 #include "platform/story/CStyleSheet.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Story {
 
+class CAnchorPos;
+class CParagraphCache;
 class CRoot;
 
 class CStory : public CObject, public Kernel::CRefCount, public virtual IPropHandler {
@@ -44,6 +47,20 @@ public:
     struct Paragraph {
         size_t start;
         Kernel::CPtr<const CParaAttsDelta> atts;
+    };
+
+    // A piece of a story with its attributes, to put back or copy: run
+    // starts are relative to the piece, paragraph changes are those of the
+    // paragraphs that start inside it.
+    struct Fragment {
+        std::wstring text;
+        std::vector<GlyphRun> runs;
+        std::vector<Kernel::CPtr<const CParaAttsDelta>> paraAtts;
+    };
+    // The attributes of every glyph run and paragraph, to restore over the same text.
+    struct AttsState {
+        std::vector<GlyphRun> runs;
+        std::vector<Kernel::CPtr<const CParaAttsDelta>> paraAtts;
     };
 
     // Empty: one paragraph, no attribute changes.
@@ -76,6 +93,22 @@ public:
     // Lays the change over each paragraph from the one holding `from` to the
     // one holding the range's last glyph.
     bool ApplyDelta(size_t from, size_t to, const CParaAttsDelta& change);
+
+    // [from, to) with its attributes; an empty piece for a bad range.
+    Fragment Copy(size_t from, size_t to) const;
+    // Puts a piece in at pos with the attributes it carries; false past the end.
+    bool Insert(size_t pos, const Fragment& piece);
+    AttsState GetAttsState() const;
+    // False (nothing changes) when the state does not fit the text.
+    bool RestoreAttsState(const AttsState& state);
+
+    // The paragraph holding an offset (the last one past the end).
+    size_t ParagraphIndex(size_t pos) const;
+    // The story's place in its root, -1 when in none.
+    int GetIndex() const;
+
+    // Shaped paragraphs kept for composition.
+    CParagraphCache& GetParagraphCache() const;
 
     // The attributes at a position; at or past the end, those of the last
     // glyph and paragraph. Never null.
@@ -133,7 +166,10 @@ private:
     // Takes the content when the runs and paragraph changes fit the text.
     bool Adopt(std::wstring text, std::vector<GlyphRun> runs, std::vector<ParaAtts> paraAtts);
     size_t RunIndex(size_t pos) const;
-    size_t ParagraphIndex(size_t pos) const;
+    // Every layout must compose again: text from `from` to `toBefore`
+    // (offsets before the edit) changed and the text after it moved by `delta`.
+    void Changed(size_t from, size_t toBefore, long delta);
+    friend class CAnchorPos;
     // Makes a run start at `pos` (inside the text).
     void SplitRunAt(size_t pos);
     void JoinEqualRuns();
@@ -145,6 +181,8 @@ private:
     Kernel::CPtr<CStyleSheet> m_styleSheet;
     CRoot* m_root = nullptr;
     Direction m_direction = kLeftToRight;
+    std::vector<CAnchorPos*> m_anchors;  // not owned: each anchor takes itself out
+    mutable std::unique_ptr<CParagraphCache> m_cache;
 };
 
 } // namespace Story

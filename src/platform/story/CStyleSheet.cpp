@@ -5,6 +5,9 @@
 #include "platform/classlib/OCFF.h"
 #include "platform/common/props/IClassProperty.h"
 
+#include <algorithm>
+#include <atomic>
+
 namespace Story {
 
 namespace {
@@ -12,18 +15,59 @@ namespace {
 const wchar_t kStyleKey[] = L"Style";
 const wchar_t kNameKey[] = L"Name";
 const wchar_t kKindKey[] = L"Kind";
+const wchar_t kBasedOnKey[] = L"BasedOn";
+const wchar_t kGlyphKey[] = L"Glyph";
+const wchar_t kParaKey[] = L"Para";
+const wchar_t kDefaultsKey[] = L"Defaults";
 const wchar_t* const kKindNames[] = {L"", L"Paragraph", L"Character"};
+constexpr int kNamesOnlySchema = 1;
+
+// Versions are unique across sheets, so a cache keyed by one never mistakes
+// a new sheet for an old one.
+uint64_t NextVersion()
+{
+    static std::atomic<uint64_t> counter{0};
+    return ++counter;
+}
 
 bool IsStyleKind(unsigned kind)
 {
     return kind == unsigned(CStyleSheet::Kind::Paragraph) || kind == unsigned(CStyleSheet::Kind::Character);
 }
 
+template <class T>
+Kernel::CPtr<const T> ReadDelta(CArchive& ar)
+{
+    Kernel::CPtr<T> delta(new T);
+    delta->Serialize(ar);
+    return delta;
+}
+
+template <class T>
+Kernel::CPtr<const T> DeltaFrom(IClassProperty* node, const wchar_t* key)
+{
+    Kernel::CPtr<T> delta(new T);
+    if (IClassProperty* item = node->GetChild(key))
+        delta->SetProperties(item);
+    return delta;
+}
+
 } // namespace
+
+CStyleSheet::CStyleSheet()
+    : m_defaultGlyph(new CGlyphAttsDelta), m_defaultPara(new CParaAttsDelta), m_version(NextVersion())
+{
+}
 
 void CStyleSheet::AddStyle(std::wstring name, Kind kind)
 {
-    m_styles[std::move(name)] = kind;
+    Style& style = m_styles[std::move(name)];
+    style.kind = kind;
+    if (!style.glyph) {
+        style.glyph.reset(new CGlyphAttsDelta);
+        style.para.reset(new CParaAttsDelta);
+    }
+    m_version = NextVersion();
 }
 
 bool CStyleSheet::RemoveStyle(std::wstring_view name)
@@ -32,13 +76,109 @@ bool CStyleSheet::RemoveStyle(std::wstring_view name)
     if (it == m_styles.end())
         return false;
     m_styles.erase(it);
+    m_version = NextVersion();
     return true;
 }
 
 CStyleSheet::Kind CStyleSheet::GetKind(std::wstring_view name) const
 {
     auto it = m_styles.find(name);
-    return it == m_styles.end() ? Kind::None : it->second;
+    return it == m_styles.end() ? Kind::None : it->second.kind;
+}
+
+bool CStyleSheet::operator==(const CStyleSheet& other) const
+{
+    if (m_styles.size() != other.m_styles.size() || *m_defaultGlyph != *other.m_defaultGlyph
+        || *m_defaultPara != *other.m_defaultPara)
+        return false;
+    return std::equal(m_styles.begin(), m_styles.end(), other.m_styles.begin(), [](const auto& a, const auto& b) {
+        return a.first == b.first && a.second.kind == b.second.kind && a.second.basedOn == b.second.basedOn
+               && *a.second.glyph == *b.second.glyph && *a.second.para == *b.second.para;
+    });
+}
+
+bool CStyleSheet::SetStyleAtts(std::wstring_view name, const CGlyphAttsDelta& glyph, const CParaAttsDelta& para)
+{
+    auto it = m_styles.find(name);
+    if (it == m_styles.end())
+        return false;
+    it->second.glyph.reset(new CGlyphAttsDelta(glyph));
+    it->second.para.reset(new CParaAttsDelta(para));
+    m_version = NextVersion();
+    return true;
+}
+
+bool CStyleSheet::SetBasedOn(std::wstring_view name, std::wstring basedOn)
+{
+    auto it = m_styles.find(name);
+    if (it == m_styles.end())
+        return false;
+    // Walking up from the new base must not come back to this style.
+    for (std::wstring at = basedOn; !at.empty();) {
+        if (at == name)
+            return false;
+        auto up = m_styles.find(at);
+        at = up == m_styles.end() ? std::wstring() : up->second.basedOn;
+    }
+    it->second.basedOn = std::move(basedOn);
+    m_version = NextVersion();
+    return true;
+}
+
+const CGlyphAttsDelta* CStyleSheet::GetGlyphAtts(std::wstring_view name) const
+{
+    auto it = m_styles.find(name);
+    return it == m_styles.end() ? nullptr : it->second.glyph.get();
+}
+
+const CParaAttsDelta* CStyleSheet::GetParaAtts(std::wstring_view name) const
+{
+    auto it = m_styles.find(name);
+    return it == m_styles.end() ? nullptr : it->second.para.get();
+}
+
+void CStyleSheet::SetDefaults(const CGlyphAttsDelta& glyph, const CParaAttsDelta& para)
+{
+    m_defaultGlyph.reset(new CGlyphAttsDelta(glyph));
+    m_defaultPara.reset(new CParaAttsDelta(para));
+    m_version = NextVersion();
+}
+
+std::vector<const CStyleSheet::Style*> CStyleSheet::Chain(std::wstring_view name) const
+{
+    std::vector<const Style*> chain;
+    for (std::wstring_view at = name; !at.empty() && chain.size() <= m_styles.size();) {
+        auto it = m_styles.find(at);
+        if (it == m_styles.end())
+            break;
+        chain.push_back(&it->second);
+        at = it->second.basedOn;
+    }
+    std::reverse(chain.begin(), chain.end());
+    return chain;
+}
+
+Kernel::CPtr<const CGlyphAtts> CStyleSheet::Flatten(const CParaAttsDelta& para, const CGlyphAttsDelta& glyph) const
+{
+    Kernel::CPtr<CGlyphAtts> atts(new CGlyphAtts);
+    atts->Apply(*m_defaultGlyph);
+    for (const Style* style : Chain(para.GetStyleName()))
+        atts->Apply(*style->glyph);
+    for (const Style* style : Chain(glyph.GetStyleName()))
+        atts->Apply(*style->glyph);
+    atts->Apply(glyph);
+    return atts;
+}
+
+Kernel::CPtr<const CParaAtts> CStyleSheet::Flatten(const CParaAttsDelta& para) const
+{
+    Kernel::CPtr<CParaAtts> atts(new CParaAtts);
+    atts->Apply(*m_defaultPara);
+    for (const Style* style : Chain(para.GetStyleName()))
+        atts->Apply(*style->para);
+    atts->Apply(para);
+    atts->styleName = para.GetStyleName();
+    return atts;
 }
 
 void CStyleSheet::Serialize(CArchive& ar)
@@ -46,33 +186,66 @@ void CStyleSheet::Serialize(CArchive& ar)
     int schema = kSchema;
     OCFF::SerializeSchema(ar, schema);
     if (ar.IsStoring()) {
+        const_cast<CGlyphAttsDelta&>(*m_defaultGlyph).Serialize(ar);
+        const_cast<CParaAttsDelta&>(*m_defaultPara).Serialize(ar);
         ar.WriteCount(m_styles.size());
-        for (const auto& [name, kind] : m_styles)
-            ar << name << static_cast<uint8_t>(kind);
+        for (const auto& [name, style] : m_styles) {
+            ar << style.basedOn;
+            // Storing only reads the changes.
+            const_cast<CGlyphAttsDelta&>(*style.glyph).Serialize(ar);
+            const_cast<CParaAttsDelta&>(*style.para).Serialize(ar);
+            ar << name << static_cast<uint8_t>(style.kind);
+        }
         return;
     }
-    if (schema != kSchema)
+    if (schema < kNamesOnlySchema || schema > kSchema)
         throw CArchiveException(CArchiveException::badSchema);
+    const bool full = schema >= 2;
+    Kernel::CPtr<const CGlyphAttsDelta> defaultGlyph(new CGlyphAttsDelta);
+    Kernel::CPtr<const CParaAttsDelta> defaultPara(new CParaAttsDelta);
+    if (full) {
+        defaultGlyph = ReadDelta<CGlyphAttsDelta>(ar);
+        defaultPara = ReadDelta<CParaAttsDelta>(ar);
+    }
     // A name takes at least its length, a kind one byte.
     const uint64_t count = ar.ReadCount(2);
     decltype(m_styles) styles;
     for (uint64_t i = 0; i < count; ++i) {
+        Style style;
+        style.glyph.reset(new CGlyphAttsDelta);
+        style.para.reset(new CParaAttsDelta);
+        if (full) {
+            ar >> style.basedOn;
+            style.glyph = ReadDelta<CGlyphAttsDelta>(ar);
+            style.para = ReadDelta<CParaAttsDelta>(ar);
+        }
         std::wstring name;
         uint8_t kind = 0;
         ar >> name >> kind;
         if (!IsStyleKind(kind))
             throw CArchiveException(CArchiveException::genericException);
-        styles[std::move(name)] = static_cast<Kind>(kind);
+        style.kind = static_cast<Kind>(kind);
+        styles[std::move(name)] = std::move(style);
     }
     m_styles = std::move(styles);
+    m_defaultGlyph = std::move(defaultGlyph);
+    m_defaultPara = std::move(defaultPara);
+    m_version = NextVersion();
 }
 
 bool CStyleSheet::GetProperties(IClassProperty* node) const
 {
-    for (const auto& [name, kind] : m_styles) {
+    IClassProperty* defaults = node->AddProperty(kDefaultsKey);
+    m_defaultGlyph->GetProperties(defaults->AddProperty(kGlyphKey));
+    m_defaultPara->GetProperties(defaults->AddProperty(kParaKey));
+    for (const auto& [name, style] : m_styles) {
         IClassProperty* item = node->AddProperty(kStyleKey);
         item->AddAttribute(kNameKey, CVariant(name));
-        item->AddAttribute(kKindKey, CVariant(std::wstring(kKindNames[static_cast<int>(kind)])));
+        item->AddAttribute(kKindKey, CVariant(std::wstring(kKindNames[static_cast<int>(style.kind)])));
+        if (!style.basedOn.empty())
+            item->AddAttribute(kBasedOnKey, CVariant(style.basedOn));
+        style.glyph->GetProperties(item->AddProperty(kGlyphKey));
+        style.para->GetProperties(item->AddProperty(kParaKey));
     }
     return true;
 }
@@ -80,13 +253,26 @@ bool CStyleSheet::GetProperties(IClassProperty* node) const
 bool CStyleSheet::SetProperties(IClassProperty* node)
 {
     m_styles.clear();
+    m_defaultGlyph.reset(new CGlyphAttsDelta);
+    m_defaultPara.reset(new CParaAttsDelta);
+    if (IClassProperty* defaults = node->GetChild(kDefaultsKey)) {
+        m_defaultGlyph = DeltaFrom<CGlyphAttsDelta>(defaults, kGlyphKey);
+        m_defaultPara = DeltaFrom<CParaAttsDelta>(defaults, kParaKey);
+    }
     for (IClassProperty* item : node->GetChildren(kStyleKey)) {
         std::wstring name = item->GetAttributeStr(kNameKey);
         const std::wstring kind = item->GetAttributeStr(kKindKey);
-        for (unsigned k = 1; k < std::size(kKindNames); ++k)
-            if (!name.empty() && kind == kKindNames[k])
-                m_styles[name] = static_cast<Kind>(k);
+        for (unsigned k = 1; k < std::size(kKindNames); ++k) {
+            if (name.empty() || kind != kKindNames[k])
+                continue;
+            Style& style = m_styles[name];
+            style.kind = static_cast<Kind>(k);
+            style.basedOn = item->GetAttributeStr(kBasedOnKey);
+            style.glyph = DeltaFrom<CGlyphAttsDelta>(item, kGlyphKey);
+            style.para = DeltaFrom<CParaAttsDelta>(item, kParaKey);
+        }
     }
+    m_version = NextVersion();
     return true;
 }
 

@@ -82,3 +82,34 @@ TEST(PropertyBagHelpers, RectanglesAndPointsAsPointAttributes)
     ReadRectProperty(bag, L"Missing", r, CRect(9, 9, 9, 9));
     EXPECT_EQ(r, CRect(9, 9, 9, 9));
 }
+
+TEST(HtmlIdRegistry, OnlyCanonicalIdsMoveTheCounters)
+{
+    struct Case {
+        const wchar_t* id;
+        const wchar_t* ownPrefix;
+        const wchar_t* nextPicId; // what "pic_" gives next
+    };
+    const Case cases[] = {
+        {L"pic_012", L"pic_", L"pic_1"}, {L"pic_3x", L"pic_", L"pic_1"}, {L"pic_-4", L"pic_", L"pic_1"},
+        {L"pic_+4", L"pic_", L"pic_1"},  {L"pic_0", L"pic_", L"pic_1"},  {L"pic_7", L"pic_", L"pic_8"},
+        {L"pic_7", L"obj_", L"pic_1"}, // no "pic_" entry yet: the id matches none
+        {L"pic_99999999999", L"pic_", L"pic_1"},
+    };
+    for (const auto& c : cases) {
+        HtmlIdRegistry registry;
+        registry.RegisterHtmlId(c.id, c.ownPrefix);
+        EXPECT_EQ(registry.MakeUniqueName(L"pic_"), c.nextPicId) << c.id;
+    }
+    HtmlIdRegistry registry;
+    registry.RegisterHtmlId(L"agif4", L"agif");
+    EXPECT_EQ(registry.MakeUniqueName(L"agif"), L"agif5");
+    // Entries are tried in order of first use; the first exact match decides.
+    registry.FindOrAddPrefix(L"agif_");
+    registry.RegisterHtmlId(L"agif_9", L"agif_");
+    EXPECT_EQ(registry.MakeUniqueName(L"agif_"), L"agif_10");
+    EXPECT_EQ(registry.GetEntries().front().prefix, L"agif");
+    // An id in use is never handed out again, whatever the counter says.
+    registry.RegisterHtmlId(L"obj_1", L"");
+    EXPECT_EQ(registry.MakeUniqueName(L"obj_"), L"obj_2");
+}

@@ -144,6 +144,7 @@ TEST(MetafileRecords, EnhancedBlockTransfersByRasterOperation)
         {"blend by the pixels' own opacity", 114, stretchBlt(255 << 16 | 1 << 24, Dib32(2, 1, {0, 0xFFFF0000})),
          kGreen, kRed},
         {"fully transparent blend", 114, stretchBlt(0, Dib32(2, 1, {0xFF0000FF, 0xFF0000FF})), kGreen, kGreen},
+        {"a transfer leaving out its red", 116, stretchBlt(kRedRef, blueRed), kBlue, kGreen},
     };
     for (const Case& c : cases) {
         EmfBuilder emf;

@@ -66,17 +66,25 @@ Header ReadHeader(std::span<const uint8_t> data)
 {
     if (data.size() < 26)
         Fail(CPictureException::kTruncated, "header ends early");
-    const uint8_t* p = data.data() + 14;
-    const uint32_t size = uint32_t(LoadLE<4>(p));
+    const uint32_t size = uint32_t(LoadLE<4>(data.data() + 14));
     Header h;
+    const bool windows = size == 40 || size == 52 || size == 56 || size == 108 || size == 124;
+    // The other sizes from 16 to 64 are the second version of the older
+    // header: the fields of the 40-byte one as far as it goes, then its own.
+    const bool older2 = !windows && size >= 16 && size <= 64;
     if (size == 12) {
+        const uint8_t* p = data.data() + 14;
         h.width = int32_t(LoadLE<2>(p + 4));
         h.height = int32_t(LoadLE<2>(p + 6));
         h.bits = int(LoadLE<2>(p + 10));
         h.paletteEntrySize = 3;
-    } else if (size == 40 || size == 52 || size == 56 || size == 108 || size == 124) {
+    } else if (windows || older2) {
         if (data.size() < 14 + size_t(size))
             Fail(CPictureException::kTruncated, "header ends early");
+        // Fields a shorter header leaves out read as zero.
+        std::array<uint8_t, 64> head{};
+        std::memcpy(head.data(), data.data() + 14, std::min<size_t>(size, head.size()));
+        const uint8_t* p = head.data();
         h.width = int32_t(LoadLE<4>(p + 4));
         const int32_t height = int32_t(LoadLE<4>(p + 8));
         if (height == INT32_MIN)
@@ -88,16 +96,22 @@ Header ReadHeader(std::span<const uint8_t> data)
         h.xPelsPerMeter = uint32_t(LoadLE<4>(p + 24));
         h.yPelsPerMeter = uint32_t(LoadLE<4>(p + 28));
         h.paletteEntries = int(std::min<uint64_t>(LoadLE<4>(p + 32), 256));
-        if (size >= 52)
-            for (int i = 0; i < (size >= 56 ? 4 : 3); ++i)
-                h.masks[i] = uint32_t(LoadLE<4>(p + 40 + 4 * i));
-        if ((h.compression == kBitfields || h.compression == kAlphaBitfields) && size == 40) {
-            const int n = h.compression == kAlphaBitfields ? 4 : 3;
-            if (data.size() < 54 + size_t(4 * n))
-                Fail(CPictureException::kTruncated, "bit masks end early");
-            for (int i = 0; i < n; ++i)
-                h.masks[i] = uint32_t(LoadLE<4>(p + 40 + 4 * i));
-            h.paletteAt = size_t(4 * n);
+        if (older2) {
+            // Its compressions 3 and 4 are Huffman and 24-bit run lengths, not bit masks.
+            if (h.compression == kBitfields || h.compression == kAlphaBitfields)
+                Fail(CPictureException::kUnsupported, "unsupported compression");
+        } else {
+            if (size >= 52)
+                for (int i = 0; i < (size >= 56 ? 4 : 3); ++i)
+                    h.masks[i] = uint32_t(LoadLE<4>(p + 40 + 4 * i));
+            if ((h.compression == kBitfields || h.compression == kAlphaBitfields) && size == 40) {
+                const int n = h.compression == kAlphaBitfields ? 4 : 3;
+                if (data.size() < 54 + size_t(4 * n))
+                    Fail(CPictureException::kTruncated, "bit masks end early");
+                for (int i = 0; i < n; ++i)
+                    h.masks[i] = uint32_t(LoadLE<4>(data.data() + 54 + 4 * i));
+                h.paletteAt = size_t(4 * n);
+            }
         }
     } else {
         Fail(CPictureException::kUnsupported, "unknown header size");
@@ -106,7 +120,9 @@ Header ReadHeader(std::span<const uint8_t> data)
     if (h.bits <= 8 && h.paletteEntries == 0)
         h.paletteEntries = 1 << h.bits;
     const bool rle = h.compression == kRLE8 || h.compression == kRLE4;
-    if (rle && (h.topDown || h.bits != (h.compression == kRLE8 ? 8 : 4)))
+    // Top-down run lengths are outside the format's letter, but writers make
+    // them and browsers show them: the rows simply run from the top.
+    if (rle && h.bits != (h.compression == kRLE8 ? 8 : 4))
         Fail(CPictureException::kCorrupt, "run-length encoding of the wrong depth");
     if (h.bits != 1 && h.bits != 4 && h.bits != 8 && h.bits != 16 && h.bits != 24 && h.bits != 32)
         Fail(CPictureException::kUnsupported, "unsupported depth");

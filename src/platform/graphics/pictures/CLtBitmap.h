@@ -50,6 +50,10 @@ public:
     // The container format of the file the bitmap came from (null when none).
     const OCGuid& GetContainerFormat() const { return m_containerFormat; }
     void SetContainerFormat(const OCGuid& format) { m_containerFormat = format; }
+    // A picture decoded from damaged data (a file cut short): what could be
+    // read is shown, and the import warns that the picture is damaged.
+    bool IsDamaged() const { return m_damaged; }
+    void SetDamaged(bool damaged) { m_damaged = damaged; }
 
     // The opacity of a pixel (255 opaque): from the alpha channel, the
     // transparent palette entry, or 255 for bitmaps without transparency;
@@ -83,6 +87,7 @@ public:
 
 private:
     OCGuid m_containerFormat;
+    bool m_damaged = false;
     bool CreateOfDepth(int32_t width, int32_t height, int bitsPerPixel, int colourOrder, bool clear);
 };
 

@@ -87,6 +87,8 @@ Kernel::CPtr<DocResource> FilterManager::Import(const std::filesystem::path& pat
         OnImageTooLarge(path, picture->GetOriginalSize());
         return nullptr;
     }
+    if (Kernel::CPtr<CLtBitmap> shown = picture->GetBitmap(true); shown && shown->IsDamaged())
+        OnDamagedPicture(path);
     picture->SetSubSamplingIndex(info.subsamplingIndex);
     if (m_rasterMode == kConvertToPng && embed &&
         PictureCodecs::Detect(Bytes(picture->GetResourceData())) != PictureFormat::kPNG) {
@@ -179,8 +181,11 @@ Kernel::CPtr<DocResource> FilterManager::Import(std::string bytes, const OCGuid&
     Kernel::CPtr<BitmapResource> picture(new BitmapResource(manager, true));
     picture->SetResourceData(std::move(bytes));
     picture->SetImportFilter(filter);
-    if (!picture->GetBitmap(true))
+    const Kernel::CPtr<CLtBitmap> shown = picture->GetBitmap(true);
+    if (!shown)
         return nullptr;
+    if (shown->IsDamaged())
+        OnDamagedPicture({});
     picture->SetSubSamplingIndex(info.subsamplingIndex);
     picture->SetIgnoreICCProfile(info.ignoreICCProfile);
     return picture;

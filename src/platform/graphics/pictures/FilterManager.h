@@ -62,7 +62,8 @@ public:
     const CRuntimeClass* GetResourceClass(const std::filesystem::path& path) const;
 
     // The file as a new resource (a BitmapResource for pictures); null when it
-    // cannot be read or is a damaged picture.
+    // cannot be read. A picture whose data is damaged but partly decodes is
+    // imported, and OnDamagedPicture hears of it.
     Kernel::CPtr<DocResource> Import(const std::filesystem::path& path, bool embed,
                                      const Filter::tagImportInfo& info = {}, CGDIResourceManager* manager = nullptr) const;
 
@@ -112,6 +113,9 @@ public:
     void SetImageSizeLimit(int64_t pixels) { m_imageSizeLimit = pixels > 0 ? pixels : 0; }
     int64_t GetImageSizeLimit() const { return m_imageSizeLimit; }
     virtual void OnImageTooLarge(const std::filesystem::path& path, Kernel::PixelSize size) const {}
+    // A damaged picture (a file cut short) is imported as far as it decodes;
+    // this hears of it, for the program to warn (with an empty path for bytes).
+    virtual void OnDamagedPicture(const std::filesystem::path& path) const {}
 
     RasterImportMode GetRasterImportMode() const { return m_rasterMode; }
     void SetRasterImportMode(RasterImportMode mode) { m_rasterMode = mode; }

@@ -70,8 +70,22 @@ std::vector<PictureFrame> Decode(std::span<const uint8_t> data, int limit)
     GraphicsControlBlock gcb{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
     int64_t totalPixels = 0;
 
+    // Images with no delay after them are not frames of their own: browsers
+    // draw the next image over them at once, so they make one frame together.
+    bool pending = false;
+    int pendingDelayMs = 0;
+    const auto emit = [&]() {
+        PictureFrame frame;
+        frame.bitmap = canvas;
+        frame.bitmap.Premultiply();
+        frame.delayMs = pendingDelayMs;
+        frames.push_back(std::move(frame));
+        pending = false;
+    };
     // Everything read so far is kept when a later frame is bad.
     const auto fail = [&](const char* what) -> std::vector<PictureFrame> {
+        if (pending)
+            emit();
         if (frames.empty())
             throw Failure(gif.get(), source, what);
         return std::move(frames);
@@ -81,8 +95,11 @@ std::vector<PictureFrame> Decode(std::span<const uint8_t> data, int limit)
         GifRecordType type;
         if (DGifGetRecordType(gif.get(), &type) == GIF_ERROR)
             return fail("bad record");
-        if (type == TERMINATE_RECORD_TYPE)
+        if (type == TERMINATE_RECORD_TYPE) {
+            if (pending)
+                emit();
             break;
+        }
         if (type == EXTENSION_RECORD_TYPE) {
             int code = 0;
             GifByteType* ext = nullptr;
@@ -107,6 +124,8 @@ std::vector<PictureFrame> Decode(std::span<const uint8_t> data, int limit)
         try {
             PictureLimits::CheckDeclaredSize(desc.Width, desc.Height, data.size());
         } catch (const CPictureException&) {
+            if (pending)
+                emit();
             if (frames.empty())
                 throw;
             return frames;
@@ -149,13 +168,13 @@ std::vector<PictureFrame> Decode(std::span<const uint8_t> data, int limit)
         if (bad)
             return fail("bad frame data");
 
-        PictureFrame frame;
-        frame.bitmap = canvas;
-        frame.bitmap.Premultiply();
-        frame.delayMs = gcb.DelayTime * 10;
-        frames.push_back(std::move(frame));
-        if (int(frames.size()) >= limit)
-            break;
+        pending = true;
+        pendingDelayMs = gcb.DelayTime * 10;
+        if (gcb.DelayTime > 0) {
+            emit();
+            if (int(frames.size()) >= limit)
+                break;
+        }
 
         if (gcb.DisposalMode == DISPOSE_BACKGROUND) {
             for (int32_t y = std::max(0, desc.Top); y < std::min(height, desc.Top + desc.Height); ++y) {

@@ -19,12 +19,36 @@ namespace OrvelGDI {
 
 namespace {
 
+// Real progressive pictures have about ten scans; each scan of a hostile
+// file costs a pass over the whole picture.
+constexpr int kMaxScans = 256;
+// Corrupt-data warnings beyond this refuse the picture: each one means the
+// decoder skipped or resynchronised, and a file made of them only costs time.
+constexpr int kMaxWarnings = 100;
+
 struct ErrorManager {
     jpeg_error_mgr pub;
+    jpeg_progress_mgr progress;
     jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
     bool endedEarly;
+    int warnings;
+    bool refused; // stopped by the scan or warning budget
 };
+
+[[noreturn]] void Refuse(j_common_ptr info, const char* why)
+{
+    auto* err = reinterpret_cast<ErrorManager*>(info->err);
+    std::snprintf(err->message, sizeof err->message, "%s", why);
+    err->refused = true;
+    std::longjmp(err->jump, 1);
+}
+
+void OnProgress(j_common_ptr info)
+{
+    if (info->is_decompressor && reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxScans)
+        Refuse(info, "too many scans");
+}
 
 void OnError(j_common_ptr info)
 {
@@ -33,10 +57,29 @@ void OnError(j_common_ptr info)
     std::longjmp(err->jump, 1);
 }
 
+// Warnings are the decoder's reports of damaged data: the picture is shown
+// as far as it decodes, marked damaged.
 void OnMessage(j_common_ptr info, int level)
 {
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF)
-        reinterpret_cast<ErrorManager*>(info->err)->endedEarly = true;
+    if (level >= 0)
+        return;
+    auto* err = reinterpret_cast<ErrorManager*>(info->err);
+    if (info->err->msg_code == JWRN_JPEG_EOF)
+        err->endedEarly = true;
+    if (++err->warnings > kMaxWarnings)
+        Refuse(info, "too much damaged data");
+}
+
+// The smallest reduction (1, 2, 4 or 8) that brings the picture within the
+// decoded-size limit; 0 when even an eighth is too large.
+unsigned Reduction(const jpeg_decompress_struct& cinfo)
+{
+    for (unsigned d = 1; d <= 8; d *= 2) {
+        const int64_t w = (int64_t(cinfo.image_width) + d - 1) / d, h = (int64_t(cinfo.image_height) + d - 1) / d;
+        if (w * h <= PictureLimits::MaxDecodedPixels())
+            return d;
+    }
+    return 0;
 }
 
 // Reads from the bytes, keeping the markers the reader looks at.
@@ -101,23 +144,37 @@ CLtBitmap JpegCodec::Read(std::span<const uint8_t> data)
     err.pub.emit_message = OnMessage;
     CLtBitmap bitmap;
     std::vector<uint8_t> inks;
+    err.progress.progress_monitor = OnProgress;
     if (setjmp(err.jump)) {
-        const bool tooBig = err.pub.msg_code == JERR_IMAGE_TOO_BIG;
+        const bool tooBig = !err.refused && err.pub.msg_code == JERR_IMAGE_TOO_BIG;
+        // A file that ends before its picture data starts leaves nothing to show.
+        const bool ended = !err.refused && err.endedEarly;
         jpeg_destroy_decompress(&cinfo);
-        throw CPictureException(tooBig ? CPictureException::kTooLarge : CPictureException::kCorrupt,
+        throw CPictureException(tooBig  ? CPictureException::kTooLarge
+                                : ended ? CPictureException::kTruncated
+                                        : CPictureException::kCorrupt,
                                 std::string("JPEG: ") + err.message);
     }
     StartReading(cinfo, data);
+    cinfo.progress = &err.progress;
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) {
         jpeg_destroy_decompress(&cinfo);
         throw CPictureException(CPictureException::kTruncated, "JPEG header ends early");
     }
+    // A picture larger than a page shows is decoded at a reduced size, which
+    // costs the decoder less too.
+    const unsigned reduction = Reduction(cinfo);
     try {
-        PictureLimits::CheckDeclaredSize(cinfo.image_width, cinfo.image_height, data.size());
+        if (!reduction)
+            throw CPictureException(CPictureException::kTooLarge, "JPEG picture is too large even at an eighth");
+        PictureLimits::CheckDeclaredSize((cinfo.image_width + reduction - 1) / reduction,
+                                         (cinfo.image_height + reduction - 1) / reduction, data.size());
     } catch (const CPictureException&) {
         jpeg_destroy_decompress(&cinfo);
         throw;
     }
+    cinfo.scale_num = 1;
+    cinfo.scale_denom = reduction;
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
     jpeg_start_decompress(&cinfo);
@@ -154,16 +211,18 @@ CLtBitmap JpegCodec::Read(std::span<const uint8_t> data)
     }
     const bool hasDensity = cinfo.saw_JFIF_marker && (cinfo.density_unit == 1 || cinfo.density_unit == 2);
     const double densityScale = cinfo.density_unit == 2 ? 2.54 : 1.0;
-    const double xDensity = cinfo.X_density * densityScale, yDensity = cinfo.Y_density * densityScale;
-    // The decoder fills a picture whose data ends early with grey and goes on;
-    // a damaged picture is not passed off as the real one.
-    if (err.endedEarly) {
-        jpeg_destroy_decompress(&cinfo);
-        throw CPictureException(CPictureException::kTruncated, "JPEG data ends early");
-    }
-    jpeg_finish_decompress(&cinfo);
+    // A reduced picture keeps its printed size.
+    const double xDensity = cinfo.X_density * densityScale / reduction,
+                 yDensity = cinfo.Y_density * densityScale / reduction;
+    // The decoder fills what a damaged picture lacks with grey and goes on,
+    // as browsers show it; the picture says it is damaged, so that the
+    // import warns instead of passing it off as whole.
+    const bool damaged = err.endedEarly || err.warnings > 0;
+    if (!err.endedEarly)
+        jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
     bitmap.SetPremultipliedFlag(true);
+    bitmap.SetDamaged(damaged);
     if (hasDensity)
         bitmap.SetResolution(xDensity, yDensity);
     // Cameras store the sensor's rows and say how to turn them; pictures are placed upright.

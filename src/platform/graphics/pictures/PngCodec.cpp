@@ -3,12 +3,15 @@
 #include <cmath>
 #include <csetjmp>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <png.h>
 
 #include "platform/graphics/pictures/BitmapConvert.h"
 #include "platform/graphics/pictures/CPictureException.h"
+#include "platform/graphics/pictures/ColourToSrgb.h"
 #include "platform/graphics/pictures/PictureLimits.h"
 #include "platform/graphics/pictures/ResolutionUnits.h"
 
@@ -50,6 +53,62 @@ void WriteData(png_structp png, png_bytep in, size_t length)
 
 void Flush(png_structp) {}
 
+uint32_t LoadBE32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+
+// Walks the chunk headers: a chunk that declares more data than the file
+// holds is refused here, before libpng allocates for it. (libpng reports a
+// chunk beyond its allocation limit as a benign error, which its reader
+// only warns about, and then allocates what the chunk declares.)
+void CheckChunkLengths(std::span<const uint8_t> data)
+{
+    for (size_t at = 8; at + 8 <= data.size();) {
+        const uint64_t length = LoadBE32(data.data() + at);
+        if (length > data.size() - at - 8 || data.size() - at - 8 - length < 4)
+            throw CPictureException(CPictureException::kTruncated,
+                                    "PNG: a chunk declares " + std::to_string(length) + " bytes, more than the file holds");
+        if (std::memcmp(data.data() + at + 4, "IEND", 4) == 0)
+            return;
+        at += 12 + length;
+    }
+}
+
+// Chunks the picture does not need: libpng skips their data unread.
+void SkipUnusedChunks(png_structp png)
+{
+    static const png_byte unused[] = "tEXt" "zTXt" "iTXt" "tIME" "bKGD" "hIST" "sBIT" "sPLT" "oFFs" "pCAL" "sCAL" "eXIf";
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, unused, int((sizeof unused - 1) / 4));
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
+}
+
+// The colours the file describes, turned to sRGB as browsers show them: an
+// embedded profile first, else gamma and primaries; a file that says it is
+// sRGB, or says nothing, is shown as it is.
+void ConvertToSrgb(png_structp png, png_infop info, Kernel::CBaseBitmap& bitmap)
+{
+    int intent = 0;
+    if (png_get_sRGB(png, info, &intent))
+        return;
+    png_charp name = nullptr;
+    int compression = 0;
+    png_bytep profile = nullptr;
+    png_uint_32 profileSize = 0;
+    if (png_get_iCCP(png, info, &name, &compression, &profile, &profileSize) && profile &&
+        ColourToSrgb::FromProfile(bitmap, {profile, profileSize}))
+        return;
+    std::optional<double> gamma;
+    png_fixed_point fixedGamma = 0;
+    if (png_get_gAMA_fixed(png, info, &fixedGamma) && fixedGamma > 0)
+        gamma = fixedGamma / 100000.0;
+    std::optional<ColourToSrgb::Primaries> primaries;
+    ColourToSrgb::Primaries p{};
+    if (png_get_cHRM(png, info, &p.whiteX, &p.whiteY, &p.redX, &p.redY, &p.greenX, &p.greenY, &p.blueX, &p.blueY))
+        primaries = p;
+    // The gamma every sRGB writer records, without primaries, is sRGB.
+    if (gamma && !primaries && std::fabs(*gamma - 0.45455) < 0.0001)
+        return;
+    ColourToSrgb::FromGamma(bitmap, gamma, primaries);
+}
+
 } // namespace
 
 bool PngCodec::Sniff(std::span<const uint8_t> data)
@@ -61,6 +120,7 @@ CLtBitmap PngCodec::Read(std::span<const uint8_t> data)
 {
     if (!Sniff(data))
         throw CPictureException(CPictureException::kUnknownFormat, "not a PNG picture");
+    CheckChunkLengths(data);
     Reader reader{data, 8};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, reader.message, OnError, OnWarning);
     if (!png)
@@ -84,6 +144,7 @@ CLtBitmap PngCodec::Read(std::span<const uint8_t> data)
     png_set_user_limits(png, Kernel::CBaseBitmap::kMaxSide, Kernel::CBaseBitmap::kMaxSide);
     png_set_chunk_malloc_max(png, 8u << 20);
     png_set_chunk_cache_max(png, 1000);
+    SkipUnusedChunks(png);
     png_read_info(png, info);
 
     png_uint_32 width = 0, height = 0;
@@ -119,6 +180,7 @@ CLtBitmap PngCodec::Read(std::span<const uint8_t> data)
     int unit = 0;
     if (png_get_pHYs(png, info, &xppu, &yppu, &unit) && unit == PNG_RESOLUTION_METER)
         bitmap.SetResolution(DpiFromPerMeter(xppu), DpiFromPerMeter(yppu));
+    ConvertToSrgb(png, info, bitmap);
     png_destroy_read_struct(&png, &info, nullptr);
     bitmap.SetPremultipliedFlag(false);
     bitmap.Premultiply();

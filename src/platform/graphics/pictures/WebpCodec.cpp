@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include <webp/decode.h>
 #include <webp/demux.h>
@@ -10,6 +11,7 @@
 
 #include "platform/graphics/pictures/BitmapConvert.h"
 #include "platform/graphics/pictures/CPictureException.h"
+#include "platform/graphics/pictures/ExifOrientation.h"
 #include "platform/graphics/pictures/PictureLimits.h"
 
 namespace OrvelGDI {
@@ -43,6 +45,50 @@ CLtBitmap ReadFirstFrame(std::span<const uint8_t> data)
     return bitmap;
 }
 
+// The orientation of the file's EXIF chunk (1 when it has none). The chunk
+// holds the TIFF block itself; some writers put the JPEG marker's
+// "Exif\0\0" in front of it.
+int Orientation(std::span<const uint8_t> data)
+{
+    const WebPData input{data.data(), data.size()};
+    std::unique_ptr<WebPDemuxer, void (*)(WebPDemuxer*)> demux(WebPDemux(&input), WebPDemuxDelete);
+    if (!demux || !(WebPDemuxGetI(demux.get(), WEBP_FF_FORMAT_FLAGS) & EXIF_FLAG))
+        return 1;
+    WebPChunkIterator chunk;
+    if (!WebPDemuxGetChunk(demux.get(), "EXIF", 1, &chunk))
+        return 1;
+    std::string block(reinterpret_cast<const char*>(chunk.chunk.bytes), chunk.chunk.size);
+    WebPDemuxReleaseChunkIterator(&chunk);
+    if (block.compare(0, 6, std::string("Exif\0\0", 6)) != 0)
+        block.insert(0, "Exif\0\0", 6);
+    return ExifOrientation::Read(reinterpret_cast<const uint8_t*>(block.data()), block.size());
+}
+
+// A still picture, straight alpha premultiplied by the bitmap, whose rounding every codec shares.
+CLtBitmap ReadStill(std::span<const uint8_t> data, const WebPBitstreamFeatures& features)
+{
+    CLtBitmap bitmap;
+    if (!bitmap.CreateNoFill(features.width, features.height, 32))
+        throw CPictureException(CPictureException::kNoMemory, "no memory for the WebP picture");
+    const size_t size = size_t(bitmap.GetStride()) * size_t(bitmap.GetHeight());
+    WebPDecoderConfig config;
+    WebPInitDecoderConfig(&config);
+    config.output.colorspace = MODE_BGRA;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA.rgba = bitmap.GetRow(0);
+    config.output.u.RGBA.stride = bitmap.GetStride();
+    config.output.u.RGBA.size = size;
+    const VP8StatusCode decoded = WebPDecode(data.data(), data.size(), &config);
+    WebPFreeDecBuffer(&config.output);
+    if (decoded != VP8_STATUS_OK)
+        throw CPictureException(decoded == VP8_STATUS_NOT_ENOUGH_DATA ? CPictureException::kTruncated
+                                                                      : CPictureException::kCorrupt,
+                                "WebP picture data is damaged");
+    bitmap.SetPremultipliedFlag(false);
+    bitmap.Premultiply();
+    return bitmap;
+}
+
 } // namespace
 
 bool WebpCodec::Sniff(std::span<const uint8_t> data)
@@ -63,26 +109,9 @@ CLtBitmap WebpCodec::Read(std::span<const uint8_t> data)
     PictureLimits::CheckDeclaredSize(features.width, features.height, data.size());
     if (features.has_animation)
         return ReadFirstFrame(data);
-    CLtBitmap bitmap;
-    if (!bitmap.CreateNoFill(features.width, features.height, 32))
-        throw CPictureException(CPictureException::kNoMemory, "no memory for the WebP picture");
-    const size_t size = size_t(bitmap.GetStride()) * size_t(bitmap.GetHeight());
-    // Decoded straight and premultiplied by the bitmap, whose rounding every codec shares.
-    WebPDecoderConfig config;
-    WebPInitDecoderConfig(&config);
-    config.output.colorspace = MODE_BGRA;
-    config.output.is_external_memory = 1;
-    config.output.u.RGBA.rgba = bitmap.GetRow(0);
-    config.output.u.RGBA.stride = bitmap.GetStride();
-    config.output.u.RGBA.size = size;
-    const VP8StatusCode decoded = WebPDecode(data.data(), data.size(), &config);
-    WebPFreeDecBuffer(&config.output);
-    if (decoded != VP8_STATUS_OK)
-        throw CPictureException(decoded == VP8_STATUS_NOT_ENOUGH_DATA ? CPictureException::kTruncated
-                                                                      : CPictureException::kCorrupt,
-                                "WebP picture data is damaged");
-    bitmap.SetPremultipliedFlag(false);
-    bitmap.Premultiply();
+    CLtBitmap bitmap = ReadStill(data, features);
+    // Cameras and phones record how to turn the picture, as in their JPEGs.
+    ExifOrientation::Apply(bitmap, Orientation(data));
     return bitmap;
 }
 

@@ -24,22 +24,27 @@ void Put16(std::string& s, uint32_t v)
     s += char(v >> 8);
 }
 
-// File header, a 40-byte info header, then `extra` (masks, palette) and `bits`.
-std::string Bmp(int32_t w, int32_t h, int bits, uint32_t compression, const std::string& extra, const std::string& bits8)
+// File header, an info header of `headerSize` bytes (40 unless told; the
+// fields past the 40 zero, fields a shorter one lacks left out), then
+// `extra` (masks, palette) and `bits`.
+std::string Bmp(int32_t w, int32_t h, int bits, uint32_t compression, const std::string& extra, const std::string& bits8,
+                uint32_t headerSize = 40)
 {
     std::string s = "BM";
-    Put32(s, uint32_t(14 + 40 + extra.size() + bits8.size()));
+    Put32(s, uint32_t(14 + headerSize + extra.size() + bits8.size()));
     Put32(s, 0);
-    Put32(s, uint32_t(14 + 40 + extra.size()));
-    Put32(s, 40);
-    Put32(s, uint32_t(w));
-    Put32(s, uint32_t(h));
-    Put16(s, 1);
-    Put16(s, uint32_t(bits));
-    Put32(s, compression);
+    Put32(s, uint32_t(14 + headerSize + extra.size()));
+    std::string header;
+    Put32(header, headerSize);
+    Put32(header, uint32_t(w));
+    Put32(header, uint32_t(h));
+    Put16(header, 1);
+    Put16(header, uint32_t(bits));
+    Put32(header, compression);
     for (int i = 0; i < 5; ++i)
-        Put32(s, 0);
-    return s + extra + bits8;
+        Put32(header, 0);
+    header.resize(headerSize, '\0');
+    return s + header + extra + bits8;
 }
 
 // Display pixel (x, y) as B, G, R, A.
@@ -93,4 +98,26 @@ TEST(BmpVariants, MasksTopDownRowsAndShortPalettes)
     const CLtBitmap indexed = BmpCodec::Read(Bytes(header));
     EXPECT_EQ(At(indexed, 0, 0), kRed);
     EXPECT_EQ(At(indexed, 1, 0), kBlack);
+}
+
+// The second version of the older header (16 to 64 bytes, fields as far as
+// it goes), and run lengths stored from the top, show as browsers show them.
+TEST(BmpVariants, OlderHeadersAndTopDownRunLengths)
+{
+    const std::string palette("\0\0\xff\0\xff\0\0\0", 8); // red, blue
+    const std::string rows("\x40\0\0\0\x00\0\0\0", 8);   // 1 bit: bottom row red, blue; top row red, red
+    for (const uint32_t size : {16u, 40u, 64u}) {
+        const CLtBitmap bmp = BmpCodec::Read(Bytes(Bmp(2, 2, 1, 0, palette, rows, size)));
+        EXPECT_EQ(At(bmp, 1, 1), kBlue) << size;
+        EXPECT_EQ(At(bmp, 0, 0), kRed) << size;
+        EXPECT_EQ(At(bmp, 1, 0), kRed) << size;
+    }
+    // Compression 3 of the older header is Huffman coding, not bit masks.
+    EXPECT_THROW(BmpCodec::Read(Bytes(Bmp(2, 2, 1, 3, palette, rows, 64))), CPictureException);
+
+    // Top row first: a blue run, then a red one on the next row.
+    const std::string rle("\x02\x01\x00\x00\x02\x00\x00\x01", 8);
+    const CLtBitmap topDown = BmpCodec::Read(Bytes(Bmp(2, -2, 8, 1, palette, rle)));
+    EXPECT_EQ(At(topDown, 1, 0), kBlue);
+    EXPECT_EQ(At(topDown, 0, 1), kRed);
 }

@@ -86,6 +86,30 @@ TEST(GifFrames, FramesAreComposedWithTheirDisposal)
     EXPECT_EQ(Pixel(GifCodec::Read(Bytes(gif)), 1, 1), kRed);
 }
 
+// Images with no delay after them are drawn at once by the next: browsers
+// show them together, as one frame (pictures made of tiles rely on it).
+TEST(GifFrames, ImagesWithoutADelayMakeOneFrame)
+{
+    const std::string tiles = MakeAnimation({
+        {0, 0, 2, 4, 1, DISPOSE_DO_NOT, 0},  // left half red
+        {2, 0, 2, 4, 2, DISPOSE_DO_NOT, 0},  // right half green
+        {0, 0, 1, 1, 2, DISPOSE_DO_NOT, 50}, // a green corner ends the frame
+        {0, 0, 4, 1, 1, DISPOSE_DO_NOT, 0},  // the last images make one more
+        {0, 3, 4, 1, 1, DISPOSE_DO_NOT, 0},
+    });
+    const CLtBitmap still = GifCodec::Read(Bytes(tiles));
+    EXPECT_EQ(Pixel(still, 1, 2), kRed);
+    EXPECT_EQ(Pixel(still, 3, 2), kGreen);
+    EXPECT_EQ(Pixel(still, 0, 0), kGreen);
+    const auto frames = GifCodec::ReadFrames(Bytes(tiles));
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].delayMs, 500);
+    EXPECT_EQ(MaxDifference(frames[0].bitmap, still), 0);
+    EXPECT_EQ(Pixel(frames[1].bitmap, 3, 0), kRed);
+    EXPECT_EQ(Pixel(frames[1].bitmap, 3, 3), kRed);
+    EXPECT_EQ(Pixel(frames[1].bitmap, 3, 2), kGreen);
+}
+
 TEST(GifFrames, FramesOutsideTheScreenAreClipped)
 {
     const auto frames = GifCodec::ReadFrames(Bytes(MakeAnimation({{3, 3, 5, 5, 2, DISPOSE_DO_NOT, 0}})));
@@ -110,7 +134,7 @@ TEST(GifFrames, ABadFrameKeepsTheGoodOnesBeforeIt)
 TEST(GifFrames, ResourceShowsTheSelectedImage)
 {
     BitmapResource animation;
-    animation.SetResourceData(MakeAnimation({{0, 0, 4, 4, 1, DISPOSE_DO_NOT, 0}, {0, 0, 4, 4, 2, DISPOSE_DO_NOT, 0}}));
+    animation.SetResourceData(MakeAnimation({{0, 0, 4, 4, 1, DISPOSE_DO_NOT, 10}, {0, 0, 4, 4, 2, DISPOSE_DO_NOT, 10}}));
     animation.SetEmbedding(true);
     EXPECT_EQ(animation.GetImageCount(), 2);
     EXPECT_EQ(animation.GenerateBitmapSelectionIndex(), 0);

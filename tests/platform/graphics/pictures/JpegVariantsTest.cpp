@@ -2,15 +2,19 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include <jpeglib.h>
 
 #include "platform/graphics/pictures/BitmapResource.h"
+#include "platform/graphics/pictures/CPictureException.h"
 #include "platform/graphics/pictures/ExifOrientation.h"
 #include "platform/graphics/pictures/JpegCodec.h"
+#include "platform/graphics/pictures/PictureLimits.h"
 #include "platform/graphics/pictures/PictureTestSupport.h"
+#include "platform/kernel/MemoryManager.h"
 
 using namespace OrvelGDI;
 using namespace picturetest;
@@ -20,7 +24,8 @@ namespace {
 // A w × h JPEG of `components` (3: RGB, 4: CMYK as given) filled by `pixel`,
 // with an optional APP1 payload.
 template <class Pixel>
-std::string MakeJpeg(int w, int h, int components, Pixel pixel, const std::string& app1 = {})
+std::string MakeJpeg(int w, int h, int components, Pixel pixel, const std::string& app1 = {},
+                     void (*configure)(jpeg_compress_struct&) = nullptr)
 {
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr err{};
@@ -35,6 +40,8 @@ std::string MakeJpeg(int w, int h, int components, Pixel pixel, const std::strin
     cinfo.in_color_space = components == 4 ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, 100, TRUE);
+    if (configure)
+        configure(cinfo);
     jpeg_start_compress(&cinfo, TRUE);
     if (!app1.empty())
         jpeg_write_marker(&cinfo, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(app1.data()), unsigned(app1.size()));
@@ -50,33 +57,6 @@ std::string MakeJpeg(int w, int h, int components, Pixel pixel, const std::strin
     jpeg_destroy_compress(&cinfo);
     std::free(buffer);
     return out;
-}
-
-// An Exif payload holding only an orientation, in little- or big-endian order.
-std::string ExifWithOrientation(int orientation, bool little)
-{
-    std::string s("Exif\0\0", 6);
-    const auto put16 = [&](uint32_t v) {
-        s += little ? char(v & 0xFF) : char(v >> 8);
-        s += little ? char(v >> 8) : char(v & 0xFF);
-    };
-    const auto put32 = [&](uint32_t v) {
-        if (little) {
-            put16(v & 0xFFFF);
-            put16(v >> 16);
-        } else {
-            put16(v >> 16);
-            put16(v & 0xFFFF);
-        }
-    };
-    s += little ? "II" : "MM";
-    put16(42);
-    put32(8);
-    put16(1);                       // one entry
-    put16(0x0112), put16(3), put32(1); // orientation, SHORT, one value
-    put16(uint32_t(orientation)), put16(0);
-    put32(0);
-    return s;
 }
 
 bool IsRed(const uint8_t* p) { return p[2] > 200 && p[1] < 60 && p[0] < 60; }
@@ -174,4 +154,90 @@ TEST(PictureTurns, JpegsTurnByTheirOrientationAndKeepTheirPictureData)
         ASSERT_TRUE(resource.ExifRotateLeft());
         EXPECT_EQ(MaxDifference(Straight(*resource.GetBitmap(true)), Straight(Turned(shown, -1))), 0);
     }
+}
+
+namespace {
+
+// A picture with detail in every row, so that a cut shows where it falls.
+void Stripes(int x, int y, uint8_t* p)
+{
+    p[0] = uint8_t(x * 4), p[1] = uint8_t(255 - y * 4), p[2] = uint8_t((x + y) * 2);
+}
+
+// A legal progressive script of `passes` successive-approximation steps for
+// every coefficient band of every component: far more scans than any real file.
+void ManyScans(jpeg_compress_struct& cinfo)
+{
+    static std::vector<jpeg_scan_info> scans;
+    scans.clear();
+    scans.push_back({3, {0, 1, 2, 0}, 0, 0, 0, 0});
+    constexpr int passes = 3;
+    for (int c = 0; c < 3; ++c)
+        for (int k = 1; k < 64; ++k)
+            for (int al = passes - 1; al >= 0; --al)
+                scans.push_back({1, {c, 0, 0, 0}, k, k, al == passes - 1 ? 0 : al + 1, al});
+    cinfo.scan_info = scans.data();
+    cinfo.num_scans = int(scans.size());
+}
+
+void Progressive(jpeg_compress_struct& cinfo) { jpeg_simple_progression(&cinfo); }
+
+CPictureException::Cause CauseOf(const std::string& jpeg)
+{
+    try {
+        JpegCodec::Read(Bytes(jpeg));
+    } catch (const CPictureException& e) {
+        return e.GetCause();
+    }
+    ADD_FAILURE() << "read";
+    return CPictureException::kUnknownFormat;
+}
+
+} // namespace
+
+// A browser shows the rows a cut-short file holds and grey below them; the
+// picture says it is damaged, so that the import warns.
+TEST(JpegVariants, ACutShortFileShowsWhatItHoldsAndIsMarkedDamaged)
+{
+    for (auto* configure : {static_cast<void (*)(jpeg_compress_struct&)>(nullptr), &Progressive}) {
+        const std::string whole = MakeJpeg(64, 64, 3, Stripes, {}, configure);
+        const CLtBitmap full = JpegCodec::Read(Bytes(whole));
+        EXPECT_FALSE(full.IsDamaged());
+        const CLtBitmap cut = JpegCodec::Read(Bytes(whole.substr(0, whole.size() * 2 / 3)));
+        ASSERT_EQ(cut.Size(), full.Size());
+        EXPECT_TRUE(cut.IsDamaged()) << (configure ? "progressive" : "baseline");
+        if (!configure) { // the first rows are whole, the last are grey
+            for (int x = 0; x < 64; x += 9)
+                EXPECT_EQ(std::memcmp(cut.GetRow(0) + 4 * x, full.GetRow(0) + 4 * x, 4), 0) << x;
+            const uint8_t* last = cut.GetRow(63) + 4 * 40;
+            EXPECT_NEAR(last[0], 128, 2);
+            EXPECT_NEAR(last[2], 128, 2);
+        }
+    }
+    // Cut inside the header nothing can be shown.
+    EXPECT_EQ(CauseOf(MakeJpeg(16, 16, 3, Stripes).substr(0, 100)), CPictureException::kTruncated);
+}
+
+TEST(JpegVariants, AFileOfEndlessScansIsRefused)
+{
+    EXPECT_NO_THROW(JpegCodec::Read(Bytes(MakeJpeg(32, 32, 3, Stripes, {}, &Progressive))));
+    EXPECT_EQ(CauseOf(MakeJpeg(32, 32, 3, Stripes, {}, &ManyScans)), CPictureException::kCorrupt);
+}
+
+// Pictures larger than a page shows are decoded at a reduced size, keeping their printed size.
+TEST(JpegVariants, PicturesBeyondTheLimitAreDecodedReduced)
+{
+    struct RestoreCap {
+        ~RestoreCap() { MemoryManager::SetMemoryCap(0); }
+    } restore;
+    MemoryManager::SetMemoryCap(uint64_t(16) << 20); // a million pixels at most
+    ASSERT_EQ(PictureLimits::MaxDecodedPixels(), int64_t(1) << 20);
+    const std::string jpeg = MakeJpeg(2000, 1000, 3, Stripes, {}, [](jpeg_compress_struct& c) {
+        c.density_unit = 1, c.X_density = 300, c.Y_density = 300;
+    });
+    const CLtBitmap reduced = JpegCodec::Read(Bytes(jpeg));
+    EXPECT_EQ(reduced.Size(), (Kernel::PixelSize{1000, 500}));
+    EXPECT_DOUBLE_EQ(reduced.GetXResolution(), 150);
+    // Formats without reduced decoding refuse such a picture.
+    EXPECT_THROW(PictureLimits::CheckDeclaredSize(2000, 1000, 1 << 20), CPictureException);
 }

@@ -75,4 +75,31 @@ T* RoundTripArchive(const T& object)
     return read;
 }
 
+// An Exif payload holding only an orientation, in little- or big-endian order.
+inline std::string ExifWithOrientation(int orientation, bool little)
+{
+    std::string s("Exif\0\0", 6);
+    const auto put16 = [&](uint32_t v) {
+        s += little ? char(v & 0xFF) : char(v >> 8);
+        s += little ? char(v >> 8) : char(v & 0xFF);
+    };
+    const auto put32 = [&](uint32_t v) {
+        if (little) {
+            put16(v & 0xFFFF);
+            put16(v >> 16);
+        } else {
+            put16(v >> 16);
+            put16(v & 0xFFFF);
+        }
+    };
+    s += little ? "II" : "MM";
+    put16(42);
+    put32(8);
+    put16(1);                       // one entry
+    put16(0x0112), put16(3), put32(1); // orientation, SHORT, one value
+    put16(uint32_t(orientation)), put16(0);
+    put32(0);
+    return s;
+}
+
 } // namespace picturetest

@@ -1,0 +1,3 @@
+#include "document/DocModelSingle.h"
+
+VT_IMPLEMENT_SERIAL(DocModelSingle, DocModelMultiple, VERSIONABLE_SCHEMA | 10)

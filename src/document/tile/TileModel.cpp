@@ -1,0 +1,199 @@
+#include "document/tile/TileModel.h"
+
+#include "document/DocModel.h"
+#include "document/Layer.h"
+#include "document/Spread.h"
+#include "document/core/KendrelDoc.h"
+#include "document/tile/TileEngine.h"
+
+KendrelDoc* TileModel::GetDocument() const
+{
+    return m_engine.GetDocument();
+}
+
+DocModel* TileModel::GetDocModel() const
+{
+    KendrelDoc* document = GetDocument();
+    return document ? dynamic_cast<DocModel*>(document->GetDocModel()) : nullptr;
+}
+
+int TileModel::GetCurrentIndex() const
+{
+    return m_engine.GetCurrentIndex();
+}
+
+void TileModel::SetCurrentIndex(int index)
+{
+    m_engine.SetCurrentPage(index);
+}
+
+void TileModel::Refresh()
+{
+    m_engine.RefreshView();
+}
+
+CRect TileModel::SpreadRect(const Spread* spread)
+{
+    return spread ? spread->GetPagesRect() : CRect();
+}
+
+Spread* TileModel::GetSpreadAt(int index) const
+{
+    KendrelDoc* document = GetDocument();
+    return document ? document->GetSpread(index) : nullptr;
+}
+
+Spread* TileModel::GetCurrentSpread() const
+{
+    const int index = GetCurrentIndex();
+    return index < 0 ? nullptr : GetSpread(index);
+}
+
+int TileModel::GetSpreadCount() const
+{
+    KendrelDoc* document = GetDocument();
+    return document ? document->GetSpreadCount() : 0;
+}
+
+int TileModel::IndexOfSpread(const Spread* spread) const
+{
+    KendrelDoc* document = GetDocument();
+    return document && spread ? document->IndexOfSpread(spread, false) : -1;
+}
+
+bool TileModel::IsSpreadPlaced(const Spread* spread) const
+{
+    if (!spread)
+        return false;
+    const Spread* current = GetCurrentSpread();
+    if (spread == current || spread->IsDocumentPasteboard())
+        return true;
+    // A master drawn under the current spread on one of its visible layers.
+    if (!current || !spread->IsMasterSpread())
+        return false;
+    for (Layer* l = current->GetFirstLayer(); l; l = current->GetNextLayer(l))
+        if (l->GetInfo() && l->GetInfo()->IsVisible())
+            for (int i = 0; i < l->GetPageSlotCount(); ++i)
+                if (l->GetPageItem(i) == spread)
+                    return true;
+    return false;
+}
+
+std::wstring TileModel::GetPageLabel(int pageIndex) const
+{
+    const DocModel* model = GetDocModel();
+    return model ? model->GetPageLabel(pageIndex, false, true) : std::wstring();
+}
+
+O2DLtGeneral TileModel::GetSpreadTransform(int) const
+{
+    return m_identity;
+}
+
+bool TileModel::HasNextPage() const
+{
+    return GetCurrentIndex() + 1 < GetSpreadCount();
+}
+
+bool TileModel::HasPreviousPage() const
+{
+    return GetCurrentIndex() > 0;
+}
+
+void TileModel::GoToPreviousPage()
+{
+    if (!HasPreviousPage())
+        return;
+    SetCurrentIndex(GetCurrentIndex() - 1);
+    Refresh();
+}
+
+void TileModel::GoToNextPage()
+{
+    if (HasNextPage()) {
+        SetCurrentIndex(GetCurrentIndex() + 1);
+        Refresh();
+        return;
+    }
+    const DocModel* model = GetDocModel();
+    const bool masters = m_engine.GetViewMode() == TileEngine::kModeMasters;
+    if (!CanInsertPages() || !(masters || (model && model->CanAddPages())))
+        return;
+    OnLeaveSpread();
+    if (ITileView* view = m_engine.GetView(); view && view->RunPageManager(masters))
+        OnExtentChanged();
+}
+
+bool TileModel::IsAtHomePage() const
+{
+    // The site's home page is its first page spread.
+    return GetCurrentIndex() == 0 && GetSpreadCount() > 0;
+}
+
+int TileModel::GoToHomePage()
+{
+    if (GetSpreadCount() == 0)
+        return -1;
+    SetCurrentIndex(0);
+    Refresh();
+    return 0;
+}
+
+void TileModel::GoToFirstPage()
+{
+    SetCurrentIndex(0);
+    Refresh();
+}
+
+void TileModel::GoToLastPage()
+{
+    SetCurrentIndex(GetSpreadCount() - 1);
+    Refresh();
+}
+
+void TileModel::OnEnterSpread()
+{
+    Spread* current = GetCurrentSpread();
+    if (!current || current->IsMasterSpread())
+        return;
+    // Master objects anchored to page edges follow the page size.
+    for (Layer* l = current->GetFirstLayer(); l; l = current->GetNextLayer(l))
+        for (int i = 0; i < l->GetPageSlotCount(); ++i)
+            if (Spread* master = l->GetPageItem(i))
+                master->SetMasterAttachOffsets(current);
+}
+
+void TileModel::ShowSpreadIndex(int index)
+{
+    if (index > GetSpreadCount())
+        return;
+    if (index != GetCurrentIndex()) {
+        SetCurrentIndex(index);
+        Refresh();
+    }
+}
+
+CRect TileModel::GetZoomFitRect()
+{
+    const int index = GetCurrentIndex();
+    if (index < 0 || index >= GetSpreadCount())
+        return CRect(0, 0, 1000, 1000);
+    CRect r = SpreadRect(GetSpread(index));
+    r.InflateRect(static_cast<int32_t>(r.Width() * 0.02), static_cast<int32_t>(r.Height() * 0.02));
+    r = GetSpreadTransform(index).Applied(r);
+    if (m_engine.ShowBleed() && !m_engine.CleanDesign())
+        if (const DocModel* model = GetDocModel())
+            r.InflateRect(model->GetLayout().GetBleed(), model->GetLayout().GetBleed());
+    return r;
+}
+
+int TileModel::GetPageNumberAtPoint(CPoint point)
+{
+    const int index = GetSpreadIndexAtPoint(point);
+    Spread* spread = index < 0 ? nullptr : GetSpread(index);
+    const DocModel* model = GetDocModel();
+    if (!spread || !model)
+        return -1;
+    const int page = spread->GetPageIndexAtPoint(point, false);
+    return page < 0 ? -1 : model->GetFirstPageOfSpread(spread) + page;
+}

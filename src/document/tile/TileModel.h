@@ -1,0 +1,84 @@
+#pragma once
+// How the spreads of one view mode sit on the pasteboard. The tile engine
+// owns one model at a time and asks it about placement, extent, hit routing
+// and page navigation. Spreads are indexed from 0 in the model's own list;
+// the engine keeps the current index.
+#include "platform/geometry/CRect.h"
+#include "platform/geometry/O2DLtGeneral.h"
+
+#include <string>
+
+class DocModel;
+class KendrelDoc;
+class Spread;
+class TileEngine;
+
+struct ViewScale {
+    int numerator = 1;
+    int denominator = 1;
+    bool operator==(const ViewScale&) const = default;
+};
+
+class TileModel {
+public:
+    explicit TileModel(TileEngine& engine) : m_engine(engine) {}
+    TileModel(const TileModel&) = delete;
+    TileModel& operator=(const TileModel&) = delete;
+    virtual ~TileModel() = default;
+
+    // The document's page spreads; the master models list the masters.
+    virtual Spread* GetSpreadAt(int index) const;
+    Spread* GetSpread(int index) const { return GetSpreadAt(index); }
+    Spread* GetCurrentSpread() const;
+    virtual int GetSpreadCount() const;
+    // The spread's index in this model's list; -1 when it is not listed.
+    virtual int IndexOfSpread(const Spread* spread) const;
+    virtual CRect GetExtent() = 0;
+    virtual CRect GetCurrentSpreadBounds() { return GetExtent(); }
+    // Whether the spread has a placement on the pasteboard at all.
+    virtual bool IsSpreadPlaced(const Spread* spread) const;
+    virtual bool IsGridLayout() const { return false; }
+    virtual std::wstring GetPageLabel(int pageIndex) const;
+    virtual bool CanInsertPages() const { return true; }
+    virtual int GetSpreadIndexAtPoint(CPoint point) = 0;
+    virtual int GetSpreadIndexInRect(const CRect& rect) = 0;
+    // Spread to pasteboard coordinates.
+    virtual O2DLtGeneral GetSpreadTransform(int index) const;
+
+    virtual void Reset() {}
+    virtual void GoToPreviousPage();
+    virtual void GoToNextPage();
+    virtual bool IsAtHomePage() const;
+    bool HasNextPage() const;
+    bool HasPreviousPage() const;
+    // The home page's index; -1 (nothing done) when there is none.
+    virtual int GoToHomePage();
+    virtual void GoToFirstPage();
+    virtual void GoToLastPage();
+    virtual void OnPagesRemoved() { GoToFirstPage(); }
+    virtual void OnPagesAdded() { Refresh(); }
+    virtual void OnLeaveSpread() {}
+    virtual void OnEnterSpread();
+    virtual void OnExtentChanging() {}
+    virtual void OnExtentChanged() {}
+    // An index above the count is ignored; the count itself is clamped by the engine.
+    virtual void ShowSpreadIndex(int index);
+    virtual void OnUpdate(int /*hint*/) {}
+    virtual CRect GetZoomFitRect();
+    // True asks the engine to refresh.
+    virtual bool SetViewScale(ViewScale /*x*/, ViewScale /*y*/) { return false; }
+    // The document page under a pasteboard point; -1 for none.
+    virtual int GetPageNumberAtPoint(CPoint point);
+
+protected:
+    KendrelDoc* GetDocument() const;
+    DocModel* GetDocModel() const;
+    int GetCurrentIndex() const;
+    void SetCurrentIndex(int index);
+    void Refresh();
+    // A spread's rectangle: the union of its pages.
+    static CRect SpreadRect(const Spread* spread);
+
+    TileEngine& m_engine;
+    O2DLtGeneral m_identity;
+};

@@ -1,0 +1,53 @@
+#pragma once
+// One connection to an account's upload folder (FTP, FTPS or SFTP through
+// libcurl). Paths are relative to that folder and '/'-separated; callers
+// pass only paths CInetFileList::IsSafeRelativePath accepts.
+#include "platform/net/CFTPInfo.h"
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+class OCFtpSession {
+public:
+    enum class Status { kOk, kNotFound, kLoginDenied, kBadAddress, kFailed };
+
+    explicit OCFtpSession(const CFTPInfo& account);
+    ~OCFtpSession();
+    OCFtpSession(const OCFtpSession&) = delete;
+    OCFtpSession& operator=(const OCFtpSession&) = delete;
+
+    // Logs in and looks at the folder.
+    Status Test();
+    Status Download(const std::string& path, std::string& bytes);
+    // Writes under a temporary name in the same folder, then renames it over
+    // the target, so the server never holds a half-sent file under its name.
+    // Missing folders are created.
+    Status Upload(const std::string& path, const std::filesystem::path& localFile);
+    Status UploadBytes(const std::string& path, const std::string& bytes);
+    Status Delete(const std::string& path);
+    // Names of the entries of a folder ("" is the upload folder); a missing
+    // folder gives an empty set and kOk.
+    Status List(const std::string& folder, std::set<std::string>& names);
+
+    // The library's message for the last failure (never holds the password).
+    const std::string& GetLastError() const { return m_lastError; }
+
+private:
+    struct Handle;
+    Status Perform();
+    Status Transfer(const std::string& path, const std::string* bytes, const std::filesystem::path* file);
+    std::string UrlOf(const std::string& path) const;
+    // The path as the server's commands name it (FTP: relative to the login
+    // folder; SFTP: absolute).
+    std::string CommandPathOf(const std::string& path) const;
+
+    CFTPInfo m_account;
+    std::string m_base;
+    std::string m_basePath;
+    bool m_sftp = false;
+    bool m_tls = false;
+    std::unique_ptr<Handle> m_handle;
+    std::string m_lastError;
+};

@@ -1,0 +1,47 @@
+#pragma once
+// The numbers under which attribute changes (CAttsDelta) hold the plain
+// values the engine reads. Integers keep their own numbers; booleans,
+// texts and reals are numbered from their own bases so that the kinds
+// never collide. Object attributes (CAtt) are numbered apart.
+
+namespace Story {
+
+namespace GlyphAttNo {
+constexpr int kBoolBase = 1000;
+constexpr int kStringBase = 2000;
+
+// Integers.
+constexpr int kSize = 2;          // em size in hundredths of a point
+constexpr int kTracking = 5;      // extra advance per glyph, thousandths of an em
+constexpr int kBaselineShift = 7; // hundredths of a point, up
+constexpr int kSpellStatus = 17;
+// Booleans.
+constexpr int kBold = kBoolBase + 0;
+constexpr int kItalic = kBoolBase + 1;
+constexpr int kUnderline = kBoolBase + 2;
+constexpr int kStrikeOut = kBoolBase + 3;
+constexpr int kHidden = kBoolBase + 4;
+// Texts.
+constexpr int kFontName = kStringBase + 0;
+constexpr int kLanguage = kStringBase + 1; // BCP 47 code, "" for the root's
+// Object attributes.
+constexpr int kColour = 1; // a CColorAtt
+} // namespace GlyphAttNo
+
+namespace ParaAttNo {
+constexpr int kStringBase = 2000;
+
+constexpr int kAlignment = 0;     // CParaAtts::Alignment
+constexpr int kLeftIndent = 1;    // document units
+constexpr int kRightIndent = 2;
+constexpr int kFirstIndent = 3;   // added to the left indent on the first line
+constexpr int kSpaceBefore = 5;
+constexpr int kSpaceAfter = 6;
+constexpr int kLineSpacing = 7;   // percent of the natural line height
+constexpr int kTabInterval = 17;  // default tab spacing, document units; 0 for half an inch
+constexpr int kDirection = 18;    // 0 from the text, 1 left to right, 2 right to left
+// Tab stops as text: "position:kind" pairs separated by ';' (kind L, C, R).
+constexpr int kTabs = kStringBase + 0;
+} // namespace ParaAttNo
+
+} // namespace Story

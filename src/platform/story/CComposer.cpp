@@ -1,0 +1,407 @@
+#include "platform/story/CComposer.h"
+
+#include "platform/story/CFont.h"
+#include "platform/story/CLayout.h"
+#include "platform/story/CRoot.h"
+#include "platform/story/CStory.h"
+
+#include <unicode/ubidi.h>
+
+#include <algorithm>
+
+namespace Story {
+
+namespace {
+
+constexpr double kEpsilon = 1e-6;
+constexpr wchar_t kTab = L'\t';
+constexpr wchar_t kColumnBreak = 0x0C;
+constexpr wchar_t kLineBreak = 0x2028;
+// How far down a line moves when no stretch beside a wrap shape is wide enough.
+constexpr double kStepFraction = 0.25;
+// How many characters ahead the height of a line is guessed from.
+constexpr size_t kMetricsLookahead = 64;
+
+} // namespace
+
+CComposer::CComposer(CLayout& layout)
+    : m_layout(layout), m_story(*layout.GetStory()),
+      m_unitsPerInch(layout.GetRoot() ? layout.GetRoot()->GetUnitsPerInch() : 72000),
+      m_cache(m_story.GetParagraphCache())
+{
+}
+
+void CComposer::Run()
+{
+    m_cache.BeginPass();
+    Flow(0, SIZE_MAX, 0, 0);
+    m_cache.EndPass();
+}
+
+void CComposer::RunFrom(size_t from, size_t toBefore, long delta, long paragraphDelta)
+{
+    m_cache.BeginPass();
+    const auto& paragraphs = m_story.GetParagraphs();
+    const size_t paragraphStart = paragraphs[m_story.ParagraphIndex(std::min(from, m_story.GetLength()))].start;
+    // Columns that end before the edited paragraph keep their lines.
+    size_t first = 0;
+    while (first + 1 < m_layout.GetColumnCount() && !m_layout.GetColumn(first)->GetLines().empty()
+           && m_layout.GetColumn(first)->GetEnd() <= paragraphStart)
+        ++first;
+    Flow(first, toBefore, delta, paragraphDelta);
+}
+
+void CComposer::Flow(size_t first, size_t toBefore, long delta, long paragraphDelta)
+{
+    const auto& paragraphs = m_story.GetParagraphs();
+    const size_t count = paragraphs.size();
+    const size_t columns = m_layout.GetColumnCount();
+    const size_t start = first == 0 ? 0 : m_layout.GetColumn(first - 1)->GetEnd();
+    m_at.paragraph = m_story.ParagraphIndex(start);
+    m_at.offset = start - paragraphs[m_at.paragraph].start;
+    auto position = [&] { return m_at.paragraph < count ? paragraphs[m_at.paragraph].start + m_at.offset : m_story.GetLength(); };
+
+    for (size_t i = first; i < columns; ++i) {
+        CColumn& column = *m_layout.GetColumn(i);
+        const size_t oldEnd = column.GetEnd();
+        m_columns.push_back(&column);
+        m_layout.OnStartColumn(column);
+        const size_t columnStart = position();
+        std::vector<CLine> lines;
+        if (m_at.paragraph < count)
+            FillColumn(column, lines);
+        column.SetLines(std::move(lines), columnStart, position());
+        m_layout.OnFinishColumn(column);
+        // Past the change, a column that ends where it did (moved) leaves the
+        // rest as it was: only their offsets move.
+        const bool pastChange = toBefore != SIZE_MAX && oldEnd >= toBefore && i + 1 < columns;
+        if (pastChange && long(column.GetEnd()) == long(oldEnd) + delta
+            && m_layout.GetColumn(i + 1)->GetStart() == oldEnd) {
+            for (size_t j = i + 1; j < columns; ++j)
+                m_layout.GetColumn(j)->ShiftOffsets(delta, paragraphDelta);
+            m_layout.m_composedEnd = size_t(long(m_layout.m_composedEnd) + delta);
+            m_layout.OnComposed(m_columns);
+            return;
+        }
+    }
+    m_layout.m_overflow = m_at.paragraph < count;
+    m_layout.m_composedEnd = position();
+    m_layout.OnComposed(m_columns);
+}
+
+bool CComposer::FillColumn(CColumn& column, std::vector<CLine>& lines)
+{
+    const CRect& area = column.GetArea();
+    const double colLeft = area.left;
+    const double colRight = area.right;
+    const double bottom = area.bottom;
+    std::vector<Kernel::CPtr<const CWrapShape>> wraps;
+    for (const auto& shape : column.GetWrapShapes())
+        if (auto converted = m_layout.GetConvertedWrapShape(column, column, *shape))
+            wraps.push_back(converted);
+
+    const size_t count = m_story.GetParagraphs().size();
+    double y = area.top;
+    while (m_at.paragraph < count) {
+        const CParagraphCache::Entry entry = m_cache.Get(m_story, m_at.paragraph, m_unitsPerInch);
+        const CParaAtts& para = *entry.para;
+        const CShapedParagraph& shaped = *entry.shaped;
+        const double before = m_at.offset == 0 && !lines.empty() ? para.spaceBefore : 0;
+        double ascent = 0;
+        double descent = 0;
+        Metrics(shaped, m_at.offset, std::min(entry.length, m_at.offset + kMetricsLookahead), ascent, descent);
+        const double height = std::max((ascent + descent) * para.lineSpacingPercent / 100.0, 1.0);
+        const double bandTop = y + before;
+        if (bandTop + height > bottom + kEpsilon)
+            return false;
+
+        const bool first = m_at.offset == 0;
+        const double left = colLeft + para.leftIndent + (first ? para.firstIndent : 0);
+        const double right = colRight - para.rightIndent;
+        std::vector<std::pair<double, double>> free;
+        if (right > left)
+            free.emplace_back(left, right);
+        for (const auto& wrap : wraps)
+            free = wrap->Narrow(free, bandTop, bandTop + height);
+        // A stretch narrower than the line is high holds no useful text.
+        std::erase_if(free, [&](const auto& s) { return s.second - s.first < std::min(height, right - left); });
+        if (free.empty()) {
+            if (wraps.empty())
+                return false;  // the indents leave no room at all: nothing below would fit either
+            y += height * kStepFraction;
+            continue;
+        }
+
+        const size_t bandFirst = lines.size();
+        const Cursor bandStart = m_at;
+        double bandBottom = bandTop;
+        bool paragraphDone = false;
+        bool columnBreak = false;
+        for (const auto& [segLeft, segRight] : free) {
+            std::vector<double> tabs;
+            std::vector<std::pair<size_t, double>> tabAt;
+            const size_t end = Fit(entry, m_at.offset, segLeft, segRight - segLeft, colLeft, tabs);
+            size_t t = 0;
+            for (size_t i = m_at.offset; i < end; ++i)
+                if (m_story.GetText()[entry.start + i] == kTab && t < tabs.size())
+                    tabAt.emplace_back(i, tabs[t++]);
+            std::vector<double> perChar(end - m_at.offset, 0.0);
+            for (const auto& [at, advance] : tabAt)
+                perChar[at - m_at.offset] = advance;
+            CLine line = Build(entry, m_at.offset, end, segLeft, segRight, bandTop, perChar);
+            line.paragraph = m_at.paragraph;
+            bandBottom = std::max(bandBottom, line.bottom);
+            columnBreak = line.columnBreak;
+            lines.push_back(std::move(line));
+            m_at.offset = end;
+            if (end >= entry.length) {
+                paragraphDone = true;
+                break;
+            }
+            if (columnBreak)
+                break;
+        }
+        // The guess of the height may fall short; a band that then runs past
+        // the column goes to the next one, unless it is the column's first.
+        if (bandBottom > bottom + kEpsilon && bandFirst > 0) {
+            lines.resize(bandFirst);
+            m_at = bandStart;
+            return false;
+        }
+        y = bandBottom;
+        if (paragraphDone) {
+            y += para.spaceAfter;
+            ++m_at.paragraph;
+            m_at.offset = 0;
+        }
+        if (columnBreak)
+            return true;
+    }
+    return false;
+}
+
+size_t CComposer::Fit(const CParagraphCache::Entry& entry, size_t from, double left, double width, double columnLeft,
+                      std::vector<double>& tabAdvances) const
+{
+    const CShapedParagraph& shaped = *entry.shaped;
+    const std::vector<double>& advances = shaped.GetAdvances();
+    const wchar_t* text = m_story.GetText().data() + entry.start;
+    const size_t length = entry.length;
+    tabAdvances.clear();
+    double used = 0;
+    size_t lastBreak = from;
+    size_t tabsAtBreak = 0;
+    for (size_t i = from; i < length; ++i) {
+        if (i > from) {
+            const auto kind = shaped.BreakBefore(i);
+            if (kind == CShapedParagraph::kHardBreak)
+                return i;
+            if (kind == CShapedParagraph::kSoftBreak) {
+                lastBreak = i;
+                tabsAtBreak = tabAdvances.size();
+            }
+        }
+        double advance = advances[i];
+        if (text[i] == kTab) {
+            const double x = left + used - columnLeft;
+            const CParaAtts::Tab stop = entry.para->NextTab(x, m_unitsPerInch);
+            double following = 0;
+            for (size_t j = i + 1; j < length && text[j] != kTab && shaped.BreakBefore(j) != CShapedParagraph::kHardBreak;
+                 ++j)
+                following += advances[j];
+            const double shift = stop.kind == 'R' ? following : stop.kind == 'C' ? following / 2 : 0;
+            advance = std::max(0.0, stop.position - x - shift);
+            tabAdvances.push_back(advance);
+        }
+        if (!shaped.IsSpace(i) && used + advance > width + kEpsilon && i > from) {
+            if (lastBreak > from) {
+                tabAdvances.resize(tabsAtBreak);
+                return lastBreak;
+            }
+            // No break opportunity on the line: break the word, between clusters.
+            size_t end = i;
+            while (end > from + 1 && advances[end] == 0 && text[end] != kTab)
+                --end;
+            return end;  // tabs past the end are not read
+        }
+        used += advance;
+    }
+    return length;
+}
+
+void CComposer::Metrics(const CShapedParagraph& shaped, size_t from, size_t to, double& ascent, double& descent) const
+{
+    ascent = descent = 0;
+    bool any = false;
+    const auto& items = shaped.GetItems();
+    for (size_t k = from < to ? shaped.ItemAt(from) : items.size(); k < items.size() && items[k].start < to; ++k) {
+        const auto& item = items[k];
+        const double shift = item.atts->baselineShiftHundredths / 7200.0 * m_unitsPerInch;
+        ascent = std::max(ascent, item.ascent + std::max(0.0, shift));
+        descent = std::max(descent, item.descent + std::max(0.0, -shift));
+        any = true;
+    }
+    if (!any) {
+        ascent = shaped.GetEmptyAscent();
+        descent = shaped.GetEmptyDescent();
+    }
+}
+
+CLine CComposer::Build(const CParagraphCache::Entry& entry, size_t from, size_t end, double left, double right,
+                       double top, const std::vector<double>& tabAdvances) const
+{
+    const CShapedParagraph& shaped = *entry.shaped;
+    const CParaAtts& para = *entry.para;
+    const std::vector<double>& advances = shaped.GetAdvances();
+    const wchar_t* text = m_story.GetText().data() + entry.start;
+
+    CLine line;
+    line.paragraphStart = from == 0;
+    line.paragraphEnd = end >= entry.length;
+    line.endsWithMark = line.paragraphEnd && entry.hasMark;
+    line.start = entry.start + from;
+    line.end = entry.start + end + (line.endsWithMark ? 1 : 0);
+    line.baseLevel = shaped.GetBaseLevel();
+    line.left = left;
+    line.right = right;
+    line.top = top;
+    line.columnBreak = end > from && text[end - 1] == kColumnBreak;
+    const bool rtl = line.baseLevel & 1;
+
+    // Trailing white space and break characters hang past the line's end.
+    size_t trail = end;
+    while (trail > from && (shaped.IsSpace(trail - 1) || text[trail - 1] == kLineBreak || text[trail - 1] == kColumnBreak))
+        --trail;
+    std::vector<double> widths(end - from);
+    double textWidth = 0;
+    double trailWidth = 0;
+    size_t spaces = 0;
+    for (size_t i = from; i < end; ++i) {
+        widths[i - from] = text[i] == kTab ? tabAdvances[i - from] : advances[i];
+        if (i < trail) {
+            textWidth += widths[i - from];
+            spaces += shaped.IsSpace(i);
+        } else {
+            trailWidth += widths[i - from];
+        }
+    }
+    const double extra = (right - left) - textWidth;
+    const bool lastOfParagraph = line.paragraphEnd || shaped.BreakBefore(end) == CShapedParagraph::kHardBreak;
+    double offset = 0;
+    switch (para.alignment) {
+    case CParaAtts::kJustify:
+        if (!lastOfParagraph && spaces > 0 && extra > 0) {
+            for (size_t i = from; i < trail; ++i)
+                if (shaped.IsSpace(i))
+                    widths[i - from] += extra / double(spaces);
+        } else if (rtl) {
+            offset = extra;
+        }
+        break;
+    case CParaAtts::kCentre:
+        offset = extra / 2;
+        break;
+    case CParaAtts::kEnd:
+        offset = rtl ? 0 : extra;
+        break;
+    case CParaAtts::kStart:
+        offset = rtl ? extra : 0;
+        break;
+    }
+
+    // Pieces of items, split where trailing space starts (it takes the
+    // paragraph's level), then put in visual order.
+    struct Slice {
+        size_t from;
+        size_t to;
+        size_t item;
+    };
+    std::vector<Slice> slices;
+    std::vector<UBiDiLevel> levels;
+    const auto& items = shaped.GetItems();
+    for (size_t k = from < end ? shaped.ItemAt(from) : items.size(); k < items.size() && items[k].start < end; ++k) {
+        const size_t s = std::max(items[k].start, from);
+        const size_t e = std::min(items[k].end, end);
+        if (s < std::min(e, trail)) {
+            slices.push_back({s, std::min(e, trail), k});
+            levels.push_back(items[k].level);
+        }
+        if (std::max(s, trail) < e) {
+            slices.push_back({std::max(s, trail), e, k});
+            levels.push_back(line.baseLevel);
+        }
+    }
+    std::vector<int32_t> order(slices.size());
+    if (!slices.empty())
+        ubidi_reorderVisual(levels.data(), int32_t(levels.size()), order.data());
+
+    const size_t count = line.end - line.start;
+    line.charLeft.assign(count, 0);
+    line.charRight.assign(count, 0);
+    line.charLevel.assign(count, line.baseLevel);
+    // Hanging space sits past the text's end: on the left of a right-to-left line.
+    double x = left + offset - (rtl ? trailWidth : 0);
+    const double textLeft = left + offset;
+    for (int32_t v : order) {
+        const Slice& slice = slices[size_t(v)];
+        const auto& item = items[slice.item];
+        const uint8_t level = levels[size_t(v)];
+        CLineRun run;
+        run.font = item.font;
+        run.atts = item.atts;
+        run.size = item.size;
+        run.level = level;
+        run.start = entry.start + slice.from;
+        run.end = entry.start + slice.to;
+        run.left = x;
+        for (size_t n = 0; n < slice.to - slice.from; ++n) {
+            const size_t i = (level & 1) ? slice.to - 1 - n : slice.from + n;
+            line.charLeft[i - from] = x;
+            x += widths[i - from];
+            line.charRight[i - from] = x;
+            line.charLevel[i - from] = level;
+        }
+        run.width = x - run.left;
+        const double shift = item.atts->baselineShiftHundredths / 7200.0 * m_unitsPerInch;
+        size_t cluster = SIZE_MAX;
+        double pen = 0;
+        // Clusters rise along a left-to-right item's glyphs and fall along a
+        // right-to-left one's: the slice's glyphs are one stretch of them.
+        const auto& glyphs = item.glyphs;
+        const bool falling = item.level & 1;
+        auto firstIn = std::partition_point(glyphs.begin(), glyphs.end(), [&](const CShapedParagraph::Glyph& g) {
+            return falling ? g.cluster >= slice.to : g.cluster < slice.from;
+        });
+        run.glyphs.reserve(size_t(glyphs.end() - firstIn));
+        for (auto it = firstIn; it != glyphs.end(); ++it) {
+            const auto& glyph = *it;
+            if (glyph.cluster < slice.from || glyph.cluster >= slice.to)
+                break;
+            if (glyph.cluster != cluster) {
+                cluster = glyph.cluster;
+                pen = line.charLeft[cluster - from];
+            }
+            run.glyphs.push_back(glyph.id);
+            run.x.push_back(pen + glyph.dx);
+            run.y.push_back(glyph.dy + shift);
+            pen += glyph.advance;
+        }
+        line.runs.push_back(std::move(run));
+    }
+    if (line.endsWithMark) {
+        const double at = rtl ? textLeft : x;
+        line.charLeft.back() = line.charRight.back() = at;
+    }
+
+    double ascent = 0;
+    double descent = 0;
+    Metrics(shaped, from, end, ascent, descent);
+    const double height = std::max((ascent + descent) * para.lineSpacingPercent / 100.0, 1.0);
+    line.ascent = ascent;
+    line.descent = descent;
+    line.baseline = top + height - descent;
+    line.bottom = top + height;
+    return line;
+}
+
+} // namespace Story

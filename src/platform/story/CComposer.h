@@ -1,0 +1,57 @@
+#pragma once
+// Flows a layout's story through its columns in order: paragraph by
+// paragraph from the story's shaped-paragraph cache, lines fitted between
+// the indents and around the wrap shapes, broken where ICU allows, ordered
+// for bidirectional text, aligned or justified, with tabs. One run composes
+// the whole layout; shaping is only redone for paragraphs that changed.
+
+#include "platform/story/CLine.h"
+#include "platform/story/CParagraphCache.h"
+
+#include <vector>
+
+namespace Story {
+
+class CColumn;
+class CLayout;
+class CStory;
+
+class CComposer {
+public:
+    explicit CComposer(CLayout& layout);
+    // Every column from the first.
+    void Run();
+    // After edits: from the column where the paragraph holding `from`
+    // starts; when the end of the change (offset before the edit) is known,
+    // the first column that then ends where it did (moved by `delta`) ends
+    // the run and the columns after it only have their offsets moved.
+    void RunFrom(size_t from, size_t toBefore, long delta, long paragraphDelta);
+
+private:
+    // Where the flow stands: a paragraph and a character inside it.
+    struct Cursor {
+        size_t paragraph = 0;
+        size_t offset = 0;
+    };
+    // Composes columns from `first`; see RunFrom.
+    void Flow(size_t first, size_t toBefore, long delta, long paragraphDelta);
+    // Fills one column from the cursor; true when a column break ended it.
+    bool FillColumn(CColumn& column, std::vector<CLine>& lines);
+    // The characters [from, end) of the paragraph that fit `width`, and the
+    // advance each tab among them takes.
+    size_t Fit(const CParagraphCache::Entry& para, size_t from, double left, double width, double columnLeft,
+               std::vector<double>& tabAdvances) const;
+    CLine Build(const CParagraphCache::Entry& para, size_t from, size_t end, double left, double right, double top,
+                const std::vector<double>& tabAdvances) const;
+    // Ascent and descent of the characters [from, to) (the empty metrics for none).
+    void Metrics(const CShapedParagraph& shaped, size_t from, size_t to, double& ascent, double& descent) const;
+
+    CLayout& m_layout;
+    CStory& m_story;
+    int m_unitsPerInch;
+    CParagraphCache& m_cache;
+    Cursor m_at;
+    std::vector<CColumn*> m_columns;
+};
+
+} // namespace Story

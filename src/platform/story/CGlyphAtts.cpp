@@ -1,0 +1,57 @@
+#include "platform/story/CGlyphAtts.h"
+
+#include "platform/common/OCStringConv.h"
+#include "platform/story/AttNumbers.h"
+#include "platform/story/CAttsDelta.h"
+#include "platform/story/CColorAtt.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace Story {
+
+namespace {
+
+void TakeInt(const CAttsDelta& change, int number, int& value, int low, int high)
+{
+    if (const CVariant* v = change.Get(number); v && v->IsInteger())
+        value = int(std::clamp<int64_t>(v->ToInt64(), low, high));
+}
+
+void TakeBool(const CAttsDelta& change, int number, bool& value)
+{
+    if (const CVariant* v = change.Get(number); v && v->IsInteger())
+        value = v->ToInt64() != 0;
+}
+
+} // namespace
+
+void CGlyphAtts::Apply(const CAttsDelta& change)
+{
+    // Sizes outside what a font can be drawn at are pulled into range
+    // rather than refused, so a damaged value never stops composition.
+    TakeInt(change, GlyphAttNo::kSize, sizeHundredths, 50, 160000);
+    TakeInt(change, GlyphAttNo::kTracking, trackingThousandths, -500, 5000);
+    TakeInt(change, GlyphAttNo::kBaselineShift, baselineShiftHundredths, -160000, 160000);
+    TakeBool(change, GlyphAttNo::kBold, bold);
+    TakeBool(change, GlyphAttNo::kItalic, italic);
+    TakeBool(change, GlyphAttNo::kUnderline, underline);
+    TakeBool(change, GlyphAttNo::kStrikeOut, strikeOut);
+    TakeBool(change, GlyphAttNo::kHidden, hidden);
+    if (const CVariant* v = change.Get(GlyphAttNo::kFontName); v && v->GetStringPtr() && !v->GetStringPtr()->empty())
+        fontName = *v->GetStringPtr();
+    if (const CVariant* v = change.Get(GlyphAttNo::kLanguage); v && v->GetStringPtr())
+        language = OCToUtf8(*v->GetStringPtr());
+    if (const auto* colour = dynamic_cast<const CColorAtt*>(change.GetAtt(GlyphAttNo::kColour)))
+        rgb = colour->GetRGB();
+}
+
+bool CGlyphAtts::operator==(const CGlyphAtts& o) const
+{
+    return std::tie(fontName, language, sizeHundredths, trackingThousandths, baselineShiftHundredths, bold, italic,
+                    underline, strikeOut, hidden, rgb)
+           == std::tie(o.fontName, o.language, o.sizeHundredths, o.trackingThousandths, o.baselineShiftHundredths,
+                       o.bold, o.italic, o.underline, o.strikeOut, o.hidden, o.rgb);
+}
+
+} // namespace Story

@@ -1,0 +1,100 @@
+#include "platform/story/CParaAtts.h"
+
+#include "platform/story/AttNumbers.h"
+#include "platform/story/CAttsDelta.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cwchar>
+#include <tuple>
+
+namespace Story {
+
+namespace {
+
+// Indents and spacing stay within a few metres of text.
+constexpr int kMaxMeasure = 72000 * 200;
+
+void TakeInt(const CAttsDelta& change, int number, int& value, int low, int high)
+{
+    if (const CVariant* v = change.Get(number); v && v->IsInteger())
+        value = int(std::clamp<int64_t>(v->ToInt64(), low, high));
+}
+
+} // namespace
+
+void CParaAtts::Apply(const CAttsDelta& change)
+{
+    int align = alignment;
+    TakeInt(change, ParaAttNo::kAlignment, align, kStart, kJustify);
+    alignment = Alignment(align);
+    int dir = direction;
+    TakeInt(change, ParaAttNo::kDirection, dir, kFromText, kRightToLeft);
+    direction = Direction(dir);
+    TakeInt(change, ParaAttNo::kLeftIndent, leftIndent, -kMaxMeasure, kMaxMeasure);
+    TakeInt(change, ParaAttNo::kRightIndent, rightIndent, -kMaxMeasure, kMaxMeasure);
+    TakeInt(change, ParaAttNo::kFirstIndent, firstIndent, -kMaxMeasure, kMaxMeasure);
+    TakeInt(change, ParaAttNo::kSpaceBefore, spaceBefore, 0, kMaxMeasure);
+    TakeInt(change, ParaAttNo::kSpaceAfter, spaceAfter, 0, kMaxMeasure);
+    TakeInt(change, ParaAttNo::kLineSpacing, lineSpacingPercent, 10, 1000);
+    TakeInt(change, ParaAttNo::kTabInterval, tabInterval, 0, kMaxMeasure);
+    if (const CVariant* v = change.Get(ParaAttNo::kTabs); v && v->GetStringPtr())
+        tabs = ParseTabs(*v->GetStringPtr());
+    if (!change.GetStyleName().empty())
+        styleName = change.GetStyleName();
+}
+
+bool CParaAtts::operator==(const CParaAtts& o) const
+{
+    return std::tie(alignment, direction, leftIndent, rightIndent, firstIndent, spaceBefore, spaceAfter,
+                    lineSpacingPercent, tabInterval, tabs, styleName)
+           == std::tie(o.alignment, o.direction, o.leftIndent, o.rightIndent, o.firstIndent, o.spaceBefore,
+                       o.spaceAfter, o.lineSpacingPercent, o.tabInterval, o.tabs, o.styleName);
+}
+
+CParaAtts::Tab CParaAtts::NextTab(double x, int unitsPerInch) const
+{
+    for (const Tab& tab : tabs)
+        if (tab.position > x + 1e-6)
+            return tab;
+    const double step = tabInterval > 0 ? tabInterval : unitsPerInch / 2.0;
+    return {int(std::floor(x / step + 1e-9) + 1) * int(step), 'L'};
+}
+
+std::vector<CParaAtts::Tab> CParaAtts::ParseTabs(std::wstring_view text)
+{
+    std::vector<Tab> tabs;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find(L';', at);
+        if (end == std::wstring_view::npos)
+            end = text.size();
+        const std::wstring item(text.substr(at, end - at));
+        at = end + 1;
+        const size_t colon = item.find(L':');
+        if (colon == std::wstring::npos || colon + 2 != item.size())
+            continue;
+        wchar_t* stop = nullptr;
+        const long position = std::wcstol(item.c_str(), &stop, 10);
+        const wchar_t kind = item[colon + 1];
+        if (stop != item.c_str() + colon || position < 0 || position > kMaxMeasure
+            || (kind != L'L' && kind != L'C' && kind != L'R'))
+            continue;
+        tabs.push_back({int(position), char(kind)});
+    }
+    std::sort(tabs.begin(), tabs.end(), [](const Tab& a, const Tab& b) { return a.position < b.position; });
+    return tabs;
+}
+
+std::wstring CParaAtts::FormatTabs(const std::vector<Tab>& tabs)
+{
+    std::wstring text;
+    for (const Tab& tab : tabs) {
+        if (!text.empty())
+            text += L';';
+        text += std::to_wstring(tab.position) + L':' + wchar_t(tab.kind);
+    }
+    return text;
+}
+
+} // namespace Story

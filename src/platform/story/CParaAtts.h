@@ -1,0 +1,48 @@
+#pragma once
+// The paragraph attributes of a paragraph with every value resolved: the
+// defaults, the paragraph style and the paragraph's own change laid over one
+// another. Measures are in the root's units. Immutable once shared.
+
+#include "platform/kernel/CRefCount.h"
+
+#include <string>
+#include <vector>
+
+namespace Story {
+
+class CAttsDelta;
+
+class CParaAtts : public Kernel::CRefCount {
+public:
+    enum Alignment { kStart = 0, kCentre = 1, kEnd = 2, kJustify = 3 };
+    enum Direction { kFromText = 0, kLeftToRight = 1, kRightToLeft = 2 };
+    struct Tab {
+        int position;
+        char kind;  // 'L', 'C' or 'R'
+        bool operator==(const Tab&) const = default;
+    };
+
+    Alignment alignment = kStart;
+    Direction direction = kFromText;
+    int leftIndent = 0;
+    int rightIndent = 0;
+    int firstIndent = 0;
+    int spaceBefore = 0;
+    int spaceAfter = 0;
+    int lineSpacingPercent = 100;
+    int tabInterval = 0;  // 0: half an inch
+    std::vector<Tab> tabs;  // by position
+    std::wstring styleName;
+
+    void Apply(const CAttsDelta& change);
+    // The first stop after x (relative to the column's left edge): the next
+    // set tab, else the next multiple of the interval.
+    Tab NextTab(double x, int unitsPerInch) const;
+    bool operator==(const CParaAtts& other) const;
+
+    // "position:kind;..." as kept under ParaAttNo::kTabs; malformed items are skipped.
+    static std::vector<Tab> ParseTabs(std::wstring_view text);
+    static std::wstring FormatTabs(const std::vector<Tab>& tabs);
+};
+
+} // namespace Story

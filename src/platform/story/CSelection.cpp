@@ -1,0 +1,225 @@
+#include "platform/story/CSelection.h"
+
+#include "platform/story/CLogPos.h"
+#include "platform/story/CStory.h"
+
+#include <unicode/ubrk.h>
+
+#include <algorithm>
+#include <cwctype>
+#include <memory>
+
+namespace Story {
+
+namespace {
+
+struct BreakCloser {
+    void operator()(UBreakIterator* b) const { ubrk_close(b); }
+};
+
+// Values the changes in the list all set alike; the others, when set by
+// any, are varying. Object attributes compare by their equality.
+template <class Delta>
+Delta Common(const std::vector<const Delta*>& changes, std::set<int>* varying)
+{
+    Delta common;
+    if (changes.empty())
+        return common;
+    std::set<int> numbers;
+    std::set<int> objects;
+    for (const Delta* change : changes) {
+        for (const auto& [number, value] : change->GetValues())
+            numbers.insert(number);
+        for (const auto& [number, att] : change->GetAtts())
+            objects.insert(number);
+    }
+    for (int number : numbers) {
+        const CVariant* first = changes.front()->Get(number);
+        bool same = first != nullptr;
+        for (const Delta* change : changes) {
+            const CVariant* v = change->Get(number);
+            same = same && v && v->GetType() == first->GetType() && v->ToString() == first->ToString();
+        }
+        if (same)
+            common.Add(number, *first);
+        else if (varying)
+            varying->insert(number);
+    }
+    for (int number : objects) {
+        const CAtt* first = changes.front()->GetAtt(number);
+        bool same = first != nullptr;
+        for (const Delta* change : changes) {
+            const CAtt* att = change->GetAtt(number);
+            same = same && att && att->IsEqual(*first);
+        }
+        if (same)
+            common.AddAtt(number, first);
+        else if (varying)
+            varying->insert(number);
+    }
+    const std::wstring& style = changes.front()->GetStyleName();
+    if (std::all_of(changes.begin(), changes.end(), [&](const Delta* d) { return d->GetStyleName() == style; }))
+        common.SetStyleName(style);
+    return common;
+}
+
+} // namespace
+
+CSelection::CSelection(CStory* story) : m_story(story)
+{
+    SetCaret(0);
+}
+
+void CSelection::SetCaret(size_t offset)
+{
+    SetRange(offset, offset);
+}
+
+size_t CSelection::GetCaret() const
+{
+    return m_ranges.back().end.GetOffset();
+}
+
+void CSelection::SetRange(size_t from, size_t to)
+{
+    m_ranges.clear();
+    FastAddRange(from, to);
+}
+
+void CSelection::FastAddRange(size_t from, size_t to)
+{
+    m_ranges.push_back({CAnchorPos(m_story.get(), from), CAnchorPos(m_story.get(), to)});
+}
+
+std::vector<CSelection::Range> CSelection::GetRanges() const
+{
+    std::vector<Range> ranges;
+    for (const Anchored& r : m_ranges)
+        ranges.push_back({std::min(r.start.GetOffset(), r.end.GetOffset()),
+                          std::max(r.start.GetOffset(), r.end.GetOffset())});
+    return ranges;
+}
+
+bool CSelection::IsEmpty() const
+{
+    for (const Range& r : GetRanges())
+        if (r.from != r.to)
+            return false;
+    return true;
+}
+
+CSelection::Range CSelection::WordAt(size_t offset) const
+{
+    const std::wstring& text = m_story->GetText();
+    const size_t p = m_story->ParagraphIndex(offset);
+    const size_t start = m_story->GetParagraphs()[p].start;
+    size_t end = p + 1 < m_story->GetParagraphs().size() ? m_story->GetParagraphs()[p + 1].start - 1 : text.size();
+    std::u16string units;
+    std::vector<size_t> charOf;
+    for (size_t i = start; i < end; ++i) {
+        const char32_t c = char32_t(text[i]);
+        if (c >= 0x10000 && c <= 0x10FFFF) {
+            units.push_back(char16_t(0xD7C0 + (c >> 10)));
+            units.push_back(char16_t(0xDC00 | (c & 0x3FF)));
+            charOf.push_back(i);
+        } else {
+            units.push_back(c > 0x10FFFF ? u'\xFFFD' : char16_t(c));
+        }
+        charOf.push_back(i);
+    }
+    charOf.push_back(end);
+    UErrorCode err = U_ZERO_ERROR;
+    std::unique_ptr<UBreakIterator, BreakCloser> it(
+        ubrk_open(UBRK_WORD, "", units.data(), int32_t(units.size()), &err));
+    if (U_FAILURE(err) || units.empty())
+        return {offset, offset};
+    size_t unit = 0;
+    while (unit < units.size() && charOf[unit] < offset)
+        ++unit;
+    const int32_t after = ubrk_following(it.get(), int32_t(std::min(unit, units.size() - 1)));
+    const int32_t before = ubrk_preceding(it.get(), after == UBRK_DONE ? int32_t(units.size()) : after);
+    const size_t from = before == UBRK_DONE ? start : charOf[size_t(before)];
+    const size_t to = after == UBRK_DONE ? end : charOf[size_t(after)];
+    return {from, to};
+}
+
+void CSelection::Select(size_t offset, Unit unit, bool extend)
+{
+    offset = std::min(offset, m_story->GetLength());
+    Range range{offset, offset};
+    if (unit == kWord) {
+        range = WordAt(offset);
+    } else if (unit == kParagraph) {
+        const auto& paragraphs = m_story->GetParagraphs();
+        const size_t p = m_story->ParagraphIndex(offset);
+        range = {paragraphs[p].start, p + 1 < paragraphs.size() ? paragraphs[p + 1].start : m_story->GetLength()};
+    }
+    if (!extend) {
+        SetRange(range.from, range.to);
+        return;
+    }
+    const size_t anchor = m_ranges.back().start.GetOffset();
+    SetRange(anchor, offset < anchor ? range.from : range.to);
+}
+
+std::wstring CSelection::GetCurrentWord() const
+{
+    const Range word = WordAt(GetCaret());
+    std::wstring text = m_story->GetText().substr(word.from, word.to - word.from);
+    const bool isWord = std::any_of(text.begin(), text.end(), [](wchar_t c) { return std::iswalnum(c); });
+    return isWord ? text : std::wstring();
+}
+
+bool CSelection::IsParagraph() const
+{
+    for (const Range& r : GetRanges()) {
+        const CLogPos from(m_story.get(), r.from);
+        const CLogPos to(m_story.get(), r.to);
+        if (r.from == r.to || !from.IsParagraphStart() || !(to.IsParagraphStart() || r.to == m_story->GetLength()))
+            return false;
+    }
+    return true;
+}
+
+std::vector<size_t> CSelection::GetParagraphs() const
+{
+    std::set<size_t> indexes;
+    for (const Range& r : GetRanges()) {
+        const size_t last = m_story->ParagraphIndex(r.to > r.from ? r.to - 1 : r.from);
+        for (size_t p = m_story->ParagraphIndex(r.from); p <= last; ++p)
+            indexes.insert(p);
+    }
+    return {indexes.begin(), indexes.end()};
+}
+
+CGlyphAttsDelta CSelection::GetGlyphAtts(std::set<int>* varying) const
+{
+    std::vector<Kernel::CPtr<const CGlyphAttsDelta>> held;
+    for (const Range& r : GetRanges()) {
+        if (r.from == r.to) {
+            // The caret takes the glyph before it, as typed text would.
+            held.push_back(m_story->GetGlyphAtts(r.from > 0 ? r.from - 1 : 0));
+            continue;
+        }
+        const auto& runs = m_story->GetGlyphRuns();
+        for (size_t i = 0; i < runs.size(); ++i) {
+            const size_t end = i + 1 < runs.size() ? runs[i + 1].start : m_story->GetLength();
+            if (runs[i].start < r.to && end > r.from)
+                held.push_back(runs[i].atts);
+        }
+    }
+    std::vector<const CGlyphAttsDelta*> changes;
+    for (const auto& h : held)
+        changes.push_back(h.get());
+    return Common(changes, varying);
+}
+
+CParaAttsDelta CSelection::GetParaAtts(std::set<int>* varying) const
+{
+    std::vector<const CParaAttsDelta*> changes;
+    for (size_t p : GetParagraphs())
+        changes.push_back(m_story->GetParagraphs()[p].atts.get());
+    return Common(changes, varying);
+}
+
+} // namespace Story

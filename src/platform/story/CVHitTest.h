@@ -1,0 +1,44 @@
+#pragma once
+// Maps a point of a layout's columns to the story position nearest to it,
+// and a story position back to where its caret stands. A point between or
+// outside columns falls to the nearest column unless it lies farther than
+// the largest column distance allowed; a strict test only takes points on
+// a line. Composition must be current.
+
+#include "platform/geometry/O2DDblPoint.h"
+#include "platform/story/CLayPos.h"
+#include "platform/story/CLogPos.h"
+
+#include <limits>
+
+namespace Story {
+
+class CLayout;
+
+class CVHitTest {
+public:
+    enum Strictness { kNearest = 0, kInsideLine = 1 };
+
+    void SetStrictness(Strictness strictness) { m_strictness = strictness; }
+    // Document units; infinity (the default) takes the nearest column however far.
+    void SetMaxColumnDistance(double distance) { m_maxDistance = distance; }
+
+    // False when the point found no column (or no line, when strict).
+    bool HitTest(CLayout& layout, const O2DDblPoint& point);
+    bool HadHit() const { return m_hit; }
+    const CLogPos& GetResult() const { return m_result; }
+    const CLayPos& GetLayPos() const { return m_layPos; }
+
+    // Where the caret before the character at the offset stands; invalid
+    // when the offset lies in no composed column (overflow).
+    static CLayPos Locate(CLayout& layout, size_t offset);
+
+private:
+    Strictness m_strictness = kNearest;
+    double m_maxDistance = std::numeric_limits<double>::infinity();
+    bool m_hit = false;
+    CLogPos m_result;
+    CLayPos m_layPos;
+};
+
+} // namespace Story

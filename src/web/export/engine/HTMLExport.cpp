@@ -1,0 +1,370 @@
+#include "web/export/engine/HTMLExport.h"
+
+#include "attributes/Hyperlink.h"
+#include "attributes/WebPopupInfo.h"
+#include "document/Layer.h"
+#include "document/Spread.h"
+#include "document/core/KendrelDoc.h"
+#include "objects/DrawObject.h"
+#include "platform/common/OCAtomicFile.h"
+#include "platform/common/OCSha256.h"
+#include "platform/common/OCStringConv.h"
+#include "web/export/engine/HTMLExportFile.h"
+#include "web/export/engine/HTMLExportVisitor.h"
+#include "web/export/ids/HtmlIds.h"
+#include "web/site/files/WebPaths.h"
+#include "web/site/text/CssText.h"
+#include "web/site/text/HtmlText.h"
+#include "web/site/text/ScriptText.h"
+#include "web/site/text/WebNames.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr const wchar_t* kStyleSheet = L"vtstyles.css";
+
+// Site-relative '/' form of a folder: "" or "a/b/".
+std::wstring FolderPath(const std::wstring& folder)
+{
+    std::wstring out = ToForwardSlashes(folder);
+    EnsureTrailingSlash(out);
+    return out;
+}
+
+} // namespace
+
+HTMLExport::HTMLExport(KendrelDoc* document, int mode, std::filesystem::path outputFolder,
+                       HTMLExportSettings settings)
+    : m_document(document), m_mode(mode), m_outputFolder(std::move(outputFolder)), m_settings(std::move(settings))
+{
+    if (m_settings.imagesFolder.empty() || !SafeOutputPath(m_outputFolder, FolderPath(m_settings.imagesFolder) + L"x")) {
+        m_warnings.AddWarning(1, L"The pictures folder \"" + m_settings.imagesFolder +
+                                     L"\" cannot be written inside the site; \"vtimages/\" was used.");
+        m_settings.imagesFolder = L"vtimages/";
+    }
+    m_settings.imagesFolder = FolderPath(m_settings.imagesFolder);
+    // A language tag is letters, digits and hyphens ("en-gb").
+    if (m_settings.language.empty() ||
+        m_settings.language.find_first_not_of(L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-") !=
+            std::wstring::npos) {
+        if (!m_settings.language.empty())
+            m_warnings.AddWarning(1, L"\"" + m_settings.language + L"\" is not a language code; \"en\" was used.");
+        m_settings.language = L"en";
+    }
+    if (m_settings.pageExtension.empty() || !IsSafeSiteName(L"x." + m_settings.pageExtension))
+        m_settings.pageExtension = L"html";
+}
+
+std::wstring HTMLExport::DefaultPageFileName(int pageIndex, const std::wstring& extension)
+{
+    if (pageIndex == 0)
+        return L"index." + extension;
+    return L"page" + std::to_wstring(pageIndex + 1) + L"." + extension;
+}
+
+const HTMLExportPageSettings* HTMLExport::PageSettings(int pageIndex) const
+{
+    return pageIndex >= 0 && static_cast<size_t>(pageIndex) < m_settings.pages.size()
+               ? &m_settings.pages[static_cast<size_t>(pageIndex)]
+               : nullptr;
+}
+
+void HTMLExport::AddWrittenFile(const std::wstring& sitePath)
+{
+    if (!m_writtenSet.insert(sitePath).second)
+        return;
+    m_written.push_back(sitePath);
+    std::error_code ec;
+    if (const auto disk = SafeOutputPath(m_outputFolder, sitePath)) {
+        const auto size = std::filesystem::file_size(*disk, ec);
+        if (!ec)
+            m_writtenBytes += size;
+    }
+}
+
+bool HTMLExport::WriteSiteFile(const std::wstring& sitePath, const std::string& bytes)
+{
+    const auto disk = SafeOutputPath(m_outputFolder, sitePath);
+    if (!disk) {
+        m_warnings.AddWarning(2, L"\"" + sitePath + L"\" is not a file name inside the site; it was not written.");
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(disk->parent_path(), ec);
+    std::string error;
+    if (!OCAtomicFile::WriteRegenerable(*disk, bytes, &error)) {
+        m_warnings.AddWarning(2, L"Unable to create files: " + sitePath + L" (" + OCFromUtf8(error) + L")");
+        return false;
+    }
+    AddWrittenFile(sitePath);
+    return true;
+}
+
+std::wstring HTMLExport::WritePicture(const std::string& bytes, const std::wstring& preferredName)
+{
+    const std::string checksum = OCSha256::OfBytes(bytes);
+    auto known = m_picturesByChecksum.find(checksum);
+    if (known != m_picturesByChecksum.end())
+        return known->second;
+    std::wstring name = preferredName;
+    if (name.empty() || !IsSafeSiteName(name)) {
+        // Generated pictures are named after their content.
+        name = L"img_" + OCFromUtf8(checksum.substr(0, 16)) + L".png";
+    }
+    const size_t dot = name.rfind(L'.');
+    const std::wstring stem = dot == std::wstring::npos ? name : name.substr(0, dot);
+    const std::wstring extension = dot == std::wstring::npos ? std::wstring() : name.substr(dot);
+    std::wstring path = m_settings.imagesFolder + name;
+    for (int n = 2; m_writtenSet.count(path) && n < 100000; ++n)
+        path = m_settings.imagesFolder + stem + L"_" + std::to_wstring(n) + extension;
+    if (!WriteSiteFile(path, bytes))
+        return {};
+    m_picturesByChecksum.emplace(checksum, path);
+    return path;
+}
+
+std::wstring HTMLExport::ResolveHyperlink(const Hyperlink& link, const std::wstring& fromPage, std::wstring& target)
+{
+    target = link.GetTarget().GetTargetString();
+    if (target == L"_self" || link.GetTarget().GetKind() == 7)
+        target.clear();
+    std::wstring address;
+    switch (link.GetType()) {
+    case Hyperlink::kURL:
+        if (!IsSafeLinkUrl(link.GetURL())) {
+            m_warnings.AddWarning(1, L"The link \"" + link.GetURL() + L"\" on " + fromPage +
+                                         L" uses an address kind that published pages do not run; it was left out.");
+            return {};
+        }
+        return EscapeUrlAttribute(link.GetURL());
+    case Hyperlink::kPage: {
+        const int32_t page = link.GetPageId();
+        if (page < 0 || static_cast<size_t>(page) >= m_pagePaths.size()) {
+            m_warnings.AddWarning(1, L"A link on " + fromPage + L" leads to a page that does not exist.");
+            return {};
+        }
+        address = GetRelativeUrl(fromPage, m_pagePaths[static_cast<size_t>(page)]);
+        break;
+    }
+    case Hyperlink::kEmail: {
+        std::wstring mail = link.GetEmail();
+        if (mail.rfind(L"mailto:", 0) != 0)
+            mail = L"mailto:" + mail;
+        return EscapeUrlAttribute(mail);
+    }
+    case Hyperlink::kAnchor: {
+        int32_t page = 0;
+        std::wstring anchor;
+        if (!link.ParseAnchor(page, anchor))
+            return {};
+        std::wstring base;
+        if (page >= 0 && static_cast<size_t>(page) < m_pagePaths.size() && m_pagePaths[static_cast<size_t>(page)] != fromPage)
+            base = GetRelativeUrl(fromPage, m_pagePaths[static_cast<size_t>(page)]);
+        return EscapeUrlAttribute(base + L"#" + EncodeUrlPathSegment(anchor));
+    }
+    default:
+        return {};
+    }
+    return EscapeHtmlAttribute(EncodeUrlPath(address));
+}
+
+std::wstring HTMLExport::PopupScript(const Hyperlink& link)
+{
+    const WebPopupInfo* popup = link.GetPopupInfo();
+    if (!popup)
+        return {};
+    std::wstring features;
+    popup->BuildWindowFeatures(features);
+    return L"window.open(this.href," + QuoteJsString(L"vtpopup") + L"," + QuoteJsString(features) +
+           L");return false;";
+}
+
+void HTMLExport::PlanPages()
+{
+    m_pagePaths.clear();
+    std::set<std::wstring> taken;
+    int pageIndex = 0;
+    for (int s = 0; s < m_document->GetSpreadCount(); ++s) {
+        Spread* spread = m_document->GetSpread(s);
+        for (int p = 0; spread && p < spread->GetPageCount(); ++p, ++pageIndex) {
+            const HTMLExportPageSettings* page = PageSettings(pageIndex);
+            std::wstring path;
+            if (page && !page->fileName.empty()) {
+                path = FolderPath(page->folder) + page->fileName;
+                if (!SafeOutputPath(m_outputFolder, path)) {
+                    m_warnings.AddWarning(1, L"The page file \"" + path +
+                                                 L"\" would lie outside the site; the page keeps its default name.");
+                    path.clear();
+                }
+            }
+            if (path.empty())
+                path = DefaultPageFileName(pageIndex, m_settings.pageExtension);
+            // Two pages writing one file: the later one gets 'a' appended.
+            while (taken.count(OCAsciiLower(path))) {
+                const size_t dot = path.rfind(L'.');
+                path.insert(dot == std::wstring::npos ? path.size() : dot, L"a");
+            }
+            taken.insert(OCAsciiLower(path));
+            m_pagePaths.push_back(path);
+        }
+    }
+}
+
+bool HTMLExport::Run()
+{
+    if (!m_document)
+        return false;
+    std::error_code ec;
+    std::filesystem::create_directories(m_outputFolder, ec);
+    AssignMissingHtmlIds(m_document);
+    PlanPages();
+    const int pageCount = static_cast<int>(m_pagePaths.size());
+    bool ok = true;
+    int pageIndex = 0;
+    for (int s = 0; s < m_document->GetSpreadCount(); ++s) {
+        Spread* spread = m_document->GetSpread(s);
+        for (int p = 0; spread && p < spread->GetPageCount(); ++p, ++pageIndex) {
+            if (m_progress && !m_progress(pageIndex, pageCount))
+                return false;
+            ok &= WritePage(pageIndex, spread, p);
+        }
+    }
+    WriteStyleSheet();
+    if (m_settings.searchEngineFlags & 4)
+        WriteRobots();
+    if (m_settings.searchEngineFlags & 8)
+        WriteSitemap();
+    if (m_progress)
+        m_progress(pageCount, pageCount);
+    return ok;
+}
+
+bool HTMLExport::WritePage(int pageIndex, Spread* spread, int position)
+{
+    const std::wstring& path = m_pagePaths[static_cast<size_t>(pageIndex)];
+    const auto disk = SafeOutputPath(m_outputFolder, path);
+    if (!disk)
+        return false;
+    const CRect pageRect = spread->GetPageRectAt(position);
+    const HTMLExportPageSettings* page = PageSettings(pageIndex);
+
+    HTMLExportStringTarget body;
+    body.nesting = 2;
+    HTMLExportVisitor visitor(*this, pageRect, path, body);
+    auto exportObject = [&](Tree* item) {
+        auto* object = static_cast<DrawObject*>(item);
+        if (spread->FindPageIndexOfRect(object->GetSpreadBounds()) == position)
+            visitor.AcceptObject(object);
+    };
+    for (Tree* child = spread->GetFirstChild(); child; child = child->GetNextSibling()) {
+        if (!dynamic_cast<Layer*>(child)) {
+            exportObject(child);
+            continue;
+        }
+        for (Tree* item = child->GetFirstChild(); item; item = item->GetNextSibling())
+            exportObject(item);
+    }
+
+    const int codePage = m_settings.codePage;
+    const HtmlEntityMap& map = GetHtmlEntityMap();
+    std::wstring title = page && !page->title.empty() ? page->title : L"Page " + std::to_wstring(pageIndex + 1);
+    if (!m_settings.siteTitle.empty())
+        title += L" - " + m_settings.siteTitle;
+
+    HTMLExportFile file(*disk, codePage);
+    file.Write(L"<!DOCTYPE html>\r\n");
+    file.Write(L"<html lang=\"" + m_settings.language + L"\">\r\n");
+    file.Write(L"<head>\r\n");
+    file.nesting = 1;
+    file.Write(L"<meta charset=\"" + std::wstring(GetCharsetName(codePage)) + L"\">\r\n");
+    file.Write(L"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n");
+    file.Write(L"<meta name=\"generator\" content=\"Veltora\">\r\n");
+    if (page && !page->indexed)
+        file.Write(L"<meta name=\"robots\" content=\"noindex\">\r\n");
+    if (page && !page->description.empty())
+        file.Write(L"<meta name=\"description\" content=\"" + EscapeHtmlAttribute(page->description) + L"\">\r\n");
+    file.Write(L"<title>" + EncodeHtmlText(map, title, codePage) + L"</title>\r\n");
+    file.Write(L"<link rel=\"stylesheet\" href=\"" + EscapeUrlAttribute(GetRelativeUrl(path, kStyleSheet)) + L"\">\r\n");
+    file.nesting = 0;
+    file.Write(L"</head>\r\n");
+    file.Write(L"<body>\r\n");
+    file.nesting = 1;
+    file.Write(L"<div class=\"vt-page\" style=\"width:" + FormatCssPixels(HTMLExportVisitor::ToPixels(pageRect.Width())) +
+               L";height:" + FormatCssPixels(HTMLExportVisitor::ToPixels(pageRect.Height())) + L"\">");
+    file.Write(body.TakeText());
+    file.Write(L"\r\n</div>\r\n");
+    file.nesting = 0;
+    file.Write(L"</body>\r\n");
+    file.Write(L"</html>\r\n");
+    std::string error;
+    if (!file.Close(&error)) {
+        m_warnings.AddWarning(2, L"Unable to create files: " + path + L" (" + OCFromUtf8(error) + L")");
+        return false;
+    }
+    AddWrittenFile(path);
+    return true;
+}
+
+void HTMLExport::WriteStyleSheet()
+{
+    std::string css =
+        "html,body{margin:0;padding:0}\n"
+        ".vt-page{position:relative;margin:0 auto;overflow:hidden}\n"
+        ".vt-obj{position:absolute;margin:0;padding:0}\n"
+        ".vt-obj img{display:block;width:100%;height:100%;border:0}\n"
+        ".vt-obj a{display:block;width:100%;height:100%}\n";
+    WriteSiteFile(kStyleSheet, css);
+}
+
+void HTMLExport::WriteRobots()
+{
+    std::wstring text = L"User-agent: *\n";
+    bool any = false;
+    for (const std::wstring& folder : m_settings.robotsDisallowedFolders) {
+        const std::wstring path = FolderPath(folder);
+        if (path.empty() || !SafeOutputPath(m_outputFolder, path + L"x"))
+            continue;
+        text += L"Disallow: /" + EncodeUrlPath(path) + L"\n";
+        any = true;
+    }
+    for (size_t i = 0; i < m_pagePaths.size(); ++i) {
+        const HTMLExportPageSettings* page = PageSettings(static_cast<int>(i));
+        if (page && !page->indexed) {
+            text += L"Disallow: /" + EncodeUrlPath(m_pagePaths[i]) + L"\n";
+            any = true;
+        }
+    }
+    if (!any)
+        text += L"Disallow:\n";
+    if ((m_settings.searchEngineFlags & 8) && !m_settings.baseUrl.empty() && IsSafeLinkUrl(m_settings.baseUrl))
+        text += L"Sitemap: " + m_settings.baseUrl + (m_settings.baseUrl.back() == L'/' ? L"" : L"/") +
+                m_settings.sitemapName + L"\n";
+    WriteSiteFile(L"robots.txt", OCToUtf8(text));
+}
+
+void HTMLExport::WriteSitemap()
+{
+    std::wstring base = m_settings.baseUrl;
+    if (base.empty() || !IsSafeLinkUrl(base) || base.find(L"://") == std::wstring::npos) {
+        m_warnings.AddWarning(1, L"The sitemap needs the site's absolute address; it was not written.");
+        return;
+    }
+    if (base.back() != L'/')
+        base += L'/';
+    std::wstring xml = L"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       L"<urlset xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\">\n";
+    for (size_t i = 0; i < m_pagePaths.size(); ++i) {
+        const HTMLExportPageSettings* page = PageSettings(static_cast<int>(i));
+        if (page && !page->indexed)
+            continue;
+        const std::wstring encoded = EncodeUrlPath(m_pagePaths[i]);
+        xml += L"  <url>\n    <loc>" + EscapeXmlText(base + encoded) + L"</loc>\n";
+        if (m_settings.sitemapLastModified)
+            xml += L"    <lastmod>" + EscapeXmlText(*m_settings.sitemapLastModified) + L"</lastmod>\n";
+        xml += L"  </url>\n";
+    }
+    xml += L"</urlset>\n";
+    const std::wstring name = IsSafeSiteName(m_settings.sitemapName) ? m_settings.sitemapName : L"sitemap.xml";
+    WriteSiteFile(name, OCToUtf8(xml));
+}

@@ -1,0 +1,88 @@
+#pragma once
+// One export of a site: every page as an HTML5 file with its objects placed
+// exactly as on the page, pictures copied as they are where the browser can
+// show them unchanged and rendered to PNG otherwise, the site style sheet,
+// robots.txt and the sitemap. Every file is written under a temporary name
+// and renamed into place; nothing is ever written outside the output folder,
+// whatever a page, folder or picture name says.
+#include "web/export/engine/HTMLExportSettings.h"
+#include "web/export/engine/WebExportWarningList.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+class DrawObject;
+class Hyperlink;
+class KendrelDoc;
+class Spread;
+
+class HTMLExport {
+public:
+    enum Mode { kModeFolder = 1, kModeFtp = 2, kModePreview = 3, kModeEstimate = 5, kModeFragment = 14 };
+
+    HTMLExport(KendrelDoc* document, int mode, std::filesystem::path outputFolder, HTMLExportSettings settings);
+
+    // (pages done, pages in all); answering false cancels the export.
+    using Progress = std::function<bool(int, int)>;
+    void SetProgress(Progress progress) { m_progress = std::move(progress); }
+
+    // Writes the site; false when cancelled or when a page could not be
+    // written (the warnings say which).
+    bool Run();
+
+    KendrelDoc* GetDocument() const { return m_document; }
+    int GetMode() const { return m_mode; }
+    const std::filesystem::path& GetOutputFolder() const { return m_outputFolder; }
+    const HTMLExportSettings& GetSettings() const { return m_settings; }
+    WebExportWarningList& GetWarnings() { return m_warnings; }
+
+    // Every file written, as site paths in writing order, each once.
+    const std::vector<std::wstring>& GetWrittenFiles() const { return m_written; }
+    void AddWrittenFile(const std::wstring& sitePath);
+    unsigned long long GetWrittenBytes() const { return m_writtenBytes; }
+
+    // The site path of each page in page order (index 0 the home page).
+    const std::vector<std::wstring>& GetPagePaths() const { return m_pagePaths; }
+    // Writes bytes to a site path; false (with a warning) when the path is
+    // unsafe or the file cannot be written.
+    bool WriteSiteFile(const std::wstring& sitePath, const std::string& bytes);
+    // Stores picture bytes in the images folder under `preferredName`, once
+    // per content: the same bytes give the same site path; another file of
+    // that name gets a numbered name. Empty on failure.
+    std::wstring WritePicture(const std::string& bytes, const std::wstring& preferredName);
+
+    // The address of a link as the page at `fromPage` writes it (escaped for
+    // an attribute), or empty when the link leads nowhere; `target` gets the
+    // target attribute's value.
+    std::wstring ResolveHyperlink(const Hyperlink& link, const std::wstring& fromPage, std::wstring& target);
+
+    // The click handler that opens a pop-up link in its own window (plain
+    // script, to be escaped for its attribute); empty for other links.
+    static std::wstring PopupScript(const Hyperlink& link);
+
+    static std::wstring DefaultPageFileName(int pageIndex, const std::wstring& extension);
+
+private:
+    void PlanPages();
+    bool WritePage(int pageIndex, Spread* spread, int position);
+    void WriteStyleSheet();
+    void WriteRobots();
+    void WriteSitemap();
+    const HTMLExportPageSettings* PageSettings(int pageIndex) const;
+
+    KendrelDoc* m_document;
+    int m_mode;
+    std::filesystem::path m_outputFolder;
+    HTMLExportSettings m_settings;
+    WebExportWarningList m_warnings;
+    Progress m_progress;
+    std::vector<std::wstring> m_written;
+    std::set<std::wstring> m_writtenSet;
+    unsigned long long m_writtenBytes = 0;
+    std::vector<std::wstring> m_pagePaths;
+    std::map<std::string, std::wstring> m_picturesByChecksum;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// The three ways a site leaves the program: to a folder, to an FTP account
+// (written to a temporary folder first, then sent by what changed), and to
+// the preview folder, opened in the user's browser.
+#include "platform/net/CFTPUtils.h"
+#include "web/export/engine/HTMLExportSettings.h"
+#include "web/export/engine/WebExportWarningList.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+class KendrelDoc;
+
+struct PublishResult {
+    bool exported = false;
+    std::vector<std::wstring> writtenFiles;
+    // Site paths of the pages, in page order.
+    std::vector<std::wstring> pagePaths;
+    WebExportWarningList warnings;
+    // The FTP upload, when there was one.
+    CFtpUpdateResult upload;
+    // The home page on disk (folder and preview publishing).
+    std::filesystem::path startPage;
+};
+
+// (done, total); answering false cancels.
+using PublishProgress = std::function<bool(int, int)>;
+
+PublishResult PublishSiteToFolder(KendrelDoc* document, const std::filesystem::path& folder,
+                                  const HTMLExportSettings& settings, const PublishProgress& progress = {});
+PublishResult PublishSiteToWeb(KendrelDoc* document, const CFTPInfo& account, const CInetUploadOptions& options,
+                               const HTMLExportSettings& settings, const PublishProgress& progress = {});
+// The folder previews are written to (under the cache folder).
+std::filesystem::path GetPreviewFolder();
+// Writes the site to the preview folder and opens the page in the browser;
+// `openPage` (when given) replaces the browser launch, for tests.
+PublishResult PreviewSiteInBrowser(KendrelDoc* document, const HTMLExportSettings& settings, int pageIndex,
+                                   const std::function<bool(const std::filesystem::path&)>& openPage = {});
+// Opens a file or address with the desktop's default browser (xdg-open);
+// false when it could not be started.
+bool OpenInDefaultBrowser(const std::string& target);

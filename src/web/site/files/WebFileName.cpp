@@ -1,0 +1,56 @@
+#include "web/site/files/WebFileName.h"
+
+#include <cwctype>
+
+namespace {
+
+bool IsInvalidFileNameChar(wchar_t ch)
+{
+    return ch < 0x20 || ch == 0x7F || ch == L'/' || ch == L'\\' || ch == L':' || ch == L'*' || ch == L'?' ||
+           ch == L'"' || ch == L'<' || ch == L'>' || ch == L'|';
+}
+
+std::wstring RemoveChar(std::wstring text, wchar_t ch)
+{
+    std::wstring out;
+    for (wchar_t c : text) {
+        if (c != ch)
+            out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+std::wstring MakeWebFileName(const WebFileNameFlags& flags, std::wstring_view sourcePath)
+{
+    const size_t slash = sourcePath.find_last_of(L"/\\");
+    const std::wstring_view title = slash == std::wstring_view::npos ? sourcePath : sourcePath.substr(slash + 1);
+    std::wstring out;
+    for (wchar_t ch : title) {
+        if (!IsInvalidFileNameChar(ch))
+            out += ch;
+    }
+    if (flags.removeSymbols) {
+        const size_t dot = out.rfind(L'.');
+        const bool hasExt = dot != std::wstring::npos && dot > 0;
+        std::wstring name = hasExt ? out.substr(0, dot) : out;
+        const std::wstring ext = hasExt ? out.substr(dot + 1) : std::wstring();
+        bool anyAlnum = false;
+        for (wchar_t& ch : name) {
+            if (std::iswalnum(static_cast<wint_t>(ch)))
+                anyAlnum = true;
+            else
+                ch = L' ';
+        }
+        if (anyAlnum)
+            out = RemoveChar(name, L' ') + L"." + ext;
+    } else if (flags.removeSpaces) {
+        out = RemoveChar(out, L' ');
+    }
+    if (flags.lowerCase) {
+        for (wchar_t& ch : out)
+            ch = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(ch)));
+    }
+    return out;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The published name of a source file, following the site's naming flags.
+#include <string>
+#include <string_view>
+
+struct WebFileNameFlags {
+    bool removeSymbols = false; // "RemoveSymbolsFromResFileNames"
+    bool removeSpaces = false;  // "RemoveSpacesFromResFileNames"
+    bool lowerCase = false;     // "MakeResFileNamesLowerCase"
+};
+
+// The file name of the source path (extension included), without the
+// characters no file name may hold, then cleaned as the flags say.
+std::wstring MakeWebFileName(const WebFileNameFlags& flags, std::wstring_view sourcePath);

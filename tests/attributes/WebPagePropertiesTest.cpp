@@ -1,0 +1,102 @@
+#include "attributes/Hyperlink.h"
+#include "attributes/RegisterAttributeClasses.h"
+#include "attributes/WebPageProperties.h"
+#include "platform/classlib/CArchive.h"
+#include "platform/classlib/CMemFile.h"
+#include "platform/common/props/OCClassPropertySession.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+WebPageProperties AwayFromDefaults()
+{
+    WebPageProperties p;
+    p.SetPageName(L"Home");
+    p.SetUseTitle(true);
+    p.SetTitleText(L"Welcome");
+    p.SetFileName(L"index.html");
+    p.GetWebSiteDirConn().SetSavedPath(L"pages/");
+    p.SetCentre(WebPageProperties::kCentreCentre);
+    p.GetTarget().SetKind(HyperlinkTarget::kTop);
+    p.SetActiveFrameRedirect(true);
+    p.SetSoundLoop(true);
+    p.SetSearchWords(L"a, b");
+    p.SetDescription(L"About");
+    p.SetWebLanguage(L"en");
+    p.SetIncludeSiteKeywords(false);
+    p.SetSearchEngineFlags(0x13);
+    p.SetSitemapFrequency(2);
+    p.SetSitemapPriority(9);
+    p.SetRedirect(std::make_unique<Hyperlink>(), 5, 3, 800, 600);
+    return p;
+}
+
+void ExpectAllFields(const WebPageProperties& read, const WebPageProperties& source)
+{
+    EXPECT_TRUE(read.IsEqual(source, WebPageProperties::kComparePageName));
+    // Fields the comparison leaves out.
+    EXPECT_EQ(read.GetSitemapPriority(), source.GetSitemapPriority());
+    EXPECT_EQ(read.GetRedirectCondition(), source.GetRedirectCondition());
+    EXPECT_EQ(read.GetRedirectScreenWidth(), source.GetRedirectScreenWidth());
+    EXPECT_EQ(read.GetRedirectScreenHeight(), source.GetRedirectScreenHeight());
+    EXPECT_NE(read.GetRedirectLink(), nullptr);
+}
+
+} // namespace
+
+TEST(WebPageProperties, EveryFieldRoundTripsThroughArchiveAndProperties)
+{
+    RegisterAttributeClasses();
+    const WebPageProperties source = AwayFromDefaults();
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ar.WriteObject(&source);
+        ar.Close();
+    }
+    CMemFile in(file.Detach());
+    CArchive ar(&in, CArchive::load);
+    std::unique_ptr<WebPageProperties> archived(
+        static_cast<WebPageProperties*>(ar.ReadObject(RUNTIME_CLASS(WebPageProperties))));
+    ASSERT_NE(archived, nullptr);
+    ExpectAllFields(*archived, source);
+
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* node = session->CreateProperty(L"Page");
+    source.GetProperties(node);
+    EXPECT_EQ(node->GetAttributeStr(L"Centre"), L"Centre");
+    WebPageProperties bagged;
+    bagged.SetProperties(node);
+    ExpectAllFields(bagged, source);
+}
+
+TEST(WebPageProperties, FreshPagesWriteOnlyTheirElementsAndMissingKeysReadDefaults)
+{
+    RegisterAttributeClasses();
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* node = session->CreateProperty(L"Page");
+    WebPageProperties().GetProperties(node);
+    EXPECT_TRUE(node->GetAttributes().empty());
+    EXPECT_NE(node->GetChild(L"WebSiteDirConn"), nullptr);
+    EXPECT_NE(node->GetChild(L"Target"), nullptr);
+
+    session->SetLoadDefaults(true);
+    WebPageProperties read;
+    read.SetProperties(session->CreateProperty(L"Empty"));
+    EXPECT_EQ(read.GetRedirectScreenWidth(), 0) << "reading defaults the size to 0, not 400";
+    EXPECT_EQ(read.GetSearchEngineFlags(), WebPageProperties::kDefaultSearchEngineFlags);
+}
+
+TEST(WebPageProperties, ComparisonIgnoresThePageNameAndPriorityUnlessAsked)
+{
+    WebPageProperties a, b;
+    b.SetPageName(L"Other");
+    b.SetSitemapPriority(1);
+    EXPECT_TRUE(a.IsEqual(b, 0));
+    EXPECT_FALSE(a.IsEqual(b, WebPageProperties::kComparePageName));
+    b.SetUseTitle(true);
+    EXPECT_EQ(b.GetEffectiveName(), L"") << "a used title wins even when empty";
+}

@@ -1,0 +1,172 @@
+#include "attributes/WebPageProperties.h"
+#include "document/Layer.h"
+#include "document/Page.h"
+#include "document/RegisterDocumentClasses.h"
+#include "document/Spread.h"
+#include "platform/classlib/CArchive.h"
+#include "platform/classlib/CMemFile.h"
+#include "platform/common/props/OCClassPropertySession.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A master and a two-page spread whose second page shows it, with a second
+// layer, ruler guides, web page data and names away from their defaults.
+struct TwoPageSpread {
+    TwoPageSpread()
+    {
+        RegisterDocumentClasses();
+        master.SetMasterSpreadName(L"Cover");
+        master.InsertPage(nullptr, nullptr);
+        spread.InsertPage(std::make_unique<Page>(CRect(0, 0, 50000, 70000), false), nullptr);
+        spread.InsertPage(std::make_unique<Page>(CRect(50000, 0, 100000, 70000), true), &master);
+        auto* front = new Layer(std::make_shared<LayerInfo>(L"Front"));
+        spread.AppendChild(front);
+        front->AddGuide(false, 1200);
+        front->AddGuide(false, 3400);
+        front->AddGuide(true, 560);
+        front->SetGuideVisible(true, 560, false);
+        spread.GetWebPageProperties().SetPageName(L"About us");
+        spread.GetWebPageProperties().SetFileName(L"about.html");
+        spread.GetWebPageProperties().SetSearchEngineFlags(0x33);
+        spread.SetIncludeByDefault(false);
+        spread.SetMasterSpreadName(L"Inner");
+    }
+    // What a reader must find again.
+    void Check(Spread& read, Spread* readMaster) const
+    {
+        ASSERT_EQ(read.GetPageCount(), 2);
+        EXPECT_EQ(read.GetPage(1)->GetRect(), spread.GetPage(1)->GetRect());
+        EXPECT_TRUE(read.GetPage(1)->IsLandscape());
+        ASSERT_EQ(read.GetLayerCount(), 3);
+        Layer* masterLayer = read.GetFirstLayer();
+        EXPECT_EQ(masterLayer->GetPageItem(1), readMaster);
+        EXPECT_EQ(masterLayer->GetPageItem(0), nullptr);
+        EXPECT_EQ(read.GetPage(1)->GetMasterSpread(), readMaster);
+        Layer* front = read.GetTopLayer();
+        EXPECT_EQ(front->GetInfo()->GetName(), L"Front");
+        EXPECT_EQ(front->GetGuideCount(false), 2);
+        EXPECT_EQ(front->GetGuideCount(true), 1);
+        EXPECT_FALSE(front->IsGuideVisible(true, 560));
+        EXPECT_EQ(read.GetWebPageProperties().GetFileName(), L"about.html");
+        EXPECT_EQ(read.GetWebPageProperties().GetSearchEngineFlags(), 0x33u);
+        EXPECT_FALSE(read.GetIncludeByDefault());
+        EXPECT_TRUE(read.IsSameAs(spread, WebPageProperties::kComparePageName));
+    }
+
+    Spread master;
+    Spread spread;
+};
+
+} // namespace
+
+TEST(SpreadRecord, ArchiveKeepsPagesLayersGuidesMastersAndPageData)
+{
+    TwoPageSpread source;
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ar.WriteObject(&source.master); // the document writes its masters first
+        ar.WriteObject(&source.spread);
+        ar.Close();
+    }
+    CMemFile in(file.Detach());
+    CArchive ar(&in, CArchive::load);
+    std::unique_ptr<Spread> master(static_cast<Spread*>(ar.ReadObject(RUNTIME_CLASS(Spread))));
+    std::unique_ptr<Spread> read(static_cast<Spread*>(ar.ReadObject(RUNTIME_CLASS(Spread))));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(ar.GetRemaining(), 0u);
+    EXPECT_EQ(master->GetMasterSpreadName(), L"Cover");
+    EXPECT_TRUE(master->IsSameAs(source.master, 0));
+    source.Check(*read, master.get());
+}
+
+TEST(SpreadRecord, NamedPropertiesKeepPagesLayersGuidesMastersAndPageData)
+{
+    TwoPageSpread source;
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* root = session->CreateProperty(L"Doc");
+    ASSERT_TRUE(root->AddProperty(L"Master")->WriteObject("Spread", &source.master));
+    ASSERT_TRUE(root->AddProperty(L"Page")->WriteObject("Spread", &source.spread));
+    EXPECT_TRUE(root->GetChild(L"Page")->HasAttribute(L"SavedWithMasterLayers"));
+    session->ResetObjectTable(); // read as a new session would
+
+    IPropHandler* handler = nullptr;
+    int error = 0;
+    ASSERT_TRUE(root->GetChild(L"Master")->ReadObject(handler, nullptr, error));
+    std::unique_ptr<Spread> master(dynamic_cast<Spread*>(handler));
+    ASSERT_TRUE(root->GetChild(L"Page")->ReadObject(handler, nullptr, error));
+    std::unique_ptr<Spread> read(dynamic_cast<Spread*>(handler));
+    ASSERT_NE(read, nullptr);
+    source.Check(*read, master.get());
+}
+
+TEST(SpreadRecord, AMasterOutsideTheRecordIsStoredAsNone)
+{
+    // A spread copied alone (to the clipboard) cannot carry its document's
+    // masters: the reader finds no master rather than a stray copy.
+    TwoPageSpread source;
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ar.WriteObject(&source.spread);
+        ar.Close();
+    }
+    CMemFile in(file.Detach());
+    CArchive ar(&in, CArchive::load);
+    std::unique_ptr<Spread> read(static_cast<Spread*>(ar.ReadObject(RUNTIME_CLASS(Spread))));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetPageCount(), 2);
+    EXPECT_EQ(read->GetFirstLayer()->GetPageItem(1), nullptr);
+    EXPECT_EQ(read->GetPage(1)->GetMasterSpread(), nullptr);
+}
+
+TEST(SpreadRecord, LoadingAlwaysLeavesAPageAndOlderBagsMoveThePrimaryMaster)
+{
+    RegisterDocumentClasses();
+    Spread master;
+    Spread spread;
+    spread.InsertPage(nullptr, nullptr);
+    spread.GetFirstLayer()->SetPageItem(0, &master); // the primary layer holds it
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* root = session->CreateProperty(L"Doc");
+    root->AddProperty(L"Master")->WriteObject("Spread", &master);
+    IClassProperty* node = root->AddProperty(L"Page");
+    node->WriteObject("Spread", &spread);
+    node->RemoveChild(node->GetChild(L"Pages"));
+    node->RemoveAttribute(L"SavedWithMasterLayers");
+    session->ResetObjectTable();
+
+    IPropHandler* handler = nullptr;
+    int error = 0;
+    ASSERT_TRUE(root->GetChild(L"Master")->ReadObject(handler, nullptr, error));
+    std::unique_ptr<Spread> readMaster(dynamic_cast<Spread*>(handler));
+    ASSERT_TRUE(node->ReadObject(handler, nullptr, error));
+    std::unique_ptr<Spread> read(dynamic_cast<Spread*>(handler));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetPageCount(), 1) << "a spread without pages gets one";
+    ASSERT_EQ(read->GetLayerCount(), 2);
+    Layer* below = read->GetFirstLayer();
+    EXPECT_FALSE(below->GetInfo()->IsPrimary());
+    EXPECT_EQ(below->GetInfo()->GetName(), L"Layer 2");
+    EXPECT_EQ(below->GetPageItem(0), readMaster.get()) << "the master moved to a layer of its own";
+    EXPECT_EQ(read->GetPrimaryLayer()->GetPageItem(0), nullptr);
+    EXPECT_EQ(read->GetPage(0)->GetMasterSpread(), readMaster.get());
+}
+
+TEST(SpreadRecord, CopiesHaveTheirOwnIdentityAndCompareByMasterNameOnlyWhenAsked)
+{
+    TwoPageSpread source;
+    std::unique_ptr<Spread> copy(static_cast<Spread*>(source.spread.Duplicate()));
+    EXPECT_NE(copy->GetIdentifier(), source.spread.GetIdentifier());
+    EXPECT_EQ(copy->GetIndex(), -1);
+    EXPECT_EQ(copy->GetPageCount(), 2);
+    EXPECT_EQ(copy->GetWebPageProperties().GetFileName(), L"about.html");
+    copy->SetMasterSpreadName(L"INNER");
+    EXPECT_FALSE(copy->IsSameAs(source.spread, WebPageProperties::kComparePageName | DrawObject::SAME_NO_CHILDREN));
+    EXPECT_TRUE(copy->IsSameAs(source.spread, DrawObject::SAME_NO_CHILDREN));
+}

@@ -1,0 +1,62 @@
+#include "SiteFixture.h"
+
+#include "attributes/Hyperlink.h"
+#include "objects/pictures/BitmapObject.h"
+#include "support/LocalFtpServer.h"
+#include "support/TempDir.h"
+#include "web/export/engine/SitePublisher.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PublishToWebTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fs::create_directories(server.Path() / "public");
+        ftp = std::make_unique<vt::test::LocalFtpServer>(server.Path(), "site", "pw-1234");
+        ASSERT_TRUE(ftp->IsRunning());
+        account.SetServer(ftp->Server());
+        account.SetUsername(L"site");
+        account.SetPassword(L"pw-1234");
+        account.SetSubFolder(L"public");
+    }
+
+    SiteFixture site;
+    vt::test::TempDir server;
+    std::unique_ptr<vt::test::LocalFtpServer> ftp;
+    CFTPInfo account;
+};
+
+TEST_F(PublishToWebTest, ASecondPublishSendsOnlyThePageThatChanged)
+{
+    const PublishResult first = PublishSiteToWeb(&site.doc, account, {}, site.settings);
+    ASSERT_TRUE(first.exported);
+    ASSERT_EQ(first.upload.status, CFtpUpdateResult::Status::kOk) << first.upload.error;
+    EXPECT_EQ(first.upload.uploaded.size(), first.writtenFiles.size());
+    std::set<std::wstring> onServer = FilesBelow(server.Path() / "public");
+    onServer.erase(L"VeltoraDb.txt");
+    EXPECT_EQ(onServer, std::set<std::wstring>(first.writtenFiles.begin(), first.writtenFiles.end()));
+
+    Hyperlink elsewhere;
+    elsewhere.SetURL(L"https://example.org/");
+    site.linkedPictures[1]->SetHyperlink(&elsewhere);
+    const PublishResult second = PublishSiteToWeb(&site.doc, account, {}, site.settings);
+    ASSERT_EQ(second.upload.status, CFtpUpdateResult::Status::kOk) << second.upload.error;
+    EXPECT_EQ(second.upload.uploaded, std::vector<std::string>{"page2.html"});
+    EXPECT_NE(ReadText(server.Path() / "public" / "page2.html").find("https://example.org/"), std::string::npos);
+}
+
+TEST_F(PublishToWebTest, AWrongPasswordChangesNothingOnTheServer)
+{
+    account.SetPassword(L"not-it");
+    const PublishResult result = PublishSiteToWeb(&site.doc, account, {}, site.settings);
+    EXPECT_TRUE(result.exported);
+    EXPECT_EQ(result.upload.status, CFtpUpdateResult::Status::kLoginDenied);
+    EXPECT_TRUE(fs::is_empty(server.Path() / "public"));
+}
+
+} // namespace

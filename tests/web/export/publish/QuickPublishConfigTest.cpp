@@ -1,0 +1,110 @@
+#include "platform/net/FTPAccountManager.h"
+#include "platform/system/OCRegistry.h"
+#include "support/MemoryKeyring.h"
+#include "support/TempDir.h"
+#include "web/export/publish/IQuickPublishSite.h"
+#include "web/export/publish/QuickPublishConfig.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Site : IQuickPublishSite {
+    std::wstring url, browser;
+    std::wstring GetSiteUrl() const override { return url; }
+    void SetSiteUrl(const std::wstring& u) override { url = u; }
+    std::wstring GetBrowserName() const override { return browser; }
+    void SetBrowserName(const std::wstring& b) override { browser = b; }
+};
+
+CFTPInfo Account(const std::wstring& name, bool keepsPassword, const std::wstring& httpUrl = {})
+{
+    CFTPInfo info;
+    info.SetFriendlyName(name);
+    info.SetServer(L"ftp.example.org");
+    info.SetSubFolder(L"www");
+    info.SetUsername(L"user-" + name);
+    info.SetPassword(L"pw-" + name);
+    info.SetSavePassword(keepsPassword);
+    info.SetHttpUrl(httpUrl);
+    return info;
+}
+
+struct Fixture {
+    vt::test::TempDir dir;
+    OCRegistry settings{L"test", {dir / "settings.conf"}, false};
+    vt::test::MemoryKeyring keyring;
+    FTPAccountManager manager{&settings, &keyring};
+    Site site;
+};
+
+TEST(QuickPublishConfigTest, OpeningSelectsTheRememberedAccountAndBrowser)
+{
+    Fixture f;
+    f.manager.SaveAccountDetails({Account(L"Main site", true), Account(L"Shop", false)});
+    f.manager.SaveLastFTPUsed(L"Shop");
+    f.site.browser = L"Firefox";
+    QuickPublishConfig config(f.site, f.manager, &f.settings, {L"Chromium", L"Firefox"});
+    config.Open();
+    EXPECT_EQ(config.siteUrl, L"http://");
+    EXPECT_EQ(config.selectedBrowser, 1);
+    EXPECT_EQ(config.selectedAccount, 1);
+    EXPECT_EQ(config.userName, L"user-Shop");
+    EXPECT_TRUE(config.passwordEnabled) << "the account does not keep its password";
+    EXPECT_EQ(config.accountLocation, L"ftp://ftp.example.org/www");
+    ASSERT_NE(f.site.GetFTPAccount(), nullptr);
+    EXPECT_EQ(f.site.GetFTPAccount()->GetFriendlyName(), L"Shop");
+
+    // A preferred name matches by its beginning, whatever the case.
+    QuickPublishConfig preferred(f.site, f.manager, &f.settings, {});
+    preferred.preferredAccount = L"main";
+    preferred.Open();
+    EXPECT_EQ(preferred.selectedAccount, 0);
+    EXPECT_FALSE(preferred.passwordEnabled);
+    EXPECT_EQ(preferred.password, L"pw-Main site");
+}
+
+TEST(QuickPublishConfigTest, OkStoresTheAddressTheBrowserAndTheEditedAccount)
+{
+    Fixture f;
+    f.manager.SaveAccountDetails({Account(L"Main", false)});
+    QuickPublishConfig config(f.site, f.manager, &f.settings, {L"Chromium"});
+    config.Open();
+    config.siteUrl = L"http:\\\\example.org\\site";
+    config.userName = L"renamed";
+    config.password = L"typed";
+    ASSERT_TRUE(config.Commit());
+    EXPECT_EQ(f.site.url, L"http://example.org/site/");
+    EXPECT_EQ(f.site.browser, L"Chromium");
+    std::vector<CFTPInfo> saved;
+    f.manager.LoadFTPAccountDetails(saved);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].GetUsername(), L"renamed");
+    EXPECT_EQ(saved[0].GetPassword(), L"") << "an account that does not keep its password stores none";
+    EXPECT_EQ(f.site.GetFTPAccount()->GetPassword(), L"typed");
+    EXPECT_EQ(f.settings.GetString(L"Web", L"WebSiteUrl1"), L"http://example.org/site");
+
+    // "HTTP://" alone is an empty address.
+    config.siteUrl = L"HTTP://";
+    ASSERT_TRUE(config.Commit());
+    EXPECT_EQ(f.site.url, L"");
+}
+
+TEST(QuickPublishConfigTest, AMismatchedAccountAddressNeedsConfirmation)
+{
+    Fixture f;
+    f.manager.SaveAccountDetails({Account(L"Main", true, L"https://example.org/a")});
+    QuickPublishConfig config(f.site, f.manager, &f.settings, {});
+    config.Open();
+    config.siteUrl = L"https://example.org/b/";
+    EXPECT_FALSE(config.Commit([](const std::wstring&, const std::wstring&) { return false; }));
+    config.siteUrl = L"https://example.org/a/";
+    EXPECT_TRUE(config.Commit()) << "the same address needs no question";
+    config.siteUrl = L"https://example.org/b/";
+    EXPECT_TRUE(config.Commit([](const std::wstring& account, const std::wstring&) {
+        return account == L"https://example.org/a/";
+    }));
+    EXPECT_EQ(f.site.url, L"https://example.org/b/");
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include "objects/shapes/CurveObject.h"
 #include "objects/shapes/GroupObject.h"
 #include "objects/shapes/HotSpot.h"
+#include "objects/shapes/LogoObject.h"
 #include "objects/shapes/PolyCurveObject.h"
 #include "objects/shapes/QuickShape.h"
 #include "objects/shapes/WarpObject.h"
@@ -14,6 +15,7 @@ void RegisterShapeClasses()
     O2DRegisterClasses();
     AfxClassInit(RUNTIME_CLASS(GroupObject));
     AfxClassInit(RUNTIME_CLASS(HotSpot));
+    AfxClassInit(RUNTIME_CLASS(LogoObject));
     AfxClassInit(RUNTIME_CLASS(PolyCurveObject));
     AfxClassInit(RUNTIME_CLASS(CurveObject));
     AfxClassInit(RUNTIME_CLASS(ConnectorObject));

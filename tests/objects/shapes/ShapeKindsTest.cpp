@@ -15,6 +15,7 @@
 #include "objects/shapes/CurveObject.h"
 #include "objects/shapes/GroupObject.h"
 #include "objects/shapes/HotSpot.h"
+#include "objects/shapes/LogoObject.h"
 #include "objects/shapes/PolyCurveObject.h"
 #include "objects/shapes/QuickShape.h"
 #include "objects/shapes/WarpObject.h"
@@ -86,6 +87,7 @@ std::unique_ptr<DrawObject> WarpWithSource()
 
 const Row kRows[] = {
     {"GroupObject", "DrawObject", 3552, L"GroupObjectPopupMenu", "SelectTool", "GroupObject", Make<GroupObject>},
+    {"LogoObject", "GroupObject", 3552, L"LogoObjectPopupMenu", "LogoObjectTool", "LogoObject", Make<LogoObject>},
     {"HotSpot", "DrawObject", 3553, L"ShapeObjectPopupMenu", "HotSpotEditTool", "HotSpot", Make<HotSpot>},
     {"PolyCurveObject", "DrawObject", 3561, L"ShapeObjectPopupMenu", "PolyCurveEditTool", "PolyCurveObject",
      Make<PolyCurveObject>},
@@ -126,7 +128,8 @@ TEST(ShapeKinds, EveryKindAnswersItsRowOfTheFixedTable)
         EXPECT_EQ(CRuntimeClass::FromName(row.cls), cls) << "registered by name";
         ASSERT_NE(cls->m_pBaseClass, nullptr);
         EXPECT_STREQ(cls->m_pBaseClass->m_lpszClassName, row.base);
-        EXPECT_EQ(cls->m_wSchema, VERSIONABLE_SCHEMA | 10);
+        // The logo's record is the group's, under a plain schema 1.
+        EXPECT_EQ(cls->m_wSchema, std::string(row.cls) == "LogoObject" ? 1u : (VERSIONABLE_SCHEMA | 10));
         EXPECT_EQ(object->GetHtmlIdPrefixId(), row.htmlPrefix);
         EXPECT_STREQ(object->GetPopupMenuName(), row.menu);
         EXPECT_STREQ(object->GetEditToolName(), row.tool);
@@ -202,6 +205,17 @@ const Sample kSamples[] = {
          member->InitialiseInRect(CRect(1000, 2000, 9000, 7000));
          g->AppendChild(member.release());
          return std::unique_ptr<DrawObject>(std::move(g));
+     }},
+    {"logo",
+     [] {
+         auto logo = std::make_unique<LogoObject>();
+         logo->SetCanvasRect(CRect(0, 0, 40000, 30000));
+         Layout layout;
+         layout.SetColumns(3);
+         logo->SetLayout(layout);
+         const CRGBColour cream(MakeRGB(250, 240, 200));
+         logo->SetCanvasColour(&cream);
+         return std::unique_ptr<DrawObject>(std::move(logo));
      }},
     {"hotspot",
      [] {

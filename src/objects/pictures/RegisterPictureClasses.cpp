@@ -7,6 +7,7 @@
 #include "objects/pictures/MetaFileObject.h"
 #include "objects/pictures/OMetaFileObject.h"
 #include "objects/pictures/PdfObject.h"
+#include "objects/pictures/PictureFieldObject.h"
 #include "objects/pictures/RemotePictureObject.h"
 
 using namespace OrvelGDI;
@@ -43,6 +44,7 @@ void RegisterPictureClasses()
     AfxClassInit(RUNTIME_CLASS(EPSResource));
     AfxClassInit(RUNTIME_CLASS(AnimatedGIFResource));
     AfxClassInit(RUNTIME_CLASS(PdfObject));
+    AfxClassInit(RUNTIME_CLASS(PictureFieldObject));
     AfxClassInit(RUNTIME_CLASS(RemotePictureObject));
     AfxClassInit(RUNTIME_CLASS(PdfResource));
 

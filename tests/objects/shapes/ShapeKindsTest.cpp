@@ -10,6 +10,7 @@
 #include "objects/pictures/MetaFileObject.h"
 #include "objects/pictures/OMetaFileObject.h"
 #include "objects/pictures/PdfObject.h"
+#include "objects/pictures/PictureFieldObject.h"
 #include "objects/pictures/RemotePictureObject.h"
 #include "objects/shapes/ConnectorObject.h"
 #include "objects/shapes/CurveObject.h"
@@ -108,6 +109,8 @@ const Row kRows[] = {
      Make<OMetaFileObject>},
     {"AnimatedGIFObject", "DrawObject", 3536, L"WebObjectHyperlinkPopupMenu", "WebObjectEditTool",
      "AnimatedGIFObject", Make<AnimatedGIFObject>},
+    {"PictureFieldObject", "PictureObject", 3539, L"PictureObjectPopupMenu", "ImageSelectTool", "PictureFieldObject",
+     Make<PictureFieldObject>},
     {"PdfObject", "PictureObject", 3557, L"PictureObjectPopupMenu", "ImageSelectTool", "PdfObject", Make<PdfObject>},
     {"RemotePictureObject", "PictureObject", 3564, L"PictureObjectPopupMenu", "ImageSelectTool",
      "RemotePictureObject", Make<RemotePictureObject>},
@@ -251,6 +254,21 @@ const Sample kSamples[] = {
          q->SetShapeParam(0, p);
          Paint(*q);
          return std::unique_ptr<DrawObject>(std::move(q));
+     }},
+    {"picture field",
+     [] {
+         auto f = std::make_unique<PictureFieldObject>();
+         f->SetSize(CSize(30000, 20000));
+         f->SetMergeField(L"Photo");
+         f->SetIsMergeField(true);
+         f->SetInnerPicture(std::make_unique<PictureObject>()); // takes the field's size
+         return std::unique_ptr<DrawObject>(std::move(f));
+     }},
+    {"pdf",
+     [] {
+         auto p = std::make_unique<PdfObject>();
+         p->SetSize(CSize(612000, 792000));
+         return std::unique_ptr<DrawObject>(std::move(p));
      }},
     {"remote picture",
      [] {

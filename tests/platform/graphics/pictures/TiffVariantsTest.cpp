@@ -11,6 +11,7 @@
 #include "platform/graphics/pictures/PictureCodecs.h"
 #include "platform/graphics/pictures/TiffCodec.h"
 #include "platform/graphics/pictures/PictureTestSupport.h"
+#include "support/TempDir.h"
 
 using namespace OrvelGDI;
 using namespace picturetest;
@@ -22,7 +23,9 @@ namespace {
 std::string MakeTiff(uint32_t w, uint32_t h, const std::function<void(TIFF*)>& fields,
                      const std::function<std::string(uint32_t)>& rows)
 {
-    const std::string path = ::testing::TempDir() + "/variant.tif";
+    // Tests run side by side: each writes into a folder of its own.
+    const vt::test::TempDir dir;
+    const std::string path = (dir / "variant.tif").string();
     TIFF* tif = TIFFOpen(path.c_str(), "w");
     TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, w);
     TIFFSetField(tif, TIFFTAG_IMAGELENGTH, h);

@@ -302,8 +302,10 @@ TEST(ShapeKinds, EveryKindSurvivesTheArchiveTheNamedPropertiesAndDuplication)
         if (std::getenv("VT_WRITE_SEEDS")) {
             std::string name = std::string("shape_") + sample.what + ".bin";
             std::replace(name.begin(), name.end(), ' ', '_');
-            vt::test::WriteFileBytes(
-                std::filesystem::path(VT_TEST_DATA) / ".." / ".." / "fuzz" / "corpus" / "draw_archive" / name, bytes);
+            const std::filesystem::path corpus = std::filesystem::path(VT_TEST_DATA) / ".." / ".." / "fuzz" / "corpus";
+            vt::test::WriteFileBytes(corpus / "draw_archive" / name, bytes);
+            std::filesystem::path xml = corpus / "draw_props" / name;
+            vt::test::WriteFileBytes(xml.replace_extension(".xml"), PropertyXml(*source));
         }
         const std::unique_ptr<DrawObject> archived = ReadArchived(bytes);
         ASSERT_NE(archived, nullptr);
@@ -313,6 +315,9 @@ TEST(ShapeKinds, EveryKindSurvivesTheArchiveTheNamedPropertiesAndDuplication)
             ASSERT_NE(read, nullptr);
             EXPECT_TRUE(read->IsSameAs(*source, 0)) << (all ? "all values" : "values off their defaults");
         }
+        const std::unique_ptr<DrawObject> fromXml = ReadPropertyXml(PropertyXml(*source));
+        ASSERT_NE(fromXml, nullptr);
+        EXPECT_TRUE(fromXml->IsSameAs(*source, 0)) << "through the document's XML";
         // A duplicate is the object alone, without its children.
         const std::unique_ptr<DrawObject> copy(source->Duplicate());
         EXPECT_TRUE(copy->IsSameAs(*source, DrawObject::SAME_NO_CHILDREN));

@@ -7,6 +7,7 @@
 #include "objects/shapes/LogoObject.h"
 #include "objects/shapes/PolyCurveObject.h"
 #include "objects/shapes/QuickShape.h"
+#include "objects/shapes/ShapedFramePreviewObject.h"
 #include "objects/shapes/WarpObject.h"
 #include "platform/geometry/O2DRegisterClasses.h"
 
@@ -20,5 +21,6 @@ void RegisterShapeClasses()
     AfxClassInit(RUNTIME_CLASS(CurveObject));
     AfxClassInit(RUNTIME_CLASS(ConnectorObject));
     AfxClassInit(RUNTIME_CLASS(QuickShape));
+    AfxClassInit(RUNTIME_CLASS(ShapedFramePreviewObject));
     AfxClassInit(RUNTIME_CLASS(WarpObject));
 }

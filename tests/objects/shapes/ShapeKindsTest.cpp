@@ -19,6 +19,7 @@
 #include "objects/shapes/LogoObject.h"
 #include "objects/shapes/PolyCurveObject.h"
 #include "objects/shapes/QuickShape.h"
+#include "objects/shapes/ShapedFramePreviewObject.h"
 #include "objects/shapes/WarpObject.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CLineStyleSolid.h"
@@ -97,6 +98,8 @@ const Row kRows[] = {
     {"ConnectorObject", "PolyCurveObject", 3561, L"ShapeObjectPopupMenu", "ConnectorEditTool", "ConnectorObject",
      Make<ConnectorObject>},
     {"QuickShape", "DrawObject", 3563, L"ShapeObjectPopupMenu", "QShapeEditTool", "QuickShape", Make<QuickShape>},
+    {"ShapedFramePreviewObject", "QuickShape", 3563, L"ShapeObjectPopupMenu", "QShapeEditTool", "QuickShape",
+     Make<ShapedFramePreviewObject>},
     {"WarpObject", "DrawObject", 3574, L"ShapeObjectPopupMenu", "WarpEditTool", "WarpObject", WarpWithSource},
     {"PictureObject", "DrawObject", 3539, L"PictureObjectPopupMenu", "ImageSelectTool", "PictureObject",
      Make<PictureObject>},

@@ -6,6 +6,8 @@ set -euo pipefail
 PACKAGES=(
   # toolchain and build
   build-essential cmake ninja-build ccache pkg-config git clang
+  # clang's sanitizer and libFuzzer runtime (only recommended by clang, so not pulled in)
+  libclang-rt-14-dev
   # tests, benchmarks, GUI tests without a display
   googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
   libx11-dev

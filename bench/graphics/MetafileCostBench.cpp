@@ -76,6 +76,22 @@ void BM_DistinctPens(benchmark::State& state)
 }
 BENCHMARK(BM_DistinctPens)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The same pens each drawing a short line.
+void BM_DistinctPensDrawing(benchmark::State& state)
+{
+    Emf emf;
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        emf.Record(38, {1, 0, 1, 0, uint32_t(i) & 0xFFFFFF});
+        emf.Record(37, {1});
+        emf.Record(27, {uint32_t(i % 1000), 10});
+        emf.Record(54, {uint32_t(i % 1000), 20});
+        emf.Record(37, {0x80000007});
+        emf.Record(40, {1});
+    }
+    Play(state, emf.Bytes(), false);
+}
+BENCHMARK(BM_DistinctPensDrawing)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 void BM_PaletteEdits(benchmark::State& state)
 {
     Emf emf;

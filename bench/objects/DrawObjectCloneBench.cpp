@@ -16,7 +16,7 @@ class Shape : public DrawObject {
 public:
     Shape() = default;
     Shape(const Shape&) = default;
-    DrawObject* Duplicate() const override { return new Shape(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<Shape>(*this); }
 };
 
 std::unique_ptr<Shape> MakeGroup(int count)

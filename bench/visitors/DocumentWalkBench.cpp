@@ -18,7 +18,7 @@ namespace {
 
 class Shape : public DrawObject {
 public:
-    DrawObject* Duplicate() const override { return new Shape(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<Shape>(*this); }
 };
 
 class CountingVisitor : public Visitor {

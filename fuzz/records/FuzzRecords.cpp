@@ -138,7 +138,7 @@ CObject* MakeRecord(const CRuntimeClass* cls)
         styles.clear();
         return new ObStyleArchiver(OCCryptoID(), &styles);
     }
-    return cls->CreateObject();
+    return cls->CreateObject().release(); // Held owns it
 }
 
 // Whether `bytes` read as a record of `cls` in `mode`; `read` holds it.

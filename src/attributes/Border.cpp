@@ -58,7 +58,7 @@ Kernel::CPtr<OrvelGDI::BitmapResource> CopyPicture(const Kernel::CPtr<OrvelGDI::
 {
     if (!picture)
         return nullptr;
-    return Kernel::CPtr<OrvelGDI::BitmapResource>(static_cast<OrvelGDI::BitmapResource*>(picture->Clone()));
+    return Kernel::CPtr<OrvelGDI::BitmapResource>(static_cast<OrvelGDI::BitmapResource*>(picture->Clone().get()));
 }
 
 bool HasContent(const OrvelGDI::BitmapResource* picture)
@@ -83,9 +83,9 @@ Border::Border(const Border& other) : IPropHandler(), CObject()
 
 Border::~Border() = default;
 
-Border* Border::Clone() const
+std::unique_ptr<Border> Border::Clone() const
 {
-    auto* copy = static_cast<Border*>(GetRuntimeClass()->CreateObject());
+    std::unique_ptr<Border> copy(static_cast<Border*>(GetRuntimeClass()->CreateObject().release()));
     copy->Assign(*this);
     return copy;
 }

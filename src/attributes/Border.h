@@ -9,6 +9,7 @@
 #include "platform/kernel/CRefCount.h"
 #include "platform/kernel/IPropHandler.h"
 
+#include <memory>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -53,7 +54,7 @@ public:
         return *this;
     }
     ~Border() override;
-    Border* Clone() const;
+    std::unique_ptr<Border> Clone() const;
 
     // Copies every field; the pictures are copied (a missing one stays missing).
     virtual void Assign(const Border& other);

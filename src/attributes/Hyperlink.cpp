@@ -16,7 +16,7 @@ std::unique_ptr<T> CopyOf(const std::unique_ptr<T>& source)
 
 std::unique_ptr<LinkRecord> CloneOf(const LinkRecord* source)
 {
-    return std::unique_ptr<LinkRecord>(source ? source->Clone() : nullptr);
+    return source ? source->Clone() : nullptr;
 }
 
 bool SameRecord(const LinkRecord* a, const LinkRecord* b)

@@ -52,7 +52,7 @@ public:
     Hyperlink(const Hyperlink& other);
     Hyperlink& operator=(const Hyperlink& other);
     ~Hyperlink() override;
-    virtual Hyperlink* Clone() const { return new Hyperlink(*this); }
+    virtual std::unique_ptr<Hyperlink> Clone() const { return std::make_unique<Hyperlink>(*this); }
 
     // Every field back to its default (type 0, a new empty output file).
     void Reset();

@@ -7,13 +7,15 @@
 #include "platform/classlib/CObject.h"
 #include "platform/kernel/IPropHandler.h"
 
+#include <memory>
+
 class LinkRecord : public CObject, public virtual IPropHandler {
     VT_DECLARE_DYNAMIC(LinkRecord)
 
 public:
     ~LinkRecord() override = default;
     // A new record of the same class with the same values.
-    virtual LinkRecord* Clone() const = 0;
+    virtual std::unique_ptr<LinkRecord> Clone() const = 0;
     // Same class and same values.
     virtual bool IsEqual(const LinkRecord& other) const = 0;
 

@@ -41,8 +41,6 @@ ObStyle::~ObStyle()
 
 void ObStyle::DeleteAtts()
 {
-    for (ObStyleAtt* att : m_atts)
-        delete att;
     m_atts.clear();
 }
 
@@ -73,7 +71,7 @@ void ObStyle::CopyFrom(const ObStyle& other)
     m_temp = other.m_temp;
     m_depth = other.m_depth;
     m_previewStyle = other.m_previewStyle;
-    for (const ObStyleAtt* att : other.m_atts) {
+    for (const auto& att : other.m_atts) {
         if (att)
             m_atts.push_back(att->Duplicate());
     }
@@ -134,26 +132,25 @@ CRect ObStyle::GetInkBounds(const OrvelGDI::CLtBitmap* bitmap)
     return ink;
 }
 
-void ObStyle::AddAtt(ObStyleAtt* att)
+void ObStyle::AddAtt(std::unique_ptr<ObStyleAtt> att)
 {
     if (!att)
         return;
-    m_atts.push_back(att);
+    m_atts.push_back(std::move(att));
     m_edited = true;
 }
 
-void ObStyle::SetAtt(ObStyleAtt* att, bool flag)
+void ObStyle::SetAtt(std::unique_ptr<ObStyleAtt> att, bool flag)
 {
     if (!att)
         return;
     size_t position = 0;
     if (FindAtt(att->GetId(), position)) {
-        delete m_atts[position];
         m_atts.erase(m_atts.begin() + static_cast<std::ptrdiff_t>(position));
         m_edited = true;
     }
     const uint32_t id = att->GetId();
-    AddAtt(att);
+    AddAtt(std::move(att));
     if (flag)
         m_attBools.Add(id);
 }
@@ -178,7 +175,7 @@ bool ObStyle::HasAtt(uint32_t id) const
 ObStyleAtt* ObStyle::GetAtt(uint32_t id) const
 {
     size_t position = 0;
-    return FindAtt(id, position) ? m_atts[position] : nullptr;
+    return FindAtt(id, position) ? m_atts[position].get() : nullptr;
 }
 
 bool ObStyle::SharesAttBools(const std::vector<uint32_t>& ids) const
@@ -192,7 +189,7 @@ bool ObStyle::IsSameAs(const ObStyle& other) const
         return true;
     if (m_atts.size() != other.m_atts.size() || m_attBools.GetCount() != other.m_attBools.GetCount())
         return false;
-    for (const ObStyleAtt* att : m_atts) {
+    for (const auto& att : m_atts) {
         if (!att)
             continue;
         const uint32_t id = att->GetId();
@@ -220,8 +217,8 @@ void ObStyle::Serialize(CArchive& ar)
     OCFF::SerializeAsBool(ar, m_temp);
     if (ar.IsStoring()) {
         ar << static_cast<uint32_t>(m_atts.size());
-        for (const ObStyleAtt* att : m_atts)
-            ar.WriteObject(att);
+        for (const auto& att : m_atts)
+            ar.WriteObject(att.get());
     } else {
         DeleteAtts();
         uint32_t count = 0;
@@ -231,7 +228,7 @@ void ObStyle::Serialize(CArchive& ar)
             ar.ThrowArchive(CArchiveException::endOfFile);
         m_atts.reserve(count);
         for (uint32_t i = 0; i < count; ++i)
-            m_atts.push_back(static_cast<ObStyleAtt*>(ar.ReadNewObject(RUNTIME_CLASS(ObStyleAtt))));
+            m_atts.emplace_back(static_cast<ObStyleAtt*>(ar.ReadNewObject(RUNTIME_CLASS(ObStyleAtt))));
         if (schema == 3 && std::any_of(std::begin(kSplitFrom), std::end(kSplitFrom),
                                        [&](uint32_t id) { return m_attBools.Contains(id); })) {
             for (uint32_t id : kSplitInto)
@@ -249,12 +246,12 @@ bool ObStyle::GetProperties(IClassProperty* bag) const
     PropWriteBool(bag, L"Temp", m_temp, false);
     PropWriteDword(bag, L"PreviewStyle", m_previewStyle, kPreviewAsAsked);
     PutChildProperties(bag, L"AttBools", m_attBools);
-    const bool anyAtt = std::any_of(m_atts.begin(), m_atts.end(), [](const ObStyleAtt* att) { return att; });
+    const bool anyAtt = std::any_of(m_atts.begin(), m_atts.end(), [](const auto& att) { return att != nullptr; });
     if (anyAtt || bag->GetSaveDefaults()) {
         IClassProperty* list = bag->AddProperty(L"Atts");
-        for (const ObStyleAtt* att : m_atts) {
+        for (const auto& att : m_atts) {
             if (att)
-                WritePropertyObject(list, IClassProperty::ITEM_TAG, att);
+                WritePropertyObject(list, IClassProperty::ITEM_TAG, att.get());
         }
     }
     WritePreviews(bag);
@@ -306,7 +303,7 @@ bool ObStyle::SetProperties(IClassProperty* bag)
             ObStyleAtt* att = nullptr;
             int error = 0;
             if (ReadPropertyObject(item, nullptr, att, nullptr, error))
-                m_atts.push_back(att);
+                m_atts.emplace_back(att);
             else
                 ok = false; // skipped; the rest are still read
         }

@@ -77,14 +77,14 @@ public:
     void SetPreviewStyle(uint32_t style) { m_previewStyle = style; }
 
     // Attributes. The style owns them; entries may be null and every walk skips them.
-    const std::vector<ObStyleAtt*>& GetAtts() const { return m_atts; }
+    const std::vector<std::unique_ptr<ObStyleAtt>>& GetAtts() const { return m_atts; }
     const ObStyleAttBools& GetAttBools() const { return m_attBools; }
     ObStyleAttBools& GetAttBools() { return m_attBools; }
     // Takes ownership and sets Edited; null is ignored.
-    void AddAtt(ObStyleAtt* att);
+    void AddAtt(std::unique_ptr<ObStyleAtt> att);
     // Replaces an attribute of the same id (or adds it); with `flag` the id
     // is also added to the flags. Null is ignored.
-    void SetAtt(ObStyleAtt* att, bool flag);
+    void SetAtt(std::unique_ptr<ObStyleAtt> att, bool flag);
     // Position of the first attribute of that id.
     bool FindAtt(uint32_t id, size_t& position) const;
     bool HasAtt(uint32_t id) const;
@@ -120,7 +120,7 @@ private:
     void WritePreviews(IClassProperty* bag) const;
     void ReadPreviews(IClassProperty* bag);
 
-    std::vector<ObStyleAtt*> m_atts;
+    std::vector<std::unique_ptr<ObStyleAtt>> m_atts;
     ObStyleAttBools m_attBools;
     std::wstring m_label;
     OCCryptoID m_id;

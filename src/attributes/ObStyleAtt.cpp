@@ -13,14 +13,14 @@ ObStyleAtt& ObStyleAtt::CopyFrom(const ObStyleAtt& other)
     return *this;
 }
 
-ObStyleAtt* ObStyleAtt::Clone() const
+std::unique_ptr<ObStyleAtt> ObStyleAtt::Clone() const
 {
-    CObject* object = GetRuntimeClass()->CreateObject();
-    auto* copy = object && object->IsKindOf(RUNTIME_CLASS(ObStyleAtt)) ? static_cast<ObStyleAtt*>(object) : nullptr;
-    if (!copy) {
-        delete object;
-        copy = new ObStyleAtt;
-    }
+    std::unique_ptr<CObject> object = GetRuntimeClass()->CreateObject();
+    std::unique_ptr<ObStyleAtt> copy;
+    if (object && object->IsKindOf(RUNTIME_CLASS(ObStyleAtt)))
+        copy.reset(static_cast<ObStyleAtt*>(object.release()));
+    else
+        copy = std::make_unique<ObStyleAtt>();
     copy->CopyFrom(*this);
     return copy;
 }

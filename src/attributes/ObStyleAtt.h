@@ -8,6 +8,7 @@
 #include "platform/classlib/CObject.h"
 #include "platform/kernel/IPropHandler.h"
 
+#include <memory>
 #include <cstdint>
 #include <string>
 
@@ -42,9 +43,9 @@ public:
     virtual bool IsIncludedIn(const ObStyle& style) const;
     // A new copy of the same class. Kinds copy their values; this base makes
     // an object of the attribute's own class and gives it CopyFrom.
-    virtual ObStyleAtt* Clone() const;
+    virtual std::unique_ptr<ObStyleAtt> Clone() const;
     // The same as Clone; the name the style list uses.
-    ObStyleAtt* Duplicate() const { return Clone(); }
+    std::unique_ptr<ObStyleAtt> Duplicate() const { return Clone(); }
 
     void Serialize(CArchive& ar) override;
     bool GetProperties(IClassProperty* bag) const override;

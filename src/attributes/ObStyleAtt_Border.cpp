@@ -18,7 +18,7 @@ ObStyleAtt_Border::~ObStyleAtt_Border() = default;
 
 void ObStyleAtt_Border::SetBorder(const Border* border)
 {
-    m_border.reset(border ? border->Clone() : nullptr);
+    m_border = border ? border->Clone() : nullptr;
 }
 
 ObStyleAtt_Border& ObStyleAtt_Border::CopyFrom(const ObStyleAtt_Border& other)

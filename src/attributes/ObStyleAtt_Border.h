@@ -21,7 +21,7 @@ public:
     using ObStyleAtt::CopyFrom;
     // The id and a copy of the other's border.
     virtual ObStyleAtt_Border& CopyFrom(const ObStyleAtt_Border& other);
-    ObStyleAtt* Clone() const override { return new ObStyleAtt_Border(*this); }
+    std::unique_ptr<ObStyleAtt> Clone() const override { return std::make_unique<ObStyleAtt_Border>(*this); }
     // Same class and id, and both without a border or with equal borders.
     bool IsSameAs(const ObStyleAtt* other) const override;
 

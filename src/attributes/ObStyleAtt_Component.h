@@ -30,7 +30,7 @@ public:
         if (other)
             SetId(other->GetId());
     }
-    ObStyleAtt* Clone() const override { return new ObStyleAtt_Component(*this); }
+    std::unique_ptr<ObStyleAtt> Clone() const override { return std::make_unique<ObStyleAtt_Component>(*this); }
     // The base comparison, and both with a parent or both without.
     bool IsSameAs(const ObStyleAtt* other) const override;
     // Components are edited through their attribute.

@@ -25,7 +25,7 @@ public:
     using ObStyleAtt::CopyFrom;
     // The id and a copy of the other's fill.
     virtual ObStyleAtt_Fill& CopyFrom(const ObStyleAtt_Fill& other);
-    ObStyleAtt* Clone() const override { return new ObStyleAtt_Fill(*this); }
+    std::unique_ptr<ObStyleAtt> Clone() const override { return std::make_unique<ObStyleAtt_Fill>(*this); }
     // Same class and id, and both without a fill or with equal fills.
     bool IsSameAs(const ObStyleAtt* other) const override;
 
@@ -48,7 +48,7 @@ class ObStyleAtt_BrushFill : public ObStyleAtt_Fill {
 public:
     static constexpr uint32_t kId = 1;
     explicit ObStyleAtt_BrushFill(const OrvelGDI::CFill* fill = nullptr) : ObStyleAtt_Fill(kId, fill) {}
-    ObStyleAtt* Clone() const override { return new ObStyleAtt_BrushFill(*this); }
+    std::unique_ptr<ObStyleAtt> Clone() const override { return std::make_unique<ObStyleAtt_BrushFill>(*this); }
     const char* GetRuntimeClassName() const override { return "ObStyleAtt_BrushFill"; }
 };
 
@@ -58,7 +58,7 @@ class ObStyleAtt_BrushTransparency : public ObStyleAtt_Fill {
 public:
     static constexpr uint32_t kId = 2;
     explicit ObStyleAtt_BrushTransparency(const OrvelGDI::CFill* fill = nullptr) : ObStyleAtt_Fill(kId, fill) {}
-    ObStyleAtt* Clone() const override { return new ObStyleAtt_BrushTransparency(*this); }
+    std::unique_ptr<ObStyleAtt> Clone() const override { return std::make_unique<ObStyleAtt_BrushTransparency>(*this); }
     const char* GetRuntimeClassName() const override { return "ObStyleAtt_BrushTransparency"; }
 };
 
@@ -68,7 +68,7 @@ class ObStyleAtt_LineFill : public ObStyleAtt_Fill {
 public:
     static constexpr uint32_t kId = 3;
     explicit ObStyleAtt_LineFill(const OrvelGDI::CFill* fill = nullptr) : ObStyleAtt_Fill(kId, fill) {}
-    ObStyleAtt* Clone() const override { return new ObStyleAtt_LineFill(*this); }
+    std::unique_ptr<ObStyleAtt> Clone() const override { return std::make_unique<ObStyleAtt_LineFill>(*this); }
     const char* GetRuntimeClassName() const override { return "ObStyleAtt_LineFill"; }
 };
 
@@ -78,6 +78,6 @@ class ObStyleAtt_LineTransparency : public ObStyleAtt_Fill {
 public:
     static constexpr uint32_t kId = 4;
     explicit ObStyleAtt_LineTransparency(const OrvelGDI::CFill* fill = nullptr) : ObStyleAtt_Fill(kId, fill) {}
-    ObStyleAtt* Clone() const override { return new ObStyleAtt_LineTransparency(*this); }
+    std::unique_ptr<ObStyleAtt> Clone() const override { return std::make_unique<ObStyleAtt_LineTransparency>(*this); }
     const char* GetRuntimeClassName() const override { return "ObStyleAtt_LineTransparency"; }
 };

@@ -22,7 +22,7 @@ public:
         : ObStyleAtt_Component(id, parent)
     {
     }
-    ObStyleAtt* Clone() const override { return new ObStyleAtt_LineStyleComponent(*this); }
+    std::unique_ptr<ObStyleAtt> Clone() const override { return std::make_unique<ObStyleAtt_LineStyleComponent>(*this); }
     // Only while the parent holds a line style that draws.
     bool IsEnabled() const override;
 
@@ -46,7 +46,7 @@ public:
     // The id, a copy of the line style and the scalable source; the own
     // components (built when missing) take over the other's of the same id.
     virtual ObStyleAtt_LineStyle& CopyFrom(const ObStyleAtt_LineStyle& other);
-    ObStyleAtt* Clone() const override { return new ObStyleAtt_LineStyle(*this); }
+    std::unique_ptr<ObStyleAtt> Clone() const override { return std::make_unique<ObStyleAtt_LineStyle>(*this); }
     // Same class and id, scalable source, number of components, equal line
     // styles (or none in both), and each of the other's components found here.
     bool IsSameAs(const ObStyleAtt* other) const override;

@@ -19,7 +19,7 @@ public:
     {
     }
 
-    ObStyleAtt* Clone() const override { return new ObStyleAtt_PolyFillMode(*this); }
+    std::unique_ptr<ObStyleAtt> Clone() const override { return std::make_unique<ObStyleAtt_PolyFillMode>(*this); }
     // Same class, id and mode.
     bool IsSameAs(const ObStyleAtt* other) const override;
     // Switches between the two modes (anything but winding becomes winding).

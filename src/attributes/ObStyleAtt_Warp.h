@@ -24,7 +24,7 @@ public:
     using ObStyleAtt_Object::CopyFrom;
     // The id and a copy of the other's mesh.
     virtual ObStyleAtt_Warp& CopyFrom(const ObStyleAtt_Warp& other);
-    ObStyleAtt* Clone() const override { return new ObStyleAtt_Warp(*this); }
+    std::unique_ptr<ObStyleAtt> Clone() const override { return std::make_unique<ObStyleAtt_Warp>(*this); }
     // Same class and id, and both without a mesh or with equal meshes.
     bool IsSameAs(const ObStyleAtt* other) const override;
 

@@ -42,8 +42,8 @@ public:
         return *this;
     }
     ~WebExportInfo() override;
-    WebExportInfo* Clone() const { return new WebExportInfo(*this); }
-    static WebExportInfo* Clone(const WebExportInfo& source) { return source.Clone(); }
+    std::unique_ptr<WebExportInfo> Clone() const { return std::make_unique<WebExportInfo>(*this); }
+    static std::unique_ptr<WebExportInfo> Clone(const WebExportInfo& source) { return source.Clone(); }
 
     // Every field back to its default; the output file is emptied in place.
     void Reset();

@@ -21,7 +21,7 @@ public:
     explicit Layer(std::shared_ptr<LayerInfo> info, int pageSlots = 0);
     Layer(const Layer& other);
 
-    DrawObject* Duplicate() const override { return new Layer(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<Layer>(*this); }
     void CopyFrom(const DrawObject& source) override;
     DrawObject* GetLayer() override { return this; }
     bool IsSpreadOrLayer() const override { return true; }

@@ -6,6 +6,7 @@
 #include "platform/geometry/CRect.h"
 #include "platform/kernel/IPropHandler.h"
 
+#include <memory>
 #include <cstdint>
 #include <vector>
 
@@ -55,7 +56,7 @@ public:
     Layout(const Layout& other);
     Layout& operator=(const Layout& other) { Assign(other); return *this; }
     virtual void Assign(const Layout& other);
-    Layout* CreateCopy() const { return new Layout(*this); }
+    std::unique_ptr<Layout> CreateCopy() const { return std::make_unique<Layout>(*this); }
 
     const CRect& GetMargins() const { return m_margins; }
     void SetMargins(const CRect& margins) { m_margins = margins; }

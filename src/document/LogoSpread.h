@@ -11,5 +11,5 @@ public:
     LogoSpread() = default;
     LogoSpread(const LogoSpread& other) = default;
 
-    DrawObject* Duplicate() const override { return new LogoSpread(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<LogoSpread>(*this); }
 };

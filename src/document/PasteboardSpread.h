@@ -10,6 +10,6 @@ public:
     PasteboardSpread() = default;
     PasteboardSpread(const PasteboardSpread& other) = default;
 
-    DrawObject* Duplicate() const override { return new PasteboardSpread(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<PasteboardSpread>(*this); }
     int GetIndex() const override { return -1; }
 };

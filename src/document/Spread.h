@@ -32,7 +32,7 @@ public:
     Spread(const Spread& other);
     ~Spread() override;
 
-    DrawObject* Duplicate() const override { return new Spread(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<Spread>(*this); }
     DrawObject* GetSpread() override { return this; }
     KendrelDoc* GetDocument() override { return m_document; }
     bool IsSpreadOrLayer() const override { return true; }

@@ -364,14 +364,14 @@ void DrawObject::CopyFrom(const DrawObject& s)
     if (s.m_secondTransparency)
         m_secondTransparency = s.m_secondTransparency->Clone();
 
-    m_webExportInfo.reset(s.m_webExportInfo ? s.m_webExportInfo->Clone() : nullptr);
-    m_border.reset(s.m_border ? s.m_border->Clone() : nullptr);
-    m_decoration.reset(s.m_decoration ? s.m_decoration->Clone(true) : nullptr);
+    m_webExportInfo = s.m_webExportInfo ? s.m_webExportInfo->Clone() : nullptr;
+    m_border = s.m_border ? s.m_border->Clone() : nullptr;
+    m_decoration = s.m_decoration ? s.m_decoration->Clone(true) : nullptr;
     m_hyperlink = s.m_hyperlink ? std::make_unique<Hyperlink>(*s.m_hyperlink) : nullptr;
 
     DeleteHiddenChain();
     for (DrawObject* h = s.m_hiddenObject; h; h = AsDrawObject(h->GetNextSibling()))
-        AppendHiddenObject(h->Clone(false));
+        AppendHiddenObject(h->Clone(false).release());
 
     m_navOptions = s.m_navOptions ? s.m_navOptions->Clone() : nullptr;
     m_menuOptions = s.m_menuOptions ? s.m_menuOptions->Clone() : nullptr;
@@ -399,7 +399,7 @@ DrawObject* DrawObject::DuplicateInto(DrawObject* parent) const
 
 DrawObject* DrawObject::DuplicateSubtree(DrawObject* parent, LinkedCopies* linked) const
 {
-    DrawObject* copy = Duplicate();
+    DrawObject* copy = Duplicate().release(); // the tree owns it from here
     if (parent)
         parent->AppendChild(copy);
     if (linked && GetLinkCount() > 0)
@@ -445,13 +445,13 @@ void CloneInternalLinks(const DrawObject::LinkedCopies& linked)
 
 } // namespace
 
-DrawObject* DrawObject::Clone(bool placeInSpread) const
+std::unique_ptr<DrawObject> DrawObject::Clone(bool placeInSpread) const
 {
     // The whole subtree, level by level; a leaf is just its duplicate.
-    DrawObject* copy = nullptr;
+    std::unique_ptr<DrawObject> copy;
     if (HasChildren()) {
         LinkedCopies linked;
-        copy = DuplicateSubtree(nullptr, &linked);
+        copy.reset(DuplicateSubtree(nullptr, &linked));
         CloneInternalLinks(linked);
     } else {
         copy = Duplicate();

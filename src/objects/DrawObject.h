@@ -103,7 +103,7 @@ public:
     // --- Tree and class ---
     void Serialize(CArchive& ar) override;
     int Accept(VisitorObject* visitor) override;
-    virtual DrawObject* Duplicate() const = 0;
+    virtual std::unique_ptr<DrawObject> Duplicate() const = 0;
     const char* GetRuntimeClassName() const override { return GetRuntimeClass()->m_lpszClassName; }
     bool GetProperties(IClassProperty* bag) const override { return GetProperties(bag, false); }
     bool SetProperties(IClassProperty* bag) override;
@@ -190,7 +190,7 @@ public:
     // A copy with the whole subtree. Links between objects of the subtree join
     // their copies; links leaving it are not copied. Placed in the spread, the
     // copy keeps the source's position on the spread.
-    DrawObject* Clone(bool placeInSpread) const;
+    std::unique_ptr<DrawObject> Clone(bool placeInSpread) const;
     DrawObject* DuplicateInto(DrawObject* parent) const;
     // Objects of a copied subtree that hold links, each with its copy.
     using LinkedCopies = std::vector<std::pair<const DrawObject*, DrawObject*>>;
@@ -205,7 +205,7 @@ public:
     // A new picture of the class that shows the resource (an empty picture
     // frame for none), with this object's draw-object state; null for a kind
     // of resource no picture class shows.
-    DrawObject* CreateReplacementForResource(OrvelGDI::DocResource* resource) const;
+    std::unique_ptr<DrawObject> CreateReplacementForResource(OrvelGDI::DocResource* resource) const;
     // The replacement, also given this object's placement and appearance;
     // null when there is none or a frame would take an animated picture.
     // The caller swaps the two in the tree.

@@ -130,7 +130,7 @@ void DrawObject::SetDecoration(const DrawObject* decoration)
 {
     if (decoration == m_decoration.get())
         return;
-    m_decoration.reset(decoration ? decoration->Clone(false) : nullptr);
+    m_decoration = decoration ? decoration->Clone(false) : nullptr;
     Invalidate();
 }
 
@@ -156,7 +156,7 @@ std::unique_ptr<DrawObject> DrawObject::DetachDecoration()
 {
     if (!m_decoration)
         return nullptr;
-    std::unique_ptr<DrawObject> copy(m_decoration->Clone(false));
+    std::unique_ptr<DrawObject> copy = m_decoration->Clone(false);
     copy->Transform(GetTotalTransform());
     SetDecoration(nullptr);
     return copy;

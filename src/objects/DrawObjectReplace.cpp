@@ -26,7 +26,7 @@ DrawObject* DrawObject::TransferPlacementTo(DrawObject* target)
     }
     std::unique_ptr<Border> border;
     if (m_border) {
-        border.reset(m_border->Clone());
+        border = m_border->Clone();
         SetBorder(nullptr);
         target->SetBorder(nullptr);
     }
@@ -93,7 +93,7 @@ DrawObject* DrawObject::TransferPlacementTo(DrawObject* target)
     }
     target->Invalidate();
     if (decoration) {
-        target->ReattachDecoration(std::unique_ptr<DrawObject>(decoration->Clone(false)));
+        target->ReattachDecoration(decoration->Clone(false));
         ReattachDecoration(std::move(decoration));
     }
     if (HasEnabledEffects() && !target->HasEnabledEffects())
@@ -124,10 +124,10 @@ bool DrawObject::CanCombineWith(const DocResource* resource) const
     return false;
 }
 
-DrawObject* DrawObject::CreateReplacementForResource(DocResource* resource) const
+std::unique_ptr<DrawObject> DrawObject::CreateReplacementForResource(DocResource* resource) const
 {
     if (!resource) {
-        DrawObject* empty = PictureKinds::CreateEmptyPicture();
+        std::unique_ptr<DrawObject> empty = PictureKinds::CreateEmptyPicture();
         if (empty)
             empty->CopyFrom(*this);
         return empty;
@@ -135,13 +135,13 @@ DrawObject* DrawObject::CreateReplacementForResource(DocResource* resource) cons
     const PictureKind* kind = PictureKinds::Find(*resource);
     if (!kind)
         return nullptr;
-    std::unique_ptr<DrawObject> picture(kind->create());
+    std::unique_ptr<DrawObject> picture = kind->create();
     if (!picture)
         return nullptr;
     picture->CopyFrom(*this);
     if (kind->setResource)
         kind->setResource(*picture, *resource);
-    return picture.release();
+    return picture;
 }
 
 DrawObject* DrawObject::ReplaceWithResource(DocResource* resource)
@@ -151,7 +151,7 @@ DrawObject* DrawObject::ReplaceWithResource(DocResource* resource)
         if (kind && !kind->allowedInFrames)
             return nullptr;
     }
-    std::unique_ptr<DrawObject> replacement(CreateReplacementForResource(resource));
+    std::unique_ptr<DrawObject> replacement = CreateReplacementForResource(resource);
     if (!replacement)
         return nullptr;
     TransferPlacementTo(replacement.get());

@@ -55,7 +55,7 @@ IPropHandler* DrawObjectReplaceSink::Replace(IClassProperty* node)
                                                   L"Would you like to delete them?\n\nIf you opt not to delete "
                                                   L"the objects they will be replaced with placeholders."));
     }
-    std::unique_ptr<DrawObject> placeholder(m_host.ClonePlaceholder());
+    std::unique_ptr<DrawObject> placeholder = m_host.ClonePlaceholder();
     if (!placeholder)
         return nullptr;
     // Only the keys every object has: the stored class's own keys and its

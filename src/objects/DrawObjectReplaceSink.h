@@ -6,6 +6,7 @@
 // deleted when the load ends, through the host (the command stack).
 #include "platform/kernel/IObjectSink.h"
 
+#include <memory>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ public:
     // A Yes/No question to the user; true for Yes.
     virtual bool AskYesNo(const std::wstring& question) = 0;
     // A new copy of the document's placeholder picture (owned by the caller).
-    virtual DrawObject* ClonePlaceholder() = 0;
+    virtual std::unique_ptr<DrawObject> ClonePlaceholder() = 0;
     // Takes the objects out of the document as one undoable deletion.
     virtual void DeleteObjects(const std::vector<DrawObject*>& objects) = 0;
 };

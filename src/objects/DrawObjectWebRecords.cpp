@@ -67,7 +67,7 @@ void DrawObject::SetHyperlink(const Hyperlink* link)
 {
     if (link == m_hyperlink.get())
         return;
-    m_hyperlink.reset(link ? link->Clone() : nullptr);
+    m_hyperlink = link ? link->Clone() : nullptr;
 }
 
 Hyperlink* DrawObject::SetHyperlinkPointer(Hyperlink* link)
@@ -91,7 +91,7 @@ bool DrawObject::SetBorder(const Border* border)
         return false;
     if (border && m_border && (border == m_border.get() || m_border->IsEqual(*border)))
         return false;
-    m_border.reset(border ? border->Clone() : nullptr);
+    m_border = border ? border->Clone() : nullptr;
     Invalidate(kInvalidateDelay);
     return true;
 }

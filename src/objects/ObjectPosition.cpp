@@ -41,7 +41,7 @@ ObjectPosition::ObjectPosition(DrawObject* object, bool withAppearance)
         if (const OrvelGDI::CLineStyle* line = object->GetLineStyle())
             m_lineStyle = line->Clone();
         if (const Border* border = object->GetBorder())
-            m_border.reset(border->Clone());
+            m_border = border->Clone();
         if (const CLayerEffects* effects = object->GetLayerEffects(false))
             m_layerEffects = std::make_unique<CLayerEffects>(*effects);
         m_outline = object->GetClipArea();

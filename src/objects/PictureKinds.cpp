@@ -8,7 +8,7 @@ namespace {
 
 struct Table {
     std::vector<PictureKind> kinds;
-    std::function<DrawObject*()> emptyPicture;
+    std::function<std::unique_ptr<DrawObject>()> emptyPicture;
 };
 
 // Filled at start-up, read afterwards.
@@ -26,7 +26,7 @@ void PictureKinds::Register(PictureKind kind)
         TheTable().kinds.push_back(std::move(kind));
 }
 
-void PictureKinds::RegisterEmptyPicture(std::function<DrawObject*()> create)
+void PictureKinds::RegisterEmptyPicture(std::function<std::unique_ptr<DrawObject>()> create)
 {
     TheTable().emptyPicture = std::move(create);
 }
@@ -44,7 +44,7 @@ const std::vector<PictureKind>& PictureKinds::GetAll()
     return TheTable().kinds;
 }
 
-DrawObject* PictureKinds::CreateEmptyPicture()
+std::unique_ptr<DrawObject> PictureKinds::CreateEmptyPicture()
 {
     return TheTable().emptyPicture ? TheTable().emptyPicture() : nullptr;
 }
@@ -59,7 +59,7 @@ std::unique_ptr<DrawObject> CreatePictureObjectForResource(OrvelGDI::DocResource
     const PictureKind* kind = resource ? PictureKinds::Find(*resource) : nullptr;
     if (!kind)
         return nullptr;
-    std::unique_ptr<DrawObject> picture(kind->create());
+    std::unique_ptr<DrawObject> picture = kind->create();
     if (picture && kind->setResource)
         kind->setResource(*picture, *resource);
     return picture;

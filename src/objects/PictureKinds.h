@@ -18,7 +18,7 @@ struct PictureKind {
     const CRuntimeClass* resourceClass = nullptr; // matched by kind-of
     const CRuntimeClass* objectClass = nullptr;   // the picture class that shows it
     // A new picture of the class, without content yet.
-    std::function<DrawObject*()> create;
+    std::function<std::unique_ptr<DrawObject>()> create;
     // Gives the picture the resource (a picture class's resource setter; it
     // may prepare the resource first, as EPS previews are made).
     std::function<void(DrawObject&, OrvelGDI::DocResource&)> setResource;
@@ -30,11 +30,11 @@ class PictureKinds {
 public:
     static void Register(PictureKind kind);
     // The empty picture frame that stands for no resource.
-    static void RegisterEmptyPicture(std::function<DrawObject*()> create);
+    static void RegisterEmptyPicture(std::function<std::unique_ptr<DrawObject>()> create);
     // The first row whose resource class the resource is of; null when none.
     static const PictureKind* Find(const OrvelGDI::DocResource& resource);
     static const std::vector<PictureKind>& GetAll();
-    static DrawObject* CreateEmptyPicture();
+    static std::unique_ptr<DrawObject> CreateEmptyPicture();
     // Forgets every row (tests).
     static void Reset();
 };

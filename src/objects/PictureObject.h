@@ -28,7 +28,7 @@ public:
     PictureObject(const PictureObject& other);
     ~PictureObject() override;
 
-    DrawObject* Duplicate() const override { return new PictureObject(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<PictureObject>(*this); }
     // The draw-object state, and the picture state when the source is a picture.
     void CopyFrom(const DrawObject& source) override;
     bool IsSameAs(const DrawObject& other, unsigned flags) const override;

@@ -24,7 +24,7 @@ void RegisterObjectClasses()
     AfxClassInit(RUNTIME_CLASS(AnchorInfo));
     AfxClassInit(RUNTIME_CLASS(PictureObject));
     // An object given no resource becomes an empty picture frame.
-    PictureKinds::RegisterEmptyPicture([] { return new PictureObject; });
+    PictureKinds::RegisterEmptyPicture([]() -> std::unique_ptr<DrawObject> { return std::make_unique<PictureObject>(); });
     // The records objects carry.
     RegisterHtmlCodeClasses();
     RegisterWebActionClasses();

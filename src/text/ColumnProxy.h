@@ -18,7 +18,7 @@ public:
     ColumnProxy& operator=(const ColumnProxy&) = delete;
 
     // A new column copied from this one, fragments included.
-    Story::CColumn* Clone() const override { return new ColumnProxy(*this); }
+    Kernel::CPtr<Story::CColumn> Clone() const override { return Kernel::CPtr<Story::CColumn>(new ColumnProxy(*this)); }
     CObject* GetOwnerObject() override { return this; }
 
     // Own version, the column's record, then the fragments. Records from

@@ -20,7 +20,7 @@ namespace {
 class Tile : public DrawObject {
     VT_DECLARE_SERIAL(Tile)
 public:
-    DrawObject* Duplicate() const override { return new Tile(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<Tile>(*this); }
     bool GetProperties(IClassProperty* node) const override
     {
         PropWriteInt(node, L"Width", GetObjectSize().cx, 0);

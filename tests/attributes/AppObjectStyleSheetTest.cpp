@@ -33,7 +33,7 @@ Kernel::CPtr<ObStyle> Style(const wchar_t* label)
 {
     Kernel::CPtr<ObStyle> style(new ObStyle);
     style->SetLabel(label);
-    style->SetAtt(new ObStyleAtt(ObStyle::kObjectFill), true);
+    style->SetAtt(std::make_unique<ObStyleAtt>(ObStyle::kObjectFill), true);
     return style;
 }
 

@@ -19,7 +19,7 @@ class TestCartRecord : public LinkRecord {
     VT_DECLARE_SERIAL(TestCartRecord)
 public:
     explicit TestCartRecord(int32_t v = 0) : value(v) {}
-    LinkRecord* Clone() const override { return new TestCartRecord(value); }
+    std::unique_ptr<LinkRecord> Clone() const override { return std::make_unique<TestCartRecord>(value); }
     bool IsEqual(const LinkRecord& other) const override
     {
         auto* o = DynamicDowncast<TestCartRecord>(&other);

@@ -84,8 +84,8 @@ TEST(ObStyleAttKinds, StoredInsideAStyle)
     RegisterAttributeClasses();
     const Border wide = Wide(30000);
     ObStyle style;
-    style.SetAtt(new ObStyleAtt_Border(&wide), true);
-    style.SetAtt(new ObStyleAtt_PolyFillMode(ObStyleAtt_PolyFillMode::kWinding), true);
+    style.SetAtt(std::make_unique<ObStyleAtt_Border>(&wide), true);
+    style.SetAtt(std::make_unique<ObStyleAtt_PolyFillMode>(ObStyleAtt_PolyFillMode::kWinding), true);
 
     ObStyle fromArchive;
     LoadRecord(fromArchive, StoreRecord(style));
@@ -130,8 +130,8 @@ TEST(ObStyleAtt_Fill, CopiesSamenessAndStoredForms)
     EXPECT_FALSE(fill.IsSameAs(&line));
 
     ObStyle style;
-    style.SetAtt(new ObStyleAtt_BrushFill(&blue), true);
-    style.SetAtt(new ObStyleAtt_LineTransparency(), true);
+    style.SetAtt(std::make_unique<ObStyleAtt_BrushFill>(&blue), true);
+    style.SetAtt(std::make_unique<ObStyleAtt_LineTransparency>(), true);
     ObStyle fromArchive;
     LoadRecord(fromArchive, StoreRecord(style));
     EXPECT_TRUE(fromArchive.IsSameAs(style));
@@ -200,7 +200,8 @@ TEST(ObStyleAtt_LineStyle, CopiesSamenessAndStoredForms)
 {
     RegisterAttributeClasses();
     const OrvelGDI::CLineStyleSolid solid(1000);
-    auto* att = new ObStyleAtt_LineStyle(&solid);
+    auto owned = std::make_unique<ObStyleAtt_LineStyle>(&solid);
+    ObStyleAtt_LineStyle* att = owned.get();
     att->SetScalableSource(CRect(0, 0, 50000, 50000));
     std::unique_ptr<ObStyleAtt> clone(att->Clone());
     EXPECT_TRUE(clone->IsSameAs(att));
@@ -219,7 +220,7 @@ TEST(ObStyleAtt_LineStyle, CopiesSamenessAndStoredForms)
     EXPECT_FALSE(att->GetComponents().front()->IsSameAs(&loose));
 
     ObStyle style;
-    style.SetAtt(att, true);
+    style.SetAtt(std::move(owned), true);
     ObStyle fromArchive;
     LoadRecord(fromArchive, StoreRecord(style));
     EXPECT_TRUE(fromArchive.IsSameAs(style));
@@ -257,7 +258,7 @@ TEST(ObStyleAtt_Warp, MeshesCopyCompareAndStore)
     EXPECT_TRUE(none.IsSameAs(&none2));
 
     ObStyle style;
-    style.SetAtt(new ObStyleAtt_Warp(warp), true);
+    style.SetAtt(std::make_unique<ObStyleAtt_Warp>(warp), true);
     ObStyle fromArchive;
     LoadRecord(fromArchive, StoreRecord(style));
     EXPECT_TRUE(fromArchive.IsSameAs(style));

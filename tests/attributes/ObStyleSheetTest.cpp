@@ -19,7 +19,7 @@ Kernel::CPtr<ObStyle> Style(const wchar_t* label, bool edited = true)
 {
     Kernel::CPtr<ObStyle> style(new ObStyle);
     style->SetLabel(label);
-    style->SetAtt(new ObStyleAtt(ObStyle::kObjectFill), true);
+    style->SetAtt(std::make_unique<ObStyleAtt>(ObStyle::kObjectFill), true);
     style->SetEdited(edited);
     return style;
 }
@@ -107,7 +107,7 @@ TEST(ObStyleSheet, TakingOverFromTheLibrary)
     ObStyle stranger(*inDefaults);
     stranger.SetStyleItemId(OCCryptoID::GenerateId());
     EXPECT_EQ(sheet.MatchStyle(stranger, &library), inDefaults);
-    stranger.SetAtt(new ObStyleAtt(ObStyle::kWarp), true);
+    stranger.SetAtt(std::make_unique<ObStyleAtt>(ObStyle::kWarp), true);
     EXPECT_EQ(sheet.MatchStyle(stranger, &library), nullptr);
 }
 

@@ -16,8 +16,8 @@ Kernel::CPtr<ObStyle> TwoAttStyle()
 {
     Kernel::CPtr<ObStyle> style(new ObStyle);
     style->SetLabel(L"Blue box");
-    style->SetAtt(new ObStyleAtt(ObStyle::kObjectFill), true);
-    style->SetAtt(new ObStyleAtt(ObStyle::kBorder), false);
+    style->SetAtt(std::make_unique<ObStyleAtt>(ObStyle::kObjectFill), true);
+    style->SetAtt(std::make_unique<ObStyleAtt>(ObStyle::kBorder), false);
     style->GetAttBools().Add(52);
     return style;
 }
@@ -50,7 +50,7 @@ TEST(ObStyle, CopyResetAndSameness)
     ObStyle copy(*style);
     EXPECT_EQ(copy.GetStyleItemId(), style->GetStyleItemId());
     EXPECT_EQ(copy.GetLabel(), L"Blue box");
-    EXPECT_NE(copy.GetAtts()[0], style->GetAtts()[0]);
+    EXPECT_NE(copy.GetAtts()[0].get(), style->GetAtts()[0].get());
     EXPECT_TRUE(copy.IsSameAs(*style));
 
     // Flagging an id in only one of them.
@@ -60,7 +60,7 @@ TEST(ObStyle, CopyResetAndSameness)
 
     // Replacing an attribute keeps one per id.
     ObStyle replaced(*style);
-    replaced.SetAtt(new ObStyleAtt(ObStyle::kBorder), true);
+    replaced.SetAtt(std::make_unique<ObStyleAtt>(ObStyle::kBorder), true);
     EXPECT_EQ(replaced.GetAtts().size(), 2u);
     EXPECT_TRUE(replaced.GetAttBools().Contains(ObStyle::kBorder));
     replaced.AddAtt(nullptr);
@@ -124,7 +124,7 @@ TEST(ObStyle, PropertiesReplaceTheAttributes)
     EXPECT_EQ(bag.node->GetAttributeInt(L"depth"), -1);
 
     ObStyle read;
-    read.AddAtt(new ObStyleAtt(ObStyle::kWarp));
+    read.AddAtt(std::make_unique<ObStyleAtt>(ObStyle::kWarp));
     ASSERT_TRUE(read.SetProperties(bag.node));
     EXPECT_TRUE(read.IsSameAs(*style));
     EXPECT_EQ(read.GetStyleItemId(), style->GetStyleItemId());

@@ -7,13 +7,13 @@ namespace vt::test {
 
 class PlainObject : public DrawObject {
 public:
-    DrawObject* Duplicate() const override { return new PlainObject(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<PlainObject>(*this); }
 };
 
 class PlacedObject : public DrawObject {
 public:
     explicit PlacedObject(const CRect& r) : m_r(r) {}
-    DrawObject* Duplicate() const override { return new PlacedObject(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<PlacedObject>(*this); }
     void RecalcBounds() override { SetBoxes(m_r, m_r, m_r); }
 
 private:

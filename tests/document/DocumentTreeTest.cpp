@@ -18,14 +18,14 @@ namespace {
 
 class Leaf : public DrawObject {
 public:
-    DrawObject* Duplicate() const override { return new Leaf(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<Leaf>(*this); }
     bool IsEmpty() const override { return empty; }
     bool empty = false;
 };
 
 class Folder : public DrawObject {
 public:
-    DrawObject* Duplicate() const override { return new Folder(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<Folder>(*this); }
     bool IsEmpty() const override { return !HasChildren(); }
 };
 

@@ -79,7 +79,7 @@ namespace {
 
 class Group : public DrawObject {
 public:
-    DrawObject* Duplicate() const override { return new Group(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<Group>(*this); }
     bool IsGroup() const override { return true; }
     void OnSelected(DrawObject* object) override
     {

@@ -8,13 +8,13 @@ namespace {
 
 class TestLayer : public Group {
 public:
-    DrawObject* Duplicate() const override { return new TestLayer(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<TestLayer>(*this); }
     DrawObject* GetLayer() override { return this; }
 };
 
 class InnerSpread : public Group {
 public:
-    DrawObject* Duplicate() const override { return new InnerSpread(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<InnerSpread>(*this); }
     bool IsInnerSpread() const override { return true; }
 };
 

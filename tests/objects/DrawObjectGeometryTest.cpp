@@ -550,7 +550,7 @@ TEST(DrawObject, ReplacementTakesPlaceLineEffectsAndIds)
 TEST(DrawObject, ScheduledUpdateBuildsTheEffectPicture)
 {
     struct Plain : DrawObject {
-        DrawObject* Duplicate() const override { return new Plain(*this); }
+        std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<Plain>(*this); }
         void RecalcBounds() override { SetBoxes({0, 0, 36000, 18000}, {0, 0, 36000, 18000}, {}); }
     } p;
     EXPECT_EQ(p.RunDueEffectUpdate(96, true), nullptr) << "nothing to build without effects";

@@ -16,7 +16,7 @@ struct TestHost : IReplaceSinkHost {
     std::vector<std::wstring> deletedNames;
 
     bool AskYesNo(const std::wstring&) override { return ++questions, answer; }
-    DrawObject* ClonePlaceholder() override { return new Box(100, 100); }
+    std::unique_ptr<DrawObject> ClonePlaceholder() override { return std::make_unique<Box>(100, 100); }
     void DeleteObjects(const std::vector<DrawObject*>& objects) override
     {
         for (DrawObject* o : objects) {

@@ -113,7 +113,7 @@ namespace {
 class PageSpread : public Group, public ISpread {
 public:
     explicit PageSpread(int index) : m_index(index) {}
-    DrawObject* Duplicate() const override { return nullptr; }
+    std::unique_ptr<DrawObject> Duplicate() const override { return nullptr; }
     DrawObject* GetSpread() override { return this; }
     Spread* GetSpreadObject() override { return nullptr; }
     int GetIndex() const override { return m_index; }
@@ -139,7 +139,7 @@ private:
 
 class PageLayer : public Group {
 public:
-    DrawObject* Duplicate() const override { return nullptr; }
+    std::unique_ptr<DrawObject> Duplicate() const override { return nullptr; }
     DrawObject* GetLayer() override { return this; }
 };
 

@@ -13,14 +13,14 @@ namespace {
 // A web form and a control kind that takes part in its tab order.
 class Form : public Group {
 public:
-    DrawObject* Duplicate() const override { return new Form(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<Form>(*this); }
     DrawObject* GetWebForm() override { return this; }
 };
 
 class Control : public Box {
 public:
     using Box::Box;
-    DrawObject* Duplicate() const override { return new Control(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<Control>(*this); }
     bool TakesTabOrder() const override { return true; }
 };
 

@@ -24,7 +24,7 @@ public:
         : m_doc(doc)
     {
     }
-    DrawObject* Duplicate() const override { return new TestSpread(m_doc); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<TestSpread>(m_doc); }
     DrawObject* GetSpread() override { return this; }
     KendrelDoc* GetDocument() override { return m_doc; }
 
@@ -43,7 +43,7 @@ public:
 class Watcher : public Group
 {
 public:
-    DrawObject* Duplicate() const override { return new Watcher(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<Watcher>(*this); }
     void OnChildRemoving(DrawObject* o) override { log.push_back("removing " + Tag(o)), Group::OnChildRemoving(o); }
     void OnChildRemoved(DrawObject* o) override { log.push_back("removed " + Tag(o)), Group::OnChildRemoved(o); }
     std::string Tag(DrawObject* o) const { return o == target ? "target" : "other"; }
@@ -55,7 +55,7 @@ public:
 class SelfNamed : public Box
 {
 public:
-    DrawObject* Duplicate() const override { return new SelfNamed(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<SelfNamed>(*this); }
     std::wstring GetDefaultName(bool generate) override { return generate ? L"Shape 9" : L""; }
 };
 

@@ -10,7 +10,7 @@ public:
     Box() = default;
     Box(int32_t w, int32_t h) { SetSize(CSize(w, h)); }
     Box(const Box& other) = default;
-    DrawObject* Duplicate() const override { return new Box(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<Box>(*this); }
     void RecalcBounds() override;
     // The scale goes into the size, as shapes push it into their curves.
     void ApplyScale(const O2DLtScale& s) override;
@@ -28,7 +28,7 @@ class Group : public DrawObject {
 public:
     Group() = default;
     Group(const Group& other) = default;
-    DrawObject* Duplicate() const override { return new Group(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<Group>(*this); }
     bool IsEmpty() const override { return !HasChildren(); }
     bool IsGroup() const override { return true; }
     bool ComputeEffects(int) override { return ++effectRuns, true; }

@@ -14,7 +14,7 @@ namespace {
 class VectorPicture : public Box {
     VT_DECLARE_DYNAMIC(VectorPicture)
 public:
-    DrawObject* Duplicate() const override { return new VectorPicture(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<VectorPicture>(*this); }
     Kernel::CPtr<DocResource> shown;
 };
 VT_IMPLEMENT_DYNAMIC(VectorPicture, Box)
@@ -22,14 +22,14 @@ VT_IMPLEMENT_DYNAMIC(VectorPicture, Box)
 class AnimatedPicture : public Box {
     VT_DECLARE_DYNAMIC(AnimatedPicture)
 public:
-    DrawObject* Duplicate() const override { return new AnimatedPicture(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<AnimatedPicture>(*this); }
     Kernel::CPtr<DocResource> shown;
 };
 VT_IMPLEMENT_DYNAMIC(AnimatedPicture, Box)
 
 class EmptyFrame : public Box {
 public:
-    DrawObject* Duplicate() const override { return new EmptyFrame(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<EmptyFrame>(*this); }
 };
 
 template <class T>
@@ -38,7 +38,7 @@ PictureKind KindOf(const CRuntimeClass* resourceClass, bool inFrames)
     PictureKind kind;
     kind.resourceClass = resourceClass;
     kind.objectClass = T::GetThisClass();
-    kind.create = [] { return new T; };
+    kind.create = []() -> std::unique_ptr<DrawObject> { return std::make_unique<T>(); };
     kind.setResource = [](DrawObject& o, DocResource& r) { static_cast<T&>(o).shown = &r; };
     kind.allowedInFrames = inFrames;
     return kind;
@@ -50,7 +50,7 @@ struct Registered {
         PictureKinds::Reset();
         PictureKinds::Register(KindOf<VectorPicture>(RUNTIME_CLASS(MetafileResource), true));
         PictureKinds::Register(KindOf<AnimatedPicture>(RUNTIME_CLASS(BitmapResource), false));
-        PictureKinds::RegisterEmptyPicture([] { return new EmptyFrame; });
+        PictureKinds::RegisterEmptyPicture([]() -> std::unique_ptr<DrawObject> { return std::make_unique<EmptyFrame>(); });
     }
     ~Registered() { PictureKinds::Reset(); }
 };

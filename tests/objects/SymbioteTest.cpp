@@ -12,7 +12,7 @@ namespace {
 class TestLayer : public Group {
     VT_DECLARE_SERIAL(TestLayer)
 public:
-    DrawObject* Duplicate() const override { return new TestLayer(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<TestLayer>(*this); }
     DrawObject* GetLayer() override { return this; }
 };
 VT_IMPLEMENT_SERIAL(TestLayer, Group, 1)
@@ -22,7 +22,7 @@ class GoneBox : public Box {
     VT_DECLARE_SERIAL(GoneBox)
 public:
     ~GoneBox() override { ++gone; }
-    DrawObject* Duplicate() const override { return new GoneBox(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<GoneBox>(*this); }
     static inline int gone = 0;
 };
 VT_IMPLEMENT_SERIAL(GoneBox, Box, 1)

@@ -97,7 +97,7 @@ TEST_F(ColumnProxyTest, RecordKeepsColumnAndFragmentsAndReadsOlderVersions)
 
 TEST_F(ColumnProxyTest, ClonesAndPropertiesCarryTheFragments)
 {
-    std::unique_ptr<Story::CColumn> clone(m_column.Clone());
+    Kernel::CPtr<Story::CColumn> clone = m_column.Clone();
     auto* copy = dynamic_cast<ColumnProxy*>(clone.get());
     ASSERT_NE(copy, nullptr);
     EXPECT_TRUE(SameColumn(*copy, m_column));

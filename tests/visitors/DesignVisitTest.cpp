@@ -28,7 +28,7 @@ std::string Utf8(const std::wstring& s)
 class Labelled : public DrawObject {
 public:
     explicit Labelled(const wchar_t* label) { SetLabel(label); }
-    DrawObject* Duplicate() const override { return nullptr; } // never copied here
+    std::unique_ptr<DrawObject> Duplicate() const override { return nullptr; } // never copied here
 };
 
 class Design : public Labelled, public Kernel::CRefCount {

@@ -17,7 +17,7 @@ public:
         if (m_gone)
             *m_gone = true;
     }
-    DrawObject* Duplicate() const override { return new Tracked(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<Tracked>(*this); }
 
 private:
     bool* m_gone;

@@ -12,7 +12,7 @@ namespace {
 // chains are run on one.
 class Leaf : public DrawObject {
 public:
-    DrawObject* Duplicate() const override { return new Leaf(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<Leaf>(*this); }
 };
 
 // Notes which of the general operations an object reached, and answers a

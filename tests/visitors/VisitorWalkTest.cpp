@@ -25,7 +25,7 @@ std::string Utf8(const std::wstring& s)
 class Leaf : public DrawObject {
 public:
     explicit Leaf(const wchar_t* label = L"") { SetLabel(label); }
-    DrawObject* Duplicate() const override { return new Leaf(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<Leaf>(*this); }
 };
 
 Leaf* Put(Tree* parent, const wchar_t* label)

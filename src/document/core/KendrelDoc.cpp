@@ -16,12 +16,13 @@ namespace {
 
 // The spread and model classes live above this library: they are made by
 // their registered class names.
-ISpread* CreateSpreadOfClass(const char* className)
+std::unique_ptr<ISpread> CreateSpreadOfClass(const char* className)
 {
-    CObject* object = CRuntimeClass::CreateObject(className);
-    if (auto* spread = dynamic_cast<ISpread*>(object))
-        return spread;
-    delete object;
+    std::unique_ptr<CObject> object = CRuntimeClass::CreateObject(className);
+    if (auto* spread = dynamic_cast<ISpread*>(object.get())) {
+        object.release();
+        return std::unique_ptr<ISpread>(spread);
+    }
     return nullptr;
 }
 
@@ -52,11 +53,11 @@ const char* TypedSpreadClass(int kind)
 KendrelDoc::KendrelDoc(int kind)
     : m_kind(kind)
 {
-    CObject* model = CRuntimeClass::CreateObject("DocModelMultiple");
-    if (auto* m = dynamic_cast<IDocModel*>(model))
+    std::unique_ptr<CObject> model = CRuntimeClass::CreateObject("DocModelMultiple");
+    if (auto* m = dynamic_cast<IDocModel*>(model.get())) {
+        model.release();
         SetDocModel(std::unique_ptr<IDocModel>(m));
-    else
-        delete model;
+    }
 }
 
 KendrelDoc::~KendrelDoc()
@@ -148,8 +149,8 @@ Spread* KendrelDoc::GetTypedSpread(int kind, bool create)
         // A drawing thread holding the lock never sees a half-built spread.
         Lock lock(m_lock);
         if (const char* cls = TypedSpreadClass(kind))
-            if (ISpread* spread = CreateSpreadOfClass(cls))
-                m_typedSpreads.SetAtGrow(kind, spread);
+            if (std::unique_ptr<ISpread> spread = CreateSpreadOfClass(cls))
+                m_typedSpreads.SetAtGrow(kind, spread.release());
     }
     return m_typedSpreads.GetSpread(kind);
 }
@@ -169,7 +170,7 @@ Spread* KendrelDoc::GetModeSpread()
 Spread* KendrelDoc::EnsureHiddenSpread(std::unique_ptr<ISpread>& slot, const char* className, bool create)
 {
     if (!slot && create) {
-        slot.reset(CreateSpreadOfClass(className));
+        slot = CreateSpreadOfClass(className);
         if (slot) {
             slot->SetIndex(-1);
             slot->SetDocument(this);

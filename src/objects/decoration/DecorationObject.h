@@ -30,7 +30,7 @@ public:
     DecorationObject(const DecorationObject& other);
     ~DecorationObject() override;
 
-    DrawObject* Duplicate() const override { return new DecorationObject(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<DecorationObject>(*this); }
     // Also the same (or an equal) resource, flags, ratios, weight and name.
     bool IsSameAs(const DrawObject& other, unsigned flags) const override;
     void Transform(const O2DLtBase& t, bool flag = false) override;

@@ -19,7 +19,7 @@ public:
     explicit AnimatedGIFObject(AnimatedGIFResource* resource);
     AnimatedGIFObject(const AnimatedGIFObject& other);
 
-    DrawObject* Duplicate() const override { return new AnimatedGIFObject(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<AnimatedGIFObject>(*this); }
     void CopyFrom(const DrawObject& source) override;
     void CopyAnimatedGIFFrom(const AnimatedGIFObject& other);
     bool IsSameAs(const DrawObject& other, unsigned flags) const override;

@@ -69,7 +69,7 @@ void BitmapObject::CopyBitmapFrom(const BitmapObject& other)
     PictureObject::CopyFrom(other);
     m_resource = other.m_resource;
     m_adjustedResource = other.m_adjustedResource;
-    m_adjustments.reset(other.m_adjustments ? other.m_adjustments->Clone() : nullptr);
+    m_adjustments = other.m_adjustments ? other.m_adjustments->Clone() : nullptr;
     m_adjustmentPending = m_adjustments && !m_adjustments->CanApplyAtDrawTime() && other.m_adjustmentPending;
     m_exportCache = other.m_exportCache ? std::make_unique<CExportCacheData>(*other.m_exportCache) : nullptr;
     m_imageIndex = other.m_imageIndex;
@@ -138,7 +138,7 @@ void BitmapObject::ReleaseContent()
 
 void BitmapObject::SetAdjustments(const CFilterParams* adjustments)
 {
-    m_adjustments.reset(adjustments ? adjustments->Clone() : nullptr);
+    m_adjustments = adjustments ? adjustments->Clone() : nullptr;
     m_adjustedResource.reset();
     UpdateAdjustmentPending();
     Invalidate(kInvalidateDelay);

@@ -27,7 +27,7 @@ public:
     BitmapObject(const BitmapObject& other);
     ~BitmapObject() override;
 
-    DrawObject* Duplicate() const override { return new BitmapObject(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<BitmapObject>(*this); }
     void CopyFrom(const DrawObject& source) override;
     // The typed copy: picture state, resources, adjustments and export cache record.
     void CopyBitmapFrom(const BitmapObject& other);

@@ -16,7 +16,7 @@ public:
     explicit EPSObject(EPSResource* resource);
     EPSObject(const EPSObject& other);
 
-    DrawObject* Duplicate() const override { return new EPSObject(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<EPSObject>(*this); }
     // The picture state only: each EPS object keeps its own resource.
     using PictureObject::CopyFrom;
     bool IsSameAs(const DrawObject& other, unsigned flags) const override;

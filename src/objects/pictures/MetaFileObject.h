@@ -16,7 +16,7 @@ public:
     explicit MetaFileObject(OrvelGDI::MetafileResource* resource);
     MetaFileObject(const MetaFileObject& other);
 
-    DrawObject* Duplicate() const override { return new MetaFileObject(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<MetaFileObject>(*this); }
     void CopyFrom(const DrawObject& source) override;
     void CopyMetafileFrom(const MetaFileObject& other);
     bool IsSameAs(const DrawObject& other, unsigned flags) const override;

@@ -20,7 +20,7 @@ public:
     // The resource is shared and the preview settings copied; the copy renders its own preview.
     OMetaFileObject(const OMetaFileObject& other);
 
-    DrawObject* Duplicate() const override { return new OMetaFileObject(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<OMetaFileObject>(*this); }
     void CopyFrom(const DrawObject& source) override;
     void CopyOMetaFileFrom(const OMetaFileObject& other);
     bool IsSameAs(const DrawObject& other, unsigned flags) const override;

@@ -24,7 +24,7 @@ void AddKind(const CRuntimeClass* resourceClass, bool allowedInFrames = true)
     PictureKind kind;
     kind.resourceClass = resourceClass;
     kind.objectClass = T::GetThisClass();
-    kind.create = [] { return new T; };
+    kind.create = []() -> std::unique_ptr<DrawObject> { return std::make_unique<T>(); };
     kind.setResource = [](DrawObject& picture, DocResource& resource) {
         static_cast<T&>(picture).AcceptResource(&resource);
     };

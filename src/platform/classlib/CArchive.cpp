@@ -336,7 +336,7 @@ CObject* CArchive::ReadObjectImpl(const CRuntimeClass* required, Stored accepted
         ThrowArchive(CArchiveException::badClass);
     if (m_depth >= kMaxObjectDepth)
         ThrowArchive(CArchiveException::genericException);
-    CObject* object = cls->CreateObject();
+    CObject* object = cls->CreateObject().release(); // owned by the load map until handed out
     if (!object)
         ThrowArchive(CArchiveException::badClass);
     size_t slot = m_loadMap.size();

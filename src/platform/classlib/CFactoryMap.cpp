@@ -1,5 +1,7 @@
 #include "platform/classlib/CFactoryMap.h"
 
+#include "platform/classlib/CObject.h"
+
 #include <cstdlib>
 #include <cxxabi.h>
 #include <typeinfo>
@@ -35,7 +37,7 @@ const CAbstractFactory* CFactoryMap::GetFactory(std::string_view name) const
     return it == m_factories.end() ? nullptr : it->second.get();
 }
 
-CObject* CFactoryMap::Create(std::string_view name) const
+std::unique_ptr<CObject> CFactoryMap::Create(std::string_view name) const
 {
     const CAbstractFactory* factory = GetFactory(name);
     return factory ? factory->Create() : nullptr;

@@ -19,13 +19,13 @@ class CAbstractFactory {
 public:
     virtual ~CAbstractFactory() = default;
     // A new object in its default state, owned by the caller.
-    virtual CObject* Create() const = 0;
+    virtual std::unique_ptr<CObject> Create() const = 0;
 };
 
 template <class T>
 class CFactory : public CAbstractFactory {
 public:
-    CObject* Create() const override { return new T(); }
+    std::unique_ptr<CObject> Create() const override { return std::make_unique<T>(); }
 };
 
 // The name the type information gives a type, readable ("Story::CColumn",
@@ -47,7 +47,7 @@ public:
     // The factory of that name, null when none.
     const CAbstractFactory* GetFactory(std::string_view name) const;
     // A new object from the factory of that name, null when none.
-    CObject* Create(std::string_view name) const;
+    std::unique_ptr<CObject> Create(std::string_view name) const;
 
     CFactoryMap() = default;
     CFactoryMap(const CFactoryMap&) = delete;

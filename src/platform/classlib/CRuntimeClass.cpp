@@ -23,7 +23,7 @@ Registry& GetRegistry()
 
 } // namespace
 
-CObject* CRuntimeClass::CreateObject() const
+std::unique_ptr<CObject> CRuntimeClass::CreateObject() const
 {
     return m_pfnCreateObject ? m_pfnCreateObject() : nullptr;
 }
@@ -66,7 +66,7 @@ const CRuntimeClass* CRuntimeClass::FromName(std::wstring_view className)
     return FromName(std::string_view(narrow));
 }
 
-CObject* CRuntimeClass::CreateObject(std::string_view className)
+std::unique_ptr<CObject> CRuntimeClass::CreateObject(std::string_view className)
 {
     const CRuntimeClass* cls = FromName(className);
     return cls ? cls->CreateObject() : nullptr;

@@ -5,6 +5,7 @@
 // explicit registration calls at start-up, never by static constructors.
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -18,11 +19,11 @@ constexpr uint32_t NO_SCHEMA = 0xFFFFu;
 struct CRuntimeClass {
     const char* m_lpszClassName;
     uint32_t m_wSchema; // may carry VERSIONABLE_SCHEMA
-    CObject* (*m_pfnCreateObject)();
+    std::unique_ptr<CObject> (*m_pfnCreateObject)();
     const CRuntimeClass* m_pBaseClass;
 
     // A new object of this class, or null when the class is abstract.
-    CObject* CreateObject() const;
+    std::unique_ptr<CObject> CreateObject() const;
     bool IsDerivedFrom(const CRuntimeClass* base) const;
     bool IsSerializable() const { return (m_wSchema & ~VERSIONABLE_SCHEMA) != NO_SCHEMA; }
     uint32_t GetSchemaNumber() const { return m_wSchema & ~VERSIONABLE_SCHEMA; }
@@ -36,7 +37,7 @@ struct CRuntimeClass {
     static const CRuntimeClass* FromName(std::string_view className);
     static const CRuntimeClass* FromName(std::wstring_view className);
     // A new object of the named class; null for an unknown or abstract class.
-    static CObject* CreateObject(std::string_view className);
+    static std::unique_ptr<CObject> CreateObject(std::string_view className);
     static std::vector<const CRuntimeClass*> RegisteredClasses();
 };
 
@@ -57,7 +58,7 @@ public:                                                                 \
 
 #define VT_DECLARE_DYNCREATE(ClassName)                                 \
     VT_DECLARE_DYNAMIC(ClassName)                                       \
-    static CObject* CreateObject();
+    static std::unique_ptr<CObject> CreateObject();
 
 #define VT_DECLARE_SERIAL(ClassName) VT_DECLARE_DYNCREATE(ClassName)
 
@@ -73,9 +74,9 @@ public:                                                                 \
     VT_IMPLEMENT_RUNTIMECLASS(ClassName, BaseName, NO_SCHEMA, nullptr)
 
 #define VT_IMPLEMENT_DYNCREATE(ClassName, BaseName)                     \
-    CObject* ClassName::CreateObject() { return new ClassName; }        \
+    std::unique_ptr<CObject> ClassName::CreateObject() { return std::make_unique<ClassName>(); } \
     VT_IMPLEMENT_RUNTIMECLASS(ClassName, BaseName, NO_SCHEMA, ClassName::CreateObject)
 
 #define VT_IMPLEMENT_SERIAL(ClassName, BaseName, schema)                \
-    CObject* ClassName::CreateObject() { return new ClassName; }        \
+    std::unique_ptr<CObject> ClassName::CreateObject() { return std::make_unique<ClassName>(); } \
     VT_IMPLEMENT_RUNTIMECLASS(ClassName, BaseName, schema, ClassName::CreateObject)

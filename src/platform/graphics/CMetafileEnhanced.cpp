@@ -2,6 +2,7 @@
 
 #include "platform/graphics/CMetafile.h"
 
+#include "platform/graphics/EmfPlusPlayer.h"
 #include "platform/graphics/MetafileObjects.h"
 #include "platform/graphics/MetafileRasterOps.h"
 #include "platform/graphics/MetafilePlayback.h"
@@ -138,6 +139,7 @@ void CMetafile::RunEnhanced(MetafilePlayback& pb) const
 {
     const std::string_view all(m_data);
     size_t at = 0;
+    EmfPlusPlayer plus(pb, m_pixelsPerMmX * 25.4, m_pixelsPerMmY * 25.4);
     for (size_t n = 0; n < kMaxRecords && at + 8 <= all.size(); ++n) {
         const MetafileReader head{all.substr(at)};
         const uint32_t type = head.U32(0), size = head.U32(4);
@@ -156,6 +158,13 @@ void CMetafile::RunEnhanced(MetafilePlayback& pb) const
             pb.ApplyPendingClip();
         switch (type) {
         case 14: return; // end of file
+        case 70: { // a comment: the later drawing records follow their mark
+            constexpr uint32_t kPlusMark = 0x2B464D45; // "EMF+"
+            const std::string_view data = r.Bytes(12, r.U32(8));
+            if (data.size() >= 4 && MetafileReader{data}.U32(0) == kPlusMark)
+                plus.PlayComment(data.substr(4));
+            break;
+        }
         case 2: case 3: case 4: case 5: case 6: case 85: case 86: case 87: case 88: case 89: {
             const bool small = type >= 85;
             const std::vector<P> pts = r.Points(28, r.U32(24), small);
@@ -327,10 +336,10 @@ void CMetafile::RunEnhanced(MetafilePlayback& pb) const
             if (!BitmapAt(pb, r, 96, 92, bitmap))
                 break;
             const P corners[3] = {point(24), point(32), point(40)};
-            const P from = point(48), size = point(56);
+            const P from = point(48), part = point(56);
             const Mask masked = MaskAt(r, 124, mask);
             if (masked != Mask::kDamaged)
-                pb.SkewedTransfer(bitmap, corners, {from.x, from.y, from.x + size.x, from.y + size.y},
+                pb.SkewedTransfer(bitmap, corners, {from.x, from.y, from.x + part.x, from.y + part.y},
                                   masked == Mask::kRead ? &mask : nullptr, point(112));
             break;
         }
@@ -356,9 +365,9 @@ void CMetafile::RunEnhanced(MetafilePlayback& pb) const
         }
         case 80: { // device-independent pixels placed 1:1 (only whole bands of rows)
             CLtBitmap bitmap;
-            const P size = point(40);
+            const P part = point(40);
             if (BitmapAt(pb, r, 48, 64, bitmap))
-                pb.BlockTransfer(&bitmap, point(24), size, FromBottom(bitmap, r.I32(32), r.I32(36), size.x, size.y),
+                pb.BlockTransfer(&bitmap, point(24), part, FromBottom(bitmap, r.I32(32), r.I32(36), part.x, part.y),
                                  kSourceCopy);
             break;
         }

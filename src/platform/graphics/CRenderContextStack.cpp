@@ -487,7 +487,7 @@ void CRenderContextStack::PushImageAdjustments(const CFilterParams& adjustments)
 {
     std::unique_ptr<CFilterParams> kept;
     if (adjustments.CanApplyAtDrawTime() && !adjustments.IsIdentity())
-        kept.reset(adjustments.Clone());
+        kept = adjustments.Clone();
     m_adjustments.push_back(std::move(kept));
 }
 

@@ -568,8 +568,12 @@ void MetafilePlayback::Draw(const std::vector<std::vector<O2DDblPoint>>& curves,
     if (!doFill && !doStroke)
         return;
     // A pen wider than everything the picture can reach would only overflow the device.
-    const double width = pen.width > 0 ? std::min(MapLength(pen.width), m_limits.Width() + m_limits.Height())
-                                       : m_rc->OneLogicalPixel();
+    double width = pen.width > 0 ? std::min(MapLength(pen.width), m_limits.Width() + m_limits.Height())
+                                 : m_rc->OneLogicalPixel();
+    // Devices draw a pen at least a pixel wide: the dots and dashes of a thin
+    // pen would otherwise fade away where a solid line of its width still shows.
+    if (doStroke && pen.style != Pen::kSolid && pen.style != Pen::kInsideFrame)
+        width = std::max(width, m_rc->OneLogicalPixel());
     const FillMode before = m_rc->SetPolyFillMode(m_state.winding ? FillMode::Winding : FillMode::Alternate);
     const auto draw = [&](const CGDIPen& p, const CGDIBrush& b) {
         m_rc->PushPen(p);

@@ -16,7 +16,7 @@ public:
     MetafileResource(const MetafileResource& other) : IPropHandler(other), ParsedResource(other) {}
 
     int GetType() const override { return kTypeMetafile; }
-    DocResource* Clone() const override { return new MetafileResource(*this); }
+    Kernel::CPtr<DocResource> Clone() const override { return Kernel::CPtr<DocResource>(new MetafileResource(*this)); }
     const CMetafile* GetMetafile() { return GetPicture(); }
     const char* GetRuntimeClassName() const override { return "MetafileResource"; }
 };

@@ -30,7 +30,7 @@ public:
     OMetaFileResource(const OMetaFileResource& other);
 
     int GetType() const override { return kTypeOMetafile; }
-    DocResource* Clone() const override { return new OMetaFileResource(*this); }
+    Kernel::CPtr<DocResource> Clone() const override { return Kernel::CPtr<DocResource>(new OMetaFileResource(*this)); }
     // An embedded resource holding the picture; false for an empty one.
     bool CreateFromOMetaFile(const OMetaFile& picture);
     const OMetaFile* GetOMetaFile() { return GetPicture(); }

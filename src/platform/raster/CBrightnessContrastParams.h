@@ -15,7 +15,7 @@ public:
     int GetContrast() const { return m_contrast; }
 
     int GetType() const override { return kBrightnessContrast; }
-    CFilterParams* Clone() const override { return new CBrightnessContrastParams(*this); }
+    std::unique_ptr<CFilterParams> Clone() const override { return std::make_unique<CBrightnessContrastParams>(*this); }
     bool IsIdentity() const override { return m_brightness == 0 && m_contrast == 0; }
     bool Apply(Kernel::CBaseBitmap& bitmap) const override;
     void Serialize(CArchive& ar) override;

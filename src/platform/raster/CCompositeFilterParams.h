@@ -25,7 +25,7 @@ public:
     const CFilterParams* FindFilterParams(int type) const;
 
     int GetType() const override { return kComposite; }
-    CFilterParams* Clone() const override { return new CCompositeFilterParams(*this); }
+    std::unique_ptr<CFilterParams> Clone() const override { return std::make_unique<CCompositeFilterParams>(*this); }
     bool CanApplyAtDrawTime() const override;
     bool IsIdentity() const override;
     bool Apply(Kernel::CBaseBitmap& bitmap) const override;

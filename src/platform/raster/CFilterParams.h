@@ -4,6 +4,8 @@
 
 #include "platform/classlib/CObject.h"
 
+#include <memory>
+
 namespace Kernel {
 class CBaseBitmap;
 }
@@ -20,7 +22,7 @@ public:
     };
 
     virtual int GetType() const = 0;
-    virtual CFilterParams* Clone() const = 0;
+    virtual std::unique_ptr<CFilterParams> Clone() const = 0;
     // Pixel-by-pixel colour changes can be applied while a picture is drawn;
     // others need an adjusted copy made beforehand.
     virtual bool CanApplyAtDrawTime() const { return true; }

@@ -16,7 +16,7 @@ public:
     int GetLightness() const { return m_lightness; }
 
     int GetType() const override { return kHueSaturation; }
-    CFilterParams* Clone() const override { return new CHueSaturationParams(*this); }
+    std::unique_ptr<CFilterParams> Clone() const override { return std::make_unique<CHueSaturationParams>(*this); }
     bool IsIdentity() const override { return m_hue == 0 && m_saturation == 0 && m_lightness == 0; }
     bool Apply(Kernel::CBaseBitmap& bitmap) const override;
     void Serialize(CArchive& ar) override;

@@ -25,7 +25,7 @@ public:
     float GetOutput(int channel, int i) const;
 
     int GetType() const override { return kLevels; }
-    CFilterParams* Clone() const override { return new CLevelsParams(*this); }
+    std::unique_ptr<CFilterParams> Clone() const override { return std::make_unique<CLevelsParams>(*this); }
     bool IsIdentity() const override;
     bool Apply(Kernel::CBaseBitmap& bitmap) const override;
     void Serialize(CArchive& ar) override;

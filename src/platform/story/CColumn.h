@@ -29,7 +29,7 @@ public:
     CColumn& operator=(const CColumn& other);
 
     // A new column of this column's class with its state.
-    virtual CColumn* Clone() const { return new CColumn(*this); }
+    virtual Kernel::CPtr<CColumn> Clone() const { return Kernel::CPtr<CColumn>(new CColumn(*this)); }
 
     const CRect& GetArea() const { return m_area; }
     void SetArea(const CRect& area) { m_area = area; }

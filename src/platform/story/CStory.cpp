@@ -100,8 +100,8 @@ int CStory::GetIndex() const
 Kernel::CPtr<CStory> CStory::Clone() const
 {
     // A class that cannot be made by name copies as an engine story.
-    CObject* made = GetRuntimeClass()->CreateObject();
-    Kernel::CPtr<CStory> copy(made ? static_cast<CStory*>(made) : new CStory);
+    std::unique_ptr<CObject> made = GetRuntimeClass()->CreateObject();
+    Kernel::CPtr<CStory> copy(made ? static_cast<CStory*>(made.release()) : new CStory);
     copy->m_text = m_text;
     copy->m_runs = m_runs;
     copy->m_paragraphs = m_paragraphs;

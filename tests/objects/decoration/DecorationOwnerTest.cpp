@@ -20,7 +20,7 @@ namespace {
 
 class Owner : public DrawObject {
 public:
-    DrawObject* Duplicate() const override { return new Owner(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<Owner>(*this); }
 };
 
 CLtBitmap Solid(int w, int h)

@@ -53,7 +53,7 @@ std::unique_ptr<DrawObject> PropertyRoundTrip(const DrawObject& source)
     auto session = OCClassPropertySession::Create();
     IClassProperty* node = session->CreateProperty(L"Object");
     source.GetProperties(node);
-    std::unique_ptr<DrawObject> read(static_cast<DrawObject*>(source.GetRuntimeClass()->CreateObject()));
+    std::unique_ptr<DrawObject> read(static_cast<DrawObject*>(source.GetRuntimeClass()->CreateObject().release()));
     read->SetProperties(node);
     return read;
 }

@@ -2,6 +2,7 @@
 // its font, symbol fonts, dithered grey brushes, pictures that name no frame.
 
 #include "platform/graphics/CMetafile.h"
+#include "platform/graphics/CVectorRC.h"
 #include "platform/graphics/MetafileText.h"
 #include "platform/graphics/SymbolFontMap.h"
 
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,51 @@ TEST(MetafileText, SymbolFontsShowTheirPictures)
     EXPECT_EQ(SymbolFontMap::TableOf(L"Arial"), nullptr);
     // Codes without a picture, and letters outside the 8-bit range, stay.
     EXPECT_EQ(SymbolFontMap::Map(SymbolFontMap::TableOf(L"Symbol"), L"\u0100\u20AC"), L"\u0100\u20AC");
+}
+
+namespace {
+
+// The outlines a classic picture draws for 8-bit text in a font of a character set.
+O2DPolyCurve TextOutlines(uint8_t charset, const std::string& bytes, const char* face = "DejaVu Sans")
+{
+    WmfBuilder wmf;
+    std::string font(18, '\0'); // height, width, escapement, orientation, weight, three flags, then the set
+    font[0] = char(-200 & 0xFF), font[1] = char((-200 >> 8) & 0xFF);
+    font[13] = char(charset);
+    font += face;
+    font.resize((font.size() + 2) & ~size_t(1), '\0');
+    std::vector<uint16_t> words;
+    for (size_t i = 0; i < font.size(); i += 2)
+        words.push_back(uint16_t(uint8_t(font[i]) | uint8_t(font[i + 1]) << 8));
+    wmf.Record(0x02FB, words);
+    wmf.Record(0x012D, {0});
+    std::vector<uint16_t> text = {uint16_t(bytes.size())};
+    std::string padded = bytes + (bytes.size() % 2 ? std::string(1, '\0') : std::string());
+    for (size_t i = 0; i < padded.size(); i += 2)
+        text.push_back(uint16_t(uint8_t(padded[i]) | uint8_t(padded[i + 1]) << 8));
+    text.insert(text.end(), {250, 100}); // y, x
+    wmf.Record(0x0521, text);
+    CMetafile metafile;
+    EXPECT_TRUE(metafile.Load(wmf.Bytes()));
+    CVectorRC rc;
+    rc.DrawMetafile(metafile, 0, 0, 100000, 50000);
+    return rc.GetCurves();
+}
+
+} // namespace
+
+// The same bytes are other letters in another character set; symbol fonts
+// draw the characters their codes stand for.
+TEST(MetafileFidelity, TextDrawsTheCharactersOfItsFontsSet)
+{
+    // 0xCF: a Cyrillic capital Pe, a Latin I with diaeresis.
+    const O2DPolyCurve cyrillic = TextOutlines(204, "\xcf"), latin = TextOutlines(0, "\xcf");
+    ASSERT_GT(cyrillic.GetSize(), 0u);
+    EXPECT_NE(cyrillic, latin);
+    // 0xC4: a Cyrillic De, a Greek capital Delta.
+    EXPECT_NE(TextOutlines(204, "\xc4"), TextOutlines(161, "\xc4"));
+    // The symbol font's "p" is the Greek small pi, which a Greek set's 0xF0 also gives.
+    EXPECT_EQ(TextOutlines(2, "p", "Symbol"), TextOutlines(161, "\xf0", "Symbol"));
 }
 
 namespace {
@@ -141,4 +188,123 @@ TEST(MetafileFidelity, ClassicPicturesWithoutAFrameAreSizedByWhatTheyDraw)
     // One that draws nothing still has no frame.
     WmfBuilder empty;
     EXPECT_FALSE(CMetafile().Load(empty.Bytes().substr(22)));
+}
+
+namespace {
+
+uint32_t Bits(float f)
+{
+    uint32_t u;
+    std::memcpy(&u, &f, 4);
+    return u;
+}
+
+// One record of the later drawing format: type, flags, then 32-bit data words.
+std::string Plus(uint16_t type, uint16_t flags, const std::vector<uint32_t>& data)
+{
+    std::string s;
+    const auto put = [&](uint32_t v, int bytes) { s.append(reinterpret_cast<const char*>(&v), size_t(bytes)); };
+    put(type, 2), put(flags, 2), put(uint32_t(12 + 4 * data.size()), 4), put(uint32_t(4 * data.size()), 4);
+    for (uint32_t w : data)
+        put(w, 4);
+    return s;
+}
+
+// A comment record carrying such records after their mark.
+void PlusComment(EmfBuilder& emf, const std::string& records)
+{
+    std::string data = "EMF+" + records;
+    std::vector<uint32_t> words = {uint32_t(data.size())};
+    data.resize((data.size() + 3) & ~size_t(3), '\0');
+    for (size_t i = 0; i < data.size(); i += 4) {
+        uint32_t w;
+        std::memcpy(&w, data.data() + i, 4);
+        words.push_back(w);
+    }
+    emf.RecordWords(70, words);
+}
+
+} // namespace
+
+// Files whose only drawing is in the later records show it; files that also
+// carry plain records (dual files) are shown through those.
+TEST(MetafileFidelity, LaterDrawingRecordsArePlayedWhereNothingElseDraws)
+{
+    const auto header = [](bool dual) { return Plus(0x4001, dual ? 1 : 0, {0xDBC01002, 0, 25, 25}); };
+    const auto rect = [](float x, float y, float w, float h) {
+        return std::vector<uint32_t>{Bits(x), Bits(y), Bits(w), Bits(h)};
+    };
+    const auto join = [](std::vector<uint32_t> a, const std::vector<uint32_t>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    // A red rectangle by colour, a blue pen's line, a green brush's ellipse.
+    const std::string drawing =
+        Plus(0x400A, 0x8000, join({0xFFFF0000, 1}, rect(0, 0, 50, 50))) +
+        Plus(0x4008, 1 | 2 << 8, {0xDBC01002, 0, 0, 0, Bits(4), 0xDBC01002, 0, 0xFF0000FF}) +
+        Plus(0x400D, 1, {2, Bits(55), Bits(25), Bits(95), Bits(25)}) +
+        Plus(0x4008, 2 | 1 << 8, {0xDBC01002, 0, 0xFF00FF00}) + Plus(0x400E, 0, join({2}, rect(60, 30, 30, 18)));
+    struct Case {
+        const char* what;
+        std::string records;
+        std::vector<Probe> probes;
+    } cases[] = {
+        {"only the later records draw", header(false) + drawing,
+         {{25, 25, kRed}, {75, 25, kBlue}, {75, 40, kGreen}, {75, 10, kWhite}}},
+        {"a dual file draws its plain records", header(true) + drawing, {{25, 25, kWhite}, {75, 25, kWhite}}},
+        {"world transform halves what follows",
+         header(false) + Plus(0x402A, 0, {Bits(0.5), 0, 0, Bits(0.5), 0, 0}) +
+             Plus(0x400A, 0x8000, join({0xFFFF0000, 1}, rect(0, 0, 100, 100))),
+         {{25, 25, kRed}, {75, 25, kWhite}}},
+    };
+    for (const Case& c : cases) {
+        EmfBuilder emf;
+        PlusComment(emf, c.records);
+        ExpectPixels(emf.Bytes(1), c.probes, c.what);
+    }
+}
+
+// Text of the later records shows in its font, colour and alignment.
+TEST(MetafileFidelity, LaterTextRecordsDrawTheirStrings)
+{
+    const auto font = [] {
+        std::vector<uint32_t> w = {0xDBC01002, Bits(16), 2, 0, 0, 11};
+        const std::u16string face = u"DejaVu Sans";
+        for (size_t i = 0; i < face.size(); i += 2)
+            w.push_back(uint32_t(face[i]) | (i + 1 < face.size() ? uint32_t(face[i + 1]) << 16 : 0));
+        return Plus(0x4008, 1 | 6 << 8, w);
+    };
+    // A string format aligning along the line: 0 near, 1 centre, 2 far.
+    const auto format = [](uint32_t align) { return Plus(0x4008, 2 | 7 << 8, {0xDBC01002, 0, 0, align, 0}); };
+    const auto text = [](uint32_t formatId) {
+        return Plus(0x401C, 0x8000 | 1, {0xFF0000FF, formatId, 2, Bits(0), Bits(10), Bits(100), Bits(30),
+                                         uint32_t(u'H') | uint32_t(u'H') << 16});
+    };
+    // Blue ink in each third of the picture's width.
+    const auto thirds = [](const std::string& records) {
+        EmfBuilder emf;
+        PlusComment(emf, Plus(0x4001, 0, {0xDBC01002, 0, 25, 25}) + records);
+        CMetafile metafile;
+        EXPECT_TRUE(metafile.Load(emf.Bytes(1)));
+        auto rc = PlayMetafile(metafile);
+        std::vector<int> ink(3, 0);
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 99; ++x) {
+                const uint32_t p = rc->GetPixel(x, y);
+                ink[size_t(x / 33)] += int(p & 0xFF) - int((p >> 16) & 0xFF) > 100;
+            }
+        return ink;
+    };
+    const std::vector<int> nearEdge = thirds(font() + format(0) + text(2));
+    EXPECT_GT(nearEdge[0], 10);
+    EXPECT_EQ(nearEdge[1] + nearEdge[2], 0);
+    const std::vector<int> centred = thirds(font() + format(1) + text(2));
+    EXPECT_GT(centred[1], 10);
+    EXPECT_EQ(centred[0] + centred[2], 0);
+    const std::vector<int> farEdge = thirds(font() + format(2) + text(2));
+    EXPECT_GT(farEdge[2], 10);
+    EXPECT_EQ(farEdge[0] + farEdge[1], 0);
+    // Without a font nothing is drawn.
+    const std::vector<int> none = thirds(format(0) + text(2));
+    EXPECT_EQ(none[0] + none[1] + none[2], 0);
 }

@@ -29,6 +29,22 @@ TEST(MetafileRecords, EnhancedClipsLimitWhatIsDrawn)
     const std::vector<Case> cases = {
         {"intersect", [](EmfBuilder& e) { e.Record(30, {0, 0, 500, 500}); }, {{25, 25, kRed}, {75, 25, kWhite}}},
         {"exclude", [](EmfBuilder& e) { e.Record(29, {0, 0, 500, 500}); }, {{25, 25, kWhite}, {75, 25, kRed}}},
+        {"a run of overlapping exclusions",
+         [](EmfBuilder& e) {
+             e.Record(29, {0, 0, 300, 500});
+             e.Record(29, {200, 0, 500, 500});
+             e.Record(29, {800, 0, 900, 250});
+         },
+         {{15, 25, kWhite}, {35, 25, kWhite}, {75, 25, kRed}, {85, 10, kWhite}, {85, 40, kRed}}},
+        {"exclusions take effect before the next clip change",
+         [](EmfBuilder& e) {
+             e.Record(29, {0, 0, 500, 500});
+             e.Record(30, {250, 0, 750, 500});
+             e.Record(33, {});
+             e.Record(29, {500, 0, 600, 500});
+             e.Record(34, {uint32_t(-1)});
+         },
+         {{30, 25, kWhite}, {55, 25, kRed}, {65, 25, kRed}, {90, 25, kWhite}}},
         {"restored with the saved state",
          [](EmfBuilder& e) {
              e.Record(33, {});

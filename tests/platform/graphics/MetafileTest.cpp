@@ -224,6 +224,6 @@ TEST(Metafile, ResourcesHoldMetafilesOnly)
     ASSERT_NE(resource.GetMetafile(), nullptr);
     EXPECT_EQ(resource.GetBBox(), CRect(0, 0, 283465, 141732));
     EXPECT_EQ(resource.GetType(), DocResource::kTypeMetafile);
-    std::unique_ptr<DocResource> copy(resource.Clone());
+    Kernel::CPtr<DocResource> copy = resource.Clone();
     EXPECT_NE(static_cast<MetafileResource&>(*copy).GetMetafile(), nullptr);
 }

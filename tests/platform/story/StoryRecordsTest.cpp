@@ -164,7 +164,7 @@ TEST_F(StoryRecordsTest, ColumnStateRoundTripsAndClones)
     CColumn bagged;
     PropertyRoundTrip(column, bagged);
     EXPECT_TRUE(bagged.IsEqual(column));
-    std::unique_ptr<CColumn> clone(column.Clone());
+    Kernel::CPtr<CColumn> clone = column.Clone();
     EXPECT_TRUE(clone->IsEqual(column));
     clone->SetPageNumber(4);
     EXPECT_FALSE(clone->IsEqual(column));

@@ -5,6 +5,7 @@
 #include "platform/story/CColorAtt.h"
 #include "platform/story/CFactory.h"
 #include "platform/story/CRoot.h"
+#include "platform/story/RegisterStoryClasses.h"
 
 using namespace Story;
 using namespace story_test;
@@ -94,6 +95,9 @@ struct SheetHandler : IPropHandler {
 
 TEST(StoryRoundTrip, EveryAttributeThroughBothForms)
 {
+    // The archive reads the story's classes by name: run alone, nothing else has registered them.
+    static const bool registered = (RegisterStoryClasses(), true);
+    (void)registered;
     CFactory factory;
     CRoot source(&factory, 72000);
     Fill(source);

@@ -23,12 +23,18 @@ public:
         static char* argv[] = {name, nullptr};
         int argc = 1;
         wxApp::SetInstance(m_app ? m_app : new wxApp());
-        ASSERT_TRUE(wxEntryStart(argc, argv)) << "no display for the toolkit";
+        m_started = wxEntryStart(argc, argv);
+        if (!m_started)
+            GTEST_SKIP() << "no display for the toolkit";
         if (m_plain)
             wxTheApp->OnInit();
     }
     void TearDown() override
     {
+        // A toolkit that never started has nothing to clean up; cleaning it
+        // up all the same crashes.
+        if (!m_started)
+            return;
         if (m_plain)
             wxTheApp->OnExit();
         wxEntryCleanup();
@@ -37,6 +43,7 @@ public:
 private:
     wxApp* m_app;
     bool m_plain;
+    bool m_started = false;
 };
 
 // Processes queued events until `done` holds or the time runs out.

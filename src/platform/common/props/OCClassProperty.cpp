@@ -33,12 +33,10 @@ struct DepthGuard {
 // A new object of a registered class that can save itself, or null.
 IPropHandler* CreateHandler(const std::string& className)
 {
-    CObject* object = CRuntimeClass::CreateObject(className);
-    if (!object)
-        return nullptr;
-    auto* handler = dynamic_cast<IPropHandler*>(object);
-    if (!handler)
-        delete object;
+    std::unique_ptr<CObject> object = CRuntimeClass::CreateObject(className);
+    auto* handler = dynamic_cast<IPropHandler*>(object.get());
+    if (handler)
+        object.release(); // the caller's from here on
     return handler;
 }
 

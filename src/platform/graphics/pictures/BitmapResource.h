@@ -29,7 +29,7 @@ public:
     BitmapResource& operator=(const BitmapResource& other);
 
     int GetType() const override { return kTypeBitmap; }
-    DocResource* Clone() const override { return new BitmapResource(*this); }
+    Kernel::CPtr<DocResource> Clone() const override { return Kernel::CPtr<DocResource>(new BitmapResource(*this)); }
 
     // As DocResource::Create, and false when the file is not a picture we read.
     bool Create(const std::filesystem::path& fileName, bool embed, const Filter::tagImportInfo* info = nullptr) override;

@@ -55,7 +55,7 @@ DocResource& DocResource::operator=(const DocResource& other)
     return *this;
 }
 
-DocResource* DocResource::Clone() const { return new DocResource(*this); }
+Kernel::CPtr<DocResource> DocResource::Clone() const { return Kernel::CPtr<DocResource>(new DocResource(*this)); }
 
 bool DocResource::operator==(const DocResource& other) const
 {

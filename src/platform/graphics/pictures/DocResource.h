@@ -35,7 +35,7 @@ public:
     ~DocResource() override;
 
     virtual int GetType() const { return kTypeFile; }
-    virtual DocResource* Clone() const;
+    virtual Kernel::CPtr<DocResource> Clone() const;
     // Same kind, same file and embedding, and same data when embedded.
     virtual bool operator==(const DocResource& other) const;
     bool operator!=(const DocResource& other) const { return !(*this == other); }

@@ -120,9 +120,11 @@ bool JpegCodec::ReadSize(std::span<const uint8_t> data, Kernel::PixelSize& size)
     StartReading(cinfo, data);
     const bool ok = jpeg_read_header(&cinfo, TRUE) == JPEG_HEADER_OK;
     if (ok) {
+        // The size Read gives: reduced as a large picture is decoded, turned upright.
+        const unsigned d = std::max(Reduction(cinfo), 1u);
+        const int32_t w = int32_t((cinfo.image_width + d - 1) / d), h = int32_t((cinfo.image_height + d - 1) / d);
         const bool sideways = OrientationOf(cinfo) >= 5;
-        size = {int32_t(sideways ? cinfo.image_height : cinfo.image_width),
-                int32_t(sideways ? cinfo.image_width : cinfo.image_height)};
+        size = {sideways ? h : w, sideways ? w : h};
     }
     jpeg_destroy_decompress(&cinfo);
     return ok;

@@ -123,13 +123,10 @@ bool PictureCodecs::ReadSize(std::span<const uint8_t> data, Kernel::PixelSize& s
         else if (le32(22) != INT32_MIN)
             found = {le32(18), le32(22) < 0 ? -le32(22) : le32(22)};
         break;
-    case PictureFormat::kWebP: {
-        WebPBitstreamFeatures features;
-        if (WebPGetFeatures(data.data(), data.size(), &features) != VP8_STATUS_OK)
+    case PictureFormat::kWebP:
+        if (!WebpCodec::ReadSize(data, found))
             return false;
-        found = {features.width, features.height};
         break;
-    }
     case PictureFormat::kJPEG:
         if (!JpegCodec::ReadSize(data, found))
             return false;

@@ -22,7 +22,7 @@ public:
     VADBitmapResource& operator=(const VADBitmapResource&) = default;
 
     int GetType() const override { return kTypeBorderArt; }
-    DocResource* Clone() const override { return new VADBitmapResource(*this); }
+    Kernel::CPtr<DocResource> Clone() const override { return Kernel::CPtr<DocResource>(new VADBitmapResource(*this)); }
     // Also the same edge widths.
     bool operator==(const DocResource& other) const override;
 

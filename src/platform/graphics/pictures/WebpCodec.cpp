@@ -96,6 +96,16 @@ bool WebpCodec::Sniff(std::span<const uint8_t> data)
     return data.size() >= 12 && std::memcmp(data.data(), "RIFF", 4) == 0 && std::memcmp(data.data() + 8, "WEBP", 4) == 0;
 }
 
+bool WebpCodec::ReadSize(std::span<const uint8_t> data, Kernel::PixelSize& size)
+{
+    WebPBitstreamFeatures features;
+    if (!Sniff(data) || WebPGetFeatures(data.data(), data.size(), &features) != VP8_STATUS_OK)
+        return false;
+    const bool sideways = !features.has_animation && Orientation(data) >= 5;
+    size = {sideways ? features.height : features.width, sideways ? features.width : features.height};
+    return true;
+}
+
 CLtBitmap WebpCodec::Read(std::span<const uint8_t> data)
 {
     if (!Sniff(data))

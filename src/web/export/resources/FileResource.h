@@ -26,7 +26,7 @@ public:
     FileResource(const FileResource& other);
     FileResource& operator=(const FileResource& other);
 
-    OrvelGDI::DocResource* Clone() const override { return new FileResource(*this); }
+    Kernel::CPtr<OrvelGDI::DocResource> Clone() const override { return Kernel::CPtr<OrvelGDI::DocResource>(new FileResource(*this)); }
 
     // Points at the file: embedded, the file is read now (false when it cannot
     // be); linked, the resource is made even when the file is missing.

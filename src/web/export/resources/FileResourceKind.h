@@ -20,7 +20,7 @@ public:
     explicit FileResourceKind(const OrvelGDI::DocResource& other) : IPropHandler(other), FileResource(other) {}
     FileResourceKind(const FileResourceKind& other) : IPropHandler(other), FileResource(other) {}
 
-    OrvelGDI::DocResource* Clone() const override { return new Kind(static_cast<const Kind&>(*this)); }
+    Kernel::CPtr<OrvelGDI::DocResource> Clone() const override { return Kernel::CPtr<OrvelGDI::DocResource>(new Kind(static_cast<const Kind&>(*this))); }
     virtual void Assign(const Kind& other) { FileResource::Assign(other); }
     using FileResource::Assign;
 

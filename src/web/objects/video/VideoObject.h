@@ -15,7 +15,7 @@ public:
 
     VideoObject() = default;
     VideoObject(const VideoObject& other) : DrawObject(other), m_videoUrl(other.m_videoUrl) {}
-    DrawObject* Duplicate() const override { return new VideoObject(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<VideoObject>(*this); }
     void CopyFrom(const DrawObject& source) override;
     bool IsSameAs(const DrawObject& other, unsigned flags) const override;
     CSize GetNaturalSize() const override { return {1000, 1000}; }

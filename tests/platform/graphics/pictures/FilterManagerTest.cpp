@@ -122,7 +122,7 @@ TEST(FilterManager, FiltersByExtensionAndContainerFormat)
     // The import filter set on a resource travels with its copies.
     EXPECT_EQ(resource->GetImportFilter(), nullptr);
     resource->SetImportFilter(filters.ImportFilterFromExtn(L"gif"));
-    std::unique_ptr<DocResource> copy(resource->Clone());
+    Kernel::CPtr<DocResource> copy = resource->Clone();
     EXPECT_EQ(copy->GetImportFilter(), resource->GetImportFilter());
 }
 

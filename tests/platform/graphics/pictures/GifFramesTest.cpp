@@ -155,7 +155,7 @@ TEST(GifFrames, ResourceShowsTheSelectedImage)
     animation.Unload();
     EXPECT_EQ(animation.GetBitmap(true).get(), shown);
     animation.UnlockBitmap();
-    std::unique_ptr<DocResource> copy(animation.Clone());
+    Kernel::CPtr<DocResource> copy = animation.Clone();
     EXPECT_EQ(Pixel(*static_cast<BitmapResource&>(*copy).GetBitmap(true), 1, 1), kGreen);
 
     BitmapResource single;

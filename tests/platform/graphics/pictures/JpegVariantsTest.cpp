@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,8 @@
 #include "platform/graphics/pictures/BitmapResource.h"
 #include "platform/graphics/pictures/CPictureException.h"
 #include "platform/graphics/pictures/ExifOrientation.h"
+#include "platform/graphics/pictures/FilterManager.h"
+#include "platform/graphics/pictures/PictureCodecs.h"
 #include "platform/graphics/pictures/JpegCodec.h"
 #include "platform/graphics/pictures/PictureLimits.h"
 #include "platform/graphics/pictures/PictureTestSupport.h"
@@ -238,6 +242,31 @@ TEST(JpegVariants, PicturesBeyondTheLimitAreDecodedReduced)
     const CLtBitmap reduced = JpegCodec::Read(Bytes(jpeg));
     EXPECT_EQ(reduced.Size(), (Kernel::PixelSize{1000, 500}));
     EXPECT_DOUBLE_EQ(reduced.GetXResolution(), 150);
+    Kernel::PixelSize headerSize;
+    ASSERT_TRUE(JpegCodec::ReadSize(Bytes(jpeg), headerSize));
+    EXPECT_EQ(headerSize, reduced.Size()) << "the header tells the size reading gives";
     // Formats without reduced decoding refuse such a picture.
     EXPECT_THROW(PictureLimits::CheckDeclaredSize(2000, 1000, 1 << 20), CPictureException);
+}
+
+// The import takes a damaged picture as far as it decodes and says so, for the program to warn.
+TEST(JpegVariants, ImportingADamagedPictureIsReported)
+{
+    struct Manager : FilterManager {
+        mutable int damaged = 0;
+        void OnDamagedPicture(const std::filesystem::path&) const override { ++damaged; }
+    } manager;
+    const std::string whole = MakeJpeg(64, 64, 3, Stripes);
+    const std::string cut = whole.substr(0, whole.size() * 2 / 3);
+    EXPECT_TRUE(manager.Import(whole, OCGuid()));
+    EXPECT_EQ(manager.damaged, 0);
+    const std::string cutPath = ::testing::TempDir() + "/cut.jpg";
+    ASSERT_TRUE(PictureCodecs::WriteWholeFile(cutPath, cut));
+    for (const auto& import : {std::function<Kernel::CPtr<DocResource>()>([&] { return manager.Import(cutPath, true); }),
+                               std::function<Kernel::CPtr<DocResource>()>(
+                                   [&] { return manager.Import(cut, OCGuid()); })}) {
+        const int before = manager.damaged;
+        EXPECT_TRUE(import());
+        EXPECT_EQ(manager.damaged, before + 1);
+    }
 }

@@ -5,6 +5,7 @@
 #include <webp/encode.h>
 #include <webp/mux.h>
 
+#include "platform/graphics/pictures/PictureCodecs.h"
 #include "platform/graphics/pictures/WebpCodec.h"
 #include "platform/graphics/pictures/PictureTestSupport.h"
 
@@ -64,8 +65,12 @@ TEST(WebpVariants, ExifOrientationTurnsPicturesUpright)
         {"a damaged block", ExifWithOrientation(6, true).substr(6, 10), {8, 4}, 0, 0},
     };
     for (const Case& c : cases) {
-        const CLtBitmap bmp = WebpCodec::Read(Bytes(MakeWebp(c.exif)));
+        const std::string webp = MakeWebp(c.exif);
+        const CLtBitmap bmp = WebpCodec::Read(Bytes(webp));
         ASSERT_EQ(bmp.Size(), c.size) << c.what;
+        Kernel::PixelSize headerSize;
+        EXPECT_TRUE(PictureCodecs::ReadSize(Bytes(webp), headerSize));
+        EXPECT_EQ(headerSize, c.size) << c.what << ": the header tells the turned size";
         EXPECT_TRUE(IsRed(bmp, c.redX, c.redY)) << c.what;
     }
 }

@@ -178,7 +178,7 @@ TEST_F(FileResourceTest, KindsDifferByClassAndKeepItThroughCopiesAndRecords)
     EXPECT_FALSE(sound == video);  // one file, two kinds
     EXPECT_TRUE(sound == other);
 
-    std::unique_ptr<OrvelGDI::DocResource> clone(video.Clone());
+    Kernel::CPtr<OrvelGDI::DocResource> clone = video.Clone();
     EXPECT_NE(DynamicDowncast<VideoResource>(clone.get()), nullptr);
     EXPECT_TRUE(*clone == video);
 

@@ -16,7 +16,7 @@ public:
     explicit PdfObject(PdfResource* resource);
     PdfObject(const PdfObject& other);
 
-    DrawObject* Duplicate() const override { return new PdfObject(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<PdfObject>(*this); }
     void CopyFrom(const DrawObject& source) override;
     virtual void CopyPdfFrom(const PdfObject& other);
     bool IsSameAs(const DrawObject& other, unsigned flags) const override;

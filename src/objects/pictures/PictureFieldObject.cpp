@@ -20,7 +20,7 @@ PictureFieldObject::PictureFieldObject() : m_inner(std::make_unique<PictureObjec
 PictureFieldObject::PictureFieldObject(const PictureFieldObject& other) : PictureObject(other)
 {
     if (other.m_inner)
-        m_inner.reset(static_cast<PictureObject*>(other.m_inner->Clone(false)));
+        m_inner.reset(static_cast<PictureObject*>(other.m_inner->Clone(false).release()));
     else
         m_inner = std::make_unique<PictureObject>(static_cast<const PictureObject&>(*this));
 }

@@ -22,7 +22,7 @@ public:
     PictureFieldObject(const PictureFieldObject& other);
     ~PictureFieldObject() override;
 
-    DrawObject* Duplicate() const override { return new PictureFieldObject(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<PictureFieldObject>(*this); }
     using PictureObject::CopyFrom;
     bool IsSameAs(const DrawObject& other, unsigned flags) const override;
     int Accept(VisitorObject* visitor) override;

@@ -16,7 +16,7 @@ public:
     explicit RemotePictureObject(std::wstring url);
     RemotePictureObject(const RemotePictureObject& other) = default;
 
-    DrawObject* Duplicate() const override { return new RemotePictureObject(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<RemotePictureObject>(*this); }
     void CopyFrom(const DrawObject& source) override;
     void CopyRemoteFrom(const RemotePictureObject& other);
     bool IsSameAs(const DrawObject& other, unsigned flags) const override;

@@ -21,7 +21,7 @@ public:
     LogoObject(const LogoObject& other);
     ~LogoObject() override;
 
-    DrawObject* Duplicate() const override { return new LogoObject(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<LogoObject>(*this); }
     // Also the guides, layout, canvas colour and canvas; the identifiers only
     // with flag 2 (a copy has none).
     bool IsSameAs(const DrawObject& other, unsigned flags) const override;

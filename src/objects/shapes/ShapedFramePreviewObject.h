@@ -12,7 +12,7 @@ public:
     ShapedFramePreviewObject() = default;
     ShapedFramePreviewObject(const ShapedFramePreviewObject& other) = default;
 
-    DrawObject* Duplicate() const override { return new ShapedFramePreviewObject(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<ShapedFramePreviewObject>(*this); }
     // The shape as the shaped frame takes it: a rectangle gets half-round corners.
     void SetPreviewShapeType(int type);
 

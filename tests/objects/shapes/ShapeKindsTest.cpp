@@ -163,7 +163,7 @@ TEST(ShapeKinds, CapabilitiesDifferFromTheBaseWhereEachKindSays)
     };
     for (const Caps& c : cases) {
         SCOPED_TRACE(c.cls);
-        std::unique_ptr<DrawObject> o(static_cast<DrawObject*>(CRuntimeClass::CreateObject(c.cls)));
+        std::unique_ptr<DrawObject> o(static_cast<DrawObject*>(CRuntimeClass::CreateObject(c.cls).release()));
         ASSERT_NE(o, nullptr);
         EXPECT_EQ(o->SupportsIrregularCrop(), c.irregularCrop);
         EXPECT_EQ(o->CanMeshWarp(), c.meshWarp);
@@ -298,7 +298,7 @@ TEST(ShapeKinds, EveryKindSurvivesTheArchiveTheNamedPropertiesAndDuplication)
     for (const Sample& sample : kSamples) {
         SCOPED_TRACE(sample.what);
         const std::unique_ptr<DrawObject> source = sample.make();
-        const std::unique_ptr<DrawObject> fresh(static_cast<DrawObject*>(source->GetRuntimeClass()->CreateObject()));
+        const std::unique_ptr<DrawObject> fresh(static_cast<DrawObject*>(source->GetRuntimeClass()->CreateObject().release()));
         ASSERT_FALSE(fresh->IsSameAs(*source, 0)) << "the sample differs from a new object";
         const std::string bytes = ArchiveBytes(*source);
         // Set VT_WRITE_SEEDS to refresh the archive fuzzer's seeds from these records.

@@ -17,7 +17,7 @@ constexpr int kTranslatePage = 9;
 WebPageProperties::WebPageProperties() = default;
 
 WebPageProperties::WebPageProperties(const WebPageProperties& other)
-    : CObject(), IPropHandler()
+    : IPropHandler(), CObject()
 {
     Assign(other);
 }
@@ -44,7 +44,7 @@ void WebPageProperties::Assign(const WebPageProperties& other)
     m_searchEngineFlags = other.m_searchEngineFlags;
     m_sitemapFrequency = other.m_sitemapFrequency;
     m_sitemapPriority = other.m_sitemapPriority;
-    m_redirectLink.reset(other.m_redirectLink ? other.m_redirectLink->Clone() : nullptr);
+    m_redirectLink = other.m_redirectLink ? other.m_redirectLink->Clone() : nullptr;
     m_redirectInterval = other.m_redirectInterval;
     m_redirectCondition = other.m_redirectCondition;
     m_redirectWidth = other.m_redirectWidth;

@@ -38,7 +38,7 @@ DocModel::DocModel()
 }
 
 DocModel::DocModel(const DocModel& other)
-    : CObject(), IDocModel(), IPropHandler(), m_document(other.m_document), m_pageSize(other.m_pageSize),
+    : IPropHandler(), CObject(), IDocModel(), m_document(other.m_document), m_pageSize(other.m_pageSize),
       m_layout(other.m_layout), m_portrait(other.m_portrait), m_binding(other.m_binding)
 {
 }

@@ -18,7 +18,7 @@ public:
     {
     }
     GuidePosition(const GuidePosition& other)
-        : CObject(), IPropHandler(), m_layer(other.m_layer), m_vertical(other.m_vertical),
+        : IPropHandler(), CObject(), m_layer(other.m_layer), m_vertical(other.m_vertical),
           m_position(other.m_position)
     {
     }

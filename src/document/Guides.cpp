@@ -20,7 +20,7 @@ constexpr uint64_t kMaxGuides = 100000;
 } // namespace
 
 Guides::Guides(const Guides& other)
-    : CObject(), IPropHandler()
+    : IPropHandler(), CObject()
 {
     for (const Entry& e : other.m_entries)
         m_entries.push_back(e);

@@ -32,7 +32,7 @@ Page::Page(const CRect& rect, bool landscape)
 }
 
 Page::Page(const Page& other)
-    : CObject(), IPropHandler(), m_rawRect(other.m_rawRect), m_landscape(other.m_landscape), m_layout(other.m_layout)
+    : IPropHandler(), CObject(), m_rawRect(other.m_rawRect), m_landscape(other.m_landscape), m_layout(other.m_layout)
 {
     SetNumbering(other.m_numbering.get());
 }

@@ -161,7 +161,7 @@ TEST(SpreadRecord, LoadingAlwaysLeavesAPageAndOlderBagsMoveThePrimaryMaster)
 TEST(SpreadRecord, CopiesHaveTheirOwnIdentityAndCompareByMasterNameOnlyWhenAsked)
 {
     TwoPageSpread source;
-    std::unique_ptr<Spread> copy(static_cast<Spread*>(source.spread.Duplicate()));
+    std::unique_ptr<Spread> copy(static_cast<Spread*>(source.spread.Duplicate().release()));
     EXPECT_NE(copy->GetIdentifier(), source.spread.GetIdentifier());
     EXPECT_EQ(copy->GetIndex(), -1);
     EXPECT_EQ(copy->GetPageCount(), 2);

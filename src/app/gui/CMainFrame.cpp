@@ -1,6 +1,6 @@
 #include "app/gui/CMainFrame.h"
 
-#include "platform/ui/OUICommandRouter.h"
+#include "platform/gui/OUICommandRouter.h"
 
 #include <wx/menu.h>
 

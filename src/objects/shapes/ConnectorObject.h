@@ -30,7 +30,7 @@ public:
     ConnectorObject() = default;
     ConnectorObject(const ConnectorObject& other);
 
-    DrawObject* Duplicate() const override { return new ConnectorObject(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<ConnectorObject>(*this); }
     bool IsSameAs(const DrawObject& other, unsigned flags) const override;
     int Accept(VisitorObject* visitor) override;
     const char* GetEditToolName() const override { return "ConnectorEditTool"; }

@@ -15,7 +15,7 @@ public:
     CurveObject() = default;
 
     // A copy is a poly-curve object.
-    DrawObject* Duplicate() const override { return new PolyCurveObject(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<PolyCurveObject>(*this); }
     const char* GetOutputRuntimeClassName() const override { return "PolyCurveObject"; }
 
     // The property form (current and old) is the poly-curve object's.

@@ -14,7 +14,7 @@ public:
     GroupObject() = default;
     GroupObject(const GroupObject& other);
 
-    DrawObject* Duplicate() const override { return new GroupObject(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<GroupObject>(*this); }
     // The typed copy: the base's copy and the combined flag. The generic
     // CopyFrom stays DrawObject's and leaves the flag alone.
     void CopyGroupFrom(const GroupObject& other);

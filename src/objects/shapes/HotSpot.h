@@ -15,7 +15,7 @@ public:
     HotSpot();
     HotSpot(const HotSpot& other);
 
-    DrawObject* Duplicate() const override { return new HotSpot(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<HotSpot>(*this); }
     void CopyFrom(const DrawObject& source) override;
     virtual void CopyHotSpotFrom(const HotSpot& other);
     bool IsSameAs(const DrawObject& other, unsigned flags) const override;

@@ -19,7 +19,7 @@ public:
     PolyCurveObject() = default;
     PolyCurveObject(const PolyCurveObject& other);
 
-    DrawObject* Duplicate() const override { return new PolyCurveObject(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<PolyCurveObject>(*this); }
     void CopyFrom(const DrawObject& source) override;
     virtual void CopyPolyCurveFrom(const PolyCurveObject& other);
     bool IsSameAs(const DrawObject& other, unsigned flags) const override;

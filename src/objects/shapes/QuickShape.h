@@ -20,7 +20,7 @@ public:
     QuickShape();
     QuickShape(const QuickShape& other);
 
-    DrawObject* Duplicate() const override { return new QuickShape(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<QuickShape>(*this); }
     void CopyFrom(const DrawObject& source) override;
     virtual void CopyQuickShapeFrom(const QuickShape& other);
     bool IsSameAs(const DrawObject& other, unsigned flags) const override;

@@ -20,7 +20,7 @@ public:
     WarpObject() = default;
     WarpObject(const WarpObject& other);
 
-    DrawObject* Duplicate() const override { return new WarpObject(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<WarpObject>(*this); }
     void CopyFrom(const DrawObject& source) override;
     bool IsSameAs(const DrawObject& other, unsigned flags) const override;
     int Accept(VisitorObject* visitor) override;

@@ -22,6 +22,7 @@
 #include "platform/classlib/CException.h"
 #include "support/TempDir.h"
 #include "visitors/VisitorObject.h"
+#include "support/TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -148,7 +149,7 @@ TEST(ShapeKinds, CapabilitiesDifferFromTheBaseWhereEachKindSays)
     };
     for (const Caps& c : cases) {
         SCOPED_TRACE(c.cls);
-        std::unique_ptr<DrawObject> o(static_cast<DrawObject*>(CRuntimeClass::CreateObject(c.cls)));
+        std::unique_ptr<DrawObject> o(static_cast<DrawObject*>(CRuntimeClass::CreateObject(c.cls).release()));
         ASSERT_NE(o, nullptr);
         EXPECT_EQ(o->SupportsIrregularCrop(), c.irregularCrop);
         EXPECT_EQ(o->CanMeshWarp(), c.meshWarp);
@@ -251,7 +252,7 @@ TEST(ShapeKinds, EveryKindSurvivesTheArchiveTheNamedPropertiesAndDuplication)
     for (const Sample& sample : kSamples) {
         SCOPED_TRACE(sample.what);
         const std::unique_ptr<DrawObject> source = sample.make();
-        const std::unique_ptr<DrawObject> fresh(static_cast<DrawObject*>(source->GetRuntimeClass()->CreateObject()));
+        const std::unique_ptr<DrawObject> fresh(static_cast<DrawObject*>(source->GetRuntimeClass()->CreateObject().release()));
         ASSERT_FALSE(fresh->IsSameAs(*source, 0)) << "the sample differs from a new object";
         const std::string bytes = ArchiveBytes(*source);
         // Set VT_WRITE_SEEDS to refresh the archive fuzzer's seeds from these records.
@@ -259,7 +260,7 @@ TEST(ShapeKinds, EveryKindSurvivesTheArchiveTheNamedPropertiesAndDuplication)
             std::string name = std::string("shape_") + sample.what + ".bin";
             std::replace(name.begin(), name.end(), ' ', '_');
             vt::test::WriteFileBytes(
-                std::filesystem::path(VT_TEST_DATA) / ".." / ".." / "fuzz" / "corpus" / "draw_archive" / name, bytes);
+                vt::test::TestDataDir() / ".." / ".." / "fuzz" / "corpus" / "draw_archive" / name, bytes);
         }
         const std::unique_ptr<DrawObject> archived = ReadArchived(bytes);
         ASSERT_NE(archived, nullptr);

@@ -58,7 +58,7 @@ std::unique_ptr<DrawObject> PropertyRoundTrip(const DrawObject& object, bool sav
     IClassProperty* node = session->CreateProperty(L"Object");
     object.GetProperties(node);
     std::unique_ptr<DrawObject> read(
-        static_cast<DrawObject*>(CRuntimeClass::CreateObject(object.GetOutputRuntimeClassName())));
+        static_cast<DrawObject*>(CRuntimeClass::CreateObject(object.GetOutputRuntimeClassName()).release()));
     if (!read || !read->SetProperties(node))
         return nullptr;
     return read;

@@ -18,7 +18,7 @@ public:
         SetAttachedToRight(right);
         SetAttachedToBottom(bottom);
     }
-    DrawObject* Duplicate() const override { return new Box(*this); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<Box>(*this); }
 };
 
 struct Page {

@@ -141,20 +141,6 @@ void PropWriteIntItem(IClassProperty* node, int value, const wchar_t* key)
     child->AddAttribute(IClassProperty::VALUE_TAG, CVariant(static_cast<int32_t>(value)));
 }
 
-void PropWriteStringList(IClassProperty* node, const wchar_t* key, const std::vector<std::wstring>& strings)
-{
-    if (strings.empty() && !node->GetSaveDefaults())
-        return;
-    IClassProperty* child = key ? node->AddProperty(key) : node;
-    for (const std::wstring& s : strings)
-        child->WriteClass(s, IClassProperty::ITEM_TAG);
-}
-
-bool PropReadStringList(IClassProperty* node, const wchar_t* key, std::vector<std::wstring>& strings)
-{
-    return ReadList(node, key, strings, [](IClassProperty* item, std::wstring& s) { return item->ReadClass(s); });
-}
-
 void PropWriteIntList(IClassProperty* node, const wchar_t* key, const std::vector<int>& values)
 {
     if (values.empty() && !node->GetSaveDefaults())

@@ -43,8 +43,6 @@ void PropWriteIntItem(IClassProperty* node, int value, const wchar_t* key);
 // Lists under the child `key`, one ITEM_TAG element per entry. Readers empty
 // the list (when the child exists or the bag loads defaults) and answer true
 // only when every item read.
-void PropWriteStringList(IClassProperty* node, const wchar_t* key, const std::vector<std::wstring>& strings);
-bool PropReadStringList(IClassProperty* node, const wchar_t* key, std::vector<std::wstring>& strings);
 void PropWriteIntList(IClassProperty* node, const wchar_t* key, const std::vector<int>& values);
 bool PropReadIntList(IClassProperty* node, const wchar_t* key, std::vector<int>& values);
 // ITEM_TAG elements holding a FIRST_TAG integer item and a SECOND_TAG text;

@@ -513,6 +513,12 @@ void DocModel::ApplyLayoutToPages(const Layout& layout)
     m_layout.Assign(layout);
 }
 
+void DocModel::BuildDefaultSpreads()
+{
+    if (m_document && m_document->GetSpreadCount() == 0)
+        CreateDefaultPages();
+}
+
 void DocModel::ResetPages()
 {
     if (!m_document)

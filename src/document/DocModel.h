@@ -58,6 +58,8 @@ public:
     int GetPageOfObject(DrawObject* object) const override;
     int GetPageCount() const override;
     int GetMasterPageCount() const override;
+    // The model's default master and page for a document without pages.
+    void BuildDefaultSpreads() override;
 
     // --- Queries of the model ---
     bool IsPortrait() const { return m_portrait; }

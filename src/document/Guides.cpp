@@ -5,7 +5,7 @@
 #include "document/core/KendrelDoc.h"
 #include "document/core/PropertyBagHelpers.h"
 #include "document/core/SpreadRect.h"
-#include "objects/AppSettingsSource.h"
+#include "document/core/AppSettingsSource.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/common/props/IClassProperty.h"

@@ -596,3 +596,20 @@ int Spread::GetFirstPageNumber() const
     const IDocModel* model = m_document->GetDocModel();
     return model ? model->GetFirstPageNumber(this) : -1;
 }
+
+int Spread::CountObjects() const
+{
+    int count = 0;
+    std::vector<const Tree*> pending{this};
+    while (!pending.empty()) {
+        const Tree* node = pending.back();
+        pending.pop_back();
+        for (const Tree* child = node->GetFirstChild(); child; child = child->GetNextSibling()) {
+            const auto* object = dynamic_cast<const DrawObject*>(child);
+            if (object && !object->IsSpreadOrLayer())
+                ++count;
+            pending.push_back(child);
+        }
+    }
+    return count;
+}

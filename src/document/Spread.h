@@ -141,6 +141,7 @@ public:
 
     // --- Pages, in page order ---
     int GetPageCount() const override { return static_cast<int>(m_pages.size()); }
+    int CountObjects() const override;
     // Throws std::invalid_argument for a position out of range.
     Page* GetPage(int position) const;
     int IndexOfPage(const Page* page) const;

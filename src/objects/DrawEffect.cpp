@@ -6,7 +6,7 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "objects/AppSettingsSource.h"
+#include "document/core/AppSettingsSource.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/common/props/IClassProperty.h"
 #include "platform/geometry/O2DLtRotate.h"

@@ -2,7 +2,7 @@
 // placeholder outline and the outline of the basic shape.
 #include "objects/DrawObject.h"
 
-#include "objects/AppSettingsSource.h"
+#include "document/core/AppSettingsSource.h"
 #include "platform/graphics/CAlphaBitmapRC.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CGDIBrush.h"

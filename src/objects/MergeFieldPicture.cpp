@@ -1,6 +1,6 @@
 #include "objects/MergeFieldPicture.h"
 
-#include "objects/AppSettingsSource.h"
+#include "document/core/AppSettingsSource.h"
 #include "objects/IMergeFieldSource.h"
 #include "platform/graphics/pictures/FilterManager.h"
 

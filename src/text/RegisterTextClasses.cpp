@@ -2,9 +2,11 @@
 
 #include "platform/classlib/CFactoryMap.h"
 #include "platform/story/RegisterStoryClasses.h"
+#include "text/BaseLayout.h"
 #include "text/CStoryProxy.h"
 #include "text/ColourAtt.h"
 #include "text/ColumnProxy.h"
+#include "text/FrameLayout.h"
 #include "text/LineAtt.h"
 #include "text/LineStyleAtt.h"
 #include "text/TransparencyAtt.h"
@@ -13,6 +15,8 @@ void RegisterTextClasses()
 {
     Story::RegisterStoryClasses();
     CRuntimeClass::Register(RUNTIME_CLASS(ColumnProxy));
+    CRuntimeClass::Register(RUNTIME_CLASS(BaseLayout));
+    CRuntimeClass::Register(RUNTIME_CLASS(FrameLayout));
     CRuntimeClass::Register(RUNTIME_CLASS(CStoryProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(ColourAtt));
     CRuntimeClass::Register(RUNTIME_CLASS(LineAtt));

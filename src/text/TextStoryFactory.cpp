@@ -4,13 +4,17 @@
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CLineStyleSolid.h"
 #include "platform/graphics/CRGBColour.h"
+#include "platform/story/CExporter.h"
 #include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CImporter.h"
+#include "platform/story/CStoryFormats.h"
 #include "platform/story/CLayout.h"
 #include "platform/story/CNoteAtts.h"
 #include "platform/system/OCAppRegistry.h"
 #include "text/CStoryProxy.h"
 #include "text/ColourAtt.h"
 #include "text/ColumnProxy.h"
+#include "text/FrameLayout.h"
 #include "text/LineAtt.h"
 #include "text/LineStyleAtt.h"
 #include "text/TransparencyAtt.h"
@@ -31,7 +35,12 @@ Kernel::CPtr<Story::CStory> TextStoryFactory::NewStory()
 
 Kernel::CPtr<Story::CLayout> TextStoryFactory::NewLayout()
 {
-    Kernel::CPtr<Story::CLayout> layout = Story::CFactory::NewLayout();
+    return NewFrameLayout();
+}
+
+Kernel::CPtr<FrameLayout> TextStoryFactory::NewFrameLayout()
+{
+    Kernel::CPtr<FrameLayout> layout(new FrameLayout);
     SetUpMarks(*layout);
     return layout;
 }
@@ -46,6 +55,36 @@ Kernel::CPtr<Story::CLayout> TextStoryFactory::NewNoteLayout()
 Kernel::CPtr<Story::CColumn> TextStoryFactory::NewColumn()
 {
     return Kernel::CPtr<Story::CColumn>(new ColumnProxy);
+}
+
+std::unique_ptr<Story::CImporter> TextStoryFactory::NewImporter(Story::CRoot* root, void* objectFactory)
+{
+    auto importer = std::make_unique<Story::CImporter>(root, objectFactory);
+    importer->AddFormat(Kernel::CPtr<const Story::CImportFormat>(new Story::CImportFormatIClassProperty));
+    struct Native {
+        const char* name;
+        const wchar_t* description;
+        const wchar_t* extensions;
+    };
+    static const Native natives[] = {
+        {"OrvelStoryKendrel12", L"Scrivane Text", L"*.zpt"},
+        {"OrvelStoryKendrel11", L"Scrivane Text", L"*.zpt"},
+        {"OrvelStoryKendrel10", L"Scrivane Text", L"*.zpt"},
+        {"OrvelStory", L"Scrivane 8 Text", L""},
+    };
+    for (const Native& native : natives)
+        importer->AddFormat(Kernel::CPtr<const Story::CImportFormat>(
+            new Story::CImportFormatNative(native.name, native.description, native.extensions)));
+    importer->AddDefaultFormats(false);
+    return importer;
+}
+
+std::unique_ptr<Story::CExporter> TextStoryFactory::NewExporter(Story::CRoot* root)
+{
+    auto exporter = std::make_unique<Story::CExporter>(root);
+    exporter->AddFormat(Kernel::CPtr<const Story::CExportFormat>(new Story::CExportFormatIClassProperty));
+    exporter->AddDefaultFormats(false);
+    return exporter;
 }
 
 void TextStoryFactory::AddUserRtfDefaults(Story::CGlyphAttsDelta& delta)

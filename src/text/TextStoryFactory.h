@@ -15,6 +15,8 @@
 #include "text/IStoryFrame.h"
 
 #include <memory>
+
+class FrameLayout;
 #include <mutex>
 
 class TextStoryFactory : public Story::CFactory {
@@ -36,11 +38,19 @@ public:
 
     // A CStoryProxy whose new text carries the program's defaults.
     Kernel::CPtr<Story::CStory> NewStory() override;
-    // With the marks of the settings "Show Index Marks" and "Show Variables".
+    // A FrameLayout with the marks of the settings "Show Index Marks" and "Show Variables".
     Kernel::CPtr<Story::CLayout> NewLayout() override;
+    Kernel::CPtr<FrameLayout> NewFrameLayout();
     Kernel::CPtr<Story::CLayout> NewNoteLayout() override;
     // A ColumnProxy.
     Kernel::CPtr<Story::CColumn> NewColumn() override;
+    // The named-property form first, then the four native forms of the
+    // maker's text ("OrvelStoryKendrel12", 11 and 10 as "Scrivane Text" in
+    // "*.zpt" files, and "OrvelStory" as "Scrivane 8 Text"), then the
+    // engine's defaults.
+    std::unique_ptr<Story::CImporter> NewImporter(Story::CRoot* root, void* objectFactory) override;
+    // The named-property form, then the engine's defaults.
+    std::unique_ptr<Story::CExporter> NewExporter(Story::CRoot* root) override;
     // No transparency, a solid outline style of kDefaultOutlineWidth and no
     // outline fill. The attribute objects are made once and shared by all
     // new text.

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ScopedAppSettings.h"
+#include "support/ScopedAppSettings.h"
 #include "objects/DrawEffect.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"

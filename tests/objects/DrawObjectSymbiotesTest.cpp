@@ -118,6 +118,7 @@ public:
     Spread* GetSpreadObject() override { return nullptr; }
     int GetIndex() const override { return m_index; }
     int GetPageCount() const override { return 1; }
+    int CountObjects() const override { return 0; }
     void SetIndex(int index) override { m_index = index; }
     void SetDocument(KendrelDoc*) override {}
     void LeaveDocument() override {}

@@ -1,4 +1,4 @@
-#include "ScopedAppSettings.h"
+#include "support/ScopedAppSettings.h"
 #include "DrawTestObjects.h"
 
 #include "attributes/WebExportInfo.h"

@@ -1,4 +1,4 @@
-#include "ScopedAppSettings.h"
+#include "support/ScopedAppSettings.h"
 
 #include "objects/IMergeFieldSource.h"
 #include "objects/PictureObject.h"

@@ -3,6 +3,12 @@
 #include "text/StoryFormat.h"
 #include "text/TextStoryFactory.h"
 
+#include "platform/story/CExporter.h"
+#include "platform/story/CImporter.h"
+#include "platform/story/CStoryFormats.h"
+#include "platform/graphics/RegisterGraphicsClasses.h"
+#include "text/RegisterTextClasses.h"
+
 #include "platform/story/CLayout.h"
 #include "platform/story/CStory.h"
 #include "platform/system/OCAppRegistry.h"
@@ -179,3 +185,33 @@ TEST(TextStoryFactoryTest, FormatTablesInTheOrderTheyAreTried)
 }
 
 } // namespace
+
+TEST(TextStoryFactoryTest, StoriesTravelInThePropertyFormFirst)
+{
+    OrvelGDI::RegisterGraphicsClasses();
+    RegisterTextClasses();
+    TextStoryFactory* factory = GetTextStoryFactory();
+    auto importer = factory->NewImporter(nullptr, nullptr);
+    std::vector<std::string> names;
+    for (const auto& format : importer->GetFormats())
+        names.push_back(format->GetClipboardName());
+    ASSERT_GE(names.size(), 6u);
+    EXPECT_EQ(names[0], Story::kPropertyFormatName);
+    EXPECT_EQ(std::vector<std::string>(names.begin() + 1, names.begin() + 5),
+              (std::vector<std::string>{"OrvelStoryKendrel12", "OrvelStoryKendrel11", "OrvelStoryKendrel10",
+                                        "OrvelStory"}));
+    EXPECT_EQ(importer->GetFormats()[1]->GetExtensions(), L"*.zpt");
+    EXPECT_EQ(importer->GetFormats()[4]->GetDescription(), L"Scrivane 8 Text");
+    EXPECT_NE(importer->FindPlainFormat(), nullptr);
+
+    auto exporter = factory->NewExporter(nullptr);
+    ASSERT_FALSE(exporter->GetFormats().empty());
+    EXPECT_EQ(exporter->GetFormats()[0]->GetClipboardName(), Story::kPropertyFormatName);
+    // A story written by the exporter comes back through the importer with the program's attributes.
+    Kernel::CPtr<Story::CStory> story = factory->NewStory();
+    story->SetText(L"text with the program's defaults");
+    Story::CStory::Fragment piece;
+    ASSERT_TRUE(importer->Import(exporter->ExportAll(*story, 0, story->GetLength()), piece));
+    EXPECT_EQ(piece.text, story->GetText());
+    EXPECT_TRUE(Story::CStory::FromFragment(piece)->GetGlyphAtts(0)->GetAtt(TextStoryFactory::kTransparencyAtt));
+}

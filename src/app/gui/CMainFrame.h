@@ -1,13 +1,21 @@
 #pragma once
 // The application's main window. Menu and tool commands go through its
-// command router to the chain of command targets.
+// command router to the chain of command targets. It holds the open site
+// document and carries the File commands: New, Open, Save, Save As, Close,
+// the recent files, and the automatic copies on a timer.
+
+#include "app/RecentFileList.h"
 
 #include <wx/frame.h>
+#include <wx/timer.h>
 
+#include <filesystem>
 #include <memory>
 
 class CCmdTarget;
+class KendrelDoc;
 class OUICommandRouter;
+class wxMenu;
 
 class CMainFrame : public wxFrame {
 public:
@@ -19,8 +27,38 @@ public:
     // Shows the window above the others, as when a second start hands over.
     void BringForward();
 
+    // --- The document. Each command that replaces the document first
+    // closes the current one, which may ask to save it; false when the user
+    // cancelled or the command failed (the current document then stays). ---
+    KendrelDoc* GetDocument() const { return m_document.get(); }
+    bool NewDocument();
+    bool OpenDocument(const std::filesystem::path& path);
+    // Asks for a file and opens it.
+    bool OpenWithDialog();
+    bool SaveDocument();
+    bool SaveDocumentAs();
+    // Asks to save a modified document; false when the user cancelled.
+    bool CloseDocument();
+    // Offers the automatic copies a previous session left and opens the one
+    // the user takes; true when one was recovered.
+    bool OfferRecovery();
+    // Writes the automatic copy when it is due (the timer calls it).
+    void AutoSaveTick();
+
+    // "<document> - <product>", with " *" while modified.
+    wxString MakeTitle() const;
+    void UpdateTitle();
+    const RecentFileList& GetRecentFiles() const { return m_recent; }
+
 private:
     void CreateMenus();
+    void RebuildRecentMenu();
+    void AddToRecent(const std::filesystem::path& path);
+    void OnCloseWindow(wxCloseEvent& event);
 
     std::unique_ptr<OUICommandRouter> m_router;
+    std::unique_ptr<KendrelDoc> m_document;
+    RecentFileList m_recent;
+    wxMenu* m_recentMenu = nullptr;
+    wxTimer m_autoSaveTimer;
 };

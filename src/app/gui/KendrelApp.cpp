@@ -6,6 +6,9 @@
 #include "app/ShellTools.h"
 #include "app/TerminationSignals.h"
 #include "app/gui/CMainFrame.h"
+#include "app/gui/WxDocumentPrompt.h"
+#include "document/core/IDocumentPrompt.h"
+#include "document/core/KendrelDoc.h"
 #include "app/startup/StartupRegistrations.h"
 #include "app/settings/AppAttributesMgr.h"
 #include "platform/common/OCAppPaths.h"
@@ -185,6 +188,7 @@ bool KendrelApp::InitInstance()
 
     m_bWizardMode = m_cmdInfo.m_bWizard;
     m_bTemplateMode = m_cmdInfo.m_bTemplate;
+    KendrelDoc::SetApplicationModes(m_bWizardMode, m_bTemplateMode);
     if (m_cmdInfo.m_bRegression) {
         // The regression harness is not part of this build.
         wxMessageBox("/Regression support not available", Res(35000), wxOK | wxICON_WARNING);
@@ -219,6 +223,8 @@ bool KendrelApp::InitInstance()
             m_cmdInfo.m_strFileName = OCFromPath(full.lexically_normal());
     }
 
+    m_prompt = std::make_unique<WxDocumentPrompt>();
+    SetDocumentPrompt(m_prompt.get());
     m_pMainFrame = new CMainFrame(wxString(Res(35000)));
     SetTopWindow(m_pMainFrame.get());
 
@@ -231,6 +237,7 @@ bool KendrelApp::InitInstance()
 
     m_pMainFrame->Show();
     m_bRanMainWindow = true;
+    OpenFirstDocument();
     // A session that ends the program by signal gets the same close as the window's.
     TerminationSignals::Install([this](int) {
         CallAfter([this] {
@@ -282,11 +289,23 @@ bool KendrelApp::DoPromptFileName(std::wstring& fileName, unsigned titleId, long
     return true;
 }
 
+void KendrelApp::OpenFirstDocument()
+{
+    if (!m_cmdInfo.m_strFileName.empty() && m_pMainFrame->OpenDocument(OCToPath(m_cmdInfo.m_strFileName)))
+        return;
+    if (m_cmdInfo.m_strFileName.empty() && m_pMainFrame->OfferRecovery())
+        return;
+    m_pMainFrame->NewDocument();
+}
+
 void KendrelApp::OnInstanceRequest(const std::vector<std::wstring>& files)
 {
-    // The files are not opened yet: the program has no document type to open them with.
-    if (m_pMainFrame)
-        m_pMainFrame->BringForward();
+    if (!m_pMainFrame)
+        return;
+    m_pMainFrame->BringForward();
+    // One document at a time: the first file named is the one opened.
+    if (!files.empty())
+        m_pMainFrame->OpenDocument(OCToPath(files.front()));
 }
 
 int KendrelApp::OnRun()
@@ -299,6 +318,8 @@ int KendrelApp::OnRun()
 int KendrelApp::ExitInstance()
 {
     TerminationSignals::Uninstall();
+    if (GetDocumentPrompt() == m_prompt.get())
+        SetDocumentPrompt(nullptr);
     SaveSettings();
     if (m_bTranslationExport)
         OCTranslate::ExportTranslation(OCTranslate::DefaultFolder());

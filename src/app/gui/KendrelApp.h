@@ -13,6 +13,7 @@
 
 class CMainFrame;
 class OCSingleInstance;
+class WxDocumentPrompt;
 
 class KendrelApp : public wxApp {
 public:
@@ -69,9 +70,13 @@ private:
     std::vector<std::wstring> Arguments() const;
     void ReadInstallationSettings();
     void OnInstanceRequest(const std::vector<std::wstring>& files);
+    // The document named on the command line, else recovered work, else a
+    // new document.
+    void OpenFirstDocument();
 
     CCustomCommandLineInfo m_cmdInfo;
     std::unique_ptr<OCSingleInstance> m_singleInstance;
+    std::unique_ptr<WxDocumentPrompt> m_prompt;
     wxWeakRef<CMainFrame> m_pMainFrame; // clears itself when the window goes
     bool m_bRanMainWindow = false;
     bool m_bNothingToRun = false;

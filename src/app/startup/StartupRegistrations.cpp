@@ -4,7 +4,7 @@
 #include "app/settings/RegisterSettingsClasses.h"
 #include "assets/RegisterAssetClasses.h"
 #include "document/RegisterDocumentClasses.h"
-#include "objects/AppSettingsSource.h"
+#include "document/core/AppSettingsSource.h"
 #include "objects/RegisterObjectClasses.h"
 #include "objects/decoration/RegisterDecorationClasses.h"
 #include "objects/pictures/RegisterPictureClasses.h"

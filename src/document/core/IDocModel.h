@@ -24,4 +24,7 @@ public:
     virtual int GetPageOfObject(DrawObject* object) const = 0;
     virtual int GetPageCount() const = 0;
     virtual int GetMasterPageCount() const = 0;
+    // Gives a document without pages the model's default spreads (a new or
+    // emptied document).
+    virtual void BuildDefaultSpreads() {}
 };

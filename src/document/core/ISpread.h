@@ -13,6 +13,8 @@ public:
     // The position in the list that numbers the spread; -1 when none does.
     virtual int GetIndex() const = 0;
     virtual int GetPageCount() const = 0;
+    // The page objects at every depth below the spread (layers not counted).
+    virtual int CountObjects() const = 0;
     // The page-number context: fixed while a master is drawn or exported
     // under a page, to (that page's spread value, its page value).
     virtual void GetPageNumbering(int& spreadValue, int& pageValue, bool& fixed) const = 0;

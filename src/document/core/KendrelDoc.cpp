@@ -1,10 +1,14 @@
 #include "document/core/KendrelDoc.h"
 
+#include "document/core/AppSettingsSource.h"
 #include "document/core/CKD6Progress.h"
 #include "document/core/IDocModel.h"
 #include "document/core/IHintHandler.h"
 #include "document/core/ISpread.h"
 #include "platform/classlib/CRuntimeClass.h"
+#include "platform/common/OCAppPaths.h"
+#include "platform/common/OCAutoSave.h"
+#include "platform/common/OCResString.h"
 #include "platform/common/props/IPropSession.h"
 
 #include <algorithm>
@@ -58,6 +62,22 @@ KendrelDoc::KendrelDoc(int kind)
         model.release();
         SetDocModel(std::unique_ptr<IDocModel>(m));
     }
+    m_title = OCResString(2359).AsCString();
+    m_wizardDocument = IsWizardMode();
+    m_summary = OCFFSummaryInfo::CreateDefault();
+    m_summary.SetAppName(OCResString(5023).AsCString());
+    if (m_kind == 0) {
+        // Copies live with the user's data, so they outlive a reboot.
+        m_autoSave = std::make_unique<OCAutoSave>();
+        m_autoSave->SetBackupFolder(GetAutoSaveFolder());
+        m_autoSave->SetInterval(std::chrono::milliseconds(GetAppSettingInt(L"AutoSave Interval", 60000)));
+        m_autoSave->Enable(GetAppSettingBool(L"AutoSave Enabled", true));
+    }
+}
+
+std::filesystem::path KendrelDoc::GetAutoSaveFolder()
+{
+    return OCAppPaths::GetUserDataFolder() / OCResString(1419).AsCString();
 }
 
 KendrelDoc::~KendrelDoc()

@@ -2,20 +2,31 @@
 // The site document's model side: its spreads (page spreads, master spreads,
 // typed spreads and the theme-graphic manager), its page model, update hints
 // to the views, the document lock, the counters behind generated object names
-// and the registry of HTML ids in use.
+// and the registry of HTML ids in use; its file: open, save, backup and
+// automatic copies.
+#include "document/core/CFileLock.h"
+#include "document/core/DocSignature.h"
 #include "document/core/HtmlIdRegistry.h"
+#include "document/core/SiteSettings.h"
 #include "document/core/SpreadArray.h"
+#include "platform/common/archive/OCFFSummaryInfo.h"
+#include "platform/common/font/OCFontMap.h"
 #include "platform/classlib/CObject.h"
 #include "platform/common/OCCriticalSection.h"
 #include "platform/common/OCRecursiveLock.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+class CException;
 class CKD6Progress;
+class IClassProperty;
+class OCAutoSave;
+class OCCompressionArchive;
 class DrawObject;
 class IDocModel;
 class IPropSession;
@@ -33,7 +44,23 @@ public:
         HINT_OBJECT_REMOVING = 80,
         HINT_SPREAD_REMOVING = 61,
         HINT_SPREAD_RECT = 10, // a SpreadRect to redraw
+        HINT_DOCUMENT_EMPTIED = 69,
+        HINT_OPEN_FAILED = 78,
+        HINT_OPENING = 101,
+        HINT_RELOADED = 1,
+        HINT_TITLE = 15,
+        HINT_PATH_CHANGED = 33,
     };
+
+    // How the document came to be: 0 package or new, 1 compound storage,
+    // 2 imported, 3 imported PDF, 4 unknown (untitled).
+    enum OpenKind : int { OPEN_PACKAGE = 0, OPEN_STORAGE = 1, OPEN_IMPORT = 2, OPEN_PDF = 3, OPEN_UNKNOWN = 4 };
+
+    // The application's modes, which the file records: the "Wizard" and
+    // "Template" command-line switches. Set once at start-up.
+    static void SetApplicationModes(bool wizard, bool templateMode);
+    static bool IsWizardMode();
+    static bool IsTemplateMode();
 
     // Typed-spread kinds: pasteboards of the studio modes, two general
     // spreads and the logo spread.
@@ -59,6 +86,118 @@ public:
     // their titles rather than their numbers.
     int GetPublicationType() const { return m_publicationType; }
     void SetPublicationType(int type) { m_publicationType = type; }
+
+    // --- The file ---
+    const std::filesystem::path& GetPathName() const { return m_pathName; }
+    // Sets the path and makes its file name the title.
+    void SetPathName(const std::filesystem::path& path);
+    const std::wstring& GetTitle() const { return m_title; }
+    void SetTitle(std::wstring title) { m_title = std::move(title); }
+    // The title, with " *" while the document is modified.
+    std::wstring GetFrameTitle() const;
+    int GetOpenKind() const { return m_openKind; }
+    const std::filesystem::path& GetLastPath() const { return m_lastPath; }
+
+    bool IsModified() const { return m_modified; }
+    // Does nothing while the flag is frozen.
+    void SetModifiedFlag(bool modified = true);
+    // Returns the previous state.
+    bool FreezeModifiedFlag(bool freeze);
+    // No dialogs and no progress (previews, tests, auxiliary documents).
+    void SetQuiet(bool quiet) { m_quiet = quiet; }
+    bool IsQuiet() const { return m_quiet; }
+    bool IsLoadedCleanly() const { return m_loadedCleanly; }
+    // Saves under the chosen name's backup name ("<name>.orvelbackup")
+    // instead of the name itself; the document then takes that name.
+    void SetSaveAsBackupFile(bool on) { m_saveAsBackupFile = on; }
+
+    DocSignature& GetSignature() { return m_signature; }
+    const DocSignature& GetSignature() const { return m_signature; }
+    SiteSettings& GetSiteSettings() { return m_site; }
+    const SiteSettings& GetSiteSettings() const { return m_site; }
+    OCFFSummaryInfo& GetSummaryInfo() { return m_summary; }
+    CFileLock& GetFileLock() { return m_fileLock; }
+    // Kind 0 only; null for the others.
+    OCAutoSave* GetAutoSave() const { return m_autoSave.get(); }
+    // Where the automatic copies of site documents go: the user's data
+    // folder, so they outlive a restart of the machine.
+    static std::filesystem::path GetAutoSaveFolder();
+
+    // Empties the document: spreads, site settings, counters, path (hint 69).
+    void DeleteContents();
+    // A new document: emptied, with the model's default spreads.
+    bool OnNewDocument();
+    // Opens a package (or reports why not). A failure leaves an emptied
+    // document, never a half-loaded one.
+    bool OnOpenDocument(const std::filesystem::path& path);
+    // Reads an automatic copy: the document keeps the copy's original path
+    // and title and stays modified, so the user saves it where it belongs.
+    bool RecoverFrom(const std::filesystem::path& copy, const std::filesystem::path& originalPath,
+                     const std::wstring& title);
+    // Saves to the path (the document's own file or another): the package is
+    // written beside the target and renamed over it, so the file there is
+    // either the old or the new one at every moment.
+    bool OnSaveDocument(const std::filesystem::path& path);
+    // Save: to the document's file, asking for a name when it has none or
+    // when the file came from another product or version.
+    bool DoFileSave();
+    // Save As (replace) or Save a Copy As; an empty path asks for one.
+    bool DoSave(std::filesystem::path path, bool replace);
+    // Writes the automatic copy when one is due; true when one was written.
+    bool AutoSaveIfDue();
+    // Writes the automatic copy now (command 256); false when it failed.
+    bool AutoSaveNow();
+
+    // The package forms. WritePackage answers 0 or a negative error with
+    // its text; ReadPackage throws CArchiveException for a refused file.
+    int WritePackage(OCCompressionArchive& archive, std::wstring& errorText);
+    bool ReadPackage(OCCompressionArchive& archive, bool autoSaveCopy);
+    // Writes the package file with verification; the partial file goes on
+    // failure. 0 or a negative error.
+    int WritePackageFile(const std::filesystem::path& path, std::wstring& errorText, bool verify);
+    // The "document" fork.
+    bool SavePropertyBag(IClassProperty* bag, int objectCount);
+    bool LoadPropertyBag(IClassProperty* bag, int objectCount);
+    // The "summary" fork: answers the recorded object count or -1.
+    void WriteSummaryFork(IClassProperty* summary, int objectCount);
+    int ReadSummaryFork(IClassProperty* summary);
+    // Every page object of every spread, master and typed spread.
+    int CountObjects() const;
+    // --- Embedded fonts ---
+    // The document's font substitutions and the fonts it carries.
+    OCFontMap& GetFontMap() { return *m_fontMap; }
+    // The fork "fonts": one "font" child per carried font whose licence
+    // allows embedding.
+    void WriteFontsFork(IClassProperty* fork) const;
+    // Takes the fonts of the fork into the font map (faces it has already
+    // stay). With an extract folder, each font that is not protected is also
+    // written there as "<face>.ttf", never over an existing file; the face
+    // name only names the file, it never chooses the folder. Answers how many
+    // fonts were taken.
+    int LoadEmbeddedFonts(IClassProperty* fork, const std::filesystem::path& extractFolder = {});
+
+    // --- Set-up and template folders ---
+    // The author of new documents: the company in the wizard and template
+    // modes, else the setting "Author Name".
+    static std::wstring GetDefaultAuthor();
+    // The folder a template key names ("USER_TEMPL": the user's templates);
+    // empty when unknown.
+    static std::filesystem::path GetTemplateFolder(const std::wstring& key);
+    // "LastInitTemplate" resolved: "<key>%<relative path>". Empty when the
+    // key or its folder is empty, or when the path would leave the folder.
+    std::filesystem::path GetLastTemplatePath() const;
+    // A file of this product, judged without opening it as a document: a
+    // package whose summary names the product. `extensionMatches` tells
+    // whether the file has the document extension when the answer is no.
+    static bool IsProductDocumentFile(const std::filesystem::path& path, bool& extensionMatches);
+
+    // How a file would open: 1 a compound-storage document with a valid
+    // signature, 3 a PDF file, 4 anything else (empty path, missing or
+    // unreadable file). Never throws.
+    static int GetFileKind(const std::filesystem::path& path);
+
+    // The message for a failure to load or save the path.
+    void ReportSaveLoadException(const std::filesystem::path& path, const CException& e, bool saving);
 
     // Page spreads and master spreads, by 0-based index; null out of range.
     // Inserting takes ownership; -1 inserts at the end.
@@ -153,6 +292,12 @@ public:
 
 private:
     void SendSpreadRemoving(ISpread* spread);
+    bool OpenPackage(OCCompressionArchive& archive, const std::filesystem::path& path, bool autoSaveCopy);
+    bool SafeSave(const std::filesystem::path& target);
+    bool MakeBackup(const std::filesystem::path& target, std::wstring& errorText);
+    bool ReportSaveFailure(const std::filesystem::path& target, const std::wstring& errorText);
+    void ReadSpreadFork(IClassProperty* bag, const wchar_t* fork, SpreadArray& list, bool keepEmpty);
+    void ResetFileState();
     Spread* EnsureHiddenSpread(std::unique_ptr<ISpread>& slot, const char* className, bool create);
 
     int m_kind = 0;
@@ -174,4 +319,30 @@ private:
     std::unique_ptr<ISpread> m_drawStudioSpread;
     std::unique_ptr<ISpread> m_buttonStudioSpread;
     std::unique_ptr<IDocModel> m_docModel;
+
+    std::filesystem::path m_pathName;
+    std::wstring m_title;
+    std::filesystem::path m_lastPath;
+    int m_openKind = OPEN_UNKNOWN;
+    bool m_modified = false;
+    bool m_modifiedFrozen = false;
+    bool m_quiet = false;
+    bool m_loading = false;
+    bool m_loadedCleanly = false;
+    bool m_backupFile = false;
+    bool m_saveAsBackupFile = false;
+    std::filesystem::path m_lastWritten; // the file the last successful save wrote
+    bool m_summaryTitleDue = false;
+    bool m_wizardDocument = false;
+    bool m_wizardSavedPrevious = false;
+    bool m_templateDocument = false;
+    int m_modelType = 2;
+    int m_modelSubType = -1;
+    DocSignature m_signature;
+    SiteSettings m_site;
+    OCFFSummaryInfo m_summary;
+    CFileLock m_fileLock;
+    std::vector<std::filesystem::path> m_filesToDelete;
+    std::unique_ptr<OCAutoSave> m_autoSave;
+    Kernel::CPtr<OCFontMap> m_fontMap{new OCFontMap};
 };

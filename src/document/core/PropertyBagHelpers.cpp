@@ -151,6 +151,33 @@ void WritePropertyObject(IClassProperty* prop, const wchar_t* key, const IPropHa
         node->WriteObject(className, object);
 }
 
+void PropWriteStringList(IClassProperty* node, const wchar_t* key, const std::vector<std::wstring>& strings)
+{
+    if (strings.empty() && !node->GetSaveDefaults())
+        return;
+    IClassProperty* child = key ? node->AddProperty(key) : node;
+    for (const std::wstring& s : strings)
+        child->WriteClass(s, IClassProperty::ITEM_TAG);
+}
+
+bool PropReadStringList(IClassProperty* node, const wchar_t* key, std::vector<std::wstring>& strings)
+{
+    IClassProperty* child = key ? node->GetChild(key) : node;
+    if (!child && !node->GetLoadDefaults())
+        return false;
+    strings.clear();
+    if (!child)
+        return false;
+    bool all = true;
+    for (IClassProperty* item : child->GetChildren(IClassProperty::ITEM_TAG)) {
+        std::wstring s;
+        if (!item->ReadClass(s))
+            all = false;
+        strings.push_back(std::move(s));
+    }
+    return all;
+}
+
 void WritePropertyReference(IClassProperty* node, const IPropHandler* object)
 {
     auto* session = node && object ? dynamic_cast<OCClassPropertySession*>(node->GetSession()) : nullptr;

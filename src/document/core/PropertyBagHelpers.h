@@ -41,6 +41,13 @@ bool PropReadStringOrEmpty(IClassProperty* prop, const wchar_t* key, std::wstrin
 bool PropReadStringDefault(IClassProperty* prop, const wchar_t* key, std::wstring& value, const std::wstring& def);
 bool PropReadEnum(IClassProperty* prop, const wchar_t* key, int& value, int def, const wchar_t* const* names);
 
+// A list of strings under the child `key`, one ITEM_TAG element per entry.
+// The writer omits an empty list unless the bag saves defaults. The reader
+// empties the list when the child exists or the bag loads defaults, and
+// answers true only when every item read.
+void PropWriteStringList(IClassProperty* node, const wchar_t* key, const std::vector<std::wstring>& strings);
+bool PropReadStringList(IClassProperty* node, const wchar_t* key, std::vector<std::wstring>& strings);
+
 // Rectangles ("Borders"-style) as one attribute of two points, (left, top)
 // and (right, bottom); points as one attribute of one point. The writers
 // follow the default rule; a reader refuses a value of the wrong shape.

@@ -8,7 +8,7 @@
 #include "document/tile/TileSingle.h"
 #include "document/tile/TileSingleMaster.h"
 #include "document/tile/TileTiled.h"
-#include "objects/AppSettingsSource.h"
+#include "document/core/AppSettingsSource.h"
 #include "objects/DrawObject.h"
 
 TileEngine::TileEngine(KendrelDoc* document, ITileView* view)

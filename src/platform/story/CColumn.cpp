@@ -74,7 +74,7 @@ void CColumn::Uncompose()
 
 CColumn::CColumn(const CColumn& other)
     : IPropHandler(other), CObject(), Kernel::CRefCount(), m_area(other.m_area), m_artistic(other.m_artistic),
-      m_origin(other.m_origin), m_pageNumber(other.m_pageNumber)
+      m_origin(other.m_origin), m_pageNumber(other.m_pageNumber), m_note(other.m_note)
 {
 }
 
@@ -84,6 +84,7 @@ CColumn& CColumn::operator=(const CColumn& other)
     m_artistic = other.m_artistic;
     m_origin = other.m_origin;
     m_pageNumber = other.m_pageNumber;
+    m_note = other.m_note;
     return *this;
 }
 

@@ -42,6 +42,9 @@ public:
     void SetPageNumber(int page) { m_pageNumber = page; }
 
     bool IsEqual(const CColumn& other) const;
+    // A column that shows notes (footnotes placed in a frame) rather than body text.
+    bool IsNote() const { return m_note; }
+    void SetNote(bool note) { m_note = note; }
 
     // Shapes the column's text flows around, in the column's space.
     void AddWrapShape(const CWrapShape* shape);
@@ -72,6 +75,7 @@ private:
     bool m_artistic = false;
     CPoint m_origin;
     int m_pageNumber = 0;
+    bool m_note = false;
     std::vector<Kernel::CPtr<const CWrapShape>> m_wrapShapes;
     std::vector<CLine> m_lines;
     size_t m_start = 0;

@@ -1,6 +1,7 @@
 #include "platform/story/CComposer.h"
 
 #include "platform/story/CFont.h"
+#include "platform/story/CGlyphPlaceHolder.h"
 #include "platform/story/CLayout.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
@@ -43,10 +44,14 @@ void CComposer::RunFrom(size_t from, size_t toBefore, long delta, long paragraph
     m_cache.BeginPass();
     const auto& paragraphs = m_story.GetParagraphs();
     const size_t paragraphStart = paragraphs[m_story.ParagraphIndex(std::min(from, m_story.GetLength()))].start;
-    // Columns that end before the edited paragraph keep their lines.
+    // Columns whose lines all end before the edited paragraph keep them (an
+    // empty paragraph's line starts and ends at the paragraph's start).
+    auto before = [&](const CColumn& column) {
+        const auto& lines = column.GetLines();
+        return !lines.empty() && lines.back().end <= paragraphStart && lines.back().start < paragraphStart;
+    };
     size_t first = 0;
-    while (first + 1 < m_layout.GetColumnCount() && !m_layout.GetColumn(first)->GetLines().empty()
-           && m_layout.GetColumn(first)->GetEnd() <= paragraphStart)
+    while (first + 1 < m_layout.GetColumnCount() && before(*m_layout.GetColumn(first)))
         ++first;
     Flow(first, toBefore, delta, paragraphDelta);
 }
@@ -152,6 +157,9 @@ bool CComposer::FillColumn(CColumn& column, std::vector<CLine>& lines)
             line.paragraph = m_at.paragraph;
             bandBottom = std::max(bandBottom, line.bottom);
             columnBreak = line.columnBreak;
+            for (const CLineRun& run : line.runs)
+                if (run.object)
+                    run.object->OnPlaced(column, run.left, line.baseline);
             lines.push_back(std::move(line));
             m_at.offset = end;
             if (end >= entry.length) {
@@ -354,6 +362,7 @@ CLine CComposer::Build(const CParagraphCache::Entry& entry, size_t from, size_t 
         run.start = entry.start + slice.from;
         run.end = entry.start + slice.to;
         run.left = x;
+        run.object = item.object;
         for (size_t n = 0; n < slice.to - slice.from; ++n) {
             const size_t i = (level & 1) ? slice.to - 1 - n : slice.from + n;
             line.charLeft[i - from] = x;
@@ -388,8 +397,13 @@ CLine CComposer::Build(const CParagraphCache::Entry& entry, size_t from, size_t 
         }
         line.runs.push_back(std::move(run));
     }
+    // Hanging space takes no room past the line's edges: its carets stay in the column.
+    for (size_t i = trail; i < end; ++i) {
+        line.charLeft[i - from] = std::clamp(line.charLeft[i - from], left, std::max(left, right));
+        line.charRight[i - from] = std::clamp(line.charRight[i - from], left, std::max(left, right));
+    }
     if (line.endsWithMark) {
-        const double at = rtl ? textLeft : x;
+        const double at = std::clamp(rtl ? textLeft : x, left, std::max(left, right));
         line.charLeft.back() = line.charRight.back() = at;
     }
 

@@ -1,5 +1,8 @@
 #include "platform/story/CFactory.h"
 
+#include "platform/story/CExporter.h"
+#include "platform/story/CImporter.h"
+
 #include "platform/story/CColorAtt.h"
 #include "platform/story/CColumn.h"
 #include "platform/story/CGlyphAttsDelta.h"
@@ -70,5 +73,19 @@ Kernel::CPtr<CNoteAtts> CFactory::NewNoteAtts(int noteType)
 }
 
 void CFactory::AddUserRtfDefaults(CGlyphAttsDelta&) {}
+
+std::unique_ptr<CImporter> CFactory::NewImporter(CRoot* root, void* objectFactory)
+{
+    auto importer = std::make_unique<CImporter>(root, objectFactory);
+    importer->AddDefaultFormats(true);
+    return importer;
+}
+
+std::unique_ptr<CExporter> CFactory::NewExporter(CRoot* root)
+{
+    auto exporter = std::make_unique<CExporter>(root);
+    exporter->AddDefaultFormats(true);
+    return exporter;
+}
 
 } // namespace Story

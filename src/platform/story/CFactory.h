@@ -10,11 +10,15 @@
 #include "platform/kernel/CRefCount.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Story {
 
 class CColorAtt;
 class CColumn;
+class CExporter;
+class CImporter;
+class CRoot;
 class CGlyphAttsDelta;
 class CLayout;
 class CNoteAtts;
@@ -44,6 +48,10 @@ public:
     virtual Kernel::CPtr<CColorAtt> NewColorAtt();
     // Settings of a kind of note; the engine's have no separator.
     virtual Kernel::CPtr<CNoteAtts> NewNoteAtts(int noteType);
+    // The formats stories are pasted and imported from, and copied and
+    // exported in; the engine's give its default formats.
+    virtual std::unique_ptr<CImporter> NewImporter(CRoot* root, void* objectFactory);
+    virtual std::unique_ptr<CExporter> NewExporter(CRoot* root);
     // Adds the host's defaults for new text to the change; the engine adds none.
     virtual void AddUserRtfDefaults(CGlyphAttsDelta& delta);
 

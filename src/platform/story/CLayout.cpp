@@ -1,10 +1,15 @@
 #include "platform/story/CLayout.h"
 
+#include "platform/classlib/CArchive.h"
+#include "platform/classlib/CArchiveException.h"
+#include "platform/classlib/OCFF.h"
+#include "platform/common/props/IClassProperty.h"
 #include "platform/story/CComposer.h"
 #include "platform/story/CParagraphCache.h"
 #include "platform/story/CStory.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace Story {
 
@@ -108,6 +113,64 @@ void CLayout::Uncompose()
     m_overflow = false;
     m_composedEnd = 0;
     OnUncompose(columns);
+}
+
+namespace {
+const wchar_t kOptionsKey[] = L"Options";
+const wchar_t kArtisticKey[] = L"Artistic";
+} // namespace
+
+void CLayout::Serialize(CArchive& ar)
+{
+    int schema = kSchema;
+    OCFF::SerializeSchema(ar, schema);
+    if (ar.IsStoring()) {
+        ar << m_options << uint8_t(m_artistic);
+        return;
+    }
+    if (schema != kSchema)
+        throw CArchiveException(CArchiveException::badSchema);
+    uint32_t options = 0;
+    uint8_t artistic = 0;
+    ar >> options >> artistic;
+    m_options = options;
+    m_artistic = artistic != 0;
+    Invalidate();
+}
+
+bool CLayout::GetProperties(IClassProperty* node) const
+{
+    node->AddAttribute(kOptionsKey, CVariant(m_options));
+    if (m_artistic)
+        node->AddAttribute(kArtisticKey, CVariant(true));
+    return true;
+}
+
+bool CLayout::SetProperties(IClassProperty* node)
+{
+    CVariant options;
+    if (node->GetAttribute(kOptionsKey, options) && options.IsInteger())
+        m_options = options.ToUInt();
+    CVariant artistic;
+    m_artistic = node->GetAttribute(kArtisticKey, artistic) && artistic.ToBool();
+    Invalidate();
+    return true;
+}
+
+bool CLayout::IsEqual(const CLayout& other) const
+{
+    return GetRuntimeClass() == other.GetRuntimeClass() && m_options == other.m_options
+           && m_artistic == other.m_artistic;
+}
+
+Kernel::CPtr<CLayout> CLayout::BaseClone() const
+{
+    // A class that cannot be made by name copies as an engine layout.
+    std::unique_ptr<CObject> made = GetRuntimeClass()->CreateObject();
+    Kernel::CPtr<CLayout> copy(made ? static_cast<CLayout*>(made.release()) : new CLayout);
+    copy->m_options = m_options;
+    copy->m_artistic = m_artistic;
+    return copy;
 }
 
 Kernel::CPtr<const CWrapShape> CLayout::GetConvertedWrapShape(const CColumn& target, const CColumn& source,

@@ -7,6 +7,7 @@
 
 #include "platform/classlib/CObject.h"
 #include "platform/kernel/CRefCount.h"
+#include "platform/kernel/IPropHandler.h"
 #include "platform/story/CColumn.h"
 
 #include <cstdint>
@@ -17,11 +18,12 @@ namespace Story {
 class CRoot;
 class CStory;
 
-class CLayout : public CObject, public Kernel::CRefCount {
+class CLayout : public CObject, public Kernel::CRefCount, public virtual IPropHandler {
     VT_DECLARE_DYNCREATE(CLayout)
 public:
     // Options are numbered 0 to kOptionCount - 1.
     static constexpr int kOptionCount = 32;
+    static constexpr int kSchema = 1;
 
     CLayout() = default;
     ~CLayout() override = default;
@@ -72,6 +74,19 @@ public:
     bool IsOverflowing() const { return m_overflow; }
     // The story offset up to which text found a place.
     size_t GetComposedEnd() const { return m_composedEnd; }
+
+    // Own version, the options and the artistic flag (columns belong to
+    // their frames and are not part of it). An unknown version throws
+    // CArchiveException.
+    void Serialize(CArchive& ar) override;
+    // "Options" and "Artistic".
+    bool GetProperties(IClassProperty* node) const override;
+    bool SetProperties(IClassProperty* node) override;
+    const char* GetRuntimeClassName() const override { return GetRuntimeClass()->m_lpszClassName; }
+    // Same class, options and artistic flag.
+    virtual bool IsEqual(const CLayout& other) const;
+    // A new layout of this class with this one's options, in no story and without columns.
+    virtual Kernel::CPtr<CLayout> BaseClone() const;
 
     // Called by composition, in this order: for each column as it starts
     // and finishes, then once with every column composed.

@@ -1,5 +1,6 @@
 #include "platform/story/CLine.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Story {
@@ -8,16 +9,21 @@ double CLine::CaretX(size_t offset) const
 {
     if (charLeft.empty())
         return (baseLevel & 1) ? right : left;
-    if (offset >= start && offset < end) {
-        const size_t i = offset - start;
-        // The leading edge: left for left-to-right characters, right otherwise.
-        return (charLevel[i] & 1) ? charRight[i] : charLeft[i];
-    }
     if (offset < start)
         return CaretX(start);
-    // After the last character: its trailing edge.
-    const size_t i = charLeft.size() - 1;
-    return (charLevel[i] & 1) ? charLeft[i] : charRight[i];
+    double x = 0;
+    if (offset < end) {
+        const size_t i = offset - start;
+        // The leading edge: left for left-to-right characters, right otherwise.
+        x = (charLevel[i] & 1) ? charRight[i] : charLeft[i];
+    } else {
+        // After the last character: its trailing edge.
+        const size_t i = charLeft.size() - 1;
+        x = (charLevel[i] & 1) ? charLeft[i] : charRight[i];
+    }
+    // A character wider than the line (one that had to go somewhere) runs
+    // past its edge; the caret stays on the line.
+    return right >= left ? std::clamp(x, left, right) : x;
 }
 
 size_t CLine::OffsetAt(double x) const

@@ -5,6 +5,7 @@
 // y growing downwards.
 
 #include "platform/kernel/CRefCount.h"
+#include "platform/story/CGlyphPlaceHolder.h"
 #include "platform/story/CGlyphAtts.h"
 
 #include <cstdint>
@@ -26,6 +27,7 @@ struct CLineRun {
     std::vector<uint32_t> glyphs;
     std::vector<double> x;  // pen position of each glyph, absolute
     std::vector<double> y;  // offset of each glyph from the baseline, up
+    Kernel::CPtr<CGlyphPlaceHolder> object;  // for a run that is an object standing in the text
 };
 
 struct CLine {

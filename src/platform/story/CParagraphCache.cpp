@@ -1,5 +1,6 @@
 #include "platform/story/CParagraphCache.h"
 
+#include "platform/story/CGlyphField.h"
 #include "platform/story/CStory.h"
 
 #include <functional>
@@ -87,6 +88,19 @@ CParagraphCache::Entry CParagraphCache::Get(const CStory& story, size_t paragrap
         runs.push_back({at, git->second.flat});
     }
 
+    // Objects in the paragraph, with their sizes as they are now.
+    CShapedParagraph::Objects objects;
+    std::vector<double> objectSizes;
+    std::vector<std::wstring> objectTexts;
+    const auto& all = story.GetPlaceHolders();
+    for (auto it = all.lower_bound(entry.start); it != all.end() && it->first < entry.start + entry.length; ++it) {
+        objects.emplace_back(it->first - entry.start, it->second);
+        objectSizes.insert(objectSizes.end(),
+                           {it->second->GetWidth(), it->second->GetAscent(), it->second->GetDescent()});
+        if (const auto* field = dynamic_cast<const CGlyphField*>(it->second.get()))
+            objectTexts.push_back(field->Expand());
+    }
+
     const std::wstring_view body(text.data() + entry.start, entry.length);
     size_t hash = std::hash<std::wstring_view>()(body);
     hash = Combine(hash, size_t(entry.para->direction));
@@ -100,7 +114,8 @@ CParagraphCache::Entry CParagraphCache::Get(const CStory& story, size_t paragrap
     for (auto it = first; it != last; ++it) {
         Stored& stored = it->second;
         if (stored.text != body || stored.direction != entry.para->direction || stored.unitsPerInch != unitsPerInch
-            || stored.runs.size() != runs.size())
+            || stored.runs.size() != runs.size() || stored.objects != objects || stored.objectSizes != objectSizes
+            || stored.objectTexts != objectTexts)
             continue;
         bool same = true;
         for (size_t i = 0; i < runs.size() && same; ++i)
@@ -116,9 +131,12 @@ CParagraphCache::Entry CParagraphCache::Get(const CStory& story, size_t paragrap
     Stored stored;
     stored.text.assign(body);
     stored.runs = runs;
+    stored.objects = objects;
+    stored.objectSizes = objectSizes;
+    stored.objectTexts = objectTexts;
     stored.direction = entry.para->direction;
     stored.unitsPerInch = unitsPerInch;
-    stored.shaped.reset(new CShapedParagraph(body, runs, *entry.para, unitsPerInch));
+    stored.shaped.reset(new CShapedParagraph(body, runs, *entry.para, unitsPerInch, objects));
     stored.pass = m_pass;
     ++m_shaped;
     entry.shaped = stored.shaped;

@@ -42,6 +42,9 @@ private:
     struct Stored {
         std::wstring text;
         std::vector<CShapedParagraph::AttsRun> runs;
+        CShapedParagraph::Objects objects;
+        std::vector<double> objectSizes;  // width, ascent and descent of each, as shaped
+        std::vector<std::wstring> objectTexts;  // what each field showed
         int direction;
         int unitsPerInch;
         Kernel::CPtr<const CShapedParagraph> shaped;

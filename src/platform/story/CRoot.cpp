@@ -144,6 +144,7 @@ void CRoot::Adopt(std::vector<Kernel::CPtr<CStory>> stories, Kernel::CPtr<CStyle
 
 void CRoot::Serialize(CArchive& ar)
 {
+    PrepareArchive(ar);
     int schema = kSchema;
     OCFF::SerializeSchema(ar, schema);
     if (ar.IsStoring()) {
@@ -176,6 +177,7 @@ void CRoot::SerializeMain(CArchive& ar, int)
 
 bool CRoot::GetProperties(IClassProperty* node) const
 {
+    PrepareSession(node->GetSession());
     m_styleSheet->GetProperties(node->AddProperty(kStyleSheetKey));
     for (const auto& story : m_stories)
         story->GetProperties(node->AddProperty(kStoryKey));
@@ -184,6 +186,7 @@ bool CRoot::GetProperties(IClassProperty* node) const
 
 bool CRoot::SetProperties(IClassProperty* node)
 {
+    PrepareSession(node->GetSession());
     Kernel::CPtr<CStyleSheet> sheet = m_factory->NewStyleSheet();
     if (IClassProperty* item = node->GetChild(kStyleSheetKey))
         sheet->SetProperties(item);

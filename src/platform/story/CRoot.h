@@ -14,11 +14,14 @@
 #include "platform/story/CStyleSheet.h"
 
 #include <mutex>
+
+class IPropSession;
 #include <vector>
 
 namespace Story {
 
 class CFactory;
+class CSelection;
 
 class CRoot : public CObject, public virtual IPropHandler {
     VT_DECLARE_DYNAMIC(CRoot)
@@ -61,6 +64,18 @@ public:
     // Empties every column of every layout.
     void Uncompose();
 
+    // Whether text is checked for spelling as it is typed.
+    void SetIsSpellCheckEnabled(bool on) { m_spellCheck = on; }
+    bool IsSpellCheckEnabled() const { return m_spellCheck; }
+
+    // What the host answers: the text selection current for this root
+    // (null when none), the data of merge fields, and the preparation of an
+    // archive or a property session before stories go through it.
+    virtual CSelection* GetActiveSelection() const { return nullptr; }
+    virtual void* GetMailMergeProvider() const { return nullptr; }
+    virtual void PrepareArchive(CArchive& ar) const { (void)ar; }
+    virtual void PrepareSession(IPropSession* session) const { (void)session; }
+
     // Own version, the style sheet, the count, then each story's record.
     // Stories are made with the factory. A damaged record throws
     // CArchiveException and leaves the root as it was.
@@ -84,6 +99,7 @@ private:
     std::recursive_mutex* m_lock = nullptr;
     std::vector<Kernel::CPtr<CStory>> m_stories;
     Kernel::CPtr<CStyleSheet> m_styleSheet;
+    bool m_spellCheck = false;
 };
 
 } // namespace Story

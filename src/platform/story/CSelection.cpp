@@ -1,9 +1,8 @@
 #include "platform/story/CSelection.h"
 
 #include "platform/story/CLogPos.h"
+#include "platform/story/CSelecter.h"
 #include "platform/story/CStory.h"
-
-#include <unicode/ubrk.h>
 
 #include <algorithm>
 #include <cwctype>
@@ -12,10 +11,6 @@
 namespace Story {
 
 namespace {
-
-struct BreakCloser {
-    void operator()(UBreakIterator* b) const { ubrk_close(b); }
-};
 
 // Values the changes in the list all set alike; the others, when set by
 // any, are varying. Object attributes compare by their equality.
@@ -110,37 +105,8 @@ bool CSelection::IsEmpty() const
 
 CSelection::Range CSelection::WordAt(size_t offset) const
 {
-    const std::wstring& text = m_story->GetText();
-    const size_t p = m_story->ParagraphIndex(offset);
-    const size_t start = m_story->GetParagraphs()[p].start;
-    size_t end = p + 1 < m_story->GetParagraphs().size() ? m_story->GetParagraphs()[p + 1].start - 1 : text.size();
-    std::u16string units;
-    std::vector<size_t> charOf;
-    for (size_t i = start; i < end; ++i) {
-        const char32_t c = char32_t(text[i]);
-        if (c >= 0x10000 && c <= 0x10FFFF) {
-            units.push_back(char16_t(0xD7C0 + (c >> 10)));
-            units.push_back(char16_t(0xDC00 | (c & 0x3FF)));
-            charOf.push_back(i);
-        } else {
-            units.push_back(c > 0x10FFFF ? u'\xFFFD' : char16_t(c));
-        }
-        charOf.push_back(i);
-    }
-    charOf.push_back(end);
-    UErrorCode err = U_ZERO_ERROR;
-    std::unique_ptr<UBreakIterator, BreakCloser> it(
-        ubrk_open(UBRK_WORD, "", units.data(), int32_t(units.size()), &err));
-    if (U_FAILURE(err) || units.empty())
-        return {offset, offset};
-    size_t unit = 0;
-    while (unit < units.size() && charOf[unit] < offset)
-        ++unit;
-    const int32_t after = ubrk_following(it.get(), int32_t(std::min(unit, units.size() - 1)));
-    const int32_t before = ubrk_preceding(it.get(), after == UBRK_DONE ? int32_t(units.size()) : after);
-    const size_t from = before == UBRK_DONE ? start : charOf[size_t(before)];
-    const size_t to = after == UBRK_DONE ? end : charOf[size_t(after)];
-    return {from, to};
+    const CSelecter::Span word = CSelecter::WordAt(*m_story, offset);
+    return {word.from, word.to};
 }
 
 void CSelection::Select(size_t offset, Unit unit, bool extend)

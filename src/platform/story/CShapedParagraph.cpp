@@ -2,6 +2,7 @@
 
 #include "platform/story/CFont.h"
 #include "platform/story/CFontCatalog.h"
+#include "platform/story/CGlyphField.h"
 
 #include <hb.h>
 #include <unicode/ubidi.h>
@@ -100,7 +101,7 @@ std::vector<UScriptCode> Scripts(std::u32string_view text)
 } // namespace
 
 CShapedParagraph::CShapedParagraph(std::wstring_view wide, const std::vector<AttsRun>& runs, const CParaAtts& para,
-                                   int unitsPerInch)
+                                   int unitsPerInch, const Objects& objects)
 {
     std::u32string text(wide.begin(), wide.end());
     const Utf16 utf16 = ToUtf16(text);
@@ -125,11 +126,23 @@ CShapedParagraph::CShapedParagraph(std::wstring_view wide, const std::vector<Att
         }
     }
 
-    Itemize(text, runs, levels, unitsPerInch);
+    Itemize(text, runs, levels, unitsPerInch, objects);
     m_advances.assign(text.size(), 0.0);
     for (Item& item : m_items) {
-        if (!item.isTab && item.font)
-            Shape(text, item);
+        if (const auto* field = dynamic_cast<const CGlyphField*>(item.object.get())) {
+            // A field's glyphs all belong to its one character.
+            if (item.font) {
+                const std::wstring shown = field->Expand();
+                Shape(std::u32string(shown.begin(), shown.end()), item, 0, shown.size());
+                for (auto& glyph : item.glyphs)
+                    glyph.cluster = item.start;
+            }
+        } else if (item.object) {
+            m_advances[item.start] = item.object->GetWidth();
+            continue;
+        } else if (!item.isTab && item.font) {
+            Shape(text, item, item.start, item.end - item.start);
+        }
         const double tracking = item.atts->trackingThousandths * item.size / 1000.0;
         for (const Glyph& g : item.glyphs)
             m_advances[g.cluster] += g.advance;
@@ -145,8 +158,9 @@ CShapedParagraph::CShapedParagraph(std::wstring_view wide, const std::vector<Att
 }
 
 void CShapedParagraph::Itemize(std::u32string_view text, const std::vector<AttsRun>& runs,
-                               const std::vector<uint8_t>& levels, int unitsPerInch)
+                               const std::vector<uint8_t>& levels, int unitsPerInch, const Objects& objects)
 {
+    size_t nextObject = 0;
     CFontCatalog& catalog = CFontCatalog::Shared();
     const std::vector<UScriptCode> scripts = Scripts(text);
     auto primaryOf = [&](const CGlyphAtts& atts) { return catalog.Get(atts.fontName, atts.bold, atts.italic); };
@@ -165,7 +179,7 @@ void CShapedParagraph::Itemize(std::u32string_view text, const std::vector<AttsR
 
     const Kernel::CPtr<const CGlyphAtts> emptyAtts = runs.front().atts;
     {
-        Item probe{0, 0, nullptr, emptyAtts, emptyAtts->SizeIn(unitsPerInch), 0, false, {}, 0, 0, 0};
+        Item probe{0, 0, nullptr, emptyAtts, emptyAtts->SizeIn(unitsPerInch), 0, false, {}, 0, 0, 0, {}};
         metrics(probe);
         m_emptyAscent = probe.ascent;
         m_emptyDescent = probe.descent;
@@ -182,6 +196,22 @@ void CShapedParagraph::Itemize(std::u32string_view text, const std::vector<AttsR
         if (newRun)
             primary = primaryOf(*runs[run].atts);
         const char32_t c = text[i];
+        while (nextObject < objects.size() && objects[nextObject].first < i)
+            ++nextObject;
+        if (nextObject < objects.size() && objects[nextObject].first == i) {
+            // An object takes its own room, as one item.
+            const auto& object = objects[nextObject].second;
+            Item item{i, i + 1, nullptr, runs[run].atts, runs[run].atts->SizeIn(unitsPerInch), levels[i], true, {},
+                      object->GetAscent(), object->GetDescent(), 0, object};
+            if (const auto* field = dynamic_cast<const CGlyphField*>(object.get())) {
+                // Shown as text in its character's font (or the font that has its first character).
+                const std::wstring shown = field->Expand();
+                item.font = shown.empty() ? primary : catalog.ForCharacter(primary, char32_t(shown.front()));
+                metrics(item);
+            }
+            m_items.push_back(std::move(item));
+            continue;
+        }
         const bool special = c == U'\t' || IsBreakCharacter(c);
         const CFont* font = nullptr;
         Item* last = m_items.empty() ? nullptr : &m_items.back();
@@ -200,7 +230,8 @@ void CShapedParagraph::Itemize(std::u32string_view text, const std::vector<AttsR
             last->end = i + 1;
             continue;
         }
-        Item item{i, i + 1, font, runs[run].atts, runs[run].atts->SizeIn(unitsPerInch), levels[i], special, {}, 0, 0, 0};
+        Item item{i, i + 1, font, runs[run].atts, runs[run].atts->SizeIn(unitsPerInch), levels[i], special, {}, 0, 0, 0,
+                  {}};
         metrics(item);
         m_items.push_back(std::move(item));
     }
@@ -212,15 +243,15 @@ void CShapedParagraph::Itemize(std::u32string_view text, const std::vector<AttsR
         m_scripts[k] = scripts[m_items[k].start];
 }
 
-void CShapedParagraph::Shape(std::u32string_view text, Item& item) const
+void CShapedParagraph::Shape(std::u32string_view text, Item& item, size_t start, size_t length) const
 {
     // One buffer per thread, emptied for each item.
     thread_local std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> owned(hb_buffer_create(),
                                                                                   &hb_buffer_destroy);
     hb_buffer_t* buffer = owned.get();
     hb_buffer_clear_contents(buffer);
-    hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), int(text.size()),
-                        unsigned(item.start), int(item.end - item.start));
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), int(text.size()), unsigned(start),
+                        int(length));
     hb_buffer_set_direction(buffer, (item.level & 1) ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     const size_t index = size_t(&item - m_items.data());
     hb_buffer_set_script(buffer, hb_script_from_string(uscript_getShortName(UScriptCode(m_scripts[index])), -1));

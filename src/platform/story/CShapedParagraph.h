@@ -8,6 +8,7 @@
 // root's units.
 
 #include "platform/kernel/CRefCount.h"
+#include "platform/story/CGlyphPlaceHolder.h"
 #include "platform/story/CGlyphAtts.h"
 #include "platform/story/CParaAtts.h"
 
@@ -48,13 +49,16 @@ public:
         double ascent;
         double descent;
         double lineGap;
+        Kernel::CPtr<CGlyphPlaceHolder> object;  // the object a U+FFFC stands for
     };
+    // Objects in the paragraph, by offset in it.
+    using Objects = std::vector<std::pair<size_t, Kernel::CPtr<CGlyphPlaceHolder>>>;
     enum Break : uint8_t { kNoBreak = 0, kSoftBreak = 1, kHardBreak = 2 };
 
     // `text` is the paragraph without its paragraph end; the runs cover it
     // (the first starts at 0 and carries the attributes of an empty paragraph too).
     CShapedParagraph(std::wstring_view text, const std::vector<AttsRun>& runs, const CParaAtts& para,
-                     int unitsPerInch);
+                     int unitsPerInch, const Objects& objects = {});
 
     size_t GetLength() const { return m_advances.size(); }
     const std::vector<Item>& GetItems() const { return m_items; }
@@ -74,8 +78,9 @@ public:
 
 private:
     void Itemize(std::u32string_view text, const std::vector<AttsRun>& runs, const std::vector<uint8_t>& levels,
-                 int unitsPerInch);
-    void Shape(std::u32string_view text, Item& item) const;
+                 int unitsPerInch, const Objects& objects);
+    // Shapes `length` characters of the text from `start` (the rest is context) into the item.
+    void Shape(std::u32string_view text, Item& item, size_t start, size_t length) const;
     void FindBreaks(std::u32string_view text, const Utf16& utf16);
 
     std::vector<Item> m_items;

@@ -5,6 +5,7 @@
 #include "platform/classlib/OCFF.h"
 #include "platform/common/props/IClassProperty.h"
 #include "platform/story/CAnchorPos.h"
+#include "platform/story/CGlyphPlaceHolder.h"
 #include "platform/story/CParagraphCache.h"
 #include "platform/story/CRoot.h"
 
@@ -115,6 +116,7 @@ void CStory::SetText(std::wstring_view text)
     const Kernel::CPtr<const CGlyphAttsDelta> glyph = m_runs.front().atts;
     const ParaAtts para = m_paragraphs.front().atts;
     m_text = WithParagraphEnds(text);
+    m_objects.clear();
     m_runs.assign(1, {0, glyph});
     m_paragraphs.clear();
     for (size_t start : ParagraphStarts(m_text))
@@ -147,6 +149,7 @@ bool CStory::InsertText(size_t pos, std::wstring_view raw)
             added.push_back({pos + i + 1, m_paragraphs[holder].atts});
     m_paragraphs.insert(m_paragraphs.begin() + holder + 1, added.begin(), added.end());
     m_text.insert(pos, text);
+    MoveObjects(pos, pos, n);
     // Anchors stay on their character.
     for (CAnchorPos* anchor : m_anchors)
         if (anchor->m_offset >= pos)
@@ -186,6 +189,7 @@ bool CStory::DeleteText(size_t from, size_t to)
     }
 
     m_text.erase(from, n);
+    MoveObjects(from, to, 0);
     m_runs = std::move(runs);
     m_paragraphs = std::move(paragraphs);
     for (CAnchorPos* anchor : m_anchors)
@@ -225,6 +229,31 @@ bool CStory::ApplyDelta(size_t from, size_t to, const CParaAttsDelta& change)
     return true;
 }
 
+void CStory::MoveObjects(size_t from, size_t to, size_t inserted)
+{
+    std::map<size_t, Kernel::CPtr<CGlyphPlaceHolder>> moved;
+    for (auto& [offset, object] : m_objects) {
+        if (offset >= from && offset < to)
+            continue;  // its character went
+        moved.emplace(offset >= to ? offset - (to - from) + inserted : offset, std::move(object));
+    }
+    m_objects = std::move(moved);
+}
+
+bool CStory::InsertPlaceHolder(size_t pos, CGlyphPlaceHolder* object)
+{
+    if (!object || !InsertText(pos, std::wstring(1, CGlyphPlaceHolder::kCharacter)))
+        return false;
+    m_objects[pos].reset(object);
+    return true;
+}
+
+CGlyphPlaceHolder* CStory::GetPlaceHolder(size_t offset) const
+{
+    auto it = m_objects.find(offset);
+    return it == m_objects.end() ? nullptr : it->second.get();
+}
+
 CStory::Fragment CStory::Copy(size_t from, size_t to) const
 {
     Fragment piece;
@@ -235,7 +264,19 @@ CStory::Fragment CStory::Copy(size_t from, size_t to) const
         piece.runs.push_back({m_runs[i].start > from ? m_runs[i].start - from : 0, m_runs[i].atts});
     for (size_t i = ParagraphIndex(from) + 1; i < m_paragraphs.size() && m_paragraphs[i].start <= to; ++i)
         piece.paraAtts.push_back(m_paragraphs[i].atts);
+    piece.firstParaAtts = m_paragraphs[ParagraphIndex(from)].atts;
+    for (auto it = m_objects.lower_bound(from); it != m_objects.end() && it->first < to; ++it)
+        piece.objects.emplace_back(it->first - from, it->second);
     return piece;
+}
+
+Kernel::CPtr<CStory> CStory::FromFragment(const Fragment& piece)
+{
+    Kernel::CPtr<CStory> story(new CStory);
+    story->Insert(0, piece);
+    if (piece.firstParaAtts)
+        story->m_paragraphs.front().atts = piece.firstParaAtts;
+    return story;
 }
 
 bool CStory::Insert(size_t pos, const Fragment& piece)
@@ -267,6 +308,12 @@ bool CStory::Insert(size_t pos, const Fragment& piece)
     for (size_t k = 0; k < piece.paraAtts.size() && holder + 1 + k < m_paragraphs.size(); ++k)
         if (m_paragraphs[holder + 1 + k].start <= pos + n)
             m_paragraphs[holder + 1 + k].atts = piece.paraAtts[k];
+    for (const auto& [offset, object] : piece.objects)
+        if (offset < n && m_text[pos + offset] == CGlyphPlaceHolder::kCharacter)
+            m_objects[pos + offset] = object;
+    // Whole paragraphs put in at a paragraph's start keep their own attributes.
+    if (piece.firstParaAtts && m_paragraphs[holder].start == pos && piece.text.back() == kParagraphEnd)
+        m_paragraphs[holder].atts = piece.firstParaAtts;
     Changed(pos, pos + n, 0);
     return true;
 }
@@ -387,6 +434,7 @@ bool CStory::Adopt(std::wstring text, std::vector<GlyphRun> runs, std::vector<Pa
     for (size_t i = 0; i < starts.size(); ++i)
         paragraphs.push_back({starts[i], std::move(paraAtts[i])});
     m_text = std::move(text);
+    m_objects.clear();
     m_runs = std::move(runs);
     m_paragraphs = std::move(paragraphs);
     JoinEqualRuns();

@@ -14,12 +14,14 @@
 
 #include "platform/classlib/CObject.h"
 #include "platform/kernel/CRefCount.h"
+#include "platform/story/CGlyphPlaceHolder.h"
 #include "platform/kernel/IPropHandler.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CLayout.h"
 #include "platform/story/CParaAttsDelta.h"
 #include "platform/story/CStyleSheet.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,6 +58,10 @@ public:
         std::wstring text;
         std::vector<GlyphRun> runs;
         std::vector<Kernel::CPtr<const CParaAttsDelta>> paraAtts;
+        // The change of the paragraph the piece starts in.
+        Kernel::CPtr<const CParaAttsDelta> firstParaAtts;
+        // Objects standing in the piece's text, by offset in it.
+        std::vector<std::pair<size_t, Kernel::CPtr<CGlyphPlaceHolder>>> objects;
     };
     // The attributes of every glyph run and paragraph, to restore over the same text.
     struct AttsState {
@@ -94,10 +100,21 @@ public:
     // one holding the range's last glyph.
     bool ApplyDelta(size_t from, size_t to, const CParaAttsDelta& change);
 
+    // Puts an object in as one character at pos; false past the end.
+    bool InsertPlaceHolder(size_t pos, CGlyphPlaceHolder* object);
+    // The object standing at the offset; null for any other character.
+    CGlyphPlaceHolder* GetPlaceHolder(size_t offset) const;
+    const std::map<size_t, Kernel::CPtr<CGlyphPlaceHolder>>& GetPlaceHolders() const { return m_objects; }
+
     // [from, to) with its attributes; an empty piece for a bad range.
     Fragment Copy(size_t from, size_t to) const;
-    // Puts a piece in at pos with the attributes it carries; false past the end.
+    // Puts a piece in at pos with the attributes it carries; false past the
+    // end. The paragraph it lands in keeps its own attributes, unless the
+    // piece lands at a paragraph's start and ends whole paragraphs.
     bool Insert(size_t pos, const Fragment& piece);
+    // A story holding just the piece (in no root), its first paragraph with
+    // the piece's first paragraph's attributes.
+    static Kernel::CPtr<CStory> FromFragment(const Fragment& piece);
     AttsState GetAttsState() const;
     // False (nothing changes) when the state does not fit the text.
     bool RestoreAttsState(const AttsState& state);
@@ -182,6 +199,10 @@ private:
     CRoot* m_root = nullptr;
     Direction m_direction = kLeftToRight;
     std::vector<CAnchorPos*> m_anchors;  // not owned: each anchor takes itself out
+    // Objects in the text, by offset (kept in step with edits).
+    std::map<size_t, Kernel::CPtr<CGlyphPlaceHolder>> m_objects;
+    // Moves the objects' offsets as an edit moves text: [from, to) removed, n inserted at from.
+    void MoveObjects(size_t from, size_t to, size_t inserted);
     mutable std::unique_ptr<CParagraphCache> m_cache;
 };
 

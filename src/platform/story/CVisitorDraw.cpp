@@ -8,6 +8,7 @@
 #include "platform/graphics/CRenderContext.h"
 #include "platform/graphics/CRenderSessions.h"
 #include "platform/story/CFont.h"
+#include "platform/story/CGlyphPlaceHolder.h"
 
 #include <vector>
 
@@ -28,6 +29,11 @@ bool CVisitorDraw::VisitRun(CColumn&, const CLine& line, const CLineRun& run)
 {
     if (!m_lineVisible || !run.atts || run.atts->hidden)
         return true;
+    // Objects draw themselves; a field is drawn as its glyphs.
+    if (run.object && run.glyphs.empty()) {
+        run.object->Draw(m_rc, run.left, line.baseline);
+        return !m_rc.IsAborted();
+    }
     const OrvelGDI::CRGBColour colour(run.atts->rgb);
     OrvelGDI::CBrushSession brush(m_rc, OrvelGDI::CGDIBrush(colour));
     OrvelGDI::CPenSession pen(m_rc, OrvelGDI::CGDIPen::GetNull());

@@ -1,6 +1,11 @@
 // Starts the real program under the test's display, as a user would, and
 // closes its main window the way a window manager does.
 
+#include "app/gui/CMainFrame.h"
+#include "app/startup/StartupRegistrations.h"
+#include "document/core/IDocumentPrompt.h"
+#include "document/core/KendrelDoc.h"
+#include "platform/common/OCAutoSave.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +30,9 @@ extern char** environ;
 namespace {
 
 using namespace std::chrono_literals;
+
+// The main window's title with the new document a plain start makes.
+const char* const kNewDocumentTitle = "Site - Veltora";
 
 class Program {
 public:
@@ -184,7 +192,7 @@ TEST_F(ProgramRunTest, ShowsItsMainWindowAndEndsWellWhenItIsClosed)
 {
     Program program(home.Path(), {});
     ASSERT_TRUE(program.Started());
-    const auto windows = display.WaitFor("Veltora", program.Pid(), 20s);
+    const auto windows = display.WaitFor(kNewDocumentTitle, program.Pid(), 20s);
     ASSERT_EQ(windows.size(), 1u) << "the main window did not appear";
     EXPECT_FALSE(program.Wait(200ms)) << "ended on its own";
 
@@ -199,7 +207,7 @@ TEST_F(ProgramRunTest, EndingBySignalSavesLikeClosing)
 {
     Program program(home.Path(), {});
     ASSERT_TRUE(program.Started());
-    ASSERT_EQ(display.WaitFor("Veltora", program.Pid(), 20s).size(), 1u);
+    ASSERT_EQ(display.WaitFor(kNewDocumentTitle, program.Pid(), 20s).size(), 1u);
     ASSERT_EQ(::kill(program.Pid(), SIGTERM), 0); // as at the end of a desktop session
     EXPECT_EQ(program.Wait(20s), 0);
     bool saved = false;
@@ -212,7 +220,7 @@ TEST_F(ProgramRunTest, ALaterStartHandsOverToTheRunningOne)
 {
     Program first(home.Path(), {});
     ASSERT_TRUE(first.Started());
-    const auto windows = display.WaitFor("Veltora", first.Pid(), 20s);
+    const auto windows = display.WaitFor(kNewDocumentTitle, first.Pid(), 20s);
     ASSERT_EQ(windows.size(), 1u);
 
     // The running instance's work in its export folder must survive the later start.
@@ -224,16 +232,102 @@ TEST_F(ProgramRunTest, ALaterStartHandsOverToTheRunningOne)
     ASSERT_FALSE(exportFolder.empty()) << "start-up made no export folder";
     vt::test::WriteFileBytes(exportFolder / "page.html", "<p>");
 
+    // The later start's document opens in the running instance.
+    {
+        RegisterAllClasses();
+        KendrelDoc doc;
+        doc.OnNewDocument();
+        ASSERT_TRUE(doc.OnSaveDocument(home.Path() / "site.vtp"));
+    }
     Program second(home.Path(), {(home.Path() / "site.vtp").string()});
     EXPECT_EQ(second.Wait(20s), 0);
     EXPECT_TRUE(std::filesystem::exists(exportFolder / "page.html"));
     EXPECT_FALSE(first.Wait(200ms)) << "the running instance ended";
-    EXPECT_EQ(display.Find("Veltora", first.Pid()).size(), 1u);
-    EXPECT_TRUE(display.Find("Veltora", second.Pid()).empty());
+    EXPECT_EQ(display.WaitFor("site.vtp - Veltora", first.Pid(), 20s).size(), 1u);
+    EXPECT_TRUE(display.Find("site.vtp - Veltora", second.Pid()).empty());
 
     display.Close(windows[0]);
     EXPECT_EQ(first.Wait(20s), 0);
     EXPECT_FALSE(std::filesystem::exists(exportFolder)); // emptied at the end
+}
+
+// The answers a user would give, for the main window's document commands.
+class AnsweringPrompt : public IDocumentPrompt {
+public:
+    AnsweringPrompt() { SetDocumentPrompt(this); }
+    ~AnsweringPrompt() override { SetDocumentPrompt(nullptr); }
+    void ShowMessage(const std::wstring& text, Icon) override { messages.push_back(text); }
+    bool AskRetry(const std::wstring&) override { return false; }
+    bool AskYesNo(const std::wstring&) override { return true; }
+    int AskYesNoCancel(const std::wstring&) override { return 0; }
+    int AskOverwriteVersion(const std::wstring&) override { return 2; }
+    bool AskSaveFileName(std::filesystem::path& path, bool) override
+    {
+        path = saveAs;
+        return !saveAs.empty();
+    }
+    std::vector<std::wstring> messages;
+    std::filesystem::path saveAs;
+};
+
+TEST_F(ProgramRunTest, ASavedDocumentOpensFromTheCommandLineInTheNextStart)
+{
+    RegisterAllClasses();
+    AnsweringPrompt prompt;
+    const auto path = home.Path() / "My Site.vtp";
+    {
+        // The main window's File commands, as the menu runs them.
+        auto* frame = new CMainFrame("Veltora");
+        ASSERT_TRUE(frame->NewDocument());
+        EXPECT_EQ(frame->GetTitle(), kNewDocumentTitle);
+        prompt.saveAs = path;
+        ASSERT_TRUE(frame->SaveDocumentAs());
+        EXPECT_EQ(frame->GetTitle(), "My Site.vtp - Veltora");
+        ASSERT_FALSE(frame->GetRecentFiles().GetPaths().empty());
+        EXPECT_EQ(frame->GetRecentFiles().GetPaths().front(), path);
+        EXPECT_FALSE(frame->OpenDocument(home.Path() / "missing.vtp"));
+        EXPECT_EQ(frame->GetTitle(), "My Site.vtp - Veltora") << "a failed open keeps the document";
+        ASSERT_TRUE(frame->CloseDocument());
+        frame->Destroy();
+    }
+    ASSERT_TRUE(std::filesystem::exists(path));
+
+    Program program(home.Path(), {path.string()});
+    ASSERT_TRUE(program.Started());
+    const auto windows = display.WaitFor("My Site.vtp - Veltora", program.Pid(), 20s);
+    ASSERT_EQ(windows.size(), 1u) << "the document did not open";
+    display.Close(windows[0]);
+    EXPECT_EQ(program.Wait(20s), 0);
+    EXPECT_TRUE(prompt.messages.size() == 1) << "only the missing file was reported";
+}
+
+TEST_F(ProgramRunTest, WorkLeftInAnAutomaticCopyIsOfferedAndRecovered)
+{
+    RegisterAllClasses();
+    AnsweringPrompt prompt;
+    const auto path = home.Path() / "work.vtp";
+    {
+        KendrelDoc doc;
+        doc.OnNewDocument();
+        ASSERT_TRUE(doc.DoSave(path, true));
+        doc.SetModifiedFlag();
+        ASSERT_TRUE(doc.AutoSaveNow());
+        // A crash would leave the copy; closing the document deletes it.
+        std::filesystem::copy(KendrelDoc::GetAutoSaveFolder(), home.Path() / "kept");
+    }
+    ASSERT_TRUE(OCAutoSave::FindRecoverable(KendrelDoc::GetAutoSaveFolder()).empty());
+    std::filesystem::copy(home.Path() / "kept", KendrelDoc::GetAutoSaveFolder());
+
+    auto* frame = new CMainFrame("Veltora");
+    ASSERT_TRUE(frame->OfferRecovery());
+    ASSERT_NE(frame->GetDocument(), nullptr);
+    EXPECT_EQ(frame->GetDocument()->GetPathName(), path);
+    EXPECT_TRUE(frame->GetDocument()->IsModified());
+    EXPECT_EQ(frame->GetTitle(), "work.vtp * - Veltora");
+    EXPECT_EQ(OCAutoSave::FindRecoverable(KendrelDoc::GetAutoSaveFolder()).size(), 1u)
+        << "the old copy goes; the recovered work has its own";
+    frame->GetDocument()->SetModifiedFlag(false);
+    frame->Destroy();
 }
 
 TEST_F(ProgramRunTest, RegistrationAndEmbeddedRunsEndWithoutAWindow)
@@ -251,7 +345,7 @@ TEST_F(ProgramRunTest, RegistrationAndEmbeddedRunsEndWithoutAWindow)
         EXPECT_EQ(run.Wait(20s), 0) << c.sw;
         EXPECT_EQ(std::filesystem::exists(home.Path() / "data" / "applications" / "veltora.desktop"), c.registered)
             << c.sw;
-        EXPECT_TRUE(display.Find("Veltora", run.Pid()).empty());
+        EXPECT_TRUE(display.Find(kNewDocumentTitle, run.Pid()).empty());
     }
 }
 

@@ -1,7 +1,7 @@
 #include "app/startup/StartupRegistrations.h"
 
 #include "app/settings/AppAttributesMgr.h"
-#include "objects/AppSettingsSource.h"
+#include "document/core/AppSettingsSource.h"
 #include "objects/PictureKinds.h"
 #include "platform/classlib/CObject.h"
 #include "platform/graphics/pictures/BitmapResource.h"

@@ -19,6 +19,7 @@ struct FakeSpread : ISpread {
     Spread* GetSpreadObject() override { return reinterpret_cast<Spread*>(this); }
     int GetIndex() const override { return index; }
     int GetPageCount() const override { return 1; }
+    int CountObjects() const override { return 0; }
     void GetPageNumbering(int& s, int& p, bool& f) const override { s = p = -1, f = false; }
     void SetIndex(int i) override { index = i; }
     void SetDocument(KendrelDoc* d) override { document = d; }

@@ -1,4 +1,5 @@
 #include "platform/net/CFTPUtils.h"
+#include "platform/net/CInetOperation.h"
 #include "platform/net/CInetFileList.h"
 #include "support/LocalFtpServer.h"
 #include "support/TempDir.h"
@@ -85,6 +86,21 @@ TEST_F(FtpUploadTest, FilesItDidNotPublishAreNeitherOverwrittenNorDeleted)
     EXPECT_FALSE(fs::exists(m_server.Path() / "www" / "page1.html"));
     EXPECT_EQ(Remote("keep.txt"), "not ours");
     EXPECT_EQ(Remote("index.html"), "someone else's page");
+}
+
+TEST_F(FtpUploadTest, TheConnectionTestTellsWhatFailed)
+{
+    EXPECT_EQ(CInetOperation::TestConnection(m_account), CInetOperation::Result::kOk);
+    CFTPInfo wrong = m_account;
+    wrong.SetPassword(L"nope");
+    std::string detail;
+    EXPECT_EQ(CInetOperation::TestConnection(wrong, &detail), CInetOperation::Result::kLoginDenied);
+    EXPECT_EQ(detail.find("nope"), std::string::npos);
+    CFTPInfo nowhere = m_account;
+    nowhere.SetServer(L"ftp://127.0.0.1:1");
+    EXPECT_EQ(CInetOperation::TestConnection(nowhere), CInetOperation::Result::kUnreachable);
+    nowhere.SetServer(L"http://127.0.0.1");
+    EXPECT_EQ(CInetOperation::TestConnection(nowhere), CInetOperation::Result::kBadAddress);
 }
 
 TEST_F(FtpUploadTest, WrongPasswordChangesNothing)

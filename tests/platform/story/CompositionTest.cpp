@@ -328,6 +328,18 @@ TEST(Composition, RecomposingAfterEditsMatchesComposingAfresh)
     }
 }
 
+TEST(Composition, TypingIntoAnEmptyStoryComposesItsFirstColumn)
+{
+    Flow flow(L"", {CRect(0, 0, 100, 100), CRect(200, 0, 300, 100)});
+    flow.Compose();
+    ASSERT_EQ(flow.Lines(0).size(), 1u);  // the empty paragraph has its line
+    flow.story->InsertText(0, L"typed");
+    flow.Compose();
+    ASSERT_EQ(flow.Lines(0).size(), 1u);
+    EXPECT_EQ(flow.Lines(0)[0].end, 5u);
+    EXPECT_TRUE(flow.Lines(1).empty());
+}
+
 TEST(Composition, AnEditLateInTheStoryRecomposesFromItsColumn)
 {
     struct Recording : CLayout {

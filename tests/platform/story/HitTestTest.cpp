@@ -102,3 +102,20 @@ TEST(HitTest, AnchorsStayOnTheirCharacter)
     flow.layout.reset();
     EXPECT_EQ(anchor.GetStory(), nullptr);
 }
+
+TEST(HitTest, CaretsStayOnTheirLineWhenTextRunsPastIt)
+{
+    // Hanging spaces of an end-aligned line, and a word wider than its column.
+    Flow flow(std::wstring(40, L' ') + L"x\nAnExtraordinarilyLongWord", {CRect(0, 0, 40, 100), CRect(50, 0, 90, 100)});
+    flow.SetPara(0, 0, ParaAttNo::kAlignment, CVariant(int32_t(2)));
+    flow.Compose();
+    for (size_t offset = 0; offset <= flow.story->GetLength(); ++offset) {
+        const CLayPos at = CVHitTest::Locate(*flow.layout, offset);
+        ASSERT_TRUE(at.IsValid()) << offset;
+        const CLine& line = at.column->GetLines()[at.line];
+        EXPECT_GE(at.x, line.left) << offset;
+        EXPECT_LE(at.x, line.right) << offset;
+        const size_t found = Hit(*flow.layout, at.x, at.y);
+        EXPECT_TRUE(found >= line.start && found <= line.end) << offset << " found " << found;
+    }
+}

@@ -122,6 +122,7 @@ TEST(StoryRoundTrip, EveryAttributeThroughBothForms)
 
 TEST(StoryRoundTrip, StyleSheetsOfTheFirstRecordStillLoad)
 {
+    RegisterStoryClasses();
     CMemFile file;
     {
         CArchive ar(&file, CArchive::store);

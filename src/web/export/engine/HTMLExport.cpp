@@ -1,23 +1,28 @@
 #include "web/export/engine/HTMLExport.h"
 
 #include "attributes/Hyperlink.h"
+#include "attributes/WebPageProperties.h"
 #include "attributes/WebPopupInfo.h"
 #include "document/Layer.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
 #include "objects/DrawObject.h"
+#include "platform/graphics/pictures/DocResource.h"
 #include "platform/common/OCAtomicFile.h"
 #include "platform/common/OCSha256.h"
 #include "platform/common/OCStringConv.h"
 #include "web/export/engine/HTMLExportFile.h"
 #include "web/export/engine/HTMLExportVisitor.h"
 #include "web/export/ids/HtmlIds.h"
+#include "web/site/files/WebFileName.h"
 #include "web/site/files/WebPaths.h"
 #include "web/site/text/CssText.h"
 #include "web/site/text/HtmlText.h"
 #include "web/site/text/ScriptText.h"
 #include "web/site/text/WebNames.h"
+#include "web/site/urls/WebUrls.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -65,9 +70,37 @@ std::wstring HTMLExport::DefaultPageFileName(int pageIndex, const std::wstring& 
 
 const HTMLExportPageSettings* HTMLExport::PageSettings(int pageIndex) const
 {
-    return pageIndex >= 0 && static_cast<size_t>(pageIndex) < m_settings.pages.size()
-               ? &m_settings.pages[static_cast<size_t>(pageIndex)]
+    return pageIndex >= 0 && static_cast<size_t>(pageIndex) < m_pageSettings.size()
+               ? &m_pageSettings[static_cast<size_t>(pageIndex)]
                : nullptr;
+}
+
+HTMLExportPageSettings HTMLExport::FromSpread(const Spread& spread)
+{
+    const WebPageProperties& properties = spread.GetWebPageProperties();
+    HTMLExportPageSettings page;
+    page.folder = properties.GetWebSiteDirConn().GetSavedPath();
+    page.fileName = properties.GetFileName();
+    page.title = properties.GetEffectiveName();
+    page.description = properties.GetDescription();
+    page.keywords = properties.GetSearchWords();
+    page.language = properties.GetWebLanguage();
+    if (properties.GetCentre() == WebPageProperties::kCentreLeft)
+        page.centred = 0;
+    else if (properties.GetCentre() == WebPageProperties::kCentreCentre)
+        page.centred = 1;
+    const uint32_t flags = properties.GetSearchEngineFlags();
+    // Without its own settings a page takes the site's: indexed.
+    if (flags & WebPageProperties::kOwnSettings) {
+        page.indexed = (flags & WebPageProperties::kIndex) != 0;
+        page.followed = (flags & WebPageProperties::kFollow) != 0;
+        page.robotsMeta = (flags & WebPageProperties::kRobotsMeta) != 0;
+        if (flags & WebPageProperties::kFrequency)
+            page.changeFrequency = properties.GetSitemapFrequency();
+        if (flags & WebPageProperties::kPriority)
+            page.priority = properties.GetSitemapPriority();
+    }
+    return page;
 }
 
 void HTMLExport::AddWrittenFile(const std::wstring& sitePath)
@@ -101,26 +134,45 @@ bool HTMLExport::WriteSiteFile(const std::wstring& sitePath, const std::string& 
     return true;
 }
 
-std::wstring HTMLExport::WritePicture(const std::string& bytes, const std::wstring& preferredName)
+void HTMLExport::NoteUse(const std::wstring& sitePath)
+{
+    if (m_currentPage >= 0 && static_cast<size_t>(m_currentPage) < m_pageFiles.size())
+        m_pageFiles[static_cast<size_t>(m_currentPage)].insert(sitePath);
+}
+
+std::set<std::wstring> HTMLExport::GetPageFiles(int pageIndex) const
+{
+    return pageIndex >= 0 && static_cast<size_t>(pageIndex) < m_pageFiles.size()
+               ? m_pageFiles[static_cast<size_t>(pageIndex)]
+               : std::set<std::wstring>();
+}
+
+std::wstring HTMLExport::WritePicture(const std::string& bytes, const std::wstring& preferredName,
+                                      const std::wstring& extension)
 {
     const std::string checksum = OCSha256::OfBytes(bytes);
     auto known = m_picturesByChecksum.find(checksum);
-    if (known != m_picturesByChecksum.end())
+    if (known != m_picturesByChecksum.end()) {
+        NoteUse(known->second);
         return known->second;
+    }
     std::wstring name = preferredName;
     if (name.empty() || !IsSafeSiteName(name)) {
         // Generated pictures are named after their content.
-        name = L"img_" + OCFromUtf8(checksum.substr(0, 16)) + L".png";
+        name = L"img_" + OCFromUtf8(checksum.substr(0, 16)) + L"." + (extension.empty() ? L"png" : extension);
     }
     const size_t dot = name.rfind(L'.');
     const std::wstring stem = dot == std::wstring::npos ? name : name.substr(0, dot);
-    const std::wstring extension = dot == std::wstring::npos ? std::wstring() : name.substr(dot);
+    const std::wstring dotExtension = dot == std::wstring::npos ? std::wstring() : name.substr(dot);
     std::wstring path = m_settings.imagesFolder + name;
-    for (int n = 2; m_writtenSet.count(path) && n < 100000; ++n)
-        path = m_settings.imagesFolder + stem + L"_" + std::to_wstring(n) + extension;
+    // Another picture of that name: the content tells them apart, so the
+    // same picture keeps its name from one export to the next.
+    if (m_writtenSet.count(path))
+        path = m_settings.imagesFolder + stem + L"_" + OCFromUtf8(checksum.substr(0, 8)) + dotExtension;
     if (!WriteSiteFile(path, bytes))
         return {};
     m_picturesByChecksum.emplace(checksum, path);
+    NoteUse(path);
     return path;
 }
 
@@ -153,6 +205,13 @@ std::wstring HTMLExport::ResolveHyperlink(const Hyperlink& link, const std::wstr
             mail = L"mailto:" + mail;
         return EscapeUrlAttribute(mail);
     }
+    case Hyperlink::kFile: {
+        const std::wstring file = PublishLinkedFile(link);
+        if (file.empty())
+            return {};
+        address = GetRelativeUrl(fromPage, file);
+        break;
+    }
     case Hyperlink::kAnchor: {
         int32_t page = 0;
         std::wstring anchor;
@@ -169,6 +228,38 @@ std::wstring HTMLExport::ResolveHyperlink(const Hyperlink& link, const std::wstr
     return EscapeHtmlAttribute(EncodeUrlPath(address));
 }
 
+std::wstring HTMLExport::PublishLinkedFile(const Hyperlink& link)
+{
+    OrvelGDI::DocResource* resource = link.GetFileResource();
+    if (!resource)
+        return {};
+    const WebOutputFile& output = link.GetOutputFile();
+    std::wstring name = output.GetFileName();
+    if (name.empty())
+        name = MakeWebFileName(m_settings.nameFlags, OCFromPath(resource->GetFileName().filename()));
+    std::wstring folder = ToForwardSlashes(output.GetSavedPath());
+    EnsureTrailingSlash(folder);
+    std::wstring path = folder + name;
+    if (!SafeOutputPath(m_outputFolder, path)) {
+        m_warnings.AddWarning(2, L"The linked file \"" + path + L"\" would lie outside the site; it was published as \"" +
+                                     MakeWebFileName(m_settings.nameFlags, name) + L"\".");
+        path = MakeWebFileName(m_settings.nameFlags, name);
+        if (!SafeOutputPath(m_outputFolder, path))
+            return {};
+    }
+    if (m_writtenSet.count(path))
+        return path;
+    const auto disk = SafeOutputPath(m_outputFolder, path);
+    std::error_code ec;
+    std::filesystem::create_directories(disk->parent_path(), ec);
+    if (!resource->CopyResourceTo(*disk)) {
+        m_warnings.AddWarning(2, L"The linked file \"" + path + L"\" could not be written.");
+        return {};
+    }
+    AddWrittenFile(path);
+    return path;
+}
+
 std::wstring HTMLExport::PopupScript(const Hyperlink& link)
 {
     const WebPopupInfo* popup = link.GetPopupInfo();
@@ -183,12 +274,16 @@ std::wstring HTMLExport::PopupScript(const Hyperlink& link)
 void HTMLExport::PlanPages()
 {
     m_pagePaths.clear();
+    m_pageSettings.clear();
     std::set<std::wstring> taken;
     int pageIndex = 0;
     for (int s = 0; s < m_document->GetSpreadCount(); ++s) {
         Spread* spread = m_document->GetSpread(s);
         for (int p = 0; spread && p < spread->GetPageCount(); ++p, ++pageIndex) {
-            const HTMLExportPageSettings* page = PageSettings(pageIndex);
+            m_pageSettings.push_back(static_cast<size_t>(pageIndex) < m_settings.pages.size()
+                                         ? m_settings.pages[static_cast<size_t>(pageIndex)]
+                                         : FromSpread(*spread));
+            const HTMLExportPageSettings* page = &m_pageSettings.back();
             std::wstring path;
             if (page && !page->fileName.empty()) {
                 path = FolderPath(page->folder) + page->fileName;
@@ -227,6 +322,9 @@ bool HTMLExport::Run()
         for (int p = 0; spread && p < spread->GetPageCount(); ++p, ++pageIndex) {
             if (m_progress && !m_progress(pageIndex, pageCount))
                 return false;
+            const auto& only = m_settings.pagesToWrite;
+            if (!only.empty() && std::find(only.begin(), only.end(), pageIndex) == only.end())
+                continue;
             ok &= WritePage(pageIndex, spread, p);
         }
     }
@@ -248,6 +346,9 @@ bool HTMLExport::WritePage(int pageIndex, Spread* spread, int position)
         return false;
     const CRect pageRect = spread->GetPageRectAt(position);
     const HTMLExportPageSettings* page = PageSettings(pageIndex);
+    m_pageFiles.resize(m_pagePaths.size());
+    m_currentPage = pageIndex;
+    NoteUse(kStyleSheet);
 
     HTMLExportStringTarget body;
     body.nesting = 2;
@@ -274,14 +375,22 @@ bool HTMLExport::WritePage(int pageIndex, Spread* spread, int position)
 
     HTMLExportFile file(*disk, codePage);
     file.Write(L"<!DOCTYPE html>\r\n");
-    file.Write(L"<html lang=\"" + m_settings.language + L"\">\r\n");
+    std::wstring language = m_settings.language;
+    if (page && !page->language.empty() &&
+        page->language.find_first_not_of(L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-") ==
+            std::wstring::npos)
+        language = page->language;
+    file.Write(L"<html lang=\"" + language + L"\">\r\n");
     file.Write(L"<head>\r\n");
     file.nesting = 1;
     file.Write(L"<meta charset=\"" + std::wstring(GetCharsetName(codePage)) + L"\">\r\n");
     file.Write(L"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n");
     file.Write(L"<meta name=\"generator\" content=\"Veltora\">\r\n");
-    if (page && !page->indexed)
-        file.Write(L"<meta name=\"robots\" content=\"noindex\">\r\n");
+    if (page && (page->robotsMeta || !page->indexed || !page->followed))
+        file.Write(std::wstring(L"<meta name=\"robots\" content=\"") + (page->indexed ? L"index" : L"noindex") +
+                   (page->followed ? L",follow" : L",nofollow") + L"\">\r\n");
+    if (page && !page->keywords.empty())
+        file.Write(L"<meta name=\"keywords\" content=\"" + EscapeHtmlAttribute(page->keywords) + L"\">\r\n");
     if (page && !page->description.empty())
         file.Write(L"<meta name=\"description\" content=\"" + EscapeHtmlAttribute(page->description) + L"\">\r\n");
     file.Write(L"<title>" + EncodeHtmlText(map, title, codePage) + L"</title>\r\n");
@@ -290,7 +399,8 @@ bool HTMLExport::WritePage(int pageIndex, Spread* spread, int position)
     file.Write(L"</head>\r\n");
     file.Write(L"<body>\r\n");
     file.nesting = 1;
-    file.Write(L"<div class=\"vt-page\" style=\"width:" + FormatCssPixels(HTMLExportVisitor::ToPixels(pageRect.Width())) +
+    const bool centred = page && page->centred >= 0 ? page->centred == 1 : m_settings.centrePages;
+    file.Write(std::wstring(L"<div class=\"vt-page") + (centred ? L" vt-centred" : L"") + L"\" style=\"width:" + FormatCssPixels(HTMLExportVisitor::ToPixels(pageRect.Width())) +
                L";height:" + FormatCssPixels(HTMLExportVisitor::ToPixels(pageRect.Height())) + L"\">");
     file.Write(body.TakeText());
     file.Write(L"\r\n</div>\r\n");
@@ -303,6 +413,7 @@ bool HTMLExport::WritePage(int pageIndex, Spread* spread, int position)
         return false;
     }
     AddWrittenFile(path);
+    m_currentPage = -1;
     return true;
 }
 
@@ -310,10 +421,12 @@ void HTMLExport::WriteStyleSheet()
 {
     std::string css =
         "html,body{margin:0;padding:0}\n"
-        ".vt-page{position:relative;margin:0 auto;overflow:hidden}\n"
+        ".vt-page{position:relative;margin:0;overflow:hidden}\n"
+        ".vt-centred{margin:0 auto}\n"
         ".vt-obj{position:absolute;margin:0;padding:0}\n"
         ".vt-obj img{display:block;width:100%;height:100%;border:0}\n"
-        ".vt-obj a{display:block;width:100%;height:100%}\n";
+        ".vt-obj a{display:block;width:100%;height:100%}\n"
+        "a.vt-hotspot{display:block}\n";
     WriteSiteFile(kStyleSheet, css);
 }
 
@@ -362,6 +475,10 @@ void HTMLExport::WriteSitemap()
         xml += L"  <url>\n    <loc>" + EscapeXmlText(base + encoded) + L"</loc>\n";
         if (m_settings.sitemapLastModified)
             xml += L"    <lastmod>" + EscapeXmlText(*m_settings.sitemapLastModified) + L"</lastmod>\n";
+        if (page && page->changeFrequency >= 0)
+            xml += L"    <changefreq>" + std::wstring(SitemapChangeFrequency(page->changeFrequency)) + L"</changefreq>\n";
+        if (page && page->priority >= 0)
+            xml += L"    <priority>" + SitemapPriority(page->priority) + L"</priority>\n";
         xml += L"  </url>\n";
     }
     xml += L"</urlset>\n";

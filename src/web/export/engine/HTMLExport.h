@@ -45,6 +45,10 @@ public:
     void AddWrittenFile(const std::wstring& sitePath);
     unsigned long long GetWrittenBytes() const { return m_writtenBytes; }
 
+    // The files a page needs besides itself (pictures, style sheet), as
+    // site paths; empty for a page not written.
+    std::set<std::wstring> GetPageFiles(int pageIndex) const;
+
     // The site path of each page in page order (index 0 the home page).
     const std::vector<std::wstring>& GetPagePaths() const { return m_pagePaths; }
     // Writes bytes to a site path; false (with a warning) when the path is
@@ -52,13 +56,19 @@ public:
     bool WriteSiteFile(const std::wstring& sitePath, const std::string& bytes);
     // Stores picture bytes in the images folder under `preferredName`, once
     // per content: the same bytes give the same site path; another file of
-    // that name gets a numbered name. Empty on failure.
-    std::wstring WritePicture(const std::string& bytes, const std::wstring& preferredName);
+    // that name gets a numbered name. Without a name the picture is named
+    // after its content, with `extension`. Empty on failure.
+    std::wstring WritePicture(const std::string& bytes, const std::wstring& preferredName,
+                              const std::wstring& extension);
 
     // The address of a link as the page at `fromPage` writes it (escaped for
     // an attribute), or empty when the link leads nowhere; `target` gets the
     // target attribute's value.
     std::wstring ResolveHyperlink(const Hyperlink& link, const std::wstring& fromPage, std::wstring& target);
+
+    // Copies the file of a file link to its output file (once); its site
+    // path, or empty when it cannot be written.
+    std::wstring PublishLinkedFile(const Hyperlink& link);
 
     // The click handler that opens a pop-up link in its own window (plain
     // script, to be escaped for its attribute); empty for other links.
@@ -73,6 +83,8 @@ private:
     void WriteRobots();
     void WriteSitemap();
     const HTMLExportPageSettings* PageSettings(int pageIndex) const;
+    // A page's settings: those given to the export, else its spread's own.
+    static HTMLExportPageSettings FromSpread(const Spread& spread);
 
     KendrelDoc* m_document;
     int m_mode;
@@ -84,5 +96,10 @@ private:
     std::set<std::wstring> m_writtenSet;
     unsigned long long m_writtenBytes = 0;
     std::vector<std::wstring> m_pagePaths;
+    std::vector<HTMLExportPageSettings> m_pageSettings;
+    // Files each page uses, and the page being written (-1 between pages).
+    std::vector<std::set<std::wstring>> m_pageFiles;
+    int m_currentPage = -1;
+    void NoteUse(const std::wstring& sitePath);
     std::map<std::string, std::wstring> m_picturesByChecksum;
 };

@@ -1,24 +1,29 @@
 #include "web/export/engine/HTMLExportVisitor.h"
 
 #include "attributes/Hyperlink.h"
+#include "attributes/WebExportInfo.h"
 #include "objects/DrawObject.h"
 #include "objects/PictureObject.h"
+#include "objects/pictures/BitmapObject.h"
+#include "objects/shapes/GroupObject.h"
+#include "objects/shapes/HotSpot.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/geometry/O2DLtGeneral.h"
 #include "platform/graphics/CAlphaBitmapRC.h"
+#include "platform/graphics/pictures/CLtBitmap.h"
 #include "platform/graphics/pictures/DocResource.h"
+#include "platform/graphics/pictures/PictureCodecs.h"
 #include "web/export/engine/HTMLExport.h"
 #include "web/export/engine/HTMLExportTarget.h"
 #include "web/site/files/WebFileName.h"
 #include "web/site/files/WebPaths.h"
+#include "web/site/pictures/PictureExportInfo.h"
 #include "web/site/text/CssText.h"
 #include "web/site/text/HtmlText.h"
+#include "web/site/text/WebFormat.h"
 #include "web/site/text/WebNames.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
-#include <unistd.h>
 
 namespace {
 
@@ -47,6 +52,16 @@ std::wstring WithExtension(const std::wstring& name, const wchar_t* extension)
 }
 
 } // namespace
+
+bool HTMLExportVisitor::KeepsItsPixels(double placedWidth, double placedHeight, int pixelWidth, int pixelHeight,
+                                       int32_t option)
+{
+    if (option == WebExportInfo::kResampleNever)
+        return true;
+    if (option == WebExportInfo::kResampleAlways)
+        return placedWidth > pixelWidth && placedHeight > pixelHeight;
+    return placedWidth * placedHeight >= static_cast<double>(0.9f) * pixelWidth * pixelHeight;
+}
 
 HTMLExportVisitor::HTMLExportVisitor(HTMLExport& exporter, const CRect& pageRect, std::wstring pagePath,
                                      HTMLExportTarget& body)
@@ -81,12 +96,23 @@ void HTMLExportVisitor::WritePlaced(DrawObject* object, const CRect& box, const 
     std::wstring open = L"<div" + IdAttribute(object) + L" class=\"vt-obj\" style=\"" + style + L"\">";
     m_body.Write(L"\r\n" + open);
     ++m_body.nesting;
+    // The object's anchor, the target of "#name" links.
+    const std::wstring& anchorName = object->GetAnchorName();
+    if (!anchorName.empty()) {
+        if (IsValidHtmlId(anchorName) && m_ids.insert(anchorName).second)
+            m_body.Write(L"\r\n<a id=\"" + EscapeHtmlAttribute(anchorName) + L"\"></a>");
+        else
+            m_export.GetWarnings().AddWarning(1, L"The anchor \"" + anchorName + L"\" on " + m_pagePath +
+                                                     L" is not a valid name or is used twice; it was left out.");
+    }
     std::wstring href;
     std::wstring target;
     if (const Hyperlink* link = object->GetHyperlink())
         href = m_export.ResolveHyperlink(*link, m_pagePath, target);
     const std::wstring src = EscapeUrlAttribute(GetRelativeUrl(m_pagePath, picturePath));
-    const std::wstring alt = EscapeHtmlAttribute(object->GetObjectName());
+    const WebExportInfo* settings = object->GetWebExportInfo();
+    const std::wstring alt =
+        EscapeHtmlAttribute(settings && !settings->useDefaultAltText ? settings->altText : object->GetObjectName());
     const std::wstring image = L"<img src=\"" + src + L"\" alt=\"" + alt + L"\">";
     if (!href.empty()) {
         std::wstring anchor = L"<a href=\"" + href + L"\"";
@@ -118,13 +144,39 @@ bool HTMLExportVisitor::TakePictureAsIs(PictureObject* picture, std::string& byt
     const wchar_t* extension = ExtensionOfPicture(data);
     if (!extension)
         return false;
+    // A picture shown much smaller than its pixels is drawn at its size.
+    CSize pixels;
+    const auto* bitmap = dynamic_cast<const BitmapObject*>(picture);
+    if (bitmap && bitmap->GetPixelSize(pixels)) {
+        const CRect placed = picture->GetSpreadBounds();
+        const WebExportInfo* settings = picture->GetWebExportInfo();
+        const int32_t option = settings ? settings->pictureResampleOption : WebExportInfo::kResampleDefault;
+        if (!KeepsItsPixels(placed.Width() / 750.0, placed.Height() / 750.0, pixels.cx, pixels.cy, option))
+            return false;
+    }
+    // Copied only in the format the site and the object's own settings ask for.
+    std::wstring source = OCFromPath(resource->GetFileName().filename());
+    // A picture without a file of its own is named after its content, so its
+    // name is the same whatever else an export writes.
+    const bool unnamed = source.empty();
+    if (unnamed)
+        source = std::wstring(L"picture.") + extension;
+    PictureExportInfo info;
+    info.FillForObject(m_export.GetSettings().pictures, m_export.GetSettings().nameFlags, picture->GetWebExportInfo(),
+                       source, false, false, false);
+    if (info.format != FormatFromExtension(std::wstring(L"x.") + extension))
+        return false;
     bytes = data;
-    const std::wstring source = OCFromPath(resource->GetFileName().filename());
-    name = WithExtension(MakeWebFileName(m_export.GetSettings().nameFlags, source), extension);
+    if (unnamed && info.fileName.empty())
+        name.clear();
+    else
+        name = WithExtension(info.fileName.empty() ? MakeWebFileName(m_export.GetSettings().nameFlags, source)
+                                                   : info.fileName,
+                             extension);
     return true;
 }
 
-std::wstring HTMLExportVisitor::RenderToPicture(DrawObject* object, CRect& box)
+std::wstring HTMLExportVisitor::RenderToPicture(DrawObject* object, CRect& box, const std::wstring& sourceName)
 {
     // Boxes are the object's own; the page needs them on the spread.
     const O2DLtGeneral placement = object->GetTotalTransform();
@@ -140,32 +192,40 @@ std::wstring HTMLExportVisitor::RenderToPicture(DrawObject* object, CRect& box)
         m_export.GetWarnings().AddWarning(2, L"An object on " + m_pagePath + L" is too large to be drawn as a picture.");
         return {};
     }
-    std::unique_ptr<OrvelGDI::CAlphaBitmapRC> rc;
+    PictureExportInfo info;
+    info.FillForObject(m_export.GetSettings().pictures, m_export.GetSettings().nameFlags, object->GetWebExportInfo(),
+                       sourceName, false, false, false);
+    // A drawing keeps its transparency: GIF has too little of it, so it is
+    // written as PNG; JPEG has none and gets a white ground.
+    const bool jpeg = info.format == WebPictureOptions::kJpeg;
+    OrvelGDI::CLtBitmap bitmap;
+    if (!bitmap.Create(width, height, 32))
+        return {};
     try {
-        rc = std::make_unique<OrvelGDI::CAlphaBitmapRC>(width, height);
+        OrvelGDI::CAlphaBitmapRC rc(bitmap);
+        if (jpeg)
+            rc.Clear(0xFFFFFFFF);
+        rc.SetViewTransform(O2DLtGeneral(scale, 0, -box.left * scale, 0, scale, -box.top * scale));
+        rc.SetDrawMode(2);
+        rc.PushWorldTransform(placement);
+        object->RenderForOutput(rc);
+        rc.PopWorldTransform();
+        rc.Flush();
     } catch (const std::exception&) {
         return {};
     }
-    O2DLtGeneral view(scale, 0, -box.left * scale, 0, scale, -box.top * scale);
-    rc->SetViewTransform(view);
-    rc->SetDrawMode(2);
-    rc->PushWorldTransform(placement);
-    object->RenderForOutput(*rc);
-    rc->PopWorldTransform();
-    rc->Flush();
-    // The PNG is named after its content, so an unchanged object gives the
-    // same file on every export.
-    std::error_code ec;
-    const std::filesystem::path scratch =
-        std::filesystem::temp_directory_path(ec) / ("vtrender-" + std::to_string(::getpid()) + ".png");
-    if (!rc->WritePNG(scratch))
+    OrvelGDI::PictureWriteOptions options;
+    options.quality = JpegQualityFromPercent(info.jpegCompression, true);
+    std::string bytes;
+    try {
+        bytes = OrvelGDI::PictureCodecs::Write(bitmap, jpeg ? OrvelGDI::PictureFormat::kJPEG : OrvelGDI::PictureFormat::kPNG,
+                                               options);
+    } catch (const std::exception&) {
         return {};
-    std::ifstream in(scratch, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    in.close();
-    std::filesystem::remove(scratch, ec);
-    return m_export.WritePicture(bytes.str(), std::wstring());
+    }
+    // Named after its content, so an unchanged object gives the same file on
+    // every export.
+    return m_export.WritePicture(bytes, {}, jpeg ? L"jpg" : L"png");
 }
 
 int HTMLExportVisitor::VisitPictureObject(Visited<PictureObject> visited)
@@ -174,20 +234,86 @@ int HTMLExportVisitor::VisitPictureObject(Visited<PictureObject> visited)
     std::string bytes;
     std::wstring name;
     if (TakePictureAsIs(picture, bytes, name)) {
-        const std::wstring path = m_export.WritePicture(bytes, name);
+        const std::wstring path = m_export.WritePicture(bytes, name, ExtensionOfPicture(bytes));
         if (!path.empty()) {
             WritePlaced(picture, picture->GetSpreadBounds(), path);
             return WALK_SKIP_CHILDREN;
         }
     }
-    return VisitDrawObject(visited.As<DrawObject>());
+    // Drawn instead; a photo's own format still guides the choice.
+    const OrvelGDI::DocResource* resource = picture->GetResource();
+    const wchar_t* own = resource ? ExtensionOfPicture(resource->GetResourceData()) : nullptr;
+    CRect box;
+    const std::wstring drawn = RenderToPicture(picture, box, own ? std::wstring(L"picture.") + own : std::wstring());
+    if (!drawn.empty())
+        WritePlaced(picture, box, drawn);
+    return WALK_SKIP_CHILDREN;
+}
+
+int HTMLExportVisitor::VisitGroupObject(Visited<GroupObject> visited)
+{
+    DrawObject* group = visited.As<DrawObject>().Get();
+    const WebExportInfo* settings = group->GetWebExportInfo();
+    // The site's default is to optimise, which here publishes the members.
+    const int32_t tree = settings ? settings->treeOutputType : WebExportInfo::kTreeDefault;
+    bool single = tree == WebExportInfo::kSingleGraphic;
+    if (group->HasEnabledEffects()) {
+        single = true;
+        if (tree == WebExportInfo::kObjects)
+            m_export.GetWarnings().AddWarning(
+                2, L"A group of objects has to be exported as a single graphic because of the effects applied to "
+                   L"the whole group.");
+    }
+    if (single)
+        return VisitDrawObject(visited.As<DrawObject>());
+    for (Tree* child = group->GetFirstChild(); child; child = child->GetNextSibling())
+        AcceptObject(child);
+    return WALK_SKIP_CHILDREN;
+}
+
+int HTMLExportVisitor::VisitHotSpot(Visited<HotSpot> visited)
+{
+    auto* spot = visited.Get();
+    const Hyperlink* link = spot->GetHyperlink();
+    std::wstring target;
+    const std::wstring href = link ? m_export.ResolveHyperlink(*link, m_pagePath, target) : std::wstring();
+    const CRect box = spot->GetSpreadBounds();
+    if (href.empty() || box.IsRectEmpty())
+        return WALK_SKIP_CHILDREN;
+    std::wstring style = L"left:" + FormatCssPixels(ToPixels(static_cast<long long>(box.left) - m_pageRect.left)) +
+                         L";top:" + FormatCssPixels(ToPixels(static_cast<long long>(box.top) - m_pageRect.top)) +
+                         L";width:" + FormatCssPixels(ToPixels(box.Width())) +
+                         L";height:" + FormatCssPixels(ToPixels(box.Height()));
+    // Only the polygon takes clicks.
+    const O2DArrayPoint& points = spot->GetPoints();
+    if (points.GetSize() >= 3) {
+        const O2DLtGeneral placement = spot->GetTotalTransform();
+        style += L";clip-path:polygon(";
+        for (size_t i = 0; i < points.GetSize(); ++i) {
+            const CPoint p = placement.Applied(points[i]);
+            style += (i ? L"," : L"") + FormatCssPixels(ToPixels(static_cast<long long>(p.x) - box.left)) + L" " +
+                     FormatCssPixels(ToPixels(static_cast<long long>(p.y) - box.top));
+        }
+        style += L")";
+    }
+    std::wstring anchor = L"<a" + IdAttribute(spot) + L" class=\"vt-obj vt-hotspot\" style=\"" + style + L"\" href=\"" +
+                          href + L"\"";
+    if (!target.empty())
+        anchor += L" target=\"" + EscapeHtmlAttribute(target) + L"\"" + (target == L"_blank" ? L" rel=\"noopener\"" : L"");
+    if (!link->GetTitle().empty())
+        anchor += L" title=\"" + EscapeHtmlAttribute(link->GetTitle()) + L"\"";
+    const std::wstring label = spot->GetObjectName().empty() ? link->GetTitle() : spot->GetObjectName();
+    if (!label.empty())
+        anchor += L" aria-label=\"" + EscapeHtmlAttribute(label) + L"\"";
+    m_body.Write(L"\r\n" + anchor + L"></a>");
+    return WALK_SKIP_CHILDREN;
 }
 
 int HTMLExportVisitor::VisitDrawObject(Visited<DrawObject> visited)
 {
     DrawObject* object = visited.Get();
     CRect box;
-    const std::wstring path = RenderToPicture(object, box);
+    const std::wstring path = RenderToPicture(object, box, {});
     if (!path.empty())
         WritePlaced(object, box, path);
     return WALK_SKIP_CHILDREN;

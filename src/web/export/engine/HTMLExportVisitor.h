@@ -6,6 +6,7 @@
 #include "platform/geometry/CRect.h"
 #include "visitors/Visitor.h"
 
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -18,6 +19,18 @@ public:
 
     int VisitDrawObject(Visited<DrawObject> object) override;
     int VisitPictureObject(Visited<PictureObject> object) override;
+    // A group's members each on their own, or the group as one picture when
+    // its settings or its effects ask for that.
+    int VisitGroupObject(Visited<GroupObject> object) override;
+    // A clickable area over its polygon; nothing to see.
+    int VisitHotSpot(Visited<HotSpot> object) override;
+
+    // Whether a picture of that many pixels, placed at that size (in CSS
+    // pixels), is published with its own pixels: always with "never
+    // resample"; only when enlarged both ways with "always"; else when the
+    // placed area is at least nine tenths of the pixel area.
+    static bool KeepsItsPixels(double placedWidth, double placedHeight, int pixelWidth, int pixelHeight,
+                               int32_t option);
 
     // CSS pixels of a document length (1/72000 inch at 96 pixels an inch).
     static double ToPixels(long long units) { return static_cast<double>(units) / 750.0; }
@@ -27,7 +40,8 @@ private:
     // extension; false when it must be rendered.
     bool TakePictureAsIs(PictureObject* picture, std::string& bytes, std::wstring& name) const;
     // Draws the object into a PNG at 96 dpi; the site path, or empty.
-    std::wstring RenderToPicture(DrawObject* object, CRect& box);
+    // `sourceName` (may be empty) is the file the drawing stands for.
+    std::wstring RenderToPicture(DrawObject* object, CRect& box, const std::wstring& sourceName);
     void WritePlaced(DrawObject* object, const CRect& box, const std::wstring& picturePath);
     std::wstring IdAttribute(DrawObject* object);
 

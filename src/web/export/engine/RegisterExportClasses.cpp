@@ -3,6 +3,7 @@
 #include "document/RegisterDocumentClasses.h"
 #include "objects/RegisterObjectClasses.h"
 #include "objects/pictures/RegisterPictureClasses.h"
+#include "objects/shapes/RegisterShapeClasses.h"
 #include "platform/geometry/O2DRegisterClasses.h"
 #include "platform/graphics/RegisterGraphicsClasses.h"
 #include "platform/graphics/pictures/DocResource.h"
@@ -20,6 +21,7 @@ void RegisterExportClasses()
         RegisterResourceClasses();
         RegisterObjectClasses();
         RegisterPictureClasses();
+        RegisterShapeClasses();
         RegisterDocumentClasses();
         RegisterSiteFileClasses();
         return true;

@@ -2,6 +2,7 @@
 
 #include "platform/common/OCStringConv.h"
 #include "web/export/engine/HTMLExport.h"
+#include "web/site/urls/WebUrls.h"
 
 #include <cstdlib>
 #include <spawn.h>
@@ -72,6 +73,16 @@ PublishResult PublishSiteToWeb(KendrelDoc* document, const CFTPInfo& account, co
     return result;
 }
 
+PublishResult QuickPublishPages(KendrelDoc* document, const CFTPInfo& account, const std::vector<int>& pages,
+                                const HTMLExportSettings& settings, const PublishProgress& progress)
+{
+    HTMLExportSettings some = settings;
+    some.pagesToWrite = pages;
+    CInetUploadOptions options;
+    options.deleteUnused = false;
+    return PublishSiteToWeb(document, account, options, some, progress);
+}
+
 std::filesystem::path GetPreviewFolder()
 {
     return CacheRoot() / "VeltoraPreview";
@@ -81,6 +92,8 @@ PublishResult PreviewSiteInBrowser(KendrelDoc* document, const HTMLExportSetting
                                    const std::function<bool(const std::filesystem::path&)>& openPage)
 {
     const std::filesystem::path folder = GetPreviewFolder();
+    // Files of an earlier preview must not show through.
+    ResetPreviewFolder(folder);
     PublishResult result = RunExport(document, HTMLExport::kModePreview, folder, settings, {});
     if (!result.exported)
         return result;

@@ -32,6 +32,10 @@ PublishResult PublishSiteToFolder(KendrelDoc* document, const std::filesystem::p
                                   const HTMLExportSettings& settings, const PublishProgress& progress = {});
 PublishResult PublishSiteToWeb(KendrelDoc* document, const CFTPInfo& account, const CInetUploadOptions& options,
                                const HTMLExportSettings& settings, const PublishProgress& progress = {});
+// Quick publishing: only the given pages (and what they need) are written
+// and sent; nothing is deleted from the server.
+PublishResult QuickPublishPages(KendrelDoc* document, const CFTPInfo& account, const std::vector<int>& pages,
+                                const HTMLExportSettings& settings, const PublishProgress& progress = {});
 // The folder previews are written to (under the cache folder).
 std::filesystem::path GetPreviewFolder();
 // Writes the site to the preview folder and opens the page in the browser;

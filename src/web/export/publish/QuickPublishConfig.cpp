@@ -9,54 +9,20 @@
 
 namespace {
 
-constexpr wchar_t kHistorySection[] = L"Web";
 constexpr wchar_t kEmptyAddress[] = L"http://";
-
-std::wstring HistoryName(int n)
-{
-    return L"WebSiteUrl" + std::to_wstring(n);
-}
 
 } // namespace
 
 QuickPublishConfig::QuickPublishConfig(IQuickPublishSite& site, FTPAccountManager& accounts, OCRegistry* history,
                                        std::vector<std::wstring> browsers)
-    : m_site(site), m_manager(accounts), m_historyStore(history), m_browsers(std::move(browsers))
+    : m_site(site), m_manager(accounts), m_browsers(std::move(browsers)), m_history(history)
 {
-}
-
-void QuickPublishConfig::LoadHistory()
-{
-    m_history.clear();
-    if (!m_historyStore)
-        return;
-    for (int n = 1; n <= kMaxHistory; ++n) {
-        std::wstring url;
-        if (!m_historyStore->Get(kHistorySection, HistoryName(n), url))
-            break;
-        m_history.push_back(url);
-    }
-}
-
-void QuickPublishConfig::SaveHistory(const std::wstring& url)
-{
-    if (!url.empty()) {
-        m_history.erase(std::remove(m_history.begin(), m_history.end(), url), m_history.end());
-        m_history.insert(m_history.begin(), url);
-    }
-    if (m_history.size() > static_cast<size_t>(kMaxHistory))
-        m_history.resize(kMaxHistory);
-    if (!m_historyStore)
-        return;
-    for (size_t i = 0; i < m_history.size(); ++i)
-        m_historyStore->Set(kHistorySection, HistoryName(static_cast<int>(i + 1)), m_history[i]);
 }
 
 void QuickPublishConfig::Open()
 {
     m_manager.SetFTPInfoContainer(&m_site);
     siteUrl = m_site.GetSiteUrl();
-    LoadHistory();
     if (siteUrl.empty())
         siteUrl = kEmptyAddress;
 
@@ -129,7 +95,7 @@ bool QuickPublishConfig::Commit(bool (*confirmMismatch)(const std::wstring&, con
     std::replace(url.begin(), url.end(), L'\\', L'/');
     if (OCAsciiLower(url) == kEmptyAddress)
         url.clear();
-    SaveHistory(url);
+    m_history.Add(url);
     if (!url.empty() && url.back() != L'/')
         url += L'/';
     m_site.SetSiteUrl(url);

@@ -3,6 +3,7 @@
 // account with its user name and password. The dialog shows these fields
 // and calls these steps; the logic lives here so it runs without a window.
 #include "platform/net/CFTPInfo.h"
+#include "web/export/publish/WebAddressHistory.h"
 
 #include <string>
 #include <vector>
@@ -36,20 +37,14 @@ public:
     int selectedBrowser = -1;
     int selectedAccount = -1;
 
-    const std::vector<std::wstring>& GetHistory() const { return m_history; }
+    const std::vector<std::wstring>& GetHistory() const { return m_history.GetEntries(); }
     const std::vector<std::wstring>& GetBrowsers() const { return m_browsers; }
     const std::vector<CFTPInfo>& GetAccounts() const { return m_accounts; }
 
-    static constexpr int kMaxHistory = 10;
-
 private:
-    void LoadHistory();
-    void SaveHistory(const std::wstring& url);
-
     IQuickPublishSite& m_site;
     FTPAccountManager& m_manager;
-    OCRegistry* m_historyStore;
     std::vector<std::wstring> m_browsers;
-    std::vector<std::wstring> m_history;
+    WebAddressHistory m_history;
     std::vector<CFTPInfo> m_accounts;
 };

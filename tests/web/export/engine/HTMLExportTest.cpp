@@ -1,12 +1,20 @@
 #include "SiteFixture.h"
 
 #include "attributes/Hyperlink.h"
+#include "attributes/WebExportInfo.h"
+#include "attributes/WebPageProperties.h"
+#include "document/Spread.h"
+#include "platform/graphics/pictures/BitmapResource.h"
+#include "platform/graphics/pictures/DocResource.h"
+#include "objects/shapes/GroupObject.h"
+#include "platform/raster/effects/CLayerEffects.h"
 #include "attributes/WebPopupInfo.h"
 #include "objects/pictures/BitmapObject.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/geometry/O2DLtTranslate.h"
 #include "support/TempDir.h"
 #include "web/export/engine/HTMLExport.h"
+#include "web/export/engine/HTMLExportVisitor.h"
 #include "web/export/engine/HTMLExportTarget.h"
 #include "web/export/engine/SitePublisher.h"
 
@@ -56,6 +64,10 @@ protected:
 
 TEST_F(HTMLExportTest, ThreePagesPublishToAFolderThatHoldsExactlyTheWrittenFiles)
 {
+    site.linkedPictures[1]->SetAnchorName(L"second");
+    Hyperlink toAnchor;
+    toAnchor.SetAnchorOnPage(1, L"second");
+    site.linkedPictures[2]->SetHyperlink(&toAnchor);
     const PublishResult result = PublishSiteToFolder(&site.doc, Out(), site.settings);
     ASSERT_TRUE(result.exported);
     EXPECT_EQ(AsSet(result.writtenFiles), FilesBelow(Out()));
@@ -68,22 +80,31 @@ TEST_F(HTMLExportTest, ThreePagesPublishToAFolderThatHoldsExactlyTheWrittenFiles
     EXPECT_NE(home.find("<a href=\"page2.html\"><img src=\"vtimages/"), std::string::npos);
     // 1 inch (72000 units) from the page's corner is 96 pixels.
     EXPECT_NE(home.find("left:100px;top:100px;width:80px;height:60px"), std::string::npos) << home;
-    EXPECT_NE(ReadText(Out() / "page3.html").find("<a href=\"index.html\">"), std::string::npos);
-    EXPECT_NE(ReadText(Out() / "page3.html").find("<meta name=\"robots\" content=\"noindex\">"), std::string::npos);
-    // Each page: its picture copied as it is, and the turned one drawn.
-    size_t copied = 0, drawn = 0;
+    EXPECT_NE(ReadText(Out() / "page2.html").find("<a id=\"second\"></a>"), std::string::npos);
+    EXPECT_NE(home.find("class=\"vt-obj vt-hotspot\" style=\"left:600px;top:400px;width:100px;height:100px;"
+                        "clip-path:polygon("),
+              std::string::npos);
+    EXPECT_NE(home.find("href=\"page3.html\" aria-label=\"Back\"></a>"), std::string::npos);
+    EXPECT_NE(ReadText(Out() / "page3.html").find("<a href=\"page2.html#second\">"), std::string::npos);
+    EXPECT_NE(ReadText(Out() / "page3.html").find("<meta name=\"robots\" content=\"noindex,follow\">"),
+              std::string::npos);
+    // Each page: its picture copied as it is, and the turned one drawn (the
+    // same drawing on every page, written once); all named after their content.
+    std::set<std::string> pictures;
     for (const auto& file : result.writtenFiles) {
         if (file.rfind(L"vtimages/img_", 0) == 0)
-            ++drawn;
-        else if (file.rfind(L"vtimages/", 0) == 0)
-            ++copied;
+            pictures.insert(vt::test::ReadFileBytes(Out() / OCToPath(file)));
     }
-    EXPECT_EQ(copied, 3u);
-    EXPECT_EQ(drawn, 1u) << "the three turned pictures are the same drawing";
+    EXPECT_EQ(pictures.size(), 4u);
+    for (BitmapObject* picture : site.linkedPictures)
+        EXPECT_EQ(pictures.count(picture->GetResource()->GetResourceData()), 1u) << "copied as it is";
 
     const std::string sitemap = ReadText(Out() / "sitemap.xml");
     EXPECT_NE(sitemap.find("<loc>https://example.org/site/index.html</loc>"), std::string::npos);
-    EXPECT_NE(sitemap.find("<loc>https://example.org/site/page2.html</loc>"), std::string::npos);
+    EXPECT_NE(sitemap.find("<loc>https://example.org/site/page2.html</loc>\n    <changefreq>weekly</changefreq>\n"
+                           "    <priority>0.8</priority>"),
+              std::string::npos)
+        << sitemap;
     EXPECT_EQ(sitemap.find("page3.html"), std::string::npos) << "not indexed";
     const std::string robots = ReadText(Out() / "robots.txt");
     EXPECT_NE(robots.find("Disallow: /page3.html\n"), std::string::npos);
@@ -93,6 +114,154 @@ TEST_F(HTMLExportTest, ThreePagesPublishToAFolderThatHoldsExactlyTheWrittenFiles
     for (const auto& page : result.pagePaths)
         pages.push_back(Out() / OCToPath(page));
     EXPECT_EQ(RunHtmlChecker(pages), "");
+}
+
+TEST_F(HTMLExportTest, AnObjectsOwnSettingsChooseItsFormatAndAltText)
+{
+    auto settings = std::make_unique<WebExportInfo>();
+    settings->webPictureOption = WebExportInfo::kUserFormat;
+    settings->webPicType = WebExportInfo::kPicJpg;
+    settings->useDefaultAltText = false;
+    settings->altText = L"Blue <square>";
+    site.linkedPictures[0]->SetWebExportInfo(std::move(settings));
+    const PublishResult result = PublishSiteToFolder(&site.doc, Out(), site.settings);
+    ASSERT_TRUE(result.exported);
+    const std::string home = ReadText(Out() / "index.html");
+    const std::regex jpeg("<img src=\"vtimages/img_[0-9a-f]{16}\\.jpg\" alt=\"Blue &lt;square&gt;\">");
+    EXPECT_TRUE(std::regex_search(home, jpeg)) << home;
+    // The site asks for JPEG: its PNG pictures are drawn as JPEG too, and so
+    // is the turned picture, the same drawing on every page.
+    site.settings.pictures.exportFormat = WebPictureOptions::kJpeg;
+    const PublishResult jpegSite = PublishSiteToFolder(&site.doc, dir.Path() / "jpeg", site.settings);
+    size_t jpegs = 0;
+    for (const auto& file : jpegSite.writtenFiles)
+        jpegs += file.size() > 4 && file.compare(file.size() - 4, 4, L".jpg") == 0;
+    EXPECT_EQ(jpegs, 4u);
+}
+
+TEST_F(HTMLExportTest, PagesTakeTheirOwnWebPropertiesButNeverLeaveTheSite)
+{
+    site.settings.pages.clear();
+    WebPageProperties& home = site.pages[0]->GetWebPageProperties();
+    home.SetPageName(L"Welcome");
+    home.SetFileName(L"start.html");
+    home.GetWebSiteDirConn().SetSavedPath(L"en/");
+    home.SetDescription(L"Front page");
+    WebPageProperties& second = site.pages[1]->GetWebPageProperties();
+    second.SetFileName(L"../../escape.html");
+    second.GetWebSiteDirConn().SetSavedPath(L"/etc/");
+    home.SetSearchWords(L"shop, \"sale\"");
+    home.SetWebLanguage(L"fr-ca");
+    home.SetCentre(WebPageProperties::kCentreLeft);
+    WebPageProperties& third = site.pages[2]->GetWebPageProperties();
+    third.SetSearchEngineFlags(WebPageProperties::kOwnSettings | WebPageProperties::kPriority |
+                               WebPageProperties::kRobotsMeta | WebPageProperties::kFollow);
+    third.SetSitemapPriority(3);
+
+    const PublishResult result = PublishSiteToFolder(&site.doc, Out(), site.settings);
+    ASSERT_TRUE(result.exported);
+    EXPECT_EQ(result.pagePaths, (std::vector<std::wstring>{L"en/start.html", L"page2.html", L"page3.html"}));
+    EXPECT_EQ(FilesBelow(dir.Path()).size(), FilesBelow(Out()).size());
+    const std::string start = ReadText(Out() / "en" / "start.html");
+    EXPECT_NE(start.find("<title>Welcome - Fixture site</title>"), std::string::npos);
+    EXPECT_NE(start.find("<html lang=\"fr-ca\">"), std::string::npos);
+    EXPECT_NE(start.find("<meta name=\"keywords\" content=\"shop, &quot;sale&quot;\">"), std::string::npos);
+    EXPECT_NE(start.find("<div class=\"vt-page\" style"), std::string::npos) << "kept at the left";
+    EXPECT_NE(ReadText(Out() / "page2.html").find("<div class=\"vt-page vt-centred\""), std::string::npos);
+    EXPECT_NE(ReadText(Out() / "page3.html").find("<meta name=\"robots\" content=\"noindex,follow\">"),
+              std::string::npos);
+    EXPECT_NE(start.find("href=\"../vtstyles.css\""), std::string::npos);
+    EXPECT_NE(start.find("<a href=\"../page2.html\"><img src=\"../vtimages/"), std::string::npos) << start;
+    const std::string sitemap = ReadText(Out() / "sitemap.xml");
+    EXPECT_EQ(sitemap.find("page3.html"), std::string::npos) << "its own settings leave it out of the index";
+}
+
+TEST_F(HTMLExportTest, GroupsPublishTheirMembersOrOnePicture)
+{
+    // The first page's linked picture and a second one, grouped.
+    auto* group = new GroupObject;
+    DrawObject* picture = site.linkedPictures[0];
+    picture->Unlink();
+    group->AppendChild(picture);
+    auto* other = static_cast<BitmapObject*>(picture->Duplicate().release());
+    other->Transform(O2DLtTranslate(150000, 0));
+    group->AppendChild(other);
+    site.pages[0]->AppendChild(group);
+    auto count = [&](const fs::path& out) {
+        const std::string home = ReadText(out / "index.html");
+        size_t images = 0;
+        for (size_t at = home.find("<img "); at != std::string::npos; at = home.find("<img ", at + 1))
+            ++images;
+        return images;
+    };
+
+    ASSERT_TRUE(PublishSiteToFolder(&site.doc, dir.Path() / "members", site.settings).exported);
+    EXPECT_EQ(count(dir.Path() / "members"), 3u) << "two members and the turned picture";
+    EXPECT_NE(ReadText(dir.Path() / "members" / "index.html").find("left:300px;top:100px"), std::string::npos);
+
+    auto settings = std::make_unique<WebExportInfo>();
+    settings->treeOutputType = WebExportInfo::kSingleGraphic;
+    group->SetWebExportInfo(std::move(settings));
+    ASSERT_TRUE(PublishSiteToFolder(&site.doc, dir.Path() / "single", site.settings).exported);
+    EXPECT_EQ(count(dir.Path() / "single"), 2u);
+
+    // Effects on the whole group make it one picture even when its members
+    // were asked for, and the user is told.
+    group->GetWebExportInfo(true)->treeOutputType = WebExportInfo::kObjects;
+    group->GetLayerEffects(true)->EditEffect(LayerEffect::kDropShadow);
+    const PublishResult result = PublishSiteToFolder(&site.doc, dir.Path() / "effects", site.settings);
+    EXPECT_EQ(count(dir.Path() / "effects"), 2u);
+    bool warned = false;
+    for (const auto& warning : result.warnings.GetWarnings())
+        warned |= warning.text.find(L"single graphic because of the effects") != std::wstring::npos;
+    EXPECT_TRUE(warned);
+}
+
+TEST_F(HTMLExportTest, LinkedFilesArePublishedInsideTheSite)
+{
+    const fs::path source = dir / "Price list.pdf";
+    vt::test::WriteFileBytes(source, "%PDF-1.4 prices");
+    Kernel::CPtr<OrvelGDI::DocResource> resource(new OrvelGDI::DocResource);
+    ASSERT_TRUE(resource->Create(source, true));
+    Hyperlink download;
+    download.SetFile(resource.get(), L"files/");
+    site.linkedPictures[0]->SetHyperlink(&download);
+    Hyperlink escape;
+    escape.SetFile(resource.get(), L"../../");
+    WebOutputFile named;
+    named.SetSavedPath(L"../../");
+    named.SetFileName(L"prices.pdf");
+    escape.SetOutputFile(named);
+    site.linkedPictures[1]->SetHyperlink(&escape);
+
+    const PublishResult result = PublishSiteToFolder(&site.doc, Out(), site.settings);
+    ASSERT_TRUE(result.exported);
+    EXPECT_EQ(vt::test::ReadFileBytes(Out() / "files" / "Price list.pdf"), "%PDF-1.4 prices");
+    EXPECT_NE(ReadText(Out() / "index.html").find("<a href=\"files/Price%20list.pdf\">"), std::string::npos);
+    EXPECT_TRUE(fs::exists(Out() / "prices.pdf")) << "an output folder outside the site falls back to the root";
+    EXPECT_FALSE(fs::exists(dir.Path().parent_path() / "prices.pdf"));
+    EXPECT_EQ(AsSet(result.writtenFiles), FilesBelow(Out()));
+}
+
+TEST(PictureSizeRuleTest, PicturesShownMuchSmallerThanTheirPixelsAreDrawn)
+{
+    struct Case {
+        double width, height;
+        int32_t option;
+        bool keeps;
+    };
+    // A 100 x 100 picture.
+    const Case cases[] = {
+        {95, 100, WebExportInfo::kResampleDefault, true},
+        {85, 100, WebExportInfo::kResampleDefault, false},
+        {90, 100, WebExportInfo::kResampleDefault, true},
+        {10, 10, WebExportInfo::kResampleNever, true},
+        {120, 120, WebExportInfo::kResampleAlways, true},
+        {120, 100, WebExportInfo::kResampleAlways, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HTMLExportVisitor::KeepsItsPixels(c.width, c.height, 100, 100, c.option), c.keeps)
+            << c.width << " x " << c.height << " option " << c.option;
 }
 
 TEST_F(HTMLExportTest, RobotsAndSitemapFollowTheSiteFlags)
@@ -200,6 +369,102 @@ TEST_F(HTMLExportTest, PreviewWritesTheSiteToThePreviewFolderAndOpensThePage)
 
     const PublishResult refused = PreviewSiteInBrowser(&site.doc, site.settings, 0, [](const fs::path&) { return false; });
     EXPECT_FALSE(refused.warnings.IsEmpty()) << "a browser that does not start is reported";
+}
+
+} // namespace
+
+#include "web/export/engine/PageSizeEstimate.h"
+
+namespace {
+
+TEST_F(HTMLExportTest, APagesSizeCountsItsOwnFilesOnly)
+{
+    PageSizeEstimate estimate;
+    ASSERT_TRUE(EstimatePageSize(&site.doc, site.settings, 0, estimate));
+    // The page, its two pictures and the style sheet.
+    EXPECT_EQ(estimate.files, 4);
+    EXPECT_GT(estimate.bytes, 1000u);
+    EXPECT_FALSE(EstimatePageSize(&site.doc, site.settings, 3, estimate));
+}
+
+TEST(DownloadTimeTest, SixSpeedsAndTheirText)
+{
+    struct Case {
+        int files;
+        uint64_t bytes;
+        DownloadTimes expected;
+    };
+    const Case cases[] = {
+        {1, 0, {2, 1, 1, 1, 1, 1}},
+        {10, 1000000, {207, 56, 11, 5, 2, 1}},
+    };
+    for (const auto& c : cases) {
+        const DownloadTimes t = EstimateDownloadTimes(c.files, c.bytes);
+        EXPECT_EQ(t.modem, c.expected.modem);
+        EXPECT_EQ(t.mobile, c.expected.mobile);
+        EXPECT_EQ(t.mbit1, c.expected.mbit1);
+        EXPECT_EQ(t.mbit2, c.expected.mbit2);
+        EXPECT_EQ(t.mbit4, c.expected.mbit4);
+        EXPECT_EQ(t.mbit8, c.expected.mbit8);
+    }
+    EXPECT_EQ(FormatDownloadTime(60), L"60 seconds");
+    EXPECT_EQ(FormatDownloadTime(61), L"1 minutes, 1 seconds");
+    EXPECT_EQ(FormatDownloadTime(207), L"3 minutes, 27 seconds");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HTMLExportTest, ACancelledExportStopsBetweenPages)
+{
+    std::vector<std::pair<int, int>> steps;
+    const PublishResult result = PublishSiteToFolder(&site.doc, Out(), site.settings, [&](int done, int total) {
+        steps.emplace_back(done, total);
+        return done < 1;
+    });
+    EXPECT_FALSE(result.exported);
+    EXPECT_EQ(steps, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}}));
+    EXPECT_TRUE(fs::exists(Out() / "index.html"));
+    EXPECT_FALSE(fs::exists(Out() / "page2.html"));
+    EXPECT_EQ(AsSet(result.writtenFiles), FilesBelow(Out())) << "the list still tells what was written";
+}
+
+} // namespace
+
+#include "web/export/engine/HTMLExportFile.h"
+
+namespace {
+
+TEST(HTMLExportFileTest, FilesAreConvertedToTheirCodePageAndWrittenWhole)
+{
+    vt::test::TempDir dir;
+    struct Case {
+        int codePage;
+        bool bom;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {1252, true, "\x80 caf\xE9"},
+        {65001, true, "\xEF\xBB\xBF\xE2\x82\xAC caf\xC3\xA9"},
+        {65001, false, "\xE2\x82\xAC caf\xC3\xA9"},
+        {28591, false, "? caf\xE9"},
+    };
+    for (const auto& c : cases) {
+        const fs::path path = dir / "sub" / ("page" + std::to_string(c.codePage) + (c.bom ? "b" : "") + ".html");
+        HTMLExportFile file(path, c.codePage, c.bom);
+        file.Write(L"\u20AC caf\u00E9");
+        ASSERT_TRUE(file.Close());
+        EXPECT_EQ(vt::test::ReadFileBytes(path), c.expected) << c.codePage;
+    }
+    // A folder in the way: the file cannot be written, and nothing is left.
+    vt::test::WriteFileBytes(dir / "blocked", "x");
+    HTMLExportFile blocked(dir / "blocked" / "page.html", 65001);
+    blocked.Write(L"text");
+    std::string error;
+    EXPECT_FALSE(blocked.Close(&error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(vt::test::ReadFileBytes(dir / "blocked"), "x");
 }
 
 } // namespace

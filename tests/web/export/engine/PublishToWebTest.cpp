@@ -50,6 +50,25 @@ TEST_F(PublishToWebTest, ASecondPublishSendsOnlyThePageThatChanged)
     EXPECT_NE(ReadText(server.Path() / "public" / "page2.html").find("https://example.org/"), std::string::npos);
 }
 
+TEST_F(PublishToWebTest, QuickPublishSendsOnlyTheChosenPageAndKeepsTheRest)
+{
+    ASSERT_EQ(PublishSiteToWeb(&site.doc, account, {}, site.settings).upload.status, CFtpUpdateResult::Status::kOk);
+    Hyperlink elsewhere;
+    elsewhere.SetURL(L"https://example.org/third");
+    site.linkedPictures[2]->SetHyperlink(&elsewhere);
+    site.linkedPictures[0]->SetHyperlink(&elsewhere);
+    const PublishResult quick = QuickPublishPages(&site.doc, account, {2}, site.settings);
+    ASSERT_EQ(quick.upload.status, CFtpUpdateResult::Status::kOk) << quick.upload.error;
+    EXPECT_EQ(quick.upload.uploaded, std::vector<std::string>{"page3.html"});
+    EXPECT_TRUE(quick.upload.deleted.empty());
+    EXPECT_EQ(ReadText(server.Path() / "public" / "index.html").find("example.org/third"), std::string::npos)
+        << "the home page was not chosen";
+    // The upload list still knows every file, so a full publish later sends
+    // just the home page.
+    const PublishResult full = PublishSiteToWeb(&site.doc, account, {}, site.settings);
+    EXPECT_EQ(full.upload.uploaded, std::vector<std::string>{"index.html"});
+}
+
 TEST_F(PublishToWebTest, AWrongPasswordChangesNothingOnTheServer)
 {
     account.SetPassword(L"not-it");

@@ -4,6 +4,7 @@
 #include "document/Page.h"
 #include "document/Spread.h"
 #include "objects/pictures/BitmapObject.h"
+#include "objects/shapes/HotSpot.h"
 #include "platform/geometry/O2DLtRotate.h"
 #include "platform/geometry/O2DLtTranslate.h"
 #include "platform/graphics/pictures/BitmapResource.h"
@@ -65,10 +66,19 @@ SiteFixture::SiteFixture()
         turned->Transform(O2DLtTranslate(300000, 150000));
         turned->Transform(O2DLtRotate(0.5, O2DDblPoint{337500, 187500}));
         spread->AppendChild(turned);
+
+        // A clickable area back to the previous page.
+        auto* spot = new HotSpot;
+        spot->InitialiseInRect(CRect(450000, 300000, 525000, 375000));
+        Hyperlink back;
+        back.SetPage((i + 2) % 3);
+        spot->SetHyperlink(&back);
+        spot->SetObjectName(L"Back");
+        spread->AppendChild(spot);
     }
     settings.siteTitle = L"Fixture site";
     settings.baseUrl = L"https://example.org/site/";
-    settings.pages = {{L"", L"", L"Home", L"The first page", true}, {L"", L"", L"Second", L"", true},
+    settings.pages = {{L"", L"", L"Home", L"The first page", true}, {L"", L"", L"Second", L"", true, 3, 8},
                       {L"", L"", L"Third", L"", false}};
 }
 

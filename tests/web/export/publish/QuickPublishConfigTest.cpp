@@ -108,3 +108,66 @@ TEST(QuickPublishConfigTest, AMismatchedAccountAddressNeedsConfirmation)
 }
 
 } // namespace
+
+#include "web/export/publish/PublishWarningsModel.h"
+#include "web/export/publish/WebAddressHistory.h"
+
+namespace {
+
+TEST(PublishWarningsModelTest, AnUnattendedUploadStartsAfterAMinuteUnlessPaused)
+{
+    PublishWarningsModel timed(PublishWarningsModel::kBeforeUpload, true, true, 7);
+    EXPECT_TRUE(timed.ShowsPauseButton());
+    for (int second = 1; second < PublishWarningsModel::kUploadSeconds; ++second)
+        ASSERT_EQ(timed.Tick(), 0) << second;
+    EXPECT_EQ(timed.Tick(), PublishWarningsModel::kUpload);
+
+    PublishWarningsModel paused(PublishWarningsModel::kBeforeUpload, true, true, 7);
+    paused.Tick();
+    paused.OnDisplayOrEdit();
+    for (int second = 0; second < 120; ++second)
+        ASSERT_EQ(paused.Tick(), 0);
+    EXPECT_EQ(paused.SecondsLeft(), 59);
+
+    PublishWarningsModel attended(PublishWarningsModel::kBeforeUpload, true, false, 7);
+    EXPECT_FALSE(attended.ShowsPauseButton());
+    for (int second = 0; second < 120; ++second)
+        ASSERT_EQ(attended.Tick(), 0);
+    EXPECT_FALSE(attended.CanPublishAgain(7));
+    EXPECT_TRUE(attended.CanPublishAgain(8)) << "the document changed";
+}
+
+TEST(PublishWarningsModelTest, ViewedAddressesAfterUploadAndAfterAFolderPublish)
+{
+    vt::test::TempDir dir;
+    OCRegistry settings(L"test", {dir / "settings.conf"}, false);
+    WebAddressHistory history(&settings);
+    unsigned message = 0;
+
+    PublishWarningsModel upload(PublishWarningsModel::kAfterUpload, false, false, 0);
+    EXPECT_FALSE(upload.ShowsWarningList());
+    EXPECT_EQ(upload.ViewAddress(L"HTTP://", L"/site/index.html", &history, message), L"");
+    EXPECT_EQ(message, 6938u);
+    EXPECT_EQ(upload.ViewAddress(L"http:\\\\example.org\\a", L"", &history, message), L"http://example.org/a");
+    EXPECT_EQ(message, 0u);
+    EXPECT_EQ(WebAddressHistory(&settings).GetEntries(), std::vector<std::wstring>{L"http://example.org/a"});
+
+    PublishWarningsModel folder(PublishWarningsModel::kAfterFolderPublish, true, false, 0);
+    EXPECT_TRUE(folder.ShowsWarningList());
+    EXPECT_EQ(folder.ViewAddress(L"http://", L"/site/index.html", &history, message), L"/site/index.html");
+    EXPECT_EQ(folder.ViewAddress(L"a\\b", L"", &history, message), L"a\\b") << "kept as typed";
+    EXPECT_EQ(history.GetEntries().size(), 1u) << "a folder publish keeps no history";
+}
+
+TEST(PublishWarningsModelTest, TheHistoryKeepsTenNewestFirst)
+{
+    WebAddressHistory history(nullptr);
+    for (int i = 0; i < 12; ++i)
+        history.Add(L"https://example.org/" + std::to_wstring(i));
+    history.Add(L"https://example.org/5");
+    ASSERT_EQ(history.GetEntries().size(), 10u);
+    EXPECT_EQ(history.GetEntries()[0], L"https://example.org/5");
+    EXPECT_EQ(history.GetEntries()[1], L"https://example.org/11");
+}
+
+} // namespace

@@ -1,4 +1,4 @@
-#include "objects/AppSettingsSource.h"
+#include "document/core/AppSettingsSource.h"
 #include "platform/common/config/OCAttributesMgr.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
-// Application settings that the object layer reads, registered for the life
+// Application settings that the model layers read, registered for the life
 // of one test.
-#include "objects/AppSettingsSource.h"
+#include "document/core/AppSettingsSource.h"
 #include "platform/common/config/OCAttributesMgr.h"
 
 struct ScopedAppSettings {

@@ -1,5 +1,5 @@
 #pragma once
-// Read access to the application settings for the object layer, which sits
+// Read access to the application settings for the model layers, which sit
 // below the application's settings manager: the application registers its
 // manager once at start-up and objects read through these functions. Each
 // read answers the caller's default when no manager is registered or the key

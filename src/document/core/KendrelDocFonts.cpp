@@ -1,0 +1,78 @@
+// KendrelDoc: the fonts a document carries in its package.
+#include "document/core/KendrelDoc.h"
+
+#include "document/core/PropertyBagHelpers.h"
+#include "platform/common/OCAtomicFile.h"
+#include "platform/common/OCFileName.h"
+#include "platform/common/OCStringConv.h"
+#include "platform/common/props/IClassProperty.h"
+#include "platform/common/props/OCBinaryProperty.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const wchar_t* const kFont = L"font";
+const wchar_t* const kLogFont = L"logfont";
+const wchar_t* const kFaceName = L"FaceName";
+const wchar_t* const kFullName = L"FullName";
+const wchar_t* const kProtected = L"Protected";
+const wchar_t* const kData = L"data";
+const wchar_t* const kDataId = L"dataId";
+
+// The file an extracted font gets: the face name with every character a file
+// name cannot hold replaced, so no name reaches another folder.
+std::wstring FontFileName(const std::wstring& face)
+{
+    std::wstring name = face;
+    const std::wstring& invalid = OCFileName::GetInvalidCharacters();
+    for (wchar_t& c : name)
+        if (invalid.find(c) != std::wstring::npos)
+            c = L'_';
+    if (name.empty() || name.find_first_not_of(L'.') == std::wstring::npos)
+        return {};
+    return name + L".ttf";
+}
+
+} // namespace
+
+void KendrelDoc::WriteFontsFork(IClassProperty* fork) const
+{
+    for (auto it = m_fontMap->embedded_begin(); it != m_fontMap->embedded_end(); ++it) {
+        if (it->restricted)
+            continue;
+        IClassProperty* font = fork->AddProperty(kFont);
+        font->AddProperty(kLogFont)->AddAttribute(kFaceName, CVariant(it->fullFace));
+        PropWriteString(font, kFullName, it->fullFace);
+        WriteBinaryProperty(font, kDataId, kData, it->data);
+    }
+}
+
+int KendrelDoc::LoadEmbeddedFonts(IClassProperty* fork, const fs::path& extractFolder)
+{
+    int taken = 0;
+    for (IClassProperty* font : fork->GetChildren(kFont)) {
+        std::wstring fullName;
+        bool isProtected = false;
+        PropReadStringOrEmpty(font, kFullName, fullName);
+        PropReadBool(font, kProtected, isProtected, false);
+        if (fullName.empty() || !font->GetChild(kLogFont))
+            continue;
+        const bool have = m_fontMap->IsEmbedded(fullName);
+        if (have && extractFolder.empty())
+            continue;
+        OCEmbeddedFont embedded;
+        embedded.fullFace = fullName;
+        if (!ReadBinaryProperty(font, kDataId, kData, embedded.data) || embedded.data.empty())
+            continue;
+        if (!extractFolder.empty() && !isProtected) {
+            const std::wstring file = FontFileName(fullName);
+            std::error_code ec;
+            if (!file.empty() && !fs::exists(extractFolder / file, ec))
+                OCAtomicFile::Write(extractFolder / file, embedded.data);
+        }
+        if (!have && m_fontMap->Embed(std::move(embedded)))
+            ++taken;
+    }
+    return taken;
+}

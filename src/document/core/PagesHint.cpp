@@ -1,0 +1,3 @@
+#include "document/core/PagesHint.h"
+
+VT_IMPLEMENT_DYNAMIC(PagesHint, CObject)

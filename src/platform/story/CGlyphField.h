@@ -1,0 +1,23 @@
+#pragma once
+// A field in text: one character (U+FFFC) that shows text worked out when
+// the paragraph is composed (a date, a variable's value, the user's name),
+// drawn in the attributes of its character. Hosts derive their fields from
+// it; when what a field shows changes, they invalidate the layouts.
+
+#include "platform/story/CGlyphPlaceHolder.h"
+
+#include <string>
+
+namespace Story {
+
+class CGlyphField : public CGlyphPlaceHolder {
+public:
+    // The text the field shows now.
+    virtual std::wstring Expand() const = 0;
+
+    // A field's size is its text's.
+    double GetWidth() const override { return 0; }
+    double GetAscent() const override { return 0; }
+};
+
+} // namespace Story

@@ -1,0 +1,38 @@
+#pragma once
+// An object that stands in the text as one character (U+FFFC): a picture
+// or other page object anchored inline. The engine asks it for its size,
+// makes room for it on the line, tells it where it was placed and lets it
+// draw itself. Hosts derive their anchored objects from it. Shared by
+// reference count; a change of its size must be followed by the layouts'
+// Invalidate.
+
+#include "platform/kernel/CRefCount.h"
+
+namespace OrvelGDI {
+class CRenderContext;
+}
+
+namespace Story {
+
+class CColumn;
+
+class CGlyphPlaceHolder : public Kernel::CRefCount {
+public:
+    static constexpr wchar_t kCharacter = 0xFFFC;
+
+    // Document units; the descent is below the baseline.
+    virtual double GetWidth() const = 0;
+    virtual double GetAscent() const = 0;
+    virtual double GetDescent() const { return 0; }
+    // Composition put it in the column with its left edge at x on the baseline.
+    virtual void OnPlaced(const CColumn& column, double x, double baseline)
+    {
+        (void)column, (void)x, (void)baseline;
+    }
+    virtual void Draw(OrvelGDI::CRenderContext& rc, double x, double baseline) const
+    {
+        (void)rc, (void)x, (void)baseline;
+    }
+};
+
+} // namespace Story

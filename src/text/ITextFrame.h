@@ -1,0 +1,50 @@
+#pragma once
+// A text frame as its frame layout sees it: a page object that contributes
+// body columns (and note columns) to the layout of the chain it is linked
+// into, and hears when its columns are composed. Frames are page objects;
+// they implement this.
+
+#include "platform/geometry/O2DLtGeneral.h"
+
+namespace Story {
+class CColumn;
+}
+
+class FrameLayout;
+
+class ITextFrame {
+public:
+    virtual ~ITextFrame() = default;
+
+    // The layout of the chain the frame is in; null when in none.
+    virtual FrameLayout* GetFrameLayout() const = 0;
+    virtual void SetFrameLayout(FrameLayout* layout) = 0;
+    // The frame was put into its layout's frames: it inserts its columns
+    // into the layout's columns after the last column of the frame before it.
+    virtual void OnAddedToLayout() = 0;
+    // The frame is being taken out: it takes its columns out of the layout.
+    virtual void OnRemovingFromLayout() = 0;
+    // The layout dies with the frame still in it: a frame that nothing
+    // else holds deletes itself.
+    virtual void OnLayoutDestroyed() = 0;
+
+    virtual bool HoldsBodyColumn(const Story::CColumn& column) const = 0;
+    virtual bool HoldsNoteColumn(const Story::CColumn& column) const = 0;
+    // The frame's place in its chain as last saved ("FrameIndex"), -1 when none.
+    virtual int GetSavedFrameIndex() const = 0;
+    // 0 when the frame shows no continued-from or continued-on notes.
+    virtual int GetContinuedFrameType() const = 0;
+
+    // Composition of one of its columns started or finished; a column was
+    // composed; its text was uncomposed.
+    virtual void OnColumnStarted(Story::CColumn& column) = 0;
+    virtual void OnColumnFinished(Story::CColumn& column) = 0;
+    virtual void OnColumnComposed(Story::CColumn& column) = 0;
+    virtual void OnTextUncomposed() = 0;
+
+    // The text object that shows the frame and the spread it lies on (null
+    // when on none), and the object's transform to spread space.
+    virtual const void* GetTextObject() const = 0;
+    virtual const void* GetSpread() const = 0;
+    virtual O2DLtGeneral GetWorldTransform() const = 0;
+};

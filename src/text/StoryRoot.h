@@ -1,0 +1,49 @@
+#pragma once
+// The root of a document's stories (or an asset's): built with the
+// program's story factory in document units, it answers the engine's
+// questions about the document: the current text selection of this root
+// (only on the main thread), the merge provider, and what archives and
+// property sessions need before stories go through them.
+
+#include "platform/story/CRoot.h"
+#include "text/IStoryRoot.h"
+#include "text/IStoryRootHost.h"
+
+#include <thread>
+
+class StoryRoot : public Story::CRoot, public IStoryRoot {
+public:
+    static constexpr int kUnitsPerInch = 72000;
+
+    // The host (the document) is not owned and may be null (an asset's
+    // root); so may the object factory.
+    StoryRoot(IStoryRootHost* host, void* objectFactory);
+
+    IStoryRootHost* GetHost() const { return m_host; }
+    // Spelling as you type from the setting "AutoSpell Enabled" (section "Settings", off when unset).
+    void ApplySpellSetting();
+    void* GetObjectFactory() const { return m_objectFactory; }
+
+    // The thread that may ask for the current selection: the one that made
+    // the first root, unless set.
+    static void SetMainThread(std::thread::id id);
+    // Where the windows' selections are; not owned, null until the GUI sets it.
+    static void SetSelectionSource(const IActiveSelectionSource* source);
+
+    // With the story editor open and the focus outside the main window, the
+    // editor's selection when it shows this root's text; else the page
+    // view's when it does; null on any other thread.
+    Story::CSelection* GetActiveSelection() const override;
+    void* GetMailMergeProvider() const override;
+    // The colour-scheme table is known to the archive already, so text
+    // colours refer to it instead of copying it.
+    void PrepareArchive(CArchive& ar) const override;
+    // The session gets the document and its resource manager.
+    void PrepareSession(IPropSession* session) const override;
+
+private:
+    bool Owns(const Story::CSelection* selection) const;
+
+    IStoryRootHost* m_host;
+    void* m_objectFactory;
+};

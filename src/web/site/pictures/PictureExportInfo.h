@@ -1,0 +1,32 @@
+#pragma once
+// How one exported picture is written: its format, name, folder and encoder
+// settings, from the site's defaults and the object's own web settings.
+#include "web/site/files/WebFileName.h"
+#include "web/site/pictures/WebPictureOptions.h"
+
+#include <string>
+#include <string_view>
+
+class WebExportInfo;
+
+// "gif", "png", "jpg"/"jpeg" (any case) to their format; others kFormatNone.
+int32_t FormatFromExtension(std::wstring_view name);
+
+struct PictureExportInfo {
+    int32_t format = WebPictureOptions::kFormatNone;
+    int32_t jpegCompression = WebPictureOptions::kDefaultJpegCompression;
+    std::wstring folderPath;
+    std::wstring fileName;
+    bool transparentPng = true;
+    bool transparentPngFix = false;
+    int32_t resampleFilter = WebPictureOptions::kLanczos3;
+    bool superSampling = false;
+
+    void FillFromSite(const WebPictureOptions& site, bool forcePng);
+    // `settings` may be null; `sourcePath` is the picture's own file name
+    // (may be empty).
+    void FillForObject(const WebPictureOptions& site, const WebFileNameFlags& naming, const WebExportInfo* settings,
+                       std::wstring_view sourcePath, bool forceGif, bool keepFormat, bool noTransparency);
+    // The extension of the decided format ("png" when none is).
+    const wchar_t* Extension() const;
+};

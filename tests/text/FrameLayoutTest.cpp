@@ -1,0 +1,246 @@
+#include "platform/common/props/OCClassPropertySession.h"
+#include "platform/story/CColorAtt.h"
+#include "platform/story/AttNumbers.h"
+#include "platform/story/CRoot.h"
+#include "platform/story/CStory.h"
+#include "platform/story/CWrapShape.h"
+#include "text/FrameLayout.h"
+#include "text/TextStoryFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A frame of the page objects as far as its layout reads it: columns side
+// by side in its own box, and a log of what it was told.
+class TestFrame : public ITextFrame {
+public:
+    TestFrame(int left, int columns, int savedIndex = -1) : m_savedIndex(savedIndex)
+    {
+        for (int c = 0; c < columns; ++c) {
+            Kernel::CPtr<Story::CColumn> column = GetTextStoryFactory()->NewColumn();
+            column->SetArea(CRect(left + c * 110, 0, left + c * 110 + 100, 60));
+            m_columns.push_back(column);
+        }
+    }
+    FrameLayout* GetFrameLayout() const override { return m_layout; }
+    void SetFrameLayout(FrameLayout* layout) override { m_layout = layout; }
+    void OnAddedToLayout() override
+    {
+        // After the last column of the frame before this one.
+        const int index = m_layout->IndexOfFrame(this);
+        size_t at = 0;
+        for (int f = index - 1; f >= 0 && at == 0; --f)
+            for (size_t c = 0; c < m_layout->GetColumnCount(); ++c)
+                if (m_layout->GetFrame(f)->HoldsBodyColumn(*m_layout->GetColumn(c)))
+                    at = c + 1;
+        for (const auto& column : m_columns)
+            m_layout->InsertColumn(at++, column.get());
+    }
+    void OnRemovingFromLayout() override
+    {
+        for (const auto& column : m_columns)
+            m_layout->RemoveColumn(column.get());
+    }
+    void OnLayoutDestroyed() override { log.push_back("layout gone"); }
+    bool HoldsBodyColumn(const Story::CColumn& column) const override
+    {
+        for (const auto& c : m_columns)
+            if (c.get() == &column)
+                return true;
+        return false;
+    }
+    bool HoldsNoteColumn(const Story::CColumn&) const override { return false; }
+    int GetSavedFrameIndex() const override { return m_savedIndex; }
+    int GetContinuedFrameType() const override { return continued; }
+    void OnColumnStarted(Story::CColumn& c) override { log.push_back("start " + Name(c)); }
+    void OnColumnFinished(Story::CColumn& c) override { log.push_back("finish " + Name(c)); }
+    void OnColumnComposed(Story::CColumn& c) override { log.push_back("composed " + Name(c)); }
+    void OnTextUncomposed() override { log.push_back("uncomposed"); }
+    const void* GetTextObject() const override { return object; }
+    const void* GetSpread() const override { return spread; }
+    O2DLtGeneral GetWorldTransform() const override { return world; }
+
+    Story::CColumn& Column(size_t i) const { return *m_columns[i]; }
+    std::string Name(const Story::CColumn& c) const
+    {
+        for (size_t i = 0; i < m_columns.size(); ++i)
+            if (m_columns[i].get() == &c)
+                return std::to_string(i);
+        return "?";
+    }
+
+    std::vector<std::string> log;
+    int continued = 0;
+    const void* object = this;
+    const void* spread = nullptr;
+    O2DLtGeneral world;
+
+private:
+    FrameLayout* m_layout = nullptr;
+    std::vector<Kernel::CPtr<Story::CColumn>> m_columns;
+    int m_savedIndex;
+};
+
+struct Chain {
+    Story::CRoot root{GetTextStoryFactory(), 72};
+    Kernel::CPtr<Story::CStory> story = GetTextStoryFactory()->NewStory();
+    Kernel::CPtr<FrameLayout> layout = GetTextStoryFactory()->NewFrameLayout();
+    TestFrame first{0, 2, 0};
+    TestFrame second{300, 2, 1};
+
+    Chain()
+    {
+        root.Append(story.get());
+        story->AppendLayout(layout.get());
+        std::wstring text;
+        for (int i = 0; i < 30; ++i)
+            text += L"words flowing through linked frames ";
+        story->SetText(text);
+        layout->AppendFrame(&first);
+        layout->AppendFrame(&second);
+    }
+    ~Chain()
+    {
+        layout->RemoveFrame(&first);
+        layout->RemoveFrame(&second);
+    }
+};
+
+} // namespace
+
+TEST(FrameLayoutTest, TheStoryFlowsThroughTheFramesInChainOrder)
+{
+    Chain chain;
+    FrameLayout& layout = *chain.layout;
+    EXPECT_TRUE(layout.Get(FrameLayout::kFrameOption));
+    ASSERT_EQ(layout.GetColumnCount(), 4u);
+    EXPECT_EQ(layout.GetColumn(0), &chain.first.Column(0));
+    EXPECT_EQ(layout.GetColumn(2), &chain.second.Column(0));
+    chain.root.FullUpdate();
+    EXPECT_GT(chain.second.Column(0).GetStart(), 0u);
+    EXPECT_EQ(chain.second.Column(0).GetStart(), chain.first.Column(1).GetEnd());
+    EXPECT_EQ(chain.first.log, (std::vector<std::string>{"start 0", "finish 0", "start 1", "finish 1", "composed 0",
+                                                          "composed 1"}));
+    EXPECT_EQ(layout.GetFrameForColumn(chain.second.Column(1)), &chain.second);
+    EXPECT_EQ(layout.FindFrameOfColumn(chain.first.Column(0), 1), -1);
+    EXPECT_EQ(layout.GetFrame(2), nullptr);
+
+    // Taking the first frame out and putting it back at the head restores the flow.
+    const size_t secondStart = chain.second.Column(0).GetStart();
+    layout.RemoveFrame(&chain.first);
+    EXPECT_EQ(chain.first.GetFrameLayout(), nullptr);
+    chain.root.FastUpdate();
+    EXPECT_EQ(chain.second.Column(0).GetStart(), 0u);
+    layout.InsertFrame(0, &chain.first);
+    EXPECT_EQ(layout.GetColumn(0), &chain.first.Column(0));
+    chain.root.FastUpdate();
+    EXPECT_EQ(chain.second.Column(0).GetStart(), secondStart);
+
+    chain.first.log.clear();
+    chain.second.log.clear();
+    layout.Uncompose();
+    EXPECT_EQ(chain.first.log, std::vector<std::string>{"uncomposed"});
+    EXPECT_EQ(chain.second.log, std::vector<std::string>{"uncomposed"});
+}
+
+TEST(FrameLayoutTest, FramesGoInBySavedIndexAndCloneWithTheirStory)
+{
+    Kernel::CPtr<FrameLayout> layout = GetTextStoryFactory()->NewFrameLayout();
+    TestFrame a(0, 1, 0), b(200, 1, 1), c(400, 1, 2);
+    for (TestFrame* f : {&c, &a, &b})
+        layout->InsertFrameInOrder(f);
+    EXPECT_EQ(layout->GetFrame(0), &a);
+    EXPECT_EQ(layout->GetFrame(1), &b);
+    EXPECT_EQ(layout->GetFrame(2), &c);
+    EXPECT_FALSE(layout->IsSingleContinuedFrame());
+    for (TestFrame* f : {&a, &b, &c})
+        layout->RemoveFrame(f);
+    layout->AppendFrame(&a);
+    a.continued = 1;
+    EXPECT_TRUE(layout->IsSingleContinuedFrame());
+
+    Story::CRoot root(GetTextStoryFactory(), 72);
+    Kernel::CPtr<Story::CStory> story = GetTextStoryFactory()->NewStory();
+    root.Append(story.get());
+    story->AppendLayout(layout.get());
+    story->SetText(L"copied text");
+    layout->SetDirection(FrameLayout::kRightToLeft);
+    Kernel::CPtr<FrameLayout> copy = layout->CloneWithStory();
+    EXPECT_EQ(copy->GetFrameCount(), 0u);
+    EXPECT_EQ(copy->GetDirection(), FrameLayout::kRightToLeft);
+    EXPECT_TRUE(copy->IsEqual(*layout));
+    ASSERT_NE(copy->GetStory(), nullptr);
+    EXPECT_NE(copy->GetStory(), story.get());
+    EXPECT_EQ(copy->GetStory()->GetText(), L"copied text");
+    EXPECT_EQ(root.GetStoryCount(), 2u);
+    layout->RemoveFrame(&a);
+
+    // A layout that dies holding a frame tells it.
+    {
+        Kernel::CPtr<FrameLayout> dying = GetTextStoryFactory()->NewFrameLayout();
+        dying->AppendFrame(&b);
+    }
+    EXPECT_EQ(b.GetFrameLayout(), nullptr);
+    EXPECT_EQ(b.log.back(), "layout gone");
+}
+
+TEST(FrameLayoutTest, DirectionInPropertiesAndRepairOfAMissingStory)
+{
+    auto session = OCClassPropertySession::Create();
+    Story::CRoot root(GetTextStoryFactory(), 72000);
+    session->SetStoryRoot(&root);
+    IClassProperty* node = session->GetFork(L"document", true);
+
+    Kernel::CPtr<FrameLayout> source = GetTextStoryFactory()->NewFrameLayout();
+    source->SetDirection(FrameLayout::kRightToLeft);
+    ASSERT_TRUE(source->GetProperties(node));
+    Kernel::CPtr<FrameLayout> read(new FrameLayout);
+    read->Set(FrameLayout::kFrameOption, false);
+    ASSERT_TRUE(read->SetProperties(node));
+    EXPECT_EQ(read->GetDirection(), FrameLayout::kRightToLeft);
+    EXPECT_TRUE(read->Get(FrameLayout::kFrameOption));
+
+    // Read without a story: it gets one, in red, and the session a warning.
+    ASSERT_NE(read->GetStory(), nullptr);
+    EXPECT_EQ(read->GetStory()->GetText(), L"<<< Story not found during load! >>>");
+    EXPECT_EQ(read->GetStory()->GetRoot(), &root);
+    const auto* colour = dynamic_cast<const Story::CColorAtt*>(
+        read->GetStory()->GetGlyphAtts(0)->GetAtt(Story::GlyphAttNo::kColour));
+    ASSERT_NE(colour, nullptr);
+    EXPECT_EQ(colour->GetRGB(), 255u);
+    ASSERT_FALSE(session->GetWarnings().empty());
+
+    // A missing direction leaves the value unless defaults are loaded.
+    IClassProperty* bare = session->GetFork(L"bare", true);
+    read->SetProperties(bare);
+    EXPECT_EQ(read->GetDirection(), FrameLayout::kRightToLeft);
+    session->SetLoadDefaults(true);
+    read->SetProperties(bare);
+    EXPECT_EQ(read->GetDirection(), FrameLayout::kLeftToRight);
+}
+
+TEST(FrameLayoutTest, WrapShapesConvertBetweenObjectsOfOneSpread)
+{
+    Chain chain;
+    int spread = 0;
+    chain.first.spread = chain.second.spread = &spread;
+    chain.first.world = O2DLtGeneral(1, 0, 0, 0, 1, 0);
+    chain.second.world = O2DLtGeneral(1, 0, 300, 0, 1, 50);  // moved right and down
+    Kernel::CPtr<Story::CWrapShape> held(
+        new Story::CWrapShape({{{310, 60}, {320, 60}, {320, 70}}}, Story::CWrapShape::kBothSides, 0));
+    const Story::CWrapShape& shape = *held;
+    FrameLayout& layout = *chain.layout;
+    // Within one object: the shape itself.
+    EXPECT_EQ(layout.GetConvertedWrapShape(chain.first.Column(0), chain.first.Column(1), shape).get(), &shape);
+    auto moved = layout.GetConvertedWrapShape(chain.second.Column(0), chain.first.Column(0), shape);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_DOUBLE_EQ(moved->GetPolygons()[0][0].x, 10);
+    EXPECT_DOUBLE_EQ(moved->GetPolygons()[0][0].y, 10);
+    int otherSpread = 0;
+    chain.second.spread = &otherSpread;
+    EXPECT_EQ(layout.GetConvertedWrapShape(chain.second.Column(0), chain.first.Column(0), shape), nullptr);
+}

@@ -1,0 +1,119 @@
+#include "attributes/Hyperlink.h"
+#include "attributes/WebPageProperties.h"
+#include "document/Page.h"
+#include "document/Spread.h"
+#include "document/core/KendrelDoc.h"
+#include "platform/common/OCStringConv.h"
+#include "platform/geometry/O2DLtTranslate.h"
+#include "web/site/links/SiteLinks.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class Box : public DrawObject {
+public:
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<Box>(*this); }
+};
+
+struct Site {
+    KendrelDoc doc;
+    Site()
+    {
+        // Two spreads: one page, then two pages side by side.
+        for (int pages : {1, 2}) {
+            auto* spread = new Spread;
+            doc.InsertSpread(spread);
+            for (int p = 0; p < pages; ++p)
+                spread->InsertPage(nullptr, nullptr);
+            spread->LayoutPages(72000, 72000, false);
+        }
+        doc.GetSpread(0)->GetWebPageProperties().SetPageName(L"Home");
+        doc.GetSpread(1)->GetWebPageProperties().SetPageName(L"Gallery");
+    }
+};
+
+TEST(SiteLinksTest, PageAndAnchorTargetsMustExist)
+{
+    Site site;
+    EXPECT_EQ(CountSitePages(&site.doc), 3);
+    const std::pair<int, bool> pages[] = {{0, true}, {2, true}, {3, false}, {-1, false}};
+    for (const auto& [page, valid] : pages) {
+        Hyperlink link;
+        link.SetPage(page);
+        EXPECT_EQ(IsHyperlinkTargetValid(&site.doc, link), valid) << page;
+        if (page >= 0) {
+            Hyperlink anchor;
+            anchor.SetAnchorOnPage(page, L"top");
+            EXPECT_EQ(IsHyperlinkTargetValid(&site.doc, anchor), valid) << page;
+        }
+    }
+    Hyperlink url;
+    url.SetURL(L"https://example.org/");
+    EXPECT_TRUE(IsHyperlinkTargetValid(&site.doc, url));
+    Hyperlink page;
+    page.SetPage(99);
+    EXPECT_TRUE(IsHyperlinkTargetValid(nullptr, page));
+}
+
+TEST(SiteLinksTest, AnchorsAreFoundOnTheirPage)
+{
+    Site site;
+    auto* box = new Box;
+    box->SetBoxes(CRect(0, 0, 100, 100), CRect(0, 0, 100, 100), CRect(0, 0, 100, 100));
+    box->Transform(O2DLtTranslate(72000 + 500, 700));
+    box->SetAnchorName(L"photos");
+    site.doc.GetSpread(1)->AppendChild(box);
+    CPoint position;
+    int page = -1;
+    ASSERT_TRUE(FindAnchorLocation(&site.doc, L"photos", position, page));
+    EXPECT_EQ(page, 2) << "the second page of the second spread";
+    EXPECT_EQ(position, CPoint(500, 700));
+    EXPECT_FALSE(FindAnchorLocation(&site.doc, L"missing", position, page));
+
+    EXPECT_EQ(MakeUniqueAnchorName(&site.doc), L"Anchor1");
+    for (const wchar_t* name : {L"Anchor1", L"Anchor2"}) {
+        auto* marked = new Box;
+        marked->SetAnchorName(name);
+        site.doc.GetSpread(0)->AppendChild(marked);
+    }
+    EXPECT_EQ(MakeUniqueAnchorName(&site.doc), L"Anchor3");
+    EXPECT_EQ(MakeUniqueAnchorName(nullptr), L"");
+}
+
+TEST(SiteLinksTest, DescriptionsNameTheTarget)
+{
+    Site site;
+    Hyperlink url, page, mail, anchor, title, nav, none;
+    url.SetURL(L"https://example.org/");
+    page.SetPage(1);
+    mail.SetEmail(L"me@example.org");
+    anchor.SetAnchorOnPage(0, L"top");
+    title.SetType(Hyperlink::kTitleOnly);
+    title.SetTitle(L"Hello");
+    nav.SetNavElement(Hyperlink::kNavHome);
+    struct Case {
+        const Hyperlink* link;
+        std::wstring full;
+        std::wstring brief;
+    };
+    const Case cases[] = {
+        {&url, L"URL: https://example.org/", L""},
+        {&page, L"Page: Gallery", L"Gallery"},
+        {&mail, L"Mail: me@example.org", L"Mail: me@example.org"},
+        {&anchor, L"Anchor: Home#top", L"#top"},
+        {&title, L"Title Only: Hello", L""},
+        {&nav, L"Home page", L"Home page"},
+        {&none, L"No link", L"No link"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DescribeHyperlink(&site.doc, c.link, false, true), c.full) << OCToUtf8(c.full);
+        EXPECT_EQ(DescribeHyperlink(&site.doc, c.link, true, true), c.brief) << OCToUtf8(c.full);
+    }
+    EXPECT_EQ(DescribeHyperlink(&site.doc, &none, false, false), L"");
+    EXPECT_EQ(DescribeHyperlink(nullptr, &url, false, true), L"No link");
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+#include "attributes/RegisterAttributeClasses.h"
+#include "attributes/WebExportInfo.h"
+#include "document/core/PropertyBagHelpers.h"
+#include "platform/classlib/CArchive.h"
+#include "platform/classlib/CMemFile.h"
+#include "platform/common/OCStringConv.h"
+#include "platform/common/props/IClassProperty.h"
+#include "platform/common/props/OCClassPropertySession.h"
+#include "web/site/pictures/PictureExportInfo.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(WebPictureOptionsTest, OldDocumentsAndOutOfRangeValuesReadSafely)
+{
+    struct Case {
+        const wchar_t* key;
+        int value;
+        int compression;
+        int maxWidth;
+    };
+    const Case cases[] = {
+        {L"ExportJpegCompression", 255, 100, 800},
+        {L"ExportJpegCompression", 2, 1, 800},
+        {L"ExportJpegCompression", 128, 50, 800},
+        {L"ExportJpeg100Compression", 0, 1, 800},
+        {L"MaxLnkImgWidth", 5, 5, 800},
+        {L"MaxLnkImgWidth", 1200, 5, 1200},
+    };
+    for (const auto& c : cases) {
+        auto session = OCClassPropertySession::Create();
+        IClassProperty* bag = session->CreateProperty(L"Options");
+        PropWriteInt(bag, c.key, c.value, -1);
+        WebPictureOptions options;
+        ASSERT_TRUE(options.SetProperties(bag));
+        EXPECT_EQ(options.jpegCompression, c.compression) << OCToUtf8(c.key) << " " << c.value;
+        EXPECT_EQ(options.GetMaxLinkedImageWidth(), c.maxWidth) << OCToUtf8(c.key) << " " << c.value;
+    }
+    WebPictureOptions clamped;
+    clamped.SetMaxLinkedImageHeight(20000);
+    EXPECT_EQ(clamped.GetMaxLinkedImageHeight(), 10000);
+}
+
+TEST(WebPictureOptionsTest, BothStoredFormsGiveTheSameOptions)
+{
+    WebPictureOptions options;
+    options.exportFormat = WebPictureOptions::kJpeg;
+    options.jpegCompression = 40;
+    options.useOriginalNames = true;
+    options.useTransparentPngFix = true;
+    options.resampleFilter = WebPictureOptions::kMitchell;
+    options.SetMaxLinkedImageWidth(1024);
+
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* bag = session->CreateProperty(L"Options");
+    ASSERT_TRUE(options.GetProperties(bag));
+    WebPictureOptions fromBag;
+    ASSERT_TRUE(fromBag.SetProperties(bag));
+    EXPECT_TRUE(fromBag.IsSame(options));
+    // A new record (fix off) keeps its value through a bag too.
+    IClassProperty* fresh = session->CreateProperty(L"Fresh");
+    WebPictureOptions().GetProperties(fresh);
+    WebPictureOptions fromFresh;
+    fromFresh.useTransparentPngFix = true;
+    fromFresh.SetProperties(fresh);
+    EXPECT_FALSE(fromFresh.useTransparentPngFix);
+
+    CMemFile out;
+    {
+        CArchive ar(&out, CArchive::store);
+        options.Serialize(ar);
+        ar.Close();
+    }
+    CMemFile in(out.Detach());
+    CArchive reader(&in, CArchive::load);
+    WebPictureOptions fromArchive;
+    fromArchive.Serialize(reader);
+    // The archive keeps the old fields only (not the filter or the limits).
+    EXPECT_EQ(fromArchive.exportFormat, WebPictureOptions::kJpeg);
+    EXPECT_EQ(fromArchive.jpegCompression, 40);
+    EXPECT_TRUE(fromArchive.useOriginalNames);
+    EXPECT_TRUE(fromArchive.useTransparentPngFix);
+}
+
+TEST(PictureExportInfoTest, FormatsFollowTheSourceTheSiteAndTheObject)
+{
+    RegisterAttributeClasses();
+    WebPictureOptions site; // PNG
+    const WebFileNameFlags naming;
+    struct Case {
+        const wchar_t* source;
+        bool originalNames;
+        int32_t format;
+        const wchar_t* fileName;
+    };
+    const Case cases[] = {
+        {L"/photos/photo.JPG", false, WebPictureOptions::kJpeg, L""},
+        {L"scan.pcd", false, WebPictureOptions::kJpeg, L""},
+        {L"art.bmp", false, WebPictureOptions::kPng, L""},
+        {L"logo.gif", true, WebPictureOptions::kGif, L"logo.gif"},
+        {L"logo.gif", false, WebPictureOptions::kPng, L""},
+        {L"", false, WebPictureOptions::kPng, L""},
+    };
+    for (const auto& c : cases) {
+        site.useOriginalNames = c.originalNames;
+        PictureExportInfo info;
+        info.FillForObject(site, naming, nullptr, c.source, false, false, false);
+        EXPECT_EQ(info.format, c.format) << OCToUtf8(c.source);
+        EXPECT_EQ(info.fileName, c.fileName) << OCToUtf8(c.source);
+    }
+    EXPECT_EQ(FormatFromExtension(L"a.JPEG"), WebPictureOptions::kJpeg);
+    EXPECT_EQ(FormatFromExtension(L"dir.gif/a"), WebPictureOptions::kFormatNone);
+
+    site.useOriginalNames = false;
+    WebExportInfo own;
+    own.webPictureOption = WebExportInfo::kUserFormat;
+    own.webPicType = WebExportInfo::kPicJpg;
+    own.overrideJpegCompression = true;
+    own.jpeg100Compression = 30;
+    PictureExportInfo info;
+    info.FillForObject(site, naming, &own, L"art.bmp", false, false, true);
+    EXPECT_EQ(info.format, WebPictureOptions::kJpeg);
+    EXPECT_EQ(info.jpegCompression, 30);
+    EXPECT_FALSE(info.transparentPng) << "the caller forbids transparency";
+    EXPECT_STREQ(info.Extension(), L"jpg");
+
+    own.webPictureOption = WebExportInfo::kUserName;
+    PictureExportInfo named;
+    named.FillForObject(site, naming, &own, L"/x/My Art.bmp", false, false, false);
+    EXPECT_EQ(named.fileName, L"My Art.bmp");
+    EXPECT_EQ(named.format, WebPictureOptions::kPng) << "a name without a web format falls back to the site's";
+}
+
+} // namespace

@@ -21,6 +21,8 @@ PACKAGES=(
   libcairo2-dev libpolyclipping-dev libpotrace-dev liblcms2-dev
   libpng-dev libjpeg-dev libgif-dev libtiff-dev libwebp-dev
   libspectre-dev
+  # PDF pages drawn as pictures
+  libpoppler-glib-dev
   # text and fonts
   libfreetype-dev libfontconfig-dev libharfbuzz-dev libicu-dev fonts-dejavu-core
   # Arabic and CJK fonts the text engine's tests compose with

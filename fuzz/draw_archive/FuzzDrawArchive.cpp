@@ -1,11 +1,12 @@
 // Reads arbitrary bytes as an archived object tree of spreads and layers
-// (draw-object records of any schema and of every shape kind, fills, line
-// styles, wrap outlines, hidden chains) and, when one reads, asks for its
-// boxes and stores it again.
+// (draw-object records of any schema and of every picture and shape kind,
+// fills, line styles, wrap outlines, hidden chains) and, when one reads, asks
+// for its boxes and stores it again.
 
 #include "document/Layer.h"
 #include "document/RegisterDocumentClasses.h"
 #include "document/Spread.h"
+#include "objects/pictures/RegisterPictureClasses.h"
 #include "objects/shapes/RegisterShapeClasses.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
@@ -17,7 +18,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool registered = (RegisterDocumentClasses(), RegisterShapeClasses(), true);
+    static const bool registered = (RegisterDocumentClasses(), RegisterPictureClasses(), RegisterShapeClasses(), true);
     (void)registered;
     std::unique_ptr<DrawObject> object;
     try {

@@ -22,6 +22,7 @@
 #include "attributes/WebLightBoxInfo.h"
 #include "attributes/WebOutputFile.h"
 #include "attributes/WebPopupInfo.h"
+#include "attributes/ColourScheme.h"
 #include "attributes/WebPageProperties.h"
 #include "attributes/WebSiteDirectoryConnection.h"
 #include "platform/graphics/RegisterGraphicsClasses.h"
@@ -43,7 +44,7 @@ void RegisterAttributeClasses()
              RUNTIME_CLASS(ObStyleAtt_LineTransparency), RUNTIME_CLASS(ObStyleAtt_Component),
              RUNTIME_CLASS(ObStyleAtt_LineStyle), RUNTIME_CLASS(ObStyleAtt_LineStyleComponent),
              RUNTIME_CLASS(ObStyleAtt_Object), RUNTIME_CLASS(ObStyleAtt_Warp), RUNTIME_CLASS(ObStyleCategoryParent), RUNTIME_CLASS(ObStyleCategory), RUNTIME_CLASS(ObStyleSheet),
-             RUNTIME_CLASS(AppObjectStyleSheet), RUNTIME_CLASS(ObStyleArchiver), RUNTIME_CLASS(WebPageProperties),
+             RUNTIME_CLASS(AppObjectStyleSheet), RUNTIME_CLASS(ObStyleArchiver), RUNTIME_CLASS(WebPageProperties), RUNTIME_CLASS(ColourScheme),
          })
         AfxClassInit(cls);
 }

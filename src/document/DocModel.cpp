@@ -12,11 +12,11 @@
 #include "document/core/PropertyBagHelpers.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/OCFF.h"
+#include "platform/common/OCFormatString.h"
 #include "platform/common/props/IClassProperty.h"
 #include "platform/story/CNumberFormatter.h"
 
 #include <algorithm>
-#include <cwchar>
 
 VT_IMPLEMENT_SERIAL(DocModel, CObject, VERSIONABLE_SCHEMA | 10)
 
@@ -24,12 +24,6 @@ namespace {
 const wchar_t* const kBindingNames[] = {L"LeftToRight", L"RightToLeft", L""};
 constexpr int kDefaultPaperKind = 1;
 
-std::wstring Format(const wchar_t* pattern, auto... values)
-{
-    wchar_t buffer[256];
-    std::swprintf(buffer, std::size(buffer), pattern, values...);
-    return buffer;
-}
 } // namespace
 
 DocModel::DocModel()
@@ -340,8 +334,8 @@ std::wstring DocModel::GetPageLabel(int pageIndex, bool numbered, bool word) con
     if (!word)
         return std::to_wstring(pageIndex + 1);
     if (numbered)
-        return Format(L"Page %d (%ls)", pageIndex + 1, FormatPageNumber(pageIndex).c_str());
-    return Format(L"Page %d", pageIndex + 1);
+        return OCFormatString(L"Page %d (%ls)", pageIndex + 1, FormatPageNumber(pageIndex).c_str());
+    return OCFormatString(L"Page %d", pageIndex + 1);
 }
 
 std::wstring DocModel::GetPageName(int pageIndex, bool numbered) const
@@ -355,7 +349,7 @@ std::wstring DocModel::GetPageName(int pageIndex, bool numbered) const
         return title.empty() ? std::wstring(L"Untitled") : title;
     }
     if (numbered && HasCustomNumbering())
-        return Format(L"Page %d (%ls)", pageIndex + 1, FormatPageNumber(pageIndex).c_str());
+        return OCFormatString(L"Page %d (%ls)", pageIndex + 1, FormatPageNumber(pageIndex).c_str());
     return L"Page " + FormatPageNumber(pageIndex);
 }
 

@@ -12,11 +12,11 @@
 #include "document/core/PropertyBagHelpers.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/OCFF.h"
+#include "platform/common/OCFormatString.h"
 #include "platform/geometry/O2DLtRotate.h"
 #include "platform/geometry/O2DLtTranslate.h"
 
 #include <algorithm>
-#include <cwchar>
 #include <numbers>
 
 VT_IMPLEMENT_SERIAL(DocModelMultiple, DocModel, VERSIONABLE_SCHEMA | 10)
@@ -24,12 +24,6 @@ VT_IMPLEMENT_SERIAL(DocModelMultiple, DocModel, VERSIONABLE_SCHEMA | 10)
 namespace {
 constexpr int kHintObjectsMoved = 17;
 
-std::wstring Format(const wchar_t* pattern, auto... values)
-{
-    wchar_t buffer[256];
-    std::swprintf(buffer, std::size(buffer), pattern, values...);
-    return buffer;
-}
 
 // A truncating remainder, as the page positions of the undo records use it.
 int PagePositionOf(int leftStart, int k)
@@ -150,14 +144,14 @@ std::wstring DocModelMultiple::GetPageLabel(int s, bool numbered, bool word) con
     const bool twoPageSpread = IsFacing() && (s > 0 || IsLeftStart());
     if (twoPageSpread) {
         if (spread && spread->GetPageCount() >= 2)
-            return numbered ? Format(L"%d,%d (%ls,%ls) of %d", p + 1, p + 2, FormatPageNumber(p).c_str(),
+            return numbered ? OCFormatString(L"%d,%d (%ls,%ls) of %d", p + 1, p + 2, FormatPageNumber(p).c_str(),
                                      FormatPageNumber(q).c_str(), total)
-                            : Format(L"%d,%d of %d", p + 1, p + 2, total);
-        return numbered ? Format(L"%d (%ls) of %d", p + 1, FormatPageNumber(p).c_str(), total)
-                        : Format(L"%d of %d", p + 1, total);
+                            : OCFormatString(L"%d,%d of %d", p + 1, p + 2, total);
+        return numbered ? OCFormatString(L"%d (%ls) of %d", p + 1, FormatPageNumber(p).c_str(), total)
+                        : OCFormatString(L"%d of %d", p + 1, total);
     }
-    return numbered ? Format(L"%d (%ls) of %d", q + 1, FormatPageNumber(q).c_str(), total)
-                    : Format(L"%d of %d", q + 1, total);
+    return numbered ? OCFormatString(L"%d (%ls) of %d", q + 1, FormatPageNumber(q).c_str(), total)
+                    : OCFormatString(L"%d of %d", q + 1, total);
 }
 
 O2DLtGeneral DocModelMultiple::GetSpreadTranslate(bool ignore) const

@@ -11,6 +11,9 @@
 
 class Layer;
 class Spread;
+namespace OrvelGDI {
+class CRenderContext;
+}
 
 class Guides : public CObject, public virtual IPropHandler {
     VT_DECLARE_SERIAL(Guides)
@@ -46,6 +49,9 @@ public:
     bool Equals(const Guides& other) const;
     const std::vector<Entry>& GetEntries() const { return m_entries; }
 
+    // A line across the clip for every visible guide, in "Guide Colour";
+    // nothing without an owner.
+    void Draw(OrvelGDI::CRenderContext& rc, const CRect& clip) const;
     // The strip of the spread's extent from `from` to `to` across the
     // direction, without the invalidation margin (the guide tool's area).
     static CRect GetGuideRectOnSpread(const Spread* spread, int32_t from, int32_t to, bool vertical);

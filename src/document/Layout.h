@@ -10,6 +10,12 @@
 #include <cstdint>
 #include <vector>
 
+class Page;
+class Spread;
+namespace OrvelGDI {
+class CRenderContext;
+}
+
 // One grid guide: a column guide (two x edges) or a row guide (two y edges).
 // A class of its own so that a guide can also be stored by itself.
 class CGridGuides : public CObject {
@@ -38,6 +44,16 @@ public:
     }
     // The guide's record (its own schema word 0), also used inside the layout's list.
     void Serialize(CArchive& ar) override;
+
+    // The page's margin rectangle with the page's top-left corner as origin.
+    static CRect GetContentRect(const Page& page);
+    // The area the guide covers at (x, y) on the page, in spread coordinates:
+    // its two lines, at most the content's span apart.
+    CRect GetAreaAt(const Page& page, int32_t x, int32_t y) const;
+    // Update hint 10 for that area, when the spread has a document.
+    void InvalidateAt(Spread* spread, const Page& page, int32_t x, int32_t y) const;
+    // One line, or two a gap apart (at most the content's span), in "Margin Colour".
+    void Draw(OrvelGDI::CRenderContext& rc, const Page& page) const;
 };
 using CGridGuidesArray = std::vector<CGridGuides>;
 

@@ -11,6 +11,9 @@
 
 class PageNumberFormat;
 class Spread;
+namespace OrvelGDI {
+class CRenderContext;
+}
 
 class Page : public CObject, public virtual IPropHandler {
     VT_DECLARE_SERIAL(Page)
@@ -39,6 +42,14 @@ public:
     // The master spread under the page (not owned); null for none.
     Spread* GetMasterSpread() const { return m_master; }
     void SetMasterSpread(Spread* master) { m_master = master; }
+
+    // The shadow (3 device pixels down and right, unless asked not to or
+    // "Pasteboard Show Shadow" is off), then, with "Guides Visible", the
+    // margins, centre guides and visible grid guides.
+    void Draw(OrvelGDI::CRenderContext& rc, const CRect* rect = nullptr, bool noOffset = false) const;
+    void DrawMargins(OrvelGDI::CRenderContext& rc) const;
+    // The shadow alone, under the given rectangle (the page's by default).
+    void DrawShadow(OrvelGDI::CRenderContext& rc, const CRect* rect = nullptr, bool noOffset = false) const;
 
     // GetRect inset by the layout's margins.
     CRect GetMarginRect() const;

@@ -1,6 +1,8 @@
 #include "document/RegisterDocumentClasses.h"
 
+#include "document/DocModelFolding.h"
 #include "document/DocModelSingle.h"
+#include "document/DocModelSpecialFolding.h"
 #include "document/GuidePosition.h"
 #include "document/Guides.h"
 #include "document/Layer.h"
@@ -34,4 +36,6 @@ void RegisterDocumentClasses()
     AfxClassInit(RUNTIME_CLASS(DocModel));
     AfxClassInit(RUNTIME_CLASS(DocModelMultiple));
     AfxClassInit(RUNTIME_CLASS(DocModelSingle));
+    AfxClassInit(RUNTIME_CLASS(DocModelFolding));
+    AfxClassInit(RUNTIME_CLASS(DocModelSpecialFolding));
 }

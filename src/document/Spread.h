@@ -159,6 +159,11 @@ public:
     CRect GetPageRectAt(int position) const;
     // The union of all pages.
     CRect GetPagesRect() const;
+    // The page grown by the document layout's bleed on its outer edges only
+    // (the first page's left, the last page's right; across for stacked
+    // pages); empty past the last page.
+    CRect GetPageBleedRect(int position) const;
+    CRect GetPagesBleedRect() const;
     CSize GetFirstPageSize() const;
     bool IsFirstPageLandscape() const;
     // The pages side by side from (0, 0), or one above the other when the

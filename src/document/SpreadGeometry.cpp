@@ -24,6 +24,44 @@ CRect Spread::GetPagesRect() const
     return all;
 }
 
+CRect Spread::GetPageBleedRect(int position) const
+{
+    if (position < 0 || position >= GetPageCount())
+        return CRect();
+    CRect r = m_pages[position]->GetRect();
+    const auto* model = m_document ? dynamic_cast<const DocModel*>(m_document->GetDocModel()) : nullptr;
+    if (!model)
+        return r;
+    const int32_t b = model->GetLayout().GetBleed();
+    const bool first = position == 0, last = position == GetPageCount() - 1;
+    if (model->StacksPages()) {
+        r.left -= b;
+        r.right += b;
+        if (first)
+            r.top -= b;
+        if (last)
+            r.bottom += b;
+        return r;
+    }
+    r.top -= b;
+    r.bottom += b;
+    const bool rtl = model->GetBinding() == 1;
+    if (first)
+        (rtl ? r.right += b : r.left -= b);
+    if (last)
+        (rtl ? r.left -= b : r.right += b);
+    return r;
+}
+
+CRect Spread::GetPagesBleedRect() const
+{
+    CRect r = GetPagesRect();
+    const auto* model = m_document ? dynamic_cast<const DocModel*>(m_document->GetDocModel()) : nullptr;
+    const int32_t b = model ? model->GetLayout().GetBleed() : 0;
+    r.InflateRect(b, b);
+    return r;
+}
+
 bool Spread::IsFirstPageLandscape() const
 {
     return !m_pages.empty() && m_pages[0]->IsLandscape();

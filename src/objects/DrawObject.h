@@ -519,6 +519,7 @@ public:
     virtual bool SupportsIrregularCrop() const { return false; }
     virtual bool CanMakeThreeD() const { return false; }
     virtual bool CanMeshWarp() const { return true; }
+    virtual bool CanRotate() const { return true; }
     virtual bool CanHaveEffects() const { return true; }
     virtual bool IsGraphicExportSafe() const { return true; }
     virtual bool PassesGroupCheck() const { return true; }

@@ -49,6 +49,8 @@ const Row kRows[] = {
     {"DocModel", kVersionable10, "CObject"},
     {"DocModelMultiple", kVersionable10, "DocModel"},
     {"DocModelSingle", kVersionable10, "DocModelMultiple"},
+    {"DocModelFolding", kVersionable10, "DocModelMultiple"},
+    {"DocModelSpecialFolding", kVersionable10, "DocModel"},
     {"WebPageProperties", kVersionable10, "CObject"},
 };
 

@@ -3,6 +3,7 @@
 #include "document/core/AppSettingsSource.h"
 #include "document/core/CKD6Progress.h"
 #include "document/core/IDocModel.h"
+#include "platform/common/cmd/OCCmdStack.h"
 #include "document/core/IHintHandler.h"
 #include "document/core/ISpread.h"
 #include "platform/classlib/CRuntimeClass.h"
@@ -84,6 +85,8 @@ KendrelDoc::~KendrelDoc()
 {
     // The views are gone by now: nothing is told of the spreads going.
     m_hintHandlers.clear();
+    // Undo steps may hold spreads and objects out of the document: they go first.
+    m_undoStack.reset();
     RemoveAllSpreads();
     RemoveAllMasterSpreads();
     m_typedSpreads.DeleteAll();
@@ -300,4 +303,23 @@ void KendrelDoc::AttachSession(IPropSession& session)
 {
     session.SetDocument(this);
     session.SetProgressStep([this] { StepCurrentLongOp(); });
+}
+
+void KendrelDoc::SetUndoStack(std::unique_ptr<OCCmdStack> stack)
+{
+    m_undoStack = std::move(stack);
+}
+
+void KendrelDoc::OnCmdStackOpen(bool temporary)
+{
+    m_lock.Lock();
+    if (!temporary && m_undoStack && m_undoStack->GetOpenDepth() == 0)
+        OnHint(HINT_COMMANDS_BEGIN, nullptr);
+}
+
+void KendrelDoc::OnCmdStackClose(bool temporary)
+{
+    if (!temporary && m_undoStack && m_undoStack->GetOpenDepth() == 0)
+        OnHint(HINT_COMMANDS_END, nullptr);
+    m_lock.Unlock();
 }

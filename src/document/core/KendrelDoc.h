@@ -27,6 +27,7 @@ class CKD6Progress;
 class IClassProperty;
 class OCAutoSave;
 class OCCompressionArchive;
+class OCCmdStack;
 class DrawObject;
 class IDocModel;
 class IPropSession;
@@ -50,6 +51,8 @@ public:
         HINT_RELOADED = 1,
         HINT_TITLE = 15,
         HINT_PATH_CHANGED = 33,
+        HINT_COMMANDS_BEGIN = 81,
+        HINT_COMMANDS_END = 82,
     };
 
     // How the document came to be: 0 package or new, 1 compound storage,
@@ -256,6 +259,16 @@ public:
     // Sends the hint to every handler but the sender, in the order they were added.
     void OnHint(int hint, CObject* object, IHintHandler* sender = nullptr);
 
+    // The main undo stack; none until one is installed. Steps may hold
+    // spreads and objects taken out of the document, so it goes first.
+    OCCmdStack* GetUndoStack() const { return m_undoStack.get(); }
+    void SetUndoStack(std::unique_ptr<OCCmdStack> stack);
+    // Around a group of commands: the begin step takes the document lock and,
+    // for the active stack when no group is open yet, sends hint 81; the end
+    // step sends hint 82 when the last group closed and releases the lock.
+    void OnCmdStackOpen(bool temporary);
+    void OnCmdStackClose(bool temporary);
+
     // The document lock: recursive, taken through a scoped guard.
     OCCriticalSection& GetLock() { return m_lock; }
     using Lock = OCRecursiveLock;
@@ -345,4 +358,5 @@ private:
     std::vector<std::filesystem::path> m_filesToDelete;
     std::unique_ptr<OCAutoSave> m_autoSave;
     Kernel::CPtr<OCFontMap> m_fontMap{new OCFontMap};
+    std::unique_ptr<OCCmdStack> m_undoStack;
 };

@@ -1,5 +1,10 @@
 #include "document/tile/PlacementSearch.h"
 
+#include "document/Spread.h"
+#include "document/core/ISpread.h"
+#include "document/tile/SpreadPainter.h"
+#include "platform/graphics/CRenderContext.h"
+
 int PlacementAtPoint(const std::vector<Placement>& placements, CPoint point)
 {
     for (size_t i = 0; i < placements.size(); ++i)
@@ -23,4 +28,19 @@ int PlacementMostOverlapping(const std::vector<Placement>& placements, const CRe
         }
     }
     return best;
+}
+
+void DrawPlacements(OrvelGDI::CRenderContext& rc, const TileEngine& engine, const std::vector<Placement>& placements)
+{
+    for (const Placement& p : placements) {
+        Spread* spread = p.GetSpread() ? p.GetSpread()->GetSpreadObject() : nullptr;
+        if (!spread)
+            continue;
+        rc.PushWorldTransform(p.GetTransform());
+        const CRect& r = p.GetRect();
+        // The rectangle is the placed area: back into the spread's own terms.
+        const CRect own = p.GetTransform().GetInverse().Applied(r);
+        SpreadPainter::Paint(rc, engine, *spread, false, &own);
+        rc.PopWorldTransform();
+    }
 }

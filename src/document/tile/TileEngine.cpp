@@ -129,6 +129,12 @@ void TileEngine::OnUpdate(int hint)
         m_model->OnUpdate(hint);
 }
 
+void TileEngine::DrawSpreads(OrvelGDI::CRenderContext& rc)
+{
+    if (m_model)
+        m_model->Draw(rc);
+}
+
 Spread* TileEngine::GetCurrentSpread() const
 {
     if (!m_model || m_current < 0 || m_current >= m_model->GetSpreadCount())

@@ -59,6 +59,8 @@ public:
     // Hints 11 and 12 re-place the spreads; every hint reaches the model.
     void OnUpdate(int hint);
 
+    // The pasteboard's spreads as the model places them.
+    void DrawSpreads(OrvelGDI::CRenderContext& rc);
     Spread* GetCurrentSpread() const;
     // The spread under a pasteboard point or rectangle; the document's mode
     // spread (its pasteboard) when no placed spread is there.

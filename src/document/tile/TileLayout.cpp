@@ -156,3 +156,8 @@ int TileLayout::GetPageNumberAtPoint(CPoint point)
     const int page = spread ? spread->GetPageIndexAtPoint(inSpread, false) : -1;
     return page < 0 ? -1 : model->GetFirstPageOfSpread(spread) + page;
 }
+
+void TileLayout::Draw(OrvelGDI::CRenderContext& rc)
+{
+    DrawPlacements(rc, m_engine, m_placements);
+}

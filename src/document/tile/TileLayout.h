@@ -22,6 +22,7 @@ public:
     // The current spread between cells.
     int GetSpreadIndexAtPoint(CPoint point) override;
     int GetSpreadIndexInRect(const CRect& rect) override;
+    void Draw(OrvelGDI::CRenderContext& rc) override;
     // Throws std::invalid_argument outside the placements.
     O2DLtGeneral GetSpreadTransform(int index) const override;
     void Reset() override;

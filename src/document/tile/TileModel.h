@@ -8,6 +8,9 @@
 
 #include <string>
 
+namespace OrvelGDI {
+class CRenderContext;
+}
 class DocModel;
 class KendrelDoc;
 class Spread;
@@ -42,6 +45,8 @@ public:
     virtual bool CanInsertPages() const { return true; }
     virtual int GetSpreadIndexAtPoint(CPoint point) = 0;
     virtual int GetSpreadIndexInRect(const CRect& rect) = 0;
+    // Paints the placed spreads; the context's transform maps the pasteboard.
+    virtual void Draw(OrvelGDI::CRenderContext& /*rc*/) {}
     // Spread to pasteboard coordinates.
     virtual O2DLtGeneral GetSpreadTransform(int index) const;
 

@@ -2,8 +2,11 @@
 
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
+#include "document/tile/SpreadPainter.h"
 #include "document/tile/TileEngine.h"
 #include "objects/DrawObject.h"
+#include "document/DocModel.h"
+#include "platform/graphics/CRenderContext.h"
 #include "platform/geometry/O2DLtTranslate.h"
 
 #include <vector>
@@ -95,4 +98,16 @@ void TileSingle::FollowPasteboard()
         object->Transform(O2DLtTranslate(dx, dy));
     }
     m_lastBounds = r;
+}
+
+void TileSingle::Draw(OrvelGDI::CRenderContext& rc)
+{
+    KendrelDoc* document = GetDocument();
+    if (Spread* pasteboard = document ? document->GetModeSpread() : nullptr)
+        pasteboard->Render(rc);
+    Spread* current = GetCurrentSpread();
+    if (!current)
+        return;
+    const bool bleed = m_engine.ShowBleed() && GetDocModel() && GetDocModel()->GetLayout().GetBleed() != 0;
+    SpreadPainter::Paint(rc, m_engine, *current, bleed);
 }

@@ -13,6 +13,7 @@ public:
     CRect GetCurrentSpreadBounds() override;
     int GetSpreadIndexAtPoint(CPoint point) override;
     int GetSpreadIndexInRect(const CRect& rect) override;
+    void Draw(OrvelGDI::CRenderContext& rc) override;
     void OnLeaveSpread() override;
     void OnEnterSpread() override;
     void OnExtentChanged() override { FollowPasteboard(); }

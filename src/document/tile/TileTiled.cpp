@@ -152,3 +152,8 @@ void TileTiled::FitColumns()
     const CPoint viewCentre = view->GetViewRect().CenterPoint();
     view->ScrollBy(centre.x - viewCentre.x, centre.y - viewCentre.y);
 }
+
+void TileTiled::Draw(OrvelGDI::CRenderContext& rc)
+{
+    DrawPlacements(rc, m_engine, m_placements);
+}

@@ -17,6 +17,7 @@ public:
     bool IsSpreadPlaced(const Spread* spread) const override;
     int GetSpreadIndexAtPoint(CPoint point) override;
     int GetSpreadIndexInRect(const CRect& rect) override;
+    void Draw(OrvelGDI::CRenderContext& rc) override;
     // Throws std::invalid_argument outside the placements.
     O2DLtGeneral GetSpreadTransform(int index) const override;
     void Reset() override;

@@ -46,21 +46,28 @@ CRect EndBox(const CRect& bounds, CPoint end)
     return bounds;
 }
 
+int32_t Clamped(int64_t v)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+// The box grown by the margin, kept within the coordinate range.
 CRect Grown(const CRect& box)
 {
-    CRect grown = box;
-    if (!IsEmptyRect(box))
-        grown.InflateRect(OrthogonalRouter::kMargin, OrthogonalRouter::kMargin);
-    return grown;
+    if (IsEmptyRect(box))
+        return box;
+    const int64_t m = OrthogonalRouter::kMargin;
+    return CRect(Clamped(box.left - m), Clamped(box.top - m), Clamped(box.right + m), Clamped(box.bottom + m));
 }
 
 // The middle of the gap between two boxes along one axis, when there is one.
 std::optional<int32_t> MidLine(int32_t sLow, int32_t sHigh, int32_t eLow, int32_t eHigh)
 {
+    // The gap may be wider than 32 bits hold.
     if (eLow > sHigh)
-        return sHigh + (eLow - sHigh) / 2;
+        return static_cast<int32_t>(sHigh + (int64_t(eLow) - sHigh) / 2);
     if (sLow > eHigh)
-        return eHigh + (sLow - eHigh) / 2;
+        return static_cast<int32_t>(eHigh + (int64_t(sLow) - eHigh) / 2);
     return std::nullopt;
 }
 
@@ -181,8 +188,10 @@ void OrthogonalRouter::FindPath(bool ignoreObstacles)
     Graph graph(n);
 
     // Segments may run along an obstacle's edge or start on it.
-    s.DeflateRect(1, 1);
-    e.DeflateRect(1, 1);
+    s = CRect(Clamped(int64_t(s.left) + 1), Clamped(int64_t(s.top) + 1), Clamped(int64_t(s.right) - 1),
+              Clamped(int64_t(s.bottom) - 1));
+    e = CRect(Clamped(int64_t(e.left) + 1), Clamped(int64_t(e.top) + 1), Clamped(int64_t(e.right) - 1),
+              Clamped(int64_t(e.bottom) - 1));
     const O2DDblRect sInner(s), eInner(e);
     const bool sameObstacle = s == e;
     for (size_t i = 0; i < n; ++i) {

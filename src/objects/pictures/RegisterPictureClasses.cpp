@@ -6,6 +6,9 @@
 #include "objects/pictures/EPSObject.h"
 #include "objects/pictures/MetaFileObject.h"
 #include "objects/pictures/OMetaFileObject.h"
+#include "objects/pictures/PdfObject.h"
+#include "objects/pictures/PictureFieldObject.h"
+#include "objects/pictures/RemotePictureObject.h"
 
 using namespace OrvelGDI;
 
@@ -40,6 +43,10 @@ void RegisterPictureClasses()
     AfxClassInit(RUNTIME_CLASS(AnimatedGIFObject));
     AfxClassInit(RUNTIME_CLASS(EPSResource));
     AfxClassInit(RUNTIME_CLASS(AnimatedGIFResource));
+    AfxClassInit(RUNTIME_CLASS(PdfObject));
+    AfxClassInit(RUNTIME_CLASS(PictureFieldObject));
+    AfxClassInit(RUNTIME_CLASS(RemotePictureObject));
+    AfxClassInit(RUNTIME_CLASS(PdfResource));
 
     // In the order resources are matched. Metafile resources hold classic
     // and enhanced metafiles alike; EPS pictures make their preview as they
@@ -49,4 +56,5 @@ void RegisterPictureClasses()
     AddKind<EPSObject>(RUNTIME_CLASS(EPSResource));
     AddKind<AnimatedGIFObject>(RUNTIME_CLASS(AnimatedGIFResource), false);
     AddKind<OMetaFileObject>(RUNTIME_CLASS(OMetaFileResource));
+    AddKind<PdfObject>(RUNTIME_CLASS(PdfResource));
 }

@@ -65,6 +65,22 @@ public:
     RouteDirection HitDirection(const IConnectorEndSnapper* tool, CPoint p) const;
     void CollectEndObstacle(const IConnectorEndSnapper* tool, CPoint p, O2DPolyPolyCurve& out) const;
 
+    // --- What the connector tools edit (ConnectorObjectEditing.cpp) ---
+    // The middles of the inner segments (all but the first and the last),
+    // in the connector's coordinates: the handles that drag a segment sideways.
+    std::vector<CPoint> GetSegmentHandles() const;
+    // Segment n runs from node n + 1 to node n + 2: vertical when their x are
+    // within 2 units, otherwise horizontal when their y are.
+    bool IsVerticalSegment(int n) const;
+    // Moves both nodes of inner segment n across to the point's x (vertical
+    // segment) or y (horizontal one); false for no such segment.
+    bool MoveSegment(int n, CPoint p);
+    // Reversing the curve: each link's end swaps (start becomes end).
+    void SwapEndLinks();
+    // A connector moved as a whole comes off its objects: every link and
+    // its mirror go.
+    void DetachAllLinks();
+
     void ApplyDefaultAttributes(const OCAttributesMgr& settings) override;
     using PolyCurveObject::ApplyDefaultAttributes;
     void ListFixedPorts(std::vector<std::unique_ptr<Port>>& ports) override;

@@ -94,15 +94,20 @@ const char* GroupObject::GetEditToolName() const
     return HasText() ? "MultiTextTool" : "SelectTool";
 }
 
-std::wstring GroupObject::GetTypeName() const
+std::wstring GroupObject::FormatWithMemberCount(unsigned id, const wchar_t* fallback) const
 {
-    std::wstring text = FormatResString(2198, {});
+    std::wstring text = FormatResString(id, {});
     if (text.empty())
-        text = L"Group - %d objects";
+        text = fallback;
     const size_t at = text.find(L"%d");
     if (at != std::wstring::npos)
         text.replace(at, 2, std::to_wstring(GetMemberCount()));
     return text;
+}
+
+std::wstring GroupObject::GetTypeName() const
+{
+    return FormatWithMemberCount(2198, L"Group - %d objects");
 }
 
 std::wstring GroupObject::GetNameBase() const

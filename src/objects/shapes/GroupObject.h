@@ -84,6 +84,11 @@ public:
     using DrawObject::GetProperties;
     using DrawObject::SetProperties;
 
+protected:
+    // The text of the string id (the fallback without one) with "%d" filled
+    // with the number of children.
+    std::wstring FormatWithMemberCount(unsigned id, const wchar_t* fallback) const;
+
 private:
     enum PushFlags : unsigned { kPen = 1, kPenTransparency = 2, kBrush = 4, kBrushTransparency = 8, kLine = 0x10, kBorder = 0x20 };
     void PushDown(unsigned what);

@@ -1,5 +1,5 @@
 #pragma once
-// Registers the shape kinds (groups, hotspots, poly-curves, curves,
+// Registers the shape kinds (groups, logos, hotspots, poly-curves, curves,
 // connectors, library shapes, warps) by class name, with the shape library
 // they hold.
 void RegisterShapeClasses();

@@ -4,7 +4,7 @@
 // path, and the default attributes kept under the shape keys.
 #include <cstdint>
 
-class CRect;
+struct CRect;
 class DrawObject;
 class O2DPolyCurve;
 class O2DPolyPolygon;

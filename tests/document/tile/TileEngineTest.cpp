@@ -12,6 +12,10 @@
 #include "document/tile/TileLayout.h"
 #include "document/tile/TileTiled.h"
 #include "platform/geometry/O2DLtScale.h"
+#include "platform/graphics/CAlphaBitmapRC.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CGDIBrush.h"
+#include "platform/graphics/CRGBColour.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +42,27 @@ struct FixedView : ITileView {
     int refreshes = 0;
     bool managerOpened = false;
     bool managerForMasters = false;
+};
+
+// A blue box that draws itself.
+class BlueBox : public DrawObject {
+public:
+    explicit BlueBox(const CRect& r) : m_r(r) {}
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<BlueBox>(*this); }
+    using DrawObject::Render;
+    void RecalcBounds() override { SetBoxes(m_r, m_r, m_r); }
+    int Render(OrvelGDI::CRenderContext& rc) override
+    {
+        rc.PushWorldTransform(GetTotalTransform());
+        rc.PushBrush(OrvelGDI::CGDIBrush(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0xFF0000))));
+        rc.Rectangle(m_r.left, m_r.top, m_r.right, m_r.bottom);
+        rc.PopBrush();
+        rc.PopWorldTransform();
+        return 0;
+    }
+
+private:
+    CRect m_r;
 };
 
 struct TiledDoc {
@@ -211,4 +236,35 @@ TEST(TileEngine, SinglePageExtentAndParkedObjectsFollowThePage)
     d.doc.GetSpread(1)->LayoutPages(page.Width() + 50000, page.Height(), false);
     d.engine.SetCurrentPage(1);
     EXPECT_EQ(parked->GetSpreadBounds().left, d.doc.GetSpread(1)->GetPagesRect().right + 1000);
+}
+
+TEST(TileEngine, ViewsPaintPaperShadowAndObjectsWhereTheyPlaceSpreads)
+{
+    TiledDoc d(2);
+    d.model->SetLayout(Layout()); // no margins to draw
+    for (int s = 0; s < 2; ++s)
+        d.doc.GetSpread(s)->GetTopLayer()->AppendChild(new BlueBox(CRect(100000, 100000, 200000, 200000)));
+    CSize page;
+    d.model->GetSpreadSize(page);
+    for (int mode : {TileEngine::kModeSingle, TileEngine::kModeMultiPage}) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode);
+        d.engine.SetViewMode(mode, 1);
+        d.engine.SetCurrentPage(1);
+        const O2DLtGeneral place = d.engine.GetSpreadTransformAt(1);
+        // 10,000 units to the pixel over the pasteboard around spread 1.
+        const CRect area = place.Applied(d.doc.GetSpread(1)->GetPagesRect());
+        OrvelGDI::CAlphaBitmapRC rc(area.Width() / 10000 + 20, area.Height() / 10000 + 20);
+        rc.Clear(0xFF808080);
+        O2DLtGeneral view = O2DLtTranslate(-area.left + 100000, -area.top + 100000);
+        view.Combine(O2DLtScale(0.0001));
+        rc.SetViewTransform(view);
+        d.engine.DrawSpreads(rc);
+        auto pixel = [&](CPoint onSpread) {
+            const CPoint p = view.Applied(place.Applied(onSpread));
+            return rc.GetPixel(p.x, p.y) & 0xFFFFFF;
+        };
+        EXPECT_EQ(pixel({150000, 150000}), 0x0000FFu) << "the object";
+        EXPECT_EQ(pixel({page.cx - 50000, page.cy - 50000}), 0xFFFFFFu) << "white paper";
+        EXPECT_EQ(pixel({page.cx + 15000, page.cy + 15000}), 0u) << "the shadow beyond the corner";
+    }
 }

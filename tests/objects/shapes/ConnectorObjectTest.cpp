@@ -236,3 +236,44 @@ TEST(ConnectorObject, ARouteAroundTwoObjectsMatchesGolden)
     EXPECT_EQ(rc->GetPushDepth(), 0u);
     EXPECT_TRUE(vt::test::MatchesGolden(*rc, "objects", "connector_around_two", vt::test::kGoldenTolerance));
 }
+
+TEST(ConnectorObject, InnerSegmentsHaveHandlesAndMoveSideways)
+{
+    RegisterShapeTestClasses();
+    ConnectorObject connector;
+    connector.SetConnectorCurve(
+        Polyline({{0, 0}, {10000, 0}, {10000, 20000}, {30000, 20000}, {30000, 40000}, {40000, 40000}}));
+    // Five segments: the first and the last keep their ends on the ports.
+    EXPECT_EQ(connector.GetSegmentHandles(),
+              (std::vector<CPoint>{{10000, 10000}, {20000, 20000}, {30000, 30000}}));
+    EXPECT_TRUE(connector.IsVerticalSegment(0));
+    EXPECT_FALSE(connector.IsVerticalSegment(1));
+    EXPECT_FALSE(connector.IsVerticalSegment(7));
+
+    ASSERT_TRUE(connector.MoveSegment(0, CPoint(15000, 99999)));
+    EXPECT_EQ(connector.GetSubCurve(0).GetPoint(1), CPoint(15000, 0));
+    EXPECT_EQ(connector.GetSubCurve(0).GetPoint(2), CPoint(15000, 20000));
+    ASSERT_TRUE(connector.MoveSegment(1, CPoint(-5, 25000)));
+    EXPECT_EQ(connector.GetSubCurve(0).GetPoint(2), CPoint(15000, 25000));
+    EXPECT_EQ(connector.GetSubCurve(0).GetPoint(3), CPoint(30000, 25000));
+    EXPECT_FALSE(connector.MoveSegment(3, CPoint(0, 0))) << "the last segment has no handle";
+}
+
+TEST(ConnectorObject, ReversingSwapsTheEndsAndMovingAsAWholeDetaches)
+{
+    RegisterShapeTestClasses();
+    LinkedPage page(CRect(0, 0, 20000, 20000), CRect(60000, 0, 80000, 20000), kRight, kLeft,
+                    ConnectorRouteType::Straight);
+    Link* start = page.connector->GetStartLink();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->GetToObject(), page.a);
+    page.connector->SwapEndLinks();
+    EXPECT_EQ(page.connector->GetEndLink()->GetToObject(), page.a);
+    EXPECT_EQ(page.connector->GetStartLink()->GetToObject(), page.b);
+    EXPECT_EQ(page.a->GetLink(0)->GetToPort(), 1) << "the mirror follows";
+
+    page.connector->DetachAllLinks();
+    EXPECT_EQ(page.connector->GetLinkCount(), 0);
+    EXPECT_EQ(page.a->GetLinkCount(), 0);
+    EXPECT_EQ(page.b->GetLinkCount(), 0);
+}

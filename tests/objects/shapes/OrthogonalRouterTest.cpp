@@ -194,3 +194,15 @@ TEST(OrthogonalRouter, EscapeAndLeavingFollowTheDirection)
     EXPECT_FALSE(OrthogonalRouter::LeavesInDirection({-9, 0}, {0, 0}, {1, 0}));
     EXPECT_FALSE(OrthogonalRouter::LeavesInDirection({0, 9}, {0, 0}, {1, 0}));
 }
+
+TEST(OrthogonalRouter, RoutesLongerThanThirtyTwoBitsStillFindTheirWay)
+{
+    // The run from end to end is over 2^31 units: 32-bit distances would
+    // overflow and leave only the diagonal fallback.
+    OrthogonalRouter router;
+    router.SetEnds(Line({-1500000000, 0}, {1500000000, 1000000}), {}, {});
+    const std::vector<CPoint> route = Points(router.Route(false));
+    EXPECT_TRUE(IsOrthogonal(route));
+    EXPECT_EQ(route.front(), CPoint(-1500000000, 0));
+    EXPECT_EQ(route.back(), CPoint(1500000000, 1000000));
+}

@@ -2,6 +2,8 @@
 
 #include "support/golden/GoldenImage.h"
 #include "objects/shapes/QuickShape.h"
+#include "objects/shapes/ShapedFramePreviewObject.h"
+#include "platform/common/config/OCAttributesMgr.h"
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/geometry/O2DQuickShapesLibrary.h"
 #include "platform/graphics/CAlphaBitmapRC.h"
@@ -135,4 +137,25 @@ TEST(QuickShape, EveryShapeOfTheLibraryDrawsAtTwoSizes)
         EXPECT_EQ(rc->GetPushDepth(), 0u);
         EXPECT_TRUE(vt::test::MatchesGolden(*rc, "objects", s.name, vt::test::kGoldenTolerance)) << s.name;
     }
+}
+
+TEST(QuickShape, TheShapedFramePreviewTakesTheFramesColoursAndRoundCorners)
+{
+    RegisterShapeTestClasses();
+    OCAttributesMgr settings;
+    settings.Set(L"DefaultBrushFill", CFillSolid(CRGBColour(MakeRGB(255, 255, 255))));
+    settings.Set(L"DefaultFrameBrushFill", CFillSolid(CRGBColour(MakeRGB(10, 20, 30))));
+    settings.Set(L"DefaultShapedFrameLineStyle", CLineStyleSolid(2500));
+    ShapedFramePreviewObject preview;
+    preview.ApplyDefaultAttributes(settings);
+    EXPECT_TRUE(preview.GetBrushFill()->IsEqual(CFillSolid(CRGBColour(MakeRGB(10, 20, 30))))) << "the frame's key wins";
+    EXPECT_EQ(preview.GetLineStyle()->GetWidth(), 2500);
+    preview.SetPreviewShapeType(0);
+    EXPECT_EQ(preview.GetParam(0).value, 50);
+    EXPECT_FALSE(preview.IsPlainRectangle());
+
+    OCAttributesMgr stored;
+    preview.StoreDefaultAttributes(stored);
+    EXPECT_TRUE(stored.HasKey(L"DefaultShapedFrameLineStyle"));
+    EXPECT_TRUE(stored.HasKey(L"DefaultBrushFill"));
 }

@@ -9,12 +9,17 @@
 #include "objects/pictures/EPSObject.h"
 #include "objects/pictures/MetaFileObject.h"
 #include "objects/pictures/OMetaFileObject.h"
+#include "objects/pictures/PdfObject.h"
+#include "objects/pictures/PictureFieldObject.h"
+#include "objects/pictures/RemotePictureObject.h"
 #include "objects/shapes/ConnectorObject.h"
 #include "objects/shapes/CurveObject.h"
 #include "objects/shapes/GroupObject.h"
 #include "objects/shapes/HotSpot.h"
+#include "objects/shapes/LogoObject.h"
 #include "objects/shapes/PolyCurveObject.h"
 #include "objects/shapes/QuickShape.h"
+#include "objects/shapes/ShapedFramePreviewObject.h"
 #include "objects/shapes/WarpObject.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CLineStyleSolid.h"
@@ -85,6 +90,7 @@ std::unique_ptr<DrawObject> WarpWithSource()
 
 const Row kRows[] = {
     {"GroupObject", "DrawObject", 3552, L"GroupObjectPopupMenu", "SelectTool", "GroupObject", Make<GroupObject>},
+    {"LogoObject", "GroupObject", 3552, L"LogoObjectPopupMenu", "LogoObjectTool", "LogoObject", Make<LogoObject>},
     {"HotSpot", "DrawObject", 3553, L"ShapeObjectPopupMenu", "HotSpotEditTool", "HotSpot", Make<HotSpot>},
     {"PolyCurveObject", "DrawObject", 3561, L"ShapeObjectPopupMenu", "PolyCurveEditTool", "PolyCurveObject",
      Make<PolyCurveObject>},
@@ -93,6 +99,8 @@ const Row kRows[] = {
     {"ConnectorObject", "PolyCurveObject", 3561, L"ShapeObjectPopupMenu", "ConnectorEditTool", "ConnectorObject",
      Make<ConnectorObject>},
     {"QuickShape", "DrawObject", 3563, L"ShapeObjectPopupMenu", "QShapeEditTool", "QuickShape", Make<QuickShape>},
+    {"ShapedFramePreviewObject", "QuickShape", 3563, L"ShapeObjectPopupMenu", "QShapeEditTool", "QuickShape",
+     Make<ShapedFramePreviewObject>},
     {"WarpObject", "DrawObject", 3574, L"ShapeObjectPopupMenu", "WarpEditTool", "WarpObject", WarpWithSource},
     {"PictureObject", "DrawObject", 3539, L"PictureObjectPopupMenu", "ImageSelectTool", "PictureObject",
      Make<PictureObject>},
@@ -105,6 +113,11 @@ const Row kRows[] = {
      Make<OMetaFileObject>},
     {"AnimatedGIFObject", "DrawObject", 3536, L"WebObjectHyperlinkPopupMenu", "WebObjectEditTool",
      "AnimatedGIFObject", Make<AnimatedGIFObject>},
+    {"PictureFieldObject", "PictureObject", 3539, L"PictureObjectPopupMenu", "ImageSelectTool", "PictureFieldObject",
+     Make<PictureFieldObject>},
+    {"PdfObject", "PictureObject", 3557, L"PictureObjectPopupMenu", "ImageSelectTool", "PdfObject", Make<PdfObject>},
+    {"RemotePictureObject", "PictureObject", 3564, L"PictureObjectPopupMenu", "ImageSelectTool",
+     "RemotePictureObject", Make<RemotePictureObject>},
     {"DecorationObject", "DrawObject", 3545, L"ShapeObjectPopupMenu", "SelectTool", "DrawObject",
      Make<DecorationObject>},
 };
@@ -122,7 +135,8 @@ TEST(ShapeKinds, EveryKindAnswersItsRowOfTheFixedTable)
         EXPECT_EQ(CRuntimeClass::FromName(row.cls), cls) << "registered by name";
         ASSERT_NE(cls->m_pBaseClass, nullptr);
         EXPECT_STREQ(cls->m_pBaseClass->m_lpszClassName, row.base);
-        EXPECT_EQ(cls->m_wSchema, VERSIONABLE_SCHEMA | 10);
+        // The logo's record is the group's, under a plain schema 1.
+        EXPECT_EQ(cls->m_wSchema, std::string(row.cls) == "LogoObject" ? 1u : (VERSIONABLE_SCHEMA | 10));
         EXPECT_EQ(object->GetHtmlIdPrefixId(), row.htmlPrefix);
         EXPECT_STREQ(object->GetPopupMenuName(), row.menu);
         EXPECT_STREQ(object->GetEditToolName(), row.tool);
@@ -146,6 +160,7 @@ TEST(ShapeKinds, CapabilitiesDifferFromTheBaseWhereEachKindSays)
         {"ConnectorObject", true, false, true, true, true, false, false, true, true, true},
         {"QuickShape", true, true, true, true, true, false, true, true, true, true},
         {"PictureObject", false, true, true, true, true, true, false, false, false, false},
+        {"RemotePictureObject", false, false, false, true, false, false, false, false, false, false},
     };
     for (const Caps& c : cases) {
         SCOPED_TRACE(c.cls);
@@ -198,6 +213,17 @@ const Sample kSamples[] = {
          g->AppendChild(member.release());
          return std::unique_ptr<DrawObject>(std::move(g));
      }},
+    {"logo",
+     [] {
+         auto logo = std::make_unique<LogoObject>();
+         logo->SetCanvasRect(CRect(0, 0, 40000, 30000));
+         Layout layout;
+         layout.SetColumns(3);
+         logo->SetLayout(layout);
+         const CRGBColour cream(MakeRGB(250, 240, 200));
+         logo->SetCanvasColour(&cream);
+         return std::unique_ptr<DrawObject>(std::move(logo));
+     }},
     {"hotspot",
      [] {
          auto h = std::make_unique<HotSpot>();
@@ -233,6 +259,27 @@ const Sample kSamples[] = {
          Paint(*q);
          return std::unique_ptr<DrawObject>(std::move(q));
      }},
+    {"picture field",
+     [] {
+         auto f = std::make_unique<PictureFieldObject>();
+         f->SetSize(CSize(30000, 20000));
+         f->SetMergeField(L"Photo");
+         f->SetIsMergeField(true);
+         f->SetInnerPicture(std::make_unique<PictureObject>()); // takes the field's size
+         return std::unique_ptr<DrawObject>(std::move(f));
+     }},
+    {"pdf",
+     [] {
+         auto p = std::make_unique<PdfObject>();
+         p->SetSize(CSize(612000, 792000));
+         return std::unique_ptr<DrawObject>(std::move(p));
+     }},
+    {"remote picture",
+     [] {
+         auto r = std::make_unique<RemotePictureObject>(L"https://example.com/Logo.png");
+         r->SetSize(CSize(30000, 20000));
+         return std::unique_ptr<DrawObject>(std::move(r));
+     }},
     {"warp",
      [] {
          auto w = WarpWithSource();
@@ -259,8 +306,10 @@ TEST(ShapeKinds, EveryKindSurvivesTheArchiveTheNamedPropertiesAndDuplication)
         if (std::getenv("VT_WRITE_SEEDS")) {
             std::string name = std::string("shape_") + sample.what + ".bin";
             std::replace(name.begin(), name.end(), ' ', '_');
-            vt::test::WriteFileBytes(
-                vt::test::TestDataDir() / ".." / ".." / "fuzz" / "corpus" / "draw_archive" / name, bytes);
+            const std::filesystem::path corpus = vt::test::TestDataDir() / ".." / ".." / "fuzz" / "corpus";
+            vt::test::WriteFileBytes(corpus / "draw_archive" / name, bytes);
+            std::filesystem::path xml = corpus / "draw_props" / name;
+            vt::test::WriteFileBytes(xml.replace_extension(".xml"), PropertyXml(*source));
         }
         const std::unique_ptr<DrawObject> archived = ReadArchived(bytes);
         ASSERT_NE(archived, nullptr);
@@ -270,6 +319,9 @@ TEST(ShapeKinds, EveryKindSurvivesTheArchiveTheNamedPropertiesAndDuplication)
             ASSERT_NE(read, nullptr);
             EXPECT_TRUE(read->IsSameAs(*source, 0)) << (all ? "all values" : "values off their defaults");
         }
+        const std::unique_ptr<DrawObject> fromXml = ReadPropertyXml(PropertyXml(*source));
+        ASSERT_NE(fromXml, nullptr);
+        EXPECT_TRUE(fromXml->IsSameAs(*source, 0)) << "through the document's XML";
         // A duplicate is the object alone, without its children.
         const std::unique_ptr<DrawObject> copy(source->Duplicate());
         EXPECT_TRUE(copy->IsSameAs(*source, DrawObject::SAME_NO_CHILDREN));

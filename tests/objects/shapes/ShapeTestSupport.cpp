@@ -7,6 +7,7 @@
 #include "platform/classlib/CMemFile.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/common/props/OCClassPropertySession.h"
+#include "platform/common/props/OCXmlForks.h"
 #include "platform/graphics/RegisterGraphicsClasses.h"
 #include "platform/graphics/pictures/DocResource.h"
 #include "platform/raster/CFilterParams.h"
@@ -62,6 +63,43 @@ std::unique_ptr<DrawObject> PropertyRoundTrip(const DrawObject& object, bool sav
     if (!read || !read->SetProperties(node))
         return nullptr;
     return read;
+}
+
+std::string PropertyXml(const DrawObject& object)
+{
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* root = session->GetFork(L"Main", true);
+    root->AddProperty(L"Object")->WriteObject(object.GetOutputRuntimeClassName(), &object);
+    std::string xml;
+    std::wstring error;
+    XMLSaveAllUsedForks(
+        *session,
+        [&xml](const std::wstring& fork, std::string& text) {
+            if (fork == L"Main")
+                xml = text;
+            return true;
+        },
+        error);
+    return xml;
+}
+
+std::unique_ptr<DrawObject> ReadPropertyXml(const std::string& xml)
+{
+    auto session = OCClassPropertySession::Create();
+    std::wstring error;
+    if (!XMLLoadFork(*session, L"Main", xml, error))
+        return nullptr;
+    session->GenerateObjectMap();
+    IClassProperty* root = session->GetFork(L"Main", false);
+    IClassProperty* node = root ? root->GetChild(L"Object") : nullptr;
+    IPropHandler* handler = nullptr;
+    int code = 0;
+    if (!node || !node->ReadObject(handler, nullptr, code)) {
+        if (node)
+            node->OnReadFailed(code, handler);
+        return nullptr;
+    }
+    return std::unique_ptr<DrawObject>(dynamic_cast<DrawObject*>(handler));
 }
 
 std::string OldRecord(int schema, const std::function<void(CArchive&)>& base,

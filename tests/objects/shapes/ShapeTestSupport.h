@@ -21,6 +21,11 @@ std::unique_ptr<DrawObject> ArchiveRoundTrip(const DrawObject& object);
 // names (its output class name); null when the read fails.
 std::unique_ptr<DrawObject> PropertyRoundTrip(const DrawObject& object, bool saveDefaults = false);
 
+// The object's named properties as the XML of a session's "Main" fork.
+std::string PropertyXml(const DrawObject& object);
+// The object stored under "Object" in such a fork; null when it does not read.
+std::unique_ptr<DrawObject> ReadPropertyXml(const std::string& xml);
+
 // A record as an older writer made it: the own schema, the base record
 // (written by `base`), then the fields.
 std::string OldRecord(int schema, const std::function<void(CArchive&)>& base,

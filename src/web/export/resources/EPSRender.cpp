@@ -1,6 +1,7 @@
 #include "web/export/resources/EPSRender.h"
 
 #include "platform/system/SharedLibrary.h"
+#include "web/export/resources/OpaqueRows.h"
 
 #include <libspectre/spectre.h>
 
@@ -130,19 +131,5 @@ Kernel::CPtr<OrvelGDI::CLtBitmap> RenderEPS(std::string_view postScript, const E
     if (!data || api->pageStatus(page.get()) != SPECTRE_STATUS_SUCCESS || rowLength < width * 4)
         return nullptr;
 
-    // The interpreter's rows are 32-bit words, blue first, the fourth byte unused.
-    Kernel::CPtr<OrvelGDI::CLtBitmap> bitmap(new OrvelGDI::CLtBitmap);
-    if (!bitmap->CreateNoFill(width, height, 32, OrvelGDI::CLtBitmap::kOrderBGR))
-        return nullptr;
-    for (int y = 0; y < height; ++y) {
-        const unsigned char* from = data + size_t(y) * size_t(rowLength);
-        uint8_t* to = bitmap->GetRow(y);
-        for (int x = 0; x < width; ++x) {
-            to[4 * x] = from[4 * x];
-            to[4 * x + 1] = from[4 * x + 1];
-            to[4 * x + 2] = from[4 * x + 2];
-            to[4 * x + 3] = 255;
-        }
-    }
-    return bitmap;
+    return OpaqueBitmapFromRows(data, width, height, size_t(rowLength));
 }

@@ -1,0 +1,22 @@
+#pragma once
+// Paints one placed spread for a view: its pages as paper with their
+// shadows, the guides behind, the layers with their masters, the guides in
+// front, following the application's guide settings.
+#include "platform/geometry/CRect.h"
+
+namespace OrvelGDI {
+class CRenderContext;
+}
+class Spread;
+class TileEngine;
+
+class SpreadPainter {
+public:
+    // The context's world transform already places the spread. With a clip
+    // (spread coordinates) everything after the paper stays inside it.
+    static void Paint(OrvelGDI::CRenderContext& rc, const TileEngine& engine, Spread& spread, bool withBleed,
+                      const CRect* clip = nullptr);
+
+private:
+    static void DrawGuides(OrvelGDI::CRenderContext& rc, Spread& spread);
+};

@@ -1,0 +1,136 @@
+#include "platform/common/cmd/OCCmdStack.h"
+
+OCCmdStack::~OCCmdStack() = default;
+
+void OCCmdStack::SetDescription(const std::wstring& description, bool)
+{
+    if (m_depth > 0)
+        m_group.description = description;
+}
+
+void OCCmdStack::Open(const wchar_t* description)
+{
+    if (m_depth++ == 0) {
+        m_group = Step();
+        m_group.description = description ? description : L"";
+    }
+    m_marks.push_back(m_group.commands.size());
+}
+
+void OCCmdStack::AddDo(CObject* target, Kernel::CPtr<OCCmd> command)
+{
+    if (!command)
+        return;
+    Add(command);
+    command->BaseDo(target);
+}
+
+void OCCmdStack::Add(Kernel::CPtr<OCCmd> command)
+{
+    if (!command)
+        return;
+    if (m_depth == 0) {
+        // Outside a group a command is a step of its own.
+        Open(nullptr);
+        m_group.commands.push_back(std::move(command));
+        Close();
+        return;
+    }
+    m_group.commands.push_back(std::move(command));
+}
+
+void OCCmdStack::Close()
+{
+    if (m_depth == 0)
+        return;
+    m_marks.pop_back();
+    if (--m_depth > 0)
+        return;
+    if (m_group.commands.empty())
+        return;
+    if (m_group.description.empty())
+        m_group.description = m_group.commands.front()->GetDescription(25);
+    m_undo.push_back(std::move(m_group));
+    m_group = Step();
+    m_redo.clear();
+    ++m_editVersion;
+    EnforceSizeLimit();
+}
+
+void OCCmdStack::Abandon()
+{
+    if (m_depth == 0)
+        return;
+    const size_t mark = m_marks.back();
+    m_marks.pop_back();
+    // Undo what this level added, newest first, and forget it.
+    for (size_t i = m_group.commands.size(); i-- > mark;)
+        m_group.commands[i]->Undo();
+    m_group.commands.resize(mark);
+    --m_depth;
+}
+
+void OCCmdStack::Clear()
+{
+    m_undo.clear();
+    m_redo.clear();
+    ++m_editVersion;
+}
+
+void OCCmdStack::UndoStep(const Step& step)
+{
+    for (auto it = step.commands.rbegin(); it != step.commands.rend(); ++it)
+        (*it)->Undo();
+}
+
+void OCCmdStack::RedoStep(const Step& step)
+{
+    for (const auto& command : step.commands)
+        command->Redo();
+}
+
+bool OCCmdStack::Undo()
+{
+    if (m_undo.empty() || m_depth > 0)
+        return false;
+    Step step = std::move(m_undo.back());
+    m_undo.pop_back();
+    UndoStep(step);
+    m_redo.push_back(std::move(step));
+    ++m_editVersion;
+    return true;
+}
+
+bool OCCmdStack::Redo()
+{
+    if (m_redo.empty() || m_depth > 0)
+        return false;
+    Step step = std::move(m_redo.back());
+    m_redo.pop_back();
+    RedoStep(step);
+    m_undo.push_back(std::move(step));
+    ++m_editVersion;
+    return true;
+}
+
+void OCCmdStack::SetStackSize(int levels)
+{
+    m_levels = levels < 0 ? 0 : static_cast<unsigned>(levels);
+    EnforceSizeLimit();
+}
+
+void OCCmdStack::EnforceSizeLimit()
+{
+    while (m_undo.size() > m_levels)
+        m_undo.pop_front();
+}
+
+std::wstring OCCmdStack::GetUndo(int index) const
+{
+    return CanUndo(index) ? m_undo[m_undo.size() - 1 - index].description : std::wstring();
+}
+
+std::wstring OCCmdStack::GetRedo(int index) const
+{
+    return CanRedo(index) ? m_redo[m_redo.size() - 1 - index].description : std::wstring();
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The undo stack: commands added between an Open and its matching Close are
+// one step; groups nest. Abandon ends a group and undoes what it held.
+#include "platform/common/cmd/OCCmd.h"
+#include "platform/kernel/CRefCount.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+class OCCmdStack {
+public:
+    explicit OCCmdStack(unsigned levels) : m_levels(levels) {}
+    OCCmdStack(const OCCmdStack&) = delete;
+    OCCmdStack& operator=(const OCCmdStack&) = delete;
+    virtual ~OCCmdStack();
+
+    // Steps that can be undone.
+    int GetSize() const { return static_cast<int>(m_undo.size()); }
+    bool IsEmpty() const { return m_undo.empty() && m_redo.empty(); }
+    // Names the open group (the outermost description otherwise).
+    virtual void SetDescription(const std::wstring& description, bool flag);
+    virtual void Open(const wchar_t* description);
+    // Records the command and runs its first run on the target.
+    virtual void AddDo(CObject* target, Kernel::CPtr<OCCmd> command);
+    // Records a command that has run or is about to run.
+    virtual void Add(Kernel::CPtr<OCCmd> command);
+    virtual void Close();
+    // Ends the group and undoes it: no step is kept.
+    virtual void Abandon();
+    virtual void Clear();
+    virtual bool Undo();
+    virtual bool Redo();
+
+    void SetStackSize(int levels);
+    void SetConsolidating(bool on) { m_consolidating = on; }
+    bool IsConsolidating() const { return m_consolidating; }
+    // Index 0 is the newest step.
+    bool CanUndo(int index) const { return index >= 0 && index < GetSize(); }
+    bool CanRedo(int index) const { return index >= 0 && index < static_cast<int>(m_redo.size()); }
+    std::wstring GetUndo(int index) const;
+    std::wstring GetRedo(int index) const;
+    // Depth of open groups, 0 when none is open.
+    int GetOpenDepth() const { return m_depth; }
+    // Changes whenever the content of the stack changes.
+    long GetEditVersion() const { return m_editVersion; }
+
+private:
+    struct Step {
+        std::wstring description;
+        std::vector<Kernel::CPtr<OCCmd>> commands;
+    };
+    static void UndoStep(const Step& step);
+    static void RedoStep(const Step& step);
+    void EnforceSizeLimit();
+
+    unsigned m_levels;
+    bool m_consolidating = false;
+    int m_depth = 0;
+    long m_editVersion = 0;
+    Step m_group;
+    std::vector<size_t> m_marks; // the group's size at each nested Open
+    std::deque<Step> m_undo;     // oldest first
+    std::vector<Step> m_redo;    // newest undone last
+};

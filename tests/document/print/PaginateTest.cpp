@@ -1,0 +1,322 @@
+#include "support/golden/GoldenImage.h"
+
+#include "document/DocModelMultiple.h"
+#include "document/Layer.h"
+#include "document/Page.h"
+#include "document/PagePosition.h"
+#include "document/RegisterDocumentClasses.h"
+#include "document/Spread.h"
+#include "document/core/KendrelDoc.h"
+#include "document/print/IPrintQuestions.h"
+#include "document/print/PaginateFull.h"
+#include "document/print/PaginateMultiple.h"
+#include "document/print/PaginateSingle.h"
+#include "document/print/PaginateTiled.h"
+#include "document/print/SheetRenderer.h"
+#include "platform/geometry/O2DLtScale.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CGDIBrush.h"
+#include "platform/graphics/CRGBColour.h"
+#include "platform/print/CDocPrintInfoBase.h"
+#include "platform/print/OCPrinter.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace OrvelGDI;
+
+namespace {
+
+constexpr int32_t kPageWidth = 200000;
+constexpr int32_t kPageHeight = 300000;
+
+// A filled box in one colour, so that a picture shows which page went where.
+class ColourBox : public DrawObject {
+public:
+    ColourBox(const CRect& r, COLORREF colour) : m_r(r), m_colour(colour) {}
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<ColourBox>(*this); }
+    using DrawObject::Render;
+    void RecalcBounds() override { SetBoxes(m_r, m_r, m_r); }
+    int Render(CRenderContext& rc) override
+    {
+        rc.PushWorldTransform(GetTotalTransform());
+        rc.PushBrush(CGDIBrush(CFillSolid(CRGBColour(m_colour))));
+        rc.Rectangle(m_r.left, m_r.top, m_r.right, m_r.bottom);
+        rc.PopBrush();
+        rc.PopWorldTransform();
+        return 0;
+    }
+
+private:
+    CRect m_r;
+    COLORREF m_colour;
+};
+
+struct PrintDoc {
+    PrintDoc(int pages, bool facing, bool leftStart = false)
+    {
+        RegisterDocumentClasses();
+        auto owned = std::make_unique<DocModelMultiple>();
+        model = owned.get();
+        doc.SetDocModel(std::move(owned));
+        model->AssignPageSize(PageSize(L"Test", kPageWidth, kPageHeight));
+        model->SetFacing(facing);
+        model->SetLeftStart(leftStart);
+        model->CreateDefaultPages();
+        while (model->GetPageCount() < pages)
+            model->InsertPages(model->GetPageCount(), nullptr, nullptr);
+    }
+    // The page index a placement shows: its spread's first page plus the
+    // page of that spread whose rectangle it is.
+    int PageOf(const Placement& p) const
+    {
+        Spread* spread = p.GetSpread()->GetSpreadObject();
+        for (int i = 0; i < spread->GetPageCount(); ++i)
+            if (spread->GetPageRect(i) == p.GetRect())
+                return model->GetFirstPageOfSpread(spread) + i;
+        return -1;
+    }
+    std::vector<int> PagesOn(const BasePaginate& paginator, int sheet) const
+    {
+        std::vector<int> pages;
+        for (const Placement& p : *paginator.GetSheetPlacements(sheet))
+            pages.push_back(PageOf(p));
+        return pages;
+    }
+    KendrelDoc doc;
+    DocModelMultiple* model = nullptr;
+};
+
+struct Answers : IPrintQuestions {
+    bool AskYesNo(int id) override
+    {
+        asked.push_back(id);
+        return yes;
+    }
+    bool yes = false;
+    std::vector<int> asked;
+};
+
+} // namespace
+
+TEST(PaginateFull, FacingPagesTwoUpStartWithABlankCell)
+{
+    PrintDoc d(4, true);
+    OCPrinter printer(CSize(2 * kPageWidth + 1000, kPageHeight + 1000), CRect());
+    CDocPrintInfoBase settings;
+    settings.fillPage = true;
+    PaginateFull paginator(printer, &d.doc, settings);
+    EXPECT_EQ(paginator.Paginate(false), 5) << "four pages and the blank";
+    int rows = 0, columns = 0;
+    EXPECT_EQ(paginator.GetSheetGrid(rows, columns), 2);
+    ASSERT_EQ(paginator.GetSheetCount(), 3);
+    EXPECT_EQ(d.PagesOn(paginator, 0), (std::vector<int>{0}));
+    EXPECT_EQ(d.PagesOn(paginator, 1), (std::vector<int>{1, 2}));
+    EXPECT_EQ(d.PagesOn(paginator, 2), (std::vector<int>{3}));
+    // Page 0 sits in the right-hand cell, as a right-hand page.
+    const Placement& lone = paginator.GetSheetPlacements(0)->front();
+    EXPECT_EQ(lone.GetPlacedRect().left, 500 + kPageWidth);
+    int first = 0, last = 0;
+    paginator.GetSheetPageRange(1, first, last);
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(last, 3);
+    EXPECT_EQ(paginator.FindSheetOfPage(2), 1);
+}
+
+TEST(PaginateFull, WorkAndTurnOrdersPagesInFoursAndTurnsTheSecondRow)
+{
+    PrintDoc d(6, false);
+    OCPrinter printer(CSize(kPageWidth + 1000, 2 * kPageHeight + 1000), CRect());
+    CDocPrintInfoBase settings;
+    settings.fillPage = true;
+    settings.workAndTurn = true;
+    PaginateFull paginator(printer, &d.doc, settings);
+    EXPECT_EQ(paginator.Paginate(false), 8) << "six pages rounded up to eight";
+    ASSERT_TRUE(paginator.CanWorkAndTurn());
+    ASSERT_EQ(paginator.GetSheetCount(), 4);
+    EXPECT_EQ(d.PagesOn(paginator, 0), (std::vector<int>{0, 3}));
+    EXPECT_EQ(d.PagesOn(paginator, 1), (std::vector<int>{2, 1}));
+    EXPECT_EQ(d.PagesOn(paginator, 2), (std::vector<int>{4}));
+    EXPECT_EQ(d.PagesOn(paginator, 3), (std::vector<int>{5}));
+    const auto& top = (*paginator.GetSheetPlacements(0))[0].GetTransform();
+    const auto& turned = (*paginator.GetSheetPlacements(0))[1].GetTransform();
+    EXPECT_GT(top.GetM11(), 0);
+    EXPECT_LT(turned.GetM11(), 0) << "the second row is turned half round";
+    EXPECT_LT(turned.GetM22(), 0);
+    // The turned page still covers the second cell.
+    const CRect cell2 = (*paginator.GetSheetPlacements(0))[1].GetPlacedRect();
+    EXPECT_EQ(cell2, CRect(500, 500 + kPageHeight, 500 + kPageWidth, 500 + 2 * kPageHeight));
+}
+
+TEST(PaginateFull, WithoutFillEachPageIsCentredAloneWithItsCropMarks)
+{
+    PrintDoc d(2, false);
+    OCPrinter printer(CSize(400000, 500000), CRect());
+    CDocPrintInfoBase settings;
+    settings.cropOnAll = true;
+    settings.cropExtra = 10000;
+    PaginateFull paginator(printer, &d.doc, settings);
+    EXPECT_EQ(paginator.Paginate(false), 2);
+    ASSERT_EQ(paginator.GetSheetCount(), 2);
+    EXPECT_EQ(paginator.GetSheetPlacements(1)->front().GetPlacedRect(),
+              CRect(100000, 100000, 100000 + kPageWidth, 100000 + kPageHeight));
+    const auto* marks = paginator.GetSheetCropMarks(0);
+    ASSERT_EQ(marks->size(), 1u);
+    EXPECT_EQ(marks->front().GetEdges(), OrvelUiGdi::CCropMark::kAll);
+    EXPECT_EQ(marks->front().GetLines().size(), 8u) << "two marks at each corner";
+    EXPECT_EQ(paginator.GetSheetDataExtents(0), CRect(100000, 100000, 100000 + kPageWidth, 100000 + kPageHeight));
+    EXPECT_TRUE(paginator.GetSheetMarkExtents(0).Width() > kPageWidth);
+}
+
+TEST(PaginateFull, OrientationIsAskedOnceAndTurnsThePaper)
+{
+    PrintDoc d(1, false);
+    OCPrinter printer(CSize(kPageHeight + 1000, kPageWidth + 1000), CRect()); // landscape paper
+    CDocPrintInfoBase settings;
+    Answers answers;
+    answers.yes = true;
+    PaginateFull paginator(printer, &d.doc, settings, &answers);
+    paginator.Paginate(false);
+    EXPECT_EQ(answers.asked, (std::vector<int>{PaginateFull::kAskOrientation}));
+    EXPECT_EQ(printer.GetPaperSize(), CSize(kPageWidth + 1000, kPageHeight + 1000));
+    EXPECT_TRUE(paginator.Fits());
+    paginator.Paginate(false);
+    EXPECT_EQ(answers.asked.size(), 1u) << "asked once per settings";
+}
+
+TEST(PaginateFull, CropMarksOnEdgesOnlyOutlineTheGrid)
+{
+    PrintDoc d(4, false);
+    OCPrinter printer(CSize(2 * kPageWidth + 1000, 2 * kPageHeight + 1000), CRect());
+    CDocPrintInfoBase settings;
+    settings.fillPage = true;
+    settings.cropOnEdge = true;
+    PaginateFull paginator(printer, &d.doc, settings);
+    paginator.Paginate(false);
+    const auto* marks = paginator.GetSheetCropMarks(0);
+    ASSERT_EQ(marks->size(), 4u);
+    using M = OrvelUiGdi::CCropMark;
+    EXPECT_EQ((*marks)[0].GetEdges(), M::kTop | M::kLeft);
+    EXPECT_EQ((*marks)[1].GetEdges(), M::kTop | M::kRight);
+    EXPECT_EQ((*marks)[2].GetEdges(), M::kBottom | M::kLeft);
+    EXPECT_EQ((*marks)[3].GetEdges(), M::kBottom | M::kRight);
+}
+
+TEST(PaginateMultiple, NUpGridStartsAfterTheInsertedBlanks)
+{
+    PrintDoc d(6, false);
+    OCPrinter printer(CSize(2 * kPageWidth, 2 * kPageHeight), CRect());
+    CDocPrintInfoBase settings;
+    settings.printOverMode = 4;
+    settings.printOverride = 4; // n-up
+    settings.nUpX = 2;
+    settings.nUpY = 2;
+    settings.insertedBlanks = 3;
+    PaginateMultiple paginator(printer, &d.doc, settings);
+    EXPECT_EQ(paginator.Paginate(false), 9) << "three blanks and six pages";
+    ASSERT_EQ(paginator.GetSheetCount(), 3);
+    EXPECT_EQ(d.PagesOn(paginator, 0), (std::vector<int>{0})) << "the fourth cell of the first sheet";
+    EXPECT_EQ(paginator.GetSheetPlacements(0)->front().GetPlacedRect(),
+              CRect(kPageWidth, kPageHeight, 2 * kPageWidth, 2 * kPageHeight));
+    EXPECT_EQ(d.PagesOn(paginator, 1), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(d.PagesOn(paginator, 2), (std::vector<int>{5}));
+}
+
+TEST(PaginateMultiple, ScaledToFitAndThumbnailsShrinkThePages)
+{
+    PrintDoc d(7, false);
+    OCPrinter printer(CSize(kPageWidth, kPageHeight), CRect());
+    CDocPrintInfoBase settings;
+    settings.printOverMode = 4;
+    settings.printOverride = 2; // thumbnails, seven to a sheet
+    settings.thumbnails = 7;
+    PaginateMultiple paginator(printer, &d.doc, settings);
+    EXPECT_EQ(paginator.Paginate(false), 7);
+    ASSERT_EQ(paginator.GetSheetCount(), 1);
+    EXPECT_EQ(paginator.GetCellsPerSheet(), 7);
+    int rows = 0, columns = 0;
+    paginator.GetSheetGrid(rows, columns);
+    EXPECT_GE(rows * columns, 7);
+    const CRect first = paginator.GetSheetPlacements(0)->front().GetPlacedRect();
+    EXPECT_LT(first.Width(), kPageWidth / 2);
+    for (const Placement& p : *paginator.GetSheetPlacements(0)) {
+        const CRect r = p.GetPlacedRect();
+        EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= kPageWidth && r.bottom <= kPageHeight) << "on the sheet";
+    }
+}
+
+TEST(PaginateTiled, ALargePageNeedsTheSmallestCountOfOverlappingSheets)
+{
+    RegisterDocumentClasses();
+    KendrelDoc doc;
+    auto owned = std::make_unique<DocModelMultiple>();
+    DocModelMultiple* model = owned.get();
+    doc.SetDocModel(std::move(owned));
+    constexpr int32_t mm = 72000 * 10 / 254; // about one millimetre
+    model->AssignPageSize(PageSize(L"Banner", 1000 * mm, 200 * mm));
+    model->CreateDefaultPages();
+    OCPrinter printer(CSize(300 * mm, 400 * mm), CRect());
+    CDocPrintInfoBase settings;
+    settings.tileOverlap = 10 * mm;
+    PaginateTiled paginator(printer, &doc, settings);
+    EXPECT_EQ(paginator.Paginate(false), 1);
+    int rows = 0, columns = 0;
+    paginator.GetSheetGrid(rows, columns);
+    EXPECT_EQ(columns, 4) << "3 x 290 + 10 mm falls short of 1000 mm";
+    EXPECT_EQ(rows, 1);
+    ASSERT_EQ(paginator.GetSheetCount(), 4);
+    // Neighbouring sheets show the page shifted by the paper less the overlap.
+    const CRect a = paginator.GetSheetPlacements(0)->front().GetPlacedRect();
+    const CRect b = paginator.GetSheetPlacements(1)->front().GetPlacedRect();
+    EXPECT_EQ(a.left - b.left, 300 * mm - 10 * mm);
+
+    settings.tileOverlap = 400 * mm;
+    EXPECT_EQ(paginator.Paginate(false), 0) << "an overlap as large as the paper tiles nothing";
+    EXPECT_FALSE(paginator.Fits());
+}
+
+TEST(PaginateSingle, EachPageCentredOnItsOwnSheet)
+{
+    PrintDoc d(3, true);
+    OCPrinter printer(CSize(400000, 400000), CRect());
+    CDocPrintInfoBase settings;
+    PaginateSingle paginator(printer, &d.doc, settings);
+    EXPECT_EQ(paginator.Paginate(false), 3);
+    for (int s = 0; s < 3; ++s) {
+        EXPECT_EQ(d.PagesOn(paginator, s), (std::vector<int>{s}));
+        EXPECT_EQ(paginator.GetSheetPlacements(s)->front().GetPlacedRect(),
+                  CRect(100000, 50000, 100000 + kPageWidth, 50000 + kPageHeight));
+        EXPECT_EQ(paginator.GetSheetCropMarks(s)->size(), 1u);
+    }
+    EXPECT_EQ(paginator.PaginateRange({2, 0}, false, false), 2);
+    EXPECT_EQ(d.PagesOn(paginator, 0), (std::vector<int>{2}));
+}
+
+TEST(SheetRenderer, TwoUpSheetWithCropMarks)
+{
+    PrintDoc d(4, false);
+    const COLORREF colours[] = {0x3050D0, 0x30A040, 0xD06020, 0x909090};
+    for (int p = 0; p < 4; ++p) {
+        Spread* s = d.doc.GetSpread(p);
+        s->GetTopLayer()->AppendChild(new ColourBox(CRect(20000, 20000 + 30000 * p, 180000, 120000 + 30000 * p), colours[p]));
+    }
+    OCPrinter printer(CSize(2 * kPageWidth + 100000, kPageHeight + 100000), CRect());
+    CDocPrintInfoBase settings;
+    settings.fillPage = true;
+    settings.cropOnAll = true;
+    settings.cropExtra = 20000;
+    PaginateFull paginator(printer, &d.doc, settings);
+    paginator.Paginate(false);
+    ASSERT_EQ(paginator.GetSheetCount(), 2);
+    EXPECT_EQ(d.PagesOn(paginator, 1), (std::vector<int>{2, 3}));
+    const CSize paper = paginator.GetPaperSize();
+    auto rc = vt::test::MakeWhiteRC(paper.cx / 2500, paper.cy / 2500, 2500);
+    // The paper in grey, so that the white pages show.
+    rc->PushBrush(CGDIBrush(CFillSolid(CRGBColour(0xE0E0E0))));
+    rc->Rectangle(0, 0, paper.cx, paper.cy);
+    rc->PopBrush();
+    SheetRenderer::Draw(paginator, 1, *rc);
+    EXPECT_TRUE(vt::test::MatchesGolden(*rc, "document", "imposed_sheet_two_up", vt::test::kGoldenTolerance));
+}

@@ -5,12 +5,30 @@
 # named gui/ form the gui library and may use wxWidgets; every other module
 # belongs to the core library and must build without any GUI toolkit.
 # Tests, benchmarks and fuzz targets mirror the modules they exercise.
+#
+# Layers, lowest first; a module includes only its own headers and those of
+# the modules it names in DEPS (and theirs), never a higher layer's:
+#   platform/ -> model (objects, attributes, document, visitors, text,
+#   commands, assets, render) -> web/ -> app/ -> gui/ folders.
+# wx headers appear only in gui/ folders. Object classes may include the
+# header-only visitor dispatch headers of visitors/, although the visitors
+# library links against them. scripts/check-layers.py checks all of this
+# against the lists each vt_module() writes to <build>/layers/.
 
 include(GNUInstallDirs)
 find_package(PkgConfig REQUIRED)
 
 set(VT_SRC_ROOT ${PROJECT_SOURCE_DIR}/src)
 set(VT_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+# The stricter set, as errors. Off by default so that a user's build never
+# breaks on a newer compiler's warnings; meant to be on in the test build once
+# the tree is clean under it (Spread's layer accessors still hide DrawObject's
+# virtual ones of the same names, so that one stays a warning).
+option(VT_WERROR "Stricter warnings, as errors" OFF)
+if(VT_WERROR)
+  list(APPEND VT_WARNINGS -Wshadow -Woverloaded-virtual -Wsuggest-override -Wnon-virtual-dtor
+    -Werror -Wno-error=overloaded-virtual)
+endif()
 
 # Third-party packages a module may name in PKG (pkg-config names) or LIBS.
 function(vt_pkg out)
@@ -70,6 +88,16 @@ function(vt_module name)
   else()
     set_property(GLOBAL APPEND PROPERTY VT_CORE_MODULES ${target})
   endif()
+  # What scripts/check-layers.py checks the module's includes against.
+  file(RELATIVE_PATH dir ${VT_SRC_ROOT} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(M_GUI)
+    set(gui 1)
+  else()
+    set(gui 0)
+  endif()
+  list(JOIN M_DEPS " " deps)
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/layers/${name}.txt
+    CONTENT "dir ${dir}\ngui ${gui}\ndeps ${deps}\n")
 endfunction()
 
 # Options every test unit compiles with; the precompiled header of the tests
@@ -80,7 +108,6 @@ function(vt_test_compile_settings target)
     # Test code is compiled often and run once; the libraries stay optimised.
     target_compile_options(${target} PRIVATE -O1)
   endif()
-  target_compile_definitions(${target} PRIVATE VT_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
 endfunction()
 
 # vt_test(<name> [GUI] [DEPS modules...] [LIBS ...]): one test program per tested folder.

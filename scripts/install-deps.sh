@@ -8,6 +8,8 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config git clang
   # clang's sanitizer and libFuzzer runtime (only recommended by clang, so not pulled in)
   libclang-rt-14-dev
+  # the layer check of the test command
+  python3
   # tests, benchmarks, GUI tests without a display
   googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
   libx11-dev

@@ -7,6 +7,8 @@ scripts/install-deps.sh
 # A test run needs no debug information, and the test programs' own code is
 # compiled lightly (the libraries keep their optimisation).
 scripts/build.sh -DVT_QUICK_BUILD=ON
+# Includes keep to the layers (module lists written by the build above).
+python3 scripts/check-layers.py "${VT_BUILD_DIR:-build}"
 
 # Fuzz targets: a clang build of the core only, each target run for a few seconds.
 if [ -n "$(find fuzz -mindepth 2 -name CMakeLists.txt -print -quit)" ]; then

@@ -49,7 +49,7 @@ void Hyperlink::SerializeLegacyTarget(CArchive& ar, int schema)
         ar >> kind;
         std::wstring frame;
         ar >> frame;
-        m_target.SetKind(kind < HyperlinkTarget::kKindCount ? kind : HyperlinkTarget::kSelf);
+        m_target.SetKind(kind < HyperlinkTarget::kKindCount ? int32_t(kind) : int32_t(HyperlinkTarget::kSelf));
         m_target.SetFrameName(std::move(frame));
     }
 }

@@ -60,7 +60,7 @@ bool ReadRect(IClassProperty* bag, const wchar_t* key, CRect& r)
 
 } // namespace
 
-WrapOutline::WrapOutline(const WrapOutline& other) : CObject(other), IPropHandler(other)
+WrapOutline::WrapOutline(const WrapOutline& other) : IPropHandler(other), CObject(other)
 {
     CopyFrom(other);
 }

@@ -7,6 +7,7 @@
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
 #include "support/TempDir.h"
+#include "support/TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -173,7 +174,7 @@ TEST(DocumentTree, SpreadWithLayersRoundTripsThroughTheArchive)
     const std::string bytes = file.Detach();
     // Set VT_WRITE_SEEDS to refresh the archive fuzzer's seed from this record.
     if (std::getenv("VT_WRITE_SEEDS"))
-        vt::test::WriteFileBytes(std::filesystem::path(VT_TEST_DATA) / ".." / ".." / "fuzz" / "corpus" /
+        vt::test::WriteFileBytes(vt::test::TestDataDir() / ".." / ".." / "fuzz" / "corpus" /
                                      "draw_archive" / "spread_two_layers.bin",
                                  bytes);
     CMemFile in(bytes);

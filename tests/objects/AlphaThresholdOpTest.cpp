@@ -21,9 +21,7 @@ CBaseBitmap SourceWithAlphas(int type, const std::vector<uint32_t>& alphas, bool
     Kernel::WithPixelIterator(b, wideAlphas, false, [&](auto& it) {
         it.Begin();
         for (uint32_t a : alphas) {
-            // Some layouts have a Channel() accessor that hides the type's name.
-            using Channel = std::conditional_t<std::remove_reference_t<decltype(it)>::kWide, uint16_t, uint8_t>;
-            it.SetAlpha(static_cast<Channel>(a));
+            it.SetAlpha(static_cast<typename std::remove_reference_t<decltype(it)>::Channel>(a));
             it.Step();
         }
         return true;

@@ -1,11 +1,14 @@
 // Every test program runs with its settings, data and cache folders in a
-// private temporary folder, so no test reads or writes the user's own.
+// private temporary folder, so no test reads or writes the user's own. An
+// error-level log entry (a broken contract among them) fails the running test.
 
+#include "platform/kernel/diagnostics/Diagnostics.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char** argv)
@@ -21,6 +24,13 @@ int main(int argc, char** argv)
     set("XDG_DATA_HOME", "data");
     set("XDG_CACHE_HOME", "cache");
     set("HOME", "home");
+    Diagnostics::SetStrictContracts(true);
+    Diagnostics::SetSink([](Diagnostics::Level level, Diagnostics::Category category, std::string_view message) {
+        if (level == Diagnostics::Level::Error)
+            ADD_FAILURE() << Diagnostics::CategoryName(category) << ": " << message;
+        else if (level == Diagnostics::Level::Warning)
+            std::fprintf(stderr, "%s: %.*s\n", Diagnostics::CategoryName(category), int(message.size()), message.data());
+    });
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -8,7 +8,7 @@
 #include "platform/common/OCResString.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/system/OCAppRegistry.h"
-#include "platform/ui/OUICommandRouter.h"
+#include "platform/gui/OUICommandRouter.h"
 
 #include <wx/filedlg.h>
 #include <wx/menu.h>

@@ -1,6 +1,7 @@
 #include "document/core/IDocumentPrompt.h"
 
 #include "platform/common/OCStringConv.h"
+#include "platform/kernel/diagnostics/Diagnostics.h"
 
 #include <atomic>
 #include <cstdio>
@@ -13,7 +14,7 @@ class UnattendedPrompt : public IDocumentPrompt {
 public:
     void ShowMessage(const std::wstring& text, Icon) override
     {
-        std::fprintf(stderr, "%s\n", OCToUtf8(text).c_str());
+        Diagnostics::Log(Diagnostics::Level::Warning, Diagnostics::Category::General, OCToUtf8(text));
     }
     bool AskRetry(const std::wstring& text) override
     {

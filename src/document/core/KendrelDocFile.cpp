@@ -14,6 +14,7 @@
 #include "platform/common/OCStringConv.h"
 #include "platform/common/archive/OCCompressionArchive.h"
 #include "platform/common/archive/OCTempFile.h"
+#include "platform/kernel/diagnostics/Diagnostics.h"
 
 #include <algorithm>
 #include <atomic>
@@ -251,7 +252,8 @@ void KendrelDoc::ReportSaveLoadException(const fs::path& path, const CException&
     const auto* archive = dynamic_cast<const CArchiveException*>(&e);
     static constexpr int kExplained[] = {1, 3, 5, 6, 7};
     if (archive && !saving && std::find(std::begin(kExplained), std::end(kExplained), archive->m_cause) != std::end(kExplained)) {
-        std::fprintf(stderr, "Load Exception Code %d\n", archive->m_cause);
+        Diagnostics::Log(Diagnostics::Level::Warning, Diagnostics::Category::Files,
+                         "Load Exception Code " + std::to_string(archive->m_cause));
         DocumentPrompt().ShowMessage(m_signature.LoadFailureMessage(OCFromPath(path), IsWizardMode()),
                                      IDocumentPrompt::Icon::Warning);
         return;

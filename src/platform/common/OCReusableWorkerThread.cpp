@@ -1,4 +1,5 @@
 #include "platform/common/OCReusableWorkerThread.h"
+#include "platform/kernel/diagnostics/Diagnostics.h"
 
 #include <chrono>
 #include <cstdio>
@@ -115,9 +116,10 @@ void OCReusableWorkerThread::Loop()
             else
                 job();
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "worker thread: job ended by an exception: %s\n", e.what());
+            Diagnostics::Log(Diagnostics::Level::Warning, Diagnostics::Category::Threads,
+                             std::string("job ended by an exception: ") + e.what());
         } catch (...) {
-            std::fprintf(stderr, "worker thread: job ended by an exception\n");
+            Diagnostics::Log(Diagnostics::Level::Warning, Diagnostics::Category::Threads, "job ended by an exception");
         }
         job = nullptr;
         lock.lock();

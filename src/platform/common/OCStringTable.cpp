@@ -2,6 +2,7 @@
 
 #include "platform/common/OCAppPaths.h"
 #include "platform/common/OCStringConv.h"
+#include "platform/kernel/diagnostics/Diagnostics.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -129,7 +130,7 @@ std::shared_ptr<const OCStringTable> OCStringTable::Shared()
             table->LoadFolder(folder / "strings", problems);
         // A broken line loses one text; say which, but keep running.
         for (const auto& p : problems)
-            std::fprintf(stderr, "string table: %s\n", p.c_str());
+            Diagnostics::Log(Diagnostics::Level::Warning, Diagnostics::Category::Text, "string table: " + p);
         g_shared = std::move(table);
     }
     return g_shared;

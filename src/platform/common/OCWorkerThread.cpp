@@ -1,4 +1,5 @@
 #include "platform/common/OCWorkerThread.h"
+#include "platform/kernel/diagnostics/Diagnostics.h"
 
 #include <chrono>
 #include <cstdio>
@@ -85,14 +86,15 @@ void OCWorkerThread::Body()
     try {
         Run();
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "worker thread: job ended by an exception: %s\n", e.what());
+        Diagnostics::Log(Diagnostics::Level::Warning, Diagnostics::Category::Threads,
+                         std::string("job ended by an exception: ") + e.what());
     } catch (...) {
-        std::fprintf(stderr, "worker thread: job ended by an exception\n");
+        Diagnostics::Log(Diagnostics::Level::Warning, Diagnostics::Category::Threads, "job ended by an exception");
     }
     try {
         OnExit();
     } catch (...) {
-        std::fprintf(stderr, "worker thread: exit notification threw\n");
+        Diagnostics::Log(Diagnostics::Level::Warning, Diagnostics::Category::Threads, "exit notification threw");
     }
     {
         std::lock_guard lock(m_lock);

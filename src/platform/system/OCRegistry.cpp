@@ -2,6 +2,7 @@
 
 #include "platform/common/OCAtomicFile.h"
 #include "platform/common/OCStringConv.h"
+#include "platform/kernel/diagnostics/Diagnostics.h"
 
 #include <cstdio>
 #include <fstream>
@@ -506,7 +507,7 @@ bool OCRegistry::SaveLocked()
     }
     std::string error;
     if (!OCAtomicFile::Write(file, Serialize(), &error, 0600)) {
-        std::fprintf(stderr, "settings: cannot write %s: %s\n", file.c_str(), error.c_str());
+        Diagnostics::Log(Diagnostics::Level::Warning, Diagnostics::Category::Settings, "cannot write " + file.string() + ": " + error);
         return false;
     }
     m_dirty = false;

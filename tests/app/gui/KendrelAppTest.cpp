@@ -4,7 +4,7 @@
 #include "platform/common/OCUnit.h"
 #include "platform/system/OCAppRegistry.h"
 
-#include "platform/ui/WxTestEnvironment.h"
+#include "platform/gui/WxTestEnvironment.h"
 
 #include <gtest/gtest.h>
 

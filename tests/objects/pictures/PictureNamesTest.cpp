@@ -6,6 +6,7 @@
 #include "objects/pictures/MetaFileObject.h"
 #include "objects/pictures/OMetaFileObject.h"
 #include "platform/common/OCStringTable.h"
+#include "support/TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ using namespace OrvelGDI;
 TEST(PictureNames, PicturesAreNamedByKindEmbeddingAndFileTitle)
 {
     RegisterPictureTestClasses();
-    OCStringTable::ReloadShared(std::filesystem::path(VT_TEST_DATA) / ".." / ".." / "data" / "strings");
+    OCStringTable::ReloadShared(vt::test::TestDataDir() / ".." / ".." / "data" / "strings");
     auto linkedBitmap = QuadrantBitmap();
     linkedBitmap->SetFileName("/photos/Harbour view.png");
     auto classic = MetafileFrom("rect.wmf");

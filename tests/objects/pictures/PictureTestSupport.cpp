@@ -14,6 +14,7 @@
 #include "platform/graphics/pictures/GifCodec.h"
 #include "platform/raster/CFilterParams.h"
 #include "support/TempDir.h"
+#include "support/TestData.h"
 
 
 #include <filesystem>
@@ -24,7 +25,7 @@ namespace {
 
 std::filesystem::path DataFile(const std::string& name)
 {
-    return std::filesystem::path(VT_TEST_DATA) / "pictures" / name;
+    return vt::test::TestDataDir() / "pictures" / name;
 }
 
 // Embedded resources keep their bytes: the file may go once they are made.

@@ -27,6 +27,7 @@
 #include "platform/classlib/CException.h"
 #include "support/TempDir.h"
 #include "visitors/VisitorObject.h"
+#include "support/TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -305,7 +306,7 @@ TEST(ShapeKinds, EveryKindSurvivesTheArchiveTheNamedPropertiesAndDuplication)
         if (std::getenv("VT_WRITE_SEEDS")) {
             std::string name = std::string("shape_") + sample.what + ".bin";
             std::replace(name.begin(), name.end(), ' ', '_');
-            const std::filesystem::path corpus = std::filesystem::path(VT_TEST_DATA) / ".." / ".." / "fuzz" / "corpus";
+            const std::filesystem::path corpus = vt::test::TestDataDir() / ".." / ".." / "fuzz" / "corpus";
             vt::test::WriteFileBytes(corpus / "draw_archive" / name, bytes);
             std::filesystem::path xml = corpus / "draw_props" / name;
             vt::test::WriteFileBytes(xml.replace_extension(".xml"), PropertyXml(*source));

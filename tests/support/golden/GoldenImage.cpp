@@ -3,6 +3,7 @@
 #include "platform/geometry/O2DLtBase.h"
 #include "platform/graphics/CGDIBrush.h"
 #include "platform/graphics/CRGBColour.h"
+#include "support/TestData.h"
 
 #include <cairo.h>
 
@@ -38,7 +39,7 @@ testing::AssertionResult MatchesGolden(OrvelGDI::CAlphaBitmapRC& rc, const std::
 testing::AssertionResult MatchesGolden(OrvelGDI::CAlphaBitmapRC& rc, const std::string& folder,
                                        const std::string& name, int tolerance)
 {
-    const std::filesystem::path golden = std::filesystem::path(VT_TEST_DATA) / folder / (name + ".png");
+    const std::filesystem::path golden = vt::test::TestDataDir() / folder / (name + ".png");
     if (std::getenv("VT_UPDATE_GOLDEN")) {
         if (!rc.WritePNG(golden))
             return testing::AssertionFailure() << "cannot write " << golden;

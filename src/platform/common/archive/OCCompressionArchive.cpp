@@ -5,6 +5,7 @@
 #include "platform/common/OCStringConv.h"
 #include "platform/common/archive/OCArchiveName.h"
 #include "platform/common/archive/OCTempFile.h"
+#include "platform/kernel/diagnostics/Diagnostics.h"
 
 #include <zip.h>
 
@@ -156,7 +157,8 @@ void OCCompressionArchive::ReportError(OCArchiveError code, const std::wstring& 
     if (IOCArchiveErrorReporter* reporter = g_reporter.load())
         reporter->ReportArchiveError(code, text);
     else
-        std::cerr << "archive error " << static_cast<int>(code) << ": " << OCToUtf8(text) << '\n';
+        Diagnostics::Log(Diagnostics::Level::Warning, Diagnostics::Category::Files,
+                         "archive error " + std::to_string(static_cast<int>(code)) + ": " + OCToUtf8(text));
 }
 
 void OCCompressionArchive::SetErrorReporter(IOCArchiveErrorReporter* reporter)

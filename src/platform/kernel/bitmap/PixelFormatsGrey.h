@@ -17,8 +17,8 @@ public:
 
     TColour GetColour() const
     {
-        const uint32_t g = Channel(0);
-        return MakePixelColour<TColour>(g, g, g, HasAlpha ? Channel(1) : 0);
+        const uint32_t g = ChannelAt(0);
+        return MakePixelColour<TColour>(g, g, g, HasAlpha ? ChannelAt(1) : 0);
     }
     void SetColour(TColour c)
     {
@@ -37,7 +37,7 @@ public:
     TChannel GetAlpha() const
     {
         if constexpr (HasAlpha)
-            return TChannel(Channel(1));
+            return TChannel(ChannelAt(1));
         return 0;
     }
     void SetAlpha(TChannel a)
@@ -56,7 +56,7 @@ public:
 private:
     // Channel i as the iterator sees it: a 16-bit word read narrowly gives its
     // high byte, a byte read widely is the high byte of its word.
-    uint32_t Channel(int i) const
+    uint32_t ChannelAt(int i) const
     {
         if constexpr (Bytes == 1 && sizeof(TChannel) == 2)
             return uint32_t(this->cur[i]) << 8;

@@ -6,6 +6,7 @@
 
 #include "platform/graphics/pictures/PngCodec.h"
 #include "support/TempDir.h"
+#include "support/TestData.h"
 
 namespace EffectTest {
 
@@ -48,7 +49,7 @@ int MaxDifference(const Kernel::CBaseBitmap& a, const Kernel::CBaseBitmap& b)
 
 std::string CompareGolden(const OrvelGDI::CLtBitmap& picture, const std::string& name, int tolerance)
 {
-    const std::filesystem::path path = std::filesystem::path(VT_TEST_DATA) / "effects" / (name + ".png");
+    const std::filesystem::path path = vt::test::TestDataDir() / "effects" / (name + ".png");
     if (std::getenv("VT_UPDATE_GOLDEN")) {
         const std::string bytes = OrvelGDI::PngCodec::Write(picture);
         vt::test::WriteFileBytes(path, bytes);

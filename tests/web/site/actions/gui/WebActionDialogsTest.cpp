@@ -11,7 +11,7 @@
 #include "web/site/actions/gui/WebActionVisibilityDlg.h"
 #include "web/site/actions/gui/WebActionZIndexDlg.h"
 
-#include "platform/ui/WxTestEnvironment.h"
+#include "platform/gui/WxTestEnvironment.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>

@@ -1,7 +1,7 @@
-#include "platform/ui/OUIMessageMap.h"
+#include "platform/gui/OUIMessageMap.h"
 
 #include "platform/system/RegisteredMessage.h"
-#include "platform/ui/OUIRegisteredMessageEvent.h"
+#include "platform/gui/OUIRegisteredMessageEvent.h"
 
 OUIMessageMap::OUIMessageMap(wxEvtHandler* owner) : m_owner(owner)
 {

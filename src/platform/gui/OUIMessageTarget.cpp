@@ -1,6 +1,6 @@
-#include "platform/ui/OUIMessageTarget.h"
+#include "platform/gui/OUIMessageTarget.h"
 
-#include "platform/ui/OUIRegisteredMessageEvent.h"
+#include "platform/gui/OUIRegisteredMessageEvent.h"
 
 #include <wx/thread.h>
 #include <wx/window.h>

@@ -1,4 +1,4 @@
-#include "platform/ui/OUICommandRouter.h"
+#include "platform/gui/OUICommandRouter.h"
 
 #include "platform/classlib/CCmdTarget.h"
 #include "platform/classlib/CCmdUI.h"

@@ -1,6 +1,6 @@
 #include "platform/classlib/CCmdTarget.h"
 #include "platform/classlib/CCmdUI.h"
-#include "platform/ui/OUICommandRouter.h"
+#include "platform/gui/OUICommandRouter.h"
 
 #include <gtest/gtest.h>
 

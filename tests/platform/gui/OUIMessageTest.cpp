@@ -1,8 +1,8 @@
 #include "platform/system/RegisteredMessage.h"
-#include "platform/ui/OUIMessageMap.h"
-#include "platform/ui/OUIMessageTarget.h"
+#include "platform/gui/OUIMessageMap.h"
+#include "platform/gui/OUIMessageTarget.h"
 
-#include "platform/ui/WxTestEnvironment.h"
+#include "platform/gui/WxTestEnvironment.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>

@@ -1,4 +1,4 @@
-#include "platform/ui/OUIRegisteredMessageEvent.h"
+#include "platform/gui/OUIRegisteredMessageEvent.h"
 
 wxDEFINE_EVENT(VT_EVT_REGISTERED_MESSAGE, OUIRegisteredMessageEvent);
 

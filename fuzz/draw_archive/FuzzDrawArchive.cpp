@@ -3,6 +3,7 @@
 // fills, line styles, wrap outlines, hidden chains) and, when one reads, asks
 // for its boxes and stores it again.
 
+#include "FuzzSeeds.h"
 #include "document/Layer.h"
 #include "document/RegisterDocumentClasses.h"
 #include "document/Spread.h"
@@ -26,8 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CArchive ar(&file, CArchive::load);
         object.reset(static_cast<DrawObject*>(ar.ReadObject(RUNTIME_CLASS(DrawObject))));
     } catch (const CException&) {
+        vt::fuzz::SeedRead(false);
         return 0;
     }
+    vt::fuzz::SeedRead(object != nullptr);
     if (!object)
         return 0;
     object->GetVisibleBBox(true);

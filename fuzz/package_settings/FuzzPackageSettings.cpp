@@ -2,6 +2,7 @@
 // package, its XML forks, the property bag and the object settings in it
 // (fills, transparencies, line styles) are all untrusted here.
 
+#include "FuzzSeeds.h"
 #include "app/settings/AppAttributesMgr.h"
 #include "app/settings/RegisterSettingsClasses.h"
 #include "platform/common/archive/OCCompressionArchive.h"
@@ -22,7 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }();
     (void)registered;
     AppAttributesMgr mgr;
-    if (OCLoadPropertyBytes(std::string(reinterpret_cast<const char*>(data), size), mgr)) {
+    const bool read = OCLoadPropertyBytes(std::string(reinterpret_cast<const char*>(data), size), mgr);
+    vt::fuzz::SeedRead(read);
+    if (read) {
         // Whatever was read must copy and write again.
         AppAttributesMgr copy;
         copy.CopyFrom(mgr);

@@ -1,6 +1,7 @@
 // Opens arbitrary bytes as a legacy compound document and reads every stream,
 // every sub-storage and the summary information.
 
+#include "FuzzSeeds.h"
 #include "platform/common/archive/OCFFStorage.h"
 
 #include <cstddef>
@@ -41,7 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     OCFFStorage::SetStreamSizeLimit(8u << 20);
     OCFFStorage storage;
-    if (!storage.OpenArchiveInMemory(std::string(reinterpret_cast<const char*>(data), size)))
+    const bool read = storage.OpenArchiveInMemory(std::string(reinterpret_cast<const char*>(data), size));
+    vt::fuzz::SeedRead(read);
+    if (!read)
         return 0;
     ReadAll(storage, 0);
     OCFFSummaryInfo info;

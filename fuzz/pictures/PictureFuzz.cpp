@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "FuzzSeeds.h"
 #include "platform/graphics/pictures/BmpCodec.h"
 #include "platform/graphics/pictures/CDib.h"
 #include "platform/graphics/pictures/CPictureException.h"
@@ -52,8 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     uint32_t sink = 0;
     Kernel::PixelSize headerSize;
     const bool told = PictureCodecs::ReadSize(bytes, headerSize);
+    bool read = false;
     Try([&] {
         const CLtBitmap picture = PictureCodecs::Read(bytes);
+        read = true;
         // A header that tells a size tells the one reading gives.
         if (told && picture.Size() != headerSize)
             __builtin_trap();
@@ -73,8 +76,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (ExifOrientation::WriteToJpeg(jpeg, turned) && ExifOrientation::ReadFromJpeg(jpeg) != turned)
         __builtin_trap();
     CDib dib;
-    if (dib.LoadPackedDib(bytes))
+    if (dib.LoadPackedDib(bytes)) {
+        read = true;
         sink += Sum(dib);
+    }
+    vt::fuzz::SeedRead(read);
     // Keeps the sums from being optimised away.
     asm volatile("" : : "r"(sink));
     return 0;

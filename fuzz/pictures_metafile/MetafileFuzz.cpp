@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "FuzzSeeds.h"
 #include "platform/geometry/O2DLtBase.h"
 #include "platform/graphics/CAlphaBitmapRC.h"
 #include "platform/graphics/CColour.h"
@@ -32,7 +33,9 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     OrvelGDI::CMetafile metafile;
-    if (!metafile.Load(std::string(reinterpret_cast<const char*>(data), size)))
+    const bool read = metafile.Load(std::string(reinterpret_cast<const char*>(data), size));
+    vt::fuzz::SeedRead(read);
+    if (!read)
         return 0;
     OrvelGDI::CColourMapper colours;
     metafile.FillMap(colours);

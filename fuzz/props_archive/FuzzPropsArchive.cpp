@@ -2,6 +2,7 @@
 // class and object back-references, owned children, counts, strings, times and
 // blobs. A record that reads completely must write back and read again.
 
+#include "FuzzSeeds.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
 #include "platform/classlib/CObject.h"
@@ -161,12 +162,6 @@ std::vector<CObject*> ReadAll(const std::string& bytes, bool& complete)
 
 } // namespace
 
-// Undefined behaviour stops the run like any other fault.
-extern "C" const char* __ubsan_default_options()
-{
-    return "halt_on_error=1:print_stacktrace=1";
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static bool registered = (CRuntimeClass::Register(RUNTIME_CLASS(FzNode)),
@@ -176,6 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     bool complete = false;
     std::vector<CObject*> roots = ReadAll(std::string(reinterpret_cast<const char*>(data), size), complete);
+    vt::fuzz::SeedRead(complete);
     if (complete) {
         size_t touched = 0;
         for (const CObject* root : roots)

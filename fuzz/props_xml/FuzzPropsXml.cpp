@@ -3,6 +3,7 @@
 // object through the object table (ids, references, classes) and checks that
 // the forks read save and load again.
 
+#include "FuzzSeeds.h"
 #include "platform/classlib/CObject.h"
 #include "platform/common/props/IClassProperty.h"
 #include "platform/common/props/OCClassPropertySession.h"
@@ -121,12 +122,6 @@ std::map<std::wstring, std::string> Save(OCClassPropertySession& session, bool& 
 
 } // namespace
 
-// Undefined behaviour stops the run like any other fault.
-extern "C" const char* __ubsan_default_options()
-{
-    return "halt_on_error=1:print_stacktrace=1";
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static bool registered =
@@ -143,7 +138,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         auto session = OCClassPropertySession::Create();
         std::wstring error;
-        if (!XMLLoadFork(*session, L"Main", mainXml, error))
+        const bool loaded = XMLLoadFork(*session, L"Main", mainXml, error);
+        vt::fuzz::SeedRead(loaded);
+        if (!loaded)
             return 0;
         if (!itemsXml.empty())
             XMLLoadFork(*session, L"Items", itemsXml, error);

@@ -8,6 +8,7 @@
 // With VT_RECORDS_SEEDS=<folder> in the environment the target writes a seed
 // of every kind and mode (default records) there and exits.
 
+#include "FuzzSeeds.h"
 #include "attributes/AppObjectStyleSheet.h"
 #include "attributes/Border.h"
 #include "attributes/Hyperlink.h"
@@ -47,6 +48,7 @@
 #include "web/objects/video/RegisterVideoClasses.h"
 #include "web/objects/video/VideoObject.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -174,11 +176,12 @@ bool ReadRecord(const CRuntimeClass* cls, Mode mode, bool loadDefaults, std::str
     }
 }
 
-std::string WriteRecord(const CObject* object, Mode mode, bool& ok)
+std::string WriteRecord(const CObject* object, Mode mode, bool& ok, bool saveDefaults = false)
 {
     ok = true;
     if (mode == PROPERTIES) {
         auto session = OCClassPropertySession::Create();
+        session->SetSaveDefaults(saveDefaults);
         IClassProperty* root = session->GetFork(L"Main", true);
         auto* handler = dynamic_cast<const IPropHandler*>(object);
         if (!handler->GetProperties(root)) {
@@ -235,9 +238,9 @@ void FillSeed(CObject* record)
         link->SetLightBox(&box);
     } else if (auto* style = dynamic_cast<ObStyle*>(record)) {
         style->SetLabel(L"Style");
-        style->AddAtt(new ObStyleAtt_BrushFill);
-        style->AddAtt(new ObStyleAtt_LineStyle);
-        style->AddAtt(new ObStyleAtt_Warp);
+        style->AddAtt(std::make_unique<ObStyleAtt_BrushFill>());
+        style->AddAtt(std::make_unique<ObStyleAtt_LineStyle>());
+        style->AddAtt(std::make_unique<ObStyleAtt_Warp>());
     }
 }
 
@@ -245,28 +248,30 @@ void WriteSeeds(const std::filesystem::path& folder)
 {
     std::filesystem::create_directories(folder);
     for (size_t kind = 0; kind < kKindCount; ++kind) {
-        for (int mode = 0; mode < MODE_COUNT; ++mode) {
+        // Each form, and the property form once more with every default
+        // written out and read back.
+        for (int form = 0; form <= MODE_COUNT; ++form) {
+            const auto mode = static_cast<Mode>(std::min(form, int(PROPERTIES)));
+            const bool defaults = form == MODE_COUNT;
             Held record(MakeRecord(kKinds[kind]));
             FillSeed(record.get());
             bool ok = false;
-            std::string bytes = WriteRecord(record.get(), static_cast<Mode>(mode), ok);
-            if (!ok)
+            std::string bytes = WriteRecord(record.get(), mode, ok, defaults);
+            // Only a record that reads back makes a seed: a class that only
+            // its owner makes cannot be read through the archive on its own.
+            Held back;
+            if (!ok || !ReadRecord(kKinds[kind], mode, defaults, bytes, back))
                 continue;
-            std::ofstream file(folder / (std::string(kKinds[kind]->m_lpszClassName) + "_" + std::to_string(mode)),
+            std::ofstream file(folder / (std::string(kKinds[kind]->m_lpszClassName) + "_" + std::to_string(mode) +
+                                         (defaults ? "_defaults" : "")),
                                std::ios::binary);
-            file.put(static_cast<char>(kind * MODE_COUNT + mode));
+            file.put(static_cast<char>(kind * MODE_COUNT + mode + (defaults ? 0x80 : 0)));
             file << bytes;
         }
     }
 }
 
 } // namespace
-
-// Undefined behaviour stops the run like any other fault.
-extern "C" const char* __ubsan_default_options()
-{
-    return "halt_on_error=1:print_stacktrace=1";
-}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -289,12 +294,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
 
     Held record;
-    if (!ReadRecord(cls, mode, loadDefaults, bytes, record))
+    const bool read = ReadRecord(cls, mode, loadDefaults, bytes, record);
+    vt::fuzz::SeedRead(read);
+    if (!read)
         return 0;
     if (!record.get() || !record.get()->IsKindOf(cls))
         return 0; // a stored null
     bool ok = false;
-    std::string written = WriteRecord(record.get(), mode, ok);
+    std::string written = WriteRecord(record.get(), mode, ok, loadDefaults);
     if (!ok)
         return 0;
     // What a record wrote reads again.

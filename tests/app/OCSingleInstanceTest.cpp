@@ -37,6 +37,7 @@ struct Inbox {
 
 TEST(SingleInstance, RequestFormat)
 {
+    using namespace std::string_literals;
     const std::string text = OCSingleInstance::FormatRequest({"/a/b.vtp", "/a/../c d.vtp", "/bad\nname"});
     EXPECT_EQ(text, "VT-INSTANCE 1\nshow\nopen /a/b.vtp\nopen /c d.vtp\n");
     OCSingleInstance::Request request;
@@ -49,7 +50,7 @@ TEST(SingleInstance, RequestFormat)
         "VT-INSTANCE 1\nshow",                    // cut short
         "VT-INSTANCE 1\nopen relative.vtp\n",     // only absolute paths
         "VT-INSTANCE 1\nrun /bin/sh\n",           // nothing but show and open
-        std::string("VT-INSTANCE 1\nopen /a\0b\n", 26),
+        "VT-INSTANCE 1\nopen /a\0b\n"s,          // a NUL inside the path
     };
     for (const std::string& bytes : refused)
         EXPECT_FALSE(OCSingleInstance::ParseRequest(bytes, request)) << bytes;

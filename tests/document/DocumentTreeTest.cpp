@@ -172,11 +172,6 @@ TEST(DocumentTree, SpreadWithLayersRoundTripsThroughTheArchive)
         ar.Close();
     }
     const std::string bytes = file.Detach();
-    // Set VT_WRITE_SEEDS to refresh the archive fuzzer's seed from this record.
-    if (std::getenv("VT_WRITE_SEEDS"))
-        vt::test::WriteFileBytes(vt::test::TestDataDir() / ".." / ".." / "fuzz" / "corpus" /
-                                     "draw_archive" / "spread_two_layers.bin",
-                                 bytes);
     CMemFile in(bytes);
     CArchive ar(&in, CArchive::load);
     std::unique_ptr<CObject> back(ar.ReadObject(RUNTIME_CLASS(Spread)));

@@ -130,7 +130,8 @@ TEST(DecorationObject, TilesArePreparedFromTheCornerTilesOfTheArt)
     DecorationObject broken(Art(30, 30, 0, 10, 10, 10).get());
     EXPECT_EQ(broken.GetResource(), nullptr);
     EXPECT_FALSE(broken.AreTilesPrepared());
-    EXPECT_FALSE(broken.AcceptResource(new BitmapResource)) << "only border art";
+    const Kernel::CPtr<BitmapResource> plain(new BitmapResource);
+    EXPECT_FALSE(broken.AcceptResource(plain.get())) << "only border art";
 }
 
 TEST(DecorationObject, WeightFollowsATransformOnlyWhenItsFlagSaysSo)

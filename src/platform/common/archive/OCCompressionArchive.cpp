@@ -6,9 +6,11 @@
 #include "platform/common/archive/OCArchiveName.h"
 #include "platform/common/archive/OCTempFile.h"
 #include "platform/kernel/diagnostics/Diagnostics.h"
+#include "platform/common/archive/OCZipLayout.h"
 
 #include <zip.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -206,6 +208,8 @@ void OCCompressionArchive::Reset()
     m_index.clear();
     m_lowerIndex.clear();
     m_added.clear();
+    m_charged.clear();
+    m_inflateBudget = 0;
     m_tempPath.clear();
     m_writable = false;
     m_inMemory = false;
@@ -224,7 +228,9 @@ bool OCCompressionArchive::BeginOpen()
     return true;
 }
 
-bool OCCompressionArchive::OpenSource(zip_source* source, int flags, const std::wstring& what)
+bool OCCompressionArchive::OpenSource(zip_source* source, int flags, const std::wstring& what,
+                                      const std::function<bool(std::uint64_t, void*, std::size_t)>& read,
+                                      std::uint64_t size)
 {
     zip_error_t error;
     zip_error_init(&error);
@@ -235,7 +241,37 @@ bool OCCompressionArchive::OpenSource(zip_source* source, int flags, const std::
         return false;
     }
     zip_error_fini(&error);
-    return ValidateEntries();
+    return ValidateEntries() && ValidateLayout(read, size);
+}
+
+bool OCCompressionArchive::ValidateLayout(const std::function<bool(std::uint64_t, void*, std::size_t)>& read,
+                                          std::uint64_t size)
+{
+    m_inflateBudget = std::max(kInflateFloor, size > UINT64_MAX / kInflateRatio ? UINT64_MAX : size * kInflateRatio);
+    const zip_int64_t count = zip_get_num_entries(m_zip, 0);
+    m_charged.assign(static_cast<size_t>(std::max<zip_int64_t>(count, 0)), false);
+    // A directory libzip read but this reading does not know leaves only the
+    // budget to bound the work.
+    OCZipLayout layout;
+    if (layout.Read(read, size) && layout.EntryCount() == static_cast<size_t>(count) && layout.HasOverlap()) {
+        SetError(OCArchiveError::Corrupt, L"The package has entries that share their data");
+        return false;
+    }
+    return true;
+}
+
+bool OCCompressionArchive::ChargeInflate(long long index, std::uint64_t size, std::string_view name)
+{
+    if (index < 0 || static_cast<size_t>(index) >= m_charged.size() || m_charged[static_cast<size_t>(index)])
+        return true;
+    if (size > m_inflateBudget) {
+        SetError(OCArchiveError::TooLarge,
+                 L"The entry " + QuoteName(name) + L" would inflate the package far beyond its size");
+        return false;
+    }
+    m_inflateBudget -= size;
+    m_charged[static_cast<size_t>(index)] = true;
+    return true;
 }
 
 bool OCCompressionArchive::ValidateEntries()
@@ -302,7 +338,22 @@ bool OCCompressionArchive::OpenArchive(const fs::path& path, bool writable, bool
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* src = zip_source_file_create(source.c_str(), 0, -1, &error);
-    bool ok = src && OpenSource(src, writable ? 0 : ZIP_RDONLY, L"The file " + Quote(path) + L" is not a readable package");
+    const int lockFd = m_lockFd; // the same bytes as a writable copy
+    const auto readAt = [lockFd](std::uint64_t offset, void* out, std::size_t n) {
+        for (std::size_t done = 0; done < n;) {
+            const ssize_t r = ::pread(lockFd, static_cast<char*>(out) + done, n - done, static_cast<off_t>(offset + done));
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r <= 0)
+                return false;
+            done += static_cast<std::size_t>(r);
+        }
+        return true;
+    };
+    struct stat st {};
+    const std::uint64_t fileSize = ::fstat(m_lockFd, &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
+    bool ok = src && OpenSource(src, writable ? 0 : ZIP_RDONLY, L"The file " + Quote(path) + L" is not a readable package",
+                                readAt, fileSize);
     if (!src) {
         SetError(CodeOfZipError(zip_error_code_zip(&error)), L"The file " + Quote(path) + L" cannot be read");
     } else if (!ok && !m_zip) {
@@ -339,7 +390,14 @@ bool OCCompressionArchive::OpenArchiveInMemory(std::string bytes)
         SetError(OCArchiveError::ReadFailed, L"Out of memory reading a package");
         return false;
     }
-    if (!OpenSource(src, ZIP_RDONLY, L"The data is not a readable package")) {
+    const std::string_view input = m_memoryInput;
+    const auto readAt = [input](std::uint64_t offset, void* out, std::size_t n) {
+        if (offset > input.size() || input.size() - offset < n)
+            return false;
+        std::memcpy(out, input.data() + offset, n);
+        return true;
+    };
+    if (!OpenSource(src, ZIP_RDONLY, L"The data is not a readable package", readAt, input.size())) {
         if (m_zip)
             zip_discard(m_zip);
         else
@@ -627,6 +685,8 @@ zip_file* OCCompressionArchive::OpenEntry(long long index, std::string_view name
         SetError(OCArchiveError::Unsupported, L"The entry " + QuoteName(name) + L" uses an unsupported encoding");
         return nullptr;
     }
+    if (!ChargeInflate(index, st.size, name))
+        return nullptr;
     zip_file_t* file = zip_fopen_index(m_zip, static_cast<zip_uint64_t>(index), 0);
     if (!file)
         FailZip(CodeOfZipError(zip_error_code_zip(zip_get_error(m_zip))), L"The entry " + QuoteName(name) + L" cannot be read");

@@ -116,10 +116,22 @@ public:
     static void SetEntrySizeLimit(std::uint64_t bytes);
     static std::uint64_t GetEntrySizeLimit();
 
+    // All the entries read from one open package together inflate to at most
+    // this many times the package's size (each entry counted once), or
+    // kInflateFloor bytes for a small package. Deflate cannot pass 1,032 to
+    // one, so only a hostile or odd package reaches the budget.
+    static constexpr std::uint64_t kInflateRatio = 1100;
+    static constexpr std::uint64_t kInflateFloor = 16u << 20;
+
 private:
     bool BeginOpen();
-    bool OpenSource(zip_source* source, int flags, const std::wstring& what);
+    // `read` gives the package's bytes for the layout check.
+    bool OpenSource(zip_source* source, int flags, const std::wstring& what,
+                    const std::function<bool(std::uint64_t, void*, std::size_t)>& read, std::uint64_t size);
     bool ValidateEntries();
+    bool ValidateLayout(const std::function<bool(std::uint64_t, void*, std::size_t)>& read, std::uint64_t size);
+    // Counts an entry's size against the budget the first time it is read.
+    bool ChargeInflate(long long index, std::uint64_t size, std::string_view name);
     long long Locate(std::string_view name) const;
     long long LocateOrFail(std::string_view name);
     std::string StoredName(long long index, std::string_view fallback) const;
@@ -151,6 +163,8 @@ private:
     std::unordered_map<std::string, long long> m_index;  // normalised name -> entry
     mutable std::unordered_map<std::string, long long> m_lowerIndex;  // lower-cased, for the fallback
     std::unordered_map<std::string, const std::string*> m_added;
+    std::uint64_t m_inflateBudget = 0;
+    std::vector<bool> m_charged; // entries whose size the budget counts already
     std::string m_matchName;
     OCArchiveError m_error = OCArchiveError::None;
     std::wstring m_errorText;

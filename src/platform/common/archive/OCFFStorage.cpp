@@ -1,9 +1,11 @@
 #include "platform/common/archive/OCFFStorage.h"
 
 #include "platform/common/OCStringConv.h"
+#include "platform/common/archive/OCCompoundLayout.h"
 
 #include <gsf/gsf.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 
@@ -25,12 +27,6 @@ std::wstring TextOf(GError* error)
     if (error)
         g_error_free(error);
     return text;
-}
-
-// The child of that name, as a new reference, or null.
-GsfInput* Child(GsfInfile* infile, const std::wstring& name)
-{
-    return infile ? gsf_infile_child_by_name(infile, OCToUtf8(name).c_str()) : nullptr;
 }
 
 bool IsStorage(GsfInput* input)
@@ -119,15 +115,54 @@ bool OCFFStorage::Fail(OCArchiveError code, std::wstring text)
 
 void OCFFStorage::CloseArchive()
 {
+    m_directory.reset();
     if (m_infile)
         g_object_unref(m_infile);
     m_infile = nullptr;
     m_memory.reset();
 }
 
+const OCFFStorage::Directory& OCFFStorage::GetDirectory() const
+{
+    if (!m_directory) {
+        auto directory = std::make_unique<Directory>();
+        const int count = m_infile ? gsf_infile_num_children(m_infile) : 0;
+        directory->names.reserve(static_cast<size_t>(std::max(count, 0)));
+        for (int i = 0; i < count; ++i) {
+            directory->names.push_back(gsf_infile_name_by_index(m_infile, i));
+        }
+        directory->index.Build(directory->names.size(), [&](size_t i) { return directory->NameAt(i); });
+        m_directory = std::move(directory);
+    }
+    return *m_directory;
+}
+
+void* OCFFStorage::Child(const std::wstring& name) const
+{
+    if (!m_infile || name.empty())
+        return nullptr;
+    const Directory& directory = GetDirectory();
+    const std::string utf8 = OCToUtf8(name);
+    const size_t at = directory.index.Find(utf8, [&](size_t i) { return directory.NameAt(i); });
+    return at == directory.index.npos ? nullptr : gsf_infile_child_by_index(m_infile, static_cast<int>(at));
+}
+
 bool OCFFStorage::OpenInput(void* rawInput, const std::wstring& what)
 {
     auto* input = static_cast<GsfInput*>(rawInput);
+    const gsf_off_t size = gsf_input_size(input);
+    std::uint64_t entries = 0;
+    const auto readAt = [input](std::uint64_t offset, void* out, std::size_t n) {
+        return gsf_input_seek(input, static_cast<gsf_off_t>(offset), G_SEEK_SET) == FALSE &&
+               gsf_input_read(input, n, static_cast<guint8*>(out)) != nullptr;
+    };
+    if (size > 0 && OCCompoundLayout::CountDirectoryEntries(readAt, static_cast<std::uint64_t>(size),
+                                                            kMaxDirectoryEntries, entries) &&
+        entries > kMaxDirectoryEntries) {
+        g_object_unref(input);
+        return Fail(OCArchiveError::TooLarge, what + L" holds more parts than a document has");
+    }
+    gsf_input_seek(input, 0, G_SEEK_SET);
     GError* error = nullptr;
     GsfInfile* infile = gsf_infile_msole_new(input, &error);
     g_object_unref(input);
@@ -181,16 +216,19 @@ bool OCFFStorage::OpenArchiveInMemory(std::string bytes)
 std::vector<std::wstring> OCFFStorage::GetChildNames() const
 {
     std::vector<std::wstring> names;
-    int count = m_infile ? gsf_infile_num_children(m_infile) : 0;
-    for (int i = 0; i < count; ++i)
-        if (const char* name = gsf_infile_name_by_index(m_infile, i))
+    if (!m_infile)
+        return names;
+    const Directory& directory = GetDirectory();
+    names.reserve(directory.names.size());
+    for (const char* name : directory.names)
+        if (name)
             names.push_back(OCFromUtf8(name));
     return names;
 }
 
 bool OCFFStorage::HasStream(const std::wstring& name) const
 {
-    GsfInput* child = Child(m_infile, name);
+    auto* child = static_cast<GsfInput*>(Child(name));
     bool stream = child && !IsStorage(child);
     if (child)
         g_object_unref(child);
@@ -199,7 +237,7 @@ bool OCFFStorage::HasStream(const std::wstring& name) const
 
 bool OCFFStorage::HasStorage(const std::wstring& name) const
 {
-    GsfInput* child = Child(m_infile, name);
+    auto* child = static_cast<GsfInput*>(Child(name));
     bool storage = IsStorage(child);
     if (child)
         g_object_unref(child);
@@ -210,7 +248,7 @@ bool OCFFStorage::OpenStream(const std::wstring& name, std::string& bytes)
 {
     if (!m_infile)
         return Fail(OCArchiveError::NotOpen, L"No compound document is open");
-    GsfInput* child = Child(m_infile, name);
+    auto* child = static_cast<GsfInput*>(Child(name));
     if (!child || IsStorage(child)) {
         if (child)
             g_object_unref(child);
@@ -244,7 +282,7 @@ std::unique_ptr<OCFFStorage> OCFFStorage::OpenStorage(const std::wstring& name)
         Fail(OCArchiveError::NotOpen, L"No compound document is open");
         return nullptr;
     }
-    GsfInput* child = Child(m_infile, name);
+    auto* child = static_cast<GsfInput*>(Child(name));
     if (!IsStorage(child)) {
         if (child)
             g_object_unref(child);

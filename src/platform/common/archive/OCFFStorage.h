@@ -4,6 +4,7 @@
 // untrusted input: a damaged file fails to open or to read, never crashes,
 // and no stream is read past the size limit.
 
+#include "platform/common/OCNameIndex.h"
 #include "platform/common/archive/OCArchiveError.h"
 #include "platform/common/archive/OCFFSummaryInfo.h"
 
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct _GsfInfile;
@@ -50,12 +52,29 @@ public:
 
     static void SetStreamSizeLimit(std::uint64_t bytes);
 
+    // A file whose directory has more entries (streams, storages and free
+    // entries together) is refused at the open: reading its directory would
+    // take time that grows with the square of their number.
+    static constexpr std::uint64_t kMaxDirectoryEntries = 8192;
+
 private:
     explicit OCFFStorage(_GsfInfile* child, std::shared_ptr<std::string> memory);
     bool OpenInput(void* input, const std::wstring& what);
     bool Fail(OCArchiveError code, std::wstring text);
+    // The child of that name as a new reference (a GsfInput), or null.
+    void* Child(const std::wstring& name) const;
+
+    // The children's names, read once: the library finds a child by name
+    // only by comparing it with every sibling.
+    struct Directory {
+        std::vector<const char*> names; // owned by the library, alive with the storage; null when unnamed
+        OCNameIndex<char> index;
+        std::string_view NameAt(size_t i) const { return names[i] ? names[i] : std::string_view(); }
+    };
+    const Directory& GetDirectory() const;
 
     _GsfInfile* m_infile = nullptr;
+    mutable std::unique_ptr<Directory> m_directory;
     std::shared_ptr<std::string> m_memory;  // bytes an in-memory storage reads from
     OCArchiveError m_error = OCArchiveError::None;
     std::wstring m_errorText;

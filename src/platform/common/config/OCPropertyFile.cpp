@@ -63,10 +63,11 @@ bool ReadDocument(OCCompressionArchive& archive, IPropHandler& object, const OCP
     session->SetSaveDirection(1);
     if (setup)
         setup(*session);
-    if (XMLLoadAllForksFromArchive(session.get(), archive) < 0)
-        return false;
-    IClassProperty* document = session->GetFork(kDocumentFork, false);
-    if (!document)
+    // Only the document's fork and the forks it names: whatever else the
+    // package holds is never parsed.
+    int result = 1;
+    IClassProperty* document = GetFromXMLInArchive(session.get(), kDocumentFork, archive, false, false, &result);
+    if (!document || result != 0)
         return false;
     session->SetSaveDirection(2);
     try {

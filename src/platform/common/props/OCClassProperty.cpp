@@ -240,6 +240,7 @@ void OCClassProperty::operator delete(OCClassProperty* node, std::destroying_del
 
 OCClassProperty::~OCClassProperty()
 {
+    DropIndex();
     // The session's object table must not keep pointing here.
     if (m_session && static_cast<OCClassProperty*>(m_session) != this)
         m_session->RetargetObjectNode(this, nullptr);
@@ -360,17 +361,51 @@ void OCClassProperty::SetOwnerSession(OCClassPropertySession* session)
 
 std::pmr::vector<OCClassProperty::Attribute>::iterator OCClassProperty::FindAttribute(std::wstring_view name)
 {
-    return std::find_if(m_attributes.begin(), m_attributes.end(), [&](auto& a) { return a.key.Get() == name; });
+    if (m_attributes.size() <= kIndexedAttributes)
+        return std::find_if(m_attributes.begin(), m_attributes.end(), [&](auto& a) { return a.key.Get() == name; });
+    const size_t at = Index().Find(name, [&](size_t i) -> const std::wstring& { return m_attributes[i].key.Get(); });
+    return at == AttributeIndex::npos ? m_attributes.end() : m_attributes.begin() + static_cast<ptrdiff_t>(at);
+}
+
+const OCClassProperty::AttributeIndex& OCClassProperty::Index()
+{
+    if (AttributeIndex* index = m_index.load(std::memory_order_acquire))
+        return *index;
+    auto built = std::make_unique<AttributeIndex>();
+    built->Build(m_attributes.size(), [&](size_t i) -> const std::wstring& { return m_attributes[i].key.Get(); });
+    AttributeIndex* expected = nullptr;
+    if (m_index.compare_exchange_strong(expected, built.get(), std::memory_order_acq_rel))
+        return *built.release();
+    return *expected; // another thread built it meanwhile
+}
+
+void OCClassProperty::IndexAppended()
+{
+    m_index.load(std::memory_order_relaxed)->Add(m_attributes.size() - 1, [&](size_t i) -> const std::wstring& {
+        return m_attributes[i].key.Get();
+    });
+}
+
+void OCClassProperty::DropIndex()
+{
+    // Changes and teardown are not concurrent with reads, and most nodes
+    // never build an index: no atomic exchange for them.
+    if (AttributeIndex* index = m_index.load(std::memory_order_relaxed)) {
+        m_index.store(nullptr, std::memory_order_relaxed);
+        delete index;
+    }
 }
 
 void OCClassProperty::AddAttribute(std::wstring_view name, const CVariant& value)
 {
     AttributesChanged();
     auto it = FindAttribute(name);
-    if (it != m_attributes.end())
+    if (it != m_attributes.end()) {
         *it = Attribute(it->key, value);
-    else
+    } else {
         m_attributes.push_back({OCPropName(name), value});
+        AttributeAppended();
+    }
 }
 
 void OCClassProperty::SetAttribute(OCPropName key, CVariant&& value)
@@ -381,12 +416,15 @@ void OCClassProperty::SetAttribute(OCPropName key, CVariant&& value)
 OCClassProperty::Attribute& OCClassProperty::AttributeSlot(const OCPropName& key, bool isNew)
 {
     AttributesChanged();
-    for (size_t i = 0, n = isNew ? 0 : m_attributes.size(); i < n; ++i)
-        if (Attribute& a = m_attributes[i]; a.key == key) {
-            a = Attribute(key);
-            return a;
+    if (!isNew) {
+        if (auto it = FindAttribute(key.Get()); it != m_attributes.end()) {
+            *it = Attribute(key);
+            return *it;
         }
-    return m_attributes.emplace_back(key);
+    }
+    m_attributes.emplace_back(key);
+    AttributeAppended();
+    return m_attributes.back();
 }
 
 CVariant& OCClassProperty::NewAttribute(const OCPropName& key, bool isNew)
@@ -432,6 +470,7 @@ bool OCClassProperty::RemoveAttribute(std::wstring_view name)
         return false;
     AttributesChanged();
     m_attributes.erase(it);
+    DropIndex();
     return true;
 }
 
@@ -499,6 +538,8 @@ void OCClassProperty::TakeContent(OCClassProperty& from)
     AttributesChanged();
     from.AttributesChanged();
     m_attributes = std::move(from.m_attributes);
+    DropIndex();
+    from.DropIndex();
     // The loaded strings taken may point into the store `from` lives in.
     m_textStore = from.m_textStore ? std::move(from.m_textStore) : from.m_memory;
     if (from.m_strings)
@@ -516,6 +557,7 @@ void OCClassProperty::Clear()
 {
     AttributesChanged();
     m_attributes.clear();
+    DropIndex();
     m_textStore.reset();
     if (m_strings)
         m_strings->text.clear();

@@ -2,6 +2,7 @@
 // The property-bag node. Children are owned by their parent; a session owns
 // its fork roots and free nodes.
 
+#include "platform/common/OCNameIndex.h"
 #include "platform/common/props/IClassProperty.h"
 
 #include <atomic>
@@ -227,11 +228,13 @@ public:
     {
         AttributesChanged();
         m_attributes.emplace_back(key, std::in_place, std::forward<T>(value));
+        AttributeAppended();
     }
     void AppendNewStringAttribute(const OCPropName& key, std::string_view utf8)
     {
         AttributesChanged();
         m_attributes.emplace_back(key, Attribute::Utf8{}, utf8);
+        AttributeAppended();
     }
     // Moves attributes, text and children of `from` into this node.
     void TakeContent(OCClassProperty& from);
@@ -239,6 +242,18 @@ public:
 private:
     OCClassProperty(OCPropName name, OCClassPropertySession* session, std::pmr::memory_resource* memory);
     std::pmr::vector<Attribute>::iterator FindAttribute(std::wstring_view name);
+    // Attributes of a node with more than this many are found through an
+    // index, built on the first search and kept up as attributes are added.
+    static constexpr size_t kIndexedAttributes = 16;
+    using AttributeIndex = OCNameIndex<wchar_t>;
+    const AttributeIndex& Index();
+    void AttributeAppended()
+    {
+        if (m_index.load(std::memory_order_relaxed))
+            IndexAppended();
+    }
+    void IndexAppended();
+    void DropIndex();
     // A cleared attribute of that name: the existing one, else a new one.
     Attribute& AttributeSlot(const OCPropName& key, bool isNew);
     void AttributesChanged()
@@ -249,6 +264,9 @@ private:
 
     OCPropName m_name;
     std::pmr::vector<Attribute> m_attributes;
+    // Built by the first search of a large node; readers on several threads
+    // may search a loaded tree at once, so it is published atomically.
+    std::atomic<AttributeIndex*> m_index{nullptr};
     std::shared_ptr<const void> m_memory; // set when the node lives in memory not its own
     std::shared_ptr<const void> m_textStore;
     // GetAttributes' view, built on demand and dropped on any change.

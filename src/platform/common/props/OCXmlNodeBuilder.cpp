@@ -58,6 +58,7 @@ bool OCXmlNodeBuilder::ParseTypeList(std::string_view typeList)
 {
     m_lastTypeList = {};
     m_typeOf.clear();
+    m_typeIndexBuilt = false;
     const std::string_view whole = typeList;
     while (!typeList.empty()) {
         size_t end = typeList.find(' ');
@@ -144,26 +145,55 @@ bool OCXmlNodeBuilder::Apply(std::string_view elementName, OCClassProperty& node
     return true;
 }
 
+const OCXmlNodeBuilder::Typed* OCXmlNodeBuilder::TypeOf(std::string_view key)
+{
+    const size_t count = m_typeOf.size();
+    if (count <= kShortList) {
+        const Typed* typed = nullptr;
+        for (auto& t : m_typeOf)
+            if (t.key == key)
+                typed = &t;
+        return typed;
+    }
+    // Indexed from the end, so that the last entry of a name is found.
+    const auto keyAt = [&](size_t i) { return m_typeOf[count - 1 - i].key; };
+    if (!m_typeIndexBuilt) {
+        m_typeIndex.Build(count, keyAt);
+        m_typeIndexBuilt = true;
+    }
+    const size_t at = m_typeIndex.Find(key, keyAt);
+    return at == m_typeIndex.npos ? nullptr : &m_typeOf[count - 1 - at];
+}
+
 void OCXmlNodeBuilder::LearnShape(size_t from)
 {
     size_t nextType = from ? m_shape[from - 1].nextType : 0;
+    // Whether a name repeats an earlier one: looked up once the element has
+    // more than a few attributes.
+    const bool indexed = m_attrs.size() > kShortList;
+    const auto nameAt = [&](size_t j) -> const std::wstring& { return m_shape[j].name.Get(); };
+    if (indexed)
+        m_seen.Build(from, nameAt);
     for (size_t i = from; i < m_attrs.size(); ++i) {
         const Attr& a = m_attrs[i];
         const Typed* typed = nullptr;
-        if (nextType < m_typeOf.size() && m_typeOf[nextType].key == a.key) {
+        if (nextType < m_typeOf.size() && m_typeOf[nextType].key == a.key)
             typed = &m_typeOf[nextType++];
-        } else {
-            for (auto& t : m_typeOf)
-                if (t.key == a.key)
-                    typed = &t;
-        }
+        else
+            typed = TypeOf(a.key);
         Shape slot{a.key, Name(a.key), typed, nextType, false};
-        for (size_t j = 0; j < i && !slot.repeated; ++j)
-            slot.repeated = m_shape[j].name == slot.name;
+        if (indexed) {
+            slot.repeated = m_seen.Find(slot.name.Get(), nameAt) != m_seen.npos;
+        } else {
+            for (size_t j = 0; j < i && !slot.repeated; ++j)
+                slot.repeated = m_shape[j].name == slot.name;
+        }
         if (i < m_shape.size())
             m_shape[i] = std::move(slot);
         else
             m_shape.push_back(std::move(slot));
+        if (indexed)
+            m_seen.Add(i, nameAt);
     }
 }
 

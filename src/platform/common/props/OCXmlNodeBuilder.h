@@ -5,6 +5,7 @@
 // type list, the attribute names' shape), as siblings usually repeat them;
 // so the keys and values fed to it must stay valid while it is used.
 
+#include "platform/common/OCNameIndex.h"
 #include "platform/common/props/OCClassProperty.h"
 
 #include <array>
@@ -95,6 +96,9 @@ private:
         bool repeated; // an earlier attribute of the element has the name
     };
 
+    // Lists up to this long are searched; longer ones are indexed.
+    static constexpr size_t kShortList = 16;
+
     // Takes the format's own attributes ("vt." names) aside.
     bool AddOwnAttribute(std::string_view key, std::string_view value);
     const OCPropName& Name(std::string_view key);
@@ -102,6 +106,9 @@ private:
     void LearnShape(size_t from);
     bool ParseTypeList(std::string_view typeList);
     std::string_view Find(std::string_view key) const;
+    // The entry of the type list for an attribute not where the list's order
+    // would have it (the last of that name), or null.
+    const Typed* TypeOf(std::string_view key);
 
     std::wstring& m_error;
     std::shared_ptr<const void> m_textStore;
@@ -112,5 +119,10 @@ private:
     std::vector<Typed> m_typeOf;
     std::string_view m_lastTypeList; // the list m_typeOf was made from
     std::vector<Shape> m_shape;
+    // For elements with many attributes or types: names seen so far, and
+    // the type list by name (built on first need).
+    OCNameIndex<wchar_t> m_seen;
+    OCNameIndex<char> m_typeIndex;
+    bool m_typeIndexBuilt = false;
     std::array<NameSlot, 64> m_names;
 };

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -517,4 +518,91 @@ TEST(OCCompressionArchive, FilesGoInFromOneFolderAndOutToAnother)
     in.SetBasePath(dir / "copy");
     ASSERT_TRUE(in.ExtractToFolder("pages/index.html"));
     EXPECT_EQ(ReadFileBytes(dir / "copy" / "pages" / "index.html"), "<h1>Home</h1>");
+}
+
+namespace {
+
+// The archive with its one entry listed `copies` times in the central
+// directory, each copy under its own name (the first letter changed) and all
+// pointing at the one compressed stream.
+std::string WithSharedData(const std::string& zip, int copies)
+{
+    const size_t central = zip.find("PK\x01\x02");
+    const size_t end = zip.find("PK\x05\x06");
+    const std::string record = zip.substr(central, end - central);
+    const uint16_t nameLength = static_cast<uint16_t>(static_cast<unsigned char>(record[28]) | record[29] << 8);
+    std::string directory;
+    for (int i = 0; i < copies; ++i) {
+        std::string copy = record;
+        copy[46] = static_cast<char>('A' + i % 26);
+        if (nameLength > 1)
+            copy[47] = static_cast<char>('A' + i / 26 % 26);
+        directory += copy;
+    }
+    std::string tail = zip.substr(end);
+    const auto put16 = [&](size_t at, uint16_t v) { memcpy(&tail[at], &v, 2); };
+    const auto put32 = [&](size_t at, uint32_t v) { memcpy(&tail[at], &v, 4); };
+    put16(8, static_cast<uint16_t>(copies));
+    put16(10, static_cast<uint16_t>(copies));
+    put32(12, static_cast<uint32_t>(directory.size()));
+    return zip.substr(0, central) + directory + tail;
+}
+
+} // namespace
+
+// Entries that share their compressed data are refused at the open: each
+// would inflate the one stream again (a small file, minutes of work).
+TEST(OCCompressionArchive, RefusesEntriesThatShareTheirData)
+{
+    std::string text;
+    for (int i = 0; i < 5000; ++i)
+        text += std::to_string(i) + " ";
+    const std::string one = RawZip([&](zip_t* za) { AddRaw(za, "aa.xml", text); });
+    const std::string shared = WithSharedData(one, 300);
+    TempDir dir;
+    WriteFileBytes(dir / "shared.zip", shared);
+    {
+        OCCompressionArchive plain;
+        ASSERT_TRUE(plain.OpenArchiveInMemory(WithSharedData(one, 1)));
+        std::string out;
+        EXPECT_TRUE(plain.Extract(out, "AA.xml"));
+        EXPECT_EQ(out, text);
+    }
+    OCCompressionArchive a;
+    EXPECT_FALSE(a.OpenArchiveInMemory(shared));
+    EXPECT_EQ(a.GetError(), OCArchiveError::Corrupt);
+    EXPECT_FALSE(a.OpenArchive(dir / "shared.zip"));
+    EXPECT_EQ(a.GetError(), OCArchiveError::Corrupt);
+    EXPECT_FALSE(a.IsOpen());
+}
+
+// What one package inflates in all is bounded by its size: a method that
+// packs far tighter than deflate can does not make a small file a huge one.
+TEST(OCCompressionArchive, InflatesAtMostABudgetRelativeToThePackage)
+{
+    if (!zip_compression_method_supported(ZIP_CM_BZIP2, 1))
+        GTEST_SKIP() << "libzip without bzip2";
+    const std::string zeros(OCCompressionArchive::kInflateFloor + (1 << 20), '\0');
+    const auto make = [&](zip_int32_t method) {
+        return RawZip([&](zip_t* za) {
+            const zip_int64_t index = AddRaw(za, "zeros", zeros);
+            zip_set_file_compression(za, static_cast<zip_uint64_t>(index), method, 9);
+            AddRaw(za, "small", "small text");
+        });
+    };
+    const std::string tight = make(ZIP_CM_BZIP2), deflated = make(ZIP_CM_DEFLATE);
+    ASSERT_LT(tight.size() * OCCompressionArchive::kInflateRatio, OCCompressionArchive::kInflateFloor);
+
+    OCCompressionArchive a;
+    ASSERT_TRUE(a.OpenArchiveInMemory(tight));
+    std::string out;
+    EXPECT_FALSE(a.Extract(out, "zeros"));
+    EXPECT_EQ(a.GetError(), OCArchiveError::TooLarge);
+    EXPECT_TRUE(a.Extract(out, "small")) << "the rest of the budget stays for other entries";
+    a.CloseArchive();
+
+    ASSERT_TRUE(a.OpenArchiveInMemory(deflated));
+    EXPECT_TRUE(a.Extract(out, "zeros"));
+    EXPECT_EQ(out.size(), zeros.size());
+    EXPECT_TRUE(a.Extract(out, "zeros")) << "reading an entry again costs nothing more";
 }

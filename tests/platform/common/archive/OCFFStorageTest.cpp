@@ -32,6 +32,28 @@ GValue* StringValue(const char* text)
     return v;
 }
 
+// Closes the document and gives the bytes written.
+std::string Finish(GsfOutfile* ole, GsfOutput* sink)
+{
+    gsf_output_close(GSF_OUTPUT(ole));
+    g_object_unref(ole);
+    std::string bytes(reinterpret_cast<const char*>(gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink))),
+                      static_cast<size_t>(gsf_output_size(sink)));
+    g_object_unref(sink);
+    return bytes;
+}
+
+// A document of `count` streams named s0, s1, ..., still open for more.
+GsfOutfile* Siblings(int count, GsfOutput*& sink)
+{
+    gsf_init();
+    sink = gsf_output_memory_new();
+    GsfOutfile* ole = gsf_outfile_msole_new(sink);
+    for (int i = 0; i < count; ++i)
+        WriteStream(ole, ("s" + std::to_string(i)).c_str(), "content " + std::to_string(i));
+    return ole;
+}
+
 // A small legacy document, written with the library's own writer.
 std::string MakeCompoundFile()
 {
@@ -66,12 +88,7 @@ std::string MakeCompoundFile()
     g_object_unref(summary);
     g_object_unref(md);
 
-    gsf_output_close(GSF_OUTPUT(ole));
-    g_object_unref(ole);
-    std::string bytes(reinterpret_cast<const char*>(gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink))),
-                      static_cast<size_t>(gsf_output_size(sink)));
-    g_object_unref(sink);
-    return bytes;
+    return Finish(ole, sink);
 }
 
 } // namespace
@@ -160,4 +177,58 @@ TEST(OCFFSummaryInfo, DefaultCarriesAnAuthorAndTimes)
     OCFFSummaryInfo info = OCFFSummaryInfo::CreateDefault();
     EXPECT_FALSE(info.author.empty());
     EXPECT_GT(info.created, 0);
+}
+
+// Many siblings, each found by its name through the directory read once.
+TEST(OCFFStorage, FindsEachOfManySiblingsByName)
+{
+    constexpr int kStreams = 300;
+    GsfOutput* sink = nullptr;
+    GsfOutfile* ole = Siblings(kStreams, sink);
+    GsfOutput* folder = gsf_outfile_new_child(ole, "folder", TRUE);
+    WriteStream(GSF_OUTFILE(folder), "s1", "inner");
+    gsf_output_close(folder);
+    g_object_unref(folder);
+    const std::string bytes = Finish(ole, sink);
+
+    OCFFStorage storage;
+    ASSERT_TRUE(storage.OpenArchiveInMemory(bytes));
+    EXPECT_EQ(storage.GetChildNames().size(), size_t(kStreams + 1));
+    std::string read;
+    for (int i = kStreams - 1; i >= 0; --i) {
+        const std::wstring name = L"s" + std::to_wstring(i);
+        ASSERT_TRUE(storage.HasStream(name)) << i;
+        ASSERT_TRUE(storage.OpenStream(name, read)) << i;
+        EXPECT_EQ(read, "content " + std::to_string(i));
+    }
+    EXPECT_TRUE(storage.HasStorage(L"folder"));
+    EXPECT_FALSE(storage.HasStream(L"folder"));
+    for (const wchar_t* missing : {L"s300", L"", L"S1"})
+        EXPECT_FALSE(storage.HasStream(missing) || storage.HasStorage(missing));
+    auto inner = storage.OpenStorage(L"folder");
+    ASSERT_NE(inner, nullptr);
+    ASSERT_TRUE(inner->OpenStream(L"s1", read));
+    EXPECT_EQ(read, "inner");
+    EXPECT_FALSE(inner->HasStream(L"s2"));
+}
+
+// A directory larger than any document's is refused before it is read: the
+// library's reading of it takes time that grows with the square of its size.
+TEST(OCFFStorage, RefusesADirectoryLargerThanAnyDocumentHas)
+{
+    for (const int count : {int(OCFFStorage::kMaxDirectoryEntries) - 100, int(OCFFStorage::kMaxDirectoryEntries)}) {
+        GsfOutput* sink = nullptr;
+        GsfOutfile* ole = Siblings(count, sink);
+        const std::string bytes = Finish(ole, sink);
+        TempDir dir;
+        WriteFileBytes(dir / "many.doc", bytes);
+        const bool fits = count < int(OCFFStorage::kMaxDirectoryEntries);
+        OCFFStorage inMemory, onDisk;
+        EXPECT_EQ(inMemory.OpenArchiveInMemory(bytes), fits) << count;
+        EXPECT_EQ(onDisk.OpenArchive(dir / "many.doc"), fits) << count;
+        if (!fits) {
+            EXPECT_EQ(inMemory.GetError(), OCArchiveError::TooLarge);
+            EXPECT_EQ(onDisk.GetError(), OCArchiveError::TooLarge);
+        }
+    }
 }

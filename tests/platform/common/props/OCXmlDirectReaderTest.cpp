@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -194,4 +195,109 @@ TEST(XmlValues, ShortDecimalsOnlyTakeTheQuickPath)
     EXPECT_EQ(v, 123456789012345.0);
     for (const char* text : {"1234567890123456", "75055555555555555555555555555", "1.00000000000000000000000001"})
         EXPECT_FALSE(OCXmlValues::ParseShortDecimal(text, v)) << text;
+}
+
+// Elements with many attributes (found by index, not by search): a repeated
+// name keeps its last value, an attribute takes the last type the list gives
+// it wherever it stands there, and both readers agree.
+TEST(XmlDirectReader, ManyAttributesKeepTheirLastValueAndType)
+{
+    constexpr int kNames = 40;
+    std::string xml = "<a";
+    for (int i = 0; i < 60; ++i)
+        xml += " K" + std::to_string(i % kNames) + "=\"" + std::to_string(i) + "\"";
+    xml += " vt.t=\"";
+    for (int i = kNames - 1; i >= 0; --i)
+        xml += "K" + std::to_string(i) + (i % 3 == 0 ? ":i8" : ":i4") + " ";
+    xml += "K5:d\"/>";
+    for (bool direct : {true, false}) {
+        SCOPED_TRACE(direct);
+        std::wstring error;
+        std::string text = xml;
+        auto read = direct ? OCPropertyXml::ReadInPlace(text, nullptr, error)
+                           : OCPropertyXml::ReadThroughDocument(std::make_shared<OCPropTextStore>(xml), nullptr, error);
+        ASSERT_NE(read, nullptr) << testing::PrintToString(error);
+        EXPECT_EQ(read->Attributes().size(), size_t(kNames));
+        for (int i = 0; i < kNames; ++i) {
+            const int last = i < 20 ? i + kNames : i;
+            const CVariant expected = i == 5        ? CVariant(double(last))
+                                      : i % 3 == 0 ? CVariant(int64_t(last))
+                                                   : CVariant(int32_t(last));
+            CVariant value;
+            ASSERT_TRUE(read->GetAttribute(L"K" + std::to_wstring(i), value)) << i;
+            EXPECT_EQ(value, expected) << i;
+        }
+        EXPECT_FALSE(read->HasAttribute(L"K40"));
+    }
+}
+
+// A node's attributes found by name stay right through every kind of change,
+// below and above the size where lookups go through an index, and when
+// several threads make the first lookups of a loaded tree at once.
+TEST(ClassProperty, AttributesAreFoundByNameThroughEveryChange)
+{
+    for (int count : {5, 100}) {
+        SCOPED_TRACE(count);
+        OCClassProperty node(L"n");
+        std::map<std::wstring, int> model;
+        const auto check = [&] {
+            for (int i = 0; i < count + 10; ++i) {
+                const std::wstring name = L"A" + std::to_wstring(i);
+                auto it = model.find(name);
+                EXPECT_EQ(node.HasAttribute(name), it != model.end()) << i;
+                if (it != model.end()) {
+                    EXPECT_EQ(node.GetAttributeInt(name), it->second) << i;
+                }
+            }
+        };
+        for (int i = 0; i < count; ++i) {
+            node.AddAttribute(L"A" + std::to_wstring(i), CVariant(int32_t(i)));
+            model[L"A" + std::to_wstring(i)] = i;
+        }
+        check();
+        for (int i = 0; i < count; i += 3) { // replaced in place
+            node.AddAttribute(L"A" + std::to_wstring(i), CVariant(int32_t(-i)));
+            model[L"A" + std::to_wstring(i)] = -i;
+        }
+        node.SetAttribute(OCPropName(L"A1"), CVariant(int32_t(77)));
+        model[L"A1"] = 77;
+        check();
+        for (int i = 0; i < count; i += 4) { // removed, which moves the rest
+            EXPECT_TRUE(node.RemoveAttribute(L"A" + std::to_wstring(i)));
+            model.erase(L"A" + std::to_wstring(i));
+        }
+        for (int i = count; i < count + 10; ++i) { // added after removals
+            node.AddAttribute(L"A" + std::to_wstring(i), CVariant(int32_t(i)));
+            model[L"A" + std::to_wstring(i)] = i;
+        }
+        check();
+        OCClassProperty moved(L"m");
+        moved.TakeContent(node);
+        EXPECT_FALSE(node.HasAttribute(L"A1"));
+        EXPECT_EQ(moved.GetAttributeInt(L"A1"), 77);
+        node.Clear();
+        EXPECT_FALSE(node.HasAttribute(L"A2"));
+    }
+
+    std::string xml = "<a";
+    for (int i = 0; i < 500; ++i)
+        xml += " N" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
+    xml += "/>";
+    for (int round = 0; round < 20; ++round) {
+        std::wstring error;
+        std::string text = xml;
+        auto loaded = OCPropertyXml::ReadInPlace(text, nullptr, error);
+        ASSERT_NE(loaded, nullptr);
+        std::vector<int> wrong(4, 0);
+        std::vector<std::thread> readers;
+        for (int t = 0; t < 4; ++t)
+            readers.emplace_back([&, t] {
+                for (int i = 499; i >= 0; --i)
+                    if (loaded->GetAttributeStr(L"N" + std::to_wstring(i)) != std::to_wstring(i))
+                        ++wrong[t];
+            });
+        for (auto& r : readers)
+            r.join();
+        ASSERT_EQ(wrong, std::vector<int>(4, 0));
+    }
 }

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <tuple>
 
-VT_IMPLEMENT_DYNAMIC(Selection, CObject)
+VT_IMPLEMENT_DYNAMIC(Selection, BaseSelection)
 
 Selection::Selection(KendrelDoc* document, DrawObject* object)
     : m_document(document)

@@ -3,7 +3,7 @@
 // is an object with a sub-index naming a part of it (-1 for the whole
 // object); without a forced add no pair occurs twice. The selection never
 // owns its objects.
-#include "platform/classlib/CObject.h"
+#include "document/core/BaseSelection.h"
 
 #include <vector>
 
@@ -12,7 +12,7 @@ class KendrelDoc;
 class Layer;
 class Spread;
 
-class Selection : public CObject {
+class Selection : public BaseSelection {
     VT_DECLARE_DYNAMIC(Selection)
 
 public:
@@ -28,7 +28,11 @@ public:
     Selection& operator=(const Selection& other) = default;
 
     KendrelDoc* GetDocument() const { return m_document; }
-    bool IsEmpty() const { return m_entries.empty(); }
+    bool IsEmpty() const override { return m_entries.empty(); }
+    // ISelection.
+    std::unique_ptr<ISelection> Clone() const override { return std::make_unique<Selection>(*this); }
+    bool GetPageNumbers(std::vector<int>& pages) const override;
+    void RenderObjects(OrvelGDI::CRenderContext& rc, CObject* owner) const override;
     int GetCount() const { return static_cast<int>(m_entries.size()); }
     const std::vector<Entry>& GetEntries() const { return m_entries; }
     // Null when the index is out of range.

@@ -61,6 +61,54 @@ Spread::~Spread()
     SetDocument(nullptr);
 }
 
+void Spread::ResetEffects(bool rearm)
+{
+    // Depth first over the whole tree: every object drops its effect picture;
+    // re-armed, each is due again now.
+    std::vector<DrawObject*> stack{this};
+    while (!stack.empty()) {
+        DrawObject* object = stack.back();
+        stack.pop_back();
+        if (rearm)
+            object->ScheduleEffectUpdate(0, true);
+        else
+            object->InvalidateEffectBitmap(true);
+        for (Tree* c = object->GetFirstChild(); c; c = c->GetNextSibling())
+            if (DrawObject* d = AsDrawObject(c))
+                stack.push_back(d);
+    }
+}
+
+std::wstring Spread::GetSitePageFileName() const
+{
+    return m_webPageProperties->GetFileName();
+}
+
+void Spread::SetSitePageFileName(const std::wstring& name)
+{
+    m_webPageProperties->SetFileName(name);
+}
+
+std::wstring Spread::GetSitePageTitle() const
+{
+    return m_webPageProperties->GetTitleText();
+}
+
+void Spread::SetSitePageTitle(const std::wstring& title)
+{
+    m_webPageProperties->SetTitleText(title);
+}
+
+std::wstring Spread::GetSitePageName() const
+{
+    return m_webPageProperties->GetPageName();
+}
+
+void Spread::SetSitePageName(const std::wstring& name)
+{
+    m_webPageProperties->SetPageName(name);
+}
+
 void Spread::SetWebPageProperties(const WebPageProperties* properties)
 {
     if (properties && properties != m_webPageProperties.get())

@@ -86,6 +86,15 @@ public:
     void SetIndex(int index) override { m_index = index; }
     void SetDocument(KendrelDoc* document) override;
     void LeaveDocument() override;
+    bool IsEffectsDone() const override { return IsEffectDone(); }
+    CObject* RunDueEffects(int resolution) override { return RunDueEffectUpdate(resolution, false); }
+    void ResetEffects(bool rearm) override;
+    std::wstring GetSitePageFileName() const override;
+    void SetSitePageFileName(const std::wstring& name) override;
+    std::wstring GetSitePageTitle() const override;
+    void SetSitePageTitle(const std::wstring& title) override;
+    std::wstring GetSitePageName() const override;
+    void SetSitePageName(const std::wstring& name) override;
 
     // A layer becomes a child; any other object goes to the top layer (to
     // the spread itself only while it has no layer).

@@ -6,16 +6,16 @@
 
 namespace {
 
-std::atomic<const OCAttributesMgr*> g_settings{nullptr};
+std::atomic<OCAttributesMgr*> g_settings{nullptr};
 
 } // namespace
 
-void SetAppSettingsSource(const OCAttributesMgr* settings)
+void SetAppSettingsSource(OCAttributesMgr* settings)
 {
     g_settings.store(settings, std::memory_order_release);
 }
 
-const OCAttributesMgr* GetAppSettingsSource()
+OCAttributesMgr* GetAppSettingsSource()
 {
     return g_settings.load(std::memory_order_acquire);
 }
@@ -48,4 +48,22 @@ std::wstring GetAppSettingString(std::wstring_view key, std::wstring_view def)
 {
     const OCAttributesMgr* settings = GetAppSettingsSource();
     return settings ? settings->GetString(key, def) : std::wstring(def);
+}
+
+void SetAppSetting(std::wstring_view key, bool value)
+{
+    if (OCAttributesMgr* settings = GetAppSettingsSource())
+        settings->Set(key, value);
+}
+
+void SetAppSetting(std::wstring_view key, int value)
+{
+    if (OCAttributesMgr* settings = GetAppSettingsSource())
+        settings->Set(key, value);
+}
+
+void SetAppSetting(std::wstring_view key, double value)
+{
+    if (OCAttributesMgr* settings = GetAppSettingsSource())
+        settings->Set(key, value);
 }

@@ -16,10 +16,16 @@
 class OCAttributesMgr;
 
 // Null unregisters. The manager must outlive its registration.
-void SetAppSettingsSource(const OCAttributesMgr* settings);
-const OCAttributesMgr* GetAppSettingsSource();
+void SetAppSettingsSource(OCAttributesMgr* settings);
+OCAttributesMgr* GetAppSettingsSource();
 
 bool GetAppSettingBool(std::wstring_view key, bool def);
 int GetAppSettingInt(std::wstring_view key, int def);
 double GetAppSettingDouble(std::wstring_view key, double def);
 std::wstring GetAppSettingString(std::wstring_view key, std::wstring_view def = {});
+
+// Writes through to the registered manager (nothing without one), so the
+// next document and the next session start with the value.
+void SetAppSetting(std::wstring_view key, bool value);
+void SetAppSetting(std::wstring_view key, int value);
+void SetAppSetting(std::wstring_view key, double value);

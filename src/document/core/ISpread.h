@@ -2,6 +2,9 @@
 // A spread as the document's lists hold it. The document library sits below
 // the object and spread classes, so its lists keep spreads through this
 // interface; the spread class implements it and hands itself out.
+#include <string>
+
+class CObject;
 class KendrelDoc;
 class Spread;
 
@@ -24,4 +27,21 @@ public:
     virtual void SetDocument(KendrelDoc* document) = 0;
     // Tells the spread's objects that they leave the document, then leaves it.
     virtual void LeaveDocument() = 0;
+
+    // Layer effects, for the document's idle step: whether the spread and
+    // all its objects have their effect pictures; one due object's effects
+    // rendered (the object, or null when none was due or none rendered);
+    // every object's effects dropped, and with `rearm` due again now.
+    virtual bool IsEffectsDone() const { return true; }
+    virtual CObject* RunDueEffects(int /*resolution*/) { return nullptr; }
+    virtual void ResetEffects(bool /*rearm*/) {}
+
+    // The site page the spread publishes as: its stored output file name,
+    // title and page name (each empty when not set).
+    virtual std::wstring GetSitePageFileName() const { return {}; }
+    virtual void SetSitePageFileName(const std::wstring& /*name*/) {}
+    virtual std::wstring GetSitePageTitle() const { return {}; }
+    virtual void SetSitePageTitle(const std::wstring& /*title*/) {}
+    virtual std::wstring GetSitePageName() const { return {}; }
+    virtual void SetSitePageName(const std::wstring& /*name*/) {}
 };

@@ -2,6 +2,9 @@
 
 #include "document/core/AppSettingsSource.h"
 #include "document/core/CKD6Progress.h"
+#include "document/core/DocThreadManager.h"
+#include "document/core/PagesHint.h"
+#include "platform/common/config/OCAttributesMgr.h"
 #include "document/core/IDocModel.h"
 #include "platform/common/cmd/OCCmdStack.h"
 #include "document/core/IHintHandler.h"
@@ -56,8 +59,10 @@ const char* TypedSpreadClass(int kind)
 } // namespace
 
 KendrelDoc::KendrelDoc(int kind)
-    : m_kind(kind)
+    : m_kind(kind), m_docSettings(CreateDocSettings()), m_threadManager(std::make_unique<DocThreadManager>(this))
 {
+    ReadAppSettings();
+    CreateUndoStacks();
     std::unique_ptr<CObject> model = CRuntimeClass::CreateObject("DocModelMultiple");
     if (auto* m = dynamic_cast<IDocModel*>(model.get())) {
         model.release();
@@ -85,8 +90,11 @@ KendrelDoc::~KendrelDoc()
 {
     // The views are gone by now: nothing is told of the spreads going.
     m_hintHandlers.clear();
+    m_threadManager->DetachTasks();
     // Undo steps may hold spreads and objects out of the document: they go first.
-    m_undoStack.reset();
+    m_undoStacks.clear();
+    m_drawStudioStack.reset();
+    m_buttonStudioStack.reset();
     RemoveAllSpreads();
     RemoveAllMasterSpreads();
     m_typedSpreads.DeleteAll();
@@ -258,6 +266,29 @@ void KendrelDoc::RemoveHintHandler(IHintHandler* handler)
 
 void KendrelDoc::OnHint(int hint, CObject* object, IHintHandler* sender)
 {
+    switch (hint) {
+    case HINT_PAGES_INSERTED:
+    case HINT_PAGES_REMOVED:
+        if (DynamicDowncast<PagesHint>(object))
+            m_summary.pageCount = m_docModel ? m_docModel->GetPageCount() : 0;
+        break;
+    case HINT_TEXT_WRAP:
+    case HINT_PATH_CHANGED:
+        // Handled here alone: the text re-flows or re-lays out its fields
+        // when it asks the document, so the views have nothing to do.
+        return;
+    case HINT_RECOMPUTE_EFFECTS: {
+        const bool suspended = m_backgroundSuspended;
+        m_backgroundSuspended = true;
+        ResetEffects(true);
+        if (m_effectsRefresh)
+            m_effectsRefresh();
+        SetBackgroundWorkSuspended(suspended);
+        break;
+    }
+    default:
+        break;
+    }
     // A handler may remove itself while handling: walk a copy.
     const std::vector<IHintHandler*> handlers = m_hintHandlers;
     for (IHintHandler* h : handlers)
@@ -305,21 +336,3 @@ void KendrelDoc::AttachSession(IPropSession& session)
     session.SetProgressStep([this] { StepCurrentLongOp(); });
 }
 
-void KendrelDoc::SetUndoStack(std::unique_ptr<OCCmdStack> stack)
-{
-    m_undoStack = std::move(stack);
-}
-
-void KendrelDoc::OnCmdStackOpen(bool temporary)
-{
-    m_lock.Lock();
-    if (!temporary && m_undoStack && m_undoStack->GetOpenDepth() == 0)
-        OnHint(HINT_COMMANDS_BEGIN, nullptr);
-}
-
-void KendrelDoc::OnCmdStackClose(bool temporary)
-{
-    if (!temporary && m_undoStack && m_undoStack->GetOpenDepth() == 0)
-        OnHint(HINT_COMMANDS_END, nullptr);
-    m_lock.Unlock();
-}

@@ -7,6 +7,7 @@
 #include "document/core/CFileLock.h"
 #include "document/core/DocSignature.h"
 #include "document/core/HtmlIdRegistry.h"
+#include "document/core/IKendrelDocument.h"
 #include "document/core/SiteSettings.h"
 #include "document/core/SpreadArray.h"
 #include "platform/common/archive/OCFFSummaryInfo.h"
@@ -15,7 +16,9 @@
 #include "platform/common/OCCriticalSection.h"
 #include "platform/common/OCRecursiveLock.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -24,7 +27,9 @@
 
 class CException;
 class CKD6Progress;
+class DocThreadManager;
 class IClassProperty;
+class OCAttributesMgr;
 class OCAutoSave;
 class OCCompressionArchive;
 class OCCmdStack;
@@ -34,8 +39,11 @@ class IPropSession;
 class IHintHandler;
 class ISpread;
 class Spread;
+namespace Story {
+class CRoot;
+}
 
-class KendrelDoc : public CObject {
+class KendrelDoc : public CObject, public IKendrelDocument {
     VT_DECLARE_DYNAMIC(KendrelDoc)
 
 public:
@@ -53,6 +61,14 @@ public:
         HINT_PATH_CHANGED = 33,
         HINT_COMMANDS_BEGIN = 81,
         HINT_COMMANDS_END = 82,
+        HINT_EFFECTS_RENDERED = 8,
+        HINT_PAGES_INSERTED = 11,
+        HINT_PAGES_REMOVED = 12,
+        HINT_TEXT_WRAP = 17,
+        HINT_UNITS = 20,
+        HINT_RECOMPUTE_EFFECTS = 21,
+        HINT_GRID_DOTS = 28,
+        HINT_COLOUR_MANAGEMENT = 102,
     };
 
     // How the document came to be: 0 package or new, 1 compound storage,
@@ -94,16 +110,21 @@ public:
     const std::filesystem::path& GetPathName() const { return m_pathName; }
     // Sets the path and makes its file name the title.
     void SetPathName(const std::filesystem::path& path);
-    const std::wstring& GetTitle() const { return m_title; }
+    const std::wstring& GetTitle() const override { return m_title; }
     void SetTitle(std::wstring title) { m_title = std::move(title); }
     // The title, with " *" while the document is modified.
     std::wstring GetFrameTitle() const;
     int GetOpenKind() const { return m_openKind; }
     const std::filesystem::path& GetLastPath() const { return m_lastPath; }
 
-    bool IsModified() const { return m_modified; }
-    // Does nothing while the flag is frozen.
+    // Modified: the flag is set, the content was marked dirty, or the active
+    // undo stack is not where it was when the document was last clean.
+    bool IsModified() const override;
+    // Does nothing while the flag is frozen. Clearing it makes the present
+    // state of the undo stack the clean one.
     void SetModifiedFlag(bool modified = true);
+    // Modified whatever the undo stacks say (a change made outside them).
+    void SetDirtyByContent(bool dirty) { m_dirtyByContent = dirty; }
     // Returns the previous state.
     bool FreezeModifiedFlag(bool freeze);
     // No dialogs and no progress (previews, tests, auxiliary documents).
@@ -118,7 +139,7 @@ public:
     const DocSignature& GetSignature() const { return m_signature; }
     SiteSettings& GetSiteSettings() { return m_site; }
     const SiteSettings& GetSiteSettings() const { return m_site; }
-    OCFFSummaryInfo& GetSummaryInfo() { return m_summary; }
+    OCFFSummaryInfo& GetSummaryInfo() override { return m_summary; }
     CFileLock& GetFileLock() { return m_fileLock; }
     // Kind 0 only; null for the others.
     OCAutoSave* GetAutoSave() const { return m_autoSave.get(); }
@@ -168,7 +189,7 @@ public:
     int CountObjects() const;
     // --- Embedded fonts ---
     // The document's font substitutions and the fonts it carries.
-    OCFontMap& GetFontMap() { return *m_fontMap; }
+    OCFontMap& GetFontMap() override { return *m_fontMap; }
     // The fork "fonts": one "font" child per carried font whose licence
     // allows embedding.
     void WriteFontsFork(IClassProperty* fork) const;
@@ -177,7 +198,121 @@ public:
     // written there as "<face>.ttf", never over an existing file; the face
     // name only names the file, it never chooses the folder. Answers how many
     // fonts were taken.
+    // A font the machine lacks is installed for this process only, from a
+    // private folder (GetPrivateFontFolder).
     int LoadEmbeddedFonts(IClassProperty* fork, const std::filesystem::path& extractFolder = {});
+    static std::filesystem::path GetPrivateFontFolder();
+    // The faces of the list that neither the machine nor the document's
+    // embedded fonts provide, each once, in list order.
+    std::vector<std::wstring> FindMissingFonts(const std::vector<std::wstring>& faces) const;
+
+    // --- Settings ---
+    // The document's own settings (units, web-site options, ...), stored
+    // with it as "DocDefaults"; they start from the application's defaults.
+    OCAttributesMgr& GetDocSettings() { return *m_docSettings; }
+    const OCAttributesMgr& GetDocSettings() const { return *m_docSettings; }
+    // Resolutions at which layer effects are rendered.
+    static int GetEffectScreenDpi();
+    static int GetEffectPrintDpi();
+    // Grid dots, snapping and nudging: kept here for drawing and written
+    // through to the application settings at once, so the next document and
+    // the next session start with them. With `notify`, hint 28.
+    bool GetGridDotsVisible() const { return m_gridDotsVisible; }
+    void SetGridDotsVisible(bool visible, bool notify);
+    double GetGridDotsValue() const { return m_gridDotsValue; }
+    int GetGridDotsSubdivisions() const { return m_gridDotsSubdivisions; }
+    void SetGridDots(double value, int subdivisions, bool notify);
+    int GetGridDotsStyle() const { return m_gridDotsStyle; }
+    void SetGridDotsStyle(int style, bool notify);
+    int GetGridDotsColour() const { return m_gridDotsColour; }
+    void SetGridDotsColour(int colour, bool notify);
+    bool GetGridDotsToBack() const { return m_gridDotsToBack; }
+    void SetGridDotsToBack(bool toBack, bool notify);
+    int GetSnappingDistance() const { return m_snappingDistance; }
+    void SetSnappingDistance(int distance);
+    int GetNudgeDistance() const { return m_nudgeDistance; }
+    void SetNudgeDistance(int distance);
+    bool GetTextSizesInPoints() const;
+    bool GetLineWidthsInPoints() const;
+    // The web-site options: each setter writes only a changed value and
+    // answers the previous one.
+    bool GetWebSiteCentre() const;
+    bool SetWebSiteCentre(bool on);
+    bool GetWebSiteDisplay() const;
+    bool SetWebSiteDisplay(bool on);
+    bool GetWebTextAsPictures() const;
+    bool SetWebTextAsPictures(bool on);
+    // The unit type of the document; hint 20 when it changes.
+    int GetUnits() const override;
+    void SetUnits(int unitType, bool textSizesInPoints, bool lineWidthsInPoints);
+
+    // --- The service interface ---
+    void SetModified(bool modified) override { SetModifiedFlag(modified); }
+    int GetPageCount() const override;
+    void PrepareSession(IPropSession& session) override;
+    void BeginPrintSession() override;
+    void EndPrintSession() override;
+    void BeginPrintJob() override;
+    void EndPrintJob() override;
+    bool PrepareEffectsForPrint() override;
+    void SuspendBackgroundWork() override { SetBackgroundWorkSuspended(true); }
+    void ResumeBackgroundWork() override { SetBackgroundWorkSuspended(false); }
+    KendrelDoc* GetDocument() override { return this; }
+    bool IsInPrintSession() const { return m_printSession; }
+    // The main page view prepares the document for printing (on) and undoes
+    // it (off).
+    void SetPrintPreparation(std::function<void(bool on)> prepare) { m_printPreparation = std::move(prepare); }
+
+    // --- Idle work ---
+    // One slice of background work: text composition and the queued moves,
+    // then the layer effects of one spread. True when it did some work (the
+    // application asks again before its later idle passes). `force` renders
+    // effects even when memory is short.
+    bool IdleStep(bool force);
+    // Every object's effects dropped; with `rearm`, due again from now.
+    void ResetEffects(bool rearm);
+    bool IsBackgroundWorkSuspended() const { return m_backgroundSuspended; }
+    // Resuming flushes the queued moves.
+    void SetBackgroundWorkSuspended(bool suspended);
+    bool IsEffectsDone() const { return m_effectsDone; }
+    uint64_t GetEffectsDueTime() const { return m_effectsDue; }
+    DocThreadManager& GetThreadManager() { return *m_threadManager; }
+    // The document's text, not owned; null until the text engine hands one.
+    Story::CRoot* GetStoryRoot() const override { return m_storyRoot; }
+    void SetStoryRoot(Story::CRoot* root) { m_storyRoot = root; }
+    // What the idle step calls of the layers above: the queue of object
+    // moves (flushed once per step) and the field refresher (true when a
+    // field changed).
+    void SetPendingMoveFlush(std::function<void()> flush) { m_pendingMoveFlush = std::move(flush); }
+    void FlushPendingMoves();
+    void SetFieldRefresher(std::function<bool()> refresh) { m_fieldRefresher = std::move(refresh); }
+    // No view drags an object anchored in text (a document without views is idle).
+    bool AreViewsIdle() const;
+    // Hint 21 walks over the whole document (effects, gallery scheme colours).
+    void SetEffectsRefresh(std::function<void()> refresh) { m_effectsRefresh = std::move(refresh); }
+
+    // --- Site pages ---
+    // The page-file extensions that count as web pages (string 25079).
+    static bool IsWebPageExtension(const std::wstring& extension);
+    // The name a page would have without one of its own: "index" for page
+    // 0, else "page<n>" counted from 1, with the site's page extension.
+    std::wstring GetDefaultPageFileName(int pageIndex) const;
+    std::wstring GetDefaultPageName(int pageIndex) const;
+    // The page's stored file name, else its default made unique against
+    // every other page's file name, stored or generated ("a" appended to
+    // the name part). Empty past the last spread.
+    std::wstring GetPageFileName(int pageIndex) const;
+    // The file name without extension.
+    std::wstring GetPageFileTitle(int pageIndex) const;
+    // The page's title, else its default name; empty past the last spread.
+    std::wstring GetPageTitle(int pageIndex) const;
+    // Gives every page without a file name, title or page name its default,
+    // file names made unique, so no two pages publish to one file.
+    void FillMissingPageNames();
+    void GetSpreadNames(std::vector<std::wstring>& names, bool masters) const;
+    void GetPageNames(std::vector<std::wstring>& names, bool masters) const;
+    // "<document name>_<index>_<m or s>"; empty outside the lists.
+    std::wstring GetPageKeyName(int index, bool master) const;
 
     // --- Set-up and template folders ---
     // The author of new documents: the company in the wizard and template
@@ -204,7 +339,7 @@ public:
 
     // Page spreads and master spreads, by 0-based index; null out of range.
     // Inserting takes ownership; -1 inserts at the end.
-    int GetSpreadCount() const { return m_spreads.GetSize(); }
+    int GetSpreadCount() const override { return m_spreads.GetSize(); }
     Spread* GetSpread(int index) const { return m_spreads.GetSpread(index); }
     void InsertSpread(ISpread* spread, int index = -1);
     int GetMasterSpreadCount() const { return m_masterSpreads.GetSize(); }
@@ -250,19 +385,47 @@ public:
     void SetThemeGraphicMgr(std::unique_ptr<ISpread> manager);
 
     // The page model; null when none could be made.
-    IDocModel* GetDocModel() const { return m_docModel.get(); }
+    IDocModel* GetDocModel() const override { return m_docModel.get(); }
     void SetDocModel(std::unique_ptr<IDocModel> model);
 
     // Handlers are not owned; each must be removed before it dies.
     void AddHintHandler(IHintHandler* handler);
     void RemoveHintHandler(IHintHandler* handler);
-    // Sends the hint to every handler but the sender, in the order they were added.
+    // The document reacts to some hints first (pages inserted or removed,
+    // effects to recompute); hints 17 and 33 stop there. Every other hint
+    // goes to each handler but the sender, in the order they were added.
     void OnHint(int hint, CObject* object, IHintHandler* sender = nullptr);
 
-    // The main undo stack; none until one is installed. Steps may hold
-    // spreads and objects taken out of the document, so it goes first.
-    OCCmdStack* GetUndoStack() const { return m_undoStack.get(); }
+    // The undo stacks are made by the command library, which lives above
+    // this one: it registers how (its document stack) at start-up. Without a
+    // factory a document has no stacks until one is installed.
+    using UndoStackFactory = std::function<std::unique_ptr<OCCmdStack>(KendrelDoc*, unsigned levels)>;
+    static void SetUndoStackFactory(UndoStackFactory factory);
+    // The active main undo stack (the last of the list); null when none.
+    // Steps may hold spreads and objects taken out of the document, so the
+    // stacks go first when it dies.
+    OCCmdStack* GetUndoStack() const { return m_undoStacks.empty() ? nullptr : m_undoStacks.back().get(); }
+    // The stack commands use now: with `studio`, 1 the draw studio's and 2
+    // the button studio's; without, the studio the document is in decides.
+    // A navigation-bar document always uses the main stack.
+    OCCmdStack* GetUndoStack(bool studio, int studioNumber) const;
+    OCCmdStack* GetDrawStudioUndoStack() const { return m_drawStudioStack.get(); }
+    OCCmdStack* GetButtonStudioUndoStack() const { return m_buttonStudioStack.get(); }
+    // Replaces the active main stack (appends one when there is none); the
+    // new stack's state counts as clean.
     void SetUndoStack(std::unique_ptr<OCCmdStack> stack);
+    // Pushes a new active main stack; levels below 0 read "Undo/Redo Levels".
+    OCCmdStack* AddUndoStack(int levels = -1);
+    int GetUndoStackCount() const { return static_cast<int>(m_undoStacks.size()); }
+    // Ends an editing mode's own stack. Merging (with two stacks at least)
+    // puts its steps as one step, with the description, on the stack below;
+    // discarding drops them.
+    void PopAndMergeUndoStack(const std::wstring& description);
+    void PopAndDiscardUndoStack();
+    void SetConsolidatingStacks(bool on) { m_consolidatingStacks = on; }
+    // A command group on the active stack, and giving up the open one.
+    void OpenUndoGroup(const wchar_t* description = nullptr);
+    void AbandonUndo();
     // Around a group of commands: the begin step takes the document lock and,
     // for the active stack when no group is open yet, sends hint 81; the end
     // step sends hint 82 when the last group closed and releases the lock.
@@ -311,6 +474,17 @@ private:
     bool ReportSaveFailure(const std::filesystem::path& target, const std::wstring& errorText);
     void ReadSpreadFork(IClassProperty* bag, const wchar_t* fork, SpreadArray& list, bool keepEmpty);
     void ResetFileState();
+    static std::unique_ptr<OCAttributesMgr> CreateDocSettings();
+    ISpread* GetModeISpread();
+    void CreateUndoStacks();
+    void ClearUndoStacks();
+    void MarkClean();
+    static unsigned UndoLevels(int levels);
+    void ReadAppSettings();
+    void PreparePrinting(bool on);
+    template <class T>
+    void StoreGridSetting(T& member, const wchar_t* key, T value, bool notify);
+    std::vector<std::wstring> EffectivePageFileNames() const;
     Spread* EnsureHiddenSpread(std::unique_ptr<ISpread>& slot, const char* className, bool create);
 
     int m_kind = 0;
@@ -358,5 +532,30 @@ private:
     std::vector<std::filesystem::path> m_filesToDelete;
     std::unique_ptr<OCAutoSave> m_autoSave;
     Kernel::CPtr<OCFontMap> m_fontMap{new OCFontMap};
-    std::unique_ptr<OCCmdStack> m_undoStack;
+    std::unique_ptr<OCAttributesMgr> m_docSettings;
+    bool m_gridDotsVisible = false;
+    double m_gridDotsValue = 15000.0;
+    int m_gridDotsSubdivisions = 1;
+    int m_gridDotsStyle = 1;
+    int m_gridDotsColour = 0xBEB4B4;
+    bool m_gridDotsToBack = false;
+    int m_snappingDistance = 5;
+    int m_nudgeDistance = 750;
+    bool m_backgroundSuspended = false;
+    bool m_effectsDone = false;
+    uint64_t m_effectsDue = 0;
+    std::unique_ptr<DocThreadManager> m_threadManager;
+    Story::CRoot* m_storyRoot = nullptr;
+    std::function<void()> m_pendingMoveFlush;
+    std::function<bool()> m_fieldRefresher;
+    std::function<void()> m_effectsRefresh;
+    bool m_printSession = false;
+    std::function<void(bool)> m_printPreparation;
+    std::vector<std::unique_ptr<OCCmdStack>> m_undoStacks;
+    std::unique_ptr<OCCmdStack> m_drawStudioStack;
+    std::unique_ptr<OCCmdStack> m_buttonStudioStack;
+    bool m_consolidatingStacks = false;
+    const OCCmdStack* m_savedStack = nullptr;
+    uint64_t m_savedPosition = 0;
+    bool m_dirtyByContent = false;
 };

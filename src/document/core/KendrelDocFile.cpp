@@ -3,6 +3,7 @@
 #include "document/core/KendrelDoc.h"
 
 #include "document/core/AppSettingsSource.h"
+#include "platform/common/config/OCAttributesMgr.h"
 #include "document/core/IDocModel.h"
 #include "document/core/IDocumentPrompt.h"
 #include "document/core/ISpread.h"
@@ -101,8 +102,10 @@ void KendrelDoc::SetModifiedFlag(bool modified)
     if (m_modifiedFrozen)
         return;
     m_modified = modified;
+    if (!modified)
+        MarkClean();
     if (m_autoSave)
-        m_autoSave->SetModified(modified);
+        m_autoSave->SetModified(IsModified());
 }
 
 bool KendrelDoc::FreezeModifiedFlag(bool freeze)
@@ -134,9 +137,12 @@ void KendrelDoc::DeleteContents()
         m_nameCounters.clear();
         m_htmlIdRegistry.Clear();
         m_site = SiteSettings();
+        m_docSettings = CreateDocSettings();
+        m_effectsDone = false;
         m_fontMap = Kernel::CPtr<OCFontMap>(new OCFontMap);
         m_signature.SetCurrent();
         m_modified = false;
+        ClearUndoStacks();
     }
     OnHint(HINT_DOCUMENT_EMPTIED, this);
 }
@@ -189,6 +195,7 @@ bool KendrelDoc::OnOpenDocument(const fs::path& path)
     m_lastPath = path;
     SetPathName(path);
     m_modified = false;
+    MarkClean();
     if (m_autoSave)
         m_autoSave->DocumentSaved();
     OnHint(HINT_RELOADED, nullptr);

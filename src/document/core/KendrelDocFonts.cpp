@@ -2,11 +2,15 @@
 #include "document/core/KendrelDoc.h"
 
 #include "document/core/PropertyBagHelpers.h"
+#include "platform/common/OCAppPaths.h"
 #include "platform/common/OCAtomicFile.h"
 #include "platform/common/OCFileName.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/common/props/IClassProperty.h"
 #include "platform/common/props/OCBinaryProperty.h"
+#include "platform/story/PrivateFonts.h"
+
+#include <algorithm>
 
 namespace fs = std::filesystem;
 
@@ -35,6 +39,11 @@ std::wstring FontFileName(const std::wstring& face)
 }
 
 } // namespace
+
+std::filesystem::path KendrelDoc::GetPrivateFontFolder()
+{
+    return OCAppPaths::GetCacheFolder() / "fonts";
+}
 
 void KendrelDoc::WriteFontsFork(IClassProperty* fork) const
 {
@@ -71,8 +80,25 @@ int KendrelDoc::LoadEmbeddedFonts(IClassProperty* fork, const fs::path& extractF
             if (!file.empty() && !fs::exists(extractFolder / file, ec))
                 OCAtomicFile::Write(extractFolder / file, embedded.data);
         }
-        if (!have && m_fontMap->Embed(std::move(embedded)))
-            ++taken;
+        if (!have) {
+            // Installed for this process only when the machine lacks the face.
+            if (!Story::IsFontAvailable(fullName))
+                Story::InstallPrivateFont(embedded.data, GetPrivateFontFolder());
+            if (m_fontMap->Embed(std::move(embedded)))
+                ++taken;
+        }
     }
     return taken;
+}
+
+std::vector<std::wstring> KendrelDoc::FindMissingFonts(const std::vector<std::wstring>& faces) const
+{
+    std::vector<std::wstring> missing;
+    for (const std::wstring& face : faces) {
+        if (face.empty() || std::find(missing.begin(), missing.end(), face) != missing.end())
+            continue;
+        if (!m_fontMap->IsEmbedded(face) && !m_fontMap->GetMapFullFace(face) && !Story::IsFontAvailable(face))
+            missing.push_back(face);
+    }
+    return missing;
 }

@@ -1,6 +1,7 @@
 // KendrelDoc: the package form of a site document, its "document" property
 // bag and its "summary" fork.
 #include "document/core/KendrelDoc.h"
+#include "platform/common/config/OCAttributesMgr.h"
 
 #include "document/core/IDocModel.h"
 #include "document/core/IDocumentPrompt.h"
@@ -122,6 +123,7 @@ bool KendrelDoc::SavePropertyBag(IClassProperty* bag, int /*objectCount*/)
     PropWriteEnum(bag, L"ModelType", m_modelType, kDefaultModelType, kModelTypeNames);
     PropWriteInt(bag, L"ModelSubType", m_modelSubType, -1);
     WriteTypeCounts(bag, m_nameCounters);
+    PutChildProperties(bag, L"DocDefaults", *m_docSettings);
     m_site.Write(bag, wizard);
     WriteSpreadFork(bag, kMasterSpreadsFork, m_masterSpreads);
     WriteSpreadFork(bag, kTypedSpreadsFork, m_typedSpreads);
@@ -169,6 +171,7 @@ bool KendrelDoc::LoadPropertyBag(IClassProperty* bag, int objectCount)
     PropReadEnum(bag, L"ModelType", m_modelType, kDefaultModelType, kModelTypeNames);
     PropReadInt(bag, L"ModelSubType", m_modelSubType, -1);
     ReadTypeCounts(bag, m_nameCounters);
+    GetChildProperties(bag, L"DocDefaults", *m_docSettings);
     m_site.Read(bag);
     // Masters first: the pages' layers refer to them.
     ReadSpreadFork(bag, kMasterSpreadsFork, m_masterSpreads, false);

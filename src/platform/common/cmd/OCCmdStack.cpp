@@ -1,6 +1,48 @@
 #include "platform/common/cmd/OCCmdStack.h"
 
+namespace {
+
+// The steps of a stack that was merged into another as one command.
+class StackCommand : public OCCmd {
+public:
+    StackCommand(std::vector<Kernel::CPtr<OCCmd>> commands, std::wstring description)
+        : m_commands(std::move(commands)), m_description(std::move(description))
+    {
+    }
+    std::wstring GetDescription(int) const override { return m_description; }
+    void Undo() override
+    {
+        for (auto it = m_commands.rbegin(); it != m_commands.rend(); ++it)
+            (*it)->Undo();
+    }
+    void Redo() override
+    {
+        for (auto& command : m_commands)
+            command->Redo();
+    }
+
+private:
+    std::vector<Kernel::CPtr<OCCmd>> m_commands;
+    std::wstring m_description;
+};
+
+} // namespace
+
 OCCmdStack::~OCCmdStack() = default;
+
+Kernel::CPtr<OCCmd> OCCmdStack::TakeAsCommand(const std::wstring& description)
+{
+    if (m_undo.empty() || m_depth > 0)
+        return Kernel::CPtr<OCCmd>();
+    std::vector<Kernel::CPtr<OCCmd>> commands;
+    for (Step& step : m_undo)
+        for (auto& command : step.commands)
+            commands.push_back(std::move(command));
+    m_undo.clear();
+    m_redo.clear();
+    ++m_editVersion;
+    return Kernel::CPtr<OCCmd>(new StackCommand(std::move(commands), description));
+}
 
 void OCCmdStack::SetDescription(const std::wstring& description, bool)
 {
@@ -50,6 +92,7 @@ void OCCmdStack::Close()
         return;
     if (m_group.description.empty())
         m_group.description = m_group.commands.front()->GetDescription(25);
+    m_group.id = m_nextStepId++;
     m_undo.push_back(std::move(m_group));
     m_group = Step();
     m_redo.clear();

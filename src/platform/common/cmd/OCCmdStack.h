@@ -4,6 +4,7 @@
 #include "platform/common/cmd/OCCmd.h"
 #include "platform/kernel/CRefCount.h"
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -44,9 +45,18 @@ public:
     int GetOpenDepth() const { return m_depth; }
     // Changes whenever the content of the stack changes.
     long GetEditVersion() const { return m_editVersion; }
+    // Names the state the stack's undo steps lead to: the id of the newest
+    // undo step (0 when none). Undoing and redoing return to earlier ids; a
+    // new step after an undo gets an id never used before.
+    uint64_t GetPosition() const { return m_undo.empty() ? 0 : m_undo.back().id; }
+    // The undo steps as one command (undone newest first, redone oldest
+    // first), taken out of the stack, which is then empty; null when there
+    // is nothing to undo or a group is open.
+    Kernel::CPtr<OCCmd> TakeAsCommand(const std::wstring& description);
 
 private:
     struct Step {
+        uint64_t id = 0;
         std::wstring description;
         std::vector<Kernel::CPtr<OCCmd>> commands;
     };
@@ -58,6 +68,7 @@ private:
     bool m_consolidating = false;
     int m_depth = 0;
     long m_editVersion = 0;
+    uint64_t m_nextStepId = 1;
     Step m_group;
     std::vector<size_t> m_marks; // the group's size at each nested Open
     std::deque<Step> m_undo;     // oldest first

@@ -1,0 +1,3 @@
+#include "document/core/BaseSelection.h"
+
+VT_IMPLEMENT_DYNAMIC(BaseSelection, CObject)

@@ -1,6 +1,8 @@
 #include "app/gui/CMainFrame.h"
 
 #include "app/gui/KendrelApp.h"
+#include "app/gui/WaitDialog.h"
+#include "document/core/AdjustImageThreadManager.h"
 #include "document/core/IDocumentPrompt.h"
 #include "document/core/KendrelDoc.h"
 #include "platform/common/OCAutoSave.h"
@@ -46,11 +48,25 @@ CMainFrame::CMainFrame(const wxString& title)
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnCloseWindow, this);
     m_autoSaveTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { AutoSaveTick(); });
     m_autoSaveTimer.Start(kAutoSaveTickMs);
+    // Background work of the document, one slice per idle pass.
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        if (m_document && m_document->IdleStep(false))
+            event.RequestMore();
+        event.Skip();
+    });
+    // A picture adjustment that ended is delivered on this thread.
+    GetAdjustImageThread().SetPoster([](int jobId) {
+        if (wxTheApp)
+            wxTheApp->CallAfter([jobId] { GetAdjustImageThread().Deliver(jobId); });
+    });
+    WaitDialog::InstallAsAdjustImageWaiter(this);
 }
 
 CMainFrame::~CMainFrame()
 {
     m_autoSaveTimer.Stop();
+    GetAdjustImageThread().SetPoster({});
+    WaitDialog::UninstallAdjustImageWaiter();
 }
 
 void CMainFrame::CreateMenus()

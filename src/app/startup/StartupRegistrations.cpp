@@ -3,8 +3,10 @@
 #include "app/settings/AppAttributesMgr.h"
 #include "app/settings/RegisterSettingsClasses.h"
 #include "assets/RegisterAssetClasses.h"
+#include "commands/KendrelCmdStack.h"
 #include "document/RegisterDocumentClasses.h"
 #include "document/core/AppSettingsSource.h"
+#include "document/core/KendrelDoc.h"
 #include "objects/RegisterObjectClasses.h"
 #include "objects/decoration/RegisterDecorationClasses.h"
 #include "objects/pictures/RegisterPictureClasses.h"
@@ -41,5 +43,8 @@ void RegisterAllClasses()
         RegisterAssetClasses();
         RegisterVideoClasses();
         SetAppSettingsSource(&GetAppAttributesMgr());
+        KendrelDoc::SetUndoStackFactory([](KendrelDoc* document, unsigned levels) {
+            return std::make_unique<KendrelCmdStack>(document, levels);
+        });
     });
 }

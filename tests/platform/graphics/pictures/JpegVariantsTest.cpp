@@ -17,6 +17,7 @@
 #include "platform/graphics/pictures/PictureCodecs.h"
 #include "platform/graphics/pictures/JpegCodec.h"
 #include "platform/graphics/pictures/PictureLimits.h"
+#include "platform/graphics/pictures/PictureMakers.h"
 #include "platform/graphics/pictures/PictureTestSupport.h"
 #include "platform/kernel/MemoryManager.h"
 
@@ -24,44 +25,6 @@ using namespace OrvelGDI;
 using namespace picturetest;
 
 namespace {
-
-// A w × h JPEG of `components` (3: RGB, 4: CMYK as given) filled by `pixel`,
-// with an optional APP1 payload.
-template <class Pixel>
-std::string MakeJpeg(int w, int h, int components, Pixel pixel, const std::string& app1 = {},
-                     void (*configure)(jpeg_compress_struct&) = nullptr)
-{
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr err{};
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = JDIMENSION(w);
-    cinfo.image_height = JDIMENSION(h);
-    cinfo.input_components = components;
-    cinfo.in_color_space = components == 4 ? JCS_CMYK : JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 100, TRUE);
-    if (configure)
-        configure(cinfo);
-    jpeg_start_compress(&cinfo, TRUE);
-    if (!app1.empty())
-        jpeg_write_marker(&cinfo, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(app1.data()), unsigned(app1.size()));
-    std::vector<uint8_t> row(size_t(w * components));
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x)
-            pixel(x, y, &row[size_t(x * components)]);
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&cinfo, &r, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    std::string out(reinterpret_cast<const char*>(buffer), size);
-    jpeg_destroy_compress(&cinfo);
-    std::free(buffer);
-    return out;
-}
 
 bool IsRed(const uint8_t* p) { return p[2] > 200 && p[1] < 60 && p[0] < 60; }
 

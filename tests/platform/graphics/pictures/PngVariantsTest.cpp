@@ -15,6 +15,7 @@
 #include "platform/graphics/pictures/CPictureException.h"
 #include "platform/graphics/pictures/FilterManager.h"
 #include "platform/graphics/pictures/PngCodec.h"
+#include "platform/graphics/pictures/PictureMakers.h"
 #include "platform/graphics/pictures/PictureTestSupport.h"
 
 using namespace OrvelGDI;
@@ -22,16 +23,7 @@ using namespace picturetest;
 
 namespace {
 
-// White point, then red, green and blue, as CIE xy.
-using ColourToSrgbPrimaries = std::array<double, 8>;
-
-// What a PNG says about its colours.
-struct ColourChunks {
-    std::optional<double> gamma; // the gAMA value (0.45455 for 1/2.2)
-    std::optional<ColourToSrgbPrimaries> primaries;
-    bool srgb = false;
-    std::string profile; // an ICC profile for iCCP
-};
+using ColourToSrgbPrimaries = Primaries;
 
 ColourChunks Chunks(std::optional<double> gamma, std::optional<ColourToSrgbPrimaries> primaries = std::nullopt,
                     bool srgb = false, std::string profile = {})
@@ -41,38 +33,10 @@ ColourChunks Chunks(std::optional<double> gamma, std::optional<ColourToSrgbPrima
     return c;
 }
 
-void WriteData(png_structp png, png_bytep in, size_t length)
-{
-    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(in), length);
-}
-
-// A one-row 8-bit RGB PNG of the given pixels (R, G, B each) with colour chunks.
+// A one-row PNG of the given pixels (R, G, B each) with colour chunks.
 std::string MakePng(const std::vector<uint8_t>& rgb, const ColourChunks& chunks)
 {
-    std::string out;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_set_write_fn(png, &out, WriteData, nullptr);
-    const auto width = png_uint_32(rgb.size() / 3);
-    png_set_IHDR(png, info, width, 1, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    if (chunks.gamma)
-        png_set_gAMA_fixed(png, info, png_fixed_point(*chunks.gamma * 100000 + 0.5));
-    if (chunks.primaries) {
-        const auto& p = *chunks.primaries;
-        png_set_cHRM(png, info, p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]);
-    }
-    if (chunks.srgb)
-        png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
-    if (!chunks.profile.empty())
-        png_set_iCCP(png, info, "test", 0, reinterpret_cast<png_const_bytep>(chunks.profile.data()),
-                     png_uint_32(chunks.profile.size()));
-    png_write_info(png, info);
-    std::vector<uint8_t> row(rgb);
-    png_write_row(png, row.data());
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return out;
+    return picturetest::MakePng(int(rgb.size() / 3), 1, rgb, chunks);
 }
 
 // An RGB profile of sRGB's primaries whose samples are linear light.

@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include <webp/encode.h>
-#include <webp/mux.h>
-
 #include "platform/graphics/pictures/PictureCodecs.h"
 #include "platform/graphics/pictures/WebpCodec.h"
+#include "platform/graphics/pictures/PictureMakers.h"
 #include "platform/graphics/pictures/PictureTestSupport.h"
 
 using namespace OrvelGDI;
@@ -21,22 +19,7 @@ std::string MakeWebp(const std::string& exif)
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 8; ++x)
             pixels += x < 4 && y < 2 ? std::string("\0\0\xff\xff", 4) : std::string("\xff\xff\xff\xff", 4);
-    uint8_t* encoded = nullptr;
-    const size_t size = WebPEncodeLosslessBGRA(reinterpret_cast<const uint8_t*>(pixels.data()), 8, 4, 32, &encoded);
-    std::string out(reinterpret_cast<const char*>(encoded), size);
-    WebPFree(encoded);
-    if (exif.empty())
-        return out;
-    const WebPData image{reinterpret_cast<const uint8_t*>(out.data()), out.size()};
-    WebPMux* mux = WebPMuxCreate(&image, 1);
-    const WebPData chunk{reinterpret_cast<const uint8_t*>(exif.data()), exif.size()};
-    WebPMuxSetChunk(mux, "EXIF", &chunk, 1);
-    WebPData assembled;
-    WebPMuxAssemble(mux, &assembled);
-    out.assign(reinterpret_cast<const char*>(assembled.bytes), assembled.size);
-    WebPDataClear(&assembled);
-    WebPMuxDelete(mux);
-    return out;
+    return picturetest::MakeWebp(8, 4, pixels, exif);
 }
 
 bool IsRed(const CLtBitmap& bmp, int x, int y)

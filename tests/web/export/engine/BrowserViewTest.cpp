@@ -3,13 +3,13 @@
 #include "document/Spread.h"
 #include "platform/geometry/O2DLtGeneral.h"
 #include "platform/graphics/CAlphaBitmapRC.h"
+#include "support/Browser.h"
 #include "support/TempDir.h"
 #include "web/export/engine/SitePublisher.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace fs = std::filesystem;
@@ -50,21 +50,12 @@ double DifferingShare(const fs::path& a, const fs::path& b, int tolerance)
     return static_cast<double>(differing) / (static_cast<double>(width) * height);
 }
 
-const char* FindChromium()
-{
-    for (const char* path : {"/usr/bin/chromium", "/usr/bin/chromium-browser"}) {
-        if (fs::exists(path))
-            return path;
-    }
-    return nullptr;
-}
-
 // The published home page as headless Chromium shows it equals the page as
 // the program draws it: pictures in place, the turned one drawn the same.
 TEST(BrowserViewTest, APublishedPageLooksAsThePageIsDrawn)
 {
-    const char* chromium = FindChromium();
-    if (!chromium)
+    const fs::path chromium = vt::test::FindChromium();
+    if (chromium.empty())
         GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh installs it)";
     SiteFixture site;
     vt::test::TempDir dir;
@@ -83,13 +74,7 @@ TEST(BrowserViewTest, APublishedPageLooksAsThePageIsDrawn)
     }
 
     const fs::path shot = dir / "shot.png";
-    const std::string command = std::string(chromium) +
-                                " --headless --no-sandbox --disable-gpu --hide-scrollbars --force-device-scale-factor=1"
-                                " --window-size=800,600 --screenshot='" +
-                                shot.string() + "' 'file://" + (dir / "site" / "index.html").string() +
-                                "' >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    ASSERT_TRUE(fs::exists(shot));
+    ASSERT_TRUE(vt::test::BrowserScreenshot(chromium, dir / "site" / "index.html", 800, 600, shot));
     // Edges of scaled pictures are smoothed differently; half a percent of the
     // page may differ by more than a quarter of the colour range (one missing
     // picture of the page is two percent).

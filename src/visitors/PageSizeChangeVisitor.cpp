@@ -1,0 +1,85 @@
+#include "visitors/PageSizeChangeVisitor.h"
+
+#include "document/Layer.h"
+#include "document/Selection.h"
+#include "document/Spread.h"
+#include "document/core/KendrelDoc.h"
+#include "objects/DrawObject.h"
+#include "platform/geometry/O2DLtGeneral.h"
+#include "platform/geometry/O2DLtRotate.h"
+
+#include <algorithm>
+#include <cwctype>
+
+namespace {
+
+constexpr int kHintObjectsChanged = 17;
+
+bool EqualsNoCase(const std::wstring& a, const wchar_t* b)
+{
+    const std::wstring other(b);
+    return a.size() == other.size() &&
+           std::equal(a.begin(), a.end(), other.begin(), [](wchar_t x, wchar_t y) {
+               return std::towlower(x) == std::towlower(y);
+           });
+}
+
+// A rotated member would be sheared by an unequal stretch.
+bool HasRotatedDescendant(const Tree* node)
+{
+    for (const Tree* c = node->GetFirstChild(); c; c = c->GetNextSibling()) {
+        const DrawObject* d = DrawObject::AsDrawObject(const_cast<Tree*>(c));
+        if (d && d->GetLocalTransform().GetRotation().GetAngle() != 0.0)
+            return true;
+        if (HasRotatedDescendant(c))
+            return true;
+    }
+    return false;
+}
+
+double Factor(int32_t to, int32_t from)
+{
+    return from != 0 ? static_cast<double>(to) / from : 1.0;
+}
+
+} // namespace
+
+PageSizeChangeVisitor::PageSizeChangeVisitor(KendrelDoc* document, CSize newSize, CSize oldSize)
+    : Visitor(0, true), m_document(document), m_sx(Factor(newSize.cx, oldSize.cx)), m_sy(Factor(newSize.cy, oldSize.cy))
+{
+}
+
+int PageSizeChangeVisitor::VisitDrawObject(Visited<DrawObject> object)
+{
+    if (EqualsNoCase(object->GetLabel(), L"No Resize"))
+        return WALK_CONTINUE;
+    // Only what lies directly on a spread's layer: members move with their
+    // group, and the content of forms and panels with its container.
+    const auto* layer = DynamicDowncast<Layer>(object->GetParent());
+    if (!layer || !DynamicDowncast<Spread>(layer->GetParent()))
+        return WALK_CONTINUE;
+
+    const O2DLtGeneral own = object->GetLocalTransform();
+    const double tx = own.GetM13();
+    const double ty = own.GetM23();
+    const bool proportional = object->GetScaleOptionX() == ScaleOption::Proportional ||
+                              object->GetScaleOptionY() == ScaleOption::Proportional;
+    O2DLtGeneral change;
+    if (proportional || HasRotatedDescendant(object.Node())) {
+        const float f = static_cast<float>(std::min(m_sx, m_sy));
+        const CRect box = object->GetSpreadBounds();
+        // Scaled by f about its own origin, then centred where a free
+        // stretch would have put it.
+        const double dx = (m_sx - f) * box.Width() * 0.5 + (m_sx * tx - tx);
+        const double dy = (m_sy - f) * box.Height() * 0.5 + (m_sy * ty - ty);
+        change = O2DLtGeneral(f, 0, tx - f * tx + dx, 0, f, ty - f * ty + dy);
+    } else {
+        change = O2DLtGeneral(m_sx, 0, 0, 0, m_sy, 0);
+    }
+    object->Transform(change);
+    if (m_document) {
+        Selection changed(m_document, object);
+        m_document->OnHint(kHintObjectsChanged, &changed);
+    }
+    return WALK_CONTINUE;
+}

@@ -7,7 +7,8 @@ namespace GuideSides {
 
 CRect SpreadBounds(DrawObject& object)
 {
-    return object.GetSpreadBounds();
+    // The outline's edges, not the line drawn round them.
+    return object.GetTotalTransform().Applied(object.GetPathBBox()).Normalized();
 }
 
 uint8_t SidesOnGuide(const CRect& box, bool vertical, int32_t position, uint8_t sides)

@@ -12,7 +12,7 @@ namespace GuideSides {
 
 enum : uint8_t { TOP = 1, BOTTOM = 2, LEFT = 4, RIGHT = 8, MIDDLE_Y = 16, MIDDLE_X = 32 };
 
-// The object's bounds on the spread (its total transform applied).
+// The object's outline box on the spread (its total transform applied).
 CRect SpreadBounds(DrawObject& object);
 // The integer average of two edges, truncated toward zero.
 inline int32_t Middle(int32_t a, int32_t b)

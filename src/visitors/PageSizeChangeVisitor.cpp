@@ -1,5 +1,7 @@
 #include "visitors/PageSizeChangeVisitor.h"
 
+#include "visitors/GuideSides.h"
+
 #include "document/Layer.h"
 #include "document/Selection.h"
 #include "document/Spread.h"
@@ -59,20 +61,18 @@ int PageSizeChangeVisitor::VisitDrawObject(Visited<DrawObject> object)
     if (!layer || !DynamicDowncast<Spread>(layer->GetParent()))
         return WALK_CONTINUE;
 
-    const O2DLtGeneral own = object->GetLocalTransform();
-    const double tx = own.GetM13();
-    const double ty = own.GetM23();
     const bool proportional = object->GetScaleOptionX() == ScaleOption::Proportional ||
                               object->GetScaleOptionY() == ScaleOption::Proportional;
     O2DLtGeneral change;
     if (proportional || HasRotatedDescendant(object.Node())) {
         const float f = static_cast<float>(std::min(m_sx, m_sy));
-        const CRect box = object->GetSpreadBounds();
-        // Scaled by f about its own origin, then centred where a free
-        // stretch would have put it.
-        const double dx = (m_sx - f) * box.Width() * 0.5 + (m_sx * tx - tx);
-        const double dy = (m_sy - f) * box.Height() * 0.5 + (m_sy * ty - ty);
-        change = O2DLtGeneral(f, 0, tx - f * tx + dx, 0, f, ty - f * ty + dy);
+        const CRect box = GuideSides::SpreadBounds(*object);
+        // Scaled by f and centred where a free stretch would have put it:
+        // the box's centre c goes to s * c. (Measured from the box rather
+        // than the object's origin, which for a group need not be a corner.)
+        const double cx = (box.left + box.right) * 0.5;
+        const double cy = (box.top + box.bottom) * 0.5;
+        change = O2DLtGeneral(f, 0, (m_sx - f) * cx, 0, f, (m_sy - f) * cy);
     } else {
         change = O2DLtGeneral(m_sx, 0, 0, 0, m_sy, 0);
     }

@@ -31,8 +31,10 @@ TEST(KDColourReplaceVisitor, ReplacesFillsOfTheSelectionKeepingTints)
     DrawObject* member = DrawObject::AsDrawObject(site.group->GetFirstChild());
     DrawObject* other = DrawObject::AsDrawObject(site.p1->GetTopLayer()->GetFirstChild());
     left->SetBrushFill(CFillSolid(CRGBColour(0x0000FF, {}, 40)));
-    member->SetBrushFill(CFillSolid(kRed));
+    // A group's fill goes to its members as well.
     site.group->SetBrushFill(CFillSolid(kRed));
+    DrawObject* second = DrawObject::AsDrawObject(site.group->GetLastChild());
+    ASSERT_EQ(BrushOf(*second), 0x0000FFu);
     other->SetBrushFill(CFillSolid(kRed));
 
     KDColourReplaceVisitor replace;
@@ -49,8 +51,9 @@ TEST(KDColourReplaceVisitor, ReplacesFillsOfTheSelectionKeepingTints)
 
     EXPECT_EQ(BrushOf(*left), 0xFF0000u);
     EXPECT_EQ(dynamic_cast<const CFillSolid*>(left->GetBrushFill())->GetColour().GetTint(), 40);
-    EXPECT_EQ(BrushOf(*member), 0xFF0000u);     // walked inside the group
+    EXPECT_EQ(BrushOf(*member), 0xFF0000u); // walked inside the group
+    EXPECT_EQ(BrushOf(*second), 0xFF0000u);
     EXPECT_EQ(BrushOf(*site.group), 0x0000FFu); // the group's own fill is left
     EXPECT_EQ(BrushOf(*other), 0x0000FFu);      // not selected
-    EXPECT_EQ(replace.GetReplacementCount(), 2);
+    EXPECT_EQ(replace.GetReplacementCount(), 3);
 }

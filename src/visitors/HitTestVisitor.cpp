@@ -10,17 +10,10 @@
 #include "objects/shapes/LogoObject.h"
 #include "platform/common/OCResString.h"
 #include "visitors/ClassNames.h"
+#include "visitors/TextCompare.h"
 
-#include <algorithm>
-#include <cwctype>
 
 namespace {
-
-std::wstring Lower(std::wstring s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
-    return s;
-}
 
 std::wstring ResOr(unsigned id, const wchar_t* fallback)
 {
@@ -56,11 +49,9 @@ DrawObject* HitTestVisitor::ReportingGroup(DrawObject* object) const
 
 bool HitTestVisitor::HasOwnLabel(const DrawObject& object)
 {
-    const std::wstring label = Lower(object.GetLabel());
-    if (label.empty() || label == Lower(ResOr(2129, L"Unnamed")))
-        return false;
-    const std::wstring logo = Lower(ResOr(3878, L"Logo:"));
-    return label.compare(0, logo.size(), logo) != 0;
+    const std::wstring& label = object.GetLabel();
+    return !label.empty() && !EqualsIgnoringCase(label, ResOr(2129, L"Unnamed")) &&
+           !StartsWithIgnoringCase(label, ResOr(3878, L"Logo:"));
 }
 
 // Drawings and logos with members are tested as groups; empty ones as

@@ -1,6 +1,7 @@
 #include "visitors/PageSizeChangeVisitor.h"
 
 #include "visitors/GuideSides.h"
+#include "visitors/TextCompare.h"
 
 #include "document/Layer.h"
 #include "document/Selection.h"
@@ -11,20 +12,10 @@
 #include "platform/geometry/O2DLtRotate.h"
 
 #include <algorithm>
-#include <cwctype>
 
 namespace {
 
 constexpr int kHintObjectsChanged = 17;
-
-bool EqualsNoCase(const std::wstring& a, const wchar_t* b)
-{
-    const std::wstring other(b);
-    return a.size() == other.size() &&
-           std::equal(a.begin(), a.end(), other.begin(), [](wchar_t x, wchar_t y) {
-               return std::towlower(x) == std::towlower(y);
-           });
-}
 
 // A rotated member would be sheared by an unequal stretch.
 bool HasRotatedDescendant(const Tree* node)
@@ -53,7 +44,7 @@ PageSizeChangeVisitor::PageSizeChangeVisitor(KendrelDoc* document, CSize newSize
 
 int PageSizeChangeVisitor::VisitDrawObject(Visited<DrawObject> object)
 {
-    if (EqualsNoCase(object->GetLabel(), L"No Resize"))
+    if (EqualsIgnoringCase(object->GetLabel(), L"No Resize"))
         return WALK_CONTINUE;
     // Only what lies directly on a spread's layer: members move with their
     // group, and the content of forms and panels with its container.

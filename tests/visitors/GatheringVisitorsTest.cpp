@@ -15,18 +15,6 @@
 
 using namespace vt::test;
 
-namespace {
-
-std::string Labels(const Selection& s)
-{
-    std::vector<DrawObject*> objects;
-    for (int i = 0; i < s.GetCount(); ++i)
-        objects.push_back(s.GetObjectAt(i));
-    return vt::test::Labels(objects);
-}
-
-} // namespace
-
 TEST(InfoVisitor, GathersEveryObjectAndCountsPagesAndModeSpreads)
 {
     ModelSite site;

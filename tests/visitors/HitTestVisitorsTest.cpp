@@ -14,13 +14,6 @@ using namespace vt::test;
 
 namespace {
 
-std::string Hits(const Selection& s)
-{
-    std::vector<DrawObject*> objects;
-    for (int i = 0; i < s.GetCount(); ++i)
-        objects.push_back(s.GetObjectAt(i));
-    return vt::test::Labels(objects);
-}
 
 std::string PointHits(ModelSite& site, CPoint p, bool selectInner, const LayerInfo* current = nullptr)
 {
@@ -28,7 +21,7 @@ std::string PointHits(ModelSite& site, CPoint p, bool selectInner, const LayerIn
     HitTestPointVisitor v(&hits, p.x, p.y, selectInner, 0, false, false, nullptr);
     v.SetCurrentLayer(current);
     v.VisitPageContent(site.p0);
-    return Hits(hits);
+    return Labels(hits);
 }
 
 // A filled group large enough for the hit pictures (a pixel per 1000
@@ -114,7 +107,7 @@ TEST(HitTestRectVisitor, MarqueesSelectWholeGroupsOnlyAndNeverAGroupByItself)
         Selection hits(&site.doc);
         HitTestRectVisitor v(&hits, c.query, c.selectInner, 0, c.mode, nullptr);
         v.VisitPageContent(site.p0);
-        EXPECT_EQ(Hits(hits), c.expected) << c.query.left << "," << c.query.top << " mode " << c.mode;
+        EXPECT_EQ(Labels(hits), c.expected) << c.query.left << "," << c.query.top << " mode " << c.mode;
     }
     DrawObject* left = DrawObject::AsDrawObject(site.p0->GetTopLayer()->GetFirstChild());
     ASSERT_EQ(left->GetLabel(), L"left");
@@ -135,6 +128,6 @@ TEST(ConnectorHitTestPointVisitor, PortsNearThePointCountAsHits)
         Selection hits(&site.doc);
         ConnectorHitTestPointVisitor v(&hits, port.x + 20, port.y, false, withTolerance ? 50 : 0, false, false, nullptr);
         v.VisitPageContent(site.p0);
-        EXPECT_EQ(Hits(hits), withTolerance ? "left" : "") << withTolerance;
+        EXPECT_EQ(Labels(hits), withTolerance ? "left" : "") << withTolerance;
     }
 }

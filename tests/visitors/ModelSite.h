@@ -6,6 +6,7 @@
 #include "document/LayerInfo.h"
 #include "document/Page.h"
 #include "document/RegisterDocumentClasses.h"
+#include "document/Selection.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
 #include "objects/RegisterObjectClasses.h"
@@ -41,6 +42,14 @@ inline std::string Labels(const std::vector<DrawObject*>& objects)
     for (const DrawObject* o : objects)
         out += (out.empty() ? "" : " ") + std::string(o->GetLabel().begin(), o->GetLabel().end());
     return out;
+}
+
+inline std::string Labels(const Selection& selection)
+{
+    std::vector<DrawObject*> objects;
+    for (int i = 0; i < selection.GetCount(); ++i)
+        objects.push_back(selection.GetObjectAt(i));
+    return Labels(objects);
 }
 
 struct ModelSite {

@@ -8,11 +8,11 @@
 #include "objects/DrawObject.h"
 #include "visitors/InternalHyperlinkVisitor.h"
 #include "visitors/ObjectHyperlinkVisitor.h"
+#include "visitors/TextCompare.h"
 #include "web/objects/navtree/HyperlinkTree.h"
 #include "web/objects/navtree/NavTreeOptions.h"
 
 #include <algorithm>
-#include <cwctype>
 
 struct HyperlinkUpdateVisitor::ObjectLink {
     DrawObject* object;
@@ -30,12 +30,6 @@ struct HyperlinkUpdateVisitor::MenuTree {
 };
 
 namespace {
-
-bool EqualsNoCase(const std::wstring& a, const std::wstring& b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) { return std::towlower(x) == std::towlower(y); });
-}
 
 std::wstring AnchorName(const Hyperlink& link)
 {
@@ -238,7 +232,7 @@ bool HyperlinkUpdateVisitor::IsLinkAffected(const Hyperlink& link) const
         return IsInScope(link.GetType()) && IsPageAffected(PageOfLink(link));
     case ANCHOR_RENAME:
     case ANCHOR_REMOVAL:
-        return link.GetType() == Hyperlink::kAnchor && EqualsNoCase(AnchorName(link), m_oldName) &&
+        return link.GetType() == Hyperlink::kAnchor && EqualsIgnoringCase(AnchorName(link), m_oldName) &&
                IsAnchorPage(PageOfLink(link));
     default:
         return false;

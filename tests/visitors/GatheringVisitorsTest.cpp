@@ -1,4 +1,5 @@
 #include "ModelSite.h"
+#include "objects/IInlineHolder.h"
 #include "support/ScopedAppSettings.h"
 #include "visitors/CreateNameVisitor.h"
 #include "visitors/FindObject.h"
@@ -200,4 +201,31 @@ TEST(SelectAllVisitors, LayersAndGroupMembers)
     members.VisitGroupObject(site.group);
     EXPECT_EQ(members.GetContainer(), site.group);
     EXPECT_EQ(Labels(members.GetSelection()), "g.a g.b inner");
+}
+
+namespace {
+
+// The glyph of a story that holds an object inline; it lives on the stack.
+class Glyph : public IInlineHolder {
+public:
+    KendrelDoc* GetTextDocument() override { return nullptr; }
+    void SetObject(DrawObject*) override {}
+    void RemoveFromStory() override {}
+    void AddRef() override {}
+    void Release() override {}
+};
+
+} // namespace
+
+TEST(InfoVisitor, SkipsObjectsAnchoredInTextWithTheirChildrenWhenAsked)
+{
+    Glyph glyph;
+    ModelSite site;
+    site.group->SetInlineHolder(&glyph);
+    for (const bool skip : {false, true}) {
+        InfoVisitor info(&site.doc, false, skip, 0);
+        info.VisitPageContent(site.p0);
+        EXPECT_EQ(Labels(info.GetSelection()), skip ? "left right" : "g g.a g.b left right") << skip;
+    }
+    site.group->SetInlineHolder(nullptr);
 }

@@ -1,4 +1,5 @@
 #include "WebSite.h"
+#include "objects/IInlineHolder.h"
 #include "attributes/Hyperlink.h"
 #include "document/LayerInfo.h"
 #include "document/Selection.h"
@@ -210,8 +211,9 @@ TEST(AssetQueryVisitors, LargeResourcesAskOnceAndNoDeclines)
         v.VisitPageContent(site.home);
         EXPECT_EQ(prompt.asked, c.asked ? 1 : 0) << c.width;
         EXPECT_EQ(v.IsDeclined(), c.declined) << c.width;
-        if (c.asked)
+        if (c.asked) {
             EXPECT_NE(prompt.lastText.find(L"large resource"), std::wstring::npos);
+        }
     }
 }
 
@@ -246,4 +248,35 @@ TEST(AdjustedImageSizeVisitor, AddsTheAdjustedCopiesOfBitmaps)
     v.VisitDocument(&site.doc);
     EXPECT_EQ(v.GetTotal(), static_cast<int64_t>(adjusted->GetDataSize()));
     EXPECT_GT(v.GetTotal(), 0);
+}
+
+namespace {
+
+class Glyph : public IInlineHolder {
+public:
+    KendrelDoc* GetTextDocument() override { return nullptr; }
+    void SetObject(DrawObject*) override {}
+    void RemoveFromStory() override {}
+    void AddRef() override {}
+    void Release() override {}
+};
+
+} // namespace
+
+TEST(ResourceVisitor, APictureAnchoredInTextCarriesItsGlyph)
+{
+    ResourceSite site;
+    Glyph glyph;
+    // Held by a story only: not in the object tree.
+    BitmapObject inText(Picture(80).get());
+    inText.SetInlineHolder(&glyph);
+    ResourceVisitor v(false, false, 0);
+    v.VisitDocument(&site.doc);
+    // What a story walk hands over (Visitor::VisitStory).
+    v.VisitAnchoredObject(&inText);
+    ASSERT_FALSE(v.GetLinks().empty());
+    EXPECT_EQ(v.GetLinks().back().object, &inText);
+    EXPECT_EQ(v.GetLinks().back().anchor, &glyph);
+    EXPECT_EQ(v.GetLinks().front().anchor, nullptr);
+    inText.SetInlineHolder(nullptr);
 }

@@ -1,5 +1,5 @@
 #include "ModelSite.h"
-#include "objects/IInlineHolder.h"
+#include "support/InlineGlyph.h"
 #include "support/ScopedAppSettings.h"
 #include "visitors/CreateNameVisitor.h"
 #include "visitors/FindObject.h"
@@ -203,23 +203,10 @@ TEST(SelectAllVisitors, LayersAndGroupMembers)
     EXPECT_EQ(Labels(members.GetSelection()), "g.a g.b inner");
 }
 
-namespace {
-
-// The glyph of a story that holds an object inline; it lives on the stack.
-class Glyph : public IInlineHolder {
-public:
-    KendrelDoc* GetTextDocument() override { return nullptr; }
-    void SetObject(DrawObject*) override {}
-    void RemoveFromStory() override {}
-    void AddRef() override {}
-    void Release() override {}
-};
-
-} // namespace
 
 TEST(InfoVisitor, SkipsObjectsAnchoredInTextWithTheirChildrenWhenAsked)
 {
-    Glyph glyph;
+    InlineGlyph glyph;
     ModelSite site;
     site.group->SetInlineHolder(&glyph);
     for (const bool skip : {false, true}) {

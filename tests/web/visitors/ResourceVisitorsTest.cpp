@@ -1,5 +1,5 @@
 #include "WebSite.h"
-#include "objects/IInlineHolder.h"
+#include "support/InlineGlyph.h"
 #include "attributes/Hyperlink.h"
 #include "document/LayerInfo.h"
 #include "document/Selection.h"
@@ -250,23 +250,11 @@ TEST(AdjustedImageSizeVisitor, AddsTheAdjustedCopiesOfBitmaps)
     EXPECT_GT(v.GetTotal(), 0);
 }
 
-namespace {
-
-class Glyph : public IInlineHolder {
-public:
-    KendrelDoc* GetTextDocument() override { return nullptr; }
-    void SetObject(DrawObject*) override {}
-    void RemoveFromStory() override {}
-    void AddRef() override {}
-    void Release() override {}
-};
-
-} // namespace
 
 TEST(ResourceVisitor, APictureAnchoredInTextCarriesItsGlyph)
 {
     ResourceSite site;
-    Glyph glyph;
+    InlineGlyph glyph;
     // Held by a story only: not in the object tree.
     BitmapObject inText(Picture(80).get());
     inText.SetInlineHolder(&glyph);

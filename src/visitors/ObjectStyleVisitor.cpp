@@ -6,7 +6,7 @@
 
 ObjectStyleVisitor::ObjectStyleVisitor(ObStyle* style, std::vector<DrawObject*>* objects, Selection* selection,
                                        bool detach)
-    : Visitor(0, true), m_style(style), m_objects(objects), m_selection(selection), m_detach(detach)
+    : StoryVisitor(ANCHORED_OBJECTS, 0), m_style(style), m_objects(objects), m_selection(selection), m_detach(detach)
 {
 }
 
@@ -15,12 +15,12 @@ ObjectStyleVisitor::~ObjectStyleVisitor() = default;
 int ObjectStyleVisitor::VisitDrawObject(Visited<DrawObject> object)
 {
     if (!m_style || object->GetObjectStyle() != m_style.get())
-        return Visitor::VisitDrawObject(object);
+        return StoryVisitor::VisitDrawObject(object);
     if (m_detach)
         object->SetObjectStyle(nullptr);
     if (m_objects)
         m_objects->push_back(object);
     if (m_selection)
         m_selection->Add(object, false, -1);
-    return Visitor::VisitDrawObject(object);
+    return StoryVisitor::VisitDrawObject(object);
 }

@@ -1,14 +1,14 @@
 #pragma once
 // Finds the objects that use one object style, and detaches them from it
-// when asked.
+// when asked; objects anchored in text are met through their stories.
 #include "platform/kernel/CRefCount.h"
-#include "visitors/Visitor.h"
+#include "visitors/StoryVisitor.h"
 
 #include <vector>
 
 class ObStyle;
 
-class ObjectStyleVisitor : public Visitor {
+class ObjectStyleVisitor : public StoryVisitor {
 public:
     // Either list may be null.
     ObjectStyleVisitor(ObStyle* style, std::vector<DrawObject*>* objects, Selection* selection, bool detach);

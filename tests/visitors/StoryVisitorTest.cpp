@@ -1,5 +1,7 @@
 #include "ModelSite.h"
 #include "visitors/IStory.h"
+#include "objects/shapes/HotSpot.h"
+#include "visitors/HeaderFooterVisitor.h"
 #include "visitors/StoryFinder.h"
 
 #include <gtest/gtest.h>
@@ -122,4 +124,42 @@ TEST(StoryFinder, NonPrintingLayersAndAnchoredObjects)
     Seen main(StoryVisitor::ANCHORED_OBJECTS | StoryVisitor::MAIN_STORIES_ONLY, 0);
     main.VisitPageContent(site.p1);
     EXPECT_EQ(main.seen, std::vector<QuickShape*>{&anchored});
+}
+
+namespace {
+
+// A text frame with a shape: a hotspot's box, which draws no line.
+class BoxFrame : public HotSpot, public IStoryOwner {
+public:
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<BoxFrame>(); }
+    int Accept(VisitorObject* v) override { return v->VisitFrame(Visited<Frame>::FromNode(this)); }
+    IStory* GetStory(int i) override { return i == 0 ? &story : nullptr; }
+    TestStory story;
+};
+
+} // namespace
+
+TEST(HeaderFooterVisitor, FitsHeadersAndFootersToThePageMargins)
+{
+    ModelSite site;
+    auto add = [&](const wchar_t* label, CRect box) {
+        auto* frame = Add(site.master->GetTopLayer(), new BoxFrame, label);
+        frame->InitialiseInRect(box);
+        return frame;
+    };
+    BoxFrame* header = add(L"Header", CRect(100, 100, 900, 600));
+    BoxFrame* footer = add(L"Footer", CRect(100, 9000, 900, 9300));
+    BoxFrame* lower = add(L"header", CRect(100, 100, 900, 600));
+    BoxFrame* second = add(L"Header", CRect(100, 100, 900, 600)); // the master has one page
+
+    HeaderFooterVisitor v;
+    v.VisitDocument(&site.doc);
+    EXPECT_EQ(v.GetHeaders(), (std::vector<DrawObject*>{header, second}));
+    EXPECT_EQ(v.GetFooters(), std::vector<DrawObject*>{footer});
+    v.FitToPages();
+    const CRect m = site.master->GetPage(0)->GetMarginRect();
+    EXPECT_EQ(header->GetSpreadBounds(), CRect(m.left, m.top - 500, m.right, m.top));
+    EXPECT_EQ(footer->GetSpreadBounds(), CRect(m.left, m.bottom, m.right, m.bottom + 300));
+    EXPECT_EQ(lower->GetSpreadBounds(), CRect(100, 100, 900, 600));
+    EXPECT_EQ(second->GetSpreadBounds(), CRect(100, 100, 900, 600));
 }

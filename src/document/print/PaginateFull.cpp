@@ -164,3 +164,71 @@ int PaginateFull::Paginate(bool records)
     }
     return total;
 }
+
+int PaginateFull::PaginateRange(const std::vector<int>& pages, bool grouped, bool records)
+{
+    ClearSheets();
+    Fit(false);
+    const int cells = m_columns * m_rows;
+    const std::vector<int> sides = grouped ? std::vector<int>() : CompactedList(m_model, pages);
+    const int items = grouped ? GroupedCount(m_model, pages) : static_cast<int>(sides.size());
+    const int copies = m_document && records ? m_settings.GetDbNumEntriesToPrint() : 1;
+    const int total = items * copies;
+    if (cells <= 0 || total <= 0 || !m_model)
+        return 0;
+    const int sheets = (total + cells - 1) / cells;
+    const uint16_t edges = m_settings.CropOnAll() ? OrvelUiGdi::CCropMark::kAll : 0;
+    const bool bleed = m_settings.GetCurrentBleed() != 0;
+    const CRect page = PageRect();
+    const CRect bleedPage = PageRectWithBleed();
+
+    // The grouped walk: the next printable page and the pages after it on
+    // the same print side while their indices rise; round again at the end.
+    size_t walk = 0;
+    auto nextGroup = [&](std::vector<Placement>& list) {
+        for (size_t tries = 0; tries < 2; ++tries, walk = 0) {
+            while (walk < pages.size() && m_model->GetDisplayPagePosition(pages[walk]) == -1)
+                ++walk;
+            if (walk == pages.size())
+                continue;
+            const int position = m_model->GetDisplayPagePosition(pages[walk]);
+            int previous = pages[walk];
+            m_model->GetPagePlacementsOf(list, pages[walk++], bleed);
+            while (walk < pages.size() && pages[walk] > previous &&
+                   m_model->GetDisplayPagePosition(pages[walk]) == position) {
+                previous = pages[walk];
+                m_model->GetPagePlacementsOf(list, pages[walk++], bleed);
+            }
+            return;
+        }
+    };
+
+    int item = 0;
+    for (int sheet = 0; sheet < sheets; ++sheet) {
+        PlacementArray placements;
+        MarkArray marks;
+        for (int r = 0; r < m_rows && item < total; ++r)
+            for (int c = 0; c < m_columns && item < total; ++c, ++item) {
+                O2DLtGeneral cell = m_sheetTransform;
+                cell.Combine(O2DLtTranslate(c * (m_cellWidth + m_hgap), r * (m_cellHeight + m_vgap)));
+                std::vector<Placement> list;
+                if (grouped)
+                    nextGroup(list);
+                else
+                    m_model->GetPagePlacements(list, sides[item % items], bleed);
+                const int record = m_settings.GetDbRecordID((item / items) % copies);
+                for (Placement& p : list) {
+                    p.SetRecordID(record);
+                    p.Transform(cell);
+                    placements.push_back(p);
+                }
+                marks.emplace_back(page, bleedPage, cell,
+                                   m_settings.CropOnEdge() ? EdgeSet(sheet, c, r, total, m_columns, m_rows) : edges,
+                                   m_settings.GetCropSize(), m_settings.GetCropGap());
+            }
+        if (placements.empty())
+            continue; // an empty sheet and its marks are dropped
+        AddSheet(std::move(placements), std::move(marks), true);
+    }
+    return total;
+}

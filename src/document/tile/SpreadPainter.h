@@ -16,7 +16,6 @@ public:
     // (spread coordinates) everything after the paper stays inside it.
     static void Paint(OrvelGDI::CRenderContext& rc, const TileEngine& engine, Spread& spread, bool withBleed,
                       const CRect* clip = nullptr);
-
-private:
+    // The pages' margin and grid guides and the visible layers' ruler guides.
     static void DrawGuides(OrvelGDI::CRenderContext& rc, Spread& spread);
 };

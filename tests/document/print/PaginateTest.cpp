@@ -204,6 +204,55 @@ TEST(PaginateFull, CropMarksOnEdgesOnlyOutlineTheGrid)
     EXPECT_EQ((*marks)[3].GetEdges(), M::kBottom | M::kRight);
 }
 
+TEST(PaginateFull, RangesPrintTheListedPagesInTheirOrder)
+{
+    PrintDoc d(5, false);
+    OCPrinter printer(CSize(kPageWidth + 1000, kPageHeight + 1000), CRect());
+    CDocPrintInfoBase settings;
+    PaginateFull paginator(printer, &d.doc, settings);
+
+    struct Case {
+        std::vector<int> pages;
+        bool grouped;
+        std::vector<int> expected; // the page on each sheet
+    };
+    const Case cases[] = {
+        // A page past the end has no print side and is skipped; a repeat starts over.
+        {{3, 1, 9, 1, 4}, false, {3, 1, 1, 4}},
+        {{2, 2, 0}, true, {2, 2, 0}},
+        {{0, 1, 2}, true, {0, 1, 2}},
+        {{9}, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.grouped ? "grouped " : "ungrouped ") << c.pages.size() << " pages");
+        EXPECT_EQ(paginator.PaginateRange(c.pages, c.grouped, false), static_cast<int>(c.expected.size()));
+        ASSERT_EQ(paginator.GetSheetCount(), static_cast<int>(c.expected.size()));
+        for (int s = 0; s < paginator.GetSheetCount(); ++s)
+            EXPECT_EQ(d.PagesOn(paginator, s), std::vector<int>{c.expected[s]});
+    }
+
+    // Two merge records: the list runs once per record.
+    settings.records = {5, 6};
+    EXPECT_EQ(paginator.PaginateRange({0, 1}, false, true), 4);
+    ASSERT_EQ(paginator.GetSheetCount(), 4);
+    const int expectedRecords[] = {5, 5, 6, 6};
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_EQ(d.PagesOn(paginator, s), std::vector<int>{s % 2});
+        EXPECT_EQ(paginator.GetSheetPlacements(s)->front().GetRecordID(), expectedRecords[s]);
+    }
+}
+
+TEST(BasePaginate, PageListsCountGroupsAndCompactPrintSides)
+{
+    PrintDoc d(6, false);
+    EXPECT_EQ(BasePaginate::GroupedCount(d.model, {0, 1, 1, 5, 2}), 5) << "a repeated page is a group of its own";
+    EXPECT_EQ(BasePaginate::GroupedCount(d.model, {7, 8}), 0);
+    EXPECT_EQ(BasePaginate::CompactedList(d.model, {4, 0, 4, 2}), (std::vector<int>{4, 0, 4, 2}));
+    d.model->SetLeftStart(true);
+    d.model->SetFacing(true);
+    EXPECT_EQ(BasePaginate::CompactedList(d.model, {0, 1}), (std::vector<int>{1, 2})) << "sides count the left start";
+}
+
 TEST(PaginateMultiple, NUpGridStartsAfterTheInsertedBlanks)
 {
     PrintDoc d(6, false);

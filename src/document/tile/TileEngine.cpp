@@ -13,6 +13,9 @@
 #include "document/tile/TilePrinter.h"
 #include "objects/DrawObject.h"
 #include "platform/classlib/CCmdUI.h"
+#include "platform/graphics/CGDIBrush.h"
+#include "platform/graphics/CRGBColour.h"
+#include "platform/graphics/CRenderContext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -174,6 +177,41 @@ void TileEngine::DrawSpreads(OrvelGDI::CRenderContext& rc)
 {
     if (m_model)
         m_model->Draw(rc);
+}
+
+void TileEngine::DrawBackground(OrvelGDI::CRenderContext& rc)
+{
+    if (!m_model || !m_model->DrawPasteboardBackground(rc))
+        DrawPasteboard(rc);
+}
+
+void TileEngine::DrawPasteboard(OrvelGDI::CRenderContext& rc)
+{
+    if (m_model && m_model->OverridesPasteboard())
+        return;
+    CRect area(0, 0, 1, 1);
+    if (m_model)
+        area.UnionRect(area, m_model->GetExtent());
+    if (m_view)
+        area.UnionRect(area, m_view->GetViewRect());
+    const Spread* current = GetCurrentSpread();
+    const bool master = current && current->IsMasterSpread();
+    const uint32_t top = GetPasteboardTopColour(master);
+    const uint32_t bottom = GetPasteboardBottomColour(master);
+    // Bands of one colour each; the colour depends on the height alone, so
+    // partial repaints meet without a seam.
+    constexpr int kBands = 128;
+    const int bands = top == bottom ? 1 : kBands;
+    for (int i = 0; i < bands; ++i) {
+        const int32_t y0 = area.top + static_cast<int32_t>(static_cast<int64_t>(area.Height()) * i / bands);
+        const int32_t y1 = area.top + static_cast<int32_t>(static_cast<int64_t>(area.Height()) * (i + 1) / bands);
+        const uint32_t rgb = InterpolateColour(top, bottom, area.top, area.bottom, (y0 + y1) / 2);
+        // The brush takes the colour as the system stores it, blue first.
+        const uint32_t bgr = ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+        rc.PushBrush(OrvelGDI::CGDIBrush(OrvelGDI::CRGBColour(bgr)));
+        rc.Rectangle(area.left, y0, area.right, y1);
+        rc.PopBrush();
+    }
 }
 
 Spread* TileEngine::GetCurrentSpread() const
@@ -358,6 +396,74 @@ void TileEngine::SetViewScale(ViewScale x, ViewScale y)
     m_scaleY = y;
     if (m_model && m_model->SetViewScale(x, y))
         RefreshView();
+}
+
+namespace {
+// The child of the layer that holds the object: the object itself or its
+// outermost group.
+DrawObject* TopBelowLayer(DrawObject* object)
+{
+    DrawObject* top = object;
+    for (Tree* t = object ? object->GetParent() : nullptr; t && !dynamic_cast<Layer*>(t) && !dynamic_cast<Spread*>(t);
+         t = t->GetParent())
+        if (auto* d = dynamic_cast<DrawObject*>(t))
+            top = d;
+    return top;
+}
+} // namespace
+
+DrawObject* TileEngine::GetHostOf(DrawObject* object) const
+{
+    if (!object)
+        return nullptr;
+    DrawObject* top = TopBelowLayer(object);
+    return top != object ? top : object->GetSpread();
+}
+
+DrawObject* TileEngine::FindHostFor(DrawObject* object) const
+{
+    if (!object)
+        return nullptr;
+    if (DrawObject* host = m_model ? m_model->FindHostForObject(object) : nullptr)
+        return host;
+    if (DrawObject* top = TopBelowLayer(object); top != object)
+        return top;
+    const CRect bounds = GetObjectToViewTransform(object).Applied(object->GetBBox(true)).Normalized();
+    return GetSpreadInRect(bounds);
+}
+
+int TileEngine::ReparentSelection(const std::vector<DrawObject*>& objects)
+{
+    int moved = 0;
+    for (DrawObject* object : objects) {
+        if (!object || object->IsLocked() || !object->GetParent())
+            continue;
+        DrawObject* oldHost = GetHostOf(object);
+        DrawObject* newHost = FindHostFor(object);
+        if (!newHost || newHost == oldHost)
+            continue;
+        Tree* target = newHost;
+        if (auto* spread = dynamic_cast<Spread*>(newHost)) {
+            Layer* layer = m_view ? m_view->GetCurrentLayer(spread) : nullptr;
+            target = layer ? layer : spread->GetTopLayer();
+        }
+        if (!target)
+            continue;
+        // Stays where it lies: out of the old host's space into the new one's.
+        O2DLtGeneral t;
+        if (auto* parent = dynamic_cast<DrawObject*>(object->GetParent()))
+            t = parent->GetTotalTransform();
+        t.Combine(GetSpreadToViewTransform(dynamic_cast<Spread*>(object->GetSpread())));
+        t.Combine(GetViewToSpreadTransform(dynamic_cast<Spread*>(newHost->GetSpread())));
+        if (auto* parent = dynamic_cast<DrawObject*>(target))
+            t.Combine(parent->GetTotalTransform().GetInverse());
+        object->Unlink();
+        target->AppendChild(object);
+        object->Transform(t);
+        object->Invalidate(250);
+        ++moved;
+    }
+    return moved;
 }
 
 bool TileEngine::ShowPageHints() const

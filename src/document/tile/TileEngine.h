@@ -68,6 +68,10 @@ public:
 
     // The pasteboard's spreads as the model places them.
     void DrawSpreads(OrvelGDI::CRenderContext& rc);
+    // Before the spreads: the model's own background, else the pasteboard.
+    void DrawBackground(OrvelGDI::CRenderContext& rc);
+    // The pasteboard's vertical gradient over the view and the extent.
+    void DrawPasteboard(OrvelGDI::CRenderContext& rc);
     Spread* GetCurrentSpread() const;
     // The spread under a pasteboard point or rectangle; the document's mode
     // spread (its pasteboard) when no placed spread is there.
@@ -103,6 +107,16 @@ public:
     // non-primary layer whose first page has one.
     void GoToMasterOfLayer(Layer* layer);
     void SetMultiPageGrid(int rows, int columns);
+
+    // The container an object sits in: its outermost group below the layer,
+    // else its spread.
+    DrawObject* GetHostOf(DrawObject* object) const;
+    // The container it should sit in where it now lies: the model's choice,
+    // else its outermost group, else the spread under its bounds.
+    DrawObject* FindHostFor(DrawObject* object) const;
+    // Moves each object (not locked) whose container changed into the new
+    // one, keeping it where it lies on the pasteboard. Answers how many moved.
+    int ReparentSelection(const std::vector<DrawObject*>& objects);
     void SetViewScale(ViewScale x, ViewScale y);
     ViewScale GetViewScaleX() const { return m_scaleX; }
 

@@ -16,6 +16,7 @@
 #include "platform/classlib/CCmdUI.h"
 #include "platform/common/config/OCAttributesMgr.h"
 #include "platform/geometry/O2DLtScale.h"
+#include "platform/geometry/O2DLtTranslate.h"
 #include "platform/graphics/CAlphaBitmapRC.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CGDIBrush.h"
@@ -419,4 +420,98 @@ TEST(TileEngine, HitTestsFindObjectsOnTheSpreadUnderThePointAndOnThePasteboard)
     std::vector<DrawObject*> hits;
     EXPECT_TRUE(d.engine.HitTestPoint(hits, CPoint(-450000, 50000)));
     EXPECT_EQ(hits, std::vector<DrawObject*>{parked});
+}
+
+TEST(TileEngine, ObjectsDraggedOntoAnotherSpreadMoveThereAndStayPut)
+{
+    TiledDoc d(3);
+    d.engine.SetViewMode(TileEngine::kModeMultiPage, 0);
+    Spread* from = d.doc.GetSpread(0);
+    Spread* to = d.doc.GetSpread(2);
+    auto* object = new PlacedObject(CRect(10000, 10000, 30000, 30000));
+    from->GetTopLayer()->AppendChild(object);
+    EXPECT_EQ(d.engine.GetHostOf(object), from);
+    EXPECT_EQ(d.engine.ReparentSelection({object}), 0) << "nothing changed";
+
+    // Dragged (in spread 0's space) to where spread 2's page shows.
+    const CPoint target = d.engine.GetSpreadToViewTransform(to).Applied(CPoint(50000, 60000));
+    const CPoint source = d.engine.GetSpreadToViewTransform(from).Applied(CPoint(20000, 20000));
+    object->Transform(O2DLtTranslate(d.engine.GetViewToSpreadTransform(from).Applied(target).x - 20000,
+                                     d.engine.GetViewToSpreadTransform(from).Applied(target).y - 20000));
+    EXPECT_NE(source, target);
+    const CRect onView = d.engine.GetObjectToViewTransform(object).Applied(object->GetBBox(true)).Normalized();
+    EXPECT_EQ(d.engine.FindHostFor(object), to);
+    EXPECT_EQ(d.engine.ReparentSelection({object}), 1);
+    EXPECT_EQ(object->GetSpread(), to);
+    EXPECT_EQ(d.engine.GetObjectToViewTransform(object).Applied(object->GetBBox(true)).Normalized(), onView);
+    EXPECT_EQ(object->GetSpreadBounds(), CRect(40000, 50000, 60000, 70000));
+
+    // A locked object stays where it is.
+    auto* locked = new PlacedObject(CRect(10000, 10000, 30000, 30000));
+    from->GetTopLayer()->AppendChild(locked);
+    locked->Transform(O2DLtTranslate(d.engine.GetViewToSpreadTransform(from).Applied(target).x,
+                                     d.engine.GetViewToSpreadTransform(from).Applied(target).y));
+    locked->SetLocked(true);
+    EXPECT_EQ(d.engine.ReparentSelection({locked}), 0);
+    EXPECT_EQ(locked->GetSpread(), from);
+}
+
+TEST(TileEngine, ShownBleedIsVeiledWithTrimLinesAlongThePageEdges)
+{
+    TiledDoc d(1);
+    Layout layout;
+    layout.SetBleed(20000);
+    d.model->SetLayout(layout);
+    OCAttributesMgr settings;
+    settings.Set(L"Show Bleed", true);
+    SetAppSettingsSource(&settings);
+    Spread* spread = d.doc.GetSpread(0);
+    const CRect p = spread->GetPagesRect();
+    const CRect q = spread->GetPagesBleedRect();
+    ASSERT_NE(p, q);
+    // 1,000 units to the pixel, 50 pixels of pasteboard round the bleed.
+    OrvelGDI::CAlphaBitmapRC rc(q.Width() / 1000 + 100, q.Height() / 1000 + 100);
+    rc.Clear(0xFF808080);
+    O2DLtGeneral view = O2DLtTranslate(-q.left + 50000, -q.top + 50000);
+    view.Combine(O2DLtScale(0.001));
+    rc.SetViewTransform(view);
+    d.engine.DrawSpreads(rc);
+    auto pixel = [&](CPoint at) {
+        const CPoint px = view.Applied(at);
+        return rc.GetPixel(px.x, px.y) & 0xFFFFFF;
+    };
+    EXPECT_EQ(pixel({q.left + 5000, p.top + 30000}), 0xFFFFFFu) << "the bleed shows as paper";
+    EXPECT_EQ(pixel({q.left + 5000, p.top}), 0x0080FFu) << "a trim line in the bleed";
+    EXPECT_EQ(pixel({p.left, q.top + 5000}), 0x0080FFu);
+    EXPECT_EQ(pixel({p.left + 5000, q.top + 5000}), 0xFFFFFFu);
+    settings.Set(L"Clean Design", true);
+    rc.Clear(0xFF808080);
+    d.engine.DrawSpreads(rc);
+    EXPECT_EQ(pixel({q.left + 5000, p.top}), 0xFFFFFFu) << "no trim lines in a clean design";
+    SetAppSettingsSource(nullptr);
+}
+
+TEST(TileEngine, PasteboardGradientRunsFromTopToBottomColour)
+{
+    TiledDoc d(1);
+    OCAttributesMgr settings;
+    settings.Set(L"Pasteboard Paper Custom", true);
+    settings.Set(L"Pasteboard Paper Colour 1", 0x000000);
+    settings.Set(L"Pasteboard Paper Colour 2", 0xFF0000);
+    SetAppSettingsSource(&settings);
+    const CRect area = d.engine.GetModel()->GetExtent();
+    OrvelGDI::CAlphaBitmapRC rc(200, 200);
+    O2DLtGeneral view = O2DLtTranslate(-area.left, -area.top);
+    view.Combine(O2DLtScale(200.0 / area.Width(), 200.0 / area.Height()));
+    rc.SetViewTransform(view);
+    d.view.view = area;
+    d.engine.DrawBackground(rc);
+    const uint32_t topRed = (rc.GetPixel(10, 1) >> 16) & 0xFF;
+    const uint32_t middleRed = (rc.GetPixel(10, 100) >> 16) & 0xFF;
+    const uint32_t bottomRed = (rc.GetPixel(10, 198) >> 16) & 0xFF;
+    EXPECT_LT(topRed, 8u);
+    EXPECT_NEAR(static_cast<int>(middleRed), 128, 4);
+    EXPECT_GT(bottomRed, 247u);
+    EXPECT_EQ(rc.GetPixel(10, 100) & 0xFFFF, 0u) << "red alone";
+    SetAppSettingsSource(nullptr);
 }

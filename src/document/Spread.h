@@ -14,6 +14,8 @@
 #include <vector>
 
 class CPageHint;
+class IWrapFrame;
+class Selection;
 class Layer;
 class LayerInfo;
 class Page;
@@ -213,6 +215,18 @@ public:
     CPageHint* GetPageHint(int position) const;
     int GetPageHintCount() const { return static_cast<int>(m_pageHints.size()); }
     void DrawPageHints(OrvelGDI::CRenderContext& rc) const;
+
+    // --- Text wrap: which objects the text frames flow around, the masters
+    // under each frame's page included ---
+    // Every frame of the spread (all, or no list), else the listed frames,
+    // takes the spread's wrap shapes and its page's master shapes, and is
+    // composed again. A master passes a full update on to the page spreads
+    // that show it.
+    void UpdateTextWrap(bool all, const std::vector<IWrapFrame*>* frames);
+    // Only the frames inside the object unless a wrap shape is among it.
+    void UpdateTextWrapForObject(DrawObject* object);
+    // The same for the objects of the selection on this spread; null: all.
+    void UpdateTextWrapForSelection(const Selection* selection);
 
 private:
     void ReadPages(IClassProperty* bag);

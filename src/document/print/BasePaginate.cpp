@@ -137,22 +137,23 @@ void BasePaginate::AddSheet(PlacementArray placements, MarkArray marks, bool kee
 
 int BasePaginate::GroupedCount(const DocModel* model, const std::vector<int>& pages)
 {
-    int count = 0;
-    int countedPosition = -1;
-    int previousPage = -1;
-    bool first = true;
+    return static_cast<int>(GroupPages(model, pages).size());
+}
+
+std::vector<std::vector<int>> BasePaginate::GroupPages(const DocModel* model, const std::vector<int>& pages)
+{
+    std::vector<std::vector<int>> groups;
+    int position = -1;
     for (int page : pages) {
-        const int position = model ? model->GetDisplayPagePosition(page) : -1;
-        if (position == -1)
+        const int side = model ? model->GetDisplayPagePosition(page) : -1;
+        if (side == -1)
             continue;
-        if (count == 0 || position != countedPosition || (!first && page <= previousPage)) {
-            ++count;
-            countedPosition = position;
-        }
-        previousPage = page;
-        first = false;
+        if (groups.empty() || side != position || page <= groups.back().back())
+            groups.emplace_back();
+        groups.back().push_back(page);
+        position = side;
     }
-    return count;
+    return groups;
 }
 
 std::vector<int> BasePaginate::CompactedList(const DocModel* model, const std::vector<int>& pages)

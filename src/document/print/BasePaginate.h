@@ -64,6 +64,9 @@ public:
     // print sides an ungrouped print visits (one page per side, in
     // first-seen order, starting over when a page repeats).
     static int GroupedCount(const DocModel* model, const std::vector<int>& pages);
+    // The groups of a grouped print in order: a printable page and the pages
+    // after it on the same print side while their indices rise.
+    static std::vector<std::vector<int>> GroupPages(const DocModel* model, const std::vector<int>& pages);
     static std::vector<int> CompactedList(const DocModel* model, const std::vector<int>& pages);
 
 protected:

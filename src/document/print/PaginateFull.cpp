@@ -171,7 +171,8 @@ int PaginateFull::PaginateRange(const std::vector<int>& pages, bool grouped, boo
     Fit(false);
     const int cells = m_columns * m_rows;
     const std::vector<int> sides = grouped ? std::vector<int>() : CompactedList(m_model, pages);
-    const int items = grouped ? GroupedCount(m_model, pages) : static_cast<int>(sides.size());
+    const std::vector<std::vector<int>> groups = grouped ? GroupPages(m_model, pages) : std::vector<std::vector<int>>();
+    const int items = grouped ? static_cast<int>(groups.size()) : static_cast<int>(sides.size());
     const int copies = m_document && records ? m_settings.GetDbNumEntriesToPrint() : 1;
     const int total = items * copies;
     if (cells <= 0 || total <= 0 || !m_model)
@@ -181,27 +182,6 @@ int PaginateFull::PaginateRange(const std::vector<int>& pages, bool grouped, boo
     const bool bleed = m_settings.GetCurrentBleed() != 0;
     const CRect page = PageRect();
     const CRect bleedPage = PageRectWithBleed();
-
-    // The grouped walk: the next printable page and the pages after it on
-    // the same print side while their indices rise; round again at the end.
-    size_t walk = 0;
-    auto nextGroup = [&](std::vector<Placement>& list) {
-        for (size_t tries = 0; tries < 2; ++tries, walk = 0) {
-            while (walk < pages.size() && m_model->GetDisplayPagePosition(pages[walk]) == -1)
-                ++walk;
-            if (walk == pages.size())
-                continue;
-            const int position = m_model->GetDisplayPagePosition(pages[walk]);
-            int previous = pages[walk];
-            m_model->GetPagePlacementsOf(list, pages[walk++], bleed);
-            while (walk < pages.size() && pages[walk] > previous &&
-                   m_model->GetDisplayPagePosition(pages[walk]) == position) {
-                previous = pages[walk];
-                m_model->GetPagePlacementsOf(list, pages[walk++], bleed);
-            }
-            return;
-        }
-    };
 
     int item = 0;
     for (int sheet = 0; sheet < sheets; ++sheet) {
@@ -213,7 +193,8 @@ int PaginateFull::PaginateRange(const std::vector<int>& pages, bool grouped, boo
                 cell.Combine(O2DLtTranslate(c * (m_cellWidth + m_hgap), r * (m_cellHeight + m_vgap)));
                 std::vector<Placement> list;
                 if (grouped)
-                    nextGroup(list);
+                    for (int p : groups[item % items])
+                        m_model->GetPagePlacementsOf(list, p, bleed);
                 else
                     m_model->GetPagePlacements(list, sides[item % items], bleed);
                 const int record = m_settings.GetDbRecordID((item / items) % copies);

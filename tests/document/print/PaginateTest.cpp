@@ -89,6 +89,18 @@ struct PrintDoc {
     DocModelMultiple* model = nullptr;
 };
 
+// Four pages to a sheet after the blank cells.
+CDocPrintInfoBase TwoByTwo(int blanks)
+{
+    CDocPrintInfoBase settings;
+    settings.printOverMode = 4;
+    settings.printOverride = 4; // n-up
+    settings.nUpX = 2;
+    settings.nUpY = 2;
+    settings.insertedBlanks = blanks;
+    return settings;
+}
+
 struct Answers : IPrintQuestions {
     bool AskYesNo(int id) override
     {
@@ -257,12 +269,7 @@ TEST(PaginateMultiple, NUpGridStartsAfterTheInsertedBlanks)
 {
     PrintDoc d(6, false);
     OCPrinter printer(CSize(2 * kPageWidth, 2 * kPageHeight), CRect());
-    CDocPrintInfoBase settings;
-    settings.printOverMode = 4;
-    settings.printOverride = 4; // n-up
-    settings.nUpX = 2;
-    settings.nUpY = 2;
-    settings.insertedBlanks = 3;
+    CDocPrintInfoBase settings = TwoByTwo(3);
     PaginateMultiple paginator(printer, &d.doc, settings);
     EXPECT_EQ(paginator.Paginate(false), 9) << "three blanks and six pages";
     ASSERT_EQ(paginator.GetSheetCount(), 3);
@@ -271,6 +278,22 @@ TEST(PaginateMultiple, NUpGridStartsAfterTheInsertedBlanks)
               CRect(kPageWidth, kPageHeight, 2 * kPageWidth, 2 * kPageHeight));
     EXPECT_EQ(d.PagesOn(paginator, 1), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(d.PagesOn(paginator, 2), (std::vector<int>{5}));
+}
+
+TEST(PaginateMultiple, RangesFillTheGridWithTheListedPages)
+{
+    PrintDoc d(6, false);
+    OCPrinter printer(CSize(2 * kPageWidth, 2 * kPageHeight), CRect());
+    CDocPrintInfoBase settings = TwoByTwo(1);
+    PaginateMultiple paginator(printer, &d.doc, settings);
+    EXPECT_EQ(paginator.PaginateRange({5, 0, 9, 3, 2}, false, false), 5) << "a blank and four pages";
+    ASSERT_EQ(paginator.GetSheetCount(), 2);
+    EXPECT_EQ(d.PagesOn(paginator, 0), (std::vector<int>{5, 0, 3}));
+    EXPECT_EQ(d.PagesOn(paginator, 1), (std::vector<int>{2}));
+    EXPECT_EQ(paginator.PaginateRange({4, 4}, true, false), 3);
+    EXPECT_EQ(d.PagesOn(paginator, 0), (std::vector<int>{4, 4})) << "a repeat is a group of its own";
+    EXPECT_EQ(paginator.PaginateRange({}, false, false), 0);
+    EXPECT_EQ(paginator.GetSheetCount(), 0);
 }
 
 TEST(PaginateMultiple, ScaledToFitAndThumbnailsShrinkThePages)

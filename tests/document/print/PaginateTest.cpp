@@ -349,6 +349,26 @@ TEST(PaginateTiled, ALargePageNeedsTheSmallestCountOfOverlappingSheets)
     EXPECT_FALSE(paginator.Fits());
 }
 
+TEST(PaginateTiled, RangesTileEachListedPageAtItsOwnSize)
+{
+    PrintDoc d(3, false);
+    d.doc.GetSpread(2)->LayoutPages(3 * kPageWidth, kPageHeight, false); // a wide last page
+    OCPrinter printer(CSize(kPageWidth + 1000, kPageHeight + 1000), CRect());
+    CDocPrintInfoBase settings;
+    PaginateTiled paginator(printer, &d.doc, settings);
+    EXPECT_EQ(paginator.PaginateRange({2, 0}, false, false), 2);
+    ASSERT_EQ(paginator.GetSheetCount(), 4) << "three sheets for the wide page, one for page 0";
+    EXPECT_EQ(d.PagesOn(paginator, 0), std::vector<int>{2});
+    EXPECT_EQ(d.PagesOn(paginator, 3), std::vector<int>{0});
+    int rows = 0, columns = 0;
+    paginator.GetSheetGrid(rows, columns);
+    EXPECT_EQ(columns, 1) << "refitted to page 0";
+    EXPECT_EQ(paginator.PaginateRange({7}, false, false), 0) << "no such page";
+    settings.tileOverlap = kPageWidth + 1000;
+    EXPECT_EQ(paginator.PaginateRange({0}, false, false), 0) << "an overlap as large as the paper";
+    EXPECT_EQ(paginator.GetSheetCount(), 0);
+}
+
 TEST(PaginateSingle, EachPageCentredOnItsOwnSheet)
 {
     PrintDoc d(3, true);

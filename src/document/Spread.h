@@ -228,6 +228,10 @@ public:
     // The same for the objects of the selection on this spread; null: all.
     void UpdateTextWrapForSelection(const Selection* selection);
 
+    // Adds every object of the spread that bears the label to the selection;
+    // answers the selection's size.
+    int FindObjectsByLabel(const std::wstring& label, Selection& selection);
+
 private:
     void ReadPages(IClassProperty* bag);
     void SerializeOlderLayers(CArchive& ar, bool loading);

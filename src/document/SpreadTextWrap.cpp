@@ -88,3 +88,21 @@ void Spread::UpdateTextWrapForSelection(const Selection* selection)
         return;
     UpdateTextWrap(!walk.GetWrapShapes().empty(), &walk.GetFrames());
 }
+
+namespace {
+void CollectLabelled(Tree* node, const std::wstring& label, Selection& selection)
+{
+    for (Tree* child = node->GetFirstChild(); child; child = child->GetNextSibling()) {
+        if (auto* object = dynamic_cast<DrawObject*>(child); object && !object->IsSpreadOrLayer() &&
+                                                             object->GetLabel() == label)
+            selection.Add(object);
+        CollectLabelled(child, label, selection);
+    }
+}
+} // namespace
+
+int Spread::FindObjectsByLabel(const std::wstring& label, Selection& selection)
+{
+    CollectLabelled(this, label, selection);
+    return selection.GetCount();
+}

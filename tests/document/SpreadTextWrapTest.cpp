@@ -138,3 +138,20 @@ TEST(SpreadTextWrap, ChangesReachOnlyTheFramesInvolvedUnlessAShapeMoved)
     EXPECT_EQ(masterFrame->reflows, 1);
     EXPECT_EQ(a->reflows, 2);
 }
+
+TEST(SpreadLabels, ObjectsBearingALabelAreGatheredAtAnyDepth)
+{
+    WrapDoc d;
+    d.shape->SetLabel(L"Price");
+    auto* group = new PlacedObject(CRect(0, 0, 10, 10));
+    auto* inner = new PlacedObject(CRect(0, 0, 5, 5));
+    inner->SetLabel(L"Price");
+    group->AppendChild(inner);
+    d.spread->GetTopLayer()->AppendChild(group);
+    Selection selection(&d.doc);
+    EXPECT_EQ(d.spread->FindObjectsByLabel(L"Price", selection), 2);
+    EXPECT_EQ(selection.GetObjectAt(0), d.shape);
+    EXPECT_EQ(selection.GetObjectAt(1), inner);
+    Selection none(&d.doc);
+    EXPECT_EQ(d.spread->FindObjectsByLabel(L"Total", none), 0);
+}

@@ -179,6 +179,9 @@ public:
     };
     PageCapture CapturePages(bool withNumberings, bool masters);
     void RestorePages(PageCapture& capture, bool masters);
+    // The pages with their numbering, then the masters.
+    std::unique_ptr<IPageContent> CapturePageContent() override;
+    void RebuildPages(const PageSize* size, bool portrait, IPageContent* content) override;
 
     // The page size, the layout and the orientation (the binding is not in
     // the record).

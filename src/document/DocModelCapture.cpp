@@ -2,6 +2,7 @@
 // spreads of that kind removed, and put back page by page once the new
 // arrangement has made its pages.
 #include "attributes/DetachedPageNumberFmtsArray.h"
+#include "attributes/PageNumberFormat.h"
 #include "document/DocModel.h"
 #include "document/Layer.h"
 #include "document/ObjectPositions.h"
@@ -170,4 +171,37 @@ void DocModel::RestorePages(PageCapture& capture, bool masters)
     }
     capture.objects.clear();
     m_document->OnHint(kHintPagesRemoved, nullptr);
+}
+
+namespace {
+// What a model keeps of the document's pages while the document changes model.
+struct DocModelPageContent : IPageContent {
+    DocModel::PageCapture pages;
+    DocModel::PageCapture masters;
+};
+} // namespace
+
+std::unique_ptr<IPageContent> DocModel::CapturePageContent()
+{
+    auto content = std::make_unique<DocModelPageContent>();
+    content->pages = CapturePages(true, false);
+    content->masters = CapturePages(false, true);
+    return content;
+}
+
+void DocModel::RebuildPages(const PageSize* size, bool portrait, IPageContent* content)
+{
+    if (size && size->GetSize().cx != 0 && size->GetSize().cy != 0) {
+        AssignPageSize(*size);
+        SetPortrait(portrait);
+    }
+    CreateDefaultPages();
+    if (Page* first = GetPage(0, false)) {
+        const PageNumberFormat standard;
+        first->SetNumbering(&standard);
+    }
+    if (auto* captured = dynamic_cast<DocModelPageContent*>(content)) {
+        RestorePages(captured->masters, true);
+        RestorePages(captured->pages, false);
+    }
 }

@@ -24,6 +24,12 @@ public:
     std::unique_ptr<DocModel> Clone() const override { return std::make_unique<DocModelFolding>(*this); }
 
     int GetFoldType() const { return m_foldType; }
+    // A new folding model is double-sided.
+    void SetSubKind(int foldType) override
+    {
+        m_foldType = foldType;
+        m_doubleSided = true;
+    }
     bool IsDoubleSided() const { return m_doubleSided; }
     bool IsCard() const { return m_foldType == kTopFoldCard || m_foldType == kSideFoldCard; }
     bool IsBooklet() const { return m_foldType == kSideFoldBooklet || m_foldType == kTopFoldBooklet; }

@@ -28,6 +28,7 @@ public:
     std::unique_ptr<DocModel> Clone() const override { return std::make_unique<DocModelSpecialFolding>(*this); }
 
     int GetFoldType() const { return m_foldType; }
+    void SetSubKind(int foldType) override { m_foldType = foldType; }
     bool IsKnownType() const { return m_foldType >= kSideZFold && m_foldType <= kTopMenuFold; }
     bool IsTopType() const { return m_foldType % 2 == 1; }
     CSize GetPanelSize() const;

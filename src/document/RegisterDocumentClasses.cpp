@@ -9,6 +9,7 @@
 #include "document/LayerInfo.h"
 #include "document/Layout.h"
 #include "document/LogoSpread.h"
+#include "objects/CPageHint.h"
 #include "document/Page.h"
 #include "document/PageSize.h"
 #include "document/PasteboardSpread.h"
@@ -25,6 +26,7 @@ void RegisterDocumentClasses()
     AfxClassInit(RUNTIME_CLASS(Layer));
     AfxClassInit(RUNTIME_CLASS(LayerInfo));
     AfxClassInit(RUNTIME_CLASS(Page));
+    AfxClassInit(RUNTIME_CLASS(CPageHint));
     AfxClassInit(RUNTIME_CLASS(PasteboardSpread));
     AfxClassInit(RUNTIME_CLASS(LogoSpread));
     AfxClassInit(RUNTIME_CLASS(PageSize));

@@ -3,6 +3,7 @@
 #include "attributes/WebPageProperties.h"
 #include "document/Layer.h"
 #include "document/Page.h"
+#include "objects/CPageHint.h"
 #include "document/core/IDocModel.h"
 #include "document/core/KendrelDoc.h"
 #include "document/core/PropertyBagHelpers.h"
@@ -52,6 +53,10 @@ Spread::Spread(const Spread& other)
     m_pages.reserve(other.m_pages.size());
     for (const auto& page : other.m_pages)
         m_pages.push_back(std::make_unique<Page>(*page));
+    for (const auto& hint : other.m_pageHints) {
+        m_pageHints.push_back(hint->Clone());
+        m_pageHints.back()->SetOwner(this);
+    }
 }
 
 Spread::~Spread()
@@ -203,7 +208,7 @@ void Spread::Serialize(CArchive& ar)
     int schema = kSchema;
     OCFF::SerializeSchema(ar, schema);
     // Records of the older form come only from documents this program cannot read.
-    if (schema != kSchema)
+    if (schema != kSchema && schema != 9)
         ar.ThrowArchive(CArchiveException::badSchema);
     if (ar.IsLoading())
         RemoveAllLayers();
@@ -231,6 +236,10 @@ void Spread::Serialize(CArchive& ar)
     OCFF::Serialize(ar, m_legacyText);
     OCFF::Serialize(ar, m_includeByDefault);
     OCFF::Serialize(ar, m_masterSpreadName);
+    if (schema >= 10)
+        SerializePageHints(ar);
+    else if (ar.IsLoading())
+        m_pageHints.clear();
     if (ar.IsLoading()) {
         if (m_pages.empty())
             m_pages.push_back(std::make_unique<Page>());
@@ -265,6 +274,7 @@ bool Spread::GetProperties(IClassProperty* bag) const
     if (!m_masterSpreadName.empty() || bag->GetSaveDefaults())
         PropWriteString(bag, L"MasterSpreadName", m_masterSpreadName);
     PropWriteBoolAlways(bag, L"SavedWithMasterLayers", true);
+    WritePageHints(bag);
     return true;
 }
 
@@ -285,6 +295,8 @@ bool Spread::SetProperties(IClassProperty* bag)
     if (!savedWithMasterLayers)
         ConvertPrimaryLayerMaster();
     UpdateFixedPorts();
+    // A note that does not read back is dropped; the spread still loads.
+    ReadPageHints(bag);
     return true;
 }
 

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+class CPageHint;
+class IWrapFrame;
+class Selection;
 class Layer;
 class LayerInfo;
 class Page;
@@ -47,8 +50,9 @@ public:
     // (with their guides and masters), then the pages, the web page
     // properties, the legacy text, the include flag and the master name.
     // Schemas 0 to 8 read as the older form: the bottom layer's objects lie
-    // in the spread itself and its guides follow the pages.
-    static constexpr int kSchema = 9;
+    // in the spread itself and its guides follow the pages. Schema 10 adds
+    // the page hints (a count, then each hint) after the master name.
+    static constexpr int kSchema = 10;
     void Serialize(CArchive& ar) override;
     // The layers and objects, then "Pages", "WebPageProperties",
     // "IncludeByDefault", "MasterSpreadName" and "SavedWithMasterLayers".
@@ -204,10 +208,48 @@ public:
     // The number of the spread's first page; -1 without document or model.
     int GetFirstPageNumber() const;
 
+    // --- Page hints: notes pinned on the pages, owned by the spread. Each
+    // change but a silent add sends hint 0 to the document ---
+    void AddPageHint(std::unique_ptr<CPageHint> hint, bool notify);
+    // Takes the hint out undeleted (the caller owns it); null when absent.
+    std::unique_ptr<CPageHint> RemovePageHint(const CPageHint* hint);
+    void DeletePageHint(int position);
+    // The new hint takes the old one's place (appended when the old one is
+    // absent); the old one is handed back.
+    std::unique_ptr<CPageHint> ReplacePageHint(const CPageHint* oldHint, std::unique_ptr<CPageHint> newHint);
+    void DeleteAllPageHints();
+    // The count when absent.
+    int IndexOfPageHint(const CPageHint* hint) const;
+    // Throws std::out_of_range for a position out of range.
+    CPageHint* GetPageHint(int position) const;
+    int GetPageHintCount() const { return static_cast<int>(m_pageHints.size()); }
+    void DrawPageHints(OrvelGDI::CRenderContext& rc) const;
+
+    // --- Text wrap: which objects the text frames flow around, the masters
+    // under each frame's page included ---
+    // Every frame of the spread (all, or no list), else the listed frames,
+    // takes the spread's wrap shapes and its page's master shapes, and is
+    // composed again. A master passes a full update on to the page spreads
+    // that show it.
+    void UpdateTextWrap(bool all, const std::vector<IWrapFrame*>* frames);
+    // Only the frames inside the object unless a wrap shape is among it.
+    void UpdateTextWrapForObject(DrawObject* object);
+    // The same for the objects of the selection on this spread; null: all.
+    void UpdateTextWrapForSelection(const Selection* selection);
+
+    // Adds every object of the spread that bears the label to the selection;
+    // answers the selection's size.
+    int FindObjectsByLabel(const std::wstring& label, Selection& selection);
+
 private:
     void ReadPages(IClassProperty* bag);
     void SerializeOlderLayers(CArchive& ar, bool loading);
     void GiveLayersPageSlots();
+    void NotifyPageHints() const;
+    void SerializePageHints(CArchive& ar);
+    void WritePageHints(IClassProperty* bag) const;
+    // False when an entry was not a page hint.
+    bool ReadPageHints(IClassProperty* bag);
 
     KendrelDoc* m_document = nullptr; // not owned
     std::vector<std::unique_ptr<Page>> m_pages;
@@ -221,4 +263,5 @@ private:
     bool m_includeByDefault = true;
     std::array<uint64_t, 2> m_identifier{};
     std::wstring m_masterSpreadName;
+    std::vector<std::unique_ptr<CPageHint>> m_pageHints;
 };

@@ -3,6 +3,9 @@
 #include "document/Page.h"
 #include "document/RegisterDocumentClasses.h"
 #include "document/Spread.h"
+#include "document/core/IHintHandler.h"
+#include "document/core/KendrelDoc.h"
+#include "objects/CPageHint.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
 #include "platform/common/props/OCClassPropertySession.h"
@@ -35,6 +38,15 @@ struct TwoPageSpread {
         spread.GetWebPageProperties().SetSearchEngineFlags(0x33);
         spread.SetIncludeByDefault(false);
         spread.SetMasterSpreadName(L"Inner");
+        for (int type : {2, 5}) {
+            auto hint = std::make_unique<CPageHint>();
+            hint->SetType(type);
+            hint->SetTitle(L"Note " + std::to_wstring(type));
+            hint->SetText(L"Check the photo");
+            hint->SetPosition(CPoint(1000 * type, 2000));
+            hint->SetSelection(CPoint(7, 8));
+            spread.AddPageHint(std::move(hint), false);
+        }
     }
     // What a reader must find again.
     void Check(Spread& read, Spread* readMaster) const
@@ -56,6 +68,18 @@ struct TwoPageSpread {
         EXPECT_EQ(read.GetWebPageProperties().GetSearchEngineFlags(), 0x33u);
         EXPECT_FALSE(read.GetIncludeByDefault());
         EXPECT_TRUE(read.IsSameAs(spread, WebPageProperties::kComparePageName));
+        ASSERT_EQ(read.GetPageHintCount(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const CPageHint& a = *spread.GetPageHint(i);
+            const CPageHint& b = *read.GetPageHint(i);
+            EXPECT_EQ(b.GetOwner(), &read);
+            EXPECT_EQ(b.GetType(), a.GetType());
+            EXPECT_EQ(b.GetTitle(), a.GetTitle());
+            EXPECT_EQ(b.GetText(), a.GetText());
+            EXPECT_EQ(b.GetPosition(), a.GetPosition());
+            EXPECT_EQ(b.GetSelection(), a.GetSelection());
+            EXPECT_EQ(b.GetModified(), a.GetModified());
+        }
     }
 
     Spread master;
@@ -169,4 +193,74 @@ TEST(SpreadRecord, CopiesHaveTheirOwnIdentityAndCompareByMasterNameOnlyWhenAsked
     copy->SetMasterSpreadName(L"INNER");
     EXPECT_FALSE(copy->IsSameAs(source.spread, WebPageProperties::kComparePageName | DrawObject::SAME_NO_CHILDREN));
     EXPECT_TRUE(copy->IsSameAs(source.spread, DrawObject::SAME_NO_CHILDREN));
+}
+
+TEST(SpreadPageHints, ListChangesKeepOrderAndTellTheDocument)
+{
+    RegisterDocumentClasses();
+    KendrelDoc doc;
+    struct Log : IHintHandler {
+        void OnUpdateHint(int hint, CObject*) override { hints.push_back(hint); }
+        std::vector<int> hints;
+    } log;
+    doc.AddHintHandler(&log);
+    Spread spread(&doc, 0);
+    std::vector<CPageHint*> made;
+    for (int i = 0; i < 3; ++i) {
+        auto hint = std::make_unique<CPageHint>();
+        made.push_back(hint.get());
+        spread.AddPageHint(std::move(hint), i != 0);
+    }
+    EXPECT_EQ(log.hints, (std::vector<int>{0, 0})) << "a silent add sends nothing";
+    auto replacement = std::make_unique<CPageHint>();
+    CPageHint* newer = replacement.get();
+    std::unique_ptr<CPageHint> old = spread.ReplacePageHint(made[1], std::move(replacement));
+    EXPECT_EQ(old.get(), made[1]);
+    EXPECT_EQ(spread.GetPageHint(0), made[0]);
+    EXPECT_EQ(spread.GetPageHint(1), newer);
+    EXPECT_EQ(spread.GetPageHint(2), made[2]);
+    EXPECT_EQ(newer->GetOwner(), &spread);
+    EXPECT_EQ(spread.IndexOfPageHint(old.get()), 3) << "the count when absent";
+    EXPECT_EQ(spread.RemovePageHint(old.get()), nullptr);
+    std::unique_ptr<CPageHint> taken = spread.RemovePageHint(made[0]);
+    EXPECT_EQ(taken.get(), made[0]);
+    EXPECT_THROW(spread.GetPageHint(2), std::out_of_range);
+    spread.DeletePageHint(spread.IndexOfPageHint(newer));
+    EXPECT_EQ(spread.GetPageHintCount(), 1);
+    spread.DeleteAllPageHints();
+    EXPECT_EQ(spread.GetPageHintCount(), 0);
+    EXPECT_EQ(log.hints.size(), 6u);
+    doc.RemoveHintHandler(&log);
+
+    // Types: a new type changes the icon, -1 changes nothing.
+    CPageHint hint;
+    hint.SetType(3);
+    EXPECT_EQ(hint.GetIconId(), 21146u);
+    hint.SetType(-1);
+    EXPECT_EQ(hint.GetType(), 3);
+    EXPECT_EQ(CPageHint::GetTypeIcon(42), 21153u);
+    EXPECT_EQ(CPageHint::GetTypeName(2), L"Post It");
+    EXPECT_EQ(CPageHint::GetTypeName(9), L"");
+}
+
+TEST(SpreadPageHints, AnEntryOfAnotherClassIsSkippedOnRead)
+{
+    TwoPageSpread source;
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* root = session->CreateProperty(L"Doc");
+    ASSERT_TRUE(root->AddProperty(L"Page")->WriteObject("Spread", &source.spread));
+    // A page where a note belongs, between the two notes.
+    IClassProperty* list = root->GetChild(L"Page")->GetChild(L"PageHints");
+    ASSERT_NE(list, nullptr);
+    Page stray;
+    ASSERT_TRUE(list->AddProperty(IClassProperty::ITEM_TAG)->WriteObject("Page", &stray));
+    session->ResetObjectTable();
+
+    IPropHandler* handler = nullptr;
+    int error = 0;
+    ASSERT_TRUE(root->GetChild(L"Page")->ReadObject(handler, nullptr, error));
+    std::unique_ptr<Spread> read(dynamic_cast<Spread*>(handler));
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->GetPageHintCount(), 2) << "the notes read, the stray entry dropped";
+    EXPECT_EQ(read->GetPageHint(1)->GetTitle(), L"Note 5");
 }

@@ -2,9 +2,19 @@
 // The document's page model as the document holds it: how the pages of the
 // document map onto its spreads. Page indices are document-wide and 0-based;
 // master pages are counted over the master spreads alone.
+#include <memory>
+
 class DrawObject;
 class KendrelDoc;
+class PageSize;
 class Spread;
+
+// The content of a model's pages and master pages, held page-relative while
+// the document changes its model; only the model that made it reads it.
+class IPageContent {
+public:
+    virtual ~IPageContent() = default;
+};
 
 class IDocModel {
 public:
@@ -27,4 +37,17 @@ public:
     // Gives a document without pages the model's default spreads (a new or
     // emptied document).
     virtual void BuildDefaultSpreads() {}
+
+    // --- Change of model (the document builds the new one by class name) ---
+    // The fold type of the folding models; the others have no sub-kind.
+    virtual void SetSubKind(int /*subKind*/) {}
+    // Takes every page's and master page's objects off their pages (the
+    // spreads go); null when the model keeps nothing.
+    virtual std::unique_ptr<IPageContent> CapturePageContent() { return nullptr; }
+    // The model's default pages, at the size and orientation when a size is
+    // given, then the captured masters and pages put back on them.
+    virtual void RebuildPages(const PageSize* /*size*/, bool /*portrait*/, IPageContent* /*content*/)
+    {
+        BuildDefaultSpreads();
+    }
 };

@@ -35,6 +35,7 @@ class OCCompressionArchive;
 class OCCmdStack;
 class DrawObject;
 class IDocModel;
+class PageSize;
 class IPropSession;
 class IHintHandler;
 class ISpread;
@@ -387,6 +388,16 @@ public:
     // The page model; null when none could be made.
     IDocModel* GetDocModel() const override { return m_docModel.get(); }
     void SetDocModel(std::unique_ptr<IDocModel> model);
+    // Replaces the page model (kind 1 single, 2 multiple, 3 folding, 4
+    // special folding; the sub-kind is the fold type) and moves every page's
+    // and master page's content onto the new model's pages. Nothing happens
+    // when the kind and sub-kind are the current ones unless forced. A null
+    // size keeps the new model's default size.
+    void ChangeDocModel(int kind, int subKind, const PageSize* size, bool portrait, bool force);
+    // The same at the default page size, portrait.
+    void ChangePageSize(int kind, int subKind) { ChangeDocModel(kind, subKind, nullptr, true, false); }
+    int GetModelType() const { return m_modelType; }
+    int GetModelSubType() const { return m_modelSubType; }
 
     // Handlers are not owned; each must be removed before it dies.
     void AddHintHandler(IHintHandler* handler);

@@ -7,6 +7,8 @@
 #include "platform/print/CDocPrintInfoBase.h"
 #include "platform/print/OCPrinter.h"
 
+#include <algorithm>
+#include <map>
 #include <utility>
 
 BasePaginate::BasePaginate(OCPrinter& printer, KendrelDoc* document, OrvelGDI::CDocPrintInfoBase& settings,
@@ -131,4 +133,47 @@ void BasePaginate::AddSheet(PlacementArray placements, MarkArray marks, bool kee
         m_sheets.push_back(std::move(placements));
     if (!marks.empty())
         m_marks.push_back(std::move(marks));
+}
+
+int BasePaginate::GroupedCount(const DocModel* model, const std::vector<int>& pages)
+{
+    return static_cast<int>(GroupPages(model, pages).size());
+}
+
+std::vector<std::vector<int>> BasePaginate::GroupPages(const DocModel* model, const std::vector<int>& pages)
+{
+    std::vector<std::vector<int>> groups;
+    int position = -1;
+    for (int page : pages) {
+        const int side = model ? model->GetDisplayPagePosition(page) : -1;
+        if (side == -1)
+            continue;
+        if (groups.empty() || side != position || page <= groups.back().back())
+            groups.emplace_back();
+        groups.back().push_back(page);
+        position = side;
+    }
+    return groups;
+}
+
+std::vector<int> BasePaginate::CompactedList(const DocModel* model, const std::vector<int>& pages)
+{
+    std::map<int, int> seen; // page index to the print side it was last seen with
+    std::vector<int> sides;
+    for (int page : pages) {
+        const int position = model ? model->GetDisplayPagePosition(page) : -1;
+        if (position == -1)
+            continue;
+        if (!seen.contains(page)) {
+            const bool held = std::any_of(seen.begin(), seen.end(), [&](const auto& e) { return e.second == position; });
+            if (!held)
+                sides.push_back(position);
+            seen[page] = position;
+        } else {
+            std::erase_if(seen, [&](const auto& e) { return e.second == position; });
+            seen[page] = position;
+            sides.push_back(position);
+        }
+    }
+    return sides;
 }

@@ -38,6 +38,8 @@ public:
     // The 1-based pages on a sheet.
     int GetSheetPageRange(int sheet, int& first, int& last) const;
     bool Fits() const { return m_fits; }
+    // The sheets are laid out turned a quarter (landscape on portrait paper).
+    bool IsRotated() const { return m_rotated; }
     const PlacementArray* GetSheetPlacements(int sheet) const;
     int GetSheetCount() const { return static_cast<int>(m_sheets.size()); }
     CSize GetPaperSize() const;
@@ -56,6 +58,16 @@ public:
     virtual bool HasSeveralPerSheet() const { return false; }
     // 0 when nothing fits and strict is set.
     virtual int Fit(bool strict) = 0;
+
+    // A list of page indices as printing reads it, the pages with no print
+    // side skipped: the number of cells a grouped print needs, and the
+    // print sides an ungrouped print visits (one page per side, in
+    // first-seen order, starting over when a page repeats).
+    static int GroupedCount(const DocModel* model, const std::vector<int>& pages);
+    // The groups of a grouped print in order: a printable page and the pages
+    // after it on the same print side while their indices rise.
+    static std::vector<std::vector<int>> GroupPages(const DocModel* model, const std::vector<int>& pages);
+    static std::vector<int> CompactedList(const DocModel* model, const std::vector<int>& pages);
 
 protected:
     // The page at the origin, grown by the bleed when it is on.

@@ -164,3 +164,52 @@ int PaginateFull::Paginate(bool records)
     }
     return total;
 }
+
+int PaginateFull::PaginateRange(const std::vector<int>& pages, bool grouped, bool records)
+{
+    ClearSheets();
+    Fit(false);
+    const int cells = m_columns * m_rows;
+    const std::vector<int> sides = grouped ? std::vector<int>() : CompactedList(m_model, pages);
+    const std::vector<std::vector<int>> groups = grouped ? GroupPages(m_model, pages) : std::vector<std::vector<int>>();
+    const int items = grouped ? static_cast<int>(groups.size()) : static_cast<int>(sides.size());
+    const int copies = m_document && records ? m_settings.GetDbNumEntriesToPrint() : 1;
+    const int total = items * copies;
+    if (cells <= 0 || total <= 0 || !m_model)
+        return 0;
+    const int sheets = (total + cells - 1) / cells;
+    const uint16_t edges = m_settings.CropOnAll() ? OrvelUiGdi::CCropMark::kAll : 0;
+    const bool bleed = m_settings.GetCurrentBleed() != 0;
+    const CRect page = PageRect();
+    const CRect bleedPage = PageRectWithBleed();
+
+    int item = 0;
+    for (int sheet = 0; sheet < sheets; ++sheet) {
+        PlacementArray placements;
+        MarkArray marks;
+        for (int r = 0; r < m_rows && item < total; ++r)
+            for (int c = 0; c < m_columns && item < total; ++c, ++item) {
+                O2DLtGeneral cell = m_sheetTransform;
+                cell.Combine(O2DLtTranslate(c * (m_cellWidth + m_hgap), r * (m_cellHeight + m_vgap)));
+                std::vector<Placement> list;
+                if (grouped)
+                    for (int p : groups[item % items])
+                        m_model->GetPagePlacementsOf(list, p, bleed);
+                else
+                    m_model->GetPagePlacements(list, sides[item % items], bleed);
+                const int record = m_settings.GetDbRecordID((item / items) % copies);
+                for (Placement& p : list) {
+                    p.SetRecordID(record);
+                    p.Transform(cell);
+                    placements.push_back(p);
+                }
+                marks.emplace_back(page, bleedPage, cell,
+                                   m_settings.CropOnEdge() ? EdgeSet(sheet, c, r, total, m_columns, m_rows) : edges,
+                                   m_settings.GetCropSize(), m_settings.GetCropGap());
+            }
+        if (placements.empty())
+            continue; // an empty sheet and its marks are dropped
+        AddSheet(std::move(placements), std::move(marks), true);
+    }
+    return total;
+}

@@ -14,6 +14,9 @@ public:
 
     int Fit(bool strict) override;
     int Paginate(bool records) override;
+    // The listed pages only, one cell each; grouped, the pages that share a
+    // print side in increasing order share a cell.
+    int PaginateRange(const std::vector<int>& pages, bool grouped, bool records) override;
     int GetSheetGrid(int& rows, int& columns) const override
     {
         rows = m_rows;

@@ -159,7 +159,37 @@ int PaginateMultiple::Paginate(bool records)
 {
     ClearSheets();
     Fit(false);
-    const int pages = std::max(m_pageCount, 1);
+    const bool bleed = m_settings.GetCurrentBleed() != 0;
+    return Impose(records, m_pageCount, [&](std::vector<Placement>& list, int page) {
+        m_model->GetPagePlacements(list, page, bleed);
+    });
+}
+
+int PaginateMultiple::PaginateRange(const std::vector<int>& list, bool grouped, bool records)
+{
+    ClearSheets();
+    if (list.empty())
+        return 0;
+    Fit(false);
+    const bool bleed = m_settings.GetCurrentBleed() != 0;
+    const std::vector<int> sides = grouped ? std::vector<int>() : CompactedList(m_model, list);
+    const std::vector<std::vector<int>> groups = grouped ? GroupPages(m_model, list) : std::vector<std::vector<int>>();
+    const int items = grouped ? static_cast<int>(groups.size()) : static_cast<int>(sides.size());
+    if (items == 0)
+        return 0;
+    return Impose(records, items, [&](std::vector<Placement>& placements, int item) {
+        if (grouped)
+            for (int page : groups[item])
+                m_model->GetPagePlacementsOf(placements, page, bleed);
+        else
+            m_model->GetPagePlacements(placements, sides[item], bleed);
+    });
+}
+
+int PaginateMultiple::Impose(bool records, int pageCount,
+                             const std::function<void(std::vector<Placement>&, int)>& fetch)
+{
+    const int pages = std::max(pageCount, 1);
     const int blanks = std::max(0, m_settings.Get_InsertedBlanks());
     const int grid = m_columns * m_rows;
     const int perSheet = std::max(m_cellsPerSheet, 1);
@@ -190,7 +220,6 @@ int PaginateMultiple::Paginate(bool records)
         }
     }
     const uint16_t edges = m_settings.CropOnAll() ? OrvelUiGdi::CCropMark::kAll : 0;
-    const bool bleed = m_settings.GetCurrentBleed() != 0;
     const CRect page = PageRect();
     const CRect bleedPage = PageRectWithBleed();
     int item = -blanks;
@@ -207,7 +236,7 @@ int PaginateMultiple::Paginate(bool records)
                 if (item >= 0 && m_model) {
                     if (item % repeat == 0) {
                         current.clear();
-                        m_model->GetPagePlacements(current, (item / repeat) % pages, bleed);
+                        fetch(current, (item / repeat) % pages);
                     }
                     const int record = m_settings.GetDbRecordID((item / repeat / pages) % std::max(copies, 1));
                     for (Placement p : current) {

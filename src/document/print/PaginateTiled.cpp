@@ -88,6 +88,46 @@ int PaginateTiled::Paginate(bool records)
     return items;
 }
 
+int PaginateTiled::PaginateRange(const std::vector<int>& pages, bool grouped, bool records)
+{
+    ClearSheets();
+    const std::vector<std::vector<int>> groups = GroupPages(m_model, pages);
+    if (groups.empty())
+        return 0;
+    // A one-page list is fitted to its page below.
+    bool fitted = pages.size() != 1;
+    if (fitted && Fit(false) < 0)
+        return 0;
+    const int count = static_cast<int>(groups.size());
+    const int items = count * (records ? m_settings.GetDbNumEntriesToPrint() : 1);
+    const bool bleed = m_settings.GetCurrentBleed() != 0;
+    for (int i = 0; i < items; ++i) {
+        const std::vector<int>& group = groups[i % count];
+        PlacementArray list;
+        if (grouped)
+            for (int page : group)
+                m_model->GetPagePlacementsOf(list, page, bleed);
+        else
+            m_model->GetPagePlacements(list, m_model->GetDisplayPagePosition(group.front()), bleed);
+        if (list.size() == 1) {
+            m_pageWidth = list.front().GetRect().Width();
+            m_pageHeight = list.front().GetRect().Height();
+            fitted = false;
+        }
+        if (list.empty())
+            continue;
+        if (!fitted) {
+            if (Fit(false) < 0) {
+                ClearSheets();
+                return 0;
+            }
+            fitted = true;
+        }
+        Tile(list, m_settings.GetDbRecordID(i / count));
+    }
+    return items;
+}
+
 void PaginateTiled::Tile(const PlacementArray& placements, int record)
 {
     const int32_t stepX = m_overlapX - m_paperWidth, stepY = m_overlapY - m_paperHeight;

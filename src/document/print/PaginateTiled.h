@@ -14,6 +14,9 @@ public:
     // -1 when the overlap leaves no room on the paper.
     int Fit(bool strict) override;
     int Paginate(bool records) override;
+    // Each print-side group of the list tiled in turn; a lone page sets the
+    // size the tiles cover. 0 when the overlap leaves no room.
+    int PaginateRange(const std::vector<int>& pages, bool grouped, bool records) override;
     // Rows first.
     int GetSheetGrid(int& rows, int& columns) const override
     {

@@ -3,6 +3,11 @@
 // implements it; without a view the engine places and converts all the same.
 #include "platform/geometry/CRect.h"
 
+#include <cstdint>
+
+class Layer;
+class Spread;
+
 class ITileView {
 public:
     virtual ~ITileView() = default;
@@ -15,4 +20,11 @@ public:
     virtual CRect GetClientRectUnzoomed() const = 0;
     // The page manager, modal; true when it closed with OK.
     virtual bool RunPageManager(bool masters) = 0;
+    // The layer new objects go to on a spread; null lets the engine take
+    // the spread's first layer.
+    virtual Layer* GetCurrentLayer(Spread* /*spread*/) const { return nullptr; }
+    // Marks a pasteboard area for repainting.
+    virtual void InvalidateArea(const CRect& /*area*/) {}
+    // The desktop's workspace colour, 0xRRGGBB.
+    virtual uint32_t GetWorkspaceColour() const { return 0xABABAB; }
 };

@@ -8,6 +8,7 @@
 #include "document/core/AppSettingsSource.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CGDIBrush.h"
+#include "platform/graphics/CGDIPen.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CRenderContext.h"
 
@@ -28,6 +29,35 @@ void SpreadPainter::DrawGuides(CRenderContext& rc, Spread& spread)
             l->GetGuides(false).Draw(rc, area);
             l->GetGuides(true).Draw(rc, area);
         }
+}
+
+void SpreadPainter::DrawBleedArea(CRenderContext& rc, Spread& spread, bool cleanDesign)
+{
+    const CRect p = spread.GetPagesRect();
+    const CRect q = spread.GetPagesBleedRect();
+    if (p == q || p.IsRectEmpty())
+        return;
+    const O2DDblPoint frame[] = {{double(q.left), double(q.top)},    {double(q.right), double(q.top)},
+                                 {double(q.right), double(q.bottom)}, {double(q.left), double(q.bottom)},
+                                 {double(p.left), double(p.top)},    {double(p.right), double(p.top)},
+                                 {double(p.right), double(p.bottom)}, {double(p.left), double(p.bottom)}};
+    const size_t counts[] = {4, 4};
+    const FillMode old = rc.SetPolyFillMode(FillMode::Alternate);
+    // 75% transparent white.
+    rc.PushBrush(CGDIBrush(CRGBColour(0xFFFFFF), 64));
+    rc.PolyPolygon(frame, counts, 2);
+    rc.PopBrush();
+    rc.SetPolyFillMode(old);
+    if (cleanDesign)
+        return;
+    const O2DDblPoint trims[] = {{double(q.left), double(p.top)},    {double(q.right), double(p.top)},
+                                 {double(q.left), double(p.bottom)}, {double(q.right), double(p.bottom)},
+                                 {double(p.left), double(q.top)},    {double(p.left), double(q.bottom)},
+                                 {double(p.right), double(q.top)},   {double(p.right), double(q.bottom)}};
+    const size_t lines[] = {2, 2, 2, 2};
+    rc.PushPen(CGDIPen(CRGBColour(0xFF8000), 2 * rc.OneLogicalPixel()));
+    rc.PolyPolyline(trims, lines, 4);
+    rc.PopPen();
 }
 
 void SpreadPainter::Paint(CRenderContext& rc, const TileEngine& engine, Spread& spread, bool withBleed,
@@ -52,9 +82,13 @@ void SpreadPainter::Paint(CRenderContext& rc, const TileEngine& engine, Spread& 
         rc.PushClipRect(clip->left, clip->top, clip->right, clip->bottom);
     if (!cropPreview && guides && guidesToBack)
         DrawGuides(rc, spread);
+    if (withBleed && guidesToBack)
+        DrawBleedArea(rc, spread, engine.CleanDesign());
     MasterPageDraw::DrawMasterLayers(rc, spread.GetDocument(), spread, nullptr);
     if (!cropPreview && guides && !guidesToBack)
         DrawGuides(rc, spread);
+    if (withBleed && !guidesToBack)
+        DrawBleedArea(rc, spread, engine.CleanDesign());
     if (clip)
         rc.PopClipArea();
 }

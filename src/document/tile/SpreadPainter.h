@@ -16,7 +16,9 @@ public:
     // (spread coordinates) everything after the paper stays inside it.
     static void Paint(OrvelGDI::CRenderContext& rc, const TileEngine& engine, Spread& spread, bool withBleed,
                       const CRect* clip = nullptr);
-
-private:
+    // The bleed around the pages veiled in white, with the trim lines along
+    // the page edges unless the design is shown clean.
+    static void DrawBleedArea(OrvelGDI::CRenderContext& rc, Spread& spread, bool cleanDesign);
+    // The pages' margin and grid guides and the visible layers' ruler guides.
     static void DrawGuides(OrvelGDI::CRenderContext& rc, Spread& spread);
 };

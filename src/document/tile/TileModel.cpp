@@ -197,3 +197,62 @@ int TileModel::GetPageNumberAtPoint(CPoint point)
     const int page = spread->GetPageIndexAtPoint(point, false);
     return page < 0 ? -1 : model->GetFirstPageOfSpread(spread) + page;
 }
+
+void TileModel::CollectHits(Spread& spread, const std::function<bool(DrawObject&)>& hit,
+                            std::vector<DrawObject*>& hits)
+{
+    std::vector<Layer*> layers;
+    for (Layer* l = spread.GetFirstLayer(); l; l = spread.GetNextLayer(l))
+        if (!l->GetInfo() || l->GetInfo()->IsVisible())
+            layers.push_back(l);
+    for (auto l = layers.rbegin(); l != layers.rend(); ++l) {
+        std::vector<DrawObject*> objects;
+        for (Tree* c = (*l)->GetFirstChild(); c; c = c->GetNextSibling())
+            if (auto* object = dynamic_cast<DrawObject*>(c))
+                objects.push_back(object);
+        for (auto o = objects.rbegin(); o != objects.rend(); ++o)
+            if (hit(**o))
+                hits.push_back(*o);
+    }
+}
+
+bool TileModel::HitTestPoint(std::vector<DrawObject*>& hits, CPoint point, int32_t tolerance)
+{
+    auto test = [&](Spread& spread, CPoint onSpread) {
+        CollectHits(
+            spread,
+            [&](DrawObject& object) {
+                const CPoint local = object.GetTotalTransform().GetInverse().Applied(onSpread);
+                return object.HitTest(local.x, local.y, tolerance, false);
+            },
+            hits);
+    };
+    const int index = GetSpreadIndexAtPoint(point);
+    if (Spread* spread = index >= 0 ? GetSpread(index) : nullptr)
+        test(*spread, GetSpreadTransform(index).GetInverse().Applied(point));
+    KendrelDoc* document = GetDocument();
+    if (Spread* pasteboard = document ? document->GetModeSpread() : nullptr)
+        test(*pasteboard, point);
+    return !hits.empty();
+}
+
+bool TileModel::HitTestRect(std::vector<DrawObject*>& hits, const CRect& rect)
+{
+    auto test = [&](Spread& spread, const CRect& onSpread) {
+        CollectHits(
+            spread,
+            [&](DrawObject& object) {
+                const CRect bounds = object.GetSpreadBounds();
+                return onSpread.PtInRect(bounds.TopLeft()) && bounds.right <= onSpread.right &&
+                       bounds.bottom <= onSpread.bottom;
+            },
+            hits);
+    };
+    for (int i = 0; i < GetSpreadCount(); ++i)
+        if (Spread* spread = GetSpread(i); spread && IsSpreadPlaced(spread))
+            test(*spread, GetSpreadTransform(i).GetInverse().Applied(rect).Normalized());
+    KendrelDoc* document = GetDocument();
+    if (Spread* pasteboard = document ? document->GetModeSpread() : nullptr)
+        test(*pasteboard, rect);
+    return !hits.empty();
+}

@@ -6,12 +6,16 @@
 #include "platform/geometry/CRect.h"
 #include "platform/geometry/O2DLtGeneral.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace OrvelGDI {
 class CRenderContext;
 }
+class CObject;
 class DocModel;
+class DrawObject;
 class KendrelDoc;
 class Spread;
 class TileEngine;
@@ -68,12 +72,26 @@ public:
     virtual void OnExtentChanged() {}
     // An index above the count is ignored; the count itself is clamped by the engine.
     virtual void ShowSpreadIndex(int index);
-    virtual void OnUpdate(int /*hint*/) {}
+    // The hint object is the document's (a selection for the selection hints).
+    virtual void OnUpdate(int /*hint*/, CObject* /*object*/) {}
+    // The container a dropped object should join; null lets the engine search.
+    virtual DrawObject* FindHostForObject(DrawObject* /*object*/) { return nullptr; }
+    // False when the engine is to draw the pasteboard.
+    virtual bool DrawPasteboardBackground(OrvelGDI::CRenderContext& /*rc*/) { return false; }
+    virtual bool OverridesPasteboard() const { return false; }
     virtual CRect GetZoomFitRect();
     // True asks the engine to refresh.
     virtual bool SetViewScale(ViewScale /*x*/, ViewScale /*y*/) { return false; }
     // The document page under a pasteboard point; -1 for none.
     virtual int GetPageNumberAtPoint(CPoint point);
+
+    // The page objects under a pasteboard point (within the tolerance, in
+    // document units) on the spread there, then on the pasteboard, topmost
+    // first; true when any was found.
+    virtual bool HitTestPoint(std::vector<DrawObject*>& hits, CPoint point, int32_t tolerance);
+    // The page objects wholly inside a pasteboard rectangle on every placed
+    // spread, then on the pasteboard.
+    virtual bool HitTestRect(std::vector<DrawObject*>& hits, const CRect& rect);
 
 protected:
     KendrelDoc* GetDocument() const;
@@ -83,6 +101,9 @@ protected:
     void Refresh();
     // A spread's rectangle: the union of its pages.
     static CRect SpreadRect(const Spread* spread);
+    // Walks the visible layers' objects, top layer and topmost object first.
+    static void CollectHits(Spread& spread, const std::function<bool(DrawObject&)>& hit,
+                            std::vector<DrawObject*>& hits);
 
     TileEngine& m_engine;
     O2DLtGeneral m_identity;

@@ -89,6 +89,18 @@ struct PrintDoc {
     DocModelMultiple* model = nullptr;
 };
 
+// Four pages to a sheet after the blank cells.
+CDocPrintInfoBase TwoByTwo(int blanks)
+{
+    CDocPrintInfoBase settings;
+    settings.printOverMode = 4;
+    settings.printOverride = 4; // n-up
+    settings.nUpX = 2;
+    settings.nUpY = 2;
+    settings.insertedBlanks = blanks;
+    return settings;
+}
+
 struct Answers : IPrintQuestions {
     bool AskYesNo(int id) override
     {
@@ -204,16 +216,60 @@ TEST(PaginateFull, CropMarksOnEdgesOnlyOutlineTheGrid)
     EXPECT_EQ((*marks)[3].GetEdges(), M::kBottom | M::kRight);
 }
 
+TEST(PaginateFull, RangesPrintTheListedPagesInTheirOrder)
+{
+    PrintDoc d(5, false);
+    OCPrinter printer(CSize(kPageWidth + 1000, kPageHeight + 1000), CRect());
+    CDocPrintInfoBase settings;
+    PaginateFull paginator(printer, &d.doc, settings);
+
+    struct Case {
+        std::vector<int> pages;
+        bool grouped;
+        std::vector<int> expected; // the page on each sheet
+    };
+    const Case cases[] = {
+        // A page past the end has no print side and is skipped; a repeat starts over.
+        {{3, 1, 9, 1, 4}, false, {3, 1, 1, 4}},
+        {{2, 2, 0}, true, {2, 2, 0}},
+        {{0, 1, 2}, true, {0, 1, 2}},
+        {{9}, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.grouped ? "grouped " : "ungrouped ") << c.pages.size() << " pages");
+        EXPECT_EQ(paginator.PaginateRange(c.pages, c.grouped, false), static_cast<int>(c.expected.size()));
+        ASSERT_EQ(paginator.GetSheetCount(), static_cast<int>(c.expected.size()));
+        for (int s = 0; s < paginator.GetSheetCount(); ++s)
+            EXPECT_EQ(d.PagesOn(paginator, s), std::vector<int>{c.expected[s]});
+    }
+
+    // Two merge records: the list runs once per record.
+    settings.records = {5, 6};
+    EXPECT_EQ(paginator.PaginateRange({0, 1}, false, true), 4);
+    ASSERT_EQ(paginator.GetSheetCount(), 4);
+    const int expectedRecords[] = {5, 5, 6, 6};
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_EQ(d.PagesOn(paginator, s), std::vector<int>{s % 2});
+        EXPECT_EQ(paginator.GetSheetPlacements(s)->front().GetRecordID(), expectedRecords[s]);
+    }
+}
+
+TEST(BasePaginate, PageListsCountGroupsAndCompactPrintSides)
+{
+    PrintDoc d(6, false);
+    EXPECT_EQ(BasePaginate::GroupedCount(d.model, {0, 1, 1, 5, 2}), 5) << "a repeated page is a group of its own";
+    EXPECT_EQ(BasePaginate::GroupedCount(d.model, {7, 8}), 0);
+    EXPECT_EQ(BasePaginate::CompactedList(d.model, {4, 0, 4, 2}), (std::vector<int>{4, 0, 4, 2}));
+    d.model->SetLeftStart(true);
+    d.model->SetFacing(true);
+    EXPECT_EQ(BasePaginate::CompactedList(d.model, {0, 1}), (std::vector<int>{1, 2})) << "sides count the left start";
+}
+
 TEST(PaginateMultiple, NUpGridStartsAfterTheInsertedBlanks)
 {
     PrintDoc d(6, false);
     OCPrinter printer(CSize(2 * kPageWidth, 2 * kPageHeight), CRect());
-    CDocPrintInfoBase settings;
-    settings.printOverMode = 4;
-    settings.printOverride = 4; // n-up
-    settings.nUpX = 2;
-    settings.nUpY = 2;
-    settings.insertedBlanks = 3;
+    CDocPrintInfoBase settings = TwoByTwo(3);
     PaginateMultiple paginator(printer, &d.doc, settings);
     EXPECT_EQ(paginator.Paginate(false), 9) << "three blanks and six pages";
     ASSERT_EQ(paginator.GetSheetCount(), 3);
@@ -222,6 +278,22 @@ TEST(PaginateMultiple, NUpGridStartsAfterTheInsertedBlanks)
               CRect(kPageWidth, kPageHeight, 2 * kPageWidth, 2 * kPageHeight));
     EXPECT_EQ(d.PagesOn(paginator, 1), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(d.PagesOn(paginator, 2), (std::vector<int>{5}));
+}
+
+TEST(PaginateMultiple, RangesFillTheGridWithTheListedPages)
+{
+    PrintDoc d(6, false);
+    OCPrinter printer(CSize(2 * kPageWidth, 2 * kPageHeight), CRect());
+    CDocPrintInfoBase settings = TwoByTwo(1);
+    PaginateMultiple paginator(printer, &d.doc, settings);
+    EXPECT_EQ(paginator.PaginateRange({5, 0, 9, 3, 2}, false, false), 5) << "a blank and four pages";
+    ASSERT_EQ(paginator.GetSheetCount(), 2);
+    EXPECT_EQ(d.PagesOn(paginator, 0), (std::vector<int>{5, 0, 3}));
+    EXPECT_EQ(d.PagesOn(paginator, 1), (std::vector<int>{2}));
+    EXPECT_EQ(paginator.PaginateRange({4, 4}, true, false), 3);
+    EXPECT_EQ(d.PagesOn(paginator, 0), (std::vector<int>{4, 4})) << "a repeat is a group of its own";
+    EXPECT_EQ(paginator.PaginateRange({}, false, false), 0);
+    EXPECT_EQ(paginator.GetSheetCount(), 0);
 }
 
 TEST(PaginateMultiple, ScaledToFitAndThumbnailsShrinkThePages)
@@ -275,6 +347,26 @@ TEST(PaginateTiled, ALargePageNeedsTheSmallestCountOfOverlappingSheets)
     settings.tileOverlap = 400 * mm;
     EXPECT_EQ(paginator.Paginate(false), 0) << "an overlap as large as the paper tiles nothing";
     EXPECT_FALSE(paginator.Fits());
+}
+
+TEST(PaginateTiled, RangesTileEachListedPageAtItsOwnSize)
+{
+    PrintDoc d(3, false);
+    d.doc.GetSpread(2)->LayoutPages(3 * kPageWidth, kPageHeight, false); // a wide last page
+    OCPrinter printer(CSize(kPageWidth + 1000, kPageHeight + 1000), CRect());
+    CDocPrintInfoBase settings;
+    PaginateTiled paginator(printer, &d.doc, settings);
+    EXPECT_EQ(paginator.PaginateRange({2, 0}, false, false), 2);
+    ASSERT_EQ(paginator.GetSheetCount(), 4) << "three sheets for the wide page, one for page 0";
+    EXPECT_EQ(d.PagesOn(paginator, 0), std::vector<int>{2});
+    EXPECT_EQ(d.PagesOn(paginator, 3), std::vector<int>{0});
+    int rows = 0, columns = 0;
+    paginator.GetSheetGrid(rows, columns);
+    EXPECT_EQ(columns, 1) << "refitted to page 0";
+    EXPECT_EQ(paginator.PaginateRange({7}, false, false), 0) << "no such page";
+    settings.tileOverlap = kPageWidth + 1000;
+    EXPECT_EQ(paginator.PaginateRange({0}, false, false), 0) << "an overlap as large as the paper";
+    EXPECT_EQ(paginator.GetSheetCount(), 0);
 }
 
 TEST(PaginateSingle, EachPageCentredOnItsOwnSheet)

@@ -1,3 +1,4 @@
+#include "TileTestSupport.h"
 #include "../DocumentTestObjects.h"
 
 #include "document/DocModelMultiple.h"
@@ -11,7 +12,11 @@
 #include "document/tile/TileEngine.h"
 #include "document/tile/TileLayout.h"
 #include "document/tile/TileTiled.h"
+#include "document/core/AppSettingsSource.h"
+#include "platform/classlib/CCmdUI.h"
+#include "platform/common/config/OCAttributesMgr.h"
 #include "platform/geometry/O2DLtScale.h"
+#include "platform/geometry/O2DLtTranslate.h"
 #include "platform/graphics/CAlphaBitmapRC.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CGDIBrush.h"
@@ -21,28 +26,11 @@
 
 #include <memory>
 
+using vt::test::FixedView;
 using vt::test::PlacedObject;
+using vt::test::TiledDoc;
 
 namespace {
-
-// A window of a fixed client area that records how it was asked to move.
-struct FixedView : ITileView {
-    void RefreshView() override { ++refreshes; }
-    CRect GetViewRect() const override { return view; }
-    void ScrollBy(int32_t dx, int32_t dy) override { view.OffsetRect(dx, dy); }
-    CRect GetClientRectUnzoomed() const override { return client; }
-    bool RunPageManager(bool masters) override
-    {
-        managerOpened = true;
-        managerForMasters = masters;
-        return false;
-    }
-    CRect client{0, 0, 2000000, 800000};
-    CRect view{0, 0, 1000000, 800000};
-    int refreshes = 0;
-    bool managerOpened = false;
-    bool managerForMasters = false;
-};
 
 // A blue box that draws itself.
 class BlueBox : public DrawObject {
@@ -63,26 +51,6 @@ public:
 
 private:
     CRect m_r;
-};
-
-struct TiledDoc {
-    explicit TiledDoc(int pages, bool facing = false)
-    {
-        RegisterDocumentClasses();
-        AfxClassInit(RUNTIME_CLASS(PasteboardSpread));
-        auto owned = std::make_unique<DocModelMultiple>();
-        model = owned.get();
-        doc.SetDocModel(std::move(owned));
-        model->SetFacing(facing);
-        model->CreateDefaultPages();
-        while (model->GetPageCount() < pages)
-            model->InsertPages(model->GetPageCount(), nullptr, doc.GetMasterSpread(0));
-        engine.Init();
-    }
-    KendrelDoc doc;
-    DocModelMultiple* model = nullptr;
-    FixedView view;
-    TileEngine engine{&doc, &view};
 };
 
 } // namespace
@@ -267,4 +235,283 @@ TEST(TileEngine, ViewsPaintPaperShadowAndObjectsWhereTheyPlaceSpreads)
         EXPECT_EQ(pixel({page.cx - 50000, page.cy - 50000}), 0xFFFFFFu) << "white paper";
         EXPECT_EQ(pixel({page.cx + 15000, page.cy + 15000}), 0u) << "the shadow beyond the corner";
     }
+}
+
+namespace {
+CCmdUI Update(TileEngine& engine, uint32_t id)
+{
+    CCmdUI ui(id);
+    ui.DoUpdate(&engine, false);
+    return ui;
+}
+} // namespace
+
+TEST(TileEngine, ViewModeCommandsKeepTheSpreadAndReturnFromMasters)
+{
+    TiledDoc d(4);
+    d.engine.DoCommand(TileEngine::kCmdMultiPage);
+    d.engine.SetCurrentPage(2);
+    EXPECT_EQ(Update(d.engine, TileEngine::kCmdMultiPage).m_check, CCmdUI::Checked);
+    EXPECT_EQ(Update(d.engine, TileEngine::kCmdNormalPage).m_check, CCmdUI::Unchecked);
+
+    // Master page and back: the multi-page view at the spread it left.
+    EXPECT_EQ(Update(d.engine, TileEngine::kCmdMasterPage).m_text, L"&Master Page");
+    EXPECT_EQ(Update(d.engine, TileEngine::kCmdMasterPage).m_enabled, true);
+    d.engine.DoCommand(TileEngine::kCmdMasterPage);
+    EXPECT_EQ(d.engine.GetViewMode(), TileEngine::kModeMasters);
+    EXPECT_EQ(d.engine.GetCurrentSpread(), d.doc.GetMasterSpread(0));
+    EXPECT_EQ(Update(d.engine, TileEngine::kCmdMasterPage).m_text, L"Page");
+    d.engine.DoCommand(TileEngine::kCmdMasterPage);
+    EXPECT_EQ(d.engine.GetViewMode(), TileEngine::kModeMultiPage);
+    EXPECT_EQ(d.engine.GetCurrentIndex(), 2);
+
+    // Normal page from a page mode keeps the spread; again does nothing.
+    d.engine.DoCommand(TileEngine::kCmdNormalPage);
+    EXPECT_EQ(d.engine.GetViewMode(), TileEngine::kModeSingle);
+    EXPECT_EQ(d.engine.GetCurrentIndex(), 2);
+    const int refreshes = d.view.refreshes;
+    d.engine.DoCommand(TileEngine::kCmdNormalPage);
+    EXPECT_EQ(d.view.refreshes, refreshes);
+
+    // From print preview it starts over at spread 0.
+    d.engine.SetViewMode(TileEngine::kModePrintPreview, -1);
+    EXPECT_EQ(d.engine.GetViewMode(), TileEngine::kModePrintPreview);
+    d.engine.DoCommand(TileEngine::kCmdNormalPage);
+    EXPECT_EQ(d.engine.GetViewMode(), TileEngine::kModeSingle);
+    EXPECT_EQ(d.engine.GetCurrentIndex(), 0);
+
+    // A spread without masters on any layer cannot go to its master.
+    Spread* spread = d.doc.GetSpread(0);
+    for (Layer* l = spread->GetFirstLayer(); l; l = spread->GetNextLayer(l))
+        for (int p = 0; p < spread->GetPageCount(); ++p)
+            l->SetPageItem(p, nullptr);
+    EXPECT_EQ(Update(d.engine, TileEngine::kCmdMasterPage).m_enabled, false);
+    d.engine.DoCommand(TileEngine::kCmdMasterPage);
+    EXPECT_EQ(d.engine.GetViewMode(), TileEngine::kModeSingle);
+}
+
+TEST(TileEngine, PageButtonsFollowTheBindingAndTheEnds)
+{
+    TiledDoc d(3);
+    struct Case {
+        int binding;
+        uint32_t id;
+        int expected;
+    };
+    // From the middle spread: where each end button goes in each binding.
+    const Case cases[] = {
+        {DocModel::kLeftToRight, TileEngine::kCmdStatusEndA, 0},
+        {DocModel::kLeftToRight, TileEngine::kCmdStatusEndB, 2},
+        {DocModel::kRightToLeft, TileEngine::kCmdStatusEndA, 2},
+        {DocModel::kRightToLeft, TileEngine::kCmdStatusEndB, 0},
+        {DocModel::kLeftToRight, TileEngine::kCmdFirstPage, 0},
+        {DocModel::kLeftToRight, TileEngine::kCmdLastPage, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "binding " << c.binding << " command " << c.id);
+        d.model->SetBinding(c.binding);
+        d.engine.SetCurrentPage(1);
+        d.engine.DoCommand(c.id);
+        EXPECT_EQ(d.engine.GetCurrentIndex(), c.expected);
+    }
+    // At the first page the backward buttons are off, the forward ones on.
+    d.model->SetBinding(DocModel::kLeftToRight);
+    d.engine.SetCurrentPage(0);
+    EXPECT_EQ(Update(d.engine, TileEngine::kCmdFirstPage).m_enabled, false);
+    EXPECT_EQ(Update(d.engine, TileEngine::kCmdPreviousPage).m_enabled, false);
+    EXPECT_EQ(Update(d.engine, TileEngine::kCmdStatusStepA).m_enabled, false);
+    EXPECT_EQ(Update(d.engine, TileEngine::kCmdStatusStepB).m_enabled, true);
+    EXPECT_EQ(Update(d.engine, TileEngine::kCmdLastPage).m_enabled, true);
+    d.model->SetBinding(DocModel::kRightToLeft);
+    EXPECT_EQ(Update(d.engine, TileEngine::kCmdStatusStepA).m_enabled, true) << "40976 steps on";
+    EXPECT_EQ(Update(d.engine, TileEngine::kCmdStatusEndA).m_enabled, true) << "40977 is the last page";
+    // Paging one by one ends at the engine without moving.
+    EXPECT_TRUE(d.engine.DoCommand(TileEngine::kCmdNextPage));
+    EXPECT_EQ(d.engine.GetCurrentIndex(), 0);
+}
+
+TEST(TileEngine, PasteboardColours)
+{
+    struct Case {
+        uint32_t workspace;
+        uint32_t base;
+    };
+    const Case cases[] = {
+        {0x808080, 0x888888}, {0x787878, 0x888888}, {0x888080, 0x888888}, // mid greys
+        {0x908080, 0x908080},                                              // red 16 away from 128
+        {0x80807F + 0x10, 0x80808F},                                      // blue too far from green
+        {0xABABAB, 0xABABAB},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TileEngine::GetPasteboardBaseColour(c.workspace), c.base) << std::hex << c.workspace;
+
+    TiledDoc d(1);
+    OCAttributesMgr settings;
+    SetAppSettingsSource(&settings);
+    d.view.workspace = 0x808080;
+    EXPECT_EQ(d.engine.GetPasteboardTopColour(false), 0x888888u) << "no custom colours: the base";
+    settings.Set(L"Pasteboard Paper Custom", true);
+    settings.Set(L"Pasteboard Paper Colour 1", 0x102030);
+    settings.Set(L"Pasteboard Paper Colour 2", 0x405060);
+    settings.Set(L"Pasteboard Paper Colour 3", 0x708090);
+    EXPECT_EQ(d.engine.GetPasteboardTopColour(false), 0x102030u);
+    EXPECT_EQ(d.engine.GetPasteboardBottomColour(false), 0x405060u);
+    EXPECT_EQ(d.engine.GetPasteboardTopColour(true), 0x102030u) << "master colours are off";
+    settings.Set(L"Pasteboard Paper Master Custom", true);
+    EXPECT_EQ(d.engine.GetPasteboardTopColour(true), 0x708090u);
+    EXPECT_EQ(d.engine.GetPasteboardBottomColour(true), 0x888888u) << "colour 4 missing: the base";
+    SetAppSettingsSource(nullptr);
+
+    // The gradient is a function of the height alone, so partial repaints meet.
+    EXPECT_EQ(TileEngine::InterpolateColour(0x000000, 0xFF80FF, 0, 100, 0), 0x000000u);
+    EXPECT_EQ(TileEngine::InterpolateColour(0x000000, 0xFF80FF, 0, 100, 100), 0xFF80FFu);
+    EXPECT_EQ(TileEngine::InterpolateColour(0x000000, 0xFF80FF, 0, 100, 50), 0x804080u);
+    EXPECT_EQ(TileEngine::InterpolateColour(0xFF0000, 0x000000, 0, 100, 50), 0x7F0000u) << "halves round away from zero";
+    EXPECT_EQ(TileEngine::InterpolateColour(0x123456, 0x654321, 10, 10, 10), 0x123456u) << "no height";
+}
+
+TEST(TileEngine, SettingsQueriesReadTheirKeysAndDefaults)
+{
+    TiledDoc d(1);
+    OCAttributesMgr settings;
+    SetAppSettingsSource(&settings);
+    EXPECT_TRUE(d.engine.ShowPageHints());
+    EXPECT_TRUE(d.engine.GuidesVisible());
+    EXPECT_TRUE(d.engine.LayoutGuidesVisible());
+    EXPECT_FALSE(d.engine.TrimPageContent());
+    settings.Set(L"Clean Design Trim Page Content", true);
+    EXPECT_FALSE(d.engine.TrimPageContent()) << "only in clean design";
+    settings.Set(L"Clean Design", true);
+    EXPECT_TRUE(d.engine.TrimPageContent());
+    EXPECT_FALSE(d.engine.GuidesVisible());
+    EXPECT_FALSE(d.engine.LayoutGuidesVisible());
+    settings.Set(L"Clean Design Layout Guides", true);
+    EXPECT_TRUE(d.engine.LayoutGuidesVisible());
+    settings.Set(L"Crop Preview", true);
+    EXPECT_FALSE(d.engine.LayoutGuidesVisible()) << "crop preview hides them all";
+    SetAppSettingsSource(nullptr);
+}
+
+TEST(TileEngine, HitTestsFindObjectsOnTheSpreadUnderThePointAndOnThePasteboard)
+{
+    TiledDoc d(3);
+    auto* onSpread1 = new PlacedObject(CRect(10000, 10000, 30000, 30000));
+    d.doc.GetSpread(1)->GetTopLayer()->AppendChild(onSpread1);
+    for (int mode : {TileEngine::kModeMultiPage, TileEngine::kModeTiled, TileEngine::kModeSingle}) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode);
+        d.engine.SetViewMode(mode, 1);
+        d.engine.SetCurrentPage(1);
+        const CPoint at = d.engine.GetObjectToViewTransform(onSpread1).Applied(CPoint(20000, 20000));
+        std::vector<DrawObject*> hits;
+        EXPECT_TRUE(d.engine.HitTestPoint(hits, at, 0));
+        EXPECT_EQ(hits, std::vector<DrawObject*>{onSpread1});
+        hits.clear();
+        const CPoint beside = d.engine.GetObjectToViewTransform(onSpread1).Applied(CPoint(60000, 20000));
+        EXPECT_FALSE(d.engine.HitTestPoint(hits, beside, 0));
+        EXPECT_TRUE(d.engine.HitTestPoint(hits, beside, 40000)) << "within the tolerance";
+        hits.clear();
+        EXPECT_TRUE(d.engine.HitTestRect(hits, d.engine.GetModel()->GetExtent()));
+        EXPECT_EQ(hits, std::vector<DrawObject*>{onSpread1});
+    }
+    // Objects parked on the pasteboard are hit where they lie.
+    Spread* pasteboard = d.doc.GetModeSpread();
+    auto* parked = new PlacedObject(CRect(-500000, 0, -400000, 100000));
+    pasteboard->GetTopLayer()->AppendChild(parked);
+    std::vector<DrawObject*> hits;
+    EXPECT_TRUE(d.engine.HitTestPoint(hits, CPoint(-450000, 50000)));
+    EXPECT_EQ(hits, std::vector<DrawObject*>{parked});
+}
+
+TEST(TileEngine, ObjectsDraggedOntoAnotherSpreadMoveThereAndStayPut)
+{
+    TiledDoc d(3);
+    d.engine.SetViewMode(TileEngine::kModeMultiPage, 0);
+    Spread* from = d.doc.GetSpread(0);
+    Spread* to = d.doc.GetSpread(2);
+    auto* object = new PlacedObject(CRect(10000, 10000, 30000, 30000));
+    from->GetTopLayer()->AppendChild(object);
+    EXPECT_EQ(d.engine.GetHostOf(object), from);
+    EXPECT_EQ(d.engine.ReparentSelection({object}), 0) << "nothing changed";
+
+    // Dragged (in spread 0's space) to where spread 2's page shows.
+    const CPoint target = d.engine.GetSpreadToViewTransform(to).Applied(CPoint(50000, 60000));
+    const CPoint source = d.engine.GetSpreadToViewTransform(from).Applied(CPoint(20000, 20000));
+    object->Transform(O2DLtTranslate(d.engine.GetViewToSpreadTransform(from).Applied(target).x - 20000,
+                                     d.engine.GetViewToSpreadTransform(from).Applied(target).y - 20000));
+    EXPECT_NE(source, target);
+    const CRect onView = d.engine.GetObjectToViewTransform(object).Applied(object->GetBBox(true)).Normalized();
+    EXPECT_EQ(d.engine.FindHostFor(object), to);
+    EXPECT_EQ(d.engine.ReparentSelection({object}), 1);
+    EXPECT_EQ(object->GetSpread(), to);
+    EXPECT_EQ(d.engine.GetObjectToViewTransform(object).Applied(object->GetBBox(true)).Normalized(), onView);
+    EXPECT_EQ(object->GetSpreadBounds(), CRect(40000, 50000, 60000, 70000));
+
+    // A locked object stays where it is.
+    auto* locked = new PlacedObject(CRect(10000, 10000, 30000, 30000));
+    from->GetTopLayer()->AppendChild(locked);
+    locked->Transform(O2DLtTranslate(d.engine.GetViewToSpreadTransform(from).Applied(target).x,
+                                     d.engine.GetViewToSpreadTransform(from).Applied(target).y));
+    locked->SetLocked(true);
+    EXPECT_EQ(d.engine.ReparentSelection({locked}), 0);
+    EXPECT_EQ(locked->GetSpread(), from);
+}
+
+TEST(TileEngine, ShownBleedIsVeiledWithTrimLinesAlongThePageEdges)
+{
+    TiledDoc d(1);
+    Layout layout;
+    layout.SetBleed(20000);
+    d.model->SetLayout(layout);
+    OCAttributesMgr settings;
+    settings.Set(L"Show Bleed", true);
+    SetAppSettingsSource(&settings);
+    Spread* spread = d.doc.GetSpread(0);
+    const CRect p = spread->GetPagesRect();
+    const CRect q = spread->GetPagesBleedRect();
+    ASSERT_NE(p, q);
+    // 1,000 units to the pixel, 50 pixels of pasteboard round the bleed.
+    OrvelGDI::CAlphaBitmapRC rc(q.Width() / 1000 + 100, q.Height() / 1000 + 100);
+    rc.Clear(0xFF808080);
+    O2DLtGeneral view = O2DLtTranslate(-q.left + 50000, -q.top + 50000);
+    view.Combine(O2DLtScale(0.001));
+    rc.SetViewTransform(view);
+    d.engine.DrawSpreads(rc);
+    auto pixel = [&](CPoint at) {
+        const CPoint px = view.Applied(at);
+        return rc.GetPixel(px.x, px.y) & 0xFFFFFF;
+    };
+    EXPECT_EQ(pixel({q.left + 5000, p.top + 30000}), 0xFFFFFFu) << "the bleed shows as paper";
+    EXPECT_EQ(pixel({q.left + 5000, p.top}), 0x0080FFu) << "a trim line in the bleed";
+    EXPECT_EQ(pixel({p.left, q.top + 5000}), 0x0080FFu);
+    EXPECT_EQ(pixel({p.left + 5000, q.top + 5000}), 0xFFFFFFu);
+    settings.Set(L"Clean Design", true);
+    rc.Clear(0xFF808080);
+    d.engine.DrawSpreads(rc);
+    EXPECT_EQ(pixel({q.left + 5000, p.top}), 0xFFFFFFu) << "no trim lines in a clean design";
+    SetAppSettingsSource(nullptr);
+}
+
+TEST(TileEngine, PasteboardGradientRunsFromTopToBottomColour)
+{
+    TiledDoc d(1);
+    OCAttributesMgr settings;
+    settings.Set(L"Pasteboard Paper Custom", true);
+    settings.Set(L"Pasteboard Paper Colour 1", 0x000000);
+    settings.Set(L"Pasteboard Paper Colour 2", 0xFF0000);
+    SetAppSettingsSource(&settings);
+    const CRect area = d.engine.GetModel()->GetExtent();
+    OrvelGDI::CAlphaBitmapRC rc(200, 200);
+    O2DLtGeneral view = O2DLtTranslate(-area.left, -area.top);
+    view.Combine(O2DLtScale(200.0 / area.Width(), 200.0 / area.Height()));
+    rc.SetViewTransform(view);
+    d.view.view = area;
+    d.engine.DrawBackground(rc);
+    const uint32_t topRed = (rc.GetPixel(10, 1) >> 16) & 0xFF;
+    const uint32_t middleRed = (rc.GetPixel(10, 100) >> 16) & 0xFF;
+    const uint32_t bottomRed = (rc.GetPixel(10, 198) >> 16) & 0xFF;
+    EXPECT_LT(topRed, 8u);
+    EXPECT_NEAR(static_cast<int>(middleRed), 128, 4);
+    EXPECT_GT(bottomRed, 247u);
+    EXPECT_EQ(rc.GetPixel(10, 100) & 0xFFFF, 0u) << "red alone";
+    SetAppSettingsSource(nullptr);
 }

@@ -1,6 +1,8 @@
 #include "app/gui/CMainFrame.h"
 
+#include "app/gui/FileCmdTarget.h"
 #include "app/gui/KendrelApp.h"
+#include "app/gui/WxPublishPrompt.h"
 #include "document/core/IDocumentPrompt.h"
 #include "document/core/KendrelDoc.h"
 #include "platform/common/OCAutoSave.h"
@@ -42,7 +44,9 @@ CMainFrame::CMainFrame(const wxString& title)
     if (const OCRegistry* user = UserRegistry())
         m_recent.ReadList(*user);
     CreateMenus();
-    m_router = std::make_unique<OUICommandRouter>(this, nullptr, kFirstCommandId, kLastCommandId);
+    m_publishPrompt = std::make_unique<WxPublishPrompt>(this);
+    m_fileCommands = std::make_unique<FileCmdTarget>([this] { return m_document.get(); }, m_publishPrompt.get());
+    m_router = std::make_unique<OUICommandRouter>(this, m_fileCommands.get(), kFirstCommandId, kLastCommandId);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnCloseWindow, this);
     m_autoSaveTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { AutoSaveTick(); });
     m_autoSaveTimer.Start(kAutoSaveTickMs);
@@ -62,6 +66,13 @@ void CMainFrame::CreateMenus()
     file->AppendSeparator();
     file->Append(wxID_SAVE, "&Save\tCtrl+S");
     file->Append(wxID_SAVEAS, "Save &As...\tCtrl+Shift+S");
+    file->AppendSeparator();
+    file->Append(FileCmdTarget::ID_PREVIEW_IN_BROWSER, "Pre&view in Browser\tCtrl+Shift+P");
+    file->Append(FileCmdTarget::ID_PUBLISH_FOLDER, "Publish to &Disk Folder...\tF5");
+    file->Append(FileCmdTarget::ID_PUBLISH_WEB, "Publish to &Web...\tCtrl+F5");
+    file->Append(FileCmdTarget::ID_QUICK_PUBLISH, "&Quick Publish to Web...\tF12");
+    file->Append(FileCmdTarget::ID_EXPORT_HTML, "&Export as HTML...");
+    file->Append(FileCmdTarget::ID_VIEW_SITE_ONLINE, "&View site online");
     file->AppendSeparator();
     m_recentMenu = new wxMenu;
     file->AppendSubMenu(m_recentMenu, "Recent &Files");
@@ -111,7 +122,7 @@ void CMainFrame::AddToRecent(const std::filesystem::path& path)
 
 void CMainFrame::SetCommandTarget(CCmdTarget* target)
 {
-    m_router->SetTarget(target);
+    m_fileCommands->SetNextCmdTarget(target);
 }
 
 void CMainFrame::BringForward()

@@ -13,6 +13,8 @@
 #include <memory>
 
 class CCmdTarget;
+class FileCmdTarget;
+class IPublishPrompt;
 class KendrelDoc;
 class OUICommandRouter;
 class wxMenu;
@@ -22,8 +24,11 @@ public:
     explicit CMainFrame(const wxString& title);
     ~CMainFrame() override;
 
-    // The first target asked for menu and tool commands (the active view's chain).
+    // The target asked for menu and tool commands after the File menu's
+    // publishing commands (the active view's chain).
     void SetCommandTarget(CCmdTarget* target);
+    // The File menu's publishing commands.
+    FileCmdTarget& GetFileCommands() { return *m_fileCommands; }
     // Shows the window above the others, as when a second start hands over.
     void BringForward();
 
@@ -56,6 +61,8 @@ private:
     void AddToRecent(const std::filesystem::path& path);
     void OnCloseWindow(wxCloseEvent& event);
 
+    std::unique_ptr<IPublishPrompt> m_publishPrompt;
+    std::unique_ptr<FileCmdTarget> m_fileCommands;
     std::unique_ptr<OUICommandRouter> m_router;
     std::unique_ptr<KendrelDoc> m_document;
     RecentFileList m_recent;

@@ -16,7 +16,9 @@
 #include "platform/raster/CFilterParams.h"
 #include "platform/raster/effects/CLayerEffects.h"
 #include "text/RegisterTextClasses.h"
+#include "web/export/resources/FileResource.h"
 #include "web/objects/video/RegisterVideoClasses.h"
+#include "web/site/files/RegisterSiteFileClasses.h"
 
 #include <mutex>
 
@@ -40,6 +42,9 @@ void RegisterAllClasses()
         RegisterSettingsClasses();
         RegisterAssetClasses();
         RegisterVideoClasses();
+        // The site's file resources and output locations.
+        RegisterResourceClasses();
+        RegisterSiteFileClasses();
         SetAppSettingsSource(&GetAppAttributesMgr());
     });
 }

@@ -162,6 +162,12 @@ public:
     bool SetProperties(IClassProperty* bag) override;
     const char* GetRuntimeClassName() const override { return "Hyperlink"; }
 
+    // The classes of the shopping-cart action and of the parameter list,
+    // registered by the e-commerce classes at start-up. Records of versions
+    // 8 to 17 hold both inline, so only then can they be read; until then
+    // such records are refused.
+    static void SetRecordClasses(const CRuntimeClass* action, const CRuntimeClass* parameters);
+
 private:
     void DropECommerce();
     void SerializeLegacyTarget(CArchive& ar, int schema);

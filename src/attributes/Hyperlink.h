@@ -138,6 +138,7 @@ public:
 
     // The output file of a file or database-field link.
     const WebOutputFile& GetOutputFile() const { return *m_outputFile; }
+    WebOutputFile& GetOutputFile() { return *m_outputFile; }
     void SetOutputFile(const WebOutputFile& file) { m_outputFile->Assign(file); }
     void SetOutputFolderPath(std::wstring savedPath) { m_outputFile->SetSavedPath(std::move(savedPath)); }
 

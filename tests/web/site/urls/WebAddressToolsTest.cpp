@@ -200,7 +200,10 @@ TEST(WebAddressTools, ABrowserGetsTheTargetAsOneArgument)
     vt::test::TempDir dir;
     const fs::path script = dir / "browser.sh";
     const fs::path record = dir / "args.txt";
-    vt::test::WriteFileBytes(script, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + record.string() + "'\n");
+    // Written aside and moved into place, so a half-written record is never read.
+    vt::test::WriteFileBytes(script, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" +
+                                         record.string() + ".tmp' && mv '" + record.string() + ".tmp' '" +
+                                         record.string() + "'\n");
     fs::permissions(script, fs::perms::owner_all);
     const std::wstring target = L"/tmp/my site/index.html; rm -rf x";
     ASSERT_TRUE(OpenInBrowser(target, OCFromPath(script) + L" --private"));

@@ -50,10 +50,12 @@ public:
     int VisitPictureObject(Visited<PictureObject> object) override;
     int VisitAnimatedGIFObject(Visited<AnimatedGIFObject> object) override;
 
+    // The file an object's link publishes, when it has one.
+    void VisitObjectLink(DrawObject* object);
+
 protected:
     // The files of one object: its picture, then its link.
     int VisitObjectFiles(DrawObject* object, bool withPicture, OrvelGDI::DocResource* resource);
-    void VisitObjectLink(DrawObject* object);
 
 private:
     int VisitWebPage(Spread* spread, bool withObjects);

@@ -1,6 +1,8 @@
 #include "web/site/walk/WebFileUpdateVisitor.h"
+#include "web/site/walk/WebHyperlinkTargetVisitor.h"
 
 #include "attributes/Hyperlink.h"
+#include "attributes/HyperlinkTarget.h"
 #include "attributes/WebExportInfo.h"
 #include "attributes/WebOutputFile.h"
 #include "attributes/WebPageProperties.h"
@@ -160,6 +162,26 @@ TEST_F(WebFileWalkTest, RenamingAFolderRewritesWhatLiesInAndBelowItOnly)
     undo.Run();
     EXPECT_EQ(pages[1]->GetWebPageProperties().GetWebSiteDirConn().GetSavedPath(), L"a/");
     EXPECT_EQ(named->GetWebExportInfo(false)->GetOutputFile().GetSavedPath(), L"a/c/");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WebFileWalkTest, FrameNamesOfLinksAreListedOnceInTheOrderMet)
+{
+    auto linkTo = [](DrawObject* object, int kind, const std::wstring& frame) {
+        Hyperlink link;
+        link.SetURL(L"https://example.org/");
+        link.SetTarget(HyperlinkTarget(kind, frame));
+        object->SetHyperlink(&link);
+    };
+    linkTo(named, HyperlinkTarget::kNamed, L"side");
+    linkTo(unnamed, HyperlinkTarget::kNew, L"ignored");
+    linkTo(fileSpot, HyperlinkTarget::kNamed, L"main");
+    linkTo(imageSpot, HyperlinkTarget::kNamed, L"side");
+    EXPECT_EQ(WebHyperlinkTargetVisitor(&doc, nullptr).GetFrameNames(), (std::vector<std::wstring>{L"side", L"main"}));
+    EXPECT_EQ(WebHyperlinkTargetVisitor(&doc, pages[1]).GetFrameNames(), (std::vector<std::wstring>{L"main", L"side"}));
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "app/gui/WxPublishPrompt.h"
 #include "app/startup/StartupRegistrations.h"
 #include "attributes/Hyperlink.h"
+#include "document/Layer.h"
+#include "document/Page.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
 #include "objects/shapes/HotSpot.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/app.h>
 #include <wx/menu.h>
 
 #include <fstream>
@@ -105,7 +108,11 @@ fs::path SaveFixtureSite(const fs::path& folder)
         next.SetPage((i + 1) % 3);
         spot->SetHyperlink(&next);
         spot->SetObjectName(L"Next");
-        doc.GetSpread(i)->AppendChild(spot);
+        Spread* page = doc.GetSpread(i);
+        if (Layer* layer = page->GetFirstLayer())
+            layer->AppendChild(spot);
+        else
+            page->AppendChild(spot);
     }
     doc.GetSiteSettings().siteName = L"Fixture site";
     const fs::path file = folder / "fixture.vtd";

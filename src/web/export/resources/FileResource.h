@@ -6,12 +6,13 @@
 // Resources read from records of schema 2 carry their output location,
 // which a resource output pair takes over.
 
+#include "attributes/WebOutputFile.h"
 #include "platform/graphics/pictures/DocResource.h"
 
 #include <cstddef>
 #include <memory>
 
-class WebOutputFile;
+
 
 class FileResource : public OrvelGDI::DocResource {
     VT_DECLARE_SERIAL(FileResource)

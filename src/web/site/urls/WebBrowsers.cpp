@@ -3,6 +3,8 @@
 #include "platform/common/OCFormatString.h"
 #include "platform/common/OCResString.h"
 #include "platform/common/OCStringConv.h"
+#include "platform/net/OCHttp.h"
+#include "platform/system/OCRegistry.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -158,4 +160,13 @@ bool OpenInBrowser(const std::wstring& target, const std::wstring& browser,
 bool OpenInDefaultBrowser(const std::string& target)
 {
     return OpenInBrowser(OCFromUtf8(target), L"");
+}
+
+bool OpenHostingPage(const OCRegistry& settings)
+{
+    const std::string address = OCToUtf8(settings.GetString(L"Websites", L"HostingURL"));
+    // A stored value must not start a local program or open a file.
+    if (!OCHttp::IsWebAddress(address))
+        return false;
+    return OpenInDefaultBrowser(address);
 }

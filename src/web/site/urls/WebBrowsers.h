@@ -23,3 +23,9 @@ void ListInstalledBrowsers(const std::vector<std::filesystem::path>& application
 bool OpenInBrowser(const std::wstring& target, const std::wstring& browser,
                    const std::function<void(const std::wstring&)>& warn = {});
 bool OpenInDefaultBrowser(const std::string& target);
+
+class OCRegistry;
+// Opens the hosting offer page ("Websites", "HostingURL" in the application
+// settings) in the default browser; false when there is none or it is not
+// a web address.
+bool OpenHostingPage(const OCRegistry& settings);

@@ -2,6 +2,7 @@
 #include "web/site/edit/WebEditCommand.h"
 
 #include "attributes/Hyperlink.h"
+#include "document/Page.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
 #include "objects/shapes/HotSpot.h"

@@ -6,6 +6,7 @@
 #include "attributes/WebExportInfo.h"
 #include "attributes/WebOutputFile.h"
 #include "attributes/WebPageProperties.h"
+#include "document/Page.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
 #include "objects/pictures/BitmapObject.h"

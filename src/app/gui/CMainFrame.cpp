@@ -10,6 +10,7 @@
 #include "platform/common/OCResString.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/system/OCAppRegistry.h"
+#include "platform/classlib/CCmdUI.h"
 #include "platform/gui/OUICommandRouter.h"
 
 #include <wx/filedlg.h>
@@ -67,12 +68,12 @@ void CMainFrame::CreateMenus()
     file->Append(wxID_SAVE, "&Save\tCtrl+S");
     file->Append(wxID_SAVEAS, "Save &As...\tCtrl+Shift+S");
     file->AppendSeparator();
-    file->Append(FileCmdTarget::ID_PREVIEW_IN_BROWSER, "Pre&view in Browser\tCtrl+Shift+P");
-    file->Append(FileCmdTarget::ID_PUBLISH_FOLDER, "Publish to &Disk Folder...\tF5");
-    file->Append(FileCmdTarget::ID_PUBLISH_WEB, "Publish to &Web...\tCtrl+F5");
-    file->Append(FileCmdTarget::ID_QUICK_PUBLISH, "&Quick Publish to Web...\tF12");
-    file->Append(FileCmdTarget::ID_EXPORT_HTML, "&Export as HTML...");
-    file->Append(FileCmdTarget::ID_VIEW_SITE_ONLINE, "&View site online");
+    AppendCommand(file, FileCmdTarget::ID_PREVIEW_IN_BROWSER, "Pre&view in Browser\tCtrl+Shift+P");
+    AppendCommand(file, FileCmdTarget::ID_PUBLISH_FOLDER, "Publish to &Disk Folder...\tF5");
+    AppendCommand(file, FileCmdTarget::ID_PUBLISH_WEB, "Publish to &Web...\tCtrl+F5");
+    AppendCommand(file, FileCmdTarget::ID_QUICK_PUBLISH, "&Quick Publish to Web...\tF12");
+    AppendCommand(file, FileCmdTarget::ID_EXPORT_HTML, "&Export as HTML...");
+    AppendCommand(file, FileCmdTarget::ID_VIEW_SITE_ONLINE, "&View site online");
     file->AppendSeparator();
     m_recentMenu = new wxMenu;
     file->AppendSubMenu(m_recentMenu, "Recent &Files");
@@ -97,6 +98,25 @@ void CMainFrame::CreateMenus()
         if (index < m_recent.GetPaths().size())
             OpenDocument(m_recent.GetPaths()[index]);
     }, wxID_FILE1, wxID_FILE1 + kMaxRecent - 1);
+}
+
+int CMainFrame::MenuIdOf(unsigned commandId)
+{
+    // Above the toolkit's stock ids (up to 5999) and below its limit.
+    constexpr int kFirstMenuId = 6000;
+    return kFirstMenuId + static_cast<int>(commandId) - kFirstCommandId;
+}
+
+void CMainFrame::AppendCommand(wxMenu* menu, unsigned commandId, const wxString& text)
+{
+    const int menuId = MenuIdOf(commandId);
+    menu->Append(menuId, text);
+    Bind(wxEVT_MENU, [this, commandId](wxCommandEvent&) { m_fileCommands->DoCommand(commandId); }, menuId);
+    Bind(wxEVT_UPDATE_UI, [this, commandId](wxUpdateUIEvent& event) {
+        CCmdUI ui(commandId);
+        ui.DoUpdate(m_fileCommands.get(), true);
+        OUICommandRouter::Apply(ui, event);
+    }, menuId);
 }
 
 void CMainFrame::RebuildRecentMenu()

@@ -29,6 +29,9 @@ public:
     void SetCommandTarget(CCmdTarget* target);
     // The File menu's publishing commands.
     FileCmdTarget& GetFileCommands() { return *m_fileCommands; }
+    // The toolkit's menu item id of a program command id: menu ids must stay
+    // below 0x7FFF, the program's commands lie above 0x8000.
+    static int MenuIdOf(unsigned commandId);
     // Shows the window above the others, as when a second start hands over.
     void BringForward();
 
@@ -57,6 +60,8 @@ public:
 
 private:
     void CreateMenus();
+    // A menu item that runs a program command through the command targets.
+    void AppendCommand(wxMenu* menu, unsigned commandId, const wxString& text);
     void RebuildRecentMenu();
     void AddToRecent(const std::filesystem::path& path);
     void OnCloseWindow(wxCloseEvent& event);

@@ -138,7 +138,7 @@ protected:
     // The menu command as the menu sends it.
     void RunMenuCommand(int id)
     {
-        wxCommandEvent event(wxEVT_MENU, id);
+        wxCommandEvent event(wxEVT_MENU, CMainFrame::MenuIdOf(static_cast<unsigned>(id)));
         event.SetEventObject(frame->GetMenuBar()->GetMenu(0));
         frame->ProcessWindowEvent(event);
     }
@@ -158,7 +158,7 @@ TEST_F(PublishCommandsTest, TheOpenedSitePublishesToAFolderFromTheFileMenu)
 {
     const fs::path document = SaveFixtureSite(temp.Path());
     ASSERT_TRUE(frame->OpenDocument(document));
-    ASSERT_NE(frame->GetMenuBar()->FindItem(FileCmdTarget::ID_PUBLISH_FOLDER), nullptr);
+    ASSERT_NE(frame->GetMenuBar()->FindItem(CMainFrame::MenuIdOf(FileCmdTarget::ID_PUBLISH_FOLDER)), nullptr);
     EXPECT_TRUE(IsEnabled(FileCmdTarget::ID_PUBLISH_FOLDER));
 
     prompt->answerFolder = temp.Path() / "out";
@@ -207,10 +207,12 @@ TEST_F(PublishCommandsTest, ThePublishButtonRunsTheKindLastChosenFromItsMenu)
     // Choosing from the menu directly leaves the button's kind alone.
     RunMenuCommand(FileCmdTarget::ID_PUBLISH_FOLDER);
     EXPECT_EQ(FileCmdTarget::GetLastPublishCommand(), unsigned(FileCmdTarget::ID_PUBLISH_WEB));
-    RunMenuCommand(FileCmdTarget::ID_PUBLISH_FOLDER_MENU);
+    // The publish button and its menu, as the tool bar sends them.
+    FileCmdTarget& commands = frame->GetFileCommands();
+    EXPECT_TRUE(commands.DoCommand(FileCmdTarget::ID_PUBLISH_FOLDER_MENU));
     EXPECT_EQ(FileCmdTarget::GetLastPublishCommand(), unsigned(FileCmdTarget::ID_PUBLISH_FOLDER));
     const int before = prompt->folderQuestions;
-    RunMenuCommand(FileCmdTarget::ID_PUBLISH_SITE);
+    EXPECT_TRUE(commands.DoCommand(FileCmdTarget::ID_PUBLISH_SITE));
     EXPECT_EQ(prompt->folderQuestions, before + 1) << "the button published to a folder";
     FileCmdTarget::SetLastPublishCommand(FileCmdTarget::ID_PUBLISH_WEB);
 }

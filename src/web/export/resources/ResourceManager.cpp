@@ -104,7 +104,7 @@ bool ResourceManager::BrowseForMissingFile(const std::filesystem::path& fileName
     const std::wstring message =
         OCFormatString(Res(1569, L"Cannot find linked resource file\n%s\nChoose new file or folder?"),
                        OCFromPath(fileName));
-    if (!Confirm(message) || !m_prompt)
+    if (!m_browseAllowed || !Confirm(message) || !m_prompt)
         return false;
     const std::wstring title =
         OCFormatString(Res(7440, L"Find a replacement for: %s"), OCFromPath(fileName.filename()));
@@ -124,7 +124,7 @@ DocResource* ResourceManager::FindResource(const std::filesystem::path& path, bo
         return nullptr;
     const std::wstring wanted = OCFromPath(path);
     for (DocResource* resource : m_resources) {
-        if (resource->GetFileName().empty() || !EqualNoCase(OCFromPath(resource->GetFileName()), wanted) ||
+        if (resource->GetFileName().empty() || OCFromPath(resource->GetFileName()) != wanted ||
             resource->IsEmbedded() != embedded || (cls && resource->GetRuntimeClass() != cls))
             continue;
         if (!embedded) {
@@ -296,18 +296,20 @@ int ResourceManager::RelinkMissingResources(bool ask)
             }
             continue;
         }
-        if (resource->ValidateLink(0) || resource->LocateResource({}))
+        if (resource->ValidateLink(0))
             continue;
-        std::filesystem::path found;
-        if (LocateInResourceImageFolders(file, found) || (ask && BrowseForMissingFile(file, found))) {
-            // Only a file of the same kind replaces it here; another kind
-            // needs the object changed, which is the user's edit.
-            resource->SetFileName(found);
-            resource->FreeResource();
-            if (resource->LoadResource() || resource->ValidateLink(0)) {
-                resource->UpdateLastModifiedTime();
-                ++relinked;
-            }
+        // The resource looks beside its folders, in the picture folders and,
+        // when asking is allowed, asks the user through this manager.
+        const bool allowed = m_browseAllowed;
+        m_browseAllowed = ask;
+        const bool found = resource->LocateResource({});
+        m_browseAllowed = allowed;
+        if (!found)
+            continue;
+        resource->FreeResource();
+        if (resource->LoadResource()) {
+            resource->UpdateLastModifiedTime();
+            ++relinked;
         }
     }
     return relinked;

@@ -48,8 +48,8 @@ public:
     size_t GetCount() const { return m_resources.size(); }
 
     // --- Lookups (first match in registration order; no reference taken) ---
-    // The resource registered for a source file: same name (case ignored),
-    // same embedding and class (any class when null). A linked one is
+    // The resource registered for a source file: same path (exactly: the
+    // file system tells names apart by case), same embedding and class (any class when null). A linked one is
     // refreshed when its file changed; an embedded one matches only with the
     // file's time stamp (`time`, else the file's own; no file, no match).
     OrvelGDI::DocResource* FindResource(const std::filesystem::path& path, bool embedded,
@@ -104,6 +104,8 @@ private:
     std::vector<OrvelGDI::DocResource*> m_resources;
     IResourcePrompt* m_prompt = nullptr;
     int m_missingAnswer = 1;
+    // Cleared while a relink runs without asking.
+    bool m_browseAllowed = true;
     bool m_loadingFromArchive = false;
 };
 

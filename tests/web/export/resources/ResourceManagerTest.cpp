@@ -67,23 +67,27 @@ TEST_F(ResourceManagerTest, FindOrCreateSharesOneResourcePerFileAndEmbedding)
     Kernel::CPtr<DocResource> linked = manager.FindOrCreateResource(file, false, cls);
     ASSERT_TRUE(linked);
     EXPECT_EQ(linked->GetManager(), &manager);
-    // The name is compared without regard to case.
-    const fs::path otherCase = dir / "clip.mp3";
-    EXPECT_EQ(manager.FindOrCreateResource(otherCase, false, cls), linked);
-    EXPECT_EQ(manager.FindResource(otherCase, false, nullptr), linked.get());
+    EXPECT_EQ(manager.FindOrCreateResource(file, false, cls), linked);
+    EXPECT_EQ(manager.FindResource(file, false, nullptr), linked.get());
+    // Names that differ by case are different files here.
+    vt::test::WriteFileBytes(dir / "clip.mp3", "another sound");
+    Kernel::CPtr<DocResource> other = manager.FindOrCreateResource(dir / "clip.mp3", false, cls);
+    ASSERT_TRUE(other);
+    EXPECT_NE(other, linked);
+    fs::remove(dir / "clip.mp3");
     // Embedded and linked copies of one file are different resources.
     EXPECT_EQ(manager.FindResource(file, true, cls), nullptr);
     Kernel::CPtr<DocResource> embedded = manager.FindOrCreateResource(file, true, cls);
     ASSERT_TRUE(embedded);
     EXPECT_NE(embedded, linked);
-    EXPECT_EQ(manager.GetCount(), 2u);
+    EXPECT_EQ(manager.GetCount(), 3u);
     // Another class of resource for the same file is not the same resource.
     EXPECT_EQ(manager.FindResource(file, false, RUNTIME_CLASS(VideoResource)), nullptr);
     // A file that is gone finds nothing, even with a resource named after it.
     fs::remove(file);
     EXPECT_EQ(manager.FindResource(file, false, cls), nullptr);
     EXPECT_FALSE(manager.FindOrCreateResource(dir / "none.mp3", true, cls));
-    EXPECT_EQ(manager.GetCount(), 2u);
+    EXPECT_EQ(manager.GetCount(), 3u);
 }
 
 TEST_F(ResourceManagerTest, AnEmbeddedCopyOfAnEditedFileIsNotReused)

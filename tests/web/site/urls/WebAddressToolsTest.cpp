@@ -143,7 +143,7 @@ TEST(WebAddressTools, NewAnchorsTakeTheFirstFreeNumber)
     EXPECT_EQ(MakeUniqueAnchorName({L"Anchor2"}), L"Anchor1");
 }
 
-TEST(WebAddressTools, ProbingAskesTheServerOnlyForPages)
+TEST(WebAddressTools, ProbingAsksTheServerOnlyForPages)
 {
     vt::test::TempDir dir;
     vt::test::WriteFileBytes(dir / "page.html", "<p>hi</p>");

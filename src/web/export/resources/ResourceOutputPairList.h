@@ -1,6 +1,5 @@
 #pragma once
-// Lists of site files: pairs owned by the list, and counted file resources
-// shared with whoever else uses them.
+// A list of site files with their output locations; the list owns its pairs.
 #include "web/export/resources/ResourceOutputPair.h"
 
 #include <memory>
@@ -36,20 +35,4 @@ public:
 
 private:
     std::vector<std::unique_ptr<ResourceOutputPair>> m_pairs;
-};
-
-class FileResourceList {
-public:
-    size_t GetSize() const { return m_resources.size(); }
-    const Kernel::CPtr<FileResource>& GetAt(size_t index) const;
-    // Replaces an element; an index outside the list throws std::out_of_range.
-    void SetAt(size_t index, Kernel::CPtr<FileResource> resource);
-    void Add(Kernel::CPtr<FileResource> resource) { m_resources.push_back(std::move(resource)); }
-    void RemoveAll() { m_resources.clear(); }
-    void CopyFrom(const FileResourceList& other) { m_resources = other.m_resources; }
-    // The count as a 32-bit integer, then each resource as a shared object.
-    void SerializeList(CArchive& ar);
-
-private:
-    std::vector<Kernel::CPtr<FileResource>> m_resources;
 };

@@ -1,8 +1,7 @@
 #pragma once
-// Receivers of the site file walk. The update walk lists every reported
-// file with its folder (by saved path) and item, so a file list can replace
-// exactly the rows an edit touched. The folder re-path walk rewrites every
-// location in or below a folder whose path changed (a rename or a move).
+// A receiver of the site file walk that lists every reported file with its
+// folder (by saved path) and item, so a file list can replace exactly the
+// rows an edit touched.
 #include "web/site/walk/WebFileTreeItem.h"
 #include "web/site/walk/WebFileVisitor.h"
 
@@ -28,23 +27,4 @@ public:
 
 private:
     std::vector<CUpdateItem> m_items;
-};
-
-class WebFileDirUpdateVisitor : public WebFileVisitor {
-public:
-    // Paths as folders give them: '/'-separated with the trailing '/'.
-    WebFileDirUpdateVisitor(KendrelDoc* document, std::wstring oldPath, std::wstring newPath);
-
-    void AddExportInfoFile(WebExportInfo* settings, std::unique_ptr<WebFileTreeItem> item) override;
-    void AddFile(WebSiteDirectoryConnection& file, std::unique_ptr<WebFileTreeItem> item) override;
-
-    // How many locations were rewritten.
-    int GetChangedCount() const { return m_changed; }
-
-private:
-    void Repath(WebSiteDirectoryConnection& file);
-
-    std::wstring m_oldPath;
-    std::wstring m_newPath;
-    int m_changed = 0;
 };

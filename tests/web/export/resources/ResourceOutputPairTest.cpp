@@ -1,3 +1,4 @@
+#include "web/export/resources/FileResourceList.h"
 #include "web/export/resources/ResourceOutputPairList.h"
 
 #include "attributes/RegisterAttributeClasses.h"

@@ -1,5 +1,11 @@
 #include "web/site/edit/IWebEditHost.h"
-#include "web/site/edit/WebEditCommand.h"
+#include "web/site/edit/WebEditCommandDrawObject.h"
+#include "web/site/edit/WebEditCommandExportOptions.h"
+#include "web/site/edit/WebEditCommandFileManager.h"
+#include "web/site/edit/WebEditCommandHyperlink.h"
+#include "web/site/edit/WebEditCommandRobotsFile.h"
+#include "web/site/edit/WebEditCommandSitemapFile.h"
+#include "web/site/edit/WebEditCommandSpread.h"
 
 #include "attributes/Hyperlink.h"
 #include "document/Page.h"

@@ -1,3 +1,4 @@
+#include "web/site/walk/WebFileDirUpdateVisitor.h"
 #include "web/site/walk/WebFileUpdateVisitor.h"
 #include "web/site/walk/WebHyperlinkTargetVisitor.h"
 

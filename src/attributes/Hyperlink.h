@@ -138,6 +138,7 @@ public:
 
     // The output file of a file or database-field link.
     const WebOutputFile& GetOutputFile() const { return *m_outputFile; }
+    WebOutputFile& GetOutputFile() { return *m_outputFile; }
     void SetOutputFile(const WebOutputFile& file) { m_outputFile->Assign(file); }
     void SetOutputFolderPath(std::wstring savedPath) { m_outputFile->SetSavedPath(std::move(savedPath)); }
 
@@ -161,6 +162,12 @@ public:
     bool GetProperties(IClassProperty* bag) const override;
     bool SetProperties(IClassProperty* bag) override;
     const char* GetRuntimeClassName() const override { return "Hyperlink"; }
+
+    // The classes of the shopping-cart action and of the parameter list,
+    // registered by the e-commerce classes at start-up. Records of versions
+    // 8 to 17 hold both inline, so only then can they be read; until then
+    // such records are refused.
+    static void SetRecordClasses(const CRuntimeClass* action, const CRuntimeClass* parameters);
 
 private:
     void DropECommerce();

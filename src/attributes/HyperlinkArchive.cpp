@@ -35,7 +35,27 @@ void SerializeMergeText(CArchive& ar, std::wstring& text, bool coded)
     }
 }
 
+const CRuntimeClass* g_actionClass = nullptr;
+const CRuntimeClass* g_parametersClass = nullptr;
+
+// A record of the registered class for an inline field; null without one.
+std::unique_ptr<LinkRecord> MakeRecord(const CRuntimeClass* cls)
+{
+    if (!cls)
+        return nullptr;
+    std::unique_ptr<CObject> made = cls->CreateObject();
+    if (!DynamicDowncast<LinkRecord>(made.get()))
+        return nullptr;
+    return std::unique_ptr<LinkRecord>(static_cast<LinkRecord*>(made.release()));
+}
+
 } // namespace
+
+void Hyperlink::SetRecordClasses(const CRuntimeClass* action, const CRuntimeClass* parameters)
+{
+    g_actionClass = action;
+    g_parametersClass = parameters;
+}
 
 void Hyperlink::SerializeLegacyTarget(CArchive& ar, int schema)
 {
@@ -57,12 +77,21 @@ void Hyperlink::SerializeLegacyTarget(CArchive& ar, int schema)
 void Hyperlink::SerializeRecords(CArchive& ar, int schema)
 {
     if (schema < 18) {
-        // Older records hold both e-commerce records inline, which only the
-        // e-commerce classes can read.
-        ar.ThrowArchive(CArchiveException::badSchema);
+        // Only read: older records hold both records inline, whatever the
+        // link's kind, in the form of the classes' own records.
+        auto readInline = [&](std::unique_ptr<LinkRecord>& record, const CRuntimeClass* cls) {
+            if (!record || (cls && record->GetRuntimeClass() != cls))
+                record = MakeRecord(cls);
+            if (!record)
+                ar.ThrowArchive(CArchiveException::badSchema);
+            record->Serialize(ar);
+        };
+        readInline(m_ecommAction, g_actionClass);
+        readInline(m_parameters, g_parametersClass);
+    } else {
+        SerializeOptionalOwned(ar, m_ecommAction);
+        SerializeOptionalOwned(ar, m_parameters);
     }
-    SerializeOptionalOwned(ar, m_ecommAction);
-    SerializeOptionalOwned(ar, m_parameters);
     if (ar.IsLoading() && m_type != kECommerce)
         DropECommerce();
 }

@@ -81,6 +81,7 @@ public:
 
     // The redirect exists while a link is set.
     const Hyperlink* GetRedirectLink() const { return m_redirectLink.get(); }
+    Hyperlink* GetRedirectLink() { return m_redirectLink.get(); }
     int32_t GetRedirectInterval() const { return m_redirectInterval; }
     int32_t GetRedirectCondition() const { return m_redirectCondition; }
     int32_t GetRedirectScreenWidth() const { return m_redirectWidth; }

@@ -340,6 +340,65 @@ TEST(Hyperlink, OldArchiveRecords)
     EXPECT_THROW(LoadRecord(future, Store([](CArchive& ar) { ar << int32_t(22); })), CArchiveException);
 }
 
+TEST(Hyperlink, OldRecordsWithInlineCartRecords)
+{
+    RegisterTestClasses();
+    // Versions 8 to 17 hold both cart records inline for every kind of link.
+    auto record = [](int schema, uint32_t type, int32_t action, int32_t parameters) {
+        return Store([&](CArchive& ar) {
+            ar << int32_t(schema) << type << std::wstring(L"x") << uint32_t(0);
+            ar << uint16_t(0);                            // no file
+            ar << uint16_t(HyperlinkTarget::kNew) << std::wstring(); // target
+            if (schema == 8)
+                ar << false;                             // picture pop-up
+            ar << int32_t(0) << std::wstring(L"") << std::wstring(L"");   // output file
+            ar << action << parameters;                  // the two records
+            if (schema >= 9)
+                ar << std::wstring(L"Title") << uint32_t(0); // title, pop-up type
+            if (schema == 9)
+                ar << uint32_t(7) << uint32_t(7);
+            if (schema == 10 || schema >= 12)
+                ar << uint16_t(0);                       // no pop-up settings
+            if (schema >= 11)
+                ar << uint32_t(0);
+            if (schema >= 12)
+                ar << uint32_t(L'k');
+            if (schema >= 13)
+                ar << uint32_t(0);
+            if (schema >= 15)
+                ar << uint32_t(0);
+            if (schema >= 16)
+                ar << false;
+        });
+    };
+    // Without the cart classes such records cannot be read.
+    Hyperlink::SetRecordClasses(nullptr, nullptr);
+    Hyperlink refused;
+    EXPECT_THROW(LoadRecord(refused, record(12, Hyperlink::kECommerce, 1, 2)), CArchiveException);
+
+    Hyperlink::SetRecordClasses(RUNTIME_CLASS(TestCartRecord), RUNTIME_CLASS(TestCartRecord));
+    for (int schema : {8, 9, 10, 11, 12, 13, 14, 15, 16}) {
+        Hyperlink cart;
+        LoadRecord(cart, record(schema, Hyperlink::kECommerce, 5, 6));
+        ASSERT_NE(cart.GetECommActionInfo(), nullptr) << schema;
+        ASSERT_NE(cart.GetNameValueList(), nullptr) << schema;
+        EXPECT_TRUE(cart.GetECommActionInfo()->IsEqual(TestCartRecord(5))) << schema;
+        EXPECT_TRUE(cart.GetNameValueList()->IsEqual(TestCartRecord(6))) << schema;
+        EXPECT_EQ(cart.GetTarget().GetKind(), HyperlinkTarget::kNew) << schema;
+        if (schema >= 9)
+            EXPECT_EQ(cart.GetTitle(), L"Title") << schema;
+        if (schema >= 12)
+            EXPECT_EQ(cart.GetAccessKey(), L'k') << schema;
+        // Another kind of link reads past the records and drops them.
+        Hyperlink url;
+        LoadRecord(url, record(schema, Hyperlink::kURL, 5, 6));
+        EXPECT_EQ(url.GetType(), Hyperlink::kURL) << schema;
+        EXPECT_EQ(url.GetECommActionInfo(), nullptr) << schema;
+        EXPECT_EQ(url.GetNameValueList(), nullptr) << schema;
+    }
+    Hyperlink::SetRecordClasses(nullptr, nullptr);
+}
+
 TEST(Hyperlink, PropertiesRoundTrip)
 {
     RegisterTestClasses();

@@ -18,7 +18,7 @@
 #include "platform/graphics/pictures/BitmapResource.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "web/export/resources/FileResource.h"
-#include "web/site/resources/ResourceManager.h"
+#include "web/export/resources/ResourceManager.h"
 #include "web/visitors/CloneVisitor.h"
 #include "web/visitors/ResourceVisitor.h"
 

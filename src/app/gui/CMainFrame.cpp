@@ -1,7 +1,9 @@
 #include "app/gui/CMainFrame.h"
 
+#include "app/gui/FileCmdTarget.h"
 #include "app/gui/KendrelApp.h"
 #include "app/gui/WaitDialog.h"
+#include "app/gui/WxPublishPrompt.h"
 #include "document/core/AdjustImageThreadManager.h"
 #include "document/core/IDocumentPrompt.h"
 #include "document/core/KendrelDoc.h"
@@ -10,6 +12,7 @@
 #include "platform/common/OCResString.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/system/OCAppRegistry.h"
+#include "platform/classlib/CCmdUI.h"
 #include "platform/gui/OUICommandRouter.h"
 
 #include <wx/filedlg.h>
@@ -44,7 +47,9 @@ CMainFrame::CMainFrame(const wxString& title)
     if (const OCRegistry* user = UserRegistry())
         m_recent.ReadList(*user);
     CreateMenus();
-    m_router = std::make_unique<OUICommandRouter>(this, nullptr, kFirstCommandId, kLastCommandId);
+    m_publishPrompt = std::make_unique<WxPublishPrompt>(this);
+    m_fileCommands = std::make_unique<FileCmdTarget>([this] { return m_document.get(); }, m_publishPrompt.get());
+    m_router = std::make_unique<OUICommandRouter>(this, m_fileCommands.get(), kFirstCommandId, kLastCommandId);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnCloseWindow, this);
     m_autoSaveTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { AutoSaveTick(); });
     m_autoSaveTimer.Start(kAutoSaveTickMs);
@@ -79,6 +84,13 @@ void CMainFrame::CreateMenus()
     file->Append(wxID_SAVE, "&Save\tCtrl+S");
     file->Append(wxID_SAVEAS, "Save &As...\tCtrl+Shift+S");
     file->AppendSeparator();
+    AppendCommand(file, FileCmdTarget::ID_PREVIEW_IN_BROWSER, "Pre&view in Browser\tCtrl+Shift+P");
+    AppendCommand(file, FileCmdTarget::ID_PUBLISH_FOLDER, "Publish to &Disk Folder...\tF5");
+    AppendCommand(file, FileCmdTarget::ID_PUBLISH_WEB, "Publish to &Web...\tCtrl+F5");
+    AppendCommand(file, FileCmdTarget::ID_QUICK_PUBLISH, "&Quick Publish to Web...\tF12");
+    AppendCommand(file, FileCmdTarget::ID_EXPORT_HTML, "&Export as HTML...");
+    AppendCommand(file, FileCmdTarget::ID_VIEW_SITE_ONLINE, "&View site online");
+    file->AppendSeparator();
     m_recentMenu = new wxMenu;
     file->AppendSubMenu(m_recentMenu, "Recent &Files");
     file->AppendSeparator();
@@ -104,6 +116,25 @@ void CMainFrame::CreateMenus()
     }, wxID_FILE1, wxID_FILE1 + kMaxRecent - 1);
 }
 
+int CMainFrame::MenuIdOf(unsigned commandId)
+{
+    // Above the toolkit's stock ids (up to 5999) and below its limit.
+    constexpr int kFirstMenuId = 6000;
+    return kFirstMenuId + static_cast<int>(commandId) - kFirstCommandId;
+}
+
+void CMainFrame::AppendCommand(wxMenu* menu, unsigned commandId, const wxString& text)
+{
+    const int menuId = MenuIdOf(commandId);
+    menu->Append(menuId, text);
+    Bind(wxEVT_MENU, [this, commandId](wxCommandEvent&) { m_fileCommands->DoCommand(commandId); }, menuId);
+    Bind(wxEVT_UPDATE_UI, [this, commandId](wxUpdateUIEvent& event) {
+        CCmdUI ui(commandId);
+        ui.DoUpdate(m_fileCommands.get(), true);
+        OUICommandRouter::Apply(ui, event);
+    }, menuId);
+}
+
 void CMainFrame::RebuildRecentMenu()
 {
     if (!m_recentMenu)
@@ -127,7 +158,7 @@ void CMainFrame::AddToRecent(const std::filesystem::path& path)
 
 void CMainFrame::SetCommandTarget(CCmdTarget* target)
 {
-    m_router->SetTarget(target);
+    m_fileCommands->SetNextCmdTarget(target);
 }
 
 void CMainFrame::BringForward()

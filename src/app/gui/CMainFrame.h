@@ -13,6 +13,8 @@
 #include <memory>
 
 class CCmdTarget;
+class FileCmdTarget;
+class IPublishPrompt;
 class KendrelDoc;
 class OUICommandRouter;
 class wxMenu;
@@ -22,8 +24,14 @@ public:
     explicit CMainFrame(const wxString& title);
     ~CMainFrame() override;
 
-    // The first target asked for menu and tool commands (the active view's chain).
+    // The target asked for menu and tool commands after the File menu's
+    // publishing commands (the active view's chain).
     void SetCommandTarget(CCmdTarget* target);
+    // The File menu's publishing commands.
+    FileCmdTarget& GetFileCommands() { return *m_fileCommands; }
+    // The toolkit's menu item id of a program command id: menu ids must stay
+    // below 0x7FFF, the program's commands lie above 0x8000.
+    static int MenuIdOf(unsigned commandId);
     // Shows the window above the others, as when a second start hands over.
     void BringForward();
 
@@ -52,10 +60,14 @@ public:
 
 private:
     void CreateMenus();
+    // A menu item that runs a program command through the command targets.
+    void AppendCommand(wxMenu* menu, unsigned commandId, const wxString& text);
     void RebuildRecentMenu();
     void AddToRecent(const std::filesystem::path& path);
     void OnCloseWindow(wxCloseEvent& event);
 
+    std::unique_ptr<IPublishPrompt> m_publishPrompt;
+    std::unique_ptr<FileCmdTarget> m_fileCommands;
     std::unique_ptr<OUICommandRouter> m_router;
     std::unique_ptr<KendrelDoc> m_document;
     RecentFileList m_recent;

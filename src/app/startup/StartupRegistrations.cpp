@@ -18,7 +18,9 @@
 #include "platform/raster/CFilterParams.h"
 #include "platform/raster/effects/CLayerEffects.h"
 #include "text/RegisterTextClasses.h"
+#include "web/export/resources/FileResource.h"
 #include "web/objects/video/RegisterVideoClasses.h"
+#include "web/site/files/RegisterSiteFileClasses.h"
 
 #include <mutex>
 
@@ -42,6 +44,9 @@ void RegisterAllClasses()
         RegisterSettingsClasses();
         RegisterAssetClasses();
         RegisterVideoClasses();
+        // The site's file resources and output locations.
+        RegisterResourceClasses();
+        RegisterSiteFileClasses();
         SetAppSettingsSource(&GetAppAttributesMgr());
         KendrelDoc::SetUndoStackFactory([](KendrelDoc* document, unsigned levels) {
             return std::make_unique<KendrelCmdStack>(document, levels);

@@ -14,7 +14,7 @@
 #include "web/export/resources/EPSResource.h"
 #include "web/export/resources/PdfResource.h"
 #include "web/objects/navtree/HyperlinkTree.h"
-#include "web/site/resources/ResourceManager.h"
+#include "web/export/resources/ResourceManager.h"
 
 using OrvelGDI::DocResource;
 

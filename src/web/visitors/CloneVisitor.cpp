@@ -8,7 +8,7 @@
 #include "objects/DrawObject.h"
 #include "platform/kernel/diagnostics/Diagnostics.h"
 #include "visitors/ClassNames.h"
-#include "web/site/resources/ResourceManager.h"
+#include "web/export/resources/ResourceManager.h"
 #include "web/visitors/CloneAddResourceVisitor.h"
 
 CloneVisitor::CloneVisitor(bool embedResources, bool remapTextStyles)

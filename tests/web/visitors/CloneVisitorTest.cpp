@@ -6,7 +6,7 @@
 #include "platform/graphics/CFill.h"
 #include "web/objects/navtree/HyperlinkTree.h"
 #include "web/objects/navtree/NavTreeOptions.h"
-#include "web/site/resources/ResourceManager.h"
+#include "web/export/resources/ResourceManager.h"
 #include "web/visitors/CloneVisitor.h"
 
 #include <functional>

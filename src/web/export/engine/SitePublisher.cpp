@@ -5,12 +5,6 @@
 #include "web/site/urls/WebUrls.h"
 
 #include <cstdlib>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -104,15 +98,4 @@ PublishResult PreviewSiteInBrowser(KendrelDoc* document, const HTMLExportSetting
     if (!opened)
         result.warnings.AddWarning(1, L"The application was unable to launch your default web browser.");
     return result;
-}
-
-bool OpenInDefaultBrowser(const std::string& target)
-{
-    // Handed over as one argument, never through a shell.
-    const char* argv[] = {"xdg-open", target.c_str(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0)
-        return false;
-    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
-    return true;
 }

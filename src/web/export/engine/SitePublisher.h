@@ -5,6 +5,7 @@
 #include "platform/net/CFTPUtils.h"
 #include "web/export/engine/HTMLExportSettings.h"
 #include "web/export/engine/WebExportWarningList.h"
+#include "web/site/urls/WebBrowsers.h"
 
 #include <filesystem>
 #include <functional>
@@ -42,6 +43,3 @@ std::filesystem::path GetPreviewFolder();
 // `openPage` (when given) replaces the browser launch, for tests.
 PublishResult PreviewSiteInBrowser(KendrelDoc* document, const HTMLExportSettings& settings, int pageIndex,
                                    const std::function<bool(const std::filesystem::path&)>& openPage = {});
-// Opens a file or address with the desktop's default browser (xdg-open);
-// false when it could not be started.
-bool OpenInDefaultBrowser(const std::string& target);

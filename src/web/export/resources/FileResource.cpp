@@ -1,9 +1,11 @@
 #include "web/export/resources/FileResource.h"
 
 #include "web/export/resources/JavaClassResource.h"
+#include "web/export/resources/ResourceOutputPair.h"
 #include "web/export/resources/SoundResource.h"
 #include "web/export/resources/VideoResource.h"
 
+#include "attributes/WebOutputFile.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CArchiveException.h"
 #include "platform/classlib/OCFF.h"
@@ -18,7 +20,13 @@ FileResource::FileResource(OrvelGDI::CGDIResourceManager* manager) : OrvelGDI::D
 
 FileResource::FileResource(const OrvelGDI::DocResource& other) : IPropHandler(other), OrvelGDI::DocResource(other) {}
 
-FileResource::FileResource(const FileResource& other) : IPropHandler(other), OrvelGDI::DocResource(other) {}
+FileResource::FileResource(const FileResource& other)
+    : IPropHandler(other), OrvelGDI::DocResource(other),
+      m_outputFile(other.m_outputFile ? std::make_unique<WebOutputFile>(*other.m_outputFile) : nullptr)
+{
+}
+
+FileResource::~FileResource() = default;
 
 FileResource& FileResource::operator=(const FileResource& other)
 {
@@ -29,6 +37,8 @@ FileResource& FileResource::operator=(const FileResource& other)
 void FileResource::Assign(const FileResource& other)
 {
     OrvelGDI::DocResource::operator=(other);
+    if (this != &other)
+        m_outputFile = other.m_outputFile ? std::make_unique<WebOutputFile>(*other.m_outputFile) : nullptr;
 }
 
 bool FileResource::Create(const std::filesystem::path& fileName, bool embed,
@@ -54,14 +64,22 @@ bool FileResource::LoadResource()
     return OrvelGDI::DocResource::LoadResource();
 }
 
-std::size_t FileResource::GetHash() const
+std::size_t FileResource::HashText(std::wstring_view text)
 {
-    // FNV-1a over the UTF-8 name: the same on every run and platform.
+    // FNV-1a over the UTF-8 text: the same on every run and platform.
     std::size_t hash = 14695981039346656037ull;
-    for (unsigned char c : OCToUtf8(OCFromPath(GetFileName()))) {
+    for (unsigned char c : OCToUtf8(text)) {
         hash ^= c;
         hash *= 1099511628211ull;
     }
+    return hash;
+}
+
+std::size_t FileResource::GetHash() const
+{
+    std::size_t hash = HashText(OCFromPath(GetFileName()));
+    if (m_outputFile)
+        hash += HashText(m_outputFile->GetFileName()) + HashText(m_outputFile->GetSavedPath());
     return hash;
 }
 
@@ -85,9 +103,15 @@ void FileResource::Serialize(CArchive& ar)
     case 3:
         OrvelGDI::DocResource::Serialize(ar);
         break;
+    case 2: {
+        auto outputFile = std::make_unique<WebOutputFile>();
+        outputFile->Serialize(ar);
+        OrvelGDI::DocResource::Serialize(ar);
+        m_outputFile = std::move(outputFile);
+        break;
+    }
     default:
-        // 2 carries an output file this program cannot read yet; later
-        // versions are unknown.
+        // Later versions are unknown.
         throw CArchiveException(CArchiveException::badSchema);
     }
 }
@@ -98,4 +122,5 @@ void RegisterResourceClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(SoundResource));
     CRuntimeClass::Register(RUNTIME_CLASS(VideoResource));
     CRuntimeClass::Register(RUNTIME_CLASS(JavaClassResource));
+    CRuntimeClass::Register(RUNTIME_CLASS(ResourceOutputPair));
 }

@@ -3,14 +3,16 @@
 // a video, an applet, an attachment), embedded in the document or linked,
 // with the graphics library's embedding and linking unchanged. The kinds of
 // file resource (SoundResource, VideoResource, JavaClassResource) derive from it.
-//
-// Not here yet: the output file of resources read from records of schema 2
-// (the published-site file model does not exist yet), so such records are
-// refused.
+// Resources read from records of schema 2 carry their output location,
+// which a resource output pair takes over.
 
+#include "attributes/WebOutputFile.h"
 #include "platform/graphics/pictures/DocResource.h"
 
 #include <cstddef>
+#include <memory>
+
+
 
 class FileResource : public OrvelGDI::DocResource {
     VT_DECLARE_SERIAL(FileResource)
@@ -25,6 +27,7 @@ public:
     explicit FileResource(const OrvelGDI::DocResource& other);
     FileResource(const FileResource& other);
     FileResource& operator=(const FileResource& other);
+    ~FileResource() override;
 
     Kernel::CPtr<OrvelGDI::DocResource> Clone() const override { return Kernel::CPtr<OrvelGDI::DocResource>(new FileResource(*this)); }
 
@@ -40,13 +43,24 @@ public:
     bool LoadResource() override;
     virtual void Assign(const FileResource& other);
 
-    // Hash of the file name (stable across runs: site output names use it).
+    // Hash of the file name and of the output location when there is one
+    // (stable across runs: site output names use it).
     std::size_t GetHash() const;
+    // Stable hash of a text (FNV-1a over its UTF-8 form).
+    static std::size_t HashText(std::wstring_view text);
+
+    // The output location an old record carried; null for most resources.
+    const WebOutputFile* GetOutputFile() const { return m_outputFile.get(); }
+    // Hands the output location over; the resource forgets it.
+    std::unique_ptr<WebOutputFile> TakeOutputFile() { return std::move(m_outputFile); }
 
     // Own version (written 3), then the base's record; version 0 records
     // carry the data after it.
     void Serialize(CArchive& ar) override;
     const char* GetRuntimeClassName() const override { return "FileResource"; }
+
+private:
+    std::unique_ptr<WebOutputFile> m_outputFile;
 };
 
 // Registers the resource classes of the site export (once, at start-up).

@@ -152,10 +152,8 @@ void AppendPercent(std::wstring& out, unsigned char byte)
 
 } // namespace
 
-std::wstring EscapeUrlAttribute(std::wstring_view url)
+std::wstring PercentEncodeUnsafe(std::wstring_view url)
 {
-    if (!IsSafeLinkUrl(url))
-        return L"#";
     std::wstring encoded;
     for (wchar_t ch : url) {
         if (ch <= 0x20 || ch == L'"' || ch == L'\'' || ch == L'<' || ch == L'>' || ch == L'`' || ch >= 0x7F) {
@@ -165,7 +163,14 @@ std::wstring EscapeUrlAttribute(std::wstring_view url)
             encoded += ch;
         }
     }
-    return EscapeHtmlAttribute(encoded);
+    return encoded;
+}
+
+std::wstring EscapeUrlAttribute(std::wstring_view url)
+{
+    if (!IsSafeLinkUrl(url))
+        return L"#";
+    return EscapeHtmlAttribute(PercentEncodeUnsafe(url));
 }
 
 std::wstring EncodeUrlPathSegment(std::wstring_view segment)

@@ -25,6 +25,9 @@ bool IsSafeLinkUrl(std::wstring_view url);
 // quotes, '<', '>' and characters outside ASCII are percent-encoded (UTF-8),
 // and the result is then escaped as an attribute value.
 std::wstring EscapeUrlAttribute(std::wstring_view url);
+// Spaces, controls, quotes, '<', '>', '`' and characters outside ASCII
+// percent-encoded (UTF-8); everything else as it is.
+std::wstring PercentEncodeUnsafe(std::wstring_view url);
 // One path segment percent-encoded (UTF-8), for file names in links.
 std::wstring EncodeUrlPathSegment(std::wstring_view segment);
 // Each '/'-separated segment of a path encoded; the slashes stay.

@@ -1,5 +1,7 @@
 #include "web/export/resources/FileResource.h"
 
+#include "attributes/WebOutputFile.h"
+
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CArchiveException.h"
 #include "platform/classlib/CMemFile.h"
@@ -103,11 +105,17 @@ TEST_F(FileResourceTest, ArchiveRecordRoundTripsAndOlderVersionsRead)
     EXPECT_EQ(read->GetResourceData(), "ID3 sound bytes");
 
     // Version 0 carried the bytes after the base record; version 2 an output
-    // file, which is refused rather than misread.
+    // location before it.
     auto record = [&](int schema) {
         CMemFile file;
         CArchive ar(&file, CArchive::store);
         OCFF::SerializeSchema(ar, schema);
+        if (schema == 2) {
+            WebOutputFile where;
+            where.SetSavedPath(L"media/");
+            where.SetFileName(L"tune.mp3");
+            where.Serialize(ar);
+        }
         FileResource linked;
         linked.Create(m_file, false);
         linked.OrvelGDI::DocResource::Serialize(ar);
@@ -129,7 +137,23 @@ TEST_F(FileResourceTest, ArchiveRecordRoundTripsAndOlderVersionsRead)
         CMemFile file(record(2));
         CArchive ar(&file, CArchive::load);
         FileResource old;
-        EXPECT_THROW(old.Serialize(ar), CArchiveException);
+        old.Serialize(ar);
+        EXPECT_EQ(old.GetFileName(), m_file);
+        ASSERT_NE(old.GetOutputFile(), nullptr);
+        EXPECT_EQ(old.GetOutputFile()->GetStoredPath(), L"media/tune.mp3");
+        // A copy carries its own copy of the location.
+        FileResource copy(old);
+        std::unique_ptr<WebOutputFile> taken = old.TakeOutputFile();
+        ASSERT_TRUE(taken);
+        EXPECT_EQ(old.GetOutputFile(), nullptr);
+        ASSERT_NE(copy.GetOutputFile(), nullptr);
+        EXPECT_EQ(copy.GetOutputFile()->GetFileName(), L"tune.mp3");
+    }
+    {
+        CMemFile file(record(4));
+        CArchive ar(&file, CArchive::load);
+        FileResource unknown;
+        EXPECT_THROW(unknown.Serialize(ar), CArchiveException);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "web/site/text/CssText.h"
+#include "web/site/text/HtmlListStyles.h"
 #include "web/site/text/HtmlText.h"
 #include "web/site/text/ScriptText.h"
 #include "web/site/text/WebFormat.h"
@@ -178,6 +179,48 @@ TEST(WebTextTest, SmallFormatters)
     for (auto codes = GetSiteLanguageCodes(); *codes; ++codes)
         ++count;
     EXPECT_EQ(count, 15);
+}
+
+} // namespace
+
+namespace {
+
+TEST(HtmlListStyles, NamesAndPositions)
+{
+    EXPECT_STREQ(GetListStyleTypeName(4), L"decimal");
+    EXPECT_STREQ(GetListStyleTypeName(8), L"lower-roman");
+    EXPECT_STREQ(GetListStyleTypeName(9), L"none");
+    EXPECT_STREQ(GetListStyleTypeName(-1), L"none");
+    EXPECT_STREQ(GetListStylePositionName(1), L"inside");
+    EXPECT_STREQ(GetListStylePositionName(0), L"outside");
+}
+
+TEST(HtmlListStyles, ListsMapToTheNearestStyle)
+{
+    using L = HtmlListDescription;
+    struct Case {
+        L list;
+        int style;
+    };
+    const Case cases[] = {
+        {L{}, 0},
+        {L{L::kNumbered, 1, {}, {}}, 7},
+        {L{L::kNumbered, 4, {}, {}}, 6},
+        {L{L::kNumbered, 9, {}, {}}, 4},
+        {L{L::kBullet, 0, U"", L"Arial"}, 1},
+        {L{L::kBullet, 0, U"\uF0B7", L"Symbol"}, 1},
+        {L{L::kBullet, 0, U"\uF0B0", L"SYMBOL"}, 3},
+        {L{L::kBullet, 0, U"\uF0A7", L"Wingdings"}, 2},
+        {L{L::kBullet, 0, U"\uF06D", L"wingdings"}, 3},
+        {L{L::kBullet, 0, U"\uF0A0", L"Wingdings2"}, 2},
+        // A symbol code in a font that is not a symbol font: any other character.
+        {L{L::kBullet, 0, U"\uF0A7", L"Arial"}, 1},
+        {L{L::kBullet, 0, U"\u25AA", L"Arial"}, 2},
+        {L{L::kBullet, 0, U"\u25CB", L"Arial"}, 3},
+        {L{L::kBullet, 0, U"x", L"Arial"}, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetListStyleType(c.list), c.style) << int(c.list.kind) << " " << c.list.numberFormat;
 }
 
 } // namespace

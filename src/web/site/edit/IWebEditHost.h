@@ -1,0 +1,34 @@
+#pragma once
+// What a web edit command needs of the program: a way to show an item in
+// the page view (select it and scroll to it) and the editors it opens. The
+// main window answers; tests record the calls.
+class DrawObject;
+class KendrelDoc;
+class Page;
+class Spread;
+
+class IWebEditHost {
+public:
+    virtual ~IWebEditHost() = default;
+
+    virtual KendrelDoc* GetDocument() const = 0;
+
+    virtual void ShowObject(DrawObject* object) = 0;
+    virtual void ShowSpread(Spread* spread) = 0;
+    virtual void ShowPage(Page* page) = 0;
+
+    // The menu command that edits the object (0 when there is none).
+    virtual unsigned GetEditCommandId(DrawObject* object) = 0;
+    virtual void PostCommand(unsigned id) = 0;
+    // Opens the object's own editor; `replacement` gets the new object when
+    // the editor replaced it.
+    virtual void EditObject(DrawObject* object, DrawObject** replacement) = 0;
+    virtual void EditObjectHyperlink(DrawObject* object) = 0;
+    virtual void EditHtmlId(DrawObject* object) = 0;
+    // The object's web property sheet at a page (-1 the last one shown).
+    virtual void EditWebObjectProperties(DrawObject* object, int page) = 0;
+    virtual void EditActions(DrawObject* object) = 0;
+    virtual void EditSiteProperties(int page) = 0;
+    virtual void EditPageProperties(Spread* spread, int page) = 0;
+    virtual void OpenSiteManager(int pageKind) = 0;
+};

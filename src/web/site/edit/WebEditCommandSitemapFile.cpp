@@ -1,0 +1,9 @@
+#include "web/site/edit/WebEditCommandSitemapFile.h"
+
+#include "web/site/walk/WebFileVisitor.h"
+
+void WebEditCommandSitemapFile::VisitFiles(WebFileVisitor& walk)
+{
+    walk.VisitSitemap();
+    walk.VisitRobots();
+}

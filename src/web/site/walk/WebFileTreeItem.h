@@ -1,0 +1,71 @@
+#pragma once
+// One published file as the site's file lists show it: what kind of source
+// makes it (a page, a picture, a linked file, the robots file ...), the
+// source itself, and the row text (a file name).
+#include <string>
+
+class DrawObject;
+class KendrelDoc;
+class Spread;
+
+namespace OrvelGDI {
+class DocResource;
+}
+
+class WebFileTreeItem {
+public:
+    enum class Kind {
+        kSpread,            // a page's HTML file
+        kRedirect,          // the file a page's redirect link publishes
+        kDrawObject,        // a picture written for an object
+        kAnimatedGIF,       // an animated GIF copied as it is
+        kHyperlinkedFile,   // a file an object links to
+        kHyperlinkedImage,  // a picture an object links to
+        kSitemap,
+        kRobot,
+        kSiteResource,
+    };
+
+    WebFileTreeItem(Kind kind, KendrelDoc* document, std::wstring displayText)
+        : m_kind(kind), m_document(document), m_displayText(std::move(displayText))
+    {
+    }
+    virtual ~WebFileTreeItem() = default;
+
+    Kind GetKind() const { return m_kind; }
+    KendrelDoc* GetDocument() const { return m_document; }
+    // The row text: the file's name.
+    const std::wstring& GetDisplayText() const { return m_displayText; }
+
+    // The source, where the kind has one.
+    Spread* GetSpread() const { return m_spread; }
+    DrawObject* GetObject() const { return m_object; }
+    OrvelGDI::DocResource* GetResource() const { return m_resource; }
+    WebFileTreeItem& SetSource(Spread* spread, DrawObject* object, OrvelGDI::DocResource* resource)
+    {
+        m_spread = spread;
+        m_object = object;
+        m_resource = resource;
+        return *this;
+    }
+
+    // Same kind of source with the same row text.
+    bool IsSameKind(const WebFileTreeItem& other) const
+    {
+        return m_kind == other.m_kind && m_displayText == other.m_displayText;
+    }
+    // The same source of the same kind.
+    bool IsSame(const WebFileTreeItem& other) const
+    {
+        return IsSameKind(other) && m_spread == other.m_spread && m_object == other.m_object &&
+               m_resource == other.m_resource;
+    }
+
+private:
+    Kind m_kind;
+    KendrelDoc* m_document;
+    std::wstring m_displayText;
+    Spread* m_spread = nullptr;
+    DrawObject* m_object = nullptr;
+    OrvelGDI::DocResource* m_resource = nullptr;
+};

@@ -1,0 +1,190 @@
+#include "web/site/walk/WebFileVisitor.h"
+
+#include "attributes/Hyperlink.h"
+#include "attributes/WebExportInfo.h"
+#include "attributes/WebOutputFile.h"
+#include "attributes/WebPageProperties.h"
+#include "document/Layer.h"
+#include "document/Spread.h"
+#include "document/core/KendrelDoc.h"
+#include "objects/DrawObject.h"
+#include "objects/PictureObject.h"
+#include "objects/pictures/AnimatedGIFObject.h"
+#include "platform/common/OCStringConv.h"
+#include "platform/graphics/pictures/DocResource.h"
+#include "web/site/pictures/PictureExportInfo.h"
+#include "web/site/walk/WebFileTreeItem.h"
+
+namespace {
+
+constexpr unsigned kRobotsFlag = 4;
+constexpr unsigned kSitemapFlag = 8;
+
+std::wstring SourceName(const OrvelGDI::DocResource* resource)
+{
+    return resource ? OCFromPath(resource->GetFileName().filename()) : std::wstring();
+}
+
+} // namespace
+
+WebFileVisitor::WebFileVisitor(KendrelDoc* document)
+    : Visitor(0, true), m_document(document), m_sitemap(std::make_unique<WebOutputFile>())
+{
+    if (m_document) {
+        const SiteSettings& site = m_document->GetSiteSettings();
+        m_naming = {site.removeSymbolsFromResFileNames, site.removeSpacesFromResFileNames,
+                    site.makeResFileNamesLowerCase};
+    }
+}
+
+WebFileVisitor::~WebFileVisitor() = default;
+
+bool WebFileVisitor::ExportMakesFile(const WebExportInfo* settings, const OrvelGDI::DocResource* resource) const
+{
+    if (!settings)
+        return false;
+    PictureExportInfo decided;
+    decided.FillForObject(m_pictures, m_naming, settings, SourceName(resource), false, false, false);
+    return !decided.fileName.empty();
+}
+
+int WebFileVisitor::Run()
+{
+    if (!m_document)
+        return WALK_CONTINUE;
+    VisitSitemap();
+    VisitRobots();
+    for (int i = 0; i < m_document->GetSpreadCount(); ++i)
+        if (const int r = VisitWebPage(m_document->GetSpread(i), true); r != WALK_CONTINUE)
+            return r;
+    return WALK_CONTINUE;
+}
+
+void WebFileVisitor::VisitSitemap()
+{
+    if (!m_document || !(m_document->GetSiteSettings().searchEngineFlags & kSitemapFlag))
+        return;
+    m_sitemap->SetFileName(L"sitemap.xml");
+    AddFile(*m_sitemap, std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kSitemap, m_document, L"sitemap.xml"));
+}
+
+void WebFileVisitor::VisitRobots()
+{
+    if (!m_document || !(m_document->GetSiteSettings().searchEngineFlags & kRobotsFlag))
+        return;
+    // The robots file always sits in the site root; its location is the walk's own.
+    WebOutputFile robots;
+    robots.SetFileName(L"robots.txt");
+    AddFile(robots, std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kRobot, m_document, L"robots.txt"));
+}
+
+int WebFileVisitor::VisitSinglePage(Spread* spread)
+{
+    return VisitWebPage(spread, false);
+}
+
+int WebFileVisitor::VisitWebPage(Spread* spread, bool withObjects)
+{
+    if (!spread)
+        return WALK_CONTINUE;
+    WebPageProperties& page = spread->GetWebPageProperties();
+    int index = 0;
+    while (index < m_document->GetSpreadCount() && m_document->GetSpread(index) != spread)
+        ++index;
+    std::wstring name = page.GetFileName();
+    if (name.empty())
+        name = index == 0 ? L"index." + m_document->GetSiteSettings().pageFileExt
+                          : L"page" + std::to_wstring(index + 1) + L"." + m_document->GetSiteSettings().pageFileExt;
+    auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kSpread, m_document, name);
+    item->SetSource(spread, nullptr, nullptr);
+    AddFile(page.GetWebSiteDirConn(), std::move(item));
+    if (Hyperlink* redirect = page.GetRedirectLink(); redirect && redirect->GetType() == Hyperlink::kFile) {
+        auto redirectItem = std::make_unique<WebFileTreeItem>(
+            WebFileTreeItem::Kind::kRedirect, m_document,
+            redirect->GetOutputFile().GetFileName().empty() ? SourceName(redirect->GetFileResource())
+                                                            : redirect->GetOutputFile().GetFileName());
+        redirectItem->SetSource(spread, nullptr, redirect->GetFileResource());
+        AddFile(redirect->GetOutputFile(), std::move(redirectItem));
+    }
+    if (!withObjects)
+        return WALK_CONTINUE;
+    m_spread = spread;
+    const int r = VisitPageObjects(spread);
+    m_spread = nullptr;
+    return r;
+}
+
+int WebFileVisitor::VisitPageObjects(Spread* spread)
+{
+    for (Tree* child = spread->GetFirstChild(); child; child = child->GetNextSibling()) {
+        auto* layer = DynamicDowncast<Layer>(static_cast<CObject*>(child));
+        if (!layer)
+            continue;
+        if (Spread* item = layer->GetPageItem(0))
+            if (const int r = Tree::Visit(item, this, true); r != WALK_CONTINUE)
+                return r;
+    }
+    return Tree::Visit(spread, this, false);
+}
+
+int WebFileVisitor::VisitDrawObject(Visited<DrawObject> object)
+{
+    return VisitObjectFiles(object.Get(), true, nullptr);
+}
+
+int WebFileVisitor::VisitPictureObject(Visited<PictureObject> object)
+{
+    return VisitObjectFiles(object.Get(), true, object->GetResource());
+}
+
+int WebFileVisitor::VisitAnimatedGIFObject(Visited<AnimatedGIFObject> object)
+{
+    AnimatedGIFObject* gif = object.Get();
+    WebExportInfo* settings = gif->GetWebExportInfo(false);
+    if (ExportMakesFile(settings, gif->GetResource())) {
+        PictureExportInfo decided;
+        decided.FillForObject(m_pictures, m_naming, settings, SourceName(gif->GetResource()), false, false, false);
+        auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kAnimatedGIF, m_document, decided.fileName);
+        item->SetSource(m_spread, gif, gif->GetResource());
+        AddExportInfoFile(settings, std::move(item));
+    }
+    return VisitObjectFiles(gif, true, nullptr);
+}
+
+int WebFileVisitor::VisitObjectFiles(DrawObject* object, bool withPicture, OrvelGDI::DocResource* resource)
+{
+    if (withPicture) {
+        WebExportInfo* settings = object->GetWebExportInfo(false);
+        if (ExportMakesFile(settings, resource)) {
+            PictureExportInfo decided;
+            decided.FillForObject(m_pictures, m_naming, settings, SourceName(resource), false, false, false);
+            auto item =
+                std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kDrawObject, m_document, decided.fileName);
+            item->SetSource(m_spread, object, resource);
+            AddExportInfoFile(settings, std::move(item));
+        }
+    }
+    VisitObjectLink(object);
+    // The walk goes on into the object's children.
+    return WALK_CONTINUE;
+}
+
+void WebFileVisitor::VisitObjectLink(DrawObject* object)
+{
+    Hyperlink* link = object->GetHyperlink();
+    if (!link)
+        return;
+    WebOutputFile& file = link->GetOutputFile();
+    if (link->GetType() == Hyperlink::kFile && link->GetFileResource()) {
+        const std::wstring name =
+            file.GetFileName().empty() ? MakeWebFileName(m_naming, SourceName(link->GetFileResource())) : file.GetFileName();
+        auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kHyperlinkedFile, m_document, name);
+        item->SetSource(m_spread, object, link->GetFileResource());
+        AddFile(file, std::move(item));
+    } else if (link->GetType() == Hyperlink::kImage && !file.GetFileName().empty()) {
+        auto item =
+            std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kHyperlinkedImage, m_document, file.GetFileName());
+        item->SetSource(m_spread, object, nullptr);
+        AddFile(file, std::move(item));
+    }
+}

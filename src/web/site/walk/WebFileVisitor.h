@@ -1,0 +1,71 @@
+#pragma once
+// A walk over the whole document that reports every file publishing writes
+// under a name of the site's file model, with an item that describes it.
+// It decides nothing itself: each report goes to AddFile or
+// AddExportInfoFile, and the receiver owns the item from then on.
+#include "visitors/Visitor.h"
+#include "web/site/files/WebFileName.h"
+#include "web/site/pictures/WebPictureOptions.h"
+
+#include <memory>
+
+class Hyperlink;
+class KendrelDoc;
+class WebExportInfo;
+class WebFileTreeItem;
+class WebOutputFile;
+class WebSiteDirectoryConnection;
+
+namespace OrvelGDI {
+class DocResource;
+}
+
+class WebFileVisitor : public Visitor {
+public:
+    explicit WebFileVisitor(KendrelDoc* document);
+    ~WebFileVisitor() override;
+
+    // A picture-like file whose location comes from an object's export settings.
+    virtual void AddExportInfoFile(WebExportInfo* settings, std::unique_ptr<WebFileTreeItem> item) = 0;
+    // A file at a folder connection (an output file, or a page's folder).
+    virtual void AddFile(WebSiteDirectoryConnection& file, std::unique_ptr<WebFileTreeItem> item) = 0;
+    // The sitemap, the robots file, then each page with its objects; 0, or
+    // the first non-zero walk result.
+    virtual int Run();
+
+    // One page's own files (its HTML file and redirect), none of its objects.
+    int VisitSinglePage(Spread* spread);
+    void VisitSitemap();
+    void VisitRobots();
+
+    // True when the settings give the picture a file of its own: the user
+    // named it, or it is published as its unchanged GIF, JPEG or PNG source.
+    bool ExportMakesFile(const WebExportInfo* settings, const OrvelGDI::DocResource* resource) const;
+
+    KendrelDoc* GetDocument() const { return m_document; }
+    // The site's picture settings, which decide the names of written pictures.
+    void SetPictureOptions(const WebPictureOptions& options) { m_pictures = options; }
+
+    int VisitDrawObject(Visited<DrawObject> object) override;
+    int VisitPictureObject(Visited<PictureObject> object) override;
+    int VisitAnimatedGIFObject(Visited<AnimatedGIFObject> object) override;
+
+    // The file an object's link publishes, when it has one.
+    void VisitObjectLink(DrawObject* object);
+
+protected:
+    // The files of one object: its picture, then its link.
+    int VisitObjectFiles(DrawObject* object, bool withPicture, OrvelGDI::DocResource* resource);
+
+private:
+    int VisitWebPage(Spread* spread, bool withObjects);
+    // The page's objects: its layers' page items, then its object tree.
+    int VisitPageObjects(Spread* spread);
+
+    KendrelDoc* m_document;
+    Spread* m_spread = nullptr;
+    WebFileNameFlags m_naming;
+    WebPictureOptions m_pictures;
+    // The sitemap's location (the site root).
+    std::unique_ptr<WebOutputFile> m_sitemap;
+};

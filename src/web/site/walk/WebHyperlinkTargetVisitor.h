@@ -1,0 +1,25 @@
+#pragma once
+// The frame names the site's links open in (named-frame targets), in the
+// order first met and each once: the choices the link target controls
+// offer. Walks one spread, or every page of the document.
+#include "visitors/Visitor.h"
+
+#include <string>
+#include <vector>
+
+class KendrelDoc;
+
+class WebHyperlinkTargetVisitor : public Visitor {
+public:
+    WebHyperlinkTargetVisitor(KendrelDoc* document, Spread* spread);
+
+    const std::vector<std::wstring>& GetFrameNames() const { return m_frameNames; }
+
+    int VisitDrawObject(Visited<DrawObject> object) override;
+
+private:
+    void AddFrameName(const std::wstring& name);
+
+    KendrelDoc* m_document;
+    std::vector<std::wstring> m_frameNames;
+};

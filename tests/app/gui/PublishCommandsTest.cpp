@@ -1,0 +1,230 @@
+// The File menu's publishing commands in the running toolkit: a site
+// document saved to disk is opened in the main window and published to a
+// folder through the menu command, with the real progress window.
+
+#include "app/gui/CMainFrame.h"
+#include "app/gui/FileCmdTarget.h"
+#include "app/gui/WxPublishPrompt.h"
+#include "app/startup/StartupRegistrations.h"
+#include "attributes/Hyperlink.h"
+#include "document/Layer.h"
+#include "document/Page.h"
+#include "document/Spread.h"
+#include "document/core/KendrelDoc.h"
+#include "objects/shapes/HotSpot.h"
+#include "platform/classlib/CCmdUI.h"
+#include "web/export/engine/SitePublisher.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/menu.h>
+
+#include <fstream>
+#include <optional>
+#include <set>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Answers the folder question and keeps what the result window would show;
+// the progress window is the real one.
+class ScriptedPrompt : public WxPublishPrompt {
+public:
+    explicit ScriptedPrompt(wxWindow* parent) : WxPublishPrompt(parent) {}
+    bool ChooseFolder(const fs::path& start, fs::path& folder) override
+    {
+        offeredFolder = start;
+        ++folderQuestions;
+        if (answerFolder.empty())
+            return false;
+        folder = answerFolder;
+        return true;
+    }
+    bool StepProgress(int done, int total) override
+    {
+        ++steps;
+        lastTotal = total;
+        const bool going = WxPublishPrompt::StepProgress(done, total);
+        return going && !(cancelAt && done >= *cancelAt);
+    }
+    void ShowResult(ResultKind kind, const PublishResult& result) override
+    {
+        shownKinds.push_back(kind);
+        shown = DescribeResult(kind, result);
+        exported = result.exported;
+        written = result.writtenFiles;
+    }
+
+    fs::path answerFolder;
+    fs::path offeredFolder;
+    int folderQuestions = 0;
+    int steps = 0;
+    int lastTotal = 0;
+    std::optional<int> cancelAt;
+    std::vector<ResultKind> shownKinds;
+    std::wstring shown;
+    bool exported = false;
+    std::vector<std::wstring> written;
+};
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::set<std::wstring> FilesBelow(const fs::path& folder)
+{
+    std::set<std::wstring> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files.insert(fs::relative(entry.path(), folder).generic_wstring());
+    return files;
+}
+
+// A three-page site stored as a document file: each page has a clickable
+// area leading to the next page.
+fs::path SaveFixtureSite(const fs::path& folder)
+{
+    RegisterAllClasses();
+    KendrelDoc doc;
+    doc.OnNewDocument();
+    while (doc.GetSpreadCount() < 3) {
+        auto* spread = new Spread;
+        doc.InsertSpread(spread);
+        spread->InsertPage(nullptr, nullptr);
+        spread->LayoutPages(600000, 450000, false);
+    }
+    for (int i = 0; i < 3; ++i) {
+        auto* spot = new HotSpot;
+        spot->InitialiseInRect(CRect(75000, 75000, 150000, 150000));
+        Hyperlink next;
+        next.SetPage((i + 1) % 3);
+        spot->SetHyperlink(&next);
+        spot->SetObjectName(L"Next");
+        Spread* page = doc.GetSpread(i);
+        if (Layer* layer = page->GetFirstLayer())
+            layer->AppendChild(spot);
+        else
+            page->AppendChild(spot);
+    }
+    doc.GetSiteSettings().siteName = L"Fixture site";
+    const fs::path file = folder / "fixture.vtd";
+    EXPECT_TRUE(doc.DoSave(file, true));
+    return file;
+}
+
+class PublishCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        frame = new CMainFrame("Publishing");
+        prompt = std::make_unique<ScriptedPrompt>(frame);
+        frame->GetFileCommands().SetPrompt(prompt.get());
+        frame->Show();
+    }
+    void TearDown() override
+    {
+        frame->GetFileCommands().SetPrompt(nullptr);
+        frame->Destroy();
+        wxTheApp->ProcessPendingEvents();
+    }
+    // The menu command as the menu sends it.
+    void RunMenuCommand(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, CMainFrame::MenuIdOf(static_cast<unsigned>(id)));
+        event.SetEventObject(frame->GetMenuBar()->GetMenu(0));
+        frame->ProcessWindowEvent(event);
+    }
+    bool IsEnabled(int id)
+    {
+        CCmdUI ui(static_cast<uint32_t>(id));
+        ui.DoUpdate(&frame->GetFileCommands(), true);
+        return ui.m_enabled.value_or(false);
+    }
+
+    vt::test::TempDir temp;
+    CMainFrame* frame = nullptr;
+    std::unique_ptr<ScriptedPrompt> prompt;
+};
+
+TEST_F(PublishCommandsTest, TheOpenedSitePublishesToAFolderFromTheFileMenu)
+{
+    const fs::path document = SaveFixtureSite(temp.Path());
+    ASSERT_TRUE(frame->OpenDocument(document));
+    ASSERT_NE(frame->GetMenuBar()->FindItem(CMainFrame::MenuIdOf(FileCmdTarget::ID_PUBLISH_FOLDER)), nullptr);
+    EXPECT_TRUE(IsEnabled(FileCmdTarget::ID_PUBLISH_FOLDER));
+
+    prompt->answerFolder = temp.Path() / "out";
+    RunMenuCommand(FileCmdTarget::ID_PUBLISH_FOLDER);
+
+    ASSERT_EQ(prompt->shownKinds.size(), 1u);
+    EXPECT_TRUE(prompt->exported) << std::string(prompt->shown.begin(), prompt->shown.end());
+    EXPECT_GE(prompt->steps, 3) << "the progress window followed the pages";
+    EXPECT_EQ(prompt->lastTotal, 3);
+    const std::set<std::wstring> written(prompt->written.begin(), prompt->written.end());
+    EXPECT_EQ(FilesBelow(temp.Path() / "out"), written);
+    for (const char* page : {"index.html", "page2.html", "page3.html"})
+        ASSERT_TRUE(fs::exists(temp.Path() / "out" / page)) << page;
+    EXPECT_NE(ReadFile(temp.Path() / "out" / "index.html").find("href=\"page2.html\""), std::string::npos);
+    // The folder is offered again next time.
+    EXPECT_EQ(frame->GetDocument()->GetSiteSettings().lastPublishFolder, (temp.Path() / "out").wstring());
+    RunMenuCommand(FileCmdTarget::ID_PUBLISH_FOLDER);
+    EXPECT_EQ(prompt->offeredFolder, temp.Path() / "out");
+}
+
+TEST_F(PublishCommandsTest, ACancelledFolderChoicePublishesNothing)
+{
+    ASSERT_TRUE(frame->OpenDocument(SaveFixtureSite(temp.Path())));
+    RunMenuCommand(FileCmdTarget::ID_EXPORT_HTML);
+    EXPECT_EQ(prompt->folderQuestions, 1);
+    EXPECT_TRUE(prompt->shownKinds.empty());
+    EXPECT_EQ(FilesBelow(temp.Path()), std::set<std::wstring>{L"fixture.vtd"});
+}
+
+TEST_F(PublishCommandsTest, StoppingTheProgressEndsThePublishUnfinished)
+{
+    ASSERT_TRUE(frame->OpenDocument(SaveFixtureSite(temp.Path())));
+    prompt->answerFolder = temp.Path() / "out";
+    prompt->cancelAt = 1;
+    RunMenuCommand(FileCmdTarget::ID_PUBLISH_FOLDER);
+    ASSERT_EQ(prompt->shownKinds.size(), 1u);
+    EXPECT_FALSE(prompt->exported);
+    EXPECT_FALSE(fs::exists(temp.Path() / "out" / "page3.html"));
+    EXPECT_TRUE(frame->GetDocument()->GetSiteSettings().lastPublishFolder.empty());
+}
+
+TEST_F(PublishCommandsTest, ThePublishButtonRunsTheKindLastChosenFromItsMenu)
+{
+    ASSERT_TRUE(frame->OpenDocument(SaveFixtureSite(temp.Path())));
+    EXPECT_EQ(FileCmdTarget::GetLastPublishCommand(), unsigned(FileCmdTarget::ID_PUBLISH_WEB));
+    // Choosing from the menu directly leaves the button's kind alone.
+    RunMenuCommand(FileCmdTarget::ID_PUBLISH_FOLDER);
+    EXPECT_EQ(FileCmdTarget::GetLastPublishCommand(), unsigned(FileCmdTarget::ID_PUBLISH_WEB));
+    // The publish button and its menu, as the tool bar sends them.
+    FileCmdTarget& commands = frame->GetFileCommands();
+    EXPECT_TRUE(commands.DoCommand(FileCmdTarget::ID_PUBLISH_FOLDER_MENU));
+    EXPECT_EQ(FileCmdTarget::GetLastPublishCommand(), unsigned(FileCmdTarget::ID_PUBLISH_FOLDER));
+    const int before = prompt->folderQuestions;
+    EXPECT_TRUE(commands.DoCommand(FileCmdTarget::ID_PUBLISH_SITE));
+    EXPECT_EQ(prompt->folderQuestions, before + 1) << "the button published to a folder";
+    FileCmdTarget::SetLastPublishCommand(FileCmdTarget::ID_PUBLISH_WEB);
+}
+
+TEST_F(PublishCommandsTest, PublishingNeedsADocumentWithPages)
+{
+    frame->CloseDocument();
+    EXPECT_FALSE(IsEnabled(FileCmdTarget::ID_PUBLISH_FOLDER));
+    EXPECT_FALSE(IsEnabled(FileCmdTarget::ID_PUBLISH_WEB));
+    EXPECT_TRUE(IsEnabled(FileCmdTarget::ID_EXPORT_HTML));
+    RunMenuCommand(FileCmdTarget::ID_PUBLISH_FOLDER);
+    EXPECT_EQ(prompt->folderQuestions, 0);
+}
+
+} // namespace

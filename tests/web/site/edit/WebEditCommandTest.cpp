@@ -1,0 +1,173 @@
+#include "web/site/edit/IWebEditHost.h"
+#include "web/site/edit/WebEditCommandDrawObject.h"
+#include "web/site/edit/WebEditCommandExportOptions.h"
+#include "web/site/edit/WebEditCommandFileManager.h"
+#include "web/site/edit/WebEditCommandHyperlink.h"
+#include "web/site/edit/WebEditCommandRobotsFile.h"
+#include "web/site/edit/WebEditCommandSitemapFile.h"
+#include "web/site/edit/WebEditCommandSpread.h"
+
+#include "attributes/Hyperlink.h"
+#include "document/Page.h"
+#include "document/Spread.h"
+#include "document/core/KendrelDoc.h"
+#include "objects/shapes/HotSpot.h"
+#include "web/export/engine/RegisterExportClasses.h"
+#include "web/objects/video/VideoObject.h"
+#include "web/site/walk/WebFileUpdateVisitor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Writes down every call, in order.
+class RecordingHost : public IWebEditHost {
+public:
+    KendrelDoc* GetDocument() const override { return nullptr; }
+    void ShowObject(DrawObject*) override { calls.push_back("show object"); }
+    void ShowSpread(Spread*) override { calls.push_back("show spread"); }
+    void ShowPage(Page*) override { calls.push_back("show page"); }
+    unsigned GetEditCommandId(DrawObject*) override { return editId; }
+    void PostCommand(unsigned id) override { calls.push_back("post " + std::to_string(id)); }
+    void EditObject(DrawObject*, DrawObject** replacement) override
+    {
+        calls.push_back("edit object");
+        *replacement = replaceWith;
+    }
+    void EditObjectHyperlink(DrawObject*) override { calls.push_back("edit link"); }
+    void EditHtmlId(DrawObject*) override { calls.push_back("edit id"); }
+    void EditWebObjectProperties(DrawObject*, int page) override
+    {
+        calls.push_back("web properties " + std::to_string(page));
+    }
+    void EditActions(DrawObject*) override { calls.push_back("actions"); }
+    void EditSiteProperties(int page) override { calls.push_back("site properties " + std::to_string(page)); }
+    void EditPageProperties(Spread*, int page) override { calls.push_back("page properties " + std::to_string(page)); }
+    void OpenSiteManager(int page) override { calls.push_back("site manager " + std::to_string(page)); }
+
+    unsigned editId = 0;
+    DrawObject* replaceWith = nullptr;
+    std::vector<std::string> calls;
+};
+
+using Calls = std::vector<std::string>;
+
+TEST(WebEditCommand, ObjectsAreShownBeforeTheirEditorOpens)
+{
+    HotSpot spot;
+    RecordingHost host;
+    WebEditCommandDrawObject command(&spot);
+    command.Edit(host);
+    EXPECT_EQ(host.calls, Calls{"show object"}) << "no edit command: nothing posted";
+    host.calls.clear();
+    host.editId = 41000;
+    command.Edit(host);
+    EXPECT_EQ(host.calls, (Calls{"show object", "post 41000"}));
+}
+
+TEST(WebEditCommand, OnlyObjectsWithTheirOwnEditorAreEditedFromTheFileList)
+{
+    HotSpot spot;
+    VideoObject video;
+    RecordingHost host;
+    WebEditCommandDrawObject plain(&spot), media(&video);
+    EXPECT_FALSE(plain.CanEditFromFiles());
+    plain.EditFromFiles(host);
+    EXPECT_TRUE(host.calls.empty());
+    EXPECT_TRUE(media.CanEditFromFiles());
+    media.EditFromFiles(host);
+    EXPECT_EQ(host.calls, Calls{"edit object"});
+
+    // A replaced object is the one the row stands for afterwards.
+    VideoObject replacement;
+    host.replaceWith = &replacement;
+    media.EditFromResources(host);
+    EXPECT_EQ(media.GetObject(), &replacement);
+}
+
+TEST(WebEditCommand, TheFileManagerOpensOnlyThroughEdit)
+{
+    RecordingHost host;
+    WebEditCommandFileManager command(L"media/clip.mp4");
+    EXPECT_FALSE(command.CanEditFromFiles());
+    command.EditFromFiles(host);
+    EXPECT_TRUE(host.calls.empty());
+    command.Edit(host);
+    EXPECT_EQ(host.calls, Calls{"site manager 19"});
+    EXPECT_EQ(static_cast<WebEditCommandFileManager&>(*command.Clone()).GetSitePath(), L"media/clip.mp4");
+}
+
+TEST(WebEditCommand, ACopyOfTheExportOptionsOpensTheLastPageShown)
+{
+    HotSpot spot;
+    RecordingHost host;
+    WebEditCommandExportOptions command(&spot, 3);
+    command.Edit(host);
+    command.Clone()->Edit(host);
+    EXPECT_EQ(host.calls, (Calls{"show object", "web properties 3", "show object", "web properties -1"}));
+}
+
+TEST(WebEditCommand, LinksWithoutAHyperlinkListNoFiles)
+{
+    HotSpot spot;
+    WebEditCommandHyperlink command(&spot);
+    EXPECT_FALSE(command.ListsFiles());
+    Hyperlink link;
+    link.SetURL(L"https://example.org/");
+    spot.SetHyperlink(&link);
+    EXPECT_TRUE(command.ListsFiles());
+    EXPECT_TRUE(command.CanEditFromFiles());
+}
+
+class WebEditCommandFiles : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterExportClasses();
+        doc.GetSiteSettings().searchEngineFlags = 12;
+        for (int i = 0; i < 2; ++i) {
+            auto* spread = new Spread;
+            doc.InsertSpread(spread);
+            spread->InsertPage(nullptr, nullptr);
+            spread->LayoutPages(600000, 450000, false);
+        }
+    }
+    std::vector<WebFileTreeItem::Kind> Kinds(WebEditCommand& command)
+    {
+        WebFileUpdateVisitor walk(&doc);
+        command.VisitFiles(walk);
+        std::vector<WebFileTreeItem::Kind> kinds;
+        for (const auto& entry : walk.GetItems())
+            kinds.push_back(entry.item->GetKind());
+        return kinds;
+    }
+    KendrelDoc doc;
+};
+
+TEST_F(WebEditCommandFiles, RobotsAndSitemapRowsReportBothFilesInTheirOwnOrder)
+{
+    using Kind = WebFileTreeItem::Kind;
+    WebEditCommandRobotsFile robots;
+    WebEditCommandSitemapFile sitemap;
+    EXPECT_EQ(Kinds(robots), (std::vector<Kind>{Kind::kRobot, Kind::kSitemap}));
+    EXPECT_EQ(Kinds(sitemap), (std::vector<Kind>{Kind::kSitemap, Kind::kRobot}));
+    RecordingHost host;
+    robots.Edit(host);
+    EXPECT_EQ(host.calls, Calls{"site properties 15"});
+}
+
+TEST_F(WebEditCommandFiles, APageRowReportsThePagesOwnFileOnly)
+{
+    auto* spot = new HotSpot;
+    doc.GetSpread(1)->AppendChild(spot);
+    WebEditCommandSpread page(doc.GetSpread(1), 2);
+    ASSERT_EQ(Kinds(page), std::vector<WebFileTreeItem::Kind>{WebFileTreeItem::Kind::kSpread});
+    RecordingHost host;
+    page.EditFromFiles(host);
+    EXPECT_EQ(host.calls, (Calls{"show page", "page properties 2"}));
+}
+
+} // namespace

@@ -1,0 +1,189 @@
+#include "web/site/walk/WebFileDirUpdateVisitor.h"
+#include "web/site/walk/WebFileUpdateVisitor.h"
+#include "web/site/walk/WebHyperlinkTargetVisitor.h"
+
+#include "attributes/Hyperlink.h"
+#include "attributes/HyperlinkTarget.h"
+#include "attributes/WebExportInfo.h"
+#include "attributes/WebOutputFile.h"
+#include "attributes/WebPageProperties.h"
+#include "document/Page.h"
+#include "document/Spread.h"
+#include "document/core/KendrelDoc.h"
+#include "objects/pictures/BitmapObject.h"
+#include "objects/shapes/HotSpot.h"
+#include "platform/common/OCStringConv.h"
+#include "platform/graphics/pictures/BitmapResource.h"
+#include "platform/graphics/pictures/CLtBitmap.h"
+#include "web/export/engine/RegisterExportClasses.h"
+#include "web/export/resources/FileResource.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using Kind = WebFileTreeItem::Kind;
+
+Kernel::CPtr<OrvelGDI::BitmapResource> Picture()
+{
+    OrvelGDI::CLtBitmap bitmap;
+    EXPECT_TRUE(bitmap.Create(4, 4, 24, OrvelGDI::CLtBitmap::kOrderRGB));
+    Kernel::CPtr<OrvelGDI::BitmapResource> resource(new OrvelGDI::BitmapResource);
+    EXPECT_TRUE(resource->CreateFromBitmap(bitmap));
+    return resource;
+}
+
+// A two-page site: a picture the user named and placed, a picture the
+// export names itself, a link to a file and a link to a picture.
+class WebFileWalkTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterExportClasses();
+        doc.GetSiteSettings().searchEngineFlags = 0;
+        for (int i = 0; i < 2; ++i) {
+            auto* spread = new Spread;
+            doc.InsertSpread(spread);
+            spread->InsertPage(nullptr, nullptr);
+            spread->LayoutPages(600000, 450000, false);
+            pages.push_back(spread);
+        }
+        pages[1]->GetWebPageProperties().SetFileName(L"about.html");
+        pages[1]->GetWebPageProperties().GetWebSiteDirConn().SetSavedPath(L"a/");
+
+        named = new BitmapObject(Picture().get());
+        named->InitialiseInRect(CRect(0, 0, 7500, 7500));
+        WebExportInfo* settings = named->GetWebExportInfo(true);
+        settings->webPictureOption = WebExportInfo::kUserName;
+        settings->GetOutputFile().SetSavedPath(L"a/c/");
+        settings->GetOutputFile().SetFileName(L"logo.png");
+        pages[0]->AppendChild(named);
+
+        unnamed = new BitmapObject(Picture().get());
+        unnamed->InitialiseInRect(CRect(0, 0, 7500, 7500));
+        unnamed->GetWebExportInfo(true)->webPictureOption = WebExportInfo::kUserFormat;
+        unnamed->GetWebExportInfo(false)->GetOutputFile().SetSavedPath(L"a/");
+        pages[0]->AppendChild(unnamed);
+
+        Kernel::CPtr<FileResource> brochure(new FileResource);
+        brochure->SetFileName(L"/tmp/Brochure.pdf");
+        fileSpot = new HotSpot;
+        fileSpot->InitialiseInRect(CRect(0, 0, 7500, 7500));
+        Hyperlink toFile;
+        toFile.SetFile(brochure.get(), L"ab/");
+        fileSpot->SetHyperlink(&toFile);
+        pages[1]->AppendChild(fileSpot);
+
+        imageSpot = new HotSpot;
+        imageSpot->InitialiseInRect(CRect(0, 0, 7500, 7500));
+        Hyperlink toImage;
+        toImage.SetImage();
+        imageSpot->SetHyperlink(&toImage);
+        pages[1]->AppendChild(imageSpot);
+    }
+
+    std::vector<std::pair<Kind, std::wstring>> Reports()
+    {
+        WebFileUpdateVisitor walk(&doc);
+        EXPECT_EQ(walk.Run(), 0);
+        std::vector<std::pair<Kind, std::wstring>> reports;
+        for (const auto& entry : walk.GetItems())
+            reports.emplace_back(entry.item->GetKind(), entry.folder + entry.item->GetDisplayText());
+        return reports;
+    }
+
+    KendrelDoc doc;
+    std::vector<Spread*> pages;
+    BitmapObject* named = nullptr;
+    BitmapObject* unnamed = nullptr;
+    HotSpot* fileSpot = nullptr;
+    HotSpot* imageSpot = nullptr;
+};
+
+TEST_F(WebFileWalkTest, EveryPageAndEveryFileOfItsObjectsIsReportedOnce)
+{
+    using Report = std::pair<Kind, std::wstring>;
+    const std::vector<Report> expected = {{Kind::kSpread, L"index.html"},
+                                          {Kind::kDrawObject, L"a/c/logo.png"},
+                                          {Kind::kSpread, L"a/about.html"},
+                                          {Kind::kHyperlinkedFile, L"ab/Brochure.pdf"}};
+    EXPECT_EQ(Reports(), expected);
+
+    // A link to a picture reports its file once the file has a name.
+    WebOutputFile shown;
+    shown.SetSavedPath(L"big/");
+    shown.SetFileName(L"photo.jpg");
+    imageSpot->GetHyperlink()->SetOutputFile(shown);
+    const std::vector<Report> withImage = Reports();
+    EXPECT_NE(std::find(withImage.begin(), withImage.end(), Report{Kind::kHyperlinkedImage, L"big/photo.jpg"}),
+              withImage.end());
+}
+
+TEST_F(WebFileWalkTest, TheRobotsAndSitemapFilesFollowTheSiteFlags)
+{
+    auto count = [&](Kind kind) {
+        const auto reports = Reports();
+        return std::count_if(reports.begin(), reports.end(), [&](const auto& r) { return r.first == kind; });
+    };
+    EXPECT_EQ(count(Kind::kRobot) + count(Kind::kSitemap), 0);
+    doc.GetSiteSettings().searchEngineFlags = 12;
+    EXPECT_EQ(count(Kind::kRobot), 1);
+    EXPECT_EQ(count(Kind::kSitemap), 1);
+    doc.GetSiteSettings().searchEngineFlags = 4;
+    EXPECT_EQ(count(Kind::kRobot), 1);
+    EXPECT_EQ(count(Kind::kSitemap), 0);
+}
+
+TEST_F(WebFileWalkTest, ASinglePageReportsItsOwnFileOnly)
+{
+    WebFileUpdateVisitor walk(&doc);
+    EXPECT_EQ(walk.VisitSinglePage(pages[1]), 0);
+    ASSERT_EQ(walk.GetItems().size(), 1u);
+    EXPECT_EQ(walk.GetItems()[0].item->GetKind(), Kind::kSpread);
+    EXPECT_EQ(walk.GetItems()[0].item->GetSpread(), pages[1]);
+}
+
+TEST_F(WebFileWalkTest, RenamingAFolderRewritesWhatLiesInAndBelowItOnly)
+{
+    // "A/" differs by case and "ab/" only begins with the same letter.
+    pages[0]->GetWebPageProperties().GetWebSiteDirConn().SetSavedPath(L"A/");
+    WebFileDirUpdateVisitor rename(&doc, L"a/", L"b/");
+    EXPECT_EQ(rename.Run(), 0);
+    EXPECT_EQ(rename.GetChangedCount(), 2);
+    EXPECT_EQ(pages[1]->GetWebPageProperties().GetWebSiteDirConn().GetSavedPath(), L"b/");
+    EXPECT_EQ(named->GetWebExportInfo(false)->GetOutputFile().GetSavedPath(), L"b/c/");
+    EXPECT_EQ(pages[0]->GetWebPageProperties().GetWebSiteDirConn().GetSavedPath(), L"A/");
+    EXPECT_EQ(fileSpot->GetHyperlink()->GetOutputFile().GetSavedPath(), L"ab/");
+    // A picture the export names keeps its settings' folder untouched.
+    EXPECT_EQ(unnamed->GetWebExportInfo(false)->GetOutputFile().GetSavedPath(), L"a/");
+
+    // Undo runs the walk with the paths swapped.
+    WebFileDirUpdateVisitor undo(&doc, L"b/", L"a/");
+    undo.Run();
+    EXPECT_EQ(pages[1]->GetWebPageProperties().GetWebSiteDirConn().GetSavedPath(), L"a/");
+    EXPECT_EQ(named->GetWebExportInfo(false)->GetOutputFile().GetSavedPath(), L"a/c/");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WebFileWalkTest, FrameNamesOfLinksAreListedOnceInTheOrderMet)
+{
+    auto linkTo = [](DrawObject* object, int kind, const std::wstring& frame) {
+        Hyperlink link;
+        link.SetURL(L"https://example.org/");
+        link.SetTarget(HyperlinkTarget(kind, frame));
+        object->SetHyperlink(&link);
+    };
+    linkTo(named, HyperlinkTarget::kNamed, L"side");
+    linkTo(unnamed, HyperlinkTarget::kNew, L"ignored");
+    linkTo(fileSpot, HyperlinkTarget::kNamed, L"main");
+    linkTo(imageSpot, HyperlinkTarget::kNamed, L"side");
+    EXPECT_EQ(WebHyperlinkTargetVisitor(&doc, nullptr).GetFrameNames(), (std::vector<std::wstring>{L"side", L"main"}));
+    EXPECT_EQ(WebHyperlinkTargetVisitor(&doc, pages[1]).GetFrameNames(), (std::vector<std::wstring>{L"main", L"side"}));
+}
+
+} // namespace

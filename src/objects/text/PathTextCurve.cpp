@@ -1,0 +1,446 @@
+#include "objects/text/PathTextCurve.h"
+
+#include "document/core/PropertyBagHelpers.h"
+#include "objects/text/PathTextObject.h"
+#include "objects/text/StoryRootScope.h"
+#include "platform/classlib/CException.h"
+#include "platform/classlib/OCFF.h"
+#include "platform/common/props/IClassProperty.h"
+#include "platform/common/props/IPropSession.h"
+#include "platform/geometry/O2DCurve.h"
+#include "platform/geometry/O2DLtRotate.h"
+#include "platform/geometry/O2DLtTranslate.h"
+#include "platform/kernel/CVariant.h"
+#include "platform/story/CColumn.h"
+#include "platform/story/CRoot.h"
+#include "platform/story/CStory.h"
+#include "text/BaseLayout.h"
+#include "text/ReadNodeObject.h"
+#include "text/TextStoryFactory.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+VT_IMPLEMENT_SERIAL(PathTextCurve, CObject, 0)
+
+namespace {
+
+// Lines below the first may go this far down the flat column.
+constexpr int32_t kColumnDepth = 72000 * 1000;
+
+Kernel::CPtr<Story::CLayout> NewPathLayout()
+{
+    Kernel::CPtr<BaseLayout> layout(new BaseLayout);
+    layout->ApplyShowOptions();
+    layout->SetIsArtistic(true);
+    return layout;
+}
+
+double Clamp01(double v)
+{
+    return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0.0;
+}
+
+bool Finite(double v)
+{
+    return std::isfinite(v);
+}
+
+} // namespace
+
+PathTextCurve::PathTextCurve() = default;
+
+PathTextCurve::PathTextCurve(PathTextObject* owner) : m_owner(owner)
+{
+    Kernel::CPtr<Story::CStory> story = GetTextStoryFactory()->NewStory();
+    if (Story::CRoot* root = owner ? owner->GetStoryRoot() : StoryRootScope::Current())
+        root->Append(story.get());
+    Adopt(story, NewPathLayout(), GetTextStoryFactory()->NewColumn());
+}
+
+PathTextCurve::~PathTextCurve()
+{
+    Release();
+}
+
+void PathTextCurve::Adopt(Kernel::CPtr<Story::CStory> story, Kernel::CPtr<Story::CLayout> layout,
+                          Kernel::CPtr<Story::CColumn> column)
+{
+    Release();
+    m_story = story;
+    m_layout = layout;
+    m_column = column;
+    if (!m_story || !m_layout || !m_column)
+        return;
+    if (!m_layout->GetStory())
+        m_story->AppendLayout(m_layout.get());
+    m_layout->SetIsArtistic(true);
+    m_column->SetArtistic(true);
+    m_layout->AppendColumn(m_column.get());
+    m_textBoxValid = false;
+}
+
+void PathTextCurve::Release()
+{
+    if (m_layout && m_column)
+        m_layout->RemoveColumn(m_column.get());
+    if (m_story) {
+        if (m_layout)
+            m_story->RemoveLayout(m_layout.get());
+        m_story->RemoveFromRoot();
+    }
+    m_column.reset();
+    m_layout.reset();
+    m_story.reset();
+}
+
+Kernel::CPtr<PathTextCurve> PathTextCurve::Clone(PathTextObject* owner) const
+{
+    Kernel::CPtr<PathTextCurve> copy(new PathTextCurve);
+    copy->m_owner = owner;
+    copy->m_start = m_start;
+    copy->m_end = m_end;
+    copy->m_verticalAdjust = m_verticalAdjust;
+    copy->m_reverse = m_reverse;
+    copy->m_curveIndex = m_curveIndex;
+    if (m_metrics)
+        copy->m_metrics = m_metrics->Clone();
+    copy->m_metricsValid = m_metricsValid;
+    if (m_story && m_layout && m_column) {
+        Kernel::CPtr<Story::CStory> story = m_story->Clone();
+        if (Story::CRoot* root = m_story->GetRoot())
+            root->Append(story.get());
+        copy->Adopt(story, m_layout->BaseClone(), m_column->Clone());
+    }
+    return copy;
+}
+
+bool PathTextCurve::HasText() const
+{
+    return m_story && m_story->GetLength() > 1;
+}
+
+void PathTextCurve::Compose()
+{
+    if (m_layout && !m_layout->IsValid())
+        m_layout->Compose();
+}
+
+void PathTextCurve::Uncompose()
+{
+    if (m_layout)
+        m_layout->Uncompose();
+    m_textBoxValid = false;
+}
+
+void PathTextCurve::SetCurve(const O2DCurve* curve)
+{
+    if (!curve || !m_owner || m_metricsValid)
+        return;
+    m_metrics = std::make_unique<O2DCurveMetrics>();
+    m_metrics->Set(*curve, m_reverse);
+    m_metricsValid = true;
+}
+
+void PathTextCurve::Refresh()
+{
+    const O2DPolyCurve* path = m_owner ? m_owner->GetPath() : nullptr;
+    const int index = std::max(0, m_curveIndex);
+    if (!path || size_t(index) >= path->GetSize())
+        return;
+    InvalidateMetrics();
+    m_textBoxValid = false;
+    SetCurve(&path->GetAt(size_t(index)));
+    UpdateFlowBox();
+}
+
+void PathTextCurve::SetStart(double f)
+{
+    m_start = Clamp01(f);
+    if (IsClosed())
+        SetEnd(m_start);
+    else
+        UpdateFlowBox();
+}
+
+void PathTextCurve::SetEnd(double f)
+{
+    m_end = Clamp01(f);
+    UpdateFlowBox();
+}
+
+double PathTextCurve::GetVerticalAdjust() const
+{
+    return Clamp01(m_verticalAdjust);
+}
+
+double PathTextCurve::GetLength() const
+{
+    return HasMetrics() ? m_metrics->GetLength() : 0;
+}
+
+void PathTextCurve::SetStartAtDistance(double d)
+{
+    if (GetLength() > 0)
+        SetStart(d / GetLength());
+}
+
+void PathTextCurve::SetEndAtDistance(double d)
+{
+    if (GetLength() > 0)
+        SetEnd(d / GetLength());
+}
+
+bool PathTextCurve::GetDistanceAtPoint(double* distance, CPoint point) const
+{
+    if (!HasMetrics() || !distance)
+        return false;
+    return m_metrics->GetDistanceAtPoint(distance, O2DDblPoint(point.x, point.y), nullptr, -1, -1);
+}
+
+double PathTextCurve::GetAscent() const
+{
+    if (!m_column || m_column->GetLines().empty())
+        return 0;
+    return m_column->GetLines().front().ascent;
+}
+
+void PathTextCurve::UpdateFlowBox()
+{
+    if (!m_column)
+        return;
+    double span = GetEndDistance() - GetStartDistance();
+    while (span < kEps && HasMetrics())
+        span += std::max(GetLength(), kEps);
+    const int32_t w = int32_t(std::floor(span + 0.5));
+    const CRect& area = m_column->GetArea();
+    m_column->SetArea(CRect(0, area.top, std::max<int32_t>(w, 1), std::max(area.bottom, area.top + kColumnDepth)));
+    if (m_layout)
+        m_layout->Invalidate();
+    m_textBoxValid = false;
+}
+
+bool PathTextCurve::GetPointAtDistance(O2DDblPoint* point, double* angle, double distance, double lineOffset,
+                                       double glyphWidth, double ascent) const
+{
+    if (!HasMetrics() || (!point && !angle))
+        return false;
+    const double length = GetLength();
+    const double half = glyphWidth * 0.5;
+    const double k = GetVerticalAdjust();
+    const bool alongShift = point && std::fabs(half) >= kEps;
+    const bool acrossShift = point && std::fabs(k) >= kEps && std::fabs(ascent) >= kEps;
+    double temporary = 0;
+    if (!angle && (alongShift || acrossShift))
+        angle = &temporary;
+    double d = distance + half;
+    // Past the end goes on from the beginning; there is no wrap below 0.
+    if (length > 0 && d > length)
+        d = std::fmod(d, length);
+    if (!m_metrics->GetDataAtDistance(point, angle, d, true))
+        return false;
+    if (acrossShift) {
+        const double a = *angle - std::numbers::pi / 2;
+        point->x += std::round(k * ascent * std::cos(a));
+        point->y += std::round(k * ascent * std::sin(a));
+    }
+    if (alongShift) {
+        point->x -= half * std::cos(*angle);
+        point->y -= half * std::sin(*angle);
+    }
+    if (point && std::fabs(lineOffset) >= kEps && !m_metrics->IsClosed()) {
+        O2DDblPoint p0, p1;
+        if (!m_metrics->GetDataAtDistance(&p0, nullptr, 0, true) ||
+            !m_metrics->GetDataAtDistance(&p1, nullptr, length, true))
+            return false;
+        double vx = p1.x - p0.x;
+        double vy = p1.y - p0.y;
+        if (vx == 0 && vy == 0)
+            vx = 1;
+        // Perpendicular to the chord, a quarter turn from it (downwards for a left-to-right chord).
+        const double n = std::hypot(vx, vy);
+        point->x += -vy / n * lineOffset;
+        point->y += vx / n * lineOffset;
+    }
+    return true;
+}
+
+O2DLtGeneral PathTextCurve::GetGlyphTransform(double x, double y, double width) const
+{
+    O2DDblPoint point;
+    double angle = 0;
+    const double firstBaseline =
+        m_column && !m_column->GetLines().empty() ? m_column->GetLines().front().baseline : y;
+    if (!GetPointAtDistance(&point, &angle, GetStartDistance() + x, y - firstBaseline, width, GetAscent()))
+        return O2DLtGeneral();
+    O2DLtGeneral t{O2DLtTranslate(-x, -y)};
+    t.Combine(O2DLtRotate(angle));
+    t.Combine(O2DLtTranslate(point.x, point.y));
+    return t;
+}
+
+void PathTextCurve::SetVerticalAdjustFromPoint(CPoint point)
+{
+    O2DDblPoint p;
+    double angle = 0;
+    if (!HasMetrics() || !m_metrics->GetDataAtDistance(&p, &angle, GetStartDistance(), true))
+        return;
+    const double asc = GetAscent();
+    const double a = angle - std::numbers::pi / 2;
+    const double dx = asc * std::cos(a);
+    const double dy = asc * std::sin(a);
+    const double len2 = dx * dx + dy * dy;
+    if (len2 <= 0)
+        return;
+    // The parameter of the point's foot on the line from p towards one ascent up.
+    m_verticalAdjust = ((point.x - p.x) * dx + (point.y - p.y) * dy) / len2;
+}
+
+CRect PathTextCurve::GetTextBox()
+{
+    if (!m_column || !HasText())
+        return CRect();
+    if (m_textBoxValid)
+        return m_textBox;
+    Compose();
+    bool first = true;
+    CRect box;
+    for (const Story::CLine& line : m_column->GetLines())
+        for (const Story::CLineRun& run : line.runs)
+            for (size_t i = 0; i < run.glyphs.size(); ++i) {
+                const double x = run.x[i];
+                const double next = i + 1 < run.x.size() ? run.x[i + 1] : run.left + run.width;
+                const O2DLtGeneral t = GetGlyphTransform(x, line.baseline, std::fabs(next - x));
+                CRect glyph(int32_t(std::floor(std::min(x, next))), int32_t(std::floor(line.top)),
+                            int32_t(std::ceil(std::max(x, next))), int32_t(std::ceil(line.bottom)));
+                t.ApplyTo(glyph);
+                glyph.NormalizeRect();
+                if (first)
+                    box = glyph;
+                else
+                    box.UnionRect(box, glyph);
+                first = false;
+            }
+    m_textBox = box;
+    m_textBoxValid = true;
+    return box;
+}
+
+bool PathTextCurve::IsSameAs(const PathTextCurve& other) const
+{
+    if (m_start != other.m_start || m_end != other.m_end || m_verticalAdjust != other.m_verticalAdjust ||
+        m_reverse != other.m_reverse || m_curveIndex != other.m_curveIndex)
+        return false;
+    if ((m_story == nullptr) != (other.m_story == nullptr) || (m_story && !m_story->IsEqual(*other.m_story)))
+        return false;
+    return (m_layout == nullptr) == (other.m_layout == nullptr) && (!m_layout || m_layout->IsEqual(*other.m_layout));
+}
+
+void PathTextCurve::Serialize(CArchive& ar)
+{
+    const int schema = OCFF::SerializeSchemaUpTo(ar, kSchema);
+    (void)schema;
+    if (ar.IsStoring()) {
+        ar << m_end << m_start << m_verticalAdjust;
+        OCFF::SerializeAsBool(ar, m_reverse);
+        ar << int32_t(m_curveIndex);
+        bool whole = m_story && m_layout && m_column;
+        OCFF::SerializeAsBool(ar, whole);
+        if (whole) {
+            ar.WriteObject(m_story.get());
+            m_layout->Story::CLayout::Serialize(ar);
+            ar.WriteObject(m_column.get());
+        }
+        return;
+    }
+    double end = 1, start = 0, adjust = 0;
+    bool reverse = false, whole = false;
+    int32_t index = 0;
+    ar >> end >> start >> adjust;
+    OCFF::SerializeAsBool(ar, reverse);
+    ar >> index;
+    OCFF::SerializeAsBool(ar, whole);
+    if (!Finite(end) || !Finite(start) || !Finite(adjust))
+        ar.ThrowArchive(CArchiveException::genericException);
+    Kernel::CPtr<Story::CStory> story;
+    Kernel::CPtr<Story::CLayout> layout;
+    Kernel::CPtr<Story::CColumn> column;
+    if (whole) {
+        story.reset(static_cast<Story::CStory*>(ar.ReadNewObject(Story::CStory::GetThisClass())));
+        layout = NewPathLayout();
+        layout->Story::CLayout::Serialize(ar);
+        column.reset(static_cast<Story::CColumn*>(ar.ReadNewObject(Story::CColumn::GetThisClass())));
+        if (!story || !column)
+            ar.ThrowArchive(CArchiveException::genericException);
+    }
+    m_end = Clamp01(end);
+    m_start = Clamp01(start);
+    m_verticalAdjust = adjust;
+    m_reverse = reverse;
+    m_curveIndex = std::max(0, int(index));
+    if (story && !story->GetRoot())
+        if (Story::CRoot* root = StoryRootScope::Current())
+            root->Append(story.get());
+    Adopt(story, layout, column);
+    m_metricsValid = false;
+}
+
+bool PathTextCurve::GetProperties(IClassProperty* node) const
+{
+    if (m_start != 0 || node->GetSaveDefaults())
+        node->AddAttribute(L"Start", CVariant(m_start));
+    if (m_end != 1.0 || node->GetSaveDefaults())
+        node->AddAttribute(L"End", CVariant(m_end));
+    if (m_verticalAdjust != 0 || node->GetSaveDefaults())
+        node->AddAttribute(L"VerticalAdjust", CVariant(m_verticalAdjust));
+    PropWriteBool(node, L"Reverse", m_reverse, false);
+    PropWriteInt(node, L"CurveIndex", m_curveIndex, 0);
+    if (m_story && m_layout && m_column) {
+        WritePropertyObject(node, L"Story", m_story.get());
+        PutChildProperties(node, L"Layout", *m_layout);
+        WritePropertyObject(node, L"Column", m_column.get());
+    }
+    return true;
+}
+
+bool PathTextCurve::SetProperties(IClassProperty* node)
+{
+    auto readDouble = [&](const wchar_t* key, double& value, double def) {
+        CVariant v;
+        if (node->GetAttribute(key, v) && Finite(v.ToDouble()))
+            value = v.ToDouble();
+        else if (node->GetLoadDefaults())
+            value = def;
+    };
+    readDouble(L"Start", m_start, 0);
+    readDouble(L"End", m_end, 1.0);
+    readDouble(L"VerticalAdjust", m_verticalAdjust, 0);
+    m_start = Clamp01(m_start);
+    m_end = Clamp01(m_end);
+    PropReadBool(node, L"Reverse", m_reverse, false);
+    int32_t index = m_curveIndex;
+    PropReadInt(node, L"CurveIndex", index, 0);
+    m_curveIndex = std::max(0, int(index));
+    Kernel::CPtr<Story::CStory> story;
+    Kernel::CPtr<Story::CColumn> column;
+    if (IClassProperty* child = node->GetChild(L"Story"))
+        story = ReadNodeObject<Story::CStory>(child);
+    if (IClassProperty* child = node->GetChild(L"Column"))
+        column = ReadNodeObject<Story::CColumn>(child);
+    if (story && story->GetLayoutCount() == 0) {
+        Kernel::CPtr<Story::CLayout> layout = NewPathLayout();
+        story->AppendLayout(layout.get());
+        GetChildProperties(node, L"Layout", *layout);
+        Story::CRoot* root =
+            node->GetSession() ? static_cast<Story::CRoot*>(node->GetSession()->GetStoryRoot()) : nullptr;
+        if (!root)
+            root = StoryRootScope::Current();
+        if (root && !story->GetRoot())
+            root->Append(story.get());
+        Adopt(story, layout, column ? column : GetTextStoryFactory()->NewColumn());
+    }
+    m_metricsValid = false;
+    m_textBoxValid = false;
+    return true;
+}

@@ -433,7 +433,7 @@ void ArtTextObject::Serialize(CArchive& ar)
         if (whole) {
             ar.WriteObject(m_story.get());
             m_layout->Story::CLayout::Serialize(ar);
-            ar.WriteObject(m_column.get());
+            m_column->Serialize(ar);
         }
         ar << m_origin.x << m_origin.y;
         OCFF::SerializeAsByte(ar, m_vAlign);
@@ -450,8 +450,9 @@ void ArtTextObject::Serialize(CArchive& ar)
         story.reset(static_cast<Story::CStory*>(ar.ReadNewObject(Story::CStory::GetThisClass())));
         layout = NewArtisticLayout();
         layout->Story::CLayout::Serialize(ar);
-        column.reset(static_cast<Story::CColumn*>(ar.ReadNewObject(Story::CColumn::GetThisClass())));
-        if (!story || !column)
+        column = GetTextStoryFactory()->NewColumn();
+        column->Serialize(ar);
+        if (!story)
             ar.ThrowArchive(CArchiveException::genericException);
     }
     CPoint origin;

@@ -896,8 +896,9 @@ void Frame::Serialize(CArchive& ar)
             ar << static_cast<uint8_t>(m_layout->GetDirection()) << int32_t(GetChainIndex());
         }
         ar.WriteCount(m_columns.size());
+        // Columns are the frame's own: their records stand inline.
         for (const auto& column : m_columns)
-            ar.WriteObject(column.get());
+            column->Serialize(ar);
         OCFF::SerializeAsBool(ar, m_textWrap);
         ar << int32_t(m_vAlign) << int32_t(m_autoFit) << m_padding.left << m_padding.top << m_padding.right
            << m_padding.bottom;
@@ -941,10 +942,8 @@ void Frame::Serialize(CArchive& ar)
         ar.ThrowArchive(CArchiveException::genericException);
     std::vector<Kernel::CPtr<Story::CColumn>> columns;
     for (uint64_t i = 0; i < count; ++i) {
-        Kernel::CPtr<Story::CColumn> column(
-            static_cast<Story::CColumn*>(ar.ReadNewObject(Story::CColumn::GetThisClass())));
-        if (!column)
-            ar.ThrowArchive(CArchiveException::genericException);
+        Kernel::CPtr<Story::CColumn> column = GetTextStoryFactory()->NewColumn();
+        column->Serialize(ar);
         columns.push_back(column);
     }
     bool textWrap = true, html = false;

@@ -350,7 +350,7 @@ void PathTextCurve::Serialize(CArchive& ar)
         if (whole) {
             ar.WriteObject(m_story.get());
             m_layout->Story::CLayout::Serialize(ar);
-            ar.WriteObject(m_column.get());
+            m_column->Serialize(ar);
         }
         return;
     }
@@ -370,8 +370,9 @@ void PathTextCurve::Serialize(CArchive& ar)
         story.reset(static_cast<Story::CStory*>(ar.ReadNewObject(Story::CStory::GetThisClass())));
         layout = NewPathLayout();
         layout->Story::CLayout::Serialize(ar);
-        column.reset(static_cast<Story::CColumn*>(ar.ReadNewObject(Story::CColumn::GetThisClass())));
-        if (!story || !column)
+        column = GetTextStoryFactory()->NewColumn();
+        column->Serialize(ar);
+        if (!story)
             ar.ThrowArchive(CArchiveException::genericException);
     }
     m_end = Clamp01(end);

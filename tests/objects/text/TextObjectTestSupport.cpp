@@ -10,6 +10,7 @@
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
 #include "platform/common/props/OCClassPropertySession.h"
+#include "platform/common/props/OCXmlForks.h"
 #include "platform/graphics/RegisterGraphicsClasses.h"
 #include "platform/graphics/pictures/DocResource.h"
 #include "platform/raster/CFilterParams.h"
@@ -61,15 +62,34 @@ std::unique_ptr<DrawObject> ArchiveRoundTrip(const DrawObject& object)
 
 std::unique_ptr<DrawObject> PropertyRoundTrip(const DrawObject& object, bool saveDefaults)
 {
+    // Written and read by two sessions through the XML, as a saved document is.
     auto session = OCClassPropertySession::Create();
     session->SetSaveDefaults(saveDefaults);
-    IClassProperty* node = session->CreateProperty(L"Object");
-    object.GetProperties(node);
-    std::unique_ptr<DrawObject> read(
-        static_cast<DrawObject*>(CRuntimeClass::CreateObject(object.GetOutputRuntimeClassName()).release()));
-    if (!read || !read->SetProperties(node))
+    session->GetFork(L"Main", true)->AddProperty(L"Object")->WriteObject(object.GetOutputRuntimeClassName(), &object);
+    std::string xml;
+    std::wstring error;
+    XMLSaveAllUsedForks(
+        *session,
+        [&xml](const std::wstring& fork, std::string& text) {
+            if (fork == L"Main")
+                xml = text;
+            return true;
+        },
+        error);
+    auto reading = OCClassPropertySession::Create();
+    if (!XMLLoadFork(*reading, L"Main", xml, error))
         return nullptr;
-    return read;
+    reading->GenerateObjectMap();
+    IClassProperty* root = reading->GetFork(L"Main", false);
+    IClassProperty* node = root ? root->GetChild(L"Object") : nullptr;
+    IPropHandler* handler = nullptr;
+    int code = 0;
+    if (!node || !node->ReadObject(handler, nullptr, code)) {
+        if (node)
+            node->OnReadFailed(code, handler);
+        return nullptr;
+    }
+    return std::unique_ptr<DrawObject>(dynamic_cast<DrawObject*>(handler));
 }
 
 struct TestStoryRoot::Scope {

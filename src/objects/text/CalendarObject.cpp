@@ -311,7 +311,7 @@ void CalendarObject::DrawCalendar(CRenderContext& rc, int32_t left, int32_t top,
     for (int i = 0; i < 7; ++i) {
         const std::wstring name = ShortDayName((m_startDay + i) % 7);
         const CTextExtent e = rc.MeasureString(dayFont, name);
-        rc.DrawStringCentred(dayFont, O2DDblRect(i * W, Y - C, (i + 1) * W, Y - C + e.Height()), name);
+        rc.DrawStringCentred(dayFont, O2DDblRect(i * W, Y, (i + 1) * W, Y + e.Height()), name);
     }
     rc.PopBrush();
 
@@ -324,7 +324,7 @@ void CalendarObject::DrawCalendar(CRenderContext& rc, int32_t left, int32_t top,
         const int s = first + k - 1;
         const std::wstring text = std::to_wstring(k);
         const CTextExtent e = rc.MeasureString(datesFont, text);
-        const double y = (s / 7 + 1) * C + Y - C;
+        const double y = (s / 7 + 1) * C + Y;
         rc.DrawStringCentred(datesFont, O2DDblRect((s % 7) * W, y, (s % 7 + 1) * W, y + e.Height()), text);
     }
     rc.PopBrush();

@@ -16,10 +16,15 @@
 #include "platform/graphics/CLineStyleSolid.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/story/CStory.h"
+#include "support/TempDir.h"
+#include "support/TestData.h"
 #include "visitors/VisitorObject.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -234,6 +239,15 @@ TEST(TextKinds, EveryKindSurvivesTheArchiveThePropertiesAndDuplication)
     for (const Sample& sample : kSamples) {
         SCOPED_TRACE(sample.what);
         const std::unique_ptr<DrawObject> original = sample.make();
+        // Set VT_WRITE_SEEDS to refresh the fuzzers' seeds from these records.
+        if (std::getenv("VT_WRITE_SEEDS")) {
+            std::string name = std::string("text_") + sample.what + ".bin";
+            std::replace(name.begin(), name.end(), ' ', '_');
+            const std::filesystem::path corpus = vt::test::TestDataDir() / ".." / ".." / "fuzz" / "corpus";
+            vt::test::WriteFileBytes(corpus / "draw_archive" / name, ArchiveBytes(*original));
+            std::filesystem::path xml = corpus / "draw_props" / name;
+            vt::test::WriteFileBytes(xml.replace_extension(".xml"), PropertyXml(*original));
+        }
         std::unique_ptr<DrawObject> archived = ArchiveRoundTrip(*original);
         ASSERT_NE(archived, nullptr);
         EXPECT_TRUE(archived->IsSameAs(*original, DrawObject::SAME_IGNORE_BOXES)) << "archive";

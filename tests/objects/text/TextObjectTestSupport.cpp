@@ -60,9 +60,8 @@ std::unique_ptr<DrawObject> ArchiveRoundTrip(const DrawObject& object)
     return std::unique_ptr<DrawObject>(dynamic_cast<DrawObject*>(read.release()));
 }
 
-std::unique_ptr<DrawObject> PropertyRoundTrip(const DrawObject& object, bool saveDefaults)
+std::string PropertyXml(const DrawObject& object, bool saveDefaults)
 {
-    // Written and read by two sessions through the XML, as a saved document is.
     auto session = OCClassPropertySession::Create();
     session->SetSaveDefaults(saveDefaults);
     session->GetFork(L"Main", true)->AddProperty(L"Object")->WriteObject(object.GetOutputRuntimeClassName(), &object);
@@ -76,6 +75,14 @@ std::unique_ptr<DrawObject> PropertyRoundTrip(const DrawObject& object, bool sav
             return true;
         },
         error);
+    return xml;
+}
+
+std::unique_ptr<DrawObject> PropertyRoundTrip(const DrawObject& object, bool saveDefaults)
+{
+    // Written and read by two sessions through the XML, as a saved document is.
+    const std::string xml = PropertyXml(object, saveDefaults);
+    std::wstring error;
     auto reading = OCClassPropertySession::Create();
     if (!XMLLoadFork(*reading, L"Main", xml, error))
         return nullptr;

@@ -18,6 +18,8 @@ std::unique_ptr<CObject> ReadArchivedObject(const std::string& bytes);
 std::unique_ptr<DrawObject> ArchiveRoundTrip(const DrawObject& object);
 // The object's named properties read into a new object of its class; null
 // when the read fails.
+// The object under "Object" in the XML of a session's "Main" fork.
+std::string PropertyXml(const DrawObject& object, bool saveDefaults = false);
 std::unique_ptr<DrawObject> PropertyRoundTrip(const DrawObject& object, bool saveDefaults = false);
 
 // A story root of the program's factory in document units, open as the

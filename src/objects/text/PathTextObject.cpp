@@ -144,6 +144,7 @@ PathTextObject::PathTextObject(const PathTextObject& other)
 PathTextObject::~PathTextObject()
 {
     while (!m_curves.empty()) {
+        UnregisterColumn(m_curves.back()->GetColumn());
         if (m_curves.back()->GetOwner() == this)
             m_curves.back()->SetOwner(nullptr);
         m_curves.pop_back();
@@ -167,6 +168,8 @@ void PathTextObject::CopyPathTextState(const PathTextObject& other)
         m_path.reset();
     m_textRect = other.m_textRect;
     m_styleId = other.m_styleId;
+    for (const auto& curve : m_curves)
+        UnregisterColumn(curve->GetColumn());
     m_curves = other.m_curves;
     for (const auto& curve : m_curves)
         RegisterColumn(curve->GetColumn());
@@ -195,6 +198,8 @@ int PathTextObject::Accept(VisitorObject* visitor)
 void PathTextObject::Init(DrawObject* source, const CPoint* point)
 {
     m_textRect = CRect();
+    for (const auto& curve : m_curves)
+        UnregisterColumn(curve->GetColumn());
     m_curves.clear();
     m_styleId = -1;
     m_path.reset();
@@ -214,6 +219,8 @@ void PathTextObject::BuildPath(DrawObject* source)
 {
     if (!source)
         return;
+    for (const auto& curve : m_curves)
+        UnregisterColumn(curve->GetColumn());
     m_curves.clear();
     auto path = std::make_unique<O2DPolyCurve>();
     O2DLtGeneral above = source->GetDrawParent() ? source->GetDrawParent()->GetTotalTransform() : O2DLtGeneral();
@@ -525,6 +532,8 @@ void PathTextObject::Serialize(CArchive& ar)
     int32_t style = -1;
     ar >> style;
     m_path = std::move(path);
+    for (const auto& curve : m_curves)
+        UnregisterColumn(curve->GetColumn());
     m_curves = std::move(curves);
     m_styleId = style;
     for (const auto& curve : m_curves) {
@@ -556,6 +565,8 @@ bool PathTextObject::SetProperties(IClassProperty* bag)
             m_path = std::move(path);
     }
     if (IClassProperty* list = bag->GetChild(L"Curves")) {
+        for (const auto& curve : m_curves)
+            UnregisterColumn(curve->GetColumn());
         m_curves.clear();
         for (IClassProperty* item : list->GetChildren(IClassProperty::ITEM_TAG))
             if (PathTextCurve* curve = ReadNodeObject<PathTextCurve>(item)) {

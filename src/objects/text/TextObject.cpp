@@ -28,11 +28,8 @@ std::unordered_map<const Story::CColumn*, TextObject*>& ColumnOwners()
 
 TextObject::TextObject(const TextObject& other) : DrawObject(other) {}
 
-TextObject::~TextObject()
-{
-    auto& owners = ColumnOwners();
-    std::erase_if(owners, [this](const auto& entry) { return entry.second == this; });
-}
+// Each kind unregisters its columns as it lets them go.
+TextObject::~TextObject() = default;
 
 void TextObject::RegisterColumn(const Story::CColumn* column)
 {

@@ -126,9 +126,9 @@ void CurveFrame::UpdateWrapShapes()
     AddWrapShape(new Story::CWrapShape({std::move(polygon)}, Story::CWrapShape::kInside, 0));
 }
 
-void CurveFrame::InitialiseInRect(const CRect& rect, bool applyDefaults)
+void CurveFrame::InitialiseInRect(const CRect& rect)
 {
-    Frame::InitialiseInRect(rect, applyDefaults);
+    Frame::InitialiseInRect(rect);
     if (!m_curve.IsEmpty()) {
         const CSize size = GetObjectSize();
         m_curve.Transform(O2DLtGeneral(m_curve.GetBBox(), CRect(0, 0, size.cx, size.cy)));

@@ -32,7 +32,9 @@ public:
     const O2DOutline& GetOutline() const { return m_outline; }
     void RebuildOutline();
 
-    void InitialiseInRect(const CRect& rect, bool applyDefaults = false);
+    // Sized to the rectangle and moved to its corner; a creation tool gives
+    // the document's defaults through ApplyDefaultAttributes first.
+    void InitialiseInRect(const CRect& rect);
     void ApplyScale(const O2DLtScale& scale) override;
     void UpdateWrapShapes() override;
     void DrawFillAndLine(OrvelGDI::CRenderContext& rc) override;

@@ -529,11 +529,8 @@ bool Frame::AddWrapShapeFor(DrawObject& object)
 
 // --- Page object ---
 
-void Frame::InitialiseInRect(const CRect& rect, bool applyDefaults)
+void Frame::InitialiseInRect(const CRect& rect)
 {
-    if (applyDefaults) {
-        // The caller gives the settings through ApplyDefaultAttributes first.
-    }
     const CRect r = rect.Normalized();
     SetSize(CSize(r.Width(), r.Height()));
     if (m_columns.empty())

@@ -121,7 +121,9 @@ public:
     virtual void UpdateWrapShapes() {}
 
     // --- Page object ---
-    void InitialiseInRect(const CRect& rect, bool applyDefaults = false);
+    // Sized to the rectangle and moved to its corner; a creation tool gives
+    // the document's defaults through ApplyDefaultAttributes first.
+    void InitialiseInRect(const CRect& rect);
     void ApplyScale(const O2DLtScale& scale) override;
     void Transform(const O2DLtBase& t, bool flag = false) override;
     void RecalcBounds() override;

@@ -136,13 +136,13 @@ bool ShapedFrame::IsPlainRectangle() const
     return m_type == 0 && m_shape && m_shape->GetParamCount() > 0 && m_shape->GetParam(0).value == 0;
 }
 
-void ShapedFrame::InitialiseInRect(const CRect& rect, bool applyDefaults)
+void ShapedFrame::InitialiseInRect(const CRect& rect)
 {
     // The line's outer part stays inside the rectangle drawn.
     CRect r = rect.Normalized();
     const int32_t line = ShapeSupport::LineWidth(*this) / 2;
     r.DeflateRect(line, line);
-    Frame::InitialiseInRect(r, applyDefaults);
+    Frame::InitialiseInRect(r);
     RegenerateOutline();
     ResetWrapShapes();
 }

@@ -41,7 +41,9 @@ public:
     bool IsPlainRectangle() const;
     const O2DOutline& GetOutline() const { return m_outline; }
 
-    void InitialiseInRect(const CRect& rect, bool applyDefaults = false);
+    // Sized to the rectangle and moved to its corner; a creation tool gives
+    // the document's defaults through ApplyDefaultAttributes first.
+    void InitialiseInRect(const CRect& rect);
     void ApplyScale(const O2DLtScale& scale) override;
     void UpdateWrapShapes() override;
     void DrawFillAndLine(OrvelGDI::CRenderContext& rc) override;

@@ -9,9 +9,12 @@
 #include "objects/text/ShapedFrame.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
+#include "platform/common/config/OCAttributesMgr.h"
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/common/props/OCXmlForks.h"
 #include "platform/geometry/O2DLtScale.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CRGBColour.h"
 #include "platform/story/CColumn.h"
 #include "platform/story/CStory.h"
 #include "text/FrameLayout.h"
@@ -260,4 +263,41 @@ TEST(Frame, AnHtmlFrameIsNeverMirrored)
     frame.Transform(O2DLtScale(-1, 1));
     EXPECT_GT(frame.GetObjectSize().cx, 0);
     EXPECT_EQ(frame.GetBrushTransparency(), nullptr);
+}
+
+TEST(Frame, DefaultsGoThroughTheSettingsUnderTheFrameOrHtmlKeys)
+{
+    RegisterTextObjectTestClasses();
+    OCAttributesMgr settings;
+    Frame source;
+    source.InitialiseInRect(CRect(0, 0, 100000, 60000));
+    source.SetColumnCount(3);
+    source.SetColumnGap(5000);
+    source.SetLeftMargin(2000);
+    source.SetVAlignType(2);
+    source.SetBrushFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x00FF00)));
+    source.StoreDefaultAttributes(settings);
+    EXPECT_EQ(settings.GetInt(L"DefaultFrameNumColumns", 0), 3);
+
+    Frame made;
+    made.InitialiseInRect(CRect(0, 0, 100000, 60000));
+    made.ApplyDefaultAttributes(settings);
+    EXPECT_EQ(made.GetColumnCount(), 3);
+    EXPECT_EQ(made.GetColumnGap(), 5000);
+    EXPECT_EQ(made.GetLeftMargin(), 2000);
+    EXPECT_EQ(made.GetVAlignType(), 2);
+    ASSERT_NE(made.GetBrushFill(), nullptr);
+    EXPECT_TRUE(*made.GetBrushFill() == *source.GetBrushFill());
+
+    // An HTML frame reads only its own keys and always has one column.
+    Frame html;
+    html.InitialiseInRect(CRect(0, 0, 100000, 60000));
+    html.SetHtmlFrame(true);
+    html.ApplyDefaultAttributes(settings);
+    EXPECT_EQ(html.GetColumnCount(), 1);
+    EXPECT_FALSE(html.GetBrushFill() && *html.GetBrushFill() == *source.GetBrushFill());
+    // A damaged count never asks for more columns than a frame can show.
+    settings.Set(L"DefaultFrameNumColumns", 1 << 30);
+    made.ApplyDefaultAttributes(settings);
+    EXPECT_LE(made.GetColumnCount(), 1000);
 }

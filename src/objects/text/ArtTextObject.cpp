@@ -40,14 +40,6 @@ namespace {
 // only paragraph ends break lines; the column then shrinks to the text.
 constexpr int32_t kOpenExtent = 72000 * 1000;
 
-Kernel::CPtr<Story::CLayout> NewArtisticLayout()
-{
-    Kernel::CPtr<BaseLayout> layout(new BaseLayout);
-    layout->ApplyShowOptions();
-    layout->SetIsArtistic(true);
-    return layout;
-}
-
 // Halves round upward, toward positive infinity.
 int32_t RoundHalfUp(double v)
 {
@@ -61,62 +53,25 @@ ArtTextObject::ArtTextObject() = default;
 ArtTextObject::ArtTextObject(const ArtTextObject& other)
     : TextObject(other), m_vAlign(other.m_vAlign), m_origin(other.m_origin)
 {
-    if (!other.HasTextStructure())
-        return;
-    Kernel::CPtr<Story::CStory> story = other.m_story->Clone();
-    if (Story::CRoot* root = other.m_story->GetRoot())
-        root->Append(story.get());
-    Adopt(story, other.m_layout->BaseClone(), other.m_column->Clone());
+    TakeText([&](ArtisticText& text) { text.CopyFrom(other.m_text); });
 }
 
 ArtTextObject::~ArtTextObject()
 {
-    Release();
+    UnregisterColumn(m_text.GetColumn());
 }
 
-void ArtTextObject::Release()
+void ArtTextObject::TakeText(const std::function<void(ArtisticText&)>& change)
 {
-    if (m_layout && m_column)
-        m_layout->RemoveColumn(m_column.get());
-    if (m_story) {
-        if (m_layout)
-            m_story->RemoveLayout(m_layout.get());
-        m_story->RemoveFromRoot();
-    }
-    UnregisterColumn(m_column.get());
-    m_column.reset();
-    m_layout.reset();
-    m_story.reset();
-}
-
-void ArtTextObject::Adopt(Kernel::CPtr<Story::CStory> story, Kernel::CPtr<Story::CLayout> layout,
-                          Kernel::CPtr<Story::CColumn> column)
-{
-    Release();
-    if (!story || !layout || !column)
-        return;
-    m_story = story;
-    m_layout = layout;
-    m_column = column;
-    if (!m_layout->GetStory())
-        m_story->AppendLayout(m_layout.get());
-    m_layout->SetIsArtistic(true);
-    m_column->SetArtistic(true);
-    m_layout->AppendColumn(m_column.get());
-    RegisterColumn(m_column.get());
-    m_layout->Invalidate();
+    UnregisterColumn(m_text.GetColumn());
+    change(m_text);
+    RegisterColumn(m_text.GetColumn());
 }
 
 void ArtTextObject::CreateStory(Story::CRoot* root)
 {
-    Kernel::CPtr<Story::CStory> story = GetTextStoryFactory()->NewStory();
-    if (!root)
-        root = StoryRootScope::Current();
-    if (root)
-        root->Append(story.get());
-    Kernel::CPtr<Story::CColumn> column = GetTextStoryFactory()->NewColumn();
-    column->SetArtisticOrigin(m_origin);
-    Adopt(story, NewArtisticLayout(), column);
+    TakeText([&](ArtisticText& text) { text.Create(root ? root : StoryRootScope::Current()); });
+    m_text.GetColumn()->SetArtisticOrigin(m_origin);
     ComposeText();
     Invalidate();
 }
@@ -131,12 +86,7 @@ void ArtTextObject::CopyFrom(const DrawObject& source)
         return;
     m_vAlign = other->m_vAlign;
     m_origin = other->m_origin;
-    if (other->HasTextStructure()) {
-        Kernel::CPtr<Story::CStory> story = other->m_story->Clone();
-        if (Story::CRoot* root = other->m_story->GetRoot())
-            root->Append(story.get());
-        Adopt(story, other->m_layout->BaseClone(), other->m_column->Clone());
-    }
+    TakeText([&](ArtisticText& text) { text.CopyFrom(other->m_text); });
 }
 
 bool ArtTextObject::IsSameAs(const DrawObject& other, unsigned flags) const
@@ -144,11 +94,7 @@ bool ArtTextObject::IsSameAs(const DrawObject& other, unsigned flags) const
     if (!DrawObject::IsSameAs(other, flags))
         return false;
     const auto& o = static_cast<const ArtTextObject&>(other);
-    if (m_origin != o.m_origin || m_vAlign != o.m_vAlign)
-        return false;
-    if ((m_story == nullptr) != (o.m_story == nullptr) || (m_story && !m_story->IsEqual(*o.m_story)))
-        return false;
-    return (m_layout == nullptr) == (o.m_layout == nullptr) && (!m_layout || m_layout->IsEqual(*o.m_layout));
+    return m_origin == o.m_origin && m_vAlign == o.m_vAlign && m_text.IsEqual(o.m_text);
 }
 
 int ArtTextObject::Accept(VisitorObject* visitor)
@@ -158,60 +104,60 @@ int ArtTextObject::Accept(VisitorObject* visitor)
 
 bool ArtTextObject::IsComposed() const
 {
-    return m_layout && m_layout->IsValid();
+    return m_text.GetLayout() && m_text.GetLayout()->IsValid();
 }
 
 Story::CStory* ArtTextObject::GetStory(int index) const
 {
-    return index == 0 ? m_story.get() : nullptr;
+    return index == 0 ? m_text.GetStory() : nullptr;
 }
 
 Story::CLayout* ArtTextObject::GetTextLayout(int index) const
 {
-    return index == 0 ? m_layout.get() : nullptr;
+    return index == 0 ? m_text.GetLayout() : nullptr;
 }
 
 Story::CColumn* ArtTextObject::GetColumn(int index) const
 {
-    return index == 0 ? m_column.get() : nullptr;
+    return index == 0 ? m_text.GetColumn() : nullptr;
 }
 
 void ArtTextObject::ComposeText()
 {
-    if (!HasTextStructure() || m_layout->IsValid())
+    if (!HasTextStructure() || m_text.GetLayout()->IsValid())
         return;
     // First with room to spare, so that only paragraph ends break lines;
     // then in a column just wide enough, where alignment places each line.
-    const CPoint o = m_column->GetArtisticOrigin();
-    m_column->SetArea(CRect(o.x, o.y, o.x + kOpenExtent, o.y + kOpenExtent));
-    m_layout->Invalidate();
-    m_layout->Compose();
+    const CPoint o = m_text.GetColumn()->GetArtisticOrigin();
+    m_text.GetColumn()->SetArea(CRect(o.x, o.y, o.x + kOpenExtent, o.y + kOpenExtent));
+    m_text.GetLayout()->Invalidate();
+    m_text.GetLayout()->Compose();
     double width = 0;
     double height = 0;
-    for (const Story::CLine& line : m_column->GetLines()) {
+    for (const Story::CLine& line : m_text.GetColumn()->GetLines()) {
         for (const Story::CLineRun& run : line.runs)
             width = std::max(width, run.left + run.width - o.x);
         height = std::max(height, line.bottom - o.y);
     }
-    m_column->SetArea(CRect(o.x, o.y, o.x + int32_t(std::ceil(width)) + 2, o.y + int32_t(std::ceil(height))));
-    m_layout->Invalidate();
-    m_layout->Compose();
-    const CRect& area = m_column->GetArea();
+    m_text.GetColumn()->SetArea(CRect(o.x, o.y, o.x + int32_t(std::ceil(width)) + 2, o.y + int32_t(std::ceil(height))));
+    m_text.GetLayout()->Invalidate();
+    m_text.GetLayout()->Compose();
+    const CRect& area = m_text.GetColumn()->GetArea();
     SetSize(CSize(area.Width(), area.Height()));
 }
 
 bool ArtTextObject::HasText() const
 {
-    return m_story && !GetText().empty();
+    return m_text.GetStory() && !GetText().empty();
 }
 
 void ArtTextObject::ApplyGlyphDelta(const Story::CGlyphAttsDelta& delta)
 {
-    if (!m_story)
+    if (!m_text.GetStory())
         return;
-    m_story->ApplyDelta(0, m_story->GetLength(), delta);
-    if (m_layout)
-        m_layout->Invalidate();
+    m_text.GetStory()->ApplyDelta(0, m_text.GetStory()->GetLength(), delta);
+    if (m_text.GetLayout())
+        m_text.GetLayout()->Invalidate();
     ComposeText();
     Invalidate();
 }
@@ -221,8 +167,8 @@ void ArtTextObject::InitialiseInRect(const CRect& rect)
     const CRect r = rect.Normalized();
     SetSize(CSize(r.Width(), r.Height()));
     m_origin = CPoint(0, 0);
-    if (m_column)
-        m_column->SetArtisticOrigin(m_origin);
+    if (m_text.GetColumn())
+        m_text.GetColumn()->SetArtisticOrigin(m_origin);
     // The text block hangs from its top-left corner.
     SetTransform(O2DLtGeneral(O2DLtTranslate(r.left, r.top)));
     Invalidate();
@@ -238,7 +184,7 @@ bool ArtTextObject::ScalePointSizes(double f)
         int size;
     };
     std::vector<Span> spans;
-    for (const Story::CLine& line : m_column->GetLines())
+    for (const Story::CLine& line : m_text.GetColumn()->GetLines())
         for (const Story::CLineRun& run : line.runs) {
             if (!run.atts || run.end <= run.start)
                 continue;
@@ -254,15 +200,15 @@ bool ArtTextObject::ScalePointSizes(double f)
             return false;
         spans.push_back({0, 0, int(std::lround(scaled))});
     }
-    const CPoint origin = m_column->GetArtisticOrigin();
+    const CPoint origin = m_text.GetColumn()->GetArtisticOrigin();
     for (const Span& span : spans) {
         Story::CGlyphAttsDelta delta;
         delta.Add(Story::GlyphAttNo::kSize, CVariant(int32_t(span.size)));
-        m_story->ApplyDelta(span.start, span.end, delta);
+        m_text.GetStory()->ApplyDelta(span.start, span.end, delta);
     }
-    m_column->SetArtisticOrigin(CPoint(RoundHalfUp(origin.x * f), RoundHalfUp(origin.y * f)));
-    m_origin = m_column->GetArtisticOrigin();
-    m_layout->Invalidate();
+    m_text.GetColumn()->SetArtisticOrigin(CPoint(RoundHalfUp(origin.x * f), RoundHalfUp(origin.y * f)));
+    m_origin = m_text.GetColumn()->GetArtisticOrigin();
+    m_text.GetLayout()->Invalidate();
     ComposeText();
     return true;
 }
@@ -285,10 +231,10 @@ void ArtTextObject::RecalcBounds()
     DrawObject::RecalcBounds();
     CRect box(0, 0, 0, 0);
     CRect ink(0, 0, 0, 0);
-    if (m_column) {
-        box = m_column->GetArea();
+    if (m_text.GetColumn()) {
+        box = m_text.GetColumn()->GetArea();
         bool first = true;
-        for (const Story::CLine& line : m_column->GetLines())
+        for (const Story::CLine& line : m_text.GetColumn()->GetLines())
             for (const Story::CLineRun& run : line.runs) {
                 const CRect r(int32_t(std::floor(run.left)), int32_t(std::floor(line.top)),
                               int32_t(std::ceil(run.left + run.width)), int32_t(std::ceil(line.bottom)));
@@ -347,9 +293,9 @@ void ArtTextObject::DrawText(CRenderContext& rc)
 
 CSize ArtTextObject::GetNaturalSize() const
 {
-    if (!m_column)
+    if (!m_text.GetColumn())
         return GetObjectSize();
-    const CRect& area = m_column->GetArea();
+    const CRect& area = m_text.GetColumn()->GetArea();
     return CSize(area.Width(), area.Height());
 }
 
@@ -361,21 +307,21 @@ std::unique_ptr<ObjectPosition> ArtTextObject::CreatePosition(bool withAppearanc
 std::shared_ptr<ArtTextObject::TextState> ArtTextObject::CaptureTextState() const
 {
     auto state = std::make_shared<TextState>();
-    state->origin = m_column ? m_column->GetArtisticOrigin() : m_origin;
-    if (m_story)
-        state->atts = m_story->GetAttsState();
+    state->origin = m_text.GetColumn() ? m_text.GetColumn()->GetArtisticOrigin() : m_origin;
+    if (m_text.GetStory())
+        state->atts = m_text.GetStory()->GetAttsState();
     return state;
 }
 
 void ArtTextObject::RestoreTextState(const TextState& state)
 {
-    if (m_story)
-        m_story->RestoreAttsState(state.atts);
+    if (m_text.GetStory())
+        m_text.GetStory()->RestoreAttsState(state.atts);
     m_origin = state.origin;
-    if (m_column)
-        m_column->SetArtisticOrigin(state.origin);
-    if (m_layout)
-        m_layout->Invalidate();
+    if (m_text.GetColumn())
+        m_text.GetColumn()->SetArtisticOrigin(state.origin);
+    if (m_text.GetLayout())
+        m_text.GetLayout()->Invalidate();
     ComposeText();
     Invalidate();
 }
@@ -404,18 +350,18 @@ bool ArtTextObject::CanHaveHyperlink() const
 void ArtTextObject::StoreDefaultAttributes(OCAttributesMgr& settings) const
 {
     settings.Set(L"DefaultArtisticTextVerticalAlign", m_vAlign);
-    if (!m_story)
+    if (!m_text.GetStory())
         return;
-    const bool rtl = m_story->GetDirection() == Story::CStory::kRightToLeft;
-    settings.Set(rtl ? L"DefaultArtisticTextTextAttsR2l" : L"DefaultArtisticTextTextAtts", *m_story->GetGlyphAtts(0));
+    const bool rtl = m_text.GetStory()->GetDirection() == Story::CStory::kRightToLeft;
+    settings.Set(rtl ? L"DefaultArtisticTextTextAttsR2l" : L"DefaultArtisticTextTextAtts", *m_text.GetStory()->GetGlyphAtts(0));
 }
 
 void ArtTextObject::ApplyDefaultAttributes(const OCAttributesMgr& settings)
 {
     m_vAlign = settings.GetInt(L"DefaultArtisticTextVerticalAlign", 0);
-    if (!m_story)
+    if (!m_text.GetStory())
         return;
-    const bool rtl = m_story->GetDirection() == Story::CStory::kRightToLeft;
+    const bool rtl = m_text.GetStory()->GetDirection() == Story::CStory::kRightToLeft;
     const CObject* value = nullptr;
     if (settings.GetConst(rtl ? L"DefaultArtisticTextTextAttsR2l" : L"DefaultArtisticTextTextAtts", value))
         if (const auto* delta = dynamic_cast<const Story::CGlyphAttsDelta*>(value))
@@ -426,47 +372,17 @@ void ArtTextObject::Serialize(CArchive& ar)
 {
     int schema = kSchema;
     OCFF::SerializeSchema(ar, schema);
-    DrawObject::Serialize(ar);
-    if (ar.IsStoring()) {
-        bool whole = HasTextStructure();
-        OCFF::SerializeAsBool(ar, whole);
-        if (whole) {
-            ar.WriteObject(m_story.get());
-            m_layout->Story::CLayout::Serialize(ar);
-            m_column->Serialize(ar);
-        }
-        ar << m_origin.x << m_origin.y;
-        OCFF::SerializeAsByte(ar, m_vAlign);
-        return;
-    }
-    if (schema > kSchema)
+    if (ar.IsLoading() && schema > kSchema)
         ar.ThrowArchive(CArchiveException::badSchema);
-    bool whole = false;
-    OCFF::SerializeAsBool(ar, whole);
-    Kernel::CPtr<Story::CStory> story;
-    Kernel::CPtr<Story::CLayout> layout;
-    Kernel::CPtr<Story::CColumn> column;
-    if (whole) {
-        story.reset(static_cast<Story::CStory*>(ar.ReadNewObject(Story::CStory::GetThisClass())));
-        layout = NewArtisticLayout();
-        layout->Story::CLayout::Serialize(ar);
-        column = GetTextStoryFactory()->NewColumn();
-        column->Serialize(ar);
-        if (!story)
-            ar.ThrowArchive(CArchiveException::genericException);
-    }
-    CPoint origin;
-    ar >> origin.x >> origin.y;
-    int vAlign = 0;
-    if (schema >= 2)
-        OCFF::SerializeAsByte(ar, vAlign);
-    m_origin = origin;
-    m_vAlign = vAlign;
-    if (story && !story->GetRoot())
-        if (Story::CRoot* root = StoryRootScope::Current())
-            root->Append(story.get());
-    Adopt(story, layout, column);
-    UpdateWrapOutline();
+    DrawObject::Serialize(ar);
+    TakeText([&](ArtisticText& text) { text.Serialize(ar); });
+    ar.IsStoring() ? ar << m_origin.x << m_origin.y : ar >> m_origin.x >> m_origin.y;
+    if (ar.IsStoring() || schema >= 2)
+        OCFF::SerializeAsByte(ar, m_vAlign);
+    else
+        m_vAlign = 0;
+    if (ar.IsLoading())
+        UpdateWrapOutline();
 }
 
 bool ArtTextObject::GetProperties(IClassProperty* bag) const
@@ -474,11 +390,7 @@ bool ArtTextObject::GetProperties(IClassProperty* bag) const
     DrawObject::GetProperties(bag);
     WritePointProperty(bag, L"Origin", m_origin, CPoint());
     PropWriteInt(bag, L"VAlignType", m_vAlign, 0);
-    if (HasTextStructure()) {
-        WritePropertyObject(bag, L"Story", m_story.get());
-        PutChildProperties(bag, L"Layout", *m_layout);
-        WritePropertyObject(bag, L"Column", m_column.get());
-    }
+    m_text.WriteProperties(bag);
     return true;
 }
 
@@ -487,30 +399,10 @@ bool ArtTextObject::SetProperties(IClassProperty* bag)
     DrawObject::SetProperties(bag);
     ReadPointProperty(bag, L"Origin", m_origin, CPoint());
     PropReadInt(bag, L"VAlignType", m_vAlign, 0);
-    Kernel::CPtr<Story::CStory> story;
-    Kernel::CPtr<Story::CColumn> column;
-    if (IClassProperty* node = bag->GetChild(L"Story"))
-        story = ReadNodeObject<Story::CStory>(node);
-    if (IClassProperty* node = bag->GetChild(L"Column"))
-        column = ReadNodeObject<Story::CColumn>(node);
-    if (story && story->GetLayoutCount() == 0) {
-        Kernel::CPtr<Story::CLayout> layout = NewArtisticLayout();
-        story->AppendLayout(layout.get());
-        GetChildProperties(bag, L"Layout", *layout);
-        Story::CRoot* root =
-            bag->GetSession() ? static_cast<Story::CRoot*>(bag->GetSession()->GetStoryRoot()) : nullptr;
-        if (!root)
-            root = StoryRootScope::Current();
-        if (root && !story->GetRoot())
-            root->Append(story.get());
-        if (!column) {
-            column = GetTextStoryFactory()->NewColumn();
-            column->SetArtisticOrigin(m_origin);
-        }
-        Adopt(story, layout, column);
-    } else if (bag->GetLoadDefaults()) {
-        Release();
-    }
+    TakeText([&](ArtisticText& text) {
+        if (!text.ReadProperties(bag) && bag->GetLoadDefaults())
+            text.Release();
+    });
     UpdateFixedPorts();
     Invalidate();
     return true;

@@ -4,9 +4,12 @@
 // A uniform resize becomes new point sizes; only a stretch stays in the
 // object's scale, so the glyphs are not distorted where that can be avoided.
 // The base of the path text object.
+#include "objects/text/ArtisticText.h"
 #include "objects/text/TextObject.h"
 
 #include "platform/kernel/CRefCount.h"
+
+#include <functional>
 
 class BaseLayout;
 namespace Story {
@@ -35,13 +38,13 @@ public:
     // column, and composes it.
     virtual void CreateStory(Story::CRoot* root);
     // Story, layout and column together: text can be shown.
-    bool HasTextStructure() const { return m_story && m_layout && m_column; }
+    bool HasTextStructure() const { return m_text.IsWhole(); }
 
     // --- Text interface: one story, one column ---
     bool IsComposed() const override;
     Story::CStory* GetStory(int index) const override;
     Story::CLayout* GetTextLayout(int index) const override;
-    int GetColumnCount() const override { return m_column ? 1 : 0; }
+    int GetColumnCount() const override { return m_text.GetColumn() ? 1 : 0; }
     Story::CColumn* GetColumn(int index) const override;
     void ComposeText() override;
     bool HasText() const override;
@@ -99,20 +102,15 @@ public:
     std::shared_ptr<TextState> CaptureTextState() const;
     void RestoreTextState(const TextState& state);
 
-protected:
-    // Takes over a story (with its layout and column) read or copied.
-    void Adopt(Kernel::CPtr<Story::CStory> story, Kernel::CPtr<Story::CLayout> layout,
-               Kernel::CPtr<Story::CColumn> column);
-    void Release();
-
 private:
+    // The column is found again by StoryGetFrameAt while the object holds it.
+    void TakeText(const std::function<void(ArtisticText&)>& change);
+
     // Every glyph's size times f (rounded); false, nothing changed, when a
     // glyph would be kMinimumScaledSize or smaller.
     bool ScalePointSizes(double f);
 
     int m_vAlign = 0;
     CPoint m_origin;
-    Kernel::CPtr<Story::CStory> m_story;
-    Kernel::CPtr<Story::CLayout> m_layout;
-    Kernel::CPtr<Story::CColumn> m_column;
+    ArtisticText m_text;
 };

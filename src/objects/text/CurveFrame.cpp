@@ -114,16 +114,7 @@ void CurveFrame::RebuildOutline()
 
 void CurveFrame::UpdateWrapShapes()
 {
-    if (m_outline.IsEmpty() || m_outline.GetAt(0).GetPolygonCount() == 0)
-        return;
-    const O2DPolyPolygon& first = m_outline.GetAt(0);
-    std::vector<O2DDblPoint> polygon;
-    const CPoint* points = first.GetPoints(0);
-    for (size_t i = 0; i < first.GetPointCount(0); ++i)
-        polygon.push_back(O2DDblPoint(points[i].x, points[i].y));
-    if (polygon.size() < 3)
-        return;
-    AddWrapShape(new Story::CWrapShape({std::move(polygon)}, Story::CWrapShape::kInside, 0));
+    AddInsideShape(m_outline);
 }
 
 void CurveFrame::InitialiseInRect(const CRect& rect)
@@ -224,8 +215,10 @@ void CurveFrame::Serialize(CArchive& ar)
     Frame::Serialize(ar);
     m_curve.Serialize(ar);
     // The wrap shapes came with the frame's record.
-    if (ar.IsLoading())
+    if (ar.IsLoading()) {
         RebuildOutline();
+        FinishLoad();
+    }
 }
 
 bool CurveFrame::GetProperties(IClassProperty* bag) const

@@ -14,6 +14,7 @@
 #include "platform/common/props/IClassProperty.h"
 #include "platform/common/props/IPropSession.h"
 #include "platform/geometry/O2DLtScale.h"
+#include "platform/geometry/O2DOutline.h"
 #include "platform/geometry/O2DPolyPolygon.h"
 #include "platform/graphics/CFill.h"
 #include "platform/graphics/CGDIBrush.h"
@@ -470,6 +471,19 @@ void Frame::ResetWrapShapes(bool keepColumns)
     UpdateWrapShapes();
     if (!keepColumns)
         RefreshColumns();
+}
+
+void Frame::AddInsideShape(const O2DOutline& outline)
+{
+    if (outline.IsEmpty() || outline.GetAt(0).GetPolygonCount() == 0)
+        return;
+    const O2DPolyPolygon& first = outline.GetAt(0);
+    std::vector<O2DDblPoint> polygon;
+    const CPoint* points = first.GetPoints(0);
+    for (size_t i = 0; i < first.GetPointCount(0); ++i)
+        polygon.push_back(O2DDblPoint(points[i].x, points[i].y));
+    if (polygon.size() >= 3)
+        AddWrapShape(new Story::CWrapShape({std::move(polygon)}, Story::CWrapShape::kInside, 0));
 }
 
 void Frame::AddWrapShape(const Story::CWrapShape* shape)
@@ -929,9 +943,6 @@ void Frame::Serialize(CArchive& ar)
             layout = read;
             layout->SetDirection(FrameLayout::Direction(direction));
             story->AppendLayout(layout.get());
-            if (!story->GetRoot())
-                if (Story::CRoot* root = StoryRootScope::Current())
-                    root->Append(story.get());
         }
     }
     const uint64_t count = ar.ReadCount(2);
@@ -981,6 +992,18 @@ void Frame::Serialize(CArchive& ar)
     JoinLoadedChain(story, layout);
     SetHtmlFrame(html);
     UpdateWrapOutline();
+    // A derived kind's record follows; it finishes the load when that is read too.
+    if (GetRuntimeClass() == RUNTIME_CLASS(Frame))
+        FinishLoad();
+}
+
+void Frame::FinishLoad()
+{
+    // Only a whole record puts its story into the root.
+    Story::CStory* story = GetStory(0);
+    if (story && !story->GetRoot())
+        if (Story::CRoot* root = StoryRootScope::Current())
+            root->Append(story);
 }
 
 void Frame::WriteWrapShapes(IClassProperty* bag) const

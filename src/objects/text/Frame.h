@@ -15,6 +15,7 @@ namespace Story {
 class CColumn;
 }
 class FrameLayout;
+class O2DOutline;
 
 class Frame : public TextObject, public ITextFrame {
     VT_DECLARE_SERIAL(Frame)
@@ -115,6 +116,9 @@ public:
     // through both transforms) when it overlaps the frame's box.
     bool AddWrapShapeFor(DrawObject& object);
     void AddWrapShape(const Story::CWrapShape* shape);
+    // The first polygon of an outline as the shape the columns keep their
+    // text inside (curve and shaped frames); nothing without one.
+    void AddInsideShape(const O2DOutline& outline);
     // A curve flattened into the polygons of a wrap shape (those of at least three points).
     static std::vector<std::vector<O2DDblPoint>> WrapPolygons(const O2DPolyCurve& curve);
     // The kind's own shape (curve and shaped frames); nothing here.
@@ -190,6 +194,9 @@ protected:
     void RefreshColumns();
     // The usable width: |width| less the gaps and margins.
     int32_t UsableWidth() const;
+    // After the whole record of a kind was read: a story read with it joins
+    // the open StoryRootScope's root.
+    void FinishLoad();
     // Puts the story and layout read from a record in place and joins them.
     void JoinLoadedChain(Kernel::CPtr<Story::CStory> story, Kernel::CPtr<FrameLayout> layout);
 

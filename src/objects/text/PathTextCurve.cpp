@@ -29,14 +29,6 @@ namespace {
 // Lines below the first may go this far down the flat column.
 constexpr int32_t kColumnDepth = 72000 * 1000;
 
-Kernel::CPtr<Story::CLayout> NewPathLayout()
-{
-    Kernel::CPtr<BaseLayout> layout(new BaseLayout);
-    layout->ApplyShowOptions();
-    layout->SetIsArtistic(true);
-    return layout;
-}
-
 double Clamp01(double v)
 {
     return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0.0;
@@ -53,47 +45,10 @@ PathTextCurve::PathTextCurve() = default;
 
 PathTextCurve::PathTextCurve(PathTextObject* owner) : m_owner(owner)
 {
-    Kernel::CPtr<Story::CStory> story = GetTextStoryFactory()->NewStory();
-    if (Story::CRoot* root = owner ? owner->GetStoryRoot() : StoryRootScope::Current())
-        root->Append(story.get());
-    Adopt(story, NewPathLayout(), GetTextStoryFactory()->NewColumn());
+    m_text.Create(owner ? owner->GetStoryRoot() : StoryRootScope::Current());
 }
 
-PathTextCurve::~PathTextCurve()
-{
-    Release();
-}
-
-void PathTextCurve::Adopt(Kernel::CPtr<Story::CStory> story, Kernel::CPtr<Story::CLayout> layout,
-                          Kernel::CPtr<Story::CColumn> column)
-{
-    Release();
-    m_story = story;
-    m_layout = layout;
-    m_column = column;
-    if (!m_story || !m_layout || !m_column)
-        return;
-    if (!m_layout->GetStory())
-        m_story->AppendLayout(m_layout.get());
-    m_layout->SetIsArtistic(true);
-    m_column->SetArtistic(true);
-    m_layout->AppendColumn(m_column.get());
-    m_textBoxValid = false;
-}
-
-void PathTextCurve::Release()
-{
-    if (m_layout && m_column)
-        m_layout->RemoveColumn(m_column.get());
-    if (m_story) {
-        if (m_layout)
-            m_story->RemoveLayout(m_layout.get());
-        m_story->RemoveFromRoot();
-    }
-    m_column.reset();
-    m_layout.reset();
-    m_story.reset();
-}
+PathTextCurve::~PathTextCurve() = default;
 
 Kernel::CPtr<PathTextCurve> PathTextCurve::Clone(PathTextObject* owner) const
 {
@@ -107,30 +62,25 @@ Kernel::CPtr<PathTextCurve> PathTextCurve::Clone(PathTextObject* owner) const
     if (m_metrics)
         copy->m_metrics = m_metrics->Clone();
     copy->m_metricsValid = m_metricsValid;
-    if (m_story && m_layout && m_column) {
-        Kernel::CPtr<Story::CStory> story = m_story->Clone();
-        if (Story::CRoot* root = m_story->GetRoot())
-            root->Append(story.get());
-        copy->Adopt(story, m_layout->BaseClone(), m_column->Clone());
-    }
+    copy->m_text.CopyFrom(m_text);
     return copy;
 }
 
 bool PathTextCurve::HasText() const
 {
-    return m_story && m_story->GetLength() > 1;
+    return m_text.GetStory() && m_text.GetStory()->GetLength() > 1;
 }
 
 void PathTextCurve::Compose()
 {
-    if (m_layout && !m_layout->IsValid())
-        m_layout->Compose();
+    if (m_text.GetLayout() && !m_text.GetLayout()->IsValid())
+        m_text.GetLayout()->Compose();
 }
 
 void PathTextCurve::Uncompose()
 {
-    if (m_layout)
-        m_layout->Uncompose();
+    if (m_text.GetLayout())
+        m_text.GetLayout()->Uncompose();
     m_textBoxValid = false;
 }
 
@@ -201,23 +151,23 @@ bool PathTextCurve::GetDistanceAtPoint(double* distance, CPoint point) const
 
 double PathTextCurve::GetAscent() const
 {
-    if (!m_column || m_column->GetLines().empty())
+    if (!m_text.GetColumn() || m_text.GetColumn()->GetLines().empty())
         return 0;
-    return m_column->GetLines().front().ascent;
+    return m_text.GetColumn()->GetLines().front().ascent;
 }
 
 void PathTextCurve::UpdateFlowBox()
 {
-    if (!m_column)
+    if (!m_text.GetColumn())
         return;
     double span = GetEndDistance() - GetStartDistance();
     while (span < kEps && HasMetrics())
         span += std::max(GetLength(), kEps);
     const int32_t w = int32_t(std::floor(span + 0.5));
-    const CRect& area = m_column->GetArea();
-    m_column->SetArea(CRect(0, area.top, std::max<int32_t>(w, 1), std::max(area.bottom, area.top + kColumnDepth)));
-    if (m_layout)
-        m_layout->Invalidate();
+    const CRect& area = m_text.GetColumn()->GetArea();
+    m_text.GetColumn()->SetArea(CRect(0, area.top, std::max<int32_t>(w, 1), std::max(area.bottom, area.top + kColumnDepth)));
+    if (m_text.GetLayout())
+        m_text.GetLayout()->Invalidate();
     m_textBoxValid = false;
 }
 
@@ -271,7 +221,7 @@ O2DLtGeneral PathTextCurve::GetGlyphTransform(double x, double y, double width) 
     O2DDblPoint point;
     double angle = 0;
     const double firstBaseline =
-        m_column && !m_column->GetLines().empty() ? m_column->GetLines().front().baseline : y;
+        m_text.GetColumn() && !m_text.GetColumn()->GetLines().empty() ? m_text.GetColumn()->GetLines().front().baseline : y;
     if (!GetPointAtDistance(&point, &angle, GetStartDistance() + x, y - firstBaseline, width, GetAscent()))
         return O2DLtGeneral();
     O2DLtGeneral t{O2DLtTranslate(-x, -y)};
@@ -299,14 +249,14 @@ void PathTextCurve::SetVerticalAdjustFromPoint(CPoint point)
 
 CRect PathTextCurve::GetTextBox()
 {
-    if (!m_column || !HasText())
+    if (!m_text.GetColumn() || !HasText())
         return CRect();
     if (m_textBoxValid)
         return m_textBox;
     Compose();
     bool first = true;
     CRect box;
-    for (const Story::CLine& line : m_column->GetLines())
+    for (const Story::CLine& line : m_text.GetColumn()->GetLines())
         for (const Story::CLineRun& run : line.runs)
             for (size_t i = 0; i < run.glyphs.size(); ++i) {
                 const double x = run.x[i];
@@ -332,9 +282,7 @@ bool PathTextCurve::IsSameAs(const PathTextCurve& other) const
     if (m_start != other.m_start || m_end != other.m_end || m_verticalAdjust != other.m_verticalAdjust ||
         m_reverse != other.m_reverse || m_curveIndex != other.m_curveIndex)
         return false;
-    if ((m_story == nullptr) != (other.m_story == nullptr) || (m_story && !m_story->IsEqual(*other.m_story)))
-        return false;
-    return (m_layout == nullptr) == (other.m_layout == nullptr) && (!m_layout || m_layout->IsEqual(*other.m_layout));
+    return m_text.IsEqual(other.m_text);
 }
 
 void PathTextCurve::Serialize(CArchive& ar)
@@ -345,46 +293,25 @@ void PathTextCurve::Serialize(CArchive& ar)
         ar << m_end << m_start << m_verticalAdjust;
         OCFF::SerializeAsBool(ar, m_reverse);
         ar << int32_t(m_curveIndex);
-        bool whole = m_story && m_layout && m_column;
-        OCFF::SerializeAsBool(ar, whole);
-        if (whole) {
-            ar.WriteObject(m_story.get());
-            m_layout->Story::CLayout::Serialize(ar);
-            m_column->Serialize(ar);
-        }
+        m_text.Serialize(ar);
         return;
     }
     double end = 1, start = 0, adjust = 0;
-    bool reverse = false, whole = false;
+    bool reverse = false;
     int32_t index = 0;
     ar >> end >> start >> adjust;
     OCFF::SerializeAsBool(ar, reverse);
     ar >> index;
-    OCFF::SerializeAsBool(ar, whole);
     if (!Finite(end) || !Finite(start) || !Finite(adjust))
         ar.ThrowArchive(CArchiveException::genericException);
-    Kernel::CPtr<Story::CStory> story;
-    Kernel::CPtr<Story::CLayout> layout;
-    Kernel::CPtr<Story::CColumn> column;
-    if (whole) {
-        story.reset(static_cast<Story::CStory*>(ar.ReadNewObject(Story::CStory::GetThisClass())));
-        layout = NewPathLayout();
-        layout->Story::CLayout::Serialize(ar);
-        column = GetTextStoryFactory()->NewColumn();
-        column->Serialize(ar);
-        if (!story)
-            ar.ThrowArchive(CArchiveException::genericException);
-    }
+    m_text.Serialize(ar);
     m_end = Clamp01(end);
     m_start = Clamp01(start);
     m_verticalAdjust = adjust;
     m_reverse = reverse;
     m_curveIndex = std::max(0, int(index));
-    if (story && !story->GetRoot())
-        if (Story::CRoot* root = StoryRootScope::Current())
-            root->Append(story.get());
-    Adopt(story, layout, column);
     m_metricsValid = false;
+    m_textBoxValid = false;
 }
 
 bool PathTextCurve::GetProperties(IClassProperty* node) const
@@ -397,11 +324,7 @@ bool PathTextCurve::GetProperties(IClassProperty* node) const
         node->AddAttribute(L"VerticalAdjust", CVariant(m_verticalAdjust));
     PropWriteBool(node, L"Reverse", m_reverse, false);
     PropWriteInt(node, L"CurveIndex", m_curveIndex, 0);
-    if (m_story && m_layout && m_column) {
-        WritePropertyObject(node, L"Story", m_story.get());
-        PutChildProperties(node, L"Layout", *m_layout);
-        WritePropertyObject(node, L"Column", m_column.get());
-    }
+    m_text.WriteProperties(node);
     return true;
 }
 
@@ -423,24 +346,7 @@ bool PathTextCurve::SetProperties(IClassProperty* node)
     int32_t index = m_curveIndex;
     PropReadInt(node, L"CurveIndex", index, 0);
     m_curveIndex = std::max(0, int(index));
-    Kernel::CPtr<Story::CStory> story;
-    Kernel::CPtr<Story::CColumn> column;
-    if (IClassProperty* child = node->GetChild(L"Story"))
-        story = ReadNodeObject<Story::CStory>(child);
-    if (IClassProperty* child = node->GetChild(L"Column"))
-        column = ReadNodeObject<Story::CColumn>(child);
-    if (story && story->GetLayoutCount() == 0) {
-        Kernel::CPtr<Story::CLayout> layout = NewPathLayout();
-        story->AppendLayout(layout.get());
-        GetChildProperties(node, L"Layout", *layout);
-        Story::CRoot* root =
-            node->GetSession() ? static_cast<Story::CRoot*>(node->GetSession()->GetStoryRoot()) : nullptr;
-        if (!root)
-            root = StoryRootScope::Current();
-        if (root && !story->GetRoot())
-            root->Append(story.get());
-        Adopt(story, layout, column ? column : GetTextStoryFactory()->NewColumn());
-    }
+    m_text.ReadProperties(node);
     m_metricsValid = false;
     m_textBoxValid = false;
     return true;

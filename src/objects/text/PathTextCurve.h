@@ -3,6 +3,7 @@
 // straight line as long as the stretch of the curve it runs along (from
 // Start to End, fractions of the curve's length), whose glyphs are then
 // placed along the curve: each at the point and tangent angle of its centre.
+#include "objects/text/ArtisticText.h"
 #include "platform/classlib/CObject.h"
 #include "platform/geometry/CRect.h"
 #include "platform/geometry/O2DCurveMetrics.h"
@@ -42,9 +43,9 @@ public:
     int GetCurveIndex() const { return m_curveIndex; }
     void SetCurveIndex(int index) { m_curveIndex = index; }
 
-    Story::CStory* GetStory() const { return m_story.get(); }
-    Story::CLayout* GetLayout() const { return m_layout.get(); }
-    Story::CColumn* GetColumn() const { return m_column.get(); }
+    Story::CStory* GetStory() const { return m_text.GetStory(); }
+    Story::CLayout* GetLayout() const { return m_text.GetLayout(); }
+    Story::CColumn* GetColumn() const { return m_text.GetColumn(); }
     bool HasText() const;
     void Compose();
     void Uncompose();
@@ -100,15 +101,8 @@ public:
     const char* GetRuntimeClassName() const override { return "PathTextCurve"; }
 
 private:
-    // Takes the story, layout and column as its own.
-    void Adopt(Kernel::CPtr<Story::CStory> story, Kernel::CPtr<Story::CLayout> layout,
-               Kernel::CPtr<Story::CColumn> column);
-    void Release();
-
     PathTextObject* m_owner = nullptr;
-    Kernel::CPtr<Story::CStory> m_story;
-    Kernel::CPtr<Story::CLayout> m_layout;
-    Kernel::CPtr<Story::CColumn> m_column;
+    ArtisticText m_text;
     double m_start = 0;
     double m_end = 1.0;
     double m_verticalAdjust = 0;

@@ -158,15 +158,8 @@ void ShapedFrame::ApplyScale(const O2DLtScale& scale)
 
 void ShapedFrame::UpdateWrapShapes()
 {
-    if (!m_shape || m_outline.IsEmpty() || m_outline.GetAt(0).GetPolygonCount() == 0)
-        return;
-    const O2DPolyPolygon& first = m_outline.GetAt(0);
-    std::vector<O2DDblPoint> polygon;
-    const CPoint* points = first.GetPoints(0);
-    for (size_t i = 0; i < first.GetPointCount(0); ++i)
-        polygon.push_back(O2DDblPoint(points[i].x, points[i].y));
-    if (polygon.size() >= 3)
-        AddWrapShape(new Story::CWrapShape({std::move(polygon)}, Story::CWrapShape::kInside, 0));
+    if (m_shape)
+        AddInsideShape(m_outline);
 }
 
 void ShapedFrame::DrawFillAndLine(CRenderContext& rc)
@@ -236,6 +229,7 @@ void ShapedFrame::Serialize(CArchive& ar)
     m_shape = std::move(shape);
     m_type = m_shape ? type : -1;
     RegenerateOutline();
+    FinishLoad();
 }
 
 bool ShapedFrame::GetProperties(IClassProperty* bag) const

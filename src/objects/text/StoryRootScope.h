@@ -4,6 +4,7 @@
 // them: the loader (document, clipboard, asset) opens one around the read.
 // Scopes nest; the innermost answers. Used on the GUI thread only.
 
+class IClassProperty;
 namespace Story {
 class CRoot;
 }
@@ -17,6 +18,8 @@ public:
 
     // Null when no scope is open.
     static Story::CRoot* Current();
+    // The root of the bag's property session when it has one, else Current().
+    static Story::CRoot* RootFor(IClassProperty* bag);
 
 private:
     Story::CRoot* m_previous;

@@ -276,12 +276,15 @@ TEST(TextKinds, DamagedRecordsAreRefusedWithoutACrash)
         SCOPED_TRACE(sample.what);
         const std::string bytes = ArchiveBytes(*sample.make());
         // Every cut short record and a byte flipped at each place either reads or throws.
+        const size_t stories = root.root->GetStoryCount();
         for (size_t cut = 0; cut < bytes.size(); cut += 1 + bytes.size() / 200) {
             try {
                 ReadArchivedObject(bytes.substr(0, cut));
                 ADD_FAILURE() << "a record cut at " << cut << " of " << bytes.size() << " read";
             } catch (const CArchiveException&) {
             }
+            // A refused record leaves no story behind in the root.
+            ASSERT_EQ(root.root->GetStoryCount(), stories) << "cut at " << cut;
         }
         for (size_t at = 0; at < bytes.size(); at += 1 + bytes.size() / 300) {
             std::string damaged = bytes;

@@ -141,16 +141,8 @@ TEST(Frame, AChainComesBackInItsOrderFromTheArchiveAndTheProperties)
     a->GetProperties(main->AddProperty(L"A"));
     c.GetProperties(main->AddProperty(L"C"));
     b.GetProperties(main->AddProperty(L"B"));
-    std::string xml;
+    const std::string xml = MainForkXml(*session);
     std::wstring error;
-    XMLSaveAllUsedForks(
-        *session,
-        [&xml](const std::wstring& fork, std::string& text) {
-            if (fork == L"Main")
-                xml = text;
-            return true;
-        },
-        error);
     ASSERT_FALSE(xml.empty());
     auto reading = OCClassPropertySession::Create();
     ASSERT_TRUE(XMLLoadFork(*reading, L"Main", xml, error));

@@ -65,10 +65,15 @@ std::string PropertyXml(const DrawObject& object, bool saveDefaults)
     auto session = OCClassPropertySession::Create();
     session->SetSaveDefaults(saveDefaults);
     session->GetFork(L"Main", true)->AddProperty(L"Object")->WriteObject(object.GetOutputRuntimeClassName(), &object);
+    return MainForkXml(*session);
+}
+
+std::string MainForkXml(OCClassPropertySession& session)
+{
     std::string xml;
     std::wstring error;
     XMLSaveAllUsedForks(
-        *session,
+        session,
         [&xml](const std::wstring& fork, std::string& text) {
             if (fork == L"Main")
                 xml = text;

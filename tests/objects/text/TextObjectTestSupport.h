@@ -9,6 +9,7 @@
 
 class CObject;
 class Frame;
+class OCClassPropertySession;
 
 void RegisterTextObjectTestClasses();
 
@@ -18,6 +19,8 @@ std::unique_ptr<CObject> ReadArchivedObject(const std::string& bytes);
 std::unique_ptr<DrawObject> ArchiveRoundTrip(const DrawObject& object);
 // The object's named properties read into a new object of its class; null
 // when the read fails.
+// The XML of the session's "Main" fork.
+std::string MainForkXml(OCClassPropertySession& session);
 // The object under "Object" in the XML of a session's "Main" fork.
 std::string PropertyXml(const DrawObject& object, bool saveDefaults = false);
 std::unique_ptr<DrawObject> PropertyRoundTrip(const DrawObject& object, bool saveDefaults = false);

@@ -1,6 +1,7 @@
 #include "objects/text/Frame.h"
 
 #include "attributes/Border.h"
+#include "document/core/AppSettingsSource.h"
 #include "document/core/PropertyBagHelpers.h"
 #include "objects/pictures/PictureNames.h"
 #include "objects/WrapStyles.h"
@@ -717,6 +718,28 @@ void Frame::DrawColumnGuides(CRenderContext& rc)
         const CRect& a = column->GetArea();
         rc.Rectangle(a.left, a.top, a.right, a.bottom);
     }
+    rc.PopPen();
+    rc.PopBrush();
+}
+
+void Frame::DrawBackground(CRenderContext& rc)
+{
+    if (rc.GetDrawMode() != 0 || !GetAppSettingBool(L"Clean Design", false))
+        return;
+    const bool clipped = GetClipArea().HasPoints();
+    if (clipped)
+        rc.PushClipArea(GetClipArea(), GetClipFeather());
+    DrawColumnGuides(rc);
+    if (clipped)
+        rc.PopClipArea();
+}
+
+void Frame::DrawForeground(CRenderContext& rc)
+{
+    const CRect box = GetBBox(true);
+    rc.PushBrush(CGDIBrush(CFill::GetNull()));
+    rc.PushPen(CGDIPen(CRGBColour(0), std::max(1.0, rc.OneLogicalPixel())));
+    rc.Rectangle(box.left, box.top, box.right, box.bottom);
     rc.PopPen();
     rc.PopBrush();
 }

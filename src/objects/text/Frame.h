@@ -136,6 +136,10 @@ public:
     virtual void DrawFillAndLine(OrvelGDI::CRenderContext& rc);
     void DrawText(OrvelGDI::CRenderContext& rc);
     void DrawColumnGuides(OrvelGDI::CRenderContext& rc);
+    // With "Clean Design" on, on screen: the columns' outlines.
+    void DrawBackground(OrvelGDI::CRenderContext& rc) override;
+    // A hairline round the frame's box.
+    void DrawForeground(OrvelGDI::CRenderContext& rc) override;
     std::unique_ptr<ObjectPosition> CreatePosition(bool withAppearance) override;
     OrvelGDI::CMargins GetMargins() const override;
 

@@ -11,6 +11,7 @@
 #include "platform/story/CVisitorDraw.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 using namespace OrvelGDI;
@@ -99,11 +100,23 @@ Story::CRoot* TextObject::GetStoryRoot() const
     return StoryRootScope::Current();
 }
 
-CRect TextObject::GetPositionRect(int kind, int column) const
+CRect TextObject::GetPositionRect(int kind, int column, size_t offset, bool baseline) const
 {
-    if (kind == 2)
-        if (const Story::CColumn* c = GetColumn(column))
-            return c->GetArea();
+    const Story::CColumn* c = GetColumn(column);
+    if (kind == 2 && c)
+        return c->GetArea();
+    if ((kind == 0 || kind == 1) && c)
+        for (const Story::CLine& line : c->GetLines()) {
+            // The line that holds the offset; its end belongs to the last line only.
+            if (offset < line.start || offset > line.end || (offset == line.end && &line != &c->GetLines().back()))
+                continue;
+            if (kind == 1)
+                return CRect(int32_t(std::floor(line.left)), int32_t(std::floor(line.top)),
+                             int32_t(std::ceil(line.right)), int32_t(std::ceil(line.bottom)));
+            const int32_t x = int32_t(std::lround(line.CaretX(offset)));
+            const int32_t y = int32_t(std::lround(baseline ? line.baseline : line.top));
+            return CRect(x, y, x + 1, y + 1);
+        }
     const CSize size = GetObjectSize();
     return CRect(0, 0, size.cx, size.cy);
 }

@@ -46,9 +46,12 @@ public:
     // the open StoryRootScope's; null when neither.
     Story::CRoot* GetStoryRoot() const;
 
-    // A rectangle in object coordinates: kind 2 the area of the column
-    // (index in `column`), kind 3 and every other kind the object's own box.
-    CRect GetPositionRect(int kind, int column = 0) const;
+    // A rectangle in object coordinates for a story offset shown in a
+    // column (index in `column`): kind 0 the one-unit caret point at the
+    // offset (on the line's top, or its baseline with `baseline`), kind 1 the
+    // area of the offset's line, kind 2 the area of the column; kind 3, and
+    // any kind that finds no line, the object's own box.
+    CRect GetPositionRect(int kind, int column = 0, size_t offset = 0, bool baseline = false) const;
 
     // The insertion mark shown while something is dragged over the text:
     // a story offset of the first story, or none. Setting one sets the

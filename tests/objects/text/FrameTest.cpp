@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -292,4 +293,25 @@ TEST(Frame, DefaultsGoThroughTheSettingsUnderTheFrameOrHtmlKeys)
     settings.Set(L"DefaultFrameNumColumns", 1 << 30);
     made.ApplyDefaultAttributes(settings);
     EXPECT_LE(made.GetColumnCount(), 1000);
+}
+
+TEST(Frame, PositionsAnswerTheirCaretLineColumnOrBox)
+{
+    RegisterTextObjectTestClasses();
+    TestStoryRoot root;
+    auto frame = MakeFrame(CRect(0, 0, 100000, 60000), L"First line of text\nSecond", 2);
+    frame->ComposeText();
+    const Story::CColumn& column = *frame->GetColumn(0);
+    ASSERT_GE(column.GetLines().size(), 2u);
+    const Story::CLine& second = column.GetLines()[1];
+    const CRect caret = frame->GetPositionRect(0, 0, second.start + 1);
+    EXPECT_EQ(caret.Width(), 1);
+    EXPECT_EQ(caret.top, int32_t(std::lround(second.top)));
+    EXPECT_GT(caret.left, int32_t(second.left));
+    const CRect line = frame->GetPositionRect(1, 0, second.start);
+    EXPECT_EQ(line.top, int32_t(std::floor(second.top)));
+    EXPECT_EQ(frame->GetPositionRect(2, 1), frame->GetColumn(1)->GetArea());
+    // Past the text, and kind 3, the frame's own box.
+    EXPECT_EQ(frame->GetPositionRect(0, 0, 10000), CRect(0, 0, 100000, 60000));
+    EXPECT_EQ(frame->GetPositionRect(3), CRect(0, 0, 100000, 60000));
 }

@@ -10,6 +10,7 @@
 #include "platform/geometry/O2DCurve.h"
 #include "platform/geometry/O2DLtRotate.h"
 #include "platform/geometry/O2DLtTranslate.h"
+#include "platform/geometry/O2DPolyPolygon.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/story/CColumn.h"
 #include "platform/story/CRoot.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 VT_IMPLEMENT_SERIAL(PathTextCurve, CObject, 0)
 
@@ -245,6 +247,57 @@ void PathTextCurve::SetVerticalAdjustFromPoint(CPoint point)
         return;
     // The parameter of the point's foot on the line from p towards one ascent up.
     m_verticalAdjust = ((point.x - p.x) * dx + (point.y - p.y) * dy) / len2;
+}
+
+bool PathTextCurve::AppendSpanOutline(double from, double to, double lineOffset, double ascent,
+                                      O2DPolyPolygon& out) const
+{
+    if (!HasMetrics())
+        return false;
+    const double length = GetLength();
+    auto wrapped = [length](double d) {
+        while (length > 0 && d > length)
+            d -= length;
+        return d;
+    };
+    const double s = wrapped(GetStartDistance() + from);
+    const double e = wrapped(GetStartDistance() + to);
+    std::vector<CPoint> line;
+    auto add = [&](double d) {
+        O2DDblPoint p;
+        if (!GetPointAtDistance(&p, nullptr, d, lineOffset, 0, ascent))
+            return false;
+        line.push_back(CPoint(int32_t(std::lround(p.x)), int32_t(std::lround(p.y))));
+        return true;
+    };
+    auto flush = [&] {
+        if (line.size() >= 2)
+            out.AddPolygon(line.data(), line.size());
+        line.clear();
+    };
+    const std::vector<double>& vertices = m_metrics->GetVertexDistances();
+    if (!add(s))
+        return false;
+    size_t i = 0;
+    while (i < vertices.size() && vertices[i] < s)
+        ++i;
+    if (e < s) {
+        // Past the end of the curve, on from its beginning.
+        for (; i < vertices.size(); ++i)
+            add(vertices[i]);
+        if (!add(length))
+            return false;
+        flush();
+        if (!add(0))
+            return false;
+        i = 0;
+    }
+    for (; i < vertices.size() && vertices[i] <= e; ++i)
+        add(vertices[i]);
+    if (!add(e))
+        return false;
+    flush();
+    return true;
 }
 
 CRect PathTextCurve::GetTextBox()

@@ -14,6 +14,7 @@
 #include <memory>
 
 class O2DCurve;
+class O2DPolyPolygon;
 class PathTextObject;
 namespace Story {
 class CColumn;
@@ -87,6 +88,11 @@ public:
     O2DLtGeneral GetGlyphTransform(double x, double y, double width) const;
     // Sets the vertical adjust from where a point lies on the normal at Start.
     void SetVerticalAdjustFromPoint(CPoint point);
+    // The outline that follows the text from flat `from` to `to` (an
+    // underline, a highlight): polylines along the curve, shifted as glyphs
+    // are; two where the stretch runs past the end of a closed curve. False
+    // without a measured curve.
+    bool AppendSpanOutline(double from, double to, double lineOffset, double ascent, O2DPolyPolygon& out) const;
     // The placed glyphs' box (cached until invalidated); empty without text.
     CRect GetTextBox();
     void InvalidateTextBox() { m_textBoxValid = false; }

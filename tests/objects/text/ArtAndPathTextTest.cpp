@@ -7,6 +7,7 @@
 #include "objects/text/PathTextObject.h"
 #include "platform/geometry/O2DCurve.h"
 #include "platform/geometry/O2DLtScale.h"
+#include "platform/geometry/O2DPolyPolygon.h"
 #include "platform/story/CColumn.h"
 #include "platform/story/CStory.h"
 
@@ -212,4 +213,33 @@ TEST(PathText, BuiltFromAShapeAndScaledWithItsText)
     PathTextObject state;
     state.CopyPathTextState(object);
     EXPECT_EQ(state.GetCurves().front().get(), object.GetCurves().front().get());
+}
+
+TEST(PathText, ASpanOutlineFollowsTheCurveAndSplitsWhereItPassesTheEnd)
+{
+    RegisterTextObjectTestClasses();
+    TestStoryRoot root;
+    PathTextObject open(Line(10000));
+    PathTextCurve* curve = open.GetOrCreateCurve(0);
+    curve->SetStart(0.1);
+    O2DPolyPolygon outline;
+    ASSERT_TRUE(curve->AppendSpanOutline(0, 3000, 0, 0, outline));
+    ASSERT_EQ(outline.GetPolygonCount(), 1u);
+    const CPoint* points = outline.GetPoints(0);
+    EXPECT_EQ(points[0], CPoint(1000, 0));
+    EXPECT_EQ(points[outline.GetPointCount(0) - 1], CPoint(4000, 0));
+
+    // Round a closed square from three quarters to a quarter: two polylines.
+    PathTextObject closed(Line(40000, true));
+    PathTextCurve* loop = closed.GetOrCreateCurve(0);
+    loop->SetStart(0.75);
+    O2DPolyPolygon two;
+    ASSERT_TRUE(loop->AppendSpanOutline(0, 20000, 0, 0, two));
+    EXPECT_EQ(two.GetPolygonCount(), 2u);
+    // The square's corners are on the way.
+    const CRect box = two.GetBBox();
+    EXPECT_EQ(box, CRect(0, 0, 10000, 10000));
+
+    PathTextCurve unmeasured;
+    EXPECT_FALSE(unmeasured.AppendSpanOutline(0, 10, 0, 0, two));
 }

@@ -9,6 +9,7 @@
 #include "objects/decoration/RegisterDecorationClasses.h"
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "objects/shapes/RegisterShapeClasses.h"
+#include "objects/text/RegisterTextObjectClasses.h"
 #include "platform/common/config/RegisterConfigClasses.h"
 #include "platform/geometry/O2DRegisterClasses.h"
 #include "platform/graphics/RegisterGraphicsClasses.h"
@@ -36,6 +37,7 @@ void RegisterAllClasses()
         RegisterDecorationClasses();
         RegisterPictureClasses();
         RegisterShapeClasses();
+        RegisterTextObjectClasses();
         RegisterDocumentClasses();
         RegisterSettingsClasses();
         RegisterAssetClasses();

@@ -572,8 +572,12 @@ void Frame::ApplyScale(const O2DLtScale& scale)
     }
     const double minWidth = m_leftMargin + m_rightMargin + (count - 1) * double(m_gap) + count;
     auto raise = [](double v, double minimum) { return std::abs(v) < minimum ? std::copysign(minimum, v) : v; };
-    h = raise(h, minHeight);
-    w = raise(w, minWidth);
+    // The minimums keep room for the columns' text; a frame without columns
+    // (not laid out yet) scales as it is.
+    if (!m_columns.empty()) {
+        h = raise(h, minHeight);
+        w = raise(w, minWidth);
+    }
     const CSize size(int32_t(std::lround(w)), int32_t(std::lround(h)));
     SetSize(size);
     const double ratio = UsableWidth() / usable;

@@ -436,6 +436,51 @@ void Frame::OnLayoutDestroyed()
     m_layout = nullptr;
 }
 
+void Frame::OnColumnComposed(Story::CColumn& column)
+{
+    const bool first = &column == GetFirstColumn();
+    const bool last = &column == GetLastColumn();
+    if (!first && !last)
+        return;
+    for (Tree* c = GetFirstChild(); c; c = c->GetNextSibling())
+        if (auto* child = dynamic_cast<Frame*>(c)) {
+            const int type = child->GetContinuedFrameType();
+            if ((type == kContinuedFrom && first) || (type == kContinuedOn && last))
+                child->PlaceAsContinued(*this);
+        }
+}
+
+void Frame::PlaceAsContinued(const Frame& parent)
+{
+    const Story::CColumn* anchor =
+        m_continuedType == kContinuedFrom ? parent.GetFirstColumn() : parent.GetLastColumn();
+    if (!anchor || m_columns.empty() || !m_layout || m_layout == parent.m_layout)
+        return;
+    ComposeText();
+    const std::vector<Story::CLine>& lines = GetFirstColumn()->GetLines();
+    if (lines.empty())
+        return;
+    double widest = 0;
+    for (const Story::CLine& line : lines)
+        for (const Story::CLineRun& run : line.runs)
+            widest = std::max(widest, run.left + run.width - GetFirstColumn()->GetArea().left);
+    const int32_t columnWidth = GetFirstColumn()->GetArea().Width();
+    const int32_t width = lines.size() == 1 ? std::max(columnWidth, int32_t(std::ceil(widest))) : columnWidth;
+    const int32_t height = int32_t(std::ceil(lines.back().bottom - lines.front().top));
+    const CRect& area = anchor->GetArea();
+    CPoint at(area.left, area.top);
+    if (m_continuedType == kContinuedOn && !anchor->GetLines().empty())
+        at.y = int32_t(std::ceil(anchor->GetLines().back().bottom));
+    const CSize size(std::max<int32_t>(1, width), std::max<int32_t>(1, height));
+    const O2DLtGeneral place{O2DLtTranslate(at.x, at.y)};
+    if (size == GetObjectSize() && place == GetTransform())
+        return;
+    SetSize(size);
+    LayoutColumns();
+    SetTransform(place);
+    Invalidate();
+}
+
 bool Frame::HoldsBodyColumn(const Story::CColumn& column) const
 {
     return std::any_of(m_columns.begin(), m_columns.end(), [&](const auto& c) { return c.get() == &column; });

@@ -181,12 +181,20 @@ public:
     int GetSavedFrameIndex() const override { return m_chainIndex; }
     void OnColumnStarted(Story::CColumn&) override {}
     void OnColumnFinished(Story::CColumn&) override {}
-    void OnColumnComposed(Story::CColumn&) override {}
+    // The first or last column composed: continued-from or continued-on
+    // notes among the frame's children move to it.
+    void OnColumnComposed(Story::CColumn& column) override;
     void OnTextUncomposed() override {}
     const void* GetTextObject() const override { return static_cast<const TextObject*>(this); }
     const void* GetSpread() const override { return const_cast<Frame*>(this)->DrawObject::GetSpread(); }
     O2DLtGeneral GetWorldTransform() const override { return GetTotalTransform(); }
     using DrawObject::GetSpread;
+
+    // A note frame (continued-from or continued-on) placed and sized on its
+    // parent: at the top of the parent's first column, or below the last
+    // line of its last column; as wide as its column (or its one line) and as
+    // tall as its text.
+    void PlaceAsContinued(const Frame& parent);
 
     // The column rectangles, in order (for the position record).
     std::vector<CRect> GetColumnRects() const;

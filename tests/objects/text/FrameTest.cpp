@@ -13,6 +13,7 @@
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/common/props/OCXmlForks.h"
 #include "platform/geometry/O2DLtScale.h"
+#include "platform/geometry/O2DLtTranslate.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/story/CColumn.h"
@@ -314,4 +315,31 @@ TEST(Frame, PositionsAnswerTheirCaretLineColumnOrBox)
     // Past the text, and kind 3, the frame's own box.
     EXPECT_EQ(frame->GetPositionRect(0, 0, 10000), CRect(0, 0, 100000, 60000));
     EXPECT_EQ(frame->GetPositionRect(3), CRect(0, 0, 100000, 60000));
+}
+
+TEST(Frame, ContinuedNotesSitAtTheTopOrBelowTheLastLineOfTheirParent)
+{
+    RegisterTextObjectTestClasses();
+    TestStoryRoot root;
+    auto parent = MakeFrame(CRect(0, 0, 100000, 80000), Filler(40), 2);
+    auto* on = MakeFrame(CRect(0, 0, 30000, 30000), L"Continued on page 2").release();
+    on->SetContinuedFrameType(Frame::kContinuedOn);
+    parent->AppendChild(on);
+    auto* from = MakeFrame(CRect(0, 0, 30000, 30000), L"Continued from page 1").release();
+    from->SetContinuedFrameType(Frame::kContinuedFrom);
+    parent->AppendChild(from);
+    parent->UncomposeText();
+    parent->ComposeText();
+
+    const Story::CColumn& last = *parent->GetLastColumn();
+    const double lastBottom = last.GetLines().empty() ? last.GetArea().top : last.GetLines().back().bottom;
+    EXPECT_EQ(on->GetTransform(), O2DLtGeneral(O2DLtTranslate(last.GetArea().left, int32_t(std::ceil(lastBottom)))));
+    const CRect& first = parent->GetFirstColumn()->GetArea();
+    EXPECT_EQ(from->GetTransform(), O2DLtGeneral(O2DLtTranslate(first.left, first.top)));
+    // As tall as its text, and at least as wide as its first line.
+    on->ComposeText();
+    const auto& lines = on->GetFirstColumn()->GetLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(on->GetObjectSize().cy, int32_t(std::ceil(lines.back().bottom - lines.front().top)));
+    EXPECT_GE(on->GetObjectSize().cx, int32_t(lines.front().runs.front().width));
 }

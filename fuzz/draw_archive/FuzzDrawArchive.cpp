@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as an archived object tree of spreads and layers
 // (draw-object records of any schema and of every picture and shape kind,
-// fills, line styles, wrap outlines, hidden chains) and, when one reads, asks
+// fills, line styles, wrap outlines, hidden chains, and the text kinds with
+// their stories, layouts and columns) and, when one reads, asks
 // for its boxes and stores it again.
 
 #include "FuzzSeeds.h"
@@ -9,6 +10,8 @@
 #include "document/Spread.h"
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "objects/shapes/RegisterShapeClasses.h"
+#include "objects/text/RegisterTextObjectClasses.h"
+#include "text/RegisterTextClasses.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
 
@@ -19,7 +22,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool registered = (RegisterDocumentClasses(), RegisterPictureClasses(), RegisterShapeClasses(), true);
+    static const bool registered = (RegisterDocumentClasses(), RegisterPictureClasses(), RegisterShapeClasses(),
+                                        RegisterTextClasses(), RegisterTextObjectClasses(), true);
     (void)registered;
     std::unique_ptr<DrawObject> object;
     try {

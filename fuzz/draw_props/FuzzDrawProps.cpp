@@ -1,11 +1,13 @@
 // Reads arbitrary bytes as the XML fork of a property session holding draw
-// objects of any picture or shape kind (their named properties, children
+// objects of any picture, shape or text kind (their named properties, children
 // included), asks each object read for its boxes and writes it back.
 
 #include "document/RegisterDocumentClasses.h"
 #include "objects/DrawObject.h"
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "objects/shapes/RegisterShapeClasses.h"
+#include "objects/text/RegisterTextObjectClasses.h"
+#include "text/RegisterTextClasses.h"
 #include "platform/common/props/IClassProperty.h"
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/common/props/OCXmlForks.h"
@@ -18,7 +20,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool registered = (RegisterDocumentClasses(), RegisterPictureClasses(), RegisterShapeClasses(), true);
+    static const bool registered = (RegisterDocumentClasses(), RegisterPictureClasses(), RegisterShapeClasses(),
+                                        RegisterTextClasses(), RegisterTextObjectClasses(), true);
     (void)registered;
     auto session = OCClassPropertySession::Create();
     std::wstring error;

@@ -26,7 +26,7 @@ void Spread::AddPageHint(std::unique_ptr<CPageHint> hint, bool notify)
 {
     if (!hint)
         return;
-    hint->SetOwner(this);
+    hint->SetSpread(this);
     m_pageHints.push_back(std::move(hint));
     if (notify)
         NotifyPageHints();
@@ -56,7 +56,7 @@ std::unique_ptr<CPageHint> Spread::ReplacePageHint(const CPageHint* oldHint, std
 {
     std::unique_ptr<CPageHint> old;
     if (newHint)
-        newHint->SetOwner(this);
+        newHint->SetSpread(this);
     const int position = IndexOfPageHint(oldHint);
     if (position < GetPageHintCount()) {
         old = std::move(m_pageHints[position]);
@@ -93,7 +93,7 @@ CPageHint* Spread::GetPageHint(int position) const
 void Spread::DrawPageHints(OrvelGDI::CRenderContext& rc) const
 {
     for (const auto& hint : m_pageHints)
-        hint->Draw(rc);
+        hint->Draw(rc, rc.OneLogicalPixel());
 }
 
 void Spread::SerializePageHints(CArchive& ar)
@@ -112,7 +112,7 @@ void Spread::SerializePageHints(CArchive& ar)
     for (uint32_t i = 0; i < count; ++i) {
         std::unique_ptr<CPageHint> hint(static_cast<CPageHint*>(ar.ReadNewObject(RUNTIME_CLASS(CPageHint))));
         if (hint) {
-            hint->SetOwner(this);
+            hint->SetSpread(this);
             m_pageHints.push_back(std::move(hint));
         }
     }

@@ -40,11 +40,11 @@ struct TwoPageSpread {
         spread.SetMasterSpreadName(L"Inner");
         for (int type : {2, 5}) {
             auto hint = std::make_unique<CPageHint>();
-            hint->SetType(type);
-            hint->SetTitle(L"Note " + std::to_wstring(type));
-            hint->SetText(L"Check the photo");
-            hint->SetPosition(CPoint(1000 * type, 2000));
-            hint->SetSelection(CPoint(7, 8));
+            hint->SetIcon(type);
+            hint->SetAuthorName(L"Author " + std::to_wstring(type));
+            hint->SetContents(L"Check the photo");
+            hint->SetLocation(CPoint(1000 * type, 2000));
+            hint->SetWindowLocation(CPoint(7, 8));
             spread.AddPageHint(std::move(hint), false);
         }
     }
@@ -72,12 +72,12 @@ struct TwoPageSpread {
         for (int i = 0; i < 2; ++i) {
             const CPageHint& a = *spread.GetPageHint(i);
             const CPageHint& b = *read.GetPageHint(i);
-            EXPECT_EQ(b.GetOwner(), &read);
-            EXPECT_EQ(b.GetType(), a.GetType());
-            EXPECT_EQ(b.GetTitle(), a.GetTitle());
-            EXPECT_EQ(b.GetText(), a.GetText());
-            EXPECT_EQ(b.GetPosition(), a.GetPosition());
-            EXPECT_EQ(b.GetSelection(), a.GetSelection());
+            EXPECT_EQ(b.GetSpread(), static_cast<void*>(&read));
+            EXPECT_EQ(b.GetIcon(), a.GetIcon());
+            EXPECT_EQ(b.GetAuthorName(), a.GetAuthorName());
+            EXPECT_EQ(b.GetContents(), a.GetContents());
+            EXPECT_EQ(b.GetLocation(), a.GetLocation());
+            EXPECT_EQ(b.GetWindowLocation(), a.GetWindowLocation());
             EXPECT_EQ(b.GetModified(), a.GetModified());
         }
     }
@@ -231,16 +231,6 @@ TEST(SpreadPageHints, ListChangesKeepOrderAndTellTheDocument)
     EXPECT_EQ(spread.GetPageHintCount(), 0);
     EXPECT_EQ(log.hints.size(), 6u);
     doc.RemoveHintHandler(&log);
-
-    // Types: a new type changes the icon, -1 changes nothing.
-    CPageHint hint;
-    hint.SetType(3);
-    EXPECT_EQ(hint.GetIconId(), 21146u);
-    hint.SetType(-1);
-    EXPECT_EQ(hint.GetType(), 3);
-    EXPECT_EQ(CPageHint::GetTypeIcon(42), 21153u);
-    EXPECT_EQ(CPageHint::GetTypeName(2), L"Post It");
-    EXPECT_EQ(CPageHint::GetTypeName(9), L"");
 }
 
 TEST(SpreadPageHints, AnEntryOfAnotherClassIsSkippedOnRead)

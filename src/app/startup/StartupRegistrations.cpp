@@ -11,6 +11,7 @@
 #include "objects/decoration/RegisterDecorationClasses.h"
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "objects/shapes/RegisterShapeClasses.h"
+#include "objects/text/RegisterTextObjectClasses.h"
 #include "platform/common/config/RegisterConfigClasses.h"
 #include "platform/geometry/O2DRegisterClasses.h"
 #include "platform/graphics/RegisterGraphicsClasses.h"
@@ -40,6 +41,7 @@ void RegisterAllClasses()
         RegisterDecorationClasses();
         RegisterPictureClasses();
         RegisterShapeClasses();
+        RegisterTextObjectClasses();
         RegisterDocumentClasses();
         RegisterSettingsClasses();
         RegisterAssetClasses();

@@ -19,6 +19,8 @@ class O2DCurveMetrics {
   std::unique_ptr<O2DCurveMetrics> Clone() const { return std::make_unique<O2DCurveMetrics>(*this); }
 
   bool IsClosed() const { return m_closed; }
+  // The distance along the curve of each point of the polyline it was measured on, in order.
+  const std::vector<double>& GetVertexDistances() const { return m_cumulative; }
   bool IsEmpty() const { return m_points.empty(); }
   size_t GetSegmentCount() const { return m_segStart.empty() ? 0 : m_segStart.size() - 1; }
   // The whole length (segment -1) or the length of one segment.

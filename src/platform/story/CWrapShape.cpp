@@ -35,9 +35,59 @@ bool CWrapShape::Extent(double top, double bottom, double& left, double& right) 
     return true;
 }
 
+namespace {
+
+using Stretches = std::vector<std::pair<double, double>>;
+
+// Where a horizontal line crosses the inside of the polygons (even-odd).
+Stretches InsideAt(const std::vector<std::vector<O2DDblPoint>>& polygons, double y)
+{
+    std::vector<double> xs;
+    for (const auto& polygon : polygons) {
+        const size_t n = polygon.size();
+        for (size_t i = 0; i < n; ++i) {
+            const O2DDblPoint& a = polygon[i];
+            const O2DDblPoint& b = polygon[(i + 1) % n];
+            if ((a.y <= y) != (b.y <= y))
+                xs.push_back(a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y));
+        }
+    }
+    std::sort(xs.begin(), xs.end());
+    Stretches out;
+    for (size_t i = 0; i + 1 < xs.size(); i += 2)
+        out.emplace_back(xs[i], xs[i + 1]);
+    return out;
+}
+
+Stretches Intersect(const Stretches& a, const Stretches& b)
+{
+    Stretches out;
+    for (const auto& [a0, a1] : a)
+        for (const auto& [b0, b1] : b) {
+            const double from = std::max(a0, b0);
+            const double to = std::min(a1, b1);
+            if (to > from)
+                out.emplace_back(from, to);
+        }
+    return out;
+}
+
+} // namespace
+
 std::vector<std::pair<double, double>> CWrapShape::Narrow(const std::vector<std::pair<double, double>>& free,
                                                           double top, double bottom) const
 {
+    if (m_side == kInside) {
+        // The line must fit inside at its top, middle and bottom, the standoff kept from the edges.
+        Stretches inside = InsideAt(m_polygons, top);
+        inside = Intersect(inside, InsideAt(m_polygons, (top + bottom) / 2));
+        inside = Intersect(inside, InsideAt(m_polygons, bottom));
+        Stretches kept;
+        for (auto [from, to] : inside)
+            if (to - from > 2 * m_standoff)
+                kept.emplace_back(from + m_standoff, to - m_standoff);
+        return Intersect(free, kept);
+    }
     double left = 0;
     double right = 0;
     if (!Extent(top, bottom, left, right))
@@ -74,6 +124,7 @@ std::vector<std::pair<double, double>> CWrapShape::Narrow(const std::vector<std:
                 out.push_back(after);
             break;
         case kTopBottom:
+        case kInside:
             break;
         }
     }

@@ -19,6 +19,7 @@ public:
         kLeftSide = 2,     // only on the left
         kRightSide = 3,    // only on the right
         kTopBottom = 4,    // no text beside the shape
+        kInside = 5,       // text only inside the shape (a frame shaped by it)
     };
 
     CWrapShape(std::vector<std::vector<O2DDblPoint>> polygons, Side side, double standoff)

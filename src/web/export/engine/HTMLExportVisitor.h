@@ -24,6 +24,9 @@ public:
     int VisitGroupObject(Visited<GroupObject> object) override;
     // A clickable area over its polygon; nothing to see.
     int VisitHotSpot(Visited<HotSpot> object) override;
+    // An HTML text frame as text the browser lays out (HTMLExportFrame.cpp);
+    // any other frame as a picture.
+    int VisitFrame(Visited<Frame> object) override;
 
     // Whether a picture of that many pixels, placed at that size (in CSS
     // pixels), is published with its own pixels: always with "never

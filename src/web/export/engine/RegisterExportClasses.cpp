@@ -4,10 +4,12 @@
 #include "objects/RegisterObjectClasses.h"
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "objects/shapes/RegisterShapeClasses.h"
+#include "objects/text/RegisterTextObjectClasses.h"
 #include "platform/geometry/O2DRegisterClasses.h"
 #include "platform/graphics/RegisterGraphicsClasses.h"
 #include "platform/graphics/pictures/DocResource.h"
 #include "platform/raster/CFilterParams.h"
+#include "text/RegisterTextClasses.h"
 #include "web/export/resources/FileResource.h"
 #include "web/site/files/RegisterSiteFileClasses.h"
 
@@ -22,6 +24,8 @@ void RegisterExportClasses()
         RegisterObjectClasses();
         RegisterPictureClasses();
         RegisterShapeClasses();
+        RegisterTextClasses();
+        RegisterTextObjectClasses();
         RegisterDocumentClasses();
         RegisterSiteFileClasses();
         return true;

@@ -1,0 +1,70 @@
+// An HTML text frame is published as text; other frames as pictures.
+#include "SiteFixture.h"
+
+#include "document/Spread.h"
+#include "objects/text/Frame.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CRGBColour.h"
+#include "platform/story/AttNumbers.h"
+#include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CStory.h"
+#include "support/TempDir.h"
+#include "web/export/engine/FrameHtmlWriter.h"
+#include "web/export/engine/SitePublisher.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Frame* AddFrame(Spread& page, const CRect& rect, const std::wstring& text, bool html)
+{
+    auto* frame = new Frame;
+    frame->InitialiseInRect(rect);
+    frame->GetOrCreateLayout();
+    frame->SetText(text);
+    frame->SetHtmlFrame(html);
+    page.AppendChild(frame);
+    return frame;
+}
+
+} // namespace
+
+TEST(HTMLExportFrame, AnHtmlFramesTextStaysTextEscapedAndStyled)
+{
+    SiteFixture site;
+    vt::test::TempDir dir;
+    Frame* html = AddFrame(*site.pages[0], CRect(150000, 30000, 450000, 120000),
+                           L"Fish & chips <today>\nSecond paragraph", true);
+    html->SetOverflowOption(Frame::kOverflowAuto);
+    html->SetBrushFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(OrvelGDI::MakeRGB(255, 250, 230))));
+    Story::CGlyphAttsDelta bold;
+    bold.Add(Story::GlyphAttNo::kBold, CVariant(int32_t(1)));
+    html->GetStory(0)->ApplyDelta(0, 4, bold);
+    AddFrame(*site.pages[0], CRect(150000, 200000, 450000, 260000), L"drawn as a picture", false);
+
+    ASSERT_TRUE(PublishSiteToFolder(&site.doc, dir.Path(), site.settings).exported);
+    const std::string home = ReadText(dir.Path() / "index.html");
+    const size_t at = home.find("class=\"vt-obj vt-text\"");
+    ASSERT_NE(at, std::string::npos) << home;
+    const std::string div = home.substr(at, home.find("</div>", at) - at);
+    EXPECT_NE(div.find("overflow:auto;"), std::string::npos);
+    EXPECT_NE(div.find("background-color:#fffae6"), std::string::npos) << div;
+    EXPECT_NE(div.find("font-weight:bold\">Fish</span>"), std::string::npos) << div;
+    EXPECT_NE(div.find("&amp; chips &lt;today&gt;"), std::string::npos) << div;
+    const size_t end = div.find("</p>");
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_NE(div.find("<p><span", end), std::string::npos) << "two paragraphs: " << div;
+    // The other frame is a picture, its text nowhere in the page.
+    EXPECT_EQ(home.find("drawn as a picture"), std::string::npos);
+    EXPECT_EQ(home.find("vt-text", at + 30), std::string::npos);
+    // The page passes the HTML checker.
+    EXPECT_EQ(RunHtmlChecker({dir.Path() / "index.html"}), "");
+}
+
+TEST(HTMLExportFrame, OverflowOptionsBecomeTheirStyles)
+{
+    EXPECT_EQ(FrameHtmlWriter::OverflowStyle(Frame::kOverflowHidden), L"overflow:hidden;");
+    EXPECT_EQ(FrameHtmlWriter::OverflowStyle(Frame::kOverflowVisible), L"");
+    EXPECT_EQ(FrameHtmlWriter::OverflowStyle(Frame::kOverflowScrollBar), L"overflow:scroll;");
+    EXPECT_EQ(FrameHtmlWriter::OverflowStyle(Frame::kOverflowAuto), L"overflow:auto;");
+}

@@ -54,8 +54,8 @@ Spread::Spread(const Spread& other)
     for (const auto& page : other.m_pages)
         m_pages.push_back(std::make_unique<Page>(*page));
     for (const auto& hint : other.m_pageHints) {
-        m_pageHints.push_back(hint->Clone());
-        m_pageHints.back()->SetOwner(this);
+        m_pageHints.push_back(hint->Clone(false));
+        m_pageHints.back()->SetSpread(this);
     }
 }
 

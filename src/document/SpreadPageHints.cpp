@@ -4,6 +4,7 @@
 #include "document/core/KendrelDoc.h"
 #include "document/core/PropertyBagHelpers.h"
 #include "objects/CPageHint.h"
+#include "platform/graphics/CRenderContext.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/common/props/IClassProperty.h"
 

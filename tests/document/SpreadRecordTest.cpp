@@ -78,7 +78,7 @@ struct TwoPageSpread {
             EXPECT_EQ(b.GetContents(), a.GetContents());
             EXPECT_EQ(b.GetLocation(), a.GetLocation());
             EXPECT_EQ(b.GetWindowLocation(), a.GetWindowLocation());
-            EXPECT_EQ(b.GetModified(), a.GetModified());
+            EXPECT_EQ(b.GetModifiedTime(), a.GetModifiedTime());
         }
     }
 
@@ -219,7 +219,7 @@ TEST(SpreadPageHints, ListChangesKeepOrderAndTellTheDocument)
     EXPECT_EQ(spread.GetPageHint(0), made[0]);
     EXPECT_EQ(spread.GetPageHint(1), newer);
     EXPECT_EQ(spread.GetPageHint(2), made[2]);
-    EXPECT_EQ(newer->GetOwner(), &spread);
+    EXPECT_EQ(newer->GetSpread(), static_cast<void*>(&spread));
     EXPECT_EQ(spread.IndexOfPageHint(old.get()), 3) << "the count when absent";
     EXPECT_EQ(spread.RemovePageHint(old.get()), nullptr);
     std::unique_ptr<CPageHint> taken = spread.RemovePageHint(made[0]);
@@ -252,5 +252,5 @@ TEST(SpreadPageHints, AnEntryOfAnotherClassIsSkippedOnRead)
     std::unique_ptr<Spread> read(dynamic_cast<Spread*>(handler));
     ASSERT_NE(read, nullptr);
     ASSERT_EQ(read->GetPageHintCount(), 2) << "the notes read, the stray entry dropped";
-    EXPECT_EQ(read->GetPageHint(1)->GetTitle(), L"Note 5");
+    EXPECT_EQ(read->GetPageHint(1)->GetAuthorName(), L"Author 5");
 }

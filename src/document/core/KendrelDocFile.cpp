@@ -134,6 +134,7 @@ void KendrelDoc::DeleteContents()
         m_nameCounters.clear();
         m_htmlIdRegistry.Clear();
         m_site = SiteSettings();
+        m_siteStructure.reset();
         m_fontMap = Kernel::CPtr<OCFontMap>(new OCFontMap);
         m_signature.SetCurrent();
         m_modified = false;

@@ -29,6 +29,7 @@ int Selection::GetSubIndexAt(int index) const
 
 int Selection::Add(DrawObject* object, bool forced, int subIndex)
 {
+    DropDerived();
     if (!object || (!forced && IndexOfPair(object, subIndex) >= 0))
         return -1;
     m_lastAdded = object;
@@ -40,12 +41,14 @@ void Selection::AddFirst(DrawObject* object, int subIndex)
 {
     if (!object || IndexOfPair(object, subIndex) >= 0)
         return;
+    DropDerived();
     m_lastAdded = object;
     m_entries.insert(m_entries.begin(), Entry{object, subIndex});
 }
 
 void Selection::EraseAt(int index)
 {
+    DropDerived();
     if (m_entries[index].object == m_lastAdded)
         m_lastAdded = nullptr;
     m_entries.erase(m_entries.begin() + index);
@@ -89,6 +92,7 @@ bool Selection::Clear()
         return false;
     m_entries.clear();
     m_lastAdded = nullptr;
+    DropDerived();
     return true;
 }
 
@@ -180,6 +184,7 @@ bool Selection::SelectObject(DrawObject* object, bool exclusive, bool toggle, bo
     }
     if (sort)
         SortBySpread();
+    DropDerived();
     return changed;
 }
 

@@ -34,6 +34,7 @@ int Selection::Add(DrawObject* object, bool forced, int subIndex)
         return -1;
     m_lastAdded = object;
     m_entries.push_back({object, subIndex});
+    ++m_counts[object];
     return GetCount() - 1;
 }
 
@@ -44,6 +45,7 @@ void Selection::AddFirst(DrawObject* object, int subIndex)
     DropDerived();
     m_lastAdded = object;
     m_entries.insert(m_entries.begin(), Entry{object, subIndex});
+    ++m_counts[object];
 }
 
 void Selection::EraseAt(int index)
@@ -51,6 +53,7 @@ void Selection::EraseAt(int index)
     DropDerived();
     if (m_entries[index].object == m_lastAdded)
         m_lastAdded = nullptr;
+    Untrack(m_entries[index].object);
     m_entries.erase(m_entries.begin() + index);
 }
 
@@ -71,7 +74,8 @@ void Selection::RemovePair(const DrawObject* object, int subIndex)
 void Selection::RemoveAt(int index)
 {
     if (index >= 0 && index < GetCount())
-        m_entries.erase(m_entries.begin() + index);
+        Untrack(m_entries[index].object);
+    m_entries.erase(m_entries.begin() + index);
 }
 
 void Selection::RemoveObjectsOf(const Selection& other, bool byPair)
@@ -91,14 +95,22 @@ bool Selection::Clear()
     if (m_entries.empty())
         return false;
     m_entries.clear();
+    m_counts.clear();
     m_lastAdded = nullptr;
     DropDerived();
     return true;
 }
 
+void Selection::Untrack(const DrawObject* object)
+{
+    auto it = m_counts.find(object);
+    if (it != m_counts.end() && --it->second == 0)
+        m_counts.erase(it);
+}
+
 int Selection::IndexOf(const DrawObject* object) const
 {
-    if (!object)
+    if (!object || !m_counts.contains(object))
         return -1;
     for (int i = 0; i < GetCount(); ++i)
         if (m_entries[i].object == object)
@@ -108,7 +120,9 @@ int Selection::IndexOf(const DrawObject* object) const
 
 int Selection::IndexOfPair(const DrawObject* object, int subIndex) const
 {
-    if (!object)
+    // Objects not selected at all answer at once: selecting every object of
+    // a page stays linear.
+    if (!object || !m_counts.contains(object))
         return -1;
     const auto it = std::find(m_entries.begin(), m_entries.end(), Entry{const_cast<DrawObject*>(object), subIndex});
     return it == m_entries.end() ? -1 : static_cast<int>(it - m_entries.begin());

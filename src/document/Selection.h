@@ -9,6 +9,7 @@
 #include "platform/geometry/CSize.h"
 #include "platform/geometry/O2DLtGeneral.h"
 
+#include <unordered_map>
 #include <vector>
 
 class DrawObject;
@@ -156,6 +157,7 @@ public:
 
 private:
     void EraseAt(int index);
+    void Untrack(const DrawObject* object);
     void DropDerived()
     {
         m_originSet = false;
@@ -165,6 +167,7 @@ private:
     CRect UnionOn(const Spread* spread, const O2DLtGeneral& transform, BoxOf box) const;
 
     std::vector<Entry> m_entries;
+    std::unordered_map<const DrawObject*, int> m_counts; // entries per object
     DrawObject* m_lastAdded = nullptr;
     KendrelDoc* m_document = nullptr; // not owned
     bool m_groupedMode = false;

@@ -484,3 +484,88 @@ TEST_F(Records, HintObserversHearTheLastRegisteredFirst)
 }
 
 } // namespace
+
+#include "document/records/KDMRUFontCollection.h"
+
+namespace {
+
+std::vector<std::wstring> Fonts(std::initializer_list<const wchar_t*> names)
+{
+    return std::vector<std::wstring>(names.begin(), names.end());
+}
+
+} // namespace
+
+TEST(RecentFonts, WeightsRankFontsAndTheUnusedLowerHalfLeavesAtExit)
+{
+    int announced = 0;
+    KDMRUFontCollection fonts([](const std::wstring& name) { return name != L"Gone"; }, [&announced] { ++announced; });
+    fonts.SetMaxCount(4);
+    for (const wchar_t* name : {L"D", L"C", L"B", L"A"})
+        fonts.AddFont(name);
+    EXPECT_EQ(fonts.GetFonts(), Fonts({L"A", L"B", L"C", L"D"}));
+    fonts.AddFont(L"C");
+    EXPECT_EQ(fonts.GetFonts(), Fonts({L"C", L"A", L"B", L"D"})) << "without weights: most recent first";
+    EXPECT_EQ(announced, 5);
+
+    fonts.SetUsageMode(true, 50);
+    fonts.AddWeighted(L"E", 20);
+    EXPECT_EQ(fonts.GetFonts(), Fonts({L"C", L"A", L"B", L"D"})) << "sorted last and cut off again";
+    EXPECT_FALSE(fonts.AddFontByName(L"Gone"));
+    EXPECT_EQ(fonts.GetFonts().size(), 4u);
+
+    // Start-up: the lower half weighs 10; using one of them lifts it again.
+    fonts.RecountLowerHalf(50, 10, true);
+    EXPECT_EQ(fonts.GetWeights(), (std::vector<int>{50, 50, 10, 10}));
+    fonts.AddWeighted(L"D", 50);
+    EXPECT_EQ(fonts.GetFonts(), Fonts({L"C", L"A", L"D", L"B"}));
+    fonts.AddWeighted(L"C", 40);
+    EXPECT_EQ(fonts.GetFonts()[0], L"C") << "a lower weight leaves the order";
+    fonts.RemoveBelowWeight(50);
+    EXPECT_EQ(fonts.GetFonts(), Fonts({L"C", L"A", L"D"}));
+
+    fonts.SetMaxCount(2);
+    EXPECT_EQ(fonts.GetFonts(), Fonts({L"C", L"A"}));
+    EXPECT_EQ(fonts.GetWeights().size(), 2u);
+}
+
+#include "document/records/EmbeddedFontRecord.h"
+
+TEST(EmbeddedFonts, IdenticalFontFilesAreStoredOnce)
+{
+    auto file = std::make_shared<const std::string>(std::string("\x00\x01\xFF font bytes", 14));
+    auto same = std::make_shared<const std::string>(*file);
+    auto other = std::make_shared<const std::string>("other font file");
+    EmbeddedFontRecord first("lf1", file, L"Serif Regular");
+    EmbeddedFontRecord second("lf2", same, L"Serif Regular (Greek)");
+    EmbeddedFontRecord third("lf3", other, L"Sans");
+    second.MarkDuplicate(first);
+    third.MarkDuplicate(first);
+    EXPECT_EQ(second.GetDuplicateOf(), &first);
+    EXPECT_EQ(second.GetData(), nullptr) << "the copy is dropped";
+    EXPECT_EQ(third.GetDuplicateOf(), nullptr);
+    EmbeddedFontRecord fourth("lf4", file, L"Again");
+    fourth.MarkDuplicate(second);
+    EXPECT_EQ(fourth.GetDuplicateOf(), nullptr) << "never a duplicate of a duplicate";
+
+    int saves = 0;
+    auto save = [&saves](IClassProperty*, const std::string& data) {
+        ++saves;
+        return L"fonts/" + std::to_wstring(data.size());
+    };
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* fork = session->CreateProperty(L"fonts");
+    first.Write(fork->AddProperty(L"font"), false, save);
+    IClassProperty* node = fork->AddProperty(L"font");
+    second.Write(node, true, save);
+    EXPECT_EQ(saves, 1);
+    std::wstring data;
+    ASSERT_TRUE(PropReadString(node, L"data", data));
+    EXPECT_EQ(data, L"fonts/14");
+    bool isProtected = false;
+    EXPECT_TRUE(PropReadBool(node, L"Protected", isProtected, false));
+    EXPECT_TRUE(isProtected);
+    EXPECT_NE(node->GetChild(L"logfont"), nullptr);
+
+    EXPECT_EQ(EmbeddedFontRecord::Checksum(std::string(300, '\xFF')), (300 * 255) & 0x7FFF);
+}

@@ -3,7 +3,7 @@
 
 #include "document/RegisterDocumentClasses.h"
 #include "document/Selection.h"
-#include "document/SelectionAttributes.h"
+#include "document/styling/SelectionAttributes.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
 #include "objects/DrawObject.h"

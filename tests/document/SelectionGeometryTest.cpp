@@ -1,7 +1,7 @@
 #include "document/DragConstraints.h"
 #include "document/RegisterDocumentClasses.h"
 #include "document/Selection.h"
-#include "document/SelectionAttributes.h"
+#include "document/styling/SelectionAttributes.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
 #include "objects/DrawObject.h"
@@ -251,4 +251,65 @@ TEST(DragConstraintsTest, MovesLinesAndMatches)
     SnapMatch edge{true, 0x04, {}, {}};
     EXPECT_TRUE(edge.AffectsX());
     EXPECT_FALSE(edge.AffectsY());
+}
+
+#include "attributes/ObStyle.h"
+#include "attributes/ObStyleAtt_Fill.h"
+#include "commands/KendrelCmdStack.h"
+
+TEST(SelectionAttributesApply, FillsLinesAndStylesAreOneUndoableStepEach)
+{
+    Site s;
+    s.doc.SetUndoStack(std::make_unique<KendrelCmdStack>(&s.doc, 99));
+    OCCmdStack& stack = *s.doc.GetUndoStack();
+    s.left->SetBrushFill(OrvelGDI::CFillNone());
+    s.left->takesFill = true;
+    Selection sel(&s.doc);
+    sel.Add(s.left);
+    sel.Add(s.middle);
+    SelectionAttributes attributes(&sel);
+
+    ASSERT_TRUE(attributes.ApplyFill(Red(), 0));
+    EXPECT_EQ(stack.GetUndo(0), L"Fill");
+    for (Box* b : {s.left, s.middle}) {
+        ASSERT_NE(b->GetBrushFill(), nullptr);
+        EXPECT_TRUE(b->GetBrushFill()->IsSolid());
+    }
+    ASSERT_TRUE(stack.Undo());
+    EXPECT_TRUE(s.left->GetBrushFill()->IsNone()) << "back to what it was";
+    ASSERT_TRUE(stack.Redo());
+    EXPECT_TRUE(s.left->GetBrushFill()->IsSolid());
+
+    // Only the width changes: the rest of each object's line stays.
+    OrvelGDI::CLineStyleSolid thick(3000);
+    OrvelGDI::CLineStyleSolid start(750);
+    start.SetScaleWithObject(true);
+    s.left->SetLineStyle(start);
+    ASSERT_TRUE(attributes.ApplyLine(thick, OrvelGDI::kLineWeight));
+    EXPECT_EQ(stack.GetUndo(0), L"Line Weight");
+    ASSERT_NE(s.left->GetLineStyle(), nullptr);
+    EXPECT_DOUBLE_EQ(s.left->GetLineStyle()->GetWidth(), 3000);
+    EXPECT_TRUE(s.left->GetLineStyle()->IsScaleWithObject());
+    ASSERT_TRUE(stack.Undo());
+    EXPECT_DOUBLE_EQ(s.left->GetLineStyle()->GetWidth(), 750);
+
+    // A style: its fill on every object, which then follows the style.
+    ObStyle style;
+    auto fill = std::make_unique<ObStyleAtt_BrushFill>();
+    fill->SetFill(std::make_unique<OrvelGDI::CFillSolid>(OrvelGDI::CRGBColour(0xFF0000)));
+    style.AddAtt(std::move(fill));
+    style.SetLabel(L"Blue boxes");
+    ASSERT_TRUE(attributes.ApplyAttributes(style));
+    EXPECT_EQ(stack.GetUndo(0), L"Apply Object Style");
+    ASSERT_NE(s.middle->GetObjectStyle(), nullptr);
+    EXPECT_EQ(s.middle->GetObjectStyle()->GetLabel(), L"Blue boxes");
+    EXPECT_EQ(static_cast<const OrvelGDI::CFillSolid*>(s.middle->GetBrushFill())->GetColour().GetUntintedRGB(),
+              0xFF0000u);
+    ASSERT_TRUE(stack.Undo());
+    EXPECT_EQ(s.middle->GetObjectStyle(), nullptr);
+    EXPECT_EQ(static_cast<const OrvelGDI::CFillSolid*>(s.middle->GetBrushFill())->GetColour().GetUntintedRGB(),
+              0x0000FFu);
+
+    Selection empty(&s.doc);
+    EXPECT_FALSE(SelectionAttributes(&empty).ApplyFill(Red(), 0));
 }

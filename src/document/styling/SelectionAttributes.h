@@ -5,7 +5,12 @@
 // library's none value when everything found was none, and a value
 // otherwise. Built on the stack around one request.
 #include <cstdint>
+#include <functional>
+#include <string>
 
+class DrawObject;
+
+class ObStyle;
 class Selection;
 namespace OrvelGDI {
 class CFill;
@@ -40,7 +45,25 @@ public:
 
     static LinePair NonePair();
 
+    // --- Applying: each change is one undoable step on the selection's
+    // document (the text inside objects is not reached yet). ---
+    // Kind 0 (and 4) the objects' fill, 2 their line's fill.
+    bool ApplyFill(const OrvelGDI::CFill& fill, int kind);
+    // Kind 0 the objects' transparency, 2 their line's.
+    bool ApplyTransparency(const OrvelGDI::CFill& fill, int kind);
+    // The parts of the line style the change flags name replace each
+    // object's own ("Line Weight" for the width alone).
+    bool ApplyLine(const OrvelGDI::CLineStyle& style, unsigned changeFlags);
+    // The style's fills, transparencies and line on every selected object,
+    // which then follows the style: one step, "Apply Object Style".
+    bool ApplyAttributes(const ObStyle& style);
+
+    void SetUseStack(bool on) { m_useStack = on; }
+
 private:
+    bool Run(const std::wstring& description, const std::function<void(DrawObject&)>& change);
+
     Selection* m_selection;
     bool m_forceMultiple;
+    bool m_useStack = true;
 };

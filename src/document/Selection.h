@@ -154,6 +154,10 @@ public:
     // after what they hold.
     void NormaliseForDelete();
     void SetLabelOfAll(const std::wstring& label);
+    // After the tree changed: the objects still in the document and on
+    // visible layers come back, in document order, each whole; the rest
+    // drop out.
+    void Validate();
 
 private:
     void EraseAt(int index);

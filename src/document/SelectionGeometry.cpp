@@ -2,7 +2,10 @@
 // of every selected object.
 #include "document/Selection.h"
 
+#include "document/Layer.h"
+#include "document/LayerInfo.h"
 #include "document/Spread.h"
+#include "document/core/KendrelDoc.h"
 #include "objects/DrawObject.h"
 
 #include <algorithm>
@@ -261,4 +264,42 @@ void Selection::SetLabelOfAll(const std::wstring& label)
 {
     for (const Entry& e : m_entries)
         e.object->SetLabel(label);
+}
+
+namespace {
+
+// Document order: each spread's layers and their objects depth first;
+// hidden layers are passed over.
+void Collect(Tree* node, const std::unordered_map<const DrawObject*, int>& wanted, std::vector<DrawObject*>& found)
+{
+    for (Tree* t = node ? node->GetFirstChild() : nullptr; t; t = t->GetNextSibling()) {
+        if (auto* layer = dynamic_cast<Layer*>(t); layer && layer->GetInfo() && !layer->GetInfo()->IsVisible())
+            continue;
+        if (auto* object = dynamic_cast<DrawObject*>(t); object && wanted.contains(object))
+            found.push_back(object);
+        Collect(t, wanted, found);
+    }
+}
+
+} // namespace
+
+void Selection::Validate()
+{
+    const std::unordered_map<const DrawObject*, int> wanted = m_counts;
+    DrawObject* lastAdded = m_lastAdded;
+    Clear();
+    DropDerived();
+    if (!m_document)
+        return;
+    std::vector<DrawObject*> found;
+    for (int i = 0; i < m_document->GetMasterSpreadCount(); ++i)
+        Collect(m_document->GetMasterSpread(i), wanted, found);
+    for (int i = 0; i < m_document->GetSpreadCount(); ++i)
+        Collect(m_document->GetSpread(i), wanted, found);
+    Collect(m_document->GetModeSpread(), wanted, found);
+    for (DrawObject* object : found)
+        Add(object);
+    // The last added stays only while it is still selected: an object gone
+    // from the document may be gone for good.
+    m_lastAdded = lastAdded && m_counts.contains(lastAdded) ? lastAdded : nullptr;
 }

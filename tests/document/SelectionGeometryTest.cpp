@@ -313,3 +313,29 @@ TEST(SelectionAttributesApply, FillsLinesAndStylesAreOneUndoableStepEach)
     Selection empty(&s.doc);
     EXPECT_FALSE(SelectionAttributes(&empty).ApplyFill(Red(), 0));
 }
+
+#include "document/Layer.h"
+#include "document/LayerInfo.h"
+
+TEST(SelectionGeometry, ValidatingDropsObjectsGoneOrHiddenAndKeepsDocumentOrder)
+{
+    Site s;
+    Selection sel(&s.doc);
+    sel.Add(s.away);
+    sel.Add(s.right, false, 3);
+    sel.Add(s.left);
+    // The middle box leaves the document; the other spread's layer is hidden.
+    sel.Add(s.middle);
+    s.middle->Unlink();
+    std::unique_ptr<DrawObject> gone(s.middle);
+    s.other->GetFirstLayer()->GetInfo()->SetVisible(false);
+    sel.Validate();
+    EXPECT_EQ(sel.GetEntries(), (std::vector<Selection::Entry>{{s.left, -1}, {s.right, -1}}))
+        << "document order, whole objects";
+    EXPECT_EQ(sel.GetLastAdded(), nullptr) << "the last added went";
+    s.other->GetFirstLayer()->GetInfo()->SetVisible(true);
+    sel.Add(s.away);
+    sel.Validate();
+    EXPECT_EQ(sel.GetCount(), 3);
+    EXPECT_EQ(sel.GetLastAdded(), s.away);
+}

@@ -158,6 +158,9 @@ public:
     // visible layers come back, in document order, each whole; the rest
     // drop out.
     void Validate();
+    // The document-wide numbers of the pages that the selected objects of
+    // the page spreads touch, each once, in spread order; false when none.
+    bool CollectTouchedPages(std::vector<int>& pages) const;
 
 private:
     void EraseAt(int index);

@@ -3,6 +3,8 @@
 #include "document/Selection.h"
 
 #include "document/Layer.h"
+#include "document/Page.h"
+#include "document/core/IDocModel.h"
 #include "document/LayerInfo.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
@@ -302,4 +304,34 @@ void Selection::Validate()
     // The last added stays only while it is still selected: an object gone
     // from the document may be gone for good.
     m_lastAdded = lastAdded && m_counts.contains(lastAdded) ? lastAdded : nullptr;
+}
+
+bool Selection::CollectTouchedPages(std::vector<int>& pages) const
+{
+    pages.clear();
+    Selection copy(*this);
+    copy.Validate();
+    copy.SortBySpread();
+    const IDocModel* model = m_document ? m_document->GetDocModel() : nullptr;
+    for (Spread* spread = copy.GetFirstParent(); spread; spread = copy.GetNextParent(spread)) {
+        if (spread->IsMasterSpread())
+            break;
+        const int first = model ? model->GetFirstPageNumber(spread) : 0;
+        for (int p = 0; p < spread->GetPageCount(); ++p) {
+            const Page* page = spread->GetPage(p);
+            if (!page)
+                continue;
+            const CRect rect = page->GetRect();
+            for (const Entry& e : copy.m_entries) {
+                if (SpreadOf(e.object) != spread)
+                    continue;
+                CRect overlap;
+                if (overlap.IntersectRect(e.object->GetSpreadBounds(), rect)) {
+                    pages.push_back(first + p);
+                    break;
+                }
+            }
+        }
+    }
+    return !pages.empty();
 }

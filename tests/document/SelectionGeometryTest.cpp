@@ -339,3 +339,39 @@ TEST(SelectionGeometry, ValidatingDropsObjectsGoneOrHiddenAndKeepsDocumentOrder)
     EXPECT_EQ(sel.GetCount(), 3);
     EXPECT_EQ(sel.GetLastAdded(), s.away);
 }
+
+#include "document/DocModelMultiple.h"
+#include "document/PagePosition.h"
+#include "document/Page.h"
+
+TEST(SelectionGeometry, TouchedPagesAreListedOnceInSpreadOrder)
+{
+    RegisterDocumentClasses();
+    KendrelDoc doc;
+    auto owned = std::make_unique<DocModelMultiple>();
+    DocModelMultiple* model = owned.get();
+    doc.SetDocModel(std::move(owned));
+    model->CreateDefaultPages();
+    while (model->GetPageCount() < 3)
+        model->InsertPages(model->GetPageCount(), nullptr, doc.GetMasterSpread(0));
+    ASSERT_GE(doc.GetSpreadCount(), 2);
+    Spread* first = doc.GetSpread(0);
+    Spread* last = doc.GetSpread(doc.GetSpreadCount() - 1);
+    auto place = [](Spread* spread) {
+        const CRect page = spread->GetPage(0)->GetRect();
+        auto* box = new Box(CRect(page.left + 10, page.top + 10, page.left + 20, page.top + 20));
+        spread->GetTopLayer()->AppendChild(box);
+        return box;
+    };
+    Selection sel(&doc);
+    sel.Add(place(last));
+    sel.Add(place(first));
+    sel.Add(place(first));
+    std::vector<int> pages;
+    ASSERT_TRUE(sel.CollectTouchedPages(pages));
+    EXPECT_EQ(pages, (std::vector<int>{model->GetFirstPageNumber(first), model->GetFirstPageNumber(last)}));
+    EXPECT_EQ(sel.GetCount(), 3) << "the selection itself is left as it was";
+    Selection none(&doc);
+    EXPECT_FALSE(none.CollectTouchedPages(pages));
+    EXPECT_TRUE(pages.empty());
+}

@@ -29,10 +29,12 @@ int Selection::GetSubIndexAt(int index) const
 
 int Selection::Add(DrawObject* object, bool forced, int subIndex)
 {
+    DropDerived();
     if (!object || (!forced && IndexOfPair(object, subIndex) >= 0))
         return -1;
     m_lastAdded = object;
     m_entries.push_back({object, subIndex});
+    ++m_counts[object];
     return GetCount() - 1;
 }
 
@@ -40,14 +42,18 @@ void Selection::AddFirst(DrawObject* object, int subIndex)
 {
     if (!object || IndexOfPair(object, subIndex) >= 0)
         return;
+    DropDerived();
     m_lastAdded = object;
     m_entries.insert(m_entries.begin(), Entry{object, subIndex});
+    ++m_counts[object];
 }
 
 void Selection::EraseAt(int index)
 {
+    DropDerived();
     if (m_entries[index].object == m_lastAdded)
         m_lastAdded = nullptr;
+    Untrack(m_entries[index].object);
     m_entries.erase(m_entries.begin() + index);
 }
 
@@ -68,7 +74,8 @@ void Selection::RemovePair(const DrawObject* object, int subIndex)
 void Selection::RemoveAt(int index)
 {
     if (index >= 0 && index < GetCount())
-        m_entries.erase(m_entries.begin() + index);
+        Untrack(m_entries[index].object);
+    m_entries.erase(m_entries.begin() + index);
 }
 
 void Selection::RemoveObjectsOf(const Selection& other, bool byPair)
@@ -88,13 +95,22 @@ bool Selection::Clear()
     if (m_entries.empty())
         return false;
     m_entries.clear();
+    m_counts.clear();
     m_lastAdded = nullptr;
+    DropDerived();
     return true;
+}
+
+void Selection::Untrack(const DrawObject* object)
+{
+    auto it = m_counts.find(object);
+    if (it != m_counts.end() && --it->second == 0)
+        m_counts.erase(it);
 }
 
 int Selection::IndexOf(const DrawObject* object) const
 {
-    if (!object)
+    if (!object || !m_counts.contains(object))
         return -1;
     for (int i = 0; i < GetCount(); ++i)
         if (m_entries[i].object == object)
@@ -104,7 +120,9 @@ int Selection::IndexOf(const DrawObject* object) const
 
 int Selection::IndexOfPair(const DrawObject* object, int subIndex) const
 {
-    if (!object)
+    // Objects not selected at all answer at once: selecting every object of
+    // a page stays linear.
+    if (!object || !m_counts.contains(object))
         return -1;
     const auto it = std::find(m_entries.begin(), m_entries.end(), Entry{const_cast<DrawObject*>(object), subIndex});
     return it == m_entries.end() ? -1 : static_cast<int>(it - m_entries.begin());
@@ -180,6 +198,7 @@ bool Selection::SelectObject(DrawObject* object, bool exclusive, bool toggle, bo
     }
     if (sort)
         SortBySpread();
+    DropDerived();
     return changed;
 }
 

@@ -4,7 +4,13 @@
 // object); without a forced add no pair occurs twice. The selection never
 // owns its objects.
 #include "document/core/BaseSelection.h"
+#include "platform/classlib/CObject.h"
+#include "platform/geometry/CPoint.h"
+#include "platform/geometry/CRect.h"
+#include "platform/geometry/CSize.h"
+#include "platform/geometry/O2DLtGeneral.h"
 
+#include <unordered_map>
 #include <vector>
 
 class DrawObject;
@@ -104,10 +110,83 @@ public:
     // Shares at least one pair with another selection of the same document.
     bool IsSameAs(const Selection* other) const;
 
+    // --- Origin and bounds. With one object they are the object's own; with
+    // none or several the selection keeps a transform origin and a cached
+    // bounding rectangle, both dropped by every change of membership. ---
+    // Handle codes of the selection frame.
+    enum Handle : int {
+        kTopCentre, kBottomCentre, kMiddleLeft, kMiddleRight, kTopLeft, kTopRight, kBottomLeft, kBottomRight,
+        kCentre, kOrigin, kNoCustomOrigin
+    };
+    // The union of the boxes of the objects on the spread, each mapped through
+    // its total transform and then `transform`; the zero rectangle when none.
+    CRect GetBoundingRect(const Spread* spread, const O2DLtGeneral& transform = {}) const;
+    CRect GetVisibleBoundingRect(const Spread* spread, const O2DLtGeneral& transform = {}) const;
+    CRect GetPathBoundingRect(const Spread* spread, const O2DLtGeneral& transform = {}) const;
+    // One object: its box on its spread. Else the cached union on the first
+    // object's spread.
+    CRect GetBounds();
+    void ClearCachedBounds();
+    CPoint GetOrigin();
+    void SetOrigin(Spread* spread, CPoint point);
+    // One object and not selectionOnly: clears the object's own centre.
+    bool ResetOrigin(bool selectionOnly);
+    bool HasCustomOrigin() const;
+    Spread* GetOriginSpread() const;
+    // The size rectangle, at 0,0, of the object or of the selection.
+    CRect GetBoundsForSnapping(DrawObject* object = nullptr);
+    // The frame point of a handle code; the origin for kOrigin; (-1, -1) else.
+    CPoint GetHandlePoint(int code);
+    // kNoCustomOrigin, the handle the origin sits on, or kOrigin.
+    int GetOriginHandle();
+    bool IsOriginOnHandle() { return GetOriginHandle() != kOrigin; }
+    void SetOriginToHandle(int code);
+
+    void SetMode(bool grouped) { m_groupedMode = grouped; }
+    bool GetMode() const { return m_groupedMode; }
+    bool IsGroupLike() const;
+
+    // --- Questions asked of every object (an empty selection answers as
+    // each says). ---
+    bool AnyCanFill() const;
+    bool AnyCanTakeLine() const;
+    bool AllCanTakeLine() const;
+    bool AnyObjectLocked() const;
+    bool AllOnOneParent() const;
+    bool CanBeGrouped() const;
+    bool CanGroup();
+    // Merge areas, then web forms and panels, go last, so they are deleted
+    // after what they hold.
+    void NormaliseForDelete();
+    void SetLabelOfAll(const std::wstring& label);
+    // After the tree changed: the objects still in the document and on
+    // visible layers come back, in document order, each whole; the rest
+    // drop out.
+    void Validate();
+    // The document-wide numbers of the pages that the selected objects of
+    // the page spreads touch, each once, in spread order; false when none.
+    bool CollectTouchedPages(std::vector<int>& pages) const;
+
 private:
     void EraseAt(int index);
+    void Untrack(const DrawObject* object);
+    void DropDerived()
+    {
+        m_originSet = false;
+        m_boundsValid = false;
+    }
+    template <class BoxOf>
+    CRect UnionOn(const Spread* spread, const O2DLtGeneral& transform, BoxOf box) const;
 
     std::vector<Entry> m_entries;
+    std::unordered_map<const DrawObject*, int> m_counts; // entries per object
     DrawObject* m_lastAdded = nullptr;
     KendrelDoc* m_document = nullptr; // not owned
+    bool m_groupedMode = false;
+    bool m_originSet = false;
+    Spread* m_originSpread = nullptr;
+    CPoint m_origin;
+    bool m_boundsValid = false;
+    Spread* m_boundsSpread = nullptr;
+    CRect m_bounds;
 };

@@ -140,6 +140,10 @@ public:
     const DocSignature& GetSignature() const { return m_signature; }
     SiteSettings& GetSiteSettings() { return m_site; }
     const SiteSettings& GetSiteSettings() const { return m_site; }
+    // The site's page tree (stored as "WebSiteProp"): an object of the site
+    // tree library, which gives typed access to it. Null without one.
+    CObject* GetSiteStructure() const { return m_siteStructure.get(); }
+    void SetSiteStructure(std::unique_ptr<CObject> site) { m_siteStructure = std::move(site); }
     OCFFSummaryInfo& GetSummaryInfo() override { return m_summary; }
     CFileLock& GetFileLock() { return m_fileLock; }
     // Kind 0 only; null for the others.
@@ -538,6 +542,7 @@ private:
     int m_modelSubType = -1;
     DocSignature m_signature;
     SiteSettings m_site;
+    std::unique_ptr<CObject> m_siteStructure;
     OCFFSummaryInfo m_summary;
     CFileLock m_fileLock;
     std::vector<std::filesystem::path> m_filesToDelete;

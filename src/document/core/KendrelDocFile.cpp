@@ -139,6 +139,7 @@ void KendrelDoc::DeleteContents()
         m_site = SiteSettings();
         m_docSettings = CreateDocSettings();
         m_effectsDone = false;
+        m_siteStructure.reset();
         m_fontMap = Kernel::CPtr<OCFontMap>(new OCFontMap);
         m_signature.SetCurrent();
         m_modified = false;

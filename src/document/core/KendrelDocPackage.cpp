@@ -128,6 +128,8 @@ bool KendrelDoc::SavePropertyBag(IClassProperty* bag, int /*objectCount*/)
     WriteSpreadFork(bag, kMasterSpreadsFork, m_masterSpreads);
     WriteSpreadFork(bag, kTypedSpreadsFork, m_typedSpreads);
     WriteSpreadFork(bag, kSpreadsFork, m_spreads);
+    // After the spreads: page nodes refer to the spreads' page properties.
+    WritePropertyObject(bag, L"WebSiteProp", dynamic_cast<const IPropHandler*>(m_siteStructure.get()));
     IPropSession* session = bag->GetSession();
     for (const wchar_t* name : {kMasterSpreadsFork, kTypedSpreadsFork, kSpreadsFork})
         session->GetFork(name, true)->SetShouldSplitChildren(true);
@@ -177,6 +179,15 @@ bool KendrelDoc::LoadPropertyBag(IClassProperty* bag, int objectCount)
     ReadSpreadFork(bag, kMasterSpreadsFork, m_masterSpreads, false);
     ReadSpreadFork(bag, kSpreadsFork, m_spreads, false);
     ReadSpreadFork(bag, kTypedSpreadsFork, m_typedSpreads, true);
+    if (bag->GetChild(L"WebSiteProp")) {
+        IPropHandler* site = nullptr;
+        if (!ReadPropertyObject(bag, L"WebSiteProp", site, nullptr, error))
+            throw CArchiveException(CArchiveException::badClass);
+        auto* object = dynamic_cast<CObject*>(site);
+        if (!object)
+            delete site;
+        m_siteStructure.reset(object);
+    }
 
     const int loaded = CountObjects();
     if (objectCount >= 0 && loaded < objectCount && m_kind == 0 && !m_signature.IsFromNewerVersion()) {

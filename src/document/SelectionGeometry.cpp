@@ -1,0 +1,337 @@
+// Selection: transform origin, bounds, frame handles and the questions asked
+// of every selected object.
+#include "document/Selection.h"
+
+#include "document/Layer.h"
+#include "document/Page.h"
+#include "document/core/IDocModel.h"
+#include "document/LayerInfo.h"
+#include "document/Spread.h"
+#include "document/core/KendrelDoc.h"
+#include "objects/DrawObject.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+Spread* SpreadOf(DrawObject* object)
+{
+    return object ? DynamicDowncast<Spread>(static_cast<CObject*>(object->GetSpread())) : nullptr;
+}
+
+} // namespace
+
+template <class BoxOf>
+CRect Selection::UnionOn(const Spread* spread, const O2DLtGeneral& transform, BoxOf box) const
+{
+    CRect result;
+    bool any = false;
+    for (const Entry& e : m_entries) {
+        if (!e.object || SpreadOf(e.object) != spread)
+            continue;
+        CRect r = e.object->GetTotalTransform().Applied(box(*e.object));
+        transform.ApplyTo(r);
+        r = r.Normalized();
+        if (!any)
+            result = r;
+        else
+            result.UnionRect(result, r);
+        any = true;
+    }
+    return any ? result : CRect();
+}
+
+CRect Selection::GetBoundingRect(const Spread* spread, const O2DLtGeneral& transform) const
+{
+    return UnionOn(spread, transform, [](DrawObject& o) { return o.GetBBox(); });
+}
+
+CRect Selection::GetVisibleBoundingRect(const Spread* spread, const O2DLtGeneral& transform) const
+{
+    return UnionOn(spread, transform, [](DrawObject& o) { return o.GetVisibleBBox(); });
+}
+
+CRect Selection::GetPathBoundingRect(const Spread* spread, const O2DLtGeneral& transform) const
+{
+    return UnionOn(spread, transform, [](DrawObject& o) { return o.GetPathBBox(); });
+}
+
+CRect Selection::GetBounds()
+{
+    if (DrawObject* single = GetSingleObject())
+        return single->GetSpreadBounds();
+    if (m_boundsValid)
+        return m_bounds;
+    DrawObject* first = GetObjectAt(0);
+    if (!first)
+        return CRect();
+    m_boundsSpread = SpreadOf(first);
+    m_bounds = GetBoundingRect(m_boundsSpread);
+    m_boundsValid = true;
+    return m_bounds;
+}
+
+void Selection::ClearCachedBounds()
+{
+    m_boundsValid = false;
+    m_boundsSpread = nullptr;
+}
+
+CPoint Selection::GetOrigin()
+{
+    if (DrawObject* single = GetSingleObject())
+        return single->GetTotalTransform().Applied(single->GetRotationCentre());
+    if (m_originSet)
+        return m_origin;
+    // Recomputed each time until someone sets it.
+    m_origin = GetBounds().CenterPoint();
+    return m_origin;
+}
+
+void Selection::SetOrigin(Spread* spread, CPoint point)
+{
+    if (DrawObject* single = GetSingleObject()) {
+        single->SetRotationCentre(single->GetLocalTransform().GetInverse().Applied(point));
+        return;
+    }
+    m_originSet = true;
+    m_originSpread = spread;
+    m_origin = point;
+}
+
+bool Selection::ResetOrigin(bool selectionOnly)
+{
+    if (DrawObject* single = GetSingleObject(); single && !selectionOnly) {
+        const bool wasSet = single->IsRotationCentreSet();
+        single->ClearRotationCentre();
+        return wasSet;
+    }
+    m_originSet = false;
+    return false;
+}
+
+bool Selection::HasCustomOrigin() const
+{
+    if (DrawObject* single = GetSingleObject())
+        return single->IsRotationCentreSet();
+    return m_originSet;
+}
+
+Spread* Selection::GetOriginSpread() const
+{
+    if (DrawObject* single = GetSingleObject())
+        return SpreadOf(single);
+    return m_boundsValid ? m_boundsSpread : nullptr;
+}
+
+CRect Selection::GetBoundsForSnapping(DrawObject* object)
+{
+    if (!object)
+        object = GetSingleObject();
+    CRect r = object ? object->GetBBox(true) : GetBoundingRect(SpreadOf(GetObjectAt(0)));
+    return CRect(0, 0, r.Width(), r.Height());
+}
+
+CPoint Selection::GetHandlePoint(int code)
+{
+    CRect r;
+    if (DrawObject* single = GetSingleObject())
+        r = single->GetSpreadBounds();
+    else
+        r = GetBounds();
+    const int32_t cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+    switch (code) {
+    case kTopCentre: return {cx, r.top};
+    case kBottomCentre: return {cx, r.bottom};
+    case kMiddleLeft: return {r.left, cy};
+    case kMiddleRight: return {r.right, cy};
+    case kTopLeft: return {r.left, r.top};
+    case kTopRight: return {r.right, r.top};
+    case kBottomLeft: return {r.left, r.bottom};
+    case kBottomRight: return {r.right, r.bottom};
+    case kCentre: return {cx, cy};
+    case kOrigin: return GetOrigin();
+    default: return {-1, -1};
+    }
+}
+
+int Selection::GetOriginHandle()
+{
+    if (!HasCustomOrigin())
+        return kNoCustomOrigin;
+    const CPoint origin = GetOrigin();
+    static constexpr std::array<int, 9> order = {kTopLeft,   kTopCentre,  kTopRight,     kMiddleLeft, kCentre,
+                                                 kMiddleRight, kBottomLeft, kBottomCentre, kBottomRight};
+    for (int code : order)
+        if (GetHandlePoint(code) == origin)
+            return code;
+    return kOrigin;
+}
+
+void Selection::SetOriginToHandle(int code)
+{
+    if (code == kNoCustomOrigin) {
+        ResetOrigin(false);
+        return;
+    }
+    if (code == kOrigin)
+        return;
+    const CPoint point = GetHandlePoint(code);
+    SetOrigin(GetFirstParent(), point);
+}
+
+bool Selection::IsGroupLike() const
+{
+    if (m_groupedMode || GetCount() >= 2)
+        return true;
+    DrawObject* single = GetSingleObject();
+    return single && single->IsGroup();
+}
+
+bool Selection::AnyCanFill() const
+{
+    if (IsEmpty())
+        return true;
+    if (DrawObject* single = GetSingleObject())
+        return single->CanHaveFill();
+    return std::any_of(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.object->CanHaveFill(); });
+}
+
+bool Selection::AnyCanTakeLine() const
+{
+    if (IsEmpty())
+        return true;
+    if (DrawObject* single = GetSingleObject())
+        return single->CanHaveLine();
+    return std::any_of(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.object->CanHaveLine(); });
+}
+
+bool Selection::AllCanTakeLine() const
+{
+    return std::all_of(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.object->CanHaveLine(); });
+}
+
+bool Selection::AnyObjectLocked() const
+{
+    return std::any_of(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.object->IsLocked(); });
+}
+
+bool Selection::AllOnOneParent() const
+{
+    if (IsEmpty())
+        return true;
+    const Tree* parent = m_entries.front().object->GetParent();
+    return std::all_of(m_entries.begin(), m_entries.end(),
+                       [parent](const Entry& e) { return e.object->GetParent() == parent && e.object->CanRotate(); });
+}
+
+bool Selection::CanBeGrouped() const
+{
+    return std::none_of(m_entries.begin(), m_entries.end(),
+                        [](const Entry& e) { return e.object->GetInlineHolder() != nullptr; });
+}
+
+bool Selection::CanGroup()
+{
+    if (!GetFirstParent() || HasSeveralParents() || !CanBeGrouped())
+        return false;
+    // Objects inside and outside a form or panel never group together.
+    const DrawObject* inner = nullptr;
+    bool first = true;
+    for (const Entry& e : m_entries) {
+        const DrawObject* container = nullptr;
+        for (Tree* t = e.object->GetParent(); t; t = t->GetParent())
+            if (auto* d = dynamic_cast<DrawObject*>(t); d && d->IsInnerSpread()) {
+                container = d;
+                break;
+            }
+        if (!first && container != inner)
+            return false;
+        inner = container;
+        first = false;
+    }
+    if (AnyGroupedOrInline() && (!AllSameParent() || AllChildrenOfParent()))
+        return false;
+    return true;
+}
+
+void Selection::NormaliseForDelete()
+{
+    auto isInner = [](const Entry& e) { return e.object->IsInnerSpread(); };
+    std::stable_partition(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return !isInner(e); });
+}
+
+void Selection::SetLabelOfAll(const std::wstring& label)
+{
+    for (const Entry& e : m_entries)
+        e.object->SetLabel(label);
+}
+
+namespace {
+
+// Document order: each spread's layers and their objects depth first;
+// hidden layers are passed over.
+void Collect(Tree* node, const std::unordered_map<const DrawObject*, int>& wanted, std::vector<DrawObject*>& found)
+{
+    for (Tree* t = node ? node->GetFirstChild() : nullptr; t; t = t->GetNextSibling()) {
+        if (auto* layer = dynamic_cast<Layer*>(t); layer && layer->GetInfo() && !layer->GetInfo()->IsVisible())
+            continue;
+        if (auto* object = dynamic_cast<DrawObject*>(t); object && wanted.contains(object))
+            found.push_back(object);
+        Collect(t, wanted, found);
+    }
+}
+
+} // namespace
+
+void Selection::Validate()
+{
+    const std::unordered_map<const DrawObject*, int> wanted = m_counts;
+    DrawObject* lastAdded = m_lastAdded;
+    Clear();
+    DropDerived();
+    if (!m_document)
+        return;
+    std::vector<DrawObject*> found;
+    for (int i = 0; i < m_document->GetMasterSpreadCount(); ++i)
+        Collect(m_document->GetMasterSpread(i), wanted, found);
+    for (int i = 0; i < m_document->GetSpreadCount(); ++i)
+        Collect(m_document->GetSpread(i), wanted, found);
+    Collect(m_document->GetModeSpread(), wanted, found);
+    for (DrawObject* object : found)
+        Add(object);
+    // The last added stays only while it is still selected: an object gone
+    // from the document may be gone for good.
+    m_lastAdded = lastAdded && m_counts.contains(lastAdded) ? lastAdded : nullptr;
+}
+
+bool Selection::CollectTouchedPages(std::vector<int>& pages) const
+{
+    pages.clear();
+    Selection copy(*this);
+    copy.Validate();
+    copy.SortBySpread();
+    const IDocModel* model = m_document ? m_document->GetDocModel() : nullptr;
+    for (Spread* spread = copy.GetFirstParent(); spread; spread = copy.GetNextParent(spread)) {
+        if (spread->IsMasterSpread())
+            break;
+        const int first = model ? model->GetFirstPageNumber(spread) : 0;
+        for (int p = 0; p < spread->GetPageCount(); ++p) {
+            const Page* page = spread->GetPage(p);
+            if (!page)
+                continue;
+            const CRect rect = page->GetRect();
+            for (const Entry& e : copy.m_entries) {
+                if (SpreadOf(e.object) != spread)
+                    continue;
+                CRect overlap;
+                if (overlap.IntersectRect(e.object->GetSpreadBounds(), rect)) {
+                    pages.push_back(first + p);
+                    break;
+                }
+            }
+        }
+    }
+    return !pages.empty();
+}

@@ -1,0 +1,14 @@
+#include "document/records/RegisterRecordClasses.h"
+
+#include "document/records/SpreadSecurityAttributes.h"
+#include "document/records/WebBackgroundImageInfo.h"
+#include "document/records/WebBackgroundInfo.h"
+#include "document/records/XPressPrintInfo.h"
+
+void RegisterRecordClasses()
+{
+    AfxClassInit(RUNTIME_CLASS(SpreadSecurityAttributes));
+    AfxClassInit(RUNTIME_CLASS(XPressPrintInfo));
+    AfxClassInit(RUNTIME_CLASS(WebBackgroundInfo));
+    AfxClassInit(RUNTIME_CLASS(WebBackgroundImageInfo));
+}

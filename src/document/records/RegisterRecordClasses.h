@@ -1,0 +1,3 @@
+#pragma once
+// Makes the document's small records known to the archive and property readers.
+void RegisterRecordClasses();

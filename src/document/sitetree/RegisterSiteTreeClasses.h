@@ -1,0 +1,3 @@
+#pragma once
+// Makes the site tree's classes known to the archive and property readers.
+void RegisterSiteTreeClasses();

@@ -1,0 +1,377 @@
+#include "document/DragConstraints.h"
+#include "document/RegisterDocumentClasses.h"
+#include "document/Selection.h"
+#include "document/styling/SelectionAttributes.h"
+#include "document/Spread.h"
+#include "document/core/KendrelDoc.h"
+#include "objects/DrawObject.h"
+#include "platform/graphics/CFillNone.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CLineStyleSolid.h"
+#include "platform/graphics/CRGBColour.h"
+
+#include "DocumentTestObjects.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Placed = vt::test::PlacedObject;
+
+class Box : public Placed {
+public:
+    using Placed::Placed;
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<Box>(*this); }
+    bool IsGroup() const override { return group; }
+    bool CanHaveLine() const override { return takesLine; }
+    bool CanHaveFill() const override { return takesFill; }
+    bool group = false;
+    bool takesLine = true;
+    bool takesFill = true;
+};
+
+// One spread with three boxes side by side, and a second spread.
+struct Site {
+    KendrelDoc doc;
+    Spread* spread = new Spread;
+    Spread* other = new Spread;
+    Box* left = new Box(CRect(0, 0, 100, 50));
+    Box* middle = new Box(CRect(200, 100, 300, 200));
+    Box* right = new Box(CRect(400, -40, 500, 10));
+    Box* away = new Box(CRect(0, 0, 10, 10));
+    Site()
+    {
+        RegisterDocumentClasses();
+        doc.InsertSpread(spread);
+        doc.InsertSpread(other);
+        for (Box* b : {left, middle, right})
+            spread->AppendChild(b);
+        other->AppendChild(away);
+    }
+};
+
+const OrvelGDI::CFillSolid& Red()
+{
+    static const OrvelGDI::CFillSolid red(OrvelGDI::CRGBColour(0x0000FF));
+    return red;
+}
+
+} // namespace
+
+TEST(SelectionGeometry, BoundsAreCachedUntilTheMembersChange)
+{
+    Site s;
+    Selection sel(&s.doc);
+    EXPECT_EQ(sel.GetBounds(), CRect());
+    sel.Add(s.left);
+    EXPECT_EQ(sel.GetBounds(), CRect(0, 0, 100, 50)) << "one object: its own box";
+    sel.Add(s.middle);
+    sel.Add(s.away); // another spread: left out of the union
+    EXPECT_EQ(sel.GetBounds(), CRect(0, 0, 300, 200));
+    EXPECT_EQ(sel.GetOriginSpread(), s.spread);
+    sel.Add(s.right);
+    EXPECT_EQ(sel.GetBounds(), CRect(0, -40, 500, 200)) << "adding dropped the cached box";
+    sel.Remove(s.right);
+    EXPECT_EQ(sel.GetBounds(), CRect(0, 0, 300, 200));
+    EXPECT_EQ(sel.GetBoundingRect(s.other), CRect(0, 0, 10, 10));
+    EXPECT_EQ(sel.GetBoundingRect(nullptr), CRect()) << "no object without a spread";
+    EXPECT_EQ(sel.GetBoundsForSnapping(), CRect(0, 0, 300, 200));
+    EXPECT_EQ(sel.GetBoundsForSnapping(s.right), CRect(0, 0, 100, 50));
+}
+
+TEST(SelectionGeometry, TheOriginFollowsTheBoundsUntilSetAndSitsOnHandles)
+{
+    Site s;
+    Selection sel(&s.doc);
+    sel.Add(s.left);
+    sel.Add(s.middle);
+    EXPECT_EQ(sel.GetOrigin(), CPoint(150, 100)) << "the centre while no origin is set";
+    EXPECT_EQ(sel.GetOriginHandle(), Selection::kNoCustomOrigin);
+    sel.SetOriginToHandle(Selection::kBottomRight);
+    EXPECT_TRUE(sel.HasCustomOrigin());
+    EXPECT_EQ(sel.GetOrigin(), CPoint(300, 200));
+    EXPECT_EQ(sel.GetOriginHandle(), Selection::kBottomRight);
+    EXPECT_TRUE(sel.IsOriginOnHandle());
+    sel.SetOrigin(s.spread, CPoint(7, 9));
+    EXPECT_EQ(sel.GetOriginHandle(), Selection::kOrigin);
+    EXPECT_FALSE(sel.IsOriginOnHandle());
+    sel.Add(s.right);
+    EXPECT_FALSE(sel.HasCustomOrigin()) << "a member change drops the origin";
+
+    const struct {
+        int code;
+        CPoint point;
+    } handles[] = {
+        {Selection::kTopCentre, {250, -40}},  {Selection::kBottomCentre, {250, 200}}, {Selection::kMiddleLeft, {0, 80}},
+        {Selection::kMiddleRight, {500, 80}}, {Selection::kTopLeft, {0, -40}},        {Selection::kCentre, {250, 80}},
+        {42, {-1, -1}},
+    };
+    for (const auto& h : handles)
+        EXPECT_EQ(sel.GetHandlePoint(h.code), h.point) << h.code;
+
+    // One object keeps its own centre.
+    Selection one(&s.doc, s.middle);
+    EXPECT_EQ(one.GetOrigin(), CPoint(250, 150));
+    one.SetOrigin(s.spread, CPoint(210, 110));
+    EXPECT_TRUE(s.middle->IsRotationCentreSet());
+    EXPECT_EQ(one.GetOrigin(), CPoint(210, 110));
+    EXPECT_TRUE(one.ResetOrigin(false));
+    EXPECT_FALSE(s.middle->IsRotationCentreSet());
+    EXPECT_FALSE(one.HasCustomOrigin());
+}
+
+TEST(SelectionGeometry, QuestionsAskedOfEveryObject)
+{
+    Site s;
+    Selection sel(&s.doc);
+    EXPECT_TRUE(sel.AnyCanFill());
+    EXPECT_TRUE(sel.AllCanTakeLine());
+    EXPECT_FALSE(sel.IsGroupLike());
+    s.left->takesLine = false;
+    s.left->takesFill = false;
+    sel.Add(s.left);
+    EXPECT_FALSE(sel.AnyCanFill()) << "one object decides";
+    EXPECT_FALSE(sel.AnyCanTakeLine());
+    sel.Add(s.middle);
+    EXPECT_TRUE(sel.AnyCanFill());
+    EXPECT_TRUE(sel.AnyCanTakeLine());
+    EXPECT_FALSE(sel.AllCanTakeLine());
+    EXPECT_TRUE(sel.IsGroupLike());
+    EXPECT_FALSE(sel.AnyObjectLocked());
+    s.middle->SetLocked(true);
+    EXPECT_TRUE(sel.AnyObjectLocked());
+    EXPECT_TRUE(sel.AllOnOneParent());
+    EXPECT_TRUE(sel.CanGroup());
+    sel.Add(s.away);
+    EXPECT_FALSE(sel.AllOnOneParent());
+    EXPECT_FALSE(sel.CanGroup()) << "objects of two spreads";
+    sel.SetLabelOfAll(L"Tagged");
+    EXPECT_EQ(s.away->GetLabel(), L"Tagged");
+
+    Selection grouped(&s.doc, s.left);
+    grouped.SetMode(true);
+    EXPECT_TRUE(grouped.IsGroupLike());
+}
+
+TEST(SelectionAttributesRead, AMixedSelectionShowsItsFirstSetValues)
+{
+    Site s;
+    s.left->SetBrushFill(OrvelGDI::CFillNone());
+    s.middle->SetBrushFill(Red());
+    Selection sel(&s.doc);
+    sel.Add(s.left);
+    sel.Add(s.middle);
+    const OrvelGDI::CFill* fill = SelectionAttributes(&sel).GetObjectsFill();
+    ASSERT_NE(fill, nullptr);
+    EXPECT_TRUE(fill->IsSolid()) << "the red of the second object";
+
+    sel.Remove(s.middle);
+    s.right->SetBrushFill(OrvelGDI::CFillNone());
+    sel.Add(s.right);
+    EXPECT_EQ(SelectionAttributes(&sel).GetObjectsFill(), &OrvelGDI::CFill::GetNull()) << "all none";
+    EXPECT_EQ(SelectionAttributes(nullptr).GetObjectsFill(), nullptr);
+
+    // A group answers for its members; an empty group has nothing to say.
+    auto* group = new Box(CRect(0, 0, 1, 1));
+    group->group = true;
+    s.spread->AppendChild(group);
+    Selection groups(&s.doc, group);
+    EXPECT_EQ(SelectionAttributes(&groups).GetObjectsFill(), nullptr);
+    auto* member = new Box(CRect(0, 0, 1, 1));
+    member->SetBrushFill(Red());
+    group->AppendChild(member);
+    EXPECT_EQ(SelectionAttributes(&groups).GetObjectsFill(), member->GetBrushFill());
+
+    // Lines: the first complete pair, the none pair when all lines are none,
+    // the empty pair when no object can take one.
+    OrvelGDI::CLineStyleSolid thin(750);
+    s.left->SetLineStyle(thin);
+    s.left->SetPenFill(OrvelGDI::CFillNone());
+    s.right->SetLineStyle(thin);
+    s.right->SetPenFill(Red());
+    Selection lines(&s.doc);
+    lines.Add(s.left);
+    s.left->takesLine = false;
+    EXPECT_TRUE(SelectionAttributes(&lines).GetObjectsLine().IsEmpty()) << "left takes no line";
+    s.left->takesLine = true;
+    const auto nonePair = SelectionAttributes(&lines).GetObjectsLine();
+    EXPECT_FALSE(nonePair.IsSet());
+    EXPECT_FALSE(nonePair.IsEmpty());
+    EXPECT_EQ(SelectionAttributes(&lines).GetLineStyle(), &OrvelGDI::CLineStyle::GetNull());
+    lines.Add(s.right);
+    const auto pair = SelectionAttributes(&lines).GetObjectsLine();
+    ASSERT_TRUE(pair.IsSet());
+    EXPECT_DOUBLE_EQ(pair.style->GetWidth(), 750);
+    EXPECT_TRUE(SelectionAttributes(&lines).IsMultiple());
+    EXPECT_TRUE(SelectionAttributes(&groups, true).IsMultiple());
+}
+
+TEST(DragConstraintsTest, ResizeHandlesAndAspect)
+{
+    using namespace DragConstraints;
+    const CRect start(0, 0, 200, 100);
+    EXPECT_EQ(MoveHandle(start, kTopLeft, {10, 20}), CRect(10, 20, 200, 100));
+    EXPECT_EQ(MoveHandle(start, kMiddleRight, {10, 20}), CRect(0, 0, 210, 100));
+    EXPECT_EQ(MoveHandle(start, kBottomCentre, {10, 20}), CRect(0, 0, 200, 120));
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(IsCorner(k), k % 2 == 0) << k;
+    EXPECT_EQ(Opposite(kTopRight), kBottomLeft);
+
+    // A corner keeps 2:1, the smaller fit winning; edges are left alone.
+    EXPECT_EQ(ConstrainResize(kBottomRight, 200, 100, CRect(0, 0, 400, 150)), CRect(0, 0, 300, 150));
+    EXPECT_EQ(ConstrainResize(kBottomRight, 200, 100, CRect(0, 0, 250, 400)), CRect(0, 0, 250, 125));
+    EXPECT_EQ(ConstrainResize(kTopLeft, 200, 100, CRect(-200, -20, 200, 100)), CRect(-40, -20, 200, 100));
+    EXPECT_EQ(ConstrainResize(kMiddleRight, 200, 100, CRect(0, 0, 400, 150)), CRect(0, 0, 400, 150));
+
+    // About the centre: the left edge's move mirrored on the right.
+    EXPECT_EQ(ResizeAboutCentre(start, CRect(10, 0, 200, 100), kMiddleLeft, 1), CRect(10, 0, 190, 100));
+    EXPECT_EQ(ResizeAboutCentre(start, CRect(10, 0, 200, 100), kMiddleLeft, 2), CRect(10, 0, 200, 100));
+}
+
+TEST(DragConstraintsTest, MovesLinesAndMatches)
+{
+    using namespace DragConstraints;
+    EXPECT_EQ(ConstrainMove({30, -40}, true), CPoint(0, -40));
+    EXPECT_EQ(ConstrainMove({40, -40}, true), CPoint(40, 0)) << "a tie keeps the horizontal";
+    EXPECT_EQ(ConstrainMove({30, -40}, false), CPoint(30, -40));
+
+    // 10 degrees above the x axis rounds to 15 (y grows downwards), the
+    // length projected on the new direction: 1000.25 x cos 5 = 996.5.
+    const CPoint end = SnapLine({0, 0}, {985, -174}, false);
+    EXPECT_NEAR(end.x, 963, 1);
+    EXPECT_NEAR(end.y, -258, 1);
+    EXPECT_EQ(SnapLine({100, 100}, {140, 300}, true), CPoint(100, 300));
+    EXPECT_EQ(SnapLine({5, 5}, {5, 5}, false), CPoint(5, 5));
+
+    SnapMatch line{false, 0, {0, 10}, {500, 11}};
+    EXPECT_TRUE(line.AffectsY());
+    EXPECT_FALSE(line.AffectsX());
+    line.second.y = 12;
+    EXPECT_FALSE(line.AffectsY()) << "2 units apart is no horizontal line";
+    SnapMatch edge{true, 0x04, {}, {}};
+    EXPECT_TRUE(edge.AffectsX());
+    EXPECT_FALSE(edge.AffectsY());
+}
+
+#include "attributes/ObStyle.h"
+#include "attributes/ObStyleAtt_Fill.h"
+#include "commands/KendrelCmdStack.h"
+
+TEST(SelectionAttributesApply, FillsLinesAndStylesAreOneUndoableStepEach)
+{
+    Site s;
+    s.doc.SetUndoStack(std::make_unique<KendrelCmdStack>(&s.doc, 99));
+    OCCmdStack& stack = *s.doc.GetUndoStack();
+    s.left->SetBrushFill(OrvelGDI::CFillNone());
+    s.left->takesFill = true;
+    Selection sel(&s.doc);
+    sel.Add(s.left);
+    sel.Add(s.middle);
+    SelectionAttributes attributes(&sel);
+
+    ASSERT_TRUE(attributes.ApplyFill(Red(), 0));
+    EXPECT_EQ(stack.GetUndo(0), L"Fill");
+    for (Box* b : {s.left, s.middle}) {
+        ASSERT_NE(b->GetBrushFill(), nullptr);
+        EXPECT_TRUE(b->GetBrushFill()->IsSolid());
+    }
+    ASSERT_TRUE(stack.Undo());
+    EXPECT_TRUE(s.left->GetBrushFill()->IsNone()) << "back to what it was";
+    ASSERT_TRUE(stack.Redo());
+    EXPECT_TRUE(s.left->GetBrushFill()->IsSolid());
+
+    // Only the width changes: the rest of each object's line stays.
+    OrvelGDI::CLineStyleSolid thick(3000);
+    OrvelGDI::CLineStyleSolid start(750);
+    start.SetScaleWithObject(true);
+    s.left->SetLineStyle(start);
+    ASSERT_TRUE(attributes.ApplyLine(thick, OrvelGDI::kLineWeight));
+    EXPECT_EQ(stack.GetUndo(0), L"Line Weight");
+    ASSERT_NE(s.left->GetLineStyle(), nullptr);
+    EXPECT_DOUBLE_EQ(s.left->GetLineStyle()->GetWidth(), 3000);
+    EXPECT_TRUE(s.left->GetLineStyle()->IsScaleWithObject());
+    ASSERT_TRUE(stack.Undo());
+    EXPECT_DOUBLE_EQ(s.left->GetLineStyle()->GetWidth(), 750);
+
+    // A style: its fill on every object, which then follows the style.
+    ObStyle style;
+    auto fill = std::make_unique<ObStyleAtt_BrushFill>();
+    fill->SetFill(std::make_unique<OrvelGDI::CFillSolid>(OrvelGDI::CRGBColour(0xFF0000)));
+    style.AddAtt(std::move(fill));
+    style.SetLabel(L"Blue boxes");
+    ASSERT_TRUE(attributes.ApplyAttributes(style));
+    EXPECT_EQ(stack.GetUndo(0), L"Apply Object Style");
+    ASSERT_NE(s.middle->GetObjectStyle(), nullptr);
+    EXPECT_EQ(s.middle->GetObjectStyle()->GetLabel(), L"Blue boxes");
+    EXPECT_EQ(static_cast<const OrvelGDI::CFillSolid*>(s.middle->GetBrushFill())->GetColour().GetUntintedRGB(),
+              0xFF0000u);
+    ASSERT_TRUE(stack.Undo());
+    EXPECT_EQ(s.middle->GetObjectStyle(), nullptr);
+    EXPECT_EQ(static_cast<const OrvelGDI::CFillSolid*>(s.middle->GetBrushFill())->GetColour().GetUntintedRGB(),
+              0x0000FFu);
+
+    Selection empty(&s.doc);
+    EXPECT_FALSE(SelectionAttributes(&empty).ApplyFill(Red(), 0));
+}
+
+#include "document/Layer.h"
+#include "document/LayerInfo.h"
+
+TEST(SelectionGeometry, ValidatingDropsObjectsGoneOrHiddenAndKeepsDocumentOrder)
+{
+    Site s;
+    Selection sel(&s.doc);
+    sel.Add(s.away);
+    sel.Add(s.right, false, 3);
+    sel.Add(s.left);
+    // The middle box leaves the document; the other spread's layer is hidden.
+    sel.Add(s.middle);
+    s.middle->Unlink();
+    std::unique_ptr<DrawObject> gone(s.middle);
+    s.other->GetFirstLayer()->GetInfo()->SetVisible(false);
+    sel.Validate();
+    EXPECT_EQ(sel.GetEntries(), (std::vector<Selection::Entry>{{s.left, -1}, {s.right, -1}}))
+        << "document order, whole objects";
+    EXPECT_EQ(sel.GetLastAdded(), nullptr) << "the last added went";
+    s.other->GetFirstLayer()->GetInfo()->SetVisible(true);
+    sel.Add(s.away);
+    sel.Validate();
+    EXPECT_EQ(sel.GetCount(), 3);
+    EXPECT_EQ(sel.GetLastAdded(), s.away);
+}
+
+#include "document/DocModelMultiple.h"
+#include "document/PagePosition.h"
+#include "document/Page.h"
+
+TEST(SelectionGeometry, TouchedPagesAreListedOnceInSpreadOrder)
+{
+    RegisterDocumentClasses();
+    KendrelDoc doc;
+    auto owned = std::make_unique<DocModelMultiple>();
+    DocModelMultiple* model = owned.get();
+    doc.SetDocModel(std::move(owned));
+    model->CreateDefaultPages();
+    while (model->GetPageCount() < 3)
+        model->InsertPages(model->GetPageCount(), nullptr, doc.GetMasterSpread(0));
+    ASSERT_GE(doc.GetSpreadCount(), 2);
+    Spread* first = doc.GetSpread(0);
+    Spread* last = doc.GetSpread(doc.GetSpreadCount() - 1);
+    auto place = [](Spread* spread) {
+        const CRect page = spread->GetPage(0)->GetRect();
+        auto* box = new Box(CRect(page.left + 10, page.top + 10, page.left + 20, page.top + 20));
+        spread->GetTopLayer()->AppendChild(box);
+        return box;
+    };
+    Selection sel(&doc);
+    sel.Add(place(last));
+    sel.Add(place(first));
+    sel.Add(place(first));
+    std::vector<int> pages;
+    ASSERT_TRUE(sel.CollectTouchedPages(pages));
+    EXPECT_EQ(pages, (std::vector<int>{model->GetFirstPageNumber(first), model->GetFirstPageNumber(last)}));
+    EXPECT_EQ(sel.GetCount(), 3) << "the selection itself is left as it was";
+    Selection none(&doc);
+    EXPECT_FALSE(none.CollectTouchedPages(pages));
+    EXPECT_TRUE(pages.empty());
+}

@@ -1,0 +1,57 @@
+// Thousands of random commands on a generated site, all undone: the site is
+// the one we started from, object by object and as saved; all redone: it is
+// the one we had before undoing.
+#include "RandomEdits.h"
+
+#include <gtest/gtest.h>
+
+using vt::test::CmdDoc;
+
+namespace {
+
+std::vector<std::unique_ptr<DrawObject>> CloneSpreads(KendrelDoc& doc)
+{
+    std::vector<std::unique_ptr<DrawObject>> copies;
+    for (int i = 0; i < doc.GetSpreadCount(); ++i)
+        copies.push_back(doc.GetSpread(i)->Clone(false));
+    return copies;
+}
+
+void ExpectSameSpreads(KendrelDoc& doc, const std::vector<std::unique_ptr<DrawObject>>& copies)
+{
+    ASSERT_EQ(doc.GetSpreadCount(), static_cast<int>(copies.size()));
+    for (int i = 0; i < doc.GetSpreadCount(); ++i)
+        EXPECT_TRUE(doc.GetSpread(i)->IsSameAs(*copies[i], 0)) << "spread " << i;
+}
+
+} // namespace
+
+TEST(RandomEdits, EveryCommandUndoneGivesBackTheSiteAndRedoneGivesItAgain)
+{
+    CmdDoc d(8, 100000);
+    vt::test::FillSite(d, 6);
+    const std::string start = d.Saved();
+    const auto startCopies = CloneSpreads(d.doc);
+
+    vt::test::RandomEditor editor(d, 20261217);
+    const int steps = 3000;
+    for (int i = 0; i < steps; ++i)
+        editor.Step();
+    const int kept = d.Stack().GetSize();
+    EXPECT_GT(kept, steps / 3) << "most edits are steps of their own";
+    const std::string edited = d.Saved();
+    const auto editedCopies = CloneSpreads(d.doc);
+    EXPECT_NE(edited, start);
+
+    int undone = 0;
+    while (d.Stack().Undo())
+        ++undone;
+    EXPECT_EQ(undone, kept);
+    EXPECT_EQ(d.Saved(), start);
+    ExpectSameSpreads(d.doc, startCopies);
+
+    while (d.Stack().Redo()) {
+    }
+    EXPECT_EQ(d.Saved(), edited);
+    ExpectSameSpreads(d.doc, editedCopies);
+}

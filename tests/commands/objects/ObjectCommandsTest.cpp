@@ -16,6 +16,7 @@
 #include "commands/objects/SizeItemsCmd.h"
 #include "commands/objects/TransformSelectionCmd.h"
 #include "commands/objects/UngroupObjectsCmd.h"
+#include "commands/objects/WrapSettingsCmd.h"
 #include "objects/shapes/GroupObject.h"
 #include "platform/geometry/O2DLtScale.h"
 #include "platform/graphics/CFillSolid.h"
@@ -80,10 +81,12 @@ void RunCase(const Case& row)
 {
     SCOPED_TRACE(row.name);
     Scene s;
-    const std::string before = s.d.Saved();
+    // Built first: a row may prepare the document as it builds its command.
     Selection selection = row.select(s);
+    Kernel::CPtr<SelectionCmd> command = row.make(s);
+    const std::string before = s.d.Saved();
     s.d.log.Take();
-    s.d.Run(row.make(s), selection);
+    s.d.Run(command, selection);
     const std::vector<int> done = s.d.log.Take();
     const std::string after = s.d.Saved();
     EXPECT_NE(after, before) << "the command changed nothing";
@@ -258,6 +261,14 @@ const std::vector<Case>& Cases()
          [](Scene&) { return Make(new TransparencySelectionCmd(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x808080)), CRect(), TransparencySelectionCmd::kBrush)); },
          [](Scene& s) { EXPECT_NE(s.c->GetBrushTransparency(), nullptr); },
          {6, 7, 38}},
+        {"wrap square",
+         [](Scene& s) { return s.d.Select({s.a, s.b}); },
+         [](Scene&) { return Make(new WrapSettingsCmd(2)); },
+         [](Scene& s) {
+             EXPECT_EQ(s.a->GetWrapOutline().GetStyle(), 2);
+             EXPECT_EQ(s.b->GetWrapOutline().GetStyle(), 2);
+         },
+         {6, 7, 17}},
         {"edit object",
          [](Scene& s) { return s.d.Select({s.a}); },
          [](Scene& s) {

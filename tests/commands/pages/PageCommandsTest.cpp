@@ -3,6 +3,7 @@
 #include "../CommandTestDoc.h"
 
 #include "commands/objects/TransformSelectionCmd.h"
+#include "commands/pages/ChangePageSizeCmd.h"
 #include "commands/pages/DeletePageCmd.h"
 #include "commands/pages/GuideCmd.h"
 #include "commands/pages/InsertPageCmd.h"
@@ -56,8 +57,10 @@ void RunCase(const Case& row)
 {
     SCOPED_TRACE(row.name);
     Site s(row.pages);
+    // Built first: a row may prepare the document as it builds its command.
+    Kernel::CPtr<DocumentCmd> command = row.make(s);
     const std::string before = s.d.Saved();
-    s.d.Run(row.make(s));
+    s.d.Run(command);
     const std::string after = s.d.Saved();
     EXPECT_NE(after, before);
     row.checkDone(s);
@@ -124,6 +127,22 @@ TEST(PageCommands, EveryCommandUndoesAndRedoesToTheSameDocument)
              EXPECT_EQ(s.d.PageSpread(0)->GetTopLayer()->GetInfo()->GetName(), L"Renamed");
              EXPECT_TRUE(s.d.PageSpread(0)->GetTopLayer()->IsLocked());
          }},
+        {"page size of one page", 2,
+         [](Site& s) { return Make(new ChangePageSizeCmd(&s.d.doc, s.d.PageSpread(1), 300000, 200000)); },
+         [](Site& s) {
+             EXPECT_EQ(s.d.PageSpread(1)->GetPageRect(0).Size(), CSize(300000, 200000));
+             EXPECT_NE(s.d.PageSpread(0)->GetPageRect(0).Size(), CSize(300000, 200000));
+         }},
+        {"reorder layers", 1,
+         [](Site& s) {
+             Spread* spread = s.d.PageSpread(0);
+             spread->AppendChild(new Layer(std::make_shared<LayerInfo>(L"Second"), spread->GetPageCount()));
+             std::vector<std::shared_ptr<LayerInfo>> order;
+             for (Layer* l = spread->GetFirstLayer(); l; l = spread->GetNextLayer(l))
+                 order.insert(order.begin(), l->GetInfo());
+             return Make(new LayerReorderCmd(spread, order));
+         },
+         [](Site& s) { EXPECT_EQ(s.d.PageSpread(0)->GetFirstLayer()->GetInfo()->GetName(), L"Second"); }},
         {"add a vertical guide", 2,
          [](Site& s) { return Make(new GuideCmd(GuideCmd::kAdd, 0, 12345, 0, true, s.d.PageSpread(0)->GetTopLayer())); },
          [](Site& s) {

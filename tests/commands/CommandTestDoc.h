@@ -8,6 +8,7 @@
 #include "commands/SelectionCmd.h"
 #include "document/DocModelMultiple.h"
 #include "document/Layer.h"
+#include "document/PagePosition.h"
 #include "document/RegisterDocumentClasses.h"
 #include "document/Selection.h"
 #include "document/Spread.h"
@@ -87,9 +88,15 @@ struct CmdDoc {
         t.DoDocumentCmd(std::move(command));
         t.Close();
     }
-    // The document as a save writes it: every fork's XML.
+    // The document as a save writes it: every fork's XML. The cached boxes
+    // are brought up to date first, so two documents of the same content
+    // save alike whichever boxes were asked for before.
     std::string Saved()
     {
+        for (int i = 0; i < doc.GetSpreadCount(); ++i)
+            RefreshBoxes(doc.GetSpread(i));
+        for (int i = 0; i < doc.GetMasterSpreadCount(); ++i)
+            RefreshBoxes(doc.GetMasterSpread(i));
         auto session = OCClassPropertySession::Create();
         doc.AttachSession(*session);
         doc.SavePropertyBag(session->GetFork(L"document", true), doc.CountObjects());
@@ -105,9 +112,29 @@ struct CmdDoc {
         return all;
     }
 
+    static void RefreshBoxes(DrawObject* object)
+    {
+        for (Tree* c = object->GetFirstChild(); c; c = c->GetNextSibling())
+            if (DrawObject* d = DrawObject::AsDrawObject(c))
+                RefreshBoxes(d);
+        object->GetBBox();
+    }
+
     KendrelDoc doc;
     HintLog log;
     DocModelMultiple* model = nullptr;
 };
+
+// Where two saved documents first differ, with a little context.
+inline std::string FirstDifference(const std::string& a, const std::string& b)
+{
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    if (i == a.size() && i == b.size())
+        return "the same";
+    const size_t from = i > 300 ? i - 300 : 0;
+    return "first difference at " + std::to_string(i) + ":\n  " + a.substr(from, 500) + "\n  " + b.substr(from, 500);
+}
 
 } // namespace vt::test

@@ -2,6 +2,7 @@
 // the one we started from, object by object and as saved; all redone: it is
 // the one we had before undoing.
 #include "RandomEdits.h"
+#include "SameSaved.h"
 
 #include <gtest/gtest.h>
 
@@ -47,11 +48,11 @@ TEST(RandomEdits, EveryCommandUndoneGivesBackTheSiteAndRedoneGivesItAgain)
     while (d.Stack().Undo())
         ++undone;
     EXPECT_EQ(undone, kept);
-    EXPECT_EQ(d.Saved(), start);
+    EXPECT_TRUE(vt::test::SameSaved(d.Saved(), start));
     ExpectSameSpreads(d.doc, startCopies);
 
     while (d.Stack().Redo()) {
     }
-    EXPECT_EQ(d.Saved(), edited);
+    EXPECT_TRUE(vt::test::SameSaved(d.Saved(), edited));
     ExpectSameSpreads(d.doc, editedCopies);
 }

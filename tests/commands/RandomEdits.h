@@ -8,6 +8,8 @@
 #include "commands/objects/AlignItemsCmd.h"
 #include "commands/objects/ArrangeSelectionCmd.h"
 #include "commands/objects/DeleteCmd.h"
+#include "commands/objects/FillsSelectionCmd.h"
+#include "commands/objects/WrapSettingsCmd.h"
 #include "commands/objects/GroupObjectsCmd.h"
 #include "commands/objects/HyperlinkCmd.h"
 #include "commands/objects/InsertObject.h"
@@ -26,6 +28,8 @@
 #include "platform/geometry/O2DLtRotate.h"
 #include "platform/geometry/O2DLtScale.h"
 #include "platform/geometry/O2DLtTranslate.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CRGBColour.h"
 
 #include <random>
 #include <string>
@@ -48,7 +52,7 @@ public:
     // One command; answers its kind.
     int Step()
     {
-        const int kind = Pick(16);
+        const int kind = Pick(19);
         switch (kind) {
         case 0: Transform(TransformSelectionCmd::kMove, O2DLtTranslate(Pick(4001) - 2000, Pick(4001) - 2000)); break;
         case 1: {
@@ -93,6 +97,12 @@ public:
             break;
         }
         case 14: Pages(); break;
+        case 15:
+            RunOnSelection(new FillsSelectionCmd(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(Pick(0xFFFFFF))), CRect(),
+                                                 Pick(2) == 0));
+            break;
+        case 16: RunOnSelection(new FillsSelectionCmd(static_cast<short>(Pick(201) - 100))); break;
+        case 17: RunOnSelection(new WrapSettingsCmd(Pick(2) == 0 ? 0 : 2 + Pick(2))); break;
         default: Furniture(); break;
         }
         return kind;

@@ -152,7 +152,7 @@ void AlignItemsCmd::Redo()
 void AlignItemsCmd::Undo()
 {
     NotifyViews(CmdHint::kHideFeedback);
-    m_positions.ApplyAll(true);
+    ApplyPositions(m_positions);
     NotifyViews(CmdHint::kShowFeedback);
     NotifyViews(CmdHint::kSecondary);
     NotifyViews(CmdHint::kWrapChanged);

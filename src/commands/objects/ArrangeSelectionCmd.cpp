@@ -65,6 +65,8 @@ void ArrangeSelectionCmd::Move(DrawObject* object, DrawObject* anchor, int how)
     if (!object || !anchor || object == anchor)
         return;
     m_moves.Note(object);
+    // Out first: the tree refuses to move a node below its own parent.
+    object->Unlink();
     switch (how) {
     case kFirstChildOf:
         anchor->PrependChild(object);
@@ -190,6 +192,8 @@ void ArrangeSelectionCmd::Redo()
     NotifyViews(CmdHint::kHideFeedback);
     m_moves.Clear();
     Arrange(*GetSelection());
+    for (DrawObject* o : SelectedObjects(*GetSelection()))
+        InvalidateBoxesUpwards(o);
     NotifyViews(CmdHint::kShowFeedback);
 }
 
@@ -197,5 +201,8 @@ void ArrangeSelectionCmd::Undo()
 {
     NotifyViews(CmdHint::kHideFeedback);
     m_moves.RestoreAll();
+    if (const Selection* selection = GetSelection())
+        for (DrawObject* o : SelectedObjects(*selection))
+            InvalidateBoxesUpwards(o);
     NotifyViews(CmdHint::kShowFeedback);
 }

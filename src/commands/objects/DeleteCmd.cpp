@@ -34,9 +34,11 @@ void DeleteCmd::Remove()
         m_links.DetachFrom(*o);
         if (DrawObject* spread = o->GetSpread())
             spreads.Add(spread);
-        if (DrawObject* parent = o->GetDrawParent())
+        DrawObject* parent = o->GetDrawParent();
+        if (parent)
             parent->Invalidate();
         m_records.push_back(o->Disconnect());
+        InvalidateBoxesUpwards(parent);
     }
     m_held = true;
     if (document) {
@@ -80,6 +82,7 @@ void DeleteCmd::Undo()
         auto* o = static_cast<DrawObject*>((*it)->GetNode());
         o->NotifyTreeInserting();
         (*it)->Restore();
+        InvalidateBoxesUpwards(o);
         o->NotifyReinserted();
         o->Invalidate(0);
     }

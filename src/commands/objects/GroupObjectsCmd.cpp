@@ -80,7 +80,7 @@ void GroupObjectsCmd::Redo()
             if (!t.IsIdentity())
                 o->Transform(t);
         }
-        group->InvalidateBounds();
+        InvalidateBoxesUpwards(group);
         group->NormaliseOrigin();
         group->UpdateWrapOutline();
         group->AttachToDocumentTree();
@@ -103,7 +103,9 @@ void GroupObjectsCmd::Undo()
     if (KendrelDoc* document = selection->GetDocument())
         document->OnHint(CmdHint::kRemoving, const_cast<Selection*>(selection));
     m_moves.RestoreAll();
-    m_objectPositions.ApplyAll(true);
+    ApplyPositions(m_objectPositions);
+    for (DrawObject* o : SelectedObjects(*selection))
+        InvalidateBoxesUpwards(o->GetDrawParent());
     m_held = true;
     for (auto& [spread, group] : m_groups)
         group->NotifyRemoved();

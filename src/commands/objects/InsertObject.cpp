@@ -1,6 +1,7 @@
 #include "commands/objects/InsertObject.h"
 
 #include "commands/CmdHints.h"
+#include "commands/objects/SelectionWalk.h"
 #include "document/Layer.h"
 #include "document/Selection.h"
 #include "document/core/KendrelDoc.h"
@@ -68,6 +69,7 @@ void InsertObject::Do()
     if (!Place())
         return;
     m_placed = true;
+    InvalidateBoxesUpwards(m_object);
     m_object->Invalidate();
     m_object->UpdateWrapOutline();
     Hint(CmdHint::kHideFeedback);
@@ -85,7 +87,9 @@ void InsertObject::Undo()
         return;
     Hint(CmdHint::kHideFeedback);
     Hint(CmdHint::kRemoving);
+    DrawObject* parent = m_object->GetDrawParent();
     m_record = m_object->Disconnect();
+    InvalidateBoxesUpwards(parent);
     m_object->NotifyRemoved();
     Hint(CmdHint::kShowFeedback);
     m_document->OnHint(CmdHint::kObjectsChanged, nullptr);
@@ -99,6 +103,7 @@ void InsertObject::Redo()
     m_object->NotifyTreeInserting();
     m_record->Restore();
     m_record.reset();
+    InvalidateBoxesUpwards(m_object);
     m_object->NotifyReinserted();
     Hint(CmdHint::kHideFeedback);
     m_object->AttachToDocumentTree();

@@ -1,8 +1,11 @@
 #include "commands/objects/SelectionWalk.h"
 
+#include "document/ObjectPositions.h"
 #include "document/Selection.h"
 #include "document/Spread.h"
 #include "objects/DrawObject.h"
+#include "objects/ObjectPosition.h"
+#include "platform/geometry/O2DLtScale.h"
 
 #include <algorithm>
 
@@ -40,4 +43,29 @@ std::vector<Spread*> SelectedSpreads(const Selection& selection)
         if (Spread* s = SpreadOf(o); s && std::find(spreads.begin(), spreads.end(), s) == spreads.end())
             spreads.push_back(s);
     return spreads;
+}
+
+namespace {
+void RebuildDerived(DrawObject& object)
+{
+    for (Tree* c = object.GetFirstChild(); c; c = c->GetNextSibling())
+        if (DrawObject* d = DrawObject::AsDrawObject(c))
+            RebuildDerived(*d);
+    object.ApplyScale(O2DLtScale());
+    object.InvalidateBounds();
+}
+} // namespace
+
+void ApplyPositions(ObjectPositions& positions)
+{
+    positions.ApplyAll(true);
+    for (int i = 0; i < positions.GetCount(); ++i)
+        if (DrawObject* o = positions.GetAt(i)->GetObject())
+            RebuildDerived(*o);
+}
+
+void InvalidateBoxesUpwards(DrawObject* object)
+{
+    for (DrawObject* o = object; o; o = o->GetDrawParent())
+        o->InvalidateBounds();
 }

@@ -14,3 +14,12 @@ std::vector<DrawObject*> OutermostSelected(const Selection& selection);
 // The spreads of the selected objects, in the order they first appear.
 std::vector<Spread*> SelectedSpreads(const Selection& selection);
 Spread* SpreadOf(DrawObject* object);
+
+class ObjectPositions;
+// Puts the snapshots back, then lets each object rebuild what it derives
+// from its size (a library shape's outline): a snapshot restores the size
+// but not what a class made from it.
+void ApplyPositions(ObjectPositions& positions);
+// The cached boxes of the object and of every container above it are out
+// of date (a child came or went).
+void InvalidateBoxesUpwards(DrawObject* object);

@@ -5,18 +5,7 @@
 #include "commands/objects/TransformSelectionCmd.h"
 #include "document/Selection.h"
 #include "objects/DrawObject.h"
-#include "platform/geometry/O2DLtScale.h"
-#include "platform/geometry/O2DLtTranslate.h"
 
-#include <cmath>
-
-namespace {
-// A side with no extent keeps its size: no division by zero.
-double Factor(bool same, int32_t reference, int32_t own)
-{
-    return same && own != 0 ? std::abs(static_cast<double>(reference) / own) : 1.0;
-}
-} // namespace
 
 void SizeItemsCmd::DoSelection(Selection& selection)
 {
@@ -37,13 +26,15 @@ void SizeItemsCmd::Redo()
         for (DrawObject* o : OutermostSelected(*selection)) {
             if (o == reference)
                 continue;
+            // About its centre. A side without extent cannot be scaled to
+            // any size, and keeps its own.
             const CRect box = o->GetSpreadBounds();
             const CPoint c = box.CenterPoint();
-            O2DLtGeneral t = O2DLtTranslate(-c.x, -c.y);
-            t.Combine(O2DLtScale(Factor(m_sameWidth, ref.Width(), box.Width()),
-                                 Factor(m_sameHeight, ref.Height(), box.Height())));
-            t.Combine(O2DLtTranslate(c.x, c.y));
-            TransformInSpread(*o, t);
+            const int32_t width = m_sameWidth && box.Width() != 0 ? ref.Width() : box.Width();
+            const int32_t height = m_sameHeight && box.Height() != 0 ? ref.Height() : box.Height();
+            const CRect target(c.x - width / 2, c.y - height / 2, c.x - width / 2 + width, c.y - height / 2 + height);
+            if (target != box)
+                FitToBox(*o, target);
         }
     }
     NotifyViews(CmdHint::kShowFeedback);
@@ -53,7 +44,7 @@ void SizeItemsCmd::Redo()
 void SizeItemsCmd::Undo()
 {
     NotifyViews(CmdHint::kHideFeedback);
-    m_positions.ApplyAll(true);
+    ApplyPositions(m_positions);
     NotifyViews(CmdHint::kShowFeedback);
     NotifyViews(CmdHint::kWrapChanged);
 }

@@ -117,17 +117,19 @@ void TransformSelectionCmd::ApplyFlip(DrawObject& object) const
     TransformInSpread(object, O2DLtTranslate(before.x - after.x, before.y - after.y));
 }
 
-void TransformSelectionCmd::ApplyResize(DrawObject& object) const
+void FitToBox(DrawObject& object, const CRect& target)
 {
-    // Fitted box to box: objects that do not scale linearly (text, fixed
-    // parts) reach the target box within a few passes.
-    const CRect target = m_transform.Applied(object.GetSpreadBounds()).Normalized();
     for (int pass = 0; pass < kMaxFitPasses; ++pass) {
         const CRect current = object.GetSpreadBounds();
         if (current == target)
             break;
         TransformInSpread(object, O2DLtGeneral(current, target));
     }
+}
+
+void TransformSelectionCmd::ApplyResize(DrawObject& object) const
+{
+    FitToBox(object, m_transform.Applied(object.GetSpreadBounds()).Normalized());
 }
 
 bool TransformSelectionCmd::RefusesResize(const Selection& selection) const
@@ -199,7 +201,7 @@ void TransformSelectionCmd::SwapPositions(ObjectPositions& capture, ObjectPositi
     // A merged command's objects may have moved further than its first run
     // captured: always capture the full state to come back to.
     capture.CaptureOnly(*GetSelection(), true);
-    apply.ApplyAll(true);
+    ApplyPositions(apply);
     NotifyViews(CmdHint::kShowFeedback);
     NotifyViews(CmdHint::kWrapChanged);
 }

@@ -59,3 +59,6 @@ private:
 // Applies a transform given in spread coordinates to an object, whatever
 // frame its parent sets.
 void TransformInSpread(DrawObject& object, const O2DLtBase& transform);
+// Fits the object's box on the spread to the target, box to box: parts that
+// do not scale (a line's width) are reached within a few passes.
+void FitToBox(DrawObject& object, const CRect& target);

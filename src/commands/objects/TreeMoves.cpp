@@ -21,3 +21,8 @@ void TreeMoves::RestoreAll()
             (*it)->Restore();
     m_places.clear();
 }
+
+void TreeMoves::Clear()
+{
+    m_places.clear();
+}

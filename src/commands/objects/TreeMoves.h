@@ -19,7 +19,7 @@ public:
     void Note(DrawObject* object);
     // Newest first; the notes are then forgotten.
     void RestoreAll();
-    void Clear() { m_places.clear(); }
+    void Clear();
     bool IsEmpty() const { return m_places.empty(); }
 
 private:

@@ -40,6 +40,8 @@ void UngroupObjectsCmd::Redo()
         const O2DLtGeneral local = group->GetLocalTransform();
         while (auto* child = DrawObject::AsDrawObject(group->GetFirstChild())) {
             m_moves.Note(child);
+            // Out first: the tree refuses to put a node before its own parent.
+            child->Unlink();
             group->InsertBefore(child);
             child->SetAttachedToRight(group->IsAttachedToRight());
             child->SetAttachedToBottom(group->IsAttachedToBottom());
@@ -47,7 +49,9 @@ void UngroupObjectsCmd::Redo()
             freed.Add(child);
         }
         m_moves.Note(group);
+        DrawObject* parent = group->GetDrawParent();
         group->Unlink();
+        InvalidateBoxesUpwards(parent);
         group->NotifyRemoved();
         m_groups.push_back(group);
     }
@@ -66,7 +70,9 @@ void UngroupObjectsCmd::Undo()
     if (KendrelDoc* document = selection->GetDocument())
         document->OnHint(CmdHint::kRemoving, const_cast<Selection*>(selection));
     m_moves.RestoreAll();
-    m_positions.ApplyAll(true);
+    ApplyPositions(m_positions);
+    for (GroupObject* group : m_groups)
+        InvalidateBoxesUpwards(group);
     for (GroupObject* group : m_groups)
         group->NotifyReinserted();
     m_inTree = true;

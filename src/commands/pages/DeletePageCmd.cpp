@@ -2,6 +2,9 @@
 
 #include "commands/CmdHints.h"
 #include "document/DocModel.h"
+#include "document/ObjectPositions.h"
+#include "document/Page.h"
+#include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
 
 DeletePageCmd::DeletePageCmd(KendrelDoc* document, int firstPage, int pageCount)

@@ -31,7 +31,7 @@ void GuideCmd::Hint(int hint)
 {
     if (KendrelDoc* document = m_layer ? m_layer->GetDocument() : nullptr) {
         document->OnHint(kGuidesChanged, nullptr);
-        document->OnHint(hint, this);
+        document->OnHint(hint, nullptr);
     }
 }
 

@@ -1,6 +1,9 @@
 #include "commands/pages/PageCmd.h"
 
 #include "document/DocModel.h"
+#include "document/ObjectPositions.h"
+#include "document/Page.h"
+#include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
 #include "document/core/PagesHint.h"
 

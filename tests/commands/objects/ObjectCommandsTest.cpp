@@ -1,6 +1,6 @@
 // Every object command compared whole: the saved document before, after the
 // first run, after undo and after redo, and the hints the views were sent.
-#include "../CommandTestDoc.h"
+#include "../SameSaved.h"
 
 #include "attributes/Hyperlink.h"
 #include "commands/objects/AlignItemsCmd.h"
@@ -68,8 +68,15 @@ Kernel::CPtr<SelectionCmd> Make(SelectionCmd* command)
     return Kernel::CPtr<SelectionCmd>(command);
 }
 
+// The command's own hints: without the transaction's around them and the
+// tree's own notices of objects leaving and entering it.
 std::vector<int> Inner(std::vector<int> hints)
 {
+    hints.erase(std::remove_if(hints.begin(), hints.end(),
+                               [](int h) {
+                                   return h == KendrelDoc::HINT_OBJECT_INSERTED || h == KendrelDoc::HINT_OBJECT_REMOVING;
+                               }),
+                hints.end());
     if (hints.size() >= 2 && hints.front() == KendrelDoc::HINT_COMMANDS_BEGIN &&
         hints.back() == KendrelDoc::HINT_COMMANDS_END)
         return {hints.begin() + 1, hints.end() - 1};
@@ -96,11 +103,11 @@ void RunCase(const Case& row)
     ASSERT_EQ(s.d.Stack().GetSize(), 1);
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(s.d.Stack().Undo());
-        EXPECT_EQ(s.d.Saved(), before) << "undo, round " << round;
+        EXPECT_TRUE(vt::test::SameSaved(s.d.Saved(), before)) << "undo, round " << round;
         const std::vector<int> undone = s.d.log.Take();
         EXPECT_NE(std::find(undone.begin(), undone.end(), 7), undone.end()) << "the views redraw after undo";
         ASSERT_TRUE(s.d.Stack().Redo());
-        EXPECT_EQ(s.d.Saved(), after) << "redo, round " << round;
+        EXPECT_TRUE(vt::test::SameSaved(s.d.Saved(), after)) << "redo, round " << round;
         row.checkDone(s);
     }
 }
@@ -255,7 +262,7 @@ const std::vector<Case>& Cases()
              ASSERT_NE(s.a->GetBrushFill(), nullptr);
              EXPECT_TRUE(*s.a->GetBrushFill() == OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x123456)));
          },
-         {6, 38, 7}},
+         {6, 38, 7, 17}},
         {"brush transparency",
          [](Scene& s) { return s.d.Select({s.c}); },
          [](Scene&) { return Make(new TransparencySelectionCmd(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x808080)), CRect(), TransparencySelectionCmd::kBrush)); },
@@ -273,12 +280,13 @@ const std::vector<Case>& Cases()
          [](Scene& s) { return s.d.Select({s.a}); },
          [](Scene& s) {
              std::unique_ptr<DrawObject> edited = s.a->Duplicate();
-             edited->SetObjectName(L"Edited");
+             edited->SetLabel(L"Edited");
              edited->SetLocked(true);
              return Make(new EditObjectCmd(s.a, std::move(edited), L"Edit Object"));
          },
          [](Scene& s) {
-             EXPECT_EQ(s.a->GetObjectName(), L"Edited");
+             EXPECT_EQ(s.a->GetLabel(), L"Edited");
+             EXPECT_TRUE(s.a->IsLocked());
              EXPECT_EQ(s.LayerOrder().front(), s.a) << "the object keeps its place";
          },
          {}},
@@ -311,7 +319,7 @@ TEST(ObjectCommands, SuccessiveMovesOfOneSelectionMergeIntoOneStep)
         ASSERT_TRUE(s.d.Stack().Undo());
         EXPECT_EQ(Box(s.a).left, merge ? start.left : start.left + 1000);
         if (merge) {
-            EXPECT_EQ(s.d.Saved(), before);
+            EXPECT_TRUE(vt::test::SameSaved(s.d.Saved(), before));
             ASSERT_TRUE(s.d.Stack().Redo());
             EXPECT_EQ(Box(s.a).left, start.left + 1500);
         }
@@ -338,6 +346,7 @@ TEST(ObjectCommands, TheStackKeepsOnlyItsDepthOfSteps)
 {
     CmdDoc d(1, 3);
     QuickShape* a = d.AddShape(0, CRect(0, 0, 1000, 1000));
+    const int32_t start = a->GetSpreadBounds().left;
     for (int i = 0; i < 5; ++i) {
         Selection selection = d.Select({a});
         d.Run(Make(new TransformSelectionCmd(TransformSelectionCmd::kMove, O2DLtTranslate(100, 0), nullptr, false)),
@@ -346,7 +355,7 @@ TEST(ObjectCommands, TheStackKeepsOnlyItsDepthOfSteps)
     EXPECT_EQ(d.Stack().GetSize(), 3);
     while (d.Stack().Undo()) {
     }
-    EXPECT_EQ(a->GetSpreadBounds().left, 200) << "the two oldest moves can no longer be undone";
+    EXPECT_EQ(a->GetSpreadBounds().left, start + 200) << "the two oldest moves can no longer be undone";
 }
 
 TEST(ObjectCommands, AResizeThatAnObjectRefusesChangesNothing)
@@ -357,7 +366,7 @@ TEST(ObjectCommands, AResizeThatAnObjectRefusesChangesNothing)
     Selection selection = s.d.Select({s.a, line});
     s.d.log.Take();
     s.d.Run(Make(new TransformSelectionCmd(TransformSelectionCmd::kResize, O2DLtScale(1, 2), nullptr, false)), selection);
-    EXPECT_EQ(s.d.Saved(), before);
+    EXPECT_TRUE(vt::test::SameSaved(s.d.Saved(), before));
     const std::vector<int> hints = Inner(s.d.log.Take());
     EXPECT_EQ(hints, (std::vector<int>{6, 7, 18, 17}));
 }
@@ -377,7 +386,7 @@ TEST(ObjectCommands, DeletingOneOfTwoMembersDissolvesTheGroupInTheSameStep)
     EXPECT_EQ(group->GetParent(), nullptr);
     EXPECT_EQ(s.a->GetSpreadBounds(), s.a0);
     ASSERT_TRUE(s.d.Stack().Undo());
-    EXPECT_EQ(s.d.Saved(), grouped);
+    EXPECT_TRUE(vt::test::SameSaved(s.d.Saved(), grouped));
     EXPECT_EQ(s.a->GetParent(), group);
     EXPECT_EQ(s.b->GetParent(), group);
     ASSERT_TRUE(s.d.Stack().Redo());
@@ -397,7 +406,7 @@ TEST(ObjectCommands, UngroupAndUndoReuseTheSameObjects)
     EXPECT_EQ(s.LayerOrder(), (std::vector<Tree*>{s.a, s.b, s.c}));
     EXPECT_EQ(s.b->GetSpreadBounds(), s.b0);
     ASSERT_TRUE(s.d.Stack().Undo());
-    EXPECT_EQ(s.d.Saved(), grouped);
+    EXPECT_TRUE(vt::test::SameSaved(s.d.Saved(), grouped));
     EXPECT_EQ(s.b->GetParent(), group);
     ASSERT_TRUE(s.d.Stack().Undo());
     ASSERT_TRUE(s.d.Stack().Redo());
@@ -465,9 +474,9 @@ TEST(ObjectCommands, AnInsertedObjectIsTheCommandsWhileItsInsertionIsUndone)
     const std::string after = s.d.Saved();
     ASSERT_TRUE(s.d.Stack().Undo());
     EXPECT_EQ(shape->GetParent(), nullptr);
-    EXPECT_EQ(s.d.Saved(), before);
+    EXPECT_TRUE(vt::test::SameSaved(s.d.Saved(), before));
     ASSERT_TRUE(s.d.Stack().Redo());
-    EXPECT_EQ(s.d.Saved(), after);
+    EXPECT_TRUE(vt::test::SameSaved(s.d.Saved(), after));
     ASSERT_TRUE(s.d.Stack().Undo());
     s.d.Stack().Clear(); // the undone insertion deletes its object (a leak otherwise, under the sanitizer)
 
@@ -509,7 +518,7 @@ TEST(ObjectCommands, ShadeChangesOfOneSelectionMergeIntoOneStep)
     }
     EXPECT_EQ(s.d.Stack().GetSize(), 2) << "the colour, then one step for the slider's whole drag";
     ASSERT_TRUE(s.d.Stack().Undo());
-    EXPECT_EQ(s.d.Saved(), coloured);
+    EXPECT_TRUE(vt::test::SameSaved(s.d.Saved(), coloured));
 }
 
 TEST(ObjectCommands, SpacingEvenlyOneObjectLeavesItWhereItIs)

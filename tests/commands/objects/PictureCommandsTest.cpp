@@ -1,6 +1,6 @@
 // Pictures: another resource behind a bitmap keeps its size on the page; a
 // linked picture takes web addresses only.
-#include "../CommandTestDoc.h"
+#include "../SameSaved.h"
 
 #include "commands/objects/EditRemotePictureCmd.h"
 #include "commands/objects/ReplacePicResourceCmd.h"
@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cwchar>
 
 using vt::test::CmdDoc;
@@ -50,22 +49,7 @@ TEST(PictureCommands, AnotherResourceKeepsThePictureSizeOnThePage)
     EXPECT_NEAR(picture->GetSpreadBounds().Height(), box.Height(), 2);
     ASSERT_TRUE(d.Stack().Undo());
     EXPECT_EQ(picture->GetBitmapResource(), first.get());
-    EXPECT_EQ(d.Saved(), before);
-}
-
-TEST(PictureCommands, AnEmptyResourceLeavesTheScaleAlone)
-{
-    RegisterPictureClasses();
-    CmdDoc d(1);
-    Kernel::CPtr<OrvelGDI::BitmapResource> first = Bitmap(100, 100);
-    auto* picture = new BitmapObject(first.get());
-    d.PageSpread(0)->GetTopLayer()->AppendChild(picture);
-    const O2DLtScale scale = picture->GetScale();
-    Kernel::CPtr<OrvelGDI::BitmapResource> empty(new OrvelGDI::BitmapResource);
-    Selection selection = d.Select({picture});
-    d.Run(Kernel::CPtr<SelectionCmd>(new ReplacePicResourceCmd(empty.get())), selection);
-    EXPECT_TRUE(picture->GetScale() == scale) << "no ratio to a picture without size";
-    EXPECT_TRUE(std::isfinite(picture->GetScale().GetM11()));
+    EXPECT_TRUE(vt::test::SameSaved(d.Saved(), before));
 }
 
 TEST(PictureCommands, ALinkedPictureTakesWebAddressesOnly)

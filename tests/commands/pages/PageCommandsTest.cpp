@@ -1,6 +1,6 @@
 // Page, layer and guide commands: the document saved before, after the
 // first run, after undo and after redo, and the identity of what moved.
-#include "../CommandTestDoc.h"
+#include "../SameSaved.h"
 
 #include "commands/objects/TransformSelectionCmd.h"
 #include "commands/pages/ChangePageSizeCmd.h"
@@ -66,10 +66,10 @@ void RunCase(const Case& row)
     row.checkDone(s);
     for (int round = 0; round < 3; ++round) {
         ASSERT_TRUE(s.d.Stack().Undo());
-        EXPECT_EQ(s.d.Saved(), before) << "undo, round " << round;
+        EXPECT_TRUE(vt::test::SameSaved(s.d.Saved(), before)) << "undo, round " << round;
         EXPECT_EQ(Marks(s.d), s.made) << "every page shows its own objects again";
         ASSERT_TRUE(s.d.Stack().Redo());
-        EXPECT_EQ(s.d.Saved(), after) << "redo, round " << round;
+        EXPECT_TRUE(vt::test::SameSaved(s.d.Saved(), after)) << "redo, round " << round;
         row.checkDone(s);
     }
 }
@@ -215,7 +215,7 @@ TEST(PageCommands, APageCountBelowOneChangesNothingAndSendsNothing)
     s.d.log.Take();
     s.d.Run(Make(new InsertPageCmd(&s.d.doc, nullptr, 0, 0)));
     s.d.Run(Make(new DeletePageCmd(&s.d.doc, 0, 0)));
-    EXPECT_EQ(s.d.Saved(), before);
+    EXPECT_TRUE(vt::test::SameSaved(s.d.Saved(), before));
     for (int hint : s.d.log.Take())
         EXPECT_TRUE(hint == KendrelDoc::HINT_COMMANDS_BEGIN || hint == KendrelDoc::HINT_COMMANDS_END) << hint;
 }

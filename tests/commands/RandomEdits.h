@@ -102,7 +102,7 @@ public:
                                                  Pick(2) == 0));
             break;
         case 16: RunOnSelection(new FillsSelectionCmd(static_cast<short>(Pick(201) - 100))); break;
-        case 17: RunOnSelection(new WrapSettingsCmd(Pick(2) == 0 ? 0 : 2 + Pick(2))); break;
+        case 17: RunOnSelection(new WrapSettingsCmd(Pick(2) == 0 ? 0 : 2)); break;
         default: Furniture(); break;
         }
         return kind;

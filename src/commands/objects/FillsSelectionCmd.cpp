@@ -114,7 +114,9 @@ void FillsSelectionCmd::Receive(DrawObject& object, const CRect& frame)
             own.OffsetRect(-corner.x, -corner.y);
             fill->Transform(ToDbl(own), ToDbl(m_reference));
         }
-    } else if (object.GetBrushFill()) {
+    } else if (object.GetBrushFill() && !object.GetBrushFill()->IsNone()) {
+        // No fill has no colour to shade: it stays as it is, so that undo,
+        // which cannot tell an absent fill from a none fill, gives it back.
         fill = object.GetBrushFill()->Clone();
         fill->SetShade(m_shade);
     }

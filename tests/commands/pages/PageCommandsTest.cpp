@@ -30,8 +30,11 @@ std::vector<DrawObject*> Marks(CmdDoc& d)
 {
     std::vector<DrawObject*> marks;
     for (int p = 0; p < d.model->GetPageCount(); ++p) {
-        Layer* layer = d.PageSpread(p)->GetTopLayer();
-        marks.push_back(layer ? DrawObject::AsDrawObject(layer->GetFirstChild()) : nullptr);
+        Spread* spread = d.PageSpread(p);
+        DrawObject* mark = nullptr;
+        for (Layer* l = spread->GetFirstLayer(); l && !mark; l = spread->GetNextLayer(l))
+            mark = DrawObject::AsDrawObject(l->GetFirstChild());
+        marks.push_back(mark);
     }
     return marks;
 }
@@ -114,8 +117,8 @@ TEST(PageCommands, EveryCommandUndoesAndRedoesToTheSameDocument)
              return Make(new LayerCmd(s.d.PageSpread(0), LayerCmd::kAdd, 0, &info));
          },
          [](Site& s) {
-             EXPECT_EQ(s.d.PageSpread(0)->GetLayerCount(), 2);
-             EXPECT_NE(s.d.PageSpread(0)->FindLayerByName(L"Above"), nullptr);
+             EXPECT_EQ(s.d.PageSpread(0)->GetLayerCount(), 3) << "the master layer, the page's layer and the new one";
+             EXPECT_EQ(s.d.PageSpread(0)->GetLayer(1)->GetInfo()->GetName(), L"Above");
          }},
         {"edit a layer's settings", 2,
          [](Site& s) {

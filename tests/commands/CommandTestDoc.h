@@ -88,9 +88,10 @@ struct CmdDoc {
         t.DoDocumentCmd(std::move(command));
         t.Close();
     }
-    // The document as a save writes it: every fork's XML. The cached boxes
-    // are brought up to date first, so two documents of the same content
-    // save alike whichever boxes were asked for before.
+    // The document as a save writes it: every fork's XML. What the objects
+    // derive from their geometry (boxes, wrap outlines that follow the
+    // shape) is rebuilt first, so two documents of the same content save
+    // alike whatever was asked of them before.
     std::string Saved()
     {
         for (int i = 0; i < doc.GetSpreadCount(); ++i)
@@ -117,7 +118,10 @@ struct CmdDoc {
         for (Tree* c = object->GetFirstChild(); c; c = c->GetNextSibling())
             if (DrawObject* d = DrawObject::AsDrawObject(c))
                 RefreshBoxes(d);
+        object->InvalidateBounds();
         object->GetBBox();
+        if (!object->IsSpreadOrLayer())
+            object->UpdateWrapOutline();
     }
 
     KendrelDoc doc;

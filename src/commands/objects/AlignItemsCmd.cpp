@@ -144,6 +144,7 @@ void AlignItemsCmd::Redo()
                 TransformInSpread(*o, O2DLtTranslate(dx, dy));
         }
     }
+    UpdateWrapOutlines(*GetSelection());
     NotifyViews(CmdHint::kShowFeedback);
     NotifyViews(CmdHint::kSecondary);
     NotifyViews(CmdHint::kWrapChanged);

@@ -53,6 +53,7 @@ void RebuildDerived(DrawObject& object)
             RebuildDerived(*d);
     object.ApplyScale(O2DLtScale());
     object.InvalidateBounds();
+    object.UpdateWrapOutline();
 }
 } // namespace
 
@@ -62,6 +63,12 @@ void ApplyPositions(ObjectPositions& positions)
     for (int i = 0; i < positions.GetCount(); ++i)
         if (DrawObject* o = positions.GetAt(i)->GetObject())
             RebuildDerived(*o);
+}
+
+void UpdateWrapOutlines(const Selection& selection)
+{
+    for (DrawObject* o : SelectedObjects(selection))
+        o->UpdateWrapOutline();
 }
 
 void InvalidateBoxesUpwards(DrawObject* object)

@@ -23,3 +23,6 @@ void ApplyPositions(ObjectPositions& positions);
 // The cached boxes of the object and of every container above it are out
 // of date (a child came or went).
 void InvalidateBoxesUpwards(DrawObject* object);
+// The wrap outlines follow the objects' new places: a change of the
+// transform alone leaves them where they were.
+void UpdateWrapOutlines(const Selection& selection);

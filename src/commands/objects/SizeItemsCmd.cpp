@@ -37,6 +37,7 @@ void SizeItemsCmd::Redo()
                 FitToBox(*o, target);
         }
     }
+    UpdateWrapOutlines(*GetSelection());
     NotifyViews(CmdHint::kShowFeedback);
     NotifyViews(CmdHint::kWrapChanged);
 }

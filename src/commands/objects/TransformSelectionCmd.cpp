@@ -187,6 +187,7 @@ void TransformSelectionCmd::DoSelection(Selection& selection)
     NotifyViews(CmdHint::kHideFeedback);
     m_before.CaptureOnly(*GetSelection(), CapturesInFull());
     Apply(*GetSelection());
+    UpdateWrapOutlines(*GetSelection());
     NotifyViews(CmdHint::kShowFeedback);
     if (m_hint18)
         NotifyViews(CmdHint::kSecondary);

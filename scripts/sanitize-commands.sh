@@ -5,9 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${1:--j$(nproc)}"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVT_QUICK_BUILD=ON -DVT_SANITIZE=ON \
-  -DVT_BUILD_GUI=OFF -DVT_BUILD_BENCH=OFF >/dev/null
-cmake --build build-asan "$jobs" --target test_commands test_commands_objects test_commands_pages
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan "$jobs" -R '^(CmdTransaction|SelectionCmd|DocModelCmd|CGridGuideCmd|CommandCapture|RandomEdits|ObjectCommands|PageCommands)\.' \
-  --output-on-failure
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" \
+  -DVT_SANITIZE=ON -DVT_BUILD_BENCH=OFF >/dev/null
+cmake --build build-asan "$jobs" --target test_commands test_commands_objects test_commands_pages test_commands_text
+ctest --test-dir build-asan "$jobs" --output-on-failure \
+  -R '^(CmdTransaction|SelectionCmd|DocModelCmd|CGridGuideCmd|CommandCapture|RandomEdits|ObjectCommands|PageCommands|PictureCommands|UserDetailsCommands)\.'

@@ -13,7 +13,9 @@
 #include "commands/objects/GroupObjectsCmd.h"
 #include "commands/objects/HyperlinkCmd.h"
 #include "commands/objects/InsertObject.h"
+#include "commands/objects/LineSelectionCmd.h"
 #include "commands/objects/LockObjectsCmd.h"
+#include "commands/objects/RotateCmd.h"
 #include "commands/objects/RenameObjectCmd.h"
 #include "commands/objects/SizeItemsCmd.h"
 #include "commands/objects/TransformSelectionCmd.h"
@@ -52,7 +54,7 @@ public:
     // One command; answers its kind.
     int Step()
     {
-        const int kind = Pick(19);
+        const int kind = Pick(21);
         switch (kind) {
         case 0: Transform(TransformSelectionCmd::kMove, O2DLtTranslate(Pick(4001) - 2000, Pick(4001) - 2000)); break;
         case 1: {
@@ -102,6 +104,8 @@ public:
                                                  Pick(2) == 0));
             break;
         case 16: RunOnSelection(new FillsSelectionCmd(static_cast<short>(Pick(201) - 100))); break;
+        case 18: RunOnSelection(new RotateCmd(OCAngle(Pick(36000)), 0, Pick(2) == 0, true)); break;
+        case 19: RunOnSelection(new LineSelectionCmd(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(Pick(0xFFFFFF))), CRect(), true)); break;
         case 17: RunOnSelection(new WrapSettingsCmd(Pick(2) == 0 ? 0 : 2)); break;
         default: Furniture(); break;
         }

@@ -12,7 +12,9 @@
 #include "commands/objects/RenameObjectCmd.h"
 #include "commands/objects/GroupObjectsCmd.h"
 #include "commands/objects/HyperlinkCmd.h"
+#include "commands/objects/LineSelectionCmd.h"
 #include "commands/objects/LockObjectsCmd.h"
+#include "commands/objects/RotateCmd.h"
 #include "commands/objects/SizeItemsCmd.h"
 #include "commands/objects/TransformSelectionCmd.h"
 #include "commands/objects/UngroupObjectsCmd.h"
@@ -97,8 +99,9 @@ void RunCase(const Case& row)
     const std::vector<int> done = s.d.log.Take();
     const std::string after = s.d.Saved();
     EXPECT_NE(after, before) << "the command changed nothing";
-    if (!row.doneHints.empty())
+    if (!row.doneHints.empty()) {
         EXPECT_EQ(Inner(done), row.doneHints);
+    }
     row.checkDone(s);
     ASSERT_EQ(s.d.Stack().GetSize(), 1);
     for (int round = 0; round < 2; ++round) {
@@ -152,6 +155,19 @@ const std::vector<Case>& Cases()
              EXPECT_NEAR(r.Width(), s.a0.Height(), 2);
              EXPECT_NEAR(r.Height(), s.a0.Width(), 2);
              EXPECT_NEAR(r.CenterPoint().x, s.a0.CenterPoint().x, 2) << "turned about its centre";
+         },
+         {6, 7, 18, 17}},
+        {"rotate two objects about their common centre",
+         [](Scene& s) { return s.d.Select({s.a, s.b}); },
+         [](Scene&) { return Make(new RotateCmd(OCAngle(9000), 0, true, true)); },
+         [](Scene& s) {
+             const CPoint centre(std::min(s.a0.left, s.b0.left) / 2 + std::max(s.a0.right, s.b0.right) / 2,
+                                 std::min(s.a0.top, s.b0.top) / 2 + std::max(s.a0.bottom, s.b0.bottom) / 2);
+             EXPECT_NEAR(Box(s.a).Width(), s.a0.Height(), 2);
+             // A quarter turn about the centre takes the box's top-left
+             // corner to where (centre + (centre.y - bottom, left - centre.x)) lies.
+             EXPECT_NEAR(Box(s.a).left, centre.x - (s.a0.bottom - centre.y), 2);
+             EXPECT_NEAR(Box(s.a).top, centre.y + (s.a0.left - centre.x), 2);
          },
          {6, 7, 18, 17}},
         {"horizontal flip keeps the box corner",
@@ -263,6 +279,14 @@ const std::vector<Case>& Cases()
              EXPECT_TRUE(*s.a->GetBrushFill() == OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x123456)));
          },
          {6, 38, 7, 17}},
+        {"line colour",
+         [](Scene& s) { return s.d.Select({s.b}); },
+         [](Scene&) { return Make(new LineSelectionCmd(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x00AA00)), CRect(), true)); },
+         [](Scene& s) {
+             ASSERT_NE(s.b->GetPenFill(), nullptr);
+             EXPECT_TRUE(*s.b->GetPenFill() == OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x00AA00)));
+         },
+         {6, 38, 7}},
         {"brush transparency",
          [](Scene& s) { return s.d.Select({s.c}); },
          [](Scene&) { return Make(new TransparencySelectionCmd(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x808080)), CRect(), TransparencySelectionCmd::kBrush)); },

@@ -3,12 +3,19 @@
 #include "../SameSaved.h"
 
 #include "commands/objects/TransformSelectionCmd.h"
+#include "commands/pages/ChangeMasterPageCmd.h"
 #include "commands/pages/ChangePageSizeCmd.h"
+#include "commands/pages/DeleteMasterPageCmd.h"
 #include "commands/pages/DeletePageCmd.h"
 #include "commands/pages/GuideCmd.h"
+#include "commands/pages/InsertMasterPageCmd.h"
 #include "commands/pages/InsertPageCmd.h"
 #include "commands/pages/LayerCmd.h"
 #include "commands/pages/MovePageCmd.h"
+#include "commands/pages/PageNumberCmd.h"
+#include "commands/pages/ReplacePageGuidesCmd.h"
+#include "attributes/PageNumberFormat.h"
+#include "document/Page.h"
 #include "document/LayerInfo.h"
 #include "platform/geometry/O2DLtTranslate.h"
 
@@ -146,6 +153,47 @@ TEST(PageCommands, EveryCommandUndoesAndRedoesToTheSameDocument)
              return Make(new LayerReorderCmd(spread, order));
          },
          [](Site& s) { EXPECT_EQ(s.d.PageSpread(0)->GetFirstLayer()->GetInfo()->GetName(), L"Second"); }},
+        {"replace a layer's guides", 1,
+         [](Site& s) {
+             Guides horizontal, vertical;
+             horizontal.AddGuide(1000);
+             vertical.AddGuide(2000);
+             vertical.AddGuide(3000);
+             return Make(new ReplacePageGuidesCmd(&s.d.doc, s.d.PageSpread(0)->GetTopLayer(), horizontal, vertical));
+         },
+         [](Site& s) {
+             EXPECT_EQ(s.d.PageSpread(0)->GetTopLayer()->GetGuideCount(false), 1);
+             EXPECT_EQ(s.d.PageSpread(0)->GetTopLayer()->GetGuideCount(true), 2);
+         }},
+        {"number format of a page", 3,
+         [](Site& s) {
+             const PageNumberFormat roman(2, 5, false, false, 0);
+             return Make(new PageNumberCmd(&s.d.doc, 1, &roman));
+         },
+         [](Site& s) {
+             const Page* page = s.d.model->GetPage(1, false);
+             ASSERT_NE(page->GetNumbering(), nullptr);
+         }},
+        {"insert two master pages", 2,
+         [](Site& s) { return Make(new InsertMasterPageCmd(&s.d.doc, L"Extra", false, 1, 2)); },
+         [](Site& s) {
+             EXPECT_EQ(s.d.doc.GetMasterSpreadCount(), 3);
+             EXPECT_EQ(s.d.doc.GetMasterSpread(1)->GetMasterSpreadName(), L"Extra");
+         }},
+        {"a page's master taken off", 2,
+         [](Site& s) {
+             Spread* spread = s.d.PageSpread(1);
+             return Make(new ChangeMasterPageCmd(&s.d.doc, spread->GetFirstLayer(), 0, nullptr));
+         },
+         [](Site& s) { EXPECT_EQ(s.d.PageSpread(1)->GetFirstLayer()->GetPageItem(0), nullptr); }},
+        {"delete the master every page shows", 2,
+         [](Site& s) { return Make(new DeleteMasterPageCmd(&s.d.doc, 0, 1)); },
+         [](Site& s) {
+             EXPECT_EQ(s.d.doc.GetMasterSpreadCount(), 0);
+             for (int p = 0; p < 2; ++p)
+                 for (Layer* l = s.d.PageSpread(p)->GetFirstLayer(); l; l = s.d.PageSpread(p)->GetNextLayer(l))
+                     EXPECT_EQ(l->GetPageItem(0), nullptr) << "no page points at a master out of the document";
+         }},
         {"add a vertical guide", 2,
          [](Site& s) { return Make(new GuideCmd(GuideCmd::kAdd, 0, 12345, 0, true, s.d.PageSpread(0)->GetTopLayer())); },
          [](Site& s) {

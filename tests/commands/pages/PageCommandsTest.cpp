@@ -9,9 +9,11 @@
 #include "commands/pages/DeletePageCmd.h"
 #include "commands/pages/GuideCmd.h"
 #include "commands/pages/InsertMasterPageCmd.h"
+#include "commands/pages/LayerMergeCmd.h"
 #include "commands/pages/InsertPageCmd.h"
 #include "commands/pages/LayerCmd.h"
 #include "commands/pages/MovePageCmd.h"
+#include "commands/pages/OrientPageCmd.h"
 #include "commands/pages/PageNumberCmd.h"
 #include "commands/pages/ReplacePageGuidesCmd.h"
 #include "attributes/PageNumberFormat.h"
@@ -193,6 +195,34 @@ TEST(PageCommands, EveryCommandUndoesAndRedoesToTheSameDocument)
              for (int p = 0; p < 2; ++p)
                  for (Layer* l = s.d.PageSpread(p)->GetFirstLayer(); l; l = s.d.PageSpread(p)->GetNextLayer(l))
                      EXPECT_EQ(l->GetPageItem(0), nullptr) << "no page points at a master out of the document";
+         }},
+        {"turn a page landscape", 2,
+         [](Site& s) { return Make(new OrientPageCmd(&s.d.doc, s.d.PageSpread(1), true)); },
+         [](Site& s) {
+             const Page* page = s.d.PageSpread(1)->GetPage(0);
+             EXPECT_TRUE(page->IsLandscape());
+             EXPECT_GT(page->GetRect().Width(), page->GetRect().Height());
+         }},
+        {"merge a layer above into the page's layer", 1,
+         [](Site& s) {
+             Spread* spread = s.d.PageSpread(0);
+             Layer* own = spread->GetTopLayer();
+             auto* top = new Layer(std::make_shared<LayerInfo>(L"Top"), spread->GetPageCount());
+             spread->AppendChild(top);
+             auto* shape = new QuickShape();
+             shape->InitialiseInRect(CRect(0, 0, 3000, 3000));
+             top->AppendChild(shape);
+             top->AddGuide(true, 4321);
+             return Make(new LayerMergeCmd(spread, {top->GetInfo()}, own->GetInfo()));
+         },
+         [](Site& s) {
+             Spread* spread = s.d.PageSpread(0);
+             EXPECT_EQ(spread->FindLayerByName(L"Top"), nullptr);
+             Layer* own = spread->GetTopLayer();
+             EXPECT_EQ(own->GetFirstChild(), s.made[0]) << "the merged objects go above the layer's own";
+             ASSERT_NE(own->GetLastChild(), s.made[0]);
+             int index = 0;
+             EXPECT_TRUE(own->FindGuide(true, 4321, index));
          }},
         {"add a vertical guide", 2,
          [](Site& s) { return Make(new GuideCmd(GuideCmd::kAdd, 0, 12345, 0, true, s.d.PageSpread(0)->GetTopLayer())); },

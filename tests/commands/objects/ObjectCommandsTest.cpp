@@ -18,7 +18,9 @@
 #include "commands/objects/SizeItemsCmd.h"
 #include "commands/objects/TransformSelectionCmd.h"
 #include "commands/objects/UngroupObjectsCmd.h"
+#include "commands/objects/WebExportInfoCmd.h"
 #include "commands/objects/WrapSettingsCmd.h"
+#include "attributes/WebExportInfo.h"
 #include "objects/shapes/GroupObject.h"
 #include "platform/geometry/O2DLtScale.h"
 #include "platform/graphics/CFillSolid.h"
@@ -298,6 +300,18 @@ const std::vector<Case>& Cases()
          [](Scene& s) {
              EXPECT_EQ(s.a->GetWrapOutline().GetStyle(), 2);
              EXPECT_EQ(s.b->GetWrapOutline().GetStyle(), 2);
+         },
+         {6, 7, 17}},
+        {"export settings",
+         [](Scene& s) { return s.d.Select({s.c}); },
+         [](Scene&) {
+             auto settings = std::make_unique<WebExportInfo>();
+             settings->jpeg100Compression = 55;
+             return Make(new WebExportInfoCmd(std::move(settings)));
+         },
+         [](Scene& s) {
+             ASSERT_NE(s.c->GetWebExportInfo(), nullptr);
+             EXPECT_EQ(s.c->GetWebExportInfo()->jpeg100Compression, 55);
          },
          {6, 7, 17}},
         {"edit object",

@@ -14,6 +14,7 @@
 #include "commands/objects/HyperlinkCmd.h"
 #include "commands/objects/LineSelectionCmd.h"
 #include "commands/objects/LockObjectsCmd.h"
+#include "commands/objects/OutlineEdgesCmd.h"
 #include "commands/objects/RotateCmd.h"
 #include "commands/objects/SizeItemsCmd.h"
 #include "commands/objects/TransformSelectionCmd.h"
@@ -314,6 +315,14 @@ const std::vector<Case>& Cases()
              EXPECT_EQ(s.c->GetWebExportInfo()->jpeg100Compression, 55);
          },
          {6, 7, 17}},
+        {"outline on two sides",
+         [](Scene& s) { return s.d.Select({s.a, s.b}); },
+         [](Scene&) { return Make(new OutlineEdgesCmd(5)); },
+         [](Scene& s) {
+             EXPECT_EQ(s.a->GetOutlineApply(), 5u);
+             EXPECT_EQ(s.b->GetOutlineApply(), 5u);
+         },
+         {6, 7}},
         {"edit object",
          [](Scene& s) { return s.d.Select({s.a}); },
          [](Scene& s) {

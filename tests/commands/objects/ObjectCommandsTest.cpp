@@ -15,6 +15,7 @@
 #include "commands/objects/LineSelectionCmd.h"
 #include "commands/objects/LockObjectsCmd.h"
 #include "commands/objects/OutlineEdgesCmd.h"
+#include "commands/objects/ReplaceObject.h"
 #include "commands/objects/RotateCmd.h"
 #include "commands/objects/SizeItemsCmd.h"
 #include "commands/objects/TransformSelectionCmd.h"
@@ -575,4 +576,21 @@ TEST(ObjectCommands, SpacingEvenlyOneObjectLeavesItWhereItIs)
     s.d.Run(Make(new AlignItemsCmd(AlignItemsCmd::kSpaceEvenlyH, AlignItemsCmd::kSpaceEvenlyV, AlignItemsCmd::kPage)),
             one);
     EXPECT_EQ(s.b->GetSpreadBounds(), s.b0);
+}
+
+TEST(ObjectCommands, AReplacedObjectComesBackInOneUndoStep)
+{
+    Scene s;
+    const std::string before = s.d.Saved();
+    auto* replacement = new QuickShape();
+    replacement->InitialiseInRect(CRect(10000, 10000, 40000, 30000));
+    replacement->SetLabel(L"Replacement");
+    s.d.Run(Kernel::CPtr<DocumentCmd>(new ReplaceObject(&s.d.doc, s.b, replacement)));
+    EXPECT_EQ(s.LayerOrder(), (std::vector<Tree*>{s.a, replacement, s.c})) << "in the old one's place";
+    EXPECT_EQ(s.d.Stack().GetSize(), 1);
+    const std::string after = s.d.Saved();
+    ASSERT_TRUE(s.d.Stack().Undo());
+    EXPECT_TRUE(vt::test::SameSaved(s.d.Saved(), before));
+    ASSERT_TRUE(s.d.Stack().Redo());
+    EXPECT_TRUE(vt::test::SameSaved(s.d.Saved(), after));
 }

@@ -1,6 +1,7 @@
 #include "commands/objects/FillsSelectionCmd.h"
 
 #include "commands/CmdHints.h"
+#include "commands/objects/FillRecords.h"
 #include "commands/objects/SelectionWalk.h"
 #include "document/Selection.h"
 #include "objects/DrawObject.h"
@@ -11,48 +12,7 @@
 #include "platform/graphics/CFillNone.h"
 
 namespace {
-constexpr int kFillChanged = 38;
-
-std::unique_ptr<OrvelGDI::CFill> CopyOf(const OrvelGDI::CFill* fill)
-{
-    return fill ? fill->Clone() : nullptr;
-}
-
-template <class Visit>
-void PreOrder(DrawObject& object, Visit visit)
-{
-    visit(object);
-    for (Tree* c = object.GetFirstChild(); c; c = c->GetNextSibling())
-        if (DrawObject* d = DrawObject::AsDrawObject(c))
-            PreOrder(*d, visit);
-}
-
-template <class Visit>
-void PostOrder(DrawObject& object, Visit visit)
-{
-    for (Tree* c = object.GetFirstChild(); c; c = c->GetNextSibling())
-        if (DrawObject* d = DrawObject::AsDrawObject(c))
-            PostOrder(*d, visit);
-    visit(object);
-}
-
-// A group keeps its own record: its setter would hand the value on to its
-// members, which get their own saved values.
-void PutBack(DrawObject& object, const OrvelGDI::CFill* saved, void (DrawObject::*set)(const OrvelGDI::CFill&))
-{
-    const OrvelGDI::CFillNone none;
-    const OrvelGDI::CFill& fill = saved ? *saved : none;
-    if (object.IsGroup()) {
-        if (set == &DrawObject::SetBrushFill)
-            object.DrawObject::SetBrushFill(fill);
-        else if (set == &DrawObject::SetBrushTransparency)
-            object.DrawObject::SetBrushTransparency(fill);
-        else
-            object.DrawObject::SetPenTransparency(fill);
-    } else {
-        (object.*set)(fill);
-    }
-}
+using namespace fill_records;
 
 O2DDblRect ToDbl(const CRect& r)
 {
@@ -168,111 +128,4 @@ void FillsSelectionCmd::Undo()
             ++index;
         });
     Done();
-}
-
-TransparencySelectionCmd::TransparencySelectionCmd(const OrvelGDI::CFill& transparency, const CRect& reference,
-                                                   int kind)
-    : m_kind(kind), m_transparency(transparency.Clone()), m_reference(reference)
-{
-}
-
-TransparencySelectionCmd::~TransparencySelectionCmd() = default;
-
-void TransparencySelectionCmd::DoSelection(Selection& selection)
-{
-    SetSelection(selection);
-    m_saved.clear();
-    for (DrawObject* o : SelectedObjects(selection))
-        PostOrder(*o, [&](DrawObject& d) {
-            m_saved.push_back(m_kind == kBrush  ? CopyOf(d.GetBrushTransparency())
-                              : m_kind == kPen ? CopyOf(d.GetPenTransparency())
-                                               : nullptr);
-        });
-    Redo();
-}
-
-void TransparencySelectionCmd::Redo()
-{
-    if (!GetSelection())
-        return;
-    NotifyViews(CmdHint::kHideFeedback);
-    for (DrawObject* o : SelectedObjects(*GetSelection())) {
-        std::unique_ptr<OrvelGDI::CFill> copy = m_transparency->Clone();
-        if (!m_reference.IsRectEmpty()) {
-            O2DLtGeneral t;
-            t.Set(o->GetBBox(), m_reference);
-            copy->Transform(t);
-        }
-        if (m_kind == kBrush)
-            o->SetBrushTransparency(*copy);
-        else if (m_kind == kPen)
-            o->SetPenTransparency(*copy);
-    }
-    NotifyViews(CmdHint::kShowFeedback);
-    NotifyViews(kFillChanged);
-}
-
-void TransparencySelectionCmd::Undo()
-{
-    if (!GetSelection())
-        return;
-    NotifyViews(CmdHint::kHideFeedback);
-    size_t index = 0;
-    for (DrawObject* o : SelectedObjects(*GetSelection()))
-        PostOrder(*o, [&](DrawObject& d) {
-            if (index < m_saved.size() && (m_kind == kBrush || m_kind == kPen))
-                PutBack(d, m_saved[index].get(),
-                        m_kind == kBrush ? &DrawObject::SetBrushTransparency : &DrawObject::SetPenTransparency);
-            ++index;
-        });
-    NotifyViews(CmdHint::kShowFeedback);
-    NotifyViews(kFillChanged);
-}
-
-bool FillModeSelectionCmd::IsApplicable(const Selection& selection)
-{
-    for (DrawObject* o : SelectedObjects(selection))
-        if (o->HasPolyFillMode())
-            return true;
-    return false;
-}
-
-bool FillModeSelectionCmd::IsMode(const Selection& selection, int32_t mode)
-{
-    for (DrawObject* o : SelectedObjects(selection))
-        if (o->HasPolyFillMode() && o->GetPolyFillMode() != mode)
-            return false;
-    return true;
-}
-
-void FillModeSelectionCmd::DoSelection(Selection& selection)
-{
-    SetSelection(selection);
-    m_saved.clear();
-    for (const Selection::Entry& e : selection.GetEntries())
-        m_saved.push_back(e.object ? e.object->GetPolyFillMode() : 0);
-    Redo();
-}
-
-void FillModeSelectionCmd::Redo()
-{
-    if (!GetSelection())
-        return;
-    NotifyViews(CmdHint::kHideFeedback);
-    for (const Selection::Entry& e : GetSelection()->GetEntries())
-        if (e.object && e.object->HasPolyFillMode())
-            e.object->SetPolyFillMode(m_mode);
-    NotifyViews(CmdHint::kShowFeedback);
-}
-
-void FillModeSelectionCmd::Undo()
-{
-    if (!GetSelection())
-        return;
-    NotifyViews(CmdHint::kHideFeedback);
-    const auto& entries = GetSelection()->GetEntries();
-    for (size_t i = 0; i < entries.size() && i < m_saved.size(); ++i)
-        if (entries[i].object && entries[i].object->HasPolyFillMode())
-            entries[i].object->SetPolyFillMode(m_saved[i]);
-    NotifyViews(CmdHint::kShowFeedback);
 }

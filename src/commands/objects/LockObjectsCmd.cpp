@@ -37,35 +37,3 @@ void LockObjectsCmd::Undo()
             entries[i].object->SetLocked(m_former[i]);
     NotifyViews(CmdHint::kShowFeedback);
 }
-
-void HideCmd::DoSelection(Selection& selection)
-{
-    SetSelection(selection);
-    Redo();
-}
-
-void HideCmd::Redo()
-{
-    NotifyViews(CmdHint::kHideFeedback);
-}
-
-void HideCmd::Undo()
-{
-    NotifyViews(CmdHint::kShowFeedback);
-}
-
-void ShowCmd::DoSelection(Selection& selection)
-{
-    SetSelection(selection);
-    Redo();
-}
-
-void ShowCmd::Redo()
-{
-    NotifyViews(CmdHint::kShowFeedback);
-}
-
-void ShowCmd::Undo()
-{
-    NotifyViews(CmdHint::kHideFeedback);
-}

@@ -16,24 +16,3 @@ private:
     bool m_lock;
     std::vector<bool> m_former;
 };
-
-// Placed first in a step: hides the selection feedback on redo and shows it
-// again on undo, around the step's other commands.
-class HideCmd : public SelectionCmd {
-public:
-    HideCmd() = default;
-    explicit HideCmd(const Selection& selection) : SelectionCmd(selection) {}
-    void DoSelection(Selection& selection) override;
-    void Undo() override;
-    void Redo() override;
-};
-
-// Placed last in a step: the mirror of HideCmd.
-class ShowCmd : public SelectionCmd {
-public:
-    ShowCmd() = default;
-    explicit ShowCmd(const Selection& selection) : SelectionCmd(selection) {}
-    void DoSelection(Selection& selection) override;
-    void Undo() override;
-    void Redo() override;
-};

@@ -3,6 +3,7 @@
 #include "../SameSaved.h"
 
 #include "commands/objects/TransformSelectionCmd.h"
+#include "commands/pages/ChangeAllPageSizesCmd.h"
 #include "commands/pages/ChangeMasterPageCmd.h"
 #include "commands/pages/ChangePageSizeCmd.h"
 #include "commands/pages/DeleteMasterPageCmd.h"
@@ -223,6 +224,18 @@ TEST(PageCommands, EveryCommandUndoesAndRedoesToTheSameDocument)
              ASSERT_NE(own->GetLastChild(), s.made[0]);
              int index = 0;
              EXPECT_TRUE(own->FindGuide(true, 4321, index));
+         }},
+        {"page size of the whole site", 2,
+         [](Site& s) {
+             // The model makes the pasteboard the first time it resizes the
+             // spreads; it is there already in a document in use.
+             s.d.doc.GetTypedSpread(KendrelDoc::TYPED_PASTEBOARD, true);
+             return Make(new ChangeAllPageSizesCmd(&s.d.doc, PageSize(L"Custom", 500000, 700000), true));
+         },
+         [](Site& s) {
+             for (int p = 0; p < 2; ++p)
+                 EXPECT_EQ(s.d.PageSpread(p)->GetPageRect(0).Size(), CSize(500000, 700000));
+             EXPECT_EQ(s.d.doc.GetMasterSpread(0)->GetPageRect(0).Size(), CSize(500000, 700000));
          }},
         {"add a vertical guide", 2,
          [](Site& s) { return Make(new GuideCmd(GuideCmd::kAdd, 0, 12345, 0, true, s.d.PageSpread(0)->GetTopLayer())); },

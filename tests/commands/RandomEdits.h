@@ -15,6 +15,10 @@
 #include "commands/objects/InsertObject.h"
 #include "commands/objects/LineSelectionCmd.h"
 #include "commands/objects/LockObjectsCmd.h"
+#include "commands/objects/OutlineEdgesCmd.h"
+#include "commands/objects/ReplaceObject.h"
+#include "commands/objects/WebExportInfoCmd.h"
+#include "attributes/WebExportInfo.h"
 #include "commands/objects/RotateCmd.h"
 #include "commands/objects/RenameObjectCmd.h"
 #include "commands/objects/SizeItemsCmd.h"
@@ -54,7 +58,7 @@ public:
     // One command; answers its kind.
     int Step()
     {
-        const int kind = Pick(21);
+        const int kind = Pick(24);
         switch (kind) {
         case 0: Transform(TransformSelectionCmd::kMove, O2DLtTranslate(Pick(4001) - 2000, Pick(4001) - 2000)); break;
         case 1: {
@@ -106,6 +110,23 @@ public:
         case 16: RunOnSelection(new FillsSelectionCmd(static_cast<short>(Pick(201) - 100))); break;
         case 18: RunOnSelection(new RotateCmd(OCAngle(Pick(36000)), 0, Pick(2) == 0, true)); break;
         case 19: RunOnSelection(new LineSelectionCmd(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(Pick(0xFFFFFF))), CRect(), true)); break;
+        case 20: RunOnSelection(new OutlineEdgesCmd(static_cast<uint32_t>(Pick(16)))); break;
+        case 21: {
+            auto settings = std::make_unique<WebExportInfo>();
+            settings->jpeg100Compression = 1 + Pick(100);
+            RunOnSelection(new WebExportInfoCmd(Pick(4) == 0 ? nullptr : std::move(settings)), 1);
+            break;
+        }
+        case 22: {
+            const std::vector<DrawObject*> objects = TopObjects();
+            if (objects.empty())
+                break;
+            DrawObject* old = objects[Pick(objects.size())];
+            auto* shape = new QuickShape();
+            shape->InitialiseInRect(old->GetSpreadBounds());
+            m_d.Run(Kernel::CPtr<DocumentCmd>(new ReplaceObject(&m_d.doc, old, shape)));
+            break;
+        }
         case 17: RunOnSelection(new WrapSettingsCmd(Pick(2) == 0 ? 0 : 2)); break;
         default: Furniture(); break;
         }

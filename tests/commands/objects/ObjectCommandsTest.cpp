@@ -27,6 +27,7 @@
 #include "commands/objects/WrapSettingsCmd.h"
 #include "attributes/WebExportInfo.h"
 #include "objects/shapes/GroupObject.h"
+#include "objects/TreeConnection.h"
 #include "platform/geometry/O2DLtScale.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CRGBColour.h"
@@ -596,4 +597,34 @@ TEST(ObjectCommands, AReplacedObjectComesBackInOneUndoStep)
     EXPECT_TRUE(vt::test::SameSaved(s.d.Saved(), before));
     ASSERT_TRUE(s.d.Stack().Redo());
     EXPECT_TRUE(vt::test::SameSaved(s.d.Saved(), after));
+}
+
+TEST(ObjectCommands, AReplacementTakesTheLoneObjectsPlaceNameAndLinks)
+{
+    Scene s;
+    s.b->SetObjectName(L"Kept name");
+    s.b->AddLink(std::make_unique<Link>(s.b, 0, s.c, 1, CPoint(7, 7)));
+    auto* replacement = new QuickShape();
+    replacement->InitialiseInRect(CRect(0, 0, 100, 100));
+    std::vector<std::unique_ptr<TreeConnection>> removed;
+    Selection one = s.d.Select({s.b});
+    SelectionCmd::ReplaceSelectedObjects(&removed, nullptr, one, s.d.PageSpread(0), replacement);
+    EXPECT_EQ(s.LayerOrder(), (std::vector<Tree*>{s.a, replacement, s.c}));
+    EXPECT_EQ(replacement->GetObjectName(), L"Kept name");
+    ASSERT_EQ(replacement->GetLinkCount(), 1);
+    EXPECT_EQ(replacement->GetLink(0)->GetToObject(), s.c);
+    ASSERT_EQ(removed.size(), 1u);
+    EXPECT_EQ(removed[0]->GetNode(), s.b);
+    removed[0]->Restore(); // back in the tree, so the document frees it
+
+    // Several objects: nothing of them is carried over, all of them go.
+    auto* group = new QuickShape();
+    group->InitialiseInRect(CRect(0, 0, 100, 100));
+    Selection two = s.d.Select({s.a, s.c});
+    removed.clear();
+    SelectionCmd::ReplaceSelectedObjects(&removed, nullptr, two, s.d.PageSpread(0), group);
+    EXPECT_EQ(removed.size(), 2u);
+    EXPECT_TRUE(group->GetObjectName().empty());
+    for (auto& record : removed)
+        record->Restore();
 }

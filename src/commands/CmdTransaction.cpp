@@ -1,5 +1,6 @@
 #include "commands/CmdTransaction.h"
 
+#include "commands/CCmdCapture.h"
 #include "commands/DocumentCmd.h"
 #include "commands/KendrelCmdStack.h"
 #include "commands/SelectionCmd.h"
@@ -28,11 +29,12 @@ void CmdTransaction::OpenWithMode(KendrelDoc* document, bool useStack, const wch
     else if (m_document)
         m_document->OnCmdStackOpen(true); // the lock all the same
     m_open = true;
+    NotifyCmdCapturesOpen(description ? description : L"", useStack);
 }
 
 void CmdTransaction::DoSelectionCmd(Kernel::CPtr<SelectionCmd> command, Selection& selection)
 {
-    if (!command)
+    if (!command || !OfferSelectionCmdToCaptures(command, selection))
         return;
     auto* stack = dynamic_cast<KendrelCmdStack*>(m_stack);
     if (m_open && m_useStack && stack) {
@@ -47,7 +49,7 @@ void CmdTransaction::DoSelectionCmd(Kernel::CPtr<SelectionCmd> command, Selectio
 
 void CmdTransaction::DoDocumentCmd(Kernel::CPtr<DocumentCmd> command)
 {
-    if (!command)
+    if (!command || !OfferDocumentCmdToCaptures(command))
         return;
     auto* stack = dynamic_cast<KendrelCmdStack*>(m_stack);
     if (m_open && m_useStack && stack) {
@@ -58,6 +60,16 @@ void CmdTransaction::DoDocumentCmd(Kernel::CPtr<DocumentCmd> command)
     } else {
         command->Do();
     }
+}
+
+void CmdTransaction::AddDo(Kernel::CPtr<OCCmd> command, CObject* target)
+{
+    if (!command || !OfferAddDoToCaptures(command, target))
+        return;
+    if (m_open && m_useStack && m_stack)
+        m_stack->AddDo(target, std::move(command));
+    else
+        command->BaseDo(target);
 }
 
 void CmdTransaction::SetDescription(const std::wstring& description, bool flag)
@@ -79,6 +91,7 @@ void CmdTransaction::Close()
     } else if (m_document) {
         m_document->OnCmdStackClose(true);
     }
+    NotifyCmdCapturesClose();
 }
 
 void RunSelectionCmd(Kernel::CPtr<SelectionCmd> command, Selection& selection, bool useStack)

@@ -1,6 +1,7 @@
 #pragma once
 // The one way to change a document: open a transaction, pass it commands,
-// close it. The commands go onto the document's undo stack and run there
+// close it. Registered command captures see each command first and may
+// take it over. The commands go onto the document's undo stack and run there
 // (or, without the stack, run and are kept nowhere). An open transaction
 // holds the document lock; one still open when it goes out of scope (an
 // exception on the way) is closed then.
@@ -8,7 +9,9 @@
 
 #include <string>
 
+class CObject;
 class DocumentCmd;
+class OCCmd;
 class KendrelDoc;
 class OCCmdStack;
 class Selection;
@@ -25,6 +28,8 @@ public:
     void OpenWithMode(KendrelDoc* document, bool useStack, const wchar_t* description = nullptr);
     void DoSelectionCmd(Kernel::CPtr<SelectionCmd> command, Selection& selection);
     void DoDocumentCmd(Kernel::CPtr<DocumentCmd> command);
+    // A text-engine command that runs on a target through BaseDo.
+    void AddDo(Kernel::CPtr<OCCmd> command, CObject* target);
     void SetDescription(const std::wstring& description, bool flag = false);
     // Close then undoes the group: no step is kept.
     void SetAbandon() { m_abandon = true; }

@@ -1,7 +1,13 @@
 #include "commands/SelectionCmd.h"
 
 #include "document/Selection.h"
+#include "attributes/WebExportInfo.h"
+#include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
+#include "objects/DrawObject.h"
+#include "objects/Link.h"
+#include "objects/Port.h"
+#include "objects/TreeConnection.h"
 
 SelectionCmd::SelectionCmd() = default;
 
@@ -29,4 +35,56 @@ void SelectionCmd::NotifyViews(int hint, const Selection* selection) const
 DrawObject* SelectionCmd::GetSingleObject() const
 {
     return m_selection ? m_selection->GetSingleObject() : nullptr;
+}
+
+void SelectionCmd::ReplaceSelectedObjects(std::vector<std::unique_ptr<TreeConnection>>* removed, DrawObject* source,
+                                          const Selection& selection, Spread* spread, DrawObject* replacement)
+{
+    DrawObject* first = selection.GetFirstObjectOnParent(spread);
+    if (!source)
+        source = first;
+    if (!source || !replacement || !source->GetParent())
+        return;
+    const bool single = selection.GetCount() == 1;
+    // What a lone object hands on: its own ports and its links.
+    std::vector<std::unique_ptr<Port>> ports;
+    std::vector<std::unique_ptr<Link>> links;
+    if (single && first) {
+        for (int i = 0; i < first->GetPortCount(); ++i)
+            if (const Port* port = first->GetPort(i); port && !first->IsFixedPort(port))
+                ports.push_back(port->Clone());
+        for (int i = 0; i < first->GetLinkCount(); ++i)
+            links.push_back(first->GetLink(i)->Clone());
+        replacement->SetObjectName(source->GetObjectName());
+        if (const WebExportInfo* info = source->GetWebExportInfo())
+            replacement->SetWebExportInfo(info->Clone());
+    }
+    replacement->SetAttachedToRight(source->IsAttachedToRight());
+    replacement->SetAttachedToBottom(source->IsAttachedToBottom());
+    source->InsertAfter(replacement);
+    std::vector<DrawObject*> leaving;
+    for (const Selection::Entry& e : selection.GetEntries())
+        if (e.object && e.object->GetSpread() == spread && e.object != replacement)
+            leaving.push_back(e.object);
+    for (DrawObject* o : leaving) {
+        if (!o->GetParent())
+            continue;
+        if (removed)
+            removed->push_back(o->Disconnect());
+        else
+            o->Unlink();
+    }
+    for (auto& port : ports) {
+        port->SetObject(replacement);
+        replacement->AddUserPort(std::move(port));
+    }
+    for (auto& link : links) {
+        DrawObject* far = link->GetToObject();
+        link->SetFromObject(replacement);
+        if (far)
+            far->AddLink(std::make_unique<Link>(far, link->GetToPort(), replacement, link->GetFromPort(),
+                                                link->GetPosition()));
+        replacement->AddLink(std::move(link));
+    }
+    replacement->Invalidate(DrawObject::kInvalidateDelay);
 }

@@ -5,9 +5,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class DrawObject;
 class Selection;
+class Spread;
+class TreeConnection;
 
 class SelectionCmd : public OCCmd {
 public:
@@ -31,6 +34,16 @@ public:
     void SetNotifyViews(bool on) { m_notifyViews = on; }
     // The object of a one-object selection.
     DrawObject* GetSingleObject() const;
+
+    // Puts one new object (owned by the tree once placed) in the place of
+    // the selection's objects on a spread: directly above the source (the
+    // given one, else the selection's first object on the spread), with the
+    // source's attach switches, and for a one-object selection its name,
+    // export settings, user ports and links. The selected objects on the
+    // spread leave the tree: with a removed list their records are appended
+    // (so undo can put them back), without one they are unlinked.
+    static void ReplaceSelectedObjects(std::vector<std::unique_ptr<TreeConnection>>* removed, DrawObject* source,
+                                       const Selection& selection, Spread* spread, DrawObject* replacement);
 
 private:
     bool m_notifyViews = true;

@@ -82,19 +82,22 @@ void ObjectPosition::Apply(bool refresh)
 void ObjectPosition::RestoreAppearance()
 {
     DrawObject& o = *m_object;
+    // A group's own setters hand the value on to its members, which have
+    // just been given back their own: the group takes its record alone.
+    const bool group = o.IsGroup();
     if (m_penFill && m_lineStyle) {
         o.RestorePenAndLine(*m_penFill, *m_lineStyle);
     } else {
         if (m_penFill)
-            o.SetPenFill(*m_penFill);
+            group ? o.DrawObject::SetPenFill(*m_penFill) : o.SetPenFill(*m_penFill);
         if (m_lineStyle)
-            o.SetLineStyle(*m_lineStyle);
+            group ? o.DrawObject::SetLineStyle(*m_lineStyle) : o.SetLineStyle(*m_lineStyle);
     }
     if (m_penTransparency)
-        o.SetPenTransparency(*m_penTransparency);
+        group ? o.DrawObject::SetPenTransparency(*m_penTransparency) : o.SetPenTransparency(*m_penTransparency);
     if (m_brushFill)
-        o.SetBrushFill(*m_brushFill);
-    o.SetBrushTransparency(*m_brushTransparency);
+        group ? o.DrawObject::SetBrushFill(*m_brushFill) : o.SetBrushFill(*m_brushFill);
+    group ? o.DrawObject::SetBrushTransparency(*m_brushTransparency) : o.SetBrushTransparency(*m_brushTransparency);
     o.SetBorder(m_border.get());
     if (m_hasRotationCentre)
         o.SetRotationCentre(m_rotationCentre);

@@ -90,14 +90,37 @@ void OCCmdStack::Close()
         return;
     if (m_group.commands.empty())
         return;
+    if (MergeIntoNewestStep()) {
+        m_group = Step();
+        ++m_editVersion;
+        return;
+    }
     if (m_group.description.empty())
         m_group.description = m_group.commands.front()->GetDescription(25);
     m_group.id = m_nextStepId++;
     m_undo.push_back(std::move(m_group));
     m_group = Step();
     m_redo.clear();
+    m_mergeBarrier = false;
     ++m_editVersion;
     EnforceSizeLimit();
+}
+
+bool OCCmdStack::MergeIntoNewestStep()
+{
+    // Only a lone command right after the step it continues: never across an
+    // undo, and never into a step of several commands.
+    if (m_group.commands.size() != 1 || m_undo.empty() || !m_redo.empty() || m_mergeBarrier)
+        return false;
+    Step& newest = m_undo.back();
+    if (newest.commands.size() != 1)
+        return false;
+    OCCmd* last = newest.commands.back().get();
+    OCCmd* next = m_group.commands.front().get();
+    if (!last->CanMerge(next))
+        return false;
+    last->Merge(next);
+    return true;
 }
 
 void OCCmdStack::Abandon()
@@ -115,6 +138,7 @@ void OCCmdStack::Abandon()
 
 void OCCmdStack::Clear()
 {
+    m_mergeBarrier = false;
     m_undo.clear();
     m_redo.clear();
     ++m_editVersion;
@@ -138,6 +162,7 @@ bool OCCmdStack::Undo()
         return false;
     Step step = std::move(m_undo.back());
     m_undo.pop_back();
+    m_mergeBarrier = true;
     UndoStep(step);
     m_redo.push_back(std::move(step));
     ++m_editVersion;
@@ -150,6 +175,7 @@ bool OCCmdStack::Redo()
         return false;
     Step step = std::move(m_redo.back());
     m_redo.pop_back();
+    m_mergeBarrier = true;
     RedoStep(step);
     m_undo.push_back(std::move(step));
     ++m_editVersion;

@@ -1,6 +1,8 @@
 #pragma once
 // The undo stack: commands added between an Open and its matching Close are
-// one step; groups nest. Abandon ends a group and undoes what it held.
+// one step; groups nest. Abandon ends a group and undoes what it held. A
+// group of one command that the newest step's command agrees to merge
+// (CanMerge) is folded into that step instead of becoming one of its own.
 #include "platform/common/cmd/OCCmd.h"
 #include "platform/kernel/CRefCount.h"
 
@@ -63,9 +65,13 @@ private:
     static void UndoStep(const Step& step);
     static void RedoStep(const Step& step);
     void EnforceSizeLimit();
+    // Folds the closing group's lone command into the newest step when that
+    // step's command agrees (successive drags become one step).
+    bool MergeIntoNewestStep();
 
     unsigned m_levels;
     bool m_consolidating = false;
+    bool m_mergeBarrier = false; // an undo or redo since the newest step
     int m_depth = 0;
     long m_editVersion = 0;
     uint64_t m_nextStepId = 1;

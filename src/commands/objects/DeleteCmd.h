@@ -1,0 +1,32 @@
+#pragma once
+// Takes the selected objects out of the document. They are not deleted
+// while the command can bring them back: their tree records remember their
+// places, and the links other objects held to them are kept aside. A group
+// left with one member by the deletion is dissolved in the same undo step.
+#include "commands/SelectionCmd.h"
+#include "commands/objects/LinkRecords.h"
+
+#include <memory>
+#include <vector>
+
+class TreeConnection;
+
+class DeleteCmd : public SelectionCmd {
+public:
+    explicit DeleteCmd(bool expand = true) : m_expand(expand) {}
+    ~DeleteCmd() override;
+
+    std::wstring GetDescription(int) const override { return L"Delete"; }
+    void DoSelection(Selection& selection) override;
+    void Undo() override;
+    void Redo() override;
+    bool HoldsObjects() const { return m_held; }
+
+private:
+    void Remove();
+
+    std::vector<std::unique_ptr<TreeConnection>> m_records; // removal order
+    LinkRecords m_links;
+    bool m_held = false;
+    bool m_expand;
+};

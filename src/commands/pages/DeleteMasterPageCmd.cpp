@@ -1,0 +1,75 @@
+#include "commands/pages/DeleteMasterPageCmd.h"
+
+#include "document/DocModel.h"
+#include "document/Layer.h"
+#include "document/ObjectPositions.h"
+#include "document/Page.h"
+#include "document/Spread.h"
+#include "document/core/KendrelDoc.h"
+
+#include <algorithm>
+
+namespace {
+enum : int { kMastersChanged = 59 };
+}
+
+DeleteMasterPageCmd::DeleteMasterPageCmd(KendrelDoc* document, int firstIndex, int count)
+    : PageCmd(document, firstIndex, count)
+{
+}
+
+void DeleteMasterPageCmd::Detach(Spread* master)
+{
+    auto detachFrom = [&](Spread* spread) {
+        for (Layer* l = spread ? spread->GetFirstLayer() : nullptr; l; l = spread->GetNextLayer(l))
+            for (int slot = 0; slot < l->GetPageSlotCount(); ++slot)
+                if (l->GetPageItem(slot) == master) {
+                    m_uses.push_back({l, slot, master});
+                    l->SetPageItem(slot, nullptr);
+                }
+    };
+    for (int i = 0; i < m_document->GetSpreadCount(); ++i)
+        detachFrom(m_document->GetSpread(i));
+    for (int i = 0; i < m_document->GetMasterSpreadCount(); ++i)
+        detachFrom(m_document->GetMasterSpread(i));
+}
+
+void DeleteMasterPageCmd::Do()
+{
+    DocModel* model = Model();
+    if (m_pageCount < 1 || !model || !m_positions.empty() || m_firstPage < 0 ||
+        m_firstPage >= m_document->GetMasterSpreadCount())
+        return;
+    m_pageCount = std::min(m_pageCount, m_document->GetMasterSpreadCount() - m_firstPage);
+    m_uses.clear();
+    for (int i = m_firstPage + m_pageCount - 1; i >= m_firstPage; --i) {
+        Detach(m_document->GetMasterSpread(i));
+        m_positions.push_back(model->RemoveMasterPage(i));
+    }
+    m_undone = false;
+    m_document->OnHint(kMastersChanged, nullptr);
+}
+
+void DeleteMasterPageCmd::Undo()
+{
+    if (m_pageCount < 1 || m_undone || m_positions.empty())
+        return;
+    for (auto it = m_positions.rbegin(); it != m_positions.rend(); ++it)
+        it->Restore();
+    for (auto it = m_uses.rbegin(); it != m_uses.rend(); ++it)
+        it->layer->SetPageItem(it->slot, it->master);
+    m_undone = true;
+    m_document->OnHint(kMastersChanged, nullptr);
+}
+
+void DeleteMasterPageCmd::Redo()
+{
+    if (m_pageCount < 1 || !m_undone)
+        return;
+    for (const Use& use : m_uses)
+        use.layer->SetPageItem(use.slot, nullptr);
+    for (PagePosition& position : m_positions)
+        position.Remove();
+    m_undone = false;
+    m_document->OnHint(kMastersChanged, nullptr);
+}

@@ -1,0 +1,23 @@
+#include "commands/text/UserDetailsWorkCmd.h"
+
+#include "commands/text/UserDetailsHomeCmd.h"
+
+void UserDetailsWorkCmd::SetDetails(const BusinessSetUserDetails& details, std::wstring name)
+{
+    m_new = details;
+    m_name = std::move(name);
+}
+
+void UserDetailsWorkCmd::Do()
+{
+    m_old.Load(m_name);
+    Redo();
+}
+
+void UserDetailsWorkCmd::Write(const BusinessSetUserDetails& details)
+{
+    std::wstring error;
+    m_saved = details.Save(m_name, error);
+    if (!m_saved)
+        ReportUserDetailsSaveFailure(error);
+}

@@ -1,0 +1,72 @@
+// Thousands of random commands on a generated site, all undone: the site is
+// the one we started from, object by object and as saved; all redone: it is
+// the one we had before undoing.
+#include "RandomEdits.h"
+#include "SameSaved.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using vt::test::CmdDoc;
+
+namespace {
+
+std::vector<std::unique_ptr<DrawObject>> CloneSpreads(KendrelDoc& doc)
+{
+    std::vector<std::unique_ptr<DrawObject>> copies;
+    for (int i = 0; i < doc.GetSpreadCount(); ++i)
+        copies.push_back(doc.GetSpread(i)->Clone(false));
+    return copies;
+}
+
+void ExpectSameSpreads(KendrelDoc& doc, const std::vector<std::unique_ptr<DrawObject>>& copies)
+{
+    ASSERT_EQ(doc.GetSpreadCount(), static_cast<int>(copies.size()));
+    for (int i = 0; i < doc.GetSpreadCount(); ++i)
+        EXPECT_TRUE(doc.GetSpread(i)->IsSameAs(*copies[i], DrawObject::SAME_IGNORE_BOXES)) << "spread " << i;
+}
+
+} // namespace
+
+TEST(RandomEdits, EveryCommandUndoneGivesBackTheSiteAndRedoneGivesItAgain)
+{
+    CmdDoc d(8, 100000);
+    vt::test::FillSite(d, 6);
+    const std::string start = d.Saved();
+    const auto startCopies = CloneSpreads(d.doc);
+
+    // VT_RANDOM_STEPS sets how many edits; VT_RANDOM_EACH undoes and redoes
+    // each edit at once and names the first whose round trip changes the
+    // site (a tool for finding a faulty command).
+    vt::test::RandomEditor editor(d, 20261217);
+    const int steps = std::getenv("VT_RANDOM_STEPS") ? std::atoi(std::getenv("VT_RANDOM_STEPS")) : 3000;
+    for (int i = 0; i < steps; ++i) {
+        const int kind = editor.Step();
+        if (std::getenv("VT_RANDOM_EACH")) {
+            const std::string now = d.Saved();
+            if (d.Stack().Undo() && d.Stack().Redo()) {
+                const std::string again = d.Saved();
+                if (again != now) {
+                    ADD_FAILURE() << "step " << i << " kind " << kind << ": " << vt::test::FirstDifference(again, now);
+                    break;
+                }
+            }
+        }
+    }
+    const int kept = d.Stack().GetSize();
+    EXPECT_GT(kept, steps / 3) << "most edits are steps of their own";
+    const std::string edited = d.Saved();
+    EXPECT_NE(edited, start);
+
+    int undone = 0;
+    while (d.Stack().Undo())
+        ++undone;
+    EXPECT_EQ(undone, kept);
+    EXPECT_TRUE(vt::test::SameSaved(d.Saved(), start));
+    ExpectSameSpreads(d.doc, startCopies);
+
+    while (d.Stack().Redo()) {
+    }
+    EXPECT_TRUE(vt::test::SameSaved(d.Saved(), edited));
+}

@@ -1,0 +1,236 @@
+#pragma once
+// A generated site and a random editor that runs one command of the
+// implemented set at a time on random objects and pages: shared by the
+// random-edit test and the benchmark.
+#include "CommandTestDoc.h"
+
+#include "attributes/Hyperlink.h"
+#include "commands/objects/AlignItemsCmd.h"
+#include "commands/objects/ArrangeSelectionCmd.h"
+#include "commands/objects/DeleteCmd.h"
+#include "commands/objects/FillsSelectionCmd.h"
+#include "commands/objects/WrapSettingsCmd.h"
+#include "commands/objects/GroupObjectsCmd.h"
+#include "commands/objects/HyperlinkCmd.h"
+#include "commands/objects/InsertObject.h"
+#include "commands/objects/LineSelectionCmd.h"
+#include "commands/objects/LockObjectsCmd.h"
+#include "commands/objects/OutlineEdgesCmd.h"
+#include "commands/objects/ReplaceObject.h"
+#include "commands/objects/WebExportInfoCmd.h"
+#include "attributes/WebExportInfo.h"
+#include "commands/objects/RotateCmd.h"
+#include "commands/objects/RenameObjectCmd.h"
+#include "commands/objects/SizeItemsCmd.h"
+#include "commands/objects/TransformSelectionCmd.h"
+#include "commands/objects/UngroupObjectsCmd.h"
+#include "commands/pages/DeletePageCmd.h"
+#include "commands/pages/GuideCmd.h"
+#include "commands/pages/InsertPageCmd.h"
+#include "commands/pages/LayerCmd.h"
+#include "commands/pages/MovePageCmd.h"
+#include "document/LayerInfo.h"
+#include "objects/shapes/GroupObject.h"
+#include "platform/geometry/O2DLtRotate.h"
+#include "platform/geometry/O2DLtScale.h"
+#include "platform/geometry/O2DLtTranslate.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CRGBColour.h"
+
+#include <random>
+#include <string>
+
+namespace vt::test {
+
+inline void FillSite(CmdDoc& d, int objectsPerPage)
+{
+    for (int p = 0; p < d.model->GetPageCount(); ++p)
+        for (int i = 0; i < objectsPerPage; ++i) {
+            const int32_t x = 5000 + 20000 * i, y = 5000 + 15000 * (i % 3);
+            d.AddShape(p, CRect(x, y, x + 12000 + 1000 * p, y + 9000));
+        }
+}
+
+class RandomEditor {
+public:
+    RandomEditor(CmdDoc& d, unsigned seed) : m_d(d), m_random(seed) {}
+
+    // One command; answers its kind.
+    int Step()
+    {
+        const int kind = Pick(24);
+        switch (kind) {
+        case 0: Transform(TransformSelectionCmd::kMove, O2DLtTranslate(Pick(4001) - 2000, Pick(4001) - 2000)); break;
+        case 1: {
+            O2DLtGeneral t = O2DLtScale(0.5 + Pick(100) / 100.0, 0.5 + Pick(100) / 100.0);
+            Transform(TransformSelectionCmd::kResize, t);
+            break;
+        }
+        case 2: Transform(TransformSelectionCmd::kRotate, O2DLtRotate(Pick(628) / 100.0)); break;
+        case 3: Transform(TransformSelectionCmd::kTurnLeft + Pick(4), O2DLtGeneral()); break;
+        case 4: RunOnSelection(new DeleteCmd()); break;
+        case 5: RunOnSelection(new GroupObjectsCmd()); break;
+        case 6: Ungroup(); break;
+        case 7: {
+            static const int kinds[] = {0, 1, 2, 3};
+            RunOnSelection(new ArrangeSelectionCmd(kinds[Pick(4)]));
+            break;
+        }
+        case 8: RunOnSelection(new AlignItemsCmd(1 + 2 * Pick(3), 2 + 2 * Pick(3), Pick(4))); break;
+        case 9: RunOnSelection(new LockObjectsCmd(Pick(2) == 0)); break;
+        case 10: RunOnSelection(new SizeItemsCmd(Pick(2) == 0, true)); break;
+        case 11: {
+            auto link = std::make_unique<Hyperlink>();
+            link->SetTitle(L"link " + std::to_wstring(Pick(1000)));
+            RunOnSelection(new HyperlinkCmd(Pick(3) == 0 ? nullptr : std::move(link)), 1);
+            break;
+        }
+        case 12: {
+            const std::vector<DrawObject*> objects = TopObjects();
+            if (!objects.empty())
+                m_d.Run(Kernel::CPtr<DocumentCmd>(
+                    new RenameObjectCmd(objects[Pick(objects.size())], L"Name" + std::to_wstring(Pick(100)))));
+            break;
+        }
+        case 13: {
+            const int page = Pick(m_d.model->GetPageCount());
+            auto* shape = new QuickShape();
+            const int32_t x = Pick(100000);
+            shape->InitialiseInRect(CRect(x, 2000, x + 8000, 9000));
+            Layer* layer = m_d.PageSpread(page)->GetTopLayer();
+            Kernel::CPtr<InsertObject> insert(new InsertObject(shape, layer));
+            m_d.Run(insert);
+            break;
+        }
+        case 14: Pages(); break;
+        case 15:
+            RunOnSelection(new FillsSelectionCmd(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(Pick(0xFFFFFF))), CRect(),
+                                                 Pick(2) == 0));
+            break;
+        case 16: RunOnSelection(new FillsSelectionCmd(static_cast<short>(Pick(201) - 100))); break;
+        case 18: RunOnSelection(new RotateCmd(OCAngle(Pick(36000)), 0, Pick(2) == 0, true)); break;
+        case 19: RunOnSelection(new LineSelectionCmd(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(Pick(0xFFFFFF))), CRect(), true)); break;
+        case 20: RunOnSelection(new OutlineEdgesCmd(static_cast<uint32_t>(Pick(16)))); break;
+        case 21: {
+            auto settings = std::make_unique<WebExportInfo>();
+            settings->jpeg100Compression = 1 + Pick(100);
+            RunOnSelection(new WebExportInfoCmd(Pick(4) == 0 ? nullptr : std::move(settings)), 1);
+            break;
+        }
+        case 22: {
+            const std::vector<DrawObject*> objects = TopObjects();
+            if (objects.empty())
+                break;
+            DrawObject* old = objects[Pick(objects.size())];
+            auto* shape = new QuickShape();
+            shape->InitialiseInRect(old->GetSpreadBounds());
+            m_d.Run(Kernel::CPtr<DocumentCmd>(new ReplaceObject(&m_d.doc, old, shape)));
+            break;
+        }
+        case 17: RunOnSelection(new WrapSettingsCmd(Pick(2) == 0 ? 0 : 2)); break;
+        default: Furniture(); break;
+        }
+        return kind;
+    }
+
+private:
+    int Pick(size_t n) { return n == 0 ? 0 : static_cast<int>(m_random() % n); }
+
+    std::vector<DrawObject*> TopObjects() const
+    {
+        std::vector<DrawObject*> objects;
+        for (int s = 0; s < m_d.doc.GetSpreadCount(); ++s)
+            for (Layer* l = m_d.doc.GetSpread(s)->GetFirstLayer(); l; l = m_d.doc.GetSpread(s)->GetNextLayer(l))
+                for (Tree* t = l->GetFirstChild(); t; t = t->GetNextSibling())
+                    if (DrawObject* o = DrawObject::AsDrawObject(t))
+                        objects.push_back(o);
+        return objects;
+    }
+
+    // One to four objects of one page, mostly.
+    Selection RandomSelection(int most = 4)
+    {
+        Selection selection(&m_d.doc);
+        const std::vector<DrawObject*> objects = TopObjects();
+        if (objects.empty())
+            return selection;
+        DrawObject* first = objects[Pick(objects.size())];
+        selection.Add(first);
+        const int more = Pick(most);
+        for (int i = 0; i < more; ++i) {
+            DrawObject* o = objects[Pick(objects.size())];
+            if (Pick(5) == 0 || o->GetSpread() == first->GetSpread())
+                selection.Add(o);
+        }
+        return selection;
+    }
+
+    void RunOnSelection(SelectionCmd* raw, int most = 4)
+    {
+        Kernel::CPtr<SelectionCmd> command(raw);
+        Selection selection = RandomSelection(most);
+        if (!selection.IsEmpty())
+            m_d.Run(command, selection);
+    }
+
+    void Transform(int kind, const O2DLtGeneral& t)
+    {
+        RunOnSelection(new TransformSelectionCmd(kind, t, nullptr, Pick(2) == 0));
+    }
+
+    void Ungroup()
+    {
+        Selection selection(&m_d.doc);
+        for (DrawObject* o : TopObjects())
+            if (o->IsGroup() && Pick(2) == 0)
+                selection.Add(o);
+        if (!selection.IsEmpty())
+            m_d.Run(Kernel::CPtr<SelectionCmd>(new UngroupObjectsCmd()), selection);
+    }
+
+    void Pages()
+    {
+        const int count = m_d.model->GetPageCount();
+        switch (Pick(3)) {
+        case 0:
+            m_d.Run(Kernel::CPtr<DocumentCmd>(
+                new InsertPageCmd(&m_d.doc, m_d.doc.GetMasterSpread(0), Pick(count + 1), 1 + Pick(2))));
+            break;
+        case 1:
+            if (count > 2)
+                m_d.Run(Kernel::CPtr<DocumentCmd>(new DeletePageCmd(&m_d.doc, Pick(count), 1)));
+            break;
+        default:
+            m_d.Run(Kernel::CPtr<DocumentCmd>(new MovePageCmd(&m_d.doc, Pick(count), Pick(count))));
+            break;
+        }
+    }
+
+    void Furniture()
+    {
+        Spread* spread = m_d.PageSpread(Pick(m_d.model->GetPageCount()));
+        switch (Pick(3)) {
+        case 0: {
+            LayerInfo info(L"Layer " + std::to_wstring(++m_layers));
+            info.SetPrimary(false);
+            m_d.Run(Kernel::CPtr<DocumentCmd>(new LayerCmd(spread, LayerCmd::kAdd, Pick(spread->GetLayerCount()), &info)));
+            break;
+        }
+        case 1: {
+            LayerInfo info(L"Edited " + std::to_wstring(++m_layers));
+            m_d.Run(Kernel::CPtr<DocumentCmd>(new LayerCmd(spread, spread->GetTopLayer()->GetInfo(), info)));
+            break;
+        }
+        default:
+            m_d.Run(Kernel::CPtr<DocumentCmd>(
+                new GuideCmd(GuideCmd::kAdd, 0, 1000 * Pick(50), 0, Pick(2) == 0, spread->GetTopLayer())));
+            break;
+        }
+    }
+
+    CmdDoc& m_d;
+    std::mt19937 m_random;
+    int m_layers = 0;
+};
+
+} // namespace vt::test

@@ -1,0 +1,82 @@
+// Pictures: another resource behind a bitmap keeps its size on the page; a
+// linked picture takes web addresses only.
+#include "../SameSaved.h"
+
+#include "commands/objects/EditRemotePictureCmd.h"
+#include "commands/objects/ReplacePicResourceCmd.h"
+#include "objects/pictures/BitmapObject.h"
+#include "objects/pictures/RegisterPictureClasses.h"
+#include "objects/pictures/RemotePictureObject.h"
+#include "platform/graphics/pictures/CLtBitmap.h"
+
+#include <gtest/gtest.h>
+
+#include <cwchar>
+
+using vt::test::CmdDoc;
+
+namespace {
+
+Kernel::CPtr<OrvelGDI::BitmapResource> Bitmap(int width, int height)
+{
+    OrvelGDI::CLtBitmap bitmap;
+    EXPECT_TRUE(bitmap.Create(width, height, 24, OrvelGDI::CLtBitmap::kOrderRGB));
+    Kernel::CPtr<OrvelGDI::BitmapResource> resource(new OrvelGDI::BitmapResource);
+    EXPECT_TRUE(resource->CreateFromBitmap(bitmap));
+    return resource;
+}
+
+} // namespace
+
+TEST(PictureCommands, AnotherResourceKeepsThePictureSizeOnThePage)
+{
+    RegisterPictureClasses();
+    CmdDoc d(1);
+    Kernel::CPtr<OrvelGDI::BitmapResource> first = Bitmap(100, 100);
+    auto* picture = new BitmapObject(first.get());
+    d.PageSpread(0)->GetTopLayer()->AppendChild(picture);
+    picture->RecalcBounds();
+    const CRect box = picture->GetSpreadBounds();
+    const std::string before = d.Saved();
+
+    Kernel::CPtr<OrvelGDI::BitmapResource> second = Bitmap(200, 50);
+    Kernel::CPtr<ReplacePicResourceCmd> replace(new ReplacePicResourceCmd(second.get()));
+    Selection selection = d.Select({picture});
+    d.Run(replace, selection);
+    EXPECT_EQ(picture->GetBitmapResource(), second.get());
+    EXPECT_EQ(replace->GetHeldResource(), first.get());
+    EXPECT_NEAR(picture->GetSpreadBounds().Width(), box.Width(), 2);
+    EXPECT_NEAR(picture->GetSpreadBounds().Height(), box.Height(), 2);
+    ASSERT_TRUE(d.Stack().Undo());
+    EXPECT_EQ(picture->GetBitmapResource(), first.get());
+    EXPECT_TRUE(vt::test::SameSaved(d.Saved(), before));
+}
+
+TEST(PictureCommands, ALinkedPictureTakesWebAddressesOnly)
+{
+    const struct {
+        const wchar_t* address;
+        bool allowed;
+    } rows[] = {
+        {L"https://example.org/a.png", true},
+        {L"HTTP://Example.org/a.png?x=1", true},
+        {L"http://", false},
+        {L"javascript:alert(1)", false},
+        {L"file:///etc/passwd", false},
+        {L"data:image/png;base64,AAAA", false},
+        {L"//example.org/a.png", false},
+        {L"https://example.org/a\".png", false},
+        {L"", false},
+    };
+    RemotePictureObject picture;
+    picture.SetUrl(L"https://example.org/old.png");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.address, row.address + std::wcslen(row.address)));
+        EXPECT_EQ(EditRemotePictureCmd::IsAllowedAddress(row.address), row.allowed);
+        EditRemotePictureCmd edit(&picture, row.address);
+        edit.Do();
+        EXPECT_EQ(picture.GetUrl(), row.allowed ? std::wstring(row.address) : L"https://example.org/old.png");
+        edit.Undo();
+        EXPECT_EQ(picture.GetUrl(), L"https://example.org/old.png");
+    }
+}

@@ -9,7 +9,6 @@
 #include "document/LayerInfo.h"
 #include "document/Layout.h"
 #include "document/LogoSpread.h"
-#include "objects/CPageHint.h"
 #include "document/Page.h"
 #include "document/PageSize.h"
 #include "document/PasteboardSpread.h"
@@ -26,7 +25,6 @@ void RegisterDocumentClasses()
     AfxClassInit(RUNTIME_CLASS(Layer));
     AfxClassInit(RUNTIME_CLASS(LayerInfo));
     AfxClassInit(RUNTIME_CLASS(Page));
-    AfxClassInit(RUNTIME_CLASS(CPageHint));
     AfxClassInit(RUNTIME_CLASS(PasteboardSpread));
     AfxClassInit(RUNTIME_CLASS(LogoSpread));
     AfxClassInit(RUNTIME_CLASS(PageSize));

@@ -2,6 +2,7 @@
 
 #include "attributes/RegisterAttributeClasses.h"
 #include "objects/AnchorInfo.h"
+#include "objects/CPageHint.h"
 #include "objects/DrawObject.h"
 #include "objects/PictureKinds.h"
 #include "objects/PictureObject.h"
@@ -22,6 +23,8 @@ void RegisterObjectClasses()
     AfxClassInit(RUNTIME_CLASS(DrawObject));
     AfxClassInit(RUNTIME_CLASS(Symbiote));
     AfxClassInit(RUNTIME_CLASS(AnchorInfo));
+    // Notes that spreads keep beside their objects.
+    AfxClassInit(RUNTIME_CLASS(CPageHint));
     AfxClassInit(RUNTIME_CLASS(PictureObject));
     // An object given no resource becomes an empty picture frame.
     PictureKinds::RegisterEmptyPicture([]() -> std::unique_ptr<DrawObject> { return std::make_unique<PictureObject>(); });

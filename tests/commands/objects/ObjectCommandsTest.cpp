@@ -70,7 +70,7 @@ struct Case {
     std::function<Selection(Scene&)> select;
     std::function<Kernel::CPtr<SelectionCmd>(Scene&)> make;
     std::function<void(Scene&)> checkDone; // the state after the first run
-    std::vector<int> doneHints;            // between hints 81 and 82
+    std::vector<int> doneHints;            // between hints 81 and 82; the text-wrap hint stops at the document
 };
 
 Kernel::CPtr<SelectionCmd> Make(SelectionCmd* command)
@@ -139,7 +139,7 @@ const std::vector<Case>& Cases()
              EXPECT_EQ(Box(s.b).TopLeft(), s.b0.TopLeft() + CPoint(1000, -2000));
              EXPECT_EQ(Box(s.c), s.c0);
          },
-         {6, 7, 18, 17}},
+         {6, 7, 18}},
         {"resize to twice the width",
          [](Scene& s) { return s.d.Select({s.a}); },
          [](Scene& s) {
@@ -154,7 +154,7 @@ const std::vector<Case>& Cases()
              EXPECT_NEAR(Box(s.a).Height(), s.a0.Height(), 2);
              EXPECT_NEAR(Box(s.a).left, s.a0.left, 2);
          },
-         {6, 7, 18, 17}},
+         {6, 7, 18}},
         {"quarter turn",
          [](Scene& s) { return s.d.Select({s.a}); },
          [](Scene&) { return Make(TransformSelectionCmd::TransformSelectionCmdIdentity(TransformSelectionCmd::kTurnRight, nullptr).get()); },
@@ -164,7 +164,7 @@ const std::vector<Case>& Cases()
              EXPECT_NEAR(r.Height(), s.a0.Width(), 2);
              EXPECT_NEAR(r.CenterPoint().x, s.a0.CenterPoint().x, 2) << "turned about its centre";
          },
-         {6, 7, 18, 17}},
+         {6, 7, 18}},
         {"rotate two objects about their common centre",
          [](Scene& s) { return s.d.Select({s.a, s.b}); },
          [](Scene&) { return Make(new RotateCmd(OCAngle(9000), 0, true, true)); },
@@ -177,7 +177,7 @@ const std::vector<Case>& Cases()
              EXPECT_NEAR(Box(s.a).left, centre.x - (s.a0.bottom - centre.y), 2);
              EXPECT_NEAR(Box(s.a).top, centre.y + (s.a0.left - centre.x), 2);
          },
-         {6, 7, 18, 17}},
+         {6, 7, 18}},
         {"horizontal flip keeps the box corner",
          [](Scene& s) { return s.d.Select({s.c}); },
          [](Scene&) { return Make(TransformSelectionCmd::TransformSelectionCmdIdentity(TransformSelectionCmd::kFlipHorizontal, nullptr).get()); },
@@ -237,7 +237,7 @@ const std::vector<Case>& Cases()
              EXPECT_EQ(Box(s.c).left, Box(s.b).left);
              EXPECT_EQ(Box(s.c).top, s.c0.top) << "no vertical move";
          },
-         {6, 7, 18, 17}},
+         {6, 7, 18}},
         {"distribute with a spacing",
          [](Scene& s) { return s.d.Select({s.c, s.a, s.b}); },
          [](Scene&) {
@@ -266,7 +266,7 @@ const std::vector<Case>& Cases()
              EXPECT_NEAR(Box(s.a).Height(), Box(s.c).Height(), 2);
              EXPECT_EQ(Box(s.c), s.c0) << "the reference keeps its place";
          },
-         {6, 7, 17}},
+         {6, 7}},
         {"hyperlink",
          [](Scene& s) { return s.d.Select({s.a}); },
          [](Scene&) {
@@ -286,7 +286,7 @@ const std::vector<Case>& Cases()
              ASSERT_NE(s.a->GetBrushFill(), nullptr);
              EXPECT_TRUE(*s.a->GetBrushFill() == OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x123456)));
          },
-         {6, 38, 7, 17}},
+         {6, 38, 7}},
         {"line colour",
          [](Scene& s) { return s.d.Select({s.b}); },
          [](Scene&) { return Make(new LineSelectionCmd(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x00AA00)), CRect(), true)); },
@@ -307,7 +307,7 @@ const std::vector<Case>& Cases()
              EXPECT_EQ(s.a->GetWrapOutline().GetStyle(), 2);
              EXPECT_EQ(s.b->GetWrapOutline().GetStyle(), 2);
          },
-         {6, 7, 17}},
+         {6, 7}},
         {"export settings",
          [](Scene& s) { return s.d.Select({s.c}); },
          [](Scene&) {
@@ -319,7 +319,7 @@ const std::vector<Case>& Cases()
              ASSERT_NE(s.c->GetWebExportInfo(), nullptr);
              EXPECT_EQ(s.c->GetWebExportInfo()->jpeg100Compression, 55);
          },
-         {6, 7, 17}},
+         {6, 7}},
         {"outline on two sides",
          [](Scene& s) { return s.d.Select({s.a, s.b}); },
          [](Scene&) { return Make(new OutlineEdgesCmd(5)); },
@@ -420,7 +420,7 @@ TEST(ObjectCommands, AResizeThatAnObjectRefusesChangesNothing)
     s.d.Run(Make(new TransformSelectionCmd(TransformSelectionCmd::kResize, O2DLtScale(1, 2), nullptr, false)), selection);
     EXPECT_TRUE(vt::test::SameSaved(s.d.Saved(), before));
     const std::vector<int> hints = Inner(s.d.log.Take());
-    EXPECT_EQ(hints, (std::vector<int>{6, 7, 18, 17}));
+    EXPECT_EQ(hints, (std::vector<int>{6, 7, 18}));
 }
 
 TEST(ObjectCommands, DeletingOneOfTwoMembersDissolvesTheGroupInTheSameStep)

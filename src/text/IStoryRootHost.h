@@ -5,6 +5,7 @@
 // implements it.
 
 class CObject;
+class GlyphFieldVariableStore;
 
 class IStoryRootHost {
 public:
@@ -14,6 +15,8 @@ public:
     virtual CObject* GetColourSchemeTable() const = 0;
     virtual void* GetResourceManager() const = 0;
     virtual void* GetMailMergeProvider() const = 0;
+    // The document's site variables; null for a document without.
+    virtual GlyphFieldVariableStore* GetSiteVariables() const { return nullptr; }
 };
 
 // Where the current text selections are, as the windows know them; the GUI

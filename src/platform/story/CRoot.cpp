@@ -51,6 +51,7 @@ bool CRoot::Remove(CStory* story)
     Kernel::CPtr<CStory> keep = *it;  // the caller may hold no reference
     m_stories.erase(it);
     Release(*keep);
+    GetEventRouter().Fire({CEventRouter::kStoryDeleted, nullptr, {}, keep.get()});
     return true;
 }
 

@@ -1,0 +1,127 @@
+#include "platform/story/CRoot.h"
+#include "platform/story/CStory.h"
+#include "text/GlyphFieldVariable.h"
+#include "text/GlyphFieldVariableStore.h"
+#include "text/ShowVariableVisitor.h"
+#include "text/StoryRoot.h"
+#include "text/VisitorFindVariable.h"
+#include "TestTextFrame.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SiteDocument : public IStoryRootHost {
+public:
+    CObject* GetDocumentObject() const override { return nullptr; }
+    CObject* GetColourSchemeTable() const override { return nullptr; }
+    void* GetResourceManager() const override { return nullptr; }
+    void* GetMailMergeProvider() const override { return nullptr; }
+    GlyphFieldVariableStore* GetSiteVariables() const override { return &variables; }
+    mutable GlyphFieldVariableStore variables;
+};
+
+} // namespace
+
+TEST(VariableFieldTest, StoresCompareNamesExactly)
+{
+    GlyphFieldVariableStore store;
+    store.Set(L"Price", L"10");
+    store.Set(L"price", L"12");
+    EXPECT_EQ(store.GetValues().size(), 2u);
+    store.Rename(L"Price", L"Cost");
+    std::wstring value;
+    EXPECT_TRUE(store.Lookup(L"Cost", value));
+    EXPECT_EQ(value, L"10");
+    EXPECT_FALSE(store.Contains(L"Price"));
+    store.Rename(L"Missing", L"Made");
+    EXPECT_TRUE(store.Lookup(L"Made", value));
+    EXPECT_EQ(value, L"");
+    GlyphFieldVariableStore other;
+    other.Set(L"price", L"99");
+    store.CopyFrom(other);
+    EXPECT_TRUE(store.Lookup(L"price", value));
+    EXPECT_EQ(value, L"99");
+}
+
+TEST(VariableFieldTest, FieldsShowTheirScopesValueUntilRefreshedAndNamesWhereAsked)
+{
+    SiteDocument site;
+    site.variables.Set(L"Town", L"Leeds");
+    GetGlobalVariableStore().Set(L"Town", L"Global town");
+    Kernel::CPtr<GlyphFieldVariable> local(new GlyphFieldVariable(&site, L"Town", GlyphFieldVariable::kSite));
+    Kernel::CPtr<GlyphFieldVariable> global(new GlyphFieldVariable(&site, L"Town", GlyphFieldVariable::kGlobal));
+    Kernel::CPtr<GlyphFieldVariable> orphan(new GlyphFieldVariable(nullptr, L"Town", GlyphFieldVariable::kSite));
+    Kernel::CPtr<GlyphFieldVariable> other(new GlyphFieldVariable(&site, L"Town", 7));
+    EXPECT_EQ(local->Expand(), L"Leeds");
+    EXPECT_EQ(global->Expand(), L"Global town");
+    EXPECT_EQ(orphan->Expand(), L"");  // a site field outside a document
+    EXPECT_EQ(other->Expand(), L"");
+    EXPECT_EQ(other->GetDescription(), L"");
+
+    local->SetPrefix(L"in ");
+    local->SetPostfix(L".");
+    EXPECT_EQ(local->Expand(), L"in Leeds.");
+    site.variables.Set(L"Town", L"York");
+    EXPECT_EQ(local->Expand(), L"in Leeds.");  // the cached value until refreshed
+    EXPECT_EQ(local->GetValue(), L"York");
+    local->RefreshValue();
+    EXPECT_EQ(local->Expand(), L"in York.");
+    site.variables.Remove(L"Town");
+    local->RefreshValue();
+    EXPECT_EQ(local->Expand(), L"");  // no prefix or postfix around nothing
+
+    Story::CLayout layout;
+    EXPECT_TRUE(local->IsHideTrailingBreak(layout));
+    layout.Set(Story::CLayout::kShowFieldDescription, true);
+    EXPECT_FALSE(local->IsHideTrailingBreak(layout));
+    {
+        const Story::CGlyphField::ExpandingScope scope(layout);
+        EXPECT_EQ(local->Expand(), L"{Site: Town}");
+        EXPECT_EQ(global->Expand(), L"{Global: Town}");
+    }
+    GetGlobalVariableStore().Remove(L"Town");
+}
+
+TEST(VariableFieldTest, ShowingVariablesRecomposesOnlyStoriesThatHoldOne)
+{
+    SiteDocument site;
+    site.variables.Set(L"Name", L"WWWWWWW");
+    Story::CRoot root(GetTextStoryFactory(), 72);
+    TestFrame withField{0, 1}, without{200, 1};
+    Kernel::CPtr<FrameLayout> layouts[2];
+    TestFrame* frames[2] = {&withField, &without};
+    for (int i = 0; i < 2; ++i) {
+        Kernel::CPtr<Story::CStory> story = root.GetFactory()->NewStory();
+        layouts[i] = GetTextStoryFactory()->NewFrameLayout();
+        root.Append(story.get());
+        story->AppendLayout(layouts[i].get());
+        story->SetText(L".");
+        layouts[i]->AppendFrame(frames[i]);
+    }
+    Kernel::CPtr<GlyphFieldVariable> field(new GlyphFieldVariable(&site, L"Name", GlyphFieldVariable::kSite));
+    root.GetStory(0)->InsertPlaceHolder(0, field.get());
+    EXPECT_EQ(VisitorFindVariable().Find(*root.GetStory(0)), field.get());
+    EXPECT_EQ(VisitorFindVariable().Find(*root.GetStory(1)), nullptr);
+    root.FullUpdate();
+    const auto width = [&] {
+        const Story::CLine& line = withField.Column(0).GetLines().at(0);
+        return line.charRight[0] - line.charLeft[0];
+    };
+    const double valueWidth = width();
+    ASSERT_GT(valueWidth, 0);
+
+    ShowVariableVisitor(true).Visit(root);
+    EXPECT_TRUE(layouts[0]->IsShowVariable());
+    EXPECT_TRUE(layouts[1]->IsShowVariable());
+    EXPECT_FALSE(layouts[0]->IsValid());
+    EXPECT_TRUE(layouts[1]->IsValid());
+    root.FastUpdate();
+    EXPECT_LT(width(), valueWidth);  // "{Site: Name}" is narrower than the value
+
+    ShowVariableVisitor(false).Visit(root);
+    root.FastUpdate();
+    EXPECT_DOUBLE_EQ(width(), valueWidth);
+    layouts[0]->RemoveFrame(&withField);
+    layouts[1]->RemoveFrame(&without);
+}

@@ -305,8 +305,10 @@ bool CStory::Insert(size_t pos, const Fragment& piece)
         JoinEqualRuns();
     }
     const size_t holder = ParagraphIndex(pos);
+    // Paragraphs that start inside the piece take its attributes; the one
+    // right after it is the rest of the paragraph it landed in, and keeps its own.
     for (size_t k = 0; k < piece.paraAtts.size() && holder + 1 + k < m_paragraphs.size(); ++k)
-        if (m_paragraphs[holder + 1 + k].start <= pos + n)
+        if (m_paragraphs[holder + 1 + k].start < pos + n)
             m_paragraphs[holder + 1 + k].atts = piece.paraAtts[k];
     for (const auto& [offset, object] : piece.objects)
         if (offset < n && m_text[pos + offset] == CGlyphPlaceHolder::kCharacter)

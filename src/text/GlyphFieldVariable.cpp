@@ -1,5 +1,6 @@
 #include "text/GlyphFieldVariable.h"
 
+#include "platform/common/props/IClassProperty.h"
 #include "platform/story/CLayout.h"
 #include "text/GlyphFieldVariableStore.h"
 #include "text/IStoryRootHost.h"
@@ -54,4 +55,25 @@ bool GlyphFieldVariable::IsEqual(const GlyphFieldVariable& other) const
 {
     return m_name == other.m_name && m_scope == other.m_scope && m_cached == other.m_cached
            && m_prefix == other.m_prefix && m_postfix == other.m_postfix;
+}
+
+bool GlyphFieldVariable::WriteProperties(IClassProperty* node) const
+{
+    node->AddAttribute(L"tag", CVariant(m_name));
+    if (m_scope != kSite)
+        node->AddAttribute(L"type", CVariant(int32_t(m_scope)));
+    for (const auto& [key, value] : {std::pair{L"details", &m_cached}, {L"prefix", &m_prefix}, {L"postfix", &m_postfix}})
+        if (!value->empty())
+            node->AddAttribute(key, CVariant(*value));
+    return true;
+}
+
+bool GlyphFieldVariable::ReadProperties(IClassProperty* node)
+{
+    m_name = node->GetAttributeStr(L"tag");
+    m_scope = node->HasAttribute(L"type") ? int(node->GetAttributeInt(L"type")) : kSite;
+    m_cached = node->GetAttributeStr(L"details");
+    m_prefix = node->GetAttributeStr(L"prefix");
+    m_postfix = node->GetAttributeStr(L"postfix");
+    return true;
 }

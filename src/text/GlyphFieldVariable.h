@@ -13,6 +13,8 @@ class IStoryRootHost;
 
 class GlyphFieldVariable : public Story::CGlyphField {
 public:
+    static constexpr char kClassName[] = "GlyphFieldVariable";
+
     enum Scope { kGlobal = 0, kSite = 1 };
 
     GlyphFieldVariable() = default;
@@ -46,6 +48,12 @@ public:
     // description shows.
     bool IsHideTrailingBreak(const Story::CLayout& layout) const;
     bool IsEqual(const GlyphFieldVariable& other) const;
+
+    // "tag", "type" (when not site), "details", "prefix" and "postfix" (when
+    // not empty). The document is not stored: the host gives it again.
+    std::string GetStoredClassName() const override { return kClassName; }
+    bool WriteProperties(IClassProperty* node) const override;
+    bool ReadProperties(IClassProperty* node) override;
 
 private:
     IStoryRootHost* m_document = nullptr;

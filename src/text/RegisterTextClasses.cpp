@@ -1,5 +1,7 @@
 #include "text/RegisterTextClasses.h"
 
+#include "text/GlyphFieldVariable.h"
+
 #include "platform/classlib/CFactoryMap.h"
 #include "platform/story/RegisterStoryClasses.h"
 #include "text/BaseLayout.h"
@@ -22,6 +24,9 @@ void RegisterTextClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(LineAtt));
     CRuntimeClass::Register(RUNTIME_CLASS(LineStyleAtt));
     CRuntimeClass::Register(RUNTIME_CLASS(TransparencyAtt));
+    Story::CGlyphPlaceHolder::RegisterClass(GlyphFieldVariable::kClassName, [] {
+        return static_cast<Story::CGlyphPlaceHolder*>(new GlyphFieldVariable);
+    });
     // Each name has its own factory; a second call finds the names taken.
     auto& map = Dynamic::CFactoryMap::Instance();
     map.AddFactory(Dynamic::TypeName<ColumnProxy>(), std::make_unique<Dynamic::CFactory<ColumnProxy>>());

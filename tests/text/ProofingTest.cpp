@@ -96,7 +96,10 @@ TEST(SpellCheckerTest, WordsAreCheckedInTheirLanguageWithTheRulesBeforeTheDictio
     checker.Suggest(suggestions, L"helo", L"en-US");
     EXPECT_LE(suggestions.size(), 10u);
     for (const std::wstring& suggestion : suggestions)
-        EXPECT_TRUE(checker.CheckWord(suggestion, L"en-US")) << suggestion;
+        for (size_t start = 0, space; start <= suggestion.size(); start = space + 1) {
+            space = std::min(suggestion.find(L' ', start), suggestion.size());
+            EXPECT_TRUE(checker.CheckWord(suggestion.substr(start, space - start), L"en-US")) << suggestion;
+        }
     suggestions.clear();
     checker.Suggest(suggestions, L"helo", L"en-US", 2);
     EXPECT_LE(suggestions.size(), 2u);

@@ -1,7 +1,11 @@
+#include "platform/common/props/OCClassPropertySession.h"
+#include "platform/story/CGlyphIndex.h"
+#include "platform/story/CGlyphNote.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
 #include "text/GlyphFieldVariable.h"
 #include "text/GlyphFieldVariableStore.h"
+#include "text/RegisterTextClasses.h"
 #include "text/ShowVariableVisitor.h"
 #include "text/StoryRoot.h"
 #include "text/VisitorFindVariable.h"
@@ -124,4 +128,57 @@ TEST(VariableFieldTest, ShowingVariablesRecomposesOnlyStoriesThatHoldOne)
     EXPECT_DOUBLE_EQ(width(), valueWidth);
     layouts[0]->RemoveFrame(&withField);
     layouts[1]->RemoveFrame(&without);
+}
+
+TEST(VariableFieldTest, FieldsNotesAndIndexMarksAreStoredWithTheirText)
+{
+    RegisterTextClasses();
+    Story::CRoot root(GetTextStoryFactory(), 72);
+    Kernel::CPtr<Story::CStory> story = root.GetFactory()->NewStory();
+    root.Append(story.get());
+    story->SetText(L"See  and .");
+    Kernel::CPtr<Story::CStory> body = root.GetFactory()->NewStory();
+    body->SetText(L"The note says this.");
+    root.Append(body.get());
+    Kernel::CPtr<Story::CGlyphNote> note(new Story::CGlyphNote(1, body.get()));
+    note->SetCustomMark(L"*");
+    Kernel::CPtr<Story::CGlyphIndex> mark(new Story::CGlyphIndex(L"St Kilda", L"birds"));
+    mark->SetSortKeys(L"Saint Kilda", L"", true);
+    mark->SetHasRef(false);
+    Kernel::CPtr<GlyphFieldVariable> field(new GlyphFieldVariable(nullptr, L"Town", GlyphFieldVariable::kGlobal));
+    field->SetPrefix(L"in ");
+    story->InsertPlaceHolder(4, note.get());
+    story->InsertPlaceHolder(0, mark.get());
+    story->InsertPlaceHolder(story->GetLength() - 1, field.get());
+    // A text that a document wrote with an object this program does not know.
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* node = session->GetFork(L"document", true);
+    ASSERT_TRUE(root.GetProperties(node));
+    EXPECT_EQ(node->GetChildren(L"Story").size(), 1u);  // the note's body goes with its note
+    IClassProperty* unknown = node->GetChildren(L"Story")[0]->AddProperty(L"Object");
+    unknown->AddAttribute(L"At", CVariant(int64_t(2)));
+    unknown->AddAttribute(L"Class", CVariant(std::wstring(L"SomethingElse")));
+
+    Story::CRoot loaded(GetTextStoryFactory(), 72);
+    ASSERT_TRUE(loaded.SetProperties(node));
+    ASSERT_EQ(loaded.GetStoryCount(), 2u);
+    const Story::CStory& text = *loaded.GetStory(0);
+    EXPECT_EQ(text.GetText(), story->GetText());
+    EXPECT_EQ(text.GetPlaceHolders().size(), 3u);
+    const auto* readMark = dynamic_cast<const Story::CGlyphIndex*>(text.GetPlaceHolder(0));
+    ASSERT_NE(readMark, nullptr);
+    EXPECT_EQ(readMark->GetEntry(), L"St Kilda");
+    EXPECT_EQ(readMark->GetSubEntry(), L"birds");
+    EXPECT_EQ(readMark->GetSortKey(), L"Saint Kilda");
+    EXPECT_FALSE(readMark->HasRef());
+    const auto* readNote = dynamic_cast<const Story::CGlyphNote*>(text.GetPlaceHolder(5));
+    ASSERT_NE(readNote, nullptr);
+    EXPECT_EQ(readNote->GetExpandText(), L"*");
+    EXPECT_EQ(readNote->GetNoteType(), 1);
+    EXPECT_EQ(readNote->GetBody()->GetText(), L"The note says this.");
+    EXPECT_EQ(loaded.GetStory(1), readNote->GetBody());
+    const auto* readField = dynamic_cast<const GlyphFieldVariable*>(text.GetPlaceHolder(text.GetLength() - 2));
+    ASSERT_NE(readField, nullptr);
+    EXPECT_TRUE(readField->IsEqual(*field));
+    EXPECT_EQ(readField->GetScope(), GlyphFieldVariable::kGlobal);
 }

@@ -14,6 +14,8 @@ namespace Story {
 
 class CGlyphIndex : public CGlyphField {
 public:
+    static constexpr char kClassName[] = "Story::CGlyphIndex";
+
     CGlyphIndex(std::wstring entry, std::wstring subEntry = {});
 
     const std::wstring& GetEntry() const { return m_entry; }
@@ -32,6 +34,11 @@ public:
 
     // Empty unless the layout being composed shows index marks.
     std::wstring Expand() const override;
+
+    // "Entry", "Sub", "Key", "SubKey", "UseKeys" and "HasRef".
+    std::string GetStoredClassName() const override { return kClassName; }
+    bool WriteProperties(IClassProperty* node) const override;
+    bool ReadProperties(IClassProperty* node) override;
 
 private:
     std::wstring m_entry;

@@ -16,6 +16,8 @@ class CStory;
 
 class CGlyphNote : public CGlyphField {
 public:
+    static constexpr char kClassName[] = "Story::CGlyphNote";
+
     // The body must not be the body of another note; null gives an empty one.
     CGlyphNote(int noteType, CStory* body);
     ~CGlyphNote() override;
@@ -31,6 +33,12 @@ public:
     // The custom mark when there is one, else the number in the note style.
     std::wstring GetExpandText() const;
     std::wstring Expand() const override { return GetExpandText(); }
+
+    // "Type", "Mark", "Number", "Style" and the body as a "Body" child.
+    std::string GetStoredClassName() const override { return kClassName; }
+    bool WriteProperties(IClassProperty* node) const override;
+    // False when the body does not read.
+    bool ReadProperties(IClassProperty* node) override;
 
 private:
     int m_noteType;

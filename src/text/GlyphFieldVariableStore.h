@@ -3,8 +3,11 @@
 // values, in name order. One global store serves the application; each
 // site document keeps one for its site variables.
 
+#include <filesystem>
 #include <map>
 #include <string>
+
+class IClassProperty;
 
 class GlyphFieldVariableStore {
 public:
@@ -18,6 +21,9 @@ public:
     void CopyFrom(const GlyphFieldVariableStore& other);
     const std::map<std::wstring, std::wstring>& GetValues() const { return m_values; }
     void Clear() { m_values.clear(); }
+    // "Vars" with one "ITEM" per variable ("Name", "Value"); reading empties the store first.
+    bool GetProperties(IClassProperty* node) const;
+    bool SetProperties(IClassProperty* node);
 
 private:
     std::map<std::wstring, std::wstring> m_values;
@@ -25,3 +31,8 @@ private:
 
 // The application's store, made on first use.
 GlyphFieldVariableStore& GetGlobalVariableStore();
+// The global store from and to the user's file "Data/Variables.zip" (a
+// package whose "document" holds the variables under "Vars"); a missing or
+// damaged file leaves the store empty, one that cannot be written is not.
+void LoadGlobalVariables(const std::filesystem::path& file = {});
+bool SaveGlobalVariables(const std::filesystem::path& file = {});

@@ -4,14 +4,18 @@
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
 #include "text/GlyphFieldVariable.h"
+#include "text/GlyphFieldVariableCmd.h"
 #include "text/GlyphFieldVariableStore.h"
 #include "text/RegisterTextClasses.h"
 #include "text/ShowVariableVisitor.h"
 #include "text/StoryRoot.h"
+#include "text/VariableVisitors.h"
 #include "text/VisitorFindVariable.h"
 #include "TestTextFrame.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace {
 
@@ -181,4 +185,82 @@ TEST(VariableFieldTest, FieldsNotesAndIndexMarksAreStoredWithTheirText)
     ASSERT_NE(readField, nullptr);
     EXPECT_TRUE(readField->IsEqual(*field));
     EXPECT_EQ(readField->GetScope(), GlyphFieldVariable::kGlobal);
+}
+
+TEST(VariableFieldTest, EditingAStoreCarriesIntoTheTextAndUndoes)
+{
+    SiteDocument site;
+    site.variables.Set(L"Price", L"10");
+    site.variables.Set(L"price", L"lower");
+    Story::CRoot root(GetTextStoryFactory(), 72);
+    Kernel::CPtr<Story::CStory> story = root.GetFactory()->NewStory();
+    root.Append(story.get());
+    story->SetText(L"a b c d");
+    Kernel::CPtr<GlyphFieldVariable> upper(new GlyphFieldVariable(&site, L"Price", GlyphFieldVariable::kSite));
+    Kernel::CPtr<GlyphFieldVariable> lower(new GlyphFieldVariable(&site, L"price", GlyphFieldVariable::kSite));
+    Kernel::CPtr<GlyphFieldVariable> global(new GlyphFieldVariable(&site, L"Price", GlyphFieldVariable::kGlobal));
+    story->InsertPlaceHolder(6, global.get());
+    story->InsertPlaceHolder(4, lower.get());
+    story->InsertPlaceHolder(2, upper.get());
+    EXPECT_EQ(VariableVisitors::FindAll(root, L"PRICE", GlyphFieldVariable::kSite).size(), 2u);  // case aside
+    EXPECT_EQ(VariableVisitors::Find(root, L"price", GlyphFieldVariable::kSite), lower.get());
+    EXPECT_EQ(VariableVisitors::FindAll(root, L"", 0).size(), 3u);
+
+    // A new value reaches the fields of its scope only.
+    std::vector<Kernel::CPtr<Story::CCmd>> steps;
+    const auto sink = [&](Story::CCmd* step) { steps.emplace_back(step); };
+    GlyphFieldVariableCmd change(&root, site.variables, GlyphFieldVariable::kSite);
+    change.ChangeVariable(L"Price", L"12");
+    change.Do(sink);
+    EXPECT_EQ(upper->Expand(), L"12");
+    EXPECT_EQ(global->Expand(), L"");
+    change.Undo();
+    std::wstring value;
+    ASSERT_TRUE(site.variables.Lookup(L"Price", value));
+    EXPECT_EQ(value, L"10");
+    EXPECT_EQ(upper->Expand(), L"10");
+
+    // Renaming renames the fields that match without regard to case.
+    GlyphFieldVariableCmd rename(&root, site.variables, GlyphFieldVariable::kSite);
+    rename.RenameVariable(L"Price", L"Cost");
+    rename.Do(sink);
+    EXPECT_EQ(upper->GetName(), L"Cost");
+    EXPECT_EQ(lower->GetName(), L"Cost");
+    EXPECT_EQ(global->GetName(), L"Price");
+    rename.Undo();
+    EXPECT_EQ(upper->GetName(), L"Price");
+    EXPECT_TRUE(site.variables.Contains(L"Price"));
+
+    // Removing deletes the fields through a text step of its own.
+    GlyphFieldVariableCmd removal(&root, site.variables, GlyphFieldVariable::kSite);
+    removal.RemoveVariable(L"Price");
+    removal.Do(sink);
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(story->GetText(), L"a b c \uFFFCd");
+    EXPECT_FALSE(site.variables.Contains(L"Price"));
+    steps[0]->Undo();
+    removal.Undo();
+    EXPECT_EQ(story->GetText().size(), 10u);
+    EXPECT_TRUE(site.variables.Lookup(L"Price", value));
+    EXPECT_EQ(value, L"10");
+    EXPECT_EQ(story->GetPlaceHolder(2), upper.get());
+}
+
+TEST(VariableFieldTest, GlobalVariablesKeepToTheirFile)
+{
+    const auto file = std::filesystem::temp_directory_path() / ("vt-variables-" + std::to_string(::getpid()) + ".zip");
+    GetGlobalVariableStore().Clear();
+    GetGlobalVariableStore().Set(L"Company", L"Veltora Ltd");
+    ASSERT_TRUE(SaveGlobalVariables(file));
+    GetGlobalVariableStore().Clear();
+    LoadGlobalVariables(file);
+    std::wstring value;
+    ASSERT_TRUE(GetGlobalVariableStore().Lookup(L"Company", value));
+    EXPECT_EQ(value, L"Veltora Ltd");
+    {
+        std::ofstream(file, std::ios::trunc) << "not a package";
+    }
+    LoadGlobalVariables(file);
+    EXPECT_TRUE(GetGlobalVariableStore().GetValues().empty());
+    std::filesystem::remove(file);
 }

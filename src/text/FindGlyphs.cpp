@@ -4,6 +4,8 @@
 #include "platform/story/CGlyphIndex.h"
 #include "platform/story/CGlyphNote.h"
 #include "platform/story/CStory.h"
+#include "text/GlyphFieldDateTime.h"
+#include "text/GlyphFieldDocInfo.h"
 #include "text/GlyphFieldVariable.h"
 
 #include <unicode/uchar.h>
@@ -29,6 +31,8 @@ struct Registry {
         tests[kNote] = &Is<Story::CGlyphNote>;
         tests[kIndexMark] = &Is<Story::CGlyphIndex>;
         tests[kVariableField] = &Is<GlyphFieldVariable>;
+        tests[kDateTimeField] = &Is<GlyphFieldDateTime>;
+        tests[kSiteInfoField] = &Is<GlyphFieldDocInfo>;
     }
 };
 

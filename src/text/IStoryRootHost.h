@@ -4,6 +4,8 @@
 // graphics resource manager and its merge data provider. The document
 // implements it.
 
+#include <string>
+
 class CObject;
 class GlyphFieldVariableStore;
 
@@ -17,6 +19,12 @@ public:
     virtual void* GetMailMergeProvider() const = 0;
     // The document's site variables; null for a document without.
     virtual GlyphFieldVariableStore* GetSiteVariables() const { return nullptr; }
+    // The document's information that fields show (GlyphFieldDocInfo::Kind); empty when it has none.
+    virtual std::wstring GetDocInfo(int kind) const
+    {
+        (void)kind;
+        return {};
+    }
 };
 
 // Where the current text selections are, as the windows know them; the GUI

@@ -1,5 +1,7 @@
 #include "text/RegisterTextClasses.h"
 
+#include "text/GlyphFieldDateTime.h"
+#include "text/GlyphFieldDocInfo.h"
 #include "text/GlyphFieldVariable.h"
 
 #include "platform/classlib/CFactoryMap.h"
@@ -26,6 +28,12 @@ void RegisterTextClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(TransparencyAtt));
     Story::CGlyphPlaceHolder::RegisterClass(GlyphFieldVariable::kClassName, [] {
         return static_cast<Story::CGlyphPlaceHolder*>(new GlyphFieldVariable);
+    });
+    Story::CGlyphPlaceHolder::RegisterClass(GlyphFieldDateTime::kClassName, [] {
+        return static_cast<Story::CGlyphPlaceHolder*>(new GlyphFieldDateTime(0));
+    });
+    Story::CGlyphPlaceHolder::RegisterClass(GlyphFieldDocInfo::kClassName, [] {
+        return static_cast<Story::CGlyphPlaceHolder*>(new GlyphFieldDocInfo);
     });
     // Each name has its own factory; a second call finds the names taken.
     auto& map = Dynamic::CFactoryMap::Instance();

@@ -1,5 +1,6 @@
 #include "text/FindGlyphs.h"
 
+#include "platform/story/CGlyphAnchor.h"
 #include "platform/story/CGlyphBreak.h"
 #include "platform/story/CGlyphIndex.h"
 #include "platform/story/CGlyphNote.h"
@@ -29,6 +30,7 @@ struct Registry {
     Registry()
     {
         tests[kNote] = &Is<Story::CGlyphNote>;
+        tests[kAnchor] = &Is<Story::CGlyphAnchor>;
         tests[kIndexMark] = &Is<Story::CGlyphIndex>;
         tests[kVariableField] = &Is<GlyphFieldVariable>;
         tests[kDateTimeField] = &Is<GlyphFieldDateTime>;

@@ -3,6 +3,7 @@
 #include "text/GlyphFieldDateTime.h"
 #include "text/GlyphFieldDocInfo.h"
 #include "text/GlyphFieldVariable.h"
+#include "text/WebGlyphAnchor.h"
 
 #include "platform/classlib/CFactoryMap.h"
 #include "platform/story/RegisterStoryClasses.h"
@@ -34,6 +35,9 @@ void RegisterTextClasses()
     });
     Story::CGlyphPlaceHolder::RegisterClass(GlyphFieldDocInfo::kClassName, [] {
         return static_cast<Story::CGlyphPlaceHolder*>(new GlyphFieldDocInfo);
+    });
+    Story::CGlyphPlaceHolder::RegisterClass(WebGlyphAnchor::kClassName, [] {
+        return static_cast<Story::CGlyphPlaceHolder*>(new WebGlyphAnchor);
     });
     // Each name has its own factory; a second call finds the names taken.
     auto& map = Dynamic::CFactoryMap::Instance();

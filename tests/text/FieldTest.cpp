@@ -6,6 +6,7 @@
 #include "text/GlyphFieldDateTime.h"
 #include "text/GlyphFieldDocInfo.h"
 #include "text/StoryRoot.h"
+#include "text/WebGlyphAnchor.h"
 
 #include <gtest/gtest.h>
 
@@ -92,4 +93,41 @@ TEST(FieldTest, SiteInformationComesFromTheDocumentOrShowsItsLabel)
     ASSERT_TRUE(tool.SetFindText(L"^Fd", true));
     ASSERT_TRUE(tool.SearchRange(FindReplaceTool::kAllStories, false, *story, 0, story->GetLength(), match));
     EXPECT_EQ(match.from, 1u);
+}
+
+TEST(FieldTest, WebAnchorsKeepTheirNavigationSettings)
+{
+    AnchorInfo info;
+    info.SetIncludeInNav(true);
+    info.SetTitle(L"Prices");
+    WebGlyphAnchor anchor(L"prices", info);
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* node = session->GetFork(L"document", true);
+    ASSERT_TRUE(anchor.WriteProperties(node));
+    WebGlyphAnchor read;
+    ASSERT_TRUE(read.ReadProperties(node));
+    EXPECT_TRUE(read.IsEqual(anchor));
+    info.SetTitle(L"Costs");
+    EXPECT_FALSE(WebGlyphAnchor(L"prices", info).IsEqual(anchor));  // same name, other title
+
+    // The older form keeps the settings on the anchor's own node.
+    IClassProperty* old = session->GetFork(L"old", true);
+    old->AddAttribute(L"Name", CVariant(std::wstring(L"top")));
+    old->AddAttribute(L"IncludeAnchorInNav", CVariant(int32_t(1)));
+    old->AddAttribute(L"AnchorTitle", CVariant(std::wstring(L"Top of page")));
+    WebGlyphAnchor legacy;
+    ASSERT_TRUE(legacy.ReadProperties(old));
+    EXPECT_EQ(legacy.GetName(), L"top");
+    EXPECT_TRUE(legacy.GetAnchorInfo().GetIncludeInNav());
+    EXPECT_EQ(legacy.GetAnchorInfo().GetTitle(), L"Top of page");
+
+    // "^Ma" finds anchors.
+    Kernel::CPtr<Story::CStory> story(new Story::CStory);
+    story->SetText(L"ab");
+    story->InsertPlaceHolder(1, new WebGlyphAnchor(L"here", info));
+    FindReplaceTool tool;
+    FindMatch match;
+    ASSERT_TRUE(tool.SetFindText(L"a^Ma", true));
+    ASSERT_TRUE(tool.SearchRange(FindReplaceTool::kAllStories, false, *story, 0, story->GetLength(), match));
+    EXPECT_EQ(match.to, 2u);
 }

@@ -1,6 +1,7 @@
 #include "platform/story/RegisterStoryClasses.h"
 
 #include "platform/story/CColorAtt.h"
+#include "platform/story/CGlyphAnchor.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CGlyphIndex.h"
 #include "platform/story/CGlyphNote.h"
@@ -18,6 +19,7 @@ void RegisterStoryClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CStory));
     CRuntimeClass::Register(RUNTIME_CLASS(CColorRGBAtt));
     CGlyphPlaceHolder::RegisterClass(CGlyphNote::kClassName, [] { return static_cast<CGlyphPlaceHolder*>(new CGlyphNote(0, nullptr)); });
+    CGlyphPlaceHolder::RegisterClass(CGlyphAnchor::kClassName, [] { return static_cast<CGlyphPlaceHolder*>(new CGlyphAnchor); });
     CGlyphPlaceHolder::RegisterClass(CGlyphIndex::kClassName, [] { return static_cast<CGlyphPlaceHolder*>(new CGlyphIndex(L"")); });
 }
 

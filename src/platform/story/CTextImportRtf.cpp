@@ -317,7 +317,9 @@ private:
         } else if (word == "uc" && hasValue && value >= 0 && value < 16) {
             s.skipAfterUnicode = int(value);
         } else if (word == "u" && hasValue) {
-            Text(wchar_t(value < 0 ? value + 65536 : value));
+            // Signed 16-bit values, as writers put them; anything else is no character.
+            const long unit = value < 0 ? value + 65536 : value;
+            Text(unit >= 0 && unit <= 0xFFFF ? wchar_t(unit) : wchar_t(0xFFFD));
             SkipFallback(s.skipAfterUnicode);
         } else if (word == "cell" || word == "row") {
             if (s.destination == State::kText)

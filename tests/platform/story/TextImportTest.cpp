@@ -78,6 +78,22 @@ TEST(TextImportTest, RichTextComesInWithItsStylesAndCharacterFormats)
     EXPECT_EQ(CStory::FromFragment(piece)->GetParagraphs().size(), 4u);
 }
 
+TEST(TextImportTest, EmptyAndOddRichTextStillMakesAStory)
+{
+    const std::pair<std::string, std::wstring> cases[] = {
+        {"{\\rtf1}", L""},
+        {"{\\rtf1 \\u-3913?\\u99999999 x}", L"\uf0b7\ufffd\n"},  // the x stands in for the character before it
+        {"{\\rtf1 a\\par}trailing", L"a\n"},
+    };
+    for (const auto& [data, text] : cases) {
+        CStory::Fragment piece;
+        std::wstring error;
+        ASSERT_TRUE(TextImport::ImportRtf(data, piece, nullptr, &error)) << error;
+        EXPECT_EQ(piece.text, text);
+        EXPECT_EQ(CStory::FromFragment(piece)->GetText(), text);
+    }
+}
+
 TEST(TextImportTest, DamagedRichTextIsRefusedWithAReason)
 {
     struct Case {

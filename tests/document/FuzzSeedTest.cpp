@@ -10,6 +10,7 @@
 #include "objects/PictureObject.h"
 #include "objects/pictures/ArchivedBytes.h"
 #include "support/TempDir.h"
+#include "support/TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ TEST(FuzzSeeds, DrawArchiveSeedsAreTheRecordsWrittenToday)
 {
     RegisterDocumentClasses();
     const std::filesystem::path folder =
-        std::filesystem::path(VT_TEST_DATA) / ".." / ".." / "fuzz" / "corpus" / "draw_archive";
+        vt::test::TestDataDir() / ".." / ".." / "fuzz" / "corpus" / "draw_archive";
     const struct {
         const char* file;
         std::function<std::unique_ptr<Spread>()> make;

@@ -22,8 +22,19 @@ bool CTextBuilder::Add(std::wstring_view text)
         m_full = true;
         return false;
     }
+    // Paragraphs end only through EndParagraph: line ends inside text are
+    // blanks, and a zero character is nothing.
+    std::wstring clean;
+    clean.reserve(text.size());
+    for (wchar_t c : text)
+        if (c == L'\n' || c == L'\r')
+            clean.push_back(L' ');
+        else if (c != 0)
+            clean.push_back(c);
+    if (clean.empty())
+        return true;
     StartRun();
-    m_piece.text.append(text);
+    m_piece.text.append(clean);
     return true;
 }
 

@@ -11,7 +11,8 @@ class CTextBuilder {
 public:
     explicit CTextBuilder(size_t maxCharacters) : m_max(maxCharacters) {}
 
-    // False once the budget is spent (nothing more is added).
+    // False once the budget is spent (nothing more is added). Line ends in
+    // the text come in as blanks.
     bool Add(std::wstring_view text);
     void EndParagraph();
     CGlyphAttsDelta& Glyph() { return m_glyph; }

@@ -6,6 +6,7 @@
 #include "platform/story/CStyleSheet.h"
 #include "platform/story/CTextBuilder.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -170,14 +171,11 @@ private:
                     Top().destination = State::kSkip;
                 break;
             case '\'': {
-                if (m_at + 2 <= m_data.size()) {
-                    const std::string hex = m_data.substr(m_at, 2);
-                    char* end = nullptr;
-                    const long value = std::strtol(hex.c_str(), &end, 16);
-                    if (end == hex.c_str() + 2) {
-                        m_at += 2;
-                        Text(FromCp1252(static_cast<unsigned char>(value)));
-                    }
+                if (m_at + 2 <= m_data.size() && std::isxdigit(static_cast<unsigned char>(m_data[m_at]))
+                    && std::isxdigit(static_cast<unsigned char>(m_data[m_at + 1]))) {
+                    const long value = std::strtol(m_data.substr(m_at, 2).c_str(), nullptr, 16);
+                    m_at += 2;
+                    Text(FromCp1252(static_cast<unsigned char>(value)));
                 }
                 break;
             }

@@ -11,6 +11,8 @@
 #include "platform/story/CImportFormat.h"
 #include "platform/story/CStory.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace Story {
@@ -28,6 +30,11 @@ constexpr size_t kMaxDepth = 512;
 // document of the kind or is damaged. Styles go into the sheet when one is given.
 bool ImportRtf(const std::string& data, CStory::Fragment& piece, CStyleSheet* sheet, std::wstring* error);
 bool ImportDocx(const std::string& data, CStory::Fragment& piece, CStyleSheet* sheet, std::wstring* error);
+// A file by what it holds (a Rich Text Format header, a zip package) or,
+// failing that, as plain text; files over kMaxFileSize are refused.
+constexpr uint64_t kMaxFileSize = 256u << 20;
+bool ImportFile(const std::filesystem::path& path, CStory::Fragment& piece, CStyleSheet* sheet, std::wstring* error);
+
 // Plain text's characters: UTF-8 (a byte-order mark is dropped) or UTF-16
 // with its mark; what does not decode reads as U+FFFD.
 std::wstring DecodePlain(const std::string& data);

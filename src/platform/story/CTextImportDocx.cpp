@@ -11,6 +11,7 @@
 #include <pugixml.hpp>
 
 #include <cstring>
+#include <fstream>
 #include <map>
 
 namespace Story::TextImport {
@@ -290,6 +291,48 @@ bool ImportDocx(const std::string& data, CStory::Fragment& piece, CStyleSheet* s
     if (!reader.Read(data, read, error))
         return false;
     piece = std::move(read);
+    return true;
+}
+
+bool ImportFile(const std::filesystem::path& path, CStory::Fragment& piece, CStyleSheet* sheet, std::wstring* error)
+{
+    const auto fail = [&](const wchar_t* text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    std::error_code ec;
+    const uint64_t size = std::filesystem::file_size(path, ec);
+    if (ec)
+        return fail(L"Failed to open file.");
+    if (size > kMaxFileSize)
+        return fail(L"The file is too large to import.");
+    std::ifstream in(path, std::ios::binary);
+    std::string data(size_t(size), '\0');
+    if (!in.read(data.data(), std::streamsize(size)))
+        return fail(L"Failed to open file.");
+    if (data.compare(0, 5, "{\\rtf") == 0)
+        return ImportRtf(data, piece, sheet, error);
+    if (data.compare(0, 4, "PK\x03\x04") == 0)
+        return ImportDocx(data, piece, sheet, error);
+    CStory::Fragment plain;
+    CTextBuilder out(kMaxCharacters);
+    const std::wstring text = DecodePlain(data);
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        const bool end = i == text.size() || text[i] == L'\n' || text[i] == L'\r';
+        if (!end)
+            continue;
+        out.Add(std::wstring_view(text).substr(start, i - start));
+        if (i < text.size())
+            out.EndParagraph();
+        if (i + 1 < text.size() && text[i] == L'\r' && text[i + 1] == L'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (out.IsFull())
+        return fail(L"The document holds more text than can be imported.");
+    piece = out.Take();
     return true;
 }
 

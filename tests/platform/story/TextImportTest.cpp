@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <unistd.h>
+
 using namespace Story;
 
 namespace {
@@ -186,4 +189,34 @@ TEST(TextImportTest, PlainTextIsReadInTheEncodingItsMarkNames)
     };
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(TextImport::DecodePlain(bytes), text);
+}
+
+TEST(TextImportTest, FilesAreReadByWhatTheyHold)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("vt-import-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto write = [&](const char* name, const std::string& bytes) {
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+        return folder / name;
+    };
+    struct Case {
+        std::filesystem::path path;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {write("styled.txt", "{\\rtf1 {\\b Bold}\\par}"), L"Bold\n"},  // the extension does not decide
+        {write("word.bin", Docx(std::string("<w:document ") + kW + "><w:body><w:p><w:r><w:t>Hi</w:t></w:r></w:p></w:body></w:document>")), L"Hi\n"},
+        {write("plain.rtf", "one\r\ntwo"), L"one\ntwo\n"},
+    };
+    for (const Case& c : cases) {
+        CStory::Fragment piece;
+        std::wstring error;
+        ASSERT_TRUE(TextImport::ImportFile(c.path, piece, nullptr, &error)) << error;
+        EXPECT_EQ(piece.text, c.text);
+    }
+    CStory::Fragment piece;
+    std::wstring error;
+    EXPECT_FALSE(TextImport::ImportFile(folder / "missing.rtf", piece, nullptr, &error));
+    EXPECT_EQ(error, L"Failed to open file.");
+    std::filesystem::remove_all(folder);
 }

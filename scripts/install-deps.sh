@@ -27,6 +27,10 @@ PACKAGES=(
   libfreetype-dev libfontconfig-dev libharfbuzz-dev libicu-dev fonts-dejavu-core
   # Arabic and CJK fonts the text engine's tests compose with
   fonts-noto-core fonts-noto-cjk
+  # spelling, hyphenation patterns and thesaurus of English, German and French text
+  libhunspell-dev hunspell-en-us hunspell-de-de hunspell-fr
+  hyphen-en-us hyphen-de hyphen-fr
+  libmythes-dev mythes-en-us mythes-de mythes-fr
   # locales with other number formats, so tests can check files ignore them
   locales-all
   # general-purpose libraries

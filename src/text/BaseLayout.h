@@ -25,6 +25,10 @@ public:
     // stories were missing.".
     bool SetProperties(IClassProperty* node) override;
 
+    // The text object that holds the first column lies on no spread and
+    // stands in no text: it is taken out of its tree. True when it was.
+    virtual bool TakeOutOrphanObject() { return false; }
+
     // The repair itself, for a frame that finds its layout missing.
     static void RepairMissingStory(Story::CLayout& layout, IClassProperty* node);
 };

@@ -86,6 +86,15 @@ ITextFrame* FrameLayout::GetFrameForColumn(const Story::CColumn& column) const
     return GetFrame(FrameIndexOf(column, 0));
 }
 
+bool FrameLayout::TakeOutOrphanObject()
+{
+    const Story::CColumn* first = GetFirstColumn();
+    ITextFrame* frame = first ? GetFrameForColumn(*first) : nullptr;
+    if (!frame || frame->GetSpread() || frame->IsAnchoredInText())
+        return false;
+    return frame->TakeOutOfTree();
+}
+
 void FrameLayout::InsertFrameInOrder(ITextFrame* frame)
 {
     if (!frame)

@@ -43,6 +43,8 @@ public:
     // One frame whose continued-frame type is not 0.
     bool IsSingleContinuedFrame() const;
 
+    bool TakeOutOrphanObject() override;
+
     Direction GetDirection() const { return m_direction; }
     void SetDirection(Direction direction) { m_direction = direction; }
 

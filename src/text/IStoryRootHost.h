@@ -4,7 +4,10 @@
 // graphics resource manager and its merge data provider. The document
 // implements it.
 
+#include <string>
+
 class CObject;
+class GlyphFieldVariableStore;
 
 class IStoryRootHost {
 public:
@@ -14,6 +17,14 @@ public:
     virtual CObject* GetColourSchemeTable() const = 0;
     virtual void* GetResourceManager() const = 0;
     virtual void* GetMailMergeProvider() const = 0;
+    // The document's site variables; null for a document without.
+    virtual GlyphFieldVariableStore* GetSiteVariables() const { return nullptr; }
+    // The document's information that fields show (GlyphFieldDocInfo::Kind); empty when it has none.
+    virtual std::wstring GetDocInfo(int kind) const
+    {
+        (void)kind;
+        return {};
+    }
 };
 
 // Where the current text selections are, as the windows know them; the GUI

@@ -47,4 +47,10 @@ public:
     virtual const void* GetTextObject() const = 0;
     virtual const void* GetSpread() const = 0;
     virtual O2DLtGeneral GetWorldTransform() const = 0;
+
+    // Whether the frame's text object stands in another story's text.
+    virtual bool IsAnchoredInText() const { return false; }
+    // Takes the frame's text object out of its tree (the orphan purge before
+    // a save does, for an object on no spread); false when it cannot.
+    virtual bool TakeOutOfTree() { return false; }
 };

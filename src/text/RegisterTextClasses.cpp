@@ -1,5 +1,10 @@
 #include "text/RegisterTextClasses.h"
 
+#include "text/GlyphFieldDateTime.h"
+#include "text/GlyphFieldDocInfo.h"
+#include "text/GlyphFieldVariable.h"
+#include "text/WebGlyphAnchor.h"
+
 #include "platform/classlib/CFactoryMap.h"
 #include "platform/story/RegisterStoryClasses.h"
 #include "text/BaseLayout.h"
@@ -22,6 +27,18 @@ void RegisterTextClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(LineAtt));
     CRuntimeClass::Register(RUNTIME_CLASS(LineStyleAtt));
     CRuntimeClass::Register(RUNTIME_CLASS(TransparencyAtt));
+    Story::CGlyphPlaceHolder::RegisterClass(GlyphFieldVariable::kClassName, [] {
+        return static_cast<Story::CGlyphPlaceHolder*>(new GlyphFieldVariable);
+    });
+    Story::CGlyphPlaceHolder::RegisterClass(GlyphFieldDateTime::kClassName, [] {
+        return static_cast<Story::CGlyphPlaceHolder*>(new GlyphFieldDateTime(0));
+    });
+    Story::CGlyphPlaceHolder::RegisterClass(GlyphFieldDocInfo::kClassName, [] {
+        return static_cast<Story::CGlyphPlaceHolder*>(new GlyphFieldDocInfo);
+    });
+    Story::CGlyphPlaceHolder::RegisterClass(WebGlyphAnchor::kClassName, [] {
+        return static_cast<Story::CGlyphPlaceHolder*>(new WebGlyphAnchor);
+    });
     // Each name has its own factory; a second call finds the names taken.
     auto& map = Dynamic::CFactoryMap::Instance();
     map.AddFactory(Dynamic::TypeName<ColumnProxy>(), std::make_unique<Dynamic::CFactory<ColumnProxy>>());

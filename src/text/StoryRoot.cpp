@@ -2,9 +2,11 @@
 
 #include "platform/classlib/CArchive.h"
 #include "platform/common/props/IPropSession.h"
+#include "platform/story/CGlyphNote.h"
 #include "platform/story/CSelection.h"
 #include "platform/story/CStory.h"
 #include "platform/system/OCAppRegistry.h"
+#include "text/BaseLayout.h"
 #include "text/TextStoryFactory.h"
 
 #include <atomic>
@@ -85,4 +87,47 @@ void StoryRoot::PrepareSession(IPropSession* session) const
         return;
     session->SetDocument(m_host->GetDocumentObject());
     session->SetResourceManager(m_host->GetResourceManager());
+}
+
+namespace {
+
+// Whether the note's reference still stands in a story of the root.
+bool NoteHasPosition(const Story::CRoot& root, const Story::CGlyphNote& note)
+{
+    for (size_t i = 0; i < root.GetStoryCount(); ++i)
+        for (const auto& [offset, object] : root.GetStory(i)->GetPlaceHolders())
+            if (object.get() == &note)
+                return true;
+    return false;
+}
+
+} // namespace
+
+bool StoryRoot::PurgeOrphanStories()
+{
+    for (size_t i = GetStoryCount(); i-- > 0;) {
+        const Kernel::CPtr<Story::CStory> story(GetStory(i));
+        const bool note = story->IsNote();
+        for (size_t l = story->GetLayoutCount(); l-- > 0;) {
+            Story::CLayout* layout = story->GetLayout(l);
+            if (layout->GetColumnCount() > 0 || note) {
+                auto* base = dynamic_cast<BaseLayout*>(layout);
+                if (base && base->TakeOutOrphanObject())
+                    return false;
+                continue;
+            }
+            story->RemoveLayout(layout);
+            if (story->GetLayoutCount() == 0) {
+                Remove(story.get());
+                return false;
+            }
+        }
+        if (note && NoteHasPosition(*this, *story->GetNoteGlyph()))
+            continue;
+        if (story->GetLayoutCount() > 0)
+            continue;
+        Remove(story.get());
+        return false;
+    }
+    return true;
 }

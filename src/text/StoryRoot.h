@@ -41,6 +41,15 @@ public:
     // The session gets the document and its resource manager.
     void PrepareSession(IPropSession* session) const override;
 
+    // One pass of the clean-up before the document stores itself, from the
+    // last story to the first: a text object that holds a layout's first
+    // column but lies on no spread (and stands in no text) is taken out of
+    // its tree; a layout without columns is dropped; a story left without
+    // layouts (and not the body of a note still in text) is removed. Stops
+    // at the first change and answers false; true when nothing was left to
+    // do. The document repeats it until true.
+    bool PurgeOrphanStories();
+
 private:
     bool Owns(const Story::CSelection* selection) const;
 

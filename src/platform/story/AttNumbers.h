@@ -42,6 +42,10 @@ constexpr int kTabInterval = 17;  // default tab spacing, document units; 0 for 
 constexpr int kDirection = 18;    // 0 from the text, 1 left to right, 2 right to left
 // Tab stops as text: "position:kind" pairs separated by ';' (kind L, C, R).
 constexpr int kTabs = kStringBase + 0;
+// Contents marks: the name of the table of contents a paragraph belongs to,
+// and the source style its entry was made from (empty on the title).
+constexpr int kTocName = kStringBase + 1;
+constexpr int kTocSource = kStringBase + 2;
 } // namespace ParaAttNo
 
 } // namespace Story

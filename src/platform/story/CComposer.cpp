@@ -1,6 +1,7 @@
 #include "platform/story/CComposer.h"
 
 #include "platform/story/CFont.h"
+#include "platform/story/CGlyphBreak.h"
 #include "platform/story/CGlyphPlaceHolder.h"
 #include "platform/story/CLayout.h"
 #include "platform/story/CRoot.h"
@@ -16,8 +17,8 @@ namespace {
 
 constexpr double kEpsilon = 1e-6;
 constexpr wchar_t kTab = L'\t';
-constexpr wchar_t kColumnBreak = 0x0C;
-constexpr wchar_t kLineBreak = 0x2028;
+constexpr wchar_t kColumnBreak = CGlyphBreak::kColumnCharacter;
+constexpr wchar_t kLineBreak = CGlyphBreak::kLineCharacter;
 // How far down a line moves when no stretch beside a wrap shape is wide enough.
 constexpr double kStepFraction = 0.25;
 // How many characters ahead the height of a line is guessed from.
@@ -77,6 +78,8 @@ void CComposer::Flow(size_t first, size_t toBefore, long delta, long paragraphDe
             FillColumn(column, lines);
         column.SetLines(std::move(lines), columnStart, position());
         m_layout.OnFinishColumn(column);
+        if (CRoot* root = m_layout.GetRoot(); root && root->GetEventRouter().GetHandlerCount() > 0)
+            root->GetEventRouter().Fire({CEventRouter::kColumnChanged, &column, column.GetArea(), &m_story});
         // Past the change, a column that ends where it did (moved) leaves the
         // rest as it was: only their offsets move.
         const bool pastChange = toBefore != SIZE_MAX && oldEnd >= toBefore && i + 1 < columns;

@@ -10,8 +10,25 @@
 
 namespace Story {
 
+class CLayout;
+
 class CGlyphField : public CGlyphPlaceHolder {
 public:
+    // The layout whose composition asks for the field's text on this
+    // thread (fields that show names instead of values in some layouts ask
+    // it); null outside composition.
+    static const CLayout* GetExpandingLayout();
+    class ExpandingScope {
+    public:
+        explicit ExpandingScope(const CLayout& layout);
+        ~ExpandingScope();
+        ExpandingScope(const ExpandingScope&) = delete;
+        ExpandingScope& operator=(const ExpandingScope&) = delete;
+
+    private:
+        const CLayout* m_previous;
+    };
+
     // The text the field shows now.
     virtual std::wstring Expand() const = 0;
 

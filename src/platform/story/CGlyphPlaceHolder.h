@@ -8,6 +8,10 @@
 
 #include "platform/kernel/CRefCount.h"
 
+#include <string>
+
+class IClassProperty;
+
 namespace OrvelGDI {
 class CRenderContext;
 }
@@ -33,6 +37,25 @@ public:
     {
         (void)rc, (void)x, (void)baseline;
     }
+
+    // Objects a story stores with its text: the name their class is made
+    // by when the story is read (empty for objects the host keeps itself),
+    // and their settings as named properties.
+    virtual std::string GetStoredClassName() const { return {}; }
+    virtual bool WriteProperties(IClassProperty* node) const
+    {
+        (void)node;
+        return true;
+    }
+    virtual bool ReadProperties(IClassProperty* node)
+    {
+        (void)node;
+        return true;
+    }
+    // Each stored class registers how it is made; null for a name not registered.
+    using Creator = CGlyphPlaceHolder* (*)();
+    static void RegisterClass(const std::string& name, Creator creator);
+    static Kernel::CPtr<CGlyphPlaceHolder> Create(const std::string& name);
 };
 
 } // namespace Story

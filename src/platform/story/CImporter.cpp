@@ -1,6 +1,7 @@
 #include "platform/story/CImporter.h"
 
 #include "platform/story/CStoryFormats.h"
+#include "platform/story/CTextImport.h"
 
 namespace Story {
 
@@ -16,6 +17,10 @@ void CImporter::AddDefaultFormats(bool native)
         AddFormat(Kernel::CPtr<const CImportFormat>(new CImportFormatIClassProperty));
     if (native && !FindFormat(kNativeFormatName))
         AddFormat(Kernel::CPtr<const CImportFormat>(new CImportFormatNative(kNativeFormatName, L"Story", L"")));
+    if (!FindFormat("Rich Text Format"))
+        AddFormat(Kernel::CPtr<const CImportFormat>(new CImportFormatRtf));
+    if (!FindFormat("Word 2007 Format"))
+        AddFormat(Kernel::CPtr<const CImportFormat>(new CImportFormatDocx));
     if (!FindPlainFormat())
         AddFormat(Kernel::CPtr<const CImportFormat>(new CImportFormatPlain));
 }

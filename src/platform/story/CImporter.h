@@ -17,8 +17,8 @@ public:
 
     void AddFormat(Kernel::CPtr<const CImportFormat> format);
     // The engine's formats: the named-property form (unless the host added
-    // it already), then plain text; with `native`, the engine's archive form
-    // under its own clipboard name too.
+    // it already), Rich Text Format, Word 2007 documents, then plain text;
+    // with `native`, the engine's archive form under its own clipboard name too.
     void AddDefaultFormats(bool native);
     const std::vector<Kernel::CPtr<const CImportFormat>>& GetFormats() const { return m_formats; }
     // Null when no format has the clipboard name.

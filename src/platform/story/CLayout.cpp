@@ -5,6 +5,7 @@
 #include "platform/classlib/OCFF.h"
 #include "platform/common/props/IClassProperty.h"
 #include "platform/story/CComposer.h"
+#include "platform/story/CGlyphField.h"
 #include "platform/story/CParagraphCache.h"
 #include "platform/story/CStory.h"
 
@@ -91,6 +92,7 @@ void CLayout::Compose()
     const size_t paragraphs = m_story->GetParagraphs().size();
     const bool cacheFull = m_story->GetParagraphCache().GetSize() > 2 * paragraphs + 64;
     CComposer composer(*this);
+    const CGlyphField::ExpandingScope expanding(*this);
     if (m_full || version != m_sheetVersion || cacheFull)
         composer.Run();
     else

@@ -34,9 +34,18 @@ public:
     CStory* GetStory() const { return m_story; }
     CRoot* GetRoot() const;
 
+    // Options the engine itself reads: fields show what they are instead of
+    // what they give, index marks show, variables show their names.
+    static constexpr int kShowFieldDescription = 5;
+    static constexpr int kShowIndex = 6;
+    static constexpr int kShowVariable = 7;
+
     // False (and nothing changes) for an option outside the range.
     bool Set(int option, bool on);
     bool Get(int option) const;
+    bool IsShowFieldDescription() const { return Get(kShowFieldDescription); }
+    bool IsShowIndex() const { return Get(kShowIndex); }
+    bool IsShowVariable() const { return Get(kShowVariable); }
     bool IsArtistic() const { return m_artistic; }
     void SetIsArtistic(bool artistic) { m_artistic = artistic; }
 

@@ -5,6 +5,7 @@
 #include "platform/classlib/OCFF.h"
 #include "platform/common/props/IClassProperty.h"
 #include "platform/story/CFactory.h"
+#include "platform/story/CGlyphNote.h"
 
 #include <algorithm>
 
@@ -51,6 +52,7 @@ bool CRoot::Remove(CStory* story)
     Kernel::CPtr<CStory> keep = *it;  // the caller may hold no reference
     m_stories.erase(it);
     Release(*keep);
+    GetEventRouter().Fire({CEventRouter::kStoryDeleted, nullptr, {}, keep.get()});
     return true;
 }
 
@@ -180,7 +182,8 @@ bool CRoot::GetProperties(IClassProperty* node) const
     PrepareSession(node->GetSession());
     m_styleSheet->GetProperties(node->AddProperty(kStyleSheetKey));
     for (const auto& story : m_stories)
-        story->GetProperties(node->AddProperty(kStoryKey));
+        if (!story->IsNote())  // a note's body is stored with its note
+            story->GetProperties(node->AddProperty(kStoryKey));
     return true;
 }
 
@@ -197,6 +200,11 @@ bool CRoot::SetProperties(IClassProperty* node)
             return false;
         stories.push_back(std::move(story));
     }
+    // The bodies of notes come back into the root after the stories that hold them.
+    for (size_t i = 0; i < stories.size(); ++i)
+        for (const auto& [offset, object] : stories[i]->GetPlaceHolders())
+            if (const auto* note = dynamic_cast<const CGlyphNote*>(object.get()))
+                stories.emplace_back(note->GetBody());
     Adopt(std::move(stories), std::move(sheet));
     return true;
 }

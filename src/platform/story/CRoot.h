@@ -10,6 +10,7 @@
 #include "platform/classlib/CObject.h"
 #include "platform/kernel/CRefCount.h"
 #include "platform/kernel/IPropHandler.h"
+#include "platform/story/CEventRouter.h"
 #include "platform/story/CStory.h"
 #include "platform/story/CStyleSheet.h"
 
@@ -21,7 +22,9 @@ class IPropSession;
 namespace Story {
 
 class CFactory;
+class CHyphenator;
 class CSelection;
+class CSpell;
 
 class CRoot : public CObject, public virtual IPropHandler {
     VT_DECLARE_DYNAMIC(CRoot)
@@ -52,6 +55,11 @@ public:
     int IndexOf(const CStory* story) const;
 
     CStyleSheet* GetStyleSheet() const { return m_styleSheet.get(); }
+    // Where the host hears of columns composed and stories removed. The
+    // root's own router, unless the host sets one (not owned; null goes
+    // back to the root's own).
+    CEventRouter& GetEventRouter() const { return m_router ? *m_router : m_ownRouter; }
+    void SetEventRouter(CEventRouter* router) { m_router = router; }
     // Empties the root: no story, an empty style sheet.
     void Reinit();
 
@@ -63,6 +71,12 @@ public:
     bool PartialUpdate(bool idle = true);
     // Empties every column of every layout.
     void Uncompose();
+
+    // The host's spelling and hyphenation services; not owned, null when none.
+    void SetSpellChecker(CSpell* spell) { m_spell = spell; }
+    CSpell* GetSpellChecker() const { return m_spell; }
+    void SetHyphenator(CHyphenator* hyphenator) { m_hyphenator = hyphenator; }
+    CHyphenator* GetHyphenator() const { return m_hyphenator; }
 
     // Whether text is checked for spelling as it is typed.
     void SetIsSpellCheckEnabled(bool on) { m_spellCheck = on; }
@@ -100,6 +114,10 @@ private:
     std::vector<Kernel::CPtr<CStory>> m_stories;
     Kernel::CPtr<CStyleSheet> m_styleSheet;
     bool m_spellCheck = false;
+    CEventRouter* m_router = nullptr;
+    CSpell* m_spell = nullptr;
+    CHyphenator* m_hyphenator = nullptr;
+    mutable CEventRouter m_ownRouter;
 };
 
 } // namespace Story

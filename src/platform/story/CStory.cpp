@@ -3,6 +3,7 @@
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CArchiveException.h"
 #include "platform/classlib/OCFF.h"
+#include "platform/common/OCStringConv.h"
 #include "platform/common/props/IClassProperty.h"
 #include "platform/story/CAnchorPos.h"
 #include "platform/story/CGlyphPlaceHolder.h"
@@ -22,6 +23,9 @@ const wchar_t kRunKey[] = L"Run";
 const wchar_t kStartKey[] = L"Start";
 const wchar_t kParaKey[] = L"Para";
 const wchar_t kDirectionKey[] = L"Direction";
+const wchar_t kObjectKey[] = L"Object";
+const wchar_t kAtKey[] = L"At";
+const wchar_t kClassKey[] = L"Class";
 constexpr int kFirstSchema = 1;  // before the direction
 
 std::wstring WithParagraphEnds(std::wstring_view text)
@@ -305,8 +309,10 @@ bool CStory::Insert(size_t pos, const Fragment& piece)
         JoinEqualRuns();
     }
     const size_t holder = ParagraphIndex(pos);
+    // Paragraphs that start inside the piece take its attributes; the one
+    // right after it is the rest of the paragraph it landed in, and keeps its own.
     for (size_t k = 0; k < piece.paraAtts.size() && holder + 1 + k < m_paragraphs.size(); ++k)
-        if (m_paragraphs[holder + 1 + k].start <= pos + n)
+        if (m_paragraphs[holder + 1 + k].start < pos + n)
             m_paragraphs[holder + 1 + k].atts = piece.paraAtts[k];
     for (const auto& [offset, object] : piece.objects)
         if (offset < n && m_text[pos + offset] == CGlyphPlaceHolder::kCharacter)
@@ -504,6 +510,15 @@ bool CStory::GetProperties(IClassProperty* node) const
         para.atts->GetProperties(node->AddProperty(kParaKey));
     if (m_direction != kLeftToRight)
         node->AddAttribute(kDirectionKey, CVariant(static_cast<int32_t>(m_direction)));
+    for (const auto& [offset, object] : m_objects) {
+        const std::string name = object->GetStoredClassName();
+        if (name.empty())
+            continue;
+        IClassProperty* item = node->AddProperty(kObjectKey);
+        item->AddAttribute(kAtKey, CVariant(static_cast<int64_t>(offset)));
+        item->AddAttribute(kClassKey, CVariant(OCFromUtf8(name)));
+        object->WriteProperties(item);
+    }
     return true;
 }
 
@@ -537,6 +552,17 @@ bool CStory::SetProperties(IClassProperty* node)
     if (!Adopt(std::move(text), std::move(runs), std::move(paraAtts)))
         return false;
     m_direction = node->GetAttributeInt(kDirectionKey) == kRightToLeft ? kRightToLeft : kLeftToRight;
+    // Objects of a class this program does not know, or that do not stand on
+    // an object's character, are left out.
+    for (IClassProperty* item : node->GetChildren(kObjectKey)) {
+        CVariant at;
+        if (!item->GetAttribute(kAtKey, at) || !at.IsInteger() || at.ToInt64() < 0
+            || size_t(at.ToInt64()) >= m_text.size() || m_text[size_t(at.ToInt64())] != CGlyphPlaceHolder::kCharacter)
+            continue;
+        Kernel::CPtr<CGlyphPlaceHolder> object = CGlyphPlaceHolder::Create(OCToUtf8(item->GetAttributeStr(kClassKey)));
+        if (object && object->ReadProperties(item))
+            m_objects[size_t(at.ToInt64())] = object;
+    }
     return true;
 }
 

@@ -30,6 +30,7 @@
 namespace Story {
 
 class CAnchorPos;
+class CGlyphNote;
 class CParagraphCache;
 class CRoot;
 
@@ -144,6 +145,11 @@ public:
     CLayout* GetLayout(size_t index) const { return index < m_layouts.size() ? m_layouts[index].get() : nullptr; }
     CLayout* GetFirstLayout() const { return GetLayout(0); }
 
+    // The note whose body this story is; null for any other story.
+    CGlyphNote* GetNoteGlyph() const { return m_noteGlyph; }
+    bool IsNote() const { return m_noteGlyph != nullptr; }
+    void SetNoteGlyph(CGlyphNote* note) { m_noteGlyph = note; }
+
     // The root the story is in; null when in none.
     CRoot* GetRoot() const { return m_root; }
     // Takes the story out of its root; false when it is in none.
@@ -198,6 +204,7 @@ private:
     Kernel::CPtr<CStyleSheet> m_styleSheet;
     CRoot* m_root = nullptr;
     Direction m_direction = kLeftToRight;
+    CGlyphNote* m_noteGlyph = nullptr;
     std::vector<CAnchorPos*> m_anchors;  // not owned: each anchor takes itself out
     // Objects in the text, by offset (kept in step with edits).
     std::map<size_t, Kernel::CPtr<CGlyphPlaceHolder>> m_objects;

@@ -6,6 +6,7 @@
 #include "platform/common/OCStringConv.h"
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/common/props/OCXmlProperties.h"
+#include "platform/story/CTextImport.h"
 
 namespace Story {
 
@@ -74,7 +75,7 @@ bool CExportFormatNative::Export(const CStory& story, size_t from, size_t to, st
 bool CImportFormatPlain::Import(const std::string& data, CStory::Fragment& piece) const
 {
     piece = CStory::Fragment();
-    piece.text = OCFromUtf8(data);
+    piece.text = TextImport::DecodePlain(data);
     // Line ends of any platform end paragraphs.
     std::wstring text;
     for (size_t i = 0; i < piece.text.size(); ++i) {

@@ -1,7 +1,10 @@
 #include "platform/story/RegisterStoryClasses.h"
 
 #include "platform/story/CColorAtt.h"
+#include "platform/story/CGlyphAnchor.h"
 #include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CGlyphIndex.h"
+#include "platform/story/CGlyphNote.h"
 #include "platform/story/CParaAttsDelta.h"
 #include "platform/story/CStory.h"
 
@@ -15,6 +18,9 @@ void RegisterStoryClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CGlyphAttsDelta));
     CRuntimeClass::Register(RUNTIME_CLASS(CStory));
     CRuntimeClass::Register(RUNTIME_CLASS(CColorRGBAtt));
+    CGlyphPlaceHolder::RegisterClass(CGlyphNote::kClassName, [] { return static_cast<CGlyphPlaceHolder*>(new CGlyphNote(0, nullptr)); });
+    CGlyphPlaceHolder::RegisterClass(CGlyphAnchor::kClassName, [] { return static_cast<CGlyphPlaceHolder*>(new CGlyphAnchor); });
+    CGlyphPlaceHolder::RegisterClass(CGlyphIndex::kClassName, [] { return static_cast<CGlyphPlaceHolder*>(new CGlyphIndex(L"")); });
 }
 
 } // namespace Story

@@ -340,3 +340,27 @@ TEST(CStoryTest, PositionsGiveCopiesOfTheAttributesThere)
 }
 
 } // namespace
+
+TEST(CStoryTest, WholeParagraphsPutInKeepTheFollowingParagraphsOwnAttributes)
+{
+    Story::CStory source, target;
+    source.SetText(L"Heading\nNext");
+    target.SetText(L"Body");
+    const auto styled = [](const wchar_t* name) {
+        Story::CParaAttsDelta change;
+        change.SetStyleName(name);
+        return change;
+    };
+    source.ApplyDelta(0, 0, styled(L"Heading"));
+    source.ApplyDelta(8, 8, styled(L"Next"));
+    target.ApplyDelta(0, 0, styled(L"Body"));
+    // At a paragraph's start, and in the middle of one.
+    ASSERT_TRUE(target.Insert(0, source.Copy(0, 8)));
+    ASSERT_EQ(target.GetText(), L"Heading\nBody");
+    EXPECT_EQ(target.GetParaAtts(0)->GetStyleName(), L"Heading");
+    EXPECT_EQ(target.GetParaAtts(8)->GetStyleName(), L"Body");
+    ASSERT_TRUE(target.Insert(10, source.Copy(0, 8)));
+    ASSERT_EQ(target.GetText(), L"Heading\nBoHeading\ndy");
+    EXPECT_EQ(target.GetParaAtts(8)->GetStyleName(), L"Body");
+    EXPECT_EQ(target.GetParaAtts(18)->GetStyleName(), L"Body");
+}

@@ -1,0 +1,364 @@
+#include "platform/story/CTextImport.h"
+
+#include "platform/common/OCStringConv.h"
+#include "platform/common/archive/OCCompressionArchive.h"
+#include "platform/story/AttNumbers.h"
+#include "platform/story/CGlyphBreak.h"
+#include "platform/story/CParaAtts.h"
+#include "platform/story/CStyleSheet.h"
+#include "platform/story/CTextBuilder.h"
+
+#include <pugixml.hpp>
+
+#include <cstring>
+#include <fstream>
+#include <map>
+
+namespace Story::TextImport {
+
+namespace {
+
+// The parts of a document that may be read, and how large each may be.
+constexpr uint64_t kMaxPartSize = 64u << 20;
+
+std::wstring Wide(const char* text)
+{
+    return OCFromUtf8(text ? text : "");
+}
+
+// Local names: documents use the "w:" prefix, but the prefix is the writer's choice.
+const char* Local(const pugi::xml_node& node)
+{
+    const char* name = node.name();
+    const char* colon = std::strchr(name, ':');
+    return colon ? colon + 1 : name;
+}
+
+bool Is(const pugi::xml_node& node, const char* local)
+{
+    return std::strcmp(Local(node), local) == 0;
+}
+
+pugi::xml_node Child(const pugi::xml_node& node, const char* local)
+{
+    for (pugi::xml_node child : node.children())
+        if (Is(child, local))
+            return child;
+    return {};
+}
+
+const char* Value(const pugi::xml_node& node)
+{
+    for (pugi::xml_attribute a : node.attributes()) {
+        const char* name = a.name();
+        const char* colon = std::strchr(name, ':');
+        if (std::strcmp(colon ? colon + 1 : name, "val") == 0)
+            return a.value();
+    }
+    return nullptr;
+}
+
+const char* Attribute(const pugi::xml_node& node, const char* local)
+{
+    for (pugi::xml_attribute a : node.attributes()) {
+        const char* name = a.name();
+        const char* colon = std::strchr(name, ':');
+        if (std::strcmp(colon ? colon + 1 : name, local) == 0)
+            return a.value();
+    }
+    return nullptr;
+}
+
+// A switch such as <w:b/> or <w:b w:val="false"/>.
+bool IsOn(const pugi::xml_node& node)
+{
+    const char* value = Value(node);
+    return !value || (std::strcmp(value, "false") != 0 && std::strcmp(value, "0") != 0 && std::strcmp(value, "off") != 0);
+}
+
+class DocxReader {
+public:
+    DocxReader(CStyleSheet* sheet) : m_sheet(sheet), m_out(kMaxCharacters) {}
+
+    bool Read(const std::string& data, CStory::Fragment& piece, std::wstring* error)
+    {
+        OCCompressionArchive archive;
+        if (!archive.OpenArchiveInMemory(data))
+            return Fail(error, L"The file is not a Word 2007 document.");
+        std::string document;
+        uint64_t size = 0;
+        if (!archive.GetFileSize("word/document.xml", size))
+            return Fail(error, L"The file is not a Word 2007 document: it holds no document part.");
+        if (size > kMaxPartSize || !archive.Extract(document, "word/document.xml"))
+            return Fail(error, L"The document is damaged: its text cannot be read.");
+        std::string styles;
+        if (archive.GetFileSize("word/styles.xml", size) && size <= kMaxPartSize)
+            archive.Extract(styles, "word/styles.xml");
+        archive.CloseArchive(true);
+
+        // pugixml reads no document type definition and no external entity.
+        pugi::xml_document stylesXml;
+        if (!styles.empty() && stylesXml.load_buffer(styles.data(), styles.size(), pugi::parse_default))
+            ReadStyles(stylesXml.document_element());
+        pugi::xml_document xml;
+        if (!xml.load_buffer(document.data(), document.size(), pugi::parse_default | pugi::parse_ws_pcdata))
+            return Fail(error, L"The document is damaged: its text is not well-formed.");
+        const pugi::xml_node body = Child(xml.document_element(), "body");
+        if (!body)
+            return Fail(error, L"The document is damaged: it has no body.");
+        Block(body, 0);
+        if (m_out.IsFull())
+            return Fail(error, L"The document holds more text than can be imported.");
+        piece = m_out.Take();
+        return true;
+    }
+
+private:
+    bool Fail(std::wstring* error, const wchar_t* text)
+    {
+        if (error)
+            *error = text;
+        return false;
+    }
+
+    static void RunProperties(const pugi::xml_node& rPr, CGlyphAttsDelta& glyph)
+    {
+        for (pugi::xml_node p : rPr.children()) {
+            if (Is(p, "b"))
+                glyph.Add(GlyphAttNo::kBold, CVariant(IsOn(p) ? 1 : 0));
+            else if (Is(p, "i"))
+                glyph.Add(GlyphAttNo::kItalic, CVariant(IsOn(p) ? 1 : 0));
+            else if (Is(p, "strike"))
+                glyph.Add(GlyphAttNo::kStrikeOut, CVariant(IsOn(p) ? 1 : 0));
+            else if (Is(p, "u")) {
+                const char* value = Value(p);
+                glyph.Add(GlyphAttNo::kUnderline, CVariant(value && std::strcmp(value, "none") == 0 ? 0 : 1));
+            } else if (Is(p, "sz")) {
+                const long halfPoints = Value(p) ? std::strtol(Value(p), nullptr, 10) : 0;
+                if (halfPoints > 0 && halfPoints < 32000)
+                    glyph.Add(GlyphAttNo::kSize, CVariant(int(halfPoints * 50)));
+            } else if (Is(p, "rFonts")) {
+                const char* face = Attribute(p, "ascii");
+                if (face && *face)
+                    glyph.Add(GlyphAttNo::kFontName, CVariant(Wide(face)));
+            }
+        }
+    }
+
+    static void ParagraphProperties(const pugi::xml_node& pPr, CParaAttsDelta& para)
+    {
+        if (const pugi::xml_node jc = Child(pPr, "jc"); jc && Value(jc)) {
+            const std::string value = Value(jc);
+            const int alignment = value == "center"                    ? CParaAtts::kCentre
+                                  : value == "right" || value == "end" ? CParaAtts::kEnd
+                                  : value == "both" || value == "distribute" ? CParaAtts::kJustify
+                                                                              : CParaAtts::kStart;
+            para.Add(ParaAttNo::kAlignment, CVariant(alignment));
+        }
+    }
+
+    void ReadStyles(const pugi::xml_node& root)
+    {
+        for (pugi::xml_node style : root.children()) {
+            if (!Is(style, "style"))
+                continue;
+            const char* id = Attribute(style, "styleId");
+            const char* type = Attribute(style, "type");
+            if (!id || !type)
+                continue;
+            const bool character = std::strcmp(type, "character") == 0;
+            if (!character && std::strcmp(type, "paragraph") != 0)
+                continue;  // table and numbering styles are not the engine's
+            const pugi::xml_node nameNode = Child(style, "name");
+            std::wstring name = Wide(nameNode && Value(nameNode) ? Value(nameNode) : id);
+            if (name.empty())
+                continue;
+            m_styleNames[id] = name;
+            CGlyphAttsDelta glyph;
+            CParaAttsDelta para;
+            RunProperties(Child(style, "rPr"), glyph);
+            ParagraphProperties(Child(style, "pPr"), para);
+            if (!m_sheet)
+                continue;
+            m_sheet->AddStyle(name, character ? CStyleSheet::Kind::Character : CStyleSheet::Kind::Paragraph);
+            m_sheet->SetStyleAtts(name, glyph, para);
+            m_basedOn.emplace_back(name, Child(style, "basedOn"));
+        }
+        // Bases once every style is known by name.
+        for (const auto& [name, basedOn] : m_basedOn)
+            if (basedOn && Value(basedOn))
+                if (auto it = m_styleNames.find(Value(basedOn)); it != m_styleNames.end())
+                    m_sheet->SetBasedOn(name, it->second);
+    }
+
+    std::wstring StyleName(const pugi::xml_node& node) const
+    {
+        const char* id = node ? Value(node) : nullptr;
+        if (!id)
+            return {};
+        auto it = m_styleNames.find(id);
+        return it != m_styleNames.end() ? it->second : Wide(id);
+    }
+
+    // Paragraphs and tables, and what holds them (cells, content controls).
+    void Block(const pugi::xml_node& node, size_t depth)
+    {
+        if (depth > kMaxDepth)
+            return;
+        for (pugi::xml_node child : node.children()) {
+            if (m_out.IsFull())
+                return;
+            if (Is(child, "p"))
+                Paragraph(child, depth + 1);
+            else if (Is(child, "tbl") || Is(child, "tr") || Is(child, "tc") || Is(child, "sdt")
+                     || Is(child, "sdtContent") || Is(child, "customXml"))
+                Block(child, depth + 1);
+        }
+    }
+
+    void Paragraph(const pugi::xml_node& p, size_t depth)
+    {
+        CParaAttsDelta para;
+        if (const pugi::xml_node pPr = Child(p, "pPr")) {
+            const std::wstring style = StyleName(Child(pPr, "pStyle"));
+            if (!style.empty())
+                para.SetStyleName(style);
+            ParagraphProperties(pPr, para);
+        }
+        Inline(p, depth + 1);
+        m_out.Para() = para;
+        m_out.EndParagraph();
+    }
+
+    // Runs and what holds runs (links, fields, insertions, smart tags).
+    void Inline(const pugi::xml_node& node, size_t depth)
+    {
+        if (depth > kMaxDepth)
+            return;
+        for (pugi::xml_node child : node.children()) {
+            if (Is(child, "r"))
+                Run(child);
+            else if (Is(child, "hyperlink") || Is(child, "fldSimple") || Is(child, "ins") || Is(child, "smartTag")
+                     || Is(child, "sdt") || Is(child, "sdtContent") || Is(child, "customXml"))
+                Inline(child, depth + 1);
+            // Deleted text (w:del), pictures and objects stay out.
+        }
+    }
+
+    void Run(const pugi::xml_node& r)
+    {
+        CGlyphAttsDelta glyph;
+        if (const pugi::xml_node rPr = Child(r, "rPr")) {
+            const std::wstring style = StyleName(Child(rPr, "rStyle"));
+            if (!style.empty())
+                glyph.SetStyleName(style);
+            RunProperties(rPr, glyph);
+        }
+        m_out.Glyph() = glyph;
+        for (pugi::xml_node item : r.children()) {
+            if (Is(item, "t")) {
+                m_out.Add(Wide(item.text().get()));
+            } else if (Is(item, "tab")) {
+                m_out.Add(L"\t");
+            } else if (Is(item, "br") || Is(item, "cr")) {
+                const char* type = Attribute(item, "type");
+                wchar_t c = CGlyphBreak::kLineCharacter;
+                if (type && std::strcmp(type, "page") == 0)
+                    c = CGlyphBreak::kPageCharacter;
+                else if (type && std::strcmp(type, "column") == 0)
+                    c = CGlyphBreak::kColumnCharacter;
+                m_out.Add(std::wstring_view(&c, 1));
+            } else if (Is(item, "noBreakHyphen")) {
+                m_out.Add(L"\u2011");
+            } else if (Is(item, "softHyphen")) {
+                m_out.Add(L"\u00ad");
+            }
+        }
+    }
+
+    CStyleSheet* m_sheet;
+    CTextBuilder m_out;
+    std::map<std::string, std::wstring> m_styleNames;
+    std::vector<std::pair<std::wstring, pugi::xml_node>> m_basedOn;
+};
+
+} // namespace
+
+bool ImportDocx(const std::string& data, CStory::Fragment& piece, CStyleSheet* sheet, std::wstring* error)
+{
+    DocxReader reader(sheet);
+    CStory::Fragment read;
+    if (!reader.Read(data, read, error))
+        return false;
+    piece = std::move(read);
+    return true;
+}
+
+bool ImportFile(const std::filesystem::path& path, CStory::Fragment& piece, CStyleSheet* sheet, std::wstring* error)
+{
+    const auto fail = [&](const wchar_t* text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    std::error_code ec;
+    const uint64_t size = std::filesystem::file_size(path, ec);
+    if (ec)
+        return fail(L"Failed to open file.");
+    if (size > kMaxFileSize)
+        return fail(L"The file is too large to import.");
+    std::ifstream in(path, std::ios::binary);
+    std::string data(size_t(size), '\0');
+    if (!in.read(data.data(), std::streamsize(size)))
+        return fail(L"Failed to open file.");
+    if (data.compare(0, 5, "{\\rtf") == 0)
+        return ImportRtf(data, piece, sheet, error);
+    if (data.compare(0, 4, "PK\x03\x04") == 0)
+        return ImportDocx(data, piece, sheet, error);
+    CStory::Fragment plain;
+    CTextBuilder out(kMaxCharacters);
+    const std::wstring text = DecodePlain(data);
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        const bool end = i == text.size() || text[i] == L'\n' || text[i] == L'\r';
+        if (!end)
+            continue;
+        out.Add(std::wstring_view(text).substr(start, i - start));
+        if (i < text.size())
+            out.EndParagraph();
+        if (i + 1 < text.size() && text[i] == L'\r' && text[i + 1] == L'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (out.IsFull())
+        return fail(L"The document holds more text than can be imported.");
+    piece = out.Take();
+    return true;
+}
+
+std::wstring DecodePlain(const std::string& data)
+{
+    std::wstring text;
+    const bool little = data.size() >= 2 && data[0] == '\xFF' && data[1] == '\xFE';
+    const bool big = data.size() >= 2 && data[0] == '\xFE' && data[1] == '\xFF';
+    if (!little && !big)
+        return OCFromUtf8(std::string_view(data).substr(data.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0));
+    const auto unitAt = [&](size_t i) {
+        const unsigned a = static_cast<unsigned char>(data[i]), b = static_cast<unsigned char>(data[i + 1]);
+        return char32_t(little ? (b << 8 | a) : (a << 8 | b));
+    };
+    for (size_t i = 2; i + 1 < data.size(); i += 2) {
+        char32_t unit = unitAt(i);
+        if (unit >= 0xD800 && unit < 0xDC00 && i + 3 < data.size()) {
+            const char32_t low = unitAt(i + 2);
+            if (low >= 0xDC00 && low < 0xE000) {
+                unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+                i += 2;
+            }
+        }
+        text += (unit >= 0xD800 && unit < 0xE000) ? wchar_t(0xFFFD) : wchar_t(unit);
+    }
+    return text;
+}
+
+} // namespace Story::TextImport

@@ -4,6 +4,7 @@
 #include "platform/geometry/O2DLtGeneral.h"
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CColumn.h"
+#include "platform/story/CGlyphAnchor.h"
 #include "platform/story/CGlyphAtts.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CHyperLinkAtt.h"
@@ -95,13 +96,23 @@ public:
                 if (run.start > start && run.start < next)
                     next = run.start;
             SetLink(LinkAt(m_story, start));
-            std::wstring piece = text.substr(start, next - start);
-            std::erase(piece, Story::CStory::kParagraphEnd);
-            if (!piece.empty()) {
-                if (name != m_class)
+            for (size_t i = start; i < next; ++i) {
+                const wchar_t c = text[i];
+                if (c == Story::CStory::kParagraphEnd)
+                    continue;
+                if (c != Story::CGlyphPlaceHolder::kCharacter) {
+                    Add(name, std::wstring(1, c));
+                    continue;
+                }
+                // An anchor marks its place; a field shows its text; other
+                // objects in the text are not written yet.
+                const Story::CGlyphPlaceHolder* object = m_story.GetPlaceHolder(i);
+                if (const auto* anchor = dynamic_cast<const Story::CGlyphAnchor*>(object)) {
                     Flush();
-                m_class = name;
-                m_text += piece;
+                    m_html += m_context.AnchorElement(anchor->GetName());
+                } else if (const auto* field = dynamic_cast<const Story::CGlyphField*>(object)) {
+                    Add(name, field->Expand());
+                }
             }
             start = next;
         }
@@ -114,6 +125,16 @@ public:
     }
 
 private:
+    void Add(const std::wstring& name, const std::wstring& piece)
+    {
+        if (piece.empty())
+            return;
+        if (name != m_class)
+            Flush();
+        m_class = name;
+        m_text += piece;
+    }
+
     void Flush()
     {
         if (!m_text.empty())
@@ -215,7 +236,7 @@ std::wstring FrameHtmlWriter::WriteParagraphs(Frame& frame, IContext& context)
                 runs.push_back(&run);
             std::sort(runs.begin(), runs.end(), [](auto* a, auto* b) { return a->start < b->start; });
             for (const Story::CLineRun* run : runs)
-                if (run->atts && !run->atts->hidden && !run->object)
+                if (run->atts && !run->atts->hidden)
                     current->Piece(run->start, run->end, *run->atts);
         }
         if (current)

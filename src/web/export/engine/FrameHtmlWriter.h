@@ -23,6 +23,9 @@ public:
         // The address of a text link, escaped for an attribute, or empty
         // when it leads nowhere; `target` gets the target attribute.
         virtual std::wstring LinkAddress(const Story::CHyperLinkAtt& link, std::wstring& target) = 0;
+        // The element that marks a named place in the text (the target of
+        // "#name" links), or empty when the name cannot be used.
+        virtual std::wstring AnchorElement(const std::wstring& name) = 0;
     };
 
     // The frame's columns with their paragraphs, the frame's text composed first.

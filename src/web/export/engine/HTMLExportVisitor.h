@@ -46,6 +46,9 @@ public:
 private:
     std::wstring ClassFor(wchar_t kind, const std::wstring& declarations) override;
     std::wstring LinkAddress(const Story::CHyperLinkAtt& link, std::wstring& target) override;
+    // An empty anchor with the name as its id; empty (with a warning) for a
+    // name that is not a valid id or that the page already uses.
+    std::wstring AnchorElement(const std::wstring& name) override;
     // The bytes of a picture that may be copied as they are, with its
     // extension; false when it must be rendered.
     bool TakePictureAsIs(PictureObject* picture, std::string& bytes, std::wstring& name) const;

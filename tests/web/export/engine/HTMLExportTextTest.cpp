@@ -8,6 +8,7 @@
 #include "objects/text/Frame.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/story/AttNumbers.h"
+#include "platform/story/CGlyphAnchor.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CHyperLinkAtt.h"
 #include "platform/story/CStory.h"
@@ -91,6 +92,28 @@ TEST(HTMLExportText, LinksInTextBecomeAnchorsWithCheckedAddresses)
     EXPECT_EQ(Count(div.substr(0, div.find("</div>")), "<a "), 3u);
     EXPECT_EQ(Count(div.substr(0, div.find("</div>")), "</a>"), 3u);
     EXPECT_EQ(RunHtmlChecker({dir.Path() / "index.html"}), "");
+}
+
+TEST(HTMLExportText, AnchorsInTextAreLinkTargets)
+{
+    SiteFixture site;
+    vt::test::TempDir dir;
+    Frame* from = AddFrame(*site.pages[0], CRect(150000, 30000, 600000, 150000), L"To the prices");
+    LinkText(*from, 7, 13, Story::CHyperLinkAtt::kAnchor, L"1#prices");
+    Frame* to = AddFrame(*site.pages[1], CRect(150000, 30000, 600000, 150000), L"Prices here");
+    ASSERT_TRUE(to->GetStory(0)->InsertPlaceHolder(0, new Story::CGlyphAnchor(L"prices")));
+    // A second anchor of the same name on the page is left out, not doubled.
+    ASSERT_TRUE(to->GetStory(0)->InsertPlaceHolder(7, new Story::CGlyphAnchor(L"prices")));
+
+    const PublishResult result = PublishSiteToFolder(&site.doc, dir.Path(), site.settings);
+    ASSERT_TRUE(result.exported);
+    const std::string home = ReadText(dir.Path() / "index.html");
+    EXPECT_NE(home.find("<a href=\"page2.html#prices\">"), std::string::npos) << home;
+    const std::string second = ReadText(dir.Path() / "page2.html");
+    EXPECT_EQ(Count(second, "<a id=\"prices\"></a>"), 1u) << second;
+    EXPECT_NE(second.find("Prices"), std::string::npos);
+    EXPECT_EQ(second.find("\xEF\xBF\xBC"), std::string::npos) << "the object character is not text";
+    EXPECT_EQ(RunHtmlChecker({dir.Path() / "index.html", dir.Path() / "page2.html"}), "");
 }
 
 TEST(HTMLExportText, HostileTextIsEscapedAndPagesShareOneStyleSheet)

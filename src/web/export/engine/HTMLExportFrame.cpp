@@ -4,7 +4,9 @@
 #include "attributes/Hyperlink.h"
 #include "objects/text/Frame.h"
 #include "platform/geometry/O2DLtGeneral.h"
+#include "platform/graphics/CFillNone.h"
 #include "platform/graphics/CFillSolid.h"
+#include "platform/story/CColumn.h"
 #include "platform/graphics/CColour.h"
 #include "platform/graphics/CTransparencyNone.h"
 #include "platform/story/CHyperLinkAtt.h"
@@ -15,9 +17,24 @@
 #include <algorithm>
 #include <cmath>
 #include <cwctype>
+#include <typeinfo>
 
 bool HTMLExportVisitor::CanBeHtmlText(const Frame& frame)
 {
+    // Shaped and curve frames draw their outline and lay text along it;
+    // borders, outlines and patterned grounds have no CSS twin here; text
+    // flowing round other objects would wrap differently in a browser.
+    if (typeid(frame) != typeid(Frame) || frame.GetBorder() || frame.GetDecoration())
+        return false;
+    const OrvelGDI::CFill* pen = frame.GetPenFill();
+    if (pen && !dynamic_cast<const OrvelGDI::CFillNone*>(pen))
+        return false;
+    const OrvelGDI::CFill* brush = frame.GetBrushFill();
+    if (brush && !dynamic_cast<const OrvelGDI::CFillNone*>(brush) && !dynamic_cast<const OrvelGDI::CFillSolid*>(brush))
+        return false;
+    for (int c = 0; c < frame.GetColumnCount(); ++c)
+        if (!frame.GetColumn(c)->GetWrapShapes().empty())
+            return false;
     // A transparency other than none makes the frame see-through.
     const auto seeThrough = [](const OrvelGDI::CFill* fill) {
         return fill && !dynamic_cast<const OrvelGDI::CTransparencyNone*>(fill);

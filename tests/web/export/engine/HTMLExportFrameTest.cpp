@@ -3,7 +3,9 @@
 
 #include "document/Spread.h"
 #include "objects/text/Frame.h"
+#include "platform/geometry/O2DLtRotate.h"
 #include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CTransparencyFlat.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CGlyphAttsDelta.h"
@@ -79,6 +81,26 @@ TEST(HTMLExportFrame, TheSettingDrawsTextAsPictures)
     const std::string home = ReadText(dir.Path() / "index.html");
     EXPECT_EQ(home.find("drawn as a picture"), std::string::npos);
     EXPECT_EQ(home.find("vt-text"), std::string::npos);
+}
+
+// What HTML text cannot show is drawn: the frame stays a picture.
+TEST(HTMLExportFrame, FramesHtmlCannotShowAreDrawn)
+{
+    const std::pair<const char*, void (*)(Frame&)> cases[] = {
+        {"turned", [](Frame& f) { f.Transform(O2DLtRotate(0.3, O2DDblPoint{300000, 230000})); }},
+        {"see-through", [](Frame& f) { f.SetBrushTransparency(OrvelGDI::CTransparencyFlat(128)); }},
+        {"outlined", [](Frame& f) { f.SetPenFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(OrvelGDI::MakeRGB(0, 0, 0)))); }},
+    };
+    for (const auto& [what, change] : cases) {
+        SiteFixture site;
+        vt::test::TempDir dir;
+        Frame* frame = AddFrame(*site.pages[0], CRect(150000, 200000, 450000, 260000), L"drawn as a picture", false);
+        change(*frame);
+        ASSERT_TRUE(PublishSiteToFolder(&site.doc, dir.Path(), site.settings).exported) << what;
+        const std::string home = ReadText(dir.Path() / "index.html");
+        EXPECT_EQ(home.find("drawn as a picture"), std::string::npos) << what;
+        EXPECT_NE(home.find("id=\"txt_1\""), std::string::npos) << what << ": the frame is missing\n" << home;
+    }
 }
 
 TEST(HTMLExportFrame, OverflowOptionsBecomeTheirStyles)

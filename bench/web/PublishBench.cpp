@@ -1,12 +1,18 @@
-// Publishing a generated site of 1,000 pages, each with one JPEG photo, to a
-// folder: CPU seconds, wall time and peak memory of the whole publish.
+// Publishing a generated site of 1,000 pages, each with a text frame of
+// about 300 words and one JPEG photo, to a folder: CPU seconds, wall time and
+// peak memory of the whole publish.
 #include "document/Page.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
 #include "objects/pictures/BitmapObject.h"
+#include "objects/text/Frame.h"
 #include "platform/geometry/O2DLtTranslate.h"
 #include "platform/graphics/pictures/BitmapResource.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
+#include "platform/kernel/CVariant.h"
+#include "platform/story/AttNumbers.h"
+#include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CStory.h"
 #include "web/export/engine/RegisterExportClasses.h"
 #include "web/export/engine/SitePublisher.h"
 
@@ -54,6 +60,19 @@ Kernel::CPtr<BitmapResource> Photo(int page)
     return resource;
 }
 
+// About 300 words in three paragraphs, different on every page.
+std::wstring Words(int page)
+{
+    static const wchar_t* const kWords[] = {L"site", L"page", L"design", L"colour", L"garden", L"river", L"light",
+                                            L"market", L"stone", L"window", L"morning", L"bridge", L"story"};
+    std::wstring text;
+    for (int w = 0; w < 300; ++w) {
+        text += kWords[(w * 7 + page) % 13];
+        text += (w % 100 == 99) ? L"\n" : L" ";
+    }
+    return text;
+}
+
 // Resident memory now, in megabytes.
 double ResidentMb()
 {
@@ -80,6 +99,14 @@ void PublishThousandPages(benchmark::State& state)
         picture->InitialiseInRect(CRect(0, 0, 480000, 360000));
         picture->Transform(O2DLtTranslate(72000, 72000));
         spread->AppendChild(picture);
+        auto* frame = new Frame;
+        frame->InitialiseInRect(CRect(72000, 480000, 648000, 1000000));
+        frame->GetOrCreateLayout();
+        frame->SetText(Words(i));
+        Story::CGlyphAttsDelta bold;
+        bold.Add(Story::GlyphAttNo::kBold, CVariant(int32_t(1)));
+        frame->GetStory(0)->ApplyDelta(0, 20, bold);
+        spread->AppendChild(frame);
     }
     HTMLExportSettings settings;
     settings.baseUrl = L"https://example.org/";

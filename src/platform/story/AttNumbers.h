@@ -25,6 +25,7 @@ constexpr int kHidden = kBoolBase + 4;
 constexpr int kFontName = kStringBase + 0;
 constexpr int kLanguage = kStringBase + 1; // BCP 47 code, "" for the root's
 // Object attributes.
+constexpr int kHyperlink = 0; // a CHyperLinkAtt
 constexpr int kColour = 1; // a CColorAtt
 } // namespace GlyphAttNo
 

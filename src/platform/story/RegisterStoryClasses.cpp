@@ -5,6 +5,7 @@
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CGlyphIndex.h"
 #include "platform/story/CGlyphNote.h"
+#include "platform/story/CHyperLinkAtt.h"
 #include "platform/story/CParaAttsDelta.h"
 #include "platform/story/CStory.h"
 
@@ -18,6 +19,7 @@ void RegisterStoryClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CGlyphAttsDelta));
     CRuntimeClass::Register(RUNTIME_CLASS(CStory));
     CRuntimeClass::Register(RUNTIME_CLASS(CColorRGBAtt));
+    CRuntimeClass::Register(RUNTIME_CLASS(CHyperLinkAtt));
     CGlyphPlaceHolder::RegisterClass(CGlyphNote::kClassName, [] { return static_cast<CGlyphPlaceHolder*>(new CGlyphNote(0, nullptr)); });
     CGlyphPlaceHolder::RegisterClass(CGlyphAnchor::kClassName, [] { return static_cast<CGlyphPlaceHolder*>(new CGlyphAnchor); });
     CGlyphPlaceHolder::RegisterClass(CGlyphIndex::kClassName, [] { return static_cast<CGlyphPlaceHolder*>(new CGlyphIndex(L"")); });

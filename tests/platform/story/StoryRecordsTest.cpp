@@ -1,9 +1,11 @@
 #include "platform/classlib/CArchiveException.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/common/props/IClassProperty.h"
+#include "platform/story/AttNumbers.h"
 #include "platform/story/CColorAtt.h"
 #include "platform/story/CColumn.h"
 #include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CHyperLinkAtt.h"
 #include "platform/story/CParaAttsDelta.h"
 #include "platform/story/CStyleSheet.h"
 #include "platform/story/RegisterStoryClasses.h"
@@ -149,6 +151,30 @@ TEST_F(StoryRecordsTest, ObjectAttributesTravelWithTheChange)
     EXPECT_EQ(static_cast<const CColorRGBAtt*>(glyph.GetAtt(12))->GetRGB(), 7u);
     EXPECT_TRUE(merged.RemoveAtt(12));
     EXPECT_FALSE(merged.RemoveAtt(12));
+}
+
+TEST_F(StoryRecordsTest, TextLinksTravelWithTheChange)
+{
+    CGlyphAttsDelta glyph;
+    Kernel::CPtr<CHyperLinkAtt> link(new CHyperLinkAtt(CHyperLinkAtt::kURL, L"https://example.org/?q=\"a\"", L"_blank"));
+    link->SetPlainText(true);
+    EXPECT_TRUE(glyph.AddAtt(GlyphAttNo::kHyperlink, link.get()));
+    CGlyphAttsDelta archived;
+    Load(archived, Store(glyph));
+    EXPECT_EQ(archived, glyph);
+    CGlyphAttsDelta bagged;
+    PropertyRoundTrip(glyph, bagged);
+    EXPECT_EQ(bagged, glyph);
+    // Every field takes part in equality.
+    const CHyperLinkAtt others[] = {
+        CHyperLinkAtt(CHyperLinkAtt::kEmail, link->GetAddress(), L"_blank"),
+        CHyperLinkAtt(CHyperLinkAtt::kURL, L"https://example.org/", L"_blank"),
+        CHyperLinkAtt(CHyperLinkAtt::kURL, link->GetAddress()),
+        CHyperLinkAtt(CHyperLinkAtt::kURL, link->GetAddress(), L"_blank"),
+    };
+    for (const CHyperLinkAtt& other : others)
+        EXPECT_FALSE(other.IsEqual(*link));
+    EXPECT_FALSE(CHyperLinkAtt().HasLink());
 }
 
 TEST_F(StoryRecordsTest, ColumnStateRoundTripsAndClones)

@@ -417,6 +417,18 @@ bool HTMLExport::WritePage(int pageIndex, Spread* spread, int position)
     return true;
 }
 
+std::wstring HTMLExport::CssClass(wchar_t kind, const std::wstring& declarations)
+{
+    const std::wstring key = std::wstring(1, kind) + declarations;
+    const auto found = m_cssClasses.find(key);
+    if (found != m_cssClasses.end())
+        return found->second;
+    std::wstring name = L"vt-" + std::wstring(1, kind) + std::to_wstring(m_cssRules.size() + 1);
+    m_cssClasses.emplace(key, name);
+    m_cssRules.emplace_back(name, declarations);
+    return name;
+}
+
 void HTMLExport::WriteStyleSheet()
 {
     std::string css =
@@ -426,7 +438,14 @@ void HTMLExport::WriteStyleSheet()
         ".vt-obj{position:absolute;margin:0;padding:0}\n"
         ".vt-obj img{display:block;width:100%;height:100%;border:0}\n"
         ".vt-obj a{display:block;width:100%;height:100%}\n"
-        "a.vt-hotspot{display:block}\n";
+        "a.vt-hotspot{display:block}\n"
+        ".vt-text{box-sizing:border-box}\n"
+        ".vt-col{position:absolute;margin:0;padding:0}\n"
+        ".vt-col p{margin:0;padding:0;overflow-wrap:break-word}\n"
+        ".vt-col a{color:inherit}\n";
+    // The paragraph and character looks of the site's text.
+    for (const auto& [name, declarations] : m_cssRules)
+        css += OCToUtf8(L"." + name + L"{" + declarations + L"}\n");
     WriteSiteFile(kStyleSheet, css);
 }
 

@@ -74,6 +74,11 @@ public:
     // script, to be escaped for its attribute); empty for other links.
     static std::wstring PopupScript(const Hyperlink& link);
 
+    // The class of the site style sheet that holds the declarations: one
+    // class per distinct text, shared by every page ('p' paragraphs, 'c'
+    // character runs).
+    std::wstring CssClass(wchar_t kind, const std::wstring& declarations);
+
     static std::wstring DefaultPageFileName(int pageIndex, const std::wstring& extension);
 
 private:
@@ -102,4 +107,6 @@ private:
     int m_currentPage = -1;
     void NoteUse(const std::wstring& sitePath);
     std::map<std::string, std::wstring> m_picturesByChecksum;
+    std::map<std::wstring, std::wstring> m_cssClasses;  // declarations (after the kind) to name
+    std::vector<std::pair<std::wstring, std::wstring>> m_cssRules;  // name and declarations, in order
 };

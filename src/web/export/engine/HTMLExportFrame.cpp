@@ -1,17 +1,88 @@
-// The text frame's part of the page writer: an HTML frame stays text.
+// The text frame's part of the page writer: a frame's text stays text.
 #include "web/export/engine/HTMLExportVisitor.h"
 
+#include "attributes/Hyperlink.h"
 #include "objects/text/Frame.h"
+#include "platform/geometry/O2DLtGeneral.h"
+#include "platform/graphics/CFillNone.h"
 #include "platform/graphics/CFillSolid.h"
+#include "platform/story/CColumn.h"
 #include "platform/graphics/CColour.h"
-#include "web/export/engine/FrameHtmlWriter.h"
+#include "platform/graphics/CTransparencyNone.h"
+#include "platform/story/CHyperLinkAtt.h"
+#include "web/export/engine/HTMLExport.h"
 #include "web/export/engine/HTMLExportTarget.h"
 #include "web/site/text/CssText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cwctype>
+#include <typeinfo>
+
+bool HTMLExportVisitor::CanBeHtmlText(const Frame& frame)
+{
+    // Shaped and curve frames draw their outline and lay text along it;
+    // borders, outlines and patterned grounds have no CSS twin here; text
+    // flowing round other objects would wrap differently in a browser.
+    if (typeid(frame) != typeid(Frame) || frame.GetBorder() || frame.GetDecoration())
+        return false;
+    const OrvelGDI::CFill* pen = frame.GetPenFill();
+    if (pen && !dynamic_cast<const OrvelGDI::CFillNone*>(pen))
+        return false;
+    const OrvelGDI::CFill* brush = frame.GetBrushFill();
+    if (brush && !dynamic_cast<const OrvelGDI::CFillNone*>(brush) && !dynamic_cast<const OrvelGDI::CFillSolid*>(brush))
+        return false;
+    for (int c = 0; c < frame.GetColumnCount(); ++c)
+        if (!frame.GetColumn(c)->GetWrapShapes().empty())
+            return false;
+    // A transparency other than none makes the frame see-through.
+    const auto seeThrough = [](const OrvelGDI::CFill* fill) {
+        return fill && !dynamic_cast<const OrvelGDI::CTransparencyNone*>(fill);
+    };
+    if (frame.HasEnabledEffects() || seeThrough(frame.GetBrushTransparency()) || seeThrough(frame.GetPenTransparency()))
+        return false;
+    // Only moved: a turned, stretched or mirrored frame draws its text so.
+    const O2DLtGeneral placement = frame.GetTotalTransform();
+    constexpr double kNear = 1e-6;
+    return std::abs(placement.GetM11() - 1) < kNear && std::abs(placement.GetM22() - 1) < kNear &&
+           std::abs(placement.GetM12()) < kNear && std::abs(placement.GetM21()) < kNear;
+}
+
+std::wstring HTMLExportVisitor::ClassFor(wchar_t kind, const std::wstring& declarations)
+{
+    return m_export.CssClass(kind, declarations);
+}
+
+std::wstring HTMLExportVisitor::LinkAddress(const Story::CHyperLinkAtt& textLink, std::wstring& target)
+{
+    Hyperlink link;
+    const std::wstring& address = textLink.GetAddress();
+    switch (textLink.GetType()) {
+    case Story::CHyperLinkAtt::kURL: link.SetURL(address); break;
+    case Story::CHyperLinkAtt::kEmail: link.SetEmail(address); break;
+    case Story::CHyperLinkAtt::kAnchor: link.SetAnchor(address); break;
+    case Story::CHyperLinkAtt::kPage: {
+        // The page's index; anything else leads nowhere.
+        if (address.empty() || address.size() > 9 ||
+            !std::all_of(address.begin(), address.end(), [](wchar_t c) { return std::iswdigit(c); }))
+            return {};
+        link.SetPage(static_cast<int32_t>(std::stol(address)));
+        break;
+    }
+    default: return {};
+    }
+    if (!textLink.GetTarget().empty()) {
+        HyperlinkTarget where;
+        where.SetFromTargetString(textLink.GetTarget());
+        link.SetTarget(where);
+    }
+    return m_export.ResolveHyperlink(link, m_pagePath, target);
+}
 
 int HTMLExportVisitor::VisitFrame(Visited<Frame> visited)
 {
     Frame* frame = visited.Get();
-    if (!frame->IsHtml())
+    if (m_export.GetSettings().textAsPictures || !CanBeHtmlText(*frame))
         return VisitDrawObject(visited.As<DrawObject>());
     const CRect box = frame->GetSpreadBounds();
     std::wstring style = L"left:" + FormatCssPixels(ToPixels(static_cast<long long>(box.left) - m_pageRect.left)) +
@@ -22,7 +93,7 @@ int HTMLExportVisitor::VisitFrame(Visited<Frame> visited)
     if (const auto* solid = dynamic_cast<const OrvelGDI::CFillSolid*>(frame->GetBrushFill()))
         style += L"background-color:" + FormatCssColour(solid->GetColour().GetRGB()) + L";";
     m_body.Write(L"\r\n<div" + IdAttribute(frame) + L" class=\"vt-obj vt-text\" style=\"" + style + L"\">");
-    m_body.Write(FrameHtmlWriter::WriteParagraphs(*frame));
+    m_body.Write(FrameHtmlWriter::WriteParagraphs(*frame, *this));
     m_body.Write(L"</div>");
     return WALK_SKIP_CHILDREN;
 }

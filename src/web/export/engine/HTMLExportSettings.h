@@ -57,4 +57,7 @@ struct HTMLExportSettings {
     std::vector<int> pagesToWrite;
     // Bit 0x001 of "SearchEngineFlags" clear on a page takes this one.
     std::optional<std::wstring> sitemapLastModified; // "YYYY-MM-DD"
+    // Text frames are published as text the browser lays out; this draws
+    // them as pictures instead. Artistic and path text are always drawn.
+    bool textAsPictures = false;
 };

@@ -84,6 +84,15 @@ std::wstring HTMLExportVisitor::IdAttribute(DrawObject* object)
     return L" id=\"" + EscapeHtmlAttribute(id) + L"\"";
 }
 
+std::wstring HTMLExportVisitor::AnchorElement(const std::wstring& name)
+{
+    if (IsValidHtmlId(name) && m_ids.insert(name).second)
+        return L"<a id=\"" + EscapeHtmlAttribute(name) + L"\"></a>";
+    m_export.GetWarnings().AddWarning(1, L"The anchor \"" + name + L"\" on " + m_pagePath +
+                                             L" is not a valid name or is used twice; it was left out.");
+    return {};
+}
+
 void HTMLExportVisitor::WritePlaced(DrawObject* object, const CRect& box, const std::wstring& picturePath)
 {
     const double left = ToPixels(static_cast<long long>(box.left) - m_pageRect.left);
@@ -99,11 +108,9 @@ void HTMLExportVisitor::WritePlaced(DrawObject* object, const CRect& box, const 
     // The object's anchor, the target of "#name" links.
     const std::wstring& anchorName = object->GetAnchorName();
     if (!anchorName.empty()) {
-        if (IsValidHtmlId(anchorName) && m_ids.insert(anchorName).second)
-            m_body.Write(L"\r\n<a id=\"" + EscapeHtmlAttribute(anchorName) + L"\"></a>");
-        else
-            m_export.GetWarnings().AddWarning(1, L"The anchor \"" + anchorName + L"\" on " + m_pagePath +
-                                                     L" is not a valid name or is used twice; it was left out.");
+        const std::wstring anchor = AnchorElement(anchorName);
+        if (!anchor.empty())
+            m_body.Write(L"\r\n" + anchor);
     }
     std::wstring href;
     std::wstring target;

@@ -4,6 +4,7 @@
 // unchanged are copied as they are; every other kind is drawn to a PNG (the
 // fallback until its own writer exists).
 #include "platform/geometry/CRect.h"
+#include "web/export/engine/FrameHtmlWriter.h"
 #include "visitors/Visitor.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@
 class HTMLExport;
 class HTMLExportTarget;
 
-class HTMLExportVisitor : public Visitor {
+class HTMLExportVisitor : public Visitor, private FrameHtmlWriter::IContext {
 public:
     HTMLExportVisitor(HTMLExport& exporter, const CRect& pageRect, std::wstring pagePath, HTMLExportTarget& body);
 
@@ -24,8 +25,9 @@ public:
     int VisitGroupObject(Visited<GroupObject> object) override;
     // A clickable area over its polygon; nothing to see.
     int VisitHotSpot(Visited<HotSpot> object) override;
-    // An HTML text frame as text the browser lays out (HTMLExportFrame.cpp);
-    // any other frame as a picture.
+    // A text frame as text the browser lays out (HTMLExportFrame.cpp), or
+    // as a picture when the settings ask for that or when HTML cannot show
+    // how it is drawn (rotated, transparent, with effects).
     int VisitFrame(Visited<Frame> object) override;
 
     // Whether a picture of that many pixels, placed at that size (in CSS
@@ -38,7 +40,15 @@ public:
     // CSS pixels of a document length (1/72000 inch at 96 pixels an inch).
     static double ToPixels(long long units) { return static_cast<double>(units) / 750.0; }
 
+    // Whether a frame's look survives as HTML text.
+    static bool CanBeHtmlText(const Frame& frame);
+
 private:
+    std::wstring ClassFor(wchar_t kind, const std::wstring& declarations) override;
+    std::wstring LinkAddress(const Story::CHyperLinkAtt& link, std::wstring& target) override;
+    // An empty anchor with the name as its id; empty (with a warning) for a
+    // name that is not a valid id or that the page already uses.
+    std::wstring AnchorElement(const std::wstring& name) override;
     // The bytes of a picture that may be copied as they are, with its
     // extension; false when it must be rendered.
     bool TakePictureAsIs(PictureObject* picture, std::string& bytes, std::wstring& name) const;

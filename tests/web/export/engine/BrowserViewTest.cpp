@@ -1,8 +1,6 @@
 #include "SiteFixture.h"
 
 #include "document/Spread.h"
-#include "platform/geometry/O2DLtGeneral.h"
-#include "platform/graphics/CAlphaBitmapRC.h"
 #include "support/Browser.h"
 #include "support/TempDir.h"
 #include "web/export/engine/SitePublisher.h"
@@ -64,14 +62,7 @@ TEST(BrowserViewTest, APublishedPageLooksAsThePageIsDrawn)
 
     // The program's own drawing of page 1 at 96 dpi on white.
     const fs::path drawn = dir / "drawn.png";
-    {
-        OrvelGDI::CAlphaBitmapRC rc(800, 600);
-        rc.Clear(0xFFFFFFFF);
-        rc.SetViewTransform(O2DLtGeneral(1.0 / 750, 0, 0, 0, 1.0 / 750, 0));
-        rc.SetDrawMode(2);
-        site.pages[0]->Render(rc);
-        ASSERT_TRUE(rc.WritePNG(drawn));
-    }
+    ASSERT_TRUE(DrawPageToPng(*site.pages[0], drawn));
 
     const fs::path shot = dir / "shot.png";
     ASSERT_TRUE(vt::test::BrowserScreenshot(chromium, dir / "site" / "index.html", 800, 600, shot));

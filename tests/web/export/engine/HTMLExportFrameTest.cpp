@@ -1,9 +1,11 @@
-// An HTML text frame is published as text; other frames as pictures.
+// Text frames are published as text; with the setting, as pictures.
 #include "SiteFixture.h"
 
 #include "document/Spread.h"
 #include "objects/text/Frame.h"
+#include "platform/geometry/O2DLtRotate.h"
 #include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CTransparencyFlat.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CGlyphAttsDelta.h"
@@ -29,7 +31,7 @@ Frame* AddFrame(Spread& page, const CRect& rect, const std::wstring& text, bool 
 
 } // namespace
 
-TEST(HTMLExportFrame, AnHtmlFramesTextStaysTextEscapedAndStyled)
+TEST(HTMLExportFrame, AFramesTextStaysTextEscapedAndStyled)
 {
     SiteFixture site;
     vt::test::TempDir dir;
@@ -40,7 +42,7 @@ TEST(HTMLExportFrame, AnHtmlFramesTextStaysTextEscapedAndStyled)
     Story::CGlyphAttsDelta bold;
     bold.Add(Story::GlyphAttNo::kBold, CVariant(int32_t(1)));
     html->GetStory(0)->ApplyDelta(0, 4, bold);
-    AddFrame(*site.pages[0], CRect(150000, 200000, 450000, 260000), L"drawn as a picture", false);
+    AddFrame(*site.pages[0], CRect(150000, 200000, 450000, 260000), L"ordinary frame", false);
 
     ASSERT_TRUE(PublishSiteToFolder(&site.doc, dir.Path(), site.settings).exported);
     const std::string home = ReadText(dir.Path() / "index.html");
@@ -49,16 +51,56 @@ TEST(HTMLExportFrame, AnHtmlFramesTextStaysTextEscapedAndStyled)
     const std::string div = home.substr(at, home.find("</div>", at) - at);
     EXPECT_NE(div.find("overflow:auto;"), std::string::npos);
     EXPECT_NE(div.find("background-color:#fffae6"), std::string::npos) << div;
-    EXPECT_NE(div.find("font-weight:bold\">Fish</span>"), std::string::npos) << div;
+    // Runs carry classes of the site style sheet.
+    const size_t fish = div.find("\">Fish</span>");
+    ASSERT_NE(fish, std::string::npos) << div;
+    const size_t classAt = div.rfind("class=\"", fish) + 7;
+    const std::string boldClass = div.substr(classAt, fish - classAt);
+    const std::string css = ReadText(dir.Path() / "vtstyles.css");
+    const size_t rule = css.find("." + boldClass + "{");
+    ASSERT_NE(rule, std::string::npos) << css;
+    EXPECT_NE(css.substr(rule, css.find('}', rule) - rule).find("font-weight:bold"), std::string::npos) << css;
     EXPECT_NE(div.find("&amp; chips &lt;today&gt;"), std::string::npos) << div;
     const size_t end = div.find("</p>");
     ASSERT_NE(end, std::string::npos);
-    EXPECT_NE(div.find("<p><span", end), std::string::npos) << "two paragraphs: " << div;
-    // The other frame is a picture, its text nowhere in the page.
-    EXPECT_EQ(home.find("drawn as a picture"), std::string::npos);
-    EXPECT_EQ(home.find("vt-text", at + 30), std::string::npos);
+    EXPECT_NE(div.find("<p class=\"vt-p", end), std::string::npos) << "two paragraphs: " << div;
+    // An ordinary frame is text as well.
+    EXPECT_NE(home.find("ordinary frame"), std::string::npos);
+    EXPECT_NE(home.find("vt-text", at + 30), std::string::npos);
     // The page passes the HTML checker.
     EXPECT_EQ(RunHtmlChecker({dir.Path() / "index.html"}), "");
+}
+
+TEST(HTMLExportFrame, TheSettingDrawsTextAsPictures)
+{
+    SiteFixture site;
+    vt::test::TempDir dir;
+    AddFrame(*site.pages[0], CRect(150000, 200000, 450000, 260000), L"drawn as a picture", false);
+    site.settings.textAsPictures = true;
+    ASSERT_TRUE(PublishSiteToFolder(&site.doc, dir.Path(), site.settings).exported);
+    const std::string home = ReadText(dir.Path() / "index.html");
+    EXPECT_EQ(home.find("drawn as a picture"), std::string::npos);
+    EXPECT_EQ(home.find("vt-text"), std::string::npos);
+}
+
+// What HTML text cannot show is drawn: the frame stays a picture.
+TEST(HTMLExportFrame, FramesHtmlCannotShowAreDrawn)
+{
+    const std::pair<const char*, void (*)(Frame&)> cases[] = {
+        {"turned", [](Frame& f) { f.Transform(O2DLtRotate(0.3, O2DDblPoint{300000, 230000})); }},
+        {"see-through", [](Frame& f) { f.SetBrushTransparency(OrvelGDI::CTransparencyFlat(128)); }},
+        {"outlined", [](Frame& f) { f.SetPenFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(OrvelGDI::MakeRGB(0, 0, 0)))); }},
+    };
+    for (const auto& [what, change] : cases) {
+        SiteFixture site;
+        vt::test::TempDir dir;
+        Frame* frame = AddFrame(*site.pages[0], CRect(150000, 200000, 450000, 260000), L"drawn as a picture", false);
+        change(*frame);
+        ASSERT_TRUE(PublishSiteToFolder(&site.doc, dir.Path(), site.settings).exported) << what;
+        const std::string home = ReadText(dir.Path() / "index.html");
+        EXPECT_EQ(home.find("drawn as a picture"), std::string::npos) << what;
+        EXPECT_NE(home.find("id=\"txt_1\""), std::string::npos) << what << ": the frame is missing\n" << home;
+    }
 }
 
 TEST(HTMLExportFrame, OverflowOptionsBecomeTheirStyles)

@@ -5,8 +5,10 @@
 #include "document/Spread.h"
 #include "objects/pictures/BitmapObject.h"
 #include "objects/shapes/HotSpot.h"
+#include "platform/geometry/O2DLtGeneral.h"
 #include "platform/geometry/O2DLtRotate.h"
 #include "platform/geometry/O2DLtTranslate.h"
+#include "platform/graphics/CAlphaBitmapRC.h"
 #include "platform/graphics/pictures/BitmapResource.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "platform/graphics/pictures/DocResource.h"
@@ -128,4 +130,14 @@ std::string RunHtmlChecker(const std::vector<std::filesystem::path>& files)
             output = "the checker failed to run";
     }
     return output;
+}
+
+bool DrawPageToPng(Spread& page, const std::filesystem::path& png)
+{
+    OrvelGDI::CAlphaBitmapRC rc(800, 600);
+    rc.Clear(0xFFFFFFFF);
+    rc.SetViewTransform(O2DLtGeneral(1.0 / 750, 0, 0, 0, 1.0 / 750, 0));
+    rc.SetDrawMode(2);
+    page.Render(rc);
+    return rc.WritePNG(png);
 }

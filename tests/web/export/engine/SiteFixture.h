@@ -23,5 +23,8 @@ struct SiteFixture {
 // Every regular file below the folder, as '/'-separated relative paths.
 std::set<std::wstring> FilesBelow(const std::filesystem::path& folder);
 std::string ReadText(const std::filesystem::path& path);
+// Draws the page as the program shows it, at 96 dpi on white, into an
+// 800 by 600 PNG; false when it cannot be written.
+bool DrawPageToPng(Spread& page, const std::filesystem::path& png);
 // Runs the Nu HTML checker over the files; its complaints, empty when none.
 std::string RunHtmlChecker(const std::vector<std::filesystem::path>& files);

@@ -1,0 +1,274 @@
+// Text frames published as text: columns and chains where the frame has
+// them, styles shared through the site style sheet, links in text as
+// anchors with checked addresses, hostile text escaped, and the text where
+// the program draws it.
+#include "SiteFixture.h"
+
+#include "document/Spread.h"
+#include "objects/text/Frame.h"
+#include "platform/kernel/CVariant.h"
+#include "platform/story/AttNumbers.h"
+#include "platform/story/CGlyphAnchor.h"
+#include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CHyperLinkAtt.h"
+#include "platform/story/CStory.h"
+#include "support/Browser.h"
+#include "support/TempDir.h"
+#include "web/export/engine/SitePublisher.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <regex>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Frame* AddFrame(Spread& page, const CRect& rect, const std::wstring& text)
+{
+    auto* frame = new Frame;
+    frame->InitialiseInRect(rect);
+    frame->GetOrCreateLayout();
+    frame->SetText(text);
+    page.AppendChild(frame);
+    return frame;
+}
+
+void LinkText(Frame& frame, size_t start, size_t end, int32_t type, const std::wstring& address,
+          const std::wstring& target = {})
+{
+    Story::CGlyphAttsDelta delta;
+    delta.AddAtt(Story::GlyphAttNo::kHyperlink, new Story::CHyperLinkAtt(type, address, target));
+    frame.GetStory(0)->ApplyDelta(start, end, delta);
+}
+
+size_t Count(const std::string& text, const std::string& what)
+{
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+// The class names given to the character runs of a page, in order.
+std::vector<std::string> SpanClasses(const std::string& page)
+{
+    std::vector<std::string> names;
+    const std::regex span("<span class=\"([^\"]+)\">");
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), span); it != std::sregex_iterator(); ++it)
+        names.push_back((*it)[1]);
+    return names;
+}
+
+} // namespace
+
+TEST(HTMLExportText, LinksInTextBecomeAnchorsWithCheckedAddresses)
+{
+    SiteFixture site;
+    vt::test::TempDir dir;
+    const std::wstring text = L"Visit our shop, mail us, see page two, or run this.";
+    Frame* frame = AddFrame(*site.pages[0], CRect(150000, 30000, 600000, 150000), text);
+    const auto at = [&](const wchar_t* word) { return text.find(word); };
+    LinkText(*frame, at(L"our shop"), at(L"our shop") + 8, Story::CHyperLinkAtt::kURL,
+         L"https://example.org/shop?a=1&b=\"x\"", L"_blank");
+    LinkText(*frame, at(L"mail us"), at(L"mail us") + 7, Story::CHyperLinkAtt::kEmail, L"info@example.org");
+    LinkText(*frame, at(L"page two"), at(L"page two") + 8, Story::CHyperLinkAtt::kPage, L"1");
+    LinkText(*frame, at(L"run this"), at(L"run this") + 8, Story::CHyperLinkAtt::kURL, L"javascript:alert(1)");
+
+    const PublishResult result = PublishSiteToFolder(&site.doc, dir.Path(), site.settings);
+    ASSERT_TRUE(result.exported);
+    const std::string home = ReadText(dir.Path() / "index.html");
+    const std::string div = home.substr(home.find("vt-text"));
+    EXPECT_NE(div.find("<a href=\"https://example.org/shop?a=1&amp;b=%22x%22\" target=\"_blank\" rel=\"noopener\">"),
+              std::string::npos)
+        << div;
+    EXPECT_NE(div.find("<a href=\"mailto:info@example.org\">"), std::string::npos) << div;
+    EXPECT_NE(div.find("<a href=\"page2.html\">"), std::string::npos) << div;
+    // The script address is dropped, its text kept, and the user is told.
+    EXPECT_EQ(home.find("javascript"), std::string::npos);
+    EXPECT_NE(div.find("run this"), std::string::npos);
+    EXPECT_EQ(Count(div.substr(0, div.find("</div>")), "<a "), 3u);
+    EXPECT_EQ(Count(div.substr(0, div.find("</div>")), "</a>"), 3u);
+    EXPECT_EQ(RunHtmlChecker({dir.Path() / "index.html"}), "");
+}
+
+TEST(HTMLExportText, AnchorsInTextAreLinkTargets)
+{
+    SiteFixture site;
+    vt::test::TempDir dir;
+    Frame* from = AddFrame(*site.pages[0], CRect(150000, 30000, 600000, 150000), L"To the prices");
+    LinkText(*from, 7, 13, Story::CHyperLinkAtt::kAnchor, L"1#prices");
+    Frame* to = AddFrame(*site.pages[1], CRect(150000, 30000, 600000, 150000), L"Prices here");
+    ASSERT_TRUE(to->GetStory(0)->InsertPlaceHolder(0, new Story::CGlyphAnchor(L"prices")));
+    // A second anchor of the same name on the page is left out, not doubled.
+    ASSERT_TRUE(to->GetStory(0)->InsertPlaceHolder(7, new Story::CGlyphAnchor(L"prices")));
+
+    const PublishResult result = PublishSiteToFolder(&site.doc, dir.Path(), site.settings);
+    ASSERT_TRUE(result.exported);
+    const std::string home = ReadText(dir.Path() / "index.html");
+    EXPECT_NE(home.find("<a href=\"page2.html#prices\">"), std::string::npos) << home;
+    const std::string second = ReadText(dir.Path() / "page2.html");
+    EXPECT_EQ(Count(second, "<a id=\"prices\"></a>"), 1u) << second;
+    EXPECT_NE(second.find("Prices"), std::string::npos);
+    EXPECT_EQ(second.find("\xEF\xBF\xBC"), std::string::npos) << "the object character is not text";
+    EXPECT_EQ(RunHtmlChecker({dir.Path() / "index.html", dir.Path() / "page2.html"}), "");
+}
+
+TEST(HTMLExportText, HostileTextIsEscapedAndPagesShareOneStyleSheet)
+{
+    SiteFixture site;
+    vt::test::TempDir dir;
+    const std::wstring hostile = L"</script><script>alert(\"x\")</script> it's <b>&amp;\nNext";
+    Frame* first = AddFrame(*site.pages[0], CRect(150000, 30000, 600000, 150000), hostile);
+    Story::CGlyphAttsDelta look;
+    look.Add(Story::GlyphAttNo::kItalic, CVariant(int32_t(1)));
+    look.Add(Story::GlyphAttNo::kFontName, CVariant(std::wstring(L"Evil\"}body{display:none}</style>")));
+    first->GetStory(0)->ApplyDelta(0, 9, look);
+    AddFrame(*site.pages[1], CRect(150000, 30000, 600000, 150000), L"Plain words");
+    AddFrame(*site.pages[1], CRect(150000, 300000, 600000, 400000), L"Next");
+
+    ASSERT_TRUE(PublishSiteToFolder(&site.doc, dir.Path(), site.settings).exported);
+    const std::string home = ReadText(dir.Path() / "index.html");
+    EXPECT_EQ(home.find("<script>"), std::string::npos);
+    EXPECT_EQ(home.find("</script>"), std::string::npos);
+    EXPECT_EQ(home.find("<b>"), std::string::npos);
+    EXPECT_NE(home.find("&lt;/script&gt;"), std::string::npos) << home;
+    EXPECT_NE(home.find("&amp;amp;"), std::string::npos) << home;
+    const std::string css = ReadText(dir.Path() / "vtstyles.css");
+    EXPECT_EQ(css.find("</style>"), std::string::npos) << css;
+    EXPECT_EQ(css.find("\"}body{"), std::string::npos) << css;
+
+    // The plain look of page two and of "Next" on page one is one class, and
+    // each class is in the style sheet once.
+    const std::string second = ReadText(dir.Path() / "page2.html");
+    const std::vector<std::string> ones = SpanClasses(home);
+    const std::vector<std::string> twos = SpanClasses(second);
+    ASSERT_FALSE(ones.empty());
+    ASSERT_EQ(twos.size(), 2u);
+    EXPECT_EQ(twos[0], twos[1]);
+    EXPECT_EQ(ones.back(), twos[0]);
+    EXPECT_NE(ones.front(), ones.back());
+    for (const std::string& name : {ones.front(), twos[0]})
+        EXPECT_EQ(Count(css, "." + name + "{"), 1u) << name << "\n" << css;
+    EXPECT_EQ(RunHtmlChecker({dir.Path() / "index.html", dir.Path() / "page2.html"}), "");
+}
+
+TEST(HTMLExportText, ColumnsAndChainedFramesEachShowTheirOwnPart)
+{
+    SiteFixture site;
+    vt::test::TempDir dir;
+    std::wstring words;
+    for (int i = 0; i < 60; ++i)
+        words += L"word" + std::to_wstring(i) + L" ";
+    Frame* columns = AddFrame(*site.pages[0], CRect(150000, 30000, 600000, 120000), words);
+    columns->SetColumnCount(2);
+    Frame* next = AddFrame(*site.pages[0], CRect(150000, 300000, 600000, 400000), L"");
+    ASSERT_TRUE(columns->LinkTo(next));
+
+    ASSERT_TRUE(PublishSiteToFolder(&site.doc, dir.Path(), site.settings).exported);
+    const std::string home = ReadText(dir.Path() / "index.html");
+    const size_t one = home.find("vt-text");
+    const size_t two = home.find("vt-text", one + 1);
+    ASSERT_NE(two, std::string::npos) << home;
+    const std::string firstFrame = home.substr(one, two - one);
+    const std::string secondFrame = home.substr(two);
+    // Two columns side by side in the first frame, the rest in the second.
+    const std::regex column("class=\"vt-col\" style=\"left:(-?[0-9.]+)px;top:(-?[0-9.]+)px");
+    std::vector<double> lefts;
+    for (auto it = std::sregex_iterator(firstFrame.begin(), firstFrame.end(), column); it != std::sregex_iterator(); ++it)
+        lefts.push_back(std::stod((*it)[1]));
+    ASSERT_EQ(lefts.size(), 2u) << firstFrame;
+    EXPECT_GT(lefts[1], lefts[0] + 100);
+    EXPECT_NE(firstFrame.find("word0 "), std::string::npos);
+    EXPECT_EQ(secondFrame.find("word0 "), std::string::npos);
+    EXPECT_NE(secondFrame.find("word59"), std::string::npos) << secondFrame;
+    EXPECT_EQ(firstFrame.find("word59"), std::string::npos);
+    EXPECT_EQ(RunHtmlChecker({dir.Path() / "index.html"}), "");
+}
+
+namespace {
+
+// The rows of a picture's area that hold dark ink, as bands [first, last].
+struct Ink {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    std::vector<std::pair<int, int>> bands;
+};
+
+Ink FindInk(const fs::path& png, int x0, int y0, int x1, int y1)
+{
+    Ink ink;
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> s(cairo_image_surface_create_from_png(png.c_str()),
+                                                                         cairo_surface_destroy);
+    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS)
+        return ink;
+    x1 = std::min(x1, cairo_image_surface_get_width(s.get()));
+    y1 = std::min(y1, cairo_image_surface_get_height(s.get()));
+    bool inBand = false;
+    for (int y = y0; y < y1; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s.get()) +
+                                                            y * cairo_image_surface_get_stride(s.get()));
+        bool any = false;
+        for (int x = x0; x < x1; ++x) {
+            const uint32_t p = row[x];
+            // Dark: every channel below the middle.
+            if (((p >> 16) & 0xFF) < 128 && ((p >> 8) & 0xFF) < 128 && (p & 0xFF) < 128) {
+                any = true;
+                ink.left = std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+                ink.top = std::min(ink.top, y);
+                ink.bottom = std::max(ink.bottom, y);
+            }
+        }
+        if (any && !inBand)
+            ink.bands.emplace_back(y, y);
+        if (any)
+            ink.bands.back().second = y;
+        inBand = any;
+    }
+    return ink;
+}
+
+} // namespace
+
+// Glyphs are smoothed differently by the browser and by the program, and
+// fonts hint differently, so pixels are not compared one by one: the boxes
+// are. The text must cover the same area within 3 pixels on the left, top
+// and bottom and 12 on the right (browser advances round differently over a
+// line), and fall into the same number of lines, each within 3 pixels of
+// where the program puts it.
+TEST(HTMLExportText, ChromiumShowsTheTextWhereTheProgramDrawsIt)
+{
+    const fs::path chromium = vt::test::FindChromium();
+    if (chromium.empty())
+        GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh installs it)";
+    SiteFixture site;
+    vt::test::TempDir dir;
+    // On a free part of the page: a frame of three wrapped lines and a short paragraph.
+    const CRect rect(30000, 330000, 330000, 440000);
+    Frame* frame = AddFrame(*site.pages[0], rect,
+                            L"The quick brown fox jumps over the lazy dog and keeps on running.\nEnd.");
+    Story::CGlyphAttsDelta bold;
+    bold.Add(Story::GlyphAttNo::kBold, CVariant(int32_t(1)));
+    frame->GetStory(0)->ApplyDelta(4, 9, bold);
+    ASSERT_TRUE(PublishSiteToFolder(&site.doc, dir / "site", site.settings).exported);
+    ASSERT_NE(ReadText(dir / "site" / "index.html").find("keeps on running."), std::string::npos) << "not text";
+
+    const fs::path drawn = dir / "drawn.png";
+    ASSERT_TRUE(DrawPageToPng(*site.pages[0], drawn));
+    const fs::path shot = dir / "shot.png";
+    ASSERT_TRUE(vt::test::BrowserScreenshot(chromium, dir / "site" / "index.html", 800, 600, shot));
+
+    const int x0 = rect.left / 750, y0 = rect.top / 750, x1 = rect.right / 750 + 1, y1 = rect.bottom / 750 + 1;
+    const Ink program = FindInk(drawn, x0, y0, x1, y1);
+    const Ink browser = FindInk(shot, x0, y0, x1, y1);
+    ASSERT_GE(program.bands.size(), 2u) << "the program drew no text";
+    EXPECT_NEAR(browser.left, program.left, 3);
+    EXPECT_NEAR(browser.top, program.top, 3);
+    EXPECT_NEAR(browser.bottom, program.bottom, 3);
+    EXPECT_NEAR(browser.right, program.right, 12);
+    ASSERT_EQ(browser.bands.size(), program.bands.size());
+    for (size_t i = 0; i < program.bands.size(); ++i)
+        EXPECT_NEAR(browser.bands[i].first, program.bands[i].first, 3) << "line " << i;
+}

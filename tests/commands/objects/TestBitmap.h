@@ -1,5 +1,6 @@
 #pragma once
 // A blank bitmap resource of the given size for picture tests.
+#include "platform/graphics/pictures/BitmapResource.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
 
 #include <gtest/gtest.h>

@@ -1,36 +1,16 @@
 #include "commands/objects/ResourceRotateCmd.h"
 
 #include "commands/CmdTransaction.h"
+#include "commands/objects/PicturesShowingVisitor.h"
 #include "commands/objects/TransformSelectionCmd.h"
 #include "document/Selection.h"
 #include "document/core/KendrelDoc.h"
-#include "objects/pictures/BitmapObject.h"
+#include "objects/PictureObject.h"
 #include "platform/geometry/O2DLtScale.h"
 #include "platform/geometry/O2DLtTranslate.h"
 #include "platform/graphics/pictures/BitmapResource.h"
-#include "visitors/Visitor.h"
 
 #include <vector>
-
-namespace {
-
-// The pictures that show one bitmap resource.
-class ShowingVisitor : public Visitor {
-public:
-    explicit ShowingVisitor(const OrvelGDI::BitmapResource* resource) : Visitor(0, true), m_resource(resource) {}
-    int VisitBitmapObject(Visited<BitmapObject> bitmap) override
-    {
-        if (bitmap->GetBitmapResource() == m_resource)
-            found.push_back(bitmap.Get());
-        return WALK_CONTINUE;
-    }
-    std::vector<BitmapObject*> found;
-
-private:
-    const OrvelGDI::BitmapResource* m_resource;
-};
-
-} // namespace
 
 ResourceRotateCmd::ResourceRotateCmd(KendrelDoc* document, OrvelGDI::BitmapResource* resource, bool clockwise)
     : m_document(document), m_resource(resource), m_clockwise(clockwise)
@@ -60,9 +40,9 @@ void ResourceRotateCmd::Do()
 {
     if (!Turn() || !m_document)
         return;
-    ShowingVisitor visitor(m_resource.get());
+    PicturesShowingVisitor visitor(m_resource.get());
     visitor.VisitDocument(m_document);
-    for (BitmapObject* picture : visitor.found) {
+    for (PictureObject* picture : visitor.GetPictures()) {
         const CRect box = picture->GetSpreadBounds();
         if (box.Width() == 0 || box.Height() == 0)
             continue; // no box to turn

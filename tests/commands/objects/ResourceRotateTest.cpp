@@ -1,9 +1,11 @@
 // Turning a bitmap resource turns the boxes of the pictures that show it,
-// as one undo step; a resource that cannot turn changes nothing.
+// as one undo step; a resource that cannot turn changes nothing. The
+// colour-profile switch of a resource reaches every picture that shows it.
 #include "../SameSaved.h"
 #include "TestBitmap.h"
 
 #include "commands/objects/ImageAutoFlowVisitor.h"
+#include "commands/objects/ResourceNormalizeCmd.h"
 #include "commands/objects/ResourceRotateCmd.h"
 #include "objects/pictures/BitmapObject.h"
 #include "objects/pictures/RegisterPictureClasses.h"
@@ -78,4 +80,27 @@ TEST(ResourceRotate, AResourceThatCannotTurnChangesNothing)
     d.Run(Kernel::CPtr<DocumentCmd>(new ResourceRotateCmd(&d.doc, missing.get(), true)));
     EXPECT_EQ(p->GetSpreadBounds(), p0);
     EXPECT_TRUE(vt::test::SameSaved(d.Saved(), before));
+}
+
+TEST(ResourceNormalize, TheProfileSwitchFlipsAndEveryPictureOfTheResourceIsTold)
+{
+    RegisterPictureClasses();
+    CmdDoc d(1);
+    Kernel::CPtr<OrvelGDI::BitmapResource> shared = Bitmap(8, 8);
+    Kernel::CPtr<OrvelGDI::BitmapResource> other = Bitmap(8, 8);
+    Show(d, shared.get(), 0);
+    Show(d, shared.get(), 50000);
+    Show(d, other.get(), 100000);
+    const bool was = shared->GetIgnoreICCProfile();
+    d.log.Take();
+    d.Run(Kernel::CPtr<DocumentCmd>(new ResourceNormalizeCmd(&d.doc, shared.get(), was)));
+    EXPECT_EQ(shared->GetIgnoreICCProfile(), !was);
+    EXPECT_EQ(other->GetIgnoreICCProfile(), was);
+    EXPECT_EQ(d.log.Count(8), 2) << "one notice per picture of the resource";
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(d.Stack().Undo());
+        EXPECT_EQ(shared->GetIgnoreICCProfile(), was);
+        ASSERT_TRUE(d.Stack().Redo());
+        EXPECT_EQ(shared->GetIgnoreICCProfile(), !was);
+    }
 }

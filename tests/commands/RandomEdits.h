@@ -15,6 +15,8 @@
 #include "commands/objects/InsertObject.h"
 #include "commands/objects/LineSelectionCmd.h"
 #include "commands/objects/LockObjectsCmd.h"
+#include "commands/objects/ObStyleCmd.h"
+#include "commands/objects/ObjectStyleDetachCmd.h"
 #include "commands/objects/OutlineEdgesCmd.h"
 #include "commands/objects/ReplaceObject.h"
 #include "commands/objects/WebExportInfoCmd.h"
@@ -53,12 +55,20 @@ inline void FillSite(CmdDoc& d, int objectsPerPage)
 
 class RandomEditor {
 public:
-    RandomEditor(CmdDoc& d, unsigned seed) : m_d(d), m_random(seed) {}
+    RandomEditor(CmdDoc& d, unsigned seed) : m_d(d), m_random(seed)
+    {
+        // A few styles the objects take and leave.
+        for (uint32_t id : {ObStyle::kObjectFill, ObStyle::kLineFill, ObStyle::kBorder}) {
+            Kernel::CPtr<ObStyle> style(new ObStyle());
+            style->GetAttBools().Add(id);
+            m_styles.push_back(style);
+        }
+    }
 
     // One command; answers its kind.
     int Step()
     {
-        const int kind = Pick(24);
+        const int kind = Pick(26);
         switch (kind) {
         case 0: Transform(TransformSelectionCmd::kMove, O2DLtTranslate(Pick(4001) - 2000, Pick(4001) - 2000)); break;
         case 1: {
@@ -128,6 +138,12 @@ public:
             break;
         }
         case 17: RunOnSelection(new WrapSettingsCmd(Pick(2) == 0 ? 0 : 2)); break;
+        case 24: RunOnSelection(new ObStyleCmd(m_styles[Pick(m_styles.size())].get()), 1); break;
+        case 25: {
+            const int attribute = static_cast<int>(m_styles[Pick(m_styles.size())]->GetAttBools().GetIds().front());
+            RunOnSelection(Pick(3) == 0 ? new ObjectStyleDetachCmd(true) : new ObjectStyleDetachCmd(&attribute));
+            break;
+        }
         default: Furniture(); break;
         }
         return kind;
@@ -230,6 +246,7 @@ private:
 
     CmdDoc& m_d;
     std::mt19937 m_random;
+    std::vector<Kernel::CPtr<ObStyle>> m_styles;
     int m_layers = 0;
 };
 

@@ -7,26 +7,14 @@
 #include "objects/pictures/BitmapObject.h"
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "objects/pictures/RemotePictureObject.h"
-#include "platform/graphics/pictures/CLtBitmap.h"
+#include "TestBitmap.h"
 
 #include <gtest/gtest.h>
 
 #include <cwchar>
 
+using vt::test::Bitmap;
 using vt::test::CmdDoc;
-
-namespace {
-
-Kernel::CPtr<OrvelGDI::BitmapResource> Bitmap(int width, int height)
-{
-    OrvelGDI::CLtBitmap bitmap;
-    EXPECT_TRUE(bitmap.Create(width, height, 24, OrvelGDI::CLtBitmap::kOrderRGB));
-    Kernel::CPtr<OrvelGDI::BitmapResource> resource(new OrvelGDI::BitmapResource);
-    EXPECT_TRUE(resource->CreateFromBitmap(bitmap));
-    return resource;
-}
-
-} // namespace
 
 TEST(PictureCommands, AnotherResourceKeepsThePictureSizeOnThePage)
 {

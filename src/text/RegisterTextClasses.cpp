@@ -2,6 +2,7 @@
 
 #include "text/GlyphFieldDateTime.h"
 #include "text/GlyphFieldDocInfo.h"
+#include "text/GlyphFieldUserDetails.h"
 #include "text/GlyphFieldWizardString.h"
 #include "text/GlyphFieldVariable.h"
 #include "text/WebGlyphAnchor.h"
@@ -36,6 +37,9 @@ void RegisterTextClasses()
     });
     Story::CGlyphPlaceHolder::RegisterClass(GlyphFieldDocInfo::kClassName, [] {
         return static_cast<Story::CGlyphPlaceHolder*>(new GlyphFieldDocInfo);
+    });
+    Story::CGlyphPlaceHolder::RegisterClass(GlyphFieldUserDetails::kClassName, [] {
+        return static_cast<Story::CGlyphPlaceHolder*>(new GlyphFieldUserDetails);
     });
     Story::CGlyphPlaceHolder::RegisterClass(GlyphFieldWizardString::kClassName, [] {
         return static_cast<Story::CGlyphPlaceHolder*>(new GlyphFieldWizardString);

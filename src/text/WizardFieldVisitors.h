@@ -2,6 +2,7 @@
 // Finding and filling the wizard string fields of a name (without regard to
 // case) over all the stories of a root.
 
+#include <cstddef>
 #include <string>
 
 namespace Story {

@@ -1,0 +1,37 @@
+#include "text/UserDetailsVisitors.h"
+
+#include "platform/story/CRoot.h"
+#include "platform/story/CStory.h"
+#include "text/FieldNames.h"
+#include "text/GlyphFieldUserDetails.h"
+
+GlyphFieldUserDetails* VisitorUserDetailsFieldGlyph::Run(Story::CRoot& root)
+{
+    GlyphFieldUserDetails* found = nullptr;
+    for (size_t s = 0; s < root.GetStoryCount(); ++s)
+        for (const auto& [offset, object] : root.GetStory(s)->GetPlaceHolders())
+            if (auto* field = dynamic_cast<GlyphFieldUserDetails*>(object.get()))
+                found = field;
+    return found;
+}
+
+size_t UpdateUserDetailsFieldGlyph::Run(Story::CRoot& root)
+{
+    size_t changed = 0;
+    for (size_t s = 0; s < root.GetStoryCount(); ++s) {
+        Story::CStory& story = *root.GetStory(s);
+        bool storyChanged = false;
+        for (const auto& [offset, object] : story.GetPlaceHolders())
+            if (auto* field = dynamic_cast<GlyphFieldUserDetails*>(object.get())) {
+                const std::wstring value = field->GetValue();
+                if (value == field->GetStoredValue())
+                    continue;
+                field->SetValue(value);
+                storyChanged = true;
+                ++changed;
+            }
+        if (storyChanged)
+            RecomposeStory(story);
+    }
+    return changed;
+}

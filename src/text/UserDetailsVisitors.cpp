@@ -3,6 +3,9 @@
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
 #include "text/FieldNames.h"
+#include "text/FieldReplace.h"
+#include "text/GlyphFieldVariable.h"
+#include "text/GlyphFieldVariableStore.h"
 #include "text/GlyphFieldUserDetails.h"
 
 GlyphFieldUserDetails* VisitorUserDetailsFieldGlyph::Run(Story::CRoot& root)
@@ -34,4 +37,29 @@ size_t UpdateUserDetailsFieldGlyph::Run(Story::CRoot& root)
             RecomposeStory(story);
     }
     return changed;
+}
+
+Kernel::CPtr<Story::CCmd> ReplaceUserDetailsFieldWithVariable::Replace(Story::CRoot& root, IStoryRootHost* document,
+                                                                       int field, const std::wstring& name,
+                                                                       bool lineBreak)
+{
+    GlyphFieldVariableStore& globals = GetGlobalVariableStore();
+    bool stored = globals.Contains(name);
+    return ReplaceFieldGlyphs(root, L"Insert Variable", [&](Story::CGlyphPlaceHolder& object) {
+        FieldReplacement with;
+        const auto* details = dynamic_cast<const GlyphFieldUserDetails*>(&object);
+        if (!details || details->GetField() != field)
+            return with;
+        if (!stored) {
+            globals.Set(name, details->GetValue());
+            stored = true;
+        }
+        Kernel::CPtr<GlyphFieldVariable> variable(new GlyphFieldVariable(document, name, GlyphFieldVariable::kGlobal));
+        variable->SetPrefix(details->GetPrefix());
+        with.lineBreakAfter = lineBreak && IsLineEndPostfix(details->GetPostfix());
+        if (!with.lineBreakAfter)
+            variable->SetPostfix(details->GetPostfix());
+        with.object = variable;
+        return with;
+    });
 }

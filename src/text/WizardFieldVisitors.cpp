@@ -3,6 +3,8 @@
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
 #include "text/FieldNames.h"
+#include "text/FieldReplace.h"
+#include "text/GlyphFieldUserDetails.h"
 #include "text/GlyphFieldWizardString.h"
 
 namespace {
@@ -41,4 +43,22 @@ size_t ReplaceWizardFieldGlyph::SetAll(Story::CRoot& root, const std::wstring& n
         ++changed;
     });
     return changed;
+}
+
+Kernel::CPtr<Story::CCmd> ReplaceWizardFieldGlyph::ReplaceWithUserDetails(Story::CRoot& root, const std::wstring& name,
+                                                                          int field, bool lineBreak)
+{
+    return ReplaceFieldGlyphs(root, L"Insert User Details field", [&](Story::CGlyphPlaceHolder& object) {
+        FieldReplacement with;
+        const auto* wizard = dynamic_cast<const GlyphFieldWizardString*>(&object);
+        if (!wizard || !SameFieldName(wizard->GetName(), name))
+            return with;
+        Kernel::CPtr<GlyphFieldUserDetails> details(new GlyphFieldUserDetails(field));
+        details->SetPrefix(wizard->GetPrefix());
+        with.lineBreakAfter = lineBreak && IsLineEndPostfix(wizard->GetPostfix());
+        if (!with.lineBreakAfter)
+            details->SetPostfix(wizard->GetPostfix());
+        with.object = details;
+        return with;
+    });
 }

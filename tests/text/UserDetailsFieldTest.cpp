@@ -1,9 +1,12 @@
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/common/props/OCXmlProperties.h"
+#include "platform/story/CGlyphBreak.h"
 #include "platform/story/CLayout.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
 #include "text/GlyphFieldUserDetails.h"
+#include "text/GlyphFieldVariable.h"
+#include "text/GlyphFieldVariableStore.h"
 #include "text/TextStoryFactory.h"
 #include "text/UserDetailsField.h"
 #include "text/UserDetailsVisitors.h"
@@ -143,4 +146,41 @@ TEST(UserDetailsField, PropertiesKeepTheFieldByName)
     ASSERT_TRUE(read.ReadProperties(back));
     EXPECT_TRUE(read.IsEqual(workFax));
     EXPECT_EQ(read.GetPostfix(), L"\n");
+}
+
+TEST(UserDetailsField, FieldsOfANumberBecomeGlobalVariableFields)
+{
+    HomeSet home;
+    home.Write(L"Ann Lee", L"");
+    GetGlobalVariableStore().Remove(L"Owner");
+    Story::CRoot root(GetTextStoryFactory(), 72);
+    Kernel::CPtr<Story::CStory> story = root.GetFactory()->NewStory();
+    root.Append(story.get());
+    story->SetText(L"By ");
+    Kernel::CPtr<GlyphFieldUserDetails> name(new GlyphFieldUserDetails(0));
+    name->SetPostfix(L"\\N");
+    story->InsertPlaceHolder(3, name.get());
+    story->InsertPlaceHolder(0, new GlyphFieldUserDetails(5));
+
+    Kernel::CPtr<Story::CCmd> replace = ReplaceUserDetailsFieldWithVariable::Replace(root, nullptr, 0, L"Owner", true);
+    ASSERT_NE(replace, nullptr);
+    std::wstring value;
+    EXPECT_TRUE(GetGlobalVariableStore().Lookup(L"Owner", value));
+    EXPECT_EQ(value, L"Ann Lee");
+    const auto* variable = dynamic_cast<const GlyphFieldVariable*>(story->GetPlaceHolder(4));
+    ASSERT_NE(variable, nullptr);
+    EXPECT_EQ(variable->GetName(), L"Owner");
+    EXPECT_EQ(variable->GetScope(), GlyphFieldVariable::kGlobal);
+    EXPECT_EQ(variable->Expand(), L"Ann Lee");
+    EXPECT_EQ(story->GetText()[5], Story::CGlyphBreak::kLineCharacter);
+    EXPECT_NE(dynamic_cast<const GlyphFieldUserDetails*>(story->GetPlaceHolder(0)), nullptr);  // another number
+
+    // A variable the store holds keeps its value.
+    GetGlobalVariableStore().Set(L"Owner", L"Kept");
+    ASSERT_TRUE(replace->Undo());
+    EXPECT_EQ(story->GetPlaceHolder(4), name.get());
+    ASSERT_NE(ReplaceUserDetailsFieldWithVariable::Replace(root, nullptr, 0, L"Owner", false), nullptr);
+    GetGlobalVariableStore().Lookup(L"Owner", value);
+    EXPECT_EQ(value, L"Kept");
+    GetGlobalVariableStore().Remove(L"Owner");
 }

@@ -1,6 +1,8 @@
+#include "platform/story/CGlyphBreak.h"
 #include "platform/story/CLayout.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
+#include "text/GlyphFieldUserDetails.h"
 #include "text/GlyphFieldWizardString.h"
 #include "text/TextStoryFactory.h"
 #include "text/WizardFieldVisitors.h"
@@ -72,4 +74,41 @@ TEST(WizardStringField, FillsEveryFieldOfANameWhateverItsCase)
     EXPECT_EQ(fields[1]->GetText(), L"2027");
     EXPECT_EQ(fields[2]->GetText(), L"2026");
     EXPECT_EQ(ReplaceWizardFieldGlyph::SetAll(root, L"Calendar Year", L"2027"), 0u);
+}
+
+TEST(WizardStringField, FieldsOfANameBecomeUserDetailsFieldsInOneUndoableStep)
+{
+    Story::CRoot root(GetTextStoryFactory(), 72);
+    Kernel::CPtr<Story::CStory> story = root.GetFactory()->NewStory();
+    root.Append(story.get());
+    story->SetText(L"To: , and ");
+    Kernel::CPtr<GlyphFieldWizardString> first(new GlyphFieldWizardString(L"Your name", L"Name"));
+    first->SetPrefix(L"Dear ");
+    first->SetPostfix(L"\\n");
+    Kernel::CPtr<GlyphFieldWizardString> second(new GlyphFieldWizardString(L"YOUR NAME", L"Name"));
+    second->SetPostfix(L"!");
+    Kernel::CPtr<GlyphFieldWizardString> other(new GlyphFieldWizardString(L"Company", L"Co"));
+    story->InsertPlaceHolder(4, first.get());
+    story->InsertPlaceHolder(7, other.get());
+    story->InsertPlaceHolder(story->GetLength(), second.get());
+    const std::wstring before = story->GetText();
+
+    Kernel::CPtr<Story::CCmd> replace = ReplaceWizardFieldGlyph::ReplaceWithUserDetails(root, L"your name", 0, true);
+    ASSERT_NE(replace, nullptr);
+    const auto* a = dynamic_cast<const GlyphFieldUserDetails*>(story->GetPlaceHolder(4));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->GetField(), 0);
+    EXPECT_EQ(a->GetPrefix(), L"Dear ");
+    EXPECT_EQ(a->GetPostfix(), L"");  // the postfix became a real line break
+    EXPECT_EQ(story->GetText()[5], Story::CGlyphBreak::kLineCharacter);
+    EXPECT_EQ(story->GetPlaceHolder(8), other.get());
+    const auto* b = dynamic_cast<const GlyphFieldUserDetails*>(story->GetPlaceHolder(story->GetLength() - 1));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->GetPostfix(), L"!");
+    EXPECT_EQ(ReplaceWizardFieldGlyph::ReplaceWithUserDetails(root, L"your name", 0, true), nullptr);
+
+    ASSERT_TRUE(replace->Undo());
+    EXPECT_EQ(story->GetText(), before);
+    EXPECT_EQ(story->GetPlaceHolder(4), first.get());
+    EXPECT_EQ(story->GetPlaceHolder(story->GetLength() - 1), second.get());
 }

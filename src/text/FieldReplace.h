@@ -26,3 +26,17 @@ Kernel::CPtr<Story::CCmd> ReplaceFieldGlyphs(Story::CRoot& root, const std::wstr
 // Whether a field's postfix is the escape \n (a backslash and n, either case),
 // to become a real line break.
 bool IsLineEndPostfix(const std::wstring& postfix);
+
+// The new field takes the old one's prefix and postfix; with `lineBreak`, a
+// line-end postfix becomes a line break after it instead.
+template <class Field, class Old>
+FieldReplacement ReplacementFor(Kernel::CPtr<Field> field, const Old& old, bool lineBreak)
+{
+    FieldReplacement with;
+    field->SetPrefix(old.GetPrefix());
+    with.lineBreakAfter = lineBreak && IsLineEndPostfix(old.GetPostfix());
+    if (!with.lineBreakAfter)
+        field->SetPostfix(old.GetPostfix());
+    with.object = field;
+    return with;
+}

@@ -46,20 +46,14 @@ Kernel::CPtr<Story::CCmd> ReplaceUserDetailsFieldWithVariable::Replace(Story::CR
     GlyphFieldVariableStore& globals = GetGlobalVariableStore();
     bool stored = globals.Contains(name);
     return ReplaceFieldGlyphs(root, L"Insert Variable", [&](Story::CGlyphPlaceHolder& object) {
-        FieldReplacement with;
         const auto* details = dynamic_cast<const GlyphFieldUserDetails*>(&object);
         if (!details || details->GetField() != field)
-            return with;
+            return FieldReplacement{};
         if (!stored) {
             globals.Set(name, details->GetValue());
             stored = true;
         }
         Kernel::CPtr<GlyphFieldVariable> variable(new GlyphFieldVariable(document, name, GlyphFieldVariable::kGlobal));
-        variable->SetPrefix(details->GetPrefix());
-        with.lineBreakAfter = lineBreak && IsLineEndPostfix(details->GetPostfix());
-        if (!with.lineBreakAfter)
-            variable->SetPostfix(details->GetPostfix());
-        with.object = variable;
-        return with;
+        return ReplacementFor(variable, *details, lineBreak);
     });
 }

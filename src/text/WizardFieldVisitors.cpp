@@ -49,16 +49,9 @@ Kernel::CPtr<Story::CCmd> ReplaceWizardFieldGlyph::ReplaceWithUserDetails(Story:
                                                                           int field, bool lineBreak)
 {
     return ReplaceFieldGlyphs(root, L"Insert User Details field", [&](Story::CGlyphPlaceHolder& object) {
-        FieldReplacement with;
         const auto* wizard = dynamic_cast<const GlyphFieldWizardString*>(&object);
         if (!wizard || !SameFieldName(wizard->GetName(), name))
-            return with;
-        Kernel::CPtr<GlyphFieldUserDetails> details(new GlyphFieldUserDetails(field));
-        details->SetPrefix(wizard->GetPrefix());
-        with.lineBreakAfter = lineBreak && IsLineEndPostfix(wizard->GetPostfix());
-        if (!with.lineBreakAfter)
-            details->SetPostfix(wizard->GetPostfix());
-        with.object = details;
-        return with;
+            return FieldReplacement{};
+        return ReplacementFor(Kernel::CPtr<GlyphFieldUserDetails>(new GlyphFieldUserDetails(field)), *wizard, lineBreak);
     });
 }

@@ -1,6 +1,9 @@
 #include "text/AnchoredObjectSettings.h"
 
 #include "platform/common/config/OCAttributesMgr.h"
+#include "platform/common/props/IClassProperty.h"
+
+#include <cstring>
 
 namespace {
 
@@ -104,4 +107,202 @@ bool AnchoredObjectSettings::operator==(const AnchoredObjectSettings& other) con
            isInlineScale == other.isInlineScale && inlineScale == other.inlineScale &&
            inlineOffset == other.inlineOffset && h == other.h && isMirror == other.isMirror && v == other.v &&
            collision == other.collision;
+}
+
+namespace {
+
+const wchar_t* const kInlineAlignNames[] = {L"Top", L"Middle", L"Bottom", L"Descender"};
+const wchar_t* const kAlignNames[] = {L"OutsideBefore", L"OutsideAfter", L"InsideLeft", L"InsideRight",
+                                      L"InsideCenter"};
+const wchar_t* const kAreaNames[] = {L"Glyph", L"TextMargin", L"Column", L"Frame", L"PageMargin", L"Page"};
+const wchar_t* const kCollisionNames[] = {L"Allow",       L"PackIntoLines", L"LeftToRight",
+                                          L"TopToBottom", L"RightToLeft",   L"BottomToTop"};
+
+struct AxisProps {
+    const wchar_t* align;
+    const wchar_t* area;
+    const wchar_t* keepWithin;
+    const wchar_t* isRel;
+    const wchar_t* relOffset;
+    const wchar_t* absOffset;
+};
+constexpr AxisProps kHProps{L"hAlign", L"hTextArea", L"isHKeepWithin", L"isHOffsetRel", L"hRelOffset", L"hAbsOffset"};
+constexpr AxisProps kVProps{L"vAlign", L"vTextArea", L"isVKeepWithin", L"isVOffsetRel", L"vRelOffset", L"vAbsOffset"};
+
+void WriteAxis(IClassProperty* node, const AxisProps& keys, const AnchoredObjectSettings::Axis& axis)
+{
+    node->AddAttribute(keys.align, CVariant(kAlignNames[axis.align]));
+    node->AddAttribute(keys.area, CVariant(kAreaNames[axis.area]));
+    node->AddAttribute(keys.keepWithin, CVariant(axis.isKeepWithin));
+    // A relative offset of 0 places the object as an absolute one does.
+    node->AddAttribute(keys.isRel, CVariant(axis.isOffsetRel && axis.relOffset != 0));
+    if (axis.isOffsetRel)
+        node->AddAttribute(keys.relOffset, CVariant(axis.relOffset));
+    else
+        node->AddAttribute(keys.absOffset, CVariant(axis.absOffset));
+}
+
+// Reads one key: present (and of a known name for enumerations) sets the
+// field; absent takes `fallback` when the bag asks for defaults.
+template <class T, class Convert>
+void ReadKey(IClassProperty* node, const wchar_t* key, T& value, T fallback, Convert convert)
+{
+    CVariant stored;
+    if (node->GetAttribute(key, stored) && convert(stored, value))
+        return;
+    if (node->GetLoadDefaults())
+        value = fallback;
+}
+
+template <class E, size_t N>
+void ReadEnum(IClassProperty* node, const wchar_t* key, E& value, E fallback, const wchar_t* const (&names)[N])
+{
+    ReadKey(node, key, value, fallback, [&](const CVariant& v, E& out) {
+        const std::wstring name = v.ToString();
+        for (size_t i = 0; i < N; ++i)
+            if (name == names[i]) {
+                out = static_cast<E>(i);
+                return true;
+            }
+        return false;
+    });
+}
+
+void ReadBool(IClassProperty* node, const wchar_t* key, bool& value, bool fallback)
+{
+    ReadKey(node, key, value, fallback, [](const CVariant& v, bool& out) { return out = v.ToBool(), true; });
+}
+
+void ReadDouble(IClassProperty* node, const wchar_t* key, double& value, double fallback)
+{
+    ReadKey(node, key, value, fallback, [](const CVariant& v, double& out) { return out = v.ToDouble(), true; });
+}
+
+void ReadInt(IClassProperty* node, const wchar_t* key, int32_t& value, int32_t fallback)
+{
+    ReadKey(node, key, value, fallback, [](const CVariant& v, int32_t& out) { return out = v.ToInt(), true; });
+}
+
+void ReadAxis(IClassProperty* node, const AxisProps& keys, AnchoredObjectSettings::Axis& axis,
+              const AnchoredObjectSettings::Axis& fallback)
+{
+    ReadEnum(node, keys.align, axis.align, fallback.align, kAlignNames);
+    ReadEnum(node, keys.area, axis.area, fallback.area, kAreaNames);
+    ReadBool(node, keys.keepWithin, axis.isKeepWithin, fallback.isKeepWithin);
+    ReadBool(node, keys.isRel, axis.isOffsetRel, fallback.isOffsetRel);
+    ReadDouble(node, keys.relOffset, axis.relOffset, fallback.relOffset);
+    ReadInt(node, keys.absOffset, axis.absOffset, fallback.absOffset);
+}
+
+void Combine(size_t& h, size_t v)
+{
+    h ^= v + 0x9e3779b9 + (h << 6) + (h >> 2);
+}
+
+size_t DoubleBits(double d)
+{
+    uint64_t bits = 0;
+    std::memcpy(&bits, &d, sizeof bits);
+    return size_t(uint32_t(bits) ^ uint32_t(bits >> 32));
+}
+
+void CombineAxis(size_t& h, const AnchoredObjectSettings::Axis& a)
+{
+    Combine(h, size_t(a.align));
+    Combine(h, size_t(a.area));
+    Combine(h, a.isKeepWithin);
+    Combine(h, a.isOffsetRel);
+    Combine(h, size_t(uint32_t(a.absOffset)));
+    Combine(h, DoubleBits(a.relOffset));
+}
+
+} // namespace
+
+size_t AnchoredObjectSettings::GetHash() const
+{
+    size_t h = 0;
+    Combine(h, isFloating);
+    Combine(h, size_t(inlineAlign));
+    Combine(h, isInlineScale);
+    Combine(h, DoubleBits(inlineScale));
+    Combine(h, DoubleBits(inlineOffset));
+    CombineAxis(h, this->h);
+    Combine(h, isMirror);
+    CombineAxis(h, v);
+    Combine(h, size_t(collision));
+    return h;
+}
+
+void AnchoredObjectSettings::WriteProperties(IClassProperty* node) const
+{
+    node->AddAttribute(L"isFloating", CVariant(isFloating));
+    if (!isFloating) {
+        node->AddAttribute(L"inlineAlign", CVariant(kInlineAlignNames[inlineAlign]));
+        node->AddAttribute(L"isInlineScale", CVariant(isInlineScale));
+        if (isInlineScale)
+            node->AddAttribute(L"inlineScale", CVariant(inlineScale));
+        node->AddAttribute(L"inlineRelOffset", CVariant(inlineOffset));
+        return;
+    }
+    WriteAxis(node, kHProps, h);
+    node->AddAttribute(L"isMirrorFacingPages", CVariant(isMirror));
+    WriteAxis(node, kVProps, v);
+    node->AddAttribute(L"Collision", CVariant(kCollisionNames[collision]));
+}
+
+bool AnchoredObjectSettings::ReadProperties(IClassProperty* node)
+{
+    if (!node->HasAttribute(L"isFloating"))
+        return false;
+    const AnchoredObjectSettings defaults;
+    ReadBool(node, L"isFloating", isFloating, defaults.isFloating);
+    ReadEnum(node, L"inlineAlign", inlineAlign, defaults.inlineAlign, kInlineAlignNames);
+    ReadBool(node, L"isInlineScale", isInlineScale, defaults.isInlineScale);
+    ReadDouble(node, L"inlineScale", inlineScale, defaults.inlineScale);
+    ReadDouble(node, L"inlineRelOffset", inlineOffset, defaults.inlineOffset);
+    ReadAxis(node, kHProps, h, defaults.h);
+    ReadBool(node, L"isMirrorFacingPages", isMirror, defaults.isMirror);
+    ReadAxis(node, kVProps, v, defaults.v);
+    ReadEnum(node, L"Collision", collision, defaults.collision, kCollisionNames);
+    return true;
+}
+
+bool AnchoredObjectSettings::FromLegacy(int value, int32_t indent, const Margins& margins,
+                                        AnchoredObjectSettings& settings, LegacyWrap& wrap)
+{
+    if (value < 0 || value > 6)
+        return false;
+    settings.isFloating = value >= 3;
+    settings.h.isOffsetRel = false;
+    settings.v.isOffsetRel = false;
+    settings.v.absOffset = margins.top;
+    settings.collision = COLLISION_ALLOW;
+    if (!settings.isFloating) {
+        settings.inlineAlign = static_cast<InlineAlign>(value);
+    } else {
+        settings.v.align = INSIDE_LEFT;
+        settings.collision = COLLISION_LEFT_TO_RIGHT;
+        switch (value) {
+        case 3:
+            settings.h.align = INSIDE_LEFT;
+            settings.h.absOffset = margins.left;
+            break;
+        case 4:
+            settings.h.align = INSIDE_CENTER;
+            break;
+        case 5:
+            settings.h.align = INSIDE_RIGHT;
+            settings.h.absOffset = -margins.right;
+            settings.collision = COLLISION_RIGHT_TO_LEFT;
+            break;
+        default:
+            settings.h.align = INSIDE_LEFT;
+            settings.h.absOffset = indent;
+            break;
+        }
+    }
+    wrap.margins = margins;
+    wrap.mode = settings.isFloating ? 2 : 0;
+    wrap.side = value == 3 ? 3 : value == 5 ? 2 : 1;
+    return true;
 }

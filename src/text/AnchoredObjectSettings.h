@@ -21,7 +21,10 @@
 
 #include "objects/IAnchorRecord.h"
 
+#include <cstddef>
 #include <cstdint>
+
+class IClassProperty;
 
 class AnchoredObjectSettings : public IAnchorRecord {
 public:
@@ -70,4 +73,29 @@ public:
     void LoadDefaults(const OCAttributesMgr& settings);
 
     bool operator==(const AnchoredObjectSettings& other) const;
+    // Every field in field order, combined as the Boost hash does.
+    size_t GetHash() const;
+
+    // The named-property form of an anchored object: "isFloating", then the
+    // keys of the placement in use, enumerations by name.
+    void WriteProperties(IClassProperty* node) const;
+    // False when the node has no "isFloating" (an older document: the caller
+    // reads the legacy alignment). Otherwise every key is read; a missing key
+    // or unknown name takes the default when the bag asks for defaults, else
+    // leaves the field as it was.
+    bool ReadProperties(IClassProperty* node);
+
+    // Older documents describe an anchored object by one alignment value (0 to
+    // 6), an indent and four margins. The settings they give (from the
+    // defaults) and the wrap the object takes; false for values above 6.
+    struct Margins {
+        int32_t left = 0, top = 0, right = 0, bottom = 0;
+    };
+    struct LegacyWrap {
+        Margins margins;
+        int mode = 0; // 2 floating, 0 inline
+        int side = 1;
+    };
+    static bool FromLegacy(int value, int32_t indent, const Margins& margins, AnchoredObjectSettings& settings,
+                           LegacyWrap& wrap);
 };

@@ -2,6 +2,8 @@
 
 #include "text/GlyphFieldDateTime.h"
 #include "text/GlyphFieldDocInfo.h"
+#include "text/GlyphFieldUserDetails.h"
+#include "text/GlyphFieldWizardString.h"
 #include "text/GlyphFieldVariable.h"
 #include "text/WebGlyphAnchor.h"
 
@@ -35,6 +37,12 @@ void RegisterTextClasses()
     });
     Story::CGlyphPlaceHolder::RegisterClass(GlyphFieldDocInfo::kClassName, [] {
         return static_cast<Story::CGlyphPlaceHolder*>(new GlyphFieldDocInfo);
+    });
+    Story::CGlyphPlaceHolder::RegisterClass(GlyphFieldUserDetails::kClassName, [] {
+        return static_cast<Story::CGlyphPlaceHolder*>(new GlyphFieldUserDetails);
+    });
+    Story::CGlyphPlaceHolder::RegisterClass(GlyphFieldWizardString::kClassName, [] {
+        return static_cast<Story::CGlyphPlaceHolder*>(new GlyphFieldWizardString);
     });
     Story::CGlyphPlaceHolder::RegisterClass(WebGlyphAnchor::kClassName, [] {
         return static_cast<Story::CGlyphPlaceHolder*>(new WebGlyphAnchor);

@@ -4,31 +4,11 @@
 #include "platform/story/CCmdGroup.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
+#include "text/FieldNames.h"
 #include "text/GlyphFieldVariable.h"
-
-#include <unicode/uchar.h>
 
 namespace VariableVisitors {
 
-namespace {
-
-bool SameName(const std::wstring& a, const std::wstring& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (u_foldCase(UChar32(a[i]), U_FOLD_CASE_DEFAULT) != u_foldCase(UChar32(b[i]), U_FOLD_CASE_DEFAULT))
-            return false;
-    return true;
-}
-
-void Recompose(Story::CStory& story)
-{
-    for (size_t l = 0; l < story.GetLayoutCount(); ++l)
-        story.GetLayout(l)->Invalidate();
-}
-
-} // namespace
 
 std::vector<Found> FindAll(Story::CRoot& root, const std::wstring& name, int scope)
 {
@@ -37,7 +17,7 @@ std::vector<Found> FindAll(Story::CRoot& root, const std::wstring& name, int sco
         Story::CStory* story = root.GetStory(s);
         for (const auto& [offset, object] : story->GetPlaceHolders()) {
             auto* field = dynamic_cast<GlyphFieldVariable*>(object.get());
-            if (field && (name.empty() || (field->GetScope() == scope && SameName(field->GetName(), name))))
+            if (field && (name.empty() || (field->GetScope() == scope && SameFieldName(field->GetName(), name))))
                 found.push_back({story, offset, field});
         }
     }
@@ -66,7 +46,7 @@ void Rename(Story::CRoot& root, const std::wstring& oldName, const std::wstring&
 {
     for (const Found& f : FindAll(root, oldName, scope)) {
         f.field->SetName(newName);
-        Recompose(*f.story);
+        RecomposeStory(*f.story);
     }
 }
 
@@ -74,7 +54,7 @@ void Update(Story::CRoot& root, const std::wstring& name, int scope)
 {
     for (const Found& f : FindAll(root, name, scope)) {
         f.field->RefreshValue();
-        Recompose(*f.story);
+        RecomposeStory(*f.story);
     }
 }
 

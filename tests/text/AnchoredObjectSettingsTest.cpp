@@ -1,6 +1,8 @@
 #include "objects/WrapOutline.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/common/config/OCAttributesMgr.h"
+#include "platform/common/props/OCClassPropertySession.h"
+#include "platform/common/props/OCXmlProperties.h"
 #include "text/AnchoredObjectSettings.h"
 
 #include <gtest/gtest.h>
@@ -222,3 +224,118 @@ TEST(AnchoredObjectSettings, WrapDefaultsFollowTheAnchorRecord)
 }
 
 } // namespace
+
+namespace {
+
+// The settings written to a property bag, through XML, and read into `into`.
+bool ThroughProperties(const AnchoredObjectSettings& from, AnchoredObjectSettings& into, bool loadDefaults = false)
+{
+    auto out = OCClassPropertySession::Create();
+    IClassProperty* node = out->GetFork(L"glyph", true);
+    from.WriteProperties(node);
+    std::string xml;
+    EXPECT_TRUE(WriteProperties(node, xml));
+    auto in = OCClassPropertySession::Create();
+    in->SetLoadDefaults(loadDefaults);
+    IClassProperty* back = in->GetFork(L"glyph", true);
+    EXPECT_TRUE(XMLReadProperties(back, xml));
+    return into.ReadProperties(back);
+}
+
+} // namespace
+
+TEST(AnchoredObjectSettings, EverySettingOfThePlacementInUseSurvivesTheStore)
+{
+    AnchoredObjectSettings floating;
+    floating.h = {AnchoredObjectSettings::OUTSIDE_AFTER, AnchoredObjectSettings::AREA_PAGE, false, true, 12.5, 0};
+    floating.v = {AnchoredObjectSettings::INSIDE_RIGHT, AnchoredObjectSettings::AREA_FRAME, false, false, 0, -300};
+    floating.isMirror = true;
+    floating.collision = AnchoredObjectSettings::COLLISION_BOTTOM_TO_TOP;
+    AnchoredObjectSettings read;
+    ASSERT_TRUE(ThroughProperties(floating, read));
+    EXPECT_TRUE(read == floating);
+    EXPECT_EQ(read.GetHash(), floating.GetHash());
+
+    AnchoredObjectSettings inlined;
+    inlined.isFloating = false;
+    inlined.inlineAlign = AnchoredObjectSettings::INLINE_DESCENDER;
+    inlined.isInlineScale = true;
+    inlined.inlineScale = 250;
+    inlined.inlineOffset = -20;
+    // Only the inline keys are written: the floating fields of the reader
+    // stay, or take the defaults when the bag asks for them.
+    AnchoredObjectSettings over = floating;
+    ASSERT_TRUE(ThroughProperties(inlined, over));
+    EXPECT_FALSE(over.isFloating);
+    EXPECT_EQ(over.inlineAlign, AnchoredObjectSettings::INLINE_DESCENDER);
+    EXPECT_EQ(over.inlineScale, 250);
+    EXPECT_EQ(over.inlineOffset, -20);
+    EXPECT_TRUE(over.h == floating.h);
+    AnchoredObjectSettings fresh = floating;
+    ASSERT_TRUE(ThroughProperties(inlined, fresh, true));
+    EXPECT_TRUE(fresh == inlined);
+    EXPECT_NE(fresh.GetHash(), floating.GetHash());
+
+    // A relative offset of 0 is written as not relative.
+    AnchoredObjectSettings zero;
+    zero.h.isOffsetRel = true;
+    AnchoredObjectSettings zeroRead;
+    ASSERT_TRUE(ThroughProperties(zero, zeroRead));
+    EXPECT_FALSE(zeroRead.h.isOffsetRel);
+    EXPECT_EQ(zeroRead.h.absOffset, 0);
+
+    // A bag of an older document has no "isFloating".
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* old = session->GetFork(L"glyph", true);
+    old->AddAttribute(L"align", CVariant(int32_t(3)));
+    old->AddAttribute(L"hAlign", CVariant(L"NoSuchAlign"));
+    AnchoredObjectSettings untouched = floating;
+    EXPECT_FALSE(untouched.ReadProperties(old));
+    EXPECT_TRUE(untouched == floating);
+    old->AddAttribute(L"isFloating", CVariant(true));
+    EXPECT_TRUE(untouched.ReadProperties(old));
+    EXPECT_EQ(untouched.h.align, floating.h.align);  // an unknown name counts as absent
+}
+
+TEST(AnchoredObjectSettings, LegacyAlignmentValuesMapToSettingsAndWrap)
+{
+    const AnchoredObjectSettings::Margins margins{10, 20, 30, 40};
+    struct Case {
+        int value;
+        bool floating;
+        int hAlign;
+        int32_t hOffset;
+        int collision;
+        int side;
+    };
+    using S = AnchoredObjectSettings;
+    const Case cases[] = {
+        {0, false, S::INSIDE_LEFT, 0, S::COLLISION_ALLOW, 1},
+        {2, false, S::INSIDE_LEFT, 0, S::COLLISION_ALLOW, 1},
+        {3, true, S::INSIDE_LEFT, 10, S::COLLISION_LEFT_TO_RIGHT, 3},
+        {4, true, S::INSIDE_CENTER, 0, S::COLLISION_LEFT_TO_RIGHT, 1},
+        {5, true, S::INSIDE_RIGHT, -30, S::COLLISION_RIGHT_TO_LEFT, 2},
+        {6, true, S::INSIDE_LEFT, 22500, S::COLLISION_LEFT_TO_RIGHT, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        S settings;
+        S::LegacyWrap wrap;
+        ASSERT_TRUE(S::FromLegacy(c.value, 22500, margins, settings, wrap));
+        EXPECT_EQ(settings.isFloating, c.floating);
+        EXPECT_EQ(settings.h.align, c.hAlign);
+        EXPECT_EQ(settings.h.absOffset, c.hOffset);
+        EXPECT_EQ(settings.v.absOffset, 20);
+        EXPECT_FALSE(settings.h.isOffsetRel || settings.v.isOffsetRel);
+        EXPECT_EQ(settings.collision, c.collision);
+        EXPECT_EQ(wrap.mode, c.floating ? 2 : 0);
+        EXPECT_EQ(wrap.side, c.side);
+        EXPECT_EQ(wrap.margins.right, 30);
+        if (!c.floating)
+            EXPECT_EQ(settings.inlineAlign, c.value);
+    }
+    S settings;
+    S::LegacyWrap wrap;
+    EXPECT_FALSE(S::FromLegacy(7, 0, margins, settings, wrap));
+    EXPECT_TRUE(settings == S());
+}

@@ -1,4 +1,7 @@
+#include "platform/classlib/CArchive.h"
+#include "platform/classlib/CMemFile.h"
 #include "platform/common/props/OCClassPropertySession.h"
+#include "platform/graphics/RegisterGraphicsClasses.h"
 #include "platform/story/CGlyphIndex.h"
 #include "platform/story/CGlyphNote.h"
 #include "platform/story/CRoot.h"
@@ -6,6 +9,7 @@
 #include "text/GlyphFieldVariable.h"
 #include "text/GlyphFieldVariableCmd.h"
 #include "text/GlyphFieldVariableStore.h"
+#include "text/GlyphFieldWizardString.h"
 #include "text/RegisterTextClasses.h"
 #include "text/ShowVariableVisitor.h"
 #include "text/StoryRoot.h"
@@ -263,4 +267,43 @@ TEST(VariableFieldTest, GlobalVariablesKeepToTheirFile)
     LoadGlobalVariables(file);
     EXPECT_TRUE(GetGlobalVariableStore().GetValues().empty());
     std::filesystem::remove(file);
+}
+
+TEST(VariableFieldTest, TheArchiveKeepsFieldsAndNoteBodiesOnce)
+{
+    // The text factory's default attributes hold fills of the graphics library.
+    OrvelGDI::RegisterGraphicsClasses();
+    RegisterTextClasses();
+    Story::CRoot root(GetTextStoryFactory(), 72);
+    Kernel::CPtr<Story::CStory> story = root.GetFactory()->NewStory();
+    root.Append(story.get());
+    story->SetText(L"Year .");
+    Kernel::CPtr<Story::CStory> body = root.GetFactory()->NewStory();
+    body->SetText(L"Noted.");
+    root.Append(body.get());
+    Kernel::CPtr<Story::CGlyphNote> note(new Story::CGlyphNote(0, body.get()));
+    Kernel::CPtr<GlyphFieldWizardString> year(new GlyphFieldWizardString(L"Calendar Year", L"2027"));
+    year->SetPrefix(L"(");
+    story->InsertPlaceHolder(5, year.get());
+    story->InsertPlaceHolder(0, note.get());
+
+    Story::CRoot loaded(GetTextStoryFactory(), 72);
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        root.Serialize(ar);
+        ar.Close();
+    }
+    CMemFile in(file.Detach());
+    CArchive ar(&in, CArchive::load);
+    loaded.Serialize(ar);
+    ASSERT_EQ(loaded.GetStoryCount(), 2u);  // the body once, after its note's story
+    const Story::CStory& text = *loaded.GetStory(0);
+    const auto* readNote = dynamic_cast<const Story::CGlyphNote*>(text.GetPlaceHolder(0));
+    ASSERT_NE(readNote, nullptr);
+    EXPECT_EQ(readNote->GetBody(), loaded.GetStory(1));
+    EXPECT_EQ(readNote->GetBody()->GetText(), body->GetText());
+    const auto* readYear = dynamic_cast<const GlyphFieldWizardString*>(text.GetPlaceHolder(6));
+    ASSERT_NE(readYear, nullptr);
+    EXPECT_TRUE(readYear->IsEqual(*year));
 }

@@ -144,6 +144,19 @@ void CRoot::Adopt(std::vector<Kernel::CPtr<CStory>> stories, Kernel::CPtr<CStyle
         Append(story.get());
 }
 
+namespace {
+
+// The bodies of notes come back into the root after the stories that hold them.
+void AddNoteBodies(std::vector<Kernel::CPtr<CStory>>& stories)
+{
+    for (size_t i = 0; i < stories.size(); ++i)
+        for (const auto& [offset, object] : stories[i]->GetPlaceHolders())
+            if (const auto* note = dynamic_cast<const CGlyphNote*>(object.get()))
+                stories.emplace_back(note->GetBody());
+}
+
+} // namespace
+
 void CRoot::Serialize(CArchive& ar)
 {
     PrepareArchive(ar);
@@ -151,8 +164,13 @@ void CRoot::Serialize(CArchive& ar)
     OCFF::SerializeSchema(ar, schema);
     if (ar.IsStoring()) {
         m_styleSheet->Serialize(ar);
-        ar.WriteCount(m_stories.size());
+        // As in the property form, a note's body is stored with its note.
+        std::vector<CStory*> stored;
         for (const auto& story : m_stories)
+            if (!story->IsNote())
+                stored.push_back(story.get());
+        ar.WriteCount(stored.size());
+        for (CStory* story : stored)
             story->Serialize(ar);
         return;
     }
@@ -169,6 +187,7 @@ void CRoot::Serialize(CArchive& ar)
         story->Serialize(ar);
         stories.push_back(std::move(story));
     }
+    AddNoteBodies(stories);
     Adopt(std::move(stories), std::move(sheet));
 }
 
@@ -200,11 +219,7 @@ bool CRoot::SetProperties(IClassProperty* node)
             return false;
         stories.push_back(std::move(story));
     }
-    // The bodies of notes come back into the root after the stories that hold them.
-    for (size_t i = 0; i < stories.size(); ++i)
-        for (const auto& [offset, object] : stories[i]->GetPlaceHolders())
-            if (const auto* note = dynamic_cast<const CGlyphNote*>(object.get()))
-                stories.emplace_back(note->GetBody());
+    AddNoteBodies(stories);
     Adopt(std::move(stories), std::move(sheet));
     return true;
 }

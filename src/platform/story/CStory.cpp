@@ -5,6 +5,8 @@
 #include "platform/classlib/OCFF.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/common/props/IClassProperty.h"
+#include "platform/common/props/OCClassPropertySession.h"
+#include "platform/common/props/OCXmlProperties.h"
 #include "platform/story/CAnchorPos.h"
 #include "platform/story/CGlyphPlaceHolder.h"
 #include "platform/story/CParagraphCache.h"
@@ -14,7 +16,7 @@
 
 namespace Story {
 
-VT_IMPLEMENT_SERIAL(CStory, CObject, VERSIONABLE_SCHEMA | 2)
+VT_IMPLEMENT_SERIAL(CStory, CObject, VERSIONABLE_SCHEMA | 3)
 
 namespace {
 
@@ -27,6 +29,42 @@ const wchar_t kObjectKey[] = L"Object";
 const wchar_t kAtKey[] = L"At";
 const wchar_t kClassKey[] = L"Class";
 constexpr int kFirstSchema = 1;  // before the direction
+constexpr int kObjectsSchema = 3; // notes, index marks, anchors and fields stored too
+const wchar_t kObjectFork[] = L"object";
+
+// A text offset written with WriteCount. Unlike a count it is not bounded by
+// the bytes left: a style change late in a long text is a large offset
+// followed by a short record. The text's own checks bound it.
+uint64_t ReadOffset(CArchive& ar)
+{
+    uint16_t small = 0;
+    ar >> small;
+    if (small != 0xFFFF)
+        return small;
+    uint32_t middle = 0;
+    ar >> middle;
+    if (middle != 0xFFFFFFFFu)
+        return middle;
+    uint64_t large = 0;
+    ar >> large;
+    return large;
+}
+
+// Whether an object read from a file may stand at `at` of the text.
+bool IsObjectPlace(const std::wstring& text, int64_t at)
+{
+    return at >= 0 && size_t(at) < text.size() && text[size_t(at)] == CGlyphPlaceHolder::kCharacter;
+}
+
+// The object of a stored class with its settings read from `node`; null for a
+// class this program does not know or settings that do not read.
+Kernel::CPtr<CGlyphPlaceHolder> ReadObject(const std::string& name, IClassProperty* node)
+{
+    Kernel::CPtr<CGlyphPlaceHolder> object = CGlyphPlaceHolder::Create(name);
+    if (object && node && object->ReadProperties(node))
+        return object;
+    return {};
+}
 
 std::wstring WithParagraphEnds(std::wstring_view text)
 {
@@ -466,6 +504,28 @@ void CStory::Serialize(CArchive& ar)
         for (const Paragraph& para : m_paragraphs)
             const_cast<CParaAttsDelta&>(*para.atts).Serialize(ar);
         ar << static_cast<uint8_t>(m_direction);
+        // The archive carries the objects' settings as their property form.
+        std::vector<std::pair<size_t, std::string>> objects;
+        for (const auto& [offset, object] : m_objects) {
+            const std::string name = object->GetStoredClassName();
+            if (name.empty())
+                continue;
+            auto session = OCClassPropertySession::Create();
+            IClassProperty* node = session->GetFork(kObjectFork, true);
+            std::string xml;
+            if (!node || !object->WriteProperties(node) || !WriteProperties(node, xml))
+                throw CArchiveException(CArchiveException::genericException);
+            objects.emplace_back(offset, name);
+            objects.back().second.push_back('\0');
+            objects.back().second += xml;
+        }
+        ar.WriteCount(objects.size());
+        for (const auto& [offset, record] : objects) {
+            const size_t split = record.find('\0');
+            ar.WriteCount(offset);
+            ar.WriteString(std::string_view(record).substr(0, split));
+            ar.WriteString(std::string_view(record).substr(split + 1));
+        }
         return;
     }
     if (schema < kFirstSchema || schema > kSchema)
@@ -477,7 +537,7 @@ void CStory::Serialize(CArchive& ar)
     std::vector<GlyphRun> runs;
     runs.reserve(runCount);
     for (uint64_t i = 0; i < runCount; ++i) {
-        const uint64_t start = ar.ReadCount();
+        const uint64_t start = ReadOffset(ar);
         Kernel::CPtr<CGlyphAttsDelta> atts(new CGlyphAttsDelta);
         atts->Serialize(ar);
         runs.push_back({size_t(start), atts});
@@ -493,9 +553,31 @@ void CStory::Serialize(CArchive& ar)
     uint8_t direction = kLeftToRight;
     if (schema >= 2)
         ar >> direction;
+    // Read whole before the story changes, so a bad record leaves it as it was.
+    std::map<size_t, Kernel::CPtr<CGlyphPlaceHolder>> objects;
+    if (schema >= kObjectsSchema) {
+        const uint64_t objectCount = ar.ReadCount(3);
+        for (uint64_t i = 0; i < objectCount; ++i) {
+            const uint64_t at = ReadOffset(ar);
+            std::string name, xml;
+            ar.ReadString(name);
+            ar.ReadString(xml);
+            // As in the property form, objects of unknown classes or off their
+            // character are left out.
+            if (at > uint64_t(INT64_MAX) || !IsObjectPlace(text, int64_t(at)))
+                continue;
+            auto session = OCClassPropertySession::Create();
+            IClassProperty* node = session->GetFork(kObjectFork, true);
+            if (!node || !XMLReadProperties(node, xml))
+                continue;
+            if (Kernel::CPtr<CGlyphPlaceHolder> object = ReadObject(name, node))
+                objects[size_t(at)] = object;
+        }
+    }
     if (direction > kRightToLeft || !Adopt(std::move(text), std::move(runs), std::move(paraAtts)))
         throw CArchiveException(CArchiveException::genericException);
     m_direction = static_cast<Direction>(direction);
+    m_objects = std::move(objects);
 }
 
 bool CStory::GetProperties(IClassProperty* node) const
@@ -556,11 +638,9 @@ bool CStory::SetProperties(IClassProperty* node)
     // an object's character, are left out.
     for (IClassProperty* item : node->GetChildren(kObjectKey)) {
         CVariant at;
-        if (!item->GetAttribute(kAtKey, at) || !at.IsInteger() || at.ToInt64() < 0
-            || size_t(at.ToInt64()) >= m_text.size() || m_text[size_t(at.ToInt64())] != CGlyphPlaceHolder::kCharacter)
+        if (!item->GetAttribute(kAtKey, at) || !at.IsInteger() || !IsObjectPlace(m_text, at.ToInt64()))
             continue;
-        Kernel::CPtr<CGlyphPlaceHolder> object = CGlyphPlaceHolder::Create(OCToUtf8(item->GetAttributeStr(kClassKey)));
-        if (object && object->ReadProperties(item))
+        if (Kernel::CPtr<CGlyphPlaceHolder> object = ReadObject(OCToUtf8(item->GetAttributeStr(kClassKey)), item))
             m_objects[size_t(at.ToInt64())] = object;
     }
     return true;

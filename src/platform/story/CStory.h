@@ -38,7 +38,7 @@ class CStory : public CObject, public Kernel::CRefCount, public virtual IPropHan
     VT_DECLARE_SERIAL(CStory)
 public:
     // Version of the record this class writes.
-    static constexpr int kSchema = 2;
+    static constexpr int kSchema = 3;
     static constexpr wchar_t kParagraphEnd = L'\n';
 
     // Glyphs from `start` to the next run's start (or the end) carry `atts`.

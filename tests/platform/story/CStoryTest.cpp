@@ -201,6 +201,8 @@ std::string StoryRecord(const std::wstring& text, std::vector<uint64_t> starts, 
         CParaAttsDelta().Serialize(ar);
     if (schema >= 2)
         ar << direction;
+    if (schema >= 3)
+        ar.WriteCount(0);  // no objects in the text
     ar.Close();
     return file.Detach();
 }
@@ -240,7 +242,7 @@ TEST(CStoryTest, RecordsWhoseAttributesDoNotFitTheTextAreRefused)
     CStory kept;
     EXPECT_THROW(Load(kept, whole.substr(0, whole.size() - 2)), CArchiveException);
     EXPECT_THROW(Load(kept, StoryRecord(L"ab", {0}, 1, 2, 2)), CArchiveException);  // no such direction
-    EXPECT_THROW(Load(kept, StoryRecord(L"ab", {0}, 1, 3)), CArchiveException);     // unknown version
+    EXPECT_THROW(Load(kept, StoryRecord(L"ab", {0}, 1, CStory::kSchema + 1)), CArchiveException);  // unknown version
     EXPECT_EQ(kept.GetDirection(), CStory::kLeftToRight);
 
     // The property form is checked the same way.

@@ -4,6 +4,9 @@
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CColorAtt.h"
 #include "platform/story/CFactory.h"
+#include "platform/story/CGlyphAnchor.h"
+#include "platform/story/CGlyphIndex.h"
+#include "platform/story/CGlyphNote.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/RegisterStoryClasses.h"
 
@@ -159,4 +162,51 @@ TEST(StoryRoundTrip, StyleChainsCannotLoop)
     CParaAttsDelta para;
     para.SetStyleName(L"A");
     EXPECT_EQ(read.Flatten(para)->styleName, L"A");
+}
+
+TEST(StoryRoundTrip, TheArchiveKeepsNotesIndexMarksAndAnchors)
+{
+    static const bool registered = (RegisterStoryClasses(), true);
+    (void)registered;
+    Kernel::CPtr<CStory> source(new CStory);
+    source->SetText(L"Cliffs and birds.");
+    Kernel::CPtr<CStory> body(new CStory);
+    body->SetText(L"Seen in June.");
+    Kernel::CPtr<CGlyphNote> note(new CGlyphNote(1, body.get()));
+    note->SetCustomMark(L"*");
+    ASSERT_TRUE(source->InsertPlaceHolder(6, note.get()));
+    ASSERT_TRUE(source->InsertPlaceHolder(12, new CGlyphIndex(L"Saint Kilda", L"birds")));
+    ASSERT_TRUE(source->InsertPlaceHolder(0, new CGlyphAnchor(L"top")));
+
+    Kernel::CPtr<CStory> loaded(new CStory);
+    Load(*loaded, Store(*source));
+    EXPECT_EQ(loaded->GetText(), source->GetText());
+    const auto& objects = loaded->GetPlaceHolders();
+    ASSERT_EQ(objects.size(), 3u);
+    auto* anchor = dynamic_cast<CGlyphAnchor*>(loaded->GetPlaceHolder(0));
+    ASSERT_NE(anchor, nullptr);
+    EXPECT_EQ(anchor->GetName(), L"top");
+    auto* loadedNote = dynamic_cast<CGlyphNote*>(loaded->GetPlaceHolder(7));
+    ASSERT_NE(loadedNote, nullptr);
+    EXPECT_EQ(loadedNote->GetNoteType(), 1);
+    EXPECT_EQ(loadedNote->Expand(), L"*");
+    EXPECT_EQ(loadedNote->GetBody()->GetText(), body->GetText());
+    auto* mark = dynamic_cast<CGlyphIndex*>(loaded->GetPlaceHolder(13));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->GetSortKey(), L"Saint Kilda");
+    EXPECT_EQ(mark->GetSubSortKey(), L"birds");
+}
+
+TEST(StoryRoundTrip, AStyleChangeLateInALongTextStillLoads)
+{
+    static const bool registered = (RegisterStoryClasses(), true);
+    (void)registered;
+    Kernel::CPtr<CStory> source(new CStory);
+    source->SetText(std::wstring(70000, L'a'));
+    CGlyphAttsDelta bold;
+    bold.Add(GlyphAttNo::kBold, CVariant(true));
+    ASSERT_TRUE(source->ApplyDelta(69990, 69995, bold));
+    Kernel::CPtr<CStory> loaded(new CStory);
+    Load(*loaded, Store(*source));
+    EXPECT_TRUE(loaded->IsEqual(*source));
 }

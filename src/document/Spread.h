@@ -237,6 +237,11 @@ public:
     // The same for the objects of the selection on this spread; null: all.
     void UpdateTextWrapForSelection(const Selection* selection);
 
+    // Composes every story of the spread again, once per story, so that
+    // page-number fields show the current numbering (the caller fixes the
+    // page-number context first on a master); then the due effects run.
+    void UpdateStories();
+
     // Adds every object of the spread that bears the label to the selection;
     // answers the selection's size.
     int FindObjectsByLabel(const std::wstring& label, Selection& selection);

@@ -1,10 +1,8 @@
 #include "DocumentTestObjects.h"
+#include "PagedDocument.h"
 
-#include "document/DocModelMultiple.h"
 #include "document/IStoryFrame.h"
 #include "document/Layer.h"
-#include "document/PagePosition.h"
-#include "document/RegisterDocumentClasses.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
 
@@ -44,16 +42,10 @@ private:
 struct StoryDoc {
     StoryDoc()
     {
-        RegisterDocumentClasses();
-        auto owned = std::make_unique<DocModelMultiple>();
-        model = owned.get();
-        doc.SetDocModel(std::move(owned));
-        model->CreateDefaultPages();
-        model->InsertPages(1, nullptr, doc.GetMasterSpread(0));
+        vt::test::MakePagedDocument(doc);
         doc.SetPendingMoveFlush([this] { log.events.push_back("flush"); });
     }
     KendrelDoc doc;
-    DocModelMultiple* model = nullptr;
     StoryLog log;
 };
 

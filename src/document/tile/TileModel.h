@@ -17,6 +17,7 @@ class CObject;
 class DocModel;
 class DrawObject;
 class KendrelDoc;
+class O2DPolyPolygon;
 class Spread;
 class TileEngine;
 
@@ -92,6 +93,18 @@ public:
     // The page objects wholly inside a pasteboard rectangle on every placed
     // spread, then on the pasteboard.
     virtual bool HitTestRect(std::vector<DrawObject*>& hits, const CRect& rect);
+    // The page objects wholly inside a lasso (pasteboard coordinates) on
+    // every placed spread, then on the pasteboard.
+    virtual bool HitTestPolygon(std::vector<DrawObject*>& hits, const O2DPolyPolygon& lasso);
+    // A master object hit through a page, with the page it shows under.
+    struct MasterHit {
+        DrawObject* object;
+        int page;
+    };
+    // The objects of the masters showing under the point on the spread
+    // there (not on a master or the pasteboard): visible layers from the
+    // top, each layer's masters page by page.
+    virtual bool HitTestMasters(std::vector<MasterHit>& hits, CPoint point, int32_t tolerance);
 
 protected:
     KendrelDoc* GetDocument() const;

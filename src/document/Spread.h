@@ -242,6 +242,13 @@ public:
     // page-number context first on a master); then the due effects run.
     void UpdateStories();
 
+    // The first data-merge area on the spread's pages; none when the spread
+    // is itself one.
+    DrawObject* FindMergeArea();
+    // Appends the merge areas and merged HTML fragments of the pages, in
+    // drawing order.
+    void CollectMergeObjects(std::vector<DrawObject*>& objects);
+
     // Adds every object of the spread that bears the label to the selection;
     // answers the selection's size.
     int FindObjectsByLabel(const std::wstring& label, Selection& selection);

@@ -76,3 +76,49 @@ TEST(SpreadStories, EachStoryIsComposedOnceAndFieldsFirstThrownAway)
 }
 
 } // namespace
+
+namespace {
+
+// Stand-ins registered under the merge objects' class names.
+class MergeArea : public PlacedObject {
+    VT_DECLARE_DYNAMIC(MergeArea)
+public:
+    using PlacedObject::PlacedObject;
+};
+VT_IMPLEMENT_DYNAMIC(MergeArea, DrawObject)
+
+class MergeHTMLFragment : public PlacedObject {
+    VT_DECLARE_DYNAMIC(MergeHTMLFragment)
+public:
+    using PlacedObject::PlacedObject;
+};
+VT_IMPLEMENT_DYNAMIC(MergeHTMLFragment, DrawObject)
+
+TEST(SpreadMerge, MergeObjectsAreFoundInDrawingOrderAtAnyDepth)
+{
+    StoryDoc d;
+    Spread* spread = d.doc.GetSpread(1);
+    EXPECT_EQ(spread->FindMergeArea(), nullptr) << "before the classes are known";
+    AfxClassInit(RUNTIME_CLASS(MergeArea));
+    AfxClassInit(RUNTIME_CLASS(MergeHTMLFragment));
+    EXPECT_EQ(spread->FindMergeArea(), nullptr);
+
+    Layer* layer = spread->GetTopLayer();
+    auto* fragment = new MergeHTMLFragment(CRect(0, 0, 10, 10));
+    layer->AppendChild(fragment);
+    auto* holder = new PlacedObject(CRect(0, 0, 100, 100));
+    auto* nested = new MergeArea(CRect(0, 0, 10, 10));
+    holder->AppendChild(nested);
+    layer->AppendChild(holder);
+    auto* later = new MergeArea(CRect(20, 20, 30, 30));
+    layer->AppendChild(later);
+    layer->AppendChild(new PlacedObject(CRect(0, 0, 5, 5)));
+
+    EXPECT_EQ(spread->FindMergeArea(), nested);
+    std::vector<DrawObject*> objects;
+    spread->CollectMergeObjects(objects);
+    EXPECT_EQ(objects, (std::vector<DrawObject*>{fragment, nested, later}));
+    EXPECT_EQ(d.doc.GetSpread(0)->FindMergeArea(), nullptr) << "another spread's content";
+}
+
+} // namespace

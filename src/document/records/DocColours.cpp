@@ -84,7 +84,7 @@ bool DocColours::IsEqual(const DocColours& other) const
     if (m_underline != other.m_underline)
         return false;
     for (int i = 0; i < kLinkCount; ++i)
-        if (!SameColour(m_links[i].get(), other.m_links[i].get(), 2))
+        if (!SameColour(m_links[i].get(), other.m_links[i].get(), OrvelGDI::kCompareRGB))
             return false;
     if (!m_background || !other.m_background)
         return m_background == other.m_background;

@@ -267,6 +267,11 @@ bool TileEngine::HitTestRect(std::vector<DrawObject*>& hits, const CRect& rect) 
     return m_model && m_model->HitTestRect(hits, rect);
 }
 
+bool TileEngine::HitTestConnector(std::vector<DrawObject*>& hits, CPoint point, int32_t tolerance) const
+{
+    return m_model && m_model->HitTestConnector(hits, point, PointTolerance(tolerance));
+}
+
 bool TileEngine::HitTestPolygon(std::vector<DrawObject*>& hits, const O2DPolyPolygon& lasso) const
 {
     return m_model && m_model->HitTestPolygon(hits, lasso);

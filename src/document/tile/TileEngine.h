@@ -85,6 +85,7 @@ public:
     bool HitTestPoint(std::vector<DrawObject*>& hits, CPoint point, int32_t tolerance = -1) const;
     bool HitTestRect(std::vector<DrawObject*>& hits, const CRect& rect) const;
     bool HitTestPolygon(std::vector<DrawObject*>& hits, const O2DPolyPolygon& lasso) const;
+    bool HitTestConnector(std::vector<DrawObject*>& hits, CPoint point, int32_t tolerance = -1) const;
     // Objects of the masters under the point, for clicks through a page.
     bool HitTestMasters(std::vector<TileModel::MasterHit>& hits, CPoint point, int32_t tolerance = -1) const;
 

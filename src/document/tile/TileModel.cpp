@@ -233,11 +233,26 @@ void TileModel::CollectHits(Spread& spread, const std::function<bool(DrawObject&
 
 bool TileModel::HitTestPoint(std::vector<DrawObject*>& hits, CPoint point, int32_t tolerance)
 {
+    return HitTestAtPoint(hits, point,
+                          [tolerance](DrawObject& object, CPoint onSpread) { return PointHit(object, onSpread, tolerance); });
+}
+
+bool TileModel::HitTestConnector(std::vector<DrawObject*>& hits, CPoint point, int32_t tolerance)
+{
+    return HitTestAtPoint(hits, point, [tolerance](DrawObject& object, CPoint onSpread) {
+        if (PointHit(object, onSpread, tolerance))
+            return true;
+        const CPoint local = object.GetTotalTransform().GetInverse().Applied(onSpread);
+        return object.IsNearPorts(local.x, local.y, tolerance);
+    });
+}
+
+bool TileModel::HitTestAtPoint(std::vector<DrawObject*>& hits, CPoint point,
+                               const std::function<bool(DrawObject&, CPoint)>& hit)
+{
     auto test = [&](Spread& spread, CPoint onSpread) {
         CollectHits(
-            spread,
-            [&](DrawObject& object) { return PointHit(object, onSpread, tolerance); },
-            hits);
+            spread, [&](DrawObject& object) { return hit(object, onSpread); }, hits);
     };
     const int index = GetSpreadIndexAtPoint(point);
     if (Spread* spread = index >= 0 ? GetSpread(index) : nullptr)

@@ -39,6 +39,7 @@ public:
     bool HitTestPoint(std::vector<DrawObject*>&, CPoint, int32_t) override { return false; }
     bool HitTestRect(std::vector<DrawObject*>&, const CRect&) override { return false; }
     bool HitTestPolygon(std::vector<DrawObject*>&, const O2DPolyPolygon&) override { return false; }
+    bool HitTestConnector(std::vector<DrawObject*>&, CPoint, int32_t) override { return false; }
     bool HitTestMasters(std::vector<MasterHit>&, CPoint, int32_t) override { return false; }
 
     // A new printer or new settings: a new paginator by print mode, then

@@ -15,6 +15,7 @@
 #include "document/core/AppSettingsSource.h"
 #include "platform/classlib/CCmdUI.h"
 #include "platform/common/config/OCAttributesMgr.h"
+#include "objects/Port.h"
 #include "platform/geometry/O2DLtScale.h"
 #include "platform/geometry/O2DPolyPolygon.h"
 #include "platform/geometry/O2DLtTranslate.h"
@@ -468,6 +469,43 @@ TEST(TileEngine, LassoHitsOnlyWhatItEnclosesAndMastersAreHitThroughThePage)
     std::vector<DrawObject*> hits;
     EXPECT_TRUE(d.engine.HitTestPoint(hits, onMasterView, 0));
     EXPECT_EQ(hits, std::vector<DrawObject*>{onMaster});
+}
+
+TEST(TileEngine, TheConnectorToolAlsoHitsObjectsByTheirPorts)
+{
+    // A box with one connection port standing off its right side.
+    class PortedBox : public PlacedObject {
+    public:
+        using PlacedObject::PlacedObject;
+        void ListFixedPorts(std::vector<std::unique_ptr<Port>>& ports) override
+        {
+            ports.push_back(std::make_unique<Port>(this, CPoint(50000, 20000)));
+        }
+    };
+    TiledDoc d(2);
+    auto* box = new PortedBox(CRect(10000, 10000, 30000, 30000));
+    d.doc.GetSpread(1)->GetTopLayer()->AppendChild(box);
+    box->UpdateFixedPorts();
+    d.engine.SetViewMode(TileEngine::kModeSingle, 1);
+    d.engine.SetCurrentPage(1);
+    const O2DLtGeneral toView = d.engine.GetObjectToViewTransform(box);
+    const struct {
+        CPoint at;
+        bool point, connector;
+    } cases[] = {
+        {{20000, 20000}, true, true},  // on the box
+        {{50500, 20000}, false, true}, // by the port only
+        {{70000, 20000}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x);
+        std::vector<DrawObject*> hits;
+        EXPECT_EQ(d.engine.HitTestPoint(hits, toView.Applied(c.at), 1000), c.point);
+        hits.clear();
+        EXPECT_EQ(d.engine.HitTestConnector(hits, toView.Applied(c.at), 1000), c.connector);
+        if (c.connector)
+            EXPECT_EQ(hits, std::vector<DrawObject*>{box});
+    }
 }
 
 TEST(TileEngine, ObjectsDraggedOntoAnotherSpreadMoveThereAndStayPut)

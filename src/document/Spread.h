@@ -237,6 +237,18 @@ public:
     // The same for the objects of the selection on this spread; null: all.
     void UpdateTextWrapForSelection(const Selection* selection);
 
+    // Composes every story of the spread again, once per story, so that
+    // page-number fields show the current numbering (the caller fixes the
+    // page-number context first on a master); then the due effects run.
+    void UpdateStories();
+
+    // The first data-merge area on the spread's pages; none when the spread
+    // is itself one.
+    DrawObject* FindMergeArea();
+    // Appends the merge areas and merged HTML fragments of the pages, in
+    // drawing order.
+    void CollectMergeObjects(std::vector<DrawObject*>& objects);
+
     // Adds every object of the spread that bears the label to the selection;
     // answers the selection's size.
     int FindObjectsByLabel(const std::wstring& label, Selection& selection);

@@ -1,4 +1,5 @@
 #include "DocumentTestObjects.h"
+#include "PagedDocument.h"
 
 #include "document/DocModelMultiple.h"
 #include "document/IWrapFrame.h"
@@ -57,12 +58,7 @@ private:
 struct WrapDoc {
     WrapDoc()
     {
-        RegisterDocumentClasses();
-        auto owned = std::make_unique<DocModelMultiple>();
-        model = owned.get();
-        doc.SetDocModel(std::move(owned));
-        model->CreateDefaultPages();
-        model->InsertPages(1, nullptr, doc.GetMasterSpread(0));
+        model = vt::test::MakePagedDocument(doc);
         spread = doc.GetSpread(1);
         masterShape = new PlacedObject(CRect(1000, 1000, 5000, 5000));
         RecordingFrame::Wrap(*masterShape);

@@ -13,7 +13,7 @@
 
 using namespace OrvelGDI;
 
-void SheetRenderer::Draw(const BasePaginate& paginator, int sheet, CRenderContext& rc)
+void SheetRenderer::Draw(const BasePaginate& paginator, int sheet, CRenderContext& rc, bool paper)
 {
     if (const auto* placements = paginator.GetSheetPlacements(sheet))
         for (const Placement& p : *placements) {
@@ -23,9 +23,11 @@ void SheetRenderer::Draw(const BasePaginate& paginator, int sheet, CRenderContex
             const CRect& r = p.GetRect();
             rc.PushWorldTransform(p.GetTransform());
             rc.PushClipRect(r.left, r.top, r.right, r.bottom);
-            rc.PushBrush(CGDIBrush(CFillSolid(CRGBColour(0xFFFFFF))));
-            rc.Rectangle(r.left, r.top, r.right, r.bottom);
-            rc.PopBrush();
+            if (paper) {
+                rc.PushBrush(CGDIBrush(CFillSolid(CRGBColour(0xFFFFFF))));
+                rc.Rectangle(r.left, r.top, r.right, r.bottom);
+                rc.PopBrush();
+            }
             MasterPageDraw::DrawMasterLayers(rc, spread->GetDocument(), *spread, nullptr);
             rc.PopClipArea();
             rc.PopWorldTransform();

@@ -11,5 +11,6 @@ public:
     static constexpr double kMarkWidth = 720; // 1/100 inch
 
     // The context's view transform maps sheet coordinates to the device.
-    static void Draw(const BasePaginate& paginator, int sheet, OrvelGDI::CRenderContext& rc);
+    // Without paper, the pages are not whitened first (a colour census).
+    static void Draw(const BasePaginate& paginator, int sheet, OrvelGDI::CRenderContext& rc, bool paper = true);
 };

@@ -1,5 +1,6 @@
 #include "document/records/RegisterRecordClasses.h"
 
+#include "document/records/DocColours.h"
 #include "document/records/SpreadSecurityAttributes.h"
 #include "document/records/WebBackgroundImageInfo.h"
 #include "document/records/WebBackgroundInfo.h"
@@ -10,5 +11,6 @@ void RegisterRecordClasses()
     AfxClassInit(RUNTIME_CLASS(SpreadSecurityAttributes));
     AfxClassInit(RUNTIME_CLASS(XPressPrintInfo));
     AfxClassInit(RUNTIME_CLASS(WebBackgroundInfo));
+    AfxClassInit(RUNTIME_CLASS(DocColours));
     AfxClassInit(RUNTIME_CLASS(WebBackgroundImageInfo));
 }

@@ -1,6 +1,7 @@
 #include "document/records/WebBackgroundInfo.h"
 
 #include "document/core/PropertyBagHelpers.h"
+#include "document/records/ColourFields.h"
 #include "platform/common/props/IPropSession.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/GDITypes.h"
@@ -10,19 +11,11 @@ VT_IMPLEMENT_SERIAL(WebBackgroundInfo, CObject, VERSIONABLE_SCHEMA | 10)
 
 namespace {
 
+using ColourFields::CloneColour;
+using ColourFields::ReadColourProperty;
+using ColourFields::SameColour;
+
 constexpr OrvelGDI::COLORREF kWhite = 0xFFFFFF;
-
-std::unique_ptr<OrvelGDI::CColour> CloneOf(const OrvelGDI::CColour* colour)
-{
-    return colour ? colour->Clone() : nullptr;
-}
-
-bool SameColour(const OrvelGDI::CColour* a, const OrvelGDI::CColour* b, int mode)
-{
-    if (!a || !b)
-        return a == b;
-    return a->IsEqual(*b, mode);
-}
 
 bool ReadDouble(IClassProperty* bag, const wchar_t* key, double& value)
 {
@@ -39,16 +32,6 @@ void WriteDouble(IClassProperty* bag, const wchar_t* key, double value)
         bag->AddAttribute(key, CVariant(value));
 }
 
-std::unique_ptr<OrvelGDI::CColour> ReadColour(IClassProperty* bag, const wchar_t* key)
-{
-    if (!bag->GetChild(key))
-        return nullptr;
-    OrvelGDI::CColour* colour = nullptr;
-    int error = 0;
-    ReadPropertyObject(bag, key, colour, nullptr, error);
-    return std::unique_ptr<OrvelGDI::CColour>(colour);
-}
-
 } // namespace
 
 WebBackgroundInfo::WebBackgroundInfo() : m_colour(std::make_unique<OrvelGDI::CRGBColour>(kWhite)) {}
@@ -61,8 +44,8 @@ void WebBackgroundInfo::CopyFrom(const WebBackgroundInfo& other)
         return;
     CopyImagesFrom(other);
     m_type = other.m_type;
-    m_colour = CloneOf(other.m_colour.get());
-    m_pageColour = CloneOf(other.m_pageColour.get());
+    m_colour = CloneColour(other.m_colour.get());
+    m_pageColour = CloneColour(other.m_pageColour.get());
     m_topMargin = other.m_topMargin;
     m_bottomMargin = other.m_bottomMargin;
 }
@@ -75,12 +58,12 @@ void WebBackgroundInfo::SetBackgroundType(int32_t type)
 
 void WebBackgroundInfo::SetBackgroundColour(const OrvelGDI::CColour* colour)
 {
-    m_colour = CloneOf(colour);
+    m_colour = CloneColour(colour);
 }
 
 void WebBackgroundInfo::SetPageColour(const OrvelGDI::CColour* colour)
 {
-    m_pageColour = CloneOf(colour);
+    m_pageColour = CloneColour(colour);
 }
 
 WebBackgroundImageInfo* WebBackgroundInfo::GetImageAt(int index) const
@@ -194,8 +177,8 @@ bool WebBackgroundInfo::SetProperties(IClassProperty* bag)
     } else {
         result = ReadImages(bag);
         PropReadInt(bag, L"BkgrndType", m_type, 1);
-        m_colour = ReadColour(bag, L"BkgrndCol");
-        m_pageColour = ReadColour(bag, L"PageCol");
+        m_colour = ReadColourProperty(bag, L"BkgrndCol");
+        m_pageColour = ReadColourProperty(bag, L"PageCol");
     }
     if (version != 0 && version <= kVersionColourFlags && m_type == kOwn) {
         bool usePageColour = false;

@@ -247,22 +247,39 @@ int TileEngine::GetPageNumberAtPoint(CPoint point) const
     return m_model ? m_model->GetPageNumberAtPoint(point) : -1;
 }
 
+int32_t TileEngine::PointTolerance(int32_t tolerance) const
+{
+    if (tolerance >= 0)
+        return tolerance;
+    // 96 pixels to the inch at zoom 1.
+    constexpr int64_t kUnitsPerPixel = 72000 / 96;
+    const int64_t num = std::max(m_scaleX.numerator, 1);
+    return static_cast<int32_t>(4 * kUnitsPerPixel * std::max(m_scaleX.denominator, 1) / num);
+}
+
 bool TileEngine::HitTestPoint(std::vector<DrawObject*>& hits, CPoint point, int32_t tolerance) const
 {
-    if (!m_model)
-        return false;
-    if (tolerance < 0) {
-        // 96 pixels to the inch at zoom 1.
-        constexpr int64_t kUnitsPerPixel = 72000 / 96;
-        const int64_t num = std::max(m_scaleX.numerator, 1);
-        tolerance = static_cast<int32_t>(4 * kUnitsPerPixel * std::max(m_scaleX.denominator, 1) / num);
-    }
-    return m_model->HitTestPoint(hits, point, tolerance);
+    return m_model && m_model->HitTestPoint(hits, point, PointTolerance(tolerance));
 }
 
 bool TileEngine::HitTestRect(std::vector<DrawObject*>& hits, const CRect& rect) const
 {
     return m_model && m_model->HitTestRect(hits, rect);
+}
+
+bool TileEngine::HitTestConnector(std::vector<DrawObject*>& hits, CPoint point, int32_t tolerance) const
+{
+    return m_model && m_model->HitTestConnector(hits, point, PointTolerance(tolerance));
+}
+
+bool TileEngine::HitTestPolygon(std::vector<DrawObject*>& hits, const O2DPolyPolygon& lasso) const
+{
+    return m_model && m_model->HitTestPolygon(hits, lasso);
+}
+
+bool TileEngine::HitTestMasters(std::vector<TileModel::MasterHit>& hits, CPoint point, int32_t tolerance) const
+{
+    return m_model && m_model->HitTestMasters(hits, point, PointTolerance(tolerance));
 }
 
 O2DLtGeneral TileEngine::GetSpreadTransformAt(int index) const

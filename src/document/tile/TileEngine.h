@@ -84,6 +84,10 @@ public:
     // view's zoom.
     bool HitTestPoint(std::vector<DrawObject*>& hits, CPoint point, int32_t tolerance = -1) const;
     bool HitTestRect(std::vector<DrawObject*>& hits, const CRect& rect) const;
+    bool HitTestPolygon(std::vector<DrawObject*>& hits, const O2DPolyPolygon& lasso) const;
+    bool HitTestConnector(std::vector<DrawObject*>& hits, CPoint point, int32_t tolerance = -1) const;
+    // Objects of the masters under the point, for clicks through a page.
+    bool HitTestMasters(std::vector<TileModel::MasterHit>& hits, CPoint point, int32_t tolerance = -1) const;
 
     O2DLtGeneral GetSpreadTransformAt(int index) const;
     O2DLtGeneral GetInverseSpreadTransformAt(int index) const;
@@ -174,6 +178,8 @@ public:
     static constexpr uint32_t kCmdTiledView = 41535;
 
 private:
+    // A negative tolerance is 4 screen pixels at the zoom, in document units.
+    int32_t PointTolerance(int32_t tolerance) const;
     std::unique_ptr<TileModel> MakeModel(int mode);
     bool IsRightToLeftBinding() const;
     // Whether some layer of the current spread shows a master on any page.

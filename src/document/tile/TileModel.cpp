@@ -2,9 +2,24 @@
 
 #include "document/DocModel.h"
 #include "document/Layer.h"
+#include "document/LayerInfo.h"
+#include "document/MasterPageDraw.h"
+#include "document/Page.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
 #include "document/tile/TileEngine.h"
+#include "objects/DrawObject.h"
+#include "platform/geometry/O2DPolyPolygon.h"
+
+namespace {
+
+bool PointHit(DrawObject& object, CPoint onSpread, int32_t tolerance)
+{
+    const CPoint local = object.GetTotalTransform().GetInverse().Applied(onSpread);
+    return object.HitTest(local.x, local.y, tolerance, false);
+}
+
+} // namespace
 
 KendrelDoc* TileModel::GetDocument() const
 {
@@ -218,14 +233,26 @@ void TileModel::CollectHits(Spread& spread, const std::function<bool(DrawObject&
 
 bool TileModel::HitTestPoint(std::vector<DrawObject*>& hits, CPoint point, int32_t tolerance)
 {
+    return HitTestAtPoint(hits, point,
+                          [tolerance](DrawObject& object, CPoint onSpread) { return PointHit(object, onSpread, tolerance); });
+}
+
+bool TileModel::HitTestConnector(std::vector<DrawObject*>& hits, CPoint point, int32_t tolerance)
+{
+    return HitTestAtPoint(hits, point, [tolerance](DrawObject& object, CPoint onSpread) {
+        if (PointHit(object, onSpread, tolerance))
+            return true;
+        const CPoint local = object.GetTotalTransform().GetInverse().Applied(onSpread);
+        return object.IsNearPorts(local.x, local.y, tolerance);
+    });
+}
+
+bool TileModel::HitTestAtPoint(std::vector<DrawObject*>& hits, CPoint point,
+                               const std::function<bool(DrawObject&, CPoint)>& hit)
+{
     auto test = [&](Spread& spread, CPoint onSpread) {
         CollectHits(
-            spread,
-            [&](DrawObject& object) {
-                const CPoint local = object.GetTotalTransform().GetInverse().Applied(onSpread);
-                return object.HitTest(local.x, local.y, tolerance, false);
-            },
-            hits);
+            spread, [&](DrawObject& object) { return hit(object, onSpread); }, hits);
     };
     const int index = GetSpreadIndexAtPoint(point);
     if (Spread* spread = index >= 0 ? GetSpread(index) : nullptr)
@@ -233,6 +260,55 @@ bool TileModel::HitTestPoint(std::vector<DrawObject*>& hits, CPoint point, int32
     KendrelDoc* document = GetDocument();
     if (Spread* pasteboard = document ? document->GetModeSpread() : nullptr)
         test(*pasteboard, point);
+    return !hits.empty();
+}
+
+bool TileModel::HitTestPolygon(std::vector<DrawObject*>& hits, const O2DPolyPolygon& lasso)
+{
+    auto test = [&](Spread& spread, const O2DPolyPolygon& onSpread) {
+        CollectHits(
+            spread, [&](DrawObject& object) { return object.IsEnclosedBy(onSpread); }, hits);
+    };
+    for (int i = 0; i < GetSpreadCount(); ++i)
+        if (Spread* spread = GetSpread(i); spread && IsSpreadPlaced(spread)) {
+            O2DPolyPolygon onSpread = lasso;
+            onSpread.Transform(GetSpreadTransform(i).GetInverse());
+            test(*spread, onSpread);
+        }
+    KendrelDoc* document = GetDocument();
+    if (Spread* pasteboard = document ? document->GetModeSpread() : nullptr)
+        test(*pasteboard, lasso);
+    return !hits.empty();
+}
+
+bool TileModel::HitTestMasters(std::vector<MasterHit>& hits, CPoint point, int32_t tolerance)
+{
+    const int index = GetSpreadIndexAtPoint(point);
+    Spread* spread = index >= 0 ? GetSpread(index) : nullptr;
+    if (!spread || spread->IsMasterSpread() || spread->IsDocumentPasteboard())
+        return !hits.empty();
+    const CPoint onSpread = GetSpreadTransform(index).GetInverse().Applied(point);
+    std::vector<Layer*> layers;
+    for (Layer* l = spread->GetFirstLayer(); l; l = spread->GetNextLayer(l))
+        if (!l->GetInfo() || (l->GetInfo()->IsVisible() && l->GetInfo()->IsVisibleOnMasters()))
+            layers.push_back(l);
+    for (auto l = layers.rbegin(); l != layers.rend(); ++l)
+        for (int p = 0; p < spread->GetPageCount(); ++p) {
+            Spread* master = (*l)->GetPageItem(p);
+            CRect rect;
+            CPoint offset;
+            if (!master || master->IsEmpty() ||
+                !MasterPageDraw::GetMasterPlacement(rect, offset, GetDocument(), *spread, *spread->GetPage(p),
+                                                    nullptr) ||
+                !rect.PtInRect(onSpread))
+                continue;
+            const CPoint onMaster(onSpread.x - offset.x, onSpread.y - offset.y);
+            std::vector<DrawObject*> found;
+            CollectHits(
+                *master, [&](DrawObject& object) { return PointHit(object, onMaster, tolerance); }, found);
+            for (DrawObject* object : found)
+                hits.push_back({object, p});
+        }
     return !hits.empty();
 }
 

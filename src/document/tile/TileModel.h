@@ -17,6 +17,7 @@ class CObject;
 class DocModel;
 class DrawObject;
 class KendrelDoc;
+class O2DPolyPolygon;
 class Spread;
 class TileEngine;
 
@@ -92,6 +93,21 @@ public:
     // The page objects wholly inside a pasteboard rectangle on every placed
     // spread, then on the pasteboard.
     virtual bool HitTestRect(std::vector<DrawObject*>& hits, const CRect& rect);
+    // As HitTestPoint, also taking objects with a connection port within
+    // the tolerance (for the connector tool).
+    virtual bool HitTestConnector(std::vector<DrawObject*>& hits, CPoint point, int32_t tolerance);
+    // The page objects wholly inside a lasso (pasteboard coordinates) on
+    // every placed spread, then on the pasteboard.
+    virtual bool HitTestPolygon(std::vector<DrawObject*>& hits, const O2DPolyPolygon& lasso);
+    // A master object hit through a page, with the page it shows under.
+    struct MasterHit {
+        DrawObject* object;
+        int page;
+    };
+    // The objects of the masters showing under the point on the spread
+    // there (not on a master or the pasteboard): visible layers from the
+    // top, each layer's masters page by page.
+    virtual bool HitTestMasters(std::vector<MasterHit>& hits, CPoint point, int32_t tolerance);
 
 protected:
     KendrelDoc* GetDocument() const;
@@ -102,6 +118,10 @@ protected:
     // A spread's rectangle: the union of its pages.
     static CRect SpreadRect(const Spread* spread);
     // Walks the visible layers' objects, top layer and topmost object first.
+    // The spread under the point, then the pasteboard, tested by `hit` with
+    // the point in the spread's coordinates.
+    bool HitTestAtPoint(std::vector<DrawObject*>& hits, CPoint point,
+                        const std::function<bool(DrawObject&, CPoint)>& hit);
     static void CollectHits(Spread& spread, const std::function<bool(DrawObject&)>& hit,
                             std::vector<DrawObject*>& hits);
 

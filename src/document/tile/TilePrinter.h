@@ -38,6 +38,9 @@ public:
     // Sheets show the document; nothing on them is picked.
     bool HitTestPoint(std::vector<DrawObject*>&, CPoint, int32_t) override { return false; }
     bool HitTestRect(std::vector<DrawObject*>&, const CRect&) override { return false; }
+    bool HitTestPolygon(std::vector<DrawObject*>&, const O2DPolyPolygon&) override { return false; }
+    bool HitTestConnector(std::vector<DrawObject*>&, CPoint, int32_t) override { return false; }
+    bool HitTestMasters(std::vector<MasterHit>&, CPoint, int32_t) override { return false; }
 
     // A new printer or new settings: a new paginator by print mode, then
     // the sheets again. The model keeps its own copies of both.

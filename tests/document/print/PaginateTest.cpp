@@ -8,12 +8,14 @@
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
 #include "document/print/IPrintQuestions.h"
+#include "document/print/KDColourCounter.h"
 #include "document/print/PaginateFull.h"
 #include "document/print/PaginateMultiple.h"
 #include "document/print/PaginateSingle.h"
 #include "document/print/PaginateTiled.h"
 #include "document/print/SheetRenderer.h"
 #include "platform/geometry/O2DLtScale.h"
+#include "platform/graphics/CFillLinear.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CGDIBrush.h"
 #include "platform/graphics/CRGBColour.h"
@@ -23,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace OrvelGDI;
@@ -35,14 +38,22 @@ constexpr int32_t kPageHeight = 300000;
 // A filled box in one colour, so that a picture shows which page went where.
 class ColourBox : public DrawObject {
 public:
-    ColourBox(const CRect& r, COLORREF colour) : m_r(r), m_colour(colour) {}
+    // With a second colour, a gradient from the first to it.
+    ColourBox(const CRect& r, COLORREF colour, std::optional<COLORREF> to = {}) : m_r(r), m_colour(colour), m_to(to) {}
     std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<ColourBox>(*this); }
     using DrawObject::Render;
     void RecalcBounds() override { SetBoxes(m_r, m_r, m_r); }
     int Render(CRenderContext& rc) override
     {
         rc.PushWorldTransform(GetTotalTransform());
-        rc.PushBrush(CGDIBrush(CFillSolid(CRGBColour(m_colour))));
+        if (m_to) {
+            CFillLinear fill;
+            fill.Add(CColourIntPair(CRGBColour(m_colour), 0));
+            fill.Add(CColourIntPair(CRGBColour(*m_to), 10000));
+            rc.PushBrush(CGDIBrush(fill));
+        } else {
+            rc.PushBrush(CGDIBrush(CFillSolid(CRGBColour(m_colour))));
+        }
         rc.Rectangle(m_r.left, m_r.top, m_r.right, m_r.bottom);
         rc.PopBrush();
         rc.PopWorldTransform();
@@ -52,6 +63,7 @@ public:
 private:
     CRect m_r;
     COLORREF m_colour;
+    std::optional<COLORREF> m_to;
 };
 
 struct PrintDoc {
@@ -411,4 +423,54 @@ TEST(SheetRenderer, TwoUpSheetWithCropMarks)
     rc->PopBrush();
     SheetRenderer::Draw(paginator, 1, *rc);
     EXPECT_TRUE(vt::test::MatchesGolden(*rc, "document", "imposed_sheet_two_up", vt::test::kGoldenTolerance));
+}
+
+namespace {
+
+std::vector<COLORREF> Listed(const KDColourCounter& counter)
+{
+    std::vector<COLORREF> rgb;
+    for (int i = 0; i < counter.GetColourCount(); ++i)
+        rgb.push_back(counter.GetColour(i)->GetRGB());
+    return rgb;
+}
+
+} // namespace
+
+TEST(KDColourCounter, ListsEachPaintedColourOnceInOrderOfUse)
+{
+    PrintDoc d(4, false);
+    const COLORREF colours[] = {0x3050D0, 0x30A040, 0xD06020, 0x3050D0};
+    for (int p = 0; p < 4; ++p)
+        d.doc.GetSpread(p)->GetTopLayer()->AppendChild(new ColourBox(CRect(20000, 20000, 180000, 120000), colours[p]));
+    d.doc.GetSpread(3)->GetTopLayer()->AppendChild(
+        new ColourBox(CRect(20000, 130000, 180000, 200000), 0xC0C0C0, 0x202020));
+    OCPrinter printer(CSize(2 * kPageWidth + 100000, kPageHeight + 100000), CRect());
+    CDocPrintInfoBase settings;
+    settings.fillPage = true;
+    PaginateFull paginator(printer, &d.doc, settings);
+    paginator.Paginate(false);
+    ASSERT_EQ(paginator.GetSheetCount(), 2);
+
+    KDColourCounter counter;
+    // The paper the preview whitens is no colour of the document.
+    EXPECT_EQ(counter.Count(paginator, false), 5);
+    EXPECT_EQ(Listed(counter), (std::vector<COLORREF>{0x3050D0, 0x30A040, 0xD06020, 0xC0C0C0, 0x202020}));
+    EXPECT_EQ(counter.GetColour(5), nullptr);
+    EXPECT_EQ(counter.GetColour(-1), nullptr);
+
+    // Only the darkest of the gradient; the list is rebuilt, not added to.
+    EXPECT_EQ(counter.Count(paginator, true), 4);
+    EXPECT_EQ(Listed(counter), (std::vector<COLORREF>{0x3050D0, 0x30A040, 0xD06020, 0x202020}));
+
+    // Crop marks are printed in black.
+    settings.cropOnAll = true;
+    settings.cropExtra = 20000;
+    paginator.Paginate(false);
+    EXPECT_EQ(counter.Count(paginator, true), 5);
+    EXPECT_EQ(Listed(counter).back(), 0x202020u);
+    EXPECT_EQ(Listed(counter)[2], 0u) << "the marks of the first sheet come before its second sheet's colours";
+
+    PaginateFull empty(printer, &d.doc, settings);
+    EXPECT_EQ(counter.Count(empty, false), 0) << "no sheets, no colours";
 }

@@ -15,7 +15,9 @@
 #include "document/core/AppSettingsSource.h"
 #include "platform/classlib/CCmdUI.h"
 #include "platform/common/config/OCAttributesMgr.h"
+#include "objects/Port.h"
 #include "platform/geometry/O2DLtScale.h"
+#include "platform/geometry/O2DPolyPolygon.h"
 #include "platform/geometry/O2DLtTranslate.h"
 #include "platform/graphics/CAlphaBitmapRC.h"
 #include "platform/graphics/CFillSolid.h"
@@ -420,6 +422,90 @@ TEST(TileEngine, HitTestsFindObjectsOnTheSpreadUnderThePointAndOnThePasteboard)
     std::vector<DrawObject*> hits;
     EXPECT_TRUE(d.engine.HitTestPoint(hits, CPoint(-450000, 50000)));
     EXPECT_EQ(hits, std::vector<DrawObject*>{parked});
+}
+
+TEST(TileEngine, LassoHitsOnlyWhatItEnclosesAndMastersAreHitThroughThePage)
+{
+    TiledDoc d(3);
+    auto* onSpread1 = new PlacedObject(CRect(10000, 10000, 30000, 30000));
+    d.doc.GetSpread(1)->GetTopLayer()->AppendChild(onSpread1);
+    auto* onMaster = new PlacedObject(CRect(40000, 40000, 60000, 60000));
+    d.doc.GetMasterSpread(0)->GetTopLayer()->AppendChild(onMaster);
+    const CPoint pageOrigin = d.doc.GetSpread(1)->GetPageRect(0).TopLeft();
+    for (int mode : {TileEngine::kModeMultiPage, TileEngine::kModeTiled, TileEngine::kModeSingle}) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode);
+        d.engine.SetViewMode(mode, 1);
+        d.engine.SetCurrentPage(1);
+        const O2DLtGeneral toView = d.engine.GetObjectToViewTransform(onSpread1);
+        auto lasso = [&](const CRect& r) {
+            O2DPolyPolygon polygon;
+            for (CPoint p : {r.TopLeft(), CPoint(r.right, r.top), r.BottomRight(), CPoint(r.left, r.bottom)})
+                polygon.AddPoint(toView.Applied(p));
+            polygon.AddClose();
+            return polygon;
+        };
+        std::vector<DrawObject*> hits;
+        EXPECT_TRUE(d.engine.HitTestPolygon(hits, lasso(CRect(5000, 5000, 35000, 35000))));
+        EXPECT_EQ(hits, std::vector<DrawObject*>{onSpread1});
+        hits.clear();
+        EXPECT_FALSE(d.engine.HitTestPolygon(hits, lasso(CRect(5000, 5000, 20000, 35000)))) << "half the object";
+
+        std::vector<TileModel::MasterHit> masterHits;
+        const CPoint overMaster = toView.Applied(pageOrigin + CPoint(50000, 50000));
+        EXPECT_TRUE(d.engine.HitTestMasters(masterHits, overMaster, 0));
+        ASSERT_EQ(masterHits.size(), 1u);
+        EXPECT_EQ(masterHits[0].object, onMaster);
+        EXPECT_EQ(masterHits[0].page, 0);
+        masterHits.clear();
+        EXPECT_FALSE(d.engine.HitTestMasters(masterHits, toView.Applied(pageOrigin + CPoint(20000, 20000)), 0))
+            << "the page's own object is no master object";
+        EXPECT_FALSE(d.engine.HitTestPoint(hits, overMaster, 0)) << "an ordinary hit test stops at the page";
+    }
+    // In master view the master is the spread itself: nothing lies beneath it.
+    d.engine.SetViewMode(TileEngine::kModeMasters, 0);
+    std::vector<TileModel::MasterHit> masterHits;
+    const CPoint onMasterView = d.engine.GetObjectToViewTransform(onMaster).Applied(CPoint(50000, 50000));
+    EXPECT_FALSE(d.engine.HitTestMasters(masterHits, onMasterView, 0));
+    std::vector<DrawObject*> hits;
+    EXPECT_TRUE(d.engine.HitTestPoint(hits, onMasterView, 0));
+    EXPECT_EQ(hits, std::vector<DrawObject*>{onMaster});
+}
+
+TEST(TileEngine, TheConnectorToolAlsoHitsObjectsByTheirPorts)
+{
+    // A box with one connection port standing off its right side.
+    class PortedBox : public PlacedObject {
+    public:
+        using PlacedObject::PlacedObject;
+        void ListFixedPorts(std::vector<std::unique_ptr<Port>>& ports) override
+        {
+            ports.push_back(std::make_unique<Port>(this, CPoint(50000, 20000)));
+        }
+    };
+    TiledDoc d(2);
+    auto* box = new PortedBox(CRect(10000, 10000, 30000, 30000));
+    d.doc.GetSpread(1)->GetTopLayer()->AppendChild(box);
+    box->UpdateFixedPorts();
+    d.engine.SetViewMode(TileEngine::kModeSingle, 1);
+    d.engine.SetCurrentPage(1);
+    const O2DLtGeneral toView = d.engine.GetObjectToViewTransform(box);
+    const struct {
+        CPoint at;
+        bool point, connector;
+    } cases[] = {
+        {{20000, 20000}, true, true},  // on the box
+        {{50500, 20000}, false, true}, // by the port only
+        {{70000, 20000}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x);
+        std::vector<DrawObject*> hits;
+        EXPECT_EQ(d.engine.HitTestPoint(hits, toView.Applied(c.at), 1000), c.point);
+        hits.clear();
+        EXPECT_EQ(d.engine.HitTestConnector(hits, toView.Applied(c.at), 1000), c.connector);
+        if (c.connector)
+            EXPECT_EQ(hits, std::vector<DrawObject*>{box});
+    }
 }
 
 TEST(TileEngine, ObjectsDraggedOntoAnotherSpreadMoveThereAndStayPut)

@@ -1,4 +1,4 @@
-#include "document/IStoryFrame.h"
+#include "document/ISpreadStoryFrame.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
 
@@ -7,9 +7,9 @@
 
 namespace {
 
-void CollectStories(DrawObject& object, std::vector<const void*>& seen, std::vector<IStoryFrame*>& frames)
+void CollectStories(DrawObject& object, std::vector<const void*>& seen, std::vector<ISpreadStoryFrame*>& frames)
 {
-    if (auto* frame = dynamic_cast<IStoryFrame*>(&object)) {
+    if (auto* frame = dynamic_cast<ISpreadStoryFrame*>(&object)) {
         const void* key = frame->GetStoryKey();
         if (key && std::find(seen.begin(), seen.end(), key) == seen.end()) {
             seen.push_back(key);
@@ -26,10 +26,10 @@ void CollectStories(DrawObject& object, std::vector<const void*>& seen, std::vec
 void Spread::UpdateStories()
 {
     std::vector<const void*> seen;
-    std::vector<IStoryFrame*> frames;
+    std::vector<ISpreadStoryFrame*> frames;
     CollectStories(*this, seen, frames);
     KendrelDoc* document = GetDocument();
-    for (IStoryFrame* frame : frames) {
+    for (ISpreadStoryFrame* frame : frames) {
         if (frame->HasStoryFields())
             frame->UncomposeStory();
         frame->ComposeStory();

@@ -1,7 +1,7 @@
 #include "DocumentTestObjects.h"
 #include "PagedDocument.h"
 
-#include "document/IStoryFrame.h"
+#include "document/ISpreadStoryFrame.h"
 #include "document/Layer.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
@@ -27,7 +27,7 @@ struct TestStory {
     StoryLog* log = nullptr;
 };
 
-class StoryFrame : public PlacedObject, public IStoryFrame {
+class StoryFrame : public PlacedObject, public ISpreadStoryFrame {
 public:
     StoryFrame(const CRect& r, TestStory* story) : PlacedObject(r), m_story(story) {}
     const void* GetStoryKey() const override { return m_story; }

@@ -2,9 +2,9 @@
 // What a spread needs of an object that shows a story, to compose the story
 // again when the numbering its page-number fields show has changed.
 
-class IStoryFrame {
+class ISpreadStoryFrame {
 public:
-    virtual ~IStoryFrame() = default;
+    virtual ~ISpreadStoryFrame() = default;
 
     // The story shown: the frames of one chain answer the same key, so the
     // story is composed once. Null when the object shows none.

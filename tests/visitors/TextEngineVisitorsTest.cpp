@@ -1,0 +1,247 @@
+#include "../platform/story/ComposeSupport.h"
+
+#include "platform/story/CGlyphField.h"
+#include "platform/story/CStyleSheet.h"
+#include "text/FindGlyphs.h"
+#include "visitors/HeaderFooterVisitorString.h"
+#include "visitors/IFontExportTreatment.h"
+#include "visitors/LayoutBBoxVisitor.h"
+#include "visitors/StoryFontFaceStrictVisitor.h"
+#include "visitors/UsedStylesVisitor.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+using namespace Story;
+using story_test::Flow;
+
+namespace {
+
+class Box : public CGlyphPlaceHolder {
+public:
+    double GetWidth() const override { return 20; }
+    double GetAscent() const override { return 10; }
+};
+
+class DateField : public CGlyphField {
+public:
+    std::wstring Expand() const override { return L"17 December"; }
+};
+
+class PageNumberField : public CGlyphField {
+public:
+    std::wstring Expand() const override { return L"3"; }
+};
+
+class FontTreatments : public IFontExportTreatment {
+public:
+    bool GetTreatment(const std::wstring& face, Treatment& treatment) const override
+    {
+        auto it = fonts.find(face);
+        if (it == fonts.end())
+            return false;
+        treatment = it->second;
+        return true;
+    }
+    std::map<std::wstring, Treatment> fonts{{L"DejaVu Sans", kWebSafe}, {L"Raster Face", kRasterize},
+                                            {L"Checked Face", kResolveInChecker}};
+};
+
+class RunRecorder : public StoryAttsVisitor {
+public:
+    std::vector<std::wstring> faces;
+    int items = 0;
+
+protected:
+    void OnGlyphAtts(const CGlyphAtts& atts) override { faces.push_back(atts.fontName); }
+    void OnRunItem(CGlyphPlaceHolder&) override { ++items; }
+};
+
+} // namespace
+
+TEST(StoryAttsVisitor, ReportsEachComposedRunAndItsObject)
+{
+    Flow flow(L"one two three", {CRect(0, 0, 400, 100), CRect(0, 200, 400, 300)});
+    flow.SetGlyph(4, 7, GlyphAttNo::kFontName, CVariant(std::wstring(L"Raster Face")));
+    ASSERT_TRUE(flow.story->InsertPlaceHolder(3, new Box));
+    flow.Compose();
+
+    RunRecorder recorder;
+    EXPECT_EQ(recorder.GetLastAtts(), nullptr);
+    recorder.VisitColumns(*flow.layout);
+    EXPECT_EQ(recorder.items, 1);
+    EXPECT_NE(std::find(recorder.faces.begin(), recorder.faces.end(), L"Raster Face"), recorder.faces.end());
+    ASSERT_NE(recorder.GetLastAtts(), nullptr);
+    EXPECT_EQ(recorder.GetLastAtts()->fontName, L"DejaVu Sans"); // "three" comes last
+}
+
+TEST(StoryFontFaceStrictVisitor, FindsOnlyFontsPublishedAsPictures)
+{
+    struct Case {
+        const wchar_t* face; // of the middle word; null leaves the default
+        bool composed;
+        bool found;
+    } const cases[] = {
+        {nullptr, true, false},
+        {L"Raster Face", true, true},
+        {L"Checked Face", true, false},
+        {L"Not Installed Face", true, false},
+        {L"Raster Face", false, false}, // text not laid out is not exported as text either
+    };
+    const FontTreatments fonts;
+    for (const Case& c : cases) {
+        Flow flow(L"one two three");
+        if (c.face)
+            flow.SetGlyph(4, 7, GlyphAttNo::kFontName, CVariant(std::wstring(c.face)));
+        if (c.composed)
+            flow.Compose();
+        StoryFontFaceStrictVisitor strict(fonts);
+        strict.VisitColumns(*flow.layout);
+        EXPECT_EQ(strict.IsFound(), c.found) << (c.face ? c.face : L"default") << c.composed;
+    }
+}
+
+TEST(LayoutBBoxVisitor, UnitesTheLinesVisited)
+{
+    Flow flow(L"first paragraph\nsecond paragraph\nthird", {CRect(10, 20, 110, 36), CRect(200, 300, 300, 1000)});
+
+    LayoutBBoxVisitor none;
+    none.Walk(*flow.layout); // nothing composed: no lines
+    EXPECT_TRUE(none.GetBoundingBox().IsRectNull());
+
+    flow.Compose();
+    ASSERT_FALSE(flow.Lines(0).empty());
+    ASSERT_FALSE(flow.Lines(1).empty());
+    LayoutBBoxVisitor all;
+    all.Walk(*flow.layout);
+    const CRect box = all.GetBoundingBox();
+    EXPECT_LE(box.left, 10);
+    EXPECT_LE(box.top, static_cast<int>(flow.Lines(0).front().top));
+    EXPECT_GE(box.right, static_cast<int>(flow.Lines(1).front().right));
+    EXPECT_GE(box.bottom, static_cast<int>(flow.Lines(1).back().bottom));
+    EXPECT_LT(box.bottom, 1000); // the lines, not the column
+
+    LayoutBBoxVisitor first;
+    first.Walk(flow.Column(0));
+    EXPECT_LT(first.GetBoundingBox().right, 200);
+    EXPECT_LT(first.GetBoundingBox().bottom, box.bottom);
+}
+
+TEST(HeaderFooterVisitorString, ShowsPageNumbersByNameAndDropsOtherFields)
+{
+    FindGlyphs::RegisterKind(FindGlyphs::kPageNumberField, [](const CGlyphPlaceHolder& glyph) {
+        return dynamic_cast<const PageNumberField*>(&glyph) != nullptr;
+    });
+    Kernel::CPtr<CStory> story(new CStory);
+    story->SetText(L"Page  of site\nnext");
+    ASSERT_TRUE(story->InsertPlaceHolder(5, new PageNumberField));
+    ASSERT_TRUE(story->InsertPlaceHolder(0, new DateField));
+    ASSERT_TRUE(story->InsertPlaceHolder(3, new Box));
+
+    struct Case {
+        size_t from, to;
+        const wchar_t* text;
+    } const cases[] = {
+        {0, story->GetLength(), L"Page <Page Number> of sitenext"},
+        {0, 1, L""},                        // a date shows nothing
+        {1, 8, L"Page <Page Number>"},      // nor does an object
+        {8, 8, L""},
+    };
+    for (const Case& c : cases) {
+        HeaderFooterVisitorString text;
+        text.VisitRange(*story, c.from, c.to);
+        EXPECT_EQ(text.GetText(), c.text) << c.from << ".." << c.to;
+    }
+}
+
+namespace {
+
+// Normal <- Body <- Heading, Body <- Quote, Strong <- Emphasis, and a
+// character style used nowhere.
+Kernel::CPtr<CStyleSheet> Sheet()
+{
+    Kernel::CPtr<CStyleSheet> sheet(new CStyleSheet);
+    for (const wchar_t* name : {L"Normal", L"Body", L"Heading", L"Quote"})
+        sheet->AddStyle(name, CStyleSheet::Kind::Paragraph);
+    for (const wchar_t* name : {L"Strong", L"Emphasis", L"Unused"})
+        sheet->AddStyle(name, CStyleSheet::Kind::Character);
+    EXPECT_TRUE(sheet->SetBasedOn(L"Body", L"Normal"));
+    EXPECT_TRUE(sheet->SetBasedOn(L"Heading", L"Body"));
+    EXPECT_TRUE(sheet->SetBasedOn(L"Quote", L"Body"));
+    EXPECT_TRUE(sheet->SetBasedOn(L"Emphasis", L"Strong"));
+    return sheet;
+}
+
+void SetStyles(CStory& story, size_t from, size_t to, const wchar_t* para, const wchar_t* glyph)
+{
+    if (para) {
+        CParaAttsDelta change;
+        change.SetStyleName(para);
+        story.ApplyDelta(from, to, change);
+    }
+    if (glyph) {
+        CGlyphAttsDelta change;
+        change.SetStyleName(glyph);
+        story.ApplyDelta(from, to, change);
+    }
+}
+
+} // namespace
+
+TEST(UsedStylesVisitor, CollectsUsedStylesWithTheirBasesOnce)
+{
+    auto sheet = Sheet();
+    Kernel::CPtr<CStory> story(new CStory);
+    story->SetText(L"Title\nQuoted words\nplain");
+    SetStyles(*story, 0, 5, L"Heading", nullptr);
+    SetStyles(*story, 6, 18, L"Quote", nullptr);
+    SetStyles(*story, 13, 18, nullptr, L"Emphasis");
+
+    using Set = std::set<std::wstring>;
+    struct Case {
+        bool follow, para, glyph;
+        Set expected;
+    } const cases[] = {
+        {true, true, true, {L"Heading", L"Body", L"Normal", L"Quote", L"Emphasis", L"Strong"}},
+        {false, true, true, {L"Heading", L"Quote", L"Emphasis"}},
+        {true, true, false, {L"Heading", L"Body", L"Normal", L"Quote"}},
+        {true, false, true, {L"Emphasis", L"Strong"}},
+    };
+    for (const Case& c : cases) {
+        UsedStylesVisitor used(sheet.get(), c.follow, c.para, c.glyph);
+        used.Walk(*story);
+        EXPECT_EQ(used.GetStyles(), c.expected) << c.follow << c.para << c.glyph;
+    }
+
+    // A name the sheet does not hold is kept and ends its chain.
+    UsedStylesVisitor loose(sheet.get(), true, true, true);
+    loose.AddStyle(L"Imported");
+    EXPECT_EQ(loose.GetStyles(), Set{L"Imported"});
+}
+
+TEST(UsedStylesVisitor, AddsTheDefaultsOfTheSheetAndOfTheSettings)
+{
+    auto sheet = Sheet();
+    CGlyphAttsDelta glyph;
+    glyph.SetStyleName(L"Strong");
+    CParaAttsDelta para;
+    para.SetStyleName(L"Normal");
+    sheet->SetDefaults(glyph, para);
+
+    CParaAttsDelta frame, table;
+    frame.SetStyleName(L"Body");
+    table.SetStyleName(L"Quote");
+    CGlyphAttsDelta art;
+    art.SetStyleName(L"Emphasis");
+    const std::vector<UsedStylesVisitor::TextDefaults> settings{{nullptr, &frame}, {&art, nullptr}, {nullptr, &table}};
+
+    UsedStylesVisitor paragraphs(sheet.get(), false, true, false);
+    paragraphs.AddDefaultStyles(settings);
+    EXPECT_EQ(paragraphs.GetStyles(), (std::set<std::wstring>{L"Normal", L"Body", L"Quote"}));
+
+    UsedStylesVisitor characters(sheet.get(), true, false, true);
+    characters.AddDefaultStyles(settings);
+    EXPECT_EQ(characters.GetStyles(), (std::set<std::wstring>{L"Strong", L"Emphasis"}));
+}

@@ -1,11 +1,15 @@
 #include "../platform/story/ComposeSupport.h"
+#include "ModelSite.h"
 
 #include "platform/story/CGlyphField.h"
+#include "platform/story/CGlyphIndex.h"
+#include "platform/story/CGlyphNote.h"
 #include "platform/story/CStyleSheet.h"
 #include "text/FindGlyphs.h"
 #include "visitors/HeaderFooterVisitorString.h"
 #include "visitors/IFontExportTreatment.h"
 #include "visitors/LayoutBBoxVisitor.h"
+#include "visitors/PowerFieldVisitor.h"
 #include "visitors/StoryFontFaceStrictVisitor.h"
 #include "visitors/UsedStylesVisitor.h"
 
@@ -34,6 +38,21 @@ class PageNumberField : public CGlyphField {
 public:
     std::wstring Expand() const override { return L"3"; }
 };
+
+class CrossReference : public CGlyphField {
+public:
+    std::wstring Expand() const override { return L"see page 2"; }
+};
+
+void RegisterFieldKinds()
+{
+    FindGlyphs::RegisterKind(FindGlyphs::kPageNumberField, [](const CGlyphPlaceHolder& glyph) {
+        return dynamic_cast<const PageNumberField*>(&glyph) != nullptr;
+    });
+    FindGlyphs::RegisterKind(FindGlyphs::kCrossReference, [](const CGlyphPlaceHolder& glyph) {
+        return dynamic_cast<const CrossReference*>(&glyph) != nullptr;
+    });
+}
 
 class FontTreatments : public IFontExportTreatment {
 public:
@@ -131,9 +150,7 @@ TEST(LayoutBBoxVisitor, UnitesTheLinesVisited)
 
 TEST(HeaderFooterVisitorString, ShowsPageNumbersByNameAndDropsOtherFields)
 {
-    FindGlyphs::RegisterKind(FindGlyphs::kPageNumberField, [](const CGlyphPlaceHolder& glyph) {
-        return dynamic_cast<const PageNumberField*>(&glyph) != nullptr;
-    });
+    RegisterFieldKinds();
     Kernel::CPtr<CStory> story(new CStory);
     story->SetText(L"Page  of site\nnext");
     ASSERT_TRUE(story->InsertPlaceHolder(5, new PageNumberField));
@@ -244,4 +261,89 @@ TEST(UsedStylesVisitor, AddsTheDefaultsOfTheSheetAndOfTheSettings)
     UsedStylesVisitor characters(sheet.get(), true, false, true);
     characters.AddDefaultStyles(settings);
     EXPECT_EQ(characters.GetStyles(), (std::set<std::wstring>{L"Strong", L"Emphasis"}));
+}
+
+TEST(PowerFieldVisitor, CollectsPageFieldsFromTheFirstChangedPageOn)
+{
+    RegisterFieldKinds();
+    vt::test::ModelSite site;
+    const int pages = site.doc.GetPageCount();
+    ASSERT_GE(pages, 3);
+    // One line per column: "one" on page 1, "two" on page 2.
+    Flow flow(L"one\ntwo", {CRect(0, 0, 400, 20), CRect(0, 100, 400, 120)});
+    ASSERT_TRUE(flow.story->InsertPlaceHolder(3, new PageNumberField));
+    ASSERT_TRUE(flow.story->InsertPlaceHolder(8, new PageNumberField));
+    ASSERT_TRUE(flow.story->InsertPlaceHolder(0, new DateField));
+    flow.Column(0).SetPageNumber(1);
+    flow.Column(1).SetPageNumber(2);
+    flow.Compose();
+    ASSERT_EQ(flow.Column(1).GetStart(), 6u);
+    Kernel::CPtr<CStory> plain = flow.factory.NewStory();
+    plain->SetText(L"no fields");
+    flow.root.Append(plain.get());
+    Kernel::CPtr<CStory> unplaced = flow.factory.NewStory();
+    unplaced->SetText(L"page ");
+    ASSERT_TRUE(unplaced->InsertPlaceHolder(5, new PageNumberField));
+    flow.root.Append(unplaced.get());
+    site.doc.SetStoryRoot(&flow.root);
+
+    struct Case {
+        int threshold;
+        std::vector<size_t> offsets; // of the first story's fields
+        int allFields;
+    } const cases[] = {
+        {-1, {0, 4, 9}, 4}, // every field of any kind, laid out or not
+        {0, {4, 9}, 2},
+        {1, {9}, 1},
+        {pages - 1, {}, 0}, // no page after the last one can change
+    };
+    for (const Case& c : cases) {
+        PowerFieldVisitor fields(c.threshold);
+        fields.Collect(site.doc);
+        EXPECT_EQ(static_cast<int>(fields.GetAllFields().size()), c.allFields) << c.threshold;
+        if (c.allFields == 0) {
+            EXPECT_EQ(fields.GetStoryCount(), 0);
+            continue;
+        }
+        ASSERT_EQ(fields.GetStoryCount(), 3) << c.threshold; // a list for every story, empty or not
+        ASSERT_EQ(fields.GetFieldCount(0), static_cast<int>(c.offsets.size())) << c.threshold;
+        for (size_t i = 0; i < c.offsets.size(); ++i) {
+            const PowerFieldVisitor::Entry* entry = fields.GetField(0, static_cast<int>(i));
+            ASSERT_NE(entry, nullptr);
+            EXPECT_EQ(entry->story, flow.story.get());
+            EXPECT_EQ(entry->field.offset, c.offsets[i]);
+            EXPECT_EQ(entry->field.glyph, flow.story->GetPlaceHolder(c.offsets[i]));
+            EXPECT_EQ(entry->paragraph, c.offsets[i] < 5 ? 0u : 1u);
+        }
+        EXPECT_EQ(fields.GetFieldCount(1), 0);
+        EXPECT_EQ(fields.GetFieldCount(2), c.threshold < 0 ? 1 : 0);
+        EXPECT_EQ(fields.GetFieldCount(3), 0);
+        EXPECT_EQ(fields.GetField(0, -1), nullptr);
+        EXPECT_EQ(fields.GetField(7, 0), nullptr);
+    }
+    site.doc.SetStoryRoot(nullptr);
+}
+
+TEST(PowerFieldVisitor, IndexMarksAndPageOrMergeFieldTests)
+{
+    RegisterFieldKinds();
+    Flow flow(L"entry and more");
+    ASSERT_TRUE(flow.story->InsertPlaceHolder(5, new CGlyphIndex(L"entry")));
+    ASSERT_TRUE(flow.story->InsertPlaceHolder(0, new PageNumberField));
+    MarkIndexVisitor marks;
+    marks.CollectStory(*flow.story);
+    ASSERT_EQ(marks.GetFieldCount(0), 1);
+    EXPECT_EQ(marks.GetField(0, 0)->field.offset, 6u);
+
+    Kernel::CPtr<CStory> body(new CStory);
+    body->SetText(L"see ");
+    ASSERT_TRUE(body->InsertPlaceHolder(4, new CrossReference));
+    Kernel::CPtr<CStory> text(new CStory);
+    text->SetText(L"noted");
+    ASSERT_TRUE(text->InsertPlaceHolder(5, new CGlyphNote(0, body.get())));
+    EXPECT_TRUE(StoryHasPageFields(*flow.story, false));
+    EXPECT_TRUE(StoryHasPageFields(*body, false)); // a cross-reference counts
+    EXPECT_FALSE(StoryHasPageFields(*text, false));
+    EXPECT_TRUE(StoryHasPageFields(*text, true)); // through the note
+    EXPECT_FALSE(StoryHasMergeFields(*flow.story));
 }

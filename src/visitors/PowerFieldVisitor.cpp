@@ -4,10 +4,10 @@
 #include "platform/story/CColumn.h"
 #include "platform/story/CGlyphIndex.h"
 #include "platform/story/CGlyphNote.h"
-#include "platform/story/CLayout.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
 #include "text/FindGlyphs.h"
+#include "visitors/ColumnOfOffset.h"
 
 namespace {
 
@@ -60,16 +60,8 @@ bool PowerFieldVisitor::IsPowerField(const Story::CGlyphPlaceHolder&, size_t off
         return true;
     if (!m_story || !IsPageField(*m_story, offset))
         return false;
-    for (size_t l = 0; l < m_story->GetLayoutCount(); ++l) {
-        const Story::CLayout& layout = *m_story->GetLayout(l);
-        for (size_t c = 0; c < layout.GetColumnCount(); ++c) {
-            const Story::CColumn& column = *layout.GetColumn(c);
-            if (offset >= column.GetStart() && offset < column.GetEnd() &&
-                column.GetPageNumber() - 1 >= m_threshold)
-                return true;
-        }
-    }
-    return false;
+    const Story::CColumn* column = ColumnOfOffset(*m_story, offset);
+    return column && column->GetPageNumber() - 1 >= m_threshold;
 }
 
 int PowerFieldVisitor::GetFieldCount(int story) const

@@ -1,6 +1,7 @@
 #include "../platform/story/ComposeSupport.h"
 #include "ModelSite.h"
 
+#include "platform/common/font/OCFontMap.h"
 #include "platform/story/CGlyphField.h"
 #include "platform/story/CGlyphIndex.h"
 #include "platform/story/CGlyphNote.h"
@@ -11,6 +12,7 @@
 #include "visitors/LayoutBBoxVisitor.h"
 #include "visitors/PowerFieldVisitor.h"
 #include "visitors/StoryFontFaceStrictVisitor.h"
+#include "visitors/TypefaceVisitor.h"
 #include "visitors/UsedStylesVisitor.h"
 
 #include <gtest/gtest.h>
@@ -346,4 +348,98 @@ TEST(PowerFieldVisitor, IndexMarksAndPageOrMergeFieldTests)
     EXPECT_FALSE(StoryHasPageFields(*text, false));
     EXPECT_TRUE(StoryHasPageFields(*text, true)); // through the note
     EXPECT_FALSE(StoryHasMergeFields(*flow.story));
+}
+
+namespace {
+
+void SetFace(Flow& flow, size_t from, size_t to, const wchar_t* face, bool bold = false, bool italic = false)
+{
+    flow.SetGlyph(from, to, GlyphAttNo::kFontName, CVariant(std::wstring(face)));
+    flow.SetGlyph(from, to, GlyphAttNo::kBold, CVariant(bold ? 1 : 0));
+    flow.SetGlyph(from, to, GlyphAttNo::kItalic, CVariant(italic ? 1 : 0));
+}
+
+} // namespace
+
+TEST(TypefaceVisitor, OneRecordPerFaceAndStyleWithItsState)
+{
+    vt::test::ModelSite site;
+    // One line on page 1; the last word's paragraph does not fit.
+    Flow flow(L"aa bb cc dd ee\nff", {CRect(0, 0, 400, 20)});
+    SetFace(flow, 0, 2, L"DejaVu Sans");
+    SetFace(flow, 3, 5, L"dejavu sans");
+    SetFace(flow, 6, 8, L"DejaVu Sans", false, true);
+    SetFace(flow, 9, 11, L"No Such Face Here", true);
+    SetFace(flow, 12, 14, L"Carried Face");
+    SetFace(flow, 15, 17, L"Unplaced Face");
+    flow.Column(0).SetPageNumber(1);
+    flow.Compose();
+    ASSERT_EQ(flow.Column(0).GetEnd(), 15u);
+    site.doc.SetStoryRoot(&flow.root);
+    site.doc.GetFontMap().Embed({L"Carried Face", "font bytes", true});
+
+    for (bool unplaced : {false, true}) {
+        TypefaceVisitor faces(unplaced, 0);
+        faces.VisitDocument(&site.doc);
+        std::vector<std::wstring> descriptions;
+        for (const auto& f : faces.GetTypefaces())
+            descriptions.push_back(f.GetDescription());
+        std::vector<std::wstring> expected{L"DejaVu Sans", L"DejaVu Sans Italic", L"No Such Face Here Semibold",
+                                           L"Carried Face"};
+        if (unplaced)
+            expected.push_back(L"Unplaced Face");
+        EXPECT_EQ(descriptions, expected) << unplaced;
+        ASSERT_GE(faces.GetTypefaces().size(), 4u);
+        const auto& regular = faces.GetTypefaces()[0];
+        EXPECT_EQ(regular.start, 0u); // the first run met
+        EXPECT_TRUE(regular.IsAvailable());
+        EXPECT_EQ(regular.GetStatusText(), L"Linked");
+        const auto& missing = faces.GetTypefaces()[2];
+        EXPECT_EQ(missing.kind, TypefaceVisitor::UsedTypeface::kMissing);
+        EXPECT_FALSE(missing.IsAvailable());
+        EXPECT_EQ(missing.GetStatusText(), L"");
+        const auto& carried = faces.GetTypefaces()[3];
+        EXPECT_TRUE(carried.embedded);
+        EXPECT_TRUE(carried.IsAvailable());
+        EXPECT_EQ(carried.GetStatusText(), L"Protected");
+        EXPECT_FALSE(faces.AllAvailable());
+        std::vector<std::wstring> names{L"Carried Face"};
+        faces.GetNames(names);
+        EXPECT_EQ(names.front(), L"Carried Face");
+        EXPECT_EQ(std::count(names.begin(), names.end(), L"DejaVu Sans"), 1);
+    }
+
+    PageTypefaceVisitor page(true);
+    page.CollectPage(site.doc, 1); // nothing is laid out on the second page
+    EXPECT_TRUE(page.GetTypefaces().empty());
+    page.CollectPage(site.doc, 0);
+    EXPECT_EQ(page.GetTypefaces().size(), 4u);
+    site.doc.SetStoryRoot(nullptr);
+}
+
+TEST(TypefaceVisitor, AKnownFaceTakesARunWithAFallback)
+{
+    TypefaceVisitor faces(true, 0);
+    TypefaceVisitor::UsedTypeface plain;
+    plain.name = L"DejaVu Sans";
+    plain.start = 4;
+    faces.AddTypeface(plain);
+    TypefaceVisitor::UsedTypeface underlined = plain;
+    underlined.name = L"DEJAVU SANS";
+    underlined.underline = true; // underline does not make a style of its own
+    underlined.start = 9;
+    faces.AddTypeface(underlined);
+    ASSERT_EQ(faces.GetTypefaces().size(), 1u);
+    EXPECT_EQ(faces.GetTypefaces()[0].start, 4u);
+    EXPECT_TRUE(faces.NoFallbacks());
+
+    TypefaceVisitor::UsedTypeface fallback = plain;
+    fallback.start = 20;
+    fallback.hasFallback = true;
+    fallback.fallback = 22;
+    faces.AddTypeface(fallback);
+    ASSERT_EQ(faces.GetTypefaces().size(), 1u);
+    EXPECT_EQ(faces.GetTypefaces()[0].start, 20u);
+    EXPECT_FALSE(faces.NoFallbacks());
+    EXPECT_EQ(faces.GetTypefaces()[0].kind, TypefaceVisitor::UsedTypeface::kUsable);
 }

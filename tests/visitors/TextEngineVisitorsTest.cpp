@@ -46,8 +46,16 @@ public:
     std::wstring Expand() const override { return L"see page 2"; }
 };
 
+class MergeField : public CGlyphField {
+public:
+    std::wstring Expand() const override { return L"<<Name>>"; }
+};
+
 void RegisterFieldKinds()
 {
+    FindGlyphs::RegisterKind(FindGlyphs::kMergeField, [](const CGlyphPlaceHolder& glyph) {
+        return dynamic_cast<const MergeField*>(&glyph) != nullptr;
+    });
     FindGlyphs::RegisterKind(FindGlyphs::kPageNumberField, [](const CGlyphPlaceHolder& glyph) {
         return dynamic_cast<const PageNumberField*>(&glyph) != nullptr;
     });
@@ -348,6 +356,9 @@ TEST(PowerFieldVisitor, IndexMarksAndPageOrMergeFieldTests)
     EXPECT_FALSE(StoryHasPageFields(*text, false));
     EXPECT_TRUE(StoryHasPageFields(*text, true)); // through the note
     EXPECT_FALSE(StoryHasMergeFields(*flow.story));
+    ASSERT_TRUE(text->InsertPlaceHolder(2, new MergeField));
+    EXPECT_TRUE(StoryHasMergeFields(*text));
+    EXPECT_FALSE(StoryHasPageFields(*text, false)); // a merge field shows no page
 }
 
 namespace {

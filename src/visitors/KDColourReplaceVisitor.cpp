@@ -6,6 +6,14 @@
 #include "platform/graphics/CColour.h"
 #include "platform/graphics/CColourMapper.h"
 #include "platform/graphics/CFill.h"
+#include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CParaAttsDelta.h"
+#include "platform/story/CStory.h"
+#include "platform/story/CStyleSheet.h"
+#include "text/ColourAtt.h"
+#include "text/FrameLayout.h"
+#include "text/ITextFrame.h"
+#include "text/LineAtt.h"
 
 using OrvelGDI::CColour;
 using OrvelGDI::CFill;
@@ -88,4 +96,94 @@ int KDColourReplaceVisitor::VisitPictureObject(Visited<PictureObject> picture)
     }
     VisitDrawObject(picture.As<DrawObject>());
     return WALK_CONTINUE;
+}
+
+int KDColourReplaceVisitor::VisitFrame(Visited<Frame> frame)
+{
+    // Frames are reached through the text engine's side of them, so that
+    // this library need not know the frame classes.
+    if (auto* text = dynamic_cast<ITextFrame*>(frame.Node()))
+        if (FrameLayout* layout = text->GetFrameLayout())
+            if (Story::CStory* story = layout->GetStory())
+                FilterStory(*story);
+    return VisitTextObject(frame.As<TextObject>());
+}
+
+bool KDColourReplaceVisitor::FilteredAtts(const Story::CAttsDelta& atts, Story::CAttsDelta& replaced)
+{
+    bool any = false;
+    for (const auto& [number, att] : atts.GetAtts()) {
+        if (const auto* colour = dynamic_cast<const ColourAtt*>(att.get())) {
+            if (colour->GetFill()) {
+                if (auto fill = Replaced(colour->GetFill())) {
+                    replaced.AddAtt(number, new ColourAtt(*fill));
+                    any = true;
+                }
+            } else {
+                std::unique_ptr<CColour> copy = colour->GetColour().Clone();
+                if (ReplaceColour(copy)) {
+                    replaced.AddAtt(number, new ColourAtt(*copy));
+                    any = true;
+                }
+            }
+        } else if (const auto* rule = dynamic_cast<const LineAtt*>(att.get())) {
+            if (auto fill = Replaced(rule->GetFill())) {
+                auto* copy = new LineAtt(rule->GetLineStyle(), fill.get(), rule->GetLeftIndent(), rule->GetRightIndent(),
+                                         rule->GetIndentType(), rule->GetGap(), rule->GetGapToNext());
+                copy->SetLength(rule->GetLength());
+                if (copy->IsEnabled() != rule->IsEnabled())
+                    copy->SetEnabled(rule->IsEnabled());
+                replaced.AddAtt(number, copy);
+                any = true;
+            }
+        }
+    }
+    return any;
+}
+
+void KDColourReplaceVisitor::FilterStyle(Story::CStyleSheet& sheet, const std::wstring& name)
+{
+    if (name.empty() || sheet.GetKind(name) == Story::CStyleSheet::Kind::None || !m_styles.emplace(&sheet, name).second)
+        return;
+    const Story::CGlyphAttsDelta* glyph = sheet.GetGlyphAtts(name);
+    const Story::CParaAttsDelta* para = sheet.GetParaAtts(name);
+    Story::CGlyphAttsDelta newGlyph = glyph ? *glyph : Story::CGlyphAttsDelta();
+    Story::CParaAttsDelta newPara = para ? *para : Story::CParaAttsDelta();
+    Story::CGlyphAttsDelta glyphChange;
+    Story::CParaAttsDelta paraChange;
+    const bool glyphChanged = glyph && FilteredAtts(*glyph, glyphChange);
+    const bool paraChanged = para && FilteredAtts(*para, paraChange);
+    if (!glyphChanged && !paraChanged)
+        return;
+    newGlyph.Merge(glyphChange);
+    newPara.Merge(paraChange);
+    sheet.SetStyleAtts(name, newGlyph, newPara);
+}
+
+bool KDColourReplaceVisitor::FilterStory(Story::CStory& story)
+{
+    if (!m_stories.insert(&story).second)
+        return false;
+    const auto& paragraphs = story.GetParagraphs();
+    for (size_t p = 0; p < paragraphs.size(); ++p) {
+        const Kernel::CPtr<const Story::CParaAttsDelta> atts = paragraphs[p].atts;
+        Story::CParaAttsDelta change;
+        if (FilteredAtts(*atts, change))
+            story.ApplyDelta(paragraphs[p].start, paragraphs[p].start, change);
+        if (Story::CStyleSheet* sheet = story.GetStyleSheet())
+            FilterStyle(*sheet, atts->GetStyleName());
+    }
+    // Copied first: applying a change may merge or split runs.
+    const std::vector<Story::CStory::GlyphRun> runs = story.GetGlyphRuns();
+    for (size_t r = 0; r < runs.size(); ++r) {
+        const size_t end = r + 1 < runs.size() ? runs[r + 1].start : story.GetLength();
+        Story::CGlyphAttsDelta change;
+        if (FilteredAtts(*runs[r].atts, change)) {
+            if (end > runs[r].start)
+                story.ApplyDelta(runs[r].start, end, change);
+            else
+                story.ApplyDelta(0, 0, change); // an empty story: what new text will carry
+        }
+    }
+    return true;
 }

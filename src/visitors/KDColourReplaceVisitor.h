@@ -7,6 +7,8 @@
 #include "visitors/Visitor.h"
 
 #include <memory>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,12 @@ class CColour;
 class CColourMapper;
 class CFill;
 } // namespace OrvelGDI
+
+namespace Story {
+class CAttsDelta;
+class CStory;
+class CStyleSheet;
+} // namespace Story
 
 class KDColourReplaceVisitor : public OrvelGDI::CColourReplaceVisitor, public Visitor {
 public:
@@ -37,6 +45,13 @@ public:
     int VisitGroupObject(Visited<GroupObject> group) override;
     int VisitLogoObject(Visited<LogoObject> logo) override;
     int VisitPictureObject(Visited<PictureObject> picture) override;
+    // The text colours of the frame's story (once per walk for frames
+    // linked into one story), then the frame itself.
+    int VisitFrame(Visited<Frame> frame) override;
+
+    // Colours and rule fills of the story's paragraphs, runs and paragraph
+    // styles; false when the story was filtered before in this walk.
+    bool FilterStory(Story::CStory& story);
 
     int GetReplacementCount() const { return m_count; }
 
@@ -45,6 +60,15 @@ protected:
     std::unique_ptr<OrvelGDI::CFill> Replaced(const OrvelGDI::CFill* fill);
     int m_count = 0;
 
+    // The object attributes of the change whose colours were replaced, as a
+    // change to lay over it; false when none was.
+    bool FilteredAtts(const Story::CAttsDelta& atts, Story::CAttsDelta& replaced);
+    void FilterStyle(Story::CStyleSheet& sheet, const std::wstring& name);
+
 private:
     std::vector<std::pair<std::unique_ptr<OrvelGDI::CColour>, std::unique_ptr<OrvelGDI::CColour>>> m_mappings;
+    // Stories and styles already filtered: a colour replaced twice could
+    // chain through two mappings.
+    std::set<const Story::CStory*> m_stories;
+    std::set<std::pair<const Story::CStyleSheet*, std::wstring>> m_styles;
 };

@@ -1,7 +1,16 @@
 #include "ModelSite.h"
 #include "document/Selection.h"
+#include "objects/text/Frame.h"
+#include "objects/text/StoryRootScope.h"
 #include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CLineStyleSolid.h"
 #include "platform/graphics/CRGBColour.h"
+#include "platform/story/AttNumbers.h"
+#include "platform/story/CRoot.h"
+#include "platform/story/CStory.h"
+#include "text/ColourAtt.h"
+#include "text/LineAtt.h"
+#include "text/TextStoryFactory.h"
 #include "visitors/KDColourReplaceVisitor.h"
 
 #include <gtest/gtest.h>
@@ -56,4 +65,84 @@ TEST(KDColourReplaceVisitor, ReplacesFillsOfTheSelectionKeepingTints)
     EXPECT_EQ(BrushOf(*site.group), 0x0000FFu); // the group's own fill is left
     EXPECT_EQ(BrushOf(*other), 0x0000FFu);      // not selected
     EXPECT_EQ(replace.GetReplacementCount(), 3);
+}
+
+namespace {
+
+constexpr int kRuleAtt = 40; // a paragraph rule, as an object attribute of the paragraph
+
+OrvelGDI::COLORREF RgbOf(const Story::CAtt* att)
+{
+    if (const auto* colour = dynamic_cast<const ColourAtt*>(att))
+        return colour->GetRGB();
+    if (const auto* rule = dynamic_cast<const LineAtt*>(att))
+        if (const auto* solid = dynamic_cast<const CFillSolid*>(rule->GetFill()))
+            return solid->GetColour().GetUntintedRGB();
+    return 0xFFFFFFFF;
+}
+
+void SetColour(Story::CStory& story, size_t from, size_t to, const CRGBColour& colour)
+{
+    Story::CGlyphAttsDelta change;
+    change.AddAtt(Story::GlyphAttNo::kColour, new ColourAtt(CFillSolid(colour)));
+    story.ApplyDelta(from, to, change);
+}
+
+} // namespace
+
+TEST(KDColourReplaceVisitor, RecoloursTheTextOfFramesOncePerStory)
+{
+    // The root outlives the document, whose frames hold its stories.
+    Story::CRoot root(GetTextStoryFactory(), 72000);
+    StoryRootScope scope(&root);
+    ModelSite site;
+    auto* first = new Frame;
+    first->InitialiseInRect(CRect(0, 0, 5000, 3000));
+    first->GetOrCreateLayout();
+    auto* linked = new Frame;
+    linked->InitialiseInRect(CRect(0, 4000, 5000, 8000));
+    ASSERT_TRUE(first->LinkTo(linked));
+    auto* unselected = new Frame;
+    unselected->InitialiseInRect(CRect(6000, 0, 9000, 3000));
+    unselected->GetOrCreateLayout();
+    for (Frame* f : {first, linked, unselected})
+        site.p0->GetTopLayer()->AppendChild(f);
+    first->SetText(L"red words\nruled paragraph\ngreen");
+    unselected->SetText(L"red too");
+
+    Story::CStory& story = *first->GetStory(0);
+    SetColour(story, 0, 9, kRed);
+    SetColour(story, 26, 31, kGreen);
+    Story::CParaAttsDelta rule;
+    const CFillSolid redFill(kRed);
+    rule.AddAtt(kRuleAtt, new LineAtt(OrvelGDI::CLineStyleSolid(100), &redFill, 0, 0, LineAtt::Column, 0, 0));
+    story.ApplyDelta(10, 10, rule);
+    Story::CStyleSheet& sheet = *story.GetStyleSheet();
+    sheet.AddStyle(L"Heading", Story::CStyleSheet::Kind::Paragraph);
+    Story::CGlyphAttsDelta headingGlyph;
+    headingGlyph.AddAtt(Story::GlyphAttNo::kColour, new ColourAtt(CFillSolid(kRed)));
+    ASSERT_TRUE(sheet.SetStyleAtts(L"Heading", headingGlyph, Story::CParaAttsDelta()));
+    Story::CParaAttsDelta heading;
+    heading.SetStyleName(L"Heading");
+    story.ApplyDelta(26, 26, heading);
+    SetColour(*unselected->GetStory(0), 0, 7, kRed);
+
+    // Red becomes green and green blue: text met twice would end blue.
+    KDColourReplaceVisitor replace;
+    replace.AddMapping(&kRed, &kGreen);
+    replace.AddMapping(&kGreen, &kBlue);
+    Selection selection(&site.doc);
+    selection.Add(first);
+    selection.Add(linked);
+    EXPECT_EQ(replace.VisitSelection(&selection), WALK_CONTINUE);
+
+    EXPECT_EQ(RgbOf(story.GetGlyphAtts(0)->GetAtt(Story::GlyphAttNo::kColour)), 0x00FF00u);
+    EXPECT_EQ(RgbOf(story.GetGlyphAtts(8)->GetAtt(Story::GlyphAttNo::kColour)), 0x00FF00u);
+    EXPECT_EQ(RgbOf(story.GetGlyphAtts(27)->GetAtt(Story::GlyphAttNo::kColour)), 0xFF0000u);
+    EXPECT_EQ(RgbOf(story.GetParaAtts(12)->GetAtt(kRuleAtt)), 0x00FF00u);
+    EXPECT_EQ(RgbOf(sheet.GetGlyphAtts(L"Heading")->GetAtt(Story::GlyphAttNo::kColour)), 0x00FF00u);
+    EXPECT_EQ(story.GetText(), L"red words\nruled paragraph\ngreen");
+    EXPECT_EQ(RgbOf(unselected->GetStory(0)->GetGlyphAtts(0)->GetAtt(Story::GlyphAttNo::kColour)), 0x0000FFu);
+    // Two runs, the rule and the style; the frames' own fills are unset.
+    EXPECT_EQ(replace.GetReplacementCount(), 4);
 }

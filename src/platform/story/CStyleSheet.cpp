@@ -125,6 +125,12 @@ bool CStyleSheet::SetBasedOn(std::wstring_view name, std::wstring basedOn)
     return true;
 }
 
+std::wstring CStyleSheet::GetBasedOn(std::wstring_view name) const
+{
+    auto it = m_styles.find(name);
+    return it == m_styles.end() ? std::wstring() : it->second.basedOn;
+}
+
 const CGlyphAttsDelta* CStyleSheet::GetGlyphAtts(std::wstring_view name) const
 {
     auto it = m_styles.find(name);

@@ -43,6 +43,8 @@ public:
     bool SetStyleAtts(std::wstring_view name, const CGlyphAttsDelta& glyph, const CParaAttsDelta& para);
     // The style the named one is based on; a name that would make a loop is refused.
     bool SetBasedOn(std::wstring_view name, std::wstring basedOn);
+    // Empty for a style based on none and for an unknown style.
+    std::wstring GetBasedOn(std::wstring_view name) const;
     const CGlyphAttsDelta* GetGlyphAtts(std::wstring_view name) const;
     const CParaAttsDelta* GetParaAtts(std::wstring_view name) const;
     // What text and paragraphs carry when no style or change says otherwise.

@@ -9,6 +9,7 @@
 #include "document/core/KendrelDoc.h"
 #include "objects/RegisterObjectClasses.h"
 #include "objects/decoration/RegisterDecorationClasses.h"
+#include "objects/merge/RegisterMergeClasses.h"
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "objects/shapes/RegisterShapeClasses.h"
 #include "objects/text/RegisterTextObjectClasses.h"
@@ -42,6 +43,7 @@ void RegisterAllClasses()
         RegisterPictureClasses();
         RegisterShapeClasses();
         RegisterTextObjectClasses();
+        RegisterMergeClasses();
         RegisterDocumentClasses();
         RegisterSettingsClasses();
         RegisterAssetClasses();

@@ -1,7 +1,7 @@
-// Reads arbitrary bytes as one stored record of the attribute, web-object and
-// link classes. The first byte picks the record kind and how it is read: its
-// own Serialize on a fresh object, CArchive::ReadObject with the record's
-// class required, or SetProperties from an XML fork (its top bit: in a
+// Reads arbitrary bytes as one stored record of the attribute, web-object,
+// link and tiling classes. The first byte picks the record kind and how it
+// is read: its own Serialize on a fresh object, CArchive::ReadObject with the
+// record's class required, or SetProperties from an XML fork (its top bit: in a
 // session that loads defaults for missing values). A record that reads
 // must write back, and what it writes must read again.
 //
@@ -32,6 +32,8 @@
 #include "attributes/WebPopupInfo.h"
 #include "attributes/WebSiteDirectoryConnection.h"
 #include "objects/RegisterObjectClasses.h"
+#include "objects/merge/MergeAreaLayoutManager.h"
+#include "objects/merge/RegisterMergeClasses.h"
 #include "objects/Symbiote.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CArchiveException.h"
@@ -96,6 +98,7 @@ const CRuntimeClass* const kKinds[] = {
     RUNTIME_CLASS(WebTreeConnection),
     RUNTIME_CLASS(VideoObject),
     RUNTIME_CLASS(Symbiote),
+    RUNTIME_CLASS(MergeAreaLayoutManager),
 };
 constexpr size_t kKindCount = std::size(kKinds);
 
@@ -276,6 +279,7 @@ void WriteSeeds(const std::filesystem::path& folder)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     RegisterObjectClasses();
+    RegisterMergeClasses();
     RegisterVideoClasses();
     if (const char* folder = std::getenv("VT_RECORDS_SEEDS")) {
         WriteSeeds(folder);

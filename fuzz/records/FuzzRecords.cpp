@@ -1,9 +1,10 @@
 // Reads arbitrary bytes as one stored record of the attribute, web-object,
-// link and tiling classes. The first byte picks the record kind and how it
-// is read: its own Serialize on a fresh object, CArchive::ReadObject with the
-// record's class required, or SetProperties from an XML fork (its top bit: in a
-// session that loads defaults for missing values). A record that reads
-// must write back, and what it writes must read again.
+// link, tiling and marquee-message classes. The first byte picks the record
+// kind and how it is read: its own Serialize on a fresh object,
+// CArchive::ReadObject with the record's class required, or SetProperties
+// from an XML fork (its top bit: in a session that loads defaults for
+// missing values). A record that reads must write back, and what it writes
+// must read again.
 //
 // With VT_RECORDS_SEEDS=<folder> in the environment the target writes a seed
 // of every kind and mode (default records) there and exits.
@@ -34,6 +35,8 @@
 #include "objects/RegisterObjectClasses.h"
 #include "objects/merge/MergeAreaLayoutManager.h"
 #include "objects/merge/RegisterMergeClasses.h"
+#include "objects/web/AnimatedMarqueeParam.h"
+#include "objects/web/RegisterWebObjectClasses.h"
 #include "objects/Symbiote.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CArchiveException.h"
@@ -99,6 +102,7 @@ const CRuntimeClass* const kKinds[] = {
     RUNTIME_CLASS(VideoObject),
     RUNTIME_CLASS(Symbiote),
     RUNTIME_CLASS(MergeAreaLayoutManager),
+    RUNTIME_CLASS(AnimatedMarqueeParam),
 };
 constexpr size_t kKindCount = std::size(kKinds);
 
@@ -280,6 +284,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     RegisterObjectClasses();
     RegisterMergeClasses();
+    RegisterWebObjectClasses();
     RegisterVideoClasses();
     if (const char* folder = std::getenv("VT_RECORDS_SEEDS")) {
         WriteSeeds(folder);

@@ -13,6 +13,7 @@
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "objects/shapes/RegisterShapeClasses.h"
 #include "objects/text/RegisterTextObjectClasses.h"
+#include "objects/web/RegisterWebObjectClasses.h"
 #include "platform/common/config/RegisterConfigClasses.h"
 #include "platform/geometry/O2DRegisterClasses.h"
 #include "platform/graphics/RegisterGraphicsClasses.h"
@@ -44,6 +45,7 @@ void RegisterAllClasses()
         RegisterShapeClasses();
         RegisterTextObjectClasses();
         RegisterMergeClasses();
+        RegisterWebObjectClasses();
         RegisterDocumentClasses();
         RegisterSettingsClasses();
         RegisterAssetClasses();

@@ -1,9 +1,10 @@
-// Reads arbitrary bytes as one stored record of the attribute, web-object and
-// link classes. The first byte picks the record kind and how it is read: its
-// own Serialize on a fresh object, CArchive::ReadObject with the record's
-// class required, or SetProperties from an XML fork (its top bit: in a
-// session that loads defaults for missing values). A record that reads
-// must write back, and what it writes must read again.
+// Reads arbitrary bytes as one stored record of the attribute, web-object,
+// link, tiling and marquee-message classes. The first byte picks the record
+// kind and how it is read: its own Serialize on a fresh object,
+// CArchive::ReadObject with the record's class required, or SetProperties
+// from an XML fork (its top bit: in a session that loads defaults for
+// missing values). A record that reads must write back, and what it writes
+// must read again.
 //
 // With VT_RECORDS_SEEDS=<folder> in the environment the target writes a seed
 // of every kind and mode (default records) there and exits.
@@ -32,6 +33,10 @@
 #include "attributes/WebPopupInfo.h"
 #include "attributes/WebSiteDirectoryConnection.h"
 #include "objects/RegisterObjectClasses.h"
+#include "objects/merge/MergeAreaLayoutManager.h"
+#include "objects/merge/RegisterMergeClasses.h"
+#include "objects/web/AnimatedMarqueeParam.h"
+#include "objects/web/RegisterWebObjectClasses.h"
 #include "objects/Symbiote.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CArchiveException.h"
@@ -96,6 +101,8 @@ const CRuntimeClass* const kKinds[] = {
     RUNTIME_CLASS(WebTreeConnection),
     RUNTIME_CLASS(VideoObject),
     RUNTIME_CLASS(Symbiote),
+    RUNTIME_CLASS(MergeAreaLayoutManager),
+    RUNTIME_CLASS(AnimatedMarqueeParam),
 };
 constexpr size_t kKindCount = std::size(kKinds);
 
@@ -276,6 +283,8 @@ void WriteSeeds(const std::filesystem::path& folder)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     RegisterObjectClasses();
+    RegisterMergeClasses();
+    RegisterWebObjectClasses();
     RegisterVideoClasses();
     if (const char* folder = std::getenv("VT_RECORDS_SEEDS")) {
         WriteSeeds(folder);

@@ -113,12 +113,9 @@ bool Connectable::HasSamePortsAndLinks(const Connectable& other, int flags) cons
     for (size_t i = 0; i < m_userPorts.size(); ++i)
         if (!m_userPorts[i]->IsEquivalent(*other.m_userPorts[i], flags))
             return false;
-    for (size_t i = 0; i < m_links.size(); ++i) {
-        const Link& a = *m_links[i];
-        const Link& b = *other.m_links[i];
-        if (a.GetFromPort() != b.GetFromPort() || a.GetToPort() != b.GetToPort() || a.GetPosition() != b.GetPosition())
+    for (size_t i = 0; i < m_links.size(); ++i)
+        if (!m_links[i]->IsEquivalent(*other.m_links[i], flags))
             return false;
-    }
     return true;
 }
 

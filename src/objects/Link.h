@@ -42,6 +42,10 @@ public:
         return m_pFrom == other.m_pFrom && m_fromPort == other.m_fromPort && m_pTo == other.m_pTo &&
                m_toPort == other.m_toPort && m_position == other.m_position;
     }
+    // The link of a compared object: the same ports and joint, and ends that
+    // are connectors or compare the same; with flags bit 2 the very same
+    // objects at both ends.
+    bool IsEquivalent(const Link& other, int flags) const;
 
 private:
     DrawObject* m_pFrom = nullptr;

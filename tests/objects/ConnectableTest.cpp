@@ -210,3 +210,15 @@ TEST(Connectable, StoredLinksAndPortsOnlyReferToObjectsReadBefore)
         }
     }
 }
+
+TEST(Connectable, NearPortsOnlyWhenThereArePorts)
+{
+    // Without ports the bounds are the null box at the origin; a point there
+    // is near nothing.
+    Connectable none;
+    EXPECT_FALSE(none.IsNearPorts(0, 0, 100));
+    Connectable some;
+    some.AppendFixedPorts(Ports({{1000, 1000}, {2000, 1000}}));
+    EXPECT_TRUE(some.IsNearPorts(1500, 1050, 100));
+    EXPECT_FALSE(some.IsNearPorts(1500, 1200, 100));
+}

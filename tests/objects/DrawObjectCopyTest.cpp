@@ -188,3 +188,29 @@ TEST(DrawObjectCopy, AReplacementFrameFitsByFillingAndPicturesKeepTheirTranspare
     ASSERT_NE(to.GetTransparencyAttributes(), nullptr);
     EXPECT_EQ(*to.GetTransparencyAttributes(), see);
 }
+
+TEST(DrawObjectCopy, LinkedObjectsCompareByTheirLinksEnds)
+{
+    // Two pairs of equal boxes, each pair linked both ways: each end leads
+    // back to the other, and the comparison still ends.
+    Box a(100, 100), b(200, 200), a2(100, 100), b2(200, 200);
+    Connect(a, b);
+    Connect(a2, b2);
+    EXPECT_TRUE(a2.IsSameAs(a, 0));
+    EXPECT_FALSE(a2.IsSameAs(a, 2)) << "flags 2 asks for the very same ends";
+
+    // A far end of another size, or of another kind, tells them apart.
+    Box a3(100, 100), wider(300, 200);
+    Connect(a3, wider);
+    EXPECT_FALSE(a3.IsSameAs(a, 0));
+    Box a4(100, 100);
+    Group other;
+    a4.AddLink(std::make_unique<Link>(&a4, 0, &other, 0, CPoint(1, 1)));
+    EXPECT_FALSE(a4.IsSameAs(a, 0));
+
+    const Link l(&a, 0, &b, 0, CPoint(1, 1));
+    EXPECT_TRUE(l.IsEquivalent(Link(&a, 0, &b, 0, CPoint(1, 1)), 2));
+    EXPECT_FALSE(l.IsEquivalent(Link(&a, 1, &b, 0, CPoint(1, 1)), 0));
+    EXPECT_FALSE(l.IsEquivalent(Link(&a, 0, &b, 0, CPoint(1, 2)), 0));
+    EXPECT_FALSE(l.IsEquivalent(Link(&a, 0, nullptr, 0, CPoint(1, 1)), 0));
+}

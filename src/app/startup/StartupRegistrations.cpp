@@ -9,9 +9,11 @@
 #include "document/core/KendrelDoc.h"
 #include "objects/RegisterObjectClasses.h"
 #include "objects/decoration/RegisterDecorationClasses.h"
+#include "objects/merge/RegisterMergeClasses.h"
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "objects/shapes/RegisterShapeClasses.h"
 #include "objects/text/RegisterTextObjectClasses.h"
+#include "objects/web/RegisterWebObjectClasses.h"
 #include "platform/common/config/RegisterConfigClasses.h"
 #include "platform/geometry/O2DRegisterClasses.h"
 #include "platform/graphics/RegisterGraphicsClasses.h"
@@ -42,6 +44,8 @@ void RegisterAllClasses()
         RegisterPictureClasses();
         RegisterShapeClasses();
         RegisterTextObjectClasses();
+        RegisterMergeClasses();
+        RegisterWebObjectClasses();
         RegisterDocumentClasses();
         RegisterSettingsClasses();
         RegisterAssetClasses();

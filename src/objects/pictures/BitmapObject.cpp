@@ -6,6 +6,7 @@
 #include "objects/pictures/PictureResourceIO.h"
 
 #include "attributes/OwnedObjectIO.h"
+#include "document/core/AppSettingsSource.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/graphics/CColourAttributes.h"
 #include "platform/graphics/CFillNone.h"
@@ -312,7 +313,10 @@ bool BitmapObject::GetProperties(IClassProperty* bag) const
     if (m_exportCache)
         WritePropertyObject(bag, L"ExportCache", m_exportCache.get());
     PropWriteInt(bag, L"BmpSelIdx", m_imageIndex, 0);
-    WriteResourceProperty(bag, L"AdjustedResource", m_adjustedResource.get());
+    // Without it the adjusted image is made again after opening: smaller
+    // files for the price of the time.
+    if (GetAppSettingBool(L"Adjustment Persistence", true))
+        WriteResourceProperty(bag, L"AdjustedResource", m_adjustedResource.get());
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/raster/CBrightnessContrastParams.h"
+#include "support/ScopedAppSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -207,4 +208,24 @@ TEST(PictureRecords, OldAnimatedGIFRecordsHoldTheResourceInlineAndPublishUnderIt
 
     std::unique_ptr<CObject> current = ArchiveRoundTrip(source);
     EXPECT_EQ(static_cast<AnimatedGIFObject&>(*current).GetOutputFile().GetFileName(), L"renamed.gif");
+}
+
+TEST(PictureRecords, TheAdjustedImageIsKeptInTheFileOnlyWhileTheSettingAsks)
+{
+    RegisterPictureTestClasses();
+    BitmapObject picture(QuadrantBitmap().get());
+    const auto adjusted = QuadrantBitmap();
+    picture.SetAdjustedResource(adjusted.get());
+    const auto written = [&picture] {
+        auto session = OCClassPropertySession::Create();
+        IClassProperty* node = session->CreateProperty(L"Picture");
+        picture.GetProperties(node);
+        return node->GetChild(L"AdjustedResource") != nullptr;
+    };
+    EXPECT_TRUE(written()) << "on by default";
+    ScopedAppSettings app;
+    app.settings.Set(L"Adjustment Persistence", false);
+    EXPECT_FALSE(written());
+    app.settings.Set(L"Adjustment Persistence", true);
+    EXPECT_TRUE(written());
 }

@@ -61,7 +61,7 @@ std::wstring EncodeHtmlText(const HtmlEntityMap& map, std::wstring_view text, in
         if (found != map.end()) {
             out += found->second;
         } else if (encodeSemicolons && ch == L';') {
-            out += L"&#semi";
+            out += L"&#59;";
         } else if (codePage == 65001 || static_cast<unsigned>(ch) < 0x80 || OCCodePage::Holds(codePage, ch)) {
             // Control characters other than tab are not allowed in HTML text.
             if (static_cast<unsigned>(ch) < 0x20 && ch != L'\t')

@@ -30,7 +30,7 @@ TEST(WebTextTest, HtmlTextEscapesForItsCodePage)
         {L"\u20AC", 65001, false, false, L"\u20AC"},
         {L"\u0416", 932, false, false, L"\u0416"},
         {L"\u0416", 28591, false, false, L"&#x416;"},
-        {L"a;b", 65001, false, true, L"a&#semib"},
+        {L"a;b", 65001, false, true, L"a&#59;b"},
         {L"a;b", 65001, false, false, L"a;b"},
         {L"\r\n\u00A0\u00A3'\"&", 65001, false, false, L"&#13;&#10;&nbsp;&#163;&#39;&quot;&amp;"},
         {L"</script><script>x", 65001, false, false, L"&lt;/script&gt;&lt;script&gt;x"},

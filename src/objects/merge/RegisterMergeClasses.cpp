@@ -1,0 +1,8 @@
+#include "objects/merge/RegisterMergeClasses.h"
+
+#include "objects/merge/MergeAreaLayoutManager.h"
+
+void RegisterMergeClasses()
+{
+    AfxClassInit(RUNTIME_CLASS(MergeAreaLayoutManager));
+}

@@ -1,0 +1,136 @@
+#include "objects/PictureObject.h"
+#include "objects/RegisterObjectClasses.h"
+#include "objects/pictures/RegisterPictureClasses.h"
+#include "objects/web/OldWebObjectSinks.h"
+#include "document/core/PropertyBagHelpers.h"
+#include "platform/common/props/OCClassPropertySession.h"
+#include "platform/kernel/CVariant.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TestHost : IReplaceSinkHost {
+    bool answer = false;
+    int questions = 0;
+    std::vector<std::wstring> deletedNames;
+
+    bool AskYesNo(const std::wstring&) override { return ++questions, answer; }
+    std::unique_ptr<DrawObject> ClonePlaceholder() override { return std::make_unique<PictureObject>(); }
+    void DeleteObjects(const std::vector<DrawObject*>& objects) override
+    {
+        for (DrawObject* o : objects)
+            deletedNames.push_back(o->GetObjectName());
+    }
+};
+
+// A stored entry of the given class, made from a picture 3 by 1 inches.
+IClassProperty* StoredAs(IClassProperty* root, const wchar_t* key, const wchar_t* className)
+{
+    // Each source lives on: the session knows written objects by address.
+    static std::vector<std::unique_ptr<PictureObject>> sources;
+    sources.push_back(std::make_unique<PictureObject>());
+    sources.back()->SetSize(CSize(216000, 72000));
+    IClassProperty* node = root->AddProperty(key);
+    node->WriteObject("PictureObject", sources.back().get());
+    node->AddAttribute(OCClassPropertySession::CLASS_TAG, CVariant(std::wstring(className)));
+    return node;
+}
+
+std::unique_ptr<DrawObject> Read(IClassProperty* root, const wchar_t* key)
+{
+    int error = 0;
+    DrawObject* object = nullptr;
+    ReadPropertyObject(root, key, object, nullptr, error);
+    return std::unique_ptr<DrawObject>(object);
+}
+
+} // namespace
+
+TEST(OldWebObjectSinks, OldKindsBecomeNumberedPlaceholdersAfterOneQuestion)
+{
+    RegisterObjectClasses();
+    RegisterPictureClasses();
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* root = session->CreateProperty(L"Root");
+    StoredAs(root, L"A", L"AnimatedMarqueeObject");
+    StoredAs(root, L"B", L"JavaAppletObject");
+    StoredAs(root, L"C", L"AnimatedMarqueeObject");
+    StoredAs(root, L"D", L"SoundObject");
+
+    TestHost host;
+    OldWebObjectSinks sinks(host);
+    ASSERT_EQ(sinks.GetSinks().size(), 7u);
+    sinks.ResetCounters();
+    sinks.Register(session.get());
+    const std::vector<std::pair<const wchar_t*, std::wstring>> expected = {
+        {L"A", L"Replaced Animated Marquee 1"},
+        {L"B", L"Replaced Java Applet 1"},
+        {L"C", L"Replaced Animated Marquee 2"},
+        {L"D", L"Replaced  1"},
+    };
+    for (const auto& [key, name] : expected) {
+        std::unique_ptr<DrawObject> read = Read(root, key);
+        ASSERT_NE(read, nullptr) << name;
+        EXPECT_EQ(read->GetObjectName(), name);
+        EXPECT_EQ(read->GetObjectSize(), CSize(216000, 72000)) << "the placeholder takes the stored box";
+    }
+    EXPECT_EQ(host.questions, 1);
+    bool deleted = true;
+    EXPECT_EQ(sinks.Finish(&deleted), OldWebObjectSinks::kPlaceholderMade);
+    EXPECT_FALSE(deleted);
+    EXPECT_TRUE(host.deletedNames.empty());
+    EXPECT_NE(OldWebObjectSinks::GetLoadMessage(OldWebObjectSinks::kPlaceholderMade, false).find(L"placeholder"),
+              std::wstring::npos);
+    EXPECT_TRUE(OldWebObjectSinks::GetLoadMessage(0, false).empty());
+
+    // The next load counts from one again and asks again.
+    sinks.ResetCounters();
+    EXPECT_EQ(Read(root, L"A")->GetObjectName(), L"Replaced Animated Marquee 1");
+    EXPECT_EQ(host.questions, 2);
+    sinks.Unregister(session.get());
+    EXPECT_EQ(session->GetReplaceObjectSink("AnimatedMarqueeObject"), nullptr);
+}
+
+TEST(OldWebObjectSinks, KindsThisVersionMakesLoadAsThemselves)
+{
+    RegisterObjectClasses();
+    RegisterPictureClasses();
+    auto session = OCClassPropertySession::Create();
+    TestHost host;
+    OldWebObjectSinks sinks(host);
+    sinks.Register(session.get());
+    // Animated GIFs are made by this version: an ordinary save and load
+    // keeps them instead of turning them into placeholders.
+    EXPECT_EQ(session->GetReplaceObjectSink("AnimatedGIFObject"), nullptr);
+    EXPECT_NE(session->GetReplaceObjectSink("JavaAppletObject"), nullptr);
+    EXPECT_NE(session->GetReplaceObjectSink("RolloverObject"), nullptr);
+    sinks.Unregister(session.get());
+}
+
+TEST(OldWebObjectSinks, PlaceholdersGoAtTheEndWhenTheUserChoseToDelete)
+{
+    RegisterObjectClasses();
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* root = session->CreateProperty(L"Root");
+    StoredAs(root, L"A", L"LMRolloverObject");
+    StoredAs(root, L"B", L"VideoObject");
+    TestHost host;
+    host.answer = true;
+    OldWebObjectSinks sinks(host);
+    sinks.Register(session.get());
+    std::unique_ptr<DrawObject> a = Read(root, L"A");
+    std::unique_ptr<DrawObject> b = Read(root, L"B");
+    EXPECT_TRUE(host.deletedNames.empty()) << "nothing goes before the load ends";
+    bool deleted = false;
+    const int flags = sinks.Finish(&deleted);
+    EXPECT_TRUE(deleted);
+    EXPECT_EQ(host.deletedNames, (std::vector<std::wstring>{L"Replaced Limnera Rollover 1", L"Replaced  1"}));
+    EXPECT_NE(OldWebObjectSinks::GetLoadMessage(flags, deleted).find(L"removed"), std::wstring::npos);
+    EXPECT_EQ(sinks.Finish(), 0) << "Finish clears the flags";
+    sinks.Unregister(session.get());
+}

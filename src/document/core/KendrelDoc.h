@@ -150,6 +150,20 @@ public:
     // tree library, which gives typed access to it. Null without one.
     CObject* GetSiteStructure() const { return m_siteStructure.get(); }
     void SetSiteStructure(std::unique_ptr<CObject> site) { m_siteStructure = std::move(site); }
+    // Site-wide objects of classes above this library, stored in the
+    // document bag under their keys: "CurrentScheme", "WebPictureOptions",
+    // "WebRootDir", "WebGeneratedDir", "WebScriptsDir" (each written with
+    // its class name, omitted when absent) and "SitemapOutputFile" (always
+    // written, an object of the class "WebOutputFile"). Null when the
+    // document has none; setting an unknown key is refused.
+    CObject* GetKeyedObject(const std::wstring& key) const;
+    bool SetKeyedObject(const std::wstring& key, std::unique_ptr<CObject> object);
+    // The colour schemes of the document (the fork "schemetable"). Counted
+    // objects are held by a reference, others owned.
+    int GetSchemeCount() const { return static_cast<int>(m_schemeTable.size()); }
+    CObject* GetScheme(int index) const;
+    bool AddScheme(std::unique_ptr<CObject> scheme);
+    void ClearSchemes() { m_schemeTable.clear(); }
     OCFFSummaryInfo& GetSummaryInfo() override { return m_summary; }
     CFileLock& GetFileLock() { return m_fileLock; }
     // Kind 0 only; null for the others.
@@ -531,6 +545,8 @@ private:
     void StoreGridSetting(T& member, const wchar_t* key, T value, bool notify);
     std::vector<std::wstring> EffectivePageFileNames() const;
     void OnStoryRootEvent(const Story::CEventRouter::Args& args);
+    void WriteKeyedObjects(IClassProperty* bag) const;
+    void ReadKeyedObjects(IClassProperty* bag);
     Spread* EnsureHiddenSpread(std::unique_ptr<ISpread>& slot, const char* className, bool create);
 
     int m_kind = 0;
@@ -574,6 +590,8 @@ private:
     DocSignature m_signature;
     SiteSettings m_site;
     std::unique_ptr<CObject> m_siteStructure;
+    std::map<std::wstring, std::shared_ptr<CObject>> m_keyedObjects;
+    std::vector<std::shared_ptr<CObject>> m_schemeTable;
     OCFFSummaryInfo m_summary;
     CFileLock m_fileLock;
     std::vector<std::filesystem::path> m_filesToDelete;

@@ -230,6 +230,13 @@ public:
     // The faces of the list that neither the machine nor the document's
     // embedded fonts provide, each once, in list order.
     std::vector<std::wstring> FindMissingFonts(const std::vector<std::wstring>& faces) const;
+    // The typefaces the document's text uses (styles and own changes
+    // resolved), each once, in the order the stories first use them.
+    std::vector<std::wstring> CollectTypefaces() const;
+    // Hands the faces of the document's text that can be found to the
+    // recent-font list, last found first, with weight 20; nothing unless the
+    // setting "FontList MRU From Doc" is on.
+    void AddDocumentFontsToMRU(const std::function<void(const std::wstring& face, int weight)>& add) const;
 
     // --- Settings ---
     // The document's own settings (units, web-site options, ...), stored

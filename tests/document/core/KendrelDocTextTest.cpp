@@ -8,7 +8,10 @@
 #include "platform/story/CFactory.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CSelection.h"
+#include "platform/story/AttNumbers.h"
+#include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CStory.h"
+#include "support/ScopedAppSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +152,40 @@ TEST_F(KendrelDocTextTest, ListensToOneRootAtATimeAndStopsWhenItDies)
     EXPECT_EQ(root.GetEventRouter().GetHandlerCount(), 0u);
     doc.SetStoryRoot(nullptr);
     EXPECT_EQ(second.GetEventRouter().GetHandlerCount(), 0u);
+}
+
+TEST_F(KendrelDocTextTest, TheTextsTypefacesGoToTheRecentFontsLastFirstWithoutMissingOnes)
+{
+    auto withFace = [](const wchar_t* face) {
+        Story::CGlyphAttsDelta delta;
+        delta.Add(Story::GlyphAttNo::kFontName, CVariant(std::wstring(face)));
+        return delta;
+    };
+    Kernel::CPtr<Story::CStory> first(new Story::CStory), second(new Story::CStory);
+    first->SetText(L"plain then serif");
+    first->ApplyDelta(11, 16, withFace(L"DejaVu Serif"));
+    second->SetText(L"absent and serif again");
+    second->ApplyDelta(0, 6, withFace(L"No Such Face Anywhere"));
+    second->ApplyDelta(11, 16, withFace(L"DejaVu Serif"));
+    ASSERT_TRUE(root.Append(first.get()));
+    ASSERT_TRUE(root.Append(second.get()));
+    EXPECT_TRUE(doc.CollectTypefaces().empty()) << "no root yet";
+    doc.SetStoryRoot(&root);
+
+    const std::vector<std::wstring> faces = doc.CollectTypefaces();
+    const std::wstring plain = faces.empty() ? std::wstring() : faces[0];
+    EXPECT_EQ(faces, (std::vector<std::wstring>{plain, L"DejaVu Serif", L"No Such Face Anywhere"}));
+    EXPECT_FALSE(plain.empty()) << "unstyled text has the sheet's default face";
+
+    ScopedAppSettings app;
+    std::vector<std::pair<std::wstring, int>> added;
+    auto add = [&](const std::wstring& face, int weight) { added.emplace_back(face, weight); };
+    doc.AddDocumentFontsToMRU(add);
+    EXPECT_EQ(added, (std::vector<std::pair<std::wstring, int>>{{L"DejaVu Serif", 20}, {plain, 20}}));
+    added.clear();
+    app.settings.Set(L"FontList MRU From Doc", false);
+    doc.AddDocumentFontsToMRU(add);
+    EXPECT_TRUE(added.empty());
 }
 
 } // namespace

@@ -90,6 +90,7 @@ KendrelDoc::~KendrelDoc()
 {
     // The views are gone by now: nothing is told of the spreads going.
     m_hintHandlers.clear();
+    SetStoryRoot(nullptr);
     m_threadManager->DetachTasks();
     // Undo steps may hold spreads and objects out of the document: they go first.
     m_undoStacks.clear();

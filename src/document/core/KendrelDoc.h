@@ -13,6 +13,8 @@
 #include "platform/common/archive/OCFFSummaryInfo.h"
 #include "platform/common/font/OCFontMap.h"
 #include "platform/classlib/CObject.h"
+#include "platform/geometry/CRect.h"
+#include "platform/story/CEventRouter.h"
 #include "platform/common/OCCriticalSection.h"
 #include "platform/common/OCRecursiveLock.h"
 
@@ -41,7 +43,10 @@ class IHintHandler;
 class ISpread;
 class Spread;
 namespace Story {
+class CColumn;
 class CRoot;
+class CSelection;
+class CStory;
 }
 
 class KendrelDoc : public CObject, public IKendrelDocument {
@@ -54,6 +59,7 @@ public:
         HINT_OBJECT_REMOVING = 80,
         HINT_SPREAD_REMOVING = 61,
         HINT_SPREAD_RECT = 10, // a SpreadRect to redraw
+        HINT_TEXT_CHANGED = 16, // a story (or the text selection) changed
         HINT_DOCUMENT_EMPTIED = 69,
         HINT_OPEN_FAILED = 78,
         HINT_OPENING = 101,
@@ -144,6 +150,20 @@ public:
     // tree library, which gives typed access to it. Null without one.
     CObject* GetSiteStructure() const { return m_siteStructure.get(); }
     void SetSiteStructure(std::unique_ptr<CObject> site) { m_siteStructure = std::move(site); }
+    // Site-wide objects of classes above this library, stored in the
+    // document bag under their keys: "CurrentScheme", "WebPictureOptions",
+    // "WebRootDir", "WebGeneratedDir", "WebScriptsDir" (each written with
+    // its class name, omitted when absent) and "SitemapOutputFile" (always
+    // written, an object of the class "WebOutputFile"). Null when the
+    // document has none; setting an unknown key is refused.
+    CObject* GetKeyedObject(const std::wstring& key) const;
+    bool SetKeyedObject(const std::wstring& key, std::unique_ptr<CObject> object);
+    // The colour schemes of the document (the fork "schemetable"). Counted
+    // objects are held by a reference, others owned.
+    int GetSchemeCount() const { return static_cast<int>(m_schemeTable.size()); }
+    CObject* GetScheme(int index) const;
+    bool AddScheme(std::unique_ptr<CObject> scheme);
+    void ClearSchemes() { m_schemeTable.clear(); }
     OCFFSummaryInfo& GetSummaryInfo() override { return m_summary; }
     CFileLock& GetFileLock() { return m_fileLock; }
     // Kind 0 only; null for the others.
@@ -210,6 +230,13 @@ public:
     // The faces of the list that neither the machine nor the document's
     // embedded fonts provide, each once, in list order.
     std::vector<std::wstring> FindMissingFonts(const std::vector<std::wstring>& faces) const;
+    // The typefaces the document's text uses (styles and own changes
+    // resolved), each once, in the order the stories first use them.
+    std::vector<std::wstring> CollectTypefaces() const;
+    // Hands the faces of the document's text that can be found to the
+    // recent-font list, last found first, with weight 20; nothing unless the
+    // setting "FontList MRU From Doc" is on.
+    void AddDocumentFontsToMRU(const std::function<void(const std::wstring& face, int weight)>& add) const;
 
     // --- Settings ---
     // The document's own settings (units, web-site options, ...), stored
@@ -284,7 +311,9 @@ public:
     DocThreadManager& GetThreadManager() { return *m_threadManager; }
     // The document's text, not owned; null until the text engine hands one.
     Story::CRoot* GetStoryRoot() const override { return m_storyRoot; }
-    void SetStoryRoot(Story::CRoot* root) { m_storyRoot = root; }
+    // Also listens to the root's events (see the text-engine listeners); the
+    // root must outlive the document or be unset (null) before it dies.
+    void SetStoryRoot(Story::CRoot* root);
     // What the idle step calls of the layers above: the queue of object
     // moves (flushed once per step) and the field refresher (true when a
     // field changed).
@@ -295,6 +324,28 @@ public:
     bool AreViewsIdle() const;
     // Hint 21 walks over the whole document (effects, gallery scheme colours).
     void SetEffectsRefresh(std::function<void()> refresh) { m_effectsRefresh = std::move(refresh); }
+
+    // --- Text-engine listeners ---
+    // Where a column of the document's text lies: the spread of the object
+    // that holds it (following note containers) and the column's dirty
+    // rectangle mapped through that object's transform to the smallest
+    // enclosing rectangle on the spread. False when no object holds it or
+    // the object lies on no spread. The object libraries above set it.
+    using ColumnLocator =
+        std::function<bool(const Story::CColumn& column, const CRect& dirty, Spread*& spread, CRect& spreadRect)>;
+    void SetColumnLocator(ColumnLocator locator) { m_columnLocator = std::move(locator); }
+    // A column was drawn again: hint 10 with the area on its spread, when
+    // the column lies on a spread of this document. True when sent.
+    bool OnTextDrawEvent(const Story::CColumn& column, const CRect& dirty);
+    // Hint 16 with the story when it belongs to this document. True when sent.
+    bool OnStoryChangeEvent(Story::CStory* story);
+    // Hint 16 without an object when the selection is in this document's text.
+    bool OnTextSelectionEvent(const Story::CSelection& selection);
+    // The story is in this document's story root.
+    bool IsOwnStory(const Story::CStory* story) const;
+    // The spread is one of the document's own (pages, masters, typed,
+    // hidden or the theme-graphic manager).
+    bool HoldsSpread(const Spread* spread) const;
 
     // --- Site pages ---
     // The page-file extensions that count as web pages (string 25079).
@@ -500,6 +551,9 @@ private:
     template <class T>
     void StoreGridSetting(T& member, const wchar_t* key, T value, bool notify);
     std::vector<std::wstring> EffectivePageFileNames() const;
+    void OnStoryRootEvent(const Story::CEventRouter::Args& args);
+    void WriteKeyedObjects(IClassProperty* bag) const;
+    void ReadKeyedObjects(IClassProperty* bag);
     Spread* EnsureHiddenSpread(std::unique_ptr<ISpread>& slot, const char* className, bool create);
 
     int m_kind = 0;
@@ -543,6 +597,8 @@ private:
     DocSignature m_signature;
     SiteSettings m_site;
     std::unique_ptr<CObject> m_siteStructure;
+    std::map<std::wstring, std::shared_ptr<CObject>> m_keyedObjects;
+    std::vector<std::shared_ptr<CObject>> m_schemeTable;
     OCFFSummaryInfo m_summary;
     CFileLock m_fileLock;
     std::vector<std::filesystem::path> m_filesToDelete;
@@ -562,6 +618,8 @@ private:
     uint64_t m_effectsDue = 0;
     std::unique_ptr<DocThreadManager> m_threadManager;
     Story::CRoot* m_storyRoot = nullptr;
+    uint64_t m_storyListener = 0;
+    ColumnLocator m_columnLocator;
     std::function<void()> m_pendingMoveFlush;
     std::function<bool()> m_fieldRefresher;
     std::function<void()> m_effectsRefresh;

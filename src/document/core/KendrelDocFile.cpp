@@ -140,6 +140,8 @@ void KendrelDoc::DeleteContents()
         m_docSettings = CreateDocSettings();
         m_effectsDone = false;
         m_siteStructure.reset();
+        m_keyedObjects.clear();
+        ClearSchemes();
         m_fontMap = Kernel::CPtr<OCFontMap>(new OCFontMap);
         m_signature.SetCurrent();
         m_modified = false;

@@ -125,6 +125,7 @@ bool KendrelDoc::SavePropertyBag(IClassProperty* bag, int /*objectCount*/)
     WriteTypeCounts(bag, m_nameCounters);
     PutChildProperties(bag, L"DocDefaults", *m_docSettings);
     m_site.Write(bag, wizard);
+    WriteKeyedObjects(bag);
     WriteSpreadFork(bag, kMasterSpreadsFork, m_masterSpreads);
     WriteSpreadFork(bag, kTypedSpreadsFork, m_typedSpreads);
     WriteSpreadFork(bag, kSpreadsFork, m_spreads);
@@ -175,11 +176,12 @@ bool KendrelDoc::LoadPropertyBag(IClassProperty* bag, int objectCount)
     ReadTypeCounts(bag, m_nameCounters);
     GetChildProperties(bag, L"DocDefaults", *m_docSettings);
     m_site.Read(bag);
+    ReadKeyedObjects(bag);
     // Masters first: the pages' layers refer to them.
     ReadSpreadFork(bag, kMasterSpreadsFork, m_masterSpreads, false);
     ReadSpreadFork(bag, kSpreadsFork, m_spreads, false);
     ReadSpreadFork(bag, kTypedSpreadsFork, m_typedSpreads, true);
-    if (bag->GetChild(L"WebSiteProp")) {
+    if (PropHoldsObject(bag->GetChild(L"WebSiteProp"))) {
         IPropHandler* site = nullptr;
         if (!ReadPropertyObject(bag, L"WebSiteProp", site, nullptr, error))
             throw CArchiveException(CArchiveException::badClass);

@@ -140,6 +140,12 @@ bool GetChildProperties(IClassProperty* prop, const wchar_t* key, IPropHandler& 
     return node && object.SetProperties(node);
 }
 
+bool PropHoldsObject(IClassProperty* node)
+{
+    return node && (node->HasAttribute(OCClassPropertySession::CLASS_TAG) ||
+                    node->HasAttribute(OCClassPropertySession::REF_TAG));
+}
+
 void WritePropertyObject(IClassProperty* prop, const wchar_t* key, const IPropHandler* object, unsigned flags)
 {
     if (!object && !(flags & PROP_WRITE_EMPTY) && !prop->GetSaveDefaults())

@@ -89,6 +89,9 @@ bool PutChildProperties(IClassProperty* prop, const wchar_t* key, const IPropHan
 bool GetChildProperties(IClassProperty* prop, const wchar_t* key, IPropHandler& object);
 
 // An optional owned object in the child `key` (or the node), by class name.
+// The save-defaults form writes an empty child for an absent object: only a
+// node with a class name or a reference holds one.
+bool PropHoldsObject(IClassProperty* node);
 void WritePropertyObject(IClassProperty* prop, const wchar_t* key, const IPropHandler* object, unsigned flags = 0);
 
 // A field that refers to an object without owning it (a page's master).

@@ -1,0 +1,157 @@
+// KendrelDoc: the site-wide objects whose classes live above this library,
+// kept by their keys in the document bag.
+#include "document/core/KendrelDoc.h"
+
+#include "document/core/PropertyBagHelpers.h"
+#include "platform/classlib/CArchiveException.h"
+#include "platform/classlib/CRuntimeClass.h"
+#include "platform/common/props/IPropSession.h"
+#include "platform/kernel/CRefCount.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// Written with their class names, in this order; omitted when absent.
+const wchar_t* const kTaggedKeys[] = {L"CurrentScheme", L"WebPictureOptions", L"WebRootDir", L"WebGeneratedDir",
+                                      L"WebScriptsDir"};
+// Written always, as the object's own properties: the reader knows the class.
+struct PlainChild {
+    const wchar_t* key;
+    const char* className;
+};
+const PlainChild kPlainChildren[] = {{L"SitemapOutputFile", "WebOutputFile"}};
+const wchar_t* const kSchemeTableFork = L"schemetable";
+
+bool IsTaggedKey(const std::wstring& key)
+{
+    return std::find(std::begin(kTaggedKeys), std::end(kTaggedKeys), key) != std::end(kTaggedKeys);
+}
+
+const PlainChild* FindPlainChild(const std::wstring& key)
+{
+    for (const PlainChild& child : kPlainChildren)
+        if (key == child.key)
+            return &child;
+    return nullptr;
+}
+
+std::unique_ptr<CObject> ReadTagged(IClassProperty* node)
+{
+    IPropHandler* handler = nullptr;
+    int error = 0;
+    // A stored object the program cannot read would be lost on the next
+    // save: the document is refused instead.
+    if (!ReadPropertyObject(node, nullptr, handler, nullptr, error))
+        throw CArchiveException(CArchiveException::badClass);
+    auto* object = dynamic_cast<CObject*>(handler);
+    if (!object) {
+        delete handler;
+        throw CArchiveException(CArchiveException::badClass);
+    }
+    return std::unique_ptr<CObject>(object);
+}
+
+// A counted object (shared with its other holders, the reading session
+// among them) is held by a reference; any other is owned.
+std::shared_ptr<CObject> Hold(std::unique_ptr<CObject> object)
+{
+    if (!object)
+        return {};
+    if (auto* counted = dynamic_cast<const Kernel::CRefCount*>(object.get())) {
+        counted->AddRef();
+        return std::shared_ptr<CObject>(object.release(), [](CObject* o) {
+            dynamic_cast<const Kernel::CRefCount*>(o)->Release();
+        });
+    }
+    return std::shared_ptr<CObject>(std::move(object));
+}
+
+} // namespace
+
+CObject* KendrelDoc::GetScheme(int index) const
+{
+    return index >= 0 && index < GetSchemeCount() ? m_schemeTable[static_cast<size_t>(index)].get() : nullptr;
+}
+
+bool KendrelDoc::AddScheme(std::unique_ptr<CObject> scheme)
+{
+    if (!dynamic_cast<IPropHandler*>(scheme.get()))
+        return false;
+    m_schemeTable.push_back(Hold(std::move(scheme)));
+    return true;
+}
+
+CObject* KendrelDoc::GetKeyedObject(const std::wstring& key) const
+{
+    auto it = m_keyedObjects.find(key);
+    return it == m_keyedObjects.end() ? nullptr : it->second.get();
+}
+
+bool KendrelDoc::SetKeyedObject(const std::wstring& key, std::unique_ptr<CObject> object)
+{
+    if (IsTaggedKey(key)) {
+        if (object && !dynamic_cast<IPropHandler*>(object.get()))
+            return false;
+    } else if (const PlainChild* child = FindPlainChild(key)) {
+        if (object && (!object->GetRuntimeClass() || !object->GetRuntimeClass()->IsDerivedFrom(
+                                                         CRuntimeClass::FromName(std::string_view(child->className)))))
+            return false;
+    } else {
+        return false;
+    }
+    if (object)
+        m_keyedObjects[key] = Hold(std::move(object));
+    else
+        m_keyedObjects.erase(key);
+    return true;
+}
+
+void KendrelDoc::WriteKeyedObjects(IClassProperty* bag) const
+{
+    std::vector<const IPropHandler*> schemes;
+    for (const auto& scheme : m_schemeTable)
+        schemes.push_back(dynamic_cast<const IPropHandler*>(scheme.get()));
+    WritePropertyObjectList(bag->GetSession()->GetFork(kSchemeTableFork, true), nullptr, schemes.begin(),
+                            schemes.end());
+    for (const wchar_t* key : kTaggedKeys)
+        WritePropertyObject(bag, key, dynamic_cast<const IPropHandler*>(GetKeyedObject(key)));
+    for (const PlainChild& child : kPlainChildren) {
+        const auto* held = dynamic_cast<const IPropHandler*>(GetKeyedObject(child.key));
+        if (held) {
+            PutChildProperties(bag, child.key, *held);
+            continue;
+        }
+        // Always written: an absent object is written with its defaults.
+        std::unique_ptr<CObject> fresh = CRuntimeClass::CreateObject(std::string_view(child.className));
+        if (const auto* handler = dynamic_cast<const IPropHandler*>(fresh.get()))
+            PutChildProperties(bag, child.key, *handler);
+    }
+}
+
+void KendrelDoc::ReadKeyedObjects(IClassProperty* bag)
+{
+    if (IClassProperty* fork = bag->GetSession()->GetFork(kSchemeTableFork, false)) {
+        for (IClassProperty* item : fork->GetChildren(IClassProperty::ITEM_TAG))
+            if (PropHoldsObject(item))
+                m_schemeTable.push_back(Hold(ReadTagged(item)));
+    }
+    for (const wchar_t* key : kTaggedKeys) {
+        IClassProperty* node = bag->GetChild(key);
+        if (PropHoldsObject(node))
+            m_keyedObjects[key] = Hold(ReadTagged(node));
+    }
+    for (const PlainChild& child : kPlainChildren) {
+        IClassProperty* node = bag->GetChild(child.key);
+        if (!node)
+            continue;
+        std::unique_ptr<CObject> object = CRuntimeClass::CreateObject(std::string_view(child.className));
+        auto* handler = dynamic_cast<IPropHandler*>(object.get());
+        // Without the class (a program built without the site libraries)
+        // the settings cannot be kept: refuse rather than lose them.
+        if (!handler || !GetChildProperties(bag, child.key, *handler))
+            throw CArchiveException(CArchiveException::badClass);
+        m_keyedObjects[child.key] = Hold(std::move(object));
+    }
+}

@@ -140,6 +140,7 @@ void KendrelDoc::DeleteContents()
         m_docSettings = CreateDocSettings();
         m_effectsDone = false;
         m_siteStructure.reset();
+        m_printServiceInfo.reset();
         m_fontMap = Kernel::CPtr<OCFontMap>(new OCFontMap);
         m_signature.SetCurrent();
         m_modified = false;

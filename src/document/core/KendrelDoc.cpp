@@ -74,14 +74,16 @@ void KendrelDoc::SetResourceTableFactory(ResourceTableFactory factory)
     g_resourceFactory = std::move(factory);
 }
 
+std::unique_ptr<OrvelGDI::CGDIResourceManager> KendrelDoc::MakeResourceTable()
+{
+    std::lock_guard lock(g_resourceFactoryLock);
+    return g_resourceFactory ? g_resourceFactory() : nullptr;
+}
+
 KendrelDoc::KendrelDoc(int kind)
     : m_kind(kind), m_docSettings(CreateDocSettings()), m_threadManager(std::make_unique<DocThreadManager>(this))
 {
-    {
-        std::lock_guard lock(g_resourceFactoryLock);
-        if (g_resourceFactory)
-            m_resources = g_resourceFactory();
-    }
+    m_resources = MakeResourceTable();
     ReadAppSettings();
     CreateUndoStacks();
     std::unique_ptr<CObject> model = CRuntimeClass::CreateObject("DocModelMultiple");

@@ -499,6 +499,7 @@ public:
 private:
     void SendSpreadRemoving(ISpread* spread);
     ISpreadListObserver* SpreadListObserver() const;
+    static std::unique_ptr<OrvelGDI::CGDIResourceManager> MakeResourceTable();
     bool OpenPackage(OCCompressionArchive& archive, const std::filesystem::path& path, bool autoSaveCopy);
     bool SafeSave(const std::filesystem::path& target);
     bool MakeBackup(const std::filesystem::path& target, std::wstring& errorText);

@@ -9,6 +9,7 @@
 #include "document/sitetree/RegisterSiteTreeClasses.h"
 #include "document/sitetree/WebSiteDocPage.h"
 #include "document/sitetree/WebSiteProperties.h"
+#include "support/SiteOutline.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -20,24 +21,10 @@ Kernel::CPtr<DocumentCmd> Make(DocumentCmd* command)
     return Kernel::CPtr<DocumentCmd>(command);
 }
 
-// Titles in depth-first order, children in brackets.
-std::wstring Outline(const WebTree* first)
-{
-    std::wstring text;
-    for (const WebTree* n = first; n; n = n->GetNextSiblingNode()) {
-        if (!text.empty())
-            text += L" ";
-        text += n->GetTitle();
-        if (n->GetFirstChildNode())
-            text += L"(" + Outline(n->GetFirstChildNode()) + L")";
-    }
-    return text;
-}
-
 std::wstring Outline(const KendrelDoc& doc)
 {
     WebSiteProperties* site = WebSiteProperties::Of(doc);
-    return site ? Outline(site->GetRoot().GetFirstChildNode()) : L"<none>";
+    return site ? vt::test::SiteOutline(site->GetRoot().GetFirstChildNode()) : L"<none>";
 }
 
 // Every page spread has exactly one node in the tree.

@@ -294,6 +294,14 @@ TEST(CloneVisitor, TakesTheTargetDocumentsOwnResourceTable)
     std::unique_ptr<DrawObject> second = explicitTable.CloneObject(site.home);
     EXPECT_TRUE(other.IsRegistered(static_cast<BitmapObject*>(Find(second.get(), L"photo 1"))->GetResource()));
     EXPECT_EQ(targetTable->GetCount(), before + 2);
+
+    // Emptying the document starts a new table; resources that outlive the
+    // old one no longer point at it.
+    ASSERT_EQ(photo->GetResource()->GetManager(), targetTable);
+    target.doc.DeleteContents();
+    ASSERT_NE(GetDocumentResources(&target.doc), nullptr);
+    EXPECT_EQ(GetDocumentResources(&target.doc)->GetCount(), 0);
+    EXPECT_EQ(photo->GetResource()->GetManager(), nullptr);
 }
 
 TEST(CloneVisitor, DocumentsMadeWithoutTheTablesHaveNone)

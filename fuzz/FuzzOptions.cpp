@@ -7,9 +7,12 @@ extern "C" const char* __ubsan_default_options()
     return "halt_on_error=1:print_stacktrace=1";
 }
 
-// Fontconfig keeps its configuration and font set for the whole process; the
-// targets that compose text reach it, and that state is no leak of ours.
+// State system libraries keep for the whole process, which is no leak of
+// ours: fontconfig's configuration and font set (every target that composes
+// or draws text), and the storage library's metadata and directory tables.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\n"
+           "leak:gsf_doc_meta_data_read_from_msole\n"
+           "leak:gsf_infile_msole_new\n";
 }

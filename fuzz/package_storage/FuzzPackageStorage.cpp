@@ -15,10 +15,6 @@ extern "C" const char* __asan_default_options()
 {
     return "fast_unwind_on_malloc=0";
 }
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:gsf_doc_meta_data_read_from_msole\nleak:gsf_infile_msole_new\n";
-}
 
 namespace {
 

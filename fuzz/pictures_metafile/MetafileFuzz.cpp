@@ -13,12 +13,6 @@
 #include "platform/graphics/CGDIFont.h"
 #include "platform/graphics/CMetafile.h"
 
-// Fontconfig keeps its configuration for the whole run and never frees it.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
-
 // Fontconfig and cairo set up their font caches once, on the first text
 // drawn; doing that before the inputs keeps it out of each input's leak check.
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)

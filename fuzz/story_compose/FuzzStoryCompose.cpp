@@ -74,12 +74,6 @@ void CheckLayout(Story::CLayout& layout)
 
 } // namespace
 
-// Fontconfig keeps some of what matching builds until the process ends.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
-
 // Fontconfig, the font catalog and ICU keep what they load for the process:
 // loaded once here, it is not taken for a leak of the first input that needs it.
 extern "C" int LLVMFuzzerInitialize(int*, char***)

@@ -13,6 +13,7 @@ public:
     virtual KendrelDoc* GetTextDocument() = 0;
     // The object shown by the glyph (null: none).
     virtual void SetObject(DrawObject* object) = 0;
+    virtual DrawObject* GetObject() const = 0;
     // Takes the glyph out of its story. The holder may be released by its
     // story here: callers keep a reference across the call when they need one.
     virtual void RemoveFromStory() = 0;

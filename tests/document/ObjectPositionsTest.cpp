@@ -41,11 +41,13 @@ private:
 class Holder : public IInlineHolder {
 public:
     KendrelDoc* GetTextDocument() override { return nullptr; }
-    void SetObject(DrawObject*) override {}
+    void SetObject(DrawObject* o) override { object = o; }
+    DrawObject* GetObject() const override { return object; }
     void RemoveFromStory() override { removed = true; }
     void AddRef() override {}
     void Release() override {}
     bool removed = false;
+    DrawObject* object = nullptr;
 };
 
 std::vector<Tree*> ChildrenOf(const Tree& parent)

@@ -21,6 +21,7 @@ struct Glyph : IInlineHolder {
 
     KendrelDoc* GetTextDocument() override { return document; }
     void SetObject(DrawObject* o) override { object = o; }
+    DrawObject* GetObject() const override { return object; }
     void RemoveFromStory() override { ++removals; }
     void AddRef() override { ++refs; }
     void Release() override { --refs; }

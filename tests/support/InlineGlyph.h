@@ -8,10 +8,14 @@ namespace vt::test {
 class InlineGlyph : public IInlineHolder {
 public:
     KendrelDoc* GetTextDocument() override { return nullptr; }
-    void SetObject(DrawObject*) override {}
+    void SetObject(DrawObject* object) override { m_object = object; }
+    DrawObject* GetObject() const override { return m_object; }
     void RemoveFromStory() override {}
     void AddRef() override {}
     void Release() override {}
+
+private:
+    DrawObject* m_object = nullptr;
 };
 
 } // namespace vt::test

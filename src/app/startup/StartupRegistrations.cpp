@@ -21,6 +21,7 @@
 #include "platform/raster/CFilterParams.h"
 #include "platform/raster/effects/CLayerEffects.h"
 #include "text/RegisterTextClasses.h"
+#include "web/export/resources/DocResources.h"
 #include "web/export/resources/FileResource.h"
 #include "web/objects/video/RegisterVideoClasses.h"
 #include "web/site/files/RegisterSiteFileClasses.h"
@@ -54,6 +55,7 @@ void RegisterAllClasses()
         RegisterResourceClasses();
         RegisterSiteFileClasses();
         SetAppSettingsSource(&GetAppAttributesMgr());
+        InstallDocumentResourceTables();
         KendrelDoc::SetUndoStackFactory([](KendrelDoc* document, unsigned levels) {
             return std::make_unique<KendrelCmdStack>(document, levels);
         });

@@ -9,7 +9,9 @@
 #include "platform/common/cmd/OCCmdStack.h"
 #include "document/core/IHintHandler.h"
 #include "document/core/ISpread.h"
+#include "document/core/ISpreadListObserver.h"
 #include "platform/classlib/CRuntimeClass.h"
+#include "platform/graphics/pictures/CGDIResourceManager.h"
 #include "platform/common/OCAppPaths.h"
 #include "platform/common/OCAutoSave.h"
 #include "platform/common/OCResString.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <mutex>
 
 VT_IMPLEMENT_DYNAMIC(KendrelDoc, CObject)
 
@@ -58,9 +61,29 @@ const char* TypedSpreadClass(int kind)
 
 } // namespace
 
+namespace {
+
+std::mutex g_resourceFactoryLock;
+KendrelDoc::ResourceTableFactory g_resourceFactory;
+
+} // namespace
+
+void KendrelDoc::SetResourceTableFactory(ResourceTableFactory factory)
+{
+    std::lock_guard lock(g_resourceFactoryLock);
+    g_resourceFactory = std::move(factory);
+}
+
+std::unique_ptr<OrvelGDI::CGDIResourceManager> KendrelDoc::MakeResourceTable()
+{
+    std::lock_guard lock(g_resourceFactoryLock);
+    return g_resourceFactory ? g_resourceFactory() : nullptr;
+}
+
 KendrelDoc::KendrelDoc(int kind)
     : m_kind(kind), m_docSettings(CreateDocSettings()), m_threadManager(std::make_unique<DocThreadManager>(this))
 {
+    m_resources = MakeResourceTable();
     ReadAppSettings();
     CreateUndoStacks();
     std::unique_ptr<CObject> model = CRuntimeClass::CreateObject("DocModelMultiple");
@@ -96,6 +119,7 @@ KendrelDoc::~KendrelDoc()
     m_undoStacks.clear();
     m_drawStudioStack.reset();
     m_buttonStudioStack.reset();
+    m_siteStructure.reset();
     RemoveAllSpreads();
     RemoveAllMasterSpreads();
     m_typedSpreads.DeleteAll();
@@ -106,9 +130,18 @@ KendrelDoc::~KendrelDoc()
     m_buttonStudioSpread.reset();
 }
 
+ISpreadListObserver* KendrelDoc::SpreadListObserver() const
+{
+    // A file being read brings its own site structure with it.
+    return m_loading ? nullptr : dynamic_cast<ISpreadListObserver*>(m_siteStructure.get());
+}
+
 void KendrelDoc::InsertSpread(ISpread* spread, int index)
 {
-    m_spreads.InsertAt(index < 0 ? m_spreads.GetSize() : index, spread);
+    const int at = index < 0 ? m_spreads.GetSize() : index;
+    m_spreads.InsertAt(at, spread);
+    if (ISpreadListObserver* observer = SpreadListObserver(); observer && spread)
+        observer->OnPageSpreadInserted(*this, *spread, at);
 }
 
 void KendrelDoc::InsertMasterSpread(ISpread* spread, int index)
@@ -133,8 +166,11 @@ int KendrelDoc::GetPageOfObject(DrawObject* object) const
 
 void KendrelDoc::SendSpreadRemoving(ISpread* spread)
 {
-    if (spread)
-        OnHint(HINT_SPREAD_REMOVING, dynamic_cast<CObject*>(spread));
+    if (!spread)
+        return;
+    if (ISpreadListObserver* observer = SpreadListObserver())
+        observer->OnPageSpreadRemoving(*this, *spread);
+    OnHint(HINT_SPREAD_REMOVING, dynamic_cast<CObject*>(spread));
 }
 
 void KendrelDoc::RemoveAllSpreads()

@@ -41,7 +41,11 @@ class PageSize;
 class IPropSession;
 class IHintHandler;
 class ISpread;
+class ISpreadListObserver;
 class Spread;
+namespace OrvelGDI {
+class CGDIResourceManager;
+}
 namespace Story {
 class CColumn;
 class CRoot;
@@ -164,7 +168,18 @@ public:
     CObject* GetScheme(int index) const;
     bool AddScheme(std::unique_ptr<CObject> scheme);
     void ClearSchemes() { m_schemeTable.clear(); }
+    // The settings for a commercial print service (stored as
+    // "XPressPrintInfo"): an object of the records library, which gives
+    // typed access to it. Null until some are set.
+    CObject* GetPrintServiceInfo() const { return m_printServiceInfo.get(); }
+    void SetPrintServiceInfo(std::unique_ptr<CObject> info) { m_printServiceInfo = std::move(info); }
     OCFFSummaryInfo& GetSummaryInfo() override { return m_summary; }
+    // The document's resource table (pictures, sounds, files it uses). The
+    // table's class lives in the export library, above this one: it
+    // registers how to make one at start-up. Null without a factory.
+    OrvelGDI::CGDIResourceManager* GetResourceTable() const { return m_resources.get(); }
+    using ResourceTableFactory = std::function<std::unique_ptr<OrvelGDI::CGDIResourceManager>()>;
+    static void SetResourceTableFactory(ResourceTableFactory factory);
     CFileLock& GetFileLock() { return m_fileLock; }
     // Kind 0 only; null for the others.
     OCAutoSave* GetAutoSave() const { return m_autoSave.get(); }
@@ -534,10 +549,15 @@ public:
 
 private:
     void SendSpreadRemoving(ISpread* spread);
+    ISpreadListObserver* SpreadListObserver() const;
+    static std::unique_ptr<OrvelGDI::CGDIResourceManager> MakeResourceTable();
     bool OpenPackage(OCCompressionArchive& archive, const std::filesystem::path& path, bool autoSaveCopy);
     bool SafeSave(const std::filesystem::path& target);
     bool MakeBackup(const std::filesystem::path& target, std::wstring& errorText);
     bool ReportSaveFailure(const std::filesystem::path& target, const std::wstring& errorText);
+    // A stored record object (null when absent); a record that does not
+    // read refuses the document.
+    static std::unique_ptr<CObject> ReadRecordObject(IClassProperty* bag, const wchar_t* key);
     void ReadSpreadFork(IClassProperty* bag, const wchar_t* fork, SpreadArray& list, bool keepEmpty);
     void ResetFileState();
     static std::unique_ptr<OCAttributesMgr> CreateDocSettings();
@@ -565,6 +585,8 @@ private:
     std::map<std::wstring, int> m_nameCounters;
     HtmlIdRegistry m_htmlIdRegistry;
     CKD6Progress* m_currentLongOp = nullptr;
+    // Before the spreads: their objects let go of their resources first.
+    std::unique_ptr<OrvelGDI::CGDIResourceManager> m_resources;
     // After the tree roots: a spread leaving the document unregisters itself.
     SpreadArray m_spreads{this};
     SpreadArray m_masterSpreads{this};
@@ -599,6 +621,7 @@ private:
     std::unique_ptr<CObject> m_siteStructure;
     std::map<std::wstring, std::shared_ptr<CObject>> m_keyedObjects;
     std::vector<std::shared_ptr<CObject>> m_schemeTable;
+    std::unique_ptr<CObject> m_printServiceInfo;
     OCFFSummaryInfo m_summary;
     CFileLock m_fileLock;
     std::vector<std::filesystem::path> m_filesToDelete;

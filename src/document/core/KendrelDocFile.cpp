@@ -9,6 +9,7 @@
 #include "document/core/ISpread.h"
 #include "platform/classlib/CArchiveException.h"
 #include "platform/common/OCAutoSave.h"
+#include "platform/graphics/pictures/CGDIResourceManager.h"
 #include "platform/common/OCFileName.h"
 #include "platform/common/OCFormatString.h"
 #include "platform/common/OCResString.h"
@@ -142,10 +143,13 @@ void KendrelDoc::DeleteContents()
         m_siteStructure.reset();
         m_keyedObjects.clear();
         ClearSchemes();
+        m_printServiceInfo.reset();
         m_fontMap = Kernel::CPtr<OCFontMap>(new OCFontMap);
         m_signature.SetCurrent();
         m_modified = false;
         ClearUndoStacks();
+        // After everything that held resources: a new file starts with a new table.
+        m_resources = MakeResourceTable();
     }
     OnHint(HINT_DOCUMENT_EMPTIED, this);
 }

@@ -131,6 +131,7 @@ bool KendrelDoc::SavePropertyBag(IClassProperty* bag, int /*objectCount*/)
     WriteSpreadFork(bag, kSpreadsFork, m_spreads);
     // After the spreads: page nodes refer to the spreads' page properties.
     WritePropertyObject(bag, L"WebSiteProp", dynamic_cast<const IPropHandler*>(m_siteStructure.get()));
+    WritePropertyObject(bag, L"XPressPrintInfo", dynamic_cast<const IPropHandler*>(m_printServiceInfo.get()));
     IPropSession* session = bag->GetSession();
     for (const wchar_t* name : {kMasterSpreadsFork, kTypedSpreadsFork, kSpreadsFork})
         session->GetFork(name, true)->SetShouldSplitChildren(true);
@@ -138,6 +139,20 @@ bool KendrelDoc::SavePropertyBag(IClassProperty* bag, int /*objectCount*/)
     session->GetEnum(L"BackupFile", backup);
     m_backupFile = backup != 0;
     return true;
+}
+
+std::unique_ptr<CObject> KendrelDoc::ReadRecordObject(IClassProperty* bag, const wchar_t* key)
+{
+    if (!bag->GetChild(key))
+        return nullptr;
+    IPropHandler* read = nullptr;
+    int error = 0;
+    if (!ReadPropertyObject(bag, key, read, nullptr, error))
+        throw CArchiveException(CArchiveException::badClass);
+    auto* object = dynamic_cast<CObject*>(read);
+    if (!object)
+        delete read;
+    return std::unique_ptr<CObject>(object);
 }
 
 void KendrelDoc::ReadSpreadFork(IClassProperty* bag, const wchar_t* fork, SpreadArray& list, bool keepEmpty)
@@ -181,15 +196,12 @@ bool KendrelDoc::LoadPropertyBag(IClassProperty* bag, int objectCount)
     ReadSpreadFork(bag, kMasterSpreadsFork, m_masterSpreads, false);
     ReadSpreadFork(bag, kSpreadsFork, m_spreads, false);
     ReadSpreadFork(bag, kTypedSpreadsFork, m_typedSpreads, true);
-    if (PropHoldsObject(bag->GetChild(L"WebSiteProp"))) {
-        IPropHandler* site = nullptr;
-        if (!ReadPropertyObject(bag, L"WebSiteProp", site, nullptr, error))
-            throw CArchiveException(CArchiveException::badClass);
-        auto* object = dynamic_cast<CObject*>(site);
-        if (!object)
-            delete site;
-        m_siteStructure.reset(object);
-    }
+    // An element with neither a class nor a reference (written by the
+    // save-defaults switch) is no object.
+    if (PropHoldsObject(bag->GetChild(L"WebSiteProp")))
+        m_siteStructure = ReadRecordObject(bag, L"WebSiteProp");
+    if (PropHoldsObject(bag->GetChild(L"XPressPrintInfo")))
+        m_printServiceInfo = ReadRecordObject(bag, L"XPressPrintInfo");
 
     const int loaded = CountObjects();
     if (objectCount >= 0 && loaded < objectCount && m_kind == 0 && !m_signature.IsFromNewerVersion()) {

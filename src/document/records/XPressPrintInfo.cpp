@@ -1,10 +1,28 @@
 #include "document/records/XPressPrintInfo.h"
 
+#include "document/core/KendrelDoc.h"
 #include "document/core/PropertyBagHelpers.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/OCFF.h"
 
+#include <memory>
+
 VT_IMPLEMENT_SERIAL(XPressPrintInfo, CObject, VERSIONABLE_SCHEMA | 10)
+
+XPressPrintInfo* XPressPrintInfo::Of(const KendrelDoc& document)
+{
+    return dynamic_cast<XPressPrintInfo*>(document.GetPrintServiceInfo());
+}
+
+XPressPrintInfo& XPressPrintInfo::Ensure(KendrelDoc& document)
+{
+    if (XPressPrintInfo* info = Of(document))
+        return *info;
+    auto info = std::make_unique<XPressPrintInfo>();
+    XPressPrintInfo& result = *info;
+    document.SetPrintServiceInfo(std::move(info));
+    return result;
+}
 
 namespace {
 const wchar_t* const kDefaultOutputType = L"PDF";

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+class KendrelDoc;
+
 class XPressPrintInfo : public CObject, public virtual IPropHandler {
     VT_DECLARE_SERIAL(XPressPrintInfo)
 
@@ -17,6 +19,11 @@ public:
     XPressPrintInfo(const XPressPrintInfo& other) : IPropHandler(), CObject() { *this = other; }
     XPressPrintInfo& operator=(const XPressPrintInfo& other);
     bool operator==(const XPressPrintInfo& other) const;
+
+    // The document's settings, or null when it has none yet; Ensure gives
+    // it the defaults first.
+    static XPressPrintInfo* Of(const KendrelDoc& document);
+    static XPressPrintInfo& Ensure(KendrelDoc& document);
 
     std::wstring productId;
     int32_t maxPages = 1;

@@ -146,7 +146,14 @@ int WebSiteProperties::NextHtmlPageId()
 
 void WebSiteProperties::OnSpreadInserted(KendrelDoc& document, Spread& spread, int index)
 {
-    auto* node = new WebSiteDocPage(&spread.GetWebPageProperties());
+    // Listed already (the document tells the tree of its own spreads).
+    if (FindPage(&spread.GetWebPageProperties()))
+        return;
+    PlaceSpreadNode(document, new WebSiteDocPage(&spread.GetWebPageProperties()), index);
+}
+
+void WebSiteProperties::PlaceSpreadNode(KendrelDoc& document, WebTree* node, int index)
+{
     WebTree* before = nullptr;
     if (index > 0)
         if (Spread* previous = document.GetSpread(index - 1))
@@ -159,12 +166,63 @@ void WebSiteProperties::OnSpreadInserted(KendrelDoc& document, Spread& spread, i
         InsertNode(node, nullptr, false, false, false);
 }
 
+void WebSiteProperties::LiftChildren(WebTree* node)
+{
+    WebTree* anchor = node->GetPrevSiblingNode();
+    WebTree* parent = node->GetParentNode();
+    while (WebTree* child = node->GetFirstChildNode()) {
+        if (anchor)
+            anchor->InsertAfter(child);
+        else
+            parent->PrependChild(child);
+        anchor = child;
+    }
+}
+
 void WebSiteProperties::OnSpreadRemoving(Spread& spread)
 {
     if (WebSiteDocPage* node = FindPage(&spread.GetWebPageProperties())) {
         RemoveNode(node);
         delete node;
     }
+}
+
+void WebSiteProperties::OnPageSpreadInserted(KendrelDoc& document, ISpread& spread, int index)
+{
+    auto* page = dynamic_cast<Spread*>(&spread);
+    if (!page)
+        return;
+    const WebPageProperties* properties = &page->GetWebPageProperties();
+    if (FindPage(properties))
+        return;
+    auto held = m_held.find(properties);
+    if (held == m_held.end()) {
+        OnSpreadInserted(document, *page, index);
+        return;
+    }
+    HeldNode back = std::move(held->second);
+    m_held.erase(held);
+    WebTree* node = back.node.release();
+    PlaceSpreadNode(document, node, index);
+    if (back.home)
+        SetHomePage(node);
+}
+
+void WebSiteProperties::OnPageSpreadRemoving(KendrelDoc& /*document*/, ISpread& spread)
+{
+    auto* page = dynamic_cast<Spread*>(&spread);
+    WebSiteDocPage* node = page ? FindPage(&page->GetWebPageProperties()) : nullptr;
+    if (!node)
+        return;
+    const bool home = GetHomePage() == node;
+    // The children are other pages or links: they stay, in the node's place.
+    LiftChildren(node);
+    RemoveNode(node);
+    if (home) {
+        m_homeUid = 0; // the first page until this one returns
+        GetHomePage();
+    }
+    m_held[&page->GetWebPageProperties()] = HeldNode{std::unique_ptr<WebTree>(node), home};
 }
 
 void WebSiteProperties::DeleteNodeKeepingChildren(WebTree* node)
@@ -182,15 +240,7 @@ void WebSiteProperties::DeleteNodeKeepingChildren(WebTree* node)
             }
     }
     // The children move into the node's place, in order.
-    WebTree* anchor = node->GetPrevSiblingNode();
-    WebTree* parent = node->GetParentNode();
-    while (WebTree* child = node->GetFirstChildNode()) {
-        if (anchor)
-            anchor->InsertAfter(child);
-        else
-            parent->PrependChild(child);
-        anchor = child;
-    }
+    LiftChildren(node);
     RemoveNode(node);
     delete node;
     if (heir)

@@ -2,9 +2,12 @@
 // The site's structure of one document: an invisible root whose children are
 // the top-level entries in navigation order, and the home page, named by its
 // node's identifier.
+#include "document/core/ISpreadListObserver.h"
 #include "document/sitetree/WebTree.h"
 
 #include <cstdint>
+#include <map>
+#include <memory>
 
 class KendrelDoc;
 class Spread;
@@ -12,7 +15,7 @@ class WebPageProperties;
 class WebSiteDocPage;
 class WebTreeHtmlPage;
 
-class WebSiteProperties : public CObject, public virtual IPropHandler {
+class WebSiteProperties : public CObject, public virtual IPropHandler, public ISpreadListObserver {
     VT_DECLARE_SERIAL(WebSiteProperties)
 
 public:
@@ -51,7 +54,8 @@ public:
 
     // Keeping the tree in step with the spreads: a new spread's page goes
     // after the page of the spread before it (first when it is the first);
-    // a removed spread's page goes with its subtree.
+    // a removed spread's page goes with its subtree. A spread whose page is
+    // listed already is left as it is.
     void OnSpreadInserted(KendrelDoc& document, Spread& spread, int index);
     void OnSpreadRemoving(Spread& spread);
 
@@ -60,12 +64,31 @@ public:
     // else its previous one (never to an off-site link).
     void DeleteNodeKeepingChildren(WebTree* node);
 
+    // The document's page spreads changing under the page commands: a page
+    // leaves the tree with its children taking its place (they are other
+    // pages, still in the document), and comes back with the same node
+    // (identifier, home page) when its spread returns, as on undo or a move.
+    void OnPageSpreadInserted(KendrelDoc& document, ISpread& spread, int index) override;
+    void OnPageSpreadRemoving(KendrelDoc& document, ISpread& spread) override;
+
     void Serialize(CArchive& ar) override;
     bool GetProperties(IClassProperty* bag) const override;
     bool SetProperties(IClassProperty* bag) override;
     const char* GetRuntimeClassName() const override { return "WebSiteProperties"; }
 
 private:
+    // After the page of the spread before (first for index 0).
+    void PlaceSpreadNode(KendrelDoc& document, WebTree* node, int index);
+    // The node's children, in order, into its place among its siblings.
+    static void LiftChildren(WebTree* node);
+
     WebTree m_root;
     uint64_t m_homeUid = 0;
+    // Nodes of spreads taken out of the document, kept for their return;
+    // whether each was the home page.
+    struct HeldNode {
+        std::unique_ptr<WebTree> node;
+        bool home = false;
+    };
+    std::map<const WebPageProperties*, HeldNode> m_held;
 };

@@ -538,13 +538,27 @@ void Frame::AddWrapShape(const Story::CWrapShape* shape)
         m_wrapShapes.emplace_back(shape);
 }
 
-bool Frame::AddWrapShapeFor(DrawObject& object)
+void Frame::AddWrapShape(DrawObject* shape, const O2DLtGeneral* translation)
+{
+    if (shape)
+        AddWrapShapeFor(*shape, translation);
+}
+
+void Frame::Reflow()
+{
+    RefreshColumns();
+    ComposeText();
+}
+
+bool Frame::AddWrapShapeFor(DrawObject& object, const O2DLtGeneral* move)
 {
     const WrapOutline& wrap = object.GetWrapOutline();
     if (&object == this || wrap.IsAuto() || !wrap.GetOutline().HasPoints())
         return false;
     // The other object's space to this frame's.
     O2DLtGeneral map = object.GetTotalTransform();
+    if (move)
+        map.Combine(*move);
     map.Combine(GetTotalTransform().GetInverse());
     CRect box = object.GetBBox(true);
     map.ApplyTo(box);

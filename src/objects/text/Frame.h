@@ -3,6 +3,7 @@
 // within its box, and on through the columns of the frames linked after it
 // (one layout per chain, shared by its frames). The base of the curve and
 // shaped frames, which narrow the columns to their outline.
+#include "document/IWrapFrame.h"
 #include "objects/text/TextObject.h"
 #include "text/ITextFrame.h"
 
@@ -17,7 +18,7 @@ class CColumn;
 class FrameLayout;
 class O2DOutline;
 
-class Frame : public TextObject, public ITextFrame {
+class Frame : public TextObject, public ITextFrame, public IWrapFrame {
     VT_DECLARE_SERIAL(Frame)
 
 public:
@@ -114,7 +115,9 @@ public:
     void ResetWrapShapes(bool keepColumns = false);
     // The object's wrap outline (in its coordinates, mapped into the frame's
     // through both transforms) when it overlaps the frame's box.
-    bool AddWrapShapeFor(DrawObject& object);
+    // `move` (when given) carries the object's outline further first, as a
+    // master's objects are carried onto the page that shows them.
+    bool AddWrapShapeFor(DrawObject& object, const O2DLtGeneral* move = nullptr);
     void AddWrapShape(const Story::CWrapShape* shape);
     // The first polygon of an outline as the shape the columns keep their
     // text inside (curve and shaped frames); nothing without one.
@@ -123,6 +126,13 @@ public:
     static std::vector<std::vector<O2DDblPoint>> WrapPolygons(const O2DPolyCurve& curve);
     // The kind's own shape (curve and shaped frames); nothing here.
     virtual void UpdateWrapShapes() {}
+
+    // --- What a spread's text-wrap update asks of the frame ---
+    bool IsTextWrapOn() const override { return m_textWrap; }
+    void ClearWrapShapes() override { ResetWrapShapes(true); }
+    void AddWrapShape(DrawObject* shape, const O2DLtGeneral* translation) override;
+    // The columns take the shapes and the text is composed around them.
+    void Reflow() override;
 
     // --- Page object ---
     // Sized to the rectangle and moved to its corner; a creation tool gives

@@ -5,6 +5,7 @@
 // each kind answers its stories, layouts and columns, and this class draws,
 // composes and looks text up through them.
 #include "objects/DrawObject.h"
+#include "objects/text/TextStoryView.h"
 
 #include <optional>
 #include <string>
@@ -16,7 +17,7 @@ class CRoot;
 class CStory;
 } // namespace Story
 
-class TextObject : public DrawObject {
+class TextObject : public DrawObject, public TextStoryOwner {
     VT_DECLARE_DYNAMIC(TextObject)
 
 public:
@@ -66,6 +67,8 @@ public:
 
 protected:
     TextObject() = default;
+    // The object walks' view of the engine story of that index.
+    IStory* GetStoryView(int index) override { return TextStoryView::Of(GetStory(index)); }
     TextObject(const TextObject& other);
 
     // Draws the composed text of every column (composing first where needed).

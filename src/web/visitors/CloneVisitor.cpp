@@ -8,6 +8,7 @@
 #include "objects/DrawObject.h"
 #include "platform/kernel/diagnostics/Diagnostics.h"
 #include "visitors/ClassNames.h"
+#include "web/export/resources/DocResources.h"
 #include "web/export/resources/ResourceManager.h"
 #include "web/visitors/CloneAddResourceVisitor.h"
 
@@ -22,6 +23,9 @@ void CloneVisitor::SetTargetDocument(KendrelDoc* document)
 {
     VT_CONTRACT(!m_target || m_target == document);
     m_target = document;
+    // Unless told otherwise, copies take the target document's own table.
+    if (!m_targetResources)
+        m_targetResources = GetDocumentResources(document);
 }
 
 void CloneVisitor::SetSourceDocument(KendrelDoc* document)

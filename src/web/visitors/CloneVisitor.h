@@ -26,7 +26,8 @@ public:
     KendrelDoc* GetTargetDocument() const { return m_target; }
     KendrelDoc* GetSourceDocument() const { return m_source; }
     // The target document's resource table: copies from another document
-    // take its equivalents of the resources they name.
+    // take its equivalents of the resources they name. Unless one is set
+    // first, setting the target document takes that document's own table.
     void SetTargetResources(ResourceManager* resources) { m_targetResources = resources; }
 
     // The deep copy of one object, not inserted anywhere; null for a null

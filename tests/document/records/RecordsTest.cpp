@@ -10,6 +10,7 @@
 #include "document/records/WebBackgroundInfo.h"
 #include "document/records/WizardTemplateEntry.h"
 #include "document/records/XPressPrintInfo.h"
+#include "document/core/KendrelDoc.h"
 #include "document/core/PropertyBagHelpers.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CInvalidArgException.h"
@@ -122,6 +123,51 @@ TEST_F(Records, PressPrintSettingsWriteOnlyWhatDiffersAndCutPageCountsToSixteenB
     EXPECT_TRUE(*ArchiveRoundTrip(info) == info);
     info.maxPages = 70000;
     EXPECT_EQ(ArchiveRoundTrip(info)->maxPages, 70000 - 65536);
+}
+
+TEST_F(Records, PressPrintSettingsAreStoredWithTheDocument)
+{
+    vt::test::TempDir dir;
+    const auto path = dir / "press.vtp";
+    {
+        KendrelDoc doc;
+        doc.SetQuiet(true);
+        doc.OnNewDocument();
+        EXPECT_EQ(XPressPrintInfo::Of(doc), nullptr);
+        XPressPrintInfo& info = XPressPrintInfo::Ensure(doc);
+        EXPECT_EQ(&XPressPrintInfo::Ensure(doc), &info) << "made once";
+        info.productId = L"A5-FLYER";
+        info.maxPages = 12;
+        info.imposePages = true;
+        info.outputResolution = 600;
+        ASSERT_TRUE(doc.OnSaveDocument(path));
+    }
+    XPressPrintInfo expected;
+    expected.productId = L"A5-FLYER";
+    expected.maxPages = 12;
+    expected.imposePages = true;
+    expected.outputResolution = 600;
+    KendrelDoc back;
+    back.SetQuiet(true);
+    ASSERT_TRUE(back.OnOpenDocument(path));
+    XPressPrintInfo* read = XPressPrintInfo::Of(back);
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(*read == expected);
+
+    // A document without the settings reopens without them; emptying a
+    // document drops them.
+    const auto plain = dir / "plain.vtp";
+    {
+        KendrelDoc doc;
+        doc.SetQuiet(true);
+        doc.OnNewDocument();
+        ASSERT_TRUE(doc.OnSaveDocument(plain));
+    }
+    ASSERT_TRUE(back.OnOpenDocument(plain));
+    EXPECT_EQ(XPressPrintInfo::Of(back), nullptr);
+    XPressPrintInfo::Ensure(back);
+    back.DeleteContents();
+    EXPECT_EQ(XPressPrintInfo::Of(back), nullptr);
 }
 
 TEST_F(Records, BackgroundPicturesGiveTheirCss)

@@ -16,6 +16,7 @@
 #include "platform/classlib/OCFF.h"
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/common/props/OCXmlProperties.h"
+#include "support/SiteOutline.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -46,19 +47,7 @@ protected:
         return *WebSiteProperties::Ensure(doc);
     }
 
-    // Titles in depth-first order, children in brackets.
-    static std::wstring Outline(const WebTree* first)
-    {
-        std::wstring text;
-        for (const WebTree* n = first; n; n = n->GetNextSiblingNode()) {
-            if (!text.empty())
-                text += L" ";
-            text += n->GetTitle();
-            if (n->GetFirstChildNode())
-                text += L"(" + Outline(n->GetFirstChildNode()) + L")";
-        }
-        return text;
-    }
+    static std::wstring Outline(const WebTree* first) { return vt::test::SiteOutline(first); }
     static std::wstring Outline(WebSiteProperties& site) { return Outline(site.GetRoot().GetFirstChildNode()); }
 
     static WebTree* Top(WebSiteProperties& site, int index)

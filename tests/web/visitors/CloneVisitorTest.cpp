@@ -6,6 +6,7 @@
 #include "platform/graphics/CFill.h"
 #include "web/objects/navtree/HyperlinkTree.h"
 #include "web/objects/navtree/NavTreeOptions.h"
+#include "web/export/resources/DocResources.h"
 #include "web/export/resources/ResourceManager.h"
 #include "web/visitors/CloneVisitor.h"
 
@@ -255,4 +256,58 @@ TEST(CloneVisitor, ASelectionOfLinkedObjectsKeepsItsLinkAndOneAloneLosesIt)
         for (int i = 0; i < copies.GetCount(); ++i)
             delete copies.GetObjectAt(i);
     }
+}
+
+// Documents made while the tables are installed carry their own.
+struct InstalledTables {
+    InstalledTables() { InstallDocumentResourceTables(); }
+    ~InstalledTables() { KendrelDoc::SetResourceTableFactory({}); }
+};
+
+TEST(CloneVisitor, TakesTheTargetDocumentsOwnResourceTable)
+{
+    InstalledTables tables;
+    PageToCopy site;
+    WebSite target;
+    ResourceManager* sourceTable = GetDocumentResources(&site.doc);
+    ResourceManager* targetTable = GetDocumentResources(&target.doc);
+    ASSERT_NE(targetTable, nullptr);
+    ASSERT_NE(sourceTable, nullptr);
+    EXPECT_NE(sourceTable, targetTable) << "one table per document";
+    const int before = targetTable->GetCount();
+
+    CloneVisitor clone(false, true);
+    clone.SetTargetDocument(&target.doc);
+    std::unique_ptr<DrawObject> copy = clone.CloneObject(site.home);
+    ASSERT_NE(copy, nullptr);
+    auto* photo = static_cast<BitmapObject*>(Find(copy.get(), L"photo 1"));
+    EXPECT_NE(photo->GetResource(), site.photo.get());
+    EXPECT_TRUE(targetTable->IsRegistered(photo->GetResource()));
+    EXPECT_EQ(targetTable->GetCount(), before + 2) << "the photo and the brochure";
+    EXPECT_FALSE(sourceTable->IsRegistered(photo->GetResource()));
+
+    // A table set before the target document wins over the document's.
+    ResourceManager other;
+    CloneVisitor explicitTable(false, true);
+    explicitTable.SetTargetResources(&other);
+    explicitTable.SetTargetDocument(&target.doc);
+    std::unique_ptr<DrawObject> second = explicitTable.CloneObject(site.home);
+    EXPECT_TRUE(other.IsRegistered(static_cast<BitmapObject*>(Find(second.get(), L"photo 1"))->GetResource()));
+    EXPECT_EQ(targetTable->GetCount(), before + 2);
+
+    // Emptying the document starts a new table; resources that outlive the
+    // old one no longer point at it.
+    ASSERT_EQ(photo->GetResource()->GetManager(), targetTable);
+    target.doc.DeleteContents();
+    ASSERT_NE(GetDocumentResources(&target.doc), nullptr);
+    EXPECT_EQ(GetDocumentResources(&target.doc)->GetCount(), 0);
+    EXPECT_EQ(photo->GetResource()->GetManager(), nullptr);
+}
+
+TEST(CloneVisitor, DocumentsMadeWithoutTheTablesHaveNone)
+{
+    KendrelDoc doc;
+    EXPECT_EQ(doc.GetResourceTable(), nullptr);
+    EXPECT_EQ(GetDocumentResources(&doc), nullptr);
+    EXPECT_EQ(GetDocumentResources(nullptr), nullptr);
 }

@@ -25,14 +25,6 @@ using namespace OrvelGDI;
 VT_IMPLEMENT_SERIAL(CPageHint, CObject, VERSIONABLE_SCHEMA | 10)
 
 namespace {
-
-std::wstring ResText(unsigned id, const wchar_t* fallback)
-{
-    std::wstring text;
-    return OCResString::Lookup(id, text) ? text : std::wstring(fallback);
-}
-
-
 struct IconEntry {
     const wchar_t* name;
     unsigned textId;
@@ -72,7 +64,7 @@ CPageHint::CPageHint(void* spread, std::wstring author) : m_spread(spread), m_au
 
 std::wstring CPageHint::GetIconText(int kind)
 {
-    return kind >= 0 && kind < kIconCount ? ResText(kIcons[kind].textId, kIcons[kind].text) : std::wstring();
+    return kind >= 0 && kind < kIconCount ? OCResString::TextOr(kIcons[kind].textId, kIcons[kind].text) : std::wstring();
 }
 
 int CPageHint::GetIconResource(int kind)
@@ -178,7 +170,7 @@ std::unique_ptr<CPageHint> CPageHint::Clone(bool withWindow)
 
 std::wstring CPageHint::GetTypeName() const
 {
-    return ResText(2209, L"Page Hint");
+    return OCResString::TextOr(2209, L"Page Hint");
 }
 
 void CPageHint::LayoutWindow(double pixel, const std::optional<CRect>& clip)

@@ -22,12 +22,6 @@ Holder& TheHolder()
     return holder;
 }
 
-std::wstring Text(unsigned id, const wchar_t* fallback)
-{
-    std::wstring text;
-    return OCResString::Lookup(id, text) ? text : std::wstring(fallback);
-}
-
 } // namespace
 
 DrawObjectReplaceSink::DrawObjectReplaceSink(KendrelDoc* document, IReplaceSinkHost& host)
@@ -51,7 +45,7 @@ IPropHandler* DrawObjectReplaceSink::Replace(IClassProperty* node)
     if (!node)
         return nullptr;
     if (m_counts.empty()) {
-        m_deleteMode = m_host.AskYesNo(Text(6081, L"This document contains unsupported or unrecognised objects. "
+        m_deleteMode = m_host.AskYesNo(OCResString::TextOr(6081, L"This document contains unsupported or unrecognised objects. "
                                                   L"Would you like to delete them?\n\nIf you opt not to delete "
                                                   L"the objects they will be replaced with placeholders."));
     }
@@ -63,7 +57,7 @@ IPropHandler* DrawObjectReplaceSink::Replace(IClassProperty* node)
     placeholder->DrawObject::SetProperties(node, true);
     const std::string className = node->GetClassName();
     const int number = ++m_counts[className];
-    placeholder->SetObjectName(OCFormatString(Text(5183, L"Replaced %s %d"), className, number));
+    placeholder->SetObjectName(OCFormatString(OCResString::TextOr(5183, L"Replaced %s %d"), className, number));
     if (m_deleteMode)
         m_toDelete.push_back(placeholder.get());
     return placeholder.release();
@@ -89,8 +83,8 @@ void ReleaseDrawObjectReplaceSink(IPropSession* session)
         h.session->UnregisterReplaceObjectSink(h.sink.get());
     if (session && !h.sink->GetReplacedCounts().empty()) {
         session->AddWarning(h.sink->IsDeleteMode()
-                                ? Text(6082, L"Unsupported objects (possibly from a later version) have been removed")
-                                : Text(6083, L"Unsupported objects (possibly from a later version) have been "
+                                ? OCResString::TextOr(6082, L"Unsupported objects (possibly from a later version) have been removed")
+                                : OCResString::TextOr(6083, L"Unsupported objects (possibly from a later version) have been "
                                              L"replaced with placeholders"));
     }
     // Clear the holder before the sink's deletions run, so that nothing they

@@ -14,12 +14,6 @@ constexpr unsigned kDayIds[7] = {4017, 6046, 7184, 5972, 3030, 5527, 5816};
 const wchar_t* const kDayNames[7] = {L"Monday", L"Tuesday",  L"Wednesday", L"Thursday",
                                      L"Friday", L"Saturday", L"Sunday"};
 
-std::wstring Text(unsigned id, const wchar_t* fallback)
-{
-    std::wstring text;
-    return OCResString::Lookup(id, text) ? text : std::wstring(fallback);
-}
-
 } // namespace
 
 bool IsLeapYear(int year)
@@ -57,12 +51,12 @@ int GetWeekRowCount(int year, int month, int firstWeekday, bool limitToFive, int
 
 std::wstring GetMonthName(int month)
 {
-    return month >= 0 && month < 12 ? Text(kMonthIds[month], kMonthNames[month]) : std::wstring();
+    return month >= 0 && month < 12 ? OCResString::TextOr(kMonthIds[month], kMonthNames[month]) : std::wstring();
 }
 
 std::wstring GetDayName(int weekday)
 {
-    return weekday >= 0 && weekday < 7 ? Text(kDayIds[weekday], kDayNames[weekday]) : std::wstring();
+    return weekday >= 0 && weekday < 7 ? OCResString::TextOr(kDayIds[weekday], kDayNames[weekday]) : std::wstring();
 }
 
 int DivRoundUp(int a, int b)

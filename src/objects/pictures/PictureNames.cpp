@@ -33,6 +33,5 @@ std::wstring ResourceTypeName(unsigned embeddedId, unsigned linkedId, bool embed
 
 std::wstring ResText(unsigned id, const wchar_t* fallback)
 {
-    std::wstring text;
-    return OCResString::Lookup(id, text) ? text : std::wstring(fallback);
+    return OCResString::TextOr(id, fallback);
 }

@@ -7,12 +7,6 @@
 
 namespace {
 
-std::wstring Text(unsigned id, const wchar_t* fallback)
-{
-    std::wstring text;
-    return OCResString::Lookup(id, text) ? text : std::wstring(fallback);
-}
-
 struct OldKind {
     const char* className;
     unsigned descriptionId;
@@ -37,7 +31,7 @@ OldWebObjectSinks::OldWebObjectSinks(IReplaceSinkHost& host) : m_host(host)
 {
     for (const OldKind& kind : kOldKinds)
         m_sinks.push_back(std::make_unique<ReplaceWebObjectSink>(
-            *this, kind.className, kind.descriptionId ? Text(kind.descriptionId, kind.description) : L""));
+            *this, kind.className, kind.descriptionId ? OCResString::TextOr(kind.descriptionId, kind.description) : L""));
 }
 
 OldWebObjectSinks::~OldWebObjectSinks() = default;
@@ -64,7 +58,7 @@ void OldWebObjectSinks::Unregister(IPropSession* session)
 std::unique_ptr<DrawObject> OldWebObjectSinks::MakePlaceholder()
 {
     if (!m_asked) {
-        m_deleting = m_host.AskYesNo(Text(7140, L"This document contains web publishing objects which are no longer "
+        m_deleting = m_host.AskYesNo(OCResString::TextOr(7140, L"This document contains web publishing objects which are no longer "
                                                  L"supported. Would you like to delete them?"));
         m_asked = true;
     }
@@ -99,8 +93,8 @@ std::wstring OldWebObjectSinks::GetLoadMessage(int flags, bool deleted)
 {
     if (flags == 0)
         return {};
-    return deleted ? Text(7142, L"Some unsupported web publishing objects have been removed. Others have been "
+    return deleted ? OCResString::TextOr(7142, L"Some unsupported web publishing objects have been removed. Others have been "
                                 L"replaced with compatible substitutes.")
-                   : Text(7141, L"Some unsupported web publishing objects have been replaced with a placeholder "
+                   : OCResString::TextOr(7141, L"Some unsupported web publishing objects have been replaced with a placeholder "
                                 L"object. Others have been replaced with compatible substitutes.");
 }

@@ -20,3 +20,9 @@ bool OCResString::Lookup(unsigned id, std::wstring& text)
     text = *found;
     return true;
 }
+
+std::wstring OCResString::TextOr(unsigned id, const wchar_t* fallback)
+{
+    std::wstring text;
+    return Lookup(id, text) ? text : std::wstring(fallback);
+}

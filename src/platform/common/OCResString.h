@@ -15,6 +15,8 @@ public:
 
     // The raw text of an id; false (and `text` untouched) when there is none.
     static bool Lookup(unsigned id, std::wstring& text);
+    // The raw text of an id, or the fallback when the table has none.
+    static std::wstring TextOr(unsigned id, const wchar_t* fallback);
 
 private:
     unsigned m_id;

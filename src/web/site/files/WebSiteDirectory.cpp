@@ -11,19 +11,13 @@ VT_IMPLEMENT_SERIAL(WebSiteDirectory, Tree, VERSIONABLE_SCHEMA | 10)
 
 namespace {
 
-std::wstring Text(unsigned id, const wchar_t* fallback)
-{
-    std::wstring text;
-    return OCResString::Lookup(id, text) ? text : std::wstring(fallback);
-}
-
 } // namespace
 
 std::unique_ptr<WebSiteDirectory> WebSiteDirectory::MakeDefaultSite()
 {
-    auto root = std::make_unique<WebSiteDirectory>(kRoot, Text(6874, L"Root"));
-    root->AppendChild(new WebSiteDirectory(kUser, Text(3148, L"vtimages")));
-    root->AppendChild(new WebSiteDirectory(kUser, Text(25288, L"vtscripts")));
+    auto root = std::make_unique<WebSiteDirectory>(kRoot, OCResString::TextOr(6874, L"Root"));
+    root->AppendChild(new WebSiteDirectory(kUser, OCResString::TextOr(3148, L"vtimages")));
+    root->AppendChild(new WebSiteDirectory(kUser, OCResString::TextOr(25288, L"vtscripts")));
     return root;
 }
 

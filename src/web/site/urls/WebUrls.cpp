@@ -26,12 +26,6 @@ bool HasScheme(std::wstring_view text)
     return true;
 }
 
-std::wstring Text(unsigned id, const wchar_t* fallback)
-{
-    std::wstring text;
-    return OCResString::Lookup(id, text) ? text : std::wstring(fallback);
-}
-
 } // namespace
 
 bool IsMailtoUrl(std::wstring_view url)
@@ -70,7 +64,7 @@ std::wstring MakeBrowsableUrl(std::wstring_view path)
         return OCFromPath(disk / "index.html");
     if (path.front() == L'/' || path.front() == L'.' || path.front() == L'~')
         return std::wstring(path);
-    return Text(25029, L"http://") + std::wstring(path);
+    return OCResString::TextOr(25029, L"http://") + std::wstring(path);
 }
 
 std::wstring GetDefaultPageFileName(std::wstring_view pageExtension)
@@ -81,8 +75,8 @@ std::wstring GetDefaultPageFileName(std::wstring_view pageExtension)
 const std::vector<std::wstring>& GetChangeFrequencyChoices()
 {
     static const std::vector<std::wstring> choices = {
-        Text(5670, L"Always"), Text(5675, L"Hourly"),  Text(5671, L"Daily"), Text(5679, L"Weekly"),
-        Text(5676, L"Monthly"), Text(5680, L"Yearly"), Text(5677, L"Never"),
+        OCResString::TextOr(5670, L"Always"), OCResString::TextOr(5675, L"Hourly"),  OCResString::TextOr(5671, L"Daily"), OCResString::TextOr(5679, L"Weekly"),
+        OCResString::TextOr(5676, L"Monthly"), OCResString::TextOr(5680, L"Yearly"), OCResString::TextOr(5677, L"Never"),
     };
     return choices;
 }
@@ -277,7 +271,7 @@ bool ConfirmLowerCaseName(bool warn, std::wstring& name, const std::function<int
     if (!ask)
         return true;
     const std::wstring question = OCFormatString(
-        Text(6936, L"%s\r\nThis file or directory name contains upper-case characters.\r\nDo you want to convert it to "
+        OCResString::TextOr(6936, L"%s\r\nThis file or directory name contains upper-case characters.\r\nDo you want to convert it to "
                    L"lower-case?"),
         name);
     const int answer = ask(question);
@@ -290,7 +284,7 @@ bool ConfirmLowerCaseName(bool warn, std::wstring& name, const std::function<int
 
 std::wstring MakeUniqueAnchorName(const std::vector<std::wstring>& existing)
 {
-    const std::wstring base = Text(1131, L"Anchor");
+    const std::wstring base = OCResString::TextOr(1131, L"Anchor");
     for (int n = 1;; ++n) {
         std::wstring candidate = base + std::to_wstring(n);
         if (std::find(existing.begin(), existing.end(), candidate) == existing.end())

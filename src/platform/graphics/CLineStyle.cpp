@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string_view>
 
 namespace OrvelGDI {
@@ -226,10 +227,13 @@ CRect CLineStyle::GetBBox(const O2DPolyCurve& curve) const
     }
     if (!(box.right >= box.left))
         return own;
-    return CRect(std::min(own.left, static_cast<int32_t>(std::floor(box.left))),
-                 std::min(own.top, static_cast<int32_t>(std::floor(box.top))),
-                 std::max(own.right, static_cast<int32_t>(std::ceil(box.right))),
-                 std::max(own.bottom, static_cast<int32_t>(std::ceil(box.bottom))));
+    // A stroke of a huge or damaged curve can reach past the coordinate range.
+    const auto toInt = [](double v) {
+        return static_cast<int32_t>(std::clamp(v, double(std::numeric_limits<int32_t>::min()),
+                                               double(std::numeric_limits<int32_t>::max())));
+    };
+    return CRect(std::min(own.left, toInt(std::floor(box.left))), std::min(own.top, toInt(std::floor(box.top))),
+                 std::max(own.right, toInt(std::ceil(box.right))), std::max(own.bottom, toInt(std::ceil(box.bottom))));
 }
 
 CRect CLineStyle::GetBBox(const CRect& rect) const

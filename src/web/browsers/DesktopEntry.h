@@ -19,8 +19,8 @@ struct DesktopEntry {
     bool Read(const std::filesystem::path& file);
     // An application that says it is a web browser or opens web addresses.
     bool IsWebBrowser() const;
-    // The Exec line split into arguments (quoting as the specification
-    // gives it), field codes for files and addresses replaced by `target`
+    // The Exec line split into arguments (quoting as freedesktop desktop
+    // entries use it), field codes for files and addresses replaced by `target`
     // (appended when there is none) and other field codes dropped.
     static std::vector<std::string> ExpandExec(const std::string& exec, const std::string& target);
 };
@@ -35,5 +35,5 @@ std::vector<DesktopEntry> FindWebBrowsers(const std::vector<std::filesystem::pat
 // ("x-scheme-handler/http" in the first mimeapps.list that names one),
 // empty when none is set.
 std::string DefaultBrowserId(const std::vector<std::filesystem::path>& mimeappsFiles);
-// The mimeapps.list files in the order the specification reads them.
+// The mimeapps.list files, most important first, as desktops look them up.
 std::vector<std::filesystem::path> MimeAppsFiles();

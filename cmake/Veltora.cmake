@@ -20,15 +20,78 @@ find_package(PkgConfig REQUIRED)
 
 set(VT_SRC_ROOT ${PROJECT_SOURCE_DIR}/src)
 set(VT_WARNINGS -Wall -Wextra -Wno-unused-parameter)
-# The stricter set, as errors. Off by default so that a user's build never
-# breaks on a newer compiler's warnings; meant to be on in the test build once
-# the tree is clean under it (Spread's layer accessors still hide DrawObject's
-# virtual ones of the same names, so that one stays a warning).
-option(VT_WERROR "Stricter warnings, as errors" OFF)
+# The stricter set, as errors: on in the test build (VT_QUICK_BUILD), off in
+# a user's build so that it never breaks on a newer compiler's warnings.
+option(VT_WERROR "Stricter warnings, as errors" ${VT_QUICK_BUILD})
 if(VT_WERROR)
   list(APPEND VT_WARNINGS -Wshadow -Woverloaded-virtual -Wsuggest-override -Wnon-virtual-dtor
-    -Werror -Wno-error=overloaded-virtual)
+    -Werror)
 endif()
+
+# Unity builds: each module and test program compiles its sources in batches,
+# one unit per batch, so the headers they share are parsed once per batch.
+# The batch files include the sources by paths relative to themselves, so
+# that clones in other folders produce the same units and share the compiler
+# cache. A source with properties of its own (definitions, options, or
+# SKIP_UNITY_BUILD_INCLUSION for one whose system headers define macros such
+# as X11's) compiles alone. File-local names must be unique within a folder.
+option(VT_UNITY_BUILD "Compile each module's sources in batches" ${VT_QUICK_BUILD})
+set(VT_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
+
+# Deferred to the end of the folder's list file, after any per-source properties.
+function(vt_unity_batches target)
+  get_target_property(srcs ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  get_target_property(bindir ${target} BINARY_DIR)
+  set(batch)
+  set(index 0)
+  set(pending)
+  foreach(src IN LISTS srcs)
+    if(NOT src MATCHES "\\.cpp$")
+      continue()
+    endif()
+    get_filename_component(abs ${src} ABSOLUTE BASE_DIR ${dir})
+    get_source_file_property(defs ${abs} COMPILE_DEFINITIONS)
+    get_source_file_property(opts ${abs} COMPILE_OPTIONS)
+    get_source_file_property(alone ${abs} SKIP_UNITY_BUILD_INCLUSION)
+    if(defs OR opts OR alone)
+      continue()
+    endif()
+    list(APPEND pending ${abs})
+  endforeach()
+  list(LENGTH pending count)
+  if(count LESS 2)
+    return()
+  endif()
+  set(content "")
+  set(n 0)
+  foreach(abs IN LISTS pending)
+    file(RELATIVE_PATH rel ${bindir}/unity ${abs})
+    string(APPEND content "#include \"${rel}\"\n")
+    math(EXPR n "${n} + 1")
+    set_source_files_properties(${abs} PROPERTIES HEADER_FILE_ONLY ON)
+    if(n EQUAL VT_UNITY_BATCH_SIZE)
+      file(CONFIGURE OUTPUT ${bindir}/unity/${target}_${index}.cpp CONTENT "${content}")
+      target_sources(${target} PRIVATE ${bindir}/unity/${target}_${index}.cpp)
+      math(EXPR index "${index} + 1")
+      set(content "")
+      set(n 0)
+    endif()
+  endforeach()
+  if(n GREATER 0)
+    file(CONFIGURE OUTPUT ${bindir}/unity/${target}_${index}.cpp CONTENT "${content}")
+    target_sources(${target} PRIVATE ${bindir}/unity/${target}_${index}.cpp)
+  endif()
+endfunction()
+
+function(vt_unity target)
+  if(VT_UNITY_BUILD)
+    # A source included by a batch counts as a header to the compiler, which
+    # would then warn about every fixture in an anonymous namespace.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL vt_unity_batches ${target})")
+  endif()
+endfunction()
 
 # Third-party packages a module may name in PKG (pkg-config names) or LIBS.
 function(vt_pkg out)
@@ -66,6 +129,7 @@ function(vt_module name)
     add_library(${target} STATIC ${srcs} ${hdrs})
     set(kind PUBLIC)
     target_compile_options(${target} PRIVATE ${VT_WARNINGS})
+    vt_unity(${target})
   else()
     add_library(${target} INTERFACE ${hdrs})
     set(kind INTERFACE)
@@ -100,6 +164,25 @@ function(vt_module name)
     CONTENT "dir ${dir}\ngui ${gui}\ndeps ${deps}\n")
 endfunction()
 
+# Keeps the symbols of our own libraries out of a program's dynamic symbol
+# table. Otherwise a shared library that uses a class of the same name (the
+# PDF library has its own Page) is bound to our definition of its methods.
+function(vt_hide_module_symbols target)
+  get_property(core GLOBAL PROPERTY VT_CORE_MODULES)
+  get_property(gui GLOBAL PROPERTY VT_GUI_MODULES)
+  set(archives)
+  foreach(module IN LISTS core gui)
+    get_target_property(type ${module} TYPE)
+    if(type STREQUAL "STATIC_LIBRARY")
+      list(APPEND archives lib${module}.a)
+    endif()
+  endforeach()
+  if(archives)
+    list(JOIN archives ":" joined)
+    target_link_options(${target} PRIVATE "LINKER:--exclude-libs=${joined}")
+  endif()
+endfunction()
+
 # Options every test unit compiles with; the precompiled header of the tests
 # is built with the same ones, or the compiler would refuse to use it.
 function(vt_test_compile_settings target)
@@ -123,6 +206,7 @@ function(vt_test name)
   set(target test_${name})
   add_executable(${target} ${srcs})
   vt_test_compile_settings(${target})
+  vt_unity(${target})
   if(NOT T_GUI AND TARGET vt_test_pch)
     target_precompile_headers(${target} REUSE_FROM vt_test_pch)
   endif()
@@ -130,6 +214,7 @@ function(vt_test name)
     target_link_libraries(${target} PRIVATE vt_${dep})
   endforeach()
   target_link_libraries(${target} PRIVATE vt_test_support ${T_LIBS})
+  vt_hide_module_symbols(${target})
   include(GoogleTest)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "VT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
@@ -146,7 +231,13 @@ function(vt_bench name)
     target_link_libraries(${target} PRIVATE vt_${dep})
   endforeach()
   target_link_libraries(${target} PRIVATE benchmark::benchmark benchmark::benchmark_main ${B_LIBS})
+  vt_hide_module_symbols(${target})
 endfunction()
+
+# The test command fuzzes the platform's readers alone: a target that links a
+# model module would have the whole model compiled a second time, with clang
+# and sanitizers. Those targets' seeds still run as tests in every build.
+option(VT_FUZZ_READERS_ONLY "Only the fuzz targets that link platform modules alone" OFF)
 
 # vt_fuzz(<name> SOURCE file [DEPS modules...] [CORPUS dir]): a libFuzzer target (clang only).
 # In a build of the tests without fuzzing, the harness becomes the test that
@@ -166,8 +257,16 @@ function(vt_fuzz name)
       target_link_libraries(${target} PRIVATE vt_${dep})
     endforeach()
     target_link_libraries(${target} PRIVATE ${F_LIBS})
+    vt_hide_module_symbols(${target})
     add_test(NAME FuzzSeeds.${name} COMMAND ${target} ${corpus})
     return()
+  endif()
+  if(VT_FUZZ_READERS_ONLY)
+    foreach(dep IN LISTS F_DEPS)
+      if(NOT dep MATCHES "^platform_")
+        return()
+      endif()
+    endforeach()
   endif()
   set(target fuzz_${name})
   add_executable(${target} ${F_SOURCE} ${PROJECT_SOURCE_DIR}/fuzz/FuzzOptions.cpp)
@@ -181,6 +280,7 @@ function(vt_fuzz name)
     target_link_libraries(${target} PRIVATE vt_${dep})
   endforeach()
   target_link_libraries(${target} PRIVATE ${F_LIBS})
+  vt_hide_module_symbols(${target})
 endfunction()
 
 # Adds every leaf CMakeLists.txt below `root` (folders are never nested modules).

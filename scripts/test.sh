@@ -5,12 +5,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 # A test run needs no debug information, and the test programs' own code is
-# compiled lightly (the libraries keep their optimisation).
-scripts/build.sh -DVT_QUICK_BUILD=ON
+# compiled lightly (the libraries keep their optimisation); sources compile in
+# batches, and warnings are errors. The same flags as a developer's
+# -DVT_QUICK_BUILD=ON build, so that one compiler cache serves both.
+scripts/build.sh -DVT_QUICK_BUILD=ON -DVT_UNITY_BUILD=ON -DVT_WERROR=ON
 # Includes keep to the layers (module lists written by the build above).
 python3 scripts/check-layers.py "${VT_BUILD_DIR:-build}"
 
-# Fuzz targets: a clang build of the core only, each target run for a few seconds.
+# Fuzz targets: a clang build of the platform's readers only (in batches),
+# each target run for a few seconds.
 if [ -n "$(find fuzz -mindepth 2 -name CMakeLists.txt -print -quit)" ]; then
   # Line tables are all a sanitizer report needs; -O1 as usual for fuzzing.
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -19,10 +22,14 @@ if [ -n "$(find fuzz -mindepth 2 -name CMakeLists.txt -print -quit)" ]; then
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=vptr" \
     -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=vptr" \
-    -DVT_BUILD_FUZZ=ON -DVT_BUILD_GUI=OFF -DVT_BUILD_TESTS=OFF -DVT_BUILD_BENCH=OFF >/dev/null
+    -DVT_BUILD_FUZZ=ON -DVT_FUZZ_READERS_ONLY=ON -DVT_UNITY_BUILD=ON \
+    -DVT_BUILD_GUI=OFF -DVT_BUILD_TESTS=OFF -DVT_BUILD_BENCH=OFF >/dev/null
   # Only the fuzz targets and what they link, not the whole core.
-  cmake --build build-fuzz --target $(ninja -C build-fuzz -t targets all | grep -o '^fuzz_[A-Za-z0-9_]*' | sort -u)
-  for f in $(find build-fuzz/fuzz -type f -executable -name 'fuzz_*'); do
+  targets=$(ninja -C build-fuzz -t targets all | grep -o '^fuzz_[A-Za-z0-9_]*' | sort -u)
+  cmake --build build-fuzz --target $targets
+  # The targets of this configuration, not whatever an earlier one left.
+  for t in $targets; do
+    f=$(find build-fuzz/fuzz -type f -executable -name "$t")
     corpus="fuzz/corpus/$(basename "$f" | sed 's/^fuzz_//')"
     work=$(mktemp -d)
     [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/

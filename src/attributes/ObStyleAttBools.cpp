@@ -13,7 +13,7 @@ namespace {
 
 // Filter-effect component 750 was split into 782 and 783 after version 1.
 constexpr uint32_t kSplitComponent = 750;
-constexpr uint32_t kSplitInto[] = {782, 783};
+constexpr uint32_t kBoolSplitInto[] = {782, 783};
 
 } // namespace
 
@@ -65,7 +65,7 @@ void ObStyleAttBools::Serialize(CArchive& ar)
     for (uint32_t& id : m_ids)
         ar >> id;
     if (schema == 1 && Contains(kSplitComponent)) {
-        for (uint32_t id : kSplitInto)
+        for (uint32_t id : kBoolSplitInto)
             Append(id);
     }
 }

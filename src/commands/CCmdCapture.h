@@ -28,7 +28,7 @@ public:
     virtual void Resume() {}
 
 protected:
-    ~CCmdCapture() = default;
+    virtual ~CCmdCapture() = default;
 };
 
 // Appends unless already registered.

@@ -22,7 +22,7 @@
 VT_IMPLEMENT_SERIAL(DocModelMultiple, DocModel, VERSIONABLE_SCHEMA | 10)
 
 namespace {
-constexpr int kHintObjectsMoved = 17;
+constexpr int kHintMultipleMoved = 17;
 
 
 // A truncating remainder, as the page positions of the undo records use it.
@@ -538,7 +538,7 @@ std::unique_ptr<ObjectPositions> DocModelMultiple::ArrangePages(int from, int to
         object->Transform(O2DLtTranslate(offset.x, offset.y));
     }
     if (m_document)
-        m_document->OnHint(kHintObjectsMoved, nullptr);
+        m_document->OnHint(kHintMultipleMoved, nullptr);
     return positions;
 }
 

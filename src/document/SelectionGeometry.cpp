@@ -15,7 +15,7 @@
 
 namespace {
 
-Spread* SpreadOf(DrawObject* object)
+Spread* SpreadOfObject(DrawObject* object)
 {
     return object ? DynamicDowncast<Spread>(static_cast<CObject*>(object->GetSpread())) : nullptr;
 }
@@ -28,7 +28,7 @@ CRect Selection::UnionOn(const Spread* spread, const O2DLtGeneral& transform, Bo
     CRect result;
     bool any = false;
     for (const Entry& e : m_entries) {
-        if (!e.object || SpreadOf(e.object) != spread)
+        if (!e.object || SpreadOfObject(e.object) != spread)
             continue;
         CRect r = e.object->GetTotalTransform().Applied(box(*e.object));
         transform.ApplyTo(r);
@@ -66,7 +66,7 @@ CRect Selection::GetBounds()
     DrawObject* first = GetObjectAt(0);
     if (!first)
         return CRect();
-    m_boundsSpread = SpreadOf(first);
+    m_boundsSpread = SpreadOfObject(first);
     m_bounds = GetBoundingRect(m_boundsSpread);
     m_boundsValid = true;
     return m_bounds;
@@ -121,7 +121,7 @@ bool Selection::HasCustomOrigin() const
 Spread* Selection::GetOriginSpread() const
 {
     if (DrawObject* single = GetSingleObject())
-        return SpreadOf(single);
+        return SpreadOfObject(single);
     return m_boundsValid ? m_boundsSpread : nullptr;
 }
 
@@ -129,7 +129,7 @@ CRect Selection::GetBoundsForSnapping(DrawObject* object)
 {
     if (!object)
         object = GetSingleObject();
-    CRect r = object ? object->GetBBox(true) : GetBoundingRect(SpreadOf(GetObjectAt(0)));
+    CRect r = object ? object->GetBBox(true) : GetBoundingRect(SpreadOfObject(GetObjectAt(0)));
     return CRect(0, 0, r.Width(), r.Height());
 }
 
@@ -323,7 +323,7 @@ bool Selection::CollectTouchedPages(std::vector<int>& pages) const
                 continue;
             const CRect rect = page->GetRect();
             for (const Entry& e : copy.m_entries) {
-                if (SpreadOf(e.object) != spread)
+                if (SpreadOfObject(e.object) != spread)
                     continue;
                 CRect overlap;
                 if (overlap.IntersectRect(e.object->GetSpreadBounds(), rect)) {

@@ -114,6 +114,7 @@ public:
     Layer* GetPreviousLayer(const Layer* layer) const;
     // Null past the last layer.
     Layer* GetLayer(int index) const;
+    using DrawObject::GetLayer;
     // All layers, or the plain ones (no per-page masters) only.
     int GetLayerCount(bool excludeMasterLayers = false) const;
     // Hint 61 to the document, then every child is removed and deleted.

@@ -239,7 +239,7 @@ bool DrawEffect::ComputeEffectBitmap(int dpi)
     return run;
 }
 
-int DrawEffect::Render(OrvelGDI::CRenderContext& rc, int rasterDpi)
+int DrawEffect::RenderEffects(OrvelGDI::CRenderContext& rc, int rasterDpi)
 {
     if (!HasEnabledEffects())
         return kNotRendered;

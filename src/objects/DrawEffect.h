@@ -55,7 +55,7 @@ public:
     // Draws the cached effect picture (rebuilding it when needed). Answers
     // kNotRendered without enabled effects, else kRendered. `rasterDpi` is the
     // resolution of a raster context (print, export), 0 for the screen.
-    virtual int Render(OrvelGDI::CRenderContext& rc, int rasterDpi = 0);
+    virtual int RenderEffects(OrvelGDI::CRenderContext& rc, int rasterDpi = 0);
     // The object that is rendered and the object that owns the effects.
     virtual DrawObject* GetEffectObject() = 0;
     virtual DrawObject* GetOwnerObject() = 0;

@@ -203,15 +203,15 @@ DrawObject* DrawObject::GetParentInnerSpread()
     return p ? p->GetParentInnerSpread() : nullptr;
 }
 
-DrawObject* DrawObject::GetTopLayer()
+DrawObject* DrawObject::GetOutermostLayer()
 {
     // A layer inside an inner spread hands the question to the layer holding that spread.
     if (GetLayer() == this) {
         DrawObject* inner = GetParentInnerSpread();
-        return inner ? inner->GetTopLayer() : this;
+        return inner ? inner->GetOutermostLayer() : this;
     }
     DrawObject* p = GetDrawParent();
-    return p ? p->GetTopLayer() : nullptr;
+    return p ? p->GetOutermostLayer() : nullptr;
 }
 
 std::wstring DrawObject::GetTypeName() const

@@ -118,9 +118,10 @@ public:
     virtual DrawObject* GetMergeArea();
     virtual DrawObject* GetWebForm();
     // The nearest inner spread above (an inner spread answers itself), and
-    // the layer at the top of the object's own spread; null when none.
+    // the outermost layer holding the object (the one holding its inner
+    // spread, if any); null when none.
     virtual DrawObject* GetParentInnerSpread();
-    virtual DrawObject* GetTopLayer();
+    virtual DrawObject* GetOutermostLayer();
     // The object whose content this one shows: itself, unless it wraps another.
     virtual DrawObject* GetContentObject() { return this; }
     // The master page index of the object's layer; 0 without a layer.

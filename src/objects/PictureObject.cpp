@@ -164,7 +164,7 @@ void PictureObject::RecalcBounds()
 
 int PictureObject::Render(CRenderContext& rc)
 {
-    if (DrawEffect::Render(rc) != kRendered) {
+    if (DrawEffect::RenderEffects(rc) != kRendered) {
         DrawFrameHints(rc);
         DrawShape(rc);
     }

@@ -6,15 +6,12 @@
 #include "render/PixelLoops.h"
 
 struct AlphaMaskOp {
+    using Target = Kernel::IterMONO;
+
     template <class S>
     bool operator()(Kernel::IterMONO& mask, S& source) const
     {
         PixelLoops::ForEachPixelPair(mask, source, [&] { mask.SetRaw(source.GetAlpha() == 0 ? 255 : 0); });
         return true;
-    }
-    template <class T, class S>
-    bool operator()(T&, S&) const
-    {
-        return false;
     }
 };

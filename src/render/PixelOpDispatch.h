@@ -16,6 +16,17 @@ bool ApplyPixelOp(Kernel::CBaseBitmap& bitmap, Op& op, bool wide, bool iteratorF
     return Kernel::WithPixelIterator(bitmap, wide, iteratorFlag, [&](auto& it) { return op(it); });
 }
 
+// An operation that works on one target layout only names its iterator class
+// as `Target`; the other layouts are refused without compiling their pairs.
+template <class Op, class TargetIt>
+constexpr bool TakesPixelTarget()
+{
+    if constexpr (requires { typename std::remove_const_t<Op>::Target; })
+        return std::is_same_v<typename std::remove_const_t<Op>::Target, TargetIt>;
+    else
+        return true;
+}
+
 template <class Op>
 bool ApplyPixelOpPair(Kernel::CBaseBitmap& target, const Kernel::CBaseBitmap& source, Op& op, bool wide,
                       bool targetIteratorFlag)
@@ -25,7 +36,9 @@ bool ApplyPixelOpPair(Kernel::CBaseBitmap& target, const Kernel::CBaseBitmap& so
     const bool useWide = target.GetBitsPerChannel() == 16 && source.GetBitsPerChannel() == 16 && wide;
     return Kernel::WithPixelIterator(target, useWide, targetIteratorFlag, [&](auto& t) {
         using TargetIt = std::remove_reference_t<decltype(t)>;
-        if constexpr (TargetIt::kWide)
+        if constexpr (!TakesPixelTarget<Op, TargetIt>())
+            return false;
+        else if constexpr (TargetIt::kWide)
             return Kernel::WithWidePixelIterator(source, true, [&](auto& s) { return op(t, s); });
         else
             return Kernel::WithPixelIterator(source, false, true, [&](auto& s) { return op(t, s); });

@@ -10,16 +10,13 @@
 struct TransparentIndexMaskOp {
     uint8_t key = 0;
 
+    using Target = Kernel::IterMONO;
+
     template <class S>
     bool operator()(Kernel::IterMONO& mask, S& source) const
     {
         using Raw = typename S::Raw;
         PixelLoops::ForEachPixelPair(mask, source, [&] { mask.SetRaw(source.GetRaw() == Raw(key) ? 255 : 0); });
         return true;
-    }
-    template <class T, class S>
-    bool operator()(T&, S&) const
-    {
-        return false;
     }
 };

@@ -220,17 +220,17 @@ void CombineAxis(size_t& h, const AnchoredObjectSettings::Axis& a)
 
 size_t AnchoredObjectSettings::GetHash() const
 {
-    size_t h = 0;
-    Combine(h, isFloating);
-    Combine(h, size_t(inlineAlign));
-    Combine(h, isInlineScale);
-    Combine(h, DoubleBits(inlineScale));
-    Combine(h, DoubleBits(inlineOffset));
-    CombineAxis(h, this->h);
-    Combine(h, isMirror);
-    CombineAxis(h, v);
-    Combine(h, size_t(collision));
-    return h;
+    size_t hash = 0;
+    Combine(hash, isFloating);
+    Combine(hash, size_t(inlineAlign));
+    Combine(hash, isInlineScale);
+    Combine(hash, DoubleBits(inlineScale));
+    Combine(hash, DoubleBits(inlineOffset));
+    CombineAxis(hash, h);
+    Combine(hash, isMirror);
+    CombineAxis(hash, v);
+    Combine(hash, size_t(collision));
+    return hash;
 }
 
 void AnchoredObjectSettings::WriteProperties(IClassProperty* node) const

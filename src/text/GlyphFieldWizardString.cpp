@@ -10,8 +10,8 @@ namespace {
 
 const wchar_t kNameKey[] = L"name";
 const wchar_t kTextKey[] = L"wizard";
-const wchar_t kPrefixKey[] = L"prefix";
-const wchar_t kPostfixKey[] = L"postfix";
+const wchar_t kWizardPrefixKey[] = L"prefix";
+const wchar_t kWizardPostfixKey[] = L"postfix";
 
 void WriteString(IClassProperty* node, const wchar_t* key, const std::wstring& value)
 {
@@ -65,8 +65,8 @@ bool GlyphFieldWizardString::WriteProperties(IClassProperty* node) const
 {
     WriteString(node, kNameKey, m_name);
     WriteString(node, kTextKey, m_text);
-    WriteString(node, kPrefixKey, m_prefix);
-    WriteString(node, kPostfixKey, m_postfix);
+    WriteString(node, kWizardPrefixKey, m_prefix);
+    WriteString(node, kWizardPostfixKey, m_postfix);
     return true;
 }
 
@@ -74,7 +74,7 @@ bool GlyphFieldWizardString::ReadProperties(IClassProperty* node)
 {
     ReadString(node, kNameKey, m_name);
     ReadString(node, kTextKey, m_text);
-    ReadString(node, kPrefixKey, m_prefix);
-    ReadString(node, kPostfixKey, m_postfix);
+    ReadString(node, kWizardPrefixKey, m_prefix);
+    ReadString(node, kWizardPostfixKey, m_postfix);
     return true;
 }

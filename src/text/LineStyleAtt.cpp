@@ -11,7 +11,7 @@ using Story::CAtt;
 VT_IMPLEMENT_SERIAL(LineStyleAtt, CAtt, VERSIONABLE_SCHEMA | 10)
 
 namespace {
-const wchar_t kStyleKey[] = L"lineStyle";
+const wchar_t kLineStyleKey[] = L"lineStyle";
 }
 
 LineStyleAtt::LineStyleAtt() : m_style(std::make_unique<OrvelGDI::CLineStyleNone>()) {}
@@ -49,13 +49,13 @@ void LineStyleAtt::Serialize(CArchive& ar)
 bool LineStyleAtt::GetProperties(IClassProperty* node) const
 {
     if (const char* className = m_style->GetOutputRuntimeClassName())
-        node->AddProperty(kStyleKey)->WriteObject(className, m_style.get());
+        node->AddProperty(kLineStyleKey)->WriteObject(className, m_style.get());
     return true;
 }
 
 bool LineStyleAtt::SetProperties(IClassProperty* node)
 {
-    if (IClassProperty* child = node->GetChild(kStyleKey))
+    if (IClassProperty* child = node->GetChild(kLineStyleKey))
         if (auto* style = ReadNodeObject<OrvelGDI::CLineStyle>(child))
             m_style.reset(style);
     return true;

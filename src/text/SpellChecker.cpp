@@ -28,7 +28,7 @@ namespace {
 const wchar_t kOptionsSection[] = L"Proof Reader";
 constexpr wchar_t kSeparator = 32;
 constexpr wchar_t kSkipped = 127;
-const fs::path kSystemFolder = "/usr/share/hunspell";
+const fs::path kSpellSystemFolder = "/usr/share/hunspell";
 
 // A glyph as the checker reads it: a word character, a full stop, a
 // separator (32) or a glyph to pass over inside a word (127).
@@ -251,7 +251,7 @@ SpellChecker::SpellChecker(std::vector<fs::path> systemFolders, fs::path userFol
     : m_systemFolders(std::move(systemFolders)), m_userFolder(std::move(userFolder))
 {
     if (m_systemFolders.empty())
-        m_systemFolders.push_back(kSystemFolder);
+        m_systemFolders.push_back(kSpellSystemFolder);
     if (m_userFolder.empty())
         m_userFolder = OCAppUserFile::Instance().GetUserFolderName(L"Languages", false);
     m_options.Load();

@@ -1,7 +1,7 @@
 #include "visitors/ObjectAnchorVisitor.h"
 
 #include "objects/DrawObject.h"
-#include "visitors/IStory.h"
+#include "objects/IStory.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "document/LayerInfo.h"
 #include "objects/DrawObject.h"
 #include "visitors/ClassNames.h"
-#include "visitors/IStory.h"
+#include "objects/IStory.h"
 #include "visitors/InfoVisitor.h"
 
 namespace {
@@ -50,14 +50,14 @@ int StoryVisitor::VisitFrame(Visited<Frame> frame)
 {
     DrawObject* object = frame.As<DrawObject>();
     IStoryOwner* owner = OwnerOf(frame.Node());
-    if (!owner || !owner->GetStory(0))
+    if (!owner || !owner->GetStoryView(0))
         return WALK_CONTINUE;
     if (Has(SKIP_INLINE_FRAMES) && InfoVisitor::IsAnchoredInText(object))
         return WALK_CONTINUE;
     if ((Has(SKIP_HEADERS) && object->GetLabel() == L"Header") || (Has(SKIP_FOOTERS) && object->GetLabel() == L"Footer"))
         return WALK_CONTINUE;
     // Story 0 is the frame's own; the others are its further columns'.
-    for (int i = 0; IStory* story = owner->GetStory(i); ++i) {
+    for (int i = 0; IStory* story = owner->GetStoryView(i); ++i) {
         // Counted as met even when a non-printing layer keeps it back.
         if (AddStory(story) && !(Has(SKIP_NONPRINTING) && m_nonPrintingLayer))
             if (const int r = VisitFoundStory(story); r != WALK_CONTINUE)
@@ -73,7 +73,7 @@ int StoryVisitor::VisitArtTextObject(Visited<ArtTextObject> text)
     if (Has(SKIP_ART_TEXT))
         return WALK_CONTINUE;
     IStoryOwner* owner = OwnerOf(text.Node());
-    IStory* story = owner ? owner->GetStory(0) : nullptr;
+    IStory* story = owner ? owner->GetStoryView(0) : nullptr;
     return story ? VisitFoundStory(story) : WALK_SKIP_CHILDREN;
 }
 
@@ -82,7 +82,7 @@ int StoryVisitor::VisitTableObject(Visited<TableObject> table)
     if (Has(SKIP_TABLES))
         return WALK_CONTINUE;
     if (IStoryOwner* owner = OwnerOf(table.Node()))
-        for (int i = 0; IStory* cell = owner->GetStory(i); ++i)
+        for (int i = 0; IStory* cell = owner->GetStoryView(i); ++i)
             if (const int r = VisitFoundStory(cell); r != WALK_CONTINUE)
                 return r;
     return WALK_CONTINUE;

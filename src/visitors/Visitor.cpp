@@ -8,7 +8,7 @@
 #include "document/core/IDocModel.h"
 #include "document/core/KendrelDoc.h"
 #include "objects/Tree.h"
-#include "visitors/IStory.h"
+#include "objects/IStory.h"
 
 Visitor::~Visitor() = default;
 
@@ -166,7 +166,7 @@ int Visitor::VisitStories(IStoryOwner* textObject, bool includeNotes)
     if (!textObject)
         return WALK_CONTINUE;
     for (int i = 0;; ++i) {
-        IStory* story = textObject->GetStory(i);
+        IStory* story = textObject->GetStoryView(i);
         if (!story)
             return WALK_CONTINUE;
         if (VisitStory(story, includeNotes) == WALK_STOP)

@@ -2,11 +2,11 @@
 
 #include "document/Layer.h"
 #include "objects/DrawObject.h"
-#include "visitors/IButtonNavBar.h"
-#include "visitors/IDesignHolder.h"
-#include "visitors/IHidablePanel.h"
-#include "visitors/INavBarAppearanceDesigns.h"
-#include "visitors/ISliderControlDesigns.h"
+#include "objects/IButtonNavBar.h"
+#include "objects/IDesignHolder.h"
+#include "objects/IHidablePanel.h"
+#include "web/objects/menus/INavBarAppearanceDesigns.h"
+#include "web/objects/menus/ISliderControlDesigns.h"
 #include "web/objects/menus/IMenuGraphicalOptions.h"
 #include "web/objects/menus/WebPopupMenuOptions.h"
 

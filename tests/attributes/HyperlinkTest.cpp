@@ -385,10 +385,12 @@ TEST(Hyperlink, OldRecordsWithInlineCartRecords)
         EXPECT_TRUE(cart.GetECommActionInfo()->IsEqual(TestCartRecord(5))) << schema;
         EXPECT_TRUE(cart.GetNameValueList()->IsEqual(TestCartRecord(6))) << schema;
         EXPECT_EQ(cart.GetTarget().GetKind(), HyperlinkTarget::kNew) << schema;
-        if (schema >= 9)
+        if (schema >= 9) {
             EXPECT_EQ(cart.GetTitle(), L"Title") << schema;
-        if (schema >= 12)
+        }
+        if (schema >= 12) {
             EXPECT_EQ(cart.GetAccessKey(), L'k') << schema;
+        }
         // Another kind of link reads past the records and drops them.
         Hyperlink url;
         LoadRecord(url, record(schema, Hyperlink::kURL, 5, 6));

@@ -15,7 +15,7 @@ Kernel::CPtr<ObStyleCategory> Category(const wchar_t* name, bool library = false
     return Kernel::CPtr<ObStyleCategory>(new ObStyleCategory(name, OCCryptoID::GenerateId(), library));
 }
 
-Kernel::CPtr<ObStyle> Style(const wchar_t* label, bool edited = true)
+Kernel::CPtr<ObStyle> MakeStyle(const wchar_t* label, bool edited = true)
 {
     Kernel::CPtr<ObStyle> style(new ObStyle);
     style->SetLabel(label);
@@ -30,7 +30,7 @@ TEST(ObStyleSheet, TreeLookups)
 {
     ObStyleSheet sheet;
     auto shapes = Category(L"Shapes"), boxes = Category(L"Boxes"), later = Category(L"Later");
-    auto blue = Style(L"Blue");
+    auto blue = MakeStyle(L"Blue");
     boxes->AddStyle(blue);
     shapes->AddCategory(boxes);
     sheet.AddCategory(shapes);
@@ -83,7 +83,7 @@ TEST(ObStyleSheet, TakingOverFromTheLibrary)
     EXPECT_TRUE(sheet.IsCategoryHidden(inner->GetId()));
     EXPECT_EQ(sheet.EnsureCategoryPath({outer->GetId(), OCCryptoID::GenerateId()}, &library), nullptr);
 
-    auto libraryStyle = Style(L"Library blue");
+    auto libraryStyle = MakeStyle(L"Library blue");
     Kernel::CPtr<ObStyle> first = sheet.EnsureStyle(*libraryStyle, {outer->GetId(), inner->GetId()}, &library);
     ASSERT_NE(first, nullptr);
     EXPECT_NE(first, libraryStyle);
@@ -102,7 +102,7 @@ TEST(ObStyleSheet, TakingOverFromTheLibrary)
     EXPECT_EQ(defaults->GetName(), L"(Default)");
     EXPECT_EQ(defaults->GetId(), OCCryptoID::GetDefaultCatId());
     EXPECT_EQ(sheet.EnsureDefaultCategory(true, &library, L"other"), defaults);
-    auto inDefaults = Style(L"Blue");
+    auto inDefaults = MakeStyle(L"Blue");
     defaults->AddStyle(inDefaults);
     ObStyle stranger(*inDefaults);
     stranger.SetStyleItemId(OCCryptoID::GenerateId());
@@ -141,7 +141,7 @@ TEST(ObStyleSheet, StoredFormsKeepWhatIsWorthKeeping)
     auto second = Category(L"Second"), first = Category(L"First");
     second->SetOrder(2);
     first->SetOrder(1);
-    auto kept = Style(L"Edited"), used = Style(L"Used", false), dropped = Style(L"Idle", false);
+    auto kept = MakeStyle(L"Edited"), used = MakeStyle(L"Used", false), dropped = MakeStyle(L"Idle", false);
     used->SetUsed(true);
     first->AddStyle(kept);
     first->AddStyle(used);

@@ -75,8 +75,9 @@ TEST(ClassRegistration, EachNameResolvesToItsClassWithItsSchemaAndBase)
         ASSERT_NE(object, nullptr);
         EXPECT_EQ(object->GetRuntimeClass(), cls);
         // The named-property form names the class as the archive does.
-        if (const auto* handler = dynamic_cast<const IPropHandler*>(object.get()))
+        if (const auto* handler = dynamic_cast<const IPropHandler*>(object.get())) {
             EXPECT_STREQ(handler->GetRuntimeClassName(), row.name);
+        }
     }
     // Names match exactly.
     EXPECT_EQ(CRuntimeClass::FromName(std::string_view("layer")), nullptr);

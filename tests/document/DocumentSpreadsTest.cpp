@@ -24,7 +24,7 @@ struct RemovalLog : IHintHandler {
 
 // Counts the notices that it leaves its document.
 struct Watcher : DrawObject {
-    explicit Watcher(int* leaving) : leaving(leaving) {}
+    explicit Watcher(int* count) : leaving(count) {}
     std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<Watcher>(*this); }
     void OnLeavingDocument() override { ++*leaving; }
     int* leaving;

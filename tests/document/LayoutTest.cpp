@@ -19,7 +19,7 @@ CGridGuides Guide(bool column, int32_t x, int32_t y, int32_t gap, bool visible =
     return CGridGuides{visible, column, x, y, gap};
 }
 
-Layout AwayFromDefaults()
+Layout LayoutAwayFromDefaults()
 {
     Layout layout;
     layout.SetMargins(CRect(1, 2, 3, 4));
@@ -55,7 +55,7 @@ std::unique_ptr<Layout> ArchiveRoundTrip(const Layout& layout)
 TEST(Layout, EqualityCopyAndFlags)
 {
     EXPECT_TRUE(Layout().IsEqual(Layout()));
-    const Layout source = AwayFromDefaults();
+    const Layout source = LayoutAwayFromDefaults();
     Layout copy(source);
     EXPECT_TRUE(copy.IsEqual(source));
     copy.GetGridGuide(1)->gap = 7;
@@ -91,7 +91,7 @@ TEST(Layout, GridGuideIndexes)
 
 TEST(Layout, TurningRotatesMarginsGridAndGuides)
 {
-    Layout layout = AwayFromDefaults();
+    Layout layout = LayoutAwayFromDefaults();
     layout.TurnTopToLeft();
     EXPECT_EQ(layout.GetMargins(), CRect(2, 3, 4, 1));
     EXPECT_EQ(layout.GetColumns(), 2);
@@ -103,7 +103,7 @@ TEST(Layout, TurningRotatesMarginsGridAndGuides)
     EXPECT_EQ(*layout.GetGridGuide(0), Guide(false, 20, 10 - 1 + 3, 5));
     EXPECT_EQ(*layout.GetGridGuide(1), Guide(true, 40, 30 - 1 + 3, 6, false));
 
-    Layout other = AwayFromDefaults();
+    Layout other = LayoutAwayFromDefaults();
     other.TurnBottomToLeft();
     EXPECT_EQ(other.GetMargins(), CRect(4, 1, 2, 3));
     EXPECT_EQ(*other.GetGridGuide(0), Guide(false, 20, 10, 5));
@@ -112,7 +112,7 @@ TEST(Layout, TurningRotatesMarginsGridAndGuides)
 TEST(Layout, ArchiveKeepsEveryFieldWithTheCentreGuidesFlag)
 {
     RegisterDocumentClasses();
-    const Layout source = AwayFromDefaults();
+    const Layout source = LayoutAwayFromDefaults();
     auto back = ArchiveRoundTrip(source);
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(back->IsEqual(source));
@@ -166,7 +166,7 @@ TEST(Layout, DamagedGuideCountIsRefused)
 
 TEST(Layout, NamedPropertiesRoundTripWithGapsAlwaysWritten)
 {
-    const Layout source = AwayFromDefaults();
+    const Layout source = LayoutAwayFromDefaults();
     auto out = OCClassPropertySession::Create();
     IClassProperty* node = out->CreateProperty(L"Layout");
     ASSERT_TRUE(source.GetProperties(node));

@@ -198,8 +198,9 @@ TEST(Connectable, StoredLinksAndPortsOnlyReferToObjectsReadBefore)
         if (c.mapEarlier) {
             EXPECT_NO_THROW(read.Serialize(ar));
             EXPECT_EQ(read.GetPortCount(), c.inPort ? 1 : 0);
-            if (c.inPort)
+            if (c.inPort) {
                 EXPECT_EQ(read.GetPort(0)->GetObject(), &earlier);
+            }
         } else {
             try {
                 read.Serialize(ar);

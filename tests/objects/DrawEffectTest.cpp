@@ -88,9 +88,9 @@ TEST(DrawEffect, WithoutEnabledEffectsTheObjectDrawsItself)
     EXPECT_EQ(shape.GetDpi(), 96);
     EXPECT_EQ(shape.GetLayerEffects(false), nullptr);
     CAlphaBitmapRC rc(64, 64);
-    EXPECT_EQ(shape.Render(rc), DrawEffect::kNotRendered);
+    EXPECT_EQ(shape.RenderEffects(rc), DrawEffect::kNotRendered);
     shape.GetLayerEffects(true)->EditEffect(LayerEffect::kDropShadow)->SetEnabled(false);
-    EXPECT_EQ(shape.Render(rc), DrawEffect::kNotRendered);
+    EXPECT_EQ(shape.RenderEffects(rc), DrawEffect::kNotRendered);
     EXPECT_FALSE(shape.ComputeEffectBitmap(96));
     OCClassProperty node(L"Object");
     shape.GetProperties(&node);
@@ -122,7 +122,7 @@ TEST(DrawEffect, RebuildMakesTheEffectPictureAndInvalidationDropsIt)
     CAlphaBitmapRC rc(128, 128);
     rc.SetViewTransform(O2DLtScale(96.0 / 72000));
     const int before = shape.shapeDraws;
-    EXPECT_EQ(shape.Render(rc), DrawEffect::kRendered);
+    EXPECT_EQ(shape.RenderEffects(rc), DrawEffect::kRendered);
     EXPECT_EQ(shape.shapeDraws, before + 1);
     EXPECT_GT(rc.GetPixel(40, 22) >> 24, 0u) << "the shadow shows beyond the ellipse";
 
@@ -139,11 +139,11 @@ TEST(DrawEffect, AnObjectWithoutAreaFailsOnceUntilItChanges)
     shape.GetLayerEffects(true)->EditEffect(LayerEffect::kOuterGlow);
     shape.SetBuildOnDraw(true);
     CAlphaBitmapRC rc(32, 32);
-    EXPECT_EQ(shape.Render(rc), DrawEffect::kRendered);
+    EXPECT_EQ(shape.RenderEffects(rc), DrawEffect::kRendered);
     EXPECT_TRUE(shape.HasEffectRenderFailed());
     EXPECT_EQ(shape.shapeDraws, 1) << "the plain shape is drawn instead";
     const int attempts = shape.renders;
-    shape.Render(rc);
+    shape.RenderEffects(rc);
     EXPECT_EQ(shape.renders, attempts) << "a failed rebuild is not retried";
     shape.InvalidateEffectBitmap(true);
     EXPECT_FALSE(shape.HasEffectRenderFailed());
@@ -158,17 +158,17 @@ TEST(DrawEffect, ARasterContextRebuildsAtItsResolution)
     shape.SetPendingDpi(150);
     CAlphaBitmapRC print(32, 32);
     print.SetDrawMode(2);
-    shape.Render(print, 300);
+    shape.RenderEffects(print, 300);
     EXPECT_EQ(shape.GetDpi(), 300) << "the context's resolution, not the pending one";
     EXPECT_NEAR(shape.GetEffectBitmap()->GetWidth(), width96 * 300 / 96, width96 * 300 / 96 * 0.05);
     EXPECT_EQ(shape.GetLayerEffects(false)->GetScale(), 300.0 / 96);
     // The screen draws what is there without rebuilding.
     const auto* held = shape.GetEffectBitmap().get();
     CAlphaBitmapRC screen(32, 32);
-    shape.Render(screen);
+    shape.RenderEffects(screen);
     EXPECT_EQ(shape.GetEffectBitmap().get(), held);
     // A non-screen context takes the pending resolution.
-    shape.Render(print);
+    shape.RenderEffects(print);
     EXPECT_EQ(shape.GetDpi(), 150);
     EXPECT_EQ(shape.GetPendingDpi(), 0);
 }
@@ -276,7 +276,7 @@ TEST(DrawEffect, AnObjectAboveTheSizeLimitIsNotRendered)
     EXPECT_FALSE(shape.HasEffectRenderFailed());
     EXPECT_FALSE(shape.IsDrawObjectOver());
     CAlphaBitmapRC rc(16, 16);
-    EXPECT_EQ(shape.Render(rc), DrawEffect::kRendered);
+    EXPECT_EQ(shape.RenderEffects(rc), DrawEffect::kRendered);
     EXPECT_EQ(shape.shapeDraws, 1) << "drawing falls back to the plain shape";
 }
 
@@ -323,7 +323,7 @@ TEST(DrawEffect, TheEffectPictureIsSmoothedAsTheUserChose)
         CAlphaBitmapRC rc(w * 4, h * 4);
         rc.SetViewTransform(O2DLtScale(4.0 / 750));
         rc.SetBitmapSmoothing(!c.smooth);
-        EXPECT_EQ(shape.Render(rc), DrawEffect::kRendered);
+        EXPECT_EQ(shape.RenderEffects(rc), DrawEffect::kRendered);
         EXPECT_EQ(rc.GetBitmapSmoothing(), !c.smooth) << c.name;
         EXPECT_FALSE(rc.AllowFastBitmapBlend()) << c.name;
         EXPECT_FALSE(rc.IsForceWarpFill()) << c.name;
@@ -357,9 +357,9 @@ TEST(DrawEffect, TheEffectPictureIsCopiedOntoWholePixels)
     CAlphaBitmapRC onGrid(w, h), offGrid(w, h);
     onGrid.SetViewTransform(O2DLtScale(1.0 / 750));
     offGrid.SetViewTransform(O2DLtScale(1.0 / 750));
-    shape.Render(onGrid);
+    shape.RenderEffects(onGrid);
     shape.offset = 250;
-    shape.Render(offGrid);
+    shape.RenderEffects(offGrid);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             ASSERT_EQ(offGrid.GetPixel(x, y), onGrid.GetPixel(x, y)) << x << "," << y;

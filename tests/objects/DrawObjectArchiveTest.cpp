@@ -409,8 +409,9 @@ TEST(DrawObjectArchive, OlderSchemasKeepTheirStyleKeyAndPortForms)
         l.userPorts = {{1, 2}, {3, 4}};
         auto b = l.Read();
         EXPECT_EQ(b->GetPortCount(), c.userPorts) << "port schema " << c.portSchema;
-        if (c.userPorts > 0)
+        if (c.userPorts > 0) {
             EXPECT_EQ(b->GetPort(0)->GetObject(), b.get()) << "a port stored without owner joins its object";
+        }
         EXPECT_EQ(b->GetLinkCount(), 0) << "port schema " << c.portSchema;
     }
     Legacy future{28};

@@ -37,9 +37,9 @@ TEST(DrawObjectDefaults, TheTopLayerIsTheLayerOutsideEveryInnerSpread)
     EXPECT_EQ(beside->GetParentInnerSpread(), nullptr);
     for (DrawObject* o : {static_cast<DrawObject*>(shape), static_cast<DrawObject*>(innerLayer),
                           static_cast<DrawObject*>(inner), static_cast<DrawObject*>(beside)})
-        EXPECT_EQ(o->GetTopLayer(), &outer);
+        EXPECT_EQ(o->GetOutermostLayer(), &outer);
     Box alone(1, 1);
-    EXPECT_EQ(alone.GetTopLayer(), nullptr);
+    EXPECT_EQ(alone.GetOutermostLayer(), nullptr);
 }
 
 TEST(DrawObjectDefaults, ADoubleClipCurveGoesThroughTheObjectsScale)

@@ -313,7 +313,7 @@ std::unique_ptr<DrawObject> ThroughArchive(const DrawObject& source)
     return back;
 }
 
-struct Bag {
+struct FieldsBag {
     std::shared_ptr<OCClassPropertySession> session = OCClassPropertySession::Create();
     IClassProperty* node = session->CreateProperty(L"Object");
 
@@ -359,7 +359,7 @@ TEST(DrawObjectRecordFields, EachStoredFieldReadsBackThroughTheArchiveRecord)
 TEST(DrawObjectRecordFields, EachFieldWritesOnlyItsOwnKeysAndReadsBackFromTheBag)
 {
     RegisterDrawTestClasses();
-    Bag baseline;
+    FieldsBag baseline;
     Plain()->GetProperties(baseline.node);
     const Keys always = baseline.Written();
     EXPECT_EQ(always, Keys{L"WrapOutline"}) << "a default object writes " << Names(always);
@@ -369,7 +369,7 @@ TEST(DrawObjectRecordFields, EachFieldWritesOnlyItsOwnKeysAndReadsBackFromTheBag
         auto fresh = Plain();
         f.set(*source);
         ASSERT_FALSE(f.same(*fresh, *source)) << f.name << ": the setter changed nothing";
-        Bag bag;
+        FieldsBag bag;
         source->GetProperties(bag.node);
         Keys added;
         for (const std::wstring& k : bag.Written())
@@ -386,7 +386,7 @@ TEST(DrawObjectRecordFields, EachFieldWritesOnlyItsOwnKeysAndReadsBackFromTheBag
 TEST(DrawObjectRecordFields, ABagThatSavesDefaultsWritesEveryValueAndReadingAppliesThem)
 {
     RegisterDrawTestClasses();
-    Bag bag;
+    FieldsBag bag;
     bag.session->SetSaveDefaults(true);
     Plain()->GetProperties(bag.node);
     const Keys written = bag.Written();
@@ -411,7 +411,7 @@ TEST(DrawObjectRecordFields, ABagThatSavesDefaultsWritesEveryValueAndReadingAppl
             continue;
         auto changed = Plain();
         f.set(*changed);
-        Bag empty;
+        FieldsBag empty;
         empty.session->SetLoadDefaults(true);
         auto fresh = Plain();
         changed->SetProperties(empty.node);

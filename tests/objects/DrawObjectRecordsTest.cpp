@@ -16,7 +16,7 @@
 
 namespace {
 
-struct Bag {
+struct RecordsBag {
     std::shared_ptr<OCClassPropertySession> session = OCClassPropertySession::Create();
     IClassProperty* node = session->CreateProperty(L"Object");
 };
@@ -48,7 +48,7 @@ TEST(DrawObjectRecords, WebRecordsSurviveThePropertyBagAndCopies)
 {
     RegisterDrawTestClasses();
     auto source = WithWebRecords();
-    Bag bag;
+    RecordsBag bag;
     source->GetProperties(bag.node);
     Box back;
     ASSERT_TRUE(back.SetProperties(bag.node));
@@ -97,7 +97,7 @@ TEST(DrawObjectRecords, WebRecordsSurviveThePropertyBagAndCopies)
 TEST(DrawObjectRecords, ReadingAWebActionListOnlyWhenStoredAndMenuOptionsKept)
 {
     RegisterDrawTestClasses();
-    Bag empty;
+    RecordsBag empty;
     auto b = WithWebRecords();
     b->SetProperties(empty.node);
     EXPECT_EQ(b->GetWebActionList(false), nullptr) << "a list missing from the entry is deleted";
@@ -116,7 +116,7 @@ TEST(DrawObjectRecords, OldClickScriptConvertsOnReadingUnlessGuarded)
         source.SetClickScript(L"window.open('a.html')");
         source.GetWebFormObjectInfo(true)->pendingConversion = true;
         source.GetWebFormObjectInfo(true)->conversionGuard = guard;
-        Bag bag;
+        RecordsBag bag;
         source.GetProperties(bag.node);
         Box back;
         back.SetProperties(bag.node);

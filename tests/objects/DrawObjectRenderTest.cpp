@@ -138,7 +138,7 @@ TEST(DrawObjectRender, PlaceholderOutlineCoversDropTargetsAndMergeAreaObjectsTha
     // A black box, its placement in a merge area and its hiding by master as
     // the case says.
     struct Child : Box {
-        Child(bool merge, bool hidden) : Box(10000, 10000), merge(merge), hidden(hidden) {}
+        Child(bool inMerge, bool isHidden) : Box(10000, 10000), merge(inMerge), hidden(isHidden) {}
         DrawObject* GetMergeArea() override { return merge ? GetDrawParent() : nullptr; }
         bool IsHiddenByMaster() override { return hidden; }
         bool merge, hidden;

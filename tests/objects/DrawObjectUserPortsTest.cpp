@@ -7,7 +7,7 @@
 
 namespace {
 
-struct Bag {
+struct PortsBag {
     std::shared_ptr<OCClassPropertySession> session = OCClassPropertySession::Create();
     IClassProperty* node = session->CreateProperty(L"Object");
 };
@@ -31,7 +31,7 @@ TEST(DrawObjectUserPorts, UserPortsTravelInTheBagAndFixedPortsDoNot)
     source.AppendFixedPorts(std::move(fixed));
     source.AddUserPort(std::make_unique<Port>(&source, CPoint(10, 20)));
     source.AddUserPort(std::make_unique<Port>(&source, CPoint(-30, 40)));
-    Bag bag;
+    PortsBag bag;
     source.GetProperties(bag.node);
 
     Box back;
@@ -44,7 +44,7 @@ TEST(DrawObjectUserPorts, UserPortsTravelInTheBagAndFixedPortsDoNot)
 
     // Without user ports nothing is written, and reading removes those held.
     Box plain(10, 10);
-    Bag empty;
+    PortsBag empty;
     plain.GetProperties(empty.node);
     EXPECT_FALSE(empty.node->HasAttribute(L"UserPorts"));
     back.SetProperties(empty.node);
@@ -55,7 +55,7 @@ TEST(DrawObjectUserPorts, AStoredListBeyondTheLimitIsCut)
 {
     RegisterDrawTestClasses();
     std::vector<CVariantPoint> points(Connectable::kMaxStoredUserPorts + 5, CVariantPoint{3, 4});
-    Bag bag;
+    PortsBag bag;
     bag.node->AddAttribute(L"UserPorts", CVariant(std::move(points)));
     Box box;
     box.SetProperties(bag.node);

@@ -28,7 +28,7 @@ public:
     using Box::Box;
     int Render(CRenderContext& rc) override
     {
-        if (DrawEffect::Render(rc) != kRendered)
+        if (DrawEffect::RenderEffects(rc) != kRendered)
             DrawShape(rc);
         return 0;
     }

@@ -14,7 +14,7 @@
 class Named : public Tree {
     VT_DECLARE_DYNCREATE(Named)
 public:
-    explicit Named(std::string name = {}) : name(std::move(name)) {}
+    explicit Named(std::string label = {}) : name(std::move(label)) {}
     ~Named() override;
     std::string name;
     // Names of destroyed nodes, in order.

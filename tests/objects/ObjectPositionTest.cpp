@@ -36,8 +36,8 @@ struct Scene {
     Scene()
     {
         RegisterDrawTestClasses();
-        for (Box* b : {a, b, c})
-            group->AppendChild(b);
+        for (Box* box : {a, b, c})
+            group->AppendChild(box);
         b->Transform(O2DLtTranslate(5000, 7000));
         b->SetPenFill(CFillSolid(CRGBColour(0x000000)));
         b->SetBrushFill(CFillSolid(CRGBColour(0x112233)));

@@ -27,7 +27,7 @@ public:
 };
 VT_IMPLEMENT_SERIAL(GoneBox, Box, 1)
 
-void RegisterOnce()
+void RegisterSymbioteClasses()
 {
     static const bool done = [] {
         RegisterDrawTestClasses();
@@ -40,13 +40,13 @@ void RegisterOnce()
 }
 
 // A layer holding a master object and its promoted copy.
-struct Scene {
+struct SymbioteScene {
     TestLayer* layer = new TestLayer;
     Box* master = new Box(100, 100);
     Box* copy = new Box(100, 100);
     Box stranger;
     Group root;
-    Scene()
+    SymbioteScene()
     {
         root.AppendChild(layer);
         layer->AppendChild(master);
@@ -58,7 +58,7 @@ struct Scene {
 
 TEST(Symbiote, LookupsAnswerOnlyForTheObjectsTheLinkTies)
 {
-    Scene s;
+    SymbioteScene s;
     Kernel::CPtr<Symbiote> link(new Symbiote(s.layer, 3, s.master, s.copy, Symbiote::REL_PROMOTED_MASTER, true));
 
     EXPECT_EQ(link->GetObject(0), s.master);
@@ -83,7 +83,7 @@ TEST(Symbiote, LookupsAnswerOnlyForTheObjectsTheLinkTies)
 
 TEST(Symbiote, ReleasingAndRestoringObjectsKeepsTheOtherEnds)
 {
-    Scene s;
+    SymbioteScene s;
     Symbiote link(s.layer, 0, s.master, s.copy, Symbiote::REL_PROMOTED_MASTER, true);
 
     TestLayer otherLayer;
@@ -106,7 +106,7 @@ TEST(Symbiote, ReleasingAndRestoringObjectsKeepsTheOtherEnds)
 
 TEST(Symbiote, APromotedMasterLinkNeedsItsMasterAndLayer)
 {
-    Scene s;
+    SymbioteScene s;
     struct Case {
         DrawObject* layer;
         DrawObject* object1;
@@ -129,8 +129,8 @@ TEST(Symbiote, APromotedMasterLinkNeedsItsMasterAndLayer)
 
 TEST(Symbiote, PropertiesRoundTripWithReferencesToTheTreeObjects)
 {
-    RegisterOnce();
-    Scene s;
+    RegisterSymbioteClasses();
+    SymbioteScene s;
     auto session = OCClassPropertySession::Create();
     IClassProperty* root = session->CreateProperty(L"Root");
     WritePropertyObject(root, L"Tree", &s.root);
@@ -154,8 +154,8 @@ TEST(Symbiote, PropertiesRoundTripWithReferencesToTheTreeObjects)
 
 TEST(Symbiote, AnObjectOutOfTheTreeIsNotWrittenAndANonLayerIsNotTakenAsLayer)
 {
-    RegisterOnce();
-    Scene s;
+    RegisterSymbioteClasses();
+    SymbioteScene s;
     auto session = OCClassPropertySession::Create();
     IClassProperty* root = session->CreateProperty(L"Root");
     WritePropertyObject(root, L"Tree", &s.root);
@@ -180,7 +180,7 @@ TEST(Symbiote, AnObjectOutOfTheTreeIsNotWrittenAndANonLayerIsNotTakenAsLayer)
 
 TEST(Symbiote, ARefusedLayerEntryThatMadeItsObjectDeletesIt)
 {
-    RegisterOnce();
+    RegisterSymbioteClasses();
     auto session = OCClassPropertySession::Create();
     IClassProperty* node = session->CreateProperty(L"Link");
     {
@@ -209,7 +209,7 @@ TEST(Symbiote, AMissingRelationshipReadsAsNone)
 
 TEST(Symbiote, AttachingListsTheLinkOnceAndDetachingSkipsTheSender)
 {
-    Scene s;
+    SymbioteScene s;
     Kernel::CPtr<Symbiote> link(new Symbiote(s.layer, 0, s.master, s.copy, Symbiote::REL_PROMOTED_MASTER, true));
     EXPECT_FALSE(link->IsAttached());
     link->NotifyOthersMoved(nullptr, false);
@@ -235,11 +235,11 @@ TEST(Symbiote, AttachingListsTheLinkOnceAndDetachingSkipsTheSender)
 TEST(Symbiote, ALinkHeldOnlyByTheListsSurvivesItsOwnDetach)
 {
     struct Watched : Symbiote {
-        Watched(DrawObject* a, DrawObject* b, bool* gone) : Symbiote(a, b, REL_CHART_TABLE, true), gone(gone) {}
+        Watched(DrawObject* a, DrawObject* b, bool* flag) : Symbiote(a, b, REL_CHART_TABLE, true), gone(flag) {}
         ~Watched() override { *gone = true; }
         bool* gone;
     };
-    Scene s;
+    SymbioteScene s;
     bool gone = false;
     auto* link = new Watched(s.master, s.copy, &gone);
     link->NotifyOthersMoved(nullptr, false);
@@ -253,11 +253,11 @@ TEST(Symbiote, ALinkHeldOnlyByTheListsSurvivesItsOwnDetach)
 TEST(Symbiote, CleanUpDeletesObjectsOnlyLinksNameAndDropsBrokenLinks)
 {
     struct Watched : Box {
-        explicit Watched(bool* gone) : gone(gone) {}
+        explicit Watched(bool* flag) : gone(flag) {}
         ~Watched() override { *gone = true; }
         bool* gone;
     };
-    Scene s;
+    SymbioteScene s;
     bool strayGone = false;
     auto* stray = new Watched(&strayGone); // read from a link, in no tree
     Kernel::CPtr<Symbiote> chart(new Symbiote(s.master, stray, Symbiote::REL_CHART_TABLE, true));

@@ -16,7 +16,7 @@ namespace {
 class Stored : public Tree {
     VT_DECLARE_SERIAL(Stored)
 public:
-    explicit Stored(std::wstring name = {}) : name(std::move(name)) {}
+    explicit Stored(std::wstring label = {}) : name(std::move(label)) {}
     std::wstring name;
     void Serialize(CArchive& ar) override
     {
@@ -40,7 +40,7 @@ public:
     }
 };
 
-void RegisterOnce()
+void RegisterArchiveClasses()
 {
     static const bool done = [] {
         RegisterObjectClasses();
@@ -84,7 +84,7 @@ bool Whole(const Tree* node)
 
 TEST(TreeArchive, RoundTripKeepsOrderClassesAndLinks)
 {
-    RegisterOnce();
+    RegisterArchiveClasses();
     Stored root(L"r");
     auto* a = new Stored(L"a");
     root.AppendChild(a);
@@ -101,7 +101,7 @@ TEST(TreeArchive, RoundTripKeepsOrderClassesAndLinks)
 
 TEST(TreeArchive, OlderRecordsWithSiblingLinks)
 {
-    RegisterOnce();
+    RegisterArchiveClasses();
     LegacyNode root;
     auto* a = new LegacyNode;
     root.AppendChild(a);
@@ -117,7 +117,7 @@ TEST(TreeArchive, OlderRecordsWithSiblingLinks)
 
 TEST(TreeArchive, DamagedRecordsThrow)
 {
-    RegisterOnce();
+    RegisterArchiveClasses();
     Stored root(L"r");
     root.AppendChild(new Stored(L"a"));
     root.AppendChild(new Stored(L"b"));
@@ -129,7 +129,7 @@ TEST(TreeArchive, DamagedRecordsThrow)
 
 TEST(TreeArchive, ChildThatIsNotATreeIsRefused)
 {
-    RegisterOnce();
+    RegisterArchiveClasses();
     // A record whose child list holds a back-reference to the node itself.
     class SelfChild : public Tree {
     public:

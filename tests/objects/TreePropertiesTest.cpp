@@ -50,7 +50,7 @@ public:
     const char* GetClassName() const override { return "Missing"; }
 };
 
-void RegisterOnce()
+void RegisterPropertyClasses()
 {
     static const bool done = [] {
         RegisterObjectClasses();
@@ -76,7 +76,7 @@ Labelled* Make(const wchar_t* label)
 
 TEST(TreeProperties, ChildrenRoundTripInOrder)
 {
-    RegisterOnce();
+    RegisterPropertyClasses();
     Labelled root;
     root.label = L"r";
     Labelled* a = Make(L"a");
@@ -102,7 +102,7 @@ TEST(TreeProperties, ChildrenRoundTripInOrder)
 
 TEST(TreeProperties, UnreadableEntriesAreReportedThenReplacedOrSkipped)
 {
-    RegisterOnce();
+    RegisterPropertyClasses();
     auto session = OCClassPropertySession::Create();
     IClassProperty* bag = session->CreateProperty(L"Root");
     Labelled keep;
@@ -128,7 +128,7 @@ TEST(TreeProperties, UnreadableEntriesAreReportedThenReplacedOrSkipped)
 
 TEST(TreeProperties, NoOutputClassLeavesTheEntryEmpty)
 {
-    RegisterOnce();
+    RegisterPropertyClasses();
     class Unsaved : public Tree {
     public:
         const char* GetOutputRuntimeClassName() const override { return nullptr; }

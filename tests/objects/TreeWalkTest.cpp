@@ -27,7 +27,7 @@ public:
     }
 };
 
-constexpr const char* kTree = "r(a(a1 a2) b(b1) c)";
+constexpr const char* kWalkTree = "r(a(a1 a2) b(b1) c)";
 
 struct WalkCase {
     const char* label;
@@ -54,7 +54,7 @@ TEST(TreeVisit, OrderSkipAndStop)
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.label);
-        Forest f(kTree);
+        Forest f(kWalkTree);
         Recorder v(tc.forward);
         v.codes = tc.codes;
         EXPECT_EQ(Tree::Visit(f[tc.start], &v, tc.includeSelf), tc.result);
@@ -64,7 +64,7 @@ TEST(TreeVisit, OrderSkipAndStop)
 
 TEST(TreeVisit, NullVisitorStops)
 {
-    Forest f(kTree);
+    Forest f(kWalkTree);
     EXPECT_EQ(Tree::Visit(f["r"], nullptr, true), WALK_STOP);
     EXPECT_EQ(f["r"]->Accept(nullptr), WALK_STOP);
 }
@@ -97,7 +97,7 @@ TEST(TreeVisit, RemovalDuringTheWalk)
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.label);
-        Forest f(kTree);
+        Forest f(kWalkTree);
         Recorder v(tc.forward);
         const std::string target = tc.target;
         v.actions[tc.at] = [&] {

@@ -331,8 +331,9 @@ TEST(AnchoredObjectSettings, LegacyAlignmentValuesMapToSettingsAndWrap)
         EXPECT_EQ(wrap.mode, c.floating ? 2 : 0);
         EXPECT_EQ(wrap.side, c.side);
         EXPECT_EQ(wrap.margins.right, 30);
-        if (!c.floating)
+        if (!c.floating) {
             EXPECT_EQ(settings.inlineAlign, c.value);
+        }
     }
     S settings;
     S::LegacyWrap wrap;

@@ -36,13 +36,13 @@ struct PageOf {
     }
 };
 
-using Page = PageOf<Story::CRoot>;
+using ChainPage = PageOf<Story::CRoot>;
 
 } // namespace
 
 TEST(FrameConnectionTest, TakingOutAFrameOfAChainAndPuttingItBackKeepsTheChainOrder)
 {
-    Page page{{GetTextStoryFactory(), 72}};
+    ChainPage page{{GetTextStoryFactory(), 72}, {}};
     TestFrame first{0, 1, 0}, second{200, 1, 1};
     Kernel::CPtr<FrameLayout> layout = page.Chain({&first, &second});
     Tree* node = new Tree;
@@ -78,7 +78,7 @@ TEST(FrameConnectionTest, TakingOutAFrameOfAChainAndPuttingItBackKeepsTheChainOr
 
 TEST(FrameConnectionTest, TheOnlyFrameOfAStoryTakesTheStoryWithItAndBringsItBackFirst)
 {
-    Page page{{GetTextStoryFactory(), 72}};
+    ChainPage page{{GetTextStoryFactory(), 72}, {}};
     TestFrame other{0, 1}, only{200, 1};
     Kernel::CPtr<FrameLayout> otherLayout = page.Chain({&other});
     Story::CStory* story;
@@ -116,7 +116,7 @@ TEST(FrameConnectionTest, TheOnlyFrameOfAStoryTakesTheStoryWithItAndBringsItBack
 
 TEST(StoryRootTest, PurgeTakesOutOrphanedObjectsAndStoriesOnePerPass)
 {
-    PageOf<StoryRoot> page{{nullptr, nullptr}};
+    PageOf<StoryRoot> page{{nullptr, nullptr}, {}};
     TestFrame onSpread{0, 1}, orphan{200, 1}, anchored{400, 1};
     onSpread.spread = &page.spread;
     anchored.anchored = true;

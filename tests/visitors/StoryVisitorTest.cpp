@@ -1,5 +1,5 @@
 #include "ModelSite.h"
-#include "visitors/IStory.h"
+#include "objects/IStory.h"
 #include "objects/shapes/HotSpot.h"
 #include "visitors/HeaderFooterVisitor.h"
 #include "visitors/StoryFinder.h"
@@ -34,7 +34,7 @@ public:
     explicit TextFrame(std::vector<IStory*> stories) : m_stories(std::move(stories)) {}
     std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<TextFrame>(m_stories); }
     int Accept(VisitorObject* v) override { return v->VisitFrame(Visited<Frame>::FromNode(this)); }
-    IStory* GetStory(int i) override { return i < static_cast<int>(m_stories.size()) ? m_stories[i] : nullptr; }
+    IStory* GetStoryView(int i) override { return i < static_cast<int>(m_stories.size()) ? m_stories[i] : nullptr; }
 
 private:
     std::vector<IStory*> m_stories;
@@ -45,7 +45,7 @@ public:
     explicit ArtText(IStory* story) : m_story(story) {}
     std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<ArtText>(m_story); }
     int Accept(VisitorObject* v) override { return v->VisitArtTextObject(Visited<ArtTextObject>::FromNode(this)); }
-    IStory* GetStory(int i) override { return i == 0 ? m_story : nullptr; }
+    IStory* GetStoryView(int i) override { return i == 0 ? m_story : nullptr; }
 
 private:
     IStory* m_story;
@@ -133,7 +133,7 @@ class BoxFrame : public HotSpot, public IStoryOwner {
 public:
     std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<BoxFrame>(); }
     int Accept(VisitorObject* v) override { return v->VisitFrame(Visited<Frame>::FromNode(this)); }
-    IStory* GetStory(int i) override { return i == 0 ? &story : nullptr; }
+    IStory* GetStoryView(int i) override { return i == 0 ? &story : nullptr; }
     TestStory story;
 };
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-class DateField : public Story::CGlyphField {
+class TextDateField : public Story::CGlyphField {
 public:
     std::wstring Expand() const override { return L"17 December"; }
 };
@@ -17,7 +17,7 @@ Kernel::CPtr<Story::CStory> Sample()
 {
     Kernel::CPtr<Story::CStory> story(new Story::CStory);
     story->SetText(L"abc\nd\te f");
-    EXPECT_TRUE(story->InsertPlaceHolder(2, new DateField));
+    EXPECT_TRUE(story->InsertPlaceHolder(2, new TextDateField));
     return story;
 }
 

@@ -4,7 +4,7 @@
 #include "document/Selection.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
-#include "visitors/IStory.h"
+#include "objects/IStory.h"
 #include "visitors/Visitor.h"
 #include "web/objects/menus/IMenuGraphicalOptions.h"
 #include "web/objects/menus/WebPopupMenuOptions.h"
@@ -22,15 +22,15 @@ std::string Utf8(const std::wstring& s)
     return std::string(s.begin(), s.end());
 }
 
-class Leaf : public DrawObject {
+class WalkLeaf : public DrawObject {
 public:
-    explicit Leaf(const wchar_t* label = L"") { SetLabel(label); }
-    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<Leaf>(*this); }
+    explicit WalkLeaf(const wchar_t* label = L"") { SetLabel(label); }
+    std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<WalkLeaf>(*this); }
 };
 
-Leaf* Put(Tree* parent, const wchar_t* label)
+WalkLeaf* Put(Tree* parent, const wchar_t* label)
 {
-    auto* leaf = new Leaf(label);
+    auto* leaf = new WalkLeaf(label);
     parent->AppendChild(leaf);
     return leaf;
 }
@@ -327,7 +327,7 @@ public:
 class FakeText : public IStoryOwner {
 public:
     std::vector<FakeStory*> stories;
-    IStory* GetStory(int index) override
+    IStory* GetStoryView(int index) override
     {
         return index < static_cast<int>(stories.size()) ? stories[index] : nullptr;
     }
@@ -338,10 +338,10 @@ public:
 TEST(VisitorStories, AnchoredObjectsOutsideTheTreeAndNotesOnRequest)
 {
     Site site;
-    Leaf inline1(L"inline 1");
-    Leaf inline2(L"inline 2");
+    WalkLeaf inline1(L"inline 1");
+    WalkLeaf inline2(L"inline 2");
     Put(&inline2, L"inline 2 child");
-    Leaf noteObject(L"in note");
+    WalkLeaf noteObject(L"in note");
     FakeStory note, first, second;
     note.anchored = {&noteObject};
     first.anchored = {&inline1, site.group}; // the group lies in the tree
@@ -410,8 +410,8 @@ public:
 
 TEST(VisitorDesigns, PopupMenuOptionsAreVisitedFirstWithDesignsOnly)
 {
-    Leaf plain(L"plain");
-    Leaf withMenu(L"menu");
+    WalkLeaf plain(L"plain");
+    WalkLeaf withMenu(L"menu");
     withMenu.SetPopupMenuOptions(std::make_unique<WebPopupMenuOptions>());
 
     MenuRecorder none(0);

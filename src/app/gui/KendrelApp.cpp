@@ -30,7 +30,7 @@
 
 namespace {
 
-std::wstring Res(unsigned id)
+std::wstring AppText(unsigned id)
 {
     return OCResString(id).AsCString(true);
 }
@@ -69,12 +69,12 @@ std::vector<std::wstring> KendrelApp::Arguments() const
 
 void KendrelApp::InitRegistryLocations()
 {
-    const std::wstring software = Res(35005);
-    const std::wstring company = Res(35003);
-    const std::wstring common = Res(35002);
-    const std::wstring product = Res(35000);
-    const std::wstring version = Res(35001);
-    const std::wstring misc = Res(35004);
+    const std::wstring software = AppText(35005);
+    const std::wstring company = AppText(35003);
+    const std::wstring common = AppText(35002);
+    const std::wstring product = AppText(35000);
+    const std::wstring version = AppText(35001);
+    const std::wstring misc = AppText(35004);
 
     SetAppName(product);
     SetAppDisplayName(product);
@@ -87,7 +87,7 @@ void KendrelApp::ReadInstallationSettings()
     OCRegistry* install = OCAppRegistry::Instance().GetRegistry(2);
     if (!install)
         return;
-    const std::wstring misc = Res(35004);
+    const std::wstring misc = AppText(35004);
     m_strOvwHost = install->GetString(misc, L"OvwUri", m_strOvwHost);
     install->Get(misc, L"SmartObjectType", m_nSmartObjectType);
     install->Get(misc, L"GlimmoraType", m_nGlimmoraType);
@@ -135,14 +135,14 @@ void KendrelApp::WarnIfLowColourDisplay()
 {
     if (wxDisplayDepth() > 8)
         return;
-    wxMessageBox(Res(1033), Res(100), wxOK | wxICON_WARNING);
+    wxMessageBox(AppText(1033), AppText(100), wxOK | wxICON_WARNING);
 }
 
 bool KendrelApp::RegisterShellFileTypes()
 {
     ShellTools tools;
     ShellRegistration registration = ShellRegistration::FromEnvironment(tools);
-    return registration.Register(Res(35000), ProgramPath(), ShellRegistration::ProgramTypes(),
+    return registration.Register(AppText(35000), ProgramPath(), ShellRegistration::ProgramTypes(),
                                  OCAppPaths::GetDataFolder() / "desktop" / "veltora.svg");
 }
 
@@ -191,7 +191,7 @@ bool KendrelApp::InitInstance()
     KendrelDoc::SetApplicationModes(m_bWizardMode, m_bTemplateMode);
     if (m_cmdInfo.m_bRegression) {
         // The regression harness is not part of this build.
-        wxMessageBox("/Regression support not available", Res(35000), wxOK | wxICON_WARNING);
+        wxMessageBox("/Regression support not available", AppText(35000), wxOK | wxICON_WARNING);
         m_bRegressionMode = false;
         m_cmdInfo.m_bRegression = false;
     }
@@ -225,7 +225,7 @@ bool KendrelApp::InitInstance()
 
     m_prompt = std::make_unique<WxDocumentPrompt>();
     SetDocumentPrompt(m_prompt.get());
-    m_pMainFrame = new CMainFrame(wxString(Res(35000)));
+    m_pMainFrame = new CMainFrame(wxString(AppText(35000)));
     SetTopWindow(m_pMainFrame.get());
 
     EmptyTempExportFolder(true);
@@ -266,7 +266,7 @@ bool KendrelApp::DoPromptFileName(std::wstring& fileName, unsigned titleId, long
     OCRegistry* user = OCAppRegistry::Instance().GetRegistry(0);
     const FileNamePrompt::Plan plan = FileNamePrompt::Make(
         request, user, OCToPath(wxStandardPaths::Get().GetDocumentsDir().ToStdWstring()),
-        OCAppUserFile::Instance().GetUserFolderName(Res(4036), true));
+        OCAppUserFile::Instance().GetUserFolderName(AppText(4036), true));
 
     wxString wildcard;
     int selected = 0;
@@ -277,7 +277,7 @@ bool KendrelApp::DoPromptFileName(std::wstring& fileName, unsigned titleId, long
         if (plan.filters[i].pattern == plan.selectedPattern)
             selected = static_cast<int>(i);
     }
-    wxFileDialog dialog(parent, Res(titleId), wxString(plan.initialFolder.wstring()), wxString(plan.defaultFile),
+    wxFileDialog dialog(parent, AppText(titleId), wxString(plan.initialFolder.wstring()), wxString(plan.defaultFile),
                         wildcard, (isOpen ? wxFD_OPEN : wxFD_SAVE) | flags);
     dialog.SetFilterIndex(selected);
     // A cancelled dialog leaves the proposal as it was.

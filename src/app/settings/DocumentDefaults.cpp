@@ -91,25 +91,25 @@ const ObjectDefault kHtmlFrameBrushes[] = {
     {L"DefaultHtmlFrameLineStyle", true, DefaultLine},
 };
 
-struct IntDefault {
+struct DocIntDefault {
     const wchar_t* key;
     int value;
 };
 
-const IntDefault kFrameInts[] = {
+const DocIntDefault kFrameInts[] = {
     {L"DefaultFrameNumColumns", 1},
     {L"DefaultFrameColumnGap", 8504},  // 3 mm
     {L"DefaultFrameLeftMargin", 0},
     {L"DefaultFrameRightMargin", 0},
 };
 
-const IntDefault kFrameInts2[] = {
+const DocIntDefault kFrameInts2[] = {
     {L"DefaultFrameTopMargin", 0},       {L"DefaultFrameBottomMargin", 0},
     {L"DefaultFrameVerticalAlign", 0},   {L"DefaultShapedFrameVerticalAlign", 0},
     {L"DefaultFrameAutoFit", 0},         {L"DefaultShapedFrameAutoFit", 0},
 };
 
-const IntDefault kTextInts[] = {
+const DocIntDefault kTextInts[] = {
     {L"DefaultArtisticTextVerticalAlign", 0},
     {L"DefaultPathTextAutoFit", 0},
     {L"DefaultOrientation", 1},  // portrait
@@ -189,9 +189,9 @@ void RegisterObjects(OCAttributesMgr& target, const OCAttributesMgr& source, con
 }
 
 template <size_t N>
-void RegisterInts(OCAttributesMgr& target, const OCAttributesMgr& source, const IntDefault (&table)[N])
+void RegisterInts(OCAttributesMgr& target, const OCAttributesMgr& source, const DocIntDefault (&table)[N])
 {
-    for (const IntDefault& d : table)
+    for (const DocIntDefault& d : table)
         RegisterDefault(target, source, d.key, d.value);
 }
 

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 namespace {
-enum : int { kMastersChanged = 59 };
+enum : int { kDeleteMastersChanged = 59 };
 }
 
 DeleteMasterPageCmd::DeleteMasterPageCmd(KendrelDoc* document, int firstIndex, int count)
@@ -47,7 +47,7 @@ void DeleteMasterPageCmd::Do()
         m_positions.push_back(model->RemoveMasterPage(i));
     }
     m_undone = false;
-    m_document->OnHint(kMastersChanged, nullptr);
+    m_document->OnHint(kDeleteMastersChanged, nullptr);
 }
 
 void DeleteMasterPageCmd::Undo()
@@ -59,7 +59,7 @@ void DeleteMasterPageCmd::Undo()
     for (auto it = m_uses.rbegin(); it != m_uses.rend(); ++it)
         it->layer->SetPageItem(it->slot, it->master);
     m_undone = true;
-    m_document->OnHint(kMastersChanged, nullptr);
+    m_document->OnHint(kDeleteMastersChanged, nullptr);
 }
 
 void DeleteMasterPageCmd::Redo()
@@ -71,5 +71,5 @@ void DeleteMasterPageCmd::Redo()
     for (PagePosition& position : m_positions)
         position.Remove();
     m_undone = false;
-    m_document->OnHint(kMastersChanged, nullptr);
+    m_document->OnHint(kDeleteMastersChanged, nullptr);
 }

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 namespace {
-enum : int { kMastersChanged = 59 };
+enum : int { kInsertMastersChanged = 59 };
 }
 
 InsertMasterPageCmd::InsertMasterPageCmd(KendrelDoc* document, std::wstring name, bool twoPages, int firstIndex,
@@ -28,7 +28,7 @@ void InsertMasterPageCmd::Do()
     for (int i = m_firstPage; i < m_firstPage + m_pageCount; ++i)
         m_positions.push_back(model->InsertMasterPages(i, m_name, m_twoPages));
     m_undone = false;
-    m_document->OnHint(kMastersChanged, nullptr);
+    m_document->OnHint(kInsertMastersChanged, nullptr);
 }
 
 void InsertMasterPageCmd::Undo()
@@ -37,7 +37,7 @@ void InsertMasterPageCmd::Undo()
         return;
     RemovePositions();
     m_undone = true;
-    m_document->OnHint(kMastersChanged, nullptr);
+    m_document->OnHint(kInsertMastersChanged, nullptr);
 }
 
 void InsertMasterPageCmd::Redo()
@@ -46,5 +46,5 @@ void InsertMasterPageCmd::Redo()
         return;
     RestorePositions();
     m_undone = false;
-    m_document->OnHint(kMastersChanged, nullptr);
+    m_document->OnHint(kInsertMastersChanged, nullptr);
 }

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 namespace {
-enum : int { kLayersChanged = 55 };
+enum : int { kMergeLayersChanged = 55 };
 
 int IndexOf(Spread* spread, const Layer* layer)
 {
@@ -91,7 +91,7 @@ void LayerMergeCmd::Redo()
     m_merged = true;
     target->Invalidate();
     if (KendrelDoc* document = m_spread->GetDocument())
-        document->OnHint(kLayersChanged, nullptr);
+        document->OnHint(kMergeLayersChanged, nullptr);
 }
 
 void LayerMergeCmd::Undo()
@@ -112,5 +112,5 @@ void LayerMergeCmd::Undo()
         (*it)->Restore();
     m_merged = false;
     if (KendrelDoc* document = m_spread->GetDocument())
-        document->OnHint(kLayersChanged, nullptr);
+        document->OnHint(kMergeLayersChanged, nullptr);
 }

@@ -6,7 +6,7 @@
 #include <utility>
 
 namespace {
-constexpr int kSiteNavigationChanged = 57;
+constexpr int kTreeNavigationChanged = 57;
 }
 
 void WebTreeCmd::SetInNavigation(bool on)
@@ -31,7 +31,7 @@ void WebTreeCmd::SetNavDescription(const std::wstring& text)
 void WebTreeCmd::Hint() const
 {
     if (m_document)
-        m_document->OnHint(kSiteNavigationChanged, m_document);
+        m_document->OnHint(kTreeNavigationChanged, m_document);
 }
 
 void WebTreeCmd::Apply()

@@ -464,7 +464,6 @@ bool KendrelDoc::DoSave(fs::path path, bool replace)
                 // backup name, and a failed move is the save's failure (the
                 // document never names a file that is not there).
                 m_fileLock.Release();
-                std::error_code ec;
                 fs::remove(backup, ec);
                 if (!OCFileName::MoveFile(m_lastWritten, backup))
                     return ReportSaveFailure(backup, L"MoveFile");

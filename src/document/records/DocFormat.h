@@ -54,7 +54,7 @@ public:
 class DocFormats : public std::vector<DocFormat*> {
 public:
     DocFormats();
-    ~DocFormats();
+    virtual ~DocFormats();
     DocFormats(const DocFormats&) = delete;
     DocFormats& operator=(const DocFormats&) = delete;
 

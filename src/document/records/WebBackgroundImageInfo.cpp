@@ -159,7 +159,7 @@ bool WebBackgroundImageInfo::GetProperties(IClassProperty* bag) const
 }
 
 namespace {
-bool ReadDouble(IClassProperty* bag, const wchar_t* key, double& value)
+bool ReadPositionDouble(IClassProperty* bag, const wchar_t* key, double& value)
 {
     CVariant v;
     if (!bag->GetAttribute(key, v))
@@ -189,8 +189,8 @@ bool WebBackgroundImageInfo::SetProperties(IClassProperty* bag)
             m_exportInfo.reset(info);
     }
     double x = 0, y = 0;
-    ReadDouble(bag, L"PositionX", x);
-    ReadDouble(bag, L"PositionY", y);
+    ReadPositionDouble(bag, L"PositionX", x);
+    ReadPositionDouble(bag, L"PositionY", y);
     m_offsetX = OCUnit(x, m_offsetX.GetUnit());
     m_offsetY = OCUnit(y, m_offsetY.GetUnit());
     if (bag->GetChild(L"Mapper")) {

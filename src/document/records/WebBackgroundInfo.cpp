@@ -17,7 +17,7 @@ using ColourFields::SameColour;
 
 constexpr OrvelGDI::COLORREF kWhite = 0xFFFFFF;
 
-bool ReadDouble(IClassProperty* bag, const wchar_t* key, double& value)
+bool ReadMarginDouble(IClassProperty* bag, const wchar_t* key, double& value)
 {
     CVariant v;
     if (!bag->GetAttribute(key, v))
@@ -26,7 +26,7 @@ bool ReadDouble(IClassProperty* bag, const wchar_t* key, double& value)
     return true;
 }
 
-void WriteDouble(IClassProperty* bag, const wchar_t* key, double value)
+void WriteMarginDouble(IClassProperty* bag, const wchar_t* key, double value)
 {
     if (value != 0 || bag->GetSaveDefaults())
         bag->AddAttribute(key, CVariant(value));
@@ -103,8 +103,8 @@ bool WebBackgroundInfo::GetProperties(IClassProperty* bag) const
     PropWriteInt(bag, L"BkgrndType", m_type, 1);
     WritePropertyObject(bag, L"BkgrndCol", m_colour.get());
     WritePropertyObject(bag, L"PageCol", m_pageColour.get());
-    WriteDouble(bag, L"TopMargin", m_topMargin.GetValue());
-    WriteDouble(bag, L"BottomMargin", m_bottomMargin.GetValue());
+    WriteMarginDouble(bag, L"TopMargin", m_topMargin.GetValue());
+    WriteMarginDouble(bag, L"BottomMargin", m_bottomMargin.GetValue());
     // Readers that know one picture only find the first one's keys here.
     if (!m_images.empty())
         m_images.front()->GetProperties(bag);
@@ -191,8 +191,8 @@ bool WebBackgroundInfo::SetProperties(IClassProperty* bag)
             m_colour.reset();
     }
     double top = 0, bottom = 0;
-    ReadDouble(bag, L"TopMargin", top);
-    ReadDouble(bag, L"BottomMargin", bottom);
+    ReadMarginDouble(bag, L"TopMargin", top);
+    ReadMarginDouble(bag, L"BottomMargin", bottom);
     m_topMargin = OCUnit(top, m_topMargin.GetUnit());
     m_bottomMargin = OCUnit(bottom, m_bottomMargin.GetUnit());
     return result;

@@ -139,7 +139,7 @@ void AnimatedGIFObject::DrawShape(CRenderContext& rc)
 
 int AnimatedGIFObject::Render(CRenderContext& rc)
 {
-    if (DrawEffect::Render(rc) != kRendered)
+    if (DrawEffect::RenderEffects(rc) != kRendered)
         DrawShape(rc);
     const int aborted = DrawObject::Render(rc);
     DrawTabOrderBadge(rc);

@@ -4,7 +4,7 @@
 
 int RenderContentThenHints(PictureObject& picture, OrvelGDI::CRenderContext& rc)
 {
-    if (picture.DrawEffect::Render(rc) != DrawEffect::kRendered) {
+    if (picture.DrawEffect::RenderEffects(rc) != DrawEffect::kRendered) {
         picture.DrawShape(rc);
         picture.DrawFrameHints(rc);
     }

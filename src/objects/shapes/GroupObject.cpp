@@ -264,7 +264,7 @@ bool GroupObject::SetBorder(const Border* border)
 
 int GroupObject::Render(CRenderContext& rc)
 {
-    if (DrawEffect::Render(rc) != kRendered)
+    if (DrawEffect::RenderEffects(rc) != kRendered)
         DrawShape(rc);
     return rc.IsAborted() ? 1 : 0;
 }

@@ -153,7 +153,7 @@ std::unique_ptr<ObjectPosition> PolyCurveObject::CreatePosition(bool withAppeara
 
 int PolyCurveObject::Render(CRenderContext& rc)
 {
-    if (DrawEffect::Render(rc) != kRendered)
+    if (DrawEffect::RenderEffects(rc) != kRendered)
         DrawShape(rc);
     return DrawObject::Render(rc);
 }

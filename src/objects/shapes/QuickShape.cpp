@@ -213,7 +213,7 @@ void QuickShape::ApplyDefaultAttributes(const OCAttributesMgr& settings, const C
 
 int QuickShape::Render(CRenderContext& rc)
 {
-    if (DrawEffect::Render(rc) != kRendered)
+    if (DrawEffect::RenderEffects(rc) != kRendered)
         DrawShape(rc);
     const int aborted = DrawObject::Render(rc);
     DrawTabOrderBadge(rc);

@@ -233,7 +233,7 @@ bool WarpObject::SetBorder(const Border* border)
 
 int WarpObject::Render(CRenderContext& rc)
 {
-    if (DrawEffect::Render(rc) != kRendered)
+    if (DrawEffect::RenderEffects(rc) != kRendered)
         DrawShape(rc);
     return rc.IsAborted() ? 1 : 0;
 }

@@ -265,7 +265,7 @@ void ArtTextObject::RecalcBounds()
 
 int ArtTextObject::Render(CRenderContext& rc)
 {
-    if (DrawEffect::Render(rc) != kRendered)
+    if (DrawEffect::RenderEffects(rc) != kRendered)
         DrawText(rc);
     const int aborted = DrawObject::Render(rc);
     if (GetDropHighlight())

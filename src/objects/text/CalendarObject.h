@@ -68,6 +68,7 @@ public:
     std::wstring GetTypeName() const override;
     void StoreDefaultAttributes(OCAttributesMgr& settings) const override;
     void ApplyDefaultAttributes(const OCAttributesMgr& settings) override;
+    using PictureObject::ApplyDefaultAttributes;
 
     void Serialize(CArchive& ar) override;
     bool GetProperties(IClassProperty* bag) const override;

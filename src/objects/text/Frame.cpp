@@ -723,7 +723,7 @@ void Frame::RecalcBounds()
 
 int Frame::Render(CRenderContext& rc)
 {
-    if (DrawEffect::Render(rc) != kRendered)
+    if (DrawEffect::RenderEffects(rc) != kRendered)
         DrawShape(rc);
     const int aborted = DrawObject::Render(rc);
     if (GetDropHighlight())

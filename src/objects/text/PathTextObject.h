@@ -79,6 +79,7 @@ public:
     const CRect& GetTextRect() const { return m_textRect; }
     void StoreDefaultAttributes(OCAttributesMgr& settings) const override;
     void ApplyDefaultAttributes(const OCAttributesMgr& settings) override;
+    using ArtTextObject::ApplyDefaultAttributes;
 
     void Serialize(CArchive& ar) override;
     bool GetProperties(IClassProperty* bag) const override;

@@ -17,7 +17,7 @@ class CRoot;
 class CStory;
 } // namespace Story
 
-class TextObject : public DrawObject, public TextStoryOwner {
+class TextObject : public DrawObject, public IStoryOwner {
     VT_DECLARE_DYNAMIC(TextObject)
 
 public:

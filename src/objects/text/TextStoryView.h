@@ -3,7 +3,7 @@
 // anchored in its text and its notes. There is one view per story, shared by
 // every frame of a chain, so a walk that meets the story twice knows it.
 #include "platform/kernel/CRefCount.h"
-#include "visitors/IStory.h"
+#include "objects/IStory.h"
 
 #include <vector>
 
@@ -30,15 +30,4 @@ private:
     std::vector<Story::CStory*> Notes() const;
 
     Kernel::CPtr<Story::CStory> m_story;
-};
-
-// The object-walk side of a text object. The text object names its engine
-// stories GetStory too: this base answers the walks under another name, so
-// the two never meet in one overload set.
-class TextStoryOwner : public IStoryOwner {
-public:
-    IStory* GetStory(int index) final { return GetStoryView(index); }
-
-protected:
-    virtual IStory* GetStoryView(int index) = 0;
 };

@@ -13,7 +13,7 @@ namespace {
 namespace CL = ClipperLib;
 
 // Document units are fine already; a little more keeps antialiased edges where they were.
-constexpr double kScale = 16;
+constexpr double kRegionScale = 16;
 // Coordinates beyond this are clamped: a damaged file cannot overflow the integer geometry.
 constexpr double kLimit = 1e15;
 
@@ -26,7 +26,7 @@ CL::Paths ToPaths(const std::vector<CMetaRegion::Polygon>& polygons)
         path.reserve(polygon.size());
         for (const O2DDblPoint& p : polygon) {
             const auto clamp = [](double v) {
-                v = std::isfinite(v) ? v * kScale : 0;
+                v = std::isfinite(v) ? v * kRegionScale : 0;
                 return CL::cInt(std::llround(std::fmax(-kLimit, std::fmin(kLimit, v))));
             };
             path.push_back({clamp(p.x), clamp(p.y)});
@@ -46,7 +46,7 @@ std::vector<CMetaRegion::Polygon> FromPaths(const CL::Paths& paths)
         CMetaRegion::Polygon polygon;
         polygon.reserve(path.size());
         for (const CL::IntPoint& p : path)
-            polygon.emplace_back(double(p.X) / kScale, double(p.Y) / kScale);
+            polygon.emplace_back(double(p.X) / kRegionScale, double(p.Y) / kRegionScale);
         out.push_back(std::move(polygon));
     }
     return out;

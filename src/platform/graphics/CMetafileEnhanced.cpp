@@ -102,7 +102,7 @@ void PlaySmallText(MetafilePlayback& pb, const MetafileReader& r)
     pb.ExtTextOut(P(r.I32(8), r.I32(12)), text, {}, hasRect ? options & 6 : 0, rect);
 }
 
-constexpr uint32_t kPaletteIndices = 1; // a bitmap's palette names entries of the selected palette
+constexpr uint32_t kEmfPaletteIndices = 1; // a bitmap's palette names entries of the selected palette
 
 // A bitmap of a transfer record from its header and bits slices, its colour
 // use at `usage`; false when there is none or it is damaged.
@@ -111,7 +111,7 @@ bool BitmapAt(const MetafilePlayback& pb, const MetafileReader& r, size_t at, si
     const uint32_t offBmi = r.U32(at), cbBmi = r.U32(at + 4), offBits = r.U32(at + 8), cbBits = r.U32(at + 12);
     return cbBmi != 0
            && MetafileObjects::Bitmap(r.Bytes(offBmi, cbBmi), r.Bytes(offBits, cbBits), bitmap,
-                                      r.U32(usage) == kPaletteIndices ? &pb.Palette() : nullptr);
+                                      r.U32(usage) == kEmfPaletteIndices ? &pb.Palette() : nullptr);
 }
 
 // A transfer's mask from its header's place and size, then its bits'; none when the header's size is zero.
@@ -245,7 +245,7 @@ void CMetafile::RunEnhanced(MetafilePlayback& pb) const
             const std::string_view header = r.Bytes(r.U32(16), r.U32(20)), bits = r.Bytes(r.U32(24), r.U32(28));
             CLtBitmap tile;
             // A mono brush, or two palette indices: the text and background colours where it is used.
-            const bool indices = r.U32(12) == kPaletteIndices;
+            const bool indices = r.U32(12) == kEmfPaletteIndices;
             const bool mono = type == 93 || (indices && MetafileObjects::BitCount(header) == 1);
             Object brush;
             if (mono ? MetafileObjects::MonoBitmap(header, bits, tile)

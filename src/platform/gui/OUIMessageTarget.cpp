@@ -103,7 +103,7 @@ intptr_t OUIMessageTarget::Send(uint32_t message, uintptr_t wParam, intptr_t lPa
         m_state->window->CallAfter([state = m_state, result, message, wParam, lParam] {
             wxWindow* window;
             {
-                std::lock_guard guard(state->lock);
+                std::lock_guard stateGuard(state->lock);
                 window = state->window;
             }
             result->set_value(window ? Deliver(window, message, wParam, lParam) : 0);

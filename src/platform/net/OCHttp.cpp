@@ -40,7 +40,7 @@ Curl Open(const std::string& url, long timeoutSeconds)
     return curl;
 }
 
-size_t Discard(char*, size_t size, size_t count, void*)
+size_t DiscardBody(char*, size_t size, size_t count, void*)
 {
     return size * count;
 }
@@ -67,7 +67,7 @@ long OCHttp::Probe(const std::string& url, std::string* finalUrl, long timeoutSe
     Curl curl = Open(url, timeoutSeconds);
     if (!curl)
         return 0;
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, Discard);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, DiscardBody);
     if (curl_easy_perform(curl.get()) != CURLE_OK)
         return 0;
     long status = 0;

@@ -8,17 +8,17 @@ namespace Story {
 
 namespace {
 
-wchar_t Lower(wchar_t c)
+wchar_t LowerChar(wchar_t c)
 {
     return wchar_t(u_tolower(UChar32(c)));
 }
 
-wchar_t Upper(wchar_t c)
+wchar_t UpperChar(wchar_t c)
 {
     return wchar_t(u_toupper(UChar32(c)));
 }
 
-bool IsWordCharacter(wchar_t c)
+bool IsCaseWordCharacter(wchar_t c)
 {
     return u_isalnum(UChar32(c)) || c == L'\'';
 }
@@ -40,20 +40,20 @@ std::wstring CCmdChangeCase::Convert(const CStory& story) const
     std::wstring text = story.GetText().substr(m_from, m_to - m_from);
     switch (m_type) {
     case kLower:
-        std::transform(text.begin(), text.end(), text.begin(), Lower);
+        std::transform(text.begin(), text.end(), text.begin(), LowerChar);
         break;
     case kUpper:
-        std::transform(text.begin(), text.end(), text.begin(), Upper);
+        std::transform(text.begin(), text.end(), text.begin(), UpperChar);
         break;
     case kToggle:
         for (wchar_t& c : text)
-            c = u_isupper(UChar32(c)) ? Lower(c) : Upper(c);
+            c = u_isupper(UChar32(c)) ? LowerChar(c) : UpperChar(c);
         break;
     case kSentence: {
         bool start = true;
         for (wchar_t& c : text) {
             if (u_isalpha(UChar32(c))) {
-                c = start ? Upper(c) : Lower(c);
+                c = start ? UpperChar(c) : LowerChar(c);
                 start = false;
             } else if (EndsSentence(c)) {
                 start = true;
@@ -64,18 +64,18 @@ std::wstring CCmdChangeCase::Convert(const CStory& story) const
     case kTitle: {
         bool firstWord = true;
         for (size_t i = 0; i < text.size();) {
-            if (!IsWordCharacter(text[i])) {
+            if (!IsCaseWordCharacter(text[i])) {
                 ++i;
                 continue;
             }
             size_t end = i;
-            while (end < text.size() && IsWordCharacter(text[end]))
+            while (end < text.size() && IsCaseWordCharacter(text[end]))
                 ++end;
             std::wstring word = text.substr(i, end - i);
-            std::transform(word.begin(), word.end(), word.begin(), Lower);
+            std::transform(word.begin(), word.end(), word.begin(), LowerChar);
             const bool exception = !firstWord && IsTitleCaseException(word, *story.GetGlyphAtts(m_from + i));
             if (!exception)
-                word[0] = Upper(word[0]);
+                word[0] = UpperChar(word[0]);
             std::copy(word.begin(), word.end(), text.begin() + i);
             firstWord = false;
             i = end;

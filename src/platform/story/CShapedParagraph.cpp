@@ -29,7 +29,7 @@ using Utf16 = CShapedParagraph::Utf16;
 struct BidiCloser {
     void operator()(UBiDi* b) const { ubidi_close(b); }
 };
-struct BreakCloser {
+struct BreakIteratorCloser {
     void operator()(UBreakIterator* b) const { ubrk_close(b); }
 };
 
@@ -281,7 +281,7 @@ void CShapedParagraph::FindBreaks(std::u32string_view text, const Utf16& utf16)
         locale = m_items.front().atts->language;
     // Making an iterator costs more than breaking a paragraph: one per
     // language and thread is kept and given each paragraph in turn.
-    thread_local std::map<std::string, std::unique_ptr<UBreakIterator, BreakCloser>> iterators;
+    thread_local std::map<std::string, std::unique_ptr<UBreakIterator, BreakIteratorCloser>> iterators;
     auto& it = iterators[locale];
     UErrorCode err = U_ZERO_ERROR;
     if (!it)

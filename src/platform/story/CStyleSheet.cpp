@@ -17,7 +17,7 @@ const wchar_t kNameKey[] = L"Name";
 const wchar_t kKindKey[] = L"Kind";
 const wchar_t kBasedOnKey[] = L"BasedOn";
 const wchar_t kGlyphKey[] = L"Glyph";
-const wchar_t kParaKey[] = L"Para";
+const wchar_t kSheetParaKey[] = L"Para";
 const wchar_t kDefaultsKey[] = L"Defaults";
 const wchar_t* const kKindNames[] = {L"", L"Paragraph", L"Character"};
 constexpr int kNamesOnlySchema = 1;
@@ -243,7 +243,7 @@ bool CStyleSheet::GetProperties(IClassProperty* node) const
 {
     IClassProperty* defaults = node->AddProperty(kDefaultsKey);
     m_defaultGlyph->GetProperties(defaults->AddProperty(kGlyphKey));
-    m_defaultPara->GetProperties(defaults->AddProperty(kParaKey));
+    m_defaultPara->GetProperties(defaults->AddProperty(kSheetParaKey));
     for (const auto& [name, style] : m_styles) {
         IClassProperty* item = node->AddProperty(kStyleKey);
         item->AddAttribute(kNameKey, CVariant(name));
@@ -251,7 +251,7 @@ bool CStyleSheet::GetProperties(IClassProperty* node) const
         if (!style.basedOn.empty())
             item->AddAttribute(kBasedOnKey, CVariant(style.basedOn));
         style.glyph->GetProperties(item->AddProperty(kGlyphKey));
-        style.para->GetProperties(item->AddProperty(kParaKey));
+        style.para->GetProperties(item->AddProperty(kSheetParaKey));
     }
     return true;
 }
@@ -263,7 +263,7 @@ bool CStyleSheet::SetProperties(IClassProperty* node)
     m_defaultPara.reset(new CParaAttsDelta);
     if (IClassProperty* defaults = node->GetChild(kDefaultsKey)) {
         m_defaultGlyph = DeltaFrom<CGlyphAttsDelta>(defaults, kGlyphKey);
-        m_defaultPara = DeltaFrom<CParaAttsDelta>(defaults, kParaKey);
+        m_defaultPara = DeltaFrom<CParaAttsDelta>(defaults, kSheetParaKey);
     }
     for (IClassProperty* item : node->GetChildren(kStyleKey)) {
         std::wstring name = item->GetAttributeStr(kNameKey);
@@ -275,7 +275,7 @@ bool CStyleSheet::SetProperties(IClassProperty* node)
             style.kind = static_cast<Kind>(k);
             style.basedOn = item->GetAttributeStr(kBasedOnKey);
             style.glyph = DeltaFrom<CGlyphAttsDelta>(item, kGlyphKey);
-            style.para = DeltaFrom<CParaAttsDelta>(item, kParaKey);
+            style.para = DeltaFrom<CParaAttsDelta>(item, kSheetParaKey);
         }
     }
     m_version = NextVersion();

@@ -19,15 +19,15 @@ using vt::test::CmdDoc;
 namespace {
 
 struct Site {
-    // `frames` empty frames spread over two pages, with a shape between
+    // `frameCount` empty frames spread over two pages, with a shape between
     // the first two so the pictures must keep their places in the order.
-    explicit Site(int frames)
+    explicit Site(int frameCount)
     {
         RegisterPictureClasses();
         // A walk of the document makes the pasteboard and typed spreads it
         // lacks; an open site has them.
         ImageAutoFlowVisitor().VisitDocument(&d.doc);
-        for (int i = 0; i < frames; ++i) {
+        for (int i = 0; i < frameCount; ++i) {
             if (i == 1)
                 d.AddShape(0, CRect(0, 0, 1000, 1000));
             auto* frame = new PictureObject;

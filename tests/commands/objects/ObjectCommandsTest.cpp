@@ -41,12 +41,12 @@ using vt::test::CmdDoc;
 
 namespace {
 
-struct Scene {
+struct ObjectScene {
     CmdDoc d{2};
     QuickShape* a = nullptr;
     QuickShape* b = nullptr;
     QuickShape* c = nullptr;
-    Scene()
+    ObjectScene()
     {
         a = d.AddShape(0, CRect(10000, 10000, 40000, 30000));
         b = d.AddShape(0, CRect(60000, 20000, 80000, 60000));
@@ -67,9 +67,9 @@ struct Scene {
 
 struct Case {
     const char* name;
-    std::function<Selection(Scene&)> select;
-    std::function<Kernel::CPtr<SelectionCmd>(Scene&)> make;
-    std::function<void(Scene&)> checkDone; // the state after the first run
+    std::function<Selection(ObjectScene&)> select;
+    std::function<Kernel::CPtr<SelectionCmd>(ObjectScene&)> make;
+    std::function<void(ObjectScene&)> checkDone; // the state after the first run
     std::vector<int> doneHints;            // between hints 81 and 82; the text-wrap hint stops at the document
 };
 
@@ -97,7 +97,7 @@ std::vector<int> Inner(std::vector<int> hints)
 void RunCase(const Case& row)
 {
     SCOPED_TRACE(row.name);
-    Scene s;
+    ObjectScene s;
     // Built first: a row may prepare the document as it builds its command.
     Selection selection = row.select(s);
     Kernel::CPtr<SelectionCmd> command = row.make(s);
@@ -132,33 +132,33 @@ const std::vector<Case>& Cases()
 {
     static const std::vector<Case> cases = {
         {"move",
-         [](Scene& s) { return s.d.Select({s.a, s.b}); },
-         [](Scene&) { return Make(new TransformSelectionCmd(TransformSelectionCmd::kMove, O2DLtTranslate(1000, -2000), nullptr, true)); },
-         [](Scene& s) {
+         [](ObjectScene& s) { return s.d.Select({s.a, s.b}); },
+         [](ObjectScene&) { return Make(new TransformSelectionCmd(TransformSelectionCmd::kMove, O2DLtTranslate(1000, -2000), nullptr, true)); },
+         [](ObjectScene& s) {
              EXPECT_EQ(Box(s.a).TopLeft(), s.a0.TopLeft() + CPoint(1000, -2000));
              EXPECT_EQ(Box(s.b).TopLeft(), s.b0.TopLeft() + CPoint(1000, -2000));
              EXPECT_EQ(Box(s.c), s.c0);
          },
          {6, 7, 18}},
         {"resize to twice the width",
-         [](Scene& s) { return s.d.Select({s.a}); },
-         [](Scene& s) {
+         [](ObjectScene& s) { return s.d.Select({s.a}); },
+         [](ObjectScene& s) {
              const CRect r = Box(s.a);
              O2DLtGeneral t = O2DLtTranslate(-r.left, -r.top);
              t.Combine(O2DLtScale(2, 1));
              t.Combine(O2DLtTranslate(r.left, r.top));
              return Make(new TransformSelectionCmd(TransformSelectionCmd::kResize, t, nullptr, false));
          },
-         [](Scene& s) {
+         [](ObjectScene& s) {
              EXPECT_NEAR(Box(s.a).Width(), 2 * s.a0.Width(), 2);
              EXPECT_NEAR(Box(s.a).Height(), s.a0.Height(), 2);
              EXPECT_NEAR(Box(s.a).left, s.a0.left, 2);
          },
          {6, 7, 18}},
         {"quarter turn",
-         [](Scene& s) { return s.d.Select({s.a}); },
-         [](Scene&) { return Make(TransformSelectionCmd::TransformSelectionCmdIdentity(TransformSelectionCmd::kTurnRight, nullptr).get()); },
-         [](Scene& s) {
+         [](ObjectScene& s) { return s.d.Select({s.a}); },
+         [](ObjectScene&) { return Make(TransformSelectionCmd::TransformSelectionCmdIdentity(TransformSelectionCmd::kTurnRight, nullptr).get()); },
+         [](ObjectScene& s) {
              const CRect r = Box(s.a);
              EXPECT_NEAR(r.Width(), s.a0.Height(), 2);
              EXPECT_NEAR(r.Height(), s.a0.Width(), 2);
@@ -166,9 +166,9 @@ const std::vector<Case>& Cases()
          },
          {6, 7, 18}},
         {"rotate two objects about their common centre",
-         [](Scene& s) { return s.d.Select({s.a, s.b}); },
-         [](Scene&) { return Make(new RotateCmd(OCAngle(9000), 0, true, true)); },
-         [](Scene& s) {
+         [](ObjectScene& s) { return s.d.Select({s.a, s.b}); },
+         [](ObjectScene&) { return Make(new RotateCmd(OCAngle(9000), 0, true, true)); },
+         [](ObjectScene& s) {
              const CPoint centre(std::min(s.a0.left, s.b0.left) / 2 + std::max(s.a0.right, s.b0.right) / 2,
                                  std::min(s.a0.top, s.b0.top) / 2 + std::max(s.a0.bottom, s.b0.bottom) / 2);
              EXPECT_NEAR(Box(s.a).Width(), s.a0.Height(), 2);
@@ -179,22 +179,22 @@ const std::vector<Case>& Cases()
          },
          {6, 7, 18}},
         {"horizontal flip keeps the box corner",
-         [](Scene& s) { return s.d.Select({s.c}); },
-         [](Scene&) { return Make(TransformSelectionCmd::TransformSelectionCmdIdentity(TransformSelectionCmd::kFlipHorizontal, nullptr).get()); },
-         [](Scene& s) {
+         [](ObjectScene& s) { return s.d.Select({s.c}); },
+         [](ObjectScene&) { return Make(TransformSelectionCmd::TransformSelectionCmdIdentity(TransformSelectionCmd::kFlipHorizontal, nullptr).get()); },
+         [](ObjectScene& s) {
              EXPECT_NEAR(Box(s.c).left, s.c0.left, 2);
              EXPECT_NEAR(Box(s.c).top, s.c0.top, 2);
          },
          {}},
         {"delete",
-         [](Scene& s) { return s.d.Select({s.b}); },
-         [](Scene&) { return Make(new DeleteCmd()); },
-         [](Scene& s) { EXPECT_EQ(s.LayerOrder(), (std::vector<Tree*>{s.a, s.c})); },
+         [](ObjectScene& s) { return s.d.Select({s.b}); },
+         [](ObjectScene&) { return Make(new DeleteCmd()); },
+         [](ObjectScene& s) { EXPECT_EQ(s.LayerOrder(), (std::vector<Tree*>{s.a, s.c})); },
          {}},
         {"group keeps stacking order",
-         [](Scene& s) { return s.d.Select({s.c, s.a}); },
-         [](Scene&) { return Make(new GroupObjectsCmd()); },
-         [](Scene& s) {
+         [](ObjectScene& s) { return s.d.Select({s.c, s.a}); },
+         [](ObjectScene&) { return Make(new GroupObjectsCmd()); },
+         [](ObjectScene& s) {
              auto* group = dynamic_cast<GroupObject*>(s.a->GetParent());
              ASSERT_NE(group, nullptr);
              EXPECT_EQ(s.c->GetParent(), group);
@@ -205,138 +205,138 @@ const std::vector<Case>& Cases()
          },
          {}},
         {"send to back",
-         [](Scene& s) { return s.d.Select({s.b, s.c}); },
-         [](Scene&) { return Make(new ArrangeSelectionCmd(ArrangeSelectionCmd::kToBack)); },
-         [](Scene& s) { EXPECT_EQ(s.LayerOrder(), (std::vector<Tree*>{s.b, s.c, s.a})); },
+         [](ObjectScene& s) { return s.d.Select({s.b, s.c}); },
+         [](ObjectScene&) { return Make(new ArrangeSelectionCmd(ArrangeSelectionCmd::kToBack)); },
+         [](ObjectScene& s) { EXPECT_EQ(s.LayerOrder(), (std::vector<Tree*>{s.b, s.c, s.a})); },
          {6, 7}},
         {"bring to front",
-         [](Scene& s) { return s.d.Select({s.a}); },
-         [](Scene&) { return Make(new ArrangeSelectionCmd(ArrangeSelectionCmd::kToFront)); },
-         [](Scene& s) { EXPECT_EQ(s.LayerOrder(), (std::vector<Tree*>{s.b, s.c, s.a})); },
+         [](ObjectScene& s) { return s.d.Select({s.a}); },
+         [](ObjectScene&) { return Make(new ArrangeSelectionCmd(ArrangeSelectionCmd::kToFront)); },
+         [](ObjectScene& s) { EXPECT_EQ(s.LayerOrder(), (std::vector<Tree*>{s.b, s.c, s.a})); },
          {6, 7}},
         {"send back one",
-         [](Scene& s) { return s.d.Select({s.c}); },
-         [](Scene&) { return Make(new ArrangeSelectionCmd(ArrangeSelectionCmd::kBackOne)); },
-         [](Scene& s) { EXPECT_EQ(s.LayerOrder(), (std::vector<Tree*>{s.a, s.c, s.b})); },
+         [](ObjectScene& s) { return s.d.Select({s.c}); },
+         [](ObjectScene&) { return Make(new ArrangeSelectionCmd(ArrangeSelectionCmd::kBackOne)); },
+         [](ObjectScene& s) { EXPECT_EQ(s.LayerOrder(), (std::vector<Tree*>{s.a, s.c, s.b})); },
          {6, 7}},
         {"bring forward one",
-         [](Scene& s) { return s.d.Select({s.a}); },
-         [](Scene&) { return Make(new ArrangeSelectionCmd(ArrangeSelectionCmd::kForwardOne)); },
-         [](Scene& s) { EXPECT_EQ(s.LayerOrder(), (std::vector<Tree*>{s.b, s.a, s.c})); },
+         [](ObjectScene& s) { return s.d.Select({s.a}); },
+         [](ObjectScene&) { return Make(new ArrangeSelectionCmd(ArrangeSelectionCmd::kForwardOne)); },
+         [](ObjectScene& s) { EXPECT_EQ(s.LayerOrder(), (std::vector<Tree*>{s.b, s.a, s.c})); },
          {6, 7}},
         {"place in front of",
-         [](Scene& s) { return s.d.Select({s.c}); },
-         [](Scene& s) { return Make(new ArrangeSelectionCmd(ArrangeSelectionCmd::kInFrontOf, s.a)); },
-         [](Scene& s) { EXPECT_EQ(s.LayerOrder(), (std::vector<Tree*>{s.a, s.c, s.b})); },
+         [](ObjectScene& s) { return s.d.Select({s.c}); },
+         [](ObjectScene& s) { return Make(new ArrangeSelectionCmd(ArrangeSelectionCmd::kInFrontOf, s.a)); },
+         [](ObjectScene& s) { EXPECT_EQ(s.LayerOrder(), (std::vector<Tree*>{s.a, s.c, s.b})); },
          {6, 7}},
         {"align left edges to the last selected",
-         [](Scene& s) { return s.d.Select({s.a, s.c, s.b}); },
-         [](Scene&) { return Make(new AlignItemsCmd(AlignItemsCmd::kLefts, AlignItemsCmd::kNoneV, AlignItemsCmd::kLastSelected)); },
-         [](Scene& s) {
+         [](ObjectScene& s) { return s.d.Select({s.a, s.c, s.b}); },
+         [](ObjectScene&) { return Make(new AlignItemsCmd(AlignItemsCmd::kLefts, AlignItemsCmd::kNoneV, AlignItemsCmd::kLastSelected)); },
+         [](ObjectScene& s) {
              EXPECT_EQ(Box(s.a).left, Box(s.b).left);
              EXPECT_EQ(Box(s.c).left, Box(s.b).left);
              EXPECT_EQ(Box(s.c).top, s.c0.top) << "no vertical move";
          },
          {6, 7, 18}},
         {"distribute with a spacing",
-         [](Scene& s) { return s.d.Select({s.c, s.a, s.b}); },
-         [](Scene&) {
+         [](ObjectScene& s) { return s.d.Select({s.c, s.a, s.b}); },
+         [](ObjectScene&) {
              auto* align = new AlignItemsCmd(AlignItemsCmd::kDistributeH, AlignItemsCmd::kNoneV, AlignItemsCmd::kSelectionBox);
              align->SetSpacing(1000, 0);
              return Make(align);
          },
-         [](Scene& s) {
+         [](ObjectScene& s) {
              EXPECT_EQ(Box(s.b).left, Box(s.a).right + 1000);
              EXPECT_EQ(Box(s.c).left, Box(s.b).right + 1000);
          },
          {}},
         {"lock",
-         [](Scene& s) { return s.d.Select({s.a, s.b}); },
-         [](Scene& s) { s.b->SetLocked(true); return Make(new LockObjectsCmd(true)); },
-         [](Scene& s) {
+         [](ObjectScene& s) { return s.d.Select({s.a, s.b}); },
+         [](ObjectScene& s) { s.b->SetLocked(true); return Make(new LockObjectsCmd(true)); },
+         [](ObjectScene& s) {
              EXPECT_TRUE(s.a->IsLocked());
              EXPECT_TRUE(s.b->IsLocked());
          },
          {6, 7}},
         {"same width and height as the last selected",
-         [](Scene& s) { return s.d.Select({s.a, s.c}); },
-         [](Scene&) { return Make(new SizeItemsCmd(true, true)); },
-         [](Scene& s) {
+         [](ObjectScene& s) { return s.d.Select({s.a, s.c}); },
+         [](ObjectScene&) { return Make(new SizeItemsCmd(true, true)); },
+         [](ObjectScene& s) {
              EXPECT_NEAR(Box(s.a).Width(), Box(s.c).Width(), 2);
              EXPECT_NEAR(Box(s.a).Height(), Box(s.c).Height(), 2);
              EXPECT_EQ(Box(s.c), s.c0) << "the reference keeps its place";
          },
          {6, 7}},
         {"hyperlink",
-         [](Scene& s) { return s.d.Select({s.a}); },
-         [](Scene&) {
+         [](ObjectScene& s) { return s.d.Select({s.a}); },
+         [](ObjectScene&) {
              auto link = std::make_unique<Hyperlink>();
              link->SetTitle(L"https://example.org/");
              return Make(new HyperlinkCmd(std::move(link)));
          },
-         [](Scene& s) {
+         [](ObjectScene& s) {
              ASSERT_NE(s.a->GetHyperlink(), nullptr);
              EXPECT_EQ(s.a->GetHyperlink()->GetTitle(), L"https://example.org/");
          },
          {6, 7}},
         {"brush fill",
-         [](Scene& s) { return s.d.Select({s.a, s.b}); },
-         [](Scene&) { return Make(new FillsSelectionCmd(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x123456)), CRect(), true)); },
-         [](Scene& s) {
+         [](ObjectScene& s) { return s.d.Select({s.a, s.b}); },
+         [](ObjectScene&) { return Make(new FillsSelectionCmd(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x123456)), CRect(), true)); },
+         [](ObjectScene& s) {
              ASSERT_NE(s.a->GetBrushFill(), nullptr);
              EXPECT_TRUE(*s.a->GetBrushFill() == OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x123456)));
          },
          {6, 38, 7}},
         {"line colour",
-         [](Scene& s) { return s.d.Select({s.b}); },
-         [](Scene&) { return Make(new LineSelectionCmd(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x00AA00)), CRect(), true)); },
-         [](Scene& s) {
+         [](ObjectScene& s) { return s.d.Select({s.b}); },
+         [](ObjectScene&) { return Make(new LineSelectionCmd(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x00AA00)), CRect(), true)); },
+         [](ObjectScene& s) {
              ASSERT_NE(s.b->GetPenFill(), nullptr);
              EXPECT_TRUE(*s.b->GetPenFill() == OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x00AA00)));
          },
          {6, 38, 7}},
         {"brush transparency",
-         [](Scene& s) { return s.d.Select({s.c}); },
-         [](Scene&) { return Make(new TransparencySelectionCmd(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x808080)), CRect(), TransparencySelectionCmd::kBrush)); },
-         [](Scene& s) { EXPECT_NE(s.c->GetBrushTransparency(), nullptr); },
+         [](ObjectScene& s) { return s.d.Select({s.c}); },
+         [](ObjectScene&) { return Make(new TransparencySelectionCmd(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x808080)), CRect(), TransparencySelectionCmd::kBrush)); },
+         [](ObjectScene& s) { EXPECT_NE(s.c->GetBrushTransparency(), nullptr); },
          {6, 7, 38}},
         {"wrap square",
-         [](Scene& s) { return s.d.Select({s.a, s.b}); },
-         [](Scene&) { return Make(new WrapSettingsCmd(2)); },
-         [](Scene& s) {
+         [](ObjectScene& s) { return s.d.Select({s.a, s.b}); },
+         [](ObjectScene&) { return Make(new WrapSettingsCmd(2)); },
+         [](ObjectScene& s) {
              EXPECT_EQ(s.a->GetWrapOutline().GetStyle(), 2);
              EXPECT_EQ(s.b->GetWrapOutline().GetStyle(), 2);
          },
          {6, 7}},
         {"export settings",
-         [](Scene& s) { return s.d.Select({s.c}); },
-         [](Scene&) {
+         [](ObjectScene& s) { return s.d.Select({s.c}); },
+         [](ObjectScene&) {
              auto settings = std::make_unique<WebExportInfo>();
              settings->jpeg100Compression = 55;
              return Make(new WebExportInfoCmd(std::move(settings)));
          },
-         [](Scene& s) {
+         [](ObjectScene& s) {
              ASSERT_NE(s.c->GetWebExportInfo(), nullptr);
              EXPECT_EQ(s.c->GetWebExportInfo()->jpeg100Compression, 55);
          },
          {6, 7}},
         {"outline on two sides",
-         [](Scene& s) { return s.d.Select({s.a, s.b}); },
-         [](Scene&) { return Make(new OutlineEdgesCmd(5)); },
-         [](Scene& s) {
+         [](ObjectScene& s) { return s.d.Select({s.a, s.b}); },
+         [](ObjectScene&) { return Make(new OutlineEdgesCmd(5)); },
+         [](ObjectScene& s) {
              EXPECT_EQ(s.a->GetOutlineApply(), 5u);
              EXPECT_EQ(s.b->GetOutlineApply(), 5u);
          },
          {6, 7}},
         {"edit object",
-         [](Scene& s) { return s.d.Select({s.a}); },
-         [](Scene& s) {
+         [](ObjectScene& s) { return s.d.Select({s.a}); },
+         [](ObjectScene& s) {
              std::unique_ptr<DrawObject> edited = s.a->Duplicate();
              edited->SetLabel(L"Edited");
              edited->SetLocked(true);
              return Make(new EditObjectCmd(s.a, std::move(edited), L"Edit Object"));
          },
-         [](Scene& s) {
+         [](ObjectScene& s) {
              EXPECT_EQ(s.a->GetLabel(), L"Edited");
              EXPECT_TRUE(s.a->IsLocked());
              EXPECT_EQ(s.LayerOrder().front(), s.a) << "the object keeps its place";
@@ -358,7 +358,7 @@ TEST(ObjectCommands, SuccessiveMovesOfOneSelectionMergeIntoOneStep)
 {
     for (bool merge : {true, false}) {
         SCOPED_TRACE(merge ? "merging" : "not merging");
-        Scene s;
+        ObjectScene s;
         const std::string before = s.d.Saved();
         const CRect start = Box(s.a);
         for (int i = 0; i < 3; ++i) {
@@ -380,7 +380,7 @@ TEST(ObjectCommands, SuccessiveMovesOfOneSelectionMergeIntoOneStep)
 
 TEST(ObjectCommands, DifferentKindsSelectionsOrAnUndoInBetweenNeverMerge)
 {
-    Scene s;
+    ObjectScene s;
     auto move = [&](std::initializer_list<DrawObject*> objects, int kind, const O2DLtGeneral& t) {
         Selection selection = s.d.Select(objects);
         s.d.Run(Make(new TransformSelectionCmd(kind, t, nullptr, true)), selection);
@@ -412,7 +412,7 @@ TEST(ObjectCommands, TheStackKeepsOnlyItsDepthOfSteps)
 
 TEST(ObjectCommands, AResizeThatAnObjectRefusesChangesNothing)
 {
-    Scene s;
+    ObjectScene s;
     auto* line = s.d.AddShape(0, CRect(0, 50000, 30000, 50000)); // no height
     const std::string before = s.d.Saved();
     Selection selection = s.d.Select({s.a, line});
@@ -425,7 +425,7 @@ TEST(ObjectCommands, AResizeThatAnObjectRefusesChangesNothing)
 
 TEST(ObjectCommands, DeletingOneOfTwoMembersDissolvesTheGroupInTheSameStep)
 {
-    Scene s;
+    ObjectScene s;
     Selection both = s.d.Select({s.a, s.b});
     s.d.Run(Make(new GroupObjectsCmd()), both);
     auto* group = dynamic_cast<GroupObject*>(s.a->GetParent());
@@ -447,7 +447,7 @@ TEST(ObjectCommands, DeletingOneOfTwoMembersDissolvesTheGroupInTheSameStep)
 
 TEST(ObjectCommands, UngroupAndUndoReuseTheSameObjects)
 {
-    Scene s;
+    ObjectScene s;
     Selection pair = s.d.Select({s.a, s.b});
     s.d.Run(Make(new GroupObjectsCmd()), pair);
     auto* group = dynamic_cast<GroupObject*>(s.a->GetParent());
@@ -467,7 +467,7 @@ TEST(ObjectCommands, UngroupAndUndoReuseTheSameObjects)
 
 TEST(ObjectCommands, DeletedObjectsComeBackWithTheLinksThatPointedAtThem)
 {
-    Scene s;
+    ObjectScene s;
     s.b->AddLink(std::make_unique<Link>(s.b, 0, s.a, 1, CPoint(5, 5)));
     s.a->AddLink(std::make_unique<Link>(s.a, 1, s.b, 0, CPoint(5, 5)));
     Selection one = s.d.Select({s.a});
@@ -480,7 +480,7 @@ TEST(ObjectCommands, DeletedObjectsComeBackWithTheLinksThatPointedAtThem)
 
 TEST(ObjectCommands, HideAndShowFrameAStepInBothDirections)
 {
-    Scene s;
+    ObjectScene s;
     Selection selection = s.d.Select({s.a});
     CmdTransaction t;
     t.Open(&s.d.doc);
@@ -499,7 +499,7 @@ TEST(ObjectCommands, HideAndShowFrameAStepInBothDirections)
 
 TEST(ObjectCommands, AHyperlinkCommandOwnsExactlyTheLinkNotOnTheObject)
 {
-    Scene s;
+    ObjectScene s;
     auto first = std::make_unique<Hyperlink>();
     first->SetTitle(L"https://example.org/a");
     s.a->SetHyperlinkPointer(first.release());
@@ -516,7 +516,7 @@ TEST(ObjectCommands, AHyperlinkCommandOwnsExactlyTheLinkNotOnTheObject)
 
 TEST(ObjectCommands, AnInsertedObjectIsTheCommandsWhileItsInsertionIsUndone)
 {
-    Scene s;
+    ObjectScene s;
     const std::string before = s.d.Saved();
     auto* shape = new QuickShape();
     shape->InitialiseInRect(CRect(0, 0, 5000, 5000));
@@ -543,7 +543,7 @@ TEST(ObjectCommands, AnInsertedObjectIsTheCommandsWhileItsInsertionIsUndone)
 
 TEST(ObjectCommands, RenamingTellsTheDocumentOnlyForAnObjectInOne)
 {
-    Scene s;
+    ObjectScene s;
     s.a->SetObjectName(L"Before");
     s.d.Run(Kernel::CPtr<DocumentCmd>(new RenameObjectCmd(s.a, L"After")));
     EXPECT_EQ(s.a->GetObjectName(), L"After");
@@ -560,7 +560,7 @@ TEST(ObjectCommands, RenamingTellsTheDocumentOnlyForAnObjectInOne)
 
 TEST(ObjectCommands, ShadeChangesOfOneSelectionMergeIntoOneStep)
 {
-    Scene s;
+    ObjectScene s;
     Selection first = s.d.Select({s.a});
     s.d.Run(Make(new FillsSelectionCmd(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x336699)), CRect(), true)), first);
     const std::string coloured = s.d.Saved();
@@ -575,7 +575,7 @@ TEST(ObjectCommands, ShadeChangesOfOneSelectionMergeIntoOneStep)
 
 TEST(ObjectCommands, SpacingEvenlyOneObjectLeavesItWhereItIs)
 {
-    Scene s;
+    ObjectScene s;
     Selection one = s.d.Select({s.b});
     s.d.Run(Make(new AlignItemsCmd(AlignItemsCmd::kSpaceEvenlyH, AlignItemsCmd::kSpaceEvenlyV, AlignItemsCmd::kPage)),
             one);
@@ -584,7 +584,7 @@ TEST(ObjectCommands, SpacingEvenlyOneObjectLeavesItWhereItIs)
 
 TEST(ObjectCommands, AReplacedObjectComesBackInOneUndoStep)
 {
-    Scene s;
+    ObjectScene s;
     const std::string before = s.d.Saved();
     auto* replacement = new QuickShape();
     replacement->InitialiseInRect(CRect(10000, 10000, 40000, 30000));
@@ -601,7 +601,7 @@ TEST(ObjectCommands, AReplacedObjectComesBackInOneUndoStep)
 
 TEST(ObjectCommands, AReplacementTakesTheLoneObjectsPlaceNameAndLinks)
 {
-    Scene s;
+    ObjectScene s;
     s.b->SetObjectName(L"Kept name");
     s.b->AddLink(std::make_unique<Link>(s.b, 0, s.c, 1, CPoint(7, 7)));
     auto* replacement = new QuickShape();

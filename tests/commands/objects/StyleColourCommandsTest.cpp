@@ -36,7 +36,7 @@ Kernel::CPtr<ObStyle> StyleWith(std::initializer_list<uint32_t> ids)
     return style;
 }
 
-struct Scene {
+struct StyleScene {
     CmdDoc d{1};
     QuickShape* a = d.AddShape(0, CRect(10000, 10000, 40000, 30000));
     QuickShape* b = d.AddShape(0, CRect(60000, 20000, 80000, 60000));
@@ -45,7 +45,7 @@ struct Scene {
     Kernel::CPtr<ObStyle> lineStyle = StyleWith({ObStyle::kLineFill, ObStyle::kLineTransparency});
     GroupObject* group = nullptr;
     // a and b grouped; a follows the fill style, b the line style, c none.
-    Scene()
+    StyleScene()
     {
         a->SetObjectStyle(fillStyle.get());
         b->SetObjectStyle(lineStyle.get());
@@ -58,7 +58,7 @@ struct Scene {
 
 // Runs the command, then undoes and redoes it twice; the document must be
 // whole each time and the row's checks hold after every redo.
-void RunWhole(Scene& s, Kernel::CPtr<SelectionCmd> command, Selection selection,
+void RunWhole(StyleScene& s, Kernel::CPtr<SelectionCmd> command, Selection selection,
               const std::function<void()>& checkDone, const std::function<void()>& checkUndone)
 {
     const std::string before = s.d.Saved();
@@ -98,7 +98,7 @@ TEST(StyleCommands, DetachLeavesOnlyStylesThatDefineTheAttribute)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        Scene s;
+        StyleScene s;
         Kernel::CPtr<SelectionCmd> command(row.make());
         // The group is selected: its members are reached through it.
         RunWhole(
@@ -118,7 +118,7 @@ TEST(StyleCommands, DetachLeavesOnlyStylesThatDefineTheAttribute)
 
 TEST(StyleCommands, RedoDoesNotRecordAgain)
 {
-    Scene s;
+    StyleScene s;
     ObjectStyleDetacher detacher(true);
     Selection selection = s.d.Select({s.group});
     detacher.Detach(selection, true);
@@ -132,7 +132,7 @@ TEST(StyleCommands, RedoDoesNotRecordAgain)
 
 TEST(StyleCommands, StyleSwapActsOnOneObjectOnly)
 {
-    Scene s;
+    StyleScene s;
     Kernel::CPtr<ObStyle> other = StyleWith({ObStyle::kBorder});
     RunWhole(
         s, Kernel::CPtr<SelectionCmd>(new ObStyleCmd(other.get())), s.d.Select({s.c}),
@@ -140,7 +140,7 @@ TEST(StyleCommands, StyleSwapActsOnOneObjectOnly)
         [&] { EXPECT_EQ(s.c->GetObjectStyle(), nullptr); });
 
     // Two objects: nothing changes on do, undo or redo.
-    Scene t;
+    StyleScene t;
     const std::string before = t.d.Saved();
     Selection two = t.d.Select({t.a, t.c});
     t.d.Run(Kernel::CPtr<SelectionCmd>(new ObStyleCmd(other.get())), two);
@@ -154,7 +154,7 @@ TEST(StyleCommands, StyleSwapActsOnOneObjectOnly)
 
 TEST(StyleCommands, ApplyingAStyleIsOneUndoStep)
 {
-    Scene s;
+    StyleScene s;
     Kernel::CPtr<ObStyle> red(new ObStyle());
     const OrvelGDI::CFillSolid redFill{OrvelGDI::CRGBColour(0x0000FF)};
     red->SetAtt(std::make_unique<ObStyleAtt_BrushFill>(&redFill), true);
@@ -168,7 +168,7 @@ TEST(StyleCommands, ApplyingAStyleIsOneUndoStep)
         [&] { EXPECT_EQ(s.c->GetObjectStyle(), nullptr); });
 
     // Without a style: an empty step.
-    Scene t;
+    StyleScene t;
     const std::string before = t.d.Saved();
     Selection one = t.d.Select({t.c});
     t.d.Run(Kernel::CPtr<SelectionCmd>(new ObjectStyleApplyCmd(nullptr, 0)), one);
@@ -202,7 +202,7 @@ TEST(ColourCommands, MappingGivenAndTakenAway)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        Scene s;
+        StyleScene s;
         Kernel::CPtr<OrvelGDI::BitmapResource> resource = Bitmap(20, 20);
         auto* picture = new BitmapObject(resource.get());
         s.d.PageSpread(0)->GetTopLayer()->AppendChild(picture);
@@ -224,7 +224,7 @@ TEST(ColourCommands, MappingGivenAndTakenAway)
 TEST(ColourCommands, MappingLeavesAnythingButOnePictureAlone)
 {
     RegisterPictureClasses();
-    Scene s;
+    StyleScene s;
     Kernel::CPtr<OrvelGDI::BitmapResource> resource = Bitmap(20, 20);
     auto* p = new BitmapObject(resource.get());
     auto* q = new BitmapObject(resource.get());
@@ -241,7 +241,7 @@ TEST(ColourCommands, MappingLeavesAnythingButOnePictureAlone)
 
 TEST(ColourCommands, ReplacementKeepsTintsAndUndoTurnsColoursBack)
 {
-    Scene s;
+    StyleScene s;
     const OrvelGDI::CRGBColour red(0x0000FF), tintedRed(0x0000FF, {}, 40), blue(0xFF0000), green(0x00FF00);
     s.c->SetBrushFill(OrvelGDI::CFillSolid(tintedRed));
     s.c->SetPenFill(OrvelGDI::CFillSolid(red));

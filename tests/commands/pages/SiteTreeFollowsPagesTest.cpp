@@ -16,7 +16,7 @@
 
 namespace {
 
-Kernel::CPtr<DocumentCmd> Make(DocumentCmd* command)
+Kernel::CPtr<DocumentCmd> MakeCmd(DocumentCmd* command)
 {
     return Kernel::CPtr<DocumentCmd>(command);
 }
@@ -61,12 +61,12 @@ TEST(SiteTreeFollowsPages, InsertDeleteAndMoveThroughTheCommandsAndTheirUndo)
     ASSERT_EQ(home, s.Node(0));
     const uint64_t p1Uid = s.Node(1)->GetUid();
 
-    s.d.Run(Make(new InsertPageCmd(&doc, doc.GetMasterSpread(0), 1, 1)));
+    s.d.Run(MakeCmd(new InsertPageCmd(&doc, doc.GetMasterSpread(0), 1, 1)));
     s.d.PageSpread(1)->GetWebPageProperties().SetPageName(L"N");
     EXPECT_EQ(Outline(doc), L"P0 N P1(P2)");
 
     // Deleting P1 leaves its child page in the tree, in its place.
-    s.d.Run(Make(new DeletePageCmd(&doc, 2, 1)));
+    s.d.Run(MakeCmd(new DeletePageCmd(&doc, 2, 1)));
     EXPECT_EQ(Outline(doc), L"P0 N P2");
     ExpectEveryPageListed(doc);
     ASSERT_TRUE(s.d.Stack().Undo());
@@ -74,7 +74,7 @@ TEST(SiteTreeFollowsPages, InsertDeleteAndMoveThroughTheCommandsAndTheirUndo)
     EXPECT_EQ(s.Node(2)->GetUid(), p1Uid) << "the same node comes back";
 
     // Moving the home page keeps it the home page.
-    s.d.Run(Make(new MovePageCmd(&doc, 0, 3)));
+    s.d.Run(MakeCmd(new MovePageCmd(&doc, 0, 3)));
     EXPECT_EQ(Outline(doc), L"N P1 P2 P0");
     EXPECT_EQ(s.site->GetHomePage(), home);
     ExpectEveryPageListed(doc);
@@ -93,7 +93,7 @@ TEST(SiteTreeFollowsPages, DeletingEveryPageListsTheBlankOneAndUndoBringsThemBac
 {
     PagedSite s;
     KendrelDoc& doc = s.d.doc;
-    s.d.Run(Make(new DeletePageCmd(&doc, 0, 3)));
+    s.d.Run(MakeCmd(new DeletePageCmd(&doc, 0, 3)));
     ASSERT_EQ(doc.GetSpreadCount(), 1);
     ExpectEveryPageListed(doc);
     ASSERT_NE(s.site->GetRoot().GetFirstChildNode(), nullptr);
@@ -111,8 +111,8 @@ TEST(SiteTreeFollowsPages, TheOrderMadeByCommandsSurvivesSaveAndReopen)
     {
         PagedSite s;
         s.d.doc.SetQuiet(true);
-        s.d.Run(Make(new MovePageCmd(&s.d.doc, 2, 0)));
-        s.d.Run(Make(new InsertPageCmd(&s.d.doc, s.d.doc.GetMasterSpread(0), 1, 1)));
+        s.d.Run(MakeCmd(new MovePageCmd(&s.d.doc, 2, 0)));
+        s.d.Run(MakeCmd(new InsertPageCmd(&s.d.doc, s.d.doc.GetMasterSpread(0), 1, 1)));
         s.d.PageSpread(1)->GetWebPageProperties().SetPageName(L"N");
         ASSERT_EQ(Outline(s.d.doc), L"P2 N P0 P1");
         ASSERT_TRUE(s.d.doc.OnSaveDocument(path));

@@ -32,7 +32,7 @@ struct PlainSpread : CObject, ISpread {
     int index = -1;
 };
 
-struct Recorder : IHintHandler {
+struct TextHintRecorder : IHintHandler {
     struct Seen {
         int hint;
         CObject* object;
@@ -42,7 +42,7 @@ struct Recorder : IHintHandler {
     std::vector<Seen> seen;
     void OnUpdateHint(int hint, CObject* object) override
     {
-        Seen s{hint, object};
+        Seen s{hint, object, nullptr, {}};
         if (auto* r = dynamic_cast<SpreadRect*>(object))
             s.spread = r->GetSpread(), s.rect = r->GetRect();
         seen.push_back(s);
@@ -79,7 +79,7 @@ protected:
     Story::CRoot root{&factory, 72000};
     KendrelDoc doc{0};
     PlainSpread* page = nullptr;
-    Recorder recorder;
+    TextHintRecorder recorder;
     std::map<const Story::CColumn*, Placement> placed;
 };
 

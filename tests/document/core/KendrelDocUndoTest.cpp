@@ -35,7 +35,7 @@ struct Factory {
     std::vector<unsigned> depths;
 };
 
-struct Recorder : IHintHandler {
+struct UndoHintRecorder : IHintHandler {
     std::vector<int> hints;
     void OnUpdateHint(int hint, CObject*) override { hints.push_back(hint); }
 };
@@ -109,7 +109,7 @@ TEST(KendrelDocUndo, OnlyTheOutermostGroupOfTheActiveStackSendsHints)
 {
     KendrelDoc doc;
     doc.SetUndoStack(std::make_unique<OCCmdStack>(10));
-    Recorder views;
+    UndoHintRecorder views;
     doc.AddHintHandler(&views);
     OCCmdStack& stack = *doc.GetUndoStack();
     doc.OnCmdStackOpen(false);
@@ -134,7 +134,7 @@ TEST(KendrelDocUndo, OnlyTheOutermostGroupOfTheActiveStackSendsHints)
 TEST(KendrelDocUndo, AModesStackMergesIntoOneStepBelowOrIsDiscarded)
 {
     struct Counted : OCCmd {
-        explicit Counted(std::vector<int>& log, int id) : log(log), id(id) {}
+        explicit Counted(std::vector<int>& steps, int step) : log(steps), id(step) {}
         void Undo() override { log.push_back(-id); }
         void Redo() override { log.push_back(id); }
         std::vector<int>& log;

@@ -10,7 +10,7 @@
 namespace {
 
 struct FakeSpread : ISpread {
-    explicit FakeSpread(std::string* deaths = nullptr, char name = '?') : deaths(deaths), name(name) {}
+    explicit FakeSpread(std::string* deathLog = nullptr, char letter = '?') : deaths(deathLog), name(letter) {}
     ~FakeSpread() override
     {
         if (deaths)

@@ -59,12 +59,12 @@ std::unique_ptr<T> ArchiveRoundTrip(const T& object)
 
 // The object's properties written to XML and read into `target` in a session
 // of the given document version (0: the current one).
-struct Bag {
+struct RecordBag {
     std::shared_ptr<OCClassPropertySession> session = OCClassPropertySession::Create();
     IClassProperty* node = session->CreateProperty(L"Record");
 };
 
-std::string ToXml(const IPropHandler& object, Bag& bag)
+std::string ToXml(const IPropHandler& object, RecordBag& bag)
 {
     EXPECT_TRUE(object.GetProperties(bag.node));
     std::string xml;
@@ -72,9 +72,9 @@ std::string ToXml(const IPropHandler& object, Bag& bag)
     return xml;
 }
 
-bool FromXml(const std::string& xml, IPropHandler& target, int version = 0)
+bool RecordFromXml(const std::string& xml, IPropHandler& target, int version = 0)
 {
-    Bag bag;
+    RecordBag bag;
     bag.session->SetVersion(version);
     EXPECT_TRUE(XMLReadProperties(bag.node, xml));
     return target.SetProperties(bag.node);
@@ -83,9 +83,9 @@ bool FromXml(const std::string& xml, IPropHandler& target, int version = 0)
 template <class T>
 std::unique_ptr<T> PropertyRoundTrip(const T& object)
 {
-    Bag bag;
+    RecordBag bag;
     auto back = std::make_unique<T>();
-    EXPECT_TRUE(FromXml(ToXml(object, bag), *back));
+    EXPECT_TRUE(RecordFromXml(ToXml(object, bag), *back));
     return back;
 }
 
@@ -103,7 +103,7 @@ TEST_F(Records, PageSecurityRoundTripsAndKeepsAnEightBitKey)
 
 TEST_F(Records, PressPrintSettingsWriteOnlyWhatDiffersAndCutPageCountsToSixteenBits)
 {
-    Bag bag;
+    RecordBag bag;
     ToXml(XPressPrintInfo(), bag);
     EXPECT_TRUE(bag.node->HasAttribute(L"OutputType"));
     EXPECT_TRUE(bag.node->HasAttribute(L"ProfileName"));
@@ -212,7 +212,7 @@ TEST_F(Records, BackgroundPicturesGiveTheirCss)
 
 TEST_F(Records, BackgroundPictureKeysAndDefaults)
 {
-    Bag bag;
+    RecordBag bag;
     ToXml(WebBackgroundImageInfo(), bag);
     for (const wchar_t* key : {L"Repeat", L"Attachment", L"Position", L"PositionX", L"PositionY"})
         EXPECT_FALSE(bag.node->HasAttribute(key));
@@ -228,13 +228,13 @@ TEST_F(Records, BackgroundPictureKeysAndDefaults)
     EXPECT_TRUE(back->IsEqual(image));
 
     // An unknown repeat name leaves the value as it was.
-    Bag other;
+    RecordBag other;
     other.node->AddAttribute(L"Repeat", CVariant(std::wstring(L"Z")));
     std::string xml;
     ASSERT_TRUE(WriteProperties(other.node, xml));
     WebBackgroundImageInfo kept;
     kept.SetRepeat(WebBackgroundImageInfo::kRepeatX);
-    FromXml(xml, kept);
+    RecordFromXml(xml, kept);
     EXPECT_EQ(kept.GetRepeat(), WebBackgroundImageInfo::kRepeatX);
 
     EXPECT_FALSE(kept.ImportFile("/no/such/picture.png", true));
@@ -245,14 +245,14 @@ TEST_F(Records, PageBackgroundsRoundTripAndConvertOlderKeys)
     WebBackgroundInfo fresh;
     fresh.SetBackgroundType(3);
     EXPECT_EQ(fresh.GetBackgroundType(), 0);
-    Bag bag;
+    RecordBag bag;
     const std::string xml = ToXml(fresh, bag);
     EXPECT_TRUE(bag.node->HasAttribute(L"BkgrndType"));
     EXPECT_NE(bag.node->GetChild(L"BkgrndCol"), nullptr);
     EXPECT_EQ(bag.node->GetChild(L"PageCol"), nullptr);
     EXPECT_EQ(bag.node->GetChild(L"Images"), nullptr);
     WebBackgroundInfo back;
-    ASSERT_TRUE(FromXml(xml, back));
+    ASSERT_TRUE(RecordFromXml(xml, back));
     EXPECT_TRUE(back.IsEqual(fresh));
     ASSERT_NE(back.GetBackgroundColour(), nullptr);
     EXPECT_EQ(back.GetBackgroundColour()->GetUntintedRGB(), 0xFFFFFFu);
@@ -276,7 +276,7 @@ TEST_F(Records, PageBackgroundsRoundTripAndConvertOlderKeys)
     EXPECT_EQ(copy->GetImageAt(2), nullptr);
 
     // A document of version 1500: the older keys.
-    Bag old;
+    RecordBag old;
     old.node->AddAttribute(L"InUse", CVariant(true));
     old.node->AddAttribute(L"UseColour", CVariant(true));
     old.node->AddAttribute(L"Colour", CVariant(int32_t(0)));
@@ -286,7 +286,7 @@ TEST_F(Records, PageBackgroundsRoundTripAndConvertOlderKeys)
     std::string oldXml;
     ASSERT_TRUE(WriteProperties(old.node, oldXml));
     WebBackgroundInfo converted;
-    FromXml(oldXml, converted, 1500);
+    RecordFromXml(oldXml, converted, 1500);
     EXPECT_EQ(converted.GetBackgroundType(), WebBackgroundInfo::kOwn);
     ASSERT_NE(converted.GetBackgroundColour(), nullptr);
     EXPECT_EQ(converted.GetBackgroundColour()->GetUntintedRGB(), 0u);
@@ -295,15 +295,15 @@ TEST_F(Records, PageBackgroundsRoundTripAndConvertOlderKeys)
     EXPECT_EQ(converted.GetImageAt(0)->GetRepeat(), WebBackgroundImageInfo::kRepeatX);
 
     // The colour flags count up to version 1551 only.
-    Bag flags;
+    RecordBag flags;
     flags.node->AddAttribute(L"BkgrndType", CVariant(int32_t(2)));
     WritePropertyObject(flags.node, L"BkgrndCol", &red);
     flags.node->AddAttribute(L"UseColour", CVariant(false));
     std::string flagsXml;
     ASSERT_TRUE(WriteProperties(flags.node, flagsXml));
     WebBackgroundInfo v1551, v1552;
-    FromXml(flagsXml, v1551, 1551);
-    FromXml(flagsXml, v1552, 1552);
+    RecordFromXml(flagsXml, v1551, 1551);
+    RecordFromXml(flagsXml, v1552, 1552);
     EXPECT_EQ(v1551.GetBackgroundColour(), nullptr);
     EXPECT_NE(v1552.GetBackgroundColour(), nullptr);
 }

@@ -503,8 +503,9 @@ TEST(TileEngine, TheConnectorToolAlsoHitsObjectsByTheirPorts)
         EXPECT_EQ(d.engine.HitTestPoint(hits, toView.Applied(c.at), 1000), c.point);
         hits.clear();
         EXPECT_EQ(d.engine.HitTestConnector(hits, toView.Applied(c.at), 1000), c.connector);
-        if (c.connector)
+        if (c.connector) {
             EXPECT_EQ(hits, std::vector<DrawObject*>{box});
+        }
     }
 }
 

@@ -187,7 +187,7 @@ struct Sample {
     std::function<std::unique_ptr<DrawObject>()> make;
 };
 
-O2DCurve OpenLine()
+O2DCurve OpenLineCurve()
 {
     O2DCurve c;
     c.StartCurve(CPoint(0, 0));
@@ -234,7 +234,7 @@ const Sample kSamples[] = {
      [] {
          auto p = std::make_unique<PolyCurveObject>();
          O2DPolyCurve curve;
-         curve.Add(OpenLine());
+         curve.Add(OpenLineCurve());
          curve.AddNew().SetEllipse(CRect(0, 0, 9000, 6000));
          p->SetCurve(curve);
          Paint(*p);
@@ -244,7 +244,7 @@ const Sample kSamples[] = {
     {"connector",
      [] {
          auto c = std::make_unique<ConnectorObject>();
-         c->SetConnectorCurve(OpenLine());
+         c->SetConnectorCurve(OpenLineCurve());
          c->SetRouteType(ConnectorRouteType::Elbow);
          return std::unique_ptr<DrawObject>(std::move(c));
      }},

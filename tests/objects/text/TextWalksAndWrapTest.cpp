@@ -103,7 +103,7 @@ TEST(TextWalks, FramesAndArtTextHandTheirStoriesNotesAndAnchoredObjectsToTheWalk
     const std::vector<IStory*> expected{TextStoryView::Of(body), TextStoryView::Of(art->GetStory(0))};
     EXPECT_EQ(finder.GetStories(), expected) << "the chain's story once, then the art text's";
 
-    IStory* view = static_cast<IStoryOwner*>(first)->GetStory(0);
+    IStory* view = static_cast<IStoryOwner*>(first)->GetStoryView(0);
     ASSERT_EQ(view, TextStoryView::Of(body));
     ASSERT_EQ(view->GetNoteCount(), 1);
     EXPECT_EQ(view->GetNote(0), TextStoryView::Of(noteBody.get()));
@@ -112,10 +112,10 @@ TEST(TextWalks, FramesAndArtTextHandTheirStoriesNotesAndAnchoredObjectsToTheWalk
     EXPECT_TRUE(view->ForEachAnchoredObject(objects));
     EXPECT_EQ(objects.seen, std::vector<Tree*>{&anchored});
     // Past the last column there is no story.
-    EXPECT_EQ(static_cast<IStoryOwner*>(first)->GetStory(first->GetColumnCount()), nullptr);
+    EXPECT_EQ(static_cast<IStoryOwner*>(first)->GetStoryView(first->GetColumnCount()), nullptr);
     // An object without a story offers none.
     ArtTextObject empty;
-    EXPECT_EQ(static_cast<IStoryOwner*>(&empty)->GetStory(0), nullptr);
+    EXPECT_EQ(static_cast<IStoryOwner*>(&empty)->GetStoryView(0), nullptr);
 }
 
 TEST(TextWrap, ASpreadsUpdateReachesItsFramesAndTheirSwitch)

@@ -7,7 +7,7 @@
 #include "platform/geometry/O2DLtShearX.h"
 
 namespace {
-constexpr double kPi = std::numbers::pi;
+constexpr double kTransformPi = std::numbers::pi;
 }
 
 TEST(Transform, CompositionAppliesLeftOperandFirst) {
@@ -85,10 +85,10 @@ TEST(Transform, PolarDecomposition) {
     int32_t deg;
   };
   const Case cases[] = {
-      {O2DLtScale(2, 3) * O2DLtRotate(kPi / 6), 2, 3, 3000},
-      {O2DLtScale(-1, 1) * O2DLtRotate(kPi / 2), -1, 1, 9000},
+      {O2DLtScale(2, 3) * O2DLtRotate(kTransformPi / 6), 2, 3, 3000},
+      {O2DLtScale(-1, 1) * O2DLtRotate(kTransformPi / 2), -1, 1, 9000},
       {O2DLtScale(0.5, 0.5), 0.5, 0.5, 0},
-      {O2DLtGeneral(O2DLtScale(4, 1) * O2DLtRotate(-kPi / 4) * O2DLtTranslate(10, 20)), 4, 1, -4500},
+      {O2DLtGeneral(O2DLtScale(4, 1) * O2DLtRotate(-kTransformPi / 4) * O2DLtTranslate(10, 20)), 4, 1, -4500},
   };
   for (const auto& c : cases) {
     O2DLtScale s;

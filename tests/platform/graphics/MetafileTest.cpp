@@ -19,9 +19,9 @@ using namespace OrvelGDI;
 
 namespace {
 
-constexpr uint32_t kRedRef = 0x0000FF, kBlueRef = 0xFF0000; // colour values, red in the low byte
-
 using vt::test::EmfBuilder;
+using vt::test::kBlueRef;
+using vt::test::kRedRef;
 using vt::test::Pt16;
 
 std::unique_ptr<CAlphaBitmapRC> Play(const CMetafile& metafile)

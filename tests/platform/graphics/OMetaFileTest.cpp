@@ -16,16 +16,16 @@ using namespace OrvelGDI;
 
 namespace {
 
-constexpr COLORREF kRed = MakeRGB(255, 0, 0), kBlue = MakeRGB(0, 0, 255);
+constexpr COLORREF kPictureRed = MakeRGB(255, 0, 0), kPictureBlue = MakeRGB(0, 0, 255);
 
 // A red square (0..1000) and a blue line under it, recorded.
 OMetaFile Picture()
 {
     CVectorRC rc;
-    rc.PushBrush(CGDIBrush(CFillSolid(CRGBColour(kRed))));
+    rc.PushBrush(CGDIBrush(CFillSolid(CRGBColour(kPictureRed))));
     rc.Rectangle(0, 0, 1000, 1000);
     rc.PopBrush();
-    rc.PushPen(CGDIPen(CRGBColour(kBlue), 100));
+    rc.PushPen(CGDIPen(CRGBColour(kPictureBlue), 100));
     const O2DDblPoint line[2] = {{0, 1500}, {2000, 1500}};
     const size_t count = 2;
     rc.PolyPolyline(line, &count, 1);
@@ -72,8 +72,8 @@ TEST_F(OMetaFileTest, RecordsSavesLoadsAndPlaysScaled)
     CColourMapper colours;
     back.FillMap(colours);
     ASSERT_EQ(colours.GetCount(), 2u);
-    EXPECT_EQ(colours.GetFrom(0).GetRGB(), kRed);
-    EXPECT_EQ(colours.GetFrom(1).GetRGB(), kBlue);
+    EXPECT_EQ(colours.GetFrom(0).GetRGB(), kPictureRed);
+    EXPECT_EQ(colours.GetFrom(1).GetRGB(), kPictureBlue);
 }
 
 TEST_F(OMetaFileTest, ForeignOrDamagedBytesAreRefused)

@@ -20,7 +20,7 @@ constexpr COLORREF kBlue = MakeRGB(0, 0, 255);
 constexpr uint32_t kWhitePixel = 0xFFFFFFFFu;
 
 // One device pixel per picture pixel, so no filtering blends neighbours.
-std::unique_ptr<CAlphaBitmapRC> MakeRC()
+std::unique_ptr<CAlphaBitmapRC> MakePictureRC()
 {
     auto rc = std::make_unique<CAlphaBitmapRC>(4, 1);
     rc->SetViewTransform(O2DLtBase(0.001, 0, 0, 0, 0.001, 0));
@@ -64,7 +64,7 @@ TEST(TransparencyAttributes, SettersTestsAndEquality)
 TEST(TransparencyAttributes, DropOnePictureColourWithoutTouchingThePicture)
 {
     const CLtBitmap picture = RgbPicture();
-    auto rc = MakeRC();
+    auto rc = MakePictureRC();
     CTransparencyAttributes red;
     red.SetTransparencyColour(kRed);
     rc->PushTransparencyAttributes(red);
@@ -102,7 +102,7 @@ TEST(TransparencyAttributes, PaletteEntryDropsOnlyThatIndex)
     const uint8_t indices[4] = {0, 1, 2, 1};
     std::copy(std::begin(indices), std::end(indices), picture.GetRow(0));
 
-    auto rc = MakeRC();
+    auto rc = MakePictureRC();
     CTransparencyAttributes second;
     second.SetTransparencyIndex(1);
     rc->PushTransparencyAttributes(second);
@@ -134,7 +134,7 @@ TEST(ImageAdjustments, PicturesDrawAdjustedUntilThePop)
     const uint8_t expected = brighter.Map(100);
     ASSERT_GT(expected, 100);
 
-    auto rc = MakeRC();
+    auto rc = MakePictureRC();
     rc->PushImageAdjustments(brighter);
     rc->DrawBitmap(grey, 0, 0, 4000, 1000);
     EXPECT_EQ(rc->GetPixel(1, 0), 0xFF000000u | expected * 0x010101u);

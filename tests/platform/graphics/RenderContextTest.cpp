@@ -32,12 +32,12 @@ using vt::test::MatchesGolden;
 
 namespace {
 
-constexpr COLORREF kRed = MakeRGB(255, 0, 0);
-constexpr COLORREF kBlue = MakeRGB(0, 0, 255);
-constexpr COLORREF kGreen = MakeRGB(0, 160, 0);
+constexpr COLORREF kRcRed = MakeRGB(255, 0, 0);
+constexpr COLORREF kRcBlue = MakeRGB(0, 0, 255);
+constexpr COLORREF kRcGreen = MakeRGB(0, 160, 0);
 
 // A picture on which one pixel is 1000 document units.
-std::unique_ptr<CAlphaBitmapRC> MakeRC(int w = 120, int h = 80)
+std::unique_ptr<CAlphaBitmapRC> MakeContextRC(int w = 120, int h = 80)
 {
     return vt::test::MakeWhiteRC(w, h);
 }
@@ -55,20 +55,20 @@ Gradient TwoColours(COLORREF a, COLORREF b)
 
 TEST(RenderContext, DrawsEveryFillKind)
 {
-    auto rc = MakeRC();
+    auto rc = MakeContextRC();
     rc->PushPen(CGDIPen(CFillSolid(CRGBColour(0)), nullptr, CLineStyleDashed(2000, {200, 100})));
-    rc->PushBrush(CGDIBrush(CFillSolid(CRGBColour(kRed))));
+    rc->PushBrush(CGDIBrush(CFillSolid(CRGBColour(kRcRed))));
     rc->Rectangle(5000, 5000, 35000, 35000);
     rc->PopBrush();
 
-    auto linear = TwoColours<CFillLinear>(kBlue, kGreen);
+    auto linear = TwoColours<CFillLinear>(kRcBlue, kRcGreen);
     linear.SetControls({45000, 0}, {75000, 0});
     rc->PushBrush(CGDIBrush(linear));
     rc->Ellipse(45000, 5000, 75000, 35000);
     rc->PopBrush();
     rc->PopPen();
 
-    auto ellipse = TwoColours<CFillEllipse>(MakeRGB(255, 255, 0), kBlue);
+    auto ellipse = TwoColours<CFillEllipse>(MakeRGB(255, 255, 0), kRcBlue);
     ellipse.SetControls({100000, 20000}, {115000, 20000}, {100000, 5000});
     rc->PushBrush(CGDIBrush(ellipse));
     const O2DDblPoint triangle[] = {{85000, 35000}, {100000, 5000}, {115000, 35000}};
@@ -76,7 +76,7 @@ TEST(RenderContext, DrawsEveryFillKind)
     rc->PolyPolygon(triangle, &count, 1);
     rc->PopBrush();
 
-    auto conical = TwoColours<CFillConical>(kRed, kBlue);
+    auto conical = TwoColours<CFillConical>(kRcRed, kRcBlue);
     conical.SetControls({30000, 60000}, {45000, 60000});
     rc->PushBrush(CGDIBrush(conical));
     rc->Rectangle(10000, 42000, 50000, 78000);
@@ -85,7 +85,7 @@ TEST(RenderContext, DrawsEveryFillKind)
     // An open Bezier stroked with a round-ended solid line.
     CLineStyleSolid thick(4000);
     thick.SetCap(LineCap::Round);
-    rc->PushPen(CGDIPen(CFillSolid(CRGBColour(kGreen)), nullptr, thick));
+    rc->PushPen(CGDIPen(CFillSolid(CRGBColour(kRcGreen)), nullptr, thick));
     const O2DDblPoint curve[] = {{60000, 70000}, {70000, 40000}, {90000, 90000}, {110000, 50000}};
     const size_t curveCount = 4;
     const bool open = false;
@@ -99,8 +99,8 @@ TEST(RenderContext, DrawsEveryFillKind)
 
 TEST(RenderContext, PushesApplyUntilTheirPop)
 {
-    auto rc = MakeRC();
-    const CGDIBrush red{CFillSolid(CRGBColour(kRed))};
+    auto rc = MakeContextRC();
+    const CGDIBrush red{CFillSolid(CRGBColour(kRcRed))};
     rc->PushBrush(red);
 
     // World transform: the same rectangle lands 40 pixels to the right.
@@ -121,7 +121,7 @@ TEST(RenderContext, PushesApplyUntilTheirPop)
 
     // Colour mapper: red draws blue while it is pushed.
     CColourMapper mapper;
-    mapper.Add(CRGBColour(kRed), CRGBColour(kBlue));
+    mapper.Add(CRGBColour(kRcRed), CRGBColour(kRcBlue));
     rc->PushColourMapper(mapper);
     rc->Rectangle(40000, 20000, 50000, 30000);
     rc->PopColourMapper();
@@ -130,7 +130,7 @@ TEST(RenderContext, PushesApplyUntilTheirPop)
     EXPECT_EQ(rc->GetPixel(65, 25), 0xFFFF0000u);
 
     // Recolour and shade.
-    rc->PushRecolour(CRGBColour(kGreen));
+    rc->PushRecolour(CRGBColour(kRcGreen));
     rc->Rectangle(80000, 20000, 90000, 30000);
     rc->PopRecolour();
     rc->PushShade(-100);
@@ -165,15 +165,15 @@ TEST(RenderContext, PushesApplyUntilTheirPop)
 
 TEST(RenderContext, BrushTransparencyAndFeatheredClip)
 {
-    auto rc = MakeRC();
+    auto rc = MakeContextRC();
     CTransparencyFlat half(128);
-    rc->PushBrush(CGDIBrush(CFillSolid(CRGBColour(kBlue)), &half));
+    rc->PushBrush(CGDIBrush(CFillSolid(CRGBColour(kRcBlue)), &half));
     rc->Rectangle(5000, 5000, 55000, 35000);
     rc->PopBrush();
     EXPECT_EQ(rc->GetPixel(30, 20), 0xFF7F7FFFu);
 
     rc->PushClipRect(65000, 10000, 110000, 70000, 8000);
-    rc->PushBrush(CGDIBrush(CFillSolid(CRGBColour(kRed))));
+    rc->PushBrush(CGDIBrush(CFillSolid(CRGBColour(kRcRed))));
     rc->Rectangle(60000, 0, 120000, 80000);
     rc->PopBrush();
     rc->PopClipArea();
@@ -187,7 +187,7 @@ TEST(RenderContext, BrushTransparencyAndFeatheredClip)
 
 TEST(RenderContext, PopsOutOfOrderOrWithoutPushThrow)
 {
-    auto rc = MakeRC(10, 10);
+    auto rc = MakeContextRC(10, 10);
     EXPECT_THROW(rc->PopBrush(), std::logic_error);
     EXPECT_THROW(rc->PopPen(), std::logic_error);
     EXPECT_THROW(rc->PopWorldTransform(), std::logic_error);
@@ -204,7 +204,7 @@ TEST(RenderContext, PopsOutOfOrderOrWithoutPushThrow)
 
 TEST(RenderContext, ModesFlagsAbortAndPixelSize)
 {
-    auto rc = MakeRC(10, 10);
+    auto rc = MakeContextRC(10, 10);
     EXPECT_EQ(rc->GetDrawMode(), 0);
     rc->SetDrawMode(6);
     EXPECT_EQ(rc->GetDrawMode(), 6);
@@ -247,12 +247,12 @@ TEST(RenderContext, DrawsShapedGlyphRuns)
     cairo_scaled_font_destroy(probe);
     ASSERT_NE(glyphs[0], 0u);
 
-    auto rc = MakeRC(80, 40);
+    auto rc = MakeContextRC(80, 40);
     rc->SetRCFlag(kRCSmoothText);
-    rc->PushBrush(CGDIBrush(CFillSolid(CRGBColour(kBlue))));
+    rc->PushBrush(CGDIBrush(CFillSolid(CRGBColour(kRcBlue))));
     const double advances[] = {21000, 19000};
     rc->TextOutW(font, {5000, 30000}, glyphs, advances, 2);
-    auto gradient = TwoColours<CFillLinear>(kRed, kGreen);
+    auto gradient = TwoColours<CFillLinear>(kRcRed, kRcGreen);
     gradient.SetControls({45000, 0}, {75000, 0});
     rc->PopBrush();
     rc->PushBrush(CGDIBrush(gradient));
@@ -267,7 +267,7 @@ TEST(AlphaBitmapRC, StartsTransparentAndRejectsBadSizes)
     EXPECT_EQ(rc.GetPixel(0, 0), 0u);
     EXPECT_EQ(rc.GetPixel(-1, 0), 0u);
     EXPECT_EQ(rc.GetPixel(4, 0), 0u);
-    rc.PushBrush(CGDIBrush(CRGBColour(kRed), 255));
+    rc.PushBrush(CGDIBrush(CRGBColour(kRcRed), 255));
     CTransparencyFlat quarter(64);
     rc.PushTransparency(quarter);
     rc.Rectangle(0, 0, 4, 3);
@@ -283,7 +283,7 @@ TEST(RenderContext, DrawsBitmapsScaledIntoRectangles)
 {
     // 2 x 1 picture: opaque red, then half-transparent blue (premultiplied).
     const uint32_t pixels[2] = {0xFFFF0000u, 0x80000080u};
-    auto rc = MakeRC(40, 20);
+    auto rc = MakeContextRC(40, 20);
     rc->DrawBitmap(reinterpret_cast<const uint8_t*>(pixels), 2, 1, 8, 0, 0, 40000, 20000);
     EXPECT_EQ(rc->GetPixel(5, 10), 0xFFFF0000u);
     EXPECT_EQ(rc->GetPixel(35, 10), 0xFF7F7FFFu);
@@ -297,9 +297,9 @@ TEST(PdfRC, WritesPagesAndReportsBadPaths)
         CPdfRC pdf(path, 200, 100);
         // Pages for print ask pictures for full quality; screens for screen quality.
         EXPECT_EQ(pdf.GetTextQuality(), CRenderContext::kFullQuality);
-        EXPECT_EQ(MakeRC()->GetTextQuality(), CRenderContext::kScreenQuality);
+        EXPECT_EQ(MakeContextRC()->GetTextQuality(), CRenderContext::kScreenQuality);
         pdf.SetViewTransform(O2DLtBase(72.0 / 72000, 0, 0, 0, 72.0 / 72000, 0));
-        pdf.PushBrush(CGDIBrush(TwoColours<CFillLinear>(kRed, kBlue)));
+        pdf.PushBrush(CGDIBrush(TwoColours<CFillLinear>(kRcRed, kRcBlue)));
         pdf.Rectangle(0, 0, 100000, 50000);
         pdf.NextPage(300, 300);
         const uint32_t px = 0xFF00FF00u;
@@ -327,13 +327,13 @@ TEST(PdfRC, WritesPagesAndReportsBadPaths)
 
 TEST(RenderContext, PolyCurvesClipsAndSessions)
 {
-    auto rc = MakeRC(60, 40);
+    auto rc = MakeContextRC(60, 40);
     O2DPolyCurve ring;
     ring.AddEllipse(CRect(0, 0, 40000, 40000));
     ring.AddEllipse(CRect(10000, 10000, 30000, 30000)); // the hole, by alternate filling
     {
-        CBrushSession brush(*rc, CGDIBrush(CRGBColour(kRed)));
-        CPenSession pen(*rc, CGDIPen(CRGBColour(kBlue), 3000));
+        CBrushSession brush(*rc, CGDIBrush(CRGBColour(kRcRed)));
+        CPenSession pen(*rc, CGDIPen(CRGBColour(kRcBlue), 3000));
         CTransformSession move(*rc, O2DLtBase(1, 0, 10000, 0, 1, 0));
         rc->PolyCurve(ring);
         EXPECT_EQ(rc->GetPushDepth(), 3u);
@@ -352,7 +352,7 @@ TEST(RenderContext, PolyCurvesClipsAndSessions)
     t.AddClose();
     rc->Clear(0xFFFFFFFF);
     rc->PushClipArea(triangle);
-    rc->PushBrush(CGDIBrush(CRGBColour(kGreen)));
+    rc->PushBrush(CGDIBrush(CRGBColour(kRcGreen)));
     rc->Rectangle(0, 0, 60000, 40000);
     rc->PopBrush();
     rc->PopClipArea();
@@ -364,9 +364,9 @@ TEST(RenderContext, MapperAndRecolourReachBitmaps)
 {
     // Opaque red, then half-transparent pure blue (premultiplied 0x80000080).
     const uint32_t pixels[2] = {0xFFFF0000u, 0x80000080u};
-    auto rc = MakeRC(40, 30);
+    auto rc = MakeContextRC(40, 30);
     CColourMapper mapper;
-    mapper.Add(CRGBColour(kRed), CRGBColour(kGreen));
+    mapper.Add(CRGBColour(kRcRed), CRGBColour(kRcGreen));
     rc->PushColourMapper(mapper);
     rc->DrawBitmap(reinterpret_cast<const uint8_t*>(pixels), 2, 1, 8, 0, 0, 40000, 10000);
     rc->PopColourMapper();
@@ -383,25 +383,25 @@ TEST(RenderContext, MapperAndRecolourReachBitmaps)
 TEST(ColourReplaceVisitor, ReplacesMatchesKeepingTheirTint)
 {
     struct RedToBlue : CColourReplaceVisitor {
-        CRGBColour from{kRed}, to{kBlue, L"Blue"};
+        CRGBColour from{kRcRed}, to{kRcBlue, L"Blue"};
         const CColour* FindReplacement(const CColour& c) const override
         {
             return c.GetUntintedRGB() == from.GetUntintedRGB() ? &to : nullptr;
         }
     } visitor;
     CFillLinear fill;
-    fill.Add(CColourIntPair(CRGBColour(kRed, L"", 30), 0));
-    fill.Add(CColourIntPair(CRGBColour(kGreen), 10000));
+    fill.Add(CColourIntPair(CRGBColour(kRcRed, L"", 30), 0));
+    fill.Add(CColourIntPair(CRGBColour(kRcGreen), 10000));
     fill.Accept(visitor);
     EXPECT_EQ(fill.GetAt(0).GetColour().GetColourName(), L"Blue");
     EXPECT_EQ(fill.GetAt(0).GetColour().GetTint(), 30);
-    EXPECT_EQ(fill.GetAt(1).GetColour().GetUntintedRGB(), kGreen);
-    EXPECT_EQ(fill.GetAt(0).GetColour().GetUntintedRGB(), kBlue);
+    EXPECT_EQ(fill.GetAt(1).GetColour().GetUntintedRGB(), kRcGreen);
+    EXPECT_EQ(fill.GetAt(0).GetColour().GetUntintedRGB(), kRcBlue);
 }
 
 TEST(RenderContext, DeviceConversions)
 {
-    auto rc = MakeRC(10, 10);
+    auto rc = MakeContextRC(10, 10);
     rc->PushWorldTransform(O2DLtBase(0, -1, 0, 1, 0, 0)); // a quarter turn
     O2DDblPoint p(2000, 3000);
     rc->LPtoDP(p);
@@ -433,13 +433,13 @@ TEST(RenderContext, DeviceConversions)
 
 TEST(RenderContext, TransparenciesAreNotColours)
 {
-    auto rc = MakeRC(30, 10);
+    auto rc = MakeContextRC(30, 10);
     // A recolour or mapper changes the colours drawn, never the opacities.
     CTransparencyLinear fade;
     fade.Add(CColourIntPair(CMonoColour(255), 0));
     fade.Add(CColourIntPair(CMonoColour(255), CColourIntPair::kEnd));
     rc->PushRecolour(CRGBColour(0)); // black would read as fully transparent
-    rc->PushBrush(CGDIBrush(CFillSolid(CRGBColour(kRed)), &fade));
+    rc->PushBrush(CGDIBrush(CFillSolid(CRGBColour(kRcRed)), &fade));
     rc->Rectangle(0, 0, 10000, 10000);
     rc->PopBrush();
     rc->PopRecolour();
@@ -447,10 +447,10 @@ TEST(RenderContext, TransparenciesAreNotColours)
 
     // A transparency that cannot draw (no keys) hides nothing.
     CTransparencyLinear empty;
-    rc->PushBrush(CGDIBrush(CFillSolid(CRGBColour(kRed)), &empty));
+    rc->PushBrush(CGDIBrush(CFillSolid(CRGBColour(kRcRed)), &empty));
     rc->Rectangle(10000, 0, 20000, 10000);
     rc->PopBrush();
-    rc->PushBrush(CGDIBrush(CFillSolid(CRGBColour(kBlue))));
+    rc->PushBrush(CGDIBrush(CFillSolid(CRGBColour(kRcBlue))));
     rc->PushTransparency(empty);
     rc->Rectangle(20000, 0, 30000, 10000);
     rc->PopTransparency();

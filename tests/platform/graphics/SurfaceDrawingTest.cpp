@@ -20,7 +20,7 @@ using vt::test::MakeWhiteRC;
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
-constexpr uint32_t kGreen = 0xFF00C000u;
+constexpr uint32_t kSurfaceGreen = 0xFF00C000u;
 
 O2DPolyPolygon Square(int left, int top, int right, int bottom)
 {
@@ -48,11 +48,11 @@ TEST(SurfaceDrawing, PenWidthIsInDevicePixelsAtEveryZoom)
         EXPECT_EQ(rc->GetPushDepth(), 1u) << zoom;
         const int edge = 10, far = 50;
         // One crisp pixel wide along every side; the inside is not filled.
-        EXPECT_EQ(rc->GetPixel(edge, 30), kGreen) << zoom;
+        EXPECT_EQ(rc->GetPixel(edge, 30), kSurfaceGreen) << zoom;
         EXPECT_EQ(rc->GetPixel(edge - 1, 30), kWhite) << zoom;
         EXPECT_EQ(rc->GetPixel(edge + 1, 30), kWhite) << zoom;
-        EXPECT_EQ(rc->GetPixel(far, 30), kGreen) << zoom;
-        EXPECT_EQ(rc->GetPixel(30, edge), kGreen) << zoom;
+        EXPECT_EQ(rc->GetPixel(far, 30), kSurfaceGreen) << zoom;
+        EXPECT_EQ(rc->GetPixel(30, edge), kSurfaceGreen) << zoom;
         EXPECT_EQ(rc->GetPixel(30, 30), kWhite) << zoom;
     }
 }

@@ -40,7 +40,7 @@ double DistanceToPolyline(O2DDblPoint p, const std::vector<O2DDblPoint>& line)
 }
 
 // 100 x 100 device pixels over 100000 x 100000 units, cleared white.
-std::unique_ptr<CAlphaBitmapRC> MakeRC()
+std::unique_ptr<CAlphaBitmapRC> MakeWarpRC()
 {
     return vt::test::MakeWhiteRC(100, 100);
 }
@@ -131,7 +131,7 @@ TEST(WarpMesh, ArchiveAndPropertiesRoundTrip)
 
 TEST(WarpMesh, RenderContextBendsShapesUntilThePop)
 {
-    auto rc = MakeRC();
+    auto rc = MakeWarpRC();
     const CWarpMesh mesh = Arched(CRect(10000, 40000, 90000, 90000));
     rc->PushBrush(CGDIBrush(CFillSolid(CRGBColour(0))));
     rc->PushMesh(&mesh);

@@ -15,8 +15,9 @@ TEST(EventRouter, TellsItsHandlersOfComposedColumnsAndRemovedStories)
     const uint64_t id = router.Connect([&](const CEventRouter::Args& args) {
         heard.emplace_back(args.event, args.event == CEventRouter::kColumnChanged ? (const void*)args.column
                                                                                   : (const void*)args.story);
-        if (args.event == CEventRouter::kColumnChanged)
+        if (args.event == CEventRouter::kColumnChanged) {
             EXPECT_EQ(args.dirty.left, args.column->GetArea().left);
+        }
     });
     flow.Compose();
     EXPECT_EQ(heard, (std::vector<std::pair<int, const void*>>{{CEventRouter::kColumnChanged, &flow.Column(0)},

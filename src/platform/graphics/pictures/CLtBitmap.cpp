@@ -177,24 +177,21 @@ bool CLtBitmap::Rotate(int quarterTurns)
     turned.SetPremultipliedFlag(IsPremultiplied());
     turned.SetCmykConverter(GetSharedCmykConverter());
     turned.SetResolution(GetYResolution(), GetXResolution());
-    Kernel::WithPixelIterator(*this, true, false, [&](auto& from) {
-        using It = std::remove_reference_t<decltype(from)>;
-        using Raw = typename It::Raw;
+    Kernel::WithSamePixelIterators(*this, turned, true, false, [&](auto& from, auto& to) {
+        using Raw = typename std::remove_reference_t<decltype(from)>::Raw;
         std::vector<Raw> row(static_cast<size_t>(w));
-        return Kernel::WithPixelIterator(turned, true, false, [&](auto& to) {
-            for (int32_t y = 0; y < h; ++y) {
-                from.ReadRow(y, row.data());
-                // Clockwise: source (x, y) goes to (h - 1 - y, x); anticlockwise to (y, w - 1 - x).
-                for (int32_t x = 0; x < w; ++x) {
-                    if (turns == 1)
-                        to.SetPosition(h - 1 - y, x);
-                    else
-                        to.SetPosition(y, w - 1 - x);
-                    to.SetRaw(typename std::remove_reference_t<decltype(to)>::Raw(row[size_t(x)]));
-                }
+        for (int32_t y = 0; y < h; ++y) {
+            from.ReadRow(y, row.data());
+            // Clockwise: source (x, y) goes to (h - 1 - y, x); anticlockwise to (y, w - 1 - x).
+            for (int32_t x = 0; x < w; ++x) {
+                if (turns == 1)
+                    to.SetPosition(h - 1 - y, x);
+                else
+                    to.SetPosition(y, w - 1 - x);
+                to.SetRaw(row[size_t(x)]);
             }
-            return true;
-        });
+        }
+        return true;
     });
     static_cast<CBaseBitmap&>(*this) = std::move(static_cast<CBaseBitmap&>(turned));
     return true;

@@ -5,20 +5,23 @@
 #include "platform/kernel/bitmap/CBaseBitmap.h"
 #include "platform/kernel/bitmap/PixelIterators.h"
 
+#include <tuple>
+
 namespace Kernel {
 
 #define VT_RUN(Getter)                                                                              \
     {                                                                                               \
-        auto it = bitmap.Getter(flag);                                                              \
-        return call(it);                                                                            \
+        std::tuple its{bitmaps.Getter(flag)...};                                                    \
+        return std::apply(call, its);                                                               \
     }
 
-// The 16-bit layouts give their wide iterator when `wide` is true. False for
-// an unknown layout, without calling.
-template <class Call>
-bool WithPixelIterator(const CBaseBitmap& bitmap, bool wide, bool flag, Call&& call)
+namespace PixelDispatchDetail {
+
+// One iterator of the first bitmap's layout over each bitmap, handed to `call`.
+template <class Call, class... Bitmaps>
+bool WithIterators(int type, bool wide, bool flag, Call&& call, const Bitmaps&... bitmaps)
 {
-    switch (bitmap.GetIteratorType()) {
+    switch (type) {
     case 1: VT_RUN(GetIteratorMONO)
     case 2: case 3: case 4: VT_RUN(GetIteratorRGB1_2_4)
     case 5: VT_RUN(GetIteratorRGB8)
@@ -42,7 +45,28 @@ bool WithPixelIterator(const CBaseBitmap& bitmap, bool wide, bool flag, Call&& c
     }
 }
 
+} // namespace PixelDispatchDetail
+
 #undef VT_RUN
+
+// The 16-bit layouts give their wide iterator when `wide` is true. False for
+// an unknown layout, without calling.
+template <class Call>
+bool WithPixelIterator(const CBaseBitmap& bitmap, bool wide, bool flag, Call&& call)
+{
+    return PixelDispatchDetail::WithIterators(bitmap.GetIteratorType(), wide, flag, call, bitmap);
+}
+
+// Two bitmaps of one layout (a copy in another shape, say): `call` gets an
+// iterator of the same class over each, so the loop is compiled once per
+// layout rather than once per pair of layouts. False when the layouts differ.
+template <class Call>
+bool WithSamePixelIterators(const CBaseBitmap& a, const CBaseBitmap& b, bool wide, bool flag, Call&& call)
+{
+    if (a.GetIteratorType() != b.GetIteratorType())
+        return false;
+    return PixelDispatchDetail::WithIterators(a.GetIteratorType(), wide, flag, call, a, b);
+}
 
 // The wide iterators only; false without calling for any other layout.
 template <class Call>

@@ -785,9 +785,9 @@ bool EffectRenderer::Render(const CLayerEffects& fx, std::vector<uint8_t>& canva
         Plane mask(n, 0);
         if (m.a == 1 && m.d == 1 && m.b == 0 && m.c == 0 && std::fabs(m.e) < W && std::fabs(m.f) < H) {
             // A plain move: the same two weights along every row and column.
-            const double fx = std::floor(-m.e), fy = std::floor(-m.f);
-            const int ox = int(fx), oy = int(fy);
-            const double tx = -m.e - fx, ty = -m.f - fy;
+            const double floorX = std::floor(-m.e), floorY = std::floor(-m.f);
+            const int ox = int(floorX), oy = int(floorY);
+            const double tx = -m.e - floorX, ty = -m.f - floorY;
             auto at = [&](int xx, int yy) -> double {
                 return (xx < 0 || yy < 0 || xx >= W || yy >= H) ? 0.0 : alpha[size_t(yy) * W + xx];
             };

@@ -23,9 +23,9 @@ struct HTMLExportPageSettings {
     int priority = -1;
     bool followed = true;
     bool robotsMeta = false;
-    std::wstring keywords;
+    std::wstring keywords{};
     // The page's own language code; empty takes the site's.
-    std::wstring language;
+    std::wstring language{};
     // -1 follows the site, 0 left, 1 centred.
     int centred = -1;
 };

@@ -26,11 +26,11 @@ const wchar_t* const Kernel::EnumTraits<MenuArrowSpace>::c_names[] = {
 
 namespace {
 
-constexpr unsigned kArialId = 1320;
+constexpr unsigned kPopupArialId = 1320;
 
 std::wstring DefaultFontName()
 {
-    return OCResString(kArialId).AsCString();
+    return OCResString(kPopupArialId).AsCString();
 }
 
 OrvelGDI::COLORREF RGBOrBlack(const OrvelGDI::CColour* colour)

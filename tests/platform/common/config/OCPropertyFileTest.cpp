@@ -67,14 +67,14 @@ public:
 };
 VT_IMPLEMENT_DYNAMIC(PfBroken, CObject)
 
-struct Registered {
-    Registered()
+struct FileClassesRegistered {
+    FileClassesRegistered()
     {
         CRuntimeClass::Register(RUNTIME_CLASS(PfFill));
         CRuntimeClass::Register(RUNTIME_CLASS(PfMargins));
         CRuntimeClass::Register(RUNTIME_CLASS(OCAttributesMgr));
     }
-} registered;
+} fileClassesRegistered;
 
 void Fill(OCAttributesMgr& mgr)
 {

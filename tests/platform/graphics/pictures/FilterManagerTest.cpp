@@ -17,7 +17,7 @@ using namespace picturetest;
 
 namespace {
 
-void WriteFile(const std::filesystem::path& path, const std::string& bytes)
+void WriteFilterFile(const std::filesystem::path& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
 }
@@ -28,9 +28,9 @@ TEST(FilterManager, ImportsPicturesByTheirBytesAndOtherFilesPlainly)
 {
     vt::test::TempDir dir;
     FilterManager& filters = FilterManager::GetInstance();
-    WriteFile(dir / "photo.jpeg.bin", PictureCodecs::Write(Gradient(20, 10, false), PictureFormat::kJPEG));
-    WriteFile(dir / "readme.txt", "words");
-    WriteFile(dir / "fake.png", "not a picture at all");
+    WriteFilterFile(dir / "photo.jpeg.bin", PictureCodecs::Write(Gradient(20, 10, false), PictureFormat::kJPEG));
+    WriteFilterFile(dir / "readme.txt", "words");
+    WriteFilterFile(dir / "fake.png", "not a picture at all");
 
     EXPECT_TRUE(filters.IsRasterFormat(dir / "photo.jpeg.bin"));
     EXPECT_FALSE(filters.IsRasterFormat(dir / "fake.png"));
@@ -111,7 +111,7 @@ TEST(FilterManager, FiltersByExtensionAndContainerFormat)
 
     // A decoded picture carries the container format of its bytes, whatever its file is called.
     vt::test::TempDir dir;
-    WriteFile(dir / "really-a-gif.png", PictureCodecs::Write(Gradient(8, 8, false), PictureFormat::kGIF));
+    WriteFilterFile(dir / "really-a-gif.png", PictureCodecs::Write(Gradient(8, 8, false), PictureFormat::kGIF));
     const auto resource = filters.Import(dir / "really-a-gif.png", true, {1, false});
     ASSERT_TRUE(resource);
     auto* bitmap = static_cast<BitmapResource*>(resource.get());
@@ -232,8 +232,8 @@ TEST(FilterManager, LoadsPictureFilesAndTellsWhatTheyAre)
 {
     vt::test::TempDir dir;
     const FilterManager& filters = FilterManager::GetInstance();
-    WriteFile(dir / "photo.jpg", PictureCodecs::Write(Gradient(20, 10, false), PictureFormat::kJPEG));
-    WriteFile(dir / "notes.txt", "words");
+    WriteFilterFile(dir / "photo.jpg", PictureCodecs::Write(Gradient(20, 10, false), PictureFormat::kJPEG));
+    WriteFilterFile(dir / "notes.txt", "words");
 
     const auto bitmap = filters.Load(dir / "photo.jpg");
     ASSERT_TRUE(bitmap);
@@ -253,7 +253,7 @@ TEST(FilterManager, LoadsPictureFilesAndTellsWhatTheyAre)
     EXPECT_FALSE(filters.GetInfo(dir / "missing.png", info));
 
     // The size alone: from the header, or by decoding when the header keeps it elsewhere (TIFF).
-    WriteFile(dir / "scan.tif", PictureCodecs::Write(Gradient(7, 5, false), PictureFormat::kTIFF));
+    WriteFilterFile(dir / "scan.tif", PictureCodecs::Write(Gradient(7, 5, false), PictureFormat::kTIFF));
     for (const char* name : {"photo.jpg", "scan.tif"}) {
         Kernel::PixelSize size;
         ASSERT_TRUE(filters.GetPictureSize(dir / name, size)) << name;
@@ -294,7 +294,7 @@ TEST(FilterManager, PicturesOverTheSizeLimitAreRefusedAndReported)
         {"wide.tif", PictureFormat::kTIFF, {20, 10}, false}, // only decoding tells its size
     };
     for (const Case& c : cases) {
-        WriteFile(dir / c.name, PictureCodecs::Write(Gradient(c.size.cx, c.size.cy, false), c.format));
+        WriteFilterFile(dir / c.name, PictureCodecs::Write(Gradient(c.size.cx, c.size.cy, false), c.format));
         filters.refused.clear();
         EXPECT_EQ(bool(filters.Import(dir / c.name, true)), c.imported) << c.name;
         if (c.imported) {

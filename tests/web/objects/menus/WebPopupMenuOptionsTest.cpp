@@ -59,7 +59,7 @@ struct Factory {
     ~Factory() { IMenuGraphicalOptions::SetFactory(nullptr); }
 };
 
-void RegisterOnce()
+void RegisterPopupClasses()
 {
     static const bool done = [] {
         OrvelGDI::RegisterGraphicsClasses();
@@ -185,7 +185,7 @@ TEST(WebPopupMenuOptions, CopiesCloneBothStyleRecords)
 
 TEST(WebPopupMenuOptions, PropertiesRoundTripAndAnAbsentStyleKeyDropsTheRecord)
 {
-    RegisterOnce();
+    RegisterPopupClasses();
     WebPopupMenuOptions o;
     o.GetTextOptions(true)->SetFont(L"Tahoma", 9, MenuTextAlign::Right);
     o.SetFade(false);

@@ -13,12 +13,12 @@ using OrvelGDI::CRGBColour;
 
 namespace {
 
-struct Bag {
+struct TextOptionsBag {
     std::shared_ptr<OCClassPropertySession> session = OCClassPropertySession::Create();
     IClassProperty* node = session->CreateProperty(L"Menu");
 };
 
-void RegisterOnce()
+void RegisterPopupTextClasses()
 {
     static const bool done = [] {
         OrvelGDI::RegisterGraphicsClasses();
@@ -35,9 +35,9 @@ const CRGBColour kBlue(0xFF0000);
 
 TEST(WebPopupMenuTextOptions, ANewRecordWritesOnlyWhatDiffersFromTheReadDefaults)
 {
-    RegisterOnce();
+    RegisterPopupTextClasses();
     WebPopupMenuTextOptions fresh;
-    Bag bag;
+    TextOptionsBag bag;
     fresh.GetProperties(bag.node);
     for (const wchar_t* key : {L"TextSize", L"TextAlign", L"HorizontalPadding", L"VerticalPadding",
                                L"HorizontalRolloverOffset", L"VerticalRolloverOffset", L"ShowArrow",
@@ -70,7 +70,7 @@ TEST(WebPopupMenuTextOptions, ANewRecordWritesOnlyWhatDiffersFromTheReadDefaults
 
 TEST(WebPopupMenuTextOptions, EveryValueAndColourRoundTripsAndAbsentColoursStayAbsent)
 {
-    RegisterOnce();
+    RegisterPopupTextClasses();
     WebPopupMenuTextOptions o;
     o.SetFont(L"Georgia", 11, MenuTextAlign::Justify);
     o.SetNormal(&kRed, nullptr, MenuFontWeight::Bold, MenuFontStyle::Oblique, 5);
@@ -80,7 +80,7 @@ TEST(WebPopupMenuTextOptions, EveryValueAndColourRoundTripsAndAbsentColoursStayA
     o.SetBorder(&kBlue, 2, MenuLineStyle::Dashed, 3, &kRed);
     o.SetSeparators(true, &kRed, 2, MenuLineStyle::Groove, CRect(1, 2, 3, 4));
 
-    Bag bag;
+    TextOptionsBag bag;
     o.GetProperties(bag.node);
     EXPECT_EQ(bag.node->GetAttributeStr(L"TextAlign"), L"justify");
     EXPECT_EQ(bag.node->GetAttributeStr(L"NormalStyle"), L"oblique");
@@ -131,7 +131,7 @@ TEST(WebPopupMenuTextOptions, GroupSettersDropWhatTheirSwitchesTurnOff)
 
 TEST(WebPopupMenuTextOptions, ComparisonLooksOnlyAtStatesThatAreOn)
 {
-    RegisterOnce();
+    RegisterPopupTextClasses();
     WebPopupMenuTextOptions a;
     WebPopupMenuTextOptions b;
     a.SetCurrent(true, &kRed, nullptr, MenuFontWeight::Normal, MenuFontStyle::Normal, 0);
@@ -139,7 +139,7 @@ TEST(WebPopupMenuTextOptions, ComparisonLooksOnlyAtStatesThatAreOn)
     EXPECT_FALSE(a.IsSameAs(b));
     // With the state off the stored colours may still differ (a record read
     // from a bag keeps them): they do not count.
-    Bag bag;
+    TextOptionsBag bag;
     a.GetProperties(bag.node);
     bag.node->AddAttribute(L"ChangeCurrent", CVariant(false));
     a.SetProperties(bag.node);

@@ -21,12 +21,12 @@ public:
     std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<Box>(*this); }
 };
 
-struct Page {
+struct PageFixture {
     KendrelDoc doc;
     Spread* spread = new Spread;
     Layer* primary = new Layer(std::make_shared<LayerInfo>(L"Primary"));
     Layer* other = new Layer(std::make_shared<LayerInfo>(L"Other"));
-    Page()
+    PageFixture()
     {
         doc.InsertSpread(spread);
         primary->GetInfo()->SetPrimary(true);
@@ -50,7 +50,7 @@ std::pair<double, double> Offset(DrawObject* object)
 
 TEST(MoveAttachedObjectsTest, AttachedObjectsFollowThePageEdges)
 {
-    Page page;
+    PageFixture page;
     Box* right = page.Add(page.primary, true, false);
     Box* bottom = page.Add(page.primary, false, true);
     Box* both = page.Add(page.primary, true, true);
@@ -74,7 +74,7 @@ TEST(MoveAttachedObjectsTest, AttachedObjectsFollowThePageEdges)
 
 TEST(MoveAttachedObjectsTest, TheAttachOffsetIsTakenOffTheMove)
 {
-    Page page;
+    PageFixture page;
     Box* both = page.Add(page.primary, true, true);
     both->SetAttachOffsets(200, 300);
     MoveAttachedObjects(page.spread, 1000, 1000);

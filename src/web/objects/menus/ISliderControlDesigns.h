@@ -1,7 +1,7 @@
 #pragma once
 // The designs of a button bar's slider-control options: the background and
 // one design per slider button.
-#include "visitors/HeldDesign.h"
+#include "web/objects/menus/HeldDesign.h"
 
 class ISliderControlDesigns {
 public:

@@ -2,7 +2,7 @@
 // An object that holds one design by reference: a button its button design,
 // a separator its separator design, a web panel its background design.
 // Visits with VISIT_DESIGNS reach the design through this.
-#include "visitors/HeldDesign.h"
+#include "web/objects/menus/HeldDesign.h"
 
 class IDesignHolder {
 public:

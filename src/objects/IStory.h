@@ -25,5 +25,5 @@ class IStoryOwner {
 public:
     virtual ~IStoryOwner() = default;
     // Null past the last story (a frame has one, a table one per cell).
-    virtual IStory* GetStory(int index) = 0;
+    virtual IStory* GetStoryView(int index) = 0;
 };

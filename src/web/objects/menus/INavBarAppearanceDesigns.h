@@ -2,7 +2,7 @@
 // The designs of a navigation bar's appearance options. The appearance
 // options class implements this beside the menus' IMenuGraphicalOptions, so
 // that visits reach its designs from either.
-#include "visitors/HeldDesign.h"
+#include "web/objects/menus/HeldDesign.h"
 
 class INavBarAppearanceDesigns {
 public:

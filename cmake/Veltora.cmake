@@ -88,7 +88,7 @@ function(vt_unity target)
   if(VT_UNITY_BUILD)
     # A source included by a batch counts as a header to the compiler, which
     # would then warn about every fixture in an anonymous namespace.
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     cmake_language(EVAL CODE "cmake_language(DEFER CALL vt_unity_batches ${target})")
   endif()
 endfunction()

@@ -258,9 +258,10 @@ void KendrelView::OnUpdate(KendrelView* sender, int hint, CObject* object)
         break;
     case ViewHint::kViewSettings:
         if (m_tileEngine && m_tileEngine->GetModel()) {
-            if (IsZoomToFit())
+            if (IsZoomToFit()) {
                 SetZoomToRect(m_tileEngine->GetModel()->GetExtent(), true);
-            else
+                InvalidateAll(true);
+            } else
                 ResizeBackBuffer(true);
         }
         if (m_host)

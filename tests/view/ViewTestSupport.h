@@ -145,6 +145,8 @@ struct ViewDoc {
     DocModelMultiple* model = nullptr;
     HintLog hints;
     RecordingHost host;
+    // Outlives the view, which deactivates its tool as it goes.
+    RecordingTool tool;
     std::unique_ptr<KendrelView> view;
 };
 

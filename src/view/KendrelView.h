@@ -198,7 +198,6 @@ public:
     void InvalidateArea(const SpreadRect& area);
     void InvalidateObject(DrawObject* object);
     void InvalidateObjects(const Selection* selection);
-    void InvalidateScrolledStrips(int dx, int dy);
 
     // --- Selection (the protocol: bracket, copy, apply, hint 3) ---
     int BeginSelectionChange();

@@ -1,0 +1,58 @@
+#include "../ViewTestSupport.h"
+#include "../../platform/gui/WxTestEnvironment.h"
+
+#include "platform/graphics/CScreenRC.h"
+#include "view/ViewEvents.h"
+#include "view/gui/KendrelViewWindow.h"
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/uiaction.h>
+
+using vt::test::ViewDoc;
+
+namespace {
+
+const auto* const g_env = ::testing::AddGlobalTestEnvironment(new vt::test::WxTestEnvironment);
+
+} // namespace
+
+TEST(KendrelViewWindow, SizesTheViewPaintsItsPictureAndForwardsTheMouse)
+{
+    ViewDoc d;
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "view", wxDefaultPosition, wxSize(500, 400));
+    auto* window = new KendrelViewWindow(frame, *d.view);
+    frame->SetClientSize(500, 400);
+    window->SetSize(frame->GetClientSize());
+    frame->Show();
+    const wxSize canvas = window->GetCanvas()->GetClientSize();
+    EXPECT_EQ(d.view->GetClientWidth(), canvas.x);
+    EXPECT_EQ(d.view->GetClientHeight(), canvas.y);
+
+    d.view->SetCurrentTool(&d.tool);
+    d.tool.log.clear();
+    wxMouseEvent down(wxEVT_LEFT_DOWN);
+    down.SetPosition(wxPoint(30, 40));
+    down.SetLeftDown(true);
+    down.SetShiftDown(true);
+    window->GetCanvas()->GetEventHandler()->ProcessEvent(down);
+    EXPECT_TRUE(d.tool.Saw("down"));
+    EXPECT_EQ(KendrelViewWindow::FlagsOf(down), ViewEvent::kLButton | ViewEvent::kShift);
+    wxMouseEvent up(wxEVT_LEFT_UP);
+    up.SetPosition(wxPoint(30, 40));
+    window->GetCanvas()->GetEventHandler()->ProcessEvent(up);
+    EXPECT_FALSE(window->GetCanvas()->HasCapture());
+
+    window->GetCanvas()->Refresh();
+    window->GetCanvas()->Update();
+    for (int i = 0; i < 200 && d.view->IsLayoutDeferred(); ++i) {
+        wxYield();
+        wxMilliSleep(5);
+    }
+    EXPECT_FALSE(d.view->IsLayoutDeferred()) << "the first paint laid the view out";
+    EXPECT_EQ(d.view->GetBackBuffer()->GetWidth(), canvas.x);
+    window->ShowRulers(true);
+    EXPECT_EQ(d.view->GetClientWidth(), window->GetCanvas()->GetClientSize().x) << "the rulers take their room";
+    frame->Destroy();
+    wxTheApp->ProcessPendingEvents();
+}

@@ -62,6 +62,9 @@ public:
     ~KendrelView() override;
 
     KendrelDoc* GetDocument() const { return m_document; }
+    // The site-structure view answers false, the design studios' views true.
+    virtual bool IsPageView() const { return true; }
+    virtual bool IsStudioView() const { return false; }
     // --- ICmdTargetView ---
     KendrelView* GetKendrelView() override { return this; }
     TileEngine* GetTileEngine() const override { return m_tileEngine.get(); }

@@ -264,6 +264,55 @@ TEST(MetafileFidelity, LaterDrawingRecordsArePlayedWhereNothingElseDraws)
     }
 }
 
+// Clipping, translucent colours and the pen's own dashes of the later records.
+TEST(MetafileFidelity, LaterRecordsClipBlendAndDash)
+{
+    const std::string header = Plus(0x4001, 0, {0xDBC01002, 0, 25, 25});
+    const auto rect = [](float x, float y, float w, float h) {
+        return std::vector<uint32_t>{Bits(x), Bits(y), Bits(w), Bits(h)};
+    };
+    const auto join = [](std::vector<uint32_t> a, const std::vector<uint32_t>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const auto fill = [&](uint32_t argb) { return Plus(0x400A, 0x8000, join({argb, 1}, rect(0, 0, 100, 50))); };
+    // Combine modes in the flags' second byte: 0 replace, 1 intersect, 4 exclude.
+    const auto clipRect = [&](int mode, float x, float w) { return Plus(0x4032, uint16_t(mode << 8), rect(x, 0, w, 50)); };
+    // Path object 3: the right half as a closed figure of four points.
+    const std::string rightHalf =
+        Plus(0x4008, 3 | 3 << 8,
+             {0xDBC01002, 4, 0, Bits(50), Bits(0), Bits(100), Bits(0), Bits(100), Bits(50), Bits(50), Bits(50),
+              0x81010100}); // types: start, line, line, closing line
+    // A blue pen 4 wide in its own dash style (5): dashes of 2 widths, gaps of 2 widths.
+    const std::string dashedPen = Plus(0x4008, 1 | 2 << 8,
+                                       {0xDBC01002, 0, 0x20 | 0x100, 0, Bits(4), 5, 2, Bits(2), Bits(2), 0xDBC01002,
+                                        0, 0xFF0000FF});
+    const uint32_t kPink = 0xFFFF8080;
+    struct Case {
+        const char* what;
+        std::string records;
+        std::vector<Probe> probes;
+    } cases[] = {
+        {"a clip rectangle replaces the clip", clipRect(0, 0, 50) + fill(kRed), {{25, 25, kRed}, {75, 25, kWhite}}},
+        {"intersecting narrows it", clipRect(0, 0, 50) + clipRect(1, 25, 50) + fill(kRed),
+         {{10, 25, kWhite}, {40, 25, kRed}, {60, 25, kWhite}}},
+        {"excluding cuts out of the whole", clipRect(4, 0, 50) + fill(kRed), {{25, 25, kWhite}, {75, 25, kRed}}},
+        {"a clip path", rightHalf + Plus(0x4033, 3, {}) + fill(kRed), {{25, 25, kWhite}, {75, 25, kRed}}},
+        {"a restored state takes its clip back",
+         Plus(0x4025, 0, {7}) + clipRect(0, 0, 50) + Plus(0x4026, 0, {7}) + fill(kRed),
+         {{25, 25, kRed}, {75, 25, kRed}}},
+        {"reset clip", clipRect(0, 0, 50) + Plus(0x4031, 0, {}) + fill(kRed), {{75, 25, kRed}}},
+        {"a half-transparent brush over white", fill(0x80FF0000), {{25, 25, kPink}}},
+        {"the pen's own dashes", dashedPen + Plus(0x400D, 1, {2, Bits(0), Bits(25), Bits(100), Bits(25)}),
+         {{4, 25, kBlue}, {12, 25, kWhite}, {20, 25, kBlue}, {28, 25, kWhite}}},
+    };
+    for (const Case& c : cases) {
+        EmfBuilder emf;
+        PlusComment(emf, header + c.records);
+        ExpectPixels(emf.Bytes(1), c.probes, c.what);
+    }
+}
+
 // Text of the later records shows in its font, colour and alignment.
 TEST(MetafileFidelity, LaterTextRecordsDrawTheirStrings)
 {

@@ -1,6 +1,9 @@
 #include "platform/graphics/EmfPlusPlayer.h"
 
 #include "platform/graphics/CMetaRegion.h"
+#include "platform/graphics/pictures/CPictureException.h"
+#include "platform/graphics/pictures/PictureCodecs.h"
+#include "platform/graphics/pictures/PictureLimits.h"
 #include "platform/graphics/MetafileObjects.h"
 #include "platform/graphics/MetafileReader.h"
 #include "platform/graphics/ShownCharacter.h"
@@ -23,7 +26,7 @@ constexpr uint16_t kHeader = 0x4001, kObject = 0x4008, kFillRects = 0x400A, kDra
                    kSetWorld = 0x402A, kResetWorld = 0x402B, kMultiplyWorld = 0x402C, kTranslateWorld = 0x402D,
                    kScaleWorld = 0x402E, kRotateWorld = 0x402F, kSetPage = 0x4030, kDrawString = 0x401C,
                    kResetClip = 0x4031, kSetClipRect = 0x4032, kSetClipPath = 0x4033, kSetClipRegion = 0x4034,
-                   kOffsetClip = 0x4035;
+                   kOffsetClip = 0x4035, kDrawImage = 0x401A, kDrawImagePoints = 0x401B;
 // Record flags: a colour in place of a brush number, 16-bit points, closed lines, appended transforms, relative points.
 constexpr uint16_t kSolidColour = 0x8000, kCompressed = 0x4000, kClosed = 0x2000, kAppend = 0x2000,
                    kRelative = 0x0800;
@@ -115,7 +118,9 @@ void EmfPlusPlayer::Play(uint16_t type, uint16_t flags, const MetafileReader& r)
         return path;
     };
     switch (type) {
-    case kObject: StoreObject(flags, r); break;
+    case kObject: GatherObject(flags, r); break;
+    case kDrawImage:
+    case kDrawImagePoints: DrawImage(type, flags, r); break;
     case kFillRects:
         if (SelectBrush(flags, r.U32(0)))
             Rectangles(rects(8, r.U32(4)), true);
@@ -283,13 +288,130 @@ bool EmfPlusPlayer::ReadBrush(const MetafileReader& r, size_t at, MetafilePlayba
     return !r.bad;
 }
 
+void EmfPlusPlayer::GatherObject(uint16_t flags, const MetafileReader& r)
+{
+    // Every part but the last is marked and starts with the whole object's size.
+    constexpr uint16_t kContinued = 0x8000;
+    constexpr uint32_t kMaxObject = 256u << 20;
+    const int slot = flags & 0x3F;
+    Gathering& g = m_gathering;
+    if (g.slot != slot)
+        g = Gathering{};
+    if (flags & kContinued) {
+        const uint32_t total = r.U32(0);
+        if (r.bad || total > kMaxObject || (g.slot == slot && total != g.total)) {
+            g = Gathering{};
+            return;
+        }
+        if (g.slot != slot) {
+            g.slot = slot;
+            g.total = total;
+            g.bytes.reserve(std::min<size_t>(total, 16u << 20));
+        }
+        g.bytes.append(r.data.substr(std::min<size_t>(4, r.data.size())));
+        if (g.bytes.size() > total)
+            g = Gathering{};
+        return;
+    }
+    if (g.slot == slot) {
+        std::string whole = std::move(g.bytes);
+        g = Gathering{};
+        whole.append(r.data);
+        StoreObject(flags, MetafileReader{whole});
+        return;
+    }
+    StoreObject(flags, r);
+}
+
+std::shared_ptr<const CLtBitmap> EmfPlusPlayer::ReadImage(const MetafileReader& r)
+{
+    // Version, kind (1 a bitmap), then width, height, stride, pixel format and
+    // how the pixels are kept: 0 as they are, 1 as a picture file.
+    if (r.U32(4) != 1)
+        return nullptr; // metafiles inside metafiles are not played
+    const int32_t width = int32_t(r.U32(8)), height = int32_t(r.U32(12)), stride = int32_t(r.U32(16));
+    const uint32_t format = r.U32(20), kind = r.U32(24);
+    if (r.bad)
+        return nullptr;
+    const std::string_view data = r.data.substr(std::min<size_t>(28, r.data.size()));
+    try {
+        if (kind == 1) {
+            auto bitmap = std::make_shared<CLtBitmap>(
+                PictureCodecs::Read({reinterpret_cast<const uint8_t*>(data.data()), data.size()}));
+            return bitmap->GetWidth() > 0 ? bitmap : nullptr;
+        }
+        if (kind != 0)
+            return nullptr;
+        // 32 bits with straight or premultiplied opacity or without, and 24 bits; blue first.
+        constexpr uint32_t kArgb = 0x0026200A, kPargb = 0x000E200B, kRgb32 = 0x00022009, kRgb24 = 0x00021808;
+        const int bytes = format == kRgb24 ? 3 : 4;
+        if (format != kArgb && format != kPargb && format != kRgb32 && format != kRgb24)
+            return nullptr;
+        if (width <= 0 || height <= 0 || stride < width * int64_t(bytes) || int64_t(stride) * height > int64_t(data.size()))
+            return nullptr;
+        PictureLimits::CheckDeclaredSize(width, height, data.size());
+        auto bitmap = std::make_shared<CLtBitmap>();
+        if (!bitmap->CreateNoFill(width, height, 32))
+            return nullptr;
+        for (int32_t y = 0; y < height; ++y) {
+            const auto* in = reinterpret_cast<const uint8_t*>(data.data()) + size_t(y) * size_t(stride);
+            uint8_t* out = bitmap->GetRow(y);
+            for (int32_t x = 0; x < width; ++x, in += bytes, out += 4) {
+                const uint8_t a = format == kArgb || format == kPargb ? in[3] : 255;
+                for (int c = 0; c < 3; ++c)
+                    out[c] = format == kArgb ? uint8_t((in[c] * a + 127) / 255) : std::min(in[c], a);
+                out[3] = a;
+            }
+        }
+        bitmap->SetPremultipliedFlag(true);
+        return bitmap;
+    } catch (const CPictureException&) {
+        return nullptr; // a damaged or oversized picture is left out
+    }
+}
+
+void EmfPlusPlayer::DrawImage(uint16_t type, uint16_t flags, const MetafileReader& r)
+{
+    const Slot& slot = m_slots[flags & 0x3F];
+    if (slot.kind != Slot::kImage || !slot.image)
+        return;
+    // Image attributes, the source's unit (pixels are all that is read), the source rectangle.
+    if (r.U32(4) != 2 || (flags & kRelative))
+        return;
+    const double sx = r.F32(8), sy = r.F32(12), sw = r.F32(16), sh = r.F32(20);
+    const bool compressed = (flags & kCompressed) != 0;
+    P corners[3];
+    if (type == kDrawImage) {
+        const double x = compressed ? r.I16(24) : r.F32(24), y = compressed ? r.I16(26) : r.F32(28);
+        const double w = compressed ? r.I16(28) : r.F32(32), h = compressed ? r.I16(30) : r.F32(36);
+        corners[0] = {x, y}, corners[1] = {x + w, y}, corners[2] = {x, y + h};
+    } else {
+        if (r.U32(24) != 3)
+            return;
+        const std::vector<P> points = Points(r, 28, 3, compressed);
+        std::copy(points.begin(), points.end(), corners);
+    }
+    if (r.bad || !(sw > 0) || !(sh > 0))
+        return;
+    for (P& c : corners) {
+        c = Device(c);
+        if (!std::isfinite(c.x) || !std::isfinite(c.y))
+            return;
+    }
+    const O2DDblRect source(sx, sy, sx + sw, sy + sh);
+    if (corners[1].y == corners[0].y && corners[2].x == corners[0].x) {
+        // Upright: the picture's own opacity is kept.
+        m_pb.AlphaBlend(*slot.image, corners[0], {corners[1].x - corners[0].x, corners[2].y - corners[0].y}, source,
+                        255, true);
+        return;
+    }
+    m_pb.SkewedTransfer(*slot.image, corners, source, nullptr, {0, 0});
+}
+
 void EmfPlusPlayer::StoreObject(uint16_t flags, const MetafileReader& r)
 {
     Slot& slot = m_slots[flags & 0x3F];
     slot = Slot{};
-    constexpr uint16_t kContinued = 0x8000;
-    if (flags & kContinued)
-        return; // objects spread over several records are pictures and fonts, which are not played
     switch ((flags >> 8) & 0x7F) {
     case 1:
         if (ReadBrush(r, 0, slot.object))
@@ -381,6 +503,10 @@ void EmfPlusPlayer::StoreObject(uint16_t flags, const MetafileReader& r)
         slot.kind = Slot::kRegion;
         break;
     }
+    case 5:
+        if ((slot.image = ReadImage(r)))
+            slot.kind = Slot::kImage;
+        break;
     case 6: { // a font: its em in a unit, style flags, then the family name
         const double em = r.F32(4);
         const uint32_t unit = r.U32(8), style = r.U32(12), length = r.U32(20);

@@ -6,18 +6,22 @@
 // style, paths, rectangles, polygons, lines and ellipses, text in its font
 // and alignment, translucent colours, own dash lists, clipping by
 // rectangles, paths and simple regions, the world and page transforms and
-// saved states. Other records (pictures, gradients) are not played.
+// saved states, pictures (raw pixels or picture files) drawn into
+// rectangles and parallelograms. Gradients show as their mean colour.
 
 #include "platform/geometry/O2DDblPoint.h"
 #include "platform/graphics/MetafilePlayback.h"
 
 #include <array>
+#include <memory>
+#include <string>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 namespace OrvelGDI {
 
+class CLtBitmap;
 struct MetafileReader;
 
 class EmfPlusPlayer {
@@ -37,7 +41,7 @@ private:
         std::vector<uint8_t> types;      // 0 start, 1 line, 3 cubic; 0x80 closes the figure
     };
     struct Slot {
-        enum Kind { kEmpty, kBrush, kPen, kPath, kFont, kFormat, kRegion } kind = kEmpty;
+        enum Kind { kEmpty, kBrush, kPen, kPath, kFont, kFormat, kRegion, kImage } kind = kEmpty;
         MetafilePlayback::Object object; // a brush, a pen or a font for the playback
         double penWidth = 0;             // world units
         double emSize = 0;               // a font's em: world units, or pixels when negative
@@ -45,11 +49,16 @@ private:
         Path path;                 // a path's, or a region's outline
         std::vector<double> dashes; // a pen's own dash list, in widths of the pen
         bool infinite = false;     // a region without bounds
+        std::shared_ptr<const CLtBitmap> image; // premultiplied 32-bit or 24-bit
     };
     using Matrix = std::array<double, 6>; // m11, m12, m21, m22, dx, dy
 
     void Play(uint16_t type, uint16_t flags, const MetafileReader& r);
     void StoreObject(uint16_t flags, const MetafileReader& r);
+    // An object spread over several records is gathered first.
+    void GatherObject(uint16_t flags, const MetafileReader& r);
+    static std::shared_ptr<const CLtBitmap> ReadImage(const MetafileReader& r);
+    void DrawImage(uint16_t type, uint16_t flags, const MetafileReader& r);
     static bool ReadBrush(const MetafileReader& r, size_t at, MetafilePlayback::Object& brush);
     // World units to the reference device's pixels (the playback's logical units here).
     O2DDblPoint Device(O2DDblPoint p) const;
@@ -81,6 +90,11 @@ private:
         size_t depth;    // the playback's saved states before this one
     };
     std::vector<Saved> m_saved;
+    struct Gathering {
+        int slot = -1;
+        uint32_t total = 0;
+        std::string bytes;
+    } m_gathering;
 };
 
 } // namespace OrvelGDI

@@ -3,6 +3,7 @@
 
 #include "platform/graphics/CScreenRC.h"
 #include "view/ViewEvents.h"
+#include "view/gui/CColourSwatchWndEx.h"
 #include "view/gui/KendrelViewWindow.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,27 @@ TEST(KendrelViewWindow, SizesTheViewPaintsItsPictureAndForwardsTheMouse)
     EXPECT_EQ(d.view->GetBackBuffer()->GetWidth(), canvas.x);
     window->ShowRulers(true);
     EXPECT_EQ(d.view->GetClientWidth(), window->GetCanvas()->GetClientSize().x) << "the rulers take their room";
+    frame->Destroy();
+    wxTheApp->ProcessPendingEvents();
+}
+
+TEST(CColourSwatchWndEx, MouseReachesThePickerAndPicksReachTheSink)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "swatch");
+    std::vector<ColourSwatchModel::Message> sent;
+    auto* swatch = new CColourSwatchWndEx(frame, [&](const ColourSwatchModel::Message& m) { sent.push_back(m); });
+    swatch->SetSize(100, 50);
+    frame->Show();
+    wxMouseEvent down(wxEVT_LEFT_DOWN);
+    down.SetPosition(wxPoint(5, 30));
+    swatch->GetEventHandler()->ProcessEvent(down);
+    wxMouseEvent up(wxEVT_LEFT_UP);
+    up.SetPosition(wxPoint(5, 30));
+    swatch->GetEventHandler()->ProcessEvent(up);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].number, ColourSwatchModel::kMsgColour);
+    EXPECT_EQ(sent[1].wParam, 0u) << "black";
+    EXPECT_FALSE(swatch->HasCapture());
     frame->Destroy();
     wxTheApp->ProcessPendingEvents();
 }

@@ -1,11 +1,13 @@
 #include "view/gui/KendrelViewWindow.h"
 
 #include "document/core/AppSettingsSource.h"
+#include "view/KendrelDropTarget.h"
 #include "view/KendrelView.h"
 #include "view/ViewEvents.h"
 #include "view/gui/RulerBar.h"
 
 #include <wx/dcclient.h>
+#include <wx/dnd.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/menu.h>
@@ -20,6 +22,29 @@ namespace {
 // Scroll bars count in steps of this many paper units.
 constexpr double kScrollUnit = 100;
 
+// Files dropped from the desktop. The toolkit hands over the names only at
+// the drop, so the view's drop target hears enter and drop together.
+class ViewFileDrop : public wxFileDropTarget {
+public:
+    explicit ViewFileDrop(KendrelDropTarget& target) : m_target(target) {}
+    bool OnDropFiles(wxCoord x, wxCoord y, const wxArrayString& names) override
+    {
+        DragData data;
+        for (const wxString& name : names)
+            data.files.emplace_back(name.ToStdWstring());
+        const CPoint at(x, y);
+        if (m_target.OnDragEnter(data, 0, at) == ViewEvent::kDropNone) {
+            m_target.OnDragLeave();
+            return false;
+        }
+        return m_target.OnDrop(data, 0, at) != ViewEvent::kDropNone;
+    }
+    void OnLeave() override { m_target.OnDragLeave(); }
+
+private:
+    KendrelDropTarget& m_target;
+};
+
 } // namespace
 
 KendrelViewWindow::KendrelViewWindow(wxWindow* parent, KendrelView& view, wxWindowID id)
@@ -32,6 +57,9 @@ KendrelViewWindow::KendrelViewWindow(wxWindow* parent, KendrelView& view, wxWind
     m_top = new RulerBar(this, view, true);
     m_left = new RulerBar(this, view, false);
     m_view.SetHost(this);
+    m_dropTarget = std::make_unique<KendrelDropTarget>();
+    m_dropTarget->AttachView(m_view);
+    m_canvas->SetDropTarget(new ViewFileDrop(*m_dropTarget));
 
     m_canvas->Bind(wxEVT_PAINT, &KendrelViewWindow::OnCanvasPaint, this);
     Bind(wxEVT_SIZE, &KendrelViewWindow::OnSize, this);
@@ -66,6 +94,8 @@ KendrelViewWindow::KendrelViewWindow(wxWindow* parent, KendrelView& view, wxWind
 
 KendrelViewWindow::~KendrelViewWindow()
 {
+    m_canvas->SetDropTarget(nullptr);
+    m_dropTarget->Revoke();
     m_view.SetHost(nullptr);
 }
 

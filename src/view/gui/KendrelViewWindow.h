@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class KendrelDropTarget;
 class KendrelView;
 class RulerBar;
 class wxScrollBar;
@@ -21,6 +22,7 @@ public:
     KendrelView& GetView() const { return m_view; }
     wxWindow* GetCanvas() const { return m_canvas; }
     bool AreRulersShown() const { return m_rulersShown; }
+    KendrelDropTarget& GetDropTarget() const { return *m_dropTarget; }
 
     // IViewHost.
     void InvalidateWindow(const CRect& client) override;
@@ -48,6 +50,7 @@ private:
     void OnContextMenu(wxContextMenuEvent& event);
 
     KendrelView& m_view;
+    std::unique_ptr<KendrelDropTarget> m_dropTarget;
     wxWindow* m_canvas = nullptr;
     wxScrollBar* m_hbar = nullptr;
     wxScrollBar* m_vbar = nullptr;

@@ -22,7 +22,7 @@ public:
     KendrelView& GetView() const { return m_view; }
     wxWindow* GetCanvas() const { return m_canvas; }
     bool AreRulersShown() const { return m_rulersShown; }
-    KendrelDropTarget& GetDropTarget() const { return *m_dropTarget; }
+    KendrelDropTarget& GetViewDropTarget() const { return *m_dropTarget; }
 
     // IViewHost.
     void InvalidateWindow(const CRect& client) override;

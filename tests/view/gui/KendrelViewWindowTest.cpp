@@ -54,8 +54,8 @@ TEST(KendrelViewWindow, SizesTheViewPaintsItsPictureAndForwardsTheMouse)
     EXPECT_EQ(d.view->GetBackBuffer()->GetWidth(), canvas.x);
     window->ShowRulers(true);
     EXPECT_EQ(d.view->GetClientWidth(), window->GetCanvas()->GetClientSize().x) << "the rulers take their room";
-    frame->Destroy();
-    wxTheApp->ProcessPendingEvents();
+    // The window goes before its view.
+    delete frame;
 }
 
 TEST(CColourSwatchWndEx, MouseReachesThePickerAndPicksReachTheSink)

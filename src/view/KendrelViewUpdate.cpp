@@ -10,6 +10,7 @@
 #include "document/core/SpreadRect.h"
 #include "document/tile/TileEngine.h"
 #include "document/tile/TileModel.h"
+#include "objects/DrawObject.h"
 #include "platform/classlib/CCmdUI.h"
 #include "view/BaseCmdTarget.h"
 #include "view/IViewHost.h"
@@ -227,6 +228,17 @@ void KendrelView::OnUpdate(KendrelView* sender, int hint, CObject* object)
         } else {
             OnUpdate(sender, ViewHint::kViewSettings, object);
         }
+        break;
+    case ViewHint::kDocModel:
+        // An active view's engine hears it with the other targets below.
+        if (!m_active && m_tileEngine)
+            m_tileEngine->OnUpdate(hint, object);
+        break;
+    case ViewHint::kResetEffects:
+        if (selection)
+            for (const Selection::Entry& e : selection->GetEntries())
+                if (e.object && e.object->HasLayerEffects())
+                    e.object->ScheduleEffectUpdate(0, false);
         break;
     case ViewHint::kDeselectLayer:
         DeselectObjectsOnLayer(dynamic_cast<Layer*>(object));

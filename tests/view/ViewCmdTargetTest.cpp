@@ -178,3 +178,15 @@ TEST(ViewCmdTarget, TopAndBottomOfPage)
     c.Run(ViewCmdTarget::kCmdBottomOfPage);
     EXPECT_NEAR(c.d->view->GetVisibleRect().bottom, page.bottom + 7200, 2);
 }
+
+TEST(ViewCmdTarget, MultiPageSelectorSwitchesBetweenGridAndNormalView)
+{
+    ViewCmdDoc c(4);
+    TileEngine* engine = c.d->view->GetTileEngine();
+    c.target->OnMultiPageSelect(2, 0);
+    EXPECT_EQ(engine->GetViewMode(), TileEngine::kModeMultiPage);
+    c.target->OnMultiPageSelect(0, 0);
+    EXPECT_EQ(engine->GetViewMode(), TileEngine::kModeSingle) << "no cell: back to the normal view";
+    EXPECT_EQ(ViewCmdTarget::MultiPageCaption(0, 0), L"Normal View");
+    EXPECT_EQ(ViewCmdTarget::MultiPageCaption(2, 3), L"2 x 3");
+}

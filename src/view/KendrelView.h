@@ -290,7 +290,11 @@ public:
     void OnMenuCommand(const std::wstring& menu, uint32_t id);
     // Ruler units in menu order; the document's unit is checked.
     static constexpr uint32_t kRulerUnitBase = 51000;
-    CPoint GetRulerOrigin() const { return m_rulerOrigin; }
+    // The rulers count from the current page's top-left corner, moved by
+    // the origin the user set (pasteboard coordinates).
+    CPoint GetRulerOrigin() const { return m_rulerPage.TopLeft() + m_rulerOrigin; }
+    // Takes the current spread's pages as the rulers' page.
+    void UpdateRulerPage();
     // The user moved the origin on the rulers: taken unless they are locked.
     bool OnRulerOriginMoved(CPoint origin);
     // A click in the rulers' corner: the origin goes to the selection's
@@ -366,6 +370,7 @@ private:
     std::vector<uint32_t> m_frame;
     CRect m_viewRect;
     CPoint m_rulerOrigin;
+    CRect m_rulerPage;
     O2DDblPoint m_lastScroll;
     double m_lastZoom = 0;
 };

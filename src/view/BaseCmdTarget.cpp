@@ -30,6 +30,25 @@ void BaseCmdTarget::Init(KendrelDoc* document, ICmdTargetView* view)
     Init();
 }
 
+bool BaseCmdTarget::OnCmdMsg(uint32_t nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo)
+{
+    if (nCode == CN_UPDATE_COMMAND_UI && pExtra) {
+        auto* bar = dynamic_cast<CCommandBarCmdUI*>(static_cast<CCmdUI*>(pExtra));
+        if (bar && bar->m_executeId > 0)
+            nID = static_cast<uint32_t>(bar->m_executeId);
+    }
+    return CCmdTarget::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void BaseCmdTarget::SelectSplitButtonItem(CCmdUI* pCmdUI, uint32_t id)
+{
+    auto* bar = dynamic_cast<CCommandBarCmdUI*>(pCmdUI);
+    if (!bar || std::find(bar->m_popupIds.begin(), bar->m_popupIds.end(), id) == bar->m_popupIds.end())
+        return;
+    bar->m_executeId = static_cast<int>(id);
+    bar->m_iconId = static_cast<int>(id);
+}
+
 KendrelView* BaseCmdTarget::GetView() const
 {
     return m_view ? m_view->GetKendrelView() : nullptr;

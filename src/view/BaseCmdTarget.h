@@ -3,14 +3,19 @@
 // the document and the view, and gives handlers the view's parts (selection,
 // tile engine, current tool) in one place.
 #include "platform/classlib/CCmdTarget.h"
+#include "platform/classlib/CCmdUI.h"
 #include "platform/geometry/CPoint.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 class BaseCmdTarget;
 class DrawObject;
 class KendrelDoc;
 class KendrelView;
+class OCCmdStack;
 class Selection;
 class TileEngine;
 namespace Story {
@@ -37,6 +42,32 @@ public:
     virtual bool GetCursorPaperPoint(CPoint& paper) const = 0;
 };
 
+// The update record of a command-bar control. A split button shows (and
+// runs) the command last chosen from its popup: its execute id.
+class CCommandBarCmdUI : public CCmdUI {
+public:
+    explicit CCommandBarCmdUI(uint32_t nID = 0) : CCmdUI(nID) {}
+    void SetTooltip(const std::wstring& text) { m_tooltip = text; }
+    void SetDescription(const std::wstring& text) { m_description = text; }
+
+    int m_executeId = 0;
+    int m_iconId = 0;
+    // The ids of the controls of the popup bar, for a split button.
+    std::vector<uint32_t> m_popupIds;
+    std::optional<std::wstring> m_tooltip;
+    std::optional<std::wstring> m_description;
+};
+
+// What the undo commands ask of the current tool: a tool may keep a private
+// stack while it is current, and may refuse undo or redo meanwhile.
+class IToolUndo {
+public:
+    virtual ~IToolUndo() = default;
+    virtual OCCmdStack* GetOwnCmdStack() { return nullptr; }
+    virtual bool AllowUndo() const { return true; }
+    virtual bool AllowRedo() const { return true; }
+};
+
 class BaseCmdTarget : public CCmdTarget {
     VT_DECLARE_DYNCREATE(BaseCmdTarget)
 public:
@@ -49,6 +80,12 @@ public:
     // again when the view rebinds its document. A class that overrides the
     // hook hides this one: call it through a BaseCmdTarget pointer.
     void Init(KendrelDoc* document, ICmdTargetView* view);
+
+    // An update from a split button is looked up under the command it shows.
+    bool OnCmdMsg(uint32_t nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo = nullptr) override;
+    // Inside an update handler: a split button whose popup holds `id` shows
+    // that command from now on. Anything else is left alone.
+    static void SelectSplitButtonItem(CCmdUI* pCmdUI, uint32_t id);
 
     // Update hints of the active view, never hint 0. Empty here.
     virtual void OnUpdate(ICmdTargetView* sender, intptr_t hint, CObject* hintObject) {}

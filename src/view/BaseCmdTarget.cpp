@@ -11,17 +11,11 @@
 
 VT_IMPLEMENT_DYNCREATE(BaseCmdTarget, CCmdTarget)
 
-namespace {
-
-// Classes of higher modules, known here by name only; a class that is not
-// registered has no instances, so the test answers false.
-bool IsOfClassNamed(const CObject* object, const char* className)
+bool BaseCmdTarget::IsObjectOfClass(const CObject* object, const char* className)
 {
     const CRuntimeClass* cls = CRuntimeClass::FromName(className);
     return object && cls && object->IsKindOf(cls);
 }
-
-} // namespace
 
 void BaseCmdTarget::Init(KendrelDoc* document, ICmdTargetView* view)
 {
@@ -80,9 +74,14 @@ Story::CRoot* BaseCmdTarget::GetStoryRoot() const
     return m_document ? m_document->GetStoryRoot() : nullptr;
 }
 
+bool BaseCmdTarget::IsCurrentToolOf(const char* className) const
+{
+    return IsObjectOfClass(GetCurrentTool(), className);
+}
+
 bool BaseCmdTarget::SelectionIsGroupLike() const
 {
-    if (!IsOfClassNamed(GetCurrentTool(), "SelectTool"))
+    if (!IsCurrentToolOf("SelectTool"))
         return true;
     Selection* selection = GetSelection();
     if (!selection)
@@ -108,7 +107,7 @@ void BaseCmdTarget::SelectEnclosingThreeDObject()
 {
     DrawObject* single = GetSingleSelectedObject();
     DrawObject* parent = single ? single->GetDrawParent() : nullptr;
-    if (parent && IsOfClassNamed(parent, "ThreeDObject"))
+    if (parent && IsObjectOfClass(parent, "ThreeDObject"))
         m_view->SelectObject(parent, 1);
 }
 

@@ -40,6 +40,9 @@ public:
     // Where the mouse pointer is, in pasteboard (paper) coordinates; false
     // when it cannot be told.
     virtual bool GetCursorPaperPoint(CPoint& paper) const = 0;
+    // Makes the tool of the named class current (created on first use);
+    // false when the view hosts no such tool.
+    virtual bool SetToolByClass(const char* className) { return false; }
 };
 
 // The update record of a command-bar control. A split button shows (and
@@ -98,6 +101,11 @@ public:
     DrawObject* GetSingleSelectedObject() const;
     BaseCmdTarget* GetCurrentTool() const;
     Story::CRoot* GetStoryRoot() const;
+    // Classes of higher modules are known here by name only; a class that
+    // is not registered has no instances, so the answer is false.
+    static bool IsObjectOfClass(const CObject* object, const char* className);
+    // The current tool is of the named class (or derives from it).
+    bool IsCurrentToolOf(const char* className) const;
 
     // With the select tool current: several objects, a grouped selection or
     // one group. True with any other tool.

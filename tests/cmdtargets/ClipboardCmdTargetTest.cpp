@@ -16,16 +16,6 @@ using vt::test::BoundTarget;
 
 namespace {
 
-struct RecordingPrompt : IDocumentPrompt {
-    void ShowMessage(const std::wstring& text, Icon) override { messages.push_back(text); }
-    bool AskRetry(const std::wstring&) override { return false; }
-    bool AskYesNo(const std::wstring&) override { return false; }
-    int AskYesNoCancel(const std::wstring&) override { return -1; }
-    int AskOverwriteVersion(const std::wstring&) override { return 0; }
-    bool AskSaveFileName(std::filesystem::path&, bool) override { return false; }
-    std::vector<std::wstring> messages;
-};
-
 struct ClipboardFixture : BoundTarget<ClipboardCmdTarget> {
     ClipboardFixture()
     {
@@ -48,7 +38,7 @@ struct ClipboardFixture : BoundTarget<ClipboardCmdTarget> {
         return all;
     }
     MemoryClipboard clipboard;
-    RecordingPrompt prompt;
+    vt::test::RecordingPrompt prompt;
     QuickShape* shape = nullptr;
 };
 

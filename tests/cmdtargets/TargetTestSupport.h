@@ -4,6 +4,7 @@
 #include "commands/CommandTestDoc.h"
 #include "document/tile/TileTestSupport.h"
 
+#include "document/core/IDocumentPrompt.h"
 #include "document/tile/TileEngine.h"
 #include "platform/classlib/CCmdUI.h"
 #include "view/BaseCmdTarget.h"
@@ -37,6 +38,17 @@ struct TestView : ICmdTargetView {
     TileEngine engine;
     BaseCmdTarget* tool = nullptr;
     std::optional<CPoint> cursor;
+};
+
+// Keeps the messages shown to the user; every question is declined.
+struct RecordingPrompt : IDocumentPrompt {
+    void ShowMessage(const std::wstring& text, Icon) override { messages.push_back(text); }
+    bool AskRetry(const std::wstring&) override { return false; }
+    bool AskYesNo(const std::wstring&) override { return false; }
+    int AskYesNoCancel(const std::wstring&) override { return -1; }
+    int AskOverwriteVersion(const std::wstring&) override { return 0; }
+    bool AskSaveFileName(std::filesystem::path&, bool) override { return false; }
+    std::vector<std::wstring> messages;
 };
 
 // What a command's update handler said.

@@ -17,7 +17,8 @@ public:
     // One or, when `several`, more picture files; false when cancelled.
     virtual bool ChoosePictures(bool several, PictureChoice& choice) = 0;
     virtual bool ChooseTextFile(std::filesystem::path& file) = 0;
-    // A colour as 0xRRGGBB, starting from `colour`; false when cancelled.
+    // A colour (as CRGBColour holds it), starting from `colour`; false when
+    // cancelled.
     virtual bool ChooseColour(uint32_t& colour) = 0;
 };
 

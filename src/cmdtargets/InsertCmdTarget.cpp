@@ -1,6 +1,7 @@
 #include "cmdtargets/InsertCmdTarget.h"
 
 #include "cmdtargets/ICommandPrompt.h"
+#include "cmdtargets/ObjectEditHelper.h"
 #include "commands/CmdTransaction.h"
 #include "commands/objects/InsertObject.h"
 #include "document/Layer.h"
@@ -101,6 +102,9 @@ std::wstring ReadText(const std::filesystem::path& file)
 VT_BEGIN_MESSAGE_MAP(InsertCmdTarget, BaseCmdTarget)
 VT_ON_COMMAND(ID_INSERT_PICTURE, OnInsertPicture)
 VT_ON_COMMAND(ID_IMPORT_TEXT, OnImportText)
+VT_ON_COMMAND(ID_REPLACE_PICTURE, OnReplacePicture)
+VT_ON_UPDATE_COMMAND_UI(ID_REPLACE_PICTURE, OnUpdateReplacePicture)
+VT_ON_COMMAND(ID_EDIT_ANIMATED_GIF, OnReplacePicture)
 VT_ON_COMMAND_EX(ID_INSERT_TABLE, OnToolCommand)
 VT_ON_COMMAND_EX(ID_INSERT_HTML_CODE, OnToolCommand)
 VT_ON_UPDATE_COMMAND_UI(ID_INSERT_HTML_CODE, OnUpdateToolCommand)
@@ -140,6 +144,19 @@ void InsertCmdTarget::OnImportText()
     std::filesystem::path file;
     if (CommandPrompt().ChooseTextFile(file))
         InsertTextFile(file);
+}
+
+void InsertCmdTarget::OnReplacePicture()
+{
+    if (DrawObject* object = GetSingleSelectedObject())
+        ObjectEditHelper(GetDocument()).ReplacePicture(GetViewHost(), object);
+}
+
+void InsertCmdTarget::OnUpdateReplacePicture(CCmdUI* pCmdUI)
+{
+    DrawObject* object = GetSingleSelectedObject();
+    const bool picture = IsObjectOfClass(object, "PictureObject") && !IsObjectOfClass(object, "PictureFieldObject");
+    pCmdUI->Enable(picture || IsObjectOfClass(object, "AnimatedGIFObject"));
 }
 
 Spread* InsertCmdTarget::TargetSpread() const

@@ -24,6 +24,8 @@ public:
         ID_INSERT_LOGO = 40843,
         ID_INSERT_PICTURE = 41368,
         ID_IMPORT_TEXT = 40885,
+        ID_REPLACE_PICTURE = 41149,
+        ID_EDIT_ANIMATED_GIF = 40800,
     };
 
     // Each answers the objects inserted (none when cancelled or refused).
@@ -33,6 +35,8 @@ public:
 private:
     void OnInsertPicture();
     void OnImportText();
+    void OnReplacePicture();
+    void OnUpdateReplacePicture(CCmdUI* pCmdUI);
     bool OnToolCommand(uint32_t id);
     void OnUpdateToolCommand(CCmdUI* pCmdUI);
     void OnUpdateNever(CCmdUI* pCmdUI) { pCmdUI->Enable(false); }

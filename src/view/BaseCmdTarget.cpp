@@ -7,14 +7,19 @@
 #include "platform/classlib/CRuntimeClass.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 VT_IMPLEMENT_DYNCREATE(BaseCmdTarget, CCmdTarget)
 
 bool BaseCmdTarget::IsObjectOfClass(const CObject* object, const char* className)
 {
-    const CRuntimeClass* cls = CRuntimeClass::FromName(className);
-    return object && cls && object->IsKindOf(cls);
+    // By name along the class's own bases: abstract bases are never
+    // registered for creation, yet they are what the tests name.
+    for (const CRuntimeClass* cls = object ? object->GetRuntimeClass() : nullptr; cls; cls = cls->m_pBaseClass)
+        if (std::strcmp(cls->m_lpszClassName, className) == 0)
+            return true;
+    return false;
 }
 
 void BaseCmdTarget::Init(KendrelDoc* document, ICmdTargetView* view)

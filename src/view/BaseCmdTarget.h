@@ -101,8 +101,8 @@ public:
     DrawObject* GetSingleSelectedObject() const;
     BaseCmdTarget* GetCurrentTool() const;
     Story::CRoot* GetStoryRoot() const;
-    // Classes of higher modules are known here by name only; a class that
-    // is not registered has no instances, so the answer is false.
+    // Classes of higher modules are known here by name only: the object's
+    // class or one of its bases has that name.
     static bool IsObjectOfClass(const CObject* object, const char* className);
     // The current tool is of the named class (or derives from it).
     bool IsCurrentToolOf(const char* className) const;

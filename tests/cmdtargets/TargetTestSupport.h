@@ -40,15 +40,21 @@ struct TestView : ICmdTargetView {
     std::optional<CPoint> cursor;
 };
 
-// Keeps the messages shown to the user; every question is declined.
+// Keeps the messages and questions put to the user; yes-no questions get `yes`.
 struct RecordingPrompt : IDocumentPrompt {
     void ShowMessage(const std::wstring& text, Icon) override { messages.push_back(text); }
     bool AskRetry(const std::wstring&) override { return false; }
-    bool AskYesNo(const std::wstring&) override { return false; }
+    bool AskYesNo(const std::wstring& text) override
+    {
+        questions.push_back(text);
+        return yes;
+    }
     int AskYesNoCancel(const std::wstring&) override { return -1; }
     int AskOverwriteVersion(const std::wstring&) override { return 0; }
     bool AskSaveFileName(std::filesystem::path&, bool) override { return false; }
     std::vector<std::wstring> messages;
+    std::vector<std::wstring> questions;
+    bool yes = false;
 };
 
 // What a command's update handler said.

@@ -78,7 +78,7 @@ void FrameCmdTarget::OnGoToFrame(uint32_t id)
     Frame* frame = GetFrame();
     Frame* target = !frame ? nullptr : id == ID_NEXT_FRAME ? frame->GetNextFrame() : frame->GetPreviousFrame();
     if (ICmdTargetView* view = GetViewHost(); view && target)
-        view->SelectObject(target, 1);
+        view->SelectObject(target, 0);
 }
 
 void FrameCmdTarget::OnUpdateGoToFrame(CCmdUI* pCmdUI)

@@ -196,7 +196,7 @@ bool ObjectEditHelper::ReplacePicture(ICmdTargetView* view, DrawObject* object, 
     transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new ReplaceObject(m_document, object, picked)));
     transaction.Close();
     if (view)
-        view->SelectObject(picked, 1);
+        view->SelectObject(picked, 0);
     if (replacement)
         *replacement = picked;
     return true;

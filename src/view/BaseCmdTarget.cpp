@@ -113,7 +113,7 @@ void BaseCmdTarget::SelectEnclosingThreeDObject()
     DrawObject* single = GetSingleSelectedObject();
     DrawObject* parent = single ? single->GetDrawParent() : nullptr;
     if (parent && IsObjectOfClass(parent, "ThreeDObject"))
-        m_view->SelectObject(parent, 1);
+        m_view->SelectObject(parent, 0);
 }
 
 void BaseCmdTarget::DeselectInnerSpreadChildren()

@@ -35,7 +35,7 @@ public:
     // The current tool (every tool is a command target); null when none.
     virtual BaseCmdTarget* GetCurrentTool() const = 0;
     // Selects through the view, so that it redraws and tells the tools.
-    // addMode as the view's own select operation takes it (0 replaces).
+    // addMode 0 replaces the selection, any other adds to it.
     virtual void SelectObject(DrawObject* object, int addMode) = 0;
     // Where the mouse pointer is, in pasteboard (paper) coordinates; false
     // when it cannot be told.

@@ -22,7 +22,7 @@ struct TestView : ICmdTargetView {
     BaseCmdTarget* GetCurrentTool() const override { return tool; }
     void SelectObject(DrawObject* object, int addMode) override
     {
-        if (addMode <= 1)
+        if (addMode == 0)
             selection.Clear();
         selection.Add(object);
     }

@@ -109,6 +109,8 @@ public:
     bool IsTemporaryTool() const { return m_temporaryTool; }
     void RestoreTool(bool deactivateOld = true, bool init = true);
     void SetToolByClass(const CRuntimeClass* toolClass, bool deactivateOld = true, bool init = true);
+    // ICmdTargetView: by the class's registered name.
+    bool SetToolByClass(const char* className) override;
     void SelectDefaultTool();
     bool IsCurrentTool(const IViewTool* tool) const { return tool && tool == m_tool; }
     bool QueryToolPosition(CPoint& position);

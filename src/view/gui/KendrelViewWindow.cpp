@@ -19,6 +19,12 @@
 
 namespace {
 
+std::vector<KendrelViewWindow::AttachHook>& Hooks()
+{
+    static std::vector<KendrelViewWindow::AttachHook> hooks;
+    return hooks;
+}
+
 // Scroll bars count in steps of this many paper units.
 constexpr double kScrollUnit = 100;
 
@@ -90,10 +96,21 @@ KendrelViewWindow::KendrelViewWindow(wxWindow* parent, KendrelView& view, wxWind
     }
     m_rulersShown = GetAppSettingBool(L"Rulers Visible", false);
     LayoutParts();
+    for (const AttachHook& hook : Hooks())
+        if (auto attached = hook(*this))
+            m_attachments.push_back(std::move(attached));
+}
+
+void KendrelViewWindow::AddAttachHook(AttachHook hook)
+{
+    if (hook)
+        Hooks().push_back(std::move(hook));
 }
 
 KendrelViewWindow::~KendrelViewWindow()
 {
+    while (!m_attachments.empty())
+        m_attachments.pop_back();
     m_canvas->SetDropTarget(nullptr);
     m_dropTarget->Revoke();
     m_view.SetHost(nullptr);

@@ -6,7 +6,9 @@
 
 #include <wx/window.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class KendrelDoc;
 class KendrelDropTarget;
@@ -38,6 +40,12 @@ public:
     void ShowRulers(bool show) override;
     void UpdateRulers() override;
 
+    // Libraries above attach their window helpers (the tools' capture and
+    // timers) to every new view window; what the hook answers lives as
+    // long as the window.
+    using AttachHook = std::function<std::shared_ptr<void>(KendrelViewWindow&)>;
+    static void AddAttachHook(AttachHook hook);
+
     // The mouse and key flags of the view from the toolkit's state.
     static uint32_t FlagsOf(const wxMouseState& state);
     static uint32_t FlagsOf(const wxKeyboardState& state);
@@ -64,4 +72,5 @@ private:
     RulerBar* m_left = nullptr;
     bool m_rulersShown = false;
     bool m_syncing = false;
+    std::vector<std::shared_ptr<void>> m_attachments;
 };

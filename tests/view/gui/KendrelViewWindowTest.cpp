@@ -83,6 +83,17 @@ TEST(CColourSwatchWndEx, MouseReachesThePickerAndPicksReachTheSink)
 TEST(KendrelViewWindow, MadeForADocumentItOwnsAnActiveViewThatGoesWithIt)
 {
     ViewDoc d;
+    // The hook stays for the program's other windows; it only notes the last helper.
+    static std::weak_ptr<void> attached;
+    static const bool hooked = [] {
+        KendrelViewWindow::AddAttachHook([](KendrelViewWindow&) {
+            auto helper = std::make_shared<int>(1);
+            attached = helper;
+            return std::shared_ptr<void>(helper);
+        });
+        return true;
+    }();
+    ASSERT_TRUE(hooked);
     auto* frame = new wxFrame(nullptr, wxID_ANY, "document", wxDefaultPosition, wxSize(400, 300));
     KendrelViewWindow* window = KendrelViewWindow::Create(frame, d.doc);
     window->SetSize(frame->GetClientSize());
@@ -91,8 +102,10 @@ TEST(KendrelViewWindow, MadeForADocumentItOwnsAnActiveViewThatGoesWithIt)
     EXPECT_TRUE(view.IsActive());
     EXPECT_TRUE(view.IsInitialUpdateDone());
     EXPECT_NE(view.GetSelection(), nullptr);
+    EXPECT_FALSE(attached.expired()) << "the attached helper lives with the window";
     const size_t before = d.hints.hints.size();
     delete frame;
+    EXPECT_TRUE(attached.expired());
     d.doc.OnHint(ViewHint::kRepaint, nullptr);
     EXPECT_EQ(d.hints.hints.size(), before + 1) << "the document still works: the view left its handlers";
 }

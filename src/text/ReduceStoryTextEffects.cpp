@@ -20,8 +20,12 @@ void ReduceStoryTextEffects(Story::CStory* story)
         if (!atts)
             continue;
         Story::CGlyphAttsDelta change;
+        // New text carries a solid outline style without an outline fill, which
+        // draws nothing: only an outline that shows is an effect.
         const auto* outline = dynamic_cast<const LineStyleAtt*>(atts->GetAtt(TextStoryFactory::kOutlineStyleAtt));
-        if (outline && !outline->GetLineStyle().IsNone())
+        const auto* outlineFill = dynamic_cast<const ColourAtt*>(atts->GetAtt(TextStoryFactory::kOutlineFillAtt));
+        const bool outlineShows = outlineFill && outlineFill->GetFill() && !outlineFill->GetFill()->IsNone();
+        if (outline && !outline->GetLineStyle().IsNone() && outlineShows)
             change.AddAtt(TextStoryFactory::kOutlineStyleAtt, new LineStyleAtt(OrvelGDI::CLineStyleNone()));
         const auto* transparency = dynamic_cast<const TransparencyAtt*>(atts->GetAtt(TextStoryFactory::kTransparencyAtt));
         if (transparency && transparency->GetTransparency() && !transparency->GetTransparency()->IsNone())

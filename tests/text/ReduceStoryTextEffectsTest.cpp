@@ -1,4 +1,5 @@
 #include "platform/graphics/CFillLinear.h"
+#include "platform/graphics/CFillNone.h"
 #include "platform/graphics/CLineStyleSolid.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CTransparencyFlat.h"
@@ -28,6 +29,7 @@ TEST(ReduceStoryTextEffects, OutlinesTransparencyAndUnsolidColoursBecomeDefaults
     story->SetText(L"plain fancy red");
     Story::CGlyphAttsDelta fancy;
     fancy.AddAtt(Factory::kOutlineStyleAtt, new LineStyleAtt(OrvelGDI::CLineStyleSolid(1000)));
+    fancy.AddAtt(Factory::kOutlineFillAtt, new ColourAtt(OrvelGDI::COLORREF(0)));
     fancy.AddAtt(Factory::kTransparencyAtt, new TransparencyAtt(OrvelGDI::CTransparencyFlat(128)));
     fancy.AddAtt(Story::GlyphAttNo::kColour,
                  new ColourAtt(OrvelGDI::CFillLinear()));
@@ -58,8 +60,11 @@ TEST(ReduceStoryTextEffects, PlainStoriesAndNoStoryAreLeftAlone)
     ReduceStoryTextEffects(nullptr);
     Kernel::CPtr<Story::CStory> story(new Story::CStory);
     story->SetText(L"solid words");
+    // The outline new text carries: a style without a fill, which draws nothing.
     Story::CGlyphAttsDelta green;
     green.AddAtt(Story::GlyphAttNo::kColour, new ColourAtt(OrvelGDI::COLORREF(0x00FF00)));
+    green.AddAtt(Factory::kOutlineStyleAtt, new LineStyleAtt(OrvelGDI::CLineStyleSolid(1000)));
+    green.AddAtt(Factory::kOutlineFillAtt, new ColourAtt(OrvelGDI::CFillNone()));
     ASSERT_TRUE(story->ApplyDelta(0, 5, green));
     ReduceStoryTextEffects(story.get());
     ASSERT_EQ(story->GetGlyphRuns().size(), 2u);

@@ -20,6 +20,7 @@
 #include "platform/story/CStory.h"
 #include "platform/graphics/CLineStyleSolid.h"
 #include "platform/story/CGlyphAttsDelta.h"
+#include "text/ColourAtt.h"
 #include "text/FrameLayout.h"
 #include "text/LineStyleAtt.h"
 #include "text/TextStoryFactory.h"
@@ -119,6 +120,7 @@ TEST(Frame, AnArchivedFrameComesBackWithoutOutlinedText)
     auto frame = MakeFrame(CRect(0, 0, 40000, 20000), L"outlined words");
     Story::CGlyphAttsDelta outline;
     outline.AddAtt(TextStoryFactory::kOutlineStyleAtt, new LineStyleAtt(OrvelGDI::CLineStyleSolid(500)));
+    outline.AddAtt(TextStoryFactory::kOutlineFillAtt, new ColourAtt(OrvelGDI::COLORREF(0xFF0000)));
     ASSERT_TRUE(frame->GetStory(0)->ApplyDelta(0, 8, outline));
     const auto outlineOf = [](const Frame& f) {
         return dynamic_cast<const LineStyleAtt*>(

@@ -153,3 +153,31 @@ TEST(InsertCmdTarget, ToolCommandsCheckWhileTheirToolIsCurrent)
     EXPECT_TRUE(state.enabled);
     EXPECT_EQ(state.check, 0);
 }
+
+TEST(InsertCmdTarget, ContinuedNoticesFollowTheSelectedFrame)
+{
+    InsertFixture f;
+    EXPECT_FALSE(f.Update(InsertCmdTarget::ID_CONTINUED_ON).enabled) << "no frame";
+    auto* frame = new Frame;
+    frame->InitialiseInRect(CRect(0, 0, 100000, 50000));
+    f.doc.PageSpread(0)->GetTopLayer()->AppendChild(frame);
+    f.Select({frame});
+    struct Case {
+        int continued;
+        bool onEnabled, onChecked, fromEnabled, fromChecked;
+    };
+    const Case cases[] = {
+        {Frame::kNotContinued, true, false, true, false},
+        {Frame::kContinuedOn, true, true, false, false},
+        {Frame::kContinuedFrom, false, false, true, true},
+    };
+    for (const Case& c : cases) {
+        frame->SetContinuedFrameType(c.continued);
+        const auto on = f.Update(InsertCmdTarget::ID_CONTINUED_ON);
+        const auto from = f.Update(InsertCmdTarget::ID_CONTINUED_FROM);
+        EXPECT_EQ(on.enabled, c.onEnabled) << c.continued;
+        EXPECT_EQ(on.check == 1, c.onChecked) << c.continued;
+        EXPECT_EQ(from.enabled, c.fromEnabled) << c.continued;
+        EXPECT_EQ(from.check == 1, c.fromChecked) << c.continued;
+    }
+}

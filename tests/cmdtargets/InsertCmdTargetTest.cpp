@@ -1,6 +1,8 @@
 #include "TargetTestSupport.h"
 
+#include "cmdtargets/ClipboardCmdTarget.h"
 #include "cmdtargets/ICommandPrompt.h"
+#include "cmdtargets/IClipboard.h"
 #include "cmdtargets/InsertCmdTarget.h"
 #include "document/Layer.h"
 #include "objects/pictures/BitmapObject.h"
@@ -180,4 +182,26 @@ TEST(InsertCmdTarget, ContinuedNoticesFollowTheSelectedFrame)
         EXPECT_EQ(from.enabled, c.fromEnabled) << c.continued;
         EXPECT_EQ(from.check == 1, c.fromChecked) << c.continued;
     }
+}
+
+TEST(InsertCmdTarget, AnImportedFrameCopiesAndPastesWithItsText)
+{
+    InsertFixture f;
+    MemoryClipboard clipboard;
+    ClipboardCmdTarget::SetClipboard(&clipboard);
+    ClipboardCmdTarget clip;
+    static_cast<BaseCmdTarget&>(clip).Init(&f.doc.doc, &f.view);
+    vt::test::WriteFileBytes(f.temp / "notes.txt", "Some words");
+    DrawObject* frame = f.target.InsertTextFile(f.temp / "notes.txt");
+    ASSERT_NE(frame, nullptr);
+    f.Select({frame});
+    clip.DoCommand(ClipboardCmdTarget::ID_EDIT_COPY);
+    EXPECT_EQ(clipboard.GetContent().text, L"Some words");
+    ASSERT_TRUE(clip.PasteFromClipboard(true));
+    auto objects = f.OnPage();
+    ASSERT_EQ(objects.size(), 2u);
+    auto* copy = DynamicDowncast<Frame>(objects[1]);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetText(), L"Some words");
+    ClipboardCmdTarget::SetClipboard(nullptr);
 }

@@ -158,6 +158,11 @@ public:
     void BuildCommandTargets();
     void DestroyCommandTargets();
     void UpdateContextToolBar(IViewTool* tool = nullptr, bool force = false);
+    // The find-and-replace dialog belongs to the text library's windows,
+    // which register how to show it for a view.
+    using FindReplaceShower = std::function<void(KendrelView&)>;
+    static void SetFindReplaceShower(FindReplaceShower shower);
+    void ShowFindReplace();
     bool IsContextToolBarDirty() const { return m_contextBarDirty; }
 
     // --- Update hints ---
@@ -292,7 +297,11 @@ public:
     void OnMenuCommand(const std::wstring& menu, uint32_t id);
     // Ruler units in menu order; the document's unit is checked.
     static constexpr uint32_t kRulerUnitBase = 51000;
-    CPoint GetRulerOrigin() const { return m_rulerOrigin; }
+    // The rulers count from the current page's top-left corner, moved by
+    // the origin the user set (pasteboard coordinates).
+    CPoint GetRulerOrigin() const { return m_rulerPage.TopLeft() + m_rulerOrigin; }
+    // Takes the current spread's pages as the rulers' page.
+    void UpdateRulerPage();
     // The user moved the origin on the rulers: taken unless they are locked.
     bool OnRulerOriginMoved(CPoint origin);
     // A click in the rulers' corner: the origin goes to the selection's
@@ -368,6 +377,7 @@ private:
     std::vector<uint32_t> m_frame;
     CRect m_viewRect;
     CPoint m_rulerOrigin;
+    CRect m_rulerPage;
     O2DDblPoint m_lastScroll;
     double m_lastZoom = 0;
 };

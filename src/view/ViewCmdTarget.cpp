@@ -7,7 +7,6 @@
 #include "document/tile/TileEngine.h"
 #include "document/tile/TileModel.h"
 #include "platform/classlib/CCmdUI.h"
-#include "platform/classlib/CRuntimeClass.h"
 #include "view/IViewFrame.h"
 #include "view/IViewHost.h"
 #include "view/IViewTool.h"
@@ -70,6 +69,8 @@ VT_ON_COMMAND(kCmdLoadWorkspace, OnLoadWorkspace)
 VT_ON_UPDATE_COMMAND_UI(kCmdLoadWorkspace, OnUpdateWorkspace)
 VT_ON_COMMAND(kCmdDefaultWorkspace, OnDefaultWorkspace)
 VT_ON_COMMAND(kCmdClose, OnClose)
+VT_ON_UPDATE_COMMAND_UI(kCmdZoomCombo, OnUpdateZoomCombo)
+VT_ON_UPDATE_COMMAND_UI(kCmdStatusZoom, OnUpdateZoomCombo)
 VT_ON_COMMAND(kCmdZoomIn, OnZoomIn)
 VT_ON_COMMAND(kCmdZoomOut, OnZoomOut)
 VT_ON_COMMAND_RANGE(kCmdZoom50, kCmdZoom800, OnZoomPreset)
@@ -218,10 +219,8 @@ void ViewCmdTarget::OnTrimmedPage()
     if (on)
         view->ClearSelection(false);
     view->InvalidateAll(false);
-    const CRuntimeClass* tabOrder = CRuntimeClass::FromName("TabOrderTool");
-    const CRuntimeClass* select = CRuntimeClass::FromName("SelectTool");
-    if (tabOrder && select && GetCurrentTool() && GetCurrentTool()->IsKindOf(tabOrder))
-        view->SetToolByClass(select);
+    if (IsCurrentToolOf("TabOrderTool"))
+        view->SetToolByClass("SelectTool");
 }
 
 void ViewCmdTarget::OnUpdateTrimmedPage(CCmdUI* ui)
@@ -248,6 +247,8 @@ void ViewCmdTarget::OnUpdateSpecialChars(CCmdUI* ui)
         return;
     }
     ui->SetCheck(view->GetShowSpecialChars() && !view->GetShowSpaces() ? CCmdUI::Checked : CCmdUI::Unchecked);
+    if (view->GetShowSpaces())
+        SelectSplitButtonItem(ui, kCmdSpaces);
 }
 
 void ViewCmdTarget::OnSpaces()
@@ -268,6 +269,8 @@ void ViewCmdTarget::OnUpdateSpaces(CCmdUI* ui)
         return;
     }
     ui->SetCheck(view->GetShowSpaces() ? CCmdUI::Checked : CCmdUI::Unchecked);
+    if (view->GetShowSpecialChars() && !view->GetShowSpaces())
+        SelectSplitButtonItem(ui, kCmdSpecialChars);
 }
 
 void ViewCmdTarget::OnIndexMarks()
@@ -428,8 +431,7 @@ void ViewCmdTarget::OnUpdate(ICmdTargetView* /*sender*/, intptr_t hint, CObject*
     if (!view || !GetTileEngine() || GetTileEngine()->GetViewMode() == TileEngine::kModeNone)
         return;
     if (hint == ViewHint::kLayout || hint == TileEngine::kHintRefreshed || hint == TileEngine::kHintCurrentPage) {
-        if (view->GetHost())
-            view->GetHost()->UpdateRulers();
+        view->UpdateRulerPage();
         view->ShowToolStatus();
     }
 }

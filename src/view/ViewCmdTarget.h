@@ -31,6 +31,12 @@ public:
     // The zoom as the zoom boxes show it.
     static std::wstring FormatZoom(double percent);
 
+    // The multi-page selector's choice: a grid of pages, or none (0 by 0)
+    // for the normal page view; the selector's caption also means none.
+    void OnMultiPageSelect(int rows, int columns);
+    // The caption over the selector while the pointer is on a cell.
+    static std::wstring MultiPageCaption(int rows, int columns);
+
     void OnUpdate(ICmdTargetView* sender, intptr_t hint, CObject* hintObject) override;
 
     enum : uint32_t {
@@ -72,6 +78,8 @@ public:
         kCmdPageWidth = 41681,
         kCmdZoomSelection = 41683,
         kCmdZoomCurrent = 41678,
+        kCmdZoomCombo = 40796,
+        kCmdStatusZoom = 41677,
     };
 
 private:
@@ -145,4 +153,6 @@ private:
     void OnUpdateZoomSelection(CCmdUI* ui);
     void OnZoomCurrent();
     void OnUpdateZoomCurrent(CCmdUI* ui);
+    // Both zoom boxes show the zoom; what is typed there reaches ApplyZoomText.
+    void OnUpdateZoomCombo(CCmdUI* ui);
 };

@@ -6,10 +6,12 @@
 #include "document/tile/TileEngine.h"
 #include "document/tile/TileModel.h"
 #include "platform/classlib/CCmdUI.h"
+#include "document/core/KendrelDoc.h"
 #include "platform/common/OCUnit.h"
 #include "view/IViewTool.h"
 #include "view/KendrelView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <cwctype>
@@ -219,4 +221,38 @@ void ViewCmdTarget::OnUpdateZoomCurrent(CCmdUI* ui)
         OnUpdateFullPage(ui);
     else
         OnUpdateZoomSelection(ui);
+}
+
+void ViewCmdTarget::OnUpdateZoomCombo(CCmdUI* ui)
+{
+    ui->Enable(true);
+    if (KendrelView* view = GetView())
+        ui->SetText(FormatZoom(view->GetZoom(100)));
+}
+
+void ViewCmdTarget::OnMultiPageSelect(int rows, int columns)
+{
+    TileEngine* engine = GetTileEngine();
+    KendrelView* view = GetView();
+    if (!engine || !view)
+        return;
+    if (rows != 0 || columns != 0) {
+        const int mode = engine->GetViewMode();
+        if (mode != TileEngine::kModeMultiPage && mode != TileEngine::kModePrintPreview)
+            engine->OnViewMode(TileEngine::kCmdMultiPage);
+        engine->SetMultiPageGrid(std::max(rows, 1), std::max(columns, 1));
+    } else if (engine->GetViewMode() != TileEngine::kModeSingle) {
+        engine->OnViewMode(TileEngine::kCmdNormalPage);
+    }
+    view->RecalcLayout();
+    view->ResizeBackBuffer(true);
+    if (GetDocument())
+        GetDocument()->OnHint(TileEngine::kHintCurrentPage, nullptr, nullptr);
+}
+
+std::wstring ViewCmdTarget::MultiPageCaption(int rows, int columns)
+{
+    if (rows == 0 && columns == 0)
+        return L"Normal View";
+    return std::to_wstring(rows) + L" x " + std::to_wstring(columns);
 }

@@ -71,6 +71,20 @@ TEST(ViewCmdTarget, SpecialCharacterAndSpaceToggles)
     }
 }
 
+TEST(ViewCmdTarget, SplitButtonFollowsWhatIsShown)
+{
+    ViewCmdDoc c;
+    c.d->view->SetShowSpecialChars(true);
+    c.d->view->SetShowSpaces(true);
+    CCommandBarCmdUI chars(ViewCmdTarget::kCmdSpecialChars);
+    chars.m_popupIds = {ViewCmdTarget::kCmdSpecialChars, ViewCmdTarget::kCmdSpaces};
+    c.d->view->OnCmdMsg(ViewCmdTarget::kCmdSpecialChars, CN_UPDATE_COMMAND_UI, &chars);
+    EXPECT_EQ(chars.m_executeId, static_cast<int>(ViewCmdTarget::kCmdSpaces)) << "spaces shown: the button shows Spaces";
+    chars.m_check.reset();
+    c.d->view->OnCmdMsg(ViewCmdTarget::kCmdSpecialChars, CN_UPDATE_COMMAND_UI, &chars);
+    EXPECT_EQ(chars.m_check.value_or(-1), CCmdUI::Checked) << "next time the Spaces item it runs is checked";
+}
+
 TEST(ViewCmdTarget, FrameEdgesLeaveCleanDesignShowingThem)
 {
     ViewCmdDoc c;
@@ -109,6 +123,9 @@ TEST(ViewCmdTarget, ZoomTextNamesACommandOrAPercentage)
     }
     c.target->ApplyZoomText(L"150%");
     EXPECT_NEAR(c.d->view->GetZoom(100), 150, 1e-9);
+    const CCmdUI box = c.Update(ViewCmdTarget::kCmdZoomCombo);
+    ASSERT_TRUE(box.m_text.has_value());
+    EXPECT_EQ(box.m_text->rfind(L"150", 0), 0u) << "the zoom box shows the zoom";
 
     c.target->ApplyZoomText(L"page WIDTH");
     const CRect page = c.PageOnPasteboard(0);
@@ -177,4 +194,16 @@ TEST(ViewCmdTarget, TopAndBottomOfPage)
     EXPECT_NEAR(c.d->view->GetVisibleRect().top, page.top - 7200, 2);
     c.Run(ViewCmdTarget::kCmdBottomOfPage);
     EXPECT_NEAR(c.d->view->GetVisibleRect().bottom, page.bottom + 7200, 2);
+}
+
+TEST(ViewCmdTarget, MultiPageSelectorSwitchesBetweenGridAndNormalView)
+{
+    ViewCmdDoc c(4);
+    TileEngine* engine = c.d->view->GetTileEngine();
+    c.target->OnMultiPageSelect(2, 0);
+    EXPECT_EQ(engine->GetViewMode(), TileEngine::kModeMultiPage);
+    c.target->OnMultiPageSelect(0, 0);
+    EXPECT_EQ(engine->GetViewMode(), TileEngine::kModeSingle) << "no cell: back to the normal view";
+    EXPECT_EQ(ViewCmdTarget::MultiPageCaption(0, 0), L"Normal View");
+    EXPECT_EQ(ViewCmdTarget::MultiPageCaption(2, 3), L"2 x 3");
 }

@@ -4,6 +4,8 @@
 #include "commands/objects/MoveRotationCentreCmd.h"
 #include "commands/objects/RotateCmd.h"
 #include "commands/objects/TransformSelectionCmd.h"
+#include "commands/pages/ChangePageSizeCmd.h"
+#include "document/Page.h"
 #include "document/DocModel.h"
 #include "document/Layer.h"
 #include "document/LayerInfo.h"
@@ -13,6 +15,7 @@
 #include "document/core/KendrelDoc.h"
 #include "objects/DrawObject.h"
 #include "platform/common/OCResString.h"
+#include "platform/geometry/O2DLtScale.h"
 #include "platform/geometry/O2DLtTranslate.h"
 #include "tools/select/ISelectDropHost.h"
 
@@ -222,4 +225,30 @@ void SelectDragCommits::MoveRotationCentre(Spread* spread, CPoint point, bool li
     if (live)
         command->SetNotifyViews(false);
     RunSelectionCmd(command, m_selection, !live);
+}
+
+void SelectDragCommits::CommitPageSize(KendrelDoc* document, Spread* spread, CSize size, bool scaleObjects)
+{
+    if (!spread || spread->GetPageCount() == 0)
+        return;
+    const CRect page = spread->GetPage(0)->GetRect();
+    CmdTransaction transaction;
+    transaction.Open(document);
+    if (scaleObjects && page.Width() > 0 && page.Height() > 0) {
+        Selection all(document);
+        for (Layer* layer = spread->GetFirstLayer(); layer; layer = spread->GetNextLayer(layer))
+            for (Tree* child = layer->GetFirstChild(); child; child = child->GetNextSibling())
+                all.Add(DrawObject::AsDrawObject(child));
+        if (!all.IsEmpty()) {
+            O2DLtGeneral scale = O2DLtTranslate(-page.left, -page.top);
+            scale.Combine(O2DLtScale(double(size.cx) / page.Width(), double(size.cy) / page.Height()));
+            scale.Combine(O2DLtTranslate(page.left, page.top));
+            transaction.DoSelectionCmd(
+                Kernel::CPtr<TransformSelectionCmd>(
+                    new TransformSelectionCmd(TransformSelectionCmd::kResize, scale, nullptr, false)),
+                all);
+        }
+    }
+    transaction.DoDocumentCmd(Kernel::CPtr<ChangePageSizeCmd>(new ChangePageSizeCmd(document, spread, size.cx, size.cy)));
+    transaction.Close();
 }

@@ -6,6 +6,7 @@
 // drop is refused or nothing changed), so that a drag is one undo step.
 #include "document/ObjectPositions.h"
 #include "platform/geometry/CPoint.h"
+#include "platform/geometry/CSize.h"
 #include "platform/geometry/O2DLtGeneral.h"
 #include "platform/geometry/OCAngle.h"
 
@@ -42,6 +43,11 @@ public:
     // Moves the rotation centre; a single object records it, a selection of
     // several only keeps it.
     void MoveRotationCentre(Spread* spread, CPoint point, bool live);
+
+    // Gives the spread's pages a new size as one undo step; with scaleObjects
+    // (the design studios with Ctrl) every object of the spread is first
+    // scaled from the old page size to the new one.
+    static void CommitPageSize(KendrelDoc* document, Spread* spread, CSize size, bool scaleObjects);
 
     // The message of a refused drop, empty when it is refused silently or
     // not refused; host answers the layer and target questions.

@@ -16,8 +16,11 @@ SelectHitTest::SelectHitTest(Selection& selection, const TileEngine& tiles, cons
     m_severalParents = selection.HasSeveralParents();
     m_oneParentWithKind = selection.AllOnOneParent() && !m_severalParents;
     m_locked = selection.AnyObjectLocked();
-    for (const Selection::Entry& e : selection.GetEntries())
-        m_rotated = m_rotated || !e.object->IsUnrotated();
+    for (const Selection::Entry& e : selection.GetEntries()) {
+        // Turned or skewed: the side handles would no longer pull straight.
+        const O2DLtGeneral t = e.object->GetTotalTransform();
+        m_rotated = m_rotated || !t.IsAxisAligned() || t.GetRotation().GetDeg() != 0;
+    }
     if (DrawObject* single = selection.GetSingleObject()) {
         m_box = single->GetBBox(true);
         m_toSpread = single->GetTotalTransform();

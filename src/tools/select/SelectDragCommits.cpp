@@ -7,6 +7,7 @@
 #include "commands/pages/ChangePageSizeCmd.h"
 #include "document/Page.h"
 #include "document/DocModel.h"
+#include "document/DragConstraints.h"
 #include "document/Layer.h"
 #include "document/LayerInfo.h"
 #include "document/Selection.h"
@@ -251,4 +252,22 @@ void SelectDragCommits::CommitPageSize(KendrelDoc* document, Spread* spread, CSi
     }
     transaction.DoDocumentCmd(Kernel::CPtr<ChangePageSizeCmd>(new ChangePageSizeCmd(document, spread, size.cx, size.cy)));
     transaction.Close();
+}
+
+O2DLtGeneral SelectDragCommits::ResizeTransform(const CRect& box, const O2DLtGeneral& boxToSpread, int handle,
+                                                CPoint travel, bool keepAspect, unsigned centreAxes)
+{
+    // The travel in the box's frame: only the linear part turns it.
+    O2DLtGeneral linear = boxToSpread;
+    linear.Set(boxToSpread.GetM11(), boxToSpread.GetM12(), 0, boxToSpread.GetM21(), boxToSpread.GetM22(), 0);
+    const CPoint delta = linear.GetInverse().Applied(travel);
+    CRect moved = DragConstraints::MoveHandle(box, handle, delta);
+    if (keepAspect && DragConstraints::IsCorner(handle))
+        moved = DragConstraints::ConstrainResize(handle, box.Width(), box.Height(), moved);
+    if (centreAxes)
+        moved = DragConstraints::ResizeAboutCentre(box, moved, handle, centreAxes);
+    O2DLtGeneral t = boxToSpread.GetInverse();
+    t.Combine(O2DLtGeneral(box, moved));
+    t.Combine(boxToSpread);
+    return t;
 }

@@ -44,6 +44,15 @@ public:
     // several only keeps it.
     void MoveRotationCentre(Spread* spread, CPoint point, bool live);
 
+    // The resize a handle drag gives a selection box (in its own frame,
+    // placed on the spread by boxToSpread) for a pointer travel on the
+    // spread: the handle's edges follow the pointer, a corner keeps the
+    // box's aspect when asked, and the axes in centreAxes (bit 0 across,
+    // bit 1 up and down) resize about the centre. The answer works in
+    // spread coordinates.
+    static O2DLtGeneral ResizeTransform(const CRect& box, const O2DLtGeneral& boxToSpread, int handle, CPoint travel,
+                                        bool keepAspect, unsigned centreAxes);
+
     // Gives the spread's pages a new size as one undo step; with scaleObjects
     // (the design studios with Ctrl) every object of the spread is first
     // scaled from the old page size to the new one.

@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <numbers>
+
+#include "platform/geometry/O2DLtRotate.h"
 
 using vt::test::SelectScene;
 
@@ -187,6 +190,39 @@ TEST(SelectDragCommits, PageSizeChangesInOneStep)
     EXPECT_NEAR(s.A().Width(), s.a0.Width() / 2, 2);
     ASSERT_TRUE(s.d.Stack().Undo());
     EXPECT_EQ(s.A(), s.a0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SelectDragCommits, HandleDragsGiveTheResizeOfTheirEdges)
+{
+    const CRect box(0, 0, 100000, 50000);
+    struct Case {
+        const char* what;
+        int handle;
+        CPoint travel;
+        bool aspect;
+        unsigned centre;
+        CRect expected;
+    };
+    const Case cases[] = {
+        {"right edge", 3, {20000, 7000}, false, 0, {0, 0, 120000, 50000}},
+        {"top edge", 1, {5000, -10000}, false, 0, {0, -10000, 100000, 50000}},
+        {"free corner", 4, {20000, 30000}, false, 0, {0, 0, 120000, 80000}},
+        {"corner keeping the aspect", 4, {20000, 30000}, true, 0, {0, 0, 120000, 60000}},
+        {"right edge about the centre", 3, {20000, 0}, false, 1, {-20000, 0, 120000, 50000}},
+    };
+    for (const Case& c : cases) {
+        const O2DLtGeneral t = SelectDragCommits::ResizeTransform(box, O2DLtGeneral(), c.handle, c.travel, c.aspect, c.centre);
+        EXPECT_EQ(t.Applied(box), c.expected) << c.what;
+    }
+    // On a half-turned box the right handle lies on the left of the screen:
+    // dragging it left widens the box.
+    const O2DLtGeneral half = O2DLtRotate(std::numbers::pi);
+    const O2DLtGeneral t = SelectDragCommits::ResizeTransform(box, half, 3, {-20000, 0}, false, 0);
+    EXPECT_EQ(t.Applied(half.Applied(box)).Width(), 120000);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "tools/select/SelectTool.h"
 
+#include "commands/CmdTransaction.h"
+#include "commands/objects/InsertObject.h"
 #include "document/Layer.h"
+#include "document/LayerInfo.h"
 #include "document/Page.h"
 #include "document/Selection.h"
 #include "document/Spread.h"
@@ -19,6 +22,7 @@
 #include "tools/select/SelectNavigator.h"
 #include "tools/select/SelectPress.h"
 #include "tools/select/SelectStatusText.h"
+#include "view/IViewTool.h"
 #include "view/KendrelView.h"
 
 #include <cmath>
@@ -378,6 +382,8 @@ int SelectTool::OnDragStart(uint32_t flags)
         }
         if (m_dragMode == kResizeHandle || m_dragMode == kRotateHandle || m_dragMode == kRotationCentre)
             HideFeedback();
+        else if (flags & kMkControl)
+            CopySelectionInPlace();
         m_commits = std::make_unique<SelectDragCommits>(*selection);
         m_commits->Capture();
         if (m_dragMode == kResizeHandle) {
@@ -576,6 +582,50 @@ void SelectTool::CancelEdit()
     MouseTool::CancelEdit();
     m_dragMode = kNone;
     UpdateCursor();
+}
+
+bool SelectTool::CopySelectionInPlace()
+{
+    KendrelView* view = GetView();
+    Selection* selection = GetSelection();
+    if (!view || !selection || selection->IsEmpty())
+        return false;
+    Layer* current = view->GetCurrentLayer(view->GetCurrentSpread());
+    const LayerInfo* info = current ? current->GetInfo().get() : nullptr;
+    if (!current || (info && (!info->IsVisible() || info->IsLocked())))
+        return false;
+    // Objects inside groups or forms are not copied on their own.
+    for (const Selection::Entry& e : selection->GetEntries())
+        if (!dynamic_cast<Layer*>(e.object->GetParent()))
+            return false;
+    Selection copies(GetDocument());
+    CmdTransaction transaction;
+    transaction.Open(GetDocument());
+    for (const Selection::Entry& e : selection->GetEntries()) {
+        auto* spread = dynamic_cast<Spread*>(e.object->GetSpread());
+        Layer* layer = spread ? view->GetCurrentLayer(spread) : nullptr;
+        if (!layer)
+            layer = dynamic_cast<Layer*>(e.object->GetParent());
+        std::unique_ptr<DrawObject> copy = e.object->Clone(true);
+        if (!copy)
+            continue;
+        DrawObject* placed = copy.release();
+        transaction.DoDocumentCmd(Kernel::CPtr<InsertObject>(new InsertObject(placed, layer)));
+        copies.Add(placed);
+    }
+    transaction.Close();
+    if (copies.IsEmpty())
+        return false;
+    // The view re-initialises its tool when the selection changes; the
+    // drag that asked for the copies goes on with them.
+    const int dragging = m_dragging;
+    const int mode = m_dragMode;
+    view->BeginSelectionChange();
+    view->SelectObjects(copies, true, true);
+    view->EndSelectionChange();
+    m_dragging = dragging;
+    m_dragMode = mode;
+    return true;
 }
 
 // --- Page size ---
@@ -882,6 +932,19 @@ bool SelectTool::GetZoomRect(CRect& rect)
         return false;
     rect = SelectEdits::CentreOn(rect, area);
     return true;
+}
+
+std::wstring SelectTool::GetContextMenu(CPoint)
+{
+    Selection* selection = GetSelection();
+    KendrelView* view = GetView();
+    if (!selection || selection->IsEmpty())
+        return view && view->GetMasterProxy() ? L"MasterProxyPopupMenu" : IViewTool::kNoMenu;
+    if (selection->HasSeveralParents())
+        return L"ShapeObjectPopupMenu";
+    if (DrawObject* single = selection->GetSingleObject())
+        return single->GetPopupMenuName();
+    return L"GroupObjectPopupMenu";
 }
 
 // --- On-canvas buttons ---

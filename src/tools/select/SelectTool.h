@@ -69,6 +69,7 @@ public:
     // --- Tool and MouseTool ---
     void OnUpdate(ICmdTargetView* sender, intptr_t hint, CObject* hintObject) override;
     bool GetZoomRect(CRect& rect) override;
+    std::wstring GetContextMenu(CPoint screenPoint) override;
     bool GetCursor(int& cursor) override;
     bool GetStatusText(std::wstring& text) override;
     bool SelectEditTool(bool deactivateOld, bool init) override;
@@ -121,6 +122,10 @@ public:
     bool SelectInRect(uint32_t flags, const CRect& paper);
     bool SelectInPolygon(uint32_t flags, const O2DPolyPolygon& paper);
     void DeleteSelection();
+    // Ctrl at a move's start: the selection is replaced by copies inserted
+    // at the same place, each on the view's current layer of its spread, as
+    // an undo step of its own. False when nothing was copied.
+    bool CopySelectionInPlace();
     bool IsGroupSelectMode() const;
     void SetGroupSelectMode(bool on, bool redraw);
     void SelectSameKindAtPoint(uint32_t flags, CPoint paper);

@@ -110,6 +110,25 @@ TEST(SelectTool, MoveDragsCommitOneUndoableStep)
     }
 }
 
+TEST(SelectTool, CtrlDragMovesACopyUnlessTheCurrentLayerIsLocked)
+{
+    for (bool locked : {false, true}) {
+        SCOPED_TRACE(locked);
+        ToolScene s;
+        s.Page()->GetTopLayer()->GetInfo()->SetLocked(locked);
+        s.Sel().Add(s.a);
+        const CPoint from = s.Client({150000, 130000});
+        s.Press(from, IToolWindow::kDragStarted, kMkControl);
+        s.DragTo({from + CPoint(30, 0)}, kMkControl);
+        DrawObject* moved = s.Sel().GetSingleObject();
+        ASSERT_NE(moved, nullptr);
+        EXPECT_EQ(moved == s.a, locked) << "the copy moves; the source stays";
+        EXPECT_EQ(s.A() == s.a0, !locked);
+        EXPECT_NEAR(moved->GetSpreadBounds().left, s.a0.left + 30 * s.Pixel() / 100, 2);
+        EXPECT_EQ(s.Stack().GetSize(), locked ? 1 : 2) << "the copies are a step of their own";
+    }
+}
+
 TEST(SelectTool, EscapeDuringADragPutsEverythingBack)
 {
     for (bool resize : {false, true}) {
@@ -300,6 +319,21 @@ TEST(SelectTool, StatusTextFollowsThePointer)
     s.view->OnMouseMove(0, s.Client({150000, 130000}));
     ASSERT_TRUE(s.tool->GetStatusText(text));
     EXPECT_NE(text.find(L"|Drag| to move, |Ctrl-drag| to move a copy."), std::wstring::npos) << std::string(text.begin(), text.end());
+}
+
+TEST(SelectTool, ContextMenuFollowsTheSelection)
+{
+    ToolScene s;
+    EXPECT_EQ(s.tool->GetContextMenu({}), IViewTool::kNoMenu);
+    s.Sel().Add(s.a);
+    EXPECT_EQ(s.tool->GetContextMenu({}), s.a->GetPopupMenuName());
+    s.Sel().Add(s.b);
+    EXPECT_EQ(s.tool->GetContextMenu({}), L"GroupObjectPopupMenu");
+    auto* other = new QuickShape();
+    other->InitialiseInRect(CRect(0, 0, 1000, 1000));
+    s.doc.GetSpread(1)->GetTopLayer()->AppendChild(other);
+    s.Sel().Add(other);
+    EXPECT_EQ(s.tool->GetContextMenu({}), L"ShapeObjectPopupMenu") << "two spreads";
 }
 
 TEST(RotateTool, HandlesRotateAndDoubleClickTogglesTheRotation)

@@ -91,8 +91,16 @@ bool SetObjectRect(DrawObject& object, const CRect& rect)
         Initialise<ArtTextObject>(object, r))
         return true;
     const CRect box = object.GetSpreadBounds();
-    if (box.IsRectEmpty())
-        return false;
+    if (box.IsRectEmpty()) {
+        // Still without a size (an empty picture frame): its box becomes the
+        // rectangle's size, placed at its corner.
+        if (r.IsRectEmpty())
+            return false;
+        object.SetSize(r.Size());
+        object.SetTransform(O2DLtGeneral(O2DLtTranslate(r.left, r.top)));
+        object.InvalidateBounds();
+        return true;
+    }
     object.Transform(RectToRect(box, r));
     return true;
 }

@@ -24,7 +24,8 @@ O2DLtGeneral RectToRect(const CRect& from, const CRect& to);
 CSize MinimumSize(DrawObject& object);
 // Gives an object the rectangle on its spread: the kinds that know how to
 // lay themselves out in a rectangle do so, others are reshaped from their
-// present box. False when the object has neither.
+// present box, or sized to it when it has no box yet. False for an empty
+// rectangle given to an object without a box.
 bool SetObjectRect(DrawObject& object, const CRect& rect);
 
 } // namespace PlacementGeometry

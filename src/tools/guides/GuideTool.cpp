@@ -11,13 +11,10 @@
 #include "document/core/AppSettingsSource.h"
 #include "document/core/KendrelDoc.h"
 #include "document/tile/TileEngine.h"
-#include "platform/graphics/CFillSolid.h"
-#include "platform/graphics/CGDIPen.h"
-#include "platform/graphics/CLineStyleDashed.h"
-#include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CRenderContext.h"
 #include "tools/IToolWindow.h"
 #include "tools/ToolView.h"
+#include "tools/guides/DashedOutline.h"
 #include "tools/guides/GuideDragCommit.h"
 #include "tools/guides/StickyEdges.h"
 #include "view/KendrelView.h"
@@ -457,16 +454,10 @@ void GuideTool::Draw(OrvelGDI::CRenderContext& rc)
         if (IsRulerMode(m_dragMode)) {
             const CRect pages = m_guideSpread->GetPagesRect();
             const bool vertical = IsVerticalRuler();
-            const O2DDblPoint line[2] = {
-                vertical ? O2DDblPoint(m_currentPosition, pages.top) : O2DDblPoint(pages.left, m_currentPosition),
-                vertical ? O2DDblPoint(m_currentPosition, pages.bottom) : O2DDblPoint(pages.right, m_currentPosition)};
-            const uint32_t bgr = Guides::GetGuideColour();
-            OrvelGDI::CFillSolid fill{OrvelGDI::CRGBColour(bgr)};
-            OrvelGDI::CLineStyleDashed dashed(rc.OneLogicalPixel(), std::vector<uint16_t>{400, 400});
-            rc.PushPen(OrvelGDI::CGDIPen(fill, nullptr, dashed));
-            const size_t count = 2;
-            rc.PolyPolyline(line, &count, 1);
-            rc.PopPen();
+            DashedOutline::Line(
+                rc, vertical ? O2DDblPoint(m_currentPosition, pages.top) : O2DDblPoint(pages.left, m_currentPosition),
+                vertical ? O2DDblPoint(m_currentPosition, pages.bottom) : O2DDblPoint(pages.right, m_currentPosition),
+                Guides::GetGuideColour());
         } else if (IsGuideMode(m_dragMode) && m_gridPage) {
             const std::vector<CGridGuides> guides = GridGuides();
             if (m_guideIndex < int(guides.size())) {

@@ -6,13 +6,9 @@
 #include "document/Spread.h"
 #include "document/tile/TileEngine.h"
 #include "objects/DrawObject.h"
-#include "platform/graphics/CFillSolid.h"
-#include "platform/graphics/CGDIPen.h"
-#include "platform/graphics/CLineStyleDashed.h"
-#include "platform/graphics/CRGBColour.h"
-#include "platform/graphics/CRenderContext.h"
 #include "tools/IToolWindow.h"
 #include "tools/ToolView.h"
+#include "tools/guides/DashedOutline.h"
 #include "tools/placement/PlacementGeometry.h"
 #include "tools/placement/PlacementInsert.h"
 #include "view/KendrelView.h"
@@ -149,16 +145,7 @@ void PlacementTool::DrawDragShapes(OrvelGDI::CRenderContext& rc, bool erase)
         GuideTool::DrawDragShapes(rc, erase);
         return;
     }
-    const CRect r = GetDragRect(true);
-    OrvelGDI::CFillSolid fill{OrvelGDI::CRGBColour(0)};
-    OrvelGDI::CLineStyleDashed dashed(rc.OneLogicalPixel(), std::vector<uint16_t>{400, 400});
-    rc.PushPen(OrvelGDI::CGDIPen(fill, nullptr, dashed));
-    const O2DDblPoint outline[5] = {{double(r.left), double(r.top)}, {double(r.right), double(r.top)},
-                                    {double(r.right), double(r.bottom)}, {double(r.left), double(r.bottom)},
-                                    {double(r.left), double(r.top)}};
-    const size_t count = 5;
-    rc.PolyPolyline(outline, &count, 1);
-    rc.PopPen();
+    DashedOutline::Rect(rc, GetDragRect(true), 0);
 }
 
 Spread* PlacementTool::PressSpread()

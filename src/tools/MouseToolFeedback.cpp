@@ -130,7 +130,7 @@ void MouseTool::AddSnapLine(const FeedbackLine& line)
 {
     TileEngine* engine = GetTileEngine();
     SnapFeedbackList::Display display;
-    display.showsFeedback = engine != nullptr && GetAppSettingBool(L"Dynamic Guides", true);
+    display.showsFeedback = engine != nullptr;
     display.guidesShown = engine && engine->GuidesVisible();
     display.cleanDesign = engine && engine->CleanDesign();
     if (m_snapFeedback.AddLine(line, display))

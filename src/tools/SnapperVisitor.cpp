@@ -6,6 +6,7 @@
 #include "document/Layout.h"
 #include "document/Page.h"
 #include "document/Selection.h"
+#include "document/SnapSources.h"
 #include "document/Spread.h"
 #include "objects/DrawObject.h"
 
@@ -186,32 +187,13 @@ int SnapperVisitor::VisitMasterGuides(Spread& spread)
 {
     if (!Target(4))
         return 0;
-    for (int p = 0; p < spread.GetPageCount(); ++p) {
-        const Page* page = spread.GetPage(p);
-        const Spread* master = page ? page->GetMasterSpread() : nullptr;
-        const Page* masterPage = master ? master->GetPage(0) : nullptr;
-        if (!masterPage)
-            continue;
-        const CRect rect = page->GetRect();
-        const CPoint offset(rect.left - masterPage->GetRect().left, rect.top - masterPage->GetRect().top);
-        for (bool vertical : {false, true})
-            for (Layer* layer = master->GetFirstLayer(); layer; layer = master->GetNextLayer(layer)) {
-                if (!Visible(*layer))
-                    continue;
-                for (const Guides::Entry& g : layer->GetGuides(vertical).GetEntries()) {
-                    const int32_t at = g.position + (vertical ? offset.x : offset.y);
-                    const bool onPage = vertical ? at >= rect.left && at <= rect.right : at >= rect.top && at <= rect.bottom;
-                    if (!onPage)
-                        continue;
-                    if (vertical ? TestX(at) : TestY(at))
-                        vertical ? RecordLine(1, {at, rect.top}, {at, rect.bottom}, 0, m_bestX, m_settings.guideColour, 0)
-                                 : RecordLine(1, {rect.left, at}, {rect.right, at}, 0, m_bestY, m_settings.guideColour, 0);
-                    if (AllExact())
-                        return 2;
-                }
-            }
-    }
-    return 0;
+    const bool exact = SnapSources::ForEachMasterGuide(spread, [&](bool vertical, int32_t at, const CRect& page) {
+        if (vertical ? TestX(at) : TestY(at))
+            vertical ? RecordLine(1, {at, page.top}, {at, page.bottom}, 0, m_bestX, m_settings.guideColour, 0)
+                     : RecordLine(1, {page.left, at}, {page.right, at}, 0, m_bestY, m_settings.guideColour, 0);
+        return AllExact();
+    });
+    return exact ? 2 : 0;
 }
 
 int SnapperVisitor::VisitPages(Spread& spread)

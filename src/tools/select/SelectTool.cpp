@@ -29,7 +29,7 @@
 #include <cstring>
 #include <numbers>
 
-VT_IMPLEMENT_DYNCREATE(SelectTool, MouseTool)
+VT_IMPLEMENT_DYNCREATE(SelectTool, GuideTool)
 
 namespace {
 
@@ -164,7 +164,8 @@ bool SelectTool::HitTest(CPoint client, uint32_t flags)
         if (hot != -1 && (r.kind == SelectHit::kNone || r.kind == SelectHit::kObjectBody))
             m_dragMode = SelectHit::kButton;
     }
-    return m_dragMode != SelectHit::kNone;
+    // Last, the guides: they take the pointer only where nothing else did.
+    return HitTestGuides(client) != SelectHit::kNone;
 }
 
 void SelectTool::UpdateHover(uint32_t flags, CPoint point)
@@ -250,11 +251,21 @@ void SelectTool::OnButtonDown(uint32_t flags, CPoint point)
         m_pressedButton = m_selectionButtons.HitTest(point, true);
         DrawFeedback();
         return;
+    case kStickyOn:
+    case kStickyOff:
+        if (GuideTool::ToggleStickyMarker(*selection, m_stickyHandle)) {
+            m_dragMode = m_dragMode == kStickyOn ? kStickyOff : kStickyOn;
+            DrawFeedback();
+            UpdateCursor();
+            return;
+        }
+        break;
     default:
         break;
     }
     if (m_dragMode == kMoveEdge)
         SetGroupSelectMode(true, true);
+    GuideTool::OnButtonDown(flags, point);
     if (m_dragging)
         return;
 
@@ -367,7 +378,7 @@ bool SelectTool::IsSolidDrag()
 int SelectTool::OnDragStart(uint32_t flags)
 {
     using namespace SelectHit;
-    MouseTool::OnDragStart(flags);
+    GuideTool::OnDragStart(flags);
     Selection* selection = GetSelection();
     switch (m_dragMode) {
     case kObjectBody:
@@ -405,7 +416,9 @@ int SelectTool::OnDragStart(uint32_t flags)
 void SelectTool::OnDragMove(uint32_t flags)
 {
     using namespace SelectHit;
-    MouseTool::OnDragMove(flags);
+    GuideTool::OnDragMove(flags);
+    if (IsGuideMode(m_dragMode))
+        return;
     switch (m_dragMode) {
     case kObjectBody:
     case kMoveEdge:
@@ -476,6 +489,7 @@ int SelectTool::OnDragEnd(uint32_t flags)
         break;
     }
     m_commits.reset();
+    GuideTool::OnDragEnd(flags);
     UpdateDynamicGuides(m_dragPoint);
     return 0;
 }
@@ -498,6 +512,7 @@ void SelectTool::CommitMove(bool live)
         offset += snapped.TopLeft() - box.TopLeft();
     }
     m_commits->Move(offset, live, this);
+    GuideTool::UpdateSelectionStickyEdges(*selection);
     if (live)
         DrawFeedback();
 }
@@ -514,6 +529,7 @@ void SelectTool::CommitResize(bool live)
     const O2DLtGeneral t = SelectDragCommits::ResizeTransform(m_dragBox, m_dragBoxToSpread, m_hitHandle,
                                                               m_dragPoint - m_dragStart, keepAspect, 0);
     m_commits->Resize(t, live);
+    GuideTool::UpdateSelectionStickyEdges(*selection);
 }
 
 void SelectTool::CommitRotate(bool live)
@@ -531,6 +547,7 @@ void SelectTool::CommitRotate(bool live)
         radians -= 2 * std::numbers::pi;
     const auto hundredths = static_cast<int32_t>(std::lround(-radians * 18000 / std::numbers::pi));
     m_commits->Rotate(OCAngle(hundredths), live);
+    GuideTool::UpdateSelectionStickyEdges(*selection);
 }
 
 void SelectTool::CommitRotationCentre(bool live)
@@ -558,6 +575,10 @@ void SelectTool::CancelEdit()
             view->EndMasterEdit();
         }
         MouseTool::CancelEdit();
+        return;
+    }
+    if (IsGuideMode(m_dragMode)) {
+        GuideTool::CancelEdit();
         return;
     }
     switch (m_dragMode) {
@@ -830,7 +851,7 @@ bool SelectTool::SelectEditTool(bool deactivateOld, bool init)
 bool SelectTool::GetCursor(int& cursor)
 {
     using namespace SelectHit;
-    if (MouseTool::GetCursor(cursor))
+    if (MouseTool::GetCursor(cursor) || (IsGuideMode(m_dragMode) && GuideTool::GetCursor(cursor)))
         return true;
     const Selection* selection = GetSelection();
     const DrawObject* single = selection ? selection->GetSingleObject() : nullptr;
@@ -882,6 +903,8 @@ bool SelectTool::GetCursor(int& cursor)
 
 bool SelectTool::GetStatusText(std::wstring& text)
 {
+    if (GuideTool::GetStatusText(text))
+        return true;
     Selection* selection = GetSelection();
     if (!selection)
         return false;

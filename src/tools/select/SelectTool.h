@@ -6,7 +6,7 @@
 // drag would do. Between drags the drag mode holds the hit kind under the
 // pointer (SelectHit); a press turns it into a drag.
 #include "platform/geometry/O2DLtGeneral.h"
-#include "tools/MouseTool.h"
+#include "tools/guides/GuideTool.h"
 #include "tools/select/ISelectDropHost.h"
 #include "tools/select/PageResizeDrag.h"
 #include "tools/select/SelectButtonBar.h"
@@ -20,7 +20,7 @@ class CCmdUI;
 class SelectDragCommits;
 class SelectHitTest;
 
-class SelectTool : public MouseTool, private ISelectDropHost {
+class SelectTool : public GuideTool, private ISelectDropHost {
     VT_DECLARE_DYNCREATE(SelectTool)
     VT_DECLARE_MESSAGE_MAP()
 public:

@@ -19,7 +19,7 @@
 
 #include <cstring>
 
-VT_BEGIN_MESSAGE_MAP(SelectTool, MouseTool)
+VT_BEGIN_MESSAGE_MAP(SelectTool, GuideTool)
 VT_ON_COMMAND(SelectTool::kCmdSelectAll, OnSelectAll)
 VT_ON_COMMAND(SelectTool::kCmdSelectSimilar, OnSelectSimilar)
 VT_ON_UPDATE_COMMAND_UI(SelectTool::kCmdSelectSimilar, OnUpdateSelectSimilar)

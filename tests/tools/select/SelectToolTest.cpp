@@ -321,6 +321,27 @@ TEST(SelectTool, StatusTextFollowsThePointer)
     EXPECT_NE(text.find(L"|Drag| to move, |Ctrl-drag| to move a copy."), std::wstring::npos) << std::string(text.begin(), text.end());
 }
 
+TEST(SelectTool, GuidesTakeThePointerOnlyWhereNothingElseDoes)
+{
+    ToolScene s;
+    // A vertical guide through shape a.
+    s.Page()->GetTopLayer()->AddGuide(true, 150000);
+    const CPoint onGuide = s.Client({150000, 300000});
+    s.view->OnMouseMove(0, onGuide);
+    EXPECT_EQ(s.tool->GetDragMode(), GuideTool::kVerticalGuide);
+    s.Sel().Add(s.a);
+    s.view->OnMouseMove(0, s.Client({150000, 130000}));
+    EXPECT_EQ(s.tool->GetDragMode(), H::kObjectBody) << "the selection before the guide";
+    // Dragging the guide moves it.
+    s.view->OnMouseMove(0, onGuide);
+    s.Press(onGuide, IToolWindow::kDragStarted);
+    s.DragTo({onGuide + CPoint(40, 0)});
+    int32_t at = 0;
+    ASSERT_TRUE(s.Page()->GetTopLayer()->GetGuide(true, 0, at));
+    EXPECT_NEAR(at, 150000 + 40 * s.Pixel() / 100, 2);
+    EXPECT_EQ(s.A(), s.a0) << "the selection stays";
+}
+
 TEST(SelectTool, ContextMenuFollowsTheSelection)
 {
     ToolScene s;

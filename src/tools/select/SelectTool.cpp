@@ -12,6 +12,7 @@
 #include "document/core/KendrelDoc.h"
 #include "document/tile/TileEngine.h"
 #include "objects/DrawObject.h"
+#include "platform/classlib/CCmdUI.h"
 #include "platform/geometry/O2DLtRotate.h"
 #include "tools/IToolWindow.h"
 #include "tools/SnapContext.h"
@@ -155,14 +156,16 @@ bool SelectTool::HitTest(CPoint client, uint32_t flags)
     m_stickyHandle = r.sticky;
     if (r.overRotation)
         SetRotationCentreShown(true, true);
-    // The selection's button bars come before the handles.
-    if (m_selectionButtons.AnyEnabled()) {
+    // The selection's button bar comes before the handles.
+    if (!PlaceSelectionButtons().IsRectEmpty()) {
         const int hot = m_selectionButtons.HitTest(client, false);
         if (hot != m_hotButton)
             DrawFeedback();
         m_hotButton = hot;
-        if (hot != -1 && (r.kind == SelectHit::kNone || r.kind == SelectHit::kObjectBody))
+        if (hot != -1)
             m_dragMode = SelectHit::kButton;
+    } else {
+        m_hotButton = -1;
     }
     // Last, the guides: they take the pointer only where nothing else did.
     return HitTestGuides(client) != SelectHit::kNone;
@@ -792,6 +795,8 @@ void SelectTool::Activate()
     HideFeedback();
     m_rotatedSelection = false;
     MouseTool::Activate();
+    if (m_selectionButtons.Buttons().empty())
+        AddContextBarExtras();
     SelectEditTool(true, true);
     m_centrePinned = m_centreHover = false;
     ShowFeedback();
@@ -976,6 +981,42 @@ void SelectTool::AddContextBarExtras()
 {
     for (uint32_t id : {40049u, 40729u, 41132u, 40731u, 41159u, 41363u, 41362u, 41212u, 41744u})
         m_selectionButtons.Add(id);
+}
+
+void SelectTool::UpdateSelectionButtons()
+{
+    KendrelView* view = GetView();
+    for (SelectButtonBar::Button& b : m_selectionButtons.Buttons()) {
+        CCmdUI ui(b.command);
+        if (view)
+            view->OnCmdMsg(b.command, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+        // A command nobody answers for stays off the bar.
+        b.enabled = ui.m_enabled.value_or(false);
+        b.checked = ui.m_check.value_or(0) != 0;
+    }
+}
+
+CRect SelectTool::PlaceSelectionButtons()
+{
+    KendrelView* view = GetView();
+    Selection* selection = GetSelection();
+    TileEngine* engine = GetTileEngine();
+    UpdateSelectionButtons();
+    if (!view || !selection || !engine || selection->IsEmpty() || !m_selectionButtons.AnyEnabled()) {
+        m_selectionButtons.Hide();
+        return {};
+    }
+    SelectHitTest test = MakeHitTest();
+    O2DLtGeneral toPaper = test.GetSelectionTransform();
+    toPaper.Combine(engine->GetSpreadToViewTransform(test.GetFirstParent()));
+    const auto handles = test.Handles().HandleRects(test.GetSelectionBox(), false);
+    const CPoint anchor = view->PaperToClient(SelectHandles::FirstHandlePoint(handles, toPaper, false));
+    const CRect onPaper = engine->GetSpreadToViewTransform(test.GetFirstParent())
+                              .Applied(selection->GetBoundingRect(test.GetFirstParent()));
+    const CRect bounds(view->PaperToClient(onPaper.TopLeft()), view->PaperToClient(onPaper.BottomRight()));
+    const CRect bar = m_selectionButtons.Place(anchor, bounds.Normalized(), 6);
+    m_selectionButtons.Layout(bar);
+    return bar;
 }
 
 void SelectTool::ResetContextBarValues()

@@ -140,6 +140,11 @@ public:
     double GetRotationAngle() const { return m_rotationAngle; }
     bool IsRotatedSelection() const { return m_rotatedSelection; }
     SelectButtonBar& GetSelectionButtons() { return m_selectionButtons; }
+    // Asks the view's command routing which buttons are enabled or checked.
+    void UpdateSelectionButtons();
+    // Places the selection's button bar under the selection's lowest corner
+    // (client pixels); an empty rectangle when no button shows.
+    CRect PlaceSelectionButtons();
     // Document units one screen pixel covers at the view's zoom.
     double UnitsPerPixel() const;
 
@@ -182,6 +187,7 @@ private:
     void BeginPageResize();
     CPoint ToPageFrame(CPoint paper) const;
     void DrawHandles(OrvelGDI::CRenderContext& rc);
+    void DrawButtonBar(OrvelGDI::CRenderContext& rc, const CRect& bar);
 
     std::unique_ptr<SelectDragCommits> m_commits;
     // The selection box and its placement captured at a resize's start.

@@ -87,6 +87,42 @@ void SelectTool::DrawHandles(OrvelGDI::CRenderContext& rc)
     }
 }
 
+void SelectTool::DrawButtonBar(OrvelGDI::CRenderContext& rc, const CRect& bar)
+{
+    KendrelView* view = GetView();
+    if (!view)
+        return;
+    const double pixel = std::max(1.0, rc.OneLogicalPixel());
+    const auto paper = [view](const CRect& client) {
+        return CRect(view->ClientToPaper(client.TopLeft()), view->ClientToPaper(client.BottomRight()));
+    };
+    {
+        const CRect r = paper(bar);
+        PenScope pen(rc, 0x8DB2E3, pixel);
+        BrushScope brush(rc, 0xE9F1FB);
+        rc.Rectangle(r.left, r.top, r.right, r.bottom);
+    }
+    for (const SelectButtonBar::Button& b : m_selectionButtons.Buttons()) {
+        if (b.rect.IsRectEmpty())
+            continue;
+        const CRect r = paper(b.rect);
+        const bool lit = b.hot || b.pressed || b.arrowHot || b.arrowPressed;
+        const uint32_t fill = b.pressed || b.arrowPressed ? 0xFFC46A : lit ? 0xFFE7A2 : b.checked ? 0xFFDA8C : 0xFFFFFF;
+        PenScope pen(rc, lit || b.checked ? 0xE3A23A : 0xB8C8DE, pixel);
+        BrushScope brush(rc, fill);
+        rc.Rectangle(r.left, r.top, r.right, r.bottom);
+        if (!b.arrowRect.IsRectEmpty()) {
+            // The popup arrow: a small triangle in the arrow area.
+            const CRect a = paper(b.arrowRect);
+            const double cx = (a.left + a.right) / 2.0, cy = (a.top + a.bottom) / 2.0;
+            const O2DDblPoint tri[3] = {{cx - 3 * pixel, cy - pixel}, {cx + 3 * pixel, cy - pixel}, {cx, cy + 2 * pixel}};
+            const size_t count = 3;
+            BrushScope black(rc, 0x000000);
+            rc.PolyPolygon(tri, &count, 1);
+        }
+    }
+}
+
 void SelectTool::DrawFeedbackShapes(OrvelGDI::CRenderContext& rc, bool erase)
 {
     MouseTool::DrawFeedbackShapes(rc, erase);
@@ -98,6 +134,9 @@ void SelectTool::DrawFeedbackShapes(OrvelGDI::CRenderContext& rc, bool erase)
         return;
     }
     DrawHandles(rc);
+    const CRect bar = PlaceSelectionButtons();
+    if (!bar.IsRectEmpty())
+        DrawButtonBar(rc, bar);
     DrawDynamicGuidePoint(rc, erase);
     DrawSnapFeedback(rc, erase);
 }

@@ -138,6 +138,7 @@ public:
     int GetHitHandle() const { return m_hitHandle; }
     int GetStickyHandle() const { return m_stickyHandle; }
     double GetRotationAngle() const { return m_rotationAngle; }
+    DrawObject* GetHoverObject() const { return m_hoverObject; }
     bool IsRotatedSelection() const { return m_rotatedSelection; }
     SelectButtonBar& GetSelectionButtons() { return m_selectionButtons; }
     // Asks the view's command routing which buttons are enabled or checked.
@@ -187,6 +188,8 @@ private:
     void BeginPageResize();
     CPoint ToPageFrame(CPoint paper) const;
     void DrawHandles(OrvelGDI::CRenderContext& rc);
+    void DrawFrames(OrvelGDI::CRenderContext& rc);
+    void DrawHover(OrvelGDI::CRenderContext& rc);
     void DrawButtonBar(OrvelGDI::CRenderContext& rc, const CRect& bar);
 
     std::unique_ptr<SelectDragCommits> m_commits;

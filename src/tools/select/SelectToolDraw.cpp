@@ -3,7 +3,11 @@
 // the dragged objects. Erasing asks the view to paint the overlay again.
 #include "tools/select/SelectTool.h"
 
+#include "document/Layer.h"
+#include "document/LayerInfo.h"
 #include "document/Selection.h"
+#include "objects/DrawObject.h"
+#include "document/core/AppSettingsSource.h"
 #include "document/Spread.h"
 #include "document/tile/TileEngine.h"
 #include "platform/graphics/CFillSolid.h"
@@ -49,6 +53,105 @@ struct BrushScope {
 };
 
 } // namespace
+
+namespace {
+
+// The outline through the centres of a box's corner handles.
+void CornerOutline(OrvelGDI::CRenderContext& rc, const SelectHandles::Rects8& h)
+{
+    const O2DDblPoint points[5] = {
+        {double(h[0].CenterPoint().x), double(h[0].CenterPoint().y)},
+        {double(h[2].CenterPoint().x), double(h[2].CenterPoint().y)},
+        {double(h[4].CenterPoint().x), double(h[4].CenterPoint().y)},
+        {double(h[6].CenterPoint().x), double(h[6].CenterPoint().y)},
+        {double(h[0].CenterPoint().x), double(h[0].CenterPoint().y)}};
+    const size_t count = 5;
+    rc.PolyPolyline(points, &count, 1);
+}
+
+} // namespace
+
+void SelectTool::DrawFrames(OrvelGDI::CRenderContext& rc)
+{
+    Selection* selection = GetSelection();
+    TileEngine* engine = GetTileEngine();
+    if (!selection || !engine || selection->IsEmpty())
+        return;
+    const SelectHandles handles(UnitsPerPixel());
+    const double pixel = std::max(1.0, rc.OneLogicalPixel());
+    const bool several = selection->GetCount() > 1;
+    for (const Selection::Entry& e : selection->GetEntries()) {
+        DrawObject* o = e.object;
+        O2DLtGeneral toView = o->GetTotalTransform();
+        toView.Combine(engine->GetSpreadToViewTransform(dynamic_cast<Spread*>(o->GetSpread())));
+        rc.PushWorldTransform(toView);
+        // The key object of several (the one added last) stands out.
+        const uint8_t alpha = several && o == selection->GetLastAdded() ? 128 : 64;
+        {
+            PenScope pen(rc, GetFeedbackColour(o), 5 * pixel, alpha);
+            CornerOutline(rc, handles.HandleRects(o->GetBBox(true), false));
+        }
+        rc.PopWorldTransform();
+    }
+    // The stickiness markers of a single object: filled where the side
+    // sticks, hollow where it only may.
+    if (DrawObject* single = selection->GetSingleObject()) {
+        const int loose = single->GetRotatedStickiness();
+        const int stuck = single->GetRotatedPossStickiness();
+        if (loose | stuck) {
+            O2DLtGeneral toView = single->GetTotalTransform();
+            toView.Combine(engine->GetSpreadToViewTransform(dynamic_cast<Spread*>(single->GetSpread())));
+            rc.PushWorldTransform(toView);
+            const auto markers = handles.StickyMarkerRects(single->GetBBox(true), false);
+            for (int i = 0; i < 12; ++i) {
+                const int side = SelectHandles::StickyMarkerSide(i);
+                if (!((loose | stuck) & side))
+                    continue;
+                PenScope pen(rc, 0x000000, pixel);
+                BrushScope brush(rc, (loose & side) ? 0x000000 : 0xFF0000);
+                rc.Rectangle(markers[i].left, markers[i].top, markers[i].right, markers[i].bottom);
+            }
+            rc.PopWorldTransform();
+        }
+    }
+    // Several objects: the box round them all.
+    if (several && !selection->HasSeveralParents()) {
+        Spread* spread = selection->GetFirstParent();
+        CRect box = selection->GetBoundingRect(spread);
+        box.InflateRect(static_cast<int32_t>(pixel / 2), static_cast<int32_t>(pixel / 2));
+        rc.PushWorldTransform(engine->GetSpreadToViewTransform(spread));
+        PenScope pen(rc, GetFeedbackColour(nullptr), pixel, 64);
+        const O2DDblPoint points[5] = {{double(box.left), double(box.top)}, {double(box.right), double(box.top)},
+                                       {double(box.right), double(box.bottom)}, {double(box.left), double(box.bottom)},
+                                       {double(box.left), double(box.top)}};
+        const size_t count = 5;
+        rc.PolyPolyline(points, &count, 1);
+        rc.PopWorldTransform();
+    }
+}
+
+void SelectTool::DrawHover(OrvelGDI::CRenderContext& rc)
+{
+    Selection* selection = GetSelection();
+    TileEngine* engine = GetTileEngine();
+    if (!m_hoverObject || !engine || !GetAppSettingBool(L"Selection Hover Highlight", true) ||
+        (selection && selection->Contains(m_hoverObject)))
+        return;
+    // A soft band round the object under the pointer in its layer's colour.
+    const double pixel = std::max(1.0, rc.OneLogicalPixel());
+    O2DLtGeneral toView = m_hoverObject->GetTotalTransform();
+    toView.Combine(engine->GetSpreadToViewTransform(dynamic_cast<Spread*>(m_hoverObject->GetSpread())));
+    CRect box = m_hoverObject->GetBBox(true);
+    const double grow = 1.5 * pixel;
+    rc.PushWorldTransform(toView);
+    PenScope pen(rc, GetFeedbackColour(m_hoverObject), 3 * pixel, 192);
+    const O2DDblPoint points[5] = {{box.left - grow, box.top - grow}, {box.right + grow, box.top - grow},
+                                   {box.right + grow, box.bottom + grow}, {box.left - grow, box.bottom + grow},
+                                   {box.left - grow, box.top - grow}};
+    const size_t count = 5;
+    rc.PolyPolyline(points, &count, 1);
+    rc.PopWorldTransform();
+}
 
 void SelectTool::DrawHandles(OrvelGDI::CRenderContext& rc)
 {
@@ -133,6 +236,8 @@ void SelectTool::DrawFeedbackShapes(OrvelGDI::CRenderContext& rc, bool erase)
             ToolView::Invalidate(view);
         return;
     }
+    DrawHover(rc);
+    DrawFrames(rc);
     DrawHandles(rc);
     const CRect bar = PlaceSelectionButtons();
     if (!bar.IsRectEmpty())

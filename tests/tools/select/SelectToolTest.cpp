@@ -1,4 +1,5 @@
 #include "tools/ToolTestSupport.h"
+#include "support/ScopedAppSettings.h"
 
 #include "commands/KendrelCmdStack.h"
 #include "document/Page.h"
@@ -9,6 +10,7 @@
 #include "tools/select/RotateTool.h"
 #include "tools/select/SelectHitTest.h"
 #include "tools/select/SelectTool.h"
+#include "tools/ToolView.h"
 #include "platform/classlib/CCmdUI.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +57,12 @@ struct ToolScene : ToolDoc {
         return s;
     }
     Spread* Page() const { return doc.GetSpread(0); }
+    // Scrolls the page's top-left area into the window.
+    void ShowOnScreen()
+    {
+        const CPoint corner = view->GetTileEngine()->GetSpreadToViewTransform(Page()).Applied(CPoint(0, 0));
+        ToolView::ScrollTo(view.get(), O2DDblPoint(corner.x - 20000, corner.y - 20000));
+    }
     // A point of the first page's spread in client pixels.
     CPoint Client(CPoint spread) const
     {
@@ -385,6 +393,7 @@ TEST(SelectTool, OnCanvasButtonsShowWhenEnabledAndRunOnRelease)
 TEST(SelectTool, SelectionHandlesAndTheButtonBarAreDrawnOverThePage)
 {
     ToolScene s;
+    s.ShowOnScreen();
     const CRect client(0, 0, s.view->GetClientWidth(), s.view->GetClientHeight());
     const auto frame = [&] {
         s.view->InvalidateAll(true);
@@ -407,6 +416,33 @@ TEST(SelectTool, SelectionHandlesAndTheButtonBarAreDrawnOverThePage)
     ASSERT_FALSE(bar.IsRectEmpty());
     const CPoint mid(bar.left + 1, bar.CenterPoint().y); // the bar round its buttons
     EXPECT_NE(withBar[size_t(mid.y * client.Width() + mid.x)], selected[size_t(mid.y * client.Width() + mid.x)]);
+}
+
+TEST(SelectTool, TheObjectUnderThePointerGlowsUnlessTheSettingIsOff)
+{
+    ScopedAppSettings app;
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        app.settings.Set(L"Selection Hover Highlight", on);
+        ToolScene s;
+        s.ShowOnScreen();
+        const CRect client(0, 0, s.view->GetClientWidth(), s.view->GetClientHeight());
+        const CPoint edge = s.Client({360000, 150000}) + CPoint(2, 0); // just right of b
+        ASSERT_TRUE(client.PtInRect(edge));
+        const auto pixel = [&] {
+            s.view->InvalidateAll(true);
+            s.view->OnDraw(client);
+            return s.view->GetFrameBits()[edge.y * client.Width() + edge.x] & 0xFFFFFF;
+        };
+        const uint32_t before = pixel();
+        s.view->OnMouseMove(0, s.Client({330000, 150000}));
+        EXPECT_EQ(s.tool->GetHoverObject(), on ? s.b : nullptr);
+        const uint32_t after = pixel();
+
+        EXPECT_EQ(after != before, on) << std::hex << before << " " << after;
+        s.view->OnMouseLeave();
+        EXPECT_EQ(pixel(), before) << "gone when the pointer leaves";
+    }
 }
 
 TEST(SelectTool, ContextMenuFollowsTheSelection)

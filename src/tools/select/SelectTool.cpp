@@ -17,6 +17,7 @@
 #include "tools/IToolWindow.h"
 #include "tools/SnapContext.h"
 #include "tools/ToolView.h"
+#include "tools/format/FormatSource.h"
 #include "tools/select/SelectDragCommits.h"
 #include "tools/select/SelectEdits.h"
 #include "tools/select/SelectHitTest.h"
@@ -45,6 +46,7 @@ enum : int {
     kHintEndMasterEdit = 55,
     kHintEndMasterEdit2 = 56,
     kHintDropHandleCache = 60,
+    kHintRefreshSelection = 9,
 };
 
 // The key codes of the keyboard messages.
@@ -516,6 +518,15 @@ void SelectTool::CommitMove(bool live)
     }
     m_commits->Move(offset, live, this);
     GuideTool::UpdateSelectionStickyEdges(*selection);
+    RefreshDraggedObjects(live);
+}
+
+void SelectTool::RefreshDraggedObjects(bool live)
+{
+    // A solid drag shows the objects themselves: the views draw them anew.
+    if (live && IsSolidDrag())
+        if (KendrelDoc* document = GetDocument())
+            document->OnHint(kHintRefreshSelection, GetSelection());
     if (live)
         DrawFeedback();
 }
@@ -533,6 +544,7 @@ void SelectTool::CommitResize(bool live)
                                                               m_dragPoint - m_dragStart, keepAspect, 0);
     m_commits->Resize(t, live);
     GuideTool::UpdateSelectionStickyEdges(*selection);
+    RefreshDraggedObjects(live);
 }
 
 void SelectTool::CommitRotate(bool live)
@@ -551,6 +563,7 @@ void SelectTool::CommitRotate(bool live)
     const auto hundredths = static_cast<int32_t>(std::lround(-radians * 18000 / std::numbers::pi));
     m_commits->Rotate(OCAngle(hundredths), live);
     GuideTool::UpdateSelectionStickyEdges(*selection);
+    RefreshDraggedObjects(live);
 }
 
 void SelectTool::CommitRotationCentre(bool live)
@@ -837,12 +850,24 @@ bool SelectTool::SelectEditTool(bool deactivateOld, bool init)
     Selection* selection = GetSelection();
     if (choosing || !view || !selection)
         return false;
-    const CRuntimeClass* target = GetRuntimeClass();
-    if (selection->GetCount() <= 1) {
+    // A tool class by name, when the program has it; else the selection tool.
+    const auto named = [](const char* name) {
+        const CRuntimeClass* c = CRuntimeClass::FromName(name);
+        return c ? c : SelectTool::GetThisClass();
+    };
+    const CRuntimeClass* target = nullptr;
+    if (FormatSource::Instance().IsPending()) {
+        target = named("FormatPainterTool");
+    } else if (m_dragMode == SelectHit::kPageHint || m_dragMode == SelectHit::kPageHintOther) {
+        target = named("PageHintEditTool");
+    } else if (selection->GetCount() <= 1) {
         DrawObject* single = selection->GetSingleObject();
         target = single ? single->GetEditToolClass() : SelectTool::GetThisClass();
     } else {
-        target = SelectTool::GetThisClass();
+        bool text = false;
+        for (const Selection::Entry& e : selection->GetEntries())
+            text = text || e.object->HasText();
+        target = text ? named("MultipleTextTool") : SelectTool::GetThisClass();
     }
     Tool* current = ToolView::GetCurrentTool(view);
     if (!target || (current && current->GetRuntimeClass() == target))

@@ -31,6 +31,7 @@ public:
         kCmdDeleteObject = 40281,
         kCmdFocusView = 33052,
         kCmdSelectParent = 41745,
+        kCmdEditOnMasterPage = 40731,
         kCmdHyperlink = 40831,
         kCmdOptions = 41476,
         kCmdForwardOne = 40048,
@@ -157,6 +158,8 @@ public:
     void OnUpdateDeleteObject(CCmdUI* ui);
     void OnFocusView();
     void OnSelectParent();
+    void OnEditOnMasterPage();
+    void OnUpdateEditOnMasterPage(CCmdUI* ui);
     void OnUpdateSelectParent(CCmdUI* ui);
 
 protected:
@@ -182,6 +185,7 @@ private:
     Layer* GetCurrentLayerOf(Spread* spread) override;
     bool AcceptsObjectsOnModeSpread() override { return true; }
 
+    void RefreshDraggedObjects(bool live);
     void BeginNudgeFeedbackHold();
     void EndNudgeFeedbackHold();
     void UpdateHandleMode();

@@ -445,6 +445,26 @@ TEST(SelectTool, TheObjectUnderThePointerGlowsUnlessTheSettingIsOff)
     }
 }
 
+TEST(SelectTool, EditOnMasterPageGoesToTheMasterAndSelectsTheObject)
+{
+    ToolScene s;
+    CCmdUI off(SelectTool::kCmdEditOnMasterPage);
+    s.view->OnCmdMsg(off.m_nID, CN_UPDATE_COMMAND_UI, &off, nullptr);
+    EXPECT_EQ(off.m_enabled, false) << "only while a master object is edited through the page";
+    Spread* master = s.doc.GetMasterSpread(0);
+    auto* logo = new QuickShape();
+    logo->InitialiseInRect(CRect(10000, 10000, 50000, 30000));
+    master->GetTopLayer()->AppendChild(logo);
+    s.view->BeginMasterEdit(Selection(&s.doc, logo), nullptr, s.Page()->GetTopLayer());
+    CCmdUI on(SelectTool::kCmdEditOnMasterPage);
+    s.view->OnCmdMsg(on.m_nID, CN_UPDATE_COMMAND_UI, &on, nullptr);
+    EXPECT_EQ(on.m_enabled, true);
+    s.view->OnCmdMsg(SelectTool::kCmdEditOnMasterPage, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(s.view->GetMasterProxy(), nullptr);
+    EXPECT_EQ(s.Sel().GetSingleObject(), logo);
+    EXPECT_EQ(s.view->GetCurrentSpread(), master);
+}
+
 TEST(SelectTool, ContextMenuFollowsTheSelection)
 {
     ToolScene s;

@@ -81,29 +81,43 @@ int FrameTool::OnDragEnd(uint32_t flags)
     return 0;
 }
 
+FrameLayout* FrameTool::SelectedFlow(Selection* selection)
+{
+    auto* single = selection ? dynamic_cast<Frame*>(selection->GetSingleObject()) : nullptr;
+    return single ? single->GetFrameLayout() : nullptr;
+}
+
+Frame* FrameTool::Insert(KendrelView& view, std::unique_ptr<Frame> frame, Spread* spread, FrameLayout* join,
+                         const wchar_t* description, const std::function<void(Frame&)>& inside)
+{
+    KendrelDoc* document = view.GetDocument();
+    std::optional<StoryRootScope> scope;
+    if (Story::CRoot* root = document->GetStoryRoot())
+        scope.emplace(root);
+    if (!join)
+        frame->GetOrCreateLayout();
+    Frame* made = frame.get();
+    CmdTransaction transaction;
+    transaction.Open(document, description);
+    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new InsertObject(frame.release(), view.GetCurrentLayer(spread))));
+    if (join)
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new JoinFlowCmd(made, join)));
+    view.SelectObject(made, true);
+    if (inside)
+        inside(*made);
+    transaction.Close();
+    return made;
+}
+
 Frame* FrameTool::CreateFrame(Spread* spread, CRect rect, bool link)
 {
     KendrelDoc* document = GetDocument();
     KendrelView* view = GetView();
     if (!document || !view || !spread)
         return nullptr;
-    std::optional<StoryRootScope> scope;
-    if (Story::CRoot* root = document->GetStoryRoot())
-        scope.emplace(root);
-
     std::unique_ptr<Frame> frame = m_linkFrom ? m_linkFrom->DuplicateWithoutStory() : std::make_unique<Frame>();
-    // Alt with one text frame selected: the new frame continues its story;
-    // a handed-over frame: the new one continues that frame's.
-    FrameLayout* join = nullptr;
-    Selection* selection = GetSelection();
-    if (m_linkFrom)
-        join = m_linkFrom->GetFrameLayout();
-    else if (link && selection)
-        if (auto* single = dynamic_cast<Frame*>(selection->GetSingleObject()))
-            join = single->GetFrameLayout();
-    if (!join)
-        frame->GetOrCreateLayout();
-
+    // A handed-over frame's flow, or with Alt the one selected frame's.
+    FrameLayout* join = m_linkFrom ? m_linkFrom->GetFrameLayout() : link ? SelectedFlow(GetSelection()) : nullptr;
     if (IsDragRectEmpty()) {
         CSize size = frame->GetNaturalSize();
         if (m_linkFrom) {
@@ -118,14 +132,6 @@ Frame* FrameTool::CreateFrame(Spread* spread, CRect rect, bool link)
     frame->InitialiseInRect(rect);
     if (!m_linkFrom)
         frame->ApplyDefaultAttributes(document->GetDocSettings());
-
-    Frame* made = frame.get();
-    CmdTransaction transaction;
-    transaction.Open(document, OCResString::TextOr(kStringInsertFrame, L"Insert Text Frame").c_str());
-    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new InsertObject(frame.release(), view->GetCurrentLayer(spread))));
-    if (join)
-        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new JoinFlowCmd(made, join)));
-    view->SelectObject(made, true);
-    transaction.Close();
-    return made;
+    return Insert(*view, std::move(frame), spread, join,
+                  OCResString::TextOr(kStringInsertFrame, L"Insert Text Frame").c_str());
 }

@@ -7,10 +7,14 @@
 // more frames, returns to its default tool.
 #include "tools/rect/RectTool.h"
 
+#include <functional>
 #include <memory>
 
 class DrawObject;
 class Frame;
+class FrameLayout;
+class KendrelView;
+class Selection;
 class Spread;
 
 class FrameTool : public RectTool {
@@ -42,6 +46,13 @@ public:
     Frame* GetPrototype() const { return m_prototype.get(); }
     // Makes the frame in one undoable step; answers it.
     Frame* CreateFrame(Spread* spread, CRect rect, bool link);
+    // The flow of the one selected text frame, or null.
+    static FrameLayout* SelectedFlow(Selection* selection);
+    // Inserts the frame on the spread's current layer (at the end of the
+    // flow when given, else with a story of its own) and selects it, with
+    // `inside` run last, all in one undoable step.
+    static Frame* Insert(KendrelView& view, std::unique_ptr<Frame> frame, Spread* spread, FrameLayout* join,
+                         const wchar_t* description, const std::function<void(Frame&)>& inside = {});
 
 private:
     std::unique_ptr<Frame> m_prototype;

@@ -1,20 +1,14 @@
 #include "tools/create/QSFrameTool.h"
 
-#include "commands/CmdTransaction.h"
-#include "commands/objects/InsertObject.h"
-#include "tools/create/JoinFlowCmd.h"
 #include "document/Selection.h"
 #include "document/core/KendrelDoc.h"
 #include "objects/shapes/ShapedFramePreviewObject.h"
 #include "objects/text/ShapedFrame.h"
-#include "objects/text/StoryRootScope.h"
 #include "tools/IToolWindow.h"
 #include "tools/SnapGeometry.h"
 #include "tools/ToolView.h"
 #include "tools/create/FrameTool.h"
-#include "view/KendrelView.h"
 
-#include <optional>
 
 VT_IMPLEMENT_DYNCREATE(QSFrameTool, RectTool)
 
@@ -86,28 +80,12 @@ ShapedFrame* QSFrameTool::CreateShapedFrame(Spread* spread, const CRect& rect, b
     KendrelView* view = GetView();
     if (!document || !view || !spread)
         return nullptr;
-    std::optional<StoryRootScope> scope;
-    if (Story::CRoot* root = document->GetStoryRoot())
-        scope.emplace(root);
     auto frame = std::make_unique<ShapedFrame>();
-    FrameLayout* join = nullptr;
-    if (Selection* selection = GetSelection(); link && selection)
-        if (auto* single = dynamic_cast<Frame*>(selection->GetSingleObject()))
-            join = single->GetFrameLayout();
-    if (!join)
-        frame->GetOrCreateLayout();
     frame->ApplyDefaultAttributes(document->GetDocSettings(), rect);
     frame->InitialiseInRect(rect);
-
-    ShapedFrame* made = frame.get();
-    CmdTransaction transaction;
-    transaction.Open(document);
-    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new InsertObject(frame.release(), view->GetCurrentLayer(spread))));
-    if (join)
-        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new JoinFlowCmd(made, join)));
-    view->SelectObject(made, true);
+    const int type = ShapeTypeOfCommand(m_shapeCommand);
     // The library's type-0 shape gets its corner of 50 from SetShape itself.
-    made->SetShape(ShapeTypeOfCommand(m_shapeCommand));
-    transaction.Close();
-    return made;
+    Frame* made = FrameTool::Insert(*view, std::move(frame), spread, link ? FrameTool::SelectedFlow(GetSelection()) : nullptr,
+                                    nullptr, [type](Frame& f) { static_cast<ShapedFrame&>(f).SetShape(type); });
+    return static_cast<ShapedFrame*>(made);
 }

@@ -40,7 +40,9 @@ void MouseTool::SuspendDocument()
     if (!document || m_documentSuspended)
         return;
     m_documentSuspended = true;
-    if (!IsSolidDrag())
+    // A solid drag keeps the work running so the dragged objects render.
+    m_backgroundSuspended = !IsSolidDrag() && !document->IsBackgroundWorkSuspended();
+    if (m_backgroundSuspended)
         document->SetBackgroundWorkSuspended(true);
     if (OCAutoSave* autoSave = document->GetAutoSave())
         autoSave->Pause();
@@ -54,7 +56,9 @@ void MouseTool::ResumeDocument()
     if (!document || !m_documentSuspended)
         return;
     m_documentSuspended = false;
-    document->SetBackgroundWorkSuspended(false);
+    if (m_backgroundSuspended)
+        document->SetBackgroundWorkSuspended(false);
+    m_backgroundSuspended = false;
     if (OCAutoSave* autoSave = document->GetAutoSave())
         autoSave->Resume();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/classlib/CCmdUI.h"
 #include "tools/PanTool.h"
+#include "tools/cmd/InstallTools.h"
 #include "tools/cmd/ToolCmdTarget.h"
 #include "tools/create/FrameTool.h"
 #include "tools/create/QSFrameTool.h"
@@ -100,7 +101,11 @@ TEST(ToolCmdTarget, FrameButtonsSetTheFrameKindAndShapedFramesTheirShape)
 
 TEST(ToolCmdTarget, ButtonsOfToolsTheProgramLacksStayDisabled)
 {
+    InstallTools();
+    EXPECT_EQ(ToolCmdTarget::ToolClass("ZoomTool"), ZoomTool::GetThisClass()) << "registered tools are found by name";
     CmdDoc d;
+    ASSERT_NE(CRuntimeClass::FromName(std::string_view("Spread")), nullptr);
+    EXPECT_EQ(ToolCmdTarget::ToolClass("Spread"), nullptr) << "a class that is no tool";
     const CCmdUI ui = d.Update(ToolCmdTarget::kCmdStraightLine);
     ASSERT_TRUE(ui.m_enabled.has_value());
     EXPECT_FALSE(*ui.m_enabled);

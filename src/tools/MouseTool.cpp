@@ -494,6 +494,9 @@ int MouseTool::OnDragOver(const void*, uint32_t keyState, CPoint point)
 
 bool MouseTool::OnDrop(const void*, int, CPoint point)
 {
+    // Ends as a release where the drop happened.
+    if (point != m_currentPoint)
+        Tool::OnMouseMove(0, point);
     OnLButtonUp(0, point);
     return false;
 }
@@ -539,7 +542,9 @@ bool MouseTool::IsDragRectEmpty() const
 const O2DPolyPolygon& MouseTool::GetDragPolygon(bool hull)
 {
     O2DPolyPolygon path;
-    path.AddPolygon(m_dragPath.GetAllPoints().data(), m_dragPath.GetTotalPointCount());
+    path.StartPolygon();
+    for (const CPoint& p : m_dragPath.GetAllPoints())
+        path.AddPoint(p);
     if (hull) {
         O2DPolyPolygon result;
         if (O2DShapeMan::CreateConcaveHull(path, result) && !result.IsEmpty())

@@ -222,13 +222,25 @@ void SelectTool::OnButtonDown(uint32_t flags, CPoint point)
             BeginDrag(answer == 0 && move && CanMoveSelection() ? kSolidMove : m_dragMode, flags);
             return;
         }
-    case kRightPress:
+    case kRightPress: {
         HitTest(point, flags);
-        if (m_dragMode == kNone)
-            SelectAtPoint(flags, m_pressPaper, false);
-        else if (m_dragMode == kPageHint || m_dragMode == kPageHintOther)
-            SelectEditTool(true, true);
+        bool changed = false;
+        if (m_dragMode == kNone) {
+            const uint8_t flag = view->GetFlag();
+            view->SetFlag(1);
+            changed = SelectAtPoint(flags, m_pressPaper, false);
+            view->SetFlag(flag);
+        } else if (m_dragMode == kPageHint || m_dragMode == kPageHintOther) {
+            changed = SelectEditTool(true, true);
+        }
+        // The tool now current sees the right press too (its menu follows).
+        if (changed)
+            if (auto* current = dynamic_cast<SelectTool*>(ToolView::GetCurrentTool(view))) {
+                current->m_dragMode = kRightPress;
+                current->OnButtonDown(flags, point);
+            }
         return;
+    }
     case kResizeHandle:
     case kRotateHandle:
     case kRotationCentre:
@@ -374,6 +386,18 @@ bool SelectTool::SelectInPolygon(uint32_t flags, const O2DPolyPolygon& paper)
 }
 
 // --- Drags ---
+
+void SelectTool::OnDragLeave()
+{
+    using namespace SelectHit;
+    MouseTool::OnDragLeave();
+    // Dragged out of the view: the objects go back until the drag returns.
+    if (m_dragging && m_commits && (m_dragMode == kObjectBody || m_dragMode == kMoveEdge || m_dragMode == kSolidMove)) {
+        m_commits->Restore();
+        if (KendrelDoc* document = GetDocument())
+            document->OnHint(kHintRefreshSelection, GetSelection());
+    }
+}
 
 bool SelectTool::IsSolidDrag()
 {

@@ -90,6 +90,7 @@ public:
     void ResetContextBarValues() override;
     void ResetContextBarExtras() override;
     bool IsSolidDrag() override;
+    void OnDragLeave() override;
     void UpdateHover(uint32_t flags, CPoint point) override;
     void OnButtonDown(uint32_t flags, CPoint point) override;
     int OnDragStart(uint32_t flags) override;

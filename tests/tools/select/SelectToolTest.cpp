@@ -246,6 +246,34 @@ TEST(SelectTool, HandleDragsResizeAndRotateInOneStep)
     EXPECT_EQ(s.A(), s.a0);
 }
 
+TEST(SelectTool, TheRotationCentreShowsAfterARotationPressAndDragsInOneStep)
+{
+    ToolScene s;
+    s.Sel().Add(s.a);
+    const CPoint centre = s.Client(s.a0.CenterPoint());
+    s.view->OnMouseMove(0, centre);
+    EXPECT_EQ(s.tool->GetDragMode(), H::kObjectBody) << "hidden until a rotation handle is pressed";
+    // The rotation handle above the top middle handle.
+    const CPoint handle = s.Client({150000, s.a0.top}) + CPoint(0, -24);
+    s.view->OnMouseMove(0, handle);
+    ASSERT_EQ(s.tool->GetDragMode(), H::kRotateHandle);
+    EXPECT_EQ(s.tool->GetHitHandle(), -1);
+    s.Press(handle, IToolWindow::kButtonReleased);
+    s.view->OnLButtonUp(0, handle);
+    EXPECT_EQ(s.Stack().GetSize(), 0) << "a press without a move turns nothing";
+    EXPECT_TRUE(s.tool->IsRotationCentreHighlighted());
+    s.view->OnMouseMove(0, centre);
+    ASSERT_EQ(s.tool->GetDragMode(), H::kRotationCentre);
+    s.Press(centre, IToolWindow::kDragStarted);
+    s.DragTo({centre + CPoint(-40, -20)});
+    ASSERT_EQ(s.Stack().GetSize(), 1);
+    EXPECT_TRUE(s.a->IsRotationCentreSet());
+    EXPECT_NE(s.Sel().GetOrigin(), s.a0.CenterPoint());
+    s.Stack().Undo();
+    EXPECT_FALSE(s.a->IsRotationCentreSet());
+    EXPECT_EQ(s.Sel().GetOrigin(), s.a0.CenterPoint());
+}
+
 TEST(SelectTool, AltOverAHandleSwitchesWithoutAMove)
 {
     ToolScene s;

@@ -9,6 +9,7 @@
 #include "tools/select/SelectHandles.h"
 
 class DrawObject;
+class MasterProxy;
 class Selection;
 class Spread;
 class TileEngine;
@@ -53,6 +54,9 @@ public:
         bool rotationCentreShown = false;
         bool pageHints = true;
         DrawObject* hoverObject = nullptr; // the page band only shows without one
+        // The master objects the view edits through the page, and that page's spread.
+        const MasterProxy* masterProxy = nullptr;
+        Spread* masterProxySpread = nullptr;
     };
     struct Result {
         int kind = SelectHit::kNone;
@@ -89,6 +93,8 @@ public:
     // 1 for a hint's icon, 2 or 3 for its other parts, 0 for none.
     int HitPageHint(CPoint point) const;
     int HitPageEdge(CPoint point) const;
+    // The box of the master objects edited through the page.
+    bool HitMasterProxy(CPoint point) const;
     const SelectHandles& Handles() const { return m_handles; }
 
 private:

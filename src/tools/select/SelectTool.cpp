@@ -3,6 +3,7 @@
 #include "commands/CmdTransaction.h"
 #include "commands/objects/InsertObject.h"
 #include "document/Layer.h"
+#include "document/MasterProxy.h"
 #include "document/LayerInfo.h"
 #include "document/Page.h"
 #include "document/Selection.h"
@@ -127,6 +128,12 @@ SelectHitTest SelectTool::MakeHitTest()
     o.rotationCentreShown = IsRotationCentreHighlighted();
     o.pageHints = GetAppSettingBool(L"PageHints", true);
     o.hoverObject = m_hoverObject;
+    if (KendrelView* view = GetView(); view && view->GetMasterProxy()) {
+        o.masterProxy = view->GetMasterProxy();
+        o.masterProxySpread = view->GetMasterProxy()->GetPageSpread();
+        if (!o.masterProxySpread && GetTileEngine())
+            o.masterProxySpread = GetTileEngine()->GetCurrentSpread();
+    }
     static Selection none;
     return SelectHitTest(GetSelection() ? *GetSelection() : none, *GetTileEngine(), o);
 }
@@ -328,6 +335,19 @@ bool SelectTool::SelectAtPoint(uint32_t flags, CPoint paper, bool cycle)
     std::vector<DrawObject*> found;
     engine->HitTestPoint(found, paper);
     SelectNavigator::SortByPreference(found, ClickPreference);
+    if (found.empty() && !shift) {
+        // Nothing of the page: an object of its master is edited through it.
+        std::vector<TileModel::MasterHit> masters;
+        if (engine->HitTestMasters(masters, paper) && !masters.empty()) {
+            Spread* page = engine->GetSpreadAtPoint(paper);
+            view->ClearSelection(false);
+            view->EndMasterEdit();
+            Selection through(GetDocument());
+            through.Add(masters.front().object, false, masters.front().page);
+            view->BeginMasterEdit(through, nullptr, page ? view->GetCurrentLayer(page) : nullptr);
+            return true;
+        }
+    }
     if (found.empty()) {
         if (shift)
             return false;

@@ -2,6 +2,7 @@
 #include "support/ScopedAppSettings.h"
 
 #include "commands/KendrelCmdStack.h"
+#include "document/MasterProxy.h"
 #include "document/Page.h"
 #include "document/Selection.h"
 #include "document/tile/TileEngine.h"
@@ -491,6 +492,29 @@ TEST(SelectTool, EditOnMasterPageGoesToTheMasterAndSelectsTheObject)
     EXPECT_EQ(s.view->GetMasterProxy(), nullptr);
     EXPECT_EQ(s.Sel().GetSingleObject(), logo);
     EXPECT_EQ(s.view->GetCurrentSpread(), master);
+}
+
+TEST(SelectTool, AClickOnAMasterObjectEditsItThroughThePage)
+{
+    ToolScene s;
+    Spread* master = s.doc.GetMasterSpread(0);
+    auto* logo = new QuickShape();
+    logo->InitialiseInRect(CRect(400000, 300000, 500000, 360000));
+    master->GetTopLayer()->AppendChild(logo);
+    const CPoint onLogo = s.Client({450000, 330000});
+    s.Click(onLogo);
+    ASSERT_NE(s.view->GetMasterProxy(), nullptr);
+    EXPECT_EQ(s.view->GetMasterProxy()->GetFirstObject(), logo);
+    EXPECT_TRUE(s.Sel().IsEmpty()) << "the page's own selection is cleared";
+    s.view->OnMouseMove(0, onLogo + CPoint(1, 1));
+    EXPECT_EQ(s.tool->GetDragMode(), H::kMasterProxy);
+    std::wstring text;
+    ASSERT_TRUE(s.tool->GetStatusText(text));
+    EXPECT_NE(text.find(L"Promote from Master Page"), std::wstring::npos);
+    // A click on the page's own object ends the master edit.
+    s.Click(s.Client({150000, 130000}));
+    EXPECT_EQ(s.view->GetMasterProxy(), nullptr);
+    EXPECT_EQ(s.Sel().GetSingleObject(), s.a);
 }
 
 TEST(SelectTool, ContextMenuFollowsTheSelection)

@@ -1,5 +1,6 @@
 #include "tools/select/SelectHitTest.h"
 
+#include "attributes/Hyperlink.h"
 #include "document/MasterProxy.h"
 #include "document/Page.h"
 #include "document/Selection.h"
@@ -162,6 +163,24 @@ int SelectHitTest::HitPageEdge(CPoint point) const
     return m_handles.PageEdgeHandle(spread->GetPage(0)->GetMarginRect(), p);
 }
 
+CRect SelectHitTest::HyperlinkBadgeRect() const
+{
+    DrawObject* single = m_selection.GetSingleObject();
+    const Hyperlink* link = single ? single->GetHyperlink() : nullptr;
+    if (!m_options.hyperlinkBadges || !single || !single->CanHaveHyperlink() || !link ||
+        link->GetType() == Hyperlink::kNone)
+        return {};
+    const CRect box = single->GetBBox(true);
+    const CPoint at(box.left + m_handles.Px(4), box.top + m_handles.Px(8));
+    return CRect(at, CSize{m_handles.Px(25), m_handles.Px(10)});
+}
+
+bool SelectHitTest::HitHyperlinkBadge(CPoint point) const
+{
+    const CRect badge = HyperlinkBadgeRect();
+    return !badge.IsRectEmpty() && badge.PtInRect(ToObjectFrame(m_selection.GetSingleObject(), point));
+}
+
 bool SelectHitTest::HitMasterProxy(CPoint point) const
 {
     const MasterProxy* proxy = m_options.masterProxy;
@@ -229,6 +248,8 @@ SelectHitTest::Result SelectHitTest::Classify(CPoint point)
     }
     if (r.kind != kNone && m_locked)
         r.kind = kLocked;
+    if (HitHyperlinkBadge(point))
+        r.kind = kHyperlinkBadge;
     if (r.kind != kNone)
         return r;
     if ((r.handle = HitRotationZones(point)) >= 0) {

@@ -37,6 +37,7 @@ VT_IMPLEMENT_DYNCREATE(SelectTool, GuideTool)
 namespace {
 
 int g_lassoSwap = 0;
+bool g_wizardMode = false;
 SelectTool::WarningSink g_warningSink;
 
 // Update hints the tool answers.
@@ -98,6 +99,16 @@ void SelectTool::SetLassoSwap(int value)
     g_lassoSwap = value;
 }
 
+bool SelectTool::IsWizardMode()
+{
+    return g_wizardMode;
+}
+
+void SelectTool::SetWizardMode(bool on)
+{
+    g_wizardMode = on;
+}
+
 void SelectTool::SetWarningSink(WarningSink sink)
 {
     g_warningSink = std::move(sink);
@@ -128,6 +139,7 @@ SelectHitTest SelectTool::MakeHitTest()
     o.rotationCentreShown = IsRotationCentreHighlighted();
     o.pageHints = GetAppSettingBool(L"PageHints", true);
     o.hoverObject = m_hoverObject;
+    o.hyperlinkBadges = g_wizardMode;
     if (KendrelView* view = GetView(); view && view->GetMasterProxy()) {
         o.masterProxy = view->GetMasterProxy();
         o.masterProxySpread = view->GetMasterProxy()->GetPageSpread();
@@ -1003,7 +1015,7 @@ bool SelectTool::GetStatusText(std::wstring& text)
     if (DrawObject* single = selection->GetSingleObject())
         s.rotationDegrees = single->GetTotalTransform().GetRotation().GetDeg() / 100.0;
     s.hotButton1 = m_hotButton;
-    text = SelectStatusText::For(s, *selection, false);
+    text = SelectStatusText::For(s, *selection, g_wizardMode);
     return true;
 }
 

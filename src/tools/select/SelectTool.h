@@ -64,6 +64,9 @@ public:
     static int GetLassoSwap();
     static void SetLassoSwap(int value);
     // Where the tool's warnings go (a message box in the program).
+    // The program started in wizard mode shows hyperlink badges and labels.
+    static bool IsWizardMode();
+    static void SetWizardMode(bool on);
     using WarningSink = std::function<void(const std::wstring&)>;
     static void SetWarningSink(WarningSink sink);
 

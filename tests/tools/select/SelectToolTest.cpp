@@ -2,6 +2,7 @@
 #include "support/ScopedAppSettings.h"
 
 #include "commands/KendrelCmdStack.h"
+#include "attributes/Hyperlink.h"
 #include "document/MasterProxy.h"
 #include "document/Page.h"
 #include "document/Selection.h"
@@ -32,6 +33,17 @@ public:
 VT_BEGIN_MESSAGE_MAP(GroupTarget, BaseCmdTarget)
 VT_ON_COMMAND(40049, OnGroup)
 VT_ON_UPDATE_COMMAND_UI(40049, OnUpdateGroup)
+VT_END_MESSAGE_MAP()
+
+// Counts the "Hyperlink" commands that reach the view.
+class HyperlinkTarget : public BaseCmdTarget {
+    VT_DECLARE_MESSAGE_MAP()
+public:
+    void OnHyperlink() { ++runs; }
+    int runs = 0;
+};
+VT_BEGIN_MESSAGE_MAP(HyperlinkTarget, BaseCmdTarget)
+VT_ON_COMMAND(SelectTool::kCmdHyperlink, OnHyperlink)
 VT_END_MESSAGE_MAP()
 
 // A page view with the selection tool current, an undo stack, and two
@@ -515,6 +527,30 @@ TEST(SelectTool, AClickOnAMasterObjectEditsItThroughThePage)
     s.Click(s.Client({150000, 130000}));
     EXPECT_EQ(s.view->GetMasterProxy(), nullptr);
     EXPECT_EQ(s.Sel().GetSingleObject(), s.a);
+}
+
+TEST(SelectTool, TheHyperlinkBadgeShowsInWizardModeAndOpensTheLink)
+{
+    ToolScene s;
+    auto owned = std::make_unique<HyperlinkTarget>();
+    HyperlinkTarget* target = owned.get();
+    s.view->AddCommandTarget(std::move(owned));
+    Hyperlink link;
+    link.SetURL(L"https://example.org/");
+    s.a->SetHyperlink(&link);
+    s.Sel().Add(s.a);
+    // 4 pixels right of and 8 below the box's top-left corner.
+    const CPoint badge = s.Client(s.a0.TopLeft()) + CPoint(10, 12);
+    for (bool wizard : {false, true}) {
+        SelectTool::SetWizardMode(wizard);
+        s.view->OnMouseMove(0, badge + CPoint(wizard, 0));
+        EXPECT_EQ(s.tool->GetDragMode(), wizard ? H::kHyperlinkBadge : H::kObjectBody);
+    }
+    s.Press(badge + CPoint(1, 0), IToolWindow::kButtonReleased);
+    s.view->OnLButtonUp(0, badge + CPoint(1, 0));
+    EXPECT_EQ(target->runs, 1);
+    EXPECT_EQ(s.A(), s.a0);
+    SelectTool::SetWizardMode(false);
 }
 
 TEST(SelectTool, ContextMenuFollowsTheSelection)

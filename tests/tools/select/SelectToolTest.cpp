@@ -3,6 +3,7 @@
 
 #include "commands/KendrelCmdStack.h"
 #include "attributes/Hyperlink.h"
+#include "document/LayerInfo.h"
 #include "document/MasterProxy.h"
 #include "document/Page.h"
 #include "document/Selection.h"
@@ -551,6 +552,29 @@ TEST(SelectTool, TheHyperlinkBadgeShowsInWizardModeAndOpensTheLink)
     EXPECT_EQ(target->runs, 1);
     EXPECT_EQ(s.A(), s.a0);
     SelectTool::SetWizardMode(false);
+}
+
+TEST(SelectTool, SelectAllAndSelectSimilarLeaveLockedLayersAlone)
+{
+    ToolScene s;
+    auto* lockedLayer = new Layer(std::make_shared<LayerInfo>(L"Locked"));
+    s.Page()->AppendChild(lockedLayer);
+    lockedLayer->GetInfo()->SetLocked(true);
+    auto* locked = new QuickShape();
+    locked->InitialiseInRect(CRect(0, 0, 1000, 1000));
+    lockedLayer->AppendChild(locked);
+    s.view->OnCmdMsg(SelectTool::kCmdSelectAll, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(s.Sel().GetCount(), 2);
+    EXPECT_FALSE(s.Sel().Contains(locked));
+    EXPECT_TRUE(s.tool->IsGroupSelectMode()) << "select all leaves the group-select mode on";
+    // Select Similar wants exactly one object.
+    CCmdUI similar(SelectTool::kCmdSelectSimilar);
+    s.view->OnCmdMsg(similar.m_nID, CN_UPDATE_COMMAND_UI, &similar, nullptr);
+    EXPECT_EQ(similar.m_enabled, false);
+    s.view->SelectObject(s.a, true);
+    s.view->OnCmdMsg(SelectTool::kCmdSelectSimilar, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(s.Sel().GetCount(), 2);
+    EXPECT_FALSE(s.Sel().Contains(locked));
 }
 
 TEST(SelectTool, ContextMenuFollowsTheSelection)

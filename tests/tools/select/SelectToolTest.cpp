@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 using vt::test::ToolDoc;
 namespace H = SelectHit;
 
@@ -286,6 +289,39 @@ TEST(SelectTool, TheRotationCentreShowsAfterARotationPressAndDragsInOneStep)
     s.Stack().Undo();
     EXPECT_FALSE(s.a->IsRotationCentreSet());
     EXPECT_EQ(s.Sel().GetOrigin(), s.a0.CenterPoint());
+}
+
+TEST(SelectTool, ShiftTurnsInStepsOfFifteenDegreesAndATurnBackRecordsNothing)
+{
+    ToolScene s;
+    s.Sel().Add(s.a);
+    auto* rotate = s.Use<RotateTool>();
+    const CPoint corner = s.Client({200000, 160000}) + CPoint(2, 2);
+    const CPoint centre = s.Client(s.a0.CenterPoint());
+    // The corner turned by an angle about the centre, on the screen.
+    const auto turned = [&](double degrees) {
+        const double r = degrees * std::numbers::pi / 180, dx = corner.x - centre.x, dy = corner.y - centre.y;
+        return CPoint(centre.x + int(std::lround(dx * std::cos(r) - dy * std::sin(r))),
+                      centre.y + int(std::lround(dx * std::sin(r) + dy * std::cos(r))));
+    };
+    s.view->OnMouseMove(0, corner);
+    ASSERT_EQ(rotate->GetDragMode(), H::kRotateHandle);
+    s.Press(corner, IToolWindow::kDragStarted);
+    s.window.keys.insert(kVkShift);
+    s.DragTo({turned(20), turned(52)});
+    s.window.keys.clear();
+    EXPECT_NEAR(std::abs(s.a->GetTotalTransform().GetRotation().GetDeg()), 4500, 2);
+    EXPECT_EQ(s.Stack().GetSize(), 1);
+    // Out and back to the start: nothing is recorded. The handle turned
+    // with the object.
+    const CPoint handle = turned(45);
+    s.view->OnMouseMove(0, handle);
+    ASSERT_EQ(rotate->GetDragMode(), H::kRotateHandle);
+    const int before = s.a->GetTotalTransform().GetRotation().GetDeg();
+    s.Press(handle, IToolWindow::kDragStarted);
+    s.DragTo({turned(75), handle});
+    EXPECT_EQ(s.a->GetTotalTransform().GetRotation().GetDeg(), before);
+    EXPECT_EQ(s.Stack().GetSize(), 1);
 }
 
 TEST(SelectTool, AltOverAHandleSwitchesWithoutAMove)

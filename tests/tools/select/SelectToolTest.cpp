@@ -168,6 +168,27 @@ TEST(SelectTool, CtrlDragMovesACopyUnlessTheCurrentLayerIsLocked)
     }
 }
 
+TEST(SelectTool, ADropOntoAHiddenCurrentLayerIsRefusedWithAWarning)
+{
+    ScopedAppSettings app;
+    app.settings.Set(L"Edit All Layers", false);
+    ToolScene s;
+    std::vector<std::wstring> warnings;
+    SelectTool::SetWarningSink([&](const std::wstring& m) { warnings.push_back(m); });
+    s.Sel().Add(s.a);
+    Layer* current = s.view->GetCurrentLayer(s.Page());
+    ASSERT_NE(current, nullptr);
+    current->GetInfo()->SetVisible(false);
+    const CPoint from = s.Client({150000, 130000});
+    s.Press(from, IToolWindow::kDragStarted);
+    s.DragTo({from + CPoint(30, 0)});
+    EXPECT_EQ(s.A(), s.a0);
+    EXPECT_EQ(s.Stack().GetSize(), 0);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(L"is not visible"), std::wstring::npos);
+    SelectTool::SetWarningSink(nullptr);
+}
+
 TEST(SelectTool, EscapeDuringADragPutsEverythingBack)
 {
     for (bool resize : {false, true}) {

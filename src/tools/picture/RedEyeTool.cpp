@@ -82,5 +82,5 @@ void RedEyeTool::DrawDragShapes(OrvelGDI::CRenderContext& rc, bool erase)
 {
     if (erase || m_dragMode != kModeArea)
         return;
-    DashedOutline::Rect(rc, GetDragRect(true), GetFeedbackColour(nullptr));
+    DashedOutline::Rect(rc, GetDragRect(true), DashedOutline::FromRgb(GetFeedbackColour(nullptr)));
 }

@@ -7,6 +7,7 @@
 #include "platform/graphics/pictures/BitmapResource.h"
 #include "tools/picture/ImageAdjustments.h"
 #include "tools/picture/RedEyeTool.h"
+#include "tools/picture/TransparentColourPickerTool.h"
 #include "tools/select/SelectHitTest.h"
 #include "view/KendrelView.h"
 
@@ -25,6 +26,8 @@ VT_BEGIN_MESSAGE_MAP(ImageSelectTool, SelectTool)
     VT_ON_UPDATE_COMMAND_UI(ImageSelectTool::kCmdAutoContrast, OnUpdateBitmapCommand)
     VT_ON_COMMAND(ImageSelectTool::kCmdRemoveRedEye, OnRemoveRedEye)
     VT_ON_UPDATE_COMMAND_UI(ImageSelectTool::kCmdRemoveRedEye, OnUpdateRemoveRedEye)
+    VT_ON_COMMAND(ImageSelectTool::kCmdTransparentColour, OnTransparentColour)
+    VT_ON_UPDATE_COMMAND_UI(ImageSelectTool::kCmdTransparentColour, OnUpdateTransparentColour)
     VT_ON_COMMAND(ImageSelectTool::kCmdPositionImage, OnPositionImage)
     VT_ON_UPDATE_COMMAND_UI(ImageSelectTool::kCmdPositionImage, OnUpdatePositionImage)
 VT_END_MESSAGE_MAP()
@@ -153,6 +156,20 @@ void ImageSelectTool::OnUpdateRemoveRedEye(CCmdUI* ui)
     ui->Enable(GetBitmap() != nullptr);
     KendrelView* view = GetView();
     ui->SetCheck(view && view->GetTool() && view->GetTool()->IsKindOf(RUNTIME_CLASS(RedEyeTool)) ? 1 : 0);
+}
+
+void ImageSelectTool::OnTransparentColour()
+{
+    KendrelView* view = GetView();
+    if (view && GetBitmap())
+        view->SetToolByClass(TransparentColourPickerTool::GetThisClass(), true, true);
+}
+
+void ImageSelectTool::OnUpdateTransparentColour(CCmdUI* ui)
+{
+    ui->Enable(GetBitmap() != nullptr);
+    KendrelView* view = GetView();
+    ui->SetCheck(view && view->GetTool() && view->GetTool()->IsKindOf(RUNTIME_CLASS(TransparentColourPickerTool)) ? 1 : 0);
 }
 
 void ImageSelectTool::OnPositionImage()

@@ -23,6 +23,7 @@ public:
         kCmdRemoveRedEye = 41443,
         kCmdPositionImage = 40691,
         kCmdReplacePicture = 41149,
+        kCmdTransparentColour = 40785,
     };
 
     bool SelectEditTool(bool deactivateOld, bool init) override;
@@ -41,6 +42,8 @@ public:
     void OnUpdateBitmapCommand(CCmdUI* ui);
     void OnRemoveRedEye();
     void OnUpdateRemoveRedEye(CCmdUI* ui);
+    void OnTransparentColour();
+    void OnUpdateTransparentColour(CCmdUI* ui);
     void OnPositionImage();
     void OnUpdatePositionImage(CCmdUI* ui);
 

@@ -40,7 +40,9 @@ void MouseTool::SuspendDocument()
     if (!document || m_documentSuspended)
         return;
     m_documentSuspended = true;
-    if (!IsSolidDrag())
+    // A solid drag keeps the work running so the dragged objects render.
+    m_backgroundSuspended = !IsSolidDrag() && !document->IsBackgroundWorkSuspended();
+    if (m_backgroundSuspended)
         document->SetBackgroundWorkSuspended(true);
     if (OCAutoSave* autoSave = document->GetAutoSave())
         autoSave->Pause();
@@ -54,7 +56,9 @@ void MouseTool::ResumeDocument()
     if (!document || !m_documentSuspended)
         return;
     m_documentSuspended = false;
-    document->SetBackgroundWorkSuspended(false);
+    if (m_backgroundSuspended)
+        document->SetBackgroundWorkSuspended(false);
+    m_backgroundSuspended = false;
     if (OCAutoSave* autoSave = document->GetAutoSave())
         autoSave->Resume();
 }
@@ -490,6 +494,9 @@ int MouseTool::OnDragOver(const void*, uint32_t keyState, CPoint point)
 
 bool MouseTool::OnDrop(const void*, int, CPoint point)
 {
+    // Ends as a release where the drop happened.
+    if (point != m_currentPoint)
+        Tool::OnMouseMove(0, point);
     OnLButtonUp(0, point);
     return false;
 }
@@ -535,7 +542,9 @@ bool MouseTool::IsDragRectEmpty() const
 const O2DPolyPolygon& MouseTool::GetDragPolygon(bool hull)
 {
     O2DPolyPolygon path;
-    path.AddPolygon(m_dragPath.GetAllPoints().data(), m_dragPath.GetTotalPointCount());
+    path.StartPolygon();
+    for (const CPoint& p : m_dragPath.GetAllPoints())
+        path.AddPoint(p);
     if (hull) {
         O2DPolyPolygon result;
         if (O2DShapeMan::CreateConcaveHull(path, result) && !result.IsEmpty())

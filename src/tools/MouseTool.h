@@ -158,4 +158,5 @@ protected:
 
 private:
     bool m_documentSuspended = false;
+    bool m_backgroundSuspended = false;
 };

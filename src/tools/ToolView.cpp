@@ -1,5 +1,7 @@
 #include "tools/ToolView.h"
 
+#include "document/Layer.h"
+#include "document/LayerInfo.h"
 #include "document/Selection.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
@@ -143,9 +145,13 @@ bool FindVertexNear(KendrelView* view, CPoint paper, int32_t distance, DrawObjec
     TileEngine* engine = GetTileEngine(view);
     if (!engine)
         return false;
+    // The top-level objects of the visible layers of the spread under the point.
     std::vector<DrawObject*> hits;
-    CRect around(paper.x - distance, paper.y - distance, paper.x + distance + 1, paper.y + distance + 1);
-    engine->HitTestRect(hits, around);
+    Spread* under = engine->GetSpreadAtPoint(paper);
+    for (Layer* layer = under ? under->GetFirstLayer() : nullptr; layer; layer = under->GetNextLayer(layer))
+        if (layer->GetInfo() && layer->GetInfo()->IsVisible())
+            for (Tree* t = layer->GetFirstChild(); t; t = t->GetNextSibling())
+                hits.push_back(static_cast<DrawObject*>(t));
     const Selection* selection = view->GetSelection();
     int64_t best = INT64_MAX;
     for (DrawObject* candidate : hits) {

@@ -283,3 +283,47 @@ TEST(Tool, ContextBarGroupsAndPrivateStack)
     tool->BeginOwnCmdStack(&d.doc);
     EXPECT_EQ(tool->GetOwnCmdStack(), stack) << "kept until the tool goes";
 }
+
+TEST(MouseTool, LassoIsTheClosedDragPathKeptFromTheLastRequest)
+{
+    ToolDoc d;
+    auto* tool = d.Use<LogTool>();
+    d.Drag({{10, 10}, {110, 10}, {110, 110}, {10, 110}});
+    const O2DPolyPolygon& open = tool->GetDragPolygon(false);
+    ASSERT_EQ(open.GetPolygonCount(), 1u);
+    EXPECT_EQ(open.GetTotalPointCount(), 5u) << "closed by repeating the first point";
+    EXPECT_TRUE(open.IsPointInside(d.view->ClientToPaper(CPoint(60, 60)), 0));
+    const O2DPolyPolygon& hull = tool->GetDragPolygon(true);
+    EXPECT_FALSE(hull.IsEmpty());
+    EXPECT_TRUE(hull.IsPointInside(d.view->ClientToPaper(CPoint(60, 60)), 0));
+}
+
+TEST(MouseTool, OwnDragsOverTheViewAnswerMoveOrCopyAndADropEndsTheDrag)
+{
+    ToolDoc d;
+    auto* tool = d.Use<LogTool>();
+    EXPECT_EQ(tool->OnDragOver(nullptr, 0, {5, 5}), 1) << "copy when no drag runs";
+    d.view->OnLButtonDown(1, {50, 50});
+    EXPECT_EQ(tool->OnDragEnter(nullptr, 0, {60, 50}), 2);
+    EXPECT_EQ(tool->OnDragOver(nullptr, 0, {70, 50}), 2);
+    EXPECT_EQ(tool->OnDragOver(nullptr, kMkControl, {70, 50}), 1);
+    tool->OnDragLeave();
+    EXPECT_FALSE(tool->IsDragFeedbackVisible());
+    EXPECT_FALSE(tool->OnDrop(nullptr, 2, {80, 50}));
+    EXPECT_FALSE(tool->IsDragging());
+    EXPECT_EQ(tool->GetDragPoint(), d.view->ClientToPaper(CPoint(80, 50)));
+    EXPECT_EQ(tool->log.back(), "after");
+}
+
+TEST(MouseTool, FeedbackColourIsTheObjectsLayerColourElseGrey)
+{
+    ToolDoc d;
+    auto* tool = d.Use<LogTool>();
+    auto* box = d.AddBox(0, CRect(0, 0, 1000, 1000), 0);
+    auto* layer = dynamic_cast<Layer*>(box->GetLayer());
+    ASSERT_TRUE(layer && layer->GetInfo());
+    layer->GetInfo()->SetColour(0x123456);
+    EXPECT_EQ(tool->GetFeedbackColour(box), 0x123456u);
+    d.view->SelectObject(box, true);
+    EXPECT_EQ(tool->GetFeedbackColour(nullptr), 0x123456u) << "the first selected object's";
+}

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 using vt::test::ToolDoc;
 
 namespace {
@@ -165,4 +168,57 @@ TEST(SnapContext, MoveRectPrefersTheLeftEdgeOnATieAndKeepsTheSize)
     EXPECT_EQ(back.left, d.guideX);
     EXPECT_EQ(back.Width(), w);
     EXPECT_EQ(back.top, moved.top);
+}
+
+TEST(SnapContext, ResizeAndHandleSnapsMoveOnlyTheEdgesTheHandleOwns)
+{
+    SnapDoc d;
+    SnapContext context(d.view.get());
+    context.SetTargets(SnapContext::kRulerGuides);
+    const CRect r(d.guideX - 200000, d.page.top + 100000, d.guideX - 1500, d.page.top + 200000);
+    struct Case {
+        int handle;
+        CRect expected;
+    };
+    const Case cases[] = {
+        {4, {r.left, r.top, d.guideX, r.bottom}}, // the right edge reaches the guide
+        {3, {r.left, r.top, d.guideX, r.bottom}},
+        {6, r},                                   // the left column: far from the guide
+        {1, r},                                   // top row only: x is not asked
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(context.SnapResizeRect(c.handle, r, d.toPaper), c.expected) << "resize handle " << c.handle;
+        if (c.handle == 3)
+            EXPECT_EQ(context.SnapHandle(c.handle, r, d.toPaper), c.expected) << "handle point";
+    }
+    EXPECT_EQ(context.GetAxes(), uint32_t(SnapContext::kAxisBoth)) << "axes restored";
+}
+
+TEST(SnapContext, SelectionPointsTakeTheLaterObjectAndRotationRoundsWithShift)
+{
+    SnapDoc d;
+    auto* a = d.AddBox(0, CRect(d.page.left + 100000, d.page.top + 100000, d.page.left + 200000, d.page.top + 200000), 1);
+    auto* b = d.AddBox(0, CRect(d.page.left + 201000, d.page.top + 201000, d.page.left + 300000, d.page.top + 300000), 2);
+    Selection both(&d.doc);
+    both.Add(a);
+    both.Add(b);
+    SnapContext context(d.view.get());
+    // Within 3 pixels (2250 units) of a's bottom-right and of b's top-left.
+    CPoint p(d.page.left + 200500, d.page.top + 200500);
+    context.SnapToSelectionPoints(both, p);
+    EXPECT_EQ(p, CPoint(d.page.left + 201000, d.page.top + 201000));
+    CPoint far(d.page.left + 250000, d.page.top + 150000);
+    context.SnapToSelectionPoints(both, far);
+    EXPECT_EQ(far, CPoint(d.page.left + 250000, d.page.top + 150000));
+
+    Selection one(&d.doc);
+    one.Add(a);
+    const CPoint origin = d.toPaper.Applied(one.GetOrigin());
+    const double quarter = std::numbers::pi / 2;
+    // From the right of the origin to above it: a quarter turn anticlockwise (y up).
+    EXPECT_NEAR(context.SnapRotation(one, {origin.x + 1000, origin.y}, {origin.x, origin.y - 1000}), quarter, 1e-9);
+    const CPoint tilted(origin.x + 1000, origin.y - 1150); // about 49 degrees
+    EXPECT_NEAR(context.SnapRotation(one, {origin.x + 1000, origin.y}, tilted), std::atan2(1150.0, 1000.0), 1e-9);
+    d.window.keys.insert(kVkShift);
+    EXPECT_NEAR(context.SnapRotation(one, {origin.x + 1000, origin.y}, tilted), std::numbers::pi / 12 * 3, 1e-9);
 }

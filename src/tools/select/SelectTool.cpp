@@ -12,10 +12,12 @@
 #include "document/core/KendrelDoc.h"
 #include "document/tile/TileEngine.h"
 #include "objects/DrawObject.h"
+#include "platform/classlib/CCmdUI.h"
 #include "platform/geometry/O2DLtRotate.h"
 #include "tools/IToolWindow.h"
 #include "tools/SnapContext.h"
 #include "tools/ToolView.h"
+#include "tools/format/FormatSource.h"
 #include "tools/select/SelectDragCommits.h"
 #include "tools/select/SelectEdits.h"
 #include "tools/select/SelectHitTest.h"
@@ -44,6 +46,7 @@ enum : int {
     kHintEndMasterEdit = 55,
     kHintEndMasterEdit2 = 56,
     kHintDropHandleCache = 60,
+    kHintRefreshSelection = 9,
 };
 
 // The key codes of the keyboard messages.
@@ -155,14 +158,16 @@ bool SelectTool::HitTest(CPoint client, uint32_t flags)
     m_stickyHandle = r.sticky;
     if (r.overRotation)
         SetRotationCentreShown(true, true);
-    // The selection's button bars come before the handles.
-    if (m_selectionButtons.AnyEnabled()) {
+    // The selection's button bar comes before the handles.
+    if (!PlaceSelectionButtons().IsRectEmpty()) {
         const int hot = m_selectionButtons.HitTest(client, false);
         if (hot != m_hotButton)
             DrawFeedback();
         m_hotButton = hot;
-        if (hot != -1 && (r.kind == SelectHit::kNone || r.kind == SelectHit::kObjectBody))
+        if (hot != -1)
             m_dragMode = SelectHit::kButton;
+    } else {
+        m_hotButton = -1;
     }
     // Last, the guides: they take the pointer only where nothing else did.
     return HitTestGuides(client) != SelectHit::kNone;
@@ -513,6 +518,15 @@ void SelectTool::CommitMove(bool live)
     }
     m_commits->Move(offset, live, this);
     GuideTool::UpdateSelectionStickyEdges(*selection);
+    RefreshDraggedObjects(live);
+}
+
+void SelectTool::RefreshDraggedObjects(bool live)
+{
+    // A solid drag shows the objects themselves: the views draw them anew.
+    if (live && IsSolidDrag())
+        if (KendrelDoc* document = GetDocument())
+            document->OnHint(kHintRefreshSelection, GetSelection());
     if (live)
         DrawFeedback();
 }
@@ -530,6 +544,7 @@ void SelectTool::CommitResize(bool live)
                                                               m_dragPoint - m_dragStart, keepAspect, 0);
     m_commits->Resize(t, live);
     GuideTool::UpdateSelectionStickyEdges(*selection);
+    RefreshDraggedObjects(live);
 }
 
 void SelectTool::CommitRotate(bool live)
@@ -548,6 +563,7 @@ void SelectTool::CommitRotate(bool live)
     const auto hundredths = static_cast<int32_t>(std::lround(-radians * 18000 / std::numbers::pi));
     m_commits->Rotate(OCAngle(hundredths), live);
     GuideTool::UpdateSelectionStickyEdges(*selection);
+    RefreshDraggedObjects(live);
 }
 
 void SelectTool::CommitRotationCentre(bool live)
@@ -792,6 +808,8 @@ void SelectTool::Activate()
     HideFeedback();
     m_rotatedSelection = false;
     MouseTool::Activate();
+    if (m_selectionButtons.Buttons().empty())
+        AddContextBarExtras();
     SelectEditTool(true, true);
     m_centrePinned = m_centreHover = false;
     ShowFeedback();
@@ -832,12 +850,24 @@ bool SelectTool::SelectEditTool(bool deactivateOld, bool init)
     Selection* selection = GetSelection();
     if (choosing || !view || !selection)
         return false;
-    const CRuntimeClass* target = GetRuntimeClass();
-    if (selection->GetCount() <= 1) {
+    // A tool class by name, when the program has it; else the selection tool.
+    const auto named = [](const char* name) {
+        const CRuntimeClass* c = CRuntimeClass::FromName(name);
+        return c ? c : SelectTool::GetThisClass();
+    };
+    const CRuntimeClass* target = nullptr;
+    if (FormatSource::Instance().IsPending()) {
+        target = named("FormatPainterTool");
+    } else if (m_dragMode == SelectHit::kPageHint || m_dragMode == SelectHit::kPageHintOther) {
+        target = named("PageHintEditTool");
+    } else if (selection->GetCount() <= 1) {
         DrawObject* single = selection->GetSingleObject();
         target = single ? single->GetEditToolClass() : SelectTool::GetThisClass();
     } else {
-        target = SelectTool::GetThisClass();
+        bool text = false;
+        for (const Selection::Entry& e : selection->GetEntries())
+            text = text || e.object->HasText();
+        target = text ? named("MultipleTextTool") : SelectTool::GetThisClass();
     }
     Tool* current = ToolView::GetCurrentTool(view);
     if (!target || (current && current->GetRuntimeClass() == target))
@@ -976,6 +1006,42 @@ void SelectTool::AddContextBarExtras()
 {
     for (uint32_t id : {40049u, 40729u, 41132u, 40731u, 41159u, 41363u, 41362u, 41212u, 41744u})
         m_selectionButtons.Add(id);
+}
+
+void SelectTool::UpdateSelectionButtons()
+{
+    KendrelView* view = GetView();
+    for (SelectButtonBar::Button& b : m_selectionButtons.Buttons()) {
+        CCmdUI ui(b.command);
+        if (view)
+            view->OnCmdMsg(b.command, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+        // A command nobody answers for stays off the bar.
+        b.enabled = ui.m_enabled.value_or(false);
+        b.checked = ui.m_check.value_or(0) != 0;
+    }
+}
+
+CRect SelectTool::PlaceSelectionButtons()
+{
+    KendrelView* view = GetView();
+    Selection* selection = GetSelection();
+    TileEngine* engine = GetTileEngine();
+    UpdateSelectionButtons();
+    if (!view || !selection || !engine || selection->IsEmpty() || !m_selectionButtons.AnyEnabled()) {
+        m_selectionButtons.Hide();
+        return {};
+    }
+    SelectHitTest test = MakeHitTest();
+    O2DLtGeneral toPaper = test.GetSelectionTransform();
+    toPaper.Combine(engine->GetSpreadToViewTransform(test.GetFirstParent()));
+    const auto handles = test.Handles().HandleRects(test.GetSelectionBox(), false);
+    const CPoint anchor = view->PaperToClient(SelectHandles::FirstHandlePoint(handles, toPaper, false));
+    const CRect onPaper = engine->GetSpreadToViewTransform(test.GetFirstParent())
+                              .Applied(selection->GetBoundingRect(test.GetFirstParent()));
+    const CRect bounds(view->PaperToClient(onPaper.TopLeft()), view->PaperToClient(onPaper.BottomRight()));
+    const CRect bar = m_selectionButtons.Place(anchor, bounds.Normalized(), 6);
+    m_selectionButtons.Layout(bar);
+    return bar;
 }
 
 void SelectTool::ResetContextBarValues()

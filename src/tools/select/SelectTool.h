@@ -31,6 +31,7 @@ public:
         kCmdDeleteObject = 40281,
         kCmdFocusView = 33052,
         kCmdSelectParent = 41745,
+        kCmdEditOnMasterPage = 40731,
         kCmdHyperlink = 40831,
         kCmdOptions = 41476,
         kCmdForwardOne = 40048,
@@ -138,8 +139,14 @@ public:
     int GetHitHandle() const { return m_hitHandle; }
     int GetStickyHandle() const { return m_stickyHandle; }
     double GetRotationAngle() const { return m_rotationAngle; }
+    DrawObject* GetHoverObject() const { return m_hoverObject; }
     bool IsRotatedSelection() const { return m_rotatedSelection; }
     SelectButtonBar& GetSelectionButtons() { return m_selectionButtons; }
+    // Asks the view's command routing which buttons are enabled or checked.
+    void UpdateSelectionButtons();
+    // Places the selection's button bar under the selection's lowest corner
+    // (client pixels); an empty rectangle when no button shows.
+    CRect PlaceSelectionButtons();
     // Document units one screen pixel covers at the view's zoom.
     double UnitsPerPixel() const;
 
@@ -151,6 +158,8 @@ public:
     void OnUpdateDeleteObject(CCmdUI* ui);
     void OnFocusView();
     void OnSelectParent();
+    void OnEditOnMasterPage();
+    void OnUpdateEditOnMasterPage(CCmdUI* ui);
     void OnUpdateSelectParent(CCmdUI* ui);
 
 protected:
@@ -176,12 +185,16 @@ private:
     Layer* GetCurrentLayerOf(Spread* spread) override;
     bool AcceptsObjectsOnModeSpread() override { return true; }
 
+    void RefreshDraggedObjects(bool live);
     void BeginNudgeFeedbackHold();
     void EndNudgeFeedbackHold();
     void UpdateHandleMode();
     void BeginPageResize();
     CPoint ToPageFrame(CPoint paper) const;
     void DrawHandles(OrvelGDI::CRenderContext& rc);
+    void DrawFrames(OrvelGDI::CRenderContext& rc);
+    void DrawHover(OrvelGDI::CRenderContext& rc);
+    void DrawButtonBar(OrvelGDI::CRenderContext& rc, const CRect& bar);
 
     std::unique_ptr<SelectDragCommits> m_commits;
     // The selection box and its placement captured at a resize's start.

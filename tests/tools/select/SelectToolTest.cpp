@@ -1,4 +1,5 @@
 #include "tools/ToolTestSupport.h"
+#include "support/ScopedAppSettings.h"
 
 #include "commands/KendrelCmdStack.h"
 #include "document/Page.h"
@@ -9,6 +10,8 @@
 #include "tools/select/RotateTool.h"
 #include "tools/select/SelectHitTest.h"
 #include "tools/select/SelectTool.h"
+#include "tools/ToolView.h"
+#include "platform/classlib/CCmdUI.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +19,19 @@ using vt::test::ToolDoc;
 namespace H = SelectHit;
 
 namespace {
+
+// A command target of the view that enables "Group Objects" and counts its runs.
+class GroupTarget : public BaseCmdTarget {
+    VT_DECLARE_MESSAGE_MAP()
+public:
+    void OnGroup() { ++runs; }
+    void OnUpdateGroup(CCmdUI* ui) { ui->Enable(true); }
+    int runs = 0;
+};
+VT_BEGIN_MESSAGE_MAP(GroupTarget, BaseCmdTarget)
+VT_ON_COMMAND(40049, OnGroup)
+VT_ON_UPDATE_COMMAND_UI(40049, OnUpdateGroup)
+VT_END_MESSAGE_MAP()
 
 // A page view with the selection tool current, an undo stack, and two
 // shapes on the first page.
@@ -41,6 +57,12 @@ struct ToolScene : ToolDoc {
         return s;
     }
     Spread* Page() const { return doc.GetSpread(0); }
+    // Scrolls the page's top-left area into the window.
+    void ShowOnScreen()
+    {
+        const CPoint corner = view->GetTileEngine()->GetSpreadToViewTransform(Page()).Applied(CPoint(0, 0));
+        ToolView::ScrollTo(view.get(), O2DDblPoint(corner.x - 20000, corner.y - 20000));
+    }
     // A point of the first page's spread in client pixels.
     CPoint Client(CPoint spread) const
     {
@@ -340,6 +362,107 @@ TEST(SelectTool, GuidesTakeThePointerOnlyWhereNothingElseDoes)
     ASSERT_TRUE(s.Page()->GetTopLayer()->GetGuide(true, 0, at));
     EXPECT_NEAR(at, 150000 + 40 * s.Pixel() / 100, 2);
     EXPECT_EQ(s.A(), s.a0) << "the selection stays";
+}
+
+TEST(SelectTool, OnCanvasButtonsShowWhenEnabledAndRunOnRelease)
+{
+    ToolScene s;
+    s.Sel().Add(s.a);
+    EXPECT_TRUE(s.tool->PlaceSelectionButtons().IsRectEmpty()) << "no enabled button, no bar";
+    auto owned = std::make_unique<GroupTarget>();
+    GroupTarget* target = owned.get();
+    s.view->AddCommandTarget(std::move(owned));
+    const CRect bar = s.tool->PlaceSelectionButtons();
+    ASSERT_FALSE(bar.IsRectEmpty());
+    const CPoint bottomRight = s.Client(s.a0.BottomRight());
+    EXPECT_GT(bar.top, bottomRight.y) << "below the selection";
+    const CRect button = s.tool->GetSelectionButtons().Buttons()[0].rect;
+    s.view->OnMouseMove(0, button.CenterPoint());
+    EXPECT_EQ(s.tool->GetDragMode(), H::kButton);
+    // Released off the button: nothing runs.
+    s.view->OnLButtonDown(kMkLButton, button.CenterPoint());
+    s.view->OnLButtonUp(0, button.CenterPoint() + CPoint(0, 100));
+    EXPECT_EQ(target->runs, 0);
+    s.view->OnMouseMove(0, button.CenterPoint());
+    s.view->OnLButtonDown(kMkLButton, button.CenterPoint());
+    s.view->OnLButtonUp(0, button.CenterPoint());
+    EXPECT_EQ(target->runs, 1);
+    EXPECT_EQ(s.A(), s.a0) << "the press started no drag";
+}
+
+TEST(SelectTool, SelectionHandlesAndTheButtonBarAreDrawnOverThePage)
+{
+    ToolScene s;
+    s.ShowOnScreen();
+    const CRect client(0, 0, s.view->GetClientWidth(), s.view->GetClientHeight());
+    const auto frame = [&] {
+        s.view->InvalidateAll(true);
+        s.view->OnDraw(client);
+        return std::vector<uint32_t>(s.view->GetFrameBits(), s.view->GetFrameBits() + client.Width() * client.Height());
+    };
+    const std::vector<uint32_t> plain = frame();
+    s.Sel().Add(s.a);
+    const std::vector<uint32_t> selected = frame();
+    // Count the pixels that changed round the bottom-right handle.
+    const CPoint corner = s.Client(s.a0.BottomRight());
+    int changed = 0;
+    for (int y = corner.y - 2; y < corner.y + 8; ++y)
+        for (int x = corner.x - 2; x < corner.x + 8; ++x)
+            changed += plain[size_t(y * client.Width() + x)] != selected[size_t(y * client.Width() + x)];
+    EXPECT_GT(changed, 0) << "the handle shows";
+    s.view->AddCommandTarget(std::make_unique<GroupTarget>());
+    const std::vector<uint32_t> withBar = frame();
+    const CRect bar = s.tool->PlaceSelectionButtons();
+    ASSERT_FALSE(bar.IsRectEmpty());
+    const CPoint mid(bar.left + 1, bar.CenterPoint().y); // the bar round its buttons
+    EXPECT_NE(withBar[size_t(mid.y * client.Width() + mid.x)], selected[size_t(mid.y * client.Width() + mid.x)]);
+}
+
+TEST(SelectTool, TheObjectUnderThePointerGlowsUnlessTheSettingIsOff)
+{
+    ScopedAppSettings app;
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        app.settings.Set(L"Selection Hover Highlight", on);
+        ToolScene s;
+        s.ShowOnScreen();
+        const CRect client(0, 0, s.view->GetClientWidth(), s.view->GetClientHeight());
+        const CPoint edge = s.Client({360000, 150000}) + CPoint(2, 0); // just right of b
+        ASSERT_TRUE(client.PtInRect(edge));
+        const auto pixel = [&] {
+            s.view->InvalidateAll(true);
+            s.view->OnDraw(client);
+            return s.view->GetFrameBits()[edge.y * client.Width() + edge.x] & 0xFFFFFF;
+        };
+        const uint32_t before = pixel();
+        s.view->OnMouseMove(0, s.Client({330000, 150000}));
+        EXPECT_EQ(s.tool->GetHoverObject(), on ? s.b : nullptr);
+        const uint32_t after = pixel();
+
+        EXPECT_EQ(after != before, on) << std::hex << before << " " << after;
+        s.view->OnMouseLeave();
+        EXPECT_EQ(pixel(), before) << "gone when the pointer leaves";
+    }
+}
+
+TEST(SelectTool, EditOnMasterPageGoesToTheMasterAndSelectsTheObject)
+{
+    ToolScene s;
+    CCmdUI off(SelectTool::kCmdEditOnMasterPage);
+    s.view->OnCmdMsg(off.m_nID, CN_UPDATE_COMMAND_UI, &off, nullptr);
+    EXPECT_EQ(off.m_enabled, false) << "only while a master object is edited through the page";
+    Spread* master = s.doc.GetMasterSpread(0);
+    auto* logo = new QuickShape();
+    logo->InitialiseInRect(CRect(10000, 10000, 50000, 30000));
+    master->GetTopLayer()->AppendChild(logo);
+    s.view->BeginMasterEdit(Selection(&s.doc, logo), nullptr, s.Page()->GetTopLayer());
+    CCmdUI on(SelectTool::kCmdEditOnMasterPage);
+    s.view->OnCmdMsg(on.m_nID, CN_UPDATE_COMMAND_UI, &on, nullptr);
+    EXPECT_EQ(on.m_enabled, true);
+    s.view->OnCmdMsg(SelectTool::kCmdEditOnMasterPage, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(s.view->GetMasterProxy(), nullptr);
+    EXPECT_EQ(s.Sel().GetSingleObject(), logo);
+    EXPECT_EQ(s.view->GetCurrentSpread(), master);
 }
 
 TEST(SelectTool, ContextMenuFollowsTheSelection)

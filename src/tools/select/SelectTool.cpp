@@ -1,6 +1,9 @@
 #include "tools/select/SelectTool.h"
 
+#include "commands/CmdTransaction.h"
+#include "commands/objects/InsertObject.h"
 #include "document/Layer.h"
+#include "document/LayerInfo.h"
 #include "document/Page.h"
 #include "document/Selection.h"
 #include "document/Spread.h"
@@ -9,23 +12,26 @@
 #include "document/core/KendrelDoc.h"
 #include "document/tile/TileEngine.h"
 #include "objects/DrawObject.h"
+#include "platform/classlib/CCmdUI.h"
 #include "platform/geometry/O2DLtRotate.h"
 #include "tools/IToolWindow.h"
 #include "tools/SnapContext.h"
 #include "tools/ToolView.h"
+#include "tools/format/FormatSource.h"
 #include "tools/select/SelectDragCommits.h"
 #include "tools/select/SelectEdits.h"
 #include "tools/select/SelectHitTest.h"
 #include "tools/select/SelectNavigator.h"
 #include "tools/select/SelectPress.h"
 #include "tools/select/SelectStatusText.h"
+#include "view/IViewTool.h"
 #include "view/KendrelView.h"
 
 #include <cmath>
 #include <cstring>
 #include <numbers>
 
-VT_IMPLEMENT_DYNCREATE(SelectTool, MouseTool)
+VT_IMPLEMENT_DYNCREATE(SelectTool, GuideTool)
 
 namespace {
 
@@ -40,6 +46,7 @@ enum : int {
     kHintEndMasterEdit = 55,
     kHintEndMasterEdit2 = 56,
     kHintDropHandleCache = 60,
+    kHintRefreshSelection = 9,
 };
 
 // The key codes of the keyboard messages.
@@ -151,16 +158,19 @@ bool SelectTool::HitTest(CPoint client, uint32_t flags)
     m_stickyHandle = r.sticky;
     if (r.overRotation)
         SetRotationCentreShown(true, true);
-    // The selection's button bars come before the handles.
-    if (m_selectionButtons.AnyEnabled()) {
+    // The selection's button bar comes before the handles.
+    if (!PlaceSelectionButtons().IsRectEmpty()) {
         const int hot = m_selectionButtons.HitTest(client, false);
         if (hot != m_hotButton)
             DrawFeedback();
         m_hotButton = hot;
-        if (hot != -1 && (r.kind == SelectHit::kNone || r.kind == SelectHit::kObjectBody))
+        if (hot != -1)
             m_dragMode = SelectHit::kButton;
+    } else {
+        m_hotButton = -1;
     }
-    return m_dragMode != SelectHit::kNone;
+    // Last, the guides: they take the pointer only where nothing else did.
+    return HitTestGuides(client) != SelectHit::kNone;
 }
 
 void SelectTool::UpdateHover(uint32_t flags, CPoint point)
@@ -246,11 +256,21 @@ void SelectTool::OnButtonDown(uint32_t flags, CPoint point)
         m_pressedButton = m_selectionButtons.HitTest(point, true);
         DrawFeedback();
         return;
+    case kStickyOn:
+    case kStickyOff:
+        if (GuideTool::ToggleStickyMarker(*selection, m_stickyHandle)) {
+            m_dragMode = m_dragMode == kStickyOn ? kStickyOff : kStickyOn;
+            DrawFeedback();
+            UpdateCursor();
+            return;
+        }
+        break;
     default:
         break;
     }
     if (m_dragMode == kMoveEdge)
         SetGroupSelectMode(true, true);
+    GuideTool::OnButtonDown(flags, point);
     if (m_dragging)
         return;
 
@@ -363,7 +383,7 @@ bool SelectTool::IsSolidDrag()
 int SelectTool::OnDragStart(uint32_t flags)
 {
     using namespace SelectHit;
-    MouseTool::OnDragStart(flags);
+    GuideTool::OnDragStart(flags);
     Selection* selection = GetSelection();
     switch (m_dragMode) {
     case kObjectBody:
@@ -378,6 +398,8 @@ int SelectTool::OnDragStart(uint32_t flags)
         }
         if (m_dragMode == kResizeHandle || m_dragMode == kRotateHandle || m_dragMode == kRotationCentre)
             HideFeedback();
+        else if (flags & kMkControl)
+            CopySelectionInPlace();
         m_commits = std::make_unique<SelectDragCommits>(*selection);
         m_commits->Capture();
         if (m_dragMode == kResizeHandle) {
@@ -399,7 +421,9 @@ int SelectTool::OnDragStart(uint32_t flags)
 void SelectTool::OnDragMove(uint32_t flags)
 {
     using namespace SelectHit;
-    MouseTool::OnDragMove(flags);
+    GuideTool::OnDragMove(flags);
+    if (IsGuideMode(m_dragMode))
+        return;
     switch (m_dragMode) {
     case kObjectBody:
     case kMoveEdge:
@@ -470,6 +494,7 @@ int SelectTool::OnDragEnd(uint32_t flags)
         break;
     }
     m_commits.reset();
+    GuideTool::OnDragEnd(flags);
     UpdateDynamicGuides(m_dragPoint);
     return 0;
 }
@@ -492,6 +517,16 @@ void SelectTool::CommitMove(bool live)
         offset += snapped.TopLeft() - box.TopLeft();
     }
     m_commits->Move(offset, live, this);
+    GuideTool::UpdateSelectionStickyEdges(*selection);
+    RefreshDraggedObjects(live);
+}
+
+void SelectTool::RefreshDraggedObjects(bool live)
+{
+    // A solid drag shows the objects themselves: the views draw them anew.
+    if (live && IsSolidDrag())
+        if (KendrelDoc* document = GetDocument())
+            document->OnHint(kHintRefreshSelection, GetSelection());
     if (live)
         DrawFeedback();
 }
@@ -508,6 +543,8 @@ void SelectTool::CommitResize(bool live)
     const O2DLtGeneral t = SelectDragCommits::ResizeTransform(m_dragBox, m_dragBoxToSpread, m_hitHandle,
                                                               m_dragPoint - m_dragStart, keepAspect, 0);
     m_commits->Resize(t, live);
+    GuideTool::UpdateSelectionStickyEdges(*selection);
+    RefreshDraggedObjects(live);
 }
 
 void SelectTool::CommitRotate(bool live)
@@ -525,6 +562,8 @@ void SelectTool::CommitRotate(bool live)
         radians -= 2 * std::numbers::pi;
     const auto hundredths = static_cast<int32_t>(std::lround(-radians * 18000 / std::numbers::pi));
     m_commits->Rotate(OCAngle(hundredths), live);
+    GuideTool::UpdateSelectionStickyEdges(*selection);
+    RefreshDraggedObjects(live);
 }
 
 void SelectTool::CommitRotationCentre(bool live)
@@ -554,6 +593,10 @@ void SelectTool::CancelEdit()
         MouseTool::CancelEdit();
         return;
     }
+    if (IsGuideMode(m_dragMode)) {
+        GuideTool::CancelEdit();
+        return;
+    }
     switch (m_dragMode) {
     case kObjectBody:
     case kMoveEdge:
@@ -576,6 +619,50 @@ void SelectTool::CancelEdit()
     MouseTool::CancelEdit();
     m_dragMode = kNone;
     UpdateCursor();
+}
+
+bool SelectTool::CopySelectionInPlace()
+{
+    KendrelView* view = GetView();
+    Selection* selection = GetSelection();
+    if (!view || !selection || selection->IsEmpty())
+        return false;
+    Layer* current = view->GetCurrentLayer(view->GetCurrentSpread());
+    const LayerInfo* info = current ? current->GetInfo().get() : nullptr;
+    if (!current || (info && (!info->IsVisible() || info->IsLocked())))
+        return false;
+    // Objects inside groups or forms are not copied on their own.
+    for (const Selection::Entry& e : selection->GetEntries())
+        if (!dynamic_cast<Layer*>(e.object->GetParent()))
+            return false;
+    Selection copies(GetDocument());
+    CmdTransaction transaction;
+    transaction.Open(GetDocument());
+    for (const Selection::Entry& e : selection->GetEntries()) {
+        auto* spread = dynamic_cast<Spread*>(e.object->GetSpread());
+        Layer* layer = spread ? view->GetCurrentLayer(spread) : nullptr;
+        if (!layer)
+            layer = dynamic_cast<Layer*>(e.object->GetParent());
+        std::unique_ptr<DrawObject> copy = e.object->Clone(true);
+        if (!copy)
+            continue;
+        DrawObject* placed = copy.release();
+        transaction.DoDocumentCmd(Kernel::CPtr<InsertObject>(new InsertObject(placed, layer)));
+        copies.Add(placed);
+    }
+    transaction.Close();
+    if (copies.IsEmpty())
+        return false;
+    // The view re-initialises its tool when the selection changes; the
+    // drag that asked for the copies goes on with them.
+    const int dragging = m_dragging;
+    const int mode = m_dragMode;
+    view->BeginSelectionChange();
+    view->SelectObjects(copies, true, true);
+    view->EndSelectionChange();
+    m_dragging = dragging;
+    m_dragMode = mode;
+    return true;
 }
 
 // --- Page size ---
@@ -721,6 +808,8 @@ void SelectTool::Activate()
     HideFeedback();
     m_rotatedSelection = false;
     MouseTool::Activate();
+    if (m_selectionButtons.Buttons().empty())
+        AddContextBarExtras();
     SelectEditTool(true, true);
     m_centrePinned = m_centreHover = false;
     ShowFeedback();
@@ -761,12 +850,24 @@ bool SelectTool::SelectEditTool(bool deactivateOld, bool init)
     Selection* selection = GetSelection();
     if (choosing || !view || !selection)
         return false;
-    const CRuntimeClass* target = GetRuntimeClass();
-    if (selection->GetCount() <= 1) {
+    // A tool class by name, when the program has it; else the selection tool.
+    const auto named = [](const char* name) {
+        const CRuntimeClass* c = CRuntimeClass::FromName(name);
+        return c ? c : SelectTool::GetThisClass();
+    };
+    const CRuntimeClass* target = nullptr;
+    if (FormatSource::Instance().IsPending()) {
+        target = named("FormatPainterTool");
+    } else if (m_dragMode == SelectHit::kPageHint || m_dragMode == SelectHit::kPageHintOther) {
+        target = named("PageHintEditTool");
+    } else if (selection->GetCount() <= 1) {
         DrawObject* single = selection->GetSingleObject();
         target = single ? single->GetEditToolClass() : SelectTool::GetThisClass();
     } else {
-        target = SelectTool::GetThisClass();
+        bool text = false;
+        for (const Selection::Entry& e : selection->GetEntries())
+            text = text || e.object->HasText();
+        target = text ? named("MultipleTextTool") : SelectTool::GetThisClass();
     }
     Tool* current = ToolView::GetCurrentTool(view);
     if (!target || (current && current->GetRuntimeClass() == target))
@@ -780,7 +881,7 @@ bool SelectTool::SelectEditTool(bool deactivateOld, bool init)
 bool SelectTool::GetCursor(int& cursor)
 {
     using namespace SelectHit;
-    if (MouseTool::GetCursor(cursor))
+    if (MouseTool::GetCursor(cursor) || (IsGuideMode(m_dragMode) && GuideTool::GetCursor(cursor)))
         return true;
     const Selection* selection = GetSelection();
     const DrawObject* single = selection ? selection->GetSingleObject() : nullptr;
@@ -832,6 +933,8 @@ bool SelectTool::GetCursor(int& cursor)
 
 bool SelectTool::GetStatusText(std::wstring& text)
 {
+    if (GuideTool::GetStatusText(text))
+        return true;
     Selection* selection = GetSelection();
     if (!selection)
         return false;
@@ -884,12 +987,61 @@ bool SelectTool::GetZoomRect(CRect& rect)
     return true;
 }
 
+std::wstring SelectTool::GetContextMenu(CPoint)
+{
+    Selection* selection = GetSelection();
+    KendrelView* view = GetView();
+    if (!selection || selection->IsEmpty())
+        return view && view->GetMasterProxy() ? L"MasterProxyPopupMenu" : IViewTool::kNoMenu;
+    if (selection->HasSeveralParents())
+        return L"ShapeObjectPopupMenu";
+    if (DrawObject* single = selection->GetSingleObject())
+        return single->GetPopupMenuName();
+    return L"GroupObjectPopupMenu";
+}
+
 // --- On-canvas buttons ---
 
 void SelectTool::AddContextBarExtras()
 {
     for (uint32_t id : {40049u, 40729u, 41132u, 40731u, 41159u, 41363u, 41362u, 41212u, 41744u})
         m_selectionButtons.Add(id);
+}
+
+void SelectTool::UpdateSelectionButtons()
+{
+    KendrelView* view = GetView();
+    for (SelectButtonBar::Button& b : m_selectionButtons.Buttons()) {
+        CCmdUI ui(b.command);
+        if (view)
+            view->OnCmdMsg(b.command, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+        // A command nobody answers for stays off the bar.
+        b.enabled = ui.m_enabled.value_or(false);
+        b.checked = ui.m_check.value_or(0) != 0;
+    }
+}
+
+CRect SelectTool::PlaceSelectionButtons()
+{
+    KendrelView* view = GetView();
+    Selection* selection = GetSelection();
+    TileEngine* engine = GetTileEngine();
+    UpdateSelectionButtons();
+    if (!view || !selection || !engine || selection->IsEmpty() || !m_selectionButtons.AnyEnabled()) {
+        m_selectionButtons.Hide();
+        return {};
+    }
+    SelectHitTest test = MakeHitTest();
+    O2DLtGeneral toPaper = test.GetSelectionTransform();
+    toPaper.Combine(engine->GetSpreadToViewTransform(test.GetFirstParent()));
+    const auto handles = test.Handles().HandleRects(test.GetSelectionBox(), false);
+    const CPoint anchor = view->PaperToClient(SelectHandles::FirstHandlePoint(handles, toPaper, false));
+    const CRect onPaper = engine->GetSpreadToViewTransform(test.GetFirstParent())
+                              .Applied(selection->GetBoundingRect(test.GetFirstParent()));
+    const CRect bounds(view->PaperToClient(onPaper.TopLeft()), view->PaperToClient(onPaper.BottomRight()));
+    const CRect bar = m_selectionButtons.Place(anchor, bounds.Normalized(), 6);
+    m_selectionButtons.Layout(bar);
+    return bar;
 }
 
 void SelectTool::ResetContextBarValues()

@@ -6,7 +6,7 @@
 // drag would do. Between drags the drag mode holds the hit kind under the
 // pointer (SelectHit); a press turns it into a drag.
 #include "platform/geometry/O2DLtGeneral.h"
-#include "tools/MouseTool.h"
+#include "tools/guides/GuideTool.h"
 #include "tools/select/ISelectDropHost.h"
 #include "tools/select/PageResizeDrag.h"
 #include "tools/select/SelectButtonBar.h"
@@ -20,7 +20,7 @@ class CCmdUI;
 class SelectDragCommits;
 class SelectHitTest;
 
-class SelectTool : public MouseTool, private ISelectDropHost {
+class SelectTool : public GuideTool, private ISelectDropHost {
     VT_DECLARE_DYNCREATE(SelectTool)
     VT_DECLARE_MESSAGE_MAP()
 public:
@@ -31,6 +31,7 @@ public:
         kCmdDeleteObject = 40281,
         kCmdFocusView = 33052,
         kCmdSelectParent = 41745,
+        kCmdEditOnMasterPage = 40731,
         kCmdHyperlink = 40831,
         kCmdOptions = 41476,
         kCmdForwardOne = 40048,
@@ -69,6 +70,7 @@ public:
     // --- Tool and MouseTool ---
     void OnUpdate(ICmdTargetView* sender, intptr_t hint, CObject* hintObject) override;
     bool GetZoomRect(CRect& rect) override;
+    std::wstring GetContextMenu(CPoint screenPoint) override;
     bool GetCursor(int& cursor) override;
     bool GetStatusText(std::wstring& text) override;
     bool SelectEditTool(bool deactivateOld, bool init) override;
@@ -121,6 +123,10 @@ public:
     bool SelectInRect(uint32_t flags, const CRect& paper);
     bool SelectInPolygon(uint32_t flags, const O2DPolyPolygon& paper);
     void DeleteSelection();
+    // Ctrl at a move's start: the selection is replaced by copies inserted
+    // at the same place, each on the view's current layer of its spread, as
+    // an undo step of its own. False when nothing was copied.
+    bool CopySelectionInPlace();
     bool IsGroupSelectMode() const;
     void SetGroupSelectMode(bool on, bool redraw);
     void SelectSameKindAtPoint(uint32_t flags, CPoint paper);
@@ -133,8 +139,14 @@ public:
     int GetHitHandle() const { return m_hitHandle; }
     int GetStickyHandle() const { return m_stickyHandle; }
     double GetRotationAngle() const { return m_rotationAngle; }
+    DrawObject* GetHoverObject() const { return m_hoverObject; }
     bool IsRotatedSelection() const { return m_rotatedSelection; }
     SelectButtonBar& GetSelectionButtons() { return m_selectionButtons; }
+    // Asks the view's command routing which buttons are enabled or checked.
+    void UpdateSelectionButtons();
+    // Places the selection's button bar under the selection's lowest corner
+    // (client pixels); an empty rectangle when no button shows.
+    CRect PlaceSelectionButtons();
     // Document units one screen pixel covers at the view's zoom.
     double UnitsPerPixel() const;
 
@@ -146,6 +158,8 @@ public:
     void OnUpdateDeleteObject(CCmdUI* ui);
     void OnFocusView();
     void OnSelectParent();
+    void OnEditOnMasterPage();
+    void OnUpdateEditOnMasterPage(CCmdUI* ui);
     void OnUpdateSelectParent(CCmdUI* ui);
 
 protected:
@@ -171,12 +185,16 @@ private:
     Layer* GetCurrentLayerOf(Spread* spread) override;
     bool AcceptsObjectsOnModeSpread() override { return true; }
 
+    void RefreshDraggedObjects(bool live);
     void BeginNudgeFeedbackHold();
     void EndNudgeFeedbackHold();
     void UpdateHandleMode();
     void BeginPageResize();
     CPoint ToPageFrame(CPoint paper) const;
     void DrawHandles(OrvelGDI::CRenderContext& rc);
+    void DrawFrames(OrvelGDI::CRenderContext& rc);
+    void DrawHover(OrvelGDI::CRenderContext& rc);
+    void DrawButtonBar(OrvelGDI::CRenderContext& rc, const CRect& bar);
 
     std::unique_ptr<SelectDragCommits> m_commits;
     // The selection box and its placement captured at a resize's start.

@@ -2,6 +2,7 @@
 #include "tools/select/SelectTool.h"
 
 #include "document/Layer.h"
+#include "document/MasterProxy.h"
 #include "document/Selection.h"
 #include "document/Spread.h"
 #include "document/core/AppSettingsSource.h"
@@ -19,7 +20,7 @@
 
 #include <cstring>
 
-VT_BEGIN_MESSAGE_MAP(SelectTool, MouseTool)
+VT_BEGIN_MESSAGE_MAP(SelectTool, GuideTool)
 VT_ON_COMMAND(SelectTool::kCmdSelectAll, OnSelectAll)
 VT_ON_COMMAND(SelectTool::kCmdSelectSimilar, OnSelectSimilar)
 VT_ON_UPDATE_COMMAND_UI(SelectTool::kCmdSelectSimilar, OnUpdateSelectSimilar)
@@ -28,6 +29,8 @@ VT_ON_UPDATE_COMMAND_UI(SelectTool::kCmdDeleteObject, OnUpdateDeleteObject)
 VT_ON_COMMAND(SelectTool::kCmdFocusView, OnFocusView)
 VT_ON_COMMAND(SelectTool::kCmdSelectParent, OnSelectParent)
 VT_ON_UPDATE_COMMAND_UI(SelectTool::kCmdSelectParent, OnUpdateSelectParent)
+VT_ON_COMMAND(SelectTool::kCmdEditOnMasterPage, OnEditOnMasterPage)
+VT_ON_UPDATE_COMMAND_UI(SelectTool::kCmdEditOnMasterPage, OnUpdateEditOnMasterPage)
 VT_END_MESSAGE_MAP()
 
 namespace {
@@ -336,4 +339,22 @@ void SelectTool::OnSelectParent()
 void SelectTool::OnUpdateSelectParent(CCmdUI* ui)
 {
     ui->Enable(GetView() && GetSelectableParent());
+}
+
+void SelectTool::OnEditOnMasterPage()
+{
+    KendrelView* view = GetView();
+    MasterProxy* proxy = view ? view->GetMasterProxy() : nullptr;
+    DrawObject* object = proxy ? proxy->GetFirstObject() : nullptr;
+    auto* master = object ? dynamic_cast<Spread*>(object->GetSpread()) : nullptr;
+    if (!master || !GetTileEngine())
+        return;
+    GetTileEngine()->ShowSpread(master);
+    view->SelectObject(object, true);
+    view->EndMasterEdit();
+}
+
+void SelectTool::OnUpdateEditOnMasterPage(CCmdUI* ui)
+{
+    ui->Enable(GetView() && GetView()->GetMasterProxy());
 }

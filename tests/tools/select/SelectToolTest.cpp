@@ -1,4 +1,5 @@
 #include "tools/ToolTestSupport.h"
+#include "support/ScopedAppSettings.h"
 
 #include "commands/KendrelCmdStack.h"
 #include "document/Page.h"
@@ -9,6 +10,8 @@
 #include "tools/select/RotateTool.h"
 #include "tools/select/SelectHitTest.h"
 #include "tools/select/SelectTool.h"
+#include "tools/ToolView.h"
+#include "platform/classlib/CCmdUI.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +19,19 @@ using vt::test::ToolDoc;
 namespace H = SelectHit;
 
 namespace {
+
+// A command target of the view that enables "Group Objects" and counts its runs.
+class GroupTarget : public BaseCmdTarget {
+    VT_DECLARE_MESSAGE_MAP()
+public:
+    void OnGroup() { ++runs; }
+    void OnUpdateGroup(CCmdUI* ui) { ui->Enable(true); }
+    int runs = 0;
+};
+VT_BEGIN_MESSAGE_MAP(GroupTarget, BaseCmdTarget)
+VT_ON_COMMAND(40049, OnGroup)
+VT_ON_UPDATE_COMMAND_UI(40049, OnUpdateGroup)
+VT_END_MESSAGE_MAP()
 
 // A page view with the selection tool current, an undo stack, and two
 // shapes on the first page.
@@ -41,6 +57,12 @@ struct ToolScene : ToolDoc {
         return s;
     }
     Spread* Page() const { return doc.GetSpread(0); }
+    // Scrolls the page's top-left area into the window.
+    void ShowOnScreen()
+    {
+        const CPoint corner = view->GetTileEngine()->GetSpreadToViewTransform(Page()).Applied(CPoint(0, 0));
+        ToolView::ScrollTo(view.get(), O2DDblPoint(corner.x - 20000, corner.y - 20000));
+    }
     // A point of the first page's spread in client pixels.
     CPoint Client(CPoint spread) const
     {
@@ -107,6 +129,25 @@ TEST(SelectTool, MoveDragsCommitOneUndoableStep)
         EXPECT_EQ(s.A(), s.a0);
         s.Stack().Redo();
         EXPECT_EQ(s.A().TopLeft() - s.a0.TopLeft(), moved);
+    }
+}
+
+TEST(SelectTool, CtrlDragMovesACopyUnlessTheCurrentLayerIsLocked)
+{
+    for (bool locked : {false, true}) {
+        SCOPED_TRACE(locked);
+        ToolScene s;
+        s.Page()->GetTopLayer()->GetInfo()->SetLocked(locked);
+        s.Sel().Add(s.a);
+        const CPoint from = s.Client({150000, 130000});
+        s.Press(from, IToolWindow::kDragStarted, kMkControl);
+        s.DragTo({from + CPoint(30, 0)}, kMkControl);
+        DrawObject* moved = s.Sel().GetSingleObject();
+        ASSERT_NE(moved, nullptr);
+        EXPECT_EQ(moved == s.a, locked) << "the copy moves; the source stays";
+        EXPECT_EQ(s.A() == s.a0, !locked);
+        EXPECT_NEAR(moved->GetSpreadBounds().left, s.a0.left + 30 * s.Pixel() / 100, 2);
+        EXPECT_EQ(s.Stack().GetSize(), locked ? 1 : 2) << "the copies are a step of their own";
     }
 }
 
@@ -300,6 +341,143 @@ TEST(SelectTool, StatusTextFollowsThePointer)
     s.view->OnMouseMove(0, s.Client({150000, 130000}));
     ASSERT_TRUE(s.tool->GetStatusText(text));
     EXPECT_NE(text.find(L"|Drag| to move, |Ctrl-drag| to move a copy."), std::wstring::npos) << std::string(text.begin(), text.end());
+}
+
+TEST(SelectTool, GuidesTakeThePointerOnlyWhereNothingElseDoes)
+{
+    ToolScene s;
+    // A vertical guide through shape a.
+    s.Page()->GetTopLayer()->AddGuide(true, 150000);
+    const CPoint onGuide = s.Client({150000, 300000});
+    s.view->OnMouseMove(0, onGuide);
+    EXPECT_EQ(s.tool->GetDragMode(), GuideTool::kVerticalGuide);
+    s.Sel().Add(s.a);
+    s.view->OnMouseMove(0, s.Client({150000, 130000}));
+    EXPECT_EQ(s.tool->GetDragMode(), H::kObjectBody) << "the selection before the guide";
+    // Dragging the guide moves it.
+    s.view->OnMouseMove(0, onGuide);
+    s.Press(onGuide, IToolWindow::kDragStarted);
+    s.DragTo({onGuide + CPoint(40, 0)});
+    int32_t at = 0;
+    ASSERT_TRUE(s.Page()->GetTopLayer()->GetGuide(true, 0, at));
+    EXPECT_NEAR(at, 150000 + 40 * s.Pixel() / 100, 2);
+    EXPECT_EQ(s.A(), s.a0) << "the selection stays";
+}
+
+TEST(SelectTool, OnCanvasButtonsShowWhenEnabledAndRunOnRelease)
+{
+    ToolScene s;
+    s.Sel().Add(s.a);
+    EXPECT_TRUE(s.tool->PlaceSelectionButtons().IsRectEmpty()) << "no enabled button, no bar";
+    auto owned = std::make_unique<GroupTarget>();
+    GroupTarget* target = owned.get();
+    s.view->AddCommandTarget(std::move(owned));
+    const CRect bar = s.tool->PlaceSelectionButtons();
+    ASSERT_FALSE(bar.IsRectEmpty());
+    const CPoint bottomRight = s.Client(s.a0.BottomRight());
+    EXPECT_GT(bar.top, bottomRight.y) << "below the selection";
+    const CRect button = s.tool->GetSelectionButtons().Buttons()[0].rect;
+    s.view->OnMouseMove(0, button.CenterPoint());
+    EXPECT_EQ(s.tool->GetDragMode(), H::kButton);
+    // Released off the button: nothing runs.
+    s.view->OnLButtonDown(kMkLButton, button.CenterPoint());
+    s.view->OnLButtonUp(0, button.CenterPoint() + CPoint(0, 100));
+    EXPECT_EQ(target->runs, 0);
+    s.view->OnMouseMove(0, button.CenterPoint());
+    s.view->OnLButtonDown(kMkLButton, button.CenterPoint());
+    s.view->OnLButtonUp(0, button.CenterPoint());
+    EXPECT_EQ(target->runs, 1);
+    EXPECT_EQ(s.A(), s.a0) << "the press started no drag";
+}
+
+TEST(SelectTool, SelectionHandlesAndTheButtonBarAreDrawnOverThePage)
+{
+    ToolScene s;
+    s.ShowOnScreen();
+    const CRect client(0, 0, s.view->GetClientWidth(), s.view->GetClientHeight());
+    const auto frame = [&] {
+        s.view->InvalidateAll(true);
+        s.view->OnDraw(client);
+        return std::vector<uint32_t>(s.view->GetFrameBits(), s.view->GetFrameBits() + client.Width() * client.Height());
+    };
+    const std::vector<uint32_t> plain = frame();
+    s.Sel().Add(s.a);
+    const std::vector<uint32_t> selected = frame();
+    // Count the pixels that changed round the bottom-right handle.
+    const CPoint corner = s.Client(s.a0.BottomRight());
+    int changed = 0;
+    for (int y = corner.y - 2; y < corner.y + 8; ++y)
+        for (int x = corner.x - 2; x < corner.x + 8; ++x)
+            changed += plain[size_t(y * client.Width() + x)] != selected[size_t(y * client.Width() + x)];
+    EXPECT_GT(changed, 0) << "the handle shows";
+    s.view->AddCommandTarget(std::make_unique<GroupTarget>());
+    const std::vector<uint32_t> withBar = frame();
+    const CRect bar = s.tool->PlaceSelectionButtons();
+    ASSERT_FALSE(bar.IsRectEmpty());
+    const CPoint mid(bar.left + 1, bar.CenterPoint().y); // the bar round its buttons
+    EXPECT_NE(withBar[size_t(mid.y * client.Width() + mid.x)], selected[size_t(mid.y * client.Width() + mid.x)]);
+}
+
+TEST(SelectTool, TheObjectUnderThePointerGlowsUnlessTheSettingIsOff)
+{
+    ScopedAppSettings app;
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        app.settings.Set(L"Selection Hover Highlight", on);
+        ToolScene s;
+        s.ShowOnScreen();
+        const CRect client(0, 0, s.view->GetClientWidth(), s.view->GetClientHeight());
+        const CPoint edge = s.Client({360000, 150000}) + CPoint(2, 0); // just right of b
+        ASSERT_TRUE(client.PtInRect(edge));
+        const auto pixel = [&] {
+            s.view->InvalidateAll(true);
+            s.view->OnDraw(client);
+            return s.view->GetFrameBits()[edge.y * client.Width() + edge.x] & 0xFFFFFF;
+        };
+        const uint32_t before = pixel();
+        s.view->OnMouseMove(0, s.Client({330000, 150000}));
+        EXPECT_EQ(s.tool->GetHoverObject(), on ? s.b : nullptr);
+        const uint32_t after = pixel();
+
+        EXPECT_EQ(after != before, on) << std::hex << before << " " << after;
+        s.view->OnMouseLeave();
+        EXPECT_EQ(pixel(), before) << "gone when the pointer leaves";
+    }
+}
+
+TEST(SelectTool, EditOnMasterPageGoesToTheMasterAndSelectsTheObject)
+{
+    ToolScene s;
+    CCmdUI off(SelectTool::kCmdEditOnMasterPage);
+    s.view->OnCmdMsg(off.m_nID, CN_UPDATE_COMMAND_UI, &off, nullptr);
+    EXPECT_EQ(off.m_enabled, false) << "only while a master object is edited through the page";
+    Spread* master = s.doc.GetMasterSpread(0);
+    auto* logo = new QuickShape();
+    logo->InitialiseInRect(CRect(10000, 10000, 50000, 30000));
+    master->GetTopLayer()->AppendChild(logo);
+    s.view->BeginMasterEdit(Selection(&s.doc, logo), nullptr, s.Page()->GetTopLayer());
+    CCmdUI on(SelectTool::kCmdEditOnMasterPage);
+    s.view->OnCmdMsg(on.m_nID, CN_UPDATE_COMMAND_UI, &on, nullptr);
+    EXPECT_EQ(on.m_enabled, true);
+    s.view->OnCmdMsg(SelectTool::kCmdEditOnMasterPage, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(s.view->GetMasterProxy(), nullptr);
+    EXPECT_EQ(s.Sel().GetSingleObject(), logo);
+    EXPECT_EQ(s.view->GetCurrentSpread(), master);
+}
+
+TEST(SelectTool, ContextMenuFollowsTheSelection)
+{
+    ToolScene s;
+    EXPECT_EQ(s.tool->GetContextMenu({}), IViewTool::kNoMenu);
+    s.Sel().Add(s.a);
+    EXPECT_EQ(s.tool->GetContextMenu({}), s.a->GetPopupMenuName());
+    s.Sel().Add(s.b);
+    EXPECT_EQ(s.tool->GetContextMenu({}), L"GroupObjectPopupMenu");
+    auto* other = new QuickShape();
+    other->InitialiseInRect(CRect(0, 0, 1000, 1000));
+    s.doc.GetSpread(1)->GetTopLayer()->AppendChild(other);
+    s.Sel().Add(other);
+    EXPECT_EQ(s.tool->GetContextMenu({}), L"ShapeObjectPopupMenu") << "two spreads";
 }
 
 TEST(RotateTool, HandlesRotateAndDoubleClickTogglesTheRotation)

@@ -12,6 +12,9 @@ class CRenderContext;
 
 namespace DashedOutline {
 
+// 0x00RRGGBB, as tools keep feedback colours, to 0x00BBGGRR.
+constexpr uint32_t FromRgb(uint32_t rgb) { return ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF); }
+
 // Colours are 0x00BBGGRR.
 void Line(OrvelGDI::CRenderContext& rc, O2DDblPoint from, O2DDblPoint to, uint32_t colour);
 void Rect(OrvelGDI::CRenderContext& rc, const CRect& rect, uint32_t colour);

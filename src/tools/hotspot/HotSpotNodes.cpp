@@ -113,14 +113,29 @@ std::vector<CPoint> HotSpotNodes::InsertOnEdge(std::vector<CPoint> nodes, int st
     return nodes;
 }
 
-void HotSpotNodes::Commit(Selection& selection, HotSpot& hotspot, const std::vector<CPoint>& nodes,
-                          const std::wstring& description)
+namespace {
+
+O2DArrayPoint PointsOf(const HotSpot& hotspot, const std::vector<CPoint>& nodes)
 {
     O2DArrayPoint points(nodes.data(), nodes.size());
     if (hotspot.GetScale().IsInvertible())
         points.Transform(hotspot.GetScale().GetInverse());
+    return points;
+}
+
+} // namespace
+
+void HotSpotNodes::SetNodes(HotSpot& hotspot, const std::vector<CPoint>& nodes)
+{
+    hotspot.SetPoints(PointsOf(hotspot, nodes));
+    hotspot.InvalidateBounds();
+}
+
+void HotSpotNodes::Commit(Selection& selection, HotSpot& hotspot, const std::vector<CPoint>& nodes,
+                          const std::wstring& description)
+{
     auto copy = std::make_unique<HotSpot>(hotspot);
-    copy->SetPoints(points);
+    copy->SetPoints(PointsOf(hotspot, nodes));
     RunSelectionCmd(Kernel::CPtr<SelectionCmd>(new EditObjectCmd(&hotspot, std::move(copy), description)), selection,
                     true);
 }

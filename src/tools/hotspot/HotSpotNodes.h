@@ -36,6 +36,8 @@ public:
     // the edge's end node (at 0 for the closing edge).
     static std::vector<CPoint> InsertOnEdge(std::vector<CPoint> nodes, int start, int end, CPoint point);
 
+    // Gives the hotspot the nodes directly (a live step of a drag).
+    static void SetNodes(HotSpot& hotspot, const std::vector<CPoint>& nodes);
     // Gives the hotspot the nodes (back under the inverse of its scale) as
     // one undoable step named by the description, through an edited copy.
     static void Commit(Selection& selection, HotSpot& hotspot, const std::vector<CPoint>& nodes,

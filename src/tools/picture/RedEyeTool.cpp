@@ -7,6 +7,7 @@
 #include "tools/ToolView.h"
 #include "tools/guides/DashedOutline.h"
 #include "tools/picture/ImageAdjustments.h"
+#include "tools/picture/ImageSelectTool.h"
 #include "view/KendrelView.h"
 
 VT_IMPLEMENT_DYNCREATE(RedEyeTool, MouseTool)
@@ -64,8 +65,9 @@ void RedEyeTool::OnLButtonUp(uint32_t flags, CPoint point)
             ImageAdjustments::AddRedEyeArea(*selection, pixels);
     }
     MouseTool::OnLButtonUp(flags, point);
-    // One use: the view's own tool takes over again.
-    ToolView::SelectDefaultTool(view);
+    // One use: the picture tool takes over again.
+    if (view)
+        view->SetToolByClass(ImageSelectTool::GetThisClass(), true, true);
 }
 
 void RedEyeTool::CancelEdit()
@@ -82,5 +84,5 @@ void RedEyeTool::DrawDragShapes(OrvelGDI::CRenderContext& rc, bool erase)
 {
     if (erase || m_dragMode != kModeArea)
         return;
-    DashedOutline::Rect(rc, GetDragRect(true), GetFeedbackColour(nullptr));
+    DashedOutline::Rect(rc, GetDragRect(true), DashedOutline::FromRgb(GetFeedbackColour(nullptr)));
 }

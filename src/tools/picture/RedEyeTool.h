@@ -1,7 +1,7 @@
 #pragma once
 // Removes red eye from the selected bitmap picture: one click on the eye,
 // or one rectangle dragged round it, adds that area to the picture's
-// red-eye areas as one undo step, and the tool hands back at once.
+// red-eye areas as one undo step, and the picture tool takes over again.
 #include "tools/MouseTool.h"
 
 class RedEyeTool : public MouseTool {

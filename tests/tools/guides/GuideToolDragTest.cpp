@@ -5,6 +5,8 @@
 
 #include "commands/KendrelCmdStack.h"
 #include "document/core/AppSettingsSource.h"
+#include "document/Layout.h"
+#include "document/Page.h"
 #include "document/Selection.h"
 #include "document/tile/TileEngine.h"
 #include "objects/shapes/QuickShape.h"
@@ -145,4 +147,30 @@ TEST(GuideTool, DroppedOffThePageAGuideIsDeletedAndEscapeChangesNothing)
     EXPECT_TRUE(s.layer->IsGuideVisible(true, s.guideX));
     EXPECT_EQ(s.d.doc.GetUndoStack()->GetSize(), 0);
     EXPECT_FALSE(s.d.window.captured);
+}
+
+TEST(GuideTool, AGridGuideDragStopsAtItsNeighbourAndIsOneStep)
+{
+    GuideViewScene s;
+    Page* page = s.spread->GetPage(0);
+    ASSERT_TRUE(page);
+    const CRect pageRect = s.spread->GetPageRect(0);
+    // Two columns 60,000 units apart, no gutter, on the page's own layout.
+    Layout layout = page->GetLayout();
+    const int first = layout.GetGridGuideCount();
+    layout.InsertGridGuide(CGridGuides(true, true, 200000, 0, 0), first);
+    layout.InsertGridGuide(CGridGuides(true, true, 260000, 0, 0), first + 1);
+    page->ForwardToLayout(layout);
+    s.layer->RemoveAllGuides();
+
+    const CPoint on = s.Client({pageRect.left + 260000, pageRect.top + 300000});
+    s.d.view->OnMouseMove(0, on + CPoint(1, 0));
+    ASSERT_EQ(s.tool->GetDragMode(), GuideTool::kVerticalGridGuide);
+    // Dragged far left it stops on its left neighbour.
+    s.d.Drag({on, on + CPoint(-30, 0), on + CPoint(-300, 0)});
+    EXPECT_EQ(page->GetLayout().GetGridGuide(first + 1)->x, 200000);
+    EXPECT_TRUE(page->GetLayout().GetGridGuide(first + 1)->visible);
+    ASSERT_EQ(s.d.doc.GetUndoStack()->GetSize(), 1);
+    ASSERT_TRUE(s.d.doc.GetUndoStack()->Undo());
+    EXPECT_EQ(page->GetLayout().GetGridGuide(first + 1)->x, 260000);
 }

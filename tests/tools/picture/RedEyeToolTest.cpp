@@ -13,7 +13,11 @@
 #include "platform/geometry/O2DLtScale.h"
 #include "platform/geometry/O2DLtTranslate.h"
 #include "platform/raster/CRedEyeParams.h"
+#include "platform/classlib/CCmdUI.h"
+#include "tools/picture/ImageSelectTool.h"
+#include "platform/graphics/CTransparencyAttributes.h"
 #include "tools/picture/RedEyeTool.h"
+#include "tools/picture/TransparentColourPickerTool.h"
 
 #include <gtest/gtest.h>
 
@@ -98,4 +102,53 @@ TEST(RedEyeTool, EscapeDuringADragAddsNothing)
     EXPECT_TRUE(s.Areas().empty());
     EXPECT_EQ(s.d.doc.GetUndoStack()->GetSize(), 0);
     EXPECT_FALSE(s.d.window.captured);
+}
+
+TEST(ImageSelectTool, PictureCommandsStepWithinTheirLimitsAndStartTheRedEyeTool)
+{
+    RedEyeScene s;
+    auto* tool = s.d.Use<ImageSelectTool>();
+    auto enabled = [&](uint32_t id) {
+        CCmdUI ui(id);
+        ui.DoUpdate(tool, false);
+        return ui.m_enabled.value_or(false);
+    };
+    EXPECT_TRUE(enabled(ImageSelectTool::kCmdIncreaseBrightness));
+    for (int i = 0; i < 21; ++i)
+        tool->DoCommand(ImageSelectTool::kCmdIncreaseBrightness);
+    EXPECT_FALSE(enabled(ImageSelectTool::kCmdIncreaseBrightness)) << "at 100";
+    EXPECT_TRUE(enabled(ImageSelectTool::kCmdDecreaseBrightness));
+    EXPECT_EQ(s.d.doc.GetUndoStack()->GetSize(), 20) << "the step past the limit is refused";
+
+    // Remove Red Eye: one click, then the picture tool again.
+    ASSERT_TRUE(tool->DoCommand(ImageSelectTool::kCmdRemoveRedEye));
+    ASSERT_EQ(s.d.view->GetTool()->GetRuntimeClass(), RedEyeTool::GetThisClass());
+    s.d.Drag({s.ClientOfPixel(20.5, 10.5)});
+    EXPECT_EQ(s.Areas().size(), 1u);
+    EXPECT_EQ(s.d.view->GetTool(), tool);
+}
+
+TEST(TransparentColourPickerTool, AClickOnThePictureMakesItsColourTransparentInOneStep)
+{
+    RedEyeScene s;
+    auto* pictureTool = s.d.Use<ImageSelectTool>();
+    ASSERT_TRUE(pictureTool->DoCommand(ImageSelectTool::kCmdTransparentColour));
+    ASSERT_EQ(s.d.view->GetTool()->GetRuntimeClass(), TransparentColourPickerTool::GetThisClass());
+    s.d.Drag({s.ClientOfPixel(20, 10)});
+    const OrvelGDI::CTransparencyAttributes* attributes = s.picture->GetTransparencyAttributes();
+    ASSERT_TRUE(attributes);
+    EXPECT_TRUE(attributes->IsTransparencyColourBased());
+    EXPECT_EQ(attributes->GetTransparencyColour(), 0u) << "the blank picture is black";
+    EXPECT_FALSE(attributes->IsTransparencyIndexBased()) << "not a palette picture";
+    EXPECT_EQ(s.d.view->GetTool(), pictureTool);
+    ASSERT_TRUE(s.d.doc.GetUndoStack()->Undo());
+    EXPECT_FALSE(s.picture->GetTransparencyAttributes() && s.picture->GetTransparencyAttributes()->IsTransparent());
+
+    // Without a single picture selected nothing changes, and the picker still
+    // hands over (the picture tool passes an empty selection on in turn).
+    s.d.view->ClearSelection(false);
+    s.d.Use<TransparentColourPickerTool>();
+    s.d.Drag({s.ClientOfPixel(20, 10)});
+    EXPECT_EQ(s.d.doc.GetUndoStack()->GetSize(), 0);
+    EXPECT_NE(s.d.view->GetTool()->GetRuntimeClass(), TransparentColourPickerTool::GetThisClass());
 }

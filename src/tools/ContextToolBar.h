@@ -13,6 +13,22 @@ public:
     virtual ~ContextBarCustomControl() = default;
 };
 
+struct ContextBarControl;
+
+// A popup toolbar of controls under one button (the canvas colour's
+// scheme and palette selectors, say).
+class ContextBarPopup : public ContextBarCustomControl {
+public:
+    explicit ContextBarPopup(uint32_t barId) : m_barId(barId) {}
+    uint32_t GetBarId() const { return m_barId; }
+    bool IsCustomisable() const { return false; }
+    std::vector<ContextBarControl>& GetControls() { return m_controls; }
+
+private:
+    uint32_t m_barId;
+    std::vector<ContextBarControl> m_controls;
+};
+
 struct ContextBarControl {
     enum Type : int { kButton = 1, kPopup = 2, kCustom = 3 };
     uint32_t id = 0;

@@ -450,16 +450,25 @@ void MouseTool::AddContextBarControls()
 
 bool MouseTool::CreateContextBarControl(ContextBarCreateRecord& record)
 {
-    if (record.id != 40543)
+    if (record.id != kCmdCanvasColour)
         return false;
+    // The canvas colour: a popup of the scheme and palette selectors and a colour button.
+    auto popup = std::make_shared<ContextBarPopup>(kCmdCanvasColour);
+    for (const auto& [id, group] : {std::pair{34754u, true}, std::pair{34753u, true}, std::pair{34742u, false}}) {
+        ContextBarControl c;
+        c.id = id;
+        c.beginGroup = group;
+        popup->GetControls().push_back(c);
+    }
     record.type = ContextBarControl::kPopup;
     record.style = 3;
+    record.control = popup;
     return true;
 }
 
 void MouseTool::OnContextBarControlAdded(ContextBarCreateRecord& record)
 {
-    if (record.id == 40543 && record.added)
+    if (record.id == kCmdCanvasColour && record.added)
         record.added->userFlags &= ~4u;
 }
 

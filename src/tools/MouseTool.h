@@ -22,6 +22,7 @@ class MouseTool : public Tool {
 public:
     // Drag modes the machinery itself uses; subclasses choose the others.
     enum : int { kModeNone = 0, kModeHanded = 1, kModeRightPress = 6, kModePan = 7 };
+    static constexpr uint32_t kCmdCanvasColour = 40543;
 
     struct DynamicGuidePoint {
         DrawObject* object = nullptr;

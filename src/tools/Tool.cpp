@@ -123,10 +123,8 @@ void Tool::UpdateContextBarControl(uint32_t id)
     control.type = record.type;
     control.style = record.style;
     control.iconId = id;
-    if (handled && record.control) {
-        control.type = ContextBarControl::kCustom;
+    if (handled && record.control)
         control.custom = record.control;
-    }
     control.beginGroup = m_groupPending;
     m_groupPending = false;
     record.added = &bar->Add(control);

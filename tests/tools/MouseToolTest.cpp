@@ -327,3 +327,31 @@ TEST(MouseTool, FeedbackColourIsTheObjectsLayerColourElseGrey)
     d.view->SelectObject(box, true);
     EXPECT_EQ(tool->GetFeedbackColour(nullptr), 0x123456u) << "the first selected object's";
 }
+
+TEST(MouseTool, ContextBarOfThePageViewAndTheCanvasColourPopup)
+{
+    ToolDoc d;
+    auto* tool = d.Use<IdleTool>();
+    ContextToolBar& bar = d.Tools().GetContextToolBar();
+    d.Tools().BuildContextBar(tool);
+    std::vector<uint32_t> ids;
+    std::vector<bool> groups;
+    for (const auto& c : bar.GetControls()) {
+        ids.push_back(c.id);
+        groups.push_back(c.beginGroup);
+    }
+    // The page spread is no master: Page Security follows in a group of its own.
+    EXPECT_EQ(ids, (std::vector<uint32_t>{41567, 41487, 40518, 41484, 41476, 40519}));
+    EXPECT_EQ(groups, (std::vector<bool>{false, false, false, true, false, true}));
+
+    tool->UpdateContextBarControl(MouseTool::kCmdCanvasColour);
+    const ContextBarControl& colour = bar.GetControls().back();
+    EXPECT_EQ(colour.type, ContextBarControl::kPopup);
+    EXPECT_EQ(colour.style, 3);
+    auto popup = std::dynamic_pointer_cast<ContextBarPopup>(colour.custom);
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(popup->GetControls().size(), 3u);
+    EXPECT_EQ(popup->GetControls()[0].id, 34754u);
+    EXPECT_TRUE(popup->GetControls()[1].beginGroup);
+    EXPECT_EQ(popup->GetControls()[2].id, 34742u);
+}

@@ -34,6 +34,8 @@ public:
     bool GetStatusText(std::wstring& text) override;
     void Activate() override;
     int OnDragEnd(uint32_t flags) override;
+    // A creation tool shows guides but never picks one up.
+    void UpdateHover(uint32_t, CPoint) override {}
 
     // 0 creative, 1 HTML.
     void SetTextKind(int kind);

@@ -28,6 +28,8 @@ public:
     void Activate() override;
     void SnapDragPoint(CPoint& point) override;
     int OnDragEnd(uint32_t flags) override;
+    // A creation tool shows guides but never picks one up.
+    void UpdateHover(uint32_t, CPoint) override {}
 
     // The library shape type of a shaped-frame command; 0 (the rounded
     // rectangle) for any other id.

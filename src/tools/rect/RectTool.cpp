@@ -15,19 +15,19 @@
 
 #include <algorithm>
 
-VT_IMPLEMENT_DYNCREATE(RectTool, MouseTool)
+VT_IMPLEMENT_DYNCREATE(RectTool, GuideTool)
 
 bool RectTool::GetCursor(int& cursor)
 {
     if (m_dragMode == kModeRectangle)
         return false;
-    return MouseTool::GetCursor(cursor);
+    return GuideTool::GetCursor(cursor);
 }
 
 bool RectTool::GetStatusText(std::wstring& text)
 {
     if (!(m_dragging && m_dragMode == kModeRectangle))
-        return MouseTool::GetStatusText(text);
+        return GuideTool::GetStatusText(text);
     // From the start to the current point, not normalised: a drag up or to
     // the left shows a negative size.
     CPoint a = m_dragStart, b = m_dragPoint;
@@ -57,7 +57,7 @@ void RectTool::CancelEdit()
         AbortDrag();
         m_dragMode = kModeNone;
     } else {
-        MouseTool::CancelEdit();
+        GuideTool::CancelEdit();
     }
     ToolView::SelectDefaultTool(GetView());
     UpdateCursor();
@@ -101,6 +101,11 @@ void RectTool::OnButtonDown(uint32_t flags, CPoint point)
 {
     if (m_dragMode == kModeRightPress)
         return;
+    if (IsGuideDragMode()) {
+        // The hover found a guide: its drag is the guide behaviour's.
+        GuideTool::OnButtonDown(flags, point);
+        return;
+    }
     const int started = WaitForDragStart(kClickMilliseconds);
     BeginDrag(kModeRectangle, flags, point);
     if (started == IToolWindow::kButtonReleased) {
@@ -113,16 +118,16 @@ void RectTool::OnButtonDown(uint32_t flags, CPoint point)
 
 int RectTool::OnDragStart(uint32_t flags)
 {
-    return m_dragMode == kModeRectangle ? 0 : MouseTool::OnDragStart(flags);
+    return m_dragMode == kModeRectangle ? 0 : GuideTool::OnDragStart(flags);
 }
 
 void RectTool::OnDragMove(uint32_t flags)
 {
     if (m_dragMode != kModeRectangle)
-        MouseTool::OnDragMove(flags);
+        GuideTool::OnDragMove(flags);
 }
 
 int RectTool::OnDragEnd(uint32_t flags)
 {
-    return m_dragMode == kModeRectangle ? 0 : MouseTool::OnDragEnd(flags);
+    return m_dragMode == kModeRectangle ? 0 : GuideTool::OnDragEnd(flags);
 }

@@ -5,9 +5,9 @@
 // milliseconds; a quicker click becomes a drag of zero size at the press
 // point. The derived tool makes its object from the rectangle in OnDragEnd.
 // Cancelling always returns the view to its default tool.
-#include "tools/MouseTool.h"
+#include "tools/guides/GuideTool.h"
 
-class RectTool : public MouseTool {
+class RectTool : public GuideTool {
     VT_DECLARE_DYNCREATE(RectTool)
 public:
     enum : int { kModeRectangle = 2 };
@@ -25,7 +25,7 @@ public:
     void AfterDragEnd() override {}
 
     // Guide drags of the guide behaviour use modes 8 to 13.
-    bool IsGuideDragMode() const { return m_dragMode >= 8 && m_dragMode <= 13; }
+    bool IsGuideDragMode() const { return IsGuideMode(m_dragMode); }
 
 private:
     void DrawRectangle(OrvelGDI::CRenderContext& rc, bool erase, bool dashed);

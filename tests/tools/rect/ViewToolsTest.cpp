@@ -1,6 +1,8 @@
 #include "tools/ToolTestSupport.h"
 
 #include "tools/PanTool.h"
+#include "document/Layer.h"
+#include "document/tile/TileEngine.h"
 #include "tools/rect/ZoomTool.h"
 
 #include <gtest/gtest.h>
@@ -170,4 +172,26 @@ TEST(ZoomTool, CtrlTurnsItIntoAPanThatEndsOnTheLeftRelease)
     zoom->OnKeyUp(kVkControl, 1, 0);
     ASSERT_TRUE(zoom->GetCursor(cursor));
     EXPECT_EQ(cursor, ZoomTool::kCursorZoomIn);
+}
+
+TEST(RectTool, APressOnARulerGuideDragsTheGuideInsteadOfARectangle)
+{
+    ViewToolDoc d;
+    Spread* spread = d.doc.GetSpread(0);
+    const CRect page = spread->GetPageRect(0);
+    const O2DLtGeneral toPaper = d.view->GetTileEngine()->GetSpreadToViewTransform(spread);
+    const int32_t guide = page.left + 100000;
+    spread->GetTopLayer()->AddGuide(true, guide);
+    const CPoint onPage = toPaper.Applied(CPoint(guide, page.top + 100000));
+    d.view->SetScrollCenter({double(onPage.x), double(onPage.y)});
+    const CPoint at = d.view->PaperToClient(onPage);
+
+    auto* tool = d.Use<BoxTool>();
+    d.view->OnMouseMove(0, {at.x + 2, at.y});
+    ASSERT_TRUE(tool->IsGuideDragMode());
+    d.Drag({{at.x + 2, at.y}, {at.x + 40, at.y}});
+    EXPECT_TRUE(tool->made.empty()) << "no rectangle";
+    int32_t moved = 0;
+    ASSERT_TRUE(spread->GetTopLayer()->GetGuide(true, 0, moved));
+    EXPECT_NE(moved, guide) << "the guide followed the drag";
 }

@@ -7,7 +7,7 @@
 // them all into the same rectangle, Shift at the press keeps an unscaled
 // copy pending for the next click. After the last object the view returns
 // to its default tool.
-#include "tools/guides/GuideTool.h"
+#include "tools/rect/RectTool.h"
 
 #include <deque>
 #include <memory>
@@ -16,11 +16,10 @@
 class Layer;
 class ObjectPosition;
 
-class PlacementTool : public GuideTool {
+class PlacementTool : public RectTool {
     VT_DECLARE_DYNCREATE(PlacementTool)
     VT_DECLARE_MESSAGE_MAP()
 public:
-    static constexpr int kModeRectangle = 2;
     static constexpr int kCursorPlace = 21160;
     static constexpr uint32_t kCmdCancelPlacement = 40149;
 
@@ -31,9 +30,7 @@ public:
     bool GetStatusText(std::wstring& text) override;
     void Activate() override;
     void Deactivate() override;
-    void CancelEdit() override;
     void AddContextBarControls() override;
-    void DrawDragShapes(OrvelGDI::CRenderContext& rc, bool erase) override;
     void UpdateHover(uint32_t flags, CPoint point) override;
     void OnButtonDown(uint32_t flags, CPoint point) override;
     int OnDragStart(uint32_t flags) override;

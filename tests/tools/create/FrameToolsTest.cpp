@@ -130,3 +130,31 @@ TEST(QSFrameTool, ShapeCommandsPickTheShapeAndShiftDragsASquare)
     d.doc.GetUndoStack()->Undo();
     EXPECT_TRUE(d.Objects().empty());
 }
+
+TEST(FrameTool, AHandedOverFrameIsContinuedAtItsSizeInTheSameUndoStep)
+{
+    FrameDoc d;
+    auto* tool = d.Use<FrameTool>();
+    d.window.dragStart = IToolWindow::kButtonReleased;
+    d.Drag({d.press, {d.press.x + 90, d.press.y + 45}}, kMkShift);
+    ASSERT_EQ(d.Objects().size(), 1u);
+    auto* first = dynamic_cast<Frame*>(d.Objects()[0]);
+    ASSERT_NE(first, nullptr);
+    const CRect firstBox = first->GetSpreadBounds();
+    std::wstring status;
+    ASSERT_TRUE(tool->GetStatusText(status));
+    EXPECT_NE(status.find(L"|Alt| link to last frame"), std::wstring::npos) << "one creative frame selected";
+
+    const CPoint click(d.press.x, d.press.y + 150);
+    tool->PressWithLink(first, 1, click);
+    d.view->OnLButtonUp(0, click);
+    ASSERT_EQ(d.Objects().size(), 2u);
+    auto* next = dynamic_cast<Frame*>(d.Objects()[1]);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(first->GetNextFrame(), next);
+    EXPECT_EQ(next->GetSpreadBounds().Size(), firstBox.Size()) << "a click takes the continued frame's size";
+    EXPECT_EQ(d.doc.GetUndoStack()->GetSize(), 2);
+    d.doc.GetUndoStack()->Undo();
+    EXPECT_EQ(first->GetNextFrame(), nullptr);
+    EXPECT_EQ(d.Objects().size(), 1u);
+}

@@ -362,6 +362,7 @@ void MouseTool::Activate()
     m_dragging = 0;
     m_feedbackVisible = true;
     m_solidDrag = GetAppSettingBool(L"Solid Drag", m_solidDrag);
+    ToolView::SetSelectionState(GetView(), GetSelectionState());
     AfterContextBarControls();
     ShowFeedback();
 }

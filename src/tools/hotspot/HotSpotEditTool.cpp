@@ -79,6 +79,13 @@ void HotSpotEditTool::Activate()
     SelectTool::Activate();
 }
 
+void HotSpotEditTool::AddContextBarControls()
+{
+    // Hyperlink, anchor, export options, pop-up menu, actions.
+    for (uint32_t id : {40244u, 40247u, 40246u, 41696u, 41697u})
+        UpdateContextBarControl(id);
+}
+
 void HotSpotEditTool::OnButtonDown(uint32_t flags, CPoint point)
 {
     SetGroupSelectMode(true, true);

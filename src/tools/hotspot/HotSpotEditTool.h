@@ -30,6 +30,7 @@ public:
     void OnKeyDown(uint32_t key, uint32_t repeat, uint32_t flags) override;
     void CancelEdit() override;
     void Activate() override;
+    void AddContextBarControls() override;
     void DrawFeedbackShapes(OrvelGDI::CRenderContext& rc, bool erase) override;
     void OnButtonDown(uint32_t flags, CPoint point) override;
     int OnDragStart(uint32_t flags) override;

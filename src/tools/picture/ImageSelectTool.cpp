@@ -89,6 +89,27 @@ void ImageSelectTool::Activate()
     SetGroupSelectMode(true, false);
 }
 
+void ImageSelectTool::AddContextBarControls()
+{
+    // Replace and export options, the bitmap adjustments (bitmaps only),
+    // then the frame's own commands; 0 starts a group.
+    for (uint32_t id : std::initializer_list<uint32_t>{0u, kCmdReplacePicture, 0u, 40467u})
+        UpdateContextBarControl(id);
+    if (GetBitmap())
+        for (uint32_t id : std::initializer_list<uint32_t>{40778u, kCmdTransparentColour, kCmdRemoveRedEye, 0u, kCmdDecreaseContrast, kCmdIncreaseContrast,
+                            kCmdDecreaseBrightness, kCmdIncreaseBrightness, 0u, kCmdAutoLevels, kCmdAutoContrast, 0u})
+            UpdateContextBarControl(id);
+    for (uint32_t id : std::initializer_list<uint32_t>{40692u, kCmdPositionImage, 0u})
+        UpdateContextBarControl(id);
+}
+
+void ImageSelectTool::AddContextBarExtras()
+{
+    for (uint32_t id : std::initializer_list<uint32_t>{kCmdPositionImage, 40693u, 40694u, 40695u, 40696u, kCmdReplacePicture})
+        GetSelectionButtons().Add(id);
+    SelectTool::AddContextBarExtras();
+}
+
 void ImageSelectTool::UpdateHover(uint32_t flags, CPoint point)
 {
     SelectTool::UpdateHover(flags, point);

@@ -31,6 +31,8 @@ public:
     void OnLButtonUp(uint32_t flags, CPoint point) override;
     void OnButtonDown(uint32_t flags, CPoint point) override;
     void Activate() override;
+    void AddContextBarControls() override;
+    void AddContextBarExtras() override;
     bool CountsAsPointerTool() const override { return m_positioning == 0; }
     bool SelectsOnClick() const override { return m_positioning == 0; }
 

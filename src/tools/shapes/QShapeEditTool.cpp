@@ -98,6 +98,27 @@ void QShapeEditTool::Activate()
     SetGroupSelectMode(true, false);
 }
 
+void QShapeEditTool::AddContextBarControls()
+{
+    for (uint32_t id : {kCmdResetParameters, 0u, 40982u, 40983u, 40981u})
+        UpdateContextBarControl(id);
+    QuickShape* shape = GetShape();
+    if (!shape)
+        return;
+    // A label and a number box per adjustment (up to four), then the lock.
+    const int count = std::min(shape->GetParamCount(), 4);
+    if (count > 0)
+        UpdateContextBarControl(0);
+    for (int i = 0; i < count; ++i) {
+        UpdateContextBarControl(34154u + uint32_t(i));
+        UpdateContextBarControl(34150u + uint32_t(i));
+    }
+    if (shape->GetQuickShape().CanLockRadii()) {
+        UpdateContextBarControl(0);
+        UpdateContextBarControl(kCmdLockGeometry);
+    }
+}
+
 void QShapeEditTool::OnButtonDown(uint32_t flags, CPoint point)
 {
     if (m_dragMode == kHitHandle) {

@@ -27,6 +27,7 @@ public:
     bool GetStatusText(std::wstring& text) override;
     void CancelEdit() override;
     void Activate() override;
+    void AddContextBarControls() override;
     void DrawFeedbackShapes(OrvelGDI::CRenderContext& rc, bool erase) override;
     void OnButtonDown(uint32_t flags, CPoint point) override;
     int OnDragStart(uint32_t flags) override;

@@ -18,6 +18,7 @@ public:
     bool GetCursor(int& cursor) override;
     bool GetStatusText(std::wstring& text) override;
     void UpdateHover(uint32_t flags, CPoint point) override;
+    void AddContextBarControls() override;
     void OnButtonDown(uint32_t flags, CPoint point) override;
     int OnDragEnd(uint32_t flags) override;
 

@@ -3,7 +3,10 @@
 #include "commands/KendrelCmdStack.h"
 #include "document/Selection.h"
 #include "document/tile/TileEngine.h"
+#include "document/Layer.h"
+#include "document/core/AppSettingsSource.h"
 #include "objects/text/ShapedFrame.h"
+#include "platform/common/config/OCAttributesMgr.h"
 #include "tools/create/FrameTool.h"
 #include "tools/create/QSFrameTool.h"
 
@@ -157,4 +160,27 @@ TEST(FrameTool, AHandedOverFrameIsContinuedAtItsSizeInTheSameUndoStep)
     d.doc.GetUndoStack()->Undo();
     EXPECT_EQ(first->GetNextFrame(), nullptr);
     EXPECT_EQ(d.Objects().size(), 1u);
+}
+
+TEST(FrameTool, TheDraggedCornerSnapsToAGuideWhenSnappingIsOn)
+{
+    FrameDoc d;
+    OCAttributesMgr settings;
+    SetAppSettingsSource(&settings);
+    settings.Set(L"Dynamic Guides", false);
+    const int32_t guide = d.SpreadAt({d.press.x + 100, d.press.y}).x;
+    d.spread->GetTopLayer()->AddGuide(true, guide);
+    for (bool snapping : {true, false}) {
+        settings.Set(L"Snapping", snapping);
+        d.Use<FrameTool>();
+        const CPoint end(d.press.x + 102, d.press.y + 60); // two pixels past the guide
+        d.Drag({d.press, end});
+        auto* frame = dynamic_cast<Frame*>(d.Objects().back());
+        ASSERT_NE(frame, nullptr);
+        const CRect box = frame->GetSpreadBounds();
+        const CRect path = frame->GetPathBBox(true);
+        const int32_t right = box.CenterPoint().x + path.Width() / 2;
+        EXPECT_NEAR(right, snapping ? guide : d.SpreadAt(end).x, 1) << (snapping ? "snapped" : "left alone");
+    }
+    SetAppSettingsSource(nullptr);
 }

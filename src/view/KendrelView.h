@@ -109,6 +109,8 @@ public:
     bool IsTemporaryTool() const { return m_temporaryTool; }
     void RestoreTool(bool deactivateOld = true, bool init = true);
     void SetToolByClass(const CRuntimeClass* toolClass, bool deactivateOld = true, bool init = true);
+    // ICmdTargetView: by the class's registered name.
+    bool SetToolByClass(const char* className) override;
     void SelectDefaultTool();
     bool IsCurrentTool(const IViewTool* tool) const { return tool && tool == m_tool; }
     bool QueryToolPosition(CPoint& position);
@@ -290,7 +292,11 @@ public:
     void OnMenuCommand(const std::wstring& menu, uint32_t id);
     // Ruler units in menu order; the document's unit is checked.
     static constexpr uint32_t kRulerUnitBase = 51000;
-    CPoint GetRulerOrigin() const { return m_rulerOrigin; }
+    // The rulers count from the current page's top-left corner, moved by
+    // the origin the user set (pasteboard coordinates).
+    CPoint GetRulerOrigin() const { return m_rulerPage.TopLeft() + m_rulerOrigin; }
+    // Takes the current spread's pages as the rulers' page.
+    void UpdateRulerPage();
     // The user moved the origin on the rulers: taken unless they are locked.
     bool OnRulerOriginMoved(CPoint origin);
     // A click in the rulers' corner: the origin goes to the selection's
@@ -366,6 +372,7 @@ private:
     std::vector<uint32_t> m_frame;
     CRect m_viewRect;
     CPoint m_rulerOrigin;
+    CRect m_rulerPage;
     O2DDblPoint m_lastScroll;
     double m_lastZoom = 0;
 };

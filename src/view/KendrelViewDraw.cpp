@@ -406,6 +406,7 @@ void KendrelView::RecalcLayout()
                 ScrollBy(dx, dy);
         }
     }
+    UpdateRulerPage();
     InvalidateAll(true);
 }
 

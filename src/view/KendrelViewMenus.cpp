@@ -160,11 +160,21 @@ void KendrelView::OnMenuCommand(const std::wstring& menu, uint32_t id)
     OnCmdMsg(id, CN_COMMAND, nullptr);
 }
 
+void KendrelView::UpdateRulerPage()
+{
+    Spread* spread = GetCurrentSpread();
+    m_rulerPage = spread && m_tileEngine
+                      ? m_tileEngine->GetSpreadToViewTransform(spread).Applied(spread->GetPagesRect()).Normalized()
+                      : CRect();
+    if (m_host)
+        m_host->UpdateRulers();
+}
+
 bool KendrelView::OnRulerOriginMoved(CPoint origin)
 {
     if (GetAppSettingBool(L"Rulers Locked", false))
         return false;
-    m_rulerOrigin = origin;
+    m_rulerOrigin = origin - m_rulerPage.TopLeft();
     InvalidateAll(false);
     if (m_host)
         m_host->UpdateRulers();
@@ -180,7 +190,7 @@ bool KendrelView::OnRulerOriginReset()
     Spread* spread = GetCurrentSpread();
     const CPoint reference = m_tileEngine->GetSpreadToViewTransform(spread).Applied(m_selection->GetOrigin());
     // Already there (within a pixel): back to zero.
-    const CPoint a = PaperToClient(reference), b = PaperToClient(m_rulerOrigin);
+    const CPoint a = PaperToClient(reference), b = PaperToClient(GetRulerOrigin());
     const bool there = std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1;
-    return OnRulerOriginMoved(there ? CPoint(0, 0) : reference);
+    return OnRulerOriginMoved(there ? m_rulerPage.TopLeft() : reference);
 }

@@ -70,6 +70,8 @@ VT_ON_COMMAND(kCmdLoadWorkspace, OnLoadWorkspace)
 VT_ON_UPDATE_COMMAND_UI(kCmdLoadWorkspace, OnUpdateWorkspace)
 VT_ON_COMMAND(kCmdDefaultWorkspace, OnDefaultWorkspace)
 VT_ON_COMMAND(kCmdClose, OnClose)
+VT_ON_UPDATE_COMMAND_UI(kCmdZoomCombo, OnUpdateZoomCombo)
+VT_ON_UPDATE_COMMAND_UI(kCmdStatusZoom, OnUpdateZoomCombo)
 VT_ON_COMMAND(kCmdZoomIn, OnZoomIn)
 VT_ON_COMMAND(kCmdZoomOut, OnZoomOut)
 VT_ON_COMMAND_RANGE(kCmdZoom50, kCmdZoom800, OnZoomPreset)
@@ -428,8 +430,7 @@ void ViewCmdTarget::OnUpdate(ICmdTargetView* /*sender*/, intptr_t hint, CObject*
     if (!view || !GetTileEngine() || GetTileEngine()->GetViewMode() == TileEngine::kModeNone)
         return;
     if (hint == ViewHint::kLayout || hint == TileEngine::kHintRefreshed || hint == TileEngine::kHintCurrentPage) {
-        if (view->GetHost())
-            view->GetHost()->UpdateRulers();
+        view->UpdateRulerPage();
         view->ShowToolStatus();
     }
 }

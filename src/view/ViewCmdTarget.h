@@ -78,6 +78,8 @@ public:
         kCmdPageWidth = 41681,
         kCmdZoomSelection = 41683,
         kCmdZoomCurrent = 41678,
+        kCmdZoomCombo = 40796,
+        kCmdStatusZoom = 41677,
     };
 
 private:
@@ -151,4 +153,6 @@ private:
     void OnUpdateZoomSelection(CCmdUI* ui);
     void OnZoomCurrent();
     void OnUpdateZoomCurrent(CCmdUI* ui);
+    // Both zoom boxes show the zoom; what is typed there reaches ApplyZoomText.
+    void OnUpdateZoomCombo(CCmdUI* ui);
 };

@@ -223,6 +223,13 @@ void ViewCmdTarget::OnUpdateZoomCurrent(CCmdUI* ui)
         OnUpdateZoomSelection(ui);
 }
 
+void ViewCmdTarget::OnUpdateZoomCombo(CCmdUI* ui)
+{
+    ui->Enable(true);
+    if (KendrelView* view = GetView())
+        ui->SetText(FormatZoom(view->GetZoom(100)));
+}
+
 void ViewCmdTarget::OnMultiPageSelect(int rows, int columns)
 {
     TileEngine* engine = GetTileEngine();

@@ -1,6 +1,7 @@
 #include "ViewTestSupport.h"
 
 #include "document/Selection.h"
+#include "document/tile/TileEngine.h"
 #include "document/core/AppSettingsSource.h"
 #include "platform/common/config/OCAttributesMgr.h"
 #include "view/RulerTicks.h"
@@ -79,11 +80,31 @@ TEST(KendrelViewMenus, RulersMenuListsUnitsAndActsOnTheSettings)
     EXPECT_EQ(d.doc.GetUnits(), 2);
     d.view->OnMenuCommand(KendrelView::kRulersMenu, 40991);
     EXPECT_TRUE(GetAppSettingBool(L"Rulers Locked", false));
+    const CPoint before = d.view->GetRulerOrigin();
     EXPECT_FALSE(d.view->OnRulerOriginMoved(CPoint(100, 100))) << "locked rulers keep their origin";
-    EXPECT_EQ(d.view->GetRulerOrigin(), CPoint(0, 0));
+    EXPECT_EQ(d.view->GetRulerOrigin(), before);
     d.view->OnMenuCommand(KendrelView::kRulersMenu, 40737);
     EXPECT_FALSE(GetAppSettingBool(L"Rulers Visible", true));
     SetAppSettingsSource(nullptr);
+}
+
+TEST(KendrelViewMenus, RulerOriginStartsAtThePageCornerAndFollowsTheUser)
+{
+    ViewDoc d;
+    Spread* spread = d.doc.GetSpread(0);
+    const CRect page = d.view->GetTileEngine()->GetSpreadToViewTransform(spread).Applied(spread->GetPagesRect()).Normalized();
+    EXPECT_EQ(d.view->GetRulerOrigin(), page.TopLeft());
+    EXPECT_FALSE(d.view->OnRulerOriginReset()) << "nothing selected";
+    EXPECT_TRUE(d.view->OnRulerOriginMoved(page.TopLeft() + CPoint(7200, 3600)));
+    EXPECT_EQ(d.view->GetRulerOrigin(), page.TopLeft() + CPoint(7200, 3600));
+
+    auto* box = d.AddBox(0, CRect(72000, 72000, 144000, 144000), 0xFF);
+    d.view->SelectObject(box, true);
+    ASSERT_TRUE(d.view->OnRulerOriginReset());
+    const CPoint atSelection = d.view->GetRulerOrigin();
+    EXPECT_NE(atSelection, page.TopLeft() + CPoint(7200, 3600));
+    ASSERT_TRUE(d.view->OnRulerOriginReset());
+    EXPECT_EQ(d.view->GetRulerOrigin(), page.TopLeft()) << "a second reset at the same place goes back to zero";
 }
 
 TEST(RulerTicks, LabelsFromTheOriginInTheUnitSpacedApart)

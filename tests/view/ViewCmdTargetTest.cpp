@@ -109,6 +109,9 @@ TEST(ViewCmdTarget, ZoomTextNamesACommandOrAPercentage)
     }
     c.target->ApplyZoomText(L"150%");
     EXPECT_NEAR(c.d->view->GetZoom(100), 150, 1e-9);
+    const CCmdUI box = c.Update(ViewCmdTarget::kCmdZoomCombo);
+    ASSERT_TRUE(box.m_text.has_value());
+    EXPECT_EQ(box.m_text->rfind(L"150", 0), 0u) << "the zoom box shows the zoom";
 
     c.target->ApplyZoomText(L"page WIDTH");
     const CRect page = c.PageOnPasteboard(0);

@@ -185,8 +185,6 @@ int PlacementTool::OnDragEnd(uint32_t flags)
         }
         OnPlacementSized();
         DrawObject* placed = PlacementInsert::Place(GetDocument(), layer, std::move(m_pending), rect, m_commandName);
-        if (placed)
-            m_lastPlaced = placed;
         if (copy)
             m_queue.push_back(std::move(copy));
         if (!m_queue.empty()) {

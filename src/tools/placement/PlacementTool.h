@@ -56,8 +56,6 @@ public:
     // The undo name of the inserts (empty: the insert's own name).
     void SetCommandName(const std::wstring& name) { m_commandName = name; }
     size_t GetQueueLength() const { return m_queue.size(); }
-    // The object the last placement put into the document.
-    DrawObject* GetLastPlaced() const { return m_lastPlaced; }
 
 protected:
     // The spread under the drag's start, and the drag rectangle on it.
@@ -71,5 +69,4 @@ private:
     std::deque<std::unique_ptr<DrawObject>> m_queue;
     std::unique_ptr<DrawObject> m_pending;
     std::wstring m_commandName;
-    DrawObject* m_lastPlaced = nullptr;
 };

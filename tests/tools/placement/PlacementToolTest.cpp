@@ -147,3 +147,16 @@ TEST(PlacementTool, APlacedHotspotAsksForItsLinkAtOnce)
     s.d.Use<PlacementTool>();
     EXPECT_EQ(tool->GetPendingObject(), nullptr);
 }
+
+TEST(PlacementTool, NothingGoesOntoALockedLayer)
+{
+    PlaceScene s;
+    auto* tool = s.d.Use<HotSpotTool>();
+    ASSERT_EQ(s.d.view->GetCurrentLayer(s.spread), s.spread->GetTopLayer());
+    s.spread->GetTopLayer()->GetInfo()->SetLocked(true);
+    const CPoint click = s.Client(s.spread->GetPagesRect().TopLeft() + CPoint(50000, 50000));
+    s.d.Drag({click, click + CPoint(40, 30)});
+    EXPECT_TRUE(s.Objects().empty());
+    EXPECT_EQ(s.d.view->GetTool(), tool);
+    EXPECT_TRUE(tool->GetPendingObject()) << "still waiting for a place";
+}

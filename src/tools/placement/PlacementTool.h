@@ -36,6 +36,9 @@ public:
     int OnDragStart(uint32_t flags) override;
     void OnDragMove(uint32_t flags) override;
     int OnDragEnd(uint32_t flags) override;
+    // Pictures keep their proportions unless Shift is held; other objects
+    // are held to a square while it is.
+    void SnapDragPoint(CPoint& point) override;
 
     virtual void OnPlacementSized() {}
     virtual bool CanRepeatPlacement() { return true; }

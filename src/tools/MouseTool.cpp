@@ -13,6 +13,7 @@
 #include "platform/geometry/O2DShapeMan.h"
 #include "tools/ContextToolBar.h"
 #include "tools/IToolWindow.h"
+#include "tools/SnapContext.h"
 #include "tools/ToolView.h"
 
 #include <algorithm>
@@ -61,6 +62,16 @@ void MouseTool::ResumeDocument()
     m_backgroundSuspended = false;
     if (OCAutoSave* autoSave = document->GetAutoSave())
         autoSave->Resume();
+}
+
+void MouseTool::SnapWithView(CPoint& point)
+{
+    if (KendrelView* view = GetView()) {
+        SnapContext context(view);
+        context.SetTool(this);
+        SnapContext::Distances distances;
+        context.SnapPoint(distances, point);
+    }
 }
 
 // --- Presses and clicks ---
@@ -362,6 +373,7 @@ void MouseTool::Activate()
     m_dragging = 0;
     m_feedbackVisible = true;
     m_solidDrag = GetAppSettingBool(L"Solid Drag", m_solidDrag);
+    ToolView::SetSelectionState(GetView(), GetSelectionState());
     AfterContextBarControls();
     ShowFeedback();
 }

@@ -139,6 +139,9 @@ protected:
     void PanTo(CPoint client);
     void EndPan(uint32_t flags);
     void SuspendDocument();
+    // Snaps a paper point with the view's snapping settings, leaving the
+    // explaining lines on this tool.
+    void SnapWithView(CPoint& point);
     void ResumeDocument();
 
     std::optional<DynamicGuidePoint> m_dynamicGuide;

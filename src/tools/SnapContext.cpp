@@ -89,7 +89,7 @@ CPoint SnapContext::Search(Distances& distances, CPoint point, uint32_t edges, D
             m_tool->AddSnapLine(visitor.GetRecordY());
     }
     if (snapped)
-        *snapped = nullptr;
+        *snapped = visitor.GetSnappedObject();
     distances.x = visitor.GetBestX();
     distances.y = visitor.GetBestY();
     return visitor.GetResult();

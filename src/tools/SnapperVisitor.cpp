@@ -9,6 +9,7 @@
 #include "document/SnapSources.h"
 #include "document/Spread.h"
 #include "objects/DrawObject.h"
+#include "objects/Port.h"
 
 #include <algorithm>
 #include <cmath>
@@ -338,8 +339,38 @@ int SnapperVisitor::VisitObjects(Spread& spread)
 
 int SnapperVisitor::VisitObject(DrawObject& object)
 {
-    if (!Target(1024) && !Target(8192))
+    if (Target(1024) || Target(8192))
+        if (VisitAlignment(object))
+            return 2;
+    return Target(256) ? VisitPorts(object) : 0;
+}
+
+int SnapperVisitor::VisitPorts(DrawObject& object)
+{
+    const O2DLtGeneral toObject = object.GetTotalTransform();
+    for (int i = 0; i < object.GetPortCount(); ++i) {
+        const Port* port = object.GetPort(i);
+        if (!port)
+            continue;
+        const CPoint p = ToPaper(toObject.Applied(port->GetPosition()));
+        const double dx = double(p.x) - m_query.x, dy = double(p.y) - m_query.y;
+        const double d = std::sqrt(dx * dx + dy * dy);
+        const bool nearX = Axis(1) && d < m_bestX && d <= m_tolX;
+        const bool nearY = Axis(2) && d < m_bestY && d <= m_tolY;
+        if (nearX || nearY) {
+            m_result = p;
+            m_bestX = m_bestY = 0;
+        }
+    }
+    if (!AllExact())
         return 0;
+    m_snapped = &object;
+    // A connector's ends may lie on other objects' ports: the walk goes on.
+    return object.IsConnector() ? 0 : 2;
+}
+
+int SnapperVisitor::VisitAlignment(DrawObject& object)
+{
     CRect box = object.GetSpreadBounds();
     box.NormalizeRect();
     const CPoint c = box.CenterPoint();

@@ -64,6 +64,8 @@ public:
     const FeedbackLine& GetRecordX() const { return m_recordX; }
     const FeedbackLine& GetRecordY() const { return m_recordY; }
     bool AllExact() const;
+    // The object whose port the point snapped to, or null.
+    DrawObject* GetSnappedObject() const { return m_snapped; }
 
 private:
     bool Axis(uint32_t axis) const { return (m_axes & axis) != 0; }
@@ -77,6 +79,9 @@ private:
     int VisitCentres(const CRect& box, const CRect& span);
     int VisitObjects(Spread& spread);
     int VisitObject(DrawObject& object);
+    int VisitAlignment(DrawObject& object);
+    // Connection ports: the nearest within the tolerance takes both axes.
+    int VisitPorts(DrawObject& object);
     bool IsExcluded(DrawObject* object) const;
 
     CPoint m_query;
@@ -89,6 +94,7 @@ private:
     Spread* m_restricted = nullptr;
     Spread* m_spread = nullptr;
     RecentPoints m_recent;
+    DrawObject* m_snapped = nullptr;
     O2DLtGeneral m_toPaper;
     FeedbackLine m_recordX, m_recordY;
     bool m_pixelGridLeftX = false, m_pixelGridLeftY = false;

@@ -7,27 +7,45 @@
 #include "platform/classlib/CRuntimeClass.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 VT_IMPLEMENT_DYNCREATE(BaseCmdTarget, CCmdTarget)
 
-namespace {
-
-// Classes of higher modules, known here by name only; a class that is not
-// registered has no instances, so the test answers false.
-bool IsOfClassNamed(const CObject* object, const char* className)
+bool BaseCmdTarget::IsObjectOfClass(const CObject* object, const char* className)
 {
-    const CRuntimeClass* cls = CRuntimeClass::FromName(className);
-    return object && cls && object->IsKindOf(cls);
+    // By name along the class's own bases: abstract bases are never
+    // registered for creation, yet they are what the tests name.
+    for (const CRuntimeClass* cls = object ? object->GetRuntimeClass() : nullptr; cls; cls = cls->m_pBaseClass)
+        if (std::strcmp(cls->m_lpszClassName, className) == 0)
+            return true;
+    return false;
 }
-
-} // namespace
 
 void BaseCmdTarget::Init(KendrelDoc* document, ICmdTargetView* view)
 {
     m_document = document;
     m_view = view;
     Init();
+}
+
+bool BaseCmdTarget::OnCmdMsg(uint32_t nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo)
+{
+    if (nCode == CN_UPDATE_COMMAND_UI && pExtra) {
+        auto* bar = dynamic_cast<CCommandBarCmdUI*>(static_cast<CCmdUI*>(pExtra));
+        if (bar && bar->m_executeId > 0)
+            nID = static_cast<uint32_t>(bar->m_executeId);
+    }
+    return CCmdTarget::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void BaseCmdTarget::SelectSplitButtonItem(CCmdUI* pCmdUI, uint32_t id)
+{
+    auto* bar = dynamic_cast<CCommandBarCmdUI*>(pCmdUI);
+    if (!bar || std::find(bar->m_popupIds.begin(), bar->m_popupIds.end(), id) == bar->m_popupIds.end())
+        return;
+    bar->m_executeId = static_cast<int>(id);
+    bar->m_iconId = static_cast<int>(id);
 }
 
 KendrelView* BaseCmdTarget::GetView() const
@@ -61,9 +79,14 @@ Story::CRoot* BaseCmdTarget::GetStoryRoot() const
     return m_document ? m_document->GetStoryRoot() : nullptr;
 }
 
+bool BaseCmdTarget::IsCurrentToolOf(const char* className) const
+{
+    return IsObjectOfClass(GetCurrentTool(), className);
+}
+
 bool BaseCmdTarget::SelectionIsGroupLike() const
 {
-    if (!IsOfClassNamed(GetCurrentTool(), "SelectTool"))
+    if (!IsCurrentToolOf("SelectTool"))
         return true;
     Selection* selection = GetSelection();
     if (!selection)
@@ -89,8 +112,8 @@ void BaseCmdTarget::SelectEnclosingThreeDObject()
 {
     DrawObject* single = GetSingleSelectedObject();
     DrawObject* parent = single ? single->GetDrawParent() : nullptr;
-    if (parent && IsOfClassNamed(parent, "ThreeDObject"))
-        m_view->SelectObject(parent, 1);
+    if (parent && IsObjectOfClass(parent, "ThreeDObject"))
+        m_view->SelectObject(parent, 0);
 }
 
 void BaseCmdTarget::DeselectInnerSpreadChildren()

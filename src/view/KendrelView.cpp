@@ -1,5 +1,7 @@
 #include "view/KendrelView.h"
 
+#include "platform/classlib/CRuntimeClass.h"
+
 #include "document/MasterProxy.h"
 #include "document/Selection.h"
 #include "document/Spread.h"
@@ -204,6 +206,15 @@ void KendrelView::SetToolByClass(const CRuntimeClass* toolClass, bool deactivate
 {
     if (m_toolSet)
         SetCurrentTool(m_toolSet->GetTool(toolClass), deactivateOld, init);
+}
+
+bool KendrelView::SetToolByClass(const char* className)
+{
+    const CRuntimeClass* toolClass = className ? CRuntimeClass::FromName(className) : nullptr;
+    if (!toolClass || !m_toolSet)
+        return false;
+    SetToolByClass(toolClass);
+    return true;
 }
 
 void KendrelView::SelectDefaultTool()

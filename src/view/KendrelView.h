@@ -62,6 +62,9 @@ public:
     ~KendrelView() override;
 
     KendrelDoc* GetDocument() const { return m_document; }
+    // The site-structure view answers false, the design studios' views true.
+    virtual bool IsPageView() const { return true; }
+    virtual bool IsStudioView() const { return false; }
     // --- ICmdTargetView ---
     KendrelView* GetKendrelView() override { return this; }
     TileEngine* GetTileEngine() const override { return m_tileEngine.get(); }
@@ -106,6 +109,8 @@ public:
     bool IsTemporaryTool() const { return m_temporaryTool; }
     void RestoreTool(bool deactivateOld = true, bool init = true);
     void SetToolByClass(const CRuntimeClass* toolClass, bool deactivateOld = true, bool init = true);
+    // ICmdTargetView: by the class's registered name.
+    bool SetToolByClass(const char* className) override;
     void SelectDefaultTool();
     bool IsCurrentTool(const IViewTool* tool) const { return tool && tool == m_tool; }
     bool QueryToolPosition(CPoint& position);
@@ -198,7 +203,6 @@ public:
     void InvalidateArea(const SpreadRect& area);
     void InvalidateObject(DrawObject* object);
     void InvalidateObjects(const Selection* selection);
-    void InvalidateScrolledStrips(int dx, int dy);
 
     // --- Selection (the protocol: bracket, copy, apply, hint 3) ---
     int BeginSelectionChange();
@@ -264,6 +268,40 @@ public:
     static constexpr uint32_t kRenderSpaces = 2048;
     static constexpr int kRenderModeNormal = 0;
     static constexpr int kRenderModeCropPreview = 2;
+
+    // --- Popup menus and rulers ---
+    // A menu as data: id 0 is a separator, children make a sub-menu.
+    struct MenuItem {
+        uint32_t id = 0;
+        std::wstring text;
+        bool check = false;
+        bool checked = false;
+        std::vector<MenuItem> children;
+    };
+    static constexpr const wchar_t* kViewMenu = L"KendrelViewPopupMenu";
+    static constexpr const wchar_t* kRulersMenu = L"RulersPopupMenu";
+    // Menus of other names (the tools') come from the frame's menu data.
+    using MenuProvider = std::function<std::vector<MenuItem>(const std::wstring& name)>;
+    static void SetMenuProvider(MenuProvider provider);
+    // screen (-1, -1) is the keyboard's menu key.
+    void OnContextMenu(bool onRulers, CPoint screen);
+    void ShowContextMenu(const std::wstring& menu, CPoint screen);
+    void ShowRulersMenu();
+    std::vector<MenuItem> GetMenuItems(const std::wstring& menu) const;
+    // A choice from one of the view's menus: the rulers menu's own, or routed.
+    void OnMenuCommand(const std::wstring& menu, uint32_t id);
+    // Ruler units in menu order; the document's unit is checked.
+    static constexpr uint32_t kRulerUnitBase = 51000;
+    // The rulers count from the current page's top-left corner, moved by
+    // the origin the user set (pasteboard coordinates).
+    CPoint GetRulerOrigin() const { return m_rulerPage.TopLeft() + m_rulerOrigin; }
+    // Takes the current spread's pages as the rulers' page.
+    void UpdateRulerPage();
+    // The user moved the origin on the rulers: taken unless they are locked.
+    bool OnRulerOriginMoved(CPoint origin);
+    // A click in the rulers' corner: the origin goes to the selection's
+    // reference point, or back to zero when it is there already.
+    bool OnRulerOriginReset();
 
     // --- ITileView ---
     void RefreshView() override { RecalcLayout(); }
@@ -333,6 +371,8 @@ private:
     std::unique_ptr<OrvelGDI::CScreenRC> m_backBuffer;
     std::vector<uint32_t> m_frame;
     CRect m_viewRect;
+    CPoint m_rulerOrigin;
+    CRect m_rulerPage;
     O2DDblPoint m_lastScroll;
     double m_lastZoom = 0;
 };

@@ -14,6 +14,8 @@
 #include "objects/DrawObject.h"
 #include "platform/geometry/O2DLtTranslate.h"
 #include "platform/graphics/CAlphaBitmapRC.h"
+#include "platform/graphics/CGDIBrush.h"
+#include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CScreenRC.h"
 #include "view/IViewHost.h"
 #include "view/IViewTool.h"
@@ -74,18 +76,21 @@ void KendrelView::PrepareRenderContext(OrvelGDI::CRenderContext& rc) const
 
 void KendrelView::RenderRegion(OrvelGDI::CRenderContext& rc, const CRect& client)
 {
-    // The clip is set in device pixels so that neighbouring regions meet
-    // without a seam.
-    const CRect paper = ClientToPaperRect(client);
+    // The clip is whole device pixels, so neighbouring regions meet without
+    // a seam; the region is painted over first so that what was there
+    // before cannot show through antialiased edges.
     const O2DLtGeneral toPaper = GetPaperToClient().GetInverse();
     O2DDblPoint a(client.left, client.top), b(client.right, client.bottom);
     toPaper.ApplyTo(a);
     toPaper.ApplyTo(b);
     rc.PushClipRect(a.x, a.y, b.x, b.y);
+    const uint32_t rgb = m_tileEngine->GetPasteboardBaseColour();
+    rc.PushBrush(OrvelGDI::CGDIBrush(OrvelGDI::CRGBColour(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF))));
+    rc.Rectangle(a.x - 1, a.y - 1, b.x + 1, b.y + 1);
+    rc.PopBrush();
     m_tileEngine->DrawBackground(rc);
     m_tileEngine->DrawSpreads(rc);
     rc.PopClipArea();
-    (void)paper;
 }
 
 void KendrelView::UpdateBackBuffer()
@@ -347,24 +352,6 @@ void KendrelView::InvalidateObjects(const Selection* selection)
         InvalidateObject(e.object);
 }
 
-void KendrelView::InvalidateScrolledStrips(int dx, int dy)
-{
-    const int w = GetClientWidth(), h = GetClientHeight();
-    if (std::abs(dx) >= w || std::abs(dy) >= h) {
-        InvalidatePaperRect(CRect(0, 0, w, h), false, true);
-        return;
-    }
-    const bool both = dx != 0 && dy != 0;
-    if (dx < 0)
-        InvalidatePaperRect(CRect(w + dx, 0, w, h), false, !both);
-    else if (dx > 0)
-        InvalidatePaperRect(CRect(0, 0, dx, h), false, !both);
-    if (dy < 0)
-        InvalidatePaperRect(CRect(0, h + dy, w, h), false, !both);
-    else if (dy > 0)
-        InvalidatePaperRect(CRect(0, 0, w, dy), false, !both);
-}
-
 // --- Layout and scrolling ---
 
 bool KendrelView::IsTiledExtent() const
@@ -419,6 +406,7 @@ void KendrelView::RecalcLayout()
                 ScrollBy(dx, dy);
         }
     }
+    UpdateRulerPage();
     InvalidateAll(true);
 }
 
@@ -484,8 +472,14 @@ void KendrelView::OnViewChanged()
 void KendrelView::OnScrolled(int dx, int dy)
 {
     if ((dx || dy) && !m_deferredLayout && m_backBuffer) {
+        // The picture moves along and the strips it uncovers become invalid;
+        // past a whole client width or height all of it is.
         m_backBuffer->Scroll(dx, dy);
-        InvalidateScrolledStrips(dx, dy);
+        const int w = GetClientWidth(), h = GetClientHeight();
+        if (std::abs(dx) >= w || std::abs(dy) >= h) {
+            RemoveInvalidRegions();
+            InvalidatePaperRect(CRect(0, 0, w, h), false, true);
+        }
         if (m_host)
             m_host->InvalidateWindow(CRect(0, 0, GetClientWidth(), GetClientHeight()));
     }

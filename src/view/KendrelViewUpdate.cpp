@@ -10,6 +10,7 @@
 #include "document/core/SpreadRect.h"
 #include "document/tile/TileEngine.h"
 #include "document/tile/TileModel.h"
+#include "objects/DrawObject.h"
 #include "platform/classlib/CCmdUI.h"
 #include "view/BaseCmdTarget.h"
 #include "view/IViewHost.h"
@@ -228,6 +229,17 @@ void KendrelView::OnUpdate(KendrelView* sender, int hint, CObject* object)
             OnUpdate(sender, ViewHint::kViewSettings, object);
         }
         break;
+    case ViewHint::kDocModel:
+        // An active view's engine hears it with the other targets below.
+        if (!m_active && m_tileEngine)
+            m_tileEngine->OnUpdate(hint, object);
+        break;
+    case ViewHint::kResetEffects:
+        if (selection)
+            for (const Selection::Entry& e : selection->GetEntries())
+                if (e.object && e.object->HasLayerEffects())
+                    e.object->ScheduleEffectUpdate(0, false);
+        break;
     case ViewHint::kDeselectLayer:
         DeselectObjectsOnLayer(dynamic_cast<Layer*>(object));
         break;
@@ -258,9 +270,10 @@ void KendrelView::OnUpdate(KendrelView* sender, int hint, CObject* object)
         break;
     case ViewHint::kViewSettings:
         if (m_tileEngine && m_tileEngine->GetModel()) {
-            if (IsZoomToFit())
+            if (IsZoomToFit()) {
                 SetZoomToRect(m_tileEngine->GetModel()->GetExtent(), true);
-            else
+                InvalidateAll(true);
+            } else
                 ResizeBackBuffer(true);
         }
         if (m_host)

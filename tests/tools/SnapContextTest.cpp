@@ -5,6 +5,7 @@
 #include "document/tile/TileEngine.h"
 #include "platform/common/config/OCAttributesMgr.h"
 #include "document/core/AppSettingsSource.h"
+#include "objects/Port.h"
 #include "tools/SnapContext.h"
 
 #include <gtest/gtest.h>
@@ -221,4 +222,27 @@ TEST(SnapContext, SelectionPointsTakeTheLaterObjectAndRotationRoundsWithShift)
     EXPECT_NEAR(context.SnapRotation(one, {origin.x + 1000, origin.y}, tilted), std::atan2(1150.0, 1000.0), 1e-9);
     d.window.keys.insert(kVkShift);
     EXPECT_NEAR(context.SnapRotation(one, {origin.x + 1000, origin.y}, tilted), std::numbers::pi / 12 * 3, 1e-9);
+}
+
+TEST(SnapContext, PortsCatchThePointOnBothAxesAndNameTheObject)
+{
+    SnapDoc d;
+    auto* box = d.AddBox(0, CRect(d.page.left + 300000, d.page.top + 300000, d.page.left + 400000,
+                                  d.page.top + 400000), 3);
+    const CPoint port(d.page.left + 350000, d.page.top + 300000);
+    box->AddUserPort(std::make_unique<Port>(box, port));
+    SnapContext context(d.view.get());
+    context.SetTargets(SnapContext::kPorts);
+    struct Case {
+        CPoint query;
+        bool snaps;
+    };
+    // Five pixels at 100 %: 3750 units, measured as a straight distance.
+    for (const Case& c : {Case{{port.x + 2000, port.y - 2000}, true}, Case{{port.x + 3000, port.y + 3000}, false}}) {
+        CPoint p = d.Paper(c.query);
+        SnapContext::Distances dist;
+        context.SnapPoint(dist, p);
+        EXPECT_EQ(p, c.snaps ? d.Paper(port) : d.Paper(c.query));
+        EXPECT_EQ(context.GetSnappedObject(), c.snaps ? box : nullptr);
+    }
 }

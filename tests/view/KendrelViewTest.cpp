@@ -68,7 +68,7 @@ TEST(KendrelView, ZeroClientSizeKeepsAOnePixelBackBuffer)
 TEST(KendrelView, MouseAndKeysReachTheToolInactiveFocusAndWheelOnlyActive)
 {
     ViewDoc d;
-    RecordingTool tool;
+    RecordingTool& tool = d.tool;
     d.view->SetCurrentTool(&tool);
     tool.log.clear();
     ASSERT_FALSE(d.view->IsActive());
@@ -95,7 +95,7 @@ TEST(KendrelView, MouseAndKeysReachTheToolInactiveFocusAndWheelOnlyActive)
 TEST(KendrelView, ViewTimerNeverReachesTheToolOthersDo)
 {
     ViewDoc d;
-    RecordingTool tool;
+    RecordingTool& tool = d.tool;
     d.view->SetCurrentTool(&tool);
     tool.log.clear();
     EXPECT_FALSE(d.view->OnTimer(ViewEvent::kActivateTimer));
@@ -106,7 +106,7 @@ TEST(KendrelView, ViewTimerNeverReachesTheToolOthersDo)
 TEST(KendrelView, StatusTextIsWhatFollowsTheLastLineFeed)
 {
     ViewDoc d;
-    RecordingTool tool;
+    RecordingTool& tool = d.tool;
     d.view->SetCurrentTool(&tool);
     tool.status = L"first\nsecond\nshown";
     d.view->OnMouseMove(0, CPoint(1, 1));

@@ -33,13 +33,12 @@ public:
     void RecalcBounds() override { SetBoxes(m_r, m_r, m_r); }
     int Render(OrvelGDI::CRenderContext& rc) override
     {
-        // The brush takes the colour blue first.
+        // The parent has pushed this object's transform. The brush takes the
+        // colour blue first.
         const uint32_t bgr = ((m_rgb & 0xFF) << 16) | (m_rgb & 0xFF00) | ((m_rgb >> 16) & 0xFF);
-        rc.PushWorldTransform(GetTotalTransform());
         rc.PushBrush(OrvelGDI::CGDIBrush(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(bgr))));
         rc.Rectangle(m_r.left, m_r.top, m_r.right, m_r.bottom);
         rc.PopBrush();
-        rc.PopWorldTransform();
         return 0;
     }
 
@@ -145,6 +144,8 @@ struct ViewDoc {
     DocModelMultiple* model = nullptr;
     HintLog hints;
     RecordingHost host;
+    // Outlives the view, which deactivates its tool as it goes.
+    RecordingTool tool;
     std::unique_ptr<KendrelView> view;
 };
 

@@ -7,6 +7,9 @@
 #include "tools/rect/ZoomTool.h"
 #include "tools/select/RotateTool.h"
 #include "tools/select/SelectTool.h"
+#include "tools/shapes/QShapeTool.h"
+#include "tools/text/ArtTextTool.h"
+#include "tools/text/PathTextDrawTool.h"
 
 #include <mutex>
 
@@ -18,7 +21,8 @@ void InstallTools()
         for (const CRuntimeClass* cls :
              {Tool::GetThisClass(), MouseTool::GetThisClass(), PanTool::GetThisClass(), RectTool::GetThisClass(),
               ZoomTool::GetThisClass(), FrameTool::GetThisClass(), QSFrameTool::GetThisClass(),
-              SelectTool::GetThisClass(), RotateTool::GetThisClass()})
+              SelectTool::GetThisClass(), RotateTool::GetThisClass(), QShapeTool::GetThisClass(),
+              ArtTextTool::GetThisClass(), PathTextLineTool::GetThisClass(), PathTextFreehandTool::GetThisClass()})
             AfxClassInit(cls);
     });
 }

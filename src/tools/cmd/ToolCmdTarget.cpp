@@ -11,6 +11,7 @@
 #include "tools/rect/ZoomTool.h"
 #include "tools/select/RotateTool.h"
 #include "tools/select/SelectTool.h"
+#include "tools/shapes/QShapeTool.h"
 #include "view/KendrelView.h"
 
 #include <iterator>
@@ -64,9 +65,13 @@ VT_BEGIN_MESSAGE_MAP(ToolCmdTarget, BaseCmdTarget)
     VT_ON_UPDATE_COMMAND_UI(kCmdPanTool, OnUpdateViewTool)
     VT_ON_COMMAND_RANGE(kCmdStandardFrame, kCmdHtmlFrame, OnFrameTool)
     VT_ON_UPDATE_COMMAND_UI_RANGE(kCmdStandardFrame, kCmdHtmlFrame, OnUpdateFrameTool)
+    VT_ON_COMMAND(kCmdQuickShapeFlyout, OnQuickShapeFlyout)
+    VT_ON_UPDATE_COMMAND_UI(kCmdQuickShapeFlyout, OnUpdateQuickShapeFlyout)
     VT_ON_COMMAND_EX_RANGE(kCmdFirstShapedFrame, kCmdLastShapedFrame, OnShapedFrame)
     VT_ON_UPDATE_COMMAND_UI_RANGE(kCmdFirstShapedFrame, kCmdLastShapedFrame, OnUpdateShapedFrame)
     VT_ON_UPDATE_COMMAND_UI(kCmdShadowTool, OnUpdateShadowTool)
+    VT_ON_COMMAND_EX_RANGE(kCmdFirstQuickShape, kCmdLastQuickShape, OnQuickShape)
+    VT_ON_UPDATE_COMMAND_UI_RANGE(kCmdFirstQuickShape, kCmdLastQuickShape, OnUpdateQuickShape)
     VT_ON_COMMAND_RANGE(kCmdPencil, kCmdPencil, OnNamedTool)
     VT_ON_COMMAND_RANGE(kCmdLineFlyout, kCmdLineFlyout, OnNamedTool)
     VT_ON_COMMAND_RANGE(kCmdStraightLine, kCmdStraightLine, OnNamedTool)
@@ -240,4 +245,38 @@ void ToolCmdTarget::OnUpdateShapedFrame(CCmdUI* ui)
     ToolManager* tools = ToolManager::Of(GetView());
     auto* tool = tools ? static_cast<QSFrameTool*>(tools->FindTool(QSFrameTool::GetThisClass())) : nullptr;
     ui->SetCheck(tool && IsToolCurrent(QSFrameTool::GetThisClass()) && tool->GetShapeCommand() == ui->m_nID);
+}
+
+// --- QuickShapes ---
+
+bool ToolCmdTarget::IsQuickShapeCommand(uint32_t id)
+{
+    return id >= kCmdFirstQuickShape && id <= kCmdLastQuickShape && id != kCmdQuickShapeFlyout &&
+           !(id >= kCmdFirstShapedFrame && id <= kCmdLastShapedFrame);
+}
+
+void ToolCmdTarget::OnQuickShapeFlyout() { ChooseTool(QShapeTool::GetThisClass()); }
+
+void ToolCmdTarget::OnUpdateQuickShapeFlyout(CCmdUI* ui) { ui->SetCheck(IsToolCurrent(QShapeTool::GetThisClass())); }
+
+bool ToolCmdTarget::OnQuickShape(uint32_t id)
+{
+    ToolManager* tools = ToolManager::Of(GetView());
+    if (!IsQuickShapeCommand(id) || !tools)
+        return false;
+    tools->Get<QShapeTool>()->SetShapeCommand(static_cast<int>(id));
+    ChooseTool(QShapeTool::GetThisClass());
+    return true;
+}
+
+void ToolCmdTarget::OnUpdateQuickShape(CCmdUI* ui)
+{
+    if (!IsQuickShapeCommand(ui->m_nID)) {
+        ui->ContinueRouting();
+        return;
+    }
+    ToolManager* tools = ToolManager::Of(GetView());
+    auto* tool = tools ? static_cast<QShapeTool*>(tools->FindTool(QShapeTool::GetThisClass())) : nullptr;
+    ui->SetCheck(tool && IsToolCurrent(QShapeTool::GetThisClass()) &&
+                 tool->GetShapeCommand() == static_cast<int>(ui->m_nID));
 }

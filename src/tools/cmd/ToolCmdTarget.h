@@ -37,7 +37,13 @@ public:
         kCmdFirstShapedFrame = 41406,
         kCmdLastShapedFrame = 41417,
         kCmdShadowTool = 41448,
+        kCmdQuickShapeFlyout = 41404,
+        kCmdFirstQuickShape = 41391,
+        kCmdLastQuickShape = 41442,
     };
+    // A QuickShape command: the span 41391 to 41442 without the flyout and
+    // the shaped text frames inside it.
+    static bool IsQuickShapeCommand(uint32_t id);
 
     void OnUpdate(ICmdTargetView* sender, intptr_t hint, CObject* hintObject) override;
 
@@ -66,6 +72,10 @@ private:
     bool OnShapedFrame(uint32_t id);
     void OnUpdateShapedFrame(CCmdUI* ui);
     void OnUpdateShadowTool(CCmdUI* ui);
+    void OnQuickShapeFlyout();
+    void OnUpdateQuickShapeFlyout(CCmdUI* ui);
+    bool OnQuickShape(uint32_t id);
+    void OnUpdateQuickShape(CCmdUI* ui);
     void UpdatePointerCheck(CCmdUI* ui, int lasso);
     bool InStudioView() const;
     bool InPageView() const;

@@ -34,6 +34,8 @@ public:
     bool GetStatusText(std::wstring& text) override;
     void Activate() override;
     int OnDragEnd(uint32_t flags) override;
+    // The corners of a new frame snap as the view's settings say.
+    void SnapPoint(CPoint& point) override { SnapWithView(point); }
     // A creation tool shows guides but never picks one up.
     void UpdateHover(uint32_t, CPoint) override {}
 

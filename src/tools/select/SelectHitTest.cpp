@@ -1,5 +1,7 @@
 #include "tools/select/SelectHitTest.h"
 
+#include "attributes/Hyperlink.h"
+#include "document/MasterProxy.h"
 #include "document/Page.h"
 #include "document/Selection.h"
 #include "document/Spread.h"
@@ -161,6 +163,40 @@ int SelectHitTest::HitPageEdge(CPoint point) const
     return m_handles.PageEdgeHandle(spread->GetPage(0)->GetMarginRect(), p);
 }
 
+CRect SelectHitTest::HyperlinkBadgeRect() const
+{
+    DrawObject* single = m_selection.GetSingleObject();
+    const Hyperlink* link = single ? single->GetHyperlink() : nullptr;
+    if (!m_options.hyperlinkBadges || !single || !single->CanHaveHyperlink() || !link ||
+        link->GetType() == Hyperlink::kNone)
+        return {};
+    const CRect box = single->GetBBox(true);
+    const CPoint at(box.left + m_handles.Px(4), box.top + m_handles.Px(8));
+    return CRect(at, CSize{m_handles.Px(25), m_handles.Px(10)});
+}
+
+bool SelectHitTest::HitHyperlinkBadge(CPoint point) const
+{
+    const CRect badge = HyperlinkBadgeRect();
+    return !badge.IsRectEmpty() && badge.PtInRect(ToObjectFrame(m_selection.GetSingleObject(), point));
+}
+
+bool SelectHitTest::HitMasterProxy(CPoint point) const
+{
+    const MasterProxy* proxy = m_options.masterProxy;
+    if (!proxy || proxy->GetCount() == 0)
+        return false;
+    // Each master object's box where the page shows it.
+    CRect bounds;
+    for (const Selection::Entry& e : proxy->GetSelection().GetEntries())
+        bounds.UnionRect(bounds, proxy->GetPageTransform(e.subIndex < 0 ? 0 : e.subIndex).Applied(e.object->GetSpreadBounds()));
+    const CPoint p = m_tiles.GetViewToSpreadTransform(m_options.masterProxySpread).Applied(point);
+    // The box, or the band round it that the handles of the box would give.
+    if (bounds.Normalized().PtInRect(p))
+        return true;
+    return SelectHandles::HitOutlineBand(m_handles.HandleRects(bounds.Normalized(), true), p);
+}
+
 SelectHitTest::Result SelectHitTest::Classify(CPoint point)
 {
     using namespace SelectHit;
@@ -180,6 +216,10 @@ SelectHitTest::Result SelectHitTest::Classify(CPoint point)
     if (!m_locked && HitRotationCentre(point)) {
         r.kind = kRotationCentre;
         r.overRotation = true;
+        return r;
+    }
+    if (HitMasterProxy(point)) {
+        r.kind = kMasterProxy;
         return r;
     }
     if ((r.handle = HitResizeHandles(point)) >= 0) {
@@ -208,6 +248,8 @@ SelectHitTest::Result SelectHitTest::Classify(CPoint point)
     }
     if (r.kind != kNone && m_locked)
         r.kind = kLocked;
+    if (HitHyperlinkBadge(point))
+        r.kind = kHyperlinkBadge;
     if (r.kind != kNone)
         return r;
     if ((r.handle = HitRotationZones(point)) >= 0) {

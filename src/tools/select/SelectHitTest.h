@@ -9,6 +9,7 @@
 #include "tools/select/SelectHandles.h"
 
 class DrawObject;
+class MasterProxy;
 class Selection;
 class Spread;
 class TileEngine;
@@ -53,6 +54,10 @@ public:
         bool rotationCentreShown = false;
         bool pageHints = true;
         DrawObject* hoverObject = nullptr; // the page band only shows without one
+        // The master objects the view edits through the page, and that page's spread.
+        bool hyperlinkBadges = false; // the program shows the badge of a linked object
+        const MasterProxy* masterProxy = nullptr;
+        Spread* masterProxySpread = nullptr;
     };
     struct Result {
         int kind = SelectHit::kNone;
@@ -89,6 +94,12 @@ public:
     // 1 for a hint's icon, 2 or 3 for its other parts, 0 for none.
     int HitPageHint(CPoint point) const;
     int HitPageEdge(CPoint point) const;
+    // The badge of the single selected object's hyperlink, in its own frame;
+    // empty when none shows.
+    CRect HyperlinkBadgeRect() const;
+    bool HitHyperlinkBadge(CPoint point) const;
+    // The box of the master objects edited through the page.
+    bool HitMasterProxy(CPoint point) const;
     const SelectHandles& Handles() const { return m_handles; }
 
 private:

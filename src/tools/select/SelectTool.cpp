@@ -3,6 +3,7 @@
 #include "commands/CmdTransaction.h"
 #include "commands/objects/InsertObject.h"
 #include "document/Layer.h"
+#include "document/MasterProxy.h"
 #include "document/LayerInfo.h"
 #include "document/Page.h"
 #include "document/Selection.h"
@@ -36,6 +37,7 @@ VT_IMPLEMENT_DYNCREATE(SelectTool, GuideTool)
 namespace {
 
 int g_lassoSwap = 0;
+bool g_wizardMode = false;
 SelectTool::WarningSink g_warningSink;
 
 // Update hints the tool answers.
@@ -97,6 +99,16 @@ void SelectTool::SetLassoSwap(int value)
     g_lassoSwap = value;
 }
 
+bool SelectTool::IsWizardMode()
+{
+    return g_wizardMode;
+}
+
+void SelectTool::SetWizardMode(bool on)
+{
+    g_wizardMode = on;
+}
+
 void SelectTool::SetWarningSink(WarningSink sink)
 {
     g_warningSink = std::move(sink);
@@ -127,6 +139,13 @@ SelectHitTest SelectTool::MakeHitTest()
     o.rotationCentreShown = IsRotationCentreHighlighted();
     o.pageHints = GetAppSettingBool(L"PageHints", true);
     o.hoverObject = m_hoverObject;
+    o.hyperlinkBadges = g_wizardMode;
+    if (KendrelView* view = GetView(); view && view->GetMasterProxy()) {
+        o.masterProxy = view->GetMasterProxy();
+        o.masterProxySpread = view->GetMasterProxy()->GetPageSpread();
+        if (!o.masterProxySpread && GetTileEngine())
+            o.masterProxySpread = GetTileEngine()->GetCurrentSpread();
+    }
     static Selection none;
     return SelectHitTest(GetSelection() ? *GetSelection() : none, *GetTileEngine(), o);
 }
@@ -222,13 +241,25 @@ void SelectTool::OnButtonDown(uint32_t flags, CPoint point)
             BeginDrag(answer == 0 && move && CanMoveSelection() ? kSolidMove : m_dragMode, flags);
             return;
         }
-    case kRightPress:
+    case kRightPress: {
         HitTest(point, flags);
-        if (m_dragMode == kNone)
-            SelectAtPoint(flags, m_pressPaper, false);
-        else if (m_dragMode == kPageHint || m_dragMode == kPageHintOther)
-            SelectEditTool(true, true);
+        bool changed = false;
+        if (m_dragMode == kNone) {
+            const uint8_t flag = view->GetFlag();
+            view->SetFlag(1);
+            changed = SelectAtPoint(flags, m_pressPaper, false);
+            view->SetFlag(flag);
+        } else if (m_dragMode == kPageHint || m_dragMode == kPageHintOther) {
+            changed = SelectEditTool(true, true);
+        }
+        // The tool now current sees the right press too (its menu follows).
+        if (changed)
+            if (auto* current = dynamic_cast<SelectTool*>(ToolView::GetCurrentTool(view))) {
+                current->m_dragMode = kRightPress;
+                current->OnButtonDown(flags, point);
+            }
         return;
+    }
     case kResizeHandle:
     case kRotateHandle:
     case kRotationCentre:
@@ -316,6 +347,19 @@ bool SelectTool::SelectAtPoint(uint32_t flags, CPoint paper, bool cycle)
     std::vector<DrawObject*> found;
     engine->HitTestPoint(found, paper);
     SelectNavigator::SortByPreference(found, ClickPreference);
+    if (found.empty() && !shift) {
+        // Nothing of the page: an object of its master is edited through it.
+        std::vector<TileModel::MasterHit> masters;
+        if (engine->HitTestMasters(masters, paper) && !masters.empty()) {
+            Spread* page = engine->GetSpreadAtPoint(paper);
+            view->ClearSelection(false);
+            view->EndMasterEdit();
+            Selection through(GetDocument());
+            through.Add(masters.front().object, false, masters.front().page);
+            view->BeginMasterEdit(through, nullptr, page ? view->GetCurrentLayer(page) : nullptr);
+            return true;
+        }
+    }
     if (found.empty()) {
         if (shift)
             return false;
@@ -374,6 +418,18 @@ bool SelectTool::SelectInPolygon(uint32_t flags, const O2DPolyPolygon& paper)
 }
 
 // --- Drags ---
+
+void SelectTool::OnDragLeave()
+{
+    using namespace SelectHit;
+    MouseTool::OnDragLeave();
+    // Dragged out of the view: the objects go back until the drag returns.
+    if (m_dragging && m_commits && (m_dragMode == kObjectBody || m_dragMode == kMoveEdge || m_dragMode == kSolidMove)) {
+        m_commits->Restore();
+        if (KendrelDoc* document = GetDocument())
+            document->OnHint(kHintRefreshSelection, GetSelection());
+    }
+}
 
 bool SelectTool::IsSolidDrag()
 {
@@ -959,7 +1015,7 @@ bool SelectTool::GetStatusText(std::wstring& text)
     if (DrawObject* single = selection->GetSingleObject())
         s.rotationDegrees = single->GetTotalTransform().GetRotation().GetDeg() / 100.0;
     s.hotButton1 = m_hotButton;
-    text = SelectStatusText::For(s, *selection, false);
+    text = SelectStatusText::For(s, *selection, g_wizardMode);
     return true;
 }
 

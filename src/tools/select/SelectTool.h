@@ -64,6 +64,9 @@ public:
     static int GetLassoSwap();
     static void SetLassoSwap(int value);
     // Where the tool's warnings go (a message box in the program).
+    // The program started in wizard mode shows hyperlink badges and labels.
+    static bool IsWizardMode();
+    static void SetWizardMode(bool on);
     using WarningSink = std::function<void(const std::wstring&)>;
     static void SetWarningSink(WarningSink sink);
 
@@ -90,6 +93,7 @@ public:
     void ResetContextBarValues() override;
     void ResetContextBarExtras() override;
     bool IsSolidDrag() override;
+    void OnDragLeave() override;
     void UpdateHover(uint32_t flags, CPoint point) override;
     void OnButtonDown(uint32_t flags, CPoint point) override;
     int OnDragStart(uint32_t flags) override;

@@ -180,6 +180,18 @@ void SelectTool::DrawHandles(OrvelGDI::CRenderContext& rc)
         }
     }
     rc.PopWorldTransform();
+    // The hyperlink badge: a box with a small square in it, in the object's frame.
+    const CRect badge = test.HyperlinkBadgeRect();
+    if (!badge.IsRectEmpty()) {
+        rc.PushWorldTransform(toView);
+        PenScope pen(rc, 0x000000, pixel);
+        BrushScope brush(rc, 0xFFFFFF);
+        rc.Rectangle(badge.left, badge.top, badge.right, badge.bottom);
+        const CPoint c = badge.CenterPoint();
+        const int32_t half = h.Px(3);
+        rc.Rectangle(c.x - half, c.y - half, c.x + half, c.y + half);
+        rc.PopWorldTransform();
+    }
     if (IsRotationCentreHighlighted() && selection->AllOnOneParent()) {
         rc.PushWorldTransform(engine->GetSpreadToViewTransform(test.GetFirstParent()));
         const CRect m = h.RotationCentreRect(selection->GetOrigin(), false);

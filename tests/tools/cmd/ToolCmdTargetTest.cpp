@@ -9,6 +9,7 @@
 #include "tools/rect/ZoomTool.h"
 #include "tools/select/RotateTool.h"
 #include "tools/select/SelectTool.h"
+#include "tools/shapes/QShapeTool.h"
 
 #include <gtest/gtest.h>
 
@@ -111,4 +112,21 @@ TEST(ToolCmdTarget, ButtonsOfToolsTheProgramLacksStayDisabled)
     EXPECT_FALSE(*ui.m_enabled);
     d.Run(ToolCmdTarget::kCmdStraightLine);
     EXPECT_EQ(d.Current(), SelectTool::GetThisClass());
+}
+
+TEST(ToolCmdTarget, QuickShapesKeepTheirShapeAndTheFlyoutShowsAnyAsChecked)
+{
+    CmdDoc d;
+    ASSERT_TRUE(d.Run(41434)); // Quick Star
+    ASSERT_EQ(d.Current(), QShapeTool::GetThisClass());
+    EXPECT_EQ(static_cast<QShapeTool*>(d.view->GetTool())->GetShapeCommand(), 41434);
+    EXPECT_TRUE(d.Checked(41434));
+    EXPECT_FALSE(d.Checked(41430));
+    EXPECT_TRUE(d.Checked(ToolCmdTarget::kCmdQuickShapeFlyout));
+    d.Run(ToolCmdTarget::kCmdPointer);
+    EXPECT_FALSE(d.Checked(ToolCmdTarget::kCmdQuickShapeFlyout));
+    d.Run(ToolCmdTarget::kCmdQuickShapeFlyout);
+    EXPECT_EQ(static_cast<QShapeTool*>(d.view->GetTool())->GetShapeCommand(), 41434) << "the flyout keeps the star";
+    d.Run(41409);
+    EXPECT_EQ(d.Current(), QSFrameTool::GetThisClass()) << "shaped text frames inside the span stay theirs";
 }

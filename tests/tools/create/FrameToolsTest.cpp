@@ -3,7 +3,10 @@
 #include "commands/KendrelCmdStack.h"
 #include "document/Selection.h"
 #include "document/tile/TileEngine.h"
+#include "document/Layer.h"
+#include "document/core/AppSettingsSource.h"
 #include "objects/text/ShapedFrame.h"
+#include "platform/common/config/OCAttributesMgr.h"
 #include "tools/create/FrameTool.h"
 #include "tools/create/QSFrameTool.h"
 
@@ -129,4 +132,55 @@ TEST(QSFrameTool, ShapeCommandsPickTheShapeAndShiftDragsASquare)
     EXPECT_EQ(d.view->GetTool()->GetRuntimeClass(), HomeTool::GetThisClass());
     d.doc.GetUndoStack()->Undo();
     EXPECT_TRUE(d.Objects().empty());
+}
+
+TEST(FrameTool, AHandedOverFrameIsContinuedAtItsSizeInTheSameUndoStep)
+{
+    FrameDoc d;
+    auto* tool = d.Use<FrameTool>();
+    d.window.dragStart = IToolWindow::kButtonReleased;
+    d.Drag({d.press, {d.press.x + 90, d.press.y + 45}}, kMkShift);
+    ASSERT_EQ(d.Objects().size(), 1u);
+    auto* first = dynamic_cast<Frame*>(d.Objects()[0]);
+    ASSERT_NE(first, nullptr);
+    const CRect firstBox = first->GetSpreadBounds();
+    std::wstring status;
+    ASSERT_TRUE(tool->GetStatusText(status));
+    EXPECT_NE(status.find(L"|Alt| link to last frame"), std::wstring::npos) << "one creative frame selected";
+
+    const CPoint click(d.press.x, d.press.y + 150);
+    tool->PressWithLink(first, 1, click);
+    d.view->OnLButtonUp(0, click);
+    ASSERT_EQ(d.Objects().size(), 2u);
+    auto* next = dynamic_cast<Frame*>(d.Objects()[1]);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(first->GetNextFrame(), next);
+    EXPECT_EQ(next->GetSpreadBounds().Size(), firstBox.Size()) << "a click takes the continued frame's size";
+    EXPECT_EQ(d.doc.GetUndoStack()->GetSize(), 2);
+    d.doc.GetUndoStack()->Undo();
+    EXPECT_EQ(first->GetNextFrame(), nullptr);
+    EXPECT_EQ(d.Objects().size(), 1u);
+}
+
+TEST(FrameTool, TheDraggedCornerSnapsToAGuideWhenSnappingIsOn)
+{
+    FrameDoc d;
+    OCAttributesMgr settings;
+    SetAppSettingsSource(&settings);
+    settings.Set(L"Dynamic Guides", false);
+    const int32_t guide = d.SpreadAt({d.press.x + 100, d.press.y}).x;
+    d.spread->GetTopLayer()->AddGuide(true, guide);
+    for (bool snapping : {true, false}) {
+        settings.Set(L"Snapping", snapping);
+        d.Use<FrameTool>();
+        const CPoint end(d.press.x + 102, d.press.y + 60); // two pixels past the guide
+        d.Drag({d.press, end});
+        auto* frame = dynamic_cast<Frame*>(d.Objects().back());
+        ASSERT_NE(frame, nullptr);
+        const CRect box = frame->GetSpreadBounds();
+        const CRect path = frame->GetPathBBox(true);
+        const int32_t right = box.CenterPoint().x + path.Width() / 2;
+        EXPECT_NEAR(right, snapping ? guide : d.SpreadAt(end).x, 1) << (snapping ? "snapped" : "left alone");
+    }
+    SetAppSettingsSource(nullptr);
 }

@@ -195,3 +195,35 @@ TEST(RectTool, APressOnARulerGuideDragsTheGuideInsteadOfARectangle)
     ASSERT_TRUE(spread->GetTopLayer()->GetGuide(true, 0, moved));
     EXPECT_NE(moved, guide) << "the guide followed the drag";
 }
+
+TEST(ViewTools, ContextBarsAndStatusTexts)
+{
+    ViewToolDoc d;
+    struct Case {
+        const CRuntimeClass* tool;
+        uint32_t middle;
+    };
+    for (const Case& c : {Case{PanTool::GetThisClass(), 41682}, Case{ZoomTool::GetThisClass(), 41091}}) {
+        d.view->SetToolByClass(c.tool);
+        d.Tools().BuildContextBar(d.view->GetTool());
+        std::vector<uint32_t> ids;
+        std::vector<bool> groups;
+        for (const auto& control : d.Tools().GetContextToolBar().GetControls()) {
+            ids.push_back(control.id);
+            groups.push_back(control.beginGroup);
+        }
+        EXPECT_EQ(ids, (std::vector<uint32_t>{41680, 40796, 41679, c.middle, 41673, 41683, 41681, 41686}));
+        EXPECT_EQ(groups, (std::vector<bool>{false, false, false, true, true, false, false, false}));
+    }
+    auto* zoom = d.Use<ZoomTool>();
+    std::wstring text;
+    ASSERT_TRUE(zoom->GetStatusText(text));
+    EXPECT_EQ(text.rfind(L"Zoom tool:: |Drag|", 0), 0u);
+    zoom->UpdateHover(kMkControl, {10, 10});
+    ASSERT_TRUE(zoom->GetStatusText(text));
+    EXPECT_EQ(text.rfind(L"Zoom tool:: |Ctrl-drag| to pan.", 0), 0u);
+    auto* pan = d.Use<PanTool>();
+    ASSERT_TRUE(pan->GetStatusText(text));
+    EXPECT_EQ(text.rfind(L"Pan tool:: ", 0), 0u);
+    EXPECT_NE(text.find(L"|Middle click-drag| pans in other tools"), std::wstring::npos);
+}

@@ -2,6 +2,9 @@
 #include "support/ScopedAppSettings.h"
 
 #include "commands/KendrelCmdStack.h"
+#include "attributes/Hyperlink.h"
+#include "document/LayerInfo.h"
+#include "document/MasterProxy.h"
 #include "document/Page.h"
 #include "document/Selection.h"
 #include "document/tile/TileEngine.h"
@@ -14,6 +17,9 @@
 #include "platform/classlib/CCmdUI.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
 
 using vt::test::ToolDoc;
 namespace H = SelectHit;
@@ -31,6 +37,17 @@ public:
 VT_BEGIN_MESSAGE_MAP(GroupTarget, BaseCmdTarget)
 VT_ON_COMMAND(40049, OnGroup)
 VT_ON_UPDATE_COMMAND_UI(40049, OnUpdateGroup)
+VT_END_MESSAGE_MAP()
+
+// Counts the "Hyperlink" commands that reach the view.
+class HyperlinkTarget : public BaseCmdTarget {
+    VT_DECLARE_MESSAGE_MAP()
+public:
+    void OnHyperlink() { ++runs; }
+    int runs = 0;
+};
+VT_BEGIN_MESSAGE_MAP(HyperlinkTarget, BaseCmdTarget)
+VT_ON_COMMAND(SelectTool::kCmdHyperlink, OnHyperlink)
 VT_END_MESSAGE_MAP()
 
 // A page view with the selection tool current, an undo stack, and two
@@ -151,6 +168,27 @@ TEST(SelectTool, CtrlDragMovesACopyUnlessTheCurrentLayerIsLocked)
     }
 }
 
+TEST(SelectTool, ADropOntoAHiddenCurrentLayerIsRefusedWithAWarning)
+{
+    ScopedAppSettings app;
+    app.settings.Set(L"Edit All Layers", false);
+    ToolScene s;
+    std::vector<std::wstring> warnings;
+    SelectTool::SetWarningSink([&](const std::wstring& m) { warnings.push_back(m); });
+    s.Sel().Add(s.a);
+    Layer* current = s.view->GetCurrentLayer(s.Page());
+    ASSERT_NE(current, nullptr);
+    current->GetInfo()->SetVisible(false);
+    const CPoint from = s.Client({150000, 130000});
+    s.Press(from, IToolWindow::kDragStarted);
+    s.DragTo({from + CPoint(30, 0)});
+    EXPECT_EQ(s.A(), s.a0);
+    EXPECT_EQ(s.Stack().GetSize(), 0);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(L"is not visible"), std::wstring::npos);
+    SelectTool::SetWarningSink(nullptr);
+}
+
 TEST(SelectTool, EscapeDuringADragPutsEverythingBack)
 {
     for (bool resize : {false, true}) {
@@ -244,6 +282,67 @@ TEST(SelectTool, HandleDragsResizeAndRotateInOneStep)
     EXPECT_EQ(s.Stack().GetSize(), 1);
     s.Stack().Undo();
     EXPECT_EQ(s.A(), s.a0);
+}
+
+TEST(SelectTool, TheRotationCentreShowsAfterARotationPressAndDragsInOneStep)
+{
+    ToolScene s;
+    s.Sel().Add(s.a);
+    const CPoint centre = s.Client(s.a0.CenterPoint());
+    s.view->OnMouseMove(0, centre);
+    EXPECT_EQ(s.tool->GetDragMode(), H::kObjectBody) << "hidden until a rotation handle is pressed";
+    // The rotation handle above the top middle handle.
+    const CPoint handle = s.Client({150000, s.a0.top}) + CPoint(0, -24);
+    s.view->OnMouseMove(0, handle);
+    ASSERT_EQ(s.tool->GetDragMode(), H::kRotateHandle);
+    EXPECT_EQ(s.tool->GetHitHandle(), -1);
+    s.Press(handle, IToolWindow::kButtonReleased);
+    s.view->OnLButtonUp(0, handle);
+    EXPECT_EQ(s.Stack().GetSize(), 0) << "a press without a move turns nothing";
+    EXPECT_TRUE(s.tool->IsRotationCentreHighlighted());
+    s.view->OnMouseMove(0, centre);
+    ASSERT_EQ(s.tool->GetDragMode(), H::kRotationCentre);
+    s.Press(centre, IToolWindow::kDragStarted);
+    s.DragTo({centre + CPoint(-40, -20)});
+    ASSERT_EQ(s.Stack().GetSize(), 1);
+    EXPECT_TRUE(s.a->IsRotationCentreSet());
+    EXPECT_NE(s.Sel().GetOrigin(), s.a0.CenterPoint());
+    s.Stack().Undo();
+    EXPECT_FALSE(s.a->IsRotationCentreSet());
+    EXPECT_EQ(s.Sel().GetOrigin(), s.a0.CenterPoint());
+}
+
+TEST(SelectTool, ShiftTurnsInStepsOfFifteenDegreesAndATurnBackRecordsNothing)
+{
+    ToolScene s;
+    s.Sel().Add(s.a);
+    auto* rotate = s.Use<RotateTool>();
+    const CPoint corner = s.Client({200000, 160000}) + CPoint(2, 2);
+    const CPoint centre = s.Client(s.a0.CenterPoint());
+    // The corner turned by an angle about the centre, on the screen.
+    const auto turned = [&](double degrees) {
+        const double r = degrees * std::numbers::pi / 180, dx = corner.x - centre.x, dy = corner.y - centre.y;
+        return CPoint(centre.x + int(std::lround(dx * std::cos(r) - dy * std::sin(r))),
+                      centre.y + int(std::lround(dx * std::sin(r) + dy * std::cos(r))));
+    };
+    s.view->OnMouseMove(0, corner);
+    ASSERT_EQ(rotate->GetDragMode(), H::kRotateHandle);
+    s.Press(corner, IToolWindow::kDragStarted);
+    s.window.keys.insert(kVkShift);
+    s.DragTo({turned(20), turned(52)});
+    s.window.keys.clear();
+    EXPECT_NEAR(std::abs(s.a->GetTotalTransform().GetRotation().GetDeg()), 4500, 2);
+    EXPECT_EQ(s.Stack().GetSize(), 1);
+    // Out and back to the start: nothing is recorded. The handle turned
+    // with the object.
+    const CPoint handle = turned(45);
+    s.view->OnMouseMove(0, handle);
+    ASSERT_EQ(rotate->GetDragMode(), H::kRotateHandle);
+    const int before = s.a->GetTotalTransform().GetRotation().GetDeg();
+    s.Press(handle, IToolWindow::kDragStarted);
+    s.DragTo({turned(75), handle});
+    EXPECT_EQ(s.a->GetTotalTransform().GetRotation().GetDeg(), before);
+    EXPECT_EQ(s.Stack().GetSize(), 1);
 }
 
 TEST(SelectTool, AltOverAHandleSwitchesWithoutAMove)
@@ -463,6 +562,76 @@ TEST(SelectTool, EditOnMasterPageGoesToTheMasterAndSelectsTheObject)
     EXPECT_EQ(s.view->GetMasterProxy(), nullptr);
     EXPECT_EQ(s.Sel().GetSingleObject(), logo);
     EXPECT_EQ(s.view->GetCurrentSpread(), master);
+}
+
+TEST(SelectTool, AClickOnAMasterObjectEditsItThroughThePage)
+{
+    ToolScene s;
+    Spread* master = s.doc.GetMasterSpread(0);
+    auto* logo = new QuickShape();
+    logo->InitialiseInRect(CRect(400000, 300000, 500000, 360000));
+    master->GetTopLayer()->AppendChild(logo);
+    const CPoint onLogo = s.Client({450000, 330000});
+    s.Click(onLogo);
+    ASSERT_NE(s.view->GetMasterProxy(), nullptr);
+    EXPECT_EQ(s.view->GetMasterProxy()->GetFirstObject(), logo);
+    EXPECT_TRUE(s.Sel().IsEmpty()) << "the page's own selection is cleared";
+    s.view->OnMouseMove(0, onLogo + CPoint(1, 1));
+    EXPECT_EQ(s.tool->GetDragMode(), H::kMasterProxy);
+    std::wstring text;
+    ASSERT_TRUE(s.tool->GetStatusText(text));
+    EXPECT_NE(text.find(L"Promote from Master Page"), std::wstring::npos);
+    // A click on the page's own object ends the master edit.
+    s.Click(s.Client({150000, 130000}));
+    EXPECT_EQ(s.view->GetMasterProxy(), nullptr);
+    EXPECT_EQ(s.Sel().GetSingleObject(), s.a);
+}
+
+TEST(SelectTool, TheHyperlinkBadgeShowsInWizardModeAndOpensTheLink)
+{
+    ToolScene s;
+    auto owned = std::make_unique<HyperlinkTarget>();
+    HyperlinkTarget* target = owned.get();
+    s.view->AddCommandTarget(std::move(owned));
+    Hyperlink link;
+    link.SetURL(L"https://example.org/");
+    s.a->SetHyperlink(&link);
+    s.Sel().Add(s.a);
+    // 4 pixels right of and 8 below the box's top-left corner.
+    const CPoint badge = s.Client(s.a0.TopLeft()) + CPoint(10, 12);
+    for (bool wizard : {false, true}) {
+        SelectTool::SetWizardMode(wizard);
+        s.view->OnMouseMove(0, badge + CPoint(wizard, 0));
+        EXPECT_EQ(s.tool->GetDragMode(), wizard ? H::kHyperlinkBadge : H::kObjectBody);
+    }
+    s.Press(badge + CPoint(1, 0), IToolWindow::kButtonReleased);
+    s.view->OnLButtonUp(0, badge + CPoint(1, 0));
+    EXPECT_EQ(target->runs, 1);
+    EXPECT_EQ(s.A(), s.a0);
+    SelectTool::SetWizardMode(false);
+}
+
+TEST(SelectTool, SelectAllAndSelectSimilarLeaveLockedLayersAlone)
+{
+    ToolScene s;
+    auto* lockedLayer = new Layer(std::make_shared<LayerInfo>(L"Locked"));
+    s.Page()->AppendChild(lockedLayer);
+    lockedLayer->GetInfo()->SetLocked(true);
+    auto* locked = new QuickShape();
+    locked->InitialiseInRect(CRect(0, 0, 1000, 1000));
+    lockedLayer->AppendChild(locked);
+    s.view->OnCmdMsg(SelectTool::kCmdSelectAll, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(s.Sel().GetCount(), 2);
+    EXPECT_FALSE(s.Sel().Contains(locked));
+    EXPECT_TRUE(s.tool->IsGroupSelectMode()) << "select all leaves the group-select mode on";
+    // Select Similar wants exactly one object.
+    CCmdUI similar(SelectTool::kCmdSelectSimilar);
+    s.view->OnCmdMsg(similar.m_nID, CN_UPDATE_COMMAND_UI, &similar, nullptr);
+    EXPECT_EQ(similar.m_enabled, false);
+    s.view->SelectObject(s.a, true);
+    s.view->OnCmdMsg(SelectTool::kCmdSelectSimilar, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(s.Sel().GetCount(), 2);
+    EXPECT_FALSE(s.Sel().Contains(locked));
 }
 
 TEST(SelectTool, ContextMenuFollowsTheSelection)

@@ -1,0 +1,54 @@
+#pragma once
+// Fill commands: the fill tool, the polygon fill mode and the fill, line and
+// text colour buttons. With nothing selected a colour becomes the default of
+// new objects.
+#include "view/BaseCmdTarget.h"
+
+namespace OrvelGDI {
+class CFill;
+}
+
+class FillsCmdTarget : public BaseCmdTarget {
+    VT_DECLARE_MESSAGE_MAP()
+public:
+    enum : uint32_t {
+        ID_FILL_FLYOUT = 40554,
+        ID_FILL_TOOL = 41349,
+        ID_FILL_ALTERNATE = 40555,
+        ID_FILL_WINDING = 40556,
+        ID_COLOUR_FILL = 40233,
+        ID_COLOUR_LINE = 40235,
+        ID_COLOUR_TEXT = 40236,
+    };
+    // Fill kinds as the attribute applier takes them.
+    enum : int { kKindFill = 0, kKindText = 1, kKindLine = 2, kKindFillButton = 4 };
+    static constexpr int kHintDefaultsChanged = 100;
+
+    static int KindOfButton(uint32_t id);
+    // Whether a colour of the kind can be set now.
+    bool CanSetKind(int kind) const;
+    // The fill the kind shows now: the default one with nothing selected.
+    const OrvelGDI::CFill* GetCurrentFill(int kind) const;
+    // Applies the fill to the selection (one undo step), or with nothing
+    // selected makes it the default of new objects; false when nothing changed.
+    bool ApplyFill(const OrvelGDI::CFill& fill, int kind);
+
+private:
+    void OnFillTool();
+    void OnUpdateFillTool(CCmdUI* pCmdUI);
+    void OnFillMode(uint32_t id);
+    void OnUpdateFillMode(CCmdUI* pCmdUI);
+    void OnColour(uint32_t id);
+    void OnUpdateColour(CCmdUI* pCmdUI);
+};
+
+// Transparency commands: the transparency tool.
+class TransCmdTarget : public BaseCmdTarget {
+    VT_DECLARE_MESSAGE_MAP()
+public:
+    enum : uint32_t { ID_TRANSPARENCY_FLYOUT = 41499, ID_TRANSPARENCY_TOOL = 41350 };
+
+private:
+    void OnTool();
+    void OnUpdateTool(CCmdUI* pCmdUI);
+};

@@ -1,0 +1,61 @@
+#pragma once
+// The window of a page view: forwards its events to the KendrelView and
+// shows the view's off-screen picture. Owns the rulers along its top and
+// left edge; the view itself stays free of the toolkit.
+#include "view/IViewHost.h"
+
+#include <wx/window.h>
+
+#include <memory>
+
+class KendrelDropTarget;
+class KendrelView;
+class RulerBar;
+class wxScrollBar;
+
+class KendrelViewWindow : public wxWindow, public IViewHost {
+public:
+    // The view is not owned and must outlive the window.
+    KendrelViewWindow(wxWindow* parent, KendrelView& view, wxWindowID id = wxID_ANY);
+    ~KendrelViewWindow() override;
+
+    KendrelView& GetView() const { return m_view; }
+    wxWindow* GetCanvas() const { return m_canvas; }
+    bool AreRulersShown() const { return m_rulersShown; }
+    KendrelDropTarget& GetViewDropTarget() const { return *m_dropTarget; }
+
+    // IViewHost.
+    void InvalidateWindow(const CRect& client) override;
+    bool HasFocus() const override;
+    void SetFocus() override;
+    void SetStatusText(const std::wstring& text) override;
+    void ShowPopupMenu(const std::wstring& name, CPoint screen) override;
+    CPoint ClientToScreen(CPoint client) const override;
+    void ShowRulers(bool show) override;
+    void UpdateRulers() override;
+
+    // The mouse and key flags of the view from the toolkit's state.
+    static uint32_t FlagsOf(const wxMouseState& state);
+    static uint32_t FlagsOf(const wxKeyboardState& state);
+
+private:
+    void LayoutParts();
+    void SyncScrollBars();
+    void OnCanvasPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnMouse(wxMouseEvent& event);
+    void OnKey(wxKeyEvent& event);
+    void OnChar(wxKeyEvent& event);
+    void OnScroll(wxScrollEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
+
+    KendrelView& m_view;
+    std::unique_ptr<KendrelDropTarget> m_dropTarget;
+    wxWindow* m_canvas = nullptr;
+    wxScrollBar* m_hbar = nullptr;
+    wxScrollBar* m_vbar = nullptr;
+    RulerBar* m_top = nullptr;
+    RulerBar* m_left = nullptr;
+    bool m_rulersShown = false;
+    bool m_syncing = false;
+};

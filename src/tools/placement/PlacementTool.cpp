@@ -127,6 +127,21 @@ void PlacementTool::OnDragMove(uint32_t flags)
     RectTool::OnDragMove(flags);
 }
 
+void PlacementTool::SnapDragPoint(CPoint& point)
+{
+    RectTool::SnapDragPoint(point);
+    if (m_dragMode != kModeRectangle)
+        return;
+    const bool shift = Window().IsKeyDown(kVkShift);
+    double ratio = 1;
+    if (m_pending && PlacementGeometry::KeepsAspectByDefault(*m_pending, ratio)) {
+        if (!shift)
+            point = PlacementGeometry::ConstrainToRatio(m_dragStart, point, ratio);
+    } else if (shift) {
+        point = PlacementGeometry::ConstrainToRatio(m_dragStart, point, 1);
+    }
+}
+
 Spread* PlacementTool::PressSpread()
 {
     TileEngine* engine = ToolView::GetTileEngine(GetView());
@@ -185,8 +200,6 @@ int PlacementTool::OnDragEnd(uint32_t flags)
         }
         OnPlacementSized();
         DrawObject* placed = PlacementInsert::Place(GetDocument(), layer, std::move(m_pending), rect, m_commandName);
-        if (placed)
-            m_lastPlaced = placed;
         if (copy)
             m_queue.push_back(std::move(copy));
         if (!m_queue.empty()) {

@@ -36,6 +36,9 @@ public:
     int OnDragStart(uint32_t flags) override;
     void OnDragMove(uint32_t flags) override;
     int OnDragEnd(uint32_t flags) override;
+    // Pictures keep their proportions unless Shift is held; other objects
+    // are held to a square while it is.
+    void SnapDragPoint(CPoint& point) override;
 
     virtual void OnPlacementSized() {}
     virtual bool CanRepeatPlacement() { return true; }
@@ -56,8 +59,6 @@ public:
     // The undo name of the inserts (empty: the insert's own name).
     void SetCommandName(const std::wstring& name) { m_commandName = name; }
     size_t GetQueueLength() const { return m_queue.size(); }
-    // The object the last placement put into the document.
-    DrawObject* GetLastPlaced() const { return m_lastPlaced; }
 
 protected:
     // The spread under the drag's start, and the drag rectangle on it.
@@ -71,5 +72,4 @@ private:
     std::deque<std::unique_ptr<DrawObject>> m_queue;
     std::unique_ptr<DrawObject> m_pending;
     std::wstring m_commandName;
-    DrawObject* m_lastPlaced = nullptr;
 };

@@ -43,6 +43,7 @@ public:
     // Makes the tool of the named class current (created on first use);
     // false when the view hosts no such tool.
     virtual bool SetToolByClass(const char* className) { return false; }
+    virtual void SelectDefaultTool() {}
 };
 
 // The update record of a command-bar control. A split button shows (and

@@ -7,7 +7,6 @@
 #include "document/tile/TileEngine.h"
 #include "document/tile/TileModel.h"
 #include "platform/classlib/CCmdUI.h"
-#include "platform/classlib/CRuntimeClass.h"
 #include "view/IViewFrame.h"
 #include "view/IViewHost.h"
 #include "view/IViewTool.h"
@@ -71,6 +70,7 @@ VT_ON_UPDATE_COMMAND_UI(kCmdLoadWorkspace, OnUpdateWorkspace)
 VT_ON_COMMAND(kCmdDefaultWorkspace, OnDefaultWorkspace)
 VT_ON_COMMAND(kCmdClose, OnClose)
 VT_ON_UPDATE_COMMAND_UI(kCmdZoomCombo, OnUpdateZoomCombo)
+VT_ON_UPDATE_COMMAND_UI(kCmdPagePane, OnUpdatePagePane)
 VT_ON_UPDATE_COMMAND_UI(kCmdStatusZoom, OnUpdateZoomCombo)
 VT_ON_COMMAND(kCmdZoomIn, OnZoomIn)
 VT_ON_COMMAND(kCmdZoomOut, OnZoomOut)
@@ -220,10 +220,8 @@ void ViewCmdTarget::OnTrimmedPage()
     if (on)
         view->ClearSelection(false);
     view->InvalidateAll(false);
-    const CRuntimeClass* tabOrder = CRuntimeClass::FromName("TabOrderTool");
-    const CRuntimeClass* select = CRuntimeClass::FromName("SelectTool");
-    if (tabOrder && select && GetCurrentTool() && GetCurrentTool()->IsKindOf(tabOrder))
-        view->SetToolByClass(select);
+    if (IsCurrentToolOf("TabOrderTool"))
+        view->SetToolByClass("SelectTool");
 }
 
 void ViewCmdTarget::OnUpdateTrimmedPage(CCmdUI* ui)
@@ -250,6 +248,8 @@ void ViewCmdTarget::OnUpdateSpecialChars(CCmdUI* ui)
         return;
     }
     ui->SetCheck(view->GetShowSpecialChars() && !view->GetShowSpaces() ? CCmdUI::Checked : CCmdUI::Unchecked);
+    if (view->GetShowSpaces())
+        SelectSplitButtonItem(ui, kCmdSpaces);
 }
 
 void ViewCmdTarget::OnSpaces()
@@ -270,6 +270,8 @@ void ViewCmdTarget::OnUpdateSpaces(CCmdUI* ui)
         return;
     }
     ui->SetCheck(view->GetShowSpaces() ? CCmdUI::Checked : CCmdUI::Unchecked);
+    if (view->GetShowSpecialChars() && !view->GetShowSpaces())
+        SelectSplitButtonItem(ui, kCmdSpecialChars);
 }
 
 void ViewCmdTarget::OnIndexMarks()
@@ -422,6 +424,26 @@ void ViewCmdTarget::OnClose()
 {
     if (s_frame && GetView())
         s_frame->CloseView(*GetView());
+}
+
+void ViewCmdTarget::OnUpdatePagePane(CCmdUI* ui)
+{
+    ui->Enable(true);
+    KendrelView* view = GetView();
+    KendrelDoc* doc = GetDocument();
+    TileEngine* engine = GetTileEngine();
+    Spread* spread = view ? view->GetCurrentSpread() : nullptr;
+    if (!spread || !doc || !engine || !engine->GetModel())
+        return;
+    if (spread->IsMasterSpread()) {
+        ui->SetText(engine->GetModel()->GetPageLabel(0));
+        return;
+    }
+    // The document index of the spread's first page.
+    int page = 0;
+    for (int i = 0; i < doc->GetSpreadCount() && doc->GetSpread(i) != spread; ++i)
+        page += doc->GetSpread(i)->GetPageCount();
+    ui->SetText(engine->GetModel()->GetPageLabel(page));
 }
 
 void ViewCmdTarget::OnUpdate(ICmdTargetView* /*sender*/, intptr_t hint, CObject* /*hintObject*/)

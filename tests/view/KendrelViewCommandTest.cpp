@@ -1,14 +1,19 @@
 #include "ViewTestSupport.h"
 
+#include "document/Selection.h"
 #include "document/core/AppSettingsSource.h"
 #include "platform/classlib/CCmdUI.h"
 #include "platform/common/config/OCAttributesMgr.h"
 #include "platform/graphics/CScreenRC.h"
+#include "platform/story/CFactory.h"
+#include "platform/story/CRoot.h"
+#include "platform/story/CStory.h"
 #include "platform/system/OCRegistry.h"
 #include "view/ViewHints.h"
 
 #include <gtest/gtest.h>
 
+using vt::test::ColourBox;
 using vt::test::RecordingTool;
 using vt::test::ViewDoc;
 
@@ -68,6 +73,25 @@ TEST(KendrelViewCommands, ViewOwnEntries)
     UiState ui;
     EXPECT_TRUE(d.view->OnCmdMsg(40415, CN_UPDATE_COMMAND_UI, &ui));
     EXPECT_FALSE(ui.enabled) << "editing in the logo program is never offered here";
+
+    int shown = 0;
+    KendrelView::SetFindReplaceShower([&](KendrelView&) { ++shown; });
+    UiState find;
+    EXPECT_TRUE(d.view->OnCmdMsg(40404, CN_UPDATE_COMMAND_UI, &find));
+    EXPECT_FALSE(find.enabled) << "a document without text has nothing to find";
+    Story::CFactory factory;
+    Story::CRoot root(&factory, 72000);
+    d.doc.SetStoryRoot(&root);
+    find.enabled = true;
+    d.view->OnCmdMsg(40404, CN_UPDATE_COMMAND_UI, &find);
+    EXPECT_FALSE(find.enabled) << "nor one with an empty text";
+    ASSERT_TRUE(root.Append(new Story::CStory));
+    d.view->OnCmdMsg(40404, CN_UPDATE_COMMAND_UI, &find);
+    EXPECT_TRUE(find.enabled);
+    d.doc.SetStoryRoot(nullptr);
+    EXPECT_TRUE(d.view->OnCmdMsg(40404, CN_COMMAND, nullptr));
+    EXPECT_EQ(shown, 1);
+    KendrelView::SetFindReplaceShower(nullptr);
 }
 
 TEST(KendrelViewHints, DroppedBeforeInitialUpdateNeverForHintZeroPassedOnWhenActive)
@@ -154,4 +178,16 @@ TEST(KendrelViewOptions, CropPreviewHidesSpecialCharactersCleanDesignAloneDoesNo
         EXPECT_EQ(rc.GetDrawMode(), c.crop ? KendrelView::kRenderModeCropPreview : KendrelView::kRenderModeNormal);
         SetAppSettingsSource(nullptr);
     }
+}
+
+TEST(KendrelViewHints, TheViewFollowsATransformedSelectionToItsSpread)
+{
+    ViewDoc d(3);
+    ColourBox* box = d.AddBox(2, CRect(0, 0, 100, 100), 0xFF);
+    Selection moved(&d.doc, box);
+    d.view->OnUpdate(nullptr, ViewHint::kFollowSelection, &moved);
+    EXPECT_EQ(d.view->GetCurrentSpread(), d.doc.GetSpread(0)) << "an inactive view stays";
+    d.view->OnActivateView(true, d.view.get(), nullptr);
+    d.view->OnUpdate(nullptr, ViewHint::kFollowSelection, &moved);
+    EXPECT_EQ(d.view->GetCurrentSpread(), d.doc.GetSpread(2));
 }

@@ -71,6 +71,20 @@ TEST(ViewCmdTarget, SpecialCharacterAndSpaceToggles)
     }
 }
 
+TEST(ViewCmdTarget, SplitButtonFollowsWhatIsShown)
+{
+    ViewCmdDoc c;
+    c.d->view->SetShowSpecialChars(true);
+    c.d->view->SetShowSpaces(true);
+    CCommandBarCmdUI chars(ViewCmdTarget::kCmdSpecialChars);
+    chars.m_popupIds = {ViewCmdTarget::kCmdSpecialChars, ViewCmdTarget::kCmdSpaces};
+    c.d->view->OnCmdMsg(ViewCmdTarget::kCmdSpecialChars, CN_UPDATE_COMMAND_UI, &chars);
+    EXPECT_EQ(chars.m_executeId, static_cast<int>(ViewCmdTarget::kCmdSpaces)) << "spaces shown: the button shows Spaces";
+    chars.m_check.reset();
+    c.d->view->OnCmdMsg(ViewCmdTarget::kCmdSpecialChars, CN_UPDATE_COMMAND_UI, &chars);
+    EXPECT_EQ(chars.m_check.value_or(-1), CCmdUI::Checked) << "next time the Spaces item it runs is checked";
+}
+
 TEST(ViewCmdTarget, FrameEdgesLeaveCleanDesignShowingThem)
 {
     ViewCmdDoc c;
@@ -169,6 +183,22 @@ TEST(ViewCmdTarget, NextAndPreviousPageWrapRound)
     EXPECT_EQ(c.d->view->GetCurrentSpread(), c.d->doc.GetSpread(0));
     c.Run(ViewCmdTarget::kCmdPreviousPage);
     EXPECT_EQ(c.d->view->GetCurrentSpread(), c.d->doc.GetSpread(2));
+}
+
+TEST(ViewCmdTarget, PagePaneNamesTheCurrentPage)
+{
+    ViewCmdDoc c(3);
+    // Pages named by number rather than by title.
+    c.d->doc.SetPublicationType(0);
+    TileEngine* engine = c.d->view->GetTileEngine();
+    engine->SetCurrentPage(0);
+    const CCmdUI first = c.Update(ViewCmdTarget::kCmdPagePane);
+    engine->SetCurrentPage(2);
+    const CCmdUI third = c.Update(ViewCmdTarget::kCmdPagePane);
+    ASSERT_TRUE(first.m_text && third.m_text);
+    EXPECT_FALSE(first.m_text->empty());
+    EXPECT_EQ(*third.m_text, engine->GetModel()->GetPageLabel(2));
+    EXPECT_NE(*first.m_text, *third.m_text);
 }
 
 TEST(ViewCmdTarget, TopAndBottomOfPage)

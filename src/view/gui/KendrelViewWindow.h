@@ -6,8 +6,11 @@
 
 #include <wx/window.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
+class KendrelDoc;
 class KendrelDropTarget;
 class KendrelView;
 class RulerBar;
@@ -18,9 +21,13 @@ public:
     // The view is not owned and must outlive the window.
     KendrelViewWindow(wxWindow* parent, KendrelView& view, wxWindowID id = wxID_ANY);
     ~KendrelViewWindow() override;
+    // A window with its own view of the document, laid out and active: what
+    // the frame shows for a document.
+    static KendrelViewWindow* Create(wxWindow* parent, KendrelDoc& document);
 
     KendrelView& GetView() const { return m_view; }
     wxWindow* GetCanvas() const { return m_canvas; }
+    wxWindow* GetRulerCorner() const { return m_corner; }
     bool AreRulersShown() const { return m_rulersShown; }
     KendrelDropTarget& GetViewDropTarget() const { return *m_dropTarget; }
 
@@ -33,6 +40,12 @@ public:
     CPoint ClientToScreen(CPoint client) const override;
     void ShowRulers(bool show) override;
     void UpdateRulers() override;
+
+    // Libraries above attach their window helpers (the tools' capture and
+    // timers) to every new view window; what the hook answers lives as
+    // long as the window.
+    using AttachHook = std::function<std::shared_ptr<void>(KendrelViewWindow&)>;
+    static void AddAttachHook(AttachHook hook);
 
     // The mouse and key flags of the view from the toolkit's state.
     static uint32_t FlagsOf(const wxMouseState& state);
@@ -48,7 +61,10 @@ private:
     void OnChar(wxKeyEvent& event);
     void OnScroll(wxScrollEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
+    void OnCornerMouse(wxMouseEvent& event);
 
+    // Set when the window made its view; the view then goes after the window's parts.
+    std::unique_ptr<KendrelView> m_ownedView;
     KendrelView& m_view;
     std::unique_ptr<KendrelDropTarget> m_dropTarget;
     wxWindow* m_canvas = nullptr;
@@ -56,6 +72,9 @@ private:
     wxScrollBar* m_vbar = nullptr;
     RulerBar* m_top = nullptr;
     RulerBar* m_left = nullptr;
+    // The rulers' corner: a click resets the origin, a drag from it sets one.
+    wxWindow* m_corner = nullptr;
     bool m_rulersShown = false;
     bool m_syncing = false;
+    std::vector<std::shared_ptr<void>> m_attachments;
 };

@@ -5,7 +5,7 @@
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CHyperLinkAtt.h"
 #include "platform/story/CStory.h"
-#include "visitors/HyperLinkVisitor.h"
+#include "objects/text/HyperLinkVisitor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "visitors/HyperLinkVisitor.h"
+#include "objects/text/HyperLinkVisitor.h"
 
 #include "objects/text/TextObject.h"
 #include "platform/story/AttNumbers.h"

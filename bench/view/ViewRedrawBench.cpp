@@ -1,7 +1,8 @@
 // A page of 200 mixed objects (library shapes, drawn curves, elbow
 // connectors and pictures) in a page view of 1000 x 1200 pixels at 100 %:
 // the whole view drawn again, against drawing again only what one object's
-// move invalidated (its old and its new place).
+// move invalidated (its old and its new place). Each paint covers what the
+// view asked the window to repaint, as the window's update region would.
 
 #include "document/DocModelMultiple.h"
 #include "document/Layer.h"
@@ -27,6 +28,7 @@
 #include "platform/graphics/pictures/BitmapResource.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "platform/graphics/pictures/DocResource.h"
+#include "view/IViewHost.h"
 #include "view/KendrelView.h"
 
 #include <benchmark/benchmark.h>
@@ -59,6 +61,25 @@ Kernel::CPtr<BitmapResource> MakePicture(std::mt19937& rng)
     resource->CreateFromBitmap(pixels);
     return resource;
 }
+
+// Collects what the view asks the window to repaint, as the window's
+// update region would.
+struct DamageHost : IViewHost {
+    void InvalidateWindow(const CRect& client) override
+    {
+        if (damage.IsRectEmpty())
+            damage = client;
+        else
+            damage.UnionRect(damage, client);
+    }
+    CRect Take()
+    {
+        const CRect r = damage;
+        damage.SetRectEmpty();
+        return r;
+    }
+    CRect damage;
+};
 
 struct Scene {
     Scene()
@@ -133,6 +154,7 @@ struct Scene {
             layer->AppendChild(picture.release());
         }
         view = std::make_unique<KendrelView>(&doc);
+        view->SetHost(&host);
         view->SetClientSize(kWidth, kHeight);
         view->OnInitialUpdate();
         view->OnDraw(CRect(0, 0, kWidth, kHeight));
@@ -153,6 +175,7 @@ struct Scene {
         view->InvalidateObject(moved);
     }
     KendrelDoc doc;
+    DamageHost host;
     std::unique_ptr<KendrelView> view;
     DrawObject* moved = nullptr;
     int32_t step = 7200;
@@ -170,7 +193,7 @@ void BM_FullRedrawAfterMove(benchmark::State& state)
     for (auto _ : state) {
         s.MoveOne();
         s.view->InvalidateAll(false);
-        s.view->OnDraw(CRect(0, 0, kWidth, kHeight));
+        s.view->OnDraw(s.host.Take());
     }
 }
 BENCHMARK(BM_FullRedrawAfterMove)->Unit(benchmark::kMillisecond);
@@ -180,7 +203,7 @@ void BM_PartialRedrawAfterMove(benchmark::State& state)
     Scene& s = GetScene();
     for (auto _ : state) {
         s.MoveOne();
-        s.view->OnDraw(CRect(0, 0, kWidth, kHeight));
+        s.view->OnDraw(s.host.Take());
     }
 }
 BENCHMARK(BM_PartialRedrawAfterMove)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 #include "cmdtargets/ArrangeCmdTarget.h"
 
 #include "cmdtargets/TargetHelpers.h"
+#include "commands/CmdHints.h"
 #include "commands/CmdTransaction.h"
 #include "commands/objects/ArrangeSelectionCmd.h"
 #include "commands/objects/GroupObjectsCmd.h"
@@ -11,6 +12,7 @@
 #include "document/Layer.h"
 #include "document/Selection.h"
 #include "document/Spread.h"
+#include "document/core/KendrelDoc.h"
 #include "document/tile/TileEngine.h"
 #include "objects/DrawObject.h"
 
@@ -55,6 +57,8 @@ VT_ON_COMMAND(ID_LOCK, OnLock)
 VT_ON_UPDATE_COMMAND_UI(ID_LOCK, OnUpdateLock)
 VT_ON_COMMAND(ID_GROUP, OnGroup)
 VT_ON_UPDATE_COMMAND_UI(ID_GROUP, OnUpdateGroup)
+VT_ON_COMMAND_RANGE(ID_TO_TYPED_SPREAD_1, ID_TO_TYPED_SPREAD_2, OnToTypedSpread)
+VT_ON_COMMAND_RANGE(ID_FROM_TYPED_SPREAD_1, ID_FROM_TYPED_SPREAD_2, OnFromTypedSpread)
 VT_END_MESSAGE_MAP()
 
 void ArrangeCmdTarget::Run(Kernel::CPtr<SelectionCmd> command)
@@ -97,6 +101,9 @@ void ArrangeCmdTarget::OnSendToLayer(uint32_t id)
     if (!layer)
         return;
     Run(Kernel::CPtr<SelectionCmd>(new ArrangeSelectionCmd(layer->GetInfo())));
+    // Further work goes on where the objects went, except on the pasteboard.
+    if (ICmdTargetView* view = GetViewHost(); view && !IsObjectOfClass(spread, "PasteboardSpread"))
+        view->SelectLayerOf(layer->GetInfo().get());
 }
 
 void ArrangeCmdTarget::OnTurn(uint32_t id)
@@ -166,6 +173,50 @@ void ArrangeCmdTarget::OnGroup()
     copy = *selection;
     if (copy.CanGroup())
         RunSelectionCmd(Kernel::CPtr<SelectionCmd>(new GroupObjectsCmd()), copy, true);
+}
+
+void ArrangeCmdTarget::OnToTypedSpread(uint32_t id)
+{
+    KendrelDoc* document = GetDocument();
+    Selection* selection = GetSelection();
+    if (!document || !HasObjects(selection))
+        return;
+    Spread* typed = document->GetTypedSpread(id == ID_TO_TYPED_SPREAD_1 ? 1 : 2, true);
+    if (!typed)
+        return;
+    selection->Validate();
+    const Selection moving = *selection;
+    document->OnHint(CmdHint::kHideFeedback, selection);
+    document->OnHint(CmdHint::kRemoving, selection);
+    for (const Selection::Entry& e : moving.GetEntries()) {
+        e.object->Unlink();
+        typed->AppendChild(e.object);
+    }
+    document->OnHint(CmdHint::kShowFeedback, selection);
+    document->OnHint(CmdHint::kAll, nullptr);
+}
+
+void ArrangeCmdTarget::OnFromTypedSpread(uint32_t id)
+{
+    KendrelDoc* document = GetDocument();
+    TileEngine* engine = GetTileEngine();
+    Spread* target = engine ? engine->GetCurrentSpread() : nullptr;
+    Spread* typed = document ? document->GetTypedSpread(id == ID_FROM_TYPED_SPREAD_1 ? 1 : 2, true) : nullptr;
+    Layer* layer = target ? target->GetPrimaryLayer() : nullptr;
+    if (target && !layer)
+        layer = target->GetTopLayer();
+    if (!typed || !layer || typed == target)
+        return;
+    std::vector<DrawObject*> objects;
+    for (Layer* l = typed->GetFirstLayer(); l; l = typed->GetNextLayer(l))
+        for (Tree* t = l->GetFirstChild(); t; t = t->GetNextSibling())
+            if (DrawObject* object = DrawObject::AsDrawObject(t))
+                objects.push_back(object);
+    for (DrawObject* object : objects) {
+        object->Unlink();
+        layer->AppendChild(object);
+    }
+    document->OnHint(CmdHint::kAll, nullptr);
 }
 
 void ArrangeCmdTarget::OnUpdateArrange(CCmdUI* pCmdUI)

@@ -29,6 +29,10 @@ public:
         ID_EDIT_WRAP = 41662,
         ID_LOCK = 40050,
         ID_GROUP = 40049,
+        ID_FROM_TYPED_SPREAD_1 = 40051,
+        ID_FROM_TYPED_SPREAD_2 = 40052,
+        ID_TO_TYPED_SPREAD_1 = 40055,
+        ID_TO_TYPED_SPREAD_2 = 40056,
     };
 
 private:
@@ -40,6 +44,9 @@ private:
     void OnEditWrap();
     void OnLock();
     void OnGroup();
+    // Moves outside the undo stack to and from the document's typed spreads.
+    void OnToTypedSpread(uint32_t id);
+    void OnFromTypedSpread(uint32_t id);
     void OnUpdateArrange(CCmdUI* pCmdUI);
     void OnUpdateTurn(CCmdUI* pCmdUI);
     void OnUpdateFlip(CCmdUI* pCmdUI);

@@ -19,6 +19,7 @@
 namespace {
 
 IClipboard* g_clipboard = nullptr;
+const char* const kFormatPainter = "FormatPainterTool";
 
 MemoryClipboard& ProcessClipboard()
 {
@@ -60,6 +61,8 @@ VT_ON_COMMAND(ID_EDIT_PASTE, OnPaste)
 VT_ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, OnUpdatePaste)
 VT_ON_COMMAND(ID_PASTE_IN_PLACE, OnPasteInPlace)
 VT_ON_UPDATE_COMMAND_UI(ID_PASTE_IN_PLACE, OnUpdatePaste)
+VT_ON_COMMAND(ID_FORMAT_PAINTER, OnFormatPainter)
+VT_ON_UPDATE_COMMAND_UI(ID_FORMAT_PAINTER, OnUpdateFormatPainter)
 VT_END_MESSAGE_MAP()
 
 void ClipboardCmdTarget::SetClipboard(IClipboard* clipboard)
@@ -169,4 +172,22 @@ void ClipboardCmdTarget::OnUpdateHasSelection(CCmdUI* pCmdUI)
 void ClipboardCmdTarget::OnUpdatePaste(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(GetDocument() && GetClipboard().HasObjects());
+}
+
+void ClipboardCmdTarget::OnFormatPainter()
+{
+    ICmdTargetView* view = GetViewHost();
+    if (!view)
+        return;
+    if (IsCurrentToolOf(kFormatPainter))
+        view->SelectDefaultTool();
+    else if (GetSingleSelectedObject())
+        view->SetToolByClass(kFormatPainter);
+}
+
+void ClipboardCmdTarget::OnUpdateFormatPainter(CCmdUI* pCmdUI)
+{
+    const bool one = GetSingleSelectedObject() != nullptr;
+    pCmdUI->Enable(one);
+    pCmdUI->SetCheck(one && IsCurrentToolOf(kFormatPainter) ? CCmdUI::Checked : CCmdUI::Unchecked);
 }

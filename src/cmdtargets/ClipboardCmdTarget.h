@@ -17,6 +17,7 @@ public:
         ID_EDIT_CUT = 57635,
         ID_EDIT_PASTE = 57637,
         ID_PASTE_IN_PLACE = 40433,
+        ID_FORMAT_PAINTER = 40405,
     };
     // How far a plain paste moves the objects: 10 screen pixels.
     static constexpr int32_t kPasteOffset = 7500;
@@ -37,6 +38,9 @@ private:
     void OnPasteInPlace() { PasteFromClipboard(false); }
     void OnUpdateHasSelection(CCmdUI* pCmdUI);
     void OnUpdatePaste(CCmdUI* pCmdUI);
+    // On and off: a second choice ends the painter's use.
+    void OnFormatPainter();
+    void OnUpdateFormatPainter(CCmdUI* pCmdUI);
 
     bool Copy();
     // The layer a paste goes to, after the user was told why there is none.

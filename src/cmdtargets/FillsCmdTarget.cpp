@@ -12,7 +12,9 @@
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CRGBColour.h"
 
+
 using CmdTargets::HasObjects;
+using CmdTargets::ObjectAtPaperPoint;
 
 namespace {
 
@@ -96,6 +98,17 @@ bool FillsCmdTarget::ApplyFill(const OrvelGDI::CFill& fill, int kind)
     return SelectionAttributes(selection).ApplyFill(fill, kind == kKindFillButton ? kKindFill : kind);
 }
 
+bool FillsCmdTarget::DropFill(const OrvelGDI::CFill& fill, CPoint paper)
+{
+    DrawObject* hit = ObjectAtPaperPoint(*this, paper);
+    if (!hit || !GetDocument())
+        return false;
+    Selection target(GetDocument());
+    target.SelectObject(hit, true);
+    target.SetMode(true);
+    return SelectionAttributes(&target).ApplyFill(fill, kKindFill);
+}
+
 void FillsCmdTarget::OnFillTool()
 {
     if (ICmdTargetView* view = GetViewHost())
@@ -152,6 +165,24 @@ VT_ON_COMMAND(ID_TRANSPARENCY_TOOL, OnTool)
 VT_ON_UPDATE_COMMAND_UI(ID_TRANSPARENCY_FLYOUT, OnUpdateTool)
 VT_ON_UPDATE_COMMAND_UI(ID_TRANSPARENCY_TOOL, OnUpdateTool)
 VT_END_MESSAGE_MAP()
+
+bool TransCmdTarget::ApplyTransparency(const OrvelGDI::CFill& transparency, int kind)
+{
+    Selection* selection = GetSelection();
+    if (!GetDocument() || !HasObjects(selection))
+        return false;
+    return SelectionAttributes(selection).ApplyTransparency(transparency, kind);
+}
+
+bool TransCmdTarget::DropTransparency(const OrvelGDI::CFill& transparency, CPoint paper, int kind)
+{
+    DrawObject* hit = ObjectAtPaperPoint(*this, paper);
+    if (!hit || !GetDocument())
+        return false;
+    Selection target(GetDocument());
+    target.SelectObject(hit, true);
+    return SelectionAttributes(&target).ApplyTransparency(transparency, kind);
+}
 
 void TransCmdTarget::OnTool()
 {

@@ -32,6 +32,9 @@ public:
     // Applies the fill to the selection (one undo step), or with nothing
     // selected makes it the default of new objects; false when nothing changed.
     bool ApplyFill(const OrvelGDI::CFill& fill, int kind);
+    // A fill dragged from the colour tab and dropped at a pasteboard point:
+    // to the object there only (inner spreads too). True when applied.
+    bool DropFill(const OrvelGDI::CFill& fill, CPoint paper);
 
 private:
     void OnFillTool();
@@ -47,6 +50,12 @@ class TransCmdTarget : public BaseCmdTarget {
     VT_DECLARE_MESSAGE_MAP()
 public:
     enum : uint32_t { ID_TRANSPARENCY_FLYOUT = 41499, ID_TRANSPARENCY_TOOL = 41350 };
+
+    // The transparency tab's apply (kind 0 the objects, 2 their lines), one
+    // undo step; false with nothing selected.
+    bool ApplyTransparency(const OrvelGDI::CFill& transparency, int kind);
+    // A transparency dropped at a pasteboard point: to the object there only.
+    bool DropTransparency(const OrvelGDI::CFill& transparency, CPoint paper, int kind);
 
 private:
     void OnTool();

@@ -1,6 +1,7 @@
 #include "cmdtargets/GeneralCmdTarget.h"
 
 #include "commands/CmdTransaction.h"
+#include "commands/objects/ObjectDefaultCmd.h"
 #include "commands/pages/DeleteMasterPageCmd.h"
 #include "commands/pages/DeletePageCmd.h"
 #include "document/DocModel.h"
@@ -25,6 +26,8 @@ VT_ON_COMMAND(ID_DELETE_PAGE, OnDeletePage)
 VT_ON_UPDATE_COMMAND_UI(ID_DELETE_PAGE, OnUpdateDeletePage)
 VT_ON_COMMAND(ID_PHOTO_OPTIMIZER, OnPhotoOptimizer)
 VT_ON_UPDATE_COMMAND_UI(ID_PHOTO_OPTIMIZER, OnUpdatePicture)
+VT_ON_COMMAND(ID_UPDATE_OBJECT_DEFAULT, OnUpdateObjectDefault)
+VT_ON_UPDATE_COMMAND_UI(ID_UPDATE_OBJECT_DEFAULT, OnUpdateUpdateObjectDefault)
 VT_END_MESSAGE_MAP()
 
 bool GeneralCmdTarget::DeleteCurrentPage()
@@ -72,4 +75,21 @@ void GeneralCmdTarget::OnUpdatePicture(CCmdUI* pCmdUI)
     auto* picture = dynamic_cast<BitmapObject*>(GetSingleSelectedObject());
     CSize pixels;
     pCmdUI->Enable(picture && picture->GetPixelSize(pixels));
+}
+
+void GeneralCmdTarget::OnUpdateObjectDefault()
+{
+    DrawObject* object = GetSingleSelectedObject();
+    if (!object || !object->HasObjectDefaults() || !GetDocument())
+        return;
+    CmdTransaction transaction;
+    transaction.Open(GetDocument());
+    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new ObjectDefaultCmd(GetDocument(), object)));
+    transaction.Close();
+}
+
+void GeneralCmdTarget::OnUpdateUpdateObjectDefault(CCmdUI* pCmdUI)
+{
+    DrawObject* object = GetSingleSelectedObject();
+    pCmdUI->Enable(object && object->HasObjectDefaults());
 }

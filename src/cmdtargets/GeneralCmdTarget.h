@@ -7,7 +7,7 @@
 class GeneralCmdTarget : public BaseCmdTarget {
     VT_DECLARE_MESSAGE_MAP()
 public:
-    enum : uint32_t { ID_DELETE_PAGE = 40282, ID_PHOTO_OPTIMIZER = 40697 };
+    enum : uint32_t { ID_DELETE_PAGE = 40282, ID_PHOTO_OPTIMIZER = 40697, ID_UPDATE_OBJECT_DEFAULT = 40704 };
 
     // Deletes the view's current page or master page after asking; true
     // when it was deleted (one undo step).
@@ -17,5 +17,7 @@ private:
     void OnDeletePage() { DeleteCurrentPage(); }
     void OnUpdateDeletePage(CCmdUI* pCmdUI);
     void OnPhotoOptimizer() {}
+    void OnUpdateObjectDefault();
+    void OnUpdateUpdateObjectDefault(CCmdUI* pCmdUI);
     void OnUpdatePicture(CCmdUI* pCmdUI);
 };

@@ -114,6 +114,8 @@ VT_ON_COMMAND_EX(ID_DOCUMENT_FRAME_TOOL, OnToolCommand)
 VT_ON_UPDATE_COMMAND_UI(ID_DOCUMENT_FRAME_TOOL, OnUpdateToolCommand)
 VT_ON_COMMAND_EX(ID_PAGE_HINT, OnToolCommand)
 VT_ON_UPDATE_COMMAND_UI(ID_INSERT_LOGO, OnUpdateNever)
+VT_ON_COMMAND_RANGE(ID_CONTINUED_FROM, ID_CONTINUED_ON, OnContinued)
+VT_ON_UPDATE_COMMAND_UI_RANGE(ID_CONTINUED_FROM, ID_CONTINUED_ON, OnUpdateContinued)
 VT_END_MESSAGE_MAP()
 
 bool InsertCmdTarget::OnToolCommand(uint32_t id)
@@ -144,6 +146,20 @@ void InsertCmdTarget::OnImportText()
     std::filesystem::path file;
     if (CommandPrompt().ChooseTextFile(file))
         InsertTextFile(file);
+}
+
+void InsertCmdTarget::OnUpdateContinued(CCmdUI* pCmdUI)
+{
+    auto* frame = dynamic_cast<Frame*>(GetSingleSelectedObject());
+    if (!frame) {
+        pCmdUI->Enable(false);
+        pCmdUI->SetCheck(CCmdUI::Unchecked);
+        return;
+    }
+    const int kind = pCmdUI->m_nID == ID_CONTINUED_ON ? Frame::kContinuedOn : Frame::kContinuedFrom;
+    const int current = frame->GetContinuedFrameType();
+    pCmdUI->SetCheck(current == kind ? CCmdUI::Checked : CCmdUI::Unchecked);
+    pCmdUI->Enable(current == Frame::kNotContinued || current == kind);
 }
 
 void InsertCmdTarget::OnReplacePicture()

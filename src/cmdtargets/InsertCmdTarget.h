@@ -26,6 +26,8 @@ public:
         ID_IMPORT_TEXT = 40885,
         ID_REPLACE_PICTURE = 41149,
         ID_EDIT_ANIMATED_GIF = 40800,
+        ID_CONTINUED_FROM = 40808,
+        ID_CONTINUED_ON = 40809,
     };
 
     // Each answers the objects inserted (none when cancelled or refused).
@@ -40,6 +42,8 @@ private:
     bool OnToolCommand(uint32_t id);
     void OnUpdateToolCommand(CCmdUI* pCmdUI);
     void OnUpdateNever(CCmdUI* pCmdUI) { pCmdUI->Enable(false); }
+    void OnContinued(uint32_t) {}
+    void OnUpdateContinued(CCmdUI* pCmdUI);
 
     Spread* TargetSpread() const;
     // Inserts the objects, sized to fit the page, around its middle, as one

@@ -1,14 +1,13 @@
 #include "cmdtargets/ObStyleCmdTarget.h"
 
+#include "cmdtargets/TargetHelpers.h"
 #include "attributes/ObStyle.h"
 #include "commands/CmdTransaction.h"
 #include "commands/objects/ObjectStyleApplyCmd.h"
 #include "commands/objects/ObjectStyleDetachCmd.h"
 #include "document/Selection.h"
-#include "document/tile/TileEngine.h"
 #include "objects/DrawObject.h"
 
-#include <vector>
 
 namespace {
 
@@ -60,18 +59,11 @@ bool ObStyleCmdTarget::ApplyStyle(ObStyle* style)
 
 bool ObStyleCmdTarget::DropStyle(ObStyle* style, CPoint paper)
 {
-    TileEngine* engine = GetTileEngine();
-    if (!style || !engine || !GetDocument())
+    DrawObject* hit = CmdTargets::ObjectAtPaperPoint(*this, paper);
+    if (!style || !hit || !GetDocument())
         return false;
-    std::vector<DrawObject*> hits;
-    engine->HitTestPoint(hits, paper);
-    for (DrawObject* hit : hits) {
-        if (!hit || hit->IsSpreadOrLayer())
-            continue;
-        Selection target(GetDocument());
-        target.SelectObject(hit, true);
-        RunApply(GetDocument(), style, target, kApplyByDrop);
-        return true;
-    }
-    return false;
+    Selection target(GetDocument());
+    target.SelectObject(hit, true);
+    RunApply(GetDocument(), style, target, kApplyByDrop);
+    return true;
 }

@@ -158,6 +158,11 @@ public:
     void BuildCommandTargets();
     void DestroyCommandTargets();
     void UpdateContextToolBar(IViewTool* tool = nullptr, bool force = false);
+    // The find-and-replace dialog belongs to the text library's windows,
+    // which register how to show it for a view.
+    using FindReplaceShower = std::function<void(KendrelView&)>;
+    static void SetFindReplaceShower(FindReplaceShower shower);
+    void ShowFindReplace();
     bool IsContextToolBarDirty() const { return m_contextBarDirty; }
 
     // --- Update hints ---

@@ -12,6 +12,7 @@
 #include "document/tile/TileModel.h"
 #include "objects/DrawObject.h"
 #include "platform/classlib/CCmdUI.h"
+#include "platform/story/CRoot.h"
 #include "view/BaseCmdTarget.h"
 #include "view/IViewHost.h"
 #include "view/IViewTool.h"
@@ -31,6 +32,12 @@ KendrelView::ContextBarBuilder& BarBuilder()
     return builder;
 }
 
+KendrelView::FindReplaceShower& FindShower()
+{
+    static KendrelView::FindReplaceShower shower;
+    return shower;
+}
+
 // The tool the "Context" toolbar was last built for, across views.
 const IViewTool* s_contextBarTool = nullptr;
 
@@ -40,6 +47,7 @@ enum : uint32_t {
     kCmdZoomSlider = 41684,
     kCmdPrintPreview = 57609,
     kCmdEditLogo = 40415,
+    kCmdFindReplace = 40404,
 };
 
 } // namespace
@@ -47,6 +55,17 @@ enum : uint32_t {
 void KendrelView::SetCommandTargetBuilder(CommandTargetBuilder builder)
 {
     TargetBuilder() = std::move(builder);
+}
+
+void KendrelView::SetFindReplaceShower(FindReplaceShower shower)
+{
+    FindShower() = std::move(shower);
+}
+
+void KendrelView::ShowFindReplace()
+{
+    if (FindShower())
+        FindShower()(*this);
 }
 
 void KendrelView::SetContextBarBuilder(ContextBarBuilder builder)
@@ -125,6 +144,15 @@ bool KendrelView::ViewOwnCommand(uint32_t id, int code, void* extra)
     case kCmdEditLogo:
         if (ui)
             ui->Enable(false);
+        return true;
+    case kCmdFindReplace:
+        if (ui) {
+            // Something to find only when the document holds text.
+            Story::CRoot* root = m_document ? m_document->GetStoryRoot() : nullptr;
+            ui->Enable(root && root->GetStoryCount() > 0 && FindShower());
+        } else {
+            ShowFindReplace();
+        }
         return true;
     default:
         return false;

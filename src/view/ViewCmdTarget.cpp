@@ -7,7 +7,6 @@
 #include "document/tile/TileEngine.h"
 #include "document/tile/TileModel.h"
 #include "platform/classlib/CCmdUI.h"
-#include "platform/classlib/CRuntimeClass.h"
 #include "view/IViewFrame.h"
 #include "view/IViewHost.h"
 #include "view/IViewTool.h"
@@ -220,10 +219,8 @@ void ViewCmdTarget::OnTrimmedPage()
     if (on)
         view->ClearSelection(false);
     view->InvalidateAll(false);
-    const CRuntimeClass* tabOrder = CRuntimeClass::FromName("TabOrderTool");
-    const CRuntimeClass* select = CRuntimeClass::FromName("SelectTool");
-    if (tabOrder && select && GetCurrentTool() && GetCurrentTool()->IsKindOf(tabOrder))
-        view->SetToolByClass(select);
+    if (IsCurrentToolOf("TabOrderTool"))
+        view->SetToolByClass("SelectTool");
 }
 
 void ViewCmdTarget::OnUpdateTrimmedPage(CCmdUI* ui)
@@ -250,6 +247,8 @@ void ViewCmdTarget::OnUpdateSpecialChars(CCmdUI* ui)
         return;
     }
     ui->SetCheck(view->GetShowSpecialChars() && !view->GetShowSpaces() ? CCmdUI::Checked : CCmdUI::Unchecked);
+    if (view->GetShowSpaces())
+        SelectSplitButtonItem(ui, kCmdSpaces);
 }
 
 void ViewCmdTarget::OnSpaces()
@@ -270,6 +269,8 @@ void ViewCmdTarget::OnUpdateSpaces(CCmdUI* ui)
         return;
     }
     ui->SetCheck(view->GetShowSpaces() ? CCmdUI::Checked : CCmdUI::Unchecked);
+    if (view->GetShowSpecialChars() && !view->GetShowSpaces())
+        SelectSplitButtonItem(ui, kCmdSpecialChars);
 }
 
 void ViewCmdTarget::OnIndexMarks()

@@ -81,6 +81,7 @@ TEST(ArrangeCmdTarget, SendToLayerCountsFromTheTopLayer)
     for (const auto& [id, layer] : cases) {
         f.Run(id);
         EXPECT_EQ(f.a->GetLayer(), layer) << id;
+        EXPECT_EQ(f.view.currentLayer, static_cast<Layer*>(layer)->GetInfo().get()) << "work goes on there";
     }
 }
 
@@ -174,4 +175,24 @@ TEST(ArrangeCmdTarget, WrapCommandsSetTheStyle)
     }
     f.Select({});
     EXPECT_FALSE(f.Update(ArrangeCmdTarget::ID_WRAP_TIGHT).enabled);
+}
+
+TEST(ArrangeCmdTarget, TypedSpreadsParkObjectsOutsideTheUndoStack)
+{
+    ArrangeFixture f;
+    f.view.engine.SetCurrentPage(0);
+    f.Select({f.a, f.b});
+    f.Run(ArrangeCmdTarget::ID_TO_TYPED_SPREAD_1);
+    Spread* typed = f.doc.doc.GetTypedSpread(1, false);
+    ASSERT_NE(typed, nullptr);
+    EXPECT_EQ(f.a->GetSpread(), typed);
+    EXPECT_EQ(f.b->GetSpread(), typed);
+    EXPECT_EQ(f.Order(), std::vector<DrawObject*>{f.c});
+    EXPECT_EQ(f.doc.Stack().GetSize(), 0);
+
+    f.Run(ArrangeCmdTarget::ID_FROM_TYPED_SPREAD_2);
+    EXPECT_EQ(f.a->GetSpread(), typed) << "the other typed spread";
+    f.Run(ArrangeCmdTarget::ID_FROM_TYPED_SPREAD_1);
+    EXPECT_EQ(f.a->GetSpread(), f.doc.PageSpread(0));
+    EXPECT_EQ(f.b->GetSpread(), f.doc.PageSpread(0));
 }

@@ -133,3 +133,30 @@ TEST(ClipboardFormat, ForeignOrDamagedDataPastesNothing)
     for (const std::string& bytes : cases)
         EXPECT_TRUE(ClipboardFormat::DecodeObjects(bytes).empty()) << bytes.size();
 }
+
+namespace {
+
+// Stands for the format painter, a tool of a higher module.
+class FormatPainterTool : public BaseCmdTarget {
+    VT_DECLARE_DYNAMIC(FormatPainterTool)
+};
+VT_IMPLEMENT_DYNAMIC(FormatPainterTool, BaseCmdTarget)
+
+} // namespace
+
+TEST(ClipboardCmdTarget, FormatPainterTurnsOnForOneObjectAndOffWhenChosenAgain)
+{
+    ClipboardFixture f;
+    EXPECT_FALSE(f.Update(ClipboardCmdTarget::ID_FORMAT_PAINTER).enabled) << "nothing selected";
+    f.Run(ClipboardCmdTarget::ID_FORMAT_PAINTER);
+    EXPECT_TRUE(f.view.requestedTool.empty());
+    f.Select({f.shape});
+    f.Run(ClipboardCmdTarget::ID_FORMAT_PAINTER);
+    EXPECT_EQ(f.view.requestedTool, "FormatPainterTool");
+
+    FormatPainterTool painter;
+    f.view.tool = &painter;
+    EXPECT_EQ(f.Update(ClipboardCmdTarget::ID_FORMAT_PAINTER).check, 1);
+    f.Run(ClipboardCmdTarget::ID_FORMAT_PAINTER);
+    EXPECT_TRUE(f.view.defaultToolChosen);
+}

@@ -5,6 +5,7 @@
 #include "platform/common/config/OCAttributesMgr.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CRGBColour.h"
+#include "platform/graphics/CTransparencyFlat.h"
 
 #include <gtest/gtest.h>
 
@@ -102,4 +103,34 @@ TEST(FillsCmdTarget, FillModeFollowsTheSelection)
     EXPECT_EQ(f.Update(FillsCmdTarget::ID_FILL_ALTERNATE).check, 0);
     f.Run(FillsCmdTarget::ID_FILL_ALTERNATE);
     EXPECT_EQ(f.Update(FillsCmdTarget::ID_FILL_ALTERNATE).check, 1);
+}
+
+TEST(FillsCmdTarget, ADroppedFillGoesToTheObjectUnderThePointOnly)
+{
+    FillsFixture f;
+    auto* parked = new QuickShape();
+    parked->InitialiseInRect(CRect(-500000, 0, -400000, 100000));
+    f.doc.doc.GetModeSpread()->GetTopLayer()->AppendChild(parked);
+    f.Select({f.shape});
+    const OrvelGDI::CFillSolid red(OrvelGDI::CRGBColour(0x0000FF));
+    EXPECT_FALSE(f.target.DropFill(red, CPoint(-900000, 50000))) << "empty pasteboard";
+    ASSERT_TRUE(f.target.DropFill(red, CPoint(-450000, 50000)));
+    EXPECT_EQ(FillsFixture::ColourOf(parked->GetBrushFill()), 0x0000FFu);
+    EXPECT_EQ(FillsFixture::ColourOf(f.shape->GetBrushFill()), 0x00FF00u) << "the selection is not the target";
+    f.doc.Stack().Undo();
+    EXPECT_NE(FillsFixture::ColourOf(parked->GetBrushFill()), 0x0000FFu);
+}
+
+TEST(TransCmdTarget, TransparencyGoesToTheSelectionAsOneStep)
+{
+    BoundTarget<TransCmdTarget> f;
+    QuickShape* shape = f.doc.AddShape(0, CRect(0, 0, 10000, 10000));
+    const OrvelGDI::CTransparencyFlat half(128);
+    EXPECT_FALSE(f.target.ApplyTransparency(half, 0)) << "nothing selected";
+    f.Select({shape});
+    ASSERT_TRUE(f.target.ApplyTransparency(half, 0));
+    ASSERT_NE(shape->GetBrushTransparency(), nullptr);
+    EXPECT_TRUE(*shape->GetBrushTransparency() == half);
+    f.doc.Stack().Undo();
+    EXPECT_FALSE(shape->GetBrushTransparency() && *shape->GetBrushTransparency() == half);
 }

@@ -4,6 +4,9 @@
 #include "cmdtargets/GeneralCmdTarget.h"
 #include "cmdtargets/ObStyleCmdTarget.h"
 #include "objects/shapes/GroupObject.h"
+#include "platform/common/config/OCAttributesMgr.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CRGBColour.h"
 
 #include <gtest/gtest.h>
 
@@ -67,4 +70,27 @@ TEST(ObStyleCmdTarget, ADropAppliesToTheObjectUnderThePointOnly)
     ASSERT_TRUE(f.target.DropStyle(style.get(), CPoint(-450000, 50000)));
     EXPECT_NE(parked->GetObjectStyle(), nullptr);
     EXPECT_EQ(selected->GetObjectStyle(), nullptr) << "the selection is not the target";
+}
+
+TEST(GeneralCmdTarget, UpdateObjectDefaultIsUndoable)
+{
+    BoundTarget<GeneralCmdTarget> f;
+    QuickShape* shape = f.doc.AddShape(0, CRect(0, 0, 10000, 10000));
+    shape->SetBrushFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x123456)));
+    EXPECT_FALSE(f.Update(GeneralCmdTarget::ID_UPDATE_OBJECT_DEFAULT).enabled) << "nothing selected";
+    f.Select({shape});
+    ASSERT_TRUE(f.Update(GeneralCmdTarget::ID_UPDATE_OBJECT_DEFAULT).enabled);
+    OCAttributesMgr& settings = f.doc.doc.GetDocSettings();
+    const bool hadDefault = settings.HasKey(L"DefaultBrushFill");
+    f.Run(GeneralCmdTarget::ID_UPDATE_OBJECT_DEFAULT);
+    const CObject* stored = nullptr;
+    ASSERT_TRUE(settings.GetConst(L"DefaultBrushFill", stored));
+    EXPECT_TRUE(*dynamic_cast<const OrvelGDI::CFill*>(stored) == *shape->GetBrushFill());
+    f.doc.Stack().Undo();
+    EXPECT_EQ(settings.HasKey(L"DefaultBrushFill"), hadDefault);
+    if (settings.GetConst(L"DefaultBrushFill", stored))
+        EXPECT_FALSE(*dynamic_cast<const OrvelGDI::CFill*>(stored) == *shape->GetBrushFill());
+    f.doc.Stack().Redo();
+    ASSERT_TRUE(settings.GetConst(L"DefaultBrushFill", stored));
+    EXPECT_TRUE(*dynamic_cast<const OrvelGDI::CFill*>(stored) == *shape->GetBrushFill());
 }

@@ -1,6 +1,8 @@
 #include "TargetTestSupport.h"
 
+#include "cmdtargets/ClipboardCmdTarget.h"
 #include "cmdtargets/ICommandPrompt.h"
+#include "cmdtargets/IClipboard.h"
 #include "cmdtargets/InsertCmdTarget.h"
 #include "document/Layer.h"
 #include "objects/pictures/BitmapObject.h"
@@ -152,4 +154,54 @@ TEST(InsertCmdTarget, ToolCommandsCheckWhileTheirToolIsCurrent)
     const auto state = f.Update(InsertCmdTarget::ID_INSERT_HOTSPOT);
     EXPECT_TRUE(state.enabled);
     EXPECT_EQ(state.check, 0);
+}
+
+TEST(InsertCmdTarget, ContinuedNoticesFollowTheSelectedFrame)
+{
+    InsertFixture f;
+    EXPECT_FALSE(f.Update(InsertCmdTarget::ID_CONTINUED_ON).enabled) << "no frame";
+    auto* frame = new Frame;
+    frame->InitialiseInRect(CRect(0, 0, 100000, 50000));
+    f.doc.PageSpread(0)->GetTopLayer()->AppendChild(frame);
+    f.Select({frame});
+    struct Case {
+        int continued;
+        bool onEnabled, onChecked, fromEnabled, fromChecked;
+    };
+    const Case cases[] = {
+        {Frame::kNotContinued, true, false, true, false},
+        {Frame::kContinuedOn, true, true, false, false},
+        {Frame::kContinuedFrom, false, false, true, true},
+    };
+    for (const Case& c : cases) {
+        frame->SetContinuedFrameType(c.continued);
+        const auto on = f.Update(InsertCmdTarget::ID_CONTINUED_ON);
+        const auto from = f.Update(InsertCmdTarget::ID_CONTINUED_FROM);
+        EXPECT_EQ(on.enabled, c.onEnabled) << c.continued;
+        EXPECT_EQ(on.check == 1, c.onChecked) << c.continued;
+        EXPECT_EQ(from.enabled, c.fromEnabled) << c.continued;
+        EXPECT_EQ(from.check == 1, c.fromChecked) << c.continued;
+    }
+}
+
+TEST(InsertCmdTarget, AnImportedFrameCopiesAndPastesWithItsText)
+{
+    InsertFixture f;
+    MemoryClipboard clipboard;
+    ClipboardCmdTarget::SetClipboard(&clipboard);
+    ClipboardCmdTarget clip;
+    static_cast<BaseCmdTarget&>(clip).Init(&f.doc.doc, &f.view);
+    vt::test::WriteFileBytes(f.temp / "notes.txt", "Some words");
+    DrawObject* frame = f.target.InsertTextFile(f.temp / "notes.txt");
+    ASSERT_NE(frame, nullptr);
+    f.Select({frame});
+    clip.DoCommand(ClipboardCmdTarget::ID_EDIT_COPY);
+    EXPECT_EQ(clipboard.GetContent().text, L"Some words");
+    ASSERT_TRUE(clip.PasteFromClipboard(true));
+    auto objects = f.OnPage();
+    ASSERT_EQ(objects.size(), 2u);
+    auto* copy = DynamicDowncast<Frame>(objects[1]);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetText(), L"Some words");
+    ClipboardCmdTarget::SetClipboard(nullptr);
 }

@@ -1,6 +1,7 @@
 #include "TargetTestSupport.h"
 #include "../document/DocumentTestObjects.h"
 
+#include "cmdtargets/ClipboardFormat.h"
 #include "cmdtargets/ICommandPrompt.h"
 #include "cmdtargets/InsertCmdTarget.h"
 #include "cmdtargets/ObjectEditHelper.h"
@@ -107,4 +108,24 @@ TEST(ObjectEditHelper, ReplacePictureIsOneUndoStepAndSelectsTheNewPicture)
     f.Select({old, now});
     EXPECT_FALSE(f.Update(InsertCmdTarget::ID_REPLACE_PICTURE).enabled) << "two objects";
     SetCommandPrompt(nullptr);
+}
+
+TEST(ClipboardRoundTrip, APastedPictureStillShowsItsImage)
+{
+    RegisterPictures();
+    BoundTarget<InsertCmdTarget> f;
+    f.view.engine.SetCurrentPage(0);
+    std::vector<DrawObject*> inserted =
+        f.target.InsertPictures({vt::test::TestDataDir() / "pictures" / "bitmap_object.png"}, true);
+    ASSERT_EQ(inserted.size(), 1u);
+    f.Select({inserted[0]});
+    const std::string bytes = ClipboardFormat::EncodeObjects(f.view.selection);
+    auto pasted = ClipboardFormat::DecodeObjects(bytes);
+    ASSERT_EQ(pasted.size(), 1u);
+    auto* copy = DynamicDowncast<BitmapObject>(pasted[0].get());
+    ASSERT_NE(copy, nullptr);
+    CSize original, copied;
+    ASSERT_TRUE(static_cast<BitmapObject*>(inserted[0])->GetPixelSize(original));
+    ASSERT_TRUE(copy->GetPixelSize(copied));
+    EXPECT_EQ(copied, original);
 }

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace vt::test {
 
@@ -33,6 +34,16 @@ struct TestView : ICmdTargetView {
         paper = *cursor;
         return true;
     }
+    bool SetToolByClass(const char* className) override
+    {
+        requestedTool = className;
+        return true;
+    }
+    void SelectDefaultTool() override { defaultToolChosen = true; }
+    void SelectLayerOf(LayerInfo* info) override { currentLayer = info; }
+    LayerInfo* currentLayer = nullptr;
+    std::string requestedTool;
+    bool defaultToolChosen = false;
     Selection selection;
     FixedView window;
     TileEngine engine;

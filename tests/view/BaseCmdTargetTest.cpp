@@ -183,3 +183,48 @@ TEST(BaseCmdTarget, ObjectUnderCursorIgnoresInnerSpreadsAndEmptyPasteboard)
         EXPECT_EQ(target.IsObjectUnderCursor(), expected) << at.x;
     }
 }
+
+namespace {
+
+// Answers two commands' updates with texts of their own.
+class TwoCommands : public BaseCmdTarget {
+    VT_DECLARE_MESSAGE_MAP()
+public:
+    void OnUpdateFirst(CCmdUI* ui) { ui->SetText(L"first"); }
+    void OnUpdateSecond(CCmdUI* ui)
+    {
+        ui->SetText(L"second");
+        SelectSplitButtonItem(ui, 30);
+    }
+};
+
+VT_BEGIN_MESSAGE_MAP(TwoCommands, BaseCmdTarget)
+VT_ON_UPDATE_COMMAND_UI(10, OnUpdateFirst)
+VT_ON_UPDATE_COMMAND_UI(20, OnUpdateSecond)
+VT_END_MESSAGE_MAP()
+
+} // namespace
+
+TEST(BaseCmdTarget, SplitButtonsAreUpdatedAsTheCommandTheyShow)
+{
+    TwoCommands target;
+    struct Case {
+        int executeId;
+        const wchar_t* text;
+    };
+    const Case cases[] = {{20, L"second"}, {0, L"first"}, {-1, L"first"}};
+    for (const Case& c : cases) {
+        CCommandBarCmdUI bar(10);
+        bar.m_executeId = c.executeId;
+        bar.DoUpdate(&target, true);
+        EXPECT_EQ(bar.m_text.value_or(L""), c.text) << c.executeId;
+    }
+    CCommandBarCmdUI split(20);
+    split.m_popupIds = {20, 30};
+    split.DoUpdate(&target, true);
+    EXPECT_EQ(split.m_executeId, 30) << "the popup holds 30";
+    CCommandBarCmdUI other(20);
+    other.m_popupIds = {20, 40};
+    other.DoUpdate(&target, true);
+    EXPECT_EQ(other.m_executeId, 0) << "30 is not in this popup";
+}

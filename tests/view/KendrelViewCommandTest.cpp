@@ -4,6 +4,9 @@
 #include "platform/classlib/CCmdUI.h"
 #include "platform/common/config/OCAttributesMgr.h"
 #include "platform/graphics/CScreenRC.h"
+#include "platform/story/CFactory.h"
+#include "platform/story/CRoot.h"
+#include "platform/story/CStory.h"
 #include "platform/system/OCRegistry.h"
 #include "view/ViewHints.h"
 
@@ -68,6 +71,25 @@ TEST(KendrelViewCommands, ViewOwnEntries)
     UiState ui;
     EXPECT_TRUE(d.view->OnCmdMsg(40415, CN_UPDATE_COMMAND_UI, &ui));
     EXPECT_FALSE(ui.enabled) << "editing in the logo program is never offered here";
+
+    int shown = 0;
+    KendrelView::SetFindReplaceShower([&](KendrelView&) { ++shown; });
+    UiState find;
+    EXPECT_TRUE(d.view->OnCmdMsg(40404, CN_UPDATE_COMMAND_UI, &find));
+    EXPECT_FALSE(find.enabled) << "a document without text has nothing to find";
+    Story::CFactory factory;
+    Story::CRoot root(&factory, 72000);
+    d.doc.SetStoryRoot(&root);
+    find.enabled = true;
+    d.view->OnCmdMsg(40404, CN_UPDATE_COMMAND_UI, &find);
+    EXPECT_FALSE(find.enabled) << "nor one with an empty text";
+    ASSERT_TRUE(root.Append(new Story::CStory));
+    d.view->OnCmdMsg(40404, CN_UPDATE_COMMAND_UI, &find);
+    EXPECT_TRUE(find.enabled);
+    d.doc.SetStoryRoot(nullptr);
+    EXPECT_TRUE(d.view->OnCmdMsg(40404, CN_COMMAND, nullptr));
+    EXPECT_EQ(shown, 1);
+    KendrelView::SetFindReplaceShower(nullptr);
 }
 
 TEST(KendrelViewHints, DroppedBeforeInitialUpdateNeverForHintZeroPassedOnWhenActive)

@@ -112,3 +112,32 @@ TEST(KendrelView, StatusTextIsWhatFollowsTheLastLineFeed)
     d.view->OnMouseMove(0, CPoint(1, 1));
     EXPECT_EQ(d.host.status, L"shown");
 }
+
+TEST(KendrelView, ARefusedActivationLeavesTheViewInactive)
+{
+    ViewDoc d;
+    KendrelView::SetFocusGate([](KendrelView&) { return false; });
+    d.view->OnActivateView(true, d.view.get(), nullptr);
+    KendrelView::SetFocusGate(nullptr);
+    EXPECT_FALSE(d.view->IsActive());
+    d.view->OnActivateView(true, d.view.get(), nullptr);
+    EXPECT_TRUE(d.view->IsActive());
+}
+
+TEST(KendrelView, ASecondInitialUpdateReplacesTheSelectionButNotTheChain)
+{
+    int built = 0;
+    KendrelView::SetCommandTargetBuilder([&](KendrelView& view) {
+        ++built;
+        view.AddCommandTarget(std::make_unique<BaseCmdTarget>());
+    });
+    ViewDoc d;
+    ColourBox* box = d.AddBox(0, CRect(0, 0, 10, 10), 0xFF);
+    d.view->SelectObject(box, true);
+    d.view->OnInitialUpdate();
+    KendrelView::SetCommandTargetBuilder(nullptr);
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(d.view->GetCommandTargetCount(), 1);
+    ASSERT_NE(d.view->GetSelection(), nullptr);
+    EXPECT_TRUE(d.view->GetSelection()->IsEmpty());
+}

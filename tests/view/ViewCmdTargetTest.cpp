@@ -71,6 +71,20 @@ TEST(ViewCmdTarget, SpecialCharacterAndSpaceToggles)
     }
 }
 
+TEST(ViewCmdTarget, SplitButtonFollowsWhatIsShown)
+{
+    ViewCmdDoc c;
+    c.d->view->SetShowSpecialChars(true);
+    c.d->view->SetShowSpaces(true);
+    CCommandBarCmdUI chars(ViewCmdTarget::kCmdSpecialChars);
+    chars.m_popupIds = {ViewCmdTarget::kCmdSpecialChars, ViewCmdTarget::kCmdSpaces};
+    c.d->view->OnCmdMsg(ViewCmdTarget::kCmdSpecialChars, CN_UPDATE_COMMAND_UI, &chars);
+    EXPECT_EQ(chars.m_executeId, static_cast<int>(ViewCmdTarget::kCmdSpaces)) << "spaces shown: the button shows Spaces";
+    chars.m_check.reset();
+    c.d->view->OnCmdMsg(ViewCmdTarget::kCmdSpecialChars, CN_UPDATE_COMMAND_UI, &chars);
+    EXPECT_EQ(chars.m_check.value_or(-1), CCmdUI::Checked) << "next time the Spaces item it runs is checked";
+}
+
 TEST(ViewCmdTarget, FrameEdgesLeaveCleanDesignShowingThem)
 {
     ViewCmdDoc c;

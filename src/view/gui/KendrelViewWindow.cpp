@@ -97,6 +97,22 @@ KendrelViewWindow::~KendrelViewWindow()
     m_canvas->SetDropTarget(nullptr);
     m_dropTarget->Revoke();
     m_view.SetHost(nullptr);
+    // The parts forward to the view until they go: before an owned view does.
+    DestroyChildren();
+    if (m_ownedView)
+        m_ownedView->OnDestroyWindow();
+}
+
+KendrelViewWindow* KendrelViewWindow::Create(wxWindow* parent, KendrelDoc& document)
+{
+    auto view = std::make_unique<KendrelView>(&document);
+    auto* window = new KendrelViewWindow(parent, *view);
+    window->m_ownedView = std::move(view);
+    KendrelView& v = *window->m_ownedView;
+    v.OnInitialUpdate();
+    v.OnActivateView(true, &v, nullptr);
+    v.SelectDefaultTool();
+    return window;
 }
 
 uint32_t KendrelViewWindow::FlagsOf(const wxMouseState& state)

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class KendrelDoc;
 class KendrelDropTarget;
 class KendrelView;
 class RulerBar;
@@ -18,6 +19,9 @@ public:
     // The view is not owned and must outlive the window.
     KendrelViewWindow(wxWindow* parent, KendrelView& view, wxWindowID id = wxID_ANY);
     ~KendrelViewWindow() override;
+    // A window with its own view of the document, laid out and active: what
+    // the frame shows for a document.
+    static KendrelViewWindow* Create(wxWindow* parent, KendrelDoc& document);
 
     KendrelView& GetView() const { return m_view; }
     wxWindow* GetCanvas() const { return m_canvas; }
@@ -49,6 +53,8 @@ private:
     void OnScroll(wxScrollEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
 
+    // Set when the window made its view; the view then goes after the window's parts.
+    std::unique_ptr<KendrelView> m_ownedView;
     KendrelView& m_view;
     std::unique_ptr<KendrelDropTarget> m_dropTarget;
     wxWindow* m_canvas = nullptr;

@@ -3,6 +3,7 @@
 
 #include "platform/graphics/CScreenRC.h"
 #include "view/ViewEvents.h"
+#include "view/ViewHints.h"
 #include "view/gui/CColourSwatchWndEx.h"
 #include "view/gui/KendrelViewWindow.h"
 
@@ -77,4 +78,21 @@ TEST(CColourSwatchWndEx, MouseReachesThePickerAndPicksReachTheSink)
     EXPECT_FALSE(swatch->HasCapture());
     frame->Destroy();
     wxTheApp->ProcessPendingEvents();
+}
+
+TEST(KendrelViewWindow, MadeForADocumentItOwnsAnActiveViewThatGoesWithIt)
+{
+    ViewDoc d;
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "document", wxDefaultPosition, wxSize(400, 300));
+    KendrelViewWindow* window = KendrelViewWindow::Create(frame, d.doc);
+    window->SetSize(frame->GetClientSize());
+    KendrelView& view = window->GetView();
+    EXPECT_NE(&view, d.view.get());
+    EXPECT_TRUE(view.IsActive());
+    EXPECT_TRUE(view.IsInitialUpdateDone());
+    EXPECT_NE(view.GetSelection(), nullptr);
+    const size_t before = d.hints.hints.size();
+    delete frame;
+    d.doc.OnHint(ViewHint::kRepaint, nullptr);
+    EXPECT_EQ(d.hints.hints.size(), before + 1) << "the document still works: the view left its handlers";
 }

@@ -1,6 +1,7 @@
 #include "tools/placement/PlacementGeometry.h"
 
 #include "objects/decoration/DecorationObject.h"
+#include "objects/PictureObject.h"
 #include "objects/pictures/BitmapObject.h"
 #include "objects/shapes/HotSpot.h"
 #include "objects/shapes/QuickShape.h"
@@ -72,6 +73,30 @@ O2DLtGeneral RectToRect(const CRect& from, const CRect& to)
     m *= O2DLtScale(double(t.Width()) / f.Width(), double(t.Height()) / f.Height());
     m *= O2DLtTranslate(t.left, t.top);
     return m;
+}
+
+CPoint ConstrainToRatio(CPoint start, CPoint point, double ratio)
+{
+    if (ratio <= 0)
+        return point;
+    const double dx = point.x - start.x, dy = point.y - start.y;
+    const double w = std::fabs(dx), h = std::fabs(dy);
+    double cw = w, ch = h;
+    if (w > h * ratio)
+        cw = h * ratio;
+    else
+        ch = w / ratio;
+    return {start.x + int32_t(std::lround(dx < 0 ? -cw : cw)), start.y + int32_t(std::lround(dy < 0 ? -ch : ch))};
+}
+
+bool KeepsAspectByDefault(const DrawObject& object, double& ratio)
+{
+    auto* picture = dynamic_cast<const PictureObject*>(&object);
+    const CSize natural = object.GetNaturalSize();
+    if (!picture || !picture->GetResource() || natural.cx <= 0 || natural.cy <= 0)
+        return false;
+    ratio = double(natural.cx) / natural.cy;
+    return true;
 }
 
 CSize MinimumSize(DrawObject& object)

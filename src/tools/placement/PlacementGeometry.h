@@ -20,6 +20,12 @@ CRect WidenToMinimum(CRect rect, CSize minimum);
 // Maps one rectangle onto another (both normalised first); identity for an
 // empty source.
 O2DLtGeneral RectToRect(const CRect& from, const CRect& to);
+// The drag point held to a width-to-height ratio from the start point: the
+// smaller of the two fits wins, each keeping the direction it was dragged.
+CPoint ConstrainToRatio(CPoint start, CPoint point, double ratio);
+// Whether an object keeps its own proportions when dragged out (a picture
+// with its image); its ratio then.
+bool KeepsAspectByDefault(const DrawObject& object, double& ratio);
 // The smallest size of an object: twice its line's width when it has a line.
 CSize MinimumSize(DrawObject& object);
 // Gives an object the rectangle on its spread: the kinds that know how to

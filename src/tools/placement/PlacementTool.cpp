@@ -8,14 +8,13 @@
 #include "objects/DrawObject.h"
 #include "tools/IToolWindow.h"
 #include "tools/ToolView.h"
-#include "tools/guides/DashedOutline.h"
 #include "tools/placement/PlacementGeometry.h"
 #include "tools/placement/PlacementInsert.h"
 #include "view/KendrelView.h"
 
-VT_IMPLEMENT_DYNCREATE(PlacementTool, GuideTool)
+VT_IMPLEMENT_DYNCREATE(PlacementTool, RectTool)
 
-VT_BEGIN_MESSAGE_MAP(PlacementTool, GuideTool)
+VT_BEGIN_MESSAGE_MAP(PlacementTool, RectTool)
     VT_ON_COMMAND(PlacementTool::kCmdCancelPlacement, OnCancelPlacement)
 VT_END_MESSAGE_MAP()
 
@@ -43,18 +42,6 @@ void PlacementTool::Deactivate()
     m_queue.clear();
 }
 
-void PlacementTool::CancelEdit()
-{
-    if (m_dragging && IsGuideMode(m_dragMode)) {
-        GuideTool::CancelEdit();
-        return;
-    }
-    if (m_dragging)
-        AbortDrag();
-    m_dragMode = kModeNone;
-    ToolView::SelectDefaultTool(GetView());
-}
-
 void PlacementTool::CancelPlacement()
 {
     if (m_dragging)
@@ -73,7 +60,7 @@ bool PlacementTool::GetCursor(int& cursor)
         return true;
     }
     if (IsGuideMode(m_dragMode))
-        return GuideTool::GetCursor(cursor);
+        return RectTool::GetCursor(cursor);
     cursor = kCursorPlace;
     return true;
 }
@@ -114,7 +101,8 @@ void PlacementTool::OnButtonDown(uint32_t flags, CPoint point)
     Layer* layer = spread && view ? view->GetCurrentLayer(spread) : nullptr;
     const LayerInfo* info = layer ? layer->GetInfo().get() : nullptr;
     if (layer && (!info || (info->IsVisible() && !info->IsLocked()))) {
-        BeginDrag(kModeRectangle, flags, point);
+        // A click or a drag; a click arrives as a drag of no size.
+        RectTool::OnButtonDown(flags, point);
         return;
     }
     // A hidden or locked layer takes nothing.
@@ -127,7 +115,7 @@ int PlacementTool::OnDragStart(uint32_t flags)
         m_repeat = CanRepeatPlacement() && (flags & kMkShift);
         return 0;
     }
-    return GuideTool::OnDragStart(flags);
+    return RectTool::OnDragStart(flags);
 }
 
 void PlacementTool::OnDragMove(uint32_t flags)
@@ -136,16 +124,22 @@ void PlacementTool::OnDragMove(uint32_t flags)
         UpdateDynamicGuides(m_dragPoint);
         return;
     }
-    GuideTool::OnDragMove(flags);
+    RectTool::OnDragMove(flags);
 }
 
-void PlacementTool::DrawDragShapes(OrvelGDI::CRenderContext& rc, bool erase)
+void PlacementTool::SnapDragPoint(CPoint& point)
 {
-    if (m_dragMode != kModeRectangle || IsDragRectEmpty()) {
-        GuideTool::DrawDragShapes(rc, erase);
+    RectTool::SnapDragPoint(point);
+    if (m_dragMode != kModeRectangle)
         return;
+    const bool shift = Window().IsKeyDown(kVkShift);
+    double ratio = 1;
+    if (m_pending && PlacementGeometry::KeepsAspectByDefault(*m_pending, ratio)) {
+        if (!shift)
+            point = PlacementGeometry::ConstrainToRatio(m_dragStart, point, ratio);
+    } else if (shift) {
+        point = PlacementGeometry::ConstrainToRatio(m_dragStart, point, 1);
     }
-    DashedOutline::Rect(rc, GetDragRect(true), 0);
 }
 
 Spread* PlacementTool::PressSpread()
@@ -189,7 +183,7 @@ CRect PlacementTool::PlacementRect(Spread* spread)
 int PlacementTool::OnDragEnd(uint32_t flags)
 {
     if (m_dragMode != kModeRectangle)
-        return GuideTool::OnDragEnd(flags);
+        return RectTool::OnDragEnd(flags);
     KendrelView* view = GetView();
     const bool placeAll = (flags & kMkControl) && !m_repeat;
     while (m_pending) {
@@ -206,8 +200,6 @@ int PlacementTool::OnDragEnd(uint32_t flags)
         }
         OnPlacementSized();
         DrawObject* placed = PlacementInsert::Place(GetDocument(), layer, std::move(m_pending), rect, m_commandName);
-        if (placed)
-            m_lastPlaced = placed;
         if (copy)
             m_queue.push_back(std::move(copy));
         if (!m_queue.empty()) {

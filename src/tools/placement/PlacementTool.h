@@ -7,7 +7,7 @@
 // them all into the same rectangle, Shift at the press keeps an unscaled
 // copy pending for the next click. After the last object the view returns
 // to its default tool.
-#include "tools/guides/GuideTool.h"
+#include "tools/rect/RectTool.h"
 
 #include <deque>
 #include <memory>
@@ -16,11 +16,10 @@
 class Layer;
 class ObjectPosition;
 
-class PlacementTool : public GuideTool {
+class PlacementTool : public RectTool {
     VT_DECLARE_DYNCREATE(PlacementTool)
     VT_DECLARE_MESSAGE_MAP()
 public:
-    static constexpr int kModeRectangle = 2;
     static constexpr int kCursorPlace = 21160;
     static constexpr uint32_t kCmdCancelPlacement = 40149;
 
@@ -31,14 +30,15 @@ public:
     bool GetStatusText(std::wstring& text) override;
     void Activate() override;
     void Deactivate() override;
-    void CancelEdit() override;
     void AddContextBarControls() override;
-    void DrawDragShapes(OrvelGDI::CRenderContext& rc, bool erase) override;
     void UpdateHover(uint32_t flags, CPoint point) override;
     void OnButtonDown(uint32_t flags, CPoint point) override;
     int OnDragStart(uint32_t flags) override;
     void OnDragMove(uint32_t flags) override;
     int OnDragEnd(uint32_t flags) override;
+    // Pictures keep their proportions unless Shift is held; other objects
+    // are held to a square while it is.
+    void SnapDragPoint(CPoint& point) override;
 
     virtual void OnPlacementSized() {}
     virtual bool CanRepeatPlacement() { return true; }
@@ -59,8 +59,6 @@ public:
     // The undo name of the inserts (empty: the insert's own name).
     void SetCommandName(const std::wstring& name) { m_commandName = name; }
     size_t GetQueueLength() const { return m_queue.size(); }
-    // The object the last placement put into the document.
-    DrawObject* GetLastPlaced() const { return m_lastPlaced; }
 
 protected:
     // The spread under the drag's start, and the drag rectangle on it.
@@ -74,5 +72,4 @@ private:
     std::deque<std::unique_ptr<DrawObject>> m_queue;
     std::unique_ptr<DrawObject> m_pending;
     std::wstring m_commandName;
-    DrawObject* m_lastPlaced = nullptr;
 };

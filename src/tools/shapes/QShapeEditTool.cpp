@@ -27,10 +27,38 @@ VT_END_MESSAGE_MAP()
 QShapeEditTool::QShapeEditTool() = default;
 QShapeEditTool::~QShapeEditTool() = default;
 
-QuickShape* QShapeEditTool::GetShape() const
+DrawObject* QShapeEditTool::GetTarget() const
 {
     const Selection* selection = GetSelection();
     return selection ? dynamic_cast<QuickShape*>(selection->GetSingleObject()) : nullptr;
+}
+
+const O2DQuickShape* QShapeEditTool::GetLibraryShape(DrawObject& target) const
+{
+    return &static_cast<QuickShape&>(target).GetQuickShape();
+}
+
+void QShapeEditTool::SetTargetParam(DrawObject& target, int index, const O2DQuickShapeParam& param)
+{
+    static_cast<QuickShape&>(target).SetShapeParam(index, param);
+}
+
+const wchar_t* QShapeEditTool::GetEditName() const { return QuickShapeEdits::kEditQuickShape; }
+
+void QShapeEditTool::ResetTarget(Selection& selection, DrawObject& target)
+{
+    QuickShapeEdits::ResetParameters(selection, static_cast<QuickShape&>(target));
+}
+
+bool QShapeEditTool::ToggleTargetLock(Selection& selection, DrawObject& target)
+{
+    return QuickShapeEdits::ToggleLock(selection, static_cast<QuickShape&>(target));
+}
+
+int QShapeEditTool::GetObjectBarMargin() const
+{
+    DrawObject* target = GetTarget();
+    return QuickShapeHandles::ObjectBarMargin(target ? GetLibraryShape(*target) : nullptr);
 }
 
 int32_t QShapeEditTool::Pixels(int count) const
@@ -40,7 +68,7 @@ int32_t QShapeEditTool::Pixels(int count) const
 
 CRect QShapeEditTool::ShapeBox() const
 {
-    QuickShape* shape = GetShape();
+    DrawObject* shape = GetTarget();
     if (!shape)
         return {};
     const CSize size = shape->GetObjectSize();
@@ -49,7 +77,7 @@ CRect QShapeEditTool::ShapeBox() const
 
 CPoint QShapeEditTool::ToShape(CPoint paper) const
 {
-    QuickShape* shape = GetShape();
+    DrawObject* shape = GetTarget();
     TileEngine* engine = ToolView::GetTileEngine(GetView());
     auto* spread = shape ? dynamic_cast<Spread*>(shape->GetSpread()) : nullptr;
     if (!spread || !engine || !shape->GetTotalTransform().IsInvertible())
@@ -60,8 +88,8 @@ CPoint QShapeEditTool::ToShape(CPoint paper) const
 bool QShapeEditTool::HitTest(CPoint client, uint32_t flags)
 {
     m_dragMode = kModeNone;
-    if (QuickShape* shape = GetShape()) {
-        m_handle = QuickShapeHandles::HitHandle(shape->GetQuickShape(), ShapeBox(), ToShape(ToPaper(client)),
+    if (DrawObject* shape = GetTarget()) {
+        m_handle = QuickShapeHandles::HitHandle(*GetLibraryShape(*shape), ShapeBox(), ToShape(ToPaper(client)),
                                                 Pixels(QuickShapeHandles::kTrackOffset),
                                                 Pixels(QuickShapeHandles::kHitSize));
         if (m_handle >= 0) {
@@ -83,10 +111,10 @@ bool QShapeEditTool::GetCursor(int& cursor)
 
 bool QShapeEditTool::GetStatusText(std::wstring& text)
 {
-    QuickShape* shape = GetShape();
+    DrawObject* shape = GetTarget();
     if (m_dragMode != kHitHandle || !shape)
         return SelectTool::GetStatusText(text);
-    const O2DQuickShape& library = shape->GetQuickShape();
+    const O2DQuickShape& library = *GetLibraryShape(*shape);
     text = std::wstring(L"Quick ") + library.GetName() + L":: " + library.GetParamDescription(m_handle) +
            L". |Double-click| to reset QuickShape.";
     return true;
@@ -102,18 +130,19 @@ void QShapeEditTool::AddContextBarControls()
 {
     for (uint32_t id : {kCmdResetParameters, 0u, 40982u, 40983u, 40981u})
         UpdateContextBarControl(id);
-    QuickShape* shape = GetShape();
+    DrawObject* shape = GetTarget();
     if (!shape)
         return;
+    const O2DQuickShape& library = *GetLibraryShape(*shape);
     // A label and a number box per adjustment (up to four), then the lock.
-    const int count = std::min(shape->GetParamCount(), 4);
+    const int count = std::min(library.GetParamCount(), 4);
     if (count > 0)
         UpdateContextBarControl(0);
     for (int i = 0; i < count; ++i) {
         UpdateContextBarControl(34154u + uint32_t(i));
         UpdateContextBarControl(34150u + uint32_t(i));
     }
-    if (shape->GetQuickShape().CanLockRadii()) {
+    if (library.CanLockRadii()) {
         UpdateContextBarControl(0);
         UpdateContextBarControl(kCmdLockGeometry);
     }
@@ -130,45 +159,45 @@ void QShapeEditTool::OnButtonDown(uint32_t flags, CPoint point)
 
 int QShapeEditTool::OnDragStart(uint32_t flags)
 {
-    QuickShape* shape = GetShape();
+    DrawObject* shape = GetTarget();
     if (m_dragMode != kHitHandle || !shape)
         return SelectTool::OnDragStart(flags);
-    m_saved = std::make_unique<QuickShape>(*shape);
+    m_saved = shape->Duplicate();
     return 0;
 }
 
 void QShapeEditTool::OnDragMove(uint32_t flags)
 {
-    QuickShape* shape = GetShape();
+    DrawObject* shape = GetTarget();
     if (m_dragMode != kHitHandle || !shape) {
         SelectTool::OnDragMove(flags);
         return;
     }
-    O2DQuickShapeParam param = shape->GetParam(m_handle);
+    O2DQuickShapeParam param = GetLibraryShape(*shape)->GetParam(m_handle);
     const int32_t value = QuickShapeHandles::ValueAt(param, ShapeBox(), ToShape(m_dragPoint));
     if (value == param.value)
         return;
     param.value = value;
     shape->Invalidate();
-    shape->SetShapeParam(m_handle, param);
+    SetTargetParam(*shape, m_handle, param);
     shape->Invalidate();
 }
 
 int QShapeEditTool::OnDragEnd(uint32_t flags)
 {
-    QuickShape* shape = GetShape();
+    DrawObject* shape = GetTarget();
     Selection* selection = GetSelection();
     if (m_dragMode != kHitHandle || !shape || !selection || !m_saved)
         return SelectTool::OnDragEnd(flags);
     // One step, also when the value did not change.
-    QuickShapeEdits::CommitLiveEdit(*selection, *shape, *m_saved, QuickShapeEdits::kEditQuickShape);
+    QuickShapeEdits::CommitLiveEdit(*selection, *shape, *m_saved, GetEditName());
     m_saved.reset();
     return 0;
 }
 
 void QShapeEditTool::CancelEdit()
 {
-    QuickShape* shape = GetShape();
+    DrawObject* shape = GetTarget();
     if (m_dragging && m_dragMode == kHitHandle && shape && m_saved) {
         shape->CopyFrom(*m_saved);
         shape->Invalidate();
@@ -183,7 +212,7 @@ void QShapeEditTool::CancelEdit()
 
 void QShapeEditTool::OnDoubleClick(uint32_t flags, CPoint paper)
 {
-    if (m_dragMode == kHitHandle) {
+    if (m_dragMode == kHitHandle && ResetsOnDoubleClick()) {
         OnResetParameters();
         return;
     }
@@ -192,37 +221,38 @@ void QShapeEditTool::OnDoubleClick(uint32_t flags, CPoint paper)
 
 void QShapeEditTool::OnResetParameters()
 {
-    QuickShape* shape = GetShape();
+    DrawObject* shape = GetTarget();
     Selection* selection = GetSelection();
     if (shape && selection)
-        QuickShapeEdits::ResetParameters(*selection, *shape);
+        ResetTarget(*selection, *shape);
 }
 
 void QShapeEditTool::OnLockGeometry()
 {
-    QuickShape* shape = GetShape();
+    DrawObject* shape = GetTarget();
     Selection* selection = GetSelection();
     if (shape && selection)
-        QuickShapeEdits::ToggleLock(*selection, *shape);
+        ToggleTargetLock(*selection, *shape);
 }
 
 void QShapeEditTool::OnUpdateLockGeometry(CCmdUI* ui)
 {
-    QuickShape* shape = GetShape();
-    ui->Enable(shape && shape->GetQuickShape().CanLockRadii());
-    ui->SetCheck(shape && shape->GetQuickShape().GetLockRadii() ? 1 : 0);
+    DrawObject* shape = GetTarget();
+    const O2DQuickShape* library = shape ? GetLibraryShape(*shape) : nullptr;
+    ui->Enable(library && library->CanLockRadii());
+    ui->SetCheck(library && library->GetLockRadii() ? 1 : 0);
 }
 
 void QShapeEditTool::DrawFeedbackShapes(OrvelGDI::CRenderContext& rc, bool erase)
 {
-    QuickShape* shape = GetShape();
+    DrawObject* shape = GetTarget();
     TileEngine* engine = ToolView::GetTileEngine(GetView());
     auto* spread = shape ? dynamic_cast<Spread*>(shape->GetSpread()) : nullptr;
     if (spread && engine && !erase) {
         rc.PushWorldTransform(engine->GetSpreadToViewTransform(spread));
         rc.PushWorldTransform(shape->GetTotalTransform());
         const double pixel = std::max(1.0, rc.OneLogicalPixel());
-        const O2DQuickShape& library = shape->GetQuickShape();
+        const O2DQuickShape& library = *GetLibraryShape(*shape);
         const CRect box = ShapeBox();
         const int32_t offset = Pixels(QuickShapeHandles::kTrackOffset);
         const int32_t size = Pixels(QuickShapeHandles::kHandleSize);

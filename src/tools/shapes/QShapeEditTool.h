@@ -9,6 +9,8 @@
 #include <memory>
 
 class CCmdUI;
+class O2DQuickShape;
+struct O2DQuickShapeParam;
 class QuickShape;
 
 class QShapeEditTool : public SelectTool {
@@ -29,6 +31,8 @@ public:
     void Activate() override;
     void AddContextBarControls() override;
     void DrawFeedbackShapes(OrvelGDI::CRenderContext& rc, bool erase) override;
+    // Client pixels the object bar keeps below the shape: clear of its bottom tracks.
+    int GetObjectBarMargin() const;
     void OnButtonDown(uint32_t flags, CPoint point) override;
     int OnDragStart(uint32_t flags) override;
     void OnDragMove(uint32_t flags) override;
@@ -41,13 +45,22 @@ public:
     void OnLockGeometry();
     void OnUpdateLockGeometry(CCmdUI* ui);
 
+protected:
+    // The object whose adjustments the handles change, and its shape.
+    virtual DrawObject* GetTarget() const;
+    virtual const O2DQuickShape* GetLibraryShape(DrawObject& target) const;
+    virtual void SetTargetParam(DrawObject& target, int index, const O2DQuickShapeParam& param);
+    virtual const wchar_t* GetEditName() const;
+    virtual bool ResetsOnDoubleClick() const { return true; }
+    virtual void ResetTarget(Selection& selection, DrawObject& target);
+    virtual bool ToggleTargetLock(Selection& selection, DrawObject& target);
+
 private:
-    QuickShape* GetShape() const;
-    // A paper point in the shape's own coordinates.
+    // A paper point in the target's own coordinates.
     CPoint ToShape(CPoint paper) const;
     int32_t Pixels(int count) const;
     CRect ShapeBox() const;
 
     int m_handle = -1;
-    std::unique_ptr<QuickShape> m_saved;
+    std::unique_ptr<DrawObject> m_saved;
 };

@@ -174,3 +174,26 @@ TEST(GuideTool, AGridGuideDragStopsAtItsNeighbourAndIsOneStep)
     ASSERT_TRUE(s.d.doc.GetUndoStack()->Undo());
     EXPECT_EQ(page->GetLayout().GetGridGuide(first + 1)->x, 260000);
 }
+
+TEST(GuideTool, AGuideAddedAtThePointerFollowsItUntilTheRelease)
+{
+    GuideViewScene s;
+    s.layer->RemoveAllGuides();
+    const CPoint at = s.Client({s.guideX + 40000, s.guideY + 40000});
+    s.d.window.cursorPos = at;
+    ASSERT_TRUE(s.d.view->OnCmdMsg(GuideTool::kCmdAddVerticalGuide, CN_COMMAND, nullptr));
+    ASSERT_EQ(s.layer->GetGuideCount(true), 1);
+    const int32_t added = s.Guide(true);
+    EXPECT_TRUE(s.d.window.captured) << "the new guide is being dragged";
+    s.d.view->OnMouseMove(1, at + CPoint(25, 0));
+    s.d.view->OnLButtonUp(0, at + CPoint(25, 0));
+    EXPECT_GT(s.Guide(true), added);
+    auto& stack = *s.d.doc.GetUndoStack();
+    ASSERT_EQ(stack.GetSize(), 2);
+    EXPECT_EQ(stack.GetUndo(1), L"Add Guide");
+    EXPECT_EQ(stack.GetUndo(0), L"Move Guide");
+    ASSERT_TRUE(stack.Undo());
+    EXPECT_EQ(s.Guide(true), added);
+    ASSERT_TRUE(stack.Undo());
+    EXPECT_EQ(s.layer->GetGuideCount(true), 0);
+}

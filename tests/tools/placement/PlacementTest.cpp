@@ -84,3 +84,21 @@ TEST(PlacementInsert, APlacedObjectIsOneNamedStepWithAnIdOfItsOwn)
 
     EXPECT_EQ(PlacementInsert::Place(&d.doc, nullptr, std::make_unique<HotSpot>(), CRect(0, 0, 10, 10)), nullptr);
 }
+
+TEST(PlacementGeometry, DragsHeldToARatioKeepTheirDirection)
+{
+    const CPoint start(1000, 1000);
+    struct Case {
+        CPoint point;
+        double ratio;
+        CPoint expected;
+    } cases[] = {
+        {{1400, 1100}, 1, {1100, 1100}},  // too wide: the height wins
+        {{1100, 1400}, 1, {1100, 1100}},  // too tall: the width wins
+        {{600, 1300}, 2, {600, 1200}},    // leftwards, twice as wide as high
+        {{700, 500}, 2, {700, 850}},      // up and left
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlacementGeometry::ConstrainToRatio(start, c.point, c.ratio), c.expected)
+            << c.point.x << "," << c.point.y << " at " << c.ratio;
+}

@@ -6,7 +6,10 @@
 #include "commands/KendrelCmdStack.h"
 #include "document/Selection.h"
 #include "document/tile/TileEngine.h"
+#include "../../commands/objects/TestBitmap.h"
 #include "objects/PictureObject.h"
+#include "objects/pictures/BitmapObject.h"
+#include "objects/pictures/RegisterPictureClasses.h"
 #include "objects/shapes/HotSpot.h"
 #include "objects/shapes/QuickShape.h"
 #include "objects/shapes/RegisterShapeClasses.h"
@@ -146,4 +149,39 @@ TEST(PlacementTool, APlacedHotspotAsksForItsLinkAtOnce)
     ASSERT_TRUE(tool->GetPendingObject());
     s.d.Use<PlacementTool>();
     EXPECT_EQ(tool->GetPendingObject(), nullptr);
+}
+
+TEST(PlacementTool, NothingGoesOntoALockedLayer)
+{
+    PlaceScene s;
+    auto* tool = s.d.Use<HotSpotTool>();
+    ASSERT_EQ(s.d.view->GetCurrentLayer(s.spread), s.spread->GetTopLayer());
+    s.spread->GetTopLayer()->GetInfo()->SetLocked(true);
+    const CPoint click = s.Client(s.spread->GetPagesRect().TopLeft() + CPoint(50000, 50000));
+    s.d.Drag({click, click + CPoint(40, 30)});
+    EXPECT_TRUE(s.Objects().empty());
+    EXPECT_EQ(s.d.view->GetTool(), tool);
+    EXPECT_TRUE(tool->GetPendingObject()) << "still waiting for a place";
+}
+
+TEST(PlacementTool, ShiftSquaresAShapeAndAPictureKeepsItsProportions)
+{
+    PlaceScene s;
+    const CPoint click = s.Client(s.spread->GetPagesRect().TopLeft() + CPoint(50000, 50000));
+    s.d.Use<QShapeTool>();
+    s.d.window.keys.insert(kVkShift);
+    s.d.Drag({click, click + CPoint(90, 20), click + CPoint(120, 40)}, kMkShift);
+    s.d.window.keys.clear();
+    ASSERT_EQ(s.Objects().size(), 1u);
+    const CSize square = s.Objects()[0]->GetObjectSize();
+    EXPECT_NEAR(square.cx, square.cy, 2);
+
+    // A 40 x 20 picture dragged out freely stays twice as wide as high.
+    RegisterPictureClasses();
+    auto* tool = s.d.Use<PlacementTool>();
+    tool->SetPendingObject(std::make_unique<BitmapObject>(vt::test::Bitmap(40, 20).get()));
+    s.d.Drag({click + CPoint(0, 200), click + CPoint(60, 300), click + CPoint(100, 400)});
+    ASSERT_EQ(s.Objects().size(), 2u);
+    const CRect box = s.Objects()[1]->GetSpreadBounds();
+    EXPECT_NEAR(double(box.Width()) / box.Height(), 2.0, 0.05);
 }

@@ -656,6 +656,10 @@ TEST(RotateTool, HandlesRotateAndDoubleClickTogglesTheRotation)
     auto* rotate = s.Use<RotateTool>();
     ASSERT_EQ(s.view->GetTool(), rotate) << "stays current while the selection can turn";
     EXPECT_TRUE(rotate->IsRotationCentreHighlighted());
+    std::wstring idle;
+    s.view->OnMouseMove(0, s.Client(s.a0.CenterPoint()) + CPoint(0, 30));
+    ASSERT_TRUE(rotate->GetStatusText(idle));
+    EXPECT_EQ(idle.find(L"rotation"), std::wstring::npos) << "an unturned object has nothing to add or remove";
     const CPoint corner = s.Client({200000, 160000}) + CPoint(2, 2);
     s.view->OnMouseMove(0, corner);
     EXPECT_EQ(rotate->GetDragMode(), H::kRotateHandle);
@@ -671,8 +675,14 @@ TEST(RotateTool, HandlesRotateAndDoubleClickTogglesTheRotation)
     const CPoint body = centre + CPoint(0, 30); // clear of the rotation centre
     s.view->OnMouseMove(0, body);
     ASSERT_EQ(rotate->GetDragMode(), H::kObjectBody);
+    std::wstring status;
+    ASSERT_TRUE(rotate->GetStatusText(status));
+    EXPECT_NE(status.find(L"|Double-click| to add/remove rotation."), std::wstring::npos) << "a turned object";
     rotate->OnDoubleClick(0, s.view->ClientToPaper(body));
     EXPECT_NEAR(s.a->GetTotalTransform().GetRotation().GetDeg(), 0, 2);
+    s.view->OnMouseMove(0, body + CPoint(1, 0));
+    ASSERT_TRUE(rotate->GetStatusText(status));
+    EXPECT_NE(status.find(L"|Double-click| to add/remove rotation."), std::wstring::npos) << "it offers the angle back";
     rotate->OnDoubleClick(0, s.view->ClientToPaper(body));
     EXPECT_NEAR(s.a->GetTotalTransform().GetRotation().GetDeg(), turned, 2);
 }

@@ -1,4 +1,4 @@
-// The red-eye tool on a page view: a click adds a point area and a drag a
+// The picture tools on a page view. Red eye: a click adds a point area and a drag a
 // rectangle, each one step, on the pixels under the pointer; Escape adds
 // nothing. The tool hands over after each use.
 #include "../ToolTestSupport.h"
@@ -16,6 +16,9 @@
 #include "platform/classlib/CCmdUI.h"
 #include "tools/picture/ImageSelectTool.h"
 #include "platform/graphics/CTransparencyAttributes.h"
+#include "objects/decoration/DecorationObject.h"
+#include "support/TestData.h"
+#include "tools/picture/DecorationTool.h"
 #include "tools/picture/RedEyeTool.h"
 #include "tools/picture/TransparentColourPickerTool.h"
 
@@ -151,4 +154,36 @@ TEST(TransparentColourPickerTool, AClickOnThePictureMakesItsColourTransparentInO
     s.d.Drag({s.ClientOfPixel(20, 10)});
     EXPECT_EQ(s.d.doc.GetUndoStack()->GetSize(), 0);
     EXPECT_NE(s.d.view->GetTool()->GetRuntimeClass(), TransparentColourPickerTool::GetThisClass());
+}
+
+TEST(DecorationTool, TheChosenPictureBecomesThePendingDecorationEachTime)
+{
+    RedEyeScene s;
+    int asked = 0;
+    std::optional<DecorationTool::Choice> answer = DecorationTool::Choice{vt::test::TestDataDir() / "effects/outline.png"};
+    DecorationTool::SetPictureChooser([&](KendrelDoc*) {
+        ++asked;
+        return answer;
+    });
+    auto* tool = s.d.Use<DecorationTool>();
+    EXPECT_EQ(asked, 1);
+    auto* first = dynamic_cast<DecorationObject*>(tool->GetPendingObject());
+    ASSERT_TRUE(first);
+
+    // A second activation replaces it; a cancelled choice leaves nothing pending.
+    s.d.Use<PlacementTool>();
+    s.d.Use<DecorationTool>();
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(dynamic_cast<DecorationObject*>(tool->GetPendingObject()));
+    answer.reset();
+    s.d.Use<PlacementTool>();
+    s.d.Use<DecorationTool>();
+    EXPECT_EQ(tool->GetPendingObject(), nullptr);
+
+    // A file that is not a picture gives nothing either.
+    answer = DecorationTool::Choice{vt::test::TestDataDir() / "no-such-picture.png"};
+    s.d.Use<PlacementTool>();
+    s.d.Use<DecorationTool>();
+    EXPECT_EQ(tool->GetPendingObject(), nullptr);
+    DecorationTool::SetPictureChooser(nullptr);
 }

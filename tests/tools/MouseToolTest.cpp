@@ -383,3 +383,20 @@ TEST(MouseTool, StatusTextCountsFromTheSpreadOrFromTheRulersOrigin)
     EXPECT_EQ(text, L"0 cm, 0 cm") << "at the rulers' origin";
     SetAppSettingsSource(nullptr);
 }
+
+TEST(Tool, ThePlainToolSetsTheArrowOnEverySetCursorAndMouseToolsOnlyTheirOwn)
+{
+    ToolDoc d;
+    ASSERT_EQ(d.view->GetTool()->GetRuntimeClass(), Tool::GetThisClass());
+    d.window.cursor = -1;
+    EXPECT_TRUE(d.view->OnSetCursor());
+    EXPECT_EQ(d.window.cursor, 0) << "the arrow";
+    d.Use<IdleTool>();
+    d.window.cursor = -1;
+    EXPECT_FALSE(d.view->OnSetCursor()) << "no cursor of its own: the view's default runs";
+    EXPECT_EQ(d.window.cursor, -1);
+    d.view->OnMButtonDown(0x10, {10, 10});
+    EXPECT_TRUE(d.view->OnSetCursor());
+    EXPECT_EQ(d.window.cursor, Tool::kCursorHand) << "while panning";
+    d.view->OnMButtonUp(0, {10, 10});
+}

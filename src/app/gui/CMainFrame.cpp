@@ -11,6 +11,7 @@
 #include "app/gui/IDocumentViewFactory.h"
 #include "app/gui/KDMdiClient.h"
 #include "app/gui/KendrelApp.h"
+#include "app/gui/PageViewFactory.h"
 #include "app/gui/SplashWnd.h"
 #include "app/gui/WaitDialog.h"
 #include "app/gui/WxCommandIds.h"
@@ -176,6 +177,8 @@ CMainFrame::CMainFrame(const wxString& title)
 
     m_publishPrompt = std::make_unique<WxPublishPrompt>(this);
     m_fileCommands = std::make_unique<FileCmdTarget>([this] { return GetDocument(); }, m_publishPrompt.get());
+    m_viewCommands = std::make_unique<PageViewCmdTarget>();
+    m_fileCommands->SetNextCmdTarget(m_viewCommands.get());
     RebuildCommandBars();
     RestorePlacement();
     ShowPublicationsToolbar();
@@ -211,7 +214,10 @@ CMainFrame::~CMainFrame()
     WaitDialog::UninstallAdjustImageWaiter();
     m_progress.SetPane(nullptr);
     m_progressPane.reset();
+    m_viewCommands->SetView(nullptr);
     m_aui.UnInit();
+    // The views go before the documents they show.
+    DestroyChildren();
 }
 
 int CMainFrame::MenuIdOf(unsigned commandId)
@@ -364,7 +370,7 @@ void CMainFrame::RemoveFromRecent(const std::filesystem::path& path)
 
 void CMainFrame::SetCommandTarget(CCmdTarget* target)
 {
-    m_fileCommands->SetNextCmdTarget(target);
+    m_viewCommands->SetNextCmdTarget(target);
 }
 
 void CMainFrame::BringForward()
@@ -406,6 +412,7 @@ void CMainFrame::UpdateTitle()
 
 void CMainFrame::OnActiveDocumentChanged()
 {
+    m_viewCommands->SetView(PageViewFactory::ViewOf(m_client ? m_client->GetActiveViewWindow() : nullptr));
     UpdateTitle();
     RebuildWindowMenu();
 }
@@ -698,7 +705,7 @@ bool CMainFrame::UpdateFrameCommand(unsigned commandId, wxUpdateUIEvent& event)
         return true;
     }
     if (In(kNeedsView, commandId)) {
-        event.Enable(hasDocument && m_client->GetActiveViewWindow() && GetDocumentViewFactory());
+        event.Enable(m_viewCommands->GetView() != nullptr);
         return true;
     }
     return false;

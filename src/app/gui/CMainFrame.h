@@ -25,6 +25,7 @@ class KDDocManager;
 class KDMdiClient;
 class KendrelDoc;
 class MultiDocTemplate;
+class PageViewCmdTarget;
 class wxAuiToolBar;
 class wxAuiToolBarEvent;
 class wxMenu;
@@ -126,6 +127,8 @@ private:
     std::unique_ptr<CommandBarBuilder> m_builder;
     std::unique_ptr<IPublishPrompt> m_publishPrompt;
     std::unique_ptr<FileCmdTarget> m_fileCommands;
+    // The active page view's commands, after the File menu's.
+    std::unique_ptr<PageViewCmdTarget> m_viewCommands;
     std::unique_ptr<ProgressPane> m_progressPane;
     FrameProgress m_progress;
     KDMdiClient* m_client = nullptr;

@@ -8,6 +8,7 @@
 #include "app/gui/AboutDlg.h"
 #include "app/gui/FrameRestartSession.h"
 #include "app/gui/KDMdiClient.h"
+#include "app/gui/PageViewFactory.h"
 #include "app/gui/SplashWnd.h"
 #include "app/gui/WxCommandIds.h"
 #include "platform/common/OCTranslate.h"
@@ -246,6 +247,9 @@ bool KendrelApp::InitInstance()
             m_cmdInfo.m_strFileName = OCFromPath(full.lexically_normal());
     }
 
+    // Documents show in the page view.
+    static PageViewFactory pageViews;
+    SetDocumentViewFactory(&pageViews);
     m_prompt = std::make_unique<WxDocumentPrompt>();
     SetDocumentPrompt(m_prompt.get());
     m_pMainFrame = new CMainFrame(wxString(Res(35000)));

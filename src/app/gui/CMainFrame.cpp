@@ -4,6 +4,7 @@
 #include "app/MultiDocTemplate.h"
 #include "app/commandbars/CommandBarRules.h"
 #include "app/commandbars/CommandBarTables.h"
+#include "app/dialogs/FileDialogRules.h"
 #include "app/frame/FrameLayoutStore.h"
 #include "app/frame/FrameRules.h"
 #include "app/gui/CommandBarBuilder.h"
@@ -518,9 +519,10 @@ bool CMainFrame::OpenWithDialog()
         return false;
     wxArrayString paths;
     dialog.GetPaths(paths);
-    if (user) {
-        user->Set(L"", L"File Load Location", dialog.GetDirectory().ToStdWstring() + L"/");
-        user->Set(L"", L"File Open Filter", dialog.GetFilterIndex());
+    if (!paths.empty()) {
+        const bool templateType = dialog.GetFilterIndex() == 1;
+        OpenDialogFolders(OCToPath(Res(4036)), user)
+            .Remember(OCToPath(paths.front().ToStdWstring()), dialog.GetFilterIndex(), templateType, {});
     }
     bool opened = false;
     for (const wxString& path : paths)

@@ -5,6 +5,7 @@
 #include "app/gui/FrameRestartSession.h"
 #include "app/gui/KDMdiClient.h"
 #include "app/gui/SplashWnd.h"
+#include "app/gui/WxCommandIds.h"
 #include "app/restart/RestartData.h"
 #include "app/startup/StartupRegistrations.h"
 #include "document/core/IDocumentPrompt.h"
@@ -167,4 +168,21 @@ TEST(SplashWnd, AClickHidesTheSplashAndIsSwallowedAndASecondShowMakesNoSecondWin
     EXPECT_FALSE(SplashWnd::IsWanted());
     EXPECT_FALSE(SplashWnd::PreTranslateMessage(click)) << "without a splash every event passes";
     wxTheApp->ProcessPendingEvents();
+}
+
+TEST(WxCommandIds, ProgramCommandsMapToToolkitIdsAndBack)
+{
+    struct Case {
+        unsigned command;
+        int wxId;
+    };
+    const Case cases[] = {
+        {57600, wxID_NEW}, {57601, wxID_OPEN}, {57665, wxID_EXIT}, {57616, 5900}, {57631, 5915}, {0x8000, 6000}, {40538, 6000 + 40538 - 0x8000},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WxCommandIds::ToWx(c.command), c.wxId) << c.command;
+        EXPECT_EQ(WxCommandIds::FromWx(c.wxId), c.command) << c.command;
+    }
+    EXPECT_EQ(WxCommandIds::FromWx(wxID_OK), 0u) << "the toolkit's own ids are not program commands";
+    EXPECT_EQ(WxCommandIds::ToWx(57632), wxID_NONE);
 }

@@ -4,11 +4,11 @@
 #include "app/MultiDocTemplate.h"
 #include "app/commandbars/CommandBarRules.h"
 #include "app/commandbars/CommandBarTables.h"
-#include "app/dialogs/FileDialogRules.h"
 #include "app/frame/FrameLayoutStore.h"
 #include "app/frame/FrameRules.h"
 #include "app/gui/CommandBarBuilder.h"
 #include "app/gui/FileCmdTarget.h"
+#include "app/gui/FileOpenDlg.h"
 #include "app/gui/IDocumentViewFactory.h"
 #include "app/gui/KDMdiClient.h"
 #include "app/gui/KendrelApp.h"
@@ -505,28 +505,16 @@ bool CMainFrame::OpenDocument(const std::filesystem::path& path)
 bool CMainFrame::OpenWithDialog()
 {
     KendrelApp* app = GetKendrelApp();
-    const std::vector<FileNameFilter> filters = KDDocManager::OpenFilters(app && app->m_bWizardMode);
-    wxString wildcard;
-    for (size_t i = 0; i < filters.size(); ++i)
-        wildcard += (i ? "|" : "") + wxString(filters[i].text) + "|" + wxString(filters[i].pattern);
-    OCRegistry* user = UserRegistry();
-    const wxString folder = user ? wxString(user->GetString(L"", L"File Load Location")) : wxString();
-    wxFileDialog dialog(this, Res(0xF000).empty() ? wxString("Open") : wxString(Res(0xF000)), folder, wxString(),
-                        wildcard, wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE);
-    if (user)
-        dialog.SetFilterIndex(user->GetInt(L"", L"File Open Filter", 0));
+    FileOpenDlg dialog(this, KDDocManager::OpenFilters(app && app->m_bWizardMode), true, true, UserRegistry());
     if (dialog.ShowModal() != wxID_OK)
         return false;
-    wxArrayString paths;
-    dialog.GetPaths(paths);
-    if (!paths.empty()) {
-        const bool templateType = dialog.GetFilterIndex() == 1;
-        OpenDialogFolders(OCToPath(Res(4036)), user)
-            .Remember(OCToPath(paths.front().ToStdWstring()), dialog.GetFilterIndex(), templateType, {});
-    }
+    const bool untitled = dialog.IsOpenAsUntitled();
     bool opened = false;
-    for (const wxString& path : paths)
-        opened = OpenDocument(OCToPath(path.ToStdWstring())) || opened;
+    for (const std::filesystem::path& path : dialog.GetPaths()) {
+        MultiDocTemplate::SetNextOpenUntitled(untitled);
+        opened = OpenDocument(path) || opened;
+    }
+    MultiDocTemplate::SetNextOpenUntitled(false);
     return opened;
 }
 

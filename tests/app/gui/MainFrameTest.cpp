@@ -1,6 +1,11 @@
 // The main frame's documents in tabs, its window commands, the restart list
 // kept at the end of a session, and the splash.
+#include "app/KDDocManager.h"
 #include "app/MultiDocTemplate.h"
+#include "app/gui/FileOpenDlg.h"
+#include "app/preview/PreviewPixels.h"
+#include "platform/common/archive/OCCompressionArchive.h"
+#include "platform/gui/WxTestEnvironment.h"
 #include "app/gui/CMainFrame.h"
 #include "app/gui/FrameRestartSession.h"
 #include "app/gui/KDMdiClient.h"
@@ -15,7 +20,10 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/image.h>
+#include <wx/imagjpeg.h>
 #include <wx/menu.h>
+#include <wx/mstream.h>
 
 namespace fs = std::filesystem;
 
@@ -185,4 +193,35 @@ TEST(WxCommandIds, ProgramCommandsMapToToolkitIdsAndBack)
     }
     EXPECT_EQ(WxCommandIds::FromWx(wxID_OK), 0u) << "the toolkit's own ids are not program commands";
     EXPECT_EQ(WxCommandIds::ToWx(57632), wxID_NONE);
+}
+
+TEST(FileOpenDlg, APackageShowsItsStoredPictureAndAPatternShowsNone)
+{
+    vt::test::TempDir dir;
+    OCRegistry settings(L"Test", {dir / "user.conf"}, false);
+    FileOpenDlg dialog(nullptr, KDDocManager::OpenFilters(false), true, true, &settings);
+
+    wxImage picture(40, 30);
+    picture.SetRGB(wxRect(0, 0, 40, 30), 200, 30, 30);
+    wxMemoryOutputStream out;
+    ASSERT_TRUE(picture.SaveFile(out, wxBITMAP_TYPE_JPEG));
+    std::string bytes(out.GetLength(), '\0');
+    out.CopyTo(bytes.data(), bytes.size());
+    const fs::path package = dir / "site.vtp";
+    {
+        OCCompressionArchive archive;
+        ASSERT_TRUE(archive.CreateArchive(package));
+        ASSERT_TRUE(archive.AddBinary("preview.jpg", std::move(bytes)));
+        ASSERT_TRUE(archive.CloseArchive());
+    }
+    const auto preview = FileOpenDlg::MakePreview(package);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->width, 40);
+
+    dialog.Highlight(package);
+    EXPECT_EQ(dialog.GetPreviewText(), "Loading Preview");
+    EXPECT_TRUE(vt::test::PumpUntil([&] { return dialog.GetPreviewText().empty(); }));
+    dialog.Highlight(dir / "*.vtp");
+    EXPECT_TRUE(vt::test::PumpUntil([&] { return dialog.GetPreviewText() == "No Preview"; }));
+    EXPECT_EQ(FileOpenDlg::MakePreview(dir / "user.conf"), nullptr) << "a file that is no package has none";
 }

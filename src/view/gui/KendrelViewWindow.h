@@ -27,6 +27,7 @@ public:
 
     KendrelView& GetView() const { return m_view; }
     wxWindow* GetCanvas() const { return m_canvas; }
+    wxWindow* GetRulerCorner() const { return m_corner; }
     bool AreRulersShown() const { return m_rulersShown; }
     KendrelDropTarget& GetViewDropTarget() const { return *m_dropTarget; }
 
@@ -60,6 +61,7 @@ private:
     void OnChar(wxKeyEvent& event);
     void OnScroll(wxScrollEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
+    void OnCornerMouse(wxMouseEvent& event);
 
     // Set when the window made its view; the view then goes after the window's parts.
     std::unique_ptr<KendrelView> m_ownedView;
@@ -70,6 +72,8 @@ private:
     wxScrollBar* m_vbar = nullptr;
     RulerBar* m_top = nullptr;
     RulerBar* m_left = nullptr;
+    // The rulers' corner: a click resets the origin, a drag from it sets one.
+    wxWindow* m_corner = nullptr;
     bool m_rulersShown = false;
     bool m_syncing = false;
     std::vector<std::shared_ptr<void>> m_attachments;

@@ -55,6 +55,17 @@ TEST(KendrelViewWindow, SizesTheViewPaintsItsPictureAndForwardsTheMouse)
     EXPECT_EQ(d.view->GetBackBuffer()->GetWidth(), canvas.x);
     window->ShowRulers(true);
     EXPECT_EQ(d.view->GetClientWidth(), window->GetCanvas()->GetClientSize().x) << "the rulers take their room";
+
+    // A drag from the rulers' corner onto the page puts the origin there.
+    const wxPoint target = window->GetCanvas()->GetPosition() + wxPoint(100, 80);
+    const wxPoint inCorner = target - window->GetRulerCorner()->GetPosition();
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    press.SetPosition(wxPoint(2, 2));
+    window->GetRulerCorner()->GetEventHandler()->ProcessEvent(press);
+    wxMouseEvent release(wxEVT_LEFT_UP);
+    release.SetPosition(inCorner);
+    window->GetRulerCorner()->GetEventHandler()->ProcessEvent(release);
+    EXPECT_EQ(d.view->PaperToClient(d.view->GetRulerOrigin()), CPoint(100, 80));
     // The window goes before its view.
     delete frame;
 }

@@ -12,6 +12,8 @@
 #include "app/gui/IDocumentViewFactory.h"
 #include "app/gui/KDMdiClient.h"
 #include "app/gui/KendrelApp.h"
+#include "view/KendrelView.h"
+#include "view/ViewCmdTarget.h"
 #include "app/gui/PageViewFactory.h"
 #include "app/gui/SplashWnd.h"
 #include "app/gui/WaitDialog.h"
@@ -204,12 +206,14 @@ CMainFrame::CMainFrame(const wxString& title)
             wxTheApp->CallAfter([jobId] { GetAdjustImageThread().Deliver(jobId); });
     });
     WaitDialog::InstallAsAdjustImageWaiter(this);
+    ViewCmdTarget::SetFrame(this);
 }
 
 CMainFrame::~CMainFrame()
 {
     // A splash still showing would keep the program alive without a main window.
     SplashWnd::SetWanted(false);
+    ViewCmdTarget::SetFrame(nullptr);
     m_autoSaveTimer.Stop();
     GetAdjustImageThread().SetPoster({});
     WaitDialog::UninstallAdjustImageWaiter();
@@ -748,4 +752,54 @@ void CMainFrame::OnCloseWindow(wxCloseEvent& event)
         return;
     }
     event.Skip();
+}
+
+bool CMainFrame::IsStatusBarShown() const
+{
+    return GetStatusBar() && GetStatusBar()->IsShown();
+}
+
+void CMainFrame::ShowStatusBar(bool show)
+{
+    if (wxStatusBar* bar = GetStatusBar()) {
+        bar->Show(show);
+        SendSizeEvent();
+    }
+}
+
+void CMainFrame::UpdateAllViews(int hint)
+{
+    if (!m_client)
+        return;
+    for (wxWindow* window : m_client->GetViewWindows())
+        if (KendrelView* view = PageViewFactory::ViewOf(window))
+            view->OnUpdate(nullptr, hint, nullptr);
+}
+
+void CMainFrame::RunIdlePass()
+{
+    UpdateWindowUI(wxUPDATE_UI_RECURSE);
+}
+
+void CMainFrame::LoadWorkspace()
+{
+    RebuildCommandBars();
+    m_aui.Update();
+}
+
+void CMainFrame::ResetWorkspace()
+{
+    if (OCRegistry* user = UserRegistry())
+        FrameLayoutStore(*user, Res(35000)).SaveBarLayout({});
+    RebuildCommandBars();
+    m_aui.Update();
+}
+
+void CMainFrame::CloseView(KendrelView& view)
+{
+    for (wxWindow* window : m_client->GetViewWindows())
+        if (PageViewFactory::ViewOf(window) == &view) {
+            CloseDocument(m_client->DocumentOfView(window));
+            return;
+        }
 }

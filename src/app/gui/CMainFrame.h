@@ -7,6 +7,7 @@
 
 #include "app/RecentFileList.h"
 #include "app/frame/FrameProgress.h"
+#include "view/IViewFrame.h"
 
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>
@@ -30,7 +31,7 @@ class wxAuiToolBar;
 class wxAuiToolBarEvent;
 class wxMenu;
 
-class CMainFrame : public wxFrame {
+class CMainFrame : public wxFrame, public IViewFrame {
 public:
     explicit CMainFrame(const wxString& title);
     ~CMainFrame() override;
@@ -100,6 +101,23 @@ public:
     void SetProgressPos(const ProgressHint& hint) { m_progress.SetProgressPos(hint); }
     void StepProgress() { m_progress.StepProgress(); }
     void EndProgress() { m_progress.EndProgress(); }
+
+    // --- What the page views ask of the frame ---
+    bool IsStatusBarShown() const override;
+    void ShowStatusBar(bool show) override;
+    void UpdateAllViews(int hint) override;
+    void RunIdlePass() override;
+    // No page managers or studio tabs yet.
+    void RunPageManager(KendrelView&, int) override {}
+    void RunMasterPageManager(KendrelView&) override {}
+    bool HasStudioTab(int) const override { return false; }
+    bool IsStudioTabShowing(int) const override { return false; }
+    void ShowStudioTab(int, bool) override {}
+    // The workspace is the bars' layout.
+    void SaveWorkspace() override { SaveLayout(); }
+    void LoadWorkspace() override;
+    void ResetWorkspace() override;
+    void CloseView(KendrelView& view) override;
 
     // Runs a program command as the menu would; false when nobody handled it.
     bool RunCommand(unsigned commandId);

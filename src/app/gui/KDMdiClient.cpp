@@ -118,6 +118,23 @@ std::vector<KendrelDoc*> KDMdiClient::GetDocuments() const
     return documents;
 }
 
+std::vector<wxWindow*> KDMdiClient::GetViewWindows() const
+{
+    std::vector<wxWindow*> views;
+    for (size_t i = 0; i < GetPageCount(); ++i)
+        if (auto* page = dynamic_cast<DocumentPage*>(GetPage(i)))
+            views.push_back(page->GetView());
+    return views;
+}
+
+KendrelDoc* KDMdiClient::DocumentOfView(const wxWindow* view) const
+{
+    for (size_t i = 0; i < GetPageCount(); ++i)
+        if (auto* page = dynamic_cast<DocumentPage*>(GetPage(i)); page && page->GetView() == view)
+            return page->GetDocument();
+    return nullptr;
+}
+
 void KDMdiClient::UpdateTabTitles()
 {
     for (size_t i = 0; i < GetPageCount(); ++i)

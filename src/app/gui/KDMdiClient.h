@@ -20,6 +20,9 @@ public:
     KendrelDoc* GetActiveDocument() const;
     wxWindow* GetActiveViewWindow() const;
     std::vector<KendrelDoc*> GetDocuments() const;
+    std::vector<wxWindow*> GetViewWindows() const;
+    // The document a view window shows, or null.
+    KendrelDoc* DocumentOfView(const wxWindow* view) const;
     int FindDocument(const KendrelDoc* document) const;
     // Names the tabs after their documents again.
     void UpdateTabTitles();

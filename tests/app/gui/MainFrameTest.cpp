@@ -9,6 +9,7 @@
 #include "app/gui/CMainFrame.h"
 #include "app/gui/FrameRestartSession.h"
 #include "app/gui/KDMdiClient.h"
+#include "app/gui/PageViewFactory.h"
 #include "app/gui/SplashWnd.h"
 #include "app/gui/WxCommandIds.h"
 #include "app/restart/RestartData.h"
@@ -224,4 +225,20 @@ TEST(FileOpenDlg, APackageShowsItsStoredPictureAndAPatternShowsNone)
     dialog.Highlight(dir / "*.vtp");
     EXPECT_TRUE(vt::test::PumpUntil([&] { return dialog.GetPreviewText() == "No Preview"; }));
     EXPECT_EQ(FileOpenDlg::MakePreview(dir / "user.conf"), nullptr) << "a file that is no package has none";
+}
+
+TEST_F(MainFrameTest, APageViewShowsEachDocumentAndClosingTheViewClosesItsDocument)
+{
+    PageViewFactory pageViews;
+    SetDocumentViewFactory(&pageViews);
+    ASSERT_TRUE(frame->NewDocument());
+    ASSERT_TRUE(frame->NewDocument());
+    KendrelView* view = PageViewFactory::ViewOf(frame->GetMdiClient()->GetActiveViewWindow());
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(Enabled(41524)) << "commands that need a page view are on";
+    frame->UpdateAllViews(0);
+    frame->CloseView(*view);
+    EXPECT_EQ(frame->GetDocuments().size(), 1u);
+    EXPECT_EQ(frame->GetTitle(), "Site1 - Veltora");
+    SetDocumentViewFactory(nullptr);
 }

@@ -101,6 +101,9 @@ void ArrangeCmdTarget::OnSendToLayer(uint32_t id)
     if (!layer)
         return;
     Run(Kernel::CPtr<SelectionCmd>(new ArrangeSelectionCmd(layer->GetInfo())));
+    // Further work goes on where the objects went, except on the pasteboard.
+    if (ICmdTargetView* view = GetViewHost(); view && !IsObjectOfClass(spread, "PasteboardSpread"))
+        view->SelectLayerOf(layer->GetInfo().get());
 }
 
 void ArrangeCmdTarget::OnTurn(uint32_t id)

@@ -15,6 +15,7 @@ class BaseCmdTarget;
 class DrawObject;
 class KendrelDoc;
 class KendrelView;
+class LayerInfo;
 class OCCmdStack;
 class Selection;
 class TileEngine;
@@ -44,6 +45,9 @@ public:
     // false when the view hosts no such tool.
     virtual bool SetToolByClass(const char* className) { return false; }
     virtual void SelectDefaultTool() {}
+    // Makes the layer of these settings the current layer of the view's
+    // current spread.
+    virtual void SelectLayerOf(LayerInfo* info) {}
 };
 
 // The update record of a command-bar control. A split button shows (and

@@ -81,6 +81,7 @@ TEST(ArrangeCmdTarget, SendToLayerCountsFromTheTopLayer)
     for (const auto& [id, layer] : cases) {
         f.Run(id);
         EXPECT_EQ(f.a->GetLayer(), layer) << id;
+        EXPECT_EQ(f.view.currentLayer, static_cast<Layer*>(layer)->GetInfo().get()) << "work goes on there";
     }
 }
 

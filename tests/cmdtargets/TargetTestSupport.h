@@ -40,6 +40,8 @@ struct TestView : ICmdTargetView {
         return true;
     }
     void SelectDefaultTool() override { defaultToolChosen = true; }
+    void SelectLayerOf(LayerInfo* info) override { currentLayer = info; }
+    LayerInfo* currentLayer = nullptr;
     std::string requestedTool;
     bool defaultToolChosen = false;
     Selection selection;

@@ -433,8 +433,9 @@ bool MouseTool::GetStatusText(std::wstring& text)
     Spread* spread = engine->GetSpreadAtPoint(m_currentPaper);
     if (!spread)
         return false;
-    CPoint p = engine->GetViewToSpreadTransform(spread).Applied(m_currentPaper);
-    p -= ToolView::GetRulerOrigin(GetView());
+    // Counted from the rulers' origin while they show, else from the spread's.
+    const CPoint p = ToolView::HasRulers(GetView()) ? m_currentPaper - ToolView::GetRulerOrigin(GetView())
+                                                   : engine->GetViewToSpreadTransform(spread).Applied(m_currentPaper);
     text = ToolView::FormatPosition(GetDocument(), p);
     return true;
 }

@@ -10,6 +10,8 @@
 #include "document/Spread.h"
 #include "objects/DrawObject.h"
 #include "objects/Port.h"
+#include "platform/geometry/O2DArrayPoint.h"
+#include "platform/geometry/O2DPolyPolyCurve.h"
 
 #include <algorithm>
 #include <cmath>
@@ -342,7 +344,65 @@ int SnapperVisitor::VisitObject(DrawObject& object)
     if (Target(1024) || Target(8192))
         if (VisitAlignment(object))
             return 2;
-    return Target(256) ? VisitPorts(object) : 0;
+    if (!Target(256))
+        return 0;
+    return VisitPorts(object) ? 2 : VisitOutlines(object);
+}
+
+namespace {
+
+// The nearest point of a polyline to p, and its squared distance.
+std::pair<CPoint, double> NearestOnPolyline(const O2DArrayPoint& points, CPoint p)
+{
+    std::pair<CPoint, double> best{p, -1};
+    for (size_t i = 0; i < points.GetSize(); ++i) {
+        const CPoint a = points[i];
+        const CPoint b = i + 1 < points.GetSize() ? points[i + 1] : a;
+        const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
+        const double length = dx * dx + dy * dy;
+        double t = length > 0 ? ((double(p.x) - a.x) * dx + (double(p.y) - a.y) * dy) / length : 0;
+        t = std::clamp(t, 0.0, 1.0);
+        const CPoint q(static_cast<int32_t>(std::lround(a.x + t * dx)), static_cast<int32_t>(std::lround(a.y + t * dy)));
+        const double ex = double(q.x) - p.x, ey = double(q.y) - p.y;
+        const double d = ex * ex + ey * ey;
+        if (best.second < 0 || d < best.second)
+            best = {q, d};
+    }
+    return best;
+}
+
+} // namespace
+
+int SnapperVisitor::VisitOutlines(DrawObject& object)
+{
+    O2DPolyPolyCurve outlines;
+    object.GetOutlines(outlines);
+    const O2DLtGeneral toObject = object.GetTotalTransform();
+    const double reach = double(std::max(0, m_tolX));
+    bool hit = false;
+    for (size_t c = 0; c < outlines.GetSize(); ++c) {
+        O2DPolyCurve contour = outlines.GetAt(c);
+        contour.Transform(toObject);
+        contour.Transform(m_toPaper);
+        // The first curve of the contour within reach decides for it; a later
+        // contour that hits decides over an earlier one.
+        for (size_t k = 0; k < contour.GetSize(); ++k) {
+            O2DArrayPoint flat;
+            contour.GetAt(k).ExpandAdaptive(flat, 10);
+            const auto [nearest, squared] = NearestOnPolyline(flat, m_query);
+            if (squared < 0 || squared > reach * reach)
+                continue;
+            m_result = nearest;
+            hit = true;
+            break;
+        }
+    }
+    if (!hit)
+        return 0;
+    m_bestX = Distance(m_result.x, m_query.x);
+    m_bestY = Distance(m_result.y, m_query.y);
+    m_snapped = &object;
+    return AllExact() && !object.IsConnector() ? 2 : 0;
 }
 
 int SnapperVisitor::VisitPorts(DrawObject& object)

@@ -82,6 +82,9 @@ private:
     int VisitAlignment(DrawObject& object);
     // Connection ports: the nearest within the tolerance takes both axes.
     int VisitPorts(DrawObject& object);
+    // Outlines: the nearest point of a curve within reach, whatever was
+    // nearer before; the last contour that hits decides.
+    int VisitOutlines(DrawObject& object);
     bool IsExcluded(DrawObject* object) const;
 
     CPoint m_query;

@@ -4,6 +4,7 @@
 #include "document/LayerInfo.h"
 #include "document/Selection.h"
 #include "document/Spread.h"
+#include "document/core/AppSettingsSource.h"
 #include "document/core/KendrelDoc.h"
 #include "document/tile/TileEngine.h"
 #include "objects/DrawObject.h"
@@ -114,9 +115,9 @@ void SetSelectionState(KendrelView* view, int state)
         view->SetSelectionState(state);
 }
 
-// The view shows no rulers of its own yet.
-bool HasRulers(const KendrelView*) { return false; }
-CPoint GetRulerOrigin(const KendrelView*) { return {}; }
+bool HasRulers(const KendrelView* view) { return view && GetAppSettingBool(L"Rulers Visible", false); }
+CPoint GetRulerOrigin(const KendrelView* view) { return view ? view->GetRulerOrigin() : CPoint(); }
+// The marks are the ruler windows' own; the core view does not know them.
 void GetRulerMarkSpacing(const KendrelView*, double& x, double& y) { x = y = 0; }
 
 std::wstring FormatPosition(const KendrelDoc* document, CPoint p)

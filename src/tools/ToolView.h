@@ -46,7 +46,7 @@ CSize GetClientSize(const KendrelView* view);
 int GetSelectionState(const KendrelView* view);
 void SetSelectionState(KendrelView* view, int state);
 bool HasRulers(const KendrelView* view);
-// The rulers' origin in spread coordinates; (0, 0) without rulers.
+// The rulers' origin in paper (pasteboard) coordinates.
 CPoint GetRulerOrigin(const KendrelView* view);
 // The spacing of the finest marks per axis; 0 without rulers.
 void GetRulerMarkSpacing(const KendrelView* view, double& x, double& y);

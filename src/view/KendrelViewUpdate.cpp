@@ -257,6 +257,17 @@ void KendrelView::OnUpdate(KendrelView* sender, int hint, CObject* object)
             OnUpdate(sender, ViewHint::kViewSettings, object);
         }
         break;
+    case ViewHint::kFollowSelection:
+        // A transformed object that left the current spread takes the view along.
+        if (m_active && m_tileEngine) {
+            const Selection* followed = selection ? selection : m_selection.get();
+            DrawObject* first = followed ? followed->GetObjectAt(0) : nullptr;
+            Spread* spread = first ? SpreadOf(first) : nullptr;
+            if (spread && spread != GetCurrentSpread() && m_tileEngine->GetModel() &&
+                m_tileEngine->GetModel()->IndexOfSpread(spread) >= 0)
+                m_tileEngine->ShowSpread(spread);
+        }
+        break;
     case ViewHint::kDocModel:
         // An active view's engine hears it with the other targets below.
         if (!m_active && m_tileEngine)

@@ -70,6 +70,7 @@ VT_ON_UPDATE_COMMAND_UI(kCmdLoadWorkspace, OnUpdateWorkspace)
 VT_ON_COMMAND(kCmdDefaultWorkspace, OnDefaultWorkspace)
 VT_ON_COMMAND(kCmdClose, OnClose)
 VT_ON_UPDATE_COMMAND_UI(kCmdZoomCombo, OnUpdateZoomCombo)
+VT_ON_UPDATE_COMMAND_UI(kCmdPagePane, OnUpdatePagePane)
 VT_ON_UPDATE_COMMAND_UI(kCmdStatusZoom, OnUpdateZoomCombo)
 VT_ON_COMMAND(kCmdZoomIn, OnZoomIn)
 VT_ON_COMMAND(kCmdZoomOut, OnZoomOut)
@@ -423,6 +424,26 @@ void ViewCmdTarget::OnClose()
 {
     if (s_frame && GetView())
         s_frame->CloseView(*GetView());
+}
+
+void ViewCmdTarget::OnUpdatePagePane(CCmdUI* ui)
+{
+    ui->Enable(true);
+    KendrelView* view = GetView();
+    KendrelDoc* doc = GetDocument();
+    TileEngine* engine = GetTileEngine();
+    Spread* spread = view ? view->GetCurrentSpread() : nullptr;
+    if (!spread || !doc || !engine || !engine->GetModel())
+        return;
+    if (spread->IsMasterSpread()) {
+        ui->SetText(engine->GetModel()->GetPageLabel(0));
+        return;
+    }
+    // The document index of the spread's first page.
+    int page = 0;
+    for (int i = 0; i < doc->GetSpreadCount() && doc->GetSpread(i) != spread; ++i)
+        page += doc->GetSpread(i)->GetPageCount();
+    ui->SetText(engine->GetModel()->GetPageLabel(page));
 }
 
 void ViewCmdTarget::OnUpdate(ICmdTargetView* /*sender*/, intptr_t hint, CObject* /*hintObject*/)

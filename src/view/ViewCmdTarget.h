@@ -80,6 +80,7 @@ public:
         kCmdZoomCurrent = 41678,
         kCmdZoomCombo = 40796,
         kCmdStatusZoom = 41677,
+        kCmdPagePane = 40794,
     };
 
 private:
@@ -155,4 +156,7 @@ private:
     void OnUpdateZoomCurrent(CCmdUI* ui);
     // Both zoom boxes show the zoom; what is typed there reaches ApplyZoomText.
     void OnUpdateZoomCombo(CCmdUI* ui);
+    // The status bar's page pane shows the current page's label; what a
+    // click on it edits belongs to the status bar.
+    void OnUpdatePagePane(CCmdUI* ui);
 };

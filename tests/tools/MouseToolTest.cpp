@@ -1,6 +1,8 @@
 #include "ToolTestSupport.h"
 
+#include "document/core/AppSettingsSource.h"
 #include "document/tile/TileEngine.h"
+#include "platform/common/config/OCAttributesMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -354,4 +356,47 @@ TEST(MouseTool, ContextBarOfThePageViewAndTheCanvasColourPopup)
     EXPECT_EQ(popup->GetControls()[0].id, 34754u);
     EXPECT_TRUE(popup->GetControls()[1].beginGroup);
     EXPECT_EQ(popup->GetControls()[2].id, 34742u);
+}
+
+TEST(MouseTool, StatusTextCountsFromTheSpreadOrFromTheRulersOrigin)
+{
+    ToolDoc d;
+    OCAttributesMgr settings;
+    SetAppSettingsSource(&settings);
+    auto* tool = d.Use<IdleTool>();
+    Spread* spread = d.doc.GetSpread(0);
+    const CRect page = spread->GetPageRect(0);
+    const O2DLtGeneral toPaper = d.view->GetTileEngine()->GetSpreadToViewTransform(spread);
+    const CPoint at = toPaper.Applied(CPoint(page.left + 72000, page.top + 36000));
+    d.view->SetScrollCenter({double(at.x), double(at.y)});
+    d.view->OnMouseMove(0, d.view->PaperToClient(at));
+    std::wstring text;
+    ASSERT_TRUE(tool->GetStatusText(text));
+    const std::wstring fromSpread = text;
+    EXPECT_FALSE(fromSpread.empty());
+
+    settings.Set(L"Rulers Visible", true);
+    d.view->UpdateRulerPage();
+    ASSERT_TRUE(d.view->OnRulerOriginMoved(d.view->ClientToPaper(d.view->PaperToClient(at))));
+    ASSERT_TRUE(tool->GetStatusText(text));
+    EXPECT_NE(text, fromSpread);
+    EXPECT_EQ(text, L"0 cm, 0 cm") << "at the rulers' origin";
+    SetAppSettingsSource(nullptr);
+}
+
+TEST(Tool, ThePlainToolSetsTheArrowOnEverySetCursorAndMouseToolsOnlyTheirOwn)
+{
+    ToolDoc d;
+    ASSERT_EQ(d.view->GetTool()->GetRuntimeClass(), Tool::GetThisClass());
+    d.window.cursor = -1;
+    EXPECT_TRUE(d.view->OnSetCursor());
+    EXPECT_EQ(d.window.cursor, 0) << "the arrow";
+    d.Use<IdleTool>();
+    d.window.cursor = -1;
+    EXPECT_FALSE(d.view->OnSetCursor()) << "no cursor of its own: the view's default runs";
+    EXPECT_EQ(d.window.cursor, -1);
+    d.view->OnMButtonDown(0x10, {10, 10});
+    EXPECT_TRUE(d.view->OnSetCursor());
+    EXPECT_EQ(d.window.cursor, Tool::kCursorHand) << "while panning";
+    d.view->OnMButtonUp(0, {10, 10});
 }

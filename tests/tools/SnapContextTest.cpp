@@ -6,6 +6,7 @@
 #include "platform/common/config/OCAttributesMgr.h"
 #include "document/core/AppSettingsSource.h"
 #include "objects/Port.h"
+#include "objects/shapes/QuickShape.h"
 #include "tools/SnapContext.h"
 
 #include <gtest/gtest.h>
@@ -244,5 +245,33 @@ TEST(SnapContext, PortsCatchThePointOnBothAxesAndNameTheObject)
         context.SnapPoint(dist, p);
         EXPECT_EQ(p, c.snaps ? d.Paper(port) : d.Paper(c.query));
         EXPECT_EQ(context.GetSnappedObject(), c.snaps ? box : nullptr);
+    }
+}
+
+TEST(SnapContext, OutlinesCatchThePointOnTheNearestCurve)
+{
+    SnapDoc d;
+    auto* shape = new QuickShape();
+    ASSERT_TRUE(shape->SetShapeType(1)); // an ellipse
+    const CRect r(d.page.left + 300000, d.page.top + 300000, d.page.left + 400000, d.page.top + 400000);
+    shape->InitialiseInRect(r, nullptr);
+    d.spread->GetTopLayer()->AppendChild(shape);
+    SnapContext context(d.view.get());
+    context.SetTargets(SnapContext::kPorts);
+    struct Case {
+        CPoint query;
+        bool snaps;
+        CPoint expected;
+    };
+    const CPoint top(r.CenterPoint().x, r.top);
+    for (const Case& c : {Case{{top.x, top.y - 2500}, true, top}, Case{{top.x, top.y + 2000}, true, top},
+                          Case{{top.x, top.y - 9000}, false, {top.x, top.y - 9000}}}) {
+        CPoint p = d.Paper(c.query);
+        SnapContext::Distances dist;
+        context.SnapPoint(dist, p);
+        const CPoint got = d.toPaper.GetInverseAsGeneral().Applied(p);
+        EXPECT_NEAR(got.x, c.expected.x, 150) << c.query.y - top.y;
+        EXPECT_NEAR(got.y, c.expected.y, 150) << c.query.y - top.y;
+        EXPECT_EQ(context.GetSnappedObject(), c.snaps ? shape : nullptr);
     }
 }

@@ -1,5 +1,6 @@
 #include "ViewTestSupport.h"
 
+#include "document/Selection.h"
 #include "document/core/AppSettingsSource.h"
 #include "platform/classlib/CCmdUI.h"
 #include "platform/common/config/OCAttributesMgr.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+using vt::test::ColourBox;
 using vt::test::RecordingTool;
 using vt::test::ViewDoc;
 
@@ -176,4 +178,16 @@ TEST(KendrelViewOptions, CropPreviewHidesSpecialCharactersCleanDesignAloneDoesNo
         EXPECT_EQ(rc.GetDrawMode(), c.crop ? KendrelView::kRenderModeCropPreview : KendrelView::kRenderModeNormal);
         SetAppSettingsSource(nullptr);
     }
+}
+
+TEST(KendrelViewHints, TheViewFollowsATransformedSelectionToItsSpread)
+{
+    ViewDoc d(3);
+    ColourBox* box = d.AddBox(2, CRect(0, 0, 100, 100), 0xFF);
+    Selection moved(&d.doc, box);
+    d.view->OnUpdate(nullptr, ViewHint::kFollowSelection, &moved);
+    EXPECT_EQ(d.view->GetCurrentSpread(), d.doc.GetSpread(0)) << "an inactive view stays";
+    d.view->OnActivateView(true, d.view.get(), nullptr);
+    d.view->OnUpdate(nullptr, ViewHint::kFollowSelection, &moved);
+    EXPECT_EQ(d.view->GetCurrentSpread(), d.doc.GetSpread(2));
 }

@@ -185,6 +185,22 @@ TEST(ViewCmdTarget, NextAndPreviousPageWrapRound)
     EXPECT_EQ(c.d->view->GetCurrentSpread(), c.d->doc.GetSpread(2));
 }
 
+TEST(ViewCmdTarget, PagePaneNamesTheCurrentPage)
+{
+    ViewCmdDoc c(3);
+    // Pages named by number rather than by title.
+    c.d->doc.SetPublicationType(0);
+    TileEngine* engine = c.d->view->GetTileEngine();
+    engine->SetCurrentPage(0);
+    const CCmdUI first = c.Update(ViewCmdTarget::kCmdPagePane);
+    engine->SetCurrentPage(2);
+    const CCmdUI third = c.Update(ViewCmdTarget::kCmdPagePane);
+    ASSERT_TRUE(first.m_text && third.m_text);
+    EXPECT_FALSE(first.m_text->empty());
+    EXPECT_EQ(*third.m_text, engine->GetModel()->GetPageLabel(2));
+    EXPECT_NE(*first.m_text, *third.m_text);
+}
+
 TEST(ViewCmdTarget, TopAndBottomOfPage)
 {
     ViewCmdDoc c;

@@ -1,6 +1,9 @@
 #include "tools/cmd/InstallTools.h"
 
 #include "tools/PanTool.h"
+#include "tools/cmd/ToolCmdTarget.h"
+#include "tools/cmd/ToolsCmdTarget.h"
+#include "view/KendrelView.h"
 #include "tools/ToolManager.h"
 #include "tools/create/FrameTool.h"
 #include "tools/create/QSFrameTool.h"
@@ -25,4 +28,15 @@ void InstallTools()
               ArtTextTool::GetThisClass(), PathTextLineTool::GetThisClass(), PathTextFreehandTool::GetThisClass()})
             AfxClassInit(cls);
     });
+}
+
+bool AppendToolTarget(KendrelView& view, std::string_view targetClass)
+{
+    if (targetClass == "ToolCmdTarget")
+        view.AddCommandTarget(std::make_unique<ToolCmdTarget>());
+    else if (targetClass == "ToolsCmdTarget")
+        view.AddCommandTarget(std::make_unique<ToolsCmdTarget>());
+    else
+        return false;
+    return true;
 }

@@ -19,6 +19,12 @@
 
 namespace {
 
+std::vector<KendrelViewWindow::AttachHook>& Hooks()
+{
+    static std::vector<KendrelViewWindow::AttachHook> hooks;
+    return hooks;
+}
+
 // Scroll bars count in steps of this many paper units.
 constexpr double kScrollUnit = 100;
 
@@ -56,6 +62,10 @@ KendrelViewWindow::KendrelViewWindow(wxWindow* parent, KendrelView& view, wxWind
     m_vbar = new wxScrollBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_VERTICAL);
     m_top = new RulerBar(this, view, true);
     m_left = new RulerBar(this, view, false);
+    m_corner = new wxWindow(this, wxID_ANY);
+    for (auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
+        m_corner->Bind(type, &KendrelViewWindow::OnCornerMouse, this);
+    m_corner->Bind(wxEVT_MOUSE_CAPTURE_LOST, [](wxMouseCaptureLostEvent&) {});
     m_view.SetHost(this);
     m_dropTarget = std::make_unique<KendrelDropTarget>();
     m_dropTarget->AttachView(m_view);
@@ -90,10 +100,21 @@ KendrelViewWindow::KendrelViewWindow(wxWindow* parent, KendrelView& view, wxWind
     }
     m_rulersShown = GetAppSettingBool(L"Rulers Visible", false);
     LayoutParts();
+    for (const AttachHook& hook : Hooks())
+        if (auto attached = hook(*this))
+            m_attachments.push_back(std::move(attached));
+}
+
+void KendrelViewWindow::AddAttachHook(AttachHook hook)
+{
+    if (hook)
+        Hooks().push_back(std::move(hook));
 }
 
 KendrelViewWindow::~KendrelViewWindow()
 {
+    while (!m_attachments.empty())
+        m_attachments.pop_back();
     m_canvas->SetDropTarget(nullptr);
     m_dropTarget->Revoke();
     m_view.SetHost(nullptr);
@@ -152,6 +173,8 @@ void KendrelViewWindow::LayoutParts()
     const int ruler = m_rulersShown ? RulerBar::kThickness : 0;
     m_top->Show(m_rulersShown);
     m_left->Show(m_rulersShown);
+    m_corner->Show(m_rulersShown);
+    m_corner->SetSize(0, 0, ruler, ruler);
     m_top->SetSize(ruler, 0, std::max(size.x - ruler - bar, 0), ruler);
     m_left->SetSize(0, ruler, ruler, std::max(size.y - ruler - bar, 0));
     const int w = std::max(size.x - ruler - bar, 0), h = std::max(size.y - ruler - bar, 0);
@@ -296,6 +319,24 @@ void KendrelViewWindow::OnContextMenu(wxContextMenuEvent& event)
     const bool onRulers = event.GetEventObject() == m_top || event.GetEventObject() == m_left;
     const bool keyboard = at == wxDefaultPosition;
     m_view.OnContextMenu(onRulers, keyboard ? CPoint(-1, -1) : CPoint(at.x, at.y));
+}
+
+void KendrelViewWindow::OnCornerMouse(wxMouseEvent& event)
+{
+    if (event.GetEventType() == wxEVT_LEFT_DOWN) {
+        if (!m_corner->HasCapture())
+            m_corner->CaptureMouse();
+        return;
+    }
+    if (m_corner->HasCapture())
+        m_corner->ReleaseMouse();
+    // Released over the page: the origin goes there; in the corner: reset.
+    const wxPoint onCanvas = m_canvas->ScreenToClient(m_corner->ClientToScreen(event.GetPosition()));
+    if (wxRect(m_canvas->GetClientSize()).Contains(onCanvas))
+        m_view.OnRulerOriginMoved(m_view.ClientToPaper(CPoint(onCanvas.x, onCanvas.y)));
+    else
+        m_view.OnRulerOriginReset();
+    UpdateRulers();
 }
 
 // --- IViewHost ---

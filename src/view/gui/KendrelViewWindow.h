@@ -6,7 +6,9 @@
 
 #include <wx/window.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class KendrelDoc;
 class KendrelDropTarget;
@@ -25,6 +27,7 @@ public:
 
     KendrelView& GetView() const { return m_view; }
     wxWindow* GetCanvas() const { return m_canvas; }
+    wxWindow* GetRulerCorner() const { return m_corner; }
     bool AreRulersShown() const { return m_rulersShown; }
     KendrelDropTarget& GetViewDropTarget() const { return *m_dropTarget; }
 
@@ -37,6 +40,12 @@ public:
     CPoint ClientToScreen(CPoint client) const override;
     void ShowRulers(bool show) override;
     void UpdateRulers() override;
+
+    // Libraries above attach their window helpers (the tools' capture and
+    // timers) to every new view window; what the hook answers lives as
+    // long as the window.
+    using AttachHook = std::function<std::shared_ptr<void>(KendrelViewWindow&)>;
+    static void AddAttachHook(AttachHook hook);
 
     // The mouse and key flags of the view from the toolkit's state.
     static uint32_t FlagsOf(const wxMouseState& state);
@@ -52,6 +61,7 @@ private:
     void OnChar(wxKeyEvent& event);
     void OnScroll(wxScrollEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
+    void OnCornerMouse(wxMouseEvent& event);
 
     // Set when the window made its view; the view then goes after the window's parts.
     std::unique_ptr<KendrelView> m_ownedView;
@@ -62,6 +72,9 @@ private:
     wxScrollBar* m_vbar = nullptr;
     RulerBar* m_top = nullptr;
     RulerBar* m_left = nullptr;
+    // The rulers' corner: a click resets the origin, a drag from it sets one.
+    wxWindow* m_corner = nullptr;
     bool m_rulersShown = false;
     bool m_syncing = false;
+    std::vector<std::shared_ptr<void>> m_attachments;
 };

@@ -4,6 +4,7 @@
 #include "tools/PanTool.h"
 #include "tools/cmd/InstallTools.h"
 #include "tools/cmd/ToolCmdTarget.h"
+#include "tools/cmd/ToolsCmdTarget.h"
 #include "tools/create/FrameTool.h"
 #include "tools/create/QSFrameTool.h"
 #include "tools/rect/ZoomTool.h"
@@ -129,4 +130,16 @@ TEST(ToolCmdTarget, QuickShapesKeepTheirShapeAndTheFlyoutShowsAnyAsChecked)
     EXPECT_EQ(static_cast<QShapeTool*>(d.view->GetTool())->GetShapeCommand(), 41434) << "the flyout keeps the star";
     d.Run(41409);
     EXPECT_EQ(d.Current(), QSFrameTool::GetThisClass()) << "shaped text frames inside the span stay theirs";
+}
+
+TEST(ToolCmdTarget, TheChainTakesTheToolTargetsAtTheirPlacesOnly)
+{
+    ToolDoc d;
+    const int before = d.view->GetCommandTargetCount();
+    EXPECT_TRUE(AppendToolTarget(*d.view, "ToolCmdTarget"));
+    EXPECT_TRUE(AppendToolTarget(*d.view, "ToolsCmdTarget"));
+    EXPECT_FALSE(AppendToolTarget(*d.view, "CropCmdTarget"));
+    ASSERT_EQ(d.view->GetCommandTargetCount(), before + 2);
+    EXPECT_NE(dynamic_cast<ToolCmdTarget*>(d.view->GetCommandTarget(before)), nullptr);
+    EXPECT_NE(dynamic_cast<ToolsCmdTarget*>(d.view->GetCommandTarget(before + 1)), nullptr);
 }

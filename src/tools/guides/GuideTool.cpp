@@ -13,6 +13,7 @@
 #include "document/tile/TileEngine.h"
 #include "platform/graphics/CRenderContext.h"
 #include "tools/IToolWindow.h"
+#include "tools/SnapContext.h"
 #include "tools/ToolView.h"
 #include "tools/guides/DashedOutline.h"
 #include "tools/guides/GuideDragCommit.h"
@@ -304,8 +305,18 @@ void GuideTool::OnDragMove(uint32_t flags)
         m_dragMode = vertical ? (outside ? kVerticalGuideRemove : kVerticalGuide)
                               : (outside ? kHorizontalGuideRemove : kHorizontalGuide);
         TileEngine* engine = ToolView::GetTileEngine(GetView());
+        CPoint point = m_dragPoint;
+        if (!outside) {
+            // Snapped across the guide to everything but guides, master
+            // guides and ports; the snap shows no lines of its own.
+            SnapContext snap(GetView());
+            snap.SetTool(nullptr).SetSpread(nullptr).SetSelection(nullptr).SetTargets(kGuideSnapTargets);
+            snap.SetAxes(vertical ? SnapContext::kAxisX : SnapContext::kAxisY);
+            SnapContext::Distances distances;
+            snap.SnapPoint(distances, point);
+        }
         if (engine && m_guideSpread) {
-            const CPoint at = engine->GetViewToSpreadTransform(m_guideSpread).Applied(m_dragPoint);
+            const CPoint at = engine->GetViewToSpreadTransform(m_guideSpread).Applied(point);
             InvalidateRulerGuide(m_currentPosition);
             m_currentPosition = vertical ? at.x : at.y;
             InvalidateRulerGuide(m_currentPosition);

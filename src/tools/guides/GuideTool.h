@@ -37,6 +37,9 @@ public:
     // line (inclusively) is picked up.
     static constexpr int kRulerTolerance = 10;
     static constexpr int kGridTolerance = 2;
+    // What a dragged ruler guide snaps to: every target but ruler guides,
+    // master-page guides and connection ports.
+    static constexpr uint32_t kGuideSnapTargets = 0x3EFA;
 
     static bool IsGuideMode(int mode) { return mode >= kHorizontalGuide && mode <= kHorizontalGridGuide; }
     static bool IsRulerMode(int mode) { return mode >= kHorizontalGuide && mode <= kVerticalGuideRemove; }

@@ -5,6 +5,7 @@
 #include "objects/pictures/BitmapObject.h"
 #include "platform/classlib/CCmdUI.h"
 #include "platform/graphics/pictures/BitmapResource.h"
+#include "platform/kernel/bitmap/PixelIteratorTypes.h"
 #include "tools/picture/ImageAdjustments.h"
 #include "tools/picture/RedEyeTool.h"
 #include "tools/picture/TransparentColourPickerTool.h"
@@ -168,8 +169,18 @@ void ImageSelectTool::OnUpdateBitmapCommand(CCmdUI* ui) { ui->Enable(GetBitmap()
 void ImageSelectTool::OnRemoveRedEye()
 {
     KendrelView* view = GetView();
-    if (view && GetBitmap())
-        view->SetToolByClass(RedEyeTool::GetThisClass(), true, true);
+    BitmapObject* bitmap = GetBitmap();
+    if (!view || !bitmap)
+        return;
+    // The red-eye areas work on colour pixels; a print picture in inks refuses them.
+    if (Kernel::CPtr<OrvelGDI::CLtBitmap> pixels = bitmap->GetBitmapResource()->GetBitmap(true)) {
+        const int type = pixels->GetIteratorType();
+        if (type == Kernel::kIterCMYK_32 || type == Kernel::kIterCMYKA_40 || type == Kernel::kIterCMYKA_32_8) {
+            Warn(L"Red eye removal tool does not have support for CMYK images.");
+            return;
+        }
+    }
+    view->SetToolByClass(RedEyeTool::GetThisClass(), true, true);
 }
 
 void ImageSelectTool::OnUpdateRemoveRedEye(CCmdUI* ui)

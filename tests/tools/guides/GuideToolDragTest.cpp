@@ -197,3 +197,16 @@ TEST(GuideTool, AGuideAddedAtThePointerFollowsItUntilTheRelease)
     ASSERT_TRUE(stack.Undo());
     EXPECT_EQ(s.layer->GetGuideCount(true), 0);
 }
+
+TEST(GuideTool, ADraggedGuideSnapsToAnObjectsEdge)
+{
+    GuideViewScene s;
+    s.settings.Set(L"Snap To Objects", true);
+    const CPoint boxAt = s.Client({s.guideX + 200000, s.guideY + 100000});
+    const CPoint corner = s.d.view->GetTileEngine()->GetViewToSpreadTransform(s.spread).Applied(s.d.view->ClientToPaper(boxAt));
+    s.d.AddBox(0, CRect(corner.x, corner.y, corner.x + 60000, corner.y + 60000), 0xFF0000);
+    const CPoint from = s.Client({s.guideX, s.guideY + 300000});
+    // Let go three pixels short of the box's left edge.
+    s.d.Drag({from, from + CPoint(40, 0), CPoint(boxAt.x - 3, from.y)});
+    EXPECT_EQ(s.Guide(true), corner.x);
+}

@@ -12,6 +12,7 @@
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "platform/geometry/O2DLtScale.h"
 #include "platform/geometry/O2DLtTranslate.h"
+#include "platform/kernel/bitmap/PixelIteratorTypes.h"
 #include "platform/raster/CRedEyeParams.h"
 #include "platform/classlib/CCmdUI.h"
 #include "tools/picture/ImageSelectTool.h"
@@ -186,4 +187,23 @@ TEST(DecorationTool, TheChosenPictureBecomesThePendingDecorationEachTime)
     s.d.Use<DecorationTool>();
     EXPECT_EQ(tool->GetPendingObject(), nullptr);
     DecorationTool::SetPictureChooser(nullptr);
+}
+
+TEST(ImageSelectTool, AnInkPictureRefusesTheRedEyeTool)
+{
+    RedEyeScene s;
+    Kernel::CPtr<OrvelGDI::CLtBitmap> inks(new OrvelGDI::CLtBitmap);
+    ASSERT_TRUE(inks->Kernel::CBaseBitmap::Create(8, 8, Kernel::kIterCMYK_32));
+    Kernel::CPtr<OrvelGDI::BitmapResource> resource(new OrvelGDI::BitmapResource);
+    ASSERT_TRUE(resource->Attach(inks));
+    ASSERT_EQ(resource->GetBitmap(true)->GetIteratorType(), Kernel::kIterCMYK_32);
+    s.picture->SetResource(resource.get());
+    std::vector<std::wstring> warnings;
+    SelectTool::SetWarningSink([&](const std::wstring& text) { warnings.push_back(text); });
+    auto* tool = s.d.Use<ImageSelectTool>();
+    tool->DoCommand(ImageSelectTool::kCmdRemoveRedEye);
+    SelectTool::SetWarningSink(nullptr);
+    EXPECT_EQ(s.d.view->GetTool(), tool);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], L"Red eye removal tool does not have support for CMYK images.");
 }

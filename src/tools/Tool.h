@@ -6,6 +6,7 @@
 // and fills the "Context" toolbar when it becomes current. Every operation
 // has a harmless default, so a plain Tool is the view's inert first tool.
 // Tools never change the document themselves: they run commands.
+#include "commands/KendrelCmdStack.h"
 #include "platform/geometry/CPoint.h"
 #include "platform/geometry/CRect.h"
 #include "tools/ToolViewAdapter.h"
@@ -19,7 +20,6 @@ class CObject;
 struct ContextBarControl;
 class ContextToolBar;
 class IToolWindow;
-class KendrelCmdStack;
 class KendrelDoc;
 class KendrelView;
 struct ContextBarCreateRecord;
@@ -28,7 +28,7 @@ namespace OrvelGDI {
 class CRenderContext;
 }
 
-class Tool : public BaseCmdTarget {
+class Tool : public BaseCmdTarget, public IToolUndo {
     VT_DECLARE_DYNCREATE(Tool)
 public:
     Tool();
@@ -104,8 +104,11 @@ public:
     virtual void OnDragLeave() {}
     virtual int OnDragOver(const void* data, uint32_t keyState, CPoint point) { return 0; }
     virtual bool OnDrop(const void* data, int effect, CPoint point) { return true; }
-    // The private undo stack while it is active, else null.
-    virtual KendrelCmdStack* GetOwnCmdStack();
+    // The private undo stack while it is active, else null; Undo and Redo
+    // of the view then work on it.
+    KendrelCmdStack* GetOwnCmdStack() override;
+    bool AllowUndo() const override { return const_cast<Tool*>(this)->CanUndo(); }
+    bool AllowRedo() const override { return const_cast<Tool*>(this)->CanRedo(); }
 
     // Feedback hiding nests across the view.
     void HideFeedback();

@@ -77,6 +77,22 @@ TEST(ToolManager, ViewStartsWithThePlainToolAndSwitchesKeepInstances)
     EXPECT_EQ(first->maxClicks, 3) << "a tool keeps its state between activations";
 }
 
+// Undo and Redo of the view ask the current tool through its undo interface:
+// a private stack while one is active, and whether the tool allows them.
+TEST(ToolManager, ToolsAnswerTheViewsUndoQuestions)
+{
+    ToolDoc d;
+    auto* tool = d.Use<LogTool>();
+    IToolUndo* undo = dynamic_cast<IToolUndo*>(tool);
+    ASSERT_NE(undo, nullptr);
+    EXPECT_EQ(undo->GetOwnCmdStack(), nullptr);
+    EXPECT_TRUE(undo->AllowUndo());
+    tool->BeginOwnCmdStack(d.view->GetDocument());
+    EXPECT_NE(undo->GetOwnCmdStack(), nullptr) << "the private stack while it is active";
+    tool->EndOwnCmdStack();
+    EXPECT_EQ(undo->GetOwnCmdStack(), nullptr);
+}
+
 TEST(MouseTool, DragRunsStartMovesEndUnderCaptureWithBackgroundWorkSuspended)
 {
     ToolDoc d;

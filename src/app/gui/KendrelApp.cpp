@@ -8,6 +8,7 @@
 #include "app/gui/AboutDlg.h"
 #include "app/gui/FrameRestartSession.h"
 #include "app/gui/KDMdiClient.h"
+#include "app/gui/DesignServices.h"
 #include "app/gui/PageViewFactory.h"
 #include "app/gui/SplashWnd.h"
 #include "app/gui/WxCommandIds.h"
@@ -254,6 +255,7 @@ bool KendrelApp::InitInstance()
     SetDocumentPrompt(m_prompt.get());
     m_pMainFrame = new CMainFrame(wxString(Res(35000)));
     SetTopWindow(m_pMainFrame.get());
+    InstallDesignServices(m_pMainFrame.get(), m_bWizardMode);
 
     EmptyTempExportFolder(true);
     // Dates and character classes follow the user; numbers stay in the C

@@ -64,6 +64,14 @@ KendrelDoc* MultiDocTemplate::NewDocument()
     return m_documents.back().get();
 }
 
+KendrelDoc* MultiDocTemplate::AddDocument(std::unique_ptr<KendrelDoc> document)
+{
+    if (!document)
+        return nullptr;
+    m_documents.push_back(std::move(document));
+    return m_documents.back().get();
+}
+
 bool MultiDocTemplate::IsPristine(const KendrelDoc& document)
 {
     return document.CountObjects() == 0 && !document.IsModified() && document.GetPathName().empty();

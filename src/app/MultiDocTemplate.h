@@ -33,6 +33,8 @@ public:
     // Asks the next open to make its document untitled (cleared by it).
     static void SetNextOpenUntitled(bool on);
 
+    // Takes a document read elsewhere (a recovered copy) into the list.
+    KendrelDoc* AddDocument(std::unique_ptr<KendrelDoc> document);
     // The open document of that path, letter case aside.
     KendrelDoc* FindDocumentByPath(const std::filesystem::path& path) const;
     // The last blank document: no objects, not modified, no path.

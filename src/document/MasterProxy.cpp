@@ -115,8 +115,9 @@ void MasterProxy::UnionBounds(CRect& bounds, const O2DLtGeneral* spreadTransform
             transforms[page] = GetPageTransform(static_cast<int>(page));
             made[page] = true;
         }
-        // Master coordinates onto the page, then through the view's transform.
-        CRect box = e.object->GetBBox(true);
+        // The object on the master (through its own and its groups' transforms),
+        // onto the page, then through the view's transform.
+        CRect box = e.object->GetSpreadBounds();
         transforms[page].ApplyTo(box);
         if (spreadTransform)
             spreadTransform->ApplyTo(box);

@@ -50,6 +50,8 @@ protected:
 
 TEST_F(MasterProxyTest, BoundsMapEachEntryOntoItsOwnPage)
 {
+    // A moved object is counted where it shows.
+    b->Transform(O2DLtTranslate(3000, 4000));
     Selection chosen(&doc);
     chosen.Add(a, false, 0);
     chosen.Add(b, false, 2);
@@ -59,6 +61,7 @@ TEST_F(MasterProxyTest, BoundsMapEachEntryOntoItsOwnPage)
     EXPECT_EQ(proxy.GetSelectedParent(), a->GetDrawParent());
 
     CRect onPage0 = a->GetBBox(true), onPage2 = b->GetBBox(true);
+    onPage2.OffsetRect(3000, 4000);
     onPage0.OffsetRect(0, 10000);
     onPage2.OffsetRect(1400000, 10000);
     CRect expected;

@@ -1,25 +1,37 @@
 #pragma once
-// The application's main window. Menu and tool commands go through its
-// command router to the chain of command targets. It holds the open site
-// document and carries the File commands: New, Open, Save, Save As, Close,
-// the recent files, and the automatic copies on a timer.
+// The application's main window: menus and tool bars built from the
+// command-bar tables, one tab per open site document, the status bar with
+// its progress pane, and the layout kept between runs. Menu and tool
+// commands go first through the active document's chain of command
+// targets, then to the frame and the application.
 
 #include "app/RecentFileList.h"
+#include "app/frame/FrameProgress.h"
+#include "view/IViewFrame.h"
 
+#include <wx/aui/framemanager.h>
 #include <wx/frame.h>
 #include <wx/timer.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <vector>
 
 class CCmdTarget;
+class CommandBarBuilder;
 class FileCmdTarget;
 class IPublishPrompt;
+class KDDocManager;
+class KDMdiClient;
 class KendrelDoc;
-class OUICommandRouter;
+class MultiDocTemplate;
+class PageViewCmdTarget;
+class wxAuiToolBar;
+class wxAuiToolBarEvent;
 class wxMenu;
 
-class CMainFrame : public wxFrame {
+class CMainFrame : public wxFrame, public IViewFrame {
 public:
     explicit CMainFrame(const wxString& title);
     ~CMainFrame() override;
@@ -29,48 +41,120 @@ public:
     void SetCommandTarget(CCmdTarget* target);
     // The File menu's publishing commands.
     FileCmdTarget& GetFileCommands() { return *m_fileCommands; }
-    // The toolkit's menu item id of a program command id: menu ids must stay
-    // below 0x7FFF, the program's commands lie above 0x8000.
+    // The toolkit's menu item id of a program command id.
     static int MenuIdOf(unsigned commandId);
     // Shows the window above the others, as when a second start hands over.
     void BringForward();
 
-    // --- The document. Each command that replaces the document first
-    // closes the current one, which may ask to save it; false when the user
-    // cancelled or the command failed (the current document then stays). ---
-    KendrelDoc* GetDocument() const { return m_document.get(); }
+    // --- The documents; the active one is the one whose tab shows. ---
+    KendrelDoc* GetDocument() const;
+    std::vector<KendrelDoc*> GetDocuments() const;
+    MultiDocTemplate& GetDocTemplate() { return *m_template; }
+    KDDocManager& GetDocManager() { return *m_docManager; }
+    KDMdiClient* GetMdiClient() const { return m_client; }
+    // A new untitled document in a tab of its own.
     bool NewDocument();
+    // Opens the file in a tab (an untouched blank document gives its tab
+    // up); an open file's tab comes forward. False when it did not open.
     bool OpenDocument(const std::filesystem::path& path);
-    // Asks for a file and opens it.
+    // Asks for files and opens them.
     bool OpenWithDialog();
     bool SaveDocument();
     bool SaveDocumentAs();
-    // Asks to save a modified document; false when the user cancelled.
+    // Closes the active document, asking to save it when modified; false
+    // when the user cancelled.
     bool CloseDocument();
-    // Offers the automatic copies a previous session left and opens the one
+    bool CloseDocument(KendrelDoc* document);
+    // Every document; false when the user kept one.
+    bool CloseAllDocuments();
+    // Closes every document but the active one.
+    void CloseAllButThis();
+    // Adds a document read elsewhere (a recovered copy) in a tab.
+    KendrelDoc* AdoptDocument(std::unique_ptr<KendrelDoc> document);
+    // Offers the automatic copies a previous session left and opens those
     // the user takes; true when one was recovered.
     bool OfferRecovery();
-    // Writes the automatic copy when it is due (the timer calls it).
+    // Writes the automatic copies that are due (the timer calls it).
     void AutoSaveTick();
+    // One idle slice of the documents' background work; true when one wants more.
+    bool IdleDocuments();
 
     // "<document> - <product>", with " *" while modified.
     wxString MakeTitle() const;
     void UpdateTitle();
     const RecentFileList& GetRecentFiles() const { return m_recent; }
+    void AddToRecent(const std::filesystem::path& path);
+
+    // --- Bars and layout ---
+    bool RebuildCommandBars();
+    // The tool bar tools fill with their own controls.
+    wxAuiToolBar* GetContextToolBar() const;
+    // The document tabs show by the "Publications Toolbar" setting.
+    void ShowPublicationsToolbar();
+    // Placement, tip options and bar layout, for the next run.
+    void SaveLayout();
+    wxAuiManager& GetAuiManager() { return m_aui; }
+
+    // --- Status-bar progress ---
+    void ShowProgress(const ProgressHint& hint) { m_progress.ShowProgress(hint); }
+    void SetProgressRange(const ProgressHint& hint) { m_progress.SetProgressRange(hint); }
+    void SetProgressPos(const ProgressHint& hint) { m_progress.SetProgressPos(hint); }
+    void StepProgress() { m_progress.StepProgress(); }
+    void EndProgress() { m_progress.EndProgress(); }
+
+    // --- What the page views ask of the frame ---
+    bool IsStatusBarShown() const override;
+    void ShowStatusBar(bool show) override;
+    void UpdateAllViews(int hint) override;
+    void RunIdlePass() override;
+    // No page managers or studio tabs yet.
+    void RunPageManager(KendrelView&, int) override {}
+    void RunMasterPageManager(KendrelView&) override {}
+    bool HasStudioTab(int) const override { return false; }
+    bool IsStudioTabShowing(int) const override { return false; }
+    void ShowStudioTab(int, bool) override {}
+    // The workspace is the bars' layout.
+    void SaveWorkspace() override { SaveLayout(); }
+    void LoadWorkspace() override;
+    void ResetWorkspace() override;
+    void CloseView(KendrelView& view) override;
+
+    // Runs a program command as the menu would; false when nobody handled it.
+    bool RunCommand(unsigned commandId);
 
 private:
-    void CreateMenus();
-    // A menu item that runs a program command through the command targets.
-    void AppendCommand(wxMenu* menu, unsigned commandId, const wxString& text);
-    void RebuildRecentMenu();
-    void AddToRecent(const std::filesystem::path& path);
-    void OnCloseWindow(wxCloseEvent& event);
+    class ProgressPane;
 
+    void RestorePlacement();
+    void RebuildRecentMenu();
+    void RebuildWindowMenu();
+    void RemoveFromRecent(const std::filesystem::path& path);
+    bool HandleFrameCommand(unsigned commandId);
+    // True when the frame decided the item's state.
+    bool UpdateFrameCommand(unsigned commandId, wxUpdateUIEvent& event);
+    void OnMenu(wxCommandEvent& event);
+    void OnUpdateUI(wxUpdateUIEvent& event);
+    void OnToolDropDown(wxAuiToolBarEvent& event);
+    void OnCloseWindow(wxCloseEvent& event);
+    void OnActiveDocumentChanged();
+    void ShowDocument(KendrelDoc* document);
+
+    wxAuiManager m_aui;
+    std::unique_ptr<MultiDocTemplate> m_template;
+    std::unique_ptr<KDDocManager> m_docManager;
+    std::unique_ptr<CommandBarBuilder> m_builder;
     std::unique_ptr<IPublishPrompt> m_publishPrompt;
     std::unique_ptr<FileCmdTarget> m_fileCommands;
-    std::unique_ptr<OUICommandRouter> m_router;
-    std::unique_ptr<KendrelDoc> m_document;
+    // The active page view's commands, after the File menu's.
+    std::unique_ptr<PageViewCmdTarget> m_viewCommands;
+    std::unique_ptr<ProgressPane> m_progressPane;
+    FrameProgress m_progress;
+    KDMdiClient* m_client = nullptr;
     RecentFileList m_recent;
     wxMenu* m_recentMenu = nullptr;
+    wxMenu* m_windowMenu = nullptr;
+    // The window-list commands and the documents they bring forward.
+    std::map<unsigned, KendrelDoc*> m_windowList;
     wxTimer m_autoSaveTimer;
+    bool m_rebuilding = false;
 };

@@ -1,6 +1,17 @@
 #include "app/gui/KendrelApp.h"
 
 #include "app/OCSingleInstance.h"
+#include "app/MultiDocTemplate.h"
+#include "app/restart/RestartData.h"
+#include "app/restart/SampleDocuments.h"
+#include "app/preview/ObjectPreviewCache.h"
+#include "app/gui/AboutDlg.h"
+#include "app/gui/FrameRestartSession.h"
+#include "app/gui/KDMdiClient.h"
+#include "app/gui/DesignServices.h"
+#include "app/gui/PageViewFactory.h"
+#include "app/gui/SplashWnd.h"
+#include "app/gui/WxCommandIds.h"
 #include "platform/common/OCTranslate.h"
 #include "app/ShellRegistration.h"
 #include "app/ShellTools.h"
@@ -23,7 +34,9 @@
 #include <wx/gdicmn.h>
 #include <wx/stdpaths.h>
 #include <wx/msgdlg.h>
+#include <wx/utils.h>
 
+#include <algorithm>
 #include <clocale>
 #include <filesystem>
 #include <system_error>
@@ -183,8 +196,15 @@ bool KendrelApp::InitInstance()
         }
     }
 
+    // A start with Ctrl held seeds the recent files with the samples again.
+    if (!registerOnly && !embedded && m_cmdInfo.m_nShellCommand != CCommandLineInfo::AppUnregister)
+        m_bResetWanted = wxGetKeyState(WXK_CONTROL);
+
     InitUnitsAndFilters();
     LoadSettings();
+    if (m_bResetWanted)
+        SeedRecentFilesWithSamples();
+    LoadOnlineResources();
 
     m_bWizardMode = m_cmdInfo.m_bWizard;
     m_bTemplateMode = m_cmdInfo.m_bTemplate;
@@ -198,6 +218,11 @@ bool KendrelApp::InitInstance()
 
     if (!registerOnly)
         WarnIfLowColourDisplay();
+    if (!registerOnly && !embedded) {
+        SplashWnd::SetWanted(m_cmdInfo.m_bShowSplash);
+        SplashWnd::ShowSplash(nullptr);
+        SplashWnd::RepaintSplash();
+    }
 
     if (!registerOnly && embedded) {
         // No automation server here: nothing would ever use this process.
@@ -223,10 +248,14 @@ bool KendrelApp::InitInstance()
             m_cmdInfo.m_strFileName = OCFromPath(full.lexically_normal());
     }
 
+    // Documents show in the page view.
+    static PageViewFactory pageViews;
+    SetDocumentViewFactory(&pageViews);
     m_prompt = std::make_unique<WxDocumentPrompt>();
     SetDocumentPrompt(m_prompt.get());
     m_pMainFrame = new CMainFrame(wxString(AppText(35000)));
     SetTopWindow(m_pMainFrame.get());
+    InstallDesignServices(m_pMainFrame.get(), m_bWizardMode);
 
     EmptyTempExportFolder(true);
     // Dates and character classes follow the user; numbers stay in the C
@@ -237,12 +266,27 @@ bool KendrelApp::InitInstance()
 
     m_pMainFrame->Show();
     m_bRanMainWindow = true;
+    IdleScheduler::Passes passes;
+    passes.documents = [this] { return m_pMainFrame && m_pMainFrame->IdleDocuments(); };
+    passes.objectPreviews = [] {
+        if (ObjectPreviewCache* cache = ObjectPreviewCache::Get())
+            cache->OnIdle();
+    };
+    m_idle.SetPasses(std::move(passes));
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        if (OnIdle(m_idleCount++))
+            event.RequestMore();
+        event.Skip();
+    });
     OpenFirstDocument();
-    // A session that ends the program by signal gets the same close as the window's.
+    // The end of a desktop session: every open document is recorded, the
+    // modified ones in copies, and comes back at the next start.
     TerminationSignals::Install([this](int) {
         CallAfter([this] {
-            if (m_pMainFrame)
-                m_pMainFrame->Close();
+            if (!m_pMainFrame)
+                return;
+            SaveRestartDocuments();
+            m_pMainFrame->Close();
         });
     });
     return true;
@@ -291,11 +335,203 @@ bool KendrelApp::DoPromptFileName(std::wstring& fileName, unsigned titleId, long
 
 void KendrelApp::OpenFirstDocument()
 {
-    if (!m_cmdInfo.m_strFileName.empty() && m_pMainFrame->OpenDocument(OCToPath(m_cmdInfo.m_strFileName)))
-        return;
+    // Recovered work first, then the documents of an ended session, then
+    // the file named on the command line or a new document.
     if (m_cmdInfo.m_strFileName.empty() && m_pMainFrame->OfferRecovery())
         return;
-    m_pMainFrame->NewDocument();
+    const bool restarted = RecoverRestartDocuments();
+    if (!m_cmdInfo.m_strFileName.empty() && m_pMainFrame->OpenDocument(OCToPath(m_cmdInfo.m_strFileName)))
+        return;
+    if (!restarted || !m_pMainFrame->GetDocument())
+        m_pMainFrame->NewDocument();
+}
+
+MultiDocTemplate* KendrelApp::GetDocTemplate() const
+{
+    return m_pMainFrame ? &m_pMainFrame->GetDocTemplate() : nullptr;
+}
+
+bool KendrelApp::OnIdle(long count)
+{
+    return m_idle.OnIdle(count);
+}
+
+int KendrelApp::FilterEvent(wxEvent& event)
+{
+    const wxEventType type = event.GetEventType();
+    if (type != wxEVT_IDLE && type != wxEVT_UPDATE_UI && type != wxEVT_TIMER)
+        m_idleCount = 0;
+    if (SplashWnd::PreTranslateMessage(event))
+        return 1;
+    return -1;
+}
+
+namespace {
+enum : unsigned {
+    ID_APP_ABOUT = 57664, ID_HELP = 57670, ID_HELP_2 = 40734, ID_CHECK_UPDATE = 40733, ID_UPLOAD_SUPPORT = 40736,
+    ID_MAINTAIN_WEBSITE = 40512, ID_IMPORT_WEB_PAGE = 40510, ID_IMPORT_WEB_PAGE_RUN = 40511, ID_FILE_NEW = 57600,
+    ID_NEW_DOCUMENT = 40514, ID_STARTUP_WIZARD = 40542, ID_BROADCAST = 33058,
+};
+} // namespace
+
+bool KendrelApp::OnAppCommand(unsigned commandId)
+{
+    switch (commandId) {
+    case ID_APP_ABOUT:
+        OnAppAbout();
+        return true;
+    case ID_FILE_NEW:
+        OnFileNew();
+        return true;
+    case ID_NEW_DOCUMENT:
+        OnNewDocument();
+        return true;
+    case ID_STARTUP_WIZARD:
+        OnStartupWizard();
+        return true;
+    case ID_IMPORT_WEB_PAGE:
+        if (m_pMainFrame && !m_pMainFrame->GetDocument())
+            OnNewDocument();
+        if (m_pMainFrame)
+            m_pMainFrame->CallAfter([frame = m_pMainFrame.get()] { frame->RunCommand(ID_IMPORT_WEB_PAGE_RUN); });
+        return true;
+    default:
+        break;
+    }
+    if (commandId >= OnlineResources::kFirstCommand && commandId <= OnlineResources::kLastCommand) {
+        if (const OnlineResource* entry = m_onlineResources.ForCommand(commandId))
+            wxLaunchDefaultBrowser(wxString(entry->url));
+        return true;
+    }
+    return false;
+}
+
+bool KendrelApp::OnUpdateAppCommand(unsigned commandId, wxUpdateUIEvent& event)
+{
+    switch (commandId) {
+    case ID_APP_ABOUT:
+    case ID_STARTUP_WIZARD:
+    case ID_IMPORT_WEB_PAGE:
+        event.Enable(true);
+        return true;
+    case ID_HELP:
+    case ID_HELP_2:
+    case ID_CHECK_UPDATE:
+    case ID_UPLOAD_SUPPORT:
+    case ID_MAINTAIN_WEBSITE:
+        // Help pages, the update service, support upload and server
+        // maintenance are not part of this build.
+        event.Enable(false);
+        return true;
+    default:
+        break;
+    }
+    if (commandId >= OnlineResources::kFirstCommand && commandId <= OnlineResources::kLastCommand) {
+        event.Enable(m_onlineResources.ForCommand(commandId) != nullptr);
+        return true;
+    }
+    return false;
+}
+
+void KendrelApp::OnFileNew()
+{
+    if (GetUseStartupWizard())
+        OnStartupWizard();
+    else
+        OnNewDocument();
+}
+
+void KendrelApp::OnNewDocument()
+{
+    if (CMainFrame* frame = m_pMainFrame ? m_pMainFrame.get() : dynamic_cast<CMainFrame*>(GetTopWindow()))
+        frame->NewDocument();
+}
+
+void KendrelApp::OnStartupWizard()
+{
+    // The start-up wizard is not part of this build: its plain choice, a blank site.
+    OnNewDocument();
+}
+
+void KendrelApp::OnAppAbout()
+{
+    AboutDlg about(GetTopWindow());
+    about.ShowModal();
+}
+
+void KendrelApp::LoadOnlineResources()
+{
+    if (const OCRegistry* install = OCAppRegistry::Instance().GetRegistry(2))
+        m_onlineResources.Load(*install);
+}
+
+bool KendrelApp::GetUseStartupWizard()
+{
+    return OnlineResources::GetUseStartupWizard(OCAppRegistry::Instance().GetRegistry(0));
+}
+
+void KendrelApp::SetUseStartupWizard(bool use)
+{
+    OnlineResources::SetUseStartupWizard(OCAppRegistry::Instance().GetRegistry(0), use);
+}
+
+std::wstring KendrelApp::DoIt(const std::wstring&)
+{
+    // No page view to run the request on.
+    wxMessageBox(Res(2272), Res(35000), wxOK | wxICON_INFORMATION);
+    return {};
+}
+
+void KendrelApp::EnableAllFrames(bool enable, wxWindow* exceptWindow)
+{
+    if (!m_pMainFrame)
+        return;
+    if (KDMdiClient* client = m_pMainFrame->GetMdiClient(); client && client != exceptWindow)
+        client->Enable(enable);
+    if (m_pMainFrame.get() != exceptWindow)
+        m_pMainFrame->Enable(enable);
+}
+
+bool KendrelApp::PumpPendingMessages()
+{
+    bool any = false;
+    while (Pending()) {
+        any = true;
+        Dispatch();
+    }
+    return any;
+}
+
+void KendrelApp::SaveRestartDocuments()
+{
+    OCRegistry* user = OCAppRegistry::Instance().GetRegistry(0);
+    if (!user)
+        return;
+    FrameRestartSession session(m_pMainFrame.get());
+    RestartData(*user).SaveRestartDocuments(session);
+}
+
+bool KendrelApp::RecoverRestartDocuments()
+{
+    OCRegistry* user = OCAppRegistry::Instance().GetRegistry(0);
+    if (!user)
+        return false;
+    FrameRestartSession session(m_pMainFrame.get());
+    return RestartData(*user).RecoverRestartDocuments(session);
+}
+
+void KendrelApp::SeedRecentFilesWithSamples()
+{
+    OCRegistry* user = OCAppRegistry::Instance().GetRegistry(0);
+    const OCRegistry* install = OCAppRegistry::Instance().GetRegistry(2);
+    if (!user || !install)
+        return;
+    const SampleDocuments samples(OCToPath(install->GetString(L"Directories", L"SamplesDir")),
+                                  OCVersionString::Expand(L"%=FileExtensionDocument%"));
+    RecentFileList recent(std::clamp(user->GetInt(L"", L"Maximum File History", 100), 1, 100));
+    recent.ReadList(*user);
+    if (samples.SeedRecentFiles(recent))
+        recent.WriteList(*user);
 }
 
 void KendrelApp::OnInstanceRequest(const std::vector<std::wstring>& files)
@@ -318,6 +554,7 @@ int KendrelApp::OnRun()
 int KendrelApp::ExitInstance()
 {
     TerminationSignals::Uninstall();
+    SplashWnd::SetWanted(false);
     if (GetDocumentPrompt() == m_prompt.get())
         SetDocumentPrompt(nullptr);
     SaveSettings();

@@ -3,6 +3,9 @@
 
 #include "app/CCustomCommandLineInfo.h"
 #include "app/FileNamePrompt.h"
+#include "app/OnlineResources.h"
+#include "app/idle/FocusedViewTracker.h"
+#include "app/idle/IdleScheduler.h"
 
 #include <wx/app.h>
 #include <wx/weakref.h>
@@ -12,6 +15,9 @@
 #include <vector>
 
 class CMainFrame;
+class IIdleProcessing;
+class MultiDocTemplate;
+class wxUpdateUIEvent;
 class OCSingleInstance;
 class WxDocumentPrompt;
 
@@ -49,6 +55,42 @@ public:
                           wxWindow* parent);
 
     CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
+    // The document template (the main frame's); null without a main frame.
+    MultiDocTemplate* GetDocTemplate() const;
+
+    // --- Idle work ---
+    bool OnIdle(long count);
+    void AddIdleHandler(IIdleProcessing* handler) { m_idle.AddIdleHandler(handler); }
+    void RemoveIdleHandler(IIdleProcessing* handler) { m_idle.RemoveIdleHandler(handler); }
+    bool SetFocusedView(IFocusableView* view) { return m_focus.SetFocusedView(view); }
+    void ClearFocusedView(IFocusableView* view) { m_focus.ClearFocusedView(view); }
+    IFocusableView* GetFocusedView() const { return m_focus.GetFocusedView(); }
+
+    // --- Application commands: those that need no document or span them ---
+    // True when the application handled the command.
+    bool OnAppCommand(unsigned commandId);
+    // True when the application decided the item's state.
+    bool OnUpdateAppCommand(unsigned commandId, wxUpdateUIEvent& event);
+    void OnFileNew();
+    void OnNewDocument();
+    void OnStartupWizard();
+    void OnAppAbout();
+    void LoadOnlineResources();
+    const OnlineResources& GetOnlineResources() const { return m_onlineResources; }
+    static bool GetUseStartupWizard();
+    static void SetUseStartupWizard(bool use);
+    // Runs a "Do it for me" request on the active page view; empty without one.
+    std::wstring DoIt(const std::wstring& text);
+    // Enables or disables every document window and the main window but one.
+    void EnableAllFrames(bool enable, wxWindow* exceptWindow);
+    // Handles the events waiting; false when there were none.
+    bool PumpPendingMessages();
+
+    // --- Restart data and samples ---
+    void SaveRestartDocuments();
+    bool RecoverRestartDocuments();
+    void SeedRecentFilesWithSamples();
+
     const CCustomCommandLineInfo& GetCommandLineInfo() const { return m_cmdInfo; }
 
     bool m_bStartupChecksDone = false;
@@ -73,11 +115,18 @@ private:
     // The document named on the command line, else recovered work, else a
     // new document.
     void OpenFirstDocument();
+    int FilterEvent(wxEvent& event) override;
 
     CCustomCommandLineInfo m_cmdInfo;
     std::unique_ptr<OCSingleInstance> m_singleInstance;
     std::unique_ptr<WxDocumentPrompt> m_prompt;
     wxWeakRef<CMainFrame> m_pMainFrame; // clears itself when the window goes
+    IdleScheduler m_idle;
+    FocusedViewTracker m_focus;
+    OnlineResources m_onlineResources;
+    long m_idleCount = 0;
+    // Step 14 wanted a settings reset (the installation changed or Ctrl was held).
+    bool m_bResetWanted = false;
     bool m_bRanMainWindow = false;
     bool m_bNothingToRun = false;
     int m_nExitCode = 0;

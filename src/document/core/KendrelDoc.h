@@ -155,7 +155,7 @@ public:
     CObject* GetSiteStructure() const { return m_siteStructure.get(); }
     void SetSiteStructure(std::unique_ptr<CObject> site) { m_siteStructure = std::move(site); }
     // Site-wide objects of classes above this library, stored in the
-    // document bag under their keys: "CurrentScheme", "WebPictureOptions",
+    // document bag under their keys: "DocColours", "CurrentScheme", "WebPictureOptions",
     // "WebRootDir", "WebGeneratedDir", "WebScriptsDir" (each written with
     // its class name, omitted when absent) and "SitemapOutputFile" (always
     // written, an object of the class "WebOutputFile"). Null when the
@@ -164,6 +164,9 @@ public:
     bool SetKeyedObject(const std::wstring& key, std::unique_ptr<CObject> object);
     // The colour schemes of the document (the fork "schemetable"). Counted
     // objects are held by a reference, others owned.
+    // The names of the scheme colours' slots ("SchemeColourNames").
+    const std::vector<std::wstring>& GetSchemeColourNames() const { return m_schemeColourNames; }
+    void SetSchemeColourNames(std::vector<std::wstring> names) { m_schemeColourNames = std::move(names); }
     int GetSchemeCount() const { return static_cast<int>(m_schemeTable.size()); }
     CObject* GetScheme(int index) const;
     bool AddScheme(std::unique_ptr<CObject> scheme);
@@ -574,6 +577,9 @@ private:
     void OnStoryRootEvent(const Story::CEventRouter::Args& args);
     void WriteKeyedObjects(IClassProperty* bag) const;
     void ReadKeyedObjects(IClassProperty* bag);
+    // After reading: the site colours resolve against the current scheme; an
+    // older scheme record's own site colours become the document's.
+    void AttachSiteColours();
     Spread* EnsureHiddenSpread(std::unique_ptr<ISpread>& slot, const char* className, bool create);
 
     int m_kind = 0;
@@ -621,6 +627,7 @@ private:
     std::unique_ptr<CObject> m_siteStructure;
     std::map<std::wstring, std::shared_ptr<CObject>> m_keyedObjects;
     std::vector<std::shared_ptr<CObject>> m_schemeTable;
+    std::vector<std::wstring> m_schemeColourNames;
     std::unique_ptr<CObject> m_printServiceInfo;
     OCFFSummaryInfo m_summary;
     CFileLock m_fileLock;

@@ -32,7 +32,7 @@ namespace {
 using namespace std::chrono_literals;
 
 // The main window's title with the new document a plain start makes.
-const char* const kNewDocumentTitle = "Site - Veltora";
+const char* const kNewDocumentTitle = "Site1 - Veltora";
 
 class Program {
 public:

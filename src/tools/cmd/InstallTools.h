@@ -1,0 +1,15 @@
+#pragma once
+// Makes page views take their tools from a tool manager and registers the
+// tool classes by name (the tool buttons find tools of other folders so).
+// Once at start-up, before the first view; calling again is harmless. A
+// folder with tools of its own registers them with AfxClassInit likewise.
+void InstallTools();
+
+#include <string_view>
+
+class KendrelView;
+
+// At the named place of the page view's command chain: appends the tool
+// command target ("ToolCmdTarget") or the Tools menu's ("ToolsCmdTarget");
+// false for any other name (another module's place).
+bool AppendToolTarget(KendrelView& view, std::string_view targetClass);

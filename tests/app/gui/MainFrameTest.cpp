@@ -1,0 +1,244 @@
+// The main frame's documents in tabs, its window commands, the restart list
+// kept at the end of a session, and the splash.
+#include "app/KDDocManager.h"
+#include "app/MultiDocTemplate.h"
+#include "app/gui/FileOpenDlg.h"
+#include "app/preview/PreviewPixels.h"
+#include "platform/common/archive/OCCompressionArchive.h"
+#include "platform/gui/WxTestEnvironment.h"
+#include "app/gui/CMainFrame.h"
+#include "app/gui/FrameRestartSession.h"
+#include "app/gui/KDMdiClient.h"
+#include "app/gui/PageViewFactory.h"
+#include "app/gui/SplashWnd.h"
+#include "app/gui/WxCommandIds.h"
+#include "app/restart/RestartData.h"
+#include "app/startup/StartupRegistrations.h"
+#include "document/core/IDocumentPrompt.h"
+#include "document/core/KendrelDoc.h"
+#include "platform/system/OCAppRegistry.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/image.h>
+#include <wx/imagjpeg.h>
+#include <wx/menu.h>
+#include <wx/mstream.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class QuietPrompt : public IDocumentPrompt {
+public:
+    QuietPrompt() { SetDocumentPrompt(this); }
+    ~QuietPrompt() override { SetDocumentPrompt(nullptr); }
+    void ShowMessage(const std::wstring&, Icon) override {}
+    bool AskRetry(const std::wstring&) override { return false; }
+    bool AskYesNo(const std::wstring&) override { return true; }
+    int AskYesNoCancel(const std::wstring&) override { return 0; }
+    int AskOverwriteVersion(const std::wstring&) override { return 2; }
+    bool AskSaveFileName(fs::path&, bool) override { return false; }
+};
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { RegisterAllClasses(); }
+    void SetUp() override
+    {
+        frame = new CMainFrame("Veltora");
+        frame->Show();
+    }
+    void TearDown() override
+    {
+        for (KendrelDoc* document : frame->GetDocuments())
+            document->SetModifiedFlag(false);
+        frame->Destroy();
+        wxTheApp->ProcessPendingEvents();
+    }
+    bool Enabled(unsigned commandId)
+    {
+        wxUpdateUIEvent event(CMainFrame::MenuIdOf(commandId));
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+        return event.GetEnabled();
+    }
+    void Run(unsigned commandId)
+    {
+        wxCommandEvent event(wxEVT_MENU, CMainFrame::MenuIdOf(commandId));
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+    }
+
+    QuietPrompt prompt;
+    CMainFrame* frame = nullptr;
+};
+
+} // namespace
+
+TEST_F(MainFrameTest, EachDocumentHasATabAndCloseAllButThisKeepsTheActiveOne)
+{
+    ASSERT_TRUE(frame->NewDocument());
+    EXPECT_FALSE(Enabled(40496)) << "one document: nothing else to close";
+    ASSERT_TRUE(frame->NewDocument());
+    ASSERT_TRUE(frame->NewDocument());
+    EXPECT_EQ(frame->GetMdiClient()->GetPageCount(), 3u);
+    EXPECT_EQ(frame->GetTitle(), "Site3 - Veltora");
+
+    Run(34200); // the window list's first entry
+    EXPECT_EQ(frame->GetTitle(), "Site1 - Veltora");
+    Run(34230); // an entry without a window does nothing
+    EXPECT_EQ(frame->GetTitle(), "Site1 - Veltora");
+
+    ASSERT_TRUE(Enabled(40496));
+    Run(40496);
+    ASSERT_EQ(frame->GetDocuments().size(), 1u);
+    EXPECT_EQ(frame->GetDocument()->GetTitle(), L"Site1");
+    EXPECT_EQ(frame->GetDocTemplate().GetDocuments().size(), 1u) << "closed tabs close their documents";
+}
+
+TEST_F(MainFrameTest, TheDocumentTabsShowFromTheSecondDocumentOn)
+{
+    OCRegistry* user = OCAppRegistry::Instance().GetRegistry(0);
+    ASSERT_NE(user, nullptr);
+    user->Set(L"", L"Publications Toolbar", 1);
+    frame->NewDocument();
+    frame->ShowPublicationsToolbar();
+    EXPECT_EQ(frame->GetMdiClient()->GetTabCtrlHeight(), 0);
+    frame->NewDocument();
+    EXPECT_GT(frame->GetMdiClient()->GetTabCtrlHeight(), 0);
+    user->Set(L"", L"Publications Toolbar", 0);
+    frame->ShowPublicationsToolbar();
+    EXPECT_EQ(frame->GetMdiClient()->GetTabCtrlHeight(), 0);
+    user->DeleteValue(L"", L"Publications Toolbar");
+}
+
+TEST_F(MainFrameTest, TheMenusAndBarsComeFromTheTables)
+{
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NE(bar->FindItem(wxID_NEW), nullptr);
+    EXPECT_NE(bar->FindItem(CMainFrame::MenuIdOf(40538)), nullptr) << "publish to a folder";
+    EXPECT_NE(frame->GetContextToolBar(), nullptr);
+    EXPECT_FALSE(frame->GetAuiManager().GetPane("bar59443").IsShown()) << "the View bar starts hidden";
+    EXPECT_TRUE(frame->GetAuiManager().GetPane("bar59404").IsFloating()) << "the Table bar starts floating";
+    EXPECT_TRUE(frame->GetAuiManager().GetPane("bar59392").IsShown());
+}
+
+TEST_F(MainFrameTest, OpenDocumentsComeBackAfterTheSessionEnds)
+{
+    vt::test::TempDir dir;
+    OCRegistry registry(L"Test", {dir / "user.conf"}, false);
+    frame->NewDocument();
+    KendrelDoc* saved = frame->GetDocument();
+    ASSERT_TRUE(saved->DoSave(dir / "saved.vtp", true));
+    frame->NewDocument();
+    KendrelDoc* untitled = frame->GetDocument();
+    untitled->SetModifiedFlag(true);
+    const std::wstring title = untitled->GetTitle();
+    {
+        FrameRestartSession session(frame);
+        RestartData(registry).SaveRestartDocuments(session);
+    }
+    EXPECT_TRUE(frame->GetDocuments().empty()) << "the session's end closes everything without asking";
+
+    auto* next = new CMainFrame("Veltora");
+    {
+        FrameRestartSession session(next);
+        EXPECT_TRUE(RestartData(registry).RecoverRestartDocuments(session));
+    }
+    const auto documents = next->GetDocuments();
+    ASSERT_EQ(documents.size(), 2u);
+    EXPECT_EQ(documents[0]->GetPathName(), dir / "saved.vtp");
+    EXPECT_FALSE(documents[0]->IsModified());
+    EXPECT_TRUE(documents[1]->GetPathName().empty());
+    EXPECT_EQ(documents[1]->GetTitle(), title);
+    EXPECT_TRUE(documents[1]->IsModified());
+    for (KendrelDoc* document : documents)
+        document->SetModifiedFlag(false);
+    next->Destroy();
+}
+
+TEST(SplashWnd, AClickHidesTheSplashAndIsSwallowedAndASecondShowMakesNoSecondWindow)
+{
+    SplashWnd::SetWanted(true);
+    SplashWnd::ShowSplash(nullptr);
+    SplashWnd* first = SplashWnd::GetShowing();
+    ASSERT_NE(first, nullptr);
+    SplashWnd::ShowSplash(nullptr);
+    EXPECT_EQ(SplashWnd::GetShowing(), first);
+
+    wxMouseEvent move(wxEVT_MOTION);
+    EXPECT_FALSE(SplashWnd::PreTranslateMessage(move));
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    EXPECT_TRUE(SplashWnd::PreTranslateMessage(click));
+    EXPECT_EQ(SplashWnd::GetShowing(), nullptr);
+    EXPECT_FALSE(SplashWnd::IsWanted());
+    EXPECT_FALSE(SplashWnd::PreTranslateMessage(click)) << "without a splash every event passes";
+    wxTheApp->ProcessPendingEvents();
+}
+
+TEST(WxCommandIds, ProgramCommandsMapToToolkitIdsAndBack)
+{
+    struct Case {
+        unsigned command;
+        int wxId;
+    };
+    const Case cases[] = {
+        {57600, wxID_NEW}, {57601, wxID_OPEN}, {57665, wxID_EXIT}, {57616, 5900}, {57631, 5915}, {0x8000, 6000}, {40538, 6000 + 40538 - 0x8000},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WxCommandIds::ToWx(c.command), c.wxId) << c.command;
+        EXPECT_EQ(WxCommandIds::FromWx(c.wxId), c.command) << c.command;
+    }
+    EXPECT_EQ(WxCommandIds::FromWx(wxID_OK), 0u) << "the toolkit's own ids are not program commands";
+    EXPECT_EQ(WxCommandIds::ToWx(57632), wxID_NONE);
+}
+
+TEST(FileOpenDlg, APackageShowsItsStoredPictureAndAPatternShowsNone)
+{
+    vt::test::TempDir dir;
+    OCRegistry settings(L"Test", {dir / "user.conf"}, false);
+    FileOpenDlg dialog(nullptr, KDDocManager::OpenFilters(false), true, true, &settings);
+
+    wxImage picture(40, 30);
+    picture.SetRGB(wxRect(0, 0, 40, 30), 200, 30, 30);
+    wxMemoryOutputStream out;
+    ASSERT_TRUE(picture.SaveFile(out, wxBITMAP_TYPE_JPEG));
+    std::string bytes(out.GetLength(), '\0');
+    out.CopyTo(bytes.data(), bytes.size());
+    const fs::path package = dir / "site.vtp";
+    {
+        OCCompressionArchive archive;
+        ASSERT_TRUE(archive.CreateArchive(package));
+        ASSERT_TRUE(archive.AddBinary("preview.jpg", std::move(bytes)));
+        ASSERT_TRUE(archive.CloseArchive());
+    }
+    const auto preview = FileOpenDlg::MakePreview(package);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->width, 40);
+
+    dialog.Highlight(package);
+    EXPECT_EQ(dialog.GetPreviewText(), "Loading Preview");
+    EXPECT_TRUE(vt::test::PumpUntil([&] { return dialog.GetPreviewText().empty(); }));
+    dialog.Highlight(dir / "*.vtp");
+    EXPECT_TRUE(vt::test::PumpUntil([&] { return dialog.GetPreviewText() == "No Preview"; }));
+    EXPECT_EQ(FileOpenDlg::MakePreview(dir / "user.conf"), nullptr) << "a file that is no package has none";
+}
+
+TEST_F(MainFrameTest, APageViewShowsEachDocumentAndClosingTheViewClosesItsDocument)
+{
+    PageViewFactory pageViews;
+    SetDocumentViewFactory(&pageViews);
+    ASSERT_TRUE(frame->NewDocument());
+    ASSERT_TRUE(frame->NewDocument());
+    KendrelView* view = PageViewFactory::ViewOf(frame->GetMdiClient()->GetActiveViewWindow());
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(Enabled(41524)) << "commands that need a page view are on";
+    frame->UpdateAllViews(0);
+    frame->CloseView(*view);
+    EXPECT_EQ(frame->GetDocuments().size(), 1u);
+    EXPECT_EQ(frame->GetTitle(), "Site1 - Veltora");
+    SetDocumentViewFactory(nullptr);
+}

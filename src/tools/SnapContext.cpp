@@ -177,10 +177,10 @@ CRect SnapContext::SnapMoveRect(const CRect& rect)
     }
     m_axes = axes;
     m_edges = edges;
-    auto place = [](int32_t lo, int32_t hi, int32_t size, uint32_t dLo, uint32_t dHi, uint32_t dC, int32_t c) {
-        if (dLo <= dHi && dLo <= dC)
+    auto place = [](int32_t lo, int32_t hi, int32_t size, uint32_t dLo, uint32_t dHi, uint32_t dMid, int32_t c) {
+        if (dLo <= dHi && dLo <= dMid)
             return lo;
-        if (dC < dHi)
+        if (dMid < dHi)
             return c - size / 2;
         return hi - size;
     };

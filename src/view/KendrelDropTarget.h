@@ -24,7 +24,7 @@ struct DragData {
     // The program's own drag of assets and media.
     bool ownKind = false;
     // Anything else the paste code reads (text, pictures); opaque here.
-    std::shared_ptr<void> payload;
+    std::shared_ptr<void> payload{};
 };
 
 // Hands a dropped picture to an object (a text frame, a picture frame...).

@@ -111,7 +111,7 @@ public:
     void SetToolByClass(const CRuntimeClass* toolClass, bool deactivateOld = true, bool init = true);
     // ICmdTargetView: by the class's registered name.
     bool SetToolByClass(const char* className) override;
-    void SelectDefaultTool();
+    void SelectDefaultTool() override;
     bool IsCurrentTool(const IViewTool* tool) const { return tool && tool == m_tool; }
     bool QueryToolPosition(CPoint& position);
     // Sends the tool's status text (after its last line feed) to the host.
@@ -236,7 +236,7 @@ public:
     LayerInfo* GetPrimaryLayer(Spread* spread = nullptr) const;
     Layer* GetLayerOnCurrentSpread(Spread* spread) const;
     Layer* GetCurrentLayer(Spread* spread) const override;
-    void SelectLayerOf(LayerInfo* info);
+    void SelectLayerOf(LayerInfo* info) override;
     void SelectCurrentLayer();
 
     // --- Recent snap points (object coordinates) ---

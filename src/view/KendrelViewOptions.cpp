@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const wchar_t* kSettingsSection = L"Settings";
+constexpr const wchar_t* kOptionsSection = L"Settings";
 
 KendrelView::LayoutMarksRunner& MarksRunner()
 {
@@ -26,7 +26,7 @@ void KendrelView::SetShowSpecialChars(bool on)
         return;
     m_showSpecial = on;
     if (m_registry)
-        m_registry->SetBool(kSettingsSection, L"Show Chars Special", on);
+        m_registry->SetBool(kOptionsSection, L"Show Chars Special", on);
     InvalidateAll(false);
 }
 
@@ -36,7 +36,7 @@ void KendrelView::SetShowSpaces(bool on)
         return;
     m_showSpaces = on;
     if (m_registry)
-        m_registry->SetBool(kSettingsSection, L"Show Chars Spaces", on);
+        m_registry->SetBool(kOptionsSection, L"Show Chars Spaces", on);
     InvalidateAll(false);
 }
 

@@ -15,9 +15,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Prompt : IDocumentPrompt {
-    Prompt() { SetDocumentPrompt(this); }
-    ~Prompt() override { SetDocumentPrompt(nullptr); }
+struct TemplatePrompt : IDocumentPrompt {
+    TemplatePrompt() { SetDocumentPrompt(this); }
+    ~TemplatePrompt() override { SetDocumentPrompt(nullptr); }
     void ShowMessage(const std::wstring& text, Icon) override { messages.push_back(text); }
     bool AskRetry(const std::wstring& text) override { return false; }
     bool AskYesNo(const std::wstring& text) override
@@ -52,7 +52,7 @@ protected:
     }
 
     vt::test::TempDir dir;
-    Prompt prompt;
+    TemplatePrompt prompt;
 };
 
 } // namespace

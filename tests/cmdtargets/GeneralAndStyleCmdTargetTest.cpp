@@ -88,8 +88,9 @@ TEST(GeneralCmdTarget, UpdateObjectDefaultIsUndoable)
     EXPECT_TRUE(*dynamic_cast<const OrvelGDI::CFill*>(stored) == *shape->GetBrushFill());
     f.doc.Stack().Undo();
     EXPECT_EQ(settings.HasKey(L"DefaultBrushFill"), hadDefault);
-    if (settings.GetConst(L"DefaultBrushFill", stored))
+    if (settings.GetConst(L"DefaultBrushFill", stored)) {
         EXPECT_FALSE(*dynamic_cast<const OrvelGDI::CFill*>(stored) == *shape->GetBrushFill());
+    }
     f.doc.Stack().Redo();
     ASSERT_TRUE(settings.GetConst(L"DefaultBrushFill", stored));
     EXPECT_TRUE(*dynamic_cast<const OrvelGDI::CFill*>(stored) == *shape->GetBrushFill());

@@ -190,8 +190,9 @@ TEST(SnapContext, ResizeAndHandleSnapsMoveOnlyTheEdgesTheHandleOwns)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(context.SnapResizeRect(c.handle, r, d.toPaper), c.expected) << "resize handle " << c.handle;
-        if (c.handle == 3)
+        if (c.handle == 3) {
             EXPECT_EQ(context.SnapHandle(c.handle, r, d.toPaper), c.expected) << "handle point";
+        }
     }
     EXPECT_EQ(context.GetAxes(), uint32_t(SnapContext::kAxisBoth)) << "axes restored";
 }

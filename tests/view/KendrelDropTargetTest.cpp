@@ -19,7 +19,7 @@ namespace {
 
 // Takes every object; records feedback and drops.
 struct TakeAll : MediaBarDropTarget {
-    explicit TakeAll(std::vector<std::string>* log) : log(log) {}
+    explicit TakeAll(std::vector<std::string>* out) : log(out) {}
     bool Accept(DrawObject*, CPoint) override { return true; }
     void Drop(DrawObject*, DrawObject* picture, CPoint) override
     {

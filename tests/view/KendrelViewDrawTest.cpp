@@ -122,8 +122,9 @@ TEST(KendrelViewDraw, ScrollingMovesThePictureAndRedrawsOnlyTheUncoveredStrips)
         d.view->O2DScrollView32::ScrollBy(c.dx, c.dy);
         const auto& regions = d.view->GetBackBuffer()->GetInvalidRegions();
         ASSERT_EQ(static_cast<int>(regions.size()), c.strips);
-        if (std::abs(c.dx) >= 200)
+        if (std::abs(c.dx) >= 200) {
             EXPECT_EQ(regions[0], CRect(0, 0, 200, 150)) << "a long scroll redraws the whole client";
+        }
         d.view->OnDraw(CRect(0, 0, 200, 150));
         const std::vector<uint32_t> scrolled = Frame(*d.view);
         d.view->InvalidateAll(false);

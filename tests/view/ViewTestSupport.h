@@ -92,7 +92,7 @@ struct RecordingHost : IViewHost {
 };
 
 // Counts the hints that reach the document's handlers.
-struct HintLog : IHintHandler {
+struct ViewHintLog : IHintHandler {
     void OnUpdateHint(int hint, CObject*) override { hints.push_back(hint); }
     int Count(int hint) const
     {
@@ -142,7 +142,7 @@ struct ViewDoc {
     }
     KendrelDoc doc;
     DocModelMultiple* model = nullptr;
-    HintLog hints;
+    ViewHintLog hints;
     RecordingHost host;
     // Outlives the view, which deactivates its tool as it goes.
     RecordingTool tool;

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kPreviewSide = 200;
 
-std::wstring Res(unsigned id)
+std::wstring DialogText(unsigned id)
 {
     return OCResString(id).AsCString();
 }
@@ -50,7 +50,7 @@ FileOpenDlg::FileOpenDlg(wxWindow* parent, const std::vector<FileNameFilter>& fi
     : wxDialog(parent, wxID_ANY, "Open", wxDefaultPosition, wxSize(820, 520), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_filters(filters),
       m_settings(settings),
-      m_folders(OCAppUserFile::Instance().GetUserFolderName(Res(4036), true), settings)
+      m_folders(OCAppUserFile::Instance().GetUserFolderName(DialogText(4036), true), settings)
 {
     SetName("FileOpenDlg");
     // Package previews are JPEG pictures; the worker only reads them.
@@ -70,11 +70,11 @@ FileOpenDlg::FileOpenDlg(wxWindow* parent, const std::vector<FileNameFilter>& fi
 
     auto* side = new wxBoxSizer(wxVERTICAL);
     m_picture = new wxStaticBitmap(this, wxID_ANY, wxNullBitmap, wxDefaultPosition, wxSize(kPreviewSide, kPreviewSide));
-    m_previewText = new wxStaticText(this, wxID_ANY, wxString(Res(2281)));
+    m_previewText = new wxStaticText(this, wxID_ANY, wxString(DialogText(2281)));
     side->Add(m_picture, 0, wxALL, 4);
     side->Add(m_previewText, 0, wxALL, 4);
     if (templateOption) {
-        m_untitled = new wxCheckBox(this, 13388, wxString(Res(4534)));
+        m_untitled = new wxCheckBox(this, 13388, wxString(DialogText(4534)));
         side->Add(m_untitled, 0, wxALL, 4);
         m_untitled->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
             m_folders.SetOpenAsUntitled(m_untitled->GetValue(), IsTemplateFilter(m_files->GetFilterIndex()));
@@ -138,7 +138,7 @@ std::shared_ptr<const PreviewPixels> FileOpenDlg::MakePreview(const std::filesys
 
 void FileOpenDlg::Highlight(const std::filesystem::path& path)
 {
-    m_previewText->SetLabel(wxString(Res(2280)));
+    m_previewText->SetLabel(wxString(DialogText(2280)));
     m_getter->Request(path);
 }
 
@@ -146,7 +146,7 @@ void FileOpenDlg::OnPreviewReady()
 {
     const std::shared_ptr<const PreviewPixels> preview = m_getter->TakePreview();
     m_picture->SetBitmap(preview ? ToBitmap(*preview) : wxNullBitmap);
-    m_previewText->SetLabel(preview ? wxString() : wxString(Res(2281)));
+    m_previewText->SetLabel(preview ? wxString() : wxString(DialogText(2281)));
     Layout();
 }
 

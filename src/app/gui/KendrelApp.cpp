@@ -478,7 +478,7 @@ void KendrelApp::SetUseStartupWizard(bool use)
 std::wstring KendrelApp::DoIt(const std::wstring&)
 {
     // No page view to run the request on.
-    wxMessageBox(Res(2272), Res(35000), wxOK | wxICON_INFORMATION);
+    wxMessageBox(AppText(2272), AppText(35000), wxOK | wxICON_INFORMATION);
     return {};
 }
 

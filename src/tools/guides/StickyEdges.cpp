@@ -30,7 +30,7 @@ bool IsQuarterTurn(double angle)
 }
 
 template <class F>
-void ForEachLayer(Spread* spread, F&& f)
+void ForEachStickyLayer(Spread* spread, F&& f)
 {
     if (!spread)
         return;
@@ -42,7 +42,7 @@ void ForEachLayer(Spread* spread, F&& f)
 template <class F>
 void ForEachLayerObject(Spread* spread, F&& f)
 {
-    ForEachLayer(spread, [&](Layer& layer) {
+    ForEachStickyLayer(spread, [&](Layer& layer) {
         for (Tree* c = layer.GetFirstChild(); c; c = c->GetNextSibling())
             if (DrawObject* o = DrawObject::AsDrawObject(c))
                 f(*o);
@@ -84,7 +84,7 @@ void StickyEdges::Update(const Selection& selection, Spread* spread, bool sticky
         uint8_t found = 0, doubled = 0;
         if (IsQuarterTurn(object->GetTotalTransform().GetRotation().GetAngle())) {
             const Edges e = EdgesOf(*object);
-            ForEachLayer(on, [&](Layer& layer) {
+            ForEachStickyLayer(on, [&](Layer& layer) {
                 for (bool vertical : {true, false})
                     for (const Guides::Entry& g : layer.GetGuides(vertical).GetEntries())
                         if (g.visible)

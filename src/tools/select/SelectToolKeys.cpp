@@ -35,11 +35,11 @@ VT_END_MESSAGE_MAP()
 
 namespace {
 
-enum : uint32_t { kVkEnd = 0x23, kVkHome = 0x24, kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27, kVkDown = 0x28,
-                  kVkDelete = 0x2E, kVkMenu = 0x12 };
+enum : uint32_t { kKeyEnd = 0x23, kKeyHome = 0x24, kKeyLeft = 0x25, kKeyUp = 0x26, kKeyRight = 0x27, kKeyDown = 0x28,
+                  kKeyDelete = 0x2E, kKeyMenu = 0x12 };
 enum : int { kHintSelectionChanged = 3, kHintGroupSelect = 16 };
 
-bool IsOfClass(const DrawObject* object, const char* name)
+bool IsKeyTargetOfClass(const DrawObject* object, const char* name)
 {
     for (const CRuntimeClass* c = object->GetRuntimeClass(); c; c = c->m_pBaseClass)
         if (std::strcmp(c->m_lpszClassName, name) == 0)
@@ -54,18 +54,18 @@ bool IsOfClass(const DrawObject* object, const char* name)
 void SelectTool::OnKeyDown(uint32_t key, uint32_t repeat, uint32_t flags)
 {
     switch (key) {
-    case kVkHome:
-    case kVkEnd:
+    case kKeyHome:
+    case kKeyEnd:
         KeyNavigate(static_cast<int>(key));
         break;
-    case kVkLeft:
-    case kVkUp:
-    case kVkRight:
-    case kVkDown:
+    case kKeyLeft:
+    case kKeyUp:
+    case kKeyRight:
+    case kKeyDown:
         if (!m_dragging)
             Nudge(key, static_cast<int>(repeat ? repeat : 1));
         break;
-    case kVkDelete:
+    case kKeyDelete:
         if (!m_dragging)
             DeleteSelection();
         break;
@@ -87,7 +87,7 @@ void SelectTool::OnChar(uint32_t code, uint32_t, uint32_t)
 void SelectTool::OnSysKeyDown(uint32_t key, uint32_t, uint32_t)
 {
     Selection* selection = GetSelection();
-    if (key == kVkMenu && m_dragMode == SelectHit::kResizeHandle && !m_dragging && selection &&
+    if (key == kKeyMenu && m_dragMode == SelectHit::kResizeHandle && !m_dragging && selection &&
         selection->AllOnOneParent()) {
         m_dragMode = SelectHit::kRotateHandle;
         UpdateCursor();
@@ -97,7 +97,7 @@ void SelectTool::OnSysKeyDown(uint32_t key, uint32_t, uint32_t)
 void SelectTool::OnSysKeyUp(uint32_t key, uint32_t, uint32_t)
 {
     Selection* selection = GetSelection();
-    if (key == kVkMenu && m_dragMode == SelectHit::kRotateHandle && m_hitHandle >= 0 && !m_dragging && selection &&
+    if (key == kKeyMenu && m_dragMode == SelectHit::kRotateHandle && m_hitHandle >= 0 && !m_dragging && selection &&
         selection->AllOnOneParent()) {
         m_dragMode = SelectHit::kResizeHandle;
         UpdateCursor();
@@ -145,8 +145,8 @@ void SelectTool::Nudge(uint32_t key, int count)
     if (!selection || !document || selection->IsEmpty() || selection->AnyObjectLocked())
         return;
     BeginNudgeFeedbackHold();
-    const bool horizontal = key == kVkLeft || key == kVkRight;
-    if (key == kVkLeft || key == kVkUp)
+    const bool horizontal = key == kKeyLeft || key == kKeyRight;
+    if (key == kKeyLeft || key == kKeyUp)
         count = -count;
     const int32_t distance = document->GetNudgeDistance();
     if (Window().IsKeyDown(kVkShift)) {
@@ -320,7 +320,7 @@ DrawObject* SelectTool::GetSelectableParent() const
     if (!parent || parent->IsSpreadOrLayer())
         return nullptr;
     for (const char* kind : {"WebSliderObject", "GroupObject", "WarpObject", "ThreeDObject"})
-        if (IsOfClass(parent, kind))
+        if (IsKeyTargetOfClass(parent, kind))
             return parent;
     // Else the owner of the inner spread (a form, a panel) that holds it.
     for (DrawObject* p = parent; p && !p->IsSpreadOrLayer(); p = p->GetDrawParent())

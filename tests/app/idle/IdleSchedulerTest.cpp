@@ -9,7 +9,7 @@
 namespace {
 
 struct Handler : IIdleProcessing {
-    Handler(std::string& log, char name, bool busy) : log(log), name(name), busy(busy) {}
+    Handler(std::string& out, char id, bool isBusy) : log(out), name(id), busy(isBusy) {}
     bool OnIdleProcessing() override
     {
         log += name;
@@ -118,7 +118,7 @@ TEST(FocusedViewTracker, MovingFocusHidesTheOldViewsBoxesAndTellsTheNewViewsDocu
     struct View : IFocusableView {
         std::string& log;
         char name;
-        View(std::string& log, char name) : log(log), name(name) {}
+        View(std::string& out, char id) : log(out), name(id) {}
         void ShowOwnedDialogs(bool show) override { log += std::string(1, name) + (show ? "+" : "-"); }
         void NotifyFocusGained() override { log += std::string(1, name) + "74"; }
     };

@@ -55,8 +55,9 @@ TEST(SelectHitTest, ClassifiesEachPartOfASingleSelection)
     for (const Case& c : cases) {
         const auto r = s.At(c.p, c.upp);
         EXPECT_EQ(r.kind, c.kind) << c.what;
-        if (c.handle >= 0)
+        if (c.handle >= 0) {
             EXPECT_EQ(r.handle, c.handle) << c.what;
+        }
     }
     EXPECT_TRUE(s.At({99000, 85000}).overRotation);
     EXPECT_FALSE(s.At({99000, 99000}).overRotation);

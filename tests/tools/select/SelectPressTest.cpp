@@ -80,8 +80,9 @@ TEST(SelectPress, PressesBecomeDragsClicksOrNothing)
         EXPECT_EQ(out.kind, c.kind) << c.what;
         EXPECT_EQ(out.dragMode, c.dragMode) << c.what;
         EXPECT_TRUE(waits.empty()) << c.what << ": a wait was skipped";
-        if (c.kind == O::kSelected)
+        if (c.kind == O::kSelected) {
             EXPECT_EQ(selections, 1) << c.what;
+        }
     }
 }
 

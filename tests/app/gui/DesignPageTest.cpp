@@ -151,6 +151,11 @@ TEST_F(DesignPageTest, ANewSiteGetsShapesDrawnMovedUndoneSavedReopenedAndPublish
     Run(40719);
     Drag(OnPage(0.1, 0.7), OnPage(0.5, 0.9));
     ASSERT_EQ(doc->CountObjects(), before + 3) << "the text frame";
+    DrawObject* frameObject = view.GetSelection()->GetSingleObject();
+    ASSERT_NE(frameObject, nullptr);
+    const CRect framed = frameObject->GetSpreadBounds();
+    EXPECT_NEAR(framed.left, page.left + page.Width() / 10, page.Width() / 50) << "where the drag began";
+    EXPECT_NEAR(framed.bottom, page.top + page.Height() * 9 / 10, page.Height() / 50) << "where it ended";
 
     // Undo and redo from the Edit menu.
     Run(57643); // Undo
@@ -158,7 +163,8 @@ TEST_F(DesignPageTest, ANewSiteGetsShapesDrawnMovedUndoneSavedReopenedAndPublish
     Run(57644); // Redo
     EXPECT_EQ(doc->CountObjects(), before + 3);
 
-    // The ellipse dragged with the pointer tool.
+    // The ellipse dragged with the pointer tool: dropped a few pixels from a
+    // guide, its left edge lands on the guide.
     Run(41175);
     if (!KendrelView::IsSnapping())
         Run(41227); // View, Snapping
@@ -168,11 +174,17 @@ TEST_F(DesignPageTest, ANewSiteGetsShapesDrawnMovedUndoneSavedReopenedAndPublish
     DrawObject* ellipse = view.GetSelection()->GetSingleObject();
     ASSERT_NE(ellipse, nullptr);
     const CRect was = ellipse->GetSpreadBounds();
+    const int32_t guide = page.left + page.Width() / 5;
+    spread->GetTopLayer()->AddGuide(true, guide);
+    const auto clientX = [&](int32_t x) {
+        return view.PaperToClient(view.GetTileEngine()->GetSpreadToViewTransform(spread).Applied(CPoint(x, was.top))).x;
+    };
     const wxPoint grab = OnPage(0.72, 0.5);
-    Drag(grab, grab + wxPoint(-60, 0));
+    Drag(grab, grab + wxPoint(clientX(guide) - clientX(was.left) + 3, 0));
     const CRect moved = ellipse->GetSpreadBounds();
     EXPECT_LT(moved.left, was.left) << "the drag moved it left";
-    EXPECT_EQ(moved.top, was.top);
+    EXPECT_EQ(moved.left, guide) << "snapped to the guide";
+    EXPECT_EQ(moved.Width(), was.Width());
     Run(57643);
     EXPECT_EQ(ellipse->GetSpreadBounds(), was) << "the move undoes";
     Run(57644);

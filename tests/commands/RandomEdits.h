@@ -7,6 +7,7 @@
 #include "attributes/Hyperlink.h"
 #include "commands/objects/AlignItemsCmd.h"
 #include "commands/objects/ArrangeSelectionCmd.h"
+#include "commands/objects/DecorationCmd.h"
 #include "commands/objects/DeleteCmd.h"
 #include "commands/objects/FillsSelectionCmd.h"
 #include "commands/objects/WrapSettingsCmd.h"
@@ -32,6 +33,8 @@
 #include "commands/pages/LayerCmd.h"
 #include "commands/pages/MovePageCmd.h"
 #include "document/LayerInfo.h"
+#include "objects/decoration/DecorationObject.h"
+#include "objects/decoration/RegisterDecorationClasses.h"
 #include "objects/shapes/GroupObject.h"
 #include "platform/geometry/O2DLtRotate.h"
 #include "platform/geometry/O2DLtScale.h"
@@ -57,6 +60,7 @@ class RandomEditor {
 public:
     RandomEditor(CmdDoc& d, unsigned seed) : m_d(d), m_random(seed)
     {
+        RegisterDecorationClasses();
         // A few styles the objects take and leave.
         for (uint32_t id : {ObStyle::kObjectFill, ObStyle::kLineFill, ObStyle::kBorder}) {
             Kernel::CPtr<ObStyle> style(new ObStyle());
@@ -68,7 +72,7 @@ public:
     // One command; answers its kind.
     int Step()
     {
-        const int kind = Pick(26);
+        const int kind = Pick(28);
         switch (kind) {
         case 0: Transform(TransformSelectionCmd::kMove, O2DLtTranslate(Pick(4001) - 2000, Pick(4001) - 2000)); break;
         case 1: {
@@ -144,6 +148,16 @@ public:
             RunOnSelection(Pick(3) == 0 ? new ObjectStyleDetachCmd(true) : new ObjectStyleDetachCmd(&attribute));
             break;
         }
+        case 26: {
+            auto art = std::make_unique<DecorationObject>();
+            art->SetWeight(500 + Pick(4000));
+            art->SetBorderFlags(DecorationObject::kDefaultFlags | (Pick(2) == 0 ? IDecoration::kBehind : 0));
+            art->InitialiseInRect(CRect(0, 0, 5000, 5000));
+            static const uint32_t applies[] = {DecorationCmd::kWhole, DecorationCmd::kWeight, DecorationCmd::kAllSettings};
+            RunOnSelection(new DecorationCmd(DecorationCmd::kApply, std::move(art), applies[Pick(3)]));
+            break;
+        }
+        case 27: RunOnSelection(new DecorationCmd(DecorationCmd::kTakeAway)); break;
         default: Furniture(); break;
         }
         return kind;

@@ -156,7 +156,7 @@ public:
     void SetSiteStructure(std::unique_ptr<CObject> site) { m_siteStructure = std::move(site); }
     // Site-wide objects of classes above this library, stored in the
     // document bag under their keys: "CurrentScheme", "WebPictureOptions",
-    // "WebRootDir", "WebGeneratedDir", "WebScriptsDir" (each written with
+    // "WebRootDir", "WebGeneratedDir", "WebScriptsDir", "DocColours" (each written with
     // its class name, omitted when absent) and "SitemapOutputFile" (always
     // written, an object of the class "WebOutputFile"). Null when the
     // document has none; setting an unknown key is refused.
@@ -168,6 +168,12 @@ public:
     CObject* GetScheme(int index) const;
     bool AddScheme(std::unique_ptr<CObject> scheme);
     void ClearSchemes() { m_schemeTable.clear(); }
+    // False for an index outside the table.
+    bool RemoveScheme(int index);
+    // The display names of the current scheme's twelve colours (stored as
+    // "SchemeColourNames"); empty when the document has none of its own.
+    const std::vector<std::wstring>& GetSchemeColourNames() const { return m_schemeColourNames; }
+    void SetSchemeColourNames(std::vector<std::wstring> names) { m_schemeColourNames = std::move(names); }
     // The settings for a commercial print service (stored as
     // "XPressPrintInfo"): an object of the records library, which gives
     // typed access to it. Null until some are set.
@@ -621,6 +627,7 @@ private:
     std::unique_ptr<CObject> m_siteStructure;
     std::map<std::wstring, std::shared_ptr<CObject>> m_keyedObjects;
     std::vector<std::shared_ptr<CObject>> m_schemeTable;
+    std::vector<std::wstring> m_schemeColourNames;
     std::unique_ptr<CObject> m_printServiceInfo;
     OCFFSummaryInfo m_summary;
     CFileLock m_fileLock;

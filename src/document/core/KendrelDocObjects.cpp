@@ -15,7 +15,7 @@ namespace {
 
 // Written with their class names, in this order; omitted when absent.
 const wchar_t* const kTaggedKeys[] = {L"CurrentScheme", L"WebPictureOptions", L"WebRootDir", L"WebGeneratedDir",
-                                      L"WebScriptsDir"};
+                                      L"WebScriptsDir", L"DocColours"};
 // Written always, as the object's own properties: the reader knows the class.
 struct PlainChild {
     const wchar_t* key;
@@ -83,6 +83,14 @@ bool KendrelDoc::AddScheme(std::unique_ptr<CObject> scheme)
     return true;
 }
 
+bool KendrelDoc::RemoveScheme(int index)
+{
+    if (index < 0 || index >= GetSchemeCount())
+        return false;
+    m_schemeTable.erase(m_schemeTable.begin() + index);
+    return true;
+}
+
 CObject* KendrelDoc::GetKeyedObject(const std::wstring& key) const
 {
     auto it = m_keyedObjects.find(key);
@@ -117,6 +125,7 @@ void KendrelDoc::WriteKeyedObjects(IClassProperty* bag) const
                             schemes.end());
     for (const wchar_t* key : kTaggedKeys)
         WritePropertyObject(bag, key, dynamic_cast<const IPropHandler*>(GetKeyedObject(key)));
+    PropWriteStringList(bag, L"SchemeColourNames", m_schemeColourNames);
     for (const PlainChild& child : kPlainChildren) {
         const auto* held = dynamic_cast<const IPropHandler*>(GetKeyedObject(child.key));
         if (held) {
@@ -142,6 +151,7 @@ void KendrelDoc::ReadKeyedObjects(IClassProperty* bag)
         if (PropHoldsObject(node))
             m_keyedObjects[key] = Hold(ReadTagged(node));
     }
+    PropReadStringList(bag, L"SchemeColourNames", m_schemeColourNames);
     for (const PlainChild& child : kPlainChildren) {
         IClassProperty* node = bag->GetChild(child.key);
         if (!node)

@@ -50,14 +50,7 @@ struct Scene {
         const std::string after = d.Saved();
         ASSERT_NE(after, before);
         checkDone();
-        for (int round = 0; round < 2; ++round) {
-            ASSERT_TRUE(d.Stack().Undo());
-            EXPECT_TRUE(vt::test::SameSaved(d.Saved(), before)) << "undo, round " << round;
-            checkUndone();
-            ASSERT_TRUE(d.Stack().Redo());
-            EXPECT_TRUE(vt::test::SameSaved(d.Saved(), after)) << "redo, round " << round;
-            checkDone();
-        }
+        vt::test::UndoRedoTwice(d, before, after, checkDone, checkUndone);
     }
 };
 

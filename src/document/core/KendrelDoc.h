@@ -264,6 +264,8 @@ public:
     // with it as "DocDefaults"; they start from the application's defaults.
     OCAttributesMgr& GetDocSettings() { return *m_docSettings; }
     const OCAttributesMgr& GetDocSettings() const { return *m_docSettings; }
+    // A new settings manager of the kind documents keep, with its defaults.
+    static std::unique_ptr<OCAttributesMgr> CreateDocSettings();
     // Resolutions at which layer effects are rendered.
     static int GetEffectScreenDpi();
     static int GetEffectPrintDpi();
@@ -566,7 +568,6 @@ private:
     static std::unique_ptr<CObject> ReadRecordObject(IClassProperty* bag, const wchar_t* key);
     void ReadSpreadFork(IClassProperty* bag, const wchar_t* fork, SpreadArray& list, bool keepEmpty);
     void ResetFileState();
-    static std::unique_ptr<OCAttributesMgr> CreateDocSettings();
     ISpread* GetModeISpread();
     void CreateUndoStacks();
     void ClearUndoStacks();

@@ -9,6 +9,8 @@
 #include "commands/objects/ArrangeSelectionCmd.h"
 #include "commands/objects/DecorationCmd.h"
 #include "commands/objects/DeleteCmd.h"
+#include "commands/objects/EffectsCmd.h"
+#include "commands/objects/ShadowCmd.h"
 #include "commands/objects/FillsSelectionCmd.h"
 #include "commands/objects/WrapSettingsCmd.h"
 #include "commands/objects/GroupObjectsCmd.h"
@@ -72,7 +74,7 @@ public:
     // One command; answers its kind.
     int Step()
     {
-        const int kind = Pick(28);
+        const int kind = Pick(30);
         switch (kind) {
         case 0: Transform(TransformSelectionCmd::kMove, O2DLtTranslate(Pick(4001) - 2000, Pick(4001) - 2000)); break;
         case 1: {
@@ -158,6 +160,20 @@ public:
             break;
         }
         case 27: RunOnSelection(new DecorationCmd(DecorationCmd::kTakeAway)); break;
+        case 28: {
+            CLayerEffects effects;
+            if (Pick(3) != 0)
+                effects.EditEffect(Pick(2) == 0 ? LayerEffect::kOuterGlow : LayerEffect::kFeather);
+            RunOnSelection(new EffectsCmd(effects));
+            break;
+        }
+        case 29: {
+            DropShadowParams shadow;
+            shadow.distance = Pick(50);
+            shadow.opacity = Pick(101) / 100.0;
+            RunOnSelection(new ShadowCmd(shadow));
+            break;
+        }
         default: Furniture(); break;
         }
         return kind;

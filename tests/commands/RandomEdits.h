@@ -12,6 +12,7 @@
 #include "commands/objects/EffectsCmd.h"
 #include "commands/objects/ShadowCmd.h"
 #include "commands/objects/FillsSelectionCmd.h"
+#include "commands/objects/WarpCmd.h"
 #include "commands/objects/WrapSettingsCmd.h"
 #include "commands/objects/GroupObjectsCmd.h"
 #include "commands/objects/HyperlinkCmd.h"
@@ -74,7 +75,7 @@ public:
     // One command; answers its kind.
     int Step()
     {
-        const int kind = Pick(30);
+        const int kind = Pick(32);
         switch (kind) {
         case 0: Transform(TransformSelectionCmd::kMove, O2DLtTranslate(Pick(4001) - 2000, Pick(4001) - 2000)); break;
         case 1: {
@@ -174,6 +175,8 @@ public:
             RunOnSelection(new ShadowCmd(shadow));
             break;
         }
+        case 30: RunOnSelection(new WarpCmd(WarpCmd::kApply, Pick(2) == 0 ? 0 : 34273 + Pick(5)), 1); break;
+        case 31: RunOnSelection(new WarpCmd(Pick(2) == 0 ? WarpCmd::kPark : WarpCmd::kRestoreParked), 1); break;
         default: Furniture(); break;
         }
         return kind;

@@ -1,6 +1,7 @@
 #include "commands/objects/JoinCurvesCmd.h"
 
 #include "commands/CmdHints.h"
+#include "commands/objects/CurveLook.h"
 #include "commands/objects/DeleteCmd.h"
 #include "commands/objects/InsertObject.h"
 #include "commands/objects/SelectionWalk.h"
@@ -117,19 +118,7 @@ std::unique_ptr<PolyCurveObject> JoinCurvesCmd::BuildResult() const
     DrawObject* source = base;
     while (source->IsGroup() && DrawObject::AsDrawObject(source->GetFirstChild()))
         source = DrawObject::AsDrawObject(source->GetFirstChild());
-    const WrapOutline& wrap = source->GetWrapOutline();
-    result->SetWrapSettings(wrap.GetBorders(), wrap.GetStyle(), wrap.GetSide());
-    result->SetBorder(source->GetBorder());
-    if (source->GetPenFill())
-        result->SetPenFill(*source->GetPenFill());
-    if (source->GetPenTransparency())
-        result->SetPenTransparency(*source->GetPenTransparency());
-    if (source->GetBrushFill())
-        result->SetBrushFill(*source->GetBrushFill());
-    if (source->GetBrushTransparency())
-        result->SetBrushTransparency(*source->GetBrushTransparency());
-    if (source->GetLineStyle())
-        result->SetLineStyle(*source->GetLineStyle());
+    CopyCurveLook(*source, *result, false);
 
     std::vector<O2DPolyCurve> curves{CurvesOf(*base)};
     std::vector<O2DPolyPolygon> polygons(1);

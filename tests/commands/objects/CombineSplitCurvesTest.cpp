@@ -3,6 +3,7 @@
 #include "../SameSaved.h"
 
 #include "commands/objects/CombineCurvesCmd.h"
+#include "commands/objects/ConvertToCurvesCmd.h"
 #include "commands/objects/SplitCurvesCmd.h"
 #include "objects/shapes/PolyCurveObject.h"
 #include "platform/geometry/O2DPolyCurve.h"
@@ -103,4 +104,33 @@ TEST(CombineSplitCurves, PiecesStandInTheSplitObjectsPlaceLastSubCurveFirst)
     vt::test::UndoRedoTwice(d, before, after, done, [&] {
         EXPECT_EQ(Children(layer), (std::vector<DrawObject*>{before1, whole, after1}));
     });
+}
+
+TEST(CombineSplitCurves, ConvertedObjectsBecomeCurvesOfTheirOutlineInTheirPlace)
+{
+    CmdDoc d(1);
+    QuickShape* a = d.AddShape(0, CRect(1000, 2000, 21000, 12000));
+    a->SetBrushFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x336699)));
+    QuickShape* b = d.AddShape(0, CRect(30000, 0, 40000, 10000));
+    Layer* layer = d.PageSpread(0)->GetTopLayer();
+    const std::string before = d.Saved();
+    Kernel::CPtr<ConvertToCurvesCmd> command(new ConvertToCurvesCmd());
+    Selection selection = d.Select({a, b});
+    d.Run(command, selection);
+    ASSERT_EQ(command->GetNewObjects().size(), 2u);
+    PolyCurveObject* curve = command->GetNewObjects()[0];
+    auto done = [&] {
+        EXPECT_EQ(Children(layer),
+                  (std::vector<DrawObject*>{command->GetNewObjects()[0], command->GetNewObjects()[1]}));
+        const CRect box = curve->GetLocalTransform().Applied(curve->GetCurve().GetBBox()).Normalized();
+        EXPECT_NEAR(box.left, 1000, 5);
+        EXPECT_NEAR(box.top, 2000, 5);
+        EXPECT_NEAR(box.right, 21000, 5);
+        EXPECT_NEAR(box.bottom, 12000, 5);
+        EXPECT_TRUE(curve->GetBrushFill()->IsEqual(*a->GetBrushFill()));
+    };
+    done();
+    const std::string after = d.Saved();
+    vt::test::UndoRedoTwice(d, before, after, done,
+                            [&] { EXPECT_EQ(Children(layer), (std::vector<DrawObject*>{a, b})); });
 }

@@ -16,7 +16,11 @@
 #include "commands/objects/WrapSettingsCmd.h"
 #include "commands/objects/GroupObjectsCmd.h"
 #include "commands/objects/HyperlinkCmd.h"
+#include "commands/objects/CombineCurvesCmd.h"
+#include "commands/objects/ConvertToCurvesCmd.h"
 #include "commands/objects/InsertObject.h"
+#include "commands/objects/JoinCurvesCmd.h"
+#include "commands/objects/SplitCurvesCmd.h"
 #include "commands/objects/LineSelectionCmd.h"
 #include "commands/objects/LockObjectsCmd.h"
 #include "commands/objects/ObStyleCmd.h"
@@ -75,7 +79,7 @@ public:
     // One command; answers its kind.
     int Step()
     {
-        const int kind = Pick(32);
+        const int kind = Pick(36);
         switch (kind) {
         case 0: Transform(TransformSelectionCmd::kMove, O2DLtTranslate(Pick(4001) - 2000, Pick(4001) - 2000)); break;
         case 1: {
@@ -177,6 +181,10 @@ public:
         }
         case 30: RunOnSelection(new WarpCmd(WarpCmd::kApply, Pick(2) == 0 ? 0 : 34273 + Pick(5)), 1); break;
         case 31: RunOnSelection(new WarpCmd(Pick(2) == 0 ? WarpCmd::kPark : WarpCmd::kRestoreParked), 1); break;
+        case 32: RunOnSelection(new ConvertToCurvesCmd(), 2); break;
+        case 33: RunOnSelection(new CombineCurvesCmd()); break;
+        case 34: RunOnSelection(new SplitCurvesCmd(), 1); break;
+        case 35: RunOnSelection(new JoinCurvesCmd(Pick(4)), 3); break;
         default: Furniture(); break;
         }
         return kind;

@@ -57,7 +57,6 @@ void ReplaceCurvesCmd::Undo()
         (*it)->Restore();
         InvalidateBoxesUpwards(o);
         o->NotifyReinserted();
-        o->AttachToDocumentTree();
         inputs.insert(inputs.begin(), o);
     }
     m_newRecords.clear();
@@ -66,6 +65,10 @@ void ReplaceCurvesCmd::Undo()
         m_newRecords.push_back((*it)->Disconnect());
         InvalidateBoxesUpwards(parent);
     }
+    // Joined to the document only once the others have left: names must
+    // not meet their former holders.
+    for (DrawObject* o : inputs)
+        o->AttachToDocumentTree();
     Select(inputs);
     m_undone = true;
 }
@@ -83,7 +86,6 @@ void ReplaceCurvesCmd::Redo()
         (*it)->Restore();
         InvalidateBoxesUpwards(o);
         o->NotifyReinserted();
-        o->AttachToDocumentTree();
     }
     m_newRecords.clear();
     std::vector<std::unique_ptr<TreeConnection>> inputs;
@@ -94,6 +96,8 @@ void ReplaceCurvesCmd::Redo()
         InvalidateBoxesUpwards(parent);
     }
     m_inputs = std::move(inputs);
+    for (PolyCurveObject* o : m_new)
+        o->AttachToDocumentTree();
     Select(std::vector<DrawObject*>(m_new.begin(), m_new.end()));
     m_undone = false;
 }

@@ -3,6 +3,8 @@
 #include "../SameSaved.h"
 
 #include "commands/objects/CurveFrameCmd.h"
+#include "commands/objects/HotSpotToShapeCmd.h"
+#include "objects/shapes/HotSpot.h"
 #include "commands/objects/PolyCurveCmd.h"
 #include "objects/text/CurveFrame.h"
 #include "objects/shapes/PolyCurveObject.h"
@@ -82,4 +84,35 @@ TEST(PolyCurveCommand, ACurvedFrameTakesItsPlaceBackWithItsOutline)
             EXPECT_EQ(frame->GetSpreadBounds(), placed);
             EXPECT_EQ(frame->GetCurve().GetBBox().Size(), CSize(20000, 10000));
         });
+}
+
+TEST(PolyCurveCommand, AHotspotTakesAShapesOutlineAndGoesOnTop)
+{
+    CmdDoc d(1);
+    auto* spot = new HotSpot();
+    O2DArrayPoint triangle;
+    for (CPoint p : {CPoint(0, 0), CPoint(1000, 0), CPoint(0, 1000)})
+        triangle.Add(p);
+    spot->SetPoints(triangle);
+    Layer* layer = d.PageSpread(0)->GetTopLayer();
+    layer->AppendChild(spot);
+    QuickShape* shape = d.AddShape(0, CRect(5000, 6000, 25000, 16000));
+    QuickShape* above = d.AddShape(0, CRect(0, 0, 1000, 1000));
+    const std::string before = d.Saved();
+    Selection selection = d.Select({shape, spot});
+    d.Run(Kernel::CPtr<SelectionCmd>(new HotSpotToShapeCmd()), selection);
+    const std::string after = d.Saved();
+    auto done = [&] {
+        EXPECT_EQ(layer->GetLastChild(), spot);
+        const CRect box = spot->GetLocalTransform().Applied(spot->GetPointsCopy().GetBBox()).Normalized();
+        EXPECT_NEAR(box.left, 5000, 300);
+        EXPECT_NEAR(box.bottom, 16000, 300);
+        EXPECT_EQ(spot->GetPointsCopy().GetSize(), 4u) << "a rectangle's corners, the first not repeated";
+    };
+    done();
+    vt::test::UndoRedoTwice(d, before, after, done, [&] {
+        EXPECT_EQ(layer->GetFirstChild(), spot);
+        EXPECT_EQ(spot->GetPointsCopy().GetSize(), 3u);
+        EXPECT_EQ(layer->GetLastChild(), above);
+    });
 }

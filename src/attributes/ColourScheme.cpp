@@ -3,7 +3,10 @@
 #include "document/core/PropertyBagHelpers.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/OCFF.h"
+#include "platform/classlib/CRuntimeClass.h"
+#include "platform/common/OCResString.h"
 #include "platform/common/OCTranslate.h"
+#include "platform/common/props/IPropSession.h"
 #include "platform/common/props/IClassProperty.h"
 #include "platform/graphics/CRGBColour.h"
 
@@ -114,16 +117,20 @@ void ColourScheme::Serialize(CArchive& ar)
         if (count < kSlots)
             FillMissing(static_cast<int>(count));
         // The page background of older records belongs to the document colours.
+        std::shared_ptr<CObject> image;
         if (schema >= 2)
-            std::unique_ptr<CObject>(ar.ReadNewObject());
+            image = HoldSharedObject(std::unique_ptr<CObject>(ar.ReadNewObject()));
         uint32_t unused = 0;
-        bool transparent = false;
+        bool transparentPage = false, transparentBackground = false;
         if (schema >= 3)
             ar >> unused;
         if (schema >= 6)
-            ar >> transparent;
+            ar >> transparentPage;
         if (schema >= 7)
-            ar >> transparent;
+            ar >> transparentBackground;
+        m_converted.reset();
+        if (ar.GetDocument())
+            m_converted.reset(new LegacyDocColours{transparentBackground, transparentPage, std::move(image), nullptr});
         EnsureColours();
     }
     OCTranslate::Translate(kTranslateScheme, m_name);
@@ -140,8 +147,9 @@ bool ColourScheme::GetProperties(IClassProperty* bag) const
 
 bool ColourScheme::SetProperties(IClassProperty* bag)
 {
+    bool legacy = false;
     if (!PropReadString(bag, L"SchemeName", m_name))
-        PropReadString(bag, L"Name", m_name);
+        legacy = PropReadString(bag, L"Name", m_name);
     if (IClassProperty* list = bag->GetChild(L"Colours")) {
         const std::vector<IClassProperty*> items = list->GetChildren(IClassProperty::ITEM_TAG);
         int read = 0;
@@ -157,7 +165,64 @@ bool ColourScheme::SetProperties(IClassProperty* bag)
         if (read < 11)
             FillMissing(read);
     }
+    m_converted.reset();
+    IPropSession* session = bag->GetSession();
+    if (legacy && session && session->GetDocument()) {
+        auto converted = std::make_unique<LegacyDocColours>();
+        PropReadBool(bag, L"TransparentPageBackground", converted->transparentPage, false);
+        PropReadBool(bag, L"TransparentBackground", converted->transparentBackground, false);
+        converted->imageEntry = ReadLegacyImage(bag, L"ImageInfo", "WebBackgroundImageInfo");
+        converted->image = ReadLegacyImage(bag, L"PictureBackground", nullptr);
+        m_converted = std::move(converted);
+    }
     EnsureColours();
     OCTranslate::Translate(kTranslateScheme, m_name);
+    return true;
+}
+
+std::shared_ptr<CObject> ColourScheme::ReadLegacyImage(IClassProperty* bag, const wchar_t* key, const char* className)
+{
+    if (!bag->GetChild(key))
+        return nullptr;
+    if (className) { // an object whose class the bag does not name
+        std::unique_ptr<CObject> object = CRuntimeClass::CreateObject(std::string_view(className));
+        auto* handler = dynamic_cast<IPropHandler*>(object.get());
+        if (!handler || !GetChildProperties(bag, key, *handler))
+            return nullptr;
+        return HoldSharedObject(std::move(object));
+    }
+    IPropHandler* handler = nullptr;
+    int error = 0;
+    if (!ReadPropertyObject(bag, key, handler, nullptr, error) || !handler)
+        return nullptr;
+    auto* object = dynamic_cast<CObject*>(handler);
+    if (!object) {
+        delete handler;
+        return nullptr;
+    }
+    return HoldSharedObject(std::unique_ptr<CObject>(object));
+}
+
+bool ColourScheme::HandOverDocColours(std::vector<std::wstring>& names, ILegacyDocColoursTarget& colours)
+{
+    if (!m_converted)
+        return false;
+    struct Named {
+        int slot;
+        unsigned id;
+        const wchar_t* text;
+    };
+    static constexpr Named kNames[] = {{kHyperlink, 1979, L"Hyperlink"},
+                                       {kFollowedHyperlink, 1977, L"Followed Hyperlink"},
+                                       {kBackground, 1975, L"Background"},
+                                       {kActiveHyperlink, 1978, L"Active Hyperlink"},
+                                       {kRolloverHyperlink, 1984, L"Rollover Hyperlink"},
+                                       {kOnPageColour, 1983, L"On-page Colour"}};
+    if (names.size() < size_t(kSlots))
+        names.resize(kSlots);
+    for (const Named& n : kNames)
+        names[size_t(n.slot)] = OCResString::TextOr(n.id, n.text);
+    const std::unique_ptr<LegacyDocColours> converted = std::move(m_converted);
+    colours.TakeLegacyColours(*this, *converted);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A named set of twelve colours. Objects and text refer to its slots, so a
 // new scheme recolours the site. Shared by reference count.
+#include "attributes/LegacyDocColours.h"
 #include "platform/classlib/CObject.h"
 #include "platform/graphics/CColour.h"
 #include "platform/kernel/CRefCount.h"
@@ -48,6 +49,12 @@ public:
     std::wstring GetSlotName(int slot) const;
     void SetSlotNames(std::vector<std::wstring> names) { m_slotNames = std::move(names); }
 
+    // Only after an older record was read inside a document: gives slots 5
+    // to 10 of the twelve names their meaning, lets the document colours take
+    // the colours the record carried, and forgets them. False when there were none.
+    bool HandOverDocColours(std::vector<std::wstring>& names, ILegacyDocColoursTarget& colours);
+    bool HasConvertedDocColours() const { return m_converted != nullptr; }
+
     // Older records held 8 colours (schema below 4) or fewer than 12: the
     // new slots take copies of the hyperlink and background colours.
     void Serialize(CArchive& ar) override;
@@ -57,8 +64,10 @@ public:
 
 private:
     void FillMissing(int count);
+    std::shared_ptr<CObject> ReadLegacyImage(IClassProperty* bag, const wchar_t* key, const char* className);
 
     std::wstring m_name;
     std::array<std::unique_ptr<OrvelGDI::CColour>, kSlots> m_colours;
     std::vector<std::wstring> m_slotNames;
+    std::unique_ptr<LegacyDocColours> m_converted;
 };

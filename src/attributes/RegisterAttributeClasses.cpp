@@ -23,6 +23,7 @@
 #include "attributes/WebOutputFile.h"
 #include "attributes/WebPopupInfo.h"
 #include "attributes/ColourScheme.h"
+#include "attributes/SchemeColour.h"
 #include "attributes/WebPageProperties.h"
 #include "attributes/WebSiteDirectoryConnection.h"
 #include "platform/graphics/RegisterGraphicsClasses.h"
@@ -45,6 +46,7 @@ void RegisterAttributeClasses()
              RUNTIME_CLASS(ObStyleAtt_LineStyle), RUNTIME_CLASS(ObStyleAtt_LineStyleComponent),
              RUNTIME_CLASS(ObStyleAtt_Object), RUNTIME_CLASS(ObStyleAtt_Warp), RUNTIME_CLASS(ObStyleCategoryParent), RUNTIME_CLASS(ObStyleCategory), RUNTIME_CLASS(ObStyleSheet),
              RUNTIME_CLASS(AppObjectStyleSheet), RUNTIME_CLASS(ObStyleArchiver), RUNTIME_CLASS(WebPageProperties), RUNTIME_CLASS(ColourScheme),
+             RUNTIME_CLASS(SchemeColour),
          })
         AfxClassInit(cls);
 }

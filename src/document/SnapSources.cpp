@@ -92,11 +92,8 @@ int OfferRulerGuides(const Spread& spread, SnapCollector& collector, uint32_t so
     return 0;
 }
 
-int OfferMasterGuides(const Spread& spread, SnapCollector& collector, uint32_t sources, const Settings& settings)
+bool ForEachMasterGuide(const Spread& spread, const MasterGuideVisit& visit)
 {
-    if (!(sources & kMasterGuides))
-        return 0;
-    const CRect extent = spread.GetExtentRect();
     for (int p = 0; p < spread.GetPageCount(); ++p) {
         const Page* page = spread.GetPage(p);
         const Spread* master = page ? page->GetMasterSpread() : nullptr;
@@ -114,16 +111,27 @@ int OfferMasterGuides(const Spread& spread, SnapCollector& collector, uint32_t s
                     // Guides of the master that fall off this page do not snap.
                     const bool onPage = vertical ? at >= rect.left && at <= rect.right
                                                  : at >= rect.top && at <= rect.bottom;
-                    if (!onPage || !(vertical ? collector.PassesX(at) : collector.PassesY(at)))
-                        continue;
-                    collector.OfferLine(GuideLine(vertical, at, extent, SnapCandidate::kGuide, settings.guideColour, 0));
-                    if (collector.AllExact())
-                        return 2;
+                    if (onPage && visit(vertical, at, rect))
+                        return true;
                 }
             }
         }
     }
-    return 0;
+    return false;
+}
+
+int OfferMasterGuides(const Spread& spread, SnapCollector& collector, uint32_t sources, const Settings& settings)
+{
+    if (!(sources & kMasterGuides))
+        return 0;
+    const CRect extent = spread.GetExtentRect();
+    const bool exact = ForEachMasterGuide(spread, [&](bool vertical, int32_t at, const CRect&) {
+        if (!(vertical ? collector.PassesX(at) : collector.PassesY(at)))
+            return false;
+        collector.OfferLine(GuideLine(vertical, at, extent, SnapCandidate::kGuide, settings.guideColour, 0));
+        return collector.AllExact();
+    });
+    return exact ? 2 : 0;
 }
 
 int OfferPageCorners(const Page& page, SnapCollector& collector, uint32_t sources)

@@ -9,6 +9,7 @@
 #include "platform/geometry/CRect.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class Page;
@@ -69,6 +70,11 @@ struct Settings {
 
 // Each returns 2 when the walk can stop (every asked axis hit exactly), else 0.
 int OfferRulerGuides(const Spread& spread, SnapCollector& collector, uint32_t sources, const Settings& settings);
+// Each guide of the pages' master pages that falls on its page, moved onto
+// the page: (vertical, position, page rectangle). Stops at the first visit
+// that answers true, and answers whether one did.
+using MasterGuideVisit = std::function<bool(bool vertical, int32_t position, const CRect& page)>;
+bool ForEachMasterGuide(const Spread& spread, const MasterGuideVisit& visit);
 int OfferMasterGuides(const Spread& spread, SnapCollector& collector, uint32_t sources, const Settings& settings);
 int OfferPageCorners(const Page& page, SnapCollector& collector, uint32_t sources);
 int OfferLayoutGuides(const Page& page, SnapCollector& collector, uint32_t sources, const Settings& settings);

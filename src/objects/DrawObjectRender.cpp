@@ -36,15 +36,8 @@ bool DrawObject::IsVisibleIn(CRenderContext& rc)
     const CRect v = GetVisibleBBox(true);
     if (v.IsRectNull())
         return false;
-    // The box on the device against the device's extent.
-    const cairo_matrix_t m = rc.GetTotalTransform();
-    double xs[4] = {double(v.left), double(v.right), double(v.left), double(v.right)};
-    double ys[4] = {double(v.top), double(v.top), double(v.bottom), double(v.bottom)};
-    for (int i = 0; i < 4; ++i)
-        cairo_matrix_transform_point(&m, &xs[i], &ys[i]);
-    const double l = *std::min_element(xs, xs + 4), r = *std::max_element(xs, xs + 4);
-    const double t = *std::min_element(ys, ys + 4), b = *std::max_element(ys, ys + 4);
-    return r > 0 && b > 0 && l < rc.GetWidth() && t < rc.GetHeight();
+    // Against the clip on the device; a recording device has no extent of its own.
+    return rc.RectVisible(O2DDblRect(v.left, v.top, v.right, v.bottom));
 }
 
 int DrawObject::Render(CRenderContext& rc)

@@ -4,27 +4,34 @@
 #include "objects/DrawObject.h"
 #include "platform/common/config/OCAttributesMgr.h"
 
-ObjectDefaultCmd::ObjectDefaultCmd(KendrelDoc* document, std::unique_ptr<OCAttributesMgr> settings)
-    : m_document(document), m_held(std::move(settings))
+ObjectDefaultCmd::ObjectDefaultCmd(KendrelDoc* document, const DrawObject* object)
+    : m_document(document), m_object(object)
 {
-}
-
-ObjectDefaultCmd::ObjectDefaultCmd(KendrelDoc* document, const DrawObject& object)
-    : m_document(document), m_held(KendrelDoc::CreateDocSettings())
-{
-    if (m_document)
-        m_held->CopyFrom(m_document->GetDocSettings());
-    object.StoreDefaultAttributes(*m_held);
 }
 
 ObjectDefaultCmd::~ObjectDefaultCmd() = default;
 
-void ObjectDefaultCmd::Swap()
+void ObjectDefaultCmd::Do()
 {
-    if (!m_document || !m_held)
+    if (!m_document || !m_object)
         return;
-    std::unique_ptr<OCAttributesMgr> previous = KendrelDoc::CreateDocSettings();
-    previous->CopyFrom(m_document->GetDocSettings());
-    m_document->GetDocSettings().CopyFrom(*m_held);
-    m_held = std::move(previous);
+    OCAttributesMgr& settings = m_document->GetDocSettings();
+    m_before = std::make_unique<OCAttributesMgr>();
+    m_before->CopyFrom(settings);
+    m_object->StoreDefaultAttributes(settings);
+    m_after = std::make_unique<OCAttributesMgr>();
+    m_after->CopyFrom(settings);
+    m_object = nullptr; // the object may go before the command does
+}
+
+void ObjectDefaultCmd::Undo()
+{
+    if (m_document && m_before)
+        m_document->GetDocSettings().CopyFrom(*m_before);
+}
+
+void ObjectDefaultCmd::Redo()
+{
+    if (m_document && m_after)
+        m_document->GetDocSettings().CopyFrom(*m_after);
 }

@@ -1,7 +1,6 @@
 #pragma once
-// Gives the document other defaults for new objects (typically the
-// attributes of a chosen object); undo and redo swap the held settings with
-// the document's.
+// Makes an object's attributes the defaults of new objects of its kind in the
+// document's settings. Undo puts the settings back as they were.
 #include "commands/DocumentCmd.h"
 
 #include <memory>
@@ -12,18 +11,16 @@ class OCAttributesMgr;
 
 class ObjectDefaultCmd : public DocumentCmd {
 public:
-    ObjectDefaultCmd(KendrelDoc* document, std::unique_ptr<OCAttributesMgr> settings);
-    // The document's settings with the object's attributes written in.
-    ObjectDefaultCmd(KendrelDoc* document, const DrawObject& object);
+    ObjectDefaultCmd(KendrelDoc* document, const DrawObject* object);
     ~ObjectDefaultCmd() override;
     std::wstring GetDescription(int) const override { return L"Update Object Default"; }
-    void Do() override { Swap(); }
-    void Undo() override { Swap(); }
-    void Redo() override { Swap(); }
+    void Do() override;
+    void Undo() override;
+    void Redo() override;
 
 private:
-    void Swap();
-
-    KendrelDoc* m_document;
-    std::unique_ptr<OCAttributesMgr> m_held;
+    KendrelDoc* m_document;        // not owned
+    const DrawObject* m_object;    // read once, by Do
+    std::unique_ptr<OCAttributesMgr> m_before;
+    std::unique_ptr<OCAttributesMgr> m_after;
 };

@@ -42,6 +42,9 @@ void RotateCmd::DoSelection(Selection& selection)
                         std::max(box.bottom, r.bottom));
         }
         m_centre = box.CenterPoint();
+        // The selection tool turns about the rotation centre the user placed.
+        if (m_centreMode == kAboutOrigin)
+            m_centre = selection.GetOrigin();
     }
     m_before.CaptureOnly(*GetSelection(), true);
     O2DLtGeneral t = O2DLtTranslate(-m_centre.x, -m_centre.y);

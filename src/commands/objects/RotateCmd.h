@@ -1,7 +1,8 @@
 #pragma once
 // Rotates the selected objects by an angle about one centre, fixed at the
-// first run: the centre of the selection's box. Successive rotations of one
-// selection about one centre (a live rotate drag) fold into one step.
+// first run: the centre of the selection's box, or its origin. Successive
+// rotations of one selection about one centre (a live rotate drag) fold
+// into one step.
 #include "commands/SelectionCmd.h"
 #include "document/ObjectPositions.h"
 #include "platform/geometry/CPoint.h"
@@ -9,6 +10,10 @@
 
 class RotateCmd : public SelectionCmd {
 public:
+    // Centre modes: the centre of the selection's box, or its origin (the
+    // rotation centre of a single object, else the selection's own).
+    enum CentreMode : int { kAboutBoxCentre = 0, kAboutOrigin = 1 };
+
     RotateCmd(OCAngle angle, int centreMode, bool merge, bool hint18);
 
     std::wstring GetDescription(int) const override { return L"Object Rotate"; }

@@ -155,8 +155,8 @@ public:
     CObject* GetSiteStructure() const { return m_siteStructure.get(); }
     void SetSiteStructure(std::unique_ptr<CObject> site) { m_siteStructure = std::move(site); }
     // Site-wide objects of classes above this library, stored in the
-    // document bag under their keys: "CurrentScheme", "WebPictureOptions",
-    // "WebRootDir", "WebGeneratedDir", "WebScriptsDir", "DocColours" (each written with
+    // document bag under their keys: "DocColours", "CurrentScheme", "WebPictureOptions",
+    // "WebRootDir", "WebGeneratedDir", "WebScriptsDir" (each written with
     // its class name, omitted when absent) and "SitemapOutputFile" (always
     // written, an object of the class "WebOutputFile"). Null when the
     // document has none; setting an unknown key is refused.
@@ -164,16 +164,15 @@ public:
     bool SetKeyedObject(const std::wstring& key, std::unique_ptr<CObject> object);
     // The colour schemes of the document (the fork "schemetable"). Counted
     // objects are held by a reference, others owned.
+    // The names of the scheme colours' slots ("SchemeColourNames").
+    const std::vector<std::wstring>& GetSchemeColourNames() const { return m_schemeColourNames; }
+    void SetSchemeColourNames(std::vector<std::wstring> names) { m_schemeColourNames = std::move(names); }
     int GetSchemeCount() const { return static_cast<int>(m_schemeTable.size()); }
     CObject* GetScheme(int index) const;
     bool AddScheme(std::unique_ptr<CObject> scheme);
     void ClearSchemes() { m_schemeTable.clear(); }
     // False for an index outside the table.
     bool RemoveScheme(int index);
-    // The display names of the current scheme's twelve colours (stored as
-    // "SchemeColourNames"); empty when the document has none of its own.
-    const std::vector<std::wstring>& GetSchemeColourNames() const { return m_schemeColourNames; }
-    void SetSchemeColourNames(std::vector<std::wstring> names) { m_schemeColourNames = std::move(names); }
     // The settings for a commercial print service (stored as
     // "XPressPrintInfo"): an object of the records library, which gives
     // typed access to it. Null until some are set.
@@ -264,8 +263,6 @@ public:
     // with it as "DocDefaults"; they start from the application's defaults.
     OCAttributesMgr& GetDocSettings() { return *m_docSettings; }
     const OCAttributesMgr& GetDocSettings() const { return *m_docSettings; }
-    // A new settings manager of the kind documents keep, with its defaults.
-    static std::unique_ptr<OCAttributesMgr> CreateDocSettings();
     // Resolutions at which layer effects are rendered.
     static int GetEffectScreenDpi();
     static int GetEffectPrintDpi();
@@ -568,6 +565,7 @@ private:
     static std::unique_ptr<CObject> ReadRecordObject(IClassProperty* bag, const wchar_t* key);
     void ReadSpreadFork(IClassProperty* bag, const wchar_t* fork, SpreadArray& list, bool keepEmpty);
     void ResetFileState();
+    static std::unique_ptr<OCAttributesMgr> CreateDocSettings();
     ISpread* GetModeISpread();
     void CreateUndoStacks();
     void ClearUndoStacks();
@@ -581,6 +579,9 @@ private:
     void OnStoryRootEvent(const Story::CEventRouter::Args& args);
     void WriteKeyedObjects(IClassProperty* bag) const;
     void ReadKeyedObjects(IClassProperty* bag);
+    // After reading: the site colours resolve against the current scheme; an
+    // older scheme record's own site colours become the document's.
+    void AttachSiteColours();
     Spread* EnsureHiddenSpread(std::unique_ptr<ISpread>& slot, const char* className, bool create);
 
     int m_kind = 0;

@@ -2,6 +2,7 @@
 // kept by their keys in the document bag.
 #include "document/core/KendrelDoc.h"
 
+#include "document/core/ISiteColours.h"
 #include "document/core/PropertyBagHelpers.h"
 #include "platform/classlib/CArchiveException.h"
 #include "platform/classlib/CRuntimeClass.h"
@@ -14,8 +15,8 @@
 namespace {
 
 // Written with their class names, in this order; omitted when absent.
-const wchar_t* const kTaggedKeys[] = {L"CurrentScheme", L"WebPictureOptions", L"WebRootDir", L"WebGeneratedDir",
-                                      L"WebScriptsDir", L"DocColours"};
+const wchar_t* const kTaggedKeys[] = {L"DocColours", L"CurrentScheme", L"WebPictureOptions", L"WebRootDir", L"WebGeneratedDir",
+                                      L"WebScriptsDir"};
 // Written always, as the object's own properties: the reader knows the class.
 struct PlainChild {
     const wchar_t* key;
@@ -53,21 +54,6 @@ std::unique_ptr<CObject> ReadTagged(IClassProperty* node)
     return std::unique_ptr<CObject>(object);
 }
 
-// A counted object (shared with its other holders, the reading session
-// among them) is held by a reference; any other is owned.
-std::shared_ptr<CObject> Hold(std::unique_ptr<CObject> object)
-{
-    if (!object)
-        return {};
-    if (auto* counted = dynamic_cast<const Kernel::CRefCount*>(object.get())) {
-        counted->AddRef();
-        return std::shared_ptr<CObject>(object.release(), [](CObject* o) {
-            dynamic_cast<const Kernel::CRefCount*>(o)->Release();
-        });
-    }
-    return std::shared_ptr<CObject>(std::move(object));
-}
-
 } // namespace
 
 CObject* KendrelDoc::GetScheme(int index) const
@@ -79,7 +65,7 @@ bool KendrelDoc::AddScheme(std::unique_ptr<CObject> scheme)
 {
     if (!dynamic_cast<IPropHandler*>(scheme.get()))
         return false;
-    m_schemeTable.push_back(Hold(std::move(scheme)));
+    m_schemeTable.push_back(HoldSharedObject(std::move(scheme)));
     return true;
 }
 
@@ -110,7 +96,7 @@ bool KendrelDoc::SetKeyedObject(const std::wstring& key, std::unique_ptr<CObject
         return false;
     }
     if (object)
-        m_keyedObjects[key] = Hold(std::move(object));
+        m_keyedObjects[key] = HoldSharedObject(std::move(object));
     else
         m_keyedObjects.erase(key);
     return true;
@@ -125,7 +111,8 @@ void KendrelDoc::WriteKeyedObjects(IClassProperty* bag) const
                             schemes.end());
     for (const wchar_t* key : kTaggedKeys)
         WritePropertyObject(bag, key, dynamic_cast<const IPropHandler*>(GetKeyedObject(key)));
-    PropWriteStringList(bag, L"SchemeColourNames", m_schemeColourNames);
+    if (!m_schemeColourNames.empty())
+        PropWriteStringList(bag, L"SchemeColourNames", m_schemeColourNames);
     for (const PlainChild& child : kPlainChildren) {
         const auto* held = dynamic_cast<const IPropHandler*>(GetKeyedObject(child.key));
         if (held) {
@@ -144,12 +131,12 @@ void KendrelDoc::ReadKeyedObjects(IClassProperty* bag)
     if (IClassProperty* fork = bag->GetSession()->GetFork(kSchemeTableFork, false)) {
         for (IClassProperty* item : fork->GetChildren(IClassProperty::ITEM_TAG))
             if (PropHoldsObject(item))
-                m_schemeTable.push_back(Hold(ReadTagged(item)));
+                m_schemeTable.push_back(HoldSharedObject(ReadTagged(item)));
     }
     for (const wchar_t* key : kTaggedKeys) {
         IClassProperty* node = bag->GetChild(key);
         if (PropHoldsObject(node))
-            m_keyedObjects[key] = Hold(ReadTagged(node));
+            m_keyedObjects[key] = HoldSharedObject(ReadTagged(node));
     }
     PropReadStringList(bag, L"SchemeColourNames", m_schemeColourNames);
     for (const PlainChild& child : kPlainChildren) {
@@ -162,6 +149,23 @@ void KendrelDoc::ReadKeyedObjects(IClassProperty* bag)
         // the settings cannot be kept: refuse rather than lose them.
         if (!handler || !GetChildProperties(bag, child.key, *handler))
             throw CArchiveException(CArchiveException::badClass);
-        m_keyedObjects[child.key] = Hold(std::move(object));
+        m_keyedObjects[child.key] = HoldSharedObject(std::move(object));
     }
+    AttachSiteColours();
+}
+
+void KendrelDoc::AttachSiteColours()
+{
+    CObject* scheme = GetKeyedObject(L"CurrentScheme");
+    if (!scheme)
+        return;
+    if (auto* stored = dynamic_cast<ISiteColours*>(GetKeyedObject(L"DocColours"))) {
+        stored->AttachScheme(scheme, false, m_schemeColourNames);
+        return;
+    }
+    // Without stored site colours, an older scheme may carry its own.
+    std::unique_ptr<CObject> made = CRuntimeClass::CreateObject(std::string_view("DocColours"));
+    auto* colours = dynamic_cast<ISiteColours*>(made.get());
+    if (colours && colours->AttachScheme(scheme, true, m_schemeColourNames))
+        SetKeyedObject(L"DocColours", std::move(made));
 }

@@ -1,5 +1,6 @@
 #include "document/core/PropertyBagHelpers.h"
 
+#include "platform/classlib/CObject.h"
 #include "platform/common/props/IPropSession.h"
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/kernel/CRefCount.h"
@@ -138,6 +139,19 @@ bool GetChildProperties(IClassProperty* prop, const wchar_t* key, IPropHandler& 
 {
     IClassProperty* node = key ? prop->GetChild(key) : prop;
     return node && object.SetProperties(node);
+}
+
+std::shared_ptr<CObject> HoldSharedObject(std::unique_ptr<CObject> object)
+{
+    if (!object)
+        return {};
+    if (auto* counted = dynamic_cast<const Kernel::CRefCount*>(object.get())) {
+        counted->AddRef();
+        return std::shared_ptr<CObject>(object.release(), [](CObject* o) {
+            dynamic_cast<const Kernel::CRefCount*>(o)->Release();
+        });
+    }
+    return std::shared_ptr<CObject>(std::move(object));
 }
 
 bool PropHoldsObject(IClassProperty* node)

@@ -15,8 +15,11 @@
 #include "platform/kernel/IPropHandler.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+class CObject;
 
 class IObjectSink;
 
@@ -92,6 +95,9 @@ bool GetChildProperties(IClassProperty* prop, const wchar_t* key, IPropHandler& 
 // The save-defaults form writes an empty child for an absent object: only a
 // node with a class name or a reference holds one.
 bool PropHoldsObject(IClassProperty* node);
+// An object as a shared one: a counted object (which a reading
+// session may share) is held by a reference, any other owned.
+std::shared_ptr<CObject> HoldSharedObject(std::unique_ptr<CObject> object);
 void WritePropertyObject(IClassProperty* prop, const wchar_t* key, const IPropHandler* object, unsigned flags = 0);
 
 // A field that refers to an object without owning it (a page's master).

@@ -2,6 +2,8 @@
 
 #include "document/core/PropertyBagHelpers.h"
 #include "document/records/ColourFields.h"
+#include "attributes/ColourScheme.h"
+#include "attributes/SchemeColour.h"
 #include "platform/graphics/CRGBColour.h"
 
 VT_IMPLEMENT_SERIAL(DocColours, CObject, VERSIONABLE_SCHEMA | 10)
@@ -34,7 +36,94 @@ DocColours::DocColours() : m_background(std::make_unique<WebBackgroundInfo>())
     m_links[kRollover] = std::make_unique<OrvelGDI::CRGBColour>(kRed);
 }
 
+DocColours::DocColours(ColourScheme* scheme) : DocColours()
+{
+    for (auto& link : m_links)
+        link = std::make_unique<SchemeColour>(ColourScheme::kRolloverHyperlink, scheme);
+    const SchemeColour background(0, scheme);
+    m_background->SetBackgroundColour(&background);
+}
+
 DocColours::~DocColours() = default;
+
+namespace {
+
+// A scheme colour of the scheme: the colour's own slot when it is a scheme colour, else `slot`.
+std::unique_ptr<SchemeColour> OnScheme(const OrvelGDI::CColour* colour, int slot, ColourScheme* scheme)
+{
+    if (const auto* own = dynamic_cast<const SchemeColour*>(colour))
+        slot = own->GetIndex();
+    return std::make_unique<SchemeColour>(slot, scheme);
+}
+
+// A copy bound to the scheme when the colour is a scheme colour; null otherwise.
+std::unique_ptr<SchemeColour> Rebound(const OrvelGDI::CColour* colour, ColourScheme* scheme)
+{
+    const auto* own = dynamic_cast<const SchemeColour*>(colour);
+    if (!own)
+        return nullptr;
+    auto copy = std::make_unique<SchemeColour>(*own);
+    copy->SetScheme(scheme);
+    return copy;
+}
+
+} // namespace
+
+void DocColours::ConvertToScheme(ColourScheme* scheme)
+{
+    for (auto& link : m_links)
+        link = OnScheme(link.get(), ColourScheme::kRolloverHyperlink, scheme);
+    if (!m_background)
+        return;
+    if (const OrvelGDI::CColour* colour = m_background->GetBackgroundColour())
+        m_background->SetBackgroundColour(OnScheme(colour, 0, scheme).get());
+    if (const OrvelGDI::CColour* colour = m_background->GetPageColour())
+        m_background->SetPageColour(OnScheme(colour, 0, scheme).get());
+}
+
+void DocColours::UpdateSchemeColours(ColourScheme* scheme)
+{
+    for (auto& link : m_links)
+        if (auto* own = dynamic_cast<SchemeColour*>(link.get()))
+            own->SetScheme(scheme);
+    if (!m_background)
+        return;
+    if (auto copy = Rebound(m_background->GetBackgroundColour(), scheme))
+        m_background->SetBackgroundColour(copy.get());
+    if (auto copy = Rebound(m_background->GetPageColour(), scheme))
+        m_background->SetPageColour(copy.get());
+}
+
+bool DocColours::AttachScheme(CObject* object, bool takeOver, std::vector<std::wstring>& slotNames)
+{
+    auto* scheme = DynamicDowncast<ColourScheme>(object);
+    if (!scheme)
+        return false;
+    const bool took = takeOver && scheme->HandOverDocColours(slotNames, *this);
+    UpdateSchemeColours(scheme);
+    return took;
+}
+
+void DocColours::TakeLegacyColours(ColourScheme& scheme, const LegacyDocColours& legacy)
+{
+    m_links[kHyperlink] = std::make_unique<SchemeColour>(ColourScheme::kHyperlink, &scheme);
+    m_links[kFollowed] = std::make_unique<SchemeColour>(ColourScheme::kFollowedHyperlink, &scheme);
+    m_links[kActive] = std::make_unique<SchemeColour>(ColourScheme::kActiveHyperlink, &scheme);
+    m_links[kRollover] = std::make_unique<SchemeColour>(ColourScheme::kRolloverHyperlink, &scheme);
+    if (!m_background)
+        m_background = std::make_unique<WebBackgroundInfo>();
+    const SchemeColour background(ColourScheme::kBackground, &scheme), page(ColourScheme::kOnPageColour, &scheme);
+    m_background->SetBackgroundColour(legacy.transparentBackground ? nullptr : &background);
+    m_background->SetPageColour(legacy.transparentPage ? nullptr : &page);
+    auto* resource = dynamic_cast<OrvelGDI::DocResource*>(legacy.image.get());
+    auto* entry = dynamic_cast<WebBackgroundImageInfo*>(legacy.imageEntry.get());
+    if (!resource && !(entry && entry->GetImage()))
+        return;
+    auto image = entry ? entry->Clone() : std::make_unique<WebBackgroundImageInfo>();
+    if (resource)
+        image->SetImage(resource);
+    m_background->AddImage(std::move(image));
+}
 
 Kernel::CPtr<DocColours> DocColours::Clone() const
 {

@@ -1,6 +1,8 @@
 #pragma once
 // The site-wide link colours and the default page background. Shared by
 // reference count between the document and the scheme it was read with.
+#include "attributes/LegacyDocColours.h"
+#include "document/core/ISiteColours.h"
 #include "document/records/WebBackgroundInfo.h"
 #include "platform/classlib/CObject.h"
 #include "platform/graphics/CColour.h"
@@ -9,7 +11,13 @@
 
 #include <memory>
 
-class DocColours : public CObject, public Kernel::CRefCount, public virtual IPropHandler {
+class ColourScheme;
+
+class DocColours : public CObject,
+                   public Kernel::CRefCount,
+                   public virtual IPropHandler,
+                   public ISiteColours,
+                   public ILegacyDocColoursTarget {
     VT_DECLARE_SERIAL(DocColours)
 
 public:
@@ -17,6 +25,9 @@ public:
 
     // Blue links, a red rollover, a white background, no page colour.
     DocColours();
+    // Every link colour slot 9 of the scheme, the background its slot 0
+    // (the caller sets the final slots).
+    explicit DocColours(ColourScheme* scheme);
     DocColours(const DocColours&) = delete;
     DocColours& operator=(const DocColours&) = delete;
     ~DocColours() override;
@@ -39,6 +50,19 @@ public:
     std::unique_ptr<WebBackgroundInfo> ReplaceBackgroundInfo(std::unique_ptr<WebBackgroundInfo> background);
 
     bool IsEqual(const DocColours& other) const;
+
+    // Every link colour becomes a scheme colour of the scheme (its own slot
+    // when it was one, else slot 9); so do the background and page colours
+    // when set (slot 0 for a colour that was not a scheme colour).
+    void ConvertToScheme(ColourScheme* scheme);
+    // The scheme colours among these colours resolve against the (new) scheme.
+    void UpdateSchemeColours(ColourScheme* scheme);
+
+    bool AttachScheme(CObject* scheme, bool takeOver, std::vector<std::wstring>& slotNames) override;
+    // Links from slots 5, 6, 8 and 9, the background from slot 7 and the page
+    // colour from slot 10 unless the record said they were transparent, and
+    // its background picture.
+    void TakeLegacyColours(ColourScheme& scheme, const LegacyDocColours& legacy) override;
 
     // Stores nothing: the document keeps these as named properties.
     void Serialize(CArchive&) override {}

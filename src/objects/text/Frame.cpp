@@ -30,6 +30,7 @@
 #include "platform/story/CStory.h"
 #include "text/FrameLayout.h"
 #include "text/ReadNodeObject.h"
+#include "text/ReduceStoryTextEffects.h"
 #include "text/TextStoryFactory.h"
 #include "visitors/VisitorObject.h"
 
@@ -1013,6 +1014,7 @@ void Frame::Serialize(CArchive& ar)
     Kernel::CPtr<Story::CStory> story(static_cast<Story::CStory*>(ar.ReadObject(Story::CStory::GetThisClass())));
     Kernel::CPtr<FrameLayout> layout;
     int32_t chainIndex = -1;
+    bool bringsStory = false;
     if (story) {
         // The first frame of a chain brings the story; the others refer to it.
         Kernel::CPtr<FrameLayout> read = GetTextStoryFactory()->NewFrameLayout();
@@ -1029,6 +1031,7 @@ void Frame::Serialize(CArchive& ar)
             layout = read;
             layout->SetDirection(FrameLayout::Direction(direction));
             story->AppendLayout(layout.get());
+            bringsStory = true;
         }
     }
     const uint64_t count = ar.ReadCount(2);
@@ -1040,6 +1043,8 @@ void Frame::Serialize(CArchive& ar)
         column->Serialize(ar);
         columns.push_back(column);
     }
+    if (bringsStory)
+        ReduceStoryTextEffects(story.get());
     bool textWrap = true, html = false;
     int32_t vAlign = 0, autoFit = 0, overflow = 0, continued = 0;
     CRect padding;

@@ -1,5 +1,9 @@
 #include "platform/graphics/EmfPlusPlayer.h"
 
+#include "platform/graphics/CMetaRegion.h"
+#include "platform/graphics/pictures/CPictureException.h"
+#include "platform/graphics/pictures/PictureCodecs.h"
+#include "platform/graphics/pictures/PictureLimits.h"
 #include "platform/graphics/MetafileObjects.h"
 #include "platform/graphics/MetafileReader.h"
 #include "platform/graphics/ShownCharacter.h"
@@ -20,7 +24,9 @@ constexpr uint16_t kHeader = 0x4001, kObject = 0x4008, kFillRects = 0x400A, kDra
                    kFillPolygon = 0x400C, kDrawLines = 0x400D, kFillEllipse = 0x400E, kDrawEllipse = 0x400F,
                    kFillPath = 0x4014, kDrawPath = 0x4015, kSave = 0x4025, kRestore = 0x4026,
                    kSetWorld = 0x402A, kResetWorld = 0x402B, kMultiplyWorld = 0x402C, kTranslateWorld = 0x402D,
-                   kScaleWorld = 0x402E, kRotateWorld = 0x402F, kSetPage = 0x4030, kDrawString = 0x401C;
+                   kScaleWorld = 0x402E, kRotateWorld = 0x402F, kSetPage = 0x4030, kDrawString = 0x401C,
+                   kResetClip = 0x4031, kSetClipRect = 0x4032, kSetClipPath = 0x4033, kSetClipRegion = 0x4034,
+                   kOffsetClip = 0x4035, kDrawImage = 0x401A, kDrawImagePoints = 0x401B;
 // Record flags: a colour in place of a brush number, 16-bit points, closed lines, appended transforms, relative points.
 constexpr uint16_t kSolidColour = 0x8000, kCompressed = 0x4000, kClosed = 0x2000, kAppend = 0x2000,
                    kRelative = 0x0800;
@@ -32,6 +38,7 @@ Object SolidBrush(uint32_t argb)
     Object o;
     o.kind = Object::kBrush;
     o.brush.none = (argb >> 24) == 0;
+    o.brush.alpha = uint8_t(argb >> 24);
     o.brush.colour = (argb >> 16 & 0xFF) | (argb & 0xFF00) | (argb & 0xFF) << 16;
     return o;
 }
@@ -111,7 +118,9 @@ void EmfPlusPlayer::Play(uint16_t type, uint16_t flags, const MetafileReader& r)
         return path;
     };
     switch (type) {
-    case kObject: StoreObject(flags, r); break;
+    case kObject: GatherObject(flags, r); break;
+    case kDrawImage:
+    case kDrawImagePoints: DrawImage(type, flags, r); break;
     case kFillRects:
         if (SelectBrush(flags, r.U32(0)))
             Rectangles(rects(8, r.U32(4)), true);
@@ -162,16 +171,55 @@ void EmfPlusPlayer::Play(uint16_t type, uint16_t flags, const MetafileReader& r)
     }
     case kDrawString: DrawString(flags, r); break;
     case kSave:
-        if (m_saved.size() < 4096)
-            m_saved.push_back({r.U32(0), m_world});
+        // The playback keeps the clip of each saved state.
+        if (m_saved.size() < 4096) {
+            m_saved.push_back({r.U32(0), m_world, m_pb.SavedStateCount()});
+            m_pb.SaveState();
+        }
         break;
     case kRestore: {
         const uint32_t index = r.U32(0);
-        const auto it = std::find_if(m_saved.rbegin(), m_saved.rend(), [&](const auto& s) { return s.first == index; });
+        const auto it = std::find_if(m_saved.rbegin(), m_saved.rend(), [&](const Saved& s) { return s.id == index; });
         if (it != m_saved.rend()) {
-            m_world = it->second;
+            m_world = it->world;
+            const size_t depth = it->depth;
             m_saved.erase(std::prev(it.base()), m_saved.end());
+            if (depth < m_pb.SavedStateCount())
+                m_pb.RestoreState(int(depth) + 1);
         }
+        break;
+    }
+    case kResetClip: m_pb.ResetClip(); break;
+    case kSetClipRect: {
+        const std::vector<P> box = [&] {
+            // Always four floats, whatever the compressed flag says.
+            const double x = r.F32(0), y = r.F32(4), w = r.F32(8), h = r.F32(12);
+            return std::vector<P>{{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+        }();
+        if (!r.bad)
+            Clip({box, {0, 1, 1, 0x81}}, flags);
+        break;
+    }
+    case kSetClipPath: {
+        const Slot& slot = m_slots[flags & 0x3F];
+        if (slot.kind == Slot::kPath)
+            Clip(slot.path, flags);
+        break;
+    }
+    case kSetClipRegion: {
+        const Slot& slot = m_slots[flags & 0x3F];
+        if (slot.kind == Slot::kRegion && slot.infinite) {
+            if (((flags >> 8) & 0xF) == 0)
+                m_pb.ResetClip();
+        } else if (slot.kind == Slot::kRegion) {
+            Clip(slot.path, flags);
+        }
+        break;
+    }
+    case kOffsetClip: {
+        const P a = Device({0, 0}), b = Device({r.F32(0), r.F32(4)});
+        if (!r.bad && std::isfinite(b.x - a.x) && std::isfinite(b.y - a.y))
+            m_pb.OffsetClipLogical(b.x - a.x, b.y - a.y);
         break;
     }
     case kResetWorld: m_world = {1, 0, 0, 1, 0, 0}; break;
@@ -240,13 +288,130 @@ bool EmfPlusPlayer::ReadBrush(const MetafileReader& r, size_t at, MetafilePlayba
     return !r.bad;
 }
 
+void EmfPlusPlayer::GatherObject(uint16_t flags, const MetafileReader& r)
+{
+    // Every part but the last is marked and starts with the whole object's size.
+    constexpr uint16_t kContinued = 0x8000;
+    constexpr uint32_t kMaxObject = 256u << 20;
+    const int slot = flags & 0x3F;
+    Gathering& g = m_gathering;
+    if (g.slot != slot)
+        g = Gathering{};
+    if (flags & kContinued) {
+        const uint32_t total = r.U32(0);
+        if (r.bad || total > kMaxObject || (g.slot == slot && total != g.total)) {
+            g = Gathering{};
+            return;
+        }
+        if (g.slot != slot) {
+            g.slot = slot;
+            g.total = total;
+            g.bytes.reserve(std::min<size_t>(total, 16u << 20));
+        }
+        g.bytes.append(r.data.substr(std::min<size_t>(4, r.data.size())));
+        if (g.bytes.size() > total)
+            g = Gathering{};
+        return;
+    }
+    if (g.slot == slot) {
+        std::string whole = std::move(g.bytes);
+        g = Gathering{};
+        whole.append(r.data);
+        StoreObject(flags, MetafileReader{whole});
+        return;
+    }
+    StoreObject(flags, r);
+}
+
+std::shared_ptr<const CLtBitmap> EmfPlusPlayer::ReadImage(const MetafileReader& r)
+{
+    // Version, kind (1 a bitmap), then width, height, stride, pixel format and
+    // how the pixels are kept: 0 as they are, 1 as a picture file.
+    if (r.U32(4) != 1)
+        return nullptr; // metafiles inside metafiles are not played
+    const int32_t width = int32_t(r.U32(8)), height = int32_t(r.U32(12)), stride = int32_t(r.U32(16));
+    const uint32_t format = r.U32(20), kind = r.U32(24);
+    if (r.bad)
+        return nullptr;
+    const std::string_view data = r.data.substr(std::min<size_t>(28, r.data.size()));
+    try {
+        if (kind == 1) {
+            auto bitmap = std::make_shared<CLtBitmap>(
+                PictureCodecs::Read({reinterpret_cast<const uint8_t*>(data.data()), data.size()}));
+            return bitmap->GetWidth() > 0 ? bitmap : nullptr;
+        }
+        if (kind != 0)
+            return nullptr;
+        // 32 bits with straight or premultiplied opacity or without, and 24 bits; blue first.
+        constexpr uint32_t kArgb = 0x0026200A, kPargb = 0x000E200B, kRgb32 = 0x00022009, kRgb24 = 0x00021808;
+        const int bytes = format == kRgb24 ? 3 : 4;
+        if (format != kArgb && format != kPargb && format != kRgb32 && format != kRgb24)
+            return nullptr;
+        if (width <= 0 || height <= 0 || stride < width * int64_t(bytes) || int64_t(stride) * height > int64_t(data.size()))
+            return nullptr;
+        PictureLimits::CheckDeclaredSize(width, height, data.size());
+        auto bitmap = std::make_shared<CLtBitmap>();
+        if (!bitmap->CreateNoFill(width, height, 32))
+            return nullptr;
+        for (int32_t y = 0; y < height; ++y) {
+            const auto* in = reinterpret_cast<const uint8_t*>(data.data()) + size_t(y) * size_t(stride);
+            uint8_t* out = bitmap->GetRow(y);
+            for (int32_t x = 0; x < width; ++x, in += bytes, out += 4) {
+                const uint8_t a = format == kArgb || format == kPargb ? in[3] : 255;
+                for (int c = 0; c < 3; ++c)
+                    out[c] = format == kArgb ? uint8_t((in[c] * a + 127) / 255) : std::min(in[c], a);
+                out[3] = a;
+            }
+        }
+        bitmap->SetPremultipliedFlag(true);
+        return bitmap;
+    } catch (const CPictureException&) {
+        return nullptr; // a damaged or oversized picture is left out
+    }
+}
+
+void EmfPlusPlayer::DrawImage(uint16_t type, uint16_t flags, const MetafileReader& r)
+{
+    const Slot& slot = m_slots[flags & 0x3F];
+    if (slot.kind != Slot::kImage || !slot.image)
+        return;
+    // Image attributes, the source's unit (pixels are all that is read), the source rectangle.
+    if (r.U32(4) != 2 || (flags & kRelative))
+        return;
+    const double sx = r.F32(8), sy = r.F32(12), sw = r.F32(16), sh = r.F32(20);
+    const bool compressed = (flags & kCompressed) != 0;
+    P corners[3];
+    if (type == kDrawImage) {
+        const double x = compressed ? r.I16(24) : r.F32(24), y = compressed ? r.I16(26) : r.F32(28);
+        const double w = compressed ? r.I16(28) : r.F32(32), h = compressed ? r.I16(30) : r.F32(36);
+        corners[0] = {x, y}, corners[1] = {x + w, y}, corners[2] = {x, y + h};
+    } else {
+        if (r.U32(24) != 3)
+            return;
+        const std::vector<P> points = Points(r, 28, 3, compressed);
+        std::copy(points.begin(), points.end(), corners);
+    }
+    if (r.bad || !(sw > 0) || !(sh > 0))
+        return;
+    for (P& c : corners) {
+        c = Device(c);
+        if (!std::isfinite(c.x) || !std::isfinite(c.y))
+            return;
+    }
+    const O2DDblRect source(sx, sy, sx + sw, sy + sh);
+    if (corners[1].y == corners[0].y && corners[2].x == corners[0].x) {
+        // Upright: the picture's own opacity is kept.
+        m_pb.AlphaBlend(*slot.image, corners[0], {corners[1].x - corners[0].x, corners[2].y - corners[0].y}, source,
+                        255, true);
+        return;
+    }
+    m_pb.SkewedTransfer(*slot.image, corners, source, nullptr, {0, 0});
+}
+
 void EmfPlusPlayer::StoreObject(uint16_t flags, const MetafileReader& r)
 {
     Slot& slot = m_slots[flags & 0x3F];
     slot = Slot{};
-    constexpr uint16_t kContinued = 0x8000;
-    if (flags & kContinued)
-        return; // objects spread over several records are pictures and fonts, which are not played
     switch ((flags >> 8) & 0x7F) {
     case 1:
         if (ReadBrush(r, 0, slot.object))
@@ -257,6 +422,7 @@ void EmfPlusPlayer::StoreObject(uint16_t flags, const MetafileReader& r)
         const double width = r.F32(16);
         size_t at = 20;
         uint32_t lineStyle = 0;
+        std::vector<double> dashes; // in widths of the pen
         static constexpr struct {
             uint32_t flag;
             int fixed; // bytes, or -1 for a count of 4-byte values, -2 for a byte count
@@ -267,6 +433,12 @@ void EmfPlusPlayer::StoreObject(uint16_t flags, const MetafileReader& r)
                 continue;
             if (f.flag == 0x20)
                 lineStyle = r.U32(at);
+            if (f.flag == 0x100) {
+                const uint32_t count = r.U32(at);
+                if (count <= 1024 && r.Fits(at + 4, count, 4))
+                    for (uint32_t i = 0; i < count; ++i)
+                        dashes.push_back(r.F32(at + 4 + 4 * size_t(i)));
+            }
             const uint64_t length =
                 f.fixed >= 0 ? uint64_t(f.fixed) : 4 + uint64_t(r.U32(at)) * (f.fixed == -1 ? 4 : 1);
             if (length > r.data.size())
@@ -277,10 +449,15 @@ void EmfPlusPlayer::StoreObject(uint16_t flags, const MetafileReader& r)
         if (!std::isfinite(width) || width < 0 || !ReadBrush(r, at, brush))
             return;
         constexpr uint32_t kGeometric = 0x10000, kFlat = 0x200, kMiter = 0x2000;
-        // Dash styles 1 to 4 are the classic ones; own dash lists draw solid.
+        // Dash styles 1 to 4 are the classic ones, 5 the pen's own list.
         const uint32_t style = lineStyle >= 1 && lineStyle <= 4 ? lineStyle : 0;
         slot.object = MetafileObjects::Pen(kGeometric | kFlat | kMiter | style, 0, brush.brush.colour);
         slot.object.pen.none = brush.brush.none;
+        slot.object.pen.alpha = brush.brush.alpha;
+        const bool usable = std::all_of(dashes.begin(), dashes.end(),
+                                        [](double d) { return std::isfinite(d) && d >= 0 && d < 1e6; });
+        if (lineStyle == 5 && usable)
+            slot.dashes = std::move(dashes);
         // A pen in pixels keeps its width whatever the transforms; others are in world units.
         slot.penWidth = unit == 2 ? -width : width;
         slot.kind = Slot::kPen;
@@ -299,6 +476,37 @@ void EmfPlusPlayer::StoreObject(uint16_t flags, const MetafileReader& r)
         slot.kind = Slot::kPath;
         break;
     }
+    case 4: { // a region: one rectangle, path or infinite node (combinations are not read)
+        const uint32_t count = r.U32(4), node = r.U32(8);
+        if (count != 0 || r.bad)
+            return;
+        if (node == 0x10000003) { // infinite
+            slot.infinite = true;
+        } else if (node == 0x10000000) {
+            const double x = r.F32(12), y = r.F32(16), w = r.F32(20), h = r.F32(24);
+            if (r.bad)
+                return;
+            slot.path = {{{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, {0, 1, 1, 0x81}};
+        } else if (node == 0x10000001) {
+            const uint32_t pathCount = r.U32(20), pathFlags = r.U32(24);
+            const size_t at = 28;
+            const bool small = (pathFlags & kCompressed) != 0;
+            if (pathCount > kMaxPoints || (pathFlags & (0x1000 | kRelative)) || !r.Fits(at, pathCount, small ? 4 : 8) ||
+                !r.Fits(at + pathCount * (small ? 4 : 8), pathCount, 1))
+                return;
+            slot.path.points = Points(r, at, pathCount, small);
+            const std::string_view types = r.Bytes(at + pathCount * (small ? 4 : 8), pathCount);
+            slot.path.types.assign(types.begin(), types.end());
+        } else if (node != 0x10000002) { // empty: a region without a path
+            return;
+        }
+        slot.kind = Slot::kRegion;
+        break;
+    }
+    case 5:
+        if ((slot.image = ReadImage(r)))
+            slot.kind = Slot::kImage;
+        break;
     case 6: { // a font: its em in a unit, style flags, then the family name
         const double em = r.F32(4);
         const uint32_t unit = r.U32(8), style = r.U32(12), length = r.U32(20);
@@ -415,6 +623,14 @@ bool EmfPlusPlayer::SelectPen(uint32_t penId)
     const double width = m_slots[penId].penWidth;
     // Zero wide draws the thinnest line the device has.
     pen.pen.width = width < 0 ? -width : width * Scale();
+    if (!m_slots[penId].dashes.empty()) {
+        // Dash lengths are in widths of the pen; the thinnest pen's are a pixel.
+        const double unit = pen.pen.width > 0 ? pen.pen.width : 1;
+        pen.pen.style = MetafilePlayback::Pen::kUser;
+        pen.pen.entries.clear();
+        for (double d : m_slots[penId].dashes)
+            pen.pen.entries.push_back(d * unit);
+    }
     m_pb.SelectObject(pen);
     NoBrush();
     return true;
@@ -446,10 +662,28 @@ void EmfPlusPlayer::Rectangles(const std::vector<O2DDblPoint>& corners, bool fil
     }
 }
 
-void EmfPlusPlayer::Shape(const Path& path, bool fill)
+void EmfPlusPlayer::Clip(const Path& path, uint16_t flags)
+{
+    // Replace, intersect, union, exclusive or, exclude; the complement is not played.
+    static constexpr int kModes[] = {CMetaRegion::kCopy, CMetaRegion::kAnd, CMetaRegion::kOr, CMetaRegion::kXor,
+                                     CMetaRegion::kDiff};
+    const unsigned mode = (flags >> 8) & 0xF;
+    if (mode >= std::size(kModes))
+        return;
+    if (!Trace(path)) {
+        // An empty area: replacing or intersecting with it hides everything.
+        if (mode <= 1)
+            Trace({{{0, 0}, {0, 0}, {0, 0}}, {0, 1, 0x81}});
+        else
+            return;
+    }
+    m_pb.SelectClipPath(kModes[mode]);
+}
+
+bool EmfPlusPlayer::Trace(const Path& path)
 {
     if (path.points.empty() || path.points.size() != path.types.size())
-        return;
+        return false;
     m_pb.BeginPath();
     for (size_t i = 0; i < path.points.size(); ++i) {
         const uint8_t kind = path.types[i] & 0x07;
@@ -465,6 +699,13 @@ void EmfPlusPlayer::Shape(const Path& path, bool fill)
             m_pb.CloseFigure();
     }
     m_pb.EndPath();
+    return true;
+}
+
+void EmfPlusPlayer::Shape(const Path& path, bool fill)
+{
+    if (!Trace(path))
+        return;
     if (fill)
         m_pb.FillPath();
     else

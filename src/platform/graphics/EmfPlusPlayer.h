@@ -4,19 +4,24 @@
 // drawing (no plain records to fall back on) is shown through them: solid
 // and hatched brushes as their colour, pens with their width and dash
 // style, paths, rectangles, polygons, lines and ellipses, text in its font
-// and alignment, the world and page transforms and saved states. Other
-// records (pictures, gradients, clipping) are not played.
+// and alignment, translucent colours, own dash lists, clipping by
+// rectangles, paths and simple regions, the world and page transforms and
+// saved states, pictures (raw pixels or picture files) drawn into
+// rectangles and parallelograms. Gradients show as their mean colour.
 
 #include "platform/geometry/O2DDblPoint.h"
 #include "platform/graphics/MetafilePlayback.h"
 
 #include <array>
+#include <memory>
+#include <string>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 namespace OrvelGDI {
 
+class CLtBitmap;
 struct MetafileReader;
 
 class EmfPlusPlayer {
@@ -36,17 +41,24 @@ private:
         std::vector<uint8_t> types;      // 0 start, 1 line, 3 cubic; 0x80 closes the figure
     };
     struct Slot {
-        enum Kind { kEmpty, kBrush, kPen, kPath, kFont, kFormat } kind = kEmpty;
+        enum Kind { kEmpty, kBrush, kPen, kPath, kFont, kFormat, kRegion, kImage } kind = kEmpty;
         MetafilePlayback::Object object; // a brush, a pen or a font for the playback
         double penWidth = 0;             // world units
         double emSize = 0;               // a font's em: world units, or pixels when negative
         uint32_t align = 0, lineAlign = 0; // a string format's: 0 near, 1 centre, 2 far
-        Path path;
+        Path path;                 // a path's, or a region's outline
+        std::vector<double> dashes; // a pen's own dash list, in widths of the pen
+        bool infinite = false;     // a region without bounds
+        std::shared_ptr<const CLtBitmap> image; // premultiplied 32-bit or 24-bit
     };
     using Matrix = std::array<double, 6>; // m11, m12, m21, m22, dx, dy
 
     void Play(uint16_t type, uint16_t flags, const MetafileReader& r);
     void StoreObject(uint16_t flags, const MetafileReader& r);
+    // An object spread over several records is gathered first.
+    void GatherObject(uint16_t flags, const MetafileReader& r);
+    static std::shared_ptr<const CLtBitmap> ReadImage(const MetafileReader& r);
+    void DrawImage(uint16_t type, uint16_t flags, const MetafileReader& r);
     static bool ReadBrush(const MetafileReader& r, size_t at, MetafilePlayback::Object& brush);
     // World units to the reference device's pixels (the playback's logical units here).
     O2DDblPoint Device(O2DDblPoint p) const;
@@ -60,6 +72,10 @@ private:
     void Rectangles(const std::vector<O2DDblPoint>& corners, bool fill);
     void DrawString(uint16_t flags, const MetafileReader& r);
     void Shape(const Path& path, bool fill);
+    // The path as the playback's current path; false when there is none.
+    bool Trace(const Path& path);
+    // Combines the clip with the path as the record's flags say.
+    void Clip(const Path& path, uint16_t flags);
 
     MetafilePlayback& m_pb;
     double m_dpiX, m_dpiY;
@@ -68,7 +84,17 @@ private:
     std::array<Slot, 64> m_slots;
     Matrix m_world{1, 0, 0, 1, 0, 0};
     double m_pageScale = 1, m_unitX = 1, m_unitY = 1; // device pixels of a page unit
-    std::vector<std::pair<uint32_t, Matrix>> m_saved; // by the record's state number
+    struct Saved {
+        uint32_t id;     // the record's state number
+        Matrix world;
+        size_t depth;    // the playback's saved states before this one
+    };
+    std::vector<Saved> m_saved;
+    struct Gathering {
+        int slot = -1;
+        uint32_t total = 0;
+        std::string bytes;
+    } m_gathering;
 };
 
 } // namespace OrvelGDI

@@ -1,8 +1,8 @@
 #include "platform/graphics/GlimmoraServer.h"
 
 #include "platform/common/OCStringConv.h"
+#include "platform/system/ChildProcess.h"
 
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,8 +10,6 @@
 #include <cstdlib>
 #include <sstream>
 #include <system_error>
-
-extern char** environ;
 
 namespace OrvelGDI {
 
@@ -80,15 +78,11 @@ GlimmoraServer::Driver GlimmoraServer::OpenDocument(const std::filesystem::path&
     // The file is one argument of its own: no shell reads it.
     std::vector<std::string> args = m_command;
     args.push_back(file.string());
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
     // Stamped before the editor starts: a quick editor may save at once.
     Document doc{0, file, 0, {}, 0};
     Stamp(file, doc.seen, doc.size);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+    const pid_t pid = ChildProcess::Start(args);
+    if (pid < 0)
         return -1;
     doc.driver = m_next++;
     doc.pid = pid;

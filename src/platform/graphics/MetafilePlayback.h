@@ -40,6 +40,7 @@ public:
         LineCap cap = LineCap::Round;
         LineJoin join = LineJoin::Round;
         std::vector<double> entries; // the pen's own dash and gap lengths (kUser)
+        uint8_t alpha = 255;         // the later records' translucent pens
     };
     struct Brush {
         bool none = false;
@@ -48,6 +49,7 @@ public:
         // A tile in reference pixels, rows from the top; shared, so brushes copy cheaply.
         std::shared_ptr<const CLtBitmap> pattern;
         bool mono = false; // the tile's black takes the text colour, its white the background colour
+        uint8_t alpha = 255; // the later records' translucent solid brushes
     };
     struct Font {
         double height = 0; // logical units; negative: the em, positive: the whole cell
@@ -115,6 +117,7 @@ public:
     void SetBrushOrigin(O2DDblPoint p) { m_state.brushOrigin = p; }
     void SetFillWinding(bool winding) { m_state.winding = winding; }
     void SaveState();
+    size_t SavedStateCount() const { return m_saved.size(); }
     // Negative: relative to the latest save (-1 the latest); positive: the n-th save.
     void RestoreState(int which);
 

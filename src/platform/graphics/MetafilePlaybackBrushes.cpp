@@ -128,7 +128,7 @@ CGDIBrush MetafilePlayback::DeviceBrush(const Brush& brush, bool invert) const
     const COLORREF solid = (invert ? ~brush.colour : brush.colour) & 0xFFFFFF;
     const bool tiled = brush.hatch >= 0 || (brush.pattern && !brush.pattern->IsEmpty());
     if (!m_rc || !tiled)
-        return CGDIBrush(CFillSolid(CRGBColour(solid)));
+        return CGDIBrush(CFillSolid(CRGBColour(solid), {}, brush.alpha));
     const int32_t w = brush.hatch >= 0 ? kHatchSize : brush.pattern->GetWidth();
     const int32_t h = brush.hatch >= 0 ? kHatchSize : brush.pattern->GetHeight();
     // One tile pixel in document units, across and down.

@@ -92,7 +92,7 @@ CGDIPen MetafilePlayback::StrokePen(COLORREF colour, double width, const std::ve
     // Cosmetic pens and the gaps between dashes end square on the line.
     style->SetCap(pen.geometric && !gaps ? pen.cap : LineCap::Butt);
     style->SetJoin(pen.geometric ? pen.join : LineJoin::Miter);
-    return CGDIPen(CFillSolid(CRGBColour(colour)), nullptr, *style);
+    return CGDIPen(CFillSolid(CRGBColour(colour), {}, gaps ? uint8_t(255) : pen.alpha), nullptr, *style);
 }
 
 } // namespace OrvelGDI

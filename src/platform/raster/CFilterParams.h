@@ -19,6 +19,7 @@ public:
         kBrightnessContrast = 4,
         kHueSaturation = 14,
         kLevels = 16,
+        kRedEye = 24,
     };
 
     virtual int GetType() const = 0;

@@ -4,15 +4,11 @@
 #include "platform/common/OCStringConv.h"
 #include "platform/system/OCAppRegistry.h"
 #include "platform/system/OCRegistry.h"
-#include "web/browsers/DesktopEntry.h"
+#include "platform/system/ChildProcess.h"
+#include "platform/system/DesktopEntry.h"
 #include "web/export/engine/SitePublisher.h"
 
 #include <algorithm>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <thread>
-
-extern char** environ;
 
 namespace {
 
@@ -157,15 +153,7 @@ bool BrowserPreviewList::Launch(const std::string& address, int index) const
     const std::vector<std::string> args = GetLaunchArguments(address, index);
     if (args.empty())
         return OpenInDefaultBrowser(address);
-    std::vector<char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return false;
-    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
-    return true;
+    return ChildProcess::StartDetached(args);
 }
 
 bool BrowserPreviewList::Preview(int index, KendrelDoc* document, int pageIndex, const HTMLExportSettings& settings)

@@ -26,7 +26,7 @@ TEST(ObjectDefaultCommand, AnObjectsLookBecomesTheDefaultUntilUndone)
     };
     ASSERT_FALSE(fillOfNewShape());
     const std::string before = d.Saved();
-    d.Run(Kernel::CPtr<DocumentCmd>(new ObjectDefaultCmd(&d.doc, *shape)));
+    d.Run(Kernel::CPtr<DocumentCmd>(new ObjectDefaultCmd(&d.doc, shape)));
     const std::string after = d.Saved();
     EXPECT_NE(after, before);
     EXPECT_TRUE(fillOfNewShape());
@@ -39,7 +39,7 @@ TEST(ObjectDefaultCommand, AnObjectWithoutDefaultsLeavesTheSettingsAsTheyWere)
     CmdDoc d(1);
     HotSpot spot;
     const std::string before = d.Saved();
-    d.Run(Kernel::CPtr<DocumentCmd>(new ObjectDefaultCmd(&d.doc, spot)));
+    d.Run(Kernel::CPtr<DocumentCmd>(new ObjectDefaultCmd(&d.doc, &spot)));
     EXPECT_TRUE(vt::test::SameSaved(d.Saved(), before));
     ASSERT_TRUE(d.Stack().Undo());
     EXPECT_TRUE(vt::test::SameSaved(d.Saved(), before));

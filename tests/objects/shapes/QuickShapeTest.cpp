@@ -11,6 +11,9 @@
 #include "platform/graphics/CLineStyleSolid.h"
 #include "platform/graphics/CRGBColour.h"
 
+#include "platform/graphics/CVectorRC.h"
+#include "platform/geometry/O2DLtScale.h"
+
 #include <gtest/gtest.h>
 
 using namespace OrvelGDI;
@@ -59,6 +62,35 @@ TEST(QuickShape, APlainRectangleHasNoRoundedCorners)
     EXPECT_FALSE(shape.IsPlainRectangle());
     EXPECT_FALSE(shape.SetShapeType(34)) << "a type the library lacks";
     EXPECT_EQ(shape.GetShapeType(), 1);
+}
+
+// A shape is drawn where the device shows it: anywhere on a recording
+// device, which has no extent, and only inside the clip of a bitmap.
+TEST(QuickShape, DrawnWhereTheDeviceShowsIt)
+{
+    RegisterShapeTestClasses();
+    QuickShape shape;
+    shape.SetBrushFill(CFillSolid(CRGBColour(MakeRGB(0, 0, 0))));
+    shape.InitialiseInRect(CRect(100000, 100000, 140000, 120000));
+    OrvelGDI::CVectorRC recording;
+    recording.PushWorldTransform(shape.GetLocalTransform());
+    shape.Render(recording);
+    recording.PopWorldTransform();
+    EXPECT_FALSE(recording.GetRecords().empty()) << "far from the origin of a recording device";
+
+    const auto drawn = [&](const CRect& clip) {
+        CAlphaBitmapRC rc(200, 200);
+        rc.PushClipRect(clip.left, clip.top, clip.right, clip.bottom);
+        rc.PushWorldTransform(O2DLtScale(0.001, 0.001)); // 1000 units a pixel
+        rc.PushWorldTransform(shape.GetLocalTransform());
+        shape.Render(rc);
+        rc.PopWorldTransform();
+        rc.PopWorldTransform();
+        rc.PopClipArea();
+        return rc.GetPixel(110, 105);
+    };
+    EXPECT_NE(drawn(CRect(0, 0, 200, 200)) >> 24, 0u) << "inside the clip";
+    EXPECT_EQ(drawn(CRect(0, 0, 50, 50)) >> 24, 0u) << "clipped away";
 }
 
 TEST(QuickShape, AnEmptyOutlineDrawsNothingAndABagWithoutTheShapeFails)

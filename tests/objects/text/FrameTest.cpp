@@ -18,7 +18,12 @@
 #include "platform/graphics/CRGBColour.h"
 #include "platform/story/CColumn.h"
 #include "platform/story/CStory.h"
+#include "platform/graphics/CLineStyleSolid.h"
+#include "platform/story/CGlyphAttsDelta.h"
+#include "text/ColourAtt.h"
 #include "text/FrameLayout.h"
+#include "text/LineStyleAtt.h"
+#include "text/TextStoryFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +109,31 @@ TEST(Frame, TextFlowsFromTheFirstFrameIntoTheNextAndBack)
     third.InitialiseInRect(CRect(0, 0, 10000, 10000));
     ASSERT_TRUE(first->LinkTo(&third));
     EXPECT_FALSE(first->LinkTo(&third));
+}
+
+// Reading a frame from an archive takes out the text effects frames do not
+// keep; writing leaves the frame's own story as it is.
+TEST(Frame, AnArchivedFrameComesBackWithoutOutlinedText)
+{
+    RegisterTextObjectTestClasses();
+    TestStoryRoot root;
+    auto frame = MakeFrame(CRect(0, 0, 40000, 20000), L"outlined words");
+    Story::CGlyphAttsDelta outline;
+    outline.AddAtt(TextStoryFactory::kOutlineStyleAtt, new LineStyleAtt(OrvelGDI::CLineStyleSolid(500)));
+    outline.AddAtt(TextStoryFactory::kOutlineFillAtt, new ColourAtt(OrvelGDI::COLORREF(0xFF0000)));
+    ASSERT_TRUE(frame->GetStory(0)->ApplyDelta(0, 8, outline));
+    const auto outlineOf = [](const Frame& f) {
+        return dynamic_cast<const LineStyleAtt*>(
+            f.GetStory(0)->GetGlyphAtts(2)->GetAtt(TextStoryFactory::kOutlineStyleAtt));
+    };
+    std::unique_ptr<CObject> read = ReadArchivedObject(ArchiveBytes(*frame));
+    auto* back = dynamic_cast<Frame*>(read.get());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetText(), L"outlined words");
+    ASSERT_NE(outlineOf(*back), nullptr);
+    EXPECT_TRUE(outlineOf(*back)->GetLineStyle().IsNone());
+    ASSERT_NE(outlineOf(*frame), nullptr);
+    EXPECT_FALSE(outlineOf(*frame)->GetLineStyle().IsNone()) << "writing never reduces";
 }
 
 TEST(Frame, AChainComesBackInItsOrderFromTheArchiveAndTheProperties)

@@ -7,6 +7,7 @@
 #include "platform/graphics/SymbolFontMap.h"
 
 #include "MetafileBuilders.h"
+#include "pictures/PictureMakers.h"
 
 #include <gtest/gtest.h>
 
@@ -199,15 +200,25 @@ uint32_t Bits(float f)
     return u;
 }
 
-// One record of the later drawing format: type, flags, then 32-bit data words.
-std::string Plus(uint16_t type, uint16_t flags, const std::vector<uint32_t>& data)
+// One record of the later drawing format: type, flags, then its data.
+std::string PlusBytes(uint16_t type, uint16_t flags, const std::string& data)
 {
     std::string s;
     const auto put = [&](uint32_t v, int bytes) { s.append(reinterpret_cast<const char*>(&v), size_t(bytes)); };
-    put(type, 2), put(flags, 2), put(uint32_t(12 + 4 * data.size()), 4), put(uint32_t(4 * data.size()), 4);
-    for (uint32_t w : data)
-        put(w, 4);
-    return s;
+    const uint32_t padded = uint32_t((data.size() + 3) & ~size_t(3));
+    put(type, 2), put(flags, 2), put(12 + padded, 4), put(uint32_t(data.size()), 4);
+    return s + data + std::string(padded - data.size(), '\0');
+}
+
+std::string Words(const std::vector<uint32_t>& words)
+{
+    return std::string(reinterpret_cast<const char*>(words.data()), 4 * words.size());
+}
+
+// The same with 32-bit data words.
+std::string Plus(uint16_t type, uint16_t flags, const std::vector<uint32_t>& data)
+{
+    return PlusBytes(type, flags, Words(data));
 }
 
 // A comment record carrying such records after their mark.
@@ -260,6 +271,91 @@ TEST(MetafileFidelity, LaterDrawingRecordsArePlayedWhereNothingElseDraws)
     for (const Case& c : cases) {
         EmfBuilder emf;
         PlusComment(emf, c.records);
+        ExpectPixels(emf.Bytes(1), c.probes, c.what);
+    }
+}
+
+// Clipping, translucent colours and the pen's own dashes of the later records.
+TEST(MetafileFidelity, LaterRecordsClipBlendAndDash)
+{
+    const std::string header = Plus(0x4001, 0, {0xDBC01002, 0, 25, 25});
+    const auto rect = [](float x, float y, float w, float h) {
+        return std::vector<uint32_t>{Bits(x), Bits(y), Bits(w), Bits(h)};
+    };
+    const auto join = [](std::vector<uint32_t> a, const std::vector<uint32_t>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const auto fill = [&](uint32_t argb) { return Plus(0x400A, 0x8000, join({argb, 1}, rect(0, 0, 100, 50))); };
+    // Combine modes in the flags' second byte: 0 replace, 1 intersect, 4 exclude.
+    const auto clipRect = [&](int mode, float x, float w) { return Plus(0x4032, uint16_t(mode << 8), rect(x, 0, w, 50)); };
+    // Path object 3: the right half as a closed figure of four points.
+    const std::string rightHalf =
+        Plus(0x4008, 3 | 3 << 8,
+             {0xDBC01002, 4, 0, Bits(50), Bits(0), Bits(100), Bits(0), Bits(100), Bits(50), Bits(50), Bits(50),
+              0x81010100}); // types: start, line, line, closing line
+    // A blue pen 4 wide in its own dash style (5): dashes of 2 widths, gaps of 2 widths.
+    const std::string dashedPen = Plus(0x4008, 1 | 2 << 8,
+                                       {0xDBC01002, 0, 0x20 | 0x100, 0, Bits(4), 5, 2, Bits(2), Bits(2), 0xDBC01002,
+                                        0, 0xFF0000FF});
+    const uint32_t kPink = 0xFFFF8080;
+    struct Case {
+        const char* what;
+        std::string records;
+        std::vector<Probe> probes;
+    } cases[] = {
+        {"a clip rectangle replaces the clip", clipRect(0, 0, 50) + fill(kRed), {{25, 25, kRed}, {75, 25, kWhite}}},
+        {"intersecting narrows it", clipRect(0, 0, 50) + clipRect(1, 25, 50) + fill(kRed),
+         {{10, 25, kWhite}, {40, 25, kRed}, {60, 25, kWhite}}},
+        {"excluding cuts out of the whole", clipRect(4, 0, 50) + fill(kRed), {{25, 25, kWhite}, {75, 25, kRed}}},
+        {"a clip path", rightHalf + Plus(0x4033, 3, {}) + fill(kRed), {{25, 25, kWhite}, {75, 25, kRed}}},
+        {"a restored state takes its clip back",
+         Plus(0x4025, 0, {7}) + clipRect(0, 0, 50) + Plus(0x4026, 0, {7}) + fill(kRed),
+         {{25, 25, kRed}, {75, 25, kRed}}},
+        {"reset clip", clipRect(0, 0, 50) + Plus(0x4031, 0, {}) + fill(kRed), {{75, 25, kRed}}},
+        {"a half-transparent brush over white", fill(0x80FF0000), {{25, 25, kPink}}},
+        {"the pen's own dashes", dashedPen + Plus(0x400D, 1, {2, Bits(0), Bits(25), Bits(100), Bits(25)}),
+         {{4, 25, kBlue}, {12, 25, kWhite}, {20, 25, kBlue}, {28, 25, kWhite}}},
+    };
+    for (const Case& c : cases) {
+        EmfBuilder emf;
+        PlusComment(emf, header + c.records);
+        ExpectPixels(emf.Bytes(1), c.probes, c.what);
+    }
+}
+
+// Pictures of the later records: raw pixels with their opacity, and picture
+// files, also when their object is spread over several records.
+TEST(MetafileFidelity, LaterRecordsDrawPictures)
+{
+    const std::string header = Plus(0x4001, 0, {0xDBC01002, 0, 25, 25});
+    // Draws image object 4's two-by-two pixels (or two-by-one) onto the whole picture.
+    const auto draw = [](float sourceHeight) {
+        return Plus(0x401A, 4, {0, 2, Bits(0), Bits(0), Bits(2), Bits(sourceHeight), Bits(0), Bits(0), Bits(100),
+                                Bits(50)});
+    };
+    // Straight opacity, blue first in memory: red, green / blue, half-transparent red.
+    const std::string raw = Plus(0x4008, 4 | 5 << 8, {0xDBC01002, 1, 2, 2, 8, 0x0026200A, 0, 0xFFFF0000, 0xFF00FF00,
+                                                       0xFF0000FF, 0x80FF0000});
+    const std::string png = picturetest::MakePng(2, 1, {0, 255, 0, 0, 0, 255}, {});
+    const std::string object = Words({0xDBC01002, 1, 2, 1, 0, 0, 1}) + png;
+    const size_t half = object.size() / 2;
+    const std::string total = Words({uint32_t(object.size())});
+    const std::string split = PlusBytes(0x4008, 0x8000 | 5 << 8 | 4, total + object.substr(0, half)) +
+                              PlusBytes(0x4008, 5 << 8 | 4, object.substr(half));
+    struct Case {
+        const char* what;
+        std::string records;
+        std::vector<Probe> probes;
+    } cases[] = {
+        {"raw pixels", raw + draw(2), {{25, 12, kRed}, {75, 12, kGreen}, {25, 37, kBlue}, {75, 37, 0xFFFF8080}}},
+        {"a picture file in two parts", split + draw(1), {{25, 25, kGreen}, {75, 25, kBlue}}},
+        {"a part missing draws nothing", PlusBytes(0x4008, 0x8000 | 5 << 8 | 4, total + object.substr(0, half)) + draw(1),
+         {{25, 25, kWhite}}},
+    };
+    for (const Case& c : cases) {
+        EmfBuilder emf;
+        PlusComment(emf, header + c.records);
         ExpectPixels(emf.Bytes(1), c.probes, c.what);
     }
 }

@@ -1,7 +1,7 @@
 #include "platform/system/OCRegistry.h"
 #include "support/TempDir.h"
 #include "web/browsers/BrowserPreviewList.h"
-#include "web/browsers/DesktopEntry.h"
+#include "platform/system/DesktopEntry.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 // the installed web browsers needs, and the desktop's choice of default
 // browser from the "mimeapps.list" files.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,14 @@ struct DesktopEntry {
     // entries use it), field codes for files and addresses replaced by `target`
     // (appended when there is none) and other field codes dropped.
     static std::vector<std::string> ExpandExec(const std::string& exec, const std::string& target);
+    bool HasMimeType(const std::string& type) const;
 };
+
+// Every readable desktop entry of the folders, each desktop id once (the
+// first folder's entry wins, also when it hides the program), the files of a
+// folder in name order.
+void ForEachDesktopEntry(const std::vector<std::filesystem::path>& folders,
+                         const std::function<void(const DesktopEntry&)>& visit);
 
 // The folders desktop entries live in, most important first
 // ($XDG_DATA_HOME/applications, then each of $XDG_DATA_DIRS).

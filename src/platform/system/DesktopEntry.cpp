@@ -1,4 +1,4 @@
-#include "web/browsers/DesktopEntry.h"
+#include "platform/system/DesktopEntry.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -97,10 +97,13 @@ bool DesktopEntry::IsWebBrowser() const
 {
     if (!application || hidden || exec.empty() || name.empty())
         return false;
-    auto has = [](const std::vector<std::string>& list, const char* item) {
-        return std::find(list.begin(), list.end(), item) != list.end();
-    };
-    return has(categories, "WebBrowser") || has(mimeTypes, "x-scheme-handler/http");
+    return std::find(categories.begin(), categories.end(), "WebBrowser") != categories.end() ||
+           HasMimeType("x-scheme-handler/http");
+}
+
+bool DesktopEntry::HasMimeType(const std::string& type) const
+{
+    return std::find(mimeTypes.begin(), mimeTypes.end(), type) != mimeTypes.end();
 }
 
 std::vector<std::string> DesktopEntry::ExpandExec(const std::string& exec, const std::string& target)
@@ -207,9 +210,8 @@ std::string DefaultBrowserId(const std::vector<fs::path>& mimeappsFiles)
     return {};
 }
 
-std::vector<DesktopEntry> FindWebBrowsers(const std::vector<fs::path>& folders)
+void ForEachDesktopEntry(const std::vector<fs::path>& folders, const std::function<void(const DesktopEntry&)>& visit)
 {
-    std::vector<DesktopEntry> browsers;
     std::set<std::string> seen;
     for (const fs::path& folder : folders) {
         std::error_code ec;
@@ -219,15 +221,22 @@ std::vector<DesktopEntry> FindWebBrowsers(const std::vector<fs::path>& folders)
                 files.push_back(it->path());
         std::sort(files.begin(), files.end());
         for (const fs::path& file : files) {
-            // A user's entry of the same id hides the system's, also when it
-            // hides the browser.
             if (!seen.insert(file.filename().string()).second)
                 continue;
             DesktopEntry entry;
-            if (entry.Read(file) && entry.IsWebBrowser())
-                browsers.push_back(std::move(entry));
+            if (entry.Read(file))
+                visit(entry);
         }
     }
+}
+
+std::vector<DesktopEntry> FindWebBrowsers(const std::vector<fs::path>& folders)
+{
+    std::vector<DesktopEntry> browsers;
+    ForEachDesktopEntry(folders, [&browsers](const DesktopEntry& entry) {
+        if (entry.IsWebBrowser())
+            browsers.push_back(entry);
+    });
     std::sort(browsers.begin(), browsers.end(),
               [](const DesktopEntry& a, const DesktopEntry& b) { return a.name < b.name; });
     return browsers;

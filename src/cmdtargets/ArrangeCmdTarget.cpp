@@ -1,0 +1,283 @@
+#include "cmdtargets/ArrangeCmdTarget.h"
+
+#include "cmdtargets/TargetHelpers.h"
+#include "commands/CmdHints.h"
+#include "commands/CmdTransaction.h"
+#include "commands/objects/ArrangeSelectionCmd.h"
+#include "commands/objects/GroupObjectsCmd.h"
+#include "commands/objects/LockObjectsCmd.h"
+#include "commands/objects/TransformSelectionCmd.h"
+#include "commands/objects/UngroupObjectsCmd.h"
+#include "commands/objects/WrapSettingsCmd.h"
+#include "document/Layer.h"
+#include "document/Selection.h"
+#include "document/Spread.h"
+#include "document/core/KendrelDoc.h"
+#include "document/tile/TileEngine.h"
+#include "objects/DrawObject.h"
+
+#include <algorithm>
+
+using CmdTargets::HasObjects;
+using CmdTargets::PassesArrangeRule;
+
+namespace {
+
+const char* const kIrregularWrapTool = "IrregularWrapTool";
+
+bool AllFlippable(const Selection& selection)
+{
+    const auto& entries = selection.GetEntries();
+    return std::all_of(entries.begin(), entries.end(), [](const Selection::Entry& e) { return e.object->CanFlip(); });
+}
+
+} // namespace
+
+VT_BEGIN_MESSAGE_MAP(ArrangeCmdTarget, BaseCmdTarget)
+VT_ON_COMMAND_RANGE(ID_SEND_TO_BACK, ID_SEND_TO_BACK, OnOrder)
+VT_ON_COMMAND_RANGE(ID_BRING_TO_FRONT, ID_BRING_TO_FRONT, OnOrder)
+VT_ON_COMMAND_RANGE(ID_BACK_ONE, ID_BACK_ONE, OnOrder)
+VT_ON_COMMAND_RANGE(ID_FORWARD_ONE, ID_FORWARD_ONE, OnOrder)
+VT_ON_UPDATE_COMMAND_UI(ID_SEND_TO_BACK, OnUpdateArrange)
+VT_ON_UPDATE_COMMAND_UI(ID_BRING_TO_FRONT, OnUpdateArrange)
+VT_ON_UPDATE_COMMAND_UI(ID_BACK_ONE, OnUpdateArrange)
+VT_ON_UPDATE_COMMAND_UI(ID_FORWARD_ONE, OnUpdateArrange)
+VT_ON_COMMAND_RANGE(ID_SEND_TO_LAYER_FIRST, ID_SEND_TO_LAYER_LAST, OnSendToLayer)
+VT_ON_COMMAND_RANGE(ID_ROTATE_LEFT, ID_ROTATE_RIGHT, OnTurn)
+VT_ON_UPDATE_COMMAND_UI_RANGE(ID_ROTATE_LEFT, ID_ROTATE_RIGHT, OnUpdateTurn)
+VT_ON_COMMAND_RANGE(ID_FLIP_HORIZONTAL, ID_FLIP_VERTICAL, OnFlip)
+VT_ON_UPDATE_COMMAND_UI_RANGE(ID_FLIP_HORIZONTAL, ID_FLIP_VERTICAL, OnUpdateFlip)
+VT_ON_UPDATE_COMMAND_UI(ID_WRAP_SETTINGS, OnUpdateNotEmpty)
+VT_ON_COMMAND_RANGE(ID_WRAP_REMOVE, ID_WRAP_REMOVE, OnWrap)
+VT_ON_COMMAND_RANGE(ID_WRAP_NONE, ID_WRAP_TIGHT, OnWrap)
+VT_ON_UPDATE_COMMAND_UI_RANGE(ID_WRAP_NONE, ID_WRAP_TIGHT, OnUpdateNotEmpty)
+VT_ON_COMMAND(ID_EDIT_WRAP, OnEditWrap)
+VT_ON_UPDATE_COMMAND_UI(ID_EDIT_WRAP, OnUpdateEditWrap)
+VT_ON_COMMAND(ID_LOCK, OnLock)
+VT_ON_UPDATE_COMMAND_UI(ID_LOCK, OnUpdateLock)
+VT_ON_COMMAND(ID_GROUP, OnGroup)
+VT_ON_UPDATE_COMMAND_UI(ID_GROUP, OnUpdateGroup)
+VT_ON_COMMAND_RANGE(ID_TO_TYPED_SPREAD_1, ID_TO_TYPED_SPREAD_2, OnToTypedSpread)
+VT_ON_COMMAND_RANGE(ID_FROM_TYPED_SPREAD_1, ID_FROM_TYPED_SPREAD_2, OnFromTypedSpread)
+VT_END_MESSAGE_MAP()
+
+void ArrangeCmdTarget::Run(Kernel::CPtr<SelectionCmd> command)
+{
+    if (Selection* selection = GetSelection(); selection && GetDocument())
+        RunSelectionCmd(std::move(command), *selection, true);
+}
+
+void ArrangeCmdTarget::OnOrder(uint32_t id)
+{
+    if (!PassesArrangeRule(GetSelection()))
+        return;
+    SelectEnclosingThreeDObject();
+    int kind = ArrangeSelectionCmd::kToBack;
+    switch (id) {
+    case ID_BRING_TO_FRONT: kind = ArrangeSelectionCmd::kToFront; break;
+    case ID_BACK_ONE: kind = ArrangeSelectionCmd::kBackOne; break;
+    case ID_FORWARD_ONE: kind = ArrangeSelectionCmd::kForwardOne; break;
+    default: break;
+    }
+    Run(Kernel::CPtr<SelectionCmd>(new ArrangeSelectionCmd(kind)));
+}
+
+void ArrangeCmdTarget::OnSendToLayer(uint32_t id)
+{
+    Selection* selection = GetSelection();
+    if (!HasObjects(selection))
+        return;
+    for (const Selection::Entry& e : selection->GetEntries())
+        if (IsObjectOfClass(e.object->GetDrawParent(), "FormButtonObject"))
+            return; // objects of a form button keep its layer
+    Spread* spread = DynamicDowncast<Spread>(selection->GetObjectAt(0)->GetSpread());
+    if (!spread && GetTileEngine())
+        spread = GetTileEngine()->GetCurrentSpread();
+    if (!spread)
+        return;
+    // The first id is the top layer, each following one a layer lower.
+    const int index = spread->GetLayerCount() - static_cast<int>(id - (ID_SEND_TO_LAYER_FIRST - 1));
+    Layer* layer = index >= 0 ? spread->GetLayer(index) : nullptr;
+    if (!layer)
+        return;
+    Run(Kernel::CPtr<SelectionCmd>(new ArrangeSelectionCmd(layer->GetInfo())));
+    // Further work goes on where the objects went, except on the pasteboard.
+    if (ICmdTargetView* view = GetViewHost(); view && !IsObjectOfClass(spread, "PasteboardSpread"))
+        view->SelectLayerOf(layer->GetInfo().get());
+}
+
+void ArrangeCmdTarget::OnTurn(uint32_t id)
+{
+    Selection* selection = GetSelection();
+    if (!selection || selection->GetCount() != 1 || !selection->AllOnOneParent())
+        return;
+    const int kind = id == ID_ROTATE_LEFT ? TransformSelectionCmd::kTurnLeft : TransformSelectionCmd::kTurnRight;
+    Run(TransformSelectionCmd::TransformSelectionCmdIdentity(kind, nullptr));
+}
+
+void ArrangeCmdTarget::OnFlip(uint32_t id)
+{
+    Selection* selection = GetSelection();
+    if (!HasObjects(selection) || selection->AnyObjectLocked() || !AllFlippable(*selection))
+        return;
+    const int kind =
+        id == ID_FLIP_HORIZONTAL ? TransformSelectionCmd::kFlipHorizontal : TransformSelectionCmd::kFlipVertical;
+    Run(TransformSelectionCmd::TransformSelectionCmdIdentity(kind, nullptr));
+}
+
+void ArrangeCmdTarget::OnWrap(uint32_t id)
+{
+    if (!HasObjects(GetSelection()))
+        return;
+    int32_t mode = 0;
+    if (id == ID_WRAP_SQUARE)
+        mode = 2;
+    else if (id == ID_WRAP_TIGHT)
+        mode = 3;
+    Run(Kernel::CPtr<SelectionCmd>(new WrapSettingsCmd(mode)));
+}
+
+void ArrangeCmdTarget::OnEditWrap()
+{
+    DrawObject* object = GetSingleSelectedObject();
+    if (!object || object->IsGroup())
+        return;
+    if (object->GetWrapOutline().GetStyle() == 0)
+        Run(Kernel::CPtr<SelectionCmd>(new WrapSettingsCmd(3)));
+    if (ICmdTargetView* view = GetViewHost())
+        view->SetToolByClass(kIrregularWrapTool);
+}
+
+void ArrangeCmdTarget::OnLock()
+{
+    Selection* selection = GetSelection();
+    if (!PassesArrangeRule(selection))
+        return;
+    SelectEnclosingThreeDObject();
+    Run(Kernel::CPtr<SelectionCmd>(new LockObjectsCmd(!selection->AnyObjectLocked())));
+}
+
+void ArrangeCmdTarget::OnGroup()
+{
+    Selection* selection = GetSelection();
+    if (!HasObjects(selection))
+        return;
+    // The command works on a copy: grouping replaces the view's selection.
+    Selection copy = *selection;
+    if (copy.GetCount() == 1) {
+        if (copy.GetSingleObject()->IsGroup())
+            RunSelectionCmd(Kernel::CPtr<SelectionCmd>(new UngroupObjectsCmd()), copy, true);
+        return;
+    }
+    DeselectInnerSpreadChildren();
+    copy = *selection;
+    if (copy.CanGroup())
+        RunSelectionCmd(Kernel::CPtr<SelectionCmd>(new GroupObjectsCmd()), copy, true);
+}
+
+void ArrangeCmdTarget::OnToTypedSpread(uint32_t id)
+{
+    KendrelDoc* document = GetDocument();
+    Selection* selection = GetSelection();
+    if (!document || !HasObjects(selection))
+        return;
+    Spread* typed = document->GetTypedSpread(id == ID_TO_TYPED_SPREAD_1 ? 1 : 2, true);
+    if (!typed)
+        return;
+    selection->Validate();
+    const Selection moving = *selection;
+    document->OnHint(CmdHint::kHideFeedback, selection);
+    document->OnHint(CmdHint::kRemoving, selection);
+    for (const Selection::Entry& e : moving.GetEntries()) {
+        e.object->Unlink();
+        typed->AppendChild(e.object);
+    }
+    document->OnHint(CmdHint::kShowFeedback, selection);
+    document->OnHint(CmdHint::kAll, nullptr);
+}
+
+void ArrangeCmdTarget::OnFromTypedSpread(uint32_t id)
+{
+    KendrelDoc* document = GetDocument();
+    TileEngine* engine = GetTileEngine();
+    Spread* target = engine ? engine->GetCurrentSpread() : nullptr;
+    Spread* typed = document ? document->GetTypedSpread(id == ID_FROM_TYPED_SPREAD_1 ? 1 : 2, true) : nullptr;
+    Layer* layer = target ? target->GetPrimaryLayer() : nullptr;
+    if (target && !layer)
+        layer = target->GetTopLayer();
+    if (!typed || !layer || typed == target)
+        return;
+    std::vector<DrawObject*> objects;
+    for (Layer* l = typed->GetFirstLayer(); l; l = typed->GetNextLayer(l))
+        for (Tree* t = l->GetFirstChild(); t; t = t->GetNextSibling())
+            if (DrawObject* object = DrawObject::AsDrawObject(t))
+                objects.push_back(object);
+    for (DrawObject* object : objects) {
+        object->Unlink();
+        layer->AppendChild(object);
+    }
+    document->OnHint(CmdHint::kAll, nullptr);
+}
+
+void ArrangeCmdTarget::OnUpdateArrange(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(PassesArrangeRule(GetSelection()));
+}
+
+void ArrangeCmdTarget::OnUpdateTurn(CCmdUI* pCmdUI)
+{
+    Selection* selection = GetSelection();
+    pCmdUI->Enable(selection && selection->GetCount() == 1 && !selection->AnyObjectLocked() &&
+                   selection->AllOnOneParent());
+}
+
+void ArrangeCmdTarget::OnUpdateFlip(CCmdUI* pCmdUI)
+{
+    Selection* selection = GetSelection();
+    pCmdUI->Enable(HasObjects(selection) && !selection->AnyObjectLocked() && AllFlippable(*selection));
+}
+
+void ArrangeCmdTarget::OnUpdateNotEmpty(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(HasObjects(GetSelection()));
+}
+
+void ArrangeCmdTarget::OnUpdateEditWrap(CCmdUI* pCmdUI)
+{
+    DrawObject* object = GetSingleSelectedObject();
+    if (!object || object->IsGroup()) {
+        pCmdUI->Enable(false);
+        pCmdUI->SetCheck(CCmdUI::Unchecked);
+        return;
+    }
+    pCmdUI->Enable(true);
+    pCmdUI->SetCheck(IsCurrentToolOf(kIrregularWrapTool) ? CCmdUI::Checked : CCmdUI::Unchecked);
+}
+
+void ArrangeCmdTarget::OnUpdateLock(CCmdUI* pCmdUI)
+{
+    Selection* selection = GetSelection();
+    pCmdUI->Enable(PassesArrangeRule(selection));
+    const bool anyLocked = selection && selection->AnyObjectLocked();
+    pCmdUI->SetCheck(anyLocked ? CCmdUI::Checked : CCmdUI::Unchecked);
+    if (HasObjects(selection))
+        pCmdUI->SetText(anyLocked ? L"Unloc&k Objects" : L"Loc&k Objects");
+}
+
+void ArrangeCmdTarget::OnUpdateGroup(CCmdUI* pCmdUI)
+{
+    Selection* selection = GetSelection();
+    const int count = selection ? selection->GetCount() : 0;
+    if (count >= 2 && selection->CanBeGrouped()) {
+        pCmdUI->Enable(true);
+        pCmdUI->SetCheck(CCmdUI::Unchecked);
+        pCmdUI->SetText(L"&Group Objects");
+    } else if (count == 1 && selection->GetSingleObject()->IsGroup()) {
+        pCmdUI->Enable(true);
+        pCmdUI->SetCheck(CCmdUI::Checked);
+        pCmdUI->SetText(L"&Ungroup Objects");
+    } else {
+        pCmdUI->Enable(false);
+        pCmdUI->SetCheck(CCmdUI::Unchecked);
+    }
+}

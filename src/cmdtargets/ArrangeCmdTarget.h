@@ -1,0 +1,59 @@
+#pragma once
+// The Arrange menu: stacking order, sending to layers, quarter turns and
+// flips, locking, grouping and text wrap, each one undoable command on the
+// view's selection.
+#include "platform/kernel/CRefCount.h"
+#include "view/BaseCmdTarget.h"
+
+class SelectionCmd;
+
+class ArrangeCmdTarget : public BaseCmdTarget {
+    VT_DECLARE_MESSAGE_MAP()
+public:
+    enum : uint32_t {
+        ID_SEND_TO_BACK = 40057,
+        ID_BRING_TO_FRONT = 40044,
+        ID_BACK_ONE = 40043,
+        ID_FORWARD_ONE = 40048,
+        ID_SEND_TO_LAYER_FIRST = 34100,
+        ID_SEND_TO_LAYER_LAST = 34119,
+        ID_ROTATE_LEFT = 40053,
+        ID_ROTATE_RIGHT = 40054,
+        ID_FLIP_HORIZONTAL = 40046,
+        ID_FLIP_VERTICAL = 40047,
+        ID_WRAP_SETTINGS = 40062,
+        ID_WRAP_REMOVE = 41148,
+        ID_WRAP_NONE = 41663,
+        ID_WRAP_SQUARE = 41664,
+        ID_WRAP_TIGHT = 41665,
+        ID_EDIT_WRAP = 41662,
+        ID_LOCK = 40050,
+        ID_GROUP = 40049,
+        ID_FROM_TYPED_SPREAD_1 = 40051,
+        ID_FROM_TYPED_SPREAD_2 = 40052,
+        ID_TO_TYPED_SPREAD_1 = 40055,
+        ID_TO_TYPED_SPREAD_2 = 40056,
+    };
+
+private:
+    void OnOrder(uint32_t id);
+    void OnSendToLayer(uint32_t id);
+    void OnTurn(uint32_t id);
+    void OnFlip(uint32_t id);
+    void OnWrap(uint32_t id);
+    void OnEditWrap();
+    void OnLock();
+    void OnGroup();
+    // Moves outside the undo stack to and from the document's typed spreads.
+    void OnToTypedSpread(uint32_t id);
+    void OnFromTypedSpread(uint32_t id);
+    void OnUpdateArrange(CCmdUI* pCmdUI);
+    void OnUpdateTurn(CCmdUI* pCmdUI);
+    void OnUpdateFlip(CCmdUI* pCmdUI);
+    void OnUpdateNotEmpty(CCmdUI* pCmdUI);
+    void OnUpdateEditWrap(CCmdUI* pCmdUI);
+    void OnUpdateLock(CCmdUI* pCmdUI);
+    void OnUpdateGroup(CCmdUI* pCmdUI);
+
+    void Run(Kernel::CPtr<SelectionCmd> command);
+};

@@ -1,0 +1,127 @@
+#include "cmdtargets/ClipboardFormat.h"
+
+#include "document/Selection.h"
+#include "document/Spread.h"
+#include "objects/DrawObject.h"
+#include "platform/classlib/CArchive.h"
+#include "platform/classlib/CMemFile.h"
+#include "platform/geometry/O2DLtScale.h"
+#include "platform/geometry/O2DLtTranslate.h"
+#include "platform/graphics/CAlphaBitmapRC.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstring>
+#include <exception>
+
+namespace ClipboardFormat {
+
+namespace {
+
+constexpr char kTag[] = "VTOBJ1";
+constexpr size_t kTagLength = sizeof(kTag) - 1;
+// A bound on what a paste may claim before anything is read.
+constexpr uint32_t kMaxObjects = 100000;
+constexpr double kUnitsPerPixel = 750.0;
+constexpr int kMaxPictureSide = 4096;
+
+void CollectText(const DrawObject* object, std::wstring& out)
+{
+    std::wstring text = object->GetText();
+    if (!text.empty()) {
+        if (!out.empty())
+            out += L'\n';
+        out += text;
+    }
+    for (Tree* c = object->GetFirstChild(); c; c = c->GetNextSibling())
+        if (const DrawObject* child = DrawObject::AsDrawObject(c))
+            CollectText(child, out);
+}
+
+cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length)
+{
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+} // namespace
+
+std::string EncodeObjects(const Selection& selection)
+{
+    if (selection.IsEmpty())
+        return {};
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    ar << static_cast<uint32_t>(selection.GetCount());
+    for (const Selection::Entry& e : selection.GetEntries())
+        ar.WriteObject(e.object);
+    ar.Close();
+    return std::string(kTag, kTagLength) + file.Detach();
+}
+
+std::vector<std::unique_ptr<DrawObject>> DecodeObjects(const std::string& bytes)
+{
+    std::vector<std::unique_ptr<DrawObject>> objects;
+    if (bytes.size() <= kTagLength || bytes.compare(0, kTagLength, kTag) != 0)
+        return objects;
+    try {
+        CMemFile file(bytes.substr(kTagLength));
+        CArchive ar(&file, CArchive::load);
+        uint32_t count = 0;
+        ar >> count;
+        if (count > kMaxObjects)
+            return {};
+        for (uint32_t i = 0; i < count; ++i) {
+            CObject* read = ar.ReadObject(RUNTIME_CLASS(DrawObject));
+            if (!read)
+                return {};
+            objects.emplace_back(static_cast<DrawObject*>(read));
+        }
+    } catch (const std::exception&) {
+        // Another program's data, or a damaged copy: nothing to paste.
+        return {};
+    }
+    return objects;
+}
+
+std::wstring PlainText(const Selection& selection)
+{
+    std::wstring text;
+    for (const Selection::Entry& e : selection.GetEntries())
+        CollectText(e.object, text);
+    return text;
+}
+
+std::string Png(const Selection& selection)
+{
+    DrawObject* first = selection.GetObjectAt(0);
+    Spread* spread = first ? DynamicDowncast<Spread>(first->GetSpread()) : nullptr;
+    if (!spread)
+        return {};
+    const CRect bounds = selection.GetBoundingRect(spread);
+    const int width = static_cast<int>(std::ceil(bounds.Width() / kUnitsPerPixel));
+    const int height = static_cast<int>(std::ceil(bounds.Height() / kUnitsPerPixel));
+    if (width <= 0 || height <= 0)
+        return {};
+    // Large selections are drawn smaller rather than refused.
+    const double fit = std::min(1.0, static_cast<double>(kMaxPictureSide) / std::max(width, height));
+    const int w = std::max(1, static_cast<int>(width * fit));
+    const int h = std::max(1, static_cast<int>(height * fit));
+    std::string png;
+    try {
+        OrvelGDI::CAlphaBitmapRC rc(w, h);
+        rc.SetViewTransform(O2DLtTranslate(-bounds.left, -bounds.top) * O2DLtScale(fit / kUnitsPerPixel));
+        selection.RenderObjects(rc, spread);
+        rc.Flush();
+        cairo_surface_t* surface = cairo_image_surface_create_for_data(
+            const_cast<unsigned char*>(rc.GetBits()), CAIRO_FORMAT_ARGB32, w, h, rc.GetStride());
+        cairo_surface_write_to_png_stream(surface, AppendBytes, &png);
+        cairo_surface_destroy(surface);
+    } catch (const std::exception&) {
+        return {};
+    }
+    return png;
+}
+
+} // namespace ClipboardFormat

@@ -1,0 +1,146 @@
+#include "cmdtargets/FrameCmdTarget.h"
+
+#include "commands/CmdTransaction.h"
+#include "commands/text/FrameCmd.h"
+#include "commands/text/FrameMarginsCmd.h"
+#include "document/Selection.h"
+#include "objects/text/Frame.h"
+
+namespace {
+
+const char* const kFrameConnectTool = "FrameConnectTool";
+
+int VAlignOf(uint32_t id)
+{
+    switch (id) {
+    case FrameCmdTarget::ID_VALIGN_TOP: return 0;
+    case FrameCmdTarget::ID_VALIGN_CENTRE: return 1;
+    case FrameCmdTarget::ID_VALIGN_BOTTOM: return 2;
+    default: return 3;
+    }
+}
+
+int OverflowOf(uint32_t id)
+{
+    switch (id) {
+    case FrameCmdTarget::ID_OVERFLOW_HIDDEN: return 0;
+    case FrameCmdTarget::ID_OVERFLOW_EXPANDS: return 1;
+    case FrameCmdTarget::ID_OVERFLOW_FIXED: return 2;
+    default: return 3;
+    }
+}
+
+bool IsCreative(const Frame* frame)
+{
+    return frame && !frame->IsHtmlText();
+}
+
+// An ordinary frame, not one of the small continuation frames.
+bool IsPlain(const Frame* frame)
+{
+    return frame && frame->GetContinuedFrameType() == 0;
+}
+
+} // namespace
+
+VT_BEGIN_MESSAGE_MAP(FrameCmdTarget, BaseCmdTarget)
+VT_ON_COMMAND(ID_LINK_FRAME, OnLinkFrame)
+VT_ON_UPDATE_COMMAND_UI(ID_LINK_FRAME, OnUpdateLinkFrame)
+VT_ON_COMMAND_RANGE(ID_NEXT_FRAME, ID_PREVIOUS_FRAME, OnGoToFrame)
+VT_ON_UPDATE_COMMAND_UI_RANGE(ID_NEXT_FRAME, ID_PREVIOUS_FRAME, OnUpdateGoToFrame)
+VT_ON_COMMAND_RANGE(ID_VALIGN_JUSTIFIED, ID_VALIGN_TOP, OnVAlign)
+VT_ON_UPDATE_COMMAND_UI_RANGE(ID_VALIGN_JUSTIFIED, ID_VALIGN_TOP, OnUpdateVAlign)
+VT_ON_COMMAND(ID_COLUMNS, OnColumns)
+VT_ON_UPDATE_COMMAND_UI(ID_COLUMNS, OnUpdateColumns)
+VT_ON_COMMAND_RANGE(ID_OVERFLOW_AUTO, ID_OVERFLOW_EXPANDS, OnOverflow)
+VT_ON_UPDATE_COMMAND_UI_RANGE(ID_OVERFLOW_AUTO, ID_OVERFLOW_EXPANDS, OnUpdateOverflow)
+VT_END_MESSAGE_MAP()
+
+Frame* FrameCmdTarget::GetFrame() const
+{
+    return dynamic_cast<Frame*>(GetSingleSelectedObject());
+}
+
+void FrameCmdTarget::OnLinkFrame()
+{
+    if (ICmdTargetView* view = GetViewHost(); view && IsCreative(GetFrame()) && IsPlain(GetFrame()))
+        view->SetToolByClass(kFrameConnectTool);
+}
+
+void FrameCmdTarget::OnUpdateLinkFrame(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsCreative(GetFrame()) && IsPlain(GetFrame()));
+    pCmdUI->SetCheck(IsCurrentToolOf(kFrameConnectTool) ? CCmdUI::Checked : CCmdUI::Unchecked);
+}
+
+void FrameCmdTarget::OnGoToFrame(uint32_t id)
+{
+    Frame* frame = GetFrame();
+    Frame* target = !frame ? nullptr : id == ID_NEXT_FRAME ? frame->GetNextFrame() : frame->GetPreviousFrame();
+    if (ICmdTargetView* view = GetViewHost(); view && target)
+        view->SelectObject(target, 0);
+}
+
+void FrameCmdTarget::OnUpdateGoToFrame(CCmdUI* pCmdUI)
+{
+    Frame* frame = GetFrame();
+    pCmdUI->Enable(frame &&
+                   (pCmdUI->m_nID == ID_NEXT_FRAME ? frame->GetNextFrame() : frame->GetPreviousFrame()) != nullptr);
+}
+
+void FrameCmdTarget::OnVAlign(uint32_t id)
+{
+    if (IsCreative(GetFrame()))
+        RunSelectionCmd(Kernel::CPtr<SelectionCmd>(new FrameMarginsCmd(VAlignOf(id))), *GetSelection(), true);
+}
+
+void FrameCmdTarget::OnUpdateVAlign(CCmdUI* pCmdUI)
+{
+    Frame* frame = GetFrame();
+    pCmdUI->Enable(IsCreative(frame));
+    pCmdUI->SetCheck(IsCreative(frame) && frame->GetVAlignType() == VAlignOf(pCmdUI->m_nID) ? CCmdUI::Checked
+                                                                                            : CCmdUI::Unchecked);
+}
+
+bool FrameCmdTarget::SetColumnCount(int count)
+{
+    Frame* frame = GetFrame();
+    if (!IsCreative(frame) || !IsPlain(frame) || count <= 0 || count == frame->GetColumnCount())
+        return false;
+    RunSelectionCmd(Kernel::CPtr<SelectionCmd>(new FrameMarginsCmd(count, frame->GetColumnGap(), frame->GetTextWrap())),
+                    *GetSelection(), true);
+    return true;
+}
+
+void FrameCmdTarget::OnUpdateColumns(CCmdUI* pCmdUI)
+{
+    Frame* frame = GetFrame();
+    if (!IsPlain(frame)) {
+        pCmdUI->Enable(false);
+        return;
+    }
+    pCmdUI->SetText(std::to_wstring(frame->GetColumnCount()));
+    pCmdUI->Enable(IsCreative(frame));
+}
+
+void FrameCmdTarget::OnOverflow(uint32_t id)
+{
+    Frame* frame = GetFrame();
+    if (!frame || !frame->IsHtmlText())
+        return;
+    auto command = Kernel::CPtr<FrameCmd>(new FrameCmd());
+    command->SetOverflow(OverflowOf(id));
+    CmdTransaction transaction;
+    transaction.Open(GetDocument(), L"Set text overflow option");
+    transaction.DoSelectionCmd(command, *GetSelection());
+    transaction.Close();
+}
+
+void FrameCmdTarget::OnUpdateOverflow(CCmdUI* pCmdUI)
+{
+    Frame* frame = GetFrame();
+    const bool html = frame && frame->IsHtmlText();
+    pCmdUI->Enable(html);
+    pCmdUI->SetCheck(html && frame->GetOverflowOption() == OverflowOf(pCmdUI->m_nID) ? CCmdUI::Checked
+                                                                                      : CCmdUI::Unchecked);
+}

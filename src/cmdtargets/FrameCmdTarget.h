@@ -1,0 +1,42 @@
+#pragma once
+// Text frame commands: linking tool, moving along a story's frames, vertical
+// alignment, column count and the overflow of HTML text frames.
+#include "view/BaseCmdTarget.h"
+
+class Frame;
+
+class FrameCmdTarget : public BaseCmdTarget {
+    VT_DECLARE_MESSAGE_MAP()
+public:
+    enum : uint32_t {
+        ID_LINK_FRAME = 40677,
+        ID_NEXT_FRAME = 40679,
+        ID_PREVIOUS_FRAME = 40680,
+        ID_VALIGN_JUSTIFIED = 40705,
+        ID_VALIGN_CENTRE = 40706,
+        ID_VALIGN_BOTTOM = 40707,
+        ID_VALIGN_TOP = 40708,
+        ID_COLUMNS = 40710,
+        ID_OVERFLOW_AUTO = 40750,
+        ID_OVERFLOW_HIDDEN = 40751,
+        ID_OVERFLOW_FIXED = 40752,
+        ID_OVERFLOW_EXPANDS = 40753,
+    };
+
+    // The column count typed into the frame toolbar: a positive count other
+    // than the frame's runs one undoable command.
+    bool SetColumnCount(int count);
+
+private:
+    Frame* GetFrame() const;
+    void OnLinkFrame();
+    void OnUpdateLinkFrame(CCmdUI* pCmdUI);
+    void OnGoToFrame(uint32_t id);
+    void OnUpdateGoToFrame(CCmdUI* pCmdUI);
+    void OnVAlign(uint32_t id);
+    void OnUpdateVAlign(CCmdUI* pCmdUI);
+    void OnColumns() {}
+    void OnUpdateColumns(CCmdUI* pCmdUI);
+    void OnOverflow(uint32_t id);
+    void OnUpdateOverflow(CCmdUI* pCmdUI);
+};

@@ -1,0 +1,28 @@
+#pragma once
+// What the command targets ask of the user: files to insert and colours.
+// The window layer installs the dialog form; without one every question is
+// answered with Cancel, so commands change nothing.
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+class ICommandPrompt {
+public:
+    struct PictureChoice {
+        std::vector<std::filesystem::path> files;
+        bool embed = true;
+    };
+
+    virtual ~ICommandPrompt() = default;
+    // One or, when `several`, more picture files; false when cancelled.
+    virtual bool ChoosePictures(bool several, PictureChoice& choice) = 0;
+    virtual bool ChooseTextFile(std::filesystem::path& file) = 0;
+    // A colour (as CRGBColour holds it), starting from `colour`; false when
+    // cancelled.
+    virtual bool ChooseColour(uint32_t& colour) = 0;
+};
+
+// Not owned; null removes it.
+void SetCommandPrompt(ICommandPrompt* prompt);
+// The installed prompt, or the one that cancels everything.
+ICommandPrompt& CommandPrompt();

@@ -1,0 +1,69 @@
+#include "cmdtargets/ObStyleCmdTarget.h"
+
+#include "cmdtargets/TargetHelpers.h"
+#include "attributes/ObStyle.h"
+#include "commands/CmdTransaction.h"
+#include "commands/objects/ObjectStyleApplyCmd.h"
+#include "commands/objects/ObjectStyleDetachCmd.h"
+#include "document/Selection.h"
+#include "objects/DrawObject.h"
+
+
+namespace {
+
+// What a style command gives the keyboard path and the drop.
+constexpr int kApplyByMenu = 0;
+constexpr int kApplyByDrop = 1;
+
+void RunApply(KendrelDoc* document, ObStyle* style, Selection& selection, int mode)
+{
+    CmdTransaction transaction;
+    transaction.Open(document);
+    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new ObjectStyleApplyCmd(style, mode)), selection);
+    transaction.Close();
+}
+
+} // namespace
+
+VT_BEGIN_MESSAGE_MAP(ObStyleCmdTarget, BaseCmdTarget)
+VT_ON_COMMAND(ID_UNLINK_STYLE, OnUnlink)
+VT_ON_UPDATE_COMMAND_UI(ID_UNLINK_STYLE, OnUpdateUnlink)
+VT_END_MESSAGE_MAP()
+
+void ObStyleCmdTarget::OnUnlink()
+{
+    DrawObject* object = GetSingleSelectedObject();
+    if (!object || !object->GetObjectStyle())
+        return;
+    CmdTransaction transaction;
+    transaction.Open(GetDocument());
+    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new ObjectStyleDetachCmd(true)),
+                               *GetSelection());
+    transaction.Close();
+}
+
+void ObStyleCmdTarget::OnUpdateUnlink(CCmdUI* pCmdUI)
+{
+    DrawObject* object = GetSingleSelectedObject();
+    pCmdUI->Enable(object && object->GetObjectStyle());
+}
+
+bool ObStyleCmdTarget::ApplyStyle(ObStyle* style)
+{
+    DrawObject* object = GetSingleSelectedObject();
+    if (!style || !object || object->IsGroup() || !GetDocument())
+        return false;
+    RunApply(GetDocument(), style, *GetSelection(), kApplyByMenu);
+    return true;
+}
+
+bool ObStyleCmdTarget::DropStyle(ObStyle* style, CPoint paper)
+{
+    DrawObject* hit = CmdTargets::ObjectAtPaperPoint(*this, paper);
+    if (!style || !hit || !GetDocument())
+        return false;
+    Selection target(GetDocument());
+    target.SelectObject(hit, true);
+    RunApply(GetDocument(), style, target, kApplyByDrop);
+    return true;
+}

@@ -1,0 +1,65 @@
+#include "cmdtargets/gui/WxCommandPrompt.h"
+
+#include "cmdtargets/ClipboardCmdTarget.h"
+#include "cmdtargets/gui/WxClipboard.h"
+
+#include <wx/arrstr.h>
+#include <wx/colordlg.h>
+#include <wx/filedlg.h>
+
+namespace {
+
+const char* const kPictureWildcard =
+    "Pictures (*.png;*.jpg;*.jpeg;*.gif;*.bmp;*.tif;*.tiff;*.webp)|*.png;*.jpg;*.jpeg;*.gif;*.bmp;*.tif;*.tiff;*.webp|"
+    "All files (*.*)|*.*";
+const char* const kTextWildcard = "Text files (*.txt)|*.txt|All files (*.*)|*.*";
+
+} // namespace
+
+bool WxCommandPrompt::ChoosePictures(bool several, PictureChoice& choice)
+{
+    long style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+    if (several)
+        style |= wxFD_MULTIPLE;
+    wxFileDialog dialog(m_parent, "Import Picture", wxEmptyString, wxEmptyString, kPictureWildcard, style);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    wxArrayString paths;
+    dialog.GetPaths(paths);
+    choice.files.clear();
+    for (const wxString& path : paths)
+        choice.files.emplace_back(path.ToStdWstring());
+    choice.embed = true;
+    return !choice.files.empty();
+}
+
+bool WxCommandPrompt::ChooseTextFile(std::filesystem::path& file)
+{
+    wxFileDialog dialog(m_parent, "Import Text", wxEmptyString, wxEmptyString, kTextWildcard,
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    file = dialog.GetPath().ToStdWstring();
+    return true;
+}
+
+bool WxCommandPrompt::ChooseColour(uint32_t& colour)
+{
+    wxColourData data;
+    // The colour value keeps red in its low byte, as the toolkit's does.
+    data.SetColour(wxColour(static_cast<unsigned long>(colour)));
+    wxColourDialog dialog(m_parent, &data);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    colour = static_cast<uint32_t>(dialog.GetColourData().GetColour().GetRGB());
+    return true;
+}
+
+void InstallCommandTargetsGui(wxWindow* parent)
+{
+    static WxClipboard clipboard;
+    static WxCommandPrompt prompt;
+    prompt.SetParent(parent);
+    ClipboardCmdTarget::SetClipboard(&clipboard);
+    SetCommandPrompt(&prompt);
+}

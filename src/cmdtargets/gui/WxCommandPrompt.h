@@ -1,0 +1,22 @@
+#pragma once
+// The command targets' questions as the toolkit's file and colour dialogs.
+#include "cmdtargets/ICommandPrompt.h"
+
+class wxWindow;
+
+class WxCommandPrompt : public ICommandPrompt {
+public:
+    // Dialogs are parented to the window (not owned; may be null).
+    explicit WxCommandPrompt(wxWindow* parent = nullptr) : m_parent(parent) {}
+    void SetParent(wxWindow* parent) { m_parent = parent; }
+
+    bool ChoosePictures(bool several, PictureChoice& choice) override;
+    bool ChooseTextFile(std::filesystem::path& file) override;
+    bool ChooseColour(uint32_t& colour) override;
+
+private:
+    wxWindow* m_parent;
+};
+
+// Puts the toolkit's clipboard and dialogs behind every command target.
+void InstallCommandTargetsGui(wxWindow* parent);

@@ -1,0 +1,187 @@
+#include "tools/ToolView.h"
+
+#include "document/Layer.h"
+#include "document/LayerInfo.h"
+#include "document/Selection.h"
+#include "document/Spread.h"
+#include "document/core/KendrelDoc.h"
+#include "document/tile/TileEngine.h"
+#include "objects/DrawObject.h"
+#include "platform/common/OCUnit.h"
+#include "tools/Tool.h"
+#include "tools/ToolManager.h"
+#include "view/KendrelView.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace ToolView {
+
+CPoint ClientToPaper(const KendrelView* view, CPoint client) { return view ? view->ClientToPaper(client) : client; }
+CSize ClientToPaper(const KendrelView* view, CSize client) { return view ? view->ClientToPaper(client) : client; }
+CPoint PaperToClient(const KendrelView* view, CPoint paper) { return view ? view->PaperToClient(paper) : paper; }
+CSize PaperToClient(const KendrelView* view, CSize paper) { return view ? view->PaperToClient(paper) : paper; }
+
+ToolManager* GetToolManager(const KendrelView* view) { return ToolManager::Of(view); }
+Tool* GetCurrentTool(const KendrelView* view) { return view ? view->GetTool() : nullptr; }
+Selection* GetSelection(KendrelView* view) { return view ? view->GetSelection() : nullptr; }
+TileEngine* GetTileEngine(KendrelView* view) { return view ? view->GetTileEngine() : nullptr; }
+
+void BeginFeedbackHidden(KendrelView* view)
+{
+    if (view)
+        view->BeginSelectionChange();
+}
+
+void EndFeedbackHidden(KendrelView* view)
+{
+    if (view)
+        view->EndSelectionChange();
+}
+
+int GetFeedbackHiddenLevel(const KendrelView* view) { return view ? view->GetSelectionChangeDepth() : 0; }
+
+void InvalidatePaper(KendrelView* view, const CRect& paper)
+{
+    if (!view)
+        return;
+    CRect r = paper.Normalized();
+    const CPoint a = view->PaperToClient(CPoint(r.left, r.top));
+    const CPoint b = view->PaperToClient(CPoint(r.right, r.bottom));
+    view->InvalidateClientRect(CRect(a.x - 1, a.y - 1, b.x + 2, b.y + 2).Normalized());
+}
+
+void Invalidate(KendrelView* view)
+{
+    if (view)
+        view->InvalidateClientRect(CRect(0, 0, view->GetClientWidth(), view->GetClientHeight()));
+}
+
+O2DDblPoint GetScrollPosition(const KendrelView* view) { return view ? view->GetScrollPosition() : O2DDblPoint(); }
+
+void ScrollTo(KendrelView* view, O2DDblPoint paperTopLeft)
+{
+    if (view)
+        view->SetScrollPosition(paperTopLeft);
+}
+
+double GetZoomPercent(const KendrelView* view) { return view ? view->GetZoom(100) : 100; }
+
+void ZoomAbout(KendrelView* view, double percent, CPoint paperPoint)
+{
+    if (view)
+        view->SetZoomAbout(percent, 100, view->PaperToClient(paperPoint));
+}
+
+void ZoomToRect(KendrelView* view, const CRect& paper, bool outwards)
+{
+    if (!view)
+        return;
+    if (!outwards) {
+        view->SetZoomToRect(paper);
+        return;
+    }
+    // Outwards: what the client shows now fits into the rectangle's share of it.
+    const CRect visible = view->GetVisibleRect();
+    if (paper.Width() <= 0 || paper.Height() <= 0)
+        return;
+    const double factor = std::min(double(paper.Width()) / visible.Width(), double(paper.Height()) / visible.Height());
+    view->SetZoomAbout(view->GetZoom(100) * factor, 100, view->PaperToClient(paper.CenterPoint()));
+}
+
+void SelectDefaultTool(KendrelView* view)
+{
+    if (view)
+        view->SelectDefaultTool();
+}
+
+void RebuildContextToolBar(KendrelView* view, Tool* tool, bool force)
+{
+    if (view && tool)
+        view->UpdateContextToolBar(tool->GetViewTool(), force);
+}
+
+CSize GetClientSize(const KendrelView* view)
+{
+    return view ? CSize(view->GetClientWidth(), view->GetClientHeight()) : CSize();
+}
+
+int GetSelectionState(const KendrelView* view) { return view ? view->GetSelectionState() : 0; }
+
+void SetSelectionState(KendrelView* view, int state)
+{
+    if (view && view->GetSelectionState() != state)
+        view->SetSelectionState(state);
+}
+
+// The view shows no rulers of its own yet.
+bool HasRulers(const KendrelView*) { return false; }
+CPoint GetRulerOrigin(const KendrelView*) { return {}; }
+void GetRulerMarkSpacing(const KendrelView*, double& x, double& y) { x = y = 0; }
+
+std::wstring FormatPosition(const KendrelDoc* document, CPoint p)
+{
+    const OCUnit::UnitId display(document ? document->GetUnits() : 1);
+    const OCUnit x(p.x, OCUnit::UnitId(5)), y(p.y, OCUnit::UnitId(5));
+    return x.Format(display) + L", " + y.Format(display);
+}
+
+ViewKind GetViewKind(const KendrelView* view)
+{
+    const TileEngine* engine = view ? view->GetTileEngine() : nullptr;
+    if (!engine)
+        return kPageView;
+    switch (engine->GetViewMode()) {
+    case TileEngine::kModeDrawStudio: return kDrawStudio;
+    case TileEngine::kModeButtonStudio: return kButtonStudio;
+    default: return kPageView;
+    }
+}
+
+Layer* GetCurrentLayer(KendrelView* view) { return view ? view->GetCurrentLayer(nullptr) : nullptr; }
+
+bool FindVertexNear(KendrelView* view, CPoint paper, int32_t distance, DrawObject*& object, CPoint& vertex, int& kind)
+{
+    TileEngine* engine = GetTileEngine(view);
+    if (!engine)
+        return false;
+    // The top-level objects of the visible layers of the spread under the point.
+    std::vector<DrawObject*> hits;
+    Spread* under = engine->GetSpreadAtPoint(paper);
+    for (Layer* layer = under ? under->GetFirstLayer() : nullptr; layer; layer = under->GetNextLayer(layer))
+        if (layer->GetInfo() && layer->GetInfo()->IsVisible())
+            for (Tree* t = layer->GetFirstChild(); t; t = t->GetNextSibling())
+                hits.push_back(static_cast<DrawObject*>(t));
+    const Selection* selection = view->GetSelection();
+    int64_t best = INT64_MAX;
+    for (DrawObject* candidate : hits) {
+        bool selected = false;
+        if (selection)
+            for (const auto& e : selection->GetEntries())
+                selected = selected || e.object == candidate;
+        if (selected)
+            continue;
+        auto* spread = DynamicDowncast<Spread>(candidate->GetSpread());
+        const CRect box = engine->GetSpreadToViewTransform(spread).Applied(candidate->GetSpreadBounds());
+        const CPoint c = box.CenterPoint();
+        const struct {
+            CPoint p;
+            int kind;
+        } vertices[] = {{{box.left, box.top}, 3},    {{box.right, box.top}, 3}, {{box.right, box.bottom}, 3},
+                        {{box.left, box.bottom}, 3}, {{c.x, box.top}, 2},       {{box.right, c.y}, 2},
+                        {{c.x, box.bottom}, 2},      {{box.left, c.y}, 2},      {c, 4}};
+        for (const auto& v : vertices) {
+            const int64_t dx = v.p.x - paper.x, dy = v.p.y - paper.y;
+            const int64_t d = dx * dx + dy * dy;
+            if (std::llabs(dx) <= distance && std::llabs(dy) <= distance && d < best) {
+                best = d;
+                object = candidate;
+                vertex = v.p;
+                kind = v.kind;
+            }
+        }
+    }
+    return best != INT64_MAX;
+}
+
+} // namespace ToolView

@@ -1,0 +1,112 @@
+// Display and snapping options of the page view.
+#include "view/KendrelView.h"
+
+#include "document/core/AppSettingsSource.h"
+#include "document/core/KendrelDoc.h"
+#include "platform/system/OCRegistry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr const wchar_t* kSettingsSection = L"Settings";
+
+KendrelView::LayoutMarksRunner& MarksRunner()
+{
+    static KendrelView::LayoutMarksRunner runner;
+    return runner;
+}
+
+} // namespace
+
+void KendrelView::SetShowSpecialChars(bool on)
+{
+    if (on == m_showSpecial)
+        return;
+    m_showSpecial = on;
+    if (m_registry)
+        m_registry->SetBool(kSettingsSection, L"Show Chars Special", on);
+    InvalidateAll(false);
+}
+
+void KendrelView::SetShowSpaces(bool on)
+{
+    if (on == m_showSpaces)
+        return;
+    m_showSpaces = on;
+    if (m_registry)
+        m_registry->SetBool(kSettingsSection, L"Show Chars Spaces", on);
+    InvalidateAll(false);
+}
+
+void KendrelView::SetLayoutMarksRunner(LayoutMarksRunner runner)
+{
+    MarksRunner() = std::move(runner);
+}
+
+void KendrelView::SetLayoutShowIndex(bool on)
+{
+    if (on == m_showIndex)
+        return;
+    m_showIndex = on;
+    SetAppSetting(L"Layout Show Index", on);
+    if (MarksRunner() && m_document)
+        MarksRunner()(*m_document, m_showVariable, m_showIndex);
+}
+
+void KendrelView::SetLayoutShowVariable(bool on)
+{
+    if (on == m_showVariable)
+        return;
+    m_showVariable = on;
+    SetAppSetting(L"Layout Show Variable", on);
+    if (MarksRunner() && m_document)
+        MarksRunner()(*m_document, m_showVariable, m_showIndex);
+}
+
+void KendrelView::ApplyLayoutMarks(bool hide)
+{
+    if (MarksRunner() && m_document)
+        MarksRunner()(*m_document, !hide && m_showVariable, !hide && m_showIndex);
+}
+
+uint16_t KendrelView::GetSnapFlags()
+{
+    uint16_t flags = GetAppSettingBool(L"Snap To Pages", true) ? 0x1EFF : 0x1EDF;
+    struct Target {
+        const wchar_t* key;
+        uint16_t bits;
+    };
+    static constexpr Target kTargets[] = {
+        {L"Snap To Margins", 0x40},     {L"Snap To Grid", 0x10},       {L"Snap To Guides", 0x05},
+        {L"Snap To Layout Guides", 0x0A}, {L"Snap To Pixel Grid", 0x80}, {L"Snap To Ruler Marks", 0x200},
+        {L"Snap To Objects", 0x400},
+    };
+    for (const Target& t : kTargets)
+        if (!GetAppSettingBool(t.key, true))
+            flags &= static_cast<uint16_t>(~t.bits);
+    return flags;
+}
+
+void KendrelView::SetSnapping(bool on)
+{
+    SetAppSetting(L"Snapping", on);
+}
+
+bool KendrelView::IsSnapping()
+{
+    return GetAppSettingBool(L"Snapping", false);
+}
+
+void KendrelView::SetSnapTolerance(CSize size)
+{
+    if (m_document)
+        m_document->SetSnappingDistance(std::max(size.cx, size.cy));
+}
+
+CSize KendrelView::GetSnapTolerance() const
+{
+    const int d = m_document ? m_document->GetSnappingDistance() : 0;
+    return ClientToPaper(CSize(d, d));
+}

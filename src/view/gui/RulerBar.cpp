@@ -1,0 +1,70 @@
+#include "view/gui/RulerBar.h"
+
+#include "document/core/KendrelDoc.h"
+#include "platform/common/OCUnit.h"
+#include "view/KendrelView.h"
+#include "view/RulerTicks.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/settings.h>
+
+RulerBar::RulerBar(wxWindow* parent, KendrelView& view, bool horizontal)
+    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE), m_view(view),
+      m_horizontal(horizontal)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &RulerBar::OnPaint, this);
+}
+
+void RulerBar::SetCursorMarker(int pixel)
+{
+    if (pixel != m_marker) {
+        m_marker = pixel;
+        Refresh(false);
+    }
+}
+
+void RulerBar::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    const wxSize size = GetClientSize();
+    dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)));
+    dc.Clear();
+    dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT)));
+    dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
+    wxFont font = GetFont();
+    font.SetPointSize(7);
+    dc.SetFont(font);
+    const int unitType = m_view.GetDocument() ? m_view.GetDocument()->GetUnits() : 1;
+    double upi = OCUnit::UnitId(unitType).GetUpi();
+    if (upi <= 0)
+        upi = 1;
+    const O2DDblPoint zero = m_view.ClientToPaper(O2DDblPoint(0, 0));
+    const O2DDblPoint one = m_view.ClientToPaper(O2DDblPoint(1, 1));
+    const CPoint origin = m_view.GetRulerOrigin();
+    const int length = m_horizontal ? size.x : size.y;
+    const double paperAtZero = m_horizontal ? zero.x : zero.y;
+    const double pixelsPerPaper = 1.0 / (m_horizontal ? one.x - zero.x : one.y - zero.y);
+    const auto marks = ComputeRulerMarks(paperAtZero, pixelsPerPaper, m_horizontal ? origin.x : origin.y,
+                                         72000.0 / upi, length);
+    const int depth = m_horizontal ? size.y : size.x;
+    for (const RulerMark& m : marks) {
+        const int tick = m.major ? depth / 2 : depth / 5;
+        if (m_horizontal) {
+            dc.DrawLine(m.pixel, depth - tick, m.pixel, depth);
+            if (m.major)
+                dc.DrawText(m.label, m.pixel + 2, 0);
+        } else {
+            dc.DrawLine(depth - tick, m.pixel, depth, m.pixel);
+            if (m.major)
+                dc.DrawRotatedText(m.label, 0, m.pixel - 2, 90);
+        }
+    }
+    if (m_marker >= 0) {
+        dc.SetPen(*wxRED_PEN);
+        if (m_horizontal)
+            dc.DrawLine(m_marker, 0, m_marker, depth);
+        else
+            dc.DrawLine(0, m_marker, depth, m_marker);
+    }
+}

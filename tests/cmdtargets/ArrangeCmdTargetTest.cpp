@@ -1,0 +1,198 @@
+#include "TargetTestSupport.h"
+
+#include "cmdtargets/ArrangeCmdTarget.h"
+#include "document/Layer.h"
+#include "document/LayerInfo.h"
+#include "objects/shapes/GroupObject.h"
+
+#include <gtest/gtest.h>
+
+using vt::test::BoundTarget;
+
+namespace {
+
+struct ArrangeFixture : BoundTarget<ArrangeCmdTarget> {
+    ArrangeFixture()
+    {
+        a = doc.AddShape(0, CRect(0, 0, 1000, 1000));
+        b = doc.AddShape(0, CRect(2000, 0, 3000, 1000));
+        c = doc.AddShape(0, CRect(4000, 0, 5000, 1000));
+    }
+    Layer* TopLayer() { return doc.PageSpread(0)->GetTopLayer(); }
+    std::vector<DrawObject*> Order()
+    {
+        std::vector<DrawObject*> order;
+        for (Tree* t = TopLayer()->GetFirstChild(); t; t = t->GetNextSibling())
+            order.push_back(DrawObject::AsDrawObject(t));
+        return order;
+    }
+    QuickShape* a = nullptr;
+    QuickShape* b = nullptr;
+    QuickShape* c = nullptr;
+};
+
+} // namespace
+
+TEST(ArrangeCmdTarget, StackingOrderCommandsAreUndoable)
+{
+    ArrangeFixture f;
+    f.Select({f.a});
+    struct Case {
+        uint32_t id;
+        std::vector<DrawObject*> order;
+    };
+    const Case cases[] = {
+        {ArrangeCmdTarget::ID_BRING_TO_FRONT, {f.b, f.c, f.a}},
+        {ArrangeCmdTarget::ID_FORWARD_ONE, {f.b, f.a, f.c}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(f.Update(c.id).enabled);
+        f.Run(c.id);
+        EXPECT_EQ(f.Order(), c.order) << c.id;
+        f.doc.Stack().Undo();
+        EXPECT_EQ(f.Order(), (std::vector<DrawObject*>{f.a, f.b, f.c})) << c.id;
+    }
+    f.Select({f.c});
+    f.Run(ArrangeCmdTarget::ID_SEND_TO_BACK);
+    EXPECT_EQ(f.Order(), (std::vector<DrawObject*>{f.c, f.a, f.b}));
+    f.Select({});
+    EXPECT_FALSE(f.Update(ArrangeCmdTarget::ID_SEND_TO_BACK).enabled);
+}
+
+TEST(ArrangeCmdTarget, SendToLayerCountsFromTheTopLayer)
+{
+    ArrangeFixture f;
+    Spread* spread = f.doc.PageSpread(0);
+    const int before = spread->GetLayerCount();
+    Layer* below = spread->GetLayer(before - 1);
+    auto* middle = new Layer(std::make_shared<LayerInfo>(L"Middle"));
+    auto* top = new Layer(std::make_shared<LayerInfo>(L"Top"));
+    below->InsertAfter(middle);
+    middle->InsertAfter(top);
+    ASSERT_EQ(spread->GetLayerCount(), before + 2);
+    f.Select({f.a});
+    const uint32_t first = ArrangeCmdTarget::ID_SEND_TO_LAYER_FIRST;
+    const std::pair<uint32_t, Layer*> cases[] = {
+        {first, top},
+        {first + 1, middle},
+        {first + 2, below},
+        {first + static_cast<uint32_t>(before) + 2, below}, // past the bottom layer: nothing
+    };
+    for (const auto& [id, layer] : cases) {
+        f.Run(id);
+        EXPECT_EQ(f.a->GetLayer(), layer) << id;
+        EXPECT_EQ(f.view.currentLayer, static_cast<Layer*>(layer)->GetInfo().get()) << "work goes on there";
+    }
+}
+
+TEST(ArrangeCmdTarget, TurnsAndFlipsNeedAnUnlockedSelection)
+{
+    ArrangeFixture f;
+    struct Case {
+        std::vector<DrawObject*> selected;
+        bool lockFirst;
+        bool turn;
+        bool flip;
+    };
+    const Case cases[] = {
+        {{f.a}, false, true, true},
+        {{f.a, f.b}, false, false, true},
+        {{f.a}, true, false, false},
+        {{}, false, false, false},
+    };
+    for (const Case& c : cases) {
+        f.view.selection.Clear();
+        for (DrawObject* o : c.selected)
+            f.view.selection.Add(o);
+        f.a->SetLocked(c.lockFirst);
+        EXPECT_EQ(f.Update(ArrangeCmdTarget::ID_ROTATE_LEFT).enabled, c.turn) << c.selected.size() << c.lockFirst;
+        EXPECT_EQ(f.Update(ArrangeCmdTarget::ID_FLIP_VERTICAL).enabled, c.flip) << c.selected.size() << c.lockFirst;
+    }
+    f.a->SetLocked(false);
+    f.Select({f.b});
+    const O2DLtGeneral before = f.b->GetTransform();
+    f.Run(ArrangeCmdTarget::ID_ROTATE_RIGHT);
+    EXPECT_NE(f.b->GetTransform(), before);
+    f.doc.Stack().Undo();
+    EXPECT_EQ(f.b->GetTransform(), before);
+}
+
+TEST(ArrangeCmdTarget, LockTogglesByWhetherAnyIsLocked)
+{
+    ArrangeFixture f;
+    f.Select({f.a, f.b});
+    auto state = f.Update(ArrangeCmdTarget::ID_LOCK);
+    EXPECT_EQ(state.text, L"Loc&k Objects");
+    EXPECT_EQ(state.check, 0);
+    f.Run(ArrangeCmdTarget::ID_LOCK);
+    EXPECT_TRUE(f.a->IsLocked() && f.b->IsLocked());
+
+    f.a->SetLocked(false);
+    state = f.Update(ArrangeCmdTarget::ID_LOCK);
+    EXPECT_EQ(state.text, L"Unloc&k Objects") << "one locked object is enough";
+    EXPECT_EQ(state.check, 1);
+    f.Run(ArrangeCmdTarget::ID_LOCK);
+    EXPECT_FALSE(f.a->IsLocked() || f.b->IsLocked());
+}
+
+TEST(ArrangeCmdTarget, GroupThenUngroupEachOneStep)
+{
+    ArrangeFixture f;
+    f.Select({f.a});
+    EXPECT_FALSE(f.Update(ArrangeCmdTarget::ID_GROUP).enabled) << "one plain object";
+    f.Select({f.a, f.b});
+    EXPECT_EQ(f.Update(ArrangeCmdTarget::ID_GROUP).text, L"&Group Objects");
+    f.Run(ArrangeCmdTarget::ID_GROUP);
+    auto* group = DynamicDowncast<GroupObject>(f.a->GetDrawParent());
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(f.b->GetDrawParent(), group);
+
+    f.Select({group});
+    const auto state = f.Update(ArrangeCmdTarget::ID_GROUP);
+    EXPECT_EQ(state.text, L"&Ungroup Objects");
+    EXPECT_EQ(state.check, 1);
+    f.Run(ArrangeCmdTarget::ID_GROUP);
+    EXPECT_EQ(f.a->GetDrawParent(), f.TopLayer());
+
+    f.doc.Stack().Undo();
+    EXPECT_EQ(f.a->GetDrawParent(), group);
+    f.doc.Stack().Undo();
+    EXPECT_EQ(f.Order(), (std::vector<DrawObject*>{f.a, f.b, f.c}));
+}
+
+TEST(ArrangeCmdTarget, WrapCommandsSetTheStyle)
+{
+    ArrangeFixture f;
+    f.Select({f.a});
+    const std::pair<uint32_t, int32_t> cases[] = {
+        {ArrangeCmdTarget::ID_WRAP_SQUARE, 2},
+        {ArrangeCmdTarget::ID_WRAP_TIGHT, 3},
+        {ArrangeCmdTarget::ID_WRAP_NONE, 0},
+    };
+    for (const auto& [id, style] : cases) {
+        f.Run(id);
+        EXPECT_EQ(f.a->GetWrapOutline().GetStyle(), style) << id;
+    }
+    f.Select({});
+    EXPECT_FALSE(f.Update(ArrangeCmdTarget::ID_WRAP_TIGHT).enabled);
+}
+
+TEST(ArrangeCmdTarget, TypedSpreadsParkObjectsOutsideTheUndoStack)
+{
+    ArrangeFixture f;
+    f.view.engine.SetCurrentPage(0);
+    f.Select({f.a, f.b});
+    f.Run(ArrangeCmdTarget::ID_TO_TYPED_SPREAD_1);
+    Spread* typed = f.doc.doc.GetTypedSpread(1, false);
+    ASSERT_NE(typed, nullptr);
+    EXPECT_EQ(f.a->GetSpread(), typed);
+    EXPECT_EQ(f.b->GetSpread(), typed);
+    EXPECT_EQ(f.Order(), std::vector<DrawObject*>{f.c});
+    EXPECT_EQ(f.doc.Stack().GetSize(), 0);
+
+    f.Run(ArrangeCmdTarget::ID_FROM_TYPED_SPREAD_2);
+    EXPECT_EQ(f.a->GetSpread(), typed) << "the other typed spread";
+    f.Run(ArrangeCmdTarget::ID_FROM_TYPED_SPREAD_1);
+    EXPECT_EQ(f.a->GetSpread(), f.doc.PageSpread(0));
+    EXPECT_EQ(f.b->GetSpread(), f.doc.PageSpread(0));
+}

@@ -1,0 +1,136 @@
+#include "TargetTestSupport.h"
+
+#include "cmdtargets/FillsCmdTarget.h"
+#include "cmdtargets/ICommandPrompt.h"
+#include "platform/common/config/OCAttributesMgr.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CRGBColour.h"
+#include "platform/graphics/CTransparencyFlat.h"
+
+#include <gtest/gtest.h>
+
+using vt::test::BoundTarget;
+
+namespace {
+
+struct ColourPrompt : ICommandPrompt {
+    bool ChoosePictures(bool, PictureChoice&) override { return false; }
+    bool ChooseTextFile(std::filesystem::path&) override { return false; }
+    bool ChooseColour(uint32_t& colour) override
+    {
+        offered = colour;
+        colour = chosen;
+        return answer;
+    }
+    uint32_t chosen = 0x0000FF;
+    uint32_t offered = 0;
+    bool answer = true;
+};
+
+struct FillsFixture : BoundTarget<FillsCmdTarget> {
+    FillsFixture()
+    {
+        SetCommandPrompt(&prompt);
+        shape = doc.AddShape(0, CRect(0, 0, 10000, 10000));
+        shape->SetBrushFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x00FF00)));
+    }
+    ~FillsFixture() { SetCommandPrompt(nullptr); }
+    static uint32_t ColourOf(const OrvelGDI::CFill* fill)
+    {
+        const auto* solid = dynamic_cast<const OrvelGDI::CFillSolid*>(fill);
+        return solid ? solid->GetColour().GetRGB() : 0xFFFFFFFFu;
+    }
+    ColourPrompt prompt;
+    QuickShape* shape = nullptr;
+};
+
+} // namespace
+
+TEST(FillsCmdTarget, ColourButtonsColourTheSelectionUndoably)
+{
+    FillsFixture f;
+    f.Select({f.shape});
+    EXPECT_TRUE(f.Update(FillsCmdTarget::ID_COLOUR_FILL).enabled);
+    f.Run(FillsCmdTarget::ID_COLOUR_FILL);
+    EXPECT_EQ(f.prompt.offered, 0x00FF00u) << "the picker starts from the current colour";
+    EXPECT_EQ(FillsFixture::ColourOf(f.shape->GetBrushFill()), 0x0000FFu);
+    f.doc.Stack().Undo();
+    EXPECT_EQ(FillsFixture::ColourOf(f.shape->GetBrushFill()), 0x00FF00u);
+
+    f.prompt.answer = false;
+    f.Run(FillsCmdTarget::ID_COLOUR_FILL);
+    EXPECT_EQ(FillsFixture::ColourOf(f.shape->GetBrushFill()), 0x00FF00u) << "cancelled";
+}
+
+TEST(FillsCmdTarget, WithNothingSelectedColoursBecomeDefaults)
+{
+    FillsFixture f;
+    struct Case {
+        uint32_t id;
+        bool enabled;
+        const wchar_t* setting;
+    };
+    const Case cases[] = {
+        {FillsCmdTarget::ID_COLOUR_LINE, true, L"DefaultPenFill"},
+        {FillsCmdTarget::ID_COLOUR_FILL, true, L"DefaultBrushFill"},
+        {FillsCmdTarget::ID_COLOUR_TEXT, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(f.Update(c.id).enabled, c.enabled) << c.id;
+        f.doc.log.Take();
+        f.Run(c.id);
+        if (!c.setting) {
+            EXPECT_TRUE(f.doc.log.Take().empty());
+            continue;
+        }
+        const CObject* stored = nullptr;
+        ASSERT_TRUE(f.doc.doc.GetDocSettings().GetConst(c.setting, stored)) << c.id;
+        EXPECT_EQ(FillsFixture::ColourOf(dynamic_cast<const OrvelGDI::CFill*>(stored)), 0x0000FFu);
+        EXPECT_EQ(f.doc.log.Take(), std::vector<int>{FillsCmdTarget::kHintDefaultsChanged});
+    }
+    EXPECT_EQ(f.doc.Stack().GetSize(), 0) << "defaults are no undo step";
+}
+
+TEST(FillsCmdTarget, FillModeFollowsTheSelection)
+{
+    FillsFixture f;
+    f.Select({});
+    EXPECT_FALSE(f.Update(FillsCmdTarget::ID_FILL_WINDING).enabled);
+    f.Select({f.shape});
+    ASSERT_TRUE(f.Update(FillsCmdTarget::ID_FILL_WINDING).enabled);
+    f.Run(FillsCmdTarget::ID_FILL_WINDING);
+    EXPECT_EQ(f.Update(FillsCmdTarget::ID_FILL_WINDING).check, 1);
+    EXPECT_EQ(f.Update(FillsCmdTarget::ID_FILL_ALTERNATE).check, 0);
+    f.Run(FillsCmdTarget::ID_FILL_ALTERNATE);
+    EXPECT_EQ(f.Update(FillsCmdTarget::ID_FILL_ALTERNATE).check, 1);
+}
+
+TEST(FillsCmdTarget, ADroppedFillGoesToTheObjectUnderThePointOnly)
+{
+    FillsFixture f;
+    auto* parked = new QuickShape();
+    parked->InitialiseInRect(CRect(-500000, 0, -400000, 100000));
+    f.doc.doc.GetModeSpread()->GetTopLayer()->AppendChild(parked);
+    f.Select({f.shape});
+    const OrvelGDI::CFillSolid red(OrvelGDI::CRGBColour(0x0000FF));
+    EXPECT_FALSE(f.target.DropFill(red, CPoint(-900000, 50000))) << "empty pasteboard";
+    ASSERT_TRUE(f.target.DropFill(red, CPoint(-450000, 50000)));
+    EXPECT_EQ(FillsFixture::ColourOf(parked->GetBrushFill()), 0x0000FFu);
+    EXPECT_EQ(FillsFixture::ColourOf(f.shape->GetBrushFill()), 0x00FF00u) << "the selection is not the target";
+    f.doc.Stack().Undo();
+    EXPECT_NE(FillsFixture::ColourOf(parked->GetBrushFill()), 0x0000FFu);
+}
+
+TEST(TransCmdTarget, TransparencyGoesToTheSelectionAsOneStep)
+{
+    BoundTarget<TransCmdTarget> f;
+    QuickShape* shape = f.doc.AddShape(0, CRect(0, 0, 10000, 10000));
+    const OrvelGDI::CTransparencyFlat half(128);
+    EXPECT_FALSE(f.target.ApplyTransparency(half, 0)) << "nothing selected";
+    f.Select({shape});
+    ASSERT_TRUE(f.target.ApplyTransparency(half, 0));
+    ASSERT_NE(shape->GetBrushTransparency(), nullptr);
+    EXPECT_TRUE(*shape->GetBrushTransparency() == half);
+    f.doc.Stack().Undo();
+    EXPECT_FALSE(shape->GetBrushTransparency() && *shape->GetBrushTransparency() == half);
+}

@@ -1,0 +1,106 @@
+#include "TargetTestSupport.h"
+
+#include "cmdtargets/FrameCmdTarget.h"
+#include "objects/text/Frame.h"
+#include "objects/text/RegisterTextObjectClasses.h"
+#include "objects/text/StoryRootScope.h"
+#include "platform/story/CRoot.h"
+#include "text/FrameLayout.h"
+#include "text/RegisterTextClasses.h"
+#include "text/TextStoryFactory.h"
+
+#include <gtest/gtest.h>
+
+using vt::test::BoundTarget;
+
+namespace {
+
+struct FrameFixture : BoundTarget<FrameCmdTarget> {
+    FrameFixture() : root(GetTextStoryFactory(), 72000), scope(&root)
+    {
+        static const bool registered = [] {
+            RegisterTextClasses();
+            RegisterTextObjectClasses();
+            return true;
+        }();
+        (void)registered;
+        doc.doc.SetStoryRoot(&root);
+        first = AddFrame(CRect(0, 0, 100000, 50000), nullptr);
+        second = AddFrame(CRect(0, 60000, 100000, 110000), first->GetFrameLayout());
+    }
+    ~FrameFixture() { doc.doc.SetStoryRoot(nullptr); }
+    Frame* AddFrame(const CRect& rect, FrameLayout* join)
+    {
+        auto* frame = new Frame;
+        frame->InitialiseInRect(rect);
+        frame->GetOrCreateLayout(join);
+        doc.PageSpread(0)->GetTopLayer()->AppendChild(frame);
+        return frame;
+    }
+    Story::CRoot root;
+    StoryRootScope scope;
+    Frame* first = nullptr;
+    Frame* second = nullptr;
+};
+
+} // namespace
+
+TEST(FrameCmdTarget, MovesAlongTheStorysFrames)
+{
+    FrameFixture f;
+    ASSERT_EQ(f.first->GetNextFrame(), f.second);
+    f.Select({f.first});
+    EXPECT_FALSE(f.Update(FrameCmdTarget::ID_PREVIOUS_FRAME).enabled) << "the first frame";
+    EXPECT_TRUE(f.Update(FrameCmdTarget::ID_NEXT_FRAME).enabled);
+    f.Run(FrameCmdTarget::ID_NEXT_FRAME);
+    EXPECT_EQ(f.view.selection.GetSingleObject(), f.second);
+    EXPECT_FALSE(f.Update(FrameCmdTarget::ID_NEXT_FRAME).enabled) << "the last frame";
+    f.Run(FrameCmdTarget::ID_PREVIOUS_FRAME);
+    EXPECT_EQ(f.view.selection.GetSingleObject(), f.first);
+}
+
+TEST(FrameCmdTarget, VerticalAlignmentAndColumnsOnlyForCreativeFrames)
+{
+    FrameFixture f;
+    f.Select({f.first});
+    const std::pair<uint32_t, int> cases[] = {
+        {FrameCmdTarget::ID_VALIGN_BOTTOM, 2},
+        {FrameCmdTarget::ID_VALIGN_CENTRE, 1},
+        {FrameCmdTarget::ID_VALIGN_JUSTIFIED, 3},
+        {FrameCmdTarget::ID_VALIGN_TOP, 0},
+    };
+    for (const auto& [id, align] : cases) {
+        f.Run(id);
+        EXPECT_EQ(f.first->GetVAlignType(), align) << id;
+        EXPECT_EQ(f.Update(id).check, 1) << id;
+    }
+    f.doc.Stack().Undo();
+    EXPECT_EQ(f.first->GetVAlignType(), 3);
+
+    EXPECT_EQ(f.Update(FrameCmdTarget::ID_COLUMNS).text, L"1");
+    const int steps = f.doc.Stack().GetSize();
+    EXPECT_FALSE(f.target.SetColumnCount(1)) << "the count it has";
+    EXPECT_FALSE(f.target.SetColumnCount(0));
+    EXPECT_EQ(f.doc.Stack().GetSize(), steps);
+    EXPECT_TRUE(f.target.SetColumnCount(3));
+    EXPECT_EQ(f.first->GetColumnCount(), 3);
+
+    f.first->SetHtmlFrame(true);
+    EXPECT_FALSE(f.Update(FrameCmdTarget::ID_VALIGN_TOP).enabled);
+    EXPECT_FALSE(f.Update(FrameCmdTarget::ID_LINK_FRAME).enabled);
+}
+
+TEST(FrameCmdTarget, OverflowIsForHtmlTextFramesAndUndoable)
+{
+    FrameFixture f;
+    f.Select({f.first});
+    EXPECT_FALSE(f.Update(FrameCmdTarget::ID_OVERFLOW_FIXED).enabled);
+    f.first->SetHtmlFrame(true);
+    EXPECT_TRUE(f.Update(FrameCmdTarget::ID_OVERFLOW_FIXED).enabled);
+    f.Run(FrameCmdTarget::ID_OVERFLOW_FIXED);
+    EXPECT_EQ(f.first->GetOverflowOption(), 2);
+    EXPECT_EQ(f.Update(FrameCmdTarget::ID_OVERFLOW_FIXED).check, 1);
+    EXPECT_EQ(f.doc.Stack().GetUndo(0), L"Set text overflow option");
+    f.doc.Stack().Undo();
+    EXPECT_EQ(f.first->GetOverflowOption(), 0);
+}

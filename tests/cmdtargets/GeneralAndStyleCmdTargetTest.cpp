@@ -1,0 +1,96 @@
+#include "TargetTestSupport.h"
+
+#include "attributes/ObStyle.h"
+#include "cmdtargets/GeneralCmdTarget.h"
+#include "cmdtargets/ObStyleCmdTarget.h"
+#include "objects/shapes/GroupObject.h"
+#include "platform/common/config/OCAttributesMgr.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CRGBColour.h"
+
+#include <gtest/gtest.h>
+
+using vt::test::BoundTarget;
+
+TEST(GeneralCmdTarget, DeletesTheCurrentPageOnlyWhenTheUserAgrees)
+{
+    BoundTarget<GeneralCmdTarget> f(3);
+    vt::test::RecordingPrompt prompt;
+    SetDocumentPrompt(&prompt);
+    f.view.engine.SetCurrentPage(1);
+    ASSERT_EQ(f.doc.model->GetPageCount(), 3);
+    EXPECT_TRUE(f.Update(GeneralCmdTarget::ID_DELETE_PAGE).enabled);
+
+    f.Run(GeneralCmdTarget::ID_DELETE_PAGE);
+    EXPECT_EQ(prompt.questions.size(), 1u);
+    EXPECT_EQ(f.doc.model->GetPageCount(), 3) << "the user said no";
+
+    prompt.yes = true;
+    f.Run(GeneralCmdTarget::ID_DELETE_PAGE);
+    EXPECT_EQ(f.doc.model->GetPageCount(), 2);
+    f.doc.Stack().Undo();
+    EXPECT_EQ(f.doc.model->GetPageCount(), 3);
+    SetDocumentPrompt(nullptr);
+}
+
+TEST(ObStyleCmdTarget, AppliesToOneUngroupedObjectAndUnlinks)
+{
+    BoundTarget<ObStyleCmdTarget> f;
+    QuickShape* a = f.doc.AddShape(0, CRect(0, 0, 10000, 10000));
+    QuickShape* b = f.doc.AddShape(0, CRect(20000, 0, 30000, 10000));
+    Kernel::CPtr<ObStyle> style(new ObStyle());
+    style->SetLabel(L"Plain");
+
+    f.Select({a, b});
+    EXPECT_FALSE(f.target.ApplyStyle(style.get())) << "two objects";
+    f.Select({a});
+    EXPECT_FALSE(f.Update(ObStyleCmdTarget::ID_UNLINK_STYLE).enabled) << "no style yet";
+    ASSERT_TRUE(f.target.ApplyStyle(style.get()));
+    ASSERT_NE(a->GetObjectStyle(), nullptr);
+    EXPECT_EQ(a->GetObjectStyle()->GetLabel(), L"Plain");
+    EXPECT_TRUE(f.Update(ObStyleCmdTarget::ID_UNLINK_STYLE).enabled);
+    f.Run(ObStyleCmdTarget::ID_UNLINK_STYLE);
+    EXPECT_EQ(a->GetObjectStyle(), nullptr);
+    f.doc.Stack().Undo();
+    EXPECT_NE(a->GetObjectStyle(), nullptr);
+}
+
+TEST(ObStyleCmdTarget, ADropAppliesToTheObjectUnderThePointOnly)
+{
+    BoundTarget<ObStyleCmdTarget> f;
+    Spread* pasteboard = f.doc.doc.GetModeSpread();
+    auto* parked = new QuickShape();
+    parked->InitialiseInRect(CRect(-500000, 0, -400000, 100000));
+    pasteboard->GetTopLayer()->AppendChild(parked);
+    QuickShape* selected = f.doc.AddShape(0, CRect(0, 0, 10000, 10000));
+    f.Select({selected});
+    Kernel::CPtr<ObStyle> style(new ObStyle());
+
+    EXPECT_FALSE(f.target.DropStyle(style.get(), CPoint(-900000, 50000))) << "empty pasteboard";
+    ASSERT_TRUE(f.target.DropStyle(style.get(), CPoint(-450000, 50000)));
+    EXPECT_NE(parked->GetObjectStyle(), nullptr);
+    EXPECT_EQ(selected->GetObjectStyle(), nullptr) << "the selection is not the target";
+}
+
+TEST(GeneralCmdTarget, UpdateObjectDefaultIsUndoable)
+{
+    BoundTarget<GeneralCmdTarget> f;
+    QuickShape* shape = f.doc.AddShape(0, CRect(0, 0, 10000, 10000));
+    shape->SetBrushFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x123456)));
+    EXPECT_FALSE(f.Update(GeneralCmdTarget::ID_UPDATE_OBJECT_DEFAULT).enabled) << "nothing selected";
+    f.Select({shape});
+    ASSERT_TRUE(f.Update(GeneralCmdTarget::ID_UPDATE_OBJECT_DEFAULT).enabled);
+    OCAttributesMgr& settings = f.doc.doc.GetDocSettings();
+    const bool hadDefault = settings.HasKey(L"DefaultBrushFill");
+    f.Run(GeneralCmdTarget::ID_UPDATE_OBJECT_DEFAULT);
+    const CObject* stored = nullptr;
+    ASSERT_TRUE(settings.GetConst(L"DefaultBrushFill", stored));
+    EXPECT_TRUE(*dynamic_cast<const OrvelGDI::CFill*>(stored) == *shape->GetBrushFill());
+    f.doc.Stack().Undo();
+    EXPECT_EQ(settings.HasKey(L"DefaultBrushFill"), hadDefault);
+    if (settings.GetConst(L"DefaultBrushFill", stored))
+        EXPECT_FALSE(*dynamic_cast<const OrvelGDI::CFill*>(stored) == *shape->GetBrushFill());
+    f.doc.Stack().Redo();
+    ASSERT_TRUE(settings.GetConst(L"DefaultBrushFill", stored));
+    EXPECT_TRUE(*dynamic_cast<const OrvelGDI::CFill*>(stored) == *shape->GetBrushFill());
+}

@@ -1,0 +1,69 @@
+// Where linked text lies in frames, as the export and the link lists read it.
+#include "TextObjectTestSupport.h"
+#include "objects/text/Frame.h"
+#include "platform/story/AttNumbers.h"
+#include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CHyperLinkAtt.h"
+#include "platform/story/CStory.h"
+#include "objects/text/HyperLinkVisitor.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void Link(Frame& frame, size_t from, size_t to, const wchar_t* address)
+{
+    Story::CGlyphAttsDelta change;
+    change.AddAtt(Story::GlyphAttNo::kHyperlink, new Story::CHyperLinkAtt(Story::CHyperLinkAtt::kURL, address));
+    ASSERT_TRUE(frame.GetStory(0)->ApplyDelta(from, to, change));
+}
+
+TEST(HyperLinkVisitor, EachLinkIsARecordWithTheLinesItCovers)
+{
+    RegisterTextObjectTestClasses();
+    TestStoryRoot root;
+    // "the site" and "more" link to two places; "next" to the same place as "the site".
+    auto frame = MakeFrame(CRect(0, 0, 400000, 100000), L"Go to the site now, more or next");
+    Link(*frame, 6, 14, L"https://a.example/");
+    Link(*frame, 20, 24, L"https://b.example/");
+    Link(*frame, 28, 32, L"https://a.example/");
+
+    HyperLinkVisitor visitor(2, false, true);
+    visitor.VisitOne(frame.get());
+    ASSERT_EQ(visitor.records.size(), 3u);
+    const HyperLinkVisitor::Record& first = visitor.records[0];
+    EXPECT_EQ(first.start, 6u);
+    EXPECT_EQ(first.end, 14u);
+    EXPECT_EQ(first.link->GetAddress(), L"https://a.example/");
+    EXPECT_EQ(first.object, frame.get());
+    ASSERT_EQ(first.area.size(), 1u);
+    EXPECT_LT(first.area[0].left, first.area[0].right);
+    EXPECT_LT(first.area[0].top, first.area[0].bottom);
+    EXPECT_LT(first.area[0].right, visitor.records[1].area.at(0).left) << "in reading order along the line";
+    EXPECT_EQ(visitor.records[1].start, 20u);
+    EXPECT_EQ(visitor.records[2].start, 28u) << "the same link again, not next to the first: a record of its own";
+}
+
+TEST(HyperLinkVisitor, ALinkOverTwoLinesIsOneRecordUnlessRunsAreAsked)
+{
+    RegisterTextObjectTestClasses();
+    TestStoryRoot root;
+    // Narrow enough that the linked words break over two lines.
+    auto frame = MakeFrame(CRect(0, 0, 60000, 200000), L"aaa linked words here bbb");
+    Link(*frame, 4, 21, L"https://a.example/");
+
+    HyperLinkVisitor joined(1, false, true);
+    joined.VisitOne(frame.get());
+    ASSERT_EQ(joined.records.size(), 1u);
+    EXPECT_EQ(joined.records[0].start, 4u);
+    EXPECT_EQ(joined.records[0].end, 21u);
+    ASSERT_GE(joined.records[0].area.size(), 2u);
+    EXPECT_LT(joined.records[0].area[0].bottom, joined.records[0].area[1].bottom) << "one rectangle a line";
+
+    HyperLinkVisitor perRun(0, false, false);
+    perRun.VisitOne(frame.get());
+    EXPECT_EQ(perRun.records.size(), joined.records[0].area.size());
+    EXPECT_TRUE(perRun.records[0].area.empty()) << "no areas unless asked";
+}
+
+} // namespace

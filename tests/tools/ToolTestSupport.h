@@ -1,0 +1,76 @@
+#pragma once
+// A page view whose tools come from a ToolManager, with a scripted window
+// (capture, key states, message times, what the pointer does after a press)
+// so that tools run on synthetic events without a screen.
+#include "view/ViewTestSupport.h"
+
+#include "tools/IToolWindow.h"
+#include "tools/MouseTool.h"
+#include "tools/ToolManager.h"
+
+#include <set>
+
+namespace vt::test {
+
+class ScriptedWindow : public IToolWindow {
+public:
+    void CaptureMouse() override { captured = true; }
+    void ReleaseMouse() override { captured = false; }
+    bool HasCapture() const override { return captured; }
+    void SetTimer(uint32_t id, uint32_t) override { timers.insert(id); }
+    void KillTimer(uint32_t id) override { timers.erase(id); }
+    void SetCursor(int id) override { cursor = id; }
+    int LookForDragStart(const CRect& rect, uint32_t) override
+    {
+        lastDragRect = rect;
+        return dragStart;
+    }
+    void PumpUntilMouseMove() override {}
+    CPoint GetCursorClientPos() const override { return cursorPos; }
+    uint32_t GetMessageTime() const override { return time; }
+    bool IsKeyDown(int key) const override { return keys.count(key) != 0; }
+
+    bool captured = false;
+    std::set<uint32_t> timers;
+    int cursor = -1;
+    int dragStart = kNoDragStart;
+    CRect lastDragRect;
+    CPoint cursorPos;
+    uint32_t time = 100000;
+    std::set<int> keys;
+};
+
+// The view of a ViewDoc made after the tool manager is installed.
+struct ToolDoc : ViewDoc {
+    static int Install()
+    {
+        ToolManager::Install();
+        return 0;
+    }
+    explicit ToolDoc(int pages = 2) : ViewDoc((Install(), pages), 800, 600)
+    {
+        IToolWindow::Register(view.get(), &window);
+        view->OnActivateView(true);
+        view->SetZoom(100, 100);
+    }
+    ~ToolDoc() { IToolWindow::Register(view.get(), nullptr); }
+    ToolManager& Tools() { return *ToolManager::Of(view.get()); }
+    template <class T>
+    T* Use()
+    {
+        view->SetToolByClass(T::GetThisClass());
+        return static_cast<T*>(view->GetTool());
+    }
+    // A left drag through client points.
+    void Drag(std::initializer_list<CPoint> points, uint32_t flags = 0)
+    {
+        auto it = points.begin();
+        view->OnLButtonDown(flags | 1, *it);
+        for (++it; it != points.end(); ++it)
+            view->OnMouseMove(flags | 1, *it);
+        view->OnLButtonUp(flags, *(points.end() - 1));
+    }
+    ScriptedWindow window;
+};
+
+} // namespace vt::test

@@ -1,0 +1,132 @@
+#include "tools/ToolTestSupport.h"
+
+#include "platform/classlib/CCmdUI.h"
+#include "tools/PanTool.h"
+#include "tools/cmd/InstallTools.h"
+#include "tools/cmd/ToolCmdTarget.h"
+#include "tools/create/FrameTool.h"
+#include "tools/create/QSFrameTool.h"
+#include "tools/rect/ZoomTool.h"
+#include "tools/select/RotateTool.h"
+#include "tools/select/SelectTool.h"
+#include "tools/shapes/QShapeTool.h"
+
+#include <gtest/gtest.h>
+
+using vt::test::ToolDoc;
+
+namespace {
+
+struct CmdDoc : ToolDoc {
+    CmdDoc()
+    {
+        auto owned = std::make_unique<ToolCmdTarget>();
+        target = owned.get();
+        view->AddCommandTarget(std::move(owned));
+    }
+    bool Run(uint32_t id) { return view->OnCmdMsg(id, CN_COMMAND, nullptr); }
+    CCmdUI Update(uint32_t id)
+    {
+        CCmdUI ui(id);
+        view->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui);
+        return ui;
+    }
+    bool Checked(uint32_t id) { return Update(id).m_check.value_or(0) != 0; }
+    const CRuntimeClass* Current() const { return view->GetTool()->GetRuntimeClass(); }
+    ToolCmdTarget* target = nullptr;
+};
+
+} // namespace
+
+TEST(ToolCmdTarget, StartsWithThePointerAndTogglesTheViewTools)
+{
+    CmdDoc d;
+    EXPECT_EQ(d.Current(), SelectTool::GetThisClass());
+    EXPECT_EQ(d.Tools().GetDefaultToolClass(), SelectTool::GetThisClass());
+    struct Case {
+        uint32_t id;
+        const CRuntimeClass* tool;
+    };
+    for (const Case& c : {Case{ToolCmdTarget::kCmdZoomTool, ZoomTool::GetThisClass()},
+                          Case{ToolCmdTarget::kCmdPanTool, PanTool::GetThisClass()}}) {
+        ASSERT_TRUE(d.Run(c.id));
+        EXPECT_EQ(d.Current(), c.tool);
+        EXPECT_TRUE(d.Checked(c.id));
+        EXPECT_TRUE(d.Update(c.id).m_enabled.value_or(false));
+        d.Run(c.id);
+        EXPECT_EQ(d.Current(), SelectTool::GetThisClass()) << "the second press goes back to the pointer";
+        EXPECT_FALSE(d.Checked(c.id));
+    }
+}
+
+TEST(ToolCmdTarget, PointerAndLassoAreNeverBothCheckedAndNeitherForOtherTools)
+{
+    CmdDoc d;
+    struct Case {
+        uint32_t command;
+        bool pointer, lasso;
+    };
+    const Case cases[] = {{ToolCmdTarget::kCmdLasso, false, true},
+                          {ToolCmdTarget::kCmdPointer, true, false},
+                          {ToolCmdTarget::kCmdRotate, false, false},
+                          {ToolCmdTarget::kCmdSelectionFlyout, true, false}};
+    for (const Case& c : cases) {
+        d.Run(c.command);
+        EXPECT_EQ(d.Checked(ToolCmdTarget::kCmdPointer), c.pointer) << c.command;
+        EXPECT_EQ(d.Checked(ToolCmdTarget::kCmdLasso), c.lasso) << c.command;
+    }
+    d.Run(ToolCmdTarget::kCmdRotate);
+    EXPECT_EQ(d.Current(), RotateTool::GetThisClass());
+    EXPECT_TRUE(d.Checked(ToolCmdTarget::kCmdRotate));
+}
+
+TEST(ToolCmdTarget, FrameButtonsSetTheFrameKindAndShapedFramesTheirShape)
+{
+    CmdDoc d;
+    d.Run(ToolCmdTarget::kCmdHtmlFrame);
+    ASSERT_EQ(d.Current(), FrameTool::GetThisClass());
+    EXPECT_TRUE(static_cast<FrameTool*>(d.view->GetTool())->IsHtmlFrame());
+    EXPECT_TRUE(d.Checked(ToolCmdTarget::kCmdHtmlFrame));
+    EXPECT_FALSE(d.Checked(ToolCmdTarget::kCmdStandardFrame));
+    d.Run(ToolCmdTarget::kCmdCreativeFrame);
+    EXPECT_FALSE(static_cast<FrameTool*>(d.view->GetTool())->IsHtmlFrame());
+    EXPECT_TRUE(d.Checked(ToolCmdTarget::kCmdStandardFrame));
+
+    ASSERT_TRUE(d.Run(41409));
+    ASSERT_EQ(d.Current(), QSFrameTool::GetThisClass());
+    EXPECT_EQ(static_cast<QSFrameTool*>(d.view->GetTool())->GetShapeCommand(), 41409u);
+    EXPECT_TRUE(d.Checked(41409));
+    EXPECT_FALSE(d.Checked(41406));
+    EXPECT_FALSE(d.Checked(ToolCmdTarget::kCmdStandardFrame));
+}
+
+TEST(ToolCmdTarget, ButtonsOfToolsTheProgramLacksStayDisabled)
+{
+    InstallTools();
+    EXPECT_EQ(ToolCmdTarget::ToolClass("ZoomTool"), ZoomTool::GetThisClass()) << "registered tools are found by name";
+    CmdDoc d;
+    ASSERT_NE(CRuntimeClass::FromName(std::string_view("Spread")), nullptr);
+    EXPECT_EQ(ToolCmdTarget::ToolClass("Spread"), nullptr) << "a class that is no tool";
+    const CCmdUI ui = d.Update(ToolCmdTarget::kCmdStraightLine);
+    ASSERT_TRUE(ui.m_enabled.has_value());
+    EXPECT_FALSE(*ui.m_enabled);
+    d.Run(ToolCmdTarget::kCmdStraightLine);
+    EXPECT_EQ(d.Current(), SelectTool::GetThisClass());
+}
+
+TEST(ToolCmdTarget, QuickShapesKeepTheirShapeAndTheFlyoutShowsAnyAsChecked)
+{
+    CmdDoc d;
+    ASSERT_TRUE(d.Run(41434)); // Quick Star
+    ASSERT_EQ(d.Current(), QShapeTool::GetThisClass());
+    EXPECT_EQ(static_cast<QShapeTool*>(d.view->GetTool())->GetShapeCommand(), 41434);
+    EXPECT_TRUE(d.Checked(41434));
+    EXPECT_FALSE(d.Checked(41430));
+    EXPECT_TRUE(d.Checked(ToolCmdTarget::kCmdQuickShapeFlyout));
+    d.Run(ToolCmdTarget::kCmdPointer);
+    EXPECT_FALSE(d.Checked(ToolCmdTarget::kCmdQuickShapeFlyout));
+    d.Run(ToolCmdTarget::kCmdQuickShapeFlyout);
+    EXPECT_EQ(static_cast<QShapeTool*>(d.view->GetTool())->GetShapeCommand(), 41434) << "the flyout keeps the star";
+    d.Run(41409);
+    EXPECT_EQ(d.Current(), QSFrameTool::GetThisClass()) << "shaped text frames inside the span stay theirs";
+}

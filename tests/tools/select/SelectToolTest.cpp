@@ -1,0 +1,690 @@
+#include "tools/ToolTestSupport.h"
+#include "support/ScopedAppSettings.h"
+
+#include "commands/KendrelCmdStack.h"
+#include "attributes/Hyperlink.h"
+#include "document/LayerInfo.h"
+#include "document/MasterProxy.h"
+#include "document/Page.h"
+#include "document/Selection.h"
+#include "document/tile/TileEngine.h"
+#include "objects/shapes/QuickShape.h"
+#include "objects/shapes/RegisterShapeClasses.h"
+#include "tools/select/RotateTool.h"
+#include "tools/select/SelectHitTest.h"
+#include "tools/select/SelectTool.h"
+#include "tools/ToolView.h"
+#include "platform/classlib/CCmdUI.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+using vt::test::ToolDoc;
+namespace H = SelectHit;
+
+namespace {
+
+// A command target of the view that enables "Group Objects" and counts its runs.
+class GroupTarget : public BaseCmdTarget {
+    VT_DECLARE_MESSAGE_MAP()
+public:
+    void OnGroup() { ++runs; }
+    void OnUpdateGroup(CCmdUI* ui) { ui->Enable(true); }
+    int runs = 0;
+};
+VT_BEGIN_MESSAGE_MAP(GroupTarget, BaseCmdTarget)
+VT_ON_COMMAND(40049, OnGroup)
+VT_ON_UPDATE_COMMAND_UI(40049, OnUpdateGroup)
+VT_END_MESSAGE_MAP()
+
+// Counts the "Hyperlink" commands that reach the view.
+class HyperlinkTarget : public BaseCmdTarget {
+    VT_DECLARE_MESSAGE_MAP()
+public:
+    void OnHyperlink() { ++runs; }
+    int runs = 0;
+};
+VT_BEGIN_MESSAGE_MAP(HyperlinkTarget, BaseCmdTarget)
+VT_ON_COMMAND(SelectTool::kCmdHyperlink, OnHyperlink)
+VT_END_MESSAGE_MAP()
+
+// A page view with the selection tool current, an undo stack, and two
+// shapes on the first page.
+struct ToolScene : ToolDoc {
+    SelectTool* tool = nullptr;
+    DrawObject* a = nullptr;
+    QuickShape* b = nullptr;
+    CRect a0;
+    ToolScene()
+    {
+        RegisterShapeClasses();
+        doc.SetUndoStack(std::make_unique<KendrelCmdStack>(&doc, KendrelCmdStack::kDefaultLevels));
+        a = Shape(CRect(100000, 100000, 200000, 160000));
+        b = Shape(CRect(300000, 100000, 360000, 200000));
+        a0 = a->GetSpreadBounds();
+        tool = Use<SelectTool>();
+    }
+    QuickShape* Shape(const CRect& r)
+    {
+        auto* s = new QuickShape();
+        s->InitialiseInRect(r);
+        doc.GetSpread(0)->GetTopLayer()->AppendChild(s);
+        return s;
+    }
+    Spread* Page() const { return doc.GetSpread(0); }
+    // Scrolls the page's top-left area into the window.
+    void ShowOnScreen()
+    {
+        const CPoint corner = view->GetTileEngine()->GetSpreadToViewTransform(Page()).Applied(CPoint(0, 0));
+        ToolView::ScrollTo(view.get(), O2DDblPoint(corner.x - 20000, corner.y - 20000));
+    }
+    // A point of the first page's spread in client pixels.
+    CPoint Client(CPoint spread) const
+    {
+        return view->PaperToClient(view->GetTileEngine()->GetSpreadToViewTransform(Page()).Applied(spread));
+    }
+    int32_t Pixel() const { return view->ClientToPaper(CPoint(100, 0)).x - view->ClientToPaper(CPoint(0, 0)).x; }
+    Selection& Sel() { return *view->GetSelection(); }
+    OCCmdStack& Stack() { return *doc.GetUndoStack(); }
+    CRect A() const { return a->GetSpreadBounds(); }
+    // A press that the window reports as released, moved or held.
+    void Press(CPoint client, int after, uint32_t flags = 0)
+    {
+        window.dragStart = after;
+        view->OnMouseMove(flags, client);
+        view->OnLButtonDown(flags | kMkLButton, client);
+    }
+    void Click(CPoint client, uint32_t flags = 0)
+    {
+        Press(client, IToolWindow::kButtonReleased, flags);
+        view->OnLButtonUp(flags, client);
+    }
+    void DragTo(std::initializer_list<CPoint> points, uint32_t flags = 0)
+    {
+        for (CPoint p : points)
+            view->OnMouseMove(flags | kMkLButton, p);
+        view->OnLButtonUp(flags, *(points.end() - 1));
+    }
+};
+
+TEST(SelectTool, ClicksSelectAndClearTheSelection)
+{
+    ToolScene s;
+    s.Click(s.Client({150000, 130000}));
+    ASSERT_EQ(s.Sel().GetSingleObject(), s.a);
+    s.Click(s.Client({330000, 150000}), kMkShift);
+    EXPECT_EQ(s.Sel().GetCount(), 2) << "Shift adds";
+    s.Click(s.Client({250000, 400000}));
+    EXPECT_TRUE(s.Sel().IsEmpty()) << "a click on empty canvas clears";
+    EXPECT_EQ(s.Stack().GetSize(), 0);
+}
+
+TEST(SelectTool, MoveDragsCommitOneUndoableStep)
+{
+    struct Case {
+        const char* what;
+        int after; // what the pointer does after the press
+        int mode;  // the drag that runs
+    };
+    for (const Case c : {Case{"quick drag: outlines", IToolWindow::kDragStarted, H::kObjectBody},
+                         Case{"held still: the objects themselves", IToolWindow::kNoDragStart, H::kSolidMove}}) {
+        SCOPED_TRACE(c.what);
+        ToolScene s;
+        s.Sel().Add(s.a);
+        const CPoint from = s.Client({150000, 130000});
+        s.Press(from, c.after);
+        EXPECT_EQ(s.tool->GetDragMode(), c.mode);
+        EXPECT_TRUE(s.tool->IsDragging());
+        s.DragTo({from + CPoint(5, 0), from + CPoint(20, 10)});
+        const CPoint moved = s.A().TopLeft() - s.a0.TopLeft();
+        EXPECT_NEAR(moved.x, 20 * s.Pixel() / 100, 2);
+        EXPECT_NEAR(moved.y, 10 * s.Pixel() / 100, 2);
+        ASSERT_EQ(s.Stack().GetSize(), 1);
+        s.Stack().Undo();
+        EXPECT_EQ(s.A(), s.a0);
+        s.Stack().Redo();
+        EXPECT_EQ(s.A().TopLeft() - s.a0.TopLeft(), moved);
+    }
+}
+
+TEST(SelectTool, CtrlDragMovesACopyUnlessTheCurrentLayerIsLocked)
+{
+    for (bool locked : {false, true}) {
+        SCOPED_TRACE(locked);
+        ToolScene s;
+        s.Page()->GetTopLayer()->GetInfo()->SetLocked(locked);
+        s.Sel().Add(s.a);
+        const CPoint from = s.Client({150000, 130000});
+        s.Press(from, IToolWindow::kDragStarted, kMkControl);
+        s.DragTo({from + CPoint(30, 0)}, kMkControl);
+        DrawObject* moved = s.Sel().GetSingleObject();
+        ASSERT_NE(moved, nullptr);
+        EXPECT_EQ(moved == s.a, locked) << "the copy moves; the source stays";
+        EXPECT_EQ(s.A() == s.a0, !locked);
+        EXPECT_NEAR(moved->GetSpreadBounds().left, s.a0.left + 30 * s.Pixel() / 100, 2);
+        EXPECT_EQ(s.Stack().GetSize(), locked ? 1 : 2) << "the copies are a step of their own";
+    }
+}
+
+TEST(SelectTool, ADropOntoAHiddenCurrentLayerIsRefusedWithAWarning)
+{
+    ScopedAppSettings app;
+    app.settings.Set(L"Edit All Layers", false);
+    ToolScene s;
+    std::vector<std::wstring> warnings;
+    SelectTool::SetWarningSink([&](const std::wstring& m) { warnings.push_back(m); });
+    s.Sel().Add(s.a);
+    Layer* current = s.view->GetCurrentLayer(s.Page());
+    ASSERT_NE(current, nullptr);
+    current->GetInfo()->SetVisible(false);
+    const CPoint from = s.Client({150000, 130000});
+    s.Press(from, IToolWindow::kDragStarted);
+    s.DragTo({from + CPoint(30, 0)});
+    EXPECT_EQ(s.A(), s.a0);
+    EXPECT_EQ(s.Stack().GetSize(), 0);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(L"is not visible"), std::wstring::npos);
+    SelectTool::SetWarningSink(nullptr);
+}
+
+TEST(SelectTool, EscapeDuringADragPutsEverythingBack)
+{
+    for (bool resize : {false, true}) {
+        ToolScene s;
+        s.Sel().Add(s.a);
+        const CPoint from = resize ? s.Client({200000, 160000}) + CPoint(2, 2) : s.Client({150000, 130000});
+        s.Press(from, IToolWindow::kDragStarted);
+        EXPECT_EQ(s.tool->GetDragMode(), resize ? H::kResizeHandle : H::kObjectBody);
+        s.view->OnMouseMove(kMkLButton, from + CPoint(30, 30));
+        EXPECT_NE(s.A(), s.a0);
+        s.tool->CancelEdit();
+        EXPECT_EQ(s.A(), s.a0);
+        EXPECT_FALSE(s.tool->IsDragging());
+        EXPECT_EQ(s.Stack().GetSize(), 0);
+    }
+}
+
+TEST(SelectTool, MarqueeSelectsWhatItEnclosesAndShiftAdds)
+{
+    ToolScene s;
+    const CPoint from = s.Client({50000, 50000});
+    s.Press(from, IToolWindow::kDragStarted);
+    EXPECT_EQ(s.tool->GetDragMode(), H::kMarquee) << "empty canvas, empty selection: a marquee at once";
+    s.DragTo({s.Client({250000, 250000})});
+    EXPECT_EQ(s.Sel().GetSingleObject(), s.a);
+    // Shift-drag from inside the selection is a marquee too.
+    s.Press(s.Client({150000, 130000}), IToolWindow::kDragStarted, kMkShift);
+    EXPECT_EQ(s.tool->GetDragMode(), H::kMarquee);
+    s.tool->CancelEdit();
+    EXPECT_EQ(s.A(), s.a0);
+    // With Shift the marquee adds what it catches.
+    s.Press(s.Client({290000, 90000}), IToolWindow::kDragStarted, kMkShift);
+    s.DragTo({s.Client({400000, 250000})}, kMkShift);
+    EXPECT_EQ(s.Sel().GetCount(), 2);
+    // A marquee that catches nothing clears, except with Shift.
+    s.window.keys.clear();
+    s.Press(s.Client({500000, 500000}), IToolWindow::kDragStarted, kMkShift);
+    s.DragTo({s.Client({520000, 520000})}, kMkShift);
+    EXPECT_EQ(s.Sel().GetCount(), 2);
+    s.tool->CancelEdit();
+    EXPECT_TRUE(s.Sel().IsEmpty()) << "Escape without a drag clears the selection";
+}
+
+TEST(SelectTool, LassoAfterTheLassoCommandAndWithAlt)
+{
+    for (int swap : {0, 1}) {
+        ToolScene s;
+        // The lasso asks each object for its drawn outline: a box that paints itself.
+        s.a->Unlink();
+        delete s.a;
+        s.a = s.AddBox(0, CRect(100000, 100000, 200000, 160000), 0x3366CC);
+        SelectTool::SetLassoSwap(swap);
+        if (swap == 0)
+            s.window.keys.insert(kVkAlt);
+        s.Press(s.Client({50000, 50000}), IToolWindow::kDragStarted);
+        EXPECT_EQ(s.tool->GetDragMode(), H::kLasso);
+        s.DragTo({s.Client({250000, 50000}), s.Client({250000, 250000}), s.Client({50000, 250000})});
+        EXPECT_EQ(s.Sel().GetSingleObject(), s.a) << swap;
+        SelectTool::SetLassoSwap(0);
+    }
+}
+
+TEST(SelectTool, HandleDragsResizeAndRotateInOneStep)
+{
+    ToolScene s;
+    s.Sel().Add(s.a);
+    const CPoint corner = s.Client({200000, 160000}) + CPoint(2, 2);
+    s.view->OnMouseMove(0, corner);
+    EXPECT_EQ(s.tool->GetDragMode(), H::kResizeHandle);
+    EXPECT_EQ(s.tool->GetHitHandle(), 4);
+    int cursor = -1;
+    ASSERT_TRUE(s.tool->GetCursor(cursor));
+    EXPECT_EQ(cursor, SelectTool::kCursorSizeNWSE);
+    s.Press(corner, IToolWindow::kDragStarted);
+    s.DragTo({corner + CPoint(20, 0)});
+    EXPECT_NEAR(s.A().Width(), s.a0.Width() + 20 * s.Pixel() / 100, 2);
+    EXPECT_EQ(s.A().TopLeft(), s.a0.TopLeft()) << "the opposite corner stays";
+    ASSERT_EQ(s.Stack().GetSize(), 1);
+    s.Stack().Undo();
+    EXPECT_EQ(s.A(), s.a0);
+
+    // Alt turns the handle into a rotation handle.
+    s.window.keys.insert(kVkAlt);
+    s.view->OnMouseMove(0, corner + CPoint(1, 0));
+    EXPECT_EQ(s.tool->GetDragMode(), H::kRotateHandle);
+    s.Press(corner + CPoint(1, 0), IToolWindow::kDragStarted);
+    s.window.keys.clear();
+    const CPoint centre = s.Client(s.a0.CenterPoint());
+    s.DragTo({centre + CPoint(-(corner.y - centre.y), corner.x - centre.x)}); // a quarter turn
+    EXPECT_NEAR(std::abs(s.a->GetTotalTransform().GetRotation().GetDeg()), 9000, 200);
+    EXPECT_EQ(s.Stack().GetSize(), 1);
+    s.Stack().Undo();
+    EXPECT_EQ(s.A(), s.a0);
+}
+
+TEST(SelectTool, TheRotationCentreShowsAfterARotationPressAndDragsInOneStep)
+{
+    ToolScene s;
+    s.Sel().Add(s.a);
+    const CPoint centre = s.Client(s.a0.CenterPoint());
+    s.view->OnMouseMove(0, centre);
+    EXPECT_EQ(s.tool->GetDragMode(), H::kObjectBody) << "hidden until a rotation handle is pressed";
+    // The rotation handle above the top middle handle.
+    const CPoint handle = s.Client({150000, s.a0.top}) + CPoint(0, -24);
+    s.view->OnMouseMove(0, handle);
+    ASSERT_EQ(s.tool->GetDragMode(), H::kRotateHandle);
+    EXPECT_EQ(s.tool->GetHitHandle(), -1);
+    s.Press(handle, IToolWindow::kButtonReleased);
+    s.view->OnLButtonUp(0, handle);
+    EXPECT_EQ(s.Stack().GetSize(), 0) << "a press without a move turns nothing";
+    EXPECT_TRUE(s.tool->IsRotationCentreHighlighted());
+    s.view->OnMouseMove(0, centre);
+    ASSERT_EQ(s.tool->GetDragMode(), H::kRotationCentre);
+    s.Press(centre, IToolWindow::kDragStarted);
+    s.DragTo({centre + CPoint(-40, -20)});
+    ASSERT_EQ(s.Stack().GetSize(), 1);
+    EXPECT_TRUE(s.a->IsRotationCentreSet());
+    EXPECT_NE(s.Sel().GetOrigin(), s.a0.CenterPoint());
+    s.Stack().Undo();
+    EXPECT_FALSE(s.a->IsRotationCentreSet());
+    EXPECT_EQ(s.Sel().GetOrigin(), s.a0.CenterPoint());
+}
+
+TEST(SelectTool, ShiftTurnsInStepsOfFifteenDegreesAndATurnBackRecordsNothing)
+{
+    ToolScene s;
+    s.Sel().Add(s.a);
+    auto* rotate = s.Use<RotateTool>();
+    const CPoint corner = s.Client({200000, 160000}) + CPoint(2, 2);
+    const CPoint centre = s.Client(s.a0.CenterPoint());
+    // The corner turned by an angle about the centre, on the screen.
+    const auto turned = [&](double degrees) {
+        const double r = degrees * std::numbers::pi / 180, dx = corner.x - centre.x, dy = corner.y - centre.y;
+        return CPoint(centre.x + int(std::lround(dx * std::cos(r) - dy * std::sin(r))),
+                      centre.y + int(std::lround(dx * std::sin(r) + dy * std::cos(r))));
+    };
+    s.view->OnMouseMove(0, corner);
+    ASSERT_EQ(rotate->GetDragMode(), H::kRotateHandle);
+    s.Press(corner, IToolWindow::kDragStarted);
+    s.window.keys.insert(kVkShift);
+    s.DragTo({turned(20), turned(52)});
+    s.window.keys.clear();
+    EXPECT_NEAR(std::abs(s.a->GetTotalTransform().GetRotation().GetDeg()), 4500, 2);
+    EXPECT_EQ(s.Stack().GetSize(), 1);
+    // Out and back to the start: nothing is recorded. The handle turned
+    // with the object.
+    const CPoint handle = turned(45);
+    s.view->OnMouseMove(0, handle);
+    ASSERT_EQ(rotate->GetDragMode(), H::kRotateHandle);
+    const int before = s.a->GetTotalTransform().GetRotation().GetDeg();
+    s.Press(handle, IToolWindow::kDragStarted);
+    s.DragTo({turned(75), handle});
+    EXPECT_EQ(s.a->GetTotalTransform().GetRotation().GetDeg(), before);
+    EXPECT_EQ(s.Stack().GetSize(), 1);
+}
+
+TEST(SelectTool, AltOverAHandleSwitchesWithoutAMove)
+{
+    ToolScene s;
+    s.Sel().Add(s.a);
+    s.view->OnMouseMove(0, s.Client({200000, 160000}) + CPoint(2, 2));
+    ASSERT_EQ(s.tool->GetDragMode(), H::kResizeHandle);
+    s.tool->OnSysKeyDown(0x12, 1, 0);
+    EXPECT_EQ(s.tool->GetDragMode(), H::kRotateHandle);
+    s.tool->OnSysKeyUp(0x12, 1, 0);
+    EXPECT_EQ(s.tool->GetDragMode(), H::kResizeHandle);
+}
+
+TEST(SelectTool, ThePageMarginBandResizesThePage)
+{
+    ToolScene s;
+    const CRect page = s.Page()->GetPage(0)->GetRect();
+    const CRect margin = s.Page()->GetPage(0)->GetMarginRect();
+    const CPoint right = s.Client({margin.right, (margin.top + margin.bottom) / 2});
+    s.view->OnMouseMove(0, right);
+    ASSERT_EQ(s.tool->GetDragMode(), H::kPageEdge);
+    EXPECT_EQ(s.tool->GetHitHandle(), 3);
+    s.Press(right, IToolWindow::kDragStarted);
+    s.DragTo({right + CPoint(40, 0)});
+    EXPECT_NEAR(s.Page()->GetPage(0)->GetRect().Width(), page.Width() + 40 * s.Pixel() / 100, 2);
+    ASSERT_EQ(s.Stack().GetSize(), 1);
+    s.Stack().Undo();
+    EXPECT_EQ(s.Page()->GetPage(0)->GetRect(), page);
+    // A press and release without a move changes nothing.
+    s.view->OnMouseMove(0, right);
+    s.Press(right, IToolWindow::kDragStarted);
+    s.view->OnLButtonUp(0, right);
+    EXPECT_EQ(s.Page()->GetPage(0)->GetRect(), page);
+    EXPECT_EQ(s.Stack().GetSize(), 0);
+}
+
+TEST(SelectTool, ArrowKeysNudgeAndDeleteRemoves)
+{
+    ToolScene s;
+    s.Sel().Add(s.a);
+    const int32_t nudge = s.doc.GetNudgeDistance();
+    s.tool->OnKeyDown(0x27, 5, 0); // Right, repeated five times
+    EXPECT_EQ(s.A().left, s.a0.left + 5 * nudge);
+    EXPECT_EQ(s.Stack().GetSize(), 1);
+    EXPECT_TRUE(s.tool->IsFeedbackHidden()) << "the handles stay hidden while the key is down";
+    s.tool->OnKeyUp(0x27, 1, 0);
+    EXPECT_FALSE(s.tool->IsFeedbackHidden());
+    s.tool->OnKeyDown(0x26, 1, 0); // Up
+    EXPECT_EQ(s.A().top, s.a0.top - nudge);
+    s.tool->OnKeyUp(0x26, 1, 0);
+    s.tool->OnKeyDown(0x2E, 1, 0); // Delete
+    EXPECT_EQ(s.a->GetParent(), nullptr);
+    s.Stack().Undo();
+    EXPECT_NE(s.a->GetParent(), nullptr);
+}
+
+TEST(SelectTool, TabHomeAndEndWalkTheObjects)
+{
+    ToolScene s;
+    s.tool->OnKeyDown(0x24, 1, 0); // Home with nothing selected
+    EXPECT_EQ(s.Sel().GetSingleObject(), s.a);
+    s.tool->OnChar(9, 1, 0);
+    EXPECT_EQ(s.Sel().GetSingleObject(), s.b);
+    s.tool->OnChar('$', 1, 0);
+    EXPECT_EQ(s.Sel().GetSingleObject(), s.a) << "$ is Home";
+    s.tool->OnChar('#', 1, 0);
+    EXPECT_EQ(s.Sel().GetSingleObject(), s.b) << "# is End";
+}
+
+TEST(SelectTool, AltClicksTakeTurnsOnOverlappingObjects)
+{
+    ToolScene s;
+    QuickShape* c = s.Shape(CRect(120000, 110000, 180000, 150000));
+    const CPoint p = s.Client({150000, 130000});
+    s.window.keys.insert(kVkAlt);
+    std::vector<DrawObject*> seen;
+    for (int i = 0; i < 3; ++i) {
+        s.Click(p);
+        seen.push_back(s.Sel().GetSingleObject());
+    }
+    EXPECT_NE(seen[0], seen[1]);
+    EXPECT_EQ(seen[0], seen[2]) << "wraps round after the last";
+    EXPECT_TRUE((seen[0] == s.a && seen[1] == c) || (seen[0] == c && seen[1] == s.a));
+}
+
+TEST(SelectTool, StatusTextFollowsThePointer)
+{
+    ToolScene s;
+    std::wstring text;
+    s.view->OnMouseMove(0, s.Client({250000, 400000}));
+    ASSERT_TRUE(s.tool->GetStatusText(text));
+    EXPECT_NE(text.find(L"marquee select"), std::wstring::npos);
+    s.Sel().Add(s.a);
+    s.view->OnMouseMove(0, s.Client({150000, 130000}));
+    ASSERT_TRUE(s.tool->GetStatusText(text));
+    EXPECT_NE(text.find(L"|Drag| to move, |Ctrl-drag| to move a copy."), std::wstring::npos) << std::string(text.begin(), text.end());
+}
+
+TEST(SelectTool, GuidesTakeThePointerOnlyWhereNothingElseDoes)
+{
+    ToolScene s;
+    // A vertical guide through shape a.
+    s.Page()->GetTopLayer()->AddGuide(true, 150000);
+    const CPoint onGuide = s.Client({150000, 300000});
+    s.view->OnMouseMove(0, onGuide);
+    EXPECT_EQ(s.tool->GetDragMode(), GuideTool::kVerticalGuide);
+    s.Sel().Add(s.a);
+    s.view->OnMouseMove(0, s.Client({150000, 130000}));
+    EXPECT_EQ(s.tool->GetDragMode(), H::kObjectBody) << "the selection before the guide";
+    // Dragging the guide moves it.
+    s.view->OnMouseMove(0, onGuide);
+    s.Press(onGuide, IToolWindow::kDragStarted);
+    s.DragTo({onGuide + CPoint(40, 0)});
+    int32_t at = 0;
+    ASSERT_TRUE(s.Page()->GetTopLayer()->GetGuide(true, 0, at));
+    EXPECT_NEAR(at, 150000 + 40 * s.Pixel() / 100, 2);
+    EXPECT_EQ(s.A(), s.a0) << "the selection stays";
+}
+
+TEST(SelectTool, OnCanvasButtonsShowWhenEnabledAndRunOnRelease)
+{
+    ToolScene s;
+    s.Sel().Add(s.a);
+    EXPECT_TRUE(s.tool->PlaceSelectionButtons().IsRectEmpty()) << "no enabled button, no bar";
+    auto owned = std::make_unique<GroupTarget>();
+    GroupTarget* target = owned.get();
+    s.view->AddCommandTarget(std::move(owned));
+    const CRect bar = s.tool->PlaceSelectionButtons();
+    ASSERT_FALSE(bar.IsRectEmpty());
+    const CPoint bottomRight = s.Client(s.a0.BottomRight());
+    EXPECT_GT(bar.top, bottomRight.y) << "below the selection";
+    const CRect button = s.tool->GetSelectionButtons().Buttons()[0].rect;
+    s.view->OnMouseMove(0, button.CenterPoint());
+    EXPECT_EQ(s.tool->GetDragMode(), H::kButton);
+    // Released off the button: nothing runs.
+    s.view->OnLButtonDown(kMkLButton, button.CenterPoint());
+    s.view->OnLButtonUp(0, button.CenterPoint() + CPoint(0, 100));
+    EXPECT_EQ(target->runs, 0);
+    s.view->OnMouseMove(0, button.CenterPoint());
+    s.view->OnLButtonDown(kMkLButton, button.CenterPoint());
+    s.view->OnLButtonUp(0, button.CenterPoint());
+    EXPECT_EQ(target->runs, 1);
+    EXPECT_EQ(s.A(), s.a0) << "the press started no drag";
+}
+
+TEST(SelectTool, SelectionHandlesAndTheButtonBarAreDrawnOverThePage)
+{
+    ToolScene s;
+    s.ShowOnScreen();
+    const CRect client(0, 0, s.view->GetClientWidth(), s.view->GetClientHeight());
+    const auto frame = [&] {
+        s.view->InvalidateAll(true);
+        s.view->OnDraw(client);
+        return std::vector<uint32_t>(s.view->GetFrameBits(), s.view->GetFrameBits() + client.Width() * client.Height());
+    };
+    const std::vector<uint32_t> plain = frame();
+    s.Sel().Add(s.a);
+    const std::vector<uint32_t> selected = frame();
+    // Count the pixels that changed round the bottom-right handle.
+    const CPoint corner = s.Client(s.a0.BottomRight());
+    int changed = 0;
+    for (int y = corner.y - 2; y < corner.y + 8; ++y)
+        for (int x = corner.x - 2; x < corner.x + 8; ++x)
+            changed += plain[size_t(y * client.Width() + x)] != selected[size_t(y * client.Width() + x)];
+    EXPECT_GT(changed, 0) << "the handle shows";
+    s.view->AddCommandTarget(std::make_unique<GroupTarget>());
+    const std::vector<uint32_t> withBar = frame();
+    const CRect bar = s.tool->PlaceSelectionButtons();
+    ASSERT_FALSE(bar.IsRectEmpty());
+    const CPoint mid(bar.left + 1, bar.CenterPoint().y); // the bar round its buttons
+    EXPECT_NE(withBar[size_t(mid.y * client.Width() + mid.x)], selected[size_t(mid.y * client.Width() + mid.x)]);
+}
+
+TEST(SelectTool, TheObjectUnderThePointerGlowsUnlessTheSettingIsOff)
+{
+    ScopedAppSettings app;
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        app.settings.Set(L"Selection Hover Highlight", on);
+        ToolScene s;
+        s.ShowOnScreen();
+        const CRect client(0, 0, s.view->GetClientWidth(), s.view->GetClientHeight());
+        const CPoint edge = s.Client({360000, 150000}) + CPoint(2, 0); // just right of b
+        ASSERT_TRUE(client.PtInRect(edge));
+        const auto pixel = [&] {
+            s.view->InvalidateAll(true);
+            s.view->OnDraw(client);
+            return s.view->GetFrameBits()[edge.y * client.Width() + edge.x] & 0xFFFFFF;
+        };
+        const uint32_t before = pixel();
+        s.view->OnMouseMove(0, s.Client({330000, 150000}));
+        EXPECT_EQ(s.tool->GetHoverObject(), on ? s.b : nullptr);
+        const uint32_t after = pixel();
+
+        EXPECT_EQ(after != before, on) << std::hex << before << " " << after;
+        s.view->OnMouseLeave();
+        EXPECT_EQ(pixel(), before) << "gone when the pointer leaves";
+    }
+}
+
+TEST(SelectTool, EditOnMasterPageGoesToTheMasterAndSelectsTheObject)
+{
+    ToolScene s;
+    CCmdUI off(SelectTool::kCmdEditOnMasterPage);
+    s.view->OnCmdMsg(off.m_nID, CN_UPDATE_COMMAND_UI, &off, nullptr);
+    EXPECT_EQ(off.m_enabled, false) << "only while a master object is edited through the page";
+    Spread* master = s.doc.GetMasterSpread(0);
+    auto* logo = new QuickShape();
+    logo->InitialiseInRect(CRect(10000, 10000, 50000, 30000));
+    master->GetTopLayer()->AppendChild(logo);
+    s.view->BeginMasterEdit(Selection(&s.doc, logo), nullptr, s.Page()->GetTopLayer());
+    CCmdUI on(SelectTool::kCmdEditOnMasterPage);
+    s.view->OnCmdMsg(on.m_nID, CN_UPDATE_COMMAND_UI, &on, nullptr);
+    EXPECT_EQ(on.m_enabled, true);
+    s.view->OnCmdMsg(SelectTool::kCmdEditOnMasterPage, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(s.view->GetMasterProxy(), nullptr);
+    EXPECT_EQ(s.Sel().GetSingleObject(), logo);
+    EXPECT_EQ(s.view->GetCurrentSpread(), master);
+}
+
+TEST(SelectTool, AClickOnAMasterObjectEditsItThroughThePage)
+{
+    ToolScene s;
+    Spread* master = s.doc.GetMasterSpread(0);
+    auto* logo = new QuickShape();
+    logo->InitialiseInRect(CRect(400000, 300000, 500000, 360000));
+    master->GetTopLayer()->AppendChild(logo);
+    const CPoint onLogo = s.Client({450000, 330000});
+    s.Click(onLogo);
+    ASSERT_NE(s.view->GetMasterProxy(), nullptr);
+    EXPECT_EQ(s.view->GetMasterProxy()->GetFirstObject(), logo);
+    EXPECT_TRUE(s.Sel().IsEmpty()) << "the page's own selection is cleared";
+    s.view->OnMouseMove(0, onLogo + CPoint(1, 1));
+    EXPECT_EQ(s.tool->GetDragMode(), H::kMasterProxy);
+    std::wstring text;
+    ASSERT_TRUE(s.tool->GetStatusText(text));
+    EXPECT_NE(text.find(L"Promote from Master Page"), std::wstring::npos);
+    // A click on the page's own object ends the master edit.
+    s.Click(s.Client({150000, 130000}));
+    EXPECT_EQ(s.view->GetMasterProxy(), nullptr);
+    EXPECT_EQ(s.Sel().GetSingleObject(), s.a);
+}
+
+TEST(SelectTool, TheHyperlinkBadgeShowsInWizardModeAndOpensTheLink)
+{
+    ToolScene s;
+    auto owned = std::make_unique<HyperlinkTarget>();
+    HyperlinkTarget* target = owned.get();
+    s.view->AddCommandTarget(std::move(owned));
+    Hyperlink link;
+    link.SetURL(L"https://example.org/");
+    s.a->SetHyperlink(&link);
+    s.Sel().Add(s.a);
+    // 4 pixels right of and 8 below the box's top-left corner.
+    const CPoint badge = s.Client(s.a0.TopLeft()) + CPoint(10, 12);
+    for (bool wizard : {false, true}) {
+        SelectTool::SetWizardMode(wizard);
+        s.view->OnMouseMove(0, badge + CPoint(wizard, 0));
+        EXPECT_EQ(s.tool->GetDragMode(), wizard ? H::kHyperlinkBadge : H::kObjectBody);
+    }
+    s.Press(badge + CPoint(1, 0), IToolWindow::kButtonReleased);
+    s.view->OnLButtonUp(0, badge + CPoint(1, 0));
+    EXPECT_EQ(target->runs, 1);
+    EXPECT_EQ(s.A(), s.a0);
+    SelectTool::SetWizardMode(false);
+}
+
+TEST(SelectTool, SelectAllAndSelectSimilarLeaveLockedLayersAlone)
+{
+    ToolScene s;
+    auto* lockedLayer = new Layer(std::make_shared<LayerInfo>(L"Locked"));
+    s.Page()->AppendChild(lockedLayer);
+    lockedLayer->GetInfo()->SetLocked(true);
+    auto* locked = new QuickShape();
+    locked->InitialiseInRect(CRect(0, 0, 1000, 1000));
+    lockedLayer->AppendChild(locked);
+    s.view->OnCmdMsg(SelectTool::kCmdSelectAll, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(s.Sel().GetCount(), 2);
+    EXPECT_FALSE(s.Sel().Contains(locked));
+    EXPECT_TRUE(s.tool->IsGroupSelectMode()) << "select all leaves the group-select mode on";
+    // Select Similar wants exactly one object.
+    CCmdUI similar(SelectTool::kCmdSelectSimilar);
+    s.view->OnCmdMsg(similar.m_nID, CN_UPDATE_COMMAND_UI, &similar, nullptr);
+    EXPECT_EQ(similar.m_enabled, false);
+    s.view->SelectObject(s.a, true);
+    s.view->OnCmdMsg(SelectTool::kCmdSelectSimilar, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(s.Sel().GetCount(), 2);
+    EXPECT_FALSE(s.Sel().Contains(locked));
+}
+
+TEST(SelectTool, ContextMenuFollowsTheSelection)
+{
+    ToolScene s;
+    EXPECT_EQ(s.tool->GetContextMenu({}), IViewTool::kNoMenu);
+    s.Sel().Add(s.a);
+    EXPECT_EQ(s.tool->GetContextMenu({}), s.a->GetPopupMenuName());
+    s.Sel().Add(s.b);
+    EXPECT_EQ(s.tool->GetContextMenu({}), L"GroupObjectPopupMenu");
+    auto* other = new QuickShape();
+    other->InitialiseInRect(CRect(0, 0, 1000, 1000));
+    s.doc.GetSpread(1)->GetTopLayer()->AppendChild(other);
+    s.Sel().Add(other);
+    EXPECT_EQ(s.tool->GetContextMenu({}), L"ShapeObjectPopupMenu") << "two spreads";
+}
+
+TEST(RotateTool, HandlesRotateAndDoubleClickTogglesTheRotation)
+{
+    ToolScene s;
+    s.Sel().Add(s.a);
+    auto* rotate = s.Use<RotateTool>();
+    ASSERT_EQ(s.view->GetTool(), rotate) << "stays current while the selection can turn";
+    EXPECT_TRUE(rotate->IsRotationCentreHighlighted());
+    std::wstring idle;
+    s.view->OnMouseMove(0, s.Client(s.a0.CenterPoint()) + CPoint(0, 30));
+    ASSERT_TRUE(rotate->GetStatusText(idle));
+    EXPECT_EQ(idle.find(L"rotation"), std::wstring::npos) << "an unturned object has nothing to add or remove";
+    const CPoint corner = s.Client({200000, 160000}) + CPoint(2, 2);
+    s.view->OnMouseMove(0, corner);
+    EXPECT_EQ(rotate->GetDragMode(), H::kRotateHandle);
+    int cursor = -1;
+    ASSERT_TRUE(rotate->GetCursor(cursor));
+    EXPECT_EQ(cursor, SelectTool::kCursorRotate);
+    s.Press(corner, IToolWindow::kDragStarted);
+    const CPoint centre = s.Client(s.a0.CenterPoint());
+    s.DragTo({centre + CPoint(-(corner.y - centre.y), corner.x - centre.x)});
+    const int turned = s.a->GetTotalTransform().GetRotation().GetDeg();
+    EXPECT_NEAR(std::abs(turned), 9000, 200);
+    // Double-clicks on the body take the rotation off and put it back.
+    const CPoint body = centre + CPoint(0, 30); // clear of the rotation centre
+    s.view->OnMouseMove(0, body);
+    ASSERT_EQ(rotate->GetDragMode(), H::kObjectBody);
+    std::wstring status;
+    ASSERT_TRUE(rotate->GetStatusText(status));
+    EXPECT_NE(status.find(L"|Double-click| to add/remove rotation."), std::wstring::npos) << "a turned object";
+    rotate->OnDoubleClick(0, s.view->ClientToPaper(body));
+    EXPECT_NEAR(s.a->GetTotalTransform().GetRotation().GetDeg(), 0, 2);
+    s.view->OnMouseMove(0, body + CPoint(1, 0));
+    ASSERT_TRUE(rotate->GetStatusText(status));
+    EXPECT_NE(status.find(L"|Double-click| to add/remove rotation."), std::wstring::npos) << "it offers the angle back";
+    rotate->OnDoubleClick(0, s.view->ClientToPaper(body));
+    EXPECT_NEAR(s.a->GetTotalTransform().GetRotation().GetDeg(), turned, 2);
+}
+
+} // namespace

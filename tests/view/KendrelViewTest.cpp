@@ -1,0 +1,143 @@
+#include "ViewTestSupport.h"
+
+#include "document/Selection.h"
+#include "document/tile/TileEngine.h"
+#include "platform/graphics/CScreenRC.h"
+#include "view/ViewEvents.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using vt::test::ColourBox;
+using vt::test::RecordingTool;
+using vt::test::ViewDoc;
+
+TEST(KendrelView, ClientAndPaperRoundTripAtEveryZoomAndScroll)
+{
+    ViewDoc d;
+    for (int percent : {25, 100, 333, 800}) {
+        d.view->SetZoom(percent, 100);
+        EXPECT_NEAR(d.view->GetZoom(100), percent, 1e-9);
+        d.view->ScrollBy(1234, -567);
+        for (CPoint client : {CPoint(0, 0), CPoint(17, 250), CPoint(399, 299)}) {
+            SCOPED_TRACE(testing::Message() << percent << "% at " << client.x << "," << client.y);
+            const CPoint back = d.view->PaperToClient(d.view->ClientToPaper(client));
+            EXPECT_LE(std::abs(back.x - client.x), 1);
+            EXPECT_LE(std::abs(back.y - client.y), 1);
+        }
+        // One inch of paper is 96 pixels at 100 %.
+        const CPoint a = d.view->PaperToClient(CPoint(0, 0));
+        const CPoint b = d.view->PaperToClient(CPoint(72000, 0));
+        EXPECT_NEAR(b.x - a.x, 96.0 * percent / 100, 1.0);
+    }
+}
+
+TEST(KendrelView, FirstPaintLaysOutAndDrawsEverythingInvalidationsBeforeAreIgnored)
+{
+    ViewDoc d;
+    EXPECT_TRUE(d.view->IsLayoutDeferred());
+    d.view->InvalidateClientRect(CRect(0, 0, 50, 50));
+    EXPECT_TRUE(d.view->GetBackBuffer()->GetInvalidRegions().empty()) << "ignored before the first paint";
+    EXPECT_EQ(d.view->GetBackBuffer()->GetWidth(), 1);
+
+    Spread* spread = d.doc.GetSpread(0);
+    const CRect page = spread->GetPageRect(0);
+    d.AddBox(0, CRect(page.left + 72000, page.top + 72000, page.left + 144000, page.top + 144000), 0xFF0000);
+    d.view->OnDraw(CRect(0, 0, 400, 300));
+    EXPECT_FALSE(d.view->IsLayoutDeferred());
+    EXPECT_EQ(d.view->GetBackBuffer()->GetWidth(), 400);
+    EXPECT_TRUE(d.view->GetBackBuffer()->GetInvalidRegions().empty());
+    EXPECT_TRUE(d.view->IsTiledExtent()) << "a fresh view shows the whole pasteboard";
+
+    const O2DLtGeneral place = d.view->GetTileEngine()->GetSpreadToViewTransform(spread);
+    EXPECT_EQ(d.PixelAt(place.Applied(CPoint(page.left + 108000, page.top + 108000))), 0xFF0000u) << "the box";
+    EXPECT_EQ(d.PixelAt(place.Applied(CPoint(page.right - 20000, page.bottom - 20000))), 0xFFFFFFu) << "paper";
+}
+
+TEST(KendrelView, ZeroClientSizeKeepsAOnePixelBackBuffer)
+{
+    ViewDoc d;
+    d.view->OnDraw(CRect(0, 0, 400, 300));
+    d.view->SetClientSize(0, 120);
+    d.view->ResizeBackBuffer(false);
+    EXPECT_EQ(d.view->GetBackBuffer()->GetWidth(), 1);
+    EXPECT_EQ(d.view->GetBackBuffer()->GetHeight(), 120);
+}
+
+TEST(KendrelView, MouseAndKeysReachTheToolInactiveFocusAndWheelOnlyActive)
+{
+    ViewDoc d;
+    RecordingTool& tool = d.tool;
+    d.view->SetCurrentTool(&tool);
+    tool.log.clear();
+    ASSERT_FALSE(d.view->IsActive());
+    d.view->OnMouseMove(0, CPoint(5, 5));
+    d.view->OnLButtonDown(ViewEvent::kLButton, CPoint(5, 5));
+    d.view->OnKeyDown('A', 1, 0);
+    d.view->OnSetFocus();
+    d.view->OnMouseWheel(0, CPoint(5, 5), 120);
+    EXPECT_EQ(tool.log, (std::vector<std::string>{"move", "down", "key"}));
+
+    d.view->OnActivateView(true, d.view.get(), nullptr);
+    ASSERT_TRUE(d.view->IsActive());
+    tool.log.clear();
+    d.view->OnSetFocus();
+    d.view->OnMouseWheel(0, CPoint(5, 5), 120);
+    d.view->OnMouseWheel(0, CPoint(5, 5), 1, false);
+    KendrelView::SetWheelAlwaysScrolls(true);
+    d.view->OnMouseWheel(0, CPoint(5, 5), 1, false);
+    KendrelView::SetWheelAlwaysScrolls(false);
+    EXPECT_EQ(tool.log, (std::vector<std::string>{"focus", "wheel120", "wheel120"}))
+        << "a wheel over another window reaches the tool only in always-scroll mode, scaled";
+}
+
+TEST(KendrelView, ViewTimerNeverReachesTheToolOthersDo)
+{
+    ViewDoc d;
+    RecordingTool& tool = d.tool;
+    d.view->SetCurrentTool(&tool);
+    tool.log.clear();
+    EXPECT_FALSE(d.view->OnTimer(ViewEvent::kActivateTimer));
+    EXPECT_TRUE(d.view->OnTimer(7));
+    EXPECT_EQ(tool.log, (std::vector<std::string>{"timer7"}));
+}
+
+TEST(KendrelView, StatusTextIsWhatFollowsTheLastLineFeed)
+{
+    ViewDoc d;
+    RecordingTool& tool = d.tool;
+    d.view->SetCurrentTool(&tool);
+    tool.status = L"first\nsecond\nshown";
+    d.view->OnMouseMove(0, CPoint(1, 1));
+    EXPECT_EQ(d.host.status, L"shown");
+}
+
+TEST(KendrelView, ARefusedActivationLeavesTheViewInactive)
+{
+    ViewDoc d;
+    KendrelView::SetFocusGate([](KendrelView&) { return false; });
+    d.view->OnActivateView(true, d.view.get(), nullptr);
+    KendrelView::SetFocusGate(nullptr);
+    EXPECT_FALSE(d.view->IsActive());
+    d.view->OnActivateView(true, d.view.get(), nullptr);
+    EXPECT_TRUE(d.view->IsActive());
+}
+
+TEST(KendrelView, ASecondInitialUpdateReplacesTheSelectionButNotTheChain)
+{
+    int built = 0;
+    KendrelView::SetCommandTargetBuilder([&](KendrelView& view) {
+        ++built;
+        view.AddCommandTarget(std::make_unique<BaseCmdTarget>());
+    });
+    ViewDoc d;
+    ColourBox* box = d.AddBox(0, CRect(0, 0, 10, 10), 0xFF);
+    d.view->SelectObject(box, true);
+    d.view->OnInitialUpdate();
+    KendrelView::SetCommandTargetBuilder(nullptr);
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(d.view->GetCommandTargetCount(), 1);
+    ASSERT_NE(d.view->GetSelection(), nullptr);
+    EXPECT_TRUE(d.view->GetSelection()->IsEmpty());
+}

@@ -41,6 +41,15 @@ Kernel::CPtr<ColourScheme> ColourScheme::Clone() const
     return copy;
 }
 
+void ColourScheme::Assign(const ColourScheme& other)
+{
+    if (&other == this)
+        return;
+    m_name = other.m_name;
+    for (int i = 0; i < kSlots; ++i)
+        m_colours[i] = other.m_colours[i] ? other.m_colours[i]->Clone() : nullptr;
+}
+
 bool ColourScheme::IsEqual(const ColourScheme& other) const
 {
     for (int i = 0; i < kSlots; ++i) {

@@ -38,6 +38,8 @@ public:
     const OrvelGDI::CColour* GetColour(int slot) const;
     void SetColour(int slot, const OrvelGDI::CColour& colour);
     Kernel::CPtr<ColourScheme> Clone() const;
+    // Takes the other's name and twelve colours (empty slots too).
+    void Assign(const ColourScheme& other);
     // The colours compared by value, then the names (case-sensitive). An
     // empty slot ends the comparison: equal when the other's slot is empty too.
     bool IsEqual(const ColourScheme& other) const;

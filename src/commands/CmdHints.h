@@ -13,6 +13,7 @@ enum : int {
     kPagesMoved = 13,
     kWrapChanged = 17,      // text wrapped around the objects re-flows
     kSecondary = 18,        // the first run of a transform or insertion
+    kColoursChanged = 21,   // the colour scheme or the site colours
     kPathChanged = 33,
     kObjectsChanged = 77,   // objects came or went
 };

@@ -148,6 +148,19 @@ void DrawObject::AppendHiddenObject(DrawObject* object)
     last->Tree::InsertAfter(object);
 }
 
+DrawObject* DrawObject::TakeHiddenObject(DrawObject* object)
+{
+    for (DrawObject* h = m_hiddenObject; h; h = AsDrawObject(h->GetNextSibling())) {
+        if (h != object)
+            continue;
+        if (h == m_hiddenObject)
+            m_hiddenObject = AsDrawObject(h->GetNextSibling());
+        h->Tree::Unlink();
+        return h;
+    }
+    return nullptr;
+}
+
 void DrawObject::SetHiddenObjects(DrawObject* first)
 {
     if (first == m_hiddenObject)

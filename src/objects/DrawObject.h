@@ -519,6 +519,9 @@ public:
     // Groups answer for their members (see GroupObject).
     virtual bool SupportsIrregularCrop() const { return false; }
     virtual bool CanMakeThreeD() const { return false; }
+    // Whether a mesh warp may wrap the object; kinds that cannot be drawn
+    // through a mesh answer false.
+    virtual bool CanWarp() const { return !IsSpreadOrLayer(); }
     virtual bool CanMeshWarp() const { return true; }
     virtual bool CanRotate() const { return true; }
     virtual bool CanHaveEffects() const { return true; }
@@ -674,6 +677,9 @@ public:
     void SetHiddenObjects(DrawObject* first);
     // Takes the object and links it after the last of the chain.
     void AppendHiddenObject(DrawObject* object);
+    // Unlinks the object from the chain and hands it to the caller; null when
+    // it is not in the chain.
+    DrawObject* TakeHiddenObject(DrawObject* object);
 
 protected:
     DrawObject();

@@ -42,6 +42,8 @@ ObjectPosition::ObjectPosition(DrawObject* object, bool withAppearance)
             m_lineStyle = line->Clone();
         if (const Border* border = object->GetBorder())
             m_border = border->Clone();
+        if (const DrawObject* decoration = object->GetDecoration())
+            m_decoration = decoration->Clone(false);
         if (const CLayerEffects* effects = object->GetLayerEffects(false))
             m_layerEffects = std::make_unique<CLayerEffects>(*effects);
         m_outline = object->GetClipArea();
@@ -99,6 +101,8 @@ void ObjectPosition::RestoreAppearance()
         group ? o.DrawObject::SetBrushFill(*m_brushFill) : o.SetBrushFill(*m_brushFill);
     group ? o.DrawObject::SetBrushTransparency(*m_brushTransparency) : o.SetBrushTransparency(*m_brushTransparency);
     o.SetBorder(m_border.get());
+    if (m_decoration || o.GetDecoration())
+        o.SetDecoration(m_decoration.get());
     if (m_hasRotationCentre)
         o.SetRotationCentre(m_rotationCentre);
     else

@@ -32,7 +32,8 @@ class ObjectPosition : public Tree {
 public:
     // Always takes the transform, the links, the place in the tree and the
     // side words; withAppearance adds size, boxes, scale, rotation centre,
-    // fills, line, border, layer effects, clip outline and wrap outline.
+    // fills, line, border, decoration, layer effects, clip outline and wrap
+    // outline.
     // The object is not owned and must outlive the snapshot's Apply.
     ObjectPosition(DrawObject* object, bool withAppearance);
     ~ObjectPosition() override;
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<OrvelGDI::CFill> m_penFill, m_penTransparency, m_brushFill, m_brushTransparency;
     std::unique_ptr<OrvelGDI::CLineStyle> m_lineStyle;
     std::unique_ptr<Border> m_border;
+    std::unique_ptr<DrawObject> m_decoration; // its own copy, not transformed back and forth
     std::unique_ptr<CLayerEffects> m_layerEffects;
     O2DPolyCurve m_outline;
     bool m_outlineFlag = false;

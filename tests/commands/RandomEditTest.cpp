@@ -29,6 +29,24 @@ void ExpectSameSpreads(KendrelDoc& doc, const std::vector<std::unique_ptr<DrawOb
 
 } // namespace
 
+// Each command undone and redone at once saves as it did: snapshots that
+// miss a part of an object (its decoration) show here as drift of the
+// part's transform.
+TEST(RandomEdits, EachCommandRedoneAtOnceSavesAsBefore)
+{
+    CmdDoc d(8, 100000);
+    vt::test::FillSite(d, 6);
+    vt::test::RandomEditor editor(d, 20261217);
+    for (int i = 0; i < 450; ++i) {
+        const int kind = editor.Step();
+        const std::string now = d.Saved();
+        if (d.Stack().Undo()) {
+            ASSERT_TRUE(d.Stack().Redo());
+            ASSERT_TRUE(vt::test::SameSaved(d.Saved(), now)) << "step " << i << " kind " << kind;
+        }
+    }
+}
+
 TEST(RandomEdits, EveryCommandUndoneGivesBackTheSiteAndRedoneGivesItAgain)
 {
     CmdDoc d(8, 100000);

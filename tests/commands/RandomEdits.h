@@ -7,12 +7,20 @@
 #include "attributes/Hyperlink.h"
 #include "commands/objects/AlignItemsCmd.h"
 #include "commands/objects/ArrangeSelectionCmd.h"
+#include "commands/objects/DecorationCmd.h"
 #include "commands/objects/DeleteCmd.h"
+#include "commands/objects/EffectsCmd.h"
+#include "commands/objects/ShadowCmd.h"
 #include "commands/objects/FillsSelectionCmd.h"
+#include "commands/objects/WarpCmd.h"
 #include "commands/objects/WrapSettingsCmd.h"
 #include "commands/objects/GroupObjectsCmd.h"
 #include "commands/objects/HyperlinkCmd.h"
+#include "commands/objects/CombineCurvesCmd.h"
+#include "commands/objects/ConvertToCurvesCmd.h"
 #include "commands/objects/InsertObject.h"
+#include "commands/objects/JoinCurvesCmd.h"
+#include "commands/objects/SplitCurvesCmd.h"
 #include "commands/objects/LineSelectionCmd.h"
 #include "commands/objects/LockObjectsCmd.h"
 #include "commands/objects/ObStyleCmd.h"
@@ -32,6 +40,8 @@
 #include "commands/pages/LayerCmd.h"
 #include "commands/pages/MovePageCmd.h"
 #include "document/LayerInfo.h"
+#include "objects/decoration/DecorationObject.h"
+#include "objects/decoration/RegisterDecorationClasses.h"
 #include "objects/shapes/GroupObject.h"
 #include "platform/geometry/O2DLtRotate.h"
 #include "platform/geometry/O2DLtScale.h"
@@ -57,6 +67,7 @@ class RandomEditor {
 public:
     RandomEditor(CmdDoc& d, unsigned seed) : m_d(d), m_random(seed)
     {
+        RegisterDecorationClasses();
         // A few styles the objects take and leave.
         for (uint32_t id : {ObStyle::kObjectFill, ObStyle::kLineFill, ObStyle::kBorder}) {
             Kernel::CPtr<ObStyle> style(new ObStyle());
@@ -68,7 +79,7 @@ public:
     // One command; answers its kind.
     int Step()
     {
-        const int kind = Pick(26);
+        const int kind = Pick(36);
         switch (kind) {
         case 0: Transform(TransformSelectionCmd::kMove, O2DLtTranslate(Pick(4001) - 2000, Pick(4001) - 2000)); break;
         case 1: {
@@ -144,6 +155,36 @@ public:
             RunOnSelection(Pick(3) == 0 ? new ObjectStyleDetachCmd(true) : new ObjectStyleDetachCmd(&attribute));
             break;
         }
+        case 26: {
+            auto art = std::make_unique<DecorationObject>();
+            art->SetWeight(500 + Pick(4000));
+            art->SetBorderFlags(DecorationObject::kDefaultFlags | (Pick(2) == 0 ? IDecoration::kBehind : 0));
+            art->InitialiseInRect(CRect(0, 0, 5000, 5000));
+            static const uint32_t applies[] = {DecorationCmd::kWhole, DecorationCmd::kWeight, DecorationCmd::kAllSettings};
+            RunOnSelection(new DecorationCmd(DecorationCmd::kApply, std::move(art), applies[Pick(3)]));
+            break;
+        }
+        case 27: RunOnSelection(new DecorationCmd(DecorationCmd::kTakeAway)); break;
+        case 28: {
+            CLayerEffects effects;
+            if (Pick(3) != 0)
+                effects.EditEffect(Pick(2) == 0 ? LayerEffect::kOuterGlow : LayerEffect::kFeather);
+            RunOnSelection(new EffectsCmd(effects));
+            break;
+        }
+        case 29: {
+            DropShadowParams shadow;
+            shadow.distance = Pick(50);
+            shadow.opacity = Pick(101) / 100.0;
+            RunOnSelection(new ShadowCmd(shadow));
+            break;
+        }
+        case 30: RunOnSelection(new WarpCmd(WarpCmd::kApply, Pick(2) == 0 ? 0 : 34273 + Pick(5)), 1); break;
+        case 31: RunOnSelection(new WarpCmd(Pick(2) == 0 ? WarpCmd::kPark : WarpCmd::kRestoreParked), 1); break;
+        case 32: RunOnSelection(new ConvertToCurvesCmd(), 2); break;
+        case 33: RunOnSelection(new CombineCurvesCmd()); break;
+        case 34: RunOnSelection(new SplitCurvesCmd(), 1); break;
+        case 35: RunOnSelection(new JoinCurvesCmd(Pick(4)), 3); break;
         default: Furniture(); break;
         }
         return kind;

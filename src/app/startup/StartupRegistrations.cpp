@@ -4,6 +4,7 @@
 #include "app/settings/RegisterSettingsClasses.h"
 #include "assets/RegisterAssetClasses.h"
 #include "commands/KendrelCmdStack.h"
+#include "commands/objects/RegisterCommandClasses.h"
 #include "document/RegisterDocumentClasses.h"
 #include "document/core/AppSettingsSource.h"
 #include "document/core/KendrelDoc.h"
@@ -54,6 +55,8 @@ void RegisterAllClasses()
         // The site's file resources and output locations.
         RegisterResourceClasses();
         RegisterSiteFileClasses();
+        // Effect settings records the commands keep.
+        RegisterCommandClasses();
         SetAppSettingsSource(&GetAppAttributesMgr());
         InstallDocumentResourceTables();
         KendrelDoc::SetUndoStackFactory([](KendrelDoc* document, unsigned levels) {

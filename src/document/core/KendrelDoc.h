@@ -171,6 +171,8 @@ public:
     CObject* GetScheme(int index) const;
     bool AddScheme(std::unique_ptr<CObject> scheme);
     void ClearSchemes() { m_schemeTable.clear(); }
+    // False for an index outside the table.
+    bool RemoveScheme(int index);
     // The settings for a commercial print service (stored as
     // "XPressPrintInfo"): an object of the records library, which gives
     // typed access to it. Null until some are set.

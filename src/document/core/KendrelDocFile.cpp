@@ -143,6 +143,7 @@ void KendrelDoc::DeleteContents()
         m_siteStructure.reset();
         m_keyedObjects.clear();
         ClearSchemes();
+        m_schemeColourNames.clear();
         m_printServiceInfo.reset();
         m_fontMap = Kernel::CPtr<OCFontMap>(new OCFontMap);
         m_signature.SetCurrent();

@@ -69,6 +69,14 @@ bool KendrelDoc::AddScheme(std::unique_ptr<CObject> scheme)
     return true;
 }
 
+bool KendrelDoc::RemoveScheme(int index)
+{
+    if (index < 0 || index >= GetSchemeCount())
+        return false;
+    m_schemeTable.erase(m_schemeTable.begin() + index);
+    return true;
+}
+
 CObject* KendrelDoc::GetKeyedObject(const std::wstring& key) const
 {
     auto it = m_keyedObjects.find(key);

@@ -1,5 +1,6 @@
 #include "tools/shapes/QShapeTool.h"
 
+#include "document/core/KendrelDoc.h"
 #include "objects/shapes/QuickShape.h"
 
 VT_IMPLEMENT_DYNCREATE(QShapeTool, PlacementTool)
@@ -17,6 +18,9 @@ void QShapeTool::Activate()
     PlacementTool::Activate();
     auto shape = std::make_unique<QuickShape>();
     shape->SetShapeType(QuickShapeTypes::TypeOfCommand(m_shapeCommand));
+    // A new shape takes the document's line and fill for new shapes.
+    if (KendrelDoc* document = GetDocument())
+        shape->ApplyDefaultAttributes(document->GetDocSettings());
     SetPendingObject(std::move(shape));
 }
 

@@ -19,6 +19,8 @@
 #include "platform/system/OCAppRegistry.h"
 #include "support/TempDir.h"
 
+#include "QuietPrompt.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/image.h>
@@ -30,17 +32,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class QuietPrompt : public IDocumentPrompt {
-public:
-    QuietPrompt() { SetDocumentPrompt(this); }
-    ~QuietPrompt() override { SetDocumentPrompt(nullptr); }
-    void ShowMessage(const std::wstring&, Icon) override {}
-    bool AskRetry(const std::wstring&) override { return false; }
-    bool AskYesNo(const std::wstring&) override { return true; }
-    int AskYesNoCancel(const std::wstring&) override { return 0; }
-    int AskOverwriteVersion(const std::wstring&) override { return 2; }
-    bool AskSaveFileName(fs::path&, bool) override { return false; }
-};
 
 class MainFrameTest : public ::testing::Test {
 protected:

@@ -1,0 +1,213 @@
+// The program's window used as a person uses it: a new site, shapes drawn
+// with the mouse (through the display server, as real input), a move, undo
+// and redo from the menus, then save, reopen and publish.
+#include "app/gui/CMainFrame.h"
+#include "app/gui/DesignServices.h"
+#include "app/gui/KDMdiClient.h"
+#include "app/gui/PageViewFactory.h"
+#include "app/startup/StartupRegistrations.h"
+#include "document/core/IDocumentPrompt.h"
+#include "document/Layer.h"
+#include "document/Selection.h"
+#include "document/Spread.h"
+#include "document/core/KendrelDoc.h"
+#include "document/tile/TileEngine.h"
+#include "objects/DrawObject.h"
+#include "support/TempDir.h"
+#include "view/KendrelView.h"
+#include "view/gui/KendrelViewWindow.h"
+#include "web/export/engine/SitePublisher.h"
+
+#include "QuietPrompt.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include <cstdlib>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+
+// Lets the program handle what the display server sent.
+void Settle(int rounds = 5)
+{
+    for (int i = 0; i < rounds; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxYield();
+        wxMilliSleep(20);
+    }
+}
+
+class DesignPageTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { RegisterAllClasses(); }
+    void SetUp() override
+    {
+        SetDocumentViewFactory(&pageViews);
+        frame = new CMainFrame("Veltora");
+        frame->SetSize(0, 0, 1200, 900);
+        frame->Show();
+        static bool installed = false;
+        if (!installed)
+            InstallDesignServices(frame, false);
+        installed = true;
+        Settle();
+    }
+    void TearDown() override
+    {
+        for (KendrelDoc* document : frame->GetDocuments())
+            document->SetModifiedFlag(false);
+        frame->Destroy();
+        Settle(2);
+        SetDocumentViewFactory(nullptr);
+    }
+    void Run(unsigned commandId)
+    {
+        wxCommandEvent event(wxEVT_MENU, CMainFrame::MenuIdOf(commandId));
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+        Settle(2);
+    }
+    KendrelViewWindow* ViewWindow() const
+    {
+        return dynamic_cast<KendrelViewWindow*>(frame->GetMdiClient()->GetActiveViewWindow());
+    }
+    // A point of the current page, as a fraction of its width and height, in canvas pixels.
+    wxPoint OnPage(double x, double y) const
+    {
+        KendrelView& view = ViewWindow()->GetView();
+        Spread* spread = view.GetCurrentSpread();
+        const CRect page = spread->GetPageRect(0);
+        const CPoint at(page.left + int32_t(page.Width() * x), page.top + int32_t(page.Height() * y));
+        const CPoint client =
+            view.PaperToClient(view.GetTileEngine()->GetSpreadToViewTransform(spread).Applied(at));
+        return {client.x, client.y};
+    }
+    // A press at `from`, a drag to `to` and a release, in the canvas's pixels.
+    void Drag(wxPoint from, wxPoint to)
+    {
+        wxWindow* canvas = ViewWindow()->GetCanvas();
+        wxUIActionSimulator input;
+        input.MouseMove(canvas->ClientToScreen(from));
+        Settle(2);
+        input.MouseDown();
+        // The pointer is already away when the program asks whether a drag started.
+        input.MouseMove(canvas->ClientToScreen((from + to) / 2));
+        input.MouseMove(canvas->ClientToScreen(to));
+        Settle(3);
+        input.MouseUp();
+        Settle(3);
+    }
+
+    void Click(wxPoint at)
+    {
+        wxUIActionSimulator input;
+        input.MouseMove(ViewWindow()->GetCanvas()->ClientToScreen(at));
+        Settle(2);
+        input.MouseDown();
+        input.MouseUp();
+        Settle(3);
+    }
+
+    QuietPrompt prompt;
+    PageViewFactory pageViews;
+    CMainFrame* frame = nullptr;
+    vt::test::TempDir dir;
+};
+
+} // namespace
+
+TEST_F(DesignPageTest, ANewSiteGetsShapesDrawnMovedUndoneSavedReopenedAndPublished)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display";
+    ASSERT_TRUE(frame->NewDocument());
+    Settle();
+    KendrelViewWindow* window = ViewWindow();
+    ASSERT_NE(window, nullptr);
+    KendrelView& view = window->GetView();
+    KendrelDoc* doc = view.GetDocument();
+    ASSERT_NE(doc, nullptr);
+    const int before = doc->CountObjects();
+
+    Run(41686); // the whole page in the window
+    Spread* spread = view.GetCurrentSpread();
+    ASSERT_NE(spread, nullptr);
+    const CRect page = spread->GetPageRect(0);
+
+    // A rectangle and an ellipse from the QuickShape tools, a text frame from the frame tool.
+    Run(41430);
+    Drag(OnPage(0.1, 0.1), OnPage(0.6, 0.3));
+    ASSERT_EQ(doc->CountObjects(), before + 1) << "the rectangle";
+    Run(41403);
+    Drag(OnPage(0.55, 0.4), OnPage(0.9, 0.6));
+    ASSERT_EQ(doc->CountObjects(), before + 2) << "the ellipse";
+    Run(40719);
+    Drag(OnPage(0.1, 0.7), OnPage(0.5, 0.9));
+    ASSERT_EQ(doc->CountObjects(), before + 3) << "the text frame";
+    DrawObject* frameObject = view.GetSelection()->GetSingleObject();
+    ASSERT_NE(frameObject, nullptr);
+    const CRect framed = frameObject->GetSpreadBounds();
+    EXPECT_NEAR(framed.left, page.left + page.Width() / 10, page.Width() / 50) << "where the drag began";
+    EXPECT_NEAR(framed.bottom, page.top + page.Height() * 9 / 10, page.Height() / 50) << "where it ended";
+
+    // Undo and redo from the Edit menu.
+    Run(57643); // Undo
+    EXPECT_EQ(doc->CountObjects(), before + 2);
+    Run(57644); // Redo
+    EXPECT_EQ(doc->CountObjects(), before + 3);
+
+    // The ellipse dragged with the pointer tool: dropped a few pixels from a
+    // guide, its left edge lands on the guide.
+    Run(41175);
+    if (!KendrelView::IsSnapping())
+        Run(41227); // View, Snapping
+    ASSERT_TRUE(KendrelView::IsSnapping());
+    Click(OnPage(0.72, 0.5));
+    wxMilliSleep(800); // so that the press of the drag is no double-click
+    DrawObject* ellipse = view.GetSelection()->GetSingleObject();
+    ASSERT_NE(ellipse, nullptr);
+    const CRect was = ellipse->GetSpreadBounds();
+    const int32_t guide = page.left + page.Width() / 5;
+    spread->GetTopLayer()->AddGuide(true, guide);
+    const auto clientX = [&](int32_t x) {
+        return view.PaperToClient(view.GetTileEngine()->GetSpreadToViewTransform(spread).Applied(CPoint(x, was.top))).x;
+    };
+    const wxPoint grab = OnPage(0.72, 0.5);
+    Drag(grab, grab + wxPoint(clientX(guide) - clientX(was.left) + 3, 0));
+    const CRect moved = ellipse->GetSpreadBounds();
+    EXPECT_LT(moved.left, was.left) << "the drag moved it left";
+    EXPECT_EQ(moved.left, guide) << "snapped to the guide";
+    EXPECT_EQ(moved.Width(), was.Width());
+    Run(57643);
+    EXPECT_EQ(ellipse->GetSpreadBounds(), was) << "the move undoes";
+    Run(57644);
+    EXPECT_EQ(ellipse->GetSpreadBounds(), moved);
+
+    // A picture of the window for the README, when asked for.
+    if (const char* shot = std::getenv("VT_SCREENSHOT")) {
+        wxClientDC screen(frame);
+        const wxSize size = frame->GetClientSize();
+        wxBitmap bitmap(size);
+        wxMemoryDC memory(bitmap);
+        memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+        memory.SelectObject(wxNullBitmap);
+        bitmap.SaveFile(shot, wxBITMAP_TYPE_PNG);
+    }
+
+    const fs::path file = dir / "designed.vtp";
+    ASSERT_TRUE(doc->OnSaveDocument(file));
+    KendrelDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(file));
+    EXPECT_EQ(reopened.CountObjects(), before + 3);
+
+    const PublishResult published = PublishSiteToFolder(&reopened, dir / "site", HTMLExportSettings());
+    EXPECT_TRUE(published.exported);
+    EXPECT_TRUE(fs::exists(dir / "site" / "index.html"));
+}

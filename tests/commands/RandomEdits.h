@@ -158,7 +158,7 @@ public:
         case 26: {
             auto art = std::make_unique<DecorationObject>();
             art->SetWeight(500 + Pick(4000));
-            art->SetBorderFlags(DecorationObject::kDefaultFlags | (Pick(2) == 0 ? IDecoration::kBehind : 0));
+            art->SetBorderFlags(DecorationObject::kDefaultFlags | (Pick(2) == 0 ? uint32_t(IDecoration::kBehind) : 0u));
             art->InitialiseInRect(CRect(0, 0, 5000, 5000));
             static const uint32_t applies[] = {DecorationCmd::kWhole, DecorationCmd::kWeight, DecorationCmd::kAllSettings};
             RunOnSelection(new DecorationCmd(DecorationCmd::kApply, std::move(art), applies[Pick(3)]));

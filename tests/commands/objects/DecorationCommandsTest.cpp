@@ -122,8 +122,9 @@ TEST(DecorationCommands, ARemovedDecorationLiesAboveOrBelowItsOwner)
                 EXPECT_EQ(s.a->GetDecoration(), nullptr);
                 DrawObject* next = DrawObject::AsDrawObject(row.above ? s.a->GetNextSibling() : s.a->GetPrevSibling());
                 ASSERT_NE(dynamic_cast<DecorationObject*>(next), nullptr);
-                if (placed)
+                if (placed) {
                     EXPECT_EQ(next, placed) << "redo places the same shape";
+                }
                 placed = next;
                 const CRect box = next->GetSpreadBounds();
                 EXPECT_NEAR(box.left, 10000, 2500);

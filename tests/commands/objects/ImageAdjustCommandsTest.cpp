@@ -25,8 +25,8 @@ using vt::test::CmdDoc;
 
 namespace {
 
-struct Scene {
-    Scene()
+struct ImageScene {
+    ImageScene()
     {
         RegisterPictureClasses();
         p = Place(new BitmapObject(resource.get()), 0);
@@ -47,7 +47,7 @@ struct Scene {
     QuickShape* shape = nullptr;
 };
 
-void RunWhole(Scene& s, Kernel::CPtr<SelectionCmd> command, Selection selection, const std::function<void()>& checkDone)
+void RunWhole(ImageScene& s, Kernel::CPtr<SelectionCmd> command, Selection selection, const std::function<void()>& checkDone)
 {
     const std::string before = s.d.Saved();
     s.d.Run(command, selection);
@@ -81,7 +81,7 @@ std::vector<int> Types(const CFilterParams* params)
 
 TEST(ImageAdjustCommands, EachBitmapGetsItsOwnAdjustmentsBack)
 {
-    Scene s;
+    ImageScene s;
     s.p->SetAdjustments(std::make_unique<CBrightnessContrastParams>(20, 10).get());
     // q has none; the shape between them is skipped.
     const CLevelsParams levels;
@@ -95,7 +95,7 @@ TEST(ImageAdjustCommands, EachBitmapGetsItsOwnAdjustmentsBack)
     EXPECT_EQ(s.q->GetAdjustments(), nullptr);
 
     // Null parameters take the adjustments away.
-    Scene t;
+    ImageScene t;
     t.p->SetAdjustments(&levels);
     RunWhole(t, Kernel::CPtr<SelectionCmd>(new AdjustImageCmd(nullptr, nullptr)), t.d.Select({t.p}),
              [&] { EXPECT_EQ(t.p->GetAdjustments(), nullptr); });
@@ -123,7 +123,7 @@ TEST(ImageAdjustCommands, AFilterReplacesItsTypeOrJoinsTheChain)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        Scene s;
+        ImageScene s;
         s.p->SetAdjustments(row.had);
         const std::vector<int> had = Types(row.had);
         RunWhole(s, Kernel::CPtr<SelectionCmd>(new ReplaceImageFilterCmd(std::make_unique<CBrightnessContrastParams>(77, 3))),
@@ -141,7 +141,7 @@ TEST(ImageAdjustCommands, AFilterReplacesItsTypeOrJoinsTheChain)
 
 TEST(ImageAdjustCommands, NothingWithoutOneSelectedBitmap)
 {
-    Scene s;
+    ImageScene s;
     const std::string before = s.d.Saved();
     for (Selection selection : {s.d.Select({s.p, s.q}), s.d.Select({s.shape})}) {
         s.d.log.Take();
@@ -154,7 +154,7 @@ TEST(ImageAdjustCommands, NothingWithoutOneSelectedBitmap)
 
 TEST(ImageAdjustCommands, PreviewSwitchOfAMetafilePicture)
 {
-    Scene s;
+    ImageScene s;
     auto* metafile = new OMetaFileObject();
     s.d.PageSpread(0)->GetTopLayer()->AppendChild(metafile);
     const bool was = metafile->GetPreviewMode();

@@ -19,7 +19,7 @@ using vt::test::CmdDoc;
 
 namespace {
 
-struct Scene {
+struct WarpScene {
     CmdDoc d{1};
     QuickShape* shape = d.AddShape(0, CRect(10000, 10000, 40000, 30000));
     QuickShape* other = d.AddShape(0, CRect(50000, 10000, 60000, 30000));
@@ -59,7 +59,7 @@ OrvelGDI::CWarpMesh Envelope(const CRect& box, int style)
 
 TEST(WarpCommands, AWarpTakesTheObjectsPlaceItsEffectsAndItsTransform)
 {
-    Scene s;
+    WarpScene s;
     s.shape->EditLayerEffects(true)->EditEffect(LayerEffect::kDropShadow);
     s.shape->SetIsFrameObject(true);
     Layer* layer = s.d.PageSpread(0)->GetTopLayer();
@@ -70,8 +70,9 @@ TEST(WarpCommands, AWarpTakesTheObjectsPlaceItsEffectsAndItsTransform)
         [&] {
             WarpObject* now = s.WarpAround(s.shape);
             ASSERT_NE(now, nullptr);
-            if (warp)
+            if (warp) {
                 EXPECT_EQ(now, warp) << "redo puts the same warp back";
+            }
             warp = now;
             EXPECT_EQ(warp->GetParent(), layer);
             EXPECT_EQ(warp->GetNextSibling(), s.other);
@@ -98,7 +99,7 @@ TEST(WarpCommands, AnEnvelopePresetShapesTheNewMesh)
     } rows[] = {{0, -1}, {34271, -1}, {34272, -1}, {34275, 3}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.command);
-        Scene s;
+        WarpScene s;
         Selection selection = s.d.Select({s.shape});
         s.d.Run(Kernel::CPtr<SelectionCmd>(new WarpCmd(WarpCmd::kApply, row.command)), selection);
         WarpObject* warp = s.WarpAround(s.shape);
@@ -110,7 +111,7 @@ TEST(WarpCommands, AnEnvelopePresetShapesTheNewMesh)
 
 TEST(WarpCommands, AParkedWarpComesBackWithItsMeshAndOnlyOneIsKept)
 {
-    Scene s;
+    WarpScene s;
     Selection selection = s.d.Select({s.shape});
     s.d.Run(Kernel::CPtr<SelectionCmd>(new WarpCmd(WarpCmd::kApply, 34275)), selection);
     WarpObject* warp = s.WarpAround(s.shape);
@@ -167,7 +168,7 @@ TEST(WarpCommands, WithoutAFittingSelectionNothingChangesAndNoHintGoes)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.kind);
-        Scene s;
+        WarpScene s;
         const std::string before = s.d.Saved();
         Selection selection = row.objects == 1 ? s.d.Select({s.shape}) : s.d.Select({s.shape, s.other});
         s.d.log.Take();
@@ -179,7 +180,7 @@ TEST(WarpCommands, WithoutAFittingSelectionNothingChangesAndNoHintGoes)
 
 TEST(WarpCommands, AnEditedMeshSwapsWithTheRecordedOne)
 {
-    Scene s;
+    WarpScene s;
     Selection selection = s.d.Select({s.shape});
     s.d.Run(Kernel::CPtr<SelectionCmd>(new WarpCmd(WarpCmd::kApply)), selection);
     WarpObject* warp = s.WarpAround(s.shape);
@@ -199,7 +200,7 @@ TEST(WarpCommands, AnEditedMeshSwapsWithTheRecordedOne)
 
 TEST(WarpCommands, AGivenMeshWrapsAPlainObjectOrReplacesAWarpsMesh)
 {
-    Scene s;
+    WarpScene s;
     const OrvelGDI::CWarpMesh bent = Envelope(s.shape->GetPathBBox(true), 4);
     WarpObject* warp = nullptr;
     s.RunWhole(
@@ -207,8 +208,9 @@ TEST(WarpCommands, AGivenMeshWrapsAPlainObjectOrReplacesAWarpsMesh)
         [&] {
             WarpObject* now = s.WarpAround(s.shape);
             ASSERT_NE(now, nullptr);
-            if (warp)
+            if (warp) {
                 EXPECT_EQ(now, warp);
+            }
             warp = now;
             EXPECT_TRUE(*warp->GetMesh() == bent);
         },

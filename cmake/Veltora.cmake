@@ -128,6 +128,10 @@ function(vt_module name)
   if(srcs)
     add_library(${target} STATIC ${srcs} ${hdrs})
     set(kind PUBLIC)
+    # Modules that call each other (an object class and the visitor that
+    # walks it) are listed often enough on a link line to find each other
+    # whatever the optimisation keeps.
+    set_property(TARGET ${target} PROPERTY LINK_INTERFACE_MULTIPLICITY 3)
     target_compile_options(${target} PRIVATE ${VT_WARNINGS})
     vt_unity(${target})
   else()
@@ -193,9 +197,10 @@ function(vt_test_compile_settings target)
   endif()
 endfunction()
 
-# vt_test(<name> [GUI] [DEPS modules...] [LIBS ...]): one test program per tested folder.
+# vt_test(<name> [GUI] [SERIAL] [DEPS modules...] [LIBS ...]): one test program per
+# tested folder; SERIAL tests run while no other test runs.
 function(vt_test name)
-  cmake_parse_arguments(T "GUI" "" "DEPS;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI;SERIAL" "" "DEPS;LIBS" ${ARGN})
   if(T_GUI AND NOT VT_BUILD_GUI)
     return()
   endif()
@@ -216,8 +221,12 @@ function(vt_test name)
   target_link_libraries(${target} PRIVATE vt_test_support ${T_LIBS})
   vt_hide_module_symbols(${target})
   include(GoogleTest)
+  set(serial)
+  if(T_SERIAL)
+    set(serial RUN_SERIAL TRUE)
+  endif()
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "VT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "VT_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${serial})
 endfunction()
 
 # vt_bench(<name> [DEPS modules...] [LIBS ...]): a Google Benchmark program, never run by CTest.

@@ -4,6 +4,7 @@
 #include "app/gui/CMainFrame.h"
 #include "app/gui/DesignServices.h"
 #include "app/gui/KDMdiClient.h"
+#include "app/gui/KendrelApp.h"
 #include "app/gui/PageViewFactory.h"
 #include "app/startup/StartupRegistrations.h"
 #include "document/core/IDocumentPrompt.h"
@@ -13,12 +14,13 @@
 #include "document/core/KendrelDoc.h"
 #include "document/tile/TileEngine.h"
 #include "objects/DrawObject.h"
+#include "platform/gui/WxTestEnvironment.h"
 #include "support/TempDir.h"
 #include "view/KendrelView.h"
 #include "view/gui/KendrelViewWindow.h"
 #include "web/export/engine/SitePublisher.h"
 
-#include "QuietPrompt.h"
+#include "../QuietPrompt.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -33,6 +35,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The program's application object, driven by the test.
+const auto* const g_env = ::testing::AddGlobalTestEnvironment(new vt::test::WxTestEnvironment(new KendrelApp()));
 
 // Lets the program handle what the display server sent.
 void Settle(int rounds = 5)
@@ -42,6 +46,16 @@ void Settle(int rounds = 5)
         wxYield();
         wxMilliSleep(20);
     }
+}
+
+// Lets the program work until the condition holds, for at most a few
+// seconds (a loaded machine delivers input late).
+template <class Condition>
+bool SettleUntil(Condition done)
+{
+    for (int i = 0; i < 150 && !done(); ++i)
+        Settle(1);
+    return done();
 }
 
 class DesignPageTest : public ::testing::Test {
@@ -142,15 +156,16 @@ TEST_F(DesignPageTest, ANewSiteGetsShapesDrawnMovedUndoneSavedReopenedAndPublish
     const CRect page = spread->GetPageRect(0);
 
     // A rectangle and an ellipse from the QuickShape tools, a text frame from the frame tool.
+    const auto objects = [&](int count) { return SettleUntil([&] { return doc->CountObjects() == before + count; }); };
     Run(41430);
     Drag(OnPage(0.1, 0.1), OnPage(0.6, 0.3));
-    ASSERT_EQ(doc->CountObjects(), before + 1) << "the rectangle";
+    ASSERT_TRUE(objects(1)) << "the rectangle";
     Run(41403);
     Drag(OnPage(0.55, 0.4), OnPage(0.9, 0.6));
-    ASSERT_EQ(doc->CountObjects(), before + 2) << "the ellipse";
+    ASSERT_TRUE(objects(2)) << "the ellipse";
     Run(40719);
     Drag(OnPage(0.1, 0.7), OnPage(0.5, 0.9));
-    ASSERT_EQ(doc->CountObjects(), before + 3) << "the text frame";
+    ASSERT_TRUE(objects(3)) << "the text frame";
     DrawObject* frameObject = view.GetSelection()->GetSingleObject();
     ASSERT_NE(frameObject, nullptr);
     const CRect framed = frameObject->GetSpreadBounds();
@@ -170,6 +185,7 @@ TEST_F(DesignPageTest, ANewSiteGetsShapesDrawnMovedUndoneSavedReopenedAndPublish
         Run(41227); // View, Snapping
     ASSERT_TRUE(KendrelView::IsSnapping());
     Click(OnPage(0.72, 0.5));
+    ASSERT_TRUE(SettleUntil([&] { return view.GetSelection()->GetSingleObject() != nullptr; }));
     wxMilliSleep(800); // so that the press of the drag is no double-click
     DrawObject* ellipse = view.GetSelection()->GetSingleObject();
     ASSERT_NE(ellipse, nullptr);
@@ -181,6 +197,7 @@ TEST_F(DesignPageTest, ANewSiteGetsShapesDrawnMovedUndoneSavedReopenedAndPublish
     };
     const wxPoint grab = OnPage(0.72, 0.5);
     Drag(grab, grab + wxPoint(clientX(guide) - clientX(was.left) + 3, 0));
+    SettleUntil([&] { return ellipse->GetSpreadBounds() != was; });
     const CRect moved = ellipse->GetSpreadBounds();
     EXPECT_LT(moved.left, was.left) << "the drag moved it left";
     EXPECT_EQ(moved.left, guide) << "snapped to the guide";

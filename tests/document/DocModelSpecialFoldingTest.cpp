@@ -19,8 +19,8 @@ using vt::test::PlacedObject;
 
 namespace {
 
-constexpr int32_t kSpecialSheetWidth = 600000;
-constexpr int32_t kSpecialSheetHeight = 480000;
+constexpr int32_t kFoldSheetWidth = 600000;
+constexpr int32_t kFoldSheetHeight = 480000;
 
 struct SpecialDoc {
     explicit SpecialDoc(int type)
@@ -30,7 +30,7 @@ struct SpecialDoc {
         model = owned.get();
         doc.SetDocModel(std::move(owned));
         doc.SetPublicationType(0);
-        model->AssignPageSize(PageSize(L"Sheet", kSpecialSheetWidth, kSpecialSheetHeight));
+        model->AssignPageSize(PageSize(L"Sheet", kFoldSheetWidth, kFoldSheetHeight));
         model->CreateDefaultPages();
     }
     std::vector<int> Shape() const
@@ -69,11 +69,11 @@ TEST(DocModelSpecialFolding, FacesPanelsAndSidesOfEachFold)
         int sides;
     };
     const Case cases[] = {
-        {DocModelSpecialFolding::kSideZFold, {1, 2, 1, 2}, {kSpecialSheetWidth / 3, kSpecialSheetHeight}, 2},
-        {DocModelSpecialFolding::kSideTriFold, {1, 1, 3, 1}, {kSpecialSheetWidth / 3, kSpecialSheetHeight}, 2},
-        {DocModelSpecialFolding::kTopTriFold, {1, 1, 3, 1}, {kSpecialSheetWidth, kSpecialSheetHeight / 3}, 2},
-        {DocModelSpecialFolding::kSideQuarterFold, {1, 2, 1}, {kSpecialSheetWidth / 2, kSpecialSheetHeight / 2}, 1},
-        {DocModelSpecialFolding::kTopMenuFold, {2, 4, 2}, {kSpecialSheetWidth, kSpecialSheetHeight / 4}, 2},
+        {DocModelSpecialFolding::kSideZFold, {1, 2, 1, 2}, {kFoldSheetWidth / 3, kFoldSheetHeight}, 2},
+        {DocModelSpecialFolding::kSideTriFold, {1, 1, 3, 1}, {kFoldSheetWidth / 3, kFoldSheetHeight}, 2},
+        {DocModelSpecialFolding::kTopTriFold, {1, 1, 3, 1}, {kFoldSheetWidth, kFoldSheetHeight / 3}, 2},
+        {DocModelSpecialFolding::kSideQuarterFold, {1, 2, 1}, {kFoldSheetWidth / 2, kFoldSheetHeight / 2}, 1},
+        {DocModelSpecialFolding::kTopMenuFold, {2, 4, 2}, {kFoldSheetWidth, kFoldSheetHeight / 4}, 2},
     };
     for (const Case& c : cases) {
         SpecialDoc d(c.type);
@@ -102,7 +102,7 @@ TEST(DocModelSpecialFolding, TriFoldLabelsAndSheetOrder)
     // The panels sit side by side across the open sheet.
     std::vector<Placement> outside;
     d.model->GetPagePlacements(outside, 0, false);
-    EXPECT_EQ(outside[2].GetPlacedRect().left, 2 * (kSpecialSheetWidth / 3));
+    EXPECT_EQ(outside[2].GetPlacedRect().left, 2 * (kFoldSheetWidth / 3));
 }
 
 TEST(DocModelSpecialFolding, MenuFoldFrontPagesPrintTurnedAtTopAndBottom)
@@ -114,7 +114,7 @@ TEST(DocModelSpecialFolding, MenuFoldFrontPagesPrintTurnedAtTopAndBottom)
     EXPECT_EQ(d.Side(0), (P{{0, true}, {6, false}, {7, false}, {1, true}}));
     std::vector<Placement> outside;
     d.model->GetPagePlacements(outside, 0, false);
-    EXPECT_EQ(outside[3].GetPlacedRect(), CRect(0, 3 * (kSpecialSheetHeight / 4), kSpecialSheetWidth, 4 * (kSpecialSheetHeight / 4)));
+    EXPECT_EQ(outside[3].GetPlacedRect(), CRect(0, 3 * (kFoldSheetHeight / 4), kFoldSheetWidth, 4 * (kFoldSheetHeight / 4)));
 }
 
 TEST(DocModelSpecialFolding, QuarterFoldPrintsOnOneSideInAGrid)
@@ -124,8 +124,8 @@ TEST(DocModelSpecialFolding, QuarterFoldPrintsOnOneSideInAGrid)
     EXPECT_EQ(d.Side(0), (P{{2, true}, {1, true}, {3, false}, {0, false}}));
     std::vector<Placement> side;
     d.model->GetPagePlacements(side, 0, false);
-    EXPECT_EQ(side[3].GetPlacedRect(), CRect(kSpecialSheetWidth / 2, kSpecialSheetHeight / 2, kSpecialSheetWidth, kSpecialSheetHeight));
-    EXPECT_EQ(d.model->GetSpreadTranslate(false).Applied(CPoint(0, 0)), CPoint(kSpecialSheetWidth / 2, 0));
+    EXPECT_EQ(side[3].GetPlacedRect(), CRect(kFoldSheetWidth / 2, kFoldSheetHeight / 2, kFoldSheetWidth, kFoldSheetHeight));
+    EXPECT_EQ(d.model->GetSpreadTranslate(false).Applied(CPoint(0, 0)), CPoint(kFoldSheetWidth / 2, 0));
 }
 
 TEST(DocModelSpecialFolding, BindingMirrorsThePrintedSidesAndKeepsObjectsOnTheirPages)

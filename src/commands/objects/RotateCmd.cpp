@@ -59,23 +59,12 @@ void RotateCmd::DoSelection(Selection& selection)
     NotifyViews(CmdHint::kWrapChanged);
 }
 
-void RotateCmd::Swap(ObjectPositions& capture, ObjectPositions& apply)
-{
-    if (!GetSelection())
-        return;
-    NotifyViews(CmdHint::kHideFeedback);
-    capture.CaptureOnly(*GetSelection(), true);
-    ApplyPositions(apply);
-    NotifyViews(CmdHint::kShowFeedback);
-    NotifyViews(CmdHint::kWrapChanged);
-}
-
 void RotateCmd::Undo()
 {
-    Swap(m_after, m_before);
+    SwapSelectionPositions(*this, m_after, m_before);
 }
 
 void RotateCmd::Redo()
 {
-    Swap(m_before, m_after);
+    SwapSelectionPositions(*this, m_before, m_after);
 }

@@ -26,7 +26,6 @@ public:
     CPoint GetCentre() const { return m_centre; }
 
 private:
-    void Swap(ObjectPositions& capture, ObjectPositions& apply);
 
     ObjectPositions m_before;
     ObjectPositions m_after;

@@ -1,4 +1,6 @@
 #include "commands/objects/SelectionWalk.h"
+#include "commands/CmdHints.h"
+#include "commands/SelectionCmd.h"
 
 #include "document/ObjectPositions.h"
 #include "document/Selection.h"
@@ -63,6 +65,18 @@ void ApplyPositions(ObjectPositions& positions)
     for (int i = 0; i < positions.GetCount(); ++i)
         if (DrawObject* o = positions.GetAt(i)->GetObject())
             RebuildDerived(*o);
+}
+
+void SwapSelectionPositions(const SelectionCmd& command, ObjectPositions& capture, ObjectPositions& apply)
+{
+    const Selection* selection = command.GetSelection();
+    if (!selection)
+        return;
+    command.NotifyViews(CmdHint::kHideFeedback);
+    capture.CaptureOnly(*selection, true);
+    ApplyPositions(apply);
+    command.NotifyViews(CmdHint::kShowFeedback);
+    command.NotifyViews(CmdHint::kWrapChanged);
 }
 
 void UpdateWrapOutlines(const Selection& selection)

@@ -20,6 +20,12 @@ class ObjectPositions;
 // from its size (a library shape's outline): a snapshot restores the size
 // but not what a class made from it.
 void ApplyPositions(ObjectPositions& positions);
+class SelectionCmd;
+// Undo or redo of a command that moved its selection: the present places go
+// into `capture` in full (a merged command's objects may have moved further
+// than its first run captured), `apply` is put back, and the views hide and
+// show their feedback around it and redo the text wrap.
+void SwapSelectionPositions(const SelectionCmd& command, ObjectPositions& capture, ObjectPositions& apply);
 // The cached boxes of the object and of every container above it are out
 // of date (a child came or went).
 void InvalidateBoxesUpwards(DrawObject* object);

@@ -194,25 +194,12 @@ void TransformSelectionCmd::DoSelection(Selection& selection)
     NotifyViews(CmdHint::kWrapChanged);
 }
 
-void TransformSelectionCmd::SwapPositions(ObjectPositions& capture, ObjectPositions& apply)
-{
-    if (!GetSelection())
-        return;
-    NotifyViews(CmdHint::kHideFeedback);
-    // A merged command's objects may have moved further than its first run
-    // captured: always capture the full state to come back to.
-    capture.CaptureOnly(*GetSelection(), true);
-    ApplyPositions(apply);
-    NotifyViews(CmdHint::kShowFeedback);
-    NotifyViews(CmdHint::kWrapChanged);
-}
-
 void TransformSelectionCmd::Undo()
 {
-    SwapPositions(m_after, m_before);
+    SwapSelectionPositions(*this, m_after, m_before);
 }
 
 void TransformSelectionCmd::Redo()
 {
-    SwapPositions(m_before, m_after);
+    SwapSelectionPositions(*this, m_before, m_after);
 }

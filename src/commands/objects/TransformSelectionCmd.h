@@ -43,7 +43,6 @@ private:
     void ApplyRotation(DrawObject& object, const O2DLtBase& rotation) const;
     void ApplyResize(DrawObject& object) const;
     bool RefusesResize(const Selection& selection) const;
-    void SwapPositions(ObjectPositions& capture, ObjectPositions& apply);
 
     ObjectPositions m_before;
     ObjectPositions m_after;

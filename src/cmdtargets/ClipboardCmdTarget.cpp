@@ -6,7 +6,6 @@
 #include "commands/objects/DeleteCmd.h"
 #include "commands/objects/InsertObject.h"
 #include "document/Layer.h"
-#include "document/LayerInfo.h"
 #include "document/Selection.h"
 #include "document/Spread.h"
 #include "document/core/IDocumentPrompt.h"
@@ -121,8 +120,7 @@ Layer* ClipboardCmdTarget::PasteLayer()
     Layer* layer = spread->GetPrimaryLayer();
     if (!layer)
         layer = spread->GetTopLayer();
-    const LayerInfo* info = layer ? layer->GetInfo().get() : nullptr;
-    if (!layer || (info && (!info->IsVisible() || info->IsLocked()))) {
+    if (!layer || !layer->IsEditable()) {
         std::wstring name = spread->GetSitePageName();
         if (name.empty())
             name = L"Page";

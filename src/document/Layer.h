@@ -43,6 +43,9 @@ public:
     const std::shared_ptr<LayerInfo>& GetInfo() const { return m_info; }
     void SetInfo(std::shared_ptr<LayerInfo> info) { m_info = std::move(info); }
     bool IsLocked() const { return m_info && m_info->IsLocked(); }
+    // Shown and not locked, so that objects may be placed, picked or moved
+    // on it; a layer without settings is.
+    bool IsEditable() const { return !m_info || (m_info->IsVisible() && !m_info->IsLocked()); }
     // The document's index of the master in the first slot; without one, the
     // index set here (0 by default).
     int GetMasterPageIndex() override;

@@ -99,8 +99,7 @@ int HitTestVisitor::VisitLayer(Visited<Layer> layer)
         if (outer->GetInfo().get() != m_currentLayer)
             return WALK_SKIP_CHILDREN;
     }
-    const LayerInfo* info = layer->GetInfo().get();
-    if (info && (!info->IsVisible() || info->IsLocked()))
+    if (!layer->IsEditable())
         return WALK_SKIP_CHILDREN;
     return WALK_CONTINUE;
 }

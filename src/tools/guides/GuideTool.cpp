@@ -32,12 +32,6 @@ VT_END_MESSAGE_MAP()
 
 namespace {
 
-bool LayerTakesGuides(const Layer& layer)
-{
-    const LayerInfo* info = layer.GetInfo().get();
-    return !info || (info->IsVisible() && !info->IsLocked());
-}
-
 template <class F>
 void ForEachLayer(Spread* spread, F&& f)
 {
@@ -76,7 +70,7 @@ bool GuideTool::HitTestRulerGuide(bool vertical, CPoint paper, uint32_t& distanc
     int bestIndex = -1;
     int64_t best = limit;
     ForEachLayer(spread, [&](Layer& layer) {
-        if (!LayerTakesGuides(layer))
+        if (!layer.IsEditable())
             return;
         const auto& entries = layer.GetGuides(vertical).GetEntries();
         for (size_t i = 0; i < entries.size(); ++i) {

@@ -1,7 +1,6 @@
 #include "tools/placement/PlacementTool.h"
 
 #include "document/Layer.h"
-#include "document/LayerInfo.h"
 #include "document/Selection.h"
 #include "document/Spread.h"
 #include "document/tile/TileEngine.h"
@@ -99,8 +98,7 @@ void PlacementTool::OnButtonDown(uint32_t flags, CPoint point)
     TileEngine* engine = ToolView::GetTileEngine(view);
     Spread* spread = engine ? engine->GetSpreadAtPoint(ToPaper(point)) : nullptr;
     Layer* layer = spread && view ? view->GetCurrentLayer(spread) : nullptr;
-    const LayerInfo* info = layer ? layer->GetInfo().get() : nullptr;
-    if (layer && (!info || (info->IsVisible() && !info->IsLocked()))) {
+    if (layer && layer->IsEditable()) {
         // A click or a drag; a click arrives as a drag of no size.
         RectTool::OnButtonDown(flags, point);
         return;

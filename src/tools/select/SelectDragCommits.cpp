@@ -9,7 +9,6 @@
 #include "document/DocModel.h"
 #include "document/DragConstraints.h"
 #include "document/Layer.h"
-#include "document/LayerInfo.h"
 #include "document/Selection.h"
 #include "document/Spread.h"
 #include "document/core/AppSettingsSource.h"
@@ -103,8 +102,7 @@ bool SelectDragCommits::IsDropRefused(DrawObject* object, ISelectDropHost& host,
     auto* spread = dynamic_cast<Spread*>(target);
     if (!editAllLayers && spread) {
         Layer* layer = host.GetCurrentLayerOf(spread);
-        const LayerInfo* info = layer ? layer->GetInfo().get() : nullptr;
-        if (info && (!info->IsVisible() || info->IsLocked())) {
+        if (layer && !layer->IsEditable()) {
             message = Format(kStrNotVisible, L"The operation could not be performed.\n\"%s\" is not visible.",
                              PageNameOf(spread, document));
             return true;

@@ -1,7 +1,6 @@
 #include "tools/select/SelectNavigator.h"
 
 #include "document/Layer.h"
-#include "document/LayerInfo.h"
 #include "document/Spread.h"
 #include "objects/DrawObject.h"
 
@@ -27,8 +26,7 @@ bool SelectNavigator::IsEditableLayer(Layer* layer) const
 {
     if (!layer || !layer->GetFirstChild())
         return false;
-    const LayerInfo* info = layer->GetInfo().get();
-    if (info && (!info->IsVisible() || info->IsLocked()))
+    if (!layer->IsEditable())
         return false;
     return m_editAllLayers || (m_isCurrent && m_isCurrent(layer));
 }

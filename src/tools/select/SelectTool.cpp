@@ -4,7 +4,6 @@
 #include "commands/objects/InsertObject.h"
 #include "document/Layer.h"
 #include "document/MasterProxy.h"
-#include "document/LayerInfo.h"
 #include "document/Page.h"
 #include "document/Selection.h"
 #include "document/Spread.h"
@@ -684,8 +683,7 @@ bool SelectTool::CopySelectionInPlace()
     if (!view || !selection || selection->IsEmpty())
         return false;
     Layer* current = view->GetCurrentLayer(view->GetCurrentSpread());
-    const LayerInfo* info = current ? current->GetInfo().get() : nullptr;
-    if (!current || (info && (!info->IsVisible() || info->IsLocked())))
+    if (!current || !current->IsEditable())
         return false;
     // Objects inside groups or forms are not copied on their own.
     for (const Selection::Entry& e : selection->GetEntries())

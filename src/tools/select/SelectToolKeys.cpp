@@ -252,8 +252,7 @@ void SelectTool::OnSelectAll()
         Selection working(GetDocument());
         Layer* current = view->GetCurrentLayer(spread);
         for (Layer* layer = spread->GetFirstLayer(); layer; layer = spread->GetNextLayer(layer)) {
-            const LayerInfo* info = layer->GetInfo().get();
-            if ((info && (!info->IsVisible() || info->IsLocked())) || (!editAll && layer != current))
+            if (!layer->IsEditable() || (!editAll && layer != current))
                 continue;
             for (Tree* t = layer->GetFirstChild(); t; t = t->GetNextSibling())
                 if (DrawObject* d = DrawObject::AsDrawObject(t))

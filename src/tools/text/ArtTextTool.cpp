@@ -1,7 +1,6 @@
 #include "tools/text/ArtTextTool.h"
 
 #include "document/Layer.h"
-#include "document/LayerInfo.h"
 #include "document/Spread.h"
 #include "document/tile/TileEngine.h"
 #include "objects/DrawObject.h"
@@ -100,8 +99,7 @@ void ArtTextTool::OnButtonDown(uint32_t flags, CPoint point)
     TileEngine* engine = ToolView::GetTileEngine(view);
     Spread* spread = engine ? engine->GetSpreadAtPoint(ToPaper(point)) : nullptr;
     Layer* layer = spread && view ? view->GetCurrentLayer(spread) : nullptr;
-    const LayerInfo* info = layer ? layer->GetInfo().get() : nullptr;
-    if (!layer || (info && (!info->IsVisible() || info->IsLocked()))) {
+    if (!layer || !layer->IsEditable()) {
         // Nothing goes onto a hidden or locked layer.
         m_dragMode = kModeNone;
         return;

@@ -138,19 +138,14 @@ KendrelViewWindow* KendrelViewWindow::Create(wxWindow* parent, KendrelDoc& docum
 
 uint32_t KendrelViewWindow::FlagsOf(const wxMouseState& state)
 {
-    uint32_t flags = 0;
+    // The keys as for a key event, then the buttons.
+    uint32_t flags = FlagsOf(static_cast<const wxKeyboardState&>(state));
     if (state.LeftIsDown())
         flags |= ViewEvent::kLButton;
     if (state.RightIsDown())
         flags |= ViewEvent::kRButton;
     if (state.MiddleIsDown())
         flags |= ViewEvent::kMButton;
-    if (state.ShiftDown())
-        flags |= ViewEvent::kShift;
-    if (state.ControlDown())
-        flags |= ViewEvent::kControl;
-    if (state.AltDown())
-        flags |= ViewEvent::kAlt;
     return flags;
 }
 

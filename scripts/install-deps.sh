@@ -25,6 +25,9 @@ PACKAGES=(
   libpoppler-glib-dev
   # text and fonts
   libfreetype-dev libfontconfig-dev libharfbuzz-dev libicu-dev fonts-dejavu-core
+  # DejaVu's italic and condensed faces: without them italic text is slanted by
+  # the renderer and no longer looks as the golden pictures show it
+  fonts-dejavu-extra
   # Arabic and CJK fonts the text engine's tests compose with
   fonts-noto-core fonts-noto-cjk
   # spelling, hyphenation patterns and thesaurus of English, German and French text

@@ -133,6 +133,13 @@ public:
     bool ResetOrigin(bool selectionOnly);
     bool HasCustomOrigin() const;
     Spread* GetOriginSpread() const;
+    // One object: its spread; else the stored origin's spread, taken from
+    // GetOriginSpread while no origin is set.
+    Spread* GetOriginSpreadForDrag();
+    // Several objects: whether the bounds are cached; a drag puts a saved
+    // cache back.
+    bool AreBoundsCached() const { return m_boundsValid && !GetSingleObject(); }
+    void RestoreCachedBounds(Spread* spread, const CRect& bounds);
     // The size rectangle, at 0,0, of the object or of the selection.
     CRect GetBoundsForSnapping(DrawObject* object = nullptr);
     // The frame point of a handle code; the origin for kOrigin; (-1, -1) else.
@@ -153,6 +160,17 @@ public:
     bool AllCanTakeLine() const;
     bool AnyObjectLocked() const;
     bool AllOnOneParent() const;
+    // ... and every object lies on one spread.
+    bool AllOnOneParentWithKind() const;
+    bool AllObjectsCanMove() const;
+    // Several objects: true; one: its own answer.
+    bool CanResizeWidth() const;
+    bool CanResizeHeight() const;
+    // One object: its own answer; else false.
+    bool MustKeepAspect(const CSize& size) const;
+    // Walking in order: an object that cannot be skewed answers false; a
+    // turned or skewed one answers whether it is the only object.
+    bool AllUntransformed() const;
     bool CanBeGrouped() const;
     bool CanGroup();
     // Merge areas, then web forms and panels, go last, so they are deleted

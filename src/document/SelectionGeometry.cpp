@@ -125,6 +125,22 @@ Spread* Selection::GetOriginSpread() const
     return m_boundsValid ? m_boundsSpread : nullptr;
 }
 
+Spread* Selection::GetOriginSpreadForDrag()
+{
+    if (DrawObject* single = GetSingleObject())
+        return SpreadOfObject(single);
+    if (!m_originSet)
+        m_originSpread = GetOriginSpread();
+    return m_originSpread;
+}
+
+void Selection::RestoreCachedBounds(Spread* spread, const CRect& bounds)
+{
+    m_boundsSpread = spread;
+    m_bounds = bounds;
+    m_boundsValid = true;
+}
+
 CRect Selection::GetBoundsForSnapping(DrawObject* object)
 {
     if (!object)
@@ -224,6 +240,49 @@ bool Selection::AllOnOneParent() const
     const Tree* parent = m_entries.front().object->GetParent();
     return std::all_of(m_entries.begin(), m_entries.end(),
                        [parent](const Entry& e) { return e.object->GetParent() == parent && e.object->CanRotate(); });
+}
+
+bool Selection::AllOnOneParentWithKind() const
+{
+    if (!AllOnOneParent() || IsEmpty())
+        return AllOnOneParent();
+    DrawObject* spread = m_entries.front().object->GetSpread();
+    return std::all_of(m_entries.begin(), m_entries.end(),
+                       [spread](const Entry& e) { return e.object->GetSpread() == spread; });
+}
+
+bool Selection::AllObjectsCanMove() const
+{
+    return std::all_of(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.object->CanMove(); });
+}
+
+bool Selection::CanResizeWidth() const
+{
+    DrawObject* single = GetSingleObject();
+    return !single || single->CanResizeWidth();
+}
+
+bool Selection::CanResizeHeight() const
+{
+    DrawObject* single = GetSingleObject();
+    return !single || single->CanResizeHeight();
+}
+
+bool Selection::MustKeepAspect(const CSize& size) const
+{
+    const DrawObject* single = GetSingleObject();
+    return single && single->MustKeepAspect(size);
+}
+
+bool Selection::AllUntransformed() const
+{
+    for (const Entry& e : m_entries) {
+        if (!e.object->CanSkew())
+            return false;
+        if (e.object->IsTurnedOrSkewed())
+            return GetCount() == 1;
+    }
+    return true;
 }
 
 bool Selection::CanBeGrouped() const

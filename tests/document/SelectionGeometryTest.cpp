@@ -153,6 +153,53 @@ TEST(SelectionGeometry, QuestionsAskedOfEveryObject)
     EXPECT_TRUE(grouped.IsGroupLike());
 }
 
+// What the selection tool asks before it offers moving, resizing, turning
+// and skewing handles.
+TEST(SelectionGeometry, HandlesOfferedFollowTheObjectsAnswers)
+{
+    Site s;
+    Selection sel(&s.doc);
+    EXPECT_TRUE(sel.AllObjectsCanMove());
+    EXPECT_TRUE(sel.CanResizeWidth());
+    EXPECT_TRUE(sel.AllUntransformed());
+    EXPECT_TRUE(sel.AllOnOneParentWithKind());
+    EXPECT_FALSE(sel.MustKeepAspect(CSize(10, 10)));
+
+    // A box of one unit's width cannot be made wider by a handle.
+    Box* line = new Box(CRect(0, 0, 1, 80));
+    s.spread->AppendChild(line);
+    sel.Add(line);
+    EXPECT_FALSE(sel.CanResizeWidth()) << "one object decides";
+    EXPECT_TRUE(sel.CanResizeHeight());
+    sel.Add(s.left);
+    EXPECT_TRUE(sel.CanResizeWidth()) << "several objects always can";
+
+    // Turned objects: one alone keeps its skew handles, among others not.
+    s.middle->SetTransform(O2DLtGeneral(0, -1, 0, 1, 0, 0));
+    Selection turned(&s.doc, s.middle);
+    EXPECT_TRUE(turned.AllUntransformed());
+    turned.Add(s.right);
+    EXPECT_FALSE(turned.AllUntransformed());
+    Selection mirrored(&s.doc, s.right);
+    s.right->SetTransform(O2DLtGeneral(-1, 0, 0, 0, 1, 0));
+    mirrored.Add(s.left);
+    EXPECT_TRUE(mirrored.AllUntransformed()) << "a mirror neither turns nor skews";
+
+    // A group with a turned member refuses skewing, whatever its place.
+    Box* group = new Box(CRect(0, 0, 300, 300));
+    group->group = true;
+    s.spread->AppendChild(group);
+    group->AppendChild(s.middle);
+    Selection withGroup(&s.doc, group);
+    EXPECT_FALSE(withGroup.AllUntransformed());
+
+    // Two objects of one parent on two spreads; then two parents.
+    Selection across(&s.doc, s.left);
+    EXPECT_TRUE(across.AllOnOneParentWithKind());
+    across.Add(s.away);
+    EXPECT_FALSE(across.AllOnOneParentWithKind());
+}
+
 TEST(SelectionAttributesRead, AMixedSelectionShowsItsFirstSetValues)
 {
     Site s;

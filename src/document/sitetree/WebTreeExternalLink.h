@@ -29,6 +29,7 @@ public:
     void SetLinkIndex(int index) { m_index = index; }
 
     int AcceptSiteVisitor(WebTreeVisitor& visitor) override;
+    std::unique_ptr<HyperlinkTree> MakeHyperlinkTree(KendrelDoc* document) const override;
 
     void Serialize(CArchive& ar) override;
     bool GetProperties(IClassProperty* bag) const override;

@@ -528,10 +528,10 @@ void KendrelApp::SeedRecentFilesWithSamples()
         return;
     const SampleDocuments samples(OCToPath(install->GetString(L"Directories", L"SamplesDir")),
                                   OCVersionString::Expand(L"%=FileExtensionDocument%"));
-    RecentFileList recent(std::clamp(user->GetInt(L"", L"Maximum File History", 100), 1, 100));
-    recent.ReadList(*user);
-    if (samples.SeedRecentFiles(recent))
-        recent.WriteList(*user);
+    RecentFileList recent(std::clamp(user->GetInt(L"", L"Maximum File History", 100), 1, 100),
+                          RecentFileList::DefaultFile());
+    recent.ReadList();
+    samples.SeedRecentFiles(recent); // each add is written at once
 }
 
 void KendrelApp::OnInstanceRequest(const std::vector<std::wstring>& files)

@@ -18,6 +18,7 @@
 #include "app/TerminationSignals.h"
 #include "app/gui/CMainFrame.h"
 #include "app/gui/WxDocumentPrompt.h"
+#include "document/hints/UpdateHint.h"
 #include "document/core/IDocumentPrompt.h"
 #include "document/core/KendrelDoc.h"
 #include "app/startup/StartupRegistrations.h"
@@ -256,6 +257,14 @@ bool KendrelApp::InitInstance()
     m_pMainFrame = new CMainFrame(wxString(AppText(35000)));
     SetTopWindow(m_pMainFrame.get());
     InstallDesignServices(m_pMainFrame.get(), m_bWizardMode);
+    // Hints for every open document reach each through its own handler.
+    SetHintBroadcaster([this](const UpdateHint& hint) {
+        if (!m_pMainFrame)
+            return false;
+        for (KendrelDoc* document : m_pMainFrame->GetDocuments())
+            hint.DeliverTo(*document);
+        return true;
+    });
 
     EmptyTempExportFolder(true);
     // Dates and character classes follow the user; numbers stay in the C
@@ -554,6 +563,7 @@ int KendrelApp::OnRun()
 int KendrelApp::ExitInstance()
 {
     TerminationSignals::Uninstall();
+    SetHintBroadcaster({});
     SplashWnd::SetWanted(false);
     if (GetDocumentPrompt() == m_prompt.get())
         SetDocumentPrompt(nullptr);

@@ -1,4 +1,5 @@
 #include "../ModelSite.h"
+#include "ConvertSupport.h"
 #include "document/Selection.h"
 #include "objects/RegisterObjectClasses.h"
 #include "objects/shapes/PolyCurveObject.h"
@@ -38,17 +39,6 @@ struct TextSite : ModelSite {
     ~TextSite() { doc.SetStoryRoot(nullptr); }
 };
 
-OrvelGDI::CFillSolid Solid(uint32_t rgb)
-{
-    return OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(rgb));
-}
-
-uint32_t ColourOf(const DrawObject& object)
-{
-    const auto* solid = dynamic_cast<const OrvelGDI::CFillSolid*>(object.GetBrushFill());
-    return solid ? solid->GetColour().GetRGB() : 0xFFFFFFFF;
-}
-
 // The made objects, owned by the test.
 std::vector<std::unique_ptr<DrawObject>> Convert(KendrelDoc& doc, DrawObject& object)
 {
@@ -59,12 +49,6 @@ std::vector<std::unique_ptr<DrawObject>> Convert(KendrelDoc& doc, DrawObject& ob
     for (DrawObject* o : visitor.TakeResult())
         made.emplace_back(o);
     return made;
-}
-
-// The box of the object's outline (its line aside) where it shows.
-CRect OnSpread(DrawObject& object)
-{
-    return object.GetTotalTransform().Applied(object.GetPathBBox(true)).Normalized();
 }
 
 } // namespace

@@ -57,6 +57,54 @@ CRect Selection::GetPathBoundingRect(const Spread* spread, const O2DLtGeneral& t
     return UnionOn(spread, transform, [](DrawObject& o) { return o.GetPathBBox(); });
 }
 
+CRect Selection::GetTextBounds(const Spread* spread, const O2DLtGeneral& transform) const
+{
+    return UnionOn(spread, transform, [](DrawObject& o) {
+        return o.HasText() ? o.GetEffectBounds(o.GetBBox()) : o.GetVisibleBBox();
+    });
+}
+
+void Selection::TransformOrigin(const O2DLtGeneral& transform)
+{
+    if (GetCount() >= 2 && m_originSet)
+        transform.ApplyTo(m_origin);
+}
+
+O2DLtGeneral Selection::GetTransform()
+{
+    if (DrawObject* single = GetSingleObject())
+        return single->GetTotalTransform();
+    Spread* parent = GetFirstParent();
+    return parent ? static_cast<DrawObject*>(parent)->GetTotalTransform() : O2DLtGeneral();
+}
+
+O2DLtGeneral Selection::GetTransformUpTo(const DrawObject* object, const DrawObject* ancestor)
+{
+    O2DLtGeneral result;
+    for (const Tree* t = object; t && t != ancestor; t = t->GetParent()) {
+        const auto* d = dynamic_cast<const DrawObject*>(t);
+        if (!d)
+            break;
+        result.Combine(d->GetLocalTransform());
+    }
+    return result;
+}
+
+O2DLtScale Selection::GetScale() const
+{
+    const DrawObject* single = GetSingleObject();
+    return single ? single->GetScale() : O2DLtScale();
+}
+
+bool Selection::GetNaturalSize(CSize& size) const
+{
+    const DrawObject* single = GetSingleObject();
+    if (!single)
+        return false;
+    size = single->GetNaturalSize();
+    return true;
+}
+
 CRect Selection::GetBounds()
 {
     if (DrawObject* single = GetSingleObject())
@@ -291,11 +339,8 @@ bool Selection::CanBeGrouped() const
                         [](const Entry& e) { return e.object->GetInlineHolder() != nullptr; });
 }
 
-bool Selection::CanGroup()
+bool Selection::MixesInnerSpreads() const
 {
-    if (!GetFirstParent() || HasSeveralParents() || !CanBeGrouped())
-        return false;
-    // Objects inside and outside a form or panel never group together.
     const DrawObject* inner = nullptr;
     bool first = true;
     for (const Entry& e : m_entries) {
@@ -306,10 +351,20 @@ bool Selection::CanGroup()
                 break;
             }
         if (!first && container != inner)
-            return false;
+            return true;
         inner = container;
         first = false;
     }
+    return false;
+}
+
+bool Selection::CanGroup()
+{
+    if (!GetFirstParent() || HasSeveralParents() || !CanBeGrouped())
+        return false;
+    // Objects inside and outside a form or panel never group together.
+    if (MixesInnerSpreads())
+        return false;
     if (AnyGroupedOrInline() && (!AllSameParent() || AllChildrenOfParent()))
         return false;
     return true;

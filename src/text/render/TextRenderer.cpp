@@ -170,18 +170,66 @@ bool TextRenderer::VisitRun(Story::CColumn&, const Story::CLine& line, const Sto
         DrawPlaceHolder(run);
         return !(m_rc && m_rc->IsAborted());
     }
-    ApplyAtts(run);
+    // Composition joins characters whose engine attributes match; their
+    // object attributes (highlight, fills, links) may still differ, so the
+    // run is drawn in pieces of one change each.
+    size_t from = run.start;
+    while (from < std::max(run.end, run.start + 1)) {
+        const Story::CGlyphAttsDelta* atts = GetObjectAtts(from);
+        size_t to = from + 1;
+        while (to < run.end && GetObjectAtts(to) == atts)
+            ++to;
+        if (from == run.start && to >= run.end) {
+            AddGlyphs(run, atts, 0, run.glyphs.size(), run.left, run.left + run.width);
+            break;
+        }
+        // The piece's stretch of the line, from its characters' boxes.
+        double left = HUGE_VAL, right = -HUGE_VAL;
+        for (size_t offset = from; offset < to; ++offset)
+            if (const size_t i = offset - line.start; offset >= line.start && i < line.charLeft.size()) {
+                left = std::min({left, line.charLeft[i], line.charRight[i]});
+                right = std::max({right, line.charLeft[i], line.charRight[i]});
+            }
+        left = std::max(left, run.left);
+        right = std::min(right, run.left + run.width);
+        if (left < right) {
+            std::vector<size_t> glyphs;
+            for (size_t i = 0; i < run.glyphs.size(); ++i) {
+                const double next = i + 1 < run.x.size() ? run.x[i + 1] : run.left + run.width;
+                const double centre = (run.x[i] + next) / 2;
+                if (centre >= left && centre < right)
+                    glyphs.push_back(i);
+            }
+            AddGlyphs(run, atts, glyphs, left, right);
+        }
+        from = to;
+    }
+    return !(m_rc && m_rc->IsAborted());
+}
+
+void TextRenderer::AddGlyphs(const Story::CLineRun& run, const Story::CGlyphAttsDelta* atts, size_t first,
+                             size_t last, double left, double right)
+{
+    std::vector<size_t> glyphs(last - first);
+    for (size_t i = first; i < last; ++i)
+        glyphs[i - first] = i;
+    AddGlyphs(run, atts, glyphs, left, right);
+}
+
+void TextRenderer::AddGlyphs(const Story::CLineRun& run, const Story::CGlyphAttsDelta* atts,
+                             const std::vector<size_t>& glyphs, double left, double right)
+{
+    ApplyAtts(run, atts);
     // A jump of the pen (a tab, justified space) ends the pending run.
-    if (!m_pending.IsEmpty() && std::fabs(run.left - (m_pending.left + m_pending.advance)) > 0.5)
+    if (!m_pending.IsEmpty() && std::fabs(left - (m_pending.left + m_pending.advance)) > 0.5)
         FlushRun();
     if (m_pending.IsEmpty())
-        m_pending.left = run.left;
-    for (size_t i = 0; i < run.glyphs.size(); ++i) {
+        m_pending.left = left;
+    for (size_t i : glyphs) {
         m_pending.glyphs.push_back(run.glyphs[i]);
-        m_pending.at.push_back({run.x[i], line.baseline - run.y[i]});
+        m_pending.at.push_back({run.x[i], m_line->baseline - run.y[i]});
     }
-    m_pending.advance = run.left + run.width - m_pending.left;
-    return !(m_rc && m_rc->IsAborted());
+    m_pending.advance = right - m_pending.left;
 }
 
 const Story::CGlyphAttsDelta* TextRenderer::GetObjectAtts(size_t offset) const
@@ -191,9 +239,8 @@ const Story::CGlyphAttsDelta* TextRenderer::GetObjectAtts(size_t offset) const
     return m_story->GetGlyphAtts(offset).get();
 }
 
-void TextRenderer::ApplyAtts(const Story::CLineRun& run)
+void TextRenderer::ApplyAtts(const Story::CLineRun& run, const Story::CGlyphAttsDelta* atts)
 {
-    const Story::CGlyphAttsDelta* atts = GetObjectAtts(run.start);
     UpdateFont(run);
     UpdateBackground(atts);
     UpdateTextFill(run, atts);

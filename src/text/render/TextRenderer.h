@@ -100,8 +100,8 @@ protected:
     // An object standing in the text (a run without glyphs).
     virtual void DrawPlaceHolder(const Story::CLineRun& run);
 
-    // Makes the run's attributes current, flushing when the state changes.
-    void ApplyAtts(const Story::CLineRun& run);
+    // Makes the attributes of (a piece of) the run current, flushing when the state changes.
+    void ApplyAtts(const Story::CLineRun& run, const Story::CGlyphAttsDelta* atts);
     // The text object attributes of the glyph at a story offset (null without a story).
     const Story::CGlyphAttsDelta* GetObjectAtts(size_t offset) const;
     bool IsUnderlined() const;
@@ -125,6 +125,11 @@ private:
     void UpdateTransparencies(const Story::CGlyphAttsDelta* atts);
     void UpdateDecoration(const Story::CLineRun& run, const Story::CGlyphAttsDelta* atts);
     void DrawBackgroundBox(double left, double width);
+    // Adds glyphs of the run standing between left and right to the pending run.
+    void AddGlyphs(const Story::CLineRun& run, const Story::CGlyphAttsDelta* atts, size_t first, size_t last,
+                   double left, double right);
+    void AddGlyphs(const Story::CLineRun& run, const Story::CGlyphAttsDelta* atts, const std::vector<size_t>& glyphs,
+                   double left, double right);
     void CollectSpellingSpans(const Story::CLine& line);
     void EndLine();
 

@@ -165,17 +165,22 @@ void TextObject::DrawHighlight(CRenderContext& rc)
     rc.PopBrush();
 }
 
+std::unique_ptr<TextRenderer> TextObject::CreateTextRenderer(CRenderContext* rc)
+{
+    return std::make_unique<TextRenderer>(rc);
+}
+
 void TextObject::DrawColumns(CRenderContext& rc)
 {
     ComposeText();
     // Highlight backgrounds first, so that no run's background covers the
     // text of the run before it; then the text with its marks.
-    TextRenderer backgrounds(&rc);
-    backgrounds.SetDrawText(false);
-    backgrounds.SetDrawBackgrounds(true);
-    backgrounds.SetSpellingMarks(false);
-    TextRenderer text(&rc);
-    for (TextRenderer* renderer : {&backgrounds, &text})
+    const std::unique_ptr<TextRenderer> backgrounds = CreateTextRenderer(&rc);
+    backgrounds->SetDrawText(false);
+    backgrounds->SetDrawBackgrounds(true);
+    backgrounds->SetSpellingMarks(false);
+    const std::unique_ptr<TextRenderer> text = CreateTextRenderer(&rc);
+    for (TextRenderer* renderer : {backgrounds.get(), text.get()})
         for (int i = 0; i < GetColumnCount(); ++i)
             if (Story::CColumn* column = GetColumn(i)) {
                 Story::CLayout* layout = GetTextLayout(i);

@@ -383,6 +383,12 @@ const CLineStyle& TextRenderer::GetOutlineStyle() const
     return *m_state->outlineStyle;
 }
 
+bool TextRenderer::HasVisibleOutline() const
+{
+    const State& s = *m_state;
+    return !s.outlineStyle->IsNone() && !s.outlineFill->IsNone() && s.outlineStyle->GetWidth() != 0;
+}
+
 const CFill* TextRenderer::GetOutlineTransparency() const
 {
     return m_state->outlineTransparency.get();
@@ -416,11 +422,16 @@ void TextRenderer::DrawRunText(const PendingRun& run)
 {
     const State& s = *m_state;
     CBrushSession brush(*m_rc, CGDIBrush(*s.textFill, s.textTransparency.get()));
-    CPenSession pen(*m_rc, CGDIPen::GetNull());
     if (s.hasFont && !run.glyphs.empty()) {
         const CGDIFont font(s.family, s.size, s.bold, s.italic);
-        m_rc->DrawGlyphs(font, run.glyphs.data(), run.at.data(), run.glyphs.size());
+        if (HasVisibleOutline()) {
+            CPenSession outline(*m_rc, CGDIPen(*s.outlineFill, s.outlineTransparency.get(), *s.outlineStyle));
+            m_rc->DrawGlyphOutlines(font, run.glyphs.data(), run.at.data(), run.glyphs.size());
+        } else {
+            m_rc->DrawGlyphs(font, run.glyphs.data(), run.at.data(), run.glyphs.size());
+        }
     }
+    CPenSession pen(*m_rc, CGDIPen::GetNull());
     // Rules as thick as a twentieth of the em, below the baseline and through the x-height.
     const double thickness = s.size / 20, baseline = m_line->baseline;
     if (s.underline)

@@ -77,6 +77,7 @@ public:
     const Story::CLine* GetCurrentLine() const { return m_line; }
     OrvelGDI::CRenderContext* GetRC() const { return m_rc; }
     double GetPendingAdvance() const { return m_pending.advance; }
+    double GetPendingLeft() const { return m_pending.left; }
 
 protected:
     // The glyphs gathered for one drawing call, in document units.
@@ -112,6 +113,8 @@ protected:
     const OrvelGDI::CFill& GetOutlineFill() const;
     const OrvelGDI::CLineStyle& GetOutlineStyle() const;
     const OrvelGDI::CFill* GetOutlineTransparency() const;
+    // An outline style and fill that show: the glyphs are stroked.
+    bool HasVisibleOutline() const;
     const Story::CLineRun* GetCurrentRun() const { return m_run; }
     double GetPenX() const { return m_penX; }
 

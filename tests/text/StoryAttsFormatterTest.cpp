@@ -101,7 +101,7 @@ TEST(StoryAttsFormatter, ParagraphChangesUseTheLineUnitForIndentsAndTheTextUnitF
              d.Add(ParaAttNo::kAlignment, CVariant(int32_t(CParaAtts::kJustify)));
              d.Add(ParaAttNo::kSpaceAfter, CVariant(int32_t(6000)));
          },
-         L"Indent: Right 0.5 in, First 0.25in; Alignment: Justified; Space after: 6 pt"},
+         L"Indent: Right 0.5 in, First 0.25 in; Alignment: Justified; Space after: 6 pt"},
         {"line spacing and tabs",
          [](CParaAttsDelta& d) {
              d.Add(ParaAttNo::kLineSpacing, CVariant(int32_t(150)));

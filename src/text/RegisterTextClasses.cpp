@@ -4,6 +4,7 @@
 #include "text/GlyphFieldDocInfo.h"
 #include "text/GlyphFieldUserDetails.h"
 #include "text/GlyphFieldWizardString.h"
+#include "text/HyperLinkAttProxy.h"
 #include "text/NoteLayout.h"
 #include "text/GlyphFieldVariable.h"
 #include "text/WebGlyphAnchor.h"
@@ -26,6 +27,7 @@ void RegisterTextClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(BaseLayout));
     CRuntimeClass::Register(RUNTIME_CLASS(FrameLayout));
     CRuntimeClass::Register(RUNTIME_CLASS(NoteLayout));
+    CRuntimeClass::Register(RUNTIME_CLASS(HyperLinkAttProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(CStoryProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(ColourAtt));
     CRuntimeClass::Register(RUNTIME_CLASS(LineAtt));

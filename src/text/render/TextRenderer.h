@@ -100,6 +100,9 @@ protected:
     virtual std::unique_ptr<OrvelGDI::CFill> FilterTextFill(const OrvelGDI::CFill& fill) { (void)fill; return nullptr; }
     // An object standing in the text (a run without glyphs).
     virtual void DrawPlaceHolder(const Story::CLineRun& run);
+    // The highlight behind a stretch of the current line.
+    virtual void DrawBackgroundBox(double left, double width);
+    const PendingRun& GetPending() const { return m_pending; }
 
     // Makes the attributes of (a piece of) the run current, flushing when the state changes.
     void ApplyAtts(const Story::CLineRun& run, const Story::CGlyphAttsDelta* atts);
@@ -127,7 +130,6 @@ private:
     void UpdateOutline(const Story::CGlyphAttsDelta* atts);
     void UpdateTransparencies(const Story::CGlyphAttsDelta* atts);
     void UpdateDecoration(const Story::CLineRun& run, const Story::CGlyphAttsDelta* atts);
-    void DrawBackgroundBox(double left, double width);
     // Adds glyphs of the run standing between left and right to the pending run.
     void AddGlyphs(const Story::CLineRun& run, const Story::CGlyphAttsDelta* atts, size_t first, size_t last,
                    double left, double right);

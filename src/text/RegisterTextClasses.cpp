@@ -1,5 +1,6 @@
 #include "text/RegisterTextClasses.h"
 
+#include "text/GlyphCrossRef.h"
 #include "text/GlyphFieldDateTime.h"
 #include "text/GlyphFieldDocInfo.h"
 #include "text/GlyphFieldUserDetails.h"
@@ -47,6 +48,9 @@ void RegisterTextClasses()
     });
     Story::CGlyphPlaceHolder::RegisterClass(GlyphFieldWizardString::kClassName, [] {
         return static_cast<Story::CGlyphPlaceHolder*>(new GlyphFieldWizardString);
+    });
+    Story::CGlyphPlaceHolder::RegisterClass(GlyphCrossRef::kClassName, [] {
+        return static_cast<Story::CGlyphPlaceHolder*>(new GlyphCrossRef);
     });
     Story::CGlyphPlaceHolder::RegisterClass(WebGlyphAnchor::kClassName, [] {
         return static_cast<Story::CGlyphPlaceHolder*>(new WebGlyphAnchor);

@@ -1,9 +1,16 @@
 // Links in text: targets, type changes, equality and both stored forms.
 #include "text/HyperLinkAttProxy.h"
+#include "text/ColourAtt.h"
+#include "text/HyperlinkAttVisitor.h"
+#include "text/StoryRoot.h"
 #include "text/RegisterTextClasses.h"
 
 #include "attributes/Hyperlink.h"
 #include "attributes/HyperlinkTarget.h"
+#include "attributes/SchemeColour.h"
+#include "platform/story/AttNumbers.h"
+#include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CStory.h"
 #include "attributes/WebPopupInfo.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/RegisterGraphicsClasses.h"
@@ -173,4 +180,49 @@ TEST_F(HyperLinkAttProxyTest, AnObjectLinkBecomesATextLink)
     mail.SetEmail(L"info@example.org");
     EXPECT_EQ(HyperLinkAttProxy(&mail).GetAddress(), L"info@example.org");
     EXPECT_EQ(HyperLinkAttProxy(static_cast<const Hyperlink*>(nullptr)).GetType(), HyperLinkAttProxy::kLinkNone);
+}
+
+TEST_F(HyperLinkAttProxyTest, LinksOfOlderDocumentsTakeSchemeOrTextColours)
+{
+    // Read from the older form: the colours are to be derived.
+    const auto legacy = []() {
+        auto session = OCClassPropertySession::Create();
+        IClassProperty* node = session->GetFork(L"document", true);
+        node->AddAttribute(L"Type", CVariant(int64_t(HyperLinkAttProxy::kLinkURL)));
+        node->AddAttribute(L"UseColour", CVariant(int64_t(1)));
+        Kernel::CPtr<HyperLinkAttProxy> link(new HyperLinkAttProxy);
+        EXPECT_TRUE(link->SetProperties(node));
+        EXPECT_TRUE(link->HasLegacyColours());
+        return link;
+    };
+    Kernel::CPtr<HyperLinkAttProxy> plain = legacy(), underlined = legacy();
+    Kernel::CPtr<HyperLinkAttProxy> current(new HyperLinkAttProxy(HyperLinkAttProxy::kLinkURL));
+
+    StoryRoot root(nullptr, nullptr);
+    Kernel::CPtr<Story::CStory> story = root.GetFactory()->NewStory();
+    root.Append(story.get());
+    story->SetText(L"one two three");
+    const auto link = [&](size_t from, size_t to, const Story::CAtt* att, bool underline) {
+        Story::CGlyphAttsDelta change;
+        change.AddAtt(Story::GlyphAttNo::kHyperlink, att);
+        if (underline) {
+            change.Add(Story::GlyphAttNo::kUnderline, CVariant(int32_t(1)));
+            Kernel::CPtr<ColourAtt> green(new ColourAtt(OrvelGDI::COLORREF(0x00FF00)));
+            change.AddAtt(Story::GlyphAttNo::kColour, green.get());
+        }
+        story->ApplyDelta(from, to, change);
+    };
+    link(0, 3, plain.get(), false);
+    link(4, 7, underlined.get(), true);
+    link(8, 13, current.get(), false);
+
+    HyperlinkAttLegacyColourVisitor visitor(root, nullptr);
+    EXPECT_EQ(visitor.GetConvertedCount(), 2);
+    const auto* scheme = dynamic_cast<const SchemeColour*>(plain->GetLinkColour());
+    ASSERT_NE(scheme, nullptr);
+    EXPECT_EQ(scheme->GetIndex(), 5);
+    EXPECT_EQ(dynamic_cast<const SchemeColour*>(plain->GetActiveColour())->GetIndex(), 8);
+    ASSERT_NE(underlined->GetRolloverColour(), nullptr);
+    EXPECT_EQ(underlined->GetRolloverColour()->GetRGB(), OrvelGDI::COLORREF(0x00FF00)) << "the text's own colour";
+    EXPECT_EQ(current->GetLinkColour(), nullptr) << "links of the current form keep theirs";
 }

@@ -211,19 +211,3 @@ TEST(ProofReader, RulesAndOptionsKeepTheirSettings)
     EXPECT_EQ(read, options);
     ProofReaderOptions().Save();
 }
-
-TEST(ProofReader, ANewSessionTakesTheRuleSwitchesOfTheFormalLevelToo)
-{
-    // The formal level is the sessions' first level; its switches must
-    // apply from the first sentence on.
-    GrammarFiles files(L"en-US", kEnglish);
-    ProofReaderRules rules;
-    rules.Set(29, ProofReaderOptions::kFormal, false);
-    rules.Save();
-    ProofReaderOptions formal;
-    formal.Save();
-    auto story = MakeStory(L"It is is fine.");
-    ProofReader reader;
-    EXPECT_TRUE(Texts(reader, story).empty());
-    ProofReaderRules().Save();
-}

@@ -3,6 +3,8 @@
 #include "objects/text/PathTextCurve.h"
 #include "objects/text/PathTextObject.h"
 #include "platform/geometry/O2DLtGeneral.h"
+#include "platform/geometry/O2DPolyPolygon.h"
+#include "platform/graphics/CSurfacePen.h"
 #include "platform/graphics/CRenderContext.h"
 #include "platform/story/CColumn.h"
 #include "platform/story/CLine.h"
@@ -96,4 +98,55 @@ void PathTextRenderer::DrawBackgroundBox(double left, double width)
         ArtTextRenderer::DrawBackgroundBox(edges[i], w);
         GetRC()->PopWorldTransform();
     }
+}
+
+void PathTextRenderer::DrawSpellingMarks()
+{
+    OrvelGDI::CRenderContext* rc = GetRC();
+    const Story::CLine* line = GetCurrentLine();
+    if (!m_curve || !line || !rc || GetSpellingSpans().empty() || !IsSpellingMarksOn() || rc->GetTopMesh()
+        || !rc->IsDeviceDCAttached())
+        return;
+    const double step = std::min(2000.0, std::fabs(2 * rc->OneLogicalPixel()));
+    if (!(step > 0))
+        return;
+    const std::vector<Story::CLine>& lines = m_curve->GetColumn()->GetLines();
+    const double lineOffset = lines.empty() ? 0 : line->baseline - lines.front().baseline;
+    O2DPolyPolygon figures;
+    for (const SpellingSpan& span : GetSpellingSpans()) {
+        if (span.start == span.end)
+            continue;
+        O2DPolyPolygon stretch;
+        if (!m_curve->AppendSpanOutline(span.start, span.end, lineOffset, m_curve->GetAscent(), stretch))
+            continue;
+        for (size_t c = 0; c < stretch.GetPolygonCount(); ++c) {
+            const CPoint* p = stretch.GetPoints(c);
+            const size_t n = stretch.GetPointCount(c);
+            std::vector<CPoint> zigzag;
+            bool side = true;
+            for (size_t i = 0; i + 1 < n; ++i) {
+                // Along each segment, moved below the text by a third of the
+                // descent, alternately half a step to either side.
+                const double dx = p[i + 1].x - p[i].x, dy = p[i + 1].y - p[i].y;
+                const double length = std::hypot(dx, dy);
+                if (length <= 0)
+                    continue;
+                const double ux = dx / length, uy = dy / length;
+                const double nx = -uy, ny = ux;  // below the text, in page y downwards
+                for (double d = 0; d < length; d += step) {
+                    const double off = span.descent / 3 + (side ? step / 2 : -step / 2);
+                    zigzag.emplace_back(int32_t(std::lround(p[i].x + ux * d + nx * off)),
+                                        int32_t(std::lround(p[i].y + uy * d + ny * off)));
+                    side = !side;
+                }
+            }
+            if (zigzag.size() > 1)
+                figures.AddPolygon(zigzag.data(), zigzag.size());
+        }
+    }
+    if (figures.IsEmpty())
+        return;
+    rc->PushSurfacePen(OrvelGDI::CSurfacePen(OrvelGDI::CSurfacePen::kSolid, 1, 0x0000FF));
+    rc->SurfacePolyPolyline(figures);
+    rc->PopSurfacePen();
 }

@@ -25,8 +25,8 @@ protected:
     void DrawBackgroundBox(double left, double width) override;
     // Draws glyphs that share one placement on the curve.
     virtual void DrawPlacedRun(const PendingRun& piece, const O2DLtGeneral& placement);
-    // Marks along a curve are not drawn yet.
-    void DrawSpellingMarks() override {}
+    // Zigzags that follow the curve under the marked stretches.
+    void DrawSpellingMarks() override;
 
 private:
     PathTextObject& m_path;

@@ -103,6 +103,12 @@ protected:
     // The highlight behind a stretch of the current line.
     virtual void DrawBackgroundBox(double left, double width);
     const PendingRun& GetPending() const { return m_pending; }
+    // The marked stretches of the current line, flat (start x, end x, descent).
+    struct SpellingSpan {
+        double start, end, descent;
+    };
+    const std::vector<SpellingSpan>& GetSpellingSpans() const { return m_spans; }
+    bool IsSpellingMarksOn() const { return m_spellingMarks; }
 
     // Makes the attributes of (a piece of) the run current, flushing when the state changes.
     void ApplyAtts(const Story::CLineRun& run, const Story::CGlyphAttsDelta* atts);
@@ -151,8 +157,5 @@ private:
     bool m_allowNonSolid = true;
     std::unique_ptr<State> m_state;
     PendingRun m_pending;
-    struct SpellingSpan {
-        double start, end, descent;
-    };
     std::vector<SpellingSpan> m_spans;
 };

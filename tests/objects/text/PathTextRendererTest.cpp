@@ -8,6 +8,9 @@
 #include "objects/text/PathTextRenderer.h"
 #include "platform/geometry/O2DCurve.h"
 #include "platform/geometry/O2DLtGeneral.h"
+#include "platform/story/AttNumbers.h"
+#include "platform/story/CColumn.h"
+#include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CStory.h"
 #include "support/golden/GoldenImage.h"
 
@@ -106,4 +109,36 @@ TEST(PathTextRenderer, DeletingAndUndoingPutsTheStoriesBackAtTheirIndexes)
     connection.Restore();
     EXPECT_EQ(root.root->IndexOf(a), 0);
     EXPECT_EQ(root.root->IndexOf(b), 1);
+}
+
+TEST(PathTextRenderer, SpellingZigzagsFollowTheCurveUnderTheMarkedWord)
+{
+    RegisterTextObjectTestClasses();
+    TestStoryRoot root;
+    root.root->SetIsSpellCheckEnabled(true);
+    PathTextObject object(Polyline({CPoint(0, 100000), CPoint(900000, 100000)}));
+    Story::CStory& story = *object.GetOrCreateCurve(0)->GetStory();
+    story.SetText(L"good badd good");
+    Story::CGlyphAttsDelta marked;
+    marked.Add(Story::GlyphAttNo::kSpellStatus, CVariant(int32_t(TextRenderer::kMisspelt)));
+    story.ApplyDelta(5, 9, marked);
+    object.ComposeText();
+    const Story::CLine& line = object.GetCurves()[0]->GetColumn()->GetLines().front();
+    const double left = line.charLeft[5], right = line.charRight[8];
+
+    constexpr double kUnits = 1000;  // per pixel
+    auto rc = vt::test::MakeWhiteRC(900, 200, kUnits);
+    PathTextRenderer(object, rc.get()).RenderPathText();
+    const auto redIn = [&](double from, double to) {
+        int n = 0;
+        for (int y = 95; y < 115; ++y)
+            for (int x = int(from / kUnits); x < int(to / kUnits); ++x) {
+                const uint32_t p = rc->GetPixel(x, y);
+                n += (p >> 16 & 0xFF) > 200 && (p >> 8 & 0xFF) < 80 && (p & 0xFF) < 80;
+            }
+        return n;
+    };
+    EXPECT_GT(redIn(left, right), 5) << "under the marked word, on the line";
+    EXPECT_EQ(redIn(0, left - 2000), 0);
+    EXPECT_EQ(redIn(right + 2000, 900000), 0);
 }

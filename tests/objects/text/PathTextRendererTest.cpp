@@ -2,6 +2,7 @@
 // the root and put back with the object.
 #include "TextObjectTestSupport.h"
 
+#include "objects/text/PathTextBBox.h"
 #include "objects/text/PathTextConnection.h"
 #include "objects/text/PathTextCurve.h"
 #include "objects/text/PathTextObject.h"
@@ -11,6 +12,7 @@
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CColumn.h"
 #include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CHyperLinkAtt.h"
 #include "platform/story/CStory.h"
 #include "support/golden/GoldenImage.h"
 
@@ -141,4 +143,31 @@ TEST(PathTextRenderer, SpellingZigzagsFollowTheCurveUnderTheMarkedWord)
     EXPECT_GT(redIn(left, right), 5) << "under the marked word, on the line";
     EXPECT_EQ(redIn(0, left - 2000), 0);
     EXPECT_EQ(redIn(right + 2000, 900000), 0);
+}
+
+TEST(PathTextBBox, LinkAreasCoverTheLinkedGlyphsAndTheUnionAllOfThem)
+{
+    RegisterTextObjectTestClasses();
+    TestStoryRoot root;
+    PathTextObject object(Polyline({CPoint(0, 0), CPoint(60000, 0), CPoint(60000, 600000)}));
+    Story::CStory& story = *object.GetOrCreateCurve(0)->GetStory();
+    story.SetText(L"see link here");
+    Kernel::CPtr<Story::CHyperLinkAtt> link(new Story::CHyperLinkAtt(Story::CHyperLinkAtt::kURL, L"https://example.org/"));
+    Story::CGlyphAttsDelta change;
+    change.AddAtt(Story::GlyphAttNo::kHyperlink, link.get());
+    story.ApplyDelta(4, 8, change);
+
+    PathTextBBox all(object);
+    ASSERT_TRUE(all.RenderPathText());
+    EXPECT_EQ(all.GetGlyphBoxes().size(), 13u);
+    EXPECT_EQ(all.GetGlyphOutlines().GetPolygonCount(), 13u);
+
+    PathTextBBox links(object, true, 0, story.GetLength());
+    ASSERT_TRUE(links.RenderPathText());
+    EXPECT_EQ(links.GetGlyphBoxes().size(), 4u) << "only \"link\"";
+    EXPECT_EQ(links.GetUnionBox(), all.GetUnionBox()) << "the union covers every glyph";
+    for (const CRect& box : links.GetGlyphBoxes())
+        EXPECT_TRUE(links.GetUnionBox().PtInRect(box.CenterPoint()));
+    // Along the bend the text turns: the union is taller than one line.
+    EXPECT_GT(all.GetUnionBox().Height(), 2 * (all.GetGlyphBoxes().front().Height()));
 }

@@ -20,6 +20,7 @@
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
 #include "text/ColourAtt.h"
+#include "text/HyperLinkAttProxy.h"
 #include "text/LineStyleAtt.h"
 #include "text/TransparencyAtt.h"
 
@@ -279,9 +280,13 @@ void TextRenderer::UpdateBackground(const Story::CGlyphAttsDelta* atts)
 std::optional<COLORREF> TextRenderer::GetTextColourOverride(const Story::CGlyphAttsDelta* atts) const
 {
     const auto* link = atts ? dynamic_cast<const Story::CHyperLinkAtt*>(atts->GetAtt(kLinkAtt)) : nullptr;
-    // A link that follows the document's style takes its colour; one that
-    // keeps the text's own look changes nothing.
-    if (link && link->GetType() != Story::CHyperLinkAtt::kNone && !link->IsPlainText() && m_documentLinks)
+    if (!link || link->GetType() == Story::CHyperLinkAtt::kNone || link->IsPlainText())
+        return std::nullopt;
+    // A link with colours of its own shows its link colour; the others take
+    // the document's; one that keeps the text's own look changes nothing.
+    if (const auto* proxy = dynamic_cast<const HyperLinkAttProxy*>(link); proxy && proxy->GetLinkColour())
+        return proxy->GetLinkColour()->GetRGB();
+    if (m_documentLinks)
         return m_documentLinks->colour;
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include "platform/graphics/CFill.h"
 #include "platform/graphics/CColourIntPair.h"
 #include "platform/graphics/CFillLinear.h"
+#include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CTransparencyFlat.h"
 #include "platform/story/AttNumbers.h"
@@ -19,6 +20,7 @@
 #include "platform/story/CStory.h"
 #include "support/golden/GoldenImage.h"
 #include "text/ColourAtt.h"
+#include "text/HyperLinkAttProxy.h"
 #include "text/TransparencyAtt.h"
 
 #include <gtest/gtest.h>
@@ -74,14 +76,16 @@ public:
         size_t glyphs;
         double left, advance;
         bool solid, transparent, underline;
+        OrvelGDI::COLORREF colour;
     };
     std::vector<Batch> batches;
 
 protected:
     void DrawRunText(const PendingRun& run) override
     {
+        const auto* solid = dynamic_cast<const CFillSolid*>(&GetTextFill());
         batches.push_back({run.glyphs.size(), run.left, run.advance, GetTextFill().IsSolid(),
-                           GetTextTransparency() != nullptr, IsUnderlined()});
+                           GetTextTransparency() != nullptr, IsUnderlined(), solid ? solid->GetColour().GetRGB() : 0});
         TextRenderer::DrawRunText(run);
     }
 };
@@ -181,6 +185,7 @@ TEST(TextRenderer, TextColourFillsLinksAndTransparencyReachTheBatches)
         EXPECT_FALSE(renderer.batches[0].underline);
         EXPECT_TRUE(renderer.batches[1].underline) << "a link in the document's style is underlined";
         EXPECT_TRUE(renderer.batches[1].solid);
+        EXPECT_EQ(renderer.batches[1].colour, OrvelGDI::COLORREF(0xFF0000)) << "in the document's link colour";
         EXPECT_FALSE(renderer.batches[2].underline);
         EXPECT_FALSE(renderer.batches[3].solid) << "the gradient is drawn as a gradient";
     }
@@ -193,6 +198,20 @@ TEST(TextRenderer, TextColourFillsLinksAndTransparencyReachTheBatches)
         ASSERT_EQ(renderer.batches.size(), 1u);
         EXPECT_TRUE(renderer.batches[0].solid);
         EXPECT_FALSE(renderer.batches[0].underline);
+    }
+    {
+        // A link with colours of its own shows its link colour.
+        Kernel::CPtr<HyperLinkAttProxy> own(new HyperLinkAttProxy(HyperLinkAttProxy::kLinkURL));
+        const CRGBColour green(0x00FF00);
+        own->SetLinkColour(&green);
+        flow.SetAtt(link, link + 6, TextRenderer::kLinkAtt, own.get());
+        flow.Compose();
+        RecordingRenderer renderer(rc.get(), TextRenderer::LinkStyle{true, 0xFF0000});
+        renderer.RenderColumn(*flow.column, flow.story.get());
+        ASSERT_GE(renderer.batches.size(), 2u);
+        EXPECT_EQ(renderer.batches[1].colour, OrvelGDI::COLORREF(0x00FF00));
+        flow.SetAtt(link, link + 6, TextRenderer::kLinkAtt, url.get());
+        flow.Compose();
     }
     {
         url->SetPlainText(true);

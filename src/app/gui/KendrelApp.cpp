@@ -20,6 +20,7 @@
 #include "app/gui/WxDocumentPrompt.h"
 #include "document/core/IDocumentPrompt.h"
 #include "document/core/KendrelDoc.h"
+#include "document/gui/CMissingFontsDlg.h"
 #include "app/startup/StartupRegistrations.h"
 #include "app/settings/AppAttributesMgr.h"
 #include "platform/common/OCAppPaths.h"
@@ -256,6 +257,12 @@ bool KendrelApp::InitInstance()
     m_pMainFrame = new CMainFrame(wxString(AppText(35000)));
     SetTopWindow(m_pMainFrame.get());
     InstallDesignServices(m_pMainFrame.get(), m_bWizardMode);
+    CMissingFontsDlg::Install([frame = m_pMainFrame] {
+        if (frame) {
+            wxCommandEvent review(wxEVT_MENU, WxCommandIds::ToWx(41470));
+            wxPostEvent(frame.get(), review);
+        }
+    });
 
     EmptyTempExportFolder(true);
     // Dates and character classes follow the user; numbers stay in the C

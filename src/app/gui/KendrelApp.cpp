@@ -20,7 +20,7 @@
 #include "app/gui/WxDocumentPrompt.h"
 #include "document/core/IDocumentPrompt.h"
 #include "document/core/KendrelDoc.h"
-#include "document/gui/CMissingFontsDlg.h"
+#include "ui/gui/CMissingFontsDlg.h"
 #include "app/startup/StartupRegistrations.h"
 #include "app/settings/AppAttributesMgr.h"
 #include "platform/common/OCAppPaths.h"

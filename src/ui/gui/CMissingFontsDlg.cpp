@@ -1,4 +1,4 @@
-#include "document/gui/CMissingFontsDlg.h"
+#include "ui/gui/CMissingFontsDlg.h"
 
 #include "document/core/KendrelDoc.h"
 #include "platform/common/OCResString.h"

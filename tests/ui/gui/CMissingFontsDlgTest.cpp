@@ -1,5 +1,5 @@
 #include "document/core/KendrelDoc.h"
-#include "document/gui/CMissingFontsDlg.h"
+#include "ui/gui/CMissingFontsDlg.h"
 #include "platform/gui/WxTestEnvironment.h"
 
 #include <gtest/gtest.h>

@@ -10,10 +10,13 @@
 #include "platform/story/CLogPos.h"
 
 #include <limits>
+#include <vector>
 
 namespace Story {
 
+class CColumn;
 class CLayout;
+class CStory;
 
 class CVHitTest {
 public:
@@ -25,6 +28,9 @@ public:
 
     // False when the point found no column (or no line, when strict).
     bool HitTest(CLayout& layout, const O2DDblPoint& point);
+    // The same among some columns of a story only (one frame's, whose areas
+    // share the point's space).
+    bool HitTestColumns(CStory& story, const std::vector<CColumn*>& columns, const O2DDblPoint& point);
     bool HadHit() const { return m_hit; }
     const CLogPos& GetResult() const { return m_result; }
     const CLayPos& GetLayPos() const { return m_layPos; }

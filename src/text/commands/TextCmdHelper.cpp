@@ -1,0 +1,416 @@
+#include "text/commands/TextCmdHelper.h"
+
+#include "commands/CmdTransaction.h"
+#include "platform/classlib/CCmdUI.h"
+#include "platform/story/CCmdDeleteText.h"
+#include "platform/story/CCmdInsertStory.h"
+#include "platform/story/CCmdInsertText.h"
+#include "platform/story/CCmdReplaceText.h"
+#include "platform/story/CGlyphBreak.h"
+#include "platform/story/CSelecter.h"
+#include "platform/story/CSelection.h"
+#include "platform/story/CStory.h"
+#include "text/CmdChangeCaseKd.h"
+#include "text/commands/TextClipboard.h"
+#include "text/commands/TextCmdHelperOwner.h"
+#include "text/commands/TextEngineCmd.h"
+
+#include <algorithm>
+#include <utility>
+
+uint32_t TextCmdHelper::LastCharacterFlyoutCommand = 40464;
+
+VT_BEGIN_MESSAGE_MAP(TextCmdHelper, CCmdTarget)
+VT_ON_COMMAND_RANGE(TextCmdHelper::kCmdSelectParaLeft, TextCmdHelper::kCmdSelectParaRight, OnSelectMove)
+VT_ON_COMMAND_RANGE(TextCmdHelper::kCmdSelectWordLeft, TextCmdHelper::kCmdSelectWordRight, OnSelectMove)
+VT_ON_COMMAND_EX(TextCmdHelper::kCmdSelectAll, OnSelectAll)
+VT_ON_UPDATE_COMMAND_UI(TextCmdHelper::kCmdSelectAll, OnUpdateSelectAll)
+VT_ON_COMMAND_EX(TextCmdHelper::kCmdCopy, OnCopy)
+VT_ON_UPDATE_COMMAND_UI(TextCmdHelper::kCmdCopy, OnUpdateCopy)
+VT_ON_COMMAND_EX(TextCmdHelper::kCmdCut, OnCut)
+VT_ON_UPDATE_COMMAND_UI(TextCmdHelper::kCmdCut, OnUpdateCut)
+VT_ON_COMMAND_EX(TextCmdHelper::kCmdClear, OnClear)
+VT_ON_UPDATE_COMMAND_UI(TextCmdHelper::kCmdClear, OnUpdateCopy)
+VT_ON_COMMAND_EX(TextCmdHelper::kCmdPaste, OnPaste)
+VT_ON_UPDATE_COMMAND_UI(TextCmdHelper::kCmdPaste, OnUpdatePaste)
+VT_ON_COMMAND_RANGE(TextCmdHelper::kCmdDeleteNextWord, TextCmdHelper::kCmdDeletePreviousWord, OnDeleteWord)
+VT_ON_COMMAND_EX(TextCmdHelper::kCmdOptionalHyphen, OnOptionalHyphen)
+VT_ON_COMMAND_EX_RANGE(TextCmdHelper::kCmdBreakColumn, TextCmdHelper::kCmdBreakPage, OnBreak)
+VT_ON_UPDATE_COMMAND_UI_RANGE(TextCmdHelper::kCmdBreakColumn, TextCmdHelper::kCmdBreakPage, OnUpdateBreak)
+VT_ON_COMMAND_EX_RANGE(TextCmdHelper::kCmdFirstCharacter, TextCmdHelper::kCmdLastCharacter, OnSpecialCharacter)
+VT_ON_UPDATE_COMMAND_UI_RANGE(TextCmdHelper::kCmdFirstCharacter, TextCmdHelper::kCmdLastCharacter, OnUpdateInsert)
+VT_ON_COMMAND_RANGE(TextCmdHelper::kCmdLowerCase, TextCmdHelper::kCmdUpperCase, OnChangeCase)
+VT_ON_UPDATE_COMMAND_UI_RANGE(TextCmdHelper::kCmdLowerCase, TextCmdHelper::kCmdUpperCase, OnUpdateAlways)
+VT_ON_COMMAND_RANGE(TextCmdHelper::kCmdCustomKern, TextCmdHelper::kCmdPositiveKern, OnKern)
+VT_ON_UPDATE_COMMAND_UI_RANGE(TextCmdHelper::kCmdCustomKern, TextCmdHelper::kCmdPositiveKern, OnUpdateNever)
+VT_END_MESSAGE_MAP()
+
+namespace {
+
+struct SpecialCharacterEntry {
+    uint32_t id;
+    wchar_t code;
+};
+
+constexpr SpecialCharacterEntry kSpecialCharacters[] = {
+    {40876, 0x2022}, {40878, 0x2020}, {40813, 0x2021}, {40877, 0x00A9}, {40883, 0x00AE}, {40887, 0x2122},
+    {40881, 0x2013}, {40879, 0x2014}, {40880, 0x2003}, {40817, 0x2002}, {40807, 0x2008}, {40811, 0x2007},
+    {40848, 0x00A0}, {40906, 0x200B}, {40847, 0x2011}, {40873, 0x2018}, {40872, 0x2019}, {40814, 0x201C},
+    {40812, 0x201D}, {40834, 0x0022}, {40823, 0x0027},
+};
+
+constexpr wchar_t kSoftHyphen = 0x00AD;
+
+// The last range of the selection, ordered.
+Story::CSelection::Range LastRange(const Story::CSelection& selection)
+{
+    const auto ranges = selection.GetRanges();
+    return ranges.empty() ? Story::CSelection::Range{0, 0} : ranges.back();
+}
+
+// Inserts over the selected range (replacing it) or at the caret.
+Kernel::CPtr<Story::CCmd> InsertCommand(Story::CSelection& selection, std::wstring text)
+{
+    Story::CStory* story = selection.GetStory();
+    const auto range = LastRange(selection);
+    if (range.from != range.to)
+        return Kernel::CPtr<Story::CCmd>(
+            new Story::CCmdReplaceText(story, &selection, range.from, range.to, std::move(text)));
+    return Kernel::CPtr<Story::CCmd>(new Story::CCmdInsertText(story, &selection, range.from, std::move(text)));
+}
+
+} // namespace
+
+TextCmdHelper::TextCmdHelper(TextCmdHelperOwner& owner) : m_owner(owner) {}
+
+TextCmdHelper::~TextCmdHelper()
+{
+    CancelPreview();
+}
+
+bool TextCmdHelper::IsTextEditable() const
+{
+    Story::CSelection* selection = m_owner.GetTextSelection(true);
+    return selection && selection->GetStory() && !m_owner.IsObjectMode() && !m_owner.IsMultiObjectSelection();
+}
+
+wchar_t TextCmdHelper::SpecialCharacter(uint32_t id)
+{
+    for (const SpecialCharacterEntry& e : kSpecialCharacters)
+        if (e.id == id)
+            return e.code;
+    return 0;
+}
+
+void TextCmdHelper::CancelPreview()
+{
+    if (!m_pending)
+        return;
+    m_pending->SetAbandon();
+    m_pending->Close();
+    m_pending.reset();
+}
+
+bool TextCmdHelper::RunCommand(Kernel::CPtr<Story::CCmd> command, const std::wstring& description)
+{
+    CancelPreview();
+    if (!command)
+        return false;
+    auto step = Kernel::CPtr<TextEngineCmd>(new TextEngineCmd(std::move(command)));
+    CmdTransaction transaction;
+    transaction.Open(m_owner.GetDocument(), description.empty() ? nullptr : description.c_str());
+    transaction.AddDo(step, nullptr);
+    // A command that changed nothing leaves no step behind.
+    if (!step->WasDone())
+        transaction.SetAbandon();
+    transaction.Close();
+    return step->WasDone();
+}
+
+void TextCmdHelper::OnSelectMove(uint32_t id)
+{
+    Story::CSelection* selection = m_owner.GetTextSelection(true);
+    if (!selection || !selection->GetStory())
+        return;
+    const Story::CStory& story = *selection->GetStory();
+    const auto range = LastRange(*selection);
+    const size_t caret = selection->GetCaret();
+    const size_t anchor = caret == range.to ? range.from : range.to;
+    size_t target = caret;
+    switch (id) {
+    case kCmdSelectWordLeft: target = Story::CSelecter::WordLeft(story, caret); break;
+    case kCmdSelectWordRight: target = Story::CSelecter::WordRight(story, caret); break;
+    case kCmdSelectParaLeft: target = Story::CSelecter::PreviousParagraphStart(story, caret); break;
+    case kCmdSelectParaRight: target = Story::CSelecter::NextParagraphStart(story, caret); break;
+    default: return;
+    }
+    selection->SetRange(anchor, target);
+}
+
+bool TextCmdHelper::OnSelectAll(uint32_t)
+{
+    if (!IsTextEditable())
+        return false;
+    Story::CSelection* selection = m_owner.GetTextSelection(true);
+    m_owner.SetSelectAllSuppressed(true);
+    selection->SetRange(0, selection->GetStory()->GetLength());
+    m_owner.SetSelectAllSuppressed(false);
+    return true;
+}
+
+bool TextCmdHelper::OnCopy(uint32_t)
+{
+    if (!IsTextEditable())
+        return false;
+    Story::CSelection* selection = m_owner.GetTextSelection(true);
+    const auto range = LastRange(*selection);
+    if (range.from == range.to)
+        return true;
+    TextClipboard::Copy(selection->GetStory()->Copy(range.from, range.to));
+    return true;
+}
+
+bool TextCmdHelper::OnClear(uint32_t)
+{
+    if (!IsTextEditable()) {
+        m_owner.DeleteSelectedObjects();
+        return true;
+    }
+    Story::CSelection* selection = m_owner.GetTextSelection(true);
+    const auto range = LastRange(*selection);
+    if (range.from == range.to)
+        return true;
+    RunCommand(Kernel::CPtr<Story::CCmd>(
+                   new Story::CCmdDeleteText(selection->GetStory(), selection, range.from, range.to)),
+               L"Clear");
+    return true;
+}
+
+bool TextCmdHelper::OnCut(uint32_t id)
+{
+    if (!IsTextEditable())
+        return false;
+    Story::CSelection* selection = m_owner.GetTextSelection(true);
+    const auto range = LastRange(*selection);
+    if (range.from == range.to)
+        return true;
+    // The text goes only when the clipboard took it: a failing clipboard loses nothing.
+    if (!TextClipboard::Copy(selection->GetStory()->Copy(range.from, range.to)))
+        return true;
+    RunCommand(Kernel::CPtr<Story::CCmd>(
+                   new Story::CCmdDeleteText(selection->GetStory(), selection, range.from, range.to)),
+               L"Cut");
+    return true;
+}
+
+bool TextCmdHelper::OnPaste(uint32_t)
+{
+    if (!IsTextEditable())
+        return false;
+    std::optional<Story::CStory::Fragment> piece = TextClipboard::Paste();
+    if (!piece)
+        return false;
+    Story::CSelection* selection = m_owner.GetTextSelection(true);
+    Story::CStory* story = selection->GetStory();
+    const auto range = LastRange(*selection);
+    CancelPreview();
+    CmdTransaction transaction;
+    transaction.Open(m_owner.GetDocument(), L"Paste");
+    bool changed = false;
+    if (range.from != range.to) {
+        auto erase = Kernel::CPtr<TextEngineCmd>(
+            new TextEngineCmd(new Story::CCmdDeleteText(story, selection, range.from, range.to)));
+        transaction.AddDo(erase, nullptr);
+        changed = erase->WasDone();
+    }
+    auto insert =
+        Kernel::CPtr<TextEngineCmd>(new TextEngineCmd(new Story::CCmdInsertStory(story, selection, range.from, *piece)));
+    transaction.AddDo(insert, nullptr);
+    changed = changed || insert->WasDone();
+    if (!changed)
+        transaction.SetAbandon();
+    transaction.Close();
+    return true;
+}
+
+void TextCmdHelper::OnDeleteWord(uint32_t id)
+{
+    Story::CSelection* selection = m_owner.GetTextSelection(true);
+    if (!selection || !selection->GetStory())
+        return;
+    Story::CStory* story = selection->GetStory();
+    const auto range = LastRange(*selection);
+    size_t from = range.from;
+    size_t to = range.to;
+    if (from == to) {
+        const size_t caret = selection->GetCaret();
+        const size_t other = id == kCmdDeleteNextWord ? Story::CSelecter::WordRight(*story, caret)
+                                                      : Story::CSelecter::WordLeft(*story, caret);
+        from = std::min(caret, other);
+        to = std::max(caret, other);
+    }
+    if (from == to)
+        return;
+    RunCommand(Kernel::CPtr<Story::CCmd>(new Story::CCmdDeleteText(story, selection, from, to)));
+}
+
+bool TextCmdHelper::OnSpecialCharacter(uint32_t id)
+{
+    const wchar_t code = SpecialCharacter(id);
+    if (!code || !IsTextEditable())
+        return false;
+    RunCommand(InsertCommand(*m_owner.GetTextSelection(true), std::wstring(1, code)));
+    return true;
+}
+
+bool TextCmdHelper::OnOptionalHyphen(uint32_t)
+{
+    if (m_owner.IsMultiObjectSelection() || !IsTextEditable())
+        return false;
+    Story::CSelection* selection = m_owner.GetTextSelection(true);
+    Story::CStory* story = selection->GetStory();
+    const auto range = LastRange(*selection);
+    const std::wstring& text = story->GetText();
+    // At a soft hyphen (just after or before an empty caret) it goes; elsewhere one comes.
+    if (range.from == range.to) {
+        const size_t caret = range.from;
+        size_t at = std::wstring::npos;
+        if (caret < text.size() && text[caret] == kSoftHyphen)
+            at = caret;
+        else if (caret > 0 && text[caret - 1] == kSoftHyphen)
+            at = caret - 1;
+        if (at != std::wstring::npos) {
+            RunCommand(Kernel::CPtr<Story::CCmd>(new Story::CCmdDeleteText(story, selection, at, at + 1)),
+                       L"Insert Hyphenation Point");
+            return true;
+        }
+    }
+    RunCommand(InsertCommand(*selection, std::wstring(1, kSoftHyphen)), L"Insert Hyphenation Point");
+    return true;
+}
+
+std::wstring TextCmdHelper::BreakName(uint32_t id)
+{
+    switch (id) {
+    case kCmdBreakLine: return L"Line Break";
+    case kCmdBreakColumn: return L"Column Break";
+    case kCmdBreakPage: return L"Page Break";
+    case kCmdBreakFrame: return L"Frame Break";
+    default: return {};
+    }
+}
+
+bool TextCmdHelper::OnBreak(uint32_t id)
+{
+    if (!IsTextEditable())
+        return false;
+    Story::CSelection* selection = m_owner.GetTextSelection(true);
+    Story::CStory* story = selection->GetStory();
+    const int type = id == kCmdBreakLine     ? Story::CGlyphBreak::kLine
+                     : id == kCmdBreakColumn ? Story::CGlyphBreak::kColumn
+                     : id == kCmdBreakPage   ? Story::CGlyphBreak::kPage
+                                             : Story::CGlyphBreak::kFrame;
+    std::wstring glyphs;
+    auto range = LastRange(*selection);
+    // Column, frame and page breaks always start a paragraph.
+    if (type != Story::CGlyphBreak::kLine && range.from == range.to) {
+        const size_t caret = range.from;
+        const std::wstring& text = story->GetText();
+        const bool paragraphStart = caret == 0 || text[caret - 1] == Story::CStory::kParagraphEnd;
+        if (!paragraphStart) {
+            if (caret < text.size() && text[caret] == Story::CStory::kParagraphEnd) {
+                selection->SetCaret(caret + 1);
+            } else {
+                glyphs.push_back(Story::CStory::kParagraphEnd);
+            }
+        }
+    }
+    glyphs.push_back(Story::CGlyphBreak::GetCharacter(type));
+    RunCommand(InsertCommand(*selection, glyphs), BreakName(id));
+    return true;
+}
+
+void TextCmdHelper::OnChangeCase(uint32_t id)
+{
+    Story::CSelection* selection = m_owner.GetTextSelection(true);
+    if (!selection || !selection->GetStory())
+        return;
+    auto range = LastRange(*selection);
+    // With a caret, the word at it.
+    if (range.from == range.to) {
+        const auto word = Story::CSelecter::WordAt(*selection->GetStory(), range.from);
+        range = {word.from, word.to};
+        if (range.from == range.to)
+            return;
+    }
+    const Story::CCmdChangeCase::Type type = id == kCmdUpperCase      ? Story::CCmdChangeCase::kUpper
+                                             : id == kCmdLowerCase    ? Story::CCmdChangeCase::kLower
+                                             : id == kCmdToggleCase   ? Story::CCmdChangeCase::kToggle
+                                             : id == kCmdTitleCase    ? Story::CCmdChangeCase::kTitle
+                                                                      : Story::CCmdChangeCase::kSentence;
+    RunCommand(Kernel::CPtr<Story::CCmd>(
+        new CmdChangeCaseKd(selection->GetStory(), selection, range.from, range.to, type, nullptr)));
+}
+
+void TextCmdHelper::OnUpdateSelectAll(CCmdUI* ui)
+{
+    if (IsTextEditable())
+        ui->Enable(true);
+    else
+        ui->ContinueRouting();
+}
+
+void TextCmdHelper::OnUpdateCopy(CCmdUI* ui)
+{
+    if (!IsTextEditable()) {
+        ui->ContinueRouting();
+        return;
+    }
+    const auto range = LastRange(*m_owner.GetTextSelection(true));
+    ui->Enable(range.from != range.to);
+}
+
+void TextCmdHelper::OnUpdateCut(CCmdUI* ui)
+{
+    if (!IsTextEditable()) {
+        ui->ContinueRouting();
+        return;
+    }
+    OnUpdateCopy(ui);
+}
+
+void TextCmdHelper::OnUpdatePaste(CCmdUI* ui)
+{
+    if (!IsTextEditable() || !TextClipboard::Paste()) {
+        ui->ContinueRouting();
+        return;
+    }
+    ui->Enable(true);
+}
+
+void TextCmdHelper::OnUpdateInsert(CCmdUI* ui)
+{
+    if (!SpecialCharacter(ui->m_nID)) {
+        ui->ContinueRouting();
+        return;
+    }
+    ui->Enable(!m_owner.IsMultiObjectSelection() && IsTextEditable());
+}
+
+void TextCmdHelper::OnUpdateBreak(CCmdUI* ui)
+{
+    bool on = !m_owner.IsMultiObjectSelection() && IsTextEditable();
+    if (on && ui->m_nID != kCmdBreakLine)
+        on = !m_owner.IsHtmlTextStory() && m_owner.IsCaretInTextFrame();
+    ui->Enable(on);
+}
+
+void TextCmdHelper::OnUpdateAlways(CCmdUI* ui)
+{
+    ui->Enable(true);
+}
+
+void TextCmdHelper::OnUpdateNever(CCmdUI* ui)
+{
+    ui->Enable(false);
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The command target through which text tools (and the story view) reach
+// the text engine: each command becomes an engine command run on the
+// owner's text selection in one command transaction on the document's undo
+// stack, and composed at once. Also answers the menus' update requests.
+#include "platform/classlib/CCmdTarget.h"
+#include "platform/story/CCmd.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class CCmdUI;
+class CmdTransaction;
+class TextCmdHelperOwner;
+
+class TextCmdHelper : public CCmdTarget {
+    VT_DECLARE_MESSAGE_MAP()
+public:
+    enum : uint32_t {
+        kCmdSelectWordLeft = 41177,
+        kCmdSelectWordRight = 41178,
+        kCmdSelectParaLeft = 41173,
+        kCmdSelectParaRight = 41174,
+        kCmdSelectAll = 40446,
+        kCmdCopy = 57634,
+        kCmdCut = 57635,
+        kCmdClear = 57632,
+        kCmdPaste = 57637,
+        kCmdDeleteNextWord = 41303,
+        kCmdDeletePreviousWord = 41304,
+        kCmdFirstCharacter = 40807,
+        kCmdLastCharacter = 40906,
+        kCmdOptionalHyphen = 40851,
+        kCmdBreakColumn = 40803,
+        kCmdBreakFrame = 40804,
+        kCmdBreakLine = 40805,
+        kCmdBreakPage = 40806,
+        kCmdLowerCase = 40156,
+        kCmdSentenceCase = 40157,
+        kCmdTitleCase = 40158,
+        kCmdToggleCase = 40159,
+        kCmdUpperCase = 40160,
+        kCmdCustomKern = 40956,
+        kCmdNegativeKern = 40957,
+        kCmdPositiveKern = 40958,
+    };
+    // The command the character-formatting flyout repeats (Underline at first).
+    static uint32_t LastCharacterFlyoutCommand;
+
+    explicit TextCmdHelper(TextCmdHelperOwner& owner);
+    ~TextCmdHelper() override;
+
+    TextCmdHelperOwner& GetOwner() const { return m_owner; }
+    // A selection exists, the owner edits text (not the object) and no
+    // several objects are selected.
+    bool IsTextEditable() const;
+    // The code point of a special-character command; 0 for other ids.
+    static wchar_t SpecialCharacter(uint32_t id);
+
+    // Runs one engine command in a transaction of its own (with the
+    // description, none when empty) and composes; false when it changed nothing.
+    bool RunCommand(Kernel::CPtr<Story::CCmd> command, const std::wstring& description = {});
+    // Abandons and closes a transaction left open by a preview.
+    void CancelPreview();
+
+    // Handlers (public for the tools that call them directly).
+    void OnSelectMove(uint32_t id);
+    bool OnSelectAll(uint32_t id);
+    bool OnCopy(uint32_t id);
+    bool OnCut(uint32_t id);
+    bool OnClear(uint32_t id);
+    bool OnPaste(uint32_t id);
+    void OnDeleteWord(uint32_t id);
+    bool OnSpecialCharacter(uint32_t id);
+    bool OnOptionalHyphen(uint32_t id);
+    bool OnBreak(uint32_t id);
+    void OnChangeCase(uint32_t id);
+    void OnKern(uint32_t) {}
+
+    void OnUpdateSelectAll(CCmdUI* ui);
+    void OnUpdateCopy(CCmdUI* ui);
+    void OnUpdateCut(CCmdUI* ui);
+    void OnUpdatePaste(CCmdUI* ui);
+    void OnUpdateInsert(CCmdUI* ui);
+    void OnUpdateBreak(CCmdUI* ui);
+    void OnUpdateAlways(CCmdUI* ui);
+    void OnUpdateNever(CCmdUI* ui);
+
+private:
+    // The text of the break's undo step.
+    static std::wstring BreakName(uint32_t id);
+
+    TextCmdHelperOwner& m_owner;
+    std::unique_ptr<CmdTransaction> m_pending;
+};

@@ -1,0 +1,357 @@
+#include "tools/textedit/FrameEditTool.h"
+
+#include "document/Selection.h"
+#include "document/Spread.h"
+#include "document/tile/TileEngine.h"
+#include "objects/text/Frame.h"
+#include "platform/story/CColumn.h"
+#include "platform/story/CLayout.h"
+#include "platform/story/CStory.h"
+#include "platform/story/CVHitTest.h"
+#include "text/FrameLayout.h"
+#include "text/view/TextHitTest.h"
+#include "tools/select/SelectHitTest.h"
+#include "view/KendrelView.h"
+#include "view/ViewEvents.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+VT_IMPLEMENT_DYNCREATE(FrameEditTool, TextEditTool)
+
+namespace {
+
+Story::CSelection::Unit UnitOf(int mode)
+{
+    switch (mode) {
+    case TextEditTool::kSelectWord: return Story::CSelection::kWord;
+    case TextEditTool::kSelectParagraph: return Story::CSelection::kParagraph;
+    default: return Story::CSelection::kCharacter;
+    }
+}
+
+// Every frame of the chain, in chain order.
+std::vector<Frame*> ChainOf(FrameLayout* layout)
+{
+    std::vector<Frame*> frames;
+    if (!layout)
+        return frames;
+    for (size_t i = 0; i < layout->GetFrameCount(); ++i)
+        if (auto* frame = dynamic_cast<Frame*>(layout->GetFrame(int(i))))
+            frames.push_back(frame);
+    return frames;
+}
+
+} // namespace
+
+FrameEditTool::FrameEditTool() = default;
+FrameEditTool::~FrameEditTool() = default;
+
+Frame* FrameEditTool::GetSelectedFrame() const
+{
+    const Selection* selection = GetSelection();
+    return selection ? dynamic_cast<Frame*>(selection->GetSingleObject()) : nullptr;
+}
+
+FrameLayout* FrameEditTool::GetFrameLayout() const
+{
+    Frame* frame = GetSelectedFrame();
+    return frame ? frame->GetFrameLayout() : nullptr;
+}
+
+Story::CLayout* FrameEditTool::GetEditLayout()
+{
+    Frame* frame = GetSelectedFrame();
+    return frame ? frame->GetTextLayout(0) : nullptr;
+}
+
+bool FrameEditTool::IsHtmlTextStory() const
+{
+    Frame* frame = GetSelectedFrame();
+    return frame && frame->IsHtmlText();
+}
+
+Frame* FrameEditTool::FrameOfPosition(Story::CLayout& layout, const Story::CLayPos& position)
+{
+    auto* frames = dynamic_cast<FrameLayout*>(&layout);
+    if (!frames || !position.IsValid())
+        return nullptr;
+    return dynamic_cast<Frame*>(frames->GetFrameForColumn(*position.column));
+}
+
+bool FrameEditTool::IsPositionShown(const Story::CLayPos& position)
+{
+    if (!position.IsValid())
+        return false;
+    Frame* frame = GetSelectedFrame();
+    return !frame || frame->HoldsBodyColumn(*position.column);
+}
+
+bool FrameEditTool::ToFrame(const Frame& frame, CPoint paper, O2DDblPoint& local) const
+{
+    const TileEngine* tiles = GetTileEngine();
+    auto* spread = DynamicDowncast<Spread>(const_cast<Frame&>(frame).GetSpread());
+    if (!tiles || !spread)
+        return false;
+    O2DLtGeneral toView = frame.GetTotalTransform();
+    toView.Combine(tiles->GetSpreadToViewTransform(spread));
+    if (!toView.IsInvertible())
+        return false;
+    local = {double(paper.x), double(paper.y)};
+    toView.GetInverse().ApplyTo(local);
+    return true;
+}
+
+bool FrameEditTool::SelectTextInFrame(Frame& frame, CPoint paper, int mode, bool extend, bool multi, bool insideOnly)
+{
+    O2DDblPoint local;
+    Story::CLayout* layout = frame.GetTextLayout(0);
+    if (!layout || !ToFrame(frame, paper, local))
+        return false;
+    Story::CSelection* current = GetTextSelection(true);
+    if (extend && (!current || current->GetStory() != layout->GetStory()))
+        return false;
+    // Four screen pixels of slack, in the frame's own units.
+    const double scale = std::sqrt(std::fabs(frame.GetTotalTransform().GetDeterminant()));
+    const double tolerance = 4 * UnitsPerPixel() / (scale > 0 ? scale : 1);
+    TextHitTest hit(local, extend, extend ? GetSelectionLayout() : nullptr);
+    hit.SetMaxColumnDistance(tolerance);
+    hit.SetHitGlyphs(!insideOnly && mode != kSelectField);
+    if (insideOnly)
+        hit.SetStrictness(Story::CVHitTest::kInsideLine);
+    if (!hit.HitTestFrame(frame))
+        return false;
+    Story::CSelection* selection = EnsureSelection(layout);
+    if (insideOnly) {
+        const size_t pos = hit.GetResult().GetOffset();
+        for (const auto& range : selection->GetRanges())
+            if (range.from != range.to && pos >= range.from && pos < range.to)
+                return true;
+    }
+    m_followSuppressed = !extend;
+    if (mode == kSelectStory)
+        selection->SetRange(0, selection->GetStory()->GetLength());
+    else
+        TextHitTest::ApplyHitToSelection(hit, *selection, extend, multi, UnitOf(mode));
+    m_followSuppressed = false;
+    return true;
+}
+
+void FrameEditTool::SelectAtPoint(CPoint paper, int mode, bool extend, bool multi, bool insideOnly)
+{
+    Frame* selected = GetSelectedFrame();
+    if (!selected)
+        return;
+    if (SelectTextInFrame(*selected, paper, mode, extend, multi, insideOnly)) {
+        SetTextEditing(true);
+        return;
+    }
+    for (Frame* frame : ChainOf(selected->GetFrameLayout())) {
+        if (frame != selected && SelectTextInFrame(*frame, paper, mode, extend, multi, insideOnly)) {
+            SetTextEditing(true);
+            return;
+        }
+    }
+    // Nothing hit: the nearest frame of the chain takes the point, however far.
+    const TileEngine* tiles = GetTileEngine();
+    Frame* nearest = nullptr;
+    double best = std::numeric_limits<double>::infinity();
+    for (Frame* frame : ChainOf(selected->GetFrameLayout())) {
+        auto* spread = DynamicDowncast<Spread>(frame->GetSpread());
+        if (!tiles || !spread)
+            continue;
+        const CRect box = tiles->GetSpreadToViewTransform(spread).Applied(frame->GetSpreadBounds());
+        const double dx = paper.x < box.left ? box.left - paper.x : paper.x > box.right ? paper.x - box.right : 0;
+        const double dy = paper.y < box.top ? box.top - paper.y : paper.y > box.bottom ? paper.y - box.bottom : 0;
+        if (dx + dy < best) {
+            best = dx + dy;
+            nearest = frame;
+        }
+    }
+    Story::CSelection* selection = GetTextSelection(true);
+    if (nearest && (extend || !selection)) {
+        O2DDblPoint local;
+        Story::CLayout* layout = nearest->GetTextLayout(0);
+        if (layout && ToFrame(*nearest, paper, local) && (!extend || (selection && selection->GetStory() == layout->GetStory()))) {
+            TextHitTest hit(local, extend, extend ? GetSelectionLayout() : nullptr);
+            if (hit.HitTestFrame(*nearest)) {
+                m_followSuppressed = !extend;
+                TextHitTest::ApplyHitToSelection(hit, *EnsureSelection(layout), extend, multi, UnitOf(mode));
+                m_followSuppressed = false;
+                SetTextEditing(true);
+                return;
+            }
+        }
+    }
+    if (!extend && !selection)
+        PlaceCaretInSelection();
+}
+
+bool FrameEditTool::SelectTextUnderPoint(CPoint paper, bool multi)
+{
+    Frame* selected = GetSelectedFrame();
+    if (!selected)
+        return false;
+    if (SelectTextInFrame(*selected, paper, kSelectCharacter, false, multi, true))
+        return true;
+    for (Frame* frame : ChainOf(selected->GetFrameLayout()))
+        if (frame != selected && SelectTextInFrame(*frame, paper, kSelectCharacter, false, multi, true))
+            return true;
+    return false;
+}
+
+bool FrameEditTool::OnDeleteKey()
+{
+    Frame* frame = GetSelectedFrame();
+    if (!frame || frame->HasText())
+        return false;
+    DeleteSelectedObjects();
+    return true;
+}
+
+void FrameEditTool::PlaceCaretInSelection()
+{
+    Frame* frame = GetSelectedFrame();
+    KendrelView* view = GetView();
+    Story::CLayout* layout = frame ? frame->GetTextLayout(0) : nullptr;
+    if (!layout || !layout->GetStory() || (view && view->IsBusy()))
+        return;
+    frame->ComposeText();
+    Story::CColumn* first = frame->GetFirstColumn();
+    const size_t start = first ? first->GetStart() : 0;
+    Story::CSelection* selection = GetTextSelection(true);
+    if (!selection || selection->GetStory() != layout->GetStory()) {
+        SetCaret(layout, start);
+        return;
+    }
+    EnsureSelection(layout);
+    // The caret stays when it shows in this frame already.
+    const Story::CLayPos at = Story::CVHitTest::Locate(*layout, selection->GetCaret());
+    if (at.IsValid() && frame->HoldsBodyColumn(*at.column))
+        return;
+    SetCaret(layout, start);
+}
+
+void FrameEditTool::SwitchToFrame(Frame* frame)
+{
+    KendrelView* view = GetView();
+    if (!frame || !view || frame == GetSelectedFrame())
+        return;
+    m_followSuppressed = true;
+    view->SetBusy(true);
+    view->SelectObject(frame, 0);
+    view->SetBusy(false);
+    m_followSuppressed = false;
+}
+
+void FrameEditTool::FollowCaret()
+{
+    Story::CSelection* selection = GetTextSelection(true);
+    Story::CLayout* layout = GetSelectionLayout();
+    if (m_followSuppressed || m_objectMode || !selection || !layout)
+        return;
+    const Story::CLayPos at = Story::CVHitTest::Locate(*layout, selection->GetCaret());
+    Frame* holder = FrameOfPosition(*layout, at);
+    Frame* selected = GetSelectedFrame();
+    if (!holder || holder == selected)
+        return;
+    // An empty frame of the same chain keeps the caret that stands at its start.
+    if (selected && selected->GetTextLayout(0) == layout && !selected->HasText() && selection->IsEmpty()) {
+        Story::CColumn* first = selected->GetFirstColumn();
+        if (first && selection->GetCaret() >= first->GetStart())
+            return;
+    }
+    SwitchToFrame(holder);
+}
+
+void FrameEditTool::Activate()
+{
+    TextEditTool::Activate();
+    PlaceCaretInSelection();
+    StartTextEditing();
+    RestartCaret();
+}
+
+bool FrameEditTool::SelectEditTool(bool deactivateOld, bool init)
+{
+    const bool switched = TextEditTool::SelectEditTool(deactivateOld, init);
+    // Still current with another frame selected: the caret moves into it.
+    if (!switched && !m_followSuppressed && GetSelectedFrame()) {
+        PlaceCaretInSelection();
+        StartTextEditing();
+        RestartCaret();
+    }
+    return switched;
+}
+
+void FrameEditTool::ClassifyHover(Frame& frame, CPoint paper)
+{
+    const TileEngine* tiles = GetTileEngine();
+    std::vector<DrawObject*> hits;
+    if (!tiles || !tiles->HitTestPoint(hits, paper))
+        return;
+    if (std::find(hits.begin(), hits.end(), &frame) == hits.end())
+        return;
+    O2DDblPoint local;
+    if (!ToFrame(frame, paper, local))
+        return;
+    TextHitTest hit(local, false, nullptr);
+    if (!hit.HitTestFrame(frame)) {
+        if (hits.front() == &frame)
+            m_dragMode = kOverText;
+        return;
+    }
+    Story::CSelection* selection = GetTextSelection(true);
+    const size_t pos = hit.GetResult().GetOffset();
+    if (IsTextEditing() && selection && selection->GetStory() == hit.GetStory())
+        for (const auto& range : selection->GetRanges())
+            if (range.from != range.to && pos >= range.from && pos < range.to) {
+                m_dragMode = kOverSelectedText;
+                return;
+            }
+    m_dragMode = kOverText;
+}
+
+bool FrameEditTool::HitTest(CPoint client, uint32_t flags)
+{
+    const bool hit = TextEditTool::HitTest(client, flags);
+    Frame* frame = GetSelectedFrame();
+    const bool textable = m_dragMode == SelectHit::kNone || m_dragMode == SelectHit::kObjectBody
+                          || m_dragMode == SelectHit::kLocked;
+    if (frame && textable && !m_objectMode)
+        ClassifyHover(*frame, ToPaper(client));
+    return hit || m_dragMode >= kOverSelectedText;
+}
+
+int FrameEditTool::OnDragStart(uint32_t flags)
+{
+    switch (m_dragMode) {
+    case kOverText:
+    case kOverField:
+    case kColumnSelect:
+        SelectAtPoint(GetTextPressPoint(), GetSelectMode(), (flags & ViewEvent::kShift) != 0,
+                      (flags & ViewEvent::kControl) != 0, false);
+        RestartCaret();
+        return 0;
+    default:
+        return TextEditTool::OnDragStart(flags);
+    }
+}
+
+void FrameEditTool::OnDragMove(uint32_t flags)
+{
+    switch (m_dragMode) {
+    case kOverText:
+    case kOverField:
+    case kColumnSelect:
+        if (Frame* frame = GetSelectedFrame())
+            if (!SelectTextInFrame(*frame, m_currentPaper, GetSelectMode(), true, false, false))
+                SelectAtPoint(m_currentPaper, GetSelectMode(), true, false, false);
+        DrawFeedback();
+        return;
+    default:
+        TextEditTool::OnDragMove(flags);
+        return;
+    }
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The text edit tool of text frames: a click or a drag finds its text in
+// the selected frame or in the other frames of its chain; the caret pulls
+// the tool along the chain as text flows on (typing past a frame's end
+// selects the next frame); Delete in a frame without text deletes the
+// frame. A newly selected frame gets the caret at its text's start.
+#include "tools/textedit/TextEditTool.h"
+
+class Frame;
+class FrameLayout;
+
+class FrameEditTool : public TextEditTool {
+    VT_DECLARE_DYNCREATE(FrameEditTool)
+public:
+    FrameEditTool();
+    ~FrameEditTool() override;
+
+    // The single selected object when it is a text frame.
+    Frame* GetSelectedFrame() const;
+    // Selects text at a paper point in one frame; with insideOnly only a
+    // point on a line hits, and a point inside the selection changes nothing.
+    bool SelectTextInFrame(Frame& frame, CPoint paper, int mode, bool extend, bool multi, bool insideOnly);
+    // The selected frame first, then the others of its chain, then the
+    // nearest column of the layout.
+    void SelectAtPoint(CPoint paper, int mode, bool extend, bool multi, bool insideOnly);
+    // Follows the caret into the frame of the chain that shows it.
+    void FollowCaret();
+    // Puts the caret at the start of the selected frame's text unless it
+    // shows in that frame already.
+    void PlaceCaretInSelection();
+
+    // --- TextEditTool ---
+    Story::CLayout* GetEditLayout() override;
+    bool IsPositionShown(const Story::CLayPos& position) override;
+    bool SelectTextUnderPoint(CPoint paper, bool multi) override;
+    bool OnDeleteKey() override;
+    void OnTextSelectionChanged() override { FollowCaret(); }
+    void SetCaretFollowSuppressed(bool on) override { m_followSuppressed = on; }
+    void SetSelectAllSuppressed(bool on) override { m_followSuppressed = on; }
+    bool IsCaretInTextFrame() const override { return GetSelectedFrame() != nullptr; }
+    bool IsHtmlTextStory() const override;
+    int GetColourTarget() const override { return m_objectMode ? 0 : 1; }
+
+    // --- Tool ---
+    void Activate() override;
+    bool HitTest(CPoint client, uint32_t flags) override;
+    int OnDragStart(uint32_t flags) override;
+    void OnDragMove(uint32_t flags) override;
+    bool SelectEditTool(bool deactivateOld, bool init) override;
+
+    // The frame of the layout's chain that shows a composed position; null when none.
+    static Frame* FrameOfPosition(Story::CLayout& layout, const Story::CLayPos& position);
+
+private:
+    // The paper point in the frame's own coordinates.
+    bool ToFrame(const Frame& frame, CPoint paper, O2DDblPoint& local) const;
+    // Moves the hover mode to a text mode when the point lies over the frame's text.
+    void ClassifyHover(Frame& frame, CPoint paper);
+    void SwitchToFrame(Frame* frame);
+    FrameLayout* GetFrameLayout() const;
+
+    bool m_followSuppressed = false;
+};

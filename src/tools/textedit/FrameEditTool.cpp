@@ -319,7 +319,7 @@ bool FrameEditTool::HitTest(CPoint client, uint32_t flags)
     Frame* frame = GetSelectedFrame();
     const bool textable = m_dragMode == SelectHit::kNone || m_dragMode == SelectHit::kObjectBody
                           || m_dragMode == SelectHit::kLocked;
-    if (frame && textable && !m_objectMode)
+    if (frame && textable)
         ClassifyHover(*frame, ToPaper(client));
     return hit || m_dragMode >= kOverSelectedText;
 }

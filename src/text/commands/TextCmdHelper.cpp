@@ -177,9 +177,13 @@ bool TextCmdHelper::OnClear(uint32_t)
         return true;
     }
     Story::CSelection* selection = m_owner.GetTextSelection(true);
-    const auto range = LastRange(*selection);
-    if (range.from == range.to)
-        return true;
+    auto range = LastRange(*selection);
+    // With a caret, the character after it goes (as the Delete key).
+    if (range.from == range.to) {
+        if (range.to >= selection->GetStory()->GetLength())
+            return true;
+        ++range.to;
+    }
     RunCommand(Kernel::CPtr<Story::CCmd>(
                    new Story::CCmdDeleteText(selection->GetStory(), selection, range.from, range.to)),
                L"Clear");

@@ -101,6 +101,8 @@ TEST(TextCmdHelper, EachEditingCommandIsOneStepThatUndoesAndRedoes)
         {"upper case of the word at the caret", TextCmdHelper::kCmdUpperCase, 5, 5, L"one TWO three\nfour five", L""},
         {"title case of a range", TextCmdHelper::kCmdTitleCase, 0, 13, L"One Two Three\nfour five", L""},
         {"clear", TextCmdHelper::kCmdClear, 0, 4, L"two three\nfour five", L"Clear"},
+        {"clear at a caret deletes the next character", TextCmdHelper::kCmdClear, 3, 3, L"onetwo three\nfour five",
+         L"Clear"},
         {"optional hyphen", TextCmdHelper::kCmdOptionalHyphen, 2, 2, L"on\u00ADe two three\nfour five",
          L"Insert Hyphenation Point"},
     };

@@ -1,13 +1,22 @@
 #include "text/commands/TextEngineCmd.h"
 
+#include "platform/story/CLayout.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
 
 void TextEngineCmd::Compose() const
 {
-    if (Story::CStory* story = m_command->GetStory())
-        if (Story::CRoot* root = story->GetRoot())
-            root->FastUpdate();
+    Story::CStory* story = m_command->GetStory();
+    if (!story)
+        return;
+    if (Story::CRoot* root = story->GetRoot()) {
+        root->FastUpdate();
+        return;
+    }
+    // A story in no root composes its own layouts.
+    for (size_t i = 0; i < story->GetLayoutCount(); ++i)
+        if (Story::CLayout* layout = story->GetLayout(i); layout && !layout->IsValid())
+            layout->Compose();
 }
 
 void TextEngineCmd::BaseDo(CObject*)

@@ -25,8 +25,11 @@ std::unique_ptr<TextCmdHelper> BaseTextTool::CreateCmdHelper()
 bool BaseTextTool::OnCmdMsg(uint32_t nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo)
 {
     if (m_cmdHelper && m_textSelection && !m_objectMode
-        && m_cmdHelper->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        && m_cmdHelper->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) {
+        if (nCode == CN_COMMAND && !pHandlerInfo)
+            OnTextCommandDone();
         return true;
+    }
     return SelectTool::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
@@ -47,9 +50,6 @@ void BaseTextTool::Deactivate()
 
 Story::CSelection* BaseTextTool::GetTextSelection(bool)
 {
-    // A story taken out of the document leaves no selection behind.
-    if (m_textSelection && (!m_textSelection->GetStory() || !m_textSelection->GetStory()->GetRoot()))
-        DropSelection();
     return m_textSelection.get();
 }
 

@@ -47,6 +47,8 @@ public:
     Story::CLayout* GetSelectionLayout() const { return m_selectionLayout; }
 
 protected:
+    // After a command of the helper ran.
+    virtual void OnTextCommandDone() {}
     // A selection on the layout's story (the one there is when it is on
     // that story already); null without a layout or story.
     Story::CSelection* EnsureSelection(Story::CLayout* layout);

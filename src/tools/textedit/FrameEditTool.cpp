@@ -233,6 +233,19 @@ void FrameEditTool::PlaceCaretInSelection()
     SetCaret(layout, start);
 }
 
+void FrameEditTool::InvalidateEditedText()
+{
+    KendrelView* view = GetView();
+    Frame* selected = GetSelectedFrame();
+    if (!view || !selected)
+        return;
+    // Text flows on through the chain: every frame of it may show a change.
+    for (Frame* frame : ChainOf(selected->GetFrameLayout()))
+        view->InvalidateObject(frame);
+    if (!selected->GetFrameLayout())
+        view->InvalidateObject(selected);
+}
+
 void FrameEditTool::SwitchToFrame(Frame* frame)
 {
     KendrelView* view = GetView();

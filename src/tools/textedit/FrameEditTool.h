@@ -27,7 +27,7 @@ public:
     void FollowCaret();
     // Puts the caret at the start of the selected frame's text unless it
     // shows in that frame already.
-    void PlaceCaretInSelection();
+    void PlaceCaretInSelection() override;
 
     // --- TextEditTool ---
     Story::CLayout* GetEditLayout() override;
@@ -35,6 +35,7 @@ public:
     bool SelectTextUnderPoint(CPoint paper, bool multi) override;
     bool OnDeleteKey() override;
     void OnTextSelectionChanged() override { FollowCaret(); }
+    void InvalidateEditedText() override;
     void SetCaretFollowSuppressed(bool on) override { m_followSuppressed = on; }
     void SetSelectAllSuppressed(bool on) override { m_followSuppressed = on; }
     bool IsCaretInTextFrame() const override { return GetSelectedFrame() != nullptr; }

@@ -112,20 +112,37 @@ bool TextEditTool::IsControl(uint32_t flags) const
     return (flags & ViewEvent::kControl) != 0 || Window().IsKeyDown(kVkControl);
 }
 
+Story::CSelection* TextEditTool::GetEditSelection()
+{
+    // A tool made current while the view was busy gets its caret at the first key.
+    if (!GetTextSelection(true))
+        PlaceCaretInSelection();
+    return GetTextSelection(true);
+}
+
 bool TextEditTool::RunKey(uint32_t key, uint32_t flags)
 {
     Story::CControllerKey::Key which;
-    Story::CSelection* selection = GetTextSelection(true);
+    Story::CSelection* selection = GetEditSelection();
     Story::CLayout* layout = GetSelectionLayout();
     if (!ToControllerKey(key, which) || !selection || !layout)
         return false;
     Story::CControllerKey controller(*layout);
     Kernel::CPtr<Story::CCmd> command = controller.OnKey(*selection, which, IsShift(flags), IsControl(flags));
-    if (command)
+    if (command) {
         GetCmdHelper()->RunCommand(std::move(command));
+        InvalidateEditedText();
+    }
     OnTextSelectionChanged();
     RestartCaret();
     return true;
+}
+
+void TextEditTool::OnTextCommandDone()
+{
+    InvalidateEditedText();
+    OnTextSelectionChanged();
+    RestartCaret();
 }
 
 void TextEditTool::OnKeyDown(uint32_t key, uint32_t repeat, uint32_t flags)
@@ -157,7 +174,7 @@ void TextEditTool::OnChar(uint32_t code, uint32_t repeat, uint32_t flags)
         SelectTool::OnChar(code, repeat, flags);
         return;
     }
-    Story::CSelection* selection = GetTextSelection(true);
+    Story::CSelection* selection = GetEditSelection();
     Story::CLayout* layout = GetSelectionLayout();
     // Delete arrives as a character too; keys made it a command already.
     if (!selection || !layout || code == 0x7F || code > 0x10FFFF)
@@ -171,6 +188,7 @@ void TextEditTool::OnChar(uint32_t code, uint32_t repeat, uint32_t flags)
         GetCmdHelper()->RunCommand(std::move(command));
         OnTextTyped();
     }
+    InvalidateEditedText();
     OnTextSelectionChanged();
     RestartCaret();
 }
@@ -285,7 +303,9 @@ void TextEditTool::DrawFeedbackShapes(OrvelGDI::CRenderContext& rc, bool erase)
 void TextEditTool::OnUpdate(ICmdTargetView* sender, intptr_t hint, CObject* hintObject)
 {
     BaseTextTool::OnUpdate(sender, hint, hintObject);
-    if (hint == KendrelDoc::HINT_TEXT_CHANGED && IsTextEditing()) {
+    // Undo and redo end with hints 85 and 86.
+    if ((hint == KendrelDoc::HINT_TEXT_CHANGED || hint == 85 || hint == 86) && IsTextEditing()) {
+        InvalidateEditedText();
         // Undo, redo and other editors move the text under the caret.
         OnTextSelectionChanged();
         DrawFeedback();

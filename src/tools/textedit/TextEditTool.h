@@ -58,6 +58,10 @@ public:
     virtual void OnTextTyped() {}
     // After the caret or the text moved.
     virtual void OnTextSelectionChanged() {}
+    // Redraws the objects that show the edited text; nothing here.
+    virtual void InvalidateEditedText() {}
+    // Gives a newly selected object's text the caret; nothing here.
+    virtual void PlaceCaretInSelection() {}
 
     // --- Tool ---
     void Activate() override;
@@ -81,6 +85,7 @@ public:
     int OnDragEnd(uint32_t flags) override;
 
 protected:
+    void OnTextCommandDone() override;
     // Begins a text press at the paper point: drag mode 34 (37 with Alt).
     void BeginTextPress(uint32_t flags, CPoint paper);
     // Shows the caret at once and starts its blinking over.
@@ -90,6 +95,8 @@ protected:
     void SetSelectMode(int mode) { m_selectMode = mode; }
 
 private:
+    // The text selection, made for the edited object when there is none yet.
+    Story::CSelection* GetEditSelection();
     bool RunKey(uint32_t key, uint32_t flags);
     bool IsShift(uint32_t flags) const;
     bool IsControl(uint32_t flags) const;

@@ -316,6 +316,23 @@ void KendrelViewWindow::OnKey(wxKeyEvent& event)
         down ? m_view.OnSysKeyDown(key, 1, flags) : m_view.OnSysKeyUp(key, 1, flags);
     else
         down ? m_view.OnKeyDown(key, 1, flags) : m_view.OnKeyUp(key, 1, flags);
+    // Arrows and the other moving keys are the view's: passed on, the
+    // toolkit would move the focus to the next control.
+    switch (event.GetKeyCode()) {
+    case WXK_LEFT:
+    case WXK_RIGHT:
+    case WXK_UP:
+    case WXK_DOWN:
+    case WXK_HOME:
+    case WXK_END:
+    case WXK_PAGEUP:
+    case WXK_PAGEDOWN:
+        if (down)
+            return;
+        break;
+    default:
+        break;
+    }
     event.Skip();
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/classlib/CCmdTarget.h"
 #include "text/commands/TextClipboard.h"
+#include "tools/create/FrameTool.h"
 
 #include <gtest/gtest.h>
 
@@ -216,4 +217,24 @@ TEST(FrameEditTool, TextCommandsReachTheHelperOnlyWhileTextIsEdited)
     ASSERT_TRUE(s.Tool()->IsObjectMode());
     s.d.view->OnCmdMsg(TextCmdHelper::kCmdCopy, CN_COMMAND, nullptr);
     EXPECT_FALSE(TextClipboard::Paste().has_value());
+}
+
+TEST(FrameEditTool, AFrameJustDrawnWithTheFrameToolTakesWhatIsTypedNext)
+{
+    TextEditScene s;
+    s.d.view->ClearSelection(false);
+    s.d.Use<FrameTool>();
+    s.d.window.dragStart = IToolWindow::kButtonReleased;
+    s.d.view->OnMouseMove(0, {200, 450});
+    s.d.view->OnLButtonDown(1, {200, 450});
+    s.d.view->OnLButtonUp(0, {200, 450});
+    auto* drawn = s.Selected();
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_NE(drawn, s.frame);
+    ASSERT_EQ(s.Tool(), s.d.view->GetTool()) << "the frame edit tool takes over";
+    s.Type(L"New");
+    EXPECT_EQ(drawn->GetStory(0)->GetText(), L"New");
+    EXPECT_EQ(s.Text(), L"Hello world\nSecond paragraph here");
+    s.Stack().Undo();
+    EXPECT_EQ(drawn->GetStory(0)->GetText(), L"");
 }

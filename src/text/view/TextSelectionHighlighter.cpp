@@ -35,6 +35,8 @@ bool TextSelectionHighlighter::ColumnToView(const TileEngine& tiles, Story::CLay
 
 bool TextSelectionHighlighter::PrepareColumn(Story::CColumn& column, O2DLtGeneral& toDevice)
 {
+    if (m_mapper)
+        return m_mapper(column, toDevice);
     return m_tiles && m_layout && ColumnToView(*m_tiles, *m_layout, column, toDevice);
 }
 
@@ -42,8 +44,7 @@ CRect TextSelectionHighlighter::GetViewHighlightBounds(Story::CColumn* column)
 {
     const O2DDblRect bounds = GetColumnHighlightBounds(column);
     O2DLtGeneral toView;
-    if (!column || !m_layout || !m_tiles || (bounds.Width() <= 0 && bounds.Height() <= 0)
-        || !ColumnToView(*m_tiles, *m_layout, *column, toView))
+    if (!column || (bounds.Width() <= 0 && bounds.Height() <= 0) || !PrepareColumn(*column, toView))
         return CRect();
     CRect r(int(std::floor(bounds.left)), int(std::floor(bounds.top)), int(std::ceil(bounds.right)),
             int(std::ceil(bounds.bottom)));

@@ -5,12 +5,19 @@
 // Columns of objects the view does not show are passed over.
 #include "text/view/SimpleTextSelectionHighlighter.h"
 
+#include <functional>
+
 class TileEngine;
 
 class TextSelectionHighlighter : public SimpleTextSelectionHighlighter {
 public:
     TextSelectionHighlighter(OrvelGDI::CRenderContext* rc, const TileEngine* tiles, bool lightStyle, bool mergeMode,
                              bool boundsOnly);
+
+    // Where columns of other objects than frames stand (artistic text):
+    // the mapper answers the column's transform to the view, or false.
+    using ColumnMapper = std::function<bool(Story::CColumn&, O2DLtGeneral&)>;
+    void SetColumnMapper(ColumnMapper mapper) { m_mapper = std::move(mapper); }
 
     bool VisitLayout(Story::CLayout& layout) override;
     // The column's highlight bounds in view (paper) coordinates.
@@ -26,4 +33,5 @@ protected:
 private:
     const TileEngine* m_tiles;
     Story::CLayout* m_layout = nullptr;
+    ColumnMapper m_mapper;
 };

@@ -22,15 +22,6 @@ VT_IMPLEMENT_DYNCREATE(FrameEditTool, TextEditTool)
 
 namespace {
 
-Story::CSelection::Unit UnitOf(int mode)
-{
-    switch (mode) {
-    case TextEditTool::kSelectWord: return Story::CSelection::kWord;
-    case TextEditTool::kSelectParagraph: return Story::CSelection::kParagraph;
-    default: return Story::CSelection::kCharacter;
-    }
-}
-
 // Every frame of the chain, in chain order.
 std::vector<Frame*> ChainOf(FrameLayout* layout)
 {
@@ -133,7 +124,7 @@ bool FrameEditTool::SelectTextInFrame(Frame& frame, CPoint paper, int mode, bool
     if (mode == kSelectStory)
         selection->SetRange(0, selection->GetStory()->GetLength());
     else
-        TextHitTest::ApplyHitToSelection(hit, *selection, extend, multi, UnitOf(mode));
+        TextHitTest::ApplyHitToSelection(hit, *selection, extend, multi, UnitOfMode(mode));
     m_followSuppressed = false;
     return true;
 }
@@ -177,7 +168,7 @@ void FrameEditTool::SelectAtPoint(CPoint paper, int mode, bool extend, bool mult
             TextHitTest hit(local, extend, extend ? GetSelectionLayout() : nullptr);
             if (hit.HitTestFrame(*nearest)) {
                 m_followSuppressed = !extend;
-                TextHitTest::ApplyHitToSelection(hit, *EnsureSelection(layout), extend, multi, UnitOf(mode));
+                TextHitTest::ApplyHitToSelection(hit, *EnsureSelection(layout), extend, multi, UnitOfMode(mode));
                 m_followSuppressed = false;
                 SetTextEditing(true);
                 return;
@@ -298,32 +289,18 @@ bool FrameEditTool::SelectEditTool(bool deactivateOld, bool init)
     return switched;
 }
 
-void FrameEditTool::ClassifyHover(Frame& frame, CPoint paper)
+bool FrameEditTool::HitTextAt(DrawObject& object, CPoint paper, Story::CStory*& story, size_t& offset)
 {
-    const TileEngine* tiles = GetTileEngine();
-    std::vector<DrawObject*> hits;
-    if (!tiles || !tiles->HitTestPoint(hits, paper))
-        return;
-    if (std::find(hits.begin(), hits.end(), &frame) == hits.end())
-        return;
+    auto* frame = dynamic_cast<Frame*>(&object);
     O2DDblPoint local;
-    if (!ToFrame(frame, paper, local))
-        return;
+    if (!frame || !ToFrame(*frame, paper, local))
+        return false;
     TextHitTest hit(local, false, nullptr);
-    if (!hit.HitTestFrame(frame)) {
-        if (hits.front() == &frame)
-            m_dragMode = kOverText;
-        return;
-    }
-    Story::CSelection* selection = GetTextSelection(true);
-    const size_t pos = hit.GetResult().GetOffset();
-    if (IsTextEditing() && selection && selection->GetStory() == hit.GetStory())
-        for (const auto& range : selection->GetRanges())
-            if (range.from != range.to && pos >= range.from && pos < range.to) {
-                m_dragMode = kOverSelectedText;
-                return;
-            }
-    m_dragMode = kOverText;
+    if (!hit.HitTestFrame(*frame))
+        return false;
+    story = hit.GetStory();
+    offset = hit.GetResult().GetOffset();
+    return true;
 }
 
 bool FrameEditTool::HitTest(CPoint client, uint32_t flags)

@@ -32,6 +32,7 @@ public:
     // --- TextEditTool ---
     Story::CLayout* GetEditLayout() override;
     bool IsPositionShown(const Story::CLayPos& position) override;
+    bool HitTextAt(DrawObject& object, CPoint paper, Story::CStory*& story, size_t& offset) override;
     bool SelectTextUnderPoint(CPoint paper, bool multi) override;
     bool OnDeleteKey() override;
     void OnTextSelectionChanged() override { FollowCaret(); }
@@ -55,8 +56,6 @@ public:
 private:
     // The paper point in the frame's own coordinates.
     bool ToFrame(const Frame& frame, CPoint paper, O2DDblPoint& local) const;
-    // Moves the hover mode to a text mode when the point lies over the frame's text.
-    void ClassifyHover(Frame& frame, CPoint paper);
     void SwitchToFrame(Frame* frame);
     FrameLayout* GetFrameLayout() const;
 

@@ -15,7 +15,9 @@
 #include "view/KendrelView.h"
 #include "view/ViewEvents.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 VT_IMPLEMENT_DYNAMIC(TextEditTool, BaseTextTool)
 
@@ -53,6 +55,15 @@ bool ToControllerKey(uint32_t key, Story::CControllerKey::Key& out)
 }
 
 } // namespace
+
+Story::CSelection::Unit TextEditTool::UnitOfMode(int mode)
+{
+    switch (mode) {
+    case kSelectWord: return Story::CSelection::kWord;
+    case kSelectParagraph: return Story::CSelection::kParagraph;
+    default: return Story::CSelection::kCharacter;
+    }
+}
 
 TextEditTool::TextEditTool() = default;
 TextEditTool::~TextEditTool() = default;
@@ -246,16 +257,46 @@ bool TextEditTool::IsPositionShown(const Story::CLayPos& position)
     return position.IsValid();
 }
 
-bool TextEditTool::GetCaretEnds(size_t offset, std::array<O2DDblPoint, 2>& ends)
+bool TextEditTool::ColumnToView(Story::CColumn& column, O2DLtGeneral& toView)
 {
     Story::CLayout* layout = GetSelectionLayout();
     const TileEngine* tiles = GetTileEngine();
-    if (!layout || !tiles)
+    return layout && tiles && TextSelectionHighlighter::ColumnToView(*tiles, *layout, column, toView);
+}
+
+void TextEditTool::ClassifyHover(DrawObject& object, CPoint paper)
+{
+    const TileEngine* tiles = GetTileEngine();
+    std::vector<DrawObject*> hits;
+    if (!tiles || !tiles->HitTestPoint(hits, paper))
+        return;
+    if (std::find(hits.begin(), hits.end(), &object) == hits.end())
+        return;
+    Story::CStory* story = nullptr;
+    size_t pos = 0;
+    if (!HitTextAt(object, paper, story, pos)) {
+        if (hits.front() == &object)
+            m_dragMode = kOverText;
+        return;
+    }
+    Story::CSelection* selection = GetTextSelection(true);
+    if (IsTextEditing() && selection && selection->GetStory() == story)
+        for (const auto& range : selection->GetRanges())
+            if (range.from != range.to && pos >= range.from && pos < range.to) {
+                m_dragMode = kOverSelectedText;
+                return;
+            }
+    m_dragMode = kOverText;
+}
+
+bool TextEditTool::GetCaretEnds(size_t offset, std::array<O2DDblPoint, 2>& ends)
+{
+    Story::CLayout* layout = GetSelectionLayout();
+    if (!layout)
         return false;
     const Story::CLayPos at = Story::CVHitTest::Locate(*layout, offset);
     O2DLtGeneral toView;
-    if (!at.IsValid() || !IsPositionShown(at)
-        || !TextSelectionHighlighter::ColumnToView(*tiles, *layout, *at.column, toView))
+    if (!at.IsValid() || !IsPositionShown(at) || !ColumnToView(*at.column, toView))
         return false;
     ends[0] = {at.x, at.top};
     ends[1] = {at.x, at.bottom};
@@ -275,6 +316,8 @@ void TextEditTool::DrawFeedbackShapes(OrvelGDI::CRenderContext& rc, bool erase)
         return;
     if (!selection->IsEmpty()) {
         TextSelectionHighlighter highlighter(&rc, GetTileEngine(), true, false, false);
+        highlighter.SetColumnMapper(
+            [this](Story::CColumn& column, O2DLtGeneral& toView) { return ColumnToView(column, toView); });
         highlighter.VisitSelection(*selection, *layout);
         return;
     }

@@ -48,6 +48,11 @@ public:
     // The caret's two ends (top, bottom) in view coordinates for a story
     // offset of the edited layout; false when it is not shown (overflow).
     bool GetCaretEnds(size_t offset, std::array<O2DDblPoint, 2>& ends);
+    // The transform from a column of the edited text to the view; false
+    // when no shown object holds it. Frames here.
+    virtual bool ColumnToView(Story::CColumn& column, O2DLtGeneral& toView);
+    // The story position under a paper point of the object; false when its text has none there.
+    virtual bool HitTextAt(DrawObject& object, CPoint paper, Story::CStory*& story, size_t& offset) { return false; }
     // Whether a layout position shows in what this tool edits.
     virtual bool IsPositionShown(const Story::CLayPos& position);
     // The derived tools hit their text and move the caret there unless the
@@ -85,7 +90,12 @@ public:
     int OnDragEnd(uint32_t flags) override;
 
 protected:
+    // The unit a select mode selects by.
+    static Story::CSelection::Unit UnitOfMode(int mode);
     void OnTextCommandDone() override;
+    // Turns the hover mode over the object into a text mode when the point
+    // lies over its text (32 over selected text, 34 elsewhere).
+    void ClassifyHover(DrawObject& object, CPoint paper);
     // Begins a text press at the paper point: drag mode 34 (37 with Alt).
     void BeginTextPress(uint32_t flags, CPoint paper);
     // Shows the caret at once and starts its blinking over.

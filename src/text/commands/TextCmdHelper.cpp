@@ -158,15 +158,28 @@ bool TextCmdHelper::OnSelectAll(uint32_t)
     return true;
 }
 
+bool TextCmdHelper::CopySelection(Story::CSelection::Range& range)
+{
+    Story::CSelection* selection = m_owner.GetTextSelection(true);
+    range = LastRange(*selection);
+    return range.from != range.to && TextClipboard::Copy(selection->GetStory()->Copy(range.from, range.to));
+}
+
+void TextCmdHelper::DeleteRange(const Story::CSelection::Range& range, const wchar_t* description)
+{
+    Story::CSelection* selection = m_owner.GetTextSelection(true);
+    RunCommand(Kernel::CPtr<Story::CCmd>(
+                   new Story::CCmdDeleteText(selection->GetStory(), selection, range.from, range.to)),
+               description);
+}
+
 bool TextCmdHelper::OnCopy(uint32_t)
 {
     if (!IsTextEditable())
         return false;
-    Story::CSelection* selection = m_owner.GetTextSelection(true);
-    const auto range = LastRange(*selection);
-    if (range.from == range.to)
-        return true;
-    TextClipboard::Copy(selection->GetStory()->Copy(range.from, range.to));
+    // With a caret nothing is copied, and the command is still the text's.
+    Story::CSelection::Range range;
+    CopySelection(range);
     return true;
 }
 
@@ -184,26 +197,18 @@ bool TextCmdHelper::OnClear(uint32_t)
             return true;
         ++range.to;
     }
-    RunCommand(Kernel::CPtr<Story::CCmd>(
-                   new Story::CCmdDeleteText(selection->GetStory(), selection, range.from, range.to)),
-               L"Clear");
+    DeleteRange(range, L"Clear");
     return true;
 }
 
-bool TextCmdHelper::OnCut(uint32_t id)
+bool TextCmdHelper::OnCut(uint32_t)
 {
     if (!IsTextEditable())
         return false;
-    Story::CSelection* selection = m_owner.GetTextSelection(true);
-    const auto range = LastRange(*selection);
-    if (range.from == range.to)
-        return true;
     // The text goes only when the clipboard took it: a failing clipboard loses nothing.
-    if (!TextClipboard::Copy(selection->GetStory()->Copy(range.from, range.to)))
-        return true;
-    RunCommand(Kernel::CPtr<Story::CCmd>(
-                   new Story::CCmdDeleteText(selection->GetStory(), selection, range.from, range.to)),
-               L"Cut");
+    Story::CSelection::Range range;
+    if (CopySelection(range))
+        DeleteRange(range, L"Cut");
     return true;
 }
 

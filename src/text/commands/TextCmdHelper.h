@@ -5,6 +5,7 @@
 // stack, and composed at once. Also answers the menus' update requests.
 #include "platform/classlib/CCmdTarget.h"
 #include "platform/story/CCmd.h"
+#include "platform/story/CSelection.h"
 
 #include <cstdint>
 #include <memory>
@@ -88,6 +89,9 @@ public:
     void OnUpdateNever(CCmdUI* ui);
 
 private:
+    // Copies the last selected range; false for a caret or when the clipboard refused it.
+    bool CopySelection(Story::CSelection::Range& range);
+    void DeleteRange(const Story::CSelection::Range& range, const wchar_t* description);
     // The text of the break's undo step.
     static std::wstring BreakName(uint32_t id);
 

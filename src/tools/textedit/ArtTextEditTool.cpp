@@ -11,7 +11,6 @@
 #include "platform/story/CStory.h"
 #include "text/view/TextHitTest.h"
 #include "tools/select/SelectEdits.h"
-#include "tools/select/SelectHitTest.h"
 #include "view/KendrelView.h"
 #include "view/ViewEvents.h"
 
@@ -231,45 +230,24 @@ void ArtTextEditTool::OnUpdate(ICmdTargetView* sender, intptr_t hint, CObject* h
     TextEditTool::OnUpdate(sender, hint, hintObject);
 }
 
-bool ArtTextEditTool::HitTest(CPoint client, uint32_t flags)
+DrawObject* ArtTextEditTool::GetEditedObject() const
 {
-    const bool hit = TextEditTool::HitTest(client, flags);
-    ArtTextObject* object = GetSelectedArtText();
-    const bool textable = m_dragMode == SelectHit::kNone || m_dragMode == SelectHit::kObjectBody
-                          || m_dragMode == SelectHit::kLocked;
-    if (object && object->HasText() && textable)
-        ClassifyHover(*object, ToPaper(client));
-    return hit || m_dragMode >= kOverSelectedText;
+    return GetSelectedArtText();
 }
 
-int ArtTextEditTool::OnDragStart(uint32_t flags)
+bool ArtTextEditTool::TakesTextHover(DrawObject& object) const
 {
-    switch (m_dragMode) {
-    case kOverText:
-    case kOverField:
-    case kColumnSelect:
-        if (ArtTextObject* object = GetSelectedArtText())
-            SelectTextInArtText(*object, GetTextPressPoint(), GetSelectMode(), (flags & ViewEvent::kShift) != 0,
-                                (flags & ViewEvent::kControl) != 0, false);
-        RestartCaret();
-        return 0;
-    default:
-        return TextEditTool::OnDragStart(flags);
-    }
+    return object.HasText();
 }
 
-void ArtTextEditTool::OnDragMove(uint32_t flags)
+void ArtTextEditTool::SelectTextAtPress(CPoint paper, int mode, bool extend, bool multi)
 {
-    switch (m_dragMode) {
-    case kOverText:
-    case kOverField:
-    case kColumnSelect:
-        if (ArtTextObject* object = GetSelectedArtText())
-            SelectTextInArtText(*object, m_currentPaper, GetSelectMode(), true, false, false);
-        DrawFeedback();
-        return;
-    default:
-        TextEditTool::OnDragMove(flags);
-        return;
-    }
+    if (ArtTextObject* object = GetSelectedArtText())
+        SelectTextInArtText(*object, paper, mode, extend, multi, false);
+}
+
+void ArtTextEditTool::ExtendTextSelectionTo(CPoint paper)
+{
+    if (ArtTextObject* object = GetSelectedArtText())
+        SelectTextInArtText(*object, paper, GetSelectMode(), true, false, false);
 }

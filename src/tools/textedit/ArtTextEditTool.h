@@ -21,6 +21,10 @@ public:
 
     // --- TextEditTool ---
     Story::CLayout* GetEditLayout() override;
+    DrawObject* GetEditedObject() const override;
+    bool TakesTextHover(DrawObject& object) const override;
+    void SelectTextAtPress(CPoint paper, int mode, bool extend, bool multi) override;
+    void ExtendTextSelectionTo(CPoint paper) override;
     bool ColumnToView(Story::CColumn& column, O2DLtGeneral& toView) override;
     bool HitTextAt(DrawObject& object, CPoint paper, Story::CStory*& story, size_t& offset) override;
     bool SelectTextUnderPoint(CPoint paper, bool multi) override;
@@ -32,9 +36,6 @@ public:
     // --- Tool ---
     void Activate() override;
     void Deactivate() override;
-    bool HitTest(CPoint client, uint32_t flags) override;
-    int OnDragStart(uint32_t flags) override;
-    void OnDragMove(uint32_t flags) override;
     bool SelectEditTool(bool deactivateOld, bool init) override;
     void OnUpdate(ICmdTargetView* sender, intptr_t hint, CObject* hintObject) override;
 

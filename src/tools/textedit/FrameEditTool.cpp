@@ -10,7 +10,6 @@
 #include "platform/story/CVHitTest.h"
 #include "text/FrameLayout.h"
 #include "text/view/TextHitTest.h"
-#include "tools/select/SelectHitTest.h"
 #include "view/KendrelView.h"
 #include "view/ViewEvents.h"
 
@@ -43,6 +42,11 @@ Frame* FrameEditTool::GetSelectedFrame() const
 {
     const Selection* selection = GetSelection();
     return selection ? dynamic_cast<Frame*>(selection->GetSingleObject()) : nullptr;
+}
+
+DrawObject* FrameEditTool::GetEditedObject() const
+{
+    return GetSelectedFrame();
 }
 
 FrameLayout* FrameEditTool::GetFrameLayout() const
@@ -303,45 +307,14 @@ bool FrameEditTool::HitTextAt(DrawObject& object, CPoint paper, Story::CStory*& 
     return true;
 }
 
-bool FrameEditTool::HitTest(CPoint client, uint32_t flags)
+void FrameEditTool::SelectTextAtPress(CPoint paper, int mode, bool extend, bool multi)
 {
-    const bool hit = TextEditTool::HitTest(client, flags);
-    Frame* frame = GetSelectedFrame();
-    const bool textable = m_dragMode == SelectHit::kNone || m_dragMode == SelectHit::kObjectBody
-                          || m_dragMode == SelectHit::kLocked;
-    if (frame && textable)
-        ClassifyHover(*frame, ToPaper(client));
-    return hit || m_dragMode >= kOverSelectedText;
+    SelectAtPoint(paper, mode, extend, multi, false);
 }
 
-int FrameEditTool::OnDragStart(uint32_t flags)
+void FrameEditTool::ExtendTextSelectionTo(CPoint paper)
 {
-    switch (m_dragMode) {
-    case kOverText:
-    case kOverField:
-    case kColumnSelect:
-        SelectAtPoint(GetTextPressPoint(), GetSelectMode(), (flags & ViewEvent::kShift) != 0,
-                      (flags & ViewEvent::kControl) != 0, false);
-        RestartCaret();
-        return 0;
-    default:
-        return TextEditTool::OnDragStart(flags);
-    }
-}
-
-void FrameEditTool::OnDragMove(uint32_t flags)
-{
-    switch (m_dragMode) {
-    case kOverText:
-    case kOverField:
-    case kColumnSelect:
-        if (Frame* frame = GetSelectedFrame())
-            if (!SelectTextInFrame(*frame, m_currentPaper, GetSelectMode(), true, false, false))
-                SelectAtPoint(m_currentPaper, GetSelectMode(), true, false, false);
-        DrawFeedback();
-        return;
-    default:
-        TextEditTool::OnDragMove(flags);
-        return;
-    }
+    if (Frame* frame = GetSelectedFrame())
+        if (!SelectTextInFrame(*frame, paper, GetSelectMode(), true, false, false))
+            SelectAtPoint(paper, GetSelectMode(), true, false, false);
 }

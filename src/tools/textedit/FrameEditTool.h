@@ -31,6 +31,9 @@ public:
 
     // --- TextEditTool ---
     Story::CLayout* GetEditLayout() override;
+    DrawObject* GetEditedObject() const override;
+    void SelectTextAtPress(CPoint paper, int mode, bool extend, bool multi) override;
+    void ExtendTextSelectionTo(CPoint paper) override;
     bool IsPositionShown(const Story::CLayPos& position) override;
     bool HitTextAt(DrawObject& object, CPoint paper, Story::CStory*& story, size_t& offset) override;
     bool SelectTextUnderPoint(CPoint paper, bool multi) override;
@@ -45,9 +48,6 @@ public:
 
     // --- Tool ---
     void Activate() override;
-    bool HitTest(CPoint client, uint32_t flags) override;
-    int OnDragStart(uint32_t flags) override;
-    void OnDragMove(uint32_t flags) override;
     bool SelectEditTool(bool deactivateOld, bool init) override;
 
     // The frame of the layout's chain that shows a composed position; null when none.

@@ -12,6 +12,7 @@
 #include "platform/story/CVHitTest.h"
 #include "text/view/TextSelectionHighlighter.h"
 #include "tools/IToolWindow.h"
+#include "tools/select/SelectHitTest.h"
 #include "view/KendrelView.h"
 #include "view/ViewEvents.h"
 
@@ -426,6 +427,48 @@ void TextEditTool::OnMultiClick(uint32_t flags, CPoint paper, int count)
     m_textPress = paper;
     m_selectMode = count >= 4 ? kSelectStory : kSelectParagraph;
     BeginDrag(kOverText, flags);
+}
+
+bool TextEditTool::HitTest(CPoint client, uint32_t flags)
+{
+    const bool hit = BaseTextTool::HitTest(client, flags);
+    DrawObject* object = GetEditedObject();
+    // Over the object's body (locked or not) the text decides.
+    const bool textable = m_dragMode == SelectHit::kNone || m_dragMode == SelectHit::kObjectBody
+                          || m_dragMode == SelectHit::kLocked;
+    if (object && textable && TakesTextHover(*object))
+        ClassifyHover(*object, ToPaper(client));
+    return hit || m_dragMode >= kOverSelectedText;
+}
+
+int TextEditTool::OnDragStart(uint32_t flags)
+{
+    switch (m_dragMode) {
+    case kOverText:
+    case kOverField:
+    case kColumnSelect:
+        SelectTextAtPress(m_textPress, m_selectMode, (flags & ViewEvent::kShift) != 0,
+                          (flags & ViewEvent::kControl) != 0);
+        RestartCaret();
+        return 0;
+    default:
+        return BaseTextTool::OnDragStart(flags);
+    }
+}
+
+void TextEditTool::OnDragMove(uint32_t flags)
+{
+    switch (m_dragMode) {
+    case kOverText:
+    case kOverField:
+    case kColumnSelect:
+        ExtendTextSelectionTo(m_currentPaper);
+        DrawFeedback();
+        return;
+    default:
+        BaseTextTool::OnDragMove(flags);
+        return;
+    }
 }
 
 int TextEditTool::OnDragEnd(uint32_t flags)

@@ -48,6 +48,13 @@ public:
     // The caret's two ends (top, bottom) in view coordinates for a story
     // offset of the edited layout; false when it is not shown (overflow).
     bool GetCaretEnds(size_t offset, std::array<O2DDblPoint, 2>& ends);
+    // The object whose text the tool edits; null when none.
+    virtual DrawObject* GetEditedObject() const = 0;
+    // Whether a point over the object may find its text.
+    virtual bool TakesTextHover(DrawObject&) const { return true; }
+    // Selects at the press point of a text drag, and extends to a point.
+    virtual void SelectTextAtPress(CPoint paper, int mode, bool extend, bool multi) = 0;
+    virtual void ExtendTextSelectionTo(CPoint paper) = 0;
     // The transform from a column of the edited text to the view; false
     // when no shown object holds it. Frames here.
     virtual bool ColumnToView(Story::CColumn& column, O2DLtGeneral& toView);
@@ -83,6 +90,9 @@ public:
     void OnUpdate(ICmdTargetView* sender, intptr_t hint, CObject* hintObject) override;
 
     // --- Mouse ---
+    bool HitTest(CPoint client, uint32_t flags) override;
+    int OnDragStart(uint32_t flags) override;
+    void OnDragMove(uint32_t flags) override;
     int GetMaxClickCount() override { return 4; }
     void OnButtonDown(uint32_t flags, CPoint point) override;
     void OnDoubleClick(uint32_t flags, CPoint paper) override;
@@ -100,8 +110,6 @@ protected:
     void BeginTextPress(uint32_t flags, CPoint paper);
     // Shows the caret at once and starts its blinking over.
     void RestartCaret();
-    // The point of the press that started the current text drag.
-    CPoint GetTextPressPoint() const { return m_textPress; }
     void SetSelectMode(int mode) { m_selectMode = mode; }
 
 private:

@@ -45,8 +45,7 @@ ArtTextEditTool::~ArtTextEditTool() = default;
 
 ArtTextObject* ArtTextEditTool::GetSelectedArtText() const
 {
-    const Selection* selection = GetSelection();
-    return selection ? dynamic_cast<ArtTextObject*>(selection->GetSingleObject()) : nullptr;
+    return GetSingleSelectedAs<ArtTextObject>();
 }
 
 Story::CLayout* ArtTextEditTool::GetEditLayout()

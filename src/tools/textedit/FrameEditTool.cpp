@@ -40,8 +40,7 @@ FrameEditTool::~FrameEditTool() = default;
 
 Frame* FrameEditTool::GetSelectedFrame() const
 {
-    const Selection* selection = GetSelection();
-    return selection ? dynamic_cast<Frame*>(selection->GetSingleObject()) : nullptr;
+    return GetSingleSelectedAs<Frame>();
 }
 
 DrawObject* FrameEditTool::GetEditedObject() const

@@ -8,6 +8,8 @@
 // tools say which layout, how a point finds text and where the caret shows.
 #include "tools/textedit/BaseTextTool.h"
 
+#include "document/Selection.h"
+
 #include "platform/geometry/O2DDblPoint.h"
 #include "platform/story/CLayPos.h"
 
@@ -100,6 +102,13 @@ public:
     int OnDragEnd(uint32_t flags) override;
 
 protected:
+    // The single selected object when it is of the class.
+    template <class T>
+    T* GetSingleSelectedAs() const
+    {
+        const Selection* selection = GetSelection();
+        return selection ? dynamic_cast<T*>(selection->GetSingleObject()) : nullptr;
+    }
     // The unit a select mode selects by.
     static Story::CSelection::Unit UnitOfMode(int mode);
     void OnTextCommandDone() override;

@@ -1,5 +1,7 @@
 #include "tools/textedit/FrameEditTool.h"
 
+#include "commands/CmdTransaction.h"
+#include "commands/text/FrameMarginsCmd.h"
 #include "document/Selection.h"
 #include "document/Spread.h"
 #include "document/tile/TileEngine.h"
@@ -10,6 +12,7 @@
 #include "platform/story/CVHitTest.h"
 #include "text/FrameLayout.h"
 #include "text/view/TextHitTest.h"
+#include "tools/select/SelectHitTest.h"
 #include "view/KendrelView.h"
 #include "view/ViewEvents.h"
 
@@ -316,4 +319,209 @@ void FrameEditTool::ExtendTextSelectionTo(CPoint paper)
     if (Frame* frame = GetSelectedFrame())
         if (!SelectTextInFrame(*frame, paper, GetSelectMode(), true, false, false))
             SelectAtPoint(paper, GetSelectMode(), true, false, false);
+}
+
+int FrameEditTool::ClassifyColumnGuide(Frame& frame, CPoint paper, uint32_t flags)
+{
+    m_guideColumn = -1;
+    if (!m_objectMode && !(flags & ViewEvent::kControl))
+        return 0;
+    O2DDblPoint p;
+    if (!ToFrame(frame, paper, p))
+        return 0;
+    // Two screen pixels, taken as frame units.
+    const double tolerance = 2 * UnitsPerPixel();
+    const std::vector<CRect> rects = frame.GetColumnRects();
+    for (size_t i = 0; i < rects.size(); ++i) {
+        const CRect& r = rects[i];
+        int mode = 0;
+        if (std::fabs(p.x - r.left) <= tolerance && p.y > r.top && p.y < r.bottom)
+            mode = kColumnLeft;
+        else if (std::fabs(p.x - r.right) <= tolerance && p.y > r.top && p.y < r.bottom)
+            mode = kColumnRight;
+        else if (std::fabs(p.y - r.top) <= tolerance && p.x >= r.left && p.x < r.right)
+            mode = kColumnTop;
+        else if (std::fabs(p.y - r.bottom) <= tolerance && p.x >= r.left && p.x < r.right)
+            mode = kColumnBottom;
+        if (mode) {
+            m_guideColumn = int(i);
+            return mode;
+        }
+    }
+    return 0;
+}
+
+std::vector<CRect> FrameEditTool::DraggedColumns(const std::vector<CRect>& start, int mode, int column, double dx,
+                                                 double dy, const CSize& frameSize, bool rightToLeft)
+{
+    std::vector<CRect> rects = start;
+    const int count = int(rects.size());
+    if (column < 0 || column >= count)
+        return rects;
+    const auto round = [](double v) { return int32_t(std::lround(v)); };
+    CRect& r = rects[size_t(column)];
+    const int32_t width = std::abs(frameSize.cx);
+    const int32_t height = std::abs(frameSize.cy);
+    switch (mode) {
+    case kColumnTop:
+        r.top = std::min(r.top + round(dy), r.bottom);
+        if (r.top < 1)
+            r.top = 0;
+        return rects;
+    case kColumnBottom:
+        r.bottom = std::max(std::min(r.bottom + round(dy), height), r.top);
+        return rects;
+    default:
+        break;
+    }
+    const int leftmost = rightToLeft ? count - 1 : 0;
+    const int rightmost = rightToLeft ? 0 : count - 1;
+    if (mode == kColumnLeft && column == leftmost) {
+        r.left = std::max(std::min(r.left + round(dx), r.right), 0);
+        return rects;
+    }
+    if (mode == kColumnRight && column == rightmost) {
+        r.right = std::max(std::min(r.right + round(dx), width), r.left);
+        return rects;
+    }
+    // A gutter between two columns moves whole: both sides by one offset.
+    const int step = rightToLeft ? -1 : 1;
+    const int first = mode == kColumnLeft ? column - step : column;
+    const int second = first + step;
+    if (first < 0 || first >= count || second < 0 || second >= count)
+        return rects;
+    CRect& a = rects[size_t(first)];
+    CRect& b = rects[size_t(second)];
+    const int32_t offset = std::clamp(round(dx), -a.Width(), b.Width());
+    a.right += offset;
+    b.left += offset;
+    return rects;
+}
+
+void FrameEditTool::ApplyGuideDrag(bool final)
+{
+    Frame* frame = GetSelectedFrame();
+    Selection* selection = GetSelection();
+    const TileEngine* tiles = GetTileEngine();
+    auto* spread = frame ? DynamicDowncast<Spread>(frame->GetSpread()) : nullptr;
+    if (!frame || !selection || !tiles || !spread || m_guideStart.empty())
+        return;
+    O2DLtGeneral toView = frame->GetTotalTransform();
+    toView.Combine(tiles->GetSpreadToViewTransform(spread));
+    if (!toView.IsInvertible())
+        return;
+    const O2DLtGeneral toFrame = toView.GetInverse();
+    O2DDblPoint from{double(m_pressPaper.x), double(m_pressPaper.y)};
+    O2DDblPoint to{double(m_currentPaper.x), double(m_currentPaper.y)};
+    toFrame.ApplyTo(from);
+    toFrame.ApplyTo(to);
+    const bool rtl = frame->GetFrameLayout() && frame->GetFrameLayout()->GetDirection() == FrameLayout::kRightToLeft;
+    const std::vector<CRect> rects = DraggedColumns(m_guideStart, m_dragMode, m_guideColumn, to.x - from.x,
+                                                    to.y - from.y, frame->GetObjectSize(), rtl);
+    const auto apply = [&](const std::vector<CRect>& target, bool useStack) {
+        CmdTransaction transaction;
+        transaction.OpenWithMode(GetDocument(), useStack);
+        const std::vector<CRect> now = frame->GetColumnRects();
+        for (size_t i = 0; i < target.size() && i < now.size(); ++i)
+            if (target[i] != now[i])
+                transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new FrameMarginsCmd(int(i), target[i])),
+                                           *selection);
+        transaction.Close();
+    };
+    if (!final) {
+        apply(rects, false);
+        return;
+    }
+    // The steps of the drag are not kept: back to the start, then one recorded step.
+    apply(m_guideStart, false);
+    if (rects != m_guideStart)
+        apply(rects, true);
+}
+
+bool FrameEditTool::HitTest(CPoint client, uint32_t flags)
+{
+    const bool hit = TextEditTool::HitTest(client, flags);
+    Frame* frame = GetSelectedFrame();
+    if (frame && m_dragMode != SelectHit::kResizeHandle)
+        if (const int guide = ClassifyColumnGuide(*frame, ToPaper(client), flags)) {
+            m_dragMode = guide;
+            return true;
+        }
+    return hit;
+}
+
+void FrameEditTool::OnButtonDown(uint32_t flags, CPoint point)
+{
+    if (m_dragMode >= kColumnTop && m_dragMode <= kColumnRight) {
+        BeginDrag(m_dragMode, flags);
+        return;
+    }
+    TextEditTool::OnButtonDown(flags, point);
+}
+
+int FrameEditTool::OnDragStart(uint32_t flags)
+{
+    if (m_dragMode >= kColumnTop && m_dragMode <= kColumnRight) {
+        Frame* frame = GetSelectedFrame();
+        m_guideStart = frame ? frame->GetColumnRects() : std::vector<CRect>();
+        return 0;
+    }
+    return TextEditTool::OnDragStart(flags);
+}
+
+void FrameEditTool::OnDragMove(uint32_t flags)
+{
+    if (m_dragMode >= kColumnTop && m_dragMode <= kColumnRight) {
+        ApplyGuideDrag(false);
+        return;
+    }
+    TextEditTool::OnDragMove(flags);
+}
+
+int FrameEditTool::OnDragEnd(uint32_t flags)
+{
+    if (m_dragMode >= kColumnTop && m_dragMode <= kColumnRight) {
+        ApplyGuideDrag(true);
+        m_guideStart.clear();
+    }
+    return TextEditTool::OnDragEnd(flags);
+}
+
+bool FrameEditTool::GetStatusText(std::wstring& text)
+{
+    switch (m_dragMode) {
+    case kColumnTop:
+    case kColumnBottom:
+        text = L"|Drag| to move column blind";
+        return true;
+    case kColumnLeft:
+    case kColumnRight:
+        text = L"|Drag| to move column margin";
+        return true;
+    case SelectHit::kMoveEdge:
+        if (!m_objectMode) {
+            text = L"|Click| to select frame";
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return TextEditTool::GetStatusText(text);
+}
+
+bool FrameEditTool::GetCursor(int& cursor)
+{
+    switch (m_dragMode) {
+    case kColumnTop:
+    case kColumnBottom:
+        cursor = SelectTool::kCursorSizeNS;
+        return true;
+    case kColumnLeft:
+    case kColumnRight:
+        cursor = SelectTool::kCursorSizeWE;
+        return true;
+    default:
+        return TextEditTool::GetCursor(cursor);
+    }
 }

@@ -6,12 +6,17 @@
 // frame. A newly selected frame gets the caret at its text's start.
 #include "tools/textedit/TextEditTool.h"
 
+#include <vector>
+
 class Frame;
 class FrameLayout;
 
 class FrameEditTool : public TextEditTool {
     VT_DECLARE_DYNCREATE(FrameEditTool)
 public:
+    // Drag modes over a column's guides: its top, bottom, left and right edges.
+    enum : int { kColumnTop = 38, kColumnBottom = 39, kColumnLeft = 40, kColumnRight = 41 };
+
     FrameEditTool();
     ~FrameEditTool() override;
 
@@ -46,7 +51,22 @@ public:
     bool IsHtmlTextStory() const override;
     int GetColourTarget() const override { return m_objectMode ? 0 : 1; }
 
+    // Which column guide of the frame lies under a paper point (only in
+    // object mode or with Ctrl): the drag mode, 0 for none.
+    int ClassifyColumnGuide(Frame& frame, CPoint paper, uint32_t flags);
+    // The column rectangles a guide drag by a frame-unit offset gives, from
+    // the rectangles at the press.
+    static std::vector<CRect> DraggedColumns(const std::vector<CRect>& start, int mode, int column, double dx, double dy,
+                                             const CSize& frameSize, bool rightToLeft);
+
     // --- Tool ---
+    bool HitTest(CPoint client, uint32_t flags) override;
+    void OnButtonDown(uint32_t flags, CPoint point) override;
+    int OnDragStart(uint32_t flags) override;
+    void OnDragMove(uint32_t flags) override;
+    int OnDragEnd(uint32_t flags) override;
+    bool GetStatusText(std::wstring& text) override;
+    bool GetCursor(int& cursor) override;
     void Activate() override;
     bool SelectEditTool(bool deactivateOld, bool init) override;
 
@@ -58,6 +78,10 @@ private:
     bool ToFrame(const Frame& frame, CPoint paper, O2DDblPoint& local) const;
     void SwitchToFrame(Frame* frame);
     FrameLayout* GetFrameLayout() const;
+    // Applies the guide drag's step; only the last one (final) is an undo step.
+    void ApplyGuideDrag(bool final);
 
     bool m_followSuppressed = false;
+    int m_guideColumn = -1;
+    std::vector<CRect> m_guideStart;
 };

@@ -238,3 +238,75 @@ TEST(FrameEditTool, AFrameJustDrawnWithTheFrameToolTakesWhatIsTypedNext)
     s.Stack().Undo();
     EXPECT_EQ(drawn->GetStory(0)->GetText(), L"");
 }
+
+TEST(FrameEditTool, ColumnGuideDragsKeepTheirLimits)
+{
+    // Two columns of 100 with a gutter of 20 in a frame 220 by 100.
+    const std::vector<CRect> start = {CRect(0, 0, 100, 100), CRect(120, 0, 220, 100)};
+    const CSize size(220, 100);
+    struct Case {
+        const char* name;
+        int mode;
+        int column;
+        double dx, dy;
+        std::vector<CRect> expected;
+    } cases[] = {
+        {"gutter right", FrameEditTool::kColumnRight, 0, 30, 0, {CRect(0, 0, 130, 100), CRect(150, 0, 220, 100)}},
+        {"gutter far left stops at no width", FrameEditTool::kColumnLeft, 1, -500, 0,
+         {CRect(0, 0, 0, 100), CRect(20, 0, 220, 100)}},
+        {"gutter far right stops at no width", FrameEditTool::kColumnRight, 0, 500, 0,
+         {CRect(0, 0, 200, 100), CRect(220, 0, 220, 100)}},
+        {"leftmost side stays in the frame", FrameEditTool::kColumnLeft, 0, -40, 0,
+         {CRect(0, 0, 100, 100), CRect(120, 0, 220, 100)}},
+        {"rightmost side stays in the frame", FrameEditTool::kColumnRight, 1, 40, 0,
+         {CRect(0, 0, 100, 100), CRect(120, 0, 220, 100)}},
+        {"top above the frame is 0", FrameEditTool::kColumnTop, 0, 0, -30, {CRect(0, 0, 100, 100), CRect(120, 0, 220, 100)}},
+        {"top down", FrameEditTool::kColumnTop, 1, 0, 30, {CRect(0, 0, 100, 100), CRect(120, 30, 220, 100)}},
+        {"bottom below the frame is its height", FrameEditTool::kColumnBottom, 0, 0, 50,
+         {CRect(0, 0, 100, 100), CRect(120, 0, 220, 100)}},
+        {"bottom never above the top", FrameEditTool::kColumnBottom, 0, 0, -500,
+         {CRect(0, 0, 100, 0), CRect(120, 0, 220, 100)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FrameEditTool::DraggedColumns(start, c.mode, c.column, c.dx, c.dy, size, false), c.expected);
+    }
+    // Right to left, the gutter left of column 0 is between it and column 1.
+    const std::vector<CRect> rtl = {CRect(120, 0, 220, 100), CRect(0, 0, 100, 100)};
+    EXPECT_EQ(FrameEditTool::DraggedColumns(rtl, FrameEditTool::kColumnLeft, 0, -10, 0, size, true),
+              (std::vector<CRect>{CRect(110, 0, 220, 100), CRect(0, 0, 90, 100)}));
+}
+
+TEST(FrameEditTool, ACtrlDragOfAGutterMovesBothColumnsInOneUndoStep)
+{
+    TextEditScene s;
+    s.frame->SetColumnCount(2);
+    s.root->FullUpdate();
+    const std::vector<CRect> before = s.frame->GetColumnRects();
+    ASSERT_EQ(before.size(), 2u);
+    // The right edge of the first column, half-way down, in client pixels.
+    const O2DLtGeneral toView = [&] {
+        O2DLtGeneral t = s.frame->GetTotalTransform();
+        t.Combine(s.d.view->GetTileEngine()->GetSpreadToViewTransform(s.spread));
+        return t;
+    }();
+    const CPoint edge = s.d.view->PaperToClient(toView.Applied(CPoint(before[0].right, before[0].CenterPoint().y)));
+    s.d.view->OnMouseMove(kControlFlag, edge);
+    EXPECT_EQ(s.Tool()->GetDragMode(), FrameEditTool::kColumnRight);
+    s.d.view->OnMouseMove(0, {edge.x, edge.y + 1});
+    EXPECT_NE(s.Tool()->GetDragMode(), FrameEditTool::kColumnRight) << "without Ctrl the text takes the point";
+    const int steps = s.Stack().GetSize();
+    s.d.view->OnMouseMove(kControlFlag, edge);
+    s.d.view->OnLButtonDown(kControlFlag | 1, edge);
+    s.d.view->OnMouseMove(kControlFlag | 1, {edge.x + 10, edge.y});
+    s.d.view->OnMouseMove(kControlFlag | 1, {edge.x + 30, edge.y});
+    s.d.view->OnLButtonUp(kControlFlag, {edge.x + 30, edge.y});
+    const std::vector<CRect> after = s.frame->GetColumnRects();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_GT(after[0].right, before[0].right);
+    EXPECT_EQ(after[0].right - before[0].right, after[1].left - before[1].left) << "the gutter keeps its width";
+    EXPECT_EQ(after[0].left, before[0].left);
+    ASSERT_EQ(s.Stack().GetSize(), steps + 1);
+    s.Stack().Undo();
+    EXPECT_EQ(s.frame->GetColumnRects(), before);
+}

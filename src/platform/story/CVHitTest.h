@@ -39,7 +39,30 @@ public:
     // when the offset lies in no composed column (overflow).
     static CLayPos Locate(CLayout& layout, size_t offset);
 
+protected:
+    // For hit tests of other geometry (text on a curve): the hit found, at a
+    // distance; the nearest one so far is kept (the first of equal ones).
+    void OfferHit(const CLogPos& result, double distance)
+    {
+        if (m_hit && distance >= m_bestDistance)
+            return;
+        m_hit = true;
+        m_result = result;
+        m_layPos = CLayPos();
+        m_bestDistance = distance;
+    }
+    void ResetHit()
+    {
+        m_hit = false;
+        m_result = CLogPos();
+        m_layPos = CLayPos();
+        m_bestDistance = std::numeric_limits<double>::infinity();
+    }
+    Strictness GetStrictness() const { return m_strictness; }
+    double GetMaxColumnDistance() const { return m_maxDistance; }
+
 private:
+    double m_bestDistance = std::numeric_limits<double>::infinity();
     Strictness m_strictness = kNearest;
     double m_maxDistance = std::numeric_limits<double>::infinity();
     bool m_hit = false;

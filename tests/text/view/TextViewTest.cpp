@@ -1,6 +1,9 @@
 // Where composed text is: points of a two-column frame to story positions,
 // and the highlight of selections, measured and drawn.
 #include "objects/text/Frame.h"
+#include "objects/text/PathTextObject.h"
+#include "platform/geometry/O2DCurve.h"
+#include "platform/geometry/O2DPolyCurve.h"
 #include "objects/text/RegisterTextObjectClasses.h"
 #include "objects/text/StoryRootScope.h"
 #include "platform/graphics/CAlphaBitmapRC.h"
@@ -11,6 +14,7 @@
 #include "platform/story/CStory.h"
 #include "text/RegisterTextClasses.h"
 #include "text/TextStoryFactory.h"
+#include "text/view/PathTextHitTest.h"
 #include "text/view/SimpleTextSelectionHighlighter.h"
 #include "text/view/TextHitTest.h"
 
@@ -210,4 +214,51 @@ TEST(TextSelectionHighlight, TheSelectedTextIsTintedAndTheRestIsNot)
         const CPoint before = pixelOf({lines[0].CaretX(lines[0].start + 1), (lines[0].top + lines[0].bottom) / 2});
         EXPECT_EQ(rc.GetPixel(before.x, before.y), 0xFFFFFFFFu);
     }
+}
+
+TEST(PathTextHitTest, APointFallsBeforeOrAfterTheNearestGlyphByTheNormalThroughItsMiddle)
+{
+    RegisterTextClasses();
+    RegisterTextObjectClasses();
+    std::unique_ptr<Story::CRoot> root = std::make_unique<Story::CRoot>(GetTextStoryFactory(), 72000);
+    StoryRootScope scope(root.get());
+    O2DPolyCurve path;
+    O2DCurve& line = path.AddNew();
+    line.StartCurve(CPoint(0, 0));
+    line.AddLine(CPoint(400000, 0));
+    PathTextObject object(path);
+    PathTextCurve* curve = object.GetOrCreateCurve(0);
+    ASSERT_NE(curve, nullptr);
+    curve->SetStart(0.25);
+    curve->GetStory()->SetText(L"abcdef");
+    object.RecalcBounds();
+    curve->Compose();
+    const Story::CLine& flat = curve->GetColumn()->GetLines().front();
+    // The middle of glyph k along the line (the curve runs along x).
+    const auto middle = [&](size_t k) {
+        return curve->GetStartDistance() + (flat.charLeft[k] + flat.charRight[k]) / 2;
+    };
+    struct Case {
+        const char* name;
+        O2DDblPoint point;
+        size_t expected;
+    } cases[] = {
+        {"just before the middle of c", {middle(2) - 300, -2000}, 2},
+        {"just after it", {middle(2) + 300, -2000}, 3},
+        {"on the normal itself", {middle(2), -2000}, 3},
+        {"below the line, before a", {middle(0) - 300, 1500}, 0},
+        {"far past the end", {middle(5) + 90000, 0}, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PathTextHitTest hit(c.point, false, &object);
+        ASSERT_TRUE(hit.HitTestPathText());
+        EXPECT_EQ(hit.GetResult().GetStory(), curve->GetStory());
+        EXPECT_EQ(hit.GetResult().GetOffset(), c.expected);
+    }
+    // Without whole glyphs the test point is each glyph's far edge.
+    PathTextHitTest edges({middle(2) + 300, -2000}, false, &object);
+    edges.SetHitGlyphs(false);
+    ASSERT_TRUE(edges.HitTestPathText());
+    EXPECT_EQ(edges.GetResult().GetOffset(), 2u);
 }

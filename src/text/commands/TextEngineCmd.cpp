@@ -21,7 +21,8 @@ void TextEngineCmd::Compose() const
 
 void TextEngineCmd::BaseDo(CObject*)
 {
-    if (m_command && m_command->Do())
+    // A command done already (an auto-correction's group) is kept as it is.
+    if (m_command && (m_command->IsDone() || m_command->Do()))
         Compose();
 }
 

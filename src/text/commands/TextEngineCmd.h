@@ -8,6 +8,7 @@
 
 class TextEngineCmd : public OCCmd {
 public:
+    // A command done already counts as done by the first run.
     explicit TextEngineCmd(Kernel::CPtr<Story::CCmd> command) : m_command(std::move(command)) {}
 
     Story::CCmd* GetCommand() const { return m_command.get(); }

@@ -10,6 +10,7 @@
 #include "platform/story/CLayout.h"
 #include "platform/story/CStory.h"
 #include "platform/story/CVHitTest.h"
+#include "text/AutoCorrector.h"
 #include "text/view/TextSelectionHighlighter.h"
 #include "tools/IToolWindow.h"
 #include "tools/select/SelectHitTest.h"
@@ -71,8 +72,19 @@ TextEditTool::~TextEditTool() = default;
 
 void TextEditTool::StartTextEditing()
 {
-    if (GetEditLayout())
-        m_textEditing = true;
+    if (!GetEditLayout())
+        return;
+    m_textEditing = true;
+    if (!m_autoCorrect)
+        m_autoCorrect = std::make_unique<AutoCorrector>(
+            [this](Story::CCmd* corrections) {
+                // The corrections of one character are one undo step of their own.
+                if (TextCmdHelper* helper = GetCmdHelper()) {
+                    helper->RunCommand(Kernel::CPtr<Story::CCmd>(corrections));
+                    InvalidateEditedText();
+                }
+            },
+            nullptr);
 }
 
 void TextEditTool::Activate()
@@ -199,6 +211,10 @@ void TextEditTool::OnChar(uint32_t code, uint32_t repeat, uint32_t flags)
             return;
         GetCmdHelper()->RunCommand(std::move(command));
         OnTextTyped();
+        if (m_autoCorrect) {
+            m_autoCorrect->SetSelection(selection);
+            m_autoCorrect->OnChar(static_cast<wchar_t>(code));
+        }
     }
     InvalidateEditedText();
     OnTextSelectionChanged();

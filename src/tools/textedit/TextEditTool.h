@@ -14,6 +14,9 @@
 #include "platform/story/CLayPos.h"
 
 #include <array>
+#include <memory>
+
+class AutoCorrector;
 
 class TextEditTool : public BaseTextTool {
     VT_DECLARE_DYNAMIC(TextEditTool)
@@ -128,6 +131,8 @@ private:
     bool IsShift(uint32_t flags) const;
     bool IsControl(uint32_t flags) const;
 
+    // Corrections as text is typed; made when editing first starts.
+    std::unique_ptr<AutoCorrector> m_autoCorrect;
     bool m_textEditing = false;
     int m_selectMode = kSelectNone;
     bool m_caretShown = false;

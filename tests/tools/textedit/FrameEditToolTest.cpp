@@ -310,3 +310,23 @@ TEST(FrameEditTool, ACtrlDragOfAGutterMovesBothColumnsInOneUndoStep)
     s.Stack().Undo();
     EXPECT_EQ(s.frame->GetColumnRects(), before);
 }
+
+TEST(FrameEditTool, TypedWordsAreAutoCorrectedInAStepOfTheirOwn)
+{
+    TextEditScene s(L"");
+    // The word is replaced and, starting the text, capitalised.
+    s.Type(L"teh ");
+    EXPECT_EQ(s.Text(), L"The ");
+    EXPECT_EQ(s.Caret(), 4u);
+    s.Type(L"end");
+    EXPECT_EQ(s.Text(), L"The end");
+    ASSERT_EQ(s.Stack().GetSize(), 3) << "the typing, the correction, the typing after it";
+    s.Stack().Undo();
+    s.Stack().Undo();
+    EXPECT_EQ(s.Text(), L"teh ");
+    s.Stack().Undo();
+    EXPECT_EQ(s.Text(), L"");
+    s.Stack().Redo();
+    s.Stack().Redo();
+    EXPECT_EQ(s.Text(), L"The ");
+}

@@ -14,6 +14,7 @@
 #include "text/view/TextHitTest.h"
 #include "tools/select/SelectHitTest.h"
 #include "view/KendrelView.h"
+#include "tools/IToolWindow.h"
 #include "view/ViewEvents.h"
 
 #include <algorithm>
@@ -277,6 +278,9 @@ void FrameEditTool::FollowCaret()
 
 void FrameEditTool::Activate()
 {
+    // A release still to come belongs to the press that selected the frame.
+    m_placeOnRelease = true;
+    m_activationPoint = Window().GetCursorClientPos();
     TextEditTool::Activate();
     PlaceCaretInSelection();
     StartTextEditing();
@@ -524,4 +528,30 @@ bool FrameEditTool::GetCursor(int& cursor)
     default:
         return TextEditTool::GetCursor(cursor);
     }
+}
+
+void FrameEditTool::OnLButtonDown(uint32_t flags, CPoint point)
+{
+    m_placeOnRelease = false;
+    TextEditTool::OnLButtonDown(flags, point);
+}
+
+void FrameEditTool::OnMouseMove(uint32_t flags, CPoint point)
+{
+    if (flags & ViewEvent::kLButton)
+        m_placeOnRelease = false;
+    TextEditTool::OnMouseMove(flags, point);
+}
+
+void FrameEditTool::OnLButtonUp(uint32_t flags, CPoint point)
+{
+    // The click that selected the frame (in the tool before this one) also
+    // puts the caret where it landed in the text.
+    const CSize slack = Window().GetDragSize();
+    const bool place = m_placeOnRelease && !m_dragging && std::abs(point.x - m_activationPoint.x) <= slack.cx
+                       && std::abs(point.y - m_activationPoint.y) <= slack.cy;
+    m_placeOnRelease = false;
+    TextEditTool::OnLButtonUp(flags, point);
+    if (place && SelectTextUnderPoint(ToPaper(point), false))
+        RestartCaret();
 }

@@ -60,6 +60,9 @@ public:
                                              const CSize& frameSize, bool rightToLeft);
 
     // --- Tool ---
+    void OnLButtonDown(uint32_t flags, CPoint point) override;
+    void OnLButtonUp(uint32_t flags, CPoint point) override;
+    void OnMouseMove(uint32_t flags, CPoint point) override;
     bool HitTest(CPoint client, uint32_t flags) override;
     void OnButtonDown(uint32_t flags, CPoint point) override;
     int OnDragStart(uint32_t flags) override;
@@ -82,6 +85,9 @@ private:
     void ApplyGuideDrag(bool final);
 
     bool m_followSuppressed = false;
+    // Made current by the press that selected the frame: its release puts the caret there.
+    bool m_placeOnRelease = false;
+    CPoint m_activationPoint;
     int m_guideColumn = -1;
     std::vector<CRect> m_guideStart;
 };

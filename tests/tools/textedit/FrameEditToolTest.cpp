@@ -330,3 +330,24 @@ TEST(FrameEditTool, TypedWordsAreAutoCorrectedInAStepOfTheirOwn)
     s.Stack().Redo();
     EXPECT_EQ(s.Text(), L"The ");
 }
+
+TEST(FrameEditTool, TheClickThatSelectsAFramePutsTheCaretWhereItLands)
+{
+    TextEditScene s;
+    const CPoint at = s.At(8);
+    s.d.view->ClearSelection(false);
+    s.d.Use<SelectTool>();
+    ASSERT_EQ(s.Tool(), nullptr);
+    s.d.window.cursorPos = at;
+    s.Click(at);
+    ASSERT_NE(s.Tool(), nullptr);
+    EXPECT_EQ(s.Selected(), s.frame);
+    EXPECT_EQ(s.Caret(), 8u);
+    // Made current without a click where the pointer is, a release elsewhere places nothing.
+    s.d.window.cursorPos = {0, 0};
+    s.d.view->ClearSelection(false);
+    s.d.view->SelectObject(s.frame, true);
+    ASSERT_NE(s.Tool(), nullptr);
+    s.d.view->OnLButtonUp(0, s.At(3));
+    EXPECT_EQ(s.Caret(), 8u);
+}

@@ -2,6 +2,7 @@
 
 #include "commands/CmdTransaction.h"
 #include "platform/classlib/CCmdUI.h"
+#include "platform/story/CCmdApplyDelta.h"
 #include "platform/story/CCmdDeleteText.h"
 #include "platform/story/CCmdInsertStory.h"
 #include "platform/story/CCmdInsertText.h"
@@ -125,6 +126,83 @@ bool TextCmdHelper::RunCommand(Kernel::CPtr<Story::CCmd> command, const std::wst
         transaction.SetAbandon();
     transaction.Close();
     return step->WasDone();
+}
+
+template <class Delta>
+std::unique_ptr<CmdTransaction> TextCmdHelper::ApplyDelta(const Delta& delta,
+                                                          std::unique_ptr<CmdTransaction> transaction)
+{
+    if (!transaction) {
+        transaction = std::make_unique<CmdTransaction>();
+        transaction->Open(m_owner.GetDocument());
+    }
+    Story::CSelection* selection = m_owner.GetTextSelection(true);
+    if (!selection || !selection->GetStory())
+        return transaction;
+    Story::CStory* story = selection->GetStory();
+    for (const Story::CSelection::Range& range : selection->GetRanges())
+        transaction->AddDo(Kernel::CPtr<TextEngineCmd>(new TextEngineCmd(
+                               new Story::CCmdApplyDelta<Delta>(story, selection, range.from, range.to, delta))),
+                           nullptr);
+    return transaction;
+}
+
+std::unique_ptr<CmdTransaction> TextCmdHelper::ApplyGlyphDelta(const Story::CGlyphAttsDelta& delta,
+                                                               std::unique_ptr<CmdTransaction> transaction)
+{
+    return ApplyDelta(delta, std::move(transaction));
+}
+
+std::unique_ptr<CmdTransaction> TextCmdHelper::ApplyParaDelta(const Story::CParaAttsDelta& delta,
+                                                              std::unique_ptr<CmdTransaction> transaction)
+{
+    return ApplyDelta(delta, std::move(transaction));
+}
+
+void TextCmdHelper::ApplyGlyphDeltaNamed(const Story::CGlyphAttsDelta& delta, const std::wstring& description)
+{
+    CancelPreview();
+    auto transaction = std::make_unique<CmdTransaction>();
+    transaction->Open(m_owner.GetDocument(), description.c_str());
+    ApplyGlyphDelta(delta, std::move(transaction))->Close();
+}
+
+void TextCmdHelper::ApplyParaDeltaNamed(const Story::CParaAttsDelta& delta, const std::wstring& description)
+{
+    CancelPreview();
+    auto transaction = std::make_unique<CmdTransaction>();
+    transaction->Open(m_owner.GetDocument(), description.c_str());
+    ApplyParaDelta(delta, std::move(transaction))->Close();
+}
+
+void TextCmdHelper::PreviewGlyphDelta(const Story::CGlyphAttsDelta& delta)
+{
+    CancelPreview();
+    m_pending = ApplyGlyphDelta(delta);
+}
+
+void TextCmdHelper::PreviewParaDelta(const Story::CParaAttsDelta& delta)
+{
+    CancelPreview();
+    m_pending = ApplyParaDelta(delta);
+}
+
+bool TextCmdHelper::GetGlyphAttsRange(Story::CGlyphAttsDelta& common, std::set<int>* varying) const
+{
+    Story::CSelection* selection = m_owner.GetTextSelection(true);
+    if (!selection || !selection->GetStory())
+        return false;
+    common = selection->GetGlyphAtts(varying);
+    return true;
+}
+
+bool TextCmdHelper::GetParaAttsRange(Story::CParaAttsDelta& common, std::set<int>* varying) const
+{
+    Story::CSelection* selection = m_owner.GetTextSelection(true);
+    if (!selection || !selection->GetStory())
+        return false;
+    common = selection->GetParaAtts(varying);
+    return true;
 }
 
 void TextCmdHelper::OnSelectMove(uint32_t id)

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 class CCmdUI;
@@ -64,6 +65,28 @@ public:
     bool RunCommand(Kernel::CPtr<Story::CCmd> command, const std::wstring& description = {});
     // Abandons and closes a transaction left open by a preview.
     void CancelPreview();
+    bool HasPreview() const { return m_pending != nullptr; }
+
+    // The formatting core: lays the change over every range of the text
+    // selection in the transaction given (one is opened without a
+    // description when none is), composes, and hands the still open
+    // transaction back for the caller to close.
+    std::unique_ptr<CmdTransaction> ApplyGlyphDelta(const Story::CGlyphAttsDelta& delta,
+                                                    std::unique_ptr<CmdTransaction> transaction = nullptr);
+    std::unique_ptr<CmdTransaction> ApplyParaDelta(const Story::CParaAttsDelta& delta,
+                                                   std::unique_ptr<CmdTransaction> transaction = nullptr);
+    // One undo step with the description.
+    void ApplyGlyphDeltaNamed(const Story::CGlyphAttsDelta& delta, const std::wstring& description);
+    void ApplyParaDeltaNamed(const Story::CParaAttsDelta& delta, const std::wstring& description);
+    // A live preview (a font or size under the pointer): applied in a
+    // transaction kept open until the next application, cancellation or
+    // real choice, which abandons it first.
+    void PreviewGlyphDelta(const Story::CGlyphAttsDelta& delta);
+    void PreviewParaDelta(const Story::CParaAttsDelta& delta);
+    // What every selected glyph (paragraph) has alike, the attributes that
+    // differ in `varying`; false without a selection.
+    bool GetGlyphAttsRange(Story::CGlyphAttsDelta& common, std::set<int>* varying = nullptr) const;
+    bool GetParaAttsRange(Story::CParaAttsDelta& common, std::set<int>* varying = nullptr) const;
 
     // Handlers (public for the tools that call them directly).
     void OnSelectMove(uint32_t id);
@@ -89,6 +112,8 @@ public:
     void OnUpdateNever(CCmdUI* ui);
 
 private:
+    template <class Delta>
+    std::unique_ptr<CmdTransaction> ApplyDelta(const Delta& delta, std::unique_ptr<CmdTransaction> transaction);
     // Copies the last selected range; false for a caret or when the clipboard refused it.
     bool CopySelection(Story::CSelection::Range& range);
     void DeleteRange(const Story::CSelection::Range& range, const wchar_t* description);

@@ -48,6 +48,23 @@ void BaseTextTool::Deactivate()
     SelectTool::Deactivate();
 }
 
+void BaseTextTool::ApplyGlyphAttsDelta(const Story::CGlyphAttsDelta& delta, const std::wstring& description)
+{
+    if (m_cmdHelper)
+        m_cmdHelper->ApplyGlyphDeltaNamed(delta, description);
+}
+
+void BaseTextTool::ApplyParaAttsDelta(const Story::CParaAttsDelta& delta, const std::wstring& description)
+{
+    if (m_cmdHelper)
+        m_cmdHelper->ApplyParaDeltaNamed(delta, description);
+}
+
+bool BaseTextTool::GetSelectionGlyphAttsRange(Story::CGlyphAttsDelta& common, std::set<int>* varying) const
+{
+    return m_cmdHelper && m_cmdHelper->GetGlyphAttsRange(common, varying);
+}
+
 Story::CSelection* BaseTextTool::GetTextSelection(bool)
 {
     return m_textSelection.get();

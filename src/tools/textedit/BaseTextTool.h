@@ -10,6 +10,8 @@
 #include "tools/select/SelectTool.h"
 
 #include <memory>
+#include <set>
+#include <string>
 
 namespace Story {
 class CLayout;
@@ -34,6 +36,12 @@ public:
     void Deactivate() override;
     // Text tools colour the text: 1.
     virtual int GetColourTarget() const { return 1; }
+
+    // The helper's formatting of the text selection, as one undo step (the
+    // rulers and the formatting tabs call these).
+    void ApplyGlyphAttsDelta(const Story::CGlyphAttsDelta& delta, const std::wstring& description);
+    void ApplyParaAttsDelta(const Story::CParaAttsDelta& delta, const std::wstring& description);
+    bool GetSelectionGlyphAttsRange(Story::CGlyphAttsDelta& common, std::set<int>* varying = nullptr) const;
 
     // --- TextCmdHelperOwner ---
     Story::CSelection* GetTextSelection(bool plain = true) override;

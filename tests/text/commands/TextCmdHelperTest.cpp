@@ -3,6 +3,7 @@
 #include "commands/KendrelCmdStack.h"
 #include "document/core/KendrelDoc.h"
 #include "platform/classlib/CCmdUI.h"
+#include "platform/story/AttNumbers.h"
 #include "platform/story/CGlyphBreak.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CSelection.h"
@@ -238,4 +239,51 @@ TEST(TextCmdHelper, UpdateRules)
         c.setUp(s);
         EXPECT_EQ(s.Update(c.id), c.expected);
     }
+}
+
+TEST(TextCmdHelper, FormattingIsOneStepAndPreviewsLeaveNothingBehind)
+{
+    HelperScene s;
+    Story::CGlyphAttsDelta bold;
+    ASSERT_TRUE(bold.Add(Story::GlyphAttNo::kBold, CVariant(1)));
+    const auto sized = [](int hundredths) {
+        Story::CGlyphAttsDelta delta;
+        delta.Add(Story::GlyphAttNo::kSize, CVariant(int32_t(hundredths)));
+        return delta;
+    };
+    const auto sizeAt = [&](size_t pos) {
+        const CVariant* v = s.story->GetGlyphAtts(pos)->Get(Story::GlyphAttNo::kSize);
+        return v ? v->ToString() : std::wstring(L"none");
+    };
+    s.Select(4, 7);
+    s.helper.ApplyGlyphDeltaNamed(bold, L"Bold");
+    ASSERT_EQ(s.Stack().GetSize(), 1);
+    EXPECT_EQ(s.Stack().GetUndo(0), L"Bold");
+    Story::CGlyphAttsDelta common;
+    std::set<int> varying;
+    ASSERT_TRUE(s.helper.GetGlyphAttsRange(common, &varying));
+    ASSERT_NE(common.Get(Story::GlyphAttNo::kBold), nullptr);
+    EXPECT_EQ(common.Get(Story::GlyphAttNo::kBold)->ToString(), L"1");
+    // Wider than the bold word: boldness differs.
+    s.Select(0, 7);
+    ASSERT_TRUE(s.helper.GetGlyphAttsRange(common, &varying));
+    EXPECT_EQ(varying.count(Story::GlyphAttNo::kBold), 1u);
+
+    // Three sizes hovered, then the pointer leaves: as before, no step.
+    const std::wstring before = sizeAt(5);
+    for (int size : {1800, 2400, 3600}) {
+        s.helper.PreviewGlyphDelta(sized(size));
+        EXPECT_EQ(sizeAt(5), std::to_wstring(size));
+    }
+    s.helper.CancelPreview();
+    EXPECT_EQ(sizeAt(5), before);
+    EXPECT_EQ(s.Stack().GetSize(), 1);
+    // Hovered, then chosen: one step.
+    s.helper.PreviewGlyphDelta(sized(1800));
+    s.helper.ApplyGlyphDeltaNamed(sized(2400), L"Point Size");
+    EXPECT_FALSE(s.helper.HasPreview());
+    EXPECT_EQ(sizeAt(5), L"2400");
+    ASSERT_EQ(s.Stack().GetSize(), 2);
+    s.Stack().Undo();
+    EXPECT_EQ(sizeAt(5), before);
 }

@@ -17,6 +17,8 @@
 #include "text/commands/TextEngineCmd.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cwctype>
 #include <utility>
 
 uint32_t TextCmdHelper::LastCharacterFlyoutCommand = 40464;
@@ -40,6 +42,7 @@ VT_ON_COMMAND_EX_RANGE(TextCmdHelper::kCmdBreakColumn, TextCmdHelper::kCmdBreakP
 VT_ON_UPDATE_COMMAND_UI_RANGE(TextCmdHelper::kCmdBreakColumn, TextCmdHelper::kCmdBreakPage, OnUpdateBreak)
 VT_ON_COMMAND_EX_RANGE(TextCmdHelper::kCmdFirstCharacter, TextCmdHelper::kCmdLastCharacter, OnSpecialCharacter)
 VT_ON_UPDATE_COMMAND_UI_RANGE(TextCmdHelper::kCmdFirstCharacter, TextCmdHelper::kCmdLastCharacter, OnUpdateInsert)
+VT_ON_COMMAND(TextCmdHelper::kCmdToggleCharCode, OnToggleCharCode)
 VT_ON_COMMAND_RANGE(TextCmdHelper::kCmdLowerCase, TextCmdHelper::kCmdUpperCase, OnChangeCase)
 VT_ON_UPDATE_COMMAND_UI_RANGE(TextCmdHelper::kCmdLowerCase, TextCmdHelper::kCmdUpperCase, OnUpdateAlways)
 VT_ON_COMMAND_RANGE(TextCmdHelper::kCmdCustomKern, TextCmdHelper::kCmdPositiveKern, OnKern)
@@ -437,6 +440,53 @@ void TextCmdHelper::OnChangeCase(uint32_t id)
                                                                       : Story::CCmdChangeCase::kSentence;
     RunCommand(Kernel::CPtr<Story::CCmd>(
         new CmdChangeCaseKd(selection->GetStory(), selection, range.from, range.to, type, nullptr)));
+}
+
+bool TextCmdHelper::CharCodeToggle(const std::wstring& text, size_t to, size_t& from, std::wstring& replacement)
+{
+    if (to == 0 || to > text.size())
+        return false;
+    size_t digits = 0;
+    while (digits < 6 && digits < to && std::iswxdigit(text[to - 1 - digits]))
+        ++digits;
+    // The longest run of those digits that names a character text can hold
+    // (no surrogate halves, no control codes).
+    for (size_t n = digits; n > 0; --n) {
+        size_t start = to - n;
+        const unsigned long code = std::stoul(text.substr(start, n), nullptr, 16);
+        const bool valid = code >= 0x20 && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF) && code != 0x7F;
+        if (!valid || (code > 0xFFFF && sizeof(wchar_t) <= 2))
+            continue;
+        if (start >= 2 && (text[start - 2] == L'U' || text[start - 2] == L'u') && text[start - 1] == L'+')
+            start -= 2;
+        from = start;
+        replacement.assign(1, static_cast<wchar_t>(code));
+        return true;
+    }
+    const wchar_t c = text[to - 1];
+    if (c == Story::CStory::kParagraphEnd)
+        return false;
+    wchar_t hex[16];
+    std::swprintf(hex, 16, L"%04X", static_cast<unsigned>(c));
+    from = to - 1;
+    replacement = hex;
+    return true;
+}
+
+void TextCmdHelper::OnToggleCharCode()
+{
+    Story::CSelection* selection = m_owner.GetTextSelection(true);
+    if (!IsTextEditable())
+        return;
+    Story::CStory* story = selection->GetStory();
+    const auto range = LastRange(*selection);
+    size_t from = range.to;
+    std::wstring replacement;
+    // A selection converts within itself; a caret what stands before it.
+    if (!CharCodeToggle(story->GetText().substr(0, range.to), range.to, from, replacement)
+        || (range.from != range.to && from < range.from))
+        return;
+    RunCommand(Kernel::CPtr<Story::CCmd>(new Story::CCmdReplaceText(story, selection, from, range.to, replacement)));
 }
 
 void TextCmdHelper::OnUpdateSelectAll(CCmdUI* ui)

@@ -38,6 +38,7 @@ public:
         kCmdBreakFrame = 40804,
         kCmdBreakLine = 40805,
         kCmdBreakPage = 40806,
+        kCmdToggleCharCode = 41334,
         kCmdLowerCase = 40156,
         kCmdSentenceCase = 40157,
         kCmdTitleCase = 40158,
@@ -100,6 +101,7 @@ public:
     bool OnOptionalHyphen(uint32_t id);
     bool OnBreak(uint32_t id);
     void OnChangeCase(uint32_t id);
+    void OnToggleCharCode();
     void OnKern(uint32_t) {}
 
     void OnUpdateSelectAll(CCmdUI* ui);
@@ -114,6 +116,11 @@ public:
 private:
     template <class Delta>
     std::unique_ptr<CmdTransaction> ApplyDelta(const Delta& delta, std::unique_ptr<CmdTransaction> transaction);
+    // The replacement of the character code toggle: the hexadecimal code
+    // before `to` (up to six digits, "U+" taken with them) becomes its
+    // character, or else the character before `to` becomes its code; false
+    // when neither applies. [from, to) is what the replacement covers.
+    static bool CharCodeToggle(const std::wstring& text, size_t to, size_t& from, std::wstring& replacement);
     // Copies the last selected range; false for a caret or when the clipboard refused it.
     bool CopySelection(Story::CSelection::Range& range);
     void DeleteRange(const Story::CSelection::Range& range, const wchar_t* description);

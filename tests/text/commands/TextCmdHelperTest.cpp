@@ -287,3 +287,35 @@ TEST(TextCmdHelper, FormattingIsOneStepAndPreviewsLeaveNothingBehind)
     s.Stack().Undo();
     EXPECT_EQ(sizeAt(5), before);
 }
+
+TEST(TextCmdHelper, TheCharacterCodeToggleTurnsCodesIntoCharactersAndBack)
+{
+    struct Case {
+        const char* name;
+        std::wstring text;
+        size_t from, to;
+        std::wstring after;
+    } cases[] = {
+        {"a code before the caret", L"price 20AC", 10, 10, L"price \u20AC"},
+        {"with its U+", L"see U+00e9", 10, 10, L"see \u00e9"},
+        {"a letter that is no code", L"caf\u00e9", 4, 4, L"caf00E9"},
+        {"the longest run of at most six digits that names a character", L"ab1234567", 9, 9, L"ab12\U00034567"},
+        {"a selected code", L"x 263A y", 2, 6, L"x \u263A y"},
+        {"a control code stays text: the letter before goes to its code", L"001F", 4, 4, L"0010046"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HelperScene s(c.text);
+        s.Select(c.from, c.to);
+        ASSERT_TRUE(s.Run(TextCmdHelper::kCmdToggleCharCode));
+        EXPECT_EQ(s.Text(), c.after);
+        s.Stack().Undo();
+        EXPECT_EQ(s.Text(), c.text);
+    }
+    // Nothing before the caret: nothing happens, no step.
+    HelperScene s(L"abc");
+    s.Select(0, 0);
+    s.Run(TextCmdHelper::kCmdToggleCharCode);
+    EXPECT_EQ(s.Text(), L"abc");
+    EXPECT_EQ(s.Stack().GetSize(), 0);
+}

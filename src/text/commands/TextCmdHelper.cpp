@@ -12,6 +12,7 @@
 #include "platform/story/CSelection.h"
 #include "platform/story/CStory.h"
 #include "text/CmdChangeCaseKd.h"
+#include "text/WordlistSortCmd.h"
 #include "text/commands/TextClipboard.h"
 #include "text/commands/TextCmdHelperOwner.h"
 #include "text/commands/TextEngineCmd.h"
@@ -22,6 +23,33 @@
 #include <utility>
 
 uint32_t TextCmdHelper::LastCharacterFlyoutCommand = 40464;
+
+namespace {
+
+TextCmdHelper::SortDialog& SortDialogSlot()
+{
+    static TextCmdHelper::SortDialog dialog;
+    return dialog;
+}
+
+} // namespace
+
+void TextCmdHelper::SetSortDialog(SortDialog dialog)
+{
+    SortDialogSlot() = std::move(dialog);
+}
+
+const std::vector<std::wstring>& TextCmdHelper::SortOrders()
+{
+    static const std::vector<std::wstring> orders = {
+        L"Normal",
+        L"Mon,Tue,Wed,Thu,Fri,Sat,Sun,",
+        L"Monday,Tuesday,Wednesday,Thursday,Friday,Saturday,Sunday,",
+        L"Jan,Feb,Mar,Apr,May,Jun,Jul,Aug,Sep,Oct,Nov,Dec,",
+        L"January,February,March,April,May,June,July,August,September,October,November,December,",
+    };
+    return orders;
+}
 
 VT_BEGIN_MESSAGE_MAP(TextCmdHelper, CCmdTarget)
 VT_ON_COMMAND_RANGE(TextCmdHelper::kCmdSelectParaLeft, TextCmdHelper::kCmdSelectParaRight, OnSelectMove)
@@ -43,6 +71,8 @@ VT_ON_UPDATE_COMMAND_UI_RANGE(TextCmdHelper::kCmdBreakColumn, TextCmdHelper::kCm
 VT_ON_COMMAND_EX_RANGE(TextCmdHelper::kCmdFirstCharacter, TextCmdHelper::kCmdLastCharacter, OnSpecialCharacter)
 VT_ON_UPDATE_COMMAND_UI_RANGE(TextCmdHelper::kCmdFirstCharacter, TextCmdHelper::kCmdLastCharacter, OnUpdateInsert)
 VT_ON_COMMAND(TextCmdHelper::kCmdToggleCharCode, OnToggleCharCode)
+VT_ON_COMMAND(TextCmdHelper::kCmdSortWordList, OnSortWordList)
+VT_ON_UPDATE_COMMAND_UI(TextCmdHelper::kCmdSortWordList, OnUpdateSortWordList)
 VT_ON_COMMAND_RANGE(TextCmdHelper::kCmdLowerCase, TextCmdHelper::kCmdUpperCase, OnChangeCase)
 VT_ON_UPDATE_COMMAND_UI_RANGE(TextCmdHelper::kCmdLowerCase, TextCmdHelper::kCmdUpperCase, OnUpdateAlways)
 VT_ON_COMMAND_RANGE(TextCmdHelper::kCmdCustomKern, TextCmdHelper::kCmdPositiveKern, OnKern)
@@ -487,6 +517,52 @@ void TextCmdHelper::OnToggleCharCode()
         || (range.from != range.to && from < range.from))
         return;
     RunCommand(Kernel::CPtr<Story::CCmd>(new Story::CCmdReplaceText(story, selection, from, range.to, replacement)));
+}
+
+void TextCmdHelper::OnSortWordList()
+{
+    Story::CSelection* selection = m_owner.GetTextSelection(true);
+    const SortDialog& dialog = SortDialogSlot();
+    if (!selection || !selection->GetStory() || !dialog)
+        return;
+    SortChoice choice;
+    if (!dialog(choice))
+        return;
+    const std::wstring order = choice.order == SortOrders().front() ? std::wstring() : choice.order;
+    const auto range = LastRange(*selection);
+    RunCommand(Kernel::CPtr<Story::CCmd>(
+        new WordlistSortCmd(selection->GetStory(), selection, range.from, range.to, choice.flags, order)));
+}
+
+void TextCmdHelper::OnUpdateSortWordList(CCmdUI* ui)
+{
+    Story::CSelection* selection = m_owner.GetTextSelection(true);
+    if (!selection || !selection->GetStory() || !SortDialogSlot()) {
+        ui->Enable(false);
+        return;
+    }
+    const Story::CStory& story = *selection->GetStory();
+    const auto& paragraphs = story.GetParagraphs();
+    const auto range = LastRange(*selection);
+    if (range.from == range.to) {
+        // More than one paragraph holding more than its end mark.
+        int filled = 0;
+        for (size_t i = 0; i < paragraphs.size(); ++i) {
+            const size_t end = i + 1 < paragraphs.size() ? paragraphs[i + 1].start : story.GetLength();
+            const size_t mark = end > paragraphs[i].start && story.GetText()[end - 1] == Story::CStory::kParagraphEnd;
+            filled += end - paragraphs[i].start > mark ? 1 : 0;
+        }
+        ui->Enable(filled > 1);
+        return;
+    }
+    const size_t first = story.ParagraphIndex(range.from);
+    const size_t last = story.ParagraphIndex(range.to - 1);
+    if (first == last) {
+        ui->Enable(false);
+        return;
+    }
+    // The range's last paragraph is the story's last: there must be more than that one and the first.
+    ui->Enable(last + 1 < paragraphs.size() || last - 1 != first);
 }
 
 void TextCmdHelper::OnUpdateSelectAll(CCmdUI* ui)

@@ -8,7 +8,9 @@
 #include "platform/story/CSelection.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 #include <set>
 #include <string>
 
@@ -39,6 +41,7 @@ public:
         kCmdBreakLine = 40805,
         kCmdBreakPage = 40806,
         kCmdToggleCharCode = 41334,
+        kCmdSortWordList = 41658,
         kCmdLowerCase = 40156,
         kCmdSentenceCase = 40157,
         kCmdTitleCase = 40158,
@@ -50,6 +53,18 @@ public:
     };
     // The command the character-formatting flyout repeats (Underline at first).
     static uint32_t LastCharacterFlyoutCommand;
+
+    // What the sort dialog answers: the sort flags (1 ascending, 2 ignoring
+    // case, 4 numbers by value) and the custom order ("Normal" for none);
+    // false when cancelled. The window layer sets it; without one Sort is disabled.
+    struct SortChoice {
+        int flags = 1 | 2 | 4;
+        std::wstring order;
+    };
+    using SortDialog = std::function<bool(SortChoice&)>;
+    static void SetSortDialog(SortDialog dialog);
+    // The orders the dialog offers, the first meaning none.
+    static const std::vector<std::wstring>& SortOrders();
 
     explicit TextCmdHelper(TextCmdHelperOwner& owner);
     ~TextCmdHelper() override;
@@ -102,6 +117,8 @@ public:
     bool OnBreak(uint32_t id);
     void OnChangeCase(uint32_t id);
     void OnToggleCharCode();
+    void OnSortWordList();
+    void OnUpdateSortWordList(CCmdUI* ui);
     void OnKern(uint32_t) {}
 
     void OnUpdateSelectAll(CCmdUI* ui);

@@ -319,3 +319,42 @@ TEST(TextCmdHelper, TheCharacterCodeToggleTurnsCodesIntoCharactersAndBack)
     EXPECT_EQ(s.Text(), L"abc");
     EXPECT_EQ(s.Stack().GetSize(), 0);
 }
+
+TEST(TextCmdHelper, SortIsOfferedForSeveralParagraphsAndSortsWhatTheDialogChose)
+{
+    TextCmdHelper::SetSortDialog([](TextCmdHelper::SortChoice& choice) {
+        choice.flags = 0; // descending, with case, numbers as text
+        return true;
+    });
+    struct Case {
+        const char* name;
+        std::wstring text;
+        size_t from, to;
+        int enabled;
+    } cases[] = {
+        {"a caret in a story of several paragraphs", L"one\ntwo\nthree\nfour", 2, 2, 1},
+        {"a caret where only one paragraph has text", L"one\n\n", 1, 1, 0},
+        {"a range inside one paragraph", L"one\ntwo\nthree\nfour", 0, 2, 0},
+        {"from the next-to-last paragraph to the last", L"one\ntwo\nthree\nfour", 9, 16, 0},
+        {"from a paragraph earlier to the last", L"one\ntwo\nthree\nfour", 5, 16, 1},
+        {"two paragraphs with one after them", L"one\ntwo\nthree\nfour", 0, 6, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HelperScene s(c.text);
+        s.Select(c.from, c.to);
+        EXPECT_EQ(s.Update(TextCmdHelper::kCmdSortWordList), c.enabled);
+    }
+    HelperScene s(L"pear\napple\nfig\n");
+    s.Select(0, 0);
+    ASSERT_TRUE(s.Run(TextCmdHelper::kCmdSortWordList));
+    EXPECT_EQ(s.Text(), L"pear\nfig\napple\n");
+    s.Stack().Undo();
+    EXPECT_EQ(s.Text(), L"pear\napple\nfig\n");
+    // Cancelled, or without a dialog, nothing happens.
+    TextCmdHelper::SetSortDialog([](TextCmdHelper::SortChoice&) { return false; });
+    s.Run(TextCmdHelper::kCmdSortWordList);
+    EXPECT_EQ(s.Text(), L"pear\napple\nfig\n");
+    TextCmdHelper::SetSortDialog(nullptr);
+    EXPECT_EQ(s.Update(TextCmdHelper::kCmdSortWordList), 0);
+}

@@ -2,6 +2,9 @@
 
 #include "text/commands/TextClipboard.h"
 #include "tools/textedit/InstallTextEditTools.h"
+#include "tools/textedit/gui/WxSortDialog.h"
+
+#include <wx/app.h>
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
@@ -37,4 +40,6 @@ void InstallTextEditing()
 {
     InstallTextEditTools();
     TextClipboard::SetSystem(PutText, GetText);
+    TextCmdHelper::SetSortDialog(
+        [](TextCmdHelper::SortChoice& choice) { return ShowSortDialog(wxTheApp->GetTopWindow(), choice); });
 }

@@ -4,6 +4,7 @@
 
 #include "platform/classlib/CCmdTarget.h"
 #include "text/commands/TextClipboard.h"
+#include "platform/story/AttNumbers.h"
 #include "tools/create/FrameTool.h"
 
 #include <gtest/gtest.h>
@@ -350,4 +351,20 @@ TEST(FrameEditTool, TheClickThatSelectsAFramePutsTheCaretWhereItLands)
     ASSERT_NE(s.Tool(), nullptr);
     s.d.view->OnLButtonUp(0, s.At(3));
     EXPECT_EQ(s.Caret(), 8u);
+}
+
+TEST(FrameEditTool, LeavingTheToolDuringAPreviewLeavesNothingOpen)
+{
+    TextEditScene s;
+    s.Click(s.At(0, 4));
+    s.Key(kVkEnd, kShiftFlag);
+    Story::CGlyphAttsDelta big;
+    ASSERT_TRUE(big.Add(Story::GlyphAttNo::kSize, CVariant(int32_t(4800))));
+    s.Tool()->GetCmdHelper()->PreviewGlyphDelta(big);
+    ASSERT_NE(s.Story().GetGlyphAtts(2)->Get(Story::GlyphAttNo::kSize), nullptr);
+    s.d.view->ClearSelection(false);
+    EXPECT_EQ(s.Tool(), nullptr);
+    EXPECT_EQ(s.Stack().GetOpenDepth(), 0);
+    EXPECT_EQ(s.Stack().GetSize(), 0);
+    EXPECT_EQ(s.Story().GetGlyphAtts(2)->Get(Story::GlyphAttNo::kSize), nullptr);
 }

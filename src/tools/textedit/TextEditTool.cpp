@@ -332,7 +332,8 @@ void TextEditTool::DrawFeedbackShapes(OrvelGDI::CRenderContext& rc, bool erase)
     if (!selection || !layout)
         return;
     if (!selection->IsEmpty()) {
-        TextSelectionHighlighter highlighter(&rc, GetTileEngine(), true, false, false);
+        // With the focus elsewhere the selection shows as a faint outlined block.
+        TextSelectionHighlighter highlighter(&rc, GetTileEngine(), m_hasFocus, !m_hasFocus, false);
         highlighter.SetColumnMapper(
             [this](Story::CColumn& column, O2DLtGeneral& toView) { return ColumnToView(column, toView); });
         highlighter.VisitSelection(*selection, *layout);

@@ -13,6 +13,7 @@
 #include "text/AutoCorrector.h"
 #include "text/view/TextSelectionHighlighter.h"
 #include "tools/IToolWindow.h"
+#include "tools/ToolView.h"
 #include "tools/select/SelectHitTest.h"
 #include "view/KendrelView.h"
 #include "view/ViewEvents.h"
@@ -158,7 +159,28 @@ bool TextEditTool::RunKey(uint32_t key, uint32_t flags)
         InvalidateEditedText();
     }
     OnTextSelectionChanged();
+    if (Story::CSelection* now = GetTextSelection(true))
+        ScrollCaretIntoView(now->GetCaret());
     RestartCaret();
+    return true;
+}
+
+bool TextEditTool::ScrollCaretIntoView(size_t offset)
+{
+    KendrelView* view = GetView();
+    std::array<O2DDblPoint, 2> ends;
+    if (!view || m_objectMode || !GetCaretEnds(offset, ends))
+        return false;
+    const CRect visible = view->GetVisibleRect();
+    const auto outside = [](double v, double lo, double hi) { return v < lo || v > hi; };
+    const bool outX = outside(ends[0].x, visible.left, visible.right) || outside(ends[1].x, visible.left, visible.right);
+    const bool outY = outside(ends[0].y, visible.top, visible.bottom) || outside(ends[1].y, visible.top, visible.bottom);
+    if (!outX && !outY)
+        return true;
+    const O2DDblPoint caret{(ends[0].x + ends[1].x) / 2, (ends[0].y + ends[1].y) / 2};
+    const O2DDblPoint centre{outX ? caret.x : (visible.left + visible.right) / 2.0,
+                             outY ? caret.y : (visible.top + visible.bottom) / 2.0};
+    ToolView::ScrollTo(view, {centre.x - visible.Width() / 2.0, centre.y - visible.Height() / 2.0});
     return true;
 }
 
@@ -166,6 +188,8 @@ void TextEditTool::OnTextCommandDone()
 {
     InvalidateEditedText();
     OnTextSelectionChanged();
+    if (Story::CSelection* selection = GetTextSelection(true))
+        ScrollCaretIntoView(selection->GetCaret());
     RestartCaret();
 }
 
@@ -218,6 +242,8 @@ void TextEditTool::OnChar(uint32_t code, uint32_t repeat, uint32_t flags)
     }
     InvalidateEditedText();
     OnTextSelectionChanged();
+    if (Story::CSelection* now = GetTextSelection(true))
+        ScrollCaretIntoView(now->GetCaret());
     RestartCaret();
 }
 

@@ -65,6 +65,10 @@ public:
     virtual bool ColumnToView(Story::CColumn& column, O2DLtGeneral& toView);
     // The story position under a paper point of the object; false when its text has none there.
     virtual bool HitTextAt(DrawObject& object, CPoint paper, Story::CStory*& story, size_t& offset) { return false; }
+    // Scrolls the view so that the caret at the offset shows: on each axis
+    // where it lies outside the view, the caret comes to the middle. False
+    // when the caret is not shown.
+    bool ScrollCaretIntoView(size_t offset);
     // Whether a layout position shows in what this tool edits.
     virtual bool IsPositionShown(const Story::CLayPos& position);
     // The derived tools hit their text and move the caret there unless the

@@ -5,6 +5,7 @@
 #include "platform/classlib/CCmdTarget.h"
 #include "text/commands/TextClipboard.h"
 #include "platform/story/AttNumbers.h"
+#include "tools/ToolView.h"
 #include "tools/create/FrameTool.h"
 
 #include <gtest/gtest.h>
@@ -367,4 +368,21 @@ TEST(FrameEditTool, LeavingTheToolDuringAPreviewLeavesNothingOpen)
     EXPECT_EQ(s.Stack().GetOpenDepth(), 0);
     EXPECT_EQ(s.Stack().GetSize(), 0);
     EXPECT_EQ(s.Story().GetGlyphAtts(2)->Get(Story::GlyphAttNo::kSize), nullptr);
+}
+
+TEST(FrameEditTool, TheViewScrollsToTheCaretWhenAKeyMovesIt)
+{
+    TextEditScene s;
+    s.Click(s.At(3));
+    // The view scrolled far away: the next key brings the caret back into it.
+    const O2DDblPoint home = ToolView::GetScrollPosition(s.d.view.get());
+    ToolView::ScrollTo(s.d.view.get(), {home.x + 2000000, home.y + 2000000});
+    std::array<O2DDblPoint, 2> ends;
+    ASSERT_TRUE(s.Tool()->GetCaretEnds(3, ends));
+    ASSERT_FALSE(s.d.view->GetVisibleRect().PtInRect(CPoint(int(ends[0].x), int(ends[0].y))));
+    s.Key(kVkRight);
+    ASSERT_TRUE(s.Tool()->GetCaretEnds(4, ends));
+    const CRect visible = s.d.view->GetVisibleRect();
+    EXPECT_TRUE(visible.PtInRect(CPoint(int(ends[0].x), int(ends[0].y))));
+    EXPECT_TRUE(visible.PtInRect(CPoint(int(ends[1].x), int(ends[1].y))));
 }

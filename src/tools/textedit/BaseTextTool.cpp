@@ -94,12 +94,12 @@ Story::CSelection* BaseTextTool::EnsureSelection(Story::CLayout* layout)
         return nullptr;
     if (!m_textSelection || m_textSelection->GetStory() != story)
         m_textSelection.reset(new Story::CSelection(story));
-    m_selectionLayout = layout;
+    m_selectionLayout.reset(layout);
     return m_textSelection.get();
 }
 
 void BaseTextTool::DropSelection()
 {
     m_textSelection.reset();
-    m_selectionLayout = nullptr;
+    m_selectionLayout.reset();
 }

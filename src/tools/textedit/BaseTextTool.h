@@ -4,6 +4,7 @@
 // the helper first while text is edited) and answers the helper's owner
 // questions. It holds the view's text selection for its tools.
 #include "platform/kernel/CRefCount.h"
+#include "platform/story/CLayout.h"
 #include "platform/story/CSelection.h"
 #include "text/commands/TextCmdHelper.h"
 #include "text/commands/TextCmdHelperOwner.h"
@@ -52,7 +53,7 @@ public:
     void SetCaret(Story::CLayout* layout, size_t offset) override;
 
     // The layout the text selection's caret stands in.
-    Story::CLayout* GetSelectionLayout() const { return m_selectionLayout; }
+    Story::CLayout* GetSelectionLayout() const { return m_selectionLayout.get(); }
 
 protected:
     // After a command of the helper ran.
@@ -67,5 +68,6 @@ protected:
 private:
     std::unique_ptr<TextCmdHelper> m_cmdHelper;
     Kernel::CPtr<Story::CSelection> m_textSelection;
-    Story::CLayout* m_selectionLayout = nullptr;
+    // Held: a frame deleted meanwhile (kept by the undo stack or not) leaves no dangling layout.
+    Kernel::CPtr<Story::CLayout> m_selectionLayout;
 };

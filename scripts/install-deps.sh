@@ -46,6 +46,9 @@ PACKAGES=(
   libsecret-1-dev
   # publishing tests: a local FTP server
   python3-pyftpdlib
+  # publishing tests: FTPS and SFTP servers on 127.0.0.1, with certificates
+  # and keys made by the tests
+  vsftpd openssh-server openssh-sftp-server openssl
   # publishing tests: what a browser shows of a published page
   chromium
   # publishing tests: the HTML checker runs on Java

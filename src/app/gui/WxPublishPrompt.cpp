@@ -29,6 +29,9 @@ const wchar_t* UploadStatusText(CFtpUpdateResult::Status status)
         return L"The server did not accept the user name or password.";
     case CFtpUpdateResult::Status::kBadAddress:
         return L"The server's address is not valid.";
+    case CFtpUpdateResult::Status::kUntrustedServer:
+        return L"The server could not be trusted: its key is not the account's server key, or the system does "
+               L"not know it. Nothing was sent.";
     case CFtpUpdateResult::Status::kForeignManifest:
         return L"The folder on the server holds a site this program did not publish; nothing was changed.";
     case CFtpUpdateResult::Status::kFailed:
@@ -69,6 +72,8 @@ bool WxPublishPrompt::ChooseFtpAccount(KendrelDoc&, CFTPInfo& account, CInetUplo
     wxTextCtrl* password = field("&Password:", account.GetPassword(), wxTE_PASSWORD);
     wxTextCtrl* folder = field("&Folder:", account.GetSubFolder());
     wxTextCtrl* url = field("Site &address:", account.GetHttpUrl());
+    wxTextCtrl* serverKey = field("Server &key (SHA-256):", account.GetServerKey());
+    wxTextCtrl* keyFile = field("SFTP key &file:", account.GetKeyFile());
     auto* keep = new wxCheckBox(&dialog, wxID_ANY, "&Remember the password in the keyring");
     keep->SetValue(account.GetSavePassword());
     auto* changed = new wxCheckBox(&dialog, wxID_ANY, "Upload only &changed files");
@@ -89,6 +94,8 @@ bool WxPublishPrompt::ChooseFtpAccount(KendrelDoc&, CFTPInfo& account, CInetUplo
     account.SetPassword(password->GetValue().ToStdWstring());
     account.SetSubFolder(folder->GetValue().ToStdWstring());
     account.SetHttpUrl(url->GetValue().ToStdWstring());
+    account.SetServerKey(serverKey->GetValue().ToStdWstring());
+    account.SetKeyFile(keyFile->GetValue().ToStdWstring());
     account.SetSavePassword(keep->GetValue());
     options.incremental = changed->GetValue();
     options.deleteUnused = remove->GetValue();
@@ -140,6 +147,9 @@ std::wstring WxPublishPrompt::DescribeResult(ResultKind kind, const PublishResul
         text = L"The site was published: " + std::to_wstring(result.writtenFiles.size()) + L" files written.";
     if (kind == ResultKind::kWeb && !result.upload.error.empty())
         text += L"\n" + OCFromUtf8(result.upload.error);
+    if (kind == ResultKind::kWeb && !result.upload.serverKey.empty())
+        text += L"\nThe server offered the key SHA256:" + OCFromUtf8(result.upload.serverKey) +
+                L". When its administrator confirms it, enter it as the account's server key.";
     if (!result.warnings.IsEmpty()) {
         text += L"\n\nWarnings:";
         for (const WebExportWarning& warning : result.warnings.GetWarnings())

@@ -7,6 +7,7 @@
 #include "platform/net/FTPAccountManager.h"
 #include "web/export/engine/DocumentExportSettings.h"
 #include "web/export/engine/SitePublisher.h"
+#include "web/export/preflight/HtmlExportVerifier.h"
 
 #include <vector>
 
@@ -182,6 +183,19 @@ bool FileCmdTarget::PublishToFolder()
         site.lastPublishFolder = OCFromPath(folder);
     m_prompt->ShowResult(IPublishPrompt::ResultKind::kFolder, result);
     return result.exported;
+}
+
+bool FileCmdTarget::ExportAsHtml()
+{
+    KendrelDoc* document = Document();
+    if (!document || !m_prompt || !HasPages())
+        return false;
+    if (!m_prompt->EditSiteProperties(*document))
+        return false;
+    const auto problems = HtmlExportVerifier(document, MakeDocumentExportSettings(*document)).Run();
+    if (!problems.empty() && !m_prompt->ConfirmExportProblems(problems))
+        return false;
+    return PublishToFolder();
 }
 
 bool FileCmdTarget::PublishToWeb()

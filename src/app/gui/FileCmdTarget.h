@@ -46,6 +46,9 @@ public:
     bool PublishToWeb();
     bool QuickPublish();
     bool PreviewInBrowser();
+    // The site properties first, then the pre-export check (asking whether
+    // to go on when it finds problems), then publishing to a folder.
+    bool ExportAsHtml();
     bool ViewSiteOnline();
 
 private:
@@ -56,7 +59,7 @@ private:
     void OnPublishWebMenu();
     void OnQuickPublish() { QuickPublish(); }
     void OnQuickPublishMenu();
-    void OnExportHtml() { PublishToFolder(); }
+    void OnExportHtml() { ExportAsHtml(); }
     void OnPreview() { PreviewInBrowser(); }
     void OnViewSiteOnline() { ViewSiteOnline(); }
     void OnUpdateNeedsPages(CCmdUI* ui);

@@ -4,10 +4,12 @@
 // warnings. The main window answers with dialogs; tests answer in code.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 class CFTPInfo;
 class KendrelDoc;
 struct CInetUploadOptions;
+struct HtmlExportProblem;
 struct PublishResult;
 
 class IPublishPrompt {
@@ -23,6 +25,11 @@ public:
     virtual bool ChooseFtpAccount(KendrelDoc& document, CFTPInfo& account, CInetUploadOptions& options) = 0;
     // The address of the site, for viewing it online; false when cancelled.
     virtual bool AskSiteAddress(std::wstring& address) = 0;
+    // The site properties, stored in the document on OK; false when cancelled.
+    virtual bool EditSiteProperties(KendrelDoc& document) = 0;
+    // Shows what the pre-export check found and asks whether to export
+    // anyway; false stops the export.
+    virtual bool ConfirmExportProblems(const std::vector<HtmlExportProblem>& problems) = 0;
 
     // A long operation: begun once, stepped, ended once. Step answers false
     // when the user asked to stop.

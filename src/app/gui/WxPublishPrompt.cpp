@@ -4,6 +4,8 @@
 #include "platform/net/CFTPInfo.h"
 #include "platform/net/CInetUploadOptions.h"
 #include "web/export/engine/SitePublisher.h"
+#include "web/export/preflight/HtmlExportVerifier.h"
+#include "web/export/properties/gui/SiteExportPropertiesDlg.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -112,6 +114,25 @@ bool WxPublishPrompt::AskSiteAddress(std::wstring& address)
         return false;
     address = dialog.GetValue().ToStdWstring();
     return true;
+}
+
+bool WxPublishPrompt::EditSiteProperties(KendrelDoc& document)
+{
+    return RunSiteExportPropertiesDlg(m_parent, document);
+}
+
+std::wstring WxPublishPrompt::DescribeProblems(const std::vector<HtmlExportProblem>& problems)
+{
+    std::wstring text;
+    for (const HtmlExportProblem& problem : problems)
+        text += L"- " + problem.text + L"\n";
+    return text + L"\nThere are some problems with your HTML export. Do you wish to proceed?";
+}
+
+bool WxPublishPrompt::ConfirmExportProblems(const std::vector<HtmlExportProblem>& problems)
+{
+    return wxMessageBox(wxString(DescribeProblems(problems)), "Export as HTML", wxYES_NO | wxICON_QUESTION,
+                        m_parent) == wxYES;
 }
 
 void WxPublishPrompt::BeginProgress(const std::wstring& title, int total)

@@ -14,6 +14,9 @@
 #include "objects/shapes/HotSpot.h"
 #include "platform/classlib/CCmdUI.h"
 #include "web/export/engine/SitePublisher.h"
+#include "web/export/preflight/HtmlExportVerifier.h"
+#include "web/export/properties/SiteExportProperties.h"
+#include "attributes/WebPageProperties.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +54,22 @@ public:
         const bool going = WxPublishPrompt::StepProgress(done, total);
         return going && !(cancelAt && done >= *cancelAt);
     }
+    // The site properties as the dialog would store them.
+    bool EditSiteProperties(KendrelDoc& document) override
+    {
+        ++propertyQuestions;
+        if (!acceptProperties)
+            return false;
+        SiteExportProperties properties = SiteExportProperties::Load(document);
+        properties.baseUrl = siteAddress;
+        return properties.Apply(document);
+    }
+    bool ConfirmExportProblems(const std::vector<HtmlExportProblem>& problems) override
+    {
+        ++problemQuestions;
+        problemsShown = DescribeProblems(problems);
+        return proceedDespiteProblems;
+    }
     void ShowResult(ResultKind kind, const PublishResult& result) override
     {
         shownKinds.push_back(kind);
@@ -60,6 +79,12 @@ public:
     }
 
     fs::path answerFolder;
+    bool acceptProperties = true;
+    std::wstring siteAddress;
+    int propertyQuestions = 0;
+    bool proceedDespiteProblems = false;
+    int problemQuestions = 0;
+    std::wstring problemsShown;
     fs::path offeredFolder;
     int folderQuestions = 0;
     int steps = 0;
@@ -186,6 +211,37 @@ TEST_F(PublishCommandsTest, ACancelledFolderChoicePublishesNothing)
     EXPECT_EQ(prompt->folderQuestions, 1);
     EXPECT_TRUE(prompt->shownKinds.empty());
     EXPECT_EQ(FilesBelow(temp.Path()), std::set<std::wstring>{L"fixture.vtd"});
+}
+
+TEST_F(PublishCommandsTest, ExportAsHtmlTakesTheSitePropertiesChecksTheSiteThenPublishes)
+{
+    ASSERT_TRUE(frame->OpenDocument(SaveFixtureSite(temp.Path())));
+    KendrelDoc* document = frame->GetDocument();
+    prompt->answerFolder = temp.Path() / "out";
+
+    // A cancel in the site properties ends it before anything is asked.
+    prompt->acceptProperties = false;
+    RunMenuCommand(FileCmdTarget::ID_EXPORT_HTML);
+    EXPECT_EQ(prompt->propertyQuestions, 1);
+    EXPECT_EQ(prompt->folderQuestions, 0);
+
+    // Page 2 takes the home page's file: the check says so, and "No" stops.
+    document->GetSpread(1)->GetWebPageProperties().SetFileName(L"index.html");
+    prompt->acceptProperties = true;
+    prompt->siteAddress = L"https://example.org/";
+    RunMenuCommand(FileCmdTarget::ID_EXPORT_HTML);
+    EXPECT_EQ(document->GetSiteSettings().siteBaseUrl, L"https://example.org/");
+    EXPECT_EQ(prompt->problemQuestions, 1);
+    EXPECT_NE(prompt->problemsShown.find(L"\"index.html\""), std::wstring::npos);
+    EXPECT_EQ(prompt->folderQuestions, 0);
+    EXPECT_FALSE(fs::exists(temp.Path() / "out"));
+
+    // "Yes" publishes as the check said.
+    prompt->proceedDespiteProblems = true;
+    RunMenuCommand(FileCmdTarget::ID_EXPORT_HTML);
+    EXPECT_EQ(prompt->folderQuestions, 1);
+    ASSERT_TRUE(prompt->exported);
+    EXPECT_TRUE(fs::exists(temp.Path() / "out" / "indexa.html"));
 }
 
 TEST_F(PublishCommandsTest, StoppingTheProgressEndsThePublishUnfinished)

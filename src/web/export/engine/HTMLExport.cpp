@@ -296,10 +296,15 @@ void HTMLExport::PlanPages()
             if (path.empty())
                 path = DefaultPageFileName(pageIndex, m_settings.pageExtension);
             // Two pages writing one file: the later one gets 'a' appended.
+            const std::wstring wanted = path;
             while (taken.count(OCAsciiLower(path))) {
                 const size_t dot = path.rfind(L'.');
                 path.insert(dot == std::wstring::npos ? path.size() : dot, L"a");
             }
+            if (path != wanted)
+                m_warnings.AddWarning(1, L"Page " + std::to_wstring(pageIndex + 1) + L" and an earlier page both "
+                                             L"write \"" + wanted + L"\"; page " + std::to_wstring(pageIndex + 1) +
+                                             L" was published as \"" + path + L"\".");
             taken.insert(OCAsciiLower(path));
             m_pagePaths.push_back(path);
         }

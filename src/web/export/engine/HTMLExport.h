@@ -81,8 +81,12 @@ public:
 
     static std::wstring DefaultPageFileName(int pageIndex, const std::wstring& extension);
 
-private:
+    // Names every page's file (GetPagePaths), warning about names that
+    // would leave the site or that another page takes. Run does it first;
+    // the pre-export check calls it alone.
     void PlanPages();
+
+private:
     bool WritePage(int pageIndex, Spread* spread, int position);
     void WriteStyleSheet();
     void WriteRobots();

@@ -24,6 +24,8 @@ public:
         kSitemap,
         kRobot,
         kSiteResource,
+        kHtmlPage,          // an attached HTML page of the site structure
+        kOffsitePage,       // a file an off-site link of the site structure publishes
     };
 
     WebFileTreeItem(Kind kind, KendrelDoc* document, std::wstring displayText)

@@ -7,6 +7,9 @@
 #include "document/Layer.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
+#include "document/sitetree/WebTreeExternalLink.h"
+#include "document/sitetree/WebTreeHtmlPage.h"
+#include "document/sitetree/WebTreeVisitor.h"
 #include "objects/DrawObject.h"
 #include "objects/PictureObject.h"
 #include "objects/pictures/AnimatedGIFObject.h"
@@ -54,6 +57,7 @@ int WebFileVisitor::Run()
         return WALK_CONTINUE;
     VisitSitemap();
     VisitRobots();
+    VisitSiteTree();
     for (int i = 0; i < m_document->GetSpreadCount(); ++i)
         if (const int r = VisitWebPage(m_document->GetSpread(i), true); r != WALK_CONTINUE)
             return r;
@@ -76,6 +80,52 @@ void WebFileVisitor::VisitRobots()
     WebOutputFile robots;
     robots.SetFileName(L"robots.txt");
     AddFile(robots, std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kRobot, m_document, L"robots.txt"));
+}
+
+namespace {
+
+class SiteTreeFiles : public WebTreeVisitor {
+public:
+    SiteTreeFiles(WebFileVisitor& walk, const WebFileNameFlags& naming)
+        : WebTreeVisitor(walk.GetDocument()), m_walk(walk), m_naming(naming)
+    {
+    }
+    int VisitHtmlPage(WebTreeHtmlPage* page) override
+    {
+        WebOutputFile& file = page->GetOutputFile();
+        auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kHtmlPage, GetDocument(),
+                                                      file.GetFileName());
+        m_walk.AddFile(file, std::move(item));
+        return 0;
+    }
+    int VisitExternalLink(WebTreeExternalLink* node) override
+    {
+        Hyperlink* link = node->GetHyperlink();
+        if (!link || link->GetType() != Hyperlink::kFile || !link->GetFileResource())
+            return 0;
+        WebOutputFile& file = link->GetOutputFile();
+        const std::wstring name = file.GetFileName().empty()
+                                      ? MakeWebFileName(m_naming, SourceName(link->GetFileResource()))
+                                      : file.GetFileName();
+        auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kOffsitePage, GetDocument(), name);
+        item->SetSource(nullptr, nullptr, link->GetFileResource());
+        m_walk.AddFile(file, std::move(item));
+        return 0;
+    }
+
+private:
+    WebFileVisitor& m_walk;
+    const WebFileNameFlags& m_naming;
+};
+
+} // namespace
+
+void WebFileVisitor::VisitSiteTree()
+{
+    if (!m_document)
+        return;
+    SiteTreeFiles files(*this, m_naming);
+    files.VisitSite();
 }
 
 int WebFileVisitor::VisitSinglePage(Spread* spread)

@@ -37,6 +37,9 @@ public:
     int VisitSinglePage(Spread* spread);
     void VisitSitemap();
     void VisitRobots();
+    // The attached HTML pages and the files of off-site links of the site
+    // structure, in its order.
+    void VisitSiteTree();
 
     // True when the settings give the picture a file of its own: the user
     // named it, or it is published as its unchanged GIF, JPEG or PNG source.

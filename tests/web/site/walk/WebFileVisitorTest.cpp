@@ -10,6 +10,9 @@
 #include "document/Page.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
+#include "document/sitetree/WebSiteProperties.h"
+#include "document/sitetree/WebTreeExternalLink.h"
+#include "document/sitetree/WebTreeHtmlPage.h"
 #include "objects/pictures/BitmapObject.h"
 #include "objects/shapes/HotSpot.h"
 #include "platform/common/OCStringConv.h"
@@ -21,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -134,6 +138,41 @@ TEST_F(WebFileWalkTest, TheRobotsAndSitemapFilesFollowTheSiteFlags)
     doc.GetSiteSettings().searchEngineFlags = 4;
     EXPECT_EQ(count(Kind::kRobot), 1);
     EXPECT_EQ(count(Kind::kSitemap), 0);
+}
+
+TEST_F(WebFileWalkTest, TheSiteStructureReportsItsHtmlPagesAndOffsiteFilesBeforeThePages)
+{
+    WebSiteProperties* site = WebSiteProperties::Ensure(doc);
+    ASSERT_NE(site, nullptr);
+    auto* html = new WebTreeHtmlPage(&doc, 1);
+    html->GetOutputFile().SetSavedPath(L"extra/");
+    html->GetOutputFile().SetFileName(L"mine.html");
+    site->InsertNode(html, nullptr, true, true, false);
+    // An off-site link to a file publishes it; one to an address publishes nothing.
+    Kernel::CPtr<FileResource> price(new FileResource);
+    price->SetFileName(L"/tmp/Price List.pdf");
+    for (bool toFile : {true, false}) {
+        auto* out = new WebTreeExternalLink(&doc);
+        auto link = std::make_unique<Hyperlink>();
+        if (toFile)
+            link->SetFile(price.get(), L"docs/");
+        else
+            link->SetURL(L"https://example.org/");
+        out->SetHyperlink(std::move(link));
+        site->InsertNode(out, nullptr, true, true, false);
+    }
+    const auto reports = Reports();
+    ASSERT_GE(reports.size(), 2u);
+    using Report = std::pair<Kind, std::wstring>;
+    const std::set<Report> first{reports[0], reports[1]};
+    EXPECT_EQ(first, (std::set<Report>{{Kind::kHtmlPage, L"extra/mine.html"}, {Kind::kOffsitePage, L"docs/Price List.pdf"}}));
+    // The site structure lists the pages too: they are reported once, with their objects.
+    EXPECT_EQ(std::count_if(reports.begin(), reports.end(), [](const auto& r) { return r.first == Kind::kSpread; }), 2);
+    EXPECT_EQ(reports[2].first, Kind::kSpread);
+
+    // So a renamed folder carries the HTML page's file along.
+    WebFileDirUpdateVisitor(&doc, L"extra/", L"more/").Run();
+    EXPECT_EQ(html->GetOutputFile().GetStoredPath(), L"more/mine.html");
 }
 
 TEST_F(WebFileWalkTest, ASinglePageReportsItsOwnFileOnly)

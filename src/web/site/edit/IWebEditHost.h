@@ -6,6 +6,7 @@ class DrawObject;
 class KendrelDoc;
 class Page;
 class Spread;
+class WebExportInfo;
 
 class IWebEditHost {
 public:
@@ -27,6 +28,10 @@ public:
     virtual void EditHtmlId(DrawObject* object) = 0;
     // The object's web property sheet at a page (-1 the last one shown).
     virtual void EditWebObjectProperties(DrawObject* object, int page) = 0;
+    // The object's web property sheet on a copy of its export settings;
+    // true when the user confirmed, `settings` then holding the edit. No
+    // sheet (the default) is a cancel.
+    virtual bool EditWebExportSettings(DrawObject* object, WebExportInfo& settings) { return false; }
     virtual void EditActions(DrawObject* object) = 0;
     virtual void EditSiteProperties(int page) = 0;
     virtual void EditPageProperties(Spread* spread, int page) = 0;

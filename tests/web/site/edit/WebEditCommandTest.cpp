@@ -1,13 +1,18 @@
+#include "commands/CommandTestDoc.h"
+
 #include "web/site/edit/IWebEditHost.h"
 #include "web/site/edit/WebEditCommandDrawObject.h"
 #include "web/site/edit/WebEditCommandExportOptions.h"
 #include "web/site/edit/WebEditCommandFileManager.h"
 #include "web/site/edit/WebEditCommandHyperlink.h"
+#include "web/site/edit/WebEditCommandImageExportInfo.h"
 #include "web/site/edit/WebEditCommandRobotsFile.h"
 #include "web/site/edit/WebEditCommandSitemapFile.h"
 #include "web/site/edit/WebEditCommandSpread.h"
 
 #include "attributes/Hyperlink.h"
+#include "attributes/WebExportInfo.h"
+#include "attributes/WebOutputFile.h"
 #include "document/Page.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
@@ -18,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,8 +53,17 @@ public:
     void EditSiteProperties(int page) override { calls.push_back("site properties " + std::to_string(page)); }
     void EditPageProperties(Spread*, int page) override { calls.push_back("page properties " + std::to_string(page)); }
     void OpenSiteManager(int page) override { calls.push_back("site manager " + std::to_string(page)); }
+    bool EditWebExportSettings(DrawObject*, WebExportInfo& settings) override
+    {
+        calls.push_back("export settings");
+        if (editSettings)
+            editSettings(settings);
+        return confirmSettings;
+    }
 
     unsigned editId = 0;
+    std::function<void(WebExportInfo&)> editSettings;
+    bool confirmSettings = false;
     DrawObject* replaceWith = nullptr;
     std::vector<std::string> calls;
 };
@@ -168,6 +183,39 @@ TEST_F(WebEditCommandFiles, APageRowReportsThePagesOwnFileOnly)
     RecordingHost host;
     page.EditFromFiles(host);
     EXPECT_EQ(host.calls, (Calls{"show page", "page properties 2"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(WebEditCommand, PictureExportSettingsChangeOnlyWhenConfirmedAsOneUndoStep)
+{
+    vt::test::CmdDoc d(1);
+    QuickShape* shape = d.AddShape(0, CRect(0, 0, 7500, 7500));
+    shape->GetWebExportInfo(true)->webPictureOption = WebExportInfo::kPictureDefault;
+    RecordingHost host;
+    host.editSettings = [](WebExportInfo& settings) {
+        settings.webPictureOption = WebExportInfo::kUserName;
+        settings.GetOutputFile().SetFileName(L"logo.png");
+    };
+    WebEditCommandImageExportInfo command(shape, &d.doc);
+
+    // A cancelled sheet: its edits of the copy never reach the object.
+    command.Edit(host);
+    EXPECT_EQ(host.calls, (Calls{"show object", "export settings"}));
+    EXPECT_EQ(shape->GetWebExportInfo(false)->webPictureOption, WebExportInfo::kPictureDefault);
+    EXPECT_EQ(d.Stack().GetSize(), 0);
+
+    host.confirmSettings = true;
+    command.Edit(host);
+    EXPECT_EQ(d.Stack().GetSize(), 1);
+    EXPECT_EQ(shape->GetWebExportInfo(false)->webPictureOption, WebExportInfo::kUserName);
+    EXPECT_EQ(shape->GetWebExportInfo(false)->GetOutputFile().GetFileName(), L"logo.png");
+    ASSERT_TRUE(d.Stack().Undo());
+    EXPECT_EQ(shape->GetWebExportInfo(false)->webPictureOption, WebExportInfo::kPictureDefault);
+    EXPECT_TRUE(shape->GetWebExportInfo(false)->GetOutputFile().GetFileName().empty());
+    EXPECT_EQ(d.Stack().GetSize(), 0) << "one step in all";
 }
 
 } // namespace

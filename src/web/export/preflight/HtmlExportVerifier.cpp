@@ -102,6 +102,9 @@ std::vector<HtmlExportProblem> HtmlExportVerifier::Run() const
         else if (link->GetType() == Hyperlink::kPage && (link->GetPageId() < 0 || link->GetPageId() >= pages))
             problems.push_back({HtmlExportProblem::kLink,
                                 L"A link on " + where + L" leads to a page that does not exist.", object});
+        else if (link->GetType() == Hyperlink::kHtmlPage && plan.GetHtmlPagePath(link->GetPageId()).empty())
+            problems.push_back({HtmlExportProblem::kLink,
+                                L"A link on " + where + L" leads to an HTML page that does not exist.", object});
     }
 
     // Files of pictures and file links.

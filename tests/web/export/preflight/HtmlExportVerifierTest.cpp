@@ -80,6 +80,7 @@ TEST(HtmlExportVerifierTest, FindsWhatTheExportWouldChangeOrLeaveOut)
     site.settings.baseUrl.clear();
     HotSpot* script = site.Link(site.pages[0], [](Hyperlink& l) { l.SetURL(L"javascript:alert(1)"); });
     HotSpot* nowhere = site.Link(site.pages[1], [](Hyperlink& l) { l.SetPage(7); });
+    HotSpot* noHtmlPage = site.Link(site.pages[1], [](Hyperlink& l) { l.SetHtmlPage(5); });
     DrawObject* missing = site.LinkedPicture(site.pages[0], site.dir / "site" / "gone.png");
     vt::test::WriteFileBytes(site.dir / "private.png", "PNG");
     DrawObject* outside = site.LinkedPicture(site.pages[1], site.dir / "private.png");
@@ -91,16 +92,18 @@ TEST(HtmlExportVerifierTest, FindsWhatTheExportWouldChangeOrLeaveOut)
     ASSERT_EQ(byKind[HtmlExportProblem::kSettings].size(), 2u);
     EXPECT_NE(byKind[HtmlExportProblem::kSettings][0]->text.find(L"\"index.html\""), std::wstring::npos);
     EXPECT_NE(byKind[HtmlExportProblem::kSettings][1]->text.find(L"sitemap"), std::wstring::npos);
-    ASSERT_EQ(byKind[HtmlExportProblem::kLink].size(), 2u);
+    ASSERT_EQ(byKind[HtmlExportProblem::kLink].size(), 3u);
     EXPECT_EQ(byKind[HtmlExportProblem::kLink][0]->object, script);
     EXPECT_NE(byKind[HtmlExportProblem::kLink][0]->text.find(L"page 1"), std::wstring::npos);
     EXPECT_EQ(byKind[HtmlExportProblem::kLink][1]->object, nowhere);
     EXPECT_NE(byKind[HtmlExportProblem::kLink][1]->text.find(L"page 2"), std::wstring::npos);
+    EXPECT_EQ(byKind[HtmlExportProblem::kLink][2]->object, noHtmlPage);
+    EXPECT_NE(byKind[HtmlExportProblem::kLink][2]->text.find(L"HTML page"), std::wstring::npos);
     ASSERT_EQ(byKind[HtmlExportProblem::kMissingFile].size(), 1u);
     EXPECT_EQ(byKind[HtmlExportProblem::kMissingFile][0]->object, missing);
     ASSERT_EQ(byKind[HtmlExportProblem::kOutsideFile].size(), 1u);
     EXPECT_EQ(byKind[HtmlExportProblem::kOutsideFile][0]->object, outside);
-    EXPECT_EQ(problems.size(), 6u);
+    EXPECT_EQ(problems.size(), 7u);
 }
 
 } // namespace

@@ -26,6 +26,7 @@ public:
         kSiteResource,
         kHtmlPage,          // an attached HTML page of the site structure
         kOffsitePage,       // a file an off-site link of the site structure publishes
+        kAnnoResource,      // a file that HTML code added to an object or page brings
     };
 
     WebFileTreeItem(Kind kind, KendrelDoc* document, std::wstring displayText)

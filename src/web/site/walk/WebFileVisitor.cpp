@@ -15,6 +15,9 @@
 #include "objects/pictures/AnimatedGIFObject.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/graphics/pictures/DocResource.h"
+#include "web/export/code/HTMLAnnotationListOwner.h"
+#include "web/export/resources/FileResource.h"
+#include "web/export/resources/ResourceOutputPair.h"
 #include "web/site/pictures/PictureExportInfo.h"
 #include "web/site/walk/WebFileTreeItem.h"
 
@@ -86,36 +89,20 @@ namespace {
 
 class SiteTreeFiles : public WebTreeVisitor {
 public:
-    SiteTreeFiles(WebFileVisitor& walk, const WebFileNameFlags& naming)
-        : WebTreeVisitor(walk.GetDocument()), m_walk(walk), m_naming(naming)
-    {
-    }
+    explicit SiteTreeFiles(WebFileVisitor& walk) : WebTreeVisitor(walk.GetDocument()), m_walk(walk) {}
     int VisitHtmlPage(WebTreeHtmlPage* page) override
     {
-        WebOutputFile& file = page->GetOutputFile();
-        auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kHtmlPage, GetDocument(),
-                                                      file.GetFileName());
-        m_walk.AddFile(file, std::move(item));
+        m_walk.VisitHtmlPage(page);
         return 0;
     }
     int VisitExternalLink(WebTreeExternalLink* node) override
     {
-        Hyperlink* link = node->GetHyperlink();
-        if (!link || link->GetType() != Hyperlink::kFile || !link->GetFileResource())
-            return 0;
-        WebOutputFile& file = link->GetOutputFile();
-        const std::wstring name = file.GetFileName().empty()
-                                      ? MakeWebFileName(m_naming, SourceName(link->GetFileResource()))
-                                      : file.GetFileName();
-        auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kOffsitePage, GetDocument(), name);
-        item->SetSource(nullptr, nullptr, link->GetFileResource());
-        m_walk.AddFile(file, std::move(item));
+        m_walk.VisitOffsitePage(node);
         return 0;
     }
 
 private:
     WebFileVisitor& m_walk;
-    const WebFileNameFlags& m_naming;
 };
 
 } // namespace
@@ -124,8 +111,47 @@ void WebFileVisitor::VisitSiteTree()
 {
     if (!m_document)
         return;
-    SiteTreeFiles files(*this, m_naming);
+    SiteTreeFiles files(*this);
     files.VisitSite();
+}
+
+void WebFileVisitor::VisitHtmlPage(WebTreeHtmlPage* page)
+{
+    if (!page)
+        return;
+    WebOutputFile& file = page->GetOutputFile();
+    AddFile(file, std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kHtmlPage, m_document, file.GetFileName()));
+}
+
+void WebFileVisitor::VisitOffsitePage(WebTreeExternalLink* node)
+{
+    Hyperlink* link = node ? node->GetHyperlink() : nullptr;
+    if (!link || link->GetType() != Hyperlink::kFile || !link->GetFileResource())
+        return;
+    WebOutputFile& file = link->GetOutputFile();
+    const std::wstring name =
+        file.GetFileName().empty() ? MakeWebFileName(m_naming, SourceName(link->GetFileResource())) : file.GetFileName();
+    auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kOffsitePage, m_document, name);
+    item->SetSource(nullptr, nullptr, link->GetFileResource());
+    AddFile(file, std::move(item));
+}
+
+void WebFileVisitor::VisitHtmlCodeResources(HTMLAnnotationListOwner* owner, DrawObject* object)
+{
+    if (!owner)
+        return;
+    for (int i = 0; i < owner->GetResourceCount(); ++i) {
+        auto* pair = dynamic_cast<ResourceOutputPair*>(owner->GetResourcePair(i));
+        if (!pair)
+            continue;
+        WebOutputFile& file = pair->GetOutputFile();
+        FileResource* resource = pair->GetResource().get();
+        const std::wstring name = file.GetFileName().empty() ? MakeWebFileName(m_naming, SourceName(resource))
+                                                             : file.GetFileName();
+        auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kAnnoResource, m_document, name);
+        item->SetSource(m_spread, object, resource);
+        AddFile(file, std::move(item));
+    }
 }
 
 int WebFileVisitor::VisitSinglePage(Spread* spread)
@@ -214,6 +240,7 @@ int WebFileVisitor::VisitObjectFiles(DrawObject* object, bool withPicture, Orvel
             AddExportInfoFile(settings, std::move(item));
         }
     }
+    VisitHtmlCodeResources(object, object);
     VisitObjectLink(object);
     // The walk goes on into the object's children.
     return WALK_CONTINUE;

@@ -15,6 +15,9 @@ class WebExportInfo;
 class WebFileTreeItem;
 class WebOutputFile;
 class WebSiteDirectoryConnection;
+class WebTreeExternalLink;
+class WebTreeHtmlPage;
+class HTMLAnnotationListOwner;
 
 namespace OrvelGDI {
 class DocResource;
@@ -40,6 +43,11 @@ public:
     // The attached HTML pages and the files of off-site links of the site
     // structure, in its order.
     void VisitSiteTree();
+    // One attached HTML page's file; one off-site link's file (type 4 only).
+    void VisitHtmlPage(WebTreeHtmlPage* page);
+    void VisitOffsitePage(WebTreeExternalLink* node);
+    // The files an object's (or page's) HTML code brings along.
+    void VisitHtmlCodeResources(HTMLAnnotationListOwner* owner, DrawObject* object);
 
     // True when the settings give the picture a file of its own: the user
     // named it, or it is published as its unchanged GIF, JPEG or PNG source.

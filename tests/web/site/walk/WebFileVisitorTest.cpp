@@ -20,6 +20,7 @@
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "web/export/engine/RegisterExportClasses.h"
 #include "web/export/resources/FileResource.h"
+#include "web/export/resources/ResourceOutputPair.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,18 @@ TEST_F(WebFileWalkTest, EveryPageAndEveryFileOfItsObjectsIsReportedOnce)
     const std::vector<Report> withImage = Reports();
     EXPECT_NE(std::find(withImage.begin(), withImage.end(), Report{Kind::kHyperlinkedImage, L"big/photo.jpg"}),
               withImage.end());
+
+    // A file the object's HTML code brings comes with the object, before its link.
+    Kernel::CPtr<FileResource> script(new FileResource);
+    script->SetFileName(L"/tmp/menu.js");
+    WebOutputFile scripts;
+    scripts.SetSavedPath(L"vtscripts/");
+    fileSpot->AddResourcePair(std::make_unique<ResourceOutputPair>(script, &scripts));
+    const std::vector<Report> withCode = Reports();
+    const auto code = std::find(withCode.begin(), withCode.end(), Report{Kind::kAnnoResource, L"vtscripts/menu.js"});
+    ASSERT_NE(code, withCode.end());
+    ASSERT_NE(code + 1, withCode.end());
+    EXPECT_EQ(*(code + 1), (Report{Kind::kHyperlinkedFile, L"ab/Brochure.pdf"}));
 }
 
 TEST_F(WebFileWalkTest, TheRobotsAndSitemapFilesFollowTheSiteFlags)

@@ -38,8 +38,9 @@ PACKAGES=(
   locales-all
   # general-purpose libraries
   libboost-dev
-  # publishing: FTP, FTPS and SFTP uploads
-  libcurl4-openssl-dev
+  # publishing: FTP, FTPS and SFTP uploads; the FTPS certificate's key told
+  # when the server is not trusted
+  libcurl4-openssl-dev libssl-dev
   # content checksums of published files (SHA-256)
   libmd-dev
   # stored FTP passwords in the user's keyring

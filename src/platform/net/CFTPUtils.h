@@ -23,7 +23,7 @@ struct CFtpUpdateResult {
     // Written files refused because their path could leave the site.
     std::vector<std::string> refused;
     std::string error;
-    // SFTP, kUntrustedServer: the key the server offered (see
+    // kUntrustedServer: the key the server offered (see
     // OCFtpSession::GetRefusedServerKey), for the user to check and pin.
     std::string serverKey;
     bool Succeeded() const { return status == Status::kOk; }

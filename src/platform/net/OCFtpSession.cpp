@@ -4,6 +4,9 @@
 
 #include <curl/curl.h>
 #include <glib.h>
+#include <openssl/evp.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -139,6 +142,33 @@ int CheckKnownHost(CURL*, const curl_khkey*, const curl_khkey* found, curl_khmat
     return CURLKHSTAT_REJECT;
 }
 
+// FTPS: the key of a certificate that fails the checks is noted (as the
+// pin the account takes) while the handshake runs, before anything is sent.
+int NoteRefusedCertificate(int preverifyOk, X509_STORE_CTX* store)
+{
+    if (preverifyOk || X509_STORE_CTX_get_error_depth(store) != 0)
+        return preverifyOk;
+    auto* ssl = static_cast<SSL*>(X509_STORE_CTX_get_ex_data(store, SSL_get_ex_data_X509_STORE_CTX_idx()));
+    auto* note = ssl ? static_cast<std::string*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(ssl))) : nullptr;
+    X509* certificate = X509_STORE_CTX_get_current_cert(store);
+    if (!note || !certificate)
+        return preverifyOk;
+    unsigned char* der = nullptr;
+    const int length = i2d_X509_PUBKEY(X509_get_X509_PUBKEY(certificate), &der);
+    if (length > 0)
+        *note = KeyFingerprint(der, static_cast<gsize>(length));
+    OPENSSL_free(der);
+    return preverifyOk;
+}
+
+CURLcode WatchCertificate(CURL*, void* context, void* refusedKey)
+{
+    auto* ctx = static_cast<SSL_CTX*>(context);
+    SSL_CTX_set_app_data(ctx, refusedKey);
+    SSL_CTX_set_verify(ctx, SSL_CTX_get_verify_mode(ctx), NoteRefusedCertificate);
+    return CURLE_OK;
+}
+
 std::string KnownHostsFile()
 {
     const char* home = std::getenv("HOME");
@@ -216,6 +246,8 @@ void OCFtpSession::SetSecurity()
         // connection; TLS 1.2 resumes as they expect.
         curl_easy_setopt(curl, CURLOPT_SSLVERSION,
                          static_cast<long>(CURL_SSLVERSION_TLSv1_2) | static_cast<long>(CURL_SSLVERSION_MAX_TLSv1_2));
+        curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, WatchCertificate);
+        curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, &m_refusedKey);
     }
     if (m_tls && !key.empty()) {
         // The pin is the trust: a self-signed certificate with this key is
@@ -246,6 +278,9 @@ OCFtpSession::Status OCFtpSession::Perform()
     const CURLcode code = curl_easy_perform(curl);
     if (code == CURLE_OK) {
         m_lastError.clear();
+        // A pinned key may have let a certificate through that the system
+        // does not trust: nothing was refused.
+        m_refusedKey.clear();
         return Status::kOk;
     }
     m_lastError = m_handle->error[0] ? m_handle->error : curl_easy_strerror(code);

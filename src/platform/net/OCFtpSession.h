@@ -35,8 +35,9 @@ public:
 
     // The library's message for the last failure (never holds the password).
     const std::string& GetLastError() const { return m_lastError; }
-    // SFTP: the SHA-256 of the key the server offered when the last request
-    // refused it (base64, as the account's server key takes it); else empty.
+    // The SHA-256 of the key the server offered when the last request
+    // refused it as unknown (base64, as the account's server key takes it):
+    // the SFTP host key, or the FTPS certificate's public key. Else empty.
     const std::string& GetRefusedServerKey() const { return m_refusedKey; }
 
 private:

@@ -125,6 +125,14 @@ TEST_F(SecureUploadTest, FtpsRefusesAWrongPasswordAndAnUntrustedCertificate)
         GTEST_SKIP() << server.Problem();
     const CFTPInfo account = FtpsAccount(server);
     const std::wstring pin = server.ServerKey();
+    // Pinning the key the refusal told makes the server trusted.
+    CFTPInfo pinned = account;
+    pinned.SetServerKey(L"");
+    const CFtpUpdateResult refused = Publish(pinned);
+    pinned.SetServerKey(std::wstring(refused.serverKey.begin(), refused.serverKey.end()));
+    std::string detail;
+    EXPECT_EQ(CInetOperation::TestConnection(pinned, &detail), CInetOperation::Result::kOk) << detail;
+
     // A self-signed certificate no authority vouches for; another key than
     // the pinned one; a wrong password behind a trusted certificate.
     const struct {
@@ -141,6 +149,11 @@ TEST_F(SecureUploadTest, FtpsRefusesAWrongPasswordAndAnUntrustedCertificate)
         tried.SetPassword(c.password);
         const CFtpUpdateResult result = Publish(tried);
         EXPECT_EQ(result.status, c.expected) << result.error;
+        // A certificate no authority vouches for is told by its key, for the
+        // user to check and pin; nothing of ours went to the server.
+        if (c.key.empty()) {
+            EXPECT_EQ(result.serverKey, std::string(pin.begin(), pin.end()));
+        }
         EXPECT_TRUE(result.uploaded.empty());
         EXPECT_TRUE(ServerEmpty());
         EXPECT_EQ(result.error.find("wrong"), std::string::npos) << "the password is never shown";

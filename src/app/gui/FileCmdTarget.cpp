@@ -8,6 +8,9 @@
 #include "web/export/engine/DocumentExportSettings.h"
 #include "web/export/engine/SitePublisher.h"
 #include "web/export/preflight/HtmlExportVerifier.h"
+#include "web/export/publish/PublishFolderChoice.h"
+#include "attributes/WebPageProperties.h"
+#include "document/Spread.h"
 
 #include <vector>
 
@@ -171,10 +174,23 @@ bool FileCmdTarget::PublishToFolder()
     if (!document || !m_prompt || !HasPages())
         return false;
     SiteSettings& site = document->GetSiteSettings();
-    std::filesystem::path folder;
-    if (!m_prompt->ChooseFolder(OCToPath(site.lastPublishFolder), folder) || folder.empty())
+    // The pages by their names, as the site lists them.
+    std::vector<std::wstring> pageNames;
+    for (int s = 0; s < document->GetSpreadCount(); ++s) {
+        Spread* spread = document->GetSpread(s);
+        for (int p = 0; spread && p < spread->GetPageCount(); ++p) {
+            const std::wstring& name = spread->GetWebPageProperties().GetEffectiveName();
+            pageNames.push_back(name.empty() ? L"Page " + std::to_wstring(pageNames.size() + 1) : name);
+        }
+    }
+    PublishFolderChoice choice;
+    choice.folder = OCToPath(site.lastPublishFolder);
+    choice.pages = {m_currentPage};
+    if (!m_prompt->ChooseFolder(pageNames, choice) || choice.folder.empty())
         return false;
-    const HTMLExportSettings settings = MakeDocumentExportSettings(*document);
+    const std::filesystem::path folder = choice.folder;
+    HTMLExportSettings settings = MakeDocumentExportSettings(*document);
+    settings.pagesToWrite = choice.PagesToWrite(static_cast<int>(pageNames.size()));
     const PublishResult result =
         WithProgress(*m_prompt, L"Publishing to a folder", document->GetSpreadCount(), [&](const PublishProgress& step) {
             return PublishSiteToFolder(document, folder, settings, step);

@@ -10,6 +10,7 @@ class CFTPInfo;
 class KendrelDoc;
 struct CInetUploadOptions;
 struct HtmlExportProblem;
+struct PublishFolderChoice;
 struct PublishResult;
 
 class IPublishPrompt {
@@ -18,8 +19,9 @@ public:
 
     virtual ~IPublishPrompt() = default;
 
-    // The folder to publish into, starting from `start`; false when cancelled.
-    virtual bool ChooseFolder(const std::filesystem::path& start, std::filesystem::path& folder) = 0;
+    // The folder to publish into and the pages to publish (`pageNames` in
+    // page order); `choice` holds what is offered first. False when cancelled.
+    virtual bool ChooseFolder(const std::vector<std::wstring>& pageNames, PublishFolderChoice& choice) = 0;
     // The account and upload options; `account` holds the last one used.
     // False when cancelled.
     virtual bool ChooseFtpAccount(KendrelDoc& document, CFTPInfo& account, CInetUploadOptions& options) = 0;

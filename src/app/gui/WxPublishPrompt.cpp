@@ -5,6 +5,7 @@
 #include "platform/net/CInetUploadOptions.h"
 #include "web/export/engine/SitePublisher.h"
 #include "web/export/preflight/HtmlExportVerifier.h"
+#include "web/export/publish/gui/PublishFolderDlg.h"
 #include "web/export/properties/gui/SiteExportPropertiesDlg.h"
 
 #include <wx/button.h>
@@ -48,12 +49,12 @@ WxPublishPrompt::WxPublishPrompt(wxWindow* parent) : m_parent(parent) {}
 
 WxPublishPrompt::~WxPublishPrompt() = default;
 
-bool WxPublishPrompt::ChooseFolder(const std::filesystem::path& start, std::filesystem::path& folder)
+bool WxPublishPrompt::ChooseFolder(const std::vector<std::wstring>& pageNames, PublishFolderChoice& choice)
 {
-    wxDirDialog dialog(m_parent, "Publish To Disk Folder", wxString(start.wstring()), wxDD_DEFAULT_STYLE);
+    PublishFolderDlg dialog(m_parent, pageNames, choice);
     if (dialog.ShowModal() != wxID_OK)
         return false;
-    folder = OCToPath(dialog.GetPath().ToStdWstring());
+    choice = dialog.GetChoice();
     return true;
 }
 

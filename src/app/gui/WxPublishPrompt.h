@@ -14,7 +14,7 @@ public:
     explicit WxPublishPrompt(wxWindow* parent);
     ~WxPublishPrompt() override;
 
-    bool ChooseFolder(const std::filesystem::path& start, std::filesystem::path& folder) override;
+    bool ChooseFolder(const std::vector<std::wstring>& pageNames, PublishFolderChoice& choice) override;
     bool ChooseFtpAccount(KendrelDoc& document, CFTPInfo& account, CInetUploadOptions& options) override;
     bool AskSiteAddress(std::wstring& address) override;
     bool EditSiteProperties(KendrelDoc& document) override;

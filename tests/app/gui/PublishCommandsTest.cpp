@@ -16,6 +16,7 @@
 #include "web/export/engine/SitePublisher.h"
 #include "web/export/preflight/HtmlExportVerifier.h"
 #include "web/export/properties/SiteExportProperties.h"
+#include "web/export/publish/PublishFolderChoice.h"
 #include "attributes/WebPageProperties.h"
 #include "support/TempDir.h"
 
@@ -38,13 +39,17 @@ namespace {
 class ScriptedPrompt : public WxPublishPrompt {
 public:
     explicit ScriptedPrompt(wxWindow* parent) : WxPublishPrompt(parent) {}
-    bool ChooseFolder(const fs::path& start, fs::path& folder) override
+    bool ChooseFolder(const std::vector<std::wstring>& pageNames, PublishFolderChoice& choice) override
     {
-        offeredFolder = start;
+        offeredFolder = choice.folder;
+        offeredPages = pageNames;
         ++folderQuestions;
         if (answerFolder.empty())
             return false;
-        folder = answerFolder;
+        choice.folder = answerFolder;
+        choice.allPages = !answerPages;
+        if (answerPages)
+            choice.pages = *answerPages;
         return true;
     }
     bool StepProgress(int done, int total) override
@@ -79,6 +84,8 @@ public:
     }
 
     fs::path answerFolder;
+    std::optional<std::vector<int>> answerPages;
+    std::vector<std::wstring> offeredPages;
     bool acceptProperties = true;
     std::wstring siteAddress;
     int propertyQuestions = 0;
@@ -202,6 +209,21 @@ TEST_F(PublishCommandsTest, TheOpenedSitePublishesToAFolderFromTheFileMenu)
     EXPECT_EQ(frame->GetDocument()->GetSiteSettings().lastPublishFolder, (temp.Path() / "out").wstring());
     RunMenuCommand(FileCmdTarget::ID_PUBLISH_FOLDER);
     EXPECT_EQ(prompt->offeredFolder, temp.Path() / "out");
+}
+
+TEST_F(PublishCommandsTest, TheChosenPagesAloneArePublished)
+{
+    ASSERT_TRUE(frame->OpenDocument(SaveFixtureSite(temp.Path())));
+    prompt->answerFolder = temp.Path() / "out";
+    prompt->answerPages = std::vector<int>{1};
+    RunMenuCommand(FileCmdTarget::ID_PUBLISH_FOLDER);
+    EXPECT_EQ(prompt->offeredPages.size(), 3u);
+    ASSERT_TRUE(prompt->exported);
+    EXPECT_TRUE(fs::exists(temp.Path() / "out" / "page2.html"));
+    EXPECT_FALSE(fs::exists(temp.Path() / "out" / "index.html"));
+    EXPECT_FALSE(fs::exists(temp.Path() / "out" / "page3.html"));
+    // Its link still leads to the next page's usual file.
+    EXPECT_NE(ReadFile(temp.Path() / "out" / "page2.html").find("href=\"page3.html\""), std::string::npos);
 }
 
 TEST_F(PublishCommandsTest, ACancelledFolderChoicePublishesNothing)

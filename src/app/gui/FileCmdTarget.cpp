@@ -73,6 +73,7 @@ VT_BEGIN_MESSAGE_MAP(FileCmdTarget, CCmdTarget)
     VT_ON_COMMAND(ID_QUICK_PUBLISH_2, OnQuickPublish)
     VT_ON_COMMAND(ID_QUICK_PUBLISH_MENU, OnQuickPublishMenu)
     VT_ON_UPDATE_COMMAND_UI(ID_QUICK_PUBLISH_MENU, OnUpdateNeedsPages)
+    VT_ON_COMMAND(ID_QUICK_PUBLISH_CONFIG, OnQuickPublishConfig)
     VT_ON_COMMAND(ID_EXPORT_HTML, OnExportHtml)
     VT_ON_UPDATE_COMMAND_UI(ID_EXPORT_HTML, OnUpdateAlways)
     VT_ON_COMMAND(ID_PREVIEW_IN_BROWSER, OnPreview)
@@ -146,6 +147,13 @@ void FileCmdTarget::OnPublishWebMenu()
 {
     g_lastPublishCommand = ID_PUBLISH_WEB;
     PublishToWeb();
+}
+
+void FileCmdTarget::OnQuickPublishConfig()
+{
+    CFTPInfo account;
+    if (KendrelDoc* document = Document(); document && m_prompt)
+        m_prompt->ConfigureQuickPublish(*document, account);
 }
 
 void FileCmdTarget::OnQuickPublishMenu()
@@ -242,11 +250,10 @@ bool FileCmdTarget::QuickPublish()
     if (!document || !m_prompt || !HasPages())
         return false;
     // An account is ready when it has a name and a password; until then the
-    // user is asked, and a cancel ends the command.
+    // quick-publish configuration is shown, and a cancel ends the command.
     CFTPInfo account = LastAccount(*document);
-    CInetUploadOptions options;
     while (account.GetFriendlyName().empty() || account.GetPassword().empty()) {
-        if (!m_prompt->ChooseFtpAccount(*document, account, options))
+        if (!m_prompt->ConfigureQuickPublish(*document, account))
             return false;
     }
     const int page = m_currentPage >= 0 && m_currentPage < document->GetSpreadCount() ? m_currentPage : 0;

@@ -20,6 +20,7 @@ public:
         ID_PUBLISH_SITE = 40534,
         ID_QUICK_PUBLISH = 40535,
         ID_QUICK_PUBLISH_MENU = 40536,
+        ID_QUICK_PUBLISH_CONFIG = 40537,
         ID_PUBLISH_FOLDER = 40538,
         ID_PUBLISH_FOLDER_MENU = 40539,
         ID_PUBLISH_WEB = 40540,
@@ -59,6 +60,7 @@ private:
     void OnPublishWebMenu();
     void OnQuickPublish() { QuickPublish(); }
     void OnQuickPublishMenu();
+    void OnQuickPublishConfig();
     void OnExportHtml() { ExportAsHtml(); }
     void OnPreview() { PreviewInBrowser(); }
     void OnViewSiteOnline() { ViewSiteOnline(); }

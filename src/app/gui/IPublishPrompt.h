@@ -27,6 +27,10 @@ public:
     virtual bool ChooseFtpAccount(KendrelDoc& document, CFTPInfo& account, CInetUploadOptions& options) = 0;
     // The address of the site, for viewing it online; false when cancelled.
     virtual bool AskSiteAddress(std::wstring& address) = 0;
+    // The quick-publish configuration (address, browser, account), stored on
+    // OK, `account` then holding the chosen account with the password typed;
+    // false when cancelled.
+    virtual bool ConfigureQuickPublish(KendrelDoc& document, CFTPInfo& account) = 0;
     // The site properties, stored in the document on OK; false when cancelled.
     virtual bool EditSiteProperties(KendrelDoc& document) = 0;
     // Shows what the pre-export check found and asks whether to export

@@ -5,7 +5,12 @@
 #include "platform/net/CInetUploadOptions.h"
 #include "web/export/engine/SitePublisher.h"
 #include "web/export/preflight/HtmlExportVerifier.h"
+#include "web/export/publish/DocQuickPublishSite.h"
 #include "web/export/publish/gui/PublishFolderDlg.h"
+#include "web/export/publish/gui/QuickPublishDlg.h"
+#include "web/site/urls/WebBrowsers.h"
+#include "platform/net/FTPAccountManager.h"
+#include "platform/system/OCAppRegistry.h"
 #include "web/export/properties/gui/SiteExportPropertiesDlg.h"
 
 #include <wx/button.h>
@@ -114,6 +119,22 @@ bool WxPublishPrompt::AskSiteAddress(std::wstring& address)
     if (dialog.ShowModal() != wxID_OK)
         return false;
     address = dialog.GetValue().ToStdWstring();
+    return true;
+}
+
+bool WxPublishPrompt::ConfigureQuickPublish(KendrelDoc& document, CFTPInfo& account)
+{
+    DocQuickPublishSite site(document);
+    std::vector<std::wstring> browsers, commands;
+    ListInstalledBrowsers(browsers, commands);
+    QuickPublishConfig config(site, FTPAccountManager::Instance(), OCAppRegistry::Instance().GetRegistry(0),
+                              std::move(browsers));
+    QuickPublishDlg dialog(m_parent, config);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    site.StoreChosenAccount();
+    if (const CFTPInfo* chosen = site.GetFTPAccount())
+        account = *chosen;
     return true;
 }
 

@@ -17,6 +17,7 @@ public:
     bool ChooseFolder(const std::vector<std::wstring>& pageNames, PublishFolderChoice& choice) override;
     bool ChooseFtpAccount(KendrelDoc& document, CFTPInfo& account, CInetUploadOptions& options) override;
     bool AskSiteAddress(std::wstring& address) override;
+    bool ConfigureQuickPublish(KendrelDoc& document, CFTPInfo& account) override;
     bool EditSiteProperties(KendrelDoc& document) override;
     bool ConfirmExportProblems(const std::vector<HtmlExportProblem>& problems) override;
     void BeginProgress(const std::wstring& title, int total) override;

@@ -69,6 +69,11 @@ public:
         properties.baseUrl = siteAddress;
         return properties.Apply(document);
     }
+    bool ConfigureQuickPublish(KendrelDoc&, CFTPInfo&) override
+    {
+        ++quickConfigurations;
+        return false;
+    }
     bool ConfirmExportProblems(const std::vector<HtmlExportProblem>& problems) override
     {
         ++problemQuestions;
@@ -91,6 +96,7 @@ public:
     int propertyQuestions = 0;
     bool proceedDespiteProblems = false;
     int problemQuestions = 0;
+    int quickConfigurations = 0;
     std::wstring problemsShown;
     fs::path offeredFolder;
     int folderQuestions = 0;
@@ -264,6 +270,19 @@ TEST_F(PublishCommandsTest, ExportAsHtmlTakesTheSitePropertiesChecksTheSiteThenP
     EXPECT_EQ(prompt->folderQuestions, 1);
     ASSERT_TRUE(prompt->exported);
     EXPECT_TRUE(fs::exists(temp.Path() / "out" / "indexa.html"));
+}
+
+TEST_F(PublishCommandsTest, QuickPublishWithoutAReadyAccountAsksForTheConfigurationFirst)
+{
+    ASSERT_TRUE(frame->OpenDocument(SaveFixtureSite(temp.Path())));
+    // The configuration command opens it; quick publishing without an
+    // account opens it too, and its cancel publishes nothing.
+    EXPECT_TRUE(frame->GetFileCommands().DoCommand(FileCmdTarget::ID_QUICK_PUBLISH_CONFIG));
+    EXPECT_EQ(prompt->quickConfigurations, 1);
+    frame->GetDocument()->GetSiteSettings().lastFtpAccount = L"no such account";
+    EXPECT_FALSE(frame->GetFileCommands().QuickPublish());
+    EXPECT_EQ(prompt->quickConfigurations, 2);
+    EXPECT_TRUE(prompt->shownKinds.empty());
 }
 
 TEST_F(PublishCommandsTest, StoppingTheProgressEndsThePublishUnfinished)

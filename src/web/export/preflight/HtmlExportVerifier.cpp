@@ -4,12 +4,16 @@
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
 #include "objects/DrawObject.h"
+#include "objects/text/HyperLinkVisitor.h"
+#include "platform/story/CHyperLinkAtt.h"
 #include "platform/graphics/pictures/DocResource.h"
 #include "visitors/ObjectHyperlinkVisitor.h"
 #include "web/export/engine/HTMLExport.h"
 #include "web/site/text/WebNames.h"
 #include "web/visitors/ResourceVisitor.h"
 
+#include <algorithm>
+#include <cwctype>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -105,6 +109,30 @@ std::vector<HtmlExportProblem> HtmlExportVerifier::Run() const
         else if (link->GetType() == Hyperlink::kHtmlPage && plan.GetHtmlPagePath(link->GetPageId()).empty())
             problems.push_back({HtmlExportProblem::kLink,
                                 L"A link on " + where + L" leads to an HTML page that does not exist.", object});
+    }
+
+    // Links in text, as the export reads them.
+    HyperLinkVisitor textLinks(1, false, false);
+    textLinks.Visit(m_document);
+    for (const HyperLinkVisitor::Record& record : textLinks.records) {
+        if (!record.link)
+            continue;
+        const std::wstring& address = record.link->GetAddress();
+        const std::wstring where = PlaceOf(document, record.object);
+        if (record.link->GetType() == Story::CHyperLinkAtt::kURL && !IsSafeLinkUrl(address)) {
+            problems.push_back({HtmlExportProblem::kLink,
+                                L"A link in the text on " + where +
+                                    L" uses an address kind that published pages do not run (\"" + address +
+                                    L"\"); it will be left out.",
+                                record.object});
+        } else if (record.link->GetType() == Story::CHyperLinkAtt::kPage) {
+            const bool number = !address.empty() && address.size() <= 9 &&
+                                std::all_of(address.begin(), address.end(), [](wchar_t c) { return std::iswdigit(c); });
+            if (!number || std::stol(address) >= pages)
+                problems.push_back({HtmlExportProblem::kLink,
+                                    L"A link in the text on " + where + L" leads to a page that does not exist.",
+                                    record.object});
+        }
     }
 
     // Files of pictures and file links.

@@ -3,6 +3,11 @@
 #include "attributes/Hyperlink.h"
 #include "attributes/WebPageProperties.h"
 #include "objects/shapes/HotSpot.h"
+#include "objects/text/Frame.h"
+#include "platform/story/AttNumbers.h"
+#include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CHyperLinkAtt.h"
+#include "platform/story/CStory.h"
 #include "support/TempDir.h"
 #include "web/export/engine/RegisterExportClasses.h"
 #include "web/visitors/WebSite.h"
@@ -81,6 +86,20 @@ TEST(HtmlExportVerifierTest, FindsWhatTheExportWouldChangeOrLeaveOut)
     HotSpot* script = site.Link(site.pages[0], [](Hyperlink& l) { l.SetURL(L"javascript:alert(1)"); });
     HotSpot* nowhere = site.Link(site.pages[1], [](Hyperlink& l) { l.SetPage(7); });
     HotSpot* noHtmlPage = site.Link(site.pages[1], [](Hyperlink& l) { l.SetHtmlPage(5); });
+    // Text links: one hostile, one to a missing page, one sound.
+    auto* frame = new Frame;
+    frame->InitialiseInRect(CRect(150000, 30000, 600000, 150000));
+    frame->GetOrCreateLayout();
+    frame->SetText(L"run here, go there, fine");
+    site.pages[0]->AppendChild(frame);
+    const auto link = [&](size_t from, size_t to, int32_t type, const wchar_t* address) {
+        Story::CGlyphAttsDelta delta;
+        delta.AddAtt(Story::GlyphAttNo::kHyperlink, new Story::CHyperLinkAtt(type, address));
+        frame->GetStory(0)->ApplyDelta(from, to, delta);
+    };
+    link(0, 8, Story::CHyperLinkAtt::kURL, L"javascript:steal()");
+    link(10, 18, Story::CHyperLinkAtt::kPage, L"12");
+    link(20, 24, Story::CHyperLinkAtt::kPage, L"1");
     DrawObject* missing = site.LinkedPicture(site.pages[0], site.dir / "site" / "gone.png");
     vt::test::WriteFileBytes(site.dir / "private.png", "PNG");
     DrawObject* outside = site.LinkedPicture(site.pages[1], site.dir / "private.png");
@@ -92,18 +111,22 @@ TEST(HtmlExportVerifierTest, FindsWhatTheExportWouldChangeOrLeaveOut)
     ASSERT_EQ(byKind[HtmlExportProblem::kSettings].size(), 2u);
     EXPECT_NE(byKind[HtmlExportProblem::kSettings][0]->text.find(L"\"index.html\""), std::wstring::npos);
     EXPECT_NE(byKind[HtmlExportProblem::kSettings][1]->text.find(L"sitemap"), std::wstring::npos);
-    ASSERT_EQ(byKind[HtmlExportProblem::kLink].size(), 3u);
+    ASSERT_EQ(byKind[HtmlExportProblem::kLink].size(), 5u);
     EXPECT_EQ(byKind[HtmlExportProblem::kLink][0]->object, script);
     EXPECT_NE(byKind[HtmlExportProblem::kLink][0]->text.find(L"page 1"), std::wstring::npos);
     EXPECT_EQ(byKind[HtmlExportProblem::kLink][1]->object, nowhere);
     EXPECT_NE(byKind[HtmlExportProblem::kLink][1]->text.find(L"page 2"), std::wstring::npos);
     EXPECT_EQ(byKind[HtmlExportProblem::kLink][2]->object, noHtmlPage);
     EXPECT_NE(byKind[HtmlExportProblem::kLink][2]->text.find(L"HTML page"), std::wstring::npos);
+    EXPECT_EQ(byKind[HtmlExportProblem::kLink][3]->object, frame);
+    EXPECT_NE(byKind[HtmlExportProblem::kLink][3]->text.find(L"javascript:steal()"), std::wstring::npos);
+    EXPECT_EQ(byKind[HtmlExportProblem::kLink][4]->object, frame);
+    EXPECT_NE(byKind[HtmlExportProblem::kLink][4]->text.find(L"does not exist"), std::wstring::npos);
     ASSERT_EQ(byKind[HtmlExportProblem::kMissingFile].size(), 1u);
     EXPECT_EQ(byKind[HtmlExportProblem::kMissingFile][0]->object, missing);
     ASSERT_EQ(byKind[HtmlExportProblem::kOutsideFile].size(), 1u);
     EXPECT_EQ(byKind[HtmlExportProblem::kOutsideFile][0]->object, outside);
-    EXPECT_EQ(problems.size(), 7u);
+    EXPECT_EQ(problems.size(), 9u);
 }
 
 } // namespace

@@ -18,6 +18,8 @@
 #include "web/export/code/HTMLAnnotationListOwner.h"
 #include "web/export/resources/FileResource.h"
 #include "web/export/resources/ResourceOutputPair.h"
+#include "web/objects/navtree/HyperlinkTree.h"
+#include "web/objects/navtree/NavTreeOptions.h"
 #include "web/site/pictures/PictureExportInfo.h"
 #include "web/site/walk/WebFileTreeItem.h"
 
@@ -242,8 +244,31 @@ int WebFileVisitor::VisitObjectFiles(DrawObject* object, bool withPicture, Orvel
     }
     VisitHtmlCodeResources(object, object);
     VisitObjectLink(object);
+    VisitNavTreeLinks(object);
     // The walk goes on into the object's children.
     return WALK_CONTINUE;
+}
+
+void WebFileVisitor::VisitNavTreeLinks(DrawObject* object)
+{
+    NavTreeOptions* options = object->GetNavTreeOptions(false);
+    if (!options)
+        return;
+    const auto visit = [&](const auto& self, HyperlinkTree* first) -> void {
+        for (HyperlinkTree* node = first; node; node = node->GetNextSibling()) {
+            if (node->GetType() == Hyperlink::kFile && node->GetFileResource()) {
+                WebOutputFile& file = node->GetOutputFile();
+                const std::wstring name = file.GetFileName().empty()
+                                              ? MakeWebFileName(m_naming, SourceName(node->GetFileResource()))
+                                              : file.GetFileName();
+                auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kNavTreeFile, m_document, name);
+                item->SetSource(m_spread, object, node->GetFileResource());
+                AddFile(file, std::move(item));
+            }
+            self(self, node->GetFirstChild());
+        }
+    };
+    visit(visit, options->GetCustomTree());
 }
 
 void WebFileVisitor::VisitObjectLink(DrawObject* object)

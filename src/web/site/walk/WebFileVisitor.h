@@ -63,6 +63,9 @@ public:
 
     // The file an object's link publishes, when it has one.
     void VisitObjectLink(DrawObject* object);
+    // The files the entries of the object's own navigation menu link to,
+    // each entry before its sub-entries, then the next entry.
+    void VisitNavTreeLinks(DrawObject* object);
 
 protected:
     // The files of one object: its picture, then its link.

@@ -21,6 +21,8 @@
 #include "web/export/engine/RegisterExportClasses.h"
 #include "web/export/resources/FileResource.h"
 #include "web/export/resources/ResourceOutputPair.h"
+#include "web/objects/navtree/HyperlinkTree.h"
+#include "web/objects/navtree/NavTreeOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +138,28 @@ TEST_F(WebFileWalkTest, EveryPageAndEveryFileOfItsObjectsIsReportedOnce)
     ASSERT_NE(code, withCode.end());
     ASSERT_NE(code + 1, withCode.end());
     EXPECT_EQ(*(code + 1), (Report{Kind::kHyperlinkedFile, L"ab/Brochure.pdf"}));
+}
+
+TEST_F(WebFileWalkTest, AnObjectsOwnMenuReportsTheFilesItsEntriesLinkToInMenuOrder)
+{
+    Kernel::CPtr<FileResource> first(new FileResource), nested(new FileResource);
+    first->SetFileName(L"/tmp/first.pdf");
+    nested->SetFileName(L"/tmp/nested.pdf");
+    auto top = std::make_unique<HyperlinkTree>();
+    top->SetFile(first.get(), L"docs/");
+    auto child = std::make_unique<HyperlinkTree>();
+    child->SetFile(nested.get(), L"");
+    top->AppendChild(std::move(child));
+    auto address = std::make_unique<HyperlinkTree>();
+    address->SetURL(L"https://example.org/");
+    top->InsertAsLastSibling(std::move(address));
+    imageSpot->GetNavTreeOptions(true)->SetCustomTree(std::move(top), true);
+
+    std::vector<std::wstring> menuFiles;
+    for (const auto& [kind, path] : Reports())
+        if (kind == Kind::kNavTreeFile)
+            menuFiles.push_back(path);
+    EXPECT_EQ(menuFiles, (std::vector<std::wstring>{L"docs/first.pdf", L"nested.pdf"}));
 }
 
 TEST_F(WebFileWalkTest, TheRobotsAndSitemapFilesFollowTheSiteFlags)

@@ -40,6 +40,8 @@ public:
     virtual void EditHtmlPageProperties(WebTreeHtmlPage* page) {}
     virtual void EditOffsiteLink(WebTreeExternalLink* node) {}
     virtual void EditHtmlCode(HTMLAnnotationListOwner* owner, DrawObject* object) {}
+    // The master page properties set to the master.
+    virtual void EditMasterPageProperties(Spread* master) {}
     virtual void EditActions(DrawObject* object) = 0;
     virtual void EditSiteProperties(int page) = 0;
     virtual void EditPageProperties(Spread* spread, int page) = 0;

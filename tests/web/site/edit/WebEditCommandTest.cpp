@@ -60,6 +60,7 @@ public:
     void EditPageProperties(Spread*, int page) override { calls.push_back("page properties " + std::to_string(page)); }
     void OpenSiteManager(int page) override { calls.push_back("site manager " + std::to_string(page)); }
     void EditHtmlPageProperties(WebTreeHtmlPage*) override { calls.push_back("html page"); }
+    void EditMasterPageProperties(Spread*) override { calls.push_back("master properties"); }
     void EditOffsiteLink(WebTreeExternalLink*) override { calls.push_back("offsite link"); }
     void EditHtmlCode(HTMLAnnotationListOwner*, DrawObject* object) override
     {
@@ -295,6 +296,28 @@ TEST(WebEditCommand, HtmlCodeRowsShowTheObjectAndNameTheFilesTheCodeBrings)
     pageCode.Edit(host);
     EXPECT_FALSE(pageCode.CanShow());
     EXPECT_EQ(host.calls, Calls{"page code"});
+}
+
+} // namespace
+
+namespace {
+
+TEST(WebEditCommand, AMasterIsShownAtItsFirstPageThenEditedEvenFromTheFileList)
+{
+    Spread master;
+    master.InsertPage(nullptr, nullptr);
+    RecordingHost host;
+    WebEditCommandMasterSpread row(&master);
+    row.EditFromFiles(host);
+    EXPECT_EQ(host.calls, (Calls{"show page", "master properties"}));
+    auto copy = row.Clone();
+    host.calls.clear();
+    copy->Edit(host);
+    EXPECT_EQ(host.calls, (Calls{"show page", "master properties"}));
+    WebEditCommandMasterSpread none(nullptr);
+    host.calls.clear();
+    none.Edit(host);
+    EXPECT_TRUE(host.calls.empty());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/gui/CMainFrame.h"
+#include "app/gui/ContextBarPresenter.h"
 
 #include "app/KDDocManager.h"
 #include "app/MultiDocTemplate.h"
@@ -195,6 +196,8 @@ CMainFrame::CMainFrame(const wxString& title)
     m_autoSaveTimer.Start(kAutoSaveTickMs);
     // A frame the application does not run (tests) runs the documents' idle work itself.
     Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        if (m_contextBar && m_contextBar->Sync(GetContextToolBar(), m_viewCommands ? m_viewCommands->GetView() : nullptr))
+            m_aui.Update();
         const KendrelApp* app = GetKendrelApp();
         if ((!app || app->GetMainFrame() != this) && IdleDocuments())
             event.RequestMore();
@@ -243,6 +246,13 @@ bool CMainFrame::RebuildCommandBars()
             return CommandBarRules::IsControlHidden(id, caption, options) == CommandBarRules::Hidden::Yes;
         },
         iconSize);
+    std::vector<unsigned> contextButtons;
+    for (const ToolbarDef& def : CommandBarTables::Shipped().GetToolbars())
+        if (def.barId == kContextBar)
+            contextButtons = def.buttons;
+    m_contextBar = std::make_unique<ContextBarPresenter>(
+        std::move(contextButtons), [this](unsigned id) { return m_builder->Icon(id); },
+        [this](unsigned id) { return m_builder->Tip(id); });
 
     // Bars made before go; the documents' tabs stay.
     for (const ToolbarDef& def : CommandBarTables::Shipped().GetToolbars()) {

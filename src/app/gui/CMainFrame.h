@@ -31,6 +31,8 @@ class wxAuiToolBar;
 class wxAuiToolBarEvent;
 class wxMenu;
 
+class ContextBarPresenter;
+
 class CMainFrame : public wxFrame, public IViewFrame {
 public:
     explicit CMainFrame(const wxString& title);
@@ -143,6 +145,8 @@ private:
     std::unique_ptr<MultiDocTemplate> m_template;
     std::unique_ptr<KDDocManager> m_docManager;
     std::unique_ptr<CommandBarBuilder> m_builder;
+    // The "Context" bar as the active view's tool lays it out.
+    std::unique_ptr<ContextBarPresenter> m_contextBar;
     std::unique_ptr<IPublishPrompt> m_publishPrompt;
     std::unique_ptr<FileCmdTarget> m_fileCommands;
     // The active page view's commands, after the File menu's.

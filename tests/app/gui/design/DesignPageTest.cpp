@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/aui/auibar.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/uiaction.h>
@@ -158,6 +159,13 @@ TEST_F(DesignPageTest, ANewSiteGetsShapesDrawnMovedUndoneSavedReopenedAndPublish
     // A rectangle and an ellipse from the QuickShape tools, a text frame from the frame tool.
     const auto objects = [&](int count) { return SettleUntil([&] { return doc->CountObjects() == before + count; }); };
     Run(41430);
+    // The "Context" bar shows the QuickShape tool's controls (Reset Parameters).
+    const auto contextHas = [&](unsigned id) {
+        wxAuiToolBar* bar = frame->GetContextToolBar();
+        return bar && bar->FindTool(CMainFrame::MenuIdOf(id)) != nullptr;
+    };
+    EXPECT_TRUE(SettleUntil([&] { return contextHas(41135); }));
+    EXPECT_TRUE(contextHas(41567)) << "the bar's own buttons stay";
     Drag(OnPage(0.1, 0.1), OnPage(0.6, 0.3));
     ASSERT_TRUE(objects(1)) << "the rectangle";
     Run(41403);

@@ -3,12 +3,36 @@
 #include "cmdtargets/PageViewTargets.h"
 #include "cmdtargets/gui/WxCommandPrompt.h"
 #include "platform/common/OCStringConv.h"
+#include "app/gui/SaveDefaultsDlg.h"
+#include "app/settings/DocAttributesMgr.h"
+#include "document/core/KendrelDoc.h"
 #include "tools/cmd/InstallTools.h"
+#include "tools/cmd/ToolsCmdTarget.h"
+#include "tools/picture/DecorationTool.h"
 #include "tools/gui/WxToolWindow.h"
 #include "tools/select/SelectTool.h"
+#include "view/KendrelView.h"
 #include "view/gui/KendrelViewWindow.h"
 
 #include <wx/msgdlg.h>
+
+std::optional<DecorationTool::Choice> ChooseDecorationPicture(ICommandPrompt& prompt)
+{
+    ICommandPrompt::PictureChoice chosen;
+    if (!prompt.ChoosePictures(false, chosen) || chosen.files.empty())
+        return std::nullopt;
+    return DecorationTool::Choice{chosen.files.front(), chosen.embed};
+}
+
+bool SaveChosenDefaults(KendrelDoc& document, const ToolsCmdTarget::DefaultChoices& boxes)
+{
+    bool saved = false;
+    // Text styles, object styles and table formats have no store of defaults yet.
+    if (boxes[0])
+        if (const auto* settings = dynamic_cast<const DocAttributesMgr*>(&document.GetDocSettings()))
+            saved = SaveDocumentSettingsAsAppDefaults(*settings);
+    return saved;
+}
 
 void InstallDesignServices(wxWindow* mainWindow, bool wizardMode)
 {
@@ -21,6 +45,13 @@ void InstallDesignServices(wxWindow* mainWindow, bool wizardMode)
         return std::shared_ptr<WxToolWindow>(WxToolWindow::Attach(window));
     });
     SelectTool::SetWizardMode(wizardMode);
+    DecorationTool::SetPictureChooser([](KendrelDoc*) { return ChooseDecorationPicture(CommandPrompt()); });
+    ToolsCmdTarget::SetSaveDefaults(
+        [mainWindow](ToolsCmdTarget::DefaultChoices& boxes) { return SaveDefaultsDlg::Ask(mainWindow, boxes); },
+        [](KendrelView& view, const ToolsCmdTarget::DefaultChoices& boxes) {
+            if (KendrelDoc* document = view.GetDocument())
+                SaveChosenDefaults(*document, boxes);
+        });
     SelectTool::SetWarningSink([mainWindow](const std::wstring& text) {
         wxMessageBox(wxString(text), wxMessageBoxCaptionStr, wxOK | wxICON_WARNING, mainWindow);
     });

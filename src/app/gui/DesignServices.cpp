@@ -5,7 +5,10 @@
 #include "platform/common/OCStringConv.h"
 #include "app/gui/SaveDefaultsDlg.h"
 #include "app/settings/DocAttributesMgr.h"
+#include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
+#include "objects/text/TextObject.h"
+#include "visitors/EffectsVisitor.h"
 #include "tools/cmd/InstallTools.h"
 #include "tools/cmd/ToolsCmdTarget.h"
 #include "tools/picture/DecorationTool.h"
@@ -32,6 +35,23 @@ bool SaveChosenDefaults(KendrelDoc& document, const ToolsCmdTarget::DefaultChoic
         if (const auto* settings = dynamic_cast<const DocAttributesMgr*>(&document.GetDocSettings()))
             saved = SaveDocumentSettingsAsAppDefaults(*settings);
     return saved;
+}
+
+bool LocateTextColumn(const Story::CColumn& column, const CRect& dirty, Spread*& spread, CRect& spreadRect)
+{
+    TextObject* holder = TextObject::StoryGetFrameAt(&column);
+    spread = holder ? dynamic_cast<Spread*>(holder->GetSpread()) : nullptr;
+    if (!spread)
+        return false;
+    spreadRect = holder->GetTotalTransform().Applied(dirty).Normalized();
+    return true;
+}
+
+void InstallDocumentServices(KendrelDoc& document)
+{
+    document.SetColumnLocator(&LocateTextColumn);
+    KendrelDoc* doc = &document;
+    document.SetEffectsRefresh([doc] { EffectsVisitor().RefreshAll(doc); });
 }
 
 void InstallDesignServices(wxWindow* mainWindow, bool wizardMode)

@@ -9,10 +9,22 @@
 
 #include <optional>
 
+class CRect;
 class KendrelDoc;
+class Spread;
 class wxWindow;
+namespace Story {
+class CColumn;
+}
 
 void InstallDesignServices(wxWindow* mainWindow, bool wizardMode);
+// What a document asks of the libraries above it: where its text columns
+// lie, and the refresh of every object's effects (hint 21). Set when the
+// document gets its page view.
+void InstallDocumentServices(KendrelDoc& document);
+// The spread of the text object that holds the column and the dirty area
+// on it; false when no object on a spread holds it.
+bool LocateTextColumn(const Story::CColumn& column, const CRect& dirty, Spread*& spread, CRect& spreadRect);
 
 // The decoration tool's picture, asked as the insert commands ask; none when cancelled.
 std::optional<DecorationTool::Choice> ChooseDecorationPicture(ICommandPrompt& prompt);

@@ -5,7 +5,11 @@
 #include "app/gui/SaveDefaultsDlg.h"
 #include "app/settings/AppAttributesMgr.h"
 #include "app/startup/StartupRegistrations.h"
+#include "document/Layer.h"
+#include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
+#include "objects/text/Frame.h"
+#include "platform/geometry/O2DLtTranslate.h"
 #include "platform/common/config/OCAttributesMgr.h"
 
 #include <gtest/gtest.h>
@@ -73,4 +77,33 @@ TEST(SaveDefaultsDlg, BoxesStartAsRememberedAndReadBackAsLeft)
     dialog.GetBox(0)->SetValue(false);
     EXPECT_EQ(dialog.GetBoxes(), (ToolsCmdTarget::DefaultChoices{false, true, true, false}));
     EXPECT_EQ(dialog.GetBox(3)->GetLabel(), "Ta&ble and calendar formats");
+}
+
+TEST(DesignServices, AColumnLiesOnTheSpreadOfTheFrameThatHoldsItMovedWithTheFrame)
+{
+    RegisterAllClasses();
+    KendrelDoc document;
+    ASSERT_TRUE(document.OnNewDocument());
+    ASSERT_NE(document.GetSpread(0), nullptr);
+    auto owned = std::make_unique<Frame>();
+    Frame* frame = owned.get();
+    frame->InitialiseInRect(CRect(0, 0, 72000, 36000));
+    ASSERT_GT(frame->GetColumnCount(), 0);
+    const Story::CColumn& column = *frame->GetColumn(0);
+    Spread* spread = nullptr;
+    CRect area;
+    EXPECT_FALSE(LocateTextColumn(column, CRect(0, 0, 100, 100), spread, area)) << "a frame on no spread";
+
+    document.GetSpread(0)->GetTopLayer()->AppendChild(owned.release());
+    frame->Transform(O2DLtTranslate(5000, 7000));
+    ASSERT_TRUE(LocateTextColumn(column, CRect(10, 20, 110, 220), spread, area));
+    EXPECT_EQ(spread, document.GetSpread(0));
+    const CRect placed = frame->GetTotalTransform().Applied(CRect(10, 20, 110, 220)).Normalized();
+    EXPECT_EQ(area, placed);
+    EXPECT_NE(area, CRect(10, 20, 110, 220)) << "the frame's move applies";
+
+    // The document sends the column's redraw to its views once it knows where it lies.
+    EXPECT_FALSE(document.OnTextDrawEvent(column, CRect(0, 0, 10, 10)));
+    InstallDocumentServices(document);
+    EXPECT_TRUE(document.OnTextDrawEvent(column, CRect(0, 0, 10, 10)));
 }

@@ -1,5 +1,6 @@
 #include "app/gui/CMainFrame.h"
 #include "app/gui/ContextBarPresenter.h"
+#include "app/gui/PageNumberPane.h"
 
 #include "app/KDDocManager.h"
 #include "app/MultiDocTemplate.h"
@@ -166,9 +167,10 @@ CMainFrame::CMainFrame(const wxString& title)
     hooks.activate = [this](KendrelDoc& document) { ShowDocument(&document); };
     m_docManager = std::make_unique<KDDocManager>(*m_template, hooks);
 
-    CreateStatusBar(2);
-    const int widths[] = {-1, 200};
-    GetStatusBar()->SetStatusWidths(2, widths);
+    CreateStatusBar(3);
+    const int widths[] = {-1, 200, 120};
+    GetStatusBar()->SetStatusWidths(3, widths);
+    m_pagePane = std::make_unique<PageNumberPane>(GetStatusBar(), kPageField);
     m_progressPane = std::make_unique<ProgressPane>(GetStatusBar());
     m_progress.SetPane(m_progressPane.get());
 
@@ -196,6 +198,8 @@ CMainFrame::CMainFrame(const wxString& title)
     m_autoSaveTimer.Start(kAutoSaveTickMs);
     // A frame the application does not run (tests) runs the documents' idle work itself.
     Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        if (m_pagePane)
+            m_pagePane->Update(m_viewCommands ? m_viewCommands->GetView() : nullptr);
         if (m_contextBar && m_contextBar->Sync(GetContextToolBar(), m_viewCommands ? m_viewCommands->GetView() : nullptr))
             m_aui.Update();
         const KendrelApp* app = GetKendrelApp();
@@ -222,6 +226,7 @@ CMainFrame::~CMainFrame()
     WaitDialog::UninstallAdjustImageWaiter();
     m_progress.SetPane(nullptr);
     m_progressPane.reset();
+    m_pagePane.reset();
     m_viewCommands->SetView(nullptr);
     m_aui.UnInit();
     // The views go before the documents they show.

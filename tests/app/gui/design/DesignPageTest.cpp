@@ -5,9 +5,12 @@
 #include "app/gui/DesignServices.h"
 #include "app/gui/KDMdiClient.h"
 #include "app/gui/KendrelApp.h"
+#include "app/gui/PageNumberPane.h"
 #include "app/gui/PageViewFactory.h"
 #include "app/startup/StartupRegistrations.h"
 #include "document/core/IDocumentPrompt.h"
+#include "document/DocModelMultiple.h"
+#include "document/PagePosition.h"
 #include "document/Layer.h"
 #include "document/Selection.h"
 #include "document/Spread.h"
@@ -27,6 +30,8 @@
 #include <wx/aui/auibar.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -235,4 +240,41 @@ TEST_F(DesignPageTest, ANewSiteGetsShapesDrawnMovedUndoneSavedReopenedAndPublish
     const PublishResult published = PublishSiteToFolder(&reopened, dir / "site", HTMLExportSettings());
     EXPECT_TRUE(published.exported);
     EXPECT_TRUE(fs::exists(dir / "site" / "index.html"));
+}
+
+TEST_F(DesignPageTest, ThePagePaneGoesToAPageTypedByNameOrNumber)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display";
+    ASSERT_TRUE(frame->NewDocument());
+    Settle();
+    KendrelView& view = ViewWindow()->GetView();
+    KendrelDoc* doc = view.GetDocument();
+    auto* model = dynamic_cast<DocModelMultiple*>(doc->GetDocModel());
+    ASSERT_NE(model, nullptr);
+    while (model->GetPageCount() < 3)
+        model->InsertPages(model->GetPageCount(), nullptr, doc->GetMasterSpread(0));
+    doc->GetSpreadFromModel(1)->SetSitePageName(L"About Us");
+    Settle();
+
+    PageNumberPane* pane = frame->GetPageNumberPane();
+    ASSERT_NE(pane, nullptr);
+    pane->Update(&view);
+    ASSERT_TRUE(pane->BeginEdit());
+    ASSERT_NE(pane->GetEdit(), nullptr);
+    pane->GetEdit()->SetValue("about us");
+    EXPECT_TRUE(pane->EndEdit(true));
+    EXPECT_EQ(pane->GetEdit(), nullptr);
+    EXPECT_EQ(view.GetCurrentSpread(), doc->GetSpreadFromModel(1));
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(2), "About Us") << "the pane shows the page it went to";
+
+    ASSERT_TRUE(pane->BeginEdit());
+    pane->GetEdit()->SetValue("3");
+    EXPECT_TRUE(pane->EndEdit(true));
+    EXPECT_EQ(view.GetCurrentSpread(), doc->GetSpreadFromModel(2));
+
+    ASSERT_TRUE(pane->BeginEdit());
+    pane->GetEdit()->SetValue("Nowhere");
+    EXPECT_FALSE(pane->EndEdit(true)) << "a name of no page keeps the page";
+    EXPECT_EQ(view.GetCurrentSpread(), doc->GetSpreadFromModel(2));
 }

@@ -1,6 +1,8 @@
 #include "app/gui/CMainFrame.h"
 #include "app/gui/ContextBarPresenter.h"
 #include "app/gui/PageNumberPane.h"
+#include "app/gui/UndoHistory.h"
+#include "cmdtargets/UndoCmdTarget.h"
 
 #include "app/KDDocManager.h"
 #include "app/MultiDocTemplate.h"
@@ -747,7 +749,12 @@ void CMainFrame::OnToolDropDown(wxAuiToolBarEvent& event)
         event.Skip();
         return;
     }
-    std::unique_ptr<wxMenu> menu(m_builder->BuildFlyoutMenu(WxCommandIds::FromWx(event.GetId())));
+    const unsigned command = WxCommandIds::FromWx(event.GetId());
+    if (command == UndoCmdTarget::ID_EDIT_UNDO || command == UndoCmdTarget::ID_EDIT_REDO) {
+        ShowUndoHistory(bar, event.GetId(), command == UndoCmdTarget::ID_EDIT_UNDO);
+        return;
+    }
+    std::unique_ptr<wxMenu> menu(m_builder->BuildFlyoutMenu(command));
     if (!menu) {
         event.Skip();
         return;
@@ -756,6 +763,21 @@ void CMainFrame::OnToolDropDown(wxAuiToolBarEvent& event)
     const wxRect rect = bar->GetToolRect(event.GetId());
     bar->PopupMenu(menu.get(), rect.GetBottomLeft());
     bar->SetToolSticky(event.GetId(), false);
+}
+
+void CMainFrame::ShowUndoHistory(wxAuiToolBar* bar, int toolId, bool undo)
+{
+    const KendrelView* view = m_viewCommands ? m_viewCommands->GetView() : nullptr;
+    // Item ids well away from the program's commands: the list is chosen from, not routed.
+    constexpr int kFirstLine = 1;
+    std::unique_ptr<wxMenu> menu(UndoHistory::BuildMenu(UndoHistory::Lines(view, undo), kFirstLine));
+    if (!menu)
+        return;
+    bar->SetToolSticky(toolId, true);
+    const int chosen = bar->GetPopupMenuSelectionFromUser(*menu, bar->GetToolRect(toolId).GetBottomLeft());
+    bar->SetToolSticky(toolId, false);
+    if (chosen >= kFirstLine)
+        UndoHistory::Run(view, undo, chosen - kFirstLine + 1);
 }
 
 void CMainFrame::OnCloseWindow(wxCloseEvent& event)

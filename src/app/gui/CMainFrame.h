@@ -139,6 +139,8 @@ private:
     void OnMenu(wxCommandEvent& event);
     void OnUpdateUI(wxUpdateUIEvent& event);
     void OnToolDropDown(wxAuiToolBarEvent& event);
+    // The Undo or Redo button's history list; a chosen line runs it and every newer step.
+    void ShowUndoHistory(wxAuiToolBar* bar, int toolId, bool undo);
     void OnCloseWindow(wxCloseEvent& event);
     void OnActiveDocumentChanged();
     void ShowDocument(KendrelDoc* document);

@@ -6,6 +6,7 @@
 #include "app/gui/KDMdiClient.h"
 #include "app/gui/KendrelApp.h"
 #include "app/gui/PageNumberPane.h"
+#include "app/gui/UndoHistory.h"
 #include "app/gui/PageViewFactory.h"
 #include "app/startup/StartupRegistrations.h"
 #include "document/core/IDocumentPrompt.h"
@@ -190,6 +191,17 @@ TEST_F(DesignPageTest, ANewSiteGetsShapesDrawnMovedUndoneSavedReopenedAndPublish
     EXPECT_EQ(doc->CountObjects(), before + 2);
     Run(57644); // Redo
     EXPECT_EQ(doc->CountObjects(), before + 3);
+    // The Undo button's history: the newest steps first; two lines chosen undo two steps.
+    const std::vector<std::wstring> undoLines = UndoHistory::Lines(&view, true);
+    ASSERT_GE(undoLines.size(), 3u);
+    EXPECT_EQ(undoLines[0], L"Insert Text Frame");
+    EXPECT_TRUE(UndoHistory::Lines(&view, false).empty()) << "nothing to redo";
+    EXPECT_EQ(UndoHistory::Run(&view, true, 2), 2);
+    EXPECT_EQ(doc->CountObjects(), before + 1);
+    EXPECT_EQ(UndoHistory::Lines(&view, false).size(), 2u);
+    EXPECT_EQ(UndoHistory::Run(&view, false, 5), 2) << "no more than the list holds";
+    EXPECT_EQ(doc->CountObjects(), before + 3);
+    Settle(2);
 
     // The ellipse dragged with the pointer tool: dropped a few pixels from a
     // guide, its left edge lands on the guide.

@@ -5,6 +5,7 @@
 #include "commands/text/FrameMarginsCmd.h"
 #include "document/Selection.h"
 #include "objects/text/Frame.h"
+#include "view/KendrelView.h"
 
 #include <algorithm>
 
@@ -135,8 +136,13 @@ void FrameCmdTarget::OnGoToFrame(uint32_t id)
 {
     Frame* frame = GetFrame();
     Frame* target = !frame ? nullptr : id == ID_NEXT_FRAME ? frame->GetNextFrame() : frame->GetPreviousFrame();
-    if (ICmdTargetView* view = GetViewHost(); view && target)
-        view->SelectObject(target, 0);
+    ICmdTargetView* view = GetViewHost();
+    if (!view || !target)
+        return;
+    // The next frame of a story may be on another page, or out of sight.
+    if (KendrelView* page = view->GetKendrelView())
+        page->ShowObject(target);
+    view->SelectObject(target, 0);
 }
 
 void FrameCmdTarget::OnUpdateGoToFrame(CCmdUI* pCmdUI)

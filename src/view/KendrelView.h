@@ -177,6 +177,9 @@ public:
     void ZoomToFit(bool fit);
     bool IsTiledExtent() const;
     void GoToPage(int pageNumber);
+    // Brings the object into the window: its spread becomes the current one
+    // and, when the object lies outside what shows, it scrolls to its middle.
+    void ShowObject(DrawObject* object);
     const CRect& GetViewRectangle() const { return m_viewRect; }
 
     // --- Tooltips over areas of the view (client pixels) ---

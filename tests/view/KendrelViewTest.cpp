@@ -169,3 +169,29 @@ TEST(KendrelView, ToolTipsShowTheLastLineOfTheTopmostAreaUnderThePointer)
     EXPECT_EQ(d.view->GetToolTipAt(CPoint(60, 60)), L"") << "an id added again replaces its area";
     d.view->SetHost(&d.host);
 }
+
+TEST(KendrelView, ShowingAnObjectMakesItsSpreadCurrentAndScrollsItIntoSight)
+{
+    vt::test::ViewDoc d(3, 200, 150);
+    d.view->SetZoom(d.view->GetZoom(100) * 4, 100);
+    Spread* third = d.doc.GetSpread(2);
+    const CRect page = third->GetPageRect(0);
+    vt::test::ColourBox* box =
+        d.AddBox(2, CRect(page.right - 72000, page.bottom - 72000, page.right - 36000, page.bottom - 36000), 0xFF0000);
+    ASSERT_NE(d.view->GetCurrentSpread(), third);
+    const auto onPaper = [&] {
+        return d.view->GetTileEngine()->GetSpreadToViewTransform(third).Applied(box->GetSpreadBounds()).Normalized();
+    };
+
+    d.view->ShowObject(box);
+    EXPECT_EQ(d.view->GetCurrentSpread(), third);
+    CRect shown;
+    shown.IntersectRect(onPaper(), d.view->GetVisibleRect());
+    EXPECT_EQ(shown, onPaper()) << "the whole box shows";
+
+    // Already in sight: nothing scrolls.
+    const O2DDblPoint scroll = d.view->GetScrollPosition();
+    d.view->ShowObject(box);
+    EXPECT_EQ(d.view->GetScrollPosition().x, scroll.x);
+    EXPECT_EQ(d.view->GetScrollPosition().y, scroll.y);
+}

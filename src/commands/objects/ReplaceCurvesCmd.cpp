@@ -20,6 +20,15 @@ std::unique_ptr<PolyCurveObject> ReplaceCurvesCmd::MakeCurve(DrawObject& source)
     return curve;
 }
 
+void ReplaceCurvesCmd::Place(const Selection& replaced, DrawObject* source, Spread* spread, PolyCurveObject* curve)
+{
+    DrawObject* lone = replaced.GetCount() == 1 ? replaced.GetEntries().front().object : nullptr;
+    ReplaceSelectedObjects(&m_inputs, source, replaced, spread, curve);
+    m_new.push_back(curve);
+    if (lone && curve->GetParent())
+        m_linked.emplace_back(lone, curve);
+}
+
 void ReplaceCurvesCmd::Select(const std::vector<DrawObject*>& objects)
 {
     Selection now(GetSelection()->GetDocument());
@@ -59,6 +68,8 @@ void ReplaceCurvesCmd::Undo()
         o->NotifyReinserted();
         inputs.insert(inputs.begin(), o);
     }
+    for (auto& [old, curve] : m_linked)
+        ReaimBackLinks(*curve, *old);
     m_newRecords.clear();
     for (auto it = m_new.rbegin(); it != m_new.rend(); ++it) {
         DrawObject* parent = (*it)->GetDrawParent();
@@ -96,6 +107,8 @@ void ReplaceCurvesCmd::Redo()
         InvalidateBoxesUpwards(parent);
     }
     m_inputs = std::move(inputs);
+    for (auto& [old, curve] : m_linked)
+        ReaimBackLinks(*old, *curve);
     for (PolyCurveObject* o : m_new)
         o->AttachToDocumentTree();
     Select(std::vector<DrawObject*>(m_new.begin(), m_new.end()));

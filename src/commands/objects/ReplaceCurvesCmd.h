@@ -7,6 +7,7 @@
 #include "objects/TreeConnection.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class PolyCurveObject;
@@ -25,6 +26,9 @@ protected:
     virtual void Replace(const Selection& selection) = 0;
     // A new curve with the source's look and place.
     static std::unique_ptr<PolyCurveObject> MakeCurve(DrawObject& source);
+    // Puts the new curve in the place of the selection's objects on the
+    // spread and keeps it; a lone replaced object hands its links on.
+    void Place(const Selection& replaced, DrawObject* source, Spread* spread, PolyCurveObject* curve);
 
     std::vector<PolyCurveObject*> m_new;
     std::vector<std::unique_ptr<TreeConnection>> m_inputs; // removal order
@@ -33,5 +37,8 @@ private:
     void Select(const std::vector<DrawObject*>& objects);
 
     std::vector<std::unique_ptr<TreeConnection>> m_newRecords; // while undone
+    // A lone replaced object and its replacement: the far ends of its links
+    // are aimed at whichever of the two is in the document.
+    std::vector<std::pair<DrawObject*, DrawObject*>> m_linked;
     bool m_undone = false;
 };

@@ -63,7 +63,8 @@ void InsertConnectorCmd::AttachEnds()
                                       : FindConnectionTarget(spread, ends[end], attach, kDefaultTolerance);
         if (!target || target == m_connector || SpreadOf(target) != spread)
             continue;
-        LinkCmd::Attach(*m_connector, end, *target, attach);
+        if (Port* made = LinkCmd::Attach(*m_connector, end, *target, attach))
+            m_madePorts.emplace_back(target, made);
     }
 }
 
@@ -91,5 +92,11 @@ void InsertConnectorCmd::Undo()
             m_connector->RemoveBackLinks(m_connector->GetLink(i));
         m_connector->RemoveAllLinks();
     }
+    // A port the detach could not find (its link went another way) still
+    // goes, once nothing uses it.
+    for (auto it = m_madePorts.rbegin(); it != m_madePorts.rend(); ++it)
+        if (it->first->IndexOfPort(it->second) >= 0 && !it->first->IsPortLinked(it->second))
+            it->first->RemoveUserPort(it->second);
+    m_madePorts.clear();
     InsertObject::Undo();
 }

@@ -7,8 +7,11 @@
 #include "platform/geometry/CPoint.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class KendrelView;
+class Port;
 class Spread;
 
 class InsertConnectorCmd : public InsertObject {
@@ -39,4 +42,6 @@ private:
     DrawObject* m_connector;
     DrawObject* m_reference;
     TargetFinder m_finder;
+    // The user ports the attachments made, taken away again by undo.
+    std::vector<std::pair<DrawObject*, Port*>> m_madePorts;
 };

@@ -14,14 +14,35 @@ LinkCmd::LinkCmd(int mode, KendrelView* view, int end, DrawObject* other, CPoint
 
 LinkCmd::LinkCmd(int mode, KendrelView* view, int end) : m_mode(mode), m_view(view), m_end(end) {}
 
-void LinkCmd::Attach(DrawObject& connector, int end, DrawObject& other, CPoint point)
+Port* LinkCmd::Attach(DrawObject& connector, int end, DrawObject& other, CPoint point)
 {
+    // Fixed ports follow the geometry and may not be built yet: build them
+    // first, so the port numbers of the new links stay right.
+    other.UpdateFixedPorts();
     const CPoint local = other.GetTotalTransform().GetInverse().Applied(point);
     int port = other.FindPortAt(local);
-    if (port < 0)
-        port = other.AddUserPort(std::make_unique<Port>(&other, local));
+    Port* made = nullptr;
+    if (port < 0) {
+        auto fresh = std::make_unique<Port>(&other, local);
+        made = fresh.get();
+        port = other.AddUserPort(std::move(fresh));
+    }
     connector.AddLink(std::make_unique<Link>(&connector, end, &other, port, point));
     other.AddLink(std::make_unique<Link>(&other, port, &connector, end, point));
+    return made;
+}
+
+const Port* LinkCmd::UserPortOfJoint(const DrawObject& object, int index, CPoint joint)
+{
+    const CPoint local = object.GetTotalTransform().GetInverse().Applied(joint);
+    if (const Port* port = object.GetPort(index); port && !object.IsFixedPort(port) && port->GetPosition() == local)
+        return port;
+    // The number went stale when the fixed ports were built again after
+    // the attach: the user port at the joint is the one.
+    for (int i = 0; i < object.GetPortCount(); ++i)
+        if (const Port* port = object.GetPort(i); !object.IsFixedPort(port) && port->GetPosition() == local)
+            return port;
+    return nullptr;
 }
 
 bool LinkCmd::Detach(DrawObject& connector, int end, DrawObject** other, CPoint* point)
@@ -42,10 +63,11 @@ bool LinkCmd::Detach(DrawObject& connector, int end, DrawObject** other, CPoint*
             if (back->GetToObject() != &connector || back->GetToPort() != end)
                 continue;
             const int portIndex = back->GetFromPort();
+            const CPoint joint = back->GetPosition();
             far->TakeLink(j);
             // A user port made for this joint goes with it, once unused.
-            const Port* port = far->GetPort(portIndex);
-            if (port && !far->IsFixedPort(port) && !far->IsPortLinked(port))
+            const Port* port = UserPortOfJoint(*far, portIndex, joint);
+            if (port && !far->IsPortLinked(port))
                 far->RemoveUserPort(port);
         }
     }

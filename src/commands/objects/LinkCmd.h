@@ -7,6 +7,7 @@
 
 class DrawObject;
 class KendrelView;
+class Port;
 
 class LinkCmd : public SelectionCmd {
 public:
@@ -25,12 +26,17 @@ public:
     DrawObject* GetOtherObject() const { return m_other; }
     CPoint GetAttachPoint() const { return m_point; }
 
-    // The two operations, on a connector and an end.
-    static void Attach(DrawObject& connector, int end, DrawObject& other, CPoint point);
+    // The two operations, on a connector and an end. Attach answers the
+    // user port it made on the other object, or null.
+    static Port* Attach(DrawObject& connector, int end, DrawObject& other, CPoint point);
     // False when the end has no link; else the far object and joint.
     static bool Detach(DrawObject& connector, int end, DrawObject** other, CPoint* point);
 
 private:
+    // The user port of the object that a link's joint uses: the numbered
+    // one when it lies at the joint, else any user port there; null when
+    // the joint is at no user port.
+    static const Port* UserPortOfJoint(const DrawObject& object, int index, CPoint joint);
     void Run(bool attach);
 
     int m_mode;

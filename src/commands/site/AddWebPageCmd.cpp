@@ -1,6 +1,6 @@
 #include "commands/site/AddWebPageCmd.h"
 
-#include "commands/objects/InsertObject.h"
+#include "commands/pages/TemplatePages.h"
 #include "document/DocModel.h"
 #include "document/Layer.h"
 #include "document/ObjectPositions.h"
@@ -12,7 +12,6 @@
 #include "document/sitetree/WebTree.h"
 #include "objects/DrawObject.h"
 
-#include <vector>
 
 AddWebPageCmd::AddWebPageCmd(KendrelDoc* document, Spread* master, WebTree* node, WebTree* target, bool asChild,
                              int sourceIndex, bool last, bool copyHtml)
@@ -44,19 +43,8 @@ void AddWebPageCmd::CopyPageContent(Spread& source, Spread& target)
     Layer* from = source.GetPrimaryLayer();
     if (!into || !from)
         return;
-    std::vector<const DrawObject*> objects;
-    for (Layer* layer = source.GetFirstLayer(); layer; layer = source.GetNextLayer(layer))
-        for (Tree* t = layer->GetFirstChild(); t; t = t->GetNextSibling())
-            if (const DrawObject* o = DrawObject::AsDrawObject(t))
-                objects.push_back(o);
     // The copies go with the new page: no undo step of their own.
-    for (const DrawObject* o : objects) {
-        std::unique_ptr<DrawObject> copy = o->Clone(false);
-        if (!copy)
-            break;
-        InsertObject insert(copy.release(), into, false);
-        insert.Do();
-    }
+    TemplatePages::CopyPageObjects(source, *into);
     if (m_copyHtml)
         static_cast<HTMLAnnotationListOwner&>(target).CopyFrom(source);
     for (bool vertical : {false, true})

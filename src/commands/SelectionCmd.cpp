@@ -79,12 +79,22 @@ void SelectionCmd::ReplaceSelectedObjects(std::vector<std::unique_ptr<TreeConnec
         replacement->AddUserPort(std::move(port));
     }
     for (auto& link : links) {
-        DrawObject* far = link->GetToObject();
         link->SetFromObject(replacement);
-        if (far)
-            far->AddLink(std::make_unique<Link>(far, link->GetToPort(), replacement, link->GetFromPort(),
-                                                link->GetPosition()));
         replacement->AddLink(std::move(link));
     }
+    if (single && first)
+        ReaimBackLinks(*first, *replacement);
     replacement->Invalidate(DrawObject::kInvalidateDelay);
+}
+
+void SelectionCmd::ReaimBackLinks(DrawObject& from, DrawObject& to)
+{
+    for (int i = 0; i < to.GetLinkCount(); ++i) {
+        DrawObject* far = to.GetLink(i)->GetToObject();
+        if (!far || far == &from || far == &to)
+            continue;
+        for (int j = 0; j < far->GetLinkCount(); ++j)
+            if (Link* back = far->GetLink(j); back->GetToObject() == &from)
+                back->SetToObject(&to);
+    }
 }

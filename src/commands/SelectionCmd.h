@@ -39,11 +39,15 @@ public:
     // the selection's objects on a spread: directly above the source (the
     // given one, else the selection's first object on the spread), with the
     // source's attach switches, and for a one-object selection its name,
-    // export settings, user ports and links. The selected objects on the
+    // export settings, user ports and links, the far objects' links back to
+    // it aimed at the replacement. The selected objects on the
     // spread leave the tree: with a removed list their records are appended
     // (so undo can put them back), without one they are unlinked.
     static void ReplaceSelectedObjects(std::vector<std::unique_ptr<TreeConnection>>* removed, DrawObject* source,
                                        const Selection& selection, Spread* spread, DrawObject* replacement);
+    // Aims the links that the objects at the far ends of `to`'s links hold
+    // back to `from` at `to` (undo of a replacement swaps the two).
+    static void ReaimBackLinks(DrawObject& from, DrawObject& to);
 
 private:
     bool m_notifyViews = true;

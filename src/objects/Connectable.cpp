@@ -238,6 +238,32 @@ int Connectable::AddUserPort(std::unique_ptr<Port> port)
     return GetPortCount() - 1;
 }
 
+std::unique_ptr<Port> Connectable::RemoveUserPort(const Port* port)
+{
+    auto it = std::find_if(m_userPorts.begin(), m_userPorts.end(),
+                           [port](const std::unique_ptr<Port>& p) { return p.get() == port; });
+    if (it == m_userPorts.end() || IsPortLinked(port))
+        return nullptr;
+    const int index = IndexOfPort(port);
+    std::unique_ptr<Port> removed = std::move(*it);
+    m_userPorts.erase(it);
+    const auto* self = dynamic_cast<const DrawObject*>(this);
+    for (const auto& link : m_links) {
+        if (link->GetFromPort() <= index)
+            continue;
+        if (DrawObject* far = link->GetToObject(); far && self) {
+            Connectable& other = *far;
+            for (const auto& back : other.m_links)
+                if (back->GetToObject() == self && back->GetToPort() == link->GetFromPort() &&
+                    back->GetFromPort() == link->GetToPort())
+                    back->SetToPort(back->GetToPort() - 1);
+        }
+        link->SetFromPort(link->GetFromPort() - 1);
+    }
+    RecalcPortBounds();
+    return removed;
+}
+
 size_t Connectable::CheckedLinkIndex(int index) const
 {
     if (index < 0 || static_cast<size_t>(index) >= m_links.size())

@@ -49,6 +49,11 @@ public:
     void ClearFixedPorts();
     // Takes the port; answers its port number.
     int AddUserPort(std::unique_ptr<Port> port);
+    // Takes a user port off the object and hands it back; null for a fixed
+    // port, a port not held, or one a link of this object still uses. The
+    // port numbers above it move down by one, in this object's links and in
+    // the mirror links on their far objects.
+    std::unique_ptr<Port> RemoveUserPort(const Port* port);
 
     // Link indexes outside the array throw out_of_range.
     int GetLinkCount() const { return static_cast<int>(m_links.size()); }
@@ -64,6 +69,8 @@ public:
     // On the link's far object, deletes every link back to this object
     // (scanning from the last), whatever its ports.
     void RemoveBackLinks(const Link* link);
+    // Deletes every link this object holds (not the mirrors on far objects).
+    void RemoveAllLinks() { m_links.clear(); }
 
     // Copies of the other's ports, owned by `owner`, and its bounds; the
     // copy starts without links.

@@ -18,6 +18,7 @@
 #include "commands/objects/HyperlinkCmd.h"
 #include "commands/objects/CombineCurvesCmd.h"
 #include "commands/objects/ConvertToCurvesCmd.h"
+#include "commands/objects/InsertConnectorCmd.h"
 #include "commands/objects/InsertObject.h"
 #include "commands/objects/JoinCurvesCmd.h"
 #include "commands/objects/SplitCurvesCmd.h"
@@ -39,9 +40,15 @@
 #include "commands/pages/InsertPageCmd.h"
 #include "commands/pages/LayerCmd.h"
 #include "commands/pages/MovePageCmd.h"
+#include "commands/site/AddWebPageCmd.h"
+#include "commands/site/DeleteWebPageCmd.h"
+#include "commands/site/MoveWebPageCmd.h"
+#include "document/sitetree/RegisterSiteTreeClasses.h"
+#include "document/sitetree/WebSiteProperties.h"
 #include "document/LayerInfo.h"
 #include "objects/decoration/DecorationObject.h"
 #include "objects/decoration/RegisterDecorationClasses.h"
+#include "objects/shapes/ConnectorObject.h"
 #include "objects/shapes/GroupObject.h"
 #include "platform/geometry/O2DLtRotate.h"
 #include "platform/geometry/O2DLtScale.h"
@@ -61,6 +68,14 @@ inline void FillSite(CmdDoc& d, int objectsPerPage)
             const int32_t x = 5000 + 20000 * i, y = 5000 + 15000 * (i % 3);
             d.AddShape(p, CRect(x, y, x + 12000 + 1000 * p, y + 9000));
         }
+    // A connector's hit test walks the pages, which makes a typed spread
+    // the first time (a known fault of the walk): walk once here, so that
+    // the site's starting form already has it.
+    CPoint ignored;
+    InsertConnectorCmd::FindConnectionTarget(d.PageSpread(0), CPoint(-1, -1), ignored, 1);
+    // The site's tree follows the pages; its home page is named from the start.
+    RegisterSiteTreeClasses();
+    WebSiteProperties::Ensure(d.doc)->GetHomePage();
 }
 
 class RandomEditor {
@@ -79,7 +94,7 @@ public:
     // One command; answers its kind.
     int Step()
     {
-        const int kind = Pick(36);
+        const int kind = Pick(38);
         switch (kind) {
         case 0: Transform(TransformSelectionCmd::kMove, O2DLtTranslate(Pick(4001) - 2000, Pick(4001) - 2000)); break;
         case 1: {
@@ -185,6 +200,8 @@ public:
         case 33: RunOnSelection(new CombineCurvesCmd()); break;
         case 34: RunOnSelection(new SplitCurvesCmd(), 1); break;
         case 35: RunOnSelection(new JoinCurvesCmd(Pick(4)), 3); break;
+        case 36: Connect(); break;
+        case 37: SiteTree(); break;
         default: Furniture(); break;
         }
         return kind;
@@ -233,6 +250,60 @@ private:
     void Transform(int kind, const O2DLtGeneral& t)
     {
         RunOnSelection(new TransformSelectionCmd(kind, t, nullptr, Pick(2) == 0));
+    }
+
+    // A connector from one object's middle to another's on the same page.
+    void Connect()
+    {
+        Selection pair = RandomSelection(2);
+        DrawObject* from = pair.GetObjectAt(0);
+        DrawObject* to = pair.GetObjectAt(pair.GetCount() - 1);
+        if (!from || from->GetSpread() != to->GetSpread())
+            return;
+        auto* connector = new ConnectorObject();
+        O2DCurve line;
+        line.StartCurve(from->GetSpreadBounds().CenterPoint());
+        line.AddLine(to->GetSpreadBounds().CenterPoint());
+        connector->SetConnectorCurve(line);
+        Layer* layer = static_cast<Spread*>(from->GetSpread())->GetTopLayer();
+        m_d.Run(Kernel::CPtr<DocumentCmd>(
+            new InsertConnectorCmd(nullptr, connector, layer, InsertObject::kAppendToLayer)));
+    }
+
+    // A node of the site's tree moved, a page added under one, or a node deleted.
+    void SiteTree()
+    {
+        WebSiteProperties* site = WebSiteProperties::Of(m_d.doc);
+        if (!site)
+            return;
+        std::vector<WebTree*> nodes;
+        CollectNodes(site->GetRoot().GetFirstChildNode(), nodes);
+        if (nodes.size() < 2)
+            return;
+        WebTree* node = nodes[Pick(nodes.size())];
+        WebTree* target = nodes[Pick(nodes.size())];
+        switch (Pick(3)) {
+        case 0:
+            m_d.Run(Kernel::CPtr<DocumentCmd>(
+                new MoveWebPageCmd(&m_d.doc, node, target, Pick(2) == 0, Pick(2) == 0, Pick(2) == 0)));
+            break;
+        case 1:
+            m_d.Run(Kernel::CPtr<DocumentCmd>(new AddWebPageCmd(&m_d.doc, m_d.doc.GetMasterSpread(0), nullptr, target,
+                                                                Pick(2) == 0, -1, true, false)));
+            break;
+        default:
+            if (m_d.model->GetPageCount() > 2)
+                m_d.Run(Kernel::CPtr<DocumentCmd>(new DeleteWebPageCmd(&m_d.doc, node, nullptr, Pick(2) == 0)));
+            break;
+        }
+    }
+
+    static void CollectNodes(WebTree* first, std::vector<WebTree*>& out)
+    {
+        for (WebTree* n = first; n; n = n->GetNextSiblingNode()) {
+            out.push_back(n);
+            CollectNodes(n->GetFirstChildNode(), out);
+        }
     }
 
     void Ungroup()

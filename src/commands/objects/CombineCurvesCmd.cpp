@@ -29,7 +29,6 @@ void CombineCurvesCmd::Replace(const Selection& selection)
         }
         combined->SetCurve(all);
         PolyCurveObject* placed = combined.release();
-        ReplaceSelectedObjects(&m_inputs, first, curves, spread, placed);
-        m_new.push_back(placed);
+        Place(curves, first, spread, placed);
     }
 }

@@ -21,7 +21,6 @@ void ConvertToCurvesCmd::Replace(const Selection& selection)
         Selection one(selection.GetDocument());
         one.Add(o);
         PolyCurveObject* placed = curve.release();
-        ReplaceSelectedObjects(&m_inputs, o, one, spread, placed);
-        m_new.push_back(placed);
+        Place(one, o, spread, placed);
     }
 }

@@ -11,7 +11,7 @@
 #include "platform/geometry/O2DPolyPolygon.h"
 
 namespace {
-constexpr double kFlatness = 250;
+constexpr double kHotSpotFlatness = 250;
 }
 
 O2DArrayPoint HotSpotToShapeCmd::PointsOf(DrawObject& object)
@@ -19,7 +19,7 @@ O2DArrayPoint HotSpotToShapeCmd::PointsOf(DrawObject& object)
     if (auto* spot = dynamic_cast<HotSpot*>(&object))
         return spot->GetPointsCopy();
     O2DPolyPolygon polygons;
-    JoinCurvesCmd::CurvesOf(object).ExpandAdaptive(polygons, kFlatness);
+    JoinCurvesCmd::CurvesOf(object).ExpandAdaptive(polygons, kHotSpotFlatness);
     O2DArrayPoint points;
     if (polygons.GetPolygonCount() > 0 && polygons.GetPointCount(0) > 2) {
         points = O2DArrayPoint(polygons.GetPoints(0), polygons.GetPointCount(0));

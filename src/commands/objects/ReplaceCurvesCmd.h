@@ -1,37 +1,12 @@
 #pragma once
 // The base of the commands that put new curve objects in the place of
-// selected curve objects (combining several into one, splitting one into
-// its pieces). The tree records of whichever side is out of the document
-// keep its places, so undo and redo swap the two sides exactly.
-#include "commands/SelectionCmd.h"
-#include "objects/TreeConnection.h"
+// selected objects (combining several into one, splitting one into its
+// pieces, converting objects to curves).
+#include "commands/objects/ReplaceObjectsCmd.h"
+#include "objects/shapes/PolyCurveObject.h"
 
-#include <memory>
-#include <vector>
-
-class PolyCurveObject;
-
-class ReplaceCurvesCmd : public SelectionCmd {
-public:
-    ~ReplaceCurvesCmd() override;
-    void DoSelection(Selection& selection) override;
-    void Undo() override;
-    void Redo() override;
-
-    const std::vector<PolyCurveObject*>& GetNewObjects() const { return m_new; }
-
+class ReplaceCurvesCmd : public ReplaceObjectsCmd<PolyCurveObject> {
 protected:
-    // Builds the new objects and takes the inputs out (into the records).
-    virtual void Replace(const Selection& selection) = 0;
     // A new curve with the source's look and place.
     static std::unique_ptr<PolyCurveObject> MakeCurve(DrawObject& source);
-
-    std::vector<PolyCurveObject*> m_new;
-    std::vector<std::unique_ptr<TreeConnection>> m_inputs; // removal order
-
-private:
-    void Select(const std::vector<DrawObject*>& objects);
-
-    std::vector<std::unique_ptr<TreeConnection>> m_newRecords; // while undone
-    bool m_undone = false;
 };

@@ -180,6 +180,10 @@ public:
     // typed access to it. Null until some are set.
     CObject* GetPrintServiceInfo() const { return m_printServiceInfo.get(); }
     void SetPrintServiceInfo(std::unique_ptr<CObject> info) { m_printServiceInfo = std::move(info); }
+    // The document's object-style sheet: an object of the attributes
+    // library, which makes it on first use. Null until then.
+    CObject* GetObjectStyleSheet() const { return m_objectStyleSheet.get(); }
+    void SetObjectStyleSheet(std::unique_ptr<CObject> sheet) { m_objectStyleSheet = std::move(sheet); }
     OCFFSummaryInfo& GetSummaryInfo() override { return m_summary; }
     // The document's resource table (pictures, sounds, files it uses). The
     // table's class lives in the export library, above this one: it
@@ -652,6 +656,7 @@ private:
     std::vector<std::shared_ptr<CObject>> m_schemeTable;
     std::vector<std::wstring> m_schemeColourNames;
     std::unique_ptr<CObject> m_printServiceInfo;
+    std::unique_ptr<CObject> m_objectStyleSheet;
     OCFFSummaryInfo m_summary;
     CFileLock m_fileLock;
     std::vector<std::filesystem::path> m_filesToDelete;

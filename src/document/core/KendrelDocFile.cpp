@@ -145,6 +145,7 @@ void KendrelDoc::DeleteContents()
         ClearSchemes();
         m_schemeColourNames.clear();
         m_printServiceInfo.reset();
+        m_objectStyleSheet.reset();
         m_fontMap = Kernel::CPtr<OCFontMap>(new OCFontMap);
         m_signature.SetCurrent();
         m_modified = false;

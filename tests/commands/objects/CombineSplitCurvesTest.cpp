@@ -5,6 +5,7 @@
 #include "commands/objects/CombineCurvesCmd.h"
 #include "commands/objects/ConvertToCurvesCmd.h"
 #include "commands/objects/SplitCurvesCmd.h"
+#include "objects/Link.h"
 #include "objects/shapes/PolyCurveObject.h"
 #include "platform/geometry/O2DPolyCurve.h"
 #include "platform/graphics/CFillSolid.h"
@@ -133,4 +134,37 @@ TEST(CombineSplitCurves, ConvertedObjectsBecomeCurvesOfTheirOutlineInTheirPlace)
     const std::string after = d.Saved();
     vt::test::UndoRedoTwice(d, before, after, done,
                             [&] { EXPECT_EQ(Children(layer), (std::vector<DrawObject*>{a, b})); });
+}
+
+TEST(CombineSplitCurves, TheFarEndOfALinkFollowsTheObjectThatIsInTheDocument)
+{
+    CmdDoc d(1);
+    QuickShape* a = d.AddShape(0, CRect(1000, 2000, 21000, 12000));
+    QuickShape* far = d.AddShape(0, CRect(30000, 0, 40000, 10000));
+    a->AddLink(std::make_unique<Link>(a, 1, far, 2, CPoint(25000, 5000)));
+    far->AddLink(std::make_unique<Link>(far, 2, a, 1, CPoint(25000, 5000)));
+    const std::string before = d.Saved();
+    Kernel::CPtr<ConvertToCurvesCmd> command(new ConvertToCurvesCmd());
+    Selection selection = d.Select({a});
+    d.Run(command, selection);
+    ASSERT_EQ(command->GetNewObjects().size(), 1u);
+    PolyCurveObject* curve = command->GetNewObjects()[0];
+    auto farEnds = [&] {
+        std::vector<DrawObject*> ends;
+        for (int i = 0; i < far->GetLinkCount(); ++i)
+            ends.push_back(far->GetLink(i)->GetToObject());
+        return ends;
+    };
+    auto done = [&] {
+        EXPECT_EQ(farEnds(), (std::vector<DrawObject*>{curve}));
+        ASSERT_EQ(curve->GetLinkCount(), 1);
+        EXPECT_EQ(curve->GetLink(0)->GetToObject(), far);
+    };
+    auto undone = [&] {
+        EXPECT_EQ(farEnds(), (std::vector<DrawObject*>{a}));
+        ASSERT_EQ(a->GetLinkCount(), 1);
+        EXPECT_EQ(a->GetLink(0)->GetToObject(), far);
+    };
+    done();
+    vt::test::UndoRedoTwice(d, before, d.Saved(), done, undone);
 }

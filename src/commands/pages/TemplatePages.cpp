@@ -1,0 +1,129 @@
+#include "commands/pages/TemplatePages.h"
+
+#include "attributes/Hyperlink.h"
+#include "attributes/WebPageProperties.h"
+#include "commands/objects/InsertObject.h"
+#include "document/Layer.h"
+#include "document/Spread.h"
+#include "document/core/KendrelDoc.h"
+#include "objects/DrawObject.h"
+#include "platform/system/OCAppRegistry.h"
+#include "visitors/ObjectHyperlinkVisitor.h"
+
+#include <algorithm>
+#include <cwctype>
+#include <memory>
+#include <vector>
+
+namespace TemplatePages {
+
+namespace {
+
+std::wstring Key(std::wstring path, const std::wstring& rootToStrip, const std::wstring& prefix)
+{
+    const bool starts = !rootToStrip.empty() && path.size() >= rootToStrip.size() &&
+                        std::equal(rootToStrip.begin(), rootToStrip.end(), path.begin(),
+                                   [](wchar_t a, wchar_t b) { return std::towlower(a) == std::towlower(b); });
+    if (starts)
+        path.erase(0, rootToStrip.size());
+    return prefix + L"%" + path;
+}
+
+} // namespace
+
+std::wstring SiteKey(const KendrelDoc& document, const std::wstring& rootToStrip, const std::wstring& prefix)
+{
+    return Key(document.GetPathName().wstring(), rootToStrip, prefix);
+}
+
+std::wstring MasterKey(const KendrelDoc& document, const Spread& spread, const std::wstring& rootToStrip,
+                       const std::wstring& prefix)
+{
+    const bool master = spread.IsMasterSpread();
+    const int index = document.IndexOfSpread(&spread, master);
+    std::wstring own;
+    if (index >= 0)
+        own = document.GetPathName().wstring() + L"_" + std::to_wstring(index) + (master ? L"_m" : L"_s");
+    return Key(own, rootToStrip, prefix);
+}
+
+std::wstring TemplatesFolder()
+{
+    return OCAppRegistry::Instance().GetString(L"Directories", L"Templates");
+}
+
+void CopyPageObjects(const Spread& source, Layer& target)
+{
+    std::vector<const DrawObject*> objects;
+    for (Layer* layer = source.GetFirstLayer(); layer; layer = source.GetNextLayer(layer))
+        for (Tree* t = layer->GetFirstChild(); t; t = t->GetNextSibling())
+            if (const DrawObject* o = DrawObject::AsDrawObject(t))
+                objects.push_back(o);
+    for (const DrawObject* o : objects) {
+        std::unique_ptr<DrawObject> copy = o->Clone(false);
+        if (!copy)
+            break;
+        InsertObject insert(copy.release(), &target, false);
+        insert.Do();
+    }
+}
+
+void CopySpreadContent(Spread* source, Spread* target, bool fragments)
+{
+    if (!source || !target || !source->GetDocument() || !target->GetDocument())
+        return;
+    if (Layer* top = target->GetTopLayer())
+        CopyPageObjects(*source, *top);
+    if (fragments)
+        static_cast<HTMLAnnotationListOwner&>(*target).CopyFrom(*source);
+}
+
+void FixTemplateHyperlinks(const KendrelDoc& source, const KendrelDoc& target,
+                           const std::map<const Spread*, Spread*>& copied)
+{
+    std::map<int, std::wstring> names;
+    for (int i = 0; i < source.GetSpreadCount(); ++i)
+        if (const Spread* spread = source.GetSpread(i))
+            names[i] = spread->GetWebPageProperties().GetFileName();
+    std::map<std::wstring, int> indexOf;
+    for (int j = 0; j < target.GetSpreadCount(); ++j) {
+        const Spread* spread = target.GetSpread(j);
+        if (!spread)
+            return;
+        indexOf[spread->GetWebPageProperties().GetFileName()] = j;
+    }
+    std::map<int, int> moved;
+    for (const auto& [i, name] : names) {
+        auto found = indexOf.find(name);
+        const int n = found == indexOf.end() ? -1 : found->second;
+        if (n != i)
+            moved[i] = n;
+    }
+    if (moved.empty())
+        return;
+    auto reaim = [&moved](Hyperlink& link) {
+        if (link.GetType() != Hyperlink::kPage)
+            return;
+        const int page = link.GetLinkPageId();
+        auto to = moved.find(page);
+        if (page < 0 || to == moved.end())
+            return;
+        if (to->second < 0)
+            link.Clear();
+        else
+            link.SetPage(to->second);
+    };
+    for (const auto& [from, copy] : copied) {
+        if (!copy)
+            continue;
+        ObjectHyperlinkVisitor visitor(0);
+        visitor.VisitPageContent(copy);
+        for (DrawObject* object : visitor.GetObjects())
+            if (Hyperlink* link = object->GetHyperlink())
+                reaim(*link);
+        if (Hyperlink* redirect = copy->GetWebPageProperties().GetRedirectLink())
+            reaim(*redirect);
+    }
+}
+
+} // namespace TemplatePages

@@ -1,0 +1,163 @@
+// The site's tree of pages changed through its commands: nodes moved one
+// at a time and several together, pages and off-site links added, each
+// undone and redone.
+#include "../CommandTestDoc.h"
+#include "../SameSaved.h"
+
+#include "attributes/WebPageProperties.h"
+#include "commands/site/AddWebPageCmd.h"
+#include "commands/site/MoveMultiWebPageCmd.h"
+#include "commands/site/MoveWebPageCmd.h"
+#include "document/sitetree/RegisterSiteTreeClasses.h"
+#include "document/sitetree/WebSiteDocPage.h"
+#include "document/sitetree/WebSiteProperties.h"
+#include "document/sitetree/WebTreeExternalLink.h"
+#include "support/SiteOutline.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Pages P0..P4 at the top of the site.
+struct TreeSite {
+    TreeSite()
+    {
+        RegisterSiteTreeClasses();
+        for (int i = 0; i < 5; ++i)
+            d.PageSpread(i)->GetWebPageProperties().SetPageName(L"P" + std::to_wstring(i));
+        site = WebSiteProperties::Ensure(d.doc);
+    }
+    WebTree* Node(int page) { return site->FindPage(&d.PageSpread(page)->GetWebPageProperties()); }
+    std::wstring Outline() const { return vt::test::SiteOutline(site->GetRoot().GetFirstChildNode()); }
+    void Run(DocumentCmd* command) { d.Run(Kernel::CPtr<DocumentCmd>(command)); }
+
+    vt::test::CmdDoc d{5};
+    WebSiteProperties* site = nullptr;
+};
+
+} // namespace
+
+TEST(SiteStructureCommands, SeveralNodesMovedTogetherAndBack)
+{
+    // P1, P2, P3 moved to the target P4 in the given way.
+    const struct {
+        bool asChild, last, after;
+        const wchar_t* outline;
+    } rows[] = {
+        {true, true, false, L"P0 P4(P1 P2 P3)"},
+        {false, false, true, L"P0 P4 P3 P2 P1"},
+        {false, false, false, L"P0 P1 P2 P3 P4"},
+        {true, false, false, L"P0 P4(P3 P2 P1)"},
+    };
+    for (const auto& row : rows) {
+        TreeSite s;
+        // P3 starts below P2, so the undo must find its old parent again.
+        s.site->InsertNode(s.Node(3), s.Node(2), true, true, false);
+        ASSERT_EQ(s.Outline(), L"P0 P1 P2(P3) P4");
+        auto* move = new MoveMultiWebPageCmd(&s.d.doc, {s.Node(1), s.Node(2), s.Node(3)}, s.Node(4), row.asChild,
+                                             row.last, row.after);
+        s.Run(move);
+        EXPECT_EQ(s.Outline(), row.outline);
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_TRUE(s.d.Stack().Undo());
+            EXPECT_EQ(s.Outline(), L"P0 P1 P2(P3) P4");
+            ASSERT_TRUE(s.d.Stack().Redo());
+            EXPECT_EQ(s.Outline(), row.outline);
+        }
+    }
+}
+
+TEST(SiteStructureCommands, OneNodeMovedAndANodeNeverIntoItsOwnBranch)
+{
+    TreeSite s;
+    s.site->InsertNode(s.Node(2), s.Node(1), true, true, false);
+    s.d.log.Take();
+    s.Run(new MoveWebPageCmd(&s.d.doc, s.Node(1), s.Node(4), false, false, true));
+    EXPECT_EQ(s.Outline(), L"P0 P3 P4 P1(P2)");
+    EXPECT_EQ(s.d.log.Count(WebPageCmd::kHomePageChanged), 1);
+    ASSERT_TRUE(s.d.Stack().Undo());
+    EXPECT_EQ(s.Outline(), L"P0 P1(P2) P3 P4");
+    ASSERT_TRUE(s.d.Stack().Redo());
+    EXPECT_EQ(s.Outline(), L"P0 P3 P4 P1(P2)");
+
+    // Into its own child: refused, the tree stays whole.
+    s.Run(new MoveWebPageCmd(&s.d.doc, s.Node(1), s.Node(2), true, true, false));
+    EXPECT_EQ(s.Outline(), L"P0 P3 P4 P1(P2)");
+    s.Run(new MoveMultiWebPageCmd(&s.d.doc, {s.Node(1), s.Node(3)}, s.Node(2), true, true, false));
+    EXPECT_EQ(s.Outline(), L"P0 P4 P1(P2(P3))") << "only the node that does not hold the target moves";
+}
+
+TEST(SiteStructureCommands, ANewPageGoesWhereAskedAndLeavesWithItsPageOnUndo)
+{
+    TreeSite s;
+    WebTree* parent = s.Node(2);
+    parent->SetExpandedInSiteView(false);
+    // Asking for the home page names the first page when none is named yet,
+    // which the saved site shows: ask before taking the starting form.
+    s.site->GetHomePage();
+    const std::string before = s.d.Saved();
+    auto* add = new AddWebPageCmd(&s.d.doc, s.d.doc.GetMasterSpread(0), nullptr, parent, true, -1, true, false);
+    s.Run(add);
+    ASSERT_NE(add->GetNewSpread(), nullptr);
+    add->GetNewSpread()->GetWebPageProperties().SetPageName(L"New");
+    EXPECT_EQ(add->GetDescription(0), L"Add Web Page");
+    auto done = [&] {
+        EXPECT_EQ(s.d.doc.GetSpreadCount(), 6);
+        EXPECT_EQ(s.Outline(), L"P0 P1 P2(New) P3 P4");
+        EXPECT_TRUE(parent->IsExpandedInSiteView());
+    };
+    done();
+    const std::string after = s.d.Saved();
+    vt::test::UndoRedoTwice(s.d, before, after, done, [&] {
+        EXPECT_EQ(s.d.doc.GetSpreadCount(), 5);
+        EXPECT_EQ(s.Outline(), L"P0 P1 P2 P3 P4");
+    });
+}
+
+TEST(SiteStructureCommands, ANewPageCopiedFromAMasterTakesItsObjectsAndGuides)
+{
+    TreeSite s;
+    Spread* master = s.d.doc.GetMasterSpread(0);
+    auto* shape = new QuickShape();
+    shape->InitialiseInRect(CRect(1000, 1000, 9000, 5000));
+    master->GetPrimaryLayer()->AppendChild(shape);
+    master->GetPrimaryLayer()->AddGuide(true, 12000);
+    auto* add = new AddWebPageCmd(&s.d.doc, master, nullptr, nullptr, false, s.d.doc.GetSpreadCount(), false, false);
+    s.Run(add);
+    Spread* page = add->GetNewSpread();
+    ASSERT_NE(page, nullptr);
+    int copies = 0;
+    for (Layer* l = page->GetFirstLayer(); l; l = page->GetNextLayer(l))
+        for (Tree* t = l->GetFirstChild(); t; t = t->GetNextSibling())
+            if (auto* q = dynamic_cast<QuickShape*>(t)) {
+                ++copies;
+                EXPECT_NE(q, shape);
+                EXPECT_EQ(q->GetSpreadBounds(), shape->GetSpreadBounds());
+            }
+    EXPECT_EQ(copies, 1);
+    int index = -1;
+    EXPECT_TRUE(page->GetPrimaryLayer()->FindGuide(true, 12000, index));
+    EXPECT_EQ(s.site->GetRoot().GetFirstChildNode(), s.site->FindPage(&page->GetWebPageProperties()))
+        << "no target: first under the site root";
+}
+
+TEST(SiteStructureCommands, AnOffsiteLinkAddedAfterAPageAndTakenBack)
+{
+    TreeSite s;
+    auto* link = new WebTreeExternalLink(&s.d.doc);
+    link->SetTitle(L"Elsewhere");
+    auto* add = new AddWebPageCmd(&s.d.doc, nullptr, link, s.Node(1), false, -1, false, false);
+    EXPECT_EQ(add->GetDescription(0), L"Add Offsite Link");
+    s.Run(add);
+    EXPECT_EQ(s.Outline(), L"P0 P1 Elsewhere P2 P3 P4");
+    EXPECT_EQ(s.d.doc.GetSpreadCount(), 5);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(s.d.Stack().Undo());
+        EXPECT_EQ(s.Outline(), L"P0 P1 P2 P3 P4");
+        ASSERT_TRUE(s.d.Stack().Redo());
+        EXPECT_EQ(s.Outline(), L"P0 P1 Elsewhere P2 P3 P4");
+    }
+    // Undone when the stack lets it go: the command deletes the link.
+    ASSERT_TRUE(s.d.Stack().Undo());
+    s.d.Stack().Clear();
+}

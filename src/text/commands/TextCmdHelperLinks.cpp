@@ -16,6 +16,7 @@
 #include "text/commands/TextCmdHelperOwner.h"
 #include "text/commands/TextEngineCmd.h"
 
+#include <algorithm>
 #include <cwctype>
 
 namespace {
@@ -193,7 +194,8 @@ void TextCmdHelper::OnAnchor(uint32_t)
         // Propose the words at the caret, at most twenty characters.
         Kernel::CPtr<Story::CSelection> word(new Story::CSelection(story));
         word->Select(pos, Story::CSelection::kWord, false);
-        std::wstring proposal = word->GetCurrentWord().substr(0, 20);
+        const auto words = word->GetRanges().back();
+        std::wstring proposal = story->GetText().substr(words.from, std::min<size_t>(words.to - words.from, 20));
         const size_t first = proposal.find_first_not_of(L" \t");
         const size_t last = proposal.find_last_not_of(L" \t");
         choice.proposal = first == std::wstring::npos ? std::wstring() : proposal.substr(first, last - first + 1);

@@ -1,0 +1,278 @@
+// Formatting, hyperlink and spelling commands of the text command helper
+// on a real story.
+#include "TextCmdScene.h"
+
+#include "platform/story/AttNumbers.h"
+#include "platform/story/CGlyphAnchor.h"
+#include "platform/story/CHyperLinkAtt.h"
+#include "text/SpellChecker.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+int IntAt(const TextCmdScene& s, size_t at, int attribute)
+{
+    const CVariant* value = s.story->GetGlyphAtts(at)->Get(attribute);
+    return value ? value->ToInt() : 0;
+}
+
+const Story::CHyperLinkAtt* LinkAt(const TextCmdScene& s, size_t at)
+{
+    return dynamic_cast<const Story::CHyperLinkAtt*>(s.story->GetGlyphAtts(at)->GetAtt(Story::GlyphAttNo::kHyperlink));
+}
+
+bool Linked(const TextCmdScene& s, size_t at)
+{
+    const auto* link = LinkAt(s, at);
+    return link && link->HasLink();
+}
+
+void Link(TextCmdScene& s, size_t from, size_t to, const wchar_t* address)
+{
+    Story::CGlyphAttsDelta delta;
+    Kernel::CPtr<Story::CHyperLinkAtt> link(new Story::CHyperLinkAtt(Story::CHyperLinkAtt::kURL, address));
+    delta.AddAtt(Story::GlyphAttNo::kHyperlink, link.get());
+    s.story->ApplyDelta(from, to, delta);
+}
+
+} // namespace
+
+TEST(TextFormatCommands, BoldOnAMixedSelectionSetsItAllThenClearsIt)
+{
+    TextCmdScene s;
+    Story::CGlyphAttsDelta bold;
+    bold.Add(Story::GlyphAttNo::kBold, CVariant(1));
+    s.story->ApplyDelta(0, 2, bold);
+    s.Select(0, 4);
+    EXPECT_EQ(s.Update(TextCmdHelper::kCmdBold).m_check.value_or(-1), 2);
+    s.Run(TextCmdHelper::kCmdBold);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(IntAt(s, i, Story::GlyphAttNo::kBold), 1) << i;
+    EXPECT_EQ(s.Update(TextCmdHelper::kCmdBold).m_check.value_or(-1), 1);
+    s.Run(TextCmdHelper::kCmdBold);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(IntAt(s, i, Story::GlyphAttNo::kBold), 0) << i;
+    // Formatting the same text again joins the step before it; its undo
+    // brings back the mixed text.
+    ASSERT_EQ(s.Stack().GetSize(), 1);
+    EXPECT_EQ(s.Stack().GetUndo(0), L"Bold");
+    s.Stack().Undo();
+    EXPECT_EQ(IntAt(s, 1, Story::GlyphAttNo::kBold), 1);
+    EXPECT_EQ(IntAt(s, 3, Story::GlyphAttNo::kBold), 0);
+    s.Stack().Redo();
+    EXPECT_EQ(IntAt(s, 1, Story::GlyphAttNo::kBold), 0);
+}
+
+TEST(TextFormatCommands, TheFlyoutRepeatsTheLastFlyoutCommand)
+{
+    TextCmdScene s;
+    s.Select(0, 3);
+    s.Run(TextCmdHelper::kCmdStrikeOut);
+    EXPECT_EQ(TextCmdHelper::LastCharacterFlyoutCommand, TextCmdHelper::kCmdStrikeOut);
+    s.Run(TextCmdHelper::kCmdBold);  // not a flyout command
+    EXPECT_EQ(TextCmdHelper::LastCharacterFlyoutCommand, TextCmdHelper::kCmdStrikeOut);
+    s.Run(TextCmdHelper::kCmdCharacterFlyout);
+    EXPECT_EQ(TextCmdHelper::LastCharacterFlyoutCommand, TextCmdHelper::kCmdUnderline);
+    EXPECT_EQ(IntAt(s, 0, Story::GlyphAttNo::kUnderline), 1);
+}
+
+TEST(TextFormatCommands, AlignmentIsOneStepAndItsCheckShowsMixedParagraphs)
+{
+    TextCmdScene s;
+    s.Select(0, 2);
+    s.Run(TextCmdHelper::kCmdAlignCenter);
+    EXPECT_EQ(s.Stack().GetUndo(0), L"Paragraph Alignment");
+    EXPECT_EQ(s.Update(TextCmdHelper::kCmdAlignCenter).m_check.value_or(-1), 1);
+    EXPECT_EQ(s.Update(TextCmdHelper::kCmdAlignLeft).m_check.value_or(-1), 0);
+    s.Select(0, 16);
+    EXPECT_EQ(s.Update(TextCmdHelper::kCmdAlignCenter).m_check.value_or(-1), 2);
+    // The alignment the text cannot show is never offered.
+    EXPECT_FALSE(s.Enabled(TextCmdHelper::kCmdAlignForce));
+}
+
+TEST(TextFormatCommands, PointSizesAreRoundedAfterTheTextScaleAndPreviewsLeaveNoStep)
+{
+    struct Case {
+        double points, scale;
+        int hundredths;
+    } cases[] = {{10.5, 1.0, 1100}, {12, 1.5, 800}, {10.4, 1.0, 1000}};
+    for (const Case& c : cases) {
+        TextCmdScene s;
+        s.Select(0, 3);
+        s.helper.ApplyPointSize(c.points, false, c.scale);
+        EXPECT_EQ(IntAt(s, 0, Story::GlyphAttNo::kSize), c.hundredths) << c.points;
+        EXPECT_EQ(s.Stack().GetUndo(0), L"Font Size");
+    }
+    TextCmdScene s;
+    s.Select(0, 3);
+    s.helper.ApplyPointSize(30, true);
+    EXPECT_EQ(IntAt(s, 0, Story::GlyphAttNo::kSize), 3000);
+    s.helper.ApplyPointSize(40, true);
+    s.helper.CancelPreview();
+    EXPECT_EQ(IntAt(s, 0, Story::GlyphAttNo::kSize), 0);
+    EXPECT_EQ(s.Stack().GetSize(), 0);
+}
+
+TEST(TextFormatCommands, StylesApplyByKindAndAnUnknownNameDefinesOne)
+{
+    TextCmdScene s;
+    Story::CStyleSheet& sheet = *s.story->GetStyleSheet();
+    sheet.AddStyle(L"Emphasis", Story::CStyleSheet::Kind::Character);
+    s.Select(4, 7);
+    s.helper.ApplyStyleByName(L"Emphasis", false);
+    EXPECT_EQ(s.story->GetGlyphAtts(5)->GetStyleName(), L"Emphasis");
+    EXPECT_EQ(s.story->GetGlyphAtts(8)->GetStyleName(), L"");
+    std::wstring name;
+    ASSERT_TRUE(s.helper.GetCurrentStyleName(name));
+    EXPECT_EQ(name, L"Emphasis");
+    // A whole paragraph and a new name: a paragraph style made from it.
+    s.Select(14, 23);
+    s.helper.ApplyStyleByName(L"Closing", false);
+    EXPECT_EQ(sheet.GetKind(L"Closing"), Story::CStyleSheet::Kind::Paragraph);
+    EXPECT_EQ(s.story->GetParaAtts(15)->GetStyleName(), L"Closing");
+    EXPECT_EQ(s.story->GetParaAtts(0)->GetStyleName(), L"");
+    EXPECT_EQ(s.Stack().GetUndo(0), L"Apply Style");
+}
+
+TEST(TextLinkCommands, AHyperlinkAtACaretLinksTheWordOrInsertsItsText)
+{
+    struct Case {
+        const char* name;
+        std::wstring text;
+        size_t caret;
+        std::wstring after;
+        size_t from, to; // what is linked (and selected) afterwards
+    } cases[] = {
+        {"inside a word", L"one two three", 5, L"one two three", 4, 7},
+        {"between words", L"one  two", 4, L"one URL: x.org two", 4, 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextCmdScene s(c.text);
+        TextCmdDialogs::Get().hyperlink = [](const Story::CHyperLinkAtt* current,
+                                             Kernel::CPtr<const Story::CHyperLinkAtt>& result) {
+            EXPECT_TRUE(current == nullptr || !current->HasLink());
+            result.reset(new Story::CHyperLinkAtt(Story::CHyperLinkAtt::kURL, L"x.org"));
+            return true;
+        };
+        const std::wstring before = s.Text();
+        s.Select(c.caret, c.caret);
+        EXPECT_TRUE(s.Run(TextCmdHelper::kCmdHyperlink));
+        EXPECT_EQ(s.Text(), c.after);
+        ASSERT_EQ(s.Stack().GetSize(), 1);
+        EXPECT_EQ(s.Stack().GetUndo(0), L"Insert Hyperlink");
+        EXPECT_EQ(s.Selected().from, c.from);
+        EXPECT_EQ(s.Selected().to, c.to);
+        EXPECT_FALSE(Linked(s, c.from - 1));
+        for (size_t i = c.from; i < c.to; ++i)
+            EXPECT_TRUE(Linked(s, i)) << i;
+        EXPECT_FALSE(Linked(s, c.to));
+        ASSERT_TRUE(s.Stack().Undo());
+        EXPECT_EQ(s.Text(), before);
+        EXPECT_FALSE(Linked(s, c.from));
+    }
+}
+
+TEST(TextLinkCommands, RemoveHyperlinkTakesTheWholeRunButNotTwoLinks)
+{
+    TextCmdScene s;
+    Link(s, 4, 13, L"a.org");
+    s.Select(6, 6);
+    EXPECT_TRUE(s.Enabled(TextCmdHelper::kCmdRemoveHyperlink));
+    EXPECT_TRUE(s.Run(TextCmdHelper::kCmdRemoveHyperlink));
+    EXPECT_EQ(s.Stack().GetUndo(0), L"Remove Hyperlink");
+    for (size_t i = 4; i < 13; ++i)
+        EXPECT_FALSE(Linked(s, i)) << i;
+    s.Stack().Undo();
+    EXPECT_TRUE(Linked(s, 12));
+
+    Link(s, 8, 13, L"b.org");
+    s.Select(5, 10);
+    EXPECT_FALSE(s.Enabled(TextCmdHelper::kCmdRemoveHyperlink));
+    EXPECT_TRUE(s.Run(TextCmdHelper::kCmdRemoveHyperlink));
+    EXPECT_EQ(s.Stack().GetSize(), 0);
+    EXPECT_TRUE(Linked(s, 5));
+    EXPECT_TRUE(Linked(s, 9));
+}
+
+TEST(TextLinkCommands, TheAnchorDialogProposesTheWordAndItsAnchorIsOneStep)
+{
+    TextCmdScene s;
+    std::wstring proposed;
+    TextCmdDialogs::Get().anchor = [&](TextCmdDialogs::AnchorChoice& c) {
+        proposed = c.proposal;
+        return true;
+    };
+    s.Select(5, 5);
+    s.Run(TextCmdHelper::kCmdWebAnchor);
+    EXPECT_EQ(proposed, L"two");
+    const auto* anchor = dynamic_cast<const Story::CGlyphAnchor*>(s.story->GetPlaceHolder(5));
+    ASSERT_NE(anchor, nullptr);
+    EXPECT_EQ(anchor->GetName(), L"two");
+    // Just after it: that anchor is renamed, then removed.
+    TextCmdDialogs::Get().anchor = [&](TextCmdDialogs::AnchorChoice& c) {
+        EXPECT_EQ(c.current, L"two");
+        c.name = L"second";
+        return true;
+    };
+    s.Select(6, 6);
+    s.Run(TextCmdHelper::kCmdWebAnchor);
+    EXPECT_EQ(s.story->GetPlaceHolders().size(), 1u);
+    EXPECT_EQ(dynamic_cast<const Story::CGlyphAnchor*>(s.story->GetPlaceHolder(5))->GetName(), L"second");
+    TextCmdDialogs::Get().anchor = [&](TextCmdDialogs::AnchorChoice& c) {
+        c.remove = true;
+        return true;
+    };
+    s.Select(5, 5);
+    s.Run(TextCmdHelper::kCmdWebAnchor);
+    EXPECT_EQ(s.Text(), L"one two three\nfour five");
+    EXPECT_EQ(s.Stack().GetSize(), 3);
+    s.Stack().Undo();
+    EXPECT_NE(s.story->GetPlaceHolder(5), nullptr);
+}
+
+TEST(TextProofingCommands, SuggestionsReplaceTheMisspeltWordAndIgnoreMarksOneOccurrence)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("vt-textcmds-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    {
+        SpellChecker checker({}, folder);
+        checker.SetDefaultLanguage(L"en-US");
+        TextCmdScene s(L"say helo and helo\nok");
+        Story::CGlyphAttsDelta english;
+        english.Add(Story::GlyphAttNo::kLanguage, CVariant(std::wstring(L"en-US")));
+        s.story->ApplyDelta(0, s.story->GetLength(), english);
+        s.root.SetSpellChecker(&checker);
+        s.Select(1, 1);
+        TextCmdHelper::SpellingMenu menu;
+        EXPECT_FALSE(s.helper.BuildSpellingMenu(menu));
+        s.Select(5, 5);
+        ASSERT_TRUE(s.helper.BuildSpellingMenu(menu));
+        EXPECT_EQ(menu.word, L"helo");
+        EXPECT_EQ(s.Selected().from, 4u);
+        EXPECT_EQ(s.Selected().to, 8u);
+        EXPECT_LE(menu.suggestions.size(), 10u);
+        EXPECT_TRUE(menu.dictionaries.empty());
+
+        // Ignoring marks only this occurrence.
+        s.Run(TextCmdHelper::kCmdIgnoreOnce);
+        EXPECT_EQ(IntAt(s, 5, Story::GlyphAttNo::kSpellStatus), 3);
+        EXPECT_NE(IntAt(s, 14, Story::GlyphAttNo::kSpellStatus), 3);
+        EXPECT_FALSE(s.helper.BuildSpellingMenu(menu));
+
+        s.Select(14, 14);
+        ASSERT_TRUE(s.helper.BuildSpellingMenu(menu));
+        if (!menu.suggestions.empty()) {
+            s.Run(TextCmdHelper::kCmdFirstSuggestion);
+            EXPECT_EQ(s.Text(), L"say helo and " + menu.suggestions[0] + L"\nok");
+            EXPECT_EQ(s.Stack().GetUndo(0), L"Correct Spelling \"" + menu.suggestions[0] + L"\"");
+            s.Stack().Undo();
+            EXPECT_EQ(s.Text(), L"say helo and helo\nok");
+        }
+    }
+    std::filesystem::remove_all(folder);
+}

@@ -7,6 +7,7 @@
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CRenderContext.h"
 #include "platform/story/CControllerKey.h"
+#include "platform/story/CGlyphField.h"
 #include "platform/story/CLayout.h"
 #include "platform/story/CStory.h"
 #include "platform/story/CVHitTest.h"
@@ -329,6 +330,13 @@ void TextEditTool::ClassifyHover(DrawObject& object, CPoint paper)
                 m_dragMode = kOverSelectedText;
                 return;
             }
+    // A field (its glyph at the position or just before it) tells what it shows.
+    for (size_t at : {pos, pos > 0 ? pos - 1 : pos})
+        if (auto* field = dynamic_cast<const Story::CGlyphField*>(story->GetPlaceHolder(at))) {
+            m_hoverDescription = field->Expand();
+            m_dragMode = kOverField;
+            return;
+        }
     m_dragMode = kOverText;
 }
 
@@ -410,6 +418,10 @@ bool TextEditTool::GetCursor(int& cursor)
 
 bool TextEditTool::GetStatusText(std::wstring& text)
 {
+    if (m_dragMode == kOverField) {
+        text = L"|Text Field:| " + m_hoverDescription;
+        return true;
+    }
     if (m_dragMode >= kOverSelectedText && m_dragMode <= kOverText) {
         std::wstring base;
         SelectTool::GetStatusText(base);

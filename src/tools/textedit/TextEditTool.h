@@ -142,5 +142,7 @@ private:
     bool m_caretShown = false;
     bool m_caretSuppressed = false;
     bool m_hasFocus = true;
+    // What the field under the pointer shows, for the status line.
+    std::wstring m_hoverDescription;
     CPoint m_textPress;
 };

@@ -5,6 +5,7 @@
 #include "platform/classlib/CCmdTarget.h"
 #include "text/commands/TextClipboard.h"
 #include "platform/story/AttNumbers.h"
+#include "platform/story/CGlyphField.h"
 #include "tools/ToolView.h"
 #include "tools/create/FrameTool.h"
 
@@ -385,4 +386,32 @@ TEST(FrameEditTool, TheViewScrollsToTheCaretWhenAKeyMovesIt)
     const CRect visible = s.d.view->GetVisibleRect();
     EXPECT_TRUE(visible.PtInRect(CPoint(int(ends[0].x), int(ends[0].y))));
     EXPECT_TRUE(visible.PtInRect(CPoint(int(ends[1].x), int(ends[1].y))));
+}
+
+namespace {
+
+// A field that shows a fixed text.
+class NameField : public Story::CGlyphField {
+public:
+    std::wstring Expand() const override { return L"Kit"; }
+};
+
+} // namespace
+
+TEST(FrameEditTool, OverAFieldTheStatusLineTellsWhatItShows)
+{
+    TextEditScene s(L"Dear , hello");
+    ASSERT_TRUE(s.Story().InsertPlaceHolder(5, new NameField));
+    s.root->FullUpdate();
+    s.d.view->OnMouseMove(0, s.At(5, 2));
+    EXPECT_EQ(s.Tool()->GetDragMode(), TextEditTool::kOverField);
+    std::wstring status;
+    ASSERT_TRUE(s.Tool()->GetStatusText(status));
+    EXPECT_EQ(status, L"|Text Field:| Kit");
+    s.d.view->OnMouseMove(0, s.At(9));
+    EXPECT_EQ(s.Tool()->GetDragMode(), TextEditTool::kOverText);
+    // A click on the field selects it whole.
+    s.Click(s.At(5, 2));
+    EXPECT_EQ(s.Range().from, 5u);
+    EXPECT_EQ(s.Range().to, 6u);
 }

@@ -198,6 +198,16 @@ public:
     // A size in points (rounded half up after dividing by the text scale).
     void ApplyPointSize(double points, bool preview, double textScale = 1.0);
     bool GetCurrentStyleName(std::wstring& name) const;
+    std::unique_ptr<CmdTransaction> ClearFormatting(bool keepOpen);
+    std::unique_ptr<CmdTransaction> ClearFormattingParts(bool keepOpen, bool character, bool paragraph);
+    std::unique_ptr<CmdTransaction> ReapplyStyles(bool keepOpen);
+    std::unique_ptr<CmdTransaction> ReapplyStylesParts(bool keepOpen, bool character, bool paragraph);
+    void OnReapplyOrClear(uint32_t id);
+    void OnUpdateReapplyOrClear(CCmdUI* ui);
+    void OnResetFormatting();
+    void OnUpdateHasPosition(CCmdUI* ui);
+    void OnUpdateStyle();
+    void OnUpdateUpdateStyle(CCmdUI* ui);
     // Links and anchors.
     bool OnHyperlink(uint32_t id);
     bool OnRemoveHyperlink(uint32_t id);
@@ -237,5 +247,9 @@ private:
         size_t from = 0, to = 0;
     };
     bool GetErrorAtSelection(SpellingError& error) const;
+    // Takes the local formatting off the selection (glyphs, paragraphs),
+    // setting the default styles when asked.
+    std::unique_ptr<CmdTransaction> ResetFormatting(const wchar_t* description, bool keepOpen, bool character,
+                                                    bool paragraph, bool toDefault);
     void RunInTransaction(const std::vector<Kernel::CPtr<Story::CCmd>>& commands, const std::wstring& description);
 };

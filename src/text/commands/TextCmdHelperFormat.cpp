@@ -10,7 +10,10 @@
 #include "platform/story/CStory.h"
 #include "platform/story/CStyleSheet.h"
 #include "text/commands/TextCmdDialogs.h"
+#include "text/commands/ResetFormattingCmd.h"
 #include "text/commands/TextCmdHelperOwner.h"
+#include "text/commands/TextEngineCmd.h"
+#include "text/commands/UpdateStyleCmd.h"
 
 #include <cmath>
 
@@ -293,4 +296,157 @@ bool TextCmdHelper::GetCurrentStyleName(std::wstring& name) const
         return false;
     name = !glyph.GetStyleName().empty() ? glyph.GetStyleName() : para.GetStyleName();
     return !name.empty();
+}
+
+std::unique_ptr<CmdTransaction> TextCmdHelper::ResetFormatting(const wchar_t* description, bool keepOpen,
+                                                               bool character, bool paragraph, bool toDefault)
+{
+    Story::CSelection* selection = m_owner.GetTextSelection(true);
+    if (!selection || !selection->GetStory() || (!character && !paragraph))
+        return nullptr;
+    CancelPreview();
+    auto transaction = std::make_unique<CmdTransaction>();
+    transaction->Open(m_owner.GetDocument(), description);
+    ResetFormattingCmd::Parts parts;
+    parts.glyphs = character;
+    parts.paragraphs = paragraph;
+    // The sheet's defaults are what text without a style shows.
+    if (toDefault) {
+        parts.characterStyle = std::wstring();
+        parts.paragraphStyle = std::wstring();
+    }
+    Story::CStory* story = selection->GetStory();
+    bool done = false;
+    for (const Story::CSelection::Range& range : selection->GetRanges()) {
+        auto step = Kernel::CPtr<TextEngineCmd>(
+            new TextEngineCmd(new ResetFormattingCmd(story, selection, range.from, range.to, parts)));
+        transaction->AddDo(step, nullptr);
+        done = done || step->WasDone();
+    }
+    if (!done)
+        transaction->SetAbandon();
+    if (keepOpen)
+        return transaction;
+    transaction->Close();
+    return nullptr;
+}
+
+namespace {
+
+// The paragraph part goes only with a caret or whole paragraphs.
+bool TakesParagraphs(const Story::CSelection* selection)
+{
+    return selection && (selection->IsEmpty() || selection->IsParagraph());
+}
+
+} // namespace
+
+std::unique_ptr<CmdTransaction> TextCmdHelper::ClearFormatting(bool keepOpen)
+{
+    return ResetFormatting(L"Clear Formatting", keepOpen, true, TakesParagraphs(m_owner.GetTextSelection(true)), true);
+}
+
+std::unique_ptr<CmdTransaction> TextCmdHelper::ClearFormattingParts(bool keepOpen, bool character, bool paragraph)
+{
+    return ResetFormatting(L"Clear Formatting", keepOpen, character, paragraph, true);
+}
+
+std::unique_ptr<CmdTransaction> TextCmdHelper::ReapplyStyles(bool keepOpen)
+{
+    return ResetFormatting(L"Reapply Styles", keepOpen, true, TakesParagraphs(m_owner.GetTextSelection(true)),
+                           false);
+}
+
+std::unique_ptr<CmdTransaction> TextCmdHelper::ReapplyStylesParts(bool keepOpen, bool character, bool paragraph)
+{
+    return ResetFormatting(L"Reapply Styles", keepOpen, character, paragraph, false);
+}
+
+void TextCmdHelper::OnReapplyOrClear(uint32_t id)
+{
+    if (!IsTextEditable())
+        return;
+    // The character part only: the commands of the character menu.
+    if (id == kCmdReapplyStyle)
+        ReapplyStylesParts(false, true, false);
+    else
+        ClearFormattingParts(false, true, false);
+}
+
+void TextCmdHelper::OnUpdateReapplyOrClear(CCmdUI* ui)
+{
+    Story::CGlyphAttsDelta common;
+    std::set<int> varying;
+    if (!IsTextEditable() || !GetGlyphAttsRange(common, &varying)) {
+        ui->Enable(false);
+        ui->SetCheck(2);
+        return;
+    }
+    ui->Enable(true);
+    // Local formatting: an attribute set or differing that is formatting,
+    // or (for Clear) a character style other than none.
+    bool local = !(ui->m_nID == kCmdReapplyStyle) && !common.GetStyleName().empty();
+    for (const auto& [number, value] : common.GetValues())
+        local = local || !ResetFormattingCmd::IsKeptGlyphAttribute(number);
+    for (int number : varying)
+        local = local || (number != Story::GlyphAttNo::kHyperlink && !ResetFormattingCmd::IsKeptGlyphAttribute(number));
+    for (const auto& [number, att] : common.GetAtts())
+        local = local || number != Story::GlyphAttNo::kHyperlink;
+    ui->SetCheck(local ? 0 : 1);
+}
+
+void TextCmdHelper::OnResetFormatting()
+{
+    CancelPreview();
+    if (IsTextEditable())
+        ClearFormatting(false);
+}
+
+void TextCmdHelper::OnUpdateHasPosition(CCmdUI* ui)
+{
+    Story::CSelection* selection = m_owner.GetTextSelection(true);
+    ui->Enable(selection && selection->GetStory() && !selection->GetRanges().empty());
+}
+
+void TextCmdHelper::OnUpdateStyle()
+{
+    std::wstring name;
+    const auto& ask = TextCmdDialogs::Get().ask;
+    if (!IsTextEditable() || !GetCurrentStyleName(name) || !ask)
+        return;
+    if (!ask(L"Update style \"" + name + L"\" from selected text?\nThis will update all other text using this style."))
+        return;
+    Story::CSelection* selection = m_owner.GetTextSelection(true);
+    Story::CStory* story = selection->GetStory();
+    const Story::CStyleSheet* sheet = story->GetStyleSheet();
+    if (!sheet)
+        return;
+    Story::CGlyphAttsDelta glyph;
+    Story::CParaAttsDelta para;
+    GetGlyphAttsRange(glyph);
+    GetParaAttsRange(para);
+    // Only the formatting the text adds goes into the style.
+    Story::CGlyphAttsDelta localGlyph;
+    for (const auto& [number, value] : glyph.GetValues())
+        if (!ResetFormattingCmd::IsKeptGlyphAttribute(number))
+            localGlyph.Add(number, value);
+    for (const auto& [number, att] : glyph.GetAtts())
+        if (number != Story::GlyphAttNo::kHyperlink)
+            localGlyph.AddAtt(number, att.get());
+    Story::CParaAttsDelta localPara;
+    const bool paragraphStyle = sheet->GetKind(name) == Story::CStyleSheet::Kind::Paragraph;
+    if (paragraphStyle)
+        for (const auto& [number, value] : para.GetValues())
+            if (!ResetFormattingCmd::IsKeptParaAttribute(number))
+                localPara.Add(number, value);
+    const auto range = selection->GetRanges().back();
+    RunCommand(Kernel::CPtr<Story::CCmd>(
+                   new UpdateStyleCmd(story, selection, range.from, range.to, name, localGlyph, localPara)),
+               L"Update Style \"" + name + L"\"");
+}
+
+void TextCmdHelper::OnUpdateUpdateStyle(CCmdUI* ui)
+{
+    std::wstring name;
+    ui->Enable(IsTextEditable() && GetCurrentStyleName(name) && TextCmdDialogs::Get().ask);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A story in a site document's story root, a text command helper on it with
 // an owner as a text tool is one, and the dialogs' answers as the tests set them.
+#include "commands/CmdTransaction.h"
 #include "commands/KendrelCmdStack.h"
 #include "document/core/KendrelDoc.h"
 #include "platform/classlib/CCmdUI.h"

@@ -276,3 +276,99 @@ TEST(TextProofingCommands, SuggestionsReplaceTheMisspeltWordAndIgnoreMarksOneOcc
     }
     std::filesystem::remove_all(folder);
 }
+
+TEST(TextFormatCommands, ClearAndReapplyTakeOffLocalFormattingButKeepLinks)
+{
+    struct Case {
+        uint32_t id;
+        const wchar_t* description;
+        const wchar_t* styleAfter;
+    } cases[] = {
+        {TextCmdHelper::kCmdClearCharStyle, L"Clear Formatting", L""},
+        {TextCmdHelper::kCmdReapplyStyle, L"Reapply Styles", L"Emphasis"},
+    };
+    for (const Case& c : cases) {
+        TextCmdScene s;
+        s.story->GetStyleSheet()->AddStyle(L"Emphasis", Story::CStyleSheet::Kind::Character);
+        Story::CGlyphAttsDelta formatted;
+        formatted.SetStyleName(L"Emphasis");
+        formatted.Add(Story::GlyphAttNo::kBold, CVariant(1));
+        s.story->ApplyDelta(2, 9, formatted);
+        Link(s, 4, 7, L"a.org");
+        s.Select(3, 8);
+        EXPECT_EQ(s.Update(c.id).m_check.value_or(-1), 0);
+        s.Run(c.id);
+        ASSERT_EQ(s.Stack().GetSize(), 1);
+        EXPECT_EQ(s.Stack().GetUndo(0), c.description);
+        for (size_t i = 3; i < 8; ++i) {
+            EXPECT_EQ(IntAt(s, i, Story::GlyphAttNo::kBold), 0) << i;
+            EXPECT_EQ(s.story->GetGlyphAtts(i)->GetStyleName(), c.styleAfter) << i;
+        }
+        EXPECT_TRUE(Linked(s, 5));
+        // Outside the selection nothing changes.
+        EXPECT_EQ(IntAt(s, 2, Story::GlyphAttNo::kBold), 1);
+        EXPECT_EQ(IntAt(s, 8, Story::GlyphAttNo::kBold), 1);
+        EXPECT_EQ(s.Update(c.id).m_check.value_or(-1), 1);
+        ASSERT_TRUE(s.Stack().Undo());
+        EXPECT_EQ(IntAt(s, 5, Story::GlyphAttNo::kBold), 1);
+        EXPECT_EQ(s.story->GetGlyphAtts(5)->GetStyleName(), L"Emphasis");
+    }
+}
+
+TEST(TextFormatCommands, ClearingWholeParagraphsResetsTheirStyleAndFormatting)
+{
+    TextCmdScene s;
+    s.story->GetStyleSheet()->AddStyle(L"Heading", Story::CStyleSheet::Kind::Paragraph);
+    Story::CParaAttsDelta heading;
+    heading.SetStyleName(L"Heading");
+    heading.Add(Story::ParaAttNo::kAlignment, CVariant(1));
+    s.story->ApplyDelta(0, 20, heading);
+    s.Select(0, 14);
+    s.helper.ClearFormatting(false);
+    EXPECT_EQ(s.story->GetParaAtts(0)->GetStyleName(), L"");
+    EXPECT_FALSE(s.story->GetParaAtts(0)->Has(Story::ParaAttNo::kAlignment));
+    EXPECT_EQ(s.story->GetParaAtts(15)->GetStyleName(), L"Heading");
+    // Part of a paragraph: its paragraph formatting stays.
+    s.Select(15, 17);
+    s.helper.ClearFormatting(false);
+    EXPECT_EQ(s.story->GetParaAtts(15)->GetStyleName(), L"Heading");
+}
+
+TEST(TextFormatCommands, UpdateStyleCarriesTheLocalFormattingIntoTheStyleAfterTheQuestion)
+{
+    TextCmdScene s;
+    Story::CStyleSheet& sheet = *s.story->GetStyleSheet();
+    sheet.AddStyle(L"Emphasis", Story::CStyleSheet::Kind::Character);
+    Story::CGlyphAttsDelta styled;
+    styled.SetStyleName(L"Emphasis");
+    s.story->ApplyDelta(0, 3, styled);
+    s.story->ApplyDelta(14, 18, styled);
+    Story::CGlyphAttsDelta italic;
+    italic.Add(Story::GlyphAttNo::kItalic, CVariant(1));
+    s.story->ApplyDelta(0, 3, italic);
+    auto italicAt = [&](size_t at) {
+        return sheet.Flatten(*s.story->GetParaAtts(at), *s.story->GetGlyphAtts(at))->italic;
+    };
+    std::wstring asked;
+    bool answer = false;
+    TextCmdDialogs::Get().ask = [&](const std::wstring& text) {
+        asked = text;
+        return answer;
+    };
+    s.Select(0, 3);
+    ASSERT_TRUE(s.Enabled(TextCmdHelper::kCmdUpdateStyle));
+    s.Run(TextCmdHelper::kCmdUpdateStyle);
+    EXPECT_EQ(asked, L"Update style \"Emphasis\" from selected text?\nThis will update all other text using this style.");
+    EXPECT_EQ(s.Stack().GetSize(), 0);
+    EXPECT_FALSE(italicAt(15));
+    answer = true;
+    s.Run(TextCmdHelper::kCmdUpdateStyle);
+    ASSERT_EQ(s.Stack().GetSize(), 1);
+    EXPECT_EQ(s.Stack().GetUndo(0), L"Update Style \"Emphasis\"");
+    EXPECT_TRUE(italicAt(15));
+    EXPECT_FALSE(italicAt(5));
+    ASSERT_TRUE(s.Stack().Undo());
+    EXPECT_FALSE(italicAt(15));
+    ASSERT_TRUE(s.Stack().Redo());
+    EXPECT_TRUE(italicAt(15));
+}

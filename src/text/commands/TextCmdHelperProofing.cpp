@@ -13,6 +13,7 @@
 #include "text/commands/TextCmdHelperOwner.h"
 
 #include <algorithm>
+#include <cwctype>
 
 namespace {
 
@@ -165,7 +166,12 @@ void TextCmdHelper::OnThesaurus()
         return;
     Story::CStory* story = selection->GetStory();
     Kernel::CPtr<Story::CSelection> word(new Story::CSelection(story));
-    word->Select(selection->GetRanges().back().from, Story::CSelection::kWord, false);
+    // A caret just after a word takes that word.
+    size_t at = selection->GetRanges().back().from;
+    const std::wstring& text = story->GetText();
+    if (at > 0 && std::iswalnum(text[at - 1]) && (at == text.size() || !std::iswalnum(text[at])))
+        --at;
+    word->Select(at, Story::CSelection::kWord, false);
     const auto range = word->GetRanges().back();
     TextCmdDialogs::ThesaurusChoice choice;
     choice.word = story->GetText().substr(range.from, range.to - range.from);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <unistd.h>
 
@@ -235,18 +236,37 @@ TEST(TextLinkCommands, TheAnchorDialogProposesTheWordAndItsAnchorIsOneStep)
     EXPECT_NE(s.story->GetPlaceHolder(5), nullptr);
 }
 
-TEST(TextProofingCommands, SuggestionsReplaceTheMisspeltWordAndIgnoreMarksOneOccurrence)
-{
-    const auto folder = std::filesystem::temp_directory_path() / ("vt-textcmds-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
+namespace {
+
+// A spell checker with a user folder of its own on a story in English.
+struct ProofingScene : TextCmdScene {
+    explicit ProofingScene(const std::wstring& text) : TextCmdScene(text)
     {
-        SpellChecker checker({}, folder);
         checker.SetDefaultLanguage(L"en-US");
-        TextCmdScene s(L"say helo and helo\nok");
         Story::CGlyphAttsDelta english;
         english.Add(Story::GlyphAttNo::kLanguage, CVariant(std::wstring(L"en-US")));
-        s.story->ApplyDelta(0, s.story->GetLength(), english);
-        s.root.SetSpellChecker(&checker);
+        story->ApplyDelta(0, story->GetLength(), english);
+        root.SetSpellChecker(&checker);
+    }
+    ~ProofingScene() { std::filesystem::remove_all(folder); }
+    static std::filesystem::path Folder()
+    {
+        auto path = std::filesystem::temp_directory_path()
+                    / ("vt-textcmds-" + std::to_string(::getpid()) + "-"
+                       + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(path);
+        return path;
+    }
+    std::filesystem::path folder = Folder();
+    SpellChecker checker{{}, folder};
+};
+
+} // namespace
+
+TEST(TextProofingCommands, SuggestionsReplaceTheMisspeltWordAndIgnoreMarksOneOccurrence)
+{
+    {
+        ProofingScene s(L"say helo and helo\nok");
         s.Select(1, 1);
         TextCmdHelper::SpellingMenu menu;
         EXPECT_FALSE(s.helper.BuildSpellingMenu(menu));
@@ -274,7 +294,80 @@ TEST(TextProofingCommands, SuggestionsReplaceTheMisspeltWordAndIgnoreMarksOneOcc
             EXPECT_EQ(s.Text(), L"say helo and helo\nok");
         }
     }
-    std::filesystem::remove_all(folder);
+}
+
+TEST(TextProofingCommands, IgnoreAllAndTheDictionariesOfTheWordsLanguage)
+{
+    ProofingScene s(L"qwertz and qwertz");
+    s.Select(1, 1);
+    TextCmdHelper::SpellingMenu menu;
+    // One dictionary for the language: no submenu.
+    ASSERT_TRUE(s.helper.BuildSpellingMenu(menu));
+    EXPECT_TRUE(menu.dictionaries.empty());
+    EXPECT_TRUE(s.Enabled(TextCmdHelper::kCmdAddToDictionary));
+    SpellCheckerDictionary* first = s.checker.AddDictionary(L"First.dic", L"en-US");
+    SpellCheckerDictionary* second = s.checker.AddDictionary(L"Second.dic", L"en-US");
+    ASSERT_TRUE(first && second);
+    s.checker.SetDictionaryEnabled(*first, true);
+    s.checker.SetDictionaryEnabled(*second, true);
+    ASSERT_TRUE(s.helper.BuildSpellingMenu(menu));
+    ASSERT_EQ(menu.dictionaries.size(), 3u);
+    EXPECT_EQ(menu.dictionaries.front(), L"Second.dic");
+    EXPECT_EQ(menu.dictionaries.back(), L"User Dictionary.dic");
+    s.Run(menu.dictionaryIds.front());
+    const auto words = second->GetWords();
+    EXPECT_NE(std::find(words.begin(), words.end(), L"qwertz"), words.end());
+    EXPECT_TRUE(first->GetWords().empty());
+    EXPECT_FALSE(s.helper.BuildSpellingMenu(menu));
+
+    ProofingScene t(L"zxcvb and zxcvb");
+    t.Select(1, 1);
+    t.Run(TextCmdHelper::kCmdIgnoreAll);
+    t.Select(12, 12);
+    EXPECT_FALSE(t.helper.BuildSpellingMenu(menu));
+}
+
+TEST(TextProofingCommands, TheThesaurusReplacesTheWordOrPartOfItAndNamesAMissingLanguage)
+{
+    ProofingScene s(L"very happy day");
+    TextCmdDialogs::Get().thesaurus = [](TextCmdDialogs::ThesaurusChoice& c) {
+        EXPECT_EQ(c.word, L"happy");
+        c.replacement = L"glad";
+        return true;
+    };
+    s.Select(6, 6);
+    EXPECT_TRUE(s.Enabled(TextCmdHelper::kCmdThesaurus));
+    s.Run(TextCmdHelper::kCmdThesaurus);
+    EXPECT_EQ(s.Text(), L"very glad day");
+    EXPECT_EQ(s.Stack().GetSize(), 1);
+    TextCmdDialogs::Get().thesaurus = [](TextCmdDialogs::ThesaurusChoice& c) {
+        c.replacement = L"X";
+        c.partStart = 1;
+        c.partEnd = 2;
+        return true;
+    };
+    s.Run(TextCmdHelper::kCmdThesaurus);
+    EXPECT_EQ(s.Text(), L"very gXd day");
+
+    std::wstring warning;
+    TextCmdDialogs::Get().warn = [&](const std::wstring& text) { warning = text; };
+    Story::CGlyphAttsDelta unknown;
+    unknown.Add(Story::GlyphAttNo::kLanguage, CVariant(std::wstring(L"xx-YY")));
+    s.story->ApplyDelta(0, s.story->GetLength(), unknown);
+    EXPECT_FALSE(s.Enabled(TextCmdHelper::kCmdThesaurus));
+    s.Run(TextCmdHelper::kCmdThesaurus);
+    EXPECT_EQ(warning, L"The Thesaurus is not available for language \"xx-YY\"");
+    EXPECT_EQ(s.Text(), L"very gXd day");
+}
+
+TEST(TextLinkCommands, WithoutEditableTextTheLinkCommandsGoToTheObjects)
+{
+    TextCmdScene s;
+    s.owner.multiple = true;
+    s.Select(1, 1);
+    EXPECT_FALSE(s.Run(TextCmdHelper::kCmdHyperlink));
+    EXPECT_FALSE(s.Run(TextCmdHelper::kCmdRemoveHyperlink));
+    EXPECT_TRUE(s.Update(TextCmdHelper::kCmdHyperlink).m_bContinueRouting);
 }
 
 TEST(TextFormatCommands, ClearAndReapplyTakeOffLocalFormattingButKeepLinks)

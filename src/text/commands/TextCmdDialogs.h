@@ -54,6 +54,8 @@ struct TextCmdDialogs {
         std::wstring proposal;
         std::wstring name;
         bool remove = false;
+        // The names of the other anchors in the document's text.
+        std::vector<std::wstring> existing;
     };
     std::function<bool(AnchorChoice&)> anchor;
 

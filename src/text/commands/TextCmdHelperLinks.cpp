@@ -10,6 +10,7 @@
 #include "platform/story/CCmdInsertText.h"
 #include "platform/story/CGlyphAnchor.h"
 #include "platform/story/CHyperLinkAtt.h"
+#include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
 #include "text/WebGlyphAnchor.h"
 #include "text/commands/TextCmdDialogs.h"
@@ -201,6 +202,11 @@ void TextCmdHelper::OnAnchor(uint32_t)
         choice.proposal = first == std::wstring::npos ? std::wstring() : proposal.substr(first, last - first + 1);
     }
     choice.name = choice.current.empty() ? choice.proposal : choice.current;
+    if (const Story::CRoot* root = story->GetRoot())
+        for (size_t i = 0; i < root->GetStoryCount(); ++i)
+            for (const auto& [offset, glyph] : root->GetStory(i)->GetPlaceHolders())
+                if (const auto* other = dynamic_cast<const Story::CGlyphAnchor*>(glyph.get()); other && other != anchor)
+                    choice.existing.push_back(other->GetName());
     if (!dialog(choice))
         return;
     Kernel::CPtr<Story::CCmd> command;

@@ -215,8 +215,13 @@ TEST(TextLinkCommands, TheAnchorDialogProposesTheWordAndItsAnchorIsOneStep)
     ASSERT_NE(anchor, nullptr);
     EXPECT_EQ(anchor->GetName(), L"two");
     // Just after it: that anchor is renamed, then removed.
+    // Another story's anchor is offered as taken; this one is not.
+    Kernel::CPtr<Story::CStory> other = s.root.GetFactory()->NewStory();
+    s.root.Append(other.get());
+    other->InsertPlaceHolder(0, new Story::CGlyphAnchor(L"elsewhere"));
     TextCmdDialogs::Get().anchor = [&](TextCmdDialogs::AnchorChoice& c) {
         EXPECT_EQ(c.current, L"two");
+        EXPECT_EQ(c.existing, std::vector<std::wstring>{L"elsewhere"});
         c.name = L"second";
         return true;
     };
@@ -464,4 +469,26 @@ TEST(TextFormatCommands, UpdateStyleCarriesTheLocalFormattingIntoTheStyleAfterTh
     EXPECT_FALSE(italicAt(15));
     ASSERT_TRUE(s.Stack().Redo());
     EXPECT_TRUE(italicAt(15));
+}
+
+TEST(TextFormatCommands, FontsAndIgnoredSpellingApplyToTheSelectionOnly)
+{
+    TextCmdScene s;
+    s.Select(4, 7);
+    s.helper.ApplyFont(L"DejaVu Serif", false);
+    EXPECT_EQ(s.story->GetGlyphAtts(5)->Get(Story::GlyphAttNo::kFontName)->ToString(), L"DejaVu Serif");
+    EXPECT_EQ(s.story->GetGlyphAtts(8)->Get(Story::GlyphAttNo::kFontName), nullptr);
+    EXPECT_EQ(s.Stack().GetUndo(0), L"Font");
+
+    // Marking text as not to be checked is for template authors only.
+    s.Select(4, 6);
+    TextCmdHelper::TemplateAuthoring = false;
+    s.Run(TextCmdHelper::kCmdIgnoreSpelling);
+    EXPECT_EQ(IntAt(s, 5, Story::GlyphAttNo::kSpellStatus), 0);
+    TextCmdHelper::TemplateAuthoring = true;
+    s.Run(TextCmdHelper::kCmdIgnoreSpelling);
+    TextCmdHelper::TemplateAuthoring = false;
+    EXPECT_EQ(IntAt(s, 5, Story::GlyphAttNo::kSpellStatus), 3);
+    EXPECT_EQ(IntAt(s, 6, Story::GlyphAttNo::kSpellStatus), 0);
+    EXPECT_EQ(s.Stack().GetUndo(0), L"Ignore spelling");
 }

@@ -162,7 +162,7 @@ public:
         kCmdAnchor = 40247,
         kCmdFirstSuggestion = 34130, kCmdLastSuggestion = 34139, kCmdFirstDictionary = 34140,
         kCmdLastDictionary = 34149, kCmdIgnoreOnce = 41318, kCmdIgnoreAll = 41319, kCmdAddToDictionary = 41316,
-        kCmdIgnoreSpelling = 33078, kCmdThesaurus = 41492,
+        kCmdIgnoreSpelling = 33078, kCmdThesaurus = 41492, kCmdIncreaseIndent = 40413, kCmdDecreaseIndent = 40384,
     };
     // Fields.
     void OnInsertInfoField(uint32_t id);
@@ -188,6 +188,10 @@ public:
     int GetGlyphBoolState(int attribute) const;
     void ToggleGlyphBool(int attribute, const std::wstring& description);
     void SetAlignment(int type);
+    // Moves each selected paragraph's start indent one tab step in (1) or
+    // out (-1), never before the column's edge.
+    void IndentParagraphs(int direction);
+    void OnIndent(uint32_t id);
     void ShowFormattingDialog(int page);
     // Applies a paragraph or character style (an unknown name defines a
     // paragraph style from the selection first); the open transaction when

@@ -5,7 +5,9 @@
 #include "commands/CmdTransaction.h"
 #include "platform/classlib/CCmdUI.h"
 #include "platform/story/AttNumbers.h"
+#include "platform/story/CCmdApplyDelta.h"
 #include "platform/story/CCmdSetStyle.h"
+#include "platform/story/CRoot.h"
 #include "platform/story/CParaAtts.h"
 #include "platform/story/CStory.h"
 #include "platform/story/CStyleSheet.h"
@@ -15,6 +17,7 @@
 #include "text/commands/TextEngineCmd.h"
 #include "text/commands/UpdateStyleCmd.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -449,4 +452,37 @@ void TextCmdHelper::OnUpdateUpdateStyle(CCmdUI* ui)
 {
     std::wstring name;
     ui->Enable(IsTextEditable() && GetCurrentStyleName(name) && TextCmdDialogs::Get().ask);
+}
+
+void TextCmdHelper::IndentParagraphs(int direction)
+{
+    Story::CSelection* selection = m_owner.GetTextSelection(true);
+    if (!IsTextEditable() || direction == 0)
+        return;
+    Story::CStory* story = selection->GetStory();
+    const Story::CStyleSheet* sheet = story->GetStyleSheet();
+    const int unitsPerInch = story->GetRoot() ? story->GetRoot()->GetUnitsPerInch() : 72000;
+    std::vector<Kernel::CPtr<Story::CCmd>> commands;
+    for (size_t index : selection->GetParagraphs()) {
+        const size_t start = story->GetParagraphs()[index].start;
+        const auto& own = *story->GetParaAtts(start);
+        Kernel::CPtr<const Story::CParaAtts> atts = sheet ? sheet->Flatten(own) : nullptr;
+        const int left = atts ? atts->leftIndent : 0;
+        const int step = atts && atts->tabInterval > 0 ? atts->tabInterval : unitsPerInch / 2;
+        // To the next (previous) multiple of the step.
+        const int target = direction > 0 ? (left / step + 1) * step : std::max(0, (left - 1) / step * step);
+        if (step <= 0 || target == left || (direction < 0 && left <= 0))
+            continue;
+        Story::CParaAttsDelta delta;
+        delta.Add(Story::ParaAttNo::kLeftIndent, CVariant(target));
+        // Without the selection: it stays over the paragraphs.
+        commands.emplace_back(new Story::CCmdApplyDelta<Story::CParaAttsDelta>(story, nullptr, start, start, delta));
+    }
+    if (!commands.empty())
+        RunInTransaction(commands, direction > 0 ? L"Increase Indent" : L"Decrease Indent");
+}
+
+void TextCmdHelper::OnIndent(uint32_t id)
+{
+    IndentParagraphs(id == kCmdIncreaseIndent ? 1 : -1);
 }

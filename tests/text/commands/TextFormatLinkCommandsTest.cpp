@@ -492,3 +492,35 @@ TEST(TextFormatCommands, FontsAndIgnoredSpellingApplyToTheSelectionOnly)
     EXPECT_EQ(IntAt(s, 6, Story::GlyphAttNo::kSpellStatus), 0);
     EXPECT_EQ(s.Stack().GetUndo(0), L"Ignore spelling");
 }
+
+TEST(TextFormatCommands, IndentsMoveEachParagraphByATabStepAndNeverBeforeTheEdge)
+{
+    TextCmdScene s(L"one\ntwo\nthree");
+    const int step = s.root.GetUnitsPerInch() / 2;
+    auto left = [&](size_t at) {
+        const CVariant* value = s.story->GetParaAtts(at)->Get(Story::ParaAttNo::kLeftIndent);
+        return value ? value->ToInt() : 0;
+    };
+    Story::CParaAttsDelta partway;
+    partway.Add(Story::ParaAttNo::kLeftIndent, CVariant(step / 3));
+    s.story->ApplyDelta(4, 4, partway);
+    s.Select(1, 5);
+    s.Run(TextCmdHelper::kCmdIncreaseIndent);
+    EXPECT_EQ(left(0), step);
+    EXPECT_EQ(left(4), step);  // to the next step, not one step further
+    EXPECT_EQ(left(9), 0);
+    ASSERT_EQ(s.Stack().GetSize(), 1);
+    EXPECT_EQ(s.Stack().GetUndo(0), L"Increase Indent");
+    s.Run(TextCmdHelper::kCmdDecreaseIndent);
+    s.Run(TextCmdHelper::kCmdDecreaseIndent);
+    EXPECT_EQ(left(0), 0);
+    EXPECT_EQ(left(4), 0);
+    // Nothing left to take away: no step.
+    const int steps = s.Stack().GetSize();
+    s.Run(TextCmdHelper::kCmdDecreaseIndent);
+    EXPECT_EQ(s.Stack().GetSize(), steps);
+    while (s.Stack().Undo()) {
+    }
+    EXPECT_EQ(left(0), 0);
+    EXPECT_EQ(left(4), step / 3);
+}

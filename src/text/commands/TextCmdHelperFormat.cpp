@@ -252,7 +252,12 @@ void TextCmdHelper::ApplyStyleByName(const std::wstring& name, bool preview)
             OnStylePalette();
         return;
     }
-    m_pending = ApplyStyle(name, preview);
+    if (name == L"Clear Formatting")
+        m_pending = ClearFormatting(preview);
+    else if (name == L"Reapply Styles")
+        m_pending = ReapplyStyles(preview);
+    else
+        m_pending = ApplyStyle(name, preview);
 }
 
 std::unique_ptr<CmdTransaction> TextCmdHelper::ApplyFont(const std::wstring& face, bool keepOpen)

@@ -524,3 +524,39 @@ TEST(TextFormatCommands, IndentsMoveEachParagraphByATabStepAndNeverBeforeTheEdge
     EXPECT_EQ(left(0), 0);
     EXPECT_EQ(left(4), step / 3);
 }
+
+TEST(TextFormatCommands, HoveringOverStylesPreviewsThemAndEscapeLeavesNoTrace)
+{
+    TextCmdScene s;
+    Story::CStyleSheet& sheet = *s.story->GetStyleSheet();
+    sheet.AddStyle(L"Emphasis", Story::CStyleSheet::Kind::Character);
+    sheet.AddStyle(L"Heading", Story::CStyleSheet::Kind::Paragraph);
+    Story::CGlyphAttsDelta bold;
+    bold.Add(Story::GlyphAttNo::kBold, CVariant(1));
+    s.story->ApplyDelta(0, 3, bold);
+    s.Select(0, 3);
+    const struct {
+        const wchar_t* name;
+        bool (*shows)(const TextCmdScene&);
+    } hovers[] = {
+        {L"Emphasis", [](const TextCmdScene& t) { return t.story->GetGlyphAtts(1)->GetStyleName() == L"Emphasis"; }},
+        {L"Heading", [](const TextCmdScene& t) { return t.story->GetParaAtts(1)->GetStyleName() == L"Heading"; }},
+        {L"Clear Formatting", [](const TextCmdScene& t) { return IntAt(t, 1, Story::GlyphAttNo::kBold) == 0; }},
+    };
+    for (const auto& hover : hovers) {
+        s.helper.ApplyStyleByName(hover.name, true);
+        EXPECT_TRUE(s.helper.HasPreview());
+        EXPECT_TRUE(hover.shows(s)) << hover.name;
+    }
+    s.helper.CancelPreview();
+    EXPECT_EQ(s.story->GetGlyphAtts(1)->GetStyleName(), L"");
+    EXPECT_EQ(s.story->GetParaAtts(1)->GetStyleName(), L"");
+    EXPECT_EQ(IntAt(s, 1, Story::GlyphAttNo::kBold), 1);
+    EXPECT_EQ(s.Stack().GetSize(), 0);
+    // Choosing for real after a preview leaves one step.
+    s.helper.ApplyStyleByName(L"Emphasis", true);
+    s.helper.ApplyStyleByName(L"Emphasis", false);
+    EXPECT_FALSE(s.helper.HasPreview());
+    EXPECT_EQ(s.Stack().GetSize(), 1);
+    EXPECT_EQ(s.story->GetGlyphAtts(1)->GetStyleName(), L"Emphasis");
+}

@@ -12,6 +12,7 @@
 #include "platform/story/CStory.h"
 #include "platform/story/CStyleSheet.h"
 #include "text/commands/TextCmdDialogs.h"
+#include "text/commands/DefineStyleCmd.h"
 #include "text/commands/ResetFormattingCmd.h"
 #include "text/commands/TextCmdHelperOwner.h"
 #include "text/commands/TextEngineCmd.h"
@@ -226,8 +227,10 @@ std::unique_ptr<CmdTransaction> TextCmdHelper::ApplyStyle(const std::wstring& na
         GetParaAttsRange(para);
         glyph.SetStyleName({});
         para.SetStyleName({});
-        sheet.AddStyle(name, kind);
-        sheet.SetStyleAtts(name, glyph, kind == Story::CStyleSheet::Kind::Paragraph ? para : Story::CParaAttsDelta());
+        transaction->AddDo(Kernel::CPtr<TextEngineCmd>(new TextEngineCmd(new DefineStyleCmd(
+                               selection->GetStory(), name, kind, glyph,
+                               kind == Story::CStyleSheet::Kind::Paragraph ? para : Story::CParaAttsDelta()))),
+                           nullptr);
     }
     if (kind == Story::CStyleSheet::Kind::Character) {
         Story::CGlyphAttsDelta delta;

@@ -137,6 +137,13 @@ TEST(TextFormatCommands, StylesApplyByKindAndAnUnknownNameDefinesOne)
     EXPECT_EQ(s.story->GetParaAtts(15)->GetStyleName(), L"Closing");
     EXPECT_EQ(s.story->GetParaAtts(0)->GetStyleName(), L"");
     EXPECT_EQ(s.Stack().GetUndo(0), L"Apply Style");
+    // Its undo takes the new style away with its use.
+    ASSERT_TRUE(s.Stack().Undo());
+    EXPECT_EQ(sheet.GetKind(L"Closing"), Story::CStyleSheet::Kind::None);
+    EXPECT_EQ(s.story->GetParaAtts(15)->GetStyleName(), L"");
+    ASSERT_TRUE(s.Stack().Redo());
+    EXPECT_EQ(sheet.GetKind(L"Closing"), Story::CStyleSheet::Kind::Paragraph);
+    EXPECT_EQ(s.story->GetParaAtts(15)->GetStyleName(), L"Closing");
 }
 
 TEST(TextLinkCommands, AHyperlinkAtACaretLinksTheWordOrInsertsItsText)

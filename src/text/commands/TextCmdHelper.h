@@ -251,6 +251,8 @@ private:
         size_t from = 0, to = 0;
     };
     bool GetErrorAtSelection(SpellingError& error) const;
+    // The menu last built: its items are what a suggestion's id refers to.
+    SpellingMenu m_spellingMenu;
     // Takes the local formatting off the selection (glyphs, paragraphs),
     // setting the default styles when asked.
     std::unique_ptr<CmdTransaction> ResetFormatting(const wchar_t* description, bool keepOpen, bool character,

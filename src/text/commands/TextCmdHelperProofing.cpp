@@ -78,6 +78,7 @@ bool TextCmdHelper::BuildSpellingMenu(SpellingMenu& menu)
             menu.dictionaryIds.insert(menu.dictionaryIds.begin(), kCmdFirstDictionary + uint32_t(i));
         }
     m_owner.GetTextSelection(true)->SetRange(error.from, error.to);
+    m_spellingMenu = menu;
     return true;
 }
 
@@ -87,8 +88,13 @@ void TextCmdHelper::OnSuggestion(uint32_t id)
     if (!GetErrorAtSelection(error))
         return;
     Story::CSelection* selection = m_owner.GetTextSelection(true);
+    // The items the menu showed (suggesting again could give others on a busy machine).
     std::vector<std::wstring> suggestions;
-    CheckerOf(selection)->Suggest(suggestions, error.word, error.language);
+    const SpellingMenu& shown = m_spellingMenu;
+    if (shown.word == error.word && shown.from == error.from && shown.to == error.to)
+        suggestions = shown.suggestions;
+    else
+        CheckerOf(selection)->Suggest(suggestions, error.word, error.language);
     const size_t index = id - kCmdFirstSuggestion;
     if (index >= suggestions.size() || index >= kMenuLimit)
         return;

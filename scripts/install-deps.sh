@@ -38,14 +38,18 @@ PACKAGES=(
   locales-all
   # general-purpose libraries
   libboost-dev
-  # publishing: FTP, FTPS and SFTP uploads
-  libcurl4-openssl-dev
+  # publishing: FTP, FTPS and SFTP uploads; the FTPS certificate's key told
+  # when the server is not trusted
+  libcurl4-openssl-dev libssl-dev
   # content checksums of published files (SHA-256)
   libmd-dev
   # stored FTP passwords in the user's keyring
   libsecret-1-dev
   # publishing tests: a local FTP server
   python3-pyftpdlib
+  # publishing tests: FTPS and SFTP servers on 127.0.0.1, with certificates
+  # and keys made by the tests
+  vsftpd openssh-server openssh-sftp-server openssl
   # publishing tests: what a browser shows of a published page
   chromium
   # publishing tests: the HTML checker runs on Java

@@ -5,6 +5,9 @@
 #include "commands/text/FrameMarginsCmd.h"
 #include "document/Selection.h"
 #include "objects/text/Frame.h"
+#include "view/KendrelView.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -44,6 +47,8 @@ bool IsPlain(const Frame* frame)
 } // namespace
 
 VT_BEGIN_MESSAGE_MAP(FrameCmdTarget, BaseCmdTarget)
+VT_ON_COMMAND(ID_FRAME_SETUP, OnFrameSetup)
+VT_ON_UPDATE_COMMAND_UI(ID_FRAME_SETUP, OnUpdateFrameSetup)
 VT_ON_COMMAND(ID_LINK_FRAME, OnLinkFrame)
 VT_ON_UPDATE_COMMAND_UI(ID_LINK_FRAME, OnUpdateLinkFrame)
 VT_ON_COMMAND_RANGE(ID_NEXT_FRAME, ID_PREVIOUS_FRAME, OnGoToFrame)
@@ -61,6 +66,60 @@ Frame* FrameCmdTarget::GetFrame() const
     return dynamic_cast<Frame*>(GetSingleSelectedObject());
 }
 
+ICommandPrompt::FrameSetup FrameCmdTarget::ReadSetup(const Frame& frame)
+{
+    ICommandPrompt::FrameSetup setup;
+    setup.columns = frame.GetColumnCount();
+    setup.gap = frame.GetColumnGap();
+    setup.textWraps = frame.GetTextWrap();
+    const CRect& inset = frame.GetPadding();
+    setup.left = inset.left;
+    setup.top = inset.top;
+    setup.right = inset.right;
+    setup.bottom = inset.bottom;
+    return setup;
+}
+
+bool FrameCmdTarget::ApplySetup(const ICommandPrompt::FrameSetup& setup)
+{
+    Frame* frame = GetFrame();
+    Selection* selection = GetSelection();
+    if (!frame || !selection || !GetDocument())
+        return false;
+    const ICommandPrompt::FrameSetup was = ReadSetup(*frame);
+    const bool columns = !frame->IsHtmlText() && setup.columns > 0 &&
+                         (setup.columns != was.columns || setup.gap != was.gap || setup.textWraps != was.textWraps);
+    const bool inset = setup.left != was.left || setup.top != was.top || setup.right != was.right ||
+                       setup.bottom != was.bottom;
+    if (!columns && !inset)
+        return false;
+    CmdTransaction transaction;
+    transaction.Open(GetDocument(), L"Frame Properties");
+    if (columns)
+        transaction.DoSelectionCmd(
+            Kernel::CPtr<SelectionCmd>(new FrameMarginsCmd(setup.columns, std::max(0, setup.gap), setup.textWraps)),
+            *selection);
+    if (inset)
+        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new FrameMarginsCmd(std::max(0, setup.left), std::max(0, setup.top),
+                                                                                  std::max(0, setup.right),
+                                                                                  std::max(0, setup.bottom))),
+                                   *selection);
+    transaction.Close();
+    return true;
+}
+
+void FrameCmdTarget::OnFrameSetup()
+{
+    Frame* frame = GetFrame();
+    if (!frame)
+        return;
+    ICommandPrompt::FrameSetup setup = ReadSetup(*frame);
+    if (CommandPrompt().EditFrameSetup(setup))
+        ApplySetup(setup);
+}
+
+void FrameCmdTarget::OnUpdateFrameSetup(CCmdUI* pCmdUI) { pCmdUI->Enable(GetFrame() != nullptr); }
+
 void FrameCmdTarget::OnLinkFrame()
 {
     if (ICmdTargetView* view = GetViewHost(); view && IsCreative(GetFrame()) && IsPlain(GetFrame()))
@@ -77,8 +136,13 @@ void FrameCmdTarget::OnGoToFrame(uint32_t id)
 {
     Frame* frame = GetFrame();
     Frame* target = !frame ? nullptr : id == ID_NEXT_FRAME ? frame->GetNextFrame() : frame->GetPreviousFrame();
-    if (ICmdTargetView* view = GetViewHost(); view && target)
-        view->SelectObject(target, 0);
+    ICmdTargetView* view = GetViewHost();
+    if (!view || !target)
+        return;
+    // The next frame of a story may be on another page, or out of sight.
+    if (KendrelView* page = view->GetKendrelView())
+        page->ShowObject(target);
+    view->SelectObject(target, 0);
 }
 
 void FrameCmdTarget::OnUpdateGoToFrame(CCmdUI* pCmdUI)

@@ -1,6 +1,7 @@
 #pragma once
 // Text frame commands: linking tool, moving along a story's frames, vertical
 // alignment, column count and the overflow of HTML text frames.
+#include "cmdtargets/ICommandPrompt.h"
 #include "view/BaseCmdTarget.h"
 
 class Frame;
@@ -10,6 +11,7 @@ class FrameCmdTarget : public BaseCmdTarget {
 public:
     enum : uint32_t {
         ID_LINK_FRAME = 40677,
+        ID_FRAME_SETUP = 40681,
         ID_NEXT_FRAME = 40679,
         ID_PREVIOUS_FRAME = 40680,
         ID_VALIGN_JUSTIFIED = 40705,
@@ -26,9 +28,16 @@ public:
     // The column count typed into the frame toolbar: a positive count other
     // than the frame's runs one undoable command.
     bool SetColumnCount(int count);
+    // The selected frame's setup as the dialog shows it.
+    static ICommandPrompt::FrameSetup ReadSetup(const Frame& frame);
+    // Applies what changed from the frame's present setup as one undo step
+    // (an HTML frame keeps its single column); false when nothing changed.
+    bool ApplySetup(const ICommandPrompt::FrameSetup& setup);
 
 private:
     Frame* GetFrame() const;
+    void OnFrameSetup();
+    void OnUpdateFrameSetup(CCmdUI* pCmdUI);
     void OnLinkFrame();
     void OnUpdateLinkFrame(CCmdUI* pCmdUI);
     void OnGoToFrame(uint32_t id);

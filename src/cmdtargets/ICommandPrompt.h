@@ -12,6 +12,15 @@ public:
         std::vector<std::filesystem::path> files;
         bool embed = true;
     };
+    // A text frame's setup, in document units: its columns and the inset of
+    // its text from the frame's edges.
+    struct FrameSetup {
+        int columns = 1;
+        int32_t gap = 0;
+        bool textWraps = true;
+        int32_t left = 0, top = 0, right = 0, bottom = 0;
+        bool operator==(const FrameSetup&) const = default;
+    };
 
     virtual ~ICommandPrompt() = default;
     // One or, when `several`, more picture files; false when cancelled.
@@ -20,6 +29,8 @@ public:
     // A colour (as CRGBColour holds it), starting from `colour`; false when
     // cancelled.
     virtual bool ChooseColour(uint32_t& colour) = 0;
+    // The frame setup dialog, starting from `setup`; false when cancelled.
+    virtual bool EditFrameSetup(FrameSetup& /*setup*/) { return false; }
 };
 
 // Not owned; null removes it.

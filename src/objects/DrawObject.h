@@ -349,6 +349,9 @@ public:
     virtual bool RenderPath(OrvelGDI::CRenderContext& rc);
     virtual void DrawBackground(OrvelGDI::CRenderContext&) {}
     virtual void DrawForeground(OrvelGDI::CRenderContext&) {}
+    // What a tool shows of the object while it is selected or dragged, in
+    // the object's own units; most objects show nothing of their own.
+    virtual void DrawDragFeedback(OrvelGDI::CRenderContext&, bool /*erase*/) {}
     virtual int DrawPlaceholderOutline(OrvelGDI::CRenderContext& rc);
     // Screen-only hints show on screen while the user's "Frames Visible" is on
     // and "Clean Design" off (application settings; both on by default).

@@ -98,14 +98,17 @@ void MouseTool::Draw(OrvelGDI::CRenderContext& rc)
 
 namespace {
 
-void DrawSelectionOutlines(TileEngine* engine, Selection* selection, OrvelGDI::CRenderContext& rc)
+void DrawSelectionFeedback(TileEngine* engine, Selection* selection, OrvelGDI::CRenderContext& rc, bool erase)
 {
     if (!engine || !selection)
         return;
+    // An object's feedback is in its own units: its transform places it on the spread.
     for (const auto& entry : selection->GetEntries()) {
         auto* spread = DynamicDowncast<Spread>(entry.object->GetSpread());
-        rc.PushWorldTransform(engine->GetSpreadToViewTransform(spread));
-        entry.object->DrawBoundsOutline(rc);
+        O2DLtGeneral toView = entry.object->GetTotalTransform();
+        toView.Combine(engine->GetSpreadToViewTransform(spread));
+        rc.PushWorldTransform(toView);
+        entry.object->DrawDragFeedback(rc, erase);
         rc.PopWorldTransform();
     }
 }
@@ -114,14 +117,12 @@ void DrawSelectionOutlines(TileEngine* engine, Selection* selection, OrvelGDI::C
 
 void MouseTool::DrawFeedbackShapes(OrvelGDI::CRenderContext& rc, bool erase)
 {
-    if (!erase)
-        DrawSelectionOutlines(GetTileEngine(), GetSelection(), rc);
+    DrawSelectionFeedback(GetTileEngine(), GetSelection(), rc, erase);
 }
 
 void MouseTool::DrawDragShapes(OrvelGDI::CRenderContext& rc, bool erase)
 {
-    if (!erase)
-        DrawSelectionOutlines(GetTileEngine(), GetSelection(), rc);
+    DrawSelectionFeedback(GetTileEngine(), GetSelection(), rc, erase);
 }
 
 // --- Snap feedback lists ---

@@ -21,4 +21,6 @@ public:
     // Shows or hides the rulers.
     virtual void ShowRulers(bool /*show*/) {}
     virtual void UpdateRulers() {}
+    // The tip shown over the pointer's place in the view; empty for none.
+    virtual void SetToolTip(const std::wstring& /*text*/) {}
 };

@@ -276,6 +276,43 @@ void KendrelView::OnMouseMove(uint32_t flags, CPoint point)
     if (m_tool)
         m_tool->OnMouseMove(flags, point);
     ShowToolStatus();
+    if (std::wstring tip = GetToolTipAt(point); tip != m_shownToolTip) {
+        m_shownToolTip = std::move(tip);
+        if (m_host)
+            m_host->SetToolTip(m_shownToolTip);
+    }
+}
+
+void KendrelView::AddToolTip(uint32_t id, const std::wstring& text, const CRect& rect, const wchar_t* replaceBars)
+{
+    std::wstring shown = text.substr(text.find_last_of(L'\n') == std::wstring::npos ? 0 : text.find_last_of(L'\n') + 1);
+    if (replaceBars) {
+        const std::wstring with(replaceBars);
+        for (size_t at = shown.find(L'|'); at != std::wstring::npos; at = shown.find(L'|', at + with.size()))
+            shown.replace(at, 1, with);
+    }
+    RemoveToolTip(id);
+    m_toolTips.push_back({id, std::move(shown), rect});
+}
+
+void KendrelView::RemoveToolTip(uint32_t id)
+{
+    std::erase_if(m_toolTips, [id](const ToolTip& tip) { return tip.id == id; });
+}
+
+void KendrelView::SetToolTipRect(uint32_t id, const CRect& rect)
+{
+    for (ToolTip& tip : m_toolTips)
+        if (tip.id == id)
+            tip.rect = rect;
+}
+
+std::wstring KendrelView::GetToolTipAt(CPoint client) const
+{
+    for (auto it = m_toolTips.rbegin(); it != m_toolTips.rend(); ++it)
+        if (it->rect.PtInRect(client))
+            return it->text;
+    return {};
 }
 
 void KendrelView::OnMouseLeave()

@@ -177,7 +177,19 @@ public:
     void ZoomToFit(bool fit);
     bool IsTiledExtent() const;
     void GoToPage(int pageNumber);
+    // Brings the object into the window: its spread becomes the current one
+    // and, when the object lies outside what shows, it scrolls to its middle.
+    void ShowObject(DrawObject* object);
     const CRect& GetViewRectangle() const { return m_viewRect; }
+
+    // --- Tooltips over areas of the view (client pixels) ---
+    // The text is what follows its last line feed; with `replaceBars`, every
+    // "|" becomes that string. An id already used is replaced.
+    void AddToolTip(uint32_t id, const std::wstring& text, const CRect& rect, const wchar_t* replaceBars = nullptr);
+    void RemoveToolTip(uint32_t id);
+    void SetToolTipRect(uint32_t id, const CRect& rect);
+    // The tip of the area holding the point (the last added wins); empty for none.
+    std::wstring GetToolTipAt(CPoint client) const;
 
     // --- Drawing ---
     // Renders what is invalid, draws the tool feedback and blends both into
@@ -373,6 +385,13 @@ private:
     std::map<const Spread*, LayerInfo*> m_currentLayers;
     std::deque<RecentPoint> m_recentPoints;
     std::vector<CRect> m_deferredRects;
+    struct ToolTip {
+        uint32_t id;
+        std::wstring text;
+        CRect rect;
+    };
+    std::vector<ToolTip> m_toolTips;
+    std::wstring m_shownToolTip;
     std::unique_ptr<OrvelGDI::CScreenRC> m_backBuffer;
     std::vector<uint32_t> m_frame;
     CRect m_viewRect;

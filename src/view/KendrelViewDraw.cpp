@@ -422,6 +422,20 @@ void KendrelView::GoToPage(int pageNumber)
     }
 }
 
+void KendrelView::ShowObject(DrawObject* object)
+{
+    Spread* spread = SpreadOf(object);
+    if (!spread || !m_tileEngine)
+        return;
+    if (spread != GetCurrentSpread())
+        m_tileEngine->ShowSpread(spread);
+    const CRect onPaper = m_tileEngine->GetSpreadToViewTransform(spread).Applied(object->GetSpreadBounds()).Normalized();
+    CRect shown;
+    shown.IntersectRect(onPaper, GetVisibleRect());
+    if (shown != onPaper)
+        SetScrollCenter(O2DDblPoint(onPaper.CenterPoint()));
+}
+
 void KendrelView::ScrollBy(int32_t dx, int32_t dy)
 {
     const O2DDblPoint s = GetScrollPosition();

@@ -104,3 +104,70 @@ TEST(FrameCmdTarget, OverflowIsForHtmlTextFramesAndUndoable)
     f.doc.Stack().Undo();
     EXPECT_EQ(f.first->GetOverflowOption(), 0);
 }
+
+namespace {
+
+// The setup dialog as a script: records what it was shown and answers with `answer`.
+struct SetupAnswers : ICommandPrompt {
+    bool ChoosePictures(bool, PictureChoice&) override { return false; }
+    bool ChooseTextFile(std::filesystem::path&) override { return false; }
+    bool ChooseColour(uint32_t&) override { return false; }
+    bool EditFrameSetup(FrameSetup& setup) override
+    {
+        shown = setup;
+        if (cancel)
+            return false;
+        setup = answer;
+        return true;
+    }
+    FrameSetup shown, answer;
+    bool cancel = false;
+};
+
+struct PromptScope {
+    explicit PromptScope(ICommandPrompt* prompt) { SetCommandPrompt(prompt); }
+    ~PromptScope() { SetCommandPrompt(nullptr); }
+};
+
+} // namespace
+
+TEST(FrameCmdTarget, FrameSetupShowsTheFrameAndAppliesWhatChangedAsOneStep)
+{
+    FrameFixture f;
+    SetupAnswers prompt;
+    PromptScope scope(&prompt);
+    EXPECT_FALSE(f.Update(FrameCmdTarget::ID_FRAME_SETUP).enabled) << "no frame selected";
+    f.Select({f.first});
+    EXPECT_TRUE(f.Update(FrameCmdTarget::ID_FRAME_SETUP).enabled);
+    const ICommandPrompt::FrameSetup before = FrameCmdTarget::ReadSetup(*f.first);
+    const int steps = f.doc.Stack().GetSize();
+
+    prompt.cancel = true;
+    f.Run(FrameCmdTarget::ID_FRAME_SETUP);
+    EXPECT_EQ(prompt.shown, before) << "the dialog starts from the frame";
+    EXPECT_EQ(f.doc.Stack().GetSize(), steps) << "Cancel changes nothing";
+
+    prompt.cancel = false;
+    prompt.answer = before;
+    f.Run(FrameCmdTarget::ID_FRAME_SETUP);
+    EXPECT_EQ(f.doc.Stack().GetSize(), steps) << "OK without a change records nothing";
+
+    prompt.answer.columns = 2;
+    prompt.answer.gap = 3600;
+    prompt.answer.left = 1800;
+    prompt.answer.bottom = 900;
+    f.Run(FrameCmdTarget::ID_FRAME_SETUP);
+    EXPECT_EQ(FrameCmdTarget::ReadSetup(*f.first), prompt.answer);
+    ASSERT_EQ(f.doc.Stack().GetSize(), steps + 1) << "columns and inset in one step";
+    f.doc.Stack().Undo();
+    EXPECT_EQ(FrameCmdTarget::ReadSetup(*f.first), before);
+
+    // An HTML frame keeps its one column; its inset still changes.
+    f.first->SetHtmlFrame(true);
+    prompt.answer = before;
+    prompt.answer.columns = 4;
+    prompt.answer.top = 720;
+    f.Run(FrameCmdTarget::ID_FRAME_SETUP);
+    EXPECT_EQ(f.first->GetColumnCount(), before.columns);
+    EXPECT_EQ(f.first->GetPadding().top, 720);
+}

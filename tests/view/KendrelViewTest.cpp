@@ -141,3 +141,57 @@ TEST(KendrelView, ASecondInitialUpdateReplacesTheSelectionButNotTheChain)
     ASSERT_NE(d.view->GetSelection(), nullptr);
     EXPECT_TRUE(d.view->GetSelection()->IsEmpty());
 }
+
+TEST(KendrelView, ToolTipsShowTheLastLineOfTheTopmostAreaUnderThePointer)
+{
+    struct TipHost : vt::test::RecordingHost {
+        void SetToolTip(const std::wstring& text) override { shown.push_back(text); }
+        std::vector<std::wstring> shown;
+    } host;
+    vt::test::ViewDoc d;
+    d.view->SetHost(&host);
+    d.view->AddToolTip(1, L"Status line\nMove |Drag|", CRect(0, 0, 100, 100), L"");
+    d.view->AddToolTip(2, L"Corner", CRect(50, 50, 150, 150));
+    EXPECT_EQ(d.view->GetToolTipAt(CPoint(10, 10)), L"Move Drag") << "after the line feed, bars replaced";
+    EXPECT_EQ(d.view->GetToolTipAt(CPoint(60, 60)), L"Corner") << "the later area on top";
+    EXPECT_EQ(d.view->GetToolTipAt(CPoint(200, 10)), L"");
+
+    d.view->OnMouseMove(0, CPoint(10, 10));
+    d.view->OnMouseMove(0, CPoint(20, 20)); // same tip: not set again
+    d.view->OnMouseMove(0, CPoint(200, 10));
+    EXPECT_EQ(host.shown, (std::vector<std::wstring>{L"Move Drag", L""}));
+
+    d.view->SetToolTipRect(2, CRect(300, 0, 400, 50));
+    EXPECT_EQ(d.view->GetToolTipAt(CPoint(60, 60)), L"Move Drag");
+    d.view->AddToolTip(1, L"Again", CRect(0, 0, 10, 10));
+    d.view->RemoveToolTip(2);
+    EXPECT_EQ(d.view->GetToolTipAt(CPoint(310, 10)), L"");
+    EXPECT_EQ(d.view->GetToolTipAt(CPoint(60, 60)), L"") << "an id added again replaces its area";
+    d.view->SetHost(&d.host);
+}
+
+TEST(KendrelView, ShowingAnObjectMakesItsSpreadCurrentAndScrollsItIntoSight)
+{
+    vt::test::ViewDoc d(3, 200, 150);
+    d.view->SetZoom(d.view->GetZoom(100) * 4, 100);
+    Spread* third = d.doc.GetSpread(2);
+    const CRect page = third->GetPageRect(0);
+    vt::test::ColourBox* box =
+        d.AddBox(2, CRect(page.right - 72000, page.bottom - 72000, page.right - 36000, page.bottom - 36000), 0xFF0000);
+    ASSERT_NE(d.view->GetCurrentSpread(), third);
+    const auto onPaper = [&] {
+        return d.view->GetTileEngine()->GetSpreadToViewTransform(third).Applied(box->GetSpreadBounds()).Normalized();
+    };
+
+    d.view->ShowObject(box);
+    EXPECT_EQ(d.view->GetCurrentSpread(), third);
+    CRect shown;
+    shown.IntersectRect(onPaper(), d.view->GetVisibleRect());
+    EXPECT_EQ(shown, onPaper()) << "the whole box shows";
+
+    // Already in sight: nothing scrolls.
+    const O2DDblPoint scroll = d.view->GetScrollPosition();
+    d.view->ShowObject(box);
+    EXPECT_EQ(d.view->GetScrollPosition().x, scroll.x);
+    EXPECT_EQ(d.view->GetScrollPosition().y, scroll.y);
+}

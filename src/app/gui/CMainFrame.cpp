@@ -1,4 +1,8 @@
 #include "app/gui/CMainFrame.h"
+#include "app/gui/ContextBarPresenter.h"
+#include "app/gui/PageNumberPane.h"
+#include "app/gui/UndoHistory.h"
+#include "cmdtargets/UndoCmdTarget.h"
 
 #include "app/KDDocManager.h"
 #include "app/MultiDocTemplate.h"
@@ -164,9 +168,10 @@ CMainFrame::CMainFrame(const wxString& title)
     hooks.activate = [this](KendrelDoc& document) { ShowDocument(&document); };
     m_docManager = std::make_unique<KDDocManager>(*m_template, hooks);
 
-    CreateStatusBar(2);
-    const int widths[] = {-1, 200};
-    GetStatusBar()->SetStatusWidths(2, widths);
+    CreateStatusBar(3);
+    const int widths[] = {-1, 200, 120};
+    GetStatusBar()->SetStatusWidths(3, widths);
+    m_pagePane = std::make_unique<PageNumberPane>(GetStatusBar(), kPageField);
     m_progressPane = std::make_unique<ProgressPane>(GetStatusBar());
     m_progress.SetPane(m_progressPane.get());
 
@@ -194,6 +199,10 @@ CMainFrame::CMainFrame(const wxString& title)
     m_autoSaveTimer.Start(kAutoSaveTickMs);
     // A frame the application does not run (tests) runs the documents' idle work itself.
     Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        if (m_pagePane)
+            m_pagePane->Update(m_viewCommands ? m_viewCommands->GetView() : nullptr);
+        if (m_contextBar && m_contextBar->Sync(GetContextToolBar(), m_viewCommands ? m_viewCommands->GetView() : nullptr))
+            m_aui.Update();
         const KendrelApp* app = GetKendrelApp();
         if ((!app || app->GetMainFrame() != this) && IdleDocuments())
             event.RequestMore();
@@ -218,6 +227,7 @@ CMainFrame::~CMainFrame()
     WaitDialog::UninstallAdjustImageWaiter();
     m_progress.SetPane(nullptr);
     m_progressPane.reset();
+    m_pagePane.reset();
     m_viewCommands->SetView(nullptr);
     m_aui.UnInit();
     // The views go before the documents they show.
@@ -242,6 +252,13 @@ bool CMainFrame::RebuildCommandBars()
             return CommandBarRules::IsControlHidden(id, caption, options) == CommandBarRules::Hidden::Yes;
         },
         iconSize);
+    std::vector<unsigned> contextButtons;
+    for (const ToolbarDef& def : CommandBarTables::Shipped().GetToolbars())
+        if (def.barId == kContextBar)
+            contextButtons = def.buttons;
+    m_contextBar = std::make_unique<ContextBarPresenter>(
+        std::move(contextButtons), [this](unsigned id) { return m_builder->Icon(id); },
+        [this](unsigned id) { return m_builder->Tip(id); });
 
     // Bars made before go; the documents' tabs stay.
     for (const ToolbarDef& def : CommandBarTables::Shipped().GetToolbars()) {
@@ -727,7 +744,12 @@ void CMainFrame::OnToolDropDown(wxAuiToolBarEvent& event)
         event.Skip();
         return;
     }
-    std::unique_ptr<wxMenu> menu(m_builder->BuildFlyoutMenu(WxCommandIds::FromWx(event.GetId())));
+    const unsigned command = WxCommandIds::FromWx(event.GetId());
+    if (command == UndoCmdTarget::ID_EDIT_UNDO || command == UndoCmdTarget::ID_EDIT_REDO) {
+        ShowUndoHistory(bar, event.GetId(), command == UndoCmdTarget::ID_EDIT_UNDO);
+        return;
+    }
+    std::unique_ptr<wxMenu> menu(m_builder->BuildFlyoutMenu(command));
     if (!menu) {
         event.Skip();
         return;
@@ -736,6 +758,21 @@ void CMainFrame::OnToolDropDown(wxAuiToolBarEvent& event)
     const wxRect rect = bar->GetToolRect(event.GetId());
     bar->PopupMenu(menu.get(), rect.GetBottomLeft());
     bar->SetToolSticky(event.GetId(), false);
+}
+
+void CMainFrame::ShowUndoHistory(wxAuiToolBar* bar, int toolId, bool undo)
+{
+    const KendrelView* view = m_viewCommands ? m_viewCommands->GetView() : nullptr;
+    // Item ids well away from the program's commands: the list is chosen from, not routed.
+    constexpr int kFirstLine = 1;
+    std::unique_ptr<wxMenu> menu(UndoHistory::BuildMenu(UndoHistory::Lines(view, undo), kFirstLine));
+    if (!menu)
+        return;
+    bar->SetToolSticky(toolId, true);
+    const int chosen = bar->GetPopupMenuSelectionFromUser(*menu, bar->GetToolRect(toolId).GetBottomLeft());
+    bar->SetToolSticky(toolId, false);
+    if (chosen >= kFirstLine)
+        UndoHistory::Run(view, undo, chosen - kFirstLine + 1);
 }
 
 void CMainFrame::OnCloseWindow(wxCloseEvent& event)

@@ -31,6 +31,9 @@ class wxAuiToolBar;
 class wxAuiToolBarEvent;
 class wxMenu;
 
+class ContextBarPresenter;
+class PageNumberPane;
+
 class CMainFrame : public wxFrame, public IViewFrame {
 public:
     explicit CMainFrame(const wxString& title);
@@ -89,6 +92,7 @@ public:
     bool RebuildCommandBars();
     // The tool bar tools fill with their own controls.
     wxAuiToolBar* GetContextToolBar() const;
+    PageNumberPane* GetPageNumberPane() const { return m_pagePane.get(); }
     // The document tabs show by the "Publications Toolbar" setting.
     void ShowPublicationsToolbar();
     // Placement, tip options and bar layout, for the next run.
@@ -135,6 +139,8 @@ private:
     void OnMenu(wxCommandEvent& event);
     void OnUpdateUI(wxUpdateUIEvent& event);
     void OnToolDropDown(wxAuiToolBarEvent& event);
+    // The Undo or Redo button's history list; a chosen line runs it and every newer step.
+    void ShowUndoHistory(wxAuiToolBar* bar, int toolId, bool undo);
     void OnCloseWindow(wxCloseEvent& event);
     void OnActiveDocumentChanged();
     void ShowDocument(KendrelDoc* document);
@@ -143,6 +149,11 @@ private:
     std::unique_ptr<MultiDocTemplate> m_template;
     std::unique_ptr<KDDocManager> m_docManager;
     std::unique_ptr<CommandBarBuilder> m_builder;
+    // The "Context" bar as the active view's tool lays it out.
+    std::unique_ptr<ContextBarPresenter> m_contextBar;
+    // The status bar's third field.
+    static constexpr int kPageField = 2;
+    std::unique_ptr<PageNumberPane> m_pagePane;
     std::unique_ptr<IPublishPrompt> m_publishPrompt;
     std::unique_ptr<FileCmdTarget> m_fileCommands;
     // The active page view's commands, after the File menu's.

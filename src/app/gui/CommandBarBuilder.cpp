@@ -164,6 +164,8 @@ wxMenu* CommandBarBuilder::BuildFlyoutMenu(unsigned commandId) const
     return menu;
 }
 
+wxString CommandBarBuilder::Tip(unsigned commandId) const { return Expand(m_tables.GetCommandName(commandId)); }
+
 bool CommandBarBuilder::BuildToolbars(wxFrame* frame, wxAuiManager& manager) const
 {
     int topRow = 0, leftRow = 0;
@@ -182,7 +184,7 @@ bool CommandBarBuilder::BuildToolbars(wxFrame* frame, wxAuiManager& manager) con
             if (m_hidden && m_hidden(id, {}))
                 continue;
             const int wxId = WxCommandIds::ToWx(id);
-            const wxString tip = Expand(m_tables.GetCommandName(id));
+            const wxString tip = Tip(id);
             bar->AddTool(wxId, tip, Icon(id), tip);
             const CommandBarControlDef* control = m_tables.FindControlClassForCommand(id);
             if (control && control->DerivesFromPopup() && control->type == ControlType::SplitButtonPopup)

@@ -11,6 +11,7 @@ class wxBitmap;
 class wxFrame;
 class wxMenu;
 class wxMenuBar;
+class wxString;
 
 class CommandBarBuilder {
 public:
@@ -27,6 +28,8 @@ public:
     wxMenu* BuildFlyoutMenu(unsigned commandId) const;
     // The icon of a command at the bars' size.
     wxBitmap Icon(unsigned commandId) const;
+    // The tip of a command's button.
+    wxString Tip(unsigned commandId) const;
 
     // The pane name of a tool bar in the manager.
     static std::string PaneName(unsigned barId);

@@ -3,13 +3,57 @@
 #include "cmdtargets/PageViewTargets.h"
 #include "cmdtargets/gui/WxCommandPrompt.h"
 #include "platform/common/OCStringConv.h"
+#include "app/gui/SaveDefaultsDlg.h"
+#include "app/settings/DocAttributesMgr.h"
+#include "document/Spread.h"
+#include "document/core/KendrelDoc.h"
+#include "objects/text/TextObject.h"
+#include "visitors/EffectsVisitor.h"
 #include "tools/cmd/InstallTools.h"
+#include "tools/cmd/ToolsCmdTarget.h"
+#include "tools/picture/DecorationTool.h"
 #include "tools/gui/WxToolWindow.h"
 #include "tools/select/SelectTool.h"
 #include "tools/textedit/gui/InstallTextEditing.h"
+#include "view/KendrelView.h"
 #include "view/gui/KendrelViewWindow.h"
 
 #include <wx/msgdlg.h>
+
+std::optional<DecorationTool::Choice> ChooseDecorationPicture(ICommandPrompt& prompt)
+{
+    ICommandPrompt::PictureChoice chosen;
+    if (!prompt.ChoosePictures(false, chosen) || chosen.files.empty())
+        return std::nullopt;
+    return DecorationTool::Choice{chosen.files.front(), chosen.embed};
+}
+
+bool SaveChosenDefaults(KendrelDoc& document, const ToolsCmdTarget::DefaultChoices& boxes)
+{
+    bool saved = false;
+    // Text styles, object styles and table formats have no store of defaults yet.
+    if (boxes[0])
+        if (const auto* settings = dynamic_cast<const DocAttributesMgr*>(&document.GetDocSettings()))
+            saved = SaveDocumentSettingsAsAppDefaults(*settings);
+    return saved;
+}
+
+bool LocateTextColumn(const Story::CColumn& column, const CRect& dirty, Spread*& spread, CRect& spreadRect)
+{
+    TextObject* holder = TextObject::StoryGetFrameAt(&column);
+    spread = holder ? dynamic_cast<Spread*>(holder->GetSpread()) : nullptr;
+    if (!spread)
+        return false;
+    spreadRect = holder->GetTotalTransform().Applied(dirty).Normalized();
+    return true;
+}
+
+void InstallDocumentServices(KendrelDoc& document)
+{
+    document.SetColumnLocator(&LocateTextColumn);
+    KendrelDoc* doc = &document;
+    document.SetEffectsRefresh([doc] { EffectsVisitor().RefreshAll(doc); });
+}
 
 void InstallDesignServices(wxWindow* mainWindow, bool wizardMode)
 {
@@ -22,6 +66,13 @@ void InstallDesignServices(wxWindow* mainWindow, bool wizardMode)
         return std::shared_ptr<WxToolWindow>(WxToolWindow::Attach(window));
     });
     SelectTool::SetWizardMode(wizardMode);
+    DecorationTool::SetPictureChooser([](KendrelDoc*) { return ChooseDecorationPicture(CommandPrompt()); });
+    ToolsCmdTarget::SetSaveDefaults(
+        [mainWindow](ToolsCmdTarget::DefaultChoices& boxes) { return SaveDefaultsDlg::Ask(mainWindow, boxes); },
+        [](KendrelView& view, const ToolsCmdTarget::DefaultChoices& boxes) {
+            if (KendrelDoc* document = view.GetDocument())
+                SaveChosenDefaults(*document, boxes);
+        });
     SelectTool::SetWarningSink([mainWindow](const std::wstring& text) {
         wxMessageBox(wxString(text), wxMessageBoxCaptionStr, wxOK | wxICON_WARNING, mainWindow);
     });

@@ -7,6 +7,10 @@
 #include "platform/net/FTPAccountManager.h"
 #include "web/export/engine/DocumentExportSettings.h"
 #include "web/export/engine/SitePublisher.h"
+#include "web/export/preflight/HtmlExportVerifier.h"
+#include "web/export/publish/PublishFolderChoice.h"
+#include "attributes/WebPageProperties.h"
+#include "document/Spread.h"
 
 #include <vector>
 
@@ -69,6 +73,7 @@ VT_BEGIN_MESSAGE_MAP(FileCmdTarget, CCmdTarget)
     VT_ON_COMMAND(ID_QUICK_PUBLISH_2, OnQuickPublish)
     VT_ON_COMMAND(ID_QUICK_PUBLISH_MENU, OnQuickPublishMenu)
     VT_ON_UPDATE_COMMAND_UI(ID_QUICK_PUBLISH_MENU, OnUpdateNeedsPages)
+    VT_ON_COMMAND(ID_QUICK_PUBLISH_CONFIG, OnQuickPublishConfig)
     VT_ON_COMMAND(ID_EXPORT_HTML, OnExportHtml)
     VT_ON_UPDATE_COMMAND_UI(ID_EXPORT_HTML, OnUpdateAlways)
     VT_ON_COMMAND(ID_PREVIEW_IN_BROWSER, OnPreview)
@@ -144,6 +149,13 @@ void FileCmdTarget::OnPublishWebMenu()
     PublishToWeb();
 }
 
+void FileCmdTarget::OnQuickPublishConfig()
+{
+    CFTPInfo account;
+    if (KendrelDoc* document = Document(); document && m_prompt)
+        m_prompt->ConfigureQuickPublish(*document, account);
+}
+
 void FileCmdTarget::OnQuickPublishMenu()
 {
     g_lastPublishCommand = ID_QUICK_PUBLISH;
@@ -170,10 +182,23 @@ bool FileCmdTarget::PublishToFolder()
     if (!document || !m_prompt || !HasPages())
         return false;
     SiteSettings& site = document->GetSiteSettings();
-    std::filesystem::path folder;
-    if (!m_prompt->ChooseFolder(OCToPath(site.lastPublishFolder), folder) || folder.empty())
+    // The pages by their names, as the site lists them.
+    std::vector<std::wstring> pageNames;
+    for (int s = 0; s < document->GetSpreadCount(); ++s) {
+        Spread* spread = document->GetSpread(s);
+        for (int p = 0; spread && p < spread->GetPageCount(); ++p) {
+            const std::wstring& name = spread->GetWebPageProperties().GetEffectiveName();
+            pageNames.push_back(name.empty() ? L"Page " + std::to_wstring(pageNames.size() + 1) : name);
+        }
+    }
+    PublishFolderChoice choice;
+    choice.folder = OCToPath(site.lastPublishFolder);
+    choice.pages = {m_currentPage};
+    if (!m_prompt->ChooseFolder(pageNames, choice) || choice.folder.empty())
         return false;
-    const HTMLExportSettings settings = MakeDocumentExportSettings(*document);
+    const std::filesystem::path folder = choice.folder;
+    HTMLExportSettings settings = MakeDocumentExportSettings(*document);
+    settings.pagesToWrite = choice.PagesToWrite(static_cast<int>(pageNames.size()));
     const PublishResult result =
         WithProgress(*m_prompt, L"Publishing to a folder", document->GetSpreadCount(), [&](const PublishProgress& step) {
             return PublishSiteToFolder(document, folder, settings, step);
@@ -182,6 +207,19 @@ bool FileCmdTarget::PublishToFolder()
         site.lastPublishFolder = OCFromPath(folder);
     m_prompt->ShowResult(IPublishPrompt::ResultKind::kFolder, result);
     return result.exported;
+}
+
+bool FileCmdTarget::ExportAsHtml()
+{
+    KendrelDoc* document = Document();
+    if (!document || !m_prompt || !HasPages())
+        return false;
+    if (!m_prompt->EditSiteProperties(*document))
+        return false;
+    const auto problems = HtmlExportVerifier(document, MakeDocumentExportSettings(*document)).Run();
+    if (!problems.empty() && !m_prompt->ConfirmExportProblems(problems))
+        return false;
+    return PublishToFolder();
 }
 
 bool FileCmdTarget::PublishToWeb()
@@ -212,11 +250,10 @@ bool FileCmdTarget::QuickPublish()
     if (!document || !m_prompt || !HasPages())
         return false;
     // An account is ready when it has a name and a password; until then the
-    // user is asked, and a cancel ends the command.
+    // quick-publish configuration is shown, and a cancel ends the command.
     CFTPInfo account = LastAccount(*document);
-    CInetUploadOptions options;
     while (account.GetFriendlyName().empty() || account.GetPassword().empty()) {
-        if (!m_prompt->ChooseFtpAccount(*document, account, options))
+        if (!m_prompt->ConfigureQuickPublish(*document, account))
             return false;
     }
     const int page = m_currentPage >= 0 && m_currentPage < document->GetSpreadCount() ? m_currentPage : 0;

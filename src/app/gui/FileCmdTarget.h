@@ -20,6 +20,7 @@ public:
         ID_PUBLISH_SITE = 40534,
         ID_QUICK_PUBLISH = 40535,
         ID_QUICK_PUBLISH_MENU = 40536,
+        ID_QUICK_PUBLISH_CONFIG = 40537,
         ID_PUBLISH_FOLDER = 40538,
         ID_PUBLISH_FOLDER_MENU = 40539,
         ID_PUBLISH_WEB = 40540,
@@ -46,6 +47,9 @@ public:
     bool PublishToWeb();
     bool QuickPublish();
     bool PreviewInBrowser();
+    // The site properties first, then the pre-export check (asking whether
+    // to go on when it finds problems), then publishing to a folder.
+    bool ExportAsHtml();
     bool ViewSiteOnline();
 
 private:
@@ -56,7 +60,8 @@ private:
     void OnPublishWebMenu();
     void OnQuickPublish() { QuickPublish(); }
     void OnQuickPublishMenu();
-    void OnExportHtml() { PublishToFolder(); }
+    void OnQuickPublishConfig();
+    void OnExportHtml() { ExportAsHtml(); }
     void OnPreview() { PreviewInBrowser(); }
     void OnViewSiteOnline() { ViewSiteOnline(); }
     void OnUpdateNeedsPages(CCmdUI* ui);

@@ -4,10 +4,13 @@
 // warnings. The main window answers with dialogs; tests answer in code.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 class CFTPInfo;
 class KendrelDoc;
 struct CInetUploadOptions;
+struct HtmlExportProblem;
+struct PublishFolderChoice;
 struct PublishResult;
 
 class IPublishPrompt {
@@ -16,13 +19,23 @@ public:
 
     virtual ~IPublishPrompt() = default;
 
-    // The folder to publish into, starting from `start`; false when cancelled.
-    virtual bool ChooseFolder(const std::filesystem::path& start, std::filesystem::path& folder) = 0;
+    // The folder to publish into and the pages to publish (`pageNames` in
+    // page order); `choice` holds what is offered first. False when cancelled.
+    virtual bool ChooseFolder(const std::vector<std::wstring>& pageNames, PublishFolderChoice& choice) = 0;
     // The account and upload options; `account` holds the last one used.
     // False when cancelled.
     virtual bool ChooseFtpAccount(KendrelDoc& document, CFTPInfo& account, CInetUploadOptions& options) = 0;
     // The address of the site, for viewing it online; false when cancelled.
     virtual bool AskSiteAddress(std::wstring& address) = 0;
+    // The quick-publish configuration (address, browser, account), stored on
+    // OK, `account` then holding the chosen account with the password typed;
+    // false when cancelled.
+    virtual bool ConfigureQuickPublish(KendrelDoc& document, CFTPInfo& account) = 0;
+    // The site properties, stored in the document on OK; false when cancelled.
+    virtual bool EditSiteProperties(KendrelDoc& document) = 0;
+    // Shows what the pre-export check found and asks whether to export
+    // anyway; false stops the export.
+    virtual bool ConfirmExportProblems(const std::vector<HtmlExportProblem>& problems) = 0;
 
     // A long operation: begun once, stepped, ended once. Step answers false
     // when the user asked to stop.

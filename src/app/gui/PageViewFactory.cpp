@@ -1,10 +1,13 @@
 #include "app/gui/PageViewFactory.h"
 
+#include "app/gui/DesignServices.h"
+
 #include "view/KendrelView.h"
 #include "view/gui/KendrelViewWindow.h"
 
 wxWindow* PageViewFactory::CreateViewWindow(wxWindow* parent, KendrelDoc& document)
 {
+    InstallDocumentServices(document);
     return KendrelViewWindow::Create(parent, document);
 }
 

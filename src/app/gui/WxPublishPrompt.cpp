@@ -4,6 +4,14 @@
 #include "platform/net/CFTPInfo.h"
 #include "platform/net/CInetUploadOptions.h"
 #include "web/export/engine/SitePublisher.h"
+#include "web/export/preflight/HtmlExportVerifier.h"
+#include "web/export/publish/DocQuickPublishSite.h"
+#include "web/export/publish/gui/PublishFolderDlg.h"
+#include "web/export/publish/gui/QuickPublishDlg.h"
+#include "web/site/urls/WebBrowsers.h"
+#include "platform/net/FTPAccountManager.h"
+#include "platform/system/OCAppRegistry.h"
+#include "web/export/properties/gui/SiteExportPropertiesDlg.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -29,6 +37,9 @@ const wchar_t* UploadStatusText(CFtpUpdateResult::Status status)
         return L"The server did not accept the user name or password.";
     case CFtpUpdateResult::Status::kBadAddress:
         return L"The server's address is not valid.";
+    case CFtpUpdateResult::Status::kUntrustedServer:
+        return L"The server could not be trusted: its key is not the account's server key, or the system does "
+               L"not know it. Nothing was sent.";
     case CFtpUpdateResult::Status::kForeignManifest:
         return L"The folder on the server holds a site this program did not publish; nothing was changed.";
     case CFtpUpdateResult::Status::kFailed:
@@ -43,12 +54,12 @@ WxPublishPrompt::WxPublishPrompt(wxWindow* parent) : m_parent(parent) {}
 
 WxPublishPrompt::~WxPublishPrompt() = default;
 
-bool WxPublishPrompt::ChooseFolder(const std::filesystem::path& start, std::filesystem::path& folder)
+bool WxPublishPrompt::ChooseFolder(const std::vector<std::wstring>& pageNames, PublishFolderChoice& choice)
 {
-    wxDirDialog dialog(m_parent, "Publish To Disk Folder", wxString(start.wstring()), wxDD_DEFAULT_STYLE);
+    PublishFolderDlg dialog(m_parent, pageNames, choice);
     if (dialog.ShowModal() != wxID_OK)
         return false;
-    folder = OCToPath(dialog.GetPath().ToStdWstring());
+    choice = dialog.GetChoice();
     return true;
 }
 
@@ -69,6 +80,8 @@ bool WxPublishPrompt::ChooseFtpAccount(KendrelDoc&, CFTPInfo& account, CInetUplo
     wxTextCtrl* password = field("&Password:", account.GetPassword(), wxTE_PASSWORD);
     wxTextCtrl* folder = field("&Folder:", account.GetSubFolder());
     wxTextCtrl* url = field("Site &address:", account.GetHttpUrl());
+    wxTextCtrl* serverKey = field("Server &key (SHA-256):", account.GetServerKey());
+    wxTextCtrl* keyFile = field("SFTP key &file:", account.GetKeyFile());
     auto* keep = new wxCheckBox(&dialog, wxID_ANY, "&Remember the password in the keyring");
     keep->SetValue(account.GetSavePassword());
     auto* changed = new wxCheckBox(&dialog, wxID_ANY, "Upload only &changed files");
@@ -89,6 +102,8 @@ bool WxPublishPrompt::ChooseFtpAccount(KendrelDoc&, CFTPInfo& account, CInetUplo
     account.SetPassword(password->GetValue().ToStdWstring());
     account.SetSubFolder(folder->GetValue().ToStdWstring());
     account.SetHttpUrl(url->GetValue().ToStdWstring());
+    account.SetServerKey(serverKey->GetValue().ToStdWstring());
+    account.SetKeyFile(keyFile->GetValue().ToStdWstring());
     account.SetSavePassword(keep->GetValue());
     options.incremental = changed->GetValue();
     options.deleteUnused = remove->GetValue();
@@ -105,6 +120,41 @@ bool WxPublishPrompt::AskSiteAddress(std::wstring& address)
         return false;
     address = dialog.GetValue().ToStdWstring();
     return true;
+}
+
+bool WxPublishPrompt::ConfigureQuickPublish(KendrelDoc& document, CFTPInfo& account)
+{
+    DocQuickPublishSite site(document);
+    std::vector<std::wstring> browsers, commands;
+    ListInstalledBrowsers(browsers, commands);
+    QuickPublishConfig config(site, FTPAccountManager::Instance(), OCAppRegistry::Instance().GetRegistry(0),
+                              std::move(browsers));
+    QuickPublishDlg dialog(m_parent, config);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    site.StoreChosenAccount();
+    if (const CFTPInfo* chosen = site.GetFTPAccount())
+        account = *chosen;
+    return true;
+}
+
+bool WxPublishPrompt::EditSiteProperties(KendrelDoc& document)
+{
+    return RunSiteExportPropertiesDlg(m_parent, document);
+}
+
+std::wstring WxPublishPrompt::DescribeProblems(const std::vector<HtmlExportProblem>& problems)
+{
+    std::wstring text;
+    for (const HtmlExportProblem& problem : problems)
+        text += L"- " + problem.text + L"\n";
+    return text + L"\nThere are some problems with your HTML export. Do you wish to proceed?";
+}
+
+bool WxPublishPrompt::ConfirmExportProblems(const std::vector<HtmlExportProblem>& problems)
+{
+    return wxMessageBox(wxString(DescribeProblems(problems)), "Export as HTML", wxYES_NO | wxICON_QUESTION,
+                        m_parent) == wxYES;
 }
 
 void WxPublishPrompt::BeginProgress(const std::wstring& title, int total)
@@ -140,6 +190,9 @@ std::wstring WxPublishPrompt::DescribeResult(ResultKind kind, const PublishResul
         text = L"The site was published: " + std::to_wstring(result.writtenFiles.size()) + L" files written.";
     if (kind == ResultKind::kWeb && !result.upload.error.empty())
         text += L"\n" + OCFromUtf8(result.upload.error);
+    if (kind == ResultKind::kWeb && !result.upload.serverKey.empty())
+        text += L"\nThe server offered the key SHA256:" + OCFromUtf8(result.upload.serverKey) +
+                L". When its administrator confirms it, enter it as the account's server key.";
     if (!result.warnings.IsEmpty()) {
         text += L"\n\nWarnings:";
         for (const WebExportWarning& warning : result.warnings.GetWarnings())

@@ -14,9 +14,12 @@ public:
     explicit WxPublishPrompt(wxWindow* parent);
     ~WxPublishPrompt() override;
 
-    bool ChooseFolder(const std::filesystem::path& start, std::filesystem::path& folder) override;
+    bool ChooseFolder(const std::vector<std::wstring>& pageNames, PublishFolderChoice& choice) override;
     bool ChooseFtpAccount(KendrelDoc& document, CFTPInfo& account, CInetUploadOptions& options) override;
     bool AskSiteAddress(std::wstring& address) override;
+    bool ConfigureQuickPublish(KendrelDoc& document, CFTPInfo& account) override;
+    bool EditSiteProperties(KendrelDoc& document) override;
+    bool ConfirmExportProblems(const std::vector<HtmlExportProblem>& problems) override;
     void BeginProgress(const std::wstring& title, int total) override;
     bool StepProgress(int done, int total) override;
     void EndProgress() override;
@@ -26,6 +29,9 @@ public:
     // The text the result window shows: what was published, then each
     // warning on a line of its own.
     static std::wstring DescribeResult(ResultKind kind, const PublishResult& result);
+    // The question asked before an export with problems: the problems, one
+    // a line, then whether to go on.
+    static std::wstring DescribeProblems(const std::vector<HtmlExportProblem>& problems);
 
 protected:
     wxWindow* GetParent() const { return m_parent; }

@@ -1,6 +1,7 @@
 #include "cmdtargets/gui/WxCommandPrompt.h"
 
 #include "cmdtargets/ClipboardCmdTarget.h"
+#include "cmdtargets/gui/FrameSetupDlg.h"
 #include "cmdtargets/gui/WxClipboard.h"
 
 #include <wx/arrstr.h>
@@ -52,6 +53,15 @@ bool WxCommandPrompt::ChooseColour(uint32_t& colour)
     if (dialog.ShowModal() != wxID_OK)
         return false;
     colour = static_cast<uint32_t>(dialog.GetColourData().GetColour().GetRGB());
+    return true;
+}
+
+bool WxCommandPrompt::EditFrameSetup(FrameSetup& setup)
+{
+    FrameSetupDlg dialog(m_parent, setup);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    setup = dialog.GetSetup();
     return true;
 }
 

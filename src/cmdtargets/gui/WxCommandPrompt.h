@@ -13,6 +13,7 @@ public:
     bool ChoosePictures(bool several, PictureChoice& choice) override;
     bool ChooseTextFile(std::filesystem::path& file) override;
     bool ChooseColour(uint32_t& colour) override;
+    bool EditFrameSetup(FrameSetup& setup) override;
 
 private:
     wxWindow* m_parent;

@@ -20,6 +20,10 @@ std::string CFTPInfo::GetBaseUrl() const
     if (server.empty() || server.find_first_of("/?#@ \t\r\n") != std::string::npos)
         return {};
     std::string url = scheme + "://" + server + "/";
+    // An SFTP address names a path from the server's root; the account's
+    // folder is below the login folder.
+    if (scheme == "sftp")
+        url += "~/";
     // Each folder segment percent-encoded, so a name cannot change the address.
     std::string sub = OCToUtf8(m_subFolder);
     size_t start = 0;

@@ -16,6 +16,7 @@ Status FromSession(OCFtpSession::Status status)
     case OCFtpSession::Status::kOk: return Status::kOk;
     case OCFtpSession::Status::kLoginDenied: return Status::kLoginDenied;
     case OCFtpSession::Status::kBadAddress: return Status::kBadAddress;
+    case OCFtpSession::Status::kUntrustedServer: return Status::kUntrustedServer;
     default: return Status::kFailed;
     }
 }
@@ -73,6 +74,7 @@ CFtpUpdateResult CFTPUtils::DoFtpUpdate(const CFTPInfo& account, const std::file
     } else if (download != OCFtpSession::Status::kNotFound) {
         result.status = FromSession(download);
         result.error = session.GetLastError();
+            result.serverKey = session.GetRefusedServerKey();
         return result;
     } else {
         // A missing list must not hide a login that failed.
@@ -81,6 +83,7 @@ CFtpUpdateResult CFTPUtils::DoFtpUpdate(const CFTPInfo& account, const std::file
         if (test != OCFtpSession::Status::kOk) {
             result.status = FromSession(test);
             result.error = session.GetLastError();
+            result.serverKey = session.GetRefusedServerKey();
             return result;
         }
         if (names.count(CInetFileList::kFileName)) {
@@ -115,6 +118,7 @@ CFtpUpdateResult CFTPUtils::DoFtpUpdate(const CFTPInfo& account, const std::file
             if (status != OCFtpSession::Status::kOk) {
                 result.status = FromSession(status);
                 result.error = session.GetLastError();
+            result.serverKey = session.GetRefusedServerKey();
                 return result;
             }
             if (exists) {
@@ -141,6 +145,7 @@ CFtpUpdateResult CFTPUtils::DoFtpUpdate(const CFTPInfo& account, const std::file
         if (status != OCFtpSession::Status::kOk) {
             result.status = FromSession(status);
             result.error = session.GetLastError();
+            result.serverKey = session.GetRefusedServerKey();
             return result;
         }
     }
@@ -157,6 +162,7 @@ CFtpUpdateResult CFTPUtils::DoFtpUpdate(const CFTPInfo& account, const std::file
         if (status != OCFtpSession::Status::kOk) {
             result.status = FromSession(status);
             result.error = session.GetLastError();
+            result.serverKey = session.GetRefusedServerKey();
             // Keep the list honest about what is on the server now.
             session.UploadBytes(CInetFileList::kFileName, pending.Format());
             return result;
@@ -191,6 +197,7 @@ CFtpUpdateResult CFTPUtils::DoFtpUpdate(const CFTPInfo& account, const std::file
     if (status != OCFtpSession::Status::kOk) {
         result.status = FromSession(status);
         result.error = session.GetLastError();
+            result.serverKey = session.GetRefusedServerKey();
         return result;
     }
     if (progress)

@@ -12,7 +12,7 @@
 #include <vector>
 
 struct CFtpUpdateResult {
-    enum class Status { kOk, kCancelled, kLoginDenied, kBadAddress, kForeignManifest, kFailed };
+    enum class Status { kOk, kCancelled, kLoginDenied, kBadAddress, kUntrustedServer, kForeignManifest, kFailed };
     Status status = Status::kFailed;
     std::vector<std::string> uploaded;
     std::vector<std::string> unchanged;
@@ -23,6 +23,9 @@ struct CFtpUpdateResult {
     // Written files refused because their path could leave the site.
     std::vector<std::string> refused;
     std::string error;
+    // kUntrustedServer: the key the server offered (see
+    // OCFtpSession::GetRefusedServerKey), for the user to check and pin.
+    std::string serverKey;
     bool Succeeded() const { return status == Status::kOk; }
 };
 

@@ -45,6 +45,8 @@ void FTPAccountManager::LoadFTPAccountDetails(std::vector<CFTPInfo>& accounts) c
         info.SetSubFolder(m_settings->GetString(section, L"Folder"));
         info.SetHttpUrl(m_settings->GetString(section, L"HttpUrl"));
         info.SetStoreInDocument(m_settings->GetBool(section, L"StoreInDocument"));
+        info.SetServerKey(m_settings->GetString(section, L"ServerKey"));
+        info.SetKeyFile(m_settings->GetString(section, L"KeyFile"));
         std::wstring password;
         if (m_settings->GetBool(section, L"SavePassword") && m_passwords &&
             m_passwords->Lookup(info.GetFriendlyName(), password)) {
@@ -73,6 +75,8 @@ bool FTPAccountManager::SaveAccountDetails(const std::vector<CFTPInfo>& accounts
         ok &= m_settings->Set(section, L"Folder", info.GetSubFolder());
         ok &= m_settings->Set(section, L"HttpUrl", info.GetHttpUrl());
         ok &= m_settings->SetBool(section, L"StoreInDocument", info.GetStoreInDocument());
+        ok &= m_settings->Set(section, L"ServerKey", info.GetServerKey());
+        ok &= m_settings->Set(section, L"KeyFile", info.GetKeyFile());
         bool kept = false;
         if (info.GetSavePassword() && m_passwords) {
             kept = m_passwords->Store(info.GetFriendlyName(), info.GetPassword());

@@ -3,8 +3,13 @@
 #include "platform/common/OCStringConv.h"
 
 #include <curl/curl.h>
+#include <glib.h>
+#include <openssl/evp.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <mutex>
 
@@ -81,6 +86,95 @@ std::string EscapePath(const std::string& path)
     return out;
 }
 
+// A key as "ssh-keygen -l" prints it or as a browser shows it, with or
+// without "SHA256:" and padding; empty when it is not 32 bytes in base64.
+std::string NormalisedKey(const std::wstring& text)
+{
+    std::string key = OCToUtf8(text);
+    while (!key.empty() && (key.back() == '=' || key.back() == ' '))
+        key.pop_back();
+    while (!key.empty() && key.front() == ' ')
+        key.erase(key.begin());
+    if (key.rfind("SHA256:", 0) == 0)
+        key = key.substr(7);
+    if (key.size() != 43 || key.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/") !=
+                                std::string::npos)
+        return {};
+    return key;
+}
+
+// The SHA-256 of a key, in unpadded base64.
+std::string KeyFingerprint(const guchar* raw, gsize length)
+{
+    GChecksum* checksum = g_checksum_new(G_CHECKSUM_SHA256);
+    g_checksum_update(checksum, raw, static_cast<gssize>(length));
+    guint8 digest[32];
+    gsize size = sizeof(digest);
+    g_checksum_get_digest(checksum, digest, &size);
+    g_checksum_free(checksum);
+    gchar* text = g_base64_encode(digest, size);
+    std::string out = text;
+    g_free(text);
+    while (!out.empty() && out.back() == '=')
+        out.pop_back();
+    return out;
+}
+
+// Without a pinned key an SFTP server is trusted only when the user's known
+// hosts list it with this key; a new or changed key is refused (and noted,
+// so the user can check it and pin it).
+int CheckKnownHost(CURL*, const curl_khkey*, const curl_khkey* found, curl_khmatch match, void* refusedKey)
+{
+    if (match == CURLKHMATCH_OK)
+        return CURLKHSTAT_FINE;
+    auto* note = static_cast<std::string*>(refusedKey);
+    if (found && found->key) {
+        // The library hands the key as it came, or in base64 without a length.
+        if (found->len > 0) {
+            *note = KeyFingerprint(reinterpret_cast<const guchar*>(found->key), found->len);
+        } else {
+            gsize length = 0;
+            guchar* raw = g_base64_decode(found->key, &length);
+            *note = KeyFingerprint(raw, length);
+            g_free(raw);
+        }
+    }
+    return CURLKHSTAT_REJECT;
+}
+
+// FTPS: the key of a certificate that fails the checks is noted (as the
+// pin the account takes) while the handshake runs, before anything is sent.
+int NoteRefusedCertificate(int preverifyOk, X509_STORE_CTX* store)
+{
+    if (preverifyOk || X509_STORE_CTX_get_error_depth(store) != 0)
+        return preverifyOk;
+    auto* ssl = static_cast<SSL*>(X509_STORE_CTX_get_ex_data(store, SSL_get_ex_data_X509_STORE_CTX_idx()));
+    auto* note = ssl ? static_cast<std::string*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(ssl))) : nullptr;
+    X509* certificate = X509_STORE_CTX_get_current_cert(store);
+    if (!note || !certificate)
+        return preverifyOk;
+    unsigned char* der = nullptr;
+    const int length = i2d_X509_PUBKEY(X509_get_X509_PUBKEY(certificate), &der);
+    if (length > 0)
+        *note = KeyFingerprint(der, static_cast<gsize>(length));
+    OPENSSL_free(der);
+    return preverifyOk;
+}
+
+CURLcode WatchCertificate(CURL*, void* context, void* refusedKey)
+{
+    auto* ctx = static_cast<SSL_CTX*>(context);
+    SSL_CTX_set_app_data(ctx, refusedKey);
+    SSL_CTX_set_verify(ctx, SSL_CTX_get_verify_mode(ctx), NoteRefusedCertificate);
+    return CURLE_OK;
+}
+
+std::string KnownHostsFile()
+{
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : g_get_home_dir()) + "/.ssh/known_hosts";
+}
+
 } // namespace
 
 OCFtpSession::OCFtpSession(const CFTPInfo& account) : m_account(account), m_handle(std::make_unique<Handle>())
@@ -110,7 +204,59 @@ std::string OCFtpSession::UrlOf(const std::string& path) const
 std::string OCFtpSession::CommandPathOf(const std::string& path) const
 {
     const std::string full = m_basePath + path;
-    return m_sftp ? "/" + full : full;
+    if (!m_sftp)
+        return full;
+    // SFTP commands take paths relative to the login folder as they are;
+    // "~/" in them is not understood.
+    if (full.rfind("~/", 0) == 0)
+        return full.substr(2);
+    return "/" + full;
+}
+
+void OCFtpSession::SetSecurity()
+{
+    CURL* curl = m_handle->curl;
+    const std::string key = NormalisedKey(m_account.GetServerKey());
+    if (m_sftp) {
+        if (!key.empty()) {
+            curl_easy_setopt(curl, CURLOPT_SSH_HOST_PUBLIC_KEY_SHA256, key.c_str());
+        } else {
+            const std::string knownHosts = KnownHostsFile();
+            curl_easy_setopt(curl, CURLOPT_SSH_KNOWNHOSTS, knownHosts.c_str());
+            curl_easy_setopt(curl, CURLOPT_SSH_KEYFUNCTION, CheckKnownHost);
+            curl_easy_setopt(curl, CURLOPT_SSH_KEYDATA, &m_refusedKey);
+        }
+        // Only the account's own ways to log in: never keys of the user's
+        // that the account does not name.
+        const std::string keyFile = OCToUtf8(m_account.GetKeyFile());
+        if (!keyFile.empty()) {
+            curl_easy_setopt(curl, CURLOPT_SSH_AUTH_TYPES, static_cast<long>(CURLSSH_AUTH_PUBLICKEY));
+            curl_easy_setopt(curl, CURLOPT_SSH_PRIVATE_KEYFILE, keyFile.c_str());
+            const std::string passphrase = OCToUtf8(m_account.GetPassword());
+            if (!passphrase.empty())
+                curl_easy_setopt(curl, CURLOPT_KEYPASSWD, passphrase.c_str());
+        } else {
+            curl_easy_setopt(curl, CURLOPT_SSH_AUTH_TYPES,
+                             static_cast<long>(CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD));
+        }
+    } else if (m_tls) {
+        // Servers that require each data connection to resume the control
+        // connection's TLS session (vsftpd's default) refuse uploads after
+        // the first under TLS 1.3, whose session tickets change with every
+        // connection; TLS 1.2 resumes as they expect.
+        curl_easy_setopt(curl, CURLOPT_SSLVERSION,
+                         static_cast<long>(CURL_SSLVERSION_TLSv1_2) | static_cast<long>(CURL_SSLVERSION_MAX_TLSv1_2));
+        curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, WatchCertificate);
+        curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, &m_refusedKey);
+    }
+    if (m_tls && !key.empty()) {
+        // The pin is the trust: a self-signed certificate with this key is
+        // accepted, any other key refused whoever signed it.
+        const std::string pin = "sha256//" + key + "=";
+        curl_easy_setopt(curl, CURLOPT_PINNEDPUBLICKEY, pin.c_str());
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 0L);
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 0L);
+    }
 }
 
 OCFtpSession::Status OCFtpSession::Perform()
@@ -118,8 +264,11 @@ OCFtpSession::Status OCFtpSession::Perform()
     CURL* curl = m_handle->curl;
     const std::string user = OCToUtf8(m_account.GetUsername());
     const std::string password = OCToUtf8(m_account.GetPassword());
+    m_refusedKey.clear();
+    SetSecurity();
     curl_easy_setopt(curl, CURLOPT_USERNAME, user.c_str());
-    curl_easy_setopt(curl, CURLOPT_PASSWORD, password.c_str());
+    if (!m_sftp || m_account.GetKeyFile().empty())
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, password.c_str());
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, m_handle->error);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
     curl_easy_setopt(curl, CURLOPT_FTP_RESPONSE_TIMEOUT, 60L);
@@ -129,6 +278,9 @@ OCFtpSession::Status OCFtpSession::Perform()
     const CURLcode code = curl_easy_perform(curl);
     if (code == CURLE_OK) {
         m_lastError.clear();
+        // A pinned key may have let a certificate through that the system
+        // does not trust: nothing was refused.
+        m_refusedKey.clear();
         return Status::kOk;
     }
     m_lastError = m_handle->error[0] ? m_handle->error : curl_easy_strerror(code);
@@ -137,6 +289,10 @@ OCFtpSession::Status OCFtpSession::Perform()
     case CURLE_REMOTE_FILE_NOT_FOUND: return Status::kNotFound;
     case CURLE_REMOTE_ACCESS_DENIED: return Status::kNotFound;
     case CURLE_URL_MALFORMAT: return Status::kBadAddress;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR: return Status::kUntrustedServer;
     default: return Status::kFailed;
     }
 }

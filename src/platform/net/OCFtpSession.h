@@ -11,7 +11,9 @@
 
 class OCFtpSession {
 public:
-    enum class Status { kOk, kNotFound, kLoginDenied, kBadAddress, kFailed };
+    // kUntrustedServer: the server's key or certificate is not the pinned
+    // one, or (without a pin) the system does not trust it.
+    enum class Status { kOk, kNotFound, kLoginDenied, kBadAddress, kUntrustedServer, kFailed };
 
     explicit OCFtpSession(const CFTPInfo& account);
     ~OCFtpSession();
@@ -33,14 +35,20 @@ public:
 
     // The library's message for the last failure (never holds the password).
     const std::string& GetLastError() const { return m_lastError; }
+    // The SHA-256 of the key the server offered when the last request
+    // refused it as unknown (base64, as the account's server key takes it):
+    // the SFTP host key, or the FTPS certificate's public key. Else empty.
+    const std::string& GetRefusedServerKey() const { return m_refusedKey; }
 
 private:
     struct Handle;
     Status Perform();
+    // The checks of the server and the way to log in, for one request.
+    void SetSecurity();
     Status Transfer(const std::string& path, const std::string* bytes, const std::filesystem::path* file);
     std::string UrlOf(const std::string& path) const;
-    // The path as the server's commands name it (FTP: relative to the login
-    // folder; SFTP: absolute).
+    // The path as the server's commands name it (relative to the login
+    // folder).
     std::string CommandPathOf(const std::string& path) const;
 
     CFTPInfo m_account;
@@ -50,4 +58,5 @@ private:
     bool m_tls = false;
     std::unique_ptr<Handle> m_handle;
     std::string m_lastError;
+    std::string m_refusedKey;
 };

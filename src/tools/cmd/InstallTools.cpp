@@ -13,6 +13,20 @@
 #include "tools/shapes/QShapeTool.h"
 #include "tools/text/ArtTextTool.h"
 #include "tools/text/PathTextDrawTool.h"
+#include "tools/colour/ColourPickerTool.h"
+#include "tools/format/FormatPainterTool.h"
+#include "tools/guides/GuideTool.h"
+#include "tools/hotspot/HotSpotEditTool.h"
+#include "tools/hotspot/HotSpotTool.h"
+#include "tools/picture/DecorationTool.h"
+#include "tools/picture/ImageSelectTool.h"
+#include "tools/picture/ImageTool.h"
+#include "tools/picture/RedEyeTool.h"
+#include "tools/picture/TransparentColourPickerTool.h"
+#include "tools/placement/PlacementTool.h"
+#include "tools/shapes/LogoObjectTool.h"
+#include "tools/shapes/QSTextTool.h"
+#include "tools/shapes/QShapeEditTool.h"
 
 #include <mutex>
 
@@ -25,7 +39,14 @@ void InstallTools()
              {Tool::GetThisClass(), MouseTool::GetThisClass(), PanTool::GetThisClass(), RectTool::GetThisClass(),
               ZoomTool::GetThisClass(), FrameTool::GetThisClass(), QSFrameTool::GetThisClass(),
               SelectTool::GetThisClass(), RotateTool::GetThisClass(), QShapeTool::GetThisClass(),
-              ArtTextTool::GetThisClass(), PathTextLineTool::GetThisClass(), PathTextFreehandTool::GetThisClass()})
+              ArtTextTool::GetThisClass(), PathTextLineTool::GetThisClass(), PathTextFreehandTool::GetThisClass(),
+              // Tools that commands choose by class name (the format painter of the
+              // clipboard target, say) are found only when registered.
+              GuideTool::GetThisClass(), PlacementTool::GetThisClass(), QShapeEditTool::GetThisClass(),
+              QSTextTool::GetThisClass(), LogoObjectTool::GetThisClass(), HotSpotTool::GetThisClass(),
+              HotSpotEditTool::GetThisClass(), FormatPainterTool::GetThisClass(), ColourPickerTool::GetThisClass(),
+              ImageTool::GetThisClass(), ImageSelectTool::GetThisClass(), DecorationTool::GetThisClass(),
+              RedEyeTool::GetThisClass(), TransparentColourPickerTool::GetThisClass()})
             AfxClassInit(cls);
     });
 }

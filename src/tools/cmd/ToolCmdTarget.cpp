@@ -7,6 +7,7 @@
 #include "tools/PanTool.h"
 #include "tools/ToolManager.h"
 #include "tools/create/FrameTool.h"
+#include "tools/picture/ImageTool.h"
 #include "tools/create/QSFrameTool.h"
 #include "tools/rect/ZoomTool.h"
 #include "tools/select/RotateTool.h"
@@ -72,6 +73,8 @@ VT_BEGIN_MESSAGE_MAP(ToolCmdTarget, BaseCmdTarget)
     VT_ON_UPDATE_COMMAND_UI(kCmdShadowTool, OnUpdateShadowTool)
     VT_ON_COMMAND_EX_RANGE(kCmdFirstQuickShape, kCmdLastQuickShape, OnQuickShape)
     VT_ON_UPDATE_COMMAND_UI_RANGE(kCmdFirstQuickShape, kCmdLastQuickShape, OnUpdateQuickShape)
+    VT_ON_COMMAND_EX_RANGE(kCmdFirstPictureFrame, kCmdLastPictureFrame, OnPictureFrame)
+    VT_ON_UPDATE_COMMAND_UI_RANGE(kCmdFirstPictureFrame, kCmdLastPictureFrame, OnUpdatePictureFrame)
     VT_ON_COMMAND_RANGE(kCmdPencil, kCmdPencil, OnNamedTool)
     VT_ON_COMMAND_RANGE(kCmdLineFlyout, kCmdLineFlyout, OnNamedTool)
     VT_ON_COMMAND_RANGE(kCmdStraightLine, kCmdStraightLine, OnNamedTool)
@@ -279,4 +282,24 @@ void ToolCmdTarget::OnUpdateQuickShape(CCmdUI* ui)
     auto* tool = tools ? static_cast<QShapeTool*>(tools->FindTool(QShapeTool::GetThisClass())) : nullptr;
     ui->SetCheck(tool && IsToolCurrent(QShapeTool::GetThisClass()) &&
                  tool->GetShapeCommand() == static_cast<int>(ui->m_nID));
+}
+
+// --- Picture frames: one tool, which keeps the command that started it ---
+
+bool ToolCmdTarget::OnPictureFrame(uint32_t id)
+{
+    ToolManager* tools = ToolManager::Of(GetView());
+    if (!tools)
+        return false;
+    tools->Get<ImageTool>()->SetFrameShapeCommand(static_cast<int>(id));
+    ChooseTool(ImageTool::GetThisClass());
+    return true;
+}
+
+void ToolCmdTarget::OnUpdatePictureFrame(CCmdUI* ui)
+{
+    ToolManager* tools = ToolManager::Of(GetView());
+    auto* tool = tools ? static_cast<ImageTool*>(tools->FindTool(ImageTool::GetThisClass())) : nullptr;
+    ui->Enable(tools != nullptr);
+    ui->SetCheck(tool && IsToolCurrent(ImageTool::GetThisClass()) && tool->GetFrameShapeCommand() == static_cast<int>(ui->m_nID));
 }

@@ -40,6 +40,8 @@ public:
         kCmdQuickShapeFlyout = 41404,
         kCmdFirstQuickShape = 41391,
         kCmdLastQuickShape = 41442,
+        kCmdFirstPictureFrame = 41377,
+        kCmdLastPictureFrame = 41389,
     };
     // A QuickShape command: the span 41391 to 41442 without the flyout and
     // the shaped text frames inside it.
@@ -76,6 +78,8 @@ private:
     void OnUpdateQuickShapeFlyout(CCmdUI* ui);
     bool OnQuickShape(uint32_t id);
     void OnUpdateQuickShape(CCmdUI* ui);
+    bool OnPictureFrame(uint32_t id);
+    void OnUpdatePictureFrame(CCmdUI* ui);
     void UpdatePointerCheck(CCmdUI* ui, int lasso);
     bool InStudioView() const;
     bool InPageView() const;

@@ -448,3 +448,11 @@ void KendrelViewWindow::UpdateRulers()
     }
     SyncScrollBars();
 }
+
+void KendrelViewWindow::SetToolTip(const std::wstring& text)
+{
+    if (text.empty())
+        m_canvas->UnsetToolTip();
+    else
+        m_canvas->SetToolTip(wxString(text));
+}

@@ -40,6 +40,7 @@ public:
     CPoint ClientToScreen(CPoint client) const override;
     void ShowRulers(bool show) override;
     void UpdateRulers() override;
+    void SetToolTip(const std::wstring& text) override;
 
     // Libraries above attach their window helpers (the tools' capture and
     // timers) to every new view window; what the hook answers lives as

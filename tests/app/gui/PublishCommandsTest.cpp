@@ -14,6 +14,10 @@
 #include "objects/shapes/HotSpot.h"
 #include "platform/classlib/CCmdUI.h"
 #include "web/export/engine/SitePublisher.h"
+#include "web/export/preflight/HtmlExportVerifier.h"
+#include "web/export/properties/SiteExportProperties.h"
+#include "web/export/publish/PublishFolderChoice.h"
+#include "attributes/WebPageProperties.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -35,13 +39,17 @@ namespace {
 class ScriptedPrompt : public WxPublishPrompt {
 public:
     explicit ScriptedPrompt(wxWindow* parent) : WxPublishPrompt(parent) {}
-    bool ChooseFolder(const fs::path& start, fs::path& folder) override
+    bool ChooseFolder(const std::vector<std::wstring>& pageNames, PublishFolderChoice& choice) override
     {
-        offeredFolder = start;
+        offeredFolder = choice.folder;
+        offeredPages = pageNames;
         ++folderQuestions;
         if (answerFolder.empty())
             return false;
-        folder = answerFolder;
+        choice.folder = answerFolder;
+        choice.allPages = !answerPages;
+        if (answerPages)
+            choice.pages = *answerPages;
         return true;
     }
     bool StepProgress(int done, int total) override
@@ -50,6 +58,27 @@ public:
         lastTotal = total;
         const bool going = WxPublishPrompt::StepProgress(done, total);
         return going && !(cancelAt && done >= *cancelAt);
+    }
+    // The site properties as the dialog would store them.
+    bool EditSiteProperties(KendrelDoc& document) override
+    {
+        ++propertyQuestions;
+        if (!acceptProperties)
+            return false;
+        SiteExportProperties properties = SiteExportProperties::Load(document);
+        properties.baseUrl = siteAddress;
+        return properties.Apply(document);
+    }
+    bool ConfigureQuickPublish(KendrelDoc&, CFTPInfo&) override
+    {
+        ++quickConfigurations;
+        return false;
+    }
+    bool ConfirmExportProblems(const std::vector<HtmlExportProblem>& problems) override
+    {
+        ++problemQuestions;
+        problemsShown = DescribeProblems(problems);
+        return proceedDespiteProblems;
     }
     void ShowResult(ResultKind kind, const PublishResult& result) override
     {
@@ -60,6 +89,15 @@ public:
     }
 
     fs::path answerFolder;
+    std::optional<std::vector<int>> answerPages;
+    std::vector<std::wstring> offeredPages;
+    bool acceptProperties = true;
+    std::wstring siteAddress;
+    int propertyQuestions = 0;
+    bool proceedDespiteProblems = false;
+    int problemQuestions = 0;
+    int quickConfigurations = 0;
+    std::wstring problemsShown;
     fs::path offeredFolder;
     int folderQuestions = 0;
     int steps = 0;
@@ -179,6 +217,21 @@ TEST_F(PublishCommandsTest, TheOpenedSitePublishesToAFolderFromTheFileMenu)
     EXPECT_EQ(prompt->offeredFolder, temp.Path() / "out");
 }
 
+TEST_F(PublishCommandsTest, TheChosenPagesAloneArePublished)
+{
+    ASSERT_TRUE(frame->OpenDocument(SaveFixtureSite(temp.Path())));
+    prompt->answerFolder = temp.Path() / "out";
+    prompt->answerPages = std::vector<int>{1};
+    RunMenuCommand(FileCmdTarget::ID_PUBLISH_FOLDER);
+    EXPECT_EQ(prompt->offeredPages.size(), 3u);
+    ASSERT_TRUE(prompt->exported);
+    EXPECT_TRUE(fs::exists(temp.Path() / "out" / "page2.html"));
+    EXPECT_FALSE(fs::exists(temp.Path() / "out" / "index.html"));
+    EXPECT_FALSE(fs::exists(temp.Path() / "out" / "page3.html"));
+    // Its link still leads to the next page's usual file.
+    EXPECT_NE(ReadFile(temp.Path() / "out" / "page2.html").find("href=\"page3.html\""), std::string::npos);
+}
+
 TEST_F(PublishCommandsTest, ACancelledFolderChoicePublishesNothing)
 {
     ASSERT_TRUE(frame->OpenDocument(SaveFixtureSite(temp.Path())));
@@ -186,6 +239,50 @@ TEST_F(PublishCommandsTest, ACancelledFolderChoicePublishesNothing)
     EXPECT_EQ(prompt->folderQuestions, 1);
     EXPECT_TRUE(prompt->shownKinds.empty());
     EXPECT_EQ(FilesBelow(temp.Path()), std::set<std::wstring>{L"fixture.vtd"});
+}
+
+TEST_F(PublishCommandsTest, ExportAsHtmlTakesTheSitePropertiesChecksTheSiteThenPublishes)
+{
+    ASSERT_TRUE(frame->OpenDocument(SaveFixtureSite(temp.Path())));
+    KendrelDoc* document = frame->GetDocument();
+    prompt->answerFolder = temp.Path() / "out";
+
+    // A cancel in the site properties ends it before anything is asked.
+    prompt->acceptProperties = false;
+    RunMenuCommand(FileCmdTarget::ID_EXPORT_HTML);
+    EXPECT_EQ(prompt->propertyQuestions, 1);
+    EXPECT_EQ(prompt->folderQuestions, 0);
+
+    // Page 2 takes the home page's file: the check says so, and "No" stops.
+    document->GetSpread(1)->GetWebPageProperties().SetFileName(L"index.html");
+    prompt->acceptProperties = true;
+    prompt->siteAddress = L"https://example.org/";
+    RunMenuCommand(FileCmdTarget::ID_EXPORT_HTML);
+    EXPECT_EQ(document->GetSiteSettings().siteBaseUrl, L"https://example.org/");
+    EXPECT_EQ(prompt->problemQuestions, 1);
+    EXPECT_NE(prompt->problemsShown.find(L"\"index.html\""), std::wstring::npos);
+    EXPECT_EQ(prompt->folderQuestions, 0);
+    EXPECT_FALSE(fs::exists(temp.Path() / "out"));
+
+    // "Yes" publishes as the check said.
+    prompt->proceedDespiteProblems = true;
+    RunMenuCommand(FileCmdTarget::ID_EXPORT_HTML);
+    EXPECT_EQ(prompt->folderQuestions, 1);
+    ASSERT_TRUE(prompt->exported);
+    EXPECT_TRUE(fs::exists(temp.Path() / "out" / "indexa.html"));
+}
+
+TEST_F(PublishCommandsTest, QuickPublishWithoutAReadyAccountAsksForTheConfigurationFirst)
+{
+    ASSERT_TRUE(frame->OpenDocument(SaveFixtureSite(temp.Path())));
+    // The configuration command opens it; quick publishing without an
+    // account opens it too, and its cancel publishes nothing.
+    EXPECT_TRUE(frame->GetFileCommands().DoCommand(FileCmdTarget::ID_QUICK_PUBLISH_CONFIG));
+    EXPECT_EQ(prompt->quickConfigurations, 1);
+    frame->GetDocument()->GetSiteSettings().lastFtpAccount = L"no such account";
+    EXPECT_FALSE(frame->GetFileCommands().QuickPublish());
+    EXPECT_EQ(prompt->quickConfigurations, 2);
+    EXPECT_TRUE(prompt->shownKinds.empty());
 }
 
 TEST_F(PublishCommandsTest, StoppingTheProgressEndsThePublishUnfinished)

@@ -21,6 +21,8 @@ CFTPInfo Account(const std::wstring& name, bool savePassword)
     info.SetSavePassword(savePassword);
     info.SetSubFolder(L"public html/../x");
     info.SetHttpUrl(L"http://example.org/");
+    info.SetServerKey(L"key-of-" + name);
+    info.SetKeyFile(L"/home/me/.ssh/id_" + name);
     return info;
 }
 
@@ -42,6 +44,8 @@ TEST(FtpAccountTest, PasswordsGoToTheKeyringNeverToTheSettingsFile)
         EXPECT_EQ(loaded[0].GetFriendlyName(), L"main");
         EXPECT_EQ(loaded[0].GetServer(), L"ftps://example.org:2121");
         EXPECT_EQ(loaded[0].GetSavePassword(), answers);
+        EXPECT_EQ(loaded[0].GetServerKey(), L"key-of-main");
+        EXPECT_EQ(loaded[1].GetKeyFile(), L"/home/me/.ssh/id_other");
         EXPECT_EQ(loaded[0].GetPassword(), answers ? L"pa55-main" : L"");
         EXPECT_FALSE(loaded[1].GetSavePassword());
         EXPECT_EQ(loaded[1].GetPassword(), L"");
@@ -62,7 +66,10 @@ TEST(FtpAccountTest, BaseAddressKeepsFolderNamesInsideTheAccount)
     info.SetSubFolder(L"");
     EXPECT_EQ(info.GetBaseUrl(), "ftp://example.org/");
     info.SetServer(L"sftp://host/");
-    EXPECT_EQ(info.GetBaseUrl(), "sftp://host/");
+    EXPECT_EQ(info.GetBaseUrl(), "sftp://host/~/");
+    info.SetSubFolder(L"/www/");
+    EXPECT_EQ(info.GetBaseUrl(), "sftp://host/~/www/");
+    info.SetSubFolder(L"");
     for (const wchar_t* bad : {L"http://example.org", L"file:///etc", L"user@host", L"host/path", L""}) {
         info.SetServer(bad);
         EXPECT_EQ(info.GetBaseUrl(), "") << bad;

@@ -11,6 +11,8 @@
 #include "tools/select/RotateTool.h"
 #include "tools/select/SelectTool.h"
 #include "tools/shapes/QShapeTool.h"
+#include "tools/format/FormatPainterTool.h"
+#include "tools/picture/ImageTool.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +132,32 @@ TEST(ToolCmdTarget, QuickShapesKeepTheirShapeAndTheFlyoutShowsAnyAsChecked)
     EXPECT_EQ(static_cast<QShapeTool*>(d.view->GetTool())->GetShapeCommand(), 41434) << "the flyout keeps the star";
     d.Run(41409);
     EXPECT_EQ(d.Current(), QSFrameTool::GetThisClass()) << "shaped text frames inside the span stay theirs";
+}
+
+TEST(ToolCmdTarget, PictureFrameCommandsStartThePictureToolWithTheirKind)
+{
+    CmdDoc d;
+    ASSERT_TRUE(d.Run(41380)); // Elliptical Picture Frame
+    ASSERT_EQ(d.Current(), ImageTool::GetThisClass());
+    EXPECT_EQ(static_cast<ImageTool*>(d.view->GetTool())->GetFrameShapeCommand(), 41380);
+    EXPECT_TRUE(d.Checked(41380));
+    EXPECT_FALSE(d.Checked(41385));
+    d.Run(ToolCmdTarget::kCmdPointer);
+    EXPECT_FALSE(d.Checked(41380));
+    ASSERT_TRUE(d.Run(41389));
+    EXPECT_EQ(static_cast<ImageTool*>(d.view->GetTool())->GetFrameShapeCommand(), 41389) << "the last chosen kind";
+}
+
+TEST(ToolCmdTarget, EveryToolACommandNamesIsFoundOnceInstalled)
+{
+    InstallTools();
+    for (const char* name : {"FormatPainterTool", "ImageTool", "DecorationTool", "ColourPickerTool", "HotSpotTool",
+                             "RedEyeTool", "TransparentColourPickerTool", "QShapeEditTool", "LogoObjectTool"})
+        EXPECT_NE(ToolCmdTarget::ToolClass(name), nullptr) << name;
+    // The clipboard target chooses the format painter by its name.
+    CmdDoc d;
+    EXPECT_TRUE(d.view->SetToolByClass("FormatPainterTool"));
+    EXPECT_EQ(d.Current(), FormatPainterTool::GetThisClass());
 }
 
 TEST(ToolCmdTarget, TheChainTakesTheToolTargetsAtTheirPlacesOnly)

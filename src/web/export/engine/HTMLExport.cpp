@@ -6,6 +6,9 @@
 #include "document/Layer.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
+#include "attributes/WebOutputFile.h"
+#include "document/sitetree/WebTreeHtmlPage.h"
+#include "document/sitetree/WebTreeVisitor.h"
 #include "objects/DrawObject.h"
 #include "platform/graphics/pictures/DocResource.h"
 #include "platform/common/OCAtomicFile.h"
@@ -205,6 +208,15 @@ std::wstring HTMLExport::ResolveHyperlink(const Hyperlink& link, const std::wstr
             mail = L"mailto:" + mail;
         return EscapeUrlAttribute(mail);
     }
+    case Hyperlink::kHtmlPage: {
+        const std::wstring page = GetHtmlPagePath(link.GetPageId());
+        if (page.empty()) {
+            m_warnings.AddWarning(1, L"A link on " + fromPage + L" leads to an HTML page that does not exist.");
+            return {};
+        }
+        address = GetRelativeUrl(fromPage, page);
+        break;
+    }
     case Hyperlink::kFile: {
         const std::wstring file = PublishLinkedFile(link);
         if (file.empty())
@@ -276,6 +288,15 @@ void HTMLExport::PlanPages()
     m_pagePaths.clear();
     m_pageSettings.clear();
     std::set<std::wstring> taken;
+    // Two files of one name: the later one gets 'a' appended.
+    auto claim = [&taken](std::wstring path) {
+        while (taken.count(OCAsciiLower(path))) {
+            const size_t dot = path.rfind(L'.');
+            path.insert(dot == std::wstring::npos ? path.size() : dot, L"a");
+        }
+        taken.insert(OCAsciiLower(path));
+        return path;
+    };
     int pageIndex = 0;
     for (int s = 0; s < m_document->GetSpreadCount(); ++s) {
         Spread* spread = m_document->GetSpread(s);
@@ -295,15 +316,61 @@ void HTMLExport::PlanPages()
             }
             if (path.empty())
                 path = DefaultPageFileName(pageIndex, m_settings.pageExtension);
-            // Two pages writing one file: the later one gets 'a' appended.
-            while (taken.count(OCAsciiLower(path))) {
-                const size_t dot = path.rfind(L'.');
-                path.insert(dot == std::wstring::npos ? path.size() : dot, L"a");
-            }
-            taken.insert(OCAsciiLower(path));
+            const std::wstring wanted = path;
+            path = claim(path);
+            if (path != wanted)
+                m_warnings.AddWarning(1, L"Page " + std::to_wstring(pageIndex + 1) + L" and an earlier page both "
+                                             L"write \"" + wanted + L"\"; page " + std::to_wstring(pageIndex + 1) +
+                                             L" was published as \"" + path + L"\".");
             m_pagePaths.push_back(path);
         }
     }
+
+    // The attached HTML pages, after the pages, by the same rules.
+    struct Collect : WebTreeVisitor {
+        using WebTreeVisitor::WebTreeVisitor;
+        int VisitHtmlPage(WebTreeHtmlPage* page) override
+        {
+            pages.push_back(page);
+            return 0;
+        }
+        std::vector<WebTreeHtmlPage*> pages;
+    } collect(m_document);
+    collect.VisitSite();
+    m_htmlPages.clear();
+    for (WebTreeHtmlPage* page : collect.pages) {
+        const std::wstring fallback = L"htmlpage" + std::to_wstring(page->GetId()) + L"." + m_settings.pageExtension;
+        const WebOutputFile& file = page->GetOutputFile();
+        std::wstring path = file.GetFileName().empty() ? std::wstring() : FolderPath(file.GetSavedPath()) + file.GetFileName();
+        if (!path.empty() && !SafeOutputPath(m_outputFolder, path)) {
+            m_warnings.AddWarning(1, L"The HTML page file \"" + path +
+                                         L"\" would lie outside the site; the page was published as \"" + fallback +
+                                         L"\".");
+            path.clear();
+        }
+        if (path.empty())
+            path = fallback;
+        const std::wstring wanted = path;
+        path = claim(path);
+        if (path != wanted)
+            m_warnings.AddWarning(1, L"The HTML page \"" + page->GetTitle() + L"\" and a page both write \"" +
+                                         wanted + L"\"; the HTML page was published as \"" + path + L"\".");
+        m_htmlPages.push_back({page, path});
+    }
+}
+
+std::wstring HTMLExport::GetHtmlPagePath(int id) const
+{
+    for (const HtmlPageFile& file : m_htmlPages)
+        if (file.page->GetId() == id)
+            return file.path;
+    return {};
+}
+
+void HTMLExport::WriteHtmlPages()
+{
+    for (const HtmlPageFile& file : m_htmlPages)
+        WriteSiteFile(file.path, OCToUtf8(file.page->GetSource()));
 }
 
 bool HTMLExport::Run()
@@ -328,6 +395,9 @@ bool HTMLExport::Run()
             ok &= WritePage(pageIndex, spread, p);
         }
     }
+    // Quick publishing writes the chosen pages only.
+    if (m_settings.pagesToWrite.empty())
+        WriteHtmlPages();
     WriteStyleSheet();
     if (m_settings.searchEngineFlags & 4)
         WriteRobots();
@@ -500,6 +570,10 @@ void HTMLExport::WriteSitemap()
             xml += L"    <priority>" + SitemapPriority(page->priority) + L"</priority>\n";
         xml += L"  </url>\n";
     }
+    // Attached HTML pages that search engines may index (flag 0x10).
+    for (const HtmlPageFile& file : m_htmlPages)
+        if (file.page->GetSearchEngineFlags() & 0x10)
+            xml += L"  <url>\n    <loc>" + EscapeXmlText(base + EncodeUrlPath(file.path)) + L"</loc>\n  </url>\n";
     xml += L"</urlset>\n";
     const std::wstring name = IsSafeSiteName(m_settings.sitemapName) ? m_settings.sitemapName : L"sitemap.xml";
     WriteSiteFile(name, OCToUtf8(xml));

@@ -19,6 +19,7 @@ class DrawObject;
 class Hyperlink;
 class KendrelDoc;
 class Spread;
+class WebTreeHtmlPage;
 
 class HTMLExport {
 public:
@@ -51,6 +52,8 @@ public:
 
     // The site path of each page in page order (index 0 the home page).
     const std::vector<std::wstring>& GetPagePaths() const { return m_pagePaths; }
+    // The site path of the attached HTML page with this id; empty for none.
+    std::wstring GetHtmlPagePath(int id) const;
     // Writes bytes to a site path; false (with a warning) when the path is
     // unsafe or the file cannot be written.
     bool WriteSiteFile(const std::wstring& sitePath, const std::string& bytes);
@@ -81,12 +84,19 @@ public:
 
     static std::wstring DefaultPageFileName(int pageIndex, const std::wstring& extension);
 
-private:
+    // Names every page's file (GetPagePaths), warning about names that
+    // would leave the site or that another page takes. Run does it first;
+    // the pre-export check calls it alone.
     void PlanPages();
+
+private:
     bool WritePage(int pageIndex, Spread* spread, int position);
     void WriteStyleSheet();
     void WriteRobots();
     void WriteSitemap();
+    // The attached HTML pages of the site structure, their source as the
+    // user wrote it.
+    void WriteHtmlPages();
     const HTMLExportPageSettings* PageSettings(int pageIndex) const;
     // A page's settings: those given to the export, else its spread's own.
     static HTMLExportPageSettings FromSpread(const Spread& spread);
@@ -102,6 +112,11 @@ private:
     unsigned long long m_writtenBytes = 0;
     std::vector<std::wstring> m_pagePaths;
     std::vector<HTMLExportPageSettings> m_pageSettings;
+    struct HtmlPageFile {
+        WebTreeHtmlPage* page;
+        std::wstring path;
+    };
+    std::vector<HtmlPageFile> m_htmlPages;
     // Files each page uses, and the page being written (-1 between pages).
     std::vector<std::set<std::wstring>> m_pageFiles;
     int m_currentPage = -1;

@@ -72,7 +72,11 @@ void QuickPublishConfig::SelectAccount(int index)
     userName = account.GetUsername();
     password = account.GetPassword();
     passwordEnabled = !account.GetSavePassword();
-    accountLocation = L"ftp://" + account.GetServer() + L"/" + account.GetSubFolder();
+    // As the upload addresses it: a server given with its protocol keeps it.
+    std::string base = account.GetBaseUrl();
+    if (base.size() > 1 && base.back() == '/' && base[base.size() - 2] != '/')
+        base.pop_back();
+    accountLocation = base.empty() ? account.GetServer() : OCFromUtf8(base);
 }
 
 bool QuickPublishConfig::Commit(bool (*confirmMismatch)(const std::wstring&, const std::wstring&))
@@ -81,7 +85,12 @@ bool QuickPublishConfig::Commit(bool (*confirmMismatch)(const std::wstring&, con
         std::wstring accountUrl = m_accounts[static_cast<size_t>(selectedAccount)].GetHttpUrl();
         if (!accountUrl.empty() && accountUrl.back() != L'/')
             accountUrl += L'/';
-        const std::wstring typed = OCAsciiLower(siteUrl) == kEmptyAddress ? std::wstring() : siteUrl;
+        // Compared as stored: '/' separators and a trailing '/', so the same
+        // address typed without its last '/' is no mismatch.
+        std::wstring typed = OCAsciiLower(siteUrl) == kEmptyAddress ? std::wstring() : siteUrl;
+        std::replace(typed.begin(), typed.end(), L'\\', L'/');
+        if (!typed.empty() && typed.back() != L'/')
+            typed += L'/';
         if (!accountUrl.empty() && !typed.empty() && accountUrl != typed) {
             m_site.SetSiteUrl(typed);
             const bool goOn = confirmMismatch && confirmMismatch(accountUrl, typed);

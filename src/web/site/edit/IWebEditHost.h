@@ -6,6 +6,10 @@ class DrawObject;
 class KendrelDoc;
 class Page;
 class Spread;
+class HTMLAnnotationListOwner;
+class WebExportInfo;
+class WebTreeExternalLink;
+class WebTreeHtmlPage;
 
 class IWebEditHost {
 public:
@@ -27,6 +31,17 @@ public:
     virtual void EditHtmlId(DrawObject* object) = 0;
     // The object's web property sheet at a page (-1 the last one shown).
     virtual void EditWebObjectProperties(DrawObject* object, int page) = 0;
+    // The object's web property sheet on a copy of its export settings;
+    // true when the user confirmed, `settings` then holding the edit. No
+    // sheet (the default) is a cancel.
+    virtual bool EditWebExportSettings(DrawObject* object, WebExportInfo& settings) { return false; }
+    // The properties of an attached HTML page; the sheet of an off-site
+    // link; the HTML code editor of an object or page. Nothing by default.
+    virtual void EditHtmlPageProperties(WebTreeHtmlPage* page) {}
+    virtual void EditOffsiteLink(WebTreeExternalLink* node) {}
+    virtual void EditHtmlCode(HTMLAnnotationListOwner* owner, DrawObject* object) {}
+    // The master page properties set to the master.
+    virtual void EditMasterPageProperties(Spread* master) {}
     virtual void EditActions(DrawObject* object) = 0;
     virtual void EditSiteProperties(int page) = 0;
     virtual void EditPageProperties(Spread* spread, int page) = 0;

@@ -4,10 +4,32 @@
 #include "web/site/edit/IWebEditHost.h"
 #include "web/site/walk/WebFileVisitor.h"
 
+namespace {
+
+void ShowFirstPage(IWebEditHost& host, Spread* spread)
+{
+    if (spread && spread->GetPageCount() > 0)
+        host.ShowPage(spread->GetPage(0));
+}
+
+} // namespace
+
 void WebEditCommandSpread::Show(IWebEditHost& host)
 {
-    if (m_spread && m_spread->GetPageCount() > 0)
-        host.ShowPage(m_spread->GetPage(0));
+    ShowFirstPage(host, m_spread);
+}
+
+void WebEditCommandMasterSpread::Show(IWebEditHost& host)
+{
+    ShowFirstPage(host, m_master);
+}
+
+void WebEditCommandMasterSpread::Edit(IWebEditHost& host)
+{
+    if (!m_master)
+        return;
+    Show(host);
+    host.EditMasterPageProperties(m_master);
 }
 
 void WebEditCommandSpread::Edit(IWebEditHost& host)

@@ -21,3 +21,26 @@ private:
     Spread* m_spread;
     int m_page;
 };
+
+// A master page: shown at its first page, edited in the master page
+// properties. It publishes no file of its own (its objects are walked with
+// the pages that show them).
+class WebEditCommandMasterSpread : public WebEditCommand {
+public:
+    explicit WebEditCommandMasterSpread(Spread* master) : m_master(master) {}
+    std::unique_ptr<WebEditCommand> Clone() const override
+    {
+        return std::make_unique<WebEditCommandMasterSpread>(*this);
+    }
+    bool CanShow() const override { return m_master != nullptr; }
+    void Show(IWebEditHost& host) override;
+    bool CanEdit() const override { return m_master != nullptr; }
+    void Edit(IWebEditHost& host) override;
+    bool ListsFiles() const override { return true; }
+    bool CanEditFromFiles() const override { return true; }
+    void EditFromFiles(IWebEditHost& host) override { Edit(host); }
+    bool CanEditFromResources() const override { return true; }
+
+private:
+    Spread* m_master;
+};

@@ -81,14 +81,35 @@ std::wstring EncodeHtmlText(const HtmlEntityMap& map, std::wstring_view text, in
 
 namespace {
 
-// A number after "&#": hexadecimal after "x", else the "%i" form.
+// A number after "&#": hexadecimal after "x" or "X", else decimal, as HTML
+// reads it ("&#010;" is a line feed, not an octal 8). Anything but digits,
+// or a value no character has, gives 0.
 unsigned long ReadReferenceNumber(std::wstring_view digits)
 {
-    std::wstring text(digits);
-    wchar_t* end = nullptr;
-    if (!text.empty() && text[0] == L'x')
-        return std::wcstoul(text.c_str() + 1, &end, 16);
-    return std::wcstoul(text.c_str(), &end, 0);
+    int base = 10;
+    if (!digits.empty() && (digits[0] == L'x' || digits[0] == L'X')) {
+        base = 16;
+        digits.remove_prefix(1);
+    }
+    if (digits.empty() || digits.size() > 8)
+        return 0;
+    unsigned long number = 0;
+    for (wchar_t c : digits) {
+        int value;
+        if (c >= L'0' && c <= L'9')
+            value = c - L'0';
+        else if (base == 16 && c >= L'a' && c <= L'f')
+            value = c - L'a' + 10;
+        else if (base == 16 && c >= L'A' && c <= L'F')
+            value = c - L'A' + 10;
+        else
+            return 0;
+        number = number * static_cast<unsigned long>(base) + static_cast<unsigned long>(value);
+    }
+    // Surrogate halves are no characters of their own.
+    if (number >= 0xD800 && number <= 0xDFFF)
+        return 0;
+    return number;
 }
 
 } // namespace

@@ -52,6 +52,6 @@ const wchar_t* const* GetSiteLanguageCodes()
 {
     static const wchar_t* const kCodes[] = {L"en-gb", L"en-us", L"en-ca", L"en-au", L"en-nz", L"en-ie",
                                             L"en-za", L"fr",    L"fr-be", L"fr-ca", L"es",    L"de",
-                                            L"es",    L"it",    L"nl",    nullptr};
+                                            L"it",    L"nl",    nullptr};
     return kCodes;
 }

@@ -12,5 +12,5 @@ void SplitString(std::wstring_view text, std::wstring_view delimiters, std::vect
 int JpegQualityFromPercent(int value, bool invert);
 const wchar_t* GetGenericFontFamilyName(int kind);
 const wchar_t* GetGenericFontFamilySample(int kind);
-// Fifteen codes, then null.
+// The languages a site may declare, each once, then null.
 const wchar_t* const* GetSiteLanguageCodes();

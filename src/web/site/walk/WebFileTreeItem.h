@@ -24,6 +24,10 @@ public:
         kSitemap,
         kRobot,
         kSiteResource,
+        kHtmlPage,          // an attached HTML page of the site structure
+        kOffsitePage,       // a file an off-site link of the site structure publishes
+        kAnnoResource,      // a file that HTML code added to an object or page brings
+        kNavTreeFile,       // a file an entry of an object's own navigation menu links to
     };
 
     WebFileTreeItem(Kind kind, KendrelDoc* document, std::wstring displayText)

@@ -7,11 +7,19 @@
 #include "document/Layer.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
+#include "document/sitetree/WebTreeExternalLink.h"
+#include "document/sitetree/WebTreeHtmlPage.h"
+#include "document/sitetree/WebTreeVisitor.h"
 #include "objects/DrawObject.h"
 #include "objects/PictureObject.h"
 #include "objects/pictures/AnimatedGIFObject.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/graphics/pictures/DocResource.h"
+#include "web/export/code/HTMLAnnotationListOwner.h"
+#include "web/export/resources/FileResource.h"
+#include "web/export/resources/ResourceOutputPair.h"
+#include "web/objects/navtree/HyperlinkTree.h"
+#include "web/objects/navtree/NavTreeOptions.h"
 #include "web/site/pictures/PictureExportInfo.h"
 #include "web/site/walk/WebFileTreeItem.h"
 
@@ -54,6 +62,7 @@ int WebFileVisitor::Run()
         return WALK_CONTINUE;
     VisitSitemap();
     VisitRobots();
+    VisitSiteTree();
     for (int i = 0; i < m_document->GetSpreadCount(); ++i)
         if (const int r = VisitWebPage(m_document->GetSpread(i), true); r != WALK_CONTINUE)
             return r;
@@ -76,6 +85,75 @@ void WebFileVisitor::VisitRobots()
     WebOutputFile robots;
     robots.SetFileName(L"robots.txt");
     AddFile(robots, std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kRobot, m_document, L"robots.txt"));
+}
+
+namespace {
+
+class SiteTreeFiles : public WebTreeVisitor {
+public:
+    explicit SiteTreeFiles(WebFileVisitor& walk) : WebTreeVisitor(walk.GetDocument()), m_walk(walk) {}
+    int VisitHtmlPage(WebTreeHtmlPage* page) override
+    {
+        m_walk.VisitHtmlPage(page);
+        return 0;
+    }
+    int VisitExternalLink(WebTreeExternalLink* node) override
+    {
+        m_walk.VisitOffsitePage(node);
+        return 0;
+    }
+
+private:
+    WebFileVisitor& m_walk;
+};
+
+} // namespace
+
+void WebFileVisitor::VisitSiteTree()
+{
+    if (!m_document)
+        return;
+    SiteTreeFiles files(*this);
+    files.VisitSite();
+}
+
+void WebFileVisitor::VisitHtmlPage(WebTreeHtmlPage* page)
+{
+    if (!page)
+        return;
+    WebOutputFile& file = page->GetOutputFile();
+    AddFile(file, std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kHtmlPage, m_document, file.GetFileName()));
+}
+
+void WebFileVisitor::VisitOffsitePage(WebTreeExternalLink* node)
+{
+    Hyperlink* link = node ? node->GetHyperlink() : nullptr;
+    if (!link || link->GetType() != Hyperlink::kFile || !link->GetFileResource())
+        return;
+    WebOutputFile& file = link->GetOutputFile();
+    const std::wstring name =
+        file.GetFileName().empty() ? MakeWebFileName(m_naming, SourceName(link->GetFileResource())) : file.GetFileName();
+    auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kOffsitePage, m_document, name);
+    item->SetSource(nullptr, nullptr, link->GetFileResource());
+    AddFile(file, std::move(item));
+}
+
+void WebFileVisitor::VisitHtmlCodeResources(HTMLAnnotationListOwner* owner, DrawObject* object)
+{
+    if (!owner)
+        return;
+    for (int i = 0; i < owner->GetResourceCount(); ++i) {
+        auto* pair = dynamic_cast<ResourceOutputPair*>(owner->GetResourcePair(i));
+        if (!pair)
+            continue;
+        WebOutputFile& file = pair->GetOutputFile();
+        FileResource* resource = pair->GetResource().get();
+        const std::wstring name = file.GetFileName().empty() ? MakeWebFileName(m_naming, SourceName(resource))
+                                                             : file.GetFileName();
+        auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kAnnoResource, m_document, name);
+        item->SetSource(m_spread, object, resource);
+        AddFile(file, std::move(item));
+    }
 }
 
 int WebFileVisitor::VisitSinglePage(Spread* spread)
@@ -164,9 +242,33 @@ int WebFileVisitor::VisitObjectFiles(DrawObject* object, bool withPicture, Orvel
             AddExportInfoFile(settings, std::move(item));
         }
     }
+    VisitHtmlCodeResources(object, object);
     VisitObjectLink(object);
+    VisitNavTreeLinks(object);
     // The walk goes on into the object's children.
     return WALK_CONTINUE;
+}
+
+void WebFileVisitor::VisitNavTreeLinks(DrawObject* object)
+{
+    NavTreeOptions* options = object->GetNavTreeOptions(false);
+    if (!options)
+        return;
+    const auto visit = [&](const auto& self, HyperlinkTree* first) -> void {
+        for (HyperlinkTree* node = first; node; node = node->GetNextSibling()) {
+            if (node->GetType() == Hyperlink::kFile && node->GetFileResource()) {
+                WebOutputFile& file = node->GetOutputFile();
+                const std::wstring name = file.GetFileName().empty()
+                                              ? MakeWebFileName(m_naming, SourceName(node->GetFileResource()))
+                                              : file.GetFileName();
+                auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kNavTreeFile, m_document, name);
+                item->SetSource(m_spread, object, node->GetFileResource());
+                AddFile(file, std::move(item));
+            }
+            self(self, node->GetFirstChild());
+        }
+    };
+    visit(visit, options->GetCustomTree());
 }
 
 void WebFileVisitor::VisitObjectLink(DrawObject* object)

@@ -15,6 +15,9 @@ class WebExportInfo;
 class WebFileTreeItem;
 class WebOutputFile;
 class WebSiteDirectoryConnection;
+class WebTreeExternalLink;
+class WebTreeHtmlPage;
+class HTMLAnnotationListOwner;
 
 namespace OrvelGDI {
 class DocResource;
@@ -37,6 +40,14 @@ public:
     int VisitSinglePage(Spread* spread);
     void VisitSitemap();
     void VisitRobots();
+    // The attached HTML pages and the files of off-site links of the site
+    // structure, in its order.
+    void VisitSiteTree();
+    // One attached HTML page's file; one off-site link's file (type 4 only).
+    void VisitHtmlPage(WebTreeHtmlPage* page);
+    void VisitOffsitePage(WebTreeExternalLink* node);
+    // The files an object's (or page's) HTML code brings along.
+    void VisitHtmlCodeResources(HTMLAnnotationListOwner* owner, DrawObject* object);
 
     // True when the settings give the picture a file of its own: the user
     // named it, or it is published as its unchanged GIF, JPEG or PNG source.
@@ -52,6 +63,9 @@ public:
 
     // The file an object's link publishes, when it has one.
     void VisitObjectLink(DrawObject* object);
+    // The files the entries of the object's own navigation menu link to,
+    // each entry before its sub-entries, then the next entry.
+    void VisitNavTreeLinks(DrawObject* object);
 
 protected:
     // The files of one object: its picture, then its link.

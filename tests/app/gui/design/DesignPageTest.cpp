@@ -5,9 +5,13 @@
 #include "app/gui/DesignServices.h"
 #include "app/gui/KDMdiClient.h"
 #include "app/gui/KendrelApp.h"
+#include "app/gui/PageNumberPane.h"
+#include "app/gui/UndoHistory.h"
 #include "app/gui/PageViewFactory.h"
 #include "app/startup/StartupRegistrations.h"
 #include "document/core/IDocumentPrompt.h"
+#include "document/DocModelMultiple.h"
+#include "document/PagePosition.h"
 #include "document/Layer.h"
 #include "document/Selection.h"
 #include "document/Spread.h"
@@ -24,8 +28,11 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/aui/auibar.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -158,6 +165,13 @@ TEST_F(DesignPageTest, ANewSiteGetsShapesDrawnMovedUndoneSavedReopenedAndPublish
     // A rectangle and an ellipse from the QuickShape tools, a text frame from the frame tool.
     const auto objects = [&](int count) { return SettleUntil([&] { return doc->CountObjects() == before + count; }); };
     Run(41430);
+    // The "Context" bar shows the QuickShape tool's controls (Reset Parameters).
+    const auto contextHas = [&](unsigned id) {
+        wxAuiToolBar* bar = frame->GetContextToolBar();
+        return bar && bar->FindTool(CMainFrame::MenuIdOf(id)) != nullptr;
+    };
+    EXPECT_TRUE(SettleUntil([&] { return contextHas(41135); }));
+    EXPECT_TRUE(contextHas(41567)) << "the bar's own buttons stay";
     Drag(OnPage(0.1, 0.1), OnPage(0.6, 0.3));
     ASSERT_TRUE(objects(1)) << "the rectangle";
     Run(41403);
@@ -177,6 +191,17 @@ TEST_F(DesignPageTest, ANewSiteGetsShapesDrawnMovedUndoneSavedReopenedAndPublish
     EXPECT_EQ(doc->CountObjects(), before + 2);
     Run(57644); // Redo
     EXPECT_EQ(doc->CountObjects(), before + 3);
+    // The Undo button's history: the newest steps first; two lines chosen undo two steps.
+    const std::vector<std::wstring> undoLines = UndoHistory::Lines(&view, true);
+    ASSERT_GE(undoLines.size(), 3u);
+    EXPECT_EQ(undoLines[0], L"Insert Text Frame");
+    EXPECT_TRUE(UndoHistory::Lines(&view, false).empty()) << "nothing to redo";
+    EXPECT_EQ(UndoHistory::Run(&view, true, 2), 2);
+    EXPECT_EQ(doc->CountObjects(), before + 1);
+    EXPECT_EQ(UndoHistory::Lines(&view, false).size(), 2u);
+    EXPECT_EQ(UndoHistory::Run(&view, false, 5), 2) << "no more than the list holds";
+    EXPECT_EQ(doc->CountObjects(), before + 3);
+    Settle(2);
 
     // The ellipse dragged with the pointer tool: dropped a few pixels from a
     // guide, its left edge lands on the guide.
@@ -227,4 +252,41 @@ TEST_F(DesignPageTest, ANewSiteGetsShapesDrawnMovedUndoneSavedReopenedAndPublish
     const PublishResult published = PublishSiteToFolder(&reopened, dir / "site", HTMLExportSettings());
     EXPECT_TRUE(published.exported);
     EXPECT_TRUE(fs::exists(dir / "site" / "index.html"));
+}
+
+TEST_F(DesignPageTest, ThePagePaneGoesToAPageTypedByNameOrNumber)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display";
+    ASSERT_TRUE(frame->NewDocument());
+    Settle();
+    KendrelView& view = ViewWindow()->GetView();
+    KendrelDoc* doc = view.GetDocument();
+    auto* model = dynamic_cast<DocModelMultiple*>(doc->GetDocModel());
+    ASSERT_NE(model, nullptr);
+    while (model->GetPageCount() < 3)
+        model->InsertPages(model->GetPageCount(), nullptr, doc->GetMasterSpread(0));
+    doc->GetSpreadFromModel(1)->SetSitePageName(L"About Us");
+    Settle();
+
+    PageNumberPane* pane = frame->GetPageNumberPane();
+    ASSERT_NE(pane, nullptr);
+    pane->Update(&view);
+    ASSERT_TRUE(pane->BeginEdit());
+    ASSERT_NE(pane->GetEdit(), nullptr);
+    pane->GetEdit()->SetValue("about us");
+    EXPECT_TRUE(pane->EndEdit(true));
+    EXPECT_EQ(pane->GetEdit(), nullptr);
+    EXPECT_EQ(view.GetCurrentSpread(), doc->GetSpreadFromModel(1));
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(2), "About Us") << "the pane shows the page it went to";
+
+    ASSERT_TRUE(pane->BeginEdit());
+    pane->GetEdit()->SetValue("3");
+    EXPECT_TRUE(pane->EndEdit(true));
+    EXPECT_EQ(view.GetCurrentSpread(), doc->GetSpreadFromModel(2));
+
+    ASSERT_TRUE(pane->BeginEdit());
+    pane->GetEdit()->SetValue("Nowhere");
+    EXPECT_FALSE(pane->EndEdit(true)) << "a name of no page keeps the page";
+    EXPECT_EQ(view.GetCurrentSpread(), doc->GetSpreadFromModel(2));
 }

@@ -2,7 +2,10 @@
 
 #include "attributes/Hyperlink.h"
 #include "attributes/WebExportInfo.h"
+#include "attributes/WebOutputFile.h"
 #include "attributes/WebPageProperties.h"
+#include "document/sitetree/WebSiteProperties.h"
+#include "document/sitetree/WebTreeHtmlPage.h"
 #include "document/Spread.h"
 #include "platform/graphics/pictures/BitmapResource.h"
 #include "platform/graphics/pictures/DocResource.h"
@@ -262,6 +265,56 @@ TEST(PictureSizeRuleTest, PicturesShownMuchSmallerThanTheirPixelsAreDrawn)
     for (const auto& c : cases)
         EXPECT_EQ(HTMLExportVisitor::KeepsItsPixels(c.width, c.height, 100, 100, c.option), c.keeps)
             << c.width << " x " << c.height << " option " << c.option;
+}
+
+TEST_F(HTMLExportTest, AttachedHtmlPagesArePublishedAsWrittenAndLinkedToInsideTheSite)
+{
+    WebSiteProperties* structure = WebSiteProperties::Ensure(site.doc);
+    ASSERT_NE(structure, nullptr);
+    const struct {
+        const wchar_t* folder;
+        const wchar_t* name;
+        std::string source;
+    } pages[] = {
+        {L"extra/", L"order.html", "<!DOCTYPE html><title>Order</title><p>Call us</p>"},
+        {L"../../", L"evil.html", "<!DOCTYPE html><title>Escaped</title>"},
+        // Takes the home page's file: published under another name.
+        {L"", L"index.html", "<!DOCTYPE html><title>Second home</title>"},
+    };
+    std::vector<WebTreeHtmlPage*> nodes;
+    for (const auto& page : pages) {
+        auto* node = new WebTreeHtmlPage(&site.doc, structure->NextHtmlPageId());
+        node->GetOutputFile().SetSavedPath(page.folder);
+        node->GetOutputFile().SetFileName(page.name);
+        node->SetSource(OCFromUtf8(page.source));
+        structure->InsertNode(node, nullptr, true, true, false);
+        nodes.push_back(node);
+    }
+    Hyperlink toOrder;
+    toOrder.SetHtmlPage(nodes[0]->GetId());
+    site.linkedPictures[1]->SetHyperlink(&toOrder);
+    Hyperlink toNothing;
+    toNothing.SetHtmlPage(999);
+    site.linkedPictures[2]->SetHyperlink(&toNothing);
+    site.settings.searchEngineFlags = 8;
+    site.settings.baseUrl = L"https://example.org/";
+
+    const PublishResult result = PublishSiteToFolder(&site.doc, Out(), site.settings);
+    ASSERT_TRUE(result.exported);
+    EXPECT_EQ(vt::test::ReadFileBytes(Out() / "extra" / "order.html"), pages[0].source);
+    EXPECT_EQ(vt::test::ReadFileBytes(Out() / ("htmlpage" + std::to_string(nodes[1]->GetId()) + ".html")),
+              pages[1].source);
+    EXPECT_FALSE(fs::exists(dir.Path().parent_path() / "evil.html"));
+    EXPECT_EQ(vt::test::ReadFileBytes(Out() / "indexa.html"), pages[2].source);
+    EXPECT_NE(ReadText(Out() / "index.html").find("<title>"), std::string::npos) << "the home page stays the page";
+    EXPECT_NE(ReadText(Out() / "page2.html").find("href=\"extra/order.html\""), std::string::npos);
+    EXPECT_NE(ReadText(Out() / "sitemap.xml").find("https://example.org/extra/order.html"), std::string::npos);
+    EXPECT_EQ(AsSet(result.writtenFiles), FilesBelow(Out()));
+    // The escaping file, the taken name and the link to nothing are each told.
+    int told = 0;
+    for (const auto& warning : result.warnings.GetWarnings())
+        told += warning.text.find(L"HTML page") != std::wstring::npos;
+    EXPECT_EQ(told, 3);
 }
 
 TEST_F(HTMLExportTest, RobotsAndSitemapFollowTheSiteFlags)

@@ -3,6 +3,7 @@
 #include "attributes/Hyperlink.h"
 #include "objects/pictures/BitmapObject.h"
 #include "support/LocalFtpServer.h"
+#include "support/LocalSecureServers.h"
 #include "support/TempDir.h"
 #include "web/export/engine/SitePublisher.h"
 
@@ -11,6 +12,14 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The server's folder holds exactly the written files and the upload list.
+void ExpectServerHolds(const fs::path& folder, const PublishResult& result)
+{
+    std::set<std::wstring> onServer = FilesBelow(folder);
+    onServer.erase(L"VeltoraDb.txt");
+    EXPECT_EQ(onServer, std::set<std::wstring>(result.writtenFiles.begin(), result.writtenFiles.end()));
+}
 
 class PublishToWebTest : public ::testing::Test {
 protected:
@@ -37,9 +46,7 @@ TEST_F(PublishToWebTest, ASecondPublishSendsOnlyThePageThatChanged)
     ASSERT_TRUE(first.exported);
     ASSERT_EQ(first.upload.status, CFtpUpdateResult::Status::kOk) << first.upload.error;
     EXPECT_EQ(first.upload.uploaded.size(), first.writtenFiles.size());
-    std::set<std::wstring> onServer = FilesBelow(server.Path() / "public");
-    onServer.erase(L"VeltoraDb.txt");
-    EXPECT_EQ(onServer, std::set<std::wstring>(first.writtenFiles.begin(), first.writtenFiles.end()));
+    ExpectServerHolds(server.Path() / "public", first);
 
     Hyperlink elsewhere;
     elsewhere.SetURL(L"https://example.org/");
@@ -76,6 +83,44 @@ TEST_F(PublishToWebTest, AWrongPasswordChangesNothingOnTheServer)
     EXPECT_TRUE(result.exported);
     EXPECT_EQ(result.upload.status, CFtpUpdateResult::Status::kLoginDenied);
     EXPECT_TRUE(fs::is_empty(server.Path() / "public"));
+}
+
+
+TEST(PublishToSecureWebTest, TheSitePublishesOverSftpAndFtpsAsOverFtp)
+{
+    SiteFixture site;
+    vt::test::TempDir server;
+    fs::create_directories(server.Path() / "public");
+    vt::test::LocalSftpServer sftp(server.Path());
+    vt::test::LocalFtpsServer ftps(server.Path(), "pw-1234");
+    if (!sftp.IsRunning() || !ftps.IsRunning())
+        GTEST_SKIP() << sftp.Problem() << " " << ftps.Problem();
+    CFTPInfo overSftp;
+    overSftp.SetServer(sftp.Server());
+    overSftp.SetUsername(sftp.User());
+    overSftp.SetKeyFile(sftp.KeyFile().wstring());
+    overSftp.SetServerKey(sftp.ServerKey());
+    overSftp.SetSubFolder(L"public");
+    CFTPInfo overFtps;
+    overFtps.SetServer(ftps.Server());
+    overFtps.SetUsername(vt::test::LocalFtpsServer::User());
+    overFtps.SetPassword(L"pw-1234");
+    overFtps.SetServerKey(ftps.ServerKey());
+    overFtps.SetSubFolder(L"public");
+
+    const PublishResult first = PublishSiteToWeb(&site.doc, overSftp, {}, site.settings);
+    ASSERT_EQ(first.upload.status, CFtpUpdateResult::Status::kOk) << first.upload.error;
+    ExpectServerHolds(server.Path() / "public", first);
+
+    // The same folder by the other protocol: the upload list is shared, so
+    // only the changed page goes.
+    Hyperlink elsewhere;
+    elsewhere.SetURL(L"https://example.org/");
+    site.linkedPictures[1]->SetHyperlink(&elsewhere);
+    const PublishResult second = PublishSiteToWeb(&site.doc, overFtps, {}, site.settings);
+    ASSERT_EQ(second.upload.status, CFtpUpdateResult::Status::kOk) << second.upload.error;
+    EXPECT_EQ(second.upload.uploaded, std::vector<std::string>{"page2.html"});
+    EXPECT_NE(ReadText(server.Path() / "public" / "page2.html").find("https://example.org/"), std::string::npos);
 }
 
 } // namespace

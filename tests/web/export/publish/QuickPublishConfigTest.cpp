@@ -2,20 +2,14 @@
 #include "platform/system/OCRegistry.h"
 #include "support/MemoryKeyring.h"
 #include "support/TempDir.h"
-#include "web/export/publish/IQuickPublishSite.h"
+#include "QuickPublishTestSite.h"
 #include "web/export/publish/QuickPublishConfig.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Site : IQuickPublishSite {
-    std::wstring url, browser;
-    std::wstring GetSiteUrl() const override { return url; }
-    void SetSiteUrl(const std::wstring& u) override { url = u; }
-    std::wstring GetBrowserName() const override { return browser; }
-    void SetBrowserName(const std::wstring& b) override { browser = b; }
-};
+using Site = vt::test::QuickPublishTestSite;
 
 CFTPInfo Account(const std::wstring& name, bool keepsPassword, const std::wstring& httpUrl = {})
 {
@@ -52,6 +46,17 @@ TEST(QuickPublishConfigTest, OpeningSelectsTheRememberedAccountAndBrowser)
     EXPECT_EQ(config.userName, L"user-Shop");
     EXPECT_TRUE(config.passwordEnabled) << "the account does not keep its password";
     EXPECT_EQ(config.accountLocation, L"ftp://ftp.example.org/www");
+    // A server named with its protocol is shown with it, once.
+    f.manager.SaveAccountDetails({Account(L"Main site", true), Account(L"Shop", false)});
+    std::vector<CFTPInfo> accounts;
+    f.manager.LoadFTPAccountDetails(accounts);
+    accounts[1].SetServer(L"sftp://files.example.org:2222");
+    f.manager.SaveAccountDetails(accounts);
+    QuickPublishConfig secure(f.site, f.manager, &f.settings, {});
+    secure.preferredAccount = L"Shop";
+    secure.Open();
+    EXPECT_EQ(secure.accountLocation, L"sftp://files.example.org:2222/~/www");
+    config.SelectAccount(1);
     ASSERT_NE(f.site.GetFTPAccount(), nullptr);
     EXPECT_EQ(f.site.GetFTPAccount()->GetFriendlyName(), L"Shop");
 
@@ -168,6 +173,36 @@ TEST(PublishWarningsModelTest, TheHistoryKeepsTenNewestFirst)
     ASSERT_EQ(history.GetEntries().size(), 10u);
     EXPECT_EQ(history.GetEntries()[0], L"https://example.org/5");
     EXPECT_EQ(history.GetEntries()[1], L"https://example.org/11");
+}
+
+} // namespace
+
+#include "document/core/KendrelDoc.h"
+#include "web/export/publish/DocQuickPublishSite.h"
+
+namespace {
+
+TEST(DocQuickPublishSiteTest, TheDocumentKeepsAddressBrowserAndAccountNameButNoPassword)
+{
+    Fixture f;
+    f.manager.SaveAccountDetails({Account(L"Main site", false, L"https://example.org/")});
+    KendrelDoc doc;
+    DocQuickPublishSite site(doc);
+    QuickPublishConfig config(site, f.manager, &f.settings, {L"Chromium"});
+    config.Open();
+    config.siteUrl = L"https://example.org";
+    config.password = L"typed only";
+    ASSERT_TRUE(config.Commit());
+    site.StoreChosenAccount();
+    const SiteSettings& kept = doc.GetSiteSettings();
+    EXPECT_EQ(kept.siteBaseUrl, L"https://example.org/");
+    EXPECT_EQ(kept.webSiteBrowser, L"Chromium");
+    EXPECT_EQ(kept.lastFtpAccount, L"Main site");
+    EXPECT_TRUE(doc.IsModified());
+    // The password reaches the upload, never the document.
+    ASSERT_NE(site.GetFTPAccount(), nullptr);
+    EXPECT_EQ(site.GetFTPAccount()->GetPassword(), L"typed only");
+    EXPECT_TRUE(kept.ftpUserName.empty());
 }
 
 } // namespace

@@ -1,16 +1,27 @@
+#include "commands/CommandTestDoc.h"
+
 #include "web/site/edit/IWebEditHost.h"
 #include "web/site/edit/WebEditCommandDrawObject.h"
+#include "web/site/edit/WebEditCommandEditHTML.h"
+#include "web/site/edit/WebEditCommandSiteTree.h"
 #include "web/site/edit/WebEditCommandExportOptions.h"
 #include "web/site/edit/WebEditCommandFileManager.h"
 #include "web/site/edit/WebEditCommandHyperlink.h"
+#include "web/site/edit/WebEditCommandImageExportInfo.h"
 #include "web/site/edit/WebEditCommandRobotsFile.h"
 #include "web/site/edit/WebEditCommandSitemapFile.h"
 #include "web/site/edit/WebEditCommandSpread.h"
 
 #include "attributes/Hyperlink.h"
+#include "attributes/WebExportInfo.h"
+#include "attributes/WebOutputFile.h"
 #include "document/Page.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
+#include "document/sitetree/WebTreeExternalLink.h"
+#include "document/sitetree/WebTreeHtmlPage.h"
+#include "web/export/resources/FileResource.h"
+#include "web/export/resources/ResourceOutputPair.h"
 #include "objects/shapes/HotSpot.h"
 #include "web/export/engine/RegisterExportClasses.h"
 #include "web/objects/video/VideoObject.h"
@@ -18,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,8 +59,24 @@ public:
     void EditSiteProperties(int page) override { calls.push_back("site properties " + std::to_string(page)); }
     void EditPageProperties(Spread*, int page) override { calls.push_back("page properties " + std::to_string(page)); }
     void OpenSiteManager(int page) override { calls.push_back("site manager " + std::to_string(page)); }
+    void EditHtmlPageProperties(WebTreeHtmlPage*) override { calls.push_back("html page"); }
+    void EditMasterPageProperties(Spread*) override { calls.push_back("master properties"); }
+    void EditOffsiteLink(WebTreeExternalLink*) override { calls.push_back("offsite link"); }
+    void EditHtmlCode(HTMLAnnotationListOwner*, DrawObject* object) override
+    {
+        calls.push_back(object ? "object code" : "page code");
+    }
+    bool EditWebExportSettings(DrawObject*, WebExportInfo& settings) override
+    {
+        calls.push_back("export settings");
+        if (editSettings)
+            editSettings(settings);
+        return confirmSettings;
+    }
 
     unsigned editId = 0;
+    std::function<void(WebExportInfo&)> editSettings;
+    bool confirmSettings = false;
     DrawObject* replaceWith = nullptr;
     std::vector<std::string> calls;
 };
@@ -168,6 +196,128 @@ TEST_F(WebEditCommandFiles, APageRowReportsThePagesOwnFileOnly)
     RecordingHost host;
     page.EditFromFiles(host);
     EXPECT_EQ(host.calls, (Calls{"show page", "page properties 2"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(WebEditCommand, PictureExportSettingsChangeOnlyWhenConfirmedAsOneUndoStep)
+{
+    vt::test::CmdDoc d(1);
+    QuickShape* shape = d.AddShape(0, CRect(0, 0, 7500, 7500));
+    shape->GetWebExportInfo(true)->webPictureOption = WebExportInfo::kPictureDefault;
+    RecordingHost host;
+    host.editSettings = [](WebExportInfo& settings) {
+        settings.webPictureOption = WebExportInfo::kUserName;
+        settings.GetOutputFile().SetFileName(L"logo.png");
+    };
+    WebEditCommandImageExportInfo command(shape, &d.doc);
+
+    // A cancelled sheet: its edits of the copy never reach the object.
+    command.Edit(host);
+    EXPECT_EQ(host.calls, (Calls{"show object", "export settings"}));
+    EXPECT_EQ(shape->GetWebExportInfo(false)->webPictureOption, WebExportInfo::kPictureDefault);
+    EXPECT_EQ(d.Stack().GetSize(), 0);
+
+    host.confirmSettings = true;
+    command.Edit(host);
+    EXPECT_EQ(d.Stack().GetSize(), 1);
+    EXPECT_EQ(shape->GetWebExportInfo(false)->webPictureOption, WebExportInfo::kUserName);
+    EXPECT_EQ(shape->GetWebExportInfo(false)->GetOutputFile().GetFileName(), L"logo.png");
+    ASSERT_TRUE(d.Stack().Undo());
+    EXPECT_EQ(shape->GetWebExportInfo(false)->webPictureOption, WebExportInfo::kPictureDefault);
+    EXPECT_TRUE(shape->GetWebExportInfo(false)->GetOutputFile().GetFileName().empty());
+    EXPECT_EQ(d.Stack().GetSize(), 0) << "one step in all";
+}
+
+} // namespace
+
+namespace {
+
+// What an update walk over one row reports: folder and name of each file.
+std::vector<std::wstring> FilesOf(WebEditCommand& command, KendrelDoc* document)
+{
+    WebFileUpdateVisitor walk(document);
+    command.VisitFiles(walk);
+    std::vector<std::wstring> files;
+    for (const auto& entry : walk.GetItems())
+        files.push_back(entry.folder + entry.item->GetDisplayText());
+    return files;
+}
+
+TEST(WebEditCommand, SiteStructureRowsEditTheirSheetAndNameTheirOwnFile)
+{
+    KendrelDoc doc;
+    RecordingHost host;
+    WebTreeHtmlPage page(&doc, 1);
+    page.GetOutputFile().SetSavedPath(L"extra/");
+    page.GetOutputFile().SetFileName(L"order.html");
+    WebEditCommandHtmlPage pageRow(&page);
+    EXPECT_FALSE(pageRow.CanShow());
+    pageRow.EditFromFiles(host);
+    EXPECT_EQ(FilesOf(pageRow, &doc), std::vector<std::wstring>{L"extra/order.html"});
+
+    Kernel::CPtr<FileResource> price(new FileResource);
+    price->SetFileName(L"/tmp/Price List.pdf");
+    WebTreeExternalLink toFile(&doc), toAddress(&doc);
+    auto fileLink = std::make_unique<Hyperlink>();
+    fileLink->SetFile(price.get(), L"docs/");
+    toFile.SetHyperlink(std::move(fileLink));
+    auto addressLink = std::make_unique<Hyperlink>();
+    addressLink->SetURL(L"https://example.org/");
+    toAddress.SetHyperlink(std::move(addressLink));
+    WebEditCommandOffsitePage fileRow(&toFile), addressRow(&toAddress);
+    fileRow.Edit(host);
+    EXPECT_EQ(FilesOf(fileRow, &doc), std::vector<std::wstring>{L"docs/Price List.pdf"});
+    EXPECT_TRUE(FilesOf(addressRow, &doc).empty());
+    EXPECT_EQ(host.calls, (Calls{"html page", "offsite link"}));
+}
+
+TEST(WebEditCommand, HtmlCodeRowsShowTheObjectAndNameTheFilesTheCodeBrings)
+{
+    RegisterExportClasses();
+    KendrelDoc doc;
+    HotSpot spot;
+    Kernel::CPtr<FileResource> script(new FileResource);
+    script->SetFileName(L"/tmp/menu.js");
+    WebOutputFile where;
+    where.SetSavedPath(L"vtscripts/");
+    spot.AddResourcePair(std::make_unique<ResourceOutputPair>(script, &where));
+    WebEditCommandEditHTML row(&spot, &spot);
+    RecordingHost host;
+    row.Edit(host);
+    EXPECT_EQ(host.calls, (Calls{"show object", "object code"}));
+    EXPECT_EQ(FilesOf(row, &doc), std::vector<std::wstring>{L"vtscripts/menu.js"});
+
+    // A page's code shows nothing first.
+    WebEditCommandEditHTML pageCode(nullptr, &spot);
+    host.calls.clear();
+    pageCode.Edit(host);
+    EXPECT_FALSE(pageCode.CanShow());
+    EXPECT_EQ(host.calls, Calls{"page code"});
+}
+
+} // namespace
+
+namespace {
+
+TEST(WebEditCommand, AMasterIsShownAtItsFirstPageThenEditedEvenFromTheFileList)
+{
+    Spread master;
+    master.InsertPage(nullptr, nullptr);
+    RecordingHost host;
+    WebEditCommandMasterSpread row(&master);
+    row.EditFromFiles(host);
+    EXPECT_EQ(host.calls, (Calls{"show page", "master properties"}));
+    auto copy = row.Clone();
+    host.calls.clear();
+    copy->Edit(host);
+    EXPECT_EQ(host.calls, (Calls{"show page", "master properties"}));
+    WebEditCommandMasterSpread none(nullptr);
+    host.calls.clear();
+    none.Edit(host);
+    EXPECT_TRUE(host.calls.empty());
 }
 
 } // namespace

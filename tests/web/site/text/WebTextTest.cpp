@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <clocale>
 
 namespace {
@@ -46,6 +48,10 @@ TEST(WebTextTest, DecodeHtmlTextReadsReferences)
     const std::pair<std::wstring, std::wstring> cases[] = {
         {L"&lt;p&gt;", L"<p>"}, {L"&#65;&#x42;", L"AB"}, {L"&foo;", L"&foo;"}, {L"R&", L"R"},
         {L"&#0;x", L"&#0;x"},   {L"&#", L""},            {L"&#66", L"B"},       {L"&amp;&quot;&nbsp;", L"&\"\u00A0"},
+        // Decimal whatever the leading zeros; "X" as "x"; a reference that
+        // names no character stays as it was.
+        {L"&#010;", L"\n"},     {L"&#X41;", L"A"},       {L"&#x1F600;", L"\U0001F600"},
+        {L"&#0x41;", L"&#0x41;"}, {L"&#12ab;", L"&#12ab;"}, {L"&#xD800;", L"&#xD800;"}, {L"&#1114112;", L"&#1114112;"},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(DecodeHtmlText(map, in), out) << OCToUtf8(in);
@@ -175,10 +181,14 @@ TEST(WebTextTest, SmallFormatters)
     EXPECT_STREQ(GetCharsetName(28605), L"iso-8859-15");
     EXPECT_STREQ(GetGenericFontFamilyName(3), L"Sans-Serif");
     EXPECT_STREQ(GetGenericFontFamilyName(5), L"");
+    // Each language is offered once.
+    std::set<std::wstring> codes;
     int count = 0;
-    for (auto codes = GetSiteLanguageCodes(); *codes; ++codes)
-        ++count;
-    EXPECT_EQ(count, 15);
+    for (auto code = GetSiteLanguageCodes(); *code; ++code, ++count)
+        codes.insert(*code);
+    EXPECT_EQ(codes.size(), static_cast<size_t>(count));
+    EXPECT_EQ(count, 14);
+    EXPECT_EQ(codes.count(L"es"), 1u);
 }
 
 } // namespace

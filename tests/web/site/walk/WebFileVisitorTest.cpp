@@ -10,6 +10,9 @@
 #include "document/Page.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
+#include "document/sitetree/WebSiteProperties.h"
+#include "document/sitetree/WebTreeExternalLink.h"
+#include "document/sitetree/WebTreeHtmlPage.h"
 #include "objects/pictures/BitmapObject.h"
 #include "objects/shapes/HotSpot.h"
 #include "platform/common/OCStringConv.h"
@@ -17,10 +20,14 @@
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "web/export/engine/RegisterExportClasses.h"
 #include "web/export/resources/FileResource.h"
+#include "web/export/resources/ResourceOutputPair.h"
+#include "web/objects/navtree/HyperlinkTree.h"
+#include "web/objects/navtree/NavTreeOptions.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -119,6 +126,40 @@ TEST_F(WebFileWalkTest, EveryPageAndEveryFileOfItsObjectsIsReportedOnce)
     const std::vector<Report> withImage = Reports();
     EXPECT_NE(std::find(withImage.begin(), withImage.end(), Report{Kind::kHyperlinkedImage, L"big/photo.jpg"}),
               withImage.end());
+
+    // A file the object's HTML code brings comes with the object, before its link.
+    Kernel::CPtr<FileResource> script(new FileResource);
+    script->SetFileName(L"/tmp/menu.js");
+    WebOutputFile scripts;
+    scripts.SetSavedPath(L"vtscripts/");
+    fileSpot->AddResourcePair(std::make_unique<ResourceOutputPair>(script, &scripts));
+    const std::vector<Report> withCode = Reports();
+    const auto code = std::find(withCode.begin(), withCode.end(), Report{Kind::kAnnoResource, L"vtscripts/menu.js"});
+    ASSERT_NE(code, withCode.end());
+    ASSERT_NE(code + 1, withCode.end());
+    EXPECT_EQ(*(code + 1), (Report{Kind::kHyperlinkedFile, L"ab/Brochure.pdf"}));
+}
+
+TEST_F(WebFileWalkTest, AnObjectsOwnMenuReportsTheFilesItsEntriesLinkToInMenuOrder)
+{
+    Kernel::CPtr<FileResource> first(new FileResource), nested(new FileResource);
+    first->SetFileName(L"/tmp/first.pdf");
+    nested->SetFileName(L"/tmp/nested.pdf");
+    auto top = std::make_unique<HyperlinkTree>();
+    top->SetFile(first.get(), L"docs/");
+    auto child = std::make_unique<HyperlinkTree>();
+    child->SetFile(nested.get(), L"");
+    top->AppendChild(std::move(child));
+    auto address = std::make_unique<HyperlinkTree>();
+    address->SetURL(L"https://example.org/");
+    top->InsertAsLastSibling(std::move(address));
+    imageSpot->GetNavTreeOptions(true)->SetCustomTree(std::move(top), true);
+
+    std::vector<std::wstring> menuFiles;
+    for (const auto& [kind, path] : Reports())
+        if (kind == Kind::kNavTreeFile)
+            menuFiles.push_back(path);
+    EXPECT_EQ(menuFiles, (std::vector<std::wstring>{L"docs/first.pdf", L"nested.pdf"}));
 }
 
 TEST_F(WebFileWalkTest, TheRobotsAndSitemapFilesFollowTheSiteFlags)
@@ -134,6 +175,41 @@ TEST_F(WebFileWalkTest, TheRobotsAndSitemapFilesFollowTheSiteFlags)
     doc.GetSiteSettings().searchEngineFlags = 4;
     EXPECT_EQ(count(Kind::kRobot), 1);
     EXPECT_EQ(count(Kind::kSitemap), 0);
+}
+
+TEST_F(WebFileWalkTest, TheSiteStructureReportsItsHtmlPagesAndOffsiteFilesBeforeThePages)
+{
+    WebSiteProperties* site = WebSiteProperties::Ensure(doc);
+    ASSERT_NE(site, nullptr);
+    auto* html = new WebTreeHtmlPage(&doc, 1);
+    html->GetOutputFile().SetSavedPath(L"extra/");
+    html->GetOutputFile().SetFileName(L"mine.html");
+    site->InsertNode(html, nullptr, true, true, false);
+    // An off-site link to a file publishes it; one to an address publishes nothing.
+    Kernel::CPtr<FileResource> price(new FileResource);
+    price->SetFileName(L"/tmp/Price List.pdf");
+    for (bool toFile : {true, false}) {
+        auto* out = new WebTreeExternalLink(&doc);
+        auto link = std::make_unique<Hyperlink>();
+        if (toFile)
+            link->SetFile(price.get(), L"docs/");
+        else
+            link->SetURL(L"https://example.org/");
+        out->SetHyperlink(std::move(link));
+        site->InsertNode(out, nullptr, true, true, false);
+    }
+    const auto reports = Reports();
+    ASSERT_GE(reports.size(), 2u);
+    using Report = std::pair<Kind, std::wstring>;
+    const std::set<Report> first{reports[0], reports[1]};
+    EXPECT_EQ(first, (std::set<Report>{{Kind::kHtmlPage, L"extra/mine.html"}, {Kind::kOffsitePage, L"docs/Price List.pdf"}}));
+    // The site structure lists the pages too: they are reported once, with their objects.
+    EXPECT_EQ(std::count_if(reports.begin(), reports.end(), [](const auto& r) { return r.first == Kind::kSpread; }), 2);
+    EXPECT_EQ(reports[2].first, Kind::kSpread);
+
+    // So a renamed folder carries the HTML page's file along.
+    WebFileDirUpdateVisitor(&doc, L"extra/", L"more/").Run();
+    EXPECT_EQ(html->GetOutputFile().GetStoredPath(), L"more/mine.html");
 }
 
 TEST_F(WebFileWalkTest, ASinglePageReportsItsOwnFileOnly)

@@ -1,0 +1,72 @@
+#include "web/site/htmlcompat/HtmlTextCompatibility.h"
+
+#include "commands/CmdTransaction.h"
+#include "commands/objects/DecorationCmd.h"
+#include "commands/objects/EffectsCmd.h"
+#include "commands/objects/LineSelectionCmd.h"
+#include "commands/objects/TransformSelectionCmd.h"
+#include "commands/objects/TransparencySelectionCmd.h"
+#include "document/Selection.h"
+#include "objects/text/Frame.h"
+#include "platform/geometry/O2DLtRotate.h"
+#include "platform/graphics/CFillNone.h"
+#include "platform/graphics/CTransparencyNone.h"
+#include "platform/raster/effects/CLayerEffects.h"
+
+#include <cmath>
+
+namespace {
+
+bool SeeThrough(const OrvelGDI::CFill* fill)
+{
+    return fill && !dynamic_cast<const OrvelGDI::CTransparencyNone*>(fill);
+}
+
+} // namespace
+
+bool MakeTextFrameHtmlCompatible(KendrelDoc* document, Frame* frame)
+{
+    if (!document || !frame)
+        return false;
+    Selection selection(document);
+    selection.Add(frame);
+    const CRect reference = frame->GetSpreadBounds();
+    CmdTransaction transaction;
+    transaction.Open(document, L"Convert Text to HTML Compatible");
+    bool changed = false;
+    if (frame->HasEnabledEffects()) {
+        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new EffectsCmd(CLayerEffects())), selection);
+        changed = true;
+    }
+    const double angle = frame->GetTotalTransform().GetRotation().GetAngle();
+    if (std::abs(angle) > 1e-9) {
+        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(
+                                       TransformSelectionCmd::kRotate, O2DLtRotate(-angle), frame, false)),
+                                   selection);
+        changed = true;
+    }
+    if (DecorationCmd::CanRun(DecorationCmd::kRemove, selection)) {
+        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new DecorationCmd(DecorationCmd::kRemove)), selection);
+        changed = true;
+    }
+    const OrvelGDI::CFill* pen = frame->GetPenFill();
+    if (pen && !dynamic_cast<const OrvelGDI::CFillNone*>(pen)) {
+        transaction.DoSelectionCmd(
+            Kernel::CPtr<SelectionCmd>(new LineSelectionCmd(OrvelGDI::CFillNone(), reference, false)), selection);
+        changed = true;
+    }
+    for (int kind : {TransparencySelectionCmd::kBrush, TransparencySelectionCmd::kPen}) {
+        const OrvelGDI::CFill* transparency = kind == TransparencySelectionCmd::kBrush ? frame->GetBrushTransparency()
+                                                                                       : frame->GetPenTransparency();
+        if (SeeThrough(transparency)) {
+            transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new TransparencySelectionCmd(
+                                           OrvelGDI::CTransparencyNone(), reference, kind)),
+                                       selection);
+            changed = true;
+        }
+    }
+    if (!changed)
+        transaction.SetAbandon();
+    transaction.Close();
+    return changed;
+}

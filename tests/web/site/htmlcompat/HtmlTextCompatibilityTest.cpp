@@ -1,0 +1,70 @@
+#include "web/site/htmlcompat/HtmlTextCompatibility.h"
+
+#include "commands/CommandTestDoc.h"
+#include "objects/text/Frame.h"
+#include "platform/geometry/O2DLtRotate.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CRGBColour.h"
+#include "platform/graphics/CTransparencyFlat.h"
+#include "platform/raster/effects/CLayerEffects.h"
+#include "platform/raster/effects/CShadowEffect.h"
+#include "web/export/engine/HTMLExportVisitor.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+struct Look {
+    double angle;
+    bool outlined, seeThrough;
+};
+
+Look LookOf(const Frame& frame)
+{
+    const auto* pen = frame.GetPenFill();
+    const auto* brush = frame.GetBrushTransparency();
+    return {frame.GetTotalTransform().GetRotation().GetAngle(),
+            pen && dynamic_cast<const OrvelGDI::CFillSolid*>(pen) != nullptr,
+            brush && dynamic_cast<const OrvelGDI::CTransparencyFlat*>(brush) != nullptr};
+}
+
+TEST(HtmlTextCompatibility, ATurnedOutlinedSeeThroughFrameBecomesHtmlTextInOneUndoStep)
+{
+    vt::test::CmdDoc d(1);
+    auto* frame = new Frame;
+    frame->InitialiseInRect(CRect(150000, 200000, 450000, 260000));
+    frame->GetOrCreateLayout();
+    frame->SetText(L"published as text");
+    d.PageSpread(0)->GetTopLayer()->AppendChild(frame);
+    frame->Transform(O2DLtRotate(0.3, O2DDblPoint{300000, 230000}));
+    frame->SetBrushTransparency(OrvelGDI::CTransparencyFlat(128));
+    frame->SetPenFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(OrvelGDI::MakeRGB(0, 0, 0))));
+    frame->EditLayerEffects(true)->Edit<CShadowEffect>(LayerEffect::kDropShadow)->distance = 30;
+    ASSERT_TRUE(frame->HasEnabledEffects());
+    ASSERT_FALSE(HTMLExportVisitor::CanBeHtmlText(*frame));
+    const Look before = LookOf(*frame);
+    EXPECT_NEAR(before.angle, 0.3, 1e-6);
+
+    ASSERT_TRUE(MakeTextFrameHtmlCompatible(&d.doc, frame));
+    EXPECT_TRUE(HTMLExportVisitor::CanBeHtmlText(*frame));
+    EXPECT_NEAR(LookOf(*frame).angle, 0.0, 1e-6);
+    ASSERT_EQ(d.Stack().GetSize(), 1);
+    EXPECT_EQ(d.Stack().GetUndo(0), L"Convert Text to HTML Compatible");
+
+    ASSERT_TRUE(d.Stack().Undo());
+    const Look undone = LookOf(*frame);
+    EXPECT_NEAR(undone.angle, 0.3, 1e-6);
+    EXPECT_TRUE(undone.outlined);
+    EXPECT_TRUE(undone.seeThrough);
+    EXPECT_TRUE(frame->HasEnabledEffects());
+    ASSERT_TRUE(d.Stack().Redo());
+    EXPECT_TRUE(HTMLExportVisitor::CanBeHtmlText(*frame));
+
+    // Nothing left to take off: no step.
+    EXPECT_FALSE(MakeTextFrameHtmlCompatible(&d.doc, frame));
+    EXPECT_EQ(d.Stack().GetSize(), 1);
+}
+
+} // namespace

@@ -146,4 +146,116 @@ private:
 
     TextCmdHelperOwner& m_owner;
     std::unique_ptr<CmdTransaction> m_pending;
+
+    // --- Fields, formatting, links and proofing in text ---
+public:
+    enum : uint32_t {
+        kCmdInsertDateTime = 40838, kCmdInsertDocInfo = 40839, kCmdInsertUserDetails = 40840,
+        kCmdInsertVariable = 40896, kCmdEditField = 40402, kCmdConvertTextToVariable = 40251,
+        kCmdConvertFieldToText = 40249, kCmdInsertCrossRef = 40810, kCmdEditCrossRef = 40383,
+        kCmdBold = 40373, kCmdItalic = 40417, kCmdUnderline = 40464, kCmdStrikeOut = 40454,
+        kCmdCharacterFlyout = 40378, kCmdReapplyStyle = 40439, kCmdClearCharStyle = 40441,
+        kCmdAlignLeft = 40370, kCmdAlignCenter = 40367, kCmdAlignRight = 40371, kCmdAlignJustify = 40369,
+        kCmdAlignForce = 40368, kCmdFormatFont = 57696, kCmdFormatParagraph = 40689, kCmdDropCap = 40674,
+        kCmdTabs = 40701, kCmdStylePalette = 40702, kCmdResetFormatting = 40699, kCmdUpdateStyle = 41513,
+        kCmdHyperlink = 40831, kCmdEditHyperlink = 40412, kCmdRemoveHyperlink = 41145, kCmdWebAnchor = 40899,
+        kCmdAnchor = 40247,
+        kCmdFirstSuggestion = 34130, kCmdLastSuggestion = 34139, kCmdFirstDictionary = 34140,
+        kCmdLastDictionary = 34149, kCmdIgnoreOnce = 41318, kCmdIgnoreAll = 41319, kCmdAddToDictionary = 41316,
+        kCmdIgnoreSpelling = 33078, kCmdThesaurus = 41492, kCmdIncreaseIndent = 40413, kCmdDecreaseIndent = 40384,
+    };
+    // Fields.
+    void OnInsertInfoField(uint32_t id);
+    void OnInsertUserDetails();
+    void OnInsertVariable();
+    void OnEditField();
+    void OnConvertTextToVariable();
+    void OnConvertFieldToText();
+    void OnNothing() {}
+    void OnUpdateInsertField(CCmdUI* ui);
+    void OnUpdateEditField(CCmdUI* ui);
+    void OnUpdateConvertTextToVariable(CCmdUI* ui);
+    void OnUpdateConvertFieldToText(CCmdUI* ui);
+    // Formatting.
+    bool OnCharToggle(uint32_t id);
+    void OnUpdateCharToggle(CCmdUI* ui);
+    void OnCharacterFlyout();
+    void OnAlign(uint32_t id);
+    void OnUpdateAlign(CCmdUI* ui);
+    void OnFormattingDialog(uint32_t id);
+    void OnStylePalette();
+    // 0, 1, or 2 when it varies or there is no selection.
+    int GetGlyphBoolState(int attribute) const;
+    void ToggleGlyphBool(int attribute, const std::wstring& description);
+    void SetAlignment(int type);
+    // Moves each selected paragraph's start indent one tab step in (1) or
+    // out (-1), never before the column's edge.
+    void IndentParagraphs(int direction);
+    void OnIndent(uint32_t id);
+    void ShowFormattingDialog(int page);
+    // Applies a paragraph or character style (an unknown name defines a
+    // paragraph style from the selection first); the open transaction when
+    // asked to keep it (a preview), else none.
+    std::unique_ptr<CmdTransaction> ApplyStyle(const std::wstring& name, bool keepOpen);
+    void ApplyStyleByName(const std::wstring& name, bool preview);
+    std::unique_ptr<CmdTransaction> ApplyFont(const std::wstring& face, bool keepOpen);
+    // A size in points (rounded half up after dividing by the text scale).
+    void ApplyPointSize(double points, bool preview, double textScale = 1.0);
+    bool GetCurrentStyleName(std::wstring& name) const;
+    std::unique_ptr<CmdTransaction> ClearFormatting(bool keepOpen);
+    std::unique_ptr<CmdTransaction> ClearFormattingParts(bool keepOpen, bool character, bool paragraph);
+    std::unique_ptr<CmdTransaction> ReapplyStyles(bool keepOpen);
+    std::unique_ptr<CmdTransaction> ReapplyStylesParts(bool keepOpen, bool character, bool paragraph);
+    void OnReapplyOrClear(uint32_t id);
+    void OnUpdateReapplyOrClear(CCmdUI* ui);
+    void OnResetFormatting();
+    void OnUpdateHasPosition(CCmdUI* ui);
+    void OnUpdateStyle();
+    void OnUpdateUpdateStyle(CCmdUI* ui);
+    // Links and anchors.
+    bool OnHyperlink(uint32_t id);
+    bool OnRemoveHyperlink(uint32_t id);
+    void OnUpdateHyperlink(CCmdUI* ui);
+    void OnUpdateEditHyperlink(CCmdUI* ui);
+    void OnAnchor(uint32_t id);
+    void OnUpdateAnchor(CCmdUI* ui);
+    // Widens the selection over the run carrying its one link; false when unchanged.
+    bool ExtendToHyperlink(Story::CSelection& selection) const;
+    // Proofing.
+    struct SpellingMenu {
+        std::wstring word;
+        std::wstring language;
+        size_t from = 0, to = 0;
+        std::vector<std::wstring> suggestions;  // at most ten, ids from the first suggestion
+        std::vector<std::wstring> dictionaries; // top to bottom; empty: no "Add to" submenu
+        std::vector<uint32_t> dictionaryIds;
+    };
+    // The spelling part of the context menu; false without a misspelt word
+    // at the selection. Selects the misspelt word.
+    bool BuildSpellingMenu(SpellingMenu& menu);
+    void OnSuggestion(uint32_t id);
+    void OnAddToNamedDictionary(uint32_t id);
+    void OnIgnoreOnce();
+    void OnIgnoreAll();
+    void OnAddToDictionary();
+    void OnUpdateAddToDictionary(CCmdUI* ui);
+    void OnIgnoreSpelling();
+    void OnThesaurus();
+    void OnUpdateThesaurus(CCmdUI* ui);
+    // Set while the program runs in its template-authoring mode.
+    static bool TemplateAuthoring;
+
+private:
+    struct SpellingError {
+        std::wstring word, language;
+        size_t from = 0, to = 0;
+    };
+    bool GetErrorAtSelection(SpellingError& error) const;
+    // The menu last built: its items are what a suggestion's id refers to.
+    SpellingMenu m_spellingMenu;
+    // Takes the local formatting off the selection (glyphs, paragraphs),
+    // setting the default styles when asked.
+    std::unique_ptr<CmdTransaction> ResetFormatting(const wchar_t* description, bool keepOpen, bool character,
+                                                    bool paragraph, bool toDefault);
+    void RunInTransaction(const std::vector<Kernel::CPtr<Story::CCmd>>& commands, const std::wstring& description);
 };

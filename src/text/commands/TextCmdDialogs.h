@@ -1,0 +1,85 @@
+#pragma once
+// The dialogs the text commands ask, as the window layer sets them: each
+// fills its choice and answers false when cancelled. Without one set, the
+// command it belongs to does nothing (and its update disables it).
+#include "platform/kernel/CRefCount.h"
+#include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CParaAttsDelta.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Story {
+class CHyperLinkAtt;
+}
+
+struct TextCmdDialogs {
+    // Date and time (a format number) and site information (a kind):
+    // inserted as a field when `update` is on, else as its text now.
+    struct InfoChoice {
+        int kind = 0;
+        bool update = true;
+    };
+    std::function<bool(InfoChoice&)> dateTime;
+    std::function<bool(InfoChoice&)> docInfo;
+
+    // A user-details field; holds the field being edited on entry.
+    struct UserDetailsChoice {
+        int field = 0;
+        std::wstring prefix, postfix;
+    };
+    std::function<bool(UserDetailsChoice&)> userDetails;
+
+    // A variable field; holds the field being edited on entry. The new
+    // variable dialog also answers the value (preset to the selected text).
+    struct VariableChoice {
+        std::wstring name;
+        int scope = 1;
+        std::wstring value;
+        std::wstring prefix, postfix;
+    };
+    std::function<bool(VariableChoice&)> variable;
+    std::function<bool(VariableChoice&)> newVariable;
+
+    // The hyperlink dialog: the current link (null when none or varying) in,
+    // the new one out (one without a link removes it).
+    std::function<bool(const Story::CHyperLinkAtt* current, Kernel::CPtr<const Story::CHyperLinkAtt>& result)>
+        hyperlink;
+
+    // The anchor dialog: the current name and a proposal in, the new name
+    // (or removal) out; `existing` lists the document's other anchors.
+    struct AnchorChoice {
+        std::wstring current;
+        std::wstring proposal;
+        std::wstring name;
+        bool remove = false;
+        // The names of the other anchors in the document's text.
+        std::vector<std::wstring> existing;
+    };
+    std::function<bool(AnchorChoice&)> anchor;
+
+    // The formatting dialog opened on a page, with the selection's
+    // attributes in; the changes made out.
+    std::function<bool(int page, Story::CParaAttsDelta& para, Story::CGlyphAttsDelta& glyph)> formatting;
+    // The text style palette: the current style in, the chosen one out.
+    std::function<bool(std::wstring& style)> stylePalette;
+
+    // The thesaurus: the word and language in; the replacement out, and
+    // optionally the characters of the word it replaces (start -1 for all).
+    struct ThesaurusChoice {
+        std::wstring word;
+        std::wstring language;
+        std::wstring replacement;
+        int partStart = -1;
+        int partEnd = -1; // inclusive
+    };
+    std::function<bool(ThesaurusChoice&)> thesaurus;
+
+    // A question answered yes or no, and a warning.
+    std::function<bool(const std::wstring& text)> ask;
+    std::function<void(const std::wstring& text)> warn;
+
+    // The process's dialogs.
+    static TextCmdDialogs& Get();
+};

@@ -5,6 +5,7 @@
 #include "platform/geometry/CRect.h"
 #include "platform/geometry/O2DLtGeneral.h"
 #include "platform/graphics/CRenderContextStack.h"
+#include "platform/graphics/CRenderer.h"
 #include "platform/graphics/CTextExtent.h"
 
 #include <cstdint>
@@ -190,6 +191,8 @@ public:
 
     // Makes what was drawn reach the device.
     void Flush();
+    // Lets the renderer draw into this context as it is set up.
+    void Render(CRenderer& renderer) { renderer.Render(this); }
 
 protected:
     CRenderContext(cairo_surface_t* surface, int width, int height);

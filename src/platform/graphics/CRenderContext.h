@@ -202,6 +202,13 @@ protected:
     virtual bool RecordsPaths() const { return false; }
     // The current path (device space) as drawn with the given brush and pen (either may be null).
     virtual void RecordPath(const CGDIBrush* /*brush*/, const CGDIPen* /*pen*/) {}
+    // A recording context may record a picture in its own way; false leaves
+    // it to the default (the rectangle it covers).
+    virtual bool RecordBitmap(const CLtBitmap& /*bitmap*/, double /*left*/, double /*top*/, double /*right*/,
+                              double /*bottom*/)
+    {
+        return false;
+    }
 
 private:
     // The current clip's box in device pixels, within the device's bounds when it has them.

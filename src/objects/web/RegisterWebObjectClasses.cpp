@@ -1,8 +1,12 @@
 #include "objects/web/RegisterWebObjectClasses.h"
 
+#include "objects/web/AnimatedMarqueeObject.h"
 #include "objects/web/AnimatedMarqueeParam.h"
+#include "web/objects/java/RegisterJavaClasses.h"
 
 void RegisterWebObjectClasses()
 {
+    RegisterJavaClasses();
     AfxClassInit(RUNTIME_CLASS(AnimatedMarqueeParam));
+    AfxClassInit(RUNTIME_CLASS(AnimatedMarqueeObject));
 }

@@ -2,6 +2,7 @@
 
 #include "objects/RegisterObjectClasses.h"
 #include "objects/decoration/RegisterDecorationClasses.h"
+#include "objects/web/RegisterWebObjectClasses.h"
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "objects/shapes/RegisterShapeClasses.h"
 #include "platform/classlib/CMemFile.h"
@@ -24,6 +25,7 @@ void RegisterShapeTestClasses()
         RegisterDecorationClasses();
         RegisterPictureClasses();
         RegisterShapeClasses();
+        RegisterWebObjectClasses();
         return true;
     }();
     (void)done;

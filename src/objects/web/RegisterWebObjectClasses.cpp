@@ -2,6 +2,7 @@
 
 #include "objects/web/AnimatedMarqueeObject.h"
 #include "objects/web/AnimatedMarqueeParam.h"
+#include "objects/web/OldWebObjectLoadHook.h"
 #include "web/objects/java/RegisterJavaClasses.h"
 
 void RegisterWebObjectClasses()
@@ -9,4 +10,6 @@ void RegisterWebObjectClasses()
     RegisterJavaClasses();
     AfxClassInit(RUNTIME_CLASS(AnimatedMarqueeParam));
     AfxClassInit(RUNTIME_CLASS(AnimatedMarqueeObject));
+    // Old documents' web objects are replaced while they load.
+    OldWebObjectLoadHook::Install();
 }

@@ -3,6 +3,7 @@
 #include "app/settings/AppAttributesMgr.h"
 #include "app/settings/RegisterSettingsClasses.h"
 #include "assets/RegisterAssetClasses.h"
+#include "attributes/styles/RegisterStyleAttributeClasses.h"
 #include "commands/KendrelCmdStack.h"
 #include "commands/objects/RegisterCommandClasses.h"
 #include "document/RegisterDocumentClasses.h"
@@ -57,6 +58,8 @@ void RegisterAllClasses()
         RegisterSiteFileClasses();
         // Effect settings records the commands keep.
         RegisterCommandClasses();
+        // Object-style attributes holding decorations and layer effects.
+        RegisterStyleAttributeClasses();
         SetAppSettingsSource(&GetAppAttributesMgr());
         InstallDocumentResourceTables();
         KendrelDoc::SetUndoStackFactory([](KendrelDoc* document, unsigned levels) {

@@ -21,6 +21,7 @@
 #include "objects/shapes/QuickShape.h"
 #include "objects/shapes/ShapedFramePreviewObject.h"
 #include "objects/shapes/WarpObject.h"
+#include "objects/merge/MergeArea.h"
 #include "objects/web/AnimatedMarqueeObject.h"
 #include "web/objects/java/JavaAppletObject.h"
 #include "platform/graphics/CFillSolid.h"
@@ -124,6 +125,7 @@ const Row kRows[] = {
      Make<JavaAppletObject>},
     {"AnimatedMarqueeObject", "JavaAppletObject", 3556, L"WebObjectPopupMenu", "WebObjectEditTool",
      "AnimatedMarqueeObject", Make<AnimatedMarqueeObject>},
+    {"MergeArea", "Spread", 3545, L"MergeAreaPopupMenu", "MergeObjectTool", "MergeArea", Make<MergeArea>},
     {"DecorationObject", "DrawObject", 3545, L"ShapeObjectPopupMenu", "SelectTool", "DrawObject",
      Make<DecorationObject>},
 };
@@ -316,6 +318,19 @@ const Sample kSamples[] = {
          m->InitialiseInRect(CRect(0, 0, 216000, 72000));
          m->SetColour(std::make_unique<CRGBColour>(MakeRGB(200, 0, 0)));
          return std::unique_ptr<DrawObject>(std::move(m));
+     }},
+    {"merge area",
+     [] {
+         auto area = std::make_unique<MergeArea>();
+         area->InitialiseInRect(CRect(36000, 36000, 186000, 136000));
+         area->SetCurrency(L"EUR");
+         area->SetRomanDisplayCart(false);
+         area->GetLayoutManager().SetGapX(18000);
+         area->GetLayoutManager().SetExtendPage(true);
+         auto inside = std::make_unique<QuickShape>();
+         inside->InitialiseInRect(CRect(1000, 1000, 20000, 12000));
+         area->GetTopLayer()->AppendChild(inside.release());
+         return std::unique_ptr<DrawObject>(std::move(area));
      }},
     {"warp",
      [] {

@@ -2,6 +2,8 @@
 
 #include "objects/RegisterObjectClasses.h"
 #include "objects/decoration/RegisterDecorationClasses.h"
+#include "document/RegisterDocumentClasses.h"
+#include "objects/merge/RegisterMergeClasses.h"
 #include "objects/web/RegisterWebObjectClasses.h"
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "objects/shapes/RegisterShapeClasses.h"
@@ -26,6 +28,8 @@ void RegisterShapeTestClasses()
         RegisterPictureClasses();
         RegisterShapeClasses();
         RegisterWebObjectClasses();
+        RegisterMergeClasses();
+        RegisterDocumentClasses(); // the layers of repeating areas
         return true;
     }();
     (void)done;

@@ -23,6 +23,7 @@
 #include "objects/shapes/WarpObject.h"
 #include "objects/merge/MergeArea.h"
 #include "objects/web/AnimatedMarqueeObject.h"
+#include "objects/web/DeliciousShareButton.h"
 #include "web/objects/java/JavaAppletObject.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CLineStyleSolid.h"
@@ -125,6 +126,8 @@ const Row kRows[] = {
      Make<JavaAppletObject>},
     {"AnimatedMarqueeObject", "JavaAppletObject", 3556, L"WebObjectPopupMenu", "WebObjectEditTool",
      "AnimatedMarqueeObject", Make<AnimatedMarqueeObject>},
+    {"DeliciousShareButton", "SocialNetworkingButton", 3540, L"WebObjectPopupMenu", "WebObjectEditTool",
+     "SocialNetworkingButton", Make<DeliciousShareButton>},
     {"MergeArea", "Spread", 3545, L"MergeAreaPopupMenu", "MergeObjectTool", "MergeArea", Make<MergeArea>},
     {"DecorationObject", "DrawObject", 3545, L"ShapeObjectPopupMenu", "SelectTool", "DrawObject",
      Make<DecorationObject>},
@@ -318,6 +321,15 @@ const Sample kSamples[] = {
          m->InitialiseInRect(CRect(0, 0, 216000, 72000));
          m->SetColour(std::make_unique<CRGBColour>(MakeRGB(200, 0, 0)));
          return std::unique_ptr<DrawObject>(std::move(m));
+     }},
+    {"share button",
+     [] {
+         auto b = std::make_unique<DeliciousShareButton>();
+         b->SetImageSize(SocialNetworkingButton::kLarge);
+         b->SetShareType(SocialNetworkingButton::kSharePage);
+         b->SetCustomImagePath(L"/home/user/Pictures/share.png");
+         b->InitialiseInRect(CRect(5000, 6000, 29000, 30000));
+         return std::unique_ptr<DrawObject>(std::move(b));
      }},
     {"merge area",
      [] {

@@ -1,4 +1,5 @@
 #include "platform/geometry/O2DCurve.h"
+#include "platform/kernel/diagnostics/Diagnostics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -145,6 +146,7 @@ size_t O2DCurve::GetSegmentCount() const {
 }
 
 void O2DCurve::SetData(std::vector<CPoint> points, std::vector<uint16_t> types, bool closed) {
+  VT_CONTRACT(types.size() == points.size());
   types.resize(points.size(), kNode | kSharp);
   m_points = std::move(points);
   m_types = std::move(types);

@@ -5,6 +5,7 @@
 #include "platform/classlib/CArchiveException.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/common/props/OCClassPropertySession.h"
+#include "platform/kernel/diagnostics/Diagnostics.h"
 #include "web/export/code/HTMLAnnotationSlots.h"
 #include "web/export/code/MergeTokens.h"
 
@@ -277,6 +278,7 @@ CObject* HTMLAnnotationListOwner::GetResourcePair(int index) const
 
 void HTMLAnnotationListOwner::AddResourcePair(std::unique_ptr<CObject> pair)
 {
+    VT_CONTRACT(!pair || AsHandler(pair.get()));
     if (pair && AsHandler(pair.get()))
         m_resources.push_back(std::move(pair));
 }

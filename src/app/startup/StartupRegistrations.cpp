@@ -4,6 +4,7 @@
 #include "app/settings/RegisterSettingsClasses.h"
 #include "assets/RegisterAssetClasses.h"
 #include "attributes/styles/RegisterStyleAttributeClasses.h"
+#include "attributes/tables/RegisterFillTableClasses.h"
 #include "commands/KendrelCmdStack.h"
 #include "commands/objects/RegisterCommandClasses.h"
 #include "document/RegisterDocumentClasses.h"
@@ -60,6 +61,7 @@ void RegisterAllClasses()
         RegisterCommandClasses();
         // Object-style attributes holding decorations and layer effects.
         RegisterStyleAttributeClasses();
+        RegisterFillTableClasses();
         SetAppSettingsSource(&GetAppAttributesMgr());
         InstallDocumentResourceTables();
         KendrelDoc::SetUndoStackFactory([](KendrelDoc* document, unsigned levels) {

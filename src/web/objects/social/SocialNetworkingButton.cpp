@@ -161,15 +161,19 @@ void SocialNetworkingButton::Transform(const O2DLtBase& t, bool flag)
         DrawObject::Transform(t, flag);
         return;
     }
-    // The stock icon never changes size (nor mirrors): only the place is taken.
-    O2DLtGeneral move(1, 0, t.GetM13(), 0, 1, t.GetM23());
+    // The stock icon never changes size (nor mirrors): its corner goes where
+    // the transform sends it, so a transform and its inverse bring it back.
+    const O2DLtGeneral local = GetLocalTransform();
+    const double x = local.GetM13(), y = local.GetM23();
+    double dx = t.GetM11() * x + t.GetM12() * y + t.GetM13() - x;
+    double dy = t.GetM21() * x + t.GetM22() * y + t.GetM23() - y;
     if (flag) {
         if (t.GetM11() != 1)
-            move = O2DLtGeneral(1, 0, 0, 0, 1, move.GetM23());
+            dx = 0;
         if (t.GetM22() != 1)
-            move = O2DLtGeneral(1, 0, move.GetM13(), 0, 1, 0);
+            dy = 0;
     }
-    DrawObject::Transform(move, flag);
+    DrawObject::Transform(O2DLtGeneral(1, 0, dx, 0, 1, dy), flag);
 }
 
 void SocialNetworkingButton::ApplyScale(const O2DLtScale& scale)

@@ -2,7 +2,7 @@
 #include "attributes/tables/FillBitmap.h"
 #include "attributes/tables/FillTable.h"
 #include "attributes/tables/RegisterFillTableClasses.h"
-#include "document/core/IDocumentPrompt.h"
+#include "document/DocumentFileSupport.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
 #include "platform/common/props/OCClassPropertySession.h"
@@ -65,19 +65,6 @@ void FiveColours(FillTable& t)
     for (COLORREF c : {0xA, 0xB, 0xC, 0xD, 0xE})
         t.AddUnique(Solid(c), false);
 }
-
-class MessagePrompt : public IDocumentPrompt {
-public:
-    MessagePrompt() { SetDocumentPrompt(this); }
-    ~MessagePrompt() override { SetDocumentPrompt(nullptr); }
-    void ShowMessage(const std::wstring& text, Icon) override { shown.push_back(text); }
-    bool AskRetry(const std::wstring&) override { return false; }
-    bool AskYesNo(const std::wstring&) override { return false; }
-    int AskYesNoCancel(const std::wstring&) override { return -1; }
-    int AskOverwriteVersion(const std::wstring&) override { return 0; }
-    bool AskSaveFileName(std::filesystem::path&, bool) override { return false; }
-    std::vector<std::wstring> shown;
-};
 
 } // namespace
 
@@ -181,7 +168,7 @@ TEST(FillTable, OnlyALoadedTableIsClearedAndBothStoredFormsLoad)
 TEST(DocFillTableSolid, TakesSolidColoursOnceAndSaysSoOtherwise)
 {
     Register();
-    MessagePrompt prompt;
+    vt::test::RecordingPrompt prompt;
     DocFillTableSolid palette(nullptr);
     palette.AddFill(Solid(0x10), false);
     CFillLinear gradient;
@@ -189,11 +176,11 @@ TEST(DocFillTableSolid, TakesSolidColoursOnceAndSaysSoOtherwise)
     gradient.Add(CColourIntPair(CRGBColour(0xFFFFFF), 10000));
     palette.AddFill(gradient, false);
     EXPECT_EQ(palette.GetCount(), 1);
-    EXPECT_TRUE(prompt.shown.empty()) << "a gradient is ignored without a word";
+    EXPECT_TRUE(prompt.messages.empty()) << "a gradient is ignored without a word";
     palette.AddFill(Solid(0x10), false);
     EXPECT_EQ(palette.GetCount(), 1);
-    ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_NE(prompt.shown[0].find(L"already in palette"), std::wstring::npos);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_TRUE(prompt.Said(L"already in palette"));
     palette.ReplaceFill(0, gradient, false);
     EXPECT_EQ(Colours(palette), std::vector<COLORREF>{0x10}) << "only solid colours replace";
     palette.ReplaceFill(0, Solid(0x20), false);

@@ -11,6 +11,7 @@
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "objects/web/RegisterWebObjectClasses.h"
 #include "platform/common/archive/OCCompressionArchive.h"
+#include "document/DocumentFileSupport.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -21,27 +22,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-class AnsweringPrompt : public IDocumentPrompt {
-public:
-    explicit AnsweringPrompt(bool yes) : m_yes(yes) { SetDocumentPrompt(this); }
-    ~AnsweringPrompt() override { SetDocumentPrompt(nullptr); }
-    void ShowMessage(const std::wstring& text, Icon) override { shown.push_back(text); }
-    bool AskRetry(const std::wstring&) override { return false; }
-    bool AskYesNo(const std::wstring& text) override
-    {
-        asked.push_back(text);
-        return m_yes;
-    }
-    int AskYesNoCancel(const std::wstring&) override { return -1; }
-    int AskOverwriteVersion(const std::wstring&) override { return 0; }
-    bool AskSaveFileName(fs::path&, bool) override { return false; }
-    std::vector<std::wstring> shown;
-    std::vector<std::wstring> asked;
-
-private:
-    bool m_yes;
-};
 
 // A saved site whose one picture is stored as a rollover, a kind this
 // version no longer makes.
@@ -90,38 +70,34 @@ int CountOnPage(KendrelDoc& doc)
     return count;
 }
 
-bool Mentions(const std::vector<std::wstring>& texts, const wchar_t* words)
-{
-    for (const auto& t : texts)
-        if (t.find(words) != std::wstring::npos)
-            return true;
-    return false;
-}
-
 } // namespace
 
 TEST(OldWebObjectLoadHook, AnOldRolloverBecomesANamedPlaceholderWhenTheUserKeepsIt)
 {
     vt::test::TempDir dir;
     const fs::path path = SiteWithOldRollover(dir.Path());
-    AnsweringPrompt prompt(false);
+    vt::test::RecordingPrompt prompt;
     KendrelDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(path));
     ASSERT_EQ(CountOnPage(doc), 1);
     auto* placeholder = static_cast<DrawObject*>(doc.GetSpread(0)->GetTopLayer()->GetFirstChild());
     EXPECT_EQ(placeholder->GetObjectName(), L"Replaced Rollover 1");
     EXPECT_EQ(placeholder->GetObjectSize(), CSize(216000, 72000));
-    EXPECT_EQ(prompt.asked.size(), 1u);
-    EXPECT_TRUE(Mentions(prompt.shown, L"replaced with a placeholder"));
+    int questions = 0;
+    for (const std::wstring& m : prompt.messages)
+        questions += m.find(L"no longer supported") != std::wstring::npos ? 1 : 0;
+    EXPECT_EQ(questions, 1);
+    EXPECT_TRUE(prompt.Said(L"replaced with a placeholder"));
 }
 
 TEST(OldWebObjectLoadHook, AnOldRolloverIsRemovedWhenTheUserSaysSo)
 {
     vt::test::TempDir dir;
     const fs::path path = SiteWithOldRollover(dir.Path());
-    AnsweringPrompt prompt(true);
+    vt::test::RecordingPrompt prompt;
+    prompt.yes = true;
     KendrelDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(path));
     EXPECT_EQ(CountOnPage(doc), 0);
-    EXPECT_TRUE(Mentions(prompt.shown, L"have been removed"));
+    EXPECT_TRUE(prompt.Said(L"have been removed"));
 }

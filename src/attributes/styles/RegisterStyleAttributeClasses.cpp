@@ -1,5 +1,6 @@
 #include "attributes/styles/RegisterStyleAttributeClasses.h"
 
+#include "attributes/styles/CInstantEffect.h"
 #include "attributes/styles/ObStyleAtt_Decoration.h"
 #include "attributes/styles/ObStyleAtt_FilterEffect.h"
 
@@ -8,4 +9,6 @@ void RegisterStyleAttributeClasses()
     AfxClassInit(RUNTIME_CLASS(ObStyleAtt_Decoration));
     AfxClassInit(RUNTIME_CLASS(ObStyleAtt_FilterEffectComponent));
     AfxClassInit(RUNTIME_CLASS(ObStyleAtt_FilterEffect));
+    AfxClassInit(RUNTIME_CLASS(CInstantEffect));
+    AfxClassInit(RUNTIME_CLASS(CInstantEffectsTable));
 }

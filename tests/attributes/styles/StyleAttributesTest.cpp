@@ -1,5 +1,6 @@
 #include "attributes/ObStyle.h"
 #include "attributes/RegisterAttributeClasses.h"
+#include "attributes/styles/CInstantEffect.h"
 #include "attributes/styles/ObStyleAtt_Decoration.h"
 #include "attributes/styles/ObStyleAtt_FilterEffect.h"
 #include "attributes/styles/RegisterStyleAttributeClasses.h"
@@ -13,6 +14,10 @@
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/graphics/RegisterGraphicsClasses.h"
 #include "platform/raster/effects/CLayerEffects.h"
+#include "platform/graphics/pictures/DocResource.h"
+#include "support/TempDir.h"
+
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +30,8 @@ void Register()
 {
     static const bool done = [] {
         OrvelGDI::RegisterGraphicsClasses();
+        OrvelGDI::DocResource::RegisterClasses();
+        OrvelGDI::CLtBitmap::RegisterClass();
         CLayerEffects::RegisterClasses();
         RegisterAttributeClasses();
         RegisterObjectClasses();
@@ -189,4 +196,58 @@ TEST(ObStyleAtt_Decoration, HoldsItsOwnDuplicateAndSurvivesBothStoredForms)
     ObStyle style;
     style.SetAtt(std::move(owned), true);
     ExpectStoredForms(style);
+}
+
+namespace {
+
+std::unique_ptr<CInstantEffect> Preset(const wchar_t* name, bool shadow)
+{
+    auto preset = std::make_unique<CInstantEffect>();
+    preset->SetName(name);
+    const CLayerEffects effects = ShadowAndBlur(shadow);
+    preset->SetEffects(&effects);
+    Kernel::CPtr<OrvelGDI::CLtBitmap> preview(new OrvelGDI::CLtBitmap);
+    EXPECT_TRUE(preview->Create(4, 4, 32));
+    preset->SetPreview(preview);
+    return preset;
+}
+
+void ExpectSamePresets(const CInstantEffectsTable& a, const CInstantEffectsTable& b)
+{
+    ASSERT_EQ(a.GetEffects().size(), b.GetEffects().size());
+    for (size_t i = 0; i < a.GetEffects().size(); ++i) {
+        const CInstantEffect& x = *a.GetEffects()[i];
+        const CInstantEffect& y = *b.GetEffects()[i];
+        EXPECT_EQ(x.GetName(), y.GetName());
+        ASSERT_NE(y.GetEffects(), nullptr);
+        EXPECT_TRUE(x.GetEffects()->IsEqual(*y.GetEffects())) << i;
+        ASSERT_NE(y.GetPreview(), nullptr);
+        EXPECT_EQ(y.GetPreview()->GetWidth(), 4);
+    }
+}
+
+} // namespace
+
+TEST(CInstantEffectsTable, PresetsSurviveTheirFileAndTheArchive)
+{
+    Register();
+    vt::test::TempDir dir;
+    CInstantEffectsTable table;
+    table.Add(Preset(L"Soft shadow", true));
+    table.Add(Preset(L"Blur only", false));
+    const std::filesystem::path file = dir / "presets.vtx";
+    ASSERT_TRUE(table.SaveToFile(file));
+    CInstantEffectsTable fromFile;
+    ASSERT_TRUE(fromFile.LoadFromFile(file));
+    ExpectSamePresets(table, fromFile);
+
+    CInstantEffectsTable fromArchive;
+    Load(Store([&](CArchive& ar) { table.Serialize(ar); }), [&](CArchive& ar) { fromArchive.Serialize(ar); });
+    ExpectSamePresets(table, fromArchive);
+
+    CInstantEffectsTable none;
+    EXPECT_FALSE(none.LoadFromFile(dir / "missing.vtx"));
+    std::ofstream(dir / "empty.vtx");
+    EXPECT_FALSE(none.LoadFromFile(dir / "empty.vtx"));
+    EXPECT_TRUE(none.GetEffects().empty());
 }

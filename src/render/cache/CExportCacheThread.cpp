@@ -121,8 +121,9 @@ void CExportCacheThread::Convert(const ExportCacheJob& job)
     OrvelGDI::CExportCacheData& record = object.EnsureExportCacheData();
     record.SetCachePath(m_folder);
     Spread* spread = job.spread ? job.spread : dynamic_cast<Spread*>(object.GetSpread());
-    // A picture on the pasteboard is never published.
-    if (!spread || spread == m_document->GetModeSpread())
+    // A picture on the pasteboard is never published. (Asked without making
+    // the pasteboard: this thread never changes the document.)
+    if (!spread || spread->IsDocumentPasteboard())
         return;
     object.SetExportCacheBusy(true);
     bool written = false;

@@ -365,3 +365,24 @@ bool Selection::AnyInline() const
     return std::any_of(m_entries.begin(), m_entries.end(),
                        [](const Entry& e) { return e.object->GetInlineHolder() != nullptr; });
 }
+
+void Selection::ResetEffects()
+{
+    for (const Entry& e : m_entries)
+        e.object->ScheduleEffectUpdate(0, false);
+}
+
+void Selection::UpdateTextWrap(bool wholeSpread)
+{
+    std::vector<Spread*> done;
+    for (const Entry& e : m_entries) {
+        Spread* spread = SpreadOf(e.object);
+        if (!spread || std::find(done.begin(), done.end(), spread) != done.end())
+            continue;
+        done.push_back(spread);
+        if (wholeSpread)
+            spread->UpdateTextWrap(true, nullptr);
+        else
+            spread->UpdateTextWrapForSelection(this);
+    }
+}

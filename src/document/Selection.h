@@ -9,6 +9,7 @@
 #include "platform/geometry/CRect.h"
 #include "platform/geometry/CSize.h"
 #include "platform/geometry/O2DLtGeneral.h"
+#include "platform/geometry/O2DLtScale.h"
 
 #include <unordered_map>
 #include <vector>
@@ -133,6 +134,13 @@ public:
     bool ResetOrigin(bool selectionOnly);
     bool HasCustomOrigin() const;
     Spread* GetOriginSpread() const;
+    // One object: its spread; else the stored origin's spread, taken from
+    // GetOriginSpread while no origin is set.
+    Spread* GetOriginSpreadForDrag();
+    // Several objects: whether the bounds are cached; a drag puts a saved
+    // cache back.
+    bool AreBoundsCached() const { return m_boundsValid && !GetSingleObject(); }
+    void RestoreCachedBounds(Spread* spread, const CRect& bounds);
     // The size rectangle, at 0,0, of the object or of the selection.
     CRect GetBoundsForSnapping(DrawObject* object = nullptr);
     // The frame point of a handle code; the origin for kOrigin; (-1, -1) else.
@@ -141,6 +149,22 @@ public:
     int GetOriginHandle();
     bool IsOriginOnHandle() { return GetOriginHandle() != kOrigin; }
     void SetOriginToHandle(int code);
+
+    // Several objects with a set origin: the origin through the transform.
+    void TransformOrigin(const O2DLtGeneral& transform);
+    // One object: its total transform; else the first parent's (identity
+    // when there is none).
+    O2DLtGeneral GetTransform();
+    // The object's local transform, then its parents' up to, not including,
+    // the ancestor.
+    static O2DLtGeneral GetTransformUpTo(const DrawObject* object, const DrawObject* ancestor);
+    // One object: its scale; else the identity.
+    O2DLtScale GetScale() const;
+    // As GetBoundingRect, text objects by their box with their effects and
+    // the others by their visible box.
+    CRect GetTextBounds(const Spread* spread, const O2DLtGeneral& transform = {}) const;
+    // One object: its natural size; several or none: false.
+    bool GetNaturalSize(CSize& size) const;
 
     void SetMode(bool grouped) { m_groupedMode = grouped; }
     bool GetMode() const { return m_groupedMode; }
@@ -153,12 +177,31 @@ public:
     bool AllCanTakeLine() const;
     bool AnyObjectLocked() const;
     bool AllOnOneParent() const;
+    // ... and every object lies on one spread.
+    bool AllOnOneParentWithKind() const;
+    bool AllObjectsCanMove() const;
+    // Several objects: true; one: its own answer.
+    bool CanResizeWidth() const;
+    bool CanResizeHeight() const;
+    // One object: its own answer; else false.
+    bool MustKeepAspect(const CSize& size) const;
+    // Walking in order: an object that cannot be skewed answers false; a
+    // turned or skewed one answers whether it is the only object.
+    bool AllUntransformed() const;
     bool CanBeGrouped() const;
+    // Objects inside a form or panel mixed with objects outside, or objects
+    // of two such containers (a merge area does not count).
+    bool MixesInnerSpreads() const;
     bool CanGroup();
     // Merge areas, then web forms and panels, go last, so they are deleted
     // after what they hold.
     void NormaliseForDelete();
     void SetLabelOfAll(const std::wstring& label);
+    // Every object's layer effects are brought up to date at once.
+    void ResetEffects();
+    // Each spread of the selection re-wraps its text around the selected
+    // objects (around everything on it with wholeSpread).
+    void UpdateTextWrap(bool wholeSpread);
     // After the tree changed: the objects still in the document and on
     // visible layers come back, in document order, each whole; the rest
     // drop out.

@@ -57,6 +57,54 @@ CRect Selection::GetPathBoundingRect(const Spread* spread, const O2DLtGeneral& t
     return UnionOn(spread, transform, [](DrawObject& o) { return o.GetPathBBox(); });
 }
 
+CRect Selection::GetTextBounds(const Spread* spread, const O2DLtGeneral& transform) const
+{
+    return UnionOn(spread, transform, [](DrawObject& o) {
+        return o.HasText() ? o.GetEffectBounds(o.GetBBox()) : o.GetVisibleBBox();
+    });
+}
+
+void Selection::TransformOrigin(const O2DLtGeneral& transform)
+{
+    if (GetCount() >= 2 && m_originSet)
+        transform.ApplyTo(m_origin);
+}
+
+O2DLtGeneral Selection::GetTransform()
+{
+    if (DrawObject* single = GetSingleObject())
+        return single->GetTotalTransform();
+    Spread* parent = GetFirstParent();
+    return parent ? static_cast<DrawObject*>(parent)->GetTotalTransform() : O2DLtGeneral();
+}
+
+O2DLtGeneral Selection::GetTransformUpTo(const DrawObject* object, const DrawObject* ancestor)
+{
+    O2DLtGeneral result;
+    for (const Tree* t = object; t && t != ancestor; t = t->GetParent()) {
+        const auto* d = dynamic_cast<const DrawObject*>(t);
+        if (!d)
+            break;
+        result.Combine(d->GetLocalTransform());
+    }
+    return result;
+}
+
+O2DLtScale Selection::GetScale() const
+{
+    const DrawObject* single = GetSingleObject();
+    return single ? single->GetScale() : O2DLtScale();
+}
+
+bool Selection::GetNaturalSize(CSize& size) const
+{
+    const DrawObject* single = GetSingleObject();
+    if (!single)
+        return false;
+    size = single->GetNaturalSize();
+    return true;
+}
+
 CRect Selection::GetBounds()
 {
     if (DrawObject* single = GetSingleObject())
@@ -123,6 +171,22 @@ Spread* Selection::GetOriginSpread() const
     if (DrawObject* single = GetSingleObject())
         return SpreadOfObject(single);
     return m_boundsValid ? m_boundsSpread : nullptr;
+}
+
+Spread* Selection::GetOriginSpreadForDrag()
+{
+    if (DrawObject* single = GetSingleObject())
+        return SpreadOfObject(single);
+    if (!m_originSet)
+        m_originSpread = GetOriginSpread();
+    return m_originSpread;
+}
+
+void Selection::RestoreCachedBounds(Spread* spread, const CRect& bounds)
+{
+    m_boundsSpread = spread;
+    m_bounds = bounds;
+    m_boundsValid = true;
 }
 
 CRect Selection::GetBoundsForSnapping(DrawObject* object)
@@ -226,17 +290,57 @@ bool Selection::AllOnOneParent() const
                        [parent](const Entry& e) { return e.object->GetParent() == parent && e.object->CanRotate(); });
 }
 
+bool Selection::AllOnOneParentWithKind() const
+{
+    if (!AllOnOneParent() || IsEmpty())
+        return AllOnOneParent();
+    DrawObject* spread = m_entries.front().object->GetSpread();
+    return std::all_of(m_entries.begin(), m_entries.end(),
+                       [spread](const Entry& e) { return e.object->GetSpread() == spread; });
+}
+
+bool Selection::AllObjectsCanMove() const
+{
+    return std::all_of(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.object->CanMove(); });
+}
+
+bool Selection::CanResizeWidth() const
+{
+    DrawObject* single = GetSingleObject();
+    return !single || single->CanResizeWidth();
+}
+
+bool Selection::CanResizeHeight() const
+{
+    DrawObject* single = GetSingleObject();
+    return !single || single->CanResizeHeight();
+}
+
+bool Selection::MustKeepAspect(const CSize& size) const
+{
+    const DrawObject* single = GetSingleObject();
+    return single && single->MustKeepAspect(size);
+}
+
+bool Selection::AllUntransformed() const
+{
+    for (const Entry& e : m_entries) {
+        if (!e.object->CanSkew())
+            return false;
+        if (e.object->IsTurnedOrSkewed())
+            return GetCount() == 1;
+    }
+    return true;
+}
+
 bool Selection::CanBeGrouped() const
 {
     return std::none_of(m_entries.begin(), m_entries.end(),
                         [](const Entry& e) { return e.object->GetInlineHolder() != nullptr; });
 }
 
-bool Selection::CanGroup()
+bool Selection::MixesInnerSpreads() const
 {
-    if (!GetFirstParent() || HasSeveralParents() || !CanBeGrouped())
-        return false;
-    // Objects inside and outside a form or panel never group together.
     const DrawObject* inner = nullptr;
     bool first = true;
     for (const Entry& e : m_entries) {
@@ -247,10 +351,20 @@ bool Selection::CanGroup()
                 break;
             }
         if (!first && container != inner)
-            return false;
+            return true;
         inner = container;
         first = false;
     }
+    return false;
+}
+
+bool Selection::CanGroup()
+{
+    if (!GetFirstParent() || HasSeveralParents() || !CanBeGrouped())
+        return false;
+    // Objects inside and outside a form or panel never group together.
+    if (MixesInnerSpreads())
+        return false;
     if (AnyGroupedOrInline() && (!AllSameParent() || AllChildrenOfParent()))
         return false;
     return true;

@@ -524,6 +524,20 @@ public:
     virtual bool CanWarp() const { return !IsSpreadOrLayer(); }
     virtual bool CanMeshWarp() const { return true; }
     virtual bool CanRotate() const { return true; }
+    // Every member can, and none of them is turned or skewed.
+    virtual bool CanSkew() const;
+    // Whether the selection tool may drag, delete or resize the object; a box
+    // of one unit or less on an axis cannot be resized along it.
+    virtual bool CanMove() const { return true; }
+    virtual bool CanDelete() const { return true; }
+    virtual bool CanResizeWidth();
+    virtual bool CanResizeHeight();
+    // Whether a resize to `size` must keep the object's width to height.
+    virtual bool MustKeepAspect(const CSize& /*size*/) const { return false; }
+    // Whether the view may draw the hyperlink badge over the object.
+    virtual bool ShowsHyperlinkBadge() const { return false; }
+    // The local transform turns or skews the object (a mirror does neither).
+    bool IsTurnedOrSkewed() const;
     virtual bool CanHaveEffects() const { return true; }
     virtual bool IsGraphicExportSafe() const { return true; }
     virtual bool PassesGroupCheck() const { return true; }

@@ -219,6 +219,31 @@ bool DrawObject::IsUnrotated() const
     return true;
 }
 
+bool DrawObject::CanSkew() const
+{
+    for (Tree* c = GetFirstChild(); c; c = c->GetNextSibling())
+        if (const DrawObject* d = AsDrawObject(c); d && (d->IsTurnedOrSkewed() || !d->CanSkew()))
+            return false;
+    return true;
+}
+
+bool DrawObject::IsTurnedOrSkewed() const
+{
+    O2DLtTranslate translation;
+    O2DLtScale scale;
+    return !GetLocalTransform().Decompose(translation, scale);
+}
+
+bool DrawObject::CanResizeWidth()
+{
+    return GetBBox(true).Width() > 1;
+}
+
+bool DrawObject::CanResizeHeight()
+{
+    return GetBBox(true).Height() > 1;
+}
+
 bool DrawObject::SplitTransform(const O2DLtBase& t, O2DLtScale& scale, O2DLtGeneral& remainder) const
 {
     O2DLtGeneral combined = GetLocalTransform();

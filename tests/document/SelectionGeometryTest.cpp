@@ -23,9 +23,11 @@ public:
     using Placed::Placed;
     std::unique_ptr<DrawObject> Duplicate() const override { return std::make_unique<Box>(*this); }
     bool IsGroup() const override { return group; }
+    bool IsInnerSpread() const override { return inner; }
     bool CanHaveLine() const override { return takesLine; }
     bool CanHaveFill() const override { return takesFill; }
     bool group = false;
+    bool inner = false;
     bool takesLine = true;
     bool takesFill = true;
 };
@@ -151,6 +153,103 @@ TEST(SelectionGeometry, QuestionsAskedOfEveryObject)
     Selection grouped(&s.doc, s.left);
     grouped.SetMode(true);
     EXPECT_TRUE(grouped.IsGroupLike());
+}
+
+// What the selection tool asks before it offers moving, resizing, turning
+// and skewing handles.
+TEST(SelectionGeometry, HandlesOfferedFollowTheObjectsAnswers)
+{
+    Site s;
+    Selection sel(&s.doc);
+    EXPECT_TRUE(sel.AllObjectsCanMove());
+    EXPECT_TRUE(sel.CanResizeWidth());
+    EXPECT_TRUE(sel.AllUntransformed());
+    EXPECT_TRUE(sel.AllOnOneParentWithKind());
+    EXPECT_FALSE(sel.MustKeepAspect(CSize(10, 10)));
+
+    // A box of one unit's width cannot be made wider by a handle.
+    Box* line = new Box(CRect(0, 0, 1, 80));
+    s.spread->AppendChild(line);
+    sel.Add(line);
+    EXPECT_FALSE(sel.CanResizeWidth()) << "one object decides";
+    EXPECT_TRUE(sel.CanResizeHeight());
+    sel.Add(s.left);
+    EXPECT_TRUE(sel.CanResizeWidth()) << "several objects always can";
+
+    // Turned objects: one alone keeps its skew handles, among others not.
+    s.middle->SetTransform(O2DLtGeneral(0, -1, 0, 1, 0, 0));
+    Selection turned(&s.doc, s.middle);
+    EXPECT_TRUE(turned.AllUntransformed());
+    turned.Add(s.right);
+    EXPECT_FALSE(turned.AllUntransformed());
+    Selection mirrored(&s.doc, s.right);
+    s.right->SetTransform(O2DLtGeneral(-1, 0, 0, 0, 1, 0));
+    mirrored.Add(s.left);
+    EXPECT_TRUE(mirrored.AllUntransformed()) << "a mirror neither turns nor skews";
+
+    // A group with a turned member refuses skewing, whatever its place.
+    Box* group = new Box(CRect(0, 0, 300, 300));
+    group->group = true;
+    s.spread->AppendChild(group);
+    group->AppendChild(s.middle);
+    Selection withGroup(&s.doc, group);
+    EXPECT_FALSE(withGroup.AllUntransformed());
+
+    // Two objects of one parent on two spreads; then two parents.
+    Selection across(&s.doc, s.left);
+    EXPECT_TRUE(across.AllOnOneParentWithKind());
+    across.Add(s.away);
+    EXPECT_FALSE(across.AllOnOneParentWithKind());
+}
+
+TEST(SelectionGeometry, TransformsOfTheSelectionAndItsMembers)
+{
+    Site s;
+    Box* group = new Box(CRect(0, 0, 1000, 1000));
+    group->group = true;
+    s.spread->AppendChild(group);
+    group->SetTransform(O2DLtTranslate(100, 200));
+    group->AppendChild(s.right);
+    s.right->SetTransform(O2DLtGeneral(2, 0, 10, 0, 2, 20));
+
+    // Up to the group: the member's own; up to nothing: through the group too.
+    const CPoint p(1, 1);
+    EXPECT_EQ(Selection::GetTransformUpTo(s.right, group).Applied(p), CPoint(12, 22));
+    EXPECT_EQ(Selection::GetTransformUpTo(s.right, s.spread).Applied(p), CPoint(112, 222));
+    Selection one(&s.doc, s.right);
+    EXPECT_EQ(one.GetTransform().Applied(p), s.right->GetTotalTransform().Applied(p));
+    CSize natural;
+    EXPECT_TRUE(one.GetNaturalSize(natural));
+    EXPECT_EQ(natural, s.right->GetNaturalSize());
+
+    Selection two(&s.doc, s.left);
+    two.Add(s.middle);
+    EXPECT_FALSE(two.GetNaturalSize(natural));
+    two.TransformOrigin(O2DLtTranslate(5, 5));
+    EXPECT_FALSE(two.HasCustomOrigin()) << "no origin set: nothing to move";
+    two.SetOrigin(s.spread, CPoint(50, 60));
+    two.TransformOrigin(O2DLtTranslate(5, 5));
+    EXPECT_EQ(two.GetOrigin(), CPoint(55, 65));
+}
+
+TEST(SelectionGeometry, ObjectsInsideAndOutsideAFormDoNotGroup)
+{
+    Site s;
+    Box* form = new Box(CRect(0, 0, 3000, 3000));
+    form->inner = true;
+    s.spread->AppendChild(form);
+    Box* field = new Box(CRect(10, 10, 20, 20));
+    Box* button = new Box(CRect(30, 10, 40, 20));
+    form->AppendChild(field);
+    form->AppendChild(button);
+
+    Selection inside(&s.doc, field);
+    inside.Add(button);
+    EXPECT_FALSE(inside.MixesInnerSpreads());
+    Selection mixed(&s.doc, field);
+    mixed.Add(s.left);
+    EXPECT_TRUE(mixed.MixesInnerSpreads());
+    EXPECT_FALSE(mixed.CanGroup());
 }
 
 TEST(SelectionAttributesRead, AMixedSelectionShowsItsFirstSetValues)

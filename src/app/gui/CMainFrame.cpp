@@ -154,12 +154,11 @@ private:
 CMainFrame::CMainFrame(const wxString& title)
     : wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(1024, 720)),
       m_template(std::make_unique<MultiDocTemplate>()),
-      m_recent(std::clamp(UserSetting(L"Maximum File History", 100), 1, 100))
+      m_recent(std::clamp(UserSetting(L"Maximum File History", 100), 1, 100), RecentFileList::DefaultFile())
 {
     SetName("MainFrame");
     m_aui.SetManagedWindow(this);
-    if (const OCRegistry* user = UserRegistry())
-        m_recent.ReadList(*user);
+    m_recent.ReadList();
 
     KDDocManager::Hooks hooks;
     hooks.activate = [this](KendrelDoc& document) { ShowDocument(&document); };
@@ -359,17 +358,13 @@ void CMainFrame::AddToRecent(const std::filesystem::path& path)
 {
     if (path.empty())
         return;
-    m_recent.Add(path);
-    if (OCRegistry* user = UserRegistry())
-        m_recent.WriteList(*user);
+    m_recent.Add(path); // written at once
     RebuildRecentMenu();
 }
 
 void CMainFrame::RemoveFromRecent(const std::filesystem::path& path)
 {
     m_recent.Remove(path);
-    if (OCRegistry* user = UserRegistry())
-        m_recent.WriteList(*user);
     RebuildRecentMenu();
 }
 

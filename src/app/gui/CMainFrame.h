@@ -5,7 +5,7 @@
 // commands go first through the active document's chain of command
 // targets, then to the frame and the application.
 
-#include "app/RecentFileList.h"
+#include "document/recent/RecentFileList.h"
 #include "app/frame/FrameProgress.h"
 #include "view/IViewFrame.h"
 

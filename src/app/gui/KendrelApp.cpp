@@ -18,6 +18,7 @@
 #include "app/TerminationSignals.h"
 #include "app/gui/CMainFrame.h"
 #include "app/gui/WxDocumentPrompt.h"
+#include "document/hints/UpdateHint.h"
 #include "document/core/IDocumentPrompt.h"
 #include "document/core/KendrelDoc.h"
 #include "app/startup/StartupRegistrations.h"
@@ -256,6 +257,14 @@ bool KendrelApp::InitInstance()
     m_pMainFrame = new CMainFrame(wxString(AppText(35000)));
     SetTopWindow(m_pMainFrame.get());
     InstallDesignServices(m_pMainFrame.get(), m_bWizardMode);
+    // Hints for every open document reach each through its own handler.
+    SetHintBroadcaster([this](const UpdateHint& hint) {
+        if (!m_pMainFrame)
+            return false;
+        for (KendrelDoc* document : m_pMainFrame->GetDocuments())
+            hint.DeliverTo(*document);
+        return true;
+    });
 
     EmptyTempExportFolder(true);
     // Dates and character classes follow the user; numbers stay in the C
@@ -528,10 +537,10 @@ void KendrelApp::SeedRecentFilesWithSamples()
         return;
     const SampleDocuments samples(OCToPath(install->GetString(L"Directories", L"SamplesDir")),
                                   OCVersionString::Expand(L"%=FileExtensionDocument%"));
-    RecentFileList recent(std::clamp(user->GetInt(L"", L"Maximum File History", 100), 1, 100));
-    recent.ReadList(*user);
-    if (samples.SeedRecentFiles(recent))
-        recent.WriteList(*user);
+    RecentFileList recent(std::clamp(user->GetInt(L"", L"Maximum File History", 100), 1, 100),
+                          RecentFileList::DefaultFile());
+    recent.ReadList();
+    samples.SeedRecentFiles(recent); // each add is written at once
 }
 
 void KendrelApp::OnInstanceRequest(const std::vector<std::wstring>& files)
@@ -554,6 +563,7 @@ int KendrelApp::OnRun()
 int KendrelApp::ExitInstance()
 {
     TerminationSignals::Uninstall();
+    SetHintBroadcaster({});
     SplashWnd::SetWanted(false);
     if (GetDocumentPrompt() == m_prompt.get())
         SetDocumentPrompt(nullptr);

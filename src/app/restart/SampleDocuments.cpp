@@ -1,6 +1,6 @@
 #include "app/restart/SampleDocuments.h"
 
-#include "app/RecentFileList.h"
+#include "document/recent/RecentFileList.h"
 #include "platform/common/OCFileName.h"
 #include "platform/common/OCFindFiles.h"
 

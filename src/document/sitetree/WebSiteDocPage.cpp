@@ -3,6 +3,9 @@
 #include "attributes/WebPageProperties.h"
 #include "document/core/PropertyBagHelpers.h"
 #include "document/sitetree/WebTreeVisitor.h"
+#include "document/Spread.h"
+#include "document/core/KendrelDoc.h"
+#include "web/objects/navtree/HyperlinkTree.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/common/props/OCClassPropertySession.h"
@@ -85,4 +88,21 @@ bool WebSiteDocPage::SetProperties(IClassProperty* bag)
     m_owned.reset(read);
     m_properties = read;
     return true;
+}
+
+// A link to the page's spread, when the document still has it.
+std::unique_ptr<HyperlinkTree> WebSiteDocPage::MakeHyperlinkTree(KendrelDoc* document) const
+{
+    std::unique_ptr<HyperlinkTree> node = WebTree::MakeHyperlinkTree(document);
+    if (!document || !m_properties)
+        return node;
+    for (int i = 0; i < document->GetSpreadCount(); ++i) {
+        const Spread* spread = document->GetSpread(i);
+        if (spread && &spread->GetWebPageProperties() == m_properties) {
+            node->SetPage(i);
+            node->SetTarget(HyperlinkTarget(HyperlinkTarget::kDefault));
+            break;
+        }
+    }
+    return node;
 }

@@ -25,6 +25,7 @@ public:
     // The page's name.
     const std::wstring& GetTitle() const override;
     int AcceptSiteVisitor(WebTreeVisitor& visitor) override;
+    std::unique_ptr<HyperlinkTree> MakeHyperlinkTree(KendrelDoc* document) const override;
 
     void Serialize(CArchive& ar) override;
     bool GetProperties(IClassProperty* bag) const override;

@@ -3,6 +3,7 @@
 #include "document/core/PropertyBagHelpers.h"
 #include "document/sitetree/WebSiteProperties.h"
 #include "document/sitetree/WebTreeVisitor.h"
+#include "web/objects/navtree/HyperlinkTree.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/common/OCTranslate.h"
@@ -118,4 +119,14 @@ bool WebTree::SetProperties(IClassProperty* bag)
     PropReadBool(bag, L"SeparatorAfter", m_separatorAfter, false);
     PropReadStringOrEmpty(bag, L"NavDescription", m_navDescription);
     return true;
+}
+
+std::unique_ptr<HyperlinkTree> WebTree::MakeHyperlinkTree(KendrelDoc*) const
+{
+    auto node = std::make_unique<HyperlinkTree>();
+    node->SetTitle(GetTitle());
+    node->SetSeparatorBefore(m_separatorBefore);
+    node->SetSeparatorAfter(m_separatorAfter);
+    node->SetNavDescription(m_navDescription);
+    return node;
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 class KendrelDoc;
+class HyperlinkTree;
 class WebTreeVisitor;
 
 class WebTree : public Tree {
@@ -60,6 +61,9 @@ public:
 
     // The kind operation of the visitor that matches the node's class.
     virtual int AcceptSiteVisitor(WebTreeVisitor& visitor);
+    // A navigation entry for this node, owned by the caller: the title, the
+    // separators and the description; the kinds add their links.
+    virtual std::unique_ptr<HyperlinkTree> MakeHyperlinkTree(KendrelDoc* document) const;
 
     void Serialize(CArchive& ar) override;
     bool GetProperties(IClassProperty* bag) const override;

@@ -5,6 +5,7 @@
 #include "document/core/PropertyBagHelpers.h"
 #include "document/sitetree/WebSiteProperties.h"
 #include "document/sitetree/WebTreeVisitor.h"
+#include "web/objects/navtree/HyperlinkTree.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/OCFF.h"
 
@@ -120,4 +121,14 @@ bool WebTreeExternalLink::SetProperties(IClassProperty* bag)
     PropReadInt(bag, L"ID", index, -1);
     m_index = index;
     return true;
+}
+
+// The node's own link; the entry keeps the node's title over the link's.
+std::unique_ptr<HyperlinkTree> WebTreeExternalLink::MakeHyperlinkTree(KendrelDoc* document) const
+{
+    std::unique_ptr<HyperlinkTree> node = WebTree::MakeHyperlinkTree(document);
+    node->SetLink(m_link.get());
+    node->SetTitle(GetTitle());
+    node->SetOffSite(true);
+    return node;
 }

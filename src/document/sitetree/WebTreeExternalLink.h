@@ -20,6 +20,7 @@ public:
 
     Hyperlink* GetHyperlink() const { return m_link.get(); }
     void SetHyperlink(std::unique_ptr<Hyperlink> link);
+    std::unique_ptr<Hyperlink> TakeHyperlink() { return std::move(m_link); }
 
     // One more than the largest index among the site's off-site links, at
     // least 1.
@@ -29,6 +30,7 @@ public:
     void SetLinkIndex(int index) { m_index = index; }
 
     int AcceptSiteVisitor(WebTreeVisitor& visitor) override;
+    std::unique_ptr<HyperlinkTree> MakeHyperlinkTree(KendrelDoc* document) const override;
 
     void Serialize(CArchive& ar) override;
     bool GetProperties(IClassProperty* bag) const override;

@@ -4,6 +4,7 @@
 #include "document/core/KendrelDoc.h"
 #include "document/core/PropertyBagHelpers.h"
 #include "document/sitetree/WebTreeVisitor.h"
+#include "web/objects/navtree/HyperlinkTree.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/OCFF.h"
 
@@ -131,4 +132,12 @@ bool WebTreeHtmlPage::SetProperties(IClassProperty* bag)
         m_sitemapPriority = kPropertySitemapPriority;
     GetChildProperties(bag, L"Target", m_target);
     return true;
+}
+
+std::unique_ptr<HyperlinkTree> WebTreeHtmlPage::MakeHyperlinkTree(KendrelDoc* document) const
+{
+    std::unique_ptr<HyperlinkTree> node = WebTree::MakeHyperlinkTree(document);
+    node->SetHtmlPage(m_id);
+    node->SetTarget(HyperlinkTarget(HyperlinkTarget::kDefault));
+    return node;
 }

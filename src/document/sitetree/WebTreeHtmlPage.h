@@ -58,6 +58,7 @@ public:
     void GetDescription(std::wstring& text) override { text = GetTitle(); }
     CObject* GetOwnerObject() override { return this; }
     int AcceptSiteVisitor(WebTreeVisitor& visitor) override;
+    std::unique_ptr<HyperlinkTree> MakeHyperlinkTree(KendrelDoc* document) const override;
 
     void Serialize(CArchive& ar) override;
     bool GetProperties(IClassProperty* bag) const override;

@@ -1,11 +1,20 @@
 #pragma once
 // Meets every hyperlink of a document: objects' own links, the links of
-// navigation menus and the pages' redirect links. It reports each link to
-// the operations below and does nothing with them itself; subclasses give
-// the operations their meaning.
+// navigation menus, the pages' redirect links, the links in text and the
+// site tree's off-site links. It reports each link to the operations below
+// and does nothing with them itself; subclasses give the operations their
+// meaning.
 #include "visitors/Visitor.h"
 
+#include <cstddef>
+#include <set>
+
 class Hyperlink;
+class WebTreeExternalLink;
+namespace Story {
+class CHyperLinkAtt;
+class CStory;
+} // namespace Story
 
 class CompleteHyperlinkVisitor : public Visitor {
 public:
@@ -23,16 +32,30 @@ public:
     virtual int OnHyperlinkIfSet(const Hyperlink* link);
     // The code fragments attached to the object.
     virtual int OnAnnotations(DrawObject* object);
+    // The site tree from its root, depth first: OnExternalLink for each
+    // off-site link.
+    virtual int VisitSiteTree();
+    // OnHyperlink for a node whose link is set.
+    virtual int OnExternalLink(WebTreeExternalLink* node);
+    // A linked stretch [from, to) of a story; OnTextHyperlink here.
+    virtual int OnTextRun(Story::CStory& story, size_t from, size_t to, const Story::CHyperLinkAtt& link);
+    virtual int OnTextHyperlink(const Story::CHyperLinkAtt& link);
 
     int VisitDrawObject(Visited<DrawObject> object) override;
     // The page's own (redirect) link first.
     int VisitPageContent(Spread* spread) override;
+    // With option 0x1, the object's stories, each once in a walk.
+    int VisitTextObject(Visited<TextObject> text) override;
 
     KendrelDoc* GetDocument() const { return m_document; }
     int GetOptions() const { return m_options; }
 
 private:
     int WalkMenuTree(const Hyperlink* node);
+    int VisitStoryLinks(Story::CStory& story);
+    int VisitAllText();
+
+    std::set<const Story::CStory*> m_storiesSeen;
 
     KendrelDoc* m_document;
     int m_options;

@@ -5,14 +5,24 @@
 #include "document/Spread.h"
 #include "document/core/IDocModel.h"
 #include "document/core/KendrelDoc.h"
+#include "document/sitetree/WebTreeExternalLink.h"
+#include "document/sitetree/WebTreeHtmlPage.h"
+#include "document/sitetree/WebTreeVisitor.h"
 #include "objects/DrawObject.h"
+#include "platform/story/AttNumbers.h"
+#include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CHyperLinkAtt.h"
+#include "platform/story/CRoot.h"
+#include "platform/story/CStory.h"
 #include "visitors/InternalHyperlinkVisitor.h"
 #include "visitors/ObjectHyperlinkVisitor.h"
 #include "visitors/TextCompare.h"
 #include "web/objects/navtree/HyperlinkTree.h"
 #include "web/objects/navtree/NavTreeOptions.h"
+#include "web/visitors/TextLinkWalk.h"
 
 #include <algorithm>
+#include <cwchar>
 
 struct HyperlinkUpdateVisitor::ObjectLink {
     DrawObject* object;
@@ -29,7 +39,73 @@ struct HyperlinkUpdateVisitor::MenuTree {
     std::unique_ptr<HyperlinkTree> swap;
 };
 
+// A linked stretch of a story; the attribute not in the text is kept here.
+struct HyperlinkUpdateVisitor::TextRun {
+    Kernel::CPtr<Story::CStory> story;
+    size_t from;
+    size_t to;
+    Kernel::CPtr<const Story::CHyperLinkAtt> swap;
+};
+
+struct HyperlinkUpdateVisitor::SiteLink {
+    WebTreeExternalLink* node;
+    std::unique_ptr<Hyperlink> swap;
+};
+
+struct HyperlinkUpdateVisitor::SiteTarget {
+    WebTreeHtmlPage* node;
+    HyperlinkTarget swap;
+};
+
 namespace {
+
+// A text link as an object link, so that one set of rules serves both; null
+// for kinds the page and anchor rules never touch, or a page number that is
+// not one.
+std::unique_ptr<Hyperlink> AsObjectLink(const Story::CHyperLinkAtt& att)
+{
+    auto link = std::make_unique<Hyperlink>();
+    switch (att.GetType()) {
+    case Story::CHyperLinkAtt::kPage: {
+        wchar_t* end = nullptr;
+        const long page = std::wcstol(att.GetAddress().c_str(), &end, 10);
+        if (att.GetAddress().empty() || (end && *end) || page < 0 || page > INT32_MAX)
+            return nullptr;
+        link->SetPage(static_cast<int32_t>(page));
+        return link;
+    }
+    case Story::CHyperLinkAtt::kAnchor:
+        link->SetAnchor(att.GetAddress());
+        return link;
+    default:
+        return nullptr;
+    }
+}
+
+// The rewritten object link back as a text link with the given target; the
+// empty link for one that went.
+Kernel::CPtr<const Story::CHyperLinkAtt> AsTextLink(const Hyperlink* link, const Story::CHyperLinkAtt& old,
+                                                    const std::wstring& target)
+{
+    Kernel::CPtr<Story::CHyperLinkAtt> att;
+    if (!link)
+        att = new Story::CHyperLinkAtt();
+    else if (link->GetType() == Hyperlink::kAnchor)
+        att = new Story::CHyperLinkAtt(Story::CHyperLinkAtt::kAnchor, link->GetAnchorText(), target);
+    else if (link->GetType() == Hyperlink::kPage || link->GetType() == Hyperlink::kHtmlPage)
+        att = new Story::CHyperLinkAtt(link->GetType(), std::to_wstring(link->GetLinkPageId()), target);
+    else
+        att = new Story::CHyperLinkAtt(link->GetType(), link->GetLinkString(), target);
+    att->SetPlainText(old.IsPlainText());
+    return att;
+}
+
+void SetTextLink(Story::CStory& story, size_t from, size_t to, const Story::CHyperLinkAtt* att)
+{
+    Story::CGlyphAttsDelta delta;
+    delta.AddAtt(Story::GlyphAttNo::kHyperlink, att);
+    story.ApplyDelta(from, to, delta);
+}
 
 std::wstring AnchorName(const Hyperlink& link)
 {
@@ -321,6 +397,58 @@ std::unique_ptr<Hyperlink> HyperlinkUpdateVisitor::Rewrite(const Hyperlink& link
     return copy;
 }
 
+void HyperlinkUpdateVisitor::CollectText()
+{
+    Story::CRoot* root = m_document->GetStoryRoot();
+    if (!root)
+        return;
+    TextLinkWalk walk([this](Story::CStory& story, size_t from, size_t to, const Story::CHyperLinkAtt& att) {
+        std::wstring target = att.GetTarget();
+        const bool targetRenamed = m_kind == FRAME_RENAME && target == m_oldName;
+        if (targetRenamed)
+            target = m_newName;
+        std::unique_ptr<Hyperlink> link = AsObjectLink(att);
+        const bool linkAffected = link && IsLinkAffected(*link);
+        if (!targetRenamed && !linkAffected)
+            return 0;
+        if (linkAffected) {
+            m_texts.push_back({&story, from, to, AsTextLink(Rewrite(*link).get(), att, target)});
+        } else {
+            Kernel::CPtr<Story::CHyperLinkAtt> renamed(new Story::CHyperLinkAtt(att.GetType(), att.GetAddress(), target));
+            renamed->SetPlainText(att.IsPlainText());
+            m_texts.push_back({&story, from, to, renamed});
+        }
+        return 0;
+    });
+    for (size_t i = 0; i < root->GetStoryCount(); ++i)
+        if (Story::CStory* story = root->GetStory(i))
+            walk.Run(*story);
+}
+
+void HyperlinkUpdateVisitor::CollectSiteTree()
+{
+    struct Walk : WebTreeVisitor {
+        Walk(KendrelDoc* document, HyperlinkUpdateVisitor& visitor) : WebTreeVisitor(document), owner(visitor) {}
+        int VisitExternalLink(WebTreeExternalLink* node) override
+        {
+            if (const Hyperlink* link = node->GetHyperlink(); link && owner.IsLinkAffected(*link))
+                owner.m_siteLinks.push_back({node, owner.Rewrite(*link)});
+            return 0;
+        }
+        int VisitHtmlPage(WebTreeHtmlPage* node) override
+        {
+            if (owner.IsTargetAffected(node->GetTarget())) {
+                HyperlinkTarget target = node->GetTarget();
+                owner.RewriteTarget(target);
+                owner.m_siteTargets.push_back({node, target});
+            }
+            return 0;
+        }
+        HyperlinkUpdateVisitor& owner;
+    };
+    Walk(m_document, *this).VisitSite();
+}
+
 void HyperlinkUpdateVisitor::Prepare()
 {
     if (m_kind == NONE || !m_document)
@@ -328,6 +456,10 @@ void HyperlinkUpdateVisitor::Prepare()
     m_objects.clear();
     m_redirects.clear();
     m_menus.clear();
+    m_texts.clear();
+    m_siteLinks.clear();
+    m_siteTargets.clear();
+    CollectText();
 
     ObjectHyperlinkVisitor objects(VISIT_HIDDEN_PANELS);
     objects.Run(m_document);
@@ -367,6 +499,7 @@ void HyperlinkUpdateVisitor::Prepare()
         if (changed)
             m_menus.push_back({entry.object, std::move(copy)});
     }
+    CollectSiteTree();
     m_prepared = true;
     Apply();
 }
@@ -375,6 +508,13 @@ void HyperlinkUpdateVisitor::Swap()
 {
     if (!m_prepared)
         return;
+    for (TextRun& entry : m_texts) {
+        Kernel::CPtr<const Story::CGlyphAttsDelta> atts = entry.story->GetGlyphAtts(entry.from);
+        Kernel::CPtr<const Story::CHyperLinkAtt> current(
+            atts ? dynamic_cast<const Story::CHyperLinkAtt*>(atts->GetAtt(Story::GlyphAttNo::kHyperlink)) : nullptr);
+        SetTextLink(*entry.story, entry.from, entry.to, entry.swap.get());
+        entry.swap = current;
+    }
     for (ObjectLink& entry : m_objects) {
         Hyperlink* previous = entry.object->SetHyperlinkPointer(entry.swap.release());
         entry.swap.reset(previous);
@@ -390,6 +530,13 @@ void HyperlinkUpdateVisitor::Swap()
     for (MenuTree& entry : m_menus)
         if (NavTreeOptions* options = entry.object->GetNavTreeOptions(false))
             entry.swap = options->SetCustomTree(std::move(entry.swap), false);
+    for (SiteLink& entry : m_siteLinks) {
+        std::unique_ptr<Hyperlink> previous = entry.node->TakeHyperlink();
+        entry.node->SetHyperlink(std::move(entry.swap));
+        entry.swap = std::move(previous);
+    }
+    for (SiteTarget& entry : m_siteTargets)
+        std::swap(entry.node->GetTarget(), entry.swap);
 }
 
 void HyperlinkUpdateVisitor::Apply()

@@ -6,8 +6,9 @@
 // A command owns one: it records its one change, Prepare collects the
 // holders and their rewritten links and swaps them in; Revert and Apply swap
 // the old and new values back and forth (they must alternate). Holders here:
-// the objects' own links, the pages' redirect links and the objects'
-// navigation menus.
+// the objects' own links, the pages' redirect links, the objects'
+// navigation menus, the links in text, and the site tree's off-site links
+// and HTML-page targets.
 #include "platform/classlib/CObject.h"
 
 #include <cstdint>
@@ -61,6 +62,9 @@ private:
     struct ObjectLink;
     struct Redirect;
     struct MenuTree;
+    struct TextRun;
+    struct SiteLink;
+    struct SiteTarget;
 
     bool IsInScope(int32_t type) const;
     static int PageOfLink(const Hyperlink& link);
@@ -68,6 +72,8 @@ private:
     void RewriteTarget(HyperlinkTarget& target) const;
     void RewriteInPlace(Hyperlink& link) const;
     void Swap();
+    void CollectText();
+    void CollectSiteTree();
 
     KendrelDoc* m_document;
     Kind m_kind = NONE;
@@ -87,4 +93,7 @@ private:
     std::vector<ObjectLink> m_objects;
     std::vector<Redirect> m_redirects;
     std::vector<MenuTree> m_menus;
+    std::vector<TextRun> m_texts;
+    std::vector<SiteLink> m_siteLinks;
+    std::vector<SiteTarget> m_siteTargets;
 };

@@ -1,4 +1,4 @@
-#include "app/RecentFileList.h"
+#include "document/recent/RecentFileList.h"
 #include "app/restart/IRestartSession.h"
 #include "app/restart/RestartData.h"
 #include "app/restart/SampleDocuments.h"

@@ -5,11 +5,13 @@
 #include "attributes/WebPageProperties.h"
 #include "document/RegisterDocumentClasses.h"
 #include "document/sitetree/RegisterSiteTreeClasses.h"
+#include "document/sitetree/SiteTreeNavSource.h"
 #include "document/sitetree/WebSiteDocPage.h"
 #include "document/sitetree/WebSiteProperties.h"
 #include "document/sitetree/WebTreeExternalLink.h"
 #include "document/sitetree/WebTreeHtmlPage.h"
 #include "document/sitetree/WebTreeVisitor.h"
+#include "objects/AnchorInfo.h"
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
@@ -18,6 +20,8 @@
 #include "platform/common/props/OCXmlProperties.h"
 #include "support/SiteOutline.h"
 #include "support/TempDir.h"
+#include "web/objects/navtree/HyperlinkTree.h"
+#include "web/objects/navtree/WebTreeIterator.h"
 
 #include <gtest/gtest.h>
 
@@ -371,3 +375,75 @@ TEST_F(SiteTree, SurvivesSaveAndReopenWithTheDocument)
 }
 
 } // namespace
+
+namespace {
+
+// "title[type:target]" per entry, children in brackets.
+std::wstring Menu(const HyperlinkTree* item)
+{
+    std::wstring out;
+    for (; item; item = item->GetNextSibling()) {
+        if (!out.empty())
+            out += L' ';
+        out += item->GetTitle();
+        switch (item->GetType()) {
+        case Hyperlink::kPage: out += L"=page" + std::to_wstring(item->GetPageId()); break;
+        case Hyperlink::kHtmlPage: out += L"=html" + std::to_wstring(item->GetLinkPageId()); break;
+        case Hyperlink::kURL: out += L"=" + item->GetURL(); break;
+        case Hyperlink::kAnchor: out += L"=#" + item->GetAnchorText(); break;
+        default: break;
+        }
+        if (item->IsOffSite())
+            out += L"!";
+        if (item->GetFirstChild())
+            out += L"(" + Menu(item->GetFirstChild()) + L")";
+    }
+    return out;
+}
+
+} // namespace
+
+// A navigation bar's whole-site menu, built through the tree's own entries:
+// pages link to their spreads, HTML pages by identifier, off-site links keep
+// their link and the node's title, anchors of a page's objects hang below it.
+TEST_F(SiteTree, NavigationMenusAreMadeFromTheTreesOwnEntries)
+{
+    KendrelDoc doc;
+    WebSiteProperties& site = MakeSite(doc, 3);
+    site.InsertNode(Top(site, 2), Top(site, 0), true, true, false);
+    auto* html = new WebTreeHtmlPage(&doc, 4);
+    html->SetTitle(L"Raw");
+    site.GetRoot().AppendChild(html);
+    AddLink(doc, L"Away", L"https://example.org/");
+    WebTree* second = Top(site, 1);
+    second->SetSeparatorBefore(true);
+    second->SetNavDescription(L"the second");
+
+    DrawObject* anchored = dynamic_cast<DrawObject*>(doc.GetSpread(1)->GetTopLayer()->GetFirstChild());
+    ASSERT_NE(anchored, nullptr);
+    anchored->SetAnchorName(L"top");
+    anchored->SetAnchorInfo(std::make_unique<AnchorInfo>(L"Top of P1", true));
+
+    SiteTreeNavSource source(doc);
+    ASSERT_TRUE(source.HasSiteTree());
+    EXPECT_EQ(Menu(WebTreeIterator::WholeSiteTree(source, false).get()),
+              L"P0=page0(P2=page2) P1=page1 Raw=html4 Away=https://example.org/!");
+    EXPECT_EQ(Menu(WebTreeIterator::WholeSiteTree(source, true).get()),
+              L"P0=page0(P2=page2) P1=page1(Top of P1=#1#top) Raw=html4 Away=https://example.org/!");
+
+    std::unique_ptr<HyperlinkTree> entry = second->MakeHyperlinkTree(&doc);
+    EXPECT_TRUE(entry->GetSeparatorBefore());
+    EXPECT_FALSE(entry->GetSeparatorAfter());
+    EXPECT_EQ(entry->GetNavDescription(), L"the second");
+    EXPECT_EQ(entry->GetTarget().GetKind(), HyperlinkTarget::kDefault);
+    EXPECT_EQ(source.GetNodeId(source.FindNode(second->GetUid())), second->GetUid());
+
+    // A page node whose spread is gone has no link to give.
+    WebSiteDocPage orphan;
+    EXPECT_EQ(orphan.MakeHyperlinkTree(&doc)->GetType(), Hyperlink::kNone);
+    EXPECT_EQ(source.GetPageId(&orphan), -1);
+
+    KendrelDoc noSite;
+    noSite.RemoveAllSpreads();
+    EXPECT_FALSE(SiteTreeNavSource(noSite).HasSiteTree());
+}

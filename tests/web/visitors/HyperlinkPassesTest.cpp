@@ -1,8 +1,25 @@
 #include "WebSite.h"
 #include "attributes/Hyperlink.h"
 #include "attributes/WebPageProperties.h"
+#include "document/sitetree/RegisterSiteTreeClasses.h"
+#include "document/sitetree/WebSiteProperties.h"
+#include "document/sitetree/WebTreeExternalLink.h"
+#include "document/sitetree/WebTreeHtmlPage.h"
+#include "platform/story/AttNumbers.h"
+#include "platform/story/CFactory.h"
+#include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CHyperLinkAtt.h"
+#include "platform/story/CRoot.h"
+#include "platform/story/CStory.h"
 #include "web/objects/navtree/HyperlinkTree.h"
 #include "web/objects/navtree/NavTreeOptions.h"
+#include "objects/text/Frame.h"
+#include "objects/text/RegisterTextObjectClasses.h"
+#include "objects/text/StoryRootScope.h"
+#include "text/FrameLayout.h"
+#include "text/RegisterTextClasses.h"
+#include "text/TextStoryFactory.h"
+#include "web/visitors/CompleteHyperlinkVisitor.h"
 #include "web/visitors/HyperlinkUpdateVisitor.h"
 #include "web/visitors/ISiteBaseUrlPrompt.h"
 #include "web/visitors/WebAbsoluteLinkVisitor.h"
@@ -201,6 +218,204 @@ TEST(HyperlinkUpdateVisitor, FrameRenamesReaimTargetsAndInsertedPagesKeepThem)
     insert.Prepare();
     EXPECT_EQ(site.mail->GetHyperlink()->GetTarget().GetPageIndex(), 3);
     EXPECT_EQ(site.toAbout->GetHyperlink()->GetLinkPageId(), 3);
+}
+
+namespace {
+
+using Story::CHyperLinkAtt;
+
+// A story in the document's text with one linked stretch per given link,
+// each over one word of "aa bb cc dd ".
+struct LinkedText {
+    Story::CFactory factory;
+    Story::CRoot root{&factory, 72000};
+    KendrelDoc& doc;
+    Kernel::CPtr<Story::CStory> story{new Story::CStory};
+    LinkedText(KendrelDoc& document, std::initializer_list<CHyperLinkAtt> links) : doc(document)
+    {
+        doc.SetStoryRoot(&root);
+        std::wstring text;
+        for (size_t i = 0; i < links.size(); ++i)
+            text += std::wstring(2, wchar_t(L'a' + i)) + L" ";
+        story->SetText(text);
+        size_t at = 0;
+        for (const CHyperLinkAtt& link : links) {
+            Story::CGlyphAttsDelta delta;
+            Kernel::CPtr<CHyperLinkAtt> att(new CHyperLinkAtt(link));
+            delta.AddAtt(Story::GlyphAttNo::kHyperlink, att.get());
+            story->ApplyDelta(at, at + 2, delta);
+            at += 3;
+        }
+        root.Append(story.get());
+    }
+    ~LinkedText() { doc.SetStoryRoot(nullptr); }
+    // "type:address>target" of the link on word i.
+    std::wstring At(size_t word) const
+    {
+        Kernel::CPtr<const Story::CGlyphAttsDelta> atts = story->GetGlyphAtts(word * 3);
+        const auto* att = dynamic_cast<const CHyperLinkAtt*>(atts->GetAtt(Story::GlyphAttNo::kHyperlink));
+        if (!att)
+            return L"-";
+        return std::to_wstring(att->GetType()) + L":" + att->GetAddress() + L">" + att->GetTarget();
+    }
+};
+
+} // namespace
+
+// Links in text and in the site tree follow the same changes as the
+// objects' links, and go back on undo.
+TEST(HyperlinkUpdateVisitor, TextAndSiteTreeLinksAreReaimedToo)
+{
+    LinkedSite site;
+    RegisterSiteTreeClasses();
+    LinkedText text(site.doc, {CHyperLinkAtt(CHyperLinkAtt::kPage, L"1"), CHyperLinkAtt(CHyperLinkAtt::kAnchor, L"0#Top", L"viewer"),
+                               CHyperLinkAtt(CHyperLinkAtt::kURL, L"https://example.org/", L"viewer"),
+                               CHyperLinkAtt(CHyperLinkAtt::kPage, L"not a page")});
+    WebSiteProperties* tree = WebSiteProperties::Ensure(site.doc);
+    ASSERT_NE(tree, nullptr);
+    auto* external = new WebTreeExternalLink(&site.doc);
+    auto toAbout = std::make_unique<Hyperlink>();
+    toAbout->SetPage(1);
+    external->SetHyperlink(std::move(toAbout));
+    tree->GetRoot().AppendChild(external);
+    auto* html = new WebTreeHtmlPage(nullptr, 1);
+    html->GetTarget() = HyperlinkTarget(HyperlinkTarget::kIFrame, L"viewer");
+    tree->GetRoot().AppendChild(html);
+
+    const std::wstring before[] = {L"2:1>", L"5:0#Top>viewer", L"1:https://example.org/>viewer", L"2:not a page>"};
+    auto expectText = [&](std::initializer_list<const wchar_t*> expected, const char* when) {
+        size_t i = 0;
+        for (const wchar_t* e : expected)
+            EXPECT_EQ(text.At(i++), e) << when << ", word " << i - 1;
+    };
+
+    HyperlinkUpdateVisitor remove(&site.doc);
+    remove.SetPageCount(2);
+    remove.RecordDeletePages(HyperlinkUpdateVisitor::SCOPE_PAGES, 1, 1, HyperlinkUpdateVisitor::SCOPE_PAGES, 0);
+    remove.Prepare();
+    expectText({L"2:0>", before[1].c_str(), before[2].c_str(), before[3].c_str()}, "page deleted");
+    EXPECT_EQ(external->GetHyperlink()->GetLinkPageId(), 0);
+    remove.Revert();
+    expectText({before[0].c_str(), before[1].c_str(), before[2].c_str(), before[3].c_str()}, "undone");
+    EXPECT_EQ(external->GetHyperlink()->GetLinkPageId(), 1);
+    remove.Apply();
+    EXPECT_EQ(text.At(0), L"2:0>");
+    remove.Revert();
+
+    HyperlinkUpdateVisitor anchor(&site.doc);
+    anchor.RecordAnchorRename(site.home, L"TOP", L"Start");
+    anchor.Prepare();
+    expectText({before[0].c_str(), L"5:0#Start>viewer"}, "anchor renamed");
+    anchor.Revert();
+    EXPECT_EQ(text.At(1), before[1]);
+
+    HyperlinkUpdateVisitor frame(&site.doc);
+    frame.RecordFrameRename(site.about, L"viewer", L"player");
+    frame.Prepare();
+    expectText({before[0].c_str(), L"5:0#Top>player", L"1:https://example.org/>player"}, "frame renamed");
+    EXPECT_EQ(html->GetTarget().GetFrameName(), L"player");
+    frame.Revert();
+    expectText({before[0].c_str(), before[1].c_str(), before[2].c_str(), before[3].c_str()}, "rename undone");
+    EXPECT_EQ(html->GetTarget().GetFrameName(), L"viewer");
+
+    // Moving a page takes the text's page and anchor links along.
+    HyperlinkUpdateVisitor drop(&site.doc);
+    drop.SetPageCount(2);
+    drop.RecordMovePage(1, 0);
+    drop.Prepare();
+    EXPECT_EQ(text.At(0), L"2:0>");
+    EXPECT_EQ(text.At(1), L"5:1#Top>viewer");
+    drop.Revert();
+    EXPECT_EQ(text.At(1), before[1]);
+}
+
+namespace {
+
+// Writes down every link it is shown: "text:<address>", "link:<page or url>".
+class LinkLister : public CompleteHyperlinkVisitor {
+public:
+    using CompleteHyperlinkVisitor::CompleteHyperlinkVisitor;
+    int OnHyperlink(const Hyperlink* link) override
+    {
+        seen.push_back(L"link:" + (link->GetType() == Hyperlink::kPage ? std::to_wstring(link->GetLinkPageId())
+                                                                        : link->GetURL()));
+        return stopAt == seen.size() ? WALK_STOP : WALK_CONTINUE;
+    }
+    int OnTextHyperlink(const Story::CHyperLinkAtt& link) override
+    {
+        seen.push_back(L"text:" + link.GetAddress());
+        return stopAt == seen.size() ? WALK_STOP : WALK_CONTINUE;
+    }
+    std::vector<std::wstring> seen;
+    size_t stopAt = 0;
+};
+
+// Two frames sharing one story with a link, and an off-site link in the
+// site tree, beside the object links of the linked site.
+struct TextSite : LinkedSite {
+    Story::CRoot root{GetTextStoryFactory(), 72000};
+    StoryRootScope scope{&root};
+    Frame* first = new Frame;
+    Frame* second = new Frame;
+    TextSite()
+    {
+        static const bool registered = [] {
+            RegisterTextClasses();
+            RegisterTextObjectClasses();
+            RegisterSiteTreeClasses();
+            return true;
+        }();
+        (void)registered;
+        doc.SetStoryRoot(&root);
+        first->InitialiseInRect(CRect(0, 0, 100000, 50000));
+        FrameLayout* layout = first->GetOrCreateLayout(nullptr);
+        second->InitialiseInRect(CRect(0, 60000, 100000, 110000));
+        second->GetOrCreateLayout(layout);
+        home->GetTopLayer()->AppendChild(first);
+        about->GetTopLayer()->AppendChild(second);
+        Story::CStory* story = first->GetStory(0);
+        story->SetText(L"see the news\r");
+        Story::CGlyphAttsDelta delta;
+        Kernel::CPtr<Story::CHyperLinkAtt> att(new Story::CHyperLinkAtt(Story::CHyperLinkAtt::kURL, L"https://news/"));
+        delta.AddAtt(Story::GlyphAttNo::kHyperlink, att.get());
+        story->ApplyDelta(8, 12, delta);
+        auto* external = new WebTreeExternalLink(&doc);
+        auto link = std::make_unique<Hyperlink>();
+        link->SetURL(L"https://away/");
+        external->SetHyperlink(std::move(link));
+        WebSiteProperties::Ensure(doc)->GetRoot().AppendChild(external);
+    }
+    ~TextSite() { doc.SetStoryRoot(nullptr); }
+};
+
+} // namespace
+
+TEST(CompleteHyperlinkVisitor, TextLinksOnceEitherAfterTheObjectsOrWithTheirFrame)
+{
+    TextSite site;
+    ASSERT_EQ(site.first->GetStory(0), site.second->GetStory(0)) << "one story through both frames";
+
+    LinkLister after(&site.doc, 0);
+    EXPECT_EQ(after.Run(), 0);
+    ASSERT_GE(after.seen.size(), 2u);
+    EXPECT_EQ(std::vector<std::wstring>(after.seen.end() - 2, after.seen.end()),
+              (std::vector<std::wstring>{L"text:https://news/", L"link:https://away/"}))
+        << "the text after the objects, the site tree last";
+    EXPECT_EQ(std::count(after.seen.begin(), after.seen.end(), L"text:https://news/"), 1);
+
+    LinkLister perObject(&site.doc, 0x1);
+    EXPECT_EQ(perObject.Run(), 0);
+    EXPECT_EQ(std::count(perObject.seen.begin(), perObject.seen.end(), L"text:https://news/"), 1)
+        << "a story through two frames is reported once";
+    EXPECT_EQ(perObject.seen.size(), after.seen.size());
+    EXPECT_EQ(perObject.seen.back(), L"link:https://away/");
+    EXPECT_NE(perObject.seen[perObject.seen.size() - 2], L"text:https://news/") << "reported with its frame";
+
+    // The first non-zero answer ends the whole enumeration.
+    LinkLister stop(&site.doc, 0);
+    stop.stopAt = after.seen.size() - 1;
+    EXPECT_EQ(stop.Run(), WALK_STOP);
+    EXPECT_EQ(stop.seen.back(), L"text:https://news/");
 }
 
 namespace {

@@ -19,6 +19,11 @@ public:
 
     void Render(OrvelGDI::CRenderContext* rc) override;
 
+    // Layer effects of what is exported drawn at the export's resolution:
+    // exporters call it with that resolution before rendering and with the
+    // screen's ("Effect Screen DPI") after. Nothing for a lone object.
+    void SetEffectResolution(int dpi);
+
 private:
     Selection* m_selection = nullptr;
     Spread* m_spread = nullptr;

@@ -14,6 +14,7 @@
 #include "render/CExportRenderer.h"
 #include "render/CPrintRenderer.h"
 #include "render/IPrintMergeRecords.h"
+#include "platform/raster/effects/CLayerEffects.h"
 
 #include <gtest/gtest.h>
 
@@ -219,4 +220,28 @@ TEST(CPrintRenderer, EachPlacementShowsItsMergeRecordAndTheOldOneComesBack)
         EXPECT_EQ(merge.log, (std::vector<int>{-100, -200}));
         EXPECT_TRUE(rc.GetRecords().empty());
     }
+}
+
+TEST(CExportRenderer, EffectsOfWhatIsExportedTakeTheExportResolution)
+{
+    Doc d(2);
+    Square* shadowed = d.Add(0, 0x0000FF, 1000, 2000);
+    Square* plain = d.Add(0, 0x00FF00, 3000, 4000);
+    Square* elsewhere = d.Add(1, 0xFF0000, 5000, 6000);
+    for (Square* s : {shadowed, elsewhere})
+        s->EditLayerEffects(true)->EditEffect(LayerEffect::kDropShadow)->SetEnabled(true);
+    const int screen = shadowed->GetDpi();
+
+    Selection selection(&d.doc);
+    selection.Add(shadowed);
+    selection.Add(plain);
+    CExportRenderer(&selection, &d.doc, nullptr).SetEffectResolution(300);
+    EXPECT_EQ(shadowed->GetDpi(), 300);
+    EXPECT_EQ(plain->GetDpi(), screen) << "no effects: untouched";
+    EXPECT_EQ(elsewhere->GetDpi(), screen) << "not exported";
+
+    CExportRenderer(nullptr, &d.doc, d.doc.GetSpread(1)).SetEffectResolution(200);
+    EXPECT_EQ(elsewhere->GetDpi(), 200);
+    CExportRenderer(&selection, &d.doc, nullptr).SetEffectResolution(screen);
+    EXPECT_EQ(shadowed->GetDpi(), screen) << "back to the screen after the export";
 }

@@ -1,13 +1,8 @@
 #include "objects/web/DeliciousShareButton.h"
 
 #include "document/core/AppSettingsSource.h"
-#include "platform/common/OCAppPaths.h"
+#include "objects/web/ShareButtonIcons.h"
 #include "platform/common/OCResString.h"
-#include "platform/graphics/pictures/CLtBitmap.h"
-#include "platform/graphics/pictures/PictureCodecs.h"
-
-#include <filesystem>
-#include <mutex>
 
 using namespace OrvelGDI;
 
@@ -15,70 +10,37 @@ VT_IMPLEMENT_SERIAL(DeliciousShareButton, SocialNetworkingButton, VERSIONABLE_SC
 
 namespace {
 
-struct Icons {
-    std::once_flag small, large;
-    Kernel::CPtr<CLtBitmap> icon16, icon32;
-    int loads = 0;
-};
-
-Icons& GetIcons()
+ShareButtonIcons& DeliciousIcons()
 {
-    static Icons icons;
+    static ShareButtonIcons icons("Delicious share button.png");
     return icons;
-}
-
-// A stock icon of the program's data folder; none when it is not installed.
-Kernel::CPtr<CLtBitmap> LoadIcon(const char* size)
-{
-    ++GetIcons().loads;
-    const std::filesystem::path data = OCAppPaths::GetDataFolder();
-    if (data.empty())
-        return {};
-    const std::filesystem::path file = data / "bitmaps" / "SocialMedia" / size / "Delicious share button.png";
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
-        return {};
-    try {
-        return Kernel::CPtr<CLtBitmap>(new CLtBitmap(PictureCodecs::ReadFile(file)));
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
-void LoadIcons()
-{
-    Icons& icons = GetIcons();
-    std::call_once(icons.small, [&] { icons.icon16 = LoadIcon("16x16"); });
-    std::call_once(icons.large, [&] { icons.icon32 = LoadIcon("32x32"); });
 }
 
 } // namespace
 
 DeliciousShareButton::DeliciousShareButton()
 {
-    LoadIcons();
+    DeliciousIcons().Load();
 }
 
 DeliciousShareButton::DeliciousShareButton(const DeliciousShareButton& other) : SocialNetworkingButton()
 {
-    LoadIcons();
+    DeliciousIcons().Load();
     CopyShareButtonFrom(other);
 }
 
 int DeliciousShareButton::GetIconLoadCount()
 {
-    return GetIcons().loads;
+    return DeliciousIcons().GetLoadCount();
 }
 
 std::wstring DeliciousShareButton::GetLinkTemplate() const
 {
-    if (m_linkTemplate.empty()) {
-        const std::wstring tip = OCResString::TextOr(7260, L"Share on Delicious");
-        const std::wstring host = GetAppSettingString(L"Delicious Share Host", L"delicious.com");
-        m_linkTemplate = L"<a href=\"https://" + host + L"/login?url=%s&jump=close&next=save\">" +
-                         L"<img width=\"%d\" height=\"%d\" src=\"%s\" border=\"0\" title=\"" + tip + L"\" alt=\"" +
-                         tip + L"\"></a>";
-    }
+    if (m_linkTemplate.empty())
+        m_linkTemplate = ShareButtonIcons::LinkTemplate(
+            L"https://" + GetAppSettingString(L"Delicious Share Host", L"delicious.com") +
+                L"/login?url=%s&jump=close&next=save",
+            OCResString::TextOr(7260, L"Share on Delicious"));
     return m_linkTemplate;
 }
 
@@ -89,6 +51,5 @@ std::wstring DeliciousShareButton::GetServiceName() const
 
 Kernel::CPtr<CLtBitmap> DeliciousShareButton::GetStockBitmap() const
 {
-    const Icons& icons = GetIcons();
-    return GetImageSize() == kSmall ? icons.icon16 : icons.icon32;
+    return DeliciousIcons().Get(GetImageSize());
 }

@@ -3,6 +3,7 @@
 #include "objects/web/AnimatedMarqueeObject.h"
 #include "objects/web/AnimatedMarqueeParam.h"
 #include "objects/web/DeliciousShareButton.h"
+#include "objects/web/DiggShareButton.h"
 #include "objects/web/OldWebObjectLoadHook.h"
 #include "web/objects/java/RegisterJavaClasses.h"
 #include "web/objects/social/RegisterSocialClasses.h"
@@ -14,6 +15,7 @@ void RegisterWebObjectClasses()
     AfxClassInit(RUNTIME_CLASS(AnimatedMarqueeObject));
     RegisterSocialClasses();
     AfxClassInit(RUNTIME_CLASS(DeliciousShareButton));
+    AfxClassInit(RUNTIME_CLASS(DiggShareButton));
     // Old documents' web objects are replaced while they load.
     OldWebObjectLoadHook::Install();
 }

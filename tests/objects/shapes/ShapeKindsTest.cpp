@@ -24,6 +24,7 @@
 #include "objects/merge/MergeArea.h"
 #include "objects/web/AnimatedMarqueeObject.h"
 #include "objects/web/DeliciousShareButton.h"
+#include "objects/web/DiggShareButton.h"
 #include "web/objects/java/JavaAppletObject.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CLineStyleSolid.h"
@@ -128,6 +129,8 @@ const Row kRows[] = {
      "AnimatedMarqueeObject", Make<AnimatedMarqueeObject>},
     {"DeliciousShareButton", "SocialNetworkingButton", 3540, L"WebObjectPopupMenu", "WebObjectEditTool",
      "SocialNetworkingButton", Make<DeliciousShareButton>},
+    {"DiggShareButton", "SocialNetworkingButton", 3540, L"WebObjectPopupMenu", "WebObjectEditTool",
+     "SocialNetworkingButton", Make<DiggShareButton>},
     {"MergeArea", "Spread", 3545, L"MergeAreaPopupMenu", "MergeObjectTool", "MergeArea", Make<MergeArea>},
     {"DecorationObject", "DrawObject", 3545, L"ShapeObjectPopupMenu", "SelectTool", "DrawObject",
      Make<DecorationObject>},

@@ -1,5 +1,6 @@
 #include "objects/RegisterObjectClasses.h"
 #include "objects/web/DeliciousShareButton.h"
+#include "objects/web/DiggShareButton.h"
 #include "objects/web/RegisterWebObjectClasses.h"
 #include "platform/geometry/O2DLtScale.h"
 
@@ -72,4 +73,19 @@ TEST(DeliciousShareButton, StockIconsKeepTheirSizeAndAreReadOncePerSize)
     EXPECT_FALSE(large.CanRotate());
     EXPECT_FALSE(large.CanHaveFill());
     EXPECT_TRUE(large.HasNoColourAttributes());
+}
+
+TEST(DiggShareButton, ACopyHasTheSettingsAndTheServiceLink)
+{
+    RegisterObjectClasses();
+    RegisterWebObjectClasses();
+    DiggShareButton digg;
+    digg.SetShareType(SocialNetworkingButton::kSharePage);
+    digg.SetImageSize(SocialNetworkingButton::kLarge);
+    const std::unique_ptr<DrawObject> copy = digg.Duplicate();
+    EXPECT_TRUE(copy->IsSameAs(digg, 0));
+    EXPECT_EQ(digg.GetServiceName(), L"Digg");
+    const std::wstring markup = digg.BuildShareMarkup(L"http://a.b", L"c.html", 32, 32, L"i.png");
+    EXPECT_NE(markup.find(L"/submit?url=http%3A%2F%2Fa.b%2Fc.html\""), std::wstring::npos);
+    EXPECT_NE(markup.find(L"title=\"Share on Digg\""), std::wstring::npos);
 }

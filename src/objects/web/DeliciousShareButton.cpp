@@ -1,10 +1,7 @@
 #include "objects/web/DeliciousShareButton.h"
 
 #include "document/core/AppSettingsSource.h"
-#include "objects/web/ShareButtonIcons.h"
 #include "platform/common/OCResString.h"
-
-using namespace OrvelGDI;
 
 VT_IMPLEMENT_SERIAL(DeliciousShareButton, SocialNetworkingButton, VERSIONABLE_SCHEMA | 10)
 
@@ -18,38 +15,25 @@ ShareButtonIcons& DeliciousIcons()
 
 } // namespace
 
-DeliciousShareButton::DeliciousShareButton()
-{
-    DeliciousIcons().Load();
-}
-
-DeliciousShareButton::DeliciousShareButton(const DeliciousShareButton& other) : SocialNetworkingButton()
-{
-    DeliciousIcons().Load();
-    CopyShareButtonFrom(other);
-}
+DeliciousShareButton::DeliciousShareButton() : ServiceShareButton(DeliciousIcons()) {}
 
 int DeliciousShareButton::GetIconLoadCount()
 {
     return DeliciousIcons().GetLoadCount();
 }
 
-std::wstring DeliciousShareButton::GetLinkTemplate() const
+std::wstring DeliciousShareButton::GetServiceAddress() const
 {
-    if (m_linkTemplate.empty())
-        m_linkTemplate = ShareButtonIcons::LinkTemplate(
-            L"https://" + GetAppSettingString(L"Delicious Share Host", L"delicious.com") +
-                L"/login?url=%s&jump=close&next=save",
-            OCResString::TextOr(7260, L"Share on Delicious"));
-    return m_linkTemplate;
+    return L"https://" + GetAppSettingString(L"Delicious Share Host", L"delicious.com") +
+           L"/login?url=%s&jump=close&next=save";
+}
+
+std::wstring DeliciousShareButton::GetTip() const
+{
+    return OCResString::TextOr(7260, L"Share on Delicious");
 }
 
 std::wstring DeliciousShareButton::GetServiceName() const
 {
     return OCResString::TextOr(7283, L"Delicious");
-}
-
-Kernel::CPtr<CLtBitmap> DeliciousShareButton::GetStockBitmap() const
-{
-    return DeliciousIcons().Get(GetImageSize());
 }

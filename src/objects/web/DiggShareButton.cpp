@@ -1,49 +1,28 @@
 #include "objects/web/DiggShareButton.h"
 
 #include "document/core/AppSettingsSource.h"
-#include "objects/web/ShareButtonIcons.h"
 #include "platform/common/OCResString.h"
-
-using namespace OrvelGDI;
 
 VT_IMPLEMENT_SERIAL(DiggShareButton, SocialNetworkingButton, VERSIONABLE_SCHEMA | 10)
 
-namespace {
-
-ShareButtonIcons& DiggIcons()
-{
+DiggShareButton::DiggShareButton() : ServiceShareButton([]() -> ShareButtonIcons& {
     static ShareButtonIcons icons("Digg share button.png");
     return icons;
+}())
+{
 }
 
-} // namespace
-
-DiggShareButton::DiggShareButton()
+std::wstring DiggShareButton::GetServiceAddress() const
 {
-    DiggIcons().Load();
+    return L"http://" + GetAppSettingString(L"Digg Share Host", L"digg.com") + L"/submit?url=%s";
 }
 
-DiggShareButton::DiggShareButton(const DiggShareButton& other) : SocialNetworkingButton()
+std::wstring DiggShareButton::GetTip() const
 {
-    DiggIcons().Load();
-    InitFrom(other);
-}
-
-std::wstring DiggShareButton::GetLinkTemplate() const
-{
-    if (m_linkTemplate.empty())
-        m_linkTemplate = ShareButtonIcons::LinkTemplate(
-            L"http://" + GetAppSettingString(L"Digg Share Host", L"digg.com") + L"/submit?url=%s",
-            OCResString::TextOr(7261, L"Share on Digg"));
-    return m_linkTemplate;
+    return OCResString::TextOr(7261, L"Share on Digg");
 }
 
 std::wstring DiggShareButton::GetServiceName() const
 {
     return OCResString::TextOr(7284, L"Digg");
-}
-
-Kernel::CPtr<CLtBitmap> DiggShareButton::GetStockBitmap() const
-{
-    return DiggIcons().Get(GetImageSize());
 }

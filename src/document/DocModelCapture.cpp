@@ -167,8 +167,9 @@ void DocModel::RestorePages(PageCapture& capture, bool masters)
         }
         positions.ReleaseTakenObjects();
         capture.objects[i].reset();
-        m_document->OnHint(kHintObjectsMoved, nullptr);
     }
+    // Once for all pages: the text of every spread flows around what moved.
+    m_document->OnHint(kHintObjectsMoved, nullptr);
     capture.objects.clear();
     m_document->OnHint(kHintPagesRemoved, nullptr);
 }

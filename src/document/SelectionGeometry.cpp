@@ -412,7 +412,7 @@ void Selection::Validate()
         Collect(m_document->GetMasterSpread(i), wanted, found);
     for (int i = 0; i < m_document->GetSpreadCount(); ++i)
         Collect(m_document->GetSpread(i), wanted, found);
-    Collect(m_document->GetModeSpread(), wanted, found);
+    Collect(m_document->GetModeSpread(false), wanted, found);
     for (DrawObject* object : found)
         Add(object);
     // The last added stays only while it is still selected: an object gone

@@ -237,6 +237,8 @@ public:
     void UpdateTextWrapForObject(DrawObject* object);
     // The same for the objects of the selection on this spread; null: all.
     void UpdateTextWrapForSelection(const Selection* selection);
+    // The document's text-wrap hint: a Selection, or null for all.
+    void UpdateTextWrapFor(CObject* selection) override;
 
     // Composes every story of the spread again, once per story, so that
     // page-number fields show the current numbering (the caller fixes the

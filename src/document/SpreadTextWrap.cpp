@@ -89,6 +89,14 @@ void Spread::UpdateTextWrapForSelection(const Selection* selection)
     UpdateTextWrap(!walk.GetWrapShapes().empty(), &walk.GetFrames());
 }
 
+void Spread::UpdateTextWrapFor(CObject* selection)
+{
+    // Another kind of hint object names no objects: nothing is known to
+    // have changed here.
+    if (!selection || DynamicDowncast<Selection>(selection))
+        UpdateTextWrapForSelection(DynamicDowncast<Selection>(selection));
+}
+
 namespace {
 void CollectLabelled(Tree* node, const std::wstring& label, Selection& selection)
 {

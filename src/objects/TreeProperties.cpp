@@ -3,6 +3,7 @@
 #include "objects/Tree.h"
 
 #include "platform/common/props/IClassProperty.h"
+#include "platform/kernel/CrossCast.h"
 #include "platform/kernel/IObjectSink.h"
 
 bool Tree::GetChildrenProperties(IClassProperty* bag) const
@@ -30,7 +31,7 @@ bool Tree::LoadChildren(IClassProperty* bag, IObjectSink* sink)
         IPropHandler* handler = nullptr;
         int error = IClassProperty::READ_OK;
         const bool read = item->ReadObject(handler, sink, error);
-        Tree* child = read ? dynamic_cast<Tree*>(handler) : nullptr;
+        Tree* child = read ? Kernel::CrossCast<Tree>(handler) : nullptr;
         if (!child) {
             item->OnReadFailed(read ? IClassProperty::READ_UNKNOWN_CLASS : error, handler);
             if (sink) {

@@ -1,9 +1,12 @@
 #include "text/RegisterTextClasses.h"
 
+#include "text/GlyphCrossRef.h"
 #include "text/GlyphFieldDateTime.h"
 #include "text/GlyphFieldDocInfo.h"
 #include "text/GlyphFieldUserDetails.h"
 #include "text/GlyphFieldWizardString.h"
+#include "text/HyperLinkAttProxy.h"
+#include "text/NoteLayout.h"
 #include "text/GlyphFieldVariable.h"
 #include "text/WebGlyphAnchor.h"
 
@@ -24,6 +27,8 @@ void RegisterTextClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(ColumnProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(BaseLayout));
     CRuntimeClass::Register(RUNTIME_CLASS(FrameLayout));
+    CRuntimeClass::Register(RUNTIME_CLASS(NoteLayout));
+    CRuntimeClass::Register(RUNTIME_CLASS(HyperLinkAttProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(CStoryProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(ColourAtt));
     CRuntimeClass::Register(RUNTIME_CLASS(LineAtt));
@@ -43,6 +48,9 @@ void RegisterTextClasses()
     });
     Story::CGlyphPlaceHolder::RegisterClass(GlyphFieldWizardString::kClassName, [] {
         return static_cast<Story::CGlyphPlaceHolder*>(new GlyphFieldWizardString);
+    });
+    Story::CGlyphPlaceHolder::RegisterClass(GlyphCrossRef::kClassName, [] {
+        return static_cast<Story::CGlyphPlaceHolder*>(new GlyphCrossRef);
     });
     Story::CGlyphPlaceHolder::RegisterClass(WebGlyphAnchor::kClassName, [] {
         return static_cast<Story::CGlyphPlaceHolder*>(new WebGlyphAnchor);

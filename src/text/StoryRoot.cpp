@@ -1,5 +1,7 @@
 #include "text/StoryRoot.h"
 
+#include "text/CrossRefTable.h"
+
 #include "platform/classlib/CArchive.h"
 #include "platform/common/props/IPropSession.h"
 #include "platform/story/CGlyphNote.h"
@@ -21,12 +23,15 @@ std::atomic<const IActiveSelectionSource*> g_source{nullptr};
 } // namespace
 
 StoryRoot::StoryRoot(IStoryRootHost* host, void* objectFactory)
-    : Story::CRoot(GetTextStoryFactory(), kUnitsPerInch), m_host(host), m_objectFactory(objectFactory)
+    : Story::CRoot(GetTextStoryFactory(), kUnitsPerInch), m_host(host), m_objectFactory(objectFactory),
+      m_crossRefs(std::make_unique<CrossRefTable>(this))
 {
     std::lock_guard lock(g_mainMutex);
     if (g_mainThread == std::thread::id())
         g_mainThread = std::this_thread::get_id();
 }
+
+StoryRoot::~StoryRoot() = default;
 
 void StoryRoot::ApplySpellSetting()
 {

@@ -9,7 +9,10 @@
 #include "text/IStoryRoot.h"
 #include "text/IStoryRootHost.h"
 
+#include <memory>
 #include <thread>
+
+class CrossRefTable;
 
 class StoryRoot : public Story::CRoot, public IStoryRoot {
 public:
@@ -18,8 +21,11 @@ public:
     // The host (the document) is not owned and may be null (an asset's
     // root); so may the object factory.
     StoryRoot(IStoryRootHost* host, void* objectFactory);
+    ~StoryRoot() override;
 
     IStoryRootHost* GetHost() const { return m_host; }
+    // The last result of every cross-reference field of the document's text.
+    CrossRefTable& GetCrossRefTable() { return *m_crossRefs; }
     // Spelling as you type from the setting "AutoSpell Enabled" (section "Settings", off when unset).
     void ApplySpellSetting();
     void* GetObjectFactory() const { return m_objectFactory; }
@@ -55,4 +61,5 @@ private:
 
     IStoryRootHost* m_host;
     void* m_objectFactory;
+    std::unique_ptr<CrossRefTable> m_crossRefs;
 };

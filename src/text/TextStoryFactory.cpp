@@ -11,6 +11,7 @@
 #include "platform/story/CLayout.h"
 #include "platform/story/CNoteAtts.h"
 #include "platform/system/OCAppRegistry.h"
+#include "text/NoteLayout.h"
 #include "text/CStoryProxy.h"
 #include "text/ColourAtt.h"
 #include "text/ColumnProxy.h"
@@ -47,7 +48,7 @@ Kernel::CPtr<FrameLayout> TextStoryFactory::NewFrameLayout()
 
 Kernel::CPtr<Story::CLayout> TextStoryFactory::NewNoteLayout()
 {
-    Kernel::CPtr<Story::CLayout> layout = Story::CFactory::NewNoteLayout();
+    Kernel::CPtr<Story::CLayout> layout(new NoteLayout);
     SetUpMarks(*layout);
     return layout;
 }

@@ -14,7 +14,7 @@ SelectAllVisitor::SelectAllVisitor(KendrelDoc* document, bool includeAllLayers, 
 
 int SelectAllVisitor::VisitDrawObject(Visited<DrawObject> object)
 {
-    if (!m_allSpreads && (!m_document || object->GetSpread() != m_document->GetModeSpread()))
+    if (!m_allSpreads && (!m_document || object->GetSpread() != m_document->GetModeSpread(false)))
         return WALK_CONTINUE;
     if (!DynamicDowncast<Layer>(object.Get()) && DynamicDowncast<Layer>(object->GetParent()))
         Gather(object);

@@ -30,7 +30,7 @@ int Visitor::VisitDocument(KendrelDoc* document)
         if (Spread* s = document->GetSpread(i))
             if ((r = VisitPageSpread(s)) != WALK_CONTINUE)
                 return r;
-    if (Spread* s = document->GetModeSpread())
+    if (Spread* s = document->GetModeSpread(false))
         if ((r = VisitModeSpread(s)) != WALK_CONTINUE)
             return r;
     // The typed spreads are walked when they exist, never made here.

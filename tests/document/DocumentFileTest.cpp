@@ -10,9 +10,11 @@
 #include "platform/system/OCAppRegistry.h"
 #include "support/ScopedAppSettings.h"
 #include "support/TempDir.h"
+#include "visitors/InfoVisitor.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -45,6 +47,18 @@ protected:
         for (const auto& e : fs::recursive_directory_iterator(dir.Path()))
             files.insert(e.path());
         return files;
+    }
+
+    static std::map<std::string, std::string> Entries(const fs::path& package)
+    {
+        std::map<std::string, std::string> entries;
+        OCCompressionArchive archive;
+        if (!archive.OpenArchive(package))
+            return entries;
+        for (const std::string& name : archive.ListEntries())
+            archive.Extract(entries[name], name);
+        archive.CloseArchive();
+        return entries;
     }
 
     vt::test::TempDir dir;
@@ -446,6 +460,36 @@ TEST_F(DocumentFile, CarriedFontsTravelWithTheDocumentAndExtractOnlyIntoTheFolde
     EXPECT_EQ(written, (std::set<std::string>{".._.._escaped.ttf", "_tmp_absolute.ttf", "Good Face.ttf"}));
     EXPECT_EQ(vt::test::ReadFileBytes(folder / "Good Face.ttf"), "already there");
     EXPECT_EQ(Listing().size(), before.size() + 2) << "nothing written outside the folder";
+}
+
+TEST_F(DocumentFile, WalkingAndRecomputingEffectsLeaveTheSavedFileAsItWas)
+{
+    const fs::path first = dir / "first.vtp", second = dir / "second.vtp";
+    {
+        KendrelDoc doc;
+        BuildSite(doc, 3, 2);
+        ASSERT_TRUE(doc.OnSaveDocument(first));
+    }
+    KendrelDoc back;
+    ASSERT_TRUE(back.OnOpenDocument(first));
+    InfoVisitor walk(&back, false, false, 0);
+    walk.VisitDocument(&back);
+    EXPECT_EQ(walk.GetObjectsMet(), back.CountObjects()) << "the walk met every object";
+    back.OnHint(KendrelDoc::HINT_RECOMPUTE_EFFECTS, nullptr);
+    back.IdleStep(true);
+    EXPECT_EQ(back.GetTypedSpread(KendrelDoc::TYPED_PASTEBOARD, false), nullptr) << "looking made no pasteboard";
+    EXPECT_EQ(back.GetTypedSpread(KendrelDoc::TYPED_LOGO, false), nullptr);
+    ASSERT_TRUE(back.OnSaveDocument(second));
+    // The summary records when and by whom the file was saved; every other
+    // entry must be the bytes that were there.
+    const auto a = Entries(first), b = Entries(second);
+    ASSERT_FALSE(a.empty());
+    for (const auto& [name, bytes] : a) {
+        if (name == "summary.xml")
+            continue;
+        EXPECT_EQ(b.count(name) ? b.at(name) : "(absent)", bytes) << name;
+    }
+    EXPECT_EQ(b.size(), a.size());
 }
 
 } // namespace

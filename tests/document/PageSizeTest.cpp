@@ -8,6 +8,8 @@
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/common/props/OCXmlProperties.h"
 
+#include "support/PropertyRoundTrip.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -32,16 +34,7 @@ std::unique_ptr<PageSize> ArchiveRoundTrip(const PageSize& size)
 // Writes through XML text and reads into `into`.
 void PropertyRoundTrip(const PageSize& from, PageSize& into, bool saveDefaults = false)
 {
-    auto out = OCClassPropertySession::Create();
-    out->SetSaveDefaults(saveDefaults);
-    IClassProperty* node = out->CreateProperty(L"PageSize");
-    ASSERT_TRUE(from.GetProperties(node));
-    std::string xml;
-    ASSERT_TRUE(WriteProperties(node, xml));
-    auto in = OCClassPropertySession::Create();
-    IClassProperty* read = in->CreateProperty(L"PageSize");
-    ASSERT_TRUE(XMLReadProperties(read, xml));
-    ASSERT_TRUE(into.SetProperties(read));
+    ASSERT_TRUE(vt::test::XmlRoundTrip(from, into, saveDefaults));
 }
 
 } // namespace

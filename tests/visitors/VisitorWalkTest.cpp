@@ -168,16 +168,18 @@ TEST(VisitorDocumentWalk, VisitsEverySpreadKindInOrderButNotLogoOrThemeObjects)
     EXPECT_EQ(r.log, kDocumentWalk);
 }
 
-TEST(VisitorDocumentWalk, MakesNoTypedSpreadButThePasteboard)
+TEST(VisitorDocumentWalk, MakesNoTypedSpreadAndWalksThePasteboardThatExists)
 {
     RegisterDocumentClasses();
     KendrelDoc doc;
     Recorder r;
     EXPECT_EQ(r.VisitDocument(&doc), WALK_CONTINUE);
-    EXPECT_EQ(r.log, std::vector<std::string>{"mode"});
-    EXPECT_NE(doc.GetTypedSpread(KendrelDoc::TYPED_PASTEBOARD, false), nullptr);
-    for (int kind : {1, 2, 3, 4, 5})
+    EXPECT_TRUE(r.log.empty()) << "a walk changes nothing, so it saves as it was";
+    for (int kind : {0, 1, 2, 3, 4, 5})
         EXPECT_EQ(doc.GetTypedSpread(kind, false), nullptr) << kind;
+    ASSERT_NE(doc.GetModeSpread(), nullptr);
+    EXPECT_EQ(r.VisitDocument(&doc), WALK_CONTINUE);
+    EXPECT_EQ(r.log, std::vector<std::string>{"mode"});
 }
 
 TEST(VisitorDocumentWalk, ResultsStopSkipOrPassAsTheirLevelSays)

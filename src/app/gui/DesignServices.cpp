@@ -6,6 +6,7 @@
 #include "tools/cmd/InstallTools.h"
 #include "tools/gui/WxToolWindow.h"
 #include "tools/select/SelectTool.h"
+#include "tools/textedit/gui/InstallTextEditing.h"
 #include "view/gui/KendrelViewWindow.h"
 
 #include <wx/msgdlg.h>
@@ -24,4 +25,5 @@ void InstallDesignServices(wxWindow* mainWindow, bool wizardMode)
     SelectTool::SetWarningSink([mainWindow](const std::wstring& text) {
         wxMessageBox(wxString(text), wxMessageBoxCaptionStr, wxOK | wxICON_WARNING, mainWindow);
     });
+    InstallTextEditing();
 }

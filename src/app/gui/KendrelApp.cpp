@@ -21,6 +21,7 @@
 #include "document/hints/UpdateHint.h"
 #include "document/core/IDocumentPrompt.h"
 #include "document/core/KendrelDoc.h"
+#include "ui/gui/CMissingFontsDlg.h"
 #include "app/startup/StartupRegistrations.h"
 #include "app/settings/AppAttributesMgr.h"
 #include "platform/common/OCAppPaths.h"
@@ -264,6 +265,12 @@ bool KendrelApp::InitInstance()
         for (KendrelDoc* document : m_pMainFrame->GetDocuments())
             hint.DeliverTo(*document);
         return true;
+    });
+    CMissingFontsDlg::Install([frame = m_pMainFrame] {
+        if (frame) {
+            wxCommandEvent review(wxEVT_MENU, WxCommandIds::ToWx(41470));
+            wxPostEvent(frame.get(), review);
+        }
     });
 
     EmptyTempExportFolder(true);

@@ -67,3 +67,9 @@ void SetAppSetting(std::wstring_view key, double value)
     if (OCAttributesMgr* settings = GetAppSettingsSource())
         settings->Set(key, value);
 }
+
+void SetAppSettingString(std::wstring_view key, std::wstring_view value)
+{
+    if (OCAttributesMgr* settings = GetAppSettingsSource())
+        settings->Set(key, value);
+}

@@ -29,3 +29,4 @@ std::wstring GetAppSettingString(std::wstring_view key, std::wstring_view def = 
 void SetAppSetting(std::wstring_view key, bool value);
 void SetAppSetting(std::wstring_view key, int value);
 void SetAppSetting(std::wstring_view key, double value);
+void SetAppSettingString(std::wstring_view key, std::wstring_view value);

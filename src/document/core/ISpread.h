@@ -36,6 +36,11 @@ public:
     virtual CObject* RunDueEffects(int /*resolution*/) { return nullptr; }
     virtual void ResetEffects(bool /*rearm*/) {}
 
+    // Text wrap changed: with an object (the selection of the changed
+    // objects), the frames that its objects on this spread concern flow
+    // again; without, every frame of the spread does.
+    virtual void UpdateTextWrapFor(CObject* /*selection*/) {}
+
     // The site page the spread publishes as: its stored output file name,
     // title and page name (each empty when not set).
     virtual std::wstring GetSitePageFileName() const { return {}; }

@@ -211,9 +211,13 @@ Spread* KendrelDoc::GetTypedSpread(int kind, bool create)
 {
     if (kind < 0)
         return nullptr;
+    // Only a request that may create grows the table: empty slots are
+    // written to the file, so a mere look must leave it as it was.
+    if (!create)
+        return kind < m_typedSpreads.GetSize() ? m_typedSpreads.GetSpread(kind) : nullptr;
     if (kind >= m_typedSpreads.GetSize())
         m_typedSpreads.SetAtGrow(kind, nullptr);
-    if (create && !m_typedSpreads.GetAt(kind)) {
+    if (!m_typedSpreads.GetAt(kind)) {
         // A drawing thread holding the lock never sees a half-built spread.
         Lock lock(m_lock);
         if (const char* cls = TypedSpreadClass(kind))
@@ -225,13 +229,18 @@ Spread* KendrelDoc::GetTypedSpread(int kind, bool create)
 
 Spread* KendrelDoc::GetModeSpread()
 {
+    return GetModeSpread(true);
+}
+
+Spread* KendrelDoc::GetModeSpread(bool create)
+{
     switch (m_studioMode) {
     case 1:
-        return GetTypedSpread(TYPED_DRAW_STUDIO_PASTEBOARD, true);
+        return GetTypedSpread(TYPED_DRAW_STUDIO_PASTEBOARD, create);
     case 2:
-        return GetTypedSpread(TYPED_BUTTON_STUDIO_PASTEBOARD, true);
+        return GetTypedSpread(TYPED_BUTTON_STUDIO_PASTEBOARD, create);
     default:
-        return GetTypedSpread(TYPED_PASTEBOARD, true);
+        return GetTypedSpread(TYPED_PASTEBOARD, create);
     }
 }
 
@@ -310,9 +319,19 @@ void KendrelDoc::OnHint(int hint, CObject* object, IHintHandler* sender)
             m_summary.pageCount = m_docModel ? m_docModel->GetPageCount() : 0;
         break;
     case HINT_TEXT_WRAP:
+        // Objects of a selection may lie on masters too; a change without
+        // one re-flows the pages.
+        for (int i = 0; i < m_spreads.GetSize(); ++i)
+            if (ISpread* s = m_spreads.GetAt(i))
+                s->UpdateTextWrapFor(object);
+        if (object)
+            for (int i = 0; i < m_masterSpreads.GetSize(); ++i)
+                if (ISpread* s = m_masterSpreads.GetAt(i))
+                    s->UpdateTextWrapFor(object);
+        return;
     case HINT_PATH_CHANGED:
-        // Handled here alone: the text re-flows or re-lays out its fields
-        // when it asks the document, so the views have nothing to do.
+        // Handled here alone: the text re-lays out its fields when it asks
+        // the document, so the views have nothing to do.
         return;
     case HINT_RECOMPUTE_EFFECTS: {
         const bool suspended = m_backgroundSuspended;

@@ -157,9 +157,11 @@ public:
     // Site-wide objects of classes above this library, stored in the
     // document bag under their keys: "DocColours", "CurrentScheme", "WebPictureOptions",
     // "WebRootDir", "WebGeneratedDir", "WebScriptsDir" (each written with
-    // its class name, omitted when absent) and "SitemapOutputFile" (always
-    // written, an object of the class "WebOutputFile"). Null when the
-    // document has none; setting an unknown key is refused.
+    // its class name, omitted when absent), "SitemapOutputFile" and
+    // "CurrentDocPrintInfo" (always written, objects of the classes
+    // "WebOutputFile" and "DocPrintInfo"). Null when the document has none;
+    // setting an unknown key is refused. A kept object that is an
+    // IPageModelListener is told when the page model is replaced.
     CObject* GetKeyedObject(const std::wstring& key) const;
     bool SetKeyedObject(const std::wstring& key, std::unique_ptr<CObject> object);
     // The colour schemes of the document (the fork "schemetable"). Counted
@@ -250,6 +252,21 @@ public:
     // The faces of the list that neither the machine nor the document's
     // embedded fonts provide, each once, in list order.
     std::vector<std::wstring> FindMissingFonts(const std::vector<std::wstring>& faces) const;
+    // The missing-fonts dialog, which lives with the windows: shown with the
+    // faces that are missing, it answers the user's choice: 0 let the font
+    // map pick alternatives, 1 review the fonts in the font manager, 2 have
+    // an external font manager install them (true when it installed any;
+    // there is none on this system, so the dialog never offers it).
+    enum MissingFontsChoice : int { FONTS_AUTOMATIC = 0, FONTS_REVIEW = 1, FONTS_INSTALL = 2 };
+    using MissingFontsDialog = std::function<int(const std::vector<std::wstring>& missing, bool& installed)>;
+    // The dialog and what opens the font review (command 41470 of the main
+    // window); either may be empty.
+    static void SetMissingFontsDialog(MissingFontsDialog dialog, std::function<void()> openFontReview);
+    // After opening: when the text uses faces that neither the machine nor
+    // the document provides (and the file is no PDF), shows the dialog; a
+    // review opens the font manager, an install lays all text out again.
+    // Answers the choice, -1 when nothing was shown.
+    int CheckMissingFonts();
     // The typefaces the document's text uses (styles and own changes
     // resolved), each once, in the order the stories first use them.
     std::vector<std::wstring> CollectTypefaces() const;
@@ -440,10 +457,14 @@ public:
 
     // The typed spread of a kind; created (under the document lock) only when
     // create is set and the kind is 0 to 5 and its class is registered.
+    // Without create the table is left as it is.
     Spread* GetTypedSpread(int kind, bool create);
     // The pasteboard of the studio mode (1 draw studio, 2 button studio,
     // otherwise normal editing), created when missing.
     Spread* GetModeSpread();
+    // The same, made only with `create`: walks and idle work use it without,
+    // so that looking at a document never changes what it saves.
+    Spread* GetModeSpread(bool create);
     int GetStudioMode() const { return m_studioMode; }
     void SetStudioMode(int mode) { m_studioMode = mode; }
 

@@ -213,6 +213,7 @@ bool KendrelDoc::OnOpenDocument(const fs::path& path)
         const std::wstring notice = m_signature.NewerVersionMessage();
         if (!notice.empty())
             DocumentPrompt().ShowMessage(notice, IDocumentPrompt::Icon::Information);
+        CheckMissingFonts();
     }
     return true;
 }

@@ -8,6 +8,9 @@
 #include "platform/common/OCStringConv.h"
 #include "platform/common/props/IClassProperty.h"
 #include "platform/common/props/OCBinaryProperty.h"
+#include "platform/story/CLayout.h"
+#include "platform/story/CRoot.h"
+#include "platform/story/CStory.h"
 #include "platform/story/PrivateFonts.h"
 
 #include <algorithm>
@@ -38,7 +41,45 @@ std::wstring FontFileName(const std::wstring& face)
     return name + L".ttf";
 }
 
+struct MissingFontsHooks {
+    KendrelDoc::MissingFontsDialog dialog;
+    std::function<void()> openFontReview;
+};
+
+MissingFontsHooks& MissingFonts()
+{
+    static MissingFontsHooks hooks;
+    return hooks;
+}
+
 } // namespace
+
+void KendrelDoc::SetMissingFontsDialog(MissingFontsDialog dialog, std::function<void()> openFontReview)
+{
+    MissingFonts() = {std::move(dialog), std::move(openFontReview)};
+}
+
+int KendrelDoc::CheckMissingFonts()
+{
+    const MissingFontsHooks& hooks = MissingFonts();
+    if (!hooks.dialog || m_quiet || m_openKind == OPEN_PDF)
+        return -1;
+    const std::vector<std::wstring> missing = FindMissingFonts(CollectTypefaces());
+    if (missing.empty())
+        return -1;
+    bool installed = false;
+    const int choice = hooks.dialog(missing, installed);
+    if (choice == FONTS_REVIEW && hooks.openFontReview)
+        hooks.openFontReview();
+    if (choice == FONTS_INSTALL && installed && m_storyRoot) {
+        // The new faces measure differently: every layout composes again.
+        for (size_t i = 0; i < m_storyRoot->GetStoryCount(); ++i)
+            if (Story::CStory* story = m_storyRoot->GetStory(i))
+                for (size_t l = 0; l < story->GetLayoutCount(); ++l)
+                    story->GetLayout(l)->Invalidate();
+    }
+    return choice;
+}
 
 std::filesystem::path KendrelDoc::GetPrivateFontFolder()
 {

@@ -21,7 +21,8 @@ uint64_t NowMs()
 
 ISpread* KendrelDoc::GetModeISpread()
 {
-    Spread* mode = GetModeSpread();
+    // Effects of a pasteboard nobody has made yet are no work.
+    Spread* mode = GetModeSpread(false);
     return mode ? m_typedSpreads.GetAt(m_typedSpreads.IndexOf(mode)) : nullptr;
 }
 

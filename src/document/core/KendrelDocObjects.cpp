@@ -22,7 +22,7 @@ struct PlainChild {
     const wchar_t* key;
     const char* className;
 };
-const PlainChild kPlainChildren[] = {{L"SitemapOutputFile", "WebOutputFile"}};
+const PlainChild kPlainChildren[] = {{L"SitemapOutputFile", "WebOutputFile"}, {L"CurrentDocPrintInfo", "DocPrintInfo"}};
 const wchar_t* const kSchemeTableFork = L"schemetable";
 
 bool IsTaggedKey(const std::wstring& key)

@@ -8,9 +8,11 @@
 
 namespace {
 
-bool Read(IClassProperty* prop, const wchar_t* key, CVariant& value)
+// The stored value, not copied: most reads take a number or a few points
+// from it, and a copy would allocate for every text and point list.
+const CVariant* Read(IClassProperty* prop, const wchar_t* key)
 {
-    return prop && key && prop->GetAttribute(key, value);
+    return prop && key ? prop->FindAttributeValue(key) : nullptr;
 }
 
 // The write-unless-default rule.
@@ -57,19 +59,19 @@ void PropWriteEnum(IClassProperty* prop, const wchar_t* key, int value, int def,
 
 bool ReadPropertyBool(IClassProperty* prop, const wchar_t* key, bool& value)
 {
-    CVariant v;
-    if (!Read(prop, key, v))
+    const CVariant* v = Read(prop, key);
+    if (!v)
         return false;
-    value = v.ToBool();
+    value = v->ToBool();
     return true;
 }
 
 bool ReadPropertyInt(IClassProperty* prop, const wchar_t* key, uint32_t& value)
 {
-    CVariant v;
-    if (!Read(prop, key, v))
+    const CVariant* v = Read(prop, key);
+    if (!v)
         return false;
-    value = v.ToUInt();
+    value = v->ToUInt();
     return true;
 }
 
@@ -84,10 +86,10 @@ bool ReadPropertyInt(IClassProperty* prop, const wchar_t* key, int32_t& value)
 
 bool PropReadString(IClassProperty* prop, const wchar_t* key, std::wstring& value)
 {
-    CVariant v;
-    if (!Read(prop, key, v))
+    const CVariant* v = Read(prop, key);
+    if (!v)
         return false;
-    value = v.ToString();
+    value = v->ToString();
     return true;
 }
 
@@ -250,13 +252,14 @@ namespace {
 
 bool ReadPoints(IClassProperty* prop, const wchar_t* key, CVariantPoint* out, int count)
 {
-    CVariant v;
-    if (!Read(prop, key, v))
+    const CVariant* v = Read(prop, key);
+    if (!v)
         return false;
-    std::vector<CVariantPoint> points;
-    if (v.GetArray(points) != count)
+    // One more than wanted, so that a longer list is told apart.
+    CVariantPoint points[3];
+    if (count > 2 || v->GetArray(points, count + 1) != count)
         return false;
-    std::copy(points.begin(), points.end(), out);
+    std::copy(points, points + count, out);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "document/records/RegisterRecordClasses.h"
 
 #include "document/records/DocColours.h"
+#include "document/records/DocPrintInfo.h"
 #include "document/records/SpreadSecurityAttributes.h"
 #include "document/records/WebBackgroundImageInfo.h"
 #include "document/records/WebBackgroundInfo.h"
@@ -13,4 +14,5 @@ void RegisterRecordClasses()
     AfxClassInit(RUNTIME_CLASS(WebBackgroundInfo));
     AfxClassInit(RUNTIME_CLASS(DocColours));
     AfxClassInit(RUNTIME_CLASS(WebBackgroundImageInfo));
+    AfxClassInit(RUNTIME_CLASS(DocPrintInfo));
 }

@@ -10,6 +10,7 @@
 #include "document/tile/TileEngine.h"
 #include "objects/shapes/GroupObject.h"
 #include "objects/shapes/LogoObject.h"
+#include "platform/common/config/OCAttributesMgr.h"
 #include "platform/graphics/CColour.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CGDIBrush.h"
@@ -36,6 +37,11 @@ TileLogo::TileLogo(TileEngine& engine)
     if (const DocModel* model = GetDocModel())
         m_layout.Assign(model->GetLayout());
     m_layout.SetCentreGuides(true);
+    // The document's own default for logos wins when it has one.
+    const CObject* stored = nullptr;
+    if (KendrelDoc* document = GetDocument(); document && document->GetDocSettings().GetConst(L"DefaultLogoLayout", stored))
+        if (const auto* layout = dynamic_cast<const Layout*>(stored))
+            m_layout.Assign(*layout);
 }
 
 TileLogo::~TileLogo() = default;

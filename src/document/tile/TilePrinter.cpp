@@ -3,6 +3,7 @@
 #include "document/Spread.h"
 #include "document/core/ISpread.h"
 #include "document/core/KendrelDoc.h"
+#include "document/records/DocPrintInfo.h"
 #include "document/print/PaginateFull.h"
 #include "document/print/PaginateMultiple.h"
 #include "document/print/PaginateTiled.h"
@@ -237,6 +238,10 @@ void TilePrinter::Draw(CRenderContext& rc)
         return;
     const int oldMode = rc.GetDrawMode();
     rc.SetDrawMode(3);
+    PageMarkOptions marks;
+    if (const KendrelDoc* document = GetDocument())
+        if (const DocPrintInfo* settings = DocPrintInfo::Of(*document))
+            marks = settings->GetPageMarks();
     for (int i = 0; i < m_paginator->GetSheetCount(); ++i) {
         rc.PushWorldTransform(GetSheetTransform(i));
         // Paper with a shadow three device pixels down and right.
@@ -251,7 +256,7 @@ void TilePrinter::Draw(CRenderContext& rc)
         rc.PopPen();
         // Nothing prints outside the printer's reach.
         rc.PushClipRect(m_printable.left, m_printable.top, m_printable.right, m_printable.bottom);
-        SheetRenderer::Draw(*m_paginator, i, rc);
+        SheetRenderer::Draw(*m_paginator, i, rc, true, marks);
         rc.PopClipArea();
         rc.PopWorldTransform();
     }

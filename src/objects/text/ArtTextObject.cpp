@@ -1,5 +1,8 @@
 #include "objects/text/ArtTextObject.h"
 
+#include "objects/text/ArtTextLayout.h"
+#include "objects/text/ArtTextRenderer.h"
+
 #include "document/core/PropertyBagHelpers.h"
 #include "objects/pictures/PictureNames.h"
 #include "objects/text/ArtTextObjectPosition.h"
@@ -66,6 +69,39 @@ void ArtTextObject::TakeText(const std::function<void(ArtisticText&)>& change)
     UnregisterColumn(m_text.GetColumn());
     change(m_text);
     RegisterColumn(m_text.GetColumn());
+    if (auto* layout = dynamic_cast<ArtTextLayout*>(m_text.GetLayout()))
+        layout->SetObject(this);
+}
+
+void ArtTextObject::ReleaseText()
+{
+    TakeText([](ArtisticText& text) { text.Release(); });
+}
+
+void ArtTextObject::AdoptText(Kernel::CPtr<Story::CStory> story, Kernel::CPtr<Story::CLayout> layout,
+                              Kernel::CPtr<Story::CColumn> column)
+{
+    TakeText([&](ArtisticText& text) { text.Adopt(story, layout, column); });
+    Invalidate();
+}
+
+bool ArtTextObject::NeedsOutlines()
+{
+    ArtTextRenderCheck check(*this);
+    check.Render();
+    return check.IsOutlinesNeeded();
+}
+
+bool ArtTextObject::HasTransparentText()
+{
+    ArtTextRenderCheck check(*this);
+    check.Render();
+    return check.HasTransparency();
+}
+
+std::unique_ptr<TextRenderer> ArtTextObject::CreateTextRenderer(CRenderContext* rc)
+{
+    return std::make_unique<ArtTextRenderer>(*this, rc);
 }
 
 void ArtTextObject::CreateStory(Story::CRoot* root)
@@ -139,7 +175,12 @@ void ArtTextObject::ComposeText()
             width = std::max(width, run.left + run.width - o.x);
         height = std::max(height, line.bottom - o.y);
     }
-    m_text.GetColumn()->SetArea(CRect(o.x, o.y, o.x + int32_t(std::ceil(width)) + 2, o.y + int32_t(std::ceil(height))));
+    const CRect fitted(o.x, o.y, o.x + int32_t(std::ceil(width)) + 2, o.y + int32_t(std::ceil(height)));
+    if (fitted != m_composedArea)
+        if (auto* layout = dynamic_cast<ArtTextLayout*>(m_text.GetLayout()))
+            layout->OnArtisticFlowBoxChanged();
+    m_composedArea = fitted;
+    m_text.GetColumn()->SetArea(fitted);
     m_text.GetLayout()->Invalidate();
     m_text.GetLayout()->Compose();
     const CRect& area = m_text.GetColumn()->GetArea();
@@ -248,6 +289,13 @@ void ArtTextObject::RecalcBounds()
     CRect base = box;
     if (!ink.IsRectEmpty())
         base.UnionRect(base, ink);
+    // Text drawn as outlines reaches as far as its outline's width.
+    if (m_text.GetColumn()) {
+        ArtTextBBox outlines(*this);
+        outlines.Render();
+        if (!outlines.GetRect().IsRectEmpty())
+            base.UnionRect(base, outlines.GetRect());
+    }
     GetScale().ApplyTo(box);
     GetScale().ApplyTo(base);
     box.NormalizeRect();

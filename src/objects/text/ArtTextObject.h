@@ -50,6 +50,17 @@ public:
     bool HasText() const override;
     bool IsEmpty() const override { return !HasText(); }
 
+    // The text must be drawn as outlines (stretched, outlined, or a fill a
+    // device cannot paint into text); some of it is transparent. The export
+    // and the site checker publish such text as a picture.
+    bool NeedsOutlines();
+    bool HasTransparentText();
+    // Lets go of the story, layout and column (the story leaves its root);
+    // takes them back. For undoable removal.
+    void ReleaseText();
+    void AdoptText(Kernel::CPtr<Story::CStory> story, Kernel::CPtr<Story::CLayout> layout,
+                   Kernel::CPtr<Story::CColumn> column);
+
     int GetVerticalAlign() const { return m_vAlign; }
     void SetVerticalAlign(int value) { m_vAlign = value; }
     CPoint GetOrigin() const { return m_origin; }
@@ -102,6 +113,9 @@ public:
     std::shared_ptr<TextState> CaptureTextState() const;
     void RestoreTextState(const TextState& state);
 
+protected:
+    std::unique_ptr<TextRenderer> CreateTextRenderer(OrvelGDI::CRenderContext* rc) override;
+
 private:
     // The column is found again by StoryGetFrameAt while the object holds it.
     void TakeText(const std::function<void(ArtisticText&)>& change);
@@ -112,5 +126,7 @@ private:
 
     int m_vAlign = 0;
     CPoint m_origin;
+    // The column's area after the last composition; a change tells the layout.
+    CRect m_composedArea;
     ArtisticText m_text;
 };

@@ -1,5 +1,7 @@
 #include "objects/text/ArtisticText.h"
 
+#include "objects/text/ArtTextLayout.h"
+
 #include "document/core/PropertyBagHelpers.h"
 #include "objects/text/StoryRootScope.h"
 #include "platform/classlib/CArchive.h"
@@ -17,7 +19,7 @@ namespace {
 
 Kernel::CPtr<Story::CLayout> NewArtisticLayout()
 {
-    Kernel::CPtr<BaseLayout> layout(new BaseLayout);
+    Kernel::CPtr<BaseLayout> layout(new ArtTextLayout);
     layout->ApplyShowOptions();
     layout->SetIsArtistic(true);
     return layout;

@@ -1,5 +1,7 @@
 #include "objects/text/PathTextObject.h"
 
+#include "objects/text/PathTextRenderer.h"
+
 #include "document/core/PropertyBagHelpers.h"
 #include "objects/ObjectPosition.h"
 #include "objects/pictures/BitmapObject.h"
@@ -442,30 +444,13 @@ void PathTextObject::DrawText(CRenderContext& rc)
     const bool clipped = GetClipArea().HasPoints();
     if (clipped)
         rc.PushClipArea(GetClipArea(), GetClipFeather());
-    ComposeText();
-    for (const auto& curve : m_curves) {
-        Story::CColumn* column = curve->GetColumn();
-        if (!column || !curve->HasMetrics())
-            continue;
-        for (const Story::CLine& line : column->GetLines())
-            for (const Story::CLineRun& run : line.runs) {
-                if (!run.atts || run.atts->hidden || !run.font || run.glyphs.empty())
-                    continue;
-                CBrushSession brush(rc, CGDIBrush(CRGBColour(run.atts->rgb)));
-                CPenSession pen(rc, CGDIPen::GetNull());
-                const CGDIFont font(run.font->GetFamily(), run.size, run.font->IsBold(), run.font->IsItalic());
-                for (size_t i = 0; i < run.glyphs.size(); ++i) {
-                    const double x = run.x[i];
-                    const double next = i + 1 < run.x.size() ? run.x[i + 1] : run.left + run.width;
-                    rc.PushWorldTransform(curve->GetGlyphTransform(x, line.baseline, std::fabs(next - x)));
-                    const O2DDblPoint at(x, line.baseline - run.y[i]);
-                    rc.DrawGlyphs(font, &run.glyphs[i], &at, 1);
-                    rc.PopWorldTransform();
-                }
-                if (rc.IsAborted())
-                    break;
-            }
-    }
+    // Highlights first, then the text, as frames draw theirs.
+    PathTextRenderer backgrounds(*this, &rc);
+    backgrounds.SetDrawText(false);
+    backgrounds.SetDrawBackgrounds(true);
+    backgrounds.SetSpellingMarks(false);
+    if (backgrounds.RenderPathText())
+        PathTextRenderer(*this, &rc).RenderPathText();
     if (clipped)
         rc.PopClipArea();
 }

@@ -1,5 +1,6 @@
 #include "objects/text/RegisterTextObjectClasses.h"
 
+#include "objects/text/ArtTextLayout.h"
 #include "objects/text/ArtTextObject.h"
 #include "objects/text/CalendarObject.h"
 #include "objects/text/PathTextCurve.h"
@@ -19,4 +20,5 @@ void RegisterTextObjectClasses()
     AfxClassInit(RUNTIME_CLASS(PathTextObject));
     AfxClassInit(RUNTIME_CLASS(PathTextCurve));
     AfxClassInit(RUNTIME_CLASS(CalendarObject));
+    AfxClassInit(RUNTIME_CLASS(ArtTextLayout));
 }

@@ -8,7 +8,7 @@
 #include "platform/story/CColumn.h"
 #include "platform/story/CLayout.h"
 #include "platform/story/CStory.h"
-#include "platform/story/CVisitorDraw.h"
+#include "text/render/TextRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -165,12 +165,26 @@ void TextObject::DrawHighlight(CRenderContext& rc)
     rc.PopBrush();
 }
 
+std::unique_ptr<TextRenderer> TextObject::CreateTextRenderer(CRenderContext* rc)
+{
+    return std::make_unique<TextRenderer>(rc);
+}
+
 void TextObject::DrawColumns(CRenderContext& rc)
 {
     ComposeText();
-    Story::CVisitorDraw drawer(rc);
-    for (int i = 0; i < GetColumnCount(); ++i)
-        if (Story::CColumn* column = GetColumn(i))
-            if (!drawer.Walk(*column))
-                break;
+    // Highlight backgrounds first, so that no run's background covers the
+    // text of the run before it; then the text with its marks.
+    const std::unique_ptr<TextRenderer> backgrounds = CreateTextRenderer(&rc);
+    backgrounds->SetDrawText(false);
+    backgrounds->SetDrawBackgrounds(true);
+    backgrounds->SetSpellingMarks(false);
+    const std::unique_ptr<TextRenderer> text = CreateTextRenderer(&rc);
+    for (TextRenderer* renderer : {backgrounds.get(), text.get()})
+        for (int i = 0; i < GetColumnCount(); ++i)
+            if (Story::CColumn* column = GetColumn(i)) {
+                Story::CLayout* layout = GetTextLayout(i);
+                if (!renderer->RenderColumn(*column, layout ? layout->GetStory() : GetStory(0)))
+                    return;
+            }
 }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+class TextRenderer;
 namespace Story {
 class CColumn;
 class CLayout;
@@ -73,6 +74,8 @@ protected:
 
     // Draws the composed text of every column (composing first where needed).
     void DrawColumns(OrvelGDI::CRenderContext& rc);
+    // The renderer the object's text is drawn with.
+    virtual std::unique_ptr<TextRenderer> CreateTextRenderer(OrvelGDI::CRenderContext* rc);
     // Columns the object shows are found again by StoryGetFrameAt.
     void RegisterColumn(const Story::CColumn* column);
     void UnregisterColumn(const Story::CColumn* column);

@@ -719,6 +719,23 @@ void CRenderContext::DrawGlyphs(const CGDIFont& font, const uint32_t* glyphs, co
     cairo_new_path(cr);
 }
 
+void CRenderContext::DrawGlyphOutlines(const CGDIFont& font, const uint32_t* glyphs, const O2DDblPoint* positions,
+                                       size_t count)
+{
+    if (m_aborted || count == 0 || !SelectFont(font))
+        return;
+    cairo_t* cr = Cairo();
+    std::vector<cairo_glyph_t> run(count);
+    for (size_t i = 0; i < count; ++i)
+        run[i] = {glyphs[i], positions[i].x, positions[i].y};
+    cairo_new_path(cr);
+    cairo_glyph_path(cr, run.data(), static_cast<int>(count));
+    const FillMode mode = SetPolyFillMode(FillMode::Winding);
+    DrawCurrentPath(true);
+    SetPolyFillMode(mode);
+    cairo_new_path(cr);
+}
+
 void CRenderContext::TextOutW(const CGDIFont& font, const O2DDblPoint& origin, const uint32_t* glyphs,
                               const double* advances, size_t count)
 {

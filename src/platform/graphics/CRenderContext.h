@@ -146,6 +146,9 @@ public:
     // A run of glyphs already shaped: glyph ids and the pen position of each
     // glyph, in document units on the baseline. Drawn with the brush's fill.
     void DrawGlyphs(const CGDIFont& font, const uint32_t* glyphs, const O2DDblPoint* positions, size_t count);
+    // The same glyphs as outlines: filled by the brush and stroked by the pen
+    // (outlined text).
+    void DrawGlyphOutlines(const CGDIFont& font, const uint32_t* glyphs, const O2DDblPoint* positions, size_t count);
     // A run laid out by advances from an origin (glyph ids and advance widths in document units).
     void TextOutW(const CGDIFont& font, const O2DDblPoint& origin, const uint32_t* glyphs, const double* advances,
                   size_t count);

@@ -29,6 +29,10 @@ public:
     }
 
     int32_t GetType() const { return m_type; }
+    // Hosts clear what belongs to the old kind.
+    virtual void SetType(int32_t type) { m_type = type; }
+    void SetAddress(std::wstring address) { m_address = std::move(address); }
+    void SetTarget(std::wstring target) { m_target = std::move(target); }
     // Holds a link: a kind other than none.
     bool HasLink() const { return m_type != kNone; }
     const std::wstring& GetAddress() const { return m_address; }

@@ -38,12 +38,25 @@ bool CVHitTest::HitTest(CLayout& layout, const O2DDblPoint& point)
     CStory* story = layout.GetStory();
     if (!story)
         return false;
+    std::vector<CColumn*> columns;
+    for (size_t i = 0; i < layout.GetColumnCount(); ++i)
+        columns.push_back(layout.GetColumn(i));
+    return HitTestColumns(*story, columns, point);
+}
+
+bool CVHitTest::HitTestColumns(CStory& storyRef, const std::vector<CColumn*>& columns, const O2DDblPoint& point)
+{
+    m_hit = false;
+    m_result = CLogPos();
+    m_layPos = CLayPos();
+    CStory* story = &storyRef;
 
     // The nearest column: inside it, or at the smallest distance from its area.
     CColumn* best = nullptr;
     double bestDistance = INFINITY;
-    for (size_t i = 0; i < layout.GetColumnCount(); ++i) {
-        CColumn* column = layout.GetColumn(i);
+    for (CColumn* column : columns) {
+        if (!column)
+            continue;
         const CRect& area = column->GetArea();
         const double dx = Distance(point.x, area.left, area.right);
         const double dy = Distance(point.y, area.top, area.bottom);

@@ -10,10 +10,13 @@
 #include "platform/story/CLogPos.h"
 
 #include <limits>
+#include <vector>
 
 namespace Story {
 
+class CColumn;
 class CLayout;
+class CStory;
 
 class CVHitTest {
 public:
@@ -25,6 +28,9 @@ public:
 
     // False when the point found no column (or no line, when strict).
     bool HitTest(CLayout& layout, const O2DDblPoint& point);
+    // The same among some columns of a story only (one frame's, whose areas
+    // share the point's space).
+    bool HitTestColumns(CStory& story, const std::vector<CColumn*>& columns, const O2DDblPoint& point);
     bool HadHit() const { return m_hit; }
     const CLogPos& GetResult() const { return m_result; }
     const CLayPos& GetLayPos() const { return m_layPos; }
@@ -33,7 +39,30 @@ public:
     // when the offset lies in no composed column (overflow).
     static CLayPos Locate(CLayout& layout, size_t offset);
 
+protected:
+    // For hit tests of other geometry (text on a curve): the hit found, at a
+    // distance; the nearest one so far is kept (the first of equal ones).
+    void OfferHit(const CLogPos& result, double distance)
+    {
+        if (m_hit && distance >= m_bestDistance)
+            return;
+        m_hit = true;
+        m_result = result;
+        m_layPos = CLayPos();
+        m_bestDistance = distance;
+    }
+    void ResetHit()
+    {
+        m_hit = false;
+        m_result = CLogPos();
+        m_layPos = CLayPos();
+        m_bestDistance = std::numeric_limits<double>::infinity();
+    }
+    Strictness GetStrictness() const { return m_strictness; }
+    double GetMaxColumnDistance() const { return m_maxDistance; }
+
 private:
+    double m_bestDistance = std::numeric_limits<double>::infinity();
     Strictness m_strictness = kNearest;
     double m_maxDistance = std::numeric_limits<double>::infinity();
     bool m_hit = false;

@@ -78,6 +78,7 @@ int WxToolWindow::StockCursorOf(int cursorId)
 {
     switch (cursorId) {
     case 21186: return wxCURSOR_HAND;
+    case 23030: return wxCURSOR_IBEAM;
     case 21336:
     case 21337: return wxCURSOR_MAGNIFIER;
     case 21160:

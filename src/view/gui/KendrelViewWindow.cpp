@@ -286,21 +286,65 @@ void KendrelViewWindow::OnMouse(wxMouseEvent& event)
     event.Skip();
 }
 
+uint32_t KendrelViewWindow::VirtualKeyOf(int wxKey)
+{
+    // Letters, digits, Back, Tab, Return, Escape and Space are the same in both.
+    switch (wxKey) {
+    case WXK_PAGEUP: return 0x21;
+    case WXK_PAGEDOWN: return 0x22;
+    case WXK_END: return 0x23;
+    case WXK_HOME: return 0x24;
+    case WXK_LEFT: return 0x25;
+    case WXK_UP: return 0x26;
+    case WXK_RIGHT: return 0x27;
+    case WXK_DOWN: return 0x28;
+    case WXK_INSERT: return 0x2D;
+    case WXK_DELETE: return 0x2E;
+    default: break;
+    }
+    if (wxKey >= WXK_F1 && wxKey <= WXK_F24)
+        return static_cast<uint32_t>(0x70 + (wxKey - WXK_F1));
+    return static_cast<uint32_t>(wxKey);
+}
+
 void KendrelViewWindow::OnKey(wxKeyEvent& event)
 {
-    const uint32_t key = static_cast<uint32_t>(event.GetKeyCode());
+    const uint32_t key = VirtualKeyOf(event.GetKeyCode());
     const uint32_t flags = FlagsOf(event);
     const bool down = event.GetEventType() == wxEVT_KEY_DOWN;
     if (event.AltDown())
         down ? m_view.OnSysKeyDown(key, 1, flags) : m_view.OnSysKeyUp(key, 1, flags);
     else
         down ? m_view.OnKeyDown(key, 1, flags) : m_view.OnKeyUp(key, 1, flags);
+    // Arrows and the other moving keys are the view's: passed on, the
+    // toolkit would move the focus to the next control.
+    switch (event.GetKeyCode()) {
+    case WXK_LEFT:
+    case WXK_RIGHT:
+    case WXK_UP:
+    case WXK_DOWN:
+    case WXK_HOME:
+    case WXK_END:
+    case WXK_PAGEUP:
+    case WXK_PAGEDOWN:
+        if (down)
+            return;
+        break;
+    default:
+        break;
+    }
     event.Skip();
 }
 
 void KendrelViewWindow::OnChar(wxKeyEvent& event)
 {
-    const uint32_t ch = static_cast<uint32_t>(event.GetUnicodeKey() != WXK_NONE ? event.GetUnicodeKey() : event.GetKeyCode());
+    // Keys without a character (arrows, function keys) came as key-downs:
+    // their toolkit codes would read as letters.
+    if (event.GetUnicodeKey() == WXK_NONE) {
+        event.Skip();
+        return;
+    }
+    const uint32_t ch = static_cast<uint32_t>(event.GetUnicodeKey());
     if (event.AltDown())
         m_view.OnSysChar(ch, 1, FlagsOf(event));
     else

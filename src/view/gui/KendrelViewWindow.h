@@ -50,6 +50,8 @@ public:
     // The mouse and key flags of the view from the toolkit's state.
     static uint32_t FlagsOf(const wxMouseState& state);
     static uint32_t FlagsOf(const wxKeyboardState& state);
+    // The virtual key code the tools read for a key of the toolkit.
+    static uint32_t VirtualKeyOf(int wxKey);
 
 private:
     void LayoutParts();

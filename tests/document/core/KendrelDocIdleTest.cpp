@@ -41,8 +41,10 @@ struct EffectSpread : CObject, ISpread {
             pending = 1;
         ++resets;
     }
+    void UpdateTextWrapFor(CObject* selection) override { wrapped.push_back(selection); }
 
     int index = -1;
+    std::vector<CObject*> wrapped;
     int pending = 0;
     bool ready = true;
     int runs = 0;
@@ -241,12 +243,20 @@ TEST(KendrelDocHints, PagesAndEffectsHintsAreHandledBeforeTheViews)
     KendrelDoc doc;
     Recorder views;
     doc.AddHintHandler(&views);
+    auto* spread = new EffectSpread;
+    doc.InsertSpread(spread);
+    auto* master = new EffectSpread;
+    doc.InsertMasterSpread(master);
     doc.OnHint(KendrelDoc::HINT_TEXT_WRAP, nullptr);
     doc.OnHint(KendrelDoc::HINT_PATH_CHANGED, nullptr);
     EXPECT_TRUE(views.hints.empty()) << "hints 17 and 33 stop at the document";
+    EXPECT_EQ(spread->wrapped, std::vector<CObject*>{nullptr}) << "without objects every page re-flows";
+    EXPECT_TRUE(master->wrapped.empty());
+    EffectSpread changed; // any object stands for the changed objects
+    doc.OnHint(KendrelDoc::HINT_TEXT_WRAP, &changed);
+    EXPECT_EQ(spread->wrapped.back(), &changed);
+    EXPECT_EQ(master->wrapped, std::vector<CObject*>{&changed}) << "changed objects may lie on a master";
 
-    auto* spread = new EffectSpread;
-    doc.InsertSpread(spread);
     bool suspendedDuringWalk = false;
     doc.SetEffectsRefresh([&] { suspendedDuringWalk = doc.IsBackgroundWorkSuspended(); });
     doc.OnHint(KendrelDoc::HINT_RECOMPUTE_EFFECTS, nullptr);

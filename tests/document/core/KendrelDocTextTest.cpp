@@ -188,4 +188,53 @@ TEST_F(KendrelDocTextTest, TheTextsTypefacesGoToTheRecentFontsLastFirstWithoutMi
     EXPECT_TRUE(added.empty());
 }
 
+TEST_F(KendrelDocTextTest, MissingFacesAreShownOnceAndTheChoiceIsCarriedOut)
+{
+    Kernel::CPtr<Story::CStory> story(new Story::CStory);
+    story->SetText(L"absent, serif, absent again");
+    Story::CGlyphAttsDelta absent, serif;
+    absent.Add(Story::GlyphAttNo::kFontName, CVariant(std::wstring(L"No Such Face Anywhere")));
+    serif.Add(Story::GlyphAttNo::kFontName, CVariant(std::wstring(L"DejaVu Serif")));
+    story->ApplyDelta(0, 6, absent);
+    story->ApplyDelta(8, 13, serif);
+    story->ApplyDelta(15, 21, absent);
+    ASSERT_TRUE(root.Append(story.get()));
+    doc.SetStoryRoot(&root);
+    doc.SetQuiet(false);
+
+    std::vector<std::vector<std::wstring>> shown;
+    int reviews = 0;
+    int answer = KendrelDoc::FONTS_AUTOMATIC;
+    KendrelDoc::SetMissingFontsDialog(
+        [&](const std::vector<std::wstring>& missing, bool&) {
+            shown.push_back(missing);
+            return answer;
+        },
+        [&] { ++reviews; });
+    struct Case {
+        int choice;
+        int reviews;
+    };
+    for (const Case c : {Case{KendrelDoc::FONTS_AUTOMATIC, 0}, Case{KendrelDoc::FONTS_REVIEW, 1}}) {
+        shown.clear();
+        reviews = 0;
+        answer = c.choice;
+        EXPECT_EQ(doc.CheckMissingFonts(), c.choice);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0], std::vector<std::wstring>{L"No Such Face Anywhere"}) << "present faces are not listed";
+        EXPECT_EQ(reviews, c.reviews);
+    }
+
+    shown.clear();
+    doc.SetQuiet(true);
+    EXPECT_EQ(doc.CheckMissingFonts(), -1) << "a quiet document asks nothing";
+    doc.SetQuiet(false);
+    OCMappedFonts mapping{L"No Such Face Anywhere", {OCMappedFont{L"DejaVu Serif", 0}}};
+    ASSERT_TRUE(doc.GetFontMap().SetMapping(mapping));
+    EXPECT_EQ(doc.CheckMissingFonts(), -1) << "a face the font map replaces is not missing";
+    EXPECT_TRUE(shown.empty());
+    KendrelDoc::SetMissingFontsDialog(nullptr, nullptr);
+    doc.SetStoryRoot(nullptr);
+}
+
 } // namespace

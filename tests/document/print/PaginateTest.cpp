@@ -425,6 +425,54 @@ TEST(SheetRenderer, TwoUpSheetWithCropMarks)
     EXPECT_TRUE(vt::test::MatchesGolden(*rc, "document", "imposed_sheet_two_up", vt::test::kGoldenTolerance));
 }
 
+TEST(SheetRenderer, PageMarksGoOutsideThePagesOnlyWhenAsked)
+{
+    PrintDoc d(1, false);
+    OCPrinter printer(CSize(kPageWidth + 200000, kPageHeight + 200000), CRect());
+    CDocPrintInfoBase settings;
+    PaginateFull paginator(printer, &d.doc, settings);
+    paginator.Paginate(false);
+    ASSERT_EQ(paginator.GetSheetCount(), 1);
+    const CRect area = SheetRenderer::GetMarkedArea(paginator, 0);
+    ASSERT_FALSE(area.IsRectEmpty());
+    const CSize paper = paginator.GetPaperSize();
+    constexpr double kUnits = 500; // per pixel
+    struct Rgb {
+        unsigned r, g, b;
+    };
+    auto at = [&](OrvelGDI::CAlphaBitmapRC& rc, const CPoint& p) {
+        const uint32_t v = rc.GetPixel(int(p.x / kUnits), int(p.y / kUnits));
+        return Rgb{(v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF};
+    };
+    auto centre = [](const CRect& r) { return CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); };
+    const auto regs = SheetRenderer::GetRegMarkCentres(area);
+    // Inside the negative mark's black square, outside its circle.
+    const CPoint corner(regs[0].x - SheetRenderer::kRegMarkRadius * 1.3, regs[0].y - SheetRenderer::kRegMarkRadius * 1.3);
+    for (const bool on : {false, true}) {
+        auto rc = vt::test::MakeWhiteRC(int(paper.cx / kUnits), int(paper.cy / kUnits), kUnits);
+        PageMarkOptions marks;
+        marks.regMarks = marks.regMarksNegative = marks.colourBar = marks.shadeBar = on;
+        SheetRenderer::Draw(paginator, 0, *rc, true, marks);
+        for (const CPoint& c : regs)
+            EXPECT_FALSE(area.PtInRect(c)) << "marks stay off the pages";
+        const Rgb cyan = at(*rc, centre(SheetRenderer::GetColourBarPatch(area, 0)));
+        const Rgb blue = at(*rc, centre(SheetRenderer::GetColourBarPatch(area, 6)));
+        const Rgb light = at(*rc, centre(SheetRenderer::GetShadeBarPatch(area, 0)));
+        const Rgb black = at(*rc, centre(SheetRenderer::GetShadeBarPatch(area, 9)));
+        const Rgb disc = at(*rc, corner);
+        if (!on) {
+            for (const Rgb& c : {cyan, blue, light, black, disc})
+                EXPECT_TRUE(c.r == 255 && c.g == 255 && c.b == 255) << "nothing drawn without marks";
+            continue;
+        }
+        EXPECT_TRUE(cyan.r < 20 && cyan.g > 235 && cyan.b > 235) << cyan.r << " " << cyan.g << " " << cyan.b;
+        EXPECT_TRUE(blue.r < 20 && blue.g < 20 && blue.b > 235) << blue.r << " " << blue.g << " " << blue.b;
+        EXPECT_TRUE(light.r > 200 && light.r < 255 && light.r == light.g && light.g == light.b) << light.r;
+        EXPECT_TRUE(black.r < 20 && black.g < 20 && black.b < 20) << black.r;
+        EXPECT_TRUE(disc.r < 20 && disc.g < 20 && disc.b < 20) << "a negative mark sits on black";
+    }
+}
+
 namespace {
 
 std::vector<COLORREF> Listed(const KDColourCounter& counter)

@@ -1,6 +1,7 @@
 #include "TileTestSupport.h"
 #include "../DocumentTestObjects.h"
 
+#include "document/Layout.h"
 #include "document/Selection.h"
 #include "document/Spread.h"
 #include "document/core/AppSettingsSource.h"
@@ -96,4 +97,21 @@ TEST(TileLogo, NewObjectsJoinTheSingleSelectedGroup)
     EXPECT_NE(v.logo->FindHostForObject(&group), &group) << "never its own host";
     v.logo->SetSelection(nullptr);
     EXPECT_EQ(v.logo->GetSelection(), nullptr);
+}
+
+TEST(TileLogo, TheDocumentsDefaultLogoLayoutGivesTheCanvasItsMargins)
+{
+    OCAttributesMgr settings;
+    SetAppSettingsSource(&settings);
+    TiledDoc d{1};
+    Layout stored;
+    stored.SetMargins(CRect(20000, 5000, 20000, 5000));
+    ASSERT_TRUE(d.doc.GetDocSettings().Set(L"DefaultLogoLayout", stored));
+    d.engine.SetViewMode(TileEngine::kModeLogo, 0);
+    auto* logo = static_cast<TileLogo*>(d.engine.GetModel());
+    PlacedObject a(CRect(100000, 100000, 140000, 120000));
+    Selection selection(&d.doc, &a);
+    logo->SetSelection(&selection);
+    EXPECT_EQ(logo->GetLogoSpreadRect(), CRect(80000, 95000, 160000, 125000));
+    SetAppSettingsSource(nullptr);
 }

@@ -52,6 +52,9 @@ public:
     // Attributes: AddAttribute sets (replacing a value of that name).
     virtual void AddAttribute(std::wstring_view name, const CVariant& value) = 0;
     virtual bool GetAttribute(std::wstring_view name, CVariant& value) = 0;
+    // The stored value itself, without a copy: valid until the node's
+    // attributes next change; null when there is none of that name.
+    virtual const CVariant* FindAttributeValue(std::wstring_view name) = 0;
     virtual bool HasAttribute(std::wstring_view name) = 0;
     virtual bool RemoveAttribute(std::wstring_view name) = 0;
     virtual std::wstring GetAttributeStr(std::wstring_view name) = 0;

@@ -5,6 +5,7 @@
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/common/props/OCXmlValues.h"
 #include "platform/kernel/CRefCount.h"
+#include "platform/kernel/CrossCast.h"
 #include "platform/kernel/IObjectSink.h"
 #include "platform/kernel/IPropHandler.h"
 
@@ -34,7 +35,7 @@ struct DepthGuard {
 IPropHandler* CreateHandler(const std::string& className)
 {
     std::unique_ptr<CObject> object = CRuntimeClass::CreateObject(className);
-    auto* handler = dynamic_cast<IPropHandler*>(object.get());
+    auto* handler = Kernel::CrossCast<IPropHandler>(object.get());
     if (handler)
         object.release(); // the caller's from here on
     return handler;
@@ -456,6 +457,12 @@ bool OCClassProperty::GetAttribute(std::wstring_view name, CVariant& value)
         return false;
     value = it->Value();
     return true;
+}
+
+const CVariant* OCClassProperty::FindAttributeValue(std::wstring_view name)
+{
+    auto it = FindAttribute(name);
+    return it == m_attributes.end() ? nullptr : &it->Value();
 }
 
 bool OCClassProperty::HasAttribute(std::wstring_view name)

@@ -89,6 +89,7 @@ public:
 
     void AddAttribute(std::wstring_view name, const CVariant& value) override;
     bool GetAttribute(std::wstring_view name, CVariant& value) override;
+    const CVariant* FindAttributeValue(std::wstring_view name) override;
     bool HasAttribute(std::wstring_view name) override;
     bool RemoveAttribute(std::wstring_view name) override;
     std::wstring GetAttributeStr(std::wstring_view name) override;

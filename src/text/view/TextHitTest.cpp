@@ -1,0 +1,77 @@
+#include "text/view/TextHitTest.h"
+
+#include "objects/text/Frame.h"
+#include "platform/story/CGlyphPlaceHolder.h"
+#include "platform/story/CLayout.h"
+#include "platform/story/CRoot.h"
+#include "platform/story/CStory.h"
+
+#include <mutex>
+
+TextHitTest::TextHitTest(const O2DDblPoint& point, bool stayInLayout, Story::CLayout* layout)
+    : m_point(point), m_stayInLayout(stayInLayout), m_layout(layout)
+{
+}
+
+bool TextHitTest::CanHitGlyph(const Story::CStory& story, size_t offset) const
+{
+    if (!m_hitGlyphs)
+        return false;
+    if (story.GetPlaceHolder(offset))
+        return m_stayInLayout;
+    return true;
+}
+
+bool TextHitTest::TestColumns(Story::CStory& story, const std::vector<Story::CColumn*>& columns)
+{
+    std::recursive_mutex* lock = story.GetRoot() ? story.GetRoot()->GetCriticalSection() : nullptr;
+    std::unique_lock<std::recursive_mutex> hold;
+    if (lock)
+        hold = std::unique_lock<std::recursive_mutex>(*lock);
+    return HitTestColumns(story, columns, m_point);
+}
+
+bool TextHitTest::HitTestFrame(Frame& frame)
+{
+    Story::CLayout* layout = frame.GetTextLayout(0);
+    Story::CStory* story = frame.GetStory(0);
+    if (!layout || !story)
+        return false;
+    if (m_stayInLayout && m_layout && m_layout != layout)
+        return false;
+    frame.ComposeText();
+    std::vector<Story::CColumn*> columns;
+    for (int i = 0; i < frame.GetColumnCount(); ++i)
+        if (Story::CColumn* column = frame.GetColumn(i))
+            columns.push_back(column);
+    return !columns.empty() && TestColumns(*story, columns);
+}
+
+bool TextHitTest::ForceVisitColumn(Story::CColumn& column, Story::CStory& story)
+{
+    return TestColumns(story, {&column});
+}
+
+bool TextHitTest::ApplyHitToSelection(const TextHitTest& hit, Story::CSelection& selection, bool extend,
+                                      bool addRange, Story::CSelection::Unit unit)
+{
+    if (!hit.HadHit() || hit.GetStory() != selection.GetStory())
+        return false;
+    const Story::CStory& story = *hit.GetStory();
+    const size_t pos = hit.GetResult().GetOffset();
+    // A click on an object standing in the text selects that one glyph.
+    if (!extend && pos < story.GetLength() && story.GetPlaceHolder(pos)) {
+        const auto ranges = selection.GetRanges();
+        const bool anchorHere = !ranges.empty() && ranges.back().from == pos;
+        if (!hit.IsStayInLayout() || anchorHere) {
+            selection.SetRange(pos, pos + 1);
+            return true;
+        }
+    }
+    if (addRange && !extend) {
+        selection.FastAddRange(pos, pos);
+        return true;
+    }
+    selection.Select(pos, unit, extend);
+    return true;
+}

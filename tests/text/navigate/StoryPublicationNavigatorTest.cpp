@@ -1,0 +1,118 @@
+// Showing places of text in the page view: selecting, zooming, scrolling
+// clear of a dialog, overset text and the nearest column.
+#include "text/navigate/StoryPublicationNavigator.h"
+
+#include "../../view/ViewTestSupport.h"
+#include "document/Selection.h"
+#include "objects/text/Frame.h"
+#include "objects/text/RegisterTextObjectClasses.h"
+#include "objects/text/StoryRootScope.h"
+#include "platform/story/CColumn.h"
+#include "platform/story/CLayout.h"
+#include "platform/story/CStory.h"
+#include "text/RegisterTextClasses.h"
+#include "text/StoryRoot.h"
+
+#include <gtest/gtest.h>
+
+using vt::test::ViewDoc;
+
+namespace {
+
+struct Window : IAvoidedWindow {
+    CRect GetClientRect() const override { return rect; }
+    void MoveAwayFrom(const std::vector<CRect>& rects) override { moves += int(rects.size()); }
+    CRect rect;
+    int moves = 0;
+};
+
+// A page view with one frame of text on the first page.
+struct TextPage : ViewDoc {
+    TextPage() : ViewDoc(2, 400, 300)
+    {
+        RegisterTextClasses();
+        RegisterTextObjectClasses();
+        doc.SetStoryRoot(&root);
+        frame = new Frame;
+        frame->InitialiseInRect(CRect(72000, 72000, 172000, 112000));
+        doc.GetSpread(0)->GetTopLayer()->AppendChild(frame);
+        const StoryRootScope scope(&root);
+        frame->GetOrCreateLayout();
+        frame->SetText(L"The quick brown fox jumps over the lazy dog. " + std::wstring(200, L'x'));
+        frame->ComposeText();
+    }
+    ~TextPage() { doc.SetStoryRoot(nullptr); }
+    Story::CStory& Story() { return *frame->GetStory(0); }
+    StoryRoot root{nullptr, nullptr};
+    Frame* frame = nullptr;
+};
+
+} // namespace
+
+TEST(StoryPublicationNavigator, ShowingARangeSelectsItsFrameAndZoomsToIt)
+{
+    TextPage page;
+    StoryPublicationNavigator navigator(&page.doc, page.view.get());
+    const double zoomBefore = page.view->GetZoom();
+    ASSERT_TRUE(navigator.ShowRange(page.Story(), 4, 9));
+    EXPECT_EQ(page.view->GetSelection()->GetSingleObject(), page.frame);
+    EXPECT_NE(page.view->GetZoom(), zoomBefore) << "zoomed to the text";
+    const CRect visible = page.view->GetVisibleRect();
+    EXPECT_TRUE(visible.PtInRect(CPoint(73000, 73000))) << "the frame's first line is in view";
+    EXPECT_EQ(navigator.GetObjectOfStory(page.Story()), page.frame);
+}
+
+TEST(StoryPublicationNavigator, OversetTextCannotBeShownAndIsReportedSo)
+{
+    TextPage page;
+    StoryPublicationNavigator navigator(&page.doc, page.view.get());
+    const size_t end = page.Story().GetLength();
+    EXPECT_FALSE(navigator.IsRangeOverset(page.Story(), 0, 5));
+    EXPECT_TRUE(navigator.IsRangeOverset(page.Story(), 0, end)) << "the x's do not fit the small frame";
+    EXPECT_FALSE(navigator.ShowPosition(page.Story(), end));
+    EXPECT_EQ(navigator.GetObjectAt(page.Story(), 0), page.frame);
+}
+
+TEST(StoryPublicationNavigator, AfterSetupItScrollsOnlyWhenNeededAndKeepsTheTextClearOfTheDialog)
+{
+    TextPage page;
+    StoryPublicationNavigator navigator(&page.doc, page.view.get());
+    navigator.Setup(true, nullptr);
+    EXPECT_FALSE(navigator.IsZoom());
+    const double zoom = page.view->GetZoom();
+    // Far away: scrolled, not zoomed, so that the place shows.
+    page.view->SetScrollCenter(O2DDblPoint(2000000, 2000000));
+    ASSERT_TRUE(navigator.ShowRange(page.Story(), 0, 3));
+    EXPECT_EQ(page.view->GetZoom(), zoom);
+    EXPECT_TRUE(page.view->GetVisibleRect().PtInRect(CPoint(73000, 73000)));
+    // Already in view: nothing moves.
+    const O2DDblPoint scroll = page.view->GetScrollPosition();
+    ASSERT_TRUE(navigator.ShowRange(page.Story(), 0, 3));
+    EXPECT_EQ(page.view->GetScrollPosition().x, scroll.x);
+    EXPECT_EQ(page.view->GetScrollPosition().y, scroll.y);
+
+    // A dialog over the text: the view scrolls the text into the part beside it.
+    Window dialog;
+    dialog.rect = page.view->GetEffectiveClientRect();
+    dialog.rect.bottom = dialog.rect.top + 150;
+    navigator.Setup(true, &dialog);
+    ASSERT_TRUE(navigator.ShowRange(page.Story(), 0, 3));
+    const CPoint line = page.view->PaperToClient(CPoint(72000, 72000));
+    EXPECT_GE(line.y, dialog.rect.bottom - 20) << "below the dialog";
+    EXPECT_EQ(dialog.moves, 0);
+    // A dialog covering the whole view is moved instead.
+    dialog.rect = page.view->GetEffectiveClientRect();
+    page.view->SetScrollCenter(O2DDblPoint(2000000, 2000000));
+    ASSERT_TRUE(navigator.ShowRange(page.Story(), 0, 3));
+    EXPECT_EQ(dialog.moves, 1);
+}
+
+TEST(StoryPublicationNavigator, TheNearestColumnOfShownTextIsFound)
+{
+    TextPage page;
+    StoryPublicationNavigator navigator(&page.doc, page.view.get());
+    Story::CColumn* column = page.frame->GetColumn(0);
+    EXPECT_EQ(navigator.FindNearestColumn(CPoint(80000, 80000)), column);
+    EXPECT_EQ(navigator.FindNearestColumn(CPoint(0, 0)), column) << "the only column is the nearest";
+    EXPECT_EQ(navigator.GetTextObjectOfColumn(column), page.frame);
+}

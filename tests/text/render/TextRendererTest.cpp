@@ -1,0 +1,308 @@
+// What the text renderer draws of composed text, how it batches runs, and
+// what the extent renderer measures.
+#include "text/render/TextExtentRenderer.h"
+#include "text/render/TextRenderer.h"
+
+#include "platform/graphics/CFill.h"
+#include "platform/graphics/CColourIntPair.h"
+#include "platform/graphics/CFillLinear.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CRGBColour.h"
+#include "platform/graphics/CTransparencyFlat.h"
+#include "platform/story/AttNumbers.h"
+#include "platform/story/CColumn.h"
+#include "platform/story/CFactory.h"
+#include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CHyperLinkAtt.h"
+#include "platform/story/CLayout.h"
+#include "platform/story/CParaAttsDelta.h"
+#include "platform/story/CRoot.h"
+#include "platform/story/CStory.h"
+#include "support/golden/GoldenImage.h"
+#include "text/ColourAtt.h"
+#include "text/HyperLinkAttProxy.h"
+#include "text/TransparencyAtt.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace OrvelGDI;
+
+namespace {
+
+constexpr double kUnitsPerPixel = 0.25;  // four pixels a point
+
+// One story in one column of a 72-units-per-inch root, composed.
+struct Flow {
+    Story::CFactory factory;
+    Story::CRoot root{&factory, 72};
+    Kernel::CPtr<Story::CStory> story = factory.NewStory();
+    Kernel::CPtr<Story::CLayout> layout = factory.NewLayout();
+    Kernel::CPtr<Story::CColumn> column = factory.NewColumn();
+
+    explicit Flow(std::wstring_view text, CRect area = CRect(10, 10, 190, 90))
+    {
+        root.Append(story.get());
+        story->AppendLayout(layout.get());
+        story->SetText(text);
+        column->SetArea(area);
+        layout->AppendColumn(column.get());
+        SetGlyph(0, story->GetLength(), Story::GlyphAttNo::kSize, CVariant(int32_t(1800)));
+    }
+    void SetGlyph(size_t from, size_t to, int number, const CVariant& value)
+    {
+        Story::CGlyphAttsDelta change;
+        change.Add(number, value);
+        story->ApplyDelta(from, to, change);
+    }
+    void SetAtt(size_t from, size_t to, int number, const Story::CAtt* att)
+    {
+        Story::CGlyphAttsDelta change;
+        change.AddAtt(number, att);
+        story->ApplyDelta(from, to, change);
+    }
+    const Story::CLine& Line() const { return column->GetLines().front(); }
+    void Compose() { root.FastUpdate(); }
+    size_t Find(const wchar_t* word) const { return story->GetText().find(word); }
+};
+
+// A renderer that records each batch it would draw.
+class RecordingRenderer : public TextRenderer {
+public:
+    using TextRenderer::TextRenderer;
+    struct Batch {
+        size_t glyphs;
+        double left, advance;
+        bool solid, transparent, underline;
+        OrvelGDI::COLORREF colour;
+    };
+    std::vector<Batch> batches;
+
+protected:
+    void DrawRunText(const PendingRun& run) override
+    {
+        const auto* solid = dynamic_cast<const CFillSolid*>(&GetTextFill());
+        batches.push_back({run.glyphs.size(), run.left, run.advance, GetTextFill().IsSolid(),
+                           GetTextTransparency() != nullptr, IsUnderlined(), solid ? solid->GetColour().GetRGB() : 0});
+        TextRenderer::DrawRunText(run);
+    }
+};
+
+int Red(uint32_t argb) { return int(argb >> 16 & 0xFF); }
+int Green(uint32_t argb) { return int(argb >> 8 & 0xFF); }
+int Blue(uint32_t argb) { return int(argb & 0xFF); }
+
+// Pixels in the box that are clearly red (a spelling mark) or of a colour.
+int CountPixels(CAlphaBitmapRC& rc, double left, double top, double right, double bottom, bool (*match)(uint32_t))
+{
+    int count = 0;
+    for (int y = int(top / kUnitsPerPixel); y < int(bottom / kUnitsPerPixel); ++y)
+        for (int x = int(left / kUnitsPerPixel); x < int(right / kUnitsPerPixel); ++x)
+            count += match(rc.GetPixel(x, y)) ? 1 : 0;
+    return count;
+}
+
+bool IsMarkRed(uint32_t p) { return Red(p) > 200 && Green(p) < 80 && Blue(p) < 80; }
+bool IsYellow(uint32_t p) { return Red(p) > 240 && Green(p) > 240 && Blue(p) < 40; }
+
+} // namespace
+
+TEST(TextRenderer, BatchesRunsOfOneDrawingStateAndFlushesOnEachChange)
+{
+    // Each case: a change over the middle word "beta", and the batches the
+    // line is drawn in.
+    struct Case {
+        const char* what;
+        void (*change)(Flow&, size_t from, size_t to);
+        size_t batches;
+    };
+    const Case cases[] = {
+        {"nothing", [](Flow&, size_t, size_t) {}, 1},
+        {"a spelling status alone", [](Flow& f, size_t a, size_t b) { f.SetGlyph(a, b, Story::GlyphAttNo::kSpellStatus, CVariant(int32_t(1))); }, 1},
+        {"a colour", [](Flow& f, size_t a, size_t b) { Kernel::CPtr<ColourAtt> c(new ColourAtt(COLORREF(0x0000FF))); f.SetAtt(a, b, Story::GlyphAttNo::kColour, c.get()); }, 3},
+        {"bold", [](Flow& f, size_t a, size_t b) { f.SetGlyph(a, b, Story::GlyphAttNo::kBold, CVariant(int32_t(1))); }, 3},
+        {"an underline", [](Flow& f, size_t a, size_t b) { f.SetGlyph(a, b, Story::GlyphAttNo::kUnderline, CVariant(int32_t(1))); }, 3},
+        {"a text transparency", [](Flow& f, size_t a, size_t b) { Kernel::CPtr<TransparencyAtt> t(new TransparencyAtt(CTransparencyFlat(50))); f.SetAtt(a, b, TextRenderer::kTextTransparencyAtt, t.get()); }, 3},
+    };
+    for (const Case& c : cases) {
+        Flow flow(L"alpha beta gamma");
+        const size_t from = flow.Find(L"beta");
+        c.change(flow, from, from + 4);
+        flow.Compose();
+        auto rc = vt::test::MakeWhiteRC(800, 400, kUnitsPerPixel);
+        RecordingRenderer renderer(rc.get());
+        EXPECT_TRUE(renderer.RenderColumn(*flow.column, flow.story.get()));
+        ASSERT_EQ(renderer.batches.size(), c.batches) << c.what;
+        // The batches cover the line's text end to end.
+        size_t glyphs = 0;
+        for (const auto& batch : renderer.batches)
+            glyphs += batch.glyphs;
+        EXPECT_EQ(glyphs, 16u) << c.what;
+        const Story::CLine& line = flow.Line();
+        EXPECT_NEAR(renderer.batches.back().left + renderer.batches.back().advance,
+                    line.runs.back().left + line.runs.back().width, 1e-6)
+            << c.what;
+    }
+}
+
+TEST(TextRenderer, APenJumpAtATabStartsANewBatch)
+{
+    Flow flow(L"left\tright");
+    flow.Compose();
+    RecordingRenderer renderer(nullptr);
+    EXPECT_TRUE(renderer.RenderColumn(*flow.column, flow.story.get()));
+    EXPECT_TRUE(renderer.batches.empty()) << "nothing is drawn without a context";
+
+    auto rc = vt::test::MakeWhiteRC(800, 400, kUnitsPerPixel);
+    RecordingRenderer drawing(rc.get());
+    drawing.RenderColumn(*flow.column, flow.story.get());
+    ASSERT_GE(drawing.batches.size(), 2u);
+    EXPECT_GT(drawing.batches.back().left, drawing.batches.front().left + drawing.batches.front().advance + 1)
+        << "the second batch starts at the tab stop, not after the first word";
+}
+
+TEST(TextRenderer, TextColourFillsLinksAndTransparencyReachTheBatches)
+{
+    Flow flow(L"plain linked glow");
+    const size_t link = flow.Find(L"linked"), glow = flow.Find(L"glow");
+    Kernel::CPtr<Story::CHyperLinkAtt> url(new Story::CHyperLinkAtt(Story::CHyperLinkAtt::kURL, L"https://example.org/"));
+    flow.SetAtt(link, link + 6, TextRenderer::kLinkAtt, url.get());
+    CFillLinear gradient;
+    gradient.Add(CColourIntPair(CRGBColour(0x0000FF), 0));
+    gradient.Add(CColourIntPair(CRGBColour(0xFF0000), CColourIntPair::kEnd));
+    Kernel::CPtr<ColourAtt> colour(new ColourAtt(gradient));
+    flow.SetAtt(glow, glow + 4, Story::GlyphAttNo::kColour, colour.get());
+    flow.Compose();
+    auto rc = vt::test::MakeWhiteRC(800, 400, kUnitsPerPixel);
+
+    {
+        RecordingRenderer renderer(rc.get(), TextRenderer::LinkStyle{true, 0xFF0000});
+        renderer.RenderColumn(*flow.column, flow.story.get());
+        // "plain ", the link, the space after it, the gradient word.
+        ASSERT_EQ(renderer.batches.size(), 4u);
+        EXPECT_FALSE(renderer.batches[0].underline);
+        EXPECT_TRUE(renderer.batches[1].underline) << "a link in the document's style is underlined";
+        EXPECT_TRUE(renderer.batches[1].solid);
+        EXPECT_EQ(renderer.batches[1].colour, OrvelGDI::COLORREF(0xFF0000)) << "in the document's link colour";
+        EXPECT_FALSE(renderer.batches[2].underline);
+        EXPECT_FALSE(renderer.batches[3].solid) << "the gradient is drawn as a gradient";
+    }
+    {
+        RecordingRenderer renderer(rc.get());
+        renderer.SetAllowNonSolidFills(false);
+        renderer.RenderColumn(*flow.column, flow.story.get());
+        // The link looks like the text without a document style, and the
+        // gradient falls back to its plain colour (black): one batch.
+        ASSERT_EQ(renderer.batches.size(), 1u);
+        EXPECT_TRUE(renderer.batches[0].solid);
+        EXPECT_FALSE(renderer.batches[0].underline);
+    }
+    {
+        // A link with colours of its own shows its link colour.
+        Kernel::CPtr<HyperLinkAttProxy> own(new HyperLinkAttProxy(HyperLinkAttProxy::kLinkURL));
+        const CRGBColour green(0x00FF00);
+        own->SetLinkColour(&green);
+        flow.SetAtt(link, link + 6, TextRenderer::kLinkAtt, own.get());
+        flow.Compose();
+        RecordingRenderer renderer(rc.get(), TextRenderer::LinkStyle{true, 0xFF0000});
+        renderer.RenderColumn(*flow.column, flow.story.get());
+        ASSERT_GE(renderer.batches.size(), 2u);
+        EXPECT_EQ(renderer.batches[1].colour, OrvelGDI::COLORREF(0x00FF00));
+        flow.SetAtt(link, link + 6, TextRenderer::kLinkAtt, url.get());
+        flow.Compose();
+    }
+    {
+        url->SetPlainText(true);
+        RecordingRenderer renderer(rc.get(), TextRenderer::LinkStyle{true, 0xFF0000});
+        renderer.RenderColumn(*flow.column, flow.story.get());
+        EXPECT_FALSE(renderer.batches.front().underline) << "a link keeping the text's own look is not underlined";
+    }
+}
+
+TEST(TextRenderer, HighlightBackgroundsAreDrawnOnlyInTheBackgroundPass)
+{
+    Flow flow(L"lit words");
+    Kernel::CPtr<ColourAtt> yellow(new ColourAtt(COLORREF(0x00FFFF)));
+    flow.SetAtt(0, 3, TextRenderer::kBackgroundColourAtt, yellow.get());
+    flow.Compose();
+    const Story::CLine& line = flow.Line();
+    const double litRight = line.charRight[2];
+    const auto yellowIn = [&](CAlphaBitmapRC& rc, double left, double right) {
+        return CountPixels(rc, left, line.baseline - line.ascent + 1, right, line.baseline + line.descent - 1, IsYellow);
+    };
+
+    auto textOnly = vt::test::MakeWhiteRC(800, 400, kUnitsPerPixel);
+    TextRenderer(textOnly.get()).RenderColumn(*flow.column, flow.story.get());
+    EXPECT_EQ(yellowIn(*textOnly, line.left, line.right), 0);
+
+    auto both = vt::test::MakeWhiteRC(800, 400, kUnitsPerPixel);
+    TextRenderer backgrounds(both.get());
+    backgrounds.SetDrawText(false);
+    backgrounds.SetDrawBackgrounds(true);
+    backgrounds.RenderColumn(*flow.column, flow.story.get());
+    TextRenderer(both.get()).RenderColumn(*flow.column, flow.story.get());
+    EXPECT_GT(yellowIn(*both, line.left, litRight), 100) << "behind the highlighted word";
+    EXPECT_EQ(yellowIn(*both, litRight + 1, line.right), 0) << "nowhere else";
+}
+
+TEST(TextRenderer, SpellingZigzagsFollowMarkedWordsStopAtTheFrameAndObeyTheSwitches)
+{
+    Flow flow(L"good badd good");
+    const size_t bad = flow.Find(L"badd");
+    flow.SetGlyph(bad, bad + 4, Story::GlyphAttNo::kSpellStatus, CVariant(int32_t(TextRenderer::kMisspelt)));
+    flow.root.SetIsSpellCheckEnabled(true);
+    flow.Compose();
+    const Story::CLine& line = flow.Line();
+    const double badLeft = line.charLeft[bad], badRight = line.charRight[bad + 3];
+    const auto redIn = [&](CAlphaBitmapRC& rc, double left, double right) {
+        return CountPixels(rc, left, line.baseline, right, line.bottom + 4, IsMarkRed);
+    };
+
+    auto rc = vt::test::MakeWhiteRC(800, 400, kUnitsPerPixel);
+    TextRenderer(rc.get()).RenderColumn(*flow.column, flow.story.get());
+    EXPECT_GT(redIn(*rc, badLeft, badRight), 10) << "under the marked word";
+    EXPECT_EQ(redIn(*rc, line.left, badLeft - 1), 0);
+    EXPECT_EQ(redIn(*rc, badRight + 2, line.right), 0);
+
+    // A frame ending in the middle of the word cuts the zigzag there.
+    const double middle = (badLeft + badRight) / 2;
+    auto clipped = vt::test::MakeWhiteRC(800, 400, kUnitsPerPixel);
+    TextRenderer(clipped.get()).RenderFrame({flow.column.get()}, flow.story.get(), O2DDblRect{0, 0, middle, 400});
+    EXPECT_GT(redIn(*clipped, badLeft, middle), 0);
+    EXPECT_EQ(redIn(*clipped, middle + 2, badRight), 0);
+
+    auto off = vt::test::MakeWhiteRC(800, 400, kUnitsPerPixel);
+    TextRenderer switchedOff(off.get());
+    EXPECT_TRUE(switchedOff.SetSpellingMarks(false));
+    switchedOff.RenderColumn(*flow.column, flow.story.get());
+    EXPECT_EQ(redIn(*off, line.left, line.right), 0) << "the owner switched marks off";
+
+    flow.root.SetIsSpellCheckEnabled(false);
+    auto unchecked = vt::test::MakeWhiteRC(800, 400, kUnitsPerPixel);
+    TextRenderer renderer(unchecked.get());
+    renderer.RenderColumn(*flow.column, flow.story.get());
+    EXPECT_EQ(redIn(*unchecked, line.left, line.right), 0) << "a story not spell-checked shows no marks";
+    EXPECT_FALSE(renderer.SetSpellingMarks(true)) << "and switched them off for the renderer";
+}
+
+TEST(TextRenderer, TheExtentRendererAddsUpTheAdvancesOfEveryLine)
+{
+    Flow flow(L"one two three four five six seven eight nine ten eleven twelve", CRect(10, 10, 90, 400));
+    flow.Compose();
+    ASSERT_GT(flow.column->GetLines().size(), 1u);
+    double expected = 0;
+    for (const Story::CLine& line : flow.column->GetLines())
+        for (const Story::CLineRun& run : line.runs)
+            expected += run.width;
+    TextExtentRenderer extent;
+    extent.RenderColumn(*flow.column, flow.story.get());
+    EXPECT_NEAR(extent.GetExtent(), expected, 1e-6);
+    extent.ResetExtent();
+    EXPECT_EQ(extent.GetExtent(), 0);
+    Flow empty(L"");
+    empty.Compose();
+    extent.RenderColumn(*empty.column, empty.story.get());
+    EXPECT_EQ(extent.GetExtent(), 0);
+}

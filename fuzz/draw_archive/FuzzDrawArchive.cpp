@@ -11,6 +11,8 @@
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "objects/shapes/RegisterShapeClasses.h"
 #include "objects/text/RegisterTextObjectClasses.h"
+#include "objects/merge/RegisterMergeClasses.h"
+#include "objects/web/RegisterWebObjectClasses.h"
 #include "text/RegisterTextClasses.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
@@ -23,7 +25,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool registered = (RegisterDocumentClasses(), RegisterPictureClasses(), RegisterShapeClasses(),
-                                        RegisterTextClasses(), RegisterTextObjectClasses(), true);
+                                        RegisterTextClasses(), RegisterTextObjectClasses(), RegisterWebObjectClasses(), RegisterMergeClasses(), true);
     (void)registered;
     std::unique_ptr<DrawObject> object;
     try {

@@ -7,6 +7,8 @@
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "objects/shapes/RegisterShapeClasses.h"
 #include "objects/text/RegisterTextObjectClasses.h"
+#include "objects/merge/RegisterMergeClasses.h"
+#include "objects/web/RegisterWebObjectClasses.h"
 #include "text/RegisterTextClasses.h"
 #include "platform/common/props/IClassProperty.h"
 #include "platform/common/props/OCClassPropertySession.h"
@@ -21,7 +23,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool registered = (RegisterDocumentClasses(), RegisterPictureClasses(), RegisterShapeClasses(),
-                                        RegisterTextClasses(), RegisterTextObjectClasses(), true);
+                                        RegisterTextClasses(), RegisterTextObjectClasses(), RegisterWebObjectClasses(), RegisterMergeClasses(), true);
     (void)registered;
     auto session = OCClassPropertySession::Create();
     std::wstring error;

@@ -3,6 +3,8 @@
 #include "app/settings/AppAttributesMgr.h"
 #include "app/settings/RegisterSettingsClasses.h"
 #include "assets/RegisterAssetClasses.h"
+#include "attributes/styles/RegisterStyleAttributeClasses.h"
+#include "attributes/tables/RegisterFillTableClasses.h"
 #include "commands/KendrelCmdStack.h"
 #include "commands/objects/RegisterCommandClasses.h"
 #include "document/RegisterDocumentClasses.h"
@@ -57,6 +59,9 @@ void RegisterAllClasses()
         RegisterSiteFileClasses();
         // Effect settings records the commands keep.
         RegisterCommandClasses();
+        // Object-style attributes holding decorations and layer effects.
+        RegisterStyleAttributeClasses();
+        RegisterFillTableClasses();
         SetAppSettingsSource(&GetAppAttributesMgr());
         InstallDocumentResourceTables();
         KendrelDoc::SetUndoStackFactory([](KendrelDoc* document, unsigned levels) {

@@ -1,5 +1,6 @@
 // KendrelDoc: the package form of a site document, its "document" property
 // bag and its "summary" fork.
+#include "document/core/IDocumentLoadHook.h"
 #include "document/core/KendrelDoc.h"
 #include "platform/common/config/OCAttributesMgr.h"
 
@@ -308,7 +309,26 @@ bool KendrelDoc::ReadPackage(OCCompressionArchive& archive, bool /*autoSaveCopy*
     IClassProperty* document = session->GetFork(L"document", false);
     if (!document)
         throw CArchiveException(CArchiveException::badClass);
-    LoadPropertyBag(document, objectCount);
+    {
+        // The load hooks see the whole read, and its end also when it throws.
+        struct Hooked {
+            KendrelDoc& doc;
+            IPropSession& session;
+            bool completed = false;
+            Hooked(KendrelDoc& d, IPropSession& s) : doc(d), session(s)
+            {
+                for (IDocumentLoadHook* hook : GetDocumentLoadHooks())
+                    hook->BeginLoad(doc, session);
+            }
+            ~Hooked()
+            {
+                for (IDocumentLoadHook* hook : GetDocumentLoadHooks())
+                    hook->EndLoad(doc, session, completed);
+            }
+        } hooked(*this, *session);
+        LoadPropertyBag(document, objectCount);
+        hooked.completed = true;
+    }
     if (IClassProperty* fonts = session->GetFork(L"fonts", false))
         LoadEmbeddedFonts(fonts);
 

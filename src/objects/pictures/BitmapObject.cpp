@@ -238,6 +238,11 @@ bool BitmapObject::HitTest(int32_t x, int32_t y, int32_t tolerance, bool strict)
     return HitTestAlpha(x, y, tolerance, strict);
 }
 
+bool BitmapObject::SetSubsampleLevel(int index, bool fullLoad)
+{
+    return m_resource && m_resource->SetSubSamplingIndex(index, false, true, fullLoad);
+}
+
 void BitmapObject::DrawContent(CRenderContext& rc, const CRect& rect)
 {
     BitmapResource* resource = GetDisplayResource();

@@ -55,6 +55,11 @@ public:
     // Adjustments that cannot be applied while drawing wait for an adjusted image.
     bool IsAdjustmentPending() const { return m_adjustmentPending; }
 
+    // Makes a sub-sampled level of the image current and decodes it (the
+    // picture workers call it under the document lock); false without a
+    // resource or when the resource refuses the level.
+    bool SetSubsampleLevel(int index, bool fullLoad);
+
     int GetImageIndex() const { return m_imageIndex; }
     void SetImageIndex(int index) { m_imageIndex = index; }
     // The resource's choice of sub-image, when it offers one.

@@ -141,5 +141,7 @@ bool AnimatedMarqueeParam::SetProperties(IClassProperty* node)
     int direction = m_direction;
     PropReadEnum(node, L"Direction", direction, kRightToLeft, kDirectionNames);
     m_direction = direction;
+    // Property records always hold the size in pixels.
+    m_sizeRelative = false;
     return true;
 }

@@ -38,6 +38,7 @@ public:
     // Pauses nest; a copy is never due while paused.
     void Pause() { ++m_paused; }
     void Resume() { if (m_paused > 0) --m_paused; }
+    int GetPauseCount() const { return m_paused; }
 
     // The document's copy; empty without a backup folder.
     std::filesystem::path GetBackupName();

@@ -774,6 +774,8 @@ void CRenderContext::DrawBitmap(const CLtBitmap& bitmap, double left, double top
 {
     if (m_aborted || right == left || bottom == top)
         return;
+    if (RecordsPaths() && RecordBitmap(bitmap, left, top, right, bottom))
+        return;
     // Only a bitmap device draws straight from the bitmap's own pixels.
     bool copy = cairo_surface_get_type(m_surface) != CAIRO_SURFACE_TYPE_IMAGE;
     const CLtBitmap* source = &bitmap;

@@ -5,6 +5,7 @@
 #include "platform/geometry/CRect.h"
 #include "platform/geometry/O2DLtGeneral.h"
 #include "platform/graphics/CRenderContextStack.h"
+#include "platform/graphics/CRenderer.h"
 #include "platform/graphics/CTextExtent.h"
 
 #include <cstdint>
@@ -193,6 +194,8 @@ public:
 
     // Makes what was drawn reach the device.
     void Flush();
+    // Lets the renderer draw into this context as it is set up.
+    void Render(CRenderer& renderer) { renderer.Render(this); }
 
 protected:
     CRenderContext(cairo_surface_t* surface, int width, int height);
@@ -202,6 +205,13 @@ protected:
     virtual bool RecordsPaths() const { return false; }
     // The current path (device space) as drawn with the given brush and pen (either may be null).
     virtual void RecordPath(const CGDIBrush* /*brush*/, const CGDIPen* /*pen*/) {}
+    // A recording context may record a picture in its own way; false leaves
+    // it to the default (the rectangle it covers).
+    virtual bool RecordBitmap(const CLtBitmap& /*bitmap*/, double /*left*/, double /*top*/, double /*right*/,
+                              double /*bottom*/)
+    {
+        return false;
+    }
 
 private:
     // The current clip's box in device pixels, within the device's bounds when it has them.

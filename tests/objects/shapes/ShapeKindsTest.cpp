@@ -21,6 +21,11 @@
 #include "objects/shapes/QuickShape.h"
 #include "objects/shapes/ShapedFramePreviewObject.h"
 #include "objects/shapes/WarpObject.h"
+#include "objects/merge/MergeArea.h"
+#include "objects/web/AnimatedMarqueeObject.h"
+#include "objects/web/DeliciousShareButton.h"
+#include "objects/web/DiggShareButton.h"
+#include "web/objects/java/JavaAppletObject.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CLineStyleSolid.h"
 #include "platform/graphics/CRGBColour.h"
@@ -118,6 +123,15 @@ const Row kRows[] = {
     {"PdfObject", "PictureObject", 3557, L"PictureObjectPopupMenu", "ImageSelectTool", "PdfObject", Make<PdfObject>},
     {"RemotePictureObject", "PictureObject", 3564, L"PictureObjectPopupMenu", "ImageSelectTool",
      "RemotePictureObject", Make<RemotePictureObject>},
+    {"JavaAppletObject", "DrawObject", 3537, L"WebObjectPopupMenu", "WebObjectEditTool", "JavaAppletObject",
+     Make<JavaAppletObject>},
+    {"AnimatedMarqueeObject", "JavaAppletObject", 3556, L"WebObjectPopupMenu", "WebObjectEditTool",
+     "AnimatedMarqueeObject", Make<AnimatedMarqueeObject>},
+    {"DeliciousShareButton", "SocialNetworkingButton", 3540, L"WebObjectPopupMenu", "WebObjectEditTool",
+     "SocialNetworkingButton", Make<DeliciousShareButton>},
+    {"DiggShareButton", "SocialNetworkingButton", 3540, L"WebObjectPopupMenu", "WebObjectEditTool",
+     "SocialNetworkingButton", Make<DiggShareButton>},
+    {"MergeArea", "Spread", 3545, L"MergeAreaPopupMenu", "MergeObjectTool", "MergeArea", Make<MergeArea>},
     {"DecorationObject", "DrawObject", 3545, L"ShapeObjectPopupMenu", "SelectTool", "DrawObject",
      Make<DecorationObject>},
 };
@@ -279,6 +293,59 @@ const Sample kSamples[] = {
          auto r = std::make_unique<RemotePictureObject>(L"https://example.com/Logo.png");
          r->SetSize(CSize(30000, 20000));
          return std::unique_ptr<DrawObject>(std::move(r));
+     }},
+    {"java applet",
+     [] {
+         auto a = std::make_unique<JavaAppletObject>();
+         a->InitialiseInRect(CRect(0, 0, 72000, 36000));
+         a->SetArchive(true);
+         a->SetClassName(L"Clock.class");
+         a->AddParam(L"zone", L"UTC");
+         a->AddParam(L"face", L"<round>");
+         return std::unique_ptr<DrawObject>(std::move(a));
+     }},
+    {"marquee",
+     [] {
+         auto m = std::make_unique<AnimatedMarqueeObject>();
+         m->InitialiseInRect(CRect(0, 0, 216000, 72000));
+         m->SetColour(std::make_unique<CRGBColour>(MakeRGB(0, 0, 128)));
+         for (const wchar_t* text : {L"Sale; today only", L"Open <late>"}) {
+             auto message = std::make_unique<AnimatedMarqueeParam>();
+             message->SetText(text);
+             message->SetStyle(AnimatedMarqueeParam::kBold);
+             message->GetHyperlink()->SetURL(L"https://example.com/");
+             m->AddMessage(std::move(message));
+         }
+         return std::unique_ptr<DrawObject>(std::move(m));
+     }},
+    {"marquee without messages",
+     [] {
+         auto m = std::make_unique<AnimatedMarqueeObject>();
+         m->InitialiseInRect(CRect(0, 0, 216000, 72000));
+         m->SetColour(std::make_unique<CRGBColour>(MakeRGB(200, 0, 0)));
+         return std::unique_ptr<DrawObject>(std::move(m));
+     }},
+    {"share button",
+     [] {
+         auto b = std::make_unique<DeliciousShareButton>();
+         b->SetImageSize(SocialNetworkingButton::kLarge);
+         b->SetShareType(SocialNetworkingButton::kSharePage);
+         b->SetCustomImagePath(L"/home/user/Pictures/share.png");
+         b->InitialiseInRect(CRect(5000, 6000, 29000, 30000));
+         return std::unique_ptr<DrawObject>(std::move(b));
+     }},
+    {"merge area",
+     [] {
+         auto area = std::make_unique<MergeArea>();
+         area->InitialiseInRect(CRect(36000, 36000, 186000, 136000));
+         area->SetCurrency(L"EUR");
+         area->SetRomanDisplayCart(false);
+         area->GetLayoutManager().SetGapX(18000);
+         area->GetLayoutManager().SetExtendPage(true);
+         auto inside = std::make_unique<QuickShape>();
+         inside->InitialiseInRect(CRect(1000, 1000, 20000, 12000));
+         area->GetTopLayer()->AppendChild(inside.release());
+         return std::unique_ptr<DrawObject>(std::move(area));
      }},
     {"warp",
      [] {

@@ -2,6 +2,9 @@
 
 #include "objects/RegisterObjectClasses.h"
 #include "objects/decoration/RegisterDecorationClasses.h"
+#include "document/RegisterDocumentClasses.h"
+#include "objects/merge/RegisterMergeClasses.h"
+#include "objects/web/RegisterWebObjectClasses.h"
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "objects/shapes/RegisterShapeClasses.h"
 #include "platform/classlib/CMemFile.h"
@@ -24,6 +27,9 @@ void RegisterShapeTestClasses()
         RegisterDecorationClasses();
         RegisterPictureClasses();
         RegisterShapeClasses();
+        RegisterWebObjectClasses();
+        RegisterMergeClasses();
+        RegisterDocumentClasses(); // the layers of repeating areas
         return true;
     }();
     (void)done;

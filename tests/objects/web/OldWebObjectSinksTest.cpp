@@ -2,6 +2,7 @@
 #include "objects/RegisterObjectClasses.h"
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "objects/web/OldWebObjectSinks.h"
+#include "objects/web/RegisterWebObjectClasses.h"
 #include "document/core/PropertyBagHelpers.h"
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/kernel/CVariant.h"
@@ -57,9 +58,9 @@ TEST(OldWebObjectSinks, OldKindsBecomeNumberedPlaceholdersAfterOneQuestion)
     RegisterPictureClasses();
     auto session = OCClassPropertySession::Create();
     IClassProperty* root = session->CreateProperty(L"Root");
-    StoredAs(root, L"A", L"AnimatedMarqueeObject");
-    StoredAs(root, L"B", L"JavaAppletObject");
-    StoredAs(root, L"C", L"AnimatedMarqueeObject");
+    StoredAs(root, L"A", L"LMRolloverObject");
+    StoredAs(root, L"B", L"RolloverObject");
+    StoredAs(root, L"C", L"LMRolloverObject");
     StoredAs(root, L"D", L"SoundObject");
 
     TestHost host;
@@ -68,9 +69,9 @@ TEST(OldWebObjectSinks, OldKindsBecomeNumberedPlaceholdersAfterOneQuestion)
     sinks.ResetCounters();
     sinks.Register(session.get());
     const std::vector<std::pair<const wchar_t*, std::wstring>> expected = {
-        {L"A", L"Replaced Animated Marquee 1"},
-        {L"B", L"Replaced Java Applet 1"},
-        {L"C", L"Replaced Animated Marquee 2"},
+        {L"A", L"Replaced Limnera Rollover 1"},
+        {L"B", L"Replaced Rollover 1"},
+        {L"C", L"Replaced Limnera Rollover 2"},
         {L"D", L"Replaced  1"},
     };
     for (const auto& [key, name] : expected) {
@@ -90,24 +91,26 @@ TEST(OldWebObjectSinks, OldKindsBecomeNumberedPlaceholdersAfterOneQuestion)
 
     // The next load counts from one again and asks again.
     sinks.ResetCounters();
-    EXPECT_EQ(Read(root, L"A")->GetObjectName(), L"Replaced Animated Marquee 1");
+    EXPECT_EQ(Read(root, L"A")->GetObjectName(), L"Replaced Limnera Rollover 1");
     EXPECT_EQ(host.questions, 2);
     sinks.Unregister(session.get());
-    EXPECT_EQ(session->GetReplaceObjectSink("AnimatedMarqueeObject"), nullptr);
+    EXPECT_EQ(session->GetReplaceObjectSink("LMRolloverObject"), nullptr);
 }
 
 TEST(OldWebObjectSinks, KindsThisVersionMakesLoadAsThemselves)
 {
     RegisterObjectClasses();
     RegisterPictureClasses();
+    RegisterWebObjectClasses();
     auto session = OCClassPropertySession::Create();
     TestHost host;
     OldWebObjectSinks sinks(host);
     sinks.Register(session.get());
-    // Animated GIFs are made by this version: an ordinary save and load
-    // keeps them instead of turning them into placeholders.
+    // Animated GIFs, marquees and applets are made by this version: an
+    // ordinary save and load keeps them instead of turning them into placeholders.
     EXPECT_EQ(session->GetReplaceObjectSink("AnimatedGIFObject"), nullptr);
-    EXPECT_NE(session->GetReplaceObjectSink("JavaAppletObject"), nullptr);
+    EXPECT_EQ(session->GetReplaceObjectSink("AnimatedMarqueeObject"), nullptr);
+    EXPECT_EQ(session->GetReplaceObjectSink("JavaAppletObject"), nullptr);
     EXPECT_NE(session->GetReplaceObjectSink("RolloverObject"), nullptr);
     sinks.Unregister(session.get());
 }

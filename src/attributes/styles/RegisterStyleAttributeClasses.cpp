@@ -1,0 +1,14 @@
+#include "attributes/styles/RegisterStyleAttributeClasses.h"
+
+#include "attributes/styles/CInstantEffect.h"
+#include "attributes/styles/ObStyleAtt_Decoration.h"
+#include "attributes/styles/ObStyleAtt_FilterEffect.h"
+
+void RegisterStyleAttributeClasses()
+{
+    AfxClassInit(RUNTIME_CLASS(ObStyleAtt_Decoration));
+    AfxClassInit(RUNTIME_CLASS(ObStyleAtt_FilterEffectComponent));
+    AfxClassInit(RUNTIME_CLASS(ObStyleAtt_FilterEffect));
+    AfxClassInit(RUNTIME_CLASS(CInstantEffect));
+    AfxClassInit(RUNTIME_CLASS(CInstantEffectsTable));
+}

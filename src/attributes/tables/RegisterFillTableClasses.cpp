@@ -1,0 +1,13 @@
+#include "attributes/tables/RegisterFillTableClasses.h"
+
+#include "attributes/tables/DocFillTableSolid.h"
+#include "attributes/tables/FillBitmap.h"
+#include "attributes/tables/FillTable.h"
+
+void RegisterFillTableClasses()
+{
+    AfxClassInit(RUNTIME_CLASS(FillTable));
+    AfxClassInit(RUNTIME_CLASS(FillTableSolid));
+    AfxClassInit(RUNTIME_CLASS(DocFillTableSolid));
+    AfxClassInit(RUNTIME_CLASS(FillBitmap));
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Makes the applet classes known to the archive by name.
+void RegisterJavaClasses();

@@ -116,6 +116,21 @@ function(vt_wx_target)
   endif()
 endfunction()
 
+# The standard headers most core units include, parsed once for all core
+# modules (gui modules carry the toolkit's definitions and parse them anew).
+option(VT_SRC_PCH "Precompile the standard headers of the core modules" ON)
+function(vt_src_pch_target)
+  if(NOT TARGET vt_src_pch)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/pch/SrcPchAnchor.cpp
+      CONTENT "// Anchors the precompiled header shared by the core modules.\n")
+    add_library(vt_src_pch OBJECT ${CMAKE_BINARY_DIR}/pch/SrcPchAnchor.cpp)
+    target_compile_options(vt_src_pch PRIVATE ${VT_WARNINGS})
+    target_precompile_headers(vt_src_pch PRIVATE
+      <algorithm> <cmath> <cstdint> <cstring> <functional> <map> <memory> <optional>
+      <set> <string> <string_view> <unordered_map> <vector>)
+  endif()
+endfunction()
+
 # vt_module(<name> [GUI] [DEPS modules...] [PKG pkg-config names...] [LIBS libraries...])
 function(vt_module name)
   cmake_parse_arguments(M "GUI" "" "DEPS;PKG;LIBS" ${ARGN})
@@ -134,6 +149,10 @@ function(vt_module name)
     set_property(TARGET ${target} PROPERTY LINK_INTERFACE_MULTIPLICITY 3)
     target_compile_options(${target} PRIVATE ${VT_WARNINGS})
     vt_unity(${target})
+    if(VT_SRC_PCH AND NOT M_GUI)
+      vt_src_pch_target()
+      target_precompile_headers(${target} REUSE_FROM vt_src_pch)
+    endif()
   else()
     add_library(${target} INTERFACE ${hdrs})
     set(kind INTERFACE)

@@ -6,6 +6,7 @@
 #include "document/core/PropertyBagHelpers.h"
 #include "objects/DrawObject.h"
 #include "platform/classlib/CArchive.h"
+#include "platform/graphics/pictures/DocResource.h"
 #include "platform/kernel/CRefCount.h"
 
 template <class R>
@@ -43,7 +44,10 @@ void ReadResourceProperty(IClassProperty* bag, const wchar_t* key, Kernel::CPtr<
 template <class R>
 bool SameResource(const Kernel::CPtr<R>& a, const Kernel::CPtr<R>& b)
 {
-    return a == b || (a && b && *a == *b);
+    // Compared as resources: the virtual comparison, and no reversed
+    // candidate for the compiler to weigh against it.
+    using Base = OrvelGDI::DocResource;
+    return a == b || (a && b && static_cast<const Base&>(*a) == static_cast<const Base&>(*b));
 }
 
 // The generic copy of a picture kind: from an object of the same kind through

@@ -23,6 +23,7 @@
 #include "platform/graphics/pictures/DocResource.h"
 #include "platform/raster/CFilterParams.h"
 #include "platform/raster/effects/CLayerEffects.h"
+#include "text/DocumentStoryRoot.h"
 #include "text/RegisterTextClasses.h"
 #include "web/export/resources/DocResources.h"
 #include "web/export/resources/FileResource.h"
@@ -43,6 +44,7 @@ void RegisterAllClasses()
         CFilterParams::RegisterClasses();
         CLayerEffects::RegisterClasses();
         RegisterTextClasses();
+        DocumentStoryRoot::Install();
         RegisterObjectClasses();
         RegisterDecorationClasses();
         RegisterPictureClasses();

@@ -4,6 +4,7 @@
 #include "DocumentFileSupport.h"
 
 #include "attributes/ColourScheme.h"
+#include "attributes/ObStyle.h"
 #include "attributes/ObStyleCategory.h"
 #include "attributes/ObStyleSheet.h"
 #include "attributes/RegisterAttributeClasses.h"

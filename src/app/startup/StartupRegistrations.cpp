@@ -24,6 +24,7 @@
 #include "platform/raster/CFilterParams.h"
 #include "platform/raster/effects/CLayerEffects.h"
 #include "text/DocumentStoryRoot.h"
+#include "text/LegacyLinkColourLoadHook.h"
 #include "text/RegisterTextClasses.h"
 #include "web/export/resources/DocResources.h"
 #include "web/export/resources/FileResource.h"
@@ -45,6 +46,7 @@ void RegisterAllClasses()
         CLayerEffects::RegisterClasses();
         RegisterTextClasses();
         DocumentStoryRoot::Install();
+        LegacyLinkColourLoadHook::Install();
         RegisterObjectClasses();
         RegisterDecorationClasses();
         RegisterPictureClasses();

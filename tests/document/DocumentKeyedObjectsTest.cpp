@@ -4,6 +4,9 @@
 #include "DocumentFileSupport.h"
 
 #include "attributes/ColourScheme.h"
+#include "attributes/ObStyle.h"
+#include "attributes/ObStyleCategory.h"
+#include "attributes/ObStyleSheet.h"
 #include "attributes/RegisterAttributeClasses.h"
 #include "attributes/WebOutputFile.h"
 #include "document/RegisterDocumentClasses.h"
@@ -69,6 +72,39 @@ TEST_F(DocumentKeyedObjects, SchemesAndSitemapFileSurviveSaveAndReopen)
     back.DeleteContents();
     EXPECT_EQ(back.GetSchemeCount(), 0);
     EXPECT_EQ(back.GetKeyedObject(L"CurrentScheme"), nullptr);
+}
+
+TEST_F(DocumentKeyedObjects, TheObjectStyleSheetSurvivesSaveAndReopenAndIsLeftOutWhenAbsent)
+{
+    const fs::path path = dir / "styled.vtp";
+    KendrelDoc doc;
+    BuildSite(doc, 1, 1);
+    auto sheet = std::make_unique<ObStyleSheet>(true);
+    ObStyleCategory* category = sheet->EnsureDefaultCategory(true, nullptr, L"Buttons");
+    ASSERT_NE(category, nullptr);
+    const OCCryptoID categoryId = category->GetId();
+    const OCCryptoID hidden = OCCryptoID::GenerateId();
+    sheet->HideStyle(hidden);
+    doc.SetObjectStyleSheet(std::move(sheet));
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+
+    KendrelDoc back;
+    ASSERT_TRUE(back.OnOpenDocument(path));
+    auto* read = dynamic_cast<ObStyleSheet*>(back.GetObjectStyleSheet());
+    ASSERT_NE(read, nullptr);
+    ObStyleCategory* found = read->FindCategory(categoryId);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->GetName(), L"Buttons");
+    EXPECT_TRUE(read->IsStyleHidden(hidden));
+    EXPECT_TRUE(prompt.messages.empty());
+
+    // A document without a sheet reads back without one.
+    const fs::path plain = dir / "plain.vtp";
+    KendrelDoc bare;
+    BuildSite(bare, 1, 1);
+    ASSERT_TRUE(bare.OnSaveDocument(plain));
+    ASSERT_TRUE(back.OnOpenDocument(plain));
+    EXPECT_EQ(back.GetObjectStyleSheet(), nullptr);
 }
 
 TEST_F(DocumentKeyedObjects, OnlyKnownKeysAndFittingClassesAreKept)

@@ -2,10 +2,14 @@
 #include "text/HyperLinkAttProxy.h"
 #include "text/ColourAtt.h"
 #include "text/HyperlinkAttVisitor.h"
+#include "text/LegacyLinkColourLoadHook.h"
 #include "text/StoryRoot.h"
 #include "text/RegisterTextClasses.h"
 
+#include "attributes/ColourScheme.h"
 #include "attributes/Hyperlink.h"
+#include "document/core/KendrelDoc.h"
+#include "platform/common/props/OCClassPropertySession.h"
 #include "attributes/HyperlinkTarget.h"
 #include "attributes/SchemeColour.h"
 #include "platform/story/AttNumbers.h"
@@ -225,4 +229,38 @@ TEST_F(HyperLinkAttProxyTest, LinksOfOlderDocumentsTakeSchemeOrTextColours)
     ASSERT_NE(underlined->GetRolloverColour(), nullptr);
     EXPECT_EQ(underlined->GetRolloverColour()->GetRGB(), OrvelGDI::COLORREF(0x00FF00)) << "the text's own colour";
     EXPECT_EQ(current->GetLinkColour(), nullptr) << "links of the current form keep theirs";
+}
+
+TEST_F(HyperLinkAttProxyTest, ACompletedLoadGivesOlderLinksTheDocumentsCurrentSchemeColours)
+{
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* node = session->GetFork(L"document", true);
+    node->AddAttribute(L"Type", CVariant(int64_t(HyperLinkAttProxy::kLinkURL)));
+    node->AddAttribute(L"UseColour", CVariant(int64_t(1)));
+    Kernel::CPtr<HyperLinkAttProxy> link(new HyperLinkAttProxy);
+    ASSERT_TRUE(link->SetProperties(node));
+    ASSERT_TRUE(link->HasLegacyColours());
+
+    StoryRoot root(nullptr, nullptr);
+    Kernel::CPtr<Story::CStory> story = root.GetFactory()->NewStory();
+    root.Append(story.get());
+    story->SetText(L"visit us");
+    Story::CGlyphAttsDelta change;
+    change.AddAtt(Story::GlyphAttNo::kHyperlink, link.get());
+    story->ApplyDelta(0, 5, change);
+
+    KendrelDoc doc;
+    ASSERT_TRUE(doc.SetKeyedObject(L"CurrentScheme", std::make_unique<ColourScheme>()));
+    auto* current = dynamic_cast<ColourScheme*>(doc.GetKeyedObject(L"CurrentScheme"));
+    doc.SetStoryRoot(&root);
+    LegacyLinkColourLoadHook hook;
+    hook.BeginLoad(doc, *session);
+    hook.EndLoad(doc, *session, false);
+    EXPECT_EQ(link->GetLinkColour(), nullptr) << "a failed load changes nothing";
+    hook.EndLoad(doc, *session, true);
+    const auto* colour = dynamic_cast<const SchemeColour*>(link->GetLinkColour());
+    ASSERT_NE(colour, nullptr);
+    EXPECT_EQ(colour->GetIndex(), HyperlinkAttLegacyColourVisitor::kLinkSlot);
+    EXPECT_EQ(colour->GetScheme(), current);
+    doc.SetStoryRoot(nullptr);
 }

@@ -23,6 +23,8 @@
 #include "platform/graphics/pictures/DocResource.h"
 #include "platform/raster/CFilterParams.h"
 #include "platform/raster/effects/CLayerEffects.h"
+#include "text/DocumentStoryRoot.h"
+#include "text/LegacyLinkColourLoadHook.h"
 #include "text/RegisterTextClasses.h"
 #include "web/export/resources/DocResources.h"
 #include "web/export/resources/FileResource.h"
@@ -43,6 +45,8 @@ void RegisterAllClasses()
         CFilterParams::RegisterClasses();
         CLayerEffects::RegisterClasses();
         RegisterTextClasses();
+        DocumentStoryRoot::Install();
+        LegacyLinkColourLoadHook::Install();
         RegisterObjectClasses();
         RegisterDecorationClasses();
         RegisterPictureClasses();

@@ -95,6 +95,7 @@ KendrelDoc::KendrelDoc(int kind)
     m_wizardDocument = IsWizardMode();
     m_summary = OCFFSummaryInfo::CreateDefault();
     m_summary.SetAppName(OCResString(5023).AsCString());
+    RenewStoryRoot();
     if (m_kind == 0) {
         // Copies live with the user's data, so they outlive a reboot.
         m_autoSave = std::make_unique<OCAutoSave>();
@@ -128,6 +129,8 @@ KendrelDoc::~KendrelDoc()
     m_secondWorkSpread.reset();
     m_drawStudioSpread.reset();
     m_buttonStudioSpread.reset();
+    // Last: every frame that held one of its stories is gone.
+    m_ownStoryRoot.reset();
 }
 
 ISpreadListObserver* KendrelDoc::SpreadListObserver() const

@@ -355,6 +355,13 @@ public:
     // Also listens to the root's events (see the text-engine listeners); the
     // root must outlive the document or be unset (null) before it dies.
     void SetStoryRoot(Story::CRoot* root);
+    // How the text engine above makes a document's own root; set once at
+    // start-up. Each document made afterwards owns one from its construction,
+    // renewed whenever its contents are emptied (a new or opened file).
+    using StoryRootMaker = std::function<std::unique_ptr<Story::CRoot>(KendrelDoc&)>;
+    static void SetStoryRootMaker(StoryRootMaker maker);
+    // The root the document made for itself; null without a maker.
+    Story::CRoot* GetOwnStoryRoot() const { return m_ownStoryRoot.get(); }
     // What the idle step calls of the layers above: the queue of object
     // moves (flushed once per step) and the field refresher (true when a
     // field changed).
@@ -602,6 +609,8 @@ private:
     void StoreGridSetting(T& member, const wchar_t* key, T value, bool notify);
     std::vector<std::wstring> EffectivePageFileNames() const;
     void OnStoryRootEvent(const Story::CEventRouter::Args& args);
+    // A fresh own root when a maker is set and no outside root stands in.
+    void RenewStoryRoot();
     void WriteKeyedObjects(IClassProperty* bag) const;
     void ReadKeyedObjects(IClassProperty* bag);
     // After reading: the site colours resolve against the current scheme; an
@@ -677,6 +686,7 @@ private:
     std::unique_ptr<DocThreadManager> m_threadManager;
     Story::CRoot* m_storyRoot = nullptr;
     uint64_t m_storyListener = 0;
+    std::unique_ptr<Story::CRoot> m_ownStoryRoot;
     ColumnLocator m_columnLocator;
     std::function<void()> m_pendingMoveFlush;
     std::function<bool()> m_fieldRefresher;

@@ -152,6 +152,8 @@ void KendrelDoc::DeleteContents()
         ClearUndoStacks();
         // After everything that held resources: a new file starts with a new table.
         m_resources = MakeResourceTable();
+        // The spreads and undo steps that held the old stories are gone.
+        RenewStoryRoot();
     }
     OnHint(HINT_DOCUMENT_EMPTIED, this);
 }

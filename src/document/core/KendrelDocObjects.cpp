@@ -24,6 +24,8 @@ struct PlainChild {
 };
 const PlainChild kPlainChildren[] = {{L"SitemapOutputFile", "WebOutputFile"}, {L"CurrentDocPrintInfo", "DocPrintInfo"}};
 const wchar_t* const kSchemeTableFork = L"schemetable";
+const wchar_t* const kStyleSheetFork = L"stylesheet";
+const wchar_t* const kObjectStyleSheetKey = L"ObjectStyleSheet";
 
 bool IsTaggedKey(const std::wstring& key)
 {
@@ -111,6 +113,9 @@ void KendrelDoc::WriteKeyedObjects(IClassProperty* bag) const
                             schemes.end());
     for (const wchar_t* key : kTaggedKeys)
         WritePropertyObject(bag, key, dynamic_cast<const IPropHandler*>(GetKeyedObject(key)));
+    // Omitted when the document has no sheet of its own.
+    if (const auto* sheet = dynamic_cast<const IPropHandler*>(m_objectStyleSheet.get()))
+        WritePropertyObject(bag->GetSession()->GetFork(kStyleSheetFork, true), kObjectStyleSheetKey, sheet);
     if (!m_schemeColourNames.empty())
         PropWriteStringList(bag, L"SchemeColourNames", m_schemeColourNames);
     for (const PlainChild& child : kPlainChildren) {
@@ -137,6 +142,11 @@ void KendrelDoc::ReadKeyedObjects(IClassProperty* bag)
         IClassProperty* node = bag->GetChild(key);
         if (PropHoldsObject(node))
             m_keyedObjects[key] = HoldSharedObject(ReadTagged(node));
+    }
+    if (IClassProperty* fork = bag->GetSession()->GetFork(kStyleSheetFork, false)) {
+        IClassProperty* node = fork->GetChild(kObjectStyleSheetKey);
+        if (PropHoldsObject(node))
+            m_objectStyleSheet = ReadTagged(node);
     }
     PropReadStringList(bag, L"SchemeColourNames", m_schemeColourNames);
     for (const PlainChild& child : kPlainChildren) {

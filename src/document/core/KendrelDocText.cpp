@@ -20,6 +20,31 @@ void KendrelDoc::SetStoryRoot(Story::CRoot* root)
             root->GetEventRouter().Connect([this](const Story::CEventRouter::Args& args) { OnStoryRootEvent(args); });
 }
 
+namespace {
+
+KendrelDoc::StoryRootMaker& Maker()
+{
+    static KendrelDoc::StoryRootMaker maker;
+    return maker;
+}
+
+} // namespace
+
+void KendrelDoc::SetStoryRootMaker(StoryRootMaker maker)
+{
+    Maker() = std::move(maker);
+}
+
+void KendrelDoc::RenewStoryRoot()
+{
+    // A root set from outside (an asset, a test's scene) stays in charge.
+    if (!Maker() || (m_storyRoot && m_storyRoot != m_ownStoryRoot.get()))
+        return;
+    std::unique_ptr<Story::CRoot> root = Maker()(*this);
+    SetStoryRoot(root.get());
+    m_ownStoryRoot = std::move(root);
+}
+
 void KendrelDoc::OnStoryRootEvent(const Story::CEventRouter::Args& args)
 {
     switch (args.event) {

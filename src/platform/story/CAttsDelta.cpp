@@ -6,6 +6,7 @@
 #include "platform/common/props/IClassProperty.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace Story {
 
@@ -207,6 +208,20 @@ bool CAttsDelta::SetProperties(IClassProperty* node)
             item->OnReadFailed(IClassProperty::READ_UNKNOWN_CLASS, handler);
     }
     return true;
+}
+
+} // namespace Story
+
+namespace Story {
+
+bool CAttsDelta::ChangesSameAttributes(const CAttsDelta& other) const
+{
+    auto sameKeys = [](const auto& a, const auto& b) {
+        return a.size() == b.size()
+               && std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) { return x.first == y.first; });
+    };
+    return typeid(*this) == typeid(other) && sameKeys(m_values, other.m_values) && sameKeys(m_atts, other.m_atts)
+           && m_styleName.empty() == other.m_styleName.empty();
 }
 
 } // namespace Story

@@ -51,6 +51,10 @@ public:
     // the style.
     void Merge(const CAttsDelta& change);
 
+    // Sets the same attributes (by number, values aside) and a style exactly
+    // when the other does: the mark of the same command given twice.
+    bool ChangesSameAttributes(const CAttsDelta& other) const;
+
     // Changes nothing: no attribute and no style.
     bool IsEmpty() const { return m_values.empty() && m_atts.empty() && m_styleName.empty(); }
     // Same class, style, values (of the same type) and equal object attributes.

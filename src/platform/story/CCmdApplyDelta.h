@@ -1,8 +1,8 @@
 #pragma once
 // Lays an attribute change over a range: a glyph change over its glyphs (an
 // empty story's range changes what new text carries), a paragraph change
-// over its paragraphs. Changes of the same kind over the same range, one
-// after the other, merge into one step.
+// over its paragraphs. The same change of the same attributes over the same
+// range, one after the other, merges into one step.
 
 #include "platform/story/CCmdAttsChange.h"
 
@@ -17,7 +17,11 @@ public:
         : CCmdAttsChange(story, selection, from, to), m_change(change)
     {
     }
-    bool CanMerge(const CCmd& next) const override { return IsSameTarget(next); }
+    // Only the same command again (Bold twice, not Bold then Italic) joins this step.
+    bool CanMerge(const CCmd& next) const override
+    {
+        return IsSameTarget(next) && m_change.ChangesSameAttributes(static_cast<const CCmdApplyDelta&>(next).m_change);
+    }
     std::wstring GetDescription() const override
     {
         return std::is_same_v<Delta, CGlyphAttsDelta> ? L"Format Text" : L"Format Paragraph";

@@ -163,20 +163,35 @@ TEST(Commands, TypingAndDeletingMergeIntoOneStep)
     EXPECT_EQ(story->GetText().substr(0, 12), L"alpha begamm");
     ASSERT_TRUE(back->Undo());
 
-    // Formatting the same range twice is one step; another range is not.
+    // The same formatting of the same range twice (Bold typed twice) is one
+    // step; another attribute, a style, or another range is not.
     CGlyphAttsDelta bold;
     bold.Add(GlyphAttNo::kBold, CVariant(int32_t(1)));
+    CGlyphAttsDelta plain;
+    plain.Add(GlyphAttNo::kBold, CVariant(int32_t(0)));
+    CGlyphAttsDelta italic;
+    italic.Add(GlyphAttNo::kItalic, CVariant(int32_t(1)));
     CGlyphAttsDelta big;
     big.Add(GlyphAttNo::kSize, CVariant(int32_t(2400)));
+    CGlyphAttsDelta boldStyled = bold;
+    boldStyled.SetStyleName(L"Em");
     Kernel::CPtr<CCmd> f1(new CCmdApplyGlyphDelta(story.get(), nullptr, 0, 5, bold));
-    Kernel::CPtr<CCmd> f2(new CCmdApplyGlyphDelta(story.get(), nullptr, 0, 5, big));
-    Kernel::CPtr<CCmd> f3(new CCmdApplyGlyphDelta(story.get(), nullptr, 0, 4, big));
+    Kernel::CPtr<CCmd> f2(new CCmdApplyGlyphDelta(story.get(), nullptr, 0, 5, plain));
     ASSERT_TRUE(f1->Do() && f2->Do());
     EXPECT_TRUE(f1->Merge(*f2));
     Kernel::CPtr<CStory> formatted = story->Clone();
-    ASSERT_TRUE(f3->Do());
-    EXPECT_FALSE(f1->Merge(*f3));
-    ASSERT_TRUE(f3->Undo());
+    const struct {
+        const char* name;
+        size_t to;
+        const CGlyphAttsDelta& change;
+    } separate[] = {{"italic", 5, italic}, {"size", 5, big}, {"bold with a style", 5, boldStyled}, {"other range", 4, bold}};
+    for (const auto& c : separate) {
+        Kernel::CPtr<CCmd> next(new CCmdApplyGlyphDelta(story.get(), nullptr, 0, c.to, c.change));
+        ASSERT_TRUE(next->Do()) << c.name;
+        EXPECT_FALSE(f1->Merge(*next)) << c.name;
+        ASSERT_TRUE(next->Undo()) << c.name;
+    }
+    EXPECT_TRUE(story->IsEqual(*formatted));
     ASSERT_TRUE(f1->Undo());
     EXPECT_TRUE(story->IsEqual(*before));
     ASSERT_TRUE(f1->Redo());

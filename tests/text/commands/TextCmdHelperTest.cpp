@@ -241,6 +241,37 @@ TEST(TextCmdHelper, UpdateRules)
     }
 }
 
+TEST(TextCmdHelper, OnlyTheSameFormattingAgainJoinsTheLastUndoStep)
+{
+    HelperScene s;
+    const auto set = [](int attribute, int value) {
+        Story::CGlyphAttsDelta delta;
+        delta.Add(attribute, CVariant(int32_t(value)));
+        return delta;
+    };
+    const auto has = [&](int attribute) {
+        const CVariant* v = s.story->GetGlyphAtts(5)->Get(attribute);
+        return v && v->ToString() == L"1";
+    };
+    s.Select(4, 7);
+    s.helper.ApplyGlyphDeltaNamed(set(Story::GlyphAttNo::kBold, 1), L"Bold");
+    s.helper.ApplyGlyphDeltaNamed(set(Story::GlyphAttNo::kItalic, 1), L"Italic");
+    ASSERT_EQ(s.Stack().GetSize(), 2);
+    EXPECT_TRUE(has(Story::GlyphAttNo::kBold) && has(Story::GlyphAttNo::kItalic));
+    ASSERT_TRUE(s.Stack().Undo());
+    EXPECT_TRUE(has(Story::GlyphAttNo::kBold));
+    EXPECT_FALSE(has(Story::GlyphAttNo::kItalic));
+    ASSERT_TRUE(s.Stack().Undo());
+    EXPECT_FALSE(has(Story::GlyphAttNo::kBold));
+
+    // Bold given twice in a row (on, then off again) is one step.
+    HelperScene t;
+    t.Select(4, 7);
+    t.helper.ApplyGlyphDeltaNamed(set(Story::GlyphAttNo::kBold, 1), L"Bold");
+    t.helper.ApplyGlyphDeltaNamed(set(Story::GlyphAttNo::kBold, 0), L"Bold");
+    EXPECT_EQ(t.Stack().GetSize(), 1);
+}
+
 TEST(TextCmdHelper, FormattingIsOneStepAndPreviewsLeaveNothingBehind)
 {
     HelperScene s;

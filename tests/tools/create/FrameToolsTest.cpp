@@ -9,6 +9,12 @@
 #include "platform/common/config/OCAttributesMgr.h"
 #include "tools/create/FrameTool.h"
 #include "tools/create/QSFrameTool.h"
+#include "objects/text/RegisterTextObjectClasses.h"
+#include "platform/story/CRoot.h"
+#include "platform/story/CStory.h"
+#include "text/DocumentStoryRoot.h"
+#include "text/RegisterTextClasses.h"
+#include "text/TextStoryFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +53,69 @@ struct FrameDoc : ToolDoc {
     CPoint press;
 };
 
+// As the program starts: documents own their story roots from then on.
+struct StoryRootsInstalled {
+    StoryRootsInstalled()
+    {
+        static const bool once = (RegisterTextClasses(), RegisterTextObjectClasses(), true);
+        (void)once;
+        DocumentStoryRoot::Install();
+    }
+};
+
+struct RootedFrameDoc : StoryRootsInstalled, FrameDoc {
+    ~RootedFrameDoc() { KendrelDoc::SetStoryRootMaker(nullptr); }
+};
+
 } // namespace
+
+TEST(FrameTool, AFrameDrawnInANewDocumentKeepsItsStoryInTheDocumentsRootWhoseEventsFire)
+{
+    RootedFrameDoc d;
+    Story::CRoot* root = d.doc.GetStoryRoot();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root, d.doc.GetOwnStoryRoot());
+    EXPECT_NE(dynamic_cast<DocumentStoryRoot*>(root), nullptr);
+
+    d.Use<FrameTool>();
+    d.window.dragStart = IToolWindow::kButtonReleased;
+    d.view->OnLButtonDown(1, d.press);
+    d.view->OnLButtonUp(0, d.press);
+    ASSERT_EQ(d.Objects().size(), 1u);
+    auto* frame = dynamic_cast<Frame*>(d.Objects()[0]);
+    ASSERT_NE(frame, nullptr);
+    Story::CStory* story = frame->GetStory(0);
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(story->GetRoot(), root);
+    EXPECT_TRUE(d.doc.IsOwnStory(story));
+
+    std::vector<Story::CStory*> changed;
+    const uint64_t id = root->GetEventRouter().Connect([&](const Story::CEventRouter::Args& args) {
+        if (args.event == Story::CEventRouter::kColumnChanged)
+            changed.push_back(args.story);
+    });
+    ASSERT_TRUE(story->InsertText(0, L"Welcome to the site"));
+    root->FullUpdate();
+    root->GetEventRouter().Disconnect(id);
+    ASSERT_FALSE(changed.empty());
+    EXPECT_EQ(changed.front(), story);
+}
+
+TEST(FrameTool, EmptyingTheDocumentGivesItAFreshRootAndAnOutsideRootStaysInCharge)
+{
+    RootedFrameDoc d;
+    Story::CRoot* first = d.doc.GetStoryRoot();
+    ASSERT_NE(first, nullptr);
+    d.doc.DeleteContents();
+    ASSERT_NE(d.doc.GetStoryRoot(), nullptr);
+    EXPECT_EQ(d.doc.GetStoryRoot(), d.doc.GetOwnStoryRoot());
+
+    Story::CRoot outside(GetTextStoryFactory(), 72000);
+    d.doc.SetStoryRoot(&outside);
+    d.doc.DeleteContents();
+    EXPECT_EQ(d.doc.GetStoryRoot(), &outside);
+    d.doc.SetStoryRoot(nullptr);
+}
 
 TEST(FrameTool, ClickMakesATwoInchFrameInOneUndoableStepAndReturnsToTheDefaultTool)
 {

@@ -5,7 +5,9 @@
 #include "commands/text/FrameMarginsCmd.h"
 #include "document/Selection.h"
 #include "objects/text/Frame.h"
+#include "text/FrameLayout.h"
 #include "view/KendrelView.h"
+#include "web/site/htmlcompat/HtmlTextCompatibility.h"
 
 #include <algorithm>
 
@@ -59,6 +61,8 @@ VT_ON_COMMAND(ID_COLUMNS, OnColumns)
 VT_ON_UPDATE_COMMAND_UI(ID_COLUMNS, OnUpdateColumns)
 VT_ON_COMMAND_RANGE(ID_OVERFLOW_AUTO, ID_OVERFLOW_EXPANDS, OnOverflow)
 VT_ON_UPDATE_COMMAND_UI_RANGE(ID_OVERFLOW_AUTO, ID_OVERFLOW_EXPANDS, OnUpdateOverflow)
+VT_ON_COMMAND(ID_CONVERT_TO_HTML_TEXT, OnConvertToHtmlText)
+VT_ON_UPDATE_COMMAND_UI(ID_CONVERT_TO_HTML_TEXT, OnUpdateConvertToHtmlText)
 VT_END_MESSAGE_MAP()
 
 Frame* FrameCmdTarget::GetFrame() const
@@ -208,3 +212,39 @@ void FrameCmdTarget::OnUpdateOverflow(CCmdUI* pCmdUI)
     pCmdUI->SetCheck(html && frame->GetOverflowOption() == OverflowOf(pCmdUI->m_nID) ? CCmdUI::Checked
                                                                                       : CCmdUI::Unchecked);
 }
+
+std::vector<Frame*> FrameCmdTarget::ConvertibleFrames() const
+{
+    std::vector<Frame*> frames;
+    const Selection* selection = GetSelection();
+    for (int i = 0; selection && i < selection->GetCount(); ++i) {
+        auto* frame = dynamic_cast<Frame*>(selection->GetObjectAt(i));
+        if (!IsCreative(frame))
+            continue;
+        // A flow over several frames has no one place on an HTML page.
+        const FrameLayout* layout = frame->GetFrameLayout();
+        if (!layout || layout->GetFrameCount() <= 1)
+            frames.push_back(frame);
+    }
+    return frames;
+}
+
+void FrameCmdTarget::OnConvertToHtmlText()
+{
+    const std::vector<Frame*> frames = ConvertibleFrames();
+    if (frames.empty())
+        return;
+    CmdTransaction transaction;
+    transaction.Open(GetDocument(), L"Convert Text to HTML Compatible");
+    for (Frame* frame : frames) {
+        MakeTextFrameHtmlCompatible(GetDocument(), frame);
+        Selection only(GetDocument());
+        only.Add(frame);
+        auto command = Kernel::CPtr<FrameCmd>(new FrameCmd());
+        command->SetHtmlText(true);
+        transaction.DoSelectionCmd(command, only);
+    }
+    transaction.Close();
+}
+
+void FrameCmdTarget::OnUpdateConvertToHtmlText(CCmdUI* pCmdUI) { pCmdUI->Enable(!ConvertibleFrames().empty()); }

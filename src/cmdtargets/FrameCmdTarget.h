@@ -4,6 +4,8 @@
 #include "cmdtargets/ICommandPrompt.h"
 #include "view/BaseCmdTarget.h"
 
+#include <vector>
+
 class Frame;
 
 class FrameCmdTarget : public BaseCmdTarget {
@@ -23,6 +25,7 @@ public:
         ID_OVERFLOW_HIDDEN = 40751,
         ID_OVERFLOW_FIXED = 40752,
         ID_OVERFLOW_EXPANDS = 40753,
+        ID_CONVERT_TO_HTML_TEXT = 41308,
     };
 
     // The column count typed into the frame toolbar: a positive count other
@@ -48,4 +51,9 @@ private:
     void OnUpdateColumns(CCmdUI* pCmdUI);
     void OnOverflow(uint32_t id);
     void OnUpdateOverflow(CCmdUI* pCmdUI);
+    // The selected creative frames that stand alone, made HTML text frames
+    // after what HTML cannot show is taken off them.
+    std::vector<Frame*> ConvertibleFrames() const;
+    void OnConvertToHtmlText();
+    void OnUpdateConvertToHtmlText(CCmdUI* pCmdUI);
 };

@@ -4,6 +4,7 @@
 #include "objects/text/Frame.h"
 #include "objects/text/RegisterTextObjectClasses.h"
 #include "objects/text/StoryRootScope.h"
+#include "platform/graphics/CFillSolid.h"
 #include "platform/story/CRoot.h"
 #include "text/FrameLayout.h"
 #include "text/RegisterTextClasses.h"
@@ -103,6 +104,38 @@ TEST(FrameCmdTarget, OverflowIsForHtmlTextFramesAndUndoable)
     EXPECT_EQ(f.doc.Stack().GetUndo(0), L"Set text overflow option");
     f.doc.Stack().Undo();
     EXPECT_EQ(f.first->GetOverflowOption(), 0);
+}
+
+// A lone creative frame becomes an HTML text frame, its outline taken off, in
+// one undo step; frames of a flow over several frames are left as they are.
+TEST(FrameCmdTarget, ConvertToHtmlTextTakesLoneCreativeFramesOnly)
+{
+    FrameFixture f;
+    Frame* lone = f.AddFrame(CRect(0, 120000, 100000, 170000), nullptr);
+    lone->SetPenFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(OrvelGDI::MakeRGB(0, 0, 0))));
+    auto outlined = [&] { return dynamic_cast<const OrvelGDI::CFillSolid*>(lone->GetPenFill()) != nullptr; };
+
+    f.Select({f.first, f.second});
+    EXPECT_FALSE(f.Update(FrameCmdTarget::ID_CONVERT_TO_HTML_TEXT).enabled) << "a flow of two frames";
+    f.Run(FrameCmdTarget::ID_CONVERT_TO_HTML_TEXT);
+    EXPECT_FALSE(f.first->IsHtmlText());
+    EXPECT_EQ(f.doc.Stack().GetSize(), 0);
+
+    f.Select({f.first, lone});
+    EXPECT_TRUE(f.Update(FrameCmdTarget::ID_CONVERT_TO_HTML_TEXT).enabled);
+    f.Run(FrameCmdTarget::ID_CONVERT_TO_HTML_TEXT);
+    EXPECT_TRUE(lone->IsHtmlText());
+    EXPECT_FALSE(outlined());
+    EXPECT_FALSE(f.first->IsHtmlText());
+    EXPECT_EQ(f.doc.Stack().GetUndo(0), L"Convert Text to HTML Compatible");
+    EXPECT_FALSE(f.Update(FrameCmdTarget::ID_CONVERT_TO_HTML_TEXT).enabled) << "nothing left to convert";
+
+    ASSERT_TRUE(f.doc.Stack().Undo());
+    EXPECT_FALSE(lone->IsHtmlText());
+    EXPECT_TRUE(outlined());
+    ASSERT_TRUE(f.doc.Stack().Redo());
+    EXPECT_TRUE(lone->IsHtmlText());
+    EXPECT_FALSE(outlined());
 }
 
 namespace {

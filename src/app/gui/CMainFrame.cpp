@@ -1,5 +1,7 @@
 #include "app/gui/CMainFrame.h"
+
 #include "app/gui/ContextBarPresenter.h"
+#include "app/gui/FontReviewDlg.h"
 #include "app/gui/PageNumberPane.h"
 #include "app/gui/UndoHistory.h"
 #include "cmdtargets/UndoCmdTarget.h"
@@ -59,7 +61,7 @@ enum : unsigned {
     ID_NEW = 57600, ID_OPEN = 57601, ID_CLOSE = 57602, ID_SAVE = 57603, ID_SAVE_AS = 57604, ID_EXIT = 57665,
     ID_ABOUT = 57664, ID_HELP = 57670, ID_HELP_2 = 40734, ID_NEW_DOCUMENT = 40514, ID_STARTUP_WIZARD = 40542,
     ID_IMPORT_WEB_PAGE = 40510, ID_IMPORT_WEB_PAGE_RUN = 40511, ID_CLOSE_ALL_BUT_THIS = 40496,
-    ID_MORE_WINDOWS = 41032, ID_SHOW_STUDIO_TABS = 40318,
+    ID_MORE_WINDOWS = 41032, ID_SHOW_STUDIO_TABS = 40318, ID_FONT_REVIEW = 41470,
 };
 
 // Commands the frame disables when no view takes them.
@@ -631,6 +633,10 @@ bool CMainFrame::HandleFrameCommand(unsigned commandId)
         return true;
     case 37101:
         return true;
+    case ID_FONT_REVIEW:
+        if (KendrelDoc* document = GetDocument())
+            FontReviewDlg::ShowFor(this, *document);
+        return true;
     default:
         break;
     }
@@ -688,6 +694,7 @@ bool CMainFrame::UpdateFrameCommand(unsigned commandId, wxUpdateUIEvent& event)
     case ID_CLOSE:
     case ID_SAVE:
     case ID_SAVE_AS:
+    case ID_FONT_REVIEW:
         event.Enable(hasDocument);
         return true;
     case ID_CLOSE_ALL_BUT_THIS:

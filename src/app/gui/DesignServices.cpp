@@ -3,6 +3,7 @@
 #include "cmdtargets/PageViewTargets.h"
 #include "cmdtargets/gui/WxCommandPrompt.h"
 #include "platform/common/OCStringConv.h"
+#include "app/gui/FontReviewDlg.h"
 #include "app/gui/SaveDefaultsDlg.h"
 #include "app/settings/DocAttributesMgr.h"
 #include "document/Spread.h"
@@ -73,6 +74,12 @@ void InstallDesignServices(wxWindow* mainWindow, bool wizardMode)
             if (KendrelDoc* document = view.GetDocument())
                 SaveChosenDefaults(*document, boxes);
         });
+    // Of the site manager's pages only the font review exists yet.
+    ToolsCmdTarget::SetSiteManagerRunner([mainWindow](KendrelView& view, int tab) {
+        constexpr int kFontsTab = 15;
+        if (tab == kFontsTab && view.GetDocument())
+            FontReviewDlg::ShowFor(mainWindow, *view.GetDocument());
+    });
     SelectTool::SetWarningSink([mainWindow](const std::wstring& text) {
         wxMessageBox(wxString(text), wxMessageBoxCaptionStr, wxOK | wxICON_WARNING, mainWindow);
     });

@@ -23,6 +23,8 @@
 #include "document/core/KendrelDoc.h"
 #include "ui/gui/CMissingFontsDlg.h"
 #include "app/startup/StartupRegistrations.h"
+#include "attributes/tables/AppFillTables.h"
+#include "text/commands/TextCmdHelper.h"
 #include "app/settings/AppAttributesMgr.h"
 #include "platform/common/OCAppPaths.h"
 #include "platform/common/config/OCAppUserFile.h"
@@ -143,7 +145,18 @@ bool KendrelApp::SaveSettings()
         return false;
     m_bSettingsLoaded = false;
     GetAppAttributesMgr().Save();
+    // The galleries of fills the user changed in this run.
+    SaveAppFillTables();
     return true;
+}
+
+void KendrelApp::ApplyStartModes(const CCustomCommandLineInfo& info)
+{
+    m_bWizardMode = info.m_bWizard;
+    m_bTemplateMode = info.m_bTemplate;
+    KendrelDoc::SetApplicationModes(m_bWizardMode, m_bTemplateMode);
+    // Template authors get the text commands meant for building templates.
+    TextCmdHelper::TemplateAuthoring = m_bWizardMode;
 }
 
 void KendrelApp::WarnIfLowColourDisplay()
@@ -208,9 +221,7 @@ bool KendrelApp::InitInstance()
         SeedRecentFilesWithSamples();
     LoadOnlineResources();
 
-    m_bWizardMode = m_cmdInfo.m_bWizard;
-    m_bTemplateMode = m_cmdInfo.m_bTemplate;
-    KendrelDoc::SetApplicationModes(m_bWizardMode, m_bTemplateMode);
+    ApplyStartModes(m_cmdInfo);
     if (m_cmdInfo.m_bRegression) {
         // The regression harness is not part of this build.
         wxMessageBox("/Regression support not available", AppText(35000), wxOK | wxICON_WARNING);

@@ -39,6 +39,9 @@ public:
     void InitRegistryLocations();
     void InitUnitsAndFilters();
     void LoadSettings();
+    // The program-wide modes the command line's switches ask for ("Wizard":
+    // template authoring, "Template").
+    void ApplyStartModes(const CCustomCommandLineInfo& info);
     // Saves the setting stores once per load; false when there was nothing
     // loaded to save.
     bool SaveSettings();

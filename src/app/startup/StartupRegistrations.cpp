@@ -1,5 +1,7 @@
 #include "app/startup/StartupRegistrations.h"
 
+#include "app/startup/SiteLinkUpdates.h"
+
 #include "app/settings/AppAttributesMgr.h"
 #include "app/settings/RegisterSettingsClasses.h"
 #include "assets/RegisterAssetClasses.h"
@@ -10,6 +12,7 @@
 #include "document/RegisterDocumentClasses.h"
 #include "document/core/AppSettingsSource.h"
 #include "document/core/KendrelDoc.h"
+#include "document/sitetree/RegisterSiteTreeClasses.h"
 #include "objects/RegisterObjectClasses.h"
 #include "objects/decoration/RegisterDecorationClasses.h"
 #include "objects/merge/RegisterMergeClasses.h"
@@ -55,6 +58,8 @@ void RegisterAllClasses()
         RegisterMergeClasses();
         RegisterWebObjectClasses();
         RegisterDocumentClasses();
+        // The site's page tree, which documents store.
+        RegisterSiteTreeClasses();
         RegisterSettingsClasses();
         RegisterAssetClasses();
         RegisterVideoClasses();
@@ -71,5 +76,7 @@ void RegisterAllClasses()
         KendrelDoc::SetUndoStackFactory([](KendrelDoc* document, unsigned levels) {
             return std::make_unique<KendrelCmdStack>(document, levels);
         });
+        // Anchor renames and page deletions rewrite the links to them.
+        InstallSiteLinkUpdates();
     });
 }

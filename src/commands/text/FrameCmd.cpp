@@ -22,6 +22,13 @@ void FrameCmd::Swap()
         const int previous = frame->GetOverflowOption();
         frame->SetOverflowOption(m_overflow);
         m_overflow = previous;
+    } else if (m_mode == kStoryOption) {
+        const bool previous = frame->IsHtmlText();
+        frame->SetHtmlFrame(m_html);
+        m_html = previous;
+        // The text is laid out again under the other kind's rules.
+        if (FrameLayout* layout = frame->GetFrameLayout())
+            layout->Uncompose();
     } else if (m_mode == kDirection) {
         SwapDirection(*frame);
     }

@@ -1,6 +1,6 @@
 #pragma once
-// One setting of the selected text frame: its overflow option, or the column
-// direction of the flow it belongs to. Undo is the same swap as redo.
+// One setting of the selected text frame: its overflow option, HTML text or
+// not, or the column direction of the flow it belongs to. Undo is the same swap as redo.
 #include "commands/SelectionCmd.h"
 
 class Frame;
@@ -19,6 +19,12 @@ public:
         m_mode = kOverflow;
         m_overflow = overflow;
     }
+    // Makes the frame an HTML text frame (or a creative one again).
+    void SetHtmlText(bool on)
+    {
+        m_mode = kStoryOption;
+        m_html = on;
+    }
     int GetMode() const { return m_mode; }
 
     void DoSelection(Selection& selection) override;
@@ -32,4 +38,5 @@ private:
     int m_mode = kNone;
     int m_overflow = 0;
     int m_direction = 0;
+    bool m_html = false;
 };

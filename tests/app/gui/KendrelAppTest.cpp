@@ -1,5 +1,9 @@
 #include "app/gui/KendrelApp.h"
 #include "app/settings/AppAttributesMgr.h"
+#include "attributes/tables/AppFillTables.h"
+#include "document/core/KendrelDoc.h"
+#include "platform/classlib/CCommandLineInfo.h"
+#include "text/commands/TextCmdHelper.h"
 
 #include "platform/common/OCUnit.h"
 #include "platform/system/OCAppRegistry.h"
@@ -60,6 +64,35 @@ TEST(KendrelApp, SettingsAreSavedOncePerLoad)
     EXPECT_FALSE(std::filesystem::exists(archive));
     app->LoadSettings();
     EXPECT_TRUE(app->SaveSettings());
+}
+
+// The colour palette the user changed in this run is kept with the settings.
+TEST(KendrelApp, SavingTheSettingsSavesTheUsedFillGalleries)
+{
+    KendrelApp* app = GetKendrelApp();
+    app->InitRegistryLocations();
+    AppFillTableSolid& palette = AppFillTableSolid::GetInstance();
+    palette.LoadContents();
+    const auto file = palette.GetTableFileName();
+    ASSERT_FALSE(file.empty());
+    std::filesystem::remove(file);
+    app->LoadSettings();
+    EXPECT_TRUE(app->SaveSettings());
+    EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+// The "Wizard" switch starts template authoring, which the text commands
+// (and documents) follow; a plain start leaves it off.
+TEST(KendrelApp, TheWizardSwitchTurnsOnTemplateAuthoring)
+{
+    KendrelApp* app = GetKendrelApp();
+    for (bool wizard : {true, false}) {
+        CCustomCommandLineInfo info;
+        ParseCommandLine(info, wizard ? std::vector<std::wstring>{L"-Wizard"} : std::vector<std::wstring>{});
+        app->ApplyStartModes(info);
+        EXPECT_EQ(TextCmdHelper::TemplateAuthoring, wizard);
+        EXPECT_EQ(app->m_bWizardMode, wizard);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/KDDocManager.h"
 #include "app/MultiDocTemplate.h"
 #include "app/gui/FileOpenDlg.h"
+#include "app/gui/FontReviewDlg.h"
 #include "app/preview/PreviewPixels.h"
 #include "platform/common/archive/OCCompressionArchive.h"
 #include "platform/gui/WxTestEnvironment.h"
@@ -25,7 +26,9 @@
 #include <wx/app.h>
 #include <wx/image.h>
 #include <wx/imagjpeg.h>
+#include <wx/listctrl.h>
 #include <wx/menu.h>
+#include <wx/modalhook.h>
 #include <wx/mstream.h>
 
 namespace fs = std::filesystem;
@@ -232,4 +235,51 @@ TEST_F(MainFrameTest, APageViewShowsEachDocumentAndClosingTheViewClosesItsDocume
     EXPECT_EQ(frame->GetDocuments().size(), 1u);
     EXPECT_EQ(frame->GetTitle(), "Site1 - Veltora");
     SetDocumentViewFactory(nullptr);
+}
+
+namespace {
+
+// Answers every modal dialog at once and keeps the names of those asked.
+class ModalAnswers : public wxModalDialogHook {
+public:
+    ModalAnswers() { Register(); }
+    ~ModalAnswers() override { Unregister(); }
+    std::vector<std::string> shown;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        shown.push_back(dialog->GetName().ToStdString());
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+} // namespace
+
+// The review the missing-fonts notice offers (posted to the main window)
+// lists the document's fonts; without a document there is nothing to review.
+TEST_F(MainFrameTest, TheFontReviewShowsForTheActiveDocument)
+{
+    ModalAnswers answers;
+    EXPECT_FALSE(Enabled(41470));
+    Run(41470);
+    EXPECT_TRUE(answers.shown.empty());
+    ASSERT_TRUE(frame->NewDocument());
+    EXPECT_TRUE(Enabled(41470));
+    Run(41470);
+    EXPECT_EQ(answers.shown, std::vector<std::string>{"FontReview"});
+}
+
+TEST(FontReviewDlg, EachFontShowsWhetherItIsAvailable)
+{
+    FontReviewDlg dialog(nullptr, {L"Quillon Serif", L"Brannock Sans", L"Tessel Mono"}, {L"Brannock Sans"});
+    wxListCtrl* list = dialog.GetList();
+    ASSERT_EQ(list->GetItemCount(), 3);
+    const std::pair<const char*, const char*> rows[] = {
+        {"Quillon Serif", "Located"}, {"Brannock Sans", "Not Available"}, {"Tessel Mono", "Located"}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(list->GetItemText(i, 0), rows[i].first);
+        EXPECT_EQ(list->GetItemText(i, 1), rows[i].second) << rows[i].first;
+    }
 }

@@ -23,7 +23,8 @@ TEST(StartupRegistrations, EveryLibraryCanRecreateItsStoredClasses)
         "WebActionList", "WebActionAlert", "HTMLAnnotationList", "Symbiote", "FileResource", "DrawObjectRefWrapper",
         "KeyStory", "KeyFontMap", "OCFontMap", "VideoObject", "DecorationObject", "CStory", "ColumnProxy",
         "BitmapObject", "MetaFileObject", "OMetaFileObject", "EPSObject", "AnimatedGIFObject", "EPSResource",
-        "AnimatedGIFResource",
+        "AnimatedGIFResource", "WebSiteProperties", "WebTree", "WebSiteDocPage", "WebTreeExternalLink",
+        "WebTreeHtmlPage",
     };
     for (const char* name : names) {
         std::unique_ptr<CObject> obj(CRuntimeClass::CreateObject(name));

@@ -12,7 +12,7 @@
 #include "document/sitetree/WebSiteProperties.h"
 #include "document/sitetree/WebTreeExternalLink.h"
 #include "support/SiteOutline.h"
-#include "web/visitors/HyperlinkUpdateVisitor.h"
+#include "web/visitors/SiteLinkUpdates.h"
 
 #include <gtest/gtest.h>
 
@@ -37,22 +37,6 @@ struct PagesSite {
 
     vt::test::CmdDoc d;
     WebSiteProperties* site = nullptr;
-};
-
-// The published-site link rewriting, as the program registers it.
-class SiteLinks : public DeleteWebPageCmd::PageLinkUpdate {
-public:
-    explicit SiteLinks(KendrelDoc* document) : m_visitor(document) {}
-    void RecordDeletePages(int scope, int first, int count, int destinationScope, int destination) override
-    {
-        m_visitor.RecordDeletePages(scope, first, count, destinationScope, destination);
-    }
-    void Prepare() override { m_visitor.Prepare(); }
-    void Apply() override { m_visitor.Apply(); }
-    void Revert() override { m_visitor.Revert(); }
-
-private:
-    HyperlinkUpdateVisitor m_visitor;
 };
 
 } // namespace
@@ -129,8 +113,7 @@ TEST(DeleteWebPageCommand, TheOnlyPageLeavesANewOneInItsPlace)
 // rewriter's own rule; here the redirect and the renumbering.
 TEST(DeleteWebPageCommand, LinksToThePageAreRedirectedAndLaterPagesRenumbered)
 {
-    DeleteWebPageCmd::SetPageLinkUpdateMaker(
-        [](KendrelDoc* document) { return std::make_unique<SiteLinks>(document); });
+    DeleteWebPageCmd::SetPageLinkUpdateMaker(&MakePageLinkUpdate); // as start-up does
     for (bool redirect : {false, true}) {
         SCOPED_TRACE(redirect ? "redirected" : "no redirect");
         PagesSite s(4);

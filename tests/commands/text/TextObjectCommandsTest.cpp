@@ -13,7 +13,7 @@
 #include "platform/story/CRoot.h"
 #include "text/RegisterTextClasses.h"
 #include "text/TextStoryFactory.h"
-#include "web/visitors/HyperlinkUpdateVisitor.h"
+#include "web/visitors/SiteLinkUpdates.h"
 
 #include <gtest/gtest.h>
 
@@ -37,26 +37,6 @@ struct ArtScene {
     StoryRootScope scope{root.get()};
     CmdDoc d{2};
     ArtTextObject* art = nullptr;
-};
-
-// The published-site link rewriting, as the program registers it.
-class SiteLinks : public ObjectAnchorCmd::LinkUpdate {
-public:
-    explicit SiteLinks(KendrelDoc* document) : m_visitor(document) {}
-    void RecordAnchorRename(Spread* spread, std::wstring oldName, std::wstring newName) override
-    {
-        m_visitor.RecordAnchorRename(spread, std::move(oldName), std::move(newName));
-    }
-    void RecordAnchorRemoval(Spread* spread, std::wstring name, bool deleteLinks, bool keepPage) override
-    {
-        m_visitor.RecordAnchorRemoval(spread, std::move(name), deleteLinks, keepPage);
-    }
-    void Prepare() override { m_visitor.Prepare(); }
-    void Apply() override { m_visitor.Apply(); }
-    void Revert() override { m_visitor.Revert(); }
-
-private:
-    HyperlinkUpdateVisitor m_visitor;
 };
 
 } // namespace
@@ -106,8 +86,7 @@ TEST(TextObjectCommands, TypingInStepsLeavesOneUndoStepThatGivesBackTheFirstText
 TEST(TextObjectCommands, AnAnchorRenamedTakesItsLinksAlongAndARemovalDealsWithThemAsAsked)
 {
     ArtScene s;
-    ObjectAnchorCmd::SetLinkUpdateMaker(
-        [](KendrelDoc* document) { return std::make_unique<SiteLinks>(document); });
+    ObjectAnchorCmd::SetLinkUpdateMaker(&MakeAnchorLinkUpdate); // as start-up does
     s.art->SetAnchorName(L"offer");
     // A shape on the other page links to the anchor.
     QuickShape* linking = s.d.AddShape(1, CRect(0, 0, 5000, 5000));

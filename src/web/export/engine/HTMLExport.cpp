@@ -243,12 +243,14 @@ std::wstring HTMLExport::ResolveHyperlink(const Hyperlink& link, const std::wstr
 std::wstring HTMLExport::PublishLinkedFile(const Hyperlink& link)
 {
     OrvelGDI::DocResource* resource = link.GetFileResource();
-    if (!resource)
-        return {};
-    const WebOutputFile& output = link.GetOutputFile();
+    return resource ? PublishResourceFile(*resource, link.GetOutputFile()) : std::wstring();
+}
+
+std::wstring HTMLExport::PublishResourceFile(OrvelGDI::DocResource& resource, const WebOutputFile& output)
+{
     std::wstring name = output.GetFileName();
     if (name.empty())
-        name = MakeWebFileName(m_settings.nameFlags, OCFromPath(resource->GetFileName().filename()));
+        name = MakeWebFileName(m_settings.nameFlags, OCFromPath(resource.GetFileName().filename()));
     std::wstring folder = ToForwardSlashes(output.GetSavedPath());
     EnsureTrailingSlash(folder);
     std::wstring path = folder + name;
@@ -264,7 +266,7 @@ std::wstring HTMLExport::PublishLinkedFile(const Hyperlink& link)
     const auto disk = SafeOutputPath(m_outputFolder, path);
     std::error_code ec;
     std::filesystem::create_directories(disk->parent_path(), ec);
-    if (!resource->CopyResourceTo(*disk)) {
+    if (!resource.CopyResourceTo(*disk)) {
         m_warnings.AddWarning(2, L"The linked file \"" + path + L"\" could not be written.");
         return {};
     }

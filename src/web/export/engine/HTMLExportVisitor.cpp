@@ -7,6 +7,7 @@
 #include "objects/pictures/BitmapObject.h"
 #include "objects/shapes/GroupObject.h"
 #include "objects/shapes/HotSpot.h"
+#include "objects/web/AnimatedMarqueeObject.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/geometry/O2DLtGeneral.h"
 #include "platform/graphics/CAlphaBitmapRC.h"
@@ -15,6 +16,9 @@
 #include "platform/graphics/pictures/PictureCodecs.h"
 #include "web/export/engine/HTMLExport.h"
 #include "web/export/engine/HTMLExportTarget.h"
+#include "web/export/resources/FileResource.h"
+#include "web/objects/java/JavaParamPair.h"
+#include "web/objects/social/SocialNetworkingButton.h"
 #include "web/site/files/WebFileName.h"
 #include "web/site/files/WebPaths.h"
 #include "web/site/pictures/PictureExportInfo.h"
@@ -40,6 +44,22 @@ const wchar_t* ExtensionOfPicture(const std::string& bytes)
     if (bytes.rfind("GIF87a", 0) == 0 || bytes.rfind("GIF89a", 0) == 0)
         return L"gif";
     return nullptr;
+}
+
+// An applet parameter as a data attribute's name: lower case, and anything
+// but letters, digits, '-', '_' and '.' made a '-'.
+std::wstring ParamAttributeName(const std::wstring& name)
+{
+    std::wstring out = L"data-";
+    for (wchar_t c : name) {
+        if (c >= L'A' && c <= L'Z')
+            out += static_cast<wchar_t>(c - L'A' + L'a');
+        else if ((c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9') || c == L'-' || c == L'_' || c == L'.')
+            out += c;
+        else
+            out += L'-';
+    }
+    return out;
 }
 
 std::wstring WithExtension(const std::wstring& name, const wchar_t* extension)
@@ -93,16 +113,18 @@ std::wstring HTMLExportVisitor::AnchorElement(const std::wstring& name)
     return {};
 }
 
-void HTMLExportVisitor::WritePlaced(DrawObject* object, const CRect& box, const std::wstring& picturePath)
+void HTMLExportVisitor::OpenPlaced(DrawObject* object, const CRect& box, const std::wstring& extraClass,
+                                   const std::wstring& extraStyle)
 {
     const double left = ToPixels(static_cast<long long>(box.left) - m_pageRect.left);
     const double top = ToPixels(static_cast<long long>(box.top) - m_pageRect.top);
     const double width = ToPixels(static_cast<long long>(box.right) - box.left);
     const double height = ToPixels(static_cast<long long>(box.bottom) - box.top);
     std::wstring style = L"left:" + FormatCssPixels(left) + L";top:" + FormatCssPixels(top) + L";width:" +
-                         FormatCssPixels(width) + L";height:" + FormatCssPixels(height);
+                         FormatCssPixels(width) + L";height:" + FormatCssPixels(height) + extraStyle;
 
-    std::wstring open = L"<div" + IdAttribute(object) + L" class=\"vt-obj\" style=\"" + style + L"\">";
+    std::wstring open =
+        L"<div" + IdAttribute(object) + L" class=\"vt-obj" + extraClass + L"\" style=\"" + style + L"\">";
     m_body.Write(L"\r\n" + open);
     ++m_body.nesting;
     // The object's anchor, the target of "#name" links.
@@ -112,6 +134,17 @@ void HTMLExportVisitor::WritePlaced(DrawObject* object, const CRect& box, const 
         if (!anchor.empty())
             m_body.Write(L"\r\n" + anchor);
     }
+}
+
+void HTMLExportVisitor::ClosePlaced()
+{
+    --m_body.nesting;
+    m_body.Write(L"\r\n</div>");
+}
+
+void HTMLExportVisitor::WritePlaced(DrawObject* object, const CRect& box, const std::wstring& picturePath)
+{
+    OpenPlaced(object, box, {}, {});
     std::wstring href;
     std::wstring target;
     if (const Hyperlink* link = object->GetHyperlink())
@@ -135,8 +168,7 @@ void HTMLExportVisitor::WritePlaced(DrawObject* object, const CRect& box, const 
     } else {
         m_body.Write(L"\r\n" + image);
     }
-    --m_body.nesting;
-    m_body.Write(L"\r\n</div>");
+    ClosePlaced();
 }
 
 bool HTMLExportVisitor::TakePictureAsIs(PictureObject* picture, std::string& bytes, std::wstring& name) const
@@ -323,5 +355,96 @@ int HTMLExportVisitor::VisitDrawObject(Visited<DrawObject> visited)
     const std::wstring path = RenderToPicture(object, box, {});
     if (!path.empty())
         WritePlaced(object, box, path);
+    return WALK_SKIP_CHILDREN;
+}
+
+int HTMLExportVisitor::VisitAnimatedMarqueeObject(Visited<AnimatedMarqueeObject> visited)
+{
+    AnimatedMarqueeObject* marquee = visited.Get();
+    const CRect box = marquee->GetSpreadBounds();
+    if (box.IsRectEmpty())
+        return WALK_SKIP_CHILDREN;
+    const int codePage = m_export.GetSettings().codePage;
+    const HtmlEntityMap& entities = GetHtmlEntityMap();
+    // The applet takes plain addresses (its parameters escape them their own
+    // way); the page's attributes take them escaped.
+    std::vector<std::wstring> links;
+    std::vector<std::wstring> hrefs;
+    for (int i = 0; i < marquee->GetHyperlinkCount(); ++i) {
+        std::wstring target;
+        const Hyperlink* link = marquee->GetHyperlinkAt(i);
+        std::wstring href = link ? m_export.ResolveHyperlink(*link, m_pagePath, target) : std::wstring();
+        links.push_back(DecodeHtmlText(entities, href));
+        hrefs.push_back(std::move(href));
+    }
+    marquee->WriteAppletParameters(links, codePage);
+
+    OpenPlaced(marquee, box, L" vt-marquee",
+               L";overflow:hidden;background-color:" + FormatCssColour(marquee->GetColour().GetRGB()));
+    std::wstring applet;
+    if (FileResource* file = marquee->GetClassResource()) {
+        const std::wstring path = m_export.PublishResourceFile(*file, marquee->GetClassOutput().GetOutputFile());
+        if (!path.empty()) {
+            applet = L"<object type=\"application/x-java-applet\" data=\"" +
+                     EscapeUrlAttribute(GetRelativeUrl(m_pagePath, path)) + L"\" width=\"" +
+                     std::to_wstring(std::lround(ToPixels(box.Width()))) + L"\" height=\"" +
+                     std::to_wstring(std::lround(ToPixels(box.Height()))) + L"\"";
+            if (!marquee->GetClassName().empty())
+                applet += L" data-code=\"" + EscapeHtmlAttribute(marquee->GetClassName()) + L"\"";
+            for (const auto& param : marquee->GetParams())
+                applet += L" " + ParamAttributeName(param->GetName()) + L"=\"" + EscapeHtmlAttribute(param->GetValue()) +
+                          L"\"";
+            applet += L">";
+        }
+    }
+    if (applet.empty())
+        m_export.GetWarnings().AddWarning(4, L"The marquee on " + m_pagePath +
+                                                 L" has no applet file; its messages were published as text.");
+    else {
+        m_body.Write(L"\r\n" + applet);
+        ++m_body.nesting;
+    }
+    // What a browser without the applet shows: the messages in their colours.
+    const auto& messages = marquee->GetMessages();
+    for (size_t i = 0; i < messages.size(); ++i) {
+        const AnimatedMarqueeParam& message = *messages[i];
+        if (message.GetText().empty())
+            continue;
+        std::wstring text = EncodeHtmlText(entities, message.GetText(), codePage);
+        if (i < hrefs.size() && !hrefs[i].empty())
+            text = L"<a href=\"" + hrefs[i] + L"\" style=\"color:inherit\">" + text + L"</a>";
+        m_body.Write(L"\r\n<p style=\"margin:0;color:" + FormatCssColour(message.GetColour().GetRGB()) + L"\">" + text +
+                     L"</p>");
+    }
+    if (!applet.empty()) {
+        --m_body.nesting;
+        m_body.Write(L"\r\n</object>");
+    }
+    ClosePlaced();
+    return WALK_SKIP_CHILDREN;
+}
+
+int HTMLExportVisitor::VisitSocialNetworkingButton(Visited<SocialNetworkingButton> visited)
+{
+    SocialNetworkingButton* button = visited.Get();
+    CRect box;
+    const std::wstring icon = RenderToPicture(button, box, {});
+    if (icon.empty())
+        return WALK_SKIP_CHILDREN;
+    // A button of no service is only its picture.
+    if (button->GetLinkTemplate().empty()) {
+        WritePlaced(button, box, icon);
+        return WALK_SKIP_CHILDREN;
+    }
+    const std::wstring& site = m_export.GetSettings().baseUrl;
+    if (site.empty())
+        m_export.GetWarnings().AddWarning(1, L"The share button on " + m_pagePath +
+                                                 L" has no address to share: the site's address is not set.");
+    const int width = static_cast<int>(std::lround(ToPixels(box.Width())));
+    const int height = static_cast<int>(std::lround(ToPixels(box.Height())));
+    OpenPlaced(button, box, L" vt-share", {});
+    m_body.Write(L"\r\n" + button->BuildShareMarkup(site, m_pagePath, width, height,
+                                                     PercentEncodeUnsafe(GetRelativeUrl(m_pagePath, icon))));
+    ClosePlaced();
     return WALK_SKIP_CHILDREN;
 }

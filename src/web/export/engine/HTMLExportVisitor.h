@@ -29,6 +29,11 @@ public:
     // as a picture when the settings ask for that or when HTML cannot show
     // how it is drawn (rotated, transparent, with effects).
     int VisitFrame(Visited<Frame> object) override;
+    // The marquee as its applet with the messages as parameters, and the
+    // messages themselves as the text a browser without the applet shows.
+    int VisitAnimatedMarqueeObject(Visited<AnimatedMarqueeObject> object) override;
+    // A share button as the service's own link around its icon.
+    int VisitSocialNetworkingButton(Visited<SocialNetworkingButton> object) override;
 
     // Whether a picture of that many pixels, placed at that size (in CSS
     // pixels), is published with its own pixels: always with "never
@@ -56,6 +61,11 @@ private:
     // `sourceName` (may be empty) is the file the drawing stands for.
     std::wstring RenderToPicture(DrawObject* object, CRect& box, const std::wstring& sourceName);
     void WritePlaced(DrawObject* object, const CRect& box, const std::wstring& picturePath);
+    // Opens the absolutely placed element of an object (with its anchor);
+    // the caller writes the content and closes it with ClosePlaced.
+    void OpenPlaced(DrawObject* object, const CRect& box, const std::wstring& extraClass,
+                    const std::wstring& extraStyle);
+    void ClosePlaced();
     std::wstring IdAttribute(DrawObject* object);
 
     HTMLExport& m_export;

@@ -1,0 +1,152 @@
+#include "SiteFixture.h"
+
+#include "attributes/Hyperlink.h"
+#include "document/Spread.h"
+#include "objects/web/AnimatedMarqueeObject.h"
+#include "objects/web/DiggShareButton.h"
+#include "objects/web/RegisterWebObjectClasses.h"
+#include "platform/common/OCStringConv.h"
+#include "platform/graphics/CRGBColour.h"
+#include "platform/geometry/O2DLtTranslate.h"
+#include "support/TempDir.h"
+#include "web/export/engine/SitePublisher.h"
+#include "web/export/resources/FileResource.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class HTMLExportWebObjectsTest : public ::testing::Test {
+protected:
+    HTMLExportWebObjectsTest() { RegisterWebObjectClasses(); }
+
+    // A marquee on the first page: a hostile first message linking to the
+    // third page, a plain second one.
+    AnimatedMarqueeObject* AddMarquee()
+    {
+        auto* marquee = new AnimatedMarqueeObject;
+        marquee->InitialiseInRect(CRect(0, 0, 216000, 72000));
+        marquee->Transform(O2DLtTranslate(150000, 300000));
+        marquee->SetColour(std::make_unique<OrvelGDI::CRGBColour>(0x000080));
+        auto first = std::make_unique<AnimatedMarqueeParam>();
+        first->SetText(L"<b>Sale</b> \"today\"; & more");
+        first->SetColour(std::make_unique<OrvelGDI::CRGBColour>(0x0000FF));
+        auto link = std::make_unique<Hyperlink>();
+        link->SetPage(2);
+        first->SetHyperlink(std::move(link));
+        marquee->AddMessage(std::move(first));
+        auto second = std::make_unique<AnimatedMarqueeParam>();
+        second->SetText(L"Second");
+        marquee->AddMessage(std::move(second));
+        site.pages[0]->AppendChild(marquee);
+        return marquee;
+    }
+
+    std::string Checked(const PublishResult& result)
+    {
+        std::vector<fs::path> pages;
+        for (const auto& page : result.pagePaths)
+            pages.push_back(Out() / OCToPath(page));
+        return RunHtmlChecker(pages);
+    }
+
+    static bool HasWarning(const PublishResult& result, int kind, const std::wstring& part)
+    {
+        for (const auto& warning : result.warnings.GetWarnings())
+            if (warning.kind == kind && warning.text.find(part) != std::wstring::npos)
+                return true;
+        return false;
+    }
+
+    SiteFixture site;
+    vt::test::TempDir dir;
+    fs::path Out() const { return dir.Path() / "site"; }
+};
+
+TEST_F(HTMLExportWebObjectsTest, AMarqueeIsPublishedAsItsAppletWithItsMessagesEscaped)
+{
+    AnimatedMarqueeObject* marquee = AddMarquee();
+    const fs::path jar = dir.Path() / "OrvelMarquee.jar";
+    std::ofstream(jar, std::ios::binary) << "PK\x03\x04 applet";
+    Kernel::CPtr<FileResource> file(new FileResource);
+    ASSERT_TRUE(file->Create(jar, true));
+    marquee->SetClassResource(file.get());
+    marquee->SetClassName(L"OrvelMarquee.class");
+
+    const PublishResult result = PublishSiteToFolder(&site.doc, Out(), site.settings);
+    ASSERT_TRUE(result.exported);
+    EXPECT_TRUE(fs::exists(Out() / "OrvelMarquee.jar"));
+    EXPECT_NE(std::find(result.writtenFiles.begin(), result.writtenFiles.end(), L"OrvelMarquee.jar"),
+              result.writtenFiles.end());
+
+    const std::string home = ReadText(Out() / "index.html");
+    // Drawn as markup: the page has no picture of it.
+    EXPECT_NE(home.find("class=\"vt-obj vt-marquee\""), std::string::npos) << home;
+    EXPECT_NE(home.find("background-color:#800000"), std::string::npos) << home;
+    EXPECT_NE(home.find("<object type=\"application/x-java-applet\" data=\"OrvelMarquee.jar\" width=\"288\" "
+                        "height=\"96\" data-code=\"OrvelMarquee.class\" data-global=\"FPS:60;BACKGROUND:128,0,0;\""),
+              std::string::npos)
+        << home;
+    // The parameter's own escapes, then the attribute's: the text cannot
+    // end the value early nor leave the attribute.
+    EXPECT_NE(home.find("TEXT:&amp;lt;b&amp;gt;Sale&amp;lt;/b&amp;gt; &amp;quot;today&amp;quot;&amp;#59; &amp;amp; "
+                        "more;"),
+              std::string::npos)
+        << home;
+    EXPECT_NE(home.find("URL:page3.html;"), std::string::npos) << home;
+    // The messages as text for browsers without the applet.
+    EXPECT_NE(home.find("<p style=\"margin:0;color:#ff0000\"><a href=\"page3.html\" style=\"color:inherit\">"
+                        "&lt;b&gt;Sale&lt;/b&gt; &quot;today&quot;; &amp; more</a></p>"),
+              std::string::npos)
+        << home;
+    EXPECT_NE(home.find(">Second</p>"), std::string::npos);
+    EXPECT_EQ(home.find("<b>"), std::string::npos);
+    // The object keeps the parameters it was published with.
+    ASSERT_EQ(marquee->GetParams().size(), 3u);
+    EXPECT_EQ(marquee->GetParams()[2]->GetName(), L"Event2");
+    EXPECT_EQ(Checked(result), "");
+}
+
+TEST_F(HTMLExportWebObjectsTest, AMarqueeWithoutItsAppletFileShowsItsMessagesAndWarns)
+{
+    AddMarquee();
+    const PublishResult result = PublishSiteToFolder(&site.doc, Out(), site.settings);
+    ASSERT_TRUE(result.exported);
+    const std::string home = ReadText(Out() / "index.html");
+    EXPECT_EQ(home.find("<object"), std::string::npos);
+    EXPECT_NE(home.find(">Second</p>"), std::string::npos) << home;
+    EXPECT_TRUE(HasWarning(result, 4, L"applet file"));
+    EXPECT_EQ(Checked(result), "");
+}
+
+TEST_F(HTMLExportWebObjectsTest, AShareButtonLinksToItsServiceWithThePageAddressAroundItsIcon)
+{
+    auto* button = new DiggShareButton;
+    button->InitialiseInRect(CRect(0, 0, 12000, 12000));
+    button->Transform(O2DLtTranslate(30000, 30000));
+    button->SetShareType(SocialNetworkingButton::kSharePage);
+    site.pages[1]->AppendChild(button);
+
+    PublishResult result = PublishSiteToFolder(&site.doc, Out(), site.settings);
+    ASSERT_TRUE(result.exported);
+    const std::string second = ReadText(Out() / "page2.html");
+    EXPECT_NE(second.find("class=\"vt-obj vt-share\""), std::string::npos) << second;
+    EXPECT_NE(second.find("<a href=\"http://digg.com/submit?url=https%3A%2F%2Fexample.org%2Fsite%2Fpage2.html\">"
+                          "<img width=\"16\" height=\"16\" src=\"vtimages/"),
+              std::string::npos)
+        << second;
+    EXPECT_FALSE(HasWarning(result, 1, L"share button"));
+    EXPECT_EQ(Checked(result), "");
+
+    // Without the site's address there is nothing to share: said so.
+    site.settings.baseUrl.clear();
+    result = PublishSiteToFolder(&site.doc, dir.Path() / "again", site.settings);
+    ASSERT_TRUE(result.exported);
+    EXPECT_TRUE(HasWarning(result, 1, L"share button"));
+}
+
+} // namespace

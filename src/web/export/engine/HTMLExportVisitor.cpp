@@ -7,6 +7,9 @@
 #include "objects/pictures/BitmapObject.h"
 #include "objects/shapes/GroupObject.h"
 #include "objects/shapes/HotSpot.h"
+#include "objects/text/ArtTextObject.h"
+#include "objects/text/PathTextBBox.h"
+#include "objects/text/PathTextObject.h"
 #include "objects/web/AnimatedMarqueeObject.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/geometry/O2DLtGeneral.h"
@@ -26,6 +29,7 @@
 #include "web/site/text/HtmlText.h"
 #include "web/site/text/WebFormat.h"
 #include "web/site/text/WebNames.h"
+#include "web/visitors/TextLinkWalk.h"
 
 #include <cmath>
 
@@ -215,7 +219,8 @@ bool HTMLExportVisitor::TakePictureAsIs(PictureObject* picture, std::string& byt
     return true;
 }
 
-std::wstring HTMLExportVisitor::RenderToPicture(DrawObject* object, CRect& box, const std::wstring& sourceName)
+std::wstring HTMLExportVisitor::RenderToPicture(DrawObject* object, CRect& box, const std::wstring& sourceName,
+                                                bool keepTransparency)
 {
     // Boxes are the object's own; the page needs them on the spread.
     const O2DLtGeneral placement = object->GetTotalTransform();
@@ -236,7 +241,7 @@ std::wstring HTMLExportVisitor::RenderToPicture(DrawObject* object, CRect& box, 
                        sourceName, false, false, false);
     // A drawing keeps its transparency: GIF has too little of it, so it is
     // written as PNG; JPEG has none and gets a white ground.
-    const bool jpeg = info.format == WebPictureOptions::kJpeg;
+    const bool jpeg = info.format == WebPictureOptions::kJpeg && !keepTransparency;
     OrvelGDI::CLtBitmap bitmap;
     if (!bitmap.Create(width, height, 32))
         return {};
@@ -447,4 +452,107 @@ int HTMLExportVisitor::VisitSocialNetworkingButton(Visited<SocialNetworkingButto
                                                      PercentEncodeUnsafe(GetRelativeUrl(m_pagePath, icon))));
     ClosePlaced();
     return WALK_SKIP_CHILDREN;
+}
+
+int HTMLExportVisitor::VisitArtTextObject(Visited<ArtTextObject> visited)
+{
+    ArtTextObject* text = visited.Get();
+    CRect box;
+    const std::wstring path = RenderToPicture(text, box, {}, text->HasTransparentText());
+    if (!path.empty())
+        WritePlaced(text, box, path);
+    return WALK_SKIP_CHILDREN;
+}
+
+int HTMLExportVisitor::VisitPathTextObject(Visited<PathTextObject> visited)
+{
+    PathTextObject* text = visited.Get();
+    CRect box;
+    const std::wstring path = RenderToPicture(text, box, {}, text->HasTransparentText());
+    if (path.empty())
+        return WALK_SKIP_CHILDREN;
+    WritePlaced(text, box, path);
+
+    // The linked stretches of every curve's story.
+    struct Stretch {
+        size_t curve, from, to;
+        Kernel::CPtr<Story::CHyperLinkAtt> link;
+    };
+    std::vector<Stretch> stretches;
+    const auto& curves = text->GetCurves();
+    for (size_t i = 0; i < curves.size(); ++i) {
+        Story::CStory* story = curves[i] ? curves[i]->GetStory() : nullptr;
+        if (!story)
+            continue;
+        TextLinkWalk walk([&](Story::CStory&, size_t from, size_t to, const Story::CHyperLinkAtt& link) {
+            stretches.push_back({i, from, to, Kernel::CPtr<Story::CHyperLinkAtt>(new Story::CHyperLinkAtt(link))});
+            return 0;
+        });
+        walk.Run(*story);
+    }
+    for (const Stretch& stretch : stretches) {
+        // The measure collects linked glyphs of that range on every curve: a
+        // range another curve links too would take its glyphs as well, so
+        // such a link gets no area rather than a wrong one.
+        const bool shared = std::any_of(stretches.begin(), stretches.end(), [&](const Stretch& other) {
+            return other.curve != stretch.curve && other.from < stretch.to && stretch.from < other.to;
+        });
+        if (shared) {
+            m_export.GetWarnings().AddWarning(1, L"A link in text along a path on " + m_pagePath +
+                                                     L" could not be given a click area.");
+            continue;
+        }
+        PathTextBBox glyphs(*text, true, stretch.from, stretch.to);
+        if (glyphs.RenderPathText() && glyphs.GetGlyphOutlines().GetPolygonCount() > 0)
+            WriteTextLinkArea(text, *stretch.link, glyphs.GetGlyphOutlines());
+    }
+    return WALK_SKIP_CHILDREN;
+}
+
+void HTMLExportVisitor::WriteTextLinkArea(DrawObject* object, const Story::CHyperLinkAtt& link,
+                                          const O2DPolyPolygon& glyphs)
+{
+    std::wstring target;
+    const std::wstring href = LinkAddress(link, target);
+    if (href.empty())
+        return;
+    // Each glyph's quadrilateral on the spread.
+    const O2DLtGeneral placement = object->GetTotalTransform();
+    std::vector<std::vector<CPoint>> quads;
+    std::vector<CPoint> all;
+    for (size_t p = 0; p < glyphs.GetPolygonCount(); ++p) {
+        std::vector<CPoint> quad;
+        for (size_t k = 0; k < glyphs.GetPointCount(p); ++k)
+            quad.push_back(placement.Applied(glyphs.GetPoints(p)[k]));
+        all.insert(all.end(), quad.begin(), quad.end());
+        quads.push_back(std::move(quad));
+    }
+    if (all.empty())
+        return;
+    CRect area(all[0].x, all[0].y, all[0].x, all[0].y);
+    for (const CPoint& point : all)
+        area = CRect(std::min(area.left, point.x), std::min(area.top, point.y), std::max(area.right, point.x),
+                     std::max(area.bottom, point.y));
+    if (area.IsRectEmpty())
+        return;
+    const auto px = [](long long units) { return FormatCssPixels(ToPixels(units)); };
+    // The anchor spans the link and takes no clicks itself; its pieces,
+    // one per glyph, do, and clicks on them follow the anchor.
+    std::wstring anchor = L"<a class=\"vt-obj vt-textlink\" style=\"left:" +
+                          px(static_cast<long long>(area.left) - m_pageRect.left) + L";top:" +
+                          px(static_cast<long long>(area.top) - m_pageRect.top) + L";width:" + px(area.Width()) +
+                          L";height:" + px(area.Height()) + L"\" href=\"" + href + L"\"";
+    if (!target.empty())
+        anchor += L" target=\"" + EscapeHtmlAttribute(target) + L"\"" + (target == L"_blank" ? L" rel=\"noopener\"" : L"");
+    m_body.Write(L"\r\n" + anchor + L">");
+    ++m_body.nesting;
+    for (const auto& quad : quads) {
+        std::wstring piece = L"<span style=\"clip-path:polygon(";
+        for (size_t k = 0; k < quad.size(); ++k)
+            piece += (k ? L"," : L"") + px(static_cast<long long>(quad[k].x) - area.left) + L" " +
+                     px(static_cast<long long>(quad[k].y) - area.top);
+        m_body.Write(L"\r\n" + piece + L")\"></span>");
+    }
+    --m_body.nesting;
+    m_body.Write(L"\r\n</a>");
 }

@@ -4,6 +4,7 @@
 // unchanged are copied as they are; every other kind is drawn to a PNG (the
 // fallback until its own writer exists).
 #include "platform/geometry/CRect.h"
+#include "platform/geometry/O2DPolyPolygon.h"
 #include "web/export/engine/FrameHtmlWriter.h"
 #include "visitors/Visitor.h"
 
@@ -34,6 +35,12 @@ public:
     int VisitAnimatedMarqueeObject(Visited<AnimatedMarqueeObject> object) override;
     // A share button as the service's own link around its icon.
     int VisitSocialNetworkingButton(Visited<SocialNetworkingButton> object) override;
+    // Artistic text as a picture; text with see-through parts as PNG,
+    // whatever format its settings ask for, so the page shows through.
+    int VisitArtTextObject(Visited<ArtTextObject> object) override;
+    // Text along a path as a picture, with a click area over the glyphs of
+    // each link in its text.
+    int VisitPathTextObject(Visited<PathTextObject> object) override;
 
     // Whether a picture of that many pixels, placed at that size (in CSS
     // pixels), is published with its own pixels: always with "never
@@ -59,7 +66,12 @@ private:
     bool TakePictureAsIs(PictureObject* picture, std::string& bytes, std::wstring& name) const;
     // Draws the object into a PNG at 96 dpi; the site path, or empty.
     // `sourceName` (may be empty) is the file the drawing stands for.
-    std::wstring RenderToPicture(DrawObject* object, CRect& box, const std::wstring& sourceName);
+    // `keepTransparency` writes PNG even where the settings ask for JPEG.
+    std::wstring RenderToPicture(DrawObject* object, CRect& box, const std::wstring& sourceName,
+                                 bool keepTransparency = false);
+    // One link of a text drawn as a picture: an anchor over the glyph
+    // quadrilaterals (in the object's own coordinates).
+    void WriteTextLinkArea(DrawObject* object, const Story::CHyperLinkAtt& link, const O2DPolyPolygon& glyphs);
     void WritePlaced(DrawObject* object, const CRect& box, const std::wstring& picturePath);
     // Opens the absolutely placed element of an object (with its anchor);
     // the caller writes the content and closes it with ClosePlaced.

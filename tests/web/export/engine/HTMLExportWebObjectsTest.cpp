@@ -2,12 +2,18 @@
 
 #include "attributes/Hyperlink.h"
 #include "document/Spread.h"
+#include "objects/text/PathTextObject.h"
 #include "objects/web/AnimatedMarqueeObject.h"
 #include "objects/web/DiggShareButton.h"
 #include "objects/web/RegisterWebObjectClasses.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/graphics/CRGBColour.h"
+#include "platform/geometry/O2DCurve.h"
 #include "platform/geometry/O2DLtTranslate.h"
+#include "platform/story/AttNumbers.h"
+#include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CHyperLinkAtt.h"
+#include "platform/story/CStory.h"
 #include "support/TempDir.h"
 #include "web/export/engine/SitePublisher.h"
 #include "web/export/resources/FileResource.h"
@@ -15,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 
 namespace fs = std::filesystem;
 
@@ -147,6 +154,47 @@ TEST_F(HTMLExportWebObjectsTest, AShareButtonLinksToItsServiceWithThePageAddress
     result = PublishSiteToFolder(&site.doc, dir.Path() / "again", site.settings);
     ASSERT_TRUE(result.exported);
     EXPECT_TRUE(HasWarning(result, 1, L"share button"));
+}
+
+TEST_F(HTMLExportWebObjectsTest, LinksInTextAlongAPathGetAClickAreaOverTheirGlyphs)
+{
+    O2DPolyCurve path;
+    O2DCurve& curve = path.AddNew();
+    curve.StartCurve(CPoint(0, 0));
+    curve.AddLine(CPoint(150000, 0));
+    curve.AddLine(CPoint(150000, 150000));
+    auto* text = new PathTextObject(path);
+    text->Transform(O2DLtTranslate(75000, 225000));
+    site.pages[0]->AppendChild(text);
+    Story::CStory& story = *text->GetOrCreateCurve(0)->GetStory();
+    story.SetText(L"see link here and run this");
+    const auto link = [&](size_t from, size_t to, const wchar_t* address) {
+        Story::CGlyphAttsDelta delta;
+        delta.AddAtt(Story::GlyphAttNo::kHyperlink, new Story::CHyperLinkAtt(Story::CHyperLinkAtt::kURL, address));
+        story.ApplyDelta(from, to, delta);
+    };
+    link(4, 8, L"https://example.org/\"x");
+    link(22, 26, L"javascript:alert(1)");
+    text->RefreshCurves();
+
+    const PublishResult result = PublishSiteToFolder(&site.doc, Out(), site.settings);
+    ASSERT_TRUE(result.exported);
+    const std::string home = ReadText(Out() / "index.html");
+    // The text itself is a picture; the link an area with one piece a glyph.
+    const std::regex area("<a class=\"vt-obj vt-textlink\" style=\"[^\"]*\" href=\"([^\"]*)\">((\\s*<span style=\"clip-path:"
+                          "polygon\\([^\"]*\\)\"></span>)+)\\s*</a>");
+    std::vector<std::string> hrefs;
+    for (auto it = std::sregex_iterator(home.begin(), home.end(), area); it != std::sregex_iterator(); ++it) {
+        hrefs.push_back((*it)[1]);
+        const std::string pieces = (*it)[2];
+        size_t count = 0;
+        for (size_t at = pieces.find("<span"); at != std::string::npos; at = pieces.find("<span", at + 1))
+            ++count;
+        EXPECT_EQ(count, 4u) << "one piece for each glyph of \"link\"";
+    }
+    EXPECT_EQ(hrefs, (std::vector<std::string>{"https://example.org/%22x"})) << home;
+    EXPECT_EQ(home.find("javascript:"), std::string::npos);
+    EXPECT_EQ(Checked(result), "");
 }
 
 } // namespace

@@ -17,7 +17,11 @@
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "platform/graphics/pictures/DocResource.h"
 #include "platform/graphics/pictures/PictureCodecs.h"
+#include "document/sitetree/SiteTreeNavSource.h"
 #include "web/export/engine/HTMLExport.h"
+#include "web/objects/navtree/HyperlinkTree.h"
+#include "web/objects/navtree/NavTreeOptions.h"
+#include "web/objects/navtree/WebTreeIterator.h"
 #include "web/export/engine/HTMLExportTarget.h"
 #include "web/export/resources/FileResource.h"
 #include "web/objects/java/JavaParamPair.h"
@@ -64,6 +68,18 @@ std::wstring ParamAttributeName(const std::wstring& name)
             out += L'-';
     }
     return out;
+}
+
+// The site node of a page (by its index), below `node`; null for none.
+INavSiteSource::Node FindPageNode(const INavSiteSource& site, INavSiteSource::Node node, int32_t page)
+{
+    for (INavSiteSource::Node child = site.GetFirstChild(node); child; child = site.GetNextSibling(child)) {
+        if (site.IsPage(child) && site.GetPageId(child) == page)
+            return child;
+        if (INavSiteSource::Node found = FindPageNode(site, child, page))
+            return found;
+    }
+    return nullptr;
 }
 
 std::wstring WithExtension(const std::wstring& name, const wchar_t* extension)
@@ -172,7 +188,63 @@ void HTMLExportVisitor::WritePlaced(DrawObject* object, const CRect& box, const 
     } else {
         m_body.Write(L"\r\n" + image);
     }
+    if (object->IsOverlayEnabled())
+        WriteNavOverlay(object);
     ClosePlaced();
+}
+
+void HTMLExportVisitor::WriteNavOverlay(DrawObject* object)
+{
+    NavTreeOptions* options = object->GetNavTreeOptions(false);
+    KendrelDoc* document = m_export.GetDocument();
+    if (!options || !document)
+        return;
+    const SiteTreeNavSource site(*document);
+    if (!site.HasSiteTree())
+        return;
+    const auto& paths = m_export.GetPagePaths();
+    const auto at = std::find(paths.begin(), paths.end(), m_pagePath);
+    const int32_t page = at == paths.end() ? -1 : static_cast<int32_t>(at - paths.begin());
+    WebTreeIterator items(&site, *options, FindPageNode(site, site.GetRoot(), page));
+    if (items.IsEmpty())
+        return;
+    m_body.Write(L"\r\n<ul class=\"vt-navpopup\">");
+    ++m_body.nesting;
+    WriteNavItems(items.GetFirst());
+    --m_body.nesting;
+    m_body.Write(L"\r\n</ul>");
+}
+
+void HTMLExportVisitor::WriteNavItems(const HyperlinkTree* first)
+{
+    const int codePage = m_export.GetSettings().codePage;
+    for (const HyperlinkTree* item = first; item; item = item->GetNextSibling()) {
+        std::wstring target;
+        const std::wstring href = m_export.ResolveHyperlink(*item, m_pagePath, target);
+        // An entry without a title would be an empty link: its address shows.
+        const std::wstring& title = item->GetTitle();
+        const std::wstring label =
+            title.empty() ? href : EncodeHtmlText(GetHtmlEntityMap(), title, codePage);
+        std::wstring entry = L"<li>";
+        if (href.empty())
+            entry += L"<span>" + label + L"</span>";
+        else {
+            entry += L"<a href=\"" + href + L"\"";
+            if (!target.empty())
+                entry += L" target=\"" + EscapeHtmlAttribute(target) + L"\"" +
+                         (target == L"_blank" ? L" rel=\"noopener\"" : L"");
+            entry += L">" + label + L"</a>";
+        }
+        if (!item->GetFirstChild()) {
+            m_body.Write(L"\r\n" + entry + L"</li>");
+            continue;
+        }
+        m_body.Write(L"\r\n" + entry + L"\r\n<ul>");
+        ++m_body.nesting;
+        WriteNavItems(item->GetFirstChild());
+        --m_body.nesting;
+        m_body.Write(L"\r\n</ul></li>");
+    }
 }
 
 bool HTMLExportVisitor::TakePictureAsIs(PictureObject* picture, std::string& bytes, std::wstring& name) const

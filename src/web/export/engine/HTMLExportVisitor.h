@@ -13,6 +13,7 @@
 #include <string>
 
 class HTMLExport;
+class HyperlinkTree;
 class HTMLExportTarget;
 
 class HTMLExportVisitor : public Visitor, private FrameHtmlWriter::IContext {
@@ -78,6 +79,10 @@ private:
     void OpenPlaced(DrawObject* object, const CRect& box, const std::wstring& extraClass,
                     const std::wstring& extraStyle);
     void ClosePlaced();
+    // A picture's pop-up menu of the site's pages, as the menu's options
+    // list them for the page being written.
+    void WriteNavOverlay(DrawObject* object);
+    void WriteNavItems(const HyperlinkTree* first);
     std::wstring IdAttribute(DrawObject* object);
 
     HTMLExport& m_export;

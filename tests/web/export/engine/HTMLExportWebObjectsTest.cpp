@@ -2,6 +2,12 @@
 
 #include "attributes/Hyperlink.h"
 #include "document/Spread.h"
+#include "document/sitetree/WebSiteProperties.h"
+#include "document/sitetree/WebSiteDocPage.h"
+#include "document/sitetree/WebTree.h"
+#include "attributes/WebPageProperties.h"
+#include "objects/pictures/BitmapObject.h"
+#include "web/objects/navtree/NavTreeOptions.h"
 #include "objects/text/PathTextObject.h"
 #include "objects/web/AnimatedMarqueeObject.h"
 #include "objects/web/DiggShareButton.h"
@@ -194,6 +200,39 @@ TEST_F(HTMLExportWebObjectsTest, LinksInTextAlongAPathGetAClickAreaOverTheirGlyp
     }
     EXPECT_EQ(hrefs, (std::vector<std::string>{"https://example.org/%22x"})) << home;
     EXPECT_EQ(home.find("javascript:"), std::string::npos);
+    EXPECT_EQ(Checked(result), "");
+}
+
+TEST_F(HTMLExportWebObjectsTest, APicturesPopUpMenuListsTheSitesPagesFromTheSiteTree)
+{
+    WebSiteProperties* structure = WebSiteProperties::Ensure(site.doc);
+    ASSERT_NE(structure, nullptr);
+    std::vector<WebTree*> nodes;
+    for (WebTree* node = structure->GetRoot().GetFirstChildNode(); node; node = node->GetNextSiblingNode())
+        nodes.push_back(node);
+    ASSERT_EQ(nodes.size(), 3u);
+    // Pages are listed by their names; one without a name by its address.
+    const auto name = [](WebTree* node, const wchar_t* text) {
+        static_cast<WebSiteDocPage*>(node)->GetPageProperties()->SetPageName(text);
+    };
+    name(nodes[1], L"<b>News</b> & more");
+    name(nodes[2], L"Contact");
+    // The third page below the second.
+    structure->InsertNode(nodes[2], nodes[1], true, true, false);
+    site.linkedPictures[1]->GetNavTreeOptions(true);
+
+    const PublishResult result = PublishSiteToFolder(&site.doc, Out(), site.settings);
+    ASSERT_TRUE(result.exported);
+    const std::string second = ReadText(Out() / "page2.html");
+    const std::regex spaces("\\s+");
+    const std::string flat = std::regex_replace(second, spaces, " ");
+    EXPECT_NE(flat.find("<ul class=\"vt-navpopup\"> <li><a href=\"index.html\">index.html</a></li> <li><a "
+                        "href=\"page2.html\">&lt;b&gt;News&lt;/b&gt; &amp; more</a> <ul> <li><a "
+                        "href=\"page3.html\">Contact</a></li> </ul></li> </ul>"),
+              std::string::npos)
+        << second;
+    // Only the picture with a menu has one.
+    EXPECT_EQ(ReadText(Out() / "index.html").find("vt-navpopup"), std::string::npos);
     EXPECT_EQ(Checked(result), "");
 }
 

@@ -22,7 +22,14 @@ set(VT_SRC_ROOT ${PROJECT_SOURCE_DIR}/src)
 set(VT_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 # The stricter set, as errors: on in the test build (VT_QUICK_BUILD), off in
 # a user's build so that it never breaks on a newer compiler's warnings.
-option(VT_WERROR "Stricter warnings, as errors" ${VT_QUICK_BUILD})
+# Not with the sanitizers, whose instrumentation makes gcc warn falsely in the
+# standard headers (maybe-uninitialized in <regex>).
+if(VT_QUICK_BUILD AND NOT VT_SANITIZE)
+  set(vt_werror_default ON)
+else()
+  set(vt_werror_default OFF)
+endif()
+option(VT_WERROR "Stricter warnings, as errors" ${vt_werror_default})
 if(VT_WERROR)
   list(APPEND VT_WARNINGS -Wshadow -Woverloaded-virtual -Wsuggest-override -Wnon-virtual-dtor
     -Werror)

@@ -469,8 +469,9 @@ int HTMLExportVisitor::VisitAnimatedMarqueeObject(Visited<AnimatedMarqueeObject>
             if (!marquee->GetClassName().empty())
                 applet += L" data-code=\"" + EscapeHtmlAttribute(marquee->GetClassName()) + L"\"";
             for (const auto& param : marquee->GetParams())
-                applet += L" " + ParamAttributeName(param->GetName()) + L"=\"" + EscapeHtmlAttribute(param->GetValue()) +
-                          L"\"";
+                if (!param->GetName().empty())
+                    applet += L" " + ParamAttributeName(param->GetName()) + L"=\"" +
+                              EscapeHtmlAttribute(param->GetValue()) + L"\"";
             applet += L">";
         }
     }

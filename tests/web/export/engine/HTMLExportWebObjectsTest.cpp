@@ -8,7 +8,12 @@
 #include "attributes/WebPageProperties.h"
 #include "objects/pictures/BitmapObject.h"
 #include "web/objects/navtree/NavTreeOptions.h"
+#include "attributes/WebExportInfo.h"
+#include "objects/text/ArtTextObject.h"
 #include "objects/text/PathTextObject.h"
+#include "platform/graphics/CTransparencyFlat.h"
+#include "text/TransparencyAtt.h"
+#include "text/render/TextRenderer.h"
 #include "objects/web/AnimatedMarqueeObject.h"
 #include "objects/web/DiggShareButton.h"
 #include "objects/web/RegisterWebObjectClasses.h"
@@ -234,6 +239,44 @@ TEST_F(HTMLExportWebObjectsTest, APicturesPopUpMenuListsTheSitesPagesFromTheSite
     // Only the picture with a menu has one.
     EXPECT_EQ(ReadText(Out() / "index.html").find("vt-navpopup"), std::string::npos);
     EXPECT_EQ(Checked(result), "");
+}
+
+TEST_F(HTMLExportWebObjectsTest, SeeThroughArtisticTextStaysPngWhereItsSettingsAskForJpeg)
+{
+    const struct {
+        const char* what;
+        bool transparent;
+        const char* extension;
+    } cases[] = {{"plain", false, "jpg"}, {"see-through", true, "png"}};
+    for (const auto& c : cases) {
+        auto* art = new ArtTextObject;
+        art->InitialiseInRect(CRect(0, 0, 0, 0));
+        art->CreateStory(nullptr);
+        art->SetText(L"Headline");
+        art->Transform(O2DLtTranslate(75000, 300000));
+        if (c.transparent) {
+            Kernel::CPtr<TransparencyAtt> see(new TransparencyAtt(OrvelGDI::CTransparencyFlat(128)));
+            Story::CGlyphAttsDelta change;
+            change.AddAtt(TextRenderer::kTextTransparencyAtt, see.get());
+            art->ApplyGlyphDelta(change);
+        }
+        auto settings = std::make_unique<WebExportInfo>();
+        settings->webPictureOption = WebExportInfo::kUserFormat;
+        settings->webPicType = WebExportInfo::kPicJpg;
+        settings->useDefaultAltText = false;
+        settings->altText = L"Headline";
+        art->SetWebExportInfo(std::move(settings));
+        site.pages[2]->AppendChild(art);
+
+        const fs::path out = dir.Path() / c.what;
+        const PublishResult result = PublishSiteToFolder(&site.doc, out, site.settings);
+        ASSERT_TRUE(result.exported) << c.what;
+        const std::string third = ReadText(out / "page3.html");
+        const std::regex picture(std::string("<img src=\"vtimages/img_[0-9a-f]{16}\\.") + c.extension +
+                                 "\" alt=\"Headline\">");
+        EXPECT_TRUE(std::regex_search(third, picture)) << c.what << "\n" << third;
+        Tree::RemoveFromTree(art);
+    }
 }
 
 } // namespace

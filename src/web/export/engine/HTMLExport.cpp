@@ -243,12 +243,14 @@ std::wstring HTMLExport::ResolveHyperlink(const Hyperlink& link, const std::wstr
 std::wstring HTMLExport::PublishLinkedFile(const Hyperlink& link)
 {
     OrvelGDI::DocResource* resource = link.GetFileResource();
-    if (!resource)
-        return {};
-    const WebOutputFile& output = link.GetOutputFile();
+    return resource ? PublishResourceFile(*resource, link.GetOutputFile()) : std::wstring();
+}
+
+std::wstring HTMLExport::PublishResourceFile(OrvelGDI::DocResource& resource, const WebOutputFile& output)
+{
     std::wstring name = output.GetFileName();
     if (name.empty())
-        name = MakeWebFileName(m_settings.nameFlags, OCFromPath(resource->GetFileName().filename()));
+        name = MakeWebFileName(m_settings.nameFlags, OCFromPath(resource.GetFileName().filename()));
     std::wstring folder = ToForwardSlashes(output.GetSavedPath());
     EnsureTrailingSlash(folder);
     std::wstring path = folder + name;
@@ -264,7 +266,7 @@ std::wstring HTMLExport::PublishLinkedFile(const Hyperlink& link)
     const auto disk = SafeOutputPath(m_outputFolder, path);
     std::error_code ec;
     std::filesystem::create_directories(disk->parent_path(), ec);
-    if (!resource->CopyResourceTo(*disk)) {
+    if (!resource.CopyResourceTo(*disk)) {
         m_warnings.AddWarning(2, L"The linked file \"" + path + L"\" could not be written.");
         return {};
     }
@@ -509,6 +511,14 @@ void HTMLExport::WriteStyleSheet()
         ".vt-obj img{display:block;width:100%;height:100%;border:0}\n"
         ".vt-obj a{display:block;width:100%;height:100%}\n"
         "a.vt-hotspot{display:block}\n"
+        ".vt-marquee a{display:inline;width:auto;height:auto}\n"
+        "a.vt-textlink{display:block;pointer-events:none}\n"
+        ".vt-navpopup{display:none;position:absolute;left:0;top:100%;margin:0;padding:0;list-style:none;"
+        "background:#fff;z-index:10}\n"
+        ".vt-obj:hover>.vt-navpopup,.vt-obj:focus-within>.vt-navpopup{display:block}\n"
+        ".vt-navpopup ul{list-style:none;margin:0;padding-left:1em}\n"
+        ".vt-obj .vt-navpopup a{display:inline;width:auto;height:auto;white-space:nowrap}\n"
+        ".vt-textlink span{position:absolute;left:0;top:0;width:100%;height:100%;pointer-events:auto}\n"
         ".vt-text{box-sizing:border-box}\n"
         ".vt-col{position:absolute;margin:0;padding:0}\n"
         ".vt-col p{margin:0;padding:0;overflow-wrap:break-word}\n"

@@ -20,6 +20,10 @@ class Hyperlink;
 class KendrelDoc;
 class Spread;
 class WebTreeHtmlPage;
+class WebOutputFile;
+namespace OrvelGDI {
+class DocResource;
+}
 
 class HTMLExport {
 public:
@@ -72,6 +76,10 @@ public:
     // Copies the file of a file link to its output file (once); its site
     // path, or empty when it cannot be written.
     std::wstring PublishLinkedFile(const Hyperlink& link);
+    // Copies a file the site carries to its output location (the stored
+    // name, else the resource's own made web-safe), once; its site path,
+    // or empty when it cannot be written.
+    std::wstring PublishResourceFile(OrvelGDI::DocResource& resource, const WebOutputFile& output);
 
     // The click handler that opens a pop-up link in its own window (plain
     // script, to be escaped for its attribute); empty for other links.

@@ -7,14 +7,25 @@
 #include "objects/pictures/BitmapObject.h"
 #include "objects/shapes/GroupObject.h"
 #include "objects/shapes/HotSpot.h"
+#include "objects/text/ArtTextObject.h"
+#include "objects/text/PathTextBBox.h"
+#include "objects/text/PathTextObject.h"
+#include "objects/web/AnimatedMarqueeObject.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/geometry/O2DLtGeneral.h"
 #include "platform/graphics/CAlphaBitmapRC.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "platform/graphics/pictures/DocResource.h"
 #include "platform/graphics/pictures/PictureCodecs.h"
+#include "document/sitetree/SiteTreeNavSource.h"
 #include "web/export/engine/HTMLExport.h"
+#include "web/objects/navtree/HyperlinkTree.h"
+#include "web/objects/navtree/NavTreeOptions.h"
+#include "web/objects/navtree/WebTreeIterator.h"
 #include "web/export/engine/HTMLExportTarget.h"
+#include "web/export/resources/FileResource.h"
+#include "web/objects/java/JavaParamPair.h"
+#include "web/objects/social/SocialNetworkingButton.h"
 #include "web/site/files/WebFileName.h"
 #include "web/site/files/WebPaths.h"
 #include "web/site/pictures/PictureExportInfo.h"
@@ -22,6 +33,7 @@
 #include "web/site/text/HtmlText.h"
 #include "web/site/text/WebFormat.h"
 #include "web/site/text/WebNames.h"
+#include "web/visitors/TextLinkWalk.h"
 
 #include <cmath>
 
@@ -39,6 +51,34 @@ const wchar_t* ExtensionOfPicture(const std::string& bytes)
         return L"jpg";
     if (bytes.rfind("GIF87a", 0) == 0 || bytes.rfind("GIF89a", 0) == 0)
         return L"gif";
+    return nullptr;
+}
+
+// An applet parameter as a data attribute's name: lower case, and anything
+// but letters, digits, '-', '_' and '.' made a '-'.
+std::wstring ParamAttributeName(const std::wstring& name)
+{
+    std::wstring out = L"data-";
+    for (wchar_t c : name) {
+        if (c >= L'A' && c <= L'Z')
+            out += static_cast<wchar_t>(c - L'A' + L'a');
+        else if ((c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9') || c == L'-' || c == L'_' || c == L'.')
+            out += c;
+        else
+            out += L'-';
+    }
+    return out;
+}
+
+// The site node of a page (by its index), below `node`; null for none.
+INavSiteSource::Node FindPageNode(const INavSiteSource& site, INavSiteSource::Node node, int32_t page)
+{
+    for (INavSiteSource::Node child = site.GetFirstChild(node); child; child = site.GetNextSibling(child)) {
+        if (site.IsPage(child) && site.GetPageId(child) == page)
+            return child;
+        if (INavSiteSource::Node found = FindPageNode(site, child, page))
+            return found;
+    }
     return nullptr;
 }
 
@@ -93,16 +133,18 @@ std::wstring HTMLExportVisitor::AnchorElement(const std::wstring& name)
     return {};
 }
 
-void HTMLExportVisitor::WritePlaced(DrawObject* object, const CRect& box, const std::wstring& picturePath)
+void HTMLExportVisitor::OpenPlaced(DrawObject* object, const CRect& box, const std::wstring& extraClass,
+                                   const std::wstring& extraStyle)
 {
     const double left = ToPixels(static_cast<long long>(box.left) - m_pageRect.left);
     const double top = ToPixels(static_cast<long long>(box.top) - m_pageRect.top);
     const double width = ToPixels(static_cast<long long>(box.right) - box.left);
     const double height = ToPixels(static_cast<long long>(box.bottom) - box.top);
     std::wstring style = L"left:" + FormatCssPixels(left) + L";top:" + FormatCssPixels(top) + L";width:" +
-                         FormatCssPixels(width) + L";height:" + FormatCssPixels(height);
+                         FormatCssPixels(width) + L";height:" + FormatCssPixels(height) + extraStyle;
 
-    std::wstring open = L"<div" + IdAttribute(object) + L" class=\"vt-obj\" style=\"" + style + L"\">";
+    std::wstring open =
+        L"<div" + IdAttribute(object) + L" class=\"vt-obj" + extraClass + L"\" style=\"" + style + L"\">";
     m_body.Write(L"\r\n" + open);
     ++m_body.nesting;
     // The object's anchor, the target of "#name" links.
@@ -112,6 +154,17 @@ void HTMLExportVisitor::WritePlaced(DrawObject* object, const CRect& box, const 
         if (!anchor.empty())
             m_body.Write(L"\r\n" + anchor);
     }
+}
+
+void HTMLExportVisitor::ClosePlaced()
+{
+    --m_body.nesting;
+    m_body.Write(L"\r\n</div>");
+}
+
+void HTMLExportVisitor::WritePlaced(DrawObject* object, const CRect& box, const std::wstring& picturePath)
+{
+    OpenPlaced(object, box, {}, {});
     std::wstring href;
     std::wstring target;
     if (const Hyperlink* link = object->GetHyperlink())
@@ -135,8 +188,63 @@ void HTMLExportVisitor::WritePlaced(DrawObject* object, const CRect& box, const 
     } else {
         m_body.Write(L"\r\n" + image);
     }
+    if (object->IsOverlayEnabled())
+        WriteNavOverlay(object);
+    ClosePlaced();
+}
+
+void HTMLExportVisitor::WriteNavOverlay(DrawObject* object)
+{
+    NavTreeOptions* options = object->GetNavTreeOptions(false);
+    KendrelDoc* document = m_export.GetDocument();
+    if (!options || !document)
+        return;
+    const SiteTreeNavSource site(*document);
+    if (!site.HasSiteTree())
+        return;
+    const auto& paths = m_export.GetPagePaths();
+    const auto at = std::find(paths.begin(), paths.end(), m_pagePath);
+    const int32_t page = at == paths.end() ? -1 : static_cast<int32_t>(at - paths.begin());
+    WebTreeIterator items(&site, *options, FindPageNode(site, site.GetRoot(), page));
+    if (items.IsEmpty())
+        return;
+    m_body.Write(L"\r\n<ul class=\"vt-navpopup\">");
+    ++m_body.nesting;
+    WriteNavItems(items.GetFirst());
     --m_body.nesting;
-    m_body.Write(L"\r\n</div>");
+    m_body.Write(L"\r\n</ul>");
+}
+
+void HTMLExportVisitor::WriteNavItems(const HyperlinkTree* first)
+{
+    const int codePage = m_export.GetSettings().codePage;
+    for (const HyperlinkTree* item = first; item; item = item->GetNextSibling()) {
+        std::wstring target;
+        const std::wstring href = m_export.ResolveHyperlink(*item, m_pagePath, target);
+        // An entry without a title would be an empty link: its address shows.
+        const std::wstring& title = item->GetTitle();
+        const std::wstring label =
+            title.empty() ? href : EncodeHtmlText(GetHtmlEntityMap(), title, codePage);
+        std::wstring entry = L"<li>";
+        if (href.empty())
+            entry += L"<span>" + label + L"</span>";
+        else {
+            entry += L"<a href=\"" + href + L"\"";
+            if (!target.empty())
+                entry += L" target=\"" + EscapeHtmlAttribute(target) + L"\"" +
+                         (target == L"_blank" ? L" rel=\"noopener\"" : L"");
+            entry += L">" + label + L"</a>";
+        }
+        if (!item->GetFirstChild()) {
+            m_body.Write(L"\r\n" + entry + L"</li>");
+            continue;
+        }
+        m_body.Write(L"\r\n" + entry + L"\r\n<ul>");
+        ++m_body.nesting;
+        WriteNavItems(item->GetFirstChild());
+        --m_body.nesting;
+        m_body.Write(L"\r\n</ul></li>");
+    }
 }
 
 bool HTMLExportVisitor::TakePictureAsIs(PictureObject* picture, std::string& bytes, std::wstring& name) const
@@ -183,7 +291,8 @@ bool HTMLExportVisitor::TakePictureAsIs(PictureObject* picture, std::string& byt
     return true;
 }
 
-std::wstring HTMLExportVisitor::RenderToPicture(DrawObject* object, CRect& box, const std::wstring& sourceName)
+std::wstring HTMLExportVisitor::RenderToPicture(DrawObject* object, CRect& box, const std::wstring& sourceName,
+                                                bool keepTransparency)
 {
     // Boxes are the object's own; the page needs them on the spread.
     const O2DLtGeneral placement = object->GetTotalTransform();
@@ -204,7 +313,7 @@ std::wstring HTMLExportVisitor::RenderToPicture(DrawObject* object, CRect& box, 
                        sourceName, false, false, false);
     // A drawing keeps its transparency: GIF has too little of it, so it is
     // written as PNG; JPEG has none and gets a white ground.
-    const bool jpeg = info.format == WebPictureOptions::kJpeg;
+    const bool jpeg = info.format == WebPictureOptions::kJpeg && !keepTransparency;
     OrvelGDI::CLtBitmap bitmap;
     if (!bitmap.Create(width, height, 32))
         return {};
@@ -324,4 +433,199 @@ int HTMLExportVisitor::VisitDrawObject(Visited<DrawObject> visited)
     if (!path.empty())
         WritePlaced(object, box, path);
     return WALK_SKIP_CHILDREN;
+}
+
+int HTMLExportVisitor::VisitAnimatedMarqueeObject(Visited<AnimatedMarqueeObject> visited)
+{
+    AnimatedMarqueeObject* marquee = visited.Get();
+    const CRect box = marquee->GetSpreadBounds();
+    if (box.IsRectEmpty())
+        return WALK_SKIP_CHILDREN;
+    const int codePage = m_export.GetSettings().codePage;
+    const HtmlEntityMap& entities = GetHtmlEntityMap();
+    // The applet takes plain addresses (its parameters escape them their own
+    // way); the page's attributes take them escaped.
+    std::vector<std::wstring> links;
+    std::vector<std::wstring> hrefs;
+    for (int i = 0; i < marquee->GetHyperlinkCount(); ++i) {
+        std::wstring target;
+        const Hyperlink* link = marquee->GetHyperlinkAt(i);
+        std::wstring href = link ? m_export.ResolveHyperlink(*link, m_pagePath, target) : std::wstring();
+        links.push_back(DecodeHtmlText(entities, href));
+        hrefs.push_back(std::move(href));
+    }
+    marquee->WriteAppletParameters(links, codePage);
+
+    OpenPlaced(marquee, box, L" vt-marquee",
+               L";overflow:hidden;background-color:" + FormatCssColour(marquee->GetColour().GetRGB()));
+    std::wstring applet;
+    if (FileResource* file = marquee->GetClassResource()) {
+        const std::wstring path = m_export.PublishResourceFile(*file, marquee->GetClassOutput().GetOutputFile());
+        if (!path.empty()) {
+            applet = L"<object type=\"application/x-java-applet\" data=\"" +
+                     EscapeUrlAttribute(GetRelativeUrl(m_pagePath, path)) + L"\" width=\"" +
+                     std::to_wstring(std::lround(ToPixels(box.Width()))) + L"\" height=\"" +
+                     std::to_wstring(std::lround(ToPixels(box.Height()))) + L"\"";
+            if (!marquee->GetClassName().empty())
+                applet += L" data-code=\"" + EscapeHtmlAttribute(marquee->GetClassName()) + L"\"";
+            for (const auto& param : marquee->GetParams())
+                if (!param->GetName().empty())
+                    applet += L" " + ParamAttributeName(param->GetName()) + L"=\"" +
+                              EscapeHtmlAttribute(param->GetValue()) + L"\"";
+            applet += L">";
+        }
+    }
+    if (applet.empty())
+        m_export.GetWarnings().AddWarning(4, L"The marquee on " + m_pagePath +
+                                                 L" has no applet file; its messages were published as text.");
+    else {
+        m_body.Write(L"\r\n" + applet);
+        ++m_body.nesting;
+    }
+    // What a browser without the applet shows: the messages in their colours.
+    const auto& messages = marquee->GetMessages();
+    for (size_t i = 0; i < messages.size(); ++i) {
+        const AnimatedMarqueeParam& message = *messages[i];
+        if (message.GetText().empty())
+            continue;
+        std::wstring text = EncodeHtmlText(entities, message.GetText(), codePage);
+        if (i < hrefs.size() && !hrefs[i].empty())
+            text = L"<a href=\"" + hrefs[i] + L"\" style=\"color:inherit\">" + text + L"</a>";
+        m_body.Write(L"\r\n<p style=\"margin:0;color:" + FormatCssColour(message.GetColour().GetRGB()) + L"\">" + text +
+                     L"</p>");
+    }
+    if (!applet.empty()) {
+        --m_body.nesting;
+        m_body.Write(L"\r\n</object>");
+    }
+    ClosePlaced();
+    return WALK_SKIP_CHILDREN;
+}
+
+int HTMLExportVisitor::VisitSocialNetworkingButton(Visited<SocialNetworkingButton> visited)
+{
+    SocialNetworkingButton* button = visited.Get();
+    CRect box;
+    const std::wstring icon = RenderToPicture(button, box, {});
+    if (icon.empty())
+        return WALK_SKIP_CHILDREN;
+    // A button of no service is only its picture.
+    if (button->GetLinkTemplate().empty()) {
+        WritePlaced(button, box, icon);
+        return WALK_SKIP_CHILDREN;
+    }
+    const std::wstring& site = m_export.GetSettings().baseUrl;
+    if (site.empty())
+        m_export.GetWarnings().AddWarning(1, L"The share button on " + m_pagePath +
+                                                 L" has no address to share: the site's address is not set.");
+    const int width = static_cast<int>(std::lround(ToPixels(box.Width())));
+    const int height = static_cast<int>(std::lround(ToPixels(box.Height())));
+    OpenPlaced(button, box, L" vt-share", {});
+    m_body.Write(L"\r\n" + button->BuildShareMarkup(site, m_pagePath, width, height,
+                                                     PercentEncodeUnsafe(GetRelativeUrl(m_pagePath, icon))));
+    ClosePlaced();
+    return WALK_SKIP_CHILDREN;
+}
+
+int HTMLExportVisitor::VisitArtTextObject(Visited<ArtTextObject> visited)
+{
+    ArtTextObject* text = visited.Get();
+    CRect box;
+    const std::wstring path = RenderToPicture(text, box, {}, text->HasTransparentText());
+    if (!path.empty())
+        WritePlaced(text, box, path);
+    return WALK_SKIP_CHILDREN;
+}
+
+int HTMLExportVisitor::VisitPathTextObject(Visited<PathTextObject> visited)
+{
+    PathTextObject* text = visited.Get();
+    CRect box;
+    const std::wstring path = RenderToPicture(text, box, {}, text->HasTransparentText());
+    if (path.empty())
+        return WALK_SKIP_CHILDREN;
+    WritePlaced(text, box, path);
+
+    // The linked stretches of every curve's story.
+    struct Stretch {
+        size_t curve, from, to;
+        Kernel::CPtr<Story::CHyperLinkAtt> link;
+    };
+    std::vector<Stretch> stretches;
+    const auto& curves = text->GetCurves();
+    for (size_t i = 0; i < curves.size(); ++i) {
+        Story::CStory* story = curves[i] ? curves[i]->GetStory() : nullptr;
+        if (!story)
+            continue;
+        TextLinkWalk walk([&](Story::CStory&, size_t from, size_t to, const Story::CHyperLinkAtt& link) {
+            stretches.push_back({i, from, to, Kernel::CPtr<Story::CHyperLinkAtt>(new Story::CHyperLinkAtt(link))});
+            return 0;
+        });
+        walk.Run(*story);
+    }
+    for (const Stretch& stretch : stretches) {
+        // The measure collects linked glyphs of that range on every curve: a
+        // range another curve links too would take its glyphs as well, so
+        // such a link gets no area rather than a wrong one.
+        const bool shared = std::any_of(stretches.begin(), stretches.end(), [&](const Stretch& other) {
+            return other.curve != stretch.curve && other.from < stretch.to && stretch.from < other.to;
+        });
+        if (shared) {
+            m_export.GetWarnings().AddWarning(1, L"A link in text along a path on " + m_pagePath +
+                                                     L" could not be given a click area.");
+            continue;
+        }
+        PathTextBBox glyphs(*text, true, stretch.from, stretch.to);
+        if (glyphs.RenderPathText() && glyphs.GetGlyphOutlines().GetPolygonCount() > 0)
+            WriteTextLinkArea(text, *stretch.link, glyphs.GetGlyphOutlines());
+    }
+    return WALK_SKIP_CHILDREN;
+}
+
+void HTMLExportVisitor::WriteTextLinkArea(DrawObject* object, const Story::CHyperLinkAtt& link,
+                                          const O2DPolyPolygon& glyphs)
+{
+    std::wstring target;
+    const std::wstring href = LinkAddress(link, target);
+    if (href.empty())
+        return;
+    // Each glyph's quadrilateral on the spread.
+    const O2DLtGeneral placement = object->GetTotalTransform();
+    std::vector<std::vector<CPoint>> quads;
+    std::vector<CPoint> all;
+    for (size_t p = 0; p < glyphs.GetPolygonCount(); ++p) {
+        std::vector<CPoint> quad;
+        for (size_t k = 0; k < glyphs.GetPointCount(p); ++k)
+            quad.push_back(placement.Applied(glyphs.GetPoints(p)[k]));
+        all.insert(all.end(), quad.begin(), quad.end());
+        quads.push_back(std::move(quad));
+    }
+    if (all.empty())
+        return;
+    CRect area(all[0].x, all[0].y, all[0].x, all[0].y);
+    for (const CPoint& point : all)
+        area = CRect(std::min(area.left, point.x), std::min(area.top, point.y), std::max(area.right, point.x),
+                     std::max(area.bottom, point.y));
+    if (area.IsRectEmpty())
+        return;
+    const auto px = [](long long units) { return FormatCssPixels(ToPixels(units)); };
+    // The anchor spans the link and takes no clicks itself; its pieces,
+    // one per glyph, do, and clicks on them follow the anchor.
+    std::wstring anchor = L"<a class=\"vt-obj vt-textlink\" style=\"left:" +
+                          px(static_cast<long long>(area.left) - m_pageRect.left) + L";top:" +
+                          px(static_cast<long long>(area.top) - m_pageRect.top) + L";width:" + px(area.Width()) +
+                          L";height:" + px(area.Height()) + L"\" href=\"" + href + L"\"";
+    if (!target.empty())
+        anchor += L" target=\"" + EscapeHtmlAttribute(target) + L"\"" + (target == L"_blank" ? L" rel=\"noopener\"" : L"");
+    m_body.Write(L"\r\n" + anchor + L">");
+    ++m_body.nesting;
+    for (const auto& quad : quads) {
+        std::wstring piece = L"<span style=\"clip-path:polygon(";
+        for (size_t k = 0; k < quad.size(); ++k)
+            piece += (k ? L"," : L"") + px(static_cast<long long>(quad[k].x) - area.left) + L" " +
+                     px(static_cast<long long>(quad[k].y) - area.top);
+        m_body.Write(L"\r\n" + piece + L")\"></span>");
+    }
+    --m_body.nesting;
+    m_body.Write(L"\r\n</a>");
 }

@@ -4,6 +4,7 @@
 // unchanged are copied as they are; every other kind is drawn to a PNG (the
 // fallback until its own writer exists).
 #include "platform/geometry/CRect.h"
+#include "platform/geometry/O2DPolyPolygon.h"
 #include "web/export/engine/FrameHtmlWriter.h"
 #include "visitors/Visitor.h"
 
@@ -12,6 +13,7 @@
 #include <string>
 
 class HTMLExport;
+class HyperlinkTree;
 class HTMLExportTarget;
 
 class HTMLExportVisitor : public Visitor, private FrameHtmlWriter::IContext {
@@ -29,6 +31,17 @@ public:
     // as a picture when the settings ask for that or when HTML cannot show
     // how it is drawn (rotated, transparent, with effects).
     int VisitFrame(Visited<Frame> object) override;
+    // The marquee as its applet with the messages as parameters, and the
+    // messages themselves as the text a browser without the applet shows.
+    int VisitAnimatedMarqueeObject(Visited<AnimatedMarqueeObject> object) override;
+    // A share button as the service's own link around its icon.
+    int VisitSocialNetworkingButton(Visited<SocialNetworkingButton> object) override;
+    // Artistic text as a picture; text with see-through parts as PNG,
+    // whatever format its settings ask for, so the page shows through.
+    int VisitArtTextObject(Visited<ArtTextObject> object) override;
+    // Text along a path as a picture, with a click area over the glyphs of
+    // each link in its text.
+    int VisitPathTextObject(Visited<PathTextObject> object) override;
 
     // Whether a picture of that many pixels, placed at that size (in CSS
     // pixels), is published with its own pixels: always with "never
@@ -54,8 +67,22 @@ private:
     bool TakePictureAsIs(PictureObject* picture, std::string& bytes, std::wstring& name) const;
     // Draws the object into a PNG at 96 dpi; the site path, or empty.
     // `sourceName` (may be empty) is the file the drawing stands for.
-    std::wstring RenderToPicture(DrawObject* object, CRect& box, const std::wstring& sourceName);
+    // `keepTransparency` writes PNG even where the settings ask for JPEG.
+    std::wstring RenderToPicture(DrawObject* object, CRect& box, const std::wstring& sourceName,
+                                 bool keepTransparency = false);
+    // One link of a text drawn as a picture: an anchor over the glyph
+    // quadrilaterals (in the object's own coordinates).
+    void WriteTextLinkArea(DrawObject* object, const Story::CHyperLinkAtt& link, const O2DPolyPolygon& glyphs);
     void WritePlaced(DrawObject* object, const CRect& box, const std::wstring& picturePath);
+    // Opens the absolutely placed element of an object (with its anchor);
+    // the caller writes the content and closes it with ClosePlaced.
+    void OpenPlaced(DrawObject* object, const CRect& box, const std::wstring& extraClass,
+                    const std::wstring& extraStyle);
+    void ClosePlaced();
+    // A picture's pop-up menu of the site's pages, as the menu's options
+    // list them for the page being written.
+    void WriteNavOverlay(DrawObject* object);
+    void WriteNavItems(const HyperlinkTree* first);
     std::wstring IdAttribute(DrawObject* object);
 
     HTMLExport& m_export;

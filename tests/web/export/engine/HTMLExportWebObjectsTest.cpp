@@ -1,0 +1,282 @@
+#include "SiteFixture.h"
+
+#include "attributes/Hyperlink.h"
+#include "document/Spread.h"
+#include "document/sitetree/WebSiteProperties.h"
+#include "document/sitetree/WebSiteDocPage.h"
+#include "document/sitetree/WebTree.h"
+#include "attributes/WebPageProperties.h"
+#include "objects/pictures/BitmapObject.h"
+#include "web/objects/navtree/NavTreeOptions.h"
+#include "attributes/WebExportInfo.h"
+#include "objects/text/ArtTextObject.h"
+#include "objects/text/PathTextObject.h"
+#include "platform/graphics/CTransparencyFlat.h"
+#include "text/TransparencyAtt.h"
+#include "text/render/TextRenderer.h"
+#include "objects/web/AnimatedMarqueeObject.h"
+#include "objects/web/DiggShareButton.h"
+#include "objects/web/RegisterWebObjectClasses.h"
+#include "platform/common/OCStringConv.h"
+#include "platform/graphics/CRGBColour.h"
+#include "platform/geometry/O2DCurve.h"
+#include "platform/geometry/O2DLtTranslate.h"
+#include "platform/story/AttNumbers.h"
+#include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CHyperLinkAtt.h"
+#include "platform/story/CStory.h"
+#include "support/TempDir.h"
+#include "web/export/engine/SitePublisher.h"
+#include "web/export/resources/FileResource.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class HTMLExportWebObjectsTest : public ::testing::Test {
+protected:
+    HTMLExportWebObjectsTest() { RegisterWebObjectClasses(); }
+
+    // A marquee on the first page: a hostile first message linking to the
+    // third page, a plain second one.
+    AnimatedMarqueeObject* AddMarquee()
+    {
+        auto* marquee = new AnimatedMarqueeObject;
+        marquee->InitialiseInRect(CRect(0, 0, 216000, 72000));
+        marquee->Transform(O2DLtTranslate(150000, 300000));
+        marquee->SetColour(std::make_unique<OrvelGDI::CRGBColour>(0x000080));
+        auto first = std::make_unique<AnimatedMarqueeParam>();
+        first->SetText(L"<b>Sale</b> \"today\"; & more");
+        first->SetColour(std::make_unique<OrvelGDI::CRGBColour>(0x0000FF));
+        auto link = std::make_unique<Hyperlink>();
+        link->SetPage(2);
+        first->SetHyperlink(std::move(link));
+        marquee->AddMessage(std::move(first));
+        auto second = std::make_unique<AnimatedMarqueeParam>();
+        second->SetText(L"Second");
+        marquee->AddMessage(std::move(second));
+        site.pages[0]->AppendChild(marquee);
+        return marquee;
+    }
+
+    std::string Checked(const PublishResult& result)
+    {
+        std::vector<fs::path> pages;
+        for (const auto& page : result.pagePaths)
+            pages.push_back(Out() / OCToPath(page));
+        return RunHtmlChecker(pages);
+    }
+
+    static bool HasWarning(const PublishResult& result, int kind, const std::wstring& part)
+    {
+        for (const auto& warning : result.warnings.GetWarnings())
+            if (warning.kind == kind && warning.text.find(part) != std::wstring::npos)
+                return true;
+        return false;
+    }
+
+    SiteFixture site;
+    vt::test::TempDir dir;
+    fs::path Out() const { return dir.Path() / "site"; }
+};
+
+TEST_F(HTMLExportWebObjectsTest, AMarqueeIsPublishedAsItsAppletWithItsMessagesEscaped)
+{
+    AnimatedMarqueeObject* marquee = AddMarquee();
+    const fs::path jar = dir.Path() / "OrvelMarquee.jar";
+    std::ofstream(jar, std::ios::binary) << "PK\x03\x04 applet";
+    Kernel::CPtr<FileResource> file(new FileResource);
+    ASSERT_TRUE(file->Create(jar, true));
+    marquee->SetClassResource(file.get());
+    marquee->SetClassName(L"OrvelMarquee.class");
+
+    const PublishResult result = PublishSiteToFolder(&site.doc, Out(), site.settings);
+    ASSERT_TRUE(result.exported);
+    EXPECT_TRUE(fs::exists(Out() / "OrvelMarquee.jar"));
+    EXPECT_NE(std::find(result.writtenFiles.begin(), result.writtenFiles.end(), L"OrvelMarquee.jar"),
+              result.writtenFiles.end());
+
+    const std::string home = ReadText(Out() / "index.html");
+    // Drawn as markup: the page has no picture of it.
+    EXPECT_NE(home.find("class=\"vt-obj vt-marquee\""), std::string::npos) << home;
+    EXPECT_NE(home.find("background-color:#800000"), std::string::npos) << home;
+    EXPECT_NE(home.find("<object type=\"application/x-java-applet\" data=\"OrvelMarquee.jar\" width=\"288\" "
+                        "height=\"96\" data-code=\"OrvelMarquee.class\" data-global=\"FPS:60;BACKGROUND:128,0,0;\""),
+              std::string::npos)
+        << home;
+    // The parameter's own escapes, then the attribute's: the text cannot
+    // end the value early nor leave the attribute.
+    EXPECT_NE(home.find("TEXT:&amp;lt;b&amp;gt;Sale&amp;lt;/b&amp;gt; &amp;quot;today&amp;quot;&amp;#59; &amp;amp; "
+                        "more;"),
+              std::string::npos)
+        << home;
+    EXPECT_NE(home.find("URL:page3.html;"), std::string::npos) << home;
+    // The messages as text for browsers without the applet.
+    EXPECT_NE(home.find("<p style=\"margin:0;color:#ff0000\"><a href=\"page3.html\" style=\"color:inherit\">"
+                        "&lt;b&gt;Sale&lt;/b&gt; &quot;today&quot;; &amp; more</a></p>"),
+              std::string::npos)
+        << home;
+    EXPECT_NE(home.find(">Second</p>"), std::string::npos);
+    EXPECT_EQ(home.find("<b>"), std::string::npos);
+    // The object keeps the parameters it was published with.
+    ASSERT_EQ(marquee->GetParams().size(), 3u);
+    EXPECT_EQ(marquee->GetParams()[2]->GetName(), L"Event2");
+    EXPECT_EQ(Checked(result), "");
+}
+
+TEST_F(HTMLExportWebObjectsTest, AMarqueeWithoutItsAppletFileShowsItsMessagesAndWarns)
+{
+    AddMarquee();
+    const PublishResult result = PublishSiteToFolder(&site.doc, Out(), site.settings);
+    ASSERT_TRUE(result.exported);
+    const std::string home = ReadText(Out() / "index.html");
+    EXPECT_EQ(home.find("<object"), std::string::npos);
+    EXPECT_NE(home.find(">Second</p>"), std::string::npos) << home;
+    EXPECT_TRUE(HasWarning(result, 4, L"applet file"));
+    EXPECT_EQ(Checked(result), "");
+}
+
+TEST_F(HTMLExportWebObjectsTest, AShareButtonLinksToItsServiceWithThePageAddressAroundItsIcon)
+{
+    auto* button = new DiggShareButton;
+    button->InitialiseInRect(CRect(0, 0, 12000, 12000));
+    button->Transform(O2DLtTranslate(30000, 30000));
+    button->SetShareType(SocialNetworkingButton::kSharePage);
+    site.pages[1]->AppendChild(button);
+
+    PublishResult result = PublishSiteToFolder(&site.doc, Out(), site.settings);
+    ASSERT_TRUE(result.exported);
+    const std::string second = ReadText(Out() / "page2.html");
+    EXPECT_NE(second.find("class=\"vt-obj vt-share\""), std::string::npos) << second;
+    EXPECT_NE(second.find("<a href=\"http://digg.com/submit?url=https%3A%2F%2Fexample.org%2Fsite%2Fpage2.html\">"
+                          "<img width=\"16\" height=\"16\" src=\"vtimages/"),
+              std::string::npos)
+        << second;
+    EXPECT_FALSE(HasWarning(result, 1, L"share button"));
+    EXPECT_EQ(Checked(result), "");
+
+    // Without the site's address there is nothing to share: said so.
+    site.settings.baseUrl.clear();
+    result = PublishSiteToFolder(&site.doc, dir.Path() / "again", site.settings);
+    ASSERT_TRUE(result.exported);
+    EXPECT_TRUE(HasWarning(result, 1, L"share button"));
+}
+
+TEST_F(HTMLExportWebObjectsTest, LinksInTextAlongAPathGetAClickAreaOverTheirGlyphs)
+{
+    O2DPolyCurve path;
+    O2DCurve& curve = path.AddNew();
+    curve.StartCurve(CPoint(0, 0));
+    curve.AddLine(CPoint(150000, 0));
+    curve.AddLine(CPoint(150000, 150000));
+    auto* text = new PathTextObject(path);
+    text->Transform(O2DLtTranslate(75000, 225000));
+    site.pages[0]->AppendChild(text);
+    Story::CStory& story = *text->GetOrCreateCurve(0)->GetStory();
+    story.SetText(L"see link here and run this");
+    const auto link = [&](size_t from, size_t to, const wchar_t* address) {
+        Story::CGlyphAttsDelta delta;
+        delta.AddAtt(Story::GlyphAttNo::kHyperlink, new Story::CHyperLinkAtt(Story::CHyperLinkAtt::kURL, address));
+        story.ApplyDelta(from, to, delta);
+    };
+    link(4, 8, L"https://example.org/\"x");
+    link(22, 26, L"javascript:alert(1)");
+    text->RefreshCurves();
+
+    const PublishResult result = PublishSiteToFolder(&site.doc, Out(), site.settings);
+    ASSERT_TRUE(result.exported);
+    const std::string home = ReadText(Out() / "index.html");
+    // The text itself is a picture; the link an area with one piece a glyph.
+    const std::regex area("<a class=\"vt-obj vt-textlink\" style=\"[^\"]*\" href=\"([^\"]*)\">((\\s*<span style=\"clip-path:"
+                          "polygon\\([^\"]*\\)\"></span>)+)\\s*</a>");
+    std::vector<std::string> hrefs;
+    for (auto it = std::sregex_iterator(home.begin(), home.end(), area); it != std::sregex_iterator(); ++it) {
+        hrefs.push_back((*it)[1]);
+        const std::string pieces = (*it)[2];
+        size_t count = 0;
+        for (size_t at = pieces.find("<span"); at != std::string::npos; at = pieces.find("<span", at + 1))
+            ++count;
+        EXPECT_EQ(count, 4u) << "one piece for each glyph of \"link\"";
+    }
+    EXPECT_EQ(hrefs, (std::vector<std::string>{"https://example.org/%22x"})) << home;
+    EXPECT_EQ(home.find("javascript:"), std::string::npos);
+    EXPECT_EQ(Checked(result), "");
+}
+
+TEST_F(HTMLExportWebObjectsTest, APicturesPopUpMenuListsTheSitesPagesFromTheSiteTree)
+{
+    WebSiteProperties* structure = WebSiteProperties::Ensure(site.doc);
+    ASSERT_NE(structure, nullptr);
+    std::vector<WebTree*> nodes;
+    for (WebTree* node = structure->GetRoot().GetFirstChildNode(); node; node = node->GetNextSiblingNode())
+        nodes.push_back(node);
+    ASSERT_EQ(nodes.size(), 3u);
+    // Pages are listed by their names; one without a name by its address.
+    const auto name = [](WebTree* node, const wchar_t* text) {
+        static_cast<WebSiteDocPage*>(node)->GetPageProperties()->SetPageName(text);
+    };
+    name(nodes[1], L"<b>News</b> & more");
+    name(nodes[2], L"Contact");
+    // The third page below the second.
+    structure->InsertNode(nodes[2], nodes[1], true, true, false);
+    site.linkedPictures[1]->GetNavTreeOptions(true);
+
+    const PublishResult result = PublishSiteToFolder(&site.doc, Out(), site.settings);
+    ASSERT_TRUE(result.exported);
+    const std::string second = ReadText(Out() / "page2.html");
+    const std::regex spaces("\\s+");
+    const std::string flat = std::regex_replace(second, spaces, " ");
+    EXPECT_NE(flat.find("<ul class=\"vt-navpopup\"> <li><a href=\"index.html\">index.html</a></li> <li><a "
+                        "href=\"page2.html\">&lt;b&gt;News&lt;/b&gt; &amp; more</a> <ul> <li><a "
+                        "href=\"page3.html\">Contact</a></li> </ul></li> </ul>"),
+              std::string::npos)
+        << second;
+    // Only the picture with a menu has one.
+    EXPECT_EQ(ReadText(Out() / "index.html").find("vt-navpopup"), std::string::npos);
+    EXPECT_EQ(Checked(result), "");
+}
+
+TEST_F(HTMLExportWebObjectsTest, SeeThroughArtisticTextStaysPngWhereItsSettingsAskForJpeg)
+{
+    const struct {
+        const char* what;
+        bool transparent;
+        const char* extension;
+    } cases[] = {{"plain", false, "jpg"}, {"see-through", true, "png"}};
+    for (const auto& c : cases) {
+        auto* art = new ArtTextObject;
+        art->InitialiseInRect(CRect(0, 0, 0, 0));
+        art->CreateStory(nullptr);
+        art->SetText(L"Headline");
+        art->Transform(O2DLtTranslate(75000, 300000));
+        if (c.transparent) {
+            Kernel::CPtr<TransparencyAtt> see(new TransparencyAtt(OrvelGDI::CTransparencyFlat(128)));
+            Story::CGlyphAttsDelta change;
+            change.AddAtt(TextRenderer::kTextTransparencyAtt, see.get());
+            art->ApplyGlyphDelta(change);
+        }
+        auto settings = std::make_unique<WebExportInfo>();
+        settings->webPictureOption = WebExportInfo::kUserFormat;
+        settings->webPicType = WebExportInfo::kPicJpg;
+        settings->useDefaultAltText = false;
+        settings->altText = L"Headline";
+        art->SetWebExportInfo(std::move(settings));
+        site.pages[2]->AppendChild(art);
+
+        const fs::path out = dir.Path() / c.what;
+        const PublishResult result = PublishSiteToFolder(&site.doc, out, site.settings);
+        ASSERT_TRUE(result.exported) << c.what;
+        const std::string third = ReadText(out / "page3.html");
+        const std::regex picture(std::string("<img src=\"vtimages/img_[0-9a-f]{16}\\.") + c.extension +
+                                 "\" alt=\"Headline\">");
+        EXPECT_TRUE(std::regex_search(third, picture)) << c.what << "\n" << third;
+        Tree::RemoveFromTree(art);
+    }
+}
+
+} // namespace

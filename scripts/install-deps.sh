@@ -8,6 +8,9 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config git clang
   # clang's sanitizer and libFuzzer runtime (only recommended by clang, so not pulled in)
   libclang-rt-14-dev
+  # the sanitizers' symbolizer: their suppressions match function names, which
+  # a report without it lacks
+  llvm
   # the layer check of the test command
   python3
   # tests, benchmarks, GUI tests without a display

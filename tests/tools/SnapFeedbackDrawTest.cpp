@@ -101,8 +101,8 @@ TEST(DynamicGuides, MarkTheNearestVertexOnlyWhenOnAndCurrent)
     EXPECT_EQ(d.view->GetRecentPointCount(), 0u);
 
     d.settings.Set(L"Dynamic Guides", true);
-    auto* other = static_cast<GuideTool*>(d.Tools().FindOrMake(MouseTool::GetThisClass()));
-    static_cast<MouseTool*>(other)->UpdateDynamicGuides(near);
+    auto* other = static_cast<MouseTool*>(d.Tools().FindOrMake(MouseTool::GetThisClass()));
+    other->UpdateDynamicGuides(near);
     EXPECT_EQ(d.view->GetRecentPointCount(), 0u) << "a tool that is not current does nothing";
 
     d.tool->UpdateDynamicGuides(near);

@@ -45,11 +45,13 @@ namespace {
 bool CanShowCheck(const wxUpdateUIEvent& event)
 {
     wxObject* source = event.GetEventObject();
-    if (auto* menu = wxDynamicCast(source, wxMenu)) {
+    // Asked of the object itself: the toolkit's cast trusts its class table
+    // and then converts statically.
+    if (auto* menu = dynamic_cast<wxMenu*>(source)) {
         const wxMenuItem* item = menu->FindItem(event.GetId());
         return item && item->IsCheckable();
     }
-    if (auto* bar = wxDynamicCast(source, wxToolBar)) {
+    if (auto* bar = dynamic_cast<wxToolBar*>(source)) {
         const wxToolBarToolBase* tool = bar->FindById(event.GetId());
         return tool && tool->CanBeToggled();
     }

@@ -185,17 +185,29 @@ void BM_PackageUnnamedForks(benchmark::State& state)
 }
 BENCHMARK(BM_PackageUnnamedForks)->Arg(1)->Arg(10)->Arg(100)->ArgName("x10_forks")->Unit(benchmark::kMillisecond);
 
-// A compound document of n sibling streams.
-std::string Siblings(int n)
+// A compound document of n streams, at most `family` of them in one storage
+// (the rest in sub-storages of that many), or all side by side.
+std::string Siblings(int n, int family = 0)
 {
     gsf_init();
     GsfOutput* sink = gsf_output_memory_new();
     GsfOutfile* ole = gsf_outfile_msole_new(sink);
-    for (int i = 0; i < n; ++i) {
-        GsfOutput* stream = gsf_outfile_new_child(ole, ("stream" + std::to_string(i)).c_str(), FALSE);
+    const auto write = [](GsfOutfile* parent, int i) {
+        GsfOutput* stream = gsf_outfile_new_child(parent, ("stream" + std::to_string(i)).c_str(), FALSE);
         gsf_output_write(stream, 4, reinterpret_cast<const guint8*>("data"));
         gsf_output_close(stream);
         g_object_unref(stream);
+    };
+    for (int i = 0; i < n;) {
+        if (family <= 0 || n <= family) {
+            write(ole, i++);
+            continue;
+        }
+        GsfOutput* folder = gsf_outfile_new_child(ole, ("folder" + std::to_string(i)).c_str(), TRUE);
+        for (int k = 0; k < family && i < n; ++k)
+            write(GSF_OUTFILE(folder), i++);
+        gsf_output_close(folder);
+        g_object_unref(folder);
     }
     gsf_output_close(GSF_OUTPUT(ole));
     g_object_unref(ole);
@@ -223,5 +235,28 @@ void BM_CompoundSiblings(benchmark::State& state)
 }
 BENCHMARK(BM_CompoundSiblings)->Arg(80)->Arg(800)->Arg(8000)->Arg(20000)->ArgName("streams")
     ->Unit(benchmark::kMillisecond);
+
+// The same number of streams in storages of at most 800 children each, every
+// storage opened and every stream read.
+void BM_CompoundFamilies(benchmark::State& state)
+{
+    const std::string bytes = Siblings(static_cast<int>(state.range(0)), 800);
+    Run(state, [&] {
+        OCFFStorage storage;
+        if (!storage.OpenArchiveInMemory(bytes))
+            std::abort();
+        std::string data;
+        for (const std::wstring& name : storage.GetChildNames()) {
+            if (auto inner = storage.OpenStorage(name)) {
+                for (const std::wstring& child : inner->GetChildNames())
+                    if (!inner->OpenStream(child, data))
+                        std::abort();
+            } else if (!storage.OpenStream(name, data)) {
+                std::abort();
+            }
+        }
+    });
+}
+BENCHMARK(BM_CompoundFamilies)->Arg(80)->Arg(800)->Arg(8000)->ArgName("streams")->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/common/archive/OCCompoundLayout.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -21,10 +22,10 @@ std::uint32_t Le32(const unsigned char* p)
 
 } // namespace
 
-bool OCCompoundLayout::CountDirectoryEntries(const ReadAt& read, std::uint64_t fileSize, std::uint64_t limit,
-                                             std::uint64_t& entries)
+bool OCCompoundLayout::Survey(const ReadAt& read, std::uint64_t fileSize, std::uint64_t limit,
+                              DirectorySurvey& survey)
 {
-    entries = 0;
+    survey = DirectorySurvey{};
     std::array<unsigned char, kHeaderSize> header{};
     if (fileSize < kHeaderSize || !read(0, header.data(), header.size()) ||
         std::memcmp(header.data(), kSignature, sizeof kSignature) != 0)
@@ -59,18 +60,22 @@ bool OCCompoundLayout::CountDirectoryEntries(const ReadAt& read, std::uint64_t f
         more = Le32(&sector[sectorSize - 4]);
     }
 
-    // The directory's chain through the table, read sector by sector.
+    // The directory's chain through the table, read sector by sector; the
+    // entries themselves only while they stay within the limit.
     const std::uint64_t perDirectorySector = sectorSize / kEntrySize;
-    std::vector<std::uint32_t> loaded(fatSectors.size(), kEndOfChain);
+    std::vector<unsigned char> directory;
     std::uint32_t current = Le32(&header[0x30]);
     std::uint32_t loadedIndex = kEndOfChain;
     std::vector<unsigned char> table(sectorSize);
     for (std::uint64_t hops = 0; current != kEndOfChain; ++hops) {
         if (current > kMaxRegularSector || hops > sectors)
             return false;
-        entries += perDirectorySector;
-        if (entries > limit)
+        survey.entries += perDirectorySector;
+        if (survey.entries > limit)
             return true;
+        directory.resize(directory.size() + sectorSize);
+        if (!sectorAt(current, directory.data() + directory.size() - sectorSize))
+            return false;
         const std::uint32_t index = current / static_cast<std::uint32_t>(perSector);
         if (index >= fatSectors.size())
             return false;
@@ -81,5 +86,38 @@ bool OCCompoundLayout::CountDirectoryEntries(const ReadAt& read, std::uint64_t f
         }
         current = Le32(&table[4 * (current % perSector)]);
     }
+    survey.largestFamily = LargestFamily(directory);
     return true;
+}
+
+std::uint64_t OCCompoundLayout::LargestFamily(const std::vector<unsigned char>& directory)
+{
+    // Each storage's children hang from its child link as a tree of left and
+    // right siblings. An entry is counted once, in the first family that
+    // reaches it, so damaged links that loop or share entries cost no more
+    // than the directory's size.
+    const std::size_t count = directory.size() / kEntrySize;
+    const auto entry = [&](std::size_t i) { return directory.data() + i * kEntrySize; };
+    std::vector<bool> seen(count, false);
+    std::vector<std::uint32_t> pending;
+    std::uint64_t largest = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const unsigned type = entry(i)[0x42];
+        if (type != 1 && type != 5)
+            continue;
+        std::uint64_t family = 0;
+        pending.assign(1, Le32(entry(i) + 0x4C));
+        while (!pending.empty()) {
+            const std::uint32_t at = pending.back();
+            pending.pop_back();
+            if (at >= count || seen[at])
+                continue;
+            seen[at] = true;
+            ++family;
+            pending.push_back(Le32(entry(at) + 0x44));
+            pending.push_back(Le32(entry(at) + 0x48));
+        }
+        largest = std::max(largest, family);
+    }
+    return largest;
 }

@@ -151,14 +151,14 @@ bool OCFFStorage::OpenInput(void* rawInput, const std::wstring& what)
 {
     auto* input = static_cast<GsfInput*>(rawInput);
     const gsf_off_t size = gsf_input_size(input);
-    std::uint64_t entries = 0;
+    OCCompoundLayout::DirectorySurvey survey;
     const auto readAt = [input](std::uint64_t offset, void* out, std::size_t n) {
         return gsf_input_seek(input, static_cast<gsf_off_t>(offset), G_SEEK_SET) == FALSE &&
                gsf_input_read(input, n, static_cast<guint8*>(out)) != nullptr;
     };
-    if (size > 0 && OCCompoundLayout::CountDirectoryEntries(readAt, static_cast<std::uint64_t>(size),
-                                                            kMaxDirectoryEntries, entries) &&
-        entries > kMaxDirectoryEntries) {
+    if (size > 0 &&
+        OCCompoundLayout::Survey(readAt, static_cast<std::uint64_t>(size), kMaxDirectoryEntries, survey) &&
+        (survey.entries > kMaxDirectoryEntries || survey.largestFamily > kMaxChildren)) {
         g_object_unref(input);
         return Fail(OCArchiveError::TooLarge, what + L" holds more parts than a document has");
     }

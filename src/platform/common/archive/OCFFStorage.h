@@ -56,6 +56,10 @@ public:
     // entries together) is refused at the open: reading its directory would
     // take time that grows with the square of their number.
     static constexpr std::uint64_t kMaxDirectoryEntries = 8192;
+    // Nor is one with more children in one storage: the library's cost is
+    // the square of that number, so with both limits it stays proportional to
+    // the directory's size.
+    static constexpr std::uint64_t kMaxChildren = 2048;
 
 private:
     explicit OCFFStorage(_GsfInfile* child, std::shared_ptr<std::string> memory);

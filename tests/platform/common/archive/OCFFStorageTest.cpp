@@ -212,23 +212,47 @@ TEST(OCFFStorage, FindsEachOfManySiblingsByName)
     EXPECT_FALSE(inner->HasStream(L"s2"));
 }
 
-// A directory larger than any document's is refused before it is read: the
-// library's reading of it takes time that grows with the square of its size.
-TEST(OCFFStorage, RefusesADirectoryLargerThanAnyDocumentHas)
+// A directory larger than any document's, or a storage with more children
+// than any document's, is refused before it is read: the library's reading
+// of a storage takes time that grows with the square of its children.
+TEST(OCFFStorage, RefusesDirectoriesAndFamiliesLargerThanAnyDocumentHas)
 {
-    for (const int count : {int(OCFFStorage::kMaxDirectoryEntries) - 100, int(OCFFStorage::kMaxDirectoryEntries)}) {
+    const int children = int(OCFFStorage::kMaxChildren);
+    struct Case {
+        int storages;   // sub-storages, each of `each` streams
+        int each;
+        int rootStreams;
+        bool fits;
+    } cases[] = {
+        {0, 0, children, true},
+        {0, 0, children + 1, false},
+        {1, children + 1, 0, false},                      // in a sub-storage too
+        {3, children, children - 8, true},                // near the entry limit, families within theirs
+        {4, children, 0, false},                          // over the entry limit
+    };
+    for (const Case& c : cases) {
         GsfOutput* sink = nullptr;
-        GsfOutfile* ole = Siblings(count, sink);
+        GsfOutfile* ole = Siblings(c.rootStreams, sink);
+        for (int f = 0; f < c.storages; ++f) {
+            GsfOutput* folder = gsf_outfile_new_child(ole, ("f" + std::to_string(f)).c_str(), TRUE);
+            for (int i = 0; i < c.each; ++i)
+                WriteStream(GSF_OUTFILE(folder), ("t" + std::to_string(i)).c_str(), "x");
+            gsf_output_close(folder);
+            g_object_unref(folder);
+        }
         const std::string bytes = Finish(ole, sink);
         TempDir dir;
         WriteFileBytes(dir / "many.doc", bytes);
-        const bool fits = count < int(OCFFStorage::kMaxDirectoryEntries);
+        const std::string what = std::to_string(c.storages) + "x" + std::to_string(c.each) + "+" +
+                                 std::to_string(c.rootStreams);
         OCFFStorage inMemory, onDisk;
-        EXPECT_EQ(inMemory.OpenArchiveInMemory(bytes), fits) << count;
-        EXPECT_EQ(onDisk.OpenArchive(dir / "many.doc"), fits) << count;
-        if (!fits) {
-            EXPECT_EQ(inMemory.GetError(), OCArchiveError::TooLarge);
-            EXPECT_EQ(onDisk.GetError(), OCArchiveError::TooLarge);
+        EXPECT_EQ(inMemory.OpenArchiveInMemory(bytes), c.fits) << what;
+        EXPECT_EQ(onDisk.OpenArchive(dir / "many.doc"), c.fits) << what;
+        if (c.fits) {
+            EXPECT_EQ(inMemory.GetChildNames().size(), size_t(c.storages + c.rootStreams)) << what;
+        } else {
+            EXPECT_EQ(inMemory.GetError(), OCArchiveError::TooLarge) << what;
+            EXPECT_EQ(onDisk.GetError(), OCArchiveError::TooLarge) << what;
         }
     }
 }

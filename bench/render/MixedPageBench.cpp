@@ -32,6 +32,7 @@
 #include "platform/story/CStory.h"
 #include "render/CExportRenderer.h"
 #include "text/RegisterTextClasses.h"
+#include "support/DirectText.h"
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
@@ -50,67 +51,15 @@ constexpr double kUnitsPerPixel = 100;
 constexpr int kFrames = 50, kShapes = 80, kConnectors = 40, kPictures = 30;
 constexpr int kPictureSide = 64;
 
-// One drawing step of the direct form: a path with its paint, a glyph run,
-// or a picture in its box.
-struct DirectStep {
-    O2DPolyCurve path;
-    bool filled = true;
-    COLORREF fill = 0, line = 0;
-    double width = 0;
-    std::string family;
-    bool bold = false, italic = false;
-    double size = 0;
-    std::vector<cairo_glyph_t> glyphs;
-    cairo_surface_t* picture = nullptr;
-    CRect box;
-};
-
 struct Scene {
     Spread spread;
     Layer* layer = nullptr;
     std::vector<DirectStep> steps;
 };
 
-std::wstring Words(std::mt19937& rng, int count)
-{
-    static const wchar_t* const kWords[] = {L"design", L"pages", L"publish", L"without", L"markup", L"columns",
-                                            L"flow", L"frames", L"text", L"sites", L"and", L"the"};
-    std::uniform_int_distribution<size_t> pick(0, 11);
-    std::wstring text;
-    for (int i = 0; i < count; ++i)
-        text += std::wstring(kWords[pick(rng)]) + L" ";
-    return text;
-}
-
 void AddFrame(Scene& s, std::mt19937& rng, int32_t x, int32_t y)
 {
-    auto frame = std::make_unique<Frame>();
-    frame->InitialiseInRect(CRect(x, y, x + 40000, y + 30000));
-    frame->SetColumnCount(2);
-    frame->SetColumnGap(2000);
-    frame->GetOrCreateLayout();
-    frame->SetText(Words(rng, 60));
-    Story::CGlyphAttsDelta size;
-    size.Add(Story::GlyphAttNo::kSize, CVariant(int32_t(600)));
-    frame->GetStory(0)->ApplyDelta(0, frame->GetStory(0)->GetLength(), size);
-    frame->ComposeText();
-    for (int c = 0; c < frame->GetColumnCount(); ++c)
-        for (const Story::CLine& line : frame->GetColumn(c)->GetLines())
-            for (const Story::CLineRun& run : line.runs) {
-                if (!run.font || run.glyphs.empty())
-                    continue;
-                DirectStep d;
-                const std::wstring family = run.font->GetFamily();
-                d.family.assign(family.begin(), family.end());
-                d.bold = run.font->IsBold();
-                d.italic = run.font->IsItalic();
-                d.size = run.size;
-                d.fill = run.atts->rgb;
-                for (size_t g = 0; g < run.glyphs.size(); ++g)
-                    d.glyphs.push_back({run.glyphs[g], x + run.x[g], y + line.baseline - run.y[g]});
-                s.steps.push_back(std::move(d));
-            }
-    s.layer->AppendChild(frame.release());
+    s.layer->AppendChild(MakeBenchFrame(rng, x, y, s.steps).release());
 }
 
 void AddPicture(Scene& s, std::mt19937& rng, const CRect& box)
@@ -209,57 +158,9 @@ Scene& GetScene()
     return *scene;
 }
 
-void SetColour(cairo_t* cr, COLORREF c)
-{
-    cairo_set_source_rgb(cr, RedOf(c) / 255.0, GreenOf(c) / 255.0, BlueOf(c) / 255.0);
-}
-
 void DirectCairo(benchmark::State& state)
 {
-    Scene& s = GetScene();
-    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
-    cairo_t* cr = cairo_create(target);
-    for (auto _ : state) {
-        cairo_identity_matrix(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        cairo_paint(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        cairo_scale(cr, 1 / kUnitsPerPixel, 1 / kUnitsPerPixel);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        for (const DirectStep& d : s.steps) {
-            cairo_new_path(cr);
-            if (d.picture) {
-                cairo_save(cr);
-                cairo_translate(cr, d.box.left, d.box.top);
-                cairo_scale(cr, double(d.box.Width()) / kPictureSide, double(d.box.Height()) / kPictureSide);
-                cairo_set_source_surface(cr, d.picture, 0, 0);
-                cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-                cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-                cairo_rectangle(cr, 0, 0, kPictureSide, kPictureSide);
-                cairo_fill(cr);
-                cairo_restore(cr);
-            } else if (!d.glyphs.empty()) {
-                cairo_select_font_face(cr, d.family.c_str(), d.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                                       d.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-                cairo_set_font_size(cr, d.size);
-                SetColour(cr, d.fill);
-                cairo_show_glyphs(cr, d.glyphs.data(), int(d.glyphs.size()));
-            } else {
-                AppendPolyCurve(cr, d.path);
-                if (d.filled) {
-                    SetColour(cr, d.fill);
-                    cairo_fill_preserve(cr);
-                }
-                SetColour(cr, d.line);
-                cairo_set_line_width(cr, d.width);
-                cairo_stroke(cr);
-            }
-        }
-        cairo_surface_flush(target);
-        benchmark::DoNotOptimize(cairo_image_surface_get_data(target));
-    }
-    cairo_destroy(cr);
-    cairo_surface_destroy(target);
+    DrawDirectPage(state, GetScene().steps, kSize, kUnitsPerPixel);
 }
 
 void ExportRenderer(benchmark::State& state)

@@ -24,6 +24,8 @@
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "platform/graphics/pictures/DocResource.h"
 
+#include "support/DirectPage.h"
+
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
@@ -40,22 +42,10 @@ constexpr double kUnitsPerPixel = 100;
 constexpr int kShapes = 90, kCurves = 60, kConnectors = 30, kPictures = 20;
 constexpr int kPictureSide = 64;
 
-// What the direct drawing repeats: each object's path (in page units) with
-// its colours and line width, or a picture and its box.
-struct DirectItem {
-    O2DPolyCurve path;
-    bool fillOpen = false;
-    COLORREF fill = 0, line = 0;
-    bool filled = true;
-    double width = 0;
-    int picture = -1;
-    CRect box;
-};
-
 struct Scene {
     Spread spread;
     Layer* layer = nullptr;
-    std::vector<DirectItem> direct;
+    std::vector<DirectStep> direct;
     std::vector<cairo_surface_t*> surfaces;
 };
 
@@ -92,7 +82,7 @@ Scene& GetScene()
         std::uniform_int_distribution<unsigned> byte(0, 255);
         const std::vector<int> types = O2DQuickShapesLibrary::Instance().GetTypes();
         auto colour = [&] { return MakeRGB(byte(rng), byte(rng), byte(rng)); };
-        auto paint = [&](DrawObject& o, DirectItem& d) {
+        auto paint = [&](DrawObject& o, DirectStep& d) {
             d.fill = colour();
             d.line = colour();
             d.width = 300;
@@ -105,7 +95,7 @@ Scene& GetScene()
             shape->SetShapeType(types[size_t(i) % types.size()]);
             const int32_t x = pos(rng), y = pos(rng);
             const CRect r(x, y, x + extent(rng), y + extent(rng));
-            DirectItem d;
+            DirectStep d;
             paint(*shape, d);
             shape->InitialiseInRect(r);
             shape->GetQuickShape().GetOutline(d.path, CRect(CPoint(0, 0), shape->GetObjectSize()));
@@ -123,10 +113,9 @@ Scene& GetScene()
             c.AddLine(CPoint(x, y + h / 2));
             if (i % 2)
                 c.AddClose();
-            DirectItem d;
+            DirectStep d;
             paint(*curve, d);
             curve->SetCurve(path);
-            d.fillOpen = curve->GetFillOpenCurve();
             d.path = path;
             s->direct.push_back(std::move(d));
             s->layer->AppendChild(curve.release());
@@ -139,7 +128,7 @@ Scene& GetScene()
             ends.AddLine(CPoint(pos(rng), pos(rng)));
             connector->Reroute(nullptr, ends);
             connector->SetConnectorCurve(ends);
-            DirectItem d;
+            DirectStep d;
             d.line = colour();
             d.width = 500;
             d.filled = false;
@@ -155,8 +144,7 @@ Scene& GetScene()
             Kernel::CPtr<BitmapResource> resource = MakePicture(rng, pixels);
             auto picture = std::make_unique<BitmapObject>(resource.get());
             const int32_t x = pos(rng), y = pos(rng), side = extent(rng) * 2;
-            DirectItem d;
-            d.picture = static_cast<int>(s->surfaces.size());
+            DirectStep d;
             d.box = CRect(x, y, x + side, y + side);
             picture->InitialiseInRect(d.box);
             cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kPictureSide, kPictureSide);
@@ -170,6 +158,7 @@ Scene& GetScene()
                 }
             cairo_surface_mark_dirty(surface);
             s->surfaces.push_back(surface);
+            d.picture = surface;
             s->direct.push_back(std::move(d));
             s->layer->AppendChild(picture.release());
         }
@@ -178,51 +167,9 @@ Scene& GetScene()
     return *scene;
 }
 
-void SetColour(cairo_t* cr, COLORREF c)
-{
-    cairo_set_source_rgb(cr, RedOf(c) / 255.0, GreenOf(c) / 255.0, BlueOf(c) / 255.0);
-}
-
 void DirectCairo(benchmark::State& state)
 {
-    Scene& s = GetScene();
-    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
-    cairo_t* cr = cairo_create(target);
-    for (auto _ : state) {
-        cairo_identity_matrix(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        cairo_paint(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        cairo_scale(cr, 1 / kUnitsPerPixel, 1 / kUnitsPerPixel);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        for (const DirectItem& d : s.direct) {
-            cairo_new_path(cr);
-            if (d.picture >= 0) {
-                cairo_save(cr);
-                cairo_translate(cr, d.box.left, d.box.top);
-                cairo_scale(cr, double(d.box.Width()) / kPictureSide, double(d.box.Height()) / kPictureSide);
-                cairo_set_source_surface(cr, s.surfaces[size_t(d.picture)], 0, 0);
-                cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-                cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-                cairo_rectangle(cr, 0, 0, kPictureSide, kPictureSide);
-                cairo_fill(cr);
-                cairo_restore(cr);
-                continue;
-            }
-            AppendPolyCurve(cr, d.path);
-            if (d.filled) {
-                SetColour(cr, d.fill);
-                cairo_fill_preserve(cr);
-            }
-            SetColour(cr, d.line);
-            cairo_set_line_width(cr, d.width);
-            cairo_stroke(cr);
-        }
-        cairo_surface_flush(target);
-        benchmark::DoNotOptimize(cairo_image_surface_get_data(target));
-    }
-    cairo_destroy(cr);
-    cairo_surface_destroy(target);
+    DrawDirectPage(state, GetScene().direct, kSize, kUnitsPerPixel);
 }
 
 void ObjectTree(benchmark::State& state)

@@ -165,7 +165,12 @@ void PathTextCurve::UpdateFlowBox()
     double span = GetEndDistance() - GetStartDistance();
     while (span < kEps && HasMetrics())
         span += std::max(GetLength(), kEps);
-    const int32_t w = int32_t(std::floor(span + 0.5));
+    // A damaged record's path can be longer than a coordinate holds.
+    constexpr double kMaxFlowWidth = double(1 << 28);
+    if (std::isnan(span))
+        span = 0;
+    span = std::min(span, kMaxFlowWidth);
+    const int32_t w = int32_t(std::floor(std::max(span, 0.0) + 0.5));
     const CRect& area = m_text.GetColumn()->GetArea();
     m_text.GetColumn()->SetArea(CRect(0, area.top, std::max<int32_t>(w, 1), std::max(area.bottom, area.top + kColumnDepth)));
     if (m_text.GetLayout())

@@ -16,6 +16,13 @@ constexpr size_t kMaxClassNameLength = 255;
 
 } // namespace
 
+namespace {
+
+// The loading archives alive on this thread, newest last.
+thread_local std::vector<CArchive*> t_loading;
+
+} // namespace
+
 CArchive::CArchive(CFile* file, unsigned mode)
     : m_file(file), m_loading((mode & load) != 0), m_fileName(file ? file->GetFilePath() : std::wstring())
 {
@@ -25,10 +32,30 @@ CArchive::CArchive(CFile* file, unsigned mode)
         m_fileLength = m_file->GetLength();
         m_filePos = m_file->GetPosition();
     }
+    if (m_loading)
+        t_loading.push_back(this);
+}
+
+void CArchive::Remember(CObject* object)
+{
+    m_loadedAt.emplace(object, static_cast<uint32_t>(m_loadMap.size()));
+    m_loadMap.push_back({nullptr, 0, object});
+}
+
+void CArchive::ForgetDestroyed(const CObject* object)
+{
+    for (CArchive* archive : t_loading) {
+        auto [first, last] = archive->m_loadedAt.equal_range(object);
+        for (auto it = first; it != last; ++it)
+            archive->m_loadMap[it->second].object = nullptr;
+        archive->m_loadedAt.erase(first, last);
+    }
 }
 
 CArchive::~CArchive()
 {
+    if (m_loading)
+        std::erase(t_loading, this);
     if (!m_closed && IsStoring()) {
         try {
             Flush();
@@ -340,7 +367,7 @@ CObject* CArchive::ReadObjectImpl(const CRuntimeClass* required, Stored accepted
     if (!object)
         ThrowArchive(CArchiveException::badClass);
     size_t slot = m_loadMap.size();
-    m_loadMap.push_back({nullptr, 0, object});
+    Remember(object);
 
     uint32_t outerSchema = m_objectSchema;
     m_objectSchema = schema;
@@ -372,7 +399,7 @@ void CArchive::MapObject(const CObject* object)
     if (!object)
         return;
     if (m_loading) {
-        m_loadMap.push_back({nullptr, 0, const_cast<CObject*>(object)});
+        Remember(const_cast<CObject*>(object));
     } else if (!m_storeMap.contains(object)) {
         m_storeMap.emplace(object, m_mapCount++);
     }

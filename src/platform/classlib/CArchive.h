@@ -155,6 +155,12 @@ public:
 
     [[noreturn]] void ThrowArchive(int cause) const;
 
+    // Called as any object is destroyed: a loading archive of this thread
+    // that handed the object out forgets it, so that a damaged record's later
+    // back-reference to it is refused instead of reaching freed memory (a
+    // reader may replace an object it read, or drop an obsolete one).
+    static void ForgetDestroyed(const CObject* object);
+
     // Deepest nesting of objects inside objects a reader accepts.
     static constexpr int kMaxObjectDepth = 1000;
 
@@ -207,4 +213,6 @@ private:
     uint32_t m_mapCount = 1;
     std::unordered_map<const void*, uint32_t> m_storeMap; // objects and classes
     std::vector<LoadEntry> m_loadMap;                      // index -> entry (0 unused)
+    std::unordered_multimap<const CObject*, uint32_t> m_loadedAt; // loading: object -> its entries
+    void Remember(CObject* object);
 };

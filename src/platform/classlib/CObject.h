@@ -10,7 +10,7 @@ public:
     static const CRuntimeClass classCObject;
     static const CRuntimeClass* GetThisClass() { return &classCObject; }
 
-    virtual ~CObject() = default;
+    virtual ~CObject();
     virtual const CRuntimeClass* GetRuntimeClass() const;
     // Writes or reads the object's record; the base has no fields.
     virtual void Serialize(CArchive& ar);

@@ -272,6 +272,31 @@ TEST_F(CArchiveTest, OwningAndReferenceReadersAcceptOnlyTheirForms)
         }
 }
 
+// A reader may drop or replace an object it read; a later back-reference to
+// it (only a damaged record has one) is refused, never handed out freed.
+TEST_F(CArchiveTest, BackReferenceToAnObjectDestroyedSinceIsRefused)
+{
+    ArNode first, second;
+    const std::string bytes = Store([&](CArchive& ar) { ar << &first << &second << &first; });
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "kept");
+        CMemFile file(bytes);
+        CArchive ar(&file, CArchive::load);
+        std::unique_ptr<CObject> read(ar.ReadObject());
+        std::unique_ptr<CObject> other(ar.ReadObject());
+        CObject* const address = read.get();
+        if (destroy)
+            read.reset();
+        try {
+            EXPECT_EQ(ar.ReadReference(RUNTIME_CLASS(ArNode)), address);
+            EXPECT_FALSE(destroy);
+        } catch (const CArchiveException& e) {
+            EXPECT_TRUE(destroy);
+            EXPECT_EQ(e.m_cause, CArchiveException::badIndex);
+        }
+    }
+}
+
 TEST_F(CArchiveTest, RequiredClassAndSchemaRules)
 {
     ArFixed fixed;

@@ -44,6 +44,7 @@ void CBitmapSubsampleThread::Enqueue(const SubsampleJob& job)
     if (!job.object)
         return;
     int replaced = 0;
+    bool start = false;
     {
         std::lock_guard lock(m_queueLock);
         for (auto it = m_queue.begin(); it != m_queue.end();)
@@ -54,23 +55,38 @@ void CBitmapSubsampleThread::Enqueue(const SubsampleJob& job)
                 ++it;
             }
         m_queue.push_back(job);
+        // A run that found the queue empty may not have ended yet: only the
+        // queue's own flag says whether this job would be taken.
+        start = !m_draining && !IsAborting();
+        m_draining = m_draining || start;
     }
     PauseSaves();
     ResumeSaves(replaced);
-    if (!IsAborting() && !IsExecuting())
-        Start();
+    if (start) {
+        WaitUntilFinished(kInfinite); // the last run has returned; let it end
+        if (!Start()) {
+            std::lock_guard lock(m_queueLock);
+            m_draining = false;
+        }
+    }
 }
 
 void CBitmapSubsampleThread::Run()
 {
+    const auto drained = [this] {
+        std::lock_guard lock(m_queueLock);
+        m_draining = false;
+    };
     if (m_suspended.load())
-        return;
+        return drained();
     while (!IsAborting()) {
         SubsampleJob job;
         {
             std::lock_guard lock(m_queueLock);
-            if (m_queue.empty())
+            if (m_queue.empty()) {
+                m_draining = false;
                 return;
+            }
             job = m_queue.front();
             m_queue.pop_front();
         }
@@ -94,6 +110,7 @@ void CBitmapSubsampleThread::Run()
             ++m_unposted;
         }
     }
+    drained();
 }
 
 void CBitmapSubsampleThread::OnResumeSaves()

@@ -52,6 +52,7 @@ private:
     IWorkerMessageWindow* m_window;
     mutable std::mutex m_queueLock;
     std::deque<SubsampleJob> m_queue;
+    bool m_draining = false; // a run takes jobs from the queue (under m_queueLock)
     std::atomic<bool> m_suspended{false};
     // Jobs done whose resume message could not be posted (the window had gone).
     std::atomic<int> m_unposted{0};

@@ -12,6 +12,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 using namespace OrvelGDI;
@@ -140,6 +141,26 @@ TEST(CBitmapSubsampleThread, AJobWithoutAPictureLevelStillReportsAndTheNextRuns)
     f.Settle();
     EXPECT_EQ(f.window.repainted, (std::vector<BitmapObject*>{&empty, b.get()}));
     EXPECT_EQ(LevelOf(*b), 1);
+    EXPECT_EQ(Pauses(f.doc), 0);
+}
+
+TEST(CBitmapSubsampleThread, AJobQueuedAsTheRunFindsTheQueueEmptyIsStillTaken)
+{
+    // The run may have found the queue empty and not yet ended when the next
+    // job comes: that job must start a run of its own, not wait in the queue.
+    Fixture f;
+    auto a = Picture();
+    auto b = Picture();
+    for (int i = 0; i < 200; ++i) {
+        const int level = 1 + i % 2;
+        f.worker.Enqueue({a.get(), level});
+        while (f.worker.GetQueueSize() != 0)
+            std::this_thread::yield();
+        f.worker.Enqueue({b.get(), level});
+        f.Settle();
+        ASSERT_EQ(LevelOf(*b), level) << "round " << i;
+        ASSERT_EQ(f.worker.GetQueueSize(), 0u) << "round " << i;
+    }
     EXPECT_EQ(Pauses(f.doc), 0);
 }
 

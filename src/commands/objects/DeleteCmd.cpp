@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+DeleteCmd::DeleteCmd(bool expand) : m_expand(expand) {}
+
 DeleteCmd::~DeleteCmd()
 {
     if (m_held)

@@ -13,7 +13,8 @@ class TreeConnection;
 
 class DeleteCmd : public SelectionCmd {
 public:
-    explicit DeleteCmd(bool expand = true) : m_expand(expand) {}
+    // Out of line: the records' type is complete only there.
+    explicit DeleteCmd(bool expand = true);
     ~DeleteCmd() override;
 
     std::wstring GetDescription(int) const override { return L"Delete"; }

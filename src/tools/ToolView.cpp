@@ -120,6 +120,12 @@ CPoint GetRulerOrigin(const KendrelView* view) { return view ? view->GetRulerOri
 // The marks are the ruler windows' own; the core view does not know them.
 void GetRulerMarkSpacing(const KendrelView*, double& x, double& y) { x = y = 0; }
 
+void SetRulerSelectionMarks(KendrelView* view, const CRect* paper)
+{
+    if (view)
+        view->SetRulerSelectionMarks(paper);
+}
+
 std::wstring FormatPosition(const KendrelDoc* document, CPoint p)
 {
     const OCUnit::UnitId display(document ? document->GetUnits() : 1);

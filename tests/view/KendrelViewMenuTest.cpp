@@ -107,6 +107,29 @@ TEST(KendrelViewMenus, RulerOriginStartsAtThePageCornerAndFollowsTheUser)
     EXPECT_EQ(d.view->GetRulerOrigin(), page.TopLeft()) << "a second reset at the same place goes back to zero";
 }
 
+TEST(KendrelViewMenus, RulerMarksRepaintTheRulersOnlyWhenTheyChange)
+{
+    ViewDoc d;
+    const int before = d.host.rulerUpdates;
+    const CRect box(10000, 20000, 5000, 40000); // upside down on purpose
+    d.view->SetRulerSelectionMarks(&box);
+    ASSERT_TRUE(d.view->GetRulerMarks().selection);
+    EXPECT_EQ(*d.view->GetRulerMarks().selection, box.Normalized());
+    d.view->SetRulerSelectionMarks(&box);
+    EXPECT_EQ(d.host.rulerUpdates, before + 1);
+    RulerMarks::Text text{1000, 2000, 30000, {{8000, 'L'}, {12000, 'R'}}};
+    d.view->SetRulerTextMarks(&text);
+    d.view->SetRulerTextMarks(&text);
+    EXPECT_EQ(d.host.rulerUpdates, before + 2);
+    ASSERT_TRUE(d.view->GetRulerMarks().text);
+    EXPECT_EQ(d.view->GetRulerMarks().text->tabs.size(), 2u);
+    d.view->SetRulerSelectionMarks(nullptr);
+    d.view->SetRulerTextMarks(nullptr);
+    EXPECT_FALSE(d.view->GetRulerMarks().selection);
+    EXPECT_FALSE(d.view->GetRulerMarks().text);
+    EXPECT_EQ(d.host.rulerUpdates, before + 4);
+}
+
 TEST(RulerTicks, LabelsFromTheOriginInTheUnitSpacedApart)
 {
     // An inch ruler at 96 pixels an inch, zero 10 pixels in.

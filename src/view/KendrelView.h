@@ -285,6 +285,10 @@ public:
     using LayoutMarksRunner = std::function<void(KendrelDoc&, bool showVariables, bool showIndex)>;
     static void SetLayoutMarksRunner(LayoutMarksRunner runner);
     void ApplyLayoutMarks(bool hide);
+    // The document prepares printing through its last activated view, which
+    // hides the layout marks while printing; a view going away lets go.
+    void TakePrintPreparation();
+    void ReleasePrintPreparation();
     static uint16_t GetSnapFlags();
     static void SetSnapping(bool on);
     static bool IsSnapping();

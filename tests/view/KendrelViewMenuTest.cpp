@@ -155,3 +155,31 @@ TEST(RulerTicks, LabelsFromTheOriginInTheUnitSpacedApart)
         }
     EXPECT_TRUE(ComputeRulerMarks(0, 0, 0, 72000, 400).empty());
 }
+
+TEST(KendrelViewMenus, PrintingHidesTheLayoutMarksThroughTheLastActivatedView)
+{
+    std::vector<std::pair<bool, bool>> runs;
+    KendrelView::SetLayoutMarksRunner([&](KendrelDoc&, bool variables, bool index) { runs.push_back({variables, index}); });
+    {
+        ViewDoc d;
+        d.view->OnActivateView(true);
+        d.view->SetLayoutShowVariable(true);
+        d.view->SetLayoutShowIndex(true);
+        runs.clear();
+        d.doc.BeginPrintSession();
+        d.doc.BeginPrintJob(); // a job inside a session leaves the marks alone
+        d.doc.EndPrintJob();
+        d.doc.EndPrintSession();
+        EXPECT_EQ(runs, (std::vector<std::pair<bool, bool>>{{false, false}, {true, true}}));
+        // A view that goes away lets the document print without it.
+        {
+            auto second = std::make_unique<KendrelView>(&d.doc);
+            second->OnActivateView(true);
+        }
+        runs.clear();
+        d.doc.BeginPrintJob();
+        d.doc.EndPrintJob();
+        EXPECT_TRUE(runs.empty());
+    }
+    KendrelView::SetLayoutMarksRunner(nullptr);
+}

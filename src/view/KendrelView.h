@@ -326,6 +326,10 @@ public:
     // The rulers count from the current page's top-left corner, moved by
     // the origin the user set (pasteboard coordinates).
     CPoint GetRulerOrigin() const { return m_rulerPage.TopLeft() + m_rulerOrigin; }
+    // Paper units per unit of the document's measurement unit, as the rulers count.
+    double GetRulerUnit() const;
+    // The paper distance of the rulers' finest marks along x and y at the zoom.
+    void GetRulerMarkSpacing(double& x, double& y) const;
     // The marks the tools set on the rulers; null clears them. The rulers
     // repaint only when the marks change.
     const RulerMarks& GetRulerMarks() const { return m_rulerMarks; }

@@ -11,7 +11,10 @@
 #include "platform/common/OCUnit.h"
 #include "view/IViewHost.h"
 #include "view/IViewTool.h"
+#include "view/RulerTicks.h"
 #include "view/ViewHints.h"
+
+#include <cmath>
 
 namespace {
 
@@ -199,6 +202,22 @@ void KendrelView::UpdateRulerPage()
                       : CRect();
     if (m_host)
         m_host->UpdateRulers();
+}
+
+double KendrelView::GetRulerUnit() const
+{
+    const int unitType = m_document ? m_document->GetUnits() : 1;
+    const double upi = OCUnit::UnitId(unitType).GetUpi();
+    return 72000.0 / (upi > 0 ? upi : 1);
+}
+
+void KendrelView::GetRulerMarkSpacing(double& x, double& y) const
+{
+    const O2DDblPoint zero = ClientToPaper(O2DDblPoint(0, 0));
+    const O2DDblPoint one = ClientToPaper(O2DDblPoint(1, 1));
+    const double unit = GetRulerUnit();
+    x = one.x != zero.x ? RulerMarkSpacing(1.0 / std::abs(one.x - zero.x), unit) : 0;
+    y = one.y != zero.y ? RulerMarkSpacing(1.0 / std::abs(one.y - zero.y), unit) : 0;
 }
 
 void KendrelView::SetRulerSelectionMarks(const CRect* paper)

@@ -130,6 +130,17 @@ TEST(KendrelViewMenus, RulerMarksRepaintTheRulersOnlyWhenTheyChange)
     EXPECT_EQ(d.host.rulerUpdates, before + 4);
 }
 
+TEST(RulerTicks, TheMarkSpacingIsTheDistanceBetweenNeighbouringMarks)
+{
+    // An inch ruler at 96 pixels an inch: five marks an inch.
+    const double perPaper = 96.0 / 72000;
+    EXPECT_DOUBLE_EQ(RulerMarkSpacing(perPaper, 72000), 14400);
+    const auto marks = ComputeRulerMarks(0, perPaper, 0, 72000, 400);
+    ASSERT_GE(marks.size(), 3u);
+    EXPECT_NEAR((marks[2].pixel - marks[1].pixel) / perPaper, RulerMarkSpacing(perPaper, 72000), 1 / perPaper);
+    EXPECT_EQ(RulerMarkSpacing(0, 72000), 0);
+}
+
 TEST(RulerTicks, LabelsFromTheOriginInTheUnitSpacedApart)
 {
     // An inch ruler at 96 pixels an inch, zero 10 pixels in.

@@ -1,7 +1,5 @@
 #include "view/gui/RulerBar.h"
 
-#include "document/core/KendrelDoc.h"
-#include "platform/common/OCUnit.h"
 #include "view/KendrelView.h"
 #include "view/RulerTicks.h"
 
@@ -40,10 +38,6 @@ void RulerBar::OnPaint(wxPaintEvent&)
     wxFont font = GetFont();
     font.SetPointSize(7);
     dc.SetFont(font);
-    const int unitType = m_view.GetDocument() ? m_view.GetDocument()->GetUnits() : 1;
-    double upi = OCUnit::UnitId(unitType).GetUpi();
-    if (upi <= 0)
-        upi = 1;
     const O2DDblPoint zero = m_view.ClientToPaper(O2DDblPoint(0, 0));
     const O2DDblPoint one = m_view.ClientToPaper(O2DDblPoint(1, 1));
     const CPoint origin = m_view.GetRulerOrigin();
@@ -51,7 +45,7 @@ void RulerBar::OnPaint(wxPaintEvent&)
     const double paperAtZero = m_horizontal ? zero.x : zero.y;
     const double pixelsPerPaper = 1.0 / (m_horizontal ? one.x - zero.x : one.y - zero.y);
     const auto marks = ComputeRulerMarks(paperAtZero, pixelsPerPaper, m_horizontal ? origin.x : origin.y,
-                                         72000.0 / upi, length);
+                                         m_view.GetRulerUnit(), length);
     const int depth = m_horizontal ? size.y : size.x;
     for (const RulerMark& m : marks) {
         const int tick = m.major ? depth / 2 : depth / 5;

@@ -92,6 +92,8 @@ public:
     // menu, kNoMenu for none at all.
     static constexpr const wchar_t* kNoMenu = L"<none>";
     virtual std::wstring GetPopupMenu(CPoint /*point*/) { return {}; }
+    // Where the keyboard's menu opens (client pixels); false leaves it to the view.
+    virtual bool GetKeyboardMenuPoint(CPoint& /*client*/) { return false; }
     // Removes, greys or inserts entries of a menu the tool named.
     virtual void AdjustPopupMenu(const std::wstring& /*menu*/, std::vector<ViewMenuItem>& /*items*/) {}
 

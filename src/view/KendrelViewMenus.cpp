@@ -100,8 +100,12 @@ void KendrelView::OnContextMenu(bool onRulers, CPoint screen)
 
 void KendrelView::ShowContextMenu(const std::wstring& menu, CPoint screen)
 {
-    if (screen == CPoint(-1, -1))
-        screen = m_host ? m_host->ClientToScreen(CPoint(20, 20)) : CPoint(20, 20);
+    if (screen == CPoint(-1, -1)) {
+        CPoint client(20, 20);
+        if (m_tool && m_active && !m_tool->GetKeyboardMenuPoint(client))
+            client = CPoint(20, 20);
+        screen = m_host ? m_host->ClientToScreen(client) : client;
+    }
     const std::wstring name = menu.empty() ? std::wstring(kViewMenu) : menu;
     if (m_host && !GetMenuItems(name).empty())
         m_host->ShowPopupMenu(name, screen);

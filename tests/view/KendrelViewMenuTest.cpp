@@ -30,6 +30,12 @@ TEST(KendrelViewMenus, ContextMenuComesFromTheToolUnlessItIsDragging)
 {
     struct MenuTool : RecordingTool {
         std::wstring GetPopupMenu(CPoint) override { return menu; }
+        bool GetKeyboardMenuPoint(CPoint& client) override
+        {
+            client = keyboardPoint;
+            return keyboardPoint != CPoint(-1, -1);
+        }
+        CPoint keyboardPoint{-1, -1};
         bool IsDragging() const override { return dragging; }
         std::wstring menu;
         bool dragging = false;
@@ -43,6 +49,10 @@ TEST(KendrelViewMenus, ContextMenuComesFromTheToolUnlessItIsDragging)
     d.view->OnContextMenu(false, CPoint(-1, -1));
     EXPECT_EQ(host.shown, KendrelView::kViewMenu);
     EXPECT_EQ(host.at, CPoint(1020, 520)) << "the keyboard's menu opens 20 pixels inside the client";
+    tool.keyboardPoint = CPoint(70, 90);
+    d.view->OnContextMenu(false, CPoint(-1, -1));
+    EXPECT_EQ(host.at, CPoint(1070, 590)) << "unless the tool names a place";
+    tool.keyboardPoint = CPoint(-1, -1);
 
     tool.dragging = true;
     host.shown.clear();

@@ -88,7 +88,8 @@ int WxToolWindow::StockCursorOf(int cursorId)
     case 21336:
     case 21337: return wxCURSOR_MAGNIFIER;
     case 21160:
-    case 23026: return wxCURSOR_CROSS;
+    case 23026:
+    case 23045: return wxCURSOR_CROSS; // the colour picker
     case 21172: return wxCURSOR_SIZEWE;
     case 21173: return wxCURSOR_SIZENS;
     case 21295: return wxCURSOR_POINT_RIGHT;

@@ -1075,6 +1075,20 @@ std::wstring SelectTool::GetContextMenu(CPoint)
     return L"GroupObjectPopupMenu";
 }
 
+bool SelectTool::GetKeyboardMenuPoint(CPoint& client)
+{
+    Selection* selection = GetSelection();
+    DrawObject* single = selection ? selection->GetSingleObject() : nullptr;
+    TileEngine* engine = GetTileEngine();
+    KendrelView* view = GetView();
+    if (!single || !engine || !view)
+        return false;
+    O2DLtGeneral toPaper = single->GetTotalTransform();
+    toPaper.Combine(engine->GetSpreadToViewTransform(dynamic_cast<Spread*>(single->GetSpread())));
+    client = view->PaperToClient(toPaper.Applied(single->GetBBox(true).TopLeft()));
+    return true;
+}
+
 void SelectTool::AdjustContextMenu(const std::wstring&, std::vector<ViewMenuItem>& items)
 {
     enum : uint32_t { kCmdUpdateObjectDefault = 40704, kCmdAddFill = 40670, kCmdFormFieldProperties = 40664 };

@@ -81,6 +81,8 @@ public:
     bool GetZoomRect(CRect& rect) override;
     std::wstring GetContextMenu(CPoint screenPoint) override;
     void AdjustContextMenu(const std::wstring& menu, std::vector<ViewMenuItem>& items) override;
+    // A single object's menu opens at its top-left corner.
+    bool GetKeyboardMenuPoint(CPoint& client) override;
     bool GetCursor(int& cursor) override;
     bool GetStatusText(std::wstring& text) override;
     bool SelectEditTool(bool deactivateOld, bool init) override;

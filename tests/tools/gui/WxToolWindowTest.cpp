@@ -1,6 +1,7 @@
 #include "../../platform/gui/WxTestEnvironment.h"
 #include "../ToolTestSupport.h"
 
+#include "tools/colour/ColourPickerTool.h"
 #include "tools/gui/ColourPickerZoomWnd.h"
 #include "tools/gui/WxToolWindow.h"
 #include "view/gui/KendrelViewWindow.h"
@@ -74,7 +75,8 @@ TEST(WxToolWindow, ProgramCursorsMapToStockCursors)
         int stock;
     };
     for (const Case& c : {Case{0, wxCURSOR_ARROW}, Case{Tool::kCursorHand, wxCURSOR_HAND},
-                          Case{21336, wxCURSOR_MAGNIFIER}, Case{23026, wxCURSOR_CROSS}, Case{12345, wxCURSOR_ARROW}})
+                          Case{21336, wxCURSOR_MAGNIFIER}, Case{23026, wxCURSOR_CROSS}, Case{ColourPickerTool::kCursorPicker, wxCURSOR_CROSS},
+                          Case{12345, wxCURSOR_ARROW}})
         EXPECT_EQ(WxToolWindow::StockCursorOf(c.id), c.stock) << c.id;
 }
 

@@ -713,6 +713,19 @@ std::vector<uint32_t> Ids(const std::vector<ViewMenuItem>& items)
 
 } // namespace
 
+TEST(SelectTool, TheKeyboardsMenuOpensAtTheSingleObjectsTopLeftCorner)
+{
+    ToolScene s;
+    CPoint at;
+    EXPECT_FALSE(s.tool->GetKeyboardMenuPoint(at)) << "nothing selected: the view's own place";
+    s.Sel().Add(s.a);
+    ASSERT_TRUE(s.tool->GetKeyboardMenuPoint(at));
+    EXPECT_EQ(at, s.Client(s.a->GetTotalTransform().Applied(s.a->GetBBox(true).TopLeft())));
+    EXPECT_NEAR(at.x, s.Client(s.a0.TopLeft()).x, 2);
+    s.Sel().Add(s.b);
+    EXPECT_FALSE(s.tool->GetKeyboardMenuPoint(at));
+}
+
 TEST(SelectTool, PromoteFromMasterAndRevertToMasterAreOneStepEach)
 {
     ToolScene s;

@@ -1159,17 +1159,30 @@ CRect SelectTool::PlaceSelectionButtons()
     Selection* selection = GetSelection();
     TileEngine* engine = GetTileEngine();
     UpdateSelectionButtons();
-    if (!view || !selection || !engine || selection->IsEmpty() || !m_selectionButtons.AnyEnabled()) {
+    const MasterProxy* proxy = view ? view->GetMasterProxy() : nullptr;
+    const bool throughPage = selection && selection->IsEmpty() && proxy && proxy->GetCount() > 0;
+    if (!view || !selection || !engine || (selection->IsEmpty() && !throughPage) || !m_selectionButtons.AnyEnabled()) {
         m_selectionButtons.Hide();
         return {};
     }
     SelectHitTest test = MakeHitTest();
-    O2DLtGeneral toPaper = test.GetSelectionTransform();
-    toPaper.Combine(engine->GetSpreadToViewTransform(test.GetFirstParent()));
-    const auto handles = test.Handles().HandleRects(test.GetSelectionBox(), false);
-    const CPoint anchor = view->PaperToClient(SelectHandles::FirstHandlePoint(handles, toPaper, false));
-    const CRect onPaper = engine->GetSpreadToViewTransform(test.GetFirstParent())
-                              .Applied(selection->GetBoundingRect(test.GetFirstParent()));
+    CPoint anchor;
+    CRect onPaper;
+    if (throughPage) {
+        // A master edit: the bar sits below the master objects where the page shows them.
+        Spread* page = proxy->GetPageSpread() ? proxy->GetPageSpread() : engine->GetCurrentSpread();
+        proxy->GetBoundsOnPage(onPaper, engine->GetSpreadToViewTransform(page));
+        onPaper.NormalizeRect();
+        const auto handles = test.Handles().HandleRects(onPaper, false);
+        anchor = view->PaperToClient(SelectHandles::FirstHandlePoint(handles, O2DLtGeneral(), false));
+    } else {
+        O2DLtGeneral toPaper = test.GetSelectionTransform();
+        toPaper.Combine(engine->GetSpreadToViewTransform(test.GetFirstParent()));
+        const auto handles = test.Handles().HandleRects(test.GetSelectionBox(), false);
+        anchor = view->PaperToClient(SelectHandles::FirstHandlePoint(handles, toPaper, false));
+        onPaper = engine->GetSpreadToViewTransform(test.GetFirstParent())
+                      .Applied(selection->GetBoundingRect(test.GetFirstParent()));
+    }
     const CRect bounds(view->PaperToClient(onPaper.TopLeft()), view->PaperToClient(onPaper.BottomRight()));
     const CRect bar = m_selectionButtons.Place(anchor, bounds.Normalized(), 6);
     m_selectionButtons.Layout(bar);

@@ -768,6 +768,28 @@ TEST(SelectTool, PromoteFromMasterAndRevertToMasterAreOneStepEach)
     EXPECT_EQ(std::count(plain.begin(), plain.end(), 0u), 1) << "no separators left side by side";
 }
 
+TEST(SelectTool, DuringAMasterEditTheButtonBarOffersToPromoteBelowTheMasterObjects)
+{
+    ToolScene s;
+    EditMasterThroughPage(s);
+    ASSERT_NE(s.view->GetMasterProxy(), nullptr);
+    const CRect bar = s.tool->PlaceSelectionButtons();
+    ASSERT_FALSE(bar.IsRectEmpty());
+    EXPECT_GT(bar.top, s.Client({450000, 360000}).y) << "below the master object as the page shows it";
+    const SelectButtonBar::Button* promote = nullptr;
+    for (const SelectButtonBar::Button& b : s.tool->GetSelectionButtons().Buttons())
+        if (b.command == SelectTool::kCmdPromoteFromMaster && b.enabled)
+            promote = &b;
+    ASSERT_NE(promote, nullptr);
+    const CPoint at = promote->rect.CenterPoint();
+    s.view->OnMouseMove(0, at);
+    ASSERT_EQ(s.tool->GetDragMode(), H::kButton);
+    s.view->OnLButtonDown(kMkLButton, at);
+    s.view->OnLButtonUp(0, at);
+    EXPECT_EQ(s.view->GetMasterProxy(), nullptr);
+    EXPECT_TRUE(MasterPromotion::IsPromotedCopy(s.Sel().GetSingleObject()));
+}
+
 TEST(SelectTool, AMasterObjectsMenuRevertsItsCopyOnOnePage)
 {
     ToolScene s;

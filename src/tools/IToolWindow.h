@@ -40,6 +40,13 @@ public:
     virtual CSize GetDoubleClickSize() const { return {4, 4}; }
     virtual CSize GetDragSize() const { return {4, 4}; }
     virtual bool IsKeyDown(int key) const = 0;
+    // The colour picker's magnifier: the screen round a client point of the
+    // window, enlarged beside the pointer; a window without a screen has none.
+    virtual void ShowMagnifier(CPoint /*client*/) {}
+    virtual void HideMagnifier() {}
+    // The screen pixel at a client point (outside the window too), 0x00BBGGRR;
+    // false when the screen cannot be read.
+    virtual bool ReadScreenPixel(CPoint /*client*/, uint32_t& /*colour*/) { return false; }
 
     // The window registered for a view, or the shared headless one.
     static IToolWindow& For(const KendrelView* view);

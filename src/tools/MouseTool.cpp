@@ -423,6 +423,22 @@ void MouseTool::UpdateRulerMarks()
         UpdateRulerSelectionMarks();
 }
 
+void MouseTool::UpdateRulerSelectionMarks()
+{
+    TileEngine* engine = GetTileEngine();
+    Selection* selection = GetSelection();
+    if (!engine)
+        return;
+    Spread* spread = engine->GetCurrentSpread();
+    const CRect bounds = selection && spread ? selection->GetBoundingRect(spread) : CRect();
+    if (bounds.IsRectNull()) {
+        ToolView::SetRulerSelectionMarks(GetView(), nullptr);
+        return;
+    }
+    const CRect paper = engine->GetSpreadToViewTransform(spread).Applied(bounds).Normalized();
+    ToolView::SetRulerSelectionMarks(GetView(), &paper);
+}
+
 // --- Status text and the "Context" toolbar ---
 
 bool MouseTool::GetStatusText(std::wstring& text)

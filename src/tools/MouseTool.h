@@ -85,7 +85,8 @@ public:
     virtual void AfterDragEnd() {}
     virtual void OnDoubleClick(uint32_t flags, CPoint paper) {}
     virtual void OnMultiClick(uint32_t flags, CPoint paper, int count) {}
-    virtual void UpdateRulerSelectionMarks() {}
+    // The selection's bounds on the current spread as the rulers' selection marks.
+    virtual void UpdateRulerSelectionMarks();
     virtual int GetSelectionState();
     virtual void UpdateDynamicGuides(CPoint paper);
     virtual void UpdateDynamicGuidesForRect(const CRect& paper);

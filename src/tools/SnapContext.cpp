@@ -65,8 +65,10 @@ CPoint SnapContext::Search(Distances& distances, CPoint point, uint32_t edges, D
         settings.gridOn = document->GetGridDotsVisible();
         settings.gridSpacing = static_cast<int32_t>(std::lround(document->GetGridDotsValue()));
     }
-    if (m_view)
+    if (m_view) {
         ToolView::GetRulerMarkSpacing(m_view, settings.rulerSpacingX, settings.rulerSpacingY);
+        settings.rulerOrigin = ToolView::GetRulerOrigin(m_view);
+    }
 
     SnapperVisitor visitor(point, m_tolX, m_tolY, m_targets, m_axes, edges, m_selection, settings);
     visitor.SetRestrictedSpread(m_spread);

@@ -150,14 +150,15 @@ int SnapperVisitor::VisitSpread(Spread& spread, const O2DLtGeneral& toPaper)
         m_pixelGridLeftX = m_pixelGridLeftY = false;
     }
     if (Target(512)) {
+        const auto onMark = [](int32_t query, int32_t origin, double s) {
+            return static_cast<int32_t>(std::lround(origin + s * std::nearbyint((query - origin) / s)));
+        };
         if (Axis(1) && m_settings.rulerSpacingX > 0) {
-            const double s = m_settings.rulerSpacingX;
-            m_result.x = static_cast<int32_t>(s * std::nearbyint(m_query.x / s));
+            m_result.x = onMark(m_query.x, m_settings.rulerOrigin.x, m_settings.rulerSpacingX);
             m_recordX = {};
         }
         if (Axis(2) && m_settings.rulerSpacingY > 0) {
-            const double s = m_settings.rulerSpacingY;
-            m_result.y = static_cast<int32_t>(s * std::nearbyint(m_query.y / s));
+            m_result.y = onMark(m_query.y, m_settings.rulerOrigin.y, m_settings.rulerSpacingY);
             m_recordY = {};
         }
     }

@@ -37,6 +37,9 @@ public:
         CPoint gridOrigin;
         // Spacing of the finest ruler marks per axis; 0 without rulers.
         double rulerSpacingX = 0, rulerSpacingY = 0;
+        // Where the rulers count from, in the query's coordinates: the marks
+        // lie at whole spacings from it.
+        CPoint rulerOrigin;
     };
 
     SnapperVisitor(CPoint query, int32_t tolX, int32_t tolY, uint32_t targets, uint32_t axes, uint32_t edges,

@@ -41,6 +41,10 @@ public:
     // The name of the menu the view shows; empty lets the view show its own,
     // IViewTool::kNoMenu shows none.
     virtual std::wstring GetContextMenu(CPoint screenPoint);
+    // Where the keyboard's menu opens (client pixels); false for the view's place.
+    virtual bool GetKeyboardMenuPoint(CPoint& /*client*/) { return false; }
+    // Removes, greys or inserts entries of the menu GetContextMenu named.
+    virtual void AdjustContextMenu(const std::wstring& /*menu*/, std::vector<ViewMenuItem>& /*items*/) {}
     virtual bool GetCursor(int& cursor);
     virtual int IsDragging() const { return 0; }
     virtual bool IsInterruptible() { return true; }

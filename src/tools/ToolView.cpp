@@ -118,7 +118,18 @@ void SetSelectionState(KendrelView* view, int state)
 bool HasRulers(const KendrelView* view) { return view && GetAppSettingBool(L"Rulers Visible", false); }
 CPoint GetRulerOrigin(const KendrelView* view) { return view ? view->GetRulerOrigin() : CPoint(); }
 // The marks are the ruler windows' own; the core view does not know them.
-void GetRulerMarkSpacing(const KendrelView*, double& x, double& y) { x = y = 0; }
+void GetRulerMarkSpacing(const KendrelView* view, double& x, double& y)
+{
+    x = y = 0;
+    if (HasRulers(view))
+        view->GetRulerMarkSpacing(x, y);
+}
+
+void SetRulerSelectionMarks(KendrelView* view, const CRect* paper)
+{
+    if (view)
+        view->SetRulerSelectionMarks(paper);
+}
 
 std::wstring FormatPosition(const KendrelDoc* document, CPoint p)
 {

@@ -50,6 +50,8 @@ bool HasRulers(const KendrelView* view);
 CPoint GetRulerOrigin(const KendrelView* view);
 // The spacing of the finest marks per axis; 0 without rulers.
 void GetRulerMarkSpacing(const KendrelView* view, double& x, double& y);
+// The rulers' marks of the selection's extent (paper); null clears them.
+void SetRulerSelectionMarks(KendrelView* view, const CRect* paper);
 // A point in spread coordinates as the status bar shows it: "x, y" in the
 // document's measurement unit.
 std::wstring FormatPosition(const KendrelDoc* document, CPoint spreadPoint);

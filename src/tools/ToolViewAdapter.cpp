@@ -82,6 +82,16 @@ std::wstring ToolViewAdapter::GetPopupMenu(CPoint point)
     return m_tool.GetContextMenu(point);
 }
 
+void ToolViewAdapter::AdjustPopupMenu(const std::wstring& menu, std::vector<ViewMenuItem>& items)
+{
+    m_tool.AdjustContextMenu(menu, items);
+}
+
+bool ToolViewAdapter::GetKeyboardMenuPoint(CPoint& client)
+{
+    return m_tool.GetKeyboardMenuPoint(client);
+}
+
 int ToolViewAdapter::OnDragEnter(CPoint point, uint32_t keys) { return m_tool.OnDragEnter(nullptr, keys, point); }
 
 int ToolViewAdapter::OnDragOver(CPoint point, uint32_t keys)

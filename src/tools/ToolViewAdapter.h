@@ -54,6 +54,8 @@ public:
     void OnCommandStateChanged() override;
     void OnUpdate(KendrelView* sender, int hint, CObject* object) override;
     std::wstring GetPopupMenu(CPoint point) override;
+    void AdjustPopupMenu(const std::wstring& menu, std::vector<ViewMenuItem>& items) override;
+    bool GetKeyboardMenuPoint(CPoint& client) override;
     int OnDragEnter(CPoint point, uint32_t keys) override;
     int OnDragOver(CPoint point, uint32_t keys) override;
     int OnDrop(CPoint point, uint32_t keys) override;

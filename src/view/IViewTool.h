@@ -5,6 +5,7 @@
 // pixels; a tool maps them to paper with KendrelView::ClientToPaper.
 #include "platform/geometry/CPoint.h"
 #include "platform/geometry/CRect.h"
+#include "view/ViewMenuItem.h"
 
 #include <cstdint>
 #include <string>
@@ -91,6 +92,10 @@ public:
     // menu, kNoMenu for none at all.
     static constexpr const wchar_t* kNoMenu = L"<none>";
     virtual std::wstring GetPopupMenu(CPoint /*point*/) { return {}; }
+    // Where the keyboard's menu opens (client pixels); false leaves it to the view.
+    virtual bool GetKeyboardMenuPoint(CPoint& /*client*/) { return false; }
+    // Removes, greys or inserts entries of a menu the tool named.
+    virtual void AdjustPopupMenu(const std::wstring& /*menu*/, std::vector<ViewMenuItem>& /*items*/) {}
 
     // Drags from outside the view: a tool that takes them answers the
     // drop effect (ViewEvents.h) itself.

@@ -70,8 +70,10 @@ KendrelView::KendrelView(KendrelDoc* document) : m_document(document)
 
 KendrelView::~KendrelView()
 {
-    if (m_document)
+    if (m_document) {
         m_document->RemoveHintHandler(this);
+        ReleasePrintPreparation();
+    }
     DestroyCommandTargets();
     m_masterProxy.reset();
     m_tool = m_rememberedTool = nullptr;
@@ -131,6 +133,7 @@ void KendrelView::OnActivateView(bool activate, KendrelView* activated, KendrelV
     if (activate) {
         if (Gate() && !Gate()(*this))
             return;
+        TakePrintPreparation();
         if (LayerInfo* info = GetPrimaryLayer())
             SelectLayerOf(info);
         ResizeBackBuffer(true);

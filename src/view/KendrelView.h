@@ -7,6 +7,8 @@
 #include "document/core/IHintHandler.h"
 #include "document/tile/ITileView.h"
 #include "view/BaseCmdTarget.h"
+#include "view/RulerMarks.h"
+#include "view/ViewMenuItem.h"
 #include "platform/geometry/CRect.h"
 #include "platform/geometry/O2DScrollView32.h"
 
@@ -219,6 +221,16 @@ public:
     void InvalidateMasterArea(Spread* master, const CRect& rect);
     void InvalidateArea(const SpreadRect& area);
     void InvalidateObject(DrawObject* object);
+
+    // --- Messages of workers, posted to the view's window from their
+    // threads and handled here on the GUI thread ---
+    // The picture level switcher's "InvalidateBitmapRect" repaints the
+    // picture when it is still in the document; other messages go to the
+    // handler their worker's owner registered. False for a message nobody takes.
+    bool OnWorkerMessage(uint32_t message, intptr_t lParam);
+    using WorkerMessageHandler = std::function<void(intptr_t lParam)>;
+    // A null handler unregisters.
+    void SetWorkerMessageHandler(uint32_t message, WorkerMessageHandler handler);
     void InvalidateObjects(const Selection* selection);
 
     // --- Selection (the protocol: bracket, copy, apply, hint 3) ---
@@ -273,6 +285,10 @@ public:
     using LayoutMarksRunner = std::function<void(KendrelDoc&, bool showVariables, bool showIndex)>;
     static void SetLayoutMarksRunner(LayoutMarksRunner runner);
     void ApplyLayoutMarks(bool hide);
+    // The document prepares printing through its last activated view, which
+    // hides the layout marks while printing; a view going away lets go.
+    void TakePrintPreparation();
+    void ReleasePrintPreparation();
     static uint16_t GetSnapFlags();
     static void SetSnapping(bool on);
     static bool IsSnapping();
@@ -287,14 +303,7 @@ public:
     static constexpr int kRenderModeCropPreview = 2;
 
     // --- Popup menus and rulers ---
-    // A menu as data: id 0 is a separator, children make a sub-menu.
-    struct MenuItem {
-        uint32_t id = 0;
-        std::wstring text;
-        bool check = false;
-        bool checked = false;
-        std::vector<MenuItem> children;
-    };
+    using MenuItem = ViewMenuItem;
     static constexpr const wchar_t* kViewMenu = L"KendrelViewPopupMenu";
     static constexpr const wchar_t* kRulersMenu = L"RulersPopupMenu";
     // Menus of other names (the tools') come from the frame's menu data.
@@ -305,6 +314,11 @@ public:
     void ShowContextMenu(const std::wstring& menu, CPoint screen);
     void ShowRulersMenu();
     std::vector<MenuItem> GetMenuItems(const std::wstring& menu) const;
+    // The menu as the window shows it: the current tool adjusts the menus
+    // it named, and each of their commands is enabled and checked as the
+    // command routing answers (a command nobody handles is greyed).
+    std::vector<MenuItem> BuildPopupMenu(const std::wstring& menu);
+    void UpdateMenuStates(std::vector<MenuItem>& items);
     // A choice from one of the view's menus: the rulers menu's own, or routed.
     void OnMenuCommand(const std::wstring& menu, uint32_t id);
     // Ruler units in menu order; the document's unit is checked.
@@ -312,6 +326,15 @@ public:
     // The rulers count from the current page's top-left corner, moved by
     // the origin the user set (pasteboard coordinates).
     CPoint GetRulerOrigin() const { return m_rulerPage.TopLeft() + m_rulerOrigin; }
+    // Paper units per unit of the document's measurement unit, as the rulers count.
+    double GetRulerUnit() const;
+    // The paper distance of the rulers' finest marks along x and y at the zoom.
+    void GetRulerMarkSpacing(double& x, double& y) const;
+    // The marks the tools set on the rulers; null clears them. The rulers
+    // repaint only when the marks change.
+    const RulerMarks& GetRulerMarks() const { return m_rulerMarks; }
+    void SetRulerSelectionMarks(const CRect* paper);
+    void SetRulerTextMarks(const RulerMarks::Text* text);
     // Takes the current spread's pages as the rulers' page.
     void UpdateRulerPage();
     // The user moved the origin on the rulers: taken unless they are locked.
@@ -382,6 +405,7 @@ private:
     IViewTool* m_tool = nullptr;
     IViewTool* m_rememberedTool = nullptr;
     std::unique_ptr<MasterProxy> m_masterProxy;
+    std::map<uint32_t, WorkerMessageHandler> m_workerHandlers;
     std::map<const Spread*, LayerInfo*> m_currentLayers;
     std::deque<RecentPoint> m_recentPoints;
     std::vector<CRect> m_deferredRects;
@@ -397,6 +421,7 @@ private:
     CRect m_viewRect;
     CPoint m_rulerOrigin;
     CRect m_rulerPage;
+    RulerMarks m_rulerMarks;
     O2DDblPoint m_lastScroll;
     double m_lastZoom = 0;
 };

@@ -7,10 +7,14 @@
 #include "document/core/KendrelDoc.h"
 #include "document/tile/TileEngine.h"
 #include "platform/classlib/CCmdTarget.h"
+#include "platform/classlib/CCmdUI.h"
 #include "platform/common/OCUnit.h"
 #include "view/IViewHost.h"
 #include "view/IViewTool.h"
+#include "view/RulerTicks.h"
 #include "view/ViewHints.h"
+
+#include <cmath>
 
 namespace {
 
@@ -96,8 +100,12 @@ void KendrelView::OnContextMenu(bool onRulers, CPoint screen)
 
 void KendrelView::ShowContextMenu(const std::wstring& menu, CPoint screen)
 {
-    if (screen == CPoint(-1, -1))
-        screen = m_host ? m_host->ClientToScreen(CPoint(20, 20)) : CPoint(20, 20);
+    if (screen == CPoint(-1, -1)) {
+        CPoint client(20, 20);
+        if (m_tool && m_active && !m_tool->GetKeyboardMenuPoint(client))
+            client = CPoint(20, 20);
+        screen = m_host ? m_host->ClientToScreen(client) : client;
+    }
     const std::wstring name = menu.empty() ? std::wstring(kViewMenu) : menu;
     if (m_host && !GetMenuItems(name).empty())
         m_host->ShowPopupMenu(name, screen);
@@ -133,6 +141,36 @@ std::vector<KendrelView::MenuItem> KendrelView::GetMenuItems(const std::wstring&
     return items;
 }
 
+std::vector<KendrelView::MenuItem> KendrelView::BuildPopupMenu(const std::wstring& menu)
+{
+    std::vector<MenuItem> items = GetMenuItems(menu);
+    if (menu == kViewMenu || menu == kRulersMenu)
+        return items;
+    if (m_tool && m_active)
+        m_tool->AdjustPopupMenu(menu, items);
+    UpdateMenuStates(items);
+    return items;
+}
+
+void KendrelView::UpdateMenuStates(std::vector<MenuItem>& items)
+{
+    for (MenuItem& item : items) {
+        UpdateMenuStates(item.children);
+        if (item.id == 0)
+            continue;
+        CCmdUI ui(item.id);
+        OnCmdMsg(item.id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+        // Without an update handler a command is enabled where it has a handler.
+        CCmdHandlerInfo handler;
+        const bool enabled = ui.m_enabled ? *ui.m_enabled : OnCmdMsg(item.id, CN_COMMAND, nullptr, &handler);
+        item.enabled = item.enabled && enabled;
+        if (ui.m_check) {
+            item.check = true;
+            item.checked = *ui.m_check != 0;
+        }
+    }
+}
+
 void KendrelView::OnMenuCommand(const std::wstring& menu, uint32_t id)
 {
     if (id == 0)
@@ -166,6 +204,46 @@ void KendrelView::UpdateRulerPage()
     m_rulerPage = spread && m_tileEngine
                       ? m_tileEngine->GetSpreadToViewTransform(spread).Applied(spread->GetPagesRect()).Normalized()
                       : CRect();
+    if (m_host)
+        m_host->UpdateRulers();
+}
+
+double KendrelView::GetRulerUnit() const
+{
+    const int unitType = m_document ? m_document->GetUnits() : 1;
+    const double upi = OCUnit::UnitId(unitType).GetUpi();
+    return 72000.0 / (upi > 0 ? upi : 1);
+}
+
+void KendrelView::GetRulerMarkSpacing(double& x, double& y) const
+{
+    const O2DDblPoint zero = ClientToPaper(O2DDblPoint(0, 0));
+    const O2DDblPoint one = ClientToPaper(O2DDblPoint(1, 1));
+    const double unit = GetRulerUnit();
+    x = one.x != zero.x ? RulerMarkSpacing(1.0 / std::abs(one.x - zero.x), unit) : 0;
+    y = one.y != zero.y ? RulerMarkSpacing(1.0 / std::abs(one.y - zero.y), unit) : 0;
+}
+
+void KendrelView::SetRulerSelectionMarks(const CRect* paper)
+{
+    std::optional<CRect> marks;
+    if (paper)
+        marks = paper->Normalized();
+    if (marks == m_rulerMarks.selection)
+        return;
+    m_rulerMarks.selection = marks;
+    if (m_host)
+        m_host->UpdateRulers();
+}
+
+void KendrelView::SetRulerTextMarks(const RulerMarks::Text* text)
+{
+    std::optional<RulerMarks::Text> marks;
+    if (text)
+        marks = *text;
+    if (marks == m_rulerMarks.text)
+        return;
+    m_rulerMarks.text = std::move(marks);
     if (m_host)
         m_host->UpdateRulers();
 }

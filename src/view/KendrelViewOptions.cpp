@@ -71,6 +71,35 @@ void KendrelView::ApplyLayoutMarks(bool hide)
         MarksRunner()(*m_document, !hide && m_showVariable, !hide && m_showIndex);
 }
 
+namespace {
+
+// The view that prepares each document for printing: the last one activated.
+std::map<const KendrelDoc*, KendrelView*>& PrintViews()
+{
+    static std::map<const KendrelDoc*, KendrelView*> views;
+    return views;
+}
+
+} // namespace
+
+void KendrelView::TakePrintPreparation()
+{
+    if (!m_document)
+        return;
+    PrintViews()[m_document] = this;
+    // Printed pages show no variable names or index marks.
+    m_document->SetPrintPreparation([this](bool on) { ApplyLayoutMarks(on); });
+}
+
+void KendrelView::ReleasePrintPreparation()
+{
+    const auto it = PrintViews().find(m_document);
+    if (it == PrintViews().end() || it->second != this)
+        return;
+    PrintViews().erase(it);
+    m_document->SetPrintPreparation(nullptr);
+}
+
 uint16_t KendrelView::GetSnapFlags()
 {
     uint16_t flags = GetAppSettingBool(L"Snap To Pages", true) ? 0x1EFF : 0x1EDF;

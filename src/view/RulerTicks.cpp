@@ -3,13 +3,16 @@
 #include <cmath>
 #include <cstdio>
 
-std::vector<RulerMark> ComputeRulerMarks(double paperAtZero, double pixelsPerPaper, double origin, double unit,
-                                         int lengthPixels, int minLabelGap)
+namespace {
+
+// The labelled step in units and the number of marks per step.
+struct RulerStep {
+    double step;
+    int minors;
+};
+
+RulerStep StepFor(double pixelsPerUnit, int minLabelGap)
 {
-    std::vector<RulerMark> marks;
-    if (pixelsPerPaper <= 0 || unit <= 0 || lengthPixels <= 0)
-        return marks;
-    const double pixelsPerUnit = unit * pixelsPerPaper;
     // The smallest 1-2-5 step of whole or fractional units that keeps labels apart.
     double step = std::pow(10.0, std::floor(std::log10(minLabelGap / pixelsPerUnit)));
     for (double factor : {1.0, 2.0, 5.0, 10.0}) {
@@ -19,6 +22,27 @@ std::vector<RulerMark> ComputeRulerMarks(double paperAtZero, double pixelsPerPap
         }
     }
     const int minors = step * pixelsPerUnit >= 100 ? 10 : (step * pixelsPerUnit >= 40 ? 5 : 2);
+    return {step, minors};
+}
+
+} // namespace
+
+double RulerMarkSpacing(double pixelsPerPaper, double unit, int minLabelGap)
+{
+    if (pixelsPerPaper <= 0 || unit <= 0)
+        return 0;
+    const RulerStep s = StepFor(unit * pixelsPerPaper, minLabelGap);
+    return s.step / s.minors * unit;
+}
+
+std::vector<RulerMark> ComputeRulerMarks(double paperAtZero, double pixelsPerPaper, double origin, double unit,
+                                         int lengthPixels, int minLabelGap)
+{
+    std::vector<RulerMark> marks;
+    if (pixelsPerPaper <= 0 || unit <= 0 || lengthPixels <= 0)
+        return marks;
+    const double pixelsPerUnit = unit * pixelsPerPaper;
+    const auto [step, minors] = StepFor(pixelsPerUnit, minLabelGap);
     const double minorStep = step / minors;
     const double firstUnit = (paperAtZero - origin) / unit;
     const double lastUnit = firstUnit + lengthPixels / pixelsPerUnit;

@@ -19,3 +19,6 @@ struct RulerMark {
 // of ten units, with up to ten marks between them.
 std::vector<RulerMark> ComputeRulerMarks(double paperAtZero, double pixelsPerPaper, double origin, double unit,
                                          int lengthPixels, int minLabelGap = 50);
+// The paper distance between two neighbouring marks of such a ruler (the
+// finest ones); 0 for a scale or unit that is not positive.
+double RulerMarkSpacing(double pixelsPerPaper, double unit, int minLabelGap = 50);

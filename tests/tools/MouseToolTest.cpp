@@ -1,5 +1,7 @@
 #include "ToolTestSupport.h"
+#include "support/ScopedAppSettings.h"
 
+#include "document/Selection.h"
 #include "document/core/AppSettingsSource.h"
 #include "document/tile/TileEngine.h"
 #include "platform/common/config/OCAttributesMgr.h"
@@ -415,4 +417,24 @@ TEST(Tool, ThePlainToolSetsTheArrowOnEverySetCursorAndMouseToolsOnlyTheirOwn)
     EXPECT_TRUE(d.view->OnSetCursor());
     EXPECT_EQ(d.window.cursor, Tool::kCursorHand) << "while panning";
     d.view->OnMButtonUp(0, {10, 10});
+}
+
+TEST(MouseTool, TheRulersMarkTheSelectionsExtentWhileTheyShow)
+{
+    ScopedAppSettings app;
+    ToolDoc d;
+    auto* tool = d.Use<LogTool>();
+    auto* box = d.AddBox(0, CRect(10000, 20000, 50000, 30000), 0);
+    d.view->SelectObject(box, true);
+    EXPECT_FALSE(d.view->GetRulerMarks().selection) << "no rulers, no marks";
+    app.settings.Set(L"Rulers Visible", true);
+    tool->UpdateRulerMarks();
+    Spread* spread = d.doc.GetSpread(0);
+    const CRect expected =
+        d.view->GetTileEngine()->GetSpreadToViewTransform(spread).Applied(Selection(&d.doc, box).GetBoundingRect(spread)).Normalized();
+    ASSERT_TRUE(d.view->GetRulerMarks().selection);
+    EXPECT_EQ(*d.view->GetRulerMarks().selection, expected);
+    d.view->ClearSelection(false);
+    tool->UpdateRulerMarks();
+    EXPECT_FALSE(d.view->GetRulerMarks().selection);
 }

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 using vt::test::ToolDoc;
 
@@ -274,5 +275,26 @@ TEST(SnapContext, OutlinesCatchThePointOnTheNearestCurve)
         EXPECT_NEAR(got.x, c.expected.x, 150) << c.query.y - top.y;
         EXPECT_NEAR(got.y, c.expected.y, 150) << c.query.y - top.y;
         EXPECT_EQ(context.GetSnappedObject(), c.snaps ? shape : nullptr);
+    }
+}
+
+TEST(SnapContext, RulerMarksCatchThePointOnTheFinestMarkWhileTheRulersShow)
+{
+    SnapDoc d;
+    const CPoint off(d.page.left + 12345, d.page.top + 23456);
+    EXPECT_EQ(d.Snap(off, SnapContext::kRulerMarks, true), off) << "no rulers, no marks";
+    d.settings.Set(L"Rulers Visible", true);
+    double x = 0, y = 0;
+    d.view->GetRulerMarkSpacing(x, y);
+    ASSERT_GT(x, 0);
+    // The marks count from the rulers' origin, the page's corner by default.
+    const CPoint origin = d.view->GetRulerOrigin();
+    const CPoint got = d.Paper(d.Snap(off, SnapContext::kRulerMarks, true));
+    const CPoint query = d.Paper(off);
+    for (const auto& [value, from, spacing, asked] :
+         {std::tuple{got.x, origin.x, x, query.x}, std::tuple{got.y, origin.y, y, query.y}}) {
+        const double steps = (value - from) / spacing;
+        EXPECT_NEAR(steps, std::round(steps), 1 / spacing);
+        EXPECT_LE(std::abs(value - asked), spacing / 2 + 1);
     }
 }

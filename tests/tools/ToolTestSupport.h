@@ -29,6 +29,18 @@ public:
     CPoint GetCursorClientPos() const override { return cursorPos; }
     uint32_t GetMessageTime() const override { return time; }
     bool IsKeyDown(int key) const override { return keys.count(key) != 0; }
+    void ShowMagnifier(CPoint client) override
+    {
+        magnifierShown = true;
+        magnifierAt = client;
+    }
+    void HideMagnifier() override { magnifierShown = false; }
+    bool ReadScreenPixel(CPoint client, uint32_t& colour) override
+    {
+        screenReadAt = client;
+        colour = screenPixel;
+        return screenReadable;
+    }
 
     bool captured = false;
     std::set<uint32_t> timers;
@@ -38,6 +50,11 @@ public:
     CPoint cursorPos;
     uint32_t time = 100000;
     std::set<int> keys;
+    bool magnifierShown = false;
+    CPoint magnifierAt;
+    bool screenReadable = false;
+    uint32_t screenPixel = 0;
+    CPoint screenReadAt;
 };
 
 // The view of a ViewDoc made after the tool manager is installed.

@@ -30,6 +30,12 @@ TEST(KendrelViewMenus, ContextMenuComesFromTheToolUnlessItIsDragging)
 {
     struct MenuTool : RecordingTool {
         std::wstring GetPopupMenu(CPoint) override { return menu; }
+        bool GetKeyboardMenuPoint(CPoint& client) override
+        {
+            client = keyboardPoint;
+            return keyboardPoint != CPoint(-1, -1);
+        }
+        CPoint keyboardPoint{-1, -1};
         bool IsDragging() const override { return dragging; }
         std::wstring menu;
         bool dragging = false;
@@ -43,6 +49,10 @@ TEST(KendrelViewMenus, ContextMenuComesFromTheToolUnlessItIsDragging)
     d.view->OnContextMenu(false, CPoint(-1, -1));
     EXPECT_EQ(host.shown, KendrelView::kViewMenu);
     EXPECT_EQ(host.at, CPoint(1020, 520)) << "the keyboard's menu opens 20 pixels inside the client";
+    tool.keyboardPoint = CPoint(70, 90);
+    d.view->OnContextMenu(false, CPoint(-1, -1));
+    EXPECT_EQ(host.at, CPoint(1070, 590)) << "unless the tool names a place";
+    tool.keyboardPoint = CPoint(-1, -1);
 
     tool.dragging = true;
     host.shown.clear();
@@ -107,6 +117,40 @@ TEST(KendrelViewMenus, RulerOriginStartsAtThePageCornerAndFollowsTheUser)
     EXPECT_EQ(d.view->GetRulerOrigin(), page.TopLeft()) << "a second reset at the same place goes back to zero";
 }
 
+TEST(KendrelViewMenus, RulerMarksRepaintTheRulersOnlyWhenTheyChange)
+{
+    ViewDoc d;
+    const int before = d.host.rulerUpdates;
+    const CRect box(10000, 20000, 5000, 40000); // upside down on purpose
+    d.view->SetRulerSelectionMarks(&box);
+    ASSERT_TRUE(d.view->GetRulerMarks().selection);
+    EXPECT_EQ(*d.view->GetRulerMarks().selection, box.Normalized());
+    d.view->SetRulerSelectionMarks(&box);
+    EXPECT_EQ(d.host.rulerUpdates, before + 1);
+    RulerMarks::Text text{1000, 2000, 30000, {{8000, 'L'}, {12000, 'R'}}};
+    d.view->SetRulerTextMarks(&text);
+    d.view->SetRulerTextMarks(&text);
+    EXPECT_EQ(d.host.rulerUpdates, before + 2);
+    ASSERT_TRUE(d.view->GetRulerMarks().text);
+    EXPECT_EQ(d.view->GetRulerMarks().text->tabs.size(), 2u);
+    d.view->SetRulerSelectionMarks(nullptr);
+    d.view->SetRulerTextMarks(nullptr);
+    EXPECT_FALSE(d.view->GetRulerMarks().selection);
+    EXPECT_FALSE(d.view->GetRulerMarks().text);
+    EXPECT_EQ(d.host.rulerUpdates, before + 4);
+}
+
+TEST(RulerTicks, TheMarkSpacingIsTheDistanceBetweenNeighbouringMarks)
+{
+    // An inch ruler at 96 pixels an inch: five marks an inch.
+    const double perPaper = 96.0 / 72000;
+    EXPECT_DOUBLE_EQ(RulerMarkSpacing(perPaper, 72000), 14400);
+    const auto marks = ComputeRulerMarks(0, perPaper, 0, 72000, 400);
+    ASSERT_GE(marks.size(), 3u);
+    EXPECT_NEAR((marks[2].pixel - marks[1].pixel) / perPaper, RulerMarkSpacing(perPaper, 72000), 1 / perPaper);
+    EXPECT_EQ(RulerMarkSpacing(0, 72000), 0);
+}
+
 TEST(RulerTicks, LabelsFromTheOriginInTheUnitSpacedApart)
 {
     // An inch ruler at 96 pixels an inch, zero 10 pixels in.
@@ -131,4 +175,32 @@ TEST(RulerTicks, LabelsFromTheOriginInTheUnitSpacedApart)
             previous = m.pixel;
         }
     EXPECT_TRUE(ComputeRulerMarks(0, 0, 0, 72000, 400).empty());
+}
+
+TEST(KendrelViewMenus, PrintingHidesTheLayoutMarksThroughTheLastActivatedView)
+{
+    std::vector<std::pair<bool, bool>> runs;
+    KendrelView::SetLayoutMarksRunner([&](KendrelDoc&, bool variables, bool index) { runs.push_back({variables, index}); });
+    {
+        ViewDoc d;
+        d.view->OnActivateView(true);
+        d.view->SetLayoutShowVariable(true);
+        d.view->SetLayoutShowIndex(true);
+        runs.clear();
+        d.doc.BeginPrintSession();
+        d.doc.BeginPrintJob(); // a job inside a session leaves the marks alone
+        d.doc.EndPrintJob();
+        d.doc.EndPrintSession();
+        EXPECT_EQ(runs, (std::vector<std::pair<bool, bool>>{{false, false}, {true, true}}));
+        // A view that goes away lets the document print without it.
+        {
+            auto second = std::make_unique<KendrelView>(&d.doc);
+            second->OnActivateView(true);
+        }
+        runs.clear();
+        d.doc.BeginPrintJob();
+        d.doc.EndPrintJob();
+        EXPECT_TRUE(runs.empty());
+    }
+    KendrelView::SetLayoutMarksRunner(nullptr);
 }

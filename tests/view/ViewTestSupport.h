@@ -87,8 +87,10 @@ public:
 struct RecordingHost : IViewHost {
     void InvalidateWindow(const CRect& client) override { invalidated.push_back(client); }
     void SetStatusText(const std::wstring& text) override { status = text; }
+    void UpdateRulers() override { ++rulerUpdates; }
     std::vector<CRect> invalidated;
     std::wstring status;
+    int rulerUpdates = 0;
 };
 
 // Counts the hints that reach the document's handlers.

@@ -122,7 +122,19 @@ bool CommandBarTables::Load(const std::filesystem::path& folder, std::wstring& e
     *this = CommandBarTables();
     return LoadCommands(folder / "commands.txt", error) && LoadControls(folder / "controls.txt", error) &&
            LoadFlyouts(folder / "flyouts.txt", error) && LoadToolbars(folder / "toolbars.txt", error) &&
-           LoadMenus(folder / "menus.txt", error);
+           LoadMenus(folder / "menus.txt", m_menuBar, error) &&
+           // The page view's popup menus are optional: without them the
+           // objects offer no menu.
+           (!std::filesystem::exists(folder / "popupmenus.txt") ||
+            LoadMenus(folder / "popupmenus.txt", m_popupMenus, error));
+}
+
+const MenuItemDef* CommandBarTables::FindPopupMenu(const std::wstring& name) const
+{
+    for (const MenuItemDef& menu : m_popupMenus)
+        if (menu.text == name)
+            return &menu;
+    return nullptr;
 }
 
 const CommandBarTables& CommandBarTables::Shipped()
@@ -262,10 +274,11 @@ bool CommandBarTables::LoadToolbars(const std::filesystem::path& file, std::wstr
     });
 }
 
-bool CommandBarTables::LoadMenus(const std::filesystem::path& file, std::wstring& error)
+bool CommandBarTables::LoadMenus(const std::filesystem::path& file, std::vector<MenuItemDef>& bar,
+                                 std::wstring& error)
 {
     // Open menus, innermost last; the bar itself is the bottom one.
-    std::vector<std::vector<MenuItemDef>*> open{&m_menuBar};
+    std::vector<std::vector<MenuItemDef>*> open{&bar};
     const bool read = ReadLines(file, error, [this, &open](const std::vector<std::string>& t) {
         std::vector<MenuItemDef>& into = *open.back();
         if (t[0] == "menu") {

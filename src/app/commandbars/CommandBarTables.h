@@ -83,6 +83,9 @@ public:
     const ToolbarDef* FindToolbar(unsigned barId) const;
     const std::vector<ToolbarDef>& GetToolbars() const { return m_toolbars; }
     const std::vector<MenuItemDef>& GetMenuBar() const { return m_menuBar; }
+    // A popup menu of the page view by its name ("ShapeObjectPopupMenu"),
+    // from popupmenus.txt; null when there is none.
+    const MenuItemDef* FindPopupMenu(const std::wstring& name) const;
     // The menu text of a command ("&New"), empty when it has none.
     std::wstring GetCommandText(unsigned commandId) const;
     // The text without its '&' marks and shortcut, for tips.
@@ -95,11 +98,12 @@ private:
     bool LoadControls(const std::filesystem::path& file, std::wstring& error);
     bool LoadFlyouts(const std::filesystem::path& file, std::wstring& error);
     bool LoadToolbars(const std::filesystem::path& file, std::wstring& error);
-    bool LoadMenus(const std::filesystem::path& file, std::wstring& error);
+    bool LoadMenus(const std::filesystem::path& file, std::vector<MenuItemDef>& bar, std::wstring& error);
 
     std::vector<CommandBarControlDef> m_controls;
     std::vector<FlyoutDef> m_flyouts;
     std::vector<ToolbarDef> m_toolbars;
     std::vector<MenuItemDef> m_menuBar;
+    std::vector<MenuItemDef> m_popupMenus;
     std::map<unsigned, std::wstring> m_texts;
 };

@@ -1,5 +1,7 @@
 #include "app/gui/DesignServices.h"
 
+#include "app/commandbars/CommandBarTables.h"
+
 #include "cmdtargets/PageViewTargets.h"
 #include "cmdtargets/gui/WxCommandPrompt.h"
 #include "platform/common/OCStringConv.h"
@@ -56,8 +58,40 @@ void InstallDocumentServices(KendrelDoc& document)
     document.SetEffectsRefresh([doc] { EffectsVisitor().RefreshAll(doc); });
 }
 
+namespace {
+
+std::vector<ViewMenuItem> ToViewMenu(const std::vector<MenuItemDef>& defs)
+{
+    std::vector<ViewMenuItem> items;
+    for (const MenuItemDef& def : defs) {
+        ViewMenuItem item;
+        if (def.kind == MenuItemDef::Kind::Command)
+            item = ViewMenuItem::Command(def.commandId, def.text);
+        else if (def.kind == MenuItemDef::Kind::Submenu) {
+            item.text = def.text;
+            item.children = ToViewMenu(def.items);
+        }
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+} // namespace
+
+std::vector<ViewMenuItem> PopupMenuItems(const CommandBarTables& tables, const std::wstring& name)
+{
+    const MenuItemDef* menu = tables.FindPopupMenu(name);
+    // Kinds whose own menu is not written yet offer the shapes' menu.
+    constexpr std::wstring_view kSuffix = L"PopupMenu";
+    if (!menu && name.ends_with(kSuffix) && name != L"MasterProxyPopupMenu")
+        menu = tables.FindPopupMenu(L"ShapeObjectPopupMenu");
+    return menu ? ToViewMenu(menu->items) : std::vector<ViewMenuItem>{};
+}
+
 void InstallDesignServices(wxWindow* mainWindow, bool wizardMode)
 {
+    KendrelView::SetMenuProvider(
+        [](const std::wstring& name) { return PopupMenuItems(CommandBarTables::Shipped(), name); });
     InstallTools();
     InstallPageViewCommandTargets(
         [](KendrelView& view, std::string_view targetClass) { AppendToolTarget(view, targetClass); });

@@ -7,8 +7,13 @@
 #include "tools/cmd/ToolsCmdTarget.h"
 #include "tools/picture/DecorationTool.h"
 
-#include <optional>
+#include "view/ViewMenuItem.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
+class CommandBarTables;
 class CRect;
 class KendrelDoc;
 class Spread;
@@ -18,6 +23,9 @@ class CColumn;
 }
 
 void InstallDesignServices(wxWindow* mainWindow, bool wizardMode);
+// The page view's popup menu of that name from the tables' popup menus; an
+// object kind without a menu of its own gets the shapes' menu.
+std::vector<ViewMenuItem> PopupMenuItems(const CommandBarTables& tables, const std::wstring& name);
 // What a document asks of the libraries above it: where its text columns
 // lie, and the refresh of every object's effects (hint 21). Set when the
 // document gets its page view.

@@ -41,6 +41,20 @@ void ColourPickerTool::Begin()
 void ColourPickerTool::End()
 {
     m_picking = false;
+    Window().HideMagnifier();
+}
+
+ColourPickerTool* ColourPickerTool::Start(KendrelView& view)
+{
+    Tool* current = view.GetTool();
+    if (auto* picker = dynamic_cast<ColourPickerTool*>(current))
+        return picker;
+    // The current tool stays active underneath and takes over after the pick.
+    view.SetToolByClass(GetThisClass(), false, true);
+    auto* picker = dynamic_cast<ColourPickerTool*>(view.GetTool());
+    if (picker)
+        picker->SetToolToReturnTo(current);
+    return picker;
 }
 
 void ColourPickerTool::PickAt(CPoint client)
@@ -50,10 +64,16 @@ void ColourPickerTool::PickAt(CPoint client)
     m_pickPoint = client;
     m_picked.reset();
     const CSize size = ToolView::GetClientSize(view);
-    if (!engine || client.x < 0 || client.y < 0 || client.x >= size.cx || client.y >= size.cy)
+    uint32_t colour = 0;
+    if (engine && client.x >= 0 && client.y >= 0 && client.x < size.cx && client.y < size.cy) {
+        // Over the page: the colour the document draws there, without the tools' feedback.
+        colour = ColourSampler::Sample(*engine, view->GetPaperToClient(), client, ColourSampler::PageBackground(nullptr));
+    } else if (!Window().ReadScreenPixel(client, colour)) {
+        Window().HideMagnifier();
         return;
-    const uint32_t colour =
-        ColourSampler::Sample(*engine, view->GetPaperToClient(), client, ColourSampler::PageBackground(nullptr));
+    }
+    if (m_picking)
+        Window().ShowMagnifier(client);
     m_picked = std::make_unique<OrvelGDI::CRGBColour>(colour);
     if (KendrelDoc* document = GetDocument())
         document->OnHint(kHintColourUnderPointer, m_picked.get());

@@ -4,7 +4,8 @@
 // (update hint 49) for the colour tab to show; at the release it is sent as
 // the chosen colour (hint 50), which the colour tab applies, and the tool
 // that was current before takes over again. A click picks like a drag of
-// no length; arrow keys move the picking point a pixel at a time.
+// no length; arrow keys move the picking point a pixel at a time. Off the
+// page it reads the screen; a magnifier follows the pointer while it picks.
 #include "tools/MouseTool.h"
 
 #include <memory>
@@ -39,6 +40,10 @@ public:
     // The tool made current again after a pick (the colour tab records it);
     // without one the view's default tool.
     void SetToolToReturnTo(Tool* tool) { m_returnTo = tool; }
+    Tool* GetToolToReturnTo() const { return m_returnTo; }
+    // Makes the picker current in the view over the current tool, which
+    // stays active underneath and takes over again after the pick.
+    static ColourPickerTool* Start(KendrelView& view);
     bool IsPicking() const { return m_picking; }
     // The colour of the last sample, 0x00BBGGRR; false when none was taken.
     bool GetPickedColour(uint32_t& colour) const;

@@ -1,5 +1,6 @@
 #include "tools/create/FrameTool.h"
 
+
 #include "commands/CmdTransaction.h"
 #include "commands/objects/InsertObject.h"
 #include "tools/create/JoinFlowCmd.h"
@@ -36,6 +37,11 @@ bool FrameTool::GetStatusText(std::wstring& text)
     if (single && !single->IsHtml())
         text += OCResString::TextOr(3301, L" |Alt| link to last frame");
     return true;
+}
+
+void FrameTool::AddContextBarControls()
+{
+    UpdateContextBarControl(kCmdCancelPlacement);
 }
 
 void FrameTool::Activate()
@@ -91,9 +97,9 @@ Frame* FrameTool::Insert(KendrelView& view, std::unique_ptr<Frame> frame, Spread
                          const wchar_t* description, const std::function<void(Frame&)>& inside)
 {
     KendrelDoc* document = view.GetDocument();
-    std::optional<StoryRootScope> scope;
-    if (Story::CRoot* root = document->GetStoryRoot())
-        scope.emplace(root);
+    // The new frame's story goes into the document's root before the frame
+    // joins the document.
+    StoryRootScope scope(document->GetStoryRoot());
     if (!join)
         frame->GetOrCreateLayout();
     Frame* made = frame.get();

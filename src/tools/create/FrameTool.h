@@ -33,6 +33,9 @@ public:
     bool StaysAsTemporaryTool() override { return true; }
     bool GetStatusText(std::wstring& text) override;
     void Activate() override;
+    // The placement tools' "Cancel object placement".
+    static constexpr uint32_t kCmdCancelPlacement = 40149;
+    void AddContextBarControls() override;
     int OnDragEnd(uint32_t flags) override;
     // The corners of a new frame snap as the view's settings say.
     void SnapPoint(CPoint& point) override { SnapWithView(point); }

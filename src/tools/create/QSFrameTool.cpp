@@ -1,5 +1,6 @@
 #include "tools/create/QSFrameTool.h"
 
+
 #include "document/Selection.h"
 #include "document/core/KendrelDoc.h"
 #include "objects/shapes/ShapedFramePreviewObject.h"
@@ -39,6 +40,11 @@ bool QSFrameTool::GetCursor(int& cursor)
 {
     cursor = m_dragMode == kModePan ? kCursorHand : FrameTool::kCursorFrame;
     return true;
+}
+
+void QSFrameTool::AddContextBarControls()
+{
+    UpdateContextBarControl(kCmdCancelPlacement);
 }
 
 void QSFrameTool::Activate()

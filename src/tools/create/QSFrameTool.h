@@ -26,6 +26,9 @@ public:
     bool GetCursor(int& cursor) override;
     bool StaysAsTemporaryTool() override { return true; }
     void Activate() override;
+    // The placement tools' "Cancel object placement".
+    static constexpr uint32_t kCmdCancelPlacement = 40149;
+    void AddContextBarControls() override;
     void SnapDragPoint(CPoint& point) override;
     int OnDragEnd(uint32_t flags) override;
     // The corners of a new frame snap as the view's settings say.

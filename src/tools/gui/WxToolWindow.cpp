@@ -1,8 +1,13 @@
 #include "tools/gui/WxToolWindow.h"
 
+#include "tools/gui/ColourPickerZoomWnd.h"
 #include "view/KendrelView.h"
 #include "view/gui/KendrelViewWindow.h"
 
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
 #include <wx/settings.h>
 #include <wx/time.h>
 #include <wx/timer.h>
@@ -34,6 +39,7 @@ WxToolWindow::~WxToolWindow()
     for (auto& [id, timer] : m_timers)
         timer->Stop();
     ReleaseMouse();
+    HideMagnifier();
     IToolWindow::Register(&m_view, nullptr);
 }
 
@@ -82,7 +88,8 @@ int WxToolWindow::StockCursorOf(int cursorId)
     case 21336:
     case 21337: return wxCURSOR_MAGNIFIER;
     case 21160:
-    case 23026: return wxCURSOR_CROSS;
+    case 23026:
+    case 23045: return wxCURSOR_CROSS; // the colour picker
     case 21172: return wxCURSOR_SIZEWE;
     case 21173: return wxCURSOR_SIZENS;
     case 21295: return wxCURSOR_POINT_RIGHT;
@@ -150,4 +157,35 @@ bool WxToolWindow::IsKeyDown(int key) const
     case kVkEscape: return wxGetKeyState(WXK_ESCAPE);
     default: return false;
     }
+}
+
+void WxToolWindow::ShowMagnifier(CPoint client)
+{
+    if (!m_magnifier)
+        m_magnifier = new ColourPickerZoomWnd(&m_canvas);
+    const wxPoint screen = m_canvas.ClientToScreen(wxPoint(client.x, client.y));
+    m_magnifier->MoveTo(CPoint(screen.x, screen.y));
+}
+
+void WxToolWindow::HideMagnifier()
+{
+    if (m_magnifier)
+        m_magnifier->Destroy();
+    m_magnifier = nullptr;
+}
+
+bool WxToolWindow::ReadScreenPixel(CPoint client, uint32_t& colour)
+{
+    wxScreenDC screen;
+    if (!screen.IsOk())
+        return false;
+    const wxPoint at = m_canvas.ClientToScreen(wxPoint(client.x, client.y));
+    wxBitmap pixel(1, 1, 24);
+    wxMemoryDC memory(pixel);
+    if (!memory.Blit(0, 0, 1, 1, &screen, at.x, at.y))
+        return false;
+    memory.SelectObject(wxNullBitmap);
+    const wxImage image = pixel.ConvertToImage();
+    colour = uint32_t(image.GetRed(0, 0)) | uint32_t(image.GetGreen(0, 0)) << 8 | uint32_t(image.GetBlue(0, 0)) << 16;
+    return true;
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+class ColourPickerZoomWnd;
 class KendrelView;
 class KendrelViewWindow;
 class wxTimer;
@@ -34,6 +35,11 @@ public:
     CSize GetDoubleClickSize() const override;
     CSize GetDragSize() const override;
     bool IsKeyDown(int key) const override;
+    void ShowMagnifier(CPoint client) override;
+    void HideMagnifier() override;
+    bool ReadScreenPixel(CPoint client, uint32_t& colour) override;
+    // The magnifier while it shows, else null.
+    ColourPickerZoomWnd* GetMagnifier() const { return m_magnifier; }
 
     // The toolkit's stock cursor for a cursor id (the arrow for unknown ids).
     static int StockCursorOf(int cursorId);
@@ -43,4 +49,5 @@ private:
     KendrelView& m_view;
     bool m_captured = false;
     std::map<uint32_t, std::unique_ptr<wxTimer>> m_timers;
+    ColourPickerZoomWnd* m_magnifier = nullptr; // a child of the canvas
 };

@@ -70,10 +70,10 @@ bool SelectEdits::NudgeResize(Selection& selection, bool horizontal, int count, 
 {
     if (selection.IsEmpty() || selection.AnyObjectLocked())
         return false;
-    DrawObject* single = selection.GetSingleObject();
-    if (single && !(horizontal ? single->HasWidth() : single->HasHeight()))
+    if (!(horizontal ? selection.CanResizeWidth() : selection.CanResizeHeight()))
         return false;
     const CRect box = selection.GetBoundingRect(selection.GetFirstParent());
+    keepAspect = keepAspect || selection.MustKeepAspect(box.Size());
     const CRect target = NudgeResizeRect(box, horizontal, count, distance, keepAspect, refX, refY);
     if (target.Width() <= 0 || target.Height() <= 0)
         return false;
@@ -92,7 +92,7 @@ bool SelectEdits::DeleteSelection(Selection& selection)
 {
     Selection deletable(selection);
     for (int i = deletable.GetCount() - 1; i >= 0; --i)
-        if (deletable.GetObjectAt(i)->IsLocked())
+        if (DrawObject* o = deletable.GetObjectAt(i); !o->CanDelete() || o->IsLocked())
             deletable.RemoveAt(i);
     if (deletable.IsEmpty())
         return false;

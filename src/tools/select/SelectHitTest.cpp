@@ -16,20 +16,17 @@ SelectHitTest::SelectHitTest(Selection& selection, const TileEngine& tiles, cons
         return;
     m_spread = selection.GetFirstParent();
     m_severalParents = selection.HasSeveralParents();
-    m_oneParentWithKind = selection.AllOnOneParent() && !m_severalParents;
+    m_oneParentWithKind = selection.AllOnOneParentWithKind();
     m_locked = selection.AnyObjectLocked();
-    for (const Selection::Entry& e : selection.GetEntries()) {
-        // Turned or skewed: the side handles would no longer pull straight.
-        const O2DLtGeneral t = e.object->GetTotalTransform();
-        m_rotated = m_rotated || !t.IsAxisAligned() || t.GetRotation().GetDeg() != 0;
-    }
+    m_allCanMove = selection.AllObjectsCanMove();
+    // Several objects of which one is turned or skewed: the side handles of
+    // their common box would no longer pull straight.
+    m_rotated = !selection.AllUntransformed();
+    m_canResizeWidth = selection.CanResizeWidth();
+    m_canResizeHeight = selection.CanResizeHeight();
     if (DrawObject* single = selection.GetSingleObject()) {
         m_box = single->GetBBox(true);
         m_toSpread = single->GetTotalTransform();
-        // A line without height cannot be stretched upright, and the same
-        // the other way.
-        m_canResizeWidth = single->HasWidth();
-        m_canResizeHeight = single->HasHeight();
     } else {
         m_box = selection.GetBoundingRect(m_spread);
     }
@@ -94,7 +91,7 @@ bool SelectHitTest::HitRotationHandle(CPoint point) const
 
 bool SelectHitTest::HitMoveTab(CPoint point) const
 {
-    if (IsEmpty() || m_severalParents)
+    if (IsEmpty() || m_severalParents || !m_allCanMove)
         return false;
     return m_handles.MoveTabRect(m_box, m_toSpread).PtInRect(ToSelectionFrame(point));
 }
@@ -167,7 +164,7 @@ CRect SelectHitTest::HyperlinkBadgeRect() const
 {
     DrawObject* single = m_selection.GetSingleObject();
     const Hyperlink* link = single ? single->GetHyperlink() : nullptr;
-    if (!m_options.hyperlinkBadges || !single || !single->CanHaveHyperlink() || !link ||
+    if (!m_options.hyperlinkBadges || !single || !single->ShowsHyperlinkBadge() || !link ||
         link->GetType() == Hyperlink::kNone)
         return {};
     const CRect box = single->GetBBox(true);
@@ -238,9 +235,9 @@ SelectHitTest::Result SelectHitTest::Classify(CPoint point)
         if (r.sticky >= 0) {
             const int side = SelectHandles::StickyMarkerSide(r.sticky);
             r.kind = (o->GetRotatedPossStickiness() & side) ? kStickyOn : kStickyOff;
-        } else if (m_options.canMoveSelection && HitOutlineBand(o, point)) {
+        } else if (m_options.canMoveSelection && o->CanMove() && HitOutlineBand(o, point)) {
             r.kind = kMoveEdge;
-        } else if (m_options.canMoveSelection && HitObjectBox(o, point)) {
+        } else if (m_options.canMoveSelection && o->CanMove() && HitObjectBox(o, point)) {
             r.kind = kObjectBody;
         }
         if (r.kind != kNone)

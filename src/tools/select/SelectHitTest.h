@@ -118,4 +118,5 @@ private:
     bool m_canResizeWidth = true;
     bool m_canResizeHeight = true;
     bool m_locked = false;
+    bool m_allCanMove = true;
 };

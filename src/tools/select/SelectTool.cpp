@@ -2,17 +2,21 @@
 
 #include "commands/CmdTransaction.h"
 #include "commands/objects/InsertObject.h"
+#include "document/DocModel.h"
 #include "document/Layer.h"
 #include "document/MasterProxy.h"
 #include "document/Page.h"
 #include "document/Selection.h"
 #include "document/Spread.h"
+#include "document/selectiondrag/SelectionSnapshot.h"
 #include "document/DragConstraints.h"
 #include "document/core/AppSettingsSource.h"
 #include "document/core/KendrelDoc.h"
 #include "document/tile/TileEngine.h"
 #include "objects/DrawObject.h"
+#include "objects/Symbiote.h"
 #include "platform/classlib/CCmdUI.h"
+#include "platform/common/OCResString.h"
 #include "platform/geometry/O2DLtRotate.h"
 #include "tools/IToolWindow.h"
 #include "tools/SnapContext.h"
@@ -20,6 +24,7 @@
 #include "tools/format/FormatSource.h"
 #include "tools/select/SelectDragCommits.h"
 #include "tools/select/SelectEdits.h"
+#include "tools/select/MasterPromotion.h"
 #include "tools/select/SelectHitTest.h"
 #include "tools/select/SelectNavigator.h"
 #include "tools/select/SelectPress.h"
@@ -573,6 +578,7 @@ void SelectTool::CommitMove(bool live)
     }
     m_commits->Move(offset, live, this);
     GuideTool::UpdateSelectionStickyEdges(*selection);
+    OnSelectionChanged();
     RefreshDraggedObjects(live);
 }
 
@@ -593,11 +599,12 @@ void SelectTool::CommitResize(bool live)
         return;
     const bool shift = Window().IsKeyDown(kVkShift);
     const bool corner = SelectHandles::IsCornerHandle(m_hitHandle);
-    // Shift inverts the default of keeping the aspect at the corners.
-    const bool keepAspect = corner && (shift != GetAppSettingBool(L"Aspect Locked", false));
+    // Shift inverts the object's own default of keeping its aspect.
+    const bool keepAspect = corner && (shift != selection->MustKeepAspect(m_dragBox.Size()));
     const O2DLtGeneral t = SelectDragCommits::ResizeTransform(m_dragBox, m_dragBoxToSpread, m_hitHandle,
                                                               m_dragPoint - m_dragStart, keepAspect, 0);
     m_commits->Resize(t, live);
+    OnSelectionChanged();
     GuideTool::UpdateSelectionStickyEdges(*selection);
     RefreshDraggedObjects(live);
 }
@@ -617,6 +624,7 @@ void SelectTool::CommitRotate(bool live)
         radians -= 2 * std::numbers::pi;
     const auto hundredths = static_cast<int32_t>(std::lround(-radians * 18000 / std::numbers::pi));
     m_commits->Rotate(OCAngle(hundredths), live);
+    OnSelectionChanged();
     GuideTool::UpdateSelectionStickyEdges(*selection);
     RefreshDraggedObjects(live);
 }
@@ -634,6 +642,8 @@ void SelectTool::CommitRotationCentre(bool live)
     snap.SetTool(this).SetSpread(spread);
     snap.SnapToSelectionPoints(*selection, point);
     m_commits->MoveRotationCentre(spread, point, live);
+    OnSelectionChanged();
+    GuideTool::UpdateSelectionStickyEdges(*selection);
     DrawFeedback();
 }
 
@@ -674,6 +684,20 @@ void SelectTool::CancelEdit()
     MouseTool::CancelEdit();
     m_dragMode = kNone;
     UpdateCursor();
+}
+
+void SelectTool::OnSelectionChanged()
+{
+    Selection* selection = GetSelection();
+    TileEngine* engine = GetTileEngine();
+    if (!selection || !engine || selection->IsEmpty())
+        return;
+    SelectionSnapshot snapshot(false);
+    snapshot.Init(engine, selection);
+    Spread* spread = selection->GetFirstParent();
+    if (spread && spread->GetIndex() >= 0 && !spread->IsMasterSpread() && spread != engine->GetCurrentSpread())
+        engine->SetCurrentPage(spread->GetIndex());
+    snapshot.Update();
 }
 
 bool SelectTool::CopySelectionInPlace()
@@ -880,14 +904,9 @@ void SelectTool::Deactivate()
 
 void SelectTool::UpdateHandleMode()
 {
-    Selection* selection = GetSelection();
-    m_rotatedSelection = false;
-    if (!selection)
-        return;
-    for (const Selection::Entry& e : selection->GetEntries()) {
-        const O2DLtGeneral t = e.object->GetTotalTransform();
-        m_rotatedSelection = m_rotatedSelection || !t.IsAxisAligned() || t.GetRotation().GetDeg() != 0;
-    }
+    // The same rule the hit test gives the handles.
+    const Selection* selection = GetSelection();
+    m_rotatedSelection = selection && !selection->AllUntransformed();
 }
 
 void SelectTool::UpdateRulerMarks()
@@ -1010,6 +1029,8 @@ bool SelectTool::GetStatusText(std::wstring& text)
         s.selectionSize = bounds.Size();
         s.centreOffset = selection->GetOrigin() - bounds.CenterPoint();
     }
+    if (!selection->IsEmpty())
+        s.keepsAspect = selection->MustKeepAspect(selection->GetBoundingRect(selection->GetFirstParent()).Size());
     if (DrawObject* single = selection->GetSingleObject())
         s.rotationDegrees = single->GetTotalTransform().GetRotation().GetDeg() / 100.0;
     s.hotButton1 = m_hotButton;
@@ -1054,6 +1075,63 @@ std::wstring SelectTool::GetContextMenu(CPoint)
     return L"GroupObjectPopupMenu";
 }
 
+bool SelectTool::GetKeyboardMenuPoint(CPoint& client)
+{
+    Selection* selection = GetSelection();
+    DrawObject* single = selection ? selection->GetSingleObject() : nullptr;
+    TileEngine* engine = GetTileEngine();
+    KendrelView* view = GetView();
+    if (!single || !engine || !view)
+        return false;
+    O2DLtGeneral toPaper = single->GetTotalTransform();
+    toPaper.Combine(engine->GetSpreadToViewTransform(dynamic_cast<Spread*>(single->GetSpread())));
+    client = view->PaperToClient(toPaper.Applied(single->GetBBox(true).TopLeft()));
+    return true;
+}
+
+void SelectTool::AdjustContextMenu(const std::wstring&, std::vector<ViewMenuItem>& items)
+{
+    enum : uint32_t { kCmdUpdateObjectDefault = 40704, kCmdAddFill = 40670, kCmdFormFieldProperties = 40664 };
+    enum : unsigned { kStrRevertPromotion = 5249, kStrRevertAllPages = 5247 };
+    constexpr int kMaxRevertPages = 10;
+    Selection* selection = GetSelection();
+    if (!selection || selection->IsEmpty())
+        return;
+    m_promotedCopies.clear();
+    DrawObject* single = selection->GetSingleObject();
+    if (!MasterPromotion::AllPromotedCopies(*selection))
+        ViewMenuItem::Remove(items, kCmdRevertToMaster);
+    if (selection->HasSeveralParents()) {
+        ViewMenuItem::Grey(items, kCmdUpdateObjectDefault);
+        ViewMenuItem::Grey(items, kCmdAddFill);
+        return;
+    }
+    if (!single) {
+        if (!IsOfClass(selection->GetObjectAt(0), "FormObject"))
+            ViewMenuItem::Remove(items, kCmdFormFieldProperties);
+        return;
+    }
+    // A master object promoted onto pages: each page's copy can go back.
+    m_promotedCopies = MasterPromotion::CopiesOfMaster(single, kMaxRevertPages);
+    if (m_promotedCopies.empty())
+        return;
+    auto* model = GetDocument() ? dynamic_cast<DocModel*>(GetDocument()->GetDocModel()) : nullptr;
+    ViewMenuItem sub;
+    sub.text = OCResString::TextOr(kStrRevertPromotion, L"Revert Promotion to...");
+    for (size_t k = 0; k < m_promotedCopies.size(); ++k) {
+        const int page = m_promotedCopies[k]->GetPage();
+        sub.children.push_back(ViewMenuItem::Command(kCmdRevertPromotionFirst + uint32_t(k),
+                                                     model ? model->GetPageName(page, true)
+                                                           : std::to_wstring(page + 1)));
+    }
+    if (m_promotedCopies.size() >= 2) {
+        sub.children.push_back(ViewMenuItem::Separator());
+        sub.children.push_back(ViewMenuItem::Command(kCmdRevertPromotionAll,
+                                                     OCResString::TextOr(kStrRevertAllPages, L"Revert for all pages")));
+    }
+    items.insert(items.begin() + std::min<std::ptrdiff_t>(3, std::ssize(items)), std::move(sub));
+}
+
 // --- On-canvas buttons ---
 
 void SelectTool::AddContextBarExtras()
@@ -1081,17 +1159,30 @@ CRect SelectTool::PlaceSelectionButtons()
     Selection* selection = GetSelection();
     TileEngine* engine = GetTileEngine();
     UpdateSelectionButtons();
-    if (!view || !selection || !engine || selection->IsEmpty() || !m_selectionButtons.AnyEnabled()) {
+    const MasterProxy* proxy = view ? view->GetMasterProxy() : nullptr;
+    const bool throughPage = selection && selection->IsEmpty() && proxy && proxy->GetCount() > 0;
+    if (!view || !selection || !engine || (selection->IsEmpty() && !throughPage) || !m_selectionButtons.AnyEnabled()) {
         m_selectionButtons.Hide();
         return {};
     }
     SelectHitTest test = MakeHitTest();
-    O2DLtGeneral toPaper = test.GetSelectionTransform();
-    toPaper.Combine(engine->GetSpreadToViewTransform(test.GetFirstParent()));
-    const auto handles = test.Handles().HandleRects(test.GetSelectionBox(), false);
-    const CPoint anchor = view->PaperToClient(SelectHandles::FirstHandlePoint(handles, toPaper, false));
-    const CRect onPaper = engine->GetSpreadToViewTransform(test.GetFirstParent())
-                              .Applied(selection->GetBoundingRect(test.GetFirstParent()));
+    CPoint anchor;
+    CRect onPaper;
+    if (throughPage) {
+        // A master edit: the bar sits below the master objects where the page shows them.
+        Spread* page = proxy->GetPageSpread() ? proxy->GetPageSpread() : engine->GetCurrentSpread();
+        proxy->GetBoundsOnPage(onPaper, engine->GetSpreadToViewTransform(page));
+        onPaper.NormalizeRect();
+        const auto handles = test.Handles().HandleRects(onPaper, false);
+        anchor = view->PaperToClient(SelectHandles::FirstHandlePoint(handles, O2DLtGeneral(), false));
+    } else {
+        O2DLtGeneral toPaper = test.GetSelectionTransform();
+        toPaper.Combine(engine->GetSpreadToViewTransform(test.GetFirstParent()));
+        const auto handles = test.Handles().HandleRects(test.GetSelectionBox(), false);
+        anchor = view->PaperToClient(SelectHandles::FirstHandlePoint(handles, toPaper, false));
+        onPaper = engine->GetSpreadToViewTransform(test.GetFirstParent())
+                      .Applied(selection->GetBoundingRect(test.GetFirstParent()));
+    }
     const CRect bounds(view->PaperToClient(onPaper.TopLeft()), view->PaperToClient(onPaper.BottomRight()));
     const CRect bar = m_selectionButtons.Place(anchor, bounds.Normalized(), 6);
     m_selectionButtons.Layout(bar);

@@ -6,6 +6,7 @@
 // drag would do. Between drags the drag mode holds the hit kind under the
 // pointer (SelectHit); a press turns it into a drag.
 #include "platform/geometry/O2DLtGeneral.h"
+#include "platform/kernel/CRefCount.h"
 #include "tools/guides/GuideTool.h"
 #include "tools/select/ISelectDropHost.h"
 #include "tools/select/PageResizeDrag.h"
@@ -19,6 +20,7 @@
 class CCmdUI;
 class SelectDragCommits;
 class SelectHitTest;
+class Symbiote;
 
 class SelectTool : public GuideTool, private ISelectDropHost {
     VT_DECLARE_DYNCREATE(SelectTool)
@@ -38,6 +40,10 @@ public:
         kCmdBringToFront = 40044,
         kCmdBackOne = 40043,
         kCmdSendToBack = 40057,
+        kCmdPromoteFromMaster = 41132,
+        kCmdRevertToMaster = 41159,
+        kCmdRevertPromotionFirst = 34700,
+        kCmdRevertPromotionAll = 34710,
     };
     // Cursors: the program's images and the system's arrows (by their
     // system numbers; 0 is the plain arrow).
@@ -74,6 +80,9 @@ public:
     void OnUpdate(ICmdTargetView* sender, intptr_t hint, CObject* hintObject) override;
     bool GetZoomRect(CRect& rect) override;
     std::wstring GetContextMenu(CPoint screenPoint) override;
+    void AdjustContextMenu(const std::wstring& menu, std::vector<ViewMenuItem>& items) override;
+    // A single object's menu opens at its top-left corner.
+    bool GetKeyboardMenuPoint(CPoint& client) override;
     bool GetCursor(int& cursor) override;
     bool GetStatusText(std::wstring& text) override;
     bool SelectEditTool(bool deactivateOld, bool init) override;
@@ -132,6 +141,9 @@ public:
     // an undo step of its own. False when nothing was copied.
     bool CopySelectionInPlace();
     bool IsGroupSelectMode() const;
+    // After the selection moved or turned: its page becomes the view's
+    // current page, keeping the selection's origin and cached bounds.
+    void OnSelectionChanged();
     void SetGroupSelectMode(bool on, bool redraw);
     void SelectSameKindAtPoint(uint32_t flags, CPoint paper);
 
@@ -165,6 +177,12 @@ public:
     void OnEditOnMasterPage();
     void OnUpdateEditOnMasterPage(CCmdUI* ui);
     void OnUpdateSelectParent(CCmdUI* ui);
+    void OnPromoteFromMaster();
+    void OnUpdatePromoteFromMaster(CCmdUI* ui);
+    void OnRevertToMaster();
+    void OnUpdateRevertToMaster(CCmdUI* ui);
+    // 34700 + k reverts the copy of the menu's k-th page, 34710 every one.
+    void OnRevertPromotion(uint32_t id);
 
 protected:
     SelectHitTest MakeHitTest();
@@ -207,6 +225,9 @@ private:
     PageResizeDrag m_pageResize;
     Spread* m_pageSpread = nullptr;
     SelectButtonBar m_selectionButtons;
+    // The links of the single selected master object's copies, in the
+    // order of the "Revert Promotion to..." menu.
+    std::vector<Kernel::CPtr<Symbiote>> m_promotedCopies;
     int m_hotButton = -1;
     int m_pressedButton = -1;
 };

@@ -9,10 +9,12 @@
 #include "document/core/KendrelDoc.h"
 #include "document/tile/TileEngine.h"
 #include "objects/DrawObject.h"
+#include "objects/Symbiote.h"
 #include "platform/classlib/CCmdUI.h"
 #include "tools/IToolWindow.h"
 #include "tools/ToolView.h"
 #include "tools/select/SelectEdits.h"
+#include "tools/select/MasterPromotion.h"
 #include "tools/select/SelectHitTest.h"
 #include "tools/select/SelectNavigator.h"
 #include "view/IViewHost.h"
@@ -31,6 +33,11 @@ VT_ON_COMMAND(SelectTool::kCmdSelectParent, OnSelectParent)
 VT_ON_UPDATE_COMMAND_UI(SelectTool::kCmdSelectParent, OnUpdateSelectParent)
 VT_ON_COMMAND(SelectTool::kCmdEditOnMasterPage, OnEditOnMasterPage)
 VT_ON_UPDATE_COMMAND_UI(SelectTool::kCmdEditOnMasterPage, OnUpdateEditOnMasterPage)
+VT_ON_COMMAND(SelectTool::kCmdPromoteFromMaster, OnPromoteFromMaster)
+VT_ON_UPDATE_COMMAND_UI(SelectTool::kCmdPromoteFromMaster, OnUpdatePromoteFromMaster)
+VT_ON_COMMAND(SelectTool::kCmdRevertToMaster, OnRevertToMaster)
+VT_ON_UPDATE_COMMAND_UI(SelectTool::kCmdRevertToMaster, OnUpdateRevertToMaster)
+VT_ON_COMMAND_RANGE(SelectTool::kCmdRevertPromotionFirst, SelectTool::kCmdRevertPromotionAll, OnRevertPromotion)
 VT_END_MESSAGE_MAP()
 
 namespace {
@@ -356,4 +363,40 @@ void SelectTool::OnEditOnMasterPage()
 void SelectTool::OnUpdateEditOnMasterPage(CCmdUI* ui)
 {
     ui->Enable(GetView() && GetView()->GetMasterProxy());
+}
+
+void SelectTool::OnPromoteFromMaster()
+{
+    if (KendrelView* view = GetView())
+        MasterPromotion::Promote(*view);
+}
+
+void SelectTool::OnUpdatePromoteFromMaster(CCmdUI* ui)
+{
+    ui->Enable(GetView() && MasterPromotion::CanPromote(GetView()->GetMasterProxy()));
+}
+
+void SelectTool::OnRevertToMaster()
+{
+    KendrelView* view = GetView();
+    if (view && GetSelection())
+        MasterPromotion::Revert(*view, Selection(*GetSelection()));
+}
+
+void SelectTool::OnUpdateRevertToMaster(CCmdUI* ui)
+{
+    ui->Enable(GetSelection() && MasterPromotion::AllPromotedCopies(*GetSelection()));
+}
+
+void SelectTool::OnRevertPromotion(uint32_t id)
+{
+    KendrelView* view = GetView();
+    if (!view || !GetSelection() || GetSelection()->IsEmpty() || m_promotedCopies.empty())
+        return;
+    const int index = id == kCmdRevertPromotionAll ? -1 : int(id - kCmdRevertPromotionFirst);
+    if (index >= int(m_promotedCopies.size()))
+        return;
+    const std::vector<Kernel::CPtr<Symbiote>> links = std::move(m_promotedCopies);
+    m_promotedCopies.clear();
+    MasterPromotion::RevertLinks(*view, links, index);
 }

@@ -73,10 +73,15 @@ DrawObject* ArtTextTool::FindPathObjectAt(CPoint paper)
 
 void ArtTextTool::AddContextBarControls()
 {
+    AddTextControls(*this);
+}
+
+void ArtTextTool::AddTextControls(Tool& tool)
+{
     // The text, fill and line commands of their own targets; 0 starts a group.
     for (uint32_t id : {41310u, 41305u, 41309u, 0u, 40373u, 40417u, 40378u, 0u, 40370u, 40367u, 40371u, 40369u, 0u,
                         40453u, 0u, 40711u, 40718u, 0u, 40676u, 40683u, 40703u, 0u, 40434u})
-        UpdateContextBarControl(id);
+        tool.UpdateContextBarControl(id);
 }
 
 int ArtTextTool::HitTestPath(CPoint client)

@@ -19,6 +19,9 @@ public:
     bool GetStatusText(std::wstring& text) override;
     void UpdateHover(uint32_t flags, CPoint point) override;
     void AddContextBarControls() override;
+    // The text tools' "Context" controls: style, font, size, formatting,
+    // alignment, the story editor, fill and line.
+    static void AddTextControls(Tool& tool);
     void OnButtonDown(uint32_t flags, CPoint point) override;
     int OnDragEnd(uint32_t flags) override;
 

@@ -1,5 +1,7 @@
 #include "tools/text/PathTextDrawTool.h"
 
+#include "tools/text/ArtTextTool.h"
+
 #include "document/Spread.h"
 #include "document/tile/TileEngine.h"
 #include "objects/DrawObject.h"
@@ -30,6 +32,11 @@ bool PathTextDrawTool::GetStatusText(std::wstring& text)
     text = IsFreehand() ? L"Path Text:: |Drag| to draw the path of the text."
                         : L"Path Text:: |Drag| to draw a straight path for the text.";
     return true;
+}
+
+void PathTextDrawTool::AddContextBarControls()
+{
+    ArtTextTool::AddTextControls(*this);
 }
 
 void PathTextDrawTool::CancelEdit()

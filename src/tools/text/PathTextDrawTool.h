@@ -15,6 +15,7 @@ public:
 
     bool GetCursor(int& cursor) override;
     bool GetStatusText(std::wstring& text) override;
+    void AddContextBarControls() override;
     void CancelEdit() override;
     void OnButtonDown(uint32_t flags, CPoint point) override;
     int OnDragStart(uint32_t flags) override { return 0; }

@@ -6,10 +6,15 @@
 #include "platform/graphics/CGDIPen.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CRenderContext.h"
+#include "platform/story/CColumn.h"
 #include "platform/story/CControllerKey.h"
 #include "platform/story/CGlyphField.h"
 #include "platform/story/CLayout.h"
+#include "platform/story/CParaAtts.h"
+#include "platform/story/CRoot.h"
+#include "platform/story/CSelection.h"
 #include "platform/story/CStory.h"
+#include "platform/story/CStyleSheet.h"
 #include "platform/story/CVHitTest.h"
 #include "text/AutoCorrector.h"
 #include "text/view/TextSelectionHighlighter.h"
@@ -107,7 +112,40 @@ void TextEditTool::Deactivate()
     m_caretShown = false;
     m_textEditing = false;
     m_selectMode = kSelectNone;
+    if (KendrelView* view = GetView())
+        view->SetRulerTextMarks(nullptr);
     DrawFeedback();
+}
+
+void TextEditTool::UpdateTextRulerMarks()
+{
+    KendrelView* view = GetView();
+    if (!view)
+        return;
+    Story::CSelection* selection = IsTextEditing() ? GetEditSelection() : nullptr;
+    Story::CLayout* layout = GetSelectionLayout();
+    Story::CStory* story = selection ? selection->GetStory() : nullptr;
+    Story::CRoot* root = story ? story->GetRoot() : nullptr;
+    const size_t caret = selection ? selection->GetCaret() : 0;
+    const Story::CLayPos at = layout ? Story::CVHitTest::Locate(*layout, caret) : Story::CLayPos{};
+    O2DLtGeneral toView;
+    if (!root || !root->GetStyleSheet() || !at.IsValid() || !ColumnToView(*at.column, toView)) {
+        view->SetRulerTextMarks(nullptr);
+        return;
+    }
+    // The paragraph's measures count from its column's edges.
+    Kernel::CPtr<const Story::CParaAttsDelta> delta = story->GetParaAtts(caret);
+    const Story::CParaAttsDelta none;
+    Kernel::CPtr<const Story::CParaAtts> para = root->GetStyleSheet()->Flatten(delta ? *delta : none);
+    const CRect area = at.column->GetArea();
+    const auto along = [&](int32_t x) { return toView.Applied(CPoint(x, area.top)).x; };
+    RulerMarks::Text marks;
+    marks.left = along(area.left + para->leftIndent);
+    marks.firstLine = along(area.left + para->leftIndent + para->firstIndent);
+    marks.right = along(area.right - para->rightIndent);
+    for (const Story::CParaAtts::Tab& tab : para->tabs)
+        marks.tabs.push_back({along(area.left + tab.position), tab.kind});
+    view->SetRulerTextMarks(&marks);
 }
 
 void TextEditTool::SetObjectMode(bool on, bool redraw)
@@ -266,6 +304,7 @@ void TextEditTool::CancelEdit()
 
 void TextEditTool::RestartCaret()
 {
+    UpdateTextRulerMarks();
     m_caretShown = IsTextEditing();
     if (IsTextEditing())
         SetTimer(kBlinkTimer, kBlinkMilliseconds);

@@ -126,6 +126,9 @@ protected:
     void BeginTextPress(uint32_t flags, CPoint paper);
     // Shows the caret at once and starts its blinking over.
     void RestartCaret();
+    // The top ruler shows the indents and tab stops of the caret's paragraph
+    // while text is edited; nothing otherwise.
+    void UpdateTextRulerMarks();
     void SetSelectMode(int mode) { m_selectMode = mode; }
 
 private:

@@ -113,6 +113,11 @@ void KendrelViewWindow::AddAttachHook(AttachHook hook)
 
 KendrelViewWindow::~KendrelViewWindow()
 {
+    m_takesMessages.store(false);
+    {
+        std::lock_guard lock(m_messageLock);
+        m_messages.clear();
+    }
     while (!m_attachments.empty())
         m_attachments.pop_back();
     m_canvas->SetDropTarget(nullptr);
@@ -404,26 +409,68 @@ void KendrelViewWindow::SetStatusText(const std::wstring& text)
         }
 }
 
-void KendrelViewWindow::ShowPopupMenu(const std::wstring& name, CPoint screen)
+namespace {
+
+void AppendMenuItems(wxMenu& menu, const std::vector<KendrelView::MenuItem>& items)
 {
-    const std::vector<KendrelView::MenuItem> items = m_view.GetMenuItems(name);
-    if (items.empty())
-        return;
-    wxMenu menu;
     for (const KendrelView::MenuItem& item : items) {
-        if (item.id == 0) {
+        if (item.IsSeparator()) {
             menu.AppendSeparator();
+            continue;
+        }
+        if (!item.children.empty()) {
+            auto* sub = new wxMenu;
+            AppendMenuItems(*sub, item.children);
+            menu.AppendSubMenu(sub, item.text)->Enable(item.enabled);
             continue;
         }
         wxMenuItem* added = item.check ? menu.AppendCheckItem(static_cast<int>(item.id), item.text)
                                        : menu.Append(static_cast<int>(item.id), item.text);
         if (item.check)
             added->Check(item.checked);
+        added->Enable(item.enabled);
     }
+}
+
+} // namespace
+
+void KendrelViewWindow::ShowPopupMenu(const std::wstring& name, CPoint screen)
+{
+    const std::vector<KendrelView::MenuItem> items = m_view.BuildPopupMenu(name);
+    if (items.empty())
+        return;
+    wxMenu menu;
+    AppendMenuItems(menu, items);
     const wxPoint at = m_canvas->ScreenToClient(wxPoint(screen.x, screen.y));
     const int chosen = m_canvas->GetPopupMenuSelectionFromUser(menu, at);
     if (chosen != wxID_NONE)
         m_view.OnMenuCommand(name, static_cast<uint32_t>(chosen));
+}
+
+void KendrelViewWindow::PostMessage(uint32_t message, intptr_t lParam)
+{
+    if (!m_takesMessages.load())
+        return;
+    bool first = false;
+    {
+        std::lock_guard lock(m_messageLock);
+        first = m_messages.empty();
+        m_messages.emplace_back(message, lParam);
+    }
+    // One pump handles every message queued before it runs.
+    if (first)
+        CallAfter([this] { PumpMessages(); });
+}
+
+void KendrelViewWindow::PumpMessages()
+{
+    std::vector<std::pair<uint32_t, intptr_t>> waiting;
+    {
+        std::lock_guard lock(m_messageLock);
+        waiting.swap(m_messages);
+    }
+    for (const auto& [message, lParam] : waiting)
+        m_view.OnWorkerMessage(message, lParam);
 }
 
 CPoint KendrelViewWindow::ClientToScreen(CPoint client) const

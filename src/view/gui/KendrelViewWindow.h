@@ -2,12 +2,16 @@
 // The window of a page view: forwards its events to the KendrelView and
 // shows the view's off-screen picture. Owns the rulers along its top and
 // left edge; the view itself stays free of the toolkit.
+#include "render/cache/IWorkerMessageWindow.h"
 #include "view/IViewHost.h"
 
 #include <wx/window.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 class KendrelDoc;
@@ -16,7 +20,9 @@ class KendrelView;
 class RulerBar;
 class wxScrollBar;
 
-class KendrelViewWindow : public wxWindow, public IViewHost {
+// Workers (the picture level switcher) post their messages to it; they reach
+// the view on the GUI thread.
+class KendrelViewWindow : public wxWindow, public IViewHost, public IWorkerMessageWindow {
 public:
     // The view is not owned and must outlive the window.
     KendrelViewWindow(wxWindow* parent, KendrelView& view, wxWindowID id = wxID_ANY);
@@ -41,6 +47,11 @@ public:
     void ShowRulers(bool show) override;
     void UpdateRulers() override;
     void SetToolTip(const std::wstring& text) override;
+
+    // IWorkerMessageWindow.
+    bool IsWindow() const override { return m_takesMessages.load(); }
+    void PostMessage(uint32_t message, intptr_t lParam) override;
+    void PumpMessages() override;
 
     // Libraries above attach their window helpers (the tools' capture and
     // timers) to every new view window; what the hook answers lives as
@@ -80,4 +91,7 @@ private:
     bool m_rulersShown = false;
     bool m_syncing = false;
     std::vector<std::shared_ptr<void>> m_attachments;
+    std::atomic<bool> m_takesMessages{true};
+    std::mutex m_messageLock;
+    std::vector<std::pair<uint32_t, intptr_t>> m_messages;
 };

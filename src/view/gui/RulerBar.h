@@ -4,6 +4,10 @@
 // marker at the pointer.
 #include <wx/window.h>
 
+#include <cstdint>
+
+class wxDC;
+
 class KendrelView;
 
 class RulerBar : public wxWindow {
@@ -13,8 +17,14 @@ public:
     // Client pixel of the pointer along the ruler; -1 hides the marker.
     void SetCursorMarker(int pixel);
 
+    // The client pixel along the ruler of a paper position.
+    int ToPixel(int32_t paper) const;
+
 private:
     void OnPaint(wxPaintEvent& event);
+    // The selection's extent, and on the top ruler the caret paragraph's
+    // indents and tab stops.
+    void DrawMarks(wxDC& dc, int depth);
 
     KendrelView& m_view;
     bool m_horizontal;

@@ -105,6 +105,7 @@ TEST(CommandBarTables, AWrongLineIsReportedWithItsFileAndLine)
         {"menus.txt", "menu \"&File\"\n  99999\nend\n", "menus.txt:2"},
         {"menus.txt", "57600\n", "menus.txt:1"},
         {"menus.txt", "menu \"&File\"\n", "menus.txt"},
+        {"popupmenus.txt", "menu \"ShapeObjectPopupMenu\"\n  99999\nend\n", "popupmenus.txt:2"},
     };
     for (const Case& c : cases) {
         vt::test::TempDir dir;
@@ -114,6 +115,29 @@ TEST(CommandBarTables, AWrongLineIsReportedWithItsFileAndLine)
         EXPECT_NE(error.find(std::wstring(c.where, c.where + std::strlen(c.where))), std::wstring::npos)
             << std::string(error.begin(), error.end());
     }
+}
+
+TEST(CommandBarTables, ThePageViewsPopupMenusAreReadByName)
+{
+    CommandBarTables tables;
+    std::wstring error;
+    ASSERT_TRUE(tables.Load(ShippedFolder(), error));
+    for (const wchar_t* name : {L"ShapeObjectPopupMenu", L"GroupObjectPopupMenu", L"PictureObjectPopupMenu",
+                                L"MasterProxyPopupMenu"}) {
+        const MenuItemDef* menu = tables.FindPopupMenu(name);
+        ASSERT_NE(menu, nullptr) << std::wstring(name).size();
+        EXPECT_FALSE(menu->items.empty());
+        for (const MenuItemDef& item : menu->items)
+            EXPECT_TRUE(item.kind == MenuItemDef::Kind::Separator || !item.text.empty());
+    }
+    EXPECT_EQ(tables.FindPopupMenu(L"&File"), nullptr) << "the menu bar's menus are not popup menus";
+    // Without the file the program still reads its bars.
+    vt::test::TempDir dir;
+    for (const auto& entry : fs::directory_iterator(ShippedFolder()))
+        if (entry.path().filename() != "popupmenus.txt")
+            fs::copy_file(entry.path(), dir / entry.path().filename().string());
+    ASSERT_TRUE(tables.Load(dir.Path(), error));
+    EXPECT_EQ(tables.FindPopupMenu(L"ShapeObjectPopupMenu"), nullptr);
 }
 
 TEST(CommandBarRules, IconSizeFollowsTheSettingAndTheScreen)

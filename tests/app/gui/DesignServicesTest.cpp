@@ -1,6 +1,7 @@
 // What start-up installs for the tools and the Tools menu: the decoration
 // tool's picture question, the Save Default Settings dialog and what its
 // boxes save.
+#include "app/commandbars/CommandBarTables.h"
 #include "app/gui/DesignServices.h"
 #include "app/gui/SaveDefaultsDlg.h"
 #include "app/settings/AppAttributesMgr.h"
@@ -13,6 +14,8 @@
 #include "platform/common/config/OCAttributesMgr.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <wx/checkbox.h>
 
 namespace {
@@ -106,4 +109,21 @@ TEST(DesignServices, AColumnLiesOnTheSpreadOfTheFrameThatHoldsItMovedWithTheFram
     EXPECT_FALSE(document.OnTextDrawEvent(column, CRect(0, 0, 10, 10)));
     InstallDocumentServices(document);
     EXPECT_TRUE(document.OnTextDrawEvent(column, CRect(0, 0, 10, 10)));
+}
+
+TEST(DesignServices, PopupMenusComeFromTheTablesAndKindsWithoutOneGetTheShapesMenu)
+{
+    const char* root = std::getenv("VT_SOURCE_DIR");
+    CommandBarTables tables;
+    std::wstring error;
+    ASSERT_TRUE(tables.Load(std::filesystem::path(root ? root : ".") / "data" / "commandbars", error));
+    std::vector<ViewMenuItem> shapes = PopupMenuItems(tables, L"ShapeObjectPopupMenu");
+    ASSERT_FALSE(shapes.empty());
+    EXPECT_EQ(shapes.front().id, 57635u);
+    EXPECT_EQ(shapes.front().text, L"Cu&t\tCtrl+X") << "the command's own text";
+    EXPECT_NE(ViewMenuItem::Find(shapes, 41159), nullptr);
+    const std::vector<ViewMenuItem> logo = PopupMenuItems(tables, L"LogoObjectPopupMenu");
+    ASSERT_EQ(logo.size(), shapes.size());
+    EXPECT_EQ(logo.front().id, shapes.front().id);
+    EXPECT_TRUE(PopupMenuItems(tables, L"NoSuchMenu").empty());
 }

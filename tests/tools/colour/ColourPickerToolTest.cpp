@@ -93,3 +93,41 @@ TEST(ColourPickerTool, AClickPicksAtThePressAndArrowKeysStepThePoint)
     EXPECT_FALSE(s.picker->IsPicking());
     EXPECT_EQ(s.d.view->GetTool(), s.previous);
 }
+
+TEST(ColourPickerTool, StartedOverAToolItReturnsToThatToolAfterThePick)
+{
+    vt::test::ToolDoc d{1};
+    Tool* previous = d.Use<PreviousTool>();
+    ColourPickerTool* picker = ColourPickerTool::Start(*d.view);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(d.view->GetTool(), picker);
+    EXPECT_EQ(picker->GetToolToReturnTo(), previous);
+    EXPECT_EQ(ColourPickerTool::Start(*d.view), picker) << "a second start keeps the first tool to return to";
+    EXPECT_EQ(picker->GetToolToReturnTo(), previous);
+    d.window.dragStart = 514;
+    d.view->OnLButtonDown(1, {395, 300});
+    EXPECT_EQ(d.view->GetTool(), previous);
+}
+
+TEST(ColourPickerTool, TheMagnifierFollowsAPickAndOffThePageTheScreenIsRead)
+{
+    PickerScene s;
+    s.d.view->OnLButtonDown(1, {380, 300});
+    ASSERT_TRUE(s.picker->IsPicking());
+    EXPECT_TRUE(s.d.window.magnifierShown);
+    EXPECT_EQ(s.d.window.magnifierAt, CPoint(380, 300));
+    uint32_t colour = 0;
+    // Off the view with an unreadable screen: nothing is picked and the magnifier goes.
+    s.picker->PickAt({-20, 300});
+    EXPECT_FALSE(s.picker->GetPickedColour(colour));
+    EXPECT_FALSE(s.d.window.magnifierShown);
+    s.d.window.screenReadable = true;
+    s.d.window.screenPixel = 0x123456;
+    s.picker->PickAt({-20, 300});
+    ASSERT_TRUE(s.picker->GetPickedColour(colour));
+    EXPECT_EQ(colour, 0x123456u);
+    EXPECT_EQ(s.d.window.screenReadAt, CPoint(-20, 300));
+    EXPECT_TRUE(s.d.window.magnifierShown);
+    s.picker->CancelEdit();
+    EXPECT_FALSE(s.d.window.magnifierShown);
+}

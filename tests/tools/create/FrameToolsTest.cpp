@@ -16,6 +16,8 @@
 #include "text/RegisterTextClasses.h"
 #include "text/TextStoryFactory.h"
 
+#include "tools/ContextToolBar.h"
+
 #include <gtest/gtest.h>
 
 using vt::test::ToolDoc;
@@ -251,4 +253,15 @@ TEST(FrameTool, TheDraggedCornerSnapsToAGuideWhenSnappingIsOn)
         EXPECT_NEAR(right, snapping ? guide : d.SpreadAt(end).x, 1) << (snapping ? "snapped" : "left alone");
     }
     SetAppSettingsSource(nullptr);
+}
+
+TEST(FrameTool, TheFrameToolsOfferToCancelThePlacement)
+{
+    FrameDoc d;
+    for (Tool* tool : std::initializer_list<Tool*>{d.Use<FrameTool>(), d.Use<QSFrameTool>()}) {
+        ContextToolBar& bar = d.Tools().GetContextToolBar();
+        d.Tools().BuildContextBar(tool);
+        ASSERT_EQ(bar.GetControls().size(), 1u);
+        EXPECT_EQ(bar.GetControls()[0].id, FrameTool::kCmdCancelPlacement);
+    }
 }

@@ -1,11 +1,15 @@
 #include "../../platform/gui/WxTestEnvironment.h"
 #include "../ToolTestSupport.h"
 
+#include "tools/colour/ColourPickerTool.h"
+#include "tools/gui/ColourPickerZoomWnd.h"
 #include "tools/gui/WxToolWindow.h"
 #include "view/gui/KendrelViewWindow.h"
 
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/image.h>
 #include <wx/utils.h>
 
 using vt::test::ToolDoc;
@@ -71,6 +75,64 @@ TEST(WxToolWindow, ProgramCursorsMapToStockCursors)
         int stock;
     };
     for (const Case& c : {Case{0, wxCURSOR_ARROW}, Case{Tool::kCursorHand, wxCURSOR_HAND},
-                          Case{21336, wxCURSOR_MAGNIFIER}, Case{23026, wxCURSOR_CROSS}, Case{12345, wxCURSOR_ARROW}})
+                          Case{21336, wxCURSOR_MAGNIFIER}, Case{23026, wxCURSOR_CROSS}, Case{ColourPickerTool::kCursorPicker, wxCURSOR_CROSS},
+                          Case{12345, wxCURSOR_ARROW}})
         EXPECT_EQ(WxToolWindow::StockCursorOf(c.id), c.stock) << c.id;
+}
+
+TEST(WxToolWindow, TheMagnifierShowsTheScreenRoundThePointBesideItAndTheScreenIsRead)
+{
+    ToolDoc d;
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "tools", wxPoint(50, 50), wxSize(400, 300));
+    auto* window = new KendrelViewWindow(frame, *d.view);
+    frame->Show();
+    for (int i = 0; i < 20; ++i) {
+        wxYield();
+        wxMilliSleep(5);
+    }
+    {
+        auto services = WxToolWindow::Attach(*window);
+        services->ShowMagnifier({40, 30});
+        ColourPickerZoomWnd* zoom = services->GetMagnifier();
+        ASSERT_NE(zoom, nullptr);
+        EXPECT_TRUE(zoom->IsShown());
+        const wxPoint screen = window->GetCanvas()->ClientToScreen(wxPoint(40, 30));
+        EXPECT_EQ(zoom->GetSourceRect(), CRect(screen.x - 5, screen.y - 5, screen.x + 6, screen.y + 6));
+        EXPECT_EQ(zoom->GetScreenPosition(), wxPoint(screen.x + ColourPickerZoomWnd::kOffset, screen.y));
+        uint32_t colour = 0xDEADBEEF;
+        EXPECT_TRUE(services->ReadScreenPixel({40, 30}, colour));
+        EXPECT_EQ(colour >> 24, 0u) << "a colour of three bytes";
+        services->HideMagnifier();
+        EXPECT_EQ(services->GetMagnifier(), nullptr);
+    }
+    delete frame;
+}
+
+TEST(WxToolWindow, TheMagnifierEnlargesEightTimesUnderACrossHair)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "zoom");
+    auto* zoom = new ColourPickerZoomWnd(frame);
+    zoom->MoveTo({10, 10}); // source 5..16: the red square's pixel 5..15 and more
+    // A source of red pixels with one green one in the middle (10, 10).
+    wxBitmap source(40, 40, 24);
+    {
+        wxMemoryDC dc(source);
+        dc.SetBackground(*wxRED_BRUSH);
+        dc.Clear();
+        dc.SetPen(*wxGREEN_PEN);
+        dc.DrawPoint(10, 10);
+    }
+    wxMemoryDC from(source);
+    wxBitmap out(88, 88, 24);
+    {
+        wxMemoryDC to(out);
+        zoom->Draw(to, from);
+    }
+    const wxImage image = out.ConvertToImage();
+    auto at = [&](int x, int y) { return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)); };
+    EXPECT_EQ(at(44, 44), *wxGREEN) << "the picked pixel, eight times as large, in the middle";
+    EXPECT_EQ(at(5, 5), *wxRED);
+    EXPECT_EQ(at(44 - 10, 44), *wxBLACK) << "the cross hair's arm";
+    EXPECT_EQ(at(44 - 3, 44), *wxGREEN) << "a gap round the centre";
+    delete frame;
 }

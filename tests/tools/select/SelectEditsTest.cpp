@@ -2,6 +2,7 @@
 #include "platform/geometry/O2DLtRotate.h"
 #include "platform/geometry/O2DLtTranslate.h"
 #include "tools/select/SelectEdits.h"
+#include "tools/select/SelectKinds.h"
 #include "tools/select/SelectScene.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,25 @@ TEST(SelectEdits, DeleteTakesOnlyWhatMayGo)
     onlyLocked.Add(s.b);
     EXPECT_FALSE(SelectEdits::DeleteSelection(onlyLocked));
     EXPECT_EQ(s.d.Stack().GetSize(), 0);
+}
+
+TEST(SelectEdits, AnObjectThatMayNotGoStaysAndOneThatKeepsItsAspectGrowsInProportion)
+{
+    EditScene s;
+    auto* pinned = vt::test::AddKind<vt::test::PinnedShape>(s.Page(0), CRect(100000, 300000, 200000, 360000));
+    s.selection.Add(pinned);
+    ASSERT_TRUE(SelectEdits::DeleteSelection(s.selection));
+    EXPECT_EQ(s.a->GetParent(), nullptr);
+    EXPECT_NE(pinned->GetParent(), nullptr);
+
+    auto* kept = vt::test::AddKind<vt::test::ProportionalShape>(s.Page(0), CRect(100000, 400000, 200000, 450000));
+    Selection one(&s.d.doc);
+    one.Add(kept);
+    const CRect before = kept->GetSpreadBounds();
+    ASSERT_TRUE(SelectEdits::NudgeResize(one, true, 4, 750, false, 0, 0));
+    const CRect after = kept->GetSpreadBounds();
+    EXPECT_NEAR(after.Width() - before.Width(), 3000, 2);
+    EXPECT_NEAR(double(after.Width()) / after.Height(), double(before.Width()) / before.Height(), 0.01);
 }
 
 TEST(SelectEdits, DoubleClickTakesARotationOffAndPutsItBack)

@@ -1,6 +1,7 @@
 #include "document/Page.h"
 #include "platform/geometry/O2DLtRotate.h"
 #include "tools/select/SelectHitTest.h"
+#include "tools/select/SelectKinds.h"
 #include "tools/select/SelectScene.h"
 
 #include "commands/objects/TransformSelectionCmd.h"
@@ -95,7 +96,7 @@ TEST(SelectHitTest, SelectionOnTwoSpreadsHasNoHandlesButItsObjectsMove)
     EXPECT_EQ(s.At({130000, 130000}).kind, H::kObjectBody);
 }
 
-TEST(SelectHitTest, TurnedObjectKeepsOnlyItsCornerHandles)
+TEST(SelectHitTest, ATurnedObjectKeepsItsSideHandlesAloneButNotAmongOthers)
 {
     HitScene s;
     s.selection.Add(s.a);
@@ -104,14 +105,21 @@ TEST(SelectHitTest, TurnedObjectKeepsOnlyItsCornerHandles)
     turn.Combine(O2DLtRotate(std::numbers::pi / 6));
     turn.Combine(O2DLtTranslate(c.x, c.y));
     TransformInSpread(*s.a, turn);
-    SelectHitTest test(s.selection, s.engine, {});
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(test.AllowsHandle(i), i % 2 == 0) << i;
-    // The corner handle turned with the object.
+    {
+        // Alone, its handles sit on its own turned box and pull along its axes.
+        SelectHitTest test(s.selection, s.engine, {});
+        for (int i = 0; i < 8; ++i)
+            EXPECT_TRUE(test.AllowsHandle(i)) << i;
+    }
     const CPoint corner = s.a->GetTotalTransform().Applied(s.a->GetBBox(true).TopLeft());
-    const auto r = s.At(corner + CPoint(0, -500));
+    auto r = s.At(corner + CPoint(0, -500));
     EXPECT_EQ(r.kind, H::kResizeHandle);
     EXPECT_EQ(r.handle, 0);
+    // With an upright object the common box's sides would not pull straight.
+    s.selection.Add(s.b);
+    SelectHitTest both(s.selection, s.engine, {});
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(both.AllowsHandle(i), i % 2 == 0) << i;
 }
 
 TEST(SelectHitTest, HandleRulesFollowWhatTheSelectionMayResize)
@@ -145,3 +153,20 @@ TEST(SelectHitTest, EmptySelectionFindsOnlyThePageBand)
 }
 
 } // namespace
+
+TEST(SelectHitTest, AnObjectThatMayNotMoveOffersNoMove)
+{
+    HitScene s;
+    auto* pinned = vt::test::AddKind<vt::test::PinnedShape>(s.Page(0), CRect(100000, 300000, 200000, 360000));
+    s.selection.Add(pinned);
+    EXPECT_EQ(s.At({130000, 330000}).kind, H::kNone) << "body";
+    EXPECT_EQ(s.At({130000, 365000}).kind, H::kNone) << "outline band";
+    EXPECT_EQ(s.At({85000, 285000}).kind, H::kRotateHandle) << "no move tab over the rotation zone";
+    EXPECT_EQ(s.At({99000, 299000}).kind, H::kResizeHandle) << "it may still be resized";
+    // Among movable objects it holds the whole selection's move tab back.
+    s.selection.Clear();
+    s.selection.Add(s.a);
+    EXPECT_EQ(s.At({85000, 85000}).kind, H::kMoveEdge);
+    s.selection.Add(pinned);
+    EXPECT_EQ(s.At({130000, 130000}).kind, H::kObjectBody) << "the movable one still moves";
+}

@@ -3,6 +3,7 @@
 
 #include "commands/KendrelCmdStack.h"
 #include "attributes/Hyperlink.h"
+#include "document/Layer.h"
 #include "document/LayerInfo.h"
 #include "document/MasterProxy.h"
 #include "document/Page.h"
@@ -11,7 +12,9 @@
 #include "objects/shapes/QuickShape.h"
 #include "objects/shapes/RegisterShapeClasses.h"
 #include "tools/select/RotateTool.h"
+#include "tools/select/MasterPromotion.h"
 #include "tools/select/SelectHitTest.h"
+#include "tools/select/SelectKinds.h"
 #include "tools/select/SelectTool.h"
 #include "tools/ToolView.h"
 #include "platform/classlib/CCmdUI.h"
@@ -587,27 +590,43 @@ TEST(SelectTool, AClickOnAMasterObjectEditsItThroughThePage)
     EXPECT_EQ(s.Sel().GetSingleObject(), s.a);
 }
 
-TEST(SelectTool, TheHyperlinkBadgeShowsInWizardModeAndOpensTheLink)
+// A kind that asks for the hyperlink badge.
+struct BadgeShape : QuickShape {
+    bool ShowsHyperlinkBadge() const override { return true; }
+};
+
+TEST(SelectTool, TheHyperlinkBadgeShowsInWizardModeOnKindsThatAskAndOpensTheLink)
 {
     ToolScene s;
     auto owned = std::make_unique<HyperlinkTarget>();
     HyperlinkTarget* target = owned.get();
     s.view->AddCommandTarget(std::move(owned));
+    auto* badged = new BadgeShape();
+    badged->InitialiseInRect(s.a0);
+    s.Page()->GetTopLayer()->AppendChild(badged);
     Hyperlink link;
     link.SetURL(L"https://example.org/");
-    s.a->SetHyperlink(&link);
-    s.Sel().Add(s.a);
     // 4 pixels right of and 8 below the box's top-left corner.
     const CPoint badge = s.Client(s.a0.TopLeft()) + CPoint(10, 12);
-    for (bool wizard : {false, true}) {
-        SelectTool::SetWizardMode(wizard);
-        s.view->OnMouseMove(0, badge + CPoint(wizard, 0));
-        EXPECT_EQ(s.tool->GetDragMode(), wizard ? H::kHyperlinkBadge : H::kObjectBody);
+    struct Case {
+        DrawObject* object;
+        bool wizard;
+        int kind;
+    };
+    for (const Case& c : {Case{s.a, true, H::kObjectBody}, Case{badged, false, H::kObjectBody},
+                          Case{badged, true, H::kHyperlinkBadge}}) {
+        c.object->SetHyperlink(&link);
+        s.Sel().Clear();
+        s.Sel().Add(c.object);
+        SelectTool::SetWizardMode(c.wizard);
+        s.view->OnMouseMove(0, badge + CPoint(c.wizard, 0));
+        EXPECT_EQ(s.tool->GetDragMode(), c.kind) << c.wizard;
     }
+    const CRect before = badged->GetSpreadBounds();
     s.Press(badge + CPoint(1, 0), IToolWindow::kButtonReleased);
     s.view->OnLButtonUp(0, badge + CPoint(1, 0));
     EXPECT_EQ(target->runs, 1);
-    EXPECT_EQ(s.A(), s.a0);
+    EXPECT_EQ(badged->GetSpreadBounds(), before);
     SelectTool::SetWizardMode(false);
 }
 
@@ -647,6 +666,225 @@ TEST(SelectTool, ContextMenuFollowsTheSelection)
     s.doc.GetSpread(1)->GetTopLayer()->AppendChild(other);
     s.Sel().Add(other);
     EXPECT_EQ(s.tool->GetContextMenu({}), L"ShapeObjectPopupMenu") << "two spreads";
+}
+
+namespace {
+
+bool Enabled(KendrelView& view, uint32_t id)
+{
+    CCmdUI ui(id);
+    view.OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+    return ui.m_enabled.value_or(false);
+}
+
+// A master object edited through the first page.
+QuickShape* EditMasterThroughPage(ToolScene& s)
+{
+    auto* logo = new QuickShape();
+    logo->InitialiseInRect(CRect(400000, 300000, 500000, 360000));
+    s.doc.GetMasterSpread(0)->GetTopLayer()->AppendChild(logo);
+    s.Click(s.Client({450000, 330000}));
+    return logo;
+}
+
+// The popup menus as the program's data gives them, while the test runs.
+struct MenuData {
+    MenuData()
+    {
+        KendrelView::SetMenuProvider([](const std::wstring&) {
+            using Item = ViewMenuItem;
+            return std::vector<Item>{Item::Command(57635, L"Cut"), Item::Command(57634, L"Copy"),
+                                     Item::Command(57637, L"Paste"), Item::Command(40281, L"Delete Object"),
+                                     Item::Separator(), Item::Command(SelectTool::kCmdRevertToMaster, L"Revert"),
+                                     Item::Separator(), Item::Command(40704, L"Update Object Default"),
+                                     Item::Command(40664, L"Form Field Properties")};
+        });
+    }
+    ~MenuData() { KendrelView::SetMenuProvider(nullptr); }
+};
+
+std::vector<uint32_t> Ids(const std::vector<ViewMenuItem>& items)
+{
+    std::vector<uint32_t> ids;
+    for (const ViewMenuItem& item : items)
+        ids.push_back(item.children.empty() ? item.id : 1);
+    return ids;
+}
+
+} // namespace
+
+TEST(SelectTool, TheKeyboardsMenuOpensAtTheSingleObjectsTopLeftCorner)
+{
+    ToolScene s;
+    CPoint at;
+    EXPECT_FALSE(s.tool->GetKeyboardMenuPoint(at)) << "nothing selected: the view's own place";
+    s.Sel().Add(s.a);
+    ASSERT_TRUE(s.tool->GetKeyboardMenuPoint(at));
+    EXPECT_EQ(at, s.Client(s.a->GetTotalTransform().Applied(s.a->GetBBox(true).TopLeft())));
+    EXPECT_NEAR(at.x, s.Client(s.a0.TopLeft()).x, 2);
+    s.Sel().Add(s.b);
+    EXPECT_FALSE(s.tool->GetKeyboardMenuPoint(at));
+}
+
+TEST(SelectTool, PromoteFromMasterAndRevertToMasterAreOneStepEach)
+{
+    ToolScene s;
+    MenuData menus;
+    EXPECT_FALSE(Enabled(*s.view, SelectTool::kCmdPromoteFromMaster)) << "no master edit";
+    QuickShape* logo = EditMasterThroughPage(s);
+    ASSERT_NE(s.view->GetMasterProxy(), nullptr);
+    // Not onto a locked page layer.
+    s.Page()->GetTopLayer()->GetInfo()->SetLocked(true);
+    EXPECT_FALSE(Enabled(*s.view, SelectTool::kCmdPromoteFromMaster));
+    s.Page()->GetTopLayer()->GetInfo()->SetLocked(false);
+    ASSERT_TRUE(Enabled(*s.view, SelectTool::kCmdPromoteFromMaster));
+    s.view->OnCmdMsg(SelectTool::kCmdPromoteFromMaster, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(s.view->GetMasterProxy(), nullptr) << "the master edit ends";
+    DrawObject* copy = s.Sel().GetSingleObject();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, logo);
+    EXPECT_EQ(copy->GetSpread(), s.Page());
+    EXPECT_TRUE(MasterPromotion::IsPromotedCopy(copy));
+    EXPECT_EQ(s.Stack().GetSize(), 1);
+
+    // The copy's menu offers the way back; a plain object's does not.
+    EXPECT_EQ(Ids(s.view->BuildPopupMenu(L"ShapeObjectPopupMenu"))[5], SelectTool::kCmdRevertToMaster);
+    ASSERT_TRUE(Enabled(*s.view, SelectTool::kCmdRevertToMaster));
+    s.view->OnMenuCommand(L"ShapeObjectPopupMenu", SelectTool::kCmdRevertToMaster);
+    EXPECT_EQ(copy->GetParent(), nullptr);
+    EXPECT_TRUE(s.Sel().IsEmpty());
+    EXPECT_FALSE(logo->GetSymbiotes().size()) << "the master shows on the page again";
+    EXPECT_EQ(s.Stack().GetSize(), 2);
+    s.Stack().Undo();
+    EXPECT_EQ(copy->GetSpread(), s.Page());
+    EXPECT_TRUE(MasterPromotion::IsPromotedCopy(copy));
+    s.Stack().Undo();
+    EXPECT_EQ(copy->GetParent(), nullptr);
+    EXPECT_FALSE(MasterPromotion::IsPromotedCopy(copy));
+    s.Sel().Add(s.a);
+    EXPECT_FALSE(Enabled(*s.view, SelectTool::kCmdRevertToMaster));
+    const std::vector<uint32_t> plain = Ids(s.view->BuildPopupMenu(L"ShapeObjectPopupMenu"));
+    EXPECT_EQ(std::count(plain.begin(), plain.end(), SelectTool::kCmdRevertToMaster), 0);
+    EXPECT_EQ(std::count(plain.begin(), plain.end(), 0u), 1) << "no separators left side by side";
+}
+
+TEST(SelectTool, DuringAMasterEditTheButtonBarOffersToPromoteBelowTheMasterObjects)
+{
+    ToolScene s;
+    EditMasterThroughPage(s);
+    ASSERT_NE(s.view->GetMasterProxy(), nullptr);
+    const CRect bar = s.tool->PlaceSelectionButtons();
+    ASSERT_FALSE(bar.IsRectEmpty());
+    EXPECT_GT(bar.top, s.Client({450000, 360000}).y) << "below the master object as the page shows it";
+    const SelectButtonBar::Button* promote = nullptr;
+    for (const SelectButtonBar::Button& b : s.tool->GetSelectionButtons().Buttons())
+        if (b.command == SelectTool::kCmdPromoteFromMaster && b.enabled)
+            promote = &b;
+    ASSERT_NE(promote, nullptr);
+    const CPoint at = promote->rect.CenterPoint();
+    s.view->OnMouseMove(0, at);
+    ASSERT_EQ(s.tool->GetDragMode(), H::kButton);
+    s.view->OnLButtonDown(kMkLButton, at);
+    s.view->OnLButtonUp(0, at);
+    EXPECT_EQ(s.view->GetMasterProxy(), nullptr);
+    EXPECT_TRUE(MasterPromotion::IsPromotedCopy(s.Sel().GetSingleObject()));
+}
+
+TEST(SelectTool, AMasterObjectsMenuRevertsItsCopyOnOnePage)
+{
+    ToolScene s;
+    MenuData menus;
+    QuickShape* logo = EditMasterThroughPage(s);
+    s.view->OnCmdMsg(SelectTool::kCmdPromoteFromMaster, CN_COMMAND, nullptr, nullptr);
+    DrawObject* copy = s.Sel().GetSingleObject();
+    ASSERT_TRUE(MasterPromotion::IsPromotedCopy(copy));
+    s.view->ClearSelection(false);
+    s.view->SelectObject(logo, true);
+    std::vector<ViewMenuItem> items = s.view->BuildPopupMenu(L"ShapeObjectPopupMenu");
+    ASSERT_GT(items.size(), 3u);
+    ASSERT_EQ(items[3].children.size(), 1u) << "one page holds a copy: no 'all pages' item";
+    EXPECT_EQ(items[3].children[0].id, SelectTool::kCmdRevertPromotionFirst);
+    EXPECT_TRUE(items[3].children[0].enabled);
+    s.view->OnMenuCommand(L"ShapeObjectPopupMenu", SelectTool::kCmdRevertPromotionFirst);
+    EXPECT_EQ(copy->GetParent(), nullptr);
+    EXPECT_EQ(logo->GetParent(), s.doc.GetMasterSpread(0)->GetTopLayer()) << "the master stays";
+    EXPECT_EQ(s.Stack().GetSize(), 2);
+}
+
+TEST(SelectTool, MenusGreyWhatNobodyHandlesAndWhatSeveralPagesCannotTake)
+{
+    ToolScene s;
+    MenuData menus;
+    s.Sel().Add(s.a);
+    std::vector<ViewMenuItem> items = s.view->BuildPopupMenu(L"ShapeObjectPopupMenu");
+    EXPECT_TRUE(ViewMenuItem::Find(items, 40281)->enabled) << "the tool deletes";
+    EXPECT_FALSE(ViewMenuItem::Find(items, 57635)->enabled) << "no clipboard target in this view";
+    s.Sel().Add(s.b);
+    items = s.view->BuildPopupMenu(L"GroupObjectPopupMenu");
+    EXPECT_EQ(ViewMenuItem::Find(items, 40664), nullptr) << "no form among the objects";
+    auto* other = new QuickShape();
+    other->InitialiseInRect(CRect(0, 0, 1000, 1000));
+    s.doc.GetSpread(1)->GetTopLayer()->AppendChild(other);
+    s.Sel().Add(other);
+    items = s.view->BuildPopupMenu(L"ShapeObjectPopupMenu");
+    EXPECT_FALSE(ViewMenuItem::Find(items, 40704)->enabled);
+}
+
+TEST(SelectTool, AnObjectThatKeepsItsAspectResizesInProportionUnlessShiftFreesIt)
+{
+    for (bool shift : {false, true}) {
+        ToolScene s;
+        auto* kept = vt::test::AddKind<vt::test::ProportionalShape>(s.Page(), CRect(100000, 300000, 200000, 350000));
+        const CRect before = kept->GetSpreadBounds();
+        s.Sel().Add(kept);
+        const CPoint corner = s.Client(before.BottomRight()) + CPoint(2, 2);
+        s.view->OnMouseMove(0, corner);
+        ASSERT_EQ(s.tool->GetDragMode(), H::kResizeHandle);
+        if (shift)
+            s.window.keys.insert(kVkShift);
+        s.Press(corner, IToolWindow::kDragStarted);
+        s.DragTo({corner + CPoint(40, 40)});
+        const CRect after = kept->GetSpreadBounds();
+        EXPECT_GT(after.Width(), before.Width());
+        const double ratio = double(after.Width()) / after.Height();
+        const double was = double(before.Width()) / before.Height();
+        if (shift)
+            EXPECT_GT(std::abs(ratio - was), 0.1);
+        else
+            EXPECT_NEAR(ratio, was, 0.02);
+    }
+}
+
+TEST(SelectTool, TurningSeveralObjectsKeepsTheirRotationCentreAndMovingFollowsTheirPage)
+{
+    ToolScene s;
+    s.Sel().Add(s.a);
+    s.Sel().Add(s.b);
+    const CPoint origin(250000, 300000);
+    s.Sel().SetOrigin(s.Page(), origin);
+    // Alt turns the corner handle into a rotation handle.
+    const CRect box = s.Sel().GetBoundingRect(s.Page());
+    const CPoint corner = s.Client(box.BottomRight()) + CPoint(2, 2);
+    s.window.keys.insert(kVkAlt);
+    s.view->OnMouseMove(0, corner);
+    ASSERT_EQ(s.tool->GetDragMode(), H::kRotateHandle);
+    s.Press(corner, IToolWindow::kDragStarted);
+    s.window.keys.clear();
+    s.DragTo({corner + CPoint(-30, 40)});
+    ASSERT_EQ(s.Stack().GetSize(), 1);
+    EXPECT_TRUE(s.Sel().HasCustomOrigin());
+    EXPECT_EQ(s.Sel().GetOrigin(), origin);
+
+    // The page of a moved selection becomes the current one.
+    s.Sel().Clear();
+    s.Sel().Add(s.a);
+    s.view->GetTileEngine()->SetCurrentPage(1);
+    ASSERT_NE(s.view->GetCurrentSpread(), s.Page());
+    const CPoint from = s.Client(s.A().CenterPoint());
+    s.Press(from, IToolWindow::kDragStarted);
+    s.DragTo({from + CPoint(3, 3), from + CPoint(10, 10)});
+    ASSERT_EQ(s.Stack().GetSize(), 2);
+    EXPECT_EQ(s.view->GetCurrentSpread(), s.Page());
 }
 
 TEST(RotateTool, HandlesRotateAndDoubleClickTogglesTheRotation)

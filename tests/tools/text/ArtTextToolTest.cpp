@@ -10,7 +10,9 @@
 #include "objects/text/ArtTextObject.h"
 #include "objects/text/PathTextObject.h"
 #include "objects/text/RegisterTextObjectClasses.h"
+#include "tools/ContextToolBar.h"
 #include "tools/text/ArtTextTool.h"
+#include "tools/text/PathTextDrawTool.h"
 
 #include <gtest/gtest.h>
 
@@ -104,4 +106,22 @@ TEST(ArtTextTool, TextOnAnOutlineReplacesItUnlessCtrlIsHeld)
     EXPECT_EQ(s.shape->GetParent(), nullptr) << "the outline is replaced";
     ASSERT_TRUE(s.d.doc.GetUndoStack()->Undo());
     EXPECT_EQ(s.shape->GetParent(), s.spread->GetTopLayer());
+}
+
+TEST(ArtTextTool, ThePathTextToolsOfferTheTextControlsOfTheArtisticTextTool)
+{
+    ArtScene s;
+    auto ids = [&](Tool* tool) {
+        ContextToolBar& bar = s.d.Tools().GetContextToolBar();
+        s.d.Tools().BuildContextBar(tool);
+        std::vector<uint32_t> out;
+        for (const auto& c : bar.GetControls())
+            out.push_back(c.id);
+        return out;
+    };
+    const std::vector<uint32_t> art = ids(s.tool);
+    ASSERT_FALSE(art.empty());
+    EXPECT_EQ(art.front(), 41310u) << "the text style first";
+    EXPECT_EQ(ids(s.d.Use<PathTextLineTool>()), art);
+    EXPECT_EQ(ids(s.d.Use<PathTextFreehandTool>()), art);
 }

@@ -22,7 +22,7 @@ struct ArtScene : TextEditScene {
     {
         auto* made = new ArtTextObject();
         made->InitialiseInRect(CRect(OnSpread(topLeft), OnSpread(bottomRight)));
-        made->CreateStory(root.get());
+        made->CreateStory(Root());
         spread->GetTopLayer()->AppendChild(made);
         made->SetText(text);
         return made;

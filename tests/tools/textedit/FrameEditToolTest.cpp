@@ -6,6 +6,7 @@
 #include "text/commands/TextClipboard.h"
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CGlyphField.h"
+#include "platform/story/CParaAttsDelta.h"
 #include "tools/ToolView.h"
 #include "tools/create/FrameTool.h"
 
@@ -188,7 +189,7 @@ TEST(FrameEditTool, TheToolFollowsTheCaretIntoTheNextFrameOfTheChain)
     // A short first frame: the text flows on into the second.
     s.frame->InitialiseInRect(CRect(s.OnSpread({150, 150}), s.OnSpread({260, 175})));
     ASSERT_TRUE(s.frame->LinkTo(next));
-    s.root->FullUpdate();
+    s.Root()->FullUpdate();
     ASSERT_TRUE(s.frame->GetTextLayout(0)->GetColumnCount() >= 2);
     s.Click(s.At(0));
     ASSERT_EQ(s.Selected(), s.frame);
@@ -284,7 +285,7 @@ TEST(FrameEditTool, ACtrlDragOfAGutterMovesBothColumnsInOneUndoStep)
 {
     TextEditScene s;
     s.frame->SetColumnCount(2);
-    s.root->FullUpdate();
+    s.Root()->FullUpdate();
     const std::vector<CRect> before = s.frame->GetColumnRects();
     ASSERT_EQ(before.size(), 2u);
     // The right edge of the first column, half-way down, in client pixels.
@@ -402,7 +403,7 @@ TEST(FrameEditTool, OverAFieldTheStatusLineTellsWhatItShows)
 {
     TextEditScene s(L"Dear , hello");
     ASSERT_TRUE(s.Story().InsertPlaceHolder(5, new NameField));
-    s.root->FullUpdate();
+    s.Root()->FullUpdate();
     s.d.view->OnMouseMove(0, s.At(5, 2));
     EXPECT_EQ(s.Tool()->GetDragMode(), TextEditTool::kOverField);
     std::wstring status;
@@ -414,4 +415,36 @@ TEST(FrameEditTool, OverAFieldTheStatusLineTellsWhatItShows)
     s.Click(s.At(5, 2));
     EXPECT_EQ(s.Range().from, 5u);
     EXPECT_EQ(s.Range().to, 6u);
+}
+
+TEST(FrameEditTool, TheTopRulerShowsTheIndentsAndTabsOfTheCaretsParagraph)
+{
+    TextEditScene s;
+    s.Click(s.At(3));
+    ASSERT_TRUE(s.d.view->GetRulerMarks().text);
+    const RulerMarks::Text plain = *s.d.view->GetRulerMarks().text;
+    EXPECT_TRUE(plain.tabs.empty());
+    EXPECT_EQ(plain.firstLine, plain.left);
+    EXPECT_GT(plain.right, plain.left);
+    // The first paragraph gets indents and two tab stops.
+    Story::CParaAttsDelta change;
+    change.Add(Story::ParaAttNo::kLeftIndent, CVariant(int32_t(7200)));
+    change.Add(Story::ParaAttNo::kFirstIndent, CVariant(int32_t(3600)));
+    change.Add(Story::ParaAttNo::kRightIndent, CVariant(int32_t(1800)));
+    change.Add(Story::ParaAttNo::kTabs, CVariant(std::wstring(L"14400:L;28800:R")));
+    s.Story().ApplyDelta(0, 5, change);
+    s.Root()->FullUpdate();
+    s.Click(s.At(2));
+    ASSERT_TRUE(s.d.view->GetRulerMarks().text);
+    const RulerMarks::Text marks = *s.d.view->GetRulerMarks().text;
+    EXPECT_EQ(marks.left - plain.left, 7200);
+    EXPECT_EQ(marks.firstLine - marks.left, 3600);
+    EXPECT_EQ(plain.right - marks.right, 1800);
+    EXPECT_EQ(marks.tabs, (std::vector<RulerMarks::Tab>{{plain.left + 14400, 'L'}, {plain.left + 28800, 'R'}}));
+    // The second paragraph has none of it.
+    s.Click(s.At(19));
+    EXPECT_EQ(*s.d.view->GetRulerMarks().text, plain);
+    // Leaving the text takes the marks away.
+    s.d.view->ClearSelection(false);
+    EXPECT_FALSE(s.d.view->GetRulerMarks().text);
 }

@@ -13,6 +13,7 @@
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
 #include "platform/story/CVHitTest.h"
+#include "text/DocumentStoryRoot.h"
 #include "text/RegisterTextClasses.h"
 #include "text/TextStoryFactory.h"
 #include "tools/textedit/FrameEditTool.h"
@@ -32,10 +33,7 @@ constexpr uint32_t kControlFlag = 0x08;
 struct TextEditScene {
     explicit TextEditScene(const std::wstring& text = L"Hello world\nSecond paragraph here")
     {
-        RegisterTextClasses();
-        RegisterTextObjectClasses();
         InstallTextEditTools();
-        d.doc.SetStoryRoot(root.get());
         d.doc.SetUndoStack(std::make_unique<KendrelCmdStack>(&d.doc, KendrelCmdStack::kDefaultLevels));
         d.Tools().SetDefaultToolClass(SelectTool::GetThisClass());
         spread = d.doc.GetSpread(0);
@@ -50,7 +48,7 @@ struct TextEditScene {
         spread->GetTopLayer()->AppendChild(made);
         made->GetOrCreateLayout();
         made->SetText(text);
-        root->FullUpdate();
+        Root()->FullUpdate();
         return made;
     }
     CPoint OnSpread(CPoint client) const
@@ -92,9 +90,22 @@ struct TextEditScene {
     ::Frame* Selected() const { return dynamic_cast<::Frame*>(d.view->GetSelection()->GetSingleObject()); }
     KendrelCmdStack& Stack() { return *static_cast<KendrelCmdStack*>(d.doc.GetUndoStack()); }
 
-    std::unique_ptr<Story::CRoot> root{std::make_unique<Story::CRoot>(GetTextStoryFactory(), 72000)};
-    StoryRootScope scope{root.get()};
+    // The document's own story root, as the program gives every document.
+    Story::CRoot* Root() const { return d.doc.GetStoryRoot(); }
+
+    // As the program starts: documents own their story roots.
+    struct OwnStoryRoots {
+        OwnStoryRoots()
+        {
+            RegisterTextClasses();
+            RegisterTextObjectClasses();
+            DocumentStoryRoot::Install();
+        }
+        ~OwnStoryRoots() { KendrelDoc::SetStoryRootMaker(nullptr); }
+    } roots;
     ToolDoc d{1};
+    // Frames made here outside a tool put their stories into it.
+    StoryRootScope scope{d.doc.GetStoryRoot()};
     Spread* spread = nullptr;
     Frame* frame = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "../../platform/gui/WxTestEnvironment.h"
 
 #include "platform/graphics/CScreenRC.h"
+#include "platform/system/RegisteredMessage.h"
 #include "view/ViewEvents.h"
 #include "view/ViewHints.h"
 #include "view/gui/CColourSwatchWndEx.h"
@@ -10,6 +11,9 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/uiaction.h>
+
+#include <thread>
+#include <vector>
 
 using vt::test::ViewDoc;
 
@@ -119,4 +123,44 @@ TEST(KendrelViewWindow, MadeForADocumentItOwnsAnActiveViewThatGoesWithIt)
     EXPECT_TRUE(attached.expired());
     d.doc.OnHint(ViewHint::kRepaint, nullptr);
     EXPECT_EQ(d.hints.hints.size(), before + 1) << "the document still works: the view left its handlers";
+}
+
+TEST(KendrelViewWindow, WorkersPostToItFromTheirThreadsAndTheViewHandlesThemOnTheGuiThread)
+{
+    ViewDoc d;
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "view", wxDefaultPosition, wxSize(500, 400));
+    auto* window = new KendrelViewWindow(frame, *d.view);
+    frame->Show();
+    IWorkerMessageWindow& worker = *window;
+    EXPECT_TRUE(worker.IsWindow());
+    const uint32_t resume = RegisteredMessages::BitmapSubsample_ResumeSaves;
+    std::vector<intptr_t> heard;
+    std::thread::id heardOn;
+    d.view->SetWorkerMessageHandler(resume, [&](intptr_t value) {
+        heard.push_back(value);
+        heardOn = std::this_thread::get_id();
+    });
+    auto* box = d.AddBox(0, CRect(10000, 10000, 50000, 40000), 0xFF0000);
+    // A picture gone from the document by the time its message arrives is left alone.
+    auto* gone = new vt::test::ColourBox(CRect(0, 0, 1000, 1000), 0x00FF00);
+    std::thread poster([&] {
+        worker.PostMessage(RegisteredMessages::BitmapSubsample_InvalidateBitmapRect, reinterpret_cast<intptr_t>(box));
+        worker.PostMessage(RegisteredMessages::BitmapSubsample_InvalidateBitmapRect, reinterpret_cast<intptr_t>(gone));
+        worker.PostMessage(resume, 7);
+        worker.PostMessage(resume, 8);
+    });
+    poster.join();
+    delete gone;
+    EXPECT_TRUE(heard.empty()) << "nothing runs on the worker's thread";
+    for (int i = 0; i < 200 && heard.size() < 2; ++i) {
+        wxYield();
+        wxMilliSleep(5);
+    }
+    EXPECT_EQ(heard, (std::vector<intptr_t>{7, 8}));
+    EXPECT_EQ(heardOn, std::this_thread::get_id());
+    // A message nobody registered for is not taken.
+    EXPECT_FALSE(d.view->OnWorkerMessage(resume + 1000, 0));
+    d.view->SetWorkerMessageHandler(resume, nullptr);
+    EXPECT_FALSE(d.view->OnWorkerMessage(resume, 0));
+    delete frame;
 }

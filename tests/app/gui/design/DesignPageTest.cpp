@@ -20,6 +20,7 @@
 #include "objects/DrawObject.h"
 #include "platform/gui/WxTestEnvironment.h"
 #include "support/TempDir.h"
+#include "tools/Tool.h"
 #include "view/KendrelView.h"
 #include "view/gui/KendrelViewWindow.h"
 #include "web/export/engine/SitePublisher.h"
@@ -215,6 +216,11 @@ TEST_F(DesignPageTest, ANewSiteGetsShapesDrawnMovedUndoneSavedReopenedAndPublish
     DrawObject* ellipse = view.GetSelection()->GetSingleObject();
     ASSERT_NE(ellipse, nullptr);
     const CRect was = ellipse->GetSpreadBounds();
+    // Its popup menu comes from the program's menu data, the clipboard's commands enabled.
+    std::vector<ViewMenuItem> menu = view.BuildPopupMenu(view.GetTool()->GetContextMenu(CPoint(-1, -1)));
+    ASSERT_NE(ViewMenuItem::Find(menu, 57634), nullptr);
+    EXPECT_TRUE(ViewMenuItem::Find(menu, 57634)->enabled) << "Copy";
+    EXPECT_EQ(ViewMenuItem::Find(menu, 41159), nullptr) << "no Revert to Master Page for a page's own shape";
     const int32_t guide = page.left + page.Width() / 5;
     spread->GetTopLayer()->AddGuide(true, guide);
     const auto clientX = [&](int32_t x) {

@@ -4,6 +4,7 @@
 #include "cmdtargets/gui/WxCommandPrompt.h"
 #include "platform/common/OCStringConv.h"
 #include "app/gui/FontReviewDlg.h"
+#include "app/sitemanager/gui/WebSiteManager.h"
 #include "app/gui/SaveDefaultsDlg.h"
 #include "app/settings/DocAttributesMgr.h"
 #include "document/Spread.h"
@@ -74,11 +75,21 @@ void InstallDesignServices(wxWindow* mainWindow, bool wizardMode)
             if (KendrelDoc* document = view.GetDocument())
                 SaveChosenDefaults(*document, boxes);
         });
-    // Of the site manager's pages only the font review exists yet.
+    // The font review stands for the site manager's font tab until it has one.
     ToolsCmdTarget::SetSiteManagerRunner([mainWindow](KendrelView& view, int tab) {
         constexpr int kFontsTab = 15;
-        if (tab == kFontsTab && view.GetDocument())
-            FontReviewDlg::ShowFor(mainWindow, *view.GetDocument());
+        KendrelDoc* document = view.GetDocument();
+        if (!document)
+            return;
+        if (tab == kFontsTab) {
+            FontReviewDlg::ShowFor(mainWindow, *document);
+        } else if (WebSiteManager::HasTab(tab)) {
+            std::vector<int> pages;
+            if (view.GetCurrentSpreadIndex() >= 0)
+                pages.push_back(view.GetCurrentSpreadIndex());
+            WebSiteManager manager(mainWindow, *document, pages, tab);
+            manager.ShowModal();
+        }
     });
     SelectTool::SetWarningSink([mainWindow](const std::wstring& text) {
         wxMessageBox(wxString(text), wxMessageBoxCaptionStr, wxOK | wxICON_WARNING, mainWindow);

@@ -88,11 +88,7 @@ InsertSymbolDlg::InsertSymbolDlg(wxWindow* parent, Inserter inserter)
     m_picker->onInsert = [this](const InsertSymbol& s) { Insert(s, false); };
     m_history->onSelect = [this](const InsertSymbol& s) { OnSymbolSelected(s); };
     m_history->onInsert = [this](const InsertSymbol& s) { Insert(s, true); };
-    auto onGo = [this](wxCommandEvent&) {
-        if (!Go(m_code->GetValue()))
-            wxMessageBox(L"Enter a valid Unicode character code in hexadecimal from 0000 to FFFF",
-                         L"Insert Symbol", wxOK | wxICON_WARNING, this);
-    };
+    auto onGo = [this](wxCommandEvent&) { GoOrWarn(); };
     go->Bind(wxEVT_BUTTON, onGo);
     m_code->Bind(wxEVT_TEXT_ENTER, onGo);
     m_insert->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnInsertClicked(); });
@@ -180,12 +176,17 @@ bool InsertSymbolDlg::Go(const wxString& text)
     return true;
 }
 
+void InsertSymbolDlg::GoOrWarn()
+{
+    if (!Go(m_code->GetValue()))
+        wxMessageBox(L"Enter a valid Unicode character code in hexadecimal from 0000 to FFFF", L"Insert Symbol",
+                     wxOK | wxICON_WARNING, this);
+}
+
 void InsertSymbolDlg::OnInsertClicked()
 {
     if (m_code->HasFocus()) {
-        if (!Go(m_code->GetValue()))
-            wxMessageBox(L"Enter a valid Unicode character code in hexadecimal from 0000 to FFFF",
-                         L"Insert Symbol", wxOK | wxICON_WARNING, this);
+        GoOrWarn();
         return;
     }
     InsertSymbol symbol;

@@ -51,6 +51,7 @@ private:
     void ApplyFont();
     void OnSymbolSelected(const InsertSymbol& symbol);
     void OnInsertClicked();
+    void GoOrWarn();
 
     Inserter m_inserter;
     wxChoice* m_fonts = nullptr;

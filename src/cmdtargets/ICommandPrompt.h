@@ -22,6 +22,24 @@ public:
         bool operator==(const FrameSetup&) const = default;
     };
 
+    // Align Objects: the vertical and horizontal choice (0 none, then the
+    // dialog's rows), the spacings of the two spacing rows in document
+    // units, and what the objects align to (0 the selection, 1 the last
+    // selected object, 2 the margins, 3 the page).
+    struct AlignChoice {
+        int vertical = 0;
+        int horizontal = 0;
+        int32_t spacingDown = 0;
+        int32_t spacingAcross = 0;
+        int relativeTo = 0;
+        bool operator==(const AlignChoice&) const = default;
+    };
+    // Size Objects: take the last selected object's width, height.
+    struct SizeChoice {
+        bool sameWidth = false;
+        bool sameHeight = false;
+    };
+
     virtual ~ICommandPrompt() = default;
     // One or, when `several`, more picture files; false when cancelled.
     virtual bool ChoosePictures(bool several, PictureChoice& choice) = 0;
@@ -31,6 +49,8 @@ public:
     virtual bool ChooseColour(uint32_t& colour) = 0;
     // The frame setup dialog, starting from `setup`; false when cancelled.
     virtual bool EditFrameSetup(FrameSetup& /*setup*/) { return false; }
+    virtual bool ChooseAlignment(AlignChoice& /*choice*/) { return false; }
+    virtual bool ChooseSameSize(SizeChoice& /*choice*/) { return false; }
 };
 
 // Not owned; null removes it.

@@ -196,3 +196,89 @@ TEST(ArrangeCmdTarget, TypedSpreadsParkObjectsOutsideTheUndoStack)
     EXPECT_EQ(f.a->GetSpread(), f.doc.PageSpread(0));
     EXPECT_EQ(f.b->GetSpread(), f.doc.PageSpread(0));
 }
+
+namespace {
+
+struct ArrangeAnswers : ICommandPrompt {
+    bool ChoosePictures(bool, PictureChoice&) override { return false; }
+    bool ChooseTextFile(std::filesystem::path&) override { return false; }
+    bool ChooseColour(uint32_t&) override { return false; }
+    bool ChooseAlignment(AlignChoice& choice) override
+    {
+        shownRelativeTo = choice.relativeTo;
+        if (cancel)
+            return false;
+        choice = align;
+        return true;
+    }
+    bool ChooseSameSize(SizeChoice& choice) override
+    {
+        choice = size;
+        return !cancel;
+    }
+    AlignChoice align;
+    SizeChoice size;
+    int shownRelativeTo = -1;
+    bool cancel = false;
+};
+
+} // namespace
+
+TEST(ArrangeCmdTarget, AlignObjectsRunsTheChosenAlignmentAsOneStep)
+{
+    ArrangeFixture f;
+    ArrangeAnswers answers;
+    vt::test::PromptScope scope(&answers);
+    f.b->InitialiseInRect(CRect(2000, 500, 3000, 2500));
+    EXPECT_FALSE(f.Update(ArrangeCmdTarget::ID_ALIGN).enabled);
+    f.Select({f.a, f.b, f.c});
+    ASSERT_TRUE(f.Update(ArrangeCmdTarget::ID_ALIGN).enabled);
+
+    // Rows of the dialog: vertical 3 is "Bottom", horizontal 1 "Left".
+    const CRect a = f.a->GetSpreadBounds(), b = f.b->GetSpreadBounds(), c = f.c->GetSpreadBounds();
+    answers.align = {3, 1, 0, 0, 0};
+    f.Run(ArrangeCmdTarget::ID_ALIGN);
+    EXPECT_EQ(answers.shownRelativeTo, 0) << "several objects open at the selection";
+    for (QuickShape* s : {f.a, f.b, f.c}) {
+        EXPECT_EQ(s->GetSpreadBounds().left, a.left);
+        EXPECT_EQ(s->GetSpreadBounds().bottom, b.bottom);
+    }
+    ASSERT_TRUE(f.doc.Stack().Undo());
+    EXPECT_EQ(f.c->GetSpreadBounds(), c);
+    EXPECT_EQ(f.a->GetSpreadBounds(), a);
+
+    // One object: the dialog opens at what one object aligned to last.
+    ArrangeCmdTarget::RememberedRelativeTo() = 3;
+    f.Select({f.a});
+    answers.align = {0, 0, 0, 0, 2};
+    f.Run(ArrangeCmdTarget::ID_ALIGN);
+    EXPECT_EQ(answers.shownRelativeTo, 3);
+    EXPECT_EQ(ArrangeCmdTarget::RememberedRelativeTo(), 2);
+    answers.cancel = true;
+    answers.align.relativeTo = 1;
+    f.Run(ArrangeCmdTarget::ID_ALIGN);
+    EXPECT_EQ(ArrangeCmdTarget::RememberedRelativeTo(), 2) << "Cancel keeps it";
+    ArrangeCmdTarget::RememberedRelativeTo() = 3;
+}
+
+TEST(ArrangeCmdTarget, SizeObjectsGivesTheLastSelectedObjectsSize)
+{
+    ArrangeFixture f;
+    ArrangeAnswers answers;
+    vt::test::PromptScope scope(&answers);
+    f.c->InitialiseInRect(CRect(4000, 0, 6000, 3000));
+    f.Select({f.a});
+    EXPECT_FALSE(f.Update(ArrangeCmdTarget::ID_SIZE).enabled) << "needs two objects";
+    f.Select({f.a, f.b, f.c});
+    ASSERT_TRUE(f.Update(ArrangeCmdTarget::ID_SIZE).enabled);
+    const CRect a = f.a->GetSpreadBounds();
+    answers.size = {true, false};
+    f.Run(ArrangeCmdTarget::ID_SIZE);
+    EXPECT_EQ(f.a->GetSpreadBounds().Width(), f.c->GetSpreadBounds().Width());
+    EXPECT_EQ(f.a->GetSpreadBounds().Height(), a.Height());
+    ASSERT_TRUE(f.doc.Stack().Undo());
+    EXPECT_EQ(f.a->GetSpreadBounds(), a);
+    answers.size = {false, false};
+    f.Run(ArrangeCmdTarget::ID_SIZE);
+    EXPECT_FALSE(f.doc.Stack().Undo()) << "neither box ticked: no step";
+}

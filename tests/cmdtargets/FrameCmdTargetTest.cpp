@@ -157,18 +157,13 @@ struct SetupAnswers : ICommandPrompt {
     bool cancel = false;
 };
 
-struct PromptScope {
-    explicit PromptScope(ICommandPrompt* prompt) { SetCommandPrompt(prompt); }
-    ~PromptScope() { SetCommandPrompt(nullptr); }
-};
-
 } // namespace
 
 TEST(FrameCmdTarget, FrameSetupShowsTheFrameAndAppliesWhatChangedAsOneStep)
 {
     FrameFixture f;
     SetupAnswers prompt;
-    PromptScope scope(&prompt);
+    vt::test::PromptScope scope(&prompt);
     EXPECT_FALSE(f.Update(FrameCmdTarget::ID_FRAME_SETUP).enabled) << "no frame selected";
     f.Select({f.first});
     EXPECT_TRUE(f.Update(FrameCmdTarget::ID_FRAME_SETUP).enabled);

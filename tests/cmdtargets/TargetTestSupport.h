@@ -6,6 +6,7 @@
 
 #include "document/core/IDocumentPrompt.h"
 #include "document/tile/TileEngine.h"
+#include "cmdtargets/ICommandPrompt.h"
 #include "platform/classlib/CCmdUI.h"
 #include "view/BaseCmdTarget.h"
 
@@ -99,6 +100,12 @@ struct BoundTarget {
     CmdDoc doc;
     TestView view;
     Target target;
+};
+
+// Installs a prompt for one test.
+struct PromptScope {
+    explicit PromptScope(ICommandPrompt* prompt) { SetCommandPrompt(prompt); }
+    ~PromptScope() { SetCommandPrompt(nullptr); }
 };
 
 } // namespace vt::test

@@ -1,7 +1,9 @@
 #include "cmdtargets/gui/WxCommandPrompt.h"
 
 #include "cmdtargets/ClipboardCmdTarget.h"
+#include "cmdtargets/gui/AlignDialog.h"
 #include "cmdtargets/gui/FrameSetupDlg.h"
+#include "cmdtargets/gui/ObjectSizeDialog.h"
 #include "cmdtargets/gui/WxClipboard.h"
 
 #include <wx/arrstr.h>
@@ -56,13 +58,36 @@ bool WxCommandPrompt::ChooseColour(uint32_t& colour)
     return true;
 }
 
+namespace {
+
+// Runs a dialog that edits one value; on OK the value is the dialog's.
+template <class Dialog, class Value, class Read>
+bool AskWith(Dialog& dialog, Value& value, Read read)
+{
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    value = read(dialog);
+    return true;
+}
+
+} // namespace
+
 bool WxCommandPrompt::EditFrameSetup(FrameSetup& setup)
 {
     FrameSetupDlg dialog(m_parent, setup);
-    if (dialog.ShowModal() != wxID_OK)
-        return false;
-    setup = dialog.GetSetup();
-    return true;
+    return AskWith(dialog, setup, [](const FrameSetupDlg& d) { return d.GetSetup(); });
+}
+
+bool WxCommandPrompt::ChooseAlignment(AlignChoice& choice)
+{
+    AlignDialog dialog(m_parent, choice);
+    return AskWith(dialog, choice, [](const AlignDialog& d) { return d.GetChoice(); });
+}
+
+bool WxCommandPrompt::ChooseSameSize(SizeChoice& choice)
+{
+    ObjectSizeDialog dialog(m_parent);
+    return AskWith(dialog, choice, [](const ObjectSizeDialog& d) { return d.GetChoice(); });
 }
 
 void InstallCommandTargetsGui(wxWindow* parent)

@@ -1,9 +1,13 @@
-// The frame setup dialog shows a frame's setup in points and gives it back
+// The frame setup and align dialogs show their values in points and give them back
 // in document units.
+#include "cmdtargets/gui/AlignDialog.h"
 #include "cmdtargets/gui/FrameSetupDlg.h"
+#include "cmdtargets/gui/ObjectSizeDialog.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/radiobox.h>
 #include <wx/spinctrl.h>
 
 TEST(FrameSetupDlg, ShowsTheSetupInPointsAndReadsBackWhatWasChanged)
@@ -30,4 +34,27 @@ TEST(FrameSetupDlg, ShowsTheSetupInPointsAndReadsBackWhatWasChanged)
     expected.top = 12500;
     expected.textWraps = true;
     EXPECT_EQ(dialog.GetSetup(), expected);
+}
+
+TEST(AlignDialog, ShowsTheChoiceAndReadsItBackInDocumentUnits)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display";
+    ICommandPrompt::AlignChoice choice{2, 5, 3000, -1500, 1};
+    AlignDialog dialog(nullptr, choice);
+    EXPECT_EQ(dialog.GetVertical()->GetSelection(), 2);
+    EXPECT_EQ(dialog.GetRelativeTo()->GetStringSelection(), "Last Selected");
+    EXPECT_DOUBLE_EQ(dialog.GetSpacingAcross()->GetValue(), -1.5);
+    EXPECT_EQ(dialog.GetChoice(), choice);
+    dialog.GetHorizontal()->SetSelection(1);
+    dialog.GetSpacingDown()->SetValue(12.5);
+    choice.horizontal = 1;
+    choice.spacingDown = 12500;
+    EXPECT_EQ(dialog.GetChoice(), choice);
+
+    ObjectSizeDialog size(nullptr);
+    EXPECT_FALSE(size.GetChoice().sameWidth);
+    size.GetSameHeight()->SetValue(true);
+    EXPECT_TRUE(size.GetChoice().sameHeight);
+    EXPECT_FALSE(size.GetChoice().sameWidth);
 }

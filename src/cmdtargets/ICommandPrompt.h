@@ -4,6 +4,7 @@
 // answered with Cancel, so commands change nothing.
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 class ICommandPrompt {
@@ -40,6 +41,20 @@ public:
         bool sameHeight = false;
     };
 
+    // Delete Page for a page of the site: the page's name, the other pages
+    // its links may go to, whether redirecting is offered; when the page
+    // writes the site's index file, that file's name (a second question
+    // before OK). Out: the chosen target (-1 removes the links) and whether
+    // links to the page's anchors are removed.
+    struct DeletePageChoice {
+        std::wstring pageName;
+        std::vector<std::wstring> targets;
+        bool canRedirect = true;
+        std::wstring indexFile;
+        int redirect = -1;
+        bool removeAnchorLinks = true;
+    };
+
     virtual ~ICommandPrompt() = default;
     // One or, when `several`, more picture files; false when cancelled.
     virtual bool ChoosePictures(bool several, PictureChoice& choice) = 0;
@@ -51,6 +66,7 @@ public:
     virtual bool EditFrameSetup(FrameSetup& /*setup*/) { return false; }
     virtual bool ChooseAlignment(AlignChoice& /*choice*/) { return false; }
     virtual bool ChooseSameSize(SizeChoice& /*choice*/) { return false; }
+    virtual bool ConfirmDeletePage(DeletePageChoice& /*choice*/) { return false; }
 };
 
 // Not owned; null removes it.

@@ -199,10 +199,7 @@ TEST(ArrangeCmdTarget, TypedSpreadsParkObjectsOutsideTheUndoStack)
 
 namespace {
 
-struct ArrangeAnswers : ICommandPrompt {
-    bool ChoosePictures(bool, PictureChoice&) override { return false; }
-    bool ChooseTextFile(std::filesystem::path&) override { return false; }
-    bool ChooseColour(uint32_t&) override { return false; }
+struct ArrangeAnswers : vt::test::CancellingPrompt {
     bool ChooseAlignment(AlignChoice& choice) override
     {
         shownRelativeTo = choice.relativeTo;

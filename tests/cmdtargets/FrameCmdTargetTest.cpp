@@ -141,10 +141,7 @@ TEST(FrameCmdTarget, ConvertToHtmlTextTakesLoneCreativeFramesOnly)
 namespace {
 
 // The setup dialog as a script: records what it was shown and answers with `answer`.
-struct SetupAnswers : ICommandPrompt {
-    bool ChoosePictures(bool, PictureChoice&) override { return false; }
-    bool ChooseTextFile(std::filesystem::path&) override { return false; }
-    bool ChooseColour(uint32_t&) override { return false; }
+struct SetupAnswers : vt::test::CancellingPrompt {
     bool EditFrameSetup(FrameSetup& setup) override
     {
         shown = setup;

@@ -102,6 +102,14 @@ struct BoundTarget {
     Target target;
 };
 
+// A prompt that cancels the file and colour questions; tests answer the
+// ones they ask about.
+struct CancellingPrompt : ICommandPrompt {
+    bool ChoosePictures(bool, PictureChoice&) override { return false; }
+    bool ChooseTextFile(std::filesystem::path&) override { return false; }
+    bool ChooseColour(uint32_t&) override { return false; }
+};
+
 // Installs a prompt for one test.
 struct PromptScope {
     explicit PromptScope(ICommandPrompt* prompt) { SetCommandPrompt(prompt); }

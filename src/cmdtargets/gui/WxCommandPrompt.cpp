@@ -2,6 +2,7 @@
 
 #include "cmdtargets/ClipboardCmdTarget.h"
 #include "cmdtargets/gui/AlignDialog.h"
+#include "cmdtargets/gui/DeletePageDlg.h"
 #include "cmdtargets/gui/FrameSetupDlg.h"
 #include "cmdtargets/gui/ObjectSizeDialog.h"
 #include "cmdtargets/gui/WxClipboard.h"
@@ -88,6 +89,15 @@ bool WxCommandPrompt::ChooseSameSize(SizeChoice& choice)
 {
     ObjectSizeDialog dialog(m_parent);
     return AskWith(dialog, choice, [](const ObjectSizeDialog& d) { return d.GetChoice(); });
+}
+
+bool WxCommandPrompt::ConfirmDeletePage(DeletePageChoice& choice)
+{
+    DeletePageDlg dialog(m_parent, choice);
+    if (dialog.ShowModal() != wxID_YES)
+        return false;
+    choice = dialog.GetChoice();
+    return true;
 }
 
 void InstallCommandTargetsGui(wxWindow* parent)

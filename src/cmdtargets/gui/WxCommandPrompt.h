@@ -16,6 +16,7 @@ public:
     bool EditFrameSetup(FrameSetup& setup) override;
     bool ChooseAlignment(AlignChoice& choice) override;
     bool ChooseSameSize(SizeChoice& choice) override;
+    bool ConfirmDeletePage(DeletePageChoice& choice) override;
 
 private:
     wxWindow* m_parent;

@@ -1,6 +1,7 @@
 // The frame setup and align dialogs show their values in points and give them back
 // in document units.
 #include "cmdtargets/gui/AlignDialog.h"
+#include "cmdtargets/gui/DeletePageDlg.h"
 #include "cmdtargets/gui/FrameSetupDlg.h"
 #include "cmdtargets/gui/ObjectSizeDialog.h"
 
@@ -8,6 +9,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/radiobox.h>
+#include <wx/radiobut.h>
 #include <wx/spinctrl.h>
 
 TEST(FrameSetupDlg, ShowsTheSetupInPointsAndReadsBackWhatWasChanged)
@@ -57,4 +59,33 @@ TEST(AlignDialog, ShowsTheChoiceAndReadsItBackInDocumentUnits)
     size.GetSameHeight()->SetValue(true);
     EXPECT_TRUE(size.GetChoice().sameHeight);
     EXPECT_FALSE(size.GetChoice().sameWidth);
+}
+
+TEST(DeletePageDlg, RemoveOrRedirectAndWhenRedirectingIsNotOffered)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display";
+    ICommandPrompt::DeletePageChoice choice;
+    choice.pageName = L"About";
+    choice.targets = {L"Home", L"Shop"};
+    DeletePageDlg dialog(nullptr, choice);
+    EXPECT_TRUE(dialog.GetRemove()->GetValue());
+    EXPECT_FALSE(dialog.GetTargets()->IsEnabled());
+    EXPECT_EQ(dialog.GetChoice().redirect, -1);
+    dialog.GetRedirect()->SetValue(true);
+    dialog.EnableControls();
+    EXPECT_TRUE(dialog.GetTargets()->IsEnabled());
+    dialog.GetTargets()->SetSelection(1);
+    dialog.GetAnchorLinks()->SetValue(false);
+    EXPECT_EQ(dialog.GetChoice().redirect, 1);
+    EXPECT_FALSE(dialog.GetChoice().removeAnchorLinks);
+    dialog.GetRemove()->SetValue(true);
+    dialog.EnableControls();
+    EXPECT_EQ(dialog.GetChoice().redirect, -1) << "Remove again: no target";
+    EXPECT_TRUE(dialog.TransferDataFromWindow()) << "no index file: no second question";
+
+    choice.targets.clear();
+    choice.canRedirect = false;
+    DeletePageDlg only(nullptr, choice);
+    EXPECT_FALSE(only.GetRedirect()->IsEnabled());
 }

@@ -16,6 +16,7 @@
 #include "document/core/KendrelDoc.h"
 #include "document/tile/TileEngine.h"
 #include "objects/DrawObject.h"
+#include "view/KendrelView.h"
 
 #include <algorithm>
 
@@ -44,6 +45,7 @@ VT_ON_UPDATE_COMMAND_UI(ID_BRING_TO_FRONT, OnUpdateArrange)
 VT_ON_UPDATE_COMMAND_UI(ID_BACK_ONE, OnUpdateArrange)
 VT_ON_UPDATE_COMMAND_UI(ID_FORWARD_ONE, OnUpdateArrange)
 VT_ON_COMMAND_RANGE(ID_SEND_TO_LAYER_FIRST, ID_SEND_TO_LAYER_LAST, OnSendToLayer)
+VT_ON_COMMAND(ID_SEND_TO_CHOSEN_LAYER, OnSendToChosenLayer)
 VT_ON_COMMAND_RANGE(ID_ROTATE_LEFT, ID_ROTATE_RIGHT, OnTurn)
 VT_ON_UPDATE_COMMAND_UI_RANGE(ID_ROTATE_LEFT, ID_ROTATE_RIGHT, OnUpdateTurn)
 VT_ON_COMMAND_RANGE(ID_FLIP_HORIZONTAL, ID_FLIP_VERTICAL, OnFlip)
@@ -109,6 +111,34 @@ void ArrangeCmdTarget::OnSendToLayer(uint32_t id)
     // Further work goes on where the objects went, except on the pasteboard.
     if (ICmdTargetView* view = GetViewHost(); view && !IsObjectOfClass(spread, "PasteboardSpread"))
         view->SelectLayerOf(layer->GetInfo().get());
+}
+
+void ArrangeCmdTarget::OnSendToChosenLayer()
+{
+    Selection* selection = GetSelection();
+    Spread* spread = GetTileEngine() ? GetTileEngine()->GetCurrentSpread() : nullptr;
+    if (!HasObjects(selection) || !spread)
+        return;
+    KendrelView* view = GetView();
+    const Layer* current = view ? view->GetCurrentLayer(spread) : spread->GetPrimaryLayer();
+    // Hidden and locked layers take no objects.
+    std::vector<Layer*> offered;
+    ICommandPrompt::LayerChoice choice;
+    for (Layer* layer = spread->GetTopLayer(); layer; layer = spread->GetPreviousLayer(layer)) {
+        if (!layer->GetInfo() || !layer->IsEditable())
+            continue;
+        if (layer == current)
+            choice.chosen = static_cast<int>(offered.size());
+        offered.push_back(layer);
+        choice.names.push_back(layer->GetInfo()->GetName());
+    }
+    if (offered.empty())
+        return;
+    if (choice.chosen < 0)
+        choice.chosen = 0; // the topmost of those offered
+    if (!CommandPrompt().ChooseLayer(choice) || choice.chosen < 0 || choice.chosen >= static_cast<int>(offered.size()))
+        return;
+    Run(Kernel::CPtr<SelectionCmd>(new ArrangeSelectionCmd(offered[static_cast<size_t>(choice.chosen)]->GetInfo())));
 }
 
 void ArrangeCmdTarget::OnTurn(uint32_t id)

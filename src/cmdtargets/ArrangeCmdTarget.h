@@ -19,6 +19,7 @@ public:
         ID_FORWARD_ONE = 40048,
         ID_SEND_TO_LAYER_FIRST = 34100,
         ID_SEND_TO_LAYER_LAST = 34119,
+        ID_SEND_TO_CHOSEN_LAYER = 34120,
         ID_ROTATE_LEFT = 40053,
         ID_ROTATE_RIGHT = 40054,
         ID_FLIP_HORIZONTAL = 40046,
@@ -48,6 +49,7 @@ public:
 private:
     void OnOrder(uint32_t id);
     void OnSendToLayer(uint32_t id);
+    void OnSendToChosenLayer();
     void OnTurn(uint32_t id);
     void OnFlip(uint32_t id);
     void OnWrap(uint32_t id);

@@ -55,6 +55,13 @@ public:
         bool removeAnchorLinks = true;
     };
 
+    // Send to Layer: the layers offered, top first, and the one chosen
+    // (preselected on entry; -1 none).
+    struct LayerChoice {
+        std::vector<std::wstring> names;
+        int chosen = -1;
+    };
+
     virtual ~ICommandPrompt() = default;
     // One or, when `several`, more picture files; false when cancelled.
     virtual bool ChoosePictures(bool several, PictureChoice& choice) = 0;
@@ -67,6 +74,7 @@ public:
     virtual bool ChooseAlignment(AlignChoice& /*choice*/) { return false; }
     virtual bool ChooseSameSize(SizeChoice& /*choice*/) { return false; }
     virtual bool ConfirmDeletePage(DeletePageChoice& /*choice*/) { return false; }
+    virtual bool ChooseLayer(LayerChoice& /*choice*/) { return false; }
 };
 
 // Not owned; null removes it.

@@ -2,6 +2,7 @@
 
 #include "cmdtargets/ArrangeCmdTarget.h"
 #include "document/Layer.h"
+#include "commands/pages/LayerCmd.h"
 #include "document/LayerInfo.h"
 #include "objects/shapes/GroupObject.h"
 
@@ -213,6 +214,14 @@ struct ArrangeAnswers : vt::test::CancellingPrompt {
         choice = size;
         return !cancel;
     }
+    bool ChooseLayer(LayerChoice& choice) override
+    {
+        layers = choice;
+        choice.chosen = layer;
+        return !cancel;
+    }
+    LayerChoice layers;
+    int layer = -1;
     AlignChoice align;
     SizeChoice size;
     int shownRelativeTo = -1;
@@ -278,4 +287,36 @@ TEST(ArrangeCmdTarget, SizeObjectsGivesTheLastSelectedObjectsSize)
     answers.size = {false, false};
     f.Run(ArrangeCmdTarget::ID_SIZE);
     EXPECT_FALSE(f.doc.Stack().Undo()) << "neither box ticked: no step";
+}
+
+TEST(ArrangeCmdTarget, SendToLayerOffersTheVisibleUnlockedLayersTopFirst)
+{
+    ArrangeFixture f;
+    ArrangeAnswers answers;
+    vt::test::PromptScope scope(&answers);
+    Spread* spread = f.doc.PageSpread(0);
+    Layer* bottom = spread->GetFirstLayer();
+    for (const wchar_t* name : {L"Middle", L"Locked", L"Top"}) {
+        LayerInfo info(name);
+        info.SetLocked(std::wstring(name) == L"Locked");
+        f.doc.Run(Kernel::CPtr<DocumentCmd>(new LayerCmd(spread, LayerCmd::kAdd, spread->GetLayerCount() - 1, &info)));
+    }
+    Layer* top = spread->GetTopLayer();
+    ASSERT_EQ(top->GetInfo()->GetName(), L"Top");
+    f.view.engine.SetCurrentPage(0);
+    f.Select({f.a});
+    const int offered = spread->GetLayerCount() - 1; // all but the locked one
+    answers.layer = offered - 1;                     // the bottom layer, last in the list
+    f.Run(ArrangeCmdTarget::ID_SEND_TO_CHOSEN_LAYER);
+    ASSERT_EQ(static_cast<int>(answers.layers.names.size()), offered) << "the locked layer is not offered";
+    EXPECT_EQ(answers.layers.names[0], L"Top");
+    EXPECT_EQ(answers.layers.names[1], L"Middle");
+    EXPECT_EQ(answers.layers.names.back(), bottom->GetInfo()->GetName());
+    EXPECT_EQ(f.a->GetLayer(), bottom);
+    ASSERT_TRUE(f.doc.Stack().Undo());
+    EXPECT_NE(f.a->GetLayer(), bottom);
+    answers.cancel = true;
+    answers.layer = 0;
+    f.Run(ArrangeCmdTarget::ID_SEND_TO_CHOSEN_LAYER);
+    EXPECT_NE(f.a->GetLayer(), top) << "Cancel moves nothing";
 }

@@ -5,6 +5,7 @@
 #include "cmdtargets/gui/DeletePageDlg.h"
 #include "cmdtargets/gui/FrameSetupDlg.h"
 #include "cmdtargets/gui/ObjectSizeDialog.h"
+#include "cmdtargets/gui/SendToLayerDlg.h"
 #include "cmdtargets/gui/WxClipboard.h"
 
 #include <wx/arrstr.h>
@@ -98,6 +99,12 @@ bool WxCommandPrompt::ConfirmDeletePage(DeletePageChoice& choice)
         return false;
     choice = dialog.GetChoice();
     return true;
+}
+
+bool WxCommandPrompt::ChooseLayer(LayerChoice& choice)
+{
+    SendToLayerDlg dialog(m_parent, choice);
+    return AskWith(dialog, choice.chosen, [](const SendToLayerDlg& d) { return d.GetChosen(); });
 }
 
 void InstallCommandTargetsGui(wxWindow* parent)

@@ -17,6 +17,7 @@ public:
     bool ChooseAlignment(AlignChoice& choice) override;
     bool ChooseSameSize(SizeChoice& choice) override;
     bool ConfirmDeletePage(DeletePageChoice& choice) override;
+    bool ChooseLayer(LayerChoice& choice) override;
 
 private:
     wxWindow* m_parent;

@@ -4,6 +4,7 @@
 #include "cmdtargets/gui/DeletePageDlg.h"
 #include "cmdtargets/gui/FrameSetupDlg.h"
 #include "cmdtargets/gui/ObjectSizeDialog.h"
+#include "cmdtargets/gui/SendToLayerDlg.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
@@ -88,4 +89,17 @@ TEST(DeletePageDlg, RemoveOrRedirectAndWhenRedirectingIsNotOffered)
     choice.canRedirect = false;
     DeletePageDlg only(nullptr, choice);
     EXPECT_FALSE(only.GetRedirect()->IsEnabled());
+}
+
+TEST(SendToLayerDlg, ShowsTheOfferedLayersWithTheOneProposed)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display";
+    SendToLayerDlg dialog(nullptr, {{L"Top", L"Middle", L"Bottom"}, 1});
+    EXPECT_EQ(dialog.GetLayers()->GetCount(), 3u);
+    EXPECT_EQ(dialog.GetChosen(), 1);
+    dialog.GetLayers()->SetSelection(2);
+    EXPECT_EQ(dialog.GetChosen(), 2);
+    SendToLayerDlg none(nullptr, {{}, -1});
+    EXPECT_EQ(none.GetChosen(), -1);
 }

@@ -5,6 +5,7 @@
 #include "platform/common/OCStringConv.h"
 #include "app/gui/FontReviewDlg.h"
 #include "app/sitemanager/gui/WebSiteManager.h"
+#include "ui/gui/InstallTextDialogs.h"
 #include "app/gui/SaveDefaultsDlg.h"
 #include "app/settings/DocAttributesMgr.h"
 #include "document/Spread.h"
@@ -95,4 +96,5 @@ void InstallDesignServices(wxWindow* mainWindow, bool wizardMode)
         wxMessageBox(wxString(text), wxMessageBoxCaptionStr, wxOK | wxICON_WARNING, mainWindow);
     });
     InstallTextEditing();
+    InstallTextDialogs(mainWindow);
 }

@@ -1,0 +1,55 @@
+// The text commands' field and anchor dialogs: what they offer and what
+// they answer.
+#include "text/GlyphFieldDateTime.h"
+#include "text/GlyphFieldDocInfo.h"
+#include "ui/gui/AnchorNameDlg.h"
+#include "ui/gui/InsertInfoFieldDlg.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/listbox.h>
+#include <wx/textctrl.h>
+
+TEST(InsertInfoFieldDlg, OffersEachKindWithItsTextAndAnswersTheChosenOne)
+{
+    const auto dates = InsertInfoFieldDlg::DateTimeEntries();
+    ASSERT_FALSE(dates.empty());
+    EXPECT_EQ(dates.front().first, GlyphFieldDateTime::kDefaultFormat);
+    EXPECT_EQ(dates.front().second, FormatDateTimeField(GlyphFieldDateTime::kDefaultFormat));
+    const auto info = InsertInfoFieldDlg::DocInfoEntries();
+    ASSERT_EQ(info.size(), static_cast<size_t>(GlyphFieldDocInfo::kKindCount));
+    EXPECT_EQ(info[GlyphFieldDocInfo::kSiteName].second, GlyphFieldDocInfo::GetLabel(GlyphFieldDocInfo::kSiteName));
+
+    TextCmdDialogs::InfoChoice choice;
+    choice.kind = GlyphFieldDocInfo::kAuthor;
+    InsertInfoFieldDlg dialog(nullptr, "Site Information", info, choice);
+    EXPECT_EQ(dialog.GetList()->GetSelection(), GlyphFieldDocInfo::kAuthor) << "the field being edited is chosen";
+    EXPECT_TRUE(dialog.GetUpdate()->GetValue());
+    dialog.GetList()->SetSelection(GlyphFieldDocInfo::kPageCount);
+    dialog.GetUpdate()->SetValue(false);
+    EXPECT_EQ(dialog.GetChoice().kind, GlyphFieldDocInfo::kPageCount);
+    EXPECT_FALSE(dialog.GetChoice().update);
+}
+
+TEST(AnchorNameDlg, RefusesEmptyAndTakenNamesAndRemovesOnlyWhatExists)
+{
+    TextCmdDialogs::AnchorChoice choice;
+    choice.proposal = L"Opening hours";
+    choice.existing = {L"Prices", L"Contact"};
+    AnchorNameDlg fresh(nullptr, choice);
+    EXPECT_EQ(fresh.GetNameBox()->GetValue(), L"Opening hours") << "the words at the cursor proposed";
+    EXPECT_FALSE(fresh.GetRemove()->IsEnabled()) << "nothing to remove";
+    fresh.GetNameBox()->SetValue(L"  prices ");
+    EXPECT_EQ(fresh.GetValidName(), L"") << "another anchor's name, case ignored";
+    fresh.GetNameBox()->SetValue(L"   ");
+    EXPECT_EQ(fresh.GetValidName(), L"");
+    fresh.GetNameBox()->SetValue(L" Hours ");
+    EXPECT_EQ(fresh.GetChoice().name, L"Hours");
+    EXPECT_FALSE(fresh.GetChoice().remove);
+
+    choice.current = L"Hours";
+    AnchorNameDlg existing(nullptr, choice);
+    EXPECT_EQ(existing.GetNameBox()->GetValue(), L"Hours");
+    EXPECT_TRUE(existing.GetRemove()->IsEnabled());
+}

@@ -1,23 +1,16 @@
 #include "cmdtargets/GeneralCmdTarget.h"
 
-#include "cmdtargets/ICommandPrompt.h"
-#include "cmdtargets/WebTreeWalk.h"
+#include "cmdtargets/SitePageDeletion.h"
 #include "commands/CmdTransaction.h"
 #include "commands/objects/ObjectDefaultCmd.h"
 #include "commands/pages/DeleteMasterPageCmd.h"
 #include "commands/pages/DeletePageCmd.h"
-#include "commands/site/DeleteWebPageCmd.h"
 #include "document/DocModel.h"
 #include "document/Spread.h"
 #include "document/core/IDocumentPrompt.h"
 #include "document/core/KendrelDoc.h"
-#include "document/sitetree/WebSiteDocPage.h"
-#include "document/sitetree/WebSiteProperties.h"
 #include "document/tile/TileEngine.h"
 #include "objects/pictures/BitmapObject.h"
-
-#include <algorithm>
-#include <cwctype>
 
 namespace {
 
@@ -25,12 +18,6 @@ Spread* CurrentSpread(const BaseCmdTarget& target)
 {
     TileEngine* engine = target.GetTileEngine();
     return engine ? engine->GetCurrentSpread() : nullptr;
-}
-
-WebSiteDocPage* SitePageOf(const KendrelDoc& document, const Spread& spread)
-{
-    WebSiteProperties* site = WebSiteProperties::Of(document);
-    return site ? site->FindPage(&spread.GetWebPageProperties()) : nullptr;
 }
 
 } // namespace
@@ -59,8 +46,8 @@ bool GeneralCmdTarget::DeleteCurrentPage()
             !DocumentPrompt().AskYesNo(L"Delete this master page?"))
             return false;
         command = new DeleteMasterPageCmd(document, index, 1);
-    } else if (WebSiteDocPage* page = SitePageOf(*document, *spread)) {
-        command = AskDeleteSitePage(*document, *page, *spread);
+    } else if (WebSiteDocPage* page = SitePageDeletion::PageOf(*document, *spread)) {
+        command = SitePageDeletion::Ask(*document, *page, *spread);
         if (!command)
             return false;
     } else {
@@ -75,36 +62,6 @@ bool GeneralCmdTarget::DeleteCurrentPage()
     transaction.DoDocumentCmd(command);
     transaction.Close();
     return true;
-}
-
-Kernel::CPtr<DocumentCmd> GeneralCmdTarget::AskDeleteSitePage(KendrelDoc& document, WebSiteDocPage& page,
-                                                            const Spread& spread)
-{
-    ICommandPrompt::DeletePageChoice choice;
-    choice.pageName = page.GetTitle();
-    std::vector<WebTree*> targets;
-    for (WebTree* node = GetNextWebTreeNode(&WebSiteProperties::Of(document)->GetRoot()); node;
-         node = GetNextWebTreeNode(node))
-        if (node != &page && dynamic_cast<WebSiteDocPage*>(node)) {
-            targets.push_back(node);
-            choice.targets.push_back(node->GetTitle());
-        }
-    choice.canRedirect = !targets.empty();
-    const int index = document.IndexOfSpread(&spread, false);
-    if (document.GetSpreadCount() > 1 && index >= 0) {
-        const std::wstring file = document.GetPageFileName(index);
-        std::wstring stem = document.GetPageFileTitle(index);
-        std::transform(stem.begin(), stem.end(), stem.begin(),
-                       [](wchar_t c) { return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c))); });
-        if (stem == L"index")
-            choice.indexFile = file;
-    }
-    if (!CommandPrompt().ConfirmDeletePage(choice))
-        return nullptr;
-    WebTree* redirect = choice.canRedirect && choice.redirect >= 0 && choice.redirect < static_cast<int>(targets.size())
-                            ? targets[static_cast<size_t>(choice.redirect)]
-                            : nullptr;
-    return new DeleteWebPageCmd(&document, &page, redirect, choice.removeAnchorLinks);
 }
 
 void GeneralCmdTarget::OnUpdateDeletePage(CCmdUI* pCmdUI)

@@ -2,11 +2,7 @@
 // Commands of several menus that act on the page or the selected picture:
 // deleting the current page (or master page) and the picture commands that
 // only need a picture to be enabled.
-#include "platform/kernel/CRefCount.h"
 #include "view/BaseCmdTarget.h"
-
-class DocumentCmd;
-class WebSiteDocPage;
 
 class GeneralCmdTarget : public BaseCmdTarget {
     VT_DECLARE_MESSAGE_MAP()
@@ -19,9 +15,6 @@ public:
     bool DeleteCurrentPage();
 
 private:
-    // The delete-page dialog for a page of the site: its command, or null
-    // when cancelled.
-    Kernel::CPtr<DocumentCmd> AskDeleteSitePage(KendrelDoc& document, WebSiteDocPage& page, const Spread& spread);
     void OnDeletePage() { DeleteCurrentPage(); }
     void OnUpdateDeletePage(CCmdUI* pCmdUI);
     void OnPhotoOptimizer() {}

@@ -8,6 +8,7 @@
 #include "ui/gui/InstallTextDialogs.h"
 #include "app/gui/SaveDefaultsDlg.h"
 #include "app/settings/DocAttributesMgr.h"
+#include "document/DocModel.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
 #include "objects/text/TextObject.h"
@@ -89,6 +90,12 @@ void InstallDesignServices(wxWindow* mainWindow, bool wizardMode)
             if (view.GetCurrentSpreadIndex() >= 0)
                 pages.push_back(view.GetCurrentSpreadIndex());
             WebSiteManager manager(mainWindow, *document, pages, tab);
+            manager.SetPageShower([&view, document](int index) {
+                auto* model = dynamic_cast<DocModel*>(document->GetDocModel());
+                Spread* spread = index < document->GetSpreadCount() ? document->GetSpread(index) : nullptr;
+                if (model && spread)
+                    view.GoToPage(model->GetFirstPageOfSpread(spread) + 1);
+            });
             manager.ShowModal();
         }
     });

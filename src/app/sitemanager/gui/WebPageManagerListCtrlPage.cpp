@@ -1,7 +1,12 @@
 #include "app/sitemanager/gui/WebPageManagerListCtrlPage.h"
 
 #include "app/settings/AppAttributesMgr.h"
+#include "cmdtargets/SitePageDeletion.h"
+#include "commands/CmdTransaction.h"
+#include "commands/DocumentCmd.h"
+#include "document/core/KendrelDoc.h"
 
+#include <wx/button.h>
 #include <wx/sizer.h>
 
 WebPageManagerListCtrlPage::WebPageManagerListCtrlPage(wxWindow* parent, KendrelDoc& document,
@@ -13,9 +18,17 @@ WebPageManagerListCtrlPage::WebPageManagerListCtrlPage(wxWindow* parent, Kendrel
     m_grid->HideRowLabels();
     m_grid->DisableDragRowSize();
     m_footer = new wxBoxSizer(wxHORIZONTAL);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    auto* display = new wxButton(this, wxID_ANY, "Display");
+    auto* remove = new wxButton(this, wxID_ANY, "Delete");
+    display->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowRow(m_grid->GetGridCursorRow()); });
+    remove->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { DeleteRow(m_grid->GetGridCursorRow()); });
+    buttons->Add(display, 0, wxRIGHT, 6);
+    buttons->Add(remove);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_grid, 1, wxEXPAND);
     sizer->Add(m_footer, 0, wxEXPAND | wxTOP, 4);
+    sizer->Add(buttons, 0, wxTOP, 4);
     SetSizer(sizer);
     m_grid->Bind(wxEVT_GRID_CELL_CHANGED, &WebPageManagerListCtrlPage::OnCellChanged, this);
     m_grid->Bind(wxEVT_GRID_CELL_LEFT_CLICK, &WebPageManagerListCtrlPage::OnCellClick, this);
@@ -134,4 +147,33 @@ bool WebPageManagerListCtrlPage::OnKillActive()
 bool WebPageManagerListCtrlPage::ShowPagesAsFileNames()
 {
     return GetAppAttributesMgr().GetBool(L"Web UI Show Pages As Filenames", false);
+}
+
+void WebPageManagerListCtrlPage::ShowRow(int row)
+{
+    if (row >= 0 && row < m_grid->GetNumberRows() && showPage)
+        showPage(PageRowAt(row).pageIndex);
+}
+
+bool WebPageManagerListCtrlPage::DeleteRow(int row)
+{
+    if (row < 0 || row >= m_grid->GetNumberRows())
+        return false;
+    KendrelDoc& document = GetDocument();
+    const SitePageRow& page = PageRowAt(row);
+    Spread* spread = page.pageIndex < document.GetSpreadCount() ? document.GetSpread(page.pageIndex) : nullptr;
+    if (!spread || !page.node)
+        return false;
+    Kernel::CPtr<DocumentCmd> command = SitePageDeletion::Ask(document, *page.node, *spread);
+    if (!command)
+        return false;
+    OnKillActive();
+    if (pagesChanged)
+        pagesChanged();
+    CmdTransaction transaction;
+    transaction.Open(&document);
+    transaction.DoDocumentCmd(command);
+    transaction.Close();
+    OnSetActive();
+    return true;
 }

@@ -26,6 +26,12 @@ public:
     bool OnSetActive() override;
     bool OnKillActive() override;
 
+    // Display: the row's page in the view. Delete: the page after the
+    // delete-page question, the tab's edits written first; the rows are
+    // filled again.
+    void ShowRow(int row);
+    bool DeleteRow(int row);
+
 protected:
     // Each tab: its column titles; the row count after refilling; one row's
     // cells; an edit; writing the edits (answers the commands run).

@@ -112,6 +112,7 @@ void WebSiteManager::AddTab(WebSiteManagerPage* tab, int group)
             break;
         }
     m_tree->AppendItem(parent, tab->GetTitle(), -1, -1, new TabItem(tab));
+    tab->pagesChanged = [this] { m_pagesChanged = true; };
     m_tabs.push_back(tab);
 }
 
@@ -146,6 +147,12 @@ bool WebSiteManager::SelectTab(WebSiteManagerPage* tab)
     LayOutTab();
     m_strip->Refresh();
     return true;
+}
+
+void WebSiteManager::SetPageShower(std::function<void(int pageIndex)> shower)
+{
+    for (WebSiteManagerPage* tab : m_tabs)
+        tab->showPage = shower;
 }
 
 void WebSiteManager::OnSelChanging(wxTreeEvent& event)

@@ -34,6 +34,10 @@ public:
     bool SelectTab(WebSiteManagerPage* tab);
     // Close: every tab writes, the dialog ends with OK.
     void CloseManager();
+    // Whether a tab added or deleted pages.
+    bool PagesChanged() const { return m_pagesChanged; }
+    // How Display shows a page (by spread index) in the view.
+    void SetPageShower(std::function<void(int pageIndex)> shower);
 
 private:
     void AddTab(WebSiteManagerPage* tab, int group);
@@ -49,4 +53,5 @@ private:
     std::vector<WebSiteManagerPage*> m_tabs; // children of m_area
     WebSiteManagerPage* m_current = nullptr;
     bool m_switching = false;
+    bool m_pagesChanged = false;
 };

@@ -4,6 +4,7 @@
 // writes its edits as one undo step, so leaving is never refused.
 #include <wx/panel.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ public:
     virtual bool OnSetActive();
     virtual bool OnKillActive() { return true; }
     virtual void PrepareClose() {}
+
+    // What the Site Manager lends its tabs: showing a page in the view, and
+    // being told that pages were added or deleted.
+    std::function<void(int pageIndex)> showPage;
+    std::function<void()> pagesChanged;
 
 protected:
     KendrelDoc& GetDocument() const { return m_document; }

@@ -7,6 +7,7 @@
 #include "app/sitemanager/gui/WebPageManagerGeneral.h"
 #include "app/sitemanager/gui/WebPageManagerNaming.h"
 #include "app/sitemanager/gui/WebSiteManager.h"
+#include "cmdtargets/ICommandPrompt.h"
 #include "attributes/WebPageProperties.h"
 #include "platform/gui/WxTestEnvironment.h"
 
@@ -103,4 +104,50 @@ TEST(WebSiteManager, TabEditsShowCorrectedAndAreWrittenWhenTheTabIsLeft)
     EXPECT_EQ(d.doc.GetSpread(2)->GetWebPageProperties().GetCentre(), 2);
     ASSERT_TRUE(d.Stack().Undo());
     EXPECT_EQ(d.doc.GetSpread(2)->GetWebPageProperties().GetCentre(), 0);
+}
+
+namespace {
+
+struct DeleteYes : ICommandPrompt {
+    bool ChoosePictures(bool, PictureChoice&) override { return false; }
+    bool ChooseTextFile(std::filesystem::path&) override { return false; }
+    bool ChooseColour(uint32_t&) override { return false; }
+    bool ConfirmDeletePage(DeletePageChoice& choice) override
+    {
+        asked = choice.pageName;
+        return true;
+    }
+    std::wstring asked;
+};
+
+} // namespace
+
+TEST(WebSiteManager, DisplayShowsTheRowsPageAndDeleteWritesTheTabFirst)
+{
+    if (!HaveDisplay())
+        GTEST_SKIP() << "no display";
+    SiteManagerMemory::Shared() = SiteManagerMemory{};
+    CmdDoc d(3);
+    WebSiteManager manager(nullptr, d.doc, {}, 0);
+    std::vector<int> shown;
+    manager.SetPageShower([&shown](int index) { shown.push_back(index); });
+    auto* general = FindTab<WebPageManagerGeneral>(manager);
+    general->ShowRow(2);
+    EXPECT_EQ(shown, std::vector<int>{2});
+
+    EXPECT_TRUE(general->EditCell(0, WebPageManagerGeneral::kAlignmentCol, L"Left"));
+    const std::wstring doomed = d.doc.GetSpread(2)->GetWebPageProperties().GetPageName();
+    EXPECT_FALSE(general->DeleteRow(2)) << "no prompt installed: cancelled";
+    DeleteYes yes;
+    SetCommandPrompt(&yes);
+    EXPECT_TRUE(general->DeleteRow(2));
+    SetCommandPrompt(nullptr);
+    EXPECT_EQ(yes.asked, doomed);
+    EXPECT_EQ(d.doc.GetSpreadCount(), 2);
+    EXPECT_EQ(general->GetGrid()->GetNumberRows(), 2) << "the rows are filled again";
+    EXPECT_TRUE(manager.PagesChanged());
+    EXPECT_EQ(d.doc.GetSpread(0)->GetWebPageProperties().GetCentre(), 1) << "the edits were written first";
+    ASSERT_TRUE(d.Stack().Undo());
+    EXPECT_EQ(d.doc.GetSpreadCount(), 3);
+    EXPECT_EQ(d.doc.GetSpread(0)->GetWebPageProperties().GetCentre(), 1) << "a step of its own";
 }

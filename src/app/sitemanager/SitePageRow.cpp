@@ -29,8 +29,11 @@ void AddPages(KendrelDoc& document, const WebTree* parent, int level, const WebT
             row.level = level;
             row.pageIndex = index;
             row.home = node == home;
+            // A page not named yet goes by the name it publishes under.
             row.text = asFileNames ? std::filesystem::path(document.GetPageFileName(index)).stem().wstring()
                                    : page->GetTitle();
+            if (row.text.empty())
+                row.text = document.GetPageTitle(index);
             rows.push_back(std::move(row));
         }
         AddPages(document, node, level + 1, home, asFileNames, rows);

@@ -24,8 +24,9 @@ struct SitePageRow {
     Spread* EditedSpread(const KendrelDoc& document) const;
 
     // The site's pages, depth first in sibling order from the top: each
-    // named by its page name, or by its file's name without extension when
-    // `asFileNames`. Nodes whose page has no spread are left out.
+    // named by its page name (its default title while it has none), or by
+    // its file's name without extension when `asFileNames`. Nodes whose
+    // page has no spread are left out.
     static std::vector<SitePageRow> Collect(KendrelDoc& document, bool asFileNames);
 };
 

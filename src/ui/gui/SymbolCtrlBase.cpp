@@ -32,21 +32,28 @@ void SymbolCtrlBase::LayOutCells()
     const int rows = (Count() + Columns() - 1) / Columns();
     SetScrollRate(0, m_cell);
     SetVirtualSize(Columns() * m_cell, rows * m_cell);
+    // The row of the selection moves with the number of columns.
+    EnsureSelectionVisible();
     Refresh();
+}
+
+void SymbolCtrlBase::EnsureSelectionVisible()
+{
+    if (m_selection < 0)
+        return;
+    int firstRow = 0, x = 0;
+    GetViewStart(&x, &firstRow);
+    const int row = m_selection / Columns(), visible = std::max(1, GetClientSize().y / m_cell);
+    if (row < firstRow || row >= firstRow + visible)
+        Scroll(0, row);
 }
 
 void SymbolCtrlBase::SetSelection(int index)
 {
     m_selection = index >= 0 && index < Count() ? index : -1;
-    if (m_selection >= 0) {
-        int firstRow = 0, x = 0;
-        GetViewStart(&x, &firstRow);
-        const int row = m_selection / Columns(), visible = std::max(1, GetClientSize().y / m_cell);
-        if (row < firstRow || row >= firstRow + visible)
-            Scroll(0, row);
-        if (onSelect)
-            onSelect(SymbolAt(m_selection));
-    }
+    EnsureSelectionVisible();
+    if (m_selection >= 0 && onSelect)
+        onSelect(SymbolAt(m_selection));
     Refresh();
 }
 

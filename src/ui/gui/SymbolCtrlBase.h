@@ -36,6 +36,7 @@ private:
     void OnDoubleClick(wxMouseEvent& event);
     void OnKey(wxKeyEvent& event);
     void NotifyInsert();
+    void EnsureSelectionVisible();
 
     int m_cell = 32;
     int m_selection = -1;

@@ -62,7 +62,8 @@ TEST(WebPageManagerGeneralRows, RowsFollowTheSiteTreeAndKeepTicksAcrossRefills)
     EXPECT_TRUE(r[0].home);
     EXPECT_EQ(r[2].pageIndex, 2);
     EXPECT_EQ(r[2].level, 1);
-    EXPECT_EQ(r[0].text, PageProps(d, 0).GetPageName());
+    EXPECT_EQ(r[0].text, d.doc.GetPageTitle(0)) << "a page without a name yet";
+    EXPECT_FALSE(r[0].text.empty());
     EXPECT_FALSE(r[0].checked);
     EXPECT_TRUE(r[2].checked);
     const CRect rect = d.doc.GetSpread(0)->GetPageRect(0);

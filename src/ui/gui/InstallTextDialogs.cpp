@@ -3,8 +3,23 @@
 #include "text/commands/TextCmdDialogs.h"
 #include "ui/gui/AnchorNameDlg.h"
 #include "ui/gui/InsertInfoFieldDlg.h"
+#include "ui/gui/InsertUserDetailsDlg.h"
 
 #include <wx/msgdlg.h>
+
+namespace {
+
+// Runs the dialog; on OK the choice is the dialog's.
+template <class Dialog, class Choice>
+bool Ask(Dialog& dialog, Choice& choice)
+{
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    choice = dialog.GetChoice();
+    return true;
+}
+
+} // namespace
 
 void InstallTextDialogs(wxWindow* parent)
 {
@@ -12,20 +27,18 @@ void InstallTextDialogs(wxWindow* parent)
     auto infoField = [parent](const wxString& title, InsertInfoFieldDlg::Entries (*entries)()) {
         return [parent, title, entries](TextCmdDialogs::InfoChoice& choice) {
             InsertInfoFieldDlg dialog(parent, title, entries(), choice);
-            if (dialog.ShowModal() != wxID_OK)
-                return false;
-            choice = dialog.GetChoice();
-            return true;
+            return Ask(dialog, choice);
         };
     };
     dialogs.dateTime = infoField("Date and Time", &InsertInfoFieldDlg::DateTimeEntries);
     dialogs.docInfo = infoField("Site Information", &InsertInfoFieldDlg::DocInfoEntries);
     dialogs.anchor = [parent](TextCmdDialogs::AnchorChoice& choice) {
         AnchorNameDlg dialog(parent, choice);
-        if (dialog.ShowModal() != wxID_OK)
-            return false;
-        choice = dialog.GetChoice();
-        return true;
+        return Ask(dialog, choice);
+    };
+    dialogs.userDetails = [parent](TextCmdDialogs::UserDetailsChoice& choice) {
+        InsertUserDetailsDlg dialog(parent, choice);
+        return Ask(dialog, choice);
     };
     dialogs.ask = [parent](const std::wstring& text) {
         return wxMessageBox(text, wxMessageBoxCaptionStr, wxYES_NO | wxICON_QUESTION, parent) == wxYES;

@@ -3,7 +3,9 @@
 #include "text/GlyphFieldDateTime.h"
 #include "text/GlyphFieldDocInfo.h"
 #include "ui/gui/AnchorNameDlg.h"
+#include "text/UserDetailsField.h"
 #include "ui/gui/InsertInfoFieldDlg.h"
+#include "ui/gui/InsertUserDetailsDlg.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -52,4 +54,18 @@ TEST(AnchorNameDlg, RefusesEmptyAndTakenNamesAndRemovesOnlyWhatExists)
     AnchorNameDlg existing(nullptr, choice);
     EXPECT_EQ(existing.GetNameBox()->GetValue(), L"Hours");
     EXPECT_TRUE(existing.GetRemove()->IsEnabled());
+}
+
+TEST(InsertUserDetailsDlg, StartsAtTheFieldBeingEditedAndAnswersFieldAndTexts)
+{
+    TextCmdDialogs::UserDetailsChoice choice{3, L"Tel. ", L"."};
+    InsertUserDetailsDlg dialog(nullptr, choice);
+    EXPECT_EQ(dialog.GetList()->GetCount(), static_cast<unsigned>(UserDetailsField::kCount));
+    EXPECT_TRUE(dialog.GetList()->GetString(3).StartsWith(UserDetailsField::GetLabel(3)));
+    EXPECT_EQ(dialog.GetChoice().field, 3);
+    EXPECT_EQ(dialog.GetChoice().prefix, L"Tel. ");
+    dialog.GetList()->SetSelection(7);
+    dialog.GetPostfix()->SetValue(L"");
+    EXPECT_EQ(dialog.GetChoice().field, 7);
+    EXPECT_EQ(dialog.GetChoice().postfix, L"");
 }

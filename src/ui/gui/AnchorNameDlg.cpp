@@ -1,5 +1,7 @@
 #include "ui/gui/AnchorNameDlg.h"
 
+#include "ui/TrimSpaces.h"
+
 #include <wx/button.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
@@ -42,10 +44,7 @@ AnchorNameDlg::AnchorNameDlg(wxWindow* parent, const TextCmdDialogs::AnchorChoic
 
 std::wstring AnchorNameDlg::GetValidName() const
 {
-    std::wstring name = m_name->GetValue().ToStdWstring();
-    const auto notSpace = [](wchar_t c) { return !std::iswspace(static_cast<wint_t>(c)); };
-    name.erase(name.begin(), std::find_if(name.begin(), name.end(), notSpace));
-    name.erase(std::find_if(name.rbegin(), name.rend(), notSpace).base(), name.end());
+    const std::wstring name = TrimSpaces(m_name->GetValue().ToStdWstring());
     if (name.empty())
         return {};
     const std::wstring key = Folded(name);

@@ -4,6 +4,7 @@
 #include "ui/gui/AnchorNameDlg.h"
 #include "ui/gui/InsertInfoFieldDlg.h"
 #include "ui/gui/InsertUserDetailsDlg.h"
+#include "ui/gui/VariableDlg.h"
 
 #include <wx/msgdlg.h>
 
@@ -38,6 +39,14 @@ void InstallTextDialogs(wxWindow* parent)
     };
     dialogs.userDetails = [parent](TextCmdDialogs::UserDetailsChoice& choice) {
         InsertUserDetailsDlg dialog(parent, choice);
+        return Ask(dialog, choice);
+    };
+    dialogs.variable = [parent](TextCmdDialogs::VariableChoice& choice) {
+        VariableDlg dialog(parent, choice, false);
+        return Ask(dialog, choice);
+    };
+    dialogs.newVariable = [parent](TextCmdDialogs::VariableChoice& choice) {
+        VariableDlg dialog(parent, choice, true);
         return Ask(dialog, choice);
     };
     dialogs.ask = [parent](const std::wstring& text) {

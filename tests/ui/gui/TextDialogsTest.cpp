@@ -6,11 +6,15 @@
 #include "text/UserDetailsField.h"
 #include "ui/gui/InsertInfoFieldDlg.h"
 #include "ui/gui/InsertUserDetailsDlg.h"
+#include "ui/gui/VariableDlg.h"
+#include "text/GlyphFieldVariable.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/combobox.h>
 #include <wx/listbox.h>
+#include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
 TEST(InsertInfoFieldDlg, OffersEachKindWithItsTextAndAnswersTheChosenOne)
@@ -68,4 +72,25 @@ TEST(InsertUserDetailsDlg, StartsAtTheFieldBeingEditedAndAnswersFieldAndTexts)
     dialog.GetPostfix()->SetValue(L"");
     EXPECT_EQ(dialog.GetChoice().field, 7);
     EXPECT_EQ(dialog.GetChoice().postfix, L"");
+}
+
+TEST(VariableDlg, AnswersATrimmedNameItsScopeAndForANewVariableItsValue)
+{
+    TextCmdDialogs::VariableChoice choice{L"Price", GlyphFieldVariable::kGlobal, L"", L"$", L""};
+    VariableDlg field(nullptr, choice, false);
+    EXPECT_EQ(field.GetValue(), nullptr) << "a field names a variable, it sets no value";
+    EXPECT_EQ(field.GetScope()->GetSelection(), 1);
+    EXPECT_EQ(field.GetChoice().scope, GlyphFieldVariable::kGlobal);
+    field.GetScope()->SetSelection(0);
+    field.GetNameBox()->SetValue(L"  Opening ");
+    EXPECT_EQ(field.GetChoice().name, L"Opening");
+    EXPECT_EQ(field.GetChoice().scope, GlyphFieldVariable::kSite);
+    EXPECT_EQ(field.GetChoice().prefix, L"$");
+    field.GetNameBox()->SetValue(L"   ");
+    EXPECT_EQ(field.GetChoice().name, L"") << "refused on OK";
+
+    choice.value = L"9 to 5";
+    VariableDlg fresh(nullptr, choice, true);
+    ASSERT_NE(fresh.GetValue(), nullptr);
+    EXPECT_EQ(fresh.GetChoice().value, L"9 to 5") << "the selected text proposed";
 }

@@ -4,6 +4,7 @@
 #include "ui/gui/AnchorNameDlg.h"
 #include "ui/gui/InsertInfoFieldDlg.h"
 #include "ui/gui/InsertUserDetailsDlg.h"
+#include "ui/gui/ThesaurusDlg.h"
 #include "ui/gui/VariableDlg.h"
 
 #include <wx/msgdlg.h>
@@ -47,6 +48,10 @@ void InstallTextDialogs(wxWindow* parent)
     };
     dialogs.newVariable = [parent](TextCmdDialogs::VariableChoice& choice) {
         VariableDlg dialog(parent, choice, true);
+        return Ask(dialog, choice);
+    };
+    dialogs.thesaurus = [parent](TextCmdDialogs::ThesaurusChoice& choice) {
+        ThesaurusDlg dialog(parent, choice);
         return Ask(dialog, choice);
     };
     dialogs.ask = [parent](const std::wstring& text) {

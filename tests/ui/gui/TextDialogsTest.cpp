@@ -6,6 +6,7 @@
 #include "text/UserDetailsField.h"
 #include "ui/gui/InsertInfoFieldDlg.h"
 #include "ui/gui/InsertUserDetailsDlg.h"
+#include "ui/gui/ThesaurusDlg.h"
 #include "ui/gui/VariableDlg.h"
 #include "text/GlyphFieldVariable.h"
 
@@ -93,4 +94,25 @@ TEST(VariableDlg, AnswersATrimmedNameItsScopeAndForANewVariableItsValue)
     VariableDlg fresh(nullptr, choice, true);
     ASSERT_NE(fresh.GetValue(), nullptr);
     EXPECT_EQ(fresh.GetChoice().value, L"9 to 5") << "the selected text proposed";
+}
+
+TEST(ThesaurusDlg, MeaningsSynonymsAndTheReplacement)
+{
+    TextCmdDialogs::ThesaurusChoice choice;
+    choice.word = L"Happy";
+    choice.language = L"en-US";
+    if (!Thesaurus(choice.language).IsAvailable())
+        GTEST_SKIP() << "no English thesaurus installed";
+    ThesaurusDlg dialog(nullptr, choice);
+    ASSERT_GT(dialog.GetMeanings()->GetCount(), 0u);
+    EXPECT_EQ(dialog.GetMeanings()->GetString(0), Thesaurus::GetDisplayText(Thesaurus(L"en-US").GetCategories(L"Happy")[0]));
+    EXPECT_NE(dialog.GetSynonyms()->FindString(L"joyful"), wxNOT_FOUND);
+    EXPECT_EQ(dialog.GetChoice().replacement, dialog.GetSynonyms()->GetString(0).ToStdWstring());
+    // The antonym follows its meaning and offers itself.
+    dialog.SelectMeaning(1);
+    EXPECT_EQ(dialog.GetSynonyms()->GetString(0), L"unhappy");
+    EXPECT_EQ(dialog.GetChoice().replacement, L"unhappy");
+    EXPECT_FALSE(dialog.LookUp(L"qwxzv"));
+    EXPECT_EQ(dialog.GetChoice().replacement, L"");
+    EXPECT_FALSE(dialog.TransferDataFromWindow()) << "nothing to replace with";
 }

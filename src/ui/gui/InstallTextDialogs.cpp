@@ -1,9 +1,11 @@
 #include "ui/gui/InstallTextDialogs.h"
 
+#include "platform/story/CHyperLinkAtt.h"
 #include "text/commands/TextCmdDialogs.h"
 #include "ui/gui/AnchorNameDlg.h"
 #include "ui/gui/InsertInfoFieldDlg.h"
 #include "ui/gui/InsertUserDetailsDlg.h"
+#include "ui/gui/TextHyperlinkDlg.h"
 #include "ui/gui/ThesaurusDlg.h"
 #include "ui/gui/VariableDlg.h"
 
@@ -53,6 +55,14 @@ void InstallTextDialogs(wxWindow* parent)
     dialogs.thesaurus = [parent](TextCmdDialogs::ThesaurusChoice& choice) {
         ThesaurusDlg dialog(parent, choice);
         return Ask(dialog, choice);
+    };
+    dialogs.hyperlink = [parent](const Story::CHyperLinkAtt* current,
+                                 Kernel::CPtr<const Story::CHyperLinkAtt>& result) {
+        TextHyperlinkDlg dialog(parent, current);
+        if (dialog.ShowModal() != wxID_OK)
+            return false;
+        result = dialog.GetLink();
+        return result != nullptr;
     };
     dialogs.ask = [parent](const std::wstring& text) {
         return wxMessageBox(text, wxMessageBoxCaptionStr, wxYES_NO | wxICON_QUESTION, parent) == wxYES;

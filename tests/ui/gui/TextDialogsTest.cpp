@@ -6,6 +6,8 @@
 #include "text/UserDetailsField.h"
 #include "ui/gui/InsertInfoFieldDlg.h"
 #include "ui/gui/InsertUserDetailsDlg.h"
+#include "platform/story/CHyperLinkAtt.h"
+#include "ui/gui/TextHyperlinkDlg.h"
 #include "ui/gui/ThesaurusDlg.h"
 #include "ui/gui/VariableDlg.h"
 #include "text/GlyphFieldVariable.h"
@@ -115,4 +117,44 @@ TEST(ThesaurusDlg, MeaningsSynonymsAndTheReplacement)
     EXPECT_FALSE(dialog.LookUp(L"qwxzv"));
     EXPECT_EQ(dialog.GetChoice().replacement, L"");
     EXPECT_FALSE(dialog.TransferDataFromWindow()) << "nothing to replace with";
+}
+
+TEST(TextHyperlinkDlg, LinksOfEachKindAreCheckedAndRemoveGivesNoLink)
+{
+    using HLink = Story::CHyperLinkAtt;
+    TextHyperlinkDlg fresh(nullptr, nullptr);
+    EXPECT_EQ(fresh.GetLink(), nullptr) << "no address yet";
+    const struct {
+        int row;
+        const wchar_t* typed;
+        int32_t kind;
+        const wchar_t* address; // null: refused
+    } cases[] = {
+        {0, L" https://example.org/ ", HLink::kURL, L"https://example.org/"},
+        {1, L"mailto:shop@example.org", HLink::kEmail, L"shop@example.org"},
+        {1, L"shop.example.org", HLink::kEmail, nullptr},
+        {2, L"3", HLink::kPage, L"3"},
+        {2, L"0", HLink::kPage, nullptr},
+        {2, L"three", HLink::kPage, nullptr},
+        {2, L"99999999999999999999999", HLink::kPage, nullptr},
+        {3, L"#prices", HLink::kAnchor, L"prices"},
+    };
+    for (const auto& c : cases) {
+        fresh.GetKind()->SetSelection(c.row);
+        fresh.GetAddress()->SetValue(c.typed);
+        const auto link = fresh.GetLink();
+        if (!c.address) {
+            EXPECT_EQ(link, nullptr) << std::wstring(c.typed);
+            continue;
+        }
+        ASSERT_NE(link, nullptr) << std::wstring(c.typed);
+        EXPECT_EQ(link->GetType(), c.kind);
+        EXPECT_EQ(link->GetAddress(), c.address);
+    }
+
+    const HLink current(HLink::kEmail, L"a@b.example", L"_blank");
+    TextHyperlinkDlg editing(nullptr, &current);
+    EXPECT_EQ(editing.GetKind()->GetSelection(), 1);
+    EXPECT_TRUE(editing.GetNewWindow()->GetValue());
+    EXPECT_EQ(editing.GetLink()->GetTarget(), L"_blank");
 }

@@ -140,8 +140,9 @@ TEST(WebSiteManager, DisplayShowsTheRowsPageAndDeleteWritesTheTabFirst)
     EXPECT_FALSE(general->DeleteRow(2)) << "no prompt installed: cancelled";
     DeleteYes yes;
     SetCommandPrompt(&yes);
-    EXPECT_TRUE(general->DeleteRow(2));
+    const bool deleted = general->DeleteRow(2);
     SetCommandPrompt(nullptr);
+    EXPECT_TRUE(deleted);
     EXPECT_EQ(yes.asked, doomed);
     EXPECT_EQ(d.doc.GetSpreadCount(), 2);
     EXPECT_EQ(general->GetGrid()->GetNumberRows(), 2) << "the rows are filled again";

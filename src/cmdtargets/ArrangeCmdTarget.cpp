@@ -6,6 +6,7 @@
 #include "commands/objects/ArrangeSelectionCmd.h"
 #include "commands/objects/GroupObjectsCmd.h"
 #include "commands/objects/LockObjectsCmd.h"
+#include "commands/objects/SizeItemsCmd.h"
 #include "commands/objects/TransformSelectionCmd.h"
 #include "commands/objects/UngroupObjectsCmd.h"
 #include "commands/objects/WrapSettingsCmd.h"
@@ -15,6 +16,7 @@
 #include "document/core/KendrelDoc.h"
 #include "document/tile/TileEngine.h"
 #include "objects/DrawObject.h"
+#include "view/KendrelView.h"
 
 #include <algorithm>
 
@@ -43,6 +45,7 @@ VT_ON_UPDATE_COMMAND_UI(ID_BRING_TO_FRONT, OnUpdateArrange)
 VT_ON_UPDATE_COMMAND_UI(ID_BACK_ONE, OnUpdateArrange)
 VT_ON_UPDATE_COMMAND_UI(ID_FORWARD_ONE, OnUpdateArrange)
 VT_ON_COMMAND_RANGE(ID_SEND_TO_LAYER_FIRST, ID_SEND_TO_LAYER_LAST, OnSendToLayer)
+VT_ON_COMMAND(ID_SEND_TO_CHOSEN_LAYER, OnSendToChosenLayer)
 VT_ON_COMMAND_RANGE(ID_ROTATE_LEFT, ID_ROTATE_RIGHT, OnTurn)
 VT_ON_UPDATE_COMMAND_UI_RANGE(ID_ROTATE_LEFT, ID_ROTATE_RIGHT, OnUpdateTurn)
 VT_ON_COMMAND_RANGE(ID_FLIP_HORIZONTAL, ID_FLIP_VERTICAL, OnFlip)
@@ -56,6 +59,10 @@ VT_ON_UPDATE_COMMAND_UI(ID_EDIT_WRAP, OnUpdateEditWrap)
 VT_ON_COMMAND(ID_LOCK, OnLock)
 VT_ON_UPDATE_COMMAND_UI(ID_LOCK, OnUpdateLock)
 VT_ON_COMMAND(ID_GROUP, OnGroup)
+VT_ON_COMMAND(ID_ALIGN, OnAlign)
+VT_ON_UPDATE_COMMAND_UI(ID_ALIGN, OnUpdateAlign)
+VT_ON_COMMAND(ID_SIZE, OnSize)
+VT_ON_UPDATE_COMMAND_UI(ID_SIZE, OnUpdateSize)
 VT_ON_UPDATE_COMMAND_UI(ID_GROUP, OnUpdateGroup)
 VT_ON_COMMAND_RANGE(ID_TO_TYPED_SPREAD_1, ID_TO_TYPED_SPREAD_2, OnToTypedSpread)
 VT_ON_COMMAND_RANGE(ID_FROM_TYPED_SPREAD_1, ID_FROM_TYPED_SPREAD_2, OnFromTypedSpread)
@@ -104,6 +111,34 @@ void ArrangeCmdTarget::OnSendToLayer(uint32_t id)
     // Further work goes on where the objects went, except on the pasteboard.
     if (ICmdTargetView* view = GetViewHost(); view && !IsObjectOfClass(spread, "PasteboardSpread"))
         view->SelectLayerOf(layer->GetInfo().get());
+}
+
+void ArrangeCmdTarget::OnSendToChosenLayer()
+{
+    Selection* selection = GetSelection();
+    Spread* spread = GetTileEngine() ? GetTileEngine()->GetCurrentSpread() : nullptr;
+    if (!HasObjects(selection) || !spread)
+        return;
+    KendrelView* view = GetView();
+    const Layer* current = view ? view->GetCurrentLayer(spread) : spread->GetPrimaryLayer();
+    // Hidden and locked layers take no objects.
+    std::vector<Layer*> offered;
+    ICommandPrompt::LayerChoice choice;
+    for (Layer* layer = spread->GetTopLayer(); layer; layer = spread->GetPreviousLayer(layer)) {
+        if (!layer->GetInfo() || !layer->IsEditable())
+            continue;
+        if (layer == current)
+            choice.chosen = static_cast<int>(offered.size());
+        offered.push_back(layer);
+        choice.names.push_back(layer->GetInfo()->GetName());
+    }
+    if (offered.empty())
+        return;
+    if (choice.chosen < 0)
+        choice.chosen = 0; // the topmost of those offered
+    if (!CommandPrompt().ChooseLayer(choice) || choice.chosen < 0 || choice.chosen >= static_cast<int>(offered.size()))
+        return;
+    Run(Kernel::CPtr<SelectionCmd>(new ArrangeSelectionCmd(offered[static_cast<size_t>(choice.chosen)]->GetInfo())));
 }
 
 void ArrangeCmdTarget::OnTurn(uint32_t id)
@@ -280,4 +315,65 @@ void ArrangeCmdTarget::OnUpdateGroup(CCmdUI* pCmdUI)
         pCmdUI->Enable(false);
         pCmdUI->SetCheck(CCmdUI::Unchecked);
     }
+}
+
+Kernel::CPtr<AlignItemsCmd> ArrangeCmdTarget::MakeAlignCommand(const ICommandPrompt::AlignChoice& choice)
+{
+    // The dialog's rows, top to bottom, as the command's codes.
+    static constexpr int kVertical[] = {AlignItemsCmd::kNoneV,   AlignItemsCmd::kTops,         AlignItemsCmd::kCentresV,
+                                        AlignItemsCmd::kBottoms, AlignItemsCmd::kDistributeV, AlignItemsCmd::kSpaceEvenlyV};
+    static constexpr int kHorizontal[] = {AlignItemsCmd::kNoneH,  AlignItemsCmd::kLefts,        AlignItemsCmd::kCentresH,
+                                          AlignItemsCmd::kRights, AlignItemsCmd::kDistributeH, AlignItemsCmd::kSpaceEvenlyH};
+    auto code = [](const int (&codes)[6], int index) { return index >= 0 && index < 6 ? codes[index] : 0; };
+    const int reference = choice.relativeTo >= 0 && choice.relativeTo <= 3 ? choice.relativeTo : 0;
+    Kernel::CPtr<AlignItemsCmd> command(
+        new AlignItemsCmd(code(kHorizontal, choice.horizontal), code(kVertical, choice.vertical), reference));
+    command->SetSpacing(choice.spacingAcross, choice.spacingDown);
+    return command;
+}
+
+int& ArrangeCmdTarget::RememberedRelativeTo()
+{
+    static int relativeTo = AlignItemsCmd::kPage;
+    return relativeTo;
+}
+
+void ArrangeCmdTarget::OnAlign()
+{
+    Selection* selection = GetSelection();
+    if (!HasObjects(selection) || selection->AnyObjectLocked())
+        return;
+    SelectEnclosingThreeDObject();
+    const bool single = selection->GetCount() == 1;
+    ICommandPrompt::AlignChoice choice;
+    choice.relativeTo = single ? RememberedRelativeTo() : AlignItemsCmd::kSelectionBox;
+    if (!CommandPrompt().ChooseAlignment(choice))
+        return;
+    if (single)
+        RememberedRelativeTo() = choice.relativeTo;
+    Run(MakeAlignCommand(choice));
+}
+
+void ArrangeCmdTarget::OnSize()
+{
+    Selection* selection = GetSelection();
+    if (!selection || selection->GetCount() < 2 || selection->AnyObjectLocked())
+        return;
+    SelectEnclosingThreeDObject();
+    ICommandPrompt::SizeChoice choice;
+    if (!CommandPrompt().ChooseSameSize(choice) || (!choice.sameWidth && !choice.sameHeight))
+        return;
+    Run(Kernel::CPtr<SelectionCmd>(new SizeItemsCmd(choice.sameWidth, choice.sameHeight)));
+}
+
+void ArrangeCmdTarget::OnUpdateAlign(CCmdUI* pCmdUI)
+{
+    Selection* selection = GetSelection();
+    pCmdUI->Enable(HasObjects(selection) && !selection->AnyObjectLocked());
+}
+
+void ArrangeCmdTarget::OnUpdateSize(CCmdUI* pCmdUI)
+{
+    Selection* selection = GetSelection();
+    pCmdUI->Enable(selection && selection->GetCount() >= 2 && !selection->AnyObjectLocked());
 }

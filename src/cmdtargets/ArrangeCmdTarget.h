@@ -2,6 +2,8 @@
 // The Arrange menu: stacking order, sending to layers, quarter turns and
 // flips, locking, grouping and text wrap, each one undoable command on the
 // view's selection.
+#include "cmdtargets/ICommandPrompt.h"
+#include "commands/objects/AlignItemsCmd.h"
 #include "platform/kernel/CRefCount.h"
 #include "view/BaseCmdTarget.h"
 
@@ -17,6 +19,7 @@ public:
         ID_FORWARD_ONE = 40048,
         ID_SEND_TO_LAYER_FIRST = 34100,
         ID_SEND_TO_LAYER_LAST = 34119,
+        ID_SEND_TO_CHOSEN_LAYER = 34120,
         ID_ROTATE_LEFT = 40053,
         ID_ROTATE_RIGHT = 40054,
         ID_FLIP_HORIZONTAL = 40046,
@@ -33,17 +36,28 @@ public:
         ID_FROM_TYPED_SPREAD_2 = 40052,
         ID_TO_TYPED_SPREAD_1 = 40055,
         ID_TO_TYPED_SPREAD_2 = 40056,
+        ID_ALIGN = 40039,
+        ID_SIZE = 40058,
     };
+
+    // The align command for the dialog's choices.
+    static Kernel::CPtr<AlignItemsCmd> MakeAlignCommand(const ICommandPrompt::AlignChoice& choice);
+    // What a single object aligns to when the dialog opens for one (the
+    // dialog keeps the choice made for one object); the page at first.
+    static int& RememberedRelativeTo();
 
 private:
     void OnOrder(uint32_t id);
     void OnSendToLayer(uint32_t id);
+    void OnSendToChosenLayer();
     void OnTurn(uint32_t id);
     void OnFlip(uint32_t id);
     void OnWrap(uint32_t id);
     void OnEditWrap();
     void OnLock();
     void OnGroup();
+    void OnAlign();
+    void OnSize();
     // Moves outside the undo stack to and from the document's typed spreads.
     void OnToTypedSpread(uint32_t id);
     void OnFromTypedSpread(uint32_t id);
@@ -54,6 +68,8 @@ private:
     void OnUpdateEditWrap(CCmdUI* pCmdUI);
     void OnUpdateLock(CCmdUI* pCmdUI);
     void OnUpdateGroup(CCmdUI* pCmdUI);
+    void OnUpdateAlign(CCmdUI* pCmdUI);
+    void OnUpdateSize(CCmdUI* pCmdUI);
 
     void Run(Kernel::CPtr<SelectionCmd> command);
 };

@@ -1,5 +1,6 @@
 #include "cmdtargets/GeneralCmdTarget.h"
 
+#include "cmdtargets/SitePageDeletion.h"
 #include "commands/CmdTransaction.h"
 #include "commands/objects/ObjectDefaultCmd.h"
 #include "commands/pages/DeleteMasterPageCmd.h"
@@ -45,6 +46,10 @@ bool GeneralCmdTarget::DeleteCurrentPage()
             !DocumentPrompt().AskYesNo(L"Delete this master page?"))
             return false;
         command = new DeleteMasterPageCmd(document, index, 1);
+    } else if (WebSiteDocPage* page = SitePageDeletion::PageOf(*document, *spread)) {
+        command = SitePageDeletion::Ask(*document, *page, *spread);
+        if (!command)
+            return false;
     } else {
         const int first = model->GetFirstPageOfSpread(spread);
         const int count = model->GetLastPageOfSpread(spread) - first + 1;

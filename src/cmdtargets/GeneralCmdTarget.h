@@ -10,7 +10,8 @@ public:
     enum : uint32_t { ID_DELETE_PAGE = 40282, ID_PHOTO_OPTIMIZER = 40697, ID_UPDATE_OBJECT_DEFAULT = 40704 };
 
     // Deletes the view's current page or master page after asking; true
-    // when it was deleted (one undo step).
+    // when it was deleted (one undo step). A page of the site asks where
+    // the links to it go.
     bool DeleteCurrentPage();
 
 private:

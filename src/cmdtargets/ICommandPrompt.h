@@ -4,6 +4,7 @@
 // answered with Cancel, so commands change nothing.
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 class ICommandPrompt {
@@ -22,6 +23,45 @@ public:
         bool operator==(const FrameSetup&) const = default;
     };
 
+    // Align Objects: the vertical and horizontal choice (0 none, then the
+    // dialog's rows), the spacings of the two spacing rows in document
+    // units, and what the objects align to (0 the selection, 1 the last
+    // selected object, 2 the margins, 3 the page).
+    struct AlignChoice {
+        int vertical = 0;
+        int horizontal = 0;
+        int32_t spacingDown = 0;
+        int32_t spacingAcross = 0;
+        int relativeTo = 0;
+        bool operator==(const AlignChoice&) const = default;
+    };
+    // Size Objects: take the last selected object's width, height.
+    struct SizeChoice {
+        bool sameWidth = false;
+        bool sameHeight = false;
+    };
+
+    // Delete Page for a page of the site: the page's name, the other pages
+    // its links may go to, whether redirecting is offered; when the page
+    // writes the site's index file, that file's name (a second question
+    // before OK). Out: the chosen target (-1 removes the links) and whether
+    // links to the page's anchors are removed.
+    struct DeletePageChoice {
+        std::wstring pageName;
+        std::vector<std::wstring> targets;
+        bool canRedirect = true;
+        std::wstring indexFile;
+        int redirect = -1;
+        bool removeAnchorLinks = true;
+    };
+
+    // Send to Layer: the layers offered, top first, and the one chosen
+    // (preselected on entry; -1 none).
+    struct LayerChoice {
+        std::vector<std::wstring> names;
+        int chosen = -1;
+    };
+
     virtual ~ICommandPrompt() = default;
     // One or, when `several`, more picture files; false when cancelled.
     virtual bool ChoosePictures(bool several, PictureChoice& choice) = 0;
@@ -31,6 +71,10 @@ public:
     virtual bool ChooseColour(uint32_t& colour) = 0;
     // The frame setup dialog, starting from `setup`; false when cancelled.
     virtual bool EditFrameSetup(FrameSetup& /*setup*/) { return false; }
+    virtual bool ChooseAlignment(AlignChoice& /*choice*/) { return false; }
+    virtual bool ChooseSameSize(SizeChoice& /*choice*/) { return false; }
+    virtual bool ConfirmDeletePage(DeletePageChoice& /*choice*/) { return false; }
+    virtual bool ChooseLayer(LayerChoice& /*choice*/) { return false; }
 };
 
 // Not owned; null removes it.

@@ -2,6 +2,7 @@
 
 #include "cmdtargets/ArrangeCmdTarget.h"
 #include "document/Layer.h"
+#include "commands/pages/LayerCmd.h"
 #include "document/LayerInfo.h"
 #include "objects/shapes/GroupObject.h"
 
@@ -195,4 +196,127 @@ TEST(ArrangeCmdTarget, TypedSpreadsParkObjectsOutsideTheUndoStack)
     f.Run(ArrangeCmdTarget::ID_FROM_TYPED_SPREAD_1);
     EXPECT_EQ(f.a->GetSpread(), f.doc.PageSpread(0));
     EXPECT_EQ(f.b->GetSpread(), f.doc.PageSpread(0));
+}
+
+namespace {
+
+struct ArrangeAnswers : vt::test::CancellingPrompt {
+    bool ChooseAlignment(AlignChoice& choice) override
+    {
+        shownRelativeTo = choice.relativeTo;
+        if (cancel)
+            return false;
+        choice = align;
+        return true;
+    }
+    bool ChooseSameSize(SizeChoice& choice) override
+    {
+        choice = size;
+        return !cancel;
+    }
+    bool ChooseLayer(LayerChoice& choice) override
+    {
+        layers = choice;
+        choice.chosen = layer;
+        return !cancel;
+    }
+    LayerChoice layers;
+    int layer = -1;
+    AlignChoice align;
+    SizeChoice size;
+    int shownRelativeTo = -1;
+    bool cancel = false;
+};
+
+} // namespace
+
+TEST(ArrangeCmdTarget, AlignObjectsRunsTheChosenAlignmentAsOneStep)
+{
+    ArrangeFixture f;
+    ArrangeAnswers answers;
+    vt::test::PromptScope scope(&answers);
+    f.b->InitialiseInRect(CRect(2000, 500, 3000, 2500));
+    EXPECT_FALSE(f.Update(ArrangeCmdTarget::ID_ALIGN).enabled);
+    f.Select({f.a, f.b, f.c});
+    ASSERT_TRUE(f.Update(ArrangeCmdTarget::ID_ALIGN).enabled);
+
+    // Rows of the dialog: vertical 3 is "Bottom", horizontal 1 "Left".
+    const CRect a = f.a->GetSpreadBounds(), b = f.b->GetSpreadBounds(), c = f.c->GetSpreadBounds();
+    answers.align = {3, 1, 0, 0, 0};
+    f.Run(ArrangeCmdTarget::ID_ALIGN);
+    EXPECT_EQ(answers.shownRelativeTo, 0) << "several objects open at the selection";
+    for (QuickShape* s : {f.a, f.b, f.c}) {
+        EXPECT_EQ(s->GetSpreadBounds().left, a.left);
+        EXPECT_EQ(s->GetSpreadBounds().bottom, b.bottom);
+    }
+    ASSERT_TRUE(f.doc.Stack().Undo());
+    EXPECT_EQ(f.c->GetSpreadBounds(), c);
+    EXPECT_EQ(f.a->GetSpreadBounds(), a);
+
+    // One object: the dialog opens at what one object aligned to last.
+    ArrangeCmdTarget::RememberedRelativeTo() = 3;
+    f.Select({f.a});
+    answers.align = {0, 0, 0, 0, 2};
+    f.Run(ArrangeCmdTarget::ID_ALIGN);
+    EXPECT_EQ(answers.shownRelativeTo, 3);
+    EXPECT_EQ(ArrangeCmdTarget::RememberedRelativeTo(), 2);
+    answers.cancel = true;
+    answers.align.relativeTo = 1;
+    f.Run(ArrangeCmdTarget::ID_ALIGN);
+    EXPECT_EQ(ArrangeCmdTarget::RememberedRelativeTo(), 2) << "Cancel keeps it";
+    ArrangeCmdTarget::RememberedRelativeTo() = 3;
+}
+
+TEST(ArrangeCmdTarget, SizeObjectsGivesTheLastSelectedObjectsSize)
+{
+    ArrangeFixture f;
+    ArrangeAnswers answers;
+    vt::test::PromptScope scope(&answers);
+    f.c->InitialiseInRect(CRect(4000, 0, 6000, 3000));
+    f.Select({f.a});
+    EXPECT_FALSE(f.Update(ArrangeCmdTarget::ID_SIZE).enabled) << "needs two objects";
+    f.Select({f.a, f.b, f.c});
+    ASSERT_TRUE(f.Update(ArrangeCmdTarget::ID_SIZE).enabled);
+    const CRect a = f.a->GetSpreadBounds();
+    answers.size = {true, false};
+    f.Run(ArrangeCmdTarget::ID_SIZE);
+    EXPECT_EQ(f.a->GetSpreadBounds().Width(), f.c->GetSpreadBounds().Width());
+    EXPECT_EQ(f.a->GetSpreadBounds().Height(), a.Height());
+    ASSERT_TRUE(f.doc.Stack().Undo());
+    EXPECT_EQ(f.a->GetSpreadBounds(), a);
+    answers.size = {false, false};
+    f.Run(ArrangeCmdTarget::ID_SIZE);
+    EXPECT_FALSE(f.doc.Stack().Undo()) << "neither box ticked: no step";
+}
+
+TEST(ArrangeCmdTarget, SendToLayerOffersTheVisibleUnlockedLayersTopFirst)
+{
+    ArrangeFixture f;
+    ArrangeAnswers answers;
+    vt::test::PromptScope scope(&answers);
+    Spread* spread = f.doc.PageSpread(0);
+    Layer* bottom = spread->GetFirstLayer();
+    for (const wchar_t* name : {L"Middle", L"Locked", L"Top"}) {
+        LayerInfo info(name);
+        info.SetLocked(std::wstring(name) == L"Locked");
+        f.doc.Run(Kernel::CPtr<DocumentCmd>(new LayerCmd(spread, LayerCmd::kAdd, spread->GetLayerCount() - 1, &info)));
+    }
+    Layer* top = spread->GetTopLayer();
+    ASSERT_EQ(top->GetInfo()->GetName(), L"Top");
+    f.view.engine.SetCurrentPage(0);
+    f.Select({f.a});
+    const int offered = spread->GetLayerCount() - 1; // all but the locked one
+    answers.layer = offered - 1;                     // the bottom layer, last in the list
+    f.Run(ArrangeCmdTarget::ID_SEND_TO_CHOSEN_LAYER);
+    ASSERT_EQ(static_cast<int>(answers.layers.names.size()), offered) << "the locked layer is not offered";
+    EXPECT_EQ(answers.layers.names[0], L"Top");
+    EXPECT_EQ(answers.layers.names[1], L"Middle");
+    EXPECT_EQ(answers.layers.names.back(), bottom->GetInfo()->GetName());
+    EXPECT_EQ(f.a->GetLayer(), bottom);
+    ASSERT_TRUE(f.doc.Stack().Undo());
+    EXPECT_NE(f.a->GetLayer(), bottom);
+    answers.cancel = true;
+    answers.layer = 0;
+    f.Run(ArrangeCmdTarget::ID_SEND_TO_CHOSEN_LAYER);
+    EXPECT_NE(f.a->GetLayer(), top) << "Cancel moves nothing";
 }

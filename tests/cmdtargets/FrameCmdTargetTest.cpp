@@ -141,10 +141,7 @@ TEST(FrameCmdTarget, ConvertToHtmlTextTakesLoneCreativeFramesOnly)
 namespace {
 
 // The setup dialog as a script: records what it was shown and answers with `answer`.
-struct SetupAnswers : ICommandPrompt {
-    bool ChoosePictures(bool, PictureChoice&) override { return false; }
-    bool ChooseTextFile(std::filesystem::path&) override { return false; }
-    bool ChooseColour(uint32_t&) override { return false; }
+struct SetupAnswers : vt::test::CancellingPrompt {
     bool EditFrameSetup(FrameSetup& setup) override
     {
         shown = setup;
@@ -157,18 +154,13 @@ struct SetupAnswers : ICommandPrompt {
     bool cancel = false;
 };
 
-struct PromptScope {
-    explicit PromptScope(ICommandPrompt* prompt) { SetCommandPrompt(prompt); }
-    ~PromptScope() { SetCommandPrompt(nullptr); }
-};
-
 } // namespace
 
 TEST(FrameCmdTarget, FrameSetupShowsTheFrameAndAppliesWhatChangedAsOneStep)
 {
     FrameFixture f;
     SetupAnswers prompt;
-    PromptScope scope(&prompt);
+    vt::test::PromptScope scope(&prompt);
     EXPECT_FALSE(f.Update(FrameCmdTarget::ID_FRAME_SETUP).enabled) << "no frame selected";
     f.Select({f.first});
     EXPECT_TRUE(f.Update(FrameCmdTarget::ID_FRAME_SETUP).enabled);

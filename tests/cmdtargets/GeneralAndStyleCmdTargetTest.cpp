@@ -2,6 +2,9 @@
 
 #include "attributes/ObStyle.h"
 #include "cmdtargets/GeneralCmdTarget.h"
+#include "attributes/WebPageProperties.h"
+#include "document/sitetree/WebSiteDocPage.h"
+#include "document/sitetree/WebSiteProperties.h"
 #include "cmdtargets/ObStyleCmdTarget.h"
 #include "objects/shapes/GroupObject.h"
 #include "platform/common/config/OCAttributesMgr.h"
@@ -94,4 +97,57 @@ TEST(GeneralCmdTarget, UpdateObjectDefaultIsUndoable)
     f.doc.Stack().Redo();
     ASSERT_TRUE(settings.GetConst(L"DefaultBrushFill", stored));
     EXPECT_TRUE(*dynamic_cast<const OrvelGDI::CFill*>(stored) == *shape->GetBrushFill());
+}
+
+namespace {
+
+struct DeletePageAnswers : vt::test::CancellingPrompt {
+    bool ConfirmDeletePage(DeletePageChoice& choice) override
+    {
+        shown = choice;
+        choice.redirect = redirect;
+        choice.removeAnchorLinks = false;
+        return yes;
+    }
+    DeletePageChoice shown;
+    int redirect = -1;
+    bool yes = false;
+};
+
+} // namespace
+
+TEST(GeneralCmdTarget, ASitePageIsDeletedThroughTheDeletePageDialog)
+{
+    BoundTarget<GeneralCmdTarget> f(3);
+    WebSiteProperties* site = WebSiteProperties::Ensure(f.doc.doc);
+    DeletePageAnswers answers;
+    vt::test::PromptScope scope(&answers);
+    const std::wstring name0 = f.doc.doc.GetSpread(0)->GetWebPageProperties().GetPageName();
+    const std::wstring name1 = f.doc.doc.GetSpread(1)->GetWebPageProperties().GetPageName();
+
+    f.view.engine.SetCurrentPage(1);
+    f.Run(GeneralCmdTarget::ID_DELETE_PAGE);
+    EXPECT_EQ(answers.shown.pageName, name1);
+    ASSERT_EQ(answers.shown.targets.size(), 2u) << "every other page, never the page itself";
+    EXPECT_EQ(answers.shown.targets[0], name0);
+    EXPECT_TRUE(answers.shown.canRedirect);
+    EXPECT_EQ(answers.shown.indexFile, L"");
+    EXPECT_EQ(f.doc.model->GetPageCount(), 3) << "No keeps the page";
+
+    answers.yes = true;
+    answers.redirect = 0;
+    f.Run(GeneralCmdTarget::ID_DELETE_PAGE);
+    EXPECT_EQ(f.doc.model->GetPageCount(), 2);
+    EXPECT_EQ(site->FindPage(&f.doc.doc.GetSpread(1)->GetWebPageProperties())->GetTitle(),
+              f.doc.doc.GetSpread(1)->GetWebPageProperties().GetPageName());
+    f.doc.Stack().Undo();
+    EXPECT_EQ(f.doc.model->GetPageCount(), 3);
+    EXPECT_EQ(f.doc.doc.GetSpread(1)->GetWebPageProperties().GetPageName(), name1);
+
+    // The page that writes the index file (any case, any extension) asks once more.
+    f.doc.doc.GetSpread(0)->GetWebPageProperties().SetFileName(L"Index.HTM");
+    f.view.engine.SetCurrentPage(0);
+    answers.yes = false;
+    f.Run(GeneralCmdTarget::ID_DELETE_PAGE);
+    EXPECT_EQ(answers.shown.indexFile, L"Index.HTM");
 }

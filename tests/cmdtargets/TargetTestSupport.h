@@ -6,6 +6,7 @@
 
 #include "document/core/IDocumentPrompt.h"
 #include "document/tile/TileEngine.h"
+#include "cmdtargets/ICommandPrompt.h"
 #include "platform/classlib/CCmdUI.h"
 #include "view/BaseCmdTarget.h"
 
@@ -99,6 +100,20 @@ struct BoundTarget {
     CmdDoc doc;
     TestView view;
     Target target;
+};
+
+// A prompt that cancels the file and colour questions; tests answer the
+// ones they ask about.
+struct CancellingPrompt : ICommandPrompt {
+    bool ChoosePictures(bool, PictureChoice&) override { return false; }
+    bool ChooseTextFile(std::filesystem::path&) override { return false; }
+    bool ChooseColour(uint32_t&) override { return false; }
+};
+
+// Installs a prompt for one test.
+struct PromptScope {
+    explicit PromptScope(ICommandPrompt* prompt) { SetCommandPrompt(prompt); }
+    ~PromptScope() { SetCommandPrompt(nullptr); }
 };
 
 } // namespace vt::test

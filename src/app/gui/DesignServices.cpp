@@ -6,8 +6,11 @@
 #include "cmdtargets/gui/WxCommandPrompt.h"
 #include "platform/common/OCStringConv.h"
 #include "app/gui/FontReviewDlg.h"
+#include "app/sitemanager/gui/WebSiteManager.h"
+#include "ui/gui/InstallTextDialogs.h"
 #include "app/gui/SaveDefaultsDlg.h"
 #include "app/settings/DocAttributesMgr.h"
+#include "document/DocModel.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
 #include "objects/text/TextObject.h"
@@ -108,14 +111,31 @@ void InstallDesignServices(wxWindow* mainWindow, bool wizardMode)
             if (KendrelDoc* document = view.GetDocument())
                 SaveChosenDefaults(*document, boxes);
         });
-    // Of the site manager's pages only the font review exists yet.
+    // The font review stands for the site manager's font tab until it has one.
     ToolsCmdTarget::SetSiteManagerRunner([mainWindow](KendrelView& view, int tab) {
         constexpr int kFontsTab = 15;
-        if (tab == kFontsTab && view.GetDocument())
-            FontReviewDlg::ShowFor(mainWindow, *view.GetDocument());
+        KendrelDoc* document = view.GetDocument();
+        if (!document)
+            return;
+        if (tab == kFontsTab) {
+            FontReviewDlg::ShowFor(mainWindow, *document);
+        } else if (WebSiteManager::HasTab(tab)) {
+            std::vector<int> pages;
+            if (view.GetCurrentSpreadIndex() >= 0)
+                pages.push_back(view.GetCurrentSpreadIndex());
+            WebSiteManager manager(mainWindow, *document, pages, tab);
+            manager.SetPageShower([&view, document](int index) {
+                auto* model = dynamic_cast<DocModel*>(document->GetDocModel());
+                Spread* spread = index < document->GetSpreadCount() ? document->GetSpread(index) : nullptr;
+                if (model && spread)
+                    view.GoToPage(model->GetFirstPageOfSpread(spread) + 1);
+            });
+            manager.ShowModal();
+        }
     });
     SelectTool::SetWarningSink([mainWindow](const std::wstring& text) {
         wxMessageBox(wxString(text), wxMessageBoxCaptionStr, wxOK | wxICON_WARNING, mainWindow);
     });
     InstallTextEditing();
+    InstallTextDialogs(mainWindow);
 }

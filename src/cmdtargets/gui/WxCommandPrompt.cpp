@@ -1,7 +1,11 @@
 #include "cmdtargets/gui/WxCommandPrompt.h"
 
 #include "cmdtargets/ClipboardCmdTarget.h"
+#include "cmdtargets/gui/AlignDialog.h"
+#include "cmdtargets/gui/DeletePageDlg.h"
 #include "cmdtargets/gui/FrameSetupDlg.h"
+#include "cmdtargets/gui/ObjectSizeDialog.h"
+#include "cmdtargets/gui/SendToLayerDlg.h"
 #include "cmdtargets/gui/WxClipboard.h"
 
 #include <wx/arrstr.h>
@@ -56,13 +60,51 @@ bool WxCommandPrompt::ChooseColour(uint32_t& colour)
     return true;
 }
 
+namespace {
+
+// Runs a dialog that edits one value; on OK the value is the dialog's.
+template <class Dialog, class Value, class Read>
+bool AskWith(Dialog& dialog, Value& value, Read read)
+{
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    value = read(dialog);
+    return true;
+}
+
+} // namespace
+
 bool WxCommandPrompt::EditFrameSetup(FrameSetup& setup)
 {
     FrameSetupDlg dialog(m_parent, setup);
-    if (dialog.ShowModal() != wxID_OK)
+    return AskWith(dialog, setup, [](const FrameSetupDlg& d) { return d.GetSetup(); });
+}
+
+bool WxCommandPrompt::ChooseAlignment(AlignChoice& choice)
+{
+    AlignDialog dialog(m_parent, choice);
+    return AskWith(dialog, choice, [](const AlignDialog& d) { return d.GetChoice(); });
+}
+
+bool WxCommandPrompt::ChooseSameSize(SizeChoice& choice)
+{
+    ObjectSizeDialog dialog(m_parent);
+    return AskWith(dialog, choice, [](const ObjectSizeDialog& d) { return d.GetChoice(); });
+}
+
+bool WxCommandPrompt::ConfirmDeletePage(DeletePageChoice& choice)
+{
+    DeletePageDlg dialog(m_parent, choice);
+    if (dialog.ShowModal() != wxID_YES)
         return false;
-    setup = dialog.GetSetup();
+    choice = dialog.GetChoice();
     return true;
+}
+
+bool WxCommandPrompt::ChooseLayer(LayerChoice& choice)
+{
+    SendToLayerDlg dialog(m_parent, choice);
+    return AskWith(dialog, choice.chosen, [](const SendToLayerDlg& d) { return d.GetChosen(); });
 }
 
 void InstallCommandTargetsGui(wxWindow* parent)

@@ -14,6 +14,10 @@ public:
     bool ChooseTextFile(std::filesystem::path& file) override;
     bool ChooseColour(uint32_t& colour) override;
     bool EditFrameSetup(FrameSetup& setup) override;
+    bool ChooseAlignment(AlignChoice& choice) override;
+    bool ChooseSameSize(SizeChoice& choice) override;
+    bool ConfirmDeletePage(DeletePageChoice& choice) override;
+    bool ChooseLayer(LayerChoice& choice) override;
 
 private:
     wxWindow* m_parent;

@@ -1,0 +1,7 @@
+#include "app/sitemanager/SiteManagerMemory.h"
+
+SiteManagerMemory& SiteManagerMemory::Shared()
+{
+    static SiteManagerMemory memory;
+    return memory;
+}

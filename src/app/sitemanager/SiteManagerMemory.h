@@ -1,0 +1,17 @@
+#pragma once
+// What the Site Manager remembers between openings for the program's run:
+// the last shown tab, whether each of the three groups was expanded, and
+// the window's rectangle (empty until the first closing).
+#include "app/sitemanager/SiteManagerTabs.h"
+
+#include <array>
+
+struct SiteManagerMemory {
+    int lastShownTemplate = SiteManagerTabs::kDialogTemplate; // matches no tab
+    // Page, master page and HTML page properties.
+    std::array<bool, 3> groupExpanded{true, true, true};
+    int left = 0, top = 0, width = 0, height = 0;
+
+    bool HasRect() const { return width > 0 && height > 0; }
+    static SiteManagerMemory& Shared();
+};

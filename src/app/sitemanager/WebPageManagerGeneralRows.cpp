@@ -1,0 +1,138 @@
+#include "app/sitemanager/WebPageManagerGeneralRows.h"
+
+#include "app/sitemanager/ManagerPixels.h"
+#include "app/sitemanager/ManagerTransaction.h"
+#include "attributes/WebPageProperties.h"
+#include "commands/pages/ChangePageSizeCmd.h"
+#include "commands/pages/LayerCmd.h"
+#include "commands/site/WebPagePropertiesCmd.h"
+#include "commands/site/WebTreeCmd.h"
+#include "document/Layer.h"
+#include "document/LayerInfo.h"
+#include "document/Spread.h"
+#include "document/core/KendrelDoc.h"
+#include "document/sitetree/WebSiteDocPage.h"
+
+
+namespace {
+
+constexpr uint32_t kDefaultSelectionColour = 0x0000FF;
+
+LayerInfo* PrimaryInfo(const Spread* spread)
+{
+    Layer* layer = spread ? spread->GetPrimaryLayer() : nullptr;
+    return layer ? layer->GetInfo().get() : nullptr;
+}
+
+} // namespace
+
+void WebPageManagerGeneralRows::Populate(KendrelDoc& document, const std::vector<int>& startPages, bool asFileNames)
+{
+    PopulateWith(document, startPages, asFileNames, [&document](Row& row) { Fill(document, row); });
+}
+
+void WebPageManagerGeneralRows::Fill(KendrelDoc& document, Row& row)
+{
+    const Spread* spread = document.GetSpread(row.pageIndex);
+    const WebPageProperties& page = spread->GetWebPageProperties();
+    row.inNavigation = row.node->IsInNavigation();
+    row.alignment = page.GetCentre() == 1 || page.GetCentre() == 2 ? page.GetCentre() : 0;
+    const CRect rect = spread->GetPageRect(0);
+    row.width = rect.Width() / ManagerPixels::kUnitsPerPixel;
+    row.height = rect.Height() / ManagerPixels::kUnitsPerPixel;
+    const LayerInfo* info = PrimaryInfo(spread);
+    row.selectionColour = info ? info->GetColour() : kDefaultSelectionColour;
+}
+
+bool WebPageManagerGeneralRows::SetNavigation(size_t row, bool on)
+{
+    Row& r = GetRows().at(row);
+    if (r.home)
+        return false;
+    r.inNavigation = on;
+    r.Mark(kNavigation);
+    return true;
+}
+
+void WebPageManagerGeneralRows::SetAlignment(size_t row, int alignment)
+{
+    Row& r = GetRows().at(row);
+    r.alignment = alignment == 1 || alignment == 2 ? alignment : 0;
+    r.Mark(kAlignment);
+}
+
+bool WebPageManagerGeneralRows::SetSize(size_t row, const std::wstring& text, int column, bool footer)
+{
+    int32_t value = 0;
+    if (!(footer ? ManagerPixels::ParseFooter(text, value) : ManagerPixels::ParseInPlace(text, value)))
+        return false;
+    Row& r = GetRows().at(row);
+    (column == kWidth ? r.width : r.height) = value;
+    r.Mark(column);
+    return true;
+}
+
+void WebPageManagerGeneralRows::SetSelectionColour(size_t row, uint32_t colour)
+{
+    Row& r = GetRows().at(row);
+    r.selectionColour = colour & 0xFFFFFFu;
+    r.Mark(kSelectionColour);
+}
+
+void WebPageManagerGeneralRows::SetNavigationOfTicked(bool on)
+{
+    ForTicked([&](size_t row) { SetNavigation(row, on); }); // the home page refuses
+}
+
+void WebPageManagerGeneralRows::SetAlignmentOfTicked(int alignment)
+{
+    ForTicked([&](size_t row) { SetAlignment(row, alignment); });
+}
+
+bool WebPageManagerGeneralRows::SetSizeOfTicked(const std::wstring& text, int column)
+{
+    int32_t value = 0;
+    if (!ManagerPixels::ParseFooter(text, value))
+        return false;
+    ForTicked([&](size_t row) { SetSize(row, text, column, true); });
+    return true;
+}
+
+void WebPageManagerGeneralRows::SetSelectionColourOfTicked(uint32_t colour)
+{
+    ForTicked([&](size_t row) { SetSelectionColour(row, colour); });
+}
+
+int WebPageManagerGeneralRows::Apply(KendrelDoc& document)
+{
+    ManagerTransaction transaction(document, kUndoDescription);
+    ForEachEdited(document, [&](Row& row, Spread& spread) {
+        const WebPageProperties& page = spread.GetWebPageProperties();
+        Kernel::CPtr<WebTreeCmd> tree(new WebTreeCmd(&document, row.node));
+        if (row.IsModified(kNavigation) && !row.home && row.node->IsInNavigation() != row.inNavigation)
+            tree->SetInNavigation(row.inNavigation);
+        if (tree->HasChanges())
+            transaction.Run(std::move(tree));
+        Kernel::CPtr<WebPagePropertiesCmd> properties(new WebPagePropertiesCmd(&document, row.pageIndex));
+        const int alignment = page.GetCentre() == 1 || page.GetCentre() == 2 ? page.GetCentre() : 0;
+        if (row.IsModified(kAlignment) && alignment != row.alignment)
+            properties->SetCentre(row.alignment);
+        if (properties->GetGroups() != 0)
+            transaction.Run(std::move(properties));
+        if ((row.IsModified(kWidth) || row.IsModified(kHeight)) && row.width >= 1 && row.height >= 1) {
+            const CRect rect = spread.GetPageRect(0);
+            const int32_t width = row.width * ManagerPixels::kUnitsPerPixel;
+            const int32_t height = row.height * ManagerPixels::kUnitsPerPixel;
+            if (rect.Width() != width || rect.Height() != height)
+                transaction.Run(new ChangePageSizeCmd(&document, &spread, width, height));
+        }
+        Layer* primary = spread.GetPrimaryLayer();
+        if (row.IsModified(kSelectionColour) && primary && primary->GetInfo() &&
+            primary->GetInfo()->GetColour() != row.selectionColour) {
+            LayerInfo settings(*primary->GetInfo());
+            settings.SetColour(row.selectionColour);
+            transaction.Run(new LayerCmd(&spread, primary->GetInfo(), settings));
+        }
+    });
+    return transaction.Count();
+}

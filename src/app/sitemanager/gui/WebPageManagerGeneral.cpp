@@ -1,0 +1,134 @@
+#include "app/sitemanager/gui/WebPageManagerGeneral.h"
+
+#include "cmdtargets/ICommandPrompt.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+const wxString kAlignments[] = {L"Use Site setting", L"Left", L"Centred"};
+
+wxColour Swatch(uint32_t colour) { return wxColour(static_cast<unsigned long>(colour)); }
+
+} // namespace
+
+WebPageManagerGeneral::WebPageManagerGeneral(wxWindow* parent, KendrelDoc& document, std::vector<int> startPages)
+    : WebPageManagerRowsPage(parent, document, std::move(startPages), kTemplate)
+{
+    wxBoxSizer* footer = GetFooter();
+    footer->Add(new wxStaticText(this, wxID_ANY, L"Ticked pages:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    auto* navigation = new wxCheckBox(this, wxID_ANY, L"Include in Navigation");
+    navigation->Bind(wxEVT_CHECKBOX, [this, navigation](wxCommandEvent&) { FooterNavigation(navigation->GetValue()); });
+    footer->Add(navigation, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    auto* alignment = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 3, kAlignments);
+    alignment->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) { FooterAlignment(e.GetSelection()); });
+    footer->Add(alignment, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    for (bool width : {true, false}) {
+        auto* edit = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(70, -1),
+                                    wxTE_PROCESS_ENTER);
+        edit->SetHint(width ? L"Width" : L"Height");
+        edit->Bind(wxEVT_TEXT_ENTER, [this, width, edit](wxCommandEvent&) { FooterSize(width, edit->GetValue()); });
+        footer->Add(edit, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    }
+    auto* colour = new wxButton(this, wxID_ANY, L"Selection colour...");
+    colour->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        uint32_t chosen = 0xFFFFFF;
+        if (CommandPrompt().ChooseColour(chosen))
+            FooterColour(chosen);
+    });
+    footer->Add(colour, 0, wxALIGN_CENTER_VERTICAL);
+    GetGrid()->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, [this](wxGridEvent& e) {
+        if (e.GetCol() == kColourCol)
+            ChooseColour(e.GetRow());
+        else
+            e.Skip();
+    });
+}
+
+void WebPageManagerGeneral::InsertColumns()
+{
+    AddColumn(kPageCol, L"Page", 110);
+    AddColumn(kNavigationCol, L"Navigation", 135);
+    AddColumn(kAlignmentCol, L"Page Alignment", 110);
+    AddColumn(kWidthCol, L"Width (pix)", 80);
+    AddColumn(kHeightCol, L"Height (pix)", 80);
+    AddColumn(kColourCol, L"Selection colour", 100);
+    SetColumnKind(kNavigationCol, new wxGridCellBoolEditor, new wxGridCellBoolRenderer);
+    SetColumnKind(kAlignmentCol, new wxGridCellChoiceEditor(3, kAlignments), nullptr);
+    SetColumnKind(kWidthCol, new wxGridCellTextEditor, nullptr);
+    SetColumnKind(kHeightCol, new wxGridCellTextEditor, nullptr);
+    SetColumnKind(kColourCol, nullptr, nullptr);
+}
+
+void WebPageManagerGeneral::FillRow(int row)
+{
+    const auto& r = Row(row);
+    SetCell(row, kNavigationCol, r.inNavigation ? L"1" : L"", !r.home);
+    SetCell(row, kAlignmentCol, kAlignments[r.alignment]);
+    SetCell(row, kWidthCol, wxString::Format(L"%d", r.width));
+    SetCell(row, kHeightCol, wxString::Format(L"%d", r.height));
+    GetGrid()->SetCellBackgroundColour(row, kColourCol, Swatch(r.selectionColour));
+    GetGrid()->RefreshBlock(row, 0, row, kColumns - 1);
+}
+
+bool WebPageManagerGeneral::ApplyEdit(int row, int column, const std::wstring& text)
+{
+    const auto index = static_cast<size_t>(row);
+    switch (column) {
+    case kNavigationCol:
+        return m_rows.SetNavigation(index, text == L"1");
+    case kAlignmentCol:
+        for (int i = 0; i < 3; ++i)
+            if (kAlignments[i] == text) {
+                m_rows.SetAlignment(index, i);
+                return true;
+            }
+        return false;
+    case kWidthCol:
+        return m_rows.SetWidth(index, text);
+    case kHeightCol:
+        return m_rows.SetHeight(index, text);
+    default:
+        return false;
+    }
+}
+
+void WebPageManagerGeneral::ChooseColour(int row)
+{
+    uint32_t colour = Row(row).selectionColour;
+    if (!CommandPrompt().ChooseColour(colour))
+        return;
+    m_rows.SetSelectionColour(static_cast<size_t>(row), colour);
+    FillRow(row);
+}
+
+void WebPageManagerGeneral::FooterNavigation(bool on)
+{
+    m_rows.SetNavigationOfTicked(on);
+    ShowAllRows();
+}
+
+void WebPageManagerGeneral::FooterAlignment(int alignment)
+{
+    m_rows.SetAlignmentOfTicked(alignment);
+    ShowAllRows();
+}
+
+bool WebPageManagerGeneral::FooterSize(bool width, const wxString& text)
+{
+    const bool accepted =
+        width ? m_rows.SetWidthOfTicked(text.ToStdWstring()) : m_rows.SetHeightOfTicked(text.ToStdWstring());
+    ShowAllRows();
+    return accepted;
+}
+
+void WebPageManagerGeneral::FooterColour(uint32_t colour)
+{
+    m_rows.SetSelectionColourOfTicked(colour);
+    ShowAllRows();
+}

@@ -1,0 +1,40 @@
+#pragma once
+// A tab of the Site Manager: a panel shown in the tab area, named by its
+// template id. Becoming shown refills it from the document; being left
+// writes its edits as one undo step, so leaving is never refused.
+#include <wx/panel.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class KendrelDoc;
+
+class WebSiteManagerPage : public wxPanel {
+public:
+    WebSiteManagerPage(wxWindow* parent, KendrelDoc& document, std::vector<int> startPages, int templateId);
+
+    int GetTemplateId() const { return m_templateId; }
+    std::wstring GetTitle() const;
+    std::wstring GetDescription() const;
+    bool WasActivated() const { return m_activated; }
+
+    virtual bool OnSetActive();
+    virtual bool OnKillActive() { return true; }
+    virtual void PrepareClose() {}
+
+    // What the Site Manager lends its tabs: showing a page in the view, and
+    // being told that pages were added or deleted.
+    std::function<void(int pageIndex)> showPage;
+    std::function<void()> pagesChanged;
+
+protected:
+    KendrelDoc& GetDocument() const { return m_document; }
+    const std::vector<int>& GetStartPages() const { return m_startPages; }
+
+private:
+    KendrelDoc& m_document;
+    std::vector<int> m_startPages;
+    int m_templateId;
+    bool m_activated = false;
+};

@@ -1,0 +1,154 @@
+// The Site Manager on a real window: the tab it opens at, edits typed into
+// a tab corrected or refused, a tab's edits written when it is left and
+// again on Close, and what it remembers for the next opening.
+#include "../../../commands/CommandTestDoc.h"
+
+#include "app/sitemanager/SiteManagerMemory.h"
+#include "app/sitemanager/gui/WebPageManagerGeneral.h"
+#include "app/sitemanager/gui/WebPageManagerNaming.h"
+#include "app/sitemanager/gui/WebSiteManager.h"
+#include "cmdtargets/ICommandPrompt.h"
+#include "attributes/WebPageProperties.h"
+#include "platform/gui/WxTestEnvironment.h"
+
+#include <gtest/gtest.h>
+#include <wx/treectrl.h>
+
+using vt::test::CmdDoc;
+
+namespace {
+
+const auto* const g_wx = ::testing::AddGlobalTestEnvironment(new vt::test::WxTestEnvironment);
+
+bool HaveDisplay() { return std::getenv("DISPLAY") != nullptr; }
+
+template <class Tab>
+Tab* FindTab(WebSiteManager& manager)
+{
+    for (WebSiteManagerPage* tab : manager.GetTabs())
+        if (auto* found = dynamic_cast<Tab*>(tab))
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(WebSiteManager, OpensAtTheAskedTabAndRemembersTheLastOne)
+{
+    if (!HaveDisplay())
+        GTEST_SKIP() << "no display";
+    SiteManagerMemory::Shared() = SiteManagerMemory{};
+    CmdDoc d(3);
+    {
+        WebSiteManager manager(nullptr, d.doc, {1}, -1);
+        ASSERT_NE(manager.GetCurrentTab(), nullptr);
+        EXPECT_EQ(manager.GetCurrentTab()->GetTemplateId(), WebPageManagerGeneral::kTemplate)
+            << "nothing shown before: the first entry";
+        EXPECT_EQ(manager.GetCurrentTab()->GetTitle(), L"Page Properties");
+        ASSERT_TRUE(manager.SelectTab(FindTab<WebPageManagerNaming>(manager)));
+        // Collapse the page group; Close remembers it.
+        wxTreeItemIdValue cookie;
+        const wxTreeItemId head = manager.GetTree()->GetFirstChild(manager.GetTree()->GetRootItem(), cookie);
+        manager.GetTree()->Collapse(head);
+        manager.CloseManager();
+    }
+    EXPECT_FALSE(SiteManagerMemory::Shared().groupExpanded[0]);
+    EXPECT_TRUE(SiteManagerMemory::Shared().HasRect());
+    WebSiteManager again(nullptr, d.doc, {1}, -1);
+    EXPECT_EQ(again.GetCurrentTab()->GetTemplateId(), WebPageManagerNaming::kTemplate);
+    WebSiteManager atStart(nullptr, d.doc, {1}, 0);
+    EXPECT_EQ(atStart.GetCurrentTab()->GetTemplateId(), WebPageManagerGeneral::kTemplate);
+}
+
+TEST(WebSiteManager, TabEditsShowCorrectedAndAreWrittenWhenTheTabIsLeft)
+{
+    if (!HaveDisplay())
+        GTEST_SKIP() << "no display";
+    SiteManagerMemory::Shared() = SiteManagerMemory{};
+    CmdDoc d(3);
+    WebSiteManager manager(nullptr, d.doc, {1}, 0);
+    auto* general = FindTab<WebPageManagerGeneral>(manager);
+    ASSERT_EQ(manager.GetCurrentTab(), general);
+    wxGrid* grid = general->GetGrid();
+    ASSERT_EQ(grid->GetNumberRows(), 3);
+    EXPECT_TRUE(grid->GetCellValue(1, 0).Contains(L"\u2611")) << "the page opened for is ticked";
+    EXPECT_TRUE(grid->IsReadOnly(0, WebPageManagerGeneral::kNavigationCol)) << "the home page's navigation";
+
+    EXPECT_TRUE(general->EditCell(1, WebPageManagerGeneral::kWidthCol, L"5"));
+    EXPECT_EQ(grid->GetCellValue(1, WebPageManagerGeneral::kWidthCol), L"10");
+    const wxString height = grid->GetCellValue(1, WebPageManagerGeneral::kHeightCol);
+    EXPECT_FALSE(general->EditCell(1, WebPageManagerGeneral::kHeightCol, L"tall"));
+    EXPECT_EQ(grid->GetCellValue(1, WebPageManagerGeneral::kHeightCol), height) << "refused text goes";
+    EXPECT_TRUE(general->EditCell(2, WebPageManagerGeneral::kAlignmentCol, L"Centred"));
+    EXPECT_EQ(d.doc.GetSpread(2)->GetWebPageProperties().GetCentre(), 0) << "nothing written while shown";
+
+    auto* naming = FindTab<WebPageManagerNaming>(manager);
+    ASSERT_TRUE(manager.SelectTab(naming));
+    EXPECT_EQ(d.doc.GetSpread(2)->GetWebPageProperties().GetCentre(), 2);
+    EXPECT_EQ(d.doc.GetSpread(1)->GetPageRect(0).Width(), 10 * 750);
+    EXPECT_FALSE(naming->GetGrid()->IsReadOnly(1, WebPageManagerNaming::kNameCol));
+    EXPECT_TRUE(naming->GetGrid()->IsReadOnly(1, WebPageManagerNaming::kTitleCol))
+        << "the title follows the page name";
+    EXPECT_TRUE(naming->EditCell(1, WebPageManagerNaming::kTitleOptionCol, L"Specify HTML title"));
+    EXPECT_FALSE(naming->GetGrid()->IsReadOnly(1, WebPageManagerNaming::kTitleCol));
+    EXPECT_TRUE(naming->EditCell(1, WebPageManagerNaming::kTitleCol, L"Our offers"));
+    EXPECT_FALSE(naming->EditCell(0, WebPageManagerNaming::kFileCol, L"../outside.html"));
+
+    manager.CloseManager();
+    const WebPageProperties& page = d.doc.GetSpread(1)->GetWebPageProperties();
+    EXPECT_TRUE(page.GetUseTitle());
+    EXPECT_EQ(page.GetTitleText(), L"Our offers");
+    // Two visits, two steps: the naming, then the general one.
+    ASSERT_TRUE(d.Stack().Undo());
+    EXPECT_FALSE(page.GetUseTitle());
+    EXPECT_EQ(d.doc.GetSpread(2)->GetWebPageProperties().GetCentre(), 2);
+    ASSERT_TRUE(d.Stack().Undo());
+    EXPECT_EQ(d.doc.GetSpread(2)->GetWebPageProperties().GetCentre(), 0);
+}
+
+namespace {
+
+struct DeleteYes : ICommandPrompt {
+    bool ChoosePictures(bool, PictureChoice&) override { return false; }
+    bool ChooseTextFile(std::filesystem::path&) override { return false; }
+    bool ChooseColour(uint32_t&) override { return false; }
+    bool ConfirmDeletePage(DeletePageChoice& choice) override
+    {
+        asked = choice.pageName;
+        return true;
+    }
+    std::wstring asked;
+};
+
+} // namespace
+
+TEST(WebSiteManager, DisplayShowsTheRowsPageAndDeleteWritesTheTabFirst)
+{
+    if (!HaveDisplay())
+        GTEST_SKIP() << "no display";
+    SiteManagerMemory::Shared() = SiteManagerMemory{};
+    CmdDoc d(3);
+    WebSiteManager manager(nullptr, d.doc, {}, 0);
+    std::vector<int> shown;
+    manager.SetPageShower([&shown](int index) { shown.push_back(index); });
+    auto* general = FindTab<WebPageManagerGeneral>(manager);
+    general->ShowRow(2);
+    EXPECT_EQ(shown, std::vector<int>{2});
+
+    EXPECT_TRUE(general->EditCell(0, WebPageManagerGeneral::kAlignmentCol, L"Left"));
+    const std::wstring doomed = d.doc.GetSpread(2)->GetWebPageProperties().GetPageName();
+    EXPECT_FALSE(general->DeleteRow(2)) << "no prompt installed: cancelled";
+    DeleteYes yes;
+    SetCommandPrompt(&yes);
+    const bool deleted = general->DeleteRow(2);
+    SetCommandPrompt(nullptr);
+    EXPECT_TRUE(deleted);
+    EXPECT_EQ(yes.asked, doomed);
+    EXPECT_EQ(d.doc.GetSpreadCount(), 2);
+    EXPECT_EQ(general->GetGrid()->GetNumberRows(), 2) << "the rows are filled again";
+    EXPECT_TRUE(manager.PagesChanged());
+    EXPECT_EQ(d.doc.GetSpread(0)->GetWebPageProperties().GetCentre(), 1) << "the edits were written first";
+    ASSERT_TRUE(d.Stack().Undo());
+    EXPECT_EQ(d.doc.GetSpreadCount(), 3);
+    EXPECT_EQ(d.doc.GetSpread(0)->GetWebPageProperties().GetCentre(), 1) << "a step of its own";
+}

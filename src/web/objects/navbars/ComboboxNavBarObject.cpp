@@ -120,20 +120,20 @@ void ComboboxNavBarObject::RebuildContent(bool preview)
 
 void ComboboxNavBarObject::Transform(const O2DLtBase& t, bool flag)
 {
-    // The bar moves but is never stretched: its size is its children's.
-    double m13 = t.GetM13(), m23 = t.GetM23();
-    double m11 = t.GetM11(), m22 = t.GetM22();
-    if (m11 != 1) {
-        m11 = 1;
-        if (flag)
-            m13 = 0;
+    // The bar is never stretched (its size is its children's): its corner
+    // goes where the transform sends it, so a transform and its inverse
+    // bring it back. A resize leaves the axes it would scale alone.
+    const O2DLtGeneral local = GetLocalTransform();
+    const double x = local.GetM13(), y = local.GetM23();
+    double dx = t.GetM11() * x + t.GetM12() * y + t.GetM13() - x;
+    double dy = t.GetM21() * x + t.GetM22() * y + t.GetM23() - y;
+    if (flag) {
+        if (t.GetM11() != 1)
+            dx = 0;
+        if (t.GetM22() != 1)
+            dy = 0;
     }
-    if (m22 != 1) {
-        m22 = 1;
-        if (flag)
-            m23 = 0;
-    }
-    NavBarObject::Transform(O2DLtGeneral(m11, t.GetM12(), m13, t.GetM21(), m22, m23), flag);
+    NavBarObject::Transform(O2DLtGeneral(1, 0, dx, 0, 1, dy), flag);
 }
 
 int ComboboxNavBarObject::RenderForOutput(OrvelGDI::CRenderContext& rc)

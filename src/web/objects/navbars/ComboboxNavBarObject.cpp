@@ -1,6 +1,7 @@
 #include "web/objects/navbars/ComboboxNavBarObject.h"
 
 #include "document/core/PropertyBagHelpers.h"
+#include "objects/CornerMove.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/common/OCResString.h"
@@ -120,20 +121,8 @@ void ComboboxNavBarObject::RebuildContent(bool preview)
 
 void ComboboxNavBarObject::Transform(const O2DLtBase& t, bool flag)
 {
-    // The bar is never stretched (its size is its children's): its corner
-    // goes where the transform sends it, so a transform and its inverse
-    // bring it back. A resize leaves the axes it would scale alone.
-    const O2DLtGeneral local = GetLocalTransform();
-    const double x = local.GetM13(), y = local.GetM23();
-    double dx = t.GetM11() * x + t.GetM12() * y + t.GetM13() - x;
-    double dy = t.GetM21() * x + t.GetM22() * y + t.GetM23() - y;
-    if (flag) {
-        if (t.GetM11() != 1)
-            dx = 0;
-        if (t.GetM22() != 1)
-            dy = 0;
-    }
-    NavBarObject::Transform(O2DLtGeneral(1, 0, dx, 0, 1, dy), flag);
+    // Never stretched: its size is its children's.
+    NavBarObject::Transform(CornerMove(GetLocalTransform(), t, flag), flag);
 }
 
 int ComboboxNavBarObject::RenderForOutput(OrvelGDI::CRenderContext& rc)

@@ -6,14 +6,12 @@
 // values; this base holds the components.
 #include "attributes/ObStyleAtt.h"
 #include "attributes/ObStyleAtt_TextComponent.h"
+#include "platform/story/CAttsDelta.h"
 
 #include <memory>
 #include <vector>
 
 class ObStyle;
-namespace Story {
-class CAttsDelta;
-}
 
 class ObStyleAtt_Text : public ObStyleAtt {
     VT_DECLARE_SERIAL(ObStyleAtt_Text)

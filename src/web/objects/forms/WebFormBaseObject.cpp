@@ -4,6 +4,7 @@
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CArchiveException.h"
 #include "platform/classlib/OCFF.h"
+#include "platform/common/OCFormatString.h"
 #include "platform/common/OCResString.h"
 #include "platform/geometry/O2DDblRect.h"
 #include "platform/geometry/O2DLtGeneral.h"
@@ -17,6 +18,7 @@
 
 #include <mutex>
 #include "visitors/VisitorObject.h"
+#include "web/site/actions/WebActionJs.h"
 
 VT_IMPLEMENT_DYNAMIC(WebFormBaseObject, DrawObject)
 
@@ -70,6 +72,55 @@ int WebFormBaseObject::Accept(VisitorObject* visitor)
 bool WebFormBaseObject::HasValidation() const
 {
     return m_validation.HasChecks() || !GetFragment(kValidationCodeSlot).empty();
+}
+
+std::wstring WebFormBaseObject::BuildValidationScript(bool& usesHelpers) const
+{
+    // Names and messages come from the document: escaped as script strings
+    // (a quote, a backslash, a line break or "</script>" cannot end them).
+    const std::wstring element = L"form.elements['" +
+                                 WebActionJs::EscapeString(m_name + (AllowsSeveralChoices() ? L"[]" : L"")) + L"']";
+    const auto message = [](const std::wstring& text) { return WebActionJs::EscapeString(text); };
+    std::wstring script;
+    const WebFormValidationInfo& v = m_validation;
+    if (v.nonEmpty) {
+        const std::wstring text = message(v.nonEmptyMsg.empty() ? GetDefaultNonEmptyMessage() : v.nonEmptyMsg);
+        if (IsCheckBox()) {
+            script += L"if( " + element + L".checked==\"\" ) { alert(\"" + text + L"\"); " + element +
+                      L".focus(); return false; }\r\n";
+        } else {
+            usesHelpers = true;
+            script += L"if( ltrim(rtrim(" + element + L".value,' '),' ')==\"\" ) { alert(\"" + text + L"\"); " +
+                      element + L".focus(); return false; }\r\n";
+        }
+    }
+    if (v.numeric && v.numericRange) {
+        const std::wstring text =
+            message(v.numericMsg.empty() ? OCFormatString(OCResString::TextOr(7085, L"Please enter a number between %d and %d"),
+                                                          v.rangeFrom, v.rangeTo)
+                                         : v.numericMsg);
+        script += L"{   var v = parseInt( " + element + L".value );\r\n";
+        script += L"    if( isNaN( v ) || ( v < " + std::to_wstring(v.rangeFrom) + L" ) || ( v > " +
+                  std::to_wstring(v.rangeTo) + L" ) ) { alert(\"" + text + L"\"); " + element +
+                  L".focus(); return false; }\r\n";
+        script += L"}\r\n";
+    } else if (v.numeric) {
+        const std::wstring text =
+            message(v.numericMsg.empty() ? OCResString::TextOr(7084, L"Please enter a number") : v.numericMsg);
+        script += L"if( isNaN( parseInt( " + element + L".value ) ) ) { alert(\"" + text + L"\"); " + element +
+                  L".focus(); return false; }\r\n";
+    }
+    if (v.email) {
+        usesHelpers = true;
+        const std::wstring text =
+            message(v.emailMsg.empty() ? OCResString::TextOr(7079, L"The email address is invalid") : v.emailMsg);
+        script += L"if(!ValidateEmail(" + element + L".value)) { alert(\"" + text + L"\"); " + element +
+                  L".focus(); return false; }\r\n";
+    }
+    const std::wstring& code = GetFragment(kValidationCodeSlot);
+    if (!code.empty())
+        script += code + L"\r\n";
+    return script;
 }
 
 void WebFormBaseObject::SetRect(const CRect& rect)

@@ -37,6 +37,16 @@ public:
     WebFormValidationInfo& GetValidation() { return m_validation; }
     // A check is set, or the control carries validation code of its own.
     bool HasValidation() const;
+    // This control's part of its form's validation function, each line ended
+    // by CR LF: its checks, then its own validation code. `usesHelpers` is set
+    // when the checks call the page's ltrim, rtrim or ValidateEmail. The
+    // control's name and messages are escaped as script strings.
+    std::wstring BuildValidationScript(bool& usesHelpers) const;
+    // The message of a failed non-empty check when the control has none.
+    virtual std::wstring GetDefaultNonEmptyMessage() const { return {}; }
+    virtual bool IsCheckBox() const { return false; }
+    // A list that allows several choices is named with "[]" in the form.
+    virtual bool AllowsSeveralChoices() const { return false; }
 
     // The control over the rectangle (parent coordinates): its base box
     // scaled onto it.

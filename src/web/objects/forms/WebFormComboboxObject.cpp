@@ -294,6 +294,11 @@ std::wstring WebFormComboboxObject::GetTypeName() const
     return OCResString::TextOr(2252, L"Combo Box");
 }
 
+std::wstring WebFormComboboxObject::GetDefaultNonEmptyMessage() const
+{
+    return OCResString::TextOr(7081, L"Please select an item from the list");
+}
+
 std::wstring WebFormComboboxObject::GetNameBase() const
 {
     return OCResString::TextOr(2243, L"Form Combobox");

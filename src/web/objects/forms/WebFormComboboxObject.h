@@ -73,6 +73,8 @@ public:
     std::wstring GetTypeName() const override;
     std::wstring GetNameBase() const override;
     unsigned GetHtmlIdPrefixId() const override { return 3579; }
+    std::wstring GetDefaultNonEmptyMessage() const override;
+    bool AllowsSeveralChoices() const override { return m_multiple; }
 
     void Serialize(CArchive& ar) override;
     bool GetProperties(IClassProperty* bag) const override;

@@ -109,3 +109,47 @@ TEST(WebFormControls, ValidationCountsChecksOrCodeButNotARangeAlone)
     control.SetFragment(WebFormBaseObject::kValidationCodeSlot, L"if (x) return false;");
     EXPECT_TRUE(control.HasValidation());
 }
+
+TEST(WebFormControls, TheValidationScriptChecksInOrderWithEscapedNamesAndMessages)
+{
+    Register();
+    WebFormComboboxObject list;
+    list.SetName(L"colours");
+    list.SetMultiple(true);
+    WebFormValidationInfo& v = list.GetValidation();
+    v.nonEmpty = true;
+    v.numeric = true;
+    v.numericRange = true;
+    v.rangeFrom = 18;
+    v.rangeTo = 99;
+    bool helpers = false;
+    std::wstring script = list.BuildValidationScript(helpers);
+    EXPECT_TRUE(helpers);
+    EXPECT_EQ(script,
+              L"if( ltrim(rtrim(form.elements['colours[]'].value,' '),' ')==\"\" ) { alert(\"Please select an item "
+              L"from the list\"); form.elements['colours[]'].focus(); return false; }\r\n"
+              L"{   var v = parseInt( form.elements['colours[]'].value );\r\n"
+              L"    if( isNaN( v ) || ( v < 18 ) || ( v > 99 ) ) { alert(\"Please enter a number between 18 and 99\"); "
+              L"form.elements['colours[]'].focus(); return false; }\r\n"
+              L"}\r\n");
+
+    // A name and a message from the document cannot end their strings or the script.
+    WebFormButtonObject button;
+    button.SetName(L"x']; steal(); ['");
+    button.GetValidation().email = true;
+    button.GetValidation().emailMsg = L"Bad \"mail\" \\ </script><script>steal()";
+    helpers = false;
+    script = button.BuildValidationScript(helpers);
+    EXPECT_TRUE(helpers);
+    EXPECT_EQ(script.find(L"</script>"), std::wstring::npos);
+    EXPECT_NE(script.find(L"form.elements['x\\']; steal(); [\\'']"), std::wstring::npos);
+    EXPECT_NE(script.find(L"alert(\"Bad \\\"mail\\\" \\\\ \\x3C/script\\x3E"), std::wstring::npos);
+
+    // The range alone checks nothing; the control's own code comes last.
+    WebFormButtonObject coded;
+    coded.GetValidation().numericRange = true;
+    coded.SetFragment(WebFormBaseObject::kValidationCodeSlot, L"if (x) return false;");
+    helpers = false;
+    EXPECT_EQ(coded.BuildValidationScript(helpers), L"if (x) return false;\r\n");
+    EXPECT_FALSE(helpers);
+}

@@ -4,6 +4,7 @@
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
 #include "platform/geometry/O2DLtScale.h"
+#include "platform/graphics/CAlphaBitmapRC.h"
 #include "web/objects/forms/RegisterFormClasses.h"
 #include "web/objects/forms/WebFormButtonObject.h"
 #include "web/objects/forms/WebFormComboboxObject.h"
@@ -152,4 +153,36 @@ TEST(WebFormControls, TheValidationScriptChecksInOrderWithEscapedNamesAndMessage
     helpers = false;
     EXPECT_EQ(coded.BuildValidationScript(helpers), L"if (x) return false;\r\n");
     EXPECT_FALSE(helpers);
+}
+
+TEST(WebFormCombobox, DrawsItsBorderItsRowsAndTheChosenRowsHighlighted)
+{
+    Register();
+    WebFormComboboxObject list;
+    WebFormComboboxObject::Items items = ThreeItems();
+    items[1].selected = false; // only One chosen
+    list.SetOptions(std::move(items));
+    list.SetMultiple(true);
+    list.Transform(O2DLtScale(1, 40.0 / 22)); // two rows
+    const CRect box = list.GetBBox(true);
+    ASSERT_EQ(box.Height(), 38 * kPx);
+    // One device pixel per screen pixel, the list 2 pixels in.
+    const int width = box.Width() / kPx;
+    OrvelGDI::CAlphaBitmapRC rc(width + 4, 42);
+    rc.SetViewTransform(O2DLtBase(1.0 / kPx, 0, 2, 0, 1.0 / kPx, 2));
+    const auto rgb = [&](int x, int y) { return rc.GetPixel(x, y) & 0xFFFFFF; };
+    rc.Clear(0xFFFFFFFF);
+    list.Render(rc);
+    EXPECT_EQ(rgb(width - 22, 6), 0x3399FFu) << "the chosen first row";
+    EXPECT_EQ(rgb(width - 22, 26), 0xFFFFFFu) << "the second row is not chosen";
+    // The border is drawn in the lists' blue-grey (half a pixel each side of the edge).
+    const uint32_t edge = rgb(2, 38);
+    EXPECT_NE(edge, 0xFFFFFFu);
+    EXPECT_GT(edge & 0xFF, (edge >> 16) & 0xFF) << "more blue than red";
+
+    // A disabled list is filled grey.
+    list.SetDisabled(true);
+    rc.Clear(0xFFFFFFFF);
+    list.Render(rc);
+    EXPECT_EQ(rgb(width - 22, 26), 0xEBEBE4u);
 }

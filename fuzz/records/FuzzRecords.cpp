@@ -24,6 +24,8 @@
 #include "attributes/ObStyleAtt_LineStyle.h"
 #include "attributes/ObStyleAtt_Object.h"
 #include "attributes/ObStyleAtt_PolyFillMode.h"
+#include "attributes/ObStyleAtt_Text_GlyphAtts.h"
+#include "attributes/ObStyleAtt_Text_ParaAtts.h"
 #include "attributes/ObStyleAtt_Warp.h"
 #include "attributes/ObStyleCategory.h"
 #include "attributes/ObStyleSheet.h"
@@ -32,6 +34,8 @@
 #include "attributes/WebOutputFile.h"
 #include "attributes/WebPopupInfo.h"
 #include "attributes/WebSiteDirectoryConnection.h"
+#include "attributes/styles/ObStyleAtt_ThreeD.h"
+#include "attributes/styles/RegisterStyleAttributeClasses.h"
 #include "objects/RegisterObjectClasses.h"
 #include "objects/merge/MergeAreaLayoutManager.h"
 #include "objects/merge/RegisterMergeClasses.h"
@@ -103,6 +107,9 @@ const CRuntimeClass* const kKinds[] = {
     RUNTIME_CLASS(Symbiote),
     RUNTIME_CLASS(MergeAreaLayoutManager),
     RUNTIME_CLASS(AnimatedMarqueeParam),
+    RUNTIME_CLASS(ObStyleAtt_Text_GlyphAtts),
+    RUNTIME_CLASS(ObStyleAtt_Text_ParaAtts),
+    RUNTIME_CLASS(ObStyleAtt_ThreeD),
 };
 constexpr size_t kKindCount = std::size(kKinds);
 
@@ -248,6 +255,14 @@ void FillSeed(CObject* record)
         style->AddAtt(std::make_unique<ObStyleAtt_BrushFill>());
         style->AddAtt(std::make_unique<ObStyleAtt_LineStyle>());
         style->AddAtt(std::make_unique<ObStyleAtt_Warp>());
+    } else if (auto* text = dynamic_cast<ObStyleAtt_Text*>(record)) {
+        text->BuildComponents();
+    } else if (auto* threeD = dynamic_cast<ObStyleAtt_ThreeD*>(record)) {
+        ThreeDParameters settings;
+        settings.extrusion = 36000;
+        settings.lights[0].enabled = true;
+        threeD->CopyFrom(ObStyleAtt_ThreeD(&settings));
+        threeD->SetScalableSource(CRect(0, 0, 72000, 72000));
     }
 }
 
@@ -286,6 +301,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     RegisterMergeClasses();
     RegisterWebObjectClasses();
     RegisterVideoClasses();
+    RegisterStyleAttributeClasses();
     if (const char* folder = std::getenv("VT_RECORDS_SEEDS")) {
         WriteSeeds(folder);
         std::exit(0);

@@ -4,6 +4,10 @@
 // attribute that owns it. The owner sets the parent; a component never owns it.
 
 #include "attributes/ObStyleAtt.h"
+#include "platform/classlib/CArchive.h"
+#include "platform/classlib/CArchiveException.h"
+
+#include <vector>
 
 class ObStyleAtt_Component : public ObStyleAtt {
     VT_DECLARE_SERIAL(ObStyleAtt_Component)
@@ -44,3 +48,32 @@ public:
 private:
     ObStyleAtt* m_parent = nullptr;
 };
+
+// The component list of an attribute's record: a count, then each component
+// as an object of its class. Reading answers the components read (more than
+// `maxCount` is a damaged record), each given `owner` as its parent.
+template <class Component>
+std::vector<std::unique_ptr<Component>> SerializeComponentList(CArchive& ar,
+                                                             const std::vector<std::unique_ptr<Component>>& list,
+                                                             ObStyleAtt* owner, uint32_t maxCount)
+{
+    std::vector<std::unique_ptr<Component>> read;
+    if (ar.IsStoring()) {
+        ar << static_cast<uint32_t>(list.size());
+        for (const auto& c : list)
+            ar.WriteObject(c.get());
+        return read;
+    }
+    uint32_t count = 0;
+    ar >> count;
+    if (count > maxCount)
+        ar.ThrowArchive(CArchiveException::genericException);
+    for (uint32_t i = 0; i < count; ++i) {
+        std::unique_ptr<Component> c(static_cast<Component*>(ar.ReadNewObject(Component::GetThisClass())));
+        if (!c)
+            continue;
+        c->SetParent(owner);
+        read.push_back(std::move(c));
+    }
+    return read;
+}

@@ -141,25 +141,10 @@ void ObStyleAtt_LineStyle::Serialize(CArchive& ar)
     OCFF::Serialize(ar, m_scalableSource.right);
     OCFF::Serialize(ar, m_scalableSource.bottom);
     SerializeOptionalOwned(ar, m_lineStyle);
-    if (ar.IsStoring()) {
-        ar << static_cast<uint32_t>(m_components.size());
-        for (const auto& c : m_components)
-            ar.WriteObject(c.get());
-        return;
-    }
-    m_components.clear();
-    uint32_t count = 0;
-    ar >> count;
-    if (count > kMaxStoredComponents)
-        ar.ThrowArchive(CArchiveException::genericException);
-    for (uint32_t i = 0; i < count; ++i) {
-        std::unique_ptr<ObStyleAtt_LineStyleComponent> c(
-            static_cast<ObStyleAtt_LineStyleComponent*>(ar.ReadNewObject(RUNTIME_CLASS(ObStyleAtt_LineStyleComponent))));
-        if (!c)
-            continue;
-        c->SetParent(this);
-        m_components.push_back(std::move(c));
-    }
+    std::vector<std::unique_ptr<ObStyleAtt_LineStyleComponent>> read =
+        SerializeComponentList(ar, m_components, this, kMaxStoredComponents);
+    if (!ar.IsStoring())
+        m_components = std::move(read);
 }
 
 bool ObStyleAtt_LineStyle::GetProperties(IClassProperty* bag) const

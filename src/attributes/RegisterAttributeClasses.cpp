@@ -11,6 +11,8 @@
 #include "attributes/ObStyleAtt_Component.h"
 #include "attributes/ObStyleAtt_Fill.h"
 #include "attributes/ObStyleAtt_LineStyle.h"
+#include "attributes/ObStyleAtt_Text_GlyphAtts.h"
+#include "attributes/ObStyleAtt_Text_ParaAtts.h"
 #include "attributes/ObStyleAtt_Object.h"
 #include "attributes/ObStyleAtt_Warp.h"
 #include "attributes/ObStyleAtt_PolyFillMode.h"
@@ -46,7 +48,9 @@ void RegisterAttributeClasses()
              RUNTIME_CLASS(ObStyleAtt_LineStyle), RUNTIME_CLASS(ObStyleAtt_LineStyleComponent),
              RUNTIME_CLASS(ObStyleAtt_Object), RUNTIME_CLASS(ObStyleAtt_Warp), RUNTIME_CLASS(ObStyleCategoryParent), RUNTIME_CLASS(ObStyleCategory), RUNTIME_CLASS(ObStyleSheet),
              RUNTIME_CLASS(AppObjectStyleSheet), RUNTIME_CLASS(ObStyleArchiver), RUNTIME_CLASS(WebPageProperties), RUNTIME_CLASS(ColourScheme),
-             RUNTIME_CLASS(SchemeColour),
+             RUNTIME_CLASS(SchemeColour), RUNTIME_CLASS(ObStyleAtt_Text), RUNTIME_CLASS(ObStyleAtt_Text_GlyphAtts),
+             RUNTIME_CLASS(ObStyleAtt_Text_ParaAtts), RUNTIME_CLASS(ObStyleAtt_TextComponent),
+             RUNTIME_CLASS(ObStyleAtt_TextComponent_GlyphAtts), RUNTIME_CLASS(ObStyleAtt_TextComponent_ParaAtts),
          })
         AfxClassInit(cls);
 }

@@ -22,6 +22,8 @@
 #include "web/objects/navtree/HyperlinkTree.h"
 #include "web/objects/navtree/NavTreeOptions.h"
 
+#include "platform/geometry/O2DLtTranslate.h"
+
 #include <gtest/gtest.h>
 
 using namespace vt::test;
@@ -204,12 +206,15 @@ TEST(ConnectorValidateVisitor, RelinksPortsThatMeetAndNoOthers)
     DrawObject* right = ByLabel(site.doc, L"right");
     DrawObject* connector = ByLabel(site.doc, L"p1");
     // Ports in each object's own coordinates; left sits at (1000, 1000).
-    auto* leftPort = new Port(left, CPoint(500, 0));
+    // Away from the shape's own connection points (its corners and edge middles).
+    auto* leftPort = new Port(left, CPoint(250, 100));
     left->AddUserPort(std::unique_ptr<Port>(leftPort));
-    const CPoint onSpread = left->GetTotalTransform().Applied(CPoint(500, 0));
+    const CPoint onSpread = left->GetTotalTransform().Applied(CPoint(250, 100));
     // A second connector-like object on the same spread: move p1 there.
     connector->Unlink();
     site.p0->GetTopLayer()->AppendChild(connector);
+    // Clear of left's own connection points.
+    connector->Transform(O2DLtTranslate(0, 5000));
     const CPoint connectorLocal = connector->GetTotalTransform().GetInverse().Applied(onSpread);
     connector->AddUserPort(std::make_unique<Port>(connector, connectorLocal));
     right->AddUserPort(std::make_unique<Port>(right, CPoint(1, 1)));

@@ -180,25 +180,10 @@ void ObStyleAtt_FilterEffect::Serialize(CArchive& ar)
     OCFF::Serialize(ar, m_scalableSource.right);
     OCFF::Serialize(ar, m_scalableSource.bottom);
     SerializeOptionalOwned(ar, m_effects);
-    if (ar.IsStoring()) {
-        ar << static_cast<uint32_t>(m_components.size());
-        for (const auto& c : m_components)
-            ar.WriteObject(c.get());
+    std::vector<std::unique_ptr<ObStyleAtt_FilterEffectComponent>> read =
+        SerializeComponentList(ar, m_components, this, kMaxStoredComponents);
+    if (ar.IsStoring())
         return;
-    }
-    uint32_t count = 0;
-    ar >> count;
-    if (count > kMaxStoredComponents)
-        ar.ThrowArchive(CArchiveException::genericException);
-    std::vector<std::unique_ptr<ObStyleAtt_FilterEffectComponent>> read;
-    for (uint32_t i = 0; i < count; ++i) {
-        std::unique_ptr<ObStyleAtt_FilterEffectComponent> c(static_cast<ObStyleAtt_FilterEffectComponent*>(
-            ar.ReadNewObject(RUNTIME_CLASS(ObStyleAtt_FilterEffectComponent))));
-        if (!c)
-            continue;
-        c->SetParent(this);
-        read.push_back(std::move(c));
-    }
     // The first records had no blur and depth of the 3-D effects: they go
     // right after its header, blur first.
     if (schema < 2) {

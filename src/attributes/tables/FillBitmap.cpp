@@ -1,5 +1,7 @@
 #include "attributes/tables/FillBitmap.h"
 
+#include "attributes/tables/FillPicture.h"
+
 #include "document/core/PropertyBagHelpers.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CArchiveException.h"
@@ -18,27 +20,7 @@ FillBitmap::FillBitmap(const CFillBitmap& base, BitmapResource* resource) : CFil
 void FillBitmap::SetResource(BitmapResource* resource)
 {
     m_resource = resource;
-    if (!m_resource) {
-        SetBitmap(nullptr);
-        return;
-    }
-    m_resource->SetSubSamplingIndex(0);
-    Kernel::CPtr<CLtBitmap> full = m_resource->GetBitmap(true);
-    if (!full) {
-        SetBitmap(nullptr);
-        return;
-    }
-    const int bpp = full->GetBitsPerPixel();
-    if (bpp != 8 && bpp != 32) {
-        auto converted = std::make_shared<CLtBitmap>(*full);
-        if (converted->SetColourDepth(bpp < 8 ? 8 : 24))
-            SetBitmap(std::move(converted));
-        else
-            SetBitmap(nullptr);
-        return;
-    }
-    // Shared with the resource: the fill keeps its reference alive.
-    SetBitmap(std::shared_ptr<const CLtBitmap>(full.get(), [keep = full](const CLtBitmap*) mutable { keep.reset(); }));
+    SetBitmap(FillPicture::PictureOf(resource));
 }
 
 bool FillBitmap::EqualValue(const CFill& other) const
@@ -48,7 +30,7 @@ bool FillBitmap::EqualValue(const CFill& other) const
     const auto* o = dynamic_cast<const FillBitmap*>(&other);
     if (!o || !CFillGradient::EqualValue(other) || IsTiled() != o->IsTiled())
         return false;
-    return m_resource == o->m_resource || (m_resource && o->m_resource && *m_resource == *o->m_resource);
+    return FillPicture::SameResource(m_resource.get(), o->m_resource.get());
 }
 
 size_t FillBitmap::ValueHash() const
@@ -63,23 +45,16 @@ void FillBitmap::Serialize(CArchive& ar)
     if (schema != kSchema)
         ar.ThrowArchive(CArchiveException::badSchema);
     CFillBitmap::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar.WriteObject(m_resource.get());
-        return;
-    }
-    Kernel::CPtr<BitmapResource> resource(static_cast<BitmapResource*>(ar.ReadObject(RUNTIME_CLASS(BitmapResource))));
-    if (resource)
+    Kernel::CPtr<BitmapResource> resource = FillPicture::Serialize(ar, m_resource.get());
+    if (!ar.IsStoring())
         SetResource(resource.get());
-    else
-        m_resource.reset();
 }
 
 bool FillBitmap::GetProperties(IClassProperty* node) const
 {
     if (!CFillBitmap::GetProperties(node))
         return false;
-    if (m_resource)
-        WritePropertyObject(node, L"BitmapResource", m_resource.get());
+    FillPicture::Write(node, m_resource.get());
     return true;
 }
 
@@ -87,9 +62,7 @@ bool FillBitmap::SetProperties(IClassProperty* node)
 {
     if (!CFillBitmap::SetProperties(node))
         return false;
-    BitmapResource* read = nullptr;
-    int error = 0;
-    if (ReadPropertyObject(node, L"BitmapResource", read, nullptr, error) && read)
-        SetResource(read);
+    if (Kernel::CPtr<BitmapResource> read = FillPicture::Read(node))
+        SetResource(read.get());
     return true;
 }

@@ -3,6 +3,7 @@
 #include "attributes/tables/DocFillTableSolid.h"
 #include "attributes/tables/FillBitmap.h"
 #include "attributes/tables/FillTable.h"
+#include "attributes/tables/TransparencyBitmap.h"
 
 void RegisterFillTableClasses()
 {
@@ -10,4 +11,5 @@ void RegisterFillTableClasses()
     AfxClassInit(RUNTIME_CLASS(FillTableSolid));
     AfxClassInit(RUNTIME_CLASS(DocFillTableSolid));
     AfxClassInit(RUNTIME_CLASS(FillBitmap));
+    AfxClassInit(RUNTIME_CLASS(TransparencyBitmap));
 }

@@ -6,6 +6,7 @@
 #include "objects/pictures/PictureResourceIO.h"
 
 #include "attributes/OwnedObjectIO.h"
+#include "document/core/AdjustImageThreadManager.h"
 #include "document/core/AppSettingsSource.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/graphics/CColourAttributes.h"
@@ -137,12 +138,61 @@ void BitmapObject::ReleaseContent()
     m_resource.reset();
 }
 
-void BitmapObject::SetAdjustments(const CFilterParams* adjustments)
+void BitmapObject::SetAdjustments(const CFilterParams* adjustments, BitmapResource* adjusted, bool adjustmentsOnly)
 {
+    // A result of the old adjustments must not arrive after this.
+    GetAdjustImageThread().CancelClient(this);
     m_adjustments = adjustments ? adjustments->Clone() : nullptr;
-    m_adjustedResource.reset();
-    UpdateAdjustmentPending();
+    if (!adjustmentsOnly) {
+        if (m_adjustments && !m_adjustments->CanApplyAtDrawTime() && adjusted)
+            m_adjustedResource = adjusted;
+        else
+            m_adjustedResource.reset();
+        UpdateAdjustmentPending();
+        if (m_adjustmentPending)
+            ScheduleEffectUpdate(0, true);
+    }
     Invalidate(kInvalidateDelay);
+}
+
+size_t BitmapObject::GetAdjustedDataSize() const
+{
+    return m_adjustedResource ? m_adjustedResource->GetDataSize() : 0;
+}
+
+DrawObject* BitmapObject::RunDueEffectUpdate(int resolution, bool force)
+{
+    if (m_adjustmentPending && m_resource) {
+        const Kernel::CPtr<CLtBitmap> full =
+            m_adjustments && !m_adjustments->CanApplyAtDrawTime() ? m_resource->GetBitmap(true) : nullptr;
+        if (!full) {
+            // Nothing to adjust: no job until the adjustments are set again.
+            m_adjustmentPending = false;
+        } else if (GetAdjustImageThread().Start(this, *full, *m_adjustments) != 0) {
+            m_adjustmentPending = false;
+            return nullptr;
+        } else {
+            ScheduleEffectUpdate(100, true); // the thread is full: later
+            return nullptr;
+        }
+    }
+    return PictureObject::RunDueEffectUpdate(resolution, force);
+}
+
+void BitmapObject::OnAdjustedImage(std::unique_ptr<Kernel::CBaseBitmap> result)
+{
+    if (!m_resource || !result || !m_adjustments || m_adjustments->CanApplyAtDrawTime())
+        return;
+    Kernel::CPtr<CLtBitmap> bitmap(new CLtBitmap);
+    static_cast<Kernel::CBaseBitmap&>(*bitmap) = std::move(*result);
+    Kernel::CPtr<BitmapResource> adjusted(new BitmapResource(m_resource->GetManager(), true));
+    if (!adjusted->Attach(bitmap, true))
+        return;
+    m_adjustedResource = adjusted;
+    m_adjustmentPending = false;
+    Invalidate(kInvalidateDelay);
+    if (GetParent())
+        SendDocumentHint(8, this);
 }
 
 void BitmapObject::GiveAdjustmentsTo(PictureObject& target) const

@@ -3,6 +3,7 @@
 // document, drawn at the sub-sampled level that fits its size on the device.
 // It carries image adjustments (stored and copied with it), its record in the
 // export cache, and which image of a multi-image file it shows.
+#include "document/core/AdjustImageThreadClient.h"
 #include "objects/PictureObject.h"
 
 #include "platform/graphics/pictures/BitmapResource.h"
@@ -15,7 +16,7 @@ namespace OrvelGDI {
 class CExportCacheData;
 }
 
-class BitmapObject : public PictureObject {
+class BitmapObject : public PictureObject, public AdjustImageThreadClient {
     VT_DECLARE_SERIAL(BitmapObject)
 
 public:
@@ -51,9 +52,23 @@ public:
     const CFilterParams* GetAdjustments() const { return m_adjustments.get(); }
     // Colour levels have no geometry, so a replacement takes them as they are.
     void GiveAdjustmentsTo(PictureObject& target) const override;
-    void SetAdjustments(const CFilterParams* adjustments);
+    // Replaces the adjustments, cancelling a running adjustment of this
+    // picture. Adjustments that cannot be applied while drawing take the
+    // given adjusted image (undo and redo hand back the one they kept), or
+    // wait for one from the adjustment thread. `adjustmentsOnly` changes
+    // nothing but the adjustments.
+    void SetAdjustments(const CFilterParams* adjustments, OrvelGDI::BitmapResource* adjusted = nullptr,
+                        bool adjustmentsOnly = false);
     // Adjustments that cannot be applied while drawing wait for an adjusted image.
     bool IsAdjustmentPending() const { return m_adjustmentPending; }
+    // The stored size of the adjusted image; 0 without one.
+    size_t GetAdjustedDataSize() const;
+    // The idle step: a waiting adjustment is handed to the adjustment thread
+    // (tried again 100 ms later while the thread is full).
+    DrawObject* RunDueEffectUpdate(int resolution, bool force) override;
+    // The adjustment thread's result, on the GUI thread: it becomes the
+    // adjusted image, on the original's resource manager.
+    void OnAdjustedImage(std::unique_ptr<Kernel::CBaseBitmap> result) override;
 
     // Makes a sub-sampled level of the image current and decodes it (the
     // picture workers call it under the document lock); false without a

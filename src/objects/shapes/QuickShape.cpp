@@ -28,7 +28,10 @@ namespace {
 constexpr double kOutlineTolerance = 50;
 } // namespace
 
-QuickShape::QuickShape() : m_shape(O2DQuickShapesLibrary::Instance().CreateQuickShape(0)) {}
+QuickShape::QuickShape() : m_shape(O2DQuickShapesLibrary::Instance().CreateQuickShape(0))
+{
+    UpdateFixedPorts();
+}
 
 QuickShape::QuickShape(const QuickShape& other)
     : DrawObject(other), m_type(other.m_type), m_shape(other.m_shape->Clone()), m_outline(other.m_outline)
@@ -105,6 +108,9 @@ void QuickShape::RebuildOutline()
     m_shape->GetOutline(m_outline, GetShapeRect(), kOutlineTolerance);
     Invalidate();
     UpdateWrapOutline();
+    // Connectors attach to the shape's points as soon as it has its geometry,
+    // not only once something has asked for its bounds.
+    UpdateFixedPorts();
 }
 
 bool QuickShape::IsPlainRectangle() const
@@ -335,6 +341,5 @@ bool QuickShape::SetProperties(IClassProperty* bag)
     m_shape = std::move(shape);
     m_type = O2DQuickShapesLibrary::Instance().GetIndex(*m_shape);
     RebuildOutline();
-    UpdateFixedPorts();
     return true;
 }

@@ -6,6 +6,7 @@
 #include "objects/web/DiggShareButton.h"
 #include "objects/web/OldWebObjectLoadHook.h"
 #include "web/objects/java/RegisterJavaClasses.h"
+#include "web/objects/navbars/RegisterNavBarClasses.h"
 #include "web/objects/social/RegisterSocialClasses.h"
 
 void RegisterWebObjectClasses()
@@ -14,6 +15,7 @@ void RegisterWebObjectClasses()
     AfxClassInit(RUNTIME_CLASS(AnimatedMarqueeParam));
     AfxClassInit(RUNTIME_CLASS(AnimatedMarqueeObject));
     RegisterSocialClasses();
+    RegisterNavBarClasses();
     AfxClassInit(RUNTIME_CLASS(DeliciousShareButton));
     AfxClassInit(RUNTIME_CLASS(DiggShareButton));
     // Old documents' web objects are replaced while they load.

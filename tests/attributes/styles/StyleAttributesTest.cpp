@@ -3,6 +3,7 @@
 #include "attributes/styles/CInstantEffect.h"
 #include "attributes/styles/ObStyleAtt_Decoration.h"
 #include "attributes/styles/ObStyleAtt_FilterEffect.h"
+#include "attributes/styles/ObStyleAtt_ThreeD.h"
 #include "attributes/styles/RegisterStyleAttributeClasses.h"
 #include "objects/RegisterObjectClasses.h"
 #include "objects/decoration/DecorationObject.h"
@@ -250,4 +251,87 @@ TEST(CInstantEffectsTable, PresetsSurviveTheirFileAndTheArchive)
     std::ofstream(dir / "empty.vtx");
     EXPECT_FALSE(none.LoadFromFile(dir / "empty.vtx"));
     EXPECT_TRUE(none.GetEffects().empty());
+}
+
+namespace {
+
+ThreeDParameters Bevelled()
+{
+    ThreeDParameters p;
+    p.extrusion = 36000.5;
+    p.lens = 0.25;
+    p.SetRotation(1, 0.7853981633974483);
+    p.bevelDepth = 7200;
+    p.bevelProfile = 3;
+    p.material = {0.5, 0.75, 0.125, 0.0625};
+    p.projection = 2;
+    p.tilingDirection = 2;
+    p.tile = true;
+    p.flipRadial = true;
+    p.antialiasing = 4;
+    p.quality = 3;
+    p.lights[7] = {true, 0x00FF80, 1.5, -0.25, true};
+    return p;
+}
+
+} // namespace
+
+TEST(ObStyleAtt_ThreeD, SettingsAndComponentsCopyCompareAndSurviveBothStoredForms)
+{
+    Register();
+    const ThreeDParameters settings = Bevelled();
+    auto owned = std::make_unique<ObStyleAtt_ThreeD>(&settings);
+    owned->SetScalableSource(CRect(0, 0, 72000, 36000));
+    ASSERT_EQ(owned->GetComponents().size(), 60u);
+    EXPECT_EQ(owned->GetComponents()[20]->GetId(), 1008u) << "light 1 starts with its switch";
+    std::unique_ptr<ObStyleAtt> clone = owned->Clone();
+    EXPECT_TRUE(clone->IsSameAs(owned.get()));
+    ThreeDParameters darker = settings;
+    darker.lights[7].colour = 0;
+    ObStyleAtt_ThreeD other(&darker);
+    other.SetScalableSource(owned->GetScalableSource());
+    EXPECT_FALSE(other.IsSameAs(owned.get()));
+    ObStyleAtt_ThreeD none;
+    none.SetScalableSource(owned->GetScalableSource());
+    EXPECT_FALSE(none.IsSameAs(owned.get())) << "settings in one only";
+
+    // Only a style that switches on a 3-D setting, with settings, applies.
+    ObStyle style;
+    EXPECT_FALSE(owned->AppliesWith(style));
+    style.GetAttBools().Add(1058);
+    EXPECT_TRUE(owned->AppliesWith(style)) << "light 8 inverted alone";
+    EXPECT_FALSE(none.AppliesWith(style));
+    ObStyle all;
+    owned->IncludeAllIn(all);
+    for (const auto& c : owned->GetComponents())
+        EXPECT_TRUE(all.GetAttBools().Contains(c->GetId()));
+
+    style.SetAtt(std::move(owned), true);
+    ExpectStoredForms(style);
+}
+
+TEST(ObStyleAtt_ThreeD, AFirstSchemaListGetsEveryComponent)
+{
+    Register();
+    const std::string bytes = Store([](CArchive& ar) {
+        int schema = 1;
+        OCFF::SerializeSchema(ar, schema);
+        ObStyleAtt_Object base(ObStyleAtt_ThreeD::kId);
+        base.Serialize(ar);
+        for (int32_t v : {0, 0, 10, 10})
+            OCFF::Serialize(ar, v);
+        ar.WriteObject(nullptr);
+        ar << uint32_t(2);
+        std::vector<std::unique_ptr<ObStyleAtt_3DComponent>> components;
+        for (uint32_t id : {1009u, 902u}) {
+            components.push_back(std::make_unique<ObStyleAtt_3DComponent>(id));
+            ar.WriteObject(components.back().get());
+        }
+    });
+    ObStyleAtt_ThreeD read;
+    Load(bytes, [&](CArchive& ar) { read.Serialize(ar); });
+    ASSERT_EQ(read.GetComponents().size(), 60u);
+    EXPECT_EQ(read.GetComponents().front()->GetId(), 902u) << "today's order";
+    EXPECT_EQ(read.GetComponents().back()->GetId(), 1058u);
+    EXPECT_EQ(read.FindComponent(1009)->GetParent(), &read);
 }

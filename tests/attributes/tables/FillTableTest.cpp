@@ -1,5 +1,6 @@
 #include "attributes/tables/DocFillTableSolid.h"
 #include "attributes/tables/FillBitmap.h"
+#include "attributes/tables/TransparencyBitmap.h"
 #include "attributes/tables/FillTable.h"
 #include "attributes/tables/RegisterFillTableClasses.h"
 #include "document/DocumentFileSupport.h"
@@ -254,4 +255,42 @@ TEST(FillBitmap, ComparesByResourceAndSurvivesBothStoredForms)
     ASSERT_TRUE(fromBag.SetProperties(node));
     ASSERT_EQ(fromBag.GetCount(), 1);
     EXPECT_TRUE(fromBag.GetFill(0)->IsEqual(a));
+}
+
+TEST(TransparencyBitmap, KeepsItsPictureAsAResourceThroughBothStoredForms)
+{
+    Register();
+    DocResource::RegisterClasses();
+    Kernel::CPtr<BitmapResource> picture = PictureOfDepth(8, 0x80);
+    CTransparencyBitmap base;
+    base.SetWhiteTransparent(true);
+    TransparencyBitmap a(base, picture.get());
+    ASSERT_TRUE(a.IsValid());
+    EXPECT_TRUE(a.IsTransparency());
+    EXPECT_FALSE(TransparencyBitmap().IsValid()) << "no resource";
+    EXPECT_TRUE(a.Clone()->IsEqual(a));
+    EXPECT_EQ(static_cast<TransparencyBitmap&>(*a.Clone()).GetResource(), picture.get()) << "a copy shares it";
+    EXPECT_FALSE(a.IsEqual(TransparencyBitmap(CTransparencyBitmap(), picture.get()))) << "white is not transparent";
+    EXPECT_FALSE(a.IsEqual(TransparencyBitmap(base, PictureOfDepth(8, 0x20).get())));
+
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ar.WriteObject(&a);
+        ar.Close();
+    }
+    CMemFile in(file.Detach());
+    CArchive ar(&in, CArchive::load);
+    std::unique_ptr<CObject> read(ar.ReadNewObject(RUNTIME_CLASS(TransparencyBitmap)));
+    const auto* archived = dynamic_cast<const TransparencyBitmap*>(read.get());
+    ASSERT_NE(archived, nullptr);
+    EXPECT_TRUE(archived->IsValid());
+    EXPECT_TRUE(archived->IsEqual(a));
+
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* node = session->CreateProperty(L"Transparency");
+    ASSERT_TRUE(a.GetProperties(node));
+    TransparencyBitmap fromBag;
+    ASSERT_TRUE(fromBag.SetProperties(node));
+    EXPECT_TRUE(fromBag.IsEqual(a));
 }

@@ -6,7 +6,9 @@
 #include "objects/pictures/OMetaFileObject.h"
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/graphics/CFill.h"
+#include "document/core/AdjustImageThreadManager.h"
 #include "platform/raster/CBrightnessContrastParams.h"
+#include "platform/raster/CRedEyeParams.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -213,4 +215,53 @@ TEST(BitmapObject, TheScreenDrawsASubsampledLevelAndAFileResolutionSetsTheNatura
     picture.SetImageIndex(3);
     picture.PickSubImage();
     EXPECT_EQ(picture.GetImageIndex(), 3) << "a single image offers no choice";
+}
+
+TEST(BitmapObject, AdjustmentsThatCannotBeDrawnAreMadeOnTheAdjustmentThread)
+{
+    RegisterPictureTestClasses();
+    AdjustImageThreadManager& thread = GetAdjustImageThread();
+    const auto resource = QuadrantBitmap();
+    BitmapObject picture(resource.get());
+    CRedEyeParams redEye;
+    picture.SetAdjustments(&redEye);
+    EXPECT_TRUE(picture.IsAdjustmentPending());
+    EXPECT_EQ(picture.GetDisplayResource(), nullptr) << "nothing to show until the adjusted image comes";
+
+    // The idle step hands the job over; its result becomes the adjusted image.
+    picture.RunDueEffectUpdate(96, true);
+    EXPECT_FALSE(picture.IsAdjustmentPending());
+    EXPECT_TRUE(thread.WaitForAll());
+    OrvelGDI::BitmapResource* adjusted = picture.GetAdjustedResource();
+    ASSERT_NE(adjusted, nullptr);
+    EXPECT_EQ(picture.GetDisplayResource(), adjusted);
+    EXPECT_EQ(adjusted->GetManager(), resource->GetManager());
+    ASSERT_NE(adjusted->GetBitmap(true), nullptr);
+    EXPECT_EQ(adjusted->GetBitmap(true)->GetWidth(), 4);
+    const Kernel::CPtr<OrvelGDI::BitmapResource> kept(adjusted);
+
+    // Adjustments drawn as they are need no image; undo hands the old one back.
+    CBrightnessContrastParams levels(20, 0);
+    picture.SetAdjustments(&levels);
+    EXPECT_EQ(picture.GetAdjustedResource(), nullptr);
+    EXPECT_FALSE(picture.IsAdjustmentPending());
+    picture.SetAdjustments(&redEye, kept.get());
+    EXPECT_EQ(picture.GetDisplayResource(), kept.get());
+    EXPECT_FALSE(picture.IsAdjustmentPending());
+
+    // New adjustments while a job runs: the old result never arrives.
+    picture.SetAdjustments(&redEye);
+    picture.RunDueEffectUpdate(96, true);
+    picture.SetAdjustments(&levels);
+    EXPECT_TRUE(thread.WaitForAll());
+    EXPECT_EQ(picture.GetAdjustedResource(), nullptr);
+    EXPECT_EQ(picture.GetDisplayResource(), resource.get());
+
+    // A picture that goes away while its job runs is never called back.
+    {
+        BitmapObject doomed(resource.get());
+        doomed.SetAdjustments(&redEye);
+        doomed.RunDueEffectUpdate(96, true);
+    }
+    EXPECT_TRUE(thread.WaitForAll());
 }

@@ -122,8 +122,25 @@ TEST(QuickShape, ItsPortsAreTheShapesConnectionPoints)
     sides.value = 4;
     diamond.SetShapeParam(0, sides);
     diamond.InitialiseInRect(CRect(0, 0, 10000, 10000));
-    diamond.UpdateFixedPorts();
-    EXPECT_EQ(diamond.GetPortCount(), 4);
+    // No bounds query has run: the ports come with the geometry.
+    std::vector<CPoint> expected;
+    diamond.GetQuickShape().GetConnectionPoints(CRect(0, 0, 10000, 10000), expected);
+    ASSERT_EQ(expected.size(), 4u);
+    ASSERT_EQ(diamond.GetPortCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(diamond.GetPort(i)->GetPosition(), expected[size_t(i)]);
+    EXPECT_GE(diamond.FindPortAt(expected[1]), 0);
+
+    // A resize moves them at once, and a connector end finds the new point.
+    diamond.SetShapeSize(CSize(20000, 6000));
+    expected.clear();
+    diamond.GetQuickShape().GetConnectionPoints(CRect(0, 0, 20000, 6000), expected);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(diamond.GetPort(i)->GetPosition(), expected[size_t(i)]);
+
+    // A copy has them too.
+    const auto copy = diamond.Duplicate();
+    EXPECT_EQ(copy->GetPortCount(), 4);
 }
 
 namespace {

@@ -25,7 +25,10 @@
 #include "objects/web/AnimatedMarqueeObject.h"
 #include "objects/web/DeliciousShareButton.h"
 #include "objects/web/DiggShareButton.h"
+#include "web/objects/forms/WebFormButtonObject.h"
+#include "web/objects/forms/WebFormComboboxObject.h"
 #include "web/objects/java/JavaAppletObject.h"
+#include "web/objects/navbars/ComboboxNavBarObject.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CLineStyleSolid.h"
 #include "platform/graphics/CRGBColour.h"
@@ -134,6 +137,12 @@ const Row kRows[] = {
     {"MergeArea", "Spread", 3545, L"MergeAreaPopupMenu", "MergeObjectTool", "MergeArea", Make<MergeArea>},
     {"DecorationObject", "DrawObject", 3545, L"ShapeObjectPopupMenu", "SelectTool", "DrawObject",
      Make<DecorationObject>},
+    {"WebFormButtonObject", "WebFormBaseObject", 3576, L"WebObjectPopupMenu", "WebObjectEditTool",
+     "WebFormButtonObject", Make<WebFormButtonObject>},
+    {"WebFormComboboxObject", "WebFormBaseObject", 3579, L"WebObjectPopupMenu", "WebObjectEditTool",
+     "WebFormComboboxObject", Make<WebFormComboboxObject>},
+    {"ComboboxNavBarObject", "NavBarObject", 3558, L"WebObjectPopupMenu", "WebObjectEditTool",
+     "ComboboxNavBarObject", Make<ComboboxNavBarObject>},
 };
 
 } // namespace
@@ -175,6 +184,9 @@ TEST(ShapeKinds, CapabilitiesDifferFromTheBaseWhereEachKindSays)
         {"QuickShape", true, true, true, true, true, false, true, true, true, true},
         {"PictureObject", false, true, true, true, true, true, false, false, false, false},
         {"RemotePictureObject", false, false, false, true, false, false, false, false, false, false},
+        {"WebFormButtonObject", false, false, false, false, false, false, false, false, false, false},
+        {"WebFormComboboxObject", false, false, false, false, false, false, false, false, false, false},
+        {"ComboboxNavBarObject", false, false, false, false, false, true, false, false, false, false},
     };
     for (const Caps& c : cases) {
         SCOPED_TRACE(c.cls);
@@ -346,6 +358,50 @@ const Sample kSamples[] = {
          inside->InitialiseInRect(CRect(1000, 1000, 20000, 12000));
          area->GetTopLayer()->AppendChild(inside.release());
          return std::unique_ptr<DrawObject>(std::move(area));
+     }},
+    {"form button",
+     [] {
+         auto b = std::make_unique<WebFormButtonObject>();
+         b->SetLabel(L"Send it");
+         b->SetButtonType(WebFormButtonObject::kSubmit);
+         b->SetName(L"send");
+         b->SetDisabled(true);
+         b->SetAccessKey(L's');
+         b->SetNoTranslation(true);
+         b->GetValidation().numeric = true;
+         b->GetValidation().numericRange = true;
+         b->GetValidation().rangeFrom = -5;
+         b->GetValidation().rangeTo = 99;
+         b->GetValidation().numericMsg = L"A \"number\"";
+         b->SetRect(CRect(36000, 36000, 144000, 52500));
+         return std::unique_ptr<DrawObject>(std::move(b));
+     }},
+    {"form combo box",
+     [] {
+         auto c = std::make_unique<WebFormComboboxObject>();
+         using Item = WebFormComboboxObject::Item;
+         WebFormComboboxObject::Items items;
+         items.emplace_back(Item::kTopLevelOption, L"Red", L"r", false, true);
+         items.emplace_back(Item::kGroup, L"Blues", L"", false, false);
+         items.emplace_back(Item::kGroupedOption, L"Navy", L"n", true, false);
+         items.back().SetFragment(7400, L"<!-- navy -->");
+         c->SetOptions(std::move(items));
+         c->SetMultiple(true);
+         c->SetName(L"colour");
+         c->GetValidation().nonEmpty = true;
+         c->GetValidation().nonEmptyMsg = L"Pick one";
+         c->SetRect(CRect(0, 0, 75000, 16500));
+         c->Transform(O2DLtGeneral(O2DLtTranslate(9000, 4000)));
+         return std::unique_ptr<DrawObject>(std::move(c));
+     }},
+    {"combo navigation bar",
+     [] {
+         auto bar = std::make_unique<ComboboxNavBarObject>();
+         bar->SetIndentChildren(false);
+         bar->SetIncludeButton(false);
+         bar->SetIncludeChildren(false);
+         bar->SetAnchorPoint(NavBarObject::kCentre);
+         return std::unique_ptr<DrawObject>(std::move(bar));
      }},
     {"warp",
      [] {

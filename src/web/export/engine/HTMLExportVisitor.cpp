@@ -11,6 +11,7 @@
 #include "objects/text/PathTextBBox.h"
 #include "objects/text/PathTextObject.h"
 #include "objects/web/AnimatedMarqueeObject.h"
+#include "platform/common/OCResString.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/geometry/O2DLtGeneral.h"
 #include "platform/graphics/CAlphaBitmapRC.h"
@@ -25,6 +26,8 @@
 #include "web/export/engine/HTMLExportTarget.h"
 #include "web/export/resources/FileResource.h"
 #include "web/objects/java/JavaParamPair.h"
+#include "web/objects/navbars/ComboboxNavBarHtml.h"
+#include "web/objects/navbars/ComboboxNavBarObject.h"
 #include "web/objects/social/SocialNetworkingButton.h"
 #include "web/site/files/WebFileName.h"
 #include "web/site/files/WebPaths.h"
@@ -71,17 +74,6 @@ std::wstring ParamAttributeName(const std::wstring& name)
 }
 
 // The site node of a page (by its index), below `node`; null for none.
-INavSiteSource::Node FindPageNode(const INavSiteSource& site, INavSiteSource::Node node, int32_t page)
-{
-    for (INavSiteSource::Node child = site.GetFirstChild(node); child; child = site.GetNextSibling(child)) {
-        if (site.IsPage(child) && site.GetPageId(child) == page)
-            return child;
-        if (INavSiteSource::Node found = FindPageNode(site, child, page))
-            return found;
-    }
-    return nullptr;
-}
-
 std::wstring WithExtension(const std::wstring& name, const wchar_t* extension)
 {
     const size_t dot = name.rfind(L'.');
@@ -193,6 +185,13 @@ void HTMLExportVisitor::WritePlaced(DrawObject* object, const CRect& box, const 
     ClosePlaced();
 }
 
+int32_t HTMLExportVisitor::PageIndex() const
+{
+    const auto& paths = m_export.GetPagePaths();
+    const auto at = std::find(paths.begin(), paths.end(), m_pagePath);
+    return at == paths.end() ? -1 : static_cast<int32_t>(at - paths.begin());
+}
+
 void HTMLExportVisitor::WriteNavOverlay(DrawObject* object)
 {
     NavTreeOptions* options = object->GetNavTreeOptions(false);
@@ -202,10 +201,7 @@ void HTMLExportVisitor::WriteNavOverlay(DrawObject* object)
     const SiteTreeNavSource site(*document);
     if (!site.HasSiteTree())
         return;
-    const auto& paths = m_export.GetPagePaths();
-    const auto at = std::find(paths.begin(), paths.end(), m_pagePath);
-    const int32_t page = at == paths.end() ? -1 : static_cast<int32_t>(at - paths.begin());
-    WebTreeIterator items(&site, *options, FindPageNode(site, site.GetRoot(), page));
+    WebTreeIterator items(&site, *options, NavBarObject::FindPageNode(site, PageIndex()));
     if (items.IsEmpty())
         return;
     m_body.Write(L"\r\n<ul class=\"vt-navpopup\">");
@@ -628,4 +624,38 @@ void HTMLExportVisitor::WriteTextLinkArea(DrawObject* object, const Story::CHype
     }
     --m_body.nesting;
     m_body.Write(L"\r\n</a>");
+}
+
+int HTMLExportVisitor::VisitComboboxNavBarObject(Visited<ComboboxNavBarObject> visited)
+{
+    ComboboxNavBarObject* bar = visited.Get();
+    bar->EnsureUpToDate();
+    const CRect box = bar->GetSpreadBounds();
+    if (box.IsRectEmpty())
+        return WALK_SKIP_CHILDREN;
+    std::vector<ComboboxNavBarHtml::Option> options;
+    if (KendrelDoc* document = m_export.GetDocument()) {
+        const SiteTreeNavSource site(*document);
+        if (site.HasSiteTree()) {
+            NavTreeOptions defaults;
+            NavTreeOptions* chosen = bar->GetNavTreeOptions(false);
+            WebTreeIterator pages(&site, chosen ? *chosen : defaults, NavBarObject::FindPageNode(site, PageIndex()));
+            // Addresses come back written for attributes; the writer escapes
+            // them itself for where each lands.
+            options = ComboboxNavBarHtml::CollectOptions(
+                pages.GetFirst(), pages.GetCurrent(), [&](const HyperlinkTree& entry, std::wstring& target) {
+                    return DecodeHtmlText(GetHtmlEntityMap(), m_export.ResolveHyperlink(entry, m_pagePath, target));
+                });
+        }
+    }
+    const std::wstring& id = bar->GetObjectID();
+    const ComboboxNavBarHtml::Markup markup = ComboboxNavBarHtml::Write(
+        id.empty() ? L"navbar" + std::to_wstring(++m_unnamedNavBars) : id, options, bar->GetIncludeButton(),
+        bar->GetIndentChildren(), OCResString::TextOr(6493, L"Go"), m_export.GetSettings().codePage);
+    OpenPlaced(bar, box, L" vt-navcombo", {});
+    if (!markup.script.empty())
+        m_body.Write(L"\r\n<script>\r\n" + markup.script + L"</script>");
+    m_body.Write(L"\r\n" + markup.body);
+    ClosePlaced();
+    return WALK_SKIP_CHILDREN;
 }

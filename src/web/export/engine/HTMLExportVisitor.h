@@ -42,6 +42,9 @@ public:
     // Text along a path as a picture, with a click area over the glyphs of
     // each link in its text.
     int VisitPathTextObject(Visited<PathTextObject> object) override;
+    // A drop-down navigation bar as a select element of the site's pages
+    // with the script that goes to the chosen one.
+    int VisitComboboxNavBarObject(Visited<ComboboxNavBarObject> object) override;
 
     // Whether a picture of that many pixels, placed at that size (in CSS
     // pixels), is published with its own pixels: always with "never
@@ -83,6 +86,8 @@ private:
     // list them for the page being written.
     void WriteNavOverlay(DrawObject* object);
     void WriteNavItems(const HyperlinkTree* first);
+    // The index of the page being written; -1 when it is not a site page.
+    int32_t PageIndex() const;
     std::wstring IdAttribute(DrawObject* object);
 
     HTMLExport& m_export;
@@ -90,4 +95,6 @@ private:
     std::wstring m_pagePath;
     HTMLExportTarget& m_body;
     std::set<std::wstring> m_ids;
+    // Names the scripts of navigation bars without an id of their own.
+    int m_unnamedNavBars = 0;
 };

@@ -1,6 +1,7 @@
 #include "web/objects/social/SocialNetworkingButton.h"
 
 #include "document/core/PropertyBagHelpers.h"
+#include "objects/CornerMove.h"
 #include "objects/PictureBox.h"
 #include "objects/pictures/PictureResourceIO.h"
 #include "platform/classlib/CArchiveException.h"
@@ -161,19 +162,8 @@ void SocialNetworkingButton::Transform(const O2DLtBase& t, bool flag)
         DrawObject::Transform(t, flag);
         return;
     }
-    // The stock icon never changes size (nor mirrors): its corner goes where
-    // the transform sends it, so a transform and its inverse bring it back.
-    const O2DLtGeneral local = GetLocalTransform();
-    const double x = local.GetM13(), y = local.GetM23();
-    double dx = t.GetM11() * x + t.GetM12() * y + t.GetM13() - x;
-    double dy = t.GetM21() * x + t.GetM22() * y + t.GetM23() - y;
-    if (flag) {
-        if (t.GetM11() != 1)
-            dx = 0;
-        if (t.GetM22() != 1)
-            dy = 0;
-    }
-    DrawObject::Transform(O2DLtGeneral(1, 0, dx, 0, 1, dy), flag);
+    // The stock icon never changes size (nor mirrors).
+    DrawObject::Transform(CornerMove(GetLocalTransform(), t, flag), flag);
 }
 
 void SocialNetworkingButton::ApplyScale(const O2DLtScale& scale)

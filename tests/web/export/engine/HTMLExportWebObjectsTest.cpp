@@ -16,6 +16,7 @@
 #include "text/render/TextRenderer.h"
 #include "objects/web/AnimatedMarqueeObject.h"
 #include "objects/web/DiggShareButton.h"
+#include "web/objects/navbars/ComboboxNavBarObject.h"
 #include "objects/web/RegisterWebObjectClasses.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/graphics/CRGBColour.h"
@@ -78,6 +79,16 @@ protected:
             if (warning.kind == kind && warning.text.find(part) != std::wstring::npos)
                 return true;
         return false;
+    }
+
+    // The top-level nodes of the site structure, in order.
+    std::vector<WebTree*> TopNodes()
+    {
+        std::vector<WebTree*> nodes;
+        if (WebSiteProperties* structure = WebSiteProperties::Ensure(site.doc))
+            for (WebTree* node = structure->GetRoot().GetFirstChildNode(); node; node = node->GetNextSiblingNode())
+                nodes.push_back(node);
+        return nodes;
     }
 
     SiteFixture site;
@@ -280,3 +291,32 @@ TEST_F(HTMLExportWebObjectsTest, SeeThroughArtisticTextStaysPngWhereItsSettingsA
 }
 
 } // namespace
+
+TEST_F(HTMLExportWebObjectsTest, AComboNavigationBarIsASelectOfThePagesWithItsScript)
+{
+    const std::vector<WebTree*> nodes = TopNodes();
+    ASSERT_EQ(nodes.size(), 3u);
+    WebSiteProperties* structure = WebSiteProperties::Ensure(site.doc);
+    static_cast<WebSiteDocPage*>(nodes[0])->GetPageProperties()->SetPageName(L"Home");
+    static_cast<WebSiteDocPage*>(nodes[1])->GetPageProperties()->SetPageName(L"</script><b>News</b>");
+    static_cast<WebSiteDocPage*>(nodes[2])->GetPageProperties()->SetPageName(L"Contact");
+    structure->InsertNode(nodes[2], nodes[1], true, true, false);
+
+    auto* bar = new ComboboxNavBarObject;
+    site.pages[1]->AppendChild(bar);
+    bar->Transform(O2DLtTranslate(72000, 72000));
+    bar->SetObjectID(L"menu");
+
+    const PublishResult result = PublishSiteToFolder(&site.doc, Out(), site.settings);
+    ASSERT_TRUE(result.exported);
+    const std::string page = ReadText(Out() / "page2.html");
+    const std::string flat = std::regex_replace(page, std::regex("\\s+"), " ");
+    EXPECT_NE(flat.find("<select id=\"menu_combo\" size=\"1\"> <option value=\"index.html\">Home</option> "
+                        "<option value=\"page2.html\" SELECTED>&lt;/script&gt;&lt;b&gt;News&lt;/b&gt;</option> "
+                        "<option value=\"page3.html\">&nbsp;&nbsp;Contact</option> </select> "
+                        "<input type=\"button\" id=\"menu_btn\" value=\"Go\" onclick=\"menu_Go()\">"),
+              std::string::npos)
+        << page;
+    EXPECT_NE(flat.find("function menu_Go() {"), std::string::npos);
+    EXPECT_EQ(Checked(result), "");
+}

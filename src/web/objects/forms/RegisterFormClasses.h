@@ -1,0 +1,3 @@
+#pragma once
+// Makes the web form controls known to the archive and the property readers.
+void RegisterFormClasses();

@@ -11,6 +11,7 @@
 #include "document/Selection.h"
 #include "objects/DrawObject.h"
 #include "platform/graphics/CFill.h"
+#include "platform/story/CSelection.h"
 #include "platform/graphics/CLineStyle.h"
 
 namespace {
@@ -72,8 +73,60 @@ bool SelectionAttributes::IsMultiple() const
     return m_forceMultiple || (m_selection && m_selection->IsGroupLike());
 }
 
-const OrvelGDI::CFill* SelectionAttributes::GetObjectsFill() const
+bool SelectionAttributes::HasTextSelection() const
 {
+    const Story::CSelection* text = m_selection ? m_selection->PeekTextSelection() : nullptr;
+    return text && text->GetStory() && !text->IsEmpty();
+}
+
+bool SelectionAttributes::IsSingleArtText() const
+{
+    DrawObject* single = m_selection ? m_selection->GetSingleObject() : nullptr;
+    if (!single || single->IsGroup())
+        return false;
+    std::vector<Story::CStory*> stories;
+    single->AddTextToSelection(stories, DrawObject::kArtText);
+    return !stories.empty();
+}
+
+SelectionText::Texts SelectionAttributes::GetCurrentText() const
+{
+    if (!m_selection)
+        return {};
+    if (Story::CSelection* text = m_selection->PeekTextSelection(); text && text->GetStory())
+        return {Kernel::CPtr<Story::CSelection>(text)};
+    return IsSingleArtText() ? GetAllText(DrawObject::kArtText) : SelectionText::Texts{};
+}
+
+SelectionText::Texts SelectionAttributes::GetAllText(int kinds) const
+{
+    std::vector<Story::CStory*> stories;
+    if (m_selection)
+        m_selection->ApplyTextSelection(stories, kinds);
+    return SelectionText::WholeStories(stories);
+}
+
+const OrvelGDI::CFill* SelectionAttributes::GetFill(int kind) const
+{
+    switch (kind) {
+    case 1:
+    case 3: return GetTextFill();
+    case 2: return GetLine().fill;
+    case 4: return GetObjectsFill();
+    case 0: return IsTextMode() ? GetTextFill() : GetObjectsFill();
+    default: return nullptr;
+    }
+}
+
+const OrvelGDI::CFill* SelectionAttributes::GetTextFill() const
+{
+    return SelectionText::GetFill(GetCurrentText(), SelectionText::kTextFill);
+}
+
+const OrvelGDI::CFill* SelectionAttributes::GetObjectsFill(bool* fromText, int key) const
+{
+    if (fromText)
+        *fromText = false;
     if (!m_selection)
         return nullptr;
     bool sawNone = false;
@@ -83,7 +136,25 @@ const OrvelGDI::CFill* SelectionAttributes::GetObjectsFill() const
         if (fill && (!fill->IsNone() || fill->GetShade() != 0))
             return fill;
     }
+    // Art text has no fill of its own: its text answers.
+    const SelectionText::Texts texts = IsMultiple() ? GetAllText(DrawObject::kArtText)
+                                                    : (IsSingleArtText() ? GetCurrentText() : SelectionText::Texts{});
+    if (const OrvelGDI::CFill* fill = SelectionText::GetFill(texts, key); fill && !fill->IsNone()) {
+        if (fromText)
+            *fromText = key == SelectionText::kHighlight;
+        return fill;
+    }
     return sawNone ? &OrvelGDI::CFill::GetNull() : nullptr;
+}
+
+SelectionAttributes::LinePair SelectionAttributes::GetTextLine() const
+{
+    if (m_selection && m_selection->AllHtmlCompatible())
+        return {};
+    const SelectionText::Texts texts = IsMultiple() ? GetAllText(DrawObject::kArtText) : GetCurrentText();
+    LinePair pair;
+    SelectionText::GetOutline(texts, pair.style, pair.fill);
+    return pair;
 }
 
 SelectionAttributes::LinePair SelectionAttributes::GetObjectsLine() const
@@ -96,12 +167,19 @@ SelectionAttributes::LinePair SelectionAttributes::GetObjectsLine() const
         if (pair.IsSet())
             return pair;
     }
+    if (const LinePair text = GetTextLine(); text.IsSet())
+        return text;
     return sawComplete ? NonePair() : LinePair{};
+}
+
+SelectionAttributes::LinePair SelectionAttributes::GetLine() const
+{
+    return IsTextMode() ? GetTextLine() : GetObjectsLine();
 }
 
 const OrvelGDI::CLineStyle* SelectionAttributes::GetLineStyle() const
 {
-    const LinePair pair = GetObjectsLine();
+    const LinePair pair = GetLine();
     if (pair.IsSet())
         return pair.style;
     if (pair.style && pair.fill)
@@ -115,8 +193,17 @@ const OrvelGDI::CFill* SelectionAttributes::GetTransparency(int kind) const
     if (!first)
         return nullptr;
     switch (kind) {
-    case 0: return first->GetBrushTransparency();
-    case 2: return first->GetPenTransparency();
+    case 0:
+        return IsTextMode() ? SelectionText::GetFillAtStart(GetCurrentText(), SelectionText::kHighlightTransparency)
+                            : first->GetBrushTransparency();
+    case 1:
+        if (!HasTextSelection())
+            return nullptr;
+        return SelectionText::GetFillAtStart(IsMultiple() ? GetAllText(DrawObject::kAllText) : GetCurrentText(),
+                                             SelectionText::kTextTransparency);
+    case 2:
+        return IsTextMode() ? SelectionText::GetFillAtStart(GetCurrentText(), SelectionText::kOutlineTransparency)
+                            : first->GetPenTransparency();
     default: return nullptr;
     }
 }
@@ -133,6 +220,13 @@ bool SelectionAttributes::ApplyFill(const OrvelGDI::CFill& fill, int kind)
 {
     if (kind == 4)
         kind = 0;
+    KendrelDoc* document = m_selection ? m_selection->GetDocument() : nullptr;
+    if (kind == 1 || kind == 3)
+        return SelectionText::ApplyFill(document, GetCurrentText(), &fill, SelectionText::kTextFill, m_useStack);
+    if (IsTextMode() && (kind == 0 || kind == 2)) {
+        const int key = kind == 0 ? SelectionText::kHighlight : SelectionText::kOutlineFill;
+        return SelectionText::ApplyFill(document, GetCurrentText(), &fill, key, m_useStack);
+    }
     std::shared_ptr<const OrvelGDI::CFill> copy = fill.Clone();
     if (kind == 0)
         return Run(L"Fill", [copy](DrawObject& o) {
@@ -149,6 +243,12 @@ bool SelectionAttributes::ApplyFill(const OrvelGDI::CFill& fill, int kind)
 
 bool SelectionAttributes::ApplyTransparency(const OrvelGDI::CFill& fill, int kind)
 {
+    if ((HasTextSelection() || IsSingleArtText()) && (!IsMultiple() || kind == 1)) {
+        const int key = kind == 0   ? SelectionText::kHighlightTransparency
+                        : kind == 2 ? SelectionText::kOutlineTransparency
+                                    : SelectionText::kTextTransparency;
+        return SelectionText::ApplyFill(m_selection->GetDocument(), GetCurrentText(), &fill, key, m_useStack);
+    }
     std::shared_ptr<const OrvelGDI::CFill> copy = fill.Clone();
     if (kind == 0)
         return Run(L"Object Transparency", [copy](DrawObject& o) { o.SetBrushTransparency(*copy); });
@@ -159,6 +259,9 @@ bool SelectionAttributes::ApplyTransparency(const OrvelGDI::CFill& fill, int kin
 
 bool SelectionAttributes::ApplyLine(const OrvelGDI::CLineStyle& style, unsigned changeFlags)
 {
+    if (IsTextMode())
+        return SelectionText::ApplyOutlineStyle(m_selection->GetDocument(), GetCurrentText(), style, changeFlags,
+                                                m_useStack);
     std::shared_ptr<const OrvelGDI::CLineStyle> copy = style.Clone();
     const std::wstring description = changeFlags == OrvelGDI::kLineWeight ? L"Line Weight" : L"Set Line Style";
     return Run(description, [copy, changeFlags](DrawObject& o) {

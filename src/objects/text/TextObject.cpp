@@ -188,3 +188,12 @@ void TextObject::DrawColumns(CRenderContext& rc)
                     return;
             }
 }
+
+void TextObject::AddTextToSelection(std::vector<Story::CStory*>& stories, int kinds)
+{
+    if (!(kinds & GetTextKind()))
+        return;
+    for (int i = 0; Story::CStory* story = GetStory(i); ++i)
+        if (std::find(stories.begin(), stories.end(), story) == stories.end())
+            stories.push_back(story);
+}

@@ -5,6 +5,8 @@
 #include "objects/PictureObject.h"
 #include "objects/pictures/AnimatedGIFObject.h"
 #include "platform/graphics/pictures/DocResource.h"
+#include "web/export/resources/FileResource.h"
+#include "web/objects/java/JavaAppletObject.h"
 #include "web/objects/navtree/HyperlinkTree.h"
 #include "web/objects/navtree/NavTreeOptions.h"
 
@@ -82,6 +84,16 @@ int ResourceVisitor::VisitAnimatedGIFObject(Visited<AnimatedGIFObject> object)
     if (const int r = VisitDrawObject(object.As<DrawObject>()); r != WALK_CONTINUE)
         return r;
     return AddResource(object, object->GetResource());
+}
+
+int ResourceVisitor::VisitJavaAppletObject(Visited<JavaAppletObject> applet)
+{
+    int r = VisitDrawObject(applet.As<DrawObject>());
+    if (r == WALK_CONTINUE)
+        r = AddResource(applet, applet->GetClassResource());
+    for (size_t i = 0; r == WALK_CONTINUE && i < applet->GetJavaResources().size(); ++i)
+        r = AddResource(applet, applet->GetJavaResources()[i].get());
+    return r;
 }
 
 int ResourceVisitor::VisitPictureObject(Visited<PictureObject> object)

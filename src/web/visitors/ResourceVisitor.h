@@ -40,6 +40,8 @@ public:
     // Every layer is walked, printable or not.
     int VisitLayer(Visited<Layer> layer) override;
     int VisitAnimatedGIFObject(Visited<AnimatedGIFObject> object) override;
+    // The applet's class file, then each of its further files.
+    int VisitJavaAppletObject(Visited<JavaAppletObject> applet) override;
     int VisitPictureObject(Visited<PictureObject> object) override;
     // The wrapped objects are walked; the wrappers name nothing themselves.
     int VisitThreeDObject(Visited<ThreeDObject> object) override;

@@ -410,6 +410,40 @@ TEST(SelectionAttributesRead, AMixedSelectionShowsItsFirstSetValues)
     EXPECT_TRUE(SelectionAttributes(&groups, true).IsMultiple());
 }
 
+#include "platform/graphics/CFillLinear.h"
+
+TEST(SelectionAttributesRead, FillControlsAndFillsPlacedOnTheSelection)
+{
+    Site s;
+    Selection sel(&s.doc);
+    SelectionAttributes attributes(&sel);
+    EXPECT_EQ(attributes.GetBounds(), CRect());
+    EXPECT_EQ(attributes.FitFillTo(&Red(), CRect(0, 0, 10, 10)), nullptr) << "empty selection";
+    EXPECT_EQ(attributes.GetFirstObjectTransparency(), nullptr);
+    sel.Add(s.middle);
+    EXPECT_EQ(attributes.GetBounds(), CRect(200, 100, 300, 200));
+    s.middle->takesFill = false;
+    EXPECT_FALSE(attributes.CanApply(0));
+    EXPECT_FALSE(attributes.CanApply(1)) << "no text";
+    EXPECT_TRUE(attributes.CanApply(2));
+    EXPECT_FALSE(attributes.CanApply(7));
+
+    // A gradient across the stored frame lands across the object.
+    const OrvelGDI::CFillLinear across;
+    auto fitted = attributes.FitFill(&across);
+    ASSERT_NE(fitted, nullptr);
+    const auto& gradient = static_cast<const OrvelGDI::CFillGradient&>(*fitted);
+    EXPECT_DOUBLE_EQ(gradient.GetControl(0).x, 200);
+    EXPECT_DOUBLE_EQ(gradient.GetControl(1).x, 300);
+    EXPECT_DOUBLE_EQ(gradient.GetControl(0).y, 150);
+    auto unplaced = attributes.FitFillTo(&across, CRect());
+    EXPECT_DOUBLE_EQ(static_cast<const OrvelGDI::CFillGradient&>(*unplaced).GetControl(1).x, 1000)
+        << "an empty rectangle leaves it as it is";
+    auto placed = attributes.FitFillTo(&across, CRect(0, 0, 10, 20));
+    EXPECT_DOUBLE_EQ(static_cast<const OrvelGDI::CFillGradient&>(*placed).GetControl(1).x, 10);
+    EXPECT_EQ(attributes.FitFill(nullptr), nullptr);
+}
+
 TEST(DragConstraintsTest, ResizeHandlesAndAspect)
 {
     using namespace DragConstraints;

@@ -6,6 +6,7 @@
 #include "commands/CmdTransaction.h"
 #include "document/styling/AppearanceCmd.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "document/Selection.h"
@@ -206,6 +207,59 @@ const OrvelGDI::CFill* SelectionAttributes::GetTransparency(int kind) const
                             : first->GetPenTransparency();
     default: return nullptr;
     }
+}
+
+const OrvelGDI::CFill* SelectionAttributes::GetFirstObjectTransparency() const
+{
+    DrawObject* first = m_selection ? m_selection->GetObjectAt(0) : nullptr;
+    if (!first)
+        return nullptr;
+    if (IsTextMode())
+        return SelectionText::GetFillAtStart(GetCurrentText(), SelectionText::kTextTransparency);
+    return first->GetBrushTransparency();
+}
+
+bool SelectionAttributes::CanApply(int kind) const
+{
+    switch (kind) {
+    case 0:
+    case 4: return !m_selection || m_selection->AnyCanFill();
+    case 1:
+        return m_selection && std::any_of(m_selection->GetEntries().begin(), m_selection->GetEntries().end(),
+                                          [](const Selection::Entry& e) { return e.object->HasText(); });
+    case 2: return true;
+    default: return false;
+    }
+}
+
+CRect SelectionAttributes::GetBounds(bool inverseScale) const
+{
+    DrawObject* first = m_selection ? m_selection->GetObjectAt(0) : nullptr;
+    if (!first)
+        return {};
+    CRect box = first->GetBBox(true);
+    if (inverseScale)
+        first->GetScale().GetInverse().ApplyTo(box);
+    return box;
+}
+
+std::unique_ptr<OrvelGDI::CFill> SelectionAttributes::FitFill(const OrvelGDI::CFill* fill) const
+{
+    if (!fill)
+        return nullptr;
+    std::unique_ptr<OrvelGDI::CFill> copy = fill->Clone();
+    copy->Transform(O2DDblRect(OrvelGDI::CFill::GetDefaultControlRect()), O2DDblRect(GetBounds()));
+    return copy;
+}
+
+std::unique_ptr<OrvelGDI::CFill> SelectionAttributes::FitFillTo(const OrvelGDI::CFill* fill, const CRect& rect) const
+{
+    if (!fill || !m_selection || m_selection->IsEmpty())
+        return nullptr;
+    std::unique_ptr<OrvelGDI::CFill> copy = fill->Clone();
+    if (!fill->IsNone() && !fill->IsSolid() && !rect.IsRectEmpty())
+        copy->Transform(O2DDblRect(OrvelGDI::CFill::GetDefaultControlRect()), O2DDblRect(rect));
+    return copy;
 }
 
 bool SelectionAttributes::Run(const std::wstring& description, const std::function<void(DrawObject&)>& change)

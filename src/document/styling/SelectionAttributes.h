@@ -5,9 +5,11 @@
 // library's none value when everything found was none, and a value
 // otherwise. Built on the stack around one request.
 #include "document/styling/SelectionText.h"
+#include "platform/geometry/CRect.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 class DrawObject;
@@ -65,6 +67,23 @@ public:
     // text's transparency while there is a text selection, 2 the line's (in
     // text mode the outline's), of the first object.
     const OrvelGDI::CFill* GetTransparency(int kind) const;
+
+    // The first object's transparency; in text mode the text's. Null for
+    // an empty selection.
+    const OrvelGDI::CFill* GetFirstObjectTransparency() const;
+
+    // Whether the fill controls may offer a kind: 0 and 4 when any object
+    // takes a fill, 1 when any holds text, 2 always.
+    bool CanApply(int kind) const;
+    // The first object's box (through the inverse of its scale when asked);
+    // the zero rectangle for an empty selection.
+    virtual CRect GetBounds(bool inverseScale = false) const;
+    // A copy of the fill placed on the selection's bounds (from the frame
+    // stored fills keep their control points in); null for none.
+    std::unique_ptr<OrvelGDI::CFill> FitFill(const OrvelGDI::CFill* fill) const;
+    // A copy placed on the rectangle; unplaced for none, solid fills and an
+    // empty rectangle; null for an empty selection or no fill.
+    std::unique_ptr<OrvelGDI::CFill> FitFillTo(const OrvelGDI::CFill* fill, const CRect& rect) const;
 
     // The text selected in the single object (a single art text's whole
     // text when none is); empty when none.

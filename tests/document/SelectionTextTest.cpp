@@ -1,3 +1,5 @@
+#include "attributes/ObStyle.h"
+#include "attributes/ObStyleAtt_Fill.h"
 #include "commands/KendrelCmdStack.h"
 #include "document/RegisterDocumentClasses.h"
 #include "document/Selection.h"
@@ -213,4 +215,38 @@ TEST(SelectionText, TextChangesAreOneUndoableStepNamedByWhatChanges)
     // Without text there is nothing to change.
     Selection plain(&p.doc, p.frame);
     EXPECT_FALSE(SelectionAttributes(&plain).ApplyFill(SolidFill(0x0000FF), 1));
+}
+
+TEST(SelectionText, AnObjectStyleReachesTheTextAsOneStep)
+{
+    TextPage p;
+    Selection sel(&p.doc, p.frame);
+    sel.EnsureTextSelection(&p.frame->Text())->SetRange(0, 5);
+    ObStyle style;
+    auto line = std::make_unique<ObStyleAtt_LineFill>();
+    line->SetFill(std::make_unique<OrvelGDI::CFillSolid>(SolidFill(0x00FF00)));
+    style.AddAtt(std::move(line));
+    auto fill = std::make_unique<ObStyleAtt_BrushFill>();
+    fill->SetFill(std::make_unique<OrvelGDI::CFillSolid>(SolidFill(0x0000FF)));
+    style.AddAtt(std::move(fill));
+
+    ASSERT_TRUE(SelectionAttributes(&sel).ApplyAttributes(style));
+    EXPECT_EQ(p.stack->GetUndo(0), L"Apply Object Style");
+    EXPECT_EQ(SolidColourOf(p.frame->GetBrushFill()), 0x0000FFu) << "the object's own fill";
+    const auto* outline = dynamic_cast<const ColourAtt*>(GlyphAttAt(p.frame->Text(), 0, SelectionText::kOutlineFill));
+    ASSERT_NE(outline, nullptr) << "the line colour on the selected text";
+    EXPECT_EQ(SolidColourOf(outline->GetFill()), 0x00FF00u);
+    EXPECT_EQ(GlyphAttAt(p.frame->Text(), 7, SelectionText::kOutlineFill), nullptr) << "outside the selected text";
+    EXPECT_EQ(GlyphAttAt(p.art->Text(), 0, SelectionText::kOutlineFill), nullptr) << "not selected";
+
+    ASSERT_TRUE(p.stack->Undo());
+    EXPECT_EQ(GlyphAttAt(p.frame->Text(), 0, SelectionText::kOutlineFill), nullptr);
+    EXPECT_NE(SolidColourOf(p.frame->GetBrushFill()), 0x0000FFu) << "one step took both back";
+
+    // Several objects: all their text takes it.
+    Selection both(&p.doc, p.frame);
+    both.Add(p.art);
+    ASSERT_TRUE(SelectionAttributes(&both).ApplyAttributes(style));
+    EXPECT_NE(GlyphAttAt(p.art->Text(), 2, SelectionText::kOutlineFill), nullptr);
+    EXPECT_NE(GlyphAttAt(p.frame->Text(), 8, SelectionText::kOutlineFill), nullptr);
 }

@@ -12,7 +12,11 @@
 #include "document/Selection.h"
 #include "objects/DrawObject.h"
 #include "platform/graphics/CFill.h"
+#include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CSelection.h"
+#include "text/ColourAtt.h"
+#include "text/LineStyleAtt.h"
+#include "text/TransparencyAtt.h"
 #include "platform/graphics/CLineStyle.h"
 
 namespace {
@@ -328,24 +332,60 @@ bool SelectionAttributes::ApplyLine(const OrvelGDI::CLineStyle& style, unsigned 
 
 bool SelectionAttributes::ApplyAttributes(const ObStyle& style)
 {
+    if (!m_selection || m_selection->IsEmpty())
+        return false;
     std::shared_ptr<const ObStyle> copy = std::make_shared<ObStyle>(style);
-    return Run(L"Apply Object Style", [copy](DrawObject& o) {
-        for (const auto& att : copy->GetAtts()) {
-            if (auto* fill = dynamic_cast<const ObStyleAtt_BrushFill*>(att.get()); fill && fill->GetFill()) {
-                if (o.CanHaveFill())
-                    o.SetBrushFill(*fill->GetFill());
-            } else if (auto* t = dynamic_cast<const ObStyleAtt_BrushTransparency*>(att.get()); t && t->GetFill()) {
-                o.SetBrushTransparency(*t->GetFill());
-            } else if (auto* line = dynamic_cast<const ObStyleAtt_LineFill*>(att.get()); line && line->GetFill()) {
-                if (o.CanHaveLine())
-                    o.SetPenFill(*line->GetFill());
-            } else if (auto* lt = dynamic_cast<const ObStyleAtt_LineTransparency*>(att.get()); lt && lt->GetFill()) {
-                o.SetPenTransparency(*lt->GetFill());
-            } else if (auto* ls = dynamic_cast<const ObStyleAtt_LineStyle*>(att.get()); ls && ls->GetLineStyle()) {
-                if (o.CanHaveLine())
-                    o.SetLineStyle(*ls->GetLineStyle());
-            }
-        }
-        o.SetObjectStyle(new ObStyle(*copy));
-    });
+    CmdTransaction transaction;
+    transaction.OpenWithMode(m_selection->GetDocument(), m_useStack, L"Apply Object Style");
+    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new AppearanceCmd(L"Apply Object Style", [copy](DrawObject& o) {
+                                   for (const auto& att : copy->GetAtts()) {
+                                       if (auto* fill = dynamic_cast<const ObStyleAtt_BrushFill*>(att.get());
+                                           fill && fill->GetFill()) {
+                                           if (o.CanHaveFill())
+                                               o.SetBrushFill(*fill->GetFill());
+                                       } else if (auto* t = dynamic_cast<const ObStyleAtt_BrushTransparency*>(att.get());
+                                                  t && t->GetFill()) {
+                                           o.SetBrushTransparency(*t->GetFill());
+                                       } else if (auto* line = dynamic_cast<const ObStyleAtt_LineFill*>(att.get());
+                                                  line && line->GetFill()) {
+                                           if (o.CanHaveLine())
+                                               o.SetPenFill(*line->GetFill());
+                                       } else if (auto* lt = dynamic_cast<const ObStyleAtt_LineTransparency*>(att.get());
+                                                  lt && lt->GetFill()) {
+                                           o.SetPenTransparency(*lt->GetFill());
+                                       } else if (auto* ls = dynamic_cast<const ObStyleAtt_LineStyle*>(att.get());
+                                                  ls && ls->GetLineStyle()) {
+                                           if (o.CanHaveLine())
+                                               o.SetLineStyle(*ls->GetLineStyle());
+                                       }
+                                   }
+                                   o.SetObjectStyle(new ObStyle(*copy));
+                               })),
+                               *m_selection);
+    // The text inside takes the style's counterparts: the selected text of a
+    // single object, else all text of every object.
+    const Story::CGlyphAttsDelta delta = StyleToGlyphDelta(style);
+    if (!delta.GetAtts().empty()) {
+        const SelectionText::Texts texts =
+            !IsMultiple() && HasTextSelection() ? GetCurrentText() : GetAllText(DrawObject::kAllText);
+        SelectionText::AddToTransaction(transaction, texts, delta);
+    }
+    transaction.Close();
+    return true;
+}
+
+Story::CGlyphAttsDelta SelectionAttributes::StyleToGlyphDelta(const ObStyle& style)
+{
+    Story::CGlyphAttsDelta delta;
+    for (const auto& att : style.GetAtts()) {
+        if (auto* t = dynamic_cast<const ObStyleAtt_BrushTransparency*>(att.get()); t && t->GetFill())
+            delta.AddAtt(SelectionText::kTextTransparency, new TransparencyAtt(*t->GetFill()));
+        else if (auto* line = dynamic_cast<const ObStyleAtt_LineFill*>(att.get()); line && line->GetFill())
+            delta.AddAtt(SelectionText::kOutlineFill, new ColourAtt(*line->GetFill()));
+        else if (auto* lt = dynamic_cast<const ObStyleAtt_LineTransparency*>(att.get()); lt && lt->GetFill())
+            delta.AddAtt(SelectionText::kOutlineTransparency, new TransparencyAtt(*lt->GetFill()));
+        else if (auto* ls = dynamic_cast<const ObStyleAtt_LineStyle*>(att.get()); ls && ls->GetLineStyle())
+            delta.AddAtt(SelectionText::kOutlineStyle, new LineStyleAtt(*ls->GetLineStyle()));
+    }
+    return delta;
 }

@@ -111,7 +111,12 @@ public:
     bool ApplyLine(const OrvelGDI::CLineStyle& style, unsigned changeFlags);
     // The style's fills, transparencies and line on every selected object,
     // which then follows the style: one step, "Apply Object Style".
+    // The text inside takes the style's transparency, line colour, line
+    // transparency and line style as its own, in the same step: the
+    // selected text of a single object, else all text of every object.
     bool ApplyAttributes(const ObStyle& style);
+    // The style's attributes that text has too, as glyph attributes.
+    static Story::CGlyphAttsDelta StyleToGlyphDelta(const ObStyle& style);
 
     void SetUseStack(bool on) { m_useStack = on; }
 

@@ -77,15 +77,11 @@ const OrvelGDI::CLineStyle* OutlineStyleOf(const Story::CGlyphAttsDelta& atts)
 
 // Every range of every text gets the change, in one step.
 bool RunOnTexts(KendrelDoc* document, const SelectionText::Texts& texts, const Story::CGlyphAttsDelta& delta,
-         const std::wstring& description, bool useStack)
+                const std::wstring& description, bool useStack)
 {
     CmdTransaction transaction;
     transaction.OpenWithMode(document, useStack, description.c_str());
-    for (const auto& text : texts)
-        for (const Story::CSelection::Range& range : text->GetRanges())
-            transaction.AddDo(Kernel::CPtr<TextEngineCmd>(new TextEngineCmd(new Story::CCmdApplyGlyphDelta(
-                                  text->GetStory(), text.get(), range.from, range.to, delta))),
-                              nullptr);
+    SelectionText::AddToTransaction(transaction, texts, delta);
     transaction.Close();
     return true;
 }
@@ -197,4 +193,13 @@ bool SelectionText::ApplyOutlineStyle(KendrelDoc* document, const Texts& texts, 
     if (!changed->IsNone() && (!colour || colour->IsNone()))
         delta.AddAtt(kOutlineFill, new ColourAtt(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0))));
     return RunOnTexts(document, texts, delta, Description(kOutlineFill, changeFlags), useStack);
+}
+
+void SelectionText::AddToTransaction(CmdTransaction& transaction, const Texts& texts, const Story::CGlyphAttsDelta& delta)
+{
+    for (const auto& text : texts)
+        for (const Story::CSelection::Range& range : text->GetRanges())
+            transaction.AddDo(Kernel::CPtr<TextEngineCmd>(new TextEngineCmd(new Story::CCmdApplyGlyphDelta(
+                                  text->GetStory(), text.get(), range.from, range.to, delta))),
+                              nullptr);
 }

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+class CmdTransaction;
 class KendrelDoc;
 namespace OrvelGDI {
 class CFill;
 class CLineStyle;
 } // namespace OrvelGDI
 namespace Story {
+class CGlyphAttsDelta;
 class CSelection;
 class CStory;
 } // namespace Story
@@ -57,6 +59,10 @@ public:
     // colour gets solid black.
     static bool ApplyOutlineStyle(KendrelDoc* document, const Texts& texts, const OrvelGDI::CLineStyle& style,
                                   unsigned changeFlags, bool useStack = true);
+
+    // Lays the change over every range of every text within the open
+    // transaction.
+    static void AddToTransaction(CmdTransaction& transaction, const Texts& texts, const Story::CGlyphAttsDelta& delta);
 
     // The undo description of a change at the key.
     static std::wstring Description(int key, unsigned changeFlags);

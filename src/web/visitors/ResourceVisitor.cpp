@@ -144,6 +144,14 @@ bool ResourceVisitor::HasLinkedResources() const
     return std::any_of(m_links.begin(), m_links.end(), [](const ResourceLink& l) { return !l.resource->IsEmbedded(); });
 }
 
+bool ResourceVisitor::HasBrokenLink(Selection& selection)
+{
+    ResourceVisitor visitor(false, false, VISIT_HIDDEN_PANELS | VISIT_NONPRINTING_LAYERS | VISIT_DESIGNS);
+    visitor.VisitSelection(&selection);
+    return std::any_of(visitor.m_links.begin(), visitor.m_links.end(),
+                       [](const ResourceLink& l) { return l.resource && !l.resource->ValidateLink(); });
+}
+
 bool ResourceVisitor::HasMissingLinkedResources() const
 {
     return std::any_of(m_links.begin(), m_links.end(),

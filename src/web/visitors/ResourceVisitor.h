@@ -56,6 +56,10 @@ public:
     // Any linked (not embedded) resource; any whose file cannot be reached.
     bool HasLinkedResources() const;
     bool HasMissingLinkedResources() const;
+    // A resource of the selected objects (theirs alone, hidden panels,
+    // non-printing layers and designs included) whose file cannot be
+    // reached, or embedded data that never loaded.
+    static bool HasBrokenLink(Selection& selection);
 
 protected:
     bool IncludesDocumentResources() const { return m_includeDocumentResources; }

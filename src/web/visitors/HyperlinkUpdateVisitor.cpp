@@ -9,7 +9,7 @@
 #include "document/sitetree/WebTreeHtmlPage.h"
 #include "document/sitetree/WebTreeVisitor.h"
 #include "objects/DrawObject.h"
-#include "objects/web/AnimatedMarqueeObject.h"
+#include "objects/IIndexedHyperlinks.h"
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CHyperLinkAtt.h"
@@ -59,9 +59,9 @@ struct HyperlinkUpdateVisitor::SiteTarget {
     HyperlinkTarget swap;
 };
 
-// A marquee message's link, by index.
+// A link an object keeps in an item (a marquee's message), by index.
 struct HyperlinkUpdateVisitor::MessageLink {
-    AnimatedMarqueeObject* marquee;
+    IIndexedHyperlinks* items;
     int index;
     std::unique_ptr<Hyperlink> swap;
 };
@@ -471,8 +471,8 @@ void HyperlinkUpdateVisitor::CollectMessages()
         }
         int OnIndexedHyperlink(DrawObject* object, int index, const Hyperlink* link) override
         {
-            if (auto* marquee = dynamic_cast<AnimatedMarqueeObject*>(object); marquee && owner.IsLinkAffected(*link))
-                owner.m_messages.push_back({marquee, index, owner.Rewrite(*link)});
+            if (auto* items = dynamic_cast<IIndexedHyperlinks*>(object); items && owner.IsLinkAffected(*link))
+                owner.m_messages.push_back({items, index, owner.Rewrite(*link)});
             return 0;
         }
         HyperlinkUpdateVisitor& owner;
@@ -561,9 +561,9 @@ void HyperlinkUpdateVisitor::Swap()
         entry.swap = std::move(previous);
     }
     for (MessageLink& entry : m_messages) {
-        const Hyperlink* current = entry.marquee->GetHyperlinkAt(entry.index);
+        const Hyperlink* current = entry.items->GetHyperlinkAt(entry.index);
         std::unique_ptr<Hyperlink> previous = current ? std::make_unique<Hyperlink>(*current) : nullptr;
-        entry.marquee->SetHyperlinkAt(entry.index, std::move(entry.swap));
+        entry.items->SetHyperlinkAt(entry.index, std::move(entry.swap));
         entry.swap = std::move(previous);
     }
     for (MenuTree& entry : m_menus)

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-class AnimatedMarqueeObject;
 class DrawObject;
 class Hyperlink;
 class HyperlinkTarget;

@@ -8,6 +8,9 @@
 #include "web/export/resources/JavaClassResource.h"
 #include "web/objects/java/JavaAppletObject.h"
 #include "web/objects/java/RegisterJavaClasses.h"
+#include "platform/graphics/CRGBColour.h"
+#include "visitors/InternalHyperlinkVisitor.h"
+#include "visitors/KDColourReplaceVisitor.h"
 #include "web/visitors/CompleteHyperlinkVisitor.h"
 #include "web/visitors/HyperlinkUpdateVisitor.h"
 #include "web/visitors/ResourceFixVisitor.h"
@@ -129,4 +132,30 @@ TEST(MarqueeVisitors, AppletFilesAreListedRepairedAndKeepMarqueesOutOfAssets)
     ValidAssetVisitor asset(0);
     asset.VisitDocument(&site.doc);
     EXPECT_FALSE(asset.IsValid());
+}
+
+TEST(MarqueeVisitors, MessageLinksAreInternalLinksAndItsColoursAreReplaced)
+{
+    MarqueeSite site;
+    InternalHyperlinkVisitor internal(0);
+    internal.Run(&site.doc);
+    std::vector<int> indices;
+    for (const InternalHyperlinkData& entry : internal.GetLinks()) {
+        EXPECT_EQ(entry.owner, site.marquee);
+        EXPECT_EQ(entry.link, site.marquee->GetHyperlinkAt(entry.index));
+        indices.push_back(entry.index);
+    }
+    EXPECT_EQ(indices, (std::vector<int>{0, 2})) << "the message without a link is left out";
+
+    const OrvelGDI::CRGBColour red(0x0000FF), blue(0xFF0000), green(0x00FF00);
+    site.marquee->SetColour(red.Clone());
+    site.marquee->GetMessages()[1]->SetColour(red.Clone());
+    site.marquee->GetMessages()[2]->SetColour(green.Clone());
+    KDColourReplaceVisitor replace;
+    replace.AddMapping(&red, &blue);
+    replace.VisitDocument(&site.doc);
+    EXPECT_EQ(site.marquee->GetColour().GetUntintedRGB(), 0xFF0000u);
+    EXPECT_EQ(site.marquee->GetMessages()[1]->GetColour().GetUntintedRGB(), 0xFF0000u);
+    EXPECT_EQ(site.marquee->GetMessages()[2]->GetColour().GetUntintedRGB(), 0x00FF00u) << "no mapping of its own";
+    EXPECT_EQ(replace.GetReplacementCount(), 2);
 }

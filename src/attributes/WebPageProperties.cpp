@@ -7,12 +7,20 @@
 #include "platform/common/OCTranslate.h"
 #include "platform/common/props/IClassProperty.h"
 
+#include <atomic>
+
 VT_IMPLEMENT_SERIAL(WebPageProperties, CObject, VERSIONABLE_SCHEMA | 10)
 
 namespace {
 const wchar_t* const kCentreNames[] = {L"Default", L"Left", L"Centre", L""};
 constexpr int kTranslatePage = 9;
 } // namespace
+
+uint64_t WebPageProperties::NextInstanceId()
+{
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 WebPageProperties::WebPageProperties() = default;
 

@@ -42,6 +42,9 @@ public:
     }
     ~WebPageProperties() override;
     void Assign(const WebPageProperties& other);
+    // Names this record for as long as it lives, never reused by a later
+    // one (its address may be); not copied, not stored.
+    uint64_t GetInstanceId() const { return m_instanceId; }
     bool IsEqual(const WebPageProperties& other, unsigned flags) const;
 
     const std::wstring& GetPageName() const { return m_pageName; }
@@ -97,6 +100,9 @@ public:
     const char* GetRuntimeClassName() const override { return "WebPageProperties"; }
 
 private:
+    static uint64_t NextInstanceId();
+
+    uint64_t m_instanceId = NextInstanceId();
     std::wstring m_pageName;
     bool m_useTitle = false;
     std::wstring m_titleText;

@@ -2,7 +2,10 @@
 
 #include "document/Layer.h"
 #include "document/Spread.h"
+#include "document/core/KendrelDoc.h"
 #include "objects/DrawObject.h"
+#include "platform/story/CSelection.h"
+#include "platform/story/CStory.h"
 
 #include <algorithm>
 #include <climits>
@@ -128,10 +131,92 @@ int Selection::IndexOfPair(const DrawObject* object, int subIndex) const
     return it == m_entries.end() ? -1 : static_cast<int>(it - m_entries.begin());
 }
 
+namespace {
+
+// A text selection of its own over the same story and ranges.
+Kernel::CPtr<Story::CSelection> CopyTextSelection(const Story::CSelection* source)
+{
+    if (!source || !source->GetStory())
+        return nullptr;
+    Kernel::CPtr<Story::CSelection> copy(new Story::CSelection(source->GetStory()));
+    bool first = true;
+    for (const Story::CSelection::Range& range : source->GetRanges()) {
+        if (first)
+            copy->SetRange(range.from, range.to);
+        else
+            copy->FastAddRange(range.from, range.to);
+        first = false;
+    }
+    return copy;
+}
+
+bool SameTextSelection(const Story::CSelection* a, const Story::CSelection* b)
+{
+    if (!a || !b)
+        return a == b;
+    if (a->GetStory() != b->GetStory())
+        return false;
+    const std::vector<Story::CSelection::Range> ra = a->GetRanges();
+    const std::vector<Story::CSelection::Range> rb = b->GetRanges();
+    return std::equal(ra.begin(), ra.end(), rb.begin(), rb.end(), [](const auto& x, const auto& y) {
+        return x.from == y.from && x.to == y.to;
+    });
+}
+
+} // namespace
+
+Selection::Selection(KendrelDoc* document) : m_document(document) {}
+
+Selection::Selection(const Selection& other) : BaseSelection(other)
+{
+    *this = other;
+}
+
+Selection& Selection::operator=(const Selection& other)
+{
+    if (&other == this)
+        return *this;
+    m_entries = other.m_entries;
+    m_counts = other.m_counts;
+    m_lastAdded = other.m_lastAdded;
+    m_document = other.m_document;
+    m_groupedMode = other.m_groupedMode;
+    m_originSet = other.m_originSet;
+    m_originSpread = other.m_originSpread;
+    m_origin = other.m_origin;
+    m_boundsValid = other.m_boundsValid;
+    m_boundsSpread = other.m_boundsSpread;
+    m_bounds = other.m_bounds;
+    m_textSelection = CopyTextSelection(other.m_textSelection.get());
+    return *this;
+}
+
+Selection::~Selection() = default;
+
 bool Selection::operator==(const Selection& other) const
 {
-    return std::equal(m_entries.begin(), m_entries.end(), other.m_entries.begin(), other.m_entries.end(),
-                      [](const Entry& a, const Entry& b) { return a.object == b.object; });
+    return m_groupedMode == other.m_groupedMode &&
+           std::equal(m_entries.begin(), m_entries.end(), other.m_entries.begin(), other.m_entries.end(),
+                      [](const Entry& a, const Entry& b) { return a.object == b.object; }) &&
+           SameTextSelection(m_textSelection.get(), other.m_textSelection.get());
+}
+
+void Selection::SetTextSelection(Story::CSelection* selection)
+{
+    m_textSelection = selection;
+}
+
+Story::CSelection* Selection::EnsureTextSelection(Story::CStory* story)
+{
+    if (story && (!m_textSelection || m_textSelection->GetStory() != story))
+        m_textSelection = new Story::CSelection(story);
+    return m_textSelection.get();
+}
+
+void Selection::ApplyTextSelection(std::vector<Story::CStory*>& stories, int kinds) const
+{
+    for (const Entry& e : m_entries)
+        e.object->AddTextToSelection(stories, kinds);
 }
 
 bool Selection::IsSameAs(const Selection* other) const
@@ -370,6 +455,17 @@ void Selection::ResetEffects()
 {
     for (const Entry& e : m_entries)
         e.object->ScheduleEffectUpdate(0, false);
+}
+
+void Selection::UpdateEffectBitmaps()
+{
+    const int dpi = KendrelDoc::GetEffectScreenDpi();
+    for (const Entry& e : m_entries) {
+        // A forced run makes the members' and the object's bitmaps at
+        // once; the bound only guards against an object that never says done.
+        for (int round = 0; round < 4 && !e.object->IsEffectDone(); ++round)
+            e.object->RunDueEffectUpdate(dpi, true);
+    }
 }
 
 void Selection::UpdateTextWrap(bool wholeSpread)

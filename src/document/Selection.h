@@ -10,7 +10,9 @@
 #include "platform/geometry/CSize.h"
 #include "platform/geometry/O2DLtGeneral.h"
 #include "platform/geometry/O2DLtScale.h"
+#include "platform/kernel/CRefCount.h"
 
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +20,11 @@ class DrawObject;
 class KendrelDoc;
 class Layer;
 class Spread;
+class Tree;
+namespace Story {
+class CSelection;
+class CStory;
+} // namespace Story
 
 class Selection : public BaseSelection {
     VT_DECLARE_DYNAMIC(Selection)
@@ -29,10 +36,12 @@ public:
         bool operator==(const Entry&) const = default;
     };
 
-    explicit Selection(KendrelDoc* document = nullptr) : m_document(document) {}
+    explicit Selection(KendrelDoc* document = nullptr);
     Selection(KendrelDoc* document, DrawObject* object);
-    Selection(const Selection& other) = default;
-    Selection& operator=(const Selection& other) = default;
+    // A copy holds its own copy of the text selection.
+    Selection(const Selection& other);
+    Selection& operator=(const Selection& other);
+    ~Selection() override;
 
     KendrelDoc* GetDocument() const { return m_document; }
     bool IsEmpty() const override { return m_entries.empty(); }
@@ -106,7 +115,8 @@ public:
     int IndexOfPair(const DrawObject* object, int subIndex) const;
     bool Contains(const DrawObject* object, int subIndex = -1) const { return IndexOfPair(object, subIndex) >= 0; }
 
-    // The same objects in the same order (sub-indices aside).
+    // The same objects in the same order (sub-indices aside), the same
+    // grouped mode, and the same text selection when either has one.
     bool operator==(const Selection& other) const;
     // Shares at least one pair with another selection of the same document.
     bool IsSameAs(const Selection* other) const;
@@ -166,6 +176,28 @@ public:
     // One object: its natural size; several or none: false.
     bool GetNaturalSize(CSize& size) const;
 
+    // Where the selection frame sits: from the frame's own corner through
+    // the object's total transform (the given object, else the single one)
+    // to its spread, then to the view when a spread-to-view mapping is
+    // given. Without an object, the corner of the bounds on the first
+    // parent. The relative form leaves the first parent's view placement
+    // out, so the frame is in that spread's coordinates.
+    using SpreadToView = std::function<O2DLtGeneral(const Spread*)>;
+    O2DLtGeneral GetFrameTransform(const SpreadToView& spreadToView, DrawObject* object = nullptr);
+    O2DLtGeneral GetRelativeFrameTransform(const SpreadToView& spreadToView, DrawObject* object = nullptr);
+
+    // --- Text inside the selected objects. ---
+    // The text selection inside the selected text object; null when none.
+    Story::CSelection* PeekTextSelection() const { return m_textSelection.get(); }
+    // Null clears it.
+    void SetTextSelection(Story::CSelection* selection);
+    // The text selection, made over the story (a caret at its start) when
+    // there is none or it lies in another story.
+    Story::CSelection* EnsureTextSelection(Story::CStory* story);
+    // Every story of the text of the kinds asked (DrawObject::TextKind
+    // bits) in the selected objects, each once, in selection order.
+    void ApplyTextSelection(std::vector<Story::CStory*>& stories, int kinds) const;
+
     void SetMode(bool grouped) { m_groupedMode = grouped; }
     bool GetMode() const { return m_groupedMode; }
     bool IsGroupLike() const;
@@ -175,6 +207,14 @@ public:
     bool AnyCanFill() const;
     bool AnyCanTakeLine() const;
     bool AllCanTakeLine() const;
+    bool AnyCanTakeTransparency() const;
+    bool AnyCanTakeBorder() const;
+    // Empty: false. HTML text frames and groups of them.
+    bool AllHtmlCompatible() const;
+    // ... or any group holds such a member.
+    bool AnyHtmlCompatible() const;
+    // The first merge area a selected object lies in; null when none.
+    DrawObject* GetFirstMergeArea() const;
     bool AnyObjectLocked() const;
     bool AllOnOneParent() const;
     // ... and every object lies on one spread.
@@ -199,6 +239,9 @@ public:
     void SetLabelOfAll(const std::wstring& label);
     // Every object's layer effects are brought up to date at once.
     void ResetEffects();
+    // Every object's effect bitmap is made now, at the screen effect
+    // resolution, rather than when the idle time comes.
+    void UpdateEffectBitmaps();
     // Each spread of the selection re-wraps its text around the selected
     // objects (around everything on it with wholeSpread).
     void UpdateTextWrap(bool wholeSpread);
@@ -206,6 +249,9 @@ public:
     // visible layers come back, in document order, each whole; the rest
     // drop out.
     void Validate();
+    // The same over the spread a view shows and the document's mode spread
+    // only; false (nothing changed) without a spread.
+    bool ValidateInView(Spread* viewSpread);
     // The document-wide numbers of the pages that the selected objects of
     // the page spreads touch, each once, in spread order; false when none.
     bool CollectTouchedPages(std::vector<int>& pages) const;
@@ -218,6 +264,7 @@ private:
         m_originSet = false;
         m_boundsValid = false;
     }
+    void ValidateOver(const std::vector<Tree*>& roots);
     template <class BoxOf>
     CRect UnionOn(const Spread* spread, const O2DLtGeneral& transform, BoxOf box) const;
 
@@ -232,4 +279,5 @@ private:
     bool m_boundsValid = false;
     Spread* m_boundsSpread = nullptr;
     CRect m_bounds;
+    Kernel::CPtr<Story::CSelection> m_textSelection; // owned
 };

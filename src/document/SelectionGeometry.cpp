@@ -9,6 +9,7 @@
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
 #include "objects/DrawObject.h"
+#include "platform/geometry/O2DLtTranslate.h"
 
 #include <algorithm>
 #include <array>
@@ -18,6 +19,19 @@ namespace {
 Spread* SpreadOfObject(DrawObject* object)
 {
     return object ? DynamicDowncast<Spread>(static_cast<CObject*>(object->GetSpread())) : nullptr;
+}
+
+// The object, or a member of a group at any depth, is HTML text.
+bool HoldsHtmlText(const DrawObject& object)
+{
+    if (object.IsHtmlText())
+        return true;
+    if (!object.IsGroup())
+        return false;
+    for (const Tree* t = object.GetFirstChild(); t; t = t->GetNextSibling())
+        if (const auto* member = dynamic_cast<const DrawObject*>(t); member && HoldsHtmlText(*member))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -271,6 +285,84 @@ bool Selection::AnyCanTakeLine() const
     return std::any_of(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.object->CanHaveLine(); });
 }
 
+bool Selection::AnyCanTakeTransparency() const
+{
+    if (IsEmpty())
+        return true;
+    if (DrawObject* single = GetSingleObject())
+        return single->CanTakeTransparency();
+    return std::any_of(m_entries.begin(), m_entries.end(),
+                       [](const Entry& e) { return e.object->CanTakeTransparency(); });
+}
+
+bool Selection::AnyCanTakeBorder() const
+{
+    return IsEmpty() ||
+           std::any_of(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.object->AllowsBorderPage(); });
+}
+
+bool Selection::AllHtmlCompatible() const
+{
+    return !IsEmpty() &&
+           std::all_of(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.object->IsHtmlText(); });
+}
+
+bool Selection::AnyHtmlCompatible() const
+{
+    return std::any_of(m_entries.begin(), m_entries.end(), [](const Entry& e) { return HoldsHtmlText(*e.object); });
+}
+
+DrawObject* Selection::GetFirstMergeArea() const
+{
+    for (const Entry& e : m_entries)
+        if (DrawObject* area = e.object->GetMergeArea())
+            return area;
+    return nullptr;
+}
+
+O2DLtGeneral Selection::GetFrameTransform(const SpreadToView& spreadToView, DrawObject* object)
+{
+    if (!object)
+        object = GetSingleObject();
+    O2DLtGeneral result;
+    const Spread* spread = nullptr;
+    if (object) {
+        const CRect box = object->GetEffectBounds(object->GetBBox(true));
+        result = O2DLtGeneral(O2DLtTranslate(box.left, box.top));
+        result.Combine(object->GetTotalTransform());
+        spread = SpreadOfObject(object);
+    } else {
+        spread = GetFirstParent();
+        const CRect box = GetBoundingRect(spread);
+        result = O2DLtGeneral(O2DLtTranslate(box.left, box.top));
+    }
+    if (spreadToView && spread)
+        result.Combine(spreadToView(spread));
+    return result;
+}
+
+O2DLtGeneral Selection::GetRelativeFrameTransform(const SpreadToView& spreadToView, DrawObject* object)
+{
+    if (!object)
+        object = GetSingleObject();
+    if (!object) {
+        const CRect box = GetBoundingRect(GetFirstParent());
+        return O2DLtGeneral(O2DLtTranslate(box.left, box.top));
+    }
+    const CRect box = object->GetEffectBounds(object->GetBBox(true));
+    O2DLtGeneral result(O2DLtTranslate(box.left, box.top));
+    result.Combine(object->GetTotalTransform());
+    const Spread* first = GetFirstParent();
+    const Spread* own = SpreadOfObject(object);
+    if (spreadToView && first && own && first != own) {
+        // The object's spread placed in the view, then back into the first
+        // parent's coordinates.
+        result.Combine(spreadToView(own));
+        result.Combine(spreadToView(first).GetInverse());
+    }
+    return result;
+}
+
 bool Selection::AllCanTakeLine() const
 {
     return std::all_of(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.object->CanHaveLine(); });
@@ -401,18 +493,38 @@ void Collect(Tree* node, const std::unordered_map<const DrawObject*, int>& wante
 
 void Selection::Validate()
 {
+    std::vector<Tree*> roots;
+    if (m_document) {
+        for (int i = 0; i < m_document->GetMasterSpreadCount(); ++i)
+            roots.push_back(m_document->GetMasterSpread(i));
+        for (int i = 0; i < m_document->GetSpreadCount(); ++i)
+            roots.push_back(m_document->GetSpread(i));
+        roots.push_back(m_document->GetModeSpread(false));
+    }
+    ValidateOver(roots);
+}
+
+bool Selection::ValidateInView(Spread* viewSpread)
+{
+    if (!viewSpread)
+        return false;
+    std::vector<Tree*> roots{viewSpread};
+    if (m_document)
+        if (Spread* mode = m_document->GetModeSpread(false); mode && mode != viewSpread)
+            roots.push_back(mode);
+    ValidateOver(roots);
+    return true;
+}
+
+void Selection::ValidateOver(const std::vector<Tree*>& roots)
+{
     const std::unordered_map<const DrawObject*, int> wanted = m_counts;
     DrawObject* lastAdded = m_lastAdded;
     Clear();
     DropDerived();
-    if (!m_document)
-        return;
     std::vector<DrawObject*> found;
-    for (int i = 0; i < m_document->GetMasterSpreadCount(); ++i)
-        Collect(m_document->GetMasterSpread(i), wanted, found);
-    for (int i = 0; i < m_document->GetSpreadCount(); ++i)
-        Collect(m_document->GetSpread(i), wanted, found);
-    Collect(m_document->GetModeSpread(false), wanted, found);
+    for (Tree* root : roots)
+        Collect(root, wanted, found);
     for (DrawObject* object : found)
         Add(object);
     // The last added stays only while it is still selected: an object gone

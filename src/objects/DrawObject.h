@@ -32,6 +32,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 class Border;
 class Hyperlink;
@@ -46,6 +47,9 @@ class WebExportInfo;
 class Symbiote;
 class WebActionList;
 class WebPopupMenuOptions;
+namespace Story {
+class CStory;
+}
 namespace OrvelGDI {
 class DocResource;
 class CFill;
@@ -553,6 +557,12 @@ public:
     virtual bool HasObjectDefaults() const { return false; }
     virtual bool HasNoColourAttributes() const { return false; }
     virtual bool CanHaveLine() const { return true; }
+    virtual bool CanTakeTransparency() const { return true; }
+    // Text kinds of AddTextToSelection.
+    enum TextKind : int { kArtText = 1, kFrameText = 2, kAllText = 255 };
+    // Adds the stories of the object's text of the kinds asked (a bit set
+    // of TextKind), each once; a group asks its members.
+    virtual void AddTextToSelection(std::vector<Story::CStory*>& stories, int kinds);
     virtual bool CanSelectLineEdges() const { return true; }
     virtual bool SupportsLineAlignment() const { return true; }
     virtual bool CanHaveDecoration() const { return true; }

@@ -212,3 +212,12 @@ DrawObject* DrawObject::RefreshResources(bool scheduleEffects)
             d->RefreshResources(scheduleEffects);
     return this;
 }
+
+void DrawObject::AddTextToSelection(std::vector<Story::CStory*>& stories, int kinds)
+{
+    if (!IsGroup())
+        return;
+    for (Tree* c = GetFirstChild(); c; c = c->GetNextSibling())
+        if (DrawObject* d = AsDrawObject(c))
+            d->AddTextToSelection(stories, kinds);
+}

@@ -28,7 +28,8 @@ public:
     // Appends an entry for a link that is set.
     virtual void RecordLink(int index, DrawObject* owner, Hyperlink* link, int extra);
 
-    // Objects whose navigation options keep their own link tree.
+    // Items' links (a marquee's messages), then objects whose navigation
+    // options keep their own link tree.
     int VisitDrawObject(Visited<DrawObject> object) override;
 
     const std::vector<InternalHyperlinkData>& GetLinks() const { return m_links; }

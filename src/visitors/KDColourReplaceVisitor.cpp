@@ -3,6 +3,7 @@
 #include "objects/PictureObject.h"
 #include "objects/shapes/GroupObject.h"
 #include "objects/shapes/LogoObject.h"
+#include "objects/IOwnColours.h"
 #include "platform/graphics/CColour.h"
 #include "platform/graphics/CColourMapper.h"
 #include "platform/graphics/CFill.h"
@@ -69,6 +70,8 @@ int KDColourReplaceVisitor::VisitDrawObject(Visited<DrawObject> object)
         object->SetBrushFill(*brush);
     if (auto pen = Replaced(object->GetPenFill()))
         object->SetPenFill(*pen);
+    if (auto* own = dynamic_cast<IOwnColours*>(static_cast<DrawObject*>(object)))
+        own->AcceptColours(*this);
     return VisitObject(object.Node());
 }
 

@@ -26,7 +26,25 @@ public:
     bool IsInnerSpread() const override { return inner; }
     bool CanHaveLine() const override { return takesLine; }
     bool CanHaveFill() const override { return takesFill; }
+    bool CanTakeTransparency() const override { return takesTransparency; }
+    bool AllowsBorderPage() const override { return takesBorder; }
+    bool IsHtmlText() const override { return html; }
+    DrawObject* GetMergeArea() override { return mergeArea ? mergeArea : Placed::GetMergeArea(); }
     bool group = false;
+    bool takesTransparency = true;
+    bool takesBorder = true;
+    bool html = false;
+    DrawObject* mergeArea = nullptr; // the object stands as its members' merge area
+    std::vector<int> effectResolutions;
+
+protected:
+    bool ComputeEffects(int resolution) override
+    {
+        effectResolutions.push_back(resolution);
+        return true;
+    }
+
+public:
     bool inner = false;
     bool takesLine = true;
     bool takesFill = true;
@@ -153,6 +171,93 @@ TEST(SelectionGeometry, QuestionsAskedOfEveryObject)
     Selection grouped(&s.doc, s.left);
     grouped.SetMode(true);
     EXPECT_TRUE(grouped.IsGroupLike());
+}
+
+TEST(SelectionGeometry, TransparencyBorderHtmlAndMergeAreaQuestions)
+{
+    Site s;
+    Selection sel(&s.doc);
+    EXPECT_TRUE(sel.AnyCanTakeTransparency());
+    EXPECT_TRUE(sel.AnyCanTakeBorder());
+    EXPECT_FALSE(sel.AllHtmlCompatible()) << "empty";
+    EXPECT_FALSE(sel.AnyHtmlCompatible());
+    EXPECT_EQ(sel.GetFirstMergeArea(), nullptr);
+
+    s.left->takesTransparency = false;
+    s.left->takesBorder = false;
+    s.left->html = true;
+    sel.Add(s.left);
+    EXPECT_FALSE(sel.AnyCanTakeTransparency()) << "one object decides";
+    EXPECT_FALSE(sel.AnyCanTakeBorder());
+    EXPECT_TRUE(sel.AllHtmlCompatible());
+    sel.Add(s.middle);
+    EXPECT_TRUE(sel.AnyCanTakeTransparency());
+    EXPECT_TRUE(sel.AnyCanTakeBorder());
+    EXPECT_FALSE(sel.AllHtmlCompatible());
+    EXPECT_TRUE(sel.AnyHtmlCompatible());
+
+    // A group counts for "any" through an HTML member at any depth.
+    Box* group = new Box(CRect(0, 0, 10, 10));
+    group->group = true;
+    Box* inner = new Box(CRect(0, 0, 10, 10));
+    inner->group = true;
+    group->AppendChild(inner);
+    inner->AppendChild(new Box(CRect(0, 0, 5, 5)));
+    s.spread->AppendChild(group);
+    Selection groups(&s.doc, group);
+    EXPECT_FALSE(groups.AnyHtmlCompatible());
+    static_cast<Box*>(inner->GetFirstChild())->html = true;
+    EXPECT_TRUE(groups.AnyHtmlCompatible());
+
+    // The first selected object that lies in a merge area names it.
+    Box area(CRect(0, 0, 1, 1));
+    s.right->mergeArea = &area;
+    sel.Add(s.right);
+    EXPECT_EQ(sel.GetFirstMergeArea(), &area);
+}
+
+TEST(SelectionGeometry, EffectBitmapsAreMadeAtOnceAtTheScreenResolution)
+{
+    Site s;
+    Selection sel(&s.doc, s.left);
+    sel.Add(s.middle);
+    for (Box* b : {s.left, s.middle})
+        b->ScheduleEffectUpdate(60000, false); // due a minute from now
+    sel.UpdateEffectBitmaps();
+    for (Box* b : {s.left, s.middle}) {
+        EXPECT_TRUE(b->IsEffectDone());
+        EXPECT_EQ(b->effectResolutions, std::vector<int>{KendrelDoc::GetEffectScreenDpi()});
+    }
+    EXPECT_TRUE(s.right->effectResolutions.empty()) << "not selected";
+}
+
+TEST(SelectionGeometry, TheFrameIsPlacedFromItsCornerThroughTheObjectToTheView)
+{
+    Site s;
+    s.right->SetTransform(O2DLtGeneral(2, 0, 10, 0, 2, 20));
+    // Each spread sits in the view at its own offset.
+    auto spreadToView = [&](const Spread* spread) -> O2DLtGeneral {
+        return O2DLtTranslate(spread == s.spread ? 1000 : 5000, 0);
+    };
+    Selection one(&s.doc, s.right);
+    const CRect box = s.right->GetBBox(true);
+    // The frame's own origin is the object's corner.
+    EXPECT_EQ(one.GetFrameTransform(nullptr).Applied(CPoint(0, 0)),
+              s.right->GetTotalTransform().Applied(box.TopLeft()));
+    EXPECT_EQ(one.GetFrameTransform(spreadToView).Applied(CPoint(0, 0)),
+              s.right->GetTotalTransform().Applied(box.TopLeft()) + CPoint(1000, 0));
+
+    // Several objects: the corner of their bounds on the first parent.
+    Selection two(&s.doc, s.left);
+    two.Add(s.middle);
+    EXPECT_EQ(two.GetFrameTransform(spreadToView).Applied(CPoint(0, 0)), CPoint(1000, 0));
+    EXPECT_EQ(two.GetRelativeFrameTransform(spreadToView).Applied(CPoint(3, 4)), CPoint(3, 4));
+
+    // An object of another spread, relative to the first parent: placed
+    // through its own spread and back through the first parent's.
+    two.Add(s.away);
+    EXPECT_EQ(two.GetRelativeFrameTransform(spreadToView, s.away).Applied(CPoint(0, 0)), CPoint(4000, 0));
+    EXPECT_EQ(two.GetRelativeFrameTransform(spreadToView, s.middle).Applied(CPoint(0, 0)), CPoint(200, 100));
 }
 
 // What the selection tool asks before it offers moving, resizing, turning
@@ -305,6 +410,40 @@ TEST(SelectionAttributesRead, AMixedSelectionShowsItsFirstSetValues)
     EXPECT_TRUE(SelectionAttributes(&groups, true).IsMultiple());
 }
 
+#include "platform/graphics/CFillLinear.h"
+
+TEST(SelectionAttributesRead, FillControlsAndFillsPlacedOnTheSelection)
+{
+    Site s;
+    Selection sel(&s.doc);
+    SelectionAttributes attributes(&sel);
+    EXPECT_EQ(attributes.GetBounds(), CRect());
+    EXPECT_EQ(attributes.FitFillTo(&Red(), CRect(0, 0, 10, 10)), nullptr) << "empty selection";
+    EXPECT_EQ(attributes.GetFirstObjectTransparency(), nullptr);
+    sel.Add(s.middle);
+    EXPECT_EQ(attributes.GetBounds(), CRect(200, 100, 300, 200));
+    s.middle->takesFill = false;
+    EXPECT_FALSE(attributes.CanApply(0));
+    EXPECT_FALSE(attributes.CanApply(1)) << "no text";
+    EXPECT_TRUE(attributes.CanApply(2));
+    EXPECT_FALSE(attributes.CanApply(7));
+
+    // A gradient across the stored frame lands across the object.
+    const OrvelGDI::CFillLinear across;
+    auto fitted = attributes.FitFill(&across);
+    ASSERT_NE(fitted, nullptr);
+    const auto& gradient = static_cast<const OrvelGDI::CFillGradient&>(*fitted);
+    EXPECT_DOUBLE_EQ(gradient.GetControl(0).x, 200);
+    EXPECT_DOUBLE_EQ(gradient.GetControl(1).x, 300);
+    EXPECT_DOUBLE_EQ(gradient.GetControl(0).y, 150);
+    auto unplaced = attributes.FitFillTo(&across, CRect());
+    EXPECT_DOUBLE_EQ(static_cast<const OrvelGDI::CFillGradient&>(*unplaced).GetControl(1).x, 1000)
+        << "an empty rectangle leaves it as it is";
+    auto placed = attributes.FitFillTo(&across, CRect(0, 0, 10, 20));
+    EXPECT_DOUBLE_EQ(static_cast<const OrvelGDI::CFillGradient&>(*placed).GetControl(1).x, 10);
+    EXPECT_EQ(attributes.FitFill(nullptr), nullptr);
+}
+
 TEST(DragConstraintsTest, ResizeHandlesAndAspect)
 {
     using namespace DragConstraints;
@@ -437,6 +576,23 @@ TEST(SelectionGeometry, ValidatingDropsObjectsGoneOrHiddenAndKeepsDocumentOrder)
     sel.Validate();
     EXPECT_EQ(sel.GetCount(), 3);
     EXPECT_EQ(sel.GetLastAdded(), s.away);
+}
+
+TEST(SelectionGeometry, ValidatingInAViewKeepsOnlyTheViewsSpreadAndThePasteboard)
+{
+    Site s;
+    Box* loose = new Box(CRect(0, 0, 5, 5));
+    Spread* pasteboard = s.doc.GetModeSpread(true);
+    ASSERT_NE(pasteboard, nullptr);
+    pasteboard->AppendChild(loose);
+    Selection sel(&s.doc);
+    for (DrawObject* o : std::initializer_list<DrawObject*>{s.away, loose, s.middle, s.left})
+        sel.Add(o);
+    EXPECT_FALSE(sel.ValidateInView(nullptr));
+    EXPECT_EQ(sel.GetCount(), 4) << "no view: unchanged";
+    EXPECT_TRUE(sel.ValidateInView(s.spread));
+    EXPECT_EQ(sel.GetEntries(), (std::vector<Selection::Entry>{{s.left, -1}, {s.middle, -1}, {loose, -1}}))
+        << "the other spread's object went; the view's spread first, then the pasteboard";
 }
 
 #include "document/DocModelMultiple.h"

@@ -11,6 +11,9 @@
 #include "text/ColourAtt.h"
 #include "text/LineAtt.h"
 #include "text/TextStoryFactory.h"
+#include "attributes/ColourScheme.h"
+#include "attributes/SchemeColour.h"
+#include "visitors/KDColourFindVisitor.h"
 #include "visitors/KDColourReplaceVisitor.h"
 
 #include <gtest/gtest.h>
@@ -145,4 +148,29 @@ TEST(KDColourReplaceVisitor, RecoloursTheTextOfFramesOncePerStory)
     EXPECT_EQ(RgbOf(unselected->GetStory(0)->GetGlyphAtts(0)->GetAtt(Story::GlyphAttNo::kColour)), 0x0000FFu);
     // Two runs, the rule and the style; the frames' own fills are unset.
     EXPECT_EQ(replace.GetReplacementCount(), 4);
+}
+
+TEST(KDColourFindVisitor, CountsSchemeColoursAndChangesNothing)
+{
+    ModelSite site;
+    DrawObject* left = DrawObject::AsDrawObject(site.group->GetNextSibling());
+    DrawObject* member = DrawObject::AsDrawObject(site.group->GetFirstChild());
+    Kernel::CPtr<ColourScheme> scheme(new ColourScheme);
+    left->SetBrushFill(CFillSolid(SchemeColour(2, scheme.get())));
+    member->SetBrushFill(CFillSolid(SchemeColour(5, scheme.get())));
+    DrawObject* second = DrawObject::AsDrawObject(site.group->GetLastChild());
+    second->SetBrushFill(CFillSolid(kRed));
+    Selection selection(&site.doc);
+    selection.Add(left);
+    selection.Add(site.group);
+
+    KDColourFindVisitor find(&site.doc);
+    find.AddMapping(&kRed, &kBlue); // a mapping is never applied
+    EXPECT_EQ(find.VisitSelection(&selection), WALK_CONTINUE);
+    EXPECT_EQ(find.GetSchemeColourCount(), 2);
+    EXPECT_EQ(find.GetReplacementCount(), 0);
+    EXPECT_EQ(BrushOf(*second), 0x0000FFu) << "red stays red";
+    EXPECT_NE(dynamic_cast<const SchemeColour*>(&static_cast<const CFillSolid*>(left->GetBrushFill())->GetColour()),
+              nullptr)
+        << "the scheme colour stays";
 }

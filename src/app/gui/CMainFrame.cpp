@@ -12,6 +12,7 @@
 #include "app/commandbars/CommandBarTables.h"
 #include "app/frame/FrameLayoutStore.h"
 #include "app/frame/FrameRules.h"
+#include "app/frame/ReportProgress.h"
 #include "app/gui/CommandBarBuilder.h"
 #include "app/gui/FileCmdTarget.h"
 #include "app/gui/FileOpenDlg.h"
@@ -176,6 +177,7 @@ CMainFrame::CMainFrame(const wxString& title)
     m_pagePane = std::make_unique<PageNumberPane>(GetStatusBar(), kPageField);
     m_progressPane = std::make_unique<ProgressPane>(GetStatusBar());
     m_progress.SetPane(m_progressPane.get());
+    SetGlobalProgress(&m_progress);
 
     m_client = new KDMdiClient(this, [this](KendrelDoc* document) { CloseDocument(document); });
     m_aui.AddPane(m_client, wxAuiPaneInfo().Name("documents").CenterPane().PaneBorder(false));
@@ -227,6 +229,8 @@ CMainFrame::~CMainFrame()
     m_autoSaveTimer.Stop();
     GetAdjustImageThread().SetPoster({});
     WaitDialog::UninstallAdjustImageWaiter();
+    if (GetGlobalProgress() == &m_progress)
+        SetGlobalProgress(nullptr);
     m_progress.SetPane(nullptr);
     m_progressPane.reset();
     m_pagePane.reset();

@@ -7,6 +7,7 @@
 #include "app/preview/ObjectPreviewCache.h"
 #include "app/gui/AboutDlg.h"
 #include "app/gui/FrameRestartSession.h"
+#include "app/gui/FrameDisabler.h"
 #include "app/gui/KDMdiClient.h"
 #include "app/gui/DesignServices.h"
 #include "app/gui/PageViewFactory.h"
@@ -511,12 +512,7 @@ std::wstring KendrelApp::DoIt(const std::wstring&)
 
 void KendrelApp::EnableAllFrames(bool enable, wxWindow* exceptWindow)
 {
-    if (!m_pMainFrame)
-        return;
-    if (KDMdiClient* client = m_pMainFrame->GetMdiClient(); client && client != exceptWindow)
-        client->Enable(enable);
-    if (m_pMainFrame.get() != exceptWindow)
-        m_pMainFrame->Enable(enable);
+    FrameDisabler::EnableAll(m_pMainFrame.get(), enable, exceptWindow);
 }
 
 bool KendrelApp::PumpPendingMessages()

@@ -195,7 +195,7 @@ void WebSiteProperties::OnPageSpreadInserted(KendrelDoc& document, ISpread& spre
     const WebPageProperties* properties = &page->GetWebPageProperties();
     if (FindPage(properties))
         return;
-    auto held = m_held.find(properties);
+    auto held = m_held.find(properties->GetInstanceId());
     if (held == m_held.end()) {
         OnSpreadInserted(document, *page, index);
         return;
@@ -222,7 +222,7 @@ void WebSiteProperties::OnPageSpreadRemoving(KendrelDoc& /*document*/, ISpread& 
         m_homeUid = 0; // the first page until this one returns
         GetHomePage();
     }
-    m_held[&page->GetWebPageProperties()] = HeldNode{std::unique_ptr<WebTree>(node), home};
+    m_held[page->GetWebPageProperties().GetInstanceId()] = HeldNode{std::unique_ptr<WebTree>(node), home};
 }
 
 void WebSiteProperties::DeleteNodeKeepingChildren(WebTree* node)

@@ -85,10 +85,12 @@ private:
     WebTree m_root;
     uint64_t m_homeUid = 0;
     // Nodes of spreads taken out of the document, kept for their return;
-    // whether each was the home page.
+    // whether each was the home page. Keyed by the page record's instance,
+    // not its address: a new page may take the address of one deleted for
+    // good, and must not take its node.
     struct HeldNode {
         std::unique_ptr<WebTree> node;
         bool home = false;
     };
-    std::map<const WebPageProperties*, HeldNode> m_held;
+    std::map<uint64_t, HeldNode> m_held;
 };

@@ -6,11 +6,17 @@
 #include "commands/CmdTransaction.h"
 #include "document/styling/AppearanceCmd.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "document/Selection.h"
 #include "objects/DrawObject.h"
 #include "platform/graphics/CFill.h"
+#include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CSelection.h"
+#include "text/ColourAtt.h"
+#include "text/LineStyleAtt.h"
+#include "text/TransparencyAtt.h"
 #include "platform/graphics/CLineStyle.h"
 
 namespace {
@@ -72,8 +78,60 @@ bool SelectionAttributes::IsMultiple() const
     return m_forceMultiple || (m_selection && m_selection->IsGroupLike());
 }
 
-const OrvelGDI::CFill* SelectionAttributes::GetObjectsFill() const
+bool SelectionAttributes::HasTextSelection() const
 {
+    const Story::CSelection* text = m_selection ? m_selection->PeekTextSelection() : nullptr;
+    return text && text->GetStory() && !text->IsEmpty();
+}
+
+bool SelectionAttributes::IsSingleArtText() const
+{
+    DrawObject* single = m_selection ? m_selection->GetSingleObject() : nullptr;
+    if (!single || single->IsGroup())
+        return false;
+    std::vector<Story::CStory*> stories;
+    single->AddTextToSelection(stories, DrawObject::kArtText);
+    return !stories.empty();
+}
+
+SelectionText::Texts SelectionAttributes::GetCurrentText() const
+{
+    if (!m_selection)
+        return {};
+    if (Story::CSelection* text = m_selection->PeekTextSelection(); text && text->GetStory())
+        return {Kernel::CPtr<Story::CSelection>(text)};
+    return IsSingleArtText() ? GetAllText(DrawObject::kArtText) : SelectionText::Texts{};
+}
+
+SelectionText::Texts SelectionAttributes::GetAllText(int kinds) const
+{
+    std::vector<Story::CStory*> stories;
+    if (m_selection)
+        m_selection->ApplyTextSelection(stories, kinds);
+    return SelectionText::WholeStories(stories);
+}
+
+const OrvelGDI::CFill* SelectionAttributes::GetFill(int kind) const
+{
+    switch (kind) {
+    case 1:
+    case 3: return GetTextFill();
+    case 2: return GetLine().fill;
+    case 4: return GetObjectsFill();
+    case 0: return IsTextMode() ? GetTextFill() : GetObjectsFill();
+    default: return nullptr;
+    }
+}
+
+const OrvelGDI::CFill* SelectionAttributes::GetTextFill() const
+{
+    return SelectionText::GetFill(GetCurrentText(), SelectionText::kTextFill);
+}
+
+const OrvelGDI::CFill* SelectionAttributes::GetObjectsFill(bool* fromText, int key) const
+{
+    if (fromText)
+        *fromText = false;
     if (!m_selection)
         return nullptr;
     bool sawNone = false;
@@ -83,7 +141,25 @@ const OrvelGDI::CFill* SelectionAttributes::GetObjectsFill() const
         if (fill && (!fill->IsNone() || fill->GetShade() != 0))
             return fill;
     }
+    // Art text has no fill of its own: its text answers.
+    const SelectionText::Texts texts = IsMultiple() ? GetAllText(DrawObject::kArtText)
+                                                    : (IsSingleArtText() ? GetCurrentText() : SelectionText::Texts{});
+    if (const OrvelGDI::CFill* fill = SelectionText::GetFill(texts, key); fill && !fill->IsNone()) {
+        if (fromText)
+            *fromText = key == SelectionText::kHighlight;
+        return fill;
+    }
     return sawNone ? &OrvelGDI::CFill::GetNull() : nullptr;
+}
+
+SelectionAttributes::LinePair SelectionAttributes::GetTextLine() const
+{
+    if (m_selection && m_selection->AllHtmlCompatible())
+        return {};
+    const SelectionText::Texts texts = IsMultiple() ? GetAllText(DrawObject::kArtText) : GetCurrentText();
+    LinePair pair;
+    SelectionText::GetOutline(texts, pair.style, pair.fill);
+    return pair;
 }
 
 SelectionAttributes::LinePair SelectionAttributes::GetObjectsLine() const
@@ -96,12 +172,19 @@ SelectionAttributes::LinePair SelectionAttributes::GetObjectsLine() const
         if (pair.IsSet())
             return pair;
     }
+    if (const LinePair text = GetTextLine(); text.IsSet())
+        return text;
     return sawComplete ? NonePair() : LinePair{};
+}
+
+SelectionAttributes::LinePair SelectionAttributes::GetLine() const
+{
+    return IsTextMode() ? GetTextLine() : GetObjectsLine();
 }
 
 const OrvelGDI::CLineStyle* SelectionAttributes::GetLineStyle() const
 {
-    const LinePair pair = GetObjectsLine();
+    const LinePair pair = GetLine();
     if (pair.IsSet())
         return pair.style;
     if (pair.style && pair.fill)
@@ -115,10 +198,72 @@ const OrvelGDI::CFill* SelectionAttributes::GetTransparency(int kind) const
     if (!first)
         return nullptr;
     switch (kind) {
-    case 0: return first->GetBrushTransparency();
-    case 2: return first->GetPenTransparency();
+    case 0:
+        return IsTextMode() ? SelectionText::GetFillAtStart(GetCurrentText(), SelectionText::kHighlightTransparency)
+                            : first->GetBrushTransparency();
+    case 1:
+        if (!HasTextSelection())
+            return nullptr;
+        return SelectionText::GetFillAtStart(IsMultiple() ? GetAllText(DrawObject::kAllText) : GetCurrentText(),
+                                             SelectionText::kTextTransparency);
+    case 2:
+        return IsTextMode() ? SelectionText::GetFillAtStart(GetCurrentText(), SelectionText::kOutlineTransparency)
+                            : first->GetPenTransparency();
     default: return nullptr;
     }
+}
+
+const OrvelGDI::CFill* SelectionAttributes::GetFirstObjectTransparency() const
+{
+    DrawObject* first = m_selection ? m_selection->GetObjectAt(0) : nullptr;
+    if (!first)
+        return nullptr;
+    if (IsTextMode())
+        return SelectionText::GetFillAtStart(GetCurrentText(), SelectionText::kTextTransparency);
+    return first->GetBrushTransparency();
+}
+
+bool SelectionAttributes::CanApply(int kind) const
+{
+    switch (kind) {
+    case 0:
+    case 4: return !m_selection || m_selection->AnyCanFill();
+    case 1:
+        return m_selection && std::any_of(m_selection->GetEntries().begin(), m_selection->GetEntries().end(),
+                                          [](const Selection::Entry& e) { return e.object->HasText(); });
+    case 2: return true;
+    default: return false;
+    }
+}
+
+CRect SelectionAttributes::GetBounds(bool inverseScale) const
+{
+    DrawObject* first = m_selection ? m_selection->GetObjectAt(0) : nullptr;
+    if (!first)
+        return {};
+    CRect box = first->GetBBox(true);
+    if (inverseScale)
+        first->GetScale().GetInverse().ApplyTo(box);
+    return box;
+}
+
+std::unique_ptr<OrvelGDI::CFill> SelectionAttributes::FitFill(const OrvelGDI::CFill* fill) const
+{
+    if (!fill)
+        return nullptr;
+    std::unique_ptr<OrvelGDI::CFill> copy = fill->Clone();
+    copy->Transform(O2DDblRect(OrvelGDI::CFill::GetDefaultControlRect()), O2DDblRect(GetBounds()));
+    return copy;
+}
+
+std::unique_ptr<OrvelGDI::CFill> SelectionAttributes::FitFillTo(const OrvelGDI::CFill* fill, const CRect& rect) const
+{
+    if (!fill || !m_selection || m_selection->IsEmpty())
+        return nullptr;
+    std::unique_ptr<OrvelGDI::CFill> copy = fill->Clone();
+    if (!fill->IsNone() && !fill->IsSolid() && !rect.IsRectEmpty())
+        copy->Transform(O2DDblRect(OrvelGDI::CFill::GetDefaultControlRect()), O2DDblRect(rect));
+    return copy;
 }
 
 bool SelectionAttributes::Run(const std::wstring& description, const std::function<void(DrawObject&)>& change)
@@ -133,6 +278,13 @@ bool SelectionAttributes::ApplyFill(const OrvelGDI::CFill& fill, int kind)
 {
     if (kind == 4)
         kind = 0;
+    KendrelDoc* document = m_selection ? m_selection->GetDocument() : nullptr;
+    if (kind == 1 || kind == 3)
+        return SelectionText::ApplyFill(document, GetCurrentText(), &fill, SelectionText::kTextFill, m_useStack);
+    if (IsTextMode() && (kind == 0 || kind == 2)) {
+        const int key = kind == 0 ? SelectionText::kHighlight : SelectionText::kOutlineFill;
+        return SelectionText::ApplyFill(document, GetCurrentText(), &fill, key, m_useStack);
+    }
     std::shared_ptr<const OrvelGDI::CFill> copy = fill.Clone();
     if (kind == 0)
         return Run(L"Fill", [copy](DrawObject& o) {
@@ -149,6 +301,12 @@ bool SelectionAttributes::ApplyFill(const OrvelGDI::CFill& fill, int kind)
 
 bool SelectionAttributes::ApplyTransparency(const OrvelGDI::CFill& fill, int kind)
 {
+    if ((HasTextSelection() || IsSingleArtText()) && (!IsMultiple() || kind == 1)) {
+        const int key = kind == 0   ? SelectionText::kHighlightTransparency
+                        : kind == 2 ? SelectionText::kOutlineTransparency
+                                    : SelectionText::kTextTransparency;
+        return SelectionText::ApplyFill(m_selection->GetDocument(), GetCurrentText(), &fill, key, m_useStack);
+    }
     std::shared_ptr<const OrvelGDI::CFill> copy = fill.Clone();
     if (kind == 0)
         return Run(L"Object Transparency", [copy](DrawObject& o) { o.SetBrushTransparency(*copy); });
@@ -159,6 +317,9 @@ bool SelectionAttributes::ApplyTransparency(const OrvelGDI::CFill& fill, int kin
 
 bool SelectionAttributes::ApplyLine(const OrvelGDI::CLineStyle& style, unsigned changeFlags)
 {
+    if (IsTextMode())
+        return SelectionText::ApplyOutlineStyle(m_selection->GetDocument(), GetCurrentText(), style, changeFlags,
+                                                m_useStack);
     std::shared_ptr<const OrvelGDI::CLineStyle> copy = style.Clone();
     const std::wstring description = changeFlags == OrvelGDI::kLineWeight ? L"Line Weight" : L"Set Line Style";
     return Run(description, [copy, changeFlags](DrawObject& o) {
@@ -171,24 +332,60 @@ bool SelectionAttributes::ApplyLine(const OrvelGDI::CLineStyle& style, unsigned 
 
 bool SelectionAttributes::ApplyAttributes(const ObStyle& style)
 {
+    if (!m_selection || m_selection->IsEmpty())
+        return false;
     std::shared_ptr<const ObStyle> copy = std::make_shared<ObStyle>(style);
-    return Run(L"Apply Object Style", [copy](DrawObject& o) {
-        for (const auto& att : copy->GetAtts()) {
-            if (auto* fill = dynamic_cast<const ObStyleAtt_BrushFill*>(att.get()); fill && fill->GetFill()) {
-                if (o.CanHaveFill())
-                    o.SetBrushFill(*fill->GetFill());
-            } else if (auto* t = dynamic_cast<const ObStyleAtt_BrushTransparency*>(att.get()); t && t->GetFill()) {
-                o.SetBrushTransparency(*t->GetFill());
-            } else if (auto* line = dynamic_cast<const ObStyleAtt_LineFill*>(att.get()); line && line->GetFill()) {
-                if (o.CanHaveLine())
-                    o.SetPenFill(*line->GetFill());
-            } else if (auto* lt = dynamic_cast<const ObStyleAtt_LineTransparency*>(att.get()); lt && lt->GetFill()) {
-                o.SetPenTransparency(*lt->GetFill());
-            } else if (auto* ls = dynamic_cast<const ObStyleAtt_LineStyle*>(att.get()); ls && ls->GetLineStyle()) {
-                if (o.CanHaveLine())
-                    o.SetLineStyle(*ls->GetLineStyle());
-            }
-        }
-        o.SetObjectStyle(new ObStyle(*copy));
-    });
+    CmdTransaction transaction;
+    transaction.OpenWithMode(m_selection->GetDocument(), m_useStack, L"Apply Object Style");
+    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new AppearanceCmd(L"Apply Object Style", [copy](DrawObject& o) {
+                                   for (const auto& att : copy->GetAtts()) {
+                                       if (auto* fill = dynamic_cast<const ObStyleAtt_BrushFill*>(att.get());
+                                           fill && fill->GetFill()) {
+                                           if (o.CanHaveFill())
+                                               o.SetBrushFill(*fill->GetFill());
+                                       } else if (auto* t = dynamic_cast<const ObStyleAtt_BrushTransparency*>(att.get());
+                                                  t && t->GetFill()) {
+                                           o.SetBrushTransparency(*t->GetFill());
+                                       } else if (auto* line = dynamic_cast<const ObStyleAtt_LineFill*>(att.get());
+                                                  line && line->GetFill()) {
+                                           if (o.CanHaveLine())
+                                               o.SetPenFill(*line->GetFill());
+                                       } else if (auto* lt = dynamic_cast<const ObStyleAtt_LineTransparency*>(att.get());
+                                                  lt && lt->GetFill()) {
+                                           o.SetPenTransparency(*lt->GetFill());
+                                       } else if (auto* ls = dynamic_cast<const ObStyleAtt_LineStyle*>(att.get());
+                                                  ls && ls->GetLineStyle()) {
+                                           if (o.CanHaveLine())
+                                               o.SetLineStyle(*ls->GetLineStyle());
+                                       }
+                                   }
+                                   o.SetObjectStyle(new ObStyle(*copy));
+                               })),
+                               *m_selection);
+    // The text inside takes the style's counterparts: the selected text of a
+    // single object, else all text of every object.
+    const Story::CGlyphAttsDelta delta = StyleToGlyphDelta(style);
+    if (!delta.GetAtts().empty()) {
+        const SelectionText::Texts texts =
+            !IsMultiple() && HasTextSelection() ? GetCurrentText() : GetAllText(DrawObject::kAllText);
+        SelectionText::AddToTransaction(transaction, texts, delta);
+    }
+    transaction.Close();
+    return true;
+}
+
+Story::CGlyphAttsDelta SelectionAttributes::StyleToGlyphDelta(const ObStyle& style)
+{
+    Story::CGlyphAttsDelta delta;
+    for (const auto& att : style.GetAtts()) {
+        if (auto* t = dynamic_cast<const ObStyleAtt_BrushTransparency*>(att.get()); t && t->GetFill())
+            delta.AddAtt(SelectionText::kTextTransparency, new TransparencyAtt(*t->GetFill()));
+        else if (auto* line = dynamic_cast<const ObStyleAtt_LineFill*>(att.get()); line && line->GetFill())
+            delta.AddAtt(SelectionText::kOutlineFill, new ColourAtt(*line->GetFill()));
+        else if (auto* lt = dynamic_cast<const ObStyleAtt_LineTransparency*>(att.get()); lt && lt->GetFill())
+            delta.AddAtt(SelectionText::kOutlineTransparency, new TransparencyAtt(*lt->GetFill()));
+        else if (auto* ls = dynamic_cast<const ObStyleAtt_LineStyle*>(att.get()); ls && ls->GetLineStyle())
+            delta.AddAtt(SelectionText::kOutlineStyle, new LineStyleAtt(*ls->GetLineStyle()));
+    }
+    return delta;
 }

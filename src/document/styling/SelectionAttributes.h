@@ -4,8 +4,12 @@
 // their members. A reading is null when there is nothing to report, the
 // library's none value when everything found was none, and a value
 // otherwise. Built on the stack around one request.
+#include "document/styling/SelectionText.h"
+#include "platform/geometry/CRect.h"
+
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 class DrawObject;
@@ -35,32 +39,89 @@ public:
     virtual ~SelectionAttributes() = default;
 
     bool IsMultiple() const;
-    // The objects' brush fill.
-    const OrvelGDI::CFill* GetObjectsFill() const;
-    // The objects' line; the none pair when every line found is none.
+    // The selection holds a text selection with some text in it.
+    bool HasTextSelection() const;
+    // A text selection in one object: fills and lines go to the text.
+    bool IsTextMode() const { return HasTextSelection() && !IsMultiple(); }
+
+    // Fill kinds 0 the objects' fill, 1 and 3 the text's colour, 2 the
+    // line's colour, 4 the background (a highlight in text); in text mode
+    // kind 0 reads the text's colour.
+    const OrvelGDI::CFill* GetFill(int kind) const;
+    // The objects' brush fill; then, in multiple mode, the art text of all
+    // selected objects, else a single art text's own, is read at the key
+    // (fromText set when the text answered).
+    const OrvelGDI::CFill* GetObjectsFill(bool* fromText = nullptr, int key = SelectionText::kHighlight) const;
+    // The colour of the current text (key 1).
+    const OrvelGDI::CFill* GetTextFill() const;
+    // The objects' line; then the text's outline; the none pair when every
+    // line found is none.
     LinePair GetObjectsLine() const;
+    // In text mode the text's outline, else the objects' line.
+    LinePair GetLine() const;
+    // The outline of the current text (of all art text in multiple mode);
+    // empty when every object is HTML text, which has no outline.
+    LinePair GetTextLine() const;
     const OrvelGDI::CLineStyle* GetLineStyle() const;
-    // Kind 0 the brush transparency, 2 the line transparency, of the first object.
+    // Kind 0 the brush transparency (in text mode the highlight's), 1 the
+    // text's transparency while there is a text selection, 2 the line's (in
+    // text mode the outline's), of the first object.
     const OrvelGDI::CFill* GetTransparency(int kind) const;
+
+    // The first object's transparency; in text mode the text's. Null for
+    // an empty selection.
+    const OrvelGDI::CFill* GetFirstObjectTransparency() const;
+
+    // Whether the fill controls may offer a kind: 0 and 4 when any object
+    // takes a fill, 1 when any holds text, 2 always.
+    bool CanApply(int kind) const;
+    // The first object's box (through the inverse of its scale when asked);
+    // the zero rectangle for an empty selection.
+    virtual CRect GetBounds(bool inverseScale = false) const;
+    // A copy of the fill placed on the selection's bounds (from the frame
+    // stored fills keep their control points in); null for none.
+    std::unique_ptr<OrvelGDI::CFill> FitFill(const OrvelGDI::CFill* fill) const;
+    // A copy placed on the rectangle; unplaced for none, solid fills and an
+    // empty rectangle; null for an empty selection or no fill.
+    std::unique_ptr<OrvelGDI::CFill> FitFillTo(const OrvelGDI::CFill* fill, const CRect& rect) const;
+
+    // The text selected in the single object (a single art text's whole
+    // text when none is); empty when none.
+    SelectionText::Texts GetCurrentText() const;
+    // All text of the kinds asked (DrawObject::TextKind) in every selected
+    // object, each story whole.
+    SelectionText::Texts GetAllText(int kinds) const;
 
     static LinePair NonePair();
 
     // --- Applying: each change is one undoable step on the selection's
-    // document (the text inside objects is not reached yet). ---
-    // Kind 0 (and 4) the objects' fill, 2 their line's fill.
+    // document. ---
+    // Kind 0 (and 4) the objects' fill, in text mode the text's highlight;
+    // 1 and 3 the text's colour; 2 the line's colour, in text mode the
+    // text's outline colour.
     bool ApplyFill(const OrvelGDI::CFill& fill, int kind);
-    // Kind 0 the objects' transparency, 2 their line's.
+    // Kind 0 the objects' transparency, 2 their line's. With a text
+    // selection, or a single art text, outside multiple mode (and for kind
+    // 1 always): the text's highlight (0), outline (2) or text (1)
+    // transparency.
     bool ApplyTransparency(const OrvelGDI::CFill& fill, int kind);
     // The parts of the line style the change flags name replace each
-    // object's own ("Line Weight" for the width alone).
+    // object's own ("Line Weight" for the width alone); in text mode the
+    // text's outline.
     bool ApplyLine(const OrvelGDI::CLineStyle& style, unsigned changeFlags);
     // The style's fills, transparencies and line on every selected object,
     // which then follows the style: one step, "Apply Object Style".
+    // The text inside takes the style's transparency, line colour, line
+    // transparency and line style as its own, in the same step: the
+    // selected text of a single object, else all text of every object.
     bool ApplyAttributes(const ObStyle& style);
+    // The style's attributes that text has too, as glyph attributes.
+    static Story::CGlyphAttsDelta StyleToGlyphDelta(const ObStyle& style);
 
     void SetUseStack(bool on) { m_useStack = on; }
 
 private:
+    bool IsSingleArtText() const;
     bool Run(const std::wstring& description, const std::function<void(DrawObject&)>& change);
 
     Selection* m_selection;

@@ -43,6 +43,7 @@ public:
     // --- Text interface: one story, one column ---
     bool IsComposed() const override;
     Story::CStory* GetStory(int index) const override;
+    int GetTextKind() const override { return kArtText; }
     Story::CLayout* GetTextLayout(int index) const override;
     int GetColumnCount() const override { return m_text.GetColumn() ? 1 : 0; }
     Story::CColumn* GetColumn(int index) const override;

@@ -188,3 +188,23 @@ void TextObject::DrawColumns(CRenderContext& rc)
                     return;
             }
 }
+
+void TextObject::AddTextToSelection(std::vector<Story::CStory*>& stories, int kinds)
+{
+    if (!(kinds & GetTextKind()))
+        return;
+    auto add = [&stories](Story::CStory* story) {
+        if (story && std::find(stories.begin(), stories.end(), story) == stories.end())
+            stories.push_back(story);
+    };
+    for (int i = 0; Story::CStory* story = GetStory(i); ++i) {
+        add(story);
+        // A frame's text includes the notes of its story.
+        if (GetTextKind() != kFrameText)
+            continue;
+        TextStoryView* view = TextStoryView::Of(story);
+        for (int n = 0; view && n < view->GetNoteCount(); ++n)
+            if (auto* note = dynamic_cast<TextStoryView*>(view->GetNote(n)))
+                add(note->GetStory());
+    }
+}

@@ -43,6 +43,11 @@ public:
     void SetText(const std::wstring& text) override;
     bool HasText() const override;
     bool TakesTabOrder() const override { return true; }
+    // The object's stories (a frame's with their notes), when its kind is
+    // asked.
+    void AddTextToSelection(std::vector<Story::CStory*>& stories, int kinds) override;
+    // Which text kind the object's text is: frames unless told otherwise.
+    virtual int GetTextKind() const { return kFrameText; }
 
     // The root new stories of the object go into: its first story's, else
     // the open StoryRootScope's; null when neither.

@@ -7,6 +7,7 @@
 #include "platform/classlib/CArchiveException.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/common/OCResString.h"
+#include "platform/graphics/CColourVisitor.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CGDIBrush.h"
 #include "platform/graphics/CGDIFont.h"
@@ -151,6 +152,19 @@ Hyperlink* AnimatedMarqueeObject::GetHyperlinkAt(int index) const
 Hyperlink* AnimatedMarqueeObject::SetHyperlinkAt(int index, std::unique_ptr<Hyperlink> link)
 {
     return index >= 0 && index < GetHyperlinkCount() ? m_messages[index]->SetHyperlink(std::move(link)) : nullptr;
+}
+
+void AnimatedMarqueeObject::AcceptColours(OrvelGDI::CColourVisitor& visitor)
+{
+    // Each through its setter, which keeps a colour however the visitor left it.
+    std::unique_ptr<OrvelGDI::CColour> box = m_background->Clone();
+    visitor.VisitColour(box);
+    SetColour(std::move(box));
+    for (const auto& message : m_messages) {
+        std::unique_ptr<OrvelGDI::CColour> colour = message->GetColour().Clone();
+        visitor.VisitColour(colour);
+        message->SetColour(std::move(colour));
+    }
 }
 
 int AnimatedMarqueeObject::Render(CRenderContext& rc)

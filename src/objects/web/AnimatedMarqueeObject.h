@@ -2,6 +2,8 @@
 // Scrolling lines of text in a coloured box: an applet of the program's own
 // whose messages become the applet's parameters when the page is published.
 // On the page it shows a still preview of every message in its box.
+#include "objects/IIndexedHyperlinks.h"
+#include "objects/IOwnColours.h"
 #include "objects/web/AnimatedMarqueeParam.h"
 #include "objects/web/MarqueeParameters.h"
 #include "web/objects/java/JavaAppletObject.h"
@@ -12,7 +14,7 @@
 class Hyperlink;
 class ResourceManager;
 
-class AnimatedMarqueeObject : public JavaAppletObject {
+class AnimatedMarqueeObject : public JavaAppletObject, public IIndexedHyperlinks, public IOwnColours {
     VT_DECLARE_SERIAL(AnimatedMarqueeObject)
 
 public:
@@ -57,9 +59,11 @@ public:
     bool WriteAppletParameters(const std::vector<std::wstring>& links, int codePage);
 
     // The messages' links, by index (the hyperlink dialog, the site's lists).
-    int GetHyperlinkCount() const { return static_cast<int>(m_messages.size()); }
-    Hyperlink* GetHyperlinkAt(int index) const;
-    Hyperlink* SetHyperlinkAt(int index, std::unique_ptr<Hyperlink> link);
+    int GetHyperlinkCount() const override { return static_cast<int>(m_messages.size()); }
+    Hyperlink* GetHyperlinkAt(int index) const override;
+    Hyperlink* SetHyperlinkAt(int index, std::unique_ptr<Hyperlink> link) override;
+    // The box's colour, then each message's.
+    void AcceptColours(OrvelGDI::CColourVisitor& visitor) override;
 
     int Render(OrvelGDI::CRenderContext& rc) override;
 

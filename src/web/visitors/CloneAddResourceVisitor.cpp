@@ -12,9 +12,13 @@
 #include "platform/graphics/pictures/BitmapResource.h"
 #include "web/export/resources/AnimatedGIFResource.h"
 #include "web/export/resources/EPSResource.h"
+#include "web/export/resources/FileResource.h"
+#include "web/objects/java/JavaAppletObject.h"
 #include "web/export/resources/PdfResource.h"
 #include "web/objects/navtree/HyperlinkTree.h"
 #include "web/export/resources/ResourceManager.h"
+
+#include <vector>
 
 using OrvelGDI::DocResource;
 
@@ -79,6 +83,29 @@ int CloneAddResourceVisitor::AddResource(DrawObject* object, DocResource* resour
         SetAs<OMetaFileObject, OrvelGDI::OMetaFileResource>(object, r, &OMetaFileObject::SetOMetaFileResource) ||
         SetAs<EPSObject, EPSResource>(object, r, &EPSObject::SetEPSResource) ||
         SetAs<PdfObject, PdfResource>(object, r, &PdfObject::SetPdfResource);
+    return WALK_CONTINUE;
+}
+
+int CloneAddResourceVisitor::VisitJavaAppletObject(Visited<JavaAppletObject> applet)
+{
+    if (const int r = VisitDrawObject(applet.As<DrawObject>()); r != WALK_CONTINUE)
+        return r;
+    if (auto equivalent = Equivalent(applet->GetClassResource()))
+        if (auto* file = DynamicDowncast<FileResource>(equivalent.get()))
+            applet->SetClassResource(file);
+    std::vector<Kernel::CPtr<FileResource>> files = applet->GetJavaResources();
+    bool swapped = false;
+    for (Kernel::CPtr<FileResource>& file : files)
+        if (auto equivalent = Equivalent(file.get()))
+            if (auto* copy = DynamicDowncast<FileResource>(equivalent.get())) {
+                file = copy;
+                swapped = true;
+            }
+    if (swapped) {
+        applet->ClearResources();
+        for (const Kernel::CPtr<FileResource>& file : files)
+            applet->AddJavaResource(file.get());
+    }
     return WALK_CONTINUE;
 }
 

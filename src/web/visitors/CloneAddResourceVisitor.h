@@ -20,6 +20,8 @@ public:
     int AddResource(DrawObject* object, OrvelGDI::DocResource* resource) override;
     // A bitmap's adjusted copy is swapped too.
     int VisitBitmapObject(Visited<BitmapObject> object) override;
+    // The applet's class file and each further file are swapped in place.
+    int VisitJavaAppletObject(Visited<JavaAppletObject> applet) override;
 
     int GetSwappedCount() const { return m_swapped; }
 

@@ -7,6 +7,7 @@
 #include "document/sitetree/WebTreeExternalLink.h"
 #include "document/sitetree/WebTreeVisitor.h"
 #include "objects/DrawObject.h"
+#include "objects/web/AnimatedMarqueeObject.h"
 #include "objects/text/TextObject.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
@@ -124,6 +125,20 @@ int CompleteHyperlinkVisitor::WalkMenuTree(const Hyperlink* node)
         if (const int r = OnHyperlinkIfSet(n); r != WALK_CONTINUE)
             return r;
         if (const int r = WalkMenuTree(n->GetFirstChild()); r != WALK_CONTINUE)
+            return r;
+    }
+    return WALK_CONTINUE;
+}
+
+int CompleteHyperlinkVisitor::VisitAnimatedMarqueeObject(Visited<AnimatedMarqueeObject> marquee)
+{
+    if (const int r = OnAnnotations(marquee); r != WALK_CONTINUE || !(m_options & 0x4))
+        return r;
+    for (int i = 0; i < marquee->GetHyperlinkCount(); ++i) {
+        const Hyperlink* link = marquee->GetHyperlinkAt(i);
+        if (!link || link->GetType() == Hyperlink::kNone)
+            continue;
+        if (const int r = OnIndexedHyperlink(marquee, i, link); r != WALK_CONTINUE)
             return r;
     }
     return WALK_CONTINUE;

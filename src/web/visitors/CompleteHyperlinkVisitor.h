@@ -42,6 +42,9 @@ public:
     virtual int OnTextHyperlink(const Story::CHyperLinkAtt& link);
 
     int VisitDrawObject(Visited<DrawObject> object) override;
+    // The code fragments; with option 0x4, each message's link that is set,
+    // by index.
+    int VisitAnimatedMarqueeObject(Visited<AnimatedMarqueeObject> marquee) override;
     // The page's own (redirect) link first.
     int VisitPageContent(Spread* spread) override;
     // With option 0x1, the object's stories, each once in a walk.

@@ -9,6 +9,7 @@
 #include "document/sitetree/WebTreeHtmlPage.h"
 #include "document/sitetree/WebTreeVisitor.h"
 #include "objects/DrawObject.h"
+#include "objects/IIndexedHyperlinks.h"
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CHyperLinkAtt.h"
@@ -19,6 +20,7 @@
 #include "visitors/TextCompare.h"
 #include "web/objects/navtree/HyperlinkTree.h"
 #include "web/objects/navtree/NavTreeOptions.h"
+#include "web/visitors/CompleteHyperlinkVisitor.h"
 #include "web/visitors/TextLinkWalk.h"
 
 #include <algorithm>
@@ -55,6 +57,13 @@ struct HyperlinkUpdateVisitor::SiteLink {
 struct HyperlinkUpdateVisitor::SiteTarget {
     WebTreeHtmlPage* node;
     HyperlinkTarget swap;
+};
+
+// A link an object keeps in an item (a marquee's message), by index.
+struct HyperlinkUpdateVisitor::MessageLink {
+    IIndexedHyperlinks* items;
+    int index;
+    std::unique_ptr<Hyperlink> swap;
 };
 
 namespace {
@@ -251,6 +260,10 @@ int HyperlinkUpdateVisitor::RemapPage(int p, int32_t& type) const
                 type = Hyperlink::kHtmlPage;
             p = m_destination;
         } else if (p < m_first + m_count) {
+            // Without a redirect a link to a removed page goes with it: the
+            // page that takes its number is another page.
+            if (m_destinationScope == 0)
+                return -1;
             p = m_first;
         } else {
             p -= m_count;
@@ -324,9 +337,9 @@ void HyperlinkUpdateVisitor::RewriteTarget(HyperlinkTarget& target) const
         const int page = target.GetPageIndex();
         if (page < 0 || !IsPageAffected(page))
             return;
-        // Only a deleted page leaves its targets without a page; inserted
+        // Only deleted pages leave their targets without a page; inserted
         // and moved pages take theirs along.
-        if (m_kind == DELETE_PAGES && page == m_first) {
+        if (m_kind == DELETE_PAGES && page < m_first + m_count) {
             target.SetPageIndex(-1);
             return;
         }
@@ -449,6 +462,24 @@ void HyperlinkUpdateVisitor::CollectSiteTree()
     Walk(m_document, *this).VisitSite();
 }
 
+void HyperlinkUpdateVisitor::CollectMessages()
+{
+    struct Walk : CompleteHyperlinkVisitor {
+        Walk(KendrelDoc* document, HyperlinkUpdateVisitor& visitor)
+            : CompleteHyperlinkVisitor(document, 0x4), owner(visitor)
+        {
+        }
+        int OnIndexedHyperlink(DrawObject* object, int index, const Hyperlink* link) override
+        {
+            if (auto* items = dynamic_cast<IIndexedHyperlinks*>(object); items && owner.IsLinkAffected(*link))
+                owner.m_messages.push_back({items, index, owner.Rewrite(*link)});
+            return 0;
+        }
+        HyperlinkUpdateVisitor& owner;
+    };
+    Walk(m_document, *this).Run();
+}
+
 void HyperlinkUpdateVisitor::Prepare()
 {
     if (m_kind == NONE || !m_document)
@@ -459,7 +490,9 @@ void HyperlinkUpdateVisitor::Prepare()
     m_texts.clear();
     m_siteLinks.clear();
     m_siteTargets.clear();
+    m_messages.clear();
     CollectText();
+    CollectMessages();
 
     ObjectHyperlinkVisitor objects(VISIT_HIDDEN_PANELS);
     objects.Run(m_document);
@@ -525,6 +558,12 @@ void HyperlinkUpdateVisitor::Swap()
         std::unique_ptr<Hyperlink> previous = current ? std::make_unique<Hyperlink>(*current) : nullptr;
         page.SetRedirect(std::move(entry.swap), page.GetRedirectInterval(), page.GetRedirectCondition(),
                          page.GetRedirectScreenWidth(), page.GetRedirectScreenHeight());
+        entry.swap = std::move(previous);
+    }
+    for (MessageLink& entry : m_messages) {
+        const Hyperlink* current = entry.items->GetHyperlinkAt(entry.index);
+        std::unique_ptr<Hyperlink> previous = current ? std::make_unique<Hyperlink>(*current) : nullptr;
+        entry.items->SetHyperlinkAt(entry.index, std::move(entry.swap));
         entry.swap = std::move(previous);
     }
     for (MenuTree& entry : m_menus)

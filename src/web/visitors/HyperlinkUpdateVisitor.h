@@ -7,8 +7,8 @@
 // holders and their rewritten links and swaps them in; Revert and Apply swap
 // the old and new values back and forth (they must alternate). Holders here:
 // the objects' own links, the pages' redirect links, the objects'
-// navigation menus, the links in text, and the site tree's off-site links
-// and HTML-page targets.
+// navigation menus, the links in text, the marquees' message links, and the
+// site tree's off-site links and HTML-page targets.
 #include "platform/classlib/CObject.h"
 
 #include <cstdint>
@@ -65,6 +65,7 @@ private:
     struct TextRun;
     struct SiteLink;
     struct SiteTarget;
+    struct MessageLink;
 
     bool IsInScope(int32_t type) const;
     static int PageOfLink(const Hyperlink& link);
@@ -74,6 +75,7 @@ private:
     void Swap();
     void CollectText();
     void CollectSiteTree();
+    void CollectMessages();
 
     KendrelDoc* m_document;
     Kind m_kind = NONE;
@@ -96,4 +98,5 @@ private:
     std::vector<TextRun> m_texts;
     std::vector<SiteLink> m_siteLinks;
     std::vector<SiteTarget> m_siteTargets;
+    std::vector<MessageLink> m_messages;
 };

@@ -8,4 +8,9 @@ class ResourceFixVisitor : public Visitor {
 public:
     ResourceFixVisitor() : Visitor(0, true) {}
     int VisitVideoObject(Visited<VideoObject> object) override;
+    // An applet class of older documents becomes a plain file resource.
+    int VisitJavaAppletObject(Visited<JavaAppletObject> applet) override;
+    // A marquee needs no files beyond its own applet: older records' extra
+    // files go.
+    int VisitAnimatedMarqueeObject(Visited<AnimatedMarqueeObject> marquee) override;
 };

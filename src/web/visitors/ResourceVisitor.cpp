@@ -5,6 +5,8 @@
 #include "objects/PictureObject.h"
 #include "objects/pictures/AnimatedGIFObject.h"
 #include "platform/graphics/pictures/DocResource.h"
+#include "web/export/resources/FileResource.h"
+#include "web/objects/java/JavaAppletObject.h"
 #include "web/objects/navtree/HyperlinkTree.h"
 #include "web/objects/navtree/NavTreeOptions.h"
 
@@ -84,6 +86,16 @@ int ResourceVisitor::VisitAnimatedGIFObject(Visited<AnimatedGIFObject> object)
     return AddResource(object, object->GetResource());
 }
 
+int ResourceVisitor::VisitJavaAppletObject(Visited<JavaAppletObject> applet)
+{
+    int r = VisitDrawObject(applet.As<DrawObject>());
+    if (r == WALK_CONTINUE)
+        r = AddResource(applet, applet->GetClassResource());
+    for (size_t i = 0; r == WALK_CONTINUE && i < applet->GetJavaResources().size(); ++i)
+        r = AddResource(applet, applet->GetJavaResources()[i].get());
+    return r;
+}
+
 int ResourceVisitor::VisitPictureObject(Visited<PictureObject> object)
 {
     if (const int r = VisitDrawObject(object.As<DrawObject>()); r != WALK_CONTINUE)
@@ -130,6 +142,14 @@ int ResourceVisitor::CountLinks(const DocResource* resource) const
 bool ResourceVisitor::HasLinkedResources() const
 {
     return std::any_of(m_links.begin(), m_links.end(), [](const ResourceLink& l) { return !l.resource->IsEmbedded(); });
+}
+
+bool ResourceVisitor::HasBrokenLink(Selection& selection)
+{
+    ResourceVisitor visitor(false, false, VISIT_HIDDEN_PANELS | VISIT_NONPRINTING_LAYERS | VISIT_DESIGNS);
+    visitor.VisitSelection(&selection);
+    return std::any_of(visitor.m_links.begin(), visitor.m_links.end(),
+                       [](const ResourceLink& l) { return l.resource && !l.resource->ValidateLink(); });
 }
 
 bool ResourceVisitor::HasMissingLinkedResources() const

@@ -40,6 +40,8 @@ public:
     // Every layer is walked, printable or not.
     int VisitLayer(Visited<Layer> layer) override;
     int VisitAnimatedGIFObject(Visited<AnimatedGIFObject> object) override;
+    // The applet's class file, then each of its further files.
+    int VisitJavaAppletObject(Visited<JavaAppletObject> applet) override;
     int VisitPictureObject(Visited<PictureObject> object) override;
     // The wrapped objects are walked; the wrappers name nothing themselves.
     int VisitThreeDObject(Visited<ThreeDObject> object) override;
@@ -54,6 +56,10 @@ public:
     // Any linked (not embedded) resource; any whose file cannot be reached.
     bool HasLinkedResources() const;
     bool HasMissingLinkedResources() const;
+    // A resource of the selected objects (theirs alone, hidden panels,
+    // non-printing layers and designs included) whose file cannot be
+    // reached, or embedded data that never loaded.
+    static bool HasBrokenLink(Selection& selection);
 
 protected:
     bool IncludesDocumentResources() const { return m_includeDocumentResources; }

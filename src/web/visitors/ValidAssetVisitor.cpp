@@ -14,6 +14,11 @@ int ValidAssetVisitor::VisitAnimatedGIFObject(Visited<AnimatedGIFObject>)
     return Invalid();
 }
 
+int ValidAssetVisitor::VisitAnimatedMarqueeObject(Visited<AnimatedMarqueeObject>)
+{
+    return Invalid();
+}
+
 int ValidAssetVisitor::VisitVideoObject(Visited<VideoObject>)
 {
     return Invalid();

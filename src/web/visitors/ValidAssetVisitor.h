@@ -11,6 +11,8 @@ public:
 
     int VisitAnimatedGIFObject(Visited<AnimatedGIFObject> object) override;
     int VisitVideoObject(Visited<VideoObject> object) override;
+    // Its applet file belongs to the site it was made in.
+    int VisitAnimatedMarqueeObject(Visited<AnimatedMarqueeObject> object) override;
     int VisitPictureObject(Visited<PictureObject> object) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "app/frame/FrameLayoutStore.h"
 #include "app/frame/FrameProgress.h"
 #include "app/frame/FrameRules.h"
+#include "app/frame/ReportProgress.h"
 #include "platform/system/OCRegistry.h"
 #include "support/TempDir.h"
 
@@ -49,6 +50,32 @@ TEST(FrameProgress, NestedCallsShareOnePaneThatNeverMovesBackExceptToZero)
     FrameProgress withoutBar;
     withoutBar.ShowProgress(At(0));
     EXPECT_EQ(withoutBar.GetDepth(), 0);
+}
+
+TEST(FrameProgress, ReportedProgressIsAPercentageOfSixteenBitCounts)
+{
+    Pane pane;
+    FrameProgress progress(&pane);
+    progress.ShowProgress(At(0));
+    EXPECT_FALSE(ReportProgress(1, 2)) << "no indicator named";
+    SetGlobalProgress(&progress);
+    const struct {
+        unsigned done, total;
+        bool reported;
+        int position;
+    } cases[] = {
+        {1, 4, true, 25},
+        {3, 0, false, 25},            // nothing of nothing
+        {0x10000, 0x10000, false, 25}, // both wrap to 0
+        {0x10001, 2, true, 50},       // done wraps to 1
+        {2, 2, true, 100},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReportProgress(c.done, c.total), c.reported) << c.done << "/" << c.total;
+        EXPECT_EQ(progress.GetPosition(), c.position) << c.done << "/" << c.total;
+    }
+    SetGlobalProgress(nullptr);
+    EXPECT_FALSE(ReportProgress(1, 1));
 }
 
 TEST(FrameRules, ThemeSitesBarAndTitle)

@@ -8,6 +8,7 @@
 #include "platform/common/archive/OCCompressionArchive.h"
 #include "platform/gui/WxTestEnvironment.h"
 #include "app/gui/CMainFrame.h"
+#include "app/gui/FrameDisabler.h"
 #include "app/gui/FrameRestartSession.h"
 #include "app/gui/KDMdiClient.h"
 #include "app/gui/PageViewFactory.h"
@@ -90,6 +91,25 @@ TEST_F(MainFrameTest, EachDocumentHasATabAndCloseAllButThisKeepsTheActiveOne)
     ASSERT_EQ(frame->GetDocuments().size(), 1u);
     EXPECT_EQ(frame->GetDocument()->GetTitle(), L"Site1");
     EXPECT_EQ(frame->GetDocTemplate().GetDocuments().size(), 1u) << "closed tabs close their documents";
+}
+
+TEST_F(MainFrameTest, AModalTaskDisablesTheOtherWindowsUntilItEnds)
+{
+    wxWindow* client = frame->GetMdiClient();
+    {
+        FrameDisabler disabler(frame, client); // the document area keeps working
+        EXPECT_FALSE(frame->IsThisEnabled());
+        EXPECT_TRUE(client->IsThisEnabled());
+    }
+    EXPECT_TRUE(frame->IsThisEnabled());
+    {
+        FrameDisabler all(frame, nullptr);
+        EXPECT_FALSE(frame->IsThisEnabled());
+        EXPECT_FALSE(client->IsThisEnabled());
+    }
+    EXPECT_TRUE(frame->IsThisEnabled());
+    EXPECT_TRUE(client->IsThisEnabled());
+    FrameDisabler none(nullptr, nullptr); // no main frame: nothing to do
 }
 
 TEST_F(MainFrameTest, TheDocumentTabsShowFromTheSecondDocumentOn)

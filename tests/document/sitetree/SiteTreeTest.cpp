@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,45 @@ TEST_F(SiteTree, KeepsItsOrderThroughPageInsertionDeletionAndMoves)
     // Deleting a spread takes its page and the pages below it.
     site.OnSpreadRemoving(*doc.GetSpread(1)); // P0
     EXPECT_EQ(Outline(site), L"Front P1");
+}
+
+TEST_F(SiteTree, APageTakenOutComesBackWithItsNodeButANewPageAtItsAddressGetsItsOwn)
+{
+    KendrelDoc doc;
+    WebSiteProperties& site = MakeSite(doc, 2);
+    // One storage for two spreads in turn: the second page record lies at
+    // the address of the first, as after a deleted page's memory is reused.
+    alignas(Spread) unsigned char storage[sizeof(Spread)];
+    auto* old = new (storage) Spread(&doc, 2);
+    old->GetWebPageProperties().SetPageName(L"Old");
+    doc.InsertSpread(old, 2);
+    WebTree* oldNode = Top(site, 2);
+    ASSERT_NE(oldNode, nullptr);
+    const uint64_t oldUid = oldNode->GetUid();
+    site.SetHomePage(oldNode);
+
+    // Taken out and put back (undo of a delete): the same node, still home.
+    doc.RemoveSpreads(2, 1);
+    EXPECT_EQ(Outline(site), L"P0 P1");
+    doc.InsertSpread(old, 2);
+    ASSERT_NE(Top(site, 2), nullptr);
+    EXPECT_EQ(Top(site, 2)->GetUid(), oldUid);
+    EXPECT_EQ(site.GetHomePage(), Top(site, 2));
+
+    // Taken out for good, then a new page at the same address.
+    doc.RemoveSpreads(2, 1);
+    const WebPageProperties* oldProperties = &old->GetWebPageProperties();
+    old->~Spread();
+    auto* fresh = new (storage) Spread(&doc, 2);
+    ASSERT_EQ(&fresh->GetWebPageProperties(), oldProperties);
+    fresh->GetWebPageProperties().SetPageName(L"New");
+    doc.InsertSpread(fresh, 2);
+    EXPECT_EQ(Outline(site), L"P0 P1 New");
+    ASSERT_NE(Top(site, 2), nullptr);
+    EXPECT_NE(Top(site, 2)->GetUid(), oldUid);
+    EXPECT_EQ(site.GetHomePage(), Top(site, 0)); // the old page's home flag is not inherited
+    doc.RemoveSpreads(2, 1);
+    fresh->~Spread();
 }
 
 TEST_F(SiteTree, DeletingAPageFromTheSiteViewKeepsItsChildrenAndPassesTheHomePageOn)

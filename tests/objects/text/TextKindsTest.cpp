@@ -15,6 +15,7 @@
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CLineStyleSolid.h"
 #include "platform/graphics/CRGBColour.h"
+#include "platform/story/CGlyphNote.h"
 #include "platform/story/CStory.h"
 #include "support/TempDir.h"
 #include "support/TestData.h"
@@ -331,4 +332,35 @@ TEST(TextKinds, NamesFollowTheChainAndTheText)
     second.LeaveLayout();
     EXPECT_EQ(first->GetNextFrame(), &third);
     EXPECT_EQ(third.GetChainIndex(), 1);
+}
+
+TEST(TextKinds, TextIsGatheredByKindWithAFramesNotes)
+{
+    RegisterTextObjectTestClasses();
+    TestStoryRoot root;
+    auto frame = MakeFrame(CRect(0, 0, 50000, 50000), L"A frame with a note");
+    Kernel::CPtr<Story::CStory> body = root.root->GetFactory()->NewStory();
+    root.root->Append(body.get());
+    body->SetText(L"the note");
+    Kernel::CPtr<Story::CGlyphNote> note(new Story::CGlyphNote(0, body.get()));
+    frame->GetStory(0)->InsertPlaceHolder(1, note.get());
+    ArtTextObject art;
+    art.CreateStory(nullptr);
+    art.SetText(L"Title");
+
+    const struct {
+        int kinds;
+        std::vector<Story::CStory*> expected;
+    } cases[] = {
+        {DrawObject::kArtText, {art.GetStory(0)}},
+        {DrawObject::kFrameText, {frame->GetStory(0), body.get()}},
+        {DrawObject::kAllText, {frame->GetStory(0), body.get(), art.GetStory(0)}},
+    };
+    for (const auto& c : cases) {
+        std::vector<Story::CStory*> stories;
+        frame->AddTextToSelection(stories, c.kinds);
+        art.AddTextToSelection(stories, c.kinds);
+        frame->AddTextToSelection(stories, c.kinds); // each story once
+        EXPECT_EQ(stories, c.expected) << "kinds " << c.kinds;
+    }
 }

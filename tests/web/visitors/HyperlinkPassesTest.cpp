@@ -64,6 +64,14 @@ TEST(HyperlinkUpdateVisitor, RemapsPageLinksForEachKindOfPageChange)
         EXPECT_FALSE(del.IsPageAffected(2));
     }
     {
+        // Without a redirect, links to the removed pages go (none is sent
+        // to the page that takes the number); later pages move down.
+        HyperlinkUpdateVisitor del(&site.doc);
+        del.SetPageCount(10);
+        del.RecordDeletePages(HyperlinkUpdateVisitor::SCOPE_PAGES, 3, 2, 0, -1);
+        ExpectRemaps(del, {{3, -1}, {4, -1}, {5, 3}, {9, 7}, {2, 2}});
+    }
+    {
         HyperlinkUpdateVisitor move(&site.doc);
         move.SetPageCount(10);
         move.RecordMovePage(2, 5);
@@ -155,6 +163,25 @@ TEST(HyperlinkUpdateVisitor, DeletingAPageReaimsEveryHolderAndUndoRestoresThem)
         EXPECT_EQ(site.toAbout->GetHyperlink()->GetLinkPageId(), 0);
         EXPECT_EQ(site.MenuChildPage(), 0);
     }
+}
+
+TEST(HyperlinkUpdateVisitor, DeletingAPageWithoutARedirectEmptiesItsLinksAndUndoRestoresThem)
+{
+    LinkedSite site;
+    HyperlinkUpdateVisitor update(&site.doc);
+    update.SetPageCount(2);
+    // The home page (0) goes with nowhere named: the about page takes its
+    // number, and must not take its links.
+    update.RecordDeletePages(HyperlinkUpdateVisitor::SCOPE_PAGES, 0, 1, 0, -1);
+    update.Prepare();
+    auto isEmpty = [](const Hyperlink* link) { return !link || link->GetType() == Hyperlink::kNone; };
+    EXPECT_TRUE(isEmpty(site.anchorLink->GetHyperlink()));
+    ASSERT_FALSE(isEmpty(site.toAbout->GetHyperlink()));
+    EXPECT_EQ(site.toAbout->GetHyperlink()->GetLinkPageId(), 0); // about is page 0 now
+    update.Revert();
+    ASSERT_FALSE(isEmpty(site.anchorLink->GetHyperlink()));
+    EXPECT_EQ(site.anchorLink->GetHyperlink()->GetType(), Hyperlink::kAnchor);
+    EXPECT_EQ(site.toAbout->GetHyperlink()->GetLinkPageId(), 1);
 }
 
 TEST(HyperlinkUpdateVisitor, AnchorRenamesAndRemovalsFollowTheAnchorsPage)

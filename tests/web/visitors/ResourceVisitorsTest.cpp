@@ -104,6 +104,17 @@ TEST(ResourceVisitor, CollectsEveryReferenceInWalkOrder)
     EXPECT_TRUE(v.GetLinks().empty());
 }
 
+TEST(ResourceVisitor, ASelectionHasABrokenLinkWhenAFileOfItsObjectsCannotBeReached)
+{
+    ResourceSite site;
+    Selection selection(&site.doc);
+    EXPECT_FALSE(ResourceVisitor::HasBrokenLink(selection));
+    selection.Add(Find(site.home, L"home picture"));
+    EXPECT_FALSE(ResourceVisitor::HasBrokenLink(selection)) << "an embedded picture with its data";
+    selection.Add(Find(site.home, L"button"));
+    EXPECT_TRUE(ResourceVisitor::HasBrokenLink(selection)) << "its file link names a file that is not there";
+}
+
 TEST(ResourceVisitor, CountsUsesOfSharedResources)
 {
     ResourceSite site;

@@ -6,6 +6,7 @@
 // and renamed into place; nothing is ever written outside the output folder,
 // whatever a page, folder or picture name says.
 #include "web/export/engine/HTMLExportSettings.h"
+#include "web/export/engine/HtmlCodeWriter.h"
 #include "web/export/engine/WebExportWarningList.h"
 
 #include <filesystem>
@@ -106,6 +107,8 @@ private:
     // user wrote it.
     void WriteHtmlPages();
     const HTMLExportPageSettings* PageSettings(int pageIndex) const;
+    // The values of the page tokens of the user's code for a page.
+    HtmlCodeWriter::Tokens PageTokens(int pageIndex, const Spread& spread) const;
     // A page's settings: those given to the export, else its spread's own.
     static HTMLExportPageSettings FromSpread(const Spread& spread);
 

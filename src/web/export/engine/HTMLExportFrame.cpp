@@ -92,7 +92,9 @@ int HTMLExportVisitor::VisitFrame(Visited<Frame> visited)
                          FrameHtmlWriter::OverflowStyle(frame->GetOverflowOption());
     if (const auto* solid = dynamic_cast<const OrvelGDI::CFillSolid*>(frame->GetBrushFill()))
         style += L"background-color:" + FormatCssColour(solid->GetColour().GetRGB()) + L";";
-    m_body.Write(L"\r\n<div" + IdAttribute(frame) + L" class=\"vt-obj vt-text\" style=\"" + style + L"\">");
+    const std::wstring code = TagCode(frame, style);
+    m_body.Write(L"\r\n<div" + IdAttribute(frame) + L" class=\"vt-obj vt-text\" style=\"" + style + L"\"" + code + L">");
+    WriteInsideCode(frame);
     m_body.Write(FrameHtmlWriter::WriteParagraphs(*frame, *this));
     m_body.Write(L"</div>");
     return WALK_SKIP_CHILDREN;

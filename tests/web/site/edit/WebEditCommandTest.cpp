@@ -11,6 +11,9 @@
 #include "web/site/edit/WebEditCommandRobotsFile.h"
 #include "web/site/edit/WebEditCommandSitemapFile.h"
 #include "web/site/edit/WebEditCommandSpread.h"
+#include "web/site/edit/WebEditCommandActions.h"
+#include "web/site/edit/WebEditCommandHtmlId.h"
+#include "commands/objects/InsertObject.h"
 
 #include "attributes/Hyperlink.h"
 #include "attributes/WebExportInfo.h"
@@ -318,6 +321,82 @@ TEST(WebEditCommand, AMasterIsShownAtItsFirstPageThenEditedEvenFromTheFileList)
     host.calls.clear();
     none.Edit(host);
     EXPECT_TRUE(host.calls.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(WebEditCommand, RowsOfAnObjectThatUndoDeletedDoNothing)
+{
+    vt::test::CmdDoc d(1);
+    auto* shape = new QuickShape();
+    shape->InitialiseInRect(CRect(0, 0, 1000, 1000));
+    shape->SetFragment(6831, L"<!--code-->");
+    d.Run(Kernel::CPtr<DocumentCmd>(new InsertObject(shape, d.PageSpread(0)->GetTopLayer())));
+    Spread* page = d.PageSpread(0);
+
+    std::vector<std::unique_ptr<WebEditCommand>> rows;
+    rows.push_back(std::make_unique<WebEditCommandDrawObject>(shape));
+    rows.push_back(std::make_unique<WebEditCommandHyperlink>(shape));
+    rows.push_back(std::make_unique<WebEditCommandHtmlId>(shape));
+    rows.push_back(std::make_unique<WebEditCommandActions>(shape));
+    rows.push_back(std::make_unique<WebEditCommandEditHTML>(shape, shape));
+    rows.push_back(std::make_unique<WebEditCommandExportOptions>(shape, 2));
+    rows.push_back(std::make_unique<WebEditCommandImageExportInfo>(shape, &d.doc));
+    for (const auto& row : rows)
+        EXPECT_TRUE(row->CanEdit());
+
+    // Undone, then a new edit drops the redo step and the object with it.
+    ASSERT_TRUE(d.Stack().Undo());
+    d.Run(Kernel::CPtr<DocumentCmd>(new InsertObject(new QuickShape(), page->GetTopLayer())));
+
+    RecordingHost host;
+    host.editId = 41000;
+    host.confirmSettings = true;
+    for (const auto& row : rows) {
+        std::unique_ptr<WebEditCommand> copy = row->Clone();
+        for (WebEditCommand* command : {row.get(), copy.get()}) {
+            EXPECT_FALSE(command->CanShow());
+            EXPECT_FALSE(command->CanEdit() && command->CanEditFromFiles());
+            command->Show(host);
+            command->Edit(host);
+            command->EditFromFiles(host);
+            command->EditFromResources(host);
+            EXPECT_TRUE(FilesOf(*command, &d.doc).empty());
+        }
+    }
+    EXPECT_TRUE(host.calls.empty()) << host.calls.front();
+    EXPECT_EQ(static_cast<WebEditCommandDrawObject&>(*rows[0]).GetObject(), nullptr);
+}
+
+TEST(WebEditCommand, RowsOfDeletedPagesAndSiteNodesDoNothing)
+{
+    KendrelDoc doc;
+    auto* spread = new Spread;
+    spread->InsertPage(nullptr, nullptr);
+    auto* master = new Spread;
+    auto* htmlPage = new WebTreeHtmlPage();
+    auto* offsite = new WebTreeExternalLink(&doc);
+    std::vector<std::unique_ptr<WebEditCommand>> rows;
+    rows.push_back(std::make_unique<WebEditCommandSpread>(spread, 1));
+    rows.push_back(std::make_unique<WebEditCommandMasterSpread>(master));
+    rows.push_back(std::make_unique<WebEditCommandHtmlPage>(htmlPage));
+    rows.push_back(std::make_unique<WebEditCommandOffsitePage>(offsite));
+    rows.push_back(std::make_unique<WebEditCommandEditHTML>(nullptr, htmlPage));
+    delete spread;
+    delete master;
+    delete htmlPage;
+    delete offsite;
+    RecordingHost host;
+    for (const auto& row : rows) {
+        row->Show(host);
+        row->Edit(host);
+        row->EditFromFiles(host);
+        EXPECT_FALSE(row->CanShow());
+        EXPECT_TRUE(FilesOf(*row, &doc).empty());
+    }
+    EXPECT_TRUE(host.calls.empty()) << host.calls.front();
 }
 
 } // namespace

@@ -10,7 +10,10 @@
 #include "platform/graphics/CColour.h"
 #include "platform/graphics/CTransparencyNone.h"
 #include "platform/story/CHyperLinkAtt.h"
+#include "text/HyperLinkAttProxy.h"
 #include "web/export/engine/HTMLExport.h"
+#include "web/export/resources/FileResource.h"
+#include "web/export/resources/ResourceOutputPair.h"
 #include "web/export/engine/HTMLExportTarget.h"
 #include "web/site/text/CssText.h"
 
@@ -67,6 +70,17 @@ std::wstring HTMLExportVisitor::LinkAddress(const Story::CHyperLinkAtt& textLink
             !std::all_of(address.begin(), address.end(), [](wchar_t c) { return std::iswdigit(c); }))
             return {};
         link.SetPage(static_cast<int32_t>(std::stol(address)));
+        break;
+    }
+    case HyperLinkAttProxy::kLinkFile: {
+        // A file the text links to is published beside the site, as an
+        // object's file link is.
+        const auto* proxy = dynamic_cast<const HyperLinkAttProxy*>(&textLink);
+        if (!proxy || !proxy->GetFile().GetResource())
+            return {};
+        const WebOutputFile& output = proxy->GetFile().GetOutputFile();
+        link.SetFile(proxy->GetFile().GetResource().get(), output.GetSavedPath());
+        link.SetOutputFile(output);
         break;
     }
     default: return {};

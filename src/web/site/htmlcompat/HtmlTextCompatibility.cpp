@@ -12,6 +12,7 @@
 #include "platform/graphics/CFillNone.h"
 #include "platform/graphics/CTransparencyNone.h"
 #include "platform/raster/effects/CLayerEffects.h"
+#include "web/site/htmlcompat/HtmlTextFixVisitor.h"
 
 #include <cmath>
 
@@ -65,6 +66,9 @@ bool MakeTextFrameHtmlCompatible(KendrelDoc* document, Frame* frame)
             changed = true;
         }
     }
+    // Then the text itself, in the same undo step.
+    HtmlTextFixVisitor text(transaction);
+    changed = text.FixTextObject(*frame) || changed;
     if (!changed)
         transaction.SetAbandon();
     transaction.Close();

@@ -2,6 +2,8 @@
 // What a web edit command needs of the program: a way to show an item in
 // the page view (select it and scroll to it) and the editors it opens. The
 // main window answers; tests record the calls.
+#include <cstddef>
+
 class DrawObject;
 class KendrelDoc;
 class Page;
@@ -10,6 +12,9 @@ class HTMLAnnotationListOwner;
 class WebExportInfo;
 class WebTreeExternalLink;
 class WebTreeHtmlPage;
+namespace Story {
+class CStory;
+}
 
 class IWebEditHost {
 public:
@@ -40,6 +45,10 @@ public:
     virtual void EditHtmlPageProperties(WebTreeHtmlPage* page) {}
     virtual void EditOffsiteLink(WebTreeExternalLink* node) {}
     virtual void EditHtmlCode(HTMLAnnotationListOwner* owner, DrawObject* object) {}
+    // Selects characters from..to of the story in the view and scrolls to
+    // them; opens the link editor on them. Nothing by default.
+    virtual void ShowTextPosition(Story::CStory* story, size_t from) {}
+    virtual void EditTextLink(Story::CStory* story, size_t from, size_t to) {}
     // The master page properties set to the master.
     virtual void EditMasterPageProperties(Spread* master) {}
     virtual void EditActions(DrawObject* object) = 0;

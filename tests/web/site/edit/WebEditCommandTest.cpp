@@ -11,6 +11,13 @@
 #include "web/site/edit/WebEditCommandRobotsFile.h"
 #include "web/site/edit/WebEditCommandSitemapFile.h"
 #include "web/site/edit/WebEditCommandSpread.h"
+#include "web/site/edit/WebEditCommandStoryHyperlink.h"
+#include "platform/story/AttNumbers.h"
+#include "platform/story/CFactory.h"
+#include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CStory.h"
+#include "text/HyperLinkAttProxy.h"
+#include "text/StoryRoot.h"
 #include "web/site/edit/WebEditCommandActions.h"
 #include "web/site/edit/WebEditCommandHtmlId.h"
 #include "commands/objects/InsertObject.h"
@@ -65,6 +72,11 @@ public:
     void EditHtmlPageProperties(WebTreeHtmlPage*) override { calls.push_back("html page"); }
     void EditMasterPageProperties(Spread*) override { calls.push_back("master properties"); }
     void EditOffsiteLink(WebTreeExternalLink*) override { calls.push_back("offsite link"); }
+    void ShowTextPosition(Story::CStory*, size_t from) override { calls.push_back("show text " + std::to_string(from)); }
+    void EditTextLink(Story::CStory*, size_t from, size_t to) override
+    {
+        calls.push_back("edit text link " + std::to_string(from) + "-" + std::to_string(to));
+    }
     void EditHtmlCode(HTMLAnnotationListOwner*, DrawObject* object) override
     {
         calls.push_back(object ? "object code" : "page code");
@@ -397,6 +409,46 @@ TEST(WebEditCommand, RowsOfDeletedPagesAndSiteNodesDoNothing)
         EXPECT_TRUE(FilesOf(*row, &doc).empty());
     }
     EXPECT_TRUE(host.calls.empty()) << host.calls.front();
+}
+
+} // namespace
+
+namespace {
+
+TEST(WebEditCommand, ATextLinkRowShowsItsRunEditsItsLinkAndNamesItsFileWhileTheTextIsThere)
+{
+    RegisterExportClasses();
+    KendrelDoc doc;
+    StoryRoot root(nullptr, nullptr);
+    Kernel::CPtr<Story::CStory> story = root.GetFactory()->NewStory();
+    root.Append(story.get());
+    story->SetText(L"Get the price list.");
+    Kernel::CPtr<FileResource> prices(new FileResource);
+    prices->SetFileName(L"/tmp/Prices.pdf");
+    WebOutputFile where;
+    where.SetSavedPath(L"docs/");
+    Kernel::CPtr<HyperLinkAttProxy> link(new HyperLinkAttProxy(HyperLinkAttProxy::kLinkFile));
+    link->SetFile(ResourceOutputPair(prices, &where));
+    Story::CGlyphAttsDelta delta;
+    delta.AddAtt(Story::GlyphAttNo::kHyperlink, link.get());
+    story->ApplyDelta(8, 18, delta);
+
+    WebEditCommandStoryHyperlink row(story.get(), 8, 18), plain(story.get(), 0, 3);
+    RecordingHost host;
+    row.Edit(host);
+    EXPECT_EQ(host.calls, (Calls{"show text 8", "edit text link 8-18"}));
+    EXPECT_EQ(FilesOf(*row.Clone(), &doc), std::vector<std::wstring>{L"docs/Prices.pdf"});
+    EXPECT_TRUE(FilesOf(plain, &doc).empty()) << "text without a file link";
+
+    // Text taken out of the document, or cut shorter than the run: nothing.
+    WebEditCommandStoryHyperlink beyond(story.get(), 8, 40);
+    EXPECT_FALSE(beyond.CanEdit());
+    root.Remove(story.get());
+    host.calls.clear();
+    row.Edit(host);
+    EXPECT_TRUE(host.calls.empty());
+    EXPECT_FALSE(row.CanShow());
+    EXPECT_TRUE(FilesOf(row, &doc).empty());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "commands/objects/LineSelectionCmd.h"
 #include "commands/objects/TransformSelectionCmd.h"
 #include "commands/objects/TransparencySelectionCmd.h"
+#include "attributes/Border.h"
 #include "document/Selection.h"
 #include "objects/text/Frame.h"
 #include "platform/geometry/O2DLtRotate.h"
@@ -13,6 +14,7 @@
 #include "platform/graphics/CTransparencyNone.h"
 #include "platform/raster/effects/CLayerEffects.h"
 #include "web/site/htmlcompat/HtmlTextFixVisitor.h"
+#include "web/site/htmlcompat/ObjectBorderCmd.h"
 
 #include <cmath>
 
@@ -48,6 +50,10 @@ bool MakeTextFrameHtmlCompatible(KendrelDoc* document, Frame* frame)
     }
     if (DecorationCmd::CanRun(DecorationCmd::kRemove, selection)) {
         transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new DecorationCmd(DecorationCmd::kRemove)), selection);
+        changed = true;
+    }
+    if (frame->GetBorder()) {
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new ObjectBorderCmd(frame, nullptr)));
         changed = true;
     }
     const OrvelGDI::CFill* pen = frame->GetPenFill();

@@ -1,6 +1,7 @@
 #include "web/site/htmlcompat/HtmlTextCompatibility.h"
 
 #include "commands/CommandTestDoc.h"
+#include "attributes/Border.h"
 #include "objects/text/Frame.h"
 #include "platform/geometry/O2DLtRotate.h"
 #include "platform/graphics/CFillLinear.h"
@@ -26,7 +27,7 @@ namespace {
 
 struct Look {
     double angle;
-    bool outlined, seeThrough;
+    bool outlined, seeThrough, bordered;
 };
 
 Look LookOf(const Frame& frame)
@@ -35,7 +36,7 @@ Look LookOf(const Frame& frame)
     const auto* brush = frame.GetBrushTransparency();
     return {frame.GetTotalTransform().GetRotation().GetAngle(),
             pen && dynamic_cast<const OrvelGDI::CFillSolid*>(pen) != nullptr,
-            brush && dynamic_cast<const OrvelGDI::CTransparencyFlat*>(brush) != nullptr};
+            brush && dynamic_cast<const OrvelGDI::CTransparencyFlat*>(brush) != nullptr, frame.GetBorder() != nullptr};
 }
 
 TEST(HtmlTextCompatibility, ATurnedOutlinedSeeThroughFrameBecomesHtmlTextInOneUndoStep)
@@ -50,6 +51,9 @@ TEST(HtmlTextCompatibility, ATurnedOutlinedSeeThroughFrameBecomesHtmlTextInOneUn
     frame->SetBrushTransparency(OrvelGDI::CTransparencyFlat(128));
     frame->SetPenFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(OrvelGDI::MakeRGB(0, 0, 0))));
     frame->EditLayerEffects(true)->Edit<CShadowEffect>(LayerEffect::kDropShadow)->distance = 30;
+    Border border;
+    border.SetWidth(9000);
+    frame->SetBorder(&border);
     ASSERT_TRUE(frame->HasEnabledEffects());
     ASSERT_FALSE(HTMLExportVisitor::CanBeHtmlText(*frame));
     const Look before = LookOf(*frame);
@@ -66,6 +70,8 @@ TEST(HtmlTextCompatibility, ATurnedOutlinedSeeThroughFrameBecomesHtmlTextInOneUn
     EXPECT_NEAR(undone.angle, 0.3, 1e-6);
     EXPECT_TRUE(undone.outlined);
     EXPECT_TRUE(undone.seeThrough);
+    EXPECT_TRUE(undone.bordered);
+    EXPECT_EQ(frame->GetBorder()->GetWidth(), 9000);
     EXPECT_TRUE(frame->HasEnabledEffects());
     ASSERT_TRUE(d.Stack().Redo());
     EXPECT_TRUE(HTMLExportVisitor::CanBeHtmlText(*frame));

@@ -13,6 +13,8 @@ class WebExportInfo;
 class WebTreeExternalLink;
 class WebTreeHtmlPage;
 namespace Story {
+class CGlyphAttsDelta;
+class CParaAttsDelta;
 class CStory;
 }
 
@@ -49,6 +51,14 @@ public:
     // them; opens the link editor on them. Nothing by default.
     virtual void ShowTextPosition(Story::CStory* story, size_t from) {}
     virtual void EditTextLink(Story::CStory* story, size_t from, size_t to) {}
+    // The text format dialog at a page (its value) for the whole text of the
+    // story; true when the user confirmed, the deltas then holding what the
+    // dialog changed. No dialog (the default) is a cancel.
+    virtual bool EditTextFormat(Story::CStory* story, int page, Story::CParaAttsDelta& paragraphs,
+                                Story::CGlyphAttsDelta& glyphs)
+    {
+        return false;
+    }
     // The master page properties set to the master.
     virtual void EditMasterPageProperties(Spread* master) {}
     virtual void EditActions(DrawObject* object) = 0;

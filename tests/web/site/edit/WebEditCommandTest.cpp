@@ -12,6 +12,13 @@
 #include "web/site/edit/WebEditCommandSitemapFile.h"
 #include "web/site/edit/WebEditCommandSpread.h"
 #include "web/site/edit/WebEditCommandStoryHyperlink.h"
+#include "web/site/edit/WebEditCommandFormatText.h"
+#include "objects/text/Frame.h"
+#include "platform/graphics/CFillLinear.h"
+#include "platform/story/CParaAttsDelta.h"
+#include "text/CStoryProxy.h"
+#include "platform/kernel/CVariant.h"
+#include "text/ColourAtt.h"
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CFactory.h"
 #include "platform/story/CGlyphAttsDelta.h"
@@ -77,6 +84,13 @@ public:
     {
         calls.push_back("edit text link " + std::to_string(from) + "-" + std::to_string(to));
     }
+    bool EditTextFormat(Story::CStory*, int page, Story::CParaAttsDelta& paragraphs,
+                        Story::CGlyphAttsDelta& glyphs) override
+    {
+        calls.push_back("text format " + std::to_string(page));
+        return formatText && formatText(paragraphs, glyphs);
+    }
+    std::function<bool(Story::CParaAttsDelta&, Story::CGlyphAttsDelta&)> formatText;
     void EditHtmlCode(HTMLAnnotationListOwner*, DrawObject* object) override
     {
         calls.push_back(object ? "object code" : "page code");
@@ -449,6 +463,64 @@ TEST(WebEditCommand, ATextLinkRowShowsItsRunEditsItsLinkAndNamesItsFileWhileTheT
     EXPECT_TRUE(host.calls.empty());
     EXPECT_FALSE(row.CanShow());
     EXPECT_TRUE(FilesOf(row, &doc).empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(WebEditCommand, TextFormatEditsAreOneUndoStepAndKeepHtmlTextToWhatHtmlShows)
+{
+    vt::test::CmdDoc d(1);
+    auto* frame = new Frame;
+    frame->InitialiseInRect(CRect(0, 0, 300000, 100000));
+    frame->GetOrCreateLayout();
+    frame->SetText(L"plain words");
+    d.PageSpread(0)->GetTopLayer()->AppendChild(frame);
+    auto* story = dynamic_cast<CStoryProxy*>(frame->GetStory(0));
+    ASSERT_NE(story, nullptr);
+    story->SetHtmlText(true);
+    const auto boldAt = [story](size_t at) {
+        const CVariant* bold = story->GetGlyphAtts(at)->Get(Story::GlyphAttNo::kBold);
+        return bold && bold->ToInt() == 1;
+    };
+
+    WebEditCommandFormatText row(frame, 3, &d.doc);
+    RecordingHost host;
+    row.Edit(host);
+    EXPECT_EQ(host.calls, (Calls{"show object", "text format 3"})) << "cancelled";
+    EXPECT_EQ(d.Stack().GetSize(), 0);
+
+    // Bold and a gradient colour: the gradient cannot be HTML text.
+    host.formatText = [](Story::CParaAttsDelta&, Story::CGlyphAttsDelta& glyphs) {
+        glyphs.Add(Story::GlyphAttNo::kBold, CVariant(1));
+        glyphs.AddAtt(Story::GlyphAttNo::kColour, new ColourAtt(OrvelGDI::CFillLinear()));
+        return true;
+    };
+    row.Edit(host);
+    ASSERT_EQ(d.Stack().GetSize(), 1);
+    EXPECT_EQ(d.Stack().GetUndo(0), L"Text Formatting");
+    EXPECT_TRUE(boldAt(4));
+    const auto* colour = dynamic_cast<const ColourAtt*>(story->GetGlyphAtts(4)->GetAtt(Story::GlyphAttNo::kColour));
+    ASSERT_NE(colour, nullptr);
+    EXPECT_TRUE(colour->GetFill()->IsSolid());
+    ASSERT_TRUE(d.Stack().Undo());
+    EXPECT_FALSE(boldAt(4));
+
+    // A paragraph change names the step after paragraphs.
+    host.formatText = [](Story::CParaAttsDelta& paragraphs, Story::CGlyphAttsDelta&) {
+        paragraphs.Add(Story::ParaAttNo::kSpaceAfter, CVariant(6000));
+        return true;
+    };
+    row.Edit(host);
+    EXPECT_EQ(d.Stack().GetUndo(0), L"Paragraph Formatting");
+
+    // Not a text object, or deleted: nothing.
+    HotSpot spot;
+    WebEditCommandFormatText notText(&spot, 0, &d.doc);
+    host.calls.clear();
+    notText.Edit(host);
+    EXPECT_TRUE(host.calls.empty());
 }
 
 } // namespace

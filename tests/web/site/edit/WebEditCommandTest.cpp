@@ -472,11 +472,7 @@ namespace {
 TEST(WebEditCommand, TextFormatEditsAreOneUndoStepAndKeepHtmlTextToWhatHtmlShows)
 {
     vt::test::CmdDoc d(1);
-    auto* frame = new Frame;
-    frame->InitialiseInRect(CRect(0, 0, 300000, 100000));
-    frame->GetOrCreateLayout();
-    frame->SetText(L"plain words");
-    d.PageSpread(0)->GetTopLayer()->AppendChild(frame);
+    Frame* frame = d.AddFrame(0, CRect(0, 0, 300000, 100000), L"plain words");
     auto* story = dynamic_cast<CStoryProxy*>(frame->GetStory(0));
     ASSERT_NE(story, nullptr);
     story->SetHtmlText(true);

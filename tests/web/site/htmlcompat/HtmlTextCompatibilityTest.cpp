@@ -42,11 +42,7 @@ Look LookOf(const Frame& frame)
 TEST(HtmlTextCompatibility, ATurnedOutlinedSeeThroughFrameBecomesHtmlTextInOneUndoStep)
 {
     vt::test::CmdDoc d(1);
-    auto* frame = new Frame;
-    frame->InitialiseInRect(CRect(150000, 200000, 450000, 260000));
-    frame->GetOrCreateLayout();
-    frame->SetText(L"published as text");
-    d.PageSpread(0)->GetTopLayer()->AppendChild(frame);
+    Frame* frame = d.AddFrame(0, CRect(150000, 200000, 450000, 260000), L"published as text");
     frame->Transform(O2DLtRotate(0.3, O2DDblPoint{300000, 230000}));
     frame->SetBrushTransparency(OrvelGDI::CTransparencyFlat(128));
     frame->SetPenFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(OrvelGDI::MakeRGB(0, 0, 0))));
@@ -84,13 +80,9 @@ TEST(HtmlTextCompatibility, ATurnedOutlinedSeeThroughFrameBecomesHtmlTextInOneUn
 TEST(HtmlTextCompatibility, TextLosesItsLayoutBreaksAndEffectsHtmlCannotShowInTheSameUndoStep)
 {
     vt::test::CmdDoc d(1);
-    auto* frame = new Frame;
-    frame->InitialiseInRect(CRect(150000, 200000, 450000, 300000));
-    frame->GetOrCreateLayout();
     // A column break, a page break, a frame break and a line break.
     const std::wstring text = L"one\x000C" L"two\x000B" L"three\x001C" L"four\u2028five glow edge";
-    frame->SetText(text);
-    d.PageSpread(0)->GetTopLayer()->AppendChild(frame);
+    Frame* frame = d.AddFrame(0, CRect(150000, 200000, 450000, 300000), text);
     Story::CStory& story = *frame->GetStory(0);
     const size_t glow = text.find(L"glow"), edge = text.find(L"edge");
     Story::CGlyphAttsDelta gradient;

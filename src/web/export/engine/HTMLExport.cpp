@@ -17,6 +17,8 @@
 #include "web/export/engine/HTMLExportFile.h"
 #include "web/export/engine/HTMLExportVisitor.h"
 #include "web/export/engine/PageCode.h"
+#include "web/export/resources/FileResource.h"
+#include "web/export/resources/ResourceOutputPair.h"
 #include "web/export/ids/HtmlIds.h"
 #include "web/site/files/WebFileName.h"
 #include "web/site/files/WebPaths.h"
@@ -275,6 +277,18 @@ std::wstring HTMLExport::PublishResourceFile(OrvelGDI::DocResource& resource, co
     return path;
 }
 
+void HTMLExport::PublishCodeResources(const HTMLAnnotationListOwner& owner)
+{
+    for (int i = 0; i < owner.GetResourceCount(); ++i) {
+        auto* pair = dynamic_cast<ResourceOutputPair*>(owner.GetResourcePair(i));
+        if (!pair || !pair->GetResource())
+            continue;
+        const std::wstring path = PublishResourceFile(*pair->GetResource(), pair->GetOutputFile());
+        if (!path.empty())
+            NoteUse(path);
+    }
+}
+
 std::wstring HTMLExport::PopupScript(const Hyperlink& link)
 {
     const WebPopupInfo* popup = link.GetPopupInfo();
@@ -372,8 +386,10 @@ std::wstring HTMLExport::GetHtmlPagePath(int id) const
 
 void HTMLExport::WriteHtmlPages()
 {
-    for (const HtmlPageFile& file : m_htmlPages)
+    for (const HtmlPageFile& file : m_htmlPages) {
         WriteSiteFile(file.path, OCToUtf8(file.page->GetSource()));
+        PublishCodeResources(*file.page);
+    }
 }
 
 bool HTMLExport::Run()
@@ -429,6 +445,9 @@ bool HTMLExport::WritePage(int pageIndex, Spread* spread, int position)
     const HtmlCodeWriter::Tokens tokens = PageTokens(pageIndex, *spread);
     visitor.SetPageTokens(tokens);
     const PageCode code(*spread, position, tokens);
+    PublishCodeResources(*spread);
+    for (const Spread* master : code.GetMasters())
+        PublishCodeResources(*master);
     auto exportObject = [&](Tree* item) {
         auto* object = static_cast<DrawObject*>(item);
         if (spread->FindPageIndexOfRect(object->GetSpreadBounds()) == position)

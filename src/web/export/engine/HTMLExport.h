@@ -17,6 +17,7 @@
 #include <vector>
 
 class DrawObject;
+class HTMLAnnotationListOwner;
 class Hyperlink;
 class KendrelDoc;
 class Spread;
@@ -81,6 +82,9 @@ public:
     // name, else the resource's own made web-safe), once; its site path,
     // or empty when it cannot be written.
     std::wstring PublishResourceFile(OrvelGDI::DocResource& resource, const WebOutputFile& output);
+    // The files the user's code of an object or page brings along, each at
+    // its own output location, once.
+    void PublishCodeResources(const HTMLAnnotationListOwner& owner);
 
     // The click handler that opens a pop-up link in its own window (plain
     // script, to be escaped for its attribute); empty for other links.

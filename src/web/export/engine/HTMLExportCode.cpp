@@ -3,6 +3,7 @@
 
 #include "objects/DrawObject.h"
 #include "web/export/code/HTMLAnnotationSlots.h"
+#include "web/export/engine/HTMLExport.h"
 #include "web/export/engine/HTMLExportTarget.h"
 
 #include <cmath>
@@ -58,8 +59,9 @@ std::wstring HTMLExportVisitor::TagCode(DrawObject* object, std::wstring& style)
 int HTMLExportVisitor::AcceptObject(Tree* item)
 {
     auto* object = dynamic_cast<DrawObject*>(item);
-    if (!object || !object->HasAnyFragment())
+    if (!object || (!object->HasAnyFragment() && object->GetResourceCount() == 0))
         return Visitor::AcceptObject(item);
+    m_export.PublishCodeResources(*object);
     const HtmlCodeWriter::Tokens tokens = ObjectTokens(object);
     for (const int32_t slot : {HTMLAnnotationSlots::kObjectHeader, kHeadCode}) {
         const std::wstring code = HtmlCodeWriter::Code(*object, slot, tokens);

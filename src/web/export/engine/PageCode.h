@@ -32,6 +32,9 @@ public:
     // under it.
     PageCode(const Spread& spread, int position, HtmlCodeWriter::Tokens tokens);
 
+    // The master pages under the page, each once.
+    const std::vector<const Spread*>& GetMasters() const { return m_masters; }
+
     // Code as it stands, one piece a line; empty when there is none.
     std::wstring Code(Place place) const;
     // For the inside of a style attribute, pieces joined by ';'.

@@ -218,9 +218,13 @@ int WebFileVisitor::VisitWebPage(Spread* spread, bool withObjects)
         redirectItem->SetSource(spread, nullptr, redirect->GetFileResource());
         AddFile(redirect->GetOutputFile(), std::move(redirectItem));
     }
-    if (!withObjects)
-        return WALK_CONTINUE;
+    // The files the page's own code brings along.
     m_spread = spread;
+    VisitHtmlCodeResources(spread, nullptr);
+    if (!withObjects) {
+        m_spread = nullptr;
+        return WALK_CONTINUE;
+    }
     const int r = VisitPageObjects(spread);
     m_spread = nullptr;
     return r;

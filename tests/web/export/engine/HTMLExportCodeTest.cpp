@@ -10,6 +10,9 @@
 #include "platform/common/OCStringConv.h"
 #include "support/TempDir.h"
 #include "web/export/engine/SitePublisher.h"
+#include "web/export/resources/FileResource.h"
+#include "web/export/resources/ResourceOutputPair.h"
+#include "attributes/WebOutputFile.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +114,35 @@ TEST_F(HTMLExportCodeTest, PageAndMasterCodeTakeTheirPlacesMasterFirst)
     // The other pages carry none of the home page's code.
     EXPECT_EQ(second.find("header"), std::string::npos);
     EXPECT_EQ(RunHtmlChecker({Out() / "index.html"}), "");
+}
+
+TEST_F(HTMLExportCodeTest, FilesTheCodeBringsArePublishedInsideTheSite)
+{
+    const fs::path source = dir / "menu.js";
+    vt::test::WriteFileBytes(source, "var menu = 1;");
+    Kernel::CPtr<FileResource> script(new FileResource);
+    ASSERT_TRUE(script->Create(source, true));
+    struct Brought {
+        HTMLAnnotationListOwner* owner;
+        const wchar_t* folder;
+        const wchar_t* name;
+    };
+    for (const Brought& b : {Brought{site.linkedPictures[0], L"vtscripts/", nullptr},
+                             Brought{site.pages[1], L"../../", L"page.js"}}) {
+        WebOutputFile where;
+        where.SetSavedPath(b.folder);
+        if (b.name)
+            where.SetFileName(b.name);
+        b.owner->AddResourcePair(std::make_unique<ResourceOutputPair>(script, &where));
+    }
+    site.linkedPictures[0]->SetFragment(6830, L"<script src=\"vtscripts/menu.js\"></script>");
+    const PublishResult result = PublishSiteToFolder(&site.doc, Out(), site.settings);
+    ASSERT_TRUE(result.exported);
+    EXPECT_EQ(vt::test::ReadFileBytes(Out() / "vtscripts" / "menu.js"), "var menu = 1;");
+    // A page's code brings its file too; a folder outside the site falls back to the root.
+    EXPECT_EQ(vt::test::ReadFileBytes(Out() / "page.js"), "var menu = 1;");
+    EXPECT_FALSE(fs::exists(dir.Path().parent_path() / "page.js"));
+    EXPECT_EQ(std::set<std::wstring>(result.writtenFiles.begin(), result.writtenFiles.end()), FilesBelow(Out()));
 }
 
 } // namespace

@@ -144,6 +144,14 @@ TEST_F(WebFileWalkTest, EveryPageAndEveryFileOfItsObjectsIsReportedOnce)
     ASSERT_NE(code, withCode.end());
     ASSERT_NE(code + 1, withCode.end());
     EXPECT_EQ(*(code + 1), (Report{Kind::kHyperlinkedFile, L"ab/Brochure.pdf"}));
+
+    // So does a file the page's own code brings, right after the page.
+    WebOutputFile pageScripts;
+    pageScripts.SetSavedPath(L"js/");
+    pages[0]->AddResourcePair(std::make_unique<ResourceOutputPair>(script, &pageScripts));
+    const std::vector<Report> withPageCode = Reports();
+    ASSERT_GE(withPageCode.size(), 2u);
+    EXPECT_EQ(withPageCode[1], (Report{Kind::kAnnoResource, L"js/menu.js"}));
 }
 
 TEST_F(WebFileWalkTest, AnObjectsOwnMenuReportsTheFilesItsEntriesLinkToInMenuOrder)

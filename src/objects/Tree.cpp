@@ -54,6 +54,13 @@ bool Matches(const Tree* node, const CRuntimeClass* cls)
 
 } // namespace
 
+std::weak_ptr<const void> Tree::GetLifeToken() const
+{
+    if (!m_lifeToken)
+        m_lifeToken = std::make_shared<const char>('\0');
+    return m_lifeToken;
+}
+
 Tree::~Tree()
 {
     if (t_walks)

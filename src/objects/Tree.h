@@ -108,6 +108,11 @@ public:
     // Cuts links whose back links disagree.
     void RepairLinks();
 
+    // Lives exactly as long as the node: a holder of a weak copy (a list row
+    // that may outlive the edit or undo that deletes the node) can tell
+    // whether the node is still there. Made on first request.
+    std::weak_ptr<const void> GetLifeToken() const;
+
 private:
     bool RefusesInsert(const Tree* node) const;
     void UnlinkLinks();
@@ -122,4 +127,5 @@ private:
     Tree* m_pFirstChild = nullptr;
     Tree* m_pPrev = nullptr;
     Tree* m_pNext = nullptr;
+    mutable std::shared_ptr<const void> m_lifeToken;
 };

@@ -9,12 +9,10 @@
 #include "text/TextStoryFactory.h"
 #include "text/TransparencyAtt.h"
 
-void ReduceStoryTextEffects(Story::CStory* story)
+std::vector<StoryTextEffectChange> GetStoryTextEffectChanges(const Story::CStory& story)
 {
-    if (!story)
-        return;
-    // The runs change as they are reduced: work from a copy of where they start.
-    const std::vector<Story::CStory::GlyphRun> runs = story->GetGlyphRuns();
+    std::vector<StoryTextEffectChange> changes;
+    const std::vector<Story::CStory::GlyphRun> runs = story.GetGlyphRuns();
     for (size_t i = 0; i < runs.size(); ++i) {
         const Story::CGlyphAttsDelta* atts = runs[i].atts.get();
         if (!atts)
@@ -35,7 +33,17 @@ void ReduceStoryTextEffects(Story::CStory* story)
             change.AddAtt(Story::GlyphAttNo::kColour, new ColourAtt);
         if (change.IsEmpty())
             continue;
-        const size_t end = i + 1 < runs.size() ? runs[i + 1].start : story->GetLength();
-        story->ApplyDelta(runs[i].start, end, change);
+        const size_t end = i + 1 < runs.size() ? runs[i + 1].start : story.GetLength();
+        changes.push_back({runs[i].start, end, std::move(change)});
     }
+    return changes;
+}
+
+void ReduceStoryTextEffects(Story::CStory* story)
+{
+    if (!story)
+        return;
+    // Worked out before any is made: the runs change as they are reduced.
+    for (const StoryTextEffectChange& change : GetStoryTextEffectChanges(*story))
+        story->ApplyDelta(change.from, change.to, change.change);
 }

@@ -16,6 +16,7 @@
 #include "document/core/KendrelDoc.h"
 #include "objects/RegisterObjectClasses.h"
 #include "objects/shapes/QuickShape.h"
+#include "objects/text/Frame.h"
 #include "objects/shapes/RegisterShapeClasses.h"
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/common/props/OCXmlForks.h"
@@ -66,6 +67,16 @@ struct CmdDoc {
         shape->InitialiseInRect(rect);
         PageSpread(page)->GetTopLayer()->AppendChild(shape);
         return shape;
+    }
+    // A text frame holding the text on the page's top layer.
+    Frame* AddFrame(int page, const CRect& rect, const std::wstring& text)
+    {
+        auto* frame = new Frame;
+        frame->InitialiseInRect(rect);
+        frame->GetOrCreateLayout();
+        frame->SetText(text);
+        PageSpread(page)->GetTopLayer()->AppendChild(frame);
+        return frame;
     }
     Selection Select(std::initializer_list<DrawObject*> objects)
     {

@@ -28,6 +28,14 @@ const std::wstring& WebSiteDocPage::GetTitle() const
     return m_properties ? m_properties->GetPageName() : WebTree::GetTitle();
 }
 
+void WebSiteDocPage::SetTitle(const std::wstring& title)
+{
+    if (m_properties)
+        m_properties->SetPageName(title);
+    else
+        WebTree::SetTitle(title);
+}
+
 int WebSiteDocPage::AcceptSiteVisitor(WebTreeVisitor& visitor)
 {
     return visitor.VisitPage(this);

@@ -22,8 +22,10 @@ public:
     WebPageProperties* GetPageProperties() const { return m_properties; }
     void SetPageProperties(WebPageProperties* properties);
 
-    // The page's name.
+    // The page's name: one value with the page's web properties, so a
+    // rename through the site structure renames the page.
     const std::wstring& GetTitle() const override;
+    void SetTitle(const std::wstring& title) override;
     int AcceptSiteVisitor(WebTreeVisitor& visitor) override;
     std::unique_ptr<HyperlinkTree> MakeHyperlinkTree(KendrelDoc* document) const override;
 

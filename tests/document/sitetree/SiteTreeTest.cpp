@@ -101,6 +101,21 @@ TEST_F(SiteTree, BuildsOnePagePerSpreadInOrderWithTheFirstAsHome)
     EXPECT_NE(Top(site, 0)->GetUid(), Top(site, 1)->GetUid());
 }
 
+TEST_F(SiteTree, RenamingAPageNodeRenamesThePage)
+{
+    KendrelDoc doc;
+    WebSiteProperties& site = MakeSite(doc, 2);
+    WebTree* page = Top(site, 1);
+    page->SetTitle(L"Contact");
+    EXPECT_EQ(page->GetTitle(), L"Contact");
+    EXPECT_EQ(doc.GetSpread(1)->GetWebPageProperties().GetPageName(), L"Contact");
+    EXPECT_EQ(Outline(site), L"P0 Contact");
+    // A node read without its spread keeps the title it is given.
+    WebSiteDocPage loose;
+    loose.SetTitle(L"Alone");
+    EXPECT_EQ(loose.GetTitle(), L"Alone");
+}
+
 TEST_F(SiteTree, KeepsItsOrderThroughPageInsertionDeletionAndMoves)
 {
     KendrelDoc doc;

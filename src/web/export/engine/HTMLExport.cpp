@@ -16,6 +16,9 @@
 #include "platform/common/OCStringConv.h"
 #include "web/export/engine/HTMLExportFile.h"
 #include "web/export/engine/HTMLExportVisitor.h"
+#include "web/export/engine/PageCode.h"
+#include "web/export/resources/FileResource.h"
+#include "web/export/resources/ResourceOutputPair.h"
 #include "web/export/ids/HtmlIds.h"
 #include "web/site/files/WebFileName.h"
 #include "web/site/files/WebPaths.h"
@@ -274,6 +277,18 @@ std::wstring HTMLExport::PublishResourceFile(OrvelGDI::DocResource& resource, co
     return path;
 }
 
+void HTMLExport::PublishCodeResources(const HTMLAnnotationListOwner& owner)
+{
+    for (int i = 0; i < owner.GetResourceCount(); ++i) {
+        auto* pair = dynamic_cast<ResourceOutputPair*>(owner.GetResourcePair(i));
+        if (!pair || !pair->GetResource())
+            continue;
+        const std::wstring path = PublishResourceFile(*pair->GetResource(), pair->GetOutputFile());
+        if (!path.empty())
+            NoteUse(path);
+    }
+}
+
 std::wstring HTMLExport::PopupScript(const Hyperlink& link)
 {
     const WebPopupInfo* popup = link.GetPopupInfo();
@@ -371,8 +386,10 @@ std::wstring HTMLExport::GetHtmlPagePath(int id) const
 
 void HTMLExport::WriteHtmlPages()
 {
-    for (const HtmlPageFile& file : m_htmlPages)
+    for (const HtmlPageFile& file : m_htmlPages) {
         WriteSiteFile(file.path, OCToUtf8(file.page->GetSource()));
+        PublishCodeResources(*file.page);
+    }
 }
 
 bool HTMLExport::Run()
@@ -425,6 +442,12 @@ bool HTMLExport::WritePage(int pageIndex, Spread* spread, int position)
     HTMLExportStringTarget body;
     body.nesting = 2;
     HTMLExportVisitor visitor(*this, pageRect, path, body);
+    const HtmlCodeWriter::Tokens tokens = PageTokens(pageIndex, *spread);
+    visitor.SetPageTokens(tokens);
+    const PageCode code(*spread, position, tokens);
+    PublishCodeResources(*spread);
+    for (const Spread* master : code.GetMasters())
+        PublishCodeResources(*master);
     auto exportObject = [&](Tree* item) {
         auto* object = static_cast<DrawObject*>(item);
         if (spread->FindPageIndexOfRect(object->GetSpreadBounds()) == position)
@@ -446,6 +469,11 @@ bool HTMLExport::WritePage(int pageIndex, Spread* spread, int position)
         title += L" - " + m_settings.siteTitle;
 
     HTMLExportFile file(*disk, codePage);
+    const auto writeCode = [&file](const std::wstring& text) {
+        if (!text.empty())
+            file.Write(text + L"\r\n");
+    };
+    writeCode(code.Code(PageCode::kPreamble));
     file.Write(L"<!DOCTYPE html>\r\n");
     std::wstring language = m_settings.language;
     if (page && !page->language.empty() &&
@@ -467,18 +495,38 @@ bool HTMLExport::WritePage(int pageIndex, Spread* spread, int position)
         file.Write(L"<meta name=\"description\" content=\"" + EscapeHtmlAttribute(page->description) + L"\">\r\n");
     file.Write(L"<title>" + EncodeHtmlText(map, title, codePage) + L"</title>\r\n");
     file.Write(L"<link rel=\"stylesheet\" href=\"" + EscapeUrlAttribute(GetRelativeUrl(path, kStyleSheet)) + L"\">\r\n");
+    const std::wstring styles = code.StyleElement(PageCode::kStyleSheet);
+    if (!styles.empty())
+        file.Write(L"<style>\r\n" + styles + L"\r\n</style>\r\n");
+    writeCode(code.Code(PageCode::kHead));
+    file.Write(visitor.GetHeadCode());
     file.nesting = 0;
     file.Write(L"</head>\r\n");
-    file.Write(L"<body>\r\n");
+    const std::wstring bodyStyle = code.StyleAttribute(PageCode::kBodyStyle);
+    file.Write(L"<body" + (bodyStyle.empty() ? std::wstring() : L" style=\"" + bodyStyle + L"\"") +
+               code.TagAttributes(PageCode::kBodyTag) + L">\r\n");
     file.nesting = 1;
+    writeCode(code.Code(PageCode::kBodyStart));
     const bool centred = page && page->centred >= 0 ? page->centred == 1 : m_settings.centrePages;
+    const std::wstring pageStyle = code.StyleAttribute(PageCode::kPageDivStyle);
     file.Write(std::wstring(L"<div class=\"vt-page") + (centred ? L" vt-centred" : L"") + L"\" style=\"width:" + FormatCssPixels(HTMLExportVisitor::ToPixels(pageRect.Width())) +
-               L";height:" + FormatCssPixels(HTMLExportVisitor::ToPixels(pageRect.Height())) + L"\">");
+               L";height:" + FormatCssPixels(HTMLExportVisitor::ToPixels(pageRect.Height())) +
+               (pageStyle.empty() ? std::wstring() : L";" + pageStyle) + L"\"" + code.TagAttributes(PageCode::kPageDivTag) +
+               L">");
+    const std::wstring pageStart = code.Code(PageCode::kPageStart);
+    if (!pageStart.empty())
+        file.Write(L"\r\n" + pageStart);
     file.Write(body.TakeText());
+    const std::wstring pageEnd = code.Code(PageCode::kPageEnd);
+    if (!pageEnd.empty())
+        file.Write(L"\r\n" + pageEnd);
     file.Write(L"\r\n</div>\r\n");
+    writeCode(code.Code(PageCode::kAfterPageDiv));
+    writeCode(code.Code(PageCode::kBodyEnd));
     file.nesting = 0;
     file.Write(L"</body>\r\n");
     file.Write(L"</html>\r\n");
+    writeCode(code.Code(PageCode::kPostamble));
     std::string error;
     if (!file.Close(&error)) {
         m_warnings.AddWarning(2, L"Unable to create files: " + path + L" (" + OCFromUtf8(error) + L")");
@@ -487,6 +535,34 @@ bool HTMLExport::WritePage(int pageIndex, Spread* spread, int position)
     AddWrittenFile(path);
     m_currentPage = -1;
     return true;
+}
+
+HtmlCodeWriter::Tokens HTMLExport::PageTokens(int pageIndex, const Spread& spread) const
+{
+    const std::wstring& path = m_pagePaths[static_cast<size_t>(pageIndex)];
+    const auto title = [this](int index) {
+        const HTMLExportPageSettings* page = PageSettings(index);
+        return page ? page->title : std::wstring();
+    };
+    std::wstring base;
+    for (const wchar_t c : path)
+        if (c == L'/')
+            base += L"../";
+    HtmlCodeWriter::Tokens tokens;
+    tokens[L"THIS_TOKEN"] = GetRelativeUrl(path, path);
+    tokens[L"THISNAME_TOKEN"] = spread.GetWebPageProperties().GetPageName();
+    tokens[L"THISTITLE_TOKEN"] = title(pageIndex);
+    if (!m_pagePaths.empty()) {
+        tokens[L"HOME_TOKEN"] = GetRelativeUrl(path, m_pagePaths.front());
+        const Spread* home = m_document->GetSpread(0);
+        tokens[L"HOMENAME_TOKEN"] = home ? home->GetWebPageProperties().GetPageName() : std::wstring();
+        tokens[L"HOMETITLE_TOKEN"] = title(0);
+    }
+    tokens[L"BASERELPATH_TOKEN"] = base;
+    tokens[L"IMAGESRELPATH_TOKEN"] = base + m_settings.imagesFolder;
+    tokens[L"SITETITLE"] = m_settings.siteTitle;
+    tokens[L"SITEBASEURL"] = m_settings.baseUrl;
+    return tokens;
 }
 
 std::wstring HTMLExport::CssClass(wchar_t kind, const std::wstring& declarations)

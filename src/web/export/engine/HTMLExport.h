@@ -6,6 +6,7 @@
 // and renamed into place; nothing is ever written outside the output folder,
 // whatever a page, folder or picture name says.
 #include "web/export/engine/HTMLExportSettings.h"
+#include "web/export/engine/HtmlCodeWriter.h"
 #include "web/export/engine/WebExportWarningList.h"
 
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <vector>
 
 class DrawObject;
+class HTMLAnnotationListOwner;
 class Hyperlink;
 class KendrelDoc;
 class Spread;
@@ -80,6 +82,9 @@ public:
     // name, else the resource's own made web-safe), once; its site path,
     // or empty when it cannot be written.
     std::wstring PublishResourceFile(OrvelGDI::DocResource& resource, const WebOutputFile& output);
+    // The files the user's code of an object or page brings along, each at
+    // its own output location, once.
+    void PublishCodeResources(const HTMLAnnotationListOwner& owner);
 
     // The click handler that opens a pop-up link in its own window (plain
     // script, to be escaped for its attribute); empty for other links.
@@ -106,6 +111,8 @@ private:
     // user wrote it.
     void WriteHtmlPages();
     const HTMLExportPageSettings* PageSettings(int pageIndex) const;
+    // The values of the page tokens of the user's code for a page.
+    HtmlCodeWriter::Tokens PageTokens(int pageIndex, const Spread& spread) const;
     // A page's settings: those given to the export, else its spread's own.
     static HTMLExportPageSettings FromSpread(const Spread& spread);
 

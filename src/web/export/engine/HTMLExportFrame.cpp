@@ -10,7 +10,10 @@
 #include "platform/graphics/CColour.h"
 #include "platform/graphics/CTransparencyNone.h"
 #include "platform/story/CHyperLinkAtt.h"
+#include "text/HyperLinkAttProxy.h"
 #include "web/export/engine/HTMLExport.h"
+#include "web/export/resources/FileResource.h"
+#include "web/export/resources/ResourceOutputPair.h"
 #include "web/export/engine/HTMLExportTarget.h"
 #include "web/site/text/CssText.h"
 
@@ -69,6 +72,17 @@ std::wstring HTMLExportVisitor::LinkAddress(const Story::CHyperLinkAtt& textLink
         link.SetPage(static_cast<int32_t>(std::stol(address)));
         break;
     }
+    case HyperLinkAttProxy::kLinkFile: {
+        // A file the text links to is published beside the site, as an
+        // object's file link is.
+        const auto* proxy = dynamic_cast<const HyperLinkAttProxy*>(&textLink);
+        if (!proxy || !proxy->GetFile().GetResource())
+            return {};
+        const WebOutputFile& output = proxy->GetFile().GetOutputFile();
+        link.SetFile(proxy->GetFile().GetResource().get(), output.GetSavedPath());
+        link.SetOutputFile(output);
+        break;
+    }
     default: return {};
     }
     if (!textLink.GetTarget().empty()) {
@@ -92,7 +106,9 @@ int HTMLExportVisitor::VisitFrame(Visited<Frame> visited)
                          FrameHtmlWriter::OverflowStyle(frame->GetOverflowOption());
     if (const auto* solid = dynamic_cast<const OrvelGDI::CFillSolid*>(frame->GetBrushFill()))
         style += L"background-color:" + FormatCssColour(solid->GetColour().GetRGB()) + L";";
-    m_body.Write(L"\r\n<div" + IdAttribute(frame) + L" class=\"vt-obj vt-text\" style=\"" + style + L"\">");
+    const std::wstring code = TagCode(frame, style);
+    m_body.Write(L"\r\n<div" + IdAttribute(frame) + L" class=\"vt-obj vt-text\" style=\"" + style + L"\"" + code + L">");
+    WriteInsideCode(frame);
     m_body.Write(FrameHtmlWriter::WriteParagraphs(*frame, *this));
     m_body.Write(L"</div>");
     return WALK_SKIP_CHILDREN;

@@ -135,10 +135,12 @@ void HTMLExportVisitor::OpenPlaced(DrawObject* object, const CRect& box, const s
     std::wstring style = L"left:" + FormatCssPixels(left) + L";top:" + FormatCssPixels(top) + L";width:" +
                          FormatCssPixels(width) + L";height:" + FormatCssPixels(height) + extraStyle;
 
+    const std::wstring code = TagCode(object, style);
     std::wstring open =
-        L"<div" + IdAttribute(object) + L" class=\"vt-obj" + extraClass + L"\" style=\"" + style + L"\">";
+        L"<div" + IdAttribute(object) + L" class=\"vt-obj" + extraClass + L"\" style=\"" + style + L"\"" + code + L">";
     m_body.Write(L"\r\n" + open);
     ++m_body.nesting;
+    WriteInsideCode(object);
     // The object's anchor, the target of "#name" links.
     const std::wstring& anchorName = object->GetAnchorName();
     if (!anchorName.empty()) {
@@ -408,8 +410,9 @@ int HTMLExportVisitor::VisitHotSpot(Visited<HotSpot> visited)
         }
         style += L")";
     }
+    const std::wstring code = TagCode(spot, style);
     std::wstring anchor = L"<a" + IdAttribute(spot) + L" class=\"vt-obj vt-hotspot\" style=\"" + style + L"\" href=\"" +
-                          href + L"\"";
+                          href + L"\"" + code;
     if (!target.empty())
         anchor += L" target=\"" + EscapeHtmlAttribute(target) + L"\"" + (target == L"_blank" ? L" rel=\"noopener\"" : L"");
     if (!link->GetTitle().empty())

@@ -6,6 +6,7 @@
 #include "platform/geometry/CRect.h"
 #include "platform/geometry/O2DPolyPolygon.h"
 #include "web/export/engine/FrameHtmlWriter.h"
+#include "web/export/engine/HtmlCodeWriter.h"
 #include "visitors/Visitor.h"
 
 #include <cstdint>
@@ -20,6 +21,10 @@ class HTMLExportVisitor : public Visitor, private FrameHtmlWriter::IContext {
 public:
     HTMLExportVisitor(HTMLExport& exporter, const CRect& pageRect, std::wstring pagePath, HTMLExportTarget& body);
 
+    // The object with the user's code attached to it: its head code to the
+    // page head, its code before and after it, and the element that wraps
+    // it when it has code there.
+    int AcceptObject(Tree* object) override;
     int VisitDrawObject(Visited<DrawObject> object) override;
     int VisitPictureObject(Visited<PictureObject> object) override;
     // A group's members each on their own, or the group as one picture when
@@ -52,6 +57,11 @@ public:
     // placed area is at least nine tenths of the pixel area.
     static bool KeepsItsPixels(double placedWidth, double placedHeight, int pixelWidth, int pixelHeight,
                                int32_t option);
+
+    // The page's token values ("%this%", "%home%", ...) for the user's code.
+    void SetPageTokens(HtmlCodeWriter::Tokens tokens) { m_pageTokens = std::move(tokens); }
+    // The user's code the page's objects put into the page head.
+    const std::wstring& GetHeadCode() const { return m_headCode; }
 
     // CSS pixels of a document length (1/72000 inch at 96 pixels an inch).
     static double ToPixels(long long units) { return static_cast<double>(units) / 750.0; }
@@ -89,6 +99,13 @@ private:
     // The index of the page being written; -1 when it is not a site page.
     int32_t PageIndex() const;
     std::wstring IdAttribute(DrawObject* object);
+    // The page's tokens with the object's own (its id and place).
+    HtmlCodeWriter::Tokens ObjectTokens(DrawObject* object) const;
+    // The user's code for the object's own element: its style code appended
+    // to `style`, and its attribute code returned.
+    std::wstring TagCode(DrawObject* object, std::wstring& style) const;
+    // The object's code for the inside of its element, after the opening tag.
+    void WriteInsideCode(DrawObject* object);
 
     HTMLExport& m_export;
     CRect m_pageRect;
@@ -97,4 +114,6 @@ private:
     std::set<std::wstring> m_ids;
     // Names the scripts of navigation bars without an id of their own.
     int m_unnamedNavBars = 0;
+    HtmlCodeWriter::Tokens m_pageTokens;
+    std::wstring m_headCode;
 };

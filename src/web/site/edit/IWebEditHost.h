@@ -2,6 +2,8 @@
 // What a web edit command needs of the program: a way to show an item in
 // the page view (select it and scroll to it) and the editors it opens. The
 // main window answers; tests record the calls.
+#include <cstddef>
+
 class DrawObject;
 class KendrelDoc;
 class Page;
@@ -10,6 +12,11 @@ class HTMLAnnotationListOwner;
 class WebExportInfo;
 class WebTreeExternalLink;
 class WebTreeHtmlPage;
+namespace Story {
+class CGlyphAttsDelta;
+class CParaAttsDelta;
+class CStory;
+}
 
 class IWebEditHost {
 public:
@@ -40,6 +47,18 @@ public:
     virtual void EditHtmlPageProperties(WebTreeHtmlPage* page) {}
     virtual void EditOffsiteLink(WebTreeExternalLink* node) {}
     virtual void EditHtmlCode(HTMLAnnotationListOwner* owner, DrawObject* object) {}
+    // Selects characters from..to of the story in the view and scrolls to
+    // them; opens the link editor on them. Nothing by default.
+    virtual void ShowTextPosition(Story::CStory* story, size_t from) {}
+    virtual void EditTextLink(Story::CStory* story, size_t from, size_t to) {}
+    // The text format dialog at a page (its value) for the whole text of the
+    // story; true when the user confirmed, the deltas then holding what the
+    // dialog changed. No dialog (the default) is a cancel.
+    virtual bool EditTextFormat(Story::CStory* story, int page, Story::CParaAttsDelta& paragraphs,
+                                Story::CGlyphAttsDelta& glyphs)
+    {
+        return false;
+    }
     // The master page properties set to the master.
     virtual void EditMasterPageProperties(Spread* master) {}
     virtual void EditActions(DrawObject* object) = 0;

@@ -7,22 +7,22 @@
 
 void WebEditCommandDrawObject::Show(IWebEditHost& host)
 {
-    if (m_object)
-        host.ShowObject(m_object);
+    if (m_object.Get())
+        host.ShowObject(m_object.Get());
 }
 
 void WebEditCommandDrawObject::Edit(IWebEditHost& host)
 {
-    if (!m_object)
+    if (!m_object.Get())
         return;
     Show(host);
-    if (const unsigned id = host.GetEditCommandId(m_object))
+    if (const unsigned id = host.GetEditCommandId(m_object.Get()))
         host.PostCommand(id);
 }
 
 bool WebEditCommandDrawObject::CanEditFromFiles() const
 {
-    return IsKindOfAny(m_object, {"LmRolloverObject", "AnimatedMarqueeObject", "JavaAppletObject", "WebFormObject",
+    return IsKindOfAny(m_object.Get(), {"LmRolloverObject", "AnimatedMarqueeObject", "JavaAppletObject", "WebFormObject",
                                   "RolloverObject", "PopupRolloverObject", "SoundObject", "VideoObject",
                                   "IFrameObject", "NavBarObject"});
 }
@@ -32,22 +32,26 @@ void WebEditCommandDrawObject::EditFromFiles(IWebEditHost& host)
     if (!CanEditFromFiles())
         return;
     DrawObject* replacement = nullptr;
-    host.EditObject(m_object, &replacement);
+    host.EditObject(m_object.Get(), &replacement);
 }
 
 void WebEditCommandDrawObject::VisitFiles(WebFileVisitor& walk)
 {
-    if (m_object)
-        m_object->Accept(&walk);
+    if (m_object.Get())
+        m_object.Get()->Accept(&walk);
 }
 
 void WebEditCommandDrawObject::EditFromResources(IWebEditHost& host)
 {
-    if (!m_object)
+    if (!m_object.Get())
         return;
     DrawObject* replacement = nullptr;
-    host.EditObject(m_object, &replacement);
+    host.EditObject(m_object.Get(), &replacement);
     // A row now stands for the object the editor left in the document.
     if (replacement)
-        m_object = replacement;
+        m_object = TreeRef<DrawObject>(replacement);
+}
+
+WebEditCommandDrawObject::WebEditCommandDrawObject(DrawObject* object) : m_object(object)
+{
 }

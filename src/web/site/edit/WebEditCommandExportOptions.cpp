@@ -4,8 +4,8 @@
 
 void WebEditCommandExportOptions::Edit(IWebEditHost& host)
 {
-    if (!m_object)
+    if (!GetObject())
         return;
     Show(host);
-    host.EditWebObjectProperties(m_object, m_page);
+    host.EditWebObjectProperties(GetObject(), m_page);
 }

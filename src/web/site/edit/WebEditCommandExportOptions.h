@@ -8,13 +8,13 @@ public:
     // The copy opens the sheet on the page it showed last.
     std::unique_ptr<WebEditCommand> Clone() const override
     {
-        return std::make_unique<WebEditCommandExportOptions>(m_object, -1);
+        return std::make_unique<WebEditCommandExportOptions>(GetObject(), -1);
     }
     int GetPage() const { return m_page; }
-    bool ListsFiles() const override { return m_object != nullptr; }
+    bool ListsFiles() const override { return GetObject() != nullptr; }
     void Edit(IWebEditHost& host) override;
     void EditFromFiles(IWebEditHost& host) override { Edit(host); }
-    bool CanEditFromFiles() const override { return m_object != nullptr; }
+    bool CanEditFromFiles() const override { return GetObject() != nullptr; }
     bool CanEditFromResources() const override { return false; }
 
 private:

@@ -6,20 +6,24 @@
 
 void WebEditCommandHtmlId::Show(IWebEditHost& host)
 {
-    if (m_object)
-        host.ShowObject(m_object);
+    if (m_object.Get())
+        host.ShowObject(m_object.Get());
 }
 
 void WebEditCommandHtmlId::Edit(IWebEditHost& host)
 {
-    if (!m_object)
+    if (!m_object.Get())
         return;
     Show(host);
-    host.EditHtmlId(m_object);
+    host.EditHtmlId(m_object.Get());
 }
 
 void WebEditCommandHtmlId::VisitFiles(WebFileVisitor& walk)
 {
-    if (m_object)
-        m_object->Accept(&walk);
+    if (m_object.Get())
+        m_object.Get()->Accept(&walk);
+}
+
+WebEditCommandHtmlId::WebEditCommandHtmlId(DrawObject* object) : m_object(object)
+{
 }

@@ -8,17 +8,19 @@
 
 void WebEditCommandImageExportInfo::Edit(IWebEditHost& host)
 {
-    if (!m_object || !m_document)
+    DrawObject* object = GetObject();
+    if (!object || !m_document)
         return;
     Show(host);
     // The sheet edits a copy: a cancel leaves the object as it was.
-    const WebExportInfo* current = m_object->GetWebExportInfo(false);
+    const WebExportInfo* current = object->GetWebExportInfo(false);
     auto edited = current ? std::make_unique<WebExportInfo>(*current) : std::make_unique<WebExportInfo>();
-    if (!host.EditWebExportSettings(m_object, *edited))
+    // The dialog runs the event loop: the object may be gone when it ends.
+    if (!host.EditWebExportSettings(object, *edited) || GetObject() != object)
         return;
     CmdTransaction transaction;
     transaction.Open(m_document);
     transaction.DoDocumentCmd(
-        Kernel::CPtr<DocumentCmd>(new WebExportInfoDocCmd(m_object->GetWebExportInfo(true), std::move(edited))));
+        Kernel::CPtr<DocumentCmd>(new WebExportInfoDocCmd(object->GetWebExportInfo(true), std::move(edited))));
     transaction.Close();
 }

@@ -1,26 +1,34 @@
 #include "web/site/edit/WebEditCommandSiteTree.h"
 
+#include "document/sitetree/WebTreeExternalLink.h"
+#include "document/sitetree/WebTreeHtmlPage.h"
 #include "web/site/edit/IWebEditHost.h"
 #include "web/site/walk/WebFileVisitor.h"
 
+WebEditCommandHtmlPage::WebEditCommandHtmlPage(WebTreeHtmlPage* page) : m_page(page) {}
+
 void WebEditCommandHtmlPage::Edit(IWebEditHost& host)
 {
-    if (m_page)
-        host.EditHtmlPageProperties(m_page);
+    if (WebTreeHtmlPage* page = m_page.Get())
+        host.EditHtmlPageProperties(page);
 }
 
 void WebEditCommandHtmlPage::VisitFiles(WebFileVisitor& walk)
 {
-    walk.VisitHtmlPage(m_page);
+    if (WebTreeHtmlPage* page = m_page.Get())
+        walk.VisitHtmlPage(page);
 }
+
+WebEditCommandOffsitePage::WebEditCommandOffsitePage(WebTreeExternalLink* node) : m_node(node) {}
 
 void WebEditCommandOffsitePage::Edit(IWebEditHost& host)
 {
-    if (m_node)
-        host.EditOffsiteLink(m_node);
+    if (WebTreeExternalLink* node = m_node.Get())
+        host.EditOffsiteLink(node);
 }
 
 void WebEditCommandOffsitePage::VisitFiles(WebFileVisitor& walk)
 {
-    walk.VisitOffsitePage(m_node);
+    if (WebTreeExternalLink* node = m_node.Get())
+        walk.VisitOffsitePage(node);
 }

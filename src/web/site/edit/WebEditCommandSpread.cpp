@@ -14,34 +14,38 @@ void ShowFirstPage(IWebEditHost& host, Spread* spread)
 
 } // namespace
 
+WebEditCommandSpread::WebEditCommandSpread(Spread* spread, int page) : m_spread(spread), m_page(page) {}
+
+WebEditCommandMasterSpread::WebEditCommandMasterSpread(Spread* master) : m_master(master) {}
+
 void WebEditCommandSpread::Show(IWebEditHost& host)
 {
-    ShowFirstPage(host, m_spread);
+    ShowFirstPage(host, m_spread.Get());
 }
 
 void WebEditCommandMasterSpread::Show(IWebEditHost& host)
 {
-    ShowFirstPage(host, m_master);
+    ShowFirstPage(host, m_master.Get());
 }
 
 void WebEditCommandMasterSpread::Edit(IWebEditHost& host)
 {
-    if (!m_master)
+    if (!m_master.Get())
         return;
     Show(host);
-    host.EditMasterPageProperties(m_master);
+    host.EditMasterPageProperties(m_master.Get());
 }
 
 void WebEditCommandSpread::Edit(IWebEditHost& host)
 {
-    if (!m_spread)
+    if (!m_spread.Get())
         return;
     Show(host);
-    host.EditPageProperties(m_spread, m_page);
+    host.EditPageProperties(m_spread.Get(), m_page);
 }
 
 void WebEditCommandSpread::VisitFiles(WebFileVisitor& walk)
 {
-    if (m_spread)
-        walk.VisitSinglePage(m_spread);
+    if (m_spread.Get())
+        walk.VisitSinglePage(m_spread.Get());
 }

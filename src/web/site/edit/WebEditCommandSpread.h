@@ -1,14 +1,15 @@
 #pragma once
+#include "objects/TreeRef.h"
 #include "web/site/edit/WebEditCommand.h"
 
 // A page: its properties at a page of their dialog.
 class WebEditCommandSpread : public WebEditCommand {
 public:
-    WebEditCommandSpread(Spread* spread, int page) : m_spread(spread), m_page(page) {}
+    WebEditCommandSpread(Spread* spread, int page);
     std::unique_ptr<WebEditCommand> Clone() const override { return std::make_unique<WebEditCommandSpread>(*this); }
-    bool CanShow() const override { return m_spread != nullptr; }
+    bool CanShow() const override { return m_spread.Get() != nullptr; }
     void Show(IWebEditHost& host) override;
-    bool CanEdit() const override { return m_spread != nullptr; }
+    bool CanEdit() const override { return m_spread.Get() != nullptr; }
     void Edit(IWebEditHost& host) override;
     bool ListsFiles() const override { return true; }
     bool CanEditFromFiles() const override { return true; }
@@ -18,7 +19,7 @@ public:
     void VisitFiles(WebFileVisitor& walk) override;
 
 private:
-    Spread* m_spread;
+    TreeRef<Spread> m_spread; // null once the page is deleted
     int m_page;
 };
 
@@ -27,14 +28,14 @@ private:
 // the pages that show them).
 class WebEditCommandMasterSpread : public WebEditCommand {
 public:
-    explicit WebEditCommandMasterSpread(Spread* master) : m_master(master) {}
+    explicit WebEditCommandMasterSpread(Spread* master);
     std::unique_ptr<WebEditCommand> Clone() const override
     {
         return std::make_unique<WebEditCommandMasterSpread>(*this);
     }
-    bool CanShow() const override { return m_master != nullptr; }
+    bool CanShow() const override { return m_master.Get() != nullptr; }
     void Show(IWebEditHost& host) override;
-    bool CanEdit() const override { return m_master != nullptr; }
+    bool CanEdit() const override { return m_master.Get() != nullptr; }
     void Edit(IWebEditHost& host) override;
     bool ListsFiles() const override { return true; }
     bool CanEditFromFiles() const override { return true; }
@@ -42,5 +43,5 @@ public:
     bool CanEditFromResources() const override { return true; }
 
 private:
-    Spread* m_master;
+    TreeRef<Spread> m_master; // null once the master is deleted
 };

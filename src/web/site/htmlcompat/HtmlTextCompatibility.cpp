@@ -6,12 +6,15 @@
 #include "commands/objects/LineSelectionCmd.h"
 #include "commands/objects/TransformSelectionCmd.h"
 #include "commands/objects/TransparencySelectionCmd.h"
+#include "attributes/Border.h"
 #include "document/Selection.h"
 #include "objects/text/Frame.h"
 #include "platform/geometry/O2DLtRotate.h"
 #include "platform/graphics/CFillNone.h"
 #include "platform/graphics/CTransparencyNone.h"
 #include "platform/raster/effects/CLayerEffects.h"
+#include "web/site/htmlcompat/HtmlTextFixVisitor.h"
+#include "web/site/htmlcompat/ObjectBorderCmd.h"
 
 #include <cmath>
 
@@ -49,6 +52,10 @@ bool MakeTextFrameHtmlCompatible(KendrelDoc* document, Frame* frame)
         transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new DecorationCmd(DecorationCmd::kRemove)), selection);
         changed = true;
     }
+    if (frame->GetBorder()) {
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new ObjectBorderCmd(frame, nullptr)));
+        changed = true;
+    }
     const OrvelGDI::CFill* pen = frame->GetPenFill();
     if (pen && !dynamic_cast<const OrvelGDI::CFillNone*>(pen)) {
         transaction.DoSelectionCmd(
@@ -65,6 +72,9 @@ bool MakeTextFrameHtmlCompatible(KendrelDoc* document, Frame* frame)
             changed = true;
         }
     }
+    // Then the text itself, in the same undo step.
+    HtmlTextFixVisitor text(transaction);
+    changed = text.FixTextObject(*frame) || changed;
     if (!changed)
         transaction.SetAbandon();
     transaction.Close();

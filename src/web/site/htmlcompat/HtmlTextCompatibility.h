@@ -2,8 +2,9 @@
 // Takes off a text frame what published HTML text cannot show, so that the
 // frame publishes as text rather than as a picture of it: its effects, its
 // rotation, its decoration (left on the page as a shape of its own), its
-// outline and see-through fills. One undoable step; the frame's margins,
-// columns and text stay as they are, since the published text keeps them.
+// border, its outline and see-through fills, and in its text what HTML text cannot show
+// (HtmlTextFixVisitor). One undoable step; the frame's margins and columns
+// stay as they are, since the published text keeps them.
 class Frame;
 class KendrelDoc;
 

@@ -28,6 +28,7 @@ public:
         kOffsitePage,       // a file an off-site link of the site structure publishes
         kAnnoResource,      // a file that HTML code added to an object or page brings
         kNavTreeFile,       // a file an entry of an object's own navigation menu links to
+        kHyperlinkedTextFile, // a file a run of text links to
     };
 
     WebFileTreeItem(Kind kind, KendrelDoc* document, std::wstring displayText)

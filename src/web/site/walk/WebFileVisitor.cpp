@@ -15,6 +15,8 @@
 #include "objects/pictures/AnimatedGIFObject.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/graphics/pictures/DocResource.h"
+#include "platform/story/CRoot.h"
+#include "text/HyperLinkAttProxy.h"
 #include "web/export/code/HTMLAnnotationListOwner.h"
 #include "web/export/resources/FileResource.h"
 #include "web/export/resources/ResourceOutputPair.h"
@@ -22,6 +24,7 @@
 #include "web/objects/navtree/NavTreeOptions.h"
 #include "web/site/pictures/PictureExportInfo.h"
 #include "web/site/walk/WebFileTreeItem.h"
+#include "web/visitors/TextLinkWalk.h"
 
 namespace {
 
@@ -63,10 +66,41 @@ int WebFileVisitor::Run()
     VisitSitemap();
     VisitRobots();
     VisitSiteTree();
+    VisitText();
     for (int i = 0; i < m_document->GetSpreadCount(); ++i)
         if (const int r = VisitWebPage(m_document->GetSpread(i), true); r != WALK_CONTINUE)
             return r;
     return WALK_CONTINUE;
+}
+
+void WebFileVisitor::VisitText()
+{
+    Story::CRoot* root = m_document ? m_document->GetStoryRoot() : nullptr;
+    if (!root)
+        return;
+    TextLinkWalk walk([this](Story::CStory& story, size_t from, size_t to, const Story::CHyperLinkAtt& att) {
+        const auto* link = dynamic_cast<const HyperLinkAttProxy*>(&att);
+        if (link && link->GetType() == HyperLinkAttProxy::kLinkFile)
+            VisitTextLink(story, from, to, *link);
+        return 0;
+    });
+    for (size_t i = 0; i < root->GetStoryCount(); ++i)
+        if (Story::CStory* story = root->GetStory(i))
+            walk.Run(*story);
+}
+
+void WebFileVisitor::VisitTextLink(Story::CStory&, size_t, size_t, const HyperLinkAttProxy& link)
+{
+    const ResourceOutputPair& file = link.GetFile();
+    if (!file.GetResource())
+        return;
+    // The link's own record stays as it is: the text shares it.
+    WebOutputFile output;
+    output.Assign(file.GetOutputFile());
+    const std::wstring name = output.GetFileName().empty() ? SourceName(file.GetResource().get()) : output.GetFileName();
+    auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kHyperlinkedTextFile, m_document, name);
+    item->SetSource(nullptr, nullptr, file.GetResource().get());
+    AddFile(output, std::move(item));
 }
 
 void WebFileVisitor::VisitSitemap()
@@ -184,9 +218,13 @@ int WebFileVisitor::VisitWebPage(Spread* spread, bool withObjects)
         redirectItem->SetSource(spread, nullptr, redirect->GetFileResource());
         AddFile(redirect->GetOutputFile(), std::move(redirectItem));
     }
-    if (!withObjects)
-        return WALK_CONTINUE;
+    // The files the page's own code brings along.
     m_spread = spread;
+    VisitHtmlCodeResources(spread, nullptr);
+    if (!withObjects) {
+        m_spread = nullptr;
+        return WALK_CONTINUE;
+    }
     const int r = VisitPageObjects(spread);
     m_spread = nullptr;
     return r;

@@ -7,9 +7,11 @@
 #include "web/site/files/WebFileName.h"
 #include "web/site/pictures/WebPictureOptions.h"
 
+#include <cstddef>
 #include <memory>
 
 class Hyperlink;
+class HyperLinkAttProxy;
 class KendrelDoc;
 class WebExportInfo;
 class WebFileTreeItem;
@@ -22,6 +24,9 @@ class HTMLAnnotationListOwner;
 namespace OrvelGDI {
 class DocResource;
 }
+namespace Story {
+class CStory;
+}
 
 class WebFileVisitor : public Visitor {
 public:
@@ -32,9 +37,15 @@ public:
     virtual void AddExportInfoFile(WebExportInfo* settings, std::unique_ptr<WebFileTreeItem> item) = 0;
     // A file at a folder connection (an output file, or a page's folder).
     virtual void AddFile(WebSiteDirectoryConnection& file, std::unique_ptr<WebFileTreeItem> item) = 0;
-    // The sitemap, the robots file, then each page with its objects; 0, or
-    // the first non-zero walk result.
+    // The sitemap, the robots file, the site structure's files, the files
+    // text links to, then each page with its objects; 0, or the first
+    // non-zero walk result.
     virtual int Run();
+    // A run of text (characters from..to of the story) that links to a file:
+    // reported with AddFile by default.
+    virtual void VisitTextLink(Story::CStory& story, size_t from, size_t to, const HyperLinkAttProxy& link);
+    // Every story of the document, each run that links to a file.
+    void VisitText();
 
     // One page's own files (its HTML file and redirect), none of its objects.
     int VisitSinglePage(Spread* spread);

@@ -14,6 +14,9 @@
 #include "platform/story/CStory.h"
 #include "support/Browser.h"
 #include "support/TempDir.h"
+#include "text/HyperLinkAttProxy.h"
+#include "web/export/resources/FileResource.h"
+#include "web/export/resources/ResourceOutputPair.h"
 #include "web/export/engine/SitePublisher.h"
 
 #include <cairo.h>
@@ -92,6 +95,42 @@ TEST(HTMLExportText, LinksInTextBecomeAnchorsWithCheckedAddresses)
     EXPECT_EQ(Count(div.substr(0, div.find("</div>")), "<a "), 3u);
     EXPECT_EQ(Count(div.substr(0, div.find("</div>")), "</a>"), 3u);
     EXPECT_EQ(RunHtmlChecker({dir.Path() / "index.html"}), "");
+}
+
+TEST(HTMLExportText, FilesThatTextLinksToArePublishedInsideTheSite)
+{
+    SiteFixture site;
+    vt::test::TempDir dir;
+    const fs::path source = dir / "Price list.pdf";
+    vt::test::WriteFileBytes(source, "%PDF-1.4 prices");
+    Kernel::CPtr<FileResource> resource(new FileResource);
+    ASSERT_TRUE(resource->Create(source, true));
+    const std::wstring text = L"Download the prices or the escape.";
+    Frame* frame = AddFrame(*site.pages[0], CRect(150000, 30000, 600000, 150000), text);
+    struct TextFileLink {
+        const wchar_t* words;
+        const wchar_t* folder;
+    };
+    for (const TextFileLink& l : {TextFileLink{L"the prices", L"files/"}, TextFileLink{L"the escape", L"../../"}}) {
+        WebOutputFile output;
+        output.SetSavedPath(l.folder);
+        Kernel::CPtr<HyperLinkAttProxy> link(new HyperLinkAttProxy(HyperLinkAttProxy::kLinkFile));
+        link->SetFile(ResourceOutputPair(resource, &output));
+        Story::CGlyphAttsDelta delta;
+        delta.AddAtt(Story::GlyphAttNo::kHyperlink, link.get());
+        const size_t at = text.find(l.words);
+        frame->GetStory(0)->ApplyDelta(at, at + std::wcslen(l.words), delta);
+    }
+    const fs::path out = dir.Path() / "site";
+    const PublishResult result = PublishSiteToFolder(&site.doc, out, site.settings);
+    ASSERT_TRUE(result.exported);
+    EXPECT_EQ(vt::test::ReadFileBytes(out / "files" / "Price list.pdf"), "%PDF-1.4 prices");
+    const std::string home = ReadText(out / "index.html");
+    EXPECT_NE(home.find("<a href=\"files/Price%20list.pdf\">"), std::string::npos) << home;
+    EXPECT_FALSE(fs::exists(dir.Path().parent_path() / "Price list.pdf")) << "the escaping folder stays inside";
+    std::set<std::wstring> written(result.writtenFiles.begin(), result.writtenFiles.end());
+    EXPECT_EQ(written, FilesBelow(out)) << "nothing outside the site";
+    EXPECT_EQ(RunHtmlChecker({out / "index.html"}), "");
 }
 
 TEST(HTMLExportText, AnchorsInTextAreLinkTargets)

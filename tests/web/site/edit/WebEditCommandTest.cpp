@@ -11,6 +11,23 @@
 #include "web/site/edit/WebEditCommandRobotsFile.h"
 #include "web/site/edit/WebEditCommandSitemapFile.h"
 #include "web/site/edit/WebEditCommandSpread.h"
+#include "web/site/edit/WebEditCommandStoryHyperlink.h"
+#include "web/site/edit/WebEditCommandFormatText.h"
+#include "objects/text/Frame.h"
+#include "platform/graphics/CFillLinear.h"
+#include "platform/story/CParaAttsDelta.h"
+#include "text/CStoryProxy.h"
+#include "platform/kernel/CVariant.h"
+#include "text/ColourAtt.h"
+#include "platform/story/AttNumbers.h"
+#include "platform/story/CFactory.h"
+#include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CStory.h"
+#include "text/HyperLinkAttProxy.h"
+#include "text/StoryRoot.h"
+#include "web/site/edit/WebEditCommandActions.h"
+#include "web/site/edit/WebEditCommandHtmlId.h"
+#include "commands/objects/InsertObject.h"
 
 #include "attributes/Hyperlink.h"
 #include "attributes/WebExportInfo.h"
@@ -62,6 +79,18 @@ public:
     void EditHtmlPageProperties(WebTreeHtmlPage*) override { calls.push_back("html page"); }
     void EditMasterPageProperties(Spread*) override { calls.push_back("master properties"); }
     void EditOffsiteLink(WebTreeExternalLink*) override { calls.push_back("offsite link"); }
+    void ShowTextPosition(Story::CStory*, size_t from) override { calls.push_back("show text " + std::to_string(from)); }
+    void EditTextLink(Story::CStory*, size_t from, size_t to) override
+    {
+        calls.push_back("edit text link " + std::to_string(from) + "-" + std::to_string(to));
+    }
+    bool EditTextFormat(Story::CStory*, int page, Story::CParaAttsDelta& paragraphs,
+                        Story::CGlyphAttsDelta& glyphs) override
+    {
+        calls.push_back("text format " + std::to_string(page));
+        return formatText && formatText(paragraphs, glyphs);
+    }
+    std::function<bool(Story::CParaAttsDelta&, Story::CGlyphAttsDelta&)> formatText;
     void EditHtmlCode(HTMLAnnotationListOwner*, DrawObject* object) override
     {
         calls.push_back(object ? "object code" : "page code");
@@ -317,6 +346,176 @@ TEST(WebEditCommand, AMasterIsShownAtItsFirstPageThenEditedEvenFromTheFileList)
     WebEditCommandMasterSpread none(nullptr);
     host.calls.clear();
     none.Edit(host);
+    EXPECT_TRUE(host.calls.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(WebEditCommand, RowsOfAnObjectThatUndoDeletedDoNothing)
+{
+    vt::test::CmdDoc d(1);
+    auto* shape = new QuickShape();
+    shape->InitialiseInRect(CRect(0, 0, 1000, 1000));
+    shape->SetFragment(6831, L"<!--code-->");
+    d.Run(Kernel::CPtr<DocumentCmd>(new InsertObject(shape, d.PageSpread(0)->GetTopLayer())));
+    Spread* page = d.PageSpread(0);
+
+    std::vector<std::unique_ptr<WebEditCommand>> rows;
+    rows.push_back(std::make_unique<WebEditCommandDrawObject>(shape));
+    rows.push_back(std::make_unique<WebEditCommandHyperlink>(shape));
+    rows.push_back(std::make_unique<WebEditCommandHtmlId>(shape));
+    rows.push_back(std::make_unique<WebEditCommandActions>(shape));
+    rows.push_back(std::make_unique<WebEditCommandEditHTML>(shape, shape));
+    rows.push_back(std::make_unique<WebEditCommandExportOptions>(shape, 2));
+    rows.push_back(std::make_unique<WebEditCommandImageExportInfo>(shape, &d.doc));
+    for (const auto& row : rows)
+        EXPECT_TRUE(row->CanEdit());
+
+    // Undone, then a new edit drops the redo step and the object with it.
+    ASSERT_TRUE(d.Stack().Undo());
+    d.Run(Kernel::CPtr<DocumentCmd>(new InsertObject(new QuickShape(), page->GetTopLayer())));
+
+    RecordingHost host;
+    host.editId = 41000;
+    host.confirmSettings = true;
+    for (const auto& row : rows) {
+        std::unique_ptr<WebEditCommand> copy = row->Clone();
+        for (WebEditCommand* command : {row.get(), copy.get()}) {
+            EXPECT_FALSE(command->CanShow());
+            EXPECT_FALSE(command->CanEdit() && command->CanEditFromFiles());
+            command->Show(host);
+            command->Edit(host);
+            command->EditFromFiles(host);
+            command->EditFromResources(host);
+            EXPECT_TRUE(FilesOf(*command, &d.doc).empty());
+        }
+    }
+    EXPECT_TRUE(host.calls.empty()) << host.calls.front();
+    EXPECT_EQ(static_cast<WebEditCommandDrawObject&>(*rows[0]).GetObject(), nullptr);
+}
+
+TEST(WebEditCommand, RowsOfDeletedPagesAndSiteNodesDoNothing)
+{
+    KendrelDoc doc;
+    auto* spread = new Spread;
+    spread->InsertPage(nullptr, nullptr);
+    auto* master = new Spread;
+    auto* htmlPage = new WebTreeHtmlPage();
+    auto* offsite = new WebTreeExternalLink(&doc);
+    std::vector<std::unique_ptr<WebEditCommand>> rows;
+    rows.push_back(std::make_unique<WebEditCommandSpread>(spread, 1));
+    rows.push_back(std::make_unique<WebEditCommandMasterSpread>(master));
+    rows.push_back(std::make_unique<WebEditCommandHtmlPage>(htmlPage));
+    rows.push_back(std::make_unique<WebEditCommandOffsitePage>(offsite));
+    rows.push_back(std::make_unique<WebEditCommandEditHTML>(nullptr, htmlPage));
+    delete spread;
+    delete master;
+    delete htmlPage;
+    delete offsite;
+    RecordingHost host;
+    for (const auto& row : rows) {
+        row->Show(host);
+        row->Edit(host);
+        row->EditFromFiles(host);
+        EXPECT_FALSE(row->CanShow());
+        EXPECT_TRUE(FilesOf(*row, &doc).empty());
+    }
+    EXPECT_TRUE(host.calls.empty()) << host.calls.front();
+}
+
+} // namespace
+
+namespace {
+
+TEST(WebEditCommand, ATextLinkRowShowsItsRunEditsItsLinkAndNamesItsFileWhileTheTextIsThere)
+{
+    RegisterExportClasses();
+    KendrelDoc doc;
+    StoryRoot root(nullptr, nullptr);
+    Kernel::CPtr<Story::CStory> story = root.GetFactory()->NewStory();
+    root.Append(story.get());
+    story->SetText(L"Get the price list.");
+    Kernel::CPtr<FileResource> prices(new FileResource);
+    prices->SetFileName(L"/tmp/Prices.pdf");
+    WebOutputFile where;
+    where.SetSavedPath(L"docs/");
+    Kernel::CPtr<HyperLinkAttProxy> link(new HyperLinkAttProxy(HyperLinkAttProxy::kLinkFile));
+    link->SetFile(ResourceOutputPair(prices, &where));
+    Story::CGlyphAttsDelta delta;
+    delta.AddAtt(Story::GlyphAttNo::kHyperlink, link.get());
+    story->ApplyDelta(8, 18, delta);
+
+    WebEditCommandStoryHyperlink row(story.get(), 8, 18), plain(story.get(), 0, 3);
+    RecordingHost host;
+    row.Edit(host);
+    EXPECT_EQ(host.calls, (Calls{"show text 8", "edit text link 8-18"}));
+    EXPECT_EQ(FilesOf(*row.Clone(), &doc), std::vector<std::wstring>{L"docs/Prices.pdf"});
+    EXPECT_TRUE(FilesOf(plain, &doc).empty()) << "text without a file link";
+
+    // Text taken out of the document, or cut shorter than the run: nothing.
+    WebEditCommandStoryHyperlink beyond(story.get(), 8, 40);
+    EXPECT_FALSE(beyond.CanEdit());
+    root.Remove(story.get());
+    host.calls.clear();
+    row.Edit(host);
+    EXPECT_TRUE(host.calls.empty());
+    EXPECT_FALSE(row.CanShow());
+    EXPECT_TRUE(FilesOf(row, &doc).empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(WebEditCommand, TextFormatEditsAreOneUndoStepAndKeepHtmlTextToWhatHtmlShows)
+{
+    vt::test::CmdDoc d(1);
+    Frame* frame = d.AddFrame(0, CRect(0, 0, 300000, 100000), L"plain words");
+    auto* story = dynamic_cast<CStoryProxy*>(frame->GetStory(0));
+    ASSERT_NE(story, nullptr);
+    story->SetHtmlText(true);
+    const auto boldAt = [story](size_t at) {
+        const CVariant* bold = story->GetGlyphAtts(at)->Get(Story::GlyphAttNo::kBold);
+        return bold && bold->ToInt() == 1;
+    };
+
+    WebEditCommandFormatText row(frame, 3, &d.doc);
+    RecordingHost host;
+    row.Edit(host);
+    EXPECT_EQ(host.calls, (Calls{"show object", "text format 3"})) << "cancelled";
+    EXPECT_EQ(d.Stack().GetSize(), 0);
+
+    // Bold and a gradient colour: the gradient cannot be HTML text.
+    host.formatText = [](Story::CParaAttsDelta&, Story::CGlyphAttsDelta& glyphs) {
+        glyphs.Add(Story::GlyphAttNo::kBold, CVariant(1));
+        glyphs.AddAtt(Story::GlyphAttNo::kColour, new ColourAtt(OrvelGDI::CFillLinear()));
+        return true;
+    };
+    row.Edit(host);
+    ASSERT_EQ(d.Stack().GetSize(), 1);
+    EXPECT_EQ(d.Stack().GetUndo(0), L"Text Formatting");
+    EXPECT_TRUE(boldAt(4));
+    const auto* colour = dynamic_cast<const ColourAtt*>(story->GetGlyphAtts(4)->GetAtt(Story::GlyphAttNo::kColour));
+    ASSERT_NE(colour, nullptr);
+    EXPECT_TRUE(colour->GetFill()->IsSolid());
+    ASSERT_TRUE(d.Stack().Undo());
+    EXPECT_FALSE(boldAt(4));
+
+    // A paragraph change names the step after paragraphs.
+    host.formatText = [](Story::CParaAttsDelta& paragraphs, Story::CGlyphAttsDelta&) {
+        paragraphs.Add(Story::ParaAttNo::kSpaceAfter, CVariant(6000));
+        return true;
+    };
+    row.Edit(host);
+    EXPECT_EQ(d.Stack().GetUndo(0), L"Paragraph Formatting");
+
+    // Not a text object, or deleted: nothing.
+    HotSpot spot;
+    WebEditCommandFormatText notText(&spot, 0, &d.doc);
+    host.calls.clear();
+    notText.Edit(host);
     EXPECT_TRUE(host.calls.empty());
 }
 

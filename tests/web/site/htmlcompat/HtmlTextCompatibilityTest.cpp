@@ -1,9 +1,18 @@
 #include "web/site/htmlcompat/HtmlTextCompatibility.h"
 
 #include "commands/CommandTestDoc.h"
+#include "attributes/Border.h"
 #include "objects/text/Frame.h"
 #include "platform/geometry/O2DLtRotate.h"
+#include "platform/graphics/CFillLinear.h"
 #include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CLineStyleSolid.h"
+#include "platform/story/AttNumbers.h"
+#include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CStory.h"
+#include "text/ColourAtt.h"
+#include "text/LineStyleAtt.h"
+#include "text/TextStoryFactory.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CTransparencyFlat.h"
 #include "platform/raster/effects/CLayerEffects.h"
@@ -18,7 +27,7 @@ namespace {
 
 struct Look {
     double angle;
-    bool outlined, seeThrough;
+    bool outlined, seeThrough, bordered;
 };
 
 Look LookOf(const Frame& frame)
@@ -27,21 +36,20 @@ Look LookOf(const Frame& frame)
     const auto* brush = frame.GetBrushTransparency();
     return {frame.GetTotalTransform().GetRotation().GetAngle(),
             pen && dynamic_cast<const OrvelGDI::CFillSolid*>(pen) != nullptr,
-            brush && dynamic_cast<const OrvelGDI::CTransparencyFlat*>(brush) != nullptr};
+            brush && dynamic_cast<const OrvelGDI::CTransparencyFlat*>(brush) != nullptr, frame.GetBorder() != nullptr};
 }
 
 TEST(HtmlTextCompatibility, ATurnedOutlinedSeeThroughFrameBecomesHtmlTextInOneUndoStep)
 {
     vt::test::CmdDoc d(1);
-    auto* frame = new Frame;
-    frame->InitialiseInRect(CRect(150000, 200000, 450000, 260000));
-    frame->GetOrCreateLayout();
-    frame->SetText(L"published as text");
-    d.PageSpread(0)->GetTopLayer()->AppendChild(frame);
+    Frame* frame = d.AddFrame(0, CRect(150000, 200000, 450000, 260000), L"published as text");
     frame->Transform(O2DLtRotate(0.3, O2DDblPoint{300000, 230000}));
     frame->SetBrushTransparency(OrvelGDI::CTransparencyFlat(128));
     frame->SetPenFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(OrvelGDI::MakeRGB(0, 0, 0))));
     frame->EditLayerEffects(true)->Edit<CShadowEffect>(LayerEffect::kDropShadow)->distance = 30;
+    Border border;
+    border.SetWidth(9000);
+    frame->SetBorder(&border);
     ASSERT_TRUE(frame->HasEnabledEffects());
     ASSERT_FALSE(HTMLExportVisitor::CanBeHtmlText(*frame));
     const Look before = LookOf(*frame);
@@ -58,6 +66,8 @@ TEST(HtmlTextCompatibility, ATurnedOutlinedSeeThroughFrameBecomesHtmlTextInOneUn
     EXPECT_NEAR(undone.angle, 0.3, 1e-6);
     EXPECT_TRUE(undone.outlined);
     EXPECT_TRUE(undone.seeThrough);
+    EXPECT_TRUE(undone.bordered);
+    EXPECT_EQ(frame->GetBorder()->GetWidth(), 9000);
     EXPECT_TRUE(frame->HasEnabledEffects());
     ASSERT_TRUE(d.Stack().Redo());
     EXPECT_TRUE(HTMLExportVisitor::CanBeHtmlText(*frame));
@@ -65,6 +75,44 @@ TEST(HtmlTextCompatibility, ATurnedOutlinedSeeThroughFrameBecomesHtmlTextInOneUn
     // Nothing left to take off: no step.
     EXPECT_FALSE(MakeTextFrameHtmlCompatible(&d.doc, frame));
     EXPECT_EQ(d.Stack().GetSize(), 1);
+}
+
+TEST(HtmlTextCompatibility, TextLosesItsLayoutBreaksAndEffectsHtmlCannotShowInTheSameUndoStep)
+{
+    vt::test::CmdDoc d(1);
+    // A column break, a page break, a frame break and a line break.
+    const std::wstring text = L"one\x000C" L"two\x000B" L"three\x001C" L"four\u2028five glow edge";
+    Frame* frame = d.AddFrame(0, CRect(150000, 200000, 450000, 300000), text);
+    Story::CStory& story = *frame->GetStory(0);
+    const size_t glow = text.find(L"glow"), edge = text.find(L"edge");
+    Story::CGlyphAttsDelta gradient;
+    gradient.AddAtt(Story::GlyphAttNo::kColour, new ColourAtt(OrvelGDI::CFillLinear()));
+    story.ApplyDelta(glow, glow + 4, gradient);
+    Story::CGlyphAttsDelta outlined;
+    outlined.AddAtt(TextStoryFactory::kOutlineStyleAtt, new LineStyleAtt(OrvelGDI::CLineStyleSolid(1000)));
+    outlined.AddAtt(TextStoryFactory::kOutlineFillAtt, new ColourAtt(OrvelGDI::COLORREF(0)));
+    story.ApplyDelta(edge, edge + 4, outlined);
+    const auto colourAt = [&story](size_t at) {
+        return dynamic_cast<const ColourAtt*>(story.GetGlyphAtts(at)->GetAtt(Story::GlyphAttNo::kColour));
+    };
+    const auto outlineShowsAt = [&story](size_t at) {
+        const auto* style = dynamic_cast<const LineStyleAtt*>(story.GetGlyphAtts(at)->GetAtt(TextStoryFactory::kOutlineStyleAtt));
+        return style && !style->GetLineStyle().IsNone();
+    };
+
+    ASSERT_TRUE(MakeTextFrameHtmlCompatible(&d.doc, frame));
+    const std::wstring fixed = story.GetText();
+    EXPECT_EQ(fixed, L"onetwothreefour\u2028five glow edge");
+    EXPECT_TRUE(colourAt(fixed.find(L"glow"))->GetFill()->IsSolid());
+    EXPECT_FALSE(outlineShowsAt(fixed.find(L"edge")));
+    ASSERT_EQ(d.Stack().GetSize(), 1);
+
+    ASSERT_TRUE(d.Stack().Undo());
+    EXPECT_EQ(story.GetText(), text);
+    EXPECT_FALSE(colourAt(glow)->GetFill()->IsSolid());
+    EXPECT_TRUE(outlineShowsAt(edge));
+    ASSERT_TRUE(d.Stack().Redo());
+    EXPECT_EQ(story.GetText(), fixed);
 }
 
 } // namespace

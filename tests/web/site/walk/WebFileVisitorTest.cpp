@@ -15,6 +15,12 @@
 #include "document/sitetree/WebTreeHtmlPage.h"
 #include "objects/pictures/BitmapObject.h"
 #include "objects/shapes/HotSpot.h"
+#include "platform/story/CFactory.h"
+#include "text/StoryRoot.h"
+#include "platform/story/AttNumbers.h"
+#include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CStory.h"
+#include "text/HyperLinkAttProxy.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/graphics/pictures/BitmapResource.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
@@ -138,6 +144,14 @@ TEST_F(WebFileWalkTest, EveryPageAndEveryFileOfItsObjectsIsReportedOnce)
     ASSERT_NE(code, withCode.end());
     ASSERT_NE(code + 1, withCode.end());
     EXPECT_EQ(*(code + 1), (Report{Kind::kHyperlinkedFile, L"ab/Brochure.pdf"}));
+
+    // So does a file the page's own code brings, right after the page.
+    WebOutputFile pageScripts;
+    pageScripts.SetSavedPath(L"js/");
+    pages[0]->AddResourcePair(std::make_unique<ResourceOutputPair>(script, &pageScripts));
+    const std::vector<Report> withPageCode = Reports();
+    ASSERT_GE(withPageCode.size(), 2u);
+    EXPECT_EQ(withPageCode[1], (Report{Kind::kAnnoResource, L"js/menu.js"}));
 }
 
 TEST_F(WebFileWalkTest, AnObjectsOwnMenuReportsTheFilesItsEntriesLinkToInMenuOrder)
@@ -260,6 +274,56 @@ TEST_F(WebFileWalkTest, FrameNamesOfLinksAreListedOnceInTheOrderMet)
     linkTo(imageSpot, HyperlinkTarget::kNamed, L"side");
     EXPECT_EQ(WebHyperlinkTargetVisitor(&doc, nullptr).GetFrameNames(), (std::vector<std::wstring>{L"side", L"main"}));
     EXPECT_EQ(WebHyperlinkTargetVisitor(&doc, pages[1]).GetFrameNames(), (std::vector<std::wstring>{L"main", L"side"}));
+}
+
+} // namespace
+
+namespace {
+
+// Links the run of the frame's text to a file published in `folder`.
+void LinkTextToFile(Story::CStory& story, size_t from, size_t to, const wchar_t* file, const wchar_t* folder)
+{
+    Kernel::CPtr<FileResource> resource(new FileResource);
+    resource->SetFileName(file);
+    WebOutputFile output;
+    output.SetSavedPath(folder);
+    Kernel::CPtr<HyperLinkAttProxy> link(new HyperLinkAttProxy(HyperLinkAttProxy::kLinkFile));
+    link->SetFile(ResourceOutputPair(resource, &output));
+    Story::CGlyphAttsDelta delta;
+    delta.AddAtt(Story::GlyphAttNo::kHyperlink, link.get());
+    story.ApplyDelta(from, to, delta);
+}
+
+std::wstring LinkFolderAt(const Story::CStory& story, size_t at)
+{
+    const auto atts = story.GetGlyphAtts(at);
+    const auto* link = atts ? dynamic_cast<const HyperLinkAttProxy*>(atts->GetAtt(Story::GlyphAttNo::kHyperlink)) : nullptr;
+    return link ? link->GetFile().GetOutputFile().GetSavedPath() : L"(no link)";
+}
+
+TEST_F(WebFileWalkTest, FilesThatTextLinksToAreReportedAndFollowTheirFolder)
+{
+    StoryRoot root(nullptr, nullptr);
+    Kernel::CPtr<Story::CStory> story = root.GetFactory()->NewStory();
+    root.Append(story.get());
+    story->SetText(L"Read the price list or the menu.");
+    LinkTextToFile(*story, 9, 19, L"/tmp/Prices.pdf", L"a/docs/");
+    LinkTextToFile(*story, 27, 31, L"/tmp/Menu.pdf", L"a2/");
+    doc.SetStoryRoot(&root);
+
+    using Report = std::pair<Kind, std::wstring>;
+    const std::vector<Report> reports = Reports();
+    for (const Report& wanted : {Report{Kind::kHyperlinkedTextFile, L"a/docs/Prices.pdf"},
+                                 Report{Kind::kHyperlinkedTextFile, L"a2/Menu.pdf"}})
+        EXPECT_EQ(std::count(reports.begin(), reports.end(), wanted), 1) << OCToUtf8(wanted.second);
+
+    WebFileDirUpdateVisitor rename(&doc, L"a/", L"b/");
+    rename.Run();
+    EXPECT_EQ(LinkFolderAt(*story, 12), L"b/docs/");
+    EXPECT_EQ(LinkFolderAt(*story, 28), L"a2/");
+    EXPECT_EQ(LinkFolderAt(*story, 2), L"(no link)") << "the text around the link keeps none";
+    EXPECT_EQ(story->GetText(), L"Read the price list or the menu.");
+    doc.SetStoryRoot(nullptr);
 }
 
 } // namespace

@@ -1,0 +1,27 @@
+#pragma once
+// Takes out of a story what published HTML text cannot show, so the text
+// looks in the browser as it does on the page: the text effects a frame does
+// not keep (outlines, text transparency, colours that are not plain, as
+// ReduceStoryTextEffects takes them out of text read from a file), and
+// column, page and frame breaks (a browser lays the text out itself). Line
+// breaks stay: HTML has them. Each change is a text command of the caller's
+// open transaction, so one undo takes all of them back.
+#include <cstddef>
+
+class CmdTransaction;
+class Frame;
+namespace Story {
+class CStory;
+}
+
+class HtmlTextFixVisitor {
+public:
+    explicit HtmlTextFixVisitor(CmdTransaction& transaction) : m_transaction(transaction) {}
+
+    // True when anything was changed.
+    bool FixStory(Story::CStory& story);
+    bool FixTextObject(Frame& frame);
+
+private:
+    CmdTransaction& m_transaction;
+};

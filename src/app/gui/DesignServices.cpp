@@ -16,6 +16,7 @@
 #include "tools/gui/WxToolWindow.h"
 #include "tools/select/SelectTool.h"
 #include "tools/textedit/gui/InstallTextEditing.h"
+#include "text/gui/InstallTextCmdDialogs.h"
 #include "view/KendrelView.h"
 #include "view/gui/KendrelViewWindow.h"
 
@@ -84,4 +85,5 @@ void InstallDesignServices(wxWindow* mainWindow, bool wizardMode)
         wxMessageBox(wxString(text), wxMessageBoxCaptionStr, wxOK | wxICON_WARNING, mainWindow);
     });
     InstallTextEditing();
+    InstallTextCmdDialogs();
 }

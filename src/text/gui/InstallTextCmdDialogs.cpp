@@ -1,5 +1,8 @@
 #include "text/gui/InstallTextCmdDialogs.h"
 
+#include "document/core/KendrelDoc.h"
+#include "platform/story/CStory.h"
+#include "text/StoryRoot.h"
 #include "text/commands/TextCmdDialogs.h"
 #include "text/gui/AnchorDlg.h"
 #include "text/gui/FieldTextDlg.h"
@@ -8,6 +11,7 @@
 #include "text/gui/InfoFieldDlg.h"
 #include "text/gui/MarkAllDlg.h"
 #include "text/gui/NoteDlg.h"
+#include "text/gui/StoryEditorFrame.h"
 #include "text/gui/ThesaurusDlg.h"
 
 #include <wx/app.h>
@@ -18,6 +22,14 @@ namespace {
 wxWindow* Top()
 {
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
+// The document whose story root holds the story; null for an asset's story.
+KendrelDoc* DocumentOf(const Story::CStory& story)
+{
+    const auto* root = dynamic_cast<const StoryRoot*>(story.GetRoot());
+    IStoryRootHost* host = root ? root->GetHost() : nullptr;
+    return host ? dynamic_cast<KendrelDoc*>(host->GetDocumentObject()) : nullptr;
 }
 
 } // namespace
@@ -41,6 +53,10 @@ void InstallTextCmdDialogs()
     dialogs.footnotes = [](auto& choice) { return NoteDlg::Ask(Top(), choice); };
     dialogs.indexEntry = [](auto& choice) { return IndexEntryDlg::Ask(Top(), choice); };
     dialogs.markAll = [](auto& choice) { return MarkAllDlg::Ask(Top(), choice); };
+    dialogs.openStory = [](Story::CStory* story) {
+        if (KendrelDoc* document = story ? DocumentOf(*story) : nullptr)
+            StoryEditorFrame::OpenStory(Top(), document, story);
+    };
     dialogs.ask = [](const std::wstring& text) {
         return wxMessageBox(wxString(text), wxMessageBoxCaptionStr, wxYES_NO | wxICON_QUESTION, Top()) == wxYES;
     };

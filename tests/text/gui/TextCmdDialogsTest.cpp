@@ -1,7 +1,7 @@
 // The text commands' dialogs: what they offer from the choice they are
-// given, and the choice they give back from their controls.
+// given, and the choice they give back from their controls. The toolkit
+// starts once for the program (StoryEditorTest.cpp).
 #include "text/commands/TextCmdDialogs.h"
-#include "platform/gui/WxTestEnvironment.h"
 #include "platform/story/CGlyphNote.h"
 #include "text/GlyphFieldVariable.h"
 #include "text/gui/AnchorDlg.h"
@@ -21,8 +21,6 @@
 #include <wx/textctrl.h>
 
 namespace {
-
-const auto* const g_env = ::testing::AddGlobalTestEnvironment(new vt::test::WxTestEnvironment());
 
 TEST(TextCmdDialogsTest, TheNoteSheetGivesKindMarkAndTheButtonThatEndedIt)
 {

@@ -64,8 +64,9 @@ struct TextCmdDialogs {
     // The formatting dialog opened on a page, with the selection's
     // attributes in; the changes made out.
     std::function<bool(int page, Story::CParaAttsDelta& para, Story::CGlyphAttsDelta& glyph)> formatting;
-    // The text style palette: the current style in, the chosen one out.
-    std::function<bool(std::wstring& style)> stylePalette;
+    // The text style palette: the story's styles and the current one in,
+    // the chosen one out.
+    std::function<bool(const std::vector<std::wstring>& styles, std::wstring& style)> stylePalette;
 
     // The thesaurus: the word and language in; the replacement out, and
     // optionally the characters of the word it replaces (start -1 for all).

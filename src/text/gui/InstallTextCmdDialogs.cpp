@@ -6,12 +6,14 @@
 #include "text/commands/TextCmdDialogs.h"
 #include "text/gui/AnchorDlg.h"
 #include "text/gui/FieldTextDlg.h"
+#include "text/gui/FormattingDlg.h"
 #include "text/gui/HyperlinkDlg.h"
 #include "text/gui/IndexEntryDlg.h"
 #include "text/gui/InfoFieldDlg.h"
 #include "text/gui/MarkAllDlg.h"
 #include "text/gui/NoteDlg.h"
 #include "text/gui/StoryEditorFrame.h"
+#include "text/gui/StylePaletteDlg.h"
 #include "text/gui/ThesaurusDlg.h"
 
 #include <wx/app.h>
@@ -49,6 +51,12 @@ void InstallTextCmdDialogs()
     dialogs.hyperlink
         = [](const Story::CHyperLinkAtt* current, auto& result) { return HyperlinkDlg::Ask(Top(), current, result); };
     dialogs.anchor = [](auto& choice) { return AnchorDlg::Ask(Top(), choice); };
+    dialogs.formatting = [](int page, Story::CParaAttsDelta& para, Story::CGlyphAttsDelta& glyph) {
+        return FormattingDlg::Ask(Top(), page, para, glyph);
+    };
+    dialogs.stylePalette = [](const std::vector<std::wstring>& styles, std::wstring& style) {
+        return StylePaletteDlg::Ask(Top(), styles, style);
+    };
     dialogs.thesaurus = [](auto& choice) { return ThesaurusDlg::Ask(Top(), choice); };
     dialogs.footnotes = [](auto& choice) { return NoteDlg::Ask(Top(), choice); };
     dialogs.indexEntry = [](auto& choice) { return IndexEntryDlg::Ask(Top(), choice); };

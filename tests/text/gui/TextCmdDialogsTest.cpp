@@ -6,17 +6,21 @@
 #include "text/GlyphFieldVariable.h"
 #include "text/gui/AnchorDlg.h"
 #include "text/gui/FieldTextDlg.h"
+#include "text/gui/FormattingDlg.h"
 #include "text/gui/HyperlinkDlg.h"
 #include "text/gui/IndexEntryDlg.h"
 #include "text/gui/InfoFieldDlg.h"
 #include "text/gui/InstallTextCmdDialogs.h"
 #include "text/gui/MarkAllDlg.h"
 #include "text/gui/NoteDlg.h"
+#include "text/gui/StylePaletteDlg.h"
+#include "platform/story/AttNumbers.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
+#include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
@@ -162,12 +166,48 @@ TEST(TextCmdDialogsTest, FieldDialogsGiveTheFieldAndItsSurroundingText)
     EXPECT_EQ(dates.GetChoice().kind, 1);
 }
 
+TEST(TextCmdDialogsTest, FormattingGivesBackOnlyWhatWasChanged)
+{
+    Story::CGlyphAttsDelta glyph;
+    glyph.Add(Story::GlyphAttNo::kSize, CVariant(int32_t(1200)));
+    glyph.Add(Story::GlyphAttNo::kBold, CVariant(int32_t(1)));
+    Story::CParaAttsDelta para;  // alignment and indents vary
+    FormattingDlg dialog(nullptr, FormattingDlg::kParagraphPage, para, glyph);
+    EXPECT_EQ(dialog.GetPagesCtrl()->GetSelection(), 1);
+    EXPECT_EQ(dialog.GetSizeCtrl()->GetValue(), "12");
+    EXPECT_EQ(dialog.GetStyleCtrl(0)->Get3StateValue(), wxCHK_CHECKED);
+    EXPECT_EQ(dialog.GetStyleCtrl(1)->Get3StateValue(), wxCHK_UNDETERMINED);
+    Story::CParaAttsDelta paraOut;
+    Story::CGlyphAttsDelta glyphOut;
+    dialog.GetChanges(paraOut, glyphOut);
+    EXPECT_TRUE(paraOut.IsEmpty());
+    EXPECT_TRUE(glyphOut.IsEmpty());
+
+    dialog.GetSizeCtrl()->SetValue("10.5");
+    dialog.GetStyleCtrl(0)->Set3StateValue(wxCHK_UNCHECKED);
+    dialog.GetAlignmentCtrl()->SetSelection(1);
+    dialog.GetMeasureCtrl(2)->SetValue("-9");  // a hanging first line
+    dialog.GetMeasureCtrl(0)->SetValue("-4");  // no negative left indent
+    dialog.GetMeasureCtrl(3)->SetValue("six");  // not a number: unchanged
+    dialog.GetChanges(paraOut, glyphOut);
+    EXPECT_EQ(glyphOut.Get(Story::GlyphAttNo::kSize)->ToInt(), 1050);
+    EXPECT_EQ(glyphOut.Get(Story::GlyphAttNo::kBold)->ToInt(), 0);
+    EXPECT_EQ(glyphOut.Get(Story::GlyphAttNo::kItalic), nullptr);
+    EXPECT_EQ(paraOut.Get(Story::ParaAttNo::kAlignment)->ToInt(), 1);
+    EXPECT_EQ(paraOut.Get(Story::ParaAttNo::kFirstIndent)->ToInt(), -9000);
+    EXPECT_EQ(paraOut.Get(Story::ParaAttNo::kLeftIndent)->ToInt(), 0);
+    EXPECT_EQ(paraOut.Get(Story::ParaAttNo::kSpaceBefore), nullptr);
+
+    StylePaletteDlg palette(nullptr, {L"Body", L"Heading 1"}, L"Heading 1");
+    EXPECT_EQ(palette.GetStyle(), L"Heading 1");
+}
+
 TEST(TextCmdDialogsTest, InstallingSetsEveryHookTheCommandsAsk)
 {
     TextCmdDialogs::Get() = TextCmdDialogs();
     InstallTextCmdDialogs();
     const TextCmdDialogs& d = TextCmdDialogs::Get();
-    EXPECT_TRUE(d.dateTime && d.docInfo && d.userDetails && d.variable && d.newVariable && d.hyperlink && d.anchor
+    EXPECT_TRUE(d.formatting && d.stylePalette && d.dateTime && d.docInfo && d.userDetails && d.variable && d.newVariable && d.hyperlink && d.anchor
         && d.thesaurus && d.footnotes && d.indexEntry && d.markAll && d.ask && d.warn);
     TextCmdDialogs::Get() = TextCmdDialogs();
 }

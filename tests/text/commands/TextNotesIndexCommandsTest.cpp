@@ -5,6 +5,7 @@
 #include "platform/story/CGlyphIndex.h"
 #include "platform/story/CGlyphNote.h"
 #include "text/TableOfContents.h"
+#include "text/commands/CmdAlterToc.h"
 #include "text/commands/CmdCreateToc.h"
 #include "text/commands/CmdRemoveToc.h"
 
@@ -315,4 +316,18 @@ TEST(TextContentsCommands, DefinitionsComeAndGoAsUndoSteps)
     EXPECT_EQ(list.GetCurrent(), nullptr);
     s.Stack().Redo();
     EXPECT_EQ(list.GetCurrent(), first.get());
+
+    // New settings go into the same definition object; undo and redo trade them back and forth.
+    Story::CTocAtts settings(L"First");
+    settings.SetTitle(L"In this site");
+    settings.SetIsDisplayPageNumbers(false);
+    run(new CmdAlterToc(first.get(), settings));
+    EXPECT_EQ(list.Find(L"First"), first.get());
+    EXPECT_EQ(first->GetTitle(), L"In this site");
+    EXPECT_FALSE(first->IsDisplayPageNumbers());
+    s.Stack().Undo();
+    EXPECT_EQ(first->GetTitle(), L"Contents");
+    EXPECT_TRUE(first->IsDisplayPageNumbers());
+    s.Stack().Redo();
+    EXPECT_EQ(first->GetTitle(), L"In this site");
 }

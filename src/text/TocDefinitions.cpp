@@ -1,5 +1,8 @@
 #include "text/TocDefinitions.h"
 
+#include "platform/story/CStory.h"
+#include "text/TableOfContents.h"
+
 #include <algorithm>
 
 void TocDefinitions::Add(Story::CTocAtts* atts)
@@ -39,4 +42,45 @@ Story::CTocAtts* TocDefinitions::Find(const std::wstring& name, bool create)
     Kernel::CPtr<Story::CTocAtts> made(new Story::CTocAtts(name));
     Add(made.get());
     return made.get();
+}
+
+namespace {
+
+// The text and style of the paragraph holding pos, without its paragraph end.
+std::pair<std::wstring, std::wstring> ParagraphOf(const Story::CStory& story, size_t pos)
+{
+    const auto& paragraphs = story.GetParagraphs();
+    const size_t p = story.ParagraphIndex(pos);
+    const size_t end = p + 1 < paragraphs.size() ? paragraphs[p + 1].start - 1 : story.GetLength();
+    return {story.GetText().substr(paragraphs[p].start, end - paragraphs[p].start), paragraphs[p].atts->GetStyleName()};
+}
+
+} // namespace
+
+Story::CTocAtts* TocDefinitions::FindOrRecover(Story::CRoot& root, const std::wstring& name)
+{
+    if (Story::CTocAtts* known = Find(name))
+        return known;
+    const TocPosition start = TableOfContents::FindStart(root, name);
+    if (name.empty() || start.IsEmpty())
+        return nullptr;
+    Kernel::CPtr<Story::CTocAtts> atts(new Story::CTocAtts(name));
+    if (TableOfContents::GetTocSource(*start.story, start.pos).empty()) {
+        const auto [title, style] = ParagraphOf(*start.story, start.pos);
+        atts->SetTitle(title);
+        constexpr std::wstring_view kTitle = L"Title";
+        if (style.size() >= kTitle.size() && std::wstring_view(style).substr(style.size() - kTitle.size()) == kTitle)
+            atts->SetStylePrefix(style.substr(0, style.size() - kTitle.size()));
+    }
+    bool pageNumbers = false;
+    for (const TocPosition& entry : TableOfContents::FindEntries(root, name)) {
+        const auto [text, style] = ParagraphOf(*entry.story, entry.pos);
+        pageNumbers = pageNumbers || text.find(L'\t') != std::wstring::npos;
+        for (int level = 1; level <= Story::CTocAtts::kMaxLevel; ++level)
+            if (atts->GenerateTocStyle(level) == style)
+                atts->SetLevel(TableOfContents::GetTocSource(*entry.story, entry.pos), level);
+    }
+    atts->SetIsDisplayPageNumbers(pageNumbers);
+    Add(atts.get());
+    return atts.get();
 }

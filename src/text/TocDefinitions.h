@@ -6,6 +6,10 @@
 #include "platform/kernel/CRefCount.h"
 #include "platform/story/CTocAtts.h"
 
+namespace Story {
+class CRoot;
+}
+
 #include <string>
 #include <vector>
 
@@ -22,6 +26,12 @@ public:
     // The first definition of that name; with `create`, an empty one of that
     // name is added when there is none. Null for an empty name.
     Story::CTocAtts* Find(const std::wstring& name, bool create = false);
+    // The definition of that name, or, when the list has none (it is not
+    // kept with the document), one read back from the contents' own
+    // paragraphs in the root and added: title, style prefix, which source
+    // style gave each level, and whether page numbers show. Null when the
+    // root holds no contents of that name.
+    Story::CTocAtts* FindOrRecover(Story::CRoot& root, const std::wstring& name);
 
 private:
     std::vector<Kernel::CPtr<Story::CTocAtts>> m_list;

@@ -284,7 +284,7 @@ Story::CTocAtts* TextCmdHelper::TocAtCaret() const
         return nullptr;
     auto* root = dynamic_cast<StoryRoot*>(selection->GetStory()->GetRoot());
     const std::wstring name = TableOfContents::GetTocName(*selection->GetStory(), selection->GetCaret());
-    return root ? root->GetTocDefinitions().Find(name) : nullptr;
+    return root ? root->GetTocDefinitions().FindOrRecover(*root, name) : nullptr;
 }
 
 void TextCmdHelper::OnUpdateToc(CCmdUI* ui)

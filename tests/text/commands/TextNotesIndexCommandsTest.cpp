@@ -226,9 +226,6 @@ TEST(TextContentsCommands, DeleteAsksThenTakesTextAndDefinitionInOneUndoStep)
     EXPECT_EQ(withContents, L"Contents\nChapter\nIntro\nChapter");
     s.Select(10, 10);
     EXPECT_TRUE(s.Enabled(TextCmdHelper::kCmdDeleteToc));
-    // Contents the document does not define are left alone.
-    s.Run(TextCmdHelper::kCmdDeleteToc);
-    EXPECT_EQ(s.Text(), withContents);
     s.root.GetTocDefinitions().Add(toc.get());
 
     std::wstring asked;
@@ -264,7 +261,7 @@ TEST(TextContentsCommands, RegenerateKeepsTheCaretOnTheSameEntry)
     Kernel::CPtr<Story::CTocAtts> toc(new Story::CTocAtts(L"Main"));
     toc->SetLevel(L"Heading 1", 1);
     toc->SetIsDisplayPageNumbers(false);
-    s.root.GetTocDefinitions().Add(toc.get());
+    // Not in the document's list (as after reopening): read back from the contents themselves.
     ASSERT_TRUE(TableOfContents::Insert(s.root, *s.story, 0, *toc));
     ASSERT_EQ(s.Text(), L"Contents\nAlpha\nBeta\nAlpha\nFront\nAlpha\nBeta\nAlpha");
     // The caret in the second "Alpha" entry, after "Al".
@@ -277,6 +274,12 @@ TEST(TextContentsCommands, RegenerateKeepsTheCaretOnTheSameEntry)
     s.Run(TextCmdHelper::kCmdRegenerateToc);
     ASSERT_EQ(s.Text().substr(0, 38), L"Contents\nAardvark\nAlpha\nBeta\nAlpha\nFro");
     EXPECT_EQ(s.owner.caretOffset, 31u);
+    const Story::CTocAtts* recovered = s.root.GetTocDefinitions().Find(L"Main");
+    ASSERT_NE(recovered, nullptr);
+    EXPECT_EQ(recovered->GetStyleMap(), toc->GetStyleMap());
+    EXPECT_EQ(recovered->GetTitle(), L"Contents");
+    EXPECT_EQ(recovered->GetStylePrefix(), toc->GetStylePrefix());
+    EXPECT_FALSE(recovered->IsDisplayPageNumbers());
     EXPECT_EQ(s.Stack().GetSize(), 1);
     s.Stack().Undo();
     EXPECT_EQ(s.Text().substr(0, 30), L"Contents\nAlpha\nBeta\nAlpha\nFron");

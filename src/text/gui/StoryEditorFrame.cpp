@@ -5,6 +5,7 @@
 #include "platform/story/CCmdReplaceText.h"
 #include "platform/story/CLayout.h"
 #include "platform/story/CStory.h"
+#include "text/commands/TextClipboard.h"
 #include "text/gui/FindReplaceDlg.h"
 
 #include <wx/listbox.h>
@@ -155,16 +156,20 @@ void StoryEditorFrame::ApplyEdit()
     if (start == before.size() && start == now.size())
         return;
     const size_t to = before.size() - tail;
-    // The story may hold objects the control shows as U+FFFC; the stretch stays on the story's offsets.
-    const std::wstring inserted = now.substr(start, now.size() - tail - start);
-    m_applying = true;
-    Kernel::CPtr<Story::CCmd> command(
-        new Story::CCmdReplaceText(m_story.get(), m_selection.get(), start, to, inserted));
-    m_helper.RunCommand(command);
-    m_applying = false;
-    // Whatever the command made of it (a refused edit included) is what shows.
-    m_shown.clear();
-    SyncFromStory();
+    // The story's objects show as U+FFFC and may be deleted, never typed or
+    // pasted: what goes in is plain story text.
+    const std::wstring inserted = TextClipboard::ToStoryText(now.substr(start, now.size() - tail - start));
+    if (!inserted.empty() || to > start) {
+        m_applying = true;
+        m_helper.RunCommand(Kernel::CPtr<Story::CCmd>(
+            new Story::CCmdReplaceText(m_story.get(), m_selection.get(), start, to, inserted)));
+        m_applying = false;
+    }
+    // The control is in the middle of its own change: what the command made
+    // of it (a refused or cleaned edit) shows once that change is over.
+    m_shown = now;
+    if (m_story->GetText() != now)
+        CallAfter([this] { SyncFromStory(); });
 }
 
 void StoryEditorFrame::ShowFindReplace()

@@ -115,6 +115,15 @@ TEST(StoryEditorTest, TypingInTheEditorChangesTheStoryTheFramesShow)
     editor->GetEditorCtrl()->Remove(6, 11); // "beta "
     EXPECT_EQ(s.Story().GetText(), L"alpha gamma delta\nthe second paragraph of the chain");
 
+    // An object character or a control character cannot be typed into the story.
+    const size_t steps = size_t(s.doc.GetUndoStack()->GetSize());
+    editor->GetEditorCtrl()->SetInsertionPoint(0);
+    editor->GetEditorCtrl()->WriteText(wxString(L"\uFFFC\x01"));
+    editor->SyncFromStory();
+    EXPECT_EQ(s.Story().GetText(), L"alpha gamma delta\nthe second paragraph of the chain");
+    EXPECT_EQ(editor->GetEditorCtrl()->GetValue().ToStdWstring(), s.Story().GetText());
+    EXPECT_EQ(size_t(s.doc.GetUndoStack()->GetSize()), steps);
+
     // Undone on the document's stack, the editor shows the story again.
     while (s.doc.GetUndoStack()->Undo()) { }
     editor->SyncFromStory();

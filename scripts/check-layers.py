@@ -6,7 +6,8 @@
 - every project include names a header of the module itself or of a module
   it depends on (directly or through its dependencies);
 - wx headers appear only in gui modules, which are the gui/ folders;
-- no model folder includes app/, ui/ or any gui/ folder.
+- no model folder includes app/, ui/ or any gui/ folder (a gui/ folder inside
+  a model folder is gui, not model).
 The header-only visitor dispatch headers are the one exception: object
 classes include them although the visitors library links against objects.
 """
@@ -75,7 +76,7 @@ def main():
                 if not os.path.exists(os.path.join(src, target)):
                     continue  # a neighbour's header named without its folder
                 parts = target.split('/')
-                if top in MODEL and target not in DISPATCH and (
+                if top in MODEL and not in_gui_folder and target not in DISPATCH and (
                         parts[0] in ('app', 'ui') or 'gui' in parts[:-1]):
                     faults.append(f'{rel}: "{target}" from a model folder')
                     continue

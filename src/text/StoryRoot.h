@@ -8,6 +8,7 @@
 #include "platform/story/CRoot.h"
 #include "text/IStoryRoot.h"
 #include "text/IStoryRootHost.h"
+#include "text/TocDefinitions.h"
 
 #include <memory>
 #include <thread>
@@ -26,6 +27,8 @@ public:
     IStoryRootHost* GetHost() const { return m_host; }
     // The last result of every cross-reference field of the document's text.
     CrossRefTable& GetCrossRefTable() { return *m_crossRefs; }
+    // The document's contents definitions.
+    TocDefinitions& GetTocDefinitions() { return m_tocs; }
     // Spelling as you type from the setting "AutoSpell Enabled" (section "Settings", off when unset).
     void ApplySpellSetting();
     void* GetObjectFactory() const { return m_objectFactory; }
@@ -62,4 +65,5 @@ private:
     IStoryRootHost* m_host;
     void* m_objectFactory;
     std::unique_ptr<CrossRefTable> m_crossRefs;
+    TocDefinitions m_tocs;
 };

@@ -7,7 +7,6 @@
 #include "platform/common/OCStringConv.h"
 #include "app/gui/FontReviewDlg.h"
 #include "app/sitemanager/gui/WebSiteManager.h"
-#include "ui/gui/InstallTextDialogs.h"
 #include "app/gui/SaveDefaultsDlg.h"
 #include "app/settings/DocAttributesMgr.h"
 #include "document/DocModel.h"
@@ -21,6 +20,7 @@
 #include "tools/gui/WxToolWindow.h"
 #include "tools/select/SelectTool.h"
 #include "tools/textedit/gui/InstallTextEditing.h"
+#include "text/gui/InstallTextCmdDialogs.h"
 #include "view/KendrelView.h"
 #include "view/gui/KendrelViewWindow.h"
 
@@ -137,5 +137,5 @@ void InstallDesignServices(wxWindow* mainWindow, bool wizardMode)
         wxMessageBox(wxString(text), wxMessageBoxCaptionStr, wxOK | wxICON_WARNING, mainWindow);
     });
     InstallTextEditing();
-    InstallTextDialogs(mainWindow);
+    InstallTextCmdDialogs();
 }

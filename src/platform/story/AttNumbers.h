@@ -14,6 +14,8 @@ constexpr int kStringBase = 2000;
 constexpr int kSize = 2;          // em size in hundredths of a point
 constexpr int kTracking = 5;      // extra advance per glyph, thousandths of an em
 constexpr int kBaselineShift = 7; // hundredths of a point, up
+constexpr int kPosition = 8;      // CGlyphAtts::Position: normal, superscript, subscript
+constexpr int kCaps = 9;          // CGlyphAtts::Caps: as typed, all capitals, small capitals
 constexpr int kSpellStatus = 17;
 // Booleans.
 constexpr int kBold = kBoolBase + 0;

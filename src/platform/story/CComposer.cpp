@@ -247,7 +247,7 @@ void CComposer::Metrics(const CShapedParagraph& shaped, size_t from, size_t to, 
     const auto& items = shaped.GetItems();
     for (size_t k = from < to ? shaped.ItemAt(from) : items.size(); k < items.size() && items[k].start < to; ++k) {
         const auto& item = items[k];
-        const double shift = item.atts->baselineShiftHundredths / 7200.0 * m_unitsPerInch;
+        const double shift = item.atts->BaselineShiftIn(m_unitsPerInch);
         ascent = std::max(ascent, item.ascent + std::max(0.0, shift));
         descent = std::max(descent, item.descent + std::max(0.0, -shift));
         any = true;
@@ -374,7 +374,7 @@ CLine CComposer::Build(const CParagraphCache::Entry& entry, size_t from, size_t 
             line.charLevel[i - from] = level;
         }
         run.width = x - run.left;
-        const double shift = item.atts->baselineShiftHundredths / 7200.0 * m_unitsPerInch;
+        const double shift = item.atts->BaselineShiftIn(m_unitsPerInch);
         size_t cluster = SIZE_MAX;
         double pen = 0;
         // Clusters rise along a left-to-right item's glyphs and fall along a

@@ -33,6 +33,8 @@ void CGlyphAtts::Apply(const CAttsDelta& change)
     TakeInt(change, GlyphAttNo::kSize, sizeHundredths, 50, 160000);
     TakeInt(change, GlyphAttNo::kTracking, trackingThousandths, -500, 5000);
     TakeInt(change, GlyphAttNo::kBaselineShift, baselineShiftHundredths, -160000, 160000);
+    TakeInt(change, GlyphAttNo::kPosition, position, kNormal, kSubscript);
+    TakeInt(change, GlyphAttNo::kCaps, caps, kAsTyped, kSmallCaps);
     TakeBool(change, GlyphAttNo::kBold, bold);
     TakeBool(change, GlyphAttNo::kItalic, italic);
     TakeBool(change, GlyphAttNo::kUnderline, underline);
@@ -48,10 +50,21 @@ void CGlyphAtts::Apply(const CAttsDelta& change)
 
 bool CGlyphAtts::operator==(const CGlyphAtts& o) const
 {
-    return std::tie(fontName, language, sizeHundredths, trackingThousandths, baselineShiftHundredths, bold, italic,
-                    underline, strikeOut, hidden, rgb)
+    return std::tie(fontName, language, sizeHundredths, trackingThousandths, baselineShiftHundredths, position, caps,
+                    bold, italic, underline, strikeOut, hidden, rgb)
            == std::tie(o.fontName, o.language, o.sizeHundredths, o.trackingThousandths, o.baselineShiftHundredths,
-                       o.bold, o.italic, o.underline, o.strikeOut, o.hidden, o.rgb);
+                       o.position, o.caps, o.bold, o.italic, o.underline, o.strikeOut, o.hidden, o.rgb);
+}
+
+double CGlyphAtts::BaselineShiftIn(int unitsPerInch) const
+{
+    // Superscripts rise a third of the size, subscripts fall a seventh.
+    double shift = baselineShiftHundredths;
+    if (position == kSuperscript)
+        shift += sizeHundredths * 0.33;
+    else if (position == kSubscript)
+        shift -= sizeHundredths * 0.14;
+    return shift / 7200.0 * unitsPerInch;
 }
 
 } // namespace Story

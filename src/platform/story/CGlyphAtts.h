@@ -19,6 +19,10 @@ public:
     int sizeHundredths = 1200;
     int trackingThousandths = 0;
     int baselineShiftHundredths = 0;
+    enum Position { kNormal = 0, kSuperscript = 1, kSubscript = 2 };
+    int position = kNormal;
+    enum Caps { kAsTyped = 0, kAllCaps = 1, kSmallCaps = 2 };
+    int caps = kAsTyped;
     bool bold = false;
     bool italic = false;
     bool underline = false;
@@ -29,7 +33,15 @@ public:
     // Takes the values the change sets.
     void Apply(const CAttsDelta& change);
     // The em size in units of 1/unitsPerInch inch.
-    double SizeIn(int unitsPerInch) const { return sizeHundredths / 7200.0 * unitsPerInch; }
+    // The size glyphs are drawn at: smaller above or below the line.
+    double SizeIn(int unitsPerInch) const { return sizeHundredths / 7200.0 * unitsPerInch * PositionScale(); }
+    // How far the baseline rises (below 0: falls), the position's own shift included.
+    double BaselineShiftIn(int unitsPerInch) const;
+    double PositionScale() const { return position == kNormal ? 1.0 : kPositionScale; }
+    // Superscript and subscript glyphs are this part of the size; small
+    // capitals of lower-case letters that part of it.
+    static constexpr double kPositionScale = 0.583;
+    static constexpr double kSmallCapsScale = 0.7;
     bool operator==(const CGlyphAtts& other) const;
 };
 

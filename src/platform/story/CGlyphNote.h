@@ -23,6 +23,7 @@ public:
     ~CGlyphNote() override;
 
     int GetNoteType() const { return m_noteType; }
+    void SetNoteType(int noteType) { m_noteType = noteType; }
     CStory* GetBody() const { return m_body.get(); }
     const std::wstring& GetCustomMark() const { return m_customMark; }
     void SetCustomMark(std::wstring mark) { m_customMark = std::move(mark); }

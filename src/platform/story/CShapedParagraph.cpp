@@ -104,6 +104,21 @@ CShapedParagraph::CShapedParagraph(std::wstring_view wide, const std::vector<Att
                                    int unitsPerInch, const Objects& objects)
 {
     std::u32string text(wide.begin(), wide.end());
+    // Capitals are shaped in place of the letters typed (one for one, so
+    // offsets stay the story's); small capitals also get a smaller size.
+    m_smallCaps.assign(text.size(), 0);
+    for (size_t r = 0; r < runs.size(); ++r) {
+        if (runs[r].atts->caps == CGlyphAtts::kAsTyped)
+            continue;
+        const size_t end = std::min(text.size(), r + 1 < runs.size() ? runs[r + 1].start : text.size());
+        for (size_t i = std::min(runs[r].start, end); i < end; ++i) {
+            const UChar32 upper = u_toupper(UChar32(text[i]));
+            if (upper == UChar32(text[i]))
+                continue;
+            m_smallCaps[i] = runs[r].atts->caps == CGlyphAtts::kSmallCaps;
+            text[i] = char32_t(upper);
+        }
+    }
     const Utf16 utf16 = ToUtf16(text);
 
     UBiDiLevel paraLevel = UBIDI_DEFAULT_LTR;
@@ -225,13 +240,14 @@ void CShapedParagraph::Itemize(std::u32string_view text, const std::vector<AttsR
                 font = catalog.ForCharacter(primary, c);
         }
         const bool extend = last && !special && !last->isTab && last->font == font && last->atts == runs[run].atts
-                            && last->level == levels[i] && scripts[last->start] == scripts[i];
+                            && last->level == levels[i] && scripts[last->start] == scripts[i]
+                            && m_smallCaps[last->start] == m_smallCaps[i];
         if (extend) {
             last->end = i + 1;
             continue;
         }
-        Item item{i, i + 1, font, runs[run].atts, runs[run].atts->SizeIn(unitsPerInch), levels[i], special, {}, 0, 0, 0,
-                  {}};
+        const double size = runs[run].atts->SizeIn(unitsPerInch) * (m_smallCaps[i] ? CGlyphAtts::kSmallCapsScale : 1.0);
+        Item item{i, i + 1, font, runs[run].atts, size, levels[i], special, {}, 0, 0, 0, {}};
         metrics(item);
         m_items.push_back(std::move(item));
     }

@@ -88,6 +88,8 @@ private:
     std::vector<uint8_t> m_breaks;
     std::vector<uint8_t> m_space;
     std::vector<int> m_scripts;  // ICU script code per item
+    // Characters shown as small capitals (lower-case letters of small-caps text).
+    std::vector<uint8_t> m_smallCaps;
     uint8_t m_baseLevel = 0;
     double m_emptyAscent = 0;
     double m_emptyDescent = 0;

@@ -86,6 +86,15 @@ CStyleSheet::Kind CStyleSheet::GetKind(std::wstring_view name) const
     return it == m_styles.end() ? Kind::None : it->second.kind;
 }
 
+std::vector<std::wstring> CStyleSheet::GetNames(Kind kind) const
+{
+    std::vector<std::wstring> names;
+    for (const auto& [name, style] : m_styles)
+        if (kind == Kind::None || style.kind == kind)
+            names.push_back(name);
+    return names;
+}
+
 bool CStyleSheet::operator==(const CStyleSheet& other) const
 {
     if (m_styles.size() != other.m_styles.size() || *m_defaultGlyph != *other.m_defaultGlyph

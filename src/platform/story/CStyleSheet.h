@@ -19,6 +19,7 @@ class IClassProperty;
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Story {
 
@@ -36,6 +37,8 @@ public:
     Kind GetKind(std::wstring_view name) const;
     bool IsParagraphStyle(std::wstring_view name) const { return GetKind(name) == Kind::Paragraph; }
     size_t GetCount() const { return m_styles.size(); }
+    // The names of the styles of a kind (any kind for None), in name order.
+    std::vector<std::wstring> GetNames(Kind kind = Kind::None) const;
     bool operator==(const CStyleSheet& other) const;
 
     // The attributes a style sets; false for an unknown style. A paragraph

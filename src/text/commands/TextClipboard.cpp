@@ -65,23 +65,30 @@ std::optional<Story::CStory::Fragment> TextClipboard::Paste()
     if (s.copied && s.copied->text == *text)
         return s.copied;
     Story::CStory::Fragment piece;
-    // Line ends of any kind end paragraphs; a CR-LF pair is one end.
-    piece.text.reserve(text->size());
-    for (size_t i = 0; i < text->size(); ++i) {
-        const wchar_t c = (*text)[i];
-        if (c == L'\r') {
-            piece.text.push_back(Story::CStory::kParagraphEnd);
-            if (i + 1 < text->size() && (*text)[i + 1] == L'\n')
-                ++i;
-        } else if (c == L'\n') {
-            piece.text.push_back(Story::CStory::kParagraphEnd);
-        } else if ((c >= 0x20 && c != kObjectCharacter) || c == L'\t') {
-            piece.text.push_back(c);
-        }
-    }
+    piece.text = ToStoryText(*text);
     if (piece.text.empty())
         return std::nullopt;
     return piece;
+}
+
+std::wstring TextClipboard::ToStoryText(const std::wstring& text)
+{
+    std::wstring out;
+    // Line ends of any kind end paragraphs; a CR-LF pair is one end.
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const wchar_t c = text[i];
+        if (c == L'\r') {
+            out.push_back(Story::CStory::kParagraphEnd);
+            if (i + 1 < text.size() && text[i + 1] == L'\n')
+                ++i;
+        } else if (c == L'\n') {
+            out.push_back(Story::CStory::kParagraphEnd);
+        } else if ((c >= 0x20 && c != kObjectCharacter) || c == L'\t') {
+            out.push_back(c);
+        }
+    }
+    return out;
 }
 
 void TextClipboard::Reset()

@@ -24,4 +24,8 @@ public:
     static std::optional<Story::CStory::Fragment> Paste();
     // For tests: forgets what was copied.
     static void Reset();
+    // Text from outside (another program, a text control) as story text:
+    // line ends of any kind become paragraph ends; control characters
+    // other than tabs and the object character are dropped.
+    static std::wstring ToStoryText(const std::wstring& text);
 };

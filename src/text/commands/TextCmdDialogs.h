@@ -11,8 +11,10 @@
 #include <vector>
 
 namespace Story {
+class CGlyphNote;
 class CHyperLinkAtt;
-}
+class CStory;
+} // namespace Story
 
 struct TextCmdDialogs {
     // Date and time (a format number) and site information (a kind):
@@ -62,8 +64,9 @@ struct TextCmdDialogs {
     // The formatting dialog opened on a page, with the selection's
     // attributes in; the changes made out.
     std::function<bool(int page, Story::CParaAttsDelta& para, Story::CGlyphAttsDelta& glyph)> formatting;
-    // The text style palette: the current style in, the chosen one out.
-    std::function<bool(std::wstring& style)> stylePalette;
+    // The text style palette: the story's styles and the current one in,
+    // the chosen one out.
+    std::function<bool(const std::vector<std::wstring>& styles, std::wstring& style)> stylePalette;
 
     // The thesaurus: the word and language in; the replacement out, and
     // optionally the characters of the word it replaces (start -1 for all).
@@ -75,6 +78,42 @@ struct TextCmdDialogs {
         int partEnd = -1; // inclusive
     };
     std::function<bool(ThesaurusChoice&)> thesaurus;
+
+    // The footnotes sheet: the selected note (null when none) and where the
+    // caret is in; the kind (0 footnote, 1 endnote), the mark (empty for a
+    // number) and the button that ended it out.
+    struct NoteChoice {
+        enum : int { kInsert = 1, kGoTo = 12415, kClose = 11567 };
+        const Story::CGlyphNote* selected = nullptr;
+        bool inFrame = false;
+        bool onNote = false;
+        int type = 0;
+        std::wstring mark;
+        int result = kInsert;
+    };
+    std::function<bool(NoteChoice&)> footnotes;
+
+    // The index-entry dialog: whether the selection holds a mark in; the
+    // entry out, or the mark-all button (then the entry is the phrase).
+    struct IndexEntryChoice {
+        enum : int { kOk = 1, kMarkAll = 12983 };
+        bool hasMark = false;
+        std::wstring entry, subEntry;
+        std::wstring sortKey, subSortKey;
+        bool useSortKeys = false;
+        int result = kOk;
+    };
+    std::function<bool(IndexEntryChoice&)> indexEntry;
+    // The mark-all dialog: the phrase in; the entry its places are listed
+    // under out (the phrase itself unless changed).
+    struct MarkAllChoice {
+        std::wstring phrase;
+        std::wstring entry, subEntry;
+    };
+    std::function<bool(MarkAllChoice&)> markAll;
+
+    // Shows a story (a note's body) in the story editor window.
+    std::function<void(Story::CStory* story)> openStory;
 
     // A question answered yes or no, and a warning.
     std::function<bool(const std::wstring& text)> ask;

@@ -17,6 +17,9 @@
 class CCmdUI;
 class CmdTransaction;
 class TextCmdHelperOwner;
+namespace Story {
+class CTocAtts;
+}
 
 class TextCmdHelper : public CCmdTarget {
     VT_DECLARE_MESSAGE_MAP()
@@ -258,4 +261,32 @@ private:
     std::unique_ptr<CmdTransaction> ResetFormatting(const wchar_t* description, bool keepOpen, bool character,
                                                     bool paragraph, bool toDefault);
     void RunInTransaction(const std::vector<Kernel::CPtr<Story::CCmd>>& commands, const std::wstring& description);
+
+    // --- Notes, index marks and contents ---
+public:
+    enum : uint32_t {
+        kCmdInsertFootnote = 40824, kCmdMarkIndex = 40836, kCmdEditIndexMark = 40414,
+        kCmdMarkAllIndex = 40797, kCmdDeleteToc = 41324, kCmdRegenerateToc = 41332,
+    };
+    void OnFootnote();
+    void OnUpdateFootnote(CCmdUI* ui);
+    // From a note's reference to its body (in the story editor) and back.
+    void GoToNote();
+    void OnMarkIndex();
+    void OnUpdateMarkIndex(CCmdUI* ui);
+    void OnUpdateEditIndexMark(CCmdUI* ui);
+    void OnMarkAllIndex();
+    void OnUpdateMarkAllIndex(CCmdUI* ui);
+    // Asks the mark-all dialog and marks the phrase's unmarked places, as
+    // one step; false when cancelled.
+    bool MarkAllIndexEntries(const std::wstring& phrase);
+    void OnDeleteToc();
+    void OnRegenerateToc();
+    void OnUpdateToc(CCmdUI* ui);
+
+private:
+    // The owner's selection when it has a story and a position; else null.
+    Story::CSelection* PositionedSelection() const;
+    // The definition of the contents holding the caret; null when none.
+    Story::CTocAtts* TocAtCaret() const;
 };

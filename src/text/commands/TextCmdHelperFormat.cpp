@@ -202,7 +202,9 @@ void TextCmdHelper::OnStylePalette()
         return;
     std::wstring style;
     GetCurrentStyleName(style);
-    if (dialog(style) && !style.empty())
+    const Story::CStyleSheet* sheet = m_owner.GetTextSelection(true)->GetStory()->GetStyleSheet();
+    const std::vector<std::wstring> styles = sheet ? sheet->GetNames() : std::vector<std::wstring>();
+    if (dialog(styles, style) && !style.empty())
         ApplyStyle(style, false);
 }
 

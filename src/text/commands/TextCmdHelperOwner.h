@@ -3,6 +3,7 @@
 // view): the text selection, the document, and the few object-side steps
 // the text commands fall back on.
 #include <cstddef>
+#include <string>
 
 class KendrelDoc;
 namespace Story {
@@ -33,4 +34,6 @@ public:
     virtual bool IsCaretInTextFrame() const { return true; }
     // The story is an HTML text frame's (no column or page breaks).
     virtual bool IsHtmlTextStory() const { return false; }
+    // The label of the object showing the caret ("Index" on a generated index's frame).
+    virtual std::wstring GetCaretObjectLabel() const { return {}; }
 };

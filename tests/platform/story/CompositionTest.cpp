@@ -378,3 +378,47 @@ TEST(Composition, AnEditLateInTheStoryRecomposesFromItsColumn)
     EXPECT_EQ(layout->composed.front(), firstColumn);
     EXPECT_LT(layout->composed.back(), 5);
 }
+
+// Superscript and subscript glyphs are smaller and leave the baseline;
+// capitals are shaped in place of the letters typed, and small capitals of
+// lower-case letters are smaller than the capitals typed as such.
+TEST(Composition, PositionsAndCapitalsChangeWhatIsShapedNotTheText)
+{
+    const auto runOf = [](const Flow& flow, size_t at) -> const Story::CLineRun& {
+        for (const auto& run : flow.Lines().front().runs)
+            if (run.start <= at && at < run.end)
+                return run;
+        ADD_FAILURE() << at;
+        return flow.Lines().front().runs.front();
+    };
+    Flow flow(L"x2 y2 Hello Hello Hello");
+    flow.Compose();
+    const double size = runOf(flow, 0).size;
+    flow.SetGlyph(1, 2, Story::GlyphAttNo::kPosition, CVariant(int32_t(Story::CGlyphAtts::kSuperscript)));
+    flow.SetGlyph(4, 5, Story::GlyphAttNo::kPosition, CVariant(int32_t(Story::CGlyphAtts::kSubscript)));
+    flow.SetGlyph(12, 17, Story::GlyphAttNo::kCaps, CVariant(int32_t(Story::CGlyphAtts::kAllCaps)));
+    flow.SetGlyph(18, 23, Story::GlyphAttNo::kCaps, CVariant(int32_t(Story::CGlyphAtts::kSmallCaps)));
+    flow.Compose();
+    EXPECT_EQ(flow.story->GetText(), L"x2 y2 Hello Hello Hello");
+
+    const auto& super = runOf(flow, 1);
+    EXPECT_NEAR(super.size, size * Story::CGlyphAtts::kPositionScale, 1e-6);
+    ASSERT_FALSE(super.y.empty());
+    EXPECT_GT(super.y.front(), 0.0);
+    const auto& sub = runOf(flow, 4);
+    ASSERT_FALSE(sub.y.empty());
+    EXPECT_LT(sub.y.front(), 0.0);
+    EXPECT_EQ(runOf(flow, 0).y.front(), 0.0);
+
+    // "HELLO" is wider than "Hello", and wider than its small capitals.
+    const auto& line = flow.Lines().front();
+    const double width = line.charRight[10] - line.charLeft[6];
+    const double caps = line.charRight[16] - line.charLeft[12];
+    const double small = line.charRight[22] - line.charLeft[18];
+    EXPECT_GT(caps, width);
+    EXPECT_LT(small, caps);
+    // The "e" of the small capitals is an E at the reduced size.
+    const auto& smallE = runOf(flow, 19);
+    EXPECT_NEAR(smallE.size, size * Story::CGlyphAtts::kSmallCapsScale, 1e-6);
+    EXPECT_NEAR(runOf(flow, 18).size, size, 1e-6);
+}

@@ -5,6 +5,7 @@
 #include "commands/KendrelCmdStack.h"
 #include "document/core/KendrelDoc.h"
 #include "platform/classlib/CCmdUI.h"
+#include "platform/story/CLayout.h"
 #include "platform/story/CSelection.h"
 #include "platform/story/CStory.h"
 #include "text/GlyphFieldVariableStore.h"
@@ -34,11 +35,21 @@ public:
     Story::CSelection* GetTextSelection(bool) override { return selection.get(); }
     KendrelDoc* GetDocument() const override { return &m_doc; }
     bool IsMultiObjectSelection() const override { return multiple; }
-    void SetCaret(Story::CLayout*, size_t offset) override { selection->SetCaret(offset); }
+    void SetCaret(Story::CLayout* layout, size_t offset) override
+    {
+        caretLayout = layout;
+        caretOffset = offset;
+        if (!layout || !layout->GetStory() || layout->GetStory() == selection->GetStory())
+            selection->SetCaret(offset);
+    }
+    std::wstring GetCaretObjectLabel() const override { return label; }
 
     KendrelDoc& m_doc;
     Kernel::CPtr<Story::CSelection> selection;
     bool multiple = false;
+    std::wstring label;
+    Story::CLayout* caretLayout = nullptr;
+    size_t caretOffset = 0;
 };
 
 struct TextCmdScene {

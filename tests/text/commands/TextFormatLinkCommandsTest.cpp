@@ -567,3 +567,19 @@ TEST(TextFormatCommands, HoveringOverStylesPreviewsThemAndEscapeLeavesNoTrace)
     EXPECT_EQ(s.Stack().GetSize(), 1);
     EXPECT_EQ(s.story->GetGlyphAtts(1)->GetStyleName(), L"Emphasis");
 }
+
+TEST(TextFormatCommands, TheStylePaletteOffersTheSheetsStylesAndAppliesTheChoice)
+{
+    TextCmdScene s;
+    s.root.GetStyleSheet()->AddStyle(L"Quote", Story::CStyleSheet::Kind::Paragraph);
+    s.Select(1, 1);
+    std::vector<std::wstring> offered;
+    TextCmdDialogs::Get().stylePalette = [&](const std::vector<std::wstring>& styles, std::wstring& style) {
+        offered = styles;
+        style = L"Quote";
+        return true;
+    };
+    s.Run(TextCmdHelper::kCmdStylePalette);
+    EXPECT_NE(std::find(offered.begin(), offered.end(), L"Quote"), offered.end());
+    EXPECT_EQ(s.story->GetParagraphs()[0].atts->GetStyleName(), L"Quote");
+}

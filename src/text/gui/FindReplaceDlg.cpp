@@ -1,0 +1,271 @@
+#include "text/gui/FindReplaceDlg.h"
+
+#include "platform/story/CGlyphPlaceHolder.h"
+#include "platform/story/CSelection.h"
+#include "platform/story/CStory.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/msgdlg.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+#include <cwctype>
+
+namespace {
+
+std::wstring Trim(const std::wstring& text)
+{
+    const auto notSpace = [](wchar_t c) { return !std::iswspace(c); };
+    const auto first = std::find_if(text.begin(), text.end(), notSpace);
+    const auto last = std::find_if(text.rbegin(), text.rend(), notSpace).base();
+    return first < last ? std::wstring(first, last) : std::wstring();
+}
+
+} // namespace
+
+FindReplaceDlg::FindReplaceDlg(wxWindow* parent, IFindReplaceTarget& target, bool storyEditor)
+    : wxDialog(parent, wxID_ANY, "Find and Replace"), m_target(target), m_storyEditor(storyEditor)
+{
+    m_tool.SetTarget(&m_target);
+    m_tool.SetListener(this);
+
+    auto* texts = new wxFlexGridSizer(2, 4, 8);
+    texts->AddGrowableCol(1);
+    texts->Add(new wxStaticText(this, wxID_ANY, "&Find:"), 0, wxALIGN_CENTER_VERTICAL);
+    m_find = new wxComboBox(this, wxID_ANY, "", wxDefaultPosition, wxSize(260, -1));
+    texts->Add(m_find, 1, wxEXPAND);
+    texts->Add(new wxStaticText(this, wxID_ANY, "R&eplace:"), 0, wxALIGN_CENTER_VERTICAL);
+    m_replace = new wxComboBox(this, wxID_ANY, "", wxDefaultPosition, wxSize(260, -1));
+    texts->Add(m_replace, 1, wxEXPAND);
+
+    auto* range = new wxStaticBoxSizer(wxVERTICAL, this, "Range");
+    m_currentStory = new wxRadioButton(this, wxID_ANY, "C&urrent Story", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    m_allStories = new wxRadioButton(this, wxID_ANY, "All St&ories");
+    m_selection = new wxRadioButton(this, wxID_ANY, "Current &Selection");
+    m_currentStory->SetValue(true);
+    for (auto* radio : {m_currentStory, m_allStories, m_selection}) {
+        range->Add(radio, 0, wxALL, 2);
+        radio->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { MarkDirty(); });
+    }
+    auto* options = new wxStaticBoxSizer(wxVERTICAL, this, "Options");
+    m_wholeWord = new wxCheckBox(this, wxID_ANY, "&Match whole word only");
+    m_matchCase = new wxCheckBox(this, wxID_ANY, "Ma&tch case");
+    m_pattern = new wxCheckBox(this, wxID_ANY, "Regular e&xpressions");
+    for (auto* box : {m_wholeWord, m_matchCase, m_pattern}) {
+        options->Add(box, 0, wxALL, 2);
+        box->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { MarkDirty(); });
+    }
+    m_find->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { MarkDirty(); });
+    m_find->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { MarkDirty(); });
+    auto* groups = new wxBoxSizer(wxHORIZONTAL);
+    groups->Add(range, 1, wxEXPAND | wxRIGHT, 8);
+    groups->Add(options, 1, wxEXPAND);
+
+    auto* buttons = new wxGridSizer(2, 3, 4, 4);
+    m_findNext = new wxButton(this, wxID_ANY, "Find &Next");
+    m_findPrevious = new wxButton(this, wxID_ANY, "Find &Previous");
+    m_selectAll = new wxButton(this, wxID_ANY, "Select A&ll");
+    m_replaceOne = new wxButton(this, wxID_ANY, "&Replace");
+    m_replaceAll = new wxButton(this, wxID_ANY, "Replace &All");
+    auto* close = new wxButton(this, wxID_CANCEL, "&Close");
+    for (auto* button : {m_findNext, m_findPrevious, m_selectAll, m_replaceOne, m_replaceAll, close})
+        buttons->Add(button, 0, wxEXPAND);
+    m_findNext->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FindOrReplace(false, false); });
+    m_findPrevious->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FindOrReplace(false, true); });
+    m_replaceOne->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FindOrReplace(true, false); });
+    m_replaceAll->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ReplaceAll(); });
+    m_selectAll->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SelectAll(); });
+    // Close only hides: the settings and histories stay for the next time.
+    close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Hide(); });
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Hide(); });
+    Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& event) {
+        UpdateControls();
+        event.Skip();
+    });
+
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(texts, 0, wxEXPAND | wxALL, 8);
+    top->Add(groups, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+    top->Add(buttons, 0, wxEXPAND | wxALL, 8);
+    SetSizerAndFit(top);
+    UpdateControls();
+}
+
+FindReplaceDlg::~FindReplaceDlg()
+{
+    m_tool.SetListener(nullptr);
+    m_tool.SetTarget(nullptr);
+}
+
+void FindReplaceDlg::MarkDirty()
+{
+    m_dirty = true;
+    UpdateControls();
+}
+
+void FindReplaceDlg::ShowDialog()
+{
+    Show();
+    Raise();
+    PrefillFromSelection();
+    m_find->SetFocus();
+    UpdateControls();
+}
+
+void FindReplaceDlg::PrefillFromSelection()
+{
+    Story::CSelection* selection = m_target.GetSelection();
+    if (!selection || !selection->GetStory() || selection->IsEmpty())
+        return;
+    const Story::CStory& story = *selection->GetStory();
+    const auto range = selection->GetRanges().front();
+    if (range.to <= range.from || story.ParagraphIndex(range.from) != story.ParagraphIndex(range.to - 1))
+        return;
+    std::wstring text;
+    for (size_t i = range.from; i < range.to; ++i) {
+        const wchar_t c = story.GetText()[i];
+        if (c == L'\t')
+            text += L"^t";
+        else if (c != Story::CGlyphPlaceHolder::kCharacter && c != Story::CStory::kParagraphEnd)
+            text += c;
+    }
+    text = Trim(text);
+    if (text.empty())
+        return;
+    m_find->ChangeValue(wxString(text));
+    m_dirty = true;
+}
+
+void FindReplaceDlg::AddToHistory(std::vector<std::wstring>& history, wxComboBox* box, const std::wstring& text)
+{
+    if (text.empty())
+        return;
+    // The box's search ignores case, so "Word" replaces "word".
+    const int found = box->FindString(wxString(text), false);
+    if (found != wxNOT_FOUND) {
+        history.erase(history.begin() + found);
+        box->Delete(unsigned(found));
+    }
+    if (history.size() >= kHistorySize) {
+        history.pop_back();
+        box->Delete(box->GetCount() - 1);
+    }
+    history.insert(history.begin(), text);
+    box->Insert(wxString(text), 0);
+    box->ChangeValue(wxString(text));
+}
+
+bool FindReplaceDlg::ApplyFindSettings()
+{
+    const std::wstring text = m_find->GetValue().ToStdWstring();
+    if (!m_tool.SetFindText(text, m_pattern->GetValue())) {
+        m_find->SetFocus();
+        return false;
+    }
+    AddToHistory(m_findHistory, m_find, text);
+    m_tool.SetMatchCase(!text.empty() && m_matchCase->GetValue());
+    m_tool.SetWholeWord(!text.empty() && m_wholeWord->GetValue());
+    m_tool.SetFindFormat(nullptr, nullptr);
+    m_tool.SetRangeMode(m_currentStory->GetValue() ? FindReplaceTool::kCurrentStory
+            : m_selection->GetValue()              ? FindReplaceTool::kCurrentSelection
+                                                   : FindReplaceTool::kAllStories);
+    return true;
+}
+
+bool FindReplaceDlg::ApplyReplaceSettings()
+{
+    const std::wstring text = m_replace->GetValue().ToStdWstring();
+    if (!m_tool.SetReplaceText(text))
+        return false;
+    AddToHistory(m_replaceHistory, m_replace, text);
+    return true;
+}
+
+void FindReplaceDlg::FindOrReplace(bool replace, bool backward)
+{
+    if (m_dirty && !ApplyFindSettings())
+        return;
+    if (replace) {
+        if (!ApplyReplaceSettings())
+            return;
+        m_dirty = !m_tool.Replace(m_dirty);
+    } else {
+        m_dirty = !m_tool.FindFromDialog(m_dirty, backward);
+    }
+    UpdateControls();
+}
+
+void FindReplaceDlg::ReplaceAll()
+{
+    if (!ApplyFindSettings() || !ApplyReplaceSettings())
+        return;
+    m_busy = true;
+    m_tool.ReplaceAll();
+    m_busy = false;
+    m_dirty = true;
+    UpdateControls();
+}
+
+void FindReplaceDlg::SelectAll()
+{
+    if (!ApplyFindSettings())
+        return;
+    m_busy = true;
+    const std::vector<FindMatch> matches = m_tool.SelectAll();
+    // The matches of the first story met become the selection's ranges.
+    Story::CSelection* selection = m_target.GetSelection();
+    if (!matches.empty() && m_target.ShowRange(matches.front().story, matches.front().from, matches.front().to, false)
+        && (selection = m_target.GetSelection()) != nullptr) {
+        for (size_t i = 1; i < matches.size(); ++i)
+            if (matches[i].story == selection->GetStory())
+                selection->FastAddRange(matches[i].from, matches[i].to);
+    }
+    m_busy = false;
+    m_dirty = true;
+    UpdateControls();
+}
+
+void FindReplaceDlg::UpdateControls()
+{
+    if (m_busy)
+        return;
+    const bool hasText = !m_find->GetValue().IsEmpty();
+    m_matchCase->Enable(hasText);
+    m_wholeWord->Enable(hasText);
+    Story::CSelection* selection = m_target.GetSelection();
+    const bool hasStory = selection && selection->GetStory();
+    const bool hasSelection = hasStory && !selection->IsEmpty();
+    m_selection->Enable(hasSelection);
+    if (!hasSelection && m_selection->GetValue())
+        m_currentStory->SetValue(true);
+    const bool target = hasStory || m_allStories->GetValue();
+    const bool stepping = hasText && target && !m_selection->GetValue();
+    m_findNext->Enable(stepping);
+    m_findPrevious->Enable(stepping);
+    m_replaceOne->Enable(stepping);
+    m_selectAll->Enable(stepping && (!m_storyEditor || m_currentStory->GetValue()));
+    m_replaceAll->Enable(hasText && target);
+}
+
+void FindReplaceDlg::ShowMessage(const std::wstring& text)
+{
+    if (m_sink)
+        m_sink(text);
+    else
+        wxMessageBox(wxString(text), GetTitle(), wxOK | wxICON_INFORMATION, this);
+}
+
+void FindReplaceDlg::OnNotFound(bool foundBefore)
+{
+    ShowMessage(foundBefore ? FindReplaceTool::kNoMoreMatches : FindReplaceTool::kNoMatches);
+}
+
+void FindReplaceDlg::OnReplaceAllDone(int count)
+{
+    ShowMessage(FindReplaceTool::ReplaceAllMessage(count));
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The story editor: one story of the document (a frame chain's, a note's)
+// as running text without the page layout, the paragraphs' style names in
+// a pane at the left. Each edit is an engine command on the document's own
+// undo stack, so the page shows it at once and Undo in either window undoes
+// it; changes made elsewhere show here when the editor is next idle. At most
+// one editor is open.
+#include "platform/kernel/CRefCount.h"
+#include "platform/story/CSelection.h"
+#include "text/commands/OwnerFindTarget.h"
+#include "text/commands/TextCmdHelper.h"
+#include "text/commands/TextCmdHelperOwner.h"
+
+#include <wx/frame.h>
+
+#include <string>
+#include <utility>
+
+class FindReplaceDlg;
+class wxListBox;
+class wxTextCtrl;
+
+class StoryEditorFrame : public wxFrame, public TextCmdHelperOwner {
+public:
+    // The open editor; null when none.
+    static StoryEditorFrame* Get();
+    // Opens (or reuses) the editor on the story and shows it; the document
+    // is the one whose undo stack takes the edits.
+    static StoryEditorFrame* OpenStory(wxWindow* parent, KendrelDoc* document, Story::CStory* story);
+
+    ~StoryEditorFrame() override;
+
+    Story::CStory* GetStory() const { return m_story.get(); }
+    TextCmdHelper& GetHelper() { return m_helper; }
+    wxTextCtrl* GetEditorCtrl() const { return m_editor; }
+    wxListBox* GetStylePane() const { return m_styles; }
+    FindReplaceDlg* GetFindDialog() const { return m_find; }
+
+    // The control's text as the story holds it, the pane as its paragraphs.
+    void ShowStory(Story::CStory* story);
+    // Shows what changed in the story since (an undo, an edit on the page).
+    void SyncFromStory();
+    // The control's change becomes one engine command.
+    void ApplyEdit();
+    void ShowFindReplace();
+
+    // TextCmdHelperOwner.
+    Story::CSelection* GetTextSelection(bool plain = true) override;
+    KendrelDoc* GetDocument() const override { return m_document; }
+    void SetCaret(Story::CLayout* layout, size_t offset) override;
+    bool IsCaretInTextFrame() const override { return false; }
+
+private:
+    StoryEditorFrame(wxWindow* parent, KendrelDoc* document);
+    void FillStylePane();
+    // The control's selection as the story's range.
+    void TakeControlSelection();
+    void ShowSelection();
+    void FollowSelection();
+
+    KendrelDoc* m_document;
+    Kernel::CPtr<Story::CStory> m_story;
+    Kernel::CPtr<Story::CSelection> m_selection;
+    TextCmdHelper m_helper {*this};
+    OwnerFindTarget m_target {*this};
+    std::wstring m_shown;
+    bool m_applying = false;
+    std::pair<long, long> m_lastControl {0, 0};
+    std::pair<long, long> m_lastSelection {0, 0};
+    wxTextCtrl* m_editor;
+    wxListBox* m_styles;
+    FindReplaceDlg* m_find = nullptr;
+};

@@ -1,0 +1,212 @@
+// The story editor on the story of a chain of two frames: edits go into the
+// story as undo steps of the document and the frames compose them; find
+// and replace in the editor replaces all in one step.
+#include "commands/KendrelCmdStack.h"
+#include "document/core/KendrelDoc.h"
+#include "objects/text/Frame.h"
+#include "objects/text/RegisterTextObjectClasses.h"
+#include "objects/text/StoryRootScope.h"
+#include "platform/gui/WxTestEnvironment.h"
+#include "platform/story/CColumn.h"
+#include "platform/story/CStory.h"
+#include "text/IStoryRootHost.h"
+#include "text/RegisterTextClasses.h"
+#include "text/StoryRoot.h"
+#include "text/commands/TextCmdDialogs.h"
+#include "text/gui/FindReplaceDlg.h"
+#include "text/gui/InstallTextCmdDialogs.h"
+#include "text/gui/StoryEditorFrame.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/listbox.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+#include <memory>
+
+namespace {
+
+// The toolkit, once for the whole program.
+const auto* const g_env = ::testing::AddGlobalTestEnvironment(new vt::test::WxTestEnvironment());
+
+class DocHost : public IStoryRootHost {
+public:
+    explicit DocHost(KendrelDoc& doc) : m_doc(doc) { }
+    CObject* GetDocumentObject() const override { return &m_doc; }
+    CObject* GetColourSchemeTable() const override { return nullptr; }
+    void* GetResourceManager() const override { return nullptr; }
+    void* GetMailMergeProvider() const override { return nullptr; }
+
+private:
+    KendrelDoc& m_doc;
+};
+
+// Two linked frames on no page, the second far too small for the text.
+struct ChainScene {
+    ChainScene()
+    {
+        RegisterTextClasses();
+        RegisterTextObjectClasses();
+        doc.SetStoryRoot(&root);
+        doc.SetUndoStack(std::make_unique<KendrelCmdStack>(&doc, KendrelCmdStack::kDefaultLevels));
+        first->InitialiseInRect(CRect(0, 0, 200000, 16000));
+        first->GetOrCreateLayout();
+        first->SetText(L"alpha beta gamma delta\nsecond paragraph of the chain");
+        second->InitialiseInRect(CRect(0, 50000, 200000, 150000));
+        first->LinkTo(second.get());
+        root.FullUpdate();
+    }
+    ~ChainScene()
+    {
+        if (StoryEditorFrame* editor = StoryEditorFrame::Get())
+            delete editor;
+        TextCmdDialogs::Get() = TextCmdDialogs();
+    }
+    Story::CStory& Story() const { return *first->GetStory(0); }
+    // The text the frames show, in chain order.
+    std::wstring Shown() const
+    {
+        std::wstring shown;
+        for (const Frame* frame : {first.get(), second.get()}) {
+            const Story::CColumn* column = frame->GetFirstColumn();
+            if (column && column->GetEnd() > column->GetStart())
+                shown += Story().GetText().substr(column->GetStart(), column->GetEnd() - column->GetStart()) + L"|";
+        }
+        return shown;
+    }
+
+    KendrelDoc doc;
+    DocHost host {doc};
+    StoryRoot root {&host, nullptr};
+    StoryRootScope scope {&root};
+    std::unique_ptr<Frame> first = std::make_unique<Frame>();
+    std::unique_ptr<Frame> second = std::make_unique<Frame>();
+};
+
+TEST(StoryEditorTest, TypingInTheEditorChangesTheStoryTheFramesShow)
+{
+    ChainScene s;
+    const std::wstring before = s.Shown();
+    ASSERT_NE(before.find(L"|second"), std::wstring::npos)
+        << before; // the second paragraph flows into the second frame
+
+    // Opened as the notes command opens it.
+    InstallTextCmdDialogs();
+    TextCmdDialogs::Get().openStory(&s.Story());
+    StoryEditorFrame* editor = StoryEditorFrame::Get();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetStory(), &s.Story());
+    EXPECT_EQ(editor->GetEditorCtrl()->GetValue().ToStdWstring(), s.Story().GetText());
+    EXPECT_EQ(editor->GetStylePane()->GetCount(), 2u);
+
+    // Type at the start of the second paragraph, as the control reports it.
+    const long at = long(s.Story().GetText().find(L"second"));
+    editor->GetEditorCtrl()->SetInsertionPoint(at);
+    editor->GetEditorCtrl()->WriteText("the ");
+    EXPECT_EQ(s.Story().GetText(), L"alpha beta gamma delta\nthe second paragraph of the chain");
+    EXPECT_NE(s.Shown().find(L"|the second"), std::wstring::npos) << s.Shown();
+    ASSERT_GE(s.doc.GetUndoStack()->GetSize(), 1);
+
+    // Deleting a stretch in the control deletes it from the story.
+    editor->GetEditorCtrl()->Remove(6, 11); // "beta "
+    EXPECT_EQ(s.Story().GetText(), L"alpha gamma delta\nthe second paragraph of the chain");
+
+    // An object character or a control character cannot be typed into the story.
+    const size_t steps = size_t(s.doc.GetUndoStack()->GetSize());
+    editor->GetEditorCtrl()->SetInsertionPoint(0);
+    editor->GetEditorCtrl()->WriteText(wxString(L"\uFFFC\x01"));
+    editor->SyncFromStory();
+    EXPECT_EQ(s.Story().GetText(), L"alpha gamma delta\nthe second paragraph of the chain");
+    EXPECT_EQ(editor->GetEditorCtrl()->GetValue().ToStdWstring(), s.Story().GetText());
+    EXPECT_EQ(size_t(s.doc.GetUndoStack()->GetSize()), steps);
+
+    // Undone on the document's stack, the editor shows the story again.
+    while (s.doc.GetUndoStack()->Undo()) { }
+    editor->SyncFromStory();
+    EXPECT_EQ(s.Story().GetText(), L"alpha beta gamma delta\nsecond paragraph of the chain");
+    EXPECT_EQ(editor->GetEditorCtrl()->GetValue().ToStdWstring(), s.Story().GetText());
+    EXPECT_EQ(s.Shown(), before);
+}
+
+TEST(StoryEditorTest, FindAndReplaceInTheEditorReplacesAllInOneStep)
+{
+    ChainScene s;
+    StoryEditorFrame* editor = StoryEditorFrame::OpenStory(nullptr, &s.doc, &s.Story());
+    editor->ShowFindReplace();
+    FindReplaceDlg* dialog = editor->GetFindDialog();
+    ASSERT_NE(dialog, nullptr);
+    std::vector<std::wstring> messages;
+    dialog->SetMessageSink([&](const std::wstring& text) { messages.push_back(text); });
+
+    dialog->GetFindCtrl()->SetValue("the");
+    dialog->GetReplaceCtrl()->SetValue("THE");
+    dialog->GetWholeWordCtrl()->SetValue(true);
+    EXPECT_TRUE(dialog->GetReplaceAllCtrl()->IsEnabled());
+    dialog->ReplaceAll();
+    EXPECT_EQ(s.Story().GetText(), L"alpha beta gamma delta\nsecond paragraph of THE chain");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.back(), L"Replaced 1 occurrence");
+    EXPECT_EQ(s.doc.GetUndoStack()->GetSize(), 1);
+    EXPECT_NE(s.Shown().find(L"THE chain"), std::wstring::npos);
+    s.doc.GetUndoStack()->Undo();
+    EXPECT_EQ(s.Story().GetText(), L"alpha beta gamma delta\nsecond paragraph of the chain");
+
+    // Find Next selects the match in the story and, once idle, in the control.
+    dialog->GetFindCtrl()->SetValue("gamma");
+    dialog->FindOrReplace(false, false);
+    const auto range = editor->GetTextSelection()->GetRanges().back();
+    EXPECT_EQ(range.from, 11u);
+    EXPECT_EQ(range.to, 16u);
+    editor->SyncFromStory();
+    long from = 0, to = 0;
+    editor->GetEditorCtrl()->GetSelection(&from, &to);
+    EXPECT_EQ(from, 11);
+    EXPECT_EQ(to, 16);
+    // Histories keep the most recent first, once each.
+    dialog->GetFindCtrl()->SetValue("THE");
+    dialog->ApplyFindSettings();
+    EXPECT_EQ(dialog->GetFindHistory(), (std::vector<std::wstring> {L"THE", L"gamma"}));
+
+    // A pattern that does not compile is refused with the tool's message.
+    messages.clear();
+    dialog->GetPatternCtrl()->SetValue(true);
+    dialog->GetFindCtrl()->SetValue("*a");
+    EXPECT_FALSE(dialog->ApplyFindSettings());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(L"must be preceded"), std::wstring::npos);
+}
+
+TEST(StoryEditorTest, TheFindButtonsFollowWhatThereIsToSearch)
+{
+    ChainScene s;
+    StoryEditorFrame* editor = StoryEditorFrame::OpenStory(nullptr, &s.doc, &s.Story());
+    editor->ShowFindReplace();
+    FindReplaceDlg* dialog = editor->GetFindDialog();
+    dialog->GetFindCtrl()->SetValue("");
+    dialog->UpdateControls();
+    EXPECT_FALSE(dialog->GetFindNextCtrl()->IsEnabled());
+    EXPECT_FALSE(dialog->GetMatchCaseCtrl()->IsEnabled());
+    // A caret only: no selection to search in.
+    EXPECT_FALSE(dialog->GetSelectionCtrl()->IsEnabled());
+    dialog->GetFindCtrl()->SetValue("beta");
+    dialog->UpdateControls();
+    EXPECT_TRUE(dialog->GetFindNextCtrl()->IsEnabled());
+    EXPECT_TRUE(dialog->GetSelectAllCtrl()->IsEnabled());
+    // Select All in the story editor covers the current story only.
+    dialog->GetAllStoriesCtrl()->SetValue(true);
+    dialog->UpdateControls();
+    EXPECT_FALSE(dialog->GetSelectAllCtrl()->IsEnabled());
+    editor->GetTextSelection()->SetRange(0, 5);
+    dialog->UpdateControls();
+    EXPECT_TRUE(dialog->GetSelectionCtrl()->IsEnabled());
+    dialog->GetSelectionCtrl()->SetValue(true);
+    dialog->UpdateControls();
+    EXPECT_FALSE(dialog->GetFindNextCtrl()->IsEnabled()); // only Replace All searches a selection
+    EXPECT_TRUE(dialog->GetReplaceAllCtrl()->IsEnabled());
+}
+
+} // namespace

@@ -83,17 +83,27 @@ void CropCmd::WriteClip(DrawObject& object, const O2DLtGeneral& transform) const
     object.Invalidate(DrawObject::kInvalidateDelay);
 }
 
+bool CropCmd::RunOutlineEdit(bool redo)
+{
+    if (m_cropKind >= kPan)
+        return false;
+    DrawObject* object = Object();
+    if (redo)
+        PolyCurveCmd::Redo();
+    else
+        PolyCurveCmd::Undo();
+    if (object) {
+        UpdateWrapAfterCrop(*object);
+        NotifyViews(CmdHint::kWrapChanged);
+    }
+    return true;
+}
+
 void CropCmd::Redo()
 {
-    DrawObject* object = Object();
-    if (m_cropKind < kPan) {
-        PolyCurveCmd::Redo();
-        if (object) {
-            UpdateWrapAfterCrop(*object);
-            NotifyViews(CmdHint::kWrapChanged);
-        }
+    if (RunOutlineEdit(true))
         return;
-    }
+    DrawObject* object = Object();
     if (!object)
         return;
     NotifyViews(CmdHint::kHideFeedback);
@@ -140,15 +150,9 @@ void CropCmd::Redo()
 
 void CropCmd::Undo()
 {
-    DrawObject* object = Object();
-    if (m_cropKind < kPan) {
-        PolyCurveCmd::Undo();
-        if (object) {
-            UpdateWrapAfterCrop(*object);
-            NotifyViews(CmdHint::kWrapChanged);
-        }
+    if (RunOutlineEdit(false))
         return;
-    }
+    DrawObject* object = Object();
     if (!object)
         return;
     NotifyViews(CmdHint::kHideFeedback);

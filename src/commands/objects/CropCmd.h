@@ -37,6 +37,9 @@ public:
 private:
     DrawObject* Object() const;
     void UpdateWrapAfterCrop(DrawObject& object) const;
+    // Kinds below 9 edit the outline as any curve edit does, then the wrap
+    // follows; false for the other kinds.
+    bool RunOutlineEdit(bool redo);
     // The held outline carried by the transform and written as the clip
     // curve; a custom wrap outline goes the same way.
     void WriteClip(DrawObject& object, const O2DLtGeneral& transform) const;

@@ -12,8 +12,7 @@ void PictureFrameCmd::DoSelection(Selection& selection)
     m_fits.clear();
     for (const auto& entry : GetSelection()->GetEntries())
         if (DrawObject* o = entry.object)
-            m_fits.push_back({o, o->GetNoScale(), o->GetStretchToFit(), o->GetScaleToFitMin(), o->GetScaleToFitMax(),
-                              o->GetFrameAlignment()});
+            m_fits.emplace_back(o, FitFlags::Of(*o));
     Redo();
 }
 
@@ -48,12 +47,7 @@ void PictureFrameCmd::Undo()
 {
     NotifyViews(CmdHint::kHideFeedback);
     m_positions.ApplyAll(true);
-    for (const FitState& fit : m_fits) {
-        fit.object->SetNoScale(fit.noScale);
-        fit.object->SetStretchToFit(fit.stretch);
-        fit.object->SetScaleToFitMin(fit.minimum);
-        fit.object->SetScaleToFitMax(fit.maximum);
-        fit.object->SetFrameAlignment(fit.alignment);
-    }
+    for (const auto& [object, fit] : m_fits)
+        fit.ApplyTo(*object);
     NotifyViews(CmdHint::kShowFeedback);
 }

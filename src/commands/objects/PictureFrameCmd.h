@@ -3,9 +3,11 @@
 // selected picture (fit mode, zoom, pan, quarter turns, alignment). Undo
 // puts every picture back as it was before the first run.
 #include "commands/SelectionCmd.h"
+#include "commands/objects/FitFlags.h"
 #include "document/ObjectPositions.h"
 #include "platform/geometry/CSize.h"
 
+#include <utility>
 #include <vector>
 
 class PictureFrameCmd : public SelectionCmd {
@@ -34,17 +36,11 @@ public:
     void Redo() override;
 
 private:
-    // What the snapshots leave out: the fit flags and the alignment index.
-    struct FitState {
-        DrawObject* object;
-        bool noScale, stretch, minimum, maximum;
-        int32_t alignment;
-    };
 
     int m_kind;
     int m_alignment = 0;
     double m_factor = 0;
     CSize m_offset;
     ObjectPositions m_positions;
-    std::vector<FitState> m_fits;
+    std::vector<std::pair<DrawObject*, FitFlags>> m_fits;
 };

@@ -25,6 +25,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CException;
@@ -184,6 +185,10 @@ public:
     // library, which makes it on first use. Null until then.
     CObject* GetObjectStyleSheet() const { return m_objectStyleSheet.get(); }
     void SetObjectStyleSheet(std::unique_ptr<CObject> sheet) { m_objectStyleSheet = std::move(sheet); }
+    // The site's RSS feeds (a CRSSFeeds); null when it has none. Setting
+    // hands back the feeds it had.
+    CObject* GetRSSFeeds() const { return m_rssFeeds.get(); }
+    std::unique_ptr<CObject> SetRSSFeeds(std::unique_ptr<CObject> feeds) { return std::exchange(m_rssFeeds, std::move(feeds)); }
     OCFFSummaryInfo& GetSummaryInfo() override { return m_summary; }
     // The document's resource table (pictures, sounds, files it uses). The
     // table's class lives in the export library, above this one: it
@@ -666,6 +671,7 @@ private:
     std::vector<std::wstring> m_schemeColourNames;
     std::unique_ptr<CObject> m_printServiceInfo;
     std::unique_ptr<CObject> m_objectStyleSheet;
+    std::unique_ptr<CObject> m_rssFeeds;
     OCFFSummaryInfo m_summary;
     CFileLock m_fileLock;
     std::vector<std::filesystem::path> m_filesToDelete;

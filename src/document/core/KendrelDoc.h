@@ -165,6 +165,9 @@ public:
     // IPageModelListener is told when the page model is replaced.
     CObject* GetKeyedObject(const std::wstring& key) const;
     bool SetKeyedObject(const std::wstring& key, std::unique_ptr<CObject> object);
+    // Puts the object (null: none) under the key and hands back the one held
+    // there (null when none); an unknown key or kind gets the object back.
+    std::shared_ptr<CObject> ExchangeKeyedObject(const std::wstring& key, std::shared_ptr<CObject> object);
     // The colour schemes of the document (the fork "schemetable"). Counted
     // objects are held by a reference, others owned.
     // The names of the scheme colours' slots ("SchemeColourNames").
@@ -666,6 +669,7 @@ private:
     DocSignature m_signature;
     SiteSettings m_site;
     std::unique_ptr<CObject> m_siteStructure;
+    static bool AcceptsKeyedObject(const std::wstring& key, const CObject* object);
     std::map<std::wstring, std::shared_ptr<CObject>> m_keyedObjects;
     std::vector<std::shared_ptr<CObject>> m_schemeTable;
     std::vector<std::wstring> m_schemeColourNames;

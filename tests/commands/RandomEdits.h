@@ -23,7 +23,8 @@
 #include "commands/objects/PictureFrameLayout.h"
 #include "objects/pictures/BitmapObject.h"
 #include "objects/pictures/RegisterPictureClasses.h"
-#include "commands/objects/TestBitmap.h"
+#include "platform/graphics/pictures/BitmapResource.h"
+#include "platform/graphics/pictures/CLtBitmap.h"
 #include "commands/objects/InsertConnectorCmd.h"
 #include "commands/objects/InsertObject.h"
 #include "commands/objects/JoinCurvesCmd.h"
@@ -63,6 +64,7 @@
 #include "platform/graphics/CRGBColour.h"
 
 #include <random>
+#include <stdexcept>
 #include <string>
 
 namespace vt::test {
@@ -219,6 +221,17 @@ public:
 
 private:
     int Pick(size_t n) { return n == 0 ? 0 : static_cast<int>(m_random() % n); }
+
+    // The image the inserted pictures show (the benchmark runs without the
+    // test library, so not the tests' helper).
+    static Kernel::CPtr<OrvelGDI::BitmapResource> BlankBitmap()
+    {
+        OrvelGDI::CLtBitmap bitmap;
+        Kernel::CPtr<OrvelGDI::BitmapResource> resource(new OrvelGDI::BitmapResource);
+        if (!bitmap.Create(40, 20, 24, OrvelGDI::CLtBitmap::kOrderRGB) || !resource->CreateFromBitmap(bitmap))
+            throw std::runtime_error("no bitmap for the random pictures");
+        return resource;
+    }
 
     std::vector<DrawObject*> TopObjects() const
     {
@@ -393,7 +406,7 @@ private:
     std::mt19937 m_random;
     std::vector<int> m_kinds;
     std::vector<Kernel::CPtr<ObStyle>> m_styles;
-    Kernel::CPtr<OrvelGDI::BitmapResource> m_bitmap = vt::test::Bitmap(40, 20);
+    Kernel::CPtr<OrvelGDI::BitmapResource> m_bitmap = BlankBitmap();
     int m_layers = 0;
 };
 

@@ -98,17 +98,19 @@ TEST(PictureCommands, TransparencyAttributesSwapInAndUndoGivesBackNoneOrTheOld)
             const OrvelGDI::CTransparencyAttributes* now = picture->GetTransparencyAttributes();
             ASSERT_NE(now, nullptr);
             EXPECT_EQ(now->IsTransparencyColourBased(), row.isColour);
-            if (row.isColour)
+            if (row.isColour) {
                 EXPECT_EQ(now->GetTransparencyColour(), row.value);
-            else
+            } else {
                 EXPECT_EQ(now->GetTransparencyIndex(), static_cast<int>(row.value));
+            }
         };
         done();
         vt::test::UndoRedoTwice(d, before, d.Saved(), done, [&] {
-            if (row.hadOwn)
+            if (row.hadOwn) {
                 EXPECT_TRUE(picture->GetTransparencyAttributes() && *picture->GetTransparencyAttributes() == own);
-            else
+            } else {
                 EXPECT_EQ(picture->GetTransparencyAttributes(), nullptr);
+            }
         });
     }
 }

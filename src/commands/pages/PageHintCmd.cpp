@@ -59,6 +59,16 @@ void PageHintCmd::PutBack(std::unique_ptr<CPageHint> hint, int index)
         m_spread->AddPageHint(std::move(h), false);
 }
 
+void PageHintCmd::SwapVersions(CPageHint* going, CPageHint* shown)
+{
+    if (!m_out || !going)
+        return;
+    Hint(kHintGoing, going);
+    m_out = m_spread->ReplacePageHint(going, std::move(m_out));
+    SetStates(shown, going);
+    Hint(kHintShown, shown);
+}
+
 void PageHintCmd::Redo()
 {
     if (!m_spread || !m_hint)
@@ -81,12 +91,7 @@ void PageHintCmd::Redo()
         Hint(kHintShown, nullptr);
         return;
     default:
-        if (!m_out || !m_oldHint)
-            return;
-        Hint(kHintGoing, m_oldHint);
-        m_out = m_spread->ReplacePageHint(m_oldHint, std::move(m_out));
-        SetStates(m_hint, m_oldHint);
-        Hint(kHintShown, m_hint);
+        SwapVersions(m_oldHint, m_hint);
         return;
     }
 }
@@ -112,12 +117,7 @@ void PageHintCmd::Undo()
         Hint(kHintShown, m_hint);
         return;
     default:
-        if (!m_out || !m_oldHint)
-            return;
-        Hint(kHintGoing, m_hint);
-        m_out = m_spread->ReplacePageHint(m_hint, std::move(m_out));
-        SetStates(m_oldHint, m_hint);
-        Hint(kHintShown, m_oldHint);
+        SwapVersions(m_hint, m_oldHint);
         return;
     }
 }

@@ -29,6 +29,8 @@ private:
     // The hint goes back to the index it had among the spread's hints.
     void PutBack(std::unique_ptr<CPageHint> hint, int index);
     void SetStates(CPageHint* shown, CPageHint* away) const;
+    // Edit and move: the version out of the spread takes the other's place.
+    void SwapVersions(CPageHint* going, CPageHint* shown);
 
     int m_kind;
     Spread* m_spread; // not owned

@@ -27,6 +27,49 @@ void ExpectSameSpreads(KendrelDoc& doc, const std::vector<std::unique_ptr<DrawOb
         EXPECT_TRUE(doc.GetSpread(i)->IsSameAs(*copies[i], DrawObject::SAME_IGNORE_BOXES)) << "spread " << i;
 }
 
+// Runs the editor's steps, undoes them all and compares with the start,
+// then redoes them all and compares with the state before undoing.
+void UndoAllAndRedoAll(CmdDoc& d, vt::test::RandomEditor& editor, int defaultSteps)
+{
+    const std::string start = d.Saved();
+    const auto startCopies = CloneSpreads(d.doc);
+
+    // VT_RANDOM_STEPS sets how many edits; VT_RANDOM_EACH undoes and redoes
+    // each edit at once and names the first whose round trip changes the
+    // site (a tool for finding a faulty command).
+    const int steps = std::getenv("VT_RANDOM_STEPS") ? std::atoi(std::getenv("VT_RANDOM_STEPS")) : defaultSteps;
+    for (int i = 0; i < steps; ++i) {
+        const int kind = editor.Step();
+        if (std::getenv("VT_RANDOM_EACH")) {
+            const std::string now = d.Saved();
+            if (d.Stack().Undo() && d.Stack().Redo()) {
+                const std::string again = d.Saved();
+                if (again != now) {
+                    const std::wstring name = d.Stack().GetUndo(0);
+                    ADD_FAILURE() << "step " << i << " kind " << kind << " (" << std::string(name.begin(), name.end())
+                                  << "): " << vt::test::FirstDifference(again, now);
+                    break;
+                }
+            }
+        }
+    }
+    const int kept = d.Stack().GetSize();
+    EXPECT_GT(kept, steps / 3) << "most edits are steps of their own";
+    const std::string edited = d.Saved();
+    EXPECT_NE(edited, start);
+
+    int undone = 0;
+    while (d.Stack().Undo())
+        ++undone;
+    EXPECT_EQ(undone, kept);
+    EXPECT_TRUE(vt::test::SameSaved(d.Saved(), start));
+    ExpectSameSpreads(d.doc, startCopies);
+
+    while (d.Stack().Redo()) {
+    }
+    EXPECT_TRUE(vt::test::SameSaved(d.Saved(), edited));
+}
+
 } // namespace
 
 // Each command undone and redone at once saves as it did: snapshots that
@@ -51,40 +94,18 @@ TEST(RandomEdits, EveryCommandUndoneGivesBackTheSiteAndRedoneGivesItAgain)
 {
     CmdDoc d(8, 100000);
     vt::test::FillSite(d, 6);
-    const std::string start = d.Saved();
-    const auto startCopies = CloneSpreads(d.doc);
-
-    // VT_RANDOM_STEPS sets how many edits; VT_RANDOM_EACH undoes and redoes
-    // each edit at once and names the first whose round trip changes the
-    // site (a tool for finding a faulty command).
     vt::test::RandomEditor editor(d, 20261217);
-    const int steps = std::getenv("VT_RANDOM_STEPS") ? std::atoi(std::getenv("VT_RANDOM_STEPS")) : 3000;
-    for (int i = 0; i < steps; ++i) {
-        const int kind = editor.Step();
-        if (std::getenv("VT_RANDOM_EACH")) {
-            const std::string now = d.Saved();
-            if (d.Stack().Undo() && d.Stack().Redo()) {
-                const std::string again = d.Saved();
-                if (again != now) {
-                    ADD_FAILURE() << "step " << i << " kind " << kind << ": " << vt::test::FirstDifference(again, now);
-                    break;
-                }
-            }
-        }
-    }
-    const int kept = d.Stack().GetSize();
-    EXPECT_GT(kept, steps / 3) << "most edits are steps of their own";
-    const std::string edited = d.Saved();
-    EXPECT_NE(edited, start);
-
-    int undone = 0;
-    while (d.Stack().Undo())
-        ++undone;
-    EXPECT_EQ(undone, kept);
-    EXPECT_TRUE(vt::test::SameSaved(d.Saved(), start));
-    ExpectSameSpreads(d.doc, startCopies);
-
-    while (d.Stack().Redo()) {
-    }
-    EXPECT_TRUE(vt::test::SameSaved(d.Saved(), edited));
+    UndoAllAndRedoAll(d, editor, 3000);
 }
+
+// Pictures inserted, fitted, zoomed, panned, turned and aligned in their
+// frames, shapes made frames, among moves, resizes, turns, deletions and
+// groups.
+TEST(RandomEdits, PictureFrameEditsUndoneGiveBackTheSite)
+{
+    CmdDoc d(4, 100000);
+    vt::test::FillSite(d, 4);
+    vt::test::RandomEditor editor(d, 20261218, {0, 1, 2, 3, 4, 5, 6, 38, 39, 39, 39});
+    UndoAllAndRedoAll(d, editor, 600);
+}
+

@@ -18,6 +18,13 @@
 #include "commands/objects/HyperlinkCmd.h"
 #include "commands/objects/CombineCurvesCmd.h"
 #include "commands/objects/ConvertToCurvesCmd.h"
+#include "commands/objects/ConvertToPictureFrameCmd.h"
+#include "commands/objects/PictureFrameCmd.h"
+#include "commands/objects/PictureFrameLayout.h"
+#include "objects/pictures/BitmapObject.h"
+#include "objects/pictures/RegisterPictureClasses.h"
+#include "platform/graphics/pictures/BitmapResource.h"
+#include "platform/graphics/pictures/CLtBitmap.h"
 #include "commands/objects/InsertConnectorCmd.h"
 #include "commands/objects/InsertObject.h"
 #include "commands/objects/JoinCurvesCmd.h"
@@ -57,6 +64,7 @@
 #include "platform/graphics/CRGBColour.h"
 
 #include <random>
+#include <stdexcept>
 #include <string>
 
 namespace vt::test {
@@ -80,9 +88,11 @@ inline void FillSite(CmdDoc& d, int objectsPerPage)
 
 class RandomEditor {
 public:
-    RandomEditor(CmdDoc& d, unsigned seed) : m_d(d), m_random(seed)
+    // With kinds, only those are picked; otherwise any but the picture kinds.
+    RandomEditor(CmdDoc& d, unsigned seed, std::vector<int> kinds = {}) : m_d(d), m_random(seed), m_kinds(std::move(kinds))
     {
         RegisterDecorationClasses();
+        RegisterPictureClasses();
         // A few styles the objects take and leave.
         for (uint32_t id : {ObStyle::kObjectFill, ObStyle::kLineFill, ObStyle::kBorder}) {
             Kernel::CPtr<ObStyle> style(new ObStyle());
@@ -94,7 +104,7 @@ public:
     // One command; answers its kind.
     int Step()
     {
-        const int kind = Pick(38);
+        const int kind = m_kinds.empty() ? Pick(38) : m_kinds[Pick(m_kinds.size())];
         switch (kind) {
         case 0: Transform(TransformSelectionCmd::kMove, O2DLtTranslate(Pick(4001) - 2000, Pick(4001) - 2000)); break;
         case 1: {
@@ -202,6 +212,8 @@ public:
         case 35: RunOnSelection(new JoinCurvesCmd(Pick(4)), 3); break;
         case 36: Connect(); break;
         case 37: SiteTree(); break;
+        case 38: RunOnSelection(new ConvertToPictureFrameCmd(), 2); break;
+        case 39: PictureFrame(); break;
         default: Furniture(); break;
         }
         return kind;
@@ -209,6 +221,17 @@ public:
 
 private:
     int Pick(size_t n) { return n == 0 ? 0 : static_cast<int>(m_random() % n); }
+
+    // The image the inserted pictures show (the benchmark runs without the
+    // test library, so not the tests' helper).
+    static Kernel::CPtr<OrvelGDI::BitmapResource> BlankBitmap()
+    {
+        OrvelGDI::CLtBitmap bitmap;
+        Kernel::CPtr<OrvelGDI::BitmapResource> resource(new OrvelGDI::BitmapResource);
+        if (!bitmap.Create(40, 20, 24, OrvelGDI::CLtBitmap::kOrderRGB) || !resource->CreateFromBitmap(bitmap))
+            throw std::runtime_error("no bitmap for the random pictures");
+        return resource;
+    }
 
     std::vector<DrawObject*> TopObjects() const
     {
@@ -245,6 +268,29 @@ private:
         Selection selection = RandomSelection(most);
         if (!selection.IsEmpty())
             m_d.Run(command, selection);
+    }
+
+    // A picture of an image now and then, and a change of how it sits in
+    // its frame.
+    void PictureFrame()
+    {
+        if (Pick(3) == 0) {
+            auto* picture = new BitmapObject(m_bitmap.get());
+            picture->SetScale(O2DLtScale(20 + Pick(100), 20 + Pick(100)));
+            picture->SetTransform(O2DLtGeneral(O2DLtTranslate(Pick(100000), Pick(100000))));
+            Spread* spread = m_d.PageSpread(Pick(m_d.model->GetPageCount()));
+            m_d.Run(Kernel::CPtr<DocumentCmd>(new InsertObject(picture, spread->GetTopLayer())));
+            return;
+        }
+        const int kind = Pick(9);
+        PictureFrameCmd* command = nullptr;
+        if (kind == PictureFrameCmd::kZoom)
+            command = new PictureFrameCmd(kind, 0.5 + Pick(100) / 100.0);
+        else if (kind == PictureFrameCmd::kPan)
+            command = new PictureFrameCmd(kind, CSize(Pick(4001) - 2000, Pick(4001) - 2000));
+        else
+            command = new PictureFrameCmd(kind, PictureFrameLayout::FlagsFromIndex(Pick(10) - 1));
+        RunOnSelection(command);
     }
 
     void Transform(int kind, const O2DLtGeneral& t)
@@ -358,7 +404,9 @@ private:
 
     CmdDoc& m_d;
     std::mt19937 m_random;
+    std::vector<int> m_kinds;
     std::vector<Kernel::CPtr<ObStyle>> m_styles;
+    Kernel::CPtr<OrvelGDI::BitmapResource> m_bitmap = BlankBitmap();
     int m_layers = 0;
 };
 

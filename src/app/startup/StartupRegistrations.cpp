@@ -1,5 +1,6 @@
 #include "app/startup/StartupRegistrations.h"
 
+#include "app/startup/ConnectorTargets.h"
 #include "app/startup/SiteLinkUpdates.h"
 
 #include "app/settings/AppAttributesMgr.h"
@@ -78,5 +79,7 @@ void RegisterAllClasses()
         });
         // Anchor renames and page deletions rewrite the links to them.
         InstallSiteLinkUpdates();
+        // Connector ends find their objects as the view sees them.
+        InstallConnectorTargets();
     });
 }

@@ -1,8 +1,10 @@
 #include "commands/objects/CropCmd.h"
 
 #include "commands/CmdHints.h"
+#include "commands/objects/PictureFrameLayout.h"
 #include "document/Selection.h"
 #include "objects/DrawObject.h"
+#include "objects/PictureObject.h"
 #include "objects/WrapOutline.h"
 #include "platform/geometry/O2DLtTranslate.h"
 
@@ -56,6 +58,27 @@ void CropCmd::SetFeather(const Selection& selection, int width)
     }
 }
 
+void CropCmd::RefreshFitFlags(DrawObject& object)
+{
+    auto* picture = dynamic_cast<PictureObject*>(&object);
+    if (!picture)
+        return;
+    const CRect frame = PictureFrameLayout::FrameBox(*picture);
+    const bool stretched = PictureFrameLayout::IsStretched(*picture, frame);
+    const bool minimum = PictureFrameLayout::IsFitted(*picture, frame, false);
+    const bool maximum = PictureFrameLayout::IsFitted(*picture, frame, true);
+    PictureFrameLayout::ClearFitFlags(*picture);
+    // The one mode the image still matches is set again.
+    if (stretched)
+        picture->SetStretchToFit(true);
+    else if (minimum)
+        picture->SetScaleToFitMin(true);
+    else if (maximum)
+        picture->SetScaleToFitMax(true);
+    picture->SetFrameAlignment(-1);
+    picture->Invalidate(DrawObject::kInvalidateDelay);
+}
+
 void CropCmd::UpdateWrapAfterCrop(DrawObject& object) const
 {
     if (object.IsCropToWrap() && object.GetClipArea().HasPoints()) {
@@ -83,22 +106,39 @@ void CropCmd::WriteClip(DrawObject& object, const O2DLtGeneral& transform) const
     object.Invalidate(DrawObject::kInvalidateDelay);
 }
 
+bool CropCmd::RunOutlineEdit(bool redo)
+{
+    if (m_cropKind >= kPan)
+        return false;
+    DrawObject* object = Object();
+    if (redo && object)
+        m_fitBefore = FitFlags::Of(*object);
+    if (redo)
+        PolyCurveCmd::Redo();
+    else
+        PolyCurveCmd::Undo();
+    if (object) {
+        UpdateWrapAfterCrop(*object);
+        if (redo)
+            RefreshFitFlags(*object);
+        else
+            m_fitBefore.ApplyTo(*object);
+        NotifyViews(CmdHint::kWrapChanged);
+    }
+    return true;
+}
+
 void CropCmd::Redo()
 {
-    DrawObject* object = Object();
-    if (m_cropKind < kPan) {
-        PolyCurveCmd::Redo();
-        if (object) {
-            UpdateWrapAfterCrop(*object);
-            NotifyViews(CmdHint::kWrapChanged);
-        }
+    if (RunOutlineEdit(true))
         return;
-    }
+    DrawObject* object = Object();
     if (!object)
         return;
     NotifyViews(CmdHint::kHideFeedback);
     m_positions.CaptureOnly(*GetSelection(), true);
     m_previousFeather = object->GetClipFeather();
+    m_fitBefore = FitFlags::Of(*object);
     const O2DLtGeneral toSpread = object->GetTotalTransform();
     const O2DLtGeneral undoMove = m_transform.GetInverse();
     switch (m_cropKind) {
@@ -129,30 +169,27 @@ void CropCmd::Redo()
     case kFeather:
         SetFeather(*GetSelection(), m_feather);
         UpdateWrapAfterCrop(*object);
+        RefreshFitFlags(*object);
         NotifyViews(CmdHint::kShowFeedback);
         NotifyViews(CmdHint::kWrapChanged);
         return;
     default:
         break;
     }
+    RefreshFitFlags(*object);
     NotifyViews(CmdHint::kShowFeedback);
 }
 
 void CropCmd::Undo()
 {
-    DrawObject* object = Object();
-    if (m_cropKind < kPan) {
-        PolyCurveCmd::Undo();
-        if (object) {
-            UpdateWrapAfterCrop(*object);
-            NotifyViews(CmdHint::kWrapChanged);
-        }
+    if (RunOutlineEdit(false))
         return;
-    }
+    DrawObject* object = Object();
     if (!object)
         return;
     NotifyViews(CmdHint::kHideFeedback);
     m_positions.ApplyAll(true);
+    m_fitBefore.ApplyTo(*object);
     if (m_cropKind == kReplace || m_cropKind == kFeather)
         SetFeather(*GetSelection(), m_previousFeather);
     NotifyViews(CmdHint::kShowFeedback);

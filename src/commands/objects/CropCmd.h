@@ -5,6 +5,7 @@
 // edits exchange the held outline with the object's clip curve as any
 // curve edit does; the content moves keep the clip curve where it was on
 // the page.
+#include "commands/objects/FitFlags.h"
 #include "commands/objects/PolyCurveCmd.h"
 #include "document/ObjectPositions.h"
 #include "platform/geometry/O2DLtGeneral.h"
@@ -37,6 +38,11 @@ public:
 private:
     DrawObject* Object() const;
     void UpdateWrapAfterCrop(DrawObject& object) const;
+    // A picture's fit flags follow how its image now sits in the new frame.
+    static void RefreshFitFlags(DrawObject& object);
+    // Kinds below 9 edit the outline as any curve edit does, then the wrap
+    // follows; false for the other kinds.
+    bool RunOutlineEdit(bool redo);
     // The held outline carried by the transform and written as the clip
     // curve; a custom wrap outline goes the same way.
     void WriteClip(DrawObject& object, const O2DLtGeneral& transform) const;
@@ -47,4 +53,5 @@ private:
     int m_feather = 0;
     int m_previousFeather = 0; // the snapshots do not keep it
     O2DPolyCurve m_held; // kinds 9 to 12: the outline the moves start from
+    FitFlags m_fitBefore; // of the last redo
 };

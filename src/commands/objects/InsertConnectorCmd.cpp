@@ -12,6 +12,30 @@
 
 #include <cstdlib>
 
+namespace {
+
+InsertConnectorCmd::ViewTargetFinder& ViewFinder()
+{
+    static InsertConnectorCmd::ViewTargetFinder finder;
+    return finder;
+}
+
+} // namespace
+
+void InsertConnectorCmd::SetViewTargetFinder(ViewTargetFinder finder)
+{
+    ViewFinder() = std::move(finder);
+}
+
+DrawObject* InsertConnectorCmd::FindTarget(Spread* spread, CPoint point, CPoint& attach) const
+{
+    if (m_finder)
+        return m_finder(spread, point, attach);
+    if (m_view && ViewFinder())
+        return ViewFinder()(m_view, spread, point, attach);
+    return FindConnectionTarget(spread, point, attach, kDefaultTolerance);
+}
+
 InsertConnectorCmd::InsertConnectorCmd(KendrelView* view, DrawObject* connector, DrawObject* reference, int mode)
     : InsertObject(connector, reference, mode == kAppendToLayer ? kLastChild : mode), m_view(view),
       m_connector(connector), m_reference(reference)
@@ -59,8 +83,7 @@ void InsertConnectorCmd::AttachEnds()
                             toSpread.Applied(path.GetPoint(path.GetPointCount() - 1))};
     for (int end = 0; end < 2; ++end) {
         CPoint attach = ends[end];
-        DrawObject* target = m_finder ? m_finder(spread, ends[end], attach)
-                                      : FindConnectionTarget(spread, ends[end], attach, kDefaultTolerance);
+        DrawObject* target = FindTarget(spread, ends[end], attach);
         if (!target || target == m_connector || SpreadOf(target) != spread)
             continue;
         if (Port* made = LinkCmd::Attach(*m_connector, end, *target, attach))

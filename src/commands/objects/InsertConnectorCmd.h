@@ -23,9 +23,14 @@ public:
     // Mode as InsertObject's; mode 0 appends to the reference, a layer.
     InsertConnectorCmd(KendrelView* view, DrawObject* connector, DrawObject* reference, int mode);
 
-    // The view's own hit test (its tolerance and layer rules); without one,
-    // FindConnectionTarget with the default tolerance.
+    // The finder as a view sees the spread (its tolerance at its zoom).
+    using ViewTargetFinder = std::function<DrawObject*(KendrelView* view, Spread* spread, CPoint point, CPoint& attach)>;
+
+    // This command's own finder; without one, the view's finder the program
+    // installs at start-up, and without a view or that, FindConnectionTarget
+    // with the default tolerance.
     void SetTargetFinder(TargetFinder finder) { m_finder = std::move(finder); }
+    static void SetViewTargetFinder(ViewTargetFinder finder);
     // The topmost object of the spread's pages under the point (or with a
     // port near it); the joint is that port's place, else the point.
     static DrawObject* FindConnectionTarget(Spread* spread, CPoint point, CPoint& attach, int32_t tolerance);
@@ -38,7 +43,9 @@ public:
 private:
     void AttachEnds();
 
-    KendrelView* m_view; // kept for the caller; not used
+    DrawObject* FindTarget(Spread* spread, CPoint point, CPoint& attach) const;
+
+    KendrelView* m_view; // the view whose finder looks for the targets
     DrawObject* m_connector;
     DrawObject* m_reference;
     TargetFinder m_finder;

@@ -243,30 +243,78 @@ void ObjectStyleSheetCmd::Redo()
     Forward(false);
 }
 
+bool ObjectStyleSheetCmd::HasItem() const
+{
+    return IsCategoryKind() ? m_category != nullptr : m_style != nullptr;
+}
+
+ObStyleCategoryParent* ObjectStyleSheetCmd::Home() const
+{
+    return IsCategoryKind() ? m_parent : m_category.get();
+}
+
+void ObjectStyleSheetCmd::AddItem(ObStyleCategoryParent* node)
+{
+    if (IsCategoryKind())
+        node->AddCategory(m_category);
+    else if (auto* category = dynamic_cast<ObStyleCategory*>(node))
+        category->AddStyle(m_style);
+}
+
+void ObjectStyleSheetCmd::RemoveItem(ObStyleCategoryParent* node)
+{
+    if (IsCategoryKind())
+        node->RemoveCategory(*m_category, true);
+    else if (auto* category = dynamic_cast<ObStyleCategory*>(node))
+        category->RemoveStyle(*m_style);
+}
+
+void ObjectStyleSheetCmd::SwapName()
+{
+    if (!HasItem())
+        return;
+    std::wstring old = IsCategoryKind() ? m_category->GetName() : m_style->GetLabel();
+    if (IsCategoryKind())
+        m_category->SetName(std::move(m_name));
+    else
+        m_style->SetLabel(std::move(m_name));
+    m_name = std::move(old);
+    Hint(ItemHint(kStyleChanged, kCategoryRenamed));
+}
+
+void ObjectStyleSheetCmd::SetHidden(bool hidden)
+{
+    if (m_sheet) {
+        if (IsCategoryKind())
+            hidden ? m_sheet->HideCategory(m_id) : m_sheet->UnhideCategory(m_id);
+        else
+            hidden ? m_sheet->HideStyle(m_id) : m_sheet->UnhideStyle(m_id);
+    }
+    Hint(hidden ? ItemHint(kStyleRemoved, kCategoryRemoved) : ItemHint(kStyleAdded, kCategoryAdded));
+}
+
 void ObjectStyleSheetCmd::Forward(bool first)
 {
     switch (m_kind) {
     case kAddStyle:
-        if (!m_style || !m_category)
+    case kAddCategory:
+        if (!HasItem() || !Home())
             return;
-        if (first && m_style->GetStyleItemId().IsNull())
+        if (first && IsCategoryKind() && m_category->GetId().IsNull())
+            m_category->SetId(OCCryptoID::GenerateId());
+        if (first && !IsCategoryKind() && m_style->GetStyleItemId().IsNull())
             m_style->SetStyleItemId(OCCryptoID::GenerateId());
-        m_category->AddStyle(m_style);
-        Hint(kStyleAdded);
+        AddItem(Home());
+        Hint(ItemHint(kStyleAdded, kCategoryAdded));
         return;
     case kRenameStyle:
-        if (!m_style)
-            return;
-        {
-            std::wstring name = m_style->GetLabel();
-            m_style->SetLabel(std::exchange(m_name, std::move(name)));
-        }
-        Hint(kStyleChanged);
+    case kRenameCategory:
+        SwapName();
         return;
     case kDeleteStyle:
         if (!m_style || !m_category)
             return;
-        m_category->RemoveStyle(*m_style);
+        RemoveItem(Home());
         if (first)
             RecordAndDetach(m_style.get());
         else if (m_recorded.size() == 1)
@@ -274,58 +322,24 @@ void ObjectStyleSheetCmd::Forward(bool first)
         Hint(kStyleRemoved);
         return;
     case kHideStyleId:
-        if (m_sheet)
-            m_sheet->HideStyle(m_id);
-        Hint(kStyleRemoved);
-        return;
-    case kMoveStyle: {
-        ObStyleCategoryParent* target = TargetNode();
-        auto* to = static_cast<ObStyleCategory*>(target);
-        // A move onto its own category would add and then remove the one entry.
-        if (!m_style || !m_category || !to || to == m_category.get()) {
-            if (first)
-                m_kind = kNothing;
-            return;
-        }
-        to->AddStyle(m_style);
-        m_category->RemoveStyle(*m_style);
-        Hint(kStyleRemoved);
-        return;
-    }
-    case kAddCategory:
-        if (!m_category || !m_parent)
-            return;
-        if (first && m_category->GetId().IsNull())
-            m_category->SetId(OCCryptoID::GenerateId());
-        m_parent->AddCategory(m_category);
-        Hint(kCategoryAdded);
-        return;
-    case kRenameCategory:
-        if (!m_category)
-            return;
-        {
-            std::wstring name = m_category->GetName();
-            m_category->SetName(std::exchange(m_name, std::move(name)));
-        }
-        Hint(kCategoryRenamed);
-        return;
     case kHideCategoryId:
-        if (m_sheet)
-            m_sheet->HideCategory(m_id);
-        Hint(kCategoryRemoved);
+        SetHidden(true);
         return;
+    case kMoveStyle:
     case kMoveCategory: {
         ObStyleCategoryParent* target = TargetNode();
-        // Into its own parent (no change) or into itself or a category below
-        // it (which would cut the branch off the sheet): refused.
-        if (!m_category || !m_parent || !target || target == m_parent || IsWithin(target, m_category.get())) {
+        // Onto its own place (adding and then removing the one entry), or a
+        // category into itself or a category below it (which would cut the
+        // branch off the sheet): refused.
+        if (!HasItem() || !Home() || !target || target == Home() ||
+            (IsCategoryKind() && IsWithin(target, m_category.get()))) {
             if (first)
                 m_kind = kNothing;
             return;
         }
-        target->AddCategory(m_category);
-        m_parent->RemoveCategory(*m_category, true);
-        Hint(kCategoryRemoved);
+        AddItem(target);
+        RemoveItem(Home());
+        Hint(ItemHint(kStyleRemoved, kCategoryRemoved));
         return;
     }
     default:
@@ -344,9 +358,10 @@ void ObjectStyleSheetCmd::Undo()
 {
     switch (m_kind) {
     case kAddStyle:
-        if (m_style && m_category)
-            m_category->RemoveStyle(*m_style);
-        Hint(kStyleRemoved);
+    case kAddCategory:
+        if (HasItem() && Home())
+            RemoveItem(Home());
+        Hint(ItemHint(kStyleRemoved, kCategoryRemoved));
         return;
     case kRenameStyle:
     case kRenameCategory:
@@ -355,27 +370,22 @@ void ObjectStyleSheetCmd::Undo()
     case kDeleteStyle:
         if (!m_style || !m_category)
             return;
-        m_category->AddStyle(m_style);
+        AddItem(Home());
         if (m_recorded.size() == 1)
             AttachRecorded(0, m_style.get());
         Hint(kStyleAdded);
         return;
     case kHideStyleId:
-        if (m_sheet)
-            m_sheet->UnhideStyle(m_id);
-        Hint(kStyleAdded);
+    case kHideCategoryId:
+        SetHidden(false);
         return;
     case kMoveStyle:
-        if (auto* to = static_cast<ObStyleCategory*>(TargetNode()); to && m_style && m_category) {
-            m_category->AddStyle(m_style);
-            to->RemoveStyle(*m_style);
+    case kMoveCategory:
+        if (ObStyleCategoryParent* target = TargetNode(); target && HasItem() && Home()) {
+            AddItem(Home());
+            RemoveItem(target);
         }
-        Hint(kStyleRemoved);
-        return;
-    case kAddCategory:
-        if (m_category && m_parent)
-            m_parent->RemoveCategory(*m_category, true);
-        Hint(kCategoryRemoved);
+        Hint(ItemHint(kStyleRemoved, kCategoryRemoved));
         return;
     case kDeleteCategory:
         if (m_category && m_parent)
@@ -384,18 +394,6 @@ void ObjectStyleSheetCmd::Undo()
             for (size_t i = 0; i < m_category->GetStyles().size(); ++i)
                 AttachRecorded(i, m_category->GetStyles()[i].get());
         Hint(kStyleRemoved);
-        Hint(kCategoryRemoved);
-        return;
-    case kHideCategoryId:
-        if (m_sheet)
-            m_sheet->UnhideCategory(m_id);
-        Hint(kCategoryAdded);
-        return;
-    case kMoveCategory:
-        if (ObStyleCategoryParent* target = TargetNode(); target && m_category && m_parent) {
-            m_parent->AddCategory(m_category);
-            target->RemoveCategory(*m_category, true);
-        }
         Hint(kCategoryRemoved);
         return;
     default:

@@ -106,6 +106,17 @@ private:
     void Reapply();
     ObStyleCategoryParent* TargetNode() const;
     bool IsEditKind() const { return m_kind >= kEditFirst && m_kind <= kReplaceContent; }
+    bool IsCategoryKind() const { return m_kind >= kAddCategory; }
+    int ItemHint(int style, int category) const { return IsCategoryKind() ? category : style; }
+    // The style or category the kind works on, the node that holds it (a
+    // style's category, a category's parent), and the moves in and out of
+    // a node that both kinds share.
+    bool HasItem() const;
+    ObStyleCategoryParent* Home() const;
+    void AddItem(ObStyleCategoryParent* node);
+    void RemoveItem(ObStyleCategoryParent* node);
+    void SwapName();
+    void SetHidden(bool hidden);
 
     KendrelDoc* m_document = nullptr;          // not owned
     CmdTransaction* m_transaction = nullptr;   // not owned

@@ -7,10 +7,15 @@
 #include "objects/shapes/WarpObject.h"
 #include "platform/raster/effects/CLayerEffects.h"
 
+#include <algorithm>
+#include <cstddef>
+
 WarpCmd::~WarpCmd()
 {
     if (m_ownsKept)
         delete m_kept;
+    for (auto& [place, warp] : m_displaced)
+        delete warp;
 }
 
 std::wstring WarpCmd::GetDescription(int) const
@@ -180,13 +185,17 @@ bool WarpCmd::ParkWarp()
     if (!warp || !warp->GetPrimaryObject())
         return false;
     warp->GiveBackToSource();
+    // A hidden object's boxes are never brought up to date: the parked warp
+    // keeps those it has in place, the same on every run.
+    warp->GetBBox();
     DrawObject* content = warp->GetPrimaryObject();
     NotifyViews(CmdHint::kHideFeedback);
-    // One parked warp at a time: an older one goes.
-    for (DrawObject* h = content->GetHiddenObjects(); h;) {
+    // One parked warp at a time: an older one goes, kept here for undo.
+    size_t place = 0;
+    for (DrawObject* h = content->GetHiddenObjects(); h; ++place) {
         DrawObject* next = DrawObject::AsDrawObject(h->GetNextSibling());
         if (dynamic_cast<WarpObject*>(h))
-            delete content->TakeHiddenObject(h);
+            m_displaced.emplace_back(place, content->TakeHiddenObject(h));
         h = next;
     }
     NotifyViews(CmdHint::kRemoving);
@@ -213,9 +222,25 @@ bool WarpCmd::RestoreWarp()
     NotifyViews(CmdHint::kRemoving);
     object->TakeHiddenObject(warp);
     Wrap(*warp, *object);
+    // The warps an earlier park took away go back to their places.
+    if (!m_displaced.empty()) {
+        std::vector<DrawObject*> hidden;
+        while (DrawObject* h = object->GetHiddenObjects())
+            hidden.push_back(object->TakeHiddenObject(h));
+        for (auto& [place, displaced] : m_displaced)
+            hidden.insert(hidden.begin() + static_cast<std::ptrdiff_t>(std::min(place, hidden.size())), displaced);
+        m_displaced.clear();
+        for (DrawObject* h : hidden)
+            object->AppendHiddenObject(h);
+    }
     m_savedFrameSwitch = object->IsFrameObject();
     object->SetIsFrameObject(false);
-    warp->TakeOverFromSource();
+    // Undoing a park takes back only what the park gave the content: the
+    // parked warp kept its own look, which may differ from its content's.
+    if (m_kind == kPark)
+        warp->TakeBackFromSource();
+    else
+        warp->TakeOverFromSource();
     if (MoveEffects(*object, *warp))
         warp->Invalidate(DrawObject::kInvalidateDelay);
     warp->InvalidateWarp();

@@ -5,6 +5,9 @@
 // kind 3 puts the parked warp back.
 #include "commands/SelectionCmd.h"
 
+#include <utility>
+#include <vector>
+
 class DrawObject;
 class WarpObject;
 
@@ -55,6 +58,9 @@ private:
     bool ParkWarp();
     bool RestoreWarp();
 
+    // The older parked warps a park takes away (one is parked at a time),
+    // with their places among the object's hidden objects; owned while out.
+    std::vector<std::pair<size_t, DrawObject*>> m_displaced;
     WarpObject* m_kept = nullptr;
     int m_kind;
     int m_envelopeStyle;

@@ -17,9 +17,10 @@ public:
     void Undo() override { Swap(); }
     void Redo() override { Swap(); }
 
-private:
-    void Swap();
+protected:
+    virtual void Swap();
 
+private:
     KendrelDoc* m_document; // not owned
     Spread* m_spread;       // not owned
     int32_t m_width;

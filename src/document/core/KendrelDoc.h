@@ -25,6 +25,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CException;
@@ -164,6 +165,9 @@ public:
     // IPageModelListener is told when the page model is replaced.
     CObject* GetKeyedObject(const std::wstring& key) const;
     bool SetKeyedObject(const std::wstring& key, std::unique_ptr<CObject> object);
+    // Puts the object (null: none) under the key and hands back the one held
+    // there (null when none); an unknown key or kind gets the object back.
+    std::shared_ptr<CObject> ExchangeKeyedObject(const std::wstring& key, std::shared_ptr<CObject> object);
     // The colour schemes of the document (the fork "schemetable"). Counted
     // objects are held by a reference, others owned.
     // The names of the scheme colours' slots ("SchemeColourNames").
@@ -184,6 +188,10 @@ public:
     // library, which makes it on first use. Null until then.
     CObject* GetObjectStyleSheet() const { return m_objectStyleSheet.get(); }
     void SetObjectStyleSheet(std::unique_ptr<CObject> sheet) { m_objectStyleSheet = std::move(sheet); }
+    // The site's RSS feeds (a CRSSFeeds); null when it has none. Setting
+    // hands back the feeds it had.
+    CObject* GetRSSFeeds() const { return m_rssFeeds.get(); }
+    std::unique_ptr<CObject> SetRSSFeeds(std::unique_ptr<CObject> feeds) { return std::exchange(m_rssFeeds, std::move(feeds)); }
     OCFFSummaryInfo& GetSummaryInfo() override { return m_summary; }
     // The document's resource table (pictures, sounds, files it uses). The
     // table's class lives in the export library, above this one: it
@@ -661,11 +669,13 @@ private:
     DocSignature m_signature;
     SiteSettings m_site;
     std::unique_ptr<CObject> m_siteStructure;
+    static bool AcceptsKeyedObject(const std::wstring& key, const CObject* object);
     std::map<std::wstring, std::shared_ptr<CObject>> m_keyedObjects;
     std::vector<std::shared_ptr<CObject>> m_schemeTable;
     std::vector<std::wstring> m_schemeColourNames;
     std::unique_ptr<CObject> m_printServiceInfo;
     std::unique_ptr<CObject> m_objectStyleSheet;
+    std::unique_ptr<CObject> m_rssFeeds;
     OCFFSummaryInfo m_summary;
     CFileLock m_fileLock;
     std::vector<std::filesystem::path> m_filesToDelete;

@@ -146,6 +146,7 @@ void KendrelDoc::DeleteContents()
         m_schemeColourNames.clear();
         m_printServiceInfo.reset();
         m_objectStyleSheet.reset();
+        m_rssFeeds.reset();
         m_fontMap = Kernel::CPtr<OCFontMap>(new OCFontMap);
         m_signature.SetCurrent();
         m_modified = false;

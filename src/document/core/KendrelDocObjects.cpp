@@ -85,23 +85,36 @@ CObject* KendrelDoc::GetKeyedObject(const std::wstring& key) const
     return it == m_keyedObjects.end() ? nullptr : it->second.get();
 }
 
+bool KendrelDoc::AcceptsKeyedObject(const std::wstring& key, const CObject* object)
+{
+    if (IsTaggedKey(key))
+        return !object || dynamic_cast<const IPropHandler*>(object);
+    if (const PlainChild* child = FindPlainChild(key))
+        return !object || (object->GetRuntimeClass() && object->GetRuntimeClass()->IsDerivedFrom(
+                                                            CRuntimeClass::FromName(std::string_view(child->className))));
+    return false;
+}
+
 bool KendrelDoc::SetKeyedObject(const std::wstring& key, std::unique_ptr<CObject> object)
 {
-    if (IsTaggedKey(key)) {
-        if (object && !dynamic_cast<IPropHandler*>(object.get()))
-            return false;
-    } else if (const PlainChild* child = FindPlainChild(key)) {
-        if (object && (!object->GetRuntimeClass() || !object->GetRuntimeClass()->IsDerivedFrom(
-                                                         CRuntimeClass::FromName(std::string_view(child->className)))))
-            return false;
-    } else {
+    if (!AcceptsKeyedObject(key, object.get()))
         return false;
+    ExchangeKeyedObject(key, object ? HoldSharedObject(std::move(object)) : nullptr);
+    return true;
+}
+
+std::shared_ptr<CObject> KendrelDoc::ExchangeKeyedObject(const std::wstring& key, std::shared_ptr<CObject> object)
+{
+    if (!AcceptsKeyedObject(key, object.get()))
+        return object;
+    std::shared_ptr<CObject> held;
+    if (auto it = m_keyedObjects.find(key); it != m_keyedObjects.end()) {
+        held = std::move(it->second);
+        m_keyedObjects.erase(it);
     }
     if (object)
-        m_keyedObjects[key] = HoldSharedObject(std::move(object));
-    else
-        m_keyedObjects.erase(key);
-    return true;
+        m_keyedObjects[key] = std::move(object);
+    return held;
 }
 
 void KendrelDoc::WriteKeyedObjects(IClassProperty* bag) const

@@ -132,6 +132,14 @@ void WarpObject::TakeOverFromSource()
         DrawObject::SetLineStyle(*source->GetLineStyle());
     DrawObject::SetBorder(source->GetBorder());
     SetObjectStyle(source->GetObjectStyle());
+    TakeBackFromSource();
+}
+
+void WarpObject::TakeBackFromSource()
+{
+    DrawObject* source = GetPrimaryObject();
+    if (!source)
+        return;
     SetWebExportInfo(source->SetWebExportInfo(nullptr, false));
     SetPopupMenuOptions(source->SetPopupMenuOptions(nullptr, false));
     SetWebActionList(source->SetWebActionList(nullptr, false));

@@ -41,6 +41,8 @@ public:
     // wraps it, and gives the web records back when it is removed.
     void TakeOverFromSource();
     void GiveBackToSource();
+    // The reverse of GiveBackToSource alone: the web records and settings.
+    void TakeBackFromSource();
     virtual void SetSourceMergeField(const std::wstring& name);
 
     unsigned GetHtmlIdPrefixId() const override { return 3574; }

@@ -113,16 +113,20 @@ TEST(CombineSplitCurves, ConvertedObjectsBecomeCurvesOfTheirOutlineInTheirPlace)
     QuickShape* a = d.AddShape(0, CRect(1000, 2000, 21000, 12000));
     a->SetBrushFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x336699)));
     QuickShape* b = d.AddShape(0, CRect(30000, 0, 40000, 10000));
+    b->SetBrushFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x993366)));
+    // Drawing nothing, it has no outline to convert and stays.
+    QuickShape* unseen = d.AddShape(0, CRect(50000, 0, 60000, 10000));
     Layer* layer = d.PageSpread(0)->GetTopLayer();
     const std::string before = d.Saved();
     Kernel::CPtr<ConvertToCurvesCmd> command(new ConvertToCurvesCmd());
-    Selection selection = d.Select({a, b});
+    Selection selection = d.Select({a, b, unseen});
     d.Run(command, selection);
     ASSERT_EQ(command->GetNewObjects().size(), 2u);
-    PolyCurveObject* curve = command->GetNewObjects()[0];
+    auto* curve = dynamic_cast<PolyCurveObject*>(command->GetNewObjects()[0]);
+    ASSERT_NE(curve, nullptr);
     auto done = [&] {
         EXPECT_EQ(Children(layer),
-                  (std::vector<DrawObject*>{command->GetNewObjects()[0], command->GetNewObjects()[1]}));
+                  (std::vector<DrawObject*>{command->GetNewObjects()[0], command->GetNewObjects()[1], unseen}));
         const CRect box = curve->GetLocalTransform().Applied(curve->GetCurve().GetBBox()).Normalized();
         EXPECT_NEAR(box.left, 1000, 5);
         EXPECT_NEAR(box.top, 2000, 5);
@@ -133,13 +137,14 @@ TEST(CombineSplitCurves, ConvertedObjectsBecomeCurvesOfTheirOutlineInTheirPlace)
     done();
     const std::string after = d.Saved();
     vt::test::UndoRedoTwice(d, before, after, done,
-                            [&] { EXPECT_EQ(Children(layer), (std::vector<DrawObject*>{a, b})); });
+                            [&] { EXPECT_EQ(Children(layer), (std::vector<DrawObject*>{a, b, unseen})); });
 }
 
 TEST(CombineSplitCurves, TheFarEndOfALinkFollowsTheObjectThatIsInTheDocument)
 {
     CmdDoc d(1);
     QuickShape* a = d.AddShape(0, CRect(1000, 2000, 21000, 12000));
+    a->SetBrushFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x336699)));
     QuickShape* far = d.AddShape(0, CRect(30000, 0, 40000, 10000));
     a->AddLink(std::make_unique<Link>(a, 1, far, 2, CPoint(25000, 5000)));
     far->AddLink(std::make_unique<Link>(far, 2, a, 1, CPoint(25000, 5000)));
@@ -148,7 +153,8 @@ TEST(CombineSplitCurves, TheFarEndOfALinkFollowsTheObjectThatIsInTheDocument)
     Selection selection = d.Select({a});
     d.Run(command, selection);
     ASSERT_EQ(command->GetNewObjects().size(), 1u);
-    PolyCurveObject* curve = command->GetNewObjects()[0];
+    auto* curve = dynamic_cast<PolyCurveObject*>(command->GetNewObjects()[0]);
+    ASSERT_NE(curve, nullptr);
     auto farEnds = [&] {
         std::vector<DrawObject*> ends;
         for (int i = 0; i < far->GetLinkCount(); ++i)

@@ -3,7 +3,11 @@
 #include "../CommandTestDoc.h"
 #include "../SameSaved.h"
 
+#include "TestBitmap.h"
+
 #include "commands/objects/CropCmd.h"
+#include "objects/pictures/BitmapObject.h"
+#include "objects/pictures/RegisterPictureClasses.h"
 #include "platform/geometry/O2DLtTranslate.h"
 
 #include <gtest/gtest.h>
@@ -77,4 +81,43 @@ TEST(CropCommands, AFeatherIsSetEvenWithoutACrop)
     vt::test::UndoRedoTwice(
         d, before, d.Saved(), [&] { EXPECT_EQ(shape->GetClipFeather(), 800); },
         [&] { EXPECT_EQ(shape->GetClipFeather(), 0); });
+}
+
+TEST(CropCommands, APicturesFitFlagsFollowTheNewCropAndComeBackOnUndo)
+{
+    RegisterPictureClasses();
+    // A 200 x 100 pixel image at 100 units a pixel: 20000 x 10000.
+    const struct {
+        CRect crop;
+        bool stretch, minimum, maximum;
+    } rows[] = {
+        {CRect(0, 0, 20000, 10000), true, false, false}, // the image fills the frame exactly
+        {CRect(0, 0, 10000, 10000), false, false, true}, // it covers the frame
+        {CRect(0, 0, 20000, 40000), false, true, false}, // it fits inside
+        {CRect(0, 0, 15000, 12000), false, false, false},
+    };
+    for (const auto& row : rows) {
+        CmdDoc d(1);
+        Kernel::CPtr<OrvelGDI::BitmapResource> bitmap = vt::test::Bitmap(200, 100);
+        auto* picture = new BitmapObject(bitmap.get());
+        picture->SetScale(O2DLtScale(100, 100));
+        picture->SetNoScale(true);
+        picture->SetFrameAlignment(4);
+        d.PageSpread(0)->GetTopLayer()->AppendChild(picture);
+        const std::string before = d.Saved();
+        Selection one = d.Select({picture});
+        d.Run(Kernel::CPtr<SelectionCmd>(new CropCmd(0, Rect(row.crop), 0)), one);
+        auto done = [&] {
+            EXPECT_EQ(picture->GetStretchToFit(), row.stretch) << row.crop.right;
+            EXPECT_EQ(picture->GetScaleToFitMin(), row.minimum) << row.crop.right;
+            EXPECT_EQ(picture->GetScaleToFitMax(), row.maximum) << row.crop.right;
+            EXPECT_FALSE(picture->GetNoScale());
+            EXPECT_EQ(picture->GetFrameAlignment(), -1);
+        };
+        done();
+        vt::test::UndoRedoTwice(d, before, d.Saved(), done, [&] {
+            EXPECT_TRUE(picture->GetNoScale());
+            EXPECT_EQ(picture->GetFrameAlignment(), 4);
+        });
+    }
 }

@@ -1,6 +1,7 @@
 // Combining outlines: the union, difference, intersection and exclusive-or
 // of the selected objects become one curve in their place; undo gives the
 // inputs back and takes the curve away.
+#include "BoxNear.h"
 #include "../SameSaved.h"
 
 #include "commands/objects/GroupObjectsCmd.h"
@@ -20,15 +21,9 @@ CRect OutlineOnPage(DrawObject* o)
     return o->GetLocalTransform().Applied(o->GetPathBBox(true)).Normalized();
 }
 
-void ExpectNear(const CRect& a, const CRect& b, int32_t tolerance)
-{
-    EXPECT_NEAR(a.left, b.left, tolerance);
-    EXPECT_NEAR(a.top, b.top, tolerance);
-    EXPECT_NEAR(a.right, b.right, tolerance);
-    EXPECT_NEAR(a.bottom, b.bottom, tolerance);
-}
-
 } // namespace
+
+using vt::test::ExpectNear;
 
 TEST(JoinCurvesCommand, EachOperationGivesItsOutlineInPlaceOfTheInputs)
 {

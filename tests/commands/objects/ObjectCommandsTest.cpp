@@ -17,6 +17,8 @@
 #include "commands/objects/HyperlinkCmd.h"
 #include "commands/objects/LineSelectionCmd.h"
 #include "commands/objects/LockObjectsCmd.h"
+#include "attributes/Border.h"
+#include "commands/objects/BorderEdgesCmd.h"
 #include "commands/objects/OutlineEdgesCmd.h"
 #include "commands/objects/ReplaceObject.h"
 #include "commands/objects/RotateCmd.h"
@@ -318,6 +320,21 @@ const std::vector<Case>& Cases()
          [](ObjectScene& s) {
              ASSERT_NE(s.c->GetWebExportInfo(), nullptr);
              EXPECT_EQ(s.c->GetWebExportInfo()->jpeg100Compression, 55);
+         },
+         {6, 7}},
+        {"border edges",
+         [](ObjectScene& s) {
+             // Only a has a border: b is left as it is.
+             Border border(L"Rope", 4000);
+             border.SetStyle(Border::kSideOffset | Border::kNoTop);
+             s.a->SetBorder(&border);
+             return s.d.Select({s.a, s.b});
+         },
+         [](ObjectScene&) { return Make(new BorderEdgesCmd(Border::kNoLeft, Border::kNoEdgeMask)); },
+         [](ObjectScene& s) {
+             ASSERT_NE(s.a->GetBorder(), nullptr);
+             EXPECT_EQ(s.a->GetBorder()->GetStyle(), uint32_t(Border::kSideOffset | Border::kNoLeft));
+             EXPECT_EQ(s.b->GetBorder(), nullptr);
          },
          {6, 7}},
         {"outline on two sides",

@@ -1,9 +1,10 @@
 // Pictures: another resource behind a bitmap keeps its size on the page; a
-// linked picture takes web addresses only.
+// linked picture takes web addresses only; transparency attributes swap.
 #include "../SameSaved.h"
 
 #include "commands/objects/EditRemotePictureCmd.h"
 #include "commands/objects/ReplacePicResourceCmd.h"
+#include "commands/objects/TranAttributesCmd.h"
 #include "objects/pictures/BitmapObject.h"
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "objects/pictures/RemotePictureObject.h"
@@ -66,5 +67,50 @@ TEST(PictureCommands, ALinkedPictureTakesWebAddressesOnly)
         EXPECT_EQ(picture.GetUrl(), row.allowed ? std::wstring(row.address) : L"https://example.org/old.png");
         edit.Undo();
         EXPECT_EQ(picture.GetUrl(), L"https://example.org/old.png");
+    }
+}
+
+TEST(PictureCommands, TransparencyAttributesSwapInAndUndoGivesBackNoneOrTheOld)
+{
+    RegisterPictureClasses();
+    // By colour and by palette index, on a picture that had none and on one
+    // that had its own.
+    const struct {
+        uint32_t value;
+        bool isColour;
+        bool hadOwn;
+    } rows[] = {{0x00FF00, true, false}, {7, false, false}, {0x0000FF, true, true}};
+    for (const auto& row : rows) {
+        CmdDoc d(1);
+        Kernel::CPtr<OrvelGDI::BitmapResource> bitmap = Bitmap(20, 20);
+        auto* picture = new BitmapObject(bitmap.get());
+        d.PageSpread(0)->GetTopLayer()->AppendChild(picture);
+        OrvelGDI::CTransparencyAttributes own;
+        own.SetTransparencyIndex(3);
+        if (row.hadOwn)
+            picture->SetTransparencyAttributes(&own);
+        const std::string before = d.Saved();
+        auto* command = new TranAttributesCmd(row.value, row.isColour);
+        EXPECT_EQ(command->GetDescription(0), L"Transparency Attributes");
+        Selection one = d.Select({picture});
+        d.Run(Kernel::CPtr<SelectionCmd>(command), one);
+        auto done = [&] {
+            const OrvelGDI::CTransparencyAttributes* now = picture->GetTransparencyAttributes();
+            ASSERT_NE(now, nullptr);
+            EXPECT_EQ(now->IsTransparencyColourBased(), row.isColour);
+            if (row.isColour) {
+                EXPECT_EQ(now->GetTransparencyColour(), row.value);
+            } else {
+                EXPECT_EQ(now->GetTransparencyIndex(), static_cast<int>(row.value));
+            }
+        };
+        done();
+        vt::test::UndoRedoTwice(d, before, d.Saved(), done, [&] {
+            if (row.hadOwn) {
+                EXPECT_TRUE(picture->GetTransparencyAttributes() && *picture->GetTransparencyAttributes() == own);
+            } else {
+                EXPECT_EQ(picture->GetTransparencyAttributes(), nullptr);
+            }
+        });
     }
 }

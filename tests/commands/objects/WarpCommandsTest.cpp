@@ -240,3 +240,36 @@ TEST(WarpCommands, Descriptions)
     for (const auto& row : rows)
         EXPECT_EQ(WarpCmd(row.kind).GetDescription(0), row.text) << row.kind;
 }
+
+// A park that replaces an older parked warp keeps it for undo, and undoing a
+// park leaves the warp's own look as it was (it may differ from its
+// content's).
+TEST(WarpCommands, UndoingAParkGivesBackTheOlderParkedWarpAndTheWarpsOwnLook)
+{
+    WarpScene s;
+    Selection selection = s.d.Select({s.shape});
+    s.d.Run(Kernel::CPtr<SelectionCmd>(new WarpCmd(WarpCmd::kApply)), selection);
+    Selection first = s.d.Select({s.WarpAround(s.shape)});
+    s.d.Run(Kernel::CPtr<SelectionCmd>(new WarpCmd(WarpCmd::kPark)), first);
+    WarpObject* older = dynamic_cast<WarpObject*>(s.shape->GetHiddenObjects());
+    ASSERT_NE(older, nullptr);
+    s.d.Run(Kernel::CPtr<SelectionCmd>(new WarpCmd(WarpCmd::kApply)), selection);
+    WarpObject* newer = s.WarpAround(s.shape);
+    ASSERT_NE(newer, nullptr);
+    newer->DrawObject::SetPenFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x112233)));
+    s.shape->SetPenFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x445566)));
+    s.d.Stack().Clear();
+
+    s.RunWhole(
+        Kernel::CPtr<SelectionCmd>(new WarpCmd(WarpCmd::kPark)), {newer},
+        [&] {
+            EXPECT_EQ(s.WarpAround(s.shape), nullptr);
+            EXPECT_EQ(s.shape->GetHiddenObjects(), newer);
+            EXPECT_EQ(s.ParkedWarps(s.shape), 1);
+        },
+        [&] {
+            EXPECT_EQ(s.WarpAround(s.shape), newer);
+            EXPECT_EQ(s.shape->GetHiddenObjects(), older) << "the older parked warp is back";
+            EXPECT_TRUE(*newer->GetPenFill() == OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x112233)));
+        });
+}

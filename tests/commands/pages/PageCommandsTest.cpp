@@ -5,6 +5,7 @@
 #include "commands/objects/TransformSelectionCmd.h"
 #include "commands/pages/ChangeAllPageSizesCmd.h"
 #include "commands/pages/ChangeMasterPageCmd.h"
+#include "commands/pages/ChangePagePropsCmd.h"
 #include "commands/pages/ChangePageSizeCmd.h"
 #include "commands/pages/DeleteMasterPageCmd.h"
 #include "commands/pages/DeletePageCmd.h"
@@ -145,6 +146,15 @@ TEST(PageCommands, EveryCommandUndoesAndRedoesToTheSameDocument)
          [](Site& s) {
              EXPECT_EQ(s.d.PageSpread(1)->GetPageRect(0).Size(), CSize(300000, 200000));
              EXPECT_NE(s.d.PageSpread(0)->GetPageRect(0).Size(), CSize(300000, 200000));
+         }},
+        {"master page size and name", 2,
+         [](Site& s) {
+             s.d.doc.GetMasterSpread(0)->SetMasterSpreadName(L"Master A");
+             return Make(new ChangePagePropsCmd(&s.d.doc, s.d.doc.GetMasterSpread(0), 250000, 150000, L"Wide"));
+         },
+         [](Site& s) {
+             EXPECT_EQ(s.d.doc.GetMasterSpread(0)->GetPageRect(0).Size(), CSize(250000, 150000));
+             EXPECT_EQ(s.d.doc.GetMasterSpread(0)->GetMasterSpreadName(), L"Wide");
          }},
         {"reorder layers", 1,
          [](Site& s) {

@@ -1,5 +1,7 @@
 #include "app/startup/StartupRegistrations.h"
 
+#include "app/startup/PageFieldRelayout.h"
+#include "app/startup/PictureWorkers.h"
 #include "app/startup/SiteLinkUpdates.h"
 
 #include "app/settings/AppAttributesMgr.h"
@@ -12,6 +14,7 @@
 #include "document/RegisterDocumentClasses.h"
 #include "document/core/AppSettingsSource.h"
 #include "document/core/KendrelDoc.h"
+#include "document/records/RegisterRecordClasses.h"
 #include "document/sitetree/RegisterSiteTreeClasses.h"
 #include "objects/RegisterObjectClasses.h"
 #include "objects/decoration/RegisterDecorationClasses.h"
@@ -58,6 +61,8 @@ void RegisterAllClasses()
         RegisterMergeClasses();
         RegisterWebObjectClasses();
         RegisterDocumentClasses();
+        // The document's own records: print and PDF settings, site colours.
+        RegisterRecordClasses();
         // The site's page tree, which documents store.
         RegisterSiteTreeClasses();
         RegisterSettingsClasses();
@@ -78,5 +83,8 @@ void RegisterAllClasses()
         });
         // Anchor renames and page deletions rewrite the links to them.
         InstallSiteLinkUpdates();
+        // Page numbers in text follow pages inserted and removed.
+        InstallPageFieldRelayout();
+        InstallDocumentPictureWorkers();
     });
 }

@@ -1,11 +1,14 @@
 #include "document/records/PDFPageSettings.h"
 
+#include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
 #include "document/core/PropertyBagHelpers.h"
 #include "document/records/CountedList.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/common/props/IClassProperty.h"
+
+#include <algorithm>
 
 VT_IMPLEMENT_SERIAL(PDFPageSettings, CObject, VERSIONABLE_SCHEMA | 10)
 
@@ -67,6 +70,16 @@ void PDFPageSettings::SetPage(int index, std::unique_ptr<PublishPDFPageSettings>
         return;
     slot = std::move(entry);
     m_changed = true;
+}
+
+void PDFPageSettings::ClampSlide(const KendrelDoc& document, PublishPDFPageSettings& slide)
+{
+    const int lastPage = std::max(document.GetPageCount() - 1, 0);
+    slide.pageIndex = std::clamp(slide.pageIndex, 0, lastPage);
+    const Spread* spread = document.GetSpreadFromModel(slide.pageIndex);
+    const int lastLayer = spread ? std::max(spread->GetLayerCount() - 1, 0) : 0;
+    for (int32_t& layer : slide.excludedLayers)
+        layer = std::clamp(layer, 0, lastLayer);
 }
 
 void PDFPageSettings::Serialize(CArchive& ar)

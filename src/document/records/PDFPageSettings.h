@@ -44,6 +44,10 @@ public:
     // Grows the list with default entries up to the index, then stores the
     // entry there unless it equals the one already there.
     void SetPage(int index, std::unique_ptr<PublishPDFPageSettings> entry);
+    // A slide fitted to the document as it is now: its page at most the
+    // last page, each left-out layer at most the last layer of that page's
+    // spread.
+    static void ClampSlide(const KendrelDoc& document, PublishPDFPageSettings& slide);
     // A new page model starts a slide per page again.
     void OnPageModelChanged(int pageCount) override { Reset(pageCount); }
 

@@ -4,19 +4,46 @@
 #include "document/core/KendrelDoc.h"
 #include "document/sitetree/WebSiteDocPage.h"
 #include "document/sitetree/WebSiteProperties.h"
+#include "document/sitetree/WebTreeExternalLink.h"
+#include "document/sitetree/WebTreeHtmlPage.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
-// The next node in tree order: the first child, else the next sibling of the
-// node or of its nearest ancestor below the root that has one.
-const WebTree* NextInTreeOrder(const WebTree* node)
+// Every node of the site tree in tree order, with its depth below the root.
+void ForEachSiteNode(const KendrelDoc& document, const std::function<void(WebTree&, int depth)>& visit)
 {
-    if (const WebTree* child = node->GetFirstChildNode())
-        return child;
-    for (const WebTree* n = node; n; n = n->GetParentNode())
-        if (const WebTree* next = n->GetNextSiblingNode())
-            return next;
-    return nullptr;
+    WebSiteProperties* site = WebSiteProperties::Of(document);
+    if (!site)
+        return;
+    const WebTree* root = &site->GetRoot();
+    int depth = 0;
+    for (WebTree* n = root->GetFirstChildNode(); n;) {
+        visit(*n, depth);
+        if (WebTree* child = n->GetFirstChildNode()) {
+            n = child;
+            ++depth;
+            continue;
+        }
+        while (n && n != root && !n->GetNextSiblingNode()) {
+            n = n->GetParentNode();
+            --depth;
+        }
+        n = n && n != root ? n->GetNextSiblingNode() : nullptr;
+    }
+}
+
+template <class T>
+std::vector<T*> CollectNodes(const KendrelDoc& document)
+{
+    std::vector<T*> found;
+    ForEachSiteNode(document, [&found](WebTree& node, int) {
+        if (auto* wanted = dynamic_cast<T*>(&node))
+            found.push_back(wanted);
+    });
+    return found;
 }
 
 int SpreadIndexOf(const KendrelDoc& document, const WebTree* node)
@@ -69,18 +96,23 @@ int SitePages::IndexOfWebPageNode(const KendrelDoc& document, const WebTree* nod
 int SitePages::GetSpreadIndexOfSitePage(const KendrelDoc& document, int n)
 {
     WebSiteProperties* site = WebSiteProperties::Of(document);
-    if (!site)
+    WebTree* home = site ? site->GetHomePage() : nullptr;
+    if (!home)
         return 0;
-    WebTree* home = site->GetHomePage();
+    std::vector<WebTree*> order;
+    ForEachSiteNode(document, [&order](WebTree& node, int) { order.push_back(&node); });
     const WebTree* node = home;
-    for (int step = 0; node && step < n;) {
-        node = NextInTreeOrder(node);
-        if (dynamic_cast<const WebSiteDocPage*>(node))
+    // From the home page, n steps to the next page node in tree order.
+    auto it = std::find(order.begin(), order.end(), home);
+    for (int step = 0; it != order.end() && step < n;) {
+        if (++it == order.end())
+            break;
+        if (dynamic_cast<const WebSiteDocPage*>(*it))
             ++step;
     }
-    if (!node)
-        node = home;
-    const int index = node ? SpreadIndexOf(document, node) : -1;
+    if (it != order.end() && *it != home)
+        node = *it;
+    const int index = SpreadIndexOf(document, node);
     return index >= 0 ? index : 0;
 }
 
@@ -100,4 +132,27 @@ WebTree* SitePages::FindSiteNodeById(const KendrelDoc& document, uint64_t uid)
 {
     WebSiteProperties* site = WebSiteProperties::Of(document);
     return site ? site->FindNode(uid) : nullptr;
+}
+
+void SitePages::GetPageNameList(const KendrelDoc& document, std::vector<std::wstring>& names, std::vector<int>& depths,
+                                bool fileNames)
+{
+    ForEachSiteNode(document, [&](WebTree& node, int depth) {
+        auto* page = dynamic_cast<WebSiteDocPage*>(&node);
+        if (!page)
+            return;
+        const int index = fileNames ? SpreadIndexOf(document, page) : -1;
+        names.push_back(index >= 0 ? document.GetPageFileTitle(index) : page->GetTitle());
+        depths.push_back(depth);
+    });
+}
+
+std::vector<WebTreeHtmlPage*> SitePages::GetHtmlCodePages(const KendrelDoc& document)
+{
+    return CollectNodes<WebTreeHtmlPage>(document);
+}
+
+std::vector<WebTreeExternalLink*> SitePages::GetExternalLinks(const KendrelDoc& document)
+{
+    return CollectNodes<WebTreeExternalLink>(document);
 }

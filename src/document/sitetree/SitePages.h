@@ -4,11 +4,15 @@
 // which spread the home page and the n-th page are. A document without a
 // site tree answers none (null or -1) throughout.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class KendrelDoc;
 class Spread;
 class WebSiteDocPage;
 class WebTree;
+class WebTreeExternalLink;
+class WebTreeHtmlPage;
 
 class SitePages {
 public:
@@ -33,4 +37,13 @@ public:
     static int GetHomePageSpreadIndex(const KendrelDoc& document);
     // Depth first: the node itself, its children, then its following siblings.
     static WebTree* FindSiteNodeById(const KendrelDoc& document, uint64_t uid);
+
+    // The pages in tree order (children before following siblings), each
+    // named by its title or, with `fileNames`, by its file name without the
+    // extension, with its depth (0 for a top-level page).
+    static void GetPageNameList(const KendrelDoc& document, std::vector<std::wstring>& names, std::vector<int>& depths,
+                                bool fileNames);
+    // The tree's pages of HTML code and its links to other sites, in tree order.
+    static std::vector<WebTreeHtmlPage*> GetHtmlCodePages(const KendrelDoc& document);
+    static std::vector<WebTreeExternalLink*> GetExternalLinks(const KendrelDoc& document);
 };

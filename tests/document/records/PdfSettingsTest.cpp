@@ -78,6 +78,21 @@ TEST_F(PdfSettings, SlidesFollowPagesInsertedRemovedAndStored)
     EXPECT_EQ(slides.GetPage(-1), nullptr);
 }
 
+TEST_F(PdfSettings, ASlideIsFittedToThePagesAndLayersThereAre)
+{
+    KendrelDoc doc;
+    vt::test::BuildSite(doc, 3, 0);
+    ASSERT_EQ(doc.GetPageCount(), 3);
+    const int lastLayer = doc.GetSpreadFromModel(2)->GetLayerCount() - 1;
+    PublishPDFPageSettings slide = Slide(7, 0, 0.0f, {0, lastLayer + 5}, L"");
+    PDFPageSettings::ClampSlide(doc, slide);
+    EXPECT_EQ(slide.pageIndex, 2);
+    EXPECT_EQ(slide.excludedLayers, (std::vector<int32_t>{0, lastLayer}));
+    slide.pageIndex = 1;
+    PDFPageSettings::ClampSlide(doc, slide);
+    EXPECT_EQ(slide.pageIndex, 1) << "a page that exists stays";
+}
+
 TEST_F(PdfSettings, SlidesRoundTripThroughArchiveAndProperties)
 {
     PDFPageSettings slides;

@@ -5,6 +5,7 @@
 #include "document/sitetree/SitePages.h"
 #include "document/sitetree/WebSiteDocPage.h"
 #include "document/sitetree/WebSiteProperties.h"
+#include "document/sitetree/WebTreeExternalLink.h"
 #include "document/sitetree/WebTreeHtmlPage.h"
 #include "objects/pictures/RegisterPictureClasses.h"
 
@@ -81,6 +82,31 @@ TEST_F(SitePagesTest, PagesCountFromTheHomePageInTreeOrder)
     EXPECT_EQ(SitePages::GetHomePageSpreadIndex(noSite), 0);
     EXPECT_EQ(SitePages::GetSpreadIndexOfSitePage(noSite, 2), 0);
     EXPECT_EQ(SitePages::GetWebPageOfSpreadIndex(noSite, 0), nullptr);
+}
+
+TEST_F(SitePagesTest, ListsFollowTheTreeWithDepths)
+{
+    auto* link = new WebTreeExternalLink(&doc);
+    site->InsertNode(link, page[1], true, true, false); // below P1, two deep
+    std::vector<std::wstring> names;
+    std::vector<int> depths;
+    SitePages::GetPageNameList(doc, names, depths, false);
+    EXPECT_EQ(names, (std::vector<std::wstring>{page[0]->GetTitle(), page[3]->GetTitle(), page[1]->GetTitle(),
+                                                page[2]->GetTitle(), page[4]->GetTitle()}));
+    EXPECT_EQ(depths, (std::vector<int>{0, 1, 1, 0, 0}));
+    names.clear();
+    depths.clear();
+    SitePages::GetPageNameList(doc, names, depths, true);
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"index", L"page4", L"page2", L"page3", L"page5"}));
+    EXPECT_EQ(SitePages::GetHtmlCodePages(doc), std::vector<WebTreeHtmlPage*>{html});
+    EXPECT_EQ(SitePages::GetExternalLinks(doc), std::vector<WebTreeExternalLink*>{link});
+    EXPECT_EQ(SitePages::GetSpreadIndexOfSitePage(doc, 3), 2) << "a link is no page";
+
+    KendrelDoc noSite;
+    names.clear();
+    SitePages::GetPageNameList(noSite, names, depths, false);
+    EXPECT_TRUE(names.empty());
+    EXPECT_TRUE(SitePages::GetExternalLinks(noSite).empty());
 }
 
 } // namespace

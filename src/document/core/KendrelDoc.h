@@ -439,11 +439,18 @@ public:
     bool OnStoryChangeEvent(Story::CStory* story);
     // Hint 16 without an object when the selection is in this document's text.
     bool OnTextSelectionEvent(const Story::CSelection& selection);
+    // Every story of the document's text laid out again from its start
+    // (before a merge record is shown, the fields of every story change).
+    void RelayoutAllStories();
     // The story is in this document's story root.
     bool IsOwnStory(const Story::CStory* story) const;
     // The spread is one of the document's own (pages, masters, typed,
     // hidden or the theme-graphic manager).
     bool HoldsSpread(const Spread* spread) const;
+
+    // The address the site's FTP account publishes to ("WebSiteFTPInfoHTTPURL"):
+    // an address that ends in neither a slash nor a backslash gets a slash.
+    void SetFtpBaseAddress(std::wstring address);
 
     // --- Site pages ---
     // The page-file extensions that count as web pages (string 25079).

@@ -51,6 +51,22 @@ TEST(KendrelDoc, PageChangesAndANewPathLayPageFieldsOutAgain)
     EXPECT_EQ(views.hints, 2) << "the path change stops at the document";
 }
 
+TEST(KendrelDoc, TheFtpBaseAddressEndsInASlash)
+{
+    KendrelDoc doc;
+    const struct {
+        const wchar_t* given;
+        const wchar_t* kept;
+    } cases[] = {{L"http://example.org/site", L"http://example.org/site/"},
+                 {L"http://example.org/site/", L"http://example.org/site/"},
+                 {L"C:\\web\\", L"C:\\web\\"},
+                 {L"", L""}};
+    for (const auto& c : cases) {
+        doc.SetFtpBaseAddress(c.given);
+        EXPECT_EQ(doc.GetSiteSettings().ftpHttpUrl, c.kept) << c.given;
+    }
+}
+
 TEST(KendrelDoc, LockIsRecursiveAndExcludesOtherThreads)
 {
     KendrelDoc doc;

@@ -312,6 +312,21 @@ int DocModel::CountNumberingSections() const
     return sections;
 }
 
+int DocModel::GetSectionLastPageNumber(int pageIndex) const
+{
+    const int last = GetLastPageIndex(false);
+    if (pageIndex < 0 || pageIndex > last)
+        return -1;
+    int end = pageIndex;
+    for (; end < last; ++end) {
+        const Page* next = GetPage(end + 1, false);
+        const PageNumberFormat* own = next ? next->GetNumbering() : nullptr;
+        if (own && !own->Continue)
+            break;
+    }
+    return GetDisplayPageNumber(pageIndex) + (end - pageIndex);
+}
+
 bool DocModel::HasCustomNumbering() const
 {
     if (CountNumberingSections() > 1)

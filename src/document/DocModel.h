@@ -122,6 +122,10 @@ public:
     // The page's number inside its section; -1 for no page.
     int GetDisplayPageNumber(int pageIndex) const;
     int CountNumberingSections() const;
+    // The number of the last page of the section holding the page (a
+    // section ends before the next page whose own format restarts the
+    // count); -1 for no page.
+    int GetSectionLastPageNumber(int pageIndex) const;
     bool HasCustomNumbering() const;
     // The page's number in its section's style.
     std::wstring FormatPageNumber(int pageIndex) const;

@@ -304,6 +304,11 @@ TEST(DocModelPages, LabelsAndNamesFollowTheNumberingSections)
     const std::vector<std::wstring> numbers = {L"1", L"2", L"i", L"ii", L"C"};
     for (int p = 0; p < 5; ++p)
         EXPECT_EQ(d.model->FormatPageNumber(p), numbers[p]) << "page " << p;
+    // The letters continue the Roman section's count: one section of 2-4.
+    const int lastOfSection[] = {2, 2, 3, 3, 3};
+    for (int p = 0; p < 5; ++p)
+        EXPECT_EQ(d.model->GetSectionLastPageNumber(p), lastOfSection[p]) << "page " << p;
+    EXPECT_EQ(d.model->GetSectionLastPageNumber(5), -1);
     EXPECT_EQ(d.model->GetPageLabel(3, true, true), L"4 (ii) of 5");
     EXPECT_EQ(d.model->GetPageLabel(3, true, false), L"ii");
     EXPECT_EQ(d.model->DocModel::GetPageLabel(3, true, true), L"Page 4 (ii)");
@@ -312,6 +317,7 @@ TEST(DocModelPages, LabelsAndNamesFollowTheNumberingSections)
     PageNumberFormat padded(0, 7, false, true, 3);
     d.model->GetPage(0, false)->SetNumbering(&padded);
     EXPECT_EQ(d.model->FormatPageNumber(1), L"008");
+    EXPECT_EQ(d.model->GetSectionLastPageNumber(1), 8) << "pages 0 and 1 from 7";
 
     PagedDoc facing(4, true);
     EXPECT_EQ(facing.model->GetPageLabel(0, false, true), L"1 of 4");

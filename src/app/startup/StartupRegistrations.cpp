@@ -1,6 +1,8 @@
 #include "app/startup/StartupRegistrations.h"
 
 #include "app/startup/ConnectorTargets.h"
+#include "app/startup/PageFieldRelayout.h"
+#include "app/startup/PictureWorkers.h"
 #include "app/startup/SiteLinkUpdates.h"
 
 #include "app/settings/AppAttributesMgr.h"
@@ -13,6 +15,7 @@
 #include "document/RegisterDocumentClasses.h"
 #include "document/core/AppSettingsSource.h"
 #include "document/core/KendrelDoc.h"
+#include "document/records/RegisterRecordClasses.h"
 #include "document/sitetree/RegisterSiteTreeClasses.h"
 #include "objects/RegisterObjectClasses.h"
 #include "objects/decoration/RegisterDecorationClasses.h"
@@ -59,6 +62,8 @@ void RegisterAllClasses()
         RegisterMergeClasses();
         RegisterWebObjectClasses();
         RegisterDocumentClasses();
+        // The document's own records: print and PDF settings, site colours.
+        RegisterRecordClasses();
         // The site's page tree, which documents store.
         RegisterSiteTreeClasses();
         RegisterSettingsClasses();
@@ -81,5 +86,8 @@ void RegisterAllClasses()
         InstallSiteLinkUpdates();
         // Connector ends find their objects as the view sees them.
         InstallConnectorTargets();
+        // Page numbers in text follow pages inserted and removed.
+        InstallPageFieldRelayout();
+        InstallDocumentPictureWorkers();
     });
 }

@@ -1,5 +1,6 @@
 #include "attributes/tables/DocFillTableSolid.h"
 
+#include "attributes/tables/AppFillTables.h"
 #include "document/core/IDocumentPrompt.h"
 #include "document/core/KendrelDoc.h"
 #include "platform/common/OCResString.h"
@@ -18,6 +19,21 @@ std::unique_ptr<CFill> DocFillTableSolid::PaletteCopy(const CFill& fill)
         if (std::unique_ptr<CColour> plain = solid->GetColour().CloneGDI())
             solid->SetColour(*plain);
     return copy;
+}
+
+DocFillTableSolid* DocFillTableSolid::Of(const KendrelDoc& document)
+{
+    return dynamic_cast<DocFillTableSolid*>(document.GetKeyedObject(L"ColourTable"));
+}
+
+void DocFillTableSolid::OnAttached(KendrelDoc& document, const std::wstring& /*key*/, bool made)
+{
+    m_document = &document;
+    if (!made)
+        return;
+    std::unique_ptr<DocFillTableSolid> defaults = AppFillTableSolid::GetInstance().CreateDocTable(nullptr);
+    Fills() = std::move(defaults->Fills());
+    SetLoaded();
 }
 
 void DocFillTableSolid::SendHint(int hint, CFill* fill)

@@ -4,7 +4,9 @@
 // implements. The document's life is not governed by it.
 #include <string>
 
+class CObject;
 class IDocModel;
+class IPDFPageSettings;
 class IPropSession;
 class KendrelDoc;
 class OCFFSummaryInfo;
@@ -28,6 +30,10 @@ public:
     virtual Story::CRoot* GetStoryRoot() const = 0;
     virtual OCFontMap& GetFontMap() = 0;
     virtual OCFFSummaryInfo& GetSummaryInfo() = 0;
+    // The PDF publishing settings ("PDF Settings") and the PDF slides; null
+    // when the document has none.
+    virtual CObject* GetPDFSettings() const = 0;
+    virtual IPDFPageSettings* GetPDFPageSettings() const = 0;
     // Gives a property session the document and its text.
     virtual void PrepareSession(IPropSession& session) = 0;
 

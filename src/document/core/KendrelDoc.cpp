@@ -1,4 +1,7 @@
 #include "document/core/KendrelDoc.h"
+#include "document/core/IDocExportCache.h"
+#include "document/core/IDocSubsampler.h"
+#include "document/core/IPDFPageSettings.h"
 
 #include "document/core/AppSettingsSource.h"
 #include "document/core/CKD6Progress.h"
@@ -96,6 +99,7 @@ KendrelDoc::KendrelDoc(int kind)
     m_summary = OCFFSummaryInfo::CreateDefault();
     m_summary.SetAppName(OCResString(5023).AsCString());
     RenewStoryRoot();
+    MakeDocumentRecords();
     if (m_kind == 0) {
         // Copies live with the user's data, so they outlive a reboot.
         m_autoSave = std::make_unique<OCAutoSave>();
@@ -114,6 +118,8 @@ KendrelDoc::~KendrelDoc()
 {
     // The views are gone by now: nothing is told of the spreads going.
     m_hintHandlers.clear();
+    // Their jobs reach into the spreads: they stop before anything goes.
+    StopPictureWorkers();
     SetStoryRoot(nullptr);
     m_threadManager->DetachTasks();
     // Undo steps may hold spreads and objects out of the document: they go first.
@@ -318,8 +324,8 @@ void KendrelDoc::OnHint(int hint, CObject* object, IHintHandler* sender)
     switch (hint) {
     case HINT_PAGES_INSERTED:
     case HINT_PAGES_REMOVED:
-        if (DynamicDowncast<PagesHint>(object))
-            m_summary.pageCount = m_docModel ? m_docModel->GetPageCount() : 0;
+        if (const PagesHint* pages = DynamicDowncast<PagesHint>(object))
+            OnPagesChanged(*pages, hint == HINT_PAGES_INSERTED);
         break;
     case HINT_TEXT_WRAP:
         // Objects of a selection may lie on masters too; a change without
@@ -333,16 +339,21 @@ void KendrelDoc::OnHint(int hint, CObject* object, IHintHandler* sender)
                     s->UpdateTextWrapFor(object);
         return;
     case HINT_PATH_CHANGED:
-        // Handled here alone: the text re-lays out its fields when it asks
-        // the document, so the views have nothing to do.
+        // Handled here alone: the fields that show the document's name and
+        // the page numbers are laid out again; the views have nothing to do.
+        RelayoutPageFields(-1);
         return;
     case HINT_RECOMPUTE_EFFECTS: {
+        // The cache would convert pictures whose effects are being redone.
         const bool suspended = m_backgroundSuspended;
+        const bool held = m_exportCacheHeld;
         m_backgroundSuspended = true;
+        SetExportCacheHold(true);
         ResetEffects(true);
         if (m_effectsRefresh)
             m_effectsRefresh();
         SetBackgroundWorkSuspended(suspended);
+        SetExportCacheHold(held);
         break;
     }
     default:
@@ -353,6 +364,42 @@ void KendrelDoc::OnHint(int hint, CObject* object, IHintHandler* sender)
     for (IHintHandler* h : handlers)
         if (h != sender)
             h->OnUpdateHint(hint, object);
+}
+
+void KendrelDoc::OnPagesChanged(const PagesHint& pages, bool inserted)
+{
+    m_summary.pageCount = GetPageCount();
+    if (IPDFPageSettings* slides = GetPDFPageSettings())
+        for (int i = 0; i < pages.m_count; ++i) {
+            // Removing shifts the later slides back, so the first index
+            // names each removed page in turn.
+            if (inserted)
+                slides->InsertPage(pages.m_firstPage + i);
+            else
+                slides->RemovePage(pages.m_firstPage);
+        }
+    RelayoutPageFields(pages.m_wholeDocument ? -1 : pages.m_firstPage);
+}
+
+namespace {
+
+KendrelDoc::PageFieldRelayout& FieldRelayout()
+{
+    static KendrelDoc::PageFieldRelayout relayout;
+    return relayout;
+}
+
+} // namespace
+
+void KendrelDoc::SetPageFieldRelayout(PageFieldRelayout relayout)
+{
+    FieldRelayout() = std::move(relayout);
+}
+
+void KendrelDoc::RelayoutPageFields(int firstPage)
+{
+    if (FieldRelayout())
+        FieldRelayout()(*this, firstPage);
 }
 
 void KendrelDoc::AddTreeRoot(CObject* root)

@@ -37,8 +37,12 @@ class OCAutoSave;
 class OCCompressionArchive;
 class OCCmdStack;
 class DrawObject;
+class IDocExportCache;
 class IDocModel;
+class IDocSubsampler;
+class IPDFPageSettings;
 class PageSize;
+class PagesHint;
 class IPropSession;
 class IHintHandler;
 class ISpread;
@@ -168,6 +172,14 @@ public:
     // Puts the object (null: none) under the key and hands back the one held
     // there (null when none); an unknown key or kind gets the object back.
     std::shared_ptr<CObject> ExchangeKeyedObject(const std::wstring& key, std::shared_ptr<CObject> object);
+    // The PDF settings ("PublishPDFSettings", named "PDF Settings"), those of
+    // the PDF slideshow ("PublishPDFSlideshowSettings") and the slides
+    // ("PDFPageSettings", one per page unless edited) are made with the
+    // document and afresh when it is emptied, and start again when the page
+    // model is replaced; pages inserted and removed (hints 11 and 12) insert
+    // and remove their slides. Null when their classes are not registered.
+    CObject* GetPDFSettings() const override;
+    IPDFPageSettings* GetPDFPageSettings() const override;
     // The colour schemes of the document (the fork "schemetable"). Counted
     // objects are held by a reference, others owned.
     // The names of the scheme colours' slots ("SchemeColourNames").
@@ -378,8 +390,46 @@ public:
     void SetFieldRefresher(std::function<bool()> refresh) { m_fieldRefresher = std::move(refresh); }
     // No view drags an object anchored in text (a document without views is idle).
     bool AreViewsIdle() const;
+    // Lays the fields of the text out again that show something of the page
+    // they stand on, on pages from `firstPage` on (-1: every field of the
+    // text, also those of the document). The text's field walk lives above
+    // this library: it registers how at start-up; without it nothing happens.
+    using PageFieldRelayout = std::function<void(KendrelDoc&, int firstPage)>;
+    static void SetPageFieldRelayout(PageFieldRelayout relayout);
+    void RelayoutPageFields(int firstPage);
     // Hint 21 walks over the whole document (effects, gallery scheme colours).
     void SetEffectsRefresh(std::function<void()> refresh) { m_effectsRefresh = std::move(refresh); }
+
+    // --- Picture workers ---
+    // The export cache (pictures converted for publishing) and the
+    // sub-sampling worker belong to the document: made on first use through
+    // the factories start-up installs, stopped and dropped before the
+    // document is emptied or dies (their workers take the document lock).
+    using ExportCacheFactory =
+        std::function<std::unique_ptr<IDocExportCache>(KendrelDoc&, const std::wstring& savedFolder)>;
+    static void SetExportCacheFactory(ExportCacheFactory factory);
+    // Null when none was asked for; with `create`, made when caching is on.
+    IDocExportCache* GetExportCache(bool create);
+    bool IsExportCachingEnabled() const { return m_exportCachingEnabled; }
+    void SetExportCachingEnabled(bool enabled) { m_exportCachingEnabled = enabled; }
+    // Queues a picture; nothing while caching is off or held.
+    void UpdateExportCache(CObject* object);
+    // The cache's folder; empty while caching is off or no cache could be made.
+    std::filesystem::path GetExportCacheFolder();
+    // Holding keeps the cache's workers from starting jobs (publishing, the
+    // effects pass); releasing lets the queued ones go.
+    void SetExportCacheHold(bool hold);
+    bool IsExportCacheHeld() const { return m_exportCacheHeld; }
+    // The sub-sampling worker: null from a factory that cannot make one (no
+    // main view to report to); then nothing is queued.
+    using SubsamplerFactory = std::function<std::unique_ptr<IDocSubsampler>(KendrelDoc&)>;
+    static void SetSubsamplerFactory(SubsamplerFactory factory);
+    void QueueBitmapSubsample(CObject* picture, int level);
+    // Drops what is queued after the current job.
+    void FlushSubsampling();
+    // No worker, or nothing queued.
+    bool IsSubsampleIdle() const;
+    IDocSubsampler* GetSubsampler() const { return m_subsampler.get(); }
 
     // --- Text-engine listeners ---
     // Where a column of the document's text lies: the spread of the object
@@ -397,11 +447,18 @@ public:
     bool OnStoryChangeEvent(Story::CStory* story);
     // Hint 16 without an object when the selection is in this document's text.
     bool OnTextSelectionEvent(const Story::CSelection& selection);
+    // Every story of the document's text laid out again from its start
+    // (before a merge record is shown, the fields of every story change).
+    void RelayoutAllStories();
     // The story is in this document's story root.
     bool IsOwnStory(const Story::CStory* story) const;
     // The spread is one of the document's own (pages, masters, typed,
     // hidden or the theme-graphic manager).
     bool HoldsSpread(const Spread* spread) const;
+
+    // The address the site's FTP account publishes to ("WebSiteFTPInfoHTTPURL"):
+    // an address that ends in neither a slash nor a backslash gets a slash.
+    void SetFtpBaseAddress(std::wstring address);
 
     // --- Site pages ---
     // The page-file extensions that count as web pages (string 25079).
@@ -594,6 +651,13 @@ public:
 
 private:
     void SendSpreadRemoving(ISpread* spread);
+    // Stops and drops the picture workers; outside the document lock, which
+    // their jobs take.
+    void StopPictureWorkers();
+    void WriteExportCachePath(IClassProperty* bag);
+    void ReadExportCachePath(IClassProperty* bag);
+    // Hints 11 and 12: the page count, the PDF slides and the page fields.
+    void OnPagesChanged(const PagesHint& pages, bool inserted);
     ISpreadListObserver* SpreadListObserver() const;
     static std::unique_ptr<OrvelGDI::CGDIResourceManager> MakeResourceTable();
     bool OpenPackage(OCCompressionArchive& archive, const std::filesystem::path& path, bool autoSaveCopy);
@@ -619,7 +683,14 @@ private:
     void OnStoryRootEvent(const Story::CEventRouter::Args& args);
     // A fresh own root when a maker is set and no outside root stands in.
     void RenewStoryRoot();
-    void WriteKeyedObjects(IClassProperty* bag) const;
+    void WriteKeyedObjects(IClassProperty* bag);
+    // A keyed record of the key's class as the document makes it; null for
+    // a key of no record or a class not registered.
+    std::unique_ptr<CObject> MakeKeyedRecord(const std::wstring& key);
+    void MakeDocumentRecords();
+    // The kept settings that follow the page model start again for the
+    // pages there are; with a bag, only those the bag did not hold.
+    void NotifyPageModelListeners(IClassProperty* readFrom);
     void ReadKeyedObjects(IClassProperty* bag);
     // After reading: the site colours resolve against the current scheme; an
     // older scheme record's own site colours become the document's.
@@ -694,6 +765,10 @@ private:
     bool m_effectsDone = false;
     uint64_t m_effectsDue = 0;
     std::unique_ptr<DocThreadManager> m_threadManager;
+    bool m_exportCachingEnabled = true;
+    bool m_exportCacheHeld = false;
+    std::unique_ptr<IDocExportCache> m_exportCache;
+    std::unique_ptr<IDocSubsampler> m_subsampler;
     Story::CRoot* m_storyRoot = nullptr;
     uint64_t m_storyListener = 0;
     std::unique_ptr<Story::CRoot> m_ownStoryRoot;

@@ -129,6 +129,7 @@ void KendrelDoc::ResetFileState()
 
 void KendrelDoc::DeleteContents()
 {
+    StopPictureWorkers();
     {
         Lock lock(m_lock);
         ResetFileState();
@@ -155,6 +156,7 @@ void KendrelDoc::DeleteContents()
         m_resources = MakeResourceTable();
         // The spreads and undo steps that held the old stories are gone.
         RenewStoryRoot();
+        MakeDocumentRecords();
     }
     OnHint(HINT_DOCUMENT_EMPTIED, this);
 }
@@ -170,6 +172,7 @@ bool KendrelDoc::OnNewDocument()
     m_summary.created = m_summary.modified = std::time(nullptr);
     if (m_docModel)
         m_docModel->BuildDefaultSpreads();
+    NotifyPageModelListeners(nullptr);
     m_loadedCleanly = false;
     SetModifiedFlag(false);
     return true;
@@ -178,6 +181,8 @@ bool KendrelDoc::OnNewDocument()
 bool KendrelDoc::OnOpenDocument(const fs::path& path)
 {
     m_fileLock.Release();
+    // Before the lock: the workers' jobs take it.
+    StopPictureWorkers();
     bool ok = false;
     {
         Lock lock(m_lock);
@@ -245,6 +250,7 @@ bool KendrelDoc::OpenPackage(OCCompressionArchive& archive, const fs::path& path
 
 bool KendrelDoc::RecoverFrom(const fs::path& copy, const fs::path& originalPath, const std::wstring& title)
 {
+    StopPictureWorkers();
     OCCompressionArchive archive;
     if (!archive.OpenArchive(copy)) {
         if (!m_quiet)

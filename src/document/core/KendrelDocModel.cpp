@@ -2,7 +2,6 @@
 // page-relative while the old model's spreads go and the new model builds
 // its own, then put back page by page.
 #include "document/core/IDocModel.h"
-#include "document/core/IPageModelListener.h"
 #include "document/core/KendrelDoc.h"
 #include "platform/classlib/CObject.h"
 
@@ -58,9 +57,8 @@ void KendrelDoc::ChangeDocModel(int kind, int subKind, const PageSize* size, boo
     next->SetSubKind(subKind);
     SetDocModel(std::move(next));
     m_docModel->RebuildPages(size, portrait, content.get());
-    // Settings tied to the old pages (the print settings) start again.
-    for (auto& [key, object] : m_keyedObjects)
-        if (auto* listener = dynamic_cast<IPageModelListener*>(object.get()))
-            listener->OnPageModelChanged(GetPageCount());
+    // Settings tied to the old pages (print and PDF settings, the PDF
+    // slides) start again.
+    NotifyPageModelListeners(nullptr);
     OnHint(kHintRefreshAll, nullptr);
 }

@@ -2,6 +2,9 @@
 // kept by their keys in the document bag.
 #include "document/core/KendrelDoc.h"
 
+#include "document/core/IKeyedRecord.h"
+#include "document/core/IPDFPageSettings.h"
+#include "document/core/IPageModelListener.h"
 #include "document/core/ISiteColours.h"
 #include "document/core/PropertyBagHelpers.h"
 #include "platform/classlib/CArchiveException.h"
@@ -22,7 +25,17 @@ struct PlainChild {
     const wchar_t* key;
     const char* className;
 };
-const PlainChild kPlainChildren[] = {{L"SitemapOutputFile", "WebOutputFile"}, {L"CurrentDocPrintInfo", "DocPrintInfo"}};
+const PlainChild kPlainChildren[] = {{L"ColourTable", "DocFillTableSolid"},
+                                     {L"SitemapOutputFile", "WebOutputFile"},
+                                     {L"CurrentDocPrintInfo", "DocPrintInfo"},
+                                     {L"PublishPDFSettings", "PublishPDFSettings"},
+                                     {L"PublishPDFSlideshowSettings", "PublishPDFSettings"},
+                                     {L"PDFPageSettings", "PDFPageSettings"}};
+// Of those, the ones every document holds from the start (when their
+// classes are registered): the palette, and the PDF settings with the
+// pages' slides, which follow page insertions from the first one.
+const wchar_t* const kMadeWithDocument[] = {L"ColourTable", L"PublishPDFSettings", L"PublishPDFSlideshowSettings",
+                                            L"PDFPageSettings"};
 const wchar_t* const kSchemeTableFork = L"schemetable";
 const wchar_t* const kStyleSheetFork = L"stylesheet";
 const wchar_t* const kObjectStyleSheetKey = L"ObjectStyleSheet";
@@ -57,6 +70,41 @@ std::unique_ptr<CObject> ReadTagged(IClassProperty* node)
 }
 
 } // namespace
+
+std::unique_ptr<CObject> KendrelDoc::MakeKeyedRecord(const std::wstring& key)
+{
+    const PlainChild* child = FindPlainChild(key);
+    std::unique_ptr<CObject> made = child ? CRuntimeClass::CreateObject(std::string_view(child->className)) : nullptr;
+    if (auto* record = dynamic_cast<IKeyedRecord*>(made.get()))
+        record->OnAttached(*this, key, true);
+    return made;
+}
+
+void KendrelDoc::MakeDocumentRecords()
+{
+    for (const wchar_t* key : kMadeWithDocument)
+        if (std::unique_ptr<CObject> made = MakeKeyedRecord(key))
+            m_keyedObjects[key] = HoldSharedObject(std::move(made));
+}
+
+void KendrelDoc::NotifyPageModelListeners(IClassProperty* readFrom)
+{
+    const int pages = GetPageCount();
+    for (auto& [key, object] : m_keyedObjects)
+        if (auto* listener = dynamic_cast<IPageModelListener*>(object.get()))
+            if (!readFrom || !readFrom->GetChild(key))
+                listener->OnPageModelChanged(pages);
+}
+
+IPDFPageSettings* KendrelDoc::GetPDFPageSettings() const
+{
+    return dynamic_cast<IPDFPageSettings*>(GetKeyedObject(L"PDFPageSettings"));
+}
+
+CObject* KendrelDoc::GetPDFSettings() const
+{
+    return GetKeyedObject(L"PublishPDFSettings");
+}
 
 CObject* KendrelDoc::GetScheme(int index) const
 {
@@ -117,7 +165,7 @@ std::shared_ptr<CObject> KendrelDoc::ExchangeKeyedObject(const std::wstring& key
     return held;
 }
 
-void KendrelDoc::WriteKeyedObjects(IClassProperty* bag) const
+void KendrelDoc::WriteKeyedObjects(IClassProperty* bag)
 {
     std::vector<const IPropHandler*> schemes;
     for (const auto& scheme : m_schemeTable)
@@ -138,7 +186,7 @@ void KendrelDoc::WriteKeyedObjects(IClassProperty* bag) const
             continue;
         }
         // Always written: an absent object is written with its defaults.
-        std::unique_ptr<CObject> fresh = CRuntimeClass::CreateObject(std::string_view(child.className));
+        std::unique_ptr<CObject> fresh = MakeKeyedRecord(child.key);
         if (const auto* handler = dynamic_cast<const IPropHandler*>(fresh.get()))
             PutChildProperties(bag, child.key, *handler);
     }
@@ -172,6 +220,8 @@ void KendrelDoc::ReadKeyedObjects(IClassProperty* bag)
         // the settings cannot be kept: refuse rather than lose them.
         if (!handler || !GetChildProperties(bag, child.key, *handler))
             throw CArchiveException(CArchiveException::badClass);
+        if (auto* record = dynamic_cast<IKeyedRecord*>(object.get()))
+            record->OnAttached(*this, child.key, false);
         m_keyedObjects[child.key] = HoldSharedObject(std::move(object));
     }
     AttachSiteColours();

@@ -124,6 +124,7 @@ bool KendrelDoc::SavePropertyBag(IClassProperty* bag, int /*objectCount*/)
     PropWriteEnum(bag, L"ModelType", m_modelType, kDefaultModelType, kModelTypeNames);
     PropWriteInt(bag, L"ModelSubType", m_modelSubType, -1);
     WriteTypeCounts(bag, m_nameCounters);
+    WriteExportCachePath(bag);
     PutChildProperties(bag, L"DocDefaults", *m_docSettings);
     m_site.Write(bag, wizard);
     WriteKeyedObjects(bag);
@@ -190,6 +191,7 @@ bool KendrelDoc::LoadPropertyBag(IClassProperty* bag, int objectCount)
     PropReadEnum(bag, L"ModelType", m_modelType, kDefaultModelType, kModelTypeNames);
     PropReadInt(bag, L"ModelSubType", m_modelSubType, -1);
     ReadTypeCounts(bag, m_nameCounters);
+    ReadExportCachePath(bag);
     GetChildProperties(bag, L"DocDefaults", *m_docSettings);
     m_site.Read(bag);
     ReadKeyedObjects(bag);
@@ -197,6 +199,8 @@ bool KendrelDoc::LoadPropertyBag(IClassProperty* bag, int objectCount)
     ReadSpreadFork(bag, kMasterSpreadsFork, m_masterSpreads, false);
     ReadSpreadFork(bag, kSpreadsFork, m_spreads, false);
     ReadSpreadFork(bag, kTypedSpreadsFork, m_typedSpreads, true);
+    // An older file without the PDF slides gets one per page.
+    NotifyPageModelListeners(bag);
     // An element with neither a class nor a reference (written by the
     // save-defaults switch) is no object.
     if (PropHoldsObject(bag->GetChild(L"WebSiteProp")))

@@ -166,3 +166,10 @@ void KendrelDoc::SetUnits(int unitType, bool textSizesInPoints, bool lineWidthsI
     if (changed && !m_loading)
         OnHint(HINT_UNITS, this);
 }
+
+void KendrelDoc::SetFtpBaseAddress(std::wstring address)
+{
+    if (!address.empty() && address.back() != L'/' && address.back() != L'\\')
+        address += L'/';
+    m_site.ftpHttpUrl = std::move(address);
+}

@@ -3,6 +3,7 @@
 #include "document/core/KendrelDoc.h"
 #include "document/core/ISpread.h"
 #include "document/core/SpreadRect.h"
+#include "platform/story/CLayout.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CSelection.h"
 #include "platform/story/CStory.h"
@@ -43,6 +44,19 @@ void KendrelDoc::RenewStoryRoot()
     std::unique_ptr<Story::CRoot> root = Maker()(*this);
     SetStoryRoot(root.get());
     m_ownStoryRoot = std::move(root);
+}
+
+void KendrelDoc::RelayoutAllStories()
+{
+    if (!m_storyRoot)
+        return;
+    for (size_t i = 0; i < m_storyRoot->GetStoryCount(); ++i)
+        if (Story::CStory* story = m_storyRoot->GetStory(i))
+            for (size_t l = 0; l < story->GetLayoutCount(); ++l)
+                if (Story::CLayout* layout = story->GetLayout(l)) {
+                    layout->Invalidate();
+                    layout->Compose();
+                }
 }
 
 void KendrelDoc::OnStoryRootEvent(const Story::CEventRouter::Args& args)

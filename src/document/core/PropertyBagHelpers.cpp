@@ -6,6 +6,10 @@
 #include "platform/kernel/CRefCount.h"
 #include "platform/kernel/IObjectSink.h"
 
+#include <cerrno>
+#include <cstdint>
+#include <cwchar>
+
 namespace {
 
 // The stored value, not copied: most reads take a number or a few points
@@ -198,6 +202,28 @@ bool PropReadStringList(IClassProperty* node, const wchar_t* key, std::vector<st
         strings.push_back(std::move(s));
     }
     return all;
+}
+
+void PropWriteNumberList(IClassProperty* node, const wchar_t* key, const std::vector<int32_t>& values)
+{
+    std::vector<std::wstring> texts;
+    for (int32_t value : values)
+        texts.push_back(std::to_wstring(value));
+    PropWriteStringList(node, key, texts);
+}
+
+void PropReadNumberList(IClassProperty* node, const wchar_t* key, std::vector<int32_t>& values)
+{
+    std::vector<std::wstring> texts;
+    values.clear();
+    PropReadStringList(node, key, texts);
+    for (const std::wstring& text : texts) {
+        wchar_t* end = nullptr;
+        errno = 0;
+        const long value = std::wcstol(text.c_str(), &end, 10);
+        if (!text.empty() && end && *end == L'\0' && errno == 0 && value >= INT32_MIN && value <= INT32_MAX)
+            values.push_back(static_cast<int32_t>(value));
+    }
 }
 
 void WritePropertyReference(IClassProperty* node, const IPropHandler* object)

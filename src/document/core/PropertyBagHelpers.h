@@ -50,6 +50,9 @@ bool PropReadEnum(IClassProperty* prop, const wchar_t* key, int& value, int def,
 // answers true only when every item read.
 void PropWriteStringList(IClassProperty* node, const wchar_t* key, const std::vector<std::wstring>& strings);
 bool PropReadStringList(IClassProperty* node, const wchar_t* key, std::vector<std::wstring>& strings);
+// Whole numbers in the same form; an item that is no number is dropped.
+void PropWriteNumberList(IClassProperty* node, const wchar_t* key, const std::vector<int32_t>& values);
+void PropReadNumberList(IClassProperty* node, const wchar_t* key, std::vector<int32_t>& values);
 
 // Rectangles ("Borders"-style) as one attribute of two points, (left, top)
 // and (right, bottom); points as one attribute of one point. The writers

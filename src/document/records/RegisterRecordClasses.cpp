@@ -2,6 +2,8 @@
 
 #include "document/records/DocColours.h"
 #include "document/records/DocPrintInfo.h"
+#include "document/records/PDFPageSettings.h"
+#include "document/records/PublishPDFSettings.h"
 #include "document/records/SpreadSecurityAttributes.h"
 #include "document/records/WebBackgroundImageInfo.h"
 #include "document/records/WebBackgroundInfo.h"
@@ -15,4 +17,6 @@ void RegisterRecordClasses()
     AfxClassInit(RUNTIME_CLASS(DocColours));
     AfxClassInit(RUNTIME_CLASS(WebBackgroundImageInfo));
     AfxClassInit(RUNTIME_CLASS(DocPrintInfo));
+    AfxClassInit(RUNTIME_CLASS(PublishPDFSettings));
+    AfxClassInit(RUNTIME_CLASS(PDFPageSettings));
 }

@@ -277,6 +277,15 @@ bool TileEngine::HitTestPolygon(std::vector<DrawObject*>& hits, const O2DPolyPol
     return m_model && m_model->HitTestPolygon(hits, lasso);
 }
 
+bool TileEngine::FindVertexNear(CPoint point, const Selection* excluded, DrawObject*& object, CPoint& vertex,
+                                int& kind, int32_t distance) const
+{
+    object = nullptr;
+    kind = 0;
+    vertex = point;
+    return m_model && m_model->HitTestVertex(point, excluded, PointTolerance(distance), object, vertex, kind);
+}
+
 bool TileEngine::HitTestMasters(std::vector<TileModel::MasterHit>& hits, CPoint point, int32_t tolerance) const
 {
     return m_model && m_model->HitTestMasters(hits, point, PointTolerance(tolerance));

@@ -15,6 +15,7 @@
 
 class DrawObject;
 class KendrelDoc;
+class Selection;
 class Spread;
 
 class CCmdUI;
@@ -88,6 +89,11 @@ public:
     bool HitTestConnector(std::vector<DrawObject*>& hits, CPoint point, int32_t tolerance = -1) const;
     // Objects of the masters under the point, for clicks through a page.
     bool HitTestMasters(std::vector<TileModel::MasterHit>& hits, CPoint point, int32_t tolerance = -1) const;
+    // The dynamic guides' search: the nearest object vertex within the
+    // distance of a pasteboard point, the excluded selection's objects left
+    // out (a negative distance is 4 screen pixels).
+    bool FindVertexNear(CPoint point, const Selection* excluded, DrawObject*& object, CPoint& vertex, int& kind,
+                        int32_t distance = -1) const;
 
     O2DLtGeneral GetSpreadTransformAt(int index) const;
     O2DLtGeneral GetInverseSpreadTransformAt(int index) const;

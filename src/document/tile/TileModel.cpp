@@ -7,6 +7,7 @@
 #include "document/Page.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
+#include "document/tile/HitTestVertexVisitor.h"
 #include "document/tile/TileEngine.h"
 #include "objects/DrawObject.h"
 #include "platform/geometry/O2DPolyPolygon.h"
@@ -235,6 +236,20 @@ bool TileModel::HitTestPoint(std::vector<DrawObject*>& hits, CPoint point, int32
 {
     return HitTestAtPoint(hits, point,
                           [tolerance](DrawObject& object, CPoint onSpread) { return PointHit(object, onSpread, tolerance); });
+}
+
+bool TileModel::HitTestVertex(CPoint point, const Selection* excluded, int32_t tolerance, DrawObject*& object,
+                              CPoint& vertex, int& kind)
+{
+    Spread* spread = m_engine.GetSpreadAtPoint(point);
+    if (!spread)
+        return false;
+    HitTestVertexVisitor visitor(m_engine, point, excluded, tolerance);
+    visitor.VisitSpread(*spread);
+    object = visitor.GetObject();
+    vertex = visitor.GetVertex();
+    kind = visitor.GetKind();
+    return vertex != point;
 }
 
 bool TileModel::HitTestConnector(std::vector<DrawObject*>& hits, CPoint point, int32_t tolerance)

@@ -16,6 +16,7 @@ class CRenderContext;
 class CObject;
 class DocModel;
 class DrawObject;
+class Selection;
 class KendrelDoc;
 class O2DPolyPolygon;
 class Spread;
@@ -108,6 +109,11 @@ public:
     // there (not on a master or the pasteboard): visible layers from the
     // top, each layer's masters page by page.
     virtual bool HitTestMasters(std::vector<MasterHit>& hits, CPoint point, int32_t tolerance);
+    // The object vertex nearest a pasteboard point on the spread under it
+    // (HitTestVertexVisitor), leaving out the excluded selection's objects;
+    // true when one was found, the vertex then differing from the point.
+    virtual bool HitTestVertex(CPoint point, const Selection* excluded, int32_t tolerance, DrawObject*& object,
+                               CPoint& vertex, int& kind);
 
 protected:
     KendrelDoc* GetDocument() const;

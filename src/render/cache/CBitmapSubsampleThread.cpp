@@ -39,6 +39,12 @@ void CBitmapSubsampleThread::ResumeSaves(int count)
             autoSave->Resume();
 }
 
+void CBitmapSubsampleThread::QueueSubsample(CObject* picture, int level)
+{
+    if (auto* object = dynamic_cast<BitmapObject*>(picture))
+        Enqueue({object, level});
+}
+
 void CBitmapSubsampleThread::Enqueue(const SubsampleJob& job)
 {
     if (!job.object)

@@ -7,6 +7,7 @@
 // Saving is paused for every queued job and resumed, on the GUI thread, when
 // the job's "ResumeSaves" message is handled (OnResumeSaves) or the job is
 // dropped, so all pauses and resumes happen on the GUI thread.
+#include "document/core/IDocSubsampler.h"
 #include "platform/common/OCWorkerThread.h"
 
 #include <atomic>
@@ -22,7 +23,7 @@ struct SubsampleJob {
     int subsampleIndex = 0;         // the level to make current
 };
 
-class CBitmapSubsampleThread : public OCWorkerThread {
+class CBitmapSubsampleThread : public OCWorkerThread, public IDocSubsampler {
 public:
     // The view's window receives the messages; both must outlive the worker.
     CBitmapSubsampleThread(KendrelDoc* document, IWorkerMessageWindow* window);
@@ -32,13 +33,15 @@ public:
     void Enqueue(const SubsampleJob& job);
     // GUI thread, with the document lock held: stops the worker after its
     // current job, handles the messages it posted and drops the queue.
-    void Cancel();
+    void Cancel() override;
     // GUI thread: the handler of "OrvelVtBitmapSubsample_ResumeSaves".
     void OnResumeSaves();
 
     void SetSuspended(bool suspended) { m_suspended.store(suspended); }
     bool IsSuspended() const { return m_suspended.load(); }
-    bool IsIdle() const;
+    bool IsIdle() const override;
+    // The document's side: other objects than pictures are ignored.
+    void QueueSubsample(CObject* picture, int level) override;
     size_t GetQueueSize() const;
 
 protected:

@@ -51,6 +51,11 @@ void CExportCache::AddObject(BitmapObject* object, Spread* spread, bool requestV
     m_visitor->RequestVisit(1, on->IsMasterSpread() ? nullptr : on);
 }
 
+void CExportCache::QueueObject(CObject* object)
+{
+    AddObject(dynamic_cast<BitmapObject*>(object), nullptr, true);
+}
+
 void CExportCache::RequestVisit(int kind, Spread* spread)
 {
     m_visitor->RequestVisit(kind == 1 ? 1 : kind == 2 ? 2 : 0, spread);

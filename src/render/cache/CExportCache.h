@@ -4,6 +4,7 @@
 // walker that finds the pictures whose file is missing or out of date. The
 // GUI thread calls everything here; the workers take the document lock for
 // each job.
+#include "document/core/IDocExportCache.h"
 #include "render/cache/CExportCacheThread.h"
 #include "render/cache/CExportCacheVisitorThread.h"
 
@@ -15,7 +16,7 @@ class BitmapObject;
 class KendrelDoc;
 class Spread;
 
-class CExportCache {
+class CExportCache : public IDocExportCache {
 public:
     // With a saved relative name (the document's "ExportCachePath") the
     // folder is reused when the name is safe; otherwise, or without one, a
@@ -23,17 +24,17 @@ public:
     CExportCache(KendrelDoc* document, const std::wstring& savedName, bool persistent, bool deleteCacheFiles,
                  CExportCacheThread::Writer writer = {});
     // Stops the workers; the folder goes unless it was kept or reused.
-    ~CExportCache();
+    ~CExportCache() override;
     CExportCache(const CExportCache&) = delete;
     CExportCache& operator=(const CExportCache&) = delete;
 
     // Empty when no folder could be made (the cache then writes nothing).
-    const std::filesystem::path& GetFolder() const { return m_folder; }
+    const std::filesystem::path& GetFolder() const override { return m_folder; }
     const std::filesystem::path& GetBaseFolder() const { return m_base; }
     // The name saved with the document.
-    std::wstring GetRelativeFolder() const;
+    std::wstring GetRelativeFolder() const override;
     // The document was saved naming the folder: it stays when the cache goes.
-    void KeepFolder() { m_keepFolder = true; }
+    void KeepFolder() override { m_keepFolder = true; }
     bool IsPersistent() const { return m_persistent; }
 
     // Queues a picture (not one in a table, nor one without a parent); with
@@ -45,10 +46,14 @@ public:
     void RemoveQueuedJobs(const BitmapObject* object) { m_export->RemoveJobsFor(object); }
     void ClearQueue() { m_export->ClearQueue(); }
     // Publishing holds the workers, or stops them and restarts afterwards.
-    void HoldThreads();
-    void ReleaseThreads();
-    void StopThreads();
+    void HoldThreads() override;
+    void ReleaseThreads() override;
+    void StopThreads() override;
     void RestartExport(bool clearStop);
+    // The document's side: a picture queued with a walk of its spread; a
+    // restart clears the stop.
+    void QueueObject(CObject* object) override;
+    void RestartThreads() override { RestartExport(true); }
     // The timer's turn: starts a walk when one is asked for (a whole-document
     // walk when `periodic`).
     void OnTimer(bool periodic);

@@ -2,12 +2,16 @@
 
 #include "app/settings/AppAttributesMgr.h"
 #include "document/core/AppSettingsSource.h"
+#include "document/core/IDocExportCache.h"
+#include "document/core/IPDFPageSettings.h"
+#include "document/core/KendrelDoc.h"
 #include "objects/PictureKinds.h"
 #include "platform/classlib/CObject.h"
 #include "platform/graphics/pictures/BitmapResource.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 // Files name classes of every library; each must be creatable once start-up
@@ -24,7 +28,8 @@ TEST(StartupRegistrations, EveryLibraryCanRecreateItsStoredClasses)
         "KeyStory", "KeyFontMap", "OCFontMap", "VideoObject", "DecorationObject", "CStory", "ColumnProxy",
         "BitmapObject", "MetaFileObject", "OMetaFileObject", "EPSObject", "AnimatedGIFObject", "EPSResource",
         "AnimatedGIFResource", "WebSiteProperties", "WebTree", "WebSiteDocPage", "WebTreeExternalLink",
-        "WebTreeHtmlPage",
+        "WebTreeHtmlPage", "DocPrintInfo", "DocColours", "XPressPrintInfo", "WebBackgroundInfo", "PublishPDFSettings",
+        "PDFPageSettings", "DocFillTableSolid",
     };
     for (const char* name : names) {
         std::unique_ptr<CObject> obj(CRuntimeClass::CreateObject(name));
@@ -38,4 +43,26 @@ TEST(StartupRegistrations, EveryLibraryCanRecreateItsStoredClasses)
     // Objects read the user's settings (effect smoothing, import embedding)
     // through the source start-up registers.
     EXPECT_EQ(GetAppSettingsSource(), &GetAppAttributesMgr());
+}
+
+// A document made once start-up ran holds its palette and PDF settings and
+// makes its export cache through the factory start-up installed.
+TEST(StartupRegistrations, DocumentsGetTheirRecordsAndTheirExportCache)
+{
+    RegisterAllClasses();
+    std::filesystem::path folder;
+    {
+        KendrelDoc doc;
+        doc.SetQuiet(true);
+        ASSERT_TRUE(doc.OnNewDocument());
+        EXPECT_NE(doc.GetKeyedObject(L"ColourTable"), nullptr);
+        EXPECT_NE(doc.GetPDFSettings(), nullptr);
+        ASSERT_NE(doc.GetPDFPageSettings(), nullptr);
+        EXPECT_EQ(doc.GetPDFPageSettings()->GetCount(), doc.GetPageCount());
+        IDocExportCache* cache = doc.GetExportCache(true);
+        ASSERT_NE(cache, nullptr);
+        folder = cache->GetFolder();
+        EXPECT_TRUE(std::filesystem::is_directory(folder));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder)) << "an unsaved document's cache folder goes with it";
 }

@@ -1,15 +1,21 @@
 #include "attributes/tables/AppFillTables.h"
 #include "attributes/tables/RegisterFillTableClasses.h"
 #include "document/DocumentFileSupport.h"
+#include "document/RegisterDocumentClasses.h"
+#include "document/core/IHintHandler.h"
+#include "objects/pictures/RegisterPictureClasses.h"
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/graphics/CCMYKColour.h"
 #include "platform/graphics/CFillLinear.h"
 #include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/RegisterGraphicsClasses.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 using namespace OrvelGDI;
 
@@ -63,6 +69,43 @@ TEST(AppFillTables, ThePaletteHasItsNamedColoursInOrderAndADocumentCopiesIt)
     const std::unique_ptr<DocFillTableSolid> doc = palette.CreateDocTable(nullptr);
     EXPECT_EQ(doc->GetCount(), 324);
     EXPECT_TRUE(prompt.messages.empty());
+}
+
+TEST(AppFillTables, EveryDocumentOwnsItsPaletteAndKeepsIt)
+{
+    RegisterTables();
+    RegisterDocumentClasses();
+    RegisterPictureClasses();
+    struct Hints : IHintHandler {
+        std::vector<int> seen;
+        void OnUpdateHint(int hint, CObject*) override { seen.push_back(hint); }
+    };
+    vt::test::TempDir dir;
+    const auto path = dir / "palette.vtp";
+    const CFillSolid mine(CRGBColour(0x030201, L"Mine"));
+    {
+        KendrelDoc doc;
+        doc.SetQuiet(true);
+        ASSERT_TRUE(doc.OnNewDocument());
+        DocFillTableSolid* palette = DocFillTableSolid::Of(doc);
+        ASSERT_NE(palette, nullptr);
+        EXPECT_EQ(palette->GetDocument(), &doc);
+        EXPECT_TRUE(palette->IsEqual(AppFillTableSolid::GetInstance())) << "a copy of the default palette";
+        Hints hints;
+        doc.AddHintHandler(&hints);
+        palette->AddFill(mine, true);
+        doc.RemoveHintHandler(&hints);
+        EXPECT_EQ(hints.seen.size(), 1u) << "the palette's hints go to its document";
+        ASSERT_TRUE(doc.OnSaveDocument(path));
+    }
+    KendrelDoc back;
+    back.SetQuiet(true);
+    ASSERT_TRUE(back.OnOpenDocument(path));
+    DocFillTableSolid* palette = DocFillTableSolid::Of(back);
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette->GetDocument(), &back) << "a palette read from the file is the document's too";
+    EXPECT_EQ(palette->GetCount(), AppFillTableSolid::GetInstance().GetCount() + 1);
+    EXPECT_GE(palette->Find(mine), 0);
 }
 
 TEST(AppFillTables, UsedFillsAreNeverStored)

@@ -1,11 +1,13 @@
 #include "document/core/IHintHandler.h"
 #include "document/core/KendrelDoc.h"
+#include "document/core/PagesHint.h"
 #include "document/core/PropertyBagHelpers.h"
 #include "platform/common/props/OCClassPropertySession.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -30,6 +32,39 @@ TEST(KendrelDoc, HintsReachEveryViewButTheSender)
     doc.OnHint(7, nullptr);
     EXPECT_EQ(a.hints, 1);
     EXPECT_EQ(b.hints, 1);
+}
+
+TEST(KendrelDoc, PageChangesAndANewPathLayPageFieldsOutAgain)
+{
+    KendrelDoc doc;
+    Counter views;
+    doc.AddHintHandler(&views);
+    std::vector<int> relaid;
+    KendrelDoc::SetPageFieldRelayout([&relaid](KendrelDoc&, int first) { relaid.push_back(first); });
+    PagesHint fromFour(&doc, false, 4, 3);
+    doc.OnHint(PagesHint::HINT_PAGES_INSERTED, &fromFour);
+    PagesHint whole(&doc, true, 2, 1);
+    doc.OnHint(PagesHint::HINT_PAGES_REMOVED, &whole);
+    doc.OnHint(KendrelDoc::HINT_PATH_CHANGED, nullptr);
+    KendrelDoc::SetPageFieldRelayout({});
+    EXPECT_EQ(relaid, (std::vector<int>{4, -1, -1})) << "from the first page changed, or all";
+    EXPECT_EQ(views.hints, 2) << "the path change stops at the document";
+}
+
+TEST(KendrelDoc, TheFtpBaseAddressEndsInASlash)
+{
+    KendrelDoc doc;
+    const struct {
+        const wchar_t* given;
+        const wchar_t* kept;
+    } cases[] = {{L"http://example.org/site", L"http://example.org/site/"},
+                 {L"http://example.org/site/", L"http://example.org/site/"},
+                 {L"C:\\web\\", L"C:\\web\\"},
+                 {L"", L""}};
+    for (const auto& c : cases) {
+        doc.SetFtpBaseAddress(c.given);
+        EXPECT_EQ(doc.GetSiteSettings().ftpHttpUrl, c.kept) << c.given;
+    }
 }
 
 TEST(KendrelDoc, LockIsRecursiveAndExcludesOtherThreads)

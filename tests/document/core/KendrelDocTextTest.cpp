@@ -6,6 +6,7 @@
 #include "document/core/SpreadRect.h"
 #include "platform/story/CColumn.h"
 #include "platform/story/CFactory.h"
+#include "platform/story/CLayout.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CSelection.h"
 #include "platform/story/AttNumbers.h"
@@ -100,6 +101,26 @@ TEST_F(KendrelDocTextTest, ComposedColumnRepaintsItsAreaOnTheSpreadOnlyWhenItLie
     EXPECT_EQ(recorder.seen[0].hint, KendrelDoc::HINT_SPREAD_RECT);
     EXPECT_EQ(recorder.seen[0].spread, page->GetSpreadObject());
     EXPECT_EQ(recorder.seen[0].rect, CRect(1010, 2020, 1110, 2220));
+}
+
+TEST_F(KendrelDocTextTest, EveryStoryIsLaidOutAgain)
+{
+    Kernel::CPtr<Story::CStory> first(new Story::CStory), second(new Story::CStory);
+    ASSERT_TRUE(root.Append(first.get()));
+    ASSERT_TRUE(root.Append(second.get()));
+    Kernel::CPtr<Story::CLayout> a(new Story::CLayout), b(new Story::CLayout), c(new Story::CLayout);
+    first->AppendLayout(a.get());
+    second->AppendLayout(b.get());
+    second->AppendLayout(c.get());
+    b->Compose();
+    ASSERT_TRUE(b->IsValid());
+    ASSERT_FALSE(a->IsValid());
+    doc.RelayoutAllStories();
+    EXPECT_FALSE(a->IsValid()) << "not the document's text yet";
+    doc.SetStoryRoot(&root);
+    doc.RelayoutAllStories();
+    for (Story::CLayout* layout : {a.get(), b.get(), c.get()})
+        EXPECT_TRUE(layout->IsValid());
 }
 
 TEST_F(KendrelDocTextTest, StoryEventsOfAnotherRootAreNotThisDocuments)

@@ -7,8 +7,10 @@
 #include "document/PagePosition.h"
 #include "document/PasteboardSpread.h"
 #include "document/RegisterDocumentClasses.h"
+#include "document/Selection.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
+#include "document/tile/HitTestVertexVisitor.h"
 #include "document/tile/TileEngine.h"
 #include "document/tile/TileLayout.h"
 #include "document/tile/TileTiled.h"
@@ -392,6 +394,49 @@ TEST(TileEngine, SettingsQueriesReadTheirKeysAndDefaults)
     settings.Set(L"Crop Preview", true);
     EXPECT_FALSE(d.engine.LayoutGuidesVisible()) << "crop preview hides them all";
     SetAppSettingsSource(nullptr);
+}
+
+TEST(TileEngine, VertexSearchFindsTheTopObjectsNearestVertexWhereTheViewShowsIt)
+{
+    TiledDoc d(3);
+    auto* below = new PlacedObject(CRect(10000, 10000, 30000, 30000));
+    auto* above = new PlacedObject(CRect(0, 0, 20000, 20000));
+    // Moved by its own transform: its box's vertices move with it.
+    above->SetTransform(O2DLtTranslate(10000, 10000));
+    d.doc.GetSpread(1)->GetTopLayer()->AppendChild(below);
+    d.doc.GetSpread(1)->GetTopLayer()->AppendChild(above);
+    for (int mode : {TileEngine::kModeMultiPage, TileEngine::kModeTiled, TileEngine::kModeSingle}) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode);
+        d.engine.SetViewMode(mode, 1);
+        d.engine.SetCurrentPage(1);
+        const O2DLtGeneral toView = d.engine.GetSpreadToViewTransform(d.doc.GetSpread(1));
+        DrawObject* object = nullptr;
+        CPoint vertex;
+        int kind = 0;
+        // Both boxes have a corner at (30000, 30000) on the spread: the one
+        // drawn on top wins.
+        const CPoint corner = toView.Applied(CPoint(30000, 30000));
+        EXPECT_TRUE(d.engine.FindVertexNear(corner + CPoint(300, -200), nullptr, object, vertex, kind, 500));
+        EXPECT_EQ(object, above);
+        EXPECT_EQ(vertex, corner);
+        EXPECT_EQ(kind, HitTestVertexVisitor::VERTEX_CORNER);
+
+        const Selection dragged(&d.doc, above);
+        EXPECT_TRUE(d.engine.FindVertexNear(corner + CPoint(300, -200), &dragged, object, vertex, kind, 500));
+        EXPECT_EQ(object, below) << "the dragged objects are left out";
+
+        const CPoint centre = toView.Applied(CPoint(20000, 20000));
+        EXPECT_TRUE(d.engine.FindVertexNear(centre + CPoint(0, 400), nullptr, object, vertex, kind, 500));
+        EXPECT_EQ(vertex, centre) << "the upper box's centre";
+        EXPECT_EQ(kind, HitTestVertexVisitor::VERTEX_CENTRE);
+        EXPECT_TRUE(d.engine.FindVertexNear(toView.Applied(CPoint(20100, 10000)), nullptr, object, vertex, kind, 500));
+        EXPECT_EQ(kind, HitTestVertexVisitor::VERTEX_SIDE_MIDDLE);
+        EXPECT_EQ(object, above);
+
+        EXPECT_FALSE(d.engine.FindVertexNear(toView.Applied(CPoint(25000, 15000)), nullptr, object, vertex, kind, 500))
+            << "no vertex within the distance";
+        EXPECT_EQ(object, nullptr);
+    }
 }
 
 TEST(TileEngine, HitTestsFindObjectsOnTheSpreadUnderThePointAndOnThePasteboard)

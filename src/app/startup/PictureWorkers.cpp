@@ -1,0 +1,17 @@
+#include "app/startup/PictureWorkers.h"
+
+#include "document/core/AppSettingsSource.h"
+#include "document/core/KendrelDoc.h"
+#include "render/cache/CExportCache.h"
+
+void InstallDocumentPictureWorkers()
+{
+    KendrelDoc::SetExportCacheFactory(
+        [](KendrelDoc& document, const std::wstring& savedFolder) -> std::unique_ptr<IDocExportCache> {
+            // A folder named by a saved document is kept for it.
+            return std::make_unique<CExportCache>(&document, savedFolder, true,
+                                                  GetAppSettingBool(L"DeleteCacheFiles", false));
+        });
+    // No window takes the sub-sampling worker's messages yet: documents get
+    // no sub-sampling worker until the main view installs its factory.
+}

@@ -1,0 +1,112 @@
+#include "../DocumentFileSupport.h"
+
+#include "document/RegisterDocumentClasses.h"
+#include "document/sitetree/RegisterSiteTreeClasses.h"
+#include "document/sitetree/SitePages.h"
+#include "document/sitetree/WebSiteDocPage.h"
+#include "document/sitetree/WebSiteProperties.h"
+#include "document/sitetree/WebTreeExternalLink.h"
+#include "document/sitetree/WebTreeHtmlPage.h"
+#include "objects/pictures/RegisterPictureClasses.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SitePagesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        RegisterDocumentClasses();
+        RegisterPictureClasses();
+        RegisterSiteTreeClasses();
+    }
+
+    // Five pages; the tree: P0 (home), an HTML page holding P3 then P1, P2,
+    // then P4.
+    void SetUp() override
+    {
+        vt::test::BuildSite(doc, 5, 0);
+        site = WebSiteProperties::Ensure(doc);
+        ASSERT_NE(site, nullptr);
+        for (int i = 0; i < 5; ++i)
+            page[i] = SitePages::GetWebPageOfSpreadIndex(doc, i);
+        html = new WebTreeHtmlPage(&doc, site->NextHtmlPageId());
+        site->InsertNode(html, page[0], false, false, true);
+        for (int i : {3, 1}) {
+            site->RemoveNode(page[i]);
+            site->InsertNode(page[i], html, true, true, false);
+        }
+    }
+
+    KendrelDoc doc;
+    WebSiteProperties* site = nullptr;
+    WebSiteDocPage* page[5] = {};
+    WebTreeHtmlPage* html = nullptr;
+};
+
+TEST_F(SitePagesTest, SpreadsAndPageNodesFindEachOther)
+{
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_NE(page[i], nullptr) << i;
+        EXPECT_EQ(SitePages::GetSpreadOfPage(doc, page[i]), doc.GetSpread(i));
+        EXPECT_EQ(SitePages::GetWebPageOfSpread(doc, doc.GetSpread(i)), page[i]);
+    }
+    EXPECT_EQ(SitePages::GetWebPageOfSpreadIndex(doc, -1), nullptr);
+    EXPECT_EQ(SitePages::GetWebPageOfSpreadIndex(doc, 5), nullptr);
+    EXPECT_EQ(SitePages::GetSpreadOfPage(doc, nullptr), nullptr);
+    EXPECT_EQ(SitePages::GetWebPageOfSpread(doc, doc.GetMasterSpread(0)), nullptr) << "a master is no page";
+
+    EXPECT_EQ(SitePages::IndexOfWebPageNode(doc, html), 3) << "a node that is no page: its first page below";
+    EXPECT_EQ(SitePages::IndexOfWebPageNode(doc, page[2]), 2);
+    EXPECT_EQ(SitePages::IndexOfWebPageNode(doc, nullptr), -1);
+    EXPECT_EQ(SitePages::FindSiteNodeById(doc, html->GetUid()), html);
+    EXPECT_EQ(SitePages::FindSiteNodeById(doc, page[1]->GetUid()), page[1]);
+    EXPECT_EQ(SitePages::FindSiteNodeById(doc, 0xDEADBEEFull), nullptr);
+}
+
+TEST_F(SitePagesTest, PagesCountFromTheHomePageInTreeOrder)
+{
+    // Tree order of pages from the home page: P0, P3, P1, P2, P4.
+    const int expected[] = {0, 3, 1, 2, 4, 0};
+    for (int n = 0; n < 6; ++n)
+        EXPECT_EQ(SitePages::GetSpreadIndexOfSitePage(doc, n), expected[n]) << n << ": past the last, the home page";
+    EXPECT_EQ(SitePages::GetHomePageSpreadIndex(doc), 0);
+    site->SetHomePage(page[2]);
+    EXPECT_EQ(SitePages::GetHomePageSpreadIndex(doc), 2);
+    EXPECT_EQ(SitePages::GetSpreadIndexOfSitePage(doc, 1), 4);
+    site->SetHomePage(html);
+    EXPECT_EQ(SitePages::GetHomePageSpreadIndex(doc), 0) << "the first page from the root";
+
+    KendrelDoc noSite;
+    EXPECT_EQ(SitePages::GetHomePageSpreadIndex(noSite), 0);
+    EXPECT_EQ(SitePages::GetSpreadIndexOfSitePage(noSite, 2), 0);
+    EXPECT_EQ(SitePages::GetWebPageOfSpreadIndex(noSite, 0), nullptr);
+}
+
+TEST_F(SitePagesTest, ListsFollowTheTreeWithDepths)
+{
+    auto* link = new WebTreeExternalLink(&doc);
+    site->InsertNode(link, page[1], true, true, false); // below P1, two deep
+    std::vector<std::wstring> names;
+    std::vector<int> depths;
+    SitePages::GetPageNameList(doc, names, depths, false);
+    EXPECT_EQ(names, (std::vector<std::wstring>{page[0]->GetTitle(), page[3]->GetTitle(), page[1]->GetTitle(),
+                                                page[2]->GetTitle(), page[4]->GetTitle()}));
+    EXPECT_EQ(depths, (std::vector<int>{0, 1, 1, 0, 0}));
+    names.clear();
+    depths.clear();
+    SitePages::GetPageNameList(doc, names, depths, true);
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"index", L"page4", L"page2", L"page3", L"page5"}));
+    EXPECT_EQ(SitePages::GetHtmlCodePages(doc), std::vector<WebTreeHtmlPage*>{html});
+    EXPECT_EQ(SitePages::GetExternalLinks(doc), std::vector<WebTreeExternalLink*>{link});
+    EXPECT_EQ(SitePages::GetSpreadIndexOfSitePage(doc, 3), 2) << "a link is no page";
+
+    KendrelDoc noSite;
+    names.clear();
+    SitePages::GetPageNameList(noSite, names, depths, false);
+    EXPECT_TRUE(names.empty());
+    EXPECT_TRUE(SitePages::GetExternalLinks(noSite).empty());
+}
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "TargetTestSupport.h"
+#include "platform/graphics/CRGBColour.h"
 
 #include "cmdtargets/FrameCmdTarget.h"
 #include "objects/text/Frame.h"

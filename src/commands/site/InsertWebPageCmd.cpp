@@ -1,4 +1,5 @@
 #include "commands/site/InsertWebPageCmd.h"
+#include "document/sitetree/WebSiteDocPage.h"
 
 #include "attributes/WebPageProperties.h"
 #include "commands/pages/LayerColours.h"

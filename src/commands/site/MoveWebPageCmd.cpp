@@ -1,4 +1,5 @@
 #include "commands/site/MoveWebPageCmd.h"
+#include "document/core/KendrelDoc.h"
 
 #include "document/sitetree/WebSiteProperties.h"
 #include "document/sitetree/WebTree.h"

@@ -1,4 +1,5 @@
 #include "document/core/KendrelDoc.h"
+#include "platform/story/CRoot.h"
 #include "document/core/IDocExportCache.h"
 #include "document/core/IDocSubsampler.h"
 #include "document/core/IPDFPageSettings.h"

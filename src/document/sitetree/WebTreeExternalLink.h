@@ -2,6 +2,7 @@
 // An off-site link listed in the site's navigation: its hyperlink and a link
 // index, unique among the site's off-site links.
 #include "document/sitetree/WebTree.h"
+#include "attributes/Hyperlink.h"
 
 #include <memory>
 

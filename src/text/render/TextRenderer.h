@@ -9,6 +9,7 @@
 // as visible, so subclasses can measure with the same walk.
 
 #include "platform/geometry/O2DDblRect.h"
+#include "platform/graphics/CFill.h"
 #include "platform/graphics/GDITypes.h"
 #include "platform/story/CVisitorLayout.h"
 

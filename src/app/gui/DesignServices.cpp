@@ -23,6 +23,7 @@
 #include "text/gui/InstallTextCmdDialogs.h"
 #include "view/KendrelView.h"
 #include "view/gui/KendrelViewWindow.h"
+#include "view/gui/ViewSubsampler.h"
 
 #include <wx/msgdlg.h>
 
@@ -103,6 +104,8 @@ void InstallDesignServices(wxWindow* mainWindow, bool wizardMode)
     KendrelViewWindow::AddAttachHook([](KendrelViewWindow& window) -> std::shared_ptr<void> {
         return std::shared_ptr<WxToolWindow>(WxToolWindow::Attach(window));
     });
+    // Pictures of a document shown in a view switch level on a worker.
+    ViewSubsampler::Install();
     SelectTool::SetWizardMode(wizardMode);
     DecorationTool::SetPictureChooser([](KendrelDoc*) { return ChooseDecorationPicture(CommandPrompt()); });
     ToolsCmdTarget::SetSaveDefaults(

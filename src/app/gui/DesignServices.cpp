@@ -21,6 +21,7 @@
 #include "tools/select/SelectTool.h"
 #include "tools/textedit/gui/InstallTextEditing.h"
 #include "text/gui/InstallTextCmdDialogs.h"
+#include "ui/gui/LayerPreviewDlg.h"
 #include "view/KendrelView.h"
 #include "view/gui/KendrelViewWindow.h"
 #include "view/gui/ViewSubsampler.h"
@@ -106,6 +107,14 @@ void InstallDesignServices(wxWindow* mainWindow, bool wizardMode)
     });
     // Pictures of a document shown in a view switch level on a worker.
     ViewSubsampler::Install();
+    // The preview is a child of the view's window, which its view outlives.
+    KendrelView::SetLayerPreviewShower([](KendrelView& view, Layer* layer) {
+        auto* window = dynamic_cast<KendrelViewWindow*>(view.GetHost());
+        if (!window || !view.GetDocument())
+            return;
+        KendrelView* shown = &view;
+        LayerPreviewDlg::Toggle(window, *view.GetDocument(), [shown] { return shown->GetCurrentSpread(); }, layer);
+    });
     SelectTool::SetWizardMode(wizardMode);
     DecorationTool::SetPictureChooser([](KendrelDoc*) { return ChooseDecorationPicture(CommandPrompt()); });
     ToolsCmdTarget::SetSaveDefaults(

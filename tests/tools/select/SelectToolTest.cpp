@@ -184,6 +184,36 @@ TEST(SelectTool, AnObjectDroppedOnAnotherPageMovesToItsSpreadInOneStep)
     EXPECT_EQ(onPaper(), landed);
 }
 
+TEST(SelectTool, AnObjectDraggedOffThePageGoesOnThePasteboardAndCanBeBroughtBack)
+{
+    ToolScene s;
+    s.view->SetZoom(20, 100);
+    s.ShowOnScreen();
+    TileEngine& engine = *s.view->GetTileEngine();
+    const auto onPaper = [&] { return engine.GetObjectToViewTransform(s.a).Applied(s.a->GetBBox(true)).Normalized(); };
+    const CRect paper0 = onPaper();
+    s.Sel().Add(s.a);
+    const CPoint from = s.view->PaperToClient(paper0.CenterPoint());
+    // Left of the page by more than the object's width.
+    const CPoint off = s.view->PaperToClient(engine.GetSpreadToViewTransform(s.Page()).Applied(CPoint(-150000, 130000)));
+    s.Press(from, IToolWindow::kDragStarted);
+    s.DragTo({from + CPoint(-4, 0), off});
+    ASSERT_EQ(s.Stack().GetSize(), 1);
+    EXPECT_EQ(s.a->GetSpread(), s.doc.GetModeSpread());
+    const CRect landed = onPaper();
+    EXPECT_LT(landed.right, engine.GetSpreadToViewTransform(s.Page()).Applied(CPoint(0, 0)).x);
+
+    // A click finds it there, and a drag back puts it on the page again.
+    s.Sel().Clear();
+    s.Click(s.view->PaperToClient(landed.CenterPoint()));
+    ASSERT_EQ(s.Sel().GetSingleObject(), s.a);
+    const CPoint back = s.view->PaperToClient(landed.CenterPoint());
+    s.Press(back, IToolWindow::kDragStarted);
+    s.DragTo({back + CPoint(4, 0), from});
+    EXPECT_EQ(s.a->GetSpread(), s.Page());
+    EXPECT_NEAR(s.A().left, s.a0.left, 2 * s.Pixel() / 100);
+}
+
 TEST(SelectTool, CtrlDragMovesACopyUnlessTheCurrentLayerIsLocked)
 {
     for (bool locked : {false, true}) {

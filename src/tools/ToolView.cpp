@@ -14,7 +14,6 @@
 #include "view/KendrelView.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace ToolView {
 
@@ -155,45 +154,7 @@ Layer* GetCurrentLayer(KendrelView* view) { return view ? view->GetCurrentLayer(
 bool FindVertexNear(KendrelView* view, CPoint paper, int32_t distance, DrawObject*& object, CPoint& vertex, int& kind)
 {
     TileEngine* engine = GetTileEngine(view);
-    if (!engine)
-        return false;
-    // The top-level objects of the visible layers of the spread under the point.
-    std::vector<DrawObject*> hits;
-    Spread* under = engine->GetSpreadAtPoint(paper);
-    for (Layer* layer = under ? under->GetFirstLayer() : nullptr; layer; layer = under->GetNextLayer(layer))
-        if (layer->GetInfo() && layer->GetInfo()->IsVisible())
-            for (Tree* t = layer->GetFirstChild(); t; t = t->GetNextSibling())
-                hits.push_back(static_cast<DrawObject*>(t));
-    const Selection* selection = view->GetSelection();
-    int64_t best = INT64_MAX;
-    for (DrawObject* candidate : hits) {
-        bool selected = false;
-        if (selection)
-            for (const auto& e : selection->GetEntries())
-                selected = selected || e.object == candidate;
-        if (selected)
-            continue;
-        auto* spread = DynamicDowncast<Spread>(candidate->GetSpread());
-        const CRect box = engine->GetSpreadToViewTransform(spread).Applied(candidate->GetSpreadBounds());
-        const CPoint c = box.CenterPoint();
-        const struct {
-            CPoint p;
-            int kind;
-        } vertices[] = {{{box.left, box.top}, 3},    {{box.right, box.top}, 3}, {{box.right, box.bottom}, 3},
-                        {{box.left, box.bottom}, 3}, {{c.x, box.top}, 2},       {{box.right, c.y}, 2},
-                        {{c.x, box.bottom}, 2},      {{box.left, c.y}, 2},      {c, 4}};
-        for (const auto& v : vertices) {
-            const int64_t dx = v.p.x - paper.x, dy = v.p.y - paper.y;
-            const int64_t d = dx * dx + dy * dy;
-            if (std::llabs(dx) <= distance && std::llabs(dy) <= distance && d < best) {
-                best = d;
-                object = candidate;
-                vertex = v.p;
-                kind = v.kind;
-            }
-        }
-    }
-    return best != INT64_MAX;
+    return engine && engine->FindVertexNear(paper, view->GetSelection(), object, vertex, kind, distance);
 }
 
 } // namespace ToolView

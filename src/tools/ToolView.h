@@ -58,9 +58,10 @@ std::wstring FormatPosition(const KendrelDoc* document, CPoint spreadPoint);
 enum ViewKind { kPageView, kDrawStudio, kButtonStudio, kSiteView };
 ViewKind GetViewKind(const KendrelView* view);
 Layer* GetCurrentLayer(KendrelView* view);
-// The nearest vertex (corner, edge middle or centre of an object's box) of
-// an unselected object within the distance of the point: the object, the
-// vertex in paper coordinates and its kind (2 edge middle, 3 corner, 4 centre).
+// A vertex (corner, side middle or centre of an object's own box, turned
+// with the object; objects in groups too) of an unselected object within the
+// distance of the point, the topmost object first: the object, the vertex in
+// paper coordinates and its kind (2 side middle, 3 corner, 4 centre).
 bool FindVertexNear(KendrelView* view, CPoint paper, int32_t distance, DrawObject*& object, CPoint& vertex, int& kind);
 
 } // namespace ToolView

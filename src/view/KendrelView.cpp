@@ -1,5 +1,7 @@
 #include "view/KendrelView.h"
 
+#include <iterator>
+
 #include "platform/classlib/CRuntimeClass.h"
 
 #include "document/MasterProxy.h"
@@ -70,6 +72,14 @@ KendrelView::KendrelView(KendrelDoc* document) : m_document(document)
 
 KendrelView::~KendrelView()
 {
+    // A handler may remove others (or itself) while the view goes.
+    while (!m_destroyHandlers.empty()) {
+        const auto newest = std::prev(m_destroyHandlers.end());
+        DestroyHandler handler = std::move(newest->second);
+        m_destroyHandlers.erase(newest);
+        if (handler)
+            handler(*this);
+    }
     if (m_document) {
         m_document->RemoveHintHandler(this);
         ReleasePrintPreparation();
@@ -166,6 +176,18 @@ void KendrelView::SetClientSize(int cx, int cy)
 void KendrelView::OnDestroyWindow()
 {
     DestroyCommandTargets();
+}
+
+int KendrelView::AddDestroyHandler(DestroyHandler handler)
+{
+    const int id = m_nextDestroyHandler++;
+    m_destroyHandlers.emplace(id, std::move(handler));
+    return id;
+}
+
+void KendrelView::RemoveDestroyHandler(int id)
+{
+    m_destroyHandlers.erase(id);
 }
 
 // --- Tools ---

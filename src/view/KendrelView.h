@@ -100,6 +100,12 @@ public:
     int GetClientHeight() const { return GetEffectiveClientRect().Height(); }
     // Tears down the command chain (the window is going).
     void OnDestroyWindow();
+    // What must not outlive the view (a modeless dialog of the view) hears
+    // of its end before any of the view goes, the newest first. The id
+    // removes the handler.
+    using DestroyHandler = std::function<void(KendrelView&)>;
+    int AddDestroyHandler(DestroyHandler handler);
+    void RemoveDestroyHandler(int id);
 
     // --- Tools ---
     Tool* GetTool() const;
@@ -165,6 +171,11 @@ public:
     using FindReplaceShower = std::function<void(KendrelView&)>;
     static void SetFindReplaceShower(FindReplaceShower shower);
     void ShowFindReplace();
+    // "Layer Preview" is a window of the library above, which registers how
+    // to open, switch or close it for a view and a layer.
+    using LayerPreviewShower = std::function<void(KendrelView&, Layer*)>;
+    static void SetLayerPreviewShower(LayerPreviewShower shower);
+    void ShowLayerPreview(Layer* layer);
     bool IsContextToolBarDirty() const { return m_contextBarDirty; }
 
     // --- Update hints ---
@@ -406,6 +417,8 @@ private:
     IViewTool* m_rememberedTool = nullptr;
     std::unique_ptr<MasterProxy> m_masterProxy;
     std::map<uint32_t, WorkerMessageHandler> m_workerHandlers;
+    std::map<int, DestroyHandler> m_destroyHandlers;
+    int m_nextDestroyHandler = 1;
     std::map<const Spread*, LayerInfo*> m_currentLayers;
     std::deque<RecentPoint> m_recentPoints;
     std::vector<CRect> m_deferredRects;

@@ -38,6 +38,12 @@ KendrelView::FindReplaceShower& FindShower()
     return shower;
 }
 
+KendrelView::LayerPreviewShower& LayerShower()
+{
+    static KendrelView::LayerPreviewShower shower;
+    return shower;
+}
+
 // The tool the "Context" toolbar was last built for, across views.
 const IViewTool* s_contextBarTool = nullptr;
 
@@ -48,6 +54,7 @@ enum : uint32_t {
     kCmdPrintPreview = 57609,
     kCmdEditLogo = 40415,
     kCmdFindReplace = 40404,
+    kCmdPreviewLayer = 41057,
 };
 
 } // namespace
@@ -66,6 +73,17 @@ void KendrelView::ShowFindReplace()
 {
     if (FindShower())
         FindShower()(*this);
+}
+
+void KendrelView::SetLayerPreviewShower(LayerPreviewShower shower)
+{
+    LayerShower() = std::move(shower);
+}
+
+void KendrelView::ShowLayerPreview(Layer* layer)
+{
+    if (LayerShower() && layer)
+        LayerShower()(*this, layer);
 }
 
 void KendrelView::SetContextBarBuilder(ContextBarBuilder builder)
@@ -154,6 +172,18 @@ bool KendrelView::ViewOwnCommand(uint32_t id, int code, void* extra)
             ShowFindReplace();
         }
         return true;
+    case kCmdPreviewLayer: {
+        // The current layer of a page, unless it shows master pages.
+        Spread* spread = GetCurrentSpread();
+        Layer* layer = spread && !spread->IsMasterSpread() ? GetCurrentLayer(spread) : nullptr;
+        if (layer && layer->HasPageItems())
+            layer = nullptr;
+        if (ui)
+            ui->Enable(layer && LayerShower());
+        else
+            ShowLayerPreview(layer);
+        return true;
+    }
     default:
         return false;
     }

@@ -3,9 +3,13 @@
 #include "document/core/AppSettingsSource.h"
 #include "document/tile/TileEngine.h"
 #include "platform/common/config/OCAttributesMgr.h"
+#include "platform/geometry/O2DLtRotate.h"
 #include "platform/graphics/CAlphaBitmapRC.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
 
 using vt::test::ToolDoc;
 
@@ -121,4 +125,29 @@ TEST(DynamicGuides, MarkTheNearestVertexOnlyWhenOnAndCurrent)
 
     d.tool->UpdateDynamicGuides(CPoint(corner.x + 200000, corner.y));
     EXPECT_FALSE(d.tool->GetDynamicGuidePoint()) << "nothing near: the marker goes";
+}
+
+TEST(DynamicGuides, ATurnedObjectOffersItsOwnCornersNotThoseOfItsBounds)
+{
+    FeedbackDoc d;
+    d.settings.Set(L"Dynamic Guides", true);
+    Spread* spread = d.doc.GetSpread(0);
+    const CRect page = spread->GetPageRect(0);
+    const CRect boxRect(page.left + 72000, page.top + 72000, page.left + 144000, page.top + 144000);
+    auto* box = d.AddBox(0, boxRect, 0x0000FF);
+    const CPoint c = boxRect.CenterPoint();
+    box->Transform(O2DLtRotate(std::numbers::pi / 4, O2DDblPoint(c.x, c.y)));
+    const O2DLtGeneral toPaper = d.view->GetTileEngine()->GetSpreadToViewTransform(spread);
+    // A quarter-turned square's corner lies half its diagonal above its centre.
+    const auto half = static_cast<int32_t>(std::lround(72000 / std::numbers::sqrt2));
+    const CPoint top = toPaper.Applied(CPoint(c.x, c.y - half));
+    const CRect bounds = toPaper.Applied(box->GetSpreadBounds());
+
+    d.tool->UpdateDynamicGuides(top + CPoint(300, 200));
+    ASSERT_TRUE(d.tool->GetDynamicGuidePoint());
+    EXPECT_NEAR(d.tool->GetDynamicGuidePoint()->point.x, top.x, 2);
+    EXPECT_NEAR(d.tool->GetDynamicGuidePoint()->point.y, top.y, 2);
+    EXPECT_EQ(d.tool->GetDynamicGuidePoint()->kind, 3);
+    d.tool->UpdateDynamicGuides(bounds.TopLeft() + CPoint(300, 300));
+    EXPECT_FALSE(d.tool->GetDynamicGuidePoint()) << "the corner of the bounds is empty page";
 }

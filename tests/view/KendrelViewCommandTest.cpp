@@ -1,6 +1,9 @@
 #include "ViewTestSupport.h"
 
+#include "document/Layer.h"
+#include "document/LayerInfo.h"
 #include "document/Selection.h"
+#include "document/Spread.h"
 #include "document/core/AppSettingsSource.h"
 #include "platform/classlib/CCmdUI.h"
 #include "platform/common/config/OCAttributesMgr.h"
@@ -92,6 +95,66 @@ TEST(KendrelViewCommands, ViewOwnEntries)
     EXPECT_TRUE(d.view->OnCmdMsg(40404, CN_COMMAND, nullptr));
     EXPECT_EQ(shown, 1);
     KendrelView::SetFindReplaceShower(nullptr);
+}
+
+TEST(KendrelViewCommands, PreviewLayerShowsThePagesCurrentLayerUnlessItCarriesMasters)
+{
+    ViewDoc d;
+    std::vector<Layer*> shown;
+    const auto enabled = [&] {
+        UiState ui;
+        EXPECT_TRUE(d.view->OnCmdMsg(41057, CN_UPDATE_COMMAND_UI, &ui));
+        return ui.enabled;
+    };
+    Spread* page = d.view->GetCurrentSpread();
+    ASSERT_NE(page, nullptr);
+    auto* plain = new Layer(std::make_shared<LayerInfo>(L"Plain"));
+    page->GetTopLayer()->InsertAfter(plain);
+    d.view->SelectLayerOf(plain->GetInfo().get());
+    ASSERT_EQ(d.view->GetCurrentLayer(page), plain);
+    EXPECT_FALSE(enabled()) << "nobody shows previews";
+
+    KendrelView::SetLayerPreviewShower([&](KendrelView& view, Layer* layer) {
+        EXPECT_EQ(&view, d.view.get());
+        shown.push_back(layer);
+    });
+    EXPECT_TRUE(enabled());
+    EXPECT_TRUE(d.view->OnCmdMsg(41057, CN_COMMAND, nullptr));
+    EXPECT_EQ(shown, std::vector<Layer*>{plain});
+
+    // A layer that shows master pages is not previewed.
+    Layer* withMasters = nullptr;
+    for (Layer* l = page->GetFirstLayer(); l && !withMasters; l = page->GetNextLayer(l))
+        if (l->HasPageItems())
+            withMasters = l;
+    ASSERT_NE(withMasters, nullptr);
+    d.view->SelectLayerOf(withMasters->GetInfo().get());
+    EXPECT_FALSE(enabled());
+    d.view->OnCmdMsg(41057, CN_COMMAND, nullptr);
+    EXPECT_EQ(shown.size(), 1u);
+    KendrelView::SetLayerPreviewShower(nullptr);
+}
+
+TEST(KendrelView, DestroyHandlersHearTheViewGoNewestFirstUnlessRemoved)
+{
+    ViewDoc d;
+    std::vector<std::string> heard;
+    auto view = std::make_unique<KendrelView>(&d.doc);
+    KendrelView* raw = view.get();
+    view->AddDestroyHandler([&](KendrelView& v) {
+        EXPECT_EQ(&v, raw);
+        heard.push_back("first");
+    });
+    const int removed = view->AddDestroyHandler([&](KendrelView&) { heard.push_back("removed"); });
+    const int dropped = view->AddDestroyHandler([&](KendrelView&) { heard.push_back("dropped"); });
+    // A handler that drops an older one while the view goes, as a closing dialog would.
+    view->AddDestroyHandler([&](KendrelView& v) {
+        heard.push_back("newest");
+        v.RemoveDestroyHandler(dropped);
+    });
+    view->RemoveDestroyHandler(removed);
+    view.reset();
+    EXPECT_EQ(heard, (std::vector<std::string>{"newest", "first"}));
 }
 
 TEST(KendrelViewHints, DroppedBeforeInitialUpdateNeverForHintZeroPassedOnWhenActive)

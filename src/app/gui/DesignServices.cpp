@@ -21,8 +21,10 @@
 #include "tools/select/SelectTool.h"
 #include "tools/textedit/gui/InstallTextEditing.h"
 #include "text/gui/InstallTextCmdDialogs.h"
+#include "ui/gui/LayerPreviewDlg.h"
 #include "view/KendrelView.h"
 #include "view/gui/KendrelViewWindow.h"
+#include "view/gui/ViewSubsampler.h"
 
 #include <wx/msgdlg.h>
 
@@ -102,6 +104,16 @@ void InstallDesignServices(wxWindow* mainWindow, bool wizardMode)
     // Capture, timers, cursors and key states for the tools of every view window.
     KendrelViewWindow::AddAttachHook([](KendrelViewWindow& window) -> std::shared_ptr<void> {
         return std::shared_ptr<WxToolWindow>(WxToolWindow::Attach(window));
+    });
+    // Pictures of a document shown in a view switch level on a worker.
+    ViewSubsampler::Install();
+    // The preview is a child of the view's window, which its view outlives.
+    KendrelView::SetLayerPreviewShower([](KendrelView& view, Layer* layer) {
+        auto* window = dynamic_cast<KendrelViewWindow*>(view.GetHost());
+        if (!window || !view.GetDocument())
+            return;
+        KendrelView* shown = &view;
+        LayerPreviewDlg::Toggle(window, *view.GetDocument(), [shown] { return shown->GetCurrentSpread(); }, layer);
     });
     SelectTool::SetWizardMode(wizardMode);
     DecorationTool::SetPictureChooser([](KendrelDoc*) { return ChooseDecorationPicture(CommandPrompt()); });

@@ -12,6 +12,6 @@ void InstallDocumentPictureWorkers()
             return std::make_unique<CExportCache>(&document, savedFolder, true,
                                                   GetAppSettingBool(L"DeleteCacheFiles", false));
         });
-    // No window takes the sub-sampling worker's messages yet: documents get
-    // no sub-sampling worker until the main view installs its factory.
+    // The sub-sampling worker reports to a view window: the views install
+    // its factory with the design services.
 }

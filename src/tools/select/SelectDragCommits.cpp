@@ -17,6 +17,7 @@
 #include "platform/common/OCResString.h"
 #include "platform/geometry/O2DLtScale.h"
 #include "platform/geometry/O2DLtTranslate.h"
+#include "tools/select/DropIntoTargetCmd.h"
 #include "tools/select/ISelectDropHost.h"
 
 #include <cwchar>
@@ -166,6 +167,11 @@ bool SelectDragCommits::Move(CPoint offset, bool live, ISelectDropHost* host)
                 new TransformSelectionCmd(TransformSelectionCmd::kMove, translation, nullptr, false));
             move->SetInlineText(true);
             transaction.DoSelectionCmd(move, m_selection);
+            if (host) {
+                Kernel::CPtr<DropIntoTargetCmd> into(new DropIntoTargetCmd(
+                    [host](DrawObject* object) { return host->MoveIntoDropTarget(object); }));
+                transaction.DoSelectionCmd(into, m_selection);
+            }
         }
     }
     transaction.Close();

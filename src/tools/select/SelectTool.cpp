@@ -775,11 +775,15 @@ void SelectTool::BeginPageResize()
 DrawObject* SelectTool::GetDropTarget(DrawObject* object)
 {
     TileEngine* engine = GetTileEngine();
-    auto* own = dynamic_cast<Spread*>(object->GetSpread());
     if (!engine)
-        return own;
-    const CRect onPaper = engine->GetSpreadToViewTransform(own).Applied(object->GetSpreadBounds());
-    return engine->GetSpreadInRect(onPaper);
+        return object->GetSpread();
+    return engine->FindHostFor(object);
+}
+
+bool SelectTool::MoveIntoDropTarget(DrawObject* object)
+{
+    TileEngine* engine = GetTileEngine();
+    return engine && engine->ReparentSelection({object}) > 0;
 }
 
 Layer* SelectTool::GetCurrentLayerOf(Spread* spread)

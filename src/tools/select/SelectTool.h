@@ -204,6 +204,7 @@ protected:
 private:
     // ISelectDropHost: the view answers where a moved object lands.
     DrawObject* GetDropTarget(DrawObject* object) override;
+    bool MoveIntoDropTarget(DrawObject* object) override;
     Layer* GetCurrentLayerOf(Spread* spread) override;
     bool AcceptsObjectsOnModeSpread() override { return true; }
 

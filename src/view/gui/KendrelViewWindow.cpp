@@ -1,4 +1,5 @@
 #include "view/gui/KendrelViewWindow.h"
+#include "view/gui/ViewSubsampler.h"
 
 #include "document/core/AppSettingsSource.h"
 #include "view/KendrelDropTarget.h"
@@ -103,6 +104,7 @@ KendrelViewWindow::KendrelViewWindow(wxWindow* parent, KendrelView& view, wxWind
     for (const AttachHook& hook : Hooks())
         if (auto attached = hook(*this))
             m_attachments.push_back(std::move(attached));
+    ViewSubsampler::OnWindowOpened(*this);
 }
 
 void KendrelViewWindow::AddAttachHook(AttachHook hook)
@@ -113,6 +115,8 @@ void KendrelViewWindow::AddAttachHook(AttachHook hook)
 
 KendrelViewWindow::~KendrelViewWindow()
 {
+    // A worker reporting here stops while its messages can still be handled.
+    ViewSubsampler::OnWindowClosing(*this);
     m_takesMessages.store(false);
     {
         std::lock_guard lock(m_messageLock);

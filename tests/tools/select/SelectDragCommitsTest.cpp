@@ -22,8 +22,10 @@ struct Host : ISelectDropHost {
     DrawObject* target = nullptr;
     bool acceptsModeSpread = true;
     std::vector<std::wstring> warnings;
+    TileEngine* engine = nullptr; // takes objects over another spread there
     DrawObject* GetDropTarget(DrawObject*) override { return target; }
     Layer* GetCurrentLayerOf(Spread* spread) override { return spread->GetTopLayer(); }
+    bool MoveIntoDropTarget(DrawObject* object) override { return engine && engine->ReparentSelection({object}) > 0; }
     bool AcceptsObjectsOnModeSpread() override { return acceptsModeSpread; }
     void Warn(const std::wstring& message) override { warnings.push_back(message); }
 };
@@ -173,6 +175,32 @@ TEST(SelectDragCommits, RefusedDropsWarnAndLeaveTheObjectsInPlace)
             EXPECT_NE(s.host.warnings[0].find(L"\"" + page + L"\" is not visible"), std::wstring::npos);
         }
     }
+}
+
+TEST(SelectDragCommits, ObjectsDroppedOnAnotherPageGoThereAndComeBackInOrder)
+{
+    CommitScene s;
+    s.engine.SetViewMode(TileEngine::kModeMultiPage, 0);
+    s.host.engine = &s.engine;
+    s.selection.Add(s.b);
+    s.commits.Capture();
+    Spread* second = s.Page(1);
+    const std::string start = s.d.Saved();
+    // From a point of the first page to the same point of the second.
+    const CPoint offset = s.engine.GetViewToSpreadTransform(s.Page(0)).Applied(s.On(1, {0, 0}));
+    s.commits.Move(CPoint(offset.x / 2, offset.y / 2), true, &s.host);
+    ASSERT_TRUE(s.commits.Move(offset, false, &s.host));
+    EXPECT_EQ(s.a->GetSpread(), second);
+    EXPECT_EQ(s.b->GetSpread(), second);
+    EXPECT_EQ(s.A(), s.a0) << "the same place on the other page";
+    EXPECT_EQ(s.a->GetNextSibling(), s.b);
+    ASSERT_EQ(s.d.Stack().GetSize(), 1);
+    const std::string end = s.d.Saved();
+    ASSERT_TRUE(s.d.Stack().Undo());
+    EXPECT_EQ(s.d.Saved(), start);
+    ASSERT_TRUE(s.d.Stack().Redo());
+    EXPECT_EQ(s.d.Saved(), end);
+    EXPECT_EQ(s.a->GetNextSibling(), s.b);
 }
 
 TEST(SelectDragCommits, PageSizeChangesInOneStep)

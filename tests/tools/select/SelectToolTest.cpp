@@ -152,6 +152,68 @@ TEST(SelectTool, MoveDragsCommitOneUndoableStep)
     }
 }
 
+TEST(SelectTool, AnObjectDroppedOnAnotherPageMovesToItsSpreadInOneStep)
+{
+    ToolScene s;
+    TileEngine& engine = *s.view->GetTileEngine();
+    engine.SetViewMode(TileEngine::kModeMultiPage, 0);
+    s.view->SetZoom(10, 100);
+    Spread* second = s.doc.GetSpread(1);
+    ASSERT_NE(second, s.Page());
+    const auto onPaper = [&] { return engine.GetObjectToViewTransform(s.a).Applied(s.a->GetBBox(true)).Normalized(); };
+    const CRect paper0 = onPaper();
+    s.Sel().Add(s.a);
+    const CPoint from = s.view->PaperToClient(paper0.CenterPoint());
+    const CPoint to = s.view->PaperToClient(engine.GetSpreadToViewTransform(second).Applied(CPoint(200000, 200000)));
+    s.Press(from, IToolWindow::kDragStarted);
+    s.DragTo({from + CPoint(4, 4), to});
+    ASSERT_EQ(s.Stack().GetSize(), 1);
+    EXPECT_EQ(s.a->GetSpread(), second);
+    const CRect landed = onPaper();
+    EXPECT_NEAR(landed.CenterPoint().x, s.view->ClientToPaper(to).x, 2 * s.Pixel() / 100);
+    EXPECT_NEAR(landed.CenterPoint().y, s.view->ClientToPaper(to).y, 2 * s.Pixel() / 100);
+    EXPECT_EQ(s.Sel().GetSingleObject(), s.a);
+
+    ASSERT_TRUE(s.Stack().Undo());
+    EXPECT_EQ(s.a->GetSpread(), s.Page());
+    EXPECT_EQ(s.A(), s.a0);
+    EXPECT_EQ(s.a->GetParent(), s.b->GetParent());
+    EXPECT_EQ(s.a->GetNextSibling(), s.b) << "back in its place in the stacking order";
+    ASSERT_TRUE(s.Stack().Redo());
+    EXPECT_EQ(s.a->GetSpread(), second);
+    EXPECT_EQ(onPaper(), landed);
+}
+
+TEST(SelectTool, AnObjectDraggedOffThePageGoesOnThePasteboardAndCanBeBroughtBack)
+{
+    ToolScene s;
+    s.view->SetZoom(20, 100);
+    s.ShowOnScreen();
+    TileEngine& engine = *s.view->GetTileEngine();
+    const auto onPaper = [&] { return engine.GetObjectToViewTransform(s.a).Applied(s.a->GetBBox(true)).Normalized(); };
+    const CRect paper0 = onPaper();
+    s.Sel().Add(s.a);
+    const CPoint from = s.view->PaperToClient(paper0.CenterPoint());
+    // Left of the page by more than the object's width.
+    const CPoint off = s.view->PaperToClient(engine.GetSpreadToViewTransform(s.Page()).Applied(CPoint(-150000, 130000)));
+    s.Press(from, IToolWindow::kDragStarted);
+    s.DragTo({from + CPoint(-4, 0), off});
+    ASSERT_EQ(s.Stack().GetSize(), 1);
+    EXPECT_EQ(s.a->GetSpread(), s.doc.GetModeSpread());
+    const CRect landed = onPaper();
+    EXPECT_LT(landed.right, engine.GetSpreadToViewTransform(s.Page()).Applied(CPoint(0, 0)).x);
+
+    // A click finds it there, and a drag back puts it on the page again.
+    s.Sel().Clear();
+    s.Click(s.view->PaperToClient(landed.CenterPoint()));
+    ASSERT_EQ(s.Sel().GetSingleObject(), s.a);
+    const CPoint back = s.view->PaperToClient(landed.CenterPoint());
+    s.Press(back, IToolWindow::kDragStarted);
+    s.DragTo({back + CPoint(4, 0), from});
+    EXPECT_EQ(s.a->GetSpread(), s.Page());
+    EXPECT_NEAR(s.A().left, s.a0.left, 2 * s.Pixel() / 100);
+}
+
 TEST(SelectTool, CtrlDragMovesACopyUnlessTheCurrentLayerIsLocked)
 {
     for (bool locked : {false, true}) {

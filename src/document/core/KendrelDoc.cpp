@@ -308,6 +308,16 @@ void KendrelDoc::SetDocModel(std::unique_ptr<IDocModel> model)
         m_docModel->SetDocument(this);
 }
 
+namespace {
+
+KendrelDoc::GeneratedObjectRefresh& GeneratedRefresh()
+{
+    static KendrelDoc::GeneratedObjectRefresh refresh;
+    return refresh;
+}
+
+} // namespace
+
 void KendrelDoc::AddHintHandler(IHintHandler* handler)
 {
     if (handler && std::find(m_hintHandlers.begin(), m_hintHandlers.end(), handler) == m_hintHandlers.end())
@@ -359,6 +369,8 @@ void KendrelDoc::OnHint(int hint, CObject* object, IHintHandler* sender)
     default:
         break;
     }
+    if (GeneratedRefresh())
+        GeneratedRefresh()(*this, hint);
     // A handler may remove itself while handling: walk a copy.
     const std::vector<IHintHandler*> handlers = m_hintHandlers;
     for (IHintHandler* h : handlers)
@@ -390,6 +402,11 @@ KendrelDoc::PageFieldRelayout& FieldRelayout()
 }
 
 } // namespace
+
+void KendrelDoc::SetGeneratedObjectRefresh(GeneratedObjectRefresh refresh)
+{
+    GeneratedRefresh() = std::move(refresh);
+}
 
 void KendrelDoc::SetPageFieldRelayout(PageFieldRelayout relayout)
 {

@@ -1,4 +1,6 @@
 #include "document/core/KendrelDoc.h"
+
+#include "document/core/GeneratedObjectRefresh.h"
 #include "document/core/IDocExportCache.h"
 #include "document/core/IDocSubsampler.h"
 #include "document/core/IPDFPageSettings.h"
@@ -308,16 +310,6 @@ void KendrelDoc::SetDocModel(std::unique_ptr<IDocModel> model)
         m_docModel->SetDocument(this);
 }
 
-namespace {
-
-KendrelDoc::GeneratedObjectRefresh& GeneratedRefresh()
-{
-    static KendrelDoc::GeneratedObjectRefresh refresh;
-    return refresh;
-}
-
-} // namespace
-
 void KendrelDoc::AddHintHandler(IHintHandler* handler)
 {
     if (handler && std::find(m_hintHandlers.begin(), m_hintHandlers.end(), handler) == m_hintHandlers.end())
@@ -369,8 +361,7 @@ void KendrelDoc::OnHint(int hint, CObject* object, IHintHandler* sender)
     default:
         break;
     }
-    if (GeneratedRefresh())
-        GeneratedRefresh()(*this, hint);
+    RunGeneratedObjectRefresh(*this, hint);
     // A handler may remove itself while handling: walk a copy.
     const std::vector<IHintHandler*> handlers = m_hintHandlers;
     for (IHintHandler* h : handlers)
@@ -402,11 +393,6 @@ KendrelDoc::PageFieldRelayout& FieldRelayout()
 }
 
 } // namespace
-
-void KendrelDoc::SetGeneratedObjectRefresh(GeneratedObjectRefresh refresh)
-{
-    GeneratedRefresh() = std::move(refresh);
-}
 
 void KendrelDoc::SetPageFieldRelayout(PageFieldRelayout relayout)
 {

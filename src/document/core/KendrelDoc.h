@@ -396,10 +396,6 @@ public:
     // this library: it registers how at start-up; without it nothing happens.
     using PageFieldRelayout = std::function<void(KendrelDoc&, int firstPage)>;
     static void SetPageFieldRelayout(PageFieldRelayout relayout);
-    // Objects made from the rest of the site (navigation bars) follow it:
-    // the refresh registered at start-up sees every hint before the views.
-    using GeneratedObjectRefresh = std::function<void(KendrelDoc&, int hint)>;
-    static void SetGeneratedObjectRefresh(GeneratedObjectRefresh refresh);
     void RelayoutPageFields(int firstPage);
     // Hint 21 walks over the whole document (effects, gallery scheme colours).
     void SetEffectsRefresh(std::function<void()> refresh) { m_effectsRefresh = std::move(refresh); }

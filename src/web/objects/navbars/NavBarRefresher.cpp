@@ -1,6 +1,7 @@
 #include "web/objects/navbars/NavBarRefresher.h"
 
 #include "document/Spread.h"
+#include "document/core/GeneratedObjectRefresh.h"
 #include "document/core/KendrelDoc.h"
 #include "web/objects/navbars/NavBarObject.h"
 
@@ -70,7 +71,7 @@ int NavBarRefresher::RefreshDocument(KendrelDoc& document)
 
 void NavBarRefresher::Install()
 {
-    KendrelDoc::SetGeneratedObjectRefresh([](KendrelDoc& document, int hint) {
+    SetGeneratedObjectRefresh([](KendrelDoc& document, int hint) {
         if (IsSiteHint(hint))
             RefreshDocument(document);
     });

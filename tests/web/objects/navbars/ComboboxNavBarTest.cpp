@@ -4,6 +4,7 @@
 
 #include "attributes/WebPageProperties.h"
 #include "commands/site/MoveWebPageCmd.h"
+#include "document/core/GeneratedObjectRefresh.h"
 #include "document/core/IHintHandler.h"
 #include "document/RegisterDocumentClasses.h"
 #include "document/sitetree/RegisterSiteTreeClasses.h"
@@ -279,5 +280,5 @@ TEST_F(ComboboxNavBar, BarsOnTheCanvasFollowTheSiteCommands)
     EXPECT_TRUE(NavBarRefresher::FindStaleBars(doc).empty());
 
     doc.RemoveHintHandler(&views);
-    KendrelDoc::SetGeneratedObjectRefresh(nullptr);
+    SetGeneratedObjectRefresh(nullptr);
 }

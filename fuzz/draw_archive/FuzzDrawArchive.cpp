@@ -8,6 +8,7 @@
 #include "document/Layer.h"
 #include "document/RegisterDocumentClasses.h"
 #include "document/Spread.h"
+#include "objects/decoration/RegisterDecorationClasses.h"
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "objects/shapes/RegisterShapeClasses.h"
 #include "objects/text/RegisterTextObjectClasses.h"
@@ -25,7 +26,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool registered = (RegisterDocumentClasses(), RegisterPictureClasses(), RegisterShapeClasses(),
-                                        RegisterTextClasses(), RegisterTextObjectClasses(), RegisterWebObjectClasses(), RegisterMergeClasses(), true);
+                                        RegisterTextClasses(), RegisterTextObjectClasses(), RegisterWebObjectClasses(), RegisterMergeClasses(),
+                                    RegisterDecorationClasses(), true);
     (void)registered;
     std::unique_ptr<DrawObject> object;
     try {

@@ -4,6 +4,7 @@
 
 #include "document/RegisterDocumentClasses.h"
 #include "objects/DrawObject.h"
+#include "objects/decoration/RegisterDecorationClasses.h"
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "objects/shapes/RegisterShapeClasses.h"
 #include "objects/text/RegisterTextObjectClasses.h"
@@ -23,7 +24,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool registered = (RegisterDocumentClasses(), RegisterPictureClasses(), RegisterShapeClasses(),
-                                        RegisterTextClasses(), RegisterTextObjectClasses(), RegisterWebObjectClasses(), RegisterMergeClasses(), true);
+                                        RegisterTextClasses(), RegisterTextObjectClasses(), RegisterWebObjectClasses(), RegisterMergeClasses(),
+                                    RegisterDecorationClasses(), true);
     (void)registered;
     auto session = OCClassPropertySession::Create();
     std::wstring error;

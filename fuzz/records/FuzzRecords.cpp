@@ -1,6 +1,7 @@
-// Reads arbitrary bytes as one stored record of the attribute, web-object,
-// link, tiling and marquee-message classes. The first byte picks the record
-// kind and how it is read: its own Serialize on a fresh object,
+// Reads arbitrary bytes as one stored record of the attribute, fill,
+// web-object, link, tiling and marquee-message classes. The first byte picks
+// the record kind and how it is read (for the later kinds, with the next
+// byte): its own Serialize on a fresh object,
 // CArchive::ReadObject with the record's class required, or SetProperties
 // from an XML fork (its top bit: in a session that loads defaults for
 // missing values). A record that reads must write back, and what it writes
@@ -34,8 +35,16 @@
 #include "attributes/WebOutputFile.h"
 #include "attributes/WebPopupInfo.h"
 #include "attributes/WebSiteDirectoryConnection.h"
+#include "attributes/styles/CInstantEffect.h"
+#include "attributes/styles/ObStyleAtt_Decoration.h"
+#include "attributes/styles/ObStyleAtt_FilterEffect.h"
 #include "attributes/styles/ObStyleAtt_ThreeD.h"
 #include "attributes/styles/RegisterStyleAttributeClasses.h"
+#include "attributes/tables/CFillBitmapThumbnail.h"
+#include "attributes/tables/FillBitmap.h"
+#include "attributes/tables/RegisterFillTableClasses.h"
+#include "attributes/tables/TransparencyBitmap.h"
+#include "objects/CPageHint.h"
 #include "objects/RegisterObjectClasses.h"
 #include "objects/merge/MergeAreaLayoutManager.h"
 #include "objects/merge/RegisterMergeClasses.h"
@@ -110,10 +119,34 @@ const CRuntimeClass* const kKinds[] = {
     RUNTIME_CLASS(ObStyleAtt_Text_GlyphAtts),
     RUNTIME_CLASS(ObStyleAtt_Text_ParaAtts),
     RUNTIME_CLASS(ObStyleAtt_ThreeD),
+    // Kinds from here on are chosen by the second byte.
+    RUNTIME_CLASS(ObStyleAtt_Decoration),
+    RUNTIME_CLASS(ObStyleAtt_FilterEffect),
+    RUNTIME_CLASS(CInstantEffect),
+    RUNTIME_CLASS(FillBitmap),
+    RUNTIME_CLASS(TransparencyBitmap),
+    RUNTIME_CLASS(CFillBitmapThumbnail),
+    RUNTIME_CLASS(CPageHint),
 };
 constexpr size_t kKindCount = std::size(kKinds);
 
 enum Mode { SERIALIZE = 0, READ_OBJECT = 1, PROPERTIES = 2, MODE_COUNT = 3 };
+
+// The first byte's low seven bits name kind and mode of the first kinds
+// directly; its two highest values say that the next byte does, for the
+// kinds that follow. Seeds written before the list grew read as they did.
+constexpr size_t kDirectKinds = 42;
+constexpr uint8_t kExtended = kDirectKinds * MODE_COUNT;
+static_assert(kExtended < 0x7F && kKindCount > kDirectKinds);
+
+// The selector bytes of a kind and mode (the top bit: load defaults).
+std::string Selector(size_t kind, Mode mode, bool defaults)
+{
+    const char top = defaults ? char(0x80) : 0;
+    if (kind < kDirectKinds)
+        return std::string(1, char(kind * MODE_COUNT + mode) | top);
+    return std::string{char(kExtended | top), char((kind - kDirectKinds) * MODE_COUNT + mode)};
+}
 
 // Owns one record: counted records through their count, the others plainly.
 class Held {
@@ -287,8 +320,7 @@ void WriteSeeds(const std::filesystem::path& folder)
             std::ofstream file(folder / (std::string(kKinds[kind]->m_lpszClassName) + "_" + std::to_string(mode) +
                                          (defaults ? "_defaults" : "")),
                                std::ios::binary);
-            file.put(static_cast<char>(kind * MODE_COUNT + mode + (defaults ? 0x80 : 0)));
-            file << bytes;
+            file << Selector(kind, mode, defaults) << bytes;
         }
     }
 }
@@ -302,6 +334,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     RegisterWebObjectClasses();
     RegisterVideoClasses();
     RegisterStyleAttributeClasses();
+    RegisterFillTableClasses();
     if (const char* folder = std::getenv("VT_RECORDS_SEEDS")) {
         WriteSeeds(folder);
         std::exit(0);
@@ -313,10 +346,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    const CRuntimeClass* cls = kKinds[((data[0] & 0x7F) / MODE_COUNT) % kKindCount];
-    const auto mode = static_cast<Mode>((data[0] & 0x7F) % MODE_COUNT);
     const bool loadDefaults = (data[0] & 0x80) != 0;
-    std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+    size_t selector = data[0] & 0x7F, kind = 0, used = 1;
+    if (selector < kExtended) {
+        kind = selector / MODE_COUNT;
+    } else {
+        if (size < 2)
+            return 0;
+        selector = data[1];
+        kind = kDirectKinds + (selector / MODE_COUNT) % (kKindCount - kDirectKinds);
+        used = 2;
+    }
+    const CRuntimeClass* cls = kKinds[kind];
+    const auto mode = static_cast<Mode>(selector % MODE_COUNT);
+    std::string_view bytes(reinterpret_cast<const char*>(data + used), size - used);
 
     Held record;
     const bool read = ReadRecord(cls, mode, loadDefaults, bytes, record);

@@ -28,6 +28,7 @@
 #include "platform/geometry/O2DRegisterClasses.h"
 #include "platform/graphics/RegisterGraphicsClasses.h"
 #include "platform/graphics/pictures/DocResource.h"
+#include "web/objects/navbars/NavBarRefresher.h"
 #include "platform/raster/CFilterParams.h"
 #include "platform/raster/effects/CLayerEffects.h"
 #include "text/DocumentStoryRoot.h"
@@ -89,5 +90,7 @@ void RegisterAllClasses()
         // Page numbers in text follow pages inserted and removed.
         InstallPageFieldRelayout();
         InstallDocumentPictureWorkers();
+        // Navigation bars on the pages follow changes of the site.
+        NavBarRefresher::Install();
     });
 }

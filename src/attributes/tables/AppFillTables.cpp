@@ -1,5 +1,7 @@
 #include "attributes/tables/AppFillTables.h"
 
+#include "attributes/tables/AppFillTableBitmap.h"
+
 #include "platform/common/OCAppPaths.h"
 #include "platform/common/OCFormatString.h"
 #include "platform/common/OCResString.h"
@@ -243,7 +245,7 @@ AppFillTableUsedTextFills& AppFillTableUsedTextFills::GetInstance()
 
 FillTableManager::FillTableManager()
     : tables{&AppFillTableLinear::GetInstance(),    &AppFillTableEllipse::GetInstance(),
-             &AppFillTableConical::GetInstance(),   nullptr,
+             &AppFillTableConical::GetInstance(),   &AppFillTableBitmap::GetInstance(),
              &AppFillTableUsedFills::GetInstance(), &AppFillTableUsedLineFills::GetInstance(),
              &AppFillTableUsedTextFills::GetInstance()}
 {

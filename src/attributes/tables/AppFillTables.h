@@ -95,7 +95,7 @@ public:
 };
 
 // The galleries the swatch pane browses, in its order: linear, elliptical,
-// conical, bitmap (not built yet: null), used fills, used line fills, used
+// conical, picture fills, used fills, used line fills, used
 // text fills.
 class FillTableManager {
 public:

@@ -1,5 +1,6 @@
 #include "attributes/tables/RegisterFillTableClasses.h"
 
+#include "attributes/tables/CFillBitmapThumbnail.h"
 #include "attributes/tables/DocFillTableSolid.h"
 #include "attributes/tables/FillBitmap.h"
 #include "attributes/tables/FillTable.h"
@@ -12,4 +13,5 @@ void RegisterFillTableClasses()
     AfxClassInit(RUNTIME_CLASS(DocFillTableSolid));
     AfxClassInit(RUNTIME_CLASS(FillBitmap));
     AfxClassInit(RUNTIME_CLASS(TransparencyBitmap));
+    AfxClassInit(RUNTIME_CLASS(CFillBitmapThumbnail));
 }

@@ -1,5 +1,6 @@
 #include "document/core/KendrelDoc.h"
-#include "platform/story/CRoot.h"
+
+#include "document/core/GeneratedObjectRefresh.h"
 #include "document/core/IDocExportCache.h"
 #include "document/core/IDocSubsampler.h"
 #include "document/core/IPDFPageSettings.h"
@@ -20,6 +21,7 @@
 #include "platform/common/OCAutoSave.h"
 #include "platform/common/OCResString.h"
 #include "platform/common/props/IPropSession.h"
+#include "platform/story/CRoot.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -360,6 +362,7 @@ void KendrelDoc::OnHint(int hint, CObject* object, IHintHandler* sender)
     default:
         break;
     }
+    RunGeneratedObjectRefresh(*this, hint);
     // A handler may remove itself while handling: walk a copy.
     const std::vector<IHintHandler*> handlers = m_hintHandlers;
     for (IHintHandler* h : handlers)

@@ -229,6 +229,16 @@ void Paint(DrawObject& o)
     o.SetLineStyle(CLineStyleSolid(1500));
 }
 
+// A kind with nothing of its own to set: moved and painted off its defaults.
+template <class T>
+std::unique_ptr<DrawObject> Placed()
+{
+    std::unique_ptr<DrawObject> o = std::make_unique<T>();
+    o->Transform(O2DLtGeneral(O2DLtTranslate(9000, 4000)));
+    Paint(*o);
+    return o;
+}
+
 const Sample kSamples[] = {
     {"group",
      [] {
@@ -403,6 +413,15 @@ const Sample kSamples[] = {
          bar->SetAnchorPoint(NavBarObject::kCentre);
          return std::unique_ptr<DrawObject>(std::move(bar));
      }},
+    {"shaped frame preview", [] { return Placed<ShapedFramePreviewObject>(); }},
+    {"picture", [] { return Placed<PictureObject>(); }},
+    {"bitmap", [] { return Placed<BitmapObject>(); }},
+    {"eps", [] { return Placed<EPSObject>(); }},
+    {"metafile", [] { return Placed<MetaFileObject>(); }},
+    {"own metafile", [] { return Placed<OMetaFileObject>(); }},
+    {"animated gif", [] { return Placed<AnimatedGIFObject>(); }},
+    {"digg share button", [] { return Placed<DiggShareButton>(); }},
+    {"decoration", [] { return Placed<DecorationObject>(); }},
     {"warp",
      [] {
          auto w = WarpWithSource();
@@ -479,4 +498,24 @@ TEST(ShapeKinds, ACutRecordIsRefusedWithAnArchiveError)
             EXPECT_TRUE(refused) << "cut at " << length << " of " << bytes.size();
         }
     }
+}
+
+TEST(ShapeKinds, ACurveKeepsItsKindInTheArchiveAndIsAPolyCurveElsewhere)
+{
+    RegisterShapeTestClasses();
+    const std::unique_ptr<DrawObject> source = Placed<CurveObject>();
+    const std::string bytes = ArchiveBytes(*source);
+    if (std::getenv("VT_WRITE_SEEDS"))
+        vt::test::WriteFileBytes(vt::test::TestDataDir() / ".." / ".." / "fuzz" / "corpus" / "draw_archive" / "shape_curve.bin",
+                                 bytes);
+    const std::unique_ptr<DrawObject> archived = ReadArchived(bytes);
+    ASSERT_NE(archived, nullptr);
+    EXPECT_TRUE(archived->IsSameAs(*source, 0));
+    // The property form and a duplicate are the poly-curve's, with the same look.
+    const std::unique_ptr<DrawObject> read = PropertyRoundTrip(*source, false);
+    ASSERT_NE(read, nullptr);
+    EXPECT_STREQ(read->GetRuntimeClassName(), "PolyCurveObject");
+    EXPECT_EQ(read->GetLocalTransform(), source->GetLocalTransform());
+    EXPECT_TRUE(read->GetBrushFill()->IsEqual(*source->GetBrushFill()));
+    EXPECT_STREQ(source->Duplicate()->GetRuntimeClassName(), "PolyCurveObject");
 }

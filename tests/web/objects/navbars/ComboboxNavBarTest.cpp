@@ -3,6 +3,9 @@
 #include "../../../document/DocumentFileSupport.h"
 
 #include "attributes/WebPageProperties.h"
+#include "commands/site/MoveWebPageCmd.h"
+#include "document/core/GeneratedObjectRefresh.h"
+#include "document/core/IHintHandler.h"
 #include "document/RegisterDocumentClasses.h"
 #include "document/sitetree/RegisterSiteTreeClasses.h"
 #include "document/sitetree/WebSiteProperties.h"
@@ -14,6 +17,7 @@
 #include "web/objects/forms/WebFormComboboxObject.h"
 #include "web/objects/navbars/ComboboxNavBarHtml.h"
 #include "web/objects/navbars/ComboboxNavBarObject.h"
+#include "web/objects/navbars/NavBarRefresher.h"
 #include "web/objects/navbars/RegisterNavBarClasses.h"
 #include "web/objects/navtree/HyperlinkTree.h"
 
@@ -229,4 +233,52 @@ TEST(ComboboxNavBarHtml, OnlyTopLevelPagesWithALinkAreResolved)
     EXPECT_FALSE(options[0].selected) << "a page without an address is never the choice";
     EXPECT_EQ(options[1].href, L"p/Child.html");
     EXPECT_EQ(options[1].depth, 1);
+}
+
+namespace {
+
+// What a view hears: the objects it is told to redraw.
+struct RedrawLog : IHintHandler {
+    std::vector<CObject*> redrawn;
+    void OnUpdateHint(int hint, CObject* object) override
+    {
+        if (hint == KendrelDoc::HINT_EFFECTS_RENDERED)
+            redrawn.push_back(object);
+    }
+};
+
+} // namespace
+
+TEST_F(ComboboxNavBar, BarsOnTheCanvasFollowTheSiteCommands)
+{
+    NavBarRefresher::Install();
+    ComboboxNavBarObject& bar = *PlaceBar(0);
+    bar.RebuildContent(false);
+    RedrawLog views;
+    doc.AddHintHandler(&views);
+
+    // Jobs moves up beside Home: the site command's own hints rebuild the
+    // bar, and the views are told to redraw it.
+    WebSiteProperties& site = *WebSiteProperties::Ensure(doc);
+    WebTree* jobs = Top(site, 1)->GetFirstChildNode()->GetFirstChildNode();
+    MoveWebPageCmd move(&doc, jobs, Top(site, 0), false, false, true);
+    move.Do();
+    EXPECT_TRUE(bar.IsUpToDate());
+    EXPECT_EQ(Names(ListOf(bar)), L"Home*|Jobs|About|  Team");
+    ASSERT_FALSE(views.redrawn.empty());
+    EXPECT_EQ(views.redrawn.back(), &bar);
+    move.Undo();
+    EXPECT_EQ(Names(ListOf(bar)), L"Home*|About|  Team|    Jobs");
+
+    // Other hints leave a stale bar alone; a site hint rebuilds it.
+    doc.GetSpread(1)->GetWebPageProperties().SetPageName(L"Us");
+    doc.OnHint(KendrelDoc::HINT_TEXT_CHANGED, nullptr);
+    EXPECT_FALSE(bar.IsUpToDate());
+    EXPECT_EQ(NavBarRefresher::FindStaleBars(doc), std::vector<NavBarObject*>{&bar});
+    doc.OnHint(57, &doc);
+    EXPECT_EQ(Names(ListOf(bar)), L"Home*|Us|  Team|    Jobs");
+    EXPECT_TRUE(NavBarRefresher::FindStaleBars(doc).empty());
+
+    doc.RemoveHintHandler(&views);
+    SetGeneratedObjectRefresh(nullptr);
 }

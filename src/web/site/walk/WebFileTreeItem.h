@@ -29,6 +29,8 @@ public:
         kAnnoResource,      // a file that HTML code added to an object or page brings
         kNavTreeFile,       // a file an entry of an object's own navigation menu links to
         kHyperlinkedTextFile, // a file a run of text links to
+        kDocColoursBkImage, // a picture of the site's background
+        kFavIcon,           // the site's favicon
     };
 
     WebFileTreeItem(Kind kind, KendrelDoc* document, std::wstring displayText)

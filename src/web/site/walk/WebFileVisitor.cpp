@@ -7,6 +7,8 @@
 #include "document/Layer.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
+#include "document/records/DocColours.h"
+#include "document/records/WebBackgroundInfo.h"
 #include "document/sitetree/WebTreeExternalLink.h"
 #include "document/sitetree/WebTreeHtmlPage.h"
 #include "document/sitetree/WebTreeVisitor.h"
@@ -63,6 +65,8 @@ int WebFileVisitor::Run()
 {
     if (!m_document)
         return WALK_CONTINUE;
+    VisitSiteBackground();
+    VisitFavIcon();
     VisitSitemap();
     VisitRobots();
     VisitSiteTree();
@@ -101,6 +105,41 @@ void WebFileVisitor::VisitTextLink(Story::CStory&, size_t, size_t, const HyperLi
     auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kHyperlinkedTextFile, m_document, name);
     item->SetSource(nullptr, nullptr, file.GetResource().get());
     AddFile(output, std::move(item));
+}
+
+void WebFileVisitor::VisitSiteBackground()
+{
+    const auto* colours = dynamic_cast<const DocColours*>(m_document->GetKeyedObject(L"DocColours"));
+    const WebBackgroundInfo* background = colours ? colours->GetBackgroundInfo() : nullptr;
+    for (int i = 0; background && i < background->GetImageCount(); ++i) {
+        WebBackgroundImageInfo* entry = background->GetImageAt(i);
+        OrvelGDI::DocResource* image = entry ? entry->GetImage() : nullptr;
+        if (!image)
+            continue;
+        // A picture without settings of its own follows the site's; the walk
+        // leaves the document as it is.
+        WebExportInfo defaults;
+        WebExportInfo* settings = entry->GetExportInfo() ? entry->GetExportInfo() : &defaults;
+        if (!ExportMakesFile(settings, image))
+            continue;
+        PictureExportInfo decided;
+        decided.FillForObject(m_pictures, m_naming, settings, SourceName(image), false, false, false);
+        auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kDocColoursBkImage, m_document,
+                                                      decided.fileName);
+        item->SetSource(nullptr, nullptr, image);
+        AddExportInfoFile(settings, std::move(item));
+    }
+}
+
+void WebFileVisitor::VisitFavIcon()
+{
+    auto* icon = dynamic_cast<ResourceOutputPair*>(m_document->GetKeyedObject(L"FavIcon"));
+    if (!icon || !icon->GetResource())
+        return;
+    const std::wstring name = icon->GetResourceName(m_naming);
+    auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kFavIcon, m_document, name);
+    item->SetSource(nullptr, nullptr, icon->GetResource().get());
+    AddFile(icon->GetOutputFile(), std::move(item));
 }
 
 void WebFileVisitor::VisitSitemap()

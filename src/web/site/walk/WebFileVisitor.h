@@ -49,6 +49,10 @@ public:
 
     // One page's own files (its HTML file and redirect), none of its objects.
     int VisitSinglePage(Spread* spread);
+    // The pictures of the site's background that get files of their own,
+    // and the favicon.
+    void VisitSiteBackground();
+    void VisitFavIcon();
     void VisitSitemap();
     void VisitRobots();
     // The attached HTML pages and the files of off-site links of the site

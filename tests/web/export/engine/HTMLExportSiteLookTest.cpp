@@ -1,6 +1,9 @@
 #include "SiteFixture.h"
 
+#include "attributes/RegisterAttributeClasses.h"
 #include "attributes/WebExportInfo.h"
+#include "document/RegisterDocumentClasses.h"
+#include "objects/pictures/RegisterPictureClasses.h"
 #include "attributes/WebOutputFile.h"
 #include "document/records/DocColours.h"
 #include "document/records/WebBackgroundInfo.h"
@@ -157,6 +160,31 @@ TEST_F(SiteLookTest, TheFileWalkListsTheFaviconAndNamedBackgroundPictures)
     found = reports();
     ASSERT_EQ(found.size(), 3u);
     EXPECT_EQ(found[1], std::make_pair(Kind::kDocColoursBkImage, std::wstring(L"sky.png")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SiteLookTest, TheFaviconSurvivesSaveAndReopen)
+{
+    RegisterAttributeClasses();
+    RegisterDocumentClasses();
+    RegisterPictureClasses();
+    const fs::path path = dir / "site.vtp";
+    KendrelDoc doc;
+    doc.OnNewDocument();
+    doc.SetKeyedObject(L"FavIcon", std::make_unique<ResourceOutputPair>(
+                                       *dynamic_cast<ResourceOutputPair*>(site.doc.GetKeyedObject(L"FavIcon"))));
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    KendrelDoc back;
+    ASSERT_TRUE(back.OnOpenDocument(path));
+    auto* icon = dynamic_cast<ResourceOutputPair*>(back.GetKeyedObject(L"FavIcon"));
+    ASSERT_NE(icon, nullptr);
+    ASSERT_TRUE(icon->GetResource());
+    EXPECT_EQ(icon->GetOutputFile().GetFileName(), L"favicon.ico");
+    icon->GetResource()->LoadResource();
+    EXPECT_EQ(icon->GetResource()->GetResourceData(), std::string("\0\0\1\0\1\0icon", 10));
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "web/export/engine/HTMLExportFile.h"
 #include "web/export/engine/HTMLExportVisitor.h"
 #include "web/export/engine/PageCode.h"
+#include "web/export/engine/RSSFeedWriter.h"
 #include "web/export/engine/SiteBackgroundWriter.h"
 #include "document/records/DocColours.h"
 #include "web/export/resources/FileResource.h"
@@ -408,6 +409,8 @@ bool HTMLExport::Run()
         if (const WebBackgroundInfo* background = colours->GetBackgroundInfo())
             m_backgroundCss = site.PublishBackground(*background, m_backgroundPictures);
     m_faviconPath = site.PublishFavicon();
+    if (m_mode == kModeFolder || m_mode == kModeFtp || m_mode == kModePreview)
+        RSSFeedWriter(*this).WriteFeedFiles();
     bool ok = true;
     int pageIndex = 0;
     for (int s = 0; s < m_document->GetSpreadCount(); ++s) {

@@ -31,6 +31,11 @@ public:
         kHyperlinkedTextFile, // a file a run of text links to
         kDocColoursBkImage, // a picture of the site's background
         kFavIcon,           // the site's favicon
+        kRSSFeed,           // a feed's RSS file
+        kRSSChannelLink,    // a file a feed's channel links to
+        kRSSChannelImage,   // a podcast's picture, a file of the site
+        kRSSItemLink,       // a file an article of a feed links to
+        kRSSItemEnclosure,  // an episode's media file
     };
 
     WebFileTreeItem(Kind kind, KendrelDoc* document, std::wstring displayText)

@@ -8,6 +8,7 @@
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
 #include "document/records/DocColours.h"
+#include "document/rss/CRSSFeeds.h"
 #include "document/records/WebBackgroundInfo.h"
 #include "document/sitetree/WebTreeExternalLink.h"
 #include "document/sitetree/WebTreeHtmlPage.h"
@@ -67,6 +68,7 @@ int WebFileVisitor::Run()
         return WALK_CONTINUE;
     VisitSiteBackground();
     VisitFavIcon();
+    VisitFeeds();
     VisitSitemap();
     VisitRobots();
     VisitSiteTree();
@@ -140,6 +142,44 @@ void WebFileVisitor::VisitFavIcon()
     auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kFavIcon, m_document, name);
     item->SetSource(nullptr, nullptr, icon->GetResource().get());
     AddFile(icon->GetOutputFile(), std::move(item));
+}
+
+void WebFileVisitor::VisitFeeds()
+{
+    const auto* feeds = dynamic_cast<const CRSSFeeds*>(m_document->GetRSSFeeds());
+    // Feed records stay as they are: each report gets a copy of the location.
+    auto report = [this](const WebOutputFile& file, WebFileTreeItem::Kind kind, const std::wstring& name,
+                         OrvelGDI::DocResource* resource) {
+        WebOutputFile output;
+        output.Assign(file);
+        auto item = std::make_unique<WebFileTreeItem>(kind, m_document, name);
+        item->SetSource(nullptr, nullptr, resource);
+        AddFile(output, std::move(item));
+    };
+    auto reportLink = [this, &report](const Hyperlink* link, WebFileTreeItem::Kind kind) {
+        if (!link || link->GetType() != Hyperlink::kFile || !link->GetFileResource())
+            return;
+        const WebOutputFile& file = link->GetOutputFile();
+        report(file, kind,
+               file.GetFileName().empty() ? MakeWebFileName(m_naming, SourceName(link->GetFileResource()))
+                                          : file.GetFileName(),
+               link->GetFileResource());
+    };
+    for (int f = 0; feeds && f < feeds->GetFeedCount(); ++f) {
+        const CRSSFeed* feed = feeds->GetFeed(f);
+        // A feed without a file name is not published.
+        if (!feed->GetOutputFile().GetFileName().empty())
+            report(feed->GetOutputFile(), WebFileTreeItem::Kind::kRSSFeed, feed->GetOutputFile().GetFileName(), nullptr);
+        for (int c = 0; c < feed->GetChannelCount(); ++c) {
+            const CRSSChannel* channel = feed->GetChannel(c);
+            reportLink(channel->GetSiteLink(), WebFileTreeItem::Kind::kRSSChannelLink);
+            reportLink(channel->GetImageLink(), WebFileTreeItem::Kind::kRSSChannelImage);
+            for (int i = 0; i < channel->GetItemCount(); ++i) {
+                reportLink(channel->GetItem(i)->GetItemLink(), WebFileTreeItem::Kind::kRSSItemLink);
+                reportLink(channel->GetItem(i)->GetEnclosure(), WebFileTreeItem::Kind::kRSSItemEnclosure);
+            }
+        }
+    }
 }
 
 void WebFileVisitor::VisitSitemap()

@@ -53,6 +53,8 @@ public:
     // and the favicon.
     void VisitSiteBackground();
     void VisitFavIcon();
+    // Each feed's file, then the files its channel and articles link to.
+    void VisitFeeds();
     void VisitSitemap();
     void VisitRobots();
     // The attached HTML pages and the files of off-site links of the site

@@ -161,7 +161,7 @@ public:
     void SetSiteStructure(std::unique_ptr<CObject> site) { m_siteStructure = std::move(site); }
     // Site-wide objects of classes above this library, stored in the
     // document bag under their keys: "DocColours", "CurrentScheme", "WebPictureOptions",
-    // "WebRootDir", "WebGeneratedDir", "WebScriptsDir" (each written with
+    // "WebRootDir", "WebGeneratedDir", "WebScriptsDir", "FavIcon" (each written with
     // its class name, omitted when absent), "SitemapOutputFile" and
     // "CurrentDocPrintInfo" (always written, objects of the classes
     // "WebOutputFile" and "DocPrintInfo"). Null when the document has none;

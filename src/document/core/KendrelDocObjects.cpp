@@ -19,7 +19,7 @@ namespace {
 
 // Written with their class names, in this order; omitted when absent.
 const wchar_t* const kTaggedKeys[] = {L"DocColours", L"CurrentScheme", L"WebPictureOptions", L"WebRootDir", L"WebGeneratedDir",
-                                      L"WebScriptsDir"};
+                                      L"WebScriptsDir", L"FavIcon"};
 // Written always, as the object's own properties: the reader knows the class.
 struct PlainChild {
     const wchar_t* key;

@@ -4,13 +4,25 @@
 #include "attributes/Hyperlink.h"
 #include "document/rss/CRSSItem.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CRSSChannel {
 public:
     CRSSChannel();
     ~CRSSChannel();
+
+    enum ChannelType : int32_t { kRSSFeed = 0, kPodCast = 1 };
+    int32_t GetType() const { return m_type; }
+    void SetType(int32_t type) { m_type = type; }
+    const std::wstring& GetTitle() const { return m_title; }
+    void SetTitle(std::wstring title) { m_title = std::move(title); }
+    const std::wstring& GetDescription() const { return m_description; }
+    void SetDescription(std::wstring text) { m_description = std::move(text); }
+    const std::wstring& GetLangCode() const { return m_langCode; }
+    void SetLangCode(std::wstring code) { m_langCode = std::move(code); }
 
     const Hyperlink* GetSiteLink() const { return m_siteLink.get(); }
     // The channel takes the link over and hands back the one it had.
@@ -24,6 +36,10 @@ public:
     CRSSItem* AddItem();
 
 private:
+    int32_t m_type = kRSSFeed;
+    std::wstring m_title;
+    std::wstring m_description;
+    std::wstring m_langCode;
     std::unique_ptr<Hyperlink> m_siteLink;
     std::unique_ptr<Hyperlink> m_imageLink;
     std::vector<std::unique_ptr<CRSSItem>> m_items;

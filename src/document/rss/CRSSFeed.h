@@ -1,5 +1,7 @@
 #pragma once
-// One RSS feed of the site: its channels in order.
+// One RSS feed of the site: the file it is published as and its channels
+// in order.
+#include "attributes/WebOutputFile.h"
 #include "document/rss/CRSSChannel.h"
 
 #include <memory>
@@ -7,6 +9,10 @@
 
 class CRSSFeed {
 public:
+    // Folder and file name of the feed's file in the published site.
+    WebOutputFile& GetOutputFile() { return m_outputFile; }
+    const WebOutputFile& GetOutputFile() const { return m_outputFile; }
+
     int GetChannelCount() const { return static_cast<int>(m_channels.size()); }
     // Null outside the list.
     CRSSChannel* GetChannel(int index) const
@@ -20,5 +26,6 @@ public:
     }
 
 private:
+    WebOutputFile m_outputFile;
     std::vector<std::unique_ptr<CRSSChannel>> m_channels;
 };

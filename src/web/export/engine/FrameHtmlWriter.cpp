@@ -29,10 +29,15 @@ double Pixels(double units, int unitsPerInch)
 
 std::wstring SpanStyle(const Story::CGlyphAtts& atts)
 {
-    // Points to CSS pixels at 96 an inch.
+    // CSS pixels are 96 an inch; raised and lowered text is smaller, as drawn.
     std::wstring style = L"font-family:" + QuoteCssString(atts.fontName) + L";font-size:" +
-                         FormatCssPixels(atts.sizeHundredths / 100.0 * 96 / 72) + L";color:" +
-                         FormatCssColour(atts.rgb);
+                         FormatCssPixels(atts.SizeIn(96)) + L";color:" + FormatCssColour(atts.rgb);
+    if (const double shift = atts.BaselineShiftIn(96); shift != 0)
+        style += L";vertical-align:" + FormatCssPixels(shift);
+    if (atts.caps == Story::CGlyphAtts::kAllCaps)
+        style += L";text-transform:uppercase";
+    else if (atts.caps == Story::CGlyphAtts::kSmallCaps)
+        style += L";font-variant:small-caps";
     style += atts.bold ? L";font-weight:bold" : L";font-weight:normal";
     style += atts.italic ? L";font-style:italic" : L";font-style:normal";
     if (atts.underline || atts.strikeOut)

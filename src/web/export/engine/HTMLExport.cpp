@@ -17,6 +17,9 @@
 #include "web/export/engine/HTMLExportFile.h"
 #include "web/export/engine/HTMLExportVisitor.h"
 #include "web/export/engine/PageCode.h"
+#include "web/export/engine/RSSFeedWriter.h"
+#include "web/export/engine/SiteBackgroundWriter.h"
+#include "document/records/DocColours.h"
 #include "web/export/resources/FileResource.h"
 #include "web/export/resources/ResourceOutputPair.h"
 #include "web/export/ids/HtmlIds.h"
@@ -401,6 +404,13 @@ bool HTMLExport::Run()
     AssignMissingHtmlIds(m_document);
     PlanPages();
     const int pageCount = static_cast<int>(m_pagePaths.size());
+    SiteBackgroundWriter site(*this);
+    if (const auto* colours = dynamic_cast<const DocColours*>(m_document->GetKeyedObject(L"DocColours")))
+        if (const WebBackgroundInfo* background = colours->GetBackgroundInfo())
+            m_backgroundCss = site.PublishBackground(*background, m_backgroundPictures);
+    m_faviconPath = site.PublishFavicon();
+    if (m_mode == kModeFolder || m_mode == kModeFtp || m_mode == kModePreview)
+        RSSFeedWriter(*this).WriteFeedFiles();
     bool ok = true;
     int pageIndex = 0;
     for (int s = 0; s < m_document->GetSpreadCount(); ++s) {
@@ -438,6 +448,8 @@ bool HTMLExport::WritePage(int pageIndex, Spread* spread, int position)
     m_pageFiles.resize(m_pagePaths.size());
     m_currentPage = pageIndex;
     NoteUse(kStyleSheet);
+    for (const std::wstring& picture : m_backgroundPictures)
+        NoteUse(picture);
 
     HTMLExportStringTarget body;
     body.nesting = 2;
@@ -495,6 +507,11 @@ bool HTMLExport::WritePage(int pageIndex, Spread* spread, int position)
         file.Write(L"<meta name=\"description\" content=\"" + EscapeHtmlAttribute(page->description) + L"\">\r\n");
     file.Write(L"<title>" + EncodeHtmlText(map, title, codePage) + L"</title>\r\n");
     file.Write(L"<link rel=\"stylesheet\" href=\"" + EscapeUrlAttribute(GetRelativeUrl(path, kStyleSheet)) + L"\">\r\n");
+    if (!m_faviconPath.empty()) {
+        NoteUse(m_faviconPath);
+        file.Write(L"<link rel=\"icon\" href=\"" + EscapeHtmlAttribute(EncodeUrlPath(GetRelativeUrl(path, m_faviconPath))) +
+                   L"\">\r\n");
+    }
     const std::wstring styles = code.StyleElement(PageCode::kStyleSheet);
     if (!styles.empty())
         file.Write(L"<style>\r\n" + styles + L"\r\n</style>\r\n");
@@ -599,6 +616,7 @@ void HTMLExport::WriteStyleSheet()
         ".vt-col{position:absolute;margin:0;padding:0}\n"
         ".vt-col p{margin:0;padding:0;overflow-wrap:break-word}\n"
         ".vt-col a{color:inherit}\n";
+    css += OCToUtf8(m_backgroundCss);
     // The paragraph and character looks of the site's text.
     for (const auto& [name, declarations] : m_cssRules)
         css += OCToUtf8(L"." + name + L"{" + declarations + L"}\n");

@@ -139,4 +139,7 @@ private:
     std::map<std::string, std::wstring> m_picturesByChecksum;
     std::map<std::wstring, std::wstring> m_cssClasses;  // declarations (after the kind) to name
     std::vector<std::pair<std::wstring, std::wstring>> m_cssRules;  // name and declarations, in order
+    std::wstring m_backgroundCss;  // the site background's rules
+    std::vector<std::wstring> m_backgroundPictures;
+    std::wstring m_faviconPath;
 };

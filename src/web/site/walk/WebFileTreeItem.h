@@ -29,6 +29,13 @@ public:
         kAnnoResource,      // a file that HTML code added to an object or page brings
         kNavTreeFile,       // a file an entry of an object's own navigation menu links to
         kHyperlinkedTextFile, // a file a run of text links to
+        kDocColoursBkImage, // a picture of the site's background
+        kFavIcon,           // the site's favicon
+        kRSSFeed,           // a feed's RSS file
+        kRSSChannelLink,    // a file a feed's channel links to
+        kRSSChannelImage,   // a podcast's picture, a file of the site
+        kRSSItemLink,       // a file an article of a feed links to
+        kRSSItemEnclosure,  // an episode's media file
     };
 
     WebFileTreeItem(Kind kind, KendrelDoc* document, std::wstring displayText)

@@ -7,6 +7,9 @@
 #include "document/Layer.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
+#include "document/records/DocColours.h"
+#include "document/rss/CRSSFeeds.h"
+#include "document/records/WebBackgroundInfo.h"
 #include "document/sitetree/WebTreeExternalLink.h"
 #include "document/sitetree/WebTreeHtmlPage.h"
 #include "document/sitetree/WebTreeVisitor.h"
@@ -63,6 +66,9 @@ int WebFileVisitor::Run()
 {
     if (!m_document)
         return WALK_CONTINUE;
+    VisitSiteBackground();
+    VisitFavIcon();
+    VisitFeeds();
     VisitSitemap();
     VisitRobots();
     VisitSiteTree();
@@ -101,6 +107,79 @@ void WebFileVisitor::VisitTextLink(Story::CStory&, size_t, size_t, const HyperLi
     auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kHyperlinkedTextFile, m_document, name);
     item->SetSource(nullptr, nullptr, file.GetResource().get());
     AddFile(output, std::move(item));
+}
+
+void WebFileVisitor::VisitSiteBackground()
+{
+    const auto* colours = dynamic_cast<const DocColours*>(m_document->GetKeyedObject(L"DocColours"));
+    const WebBackgroundInfo* background = colours ? colours->GetBackgroundInfo() : nullptr;
+    for (int i = 0; background && i < background->GetImageCount(); ++i) {
+        WebBackgroundImageInfo* entry = background->GetImageAt(i);
+        OrvelGDI::DocResource* image = entry ? entry->GetImage() : nullptr;
+        if (!image)
+            continue;
+        // A picture without settings of its own follows the site's; the walk
+        // leaves the document as it is.
+        WebExportInfo defaults;
+        WebExportInfo* settings = entry->GetExportInfo() ? entry->GetExportInfo() : &defaults;
+        if (!ExportMakesFile(settings, image))
+            continue;
+        PictureExportInfo decided;
+        decided.FillForObject(m_pictures, m_naming, settings, SourceName(image), false, false, false);
+        auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kDocColoursBkImage, m_document,
+                                                      decided.fileName);
+        item->SetSource(nullptr, nullptr, image);
+        AddExportInfoFile(settings, std::move(item));
+    }
+}
+
+void WebFileVisitor::VisitFavIcon()
+{
+    auto* icon = dynamic_cast<ResourceOutputPair*>(m_document->GetKeyedObject(L"FavIcon"));
+    if (!icon || !icon->GetResource())
+        return;
+    const std::wstring name = icon->GetResourceName(m_naming);
+    auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kFavIcon, m_document, name);
+    item->SetSource(nullptr, nullptr, icon->GetResource().get());
+    AddFile(icon->GetOutputFile(), std::move(item));
+}
+
+void WebFileVisitor::VisitFeeds()
+{
+    const auto* feeds = dynamic_cast<const CRSSFeeds*>(m_document->GetRSSFeeds());
+    // Feed records stay as they are: each report gets a copy of the location.
+    auto report = [this](const WebOutputFile& file, WebFileTreeItem::Kind kind, const std::wstring& name,
+                         OrvelGDI::DocResource* resource) {
+        WebOutputFile output;
+        output.Assign(file);
+        auto item = std::make_unique<WebFileTreeItem>(kind, m_document, name);
+        item->SetSource(nullptr, nullptr, resource);
+        AddFile(output, std::move(item));
+    };
+    auto reportLink = [this, &report](const Hyperlink* link, WebFileTreeItem::Kind kind) {
+        if (!link || link->GetType() != Hyperlink::kFile || !link->GetFileResource())
+            return;
+        const WebOutputFile& file = link->GetOutputFile();
+        report(file, kind,
+               file.GetFileName().empty() ? MakeWebFileName(m_naming, SourceName(link->GetFileResource()))
+                                          : file.GetFileName(),
+               link->GetFileResource());
+    };
+    for (int f = 0; feeds && f < feeds->GetFeedCount(); ++f) {
+        const CRSSFeed* feed = feeds->GetFeed(f);
+        // A feed without a file name is not published.
+        if (!feed->GetOutputFile().GetFileName().empty())
+            report(feed->GetOutputFile(), WebFileTreeItem::Kind::kRSSFeed, feed->GetOutputFile().GetFileName(), nullptr);
+        for (int c = 0; c < feed->GetChannelCount(); ++c) {
+            const CRSSChannel* channel = feed->GetChannel(c);
+            reportLink(channel->GetSiteLink(), WebFileTreeItem::Kind::kRSSChannelLink);
+            reportLink(channel->GetImageLink(), WebFileTreeItem::Kind::kRSSChannelImage);
+            for (int i = 0; i < channel->GetItemCount(); ++i) {
+                reportLink(channel->GetItem(i)->GetItemLink(), WebFileTreeItem::Kind::kRSSItemLink);
+                reportLink(channel->GetItem(i)->GetEnclosure(), WebFileTreeItem::Kind::kRSSItemEnclosure);
+            }
+        }
+    }
 }
 
 void WebFileVisitor::VisitSitemap()

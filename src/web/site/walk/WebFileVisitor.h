@@ -49,6 +49,12 @@ public:
 
     // One page's own files (its HTML file and redirect), none of its objects.
     int VisitSinglePage(Spread* spread);
+    // The pictures of the site's background that get files of their own,
+    // and the favicon.
+    void VisitSiteBackground();
+    void VisitFavIcon();
+    // Each feed's file, then the files its channel and articles link to.
+    void VisitFeeds();
     void VisitSitemap();
     void VisitRobots();
     // The attached HTML pages and the files of off-site links of the site

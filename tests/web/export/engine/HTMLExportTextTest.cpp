@@ -9,6 +9,7 @@
 #include "platform/kernel/CVariant.h"
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CGlyphAnchor.h"
+#include "platform/story/CGlyphAtts.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CHyperLinkAtt.h"
 #include "platform/story/CStory.h"
@@ -310,4 +311,55 @@ TEST(HTMLExportText, ChromiumShowsTheTextWhereTheProgramDrawsIt)
     ASSERT_EQ(browser.bands.size(), program.bands.size());
     for (size_t i = 0; i < program.bands.size(); ++i)
         EXPECT_NEAR(browser.bands[i].first, program.bands[i].first, 3) << "line " << i;
+}
+
+TEST(HTMLExportText, RaisedLoweredAndCapitalTextKeepsItsLook)
+{
+    SiteFixture site;
+    vt::test::TempDir dir;
+    Frame* frame = AddFrame(*site.pages[0], CRect(150000, 30000, 600000, 150000), L"E=mc2 H2O caps Small");
+    struct Case {
+        size_t start, end;
+        int key, value;
+        std::string text, css;
+    };
+    const Case cases[] = {
+        {4, 5, Story::GlyphAttNo::kPosition, Story::CGlyphAtts::kSuperscript, "2",
+         "font-size:9.328px;color:#000000;vertical-align:5.28px;"},
+        {7, 8, Story::GlyphAttNo::kPosition, Story::CGlyphAtts::kSubscript, "2",
+         "font-size:9.328px;color:#000000;vertical-align:-2.24px;"},
+        {10, 14, Story::GlyphAttNo::kCaps, Story::CGlyphAtts::kAllCaps, "caps", ";text-transform:uppercase;"},
+        {15, 20, Story::GlyphAttNo::kCaps, Story::CGlyphAtts::kSmallCaps, "Small", ";font-variant:small-caps;"},
+    };
+    for (const Case& c : cases) {
+        Story::CGlyphAttsDelta look;
+        look.Add(c.key, CVariant(int32_t(c.value)));
+        frame->GetStory(0)->ApplyDelta(c.start, c.end, look);
+    }
+    ASSERT_TRUE(PublishSiteToFolder(&site.doc, dir.Path(), site.settings).exported);
+    const std::string home = ReadText(dir.Path() / "index.html");
+    const std::string css = ReadText(dir.Path() / "vtstyles.css");
+
+    // Each piece in its own span, whose class carries the look.
+    std::vector<std::pair<std::string, std::string>> spans;
+    const std::regex span("<span class=\"([^\"]+)\">([^<]*)</span>");
+    for (auto it = std::sregex_iterator(home.begin(), home.end(), span); it != std::sregex_iterator(); ++it)
+        spans.emplace_back((*it)[1], (*it)[2]);
+    const std::vector<std::string> texts = {"E=mc", "2", " H", "2", "O ", "caps", " ", "Small"};
+    ASSERT_EQ(spans.size(), texts.size()) << home;
+    const size_t at[] = {1, 3, 5, 7};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [name, text] = spans[at[i]];
+        EXPECT_EQ(text, cases[i].text);
+        const size_t rule = css.find("." + name + "{");
+        ASSERT_NE(rule, std::string::npos) << name;
+        EXPECT_NE(css.substr(rule, css.find('}', rule) - rule + 1).find(cases[i].css), std::string::npos)
+            << css.substr(rule, css.find('}', rule) - rule + 1);
+    }
+    // Plain text carries none of it.
+    const size_t plain = css.find("." + spans[0].first + "{");
+    const std::string plainRule = css.substr(plain, css.find('}', plain) - plain);
+    for (const char* none : {"vertical-align", "text-transform", "font-variant"})
+        EXPECT_EQ(plainRule.find(none), std::string::npos) << plainRule;
+    EXPECT_EQ(RunHtmlChecker({dir.Path() / "index.html"}), "");
 }

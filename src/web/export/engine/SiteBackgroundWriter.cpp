@@ -1,0 +1,97 @@
+#include "web/export/engine/SiteBackgroundWriter.h"
+
+#include "attributes/WebExportInfo.h"
+#include "document/core/KendrelDoc.h"
+#include "document/records/WebBackgroundInfo.h"
+#include "platform/common/OCStringConv.h"
+#include "platform/graphics/pictures/CLtBitmap.h"
+#include "platform/graphics/pictures/DocResource.h"
+#include "platform/graphics/pictures/PictureCodecs.h"
+#include "web/export/engine/HTMLExport.h"
+#include "web/export/resources/ResourceOutputPair.h"
+#include "web/site/pictures/PictureExportInfo.h"
+#include "web/site/text/CssText.h"
+#include "web/site/text/WebNames.h"
+
+#include <span>
+
+namespace {
+
+const wchar_t* WebPictureExtension(const std::string& bytes)
+{
+    const auto format = OrvelGDI::PictureCodecs::Detect(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    switch (format) {
+    case OrvelGDI::PictureFormat::kPNG: return L"png";
+    case OrvelGDI::PictureFormat::kJPEG: return L"jpg";
+    case OrvelGDI::PictureFormat::kGIF: return L"gif";
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+std::wstring SiteBackgroundWriter::PublishPicture(WebBackgroundImageInfo& entry)
+{
+    OrvelGDI::DocResource* image = entry.GetImage();
+    if (!image)
+        return {};
+    image->LoadResource();
+    const std::string& data = image->GetResourceData();
+    const std::wstring source = OCFromPath(image->GetFileName().filename());
+    PictureExportInfo info;
+    info.FillForObject(m_export.GetSettings().pictures, m_export.GetSettings().nameFlags, entry.GetExportInfo(),
+                       source.empty() ? std::wstring(L"background.png") : source, false, false, false);
+    const wchar_t* own = WebPictureExtension(data);
+    if (own && info.format == FormatFromExtension(std::wstring(L"x.") + own))
+        return m_export.WritePicture(data, source.empty() ? std::wstring() : info.fileName, own);
+    // Any other picture is decoded and written as PNG, named after its content.
+    try {
+        const OrvelGDI::CLtBitmap bitmap = OrvelGDI::PictureCodecs::Read(
+            std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(data.data()), data.size()));
+        return m_export.WritePicture(OrvelGDI::PictureCodecs::Write(bitmap, OrvelGDI::PictureFormat::kPNG), {}, L"png");
+    } catch (const std::exception&) {
+        m_export.GetWarnings().AddWarning(2, L"A background picture of the site could not be published.");
+        return {};
+    }
+}
+
+std::wstring SiteBackgroundWriter::PublishBackground(const WebBackgroundInfo& background, std::vector<std::wstring>& pictures)
+{
+    std::wstring body;
+    if (const OrvelGDI::CColour* colour = background.GetBackgroundColour())
+        body += L"background-color:" + FormatCssColour(colour->GetRGB()) + L";";
+    // CSS draws the first picture on top; the record lists them bottom first.
+    std::wstring images, repeats, attachments, positions;
+    for (int i = background.GetImageCount() - 1; i >= 0; --i) {
+        WebBackgroundImageInfo* entry = background.GetImageAt(i);
+        const std::wstring path = entry ? PublishPicture(*entry) : std::wstring();
+        if (path.empty())
+            continue;
+        pictures.push_back(path);
+        const wchar_t* comma = images.empty() ? L"" : L",";
+        // The style sheet sits in the site root, so the site path is its address.
+        images += comma + (L"url(" + QuoteCssString(EncodeUrlPath(path)) + L")");
+        repeats += comma + entry->GetRepeatCss();
+        attachments += comma + entry->GetAttachmentCss();
+        positions += comma + entry->GetPositionCss();
+    }
+    if (!images.empty())
+        body += L"background-image:" + images + L";background-repeat:" + repeats + L";background-attachment:" +
+                attachments + L";background-position:" + positions + L";";
+    std::wstring rules;
+    if (!body.empty())
+        rules += L"body{" + body + L"}\n";
+    if (const OrvelGDI::CColour* page = background.GetPageColour())
+        rules += L".vt-page{background-color:" + FormatCssColour(page->GetRGB()) + L"}\n";
+    return rules;
+}
+
+std::wstring SiteBackgroundWriter::PublishFavicon()
+{
+    KendrelDoc* document = m_export.GetDocument();
+    auto* icon = document ? dynamic_cast<ResourceOutputPair*>(document->GetKeyedObject(L"FavIcon")) : nullptr;
+    if (!icon || !icon->GetResource())
+        return {};
+    return m_export.PublishResourceFile(*icon->GetResource(), icon->GetOutputFile());
+}

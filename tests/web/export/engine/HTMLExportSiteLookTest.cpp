@@ -1,0 +1,190 @@
+#include "SiteFixture.h"
+
+#include "attributes/RegisterAttributeClasses.h"
+#include "attributes/WebExportInfo.h"
+#include "document/RegisterDocumentClasses.h"
+#include "objects/pictures/RegisterPictureClasses.h"
+#include "attributes/WebOutputFile.h"
+#include "document/records/DocColours.h"
+#include "document/records/WebBackgroundInfo.h"
+#include "platform/common/OCStringConv.h"
+#include "platform/graphics/CRGBColour.h"
+#include "platform/graphics/pictures/BitmapResource.h"
+#include "platform/graphics/pictures/CLtBitmap.h"
+#include "platform/graphics/pictures/PictureCodecs.h"
+#include "support/TempDir.h"
+#include "web/export/engine/SitePublisher.h"
+#include "web/export/resources/FileResource.h"
+#include "web/export/resources/ResourceOutputPair.h"
+#include "web/site/walk/WebFileUpdateVisitor.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <span>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Kernel::CPtr<OrvelGDI::BitmapResource> Swatch(OrvelGDI::PictureFormat format, uint8_t red)
+{
+    OrvelGDI::CLtBitmap bitmap;
+    EXPECT_TRUE(bitmap.Create(3, 2, 24, OrvelGDI::CLtBitmap::kOrderRGB));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+            uint8_t* p = bitmap.GetRow(y) + 3 * x;
+            p[0] = red;
+            p[1] = 10;
+            p[2] = 20;
+        }
+    Kernel::CPtr<OrvelGDI::BitmapResource> resource(new OrvelGDI::BitmapResource);
+    EXPECT_TRUE(resource->CreateFromBitmap(bitmap, format));
+    return resource;
+}
+
+class SiteLookTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto colours = std::make_unique<DocColours>();
+        WebBackgroundInfo* background = colours->GetBackgroundInfo();
+        const OrvelGDI::CRGBColour blue(0xCC0000u);
+        background->SetBackgroundColour(&blue);
+        const OrvelGDI::CRGBColour cream(0xE0F8FFu);
+        background->SetPageColour(&cream);
+        // Bottom: a PNG copied as it is, under its own (hostile) name;
+        // top: a BMP, which browsers need drawn as PNG.
+        png = Swatch(OrvelGDI::PictureFormat::kPNG, 200);
+        const fs::path hostile = dir.Path() / "tile\"<b>.png";
+        vt::test::WriteFileBytes(hostile, png->GetResourceData());
+        ASSERT_TRUE(png->Create(hostile, true));
+        auto bottom = std::make_unique<WebBackgroundImageInfo>();
+        bottom->SetImage(png.get());
+        bottom->SetRepeat(WebBackgroundImageInfo::kRepeatX);
+        background->AddImage(std::move(bottom));
+        auto top = std::make_unique<WebBackgroundImageInfo>();
+        top->SetImage(Swatch(OrvelGDI::PictureFormat::kBMP, 30).get());
+        top->SetAttachment(WebBackgroundImageInfo::kFixed);
+        top->SetPosition(WebBackgroundImageInfo::kBottomRight);
+        background->AddImage(std::move(top));
+        ASSERT_TRUE(site.doc.SetKeyedObject(L"DocColours", std::move(colours)));
+        site.settings.pictures.useOriginalNames = true;
+
+        // The favicon's stored folder tries to leave the site.
+        const fs::path iconFile = dir.Path() / "site icon.ico";
+        vt::test::WriteFileBytes(iconFile, std::string("\0\0\1\0\1\0icon", 10));
+        Kernel::CPtr<FileResource> iconResource(new FileResource);
+        ASSERT_TRUE(iconResource->Create(iconFile, true));
+        WebOutputFile output;
+        output.SetSavedPath(L"../../etc/");
+        output.SetFileName(L"favicon.ico");
+        ASSERT_TRUE(site.doc.SetKeyedObject(L"FavIcon", std::make_unique<ResourceOutputPair>(iconResource, &output)));
+    }
+
+    SiteFixture site;
+    vt::test::TempDir dir;
+    Kernel::CPtr<OrvelGDI::BitmapResource> png;
+    fs::path Out() const { return dir.Path() / "site"; }
+};
+
+TEST_F(SiteLookTest, BackgroundPicturesAndFaviconArePublishedInsideTheSiteAndUsedByEveryPage)
+{
+    const PublishResult result = PublishSiteToFolder(&site.doc, Out(), site.settings);
+    ASSERT_TRUE(result.exported);
+    const std::set<std::wstring> written(result.writtenFiles.begin(), result.writtenFiles.end());
+    EXPECT_EQ(written, FilesBelow(Out()));
+    EXPECT_FALSE(fs::exists(dir.Path().parent_path() / "etc" / "favicon.ico"));
+    ASSERT_TRUE(fs::exists(Out() / "favicon.ico")) << "a folder outside the site falls back to the root";
+    EXPECT_EQ(vt::test::ReadFileBytes(Out() / "favicon.ico"), std::string("\0\0\1\0\1\0icon", 10));
+
+    // The PNG is copied byte for byte under a web-safe name; the BMP, on
+    // top, is drawn to PNG.
+    const std::string css = ReadText(Out() / "vtstyles.css");
+    std::smatch rule;
+    ASSERT_TRUE(std::regex_search(css, rule,
+                                  std::regex("body\\{background-color:#0000cc;background-image:url\\(\"([^\"]+)\"\\),"
+                                             "url\\(\"([^\"]+)\"\\);background-repeat:repeat,repeat-x;"
+                                             "background-attachment:fixed,scroll;background-position:bottom right,"
+                                             "top center;\\}")))
+        << css;
+    const std::string drawn = rule[1], copied = rule[2];
+    EXPECT_EQ(copied.rfind("vtimages/tile", 0), 0u) << copied;
+    EXPECT_EQ(copied.find_first_of("\"<>"), std::string::npos) << copied;
+    EXPECT_EQ(vt::test::ReadFileBytes(Out() / copied), png->GetResourceData());
+    const std::string drawnBytes = vt::test::ReadFileBytes(Out() / drawn);
+    const OrvelGDI::CLtBitmap top = OrvelGDI::PictureCodecs::Read(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(drawnBytes.data()), drawnBytes.size()));
+    EXPECT_EQ(OrvelGDI::PictureCodecs::Detect(std::span<const uint8_t>(
+                  reinterpret_cast<const uint8_t*>(drawnBytes.data()), drawnBytes.size())),
+              OrvelGDI::PictureFormat::kPNG);
+    EXPECT_EQ(top.GetWidth(), 3);
+    EXPECT_EQ(top.GetHeight(), 2);
+    EXPECT_NE(css.find(".vt-page{background-color:#fff8e0}"), std::string::npos) << css;
+
+    std::vector<fs::path> pages;
+    for (const std::wstring& page : result.pagePaths) {
+        pages.push_back(Out() / OCToPath(page));
+        EXPECT_NE(ReadText(pages.back()).find("<link rel=\"icon\" href=\"favicon.ico\">"), std::string::npos);
+    }
+    EXPECT_EQ(RunHtmlChecker(pages), "");
+}
+
+TEST_F(SiteLookTest, TheFileWalkListsTheFaviconAndNamedBackgroundPictures)
+{
+    using Kind = WebFileTreeItem::Kind;
+    auto reports = [this] {
+        WebFileUpdateVisitor walk(&site.doc);
+        walk.SetPictureOptions(site.settings.pictures);
+        EXPECT_EQ(walk.Run(), 0);
+        std::vector<std::pair<Kind, std::wstring>> found;
+        for (const auto& entry : walk.GetItems())
+            if (entry.item->GetKind() == Kind::kFavIcon || entry.item->GetKind() == Kind::kDocColoursBkImage)
+                found.emplace_back(entry.item->GetKind(), entry.folder + entry.item->GetDisplayText());
+        return found;
+    };
+    // The copied PNG has a file of its own; the drawn BMP is named by the export.
+    auto found = reports();
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].first, Kind::kDocColoursBkImage);
+    EXPECT_EQ(found[0].second.rfind(L"tile", 0), 0u) << OCToUtf8(found[0].second);
+    EXPECT_EQ(found[0].second.find_first_of(L"\"<>"), std::wstring::npos) << OCToUtf8(found[0].second);
+    EXPECT_EQ(found[1].first, Kind::kFavIcon);
+    EXPECT_EQ(found[1].second.substr(found[1].second.rfind(L'/') + 1), L"favicon.ico");
+
+    // A name the user gave the picture is the one listed.
+    auto* colours = dynamic_cast<DocColours*>(site.doc.GetKeyedObject(L"DocColours"));
+    WebExportInfo* settings = colours->GetBackgroundInfo()->GetImageAt(1)->GetExportInfo(true);
+    settings->webPictureOption = WebExportInfo::kUserName;
+    settings->GetOutputFile().SetFileName(L"sky.png");
+    found = reports();
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[1], std::make_pair(Kind::kDocColoursBkImage, std::wstring(L"sky.png")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SiteLookTest, TheFaviconSurvivesSaveAndReopen)
+{
+    RegisterAttributeClasses();
+    RegisterDocumentClasses();
+    RegisterPictureClasses();
+    const fs::path path = dir / "site.vtp";
+    KendrelDoc doc;
+    doc.OnNewDocument();
+    doc.SetKeyedObject(L"FavIcon", std::make_unique<ResourceOutputPair>(
+                                       *dynamic_cast<ResourceOutputPair*>(site.doc.GetKeyedObject(L"FavIcon"))));
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    KendrelDoc back;
+    ASSERT_TRUE(back.OnOpenDocument(path));
+    auto* icon = dynamic_cast<ResourceOutputPair*>(back.GetKeyedObject(L"FavIcon"));
+    ASSERT_NE(icon, nullptr);
+    ASSERT_TRUE(icon->GetResource());
+    EXPECT_EQ(icon->GetOutputFile().GetFileName(), L"favicon.ico");
+    icon->GetResource()->LoadResource();
+    EXPECT_EQ(icon->GetResource()->GetResourceData(), std::string("\0\0\1\0\1\0icon", 10));
+}
+
+} // namespace

@@ -395,6 +395,16 @@ bool TextEditTool::GetCaretEnds(size_t offset, std::array<O2DDblPoint, 2>& ends)
     return true;
 }
 
+void TextEditTool::DrawTextHighlight(OrvelGDI::CRenderContext& rc, Story::CSelection& selection,
+                                     Story::CLayout& layout, bool hasFocus)
+{
+    // With the focus elsewhere the selection shows as a faint outlined block.
+    TextSelectionHighlighter highlighter(&rc, GetTileEngine(), hasFocus, !hasFocus, false);
+    highlighter.SetColumnMapper(
+        [this](Story::CColumn& column, O2DLtGeneral& toView) { return ColumnToView(column, toView); });
+    highlighter.VisitSelection(selection, layout);
+}
+
 void TextEditTool::DrawFeedbackShapes(OrvelGDI::CRenderContext& rc, bool erase)
 {
     SelectTool::DrawFeedbackShapes(rc, erase);
@@ -405,11 +415,7 @@ void TextEditTool::DrawFeedbackShapes(OrvelGDI::CRenderContext& rc, bool erase)
     if (!selection || !layout)
         return;
     if (!selection->IsEmpty()) {
-        // With the focus elsewhere the selection shows as a faint outlined block.
-        TextSelectionHighlighter highlighter(&rc, GetTileEngine(), m_hasFocus, !m_hasFocus, false);
-        highlighter.SetColumnMapper(
-            [this](Story::CColumn& column, O2DLtGeneral& toView) { return ColumnToView(column, toView); });
-        highlighter.VisitSelection(*selection, *layout);
+        DrawTextHighlight(rc, *selection, *layout, m_hasFocus);
         return;
     }
     std::array<O2DDblPoint, 2> ends;

@@ -52,7 +52,7 @@ public:
 
     // The caret's two ends (top, bottom) in view coordinates for a story
     // offset of the edited layout; false when it is not shown (overflow).
-    bool GetCaretEnds(size_t offset, std::array<O2DDblPoint, 2>& ends);
+    virtual bool GetCaretEnds(size_t offset, std::array<O2DDblPoint, 2>& ends);
     // The object whose text the tool edits; null when none.
     virtual DrawObject* GetEditedObject() const = 0;
     // Whether a point over the object may find its text.
@@ -79,6 +79,10 @@ public:
     virtual void OnTextTyped() {}
     // After the caret or the text moved.
     virtual void OnTextSelectionChanged() {}
+    // Paints the selected text of the layout; hasFocus false paints the
+    // faint outlined form. Through ColumnToView here.
+    virtual void DrawTextHighlight(OrvelGDI::CRenderContext& rc, Story::CSelection& selection, Story::CLayout& layout,
+                                   bool hasFocus);
     // Redraws the objects that show the edited text; nothing here.
     virtual void InvalidateEditedText() {}
     // Gives a newly selected object's text the caret; nothing here.
@@ -130,13 +134,13 @@ protected:
     // while text is edited; nothing otherwise.
     void UpdateTextRulerMarks();
     void SetSelectMode(int mode) { m_selectMode = mode; }
+    bool IsShift(uint32_t flags) const;
+    bool IsControl(uint32_t flags) const;
 
 private:
     // The text selection, made for the edited object when there is none yet.
     Story::CSelection* GetEditSelection();
     bool RunKey(uint32_t key, uint32_t flags);
-    bool IsShift(uint32_t flags) const;
-    bool IsControl(uint32_t flags) const;
 
     // Corrections as text is typed; made when editing first starts.
     std::unique_ptr<AutoCorrector> m_autoCorrect;

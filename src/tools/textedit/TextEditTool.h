@@ -7,6 +7,7 @@
 // the highlighted range and then selecting the object itself. The derived
 // tools say which layout, how a point finds text and where the caret shows.
 #include "tools/textedit/BaseTextTool.h"
+#include "tools/textedit/TextDrag.h"
 
 #include "document/Selection.h"
 
@@ -138,6 +139,14 @@ protected:
     bool IsControl(uint32_t flags) const;
 
 private:
+    // Dragging selected text: the drop position under the paper point
+    // follows the pointer; the drop pastes there as one undo step.
+    void StartTextDrag();
+    void TrackDropCaret(CPoint paper);
+    void DropText(uint32_t flags);
+    bool GetDropCaretEnds(std::array<O2DDblPoint, 2>& ends);
+    void ClearDrop();
+
     // The text selection, made for the edited object when there is none yet.
     Story::CSelection* GetEditSelection();
     bool RunKey(uint32_t key, uint32_t flags);
@@ -152,4 +161,10 @@ private:
     // What the field under the pointer shows, for the status line.
     std::wstring m_hoverDescription;
     CPoint m_textPress;
+    TextDrag m_textDrag;
+    // Where dragged text would land: the object (compared only, never
+    // reached unless found under the pointer again), its story and offset.
+    DrawObject* m_dropObject = nullptr;
+    Kernel::CPtr<Story::CStory> m_dropStory;
+    size_t m_dropOffset = 0;
 };

@@ -9,7 +9,13 @@
 #include "platform/story/CLayout.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
+#include "document/core/KendrelDoc.h"
+#include "objects/pictures/RegisterPictureClasses.h"
+#include "platform/story/CTextImport.h"
+#include "platform/story/ObjectFactory.h"
+#include "text/DocumentStoryRoot.h"
 #include "text/GlyphObject.h"
+#include "text/KDObjectFactory.h"
 #include "text/RegisterTextClasses.h"
 
 #include <gtest/gtest.h>
@@ -153,4 +159,46 @@ TEST(GlyphObject, TheObjectAndItsSettingsSurviveTheStoreAndOlderBagsReadTheirAli
     EXPECT_EQ(s.collision, AnchoredObjectSettings::COLLISION_RIGHT_TO_LEFT);
     EXPECT_EQ(legacy.GetObject()->GetWrapOutline().GetBorders(), CRect(10, 20, 30, 40));
     EXPECT_EQ(legacy.GetObject()->GetWrapOutline().GetSide(), 2);
+}
+
+TEST(GlyphObject, PicturesInRichTextBecomeAnchoredPictureObjectsOfTheNewestDocument)
+{
+    RegisterPictureClasses();
+    Story::ObjectFactory::SetDefault(nullptr);
+    auto document = std::make_unique<KendrelDoc>();
+    DocumentStoryRoot root(*document);
+    auto* factory = dynamic_cast<KDObjectFactory*>(Story::ObjectFactory::GetDefault());
+    ASSERT_NE(factory, nullptr) << "the document's root serves readers";
+    EXPECT_EQ(factory->GetDocument(), document.get());
+
+    // One pixel of PNG, an inch by half an inch in the text.
+    const std::string rtf = "{\\rtf1 a{\\pict\\pngblip\\picwgoal1440\\pichgoal720 "
+                            "89504e470d0a1a0a0000000d4948445200000001000000010802000000907753de"
+                            "0000000c49444154789c63f8cfc0000003010100c9fe92ef0000000049454e44ae426082}b\\par}";
+    Story::CStory::Fragment piece;
+    ASSERT_TRUE(Story::TextImport::ImportRtf(rtf, piece, nullptr, nullptr));
+    ASSERT_EQ(piece.objects.size(), 1u);
+    EXPECT_EQ(piece.objects.front().first, 1u);
+    const auto* glyph = dynamic_cast<const GlyphObject*>(piece.objects.front().second.get());
+    ASSERT_NE(glyph, nullptr);
+    ASSERT_NE(glyph->GetObject(), nullptr);
+    EXPECT_EQ(glyph->GetObject()->GetObjectSize(), CSize(72000, 36000));
+    EXPECT_FALSE(glyph->GetSettings().isFloating);
+    EXPECT_EQ(glyph->GetDocument(), document.get());
+
+    // Bytes that are no picture give nothing, and the place stays empty.
+    Story::CStory::Fragment broken;
+    ASSERT_TRUE(Story::TextImport::ImportRtf("{\\rtf1 a{\\pict\\pngblip 0102030405}b\\par}", broken, nullptr, nullptr));
+    EXPECT_TRUE(broken.objects.empty());
+    EXPECT_EQ(broken.text.substr(0, 2), L"ab");
+}
+
+TEST(GlyphObject, TheFactoryGoesWithItsDocument)
+{
+    auto document = std::make_unique<KendrelDoc>();
+    {
+        DocumentStoryRoot root(*document);
+        EXPECT_NE(Story::ObjectFactory::GetDefault(), nullptr);
+    }
+    EXPECT_EQ(Story::ObjectFactory::GetDefault(), nullptr) << "no factory is left pointing at a gone document";
 }

@@ -1,5 +1,7 @@
 #include "text/DocumentStoryRoot.h"
 
+#include "text/KDObjectFactory.h"
+
 #include "document/core/KendrelDoc.h"
 
 CObject* DocumentStoryRootHost::GetDocumentObject() const
@@ -13,9 +15,18 @@ void* DocumentStoryRootHost::GetResourceManager() const
 }
 
 DocumentStoryRoot::DocumentStoryRoot(KendrelDoc& document)
-    : DocumentStoryRootHostHolder(document), StoryRoot(&host, nullptr)
+    : DocumentStoryRootHostHolder(document), StoryRoot(&host, nullptr), m_objectFactory(new KDObjectFactory(&document))
 {
     ApplySpellSetting();
+    // The newest document's factory serves readers of rich text.
+    Story::ObjectFactory::SetDefault(m_objectFactory.get());
+}
+
+DocumentStoryRoot::~DocumentStoryRoot()
+{
+    // A factory must not outlive the document it makes objects for.
+    if (Story::ObjectFactory::GetDefault() == m_objectFactory.get())
+        Story::ObjectFactory::SetDefault(nullptr);
 }
 
 void DocumentStoryRoot::Install()

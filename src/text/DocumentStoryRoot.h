@@ -3,6 +3,7 @@
 // questions through a host kept with the root, so the root lives exactly as
 // long as the document keeps it.
 
+#include "platform/story/ObjectFactory.h"
 #include "text/StoryRoot.h"
 
 #include <memory>
@@ -33,7 +34,12 @@ struct DocumentStoryRootHostHolder {
 class DocumentStoryRoot : private detail::DocumentStoryRootHostHolder, public StoryRoot {
 public:
     explicit DocumentStoryRoot(KendrelDoc& document);
+    ~DocumentStoryRoot() override;
+    Story::ObjectFactory* GetObjectFactory() const { return m_objectFactory.get(); }
 
     // Every document made from now on owns one; the program does this once at start-up.
     static void Install();
+
+private:
+    Kernel::CPtr<Story::ObjectFactory> m_objectFactory;
 };

@@ -1,6 +1,7 @@
 #include "text/RegisterTextClasses.h"
 
 #include "text/GlyphCrossRef.h"
+#include "text/GlyphObject.h"
 #include "text/GlyphFieldDateTime.h"
 #include "text/GlyphFieldDocInfo.h"
 #include "text/GlyphFieldUserDetails.h"
@@ -48,6 +49,9 @@ void RegisterTextClasses()
     });
     Story::CGlyphPlaceHolder::RegisterClass(GlyphFieldWizardString::kClassName, [] {
         return static_cast<Story::CGlyphPlaceHolder*>(new GlyphFieldWizardString);
+    });
+    Story::CGlyphPlaceHolder::RegisterClass(GlyphObject::kClassName, [] {
+        return static_cast<Story::CGlyphPlaceHolder*>(new GlyphObject);
     });
     Story::CGlyphPlaceHolder::RegisterClass(GlyphCrossRef::kClassName, [] {
         return static_cast<Story::CGlyphPlaceHolder*>(new GlyphCrossRef);

@@ -12,7 +12,8 @@ bool CCmdInsertStory::Apply()
     m_holderAtts = story.GetParaAtts(m_pos);
     if (!story.Insert(m_pos, m_piece))
         return false;
-    SetSelectionAfter(m_pos + m_piece.text.size(), m_pos + m_piece.text.size());
+    const size_t end = m_pos + m_piece.text.size();
+    SetSelectionAfter(m_selectNew ? m_pos : end, end);
     return true;
 }
 

@@ -14,6 +14,8 @@ public:
     {
     }
     std::wstring GetDescription() const override { return L"Paste"; }
+    // The piece comes in selected (a drop); otherwise the caret follows it.
+    void SetSelectNewText(bool on) { m_selectNew = on; }
 
 protected:
     bool Apply() override;
@@ -22,6 +24,7 @@ protected:
 
 private:
     size_t m_pos;
+    bool m_selectNew = false;
     CStory::Fragment m_piece;
     Kernel::CPtr<const CParaAttsDelta> m_holderAtts;  // the paragraph's attributes before the piece came
 };

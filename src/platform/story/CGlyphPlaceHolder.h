@@ -28,6 +28,13 @@ public:
     virtual double GetWidth() const = 0;
     virtual double GetAscent() const = 0;
     virtual double GetDescent() const { return 0; }
+    // The run it stands in, told before its size is asked: the font size and
+    // the font's ascent and descent (document units). Objects that scale
+    // with the text or align to it read them.
+    virtual void SetRunMetrics(double fontSize, double ascent, double descent) const
+    {
+        (void)fontSize, (void)ascent, (void)descent;
+    }
     // Composition put it in the column with its left edge at x on the baseline.
     virtual void OnPlaced(const CColumn& column, double x, double baseline)
     {

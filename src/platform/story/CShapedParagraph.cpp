@@ -216,6 +216,11 @@ void CShapedParagraph::Itemize(std::u32string_view text, const std::vector<AttsR
         if (nextObject < objects.size() && objects[nextObject].first == i) {
             // An object takes its own room, as one item.
             const auto& object = objects[nextObject].second;
+            {
+                Item font{i, i + 1, nullptr, runs[run].atts, runs[run].atts->SizeIn(unitsPerInch), 0, false, {}, 0, 0, 0, {}};
+                metrics(font);
+                object->SetRunMetrics(font.size, font.ascent, font.descent);
+            }
             Item item{i, i + 1, nullptr, runs[run].atts, runs[run].atts->SizeIn(unitsPerInch), levels[i], true, {},
                       object->GetAscent(), object->GetDescent(), 0, object};
             if (const auto* field = dynamic_cast<const CGlyphField*>(object.get())) {

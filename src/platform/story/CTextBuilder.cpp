@@ -1,5 +1,7 @@
 #include "platform/story/CTextBuilder.h"
 
+#include "platform/story/CGlyphPlaceHolder.h"
+
 namespace Story {
 
 void CTextBuilder::StartRun()
@@ -35,6 +37,15 @@ bool CTextBuilder::Add(std::wstring_view text)
         return true;
     StartRun();
     m_piece.text.append(clean);
+    return true;
+}
+
+bool CTextBuilder::AddObject(const Kernel::CPtr<CGlyphPlaceHolder>& object)
+{
+    const wchar_t mark = CGlyphPlaceHolder::kCharacter;
+    if (!object || !Add(std::wstring_view(&mark, 1)))
+        return false;
+    m_piece.objects.emplace_back(m_piece.text.size() - 1, object);
     return true;
 }
 

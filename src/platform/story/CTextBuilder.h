@@ -15,6 +15,8 @@ public:
     // the text come in as blanks.
     bool Add(std::wstring_view text);
     void EndParagraph();
+    // An object standing in the text at the end, as its one character.
+    bool AddObject(const Kernel::CPtr<CGlyphPlaceHolder>& object);
     CGlyphAttsDelta& Glyph() { return m_glyph; }
     CParaAttsDelta& Para() { return m_para; }
     bool IsFull() const { return m_full; }

@@ -5,6 +5,7 @@
 #include "platform/story/CParaAtts.h"
 #include "platform/story/CStyleSheet.h"
 #include "platform/story/CTextBuilder.h"
+#include "platform/story/ObjectFactory.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -30,8 +31,20 @@ struct State {
     CGlyphAttsDelta glyph;
     CParaAttsDelta para;
     int skipAfterUnicode = 1;
-    enum Destination { kText, kSkip, kFontTable, kStyleSheet, kFieldInstruction } destination = kText;
+    enum Destination { kText, kSkip, kFontTable, kStyleSheet, kFieldInstruction, kPicture } destination = kText;
 };
+
+// A picture of the text as its group gives it: PNG or JPEG bytes in hex.
+struct PictureData {
+    enum Kind { kOther, kPng, kJpeg } kind = kOther;
+    std::string hex;
+    bool tooLarge = false;
+    long widthTwips = 0;
+    long heightTwips = 0;
+};
+
+// Pictures beyond this many bytes are left out.
+constexpr size_t kMaxPictureBytes = 32u << 20;
 
 struct StyleDef {
     std::wstring name;
@@ -102,6 +115,8 @@ private:
     {
         const State closing = m_states.back();
         m_states.pop_back();
+        if (closing.destination == State::kPicture && m_states.back().destination == State::kText)
+            FinishPicture();
         if (closing.destination == State::kFontTable && m_fontNumber >= 0) {
             m_fonts[m_fontNumber] = Trimmed(m_name);
             m_fontNumber = -1;
@@ -137,8 +152,43 @@ private:
         case State::kStyleSheet:
             m_name += c;
             break;
+        case State::kPicture:
+            if (c < 0x80 && std::isxdigit(static_cast<unsigned char>(c))) {
+                if (m_picture.hex.size() < 2 * kMaxPictureBytes)
+                    m_picture.hex += char(c);
+                else
+                    m_picture.tooLarge = true;
+            }
+            break;
         default:
             break;
+        }
+    }
+
+    // A picture group ended in the text: the host's object for it stands there.
+    void FinishPicture()
+    {
+        PictureData picture = std::move(m_picture);
+        m_picture = {};
+        ObjectFactory* factory = ObjectFactory::GetDefault();
+        if (!factory || picture.kind == PictureData::kOther || picture.tooLarge || picture.hex.size() < 2)
+            return;
+        std::string bytes;
+        bytes.reserve(picture.hex.size() / 2);
+        for (size_t i = 0; i + 1 < picture.hex.size(); i += 2)
+            bytes += char(std::strtol(picture.hex.substr(i, 2).c_str(), nullptr, 16));
+        // Twips are 50 document units.
+        ObjectDescription description;
+        if (picture.widthTwips > 0 && picture.heightTwips > 0 && picture.widthTwips < (1L << 24)
+            && picture.heightTwips < (1L << 24)) {
+            description.width = int32_t(picture.widthTwips * 50);
+            description.height = int32_t(picture.heightTwips * 50);
+        }
+        const wchar_t* name = picture.kind == PictureData::kPng ? L"picture.png" : L"picture.jpg";
+        Kernel::CPtr<CGlyphPlaceHolder> object = factory->CreatePictureFromData(bytes, name, description);
+        if (object) {
+            m_out.Glyph() = Top().glyph;
+            m_out.AddObject(object);
         }
     }
 
@@ -167,7 +217,8 @@ private:
             case '_': Text(0x2011); break;
             case '*':
                 // An extension readers may pass over; character styles come this way too.
-                if (m_data.compare(m_at, 3, "\\cs") != 0)
+                // A picture's own form is read; its older stand-in (nonshppict) is not.
+                if (m_data.compare(m_at, 3, "\\cs") != 0 && m_data.compare(m_at, 8, "\\shppict") != 0)
                     Top().destination = State::kSkip;
                 break;
             case '\'': {
@@ -234,6 +285,24 @@ private:
     {
         State& s = Top();
         const bool on = !hasValue || value != 0;
+        if (word == "pict" && s.destination == State::kText) {
+            s.destination = State::kPicture;
+            m_picture = {};
+            return;
+        }
+        if (s.destination == State::kPicture) {
+            if (word == "pngblip")
+                m_picture.kind = PictureData::kPng;
+            else if (word == "jpegblip")
+                m_picture.kind = PictureData::kJpeg;
+            else if (word == "picwgoal" && hasValue)
+                m_picture.widthTwips = value;
+            else if (word == "pichgoal" && hasValue)
+                m_picture.heightTwips = value;
+            else if (word == "bin")
+                m_picture.kind = PictureData::kOther;  // raw bytes: not read
+            return;
+        }
         // Destinations that hold no text of the document.
         static const char* const skipped[] = {"info", "pict", "object", "objdata", "header", "footer", "headerl",
                                               "headerr", "footerl", "footerr", "footnote", "xe", "tc", "colortbl",
@@ -354,6 +423,7 @@ private:
     long m_fontNumber = -1;
     long m_styleNumber = -1;
     std::wstring m_name;
+    PictureData m_picture;
 };
 
 } // namespace

@@ -104,12 +104,19 @@ bool ArtTextEditTool::SelectTextInArtText(ArtTextObject& object, CPoint paper, i
     toView.GetInverse().ApplyTo(local);
     TextHitTest hit(local, extend, nullptr);
     hit.SetHitGlyphs(!insideOnly);
-    if (!hit.ForceVisitColumn(*column, *layout->GetStory()))
-        return false;
+    return hit.ForceVisitColumn(*column, *layout->GetStory()) && ApplyTextHit(hit, *layout, mode, extend, multi, insideOnly);
+}
+
+bool ArtTextEditTool::ApplyTextHit(const TextHitTest& hit, Story::CLayout& layout, int mode, bool extend, bool multi,
+                                   bool insideOnly)
+{
     Story::CSelection* current = GetTextSelection(true);
-    if (extend && (!current || current->GetStory() != layout->GetStory()))
+    // A drag extends within the text it began in.
+    if (extend && (!current || current->GetStory() != layout.GetStory()))
         return false;
-    Story::CSelection* selection = EnsureSelection(layout);
+    Story::CSelection* selection = EnsureSelection(&layout);
+    if (!selection)
+        return false;
     if (insideOnly) {
         const size_t pos = hit.GetResult().GetOffset();
         for (const auto& range : selection->GetRanges())
@@ -144,7 +151,11 @@ bool ArtTextEditTool::OnDeleteKey()
 void ArtTextEditTool::PlaceCaretInSelection()
 {
     ArtTextObject* object = GetSelectedArtText();
-    Story::CLayout* layout = object ? object->GetTextLayout(0) : nullptr;
+    PlaceCaretInLayout(object ? object->GetTextLayout(0) : nullptr);
+}
+
+void ArtTextEditTool::PlaceCaretInLayout(Story::CLayout* layout)
+{
     if (!layout || !layout->GetStory())
         return;
     Story::CSelection* selection = GetTextSelection(true);

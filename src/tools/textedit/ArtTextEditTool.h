@@ -6,6 +6,7 @@
 #include "tools/textedit/TextEditTool.h"
 
 class ArtTextObject;
+class TextHitTest;
 
 class ArtTextEditTool : public TextEditTool {
     VT_DECLARE_DYNCREATE(ArtTextEditTool)
@@ -38,6 +39,12 @@ public:
     void Deactivate() override;
     bool SelectEditTool(bool deactivateOld, bool init) override;
     void OnUpdate(ICmdTargetView* sender, intptr_t hint, CObject* hintObject) override;
+
+protected:
+    // Applies a hit in the layout to the text selection (see SelectTextInArtText).
+    bool ApplyTextHit(const TextHitTest& hit, Story::CLayout& layout, int mode, bool extend, bool multi, bool insideOnly);
+    // The caret goes to the layout's start unless the text selection is in its story already.
+    void PlaceCaretInLayout(Story::CLayout* layout);
 
 private:
     // The column's transform to the view of the object.

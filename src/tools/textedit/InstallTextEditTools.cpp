@@ -2,6 +2,7 @@
 
 #include "tools/textedit/ArtTextEditTool.h"
 #include "tools/textedit/FrameEditTool.h"
+#include "tools/textedit/PathTextEditTool.h"
 
 #include <mutex>
 
@@ -11,7 +12,7 @@ void InstallTextEditTools()
     std::call_once(once, [] {
         for (const CRuntimeClass* cls :
              {BaseTextTool::GetThisClass(), TextEditTool::GetThisClass(), FrameEditTool::GetThisClass(),
-              ArtTextEditTool::GetThisClass()})
+              ArtTextEditTool::GetThisClass(), PathTextEditTool::GetThisClass()})
             AfxClassInit(cls);
     });
 }

@@ -395,6 +395,16 @@ bool TextEditTool::GetCaretEnds(size_t offset, std::array<O2DDblPoint, 2>& ends)
     return true;
 }
 
+void TextEditTool::DrawTextHighlight(OrvelGDI::CRenderContext& rc, Story::CSelection& selection,
+                                     Story::CLayout& layout, bool hasFocus)
+{
+    // With the focus elsewhere the selection shows as a faint outlined block.
+    TextSelectionHighlighter highlighter(&rc, GetTileEngine(), hasFocus, !hasFocus, false);
+    highlighter.SetColumnMapper(
+        [this](Story::CColumn& column, O2DLtGeneral& toView) { return ColumnToView(column, toView); });
+    highlighter.VisitSelection(selection, layout);
+}
+
 void TextEditTool::DrawFeedbackShapes(OrvelGDI::CRenderContext& rc, bool erase)
 {
     SelectTool::DrawFeedbackShapes(rc, erase);
@@ -405,16 +415,17 @@ void TextEditTool::DrawFeedbackShapes(OrvelGDI::CRenderContext& rc, bool erase)
     if (!selection || !layout)
         return;
     if (!selection->IsEmpty()) {
-        // With the focus elsewhere the selection shows as a faint outlined block.
-        TextSelectionHighlighter highlighter(&rc, GetTileEngine(), m_hasFocus, !m_hasFocus, false);
-        highlighter.SetColumnMapper(
-            [this](Story::CColumn& column, O2DLtGeneral& toView) { return ColumnToView(column, toView); });
-        highlighter.VisitSelection(*selection, *layout);
-        return;
+        DrawTextHighlight(rc, *selection, *layout, m_hasFocus);
+        if (!m_textDrag.IsActive())
+            return;
     }
     std::array<O2DDblPoint, 2> ends;
-    if (!m_caretShown || m_caretSuppressed || !GetCaretEnds(selection->GetCaret(), ends))
+    if (m_textDrag.IsActive()) {
+        if (!GetDropCaretEnds(ends))
+            return;
+    } else if (!m_caretShown || m_caretSuppressed || !GetCaretEnds(selection->GetCaret(), ends)) {
         return;
+    }
     // A bar two device pixels wide along the caret line.
     const double half = rc.OneLogicalPixel();
     const double dx = ends[1].x - ends[0].x;
@@ -487,8 +498,15 @@ void TextEditTool::OnButtonDown(uint32_t flags, CPoint point)
 {
     switch (m_dragMode) {
     case kOverSelectedText:
+        // Held or moved, a press on selected text drags it; a quick release is a click.
+        if (!m_objectMode && WaitForDragStart(250) != IToolWindow::kButtonReleased) {
+            m_textPress = m_pressPaper;
+            BeginDrag(kOverSelectedText, flags);
+            return;
+        }
+        BeginTextPress(flags, m_pressPaper);
+        return;
     case kOverSelectedObject:
-        // Moving selected text by dragging is not offered: a press there places the caret.
     case kOverText:
     case kOverField:
     case kOverSpecial:
@@ -538,6 +556,9 @@ bool TextEditTool::HitTest(CPoint client, uint32_t flags)
 int TextEditTool::OnDragStart(uint32_t flags)
 {
     switch (m_dragMode) {
+    case kOverSelectedText:
+        StartTextDrag();
+        return 0;
     case kOverText:
     case kOverField:
     case kColumnSelect:
@@ -553,6 +574,9 @@ int TextEditTool::OnDragStart(uint32_t flags)
 void TextEditTool::OnDragMove(uint32_t flags)
 {
     switch (m_dragMode) {
+    case kOverSelectedText:
+        TrackDropCaret(m_currentPaper);
+        return;
     case kOverText:
     case kOverField:
     case kColumnSelect:
@@ -571,6 +595,8 @@ int TextEditTool::OnDragEnd(uint32_t flags)
     int result = 0;
     if (mode < kOverSelectedText || mode > kColumnSelect)
         result = SelectTool::OnDragEnd(flags);
+    else if (mode == kOverSelectedText)
+        DropText(flags);
     m_selectMode = kSelectNone;
     m_dragMode = kOverText;
     RestartCaret();

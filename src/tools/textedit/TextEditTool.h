@@ -7,6 +7,7 @@
 // the highlighted range and then selecting the object itself. The derived
 // tools say which layout, how a point finds text and where the caret shows.
 #include "tools/textedit/BaseTextTool.h"
+#include "tools/textedit/TextDrag.h"
 
 #include "document/Selection.h"
 
@@ -52,7 +53,7 @@ public:
 
     // The caret's two ends (top, bottom) in view coordinates for a story
     // offset of the edited layout; false when it is not shown (overflow).
-    bool GetCaretEnds(size_t offset, std::array<O2DDblPoint, 2>& ends);
+    virtual bool GetCaretEnds(size_t offset, std::array<O2DDblPoint, 2>& ends);
     // The object whose text the tool edits; null when none.
     virtual DrawObject* GetEditedObject() const = 0;
     // Whether a point over the object may find its text.
@@ -79,6 +80,10 @@ public:
     virtual void OnTextTyped() {}
     // After the caret or the text moved.
     virtual void OnTextSelectionChanged() {}
+    // Paints the selected text of the layout; hasFocus false paints the
+    // faint outlined form. Through ColumnToView here.
+    virtual void DrawTextHighlight(OrvelGDI::CRenderContext& rc, Story::CSelection& selection, Story::CLayout& layout,
+                                   bool hasFocus);
     // Redraws the objects that show the edited text; nothing here.
     virtual void InvalidateEditedText() {}
     // Gives a newly selected object's text the caret; nothing here.
@@ -130,13 +135,21 @@ protected:
     // while text is edited; nothing otherwise.
     void UpdateTextRulerMarks();
     void SetSelectMode(int mode) { m_selectMode = mode; }
+    bool IsShift(uint32_t flags) const;
+    bool IsControl(uint32_t flags) const;
 
 private:
+    // Dragging selected text: the drop position under the paper point
+    // follows the pointer; the drop pastes there as one undo step.
+    void StartTextDrag();
+    void TrackDropCaret(CPoint paper);
+    void DropText(uint32_t flags);
+    bool GetDropCaretEnds(std::array<O2DDblPoint, 2>& ends);
+    void ClearDrop();
+
     // The text selection, made for the edited object when there is none yet.
     Story::CSelection* GetEditSelection();
     bool RunKey(uint32_t key, uint32_t flags);
-    bool IsShift(uint32_t flags) const;
-    bool IsControl(uint32_t flags) const;
 
     // Corrections as text is typed; made when editing first starts.
     std::unique_ptr<AutoCorrector> m_autoCorrect;
@@ -148,4 +161,10 @@ private:
     // What the field under the pointer shows, for the status line.
     std::wstring m_hoverDescription;
     CPoint m_textPress;
+    TextDrag m_textDrag;
+    // Where dragged text would land: the object (compared only, never
+    // reached unless found under the pointer again), its story and offset.
+    DrawObject* m_dropObject = nullptr;
+    Kernel::CPtr<Story::CStory> m_dropStory;
+    size_t m_dropOffset = 0;
 };

@@ -1,0 +1,182 @@
+#include "text/GlyphObject.h"
+
+#include "document/core/PropertyBagHelpers.h"
+#include "objects/DrawObject.h"
+#include "platform/common/props/IClassProperty.h"
+#include "platform/geometry/O2DLtGeneral.h"
+#include "platform/geometry/O2DLtScale.h"
+#include "platform/geometry/O2DLtTranslate.h"
+#include "platform/graphics/CRenderContext.h"
+#include "text/ReadNodeObject.h"
+
+#include <cmath>
+
+namespace {
+
+// Halves go upwards.
+double RoundNearest(double v)
+{
+    return std::floor(v + 0.5);
+}
+
+// The older form's defaults: alignment 2, an indent of 22500 and margins of 4500.
+constexpr int kLegacyAlign = 2;
+constexpr int32_t kLegacyIndent = 22500;
+constexpr int32_t kLegacyMargin = 4500;
+
+} // namespace
+
+GlyphObject::GlyphObject() = default;
+
+GlyphObject::GlyphObject(std::unique_ptr<DrawObject> object, KendrelDoc* document)
+    : m_object(std::move(object)), m_document(document)
+{
+}
+
+GlyphObject::GlyphObject(const GlyphObject& other)
+    : Story::CGlyphPlaceHolder(), m_object(other.m_object ? other.m_object->Duplicate() : nullptr),
+      m_document(other.m_document), m_settings(other.m_settings)
+{
+}
+
+GlyphObject::~GlyphObject() = default;
+
+void GlyphObject::SetObject(std::unique_ptr<DrawObject> object)
+{
+    m_object = std::move(object);
+}
+
+CRect GlyphObject::GetBox() const
+{
+    return m_object ? m_object->GetBBox(true) : CRect();
+}
+
+CRect GlyphObject::GetMargins() const
+{
+    return m_object ? m_object->GetWrapOutline().GetBorders() : CRect();
+}
+
+void GlyphObject::SetRunMetrics(double fontSize, double ascent, double descent) const
+{
+    m_fontSize = fontSize;
+    m_fontAscent = ascent;
+    m_fontDescent = descent;
+}
+
+double GlyphObject::GetInlineScale() const
+{
+    if (m_settings.isFloating || !m_settings.isInlineScale)
+        return 1;
+    const CRect box = GetBox(), margins = GetMargins();
+    const double height = double(box.Height()) + margins.top + margins.bottom;
+    return height == 0 ? 1 : m_fontSize * m_settings.inlineScale / 100 / height;
+}
+
+double GlyphObject::GetInlineHeight() const
+{
+    if (m_settings.isInlineScale)
+        return m_fontSize * m_settings.inlineScale / 100;
+    const CRect box = GetBox(), margins = GetMargins();
+    return double(box.Height()) + margins.top + margins.bottom;
+}
+
+double GlyphObject::GetOffsetDown() const
+{
+    return RoundNearest(GetInlineHeight() * m_settings.inlineOffset / 100);
+}
+
+double GlyphObject::GetWidth() const
+{
+    if (m_settings.isFloating || !m_object)
+        return 0;
+    const CRect box = GetBox(), margins = GetMargins();
+    return (double(box.Width()) + margins.left + margins.right) * GetInlineScale();
+}
+
+double GlyphObject::GetAscent() const
+{
+    if (m_settings.isFloating || !m_object)
+        return m_fontAscent;
+    const double h = GetInlineHeight();
+    switch (m_settings.inlineAlign) {
+    case AnchoredObjectSettings::INLINE_MIDDLE:
+        return m_fontAscent + (h - m_fontAscent) / 2;
+    case AnchoredObjectSettings::INLINE_BOTTOM:
+        return h;
+    case AnchoredObjectSettings::INLINE_DESCENDER:
+        return h - GetDescent();
+    case AnchoredObjectSettings::INLINE_TOP:
+    default:
+        return m_fontAscent;
+    }
+}
+
+double GlyphObject::GetDescent() const
+{
+    if (m_settings.isFloating || !m_object)
+        return 0;
+    const double h = std::trunc(GetInlineHeight());
+    const double d = GetOffsetDown();
+    switch (m_settings.inlineAlign) {
+    case AnchoredObjectSettings::INLINE_MIDDLE:
+        return d + (h - m_fontAscent) / 2;
+    case AnchoredObjectSettings::INLINE_BOTTOM:
+        return d;
+    case AnchoredObjectSettings::INLINE_DESCENDER:
+        return d + m_fontDescent;
+    case AnchoredObjectSettings::INLINE_TOP:
+    default:
+        return d + h - m_fontAscent;
+    }
+}
+
+void GlyphObject::Draw(OrvelGDI::CRenderContext& rc, double x, double baseline) const
+{
+    if (m_settings.isFloating || !m_object || m_object->IsHiddenByMaster())
+        return;
+    const double scale = GetInlineScale();
+    const CRect box = GetBox(), margins = GetMargins();
+    // The box's top-left goes to the target point, margins and all scaled with it.
+    const double left = x + RoundNearest(margins.left * scale);
+    const double top = baseline - GetAscent() + GetOffsetDown() + RoundNearest(margins.top * scale);
+    O2DLtGeneral place{O2DLtTranslate(-box.left, -box.top)};
+    place.Combine(O2DLtScale(scale, scale));
+    place.Combine(O2DLtTranslate(left, top));
+    rc.PushWorldTransform(place);
+    rc.PushWorldTransform(m_object->GetLocalTransform());
+    m_object->Render(rc);
+    rc.PopWorldTransform();
+    rc.PopWorldTransform();
+}
+
+bool GlyphObject::WriteProperties(IClassProperty* node) const
+{
+    if (!node || !m_object)
+        return false;
+    node->AddProperty(L"object")->WriteObject(m_object->GetRuntimeClassName(), m_object.get());
+    m_settings.WriteProperties(node);
+    return true;
+}
+
+bool GlyphObject::ReadProperties(IClassProperty* node)
+{
+    IClassProperty* child = node ? node->GetChild(L"object") : nullptr;
+    DrawObject* read = child ? ReadNodeObject<DrawObject>(child) : nullptr;
+    if (!read)
+        return false;
+    m_object.reset(read);
+    m_settings = AnchoredObjectSettings();
+    if (m_settings.ReadProperties(node))
+        return true;
+    int32_t align = kLegacyAlign, indent = kLegacyIndent;
+    PropReadInt(node, L"align", align, kLegacyAlign);
+    PropReadInt(node, L"indent", indent, kLegacyIndent);
+    CRect margins(kLegacyMargin, kLegacyMargin, kLegacyMargin, kLegacyMargin);
+    ReadRectProperty(node, L"margins", margins, margins);
+    AnchoredObjectSettings::LegacyWrap wrap;
+    if (AnchoredObjectSettings::FromLegacy(align, indent, {margins.left, margins.top, margins.right, margins.bottom},
+                                           m_settings, wrap))
+        m_object->SetWrapSettings(CRect(wrap.margins.left, wrap.margins.top, wrap.margins.right, wrap.margins.bottom),
+                                  wrap.mode, wrap.side);
+    return true;
+}

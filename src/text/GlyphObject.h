@@ -1,0 +1,67 @@
+#pragma once
+// A page object anchored in a story: one placeholder character that owns
+// the object and its anchor settings. Inline, the object sits on the text
+// line like a large character (aligned to the line's top, middle, bottom or
+// descender, optionally scaled to the font size) and is drawn there.
+// Floating objects take no room on the line and are placed by their frame.
+#include "platform/story/CGlyphPlaceHolder.h"
+#include "text/AnchoredObjectSettings.h"
+
+#include <memory>
+#include <string>
+
+class DrawObject;
+class KendrelDoc;
+
+class GlyphObject : public Story::CGlyphPlaceHolder {
+public:
+    static constexpr const char* kClassName = "GlyphObject";
+
+    GlyphObject();
+    GlyphObject(std::unique_ptr<DrawObject> object, KendrelDoc* document);
+    // A duplicate of the other's object with the same settings.
+    GlyphObject(const GlyphObject& other);
+    ~GlyphObject() override;
+    GlyphObject& operator=(const GlyphObject&) = delete;
+
+    DrawObject* GetObject() const { return m_object.get(); }
+    void SetObject(std::unique_ptr<DrawObject> object);
+    KendrelDoc* GetDocument() const { return m_document; }
+    const AnchoredObjectSettings& GetSettings() const { return m_settings; }
+    void SetSettings(const AnchoredObjectSettings& settings) { m_settings = settings; }
+
+    // The factor the inline object is drawn at: 1 unless it scales with the font.
+    double GetInlineScale() const;
+    // Its height on the line: the font size times the scale when it scales, else its box with margins.
+    double GetInlineHeight() const;
+    // Whether it can stand as a drop cap or in a table of contents (inline and scaled with the font).
+    bool CanBeDropCap() const { return !m_settings.isFloating && m_settings.isInlineScale; }
+
+    // --- CGlyphPlaceHolder ---
+    void SetRunMetrics(double fontSize, double ascent, double descent) const override;
+    double GetWidth() const override;
+    double GetAscent() const override;
+    double GetDescent() const override;
+    void Draw(OrvelGDI::CRenderContext& rc, double x, double baseline) const override;
+    std::string GetStoredClassName() const override { return kClassName; }
+    // "object" with the object, then the settings' keys.
+    bool WriteProperties(IClassProperty* node) const override;
+    // Fails without "object". Without "isFloating" the older form is read:
+    // "align", "indent" and "margins", which also set the object's wrap.
+    bool ReadProperties(IClassProperty* node) override;
+
+private:
+    // The object's box under its own transform, and its wrap margins.
+    CRect GetBox() const;
+    CRect GetMargins() const;
+    // The part of the inline height the inline offset moves the object down by.
+    double GetOffsetDown() const;
+
+    std::unique_ptr<DrawObject> m_object;
+    KendrelDoc* m_document = nullptr; // not owned
+    AnchoredObjectSettings m_settings;
+    // The run the glyph was last measured in.
+    mutable double m_fontSize = 0;
+    mutable double m_fontAscent = 0;
+    mutable double m_fontDescent = 0;
+};

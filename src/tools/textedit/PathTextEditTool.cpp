@@ -1,0 +1,284 @@
+#include "tools/textedit/PathTextEditTool.h"
+
+#include "document/Spread.h"
+#include "document/tile/TileEngine.h"
+#include "objects/text/PathTextObject.h"
+#include "platform/geometry/O2DPolyCurve.h"
+#include "platform/story/CColumn.h"
+#include "platform/story/CLayout.h"
+#include "platform/story/CStory.h"
+#include "platform/story/CVHitTest.h"
+#include "text/view/PathTextHitTest.h"
+#include "text/view/SimpleTextSelectionHighlighter.h"
+#include "view/KendrelView.h"
+
+#include <algorithm>
+
+VT_IMPLEMENT_DYNCREATE(PathTextEditTool, ArtTextEditTool)
+
+namespace {
+
+constexpr uint32_t kTab = 9;
+
+// The sub-curve index of the curve whose story it is; -1 when none.
+int CurveOfStory(const PathTextObject& object, const Story::CStory* story)
+{
+    for (const Kernel::CPtr<PathTextCurve>& curve : object.GetCurves())
+        if (curve && story && curve->GetStory() == story)
+            return curve->GetCurveIndex();
+    return -1;
+}
+
+} // namespace
+
+PathTextEditTool::PathTextEditTool() = default;
+PathTextEditTool::~PathTextEditTool() = default;
+
+PathTextObject* PathTextEditTool::GetSelectedPathText() const
+{
+    return GetSingleSelectedAs<PathTextObject>();
+}
+
+PathTextCurve* PathTextEditTool::GetCurrentCurveText() const
+{
+    PathTextObject* object = GetSelectedPathText();
+    if (!object || object->GetCurves().empty())
+        return nullptr;
+    return m_currentCurve < 0 ? object->GetCurves().front().get() : object->FindCurve(m_currentCurve);
+}
+
+Story::CLayout* PathTextEditTool::GetEditLayout()
+{
+    PathTextCurve* curve = GetCurrentCurveText();
+    return curve ? curve->GetLayout() : nullptr;
+}
+
+void PathTextEditTool::SelectCurve(int index, bool moveCaret)
+{
+    PathTextObject* object = GetSelectedPathText();
+    if (index == m_currentCurve || !object || !object->GetPath() || index >= int(object->GetPath()->GetSize()))
+        return;
+    HideFeedback();
+    m_currentCurve = index;
+    StartTextEditing();
+    if (moveCaret) {
+        PathTextCurve* curve = GetCurrentCurveText();
+        if (curve && curve->GetLayout() && curve->GetStory())
+            SetCaret(curve->GetLayout(), 0);
+    }
+    UpdateTextRulerMarks();
+    ShowFeedback();
+    RestartCaret();
+}
+
+bool PathTextEditTool::ObjectToView(PathTextObject& object, O2DLtGeneral& toView) const
+{
+    const TileEngine* tiles = GetTileEngine();
+    auto* spread = DynamicDowncast<Spread>(object.GetSpread());
+    if (!tiles || !spread)
+        return false;
+    toView = object.GetTotalTransform();
+    toView.Combine(tiles->GetSpreadToViewTransform(spread));
+    return true;
+}
+
+bool PathTextEditTool::PaperToObject(PathTextObject& object, CPoint paper, O2DDblPoint& local) const
+{
+    O2DLtGeneral toView;
+    if (!ObjectToView(object, toView) || !toView.IsInvertible())
+        return false;
+    local = {double(paper.x), double(paper.y)};
+    toView.GetInverse().ApplyTo(local);
+    return true;
+}
+
+bool PathTextEditTool::GetCaretEnds(size_t offset, std::array<O2DDblPoint, 2>& ends)
+{
+    PathTextObject* object = GetSelectedPathText();
+    Story::CLayout* layout = GetSelectionLayout();
+    if (!object || !layout)
+        return false;
+    PathTextCurve* curve = CurveOfLayout(*object, layout);
+    O2DLtGeneral toView;
+    if (!curve || !curve->HasMetrics() || !ObjectToView(*object, toView))
+        return false;
+    curve->Compose();
+    const Story::CLayPos at = Story::CVHitTest::Locate(*layout, offset);
+    if (!at.IsValid() || at.column != curve->GetColumn())
+        return false;
+    // The caret's flat ends carried onto the curve where the text stands, across the line.
+    O2DLtGeneral onCurve = curve->GetGlyphTransform(at.x, at.y, 0);
+    onCurve.Combine(toView);
+    ends[0] = {at.x, at.top};
+    ends[1] = {at.x, at.bottom};
+    onCurve.ApplyTo(ends[0]);
+    onCurve.ApplyTo(ends[1]);
+    return true;
+}
+
+PathTextCurve* PathTextEditTool::CurveOfLayout(const PathTextObject& object, const Story::CLayout* layout)
+{
+    for (const Kernel::CPtr<PathTextCurve>& curve : object.GetCurves())
+        if (curve && layout && curve->GetLayout() == layout)
+            return curve.get();
+    return nullptr;
+}
+
+void PathTextEditTool::DrawTextHighlight(OrvelGDI::CRenderContext& rc, Story::CSelection& selection,
+                                         Story::CLayout& layout, bool hasFocus)
+{
+    PathTextObject* object = GetSelectedPathText();
+    PathTextCurve* curve = object ? CurveOfLayout(*object, &layout) : nullptr;
+    O2DLtGeneral toView;
+    if (!curve || !curve->HasMetrics() || !curve->GetColumn() || !ObjectToView(*object, toView))
+        return;
+    curve->Compose();
+    SimpleTextSelectionHighlighter highlighter(&rc, hasFocus, false, false);
+    for (const Story::CSelection::Range& range : selection.GetRanges()) {
+        const size_t from = std::min(range.from, range.to);
+        const size_t to = std::max(range.from, range.to);
+        for (const Story::CLine& line : curve->GetColumn()->GetLines())
+            for (size_t pos = std::max(from, line.start); pos < std::min(to, line.end); ++pos) {
+                const size_t k = pos - line.start;
+                if (k >= line.charLeft.size() || k >= line.charRight.size())
+                    break;
+                const double left = std::min(line.charLeft[k], line.charRight[k]);
+                const double right = std::max(line.charLeft[k], line.charRight[k]);
+                // On a bend every glyph turns alone, so each gets its own box.
+                O2DLtGeneral place = curve->GetGlyphTransform(left, line.baseline, right - left);
+                place.Combine(toView);
+                std::vector<O2DDblPoint> box = {{left, line.top}, {right, line.top}, {right, line.bottom},
+                                                {left, line.bottom}};
+                for (O2DDblPoint& p : box)
+                    place.ApplyTo(p);
+                highlighter.DrawHighlight({box});
+            }
+    }
+}
+
+bool PathTextEditTool::ColumnToView(Story::CColumn&, O2DLtGeneral&)
+{
+    // No one transform carries a column that bends with its path.
+    return false;
+}
+
+bool PathTextEditTool::HitTextAt(DrawObject& target, CPoint paper, Story::CStory*& story, size_t& offset)
+{
+    auto* object = dynamic_cast<PathTextObject*>(&target);
+    O2DDblPoint local;
+    if (!object || !PaperToObject(*object, paper, local))
+        return false;
+    PathTextHitTest hit(local, false, object);
+    if (!hit.HitTestPathText())
+        return false;
+    story = hit.GetStory();
+    offset = hit.GetResult().GetOffset();
+    return true;
+}
+
+bool PathTextEditTool::SelectTextInPath(CPoint paper, int mode, bool extend, bool multi, bool insideOnly)
+{
+    PathTextObject* object = GetSelectedPathText();
+    O2DDblPoint local;
+    if (!object || !PaperToObject(*object, paper, local))
+        return false;
+    PathTextHitTest hit(local, extend, object);
+    hit.SetHitGlyphs(!insideOnly);
+    if (!hit.HitTestPathText())
+        return false;
+    const int index = CurveOfStory(*object, hit.GetStory());
+    PathTextCurve* curve = object->FindCurve(index);
+    if (!curve || !curve->GetLayout())
+        return false;
+    // A drag stays in its text; a press there makes it current.
+    if (!extend && index != m_currentCurve)
+        SelectCurve(index, false);
+    return ApplyTextHit(hit, *curve->GetLayout(), mode, extend, multi, insideOnly);
+}
+
+void PathTextEditTool::SelectTextAtPress(CPoint paper, int mode, bool extend, bool multi)
+{
+    SelectTextInPath(paper, mode, extend, multi, false);
+}
+
+void PathTextEditTool::ExtendTextSelectionTo(CPoint paper)
+{
+    SelectTextInPath(paper, GetSelectMode(), true, false, false);
+}
+
+bool PathTextEditTool::SelectTextUnderPoint(CPoint paper, bool multi)
+{
+    return SelectTextInPath(paper, kSelectCharacter, false, multi, true);
+}
+
+void PathTextEditTool::PlaceCaretInSelection()
+{
+    // Another path text selected meanwhile: its first text is edited.
+    PathTextObject* object = GetSelectedPathText();
+    if (object && !object->GetCurves().empty() && !GetCurrentCurveText())
+        m_currentCurve = object->GetCurves().front()->GetCurveIndex();
+    PlaceCaretInLayout(GetEditLayout());
+}
+
+void PathTextEditTool::InvalidateEditedText()
+{
+    PathTextObject* object = GetSelectedPathText();
+    KendrelView* view = GetView();
+    if (!object)
+        return;
+    // The edited curve is laid out again along its span; the object is
+    // redrawn where its text was and where it is now.
+    if (view)
+        view->InvalidateObject(object);
+    if (PathTextCurve* curve = GetCurrentCurveText()) {
+        if (curve->GetLayout())
+            curve->GetLayout()->Invalidate();
+        curve->Refresh();
+    }
+    object->InvalidateCurves(m_currentCurve, true);
+    object->ComposeText();
+    object->RecalcBounds();
+    if (view)
+        view->InvalidateObject(object);
+}
+
+void PathTextEditTool::Activate()
+{
+    PathTextObject* object = GetSelectedPathText();
+    // The first sub-curve with a text is edited first.
+    m_currentCurve = -1;
+    const int first = object && !object->GetCurves().empty() ? object->GetCurves().front()->GetCurveIndex() : 0;
+    SelectCurve(first, false);
+    ArtTextEditTool::Activate();
+}
+
+bool PathTextEditTool::TabSwitchesCurve(uint32_t flags) const
+{
+    const PathTextObject* object = GetSelectedPathText();
+    return object && object->GetCurves().size() >= 2 && !IsControl(flags);
+}
+
+void PathTextEditTool::OnKeyDown(uint32_t key, uint32_t repeat, uint32_t flags)
+{
+    // Tab is a move between the texts, which its character makes.
+    if (IsTextEditing() && key == kTab && TabSwitchesCurve(flags))
+        return;
+    ArtTextEditTool::OnKeyDown(key, repeat, flags);
+}
+
+void PathTextEditTool::OnChar(uint32_t code, uint32_t repeat, uint32_t flags)
+{
+    PathTextObject* object = GetSelectedPathText();
+    if (!IsTextEditing() || code != kTab || !TabSwitchesCurve(flags) || !object || !object->GetPath()) {
+        ArtTextEditTool::OnChar(code, repeat, flags);
+        return;
+    }
+    const int count = int(object->GetPath()->GetSize());
+    int next = m_currentCurve;
+    if (!IsShift(flags))
+        next = next + 1 >= count ? 0 : next + 1;
+    else
+        next = next < 0 ? count - 1 : next - 1;
+    SelectCurve(next, true);
+    InvalidateEditedText();
+}

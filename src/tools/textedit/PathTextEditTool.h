@@ -1,0 +1,61 @@
+#pragma once
+// The text edit tool of text along a path: artistic text whose every
+// sub-curve carries a story of its own. One sub-curve is current: typing
+// goes into its text, Tab moves to the next sub-curve (Shift+Tab back), and
+// a click finds the glyph nearest to it along the curves. The caret stands
+// across the line where the text bends with the path.
+#include "tools/textedit/ArtTextEditTool.h"
+
+class PathTextCurve;
+class PathTextObject;
+
+class PathTextEditTool : public ArtTextEditTool {
+    VT_DECLARE_DYNCREATE(PathTextEditTool)
+public:
+    PathTextEditTool();
+    ~PathTextEditTool() override;
+
+    PathTextObject* GetSelectedPathText() const;
+    // The sub-curve whose text is edited; -1 for none.
+    int GetCurrentCurve() const { return m_currentCurve; }
+    // Makes the sub-curve current; with moveCaret the caret goes to the
+    // start of its text (when it has one).
+    void SelectCurve(int index, bool moveCaret);
+
+    // --- TextEditTool ---
+    Story::CLayout* GetEditLayout() override;
+    bool GetCaretEnds(size_t offset, std::array<O2DDblPoint, 2>& ends) override;
+    bool ColumnToView(Story::CColumn& column, O2DLtGeneral& toView) override;
+    // Each selected glyph's box turned with the path where the glyph stands.
+    void DrawTextHighlight(OrvelGDI::CRenderContext& rc, Story::CSelection& selection, Story::CLayout& layout,
+                           bool hasFocus) override;
+    bool HitTextAt(DrawObject& object, CPoint paper, Story::CStory*& story, size_t& offset) override;
+    void SelectTextAtPress(CPoint paper, int mode, bool extend, bool multi) override;
+    void ExtendTextSelectionTo(CPoint paper) override;
+    bool SelectTextUnderPoint(CPoint paper, bool multi) override;
+    void PlaceCaretInSelection() override;
+    void InvalidateEditedText() override;
+
+    // --- Tool ---
+    void Activate() override;
+    void OnKeyDown(uint32_t key, uint32_t repeat, uint32_t flags) override;
+    void OnChar(uint32_t code, uint32_t repeat, uint32_t flags) override;
+
+private:
+    // The current sub-curve's text frame; null when it has none.
+    PathTextCurve* GetCurrentCurveText() const;
+    // The text frame of the object whose layout it is; null when none.
+    static PathTextCurve* CurveOfLayout(const PathTextObject& object, const Story::CLayout* layout);
+    // The object's own coordinates to the view.
+    bool ObjectToView(PathTextObject& object, O2DLtGeneral& toView) const;
+    // A paper point in the object's own coordinates.
+    bool PaperToObject(PathTextObject& object, CPoint paper, O2DDblPoint& local) const;
+    // Selects at a paper point among the object's curves (the current one
+    // only when extending); with insideOnly a point inside the selection
+    // changes nothing.
+    bool SelectTextInPath(CPoint paper, int mode, bool extend, bool multi, bool insideOnly);
+    // Whether Tab moves between sub-curves (two or more, Ctrl not held).
+    bool TabSwitchesCurve(uint32_t flags) const;
+
+    int m_currentCurve = 0;
+};

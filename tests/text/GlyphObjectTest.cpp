@@ -1,0 +1,204 @@
+// Page objects anchored in text: their room on the line by alignment and
+// scale, their place in composed text, and their store, the older form too.
+#include "document/core/PropertyBagHelpers.h"
+#include "objects/shapes/QuickShape.h"
+#include "objects/shapes/RegisterShapeClasses.h"
+#include "platform/common/props/OCClassPropertySession.h"
+#include "platform/common/props/OCXmlProperties.h"
+#include "platform/story/CFactory.h"
+#include "platform/story/CLayout.h"
+#include "platform/story/CRoot.h"
+#include "platform/story/CStory.h"
+#include "document/core/KendrelDoc.h"
+#include "objects/pictures/RegisterPictureClasses.h"
+#include "platform/story/CTextImport.h"
+#include "platform/story/ObjectFactory.h"
+#include "text/DocumentStoryRoot.h"
+#include "text/GlyphObject.h"
+#include "text/KDObjectFactory.h"
+#include "text/RegisterTextClasses.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A shape (20000 by 10000 unless told) without wrap margins.
+std::unique_ptr<DrawObject> Box(int32_t height = 10000)
+{
+    auto shape = std::make_unique<QuickShape>();
+    shape->InitialiseInRect(CRect(0, 0, 20000, height));
+    shape->SetWrapSettings(CRect(0, 0, 0, 0), 0, 1);
+    return shape;
+}
+
+Kernel::CPtr<GlyphObject> Inline(AnchoredObjectSettings::InlineAlign align, bool scale = false, double offset = 0)
+{
+    Kernel::CPtr<GlyphObject> glyph(new GlyphObject(Box(), nullptr));
+    AnchoredObjectSettings settings;
+    settings.isFloating = false;
+    settings.inlineAlign = align;
+    settings.isInlineScale = scale;
+    settings.inlineScale = 200;
+    settings.inlineOffset = offset;
+    glyph->SetSettings(settings);
+    // A 12 pt font with an ascent of 9 pt and a descent of 3 pt.
+    glyph->SetRunMetrics(12000, 9000, 3000);
+    return glyph;
+}
+
+} // namespace
+
+TEST(GlyphObject, AnInlineObjectTakesRoomOnTheLineByItsAlignmentAndScale)
+{
+    using A = AnchoredObjectSettings;
+    // The box the shape's bounds give (its outline's pen included).
+    const CRect box = Box()->GetBBox(true);
+    const double w = box.Width(), h = box.Height();
+    ASSERT_GT(h, 9000);
+    struct Case {
+        const char* name;
+        Kernel::CPtr<GlyphObject> glyph;
+        double width, ascent, descent;
+    } cases[] = {
+        {"top: hangs from the font's ascent", Inline(A::INLINE_TOP), w, 9000, h - 9000},
+        {"middle", Inline(A::INLINE_MIDDLE), w, 9000 + (h - 9000) / 2, (h - 9000) / 2},
+        {"bottom: stands on the baseline", Inline(A::INLINE_BOTTOM), w, h, 0},
+        {"descender: stands on the font's descent", Inline(A::INLINE_DESCENDER), w, h - 3000, 3000},
+        {"scaled to twice the font size", Inline(A::INLINE_BOTTOM, true), w * 24000 / h, 24000, 0},
+        {"scaled and moved down a tenth", Inline(A::INLINE_BOTTOM, true, 10), w * 24000 / h, 24000, 2400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(c.glyph->GetWidth(), c.width, 1e-6);
+        EXPECT_DOUBLE_EQ(c.glyph->GetAscent(), c.ascent);
+        EXPECT_DOUBLE_EQ(c.glyph->GetDescent(), c.descent);
+    }
+    EXPECT_TRUE(Inline(A::INLINE_TOP, true)->CanBeDropCap());
+    EXPECT_FALSE(Inline(A::INLINE_TOP)->CanBeDropCap());
+    // A floating object takes no room on the line.
+    Kernel::CPtr<GlyphObject> floating(new GlyphObject(Box(), nullptr));
+    floating->SetRunMetrics(12000, 9000, 3000);
+    EXPECT_EQ(floating->GetWidth(), 0);
+    EXPECT_EQ(floating->GetAscent(), 9000);
+    EXPECT_EQ(floating->GetDescent(), 0);
+}
+
+TEST(GlyphObject, ComposedTextMakesRoomForTheObjectAtItsPlace)
+{
+    RegisterTextClasses();
+    Story::CFactory factory;
+    Story::CRoot root{&factory, 72000};
+    Kernel::CPtr<Story::CStory> story = factory.NewStory();
+    Kernel::CPtr<Story::CLayout> layout = factory.NewLayout();
+    root.Append(story.get());
+    story->AppendLayout(layout.get());
+    story->SetText(L"ab cd");
+    Kernel::CPtr<Story::CColumn> column = factory.NewColumn();
+    column->SetArea(CRect(0, 0, 400000, 400000));
+    layout->AppendColumn(column.get());
+    root.FastUpdate();
+    ASSERT_FALSE(column->GetLines().empty());
+    const double plainAscent = column->GetLines().front().ascent;
+    const double plainAdvance = column->GetLines().front().charLeft[3];
+
+    // A tall object standing on the baseline after "ab".
+    Kernel::CPtr<GlyphObject> glyph = Inline(AnchoredObjectSettings::INLINE_BOTTOM);
+    glyph->SetObject(Box(50000));
+    ASSERT_TRUE(story->InsertPlaceHolder(2, glyph.get()));
+    layout->Invalidate();
+    root.FastUpdate();
+    ASSERT_FALSE(column->GetLines().empty());
+    const Story::CLine& line = column->GetLines().front();
+    EXPECT_GE(line.ascent, 50000);
+    EXPECT_GT(50000, plainAscent);
+    // "cd" comes the object's width further on.
+    EXPECT_NEAR(line.charLeft[4] - plainAdvance, glyph->GetWidth(), 1);
+    EXPECT_GT(glyph->GetWidth(), 20000);
+}
+
+TEST(GlyphObject, TheObjectAndItsSettingsSurviveTheStoreAndOlderBagsReadTheirAlignment)
+{
+    RegisterShapeClasses();
+    GlyphObject written(Box(), nullptr);
+    AnchoredObjectSettings settings;
+    settings.isFloating = false;
+    settings.inlineAlign = AnchoredObjectSettings::INLINE_MIDDLE;
+    settings.inlineOffset = 15;
+    written.SetSettings(settings);
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* node = session->GetFork(L"glyph", true);
+    ASSERT_TRUE(written.WriteProperties(node));
+    std::string xml;
+    ASSERT_TRUE(WriteProperties(node, xml));
+    auto in = OCClassPropertySession::Create();
+    IClassProperty* back = in->GetFork(L"glyph", true);
+    ASSERT_TRUE(XMLReadProperties(back, xml));
+    GlyphObject read;
+    ASSERT_TRUE(read.ReadProperties(back));
+    ASSERT_NE(dynamic_cast<QuickShape*>(read.GetObject()), nullptr);
+    EXPECT_EQ(read.GetObject()->GetObjectSize(), CSize(20000, 10000));
+    EXPECT_TRUE(read.GetSettings() == settings);
+
+    // Without "object" there is nothing to anchor.
+    EXPECT_FALSE(GlyphObject().ReadProperties(OCClassPropertySession::Create()->GetFork(L"empty", true)));
+
+    // An older bag: alignment 5 with margins (10, 20, 30, 40) floats at the right.
+    IClassProperty* old = in->GetFork(L"old", true);
+    old->AddProperty(L"object")->WriteObject("QuickShape", Box().get());
+    old->AddAttribute(L"align", CVariant(int32_t(5)));
+    old->AddAttribute(L"isHOffsetRel", CVariant(true));  // not read without "isFloating"
+    WriteRectProperty(old, L"margins", CRect(10, 20, 30, 40), CRect());
+    GlyphObject legacy;
+    ASSERT_TRUE(legacy.ReadProperties(old));
+    const AnchoredObjectSettings& s = legacy.GetSettings();
+    EXPECT_TRUE(s.isFloating);
+    EXPECT_EQ(s.h.align, AnchoredObjectSettings::INSIDE_RIGHT);
+    EXPECT_EQ(s.h.absOffset, -30);
+    EXPECT_FALSE(s.h.isOffsetRel);
+    EXPECT_EQ(s.v.absOffset, 20);
+    EXPECT_EQ(s.collision, AnchoredObjectSettings::COLLISION_RIGHT_TO_LEFT);
+    EXPECT_EQ(legacy.GetObject()->GetWrapOutline().GetBorders(), CRect(10, 20, 30, 40));
+    EXPECT_EQ(legacy.GetObject()->GetWrapOutline().GetSide(), 2);
+}
+
+TEST(GlyphObject, PicturesInRichTextBecomeAnchoredPictureObjectsOfTheNewestDocument)
+{
+    RegisterPictureClasses();
+    Story::ObjectFactory::SetDefault(nullptr);
+    auto document = std::make_unique<KendrelDoc>();
+    DocumentStoryRoot root(*document);
+    auto* factory = dynamic_cast<KDObjectFactory*>(Story::ObjectFactory::GetDefault());
+    ASSERT_NE(factory, nullptr) << "the document's root serves readers";
+    EXPECT_EQ(factory->GetDocument(), document.get());
+
+    // One pixel of PNG, an inch by half an inch in the text.
+    const std::string rtf = "{\\rtf1 a{\\pict\\pngblip\\picwgoal1440\\pichgoal720 "
+                            "89504e470d0a1a0a0000000d4948445200000001000000010802000000907753de"
+                            "0000000c49444154789c63f8cfc0000003010100c9fe92ef0000000049454e44ae426082}b\\par}";
+    Story::CStory::Fragment piece;
+    ASSERT_TRUE(Story::TextImport::ImportRtf(rtf, piece, nullptr, nullptr));
+    ASSERT_EQ(piece.objects.size(), 1u);
+    EXPECT_EQ(piece.objects.front().first, 1u);
+    const auto* glyph = dynamic_cast<const GlyphObject*>(piece.objects.front().second.get());
+    ASSERT_NE(glyph, nullptr);
+    ASSERT_NE(glyph->GetObject(), nullptr);
+    EXPECT_EQ(glyph->GetObject()->GetObjectSize(), CSize(72000, 36000));
+    EXPECT_FALSE(glyph->GetSettings().isFloating);
+    EXPECT_EQ(glyph->GetDocument(), document.get());
+
+    // Bytes that are no picture give nothing, and the place stays empty.
+    Story::CStory::Fragment broken;
+    ASSERT_TRUE(Story::TextImport::ImportRtf("{\\rtf1 a{\\pict\\pngblip 0102030405}b\\par}", broken, nullptr, nullptr));
+    EXPECT_TRUE(broken.objects.empty());
+    EXPECT_EQ(broken.text.substr(0, 2), L"ab");
+}
+
+TEST(GlyphObject, TheFactoryGoesWithItsDocument)
+{
+    auto document = std::make_unique<KendrelDoc>();
+    {
+        DocumentStoryRoot root(*document);
+        EXPECT_NE(Story::ObjectFactory::GetDefault(), nullptr);
+    }
+    EXPECT_EQ(Story::ObjectFactory::GetDefault(), nullptr) << "no factory is left pointing at a gone document";
+}

@@ -1,0 +1,175 @@
+// Typing on a path: the text of each sub-curve edited like artistic text,
+// Tab moving between the sub-curves, clicks finding glyphs along the path
+// and the caret standing across the bent line.
+#include "TextEditScene.h"
+
+#include "objects/text/PathTextObject.h"
+#include "platform/geometry/O2DCurve.h"
+#include "platform/geometry/O2DLtTranslate.h"
+#include "platform/geometry/O2DPolyCurve.h"
+#include "tools/textedit/PathTextEditTool.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace vt::test;
+
+namespace {
+
+// A path of two sub-curves: one running right, one running down.
+struct PathScene : TextEditScene {
+    PathScene() : TextEditScene(L"frame text")
+    {
+        O2DPolyCurve path;
+        O2DCurve& across = path.AddNew();
+        across.StartCurve(CPoint(0, 0));
+        across.AddLine(CPoint(150000, 0));
+        O2DCurve& down = path.AddNew();
+        down.StartCurve(CPoint(200000, 0));
+        down.AddLine(CPoint(200000, 150000));
+        path_ = new PathTextObject(path);
+        const CPoint at = OnSpread({150, 450});
+        path_->Transform(O2DLtTranslate(at.x, at.y));
+        spread->GetTopLayer()->AppendChild(path_);
+        path_->GetOrCreateCurve(0)->GetStory()->SetText(L"along");
+        path_->GetOrCreateCurve(1)->GetStory()->SetText(L"downward");
+        path_->RefreshCurves();
+        path_->RecalcBounds();
+        d.view->SelectObject(path_, true);
+    }
+    PathTextEditTool* PathTool() const { return dynamic_cast<PathTextEditTool*>(d.view->GetTool()); }
+    std::wstring CurveText(int index) const { return path_->FindCurve(index)->GetStory()->GetText(); }
+    std::array<O2DDblPoint, 2> Ends(size_t offset) const
+    {
+        std::array<O2DDblPoint, 2> ends{};
+        if (!PathTool() || !PathTool()->GetCaretEnds(offset, ends))
+            ADD_FAILURE() << "no caret at " << offset;
+        return ends;
+    }
+    // The client point at the caret before the offset of the current text, mid-line.
+    CPoint PathAt(size_t offset) const
+    {
+        const auto ends = Ends(offset);
+        return d.view->PaperToClient(CPoint(int((ends[0].x + ends[1].x) / 2), int((ends[0].y + ends[1].y) / 2)));
+    }
+    void Tab(uint32_t flags = 0) { d.view->OnChar(9, 1, flags); }
+    PathTextObject* path_ = nullptr;
+};
+
+} // namespace
+
+TEST(PathTextEditTool, TypingGoesIntoTheCurrentSubCurvesTextAsUndoSteps)
+{
+    PathScene s;
+    ASSERT_NE(s.PathTool(), nullptr);
+    EXPECT_TRUE(s.PathTool()->IsTextEditing());
+    EXPECT_EQ(s.PathTool()->GetCurrentCurve(), 0);
+    s.Type(L"to");
+    EXPECT_EQ(s.CurveText(0), L"toalong");
+    EXPECT_EQ(s.CurveText(1), L"downward");
+    // The text is laid along the curve again: the line holds it all.
+    ASSERT_FALSE(s.path_->FindCurve(0)->GetColumn()->GetLines().empty());
+    EXPECT_EQ(s.path_->FindCurve(0)->GetColumn()->GetLines().front().end, s.CurveText(0).size());
+    s.Stack().Undo();
+    EXPECT_EQ(s.CurveText(0), L"along");
+    s.Stack().Redo();
+    EXPECT_EQ(s.CurveText(0), L"toalong");
+}
+
+TEST(PathTextEditTool, TabMovesBetweenTheSubCurvesAndCtrlTabDoesNot)
+{
+    PathScene s;
+    ASSERT_NE(s.PathTool(), nullptr);
+    const int steps = s.Stack().GetSize();
+    s.Tab();
+    EXPECT_EQ(s.PathTool()->GetCurrentCurve(), 1);
+    EXPECT_EQ(s.Stack().GetSize(), steps) << "Tab typed nothing";
+    s.Type(L"x");
+    EXPECT_EQ(s.CurveText(1), L"xdownward");
+    EXPECT_EQ(s.CurveText(0), L"along");
+    // Past the last it wraps to the first; Shift+Tab goes back.
+    s.Tab();
+    EXPECT_EQ(s.PathTool()->GetCurrentCurve(), 0);
+    s.Tab(kShiftFlag);
+    EXPECT_EQ(s.PathTool()->GetCurrentCurve(), -1);
+    s.Tab(kShiftFlag);
+    EXPECT_EQ(s.PathTool()->GetCurrentCurve(), 1);
+    // The key itself runs no text command.
+    s.Key(9);
+    EXPECT_EQ(s.CurveText(1), L"xdownward");
+    // With Ctrl held Tab stays in the text.
+    s.Tab(kControlFlag);
+    EXPECT_EQ(s.PathTool()->GetCurrentCurve(), 1);
+}
+
+TEST(PathTextEditTool, ClicksFindGlyphsAlongEitherSubCurveAndTheCaretStandsAcrossTheLine)
+{
+    PathScene s;
+    ASSERT_NE(s.PathTool(), nullptr);
+    // Across the horizontal text the caret is upright; across the falling text it lies flat.
+    const auto upright = s.Ends(2);
+    EXPECT_NEAR(upright[0].x, upright[1].x, 1.0);
+    EXPECT_GT(std::fabs(upright[0].y - upright[1].y), 1.0);
+    s.Tab();
+    const auto flat = s.Ends(2);
+    EXPECT_NEAR(flat[0].y, flat[1].y, 1.0);
+    EXPECT_GT(std::fabs(flat[0].x - flat[1].x), 1.0);
+
+    // A click on the falling text's fourth glyph puts the caret there.
+    const CPoint onDown = s.PathAt(3);
+    s.Tab();
+    ASSERT_EQ(s.PathTool()->GetCurrentCurve(), 0);
+    s.d.window.time += 5000;
+    s.Click(onDown);
+    EXPECT_EQ(s.PathTool()->GetCurrentCurve(), 1);
+    EXPECT_EQ(s.PathTool()->GetTextSelection()->GetStory(), s.path_->FindCurve(1)->GetStory());
+    EXPECT_EQ(s.PathTool()->GetTextSelection()->GetCaret(), 3u);
+    s.Type(L"-");
+    EXPECT_EQ(s.CurveText(1), L"dow-nward");
+    // And back on the first text.
+    const CPoint onAcross = [&] {
+        s.Tab();
+        return s.PathAt(4);
+    }();
+    s.Tab();
+    s.d.window.time += 5000;
+    s.Click(onAcross);
+    EXPECT_EQ(s.PathTool()->GetCurrentCurve(), 0);
+    EXPECT_EQ(s.PathTool()->GetTextSelection()->GetCaret(), 4u);
+}
+
+TEST(PathTextEditTool, SelectedTextIsHighlightedAlongThePathWhereItsGlyphsStand)
+{
+    PathScene s;
+    ASSERT_NE(s.PathTool(), nullptr);
+    s.Tab();
+    const CRect client(0, 0, s.d.view->GetClientWidth(), s.d.view->GetClientHeight());
+    const auto frame = [&] {
+        s.d.view->InvalidateAll(true);
+        s.d.view->OnDraw(client);
+        return std::vector<uint32_t>(s.d.view->GetFrameBits(), s.d.view->GetFrameBits() + client.Width() * client.Height());
+    };
+    // Glyph centres on the falling text, between caret places.
+    const auto centre = [&](size_t k) {
+        const CPoint a = s.PathAt(k);
+        const CPoint b = s.PathAt(k + 1);
+        return CPoint((a.x + b.x) / 2, (a.y + b.y) / 2);
+    };
+    const CPoint second = centre(1), sixth = centre(5);
+    ASSERT_TRUE(client.PtInRect(second) && client.PtInRect(sixth));
+    s.PathTool()->GetTextSelection()->SetCaret(0);
+    const std::vector<uint32_t> plain = frame();
+    // "dow" selected.
+    s.PathTool()->GetTextSelection()->SetRange(0, 3);
+    const std::vector<uint32_t> selected = frame();
+    const auto changedAround = [&](CPoint at) {
+        int changed = 0;
+        for (int y = at.y - 1; y <= at.y + 1; ++y)
+            for (int x = at.x - 1; x <= at.x + 1; ++x)
+                changed += plain[size_t(y * client.Width() + x)] != selected[size_t(y * client.Width() + x)];
+        return changed;
+    };
+    EXPECT_GT(changedAround(second), 0) << "the selected glyph is tinted";
+    EXPECT_EQ(changedAround(sixth), 0) << "a glyph outside the selection is not";
+}

@@ -630,3 +630,56 @@ TEST(SelectionGeometry, TouchedPagesAreListedOnceInSpreadOrder)
     EXPECT_FALSE(none.CollectTouchedPages(pages));
     EXPECT_TRUE(pages.empty());
 }
+
+namespace {
+
+// A container known only by its registered class name, as forms and panels
+// are to the document library.
+class NamedContainer : public Box {
+public:
+    NamedContainer(const CRuntimeClass* cls) : Box(CRect(0, 0, 10, 10)), m_cls(cls) {}
+    const CRuntimeClass* GetRuntimeClass() const override { return m_cls; }
+
+private:
+    const CRuntimeClass* m_cls;
+};
+
+const CRuntimeClass kFormClass = {"WebFormObject", NO_SCHEMA, nullptr, RUNTIME_CLASS(DrawObject)};
+const CRuntimeClass kPanelClass = {"WebPanelObject", NO_SCHEMA, nullptr, RUNTIME_CLASS(DrawObject)};
+
+} // namespace
+
+TEST(SelectionGeometry, NormaliseForDeleteMovesTheFirstMergeAreaThenFormsAndPanelsLast)
+{
+    AfxClassInit(&kFormClass);
+    AfxClassInit(&kPanelClass);
+    Site s;
+    Box firstArea(CRect(0, 0, 1, 1));
+    Box secondArea(CRect(0, 0, 1, 1));
+    firstArea.mergeArea = &firstArea;
+    secondArea.mergeArea = &secondArea;
+    NamedContainer form(&kFormClass);
+    NamedContainer panel(&kPanelClass);
+
+    Selection sel(&s.doc);
+    sel.Add(&firstArea, true, 3);
+    sel.Add(s.left);
+    sel.Add(&form, true, 5);
+    sel.Add(&secondArea);
+    sel.Add(&panel);
+    sel.Add(s.middle);
+    sel.NormaliseForDelete();
+
+    // The second repeating area keeps its place among the ordinary objects.
+    const std::vector<Selection::Entry> expected = {
+        {s.left, -1}, {&secondArea, -1}, {s.middle, -1}, {&firstArea, 3}, {&form, 5}, {&panel, -1}};
+    EXPECT_EQ(sel.GetEntries(), expected);
+
+    // Nothing to move leaves the order alone.
+    Selection plain(&s.doc);
+    for (Box* b : {s.right, s.left, s.middle})
+        plain.Add(b);
+    plain.NormaliseForDelete();
+    EXPECT_EQ(plain.GetObjectAt(0), s.right);
+    EXPECT_EQ(plain.GetObjectAt(2), s.middle);
+}

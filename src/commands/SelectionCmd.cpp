@@ -62,6 +62,18 @@ void SelectionCmd::ReplaceSelectedObjects(std::vector<std::unique_ptr<TreeConnec
     replacement->SetAttachedToRight(source->IsAttachedToRight());
     replacement->SetAttachedToBottom(source->IsAttachedToBottom());
     source->InsertAfter(replacement);
+    for (auto& port : ports) {
+        port->SetObject(replacement);
+        replacement->AddUserPort(std::move(port));
+    }
+    for (auto& link : links) {
+        link->SetFromObject(replacement);
+        replacement->AddLink(std::move(link));
+    }
+    // Before the lone object leaves: its removal record would otherwise
+    // take the far objects' links to it along.
+    if (single && first)
+        ReaimBackLinks(*first, *replacement);
     std::vector<DrawObject*> leaving;
     for (const Selection::Entry& e : selection.GetEntries())
         if (e.object && e.object->GetSpread() == spread && e.object != replacement)
@@ -74,16 +86,6 @@ void SelectionCmd::ReplaceSelectedObjects(std::vector<std::unique_ptr<TreeConnec
         else
             o->Unlink();
     }
-    for (auto& port : ports) {
-        port->SetObject(replacement);
-        replacement->AddUserPort(std::move(port));
-    }
-    for (auto& link : links) {
-        link->SetFromObject(replacement);
-        replacement->AddLink(std::move(link));
-    }
-    if (single && first)
-        ReaimBackLinks(*first, *replacement);
     replacement->Invalidate(DrawObject::kInvalidateDelay);
 }
 

@@ -464,8 +464,21 @@ bool Selection::CanGroup()
 
 void Selection::NormaliseForDelete()
 {
-    auto isInner = [](const Entry& e) { return e.object->IsInnerSpread(); };
-    std::stable_partition(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return !isInner(e); });
+    // Forms and panels go last so that their contents leave before them;
+    // only the first repeating area follows the ordinary objects, the others
+    // keep their places. The container classes live above this library and
+    // are known here by their registered names.
+    auto isKind = [](const Entry& e, const char* name) {
+        const CRuntimeClass* cls = CRuntimeClass::FromName(name);
+        return cls && e.object && e.object->IsKindOf(cls);
+    };
+    auto area = std::find_if(m_entries.begin(), m_entries.end(),
+                             [](const Entry& e) { return e.object && e.object->GetMergeArea() == e.object; });
+    if (area != m_entries.end())
+        std::rotate(area, area + 1, m_entries.end());
+    std::stable_partition(m_entries.begin(), m_entries.end(), [&](const Entry& e) {
+        return !isKind(e, "WebFormObject") && !isKind(e, "WebPanelObject");
+    });
 }
 
 void Selection::SetLabelOfAll(const std::wstring& label)

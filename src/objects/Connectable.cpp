@@ -278,12 +278,18 @@ Link* Connectable::GetLink(int index) const
 
 bool Connectable::AddLink(std::unique_ptr<Link> link)
 {
+    return InsertLink(GetLinkCount(), std::move(link));
+}
+
+bool Connectable::InsertLink(int index, std::unique_ptr<Link> link)
+{
     if (!link)
         return false;
     for (const auto& held : m_links)
         if (held->Equals(*link))
             return false;
-    m_links.push_back(std::move(link));
+    const auto at = static_cast<size_t>(std::clamp(index, 0, GetLinkCount()));
+    m_links.insert(m_links.begin() + static_cast<std::ptrdiff_t>(at), std::move(link));
     return true;
 }
 

@@ -61,6 +61,9 @@ public:
     // Keeps the link unless an equal one is held already; false then (the
     // given link is dropped).
     bool AddLink(std::unique_ptr<Link> link);
+    // The same at the index (at the end past it), for putting a link back
+    // where it was.
+    bool InsertLink(int index, std::unique_ptr<Link> link);
     // Replaces the entry; answers the link it held.
     std::unique_ptr<Link> SetLink(int index, std::unique_ptr<Link> link);
     std::unique_ptr<Link> TakeLink(int index);

@@ -2,6 +2,8 @@
 // to the document's views; names and HTML ids are made unique per document.
 #include "objects/DrawObject.h"
 
+#include "objects/Connection.h"
+
 #include "document/core/KendrelDoc.h"
 #include "objects/TreeConnection.h"
 #include "platform/common/OCResString.h"
@@ -64,7 +66,8 @@ std::unique_ptr<TreeConnection> DrawObject::Disconnect()
     DrawObject* parent = GetDrawParent();
     if (parent)
         parent->OnChildRemoving(this);
-    std::unique_ptr<TreeConnection> record = Tree::Disconnect();
+    // Far objects' links to this one leave with it and come back with it.
+    std::unique_ptr<TreeConnection> record = std::make_unique<Connection>(this, true);
     OnChildRemoved(this);
     if (parent)
         parent->OnChildRemoved(this);

@@ -7,11 +7,13 @@
 #include "document/Selection.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
+#include "objects/CPageHint.h"
 #include "objects/DrawObject.h"
 #include "platform/geometry/O2DLtGeneral.h"
 #include "platform/geometry/O2DLtRotate.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -73,4 +75,16 @@ int PageSizeChangeVisitor::VisitDrawObject(Visited<DrawObject> object)
         m_document->OnHint(kHintObjectsChanged, &changed);
     }
     return WALK_CONTINUE;
+}
+
+int PageSizeChangeVisitor::VisitPageContent(Spread* spread)
+{
+    const int result = Visitor::VisitPageContent(spread);
+    for (int i = 0; spread && i < spread->GetPageHintCount(); ++i) {
+        CPageHint* hint = spread->GetPageHint(i);
+        const CPoint at = hint->GetLocation();
+        hint->SetLocation(CPoint(static_cast<int32_t>(std::lround(at.x * m_sx)),
+                                 static_cast<int32_t>(std::lround(at.y * m_sy))));
+    }
+    return result;
 }

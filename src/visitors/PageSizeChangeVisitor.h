@@ -10,6 +10,9 @@ class PageSizeChangeVisitor : public Visitor {
 public:
     PageSizeChangeVisitor(KendrelDoc* document, CSize newSize, CSize oldSize);
     int VisitDrawObject(Visited<DrawObject> object) override;
+    // The objects, then the page hints of the spread, whose positions
+    // stretch with the page.
+    int VisitPageContent(Spread* spread) override;
 
     double GetScaleX() const { return m_sx; }
     double GetScaleY() const { return m_sy; }

@@ -1,6 +1,7 @@
 #include "document/DragConstraints.h"
 #include "document/RegisterDocumentClasses.h"
 #include "document/Selection.h"
+#include "document/styling/IFillSwatch.h"
 #include "document/styling/SelectionAttributes.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
@@ -29,11 +30,13 @@ public:
     bool CanTakeTransparency() const override { return takesTransparency; }
     bool AllowsBorderPage() const override { return takesBorder; }
     bool IsHtmlText() const override { return html; }
+    bool HasNoColourAttributes() const override { return fixedColours; }
     DrawObject* GetMergeArea() override { return mergeArea ? mergeArea : Placed::GetMergeArea(); }
     bool group = false;
     bool takesTransparency = true;
     bool takesBorder = true;
     bool html = false;
+    bool fixedColours = false;
     DrawObject* mergeArea = nullptr; // the object stands as its members' merge area
     std::vector<int> effectResolutions;
 
@@ -629,4 +632,114 @@ TEST(SelectionGeometry, TouchedPagesAreListedOnceInSpreadOrder)
     Selection none(&doc);
     EXPECT_FALSE(none.CollectTouchedPages(pages));
     EXPECT_TRUE(pages.empty());
+}
+
+namespace {
+
+// A container known only by its registered class name, as forms and panels
+// are to the document library.
+class NamedContainer : public Box {
+public:
+    NamedContainer(const CRuntimeClass* cls) : Box(CRect(0, 0, 10, 10)), m_cls(cls) {}
+    const CRuntimeClass* GetRuntimeClass() const override { return m_cls; }
+
+private:
+    const CRuntimeClass* m_cls;
+};
+
+const CRuntimeClass kFormClass = {"WebFormObject", NO_SCHEMA, nullptr, RUNTIME_CLASS(DrawObject)};
+const CRuntimeClass kPanelClass = {"WebPanelObject", NO_SCHEMA, nullptr, RUNTIME_CLASS(DrawObject)};
+
+} // namespace
+
+TEST(SelectionGeometry, NormaliseForDeleteMovesTheFirstMergeAreaThenFormsAndPanelsLast)
+{
+    AfxClassInit(&kFormClass);
+    AfxClassInit(&kPanelClass);
+    Site s;
+    Box firstArea(CRect(0, 0, 1, 1));
+    Box secondArea(CRect(0, 0, 1, 1));
+    firstArea.mergeArea = &firstArea;
+    secondArea.mergeArea = &secondArea;
+    NamedContainer form(&kFormClass);
+    NamedContainer panel(&kPanelClass);
+
+    Selection sel(&s.doc);
+    sel.Add(&firstArea, true, 3);
+    sel.Add(s.left);
+    sel.Add(&form, true, 5);
+    sel.Add(&secondArea);
+    sel.Add(&panel);
+    sel.Add(s.middle);
+    sel.NormaliseForDelete();
+
+    // The second repeating area keeps its place among the ordinary objects.
+    const std::vector<Selection::Entry> expected = {
+        {s.left, -1}, {&secondArea, -1}, {s.middle, -1}, {&firstArea, 3}, {&form, 5}, {&panel, -1}};
+    EXPECT_EQ(sel.GetEntries(), expected);
+
+    // Nothing to move leaves the order alone.
+    Selection plain(&s.doc);
+    for (Box* b : {s.right, s.left, s.middle})
+        plain.Add(b);
+    plain.NormaliseForDelete();
+    EXPECT_EQ(plain.GetObjectAt(0), s.right);
+    EXPECT_EQ(plain.GetObjectAt(2), s.middle);
+}
+
+namespace {
+
+struct SwatchRecord : IFillSwatch {
+    void SetFills(std::unique_ptr<OrvelGDI::CFill> o, std::unique_ptr<OrvelGDI::CFill> l,
+                  std::unique_ptr<OrvelGDI::CFill> t) override
+    {
+        object = std::move(o);
+        line = std::move(l);
+        text = std::move(t);
+        ++calls;
+    }
+    void Enable(bool on) override { enabled = on; }
+    std::unique_ptr<OrvelGDI::CFill> object, line, text;
+    bool enabled = false;
+    int calls = 0;
+};
+
+} // namespace
+
+TEST(SelectionAttributesRead, TheFillSwatchShowsWhatTheSelectionCanTake)
+{
+    Site s;
+    s.left->SetBrushFill(Red());
+    s.middle->SetBrushFill(Red());
+    Selection sel(&s.doc);
+
+    SwatchRecord empty;
+    SelectionAttributes(&sel).UpdateFillControl(empty);
+    EXPECT_EQ(empty.calls, 1);
+    EXPECT_FALSE(empty.object || empty.line || empty.text);
+    EXPECT_TRUE(empty.enabled) << "nothing selected: usable";
+
+    sel.Add(s.left);
+    SwatchRecord shapes;
+    SelectionAttributes(&sel).UpdateFillControl(shapes);
+    ASSERT_TRUE(shapes.object);
+    EXPECT_TRUE(shapes.object->IsSolid());
+    EXPECT_FALSE(shapes.text) << "no text in the selection";
+    EXPECT_TRUE(shapes.enabled);
+
+    s.left->takesFill = false;
+    s.middle->takesFill = false;
+    SwatchRecord noFill;
+    SelectionAttributes(&sel).UpdateFillControl(noFill);
+    EXPECT_FALSE(noFill.object) << "no selected object takes a fill";
+    EXPECT_TRUE(noFill.enabled) << "the line still does";
+
+    s.middle->fixedColours = true;
+    sel.Add(s.middle);
+    SwatchRecord fixed{};
+    fixed.enabled = true;
+    SelectionAttributes(&sel).UpdateFillControl(fixed);
+    EXPECT_EQ(fixed.calls, 1);
+    EXPECT_FALSE(fixed.object || fixed.line || fixed.text);
+    EXPECT_FALSE(fixed.enabled) << "an object with colours of its own";
 }

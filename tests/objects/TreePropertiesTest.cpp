@@ -61,7 +61,7 @@ void RegisterPropertyClasses()
     (void)done;
 }
 
-std::string Label(const Tree* node)
+std::string LabelOf(const Tree* node)
 {
     const auto* s = dynamic_cast<const Labelled*>(node);
     return s ? OCToUtf8(s->label) : "-";
@@ -92,7 +92,7 @@ TEST(TreeProperties, ChildrenRoundTripInOrder)
 
     Labelled back;
     ASSERT_TRUE(back.SetProperties(bag));
-    EXPECT_EQ(DumpSubtree(&back, Label), "r(a(a1 -) b)");
+    EXPECT_EQ(DumpSubtree(&back, LabelOf), "r(a(a1 -) b)");
     Tree* prev = nullptr;
     for (Tree* c = back.GetFirstChild(); c; prev = c, c = c->GetNextSibling()) {
         EXPECT_EQ(c->GetParent(), &back);
@@ -116,14 +116,14 @@ TEST(TreeProperties, UnreadableEntriesAreReportedThenReplacedOrSkipped)
 
     Tree skipped;
     EXPECT_TRUE(skipped.LoadChildren(bag, nullptr));
-    EXPECT_EQ(DumpSubtree(&skipped, Label), "-(kept)");
+    EXPECT_EQ(DumpSubtree(&skipped, LabelOf), "-(kept)");
     EXPECT_EQ(session->GetWarnings().size(), 3u);
 
     ReplaceWithLabel sink;
     Tree replaced;
     EXPECT_TRUE(replaced.LoadChildren(bag, &sink));
     EXPECT_EQ(sink.asked, 3);
-    EXPECT_EQ(DumpSubtree(&replaced, Label), "-(kept stand-in stand-in stand-in)");
+    EXPECT_EQ(DumpSubtree(&replaced, LabelOf), "-(kept stand-in stand-in stand-in)");
 }
 
 TEST(TreeProperties, NoOutputClassLeavesTheEntryEmpty)

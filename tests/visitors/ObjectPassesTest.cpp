@@ -16,10 +16,13 @@
 #include "visitors/ObjectStyleArchiveVisitor.h"
 #include "visitors/ObjectStyleIdResolver.h"
 #include "visitors/ObjectStyleVisitor.h"
+#include "visitors/PageHintVisitor.h"
 #include "visitors/PageSizeChangeVisitor.h"
 #include "visitors/GuideSides.h"
 #include "visitors/WebTreeUpdateVisitor.h"
 #include "web/objects/navtree/HyperlinkTree.h"
+#include "objects/CPageHint.h"
+#include "document/Page.h"
 #include "web/objects/navtree/NavTreeOptions.h"
 
 #include "platform/geometry/O2DLtTranslate.h"
@@ -269,6 +272,55 @@ TEST(PageSizeChangeVisitor, StretchesTopLevelObjectsAndKeepsProportionsWhenAsked
     EXPECT_EQ(groupAfter.CenterPoint().x, groupBefore.CenterPoint().x * 2);
     const CRect memberAfter = box(member);
     EXPECT_EQ(memberAfter.left - groupAfter.left, memberBefore.left - groupBefore.left);
+}
+
+namespace {
+
+CPageHint* AddHint(Spread* spread, CPoint at, CPoint window = CPoint(0, 0))
+{
+    auto hint = std::make_unique<CPageHint>();
+    hint->SetLocation(at);
+    hint->SetWindowLocation(window);
+    CPageHint* raw = hint.get();
+    spread->AddPageHint(std::move(hint), false);
+    return raw;
+}
+
+} // namespace
+
+TEST(PageSizeChangeVisitor, PageHintsStretchWithThePage)
+{
+    ModelSite site;
+    CPageHint* hint = AddHint(site.p0, CPoint(3000, 4000));
+    PageSizeChangeVisitor change(&site.doc, CSize(20000, 5000), CSize(10000, 10000));
+    change.VisitPageContent(site.p0);
+    EXPECT_EQ(hint->GetLocation(), CPoint(6000, 2000));
+}
+
+TEST(PageHintVisitor, GathersTheHintsOnThePageRelativeToItsCornerAndWalksNoObjects)
+{
+    ModelSite site;
+    const Page& page = *site.p0->GetPage(1);
+    const CRect r = page.GetRect();
+    const CPoint corner(r.left, r.top);
+    CPageHint* onLeftEdge = AddHint(site.p0, corner, corner + CPoint(500, 200));
+    CPageHint* inside = AddHint(site.p0, CPoint(r.right - 1, r.bottom - 1));
+    CPageHint* onRightEdge = AddHint(site.p0, CPoint(r.right, r.top + 10));
+    CPageHint* onBottomEdge = AddHint(site.p0, CPoint(r.left + 10, r.bottom));
+    CPageHint* firstPage = AddHint(site.p0, CPoint(r.left - 1, r.top));
+
+    PageHintVisitor lift(page);
+    EXPECT_EQ(lift.VisitPageContent(site.p0), WALK_SKIP_CHILDREN);
+    ASSERT_EQ(lift.GetCount(), 2);
+    EXPECT_EQ(lift.GetAt(0), onLeftEdge);
+    EXPECT_EQ(lift.GetAt(1), inside);
+    EXPECT_EQ(onLeftEdge->GetLocation(), CPoint(0, 0));
+    EXPECT_EQ(onLeftEdge->GetWindowLocation(), CPoint(500, 200));
+    EXPECT_EQ(inside->GetLocation(), CPoint(r.Width() - 1, r.Height() - 1));
+    // What is not gathered stays where it was.
+    EXPECT_EQ(onRightEdge->GetLocation(), CPoint(r.right, r.top + 10));
+    EXPECT_EQ(onBottomEdge->GetLocation(), CPoint(r.left + 10, r.bottom));
+    EXPECT_EQ(firstPage->GetLocation(), CPoint(r.left - 1, r.top));
 }
 
 namespace {

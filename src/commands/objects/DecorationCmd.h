@@ -6,7 +6,7 @@
 // selected objects a template decoration (or some of its settings); kind 3
 // takes their decorations away.
 #include "commands/SelectionCmd.h"
-#include "commands/objects/LinkRecords.h"
+#include "objects/LinkRecords.h"
 #include "commands/objects/ObjectStyleDetacher.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // places, and the links other objects held to them are kept aside. A group
 // left with one member by the deletion is dissolved in the same undo step.
 #include "commands/SelectionCmd.h"
-#include "commands/objects/LinkRecords.h"
+#include "objects/LinkRecords.h"
 
 #include <memory>
 #include <vector>

@@ -83,6 +83,10 @@ public:
             o->NotifyReinserted();
         }
         m_newRecords.clear();
+        // Re-aimed while the inputs are in: their records would take the
+        // far links along.
+        for (auto& [old, made] : m_linked)
+            ReaimBackLinks(*old, *made);
         std::vector<std::unique_ptr<TreeConnection>> inputs;
         for (auto& record : m_inputs) {
             auto* o = static_cast<DrawObject*>(record->GetNode());
@@ -91,8 +95,6 @@ public:
             InvalidateBoxesUpwards(parent);
         }
         m_inputs = std::move(inputs);
-        for (auto& [old, made] : m_linked)
-            ReaimBackLinks(*old, *made);
         for (T* o : m_new)
             o->AttachToDocumentTree();
         Select(std::vector<DrawObject*>(m_new.begin(), m_new.end()));

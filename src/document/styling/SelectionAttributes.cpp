@@ -1,5 +1,7 @@
 #include "document/styling/SelectionAttributes.h"
 
+#include "document/styling/IFillSwatch.h"
+
 #include "attributes/ObStyle.h"
 #include "attributes/ObStyleAtt_Fill.h"
 #include "attributes/ObStyleAtt_LineStyle.h"
@@ -234,6 +236,23 @@ bool SelectionAttributes::CanApply(int kind) const
     case 2: return true;
     default: return false;
     }
+}
+
+void SelectionAttributes::UpdateFillControl(IFillSwatch& control) const
+{
+    const bool fixed = m_selection && std::any_of(m_selection->GetEntries().begin(), m_selection->GetEntries().end(),
+                                                  [](const Selection::Entry& e) { return e.object->HasNoColourAttributes(); });
+    if (!m_selection || m_selection->IsEmpty() || fixed) {
+        control.SetFills(nullptr, nullptr, nullptr);
+        control.Enable(!fixed);
+        return;
+    }
+    const bool objects = CanApply(0);
+    const bool line = CanApply(2);
+    const bool text = CanApply(1) || IsSingleArtText();
+    control.SetFills(objects ? FitFill(GetFill(4)) : nullptr, line ? FitFill(GetFill(2)) : nullptr,
+                     text ? FitFill(GetTextFill()) : nullptr);
+    control.Enable(objects || line || text);
 }
 
 CRect SelectionAttributes::GetBounds(bool inverseScale) const

@@ -13,7 +13,7 @@
 #include <string>
 
 class DrawObject;
-
+class IFillSwatch;
 class ObStyle;
 class Selection;
 namespace OrvelGDI {
@@ -75,6 +75,11 @@ public:
     // Whether the fill controls may offer a kind: 0 and 4 when any object
     // takes a fill, 1 when any holds text, 2 always.
     bool CanApply(int kind) const;
+    // Shows the selection's fills on the swatch, each placed on the
+    // selection's bounds and only where the selection can take it (a single
+    // art text counts as text). Nothing is selected: empty and usable.
+    // Objects whose colours are their own are in it: empty and unusable.
+    void UpdateFillControl(IFillSwatch& control) const;
     // The first object's box (through the inverse of its scale when asked);
     // the zero rectangle for an empty selection.
     virtual CRect GetBounds(bool inverseScale = false) const;

@@ -1,4 +1,4 @@
-#include "commands/objects/LinkRecords.h"
+#include "objects/LinkRecords.h"
 
 #include "objects/DrawObject.h"
 
@@ -19,7 +19,7 @@ void LinkRecords::DetachOne(DrawObject& object)
         for (int j = far->GetLinkCount(); j-- > 0;) {
             if (far->GetLink(j)->GetToObject() != &object)
                 continue;
-            m_links.push_back({far, far->TakeLink(j)});
+            m_links.push_back({far, far->TakeLink(j), j});
         }
     }
 }
@@ -28,6 +28,20 @@ void LinkRecords::Reattach()
 {
     // Last taken first, so each far object gets its links in their old order.
     for (auto it = m_links.rbegin(); it != m_links.rend(); ++it)
-        it->far->AddLink(std::move(it->link));
+        it->far->InsertLink(it->index, std::move(it->link));
     m_links.clear();
+}
+
+void LinkRecords::HandOn(const DrawObject& from, DrawObject& other)
+{
+    std::vector<Held> kept;
+    for (Held& held : m_links) {
+        if (held.link->GetToObject() != &from) {
+            kept.push_back(std::move(held));
+            continue;
+        }
+        held.link->SetToObject(&other);
+        held.far->AddLink(std::move(held.link));
+    }
+    m_links = std::move(kept);
 }

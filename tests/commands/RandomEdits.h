@@ -30,6 +30,9 @@
 #include "commands/objects/JoinCurvesCmd.h"
 #include "commands/objects/SplitCurvesCmd.h"
 #include "commands/objects/LineSelectionCmd.h"
+#include "commands/objects/LineStyleSelectionCmd.h"
+#include "platform/graphics/CLineStyleDashed.h"
+#include "platform/graphics/CLineStyleSolid.h"
 #include "commands/objects/LockObjectsCmd.h"
 #include "commands/objects/ObStyleCmd.h"
 #include "commands/objects/ObjectStyleDetachCmd.h"
@@ -155,7 +158,12 @@ public:
             break;
         case 16: RunOnSelection(new FillsSelectionCmd(static_cast<short>(Pick(201) - 100))); break;
         case 18: RunOnSelection(new RotateCmd(OCAngle(Pick(36000)), 0, Pick(2) == 0, true)); break;
-        case 19: RunOnSelection(new LineSelectionCmd(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(Pick(0xFFFFFF))), CRect(), true)); break;
+        case 19:
+            if (Pick(2) == 0)
+                RunOnSelection(new LineSelectionCmd(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(Pick(0xFFFFFF))), CRect(), true));
+            else
+                LineStyle();
+            break;
         case 20: RunOnSelection(new OutlineEdgesCmd(static_cast<uint32_t>(Pick(16)))); break;
         case 21: {
             auto settings = std::make_unique<WebExportInfo>();
@@ -220,6 +228,22 @@ public:
     }
 
 private:
+    // A width (none at times), a dashed kind or a cap, with or without a line colour.
+    void LineStyle()
+    {
+        static const unsigned masks[] = {OrvelGDI::kLineWeight, OrvelGDI::kLinePattern | OrvelGDI::kLineWeight,
+                                         OrvelGDI::kLineCap, OrvelGDI::kLineWeight | LineStyleSelectionCmd::kPenFill};
+        const unsigned mask = masks[Pick(4)];
+        std::unique_ptr<OrvelGDI::CLineStyle> style;
+        if (mask & OrvelGDI::kLinePattern)
+            style = std::make_unique<OrvelGDI::CLineStyleDashed>();
+        else
+            style = std::make_unique<OrvelGDI::CLineStyleSolid>(Pick(4) == 0 ? 0 : 100 + Pick(3000));
+        style->SetCap(OrvelGDI::LineCap(Pick(3)));
+        const OrvelGDI::CFillSolid pen(OrvelGDI::CRGBColour(Pick(0xFFFFFF)));
+        RunOnSelection(new LineStyleSelectionCmd(*style, &pen, mask, nullptr, Pick(2) == 0));
+    }
+
     int Pick(size_t n) { return n == 0 ? 0 : static_cast<int>(m_random() % n); }
 
     // The image the inserted pictures show (the benchmark runs without the

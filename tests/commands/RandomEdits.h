@@ -29,6 +29,8 @@
 #include "commands/objects/InsertObject.h"
 #include "commands/objects/JoinCurvesCmd.h"
 #include "commands/objects/SplitCurvesCmd.h"
+#include "attributes/Border.h"
+#include "commands/objects/BorderCmd.h"
 #include "commands/objects/LineSelectionCmd.h"
 #include "commands/objects/LineStyleSelectionCmd.h"
 #include "platform/graphics/CLineStyleDashed.h"
@@ -158,12 +160,7 @@ public:
             break;
         case 16: RunOnSelection(new FillsSelectionCmd(static_cast<short>(Pick(201) - 100))); break;
         case 18: RunOnSelection(new RotateCmd(OCAngle(Pick(36000)), 0, Pick(2) == 0, true)); break;
-        case 19:
-            if (Pick(2) == 0)
-                RunOnSelection(new LineSelectionCmd(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(Pick(0xFFFFFF))), CRect(), true));
-            else
-                LineStyle();
-            break;
+        case 19: RunOnSelection(new LineSelectionCmd(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(Pick(0xFFFFFF))), CRect(), true)); break;
         case 20: RunOnSelection(new OutlineEdgesCmd(static_cast<uint32_t>(Pick(16)))); break;
         case 21: {
             auto settings = std::make_unique<WebExportInfo>();
@@ -222,6 +219,9 @@ public:
         case 37: SiteTree(); break;
         case 38: RunOnSelection(new ConvertToPictureFrameCmd(), 2); break;
         case 39: PictureFrame(); break;
+        // Kinds beyond the picture kinds run only when asked for.
+        case 40: LineStyle(); break;
+        case 41: Borders(); break;
         default: Furniture(); break;
         }
         return kind;
@@ -242,6 +242,17 @@ private:
         style->SetCap(OrvelGDI::LineCap(Pick(3)));
         const OrvelGDI::CFillSolid pen(OrvelGDI::CRGBColour(Pick(0xFFFFFF)));
         RunOnSelection(new LineStyleSelectionCmd(*style, &pen, mask, nullptr, Pick(2) == 0));
+    }
+
+    // Whole borders, some properties of one, or none.
+    void Borders()
+    {
+        static const wchar_t* designs[] = {L"", L"Rope", L"Vine"};
+        auto border = std::make_unique<Border>();
+        border->SetSideDesign(designs[Pick(3)]);
+        border->SetCornerDesign(designs[Pick(3)]);
+        border->SetWidth(1000 + Pick(9000));
+        RunOnSelection(new BorderCmd(Pick(4) == 0 ? nullptr : std::move(border), 1 + Pick(63)));
     }
 
     int Pick(size_t n) { return n == 0 ? 0 : static_cast<int>(m_random() % n); }

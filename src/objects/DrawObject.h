@@ -133,6 +133,9 @@ public:
     virtual bool IsMasterSpread() const { return false; }
     virtual bool IsSpreadOrLayer() const { return false; }
     virtual bool IsGroup() const { return false; }
+    // Whether setting a fill, line or border also sets it on the objects
+    // inside (a group's members, a warp's source).
+    virtual bool PassesAppearanceOn() const { return IsGroup(); }
     // The document of the object's spread; while the object lies in no
     // spread but inline in text, the document of that text.
     virtual KendrelDoc* GetDocument();

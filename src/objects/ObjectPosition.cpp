@@ -84,9 +84,10 @@ void ObjectPosition::Apply(bool refresh)
 void ObjectPosition::RestoreAppearance()
 {
     DrawObject& o = *m_object;
-    // A group's own setters hand the value on to its members, which have
-    // just been given back their own: the group takes its record alone.
-    const bool group = o.IsGroup();
+    // A group's (or a warp's) own setters hand the value on to the objects
+    // inside, which have just been given back their own: the container
+    // takes its record alone.
+    const bool group = o.PassesAppearanceOn();
     if (m_penFill && m_lineStyle) {
         o.RestorePenAndLine(*m_penFill, *m_lineStyle);
     } else {
@@ -100,7 +101,7 @@ void ObjectPosition::RestoreAppearance()
     if (m_brushFill)
         group ? o.DrawObject::SetBrushFill(*m_brushFill) : o.SetBrushFill(*m_brushFill);
     group ? o.DrawObject::SetBrushTransparency(*m_brushTransparency) : o.SetBrushTransparency(*m_brushTransparency);
-    o.SetBorder(m_border.get());
+    group ? o.DrawObject::SetBorder(m_border.get()) : o.SetBorder(m_border.get());
     if (m_decoration || o.GetDecoration())
         o.SetDecoration(m_decoration.get());
     if (m_hasRotationCentre)

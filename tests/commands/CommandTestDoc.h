@@ -129,6 +129,9 @@ struct CmdDoc {
         for (Tree* c = object->GetFirstChild(); c; c = c->GetNextSibling())
             if (DrawObject* d = DrawObject::AsDrawObject(c))
                 RefreshBoxes(d);
+        // Parked objects (a warp kept for later) are saved with their host.
+        for (DrawObject* h = object->GetHiddenObjects(); h; h = DrawObject::AsDrawObject(h->GetNextSibling()))
+            RefreshBoxes(h);
         object->InvalidateBounds();
         object->GetBBox();
         if (!object->IsSpreadOrLayer())

@@ -109,3 +109,12 @@ TEST(RandomEdits, PictureFrameEditsUndoneGiveBackTheSite)
     UndoAllAndRedoAll(d, editor, 600);
 }
 
+
+// Line styles and borders among transforms, groups and warps.
+TEST(RandomEdits, LineAndBorderEditsUndoneGiveBackTheSite)
+{
+    CmdDoc d(4, 100000);
+    vt::test::FillSite(d, 4);
+    vt::test::RandomEditor editor(d, 20261219, {0, 1, 2, 3, 5, 6, 19, 30, 31, 40, 40, 41, 41});
+    UndoAllAndRedoAll(d, editor, 600);
+}

@@ -29,7 +29,12 @@
 #include "commands/objects/InsertObject.h"
 #include "commands/objects/JoinCurvesCmd.h"
 #include "commands/objects/SplitCurvesCmd.h"
+#include "attributes/Border.h"
+#include "commands/objects/BorderCmd.h"
 #include "commands/objects/LineSelectionCmd.h"
+#include "commands/objects/LineStyleSelectionCmd.h"
+#include "platform/graphics/CLineStyleDashed.h"
+#include "platform/graphics/CLineStyleSolid.h"
 #include "commands/objects/LockObjectsCmd.h"
 #include "commands/objects/ObStyleCmd.h"
 #include "commands/objects/ObjectStyleDetachCmd.h"
@@ -214,12 +219,42 @@ public:
         case 37: SiteTree(); break;
         case 38: RunOnSelection(new ConvertToPictureFrameCmd(), 2); break;
         case 39: PictureFrame(); break;
+        // Kinds beyond the picture kinds run only when asked for.
+        case 40: LineStyle(); break;
+        case 41: Borders(); break;
         default: Furniture(); break;
         }
         return kind;
     }
 
 private:
+    // A width (none at times), a dashed kind or a cap, with or without a line colour.
+    void LineStyle()
+    {
+        static const unsigned masks[] = {OrvelGDI::kLineWeight, OrvelGDI::kLinePattern | OrvelGDI::kLineWeight,
+                                         OrvelGDI::kLineCap, OrvelGDI::kLineWeight | LineStyleSelectionCmd::kPenFill};
+        const unsigned mask = masks[Pick(4)];
+        std::unique_ptr<OrvelGDI::CLineStyle> style;
+        if (mask & OrvelGDI::kLinePattern)
+            style = std::make_unique<OrvelGDI::CLineStyleDashed>();
+        else
+            style = std::make_unique<OrvelGDI::CLineStyleSolid>(Pick(4) == 0 ? 0 : 100 + Pick(3000));
+        style->SetCap(OrvelGDI::LineCap(Pick(3)));
+        const OrvelGDI::CFillSolid pen(OrvelGDI::CRGBColour(Pick(0xFFFFFF)));
+        RunOnSelection(new LineStyleSelectionCmd(*style, &pen, mask, nullptr, Pick(2) == 0));
+    }
+
+    // Whole borders, some properties of one, or none.
+    void Borders()
+    {
+        static const wchar_t* designs[] = {L"", L"Rope", L"Vine"};
+        auto border = std::make_unique<Border>();
+        border->SetSideDesign(designs[Pick(3)]);
+        border->SetCornerDesign(designs[Pick(3)]);
+        border->SetWidth(1000 + Pick(9000));
+        RunOnSelection(new BorderCmd(Pick(4) == 0 ? nullptr : std::move(border), 1 + Pick(63)));
+    }
+
     int Pick(size_t n) { return n == 0 ? 0 : static_cast<int>(m_random() % n); }
 
     // The image the inserted pictures show (the benchmark runs without the

@@ -29,7 +29,8 @@ void AdjustImageCmd::DoSelection(Selection& selection)
     SetSelection(selection);
     m_saved.clear();
     for (BitmapObject* bitmap : Bitmaps(selection))
-        m_saved.push_back(bitmap->GetAdjustments() ? bitmap->GetAdjustments()->Clone() : nullptr);
+        m_saved.push_back({bitmap->GetAdjustments() ? bitmap->GetAdjustments()->Clone() : nullptr,
+                           Kernel::CPtr<OrvelGDI::BitmapResource>(bitmap->GetAdjustedResource())});
     Redo();
 }
 
@@ -37,11 +38,8 @@ void AdjustImageCmd::Redo()
 {
     NotifyViews(CmdHint::kHideFeedback);
     if (GetSelection())
-        for (BitmapObject* bitmap : Bitmaps(*GetSelection())) {
-            bitmap->SetAdjustments(m_adjustments.get());
-            if (m_adjusted)
-                bitmap->SetAdjustedResource(m_adjusted.get());
-        }
+        for (BitmapObject* bitmap : Bitmaps(*GetSelection()))
+            bitmap->SetAdjustments(m_adjustments.get(), m_adjusted.get());
     NotifyViews(fill_records::kFillChanged);
     NotifyViews(CmdHint::kShowFeedback);
 }
@@ -54,7 +52,8 @@ void AdjustImageCmd::Undo()
         for (BitmapObject* bitmap : Bitmaps(*GetSelection())) {
             if (cursor >= m_saved.size())
                 break; // the walk meets more bitmaps than the first run did
-            bitmap->SetAdjustments(m_saved[cursor++].get());
+            const Had& had = m_saved[cursor++];
+            bitmap->SetAdjustments(had.adjustments.get(), had.adjusted.get());
         }
     }
     NotifyViews(fill_records::kFillChanged);

@@ -29,6 +29,12 @@ public:
 
 private:
     std::unique_ptr<CFilterParams> m_adjustments;
-    std::vector<std::unique_ptr<CFilterParams>> m_saved; // one per bitmap
+    // What each bitmap had, in walk order: its adjustments and the image
+    // adjusted by them, handed back together on undo.
+    struct Had {
+        std::unique_ptr<CFilterParams> adjustments;
+        Kernel::CPtr<OrvelGDI::BitmapResource> adjusted;
+    };
+    std::vector<Had> m_saved;
     Kernel::CPtr<OrvelGDI::BitmapResource> m_adjusted;
 };

@@ -11,17 +11,6 @@
 namespace {
 constexpr int kFillChanged = 38;
 
-void CollectLeaves(DrawObject& object, std::vector<DrawObject*>& out)
-{
-    bool hasChildren = false;
-    for (Tree* c = object.GetFirstChild(); c; c = c->GetNextSibling())
-        if (DrawObject* d = DrawObject::AsDrawObject(c)) {
-            hasChildren = true;
-            CollectLeaves(*d, out);
-        }
-    if (!hasChildren)
-        out.push_back(&object);
-}
 } // namespace
 
 LineSelectionCmd::LineSelectionCmd(const OrvelGDI::CFill& fill, const CRect& reference, bool applyToAll)
@@ -37,11 +26,7 @@ LineSelectionCmd::~LineSelectionCmd() = default;
 
 std::vector<DrawObject*> LineSelectionCmd::Leaves() const
 {
-    std::vector<DrawObject*> leaves;
-    if (const Selection* selection = GetSelection())
-        for (DrawObject* o : SelectedObjects(*selection))
-            CollectLeaves(*o, leaves);
-    return leaves;
+    return GetSelection() ? SelectedLeaves(*GetSelection()) : std::vector<DrawObject*>();
 }
 
 bool LineSelectionCmd::CanMerge(const OCCmd* other) const

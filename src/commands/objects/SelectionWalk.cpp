@@ -20,6 +20,28 @@ std::vector<DrawObject*> SelectedObjects(const Selection& selection)
     return objects;
 }
 
+namespace {
+void CollectLeaves(DrawObject& object, std::vector<DrawObject*>& out)
+{
+    bool hasChildren = false;
+    for (Tree* c = object.GetFirstChild(); c; c = c->GetNextSibling())
+        if (DrawObject* d = DrawObject::AsDrawObject(c)) {
+            hasChildren = true;
+            CollectLeaves(*d, out);
+        }
+    if (!hasChildren)
+        out.push_back(&object);
+}
+} // namespace
+
+std::vector<DrawObject*> SelectedLeaves(const Selection& selection)
+{
+    std::vector<DrawObject*> leaves;
+    for (DrawObject* o : SelectedObjects(selection))
+        CollectLeaves(*o, leaves);
+    return leaves;
+}
+
 std::vector<DrawObject*> OutermostSelected(const Selection& selection)
 {
     const std::vector<DrawObject*> all = SelectedObjects(selection);

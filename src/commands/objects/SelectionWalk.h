@@ -8,6 +8,9 @@ class Spread;
 
 // The selected objects, whole or by part, in selection order; nulls left out.
 std::vector<DrawObject*> SelectedObjects(const Selection& selection);
+// The leaves under the selected objects: an object with children stands
+// for its children, recursively, in child order.
+std::vector<DrawObject*> SelectedLeaves(const Selection& selection);
 // Those of them that no other selected object contains: a container moves
 // its children with it, so they are moved once.
 std::vector<DrawObject*> OutermostSelected(const Selection& selection);

@@ -59,6 +59,7 @@ public:
     std::wstring GetText() const override;
     void SetText(const std::wstring& text) override;
     std::unique_ptr<ObjectPosition> CreatePosition(bool withAppearance) override;
+    bool PassesAppearanceOn() const override { return true; }
 
     void SetPenFill(const OrvelGDI::CFill& fill) override;
     void SetPenTransparency(const OrvelGDI::CFill& fill) override;

@@ -13,6 +13,7 @@
 #include "platform/raster/CBrightnessContrastParams.h"
 #include "platform/raster/CCompositeFilterParams.h"
 #include "platform/raster/CLevelsParams.h"
+#include "platform/raster/CRedEyeParams.h"
 #include "document/core/AdjustImageThreadManager.h"
 #include "platform/geometry/O2DLtTranslate.h"
 
@@ -99,6 +100,33 @@ TEST(ImageAdjustCommands, EachBitmapGetsItsOwnAdjustmentsBack)
     t.p->SetAdjustments(&levels);
     RunWhole(t, Kernel::CPtr<SelectionCmd>(new AdjustImageCmd(nullptr, nullptr)), t.d.Select({t.p}),
              [&] { EXPECT_EQ(t.p->GetAdjustments(), nullptr); });
+}
+
+// Adjustments that need an adjusted image: undo hands back the image the
+// picture had, redo the command's own, and neither waits for the thread.
+TEST(ImageAdjustCommands, UndoHandsBackThePreviousAdjustedImage)
+{
+    ImageScene s;
+    CRedEyeParams had;
+    had.AddPoint(CPoint(2, 2));
+    CRedEyeParams next;
+    next.AddRect(CRect(0, 0, 8, 8));
+    const Kernel::CPtr<OrvelGDI::BitmapResource> oldImage = Bitmap(16, 16);
+    const Kernel::CPtr<OrvelGDI::BitmapResource> newImage = Bitmap(16, 16);
+    s.p->SetAdjustments(&had, oldImage.get());
+    auto expectImage = [&](OrvelGDI::BitmapResource* image) {
+        EXPECT_EQ(s.p->GetAdjustedResource(), image);
+        EXPECT_FALSE(s.p->IsAdjustmentPending());
+    };
+    Selection selection = s.d.Select({s.p});
+    s.d.Run(Kernel::CPtr<SelectionCmd>(new AdjustImageCmd(&next, newImage.get())), selection);
+    expectImage(newImage.get());
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(s.d.Stack().Undo());
+        expectImage(oldImage.get());
+        ASSERT_TRUE(s.d.Stack().Redo());
+        expectImage(newImage.get());
+    }
 }
 
 TEST(ImageAdjustCommands, AFilterReplacesItsTypeOrJoinsTheChain)

@@ -4,10 +4,14 @@
 #include "../SameSaved.h"
 
 #include "commands/CmdHints.h"
+#include "commands/objects/GroupObjectsCmd.h"
+#include "commands/objects/TransformSelectionCmd.h"
 #include "commands/objects/WarpApplyCmd.h"
 #include "commands/objects/WarpCmd.h"
 #include "commands/objects/WarpEditCmd.h"
 #include "objects/shapes/WarpObject.h"
+#include "platform/geometry/O2DLtRotate.h"
+#include "platform/graphics/CFillSolid.h"
 #include "platform/raster/effects/CLayerEffects.h"
 #include "platform/raster/effects/CShadowEffect.h"
 
@@ -272,4 +276,34 @@ TEST(WarpCommands, UndoingAParkGivesBackTheOlderParkedWarpAndTheWarpsOwnLook)
             EXPECT_EQ(s.shape->GetHiddenObjects(), older) << "the older parked warp is back";
             EXPECT_TRUE(*newer->GetPenFill() == OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x112233)));
         });
+}
+
+// Members of a group under a warp keep their own fills through undo and
+// redo of a resize or a turn of the warp: the warp's and the group's own
+// records are put back without being handed on to the members.
+TEST(WarpCommands, MembersOfAWarpedGroupKeepTheirOwnFillsThroughTransforms)
+{
+    for (int kind : {int(TransformSelectionCmd::kResize), int(TransformSelectionCmd::kRotate)}) {
+        WarpScene s;
+        s.shape->SetBrushFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0xFF0000)));
+        s.other->SetBrushFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x0000FF)));
+        Selection pair = s.d.Select({s.shape, s.other});
+        s.d.Run(Kernel::CPtr<SelectionCmd>(new GroupObjectsCmd()), pair);
+        DrawObject* group = s.shape->GetDrawParent();
+        ASSERT_TRUE(group && group->IsGroup());
+        Selection grouped = s.d.Select({group});
+        s.d.Run(Kernel::CPtr<SelectionCmd>(new WarpCmd(WarpCmd::kApply)), grouped);
+        WarpObject* warp = s.WarpAround(group);
+        ASSERT_NE(warp, nullptr);
+        const O2DLtGeneral t = kind == TransformSelectionCmd::kResize ? O2DLtGeneral(O2DLtScale(1.5, 0.75))
+                                                                        : O2DLtGeneral(O2DLtRotate(0.4));
+        auto colours = [&] {
+            auto* red = dynamic_cast<const OrvelGDI::CFillSolid*>(s.shape->GetBrushFill());
+            auto* blue = dynamic_cast<const OrvelGDI::CFillSolid*>(s.other->GetBrushFill());
+            ASSERT_TRUE(red && blue) << "kind " << kind;
+            EXPECT_FALSE(*red == *blue) << "kind " << kind;
+        };
+        s.RunWhole(Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(kind, t, nullptr, false)), {warp}, colours,
+                   colours);
+    }
 }

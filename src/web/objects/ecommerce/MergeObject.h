@@ -39,6 +39,8 @@ public:
     // The merge's settings record (none by default).
     const CObject* GetMergeParameters() const { return m_parameters.get(); }
     void SetMergeParameters(std::unique_ptr<CObject> parameters) { m_parameters = std::move(parameters); }
+    // Hands the record over (an edit that is undone puts it back).
+    std::unique_ptr<CObject> TakeMergeParameters() { return std::move(m_parameters); }
 
     void SerializeMergeObject(CArchive& ar);
     void GetMergeObjectProperties(IClassProperty* bag) const;

@@ -1,5 +1,6 @@
 #include "commands/site/MoveWebPageCmd.h"
 
+#include "document/core/KendrelDoc.h"
 #include "document/sitetree/WebSiteProperties.h"
 #include "document/sitetree/WebTree.h"
 

@@ -51,7 +51,7 @@
 #include "commands/site/CloneSpreadCmd.h"
 #include "commands/site/DeleteWebPageCmd.h"
 #include "commands/site/MoveWebPageCmd.h"
-#include "commands/site/UpdatePageBkgndCmd.h"
+#include "commands/pages/UpdatePageBkgndCmd.h"
 #include "document/records/WebBackgroundInfo.h"
 #include "document/sitetree/RegisterSiteTreeClasses.h"
 #include "document/sitetree/WebSiteProperties.h"

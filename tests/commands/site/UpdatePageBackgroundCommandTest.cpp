@@ -4,7 +4,7 @@
 #include "../SameSaved.h"
 
 #include "attributes/WebPageProperties.h"
-#include "commands/site/UpdatePageBkgndCmd.h"
+#include "commands/pages/UpdatePageBkgndCmd.h"
 #include "document/records/RegisterRecordClasses.h"
 #include "document/records/WebBackgroundInfo.h"
 #include "platform/common/props/OCClassPropertySession.h"

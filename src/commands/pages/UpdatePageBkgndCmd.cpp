@@ -1,16 +1,15 @@
-#include "commands/site/UpdatePageBkgndCmd.h"
+#include "commands/pages/UpdatePageBkgndCmd.h"
 
 #include "attributes/WebPageProperties.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
-#include "document/records/WebBackgroundInfo.h"
 
 namespace {
 enum : int { kBackgroundChanging = 34, kRedrawAll = 1 };
 }
 
 UpdatePageBkgndCmd::UpdatePageBkgndCmd(KendrelDoc* document, const Spread& spread,
-                                       std::unique_ptr<WebBackgroundInfo> background)
+                                       std::unique_ptr<IPageBackground> background)
     : m_document(document), m_background(std::move(background)), m_master(spread.IsMasterSpread())
 {
     m_index = document ? document->IndexOfSpread(&spread, m_master) : -1;
@@ -30,9 +29,8 @@ void UpdatePageBkgndCmd::Swap()
         return;
     WebPageProperties& properties = spread->GetWebPageProperties();
     m_document->OnHint(kBackgroundChanging, nullptr);
-    std::unique_ptr<WebBackgroundInfo> current;
-    if (const auto* held = dynamic_cast<const WebBackgroundInfo*>(properties.GetBackground()))
-        current = held->Clone();
+    std::unique_ptr<IPageBackground> current =
+        properties.GetBackground() ? properties.GetBackground()->ClonePageBackground() : nullptr;
     properties.SetBackground(std::move(m_background));
     m_background = std::move(current);
     m_document->OnHint(kRedrawAll, nullptr);

@@ -7,12 +7,12 @@
 
 class KendrelDoc;
 class Spread;
-class WebBackgroundInfo;
+class IPageBackground;
 
 class UpdatePageBkgndCmd : public DocumentCmd {
 public:
     // Null takes the page's own background away.
-    UpdatePageBkgndCmd(KendrelDoc* document, const Spread& spread, std::unique_ptr<WebBackgroundInfo> background);
+    UpdatePageBkgndCmd(KendrelDoc* document, const Spread& spread, std::unique_ptr<IPageBackground> background);
     ~UpdatePageBkgndCmd() override;
     std::wstring GetDescription(int) const override
     {
@@ -27,6 +27,6 @@ private:
 
     KendrelDoc* m_document;
     int m_index;
-    std::unique_ptr<WebBackgroundInfo> m_background;
+    std::unique_ptr<IPageBackground> m_background;
     bool m_master;
 };

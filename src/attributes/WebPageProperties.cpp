@@ -57,6 +57,7 @@ void WebPageProperties::Assign(const WebPageProperties& other)
     m_redirectCondition = other.m_redirectCondition;
     m_redirectWidth = other.m_redirectWidth;
     m_redirectHeight = other.m_redirectHeight;
+    m_background = other.m_background ? other.m_background->ClonePageBackground() : nullptr;
 }
 
 bool WebPageProperties::IsEqual(const WebPageProperties& o, unsigned flags) const
@@ -70,6 +71,11 @@ bool WebPageProperties::IsEqual(const WebPageProperties& o, unsigned flags) cons
         m_includeSiteKeywords != o.m_includeSiteKeywords || m_searchEngineFlags != o.m_searchEngineFlags ||
         m_sitemapFrequency != o.m_sitemapFrequency || m_redirectInterval != o.m_redirectInterval ||
         !m_dirConn.IsSameFolder(o.m_dirConn))
+        return false;
+    if (!m_background || !o.m_background) {
+        if (m_background || o.m_background)
+            return false;
+    } else if (!m_background->IsSamePageBackground(*o.m_background))
         return false;
     if (!m_redirectLink || !o.m_redirectLink)
         return !m_redirectLink && !o.m_redirectLink;
@@ -145,6 +151,7 @@ bool WebPageProperties::GetProperties(IClassProperty* bag) const
         PropWriteInt(bag, L"RedirectSnWdth", m_redirectWidth, 0);
         PropWriteInt(bag, L"RedirectSnHt", m_redirectHeight, 0);
     }
+    WritePropertyObject(bag, L"PageBackground", m_background.get());
     return true;
 }
 
@@ -174,6 +181,11 @@ bool WebPageProperties::SetProperties(IClassProperty* bag)
     PropReadInt(bag, L"RedirectCndtn", m_redirectCondition, 0);
     PropReadInt(bag, L"RedirectSnWdth", m_redirectWidth, 0);
     PropReadInt(bag, L"RedirectSnHt", m_redirectHeight, 0);
+    // A record stores its background or has none.
+    IPageBackground* background = nullptr;
+    int backgroundError = 0;
+    ReadPropertyObject(bag, L"PageBackground", background, nullptr, backgroundError);
+    m_background.reset(background);
     for (std::wstring* text : {&m_pageName, &m_fileName, &m_searchWords, &m_description, &m_titleText})
         OCTranslate::Translate(kTranslatePage, *text);
     return true;

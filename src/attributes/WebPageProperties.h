@@ -4,6 +4,7 @@
 // words and description, search-engine and sitemap settings, and a redirect.
 // Each page spread holds one.
 #include "attributes/HyperlinkTarget.h"
+#include "attributes/IPageBackground.h"
 #include "attributes/WebSiteDirectoryConnection.h"
 #include "platform/classlib/CObject.h"
 #include "platform/kernel/IPropHandler.h"
@@ -93,7 +94,12 @@ public:
     void SetRedirect(std::unique_ptr<Hyperlink> link, int32_t interval, int32_t condition, int32_t width,
                      int32_t height);
 
-    // Our own record of every field held.
+    // The page's own background; null when it has none.
+    const IPageBackground* GetBackground() const { return m_background.get(); }
+    // Takes the background (null for none) and frees the one held.
+    void SetBackground(std::unique_ptr<IPageBackground> background) { m_background = std::move(background); }
+
+    // Our own record of every field held but the background.
     void Serialize(CArchive& ar) override;
     bool GetProperties(IClassProperty* bag) const override;
     bool SetProperties(IClassProperty* bag) override;
@@ -124,4 +130,5 @@ private:
     int32_t m_redirectCondition = 0;
     int32_t m_redirectWidth = 400;
     int32_t m_redirectHeight = 300;
+    std::unique_ptr<IPageBackground> m_background;
 };

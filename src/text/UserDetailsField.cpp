@@ -1,6 +1,7 @@
 #include "text/UserDetailsField.h"
 
 #include "text/userdetails/BusinessSetUserDetails.h"
+#include "text/userdetails/CustomUserDetails.h"
 #include "text/userdetails/HomeUserDetails.h"
 
 #include <mutex>
@@ -89,7 +90,19 @@ struct CurrentSets {
     BusinessSetUserDetails business;
     std::wstring businessName;
     bool businessLoaded = false;
+    CustomUserDetails custom;
+    bool customLoaded = false;
 };
+
+// Call with the lock held.
+const CustomUserDetails& LoadedCustom(CurrentSets& sets)
+{
+    if (!sets.customLoaded) {
+        sets.custom.Load();
+        sets.customLoaded = true;
+    }
+    return sets.custom;
+}
 
 CurrentSets& Current()
 {
@@ -121,9 +134,19 @@ std::wstring GetUserDetailsValue(int field, const std::wstring& businessSet)
         }
         return sets.business.Get(name);
     case UserDetailsField::kCustom:
-        break;
+        return LoadedCustom(sets).Get(name);
     }
     return {};
+}
+
+std::wstring GetUserDetailsLabel(int field)
+{
+    if (UserDetailsField::GetGroup(field) != UserDetailsField::kCustom)
+        return UserDetailsField::GetLabel(field);
+    CurrentSets& sets = Current();
+    const std::lock_guard<std::mutex> guard(sets.lock);
+    const std::wstring& label = LoadedCustom(sets).Get(CustomUserDetails::LabelKey(UserDetailsField::GetName(field)));
+    return label.empty() ? UserDetailsField::GetLabel(field) : label;
 }
 
 void InvalidateHomeUserDetails()
@@ -136,4 +159,10 @@ void InvalidateBusinessUserDetails()
 {
     const std::lock_guard<std::mutex> guard(Current().lock);
     Current().businessLoaded = false;
+}
+
+void InvalidateCustomUserDetails()
+{
+    const std::lock_guard<std::mutex> guard(Current().lock);
+    Current().customLoaded = false;
 }

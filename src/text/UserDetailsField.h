@@ -10,6 +10,10 @@ namespace UserDetailsField {
 constexpr int kCount = 29;
 enum Group { kHome, kBusiness, kCustom };
 
+// The custom fields' numbers.
+constexpr int kFirstCustom = 22;
+constexpr int kCustomCount = 6;
+
 // Numbers outside 0 to 28 take field 0's name, label and group.
 const wchar_t* GetName(int field);
 const wchar_t* GetLabel(int field);
@@ -20,10 +24,12 @@ int FromName(const std::wstring& name);
 } // namespace UserDetailsField
 
 // The current value of a field: from the home set, or from the business set
-// of that name (the default business set when empty or missing). Sets are
-// read on first use and kept until invalidated. Custom fields have no set
-// and read as empty.
+// of that name (the default business set when empty or missing), or from
+// the custom set. Sets are read on first use and kept until invalidated.
 std::wstring GetUserDetailsValue(int field, const std::wstring& businessSet = {});
+// A custom field's label as the user named it, else the table's label.
+std::wstring GetUserDetailsLabel(int field);
 // The next read of that group's set reads its file again (after a save).
 void InvalidateHomeUserDetails();
 void InvalidateBusinessUserDetails();
+void InvalidateCustomUserDetails();

@@ -53,8 +53,11 @@
 #include "commands/pages/LayerCmd.h"
 #include "commands/pages/MovePageCmd.h"
 #include "commands/site/AddWebPageCmd.h"
+#include "commands/site/CloneSpreadCmd.h"
 #include "commands/site/DeleteWebPageCmd.h"
 #include "commands/site/MoveWebPageCmd.h"
+#include "commands/pages/UpdatePageBkgndCmd.h"
+#include "document/records/WebBackgroundInfo.h"
 #include "document/sitetree/RegisterSiteTreeClasses.h"
 #include "document/sitetree/WebSiteProperties.h"
 #include "document/LayerInfo.h"
@@ -400,7 +403,7 @@ private:
     void Pages()
     {
         const int count = m_d.model->GetPageCount();
-        switch (Pick(3)) {
+        switch (Pick(5)) {
         case 0:
             m_d.Run(Kernel::CPtr<DocumentCmd>(
                 new InsertPageCmd(&m_d.doc, m_d.doc.GetMasterSpread(0), Pick(count + 1), 1 + Pick(2))));
@@ -409,6 +412,19 @@ private:
             if (count > 2)
                 m_d.Run(Kernel::CPtr<DocumentCmd>(new DeletePageCmd(&m_d.doc, Pick(count), 1)));
             break;
+        case 3: m_d.Run(Kernel::CPtr<DocumentCmd>(new CloneSpreadCmd(&m_d.doc, m_d.PageSpread(Pick(count))))); break;
+        case 4: {
+            std::unique_ptr<WebBackgroundInfo> background;
+            if (Pick(3) != 0) {
+                background = std::make_unique<WebBackgroundInfo>();
+                const OrvelGDI::CRGBColour colour(Pick(0xFFFFFF));
+                background->SetBackgroundType(WebBackgroundInfo::kOwn);
+                background->SetBackgroundColour(&colour);
+            }
+            m_d.Run(Kernel::CPtr<DocumentCmd>(
+                new UpdatePageBkgndCmd(&m_d.doc, *m_d.PageSpread(Pick(count)), std::move(background))));
+            break;
+        }
         default:
             m_d.Run(Kernel::CPtr<DocumentCmd>(new MovePageCmd(&m_d.doc, Pick(count), Pick(count))));
             break;

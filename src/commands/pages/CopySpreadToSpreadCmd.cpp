@@ -1,5 +1,6 @@
 #include "commands/pages/CopySpreadToSpreadCmd.h"
 
+#include "attributes/WebPageProperties.h"
 #include "commands/CmdTransaction.h"
 #include "commands/objects/DeleteCmd.h"
 #include "commands/objects/InsertObject.h"
@@ -8,6 +9,7 @@
 #include "commands/pages/LayerCmd.h"
 #include "commands/pages/OrientPageCmd.h"
 #include "commands/pages/TemplatePages.h"
+#include "commands/pages/UpdatePageBkgndCmd.h"
 #include "document/Layer.h"
 #include "document/LayerInfo.h"
 #include "document/Page.h"
@@ -172,6 +174,9 @@ void CopySpreadToSpreadCmd::Do()
             transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new InsertObject(copy.release(), layer, false)));
         }
     }
+    if (const IPageBackground* background = m_source->GetWebPageProperties().GetBackground())
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
+            new UpdatePageBkgndCmd(m_document, *m_target, background->ClonePageBackground())));
     transaction.Close();
     m_source.reset();
 }

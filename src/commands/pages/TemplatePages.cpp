@@ -26,6 +26,13 @@ std::wstring Key(std::wstring path, const std::wstring& rootToStrip, const std::
                                    [](wchar_t a, wchar_t b) { return std::towlower(a) == std::towlower(b); });
     if (starts)
         path.erase(0, rootToStrip.size());
+    else {
+        // Keys travel with shared sites: a path outside the templates' root
+        // keeps only its file name, never the user's own folders.
+        const size_t slash = path.find_last_of(L"/\\");
+        if (slash != std::wstring::npos)
+            path.erase(0, slash + 1);
+    }
     return prefix + L"%" + path;
 }
 
@@ -52,13 +59,17 @@ std::wstring TemplatesFolder()
     return OCAppRegistry::Instance().GetString(L"Directories", L"Templates");
 }
 
-void CopyPageObjects(const Spread& source, Layer& target)
+namespace {
+
+void CollectObjects(const Layer& layer, std::vector<const DrawObject*>& objects)
 {
-    std::vector<const DrawObject*> objects;
-    for (Layer* layer = source.GetFirstLayer(); layer; layer = source.GetNextLayer(layer))
-        for (Tree* t = layer->GetFirstChild(); t; t = t->GetNextSibling())
-            if (const DrawObject* o = DrawObject::AsDrawObject(t))
-                objects.push_back(o);
+    for (Tree* t = layer.GetFirstChild(); t; t = t->GetNextSibling())
+        if (const DrawObject* o = DrawObject::AsDrawObject(t))
+            objects.push_back(o);
+}
+
+void InsertCopies(const std::vector<const DrawObject*>& objects, Layer& target)
+{
     for (const DrawObject* o : objects) {
         std::unique_ptr<DrawObject> copy = o->Clone(false);
         if (!copy)
@@ -66,6 +77,24 @@ void CopyPageObjects(const Spread& source, Layer& target)
         InsertObject insert(copy.release(), &target, false);
         insert.Do();
     }
+}
+
+} // namespace
+
+void CopyPageObjects(const Spread& source, Layer& target)
+{
+    // Listed first: the target layer may be one of the source's.
+    std::vector<const DrawObject*> objects;
+    for (Layer* layer = source.GetFirstLayer(); layer; layer = source.GetNextLayer(layer))
+        CollectObjects(*layer, objects);
+    InsertCopies(objects, target);
+}
+
+void CopyLayerObjects(const Layer& source, Layer& target)
+{
+    std::vector<const DrawObject*> objects;
+    CollectObjects(source, objects);
+    InsertCopies(objects, target);
 }
 
 void CopySpreadContent(Spread* source, Spread* target, bool fragments)

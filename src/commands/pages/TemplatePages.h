@@ -15,7 +15,7 @@ class Spread;
 namespace TemplatePages {
 
 // "<prefix>%<path>", the document's path without a leading root (compared
-// without regard to case).
+// without regard to case); without that root, its file name alone.
 std::wstring SiteKey(const KendrelDoc& document, const std::wstring& rootToStrip, const std::wstring& prefix);
 // The same for one of its spreads: the path followed by "_<index>_m" for a
 // master spread or "_<index>_s" for a page spread; empty for a spread the
@@ -30,6 +30,8 @@ inline const wchar_t* UserTemplateKeyPrefix() { return L"USER_TEMPL"; }
 // Copies of the source page's objects appended to the layer, in stacking
 // order, each through an insertion that is not kept for undo.
 void CopyPageObjects(const Spread& source, Layer& target);
+// The same for the objects of one layer.
+void CopyLayerObjects(const Layer& source, Layer& target);
 // The source page's objects onto the target's top layer, and with
 // `fragments` its HTML code fragments too; nothing unless both spreads
 // belong to documents.

@@ -1,5 +1,6 @@
 #include "commands/site/DeleteWebPageCmd.h"
 
+#include "attributes/Hyperlink.h"
 #include "attributes/WebPageProperties.h"
 #include "commands/objects/AnchorUpdateHyperlinkCmd.h"
 #include "document/DocModel.h"

@@ -9,6 +9,7 @@
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
 #include "document/core/PagesHint.h"
+#include "document/sitetree/WebSiteDocPage.h"
 #include "document/sitetree/WebSiteProperties.h"
 #include "platform/system/OCAppRegistry.h"
 

@@ -1,6 +1,7 @@
 #include "commands/site/MoveWebPageCmd.h"
 #include "document/core/KendrelDoc.h"
 
+#include "document/core/KendrelDoc.h"
 #include "document/sitetree/WebSiteProperties.h"
 #include "document/sitetree/WebTree.h"
 

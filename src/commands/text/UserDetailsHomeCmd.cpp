@@ -1,6 +1,7 @@
 #include "commands/text/UserDetailsHomeCmd.h"
 
 #include "document/core/IDocumentPrompt.h"
+#include "text/UserDetailsField.h"
 
 void ReportUserDetailsSaveFailure(const std::wstring& error)
 {
@@ -18,6 +19,8 @@ void UserDetailsHomeCmd::Write(const HomeUserDetails& details)
 {
     std::wstring error;
     m_saved = details.Save(error);
+    // Fields read the sets through a cache: the next refresh must see this write.
+    InvalidateHomeUserDetails();
     if (!m_saved)
         ReportUserDetailsSaveFailure(error);
 }

@@ -1,6 +1,7 @@
 #include "commands/text/UserDetailsWorkCmd.h"
 
 #include "commands/text/UserDetailsHomeCmd.h"
+#include "text/UserDetailsField.h"
 
 void UserDetailsWorkCmd::SetDetails(const BusinessSetUserDetails& details, std::wstring name)
 {
@@ -18,6 +19,8 @@ void UserDetailsWorkCmd::Write(const BusinessSetUserDetails& details)
 {
     std::wstring error;
     m_saved = details.Save(m_name, error);
+    // Fields read the sets through a cache: the next refresh must see this write.
+    InvalidateBusinessUserDetails();
     if (!m_saved)
         ReportUserDetailsSaveFailure(error);
 }

@@ -93,6 +93,12 @@ bool WebBackgroundInfo::IsEqual(const WebBackgroundInfo& o, int colourCompare) c
            m_bottomMargin.GetValue() == o.m_bottomMargin.GetValue();
 }
 
+bool WebBackgroundInfo::IsSamePageBackground(const IPageBackground& other) const
+{
+    const auto* info = dynamic_cast<const WebBackgroundInfo*>(&other);
+    return info && IsEqual(*info);
+}
+
 bool WebBackgroundInfo::GetProperties(IClassProperty* bag) const
 {
     if (!m_images.empty() || bag->GetSaveDefaults()) {

@@ -2,6 +2,7 @@
 // The background of a page, a master page or the whole site: which of the
 // three applies, a background colour, a colour for the page area, the
 // pictures in drawing order, and the page area's top and bottom margins.
+#include "attributes/IPageBackground.h"
 #include "document/records/WebBackgroundImageInfo.h"
 #include "platform/classlib/CObject.h"
 #include "platform/common/OCUnit.h"
@@ -11,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-class WebBackgroundInfo : public CObject, public virtual IPropHandler {
+class WebBackgroundInfo : public CObject, public IPageBackground {
     VT_DECLARE_SERIAL(WebBackgroundInfo)
 
 public:
@@ -54,6 +55,8 @@ public:
     void SetBottomMargin(const OCUnit& value) { m_bottomMargin = value; }
 
     bool IsEqual(const WebBackgroundInfo& other, int colourCompare = 2) const;
+    std::unique_ptr<IPageBackground> ClonePageBackground() const override { return Clone(); }
+    bool IsSamePageBackground(const IPageBackground& other) const override;
 
     void Serialize(CArchive&) override {}
     bool GetProperties(IClassProperty* bag) const override;

@@ -4,8 +4,11 @@
 #include "../CommandTestDoc.h"
 #include "../SameSaved.h"
 
+#include "attributes/WebPageProperties.h"
 #include "commands/pages/CopySpreadToSpreadCmd.h"
 #include "document/LayerInfo.h"
+#include "document/records/WebBackgroundInfo.h"
+#include "platform/graphics/CRGBColour.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +16,9 @@ using vt::test::CmdDoc;
 
 namespace {
 
-// A layout spread with a shape on each of two layers, as the assets bring
-// it: a copy of another site's page, belonging to no document.
+// A layout spread with a shape on each of two layers and a background of
+// its own, as the assets bring it: a copy of another site's page,
+// belonging to no document.
 Spread* AssetLayout(CmdDoc& assets, QuickShape** bottom, QuickShape** top)
 {
     Spread* page = assets.PageSpread(0);
@@ -25,6 +29,11 @@ Spread* AssetLayout(CmdDoc& assets, QuickShape** bottom, QuickShape** top)
     *top = new QuickShape();
     (*top)->InitialiseInRect(CRect(7000, 1000, 9000, 3000));
     page->GetTopLayer()->AppendChild(*top);
+    auto background = std::make_unique<WebBackgroundInfo>();
+    const OrvelGDI::CRGBColour green(0x00FF00);
+    background->SetBackgroundType(WebBackgroundInfo::kOwn);
+    background->SetBackgroundColour(&green);
+    page->GetWebPageProperties().SetBackground(std::move(background));
     return static_cast<Spread*>(page->Clone(false).release());
 }
 
@@ -60,11 +69,17 @@ TEST(CopySpreadToSpread, TheLayoutReplacesThePageInOneUndoStep)
                 placed.push_back(DrawObject::AsDrawObject(t)->GetSpreadBounds());
         EXPECT_EQ(placed, (std::vector<CRect>{bottom->GetSpreadBounds(), top->GetSpreadBounds()}))
             << "each copy on its own layer, in layer order, at the same place on the page";
+        const auto* background =
+            dynamic_cast<const WebBackgroundInfo*>(target->GetWebPageProperties().GetBackground());
+        ASSERT_NE(background, nullptr) << "the layout's background comes too";
+        ASSERT_NE(background->GetBackgroundColour(), nullptr);
+        EXPECT_EQ(background->GetBackgroundColour()->GetUntintedRGB(), 0x00FF00u);
     };
     done();
     vt::test::UndoRedoTwice(d, before, d.Saved(), done, [&] {
         EXPECT_EQ(old->GetParent(), target->GetTopLayer());
         EXPECT_EQ(OrdinaryLayerCount(target), layers);
+        EXPECT_EQ(target->GetWebPageProperties().GetBackground(), nullptr);
     });
 }
 

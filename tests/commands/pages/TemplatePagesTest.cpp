@@ -19,12 +19,17 @@ TEST(TemplatePages, KeysNameTheTemplatePathWithoutItsRoot)
         const wchar_t* site;
     } rows[] = {
         {L"c:\\t\\", L"USER_TEMPL%Shop\\shop.vtx"},
-        {L"D:\\other\\", L"USER_TEMPL%C:\\T\\Shop\\shop.vtx"},
-        {L"", L"USER_TEMPL%C:\\T\\Shop\\shop.vtx"},
+        // Elsewhere: no folder of the user's in a key that a shared site carries.
+        {L"D:\\other\\", L"USER_TEMPL%shop.vtx"},
+        {L"", L"USER_TEMPL%shop.vtx"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(TemplatePages::SiteKey(d.doc, row.root, TemplatePages::UserTemplateKeyPrefix()), row.site)
             << std::wstring(row.root).size();
+    d.doc.SetPathName(L"/home/ann/Templates/Shop/shop.vtx");
+    EXPECT_EQ(TemplatePages::SiteKey(d.doc, L"/home/ann/Templates/", L"K"), L"K%Shop/shop.vtx");
+    EXPECT_EQ(TemplatePages::SiteKey(d.doc, L"/srv/", L"K"), L"K%shop.vtx");
+    d.doc.SetPathName(L"C:\\T\\Shop\\shop.vtx");
     // A second master, and a spread of no document.
     d.doc.InsertMasterSpread(static_cast<Spread*>(d.doc.GetMasterSpread(0)->Clone(false).release()), -1);
     EXPECT_EQ(TemplatePages::MasterKey(d.doc, *d.doc.GetMasterSpread(1), L"c:\\t\\", L"USER_TEMPL"),

@@ -1,8 +1,21 @@
 // User details: each set in its own file, undo writing the earlier set back,
-// set names kept to their folder and failed saves told to the user.
+// set names kept to their folder and failed saves told to the user; the
+// fields of the document follow a change and its undo in one step.
+#include "../CommandTestDoc.h"
+
+#include "commands/text/UpdateUserDetailsCmd.h"
+#include "commands/text/UserDetailsCustomCmd.h"
 #include "commands/text/UserDetailsHomeCmd.h"
 #include "commands/text/UserDetailsWorkCmd.h"
 #include "document/core/IDocumentPrompt.h"
+#include "objects/text/StoryRootScope.h"
+#include "platform/story/CRoot.h"
+#include "platform/story/CStory.h"
+#include "text/GlyphFieldUserDetails.h"
+#include "text/RegisterTextClasses.h"
+#include "text/TextStoryFactory.h"
+#include "text/UserDetailsField.h"
+#include "text/userdetails/CustomUserDetails.h"
 
 #include <gtest/gtest.h>
 
@@ -108,4 +121,136 @@ TEST(UserDetailsCommands, AFailedSaveIsToldAndLeavesTheEarlierSet)
     BusinessSetUserDetails kept;
     EXPECT_TRUE(kept.Load(L"Kept"));
     EXPECT_EQ(kept.Get(L"Company"), L"Acme");
+}
+
+namespace {
+
+// Puts a set file back as it was (or removes it) when the test ends.
+class KeptFile {
+public:
+    explicit KeptFile(fs::path file) : m_file(std::move(file))
+    {
+        std::ifstream in(m_file, std::ios::binary);
+        if ((m_had = bool(in)))
+            m_text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ~KeptFile()
+    {
+        if (m_had)
+            std::ofstream(m_file, std::ios::binary) << m_text;
+        else
+            fs::remove(m_file);
+        InvalidateHomeUserDetails();
+        InvalidateCustomUserDetails();
+    }
+
+private:
+    fs::path m_file;
+    bool m_had = false;
+    std::string m_text;
+};
+
+} // namespace
+
+TEST(UserDetailsCommands, CustomFieldsChangeAndComeBackWithTheirDefaultLabels)
+{
+    Messages messages;
+    KeptFile kept(CustomUserDetails::GetFile());
+    fs::remove(CustomUserDetails::GetFile());
+    {
+        CustomUserDetails set;
+        set.Set(L"Custom2", L"old two");
+        set.Set(L"Custom2Label", L"Team");
+        set.Set(L"Other", L"kept");
+        std::wstring error;
+        ASSERT_TRUE(set.Save(error));
+        InvalidateCustomUserDetails();
+    }
+    Kernel::CPtr<UserDetailsCustomCmd> command(new UserDetailsCustomCmd);
+    command->SetField(0, L"Shoe size", L"9");
+    command->SetField(1, L"Team", L"new two");
+    command->SetField(6, L"Out of range", L"x");
+    command->SetField(-1, L"Out of range", L"x");
+    command->Do();
+    EXPECT_TRUE(command->IsSaved());
+
+    struct Row {
+        int field;
+        const wchar_t* label;
+        const wchar_t* value;
+    };
+    const auto expect = [](std::initializer_list<Row> rows) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.field);
+            EXPECT_EQ(GetUserDetailsLabel(row.field), row.label);
+            EXPECT_EQ(GetUserDetailsValue(row.field), row.value);
+        }
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        expect({{22, L"Shoe size", L"9"}, {23, L"Team", L"new two"}, {24, L"Custom3", L""}, {27, L"Custom6", L""},
+                {21, L"(Business) Web Site URL", L""}});
+        command->Undo();
+        expect({{22, L"Custom1", L""}, {23, L"Team", L"old two"}, {24, L"Custom3", L""}});
+        command->Redo();
+    }
+    CustomUserDetails read;
+    ASSERT_TRUE(read.Load());
+    EXPECT_EQ(read.Get(L"Other"), L"kept") << "entries the command does not own stay";
+    EXPECT_TRUE(messages.said.empty());
+}
+
+TEST(UserDetailsCommands, TheDocumentsFieldsFollowAChangeAndItsUndoInOneStep)
+{
+    Messages messages;
+    KeptFile keptHome(HomeUserDetails::GetFile());
+    KeptFile keptCustom(CustomUserDetails::GetFile());
+    fs::remove(CustomUserDetails::GetFile());
+    {
+        HomeUserDetails home;
+        home.Set(L"UserName", L"Ann Lee");
+        std::wstring error;
+        ASSERT_TRUE(home.Save(error));
+        InvalidateHomeUserDetails();
+        InvalidateCustomUserDetails();
+    }
+    RegisterTextClasses();
+    auto root = std::make_unique<Story::CRoot>(GetTextStoryFactory(), 72000);
+    StoryRootScope scope(root.get());
+    vt::test::CmdDoc d{1};
+    d.doc.SetStoryRoot(root.get());
+    Kernel::CPtr<Story::CStory> story = root->GetFactory()->NewStory();
+    root->Append(story.get());
+    story->SetText(L"By  of .");
+    Kernel::CPtr<GlyphFieldUserDetails> name(new GlyphFieldUserDetails(0));
+    Kernel::CPtr<GlyphFieldUserDetails> custom(new GlyphFieldUserDetails(24));
+    story->InsertPlaceHolder(3, name.get());
+    story->InsertPlaceHolder(7, custom.get());
+    ASSERT_EQ(name->Expand(), L"Ann Lee");
+
+    {
+        CmdTransaction step;
+        step.Open(&d.doc, L"Set User Details");
+        step.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new UpdateUserDetailsCmd(&d.doc, 1)));
+        Kernel::CPtr<UserDetailsHomeCmd> home(new UserDetailsHomeCmd);
+        HomeUserDetails details;
+        details.Set(L"UserName", L"Ann Kerr");
+        home->SetDetails(details);
+        step.DoDocumentCmd(home);
+        Kernel::CPtr<UserDetailsCustomCmd> customCmd(new UserDetailsCustomCmd);
+        customCmd->SetField(2, L"Club", L"Rovers");
+        step.DoDocumentCmd(customCmd);
+        step.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new UpdateUserDetailsCmd(&d.doc, 0)));
+    }
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(name->Expand(), L"Ann Kerr");
+        EXPECT_EQ(custom->Expand(), L"Rovers");
+        ASSERT_TRUE(d.Stack().Undo()) << "one undo step for the whole change";
+        EXPECT_EQ(name->Expand(), L"Ann Lee") << "undo refreshes the fields from the earlier details";
+        EXPECT_EQ(custom->Expand(), L"");
+        EXPECT_EQ(d.Stack().GetSize(), 0);
+        ASSERT_TRUE(d.Stack().Redo());
+    }
+    EXPECT_TRUE(messages.said.empty());
 }

@@ -264,6 +264,7 @@ int KendrelDoc::WritePackage(OCCompressionArchive& archive, std::wstring& errorT
     if (m_summaryTitleDue)
         m_summary.created = m_summary.modified;
     WriteSummaryFork(session->GetFork(L"summary", true), objectCount);
+    WriteRSSFork(*session);
     if (m_fontMap->HasEmbedded())
         WriteFontsFork(session->GetFork(L"fonts", true));
 
@@ -335,6 +336,7 @@ bool KendrelDoc::ReadPackage(OCCompressionArchive& archive, bool /*autoSaveCopy*
     }
     if (IClassProperty* fonts = session->GetFork(L"fonts", false))
         LoadEmbeddedFonts(fonts);
+    ReadRSSFork(*session);
 
     const std::vector<std::wstring> warnings = session->GetWarnings();
     m_loadedCleanly = warnings.empty();

@@ -32,6 +32,7 @@
 #include "platform/raster/effects/CLayerEffects.h"
 #include "text/DocumentStoryRoot.h"
 #include "text/LegacyLinkColourLoadHook.h"
+#include "app/startup/TocDefinitionsRecords.h"
 #include "text/RegisterTextClasses.h"
 #include "web/export/resources/DocResources.h"
 #include "web/export/resources/FileResource.h"
@@ -54,6 +55,7 @@ void RegisterAllClasses()
         RegisterTextClasses();
         DocumentStoryRoot::Install();
         LegacyLinkColourLoadHook::Install();
+        TocDefinitionsRecords::Install();
         RegisterObjectClasses();
         RegisterDecorationClasses();
         RegisterPictureClasses();

@@ -54,6 +54,8 @@ public:
     // the colours the record carried, and forgets them. False when there were none.
     bool HandOverDocColours(std::vector<std::wstring>& names, ILegacyDocColoursTarget& colours);
     bool HasConvertedDocColours() const { return m_converted != nullptr; }
+    // Outside a document (the application's scheme library) they have no taker.
+    void DropConvertedDocColours() { m_converted.reset(); }
 
     // Older records held 8 colours (schema below 4) or fewer than 12: the
     // new slots take copies of the hyperlink and background colours.

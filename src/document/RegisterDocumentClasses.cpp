@@ -13,6 +13,7 @@
 #include "document/PageSize.h"
 #include "document/PasteboardSpread.h"
 #include "document/Spread.h"
+#include "document/rss/CRSSFeeds.h"
 #include "objects/RegisterObjectClasses.h"
 #include "platform/graphics/RegisterGraphicsClasses.h"
 
@@ -38,4 +39,6 @@ void RegisterDocumentClasses()
     AfxClassInit(RUNTIME_CLASS(DocModelSingle));
     AfxClassInit(RUNTIME_CLASS(DocModelFolding));
     AfxClassInit(RUNTIME_CLASS(DocModelSpecialFolding));
+    // The document reads its feeds by this name.
+    AfxClassInit(RUNTIME_CLASS(CRSSFeeds));
 }

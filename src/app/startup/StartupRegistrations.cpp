@@ -33,6 +33,7 @@
 #include "platform/raster/effects/CLayerEffects.h"
 #include "text/DocumentStoryRoot.h"
 #include "text/LegacyLinkColourLoadHook.h"
+#include "app/startup/TocDefinitionsRecords.h"
 #include "text/RegisterTextClasses.h"
 #include "web/export/resources/DocResources.h"
 #include "web/export/resources/FileResource.h"
@@ -55,6 +56,7 @@ void RegisterAllClasses()
         RegisterTextClasses();
         DocumentStoryRoot::Install();
         LegacyLinkColourLoadHook::Install();
+        TocDefinitionsRecords::Install();
         RegisterObjectClasses();
         RegisterDecorationClasses();
         RegisterPictureClasses();

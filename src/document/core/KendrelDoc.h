@@ -692,6 +692,10 @@ private:
     // pages there are; with a bag, only those the bag did not hold.
     void NotifyPageModelListeners(IClassProperty* readFrom);
     void ReadKeyedObjects(IClassProperty* bag);
+    // The RSS feeds in their own fork ("RSS"); a document without feeds
+    // writes none. A package without the fork opens without feeds.
+    void WriteRSSFork(IPropSession& session) const;
+    void ReadRSSFork(IPropSession& session);
     // After reading: the site colours resolve against the current scheme; an
     // older scheme record's own site colours become the document's.
     void AttachSiteColours();

@@ -39,6 +39,9 @@ const wchar_t* const kMadeWithDocument[] = {L"ColourTable", L"PublishPDFSettings
 const wchar_t* const kSchemeTableFork = L"schemetable";
 const wchar_t* const kStyleSheetFork = L"stylesheet";
 const wchar_t* const kObjectStyleSheetKey = L"ObjectStyleSheet";
+const wchar_t* const kRSSFork = L"RSS";
+// Where older documents kept the feeds, read only.
+const wchar_t* const kLegacyRSSKey = L"RSSFeeds";
 
 bool IsTaggedKey(const std::wstring& key)
 {
@@ -209,6 +212,8 @@ void KendrelDoc::ReadKeyedObjects(IClassProperty* bag)
         if (PropHoldsObject(node))
             m_objectStyleSheet = ReadTagged(node);
     }
+    if (IClassProperty* node = bag->GetChild(kLegacyRSSKey); PropHoldsObject(node))
+        m_rssFeeds = ReadTagged(node);
     PropReadStringList(bag, L"SchemeColourNames", m_schemeColourNames);
     for (const PlainChild& child : kPlainChildren) {
         IClassProperty* node = bag->GetChild(child.key);
@@ -241,4 +246,23 @@ void KendrelDoc::AttachSiteColours()
     auto* colours = dynamic_cast<ISiteColours*>(made.get());
     if (colours && colours->AttachScheme(scheme, true, m_schemeColourNames))
         SetKeyedObject(L"DocColours", std::move(made));
+}
+
+void KendrelDoc::WriteRSSFork(IPropSession& session) const
+{
+    if (const auto* feeds = dynamic_cast<const IPropHandler*>(m_rssFeeds.get()))
+        feeds->GetProperties(session.GetFork(kRSSFork, true));
+}
+
+void KendrelDoc::ReadRSSFork(IPropSession& session)
+{
+    IClassProperty* fork = session.GetFork(kRSSFork, false);
+    if (!fork)
+        return;
+    std::unique_ptr<CObject> feeds = CRuntimeClass::CreateObject(std::string_view("CRSSFeeds"));
+    auto* handler = dynamic_cast<IPropHandler*>(feeds.get());
+    // Feeds the program cannot hold would be lost on the next save.
+    if (!handler || !handler->SetProperties(fork))
+        throw CArchiveException(CArchiveException::badClass);
+    m_rssFeeds = std::move(feeds);
 }

@@ -128,6 +128,8 @@ bool KendrelDoc::SavePropertyBag(IClassProperty* bag, int /*objectCount*/)
     PutChildProperties(bag, L"DocDefaults", *m_docSettings);
     m_site.Write(bag, wizard);
     WriteKeyedObjects(bag);
+    for (IDocumentLoadHook* hook : GetDocumentLoadHooks())
+        hook->WriteBagRecords(*this, bag);
     WriteSpreadFork(bag, kMasterSpreadsFork, m_masterSpreads);
     WriteSpreadFork(bag, kTypedSpreadsFork, m_typedSpreads);
     WriteSpreadFork(bag, kSpreadsFork, m_spreads);
@@ -195,6 +197,8 @@ bool KendrelDoc::LoadPropertyBag(IClassProperty* bag, int objectCount)
     GetChildProperties(bag, L"DocDefaults", *m_docSettings);
     m_site.Read(bag);
     ReadKeyedObjects(bag);
+    for (IDocumentLoadHook* hook : GetDocumentLoadHooks())
+        hook->ReadBagRecords(*this, bag);
     // Masters first: the pages' layers refer to them.
     ReadSpreadFork(bag, kMasterSpreadsFork, m_masterSpreads, false);
     ReadSpreadFork(bag, kSpreadsFork, m_spreads, false);
@@ -264,6 +268,7 @@ int KendrelDoc::WritePackage(OCCompressionArchive& archive, std::wstring& errorT
     if (m_summaryTitleDue)
         m_summary.created = m_summary.modified;
     WriteSummaryFork(session->GetFork(L"summary", true), objectCount);
+    WriteRSSFork(*session);
     if (m_fontMap->HasEmbedded())
         WriteFontsFork(session->GetFork(L"fonts", true));
 
@@ -335,6 +340,7 @@ bool KendrelDoc::ReadPackage(OCCompressionArchive& archive, bool /*autoSaveCopy*
     }
     if (IClassProperty* fonts = session->GetFork(L"fonts", false))
         LoadEmbeddedFonts(fonts);
+    ReadRSSFork(*session);
 
     const std::vector<std::wstring> warnings = session->GetWarnings();
     m_loadedCleanly = warnings.empty();

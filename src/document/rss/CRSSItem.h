@@ -1,16 +1,23 @@
 #pragma once
-// One item of an RSS channel: the page it links to and its enclosure (a
-// file with its size and MIME type). Links are null when unset.
+// One item of an RSS channel (an article, or a podcast's episode): its
+// texts, the page it links to and its enclosure (a file with its size and
+// MIME type). Links are null when unset.
 #include "attributes/Hyperlink.h"
+#include "document/rss/RSSEntry.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
-class CRSSItem {
+class IClassProperty;
+
+class CRSSItem : public RSSEntry {
 public:
     CRSSItem();
     ~CRSSItem();
+    CRSSItem(const CRSSItem& other);
+    CRSSItem& operator=(const CRSSItem& other);
 
     const std::wstring& GetTitle() const { return m_title; }
     void SetTitle(std::wstring title) { m_title = std::move(title); }
@@ -28,6 +35,20 @@ public:
     const std::wstring& GetEnclosureMimeType() const { return m_enclosureMimeType; }
     void SetEnclosureMimeType(std::wstring type) { m_enclosureMimeType = std::move(type); }
 
+    // An episode's length in seconds; none when not given.
+    std::optional<int64_t> GetDuration() const { return m_duration; }
+    void SetDuration(std::optional<int64_t> seconds) { m_duration = seconds; }
+    // Seconds since 1970 in UTC; a new item is dated now.
+    std::optional<int64_t> GetPublicationDate() const { return m_publicationDate; }
+    void SetPublicationDate(std::optional<int64_t> utcSeconds) { m_publicationDate = utcSeconds; }
+    const std::wstring& GetAuthorEmail() const { return m_authorEmail; }
+    void SetAuthorEmail(std::wstring text) { m_authorEmail = std::move(text); }
+
+    // Named properties. The duration and the date are always written, empty
+    // when not given.
+    void GetProperties(IClassProperty* bag) const;
+    void SetProperties(IClassProperty* bag);
+
 private:
     std::wstring m_title;
     std::wstring m_description;
@@ -35,4 +56,7 @@ private:
     std::unique_ptr<Hyperlink> m_enclosure;
     int32_t m_enclosureFileSize = 0;
     std::wstring m_enclosureMimeType;
+    std::optional<int64_t> m_duration;
+    std::optional<int64_t> m_publicationDate;
+    std::wstring m_authorEmail;
 };

@@ -6,22 +6,28 @@
 #include "document/sitetree/WebSiteProperties.h"
 #include "document/sitetree/WebTreeExternalLink.h"
 #include "document/sitetree/WebTreeHtmlPage.h"
+#include "attributes/Hyperlink.h"
+#include "attributes/WebOutputFile.h"
+#include "attributes/WebPageProperties.h"
+#include "platform/common/OCStringConv.h"
 
 #include <algorithm>
 #include <functional>
 
 namespace {
 
-// Every node of the site tree in tree order, with its depth below the root.
-void ForEachSiteNode(const KendrelDoc& document, const std::function<void(WebTree&, int depth)>& visit)
+// The nodes of the site tree in tree order, with their depths below the
+// root, until `visit` answers true: that node is returned (null when none).
+WebTree* FindSiteNodeIf(const KendrelDoc& document, const std::function<bool(WebTree&, int depth)>& visit)
 {
     WebSiteProperties* site = WebSiteProperties::Of(document);
     if (!site)
-        return;
+        return nullptr;
     const WebTree* root = &site->GetRoot();
     int depth = 0;
     for (WebTree* n = root->GetFirstChildNode(); n;) {
-        visit(*n, depth);
+        if (visit(*n, depth))
+            return n;
         if (WebTree* child = n->GetFirstChildNode()) {
             n = child;
             ++depth;
@@ -33,6 +39,22 @@ void ForEachSiteNode(const KendrelDoc& document, const std::function<void(WebTre
         }
         n = n && n != root ? n->GetNextSiblingNode() : nullptr;
     }
+    return nullptr;
+}
+
+void ForEachSiteNode(const KendrelDoc& document, const std::function<void(WebTree&, int depth)>& visit)
+{
+    FindSiteNodeIf(document, [&visit](WebTree& node, int depth) {
+        visit(node, depth);
+        return false;
+    });
+}
+
+std::wstring WithoutTrailingSlashes(std::wstring text)
+{
+    while (!text.empty() && text.back() == L'/')
+        text.pop_back();
+    return text;
 }
 
 template <class T>
@@ -155,4 +177,49 @@ std::vector<WebTreeHtmlPage*> SitePages::GetHtmlCodePages(const KendrelDoc& docu
 std::vector<WebTreeExternalLink*> SitePages::GetExternalLinks(const KendrelDoc& document)
 {
     return CollectNodes<WebTreeExternalLink>(document);
+}
+
+std::wstring SitePages::GetPageUrlByIndex(const KendrelDoc& document, int pageIndex)
+{
+    const WebSiteDocPage* page = GetWebPageOfSpreadIndex(document, pageIndex);
+    if (!page || !page->GetPageProperties())
+        return {};
+    const std::wstring folder = page->GetPageProperties()->GetWebSiteDirConn().GetSavedPath();
+    return WebSiteDirectoryConnection::NormalisePath(folder) + document.GetPageFileName(pageIndex);
+}
+
+WebTree* SitePages::FindWebNodeByUrl(const KendrelDoc& document, const std::wstring& url)
+{
+    const std::wstring bareUrl = WithoutTrailingSlashes(url);
+    return FindSiteNodeIf(document, [&](WebTree& node, int) {
+        if (dynamic_cast<const WebSiteDocPage*>(&node)) {
+            const int index = SpreadIndexOf(document, &node);
+            if (index < 0)
+                return false;
+            std::wstring own = GetPageUrlByIndex(document, index);
+            std::replace(own.begin(), own.end(), L'\\', L'/');
+            return OCAsciiEqualNoCase(own, url);
+        }
+        if (const auto* html = dynamic_cast<const WebTreeHtmlPage*>(&node)) {
+            const WebOutputFile& file = html->GetOutputFile();
+            return OCAsciiEqualNoCase(WebSiteDirectoryConnection::NormalisePath(file.GetSavedPath()) + file.GetFileName(),
+                                      url);
+        }
+        if (const auto* link = dynamic_cast<const WebTreeExternalLink*>(&node))
+            return link->GetHyperlink() && OCAsciiEqualNoCase(WithoutTrailingSlashes(link->GetHyperlink()->GetURL()), bareUrl);
+        return false;
+    });
+}
+
+bool SitePages::IsHomePageNode(const KendrelDoc& document, const WebTree* node)
+{
+    WebSiteProperties* site = node ? WebSiteProperties::Of(document) : nullptr;
+    return site && site->GetHomePage() == node;
+}
+
+std::wstring SitePages::GetNavTreeScriptPath(const KendrelDoc& document)
+{
+    const auto* folder = dynamic_cast<const WebSiteDirectoryConnection*>(document.GetKeyedObject(L"WebScriptsDir"));
+    const std::wstring path = folder && !folder->IsSavedPathEmpty() ? folder->GetSavedPath() : std::wstring(L"scripts/");
+    return WebSiteDirectoryConnection::NormalisePath(path) + L"global_navtree.js";
 }

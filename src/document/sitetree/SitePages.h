@@ -37,6 +37,21 @@ public:
     static int GetHomePageSpreadIndex(const KendrelDoc& document);
     // Depth first: the node itself, its children, then its following siblings.
     static WebTree* FindSiteNodeById(const KendrelDoc& document, uint64_t uid);
+    // Where the page at the index is published: its folder ('/'-separated,
+    // from the site root) followed by its file name. Empty for an index out
+    // of range or a document without a site tree.
+    static std::wstring GetPageUrlByIndex(const KendrelDoc& document, int pageIndex);
+    // The first node in tree order published at the address (compared
+    // without regard to ASCII case): a page at its URL, an HTML page at its
+    // output path, an off-site link at its address (trailing '/' ignored on
+    // both sides). Null when none.
+    static WebTree* FindWebNodeByUrl(const KendrelDoc& document, const std::wstring& url);
+    // The site's home page. The stored node records carry no flag of their
+    // own that makes another node count as home.
+    static bool IsHomePageNode(const KendrelDoc& document, const WebTree* node);
+    // The published path of the navigation tree's script, in the site's
+    // scripts folder ("WebScriptsDir", else "scripts/").
+    static std::wstring GetNavTreeScriptPath(const KendrelDoc& document);
 
     // The pages in tree order (children before following siblings), each
     // named by its title or, with `fileNames`, by its file name without the

@@ -1,5 +1,8 @@
 #include "../DocumentFileSupport.h"
 
+#include "attributes/Hyperlink.h"
+#include "attributes/WebOutputFile.h"
+#include "attributes/WebPageProperties.h"
 #include "document/RegisterDocumentClasses.h"
 #include "document/sitetree/RegisterSiteTreeClasses.h"
 #include "document/sitetree/SitePages.h"
@@ -107,6 +110,65 @@ TEST_F(SitePagesTest, ListsFollowTheTreeWithDepths)
     SitePages::GetPageNameList(noSite, names, depths, false);
     EXPECT_TRUE(names.empty());
     EXPECT_TRUE(SitePages::GetExternalLinks(noSite).empty());
+}
+
+TEST_F(SitePagesTest, NodesAreFoundByTheAddressTheyPublishTo)
+{
+    page[2]->GetPageProperties()->GetWebSiteDirConn().SetSavedPath(L"sub\\dir");
+    EXPECT_EQ(SitePages::GetPageUrlByIndex(doc, 0), L"index.html");
+    EXPECT_EQ(SitePages::GetPageUrlByIndex(doc, 2), L"sub/dir/page3.html");
+    EXPECT_EQ(SitePages::GetPageUrlByIndex(doc, -1), L"");
+    EXPECT_EQ(SitePages::GetPageUrlByIndex(doc, 5), L"");
+
+    html->GetOutputFile().SetSavedPath(L"code/");
+    html->GetOutputFile().SetFileName(L"Raw.html");
+    auto* link = new WebTreeExternalLink(&doc);
+    auto address = std::make_unique<Hyperlink>();
+    address->SetURL(L"https://example.org/news/");
+    link->SetHyperlink(std::move(address));
+    site->InsertNode(link, page[4], false, false, true);
+
+    const struct {
+        const wchar_t* url;
+        WebTree* expected;
+    } cases[] = {
+        {L"index.html", page[0]},
+        {L"SUB/DIR/Page3.HTML", page[2]},
+        {L"page3.html", nullptr}, // the page lives in its folder
+        {L"code/raw.html", html},
+        {L"https://example.org/news", link},
+        {L"https://EXAMPLE.org/news//", link},
+        {L"https://example.org/", nullptr},
+        {L"", nullptr},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SitePages::FindWebNodeByUrl(doc, c.url), c.expected) << std::string(c.url, c.url + wcslen(c.url));
+
+    // Two stored names may clash: the first in tree order wins (P3 sits
+    // under the HTML page, before P4).
+    doc.GetSpread(4)->SetSitePageFileName(L"same.html");
+    doc.GetSpread(3)->SetSitePageFileName(L"same.html");
+    EXPECT_EQ(SitePages::FindWebNodeByUrl(doc, L"same.html"), page[3]);
+
+    KendrelDoc noSite;
+    EXPECT_EQ(SitePages::GetPageUrlByIndex(noSite, 0), L"");
+    EXPECT_EQ(SitePages::FindWebNodeByUrl(noSite, L"index.html"), nullptr);
+}
+
+TEST_F(SitePagesTest, HomePageAndNavigationScript)
+{
+    EXPECT_TRUE(SitePages::IsHomePageNode(doc, page[0]));
+    EXPECT_FALSE(SitePages::IsHomePageNode(doc, page[1]));
+    EXPECT_FALSE(SitePages::IsHomePageNode(doc, nullptr));
+    site->SetHomePage(page[1]);
+    EXPECT_TRUE(SitePages::IsHomePageNode(doc, page[1]));
+    EXPECT_FALSE(SitePages::IsHomePageNode(doc, page[0]));
+
+    EXPECT_EQ(SitePages::GetNavTreeScriptPath(doc), L"scripts/global_navtree.js");
+    auto folder = std::make_unique<WebSiteDirectoryConnection>();
+    folder->SetSavedPath(L"assets\\js");
+    ASSERT_TRUE(doc.SetKeyedObject(L"WebScriptsDir", std::move(folder)));
+    EXPECT_EQ(SitePages::GetNavTreeScriptPath(doc), L"assets/js/global_navtree.js");
 }
 
 } // namespace

@@ -6,9 +6,7 @@
 #include "document/rss/CRSSItem.h"
 #include "document/rss/RSSEntry.h"
 
-#include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 class IClassProperty;
@@ -23,16 +21,6 @@ public:
     ~CRSSChannel();
     CRSSChannel(const CRSSChannel& other);
     CRSSChannel& operator=(const CRSSChannel& other);
-
-    enum ChannelType : int32_t { kRSSFeed = 0, kPodCast = 1 };
-    int32_t GetType() const { return m_type; }
-    void SetType(int32_t type) { m_type = type; }
-    const std::wstring& GetTitle() const { return m_title; }
-    void SetTitle(std::wstring title) { m_title = std::move(title); }
-    const std::wstring& GetDescription() const { return m_description; }
-    void SetDescription(std::wstring text) { m_description = std::move(text); }
-    const std::wstring& GetLangCode() const { return m_langCode; }
-    void SetLangCode(std::wstring code) { m_langCode = std::move(code); }
 
     const Hyperlink* GetSiteLink() const { return m_siteLink.get(); }
     // The channel takes the link over and hands back the one it had.
@@ -61,10 +49,6 @@ public:
     void SetProperties(IClassProperty* bag);
 
 private:
-    int32_t m_type = kRSSFeed;
-    std::wstring m_title;
-    std::wstring m_description;
-    std::wstring m_langCode;
     std::unique_ptr<Hyperlink> m_siteLink;
     std::unique_ptr<Hyperlink> m_imageLink;
     std::vector<std::unique_ptr<CRSSItem>> m_items;

@@ -19,11 +19,6 @@ public:
     CRSSItem(const CRSSItem& other);
     CRSSItem& operator=(const CRSSItem& other);
 
-    const std::wstring& GetTitle() const { return m_title; }
-    void SetTitle(std::wstring title) { m_title = std::move(title); }
-    const std::wstring& GetDescription() const { return m_description; }
-    void SetDescription(std::wstring text) { m_description = std::move(text); }
-
     const Hyperlink* GetItemLink() const { return m_itemLink.get(); }
     // The item takes the link over and hands back the one it had.
     std::unique_ptr<Hyperlink> ExchangeItemLink(std::unique_ptr<Hyperlink> link);
@@ -50,8 +45,6 @@ public:
     void SetProperties(IClassProperty* bag);
 
 private:
-    std::wstring m_title;
-    std::wstring m_description;
     std::unique_ptr<Hyperlink> m_itemLink;
     std::unique_ptr<Hyperlink> m_enclosure;
     int32_t m_enclosureFileSize = 0;

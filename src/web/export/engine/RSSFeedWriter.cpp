@@ -46,7 +46,7 @@ void RSSFeedWriter::Write(const CRSSFeed& feed)
     }
     HTMLExportStringTarget out;
     out.Write(L"<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n");
-    if (channel->GetType() == CRSSChannel::kPodCast)
+    if (channel->GetType() == CRSSChannel::PodCast)
         out.Write(L"<rss xmlns:itunes=\"http://www.itunes.com/dtds/podcast-1.0.dtd\" version=\"2.0\">\r\n");
     else
         out.Write(L"<rss version=\"2.0\">\r\n");
@@ -73,7 +73,7 @@ std::wstring RSSFeedWriter::LinkUrl(const Hyperlink* link)
 
 void RSSFeedWriter::WriteChannel(HTMLExportTarget& out, const CRSSChannel& channel)
 {
-    const bool podcast = channel.GetType() == CRSSChannel::kPodCast;
+    const bool podcast = channel.GetType() == CRSSChannel::PodCast;
     out.Write(L"<channel>\r\n");
     out.Write(RssElement(L"title", channel.GetTitle()));
     out.Write(RssElement(L"description", channel.GetDescription()));

@@ -56,7 +56,7 @@ TEST(HTMLExportFeeds, FeedsArePublishedAsEscapedRss2FilesInsideTheSite)
     CRSSFeed* podcast = feeds->AddFeed();
     podcast->GetOutputFile().SetFileName(L"podcast.xml");
     CRSSChannel* show = podcast->AddChannel();
-    show->SetType(CRSSChannel::kPodCast);
+    show->SetType(CRSSChannel::PodCast);
     show->SetTitle(L"Show");
     const fs::path episodeFile = dir.Path() / "episode one.mp3";
     vt::test::WriteFileBytes(episodeFile, "ID3 episode bytes");

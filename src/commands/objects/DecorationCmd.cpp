@@ -119,7 +119,6 @@ void DecorationCmd::Undo()
 void DecorationCmd::TakeOffPage(DrawObject& shape)
 {
     DrawObject* parent = shape.GetDrawParent();
-    m_links.DetachFrom(shape);
     if (parent)
         parent->Invalidate();
     m_held = shape.Disconnect();
@@ -137,7 +136,6 @@ DrawObject* DecorationCmd::PutBackOnPage()
     m_held.reset();
     InvalidateBoxesUpwards(shape);
     shape->NotifyReinserted();
-    m_links.Reattach();
     shape->Invalidate(DrawObject::kInvalidateDelay);
     shape->AttachToDocumentTree();
     return shape;

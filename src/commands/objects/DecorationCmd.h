@@ -6,7 +6,6 @@
 // selected objects a template decoration (or some of its settings); kind 3
 // takes their decorations away.
 #include "commands/SelectionCmd.h"
-#include "objects/LinkRecords.h"
 #include "commands/objects/ObjectStyleDetacher.h"
 
 #include <cstdint>
@@ -74,6 +73,5 @@ private:
     uint32_t m_applyFlags;
     std::vector<Saved> m_saved; // last in, first out
     std::unique_ptr<TreeConnection> m_held;
-    LinkRecords m_links;
     DrawObject* m_placed = nullptr; // kind 1: the shape made from the decoration
 };

@@ -33,7 +33,6 @@ void DeleteCmd::Remove()
     Selection spreads(document);
     m_records.clear();
     for (DrawObject* o : objects) {
-        m_links.DetachFrom(*o);
         if (DrawObject* spread = o->GetSpread())
             spreads.Add(spread);
         DrawObject* parent = o->GetDrawParent();
@@ -92,7 +91,6 @@ void DeleteCmd::Undo()
     NotifyViews(CmdHint::kHideFeedback);
     for (auto it = m_records.rbegin(); it != m_records.rend(); ++it)
         static_cast<DrawObject*>((*it)->GetNode())->AttachToDocumentTree();
-    m_links.Reattach();
     NotifyViews(CmdHint::kShowFeedback);
     if (KendrelDoc* document = selection.GetDocument())
         document->OnHint(CmdHint::kObjectsChanged, nullptr);

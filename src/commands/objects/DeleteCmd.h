@@ -1,10 +1,9 @@
 #pragma once
 // Takes the selected objects out of the document. They are not deleted
 // while the command can bring them back: their tree records remember their
-// places, and the links other objects held to them are kept aside. A group
+// places and keep aside the links other objects held to them. A group
 // left with one member by the deletion is dissolved in the same undo step.
 #include "commands/SelectionCmd.h"
-#include "objects/LinkRecords.h"
 
 #include <memory>
 #include <vector>
@@ -27,7 +26,6 @@ private:
     void Remove();
 
     std::vector<std::unique_ptr<TreeConnection>> m_records; // removal order
-    LinkRecords m_links;
     bool m_held = false;
     bool m_expand;
 };

@@ -14,10 +14,6 @@ constexpr uint16_t kBigTag = 0x7FFF;
 constexpr uint32_t kBigClassTag = 0x80000000u;
 constexpr size_t kMaxClassNameLength = 255;
 
-} // namespace
-
-namespace {
-
 // The loading archives alive on this thread, newest last.
 thread_local std::vector<CArchive*> t_loading;
 

@@ -1,5 +1,8 @@
 #include "platform/common/OCStringConv.h"
 
+#include <algorithm>
+#include <cwctype>
+
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -83,6 +86,14 @@ std::filesystem::path OCToPath(std::wstring_view text)
 std::wstring OCFromPath(const std::filesystem::path& path)
 {
     return OCFromUtf8(path.native());
+}
+
+std::wstring OCTrimSpaces(std::wstring_view text)
+{
+    const auto notSpace = [](wchar_t c) { return !std::iswspace(static_cast<wint_t>(c)); };
+    const auto first = std::find_if(text.begin(), text.end(), notSpace);
+    const auto last = std::find_if(text.rbegin(), text.rend(), notSpace).base();
+    return first < last ? std::wstring(first, last) : std::wstring();
 }
 
 std::wstring OCAsciiLower(std::wstring_view text)

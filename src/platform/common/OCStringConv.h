@@ -14,4 +14,6 @@ std::wstring OCFromPath(const std::filesystem::path& path);
 
 // ASCII-only case mapping, for keys and identifiers (never for user text).
 std::wstring OCAsciiLower(std::wstring_view text);
+// The text without the white space (in the C library's sense) at its ends.
+std::wstring OCTrimSpaces(std::wstring_view text);
 bool OCAsciiEqualNoCase(std::wstring_view a, std::wstring_view b);

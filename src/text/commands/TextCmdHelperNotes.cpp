@@ -5,6 +5,7 @@
 
 #include "commands/CmdTransaction.h"
 #include "platform/classlib/CCmdUI.h"
+#include "platform/common/OCStringConv.h"
 #include "platform/story/CCmdDeleteText.h"
 #include "platform/story/CCmdInsertGlyphs.h"
 #include "platform/story/CCmdModifyGlyphNote.h"
@@ -24,7 +25,6 @@
 #include "text/commands/TextEngineCmd.h"
 
 #include <algorithm>
-#include <cwctype>
 
 namespace {
 
@@ -80,14 +80,6 @@ bool HoldsIndexMark(const Story::CSelection& selection)
         }
     }
     return false;
-}
-
-std::wstring Trimmed(std::wstring text)
-{
-    const auto notSpace = [](wchar_t c) { return !std::iswspace(c); };
-    text.erase(text.begin(), std::find_if(text.begin(), text.end(), notSpace));
-    text.erase(std::find_if(text.rbegin(), text.rend(), notSpace).base(), text.end());
-    return text;
 }
 
 Kernel::CPtr<Story::CGlyphIndex> NewMark(const TextCmdDialogs::IndexEntryChoice& choice)
@@ -214,7 +206,7 @@ void TextCmdHelper::OnMarkIndex()
         choice.entry = current->GetEntry();
         choice.subEntry = current->GetSubEntry();
     } else {
-        choice.entry = Trimmed(story->GetText().substr(word.from, word.to - word.from));
+        choice.entry = OCTrimSpaces(story->GetText().substr(word.from, word.to - word.from));
     }
     for (;;) {
         if (!dialogs.indexEntry(choice))
@@ -247,7 +239,7 @@ void TextCmdHelper::OnMarkAllIndex()
     const Story::CSelection* selection = PositionedSelection();
     if (!selection)
         return;
-    const std::wstring word = Trimmed(selection->GetCurrentWord());
+    const std::wstring word = OCTrimSpaces(selection->GetCurrentWord());
     if (!word.empty())
         MarkAllIndexEntries(word);
 }

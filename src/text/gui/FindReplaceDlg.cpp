@@ -1,5 +1,6 @@
 #include "text/gui/FindReplaceDlg.h"
 
+#include "platform/common/OCStringConv.h"
 #include "platform/story/CGlyphPlaceHolder.h"
 #include "platform/story/CSelection.h"
 #include "platform/story/CStory.h"
@@ -12,21 +13,6 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
-
-#include <algorithm>
-#include <cwctype>
-
-namespace {
-
-std::wstring Trim(const std::wstring& text)
-{
-    const auto notSpace = [](wchar_t c) { return !std::iswspace(c); };
-    const auto first = std::find_if(text.begin(), text.end(), notSpace);
-    const auto last = std::find_if(text.rbegin(), text.rend(), notSpace).base();
-    return first < last ? std::wstring(first, last) : std::wstring();
-}
-
-} // namespace
 
 FindReplaceDlg::FindReplaceDlg(wxWindow* parent, IFindReplaceTarget& target, bool storyEditor)
     : wxDialog(parent, wxID_ANY, "Find and Replace"), m_target(target), m_storyEditor(storyEditor)
@@ -134,7 +120,7 @@ void FindReplaceDlg::PrefillFromSelection()
         else if (c != Story::CGlyphPlaceHolder::kCharacter && c != Story::CStory::kParagraphEnd)
             text += c;
     }
-    text = Trim(text);
+    text = OCTrimSpaces(text);
     if (text.empty())
         return;
     m_find->ChangeValue(wxString(text));

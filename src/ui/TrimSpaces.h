@@ -1,5 +1,0 @@
-#pragma once
-// A name typed into a dialog without the white space around it.
-#include <string>
-
-std::wstring TrimSpaces(std::wstring text);

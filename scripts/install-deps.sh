@@ -55,6 +55,8 @@ PACKAGES=(
   vsftpd openssh-server openssh-sftp-server openssl
   # publishing tests: what a browser shows of a published page
   chromium
+  # publishing tests: published feeds are checked as well-formed XML
+  libxml2-utils
   # publishing tests: the HTML checker runs on Java
   default-jre-headless npm
 )

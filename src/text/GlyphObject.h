@@ -4,6 +4,7 @@
 // line like a large character (aligned to the line's top, middle, bottom or
 // descender, optionally scaled to the font size) and is drawn there.
 // Floating objects take no room on the line and are placed by their frame.
+#include "platform/geometry/CRect.h"
 #include "platform/story/CGlyphPlaceHolder.h"
 #include "text/AnchoredObjectSettings.h"
 

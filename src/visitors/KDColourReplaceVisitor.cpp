@@ -3,6 +3,7 @@
 #include "objects/PictureObject.h"
 #include "objects/shapes/GroupObject.h"
 #include "objects/shapes/LogoObject.h"
+#include "objects/shapes/PolyCurveObject.h"
 #include "objects/IOwnColours.h"
 #include "platform/graphics/CColour.h"
 #include "platform/graphics/CColourMapper.h"
@@ -15,6 +16,8 @@
 #include "text/FrameLayout.h"
 #include "text/ITextFrame.h"
 #include "text/LineAtt.h"
+
+#include <vector>
 
 using OrvelGDI::CColour;
 using OrvelGDI::CFill;
@@ -101,6 +104,14 @@ int KDColourReplaceVisitor::VisitPictureObject(Visited<PictureObject> picture)
     return WALK_CONTINUE;
 }
 
+int KDColourReplaceVisitor::VisitPolyCurveObject(Visited<PolyCurveObject> curve)
+{
+    const bool fillOpen = curve->GetFillOpenCurve();
+    const int r = VisitDrawObject(curve.As<DrawObject>());
+    curve->SetFillOpenCurve(fillOpen);
+    return r;
+}
+
 int KDColourReplaceVisitor::VisitFrame(Visited<Frame> frame)
 {
     // Frames are reached through the text engine's side of them, so that
@@ -110,6 +121,15 @@ int KDColourReplaceVisitor::VisitFrame(Visited<Frame> frame)
             if (Story::CStory* story = layout->GetStory())
                 FilterStory(*story);
     return VisitTextObject(frame.As<TextObject>());
+}
+
+int KDColourReplaceVisitor::VisitArtTextObject(Visited<ArtTextObject> text)
+{
+    std::vector<Story::CStory*> stories;
+    text.As<DrawObject>()->AddTextToSelection(stories, DrawObject::kAllText);
+    for (Story::CStory* story : stories)
+        FilterStory(*story);
+    return WALK_CONTINUE;
 }
 
 bool KDColourReplaceVisitor::FilteredAtts(const Story::CAttsDelta& atts, Story::CAttsDelta& replaced)

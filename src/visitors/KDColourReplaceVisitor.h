@@ -45,9 +45,15 @@ public:
     int VisitGroupObject(Visited<GroupObject> group) override;
     int VisitLogoObject(Visited<LogoObject> logo) override;
     int VisitPictureObject(Visited<PictureObject> picture) override;
+    // As any object; a new fill leaves an open curve's fill hidden or shown
+    // as it was.
+    int VisitPolyCurveObject(Visited<PolyCurveObject> curve) override;
     // The text colours of the frame's story (once per walk for frames
     // linked into one story), then the frame itself.
     int VisitFrame(Visited<Frame> frame) override;
+    // The text colours of the story (text on a path: of each run's story);
+    // the object's own fill and line are not part of its look.
+    int VisitArtTextObject(Visited<ArtTextObject> text) override;
 
     // Colours and rule fills of the story's paragraphs, runs and paragraph
     // styles; false when the story was filtered before in this walk.

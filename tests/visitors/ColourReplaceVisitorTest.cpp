@@ -1,10 +1,15 @@
 #include "ModelSite.h"
 #include "document/Selection.h"
+#include "objects/shapes/PolyCurveObject.h"
+#include "objects/text/ArtTextObject.h"
 #include "objects/text/Frame.h"
+#include "objects/text/PathTextObject.h"
 #include "objects/text/StoryRootScope.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CLineStyleSolid.h"
 #include "platform/graphics/CRGBColour.h"
+#include "platform/geometry/O2DCurve.h"
+#include "platform/geometry/O2DPolyCurve.h"
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
@@ -148,6 +153,55 @@ TEST(KDColourReplaceVisitor, RecoloursTheTextOfFramesOncePerStory)
     EXPECT_EQ(RgbOf(unselected->GetStory(0)->GetGlyphAtts(0)->GetAtt(Story::GlyphAttNo::kColour)), 0x0000FFu);
     // Two runs, the rule and the style; the frames' own fills are unset.
     EXPECT_EQ(replace.GetReplacementCount(), 4);
+}
+
+// A recoloured fill leaves an open curve's fill hidden or shown as it was:
+// setting a fill alone would show it.
+TEST(KDColourReplaceVisitor, AnOpenCurveKeepsItsFillHiddenOrShown)
+{
+    ModelSite site;
+    for (const bool shown : {false, true}) {
+        auto* curve = new PolyCurveObject;
+        site.p1->GetTopLayer()->AppendChild(curve);
+        curve->SetBrushFill(CFillSolid(kRed));
+        curve->SetFillOpenCurve(shown);
+        KDColourReplaceVisitor replace;
+        replace.AddMapping(&kRed, &kGreen);
+        curve->Accept(&replace);
+        EXPECT_EQ(BrushOf(*curve), 0x00FF00u) << shown;
+        EXPECT_EQ(curve->GetFillOpenCurve(), shown);
+    }
+}
+
+// Artistic text and text on a path keep their colours in their stories.
+TEST(KDColourReplaceVisitor, RecoloursArtisticTextAndTextOnAPath)
+{
+    Story::CRoot root(GetTextStoryFactory(), 72000);
+    StoryRootScope scope(&root);
+    ModelSite site;
+    auto* art = new ArtTextObject;
+    site.p0->GetTopLayer()->AppendChild(art);
+    art->InitialiseInRect(CRect(0, 0, 0, 0));
+    art->CreateStory(&root);
+    art->SetText(L"red");
+    SetColour(*art->GetStory(0), 0, 3, kRed);
+    O2DPolyCurve line;
+    O2DCurve& stroke = line.AddNew();
+    stroke.StartCurve(CPoint(0, 0));
+    stroke.AddLine(CPoint(40000, 0));
+    auto* path = new PathTextObject(line);
+    site.p1->GetTopLayer()->AppendChild(path);
+    ASSERT_NE(path->GetOrCreateCurve(0), nullptr);
+    Story::CStory& along = *path->GetStory(0);
+    along.SetText(L"along");
+    SetColour(along, 0, 5, kRed);
+
+    KDColourReplaceVisitor replace;
+    replace.AddMapping(&kRed, &kGreen);
+    replace.VisitDocument(&site.doc);
+    EXPECT_EQ(RgbOf(art->GetStory(0)->GetGlyphAtts(1)->GetAtt(Story::GlyphAttNo::kColour)), 0x00FF00u);
+    EXPECT_EQ(RgbOf(along.GetGlyphAtts(1)->GetAtt(Story::GlyphAttNo::kColour)), 0x00FF00u);
+    EXPECT_EQ(replace.GetReplacementCount(), 2);
 }
 
 TEST(KDColourFindVisitor, CountsSchemeColoursAndChangesNothing)

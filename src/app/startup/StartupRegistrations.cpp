@@ -1,6 +1,7 @@
 #include "app/startup/StartupRegistrations.h"
 
 #include "app/startup/ConnectorTargets.h"
+#include "app/startup/DocModeChange.h"
 #include "app/startup/PageFieldRelayout.h"
 #include "app/startup/PictureWorkers.h"
 #include "app/startup/SiteLinkUpdates.h"
@@ -91,6 +92,8 @@ void RegisterAllClasses()
         InstallConnectorTargets();
         // Page numbers in text follow pages inserted and removed.
         InstallPageFieldRelayout();
+        // Text layouts compose for the document's mode.
+        InstallDocModeChange();
         InstallDocumentPictureWorkers();
         // Navigation bars on the pages follow changes of the site.
         NavBarRefresher::Install();

@@ -406,6 +406,30 @@ void KendrelDoc::RelayoutPageFields(int firstPage)
         FieldRelayout()(*this, firstPage);
 }
 
+namespace {
+
+KendrelDoc::DocModeChangePass& ModeChangePass()
+{
+    static KendrelDoc::DocModeChangePass pass;
+    return pass;
+}
+
+} // namespace
+
+void KendrelDoc::SetDocModeChangePass(DocModeChangePass pass)
+{
+    ModeChangePass() = std::move(pass);
+}
+
+void KendrelDoc::SetDocMode(int mode)
+{
+    m_docMode = mode;
+    if (ModeChangePass())
+        ModeChangePass()(*this, GetNewTextObjectMode());
+    if (!m_loading)
+        OnHint(HINT_UNITS, this);
+}
+
 void KendrelDoc::AddTreeRoot(CObject* root)
 {
     if (root && std::find(m_roots.begin(), m_roots.end(), root) == m_roots.end())

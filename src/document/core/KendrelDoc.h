@@ -544,6 +544,17 @@ public:
     int GetStudioMode() const { return m_studioMode; }
     void SetStudioMode(int mode) { m_studioMode = mode; }
 
+    // The document mode: 1 after construction and after every load; the
+    // text commands insert page numbers only in mode 0. Setting it tells
+    // every text layout the compose target of the new text objects (the
+    // pass lives above this library and is set at start-up) and, outside a
+    // load, sends hint 20.
+    static constexpr int GetNewTextObjectMode() { return 1; }
+    using DocModeChangePass = std::function<void(KendrelDoc&, int composeTarget)>;
+    static void SetDocModeChangePass(DocModeChangePass pass);
+    int GetDocMode() const { return m_docMode; }
+    void SetDocMode(int mode);
+
     // Hidden spreads of the document, made on the first request with create
     // (when their classes are registered): two work spreads for previews and
     // exported objects outside the page list, and the studios' spreads.
@@ -704,6 +715,7 @@ private:
     int m_kind = 0;
     int m_publicationType = 1;
     int m_studioMode = 0;
+    int m_docMode = 1;
     std::vector<IHintHandler*> m_hintHandlers;
     std::vector<CObject*> m_roots;
     OCCriticalSection m_lock;

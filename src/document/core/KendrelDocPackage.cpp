@@ -338,6 +338,8 @@ bool KendrelDoc::ReadPackage(OCCompressionArchive& archive, bool /*autoSaveCopy*
         LoadPropertyBag(document, objectCount);
         hooked.completed = true;
     }
+    // Whatever mode the file was saved in, it opens in mode 1.
+    SetDocMode(1);
     if (IClassProperty* fonts = session->GetFork(L"fonts", false))
         LoadEmbeddedFonts(fonts);
     ReadRSSFork(*session);

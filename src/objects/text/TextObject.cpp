@@ -61,6 +61,13 @@ void TextObject::ComposeText()
             layout->Compose();
 }
 
+void TextObject::SetComposeTarget(int target)
+{
+    for (int i = 0; i < GetColumnCount(); ++i)
+        if (Story::CLayout* layout = GetTextLayout(i))
+            layout->SetComposeTarget(target);
+}
+
 void TextObject::UncomposeText()
 {
     for (int i = 0; i < GetColumnCount(); ++i)

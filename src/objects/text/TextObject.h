@@ -36,6 +36,9 @@ public:
     // Composes (or throws away the composition of) every layout of the object.
     virtual void ComposeText();
     virtual void UncomposeText();
+    // Every layout of the object composes for the target (the document's
+    // mode); a change lays the text out again.
+    void SetComposeTarget(int target);
 
     // The text of the first story, paragraph ends as line feeds; empty
     // without a story. Setting it replaces that story's text.

@@ -159,6 +159,14 @@ bool CLayout::SetProperties(IClassProperty* node)
     return true;
 }
 
+void CLayout::SetComposeTarget(int target)
+{
+    if (target == m_composeTarget)
+        return;
+    m_composeTarget = target;
+    Invalidate();
+}
+
 bool CLayout::IsEqual(const CLayout& other) const
 {
     return GetRuntimeClass() == other.GetRuntimeClass() && m_options == other.m_options
@@ -172,6 +180,7 @@ Kernel::CPtr<CLayout> CLayout::BaseClone() const
     Kernel::CPtr<CLayout> copy(made ? static_cast<CLayout*>(made.release()) : new CLayout);
     copy->m_options = m_options;
     copy->m_artistic = m_artistic;
+    copy->m_composeTarget = m_composeTarget;
     return copy;
 }
 

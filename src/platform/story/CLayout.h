@@ -49,6 +49,14 @@ public:
     bool IsArtistic() const { return m_artistic; }
     void SetIsArtistic(bool artistic) { m_artistic = artistic; }
 
+    // What the text is composed for: 1, the editing mode every new layout
+    // starts in, or another mode the host gives (the document's mode).
+    // A change lays the text out again; the host sets it again after a
+    // load, so it is not part of the record.
+    static constexpr int kEditingTarget = 1;
+    int GetComposeTarget() const { return m_composeTarget; }
+    void SetComposeTarget(int target);
+
     // Columns in flow order; a column may be in one layout once.
     bool AppendColumn(CColumn* column);
     // At an index (clamped to the end); frames put theirs after the columns
@@ -114,6 +122,7 @@ private:
     CStory* m_story = nullptr;
     uint32_t m_options = 0;
     bool m_artistic = false;
+    int m_composeTarget = kEditingTarget;
     bool m_valid = false;
     bool m_full = true;
     // The edits since the last composition, as NoteEdit gives them; the

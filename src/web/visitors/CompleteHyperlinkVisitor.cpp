@@ -4,6 +4,8 @@
 #include "attributes/WebPageProperties.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
+#include "document/rss/CRSSChannel.h"
+#include "document/rss/CRSSItem.h"
 #include "document/sitetree/WebTreeExternalLink.h"
 #include "document/sitetree/WebTreeVisitor.h"
 #include "objects/DrawObject.h"
@@ -33,7 +35,24 @@ int CompleteHyperlinkVisitor::Run()
     if (!(m_options & 0x1))
         if (const int r = VisitAllText(); r != WALK_CONTINUE)
             return r;
-    return VisitSiteTree();
+    if (const int r = VisitSiteTree(); r != WALK_CONTINUE)
+        return r;
+    // The feeds last; what they answer does not end the run.
+    VisitDocumentFeeds(m_document);
+    return WALK_CONTINUE;
+}
+
+int CompleteHyperlinkVisitor::VisitRSSChannel(CRSSChannel* channel)
+{
+    OnHyperlinkIfSet(channel->GetSiteLink());
+    OnHyperlinkIfSet(channel->GetImageLink());
+    return RSSFeedVisitor::VisitRSSChannel(channel);
+}
+
+int CompleteHyperlinkVisitor::VisitRSSItem(CRSSItem* item)
+{
+    OnHyperlinkIfSet(item->GetItemLink());
+    return OnHyperlinkIfSet(item->GetEnclosure());
 }
 
 int CompleteHyperlinkVisitor::VisitAllText()

@@ -1,9 +1,10 @@
 #pragma once
 // Meets every hyperlink of a document: objects' own links, the links of
-// navigation menus, the pages' redirect links, the links in text and the
-// site tree's off-site links. It reports each link to the operations below
-// and does nothing with them itself; subclasses give the operations their
-// meaning.
+// navigation menus, the pages' redirect links, the links in text, the site
+// tree's off-site links and those of the RSS feeds. It reports each link to
+// the operations below and does nothing with them itself; subclasses give
+// the operations their meaning.
+#include "visitors/RSSFeedVisitor.h"
 #include "visitors/Visitor.h"
 
 #include <cstddef>
@@ -16,7 +17,7 @@ class CHyperLinkAtt;
 class CStory;
 } // namespace Story
 
-class CompleteHyperlinkVisitor : public Visitor {
+class CompleteHyperlinkVisitor : public Visitor, public RSSFeedVisitor {
 public:
     // Option bits: 0x1 text per object, 0x2 web-form submit links, 0x4
     // marquee item links, 0x8 slide-gallery image links.
@@ -49,6 +50,9 @@ public:
     int VisitPageContent(Spread* spread) override;
     // With option 0x1, the object's stories, each once in a walk.
     int VisitTextObject(Visited<TextObject> text) override;
+    // A channel's site and image links, then its items' links and enclosures.
+    int VisitRSSChannel(CRSSChannel* channel) override;
+    int VisitRSSItem(CRSSItem* item) override;
 
     KendrelDoc* GetDocument() const { return m_document; }
     int GetOptions() const { return m_options; }

@@ -5,6 +5,8 @@
 #include "document/Spread.h"
 #include "document/core/IDocModel.h"
 #include "document/core/KendrelDoc.h"
+#include "document/rss/CRSSChannel.h"
+#include "document/rss/CRSSItem.h"
 #include "document/sitetree/WebTreeExternalLink.h"
 #include "document/sitetree/WebTreeHtmlPage.h"
 #include "document/sitetree/WebTreeVisitor.h"
@@ -17,6 +19,7 @@
 #include "platform/story/CStory.h"
 #include "visitors/InternalHyperlinkVisitor.h"
 #include "visitors/ObjectHyperlinkVisitor.h"
+#include "visitors/RSSFeedVisitor.h"
 #include "visitors/TextCompare.h"
 #include "web/objects/navtree/HyperlinkTree.h"
 #include "web/objects/navtree/NavTreeOptions.h"
@@ -25,6 +28,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <functional>
 
 struct HyperlinkUpdateVisitor::ObjectLink {
     DrawObject* object;
@@ -63,6 +67,13 @@ struct HyperlinkUpdateVisitor::SiteTarget {
 struct HyperlinkUpdateVisitor::MessageLink {
     IIndexedHyperlinks* items;
     int index;
+    std::unique_ptr<Hyperlink> swap;
+};
+
+// A link of a feed's channel or item; the exchange puts a link in and gives
+// back the one it replaced.
+struct HyperlinkUpdateVisitor::FeedLink {
+    std::function<std::unique_ptr<Hyperlink>(std::unique_ptr<Hyperlink>)> exchange;
     std::unique_ptr<Hyperlink> swap;
 };
 
@@ -480,6 +491,33 @@ void HyperlinkUpdateVisitor::CollectMessages()
     Walk(m_document, *this).Run();
 }
 
+void HyperlinkUpdateVisitor::CollectFeeds()
+{
+    using Exchange = std::function<std::unique_ptr<Hyperlink>(std::unique_ptr<Hyperlink>)>;
+    struct Walk : RSSFeedVisitor {
+        explicit Walk(HyperlinkUpdateVisitor& visitor) : owner(visitor) {}
+        void Take(const Hyperlink* link, Exchange exchange)
+        {
+            if (link && owner.IsLinkAffected(*link))
+                owner.m_feedLinks.push_back({std::move(exchange), owner.Rewrite(*link)});
+        }
+        int VisitRSSChannel(CRSSChannel* channel) override
+        {
+            Take(channel->GetSiteLink(), [channel](auto in) { return channel->ExchangeSiteLink(std::move(in)); });
+            Take(channel->GetImageLink(), [channel](auto in) { return channel->ExchangeImageLink(std::move(in)); });
+            return RSSFeedVisitor::VisitRSSChannel(channel);
+        }
+        int VisitRSSItem(CRSSItem* item) override
+        {
+            Take(item->GetItemLink(), [item](auto in) { return item->ExchangeItemLink(std::move(in)); });
+            Take(item->GetEnclosure(), [item](auto in) { return item->ExchangeEnclosure(std::move(in)); });
+            return WALK_CONTINUE;
+        }
+        HyperlinkUpdateVisitor& owner;
+    };
+    Walk(*this).VisitDocumentFeeds(m_document);
+}
+
 void HyperlinkUpdateVisitor::Prepare()
 {
     if (m_kind == NONE || !m_document)
@@ -491,6 +529,7 @@ void HyperlinkUpdateVisitor::Prepare()
     m_siteLinks.clear();
     m_siteTargets.clear();
     m_messages.clear();
+    m_feedLinks.clear();
     CollectText();
     CollectMessages();
 
@@ -533,6 +572,7 @@ void HyperlinkUpdateVisitor::Prepare()
             m_menus.push_back({entry.object, std::move(copy)});
     }
     CollectSiteTree();
+    CollectFeeds();
     m_prepared = true;
     Apply();
 }
@@ -576,6 +616,8 @@ void HyperlinkUpdateVisitor::Swap()
     }
     for (SiteTarget& entry : m_siteTargets)
         std::swap(entry.node->GetTarget(), entry.swap);
+    for (FeedLink& entry : m_feedLinks)
+        entry.swap = entry.exchange(std::move(entry.swap));
 }
 
 void HyperlinkUpdateVisitor::Apply()

@@ -7,8 +7,9 @@
 // holders and their rewritten links and swaps them in; Revert and Apply swap
 // the old and new values back and forth (they must alternate). Holders here:
 // the objects' own links, the pages' redirect links, the objects'
-// navigation menus, the links in text, the marquees' message links, and the
-// site tree's off-site links and HTML-page targets.
+// navigation menus, the links in text, the marquees' message links, the
+// site tree's off-site links and HTML-page targets, and the links of the RSS
+// feeds' channels and items.
 #include "platform/classlib/CObject.h"
 
 #include <cstdint>
@@ -66,6 +67,7 @@ private:
     struct SiteLink;
     struct SiteTarget;
     struct MessageLink;
+    struct FeedLink;
 
     bool IsInScope(int32_t type) const;
     static int PageOfLink(const Hyperlink& link);
@@ -76,6 +78,7 @@ private:
     void CollectText();
     void CollectSiteTree();
     void CollectMessages();
+    void CollectFeeds();
 
     KendrelDoc* m_document;
     Kind m_kind = NONE;
@@ -99,4 +102,5 @@ private:
     std::vector<SiteLink> m_siteLinks;
     std::vector<SiteTarget> m_siteTargets;
     std::vector<MessageLink> m_messages;
+    std::vector<FeedLink> m_feedLinks;
 };

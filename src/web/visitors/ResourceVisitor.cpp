@@ -1,6 +1,8 @@
 #include "web/visitors/ResourceVisitor.h"
 
 #include "attributes/Hyperlink.h"
+#include "document/rss/CRSSChannel.h"
+#include "document/rss/CRSSItem.h"
 #include "objects/DrawObject.h"
 #include "objects/PictureObject.h"
 #include "objects/pictures/AnimatedGIFObject.h"
@@ -62,6 +64,31 @@ int ResourceVisitor::AddNavOptionTree(DrawObject* object, HyperlinkTree* tree)
     for (HyperlinkTree* node = tree; node; node = node->GetNextSibling())
         AddHyperlinkResources(object, node);
     return WALK_CONTINUE;
+}
+
+int ResourceVisitor::VisitDocument(KendrelDoc* document)
+{
+    if (m_includeDocumentResources)
+        VisitDocumentFeeds(document);
+    return Visitor::VisitDocument(document);
+}
+
+int ResourceVisitor::AddFileLink(const Hyperlink* link)
+{
+    return link && link->GetType() == Hyperlink::kFile ? AddResource(nullptr, link->GetFileResource()) : WALK_CONTINUE;
+}
+
+int ResourceVisitor::VisitRSSChannel(CRSSChannel* channel)
+{
+    AddFileLink(channel->GetSiteLink());
+    AddFileLink(channel->GetImageLink());
+    return RSSFeedVisitor::VisitRSSChannel(channel);
+}
+
+int ResourceVisitor::VisitRSSItem(CRSSItem* item)
+{
+    AddFileLink(item->GetItemLink());
+    return AddFileLink(item->GetEnclosure());
 }
 
 int ResourceVisitor::VisitDrawObject(Visited<DrawObject> object)

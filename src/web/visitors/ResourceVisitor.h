@@ -6,6 +6,7 @@
 //
 // Subclasses change what happens to each reference by overriding the
 // resource operations (every finder ends in AddResource).
+#include "visitors/RSSFeedVisitor.h"
 #include "visitors/Visitor.h"
 #include "web/visitors/ResourceLink.h"
 
@@ -17,12 +18,12 @@
 class Hyperlink;
 class HyperlinkTree;
 
-class ResourceVisitor : public Visitor {
+class ResourceVisitor : public Visitor, public RSSFeedVisitor {
 public:
     // countDuplicates: each link's use count is the number of links naming
     // its resource. includeDocumentResources: references of the document
-    // and its pages count too (the documents hold none of their own yet:
-    // page backgrounds, the site's attached files and the icon come later).
+    // and its pages count too: so far the file links of the RSS feeds (page
+    // backgrounds, the site's attached files and the icon come later).
     ResourceVisitor(bool countDuplicates, bool includeDocumentResources, uint32_t flags);
     ~ResourceVisitor() override;
 
@@ -35,6 +36,12 @@ public:
     // Appends one link; a null resource adds nothing.
     virtual int AddResource(DrawObject* object, OrvelGDI::DocResource* resource);
 
+    // With the document's references, those of its feeds before the objects.
+    int VisitDocument(KendrelDoc* document) override;
+    // The file links of a channel (site and image links) and of an item
+    // (its link and enclosure).
+    int VisitRSSChannel(CRSSChannel* channel) override;
+    int VisitRSSItem(CRSSItem* item) override;
     // The object's file link and its navigation menu's file links.
     int VisitDrawObject(Visited<DrawObject> object) override;
     // Every layer is walked, printable or not.
@@ -65,6 +72,9 @@ protected:
     bool IncludesDocumentResources() const { return m_includeDocumentResources; }
 
 private:
+    // A file link's resource, with no object.
+    int AddFileLink(const Hyperlink* link);
+
     std::vector<ResourceLink> m_links;
     // The positions of the links of each resource, for the use counts.
     std::unordered_map<const OrvelGDI::DocResource*, std::vector<size_t>> m_byResource;

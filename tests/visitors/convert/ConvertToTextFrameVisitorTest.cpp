@@ -1,19 +1,15 @@
-#include "../ModelSite.h"
+#include "../TextModelSite.h"
 #include "ConvertSupport.h"
 #include "document/Selection.h"
 #include "objects/RegisterObjectClasses.h"
 #include "objects/shapes/PolyCurveObject.h"
 #include "objects/text/CurveFrame.h"
-#include "objects/text/RegisterTextObjectClasses.h"
 #include "objects/text/ShapedFrame.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CLineStyle.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/raster/effects/CLayerEffects.h"
 #include "platform/raster/effects/LayerEffectKind.h"
-#include "platform/story/CRoot.h"
-#include "text/RegisterTextClasses.h"
-#include "text/TextStoryFactory.h"
 #include "visitors/convert/ConvertToTextFrameVisitor.h"
 
 #include <gtest/gtest.h>
@@ -24,20 +20,7 @@ using namespace vt::test;
 
 namespace {
 
-struct TextSite : ModelSite {
-    Story::CRoot root{GetTextStoryFactory(), 72000};
-    TextSite()
-    {
-        static const bool registered = [] {
-            RegisterTextClasses();
-            RegisterTextObjectClasses();
-            return true;
-        }();
-        (void)registered;
-        doc.SetStoryRoot(&root);
-    }
-    ~TextSite() { doc.SetStoryRoot(nullptr); }
-};
+using TextSite = TextModelSite;
 
 // The made objects, owned by the test.
 std::vector<std::unique_ptr<DrawObject>> Convert(KendrelDoc& doc, DrawObject& object)

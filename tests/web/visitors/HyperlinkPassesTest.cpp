@@ -1,6 +1,7 @@
 #include "WebSite.h"
 #include "attributes/Hyperlink.h"
 #include "attributes/WebPageProperties.h"
+#include "document/rss/CRSSFeeds.h"
 #include "document/sitetree/RegisterSiteTreeClasses.h"
 #include "document/sitetree/WebSiteProperties.h"
 #include "document/sitetree/WebTreeExternalLink.h"
@@ -129,7 +130,25 @@ struct LinkedSite : WebSite {
         auto redirect = std::make_unique<Hyperlink>();
         redirect->SetPage(1);
         home->GetWebPageProperties().SetRedirect(std::move(redirect), 5, 0, 400, 300);
+
+        // A feed whose channel and item link to the about page; the item's
+        // enclosure is a mail link no page change touches.
+        auto feeds = std::make_unique<CRSSFeeds>();
+        channel = feeds->AddFeed()->AddChannel();
+        auto site = std::make_unique<Hyperlink>();
+        site->SetPage(1);
+        channel->ExchangeSiteLink(std::move(site));
+        item = channel->AddItem();
+        auto itemLink = std::make_unique<Hyperlink>();
+        itemLink->SetPage(1);
+        item->ExchangeItemLink(std::move(itemLink));
+        auto enclosure = std::make_unique<Hyperlink>();
+        enclosure->SetEmail(L"feed@example.org");
+        item->ExchangeEnclosure(std::move(enclosure));
+        doc.SetRSSFeeds(std::move(feeds));
     }
+    CRSSChannel* channel;
+    CRSSItem* item;
 
     int MenuChildPage() const
     {
@@ -153,16 +172,23 @@ TEST(HyperlinkUpdateVisitor, DeletingAPageReaimsEveryHolderAndUndoRestoresThem)
     EXPECT_EQ(site.home->GetWebPageProperties().GetRedirectInterval(), 5);
     EXPECT_EQ(site.MenuChildPage(), 0);
     EXPECT_EQ(site.mail->GetHyperlink(), mailBefore); // not affected: untouched
+    const Hyperlink* enclosureBefore = site.item->GetEnclosure();
+    EXPECT_EQ(site.channel->GetSiteLink()->GetLinkPageId(), 0);
+    EXPECT_EQ(site.item->GetItemLink()->GetLinkPageId(), 0);
 
     for (int round = 0; round < 2; ++round) {
         update.Revert();
         EXPECT_EQ(site.toAbout->GetHyperlink()->GetLinkPageId(), 1);
         EXPECT_EQ(site.home->GetWebPageProperties().GetRedirectLink()->GetLinkPageId(), 1);
         EXPECT_EQ(site.MenuChildPage(), 1);
+        EXPECT_EQ(site.channel->GetSiteLink()->GetLinkPageId(), 1);
+        EXPECT_EQ(site.item->GetItemLink()->GetLinkPageId(), 1);
         update.Apply();
         EXPECT_EQ(site.toAbout->GetHyperlink()->GetLinkPageId(), 0);
         EXPECT_EQ(site.MenuChildPage(), 0);
+        EXPECT_EQ(site.item->GetItemLink()->GetLinkPageId(), 0);
     }
+    EXPECT_EQ(site.item->GetEnclosure(), enclosureBefore);
 }
 
 TEST(HyperlinkUpdateVisitor, DeletingAPageWithoutARedirectEmptiesItsLinksAndUndoRestoresThem)
@@ -422,12 +448,15 @@ TEST(CompleteHyperlinkVisitor, TextLinksOnceEitherAfterTheObjectsOrWithTheirFram
     TextSite site;
     ASSERT_EQ(site.first->GetStory(0), site.second->GetStory(0)) << "one story through both frames";
 
+    // The feed's channel and item link to a page, its enclosure is a mail link.
+    const std::vector<std::wstring> feeds = {L"link:1", L"link:1", L"link:feed@example.org"};
     LinkLister after(&site.doc, 0);
     EXPECT_EQ(after.Run(), 0);
-    ASSERT_GE(after.seen.size(), 2u);
-    EXPECT_EQ(std::vector<std::wstring>(after.seen.end() - 2, after.seen.end()),
-              (std::vector<std::wstring>{L"text:https://news/", L"link:https://away/"}))
-        << "the text after the objects, the site tree last";
+    ASSERT_GE(after.seen.size(), 5u);
+    std::vector<std::wstring> tail = {L"text:https://news/", L"link:https://away/"};
+    tail.insert(tail.end(), feeds.begin(), feeds.end());
+    EXPECT_EQ(std::vector<std::wstring>(after.seen.end() - 5, after.seen.end()), tail)
+        << "the text after the objects, then the site tree, the feeds last";
     EXPECT_EQ(std::count(after.seen.begin(), after.seen.end(), L"text:https://news/"), 1);
 
     LinkLister perObject(&site.doc, 0x1);
@@ -435,12 +464,13 @@ TEST(CompleteHyperlinkVisitor, TextLinksOnceEitherAfterTheObjectsOrWithTheirFram
     EXPECT_EQ(std::count(perObject.seen.begin(), perObject.seen.end(), L"text:https://news/"), 1)
         << "a story through two frames is reported once";
     EXPECT_EQ(perObject.seen.size(), after.seen.size());
-    EXPECT_EQ(perObject.seen.back(), L"link:https://away/");
-    EXPECT_NE(perObject.seen[perObject.seen.size() - 2], L"text:https://news/") << "reported with its frame";
+    EXPECT_EQ(std::vector<std::wstring>(perObject.seen.end() - 3, perObject.seen.end()), feeds);
+    EXPECT_EQ(perObject.seen[perObject.seen.size() - 4], L"link:https://away/");
+    EXPECT_NE(perObject.seen[perObject.seen.size() - 5], L"text:https://news/") << "reported with its frame";
 
     // The first non-zero answer ends the whole enumeration.
     LinkLister stop(&site.doc, 0);
-    stop.stopAt = after.seen.size() - 1;
+    stop.stopAt = after.seen.size() - 4;
     EXPECT_EQ(stop.Run(), WALK_STOP);
     EXPECT_EQ(stop.seen.back(), L"text:https://news/");
 }
@@ -489,6 +519,13 @@ TEST(WebAbsoluteLinkVisitor, AsksForTheBaseUrlOnlyWhenSomethingNeedsIt)
              r->SetPage(1);
              r->SetForceAbsolute(true);
              s.about->GetWebPageProperties().SetRedirect(std::move(r), 0, 0, 400, 300);
+         },
+         false, true},
+        {"a feed item's link forcing absolute",
+         [](LinkedSite& s) {
+             auto link = std::make_unique<Hyperlink>(*s.item->GetItemLink());
+             link->SetForceAbsolute(true);
+             s.item->ExchangeItemLink(std::move(link));
          },
          false, true},
         {"a site with a base URL", [](LinkedSite& s) {

@@ -2,6 +2,7 @@
 #include "support/InlineGlyph.h"
 #include "attributes/Hyperlink.h"
 #include "document/LayerInfo.h"
+#include "document/rss/CRSSFeeds.h"
 #include "document/Selection.h"
 #include "document/core/IDocumentPrompt.h"
 #include "platform/graphics/CColourMapper.h"
@@ -102,6 +103,38 @@ TEST(ResourceVisitor, CollectsEveryReferenceInWalkOrder)
     EXPECT_TRUE(v.HasMissingLinkedResources());
     v.ClearLinks();
     EXPECT_TRUE(v.GetLinks().empty());
+}
+
+// The document's own references come first when asked for: here the file
+// links of a feed (a channel's image, an item's enclosure); page links in the
+// feed name no resource.
+TEST(ResourceVisitor, TheFeedsFileLinksCountWithTheDocumentsReferences)
+{
+    ResourceSite site;
+    Kernel::CPtr<DocResource> logo = FileAt(L"/tmp/logo.png");
+    Kernel::CPtr<DocResource> episode = FileAt(L"/tmp/episode.mp3");
+    auto feeds = std::make_unique<CRSSFeeds>();
+    CRSSChannel* channel = feeds->AddFeed()->AddChannel();
+    auto image = std::make_unique<Hyperlink>();
+    image->SetFile(logo.get(), L"files/");
+    channel->ExchangeImageLink(std::move(image));
+    auto page = std::make_unique<Hyperlink>();
+    page->SetPage(1);
+    channel->ExchangeSiteLink(std::move(page));
+    auto enclosure = std::make_unique<Hyperlink>();
+    enclosure->SetFile(episode.get(), L"files/");
+    channel->AddItem()->ExchangeEnclosure(std::move(enclosure));
+    site.doc.SetRSSFeeds(std::move(feeds));
+
+    ResourceVisitor objectsOnly(false, false, 0);
+    objectsOnly.VisitDocument(&site.doc);
+    ResourceVisitor withDocument(false, true, 0);
+    withDocument.VisitDocument(&site.doc);
+    ASSERT_EQ(withDocument.GetLinks().size(), objectsOnly.GetLinks().size() + 2);
+    EXPECT_EQ(withDocument.GetLinks()[0].resource, logo.get());
+    EXPECT_EQ(withDocument.GetLinks()[1].resource, episode.get());
+    EXPECT_EQ(Owners(withDocument)[0], L"(document)");
+    EXPECT_EQ(Owners(withDocument)[2], L"master picture");
 }
 
 TEST(ResourceVisitor, ASelectionHasABrokenLinkWhenAFileOfItsObjectsCannotBeReached)

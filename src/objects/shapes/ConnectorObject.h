@@ -75,6 +75,9 @@ public:
     // Moves both nodes of inner segment n across to the point's x (vertical
     // segment) or y (horizontal one); false for no such segment.
     bool MoveSegment(int n, CPoint p);
+    // The same two on any connector curve (a tool's working copy).
+    static bool IsVerticalSegmentOf(const O2DCurve& curve, int n);
+    static bool MoveSegmentOf(O2DCurve& curve, int n, CPoint p);
     // Reversing the curve: each link's end swaps (start becomes end).
     void SwapEndLinks();
     // A connector moved as a whole comes off its objects: every link and

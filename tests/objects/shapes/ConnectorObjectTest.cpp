@@ -3,6 +3,8 @@
 #include "document/Layer.h"
 #include "document/Spread.h"
 #include "support/golden/GoldenImage.h"
+#include "objects/shapes/ConnectorDraft.h"
+#include "objects/shapes/ConnectorEditor.h"
 #include "objects/shapes/ConnectorObject.h"
 #include "objects/shapes/GroupObject.h"
 #include "objects/shapes/QuickShape.h"
@@ -97,6 +99,38 @@ struct LinkedPage {
         connector->SetConnectorCurve(curve);
     }
 };
+
+// Snaps a point to the nearest port of the page's two shapes within a tolerance.
+struct PortSnapper : IConnectorEndSnapper {
+    std::vector<QuickShape*> shapes;
+    int32_t tolerance = 1000;
+    DrawObject* FindSnappedPort(CPoint point, CPoint& snapped) const override
+    {
+        for (QuickShape* shape : shapes)
+            for (int i = 0; i < shape->GetPortCount(); ++i) {
+                CPoint p = shape->GetPort(i)->GetPosition();
+                shape->GetTotalTransform().ApplyTo(p);
+                if (std::abs(p.x - point.x) <= tolerance && std::abs(p.y - point.y) <= tolerance) {
+                    snapped = p;
+                    return shape;
+                }
+            }
+        return nullptr;
+    }
+    O2DLtGeneral GetObjectToViewTransform(DrawObject& object) const override { return object.GetTotalTransform(); }
+};
+
+// Whether a horizontal or vertical polyline passes through the inside of the rectangle.
+bool CrossesInside(const O2DCurve& c, const CRect& r)
+{
+    for (size_t i = 1; i < c.GetPointCount(); ++i) {
+        const CPoint a = c.GetPoint(i - 1), b = c.GetPoint(i);
+        const int32_t x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+        if (x1 > r.left && x0 < r.right && y1 > r.top && y0 < r.bottom)
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -276,4 +310,129 @@ TEST(ConnectorObject, ReversingSwapsTheEndsAndMovingAsAWholeDetaches)
     EXPECT_EQ(page.connector->GetLinkCount(), 0);
     EXPECT_EQ(page.a->GetLinkCount(), 0);
     EXPECT_EQ(page.b->GetLinkCount(), 0);
+}
+
+TEST(ConnectorTools, AClickWithoutMovementMakesNoConnectorAndADragMakesOneInTheSpread)
+{
+    RegisterShapeTestClasses();
+    ConnectorDraft draft;
+    draft.Begin(CPoint(1000, 1000), CPoint(1000, 1000), nullptr);
+    ASSERT_TRUE(draft.IsDrawing());
+    draft.Move(CPoint(1000, 1000), nullptr);
+    EXPECT_EQ(draft.End(CPoint(1000, 1000), nullptr, O2DLtTranslate(0, 0)), nullptr);
+    EXPECT_FALSE(draft.IsDrawing());
+
+    draft.Begin(CPoint(1000, 1000), CPoint(2000, 1000), nullptr);
+    draft.Move(CPoint(5000, 3000), nullptr);
+    EXPECT_EQ(draft.GetWorkingCurve()->GetLastPoint(), CPoint(5000, 3000));
+    std::unique_ptr<ConnectorObject> made = draft.End(CPoint(6000, 4000), nullptr, O2DLtTranslate(-1000, 500));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetRouteType(), ConnectorRouteType::Straight);
+    EXPECT_EQ(made->GetStartPoint(), CPoint(0, 1500));
+    EXPECT_EQ(made->GetEndPoint(), CPoint(5000, 4500));
+    ASSERT_NE(made->GetLineStyle(), nullptr);
+    EXPECT_TRUE(made->GetLineStyle()->IsInternalEnds());
+    EXPECT_FALSE(draft.IsDrawing());
+}
+
+TEST(ConnectorTools, AnElbowDrawnBetweenTwoObjectsAvoidsBothWhileItIsDragged)
+{
+    RegisterShapeTestClasses();
+    LinkedPage page(CRect(0, 0, 20000, 20000), CRect(60000, 40000, 80000, 60000), kRight, kLeft,
+                    ConnectorRouteType::Straight);
+    PortSnapper snapper;
+    snapper.shapes = {page.a, page.b};
+    const CPoint from = LinkedPage::PortPoint(*page.a, kLeft), to = LinkedPage::PortPoint(*page.b, kRight);
+    ConnectorDraft draft(ConnectorRouteType::Elbow);
+    draft.Begin(from, from + CPoint(100, 100), nullptr);
+    draft.Move(to, &snapper);
+    const O2DCurve& route = *draft.GetWorkingCurve();
+    EXPECT_TRUE(IsOrthogonal(route));
+    EXPECT_EQ(route.GetFirstPoint(), from);
+    EXPECT_EQ(route.GetLastPoint(), to);
+    // Leaving and entering at the ports, the route only touches the shapes' edges there.
+    EXPECT_FALSE(CrossesInside(route, CRect(1, 1, 19999, 19999)));
+    EXPECT_FALSE(CrossesInside(route, CRect(60001, 40001, 79999, 59999)));
+    draft.Cancel();
+    EXPECT_EQ(draft.GetConnector(), nullptr);
+}
+
+TEST(ConnectorTools, TheHoverShowsThePortsNearThePointerAndThePortItSnapsTo)
+{
+    RegisterShapeTestClasses();
+    LinkedPage page(CRect(0, 0, 20000, 20000), CRect(60000, 0, 80000, 20000), kRight, kLeft,
+                    ConnectorRouteType::Straight);
+    PortSnapper snapper;
+    snapper.shapes = {page.a, page.b};
+    ConnectorEditor editor;
+    const CPoint top = LinkedPage::PortPoint(*page.a, kTop);
+    editor.UpdateHover({page.a, page.connector}, page.connector, snapper, top + CPoint(200, -300));
+    EXPECT_EQ(editor.GetHoverObjects(), std::vector<DrawObject*>{page.a});
+    EXPECT_EQ(editor.GetHoveredObject(), page.a);
+    EXPECT_EQ(editor.GetHoveredPoint(), top);
+    const auto identity = [](DrawObject& o) { return o.GetTotalTransform(); };
+    std::vector<ConnectorEditor::Mark> marks = editor.PortMarks(identity);
+    ASSERT_EQ(marks.size(), size_t(page.a->GetPortCount()) + 1);
+    EXPECT_EQ(marks.back(), (ConnectorEditor::Mark{top, ConnectorEditor::MarkKind::HoveredPort, nullptr}));
+    EXPECT_EQ(marks.front().object, page.a);
+
+    // A port of an object that is not shown is not offered.
+    editor.UpdateHover({page.b}, nullptr, snapper, top);
+    EXPECT_EQ(editor.GetHoveredObject(), nullptr);
+    EXPECT_EQ(editor.GetHoveredPoint(), CPoint(-1, -1));
+    EXPECT_EQ(editor.PortMarks(identity).size(), size_t(page.b->GetPortCount()));
+    editor.ClearHover();
+    EXPECT_TRUE(editor.GetHoverObjects().empty());
+
+    const std::vector<ConnectorEditor::Mark> ends = ConnectorEditor::EndMarks(page.connector, O2DLtTranslate(10, 20));
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_EQ(ends[0].at, page.connector->GetStartPoint() + CPoint(10, 20));
+    EXPECT_EQ(ends[1].at, page.connector->GetEndPoint() + CPoint(10, 20));
+    EXPECT_TRUE(ConnectorEditor::EndMarks(nullptr, O2DLtTranslate(0, 0)).empty());
+}
+
+TEST(ConnectorTools, OnlyInnerSegmentsHaveHandlesAndTheyDragSideways)
+{
+    RegisterShapeTestClasses();
+    ConnectorObject straight;
+    straight.SetConnectorCurve(Polyline({{0, 0}, {40000, 0}}));
+    EXPECT_TRUE(straight.GetSegmentHandles().empty());
+
+    ConnectorObject elbow;
+    elbow.SetConnectorCurve(Polyline({{0, 0}, {10000, 0}, {10000, 20000}, {30000, 20000}}));
+    ASSERT_EQ(elbow.GetSegmentHandles(), std::vector<CPoint>{CPoint(10000, 10000)}) << "the middle of the second segment";
+
+    // Client pixels at 100 units a pixel.
+    const O2DLtGeneral toClient(0.01, 0, 5, 0, 0.01, 7);
+    ConnectorEditor editor;
+    EXPECT_TRUE(editor.HitSegmentHandle(elbow, toClient, CPoint(105 + 3, 107 - 3)));
+    EXPECT_EQ(editor.GetSegmentHandle(), 0);
+    EXPECT_EQ(editor.GetSegmentCursor(&elbow, ConnectorEditor::kSegmentDragMode),
+              ConnectorEditor::kVerticalSegmentCursor);
+    EXPECT_EQ(editor.GetSegmentCursor(&elbow, ConnectorEditor::kEndDragMode), 0);
+    EXPECT_FALSE(editor.HitSegmentHandle(elbow, toClient, CPoint(105 + 4, 107)));
+    EXPECT_EQ(editor.GetSegmentHandle(), -1);
+
+    // The working curve lies in the view, shifted by (500, -500) from the connector.
+    O2DCurve working = elbow.GetSubCurve(0);
+    working.Transform(O2DLtTranslate(500, -500));
+    ASSERT_TRUE(ConnectorEditor::MoveSegment(working, 0, CPoint(20500, 77777), O2DLtTranslate(-500, 500)));
+    EXPECT_EQ(working.GetPoint(0), CPoint(500, -500)) << "the ends stay";
+    EXPECT_EQ(working.GetPoint(1), CPoint(20500, -500));
+    EXPECT_EQ(working.GetPoint(2), CPoint(20500, 19500));
+    EXPECT_EQ(working.GetPoint(3), CPoint(30500, 19500));
+    EXPECT_FALSE(ConnectorEditor::MoveSegment(working, 1, CPoint(0, 0), O2DLtTranslate(0, 0)));
+}
+
+TEST(ConnectorTools, DraggingTheWholeConnectorTakesItOffItsObjects)
+{
+    RegisterShapeTestClasses();
+    LinkedPage page(CRect(0, 0, 20000, 20000), CRect(60000, 0, 80000, 20000), kRight, kLeft,
+                    ConnectorRouteType::Straight);
+    ConnectorEditor::AfterEditDrag(ConnectorEditor::AsConnector(page.connector));
+    EXPECT_EQ(page.connector->GetLinkCount(), 0);
+    EXPECT_EQ(page.a->GetLinkCount(), 0);
+    EXPECT_EQ(page.b->GetLinkCount(), 0);
+    EXPECT_EQ(ConnectorEditor::AsConnector(page.a), nullptr);
+    EXPECT_EQ(ConnectorEditor::ContextToolbarGroups().front().front(), ConnectorEditor::kConnectorTool);
 }

@@ -102,6 +102,10 @@ private:
     void MoveEndPoint(bool last, CPoint p);
     RouteDirection LinkDirection(const Link* link, const IConnectorEndSnapper* tool, CPoint free) const;
     void LinkObstacle(const Link* link, const IConnectorEndSnapper* tool, CPoint free, O2DPolyPolyCurve& out) const;
+    // The other objects of the connector's layer near the way between its
+    // ends, for an elbow route to pass around.
+    void AddOtherObstacles(const IConnectorEndSnapper* tool, const O2DCurve& curve, ConnectorRouter& router) const;
+    static constexpr int kMaxOtherObstacles = 32;
 
     ConnectorRouteType m_routeType = ConnectorRouteType::Straight;
 };

@@ -271,6 +271,48 @@ TEST(ConnectorObject, ARouteAroundTwoObjectsMatchesGolden)
     EXPECT_TRUE(vt::test::MatchesGolden(*rc, "objects", "connector_around_two", vt::test::kGoldenTolerance));
 }
 
+TEST(ConnectorObject, ARouteAroundTwoOtherObstaclesMatchesGolden)
+{
+    RegisterShapeTestClasses();
+    // From the right of a to the left of b, level with each other; two
+    // other shapes stand in the way, one across the straight line and one
+    // across the way down round the first.
+    LinkedPage page(CRect(10000, 50000, 40000, 80000), CRect(150000, 50000, 180000, 80000), kRight, kLeft,
+                    ConnectorRouteType::Elbow);
+    QuickShape* first = page.AddShape(CRect(70000, 40000, 90000, 120000));
+    QuickShape* second = page.AddShape(CRect(100000, 10000, 120000, 90000));
+    page.Route();
+    const O2DCurve& route = page.connector->GetSubCurve(0);
+    EXPECT_TRUE(IsOrthogonal(route));
+    EXPECT_EQ(route.GetFirstPoint(), LinkedPage::PortPoint(*page.a, kRight));
+    EXPECT_EQ(route.GetLastPoint(), LinkedPage::PortPoint(*page.b, kLeft));
+    for (const CRect& r : {CRect(70001, 40001, 89999, 119999), CRect(100001, 10001, 119999, 89999),
+                           CRect(10001, 50001, 39999, 79999), CRect(150001, 50001, 179999, 79999)})
+        EXPECT_FALSE(CrossesInside(route, r)) << r.left;
+
+    page.connector->SetPenFill(CFillSolid(CRGBColour(MakeRGB(200, 20, 20))));
+    page.connector->SetLineStyle(CLineStyleSolid(1500));
+    page.connector->SetBrushFill(CFillNone());
+    for (QuickShape* s : {page.a, page.b, first, second}) {
+        const bool end = s == page.a || s == page.b;
+        s->SetBrushFill(CFillSolid(CRGBColour(end ? MakeRGB(120, 170, 220) : MakeRGB(200, 200, 200))));
+        s->SetPenFill(CFillSolid(CRGBColour(MakeRGB(0, 0, 0))));
+        s->SetLineStyle(CLineStyleSolid(1000));
+    }
+    auto rc = vt::test::MakeWhiteRC(200, 150);
+    page.spread.Render(*rc);
+    EXPECT_EQ(rc->GetPushDepth(), 0u);
+    EXPECT_TRUE(vt::test::MatchesGolden(*rc, "objects", "connector_around_obstacles", vt::test::kGoldenTolerance));
+
+    // Boxed in on every side, the route passes the ends' objects alone.
+    LinkedPage boxed(CRect(10000, 50000, 40000, 80000), CRect(150000, 50000, 180000, 80000), kRight, kLeft,
+                     ConnectorRouteType::Elbow);
+    boxed.AddShape(CRect(45000, -200000, 145000, 300000));
+    boxed.Route();
+    EXPECT_TRUE(IsOrthogonal(boxed.connector->GetSubCurve(0)));
+    EXPECT_EQ(boxed.connector->GetEndPoint(), LinkedPage::PortPoint(*boxed.b, kLeft));
+}
+
 TEST(ConnectorObject, InnerSegmentsHaveHandlesAndMoveSideways)
 {
     RegisterShapeTestClasses();

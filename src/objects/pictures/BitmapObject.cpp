@@ -367,8 +367,10 @@ void BitmapObject::DrawContent(CRenderContext& rc, const CRect& rect)
         return;
     }
     const bool adjust = m_adjustments && !m_adjustedResource && m_adjustments->CanApplyAtDrawTime();
-    // Under a warp the picture is bent once and kept, not on every draw.
-    if (rc.GetTopMesh() && DrawWarped(rc, bitmap, rect, adjust ? m_adjustments.get() : nullptr))
+    // Under a warp the picture is bent once and kept, not on every draw;
+    // not while the export cache's worker holds the picture (it draws it too).
+    if (rc.GetTopMesh() && !IsExportCacheBusy() &&
+        DrawWarped(rc, bitmap, rect, adjust ? m_adjustments.get() : nullptr))
         return;
     if (adjust)
         rc.PushImageAdjustments(*m_adjustments);

@@ -190,7 +190,7 @@ TEST(WarpObject, TheKeptCopyDrawsAsTheContextWouldBendThePicture)
     EXPECT_LT(MeanDifference(*cached, *direct, 120, 120), 3.0);
 }
 
-TEST(WarpObject, APictureDrawnOutsideItsWarpKeepsNoCopy)
+TEST(WarpObject, APictureDrawnOutsideItsWarpOrHeldByTheExportCacheKeepsNoCopy)
 {
     RegisterShapeTestClasses();
     auto warp = WarpOf(Checkerboard());
@@ -201,4 +201,12 @@ TEST(WarpObject, APictureDrawnOutsideItsWarpKeepsNoCopy)
     picture.Render(*rc);
     EXPECT_FALSE(picture.HasWarpedBitmap());
     EXPECT_EQ(picture.GetBuildCount(), 0);
+
+    // Nor while the export cache's worker holds it: the worker draws it too.
+    picture.SetExportCacheBusy(true);
+    warp->Render(*rc);
+    EXPECT_EQ(picture.GetBuildCount(), 0);
+    picture.SetExportCacheBusy(false);
+    warp->Render(*rc);
+    EXPECT_EQ(picture.GetBuildCount(), 1);
 }

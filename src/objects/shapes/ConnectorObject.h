@@ -105,7 +105,7 @@ private:
     // The other objects of the connector's layer near the way between its
     // ends, for an elbow route to pass around.
     void AddOtherObstacles(const IConnectorEndSnapper* tool, const O2DCurve& curve, ConnectorRouter& router) const;
-    static constexpr int kMaxOtherObstacles = 32;
+    static constexpr int kMaxOtherObstacles = 8;
 
     ConnectorRouteType m_routeType = ConnectorRouteType::Straight;
 };

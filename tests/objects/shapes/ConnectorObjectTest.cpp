@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 using namespace OrvelGDI;
 
 namespace {
@@ -477,4 +479,22 @@ TEST(ConnectorTools, DraggingTheWholeConnectorTakesItOffItsObjects)
     EXPECT_EQ(page.b->GetLinkCount(), 0);
     EXPECT_EQ(ConnectorEditor::AsConnector(page.a), nullptr);
     EXPECT_EQ(ConnectorEditor::ContextToolbarGroups().front().front(), ConnectorEditor::kConnectorTool);
+}
+
+TEST(ConnectorObject, ACrowdedLayerKeepsReroutingQuick)
+{
+    RegisterShapeTestClasses();
+    LinkedPage page(CRect(0, 0, 20000, 20000), CRect(400000, 300000, 420000, 320000), kRight, kLeft,
+                    ConnectorRouteType::Elbow);
+    // A grid of 100 shapes across the way; only the first few near it count.
+    for (int i = 0; i < 10; ++i)
+        for (int k = 0; k < 10; ++k)
+            page.AddShape(CRect(40000 + i * 35000, 10000 + k * 30000, 50000 + i * 35000, 20000 + k * 30000));
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 20; ++i)
+        page.Route();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    EXPECT_LT(ms.count(), 2000) << "20 routes";
+    EXPECT_TRUE(IsOrthogonal(page.connector->GetSubCurve(0)));
+    EXPECT_EQ(page.connector->GetEndPoint(), LinkedPage::PortPoint(*page.b, kLeft));
 }

@@ -3,6 +3,7 @@
 #include "objects/DrawObject.h"
 
 #include "objects/Connection.h"
+#include "objects/DisconnectObject.h"
 
 #include "document/core/KendrelDoc.h"
 #include "objects/TreeConnection.h"
@@ -63,15 +64,8 @@ void DrawObject::Unlink()
 
 std::unique_ptr<TreeConnection> DrawObject::Disconnect()
 {
-    DrawObject* parent = GetDrawParent();
-    if (parent)
-        parent->OnChildRemoving(this);
     // Far objects' links to this one leave with it and come back with it.
-    std::unique_ptr<TreeConnection> record = std::make_unique<Connection>(this, true);
-    OnChildRemoved(this);
-    if (parent)
-        parent->OnChildRemoved(this);
-    return record;
+    return DisconnectObject(*this, [this] { return std::make_unique<Connection>(this, true); });
 }
 
 void DrawObject::OnChildRemoving(DrawObject* object)

@@ -4,6 +4,7 @@
 #include "document/core/PropertyBagHelpers.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CArchiveException.h"
+#include "platform/classlib/CMemFile.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/common/archive/OCCompressionArchive.h"
 #include "platform/common/props/OCClassPropertySession.h"
@@ -154,12 +155,25 @@ bool CInstantEffectsTable::LoadFromFile(const std::filesystem::path& file)
         return false;
     OCCompressionArchive archive;
     if (!archive.OpenArchive(file))
-        return false;
+        return LoadLegacyFile(file);
     auto session = OCClassPropertySession::Create();
     const bool read = XMLLoadAllForksFromArchive(session.get(), archive) >= 0;
     archive.CloseArchive();
     IClassProperty* document = read ? session->GetFork(L"document", false) : nullptr;
     return document && SetProperties(document);
+}
+
+bool CInstantEffectsTable::LoadLegacyFile(const std::filesystem::path& file)
+{
+    // Older preset files are the table's archive record alone.
+    try {
+        CMemFile bytes(PictureCodecs::ReadFileBytes(file));
+        CArchive ar(&bytes, CArchive::load);
+        Serialize(ar);
+        return true;
+    } catch (const std::exception&) {
+        return false; // unreadable or damaged: the table stays as it was
+    }
 }
 
 bool CInstantEffectsTable::SaveToFile(const std::filesystem::path& file) const

@@ -51,9 +51,10 @@ public:
     const std::vector<std::unique_ptr<CInstantEffect>>& GetEffects() const { return m_effects; }
     void Add(std::unique_ptr<CInstantEffect> effect);
 
-    // A preset file: a package whose "document" fork holds the table; false
-    // for a missing, empty or unreadable file. Items that cannot be read are
-    // skipped (the answer is then false too).
+    // A preset file: a package whose "document" fork holds the table, or an
+    // older file of the table's archive record; false for a missing, empty or
+    // unreadable file. Items of a package that cannot be read are skipped
+    // (the answer is then false too).
     bool LoadFromFile(const std::filesystem::path& file);
     bool SaveToFile(const std::filesystem::path& file) const;
 
@@ -64,5 +65,7 @@ public:
     const char* GetRuntimeClassName() const override { return "CInstantEffectsTable"; }
 
 private:
+    bool LoadLegacyFile(const std::filesystem::path& file);
+
     std::vector<std::unique_ptr<CInstantEffect>> m_effects;
 };

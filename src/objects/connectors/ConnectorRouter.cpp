@@ -79,3 +79,9 @@ const O2DCurve& ConnectorRouter::Route(bool /*ignoreObstacles*/)
     m_routed = true;
     return m_route;
 }
+
+void ConnectorRouter::AddObstacle(const CRect& box)
+{
+    if (box.right > box.left && box.bottom > box.top)
+        m_obstacles.push_back(box);
+}

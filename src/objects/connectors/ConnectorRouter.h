@@ -8,6 +8,8 @@
 #include "platform/geometry/O2DCurve.h"
 #include "platform/geometry/O2DPolyPolyCurve.h"
 
+#include <vector>
+
 struct RouteDirection {
     int dx = 0;
     int dy = 0;
@@ -36,6 +38,10 @@ public:
     CRect GetStartObstacleBounds() const;
     CRect GetEndObstacleBounds() const;
     bool IsRouted() const { return m_routed; }
+    // Other objects' boxes the route should pass around (empty boxes are
+    // not kept). When no route passes them all, the ends' obstacles alone count.
+    void AddObstacle(const CRect& box);
+    const std::vector<CRect>& GetObstacles() const { return m_obstacles; }
 
     virtual const O2DCurve& Route(bool ignoreObstacles);
 
@@ -48,5 +54,6 @@ protected:
     RouteDirection m_endDirection;
     O2DPolyPolyCurve m_startObstacle;
     O2DPolyPolyCurve m_endObstacle;
+    std::vector<CRect> m_obstacles;
     bool m_routed = false;
 };

@@ -107,7 +107,10 @@ bool OrthogonalRouter::IsEdgeAllowedAtEnds(CPoint a, CPoint b) const
 
 const O2DCurve& OrthogonalRouter::Route(bool ignoreObstacles)
 {
-    FindPath(ignoreObstacles);
+    FindPath(ignoreObstacles, !ignoreObstacles && !m_obstacles.empty());
+    // Hemmed in by the other obstacles: the ends' obstacles alone.
+    if (m_routePoints.GetSize() < 2 && !ignoreObstacles && !m_obstacles.empty())
+        FindPath(false, false);
     if (m_routePoints.GetSize() < 2) {
         if (!ignoreObstacles)
             return Route(true);
@@ -122,7 +125,7 @@ const O2DCurve& OrthogonalRouter::Route(bool ignoreObstacles)
     return ConnectorRouter::Route(ignoreObstacles);
 }
 
-void OrthogonalRouter::FindPath(bool ignoreObstacles)
+void OrthogonalRouter::FindPath(bool ignoreObstacles, bool others)
 {
     m_candidates.RemoveAll();
     m_routePoints.RemoveAll();
@@ -151,6 +154,23 @@ void OrthogonalRouter::FindPath(bool ignoreObstacles)
                          CPoint(u.right, hs.y), CPoint(u.right, he.y), CPoint(hs.x, u.bottom), CPoint(he.x, u.bottom)})
             m_candidates.Add(c);
     }
+
+    // Round another obstacle: its grown corners, and where the lines through
+    // them meet the lines out of the two ends.
+    std::vector<O2DDblRect> otherInner;
+    if (others)
+        for (const CRect& box : m_obstacles) {
+            const CRect grown = Grown(box);
+            AddCorners(m_candidates, grown);
+            for (int32_t x : {grown.left, grown.right})
+                for (int32_t y : {grown.top, grown.bottom, hs.y, he.y})
+                    m_candidates.Add(CPoint(x, y));
+            for (int32_t y : {grown.top, grown.bottom})
+                for (int32_t x : {hs.x, he.x})
+                    m_candidates.Add(CPoint(x, y));
+            otherInner.emplace_back(CRect(Clamped(int64_t(box.left) + 1), Clamped(int64_t(box.top) + 1),
+                                          Clamped(int64_t(box.right) - 1), Clamped(int64_t(box.bottom) - 1)));
+        }
 
     const std::optional<int32_t> mx = MidLine(s.left, s.right, e.left, e.right);
     if (mx)
@@ -208,6 +228,9 @@ void OrthogonalRouter::FindPath(bool ignoreObstacles)
             const bool startOK = (a == p0 || b == p0) && crossesS && (sameObstacle || !crossesE);
             const bool endOK = (a == p1 || b == p1) && crossesE && (sameObstacle || !crossesS);
             if (!ignoreObstacles && !startOK && !endOK && (crossesS || crossesE))
+                continue;
+            if (std::any_of(otherInner.begin(), otherInner.end(),
+                            [&line](const O2DDblRect& inner) { return line.Intersect(inner); }))
                 continue;
             int penalty = kSegmentPenalty;
             if ((my && a.y == *my && b.y == *my) || (mx && a.x == *mx && b.x == *mx))

@@ -3,7 +3,9 @@
 // boxes, the escape points, the mid-lines of the gap between them), joined
 // where two lie on one horizontal or vertical line that crosses no obstacle,
 // each join weighted by its length plus a small penalty per segment (none
-// along a mid-line); the shortest path from start to end is the route.
+// along a mid-line); the shortest path from start to end is the route. Other
+// obstacles add the corners of their grown boxes and block the joins that
+// cross them.
 #include "objects/connectors/ConnectorRouter.h"
 #include "platform/geometry/O2DArrayPoint.h"
 
@@ -25,7 +27,8 @@ public:
 
 private:
     bool IsEdgeAllowedAtEnds(CPoint a, CPoint b) const;
-    void FindPath(bool ignoreObstacles);
+    // `others`: the obstacles besides the ends' are avoided too.
+    void FindPath(bool ignoreObstacles, bool others);
 
     O2DArrayPoint m_candidates;
     O2DArrayPoint m_routePoints;

@@ -44,6 +44,7 @@ void AnimatedGIFObject::CopyAnimatedGIFFrom(const AnimatedGIFObject& other)
     DrawObject::CopyFrom(other);
     m_resource = other.m_resource;
     m_outputFile.Assign(other.m_outputFile);
+    WarpCache::Drop();
 }
 
 bool AnimatedGIFObject::IsSameAs(const DrawObject& other, unsigned flags) const
@@ -62,6 +63,7 @@ int AnimatedGIFObject::Accept(VisitorObject* visitor)
 void AnimatedGIFObject::SetResource(AnimatedGIFResource* resource)
 {
     m_resource = resource;
+    WarpCache::Drop();
     const CSize pixels = m_resource ? m_resource->GetPixelSize() : CSize(0, 0);
     if (pixels.cx > 0 && pixels.cy > 0)
         SetSize(pixels);
@@ -131,6 +133,8 @@ void AnimatedGIFObject::DrawShape(CRenderContext& rc)
     const CRect box = GetScaledBox();
     const Kernel::CPtr<CLtBitmap> frame = m_resource ? m_resource->GetPreviewBitmap() : nullptr;
     const int mode = rc.GetDrawMode();
+    if (frame && rc.GetTopMesh() && DrawWarped(rc, frame, box, nullptr))
+        return;
     if (frame)
         rc.DrawBitmap(*frame, box.left, box.top, box.right, box.bottom);
     else if (mode != 3 && mode != 7)
@@ -168,8 +172,10 @@ void AnimatedGIFObject::Serialize(CArchive& ar)
         // The file is published under the resource's own name again.
         m_outputFile.Clear();
     }
-    if (ar.IsLoading())
+    if (ar.IsLoading()) {
+        WarpCache::Drop();
         UpdateWrapOutline();
+    }
 }
 
 bool AnimatedGIFObject::GetProperties(IClassProperty* bag) const
@@ -191,6 +197,7 @@ bool AnimatedGIFObject::SetProperties(IClassProperty* bag)
         m_resource.reset();
         m_outputFile.Clear();
     }
+    WarpCache::Drop();
     UpdateWrapOutline();
     UpdateFixedPorts();
     return true;

@@ -4,11 +4,12 @@
 // shows its first frame scaled into its box. The box is the fixed square
 // (0, 0, 1000, 1000) under the object's scale; the size holds the frame's pixels.
 #include "objects/DrawObject.h"
+#include "objects/pictures/WarpCache.h"
 
 #include "attributes/WebOutputFile.h"
 #include "web/export/resources/AnimatedGIFResource.h"
 
-class AnimatedGIFObject : public DrawObject {
+class AnimatedGIFObject : public DrawObject, public WarpCache {
     VT_DECLARE_SERIAL(AnimatedGIFObject)
 
 public:
@@ -49,6 +50,8 @@ public:
     void DrawShape(OrvelGDI::CRenderContext& rc) override;
     // The effects (or the shape), then the children.
     int Render(OrvelGDI::CRenderContext& rc) override;
+
+    DrawObject* GetCacheObject() override { return this; }
 
     void Serialize(CArchive& ar) override;
     bool GetProperties(IClassProperty* bag) const override;

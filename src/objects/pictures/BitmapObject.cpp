@@ -1,6 +1,9 @@
 #include "objects/pictures/BitmapObject.h"
 
+#include "objects/DisconnectObject.h"
+#include "objects/pictures/AnimatedGIFObject.h"
 #include "objects/pictures/ArchivedBytes.h"
+#include "objects/pictures/BitmapConnection.h"
 #include "objects/pictures/PictureFit.h"
 #include "objects/pictures/PictureNames.h"
 #include "objects/pictures/PictureResourceIO.h"
@@ -9,6 +12,7 @@
 #include "document/core/AdjustImageThreadManager.h"
 #include "document/core/AppSettingsSource.h"
 #include "platform/classlib/OCFF.h"
+#include "platform/common/props/IPropSession.h"
 #include "platform/graphics/CColourAttributes.h"
 #include "platform/graphics/CFillNone.h"
 #include "platform/graphics/CLineStyleNone.h"
@@ -18,6 +22,7 @@
 #include "platform/graphics/pictures/FilterManager.h"
 #include "platform/raster/CBrightnessContrastParams.h"
 #include "visitors/VisitorObject.h"
+#include "web/export/resources/AnimatedGIFResource.h"
 
 #include <algorithm>
 #include <climits>
@@ -75,6 +80,7 @@ void BitmapObject::CopyBitmapFrom(const BitmapObject& other)
     m_adjustmentPending = m_adjustments && !m_adjustments->CanApplyAtDrawTime() && other.m_adjustmentPending;
     m_exportCache = other.m_exportCache ? std::make_unique<CExportCacheData>(*other.m_exportCache) : nullptr;
     m_imageIndex = other.m_imageIndex;
+    WarpCache::Drop();
 }
 
 bool BitmapObject::IsSameAs(const DrawObject& other, unsigned flags) const
@@ -113,6 +119,7 @@ void BitmapObject::SetResource(BitmapResource* resource)
         }
     }
     m_resource = resource;
+    WarpCache::Drop();
     if (m_resource) {
         const Kernel::PixelSize pixels = m_resource->GetOriginalSize();
         if (pixels.cx > 0 && pixels.cy > 0)
@@ -136,6 +143,43 @@ bool BitmapObject::AcceptResource(DocResource* resource)
 void BitmapObject::ReleaseContent()
 {
     m_resource.reset();
+    WarpCache::Drop();
+}
+
+bool BitmapObject::SetPropertiesFromAnimatedGIF(IClassProperty* bag)
+{
+    DrawObject::SetProperties(bag);
+    IClassProperty* pair = bag ? bag->GetChild(L"AnimatedGIFResource") : nullptr;
+    if (!pair)
+        return false;
+    Kernel::CPtr<AnimatedGIFResource> gif;
+    ReadResourceProperty(pair, L"Resource", gif);
+    if (!gif || gif->GetResourceData().empty())
+        return false;
+    // The old object's box: its square under its scale.
+    CRect box(0, 0, AnimatedGIFObject::kBoxSide, AnimatedGIFObject::kBoxSide);
+    GetScale().ApplyTo(box);
+    box.NormalizeRect();
+    Kernel::CPtr<BitmapResource> bitmap(new BitmapResource(nullptr, true));
+    bitmap->SetResourceData(gif->GetResourceData());
+    const Kernel::PixelSize pixels = bitmap->GetOriginalSize();
+    if (pixels.cx <= 0 || pixels.cy <= 0 || !bitmap->GetBitmap(false))
+        return false;
+    m_resource = bitmap;
+    WarpCache::Drop();
+    SetSize(CSize(pixels.cx, pixels.cy));
+    // The first frame fills the box the animation had.
+    if (!box.IsRectEmpty())
+        SetScale(O2DLtScale(double(box.Width()) / pixels.cx, double(box.Height()) / pixels.cy));
+    InvalidateBounds();
+    UpdateWrapOutline();
+    UpdateFixedPorts();
+    return true;
+}
+
+std::unique_ptr<TreeConnection> BitmapObject::Disconnect()
+{
+    return DisconnectObject(*this, [this] { return std::make_unique<BitmapConnection>(this, true); });
 }
 
 void BitmapObject::SetAdjustments(const CFilterParams* adjustments, BitmapResource* adjusted, bool adjustmentsOnly)
@@ -143,6 +187,7 @@ void BitmapObject::SetAdjustments(const CFilterParams* adjustments, BitmapResour
     // A result of the old adjustments must not arrive after this.
     GetAdjustImageThread().CancelClient(this);
     m_adjustments = adjustments ? adjustments->Clone() : nullptr;
+    WarpCache::Drop();
     if (!adjustmentsOnly) {
         if (m_adjustments && !m_adjustments->CanApplyAtDrawTime() && adjusted)
             m_adjustedResource = adjusted;
@@ -190,6 +235,7 @@ void BitmapObject::OnAdjustedImage(std::unique_ptr<Kernel::CBaseBitmap> result)
         return;
     m_adjustedResource = adjusted;
     m_adjustmentPending = false;
+    WarpCache::Drop();
     Invalidate(kInvalidateDelay);
     if (GetParent())
         SendDocumentHint(8, this);
@@ -321,6 +367,11 @@ void BitmapObject::DrawContent(CRenderContext& rc, const CRect& rect)
         return;
     }
     const bool adjust = m_adjustments && !m_adjustedResource && m_adjustments->CanApplyAtDrawTime();
+    // Under a warp the picture is bent once and kept, not on every draw;
+    // not while the export cache's worker holds the picture (it draws it too).
+    if (rc.GetTopMesh() && !IsExportCacheBusy() &&
+        DrawWarped(rc, bitmap, rect, adjust ? m_adjustments.get() : nullptr))
+        return;
     if (adjust)
         rc.PushImageAdjustments(*m_adjustments);
     rc.DrawBitmap(*bitmap, rect.left, rect.top, rect.right, rect.bottom);
@@ -354,8 +405,10 @@ void BitmapObject::Serialize(CArchive& ar)
     }
     if (schema >= 3)
         SerializeOptionalOwned(ar, m_adjustments);
-    if (ar.IsLoading())
+    if (ar.IsLoading()) {
         UpdateAdjustmentPending();
+        WarpCache::Drop();
+    }
 }
 
 bool BitmapObject::GetProperties(IClassProperty* bag) const
@@ -363,6 +416,11 @@ bool BitmapObject::GetProperties(IClassProperty* bag) const
     PictureObject::GetProperties(bag);
     WriteResourceProperty(bag, L"BitmapResource", m_resource.get());
     // The adjustments have no named form of their own: their record, as hex.
+    // A document's own save (not an automatic one) keeps the picture's
+    // converted copy in the export cache.
+    long autoSave = -1;
+    if (m_exportCache && bag->GetSession() && bag->GetSession()->GetEnum(L"AutoSaveStatus", autoSave) && autoSave == 0)
+        m_exportCache->SetPersistedImage(true);
     if (m_adjustments)
         PropWriteString(bag, L"FilterParams", ToHex(ArchivedBytes(*m_adjustments)));
     if (m_exportCache)
@@ -395,6 +453,7 @@ bool BitmapObject::SetProperties(IClassProperty* bag)
         if (IClassProperty* node = bag->GetChild(L"AdjustedBitmap"))
             m_adjustedResource = FilterManager::GetInstance().ImportImageProperty(node, m_resource->GetManager());
     UpdateAdjustmentPending();
+    WarpCache::Drop();
     return true;
 }
 

@@ -5,6 +5,7 @@
 // export cache, and which image of a multi-image file it shows.
 #include "document/core/AdjustImageThreadClient.h"
 #include "objects/PictureObject.h"
+#include "objects/pictures/WarpCache.h"
 
 #include "platform/graphics/pictures/BitmapResource.h"
 #include "platform/raster/CFilterParams.h"
@@ -16,7 +17,7 @@ namespace OrvelGDI {
 class CExportCacheData;
 }
 
-class BitmapObject : public PictureObject, public AdjustImageThreadClient {
+class BitmapObject : public PictureObject, public WarpCache, public AdjustImageThreadClient {
     VT_DECLARE_SERIAL(BitmapObject)
 
 public:
@@ -46,6 +47,10 @@ public:
     // Only bitmap resources are taken.
     bool AcceptResource(OrvelGDI::DocResource* resource) override;
     void ReleaseContent();
+    // Turns the record of an animated GIF of an older document into this
+    // picture showing its first frame in the same place; false when the
+    // record holds no GIF that can be read.
+    bool SetPropertiesFromAnimatedGIF(IClassProperty* bag);
     void SetAdjustedResource(OrvelGDI::BitmapResource* resource) { m_adjustedResource = resource; }
     OrvelGDI::BitmapResource* GetAdjustedResource() const { return m_adjustedResource.get(); }
 
@@ -102,6 +107,12 @@ public:
     // opaque outline; others, and cropped ones, anywhere in their box.
     bool HitTest(int32_t x, int32_t y, int32_t tolerance, bool strict) override;
     void DrawContent(OrvelGDI::CRenderContext& rc, const CRect& rect) override;
+
+    DrawObject* GetCacheObject() override { return this; }
+    // The record also holds the image aside from the document's list while
+    // this picture is its only user, so that a deleted picture's image is
+    // neither saved nor published until undo brings the picture back.
+    std::unique_ptr<TreeConnection> Disconnect() override;
 
     void Serialize(CArchive& ar) override;
     bool GetProperties(IClassProperty* bag) const override;

@@ -220,6 +220,43 @@ void ConnectorObject::LinkObstacle(const Link* link, const IConnectorEndSnapper*
     ObjectObstacle(*target, tool ? tool->GetObjectToViewTransform(*target) : target->GetTotalTransform(), out);
 }
 
+void ConnectorObject::AddOtherObstacles(const IConnectorEndSnapper* tool, const O2DCurve& curve,
+                                        ConnectorRouter& router) const
+{
+    const DrawObject* parent = GetDrawParent();
+    if (!parent)
+        return;
+    // The objects at the ends are the ends' own obstacles.
+    std::vector<const DrawObject*> ends;
+    for (const Link* link : {GetStartLink(), GetEndLink()})
+        if (link)
+            ends.push_back(link->GetToObject());
+    if (tool)
+        for (CPoint p : {curve.GetFirstPoint(), curve.GetLastPoint()}) {
+            CPoint snapped;
+            ends.push_back(tool->FindSnappedPort(p, snapped));
+        }
+    // Only objects near the way between the ends can be in it.
+    CRect span(curve.GetFirstPoint(), curve.GetLastPoint());
+    span.NormalizeRect();
+    span.InflateRect(2 * OrthogonalRouter::kMargin, 2 * OrthogonalRouter::kMargin);
+    int count = 0;
+    for (Tree* c = parent->GetFirstChild(); c && count < kMaxOtherObstacles; c = c->GetNextSibling()) {
+        DrawObject* other = AsDrawObject(c);
+        if (!other || other == this || other->IsConnector() ||
+            std::find(ends.begin(), ends.end(), other) != ends.end())
+            continue;
+        O2DPolyPolyCurve outline;
+        ObjectObstacle(*other, tool ? tool->GetObjectToViewTransform(*other) : other->GetTotalTransform(), outline);
+        const CRect box = outline.IsEmpty() ? CRect() : outline.GetBBox();
+        CRect near;
+        if (!near.IntersectRect(box, span))
+            continue;
+        router.AddObstacle(box);
+        ++count;
+    }
+}
+
 void ConnectorObject::Reroute(const IConnectorEndSnapper* tool, O2DCurve& curve)
 {
     if (m_routeType != ConnectorRouteType::Elbow || curve.IsEmpty())
@@ -233,6 +270,7 @@ void ConnectorObject::Reroute(const IConnectorEndSnapper* tool, O2DCurve& curve)
         router.SetStartObstacle(start);
     if (!end.IsEmpty())
         router.SetEndObstacle(end);
+    AddOtherObstacles(tool, curve, router);
     const O2DCurve& route = router.Route(false);
     curve.ReInit();
     curve.AddCurve(route);

@@ -75,6 +75,9 @@ public:
     // Moves both nodes of inner segment n across to the point's x (vertical
     // segment) or y (horizontal one); false for no such segment.
     bool MoveSegment(int n, CPoint p);
+    // The same two on any connector curve (a tool's working copy).
+    static bool IsVerticalSegmentOf(const O2DCurve& curve, int n);
+    static bool MoveSegmentOf(O2DCurve& curve, int n, CPoint p);
     // Reversing the curve: each link's end swaps (start becomes end).
     void SwapEndLinks();
     // A connector moved as a whole comes off its objects: every link and
@@ -99,6 +102,10 @@ private:
     void MoveEndPoint(bool last, CPoint p);
     RouteDirection LinkDirection(const Link* link, const IConnectorEndSnapper* tool, CPoint free) const;
     void LinkObstacle(const Link* link, const IConnectorEndSnapper* tool, CPoint free, O2DPolyPolyCurve& out) const;
+    // The other objects of the connector's layer near the way between its
+    // ends, for an elbow route to pass around.
+    void AddOtherObstacles(const IConnectorEndSnapper* tool, const O2DCurve& curve, ConnectorRouter& router) const;
+    static constexpr int kMaxOtherObstacles = 8;
 
     ConnectorRouteType m_routeType = ConnectorRouteType::Straight;
 };

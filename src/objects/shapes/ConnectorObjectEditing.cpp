@@ -35,34 +35,45 @@ std::vector<CPoint> ConnectorObject::GetSegmentHandles() const
 
 bool ConnectorObject::IsVerticalSegment(int n) const
 {
-    if (!HasPoints() || n < 0)
+    return HasPoints() && IsVerticalSegmentOf(GetSubCurve(0), n);
+}
+
+bool ConnectorObject::IsVerticalSegmentOf(const O2DCurve& curve, int n)
+{
+    if (n < 0)
         return false;
-    const O2DCurve& curve = GetSubCurve(0);
     const std::vector<size_t> nodes = Nodes(curve);
     if (size_t(n) + 2 >= nodes.size())
         return false;
     const CPoint a = curve.GetPoint(nodes[size_t(n) + 1]), b = curve.GetPoint(nodes[size_t(n) + 2]);
-    if (std::llabs(int64_t(a.x) - b.x) < 2)
-        return true;
-    return false;
+    return std::llabs(int64_t(a.x) - b.x) < 2;
 }
 
 bool ConnectorObject::MoveSegment(int n, CPoint p)
 {
-    if (!HasPoints() || n < 0)
+    if (!HasPoints())
         return false;
     O2DCurve curve = GetSubCurve(0);
+    if (!MoveSegmentOf(curve, n, p))
+        return false;
+    SetConnectorCurve(curve);
+    return true;
+}
+
+bool ConnectorObject::MoveSegmentOf(O2DCurve& curve, int n, CPoint p)
+{
+    if (n < 0)
+        return false;
     const std::vector<size_t> nodes = Nodes(curve);
     // Only inner segments have handles: the end segments stay on their ports.
     if (size_t(n) + 3 >= nodes.size())
         return false;
-    const bool vertical = IsVerticalSegment(n);
+    const bool vertical = IsVerticalSegmentOf(curve, n);
     for (size_t k : {nodes[size_t(n) + 1], nodes[size_t(n) + 2]}) {
         CPoint q = curve.GetPoint(k);
         (vertical ? q.x : q.y) = vertical ? p.x : p.y;
         curve.SetPoint(k, q);
     }
-    SetConnectorCurve(curve);
     return true;
 }
 

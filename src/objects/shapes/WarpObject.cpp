@@ -3,6 +3,7 @@
 #include "attributes/WebExportInfo.h"
 #include "document/core/PropertyBagHelpers.h"
 #include "objects/pictures/PictureNames.h"
+#include "objects/pictures/WarpCache.h"
 #include "objects/shapes/ShapeDataPosition.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/geometry/O2DDblRect.h"
@@ -110,8 +111,10 @@ void WarpObject::InvalidateWarp()
     Invalidate();
     if (m_mesh)
         m_mesh->GetNet().InvalidateBBox();
-    if (DrawObject* source = GetPrimaryObject())
+    if (DrawObject* source = GetPrimaryObject()) {
+        WarpCache::DropAllIn(*source);
         source->Invalidate();
+    }
 }
 
 void WarpObject::TakeOverFromSource()

@@ -4,11 +4,12 @@
 // and its pictures alike. Fills, line and border set on the warp object go
 // on to the source.
 #include "objects/DrawObject.h"
+#include "objects/pictures/IWarpMeshOwner.h"
 #include "platform/graphics/CWarpMesh.h"
 
 #include <memory>
 
-class WarpObject : public DrawObject {
+class WarpObject : public DrawObject, public IWarpMeshOwner {
     VT_DECLARE_SERIAL(WarpObject)
 
 public:
@@ -27,6 +28,7 @@ public:
 
     DrawObject* GetPrimaryObject() const { return AsDrawObject(GetFirstChild()); }
     const OrvelGDI::CWarpMesh* GetMesh() const { return m_mesh.get(); }
+    const OrvelGDI::CWarpMesh* GetWarpMesh() const override { return m_mesh.get(); }
     bool GetUsePathBBox() const { return m_usePathBBox; }
     void SetUsePathBBox(bool on) { m_usePathBBox = on; }
     CRect GetSourceBox() const;
@@ -36,6 +38,7 @@ public:
     void SetMesh(const OrvelGDI::CWarpMesh* mesh);
     OrvelGDI::CWarpMesh GetMeshCopy() const { return m_mesh ? *m_mesh : OrvelGDI::CWarpMesh(); }
     void RestoreMesh(const OrvelGDI::CWarpMesh& mesh) { SetMesh(&mesh); }
+    // Redraws the warp; the pictures under it drop their bent copies.
     void InvalidateWarp();
     // The warp takes the source's appearance and web records while it
     // wraps it, and gives the web records back when it is removed.

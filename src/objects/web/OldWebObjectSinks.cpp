@@ -1,6 +1,7 @@
 #include "objects/web/OldWebObjectSinks.h"
 
 #include "objects/DrawObject.h"
+#include "objects/web/AnimatedGIFSink.h"
 #include "platform/classlib/CRuntimeClass.h"
 #include "platform/common/OCResString.h"
 #include "platform/common/props/IPropSession.h"
@@ -29,9 +30,14 @@ constexpr OldKind kOldKinds[] = {
 
 OldWebObjectSinks::OldWebObjectSinks(IReplaceSinkHost& host) : m_host(host)
 {
-    for (const OldKind& kind : kOldKinds)
-        m_sinks.push_back(std::make_unique<ReplaceWebObjectSink>(
-            *this, kind.className, kind.descriptionId ? OCResString::TextOr(kind.descriptionId, kind.description) : L""));
+    for (const OldKind& kind : kOldKinds) {
+        std::wstring description = kind.descriptionId ? OCResString::TextOr(kind.descriptionId, kind.description) : L"";
+        // An animated GIF becomes a picture of its first frame rather than a placeholder.
+        if (std::string_view(kind.className) == "AnimatedGIFObject")
+            m_sinks.push_back(std::make_unique<AnimatedGIFSink>(*this, kind.className, std::move(description)));
+        else
+            m_sinks.push_back(std::make_unique<ReplaceWebObjectSink>(*this, kind.className, std::move(description)));
+    }
 }
 
 OldWebObjectSinks::~OldWebObjectSinks() = default;

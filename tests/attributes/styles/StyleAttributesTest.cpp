@@ -246,7 +246,15 @@ TEST(CInstantEffectsTable, PresetsSurviveTheirFileAndTheArchive)
     Load(Store([&](CArchive& ar) { table.Serialize(ar); }), [&](CArchive& ar) { fromArchive.Serialize(ar); });
     ExpectSamePresets(table, fromArchive);
 
+    // An older preset file holds the table's archive record alone.
+    vt::test::WriteFileBytes(dir / "legacy.vtx", Store([&](CArchive& ar) { table.Serialize(ar); }));
+    CInstantEffectsTable fromLegacy;
+    ASSERT_TRUE(fromLegacy.LoadFromFile(dir / "legacy.vtx"));
+    ExpectSamePresets(table, fromLegacy);
+
     CInstantEffectsTable none;
+    vt::test::WriteFileBytes(dir / "damaged.vtx", std::string("\x05\x00\x00\x00garbage", 11));
+    EXPECT_FALSE(none.LoadFromFile(dir / "damaged.vtx"));
     EXPECT_FALSE(none.LoadFromFile(dir / "missing.vtx"));
     std::ofstream(dir / "empty.vtx");
     EXPECT_FALSE(none.LoadFromFile(dir / "empty.vtx"));

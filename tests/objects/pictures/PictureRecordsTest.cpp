@@ -12,6 +12,7 @@
 #include "platform/graphics/CColourAttributes.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CRGBColour.h"
+#include "platform/graphics/pictures/CExportCacheData.h"
 #include "platform/raster/CBrightnessContrastParams.h"
 #include "support/ScopedAppSettings.h"
 
@@ -228,4 +229,52 @@ TEST(PictureRecords, TheAdjustedImageIsKeptInTheFileOnlyWhileTheSettingAsks)
     EXPECT_FALSE(written());
     app.settings.Set(L"Adjustment Persistence", true);
     EXPECT_TRUE(written());
+}
+
+TEST(PictureRecords, AnOldAnimatedGIFBecomesAPictureOfItsFirstFrameInItsPlace)
+{
+    RegisterPictureTestClasses();
+    AnimatedGIFObject gif(SmallGIF().get());
+    gif.InitialiseInRect(CRect(1000, 2000, 61000, 42000));
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* node = session->CreateProperty(L"Object");
+    gif.GetProperties(node);
+
+    BitmapObject picture;
+    ASSERT_TRUE(picture.SetPropertiesFromAnimatedGIF(node));
+    CSize pixels;
+    ASSERT_TRUE(picture.GetPixelSize(pixels));
+    EXPECT_EQ(pixels, CSize(6, 4));
+    EXPECT_EQ(picture.GetBBox(), gif.GetBBox());
+    EXPECT_EQ(picture.GetTotalTransform().Applied(picture.GetBBox()), gif.GetTotalTransform().Applied(gif.GetBBox()));
+
+    // Nothing to show: the caller falls back to a placeholder.
+    BitmapObject noGIF;
+    EXPECT_FALSE(noGIF.SetPropertiesFromAnimatedGIF(session->CreateProperty(L"Empty")));
+    Kernel::CPtr<AnimatedGIFResource> broken(new AnimatedGIFResource);
+    broken->SetResourceData("GIF89a but no picture");
+    AnimatedGIFObject brokenGIF(broken.get());
+    IClassProperty* brokenNode = session->CreateProperty(L"Broken");
+    brokenGIF.GetProperties(brokenNode);
+    BitmapObject fromBroken;
+    EXPECT_FALSE(fromBroken.SetPropertiesFromAnimatedGIF(brokenNode));
+    EXPECT_EQ(fromBroken.GetBitmapResource(), nullptr);
+}
+
+TEST(PictureRecords, OnlyADocumentsOwnSaveKeepsTheExportCachesCopy)
+{
+    RegisterPictureTestClasses();
+    const auto persisted = [](const long* autoSave) {
+        BitmapObject picture(QuadrantBitmap().get());
+        picture.EnsureExportCacheData();
+        auto session = OCClassPropertySession::Create();
+        if (autoSave)
+            session->SetEnum(L"AutoSaveStatus", *autoSave);
+        picture.GetProperties(session->CreateProperty(L"Picture"));
+        return picture.GetExportCacheData()->IsPersistedImage();
+    };
+    const long ordinary = 0, automatic = 1;
+    EXPECT_TRUE(persisted(&ordinary));
+    EXPECT_FALSE(persisted(&automatic));
+    EXPECT_FALSE(persisted(nullptr)) << "a copy to the clipboard is no save";
 }

@@ -3,6 +3,8 @@
 #include "document/Layer.h"
 #include "document/Spread.h"
 #include "support/golden/GoldenImage.h"
+#include "objects/shapes/ConnectorDraft.h"
+#include "objects/shapes/ConnectorEditor.h"
 #include "objects/shapes/ConnectorObject.h"
 #include "objects/shapes/GroupObject.h"
 #include "objects/shapes/QuickShape.h"
@@ -14,6 +16,8 @@
 #include "platform/graphics/CRGBColour.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 using namespace OrvelGDI;
 
@@ -97,6 +101,38 @@ struct LinkedPage {
         connector->SetConnectorCurve(curve);
     }
 };
+
+// Snaps a point to the nearest port of the page's two shapes within a tolerance.
+struct PortSnapper : IConnectorEndSnapper {
+    std::vector<QuickShape*> shapes;
+    int32_t tolerance = 1000;
+    DrawObject* FindSnappedPort(CPoint point, CPoint& snapped) const override
+    {
+        for (QuickShape* shape : shapes)
+            for (int i = 0; i < shape->GetPortCount(); ++i) {
+                CPoint p = shape->GetPort(i)->GetPosition();
+                shape->GetTotalTransform().ApplyTo(p);
+                if (std::abs(p.x - point.x) <= tolerance && std::abs(p.y - point.y) <= tolerance) {
+                    snapped = p;
+                    return shape;
+                }
+            }
+        return nullptr;
+    }
+    O2DLtGeneral GetObjectToViewTransform(DrawObject& object) const override { return object.GetTotalTransform(); }
+};
+
+// Whether a horizontal or vertical polyline passes through the inside of the rectangle.
+bool CrossesInside(const O2DCurve& c, const CRect& r)
+{
+    for (size_t i = 1; i < c.GetPointCount(); ++i) {
+        const CPoint a = c.GetPoint(i - 1), b = c.GetPoint(i);
+        const int32_t x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+        if (x1 > r.left && x0 < r.right && y1 > r.top && y0 < r.bottom)
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -237,6 +273,48 @@ TEST(ConnectorObject, ARouteAroundTwoObjectsMatchesGolden)
     EXPECT_TRUE(vt::test::MatchesGolden(*rc, "objects", "connector_around_two", vt::test::kGoldenTolerance));
 }
 
+TEST(ConnectorObject, ARouteAroundTwoOtherObstaclesMatchesGolden)
+{
+    RegisterShapeTestClasses();
+    // From the right of a to the left of b, level with each other; two
+    // other shapes stand in the way, one across the straight line and one
+    // across the way down round the first.
+    LinkedPage page(CRect(10000, 50000, 40000, 80000), CRect(150000, 50000, 180000, 80000), kRight, kLeft,
+                    ConnectorRouteType::Elbow);
+    QuickShape* first = page.AddShape(CRect(70000, 40000, 90000, 120000));
+    QuickShape* second = page.AddShape(CRect(100000, 10000, 120000, 90000));
+    page.Route();
+    const O2DCurve& route = page.connector->GetSubCurve(0);
+    EXPECT_TRUE(IsOrthogonal(route));
+    EXPECT_EQ(route.GetFirstPoint(), LinkedPage::PortPoint(*page.a, kRight));
+    EXPECT_EQ(route.GetLastPoint(), LinkedPage::PortPoint(*page.b, kLeft));
+    for (const CRect& r : {CRect(70001, 40001, 89999, 119999), CRect(100001, 10001, 119999, 89999),
+                           CRect(10001, 50001, 39999, 79999), CRect(150001, 50001, 179999, 79999)})
+        EXPECT_FALSE(CrossesInside(route, r)) << r.left;
+
+    page.connector->SetPenFill(CFillSolid(CRGBColour(MakeRGB(200, 20, 20))));
+    page.connector->SetLineStyle(CLineStyleSolid(1500));
+    page.connector->SetBrushFill(CFillNone());
+    for (QuickShape* s : {page.a, page.b, first, second}) {
+        const bool end = s == page.a || s == page.b;
+        s->SetBrushFill(CFillSolid(CRGBColour(end ? MakeRGB(120, 170, 220) : MakeRGB(200, 200, 200))));
+        s->SetPenFill(CFillSolid(CRGBColour(MakeRGB(0, 0, 0))));
+        s->SetLineStyle(CLineStyleSolid(1000));
+    }
+    auto rc = vt::test::MakeWhiteRC(200, 150);
+    page.spread.Render(*rc);
+    EXPECT_EQ(rc->GetPushDepth(), 0u);
+    EXPECT_TRUE(vt::test::MatchesGolden(*rc, "objects", "connector_around_obstacles", vt::test::kGoldenTolerance));
+
+    // Boxed in on every side, the route passes the ends' objects alone.
+    LinkedPage boxed(CRect(10000, 50000, 40000, 80000), CRect(150000, 50000, 180000, 80000), kRight, kLeft,
+                     ConnectorRouteType::Elbow);
+    boxed.AddShape(CRect(45000, -200000, 145000, 300000));
+    boxed.Route();
+    EXPECT_TRUE(IsOrthogonal(boxed.connector->GetSubCurve(0)));
+    EXPECT_EQ(boxed.connector->GetEndPoint(), LinkedPage::PortPoint(*boxed.b, kLeft));
+}
+
 TEST(ConnectorObject, InnerSegmentsHaveHandlesAndMoveSideways)
 {
     RegisterShapeTestClasses();
@@ -276,4 +354,147 @@ TEST(ConnectorObject, ReversingSwapsTheEndsAndMovingAsAWholeDetaches)
     EXPECT_EQ(page.connector->GetLinkCount(), 0);
     EXPECT_EQ(page.a->GetLinkCount(), 0);
     EXPECT_EQ(page.b->GetLinkCount(), 0);
+}
+
+TEST(ConnectorTools, AClickWithoutMovementMakesNoConnectorAndADragMakesOneInTheSpread)
+{
+    RegisterShapeTestClasses();
+    ConnectorDraft draft;
+    draft.Begin(CPoint(1000, 1000), CPoint(1000, 1000), nullptr);
+    ASSERT_TRUE(draft.IsDrawing());
+    draft.Move(CPoint(1000, 1000), nullptr);
+    EXPECT_EQ(draft.End(CPoint(1000, 1000), nullptr, O2DLtTranslate(0, 0)), nullptr);
+    EXPECT_FALSE(draft.IsDrawing());
+
+    draft.Begin(CPoint(1000, 1000), CPoint(2000, 1000), nullptr);
+    draft.Move(CPoint(5000, 3000), nullptr);
+    EXPECT_EQ(draft.GetWorkingCurve()->GetLastPoint(), CPoint(5000, 3000));
+    std::unique_ptr<ConnectorObject> made = draft.End(CPoint(6000, 4000), nullptr, O2DLtTranslate(-1000, 500));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetRouteType(), ConnectorRouteType::Straight);
+    EXPECT_EQ(made->GetStartPoint(), CPoint(0, 1500));
+    EXPECT_EQ(made->GetEndPoint(), CPoint(5000, 4500));
+    ASSERT_NE(made->GetLineStyle(), nullptr);
+    EXPECT_TRUE(made->GetLineStyle()->IsInternalEnds());
+    EXPECT_FALSE(draft.IsDrawing());
+}
+
+TEST(ConnectorTools, AnElbowDrawnBetweenTwoObjectsAvoidsBothWhileItIsDragged)
+{
+    RegisterShapeTestClasses();
+    LinkedPage page(CRect(0, 0, 20000, 20000), CRect(60000, 40000, 80000, 60000), kRight, kLeft,
+                    ConnectorRouteType::Straight);
+    PortSnapper snapper;
+    snapper.shapes = {page.a, page.b};
+    const CPoint from = LinkedPage::PortPoint(*page.a, kLeft), to = LinkedPage::PortPoint(*page.b, kRight);
+    ConnectorDraft draft(ConnectorRouteType::Elbow);
+    draft.Begin(from, from + CPoint(100, 100), nullptr);
+    draft.Move(to, &snapper);
+    const O2DCurve& route = *draft.GetWorkingCurve();
+    EXPECT_TRUE(IsOrthogonal(route));
+    EXPECT_EQ(route.GetFirstPoint(), from);
+    EXPECT_EQ(route.GetLastPoint(), to);
+    // Leaving and entering at the ports, the route only touches the shapes' edges there.
+    EXPECT_FALSE(CrossesInside(route, CRect(1, 1, 19999, 19999)));
+    EXPECT_FALSE(CrossesInside(route, CRect(60001, 40001, 79999, 59999)));
+    draft.Cancel();
+    EXPECT_EQ(draft.GetConnector(), nullptr);
+}
+
+TEST(ConnectorTools, TheHoverShowsThePortsNearThePointerAndThePortItSnapsTo)
+{
+    RegisterShapeTestClasses();
+    LinkedPage page(CRect(0, 0, 20000, 20000), CRect(60000, 0, 80000, 20000), kRight, kLeft,
+                    ConnectorRouteType::Straight);
+    PortSnapper snapper;
+    snapper.shapes = {page.a, page.b};
+    ConnectorEditor editor;
+    const CPoint top = LinkedPage::PortPoint(*page.a, kTop);
+    editor.UpdateHover({page.a, page.connector}, page.connector, snapper, top + CPoint(200, -300));
+    EXPECT_EQ(editor.GetHoverObjects(), std::vector<DrawObject*>{page.a});
+    EXPECT_EQ(editor.GetHoveredObject(), page.a);
+    EXPECT_EQ(editor.GetHoveredPoint(), top);
+    const auto identity = [](DrawObject& o) { return o.GetTotalTransform(); };
+    std::vector<ConnectorEditor::Mark> marks = editor.PortMarks(identity);
+    ASSERT_EQ(marks.size(), size_t(page.a->GetPortCount()) + 1);
+    EXPECT_EQ(marks.back(), (ConnectorEditor::Mark{top, ConnectorEditor::MarkKind::HoveredPort, nullptr}));
+    EXPECT_EQ(marks.front().object, page.a);
+
+    // A port of an object that is not shown is not offered.
+    editor.UpdateHover({page.b}, nullptr, snapper, top);
+    EXPECT_EQ(editor.GetHoveredObject(), nullptr);
+    EXPECT_EQ(editor.GetHoveredPoint(), CPoint(-1, -1));
+    EXPECT_EQ(editor.PortMarks(identity).size(), size_t(page.b->GetPortCount()));
+    editor.ClearHover();
+    EXPECT_TRUE(editor.GetHoverObjects().empty());
+
+    const std::vector<ConnectorEditor::Mark> ends = ConnectorEditor::EndMarks(page.connector, O2DLtTranslate(10, 20));
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_EQ(ends[0].at, page.connector->GetStartPoint() + CPoint(10, 20));
+    EXPECT_EQ(ends[1].at, page.connector->GetEndPoint() + CPoint(10, 20));
+    EXPECT_TRUE(ConnectorEditor::EndMarks(nullptr, O2DLtTranslate(0, 0)).empty());
+}
+
+TEST(ConnectorTools, OnlyInnerSegmentsHaveHandlesAndTheyDragSideways)
+{
+    RegisterShapeTestClasses();
+    ConnectorObject straight;
+    straight.SetConnectorCurve(Polyline({{0, 0}, {40000, 0}}));
+    EXPECT_TRUE(straight.GetSegmentHandles().empty());
+
+    ConnectorObject elbow;
+    elbow.SetConnectorCurve(Polyline({{0, 0}, {10000, 0}, {10000, 20000}, {30000, 20000}}));
+    ASSERT_EQ(elbow.GetSegmentHandles(), std::vector<CPoint>{CPoint(10000, 10000)}) << "the middle of the second segment";
+
+    // Client pixels at 100 units a pixel.
+    const O2DLtGeneral toClient(0.01, 0, 5, 0, 0.01, 7);
+    ConnectorEditor editor;
+    EXPECT_TRUE(editor.HitSegmentHandle(elbow, toClient, CPoint(105 + 3, 107 - 3)));
+    EXPECT_EQ(editor.GetSegmentHandle(), 0);
+    EXPECT_EQ(editor.GetSegmentCursor(&elbow, ConnectorEditor::kSegmentDragMode),
+              ConnectorEditor::kVerticalSegmentCursor);
+    EXPECT_EQ(editor.GetSegmentCursor(&elbow, ConnectorEditor::kEndDragMode), 0);
+    EXPECT_FALSE(editor.HitSegmentHandle(elbow, toClient, CPoint(105 + 4, 107)));
+    EXPECT_EQ(editor.GetSegmentHandle(), -1);
+
+    // The working curve lies in the view, shifted by (500, -500) from the connector.
+    O2DCurve working = elbow.GetSubCurve(0);
+    working.Transform(O2DLtTranslate(500, -500));
+    ASSERT_TRUE(ConnectorEditor::MoveSegment(working, 0, CPoint(20500, 77777), O2DLtTranslate(-500, 500)));
+    EXPECT_EQ(working.GetPoint(0), CPoint(500, -500)) << "the ends stay";
+    EXPECT_EQ(working.GetPoint(1), CPoint(20500, -500));
+    EXPECT_EQ(working.GetPoint(2), CPoint(20500, 19500));
+    EXPECT_EQ(working.GetPoint(3), CPoint(30500, 19500));
+    EXPECT_FALSE(ConnectorEditor::MoveSegment(working, 1, CPoint(0, 0), O2DLtTranslate(0, 0)));
+}
+
+TEST(ConnectorTools, DraggingTheWholeConnectorTakesItOffItsObjects)
+{
+    RegisterShapeTestClasses();
+    LinkedPage page(CRect(0, 0, 20000, 20000), CRect(60000, 0, 80000, 20000), kRight, kLeft,
+                    ConnectorRouteType::Straight);
+    ConnectorEditor::AfterEditDrag(ConnectorEditor::AsConnector(page.connector));
+    EXPECT_EQ(page.connector->GetLinkCount(), 0);
+    EXPECT_EQ(page.a->GetLinkCount(), 0);
+    EXPECT_EQ(page.b->GetLinkCount(), 0);
+    EXPECT_EQ(ConnectorEditor::AsConnector(page.a), nullptr);
+    EXPECT_EQ(ConnectorEditor::ContextToolbarGroups().front().front(), ConnectorEditor::kConnectorTool);
+}
+
+TEST(ConnectorObject, ACrowdedLayerKeepsReroutingQuick)
+{
+    RegisterShapeTestClasses();
+    LinkedPage page(CRect(0, 0, 20000, 20000), CRect(400000, 300000, 420000, 320000), kRight, kLeft,
+                    ConnectorRouteType::Elbow);
+    // A grid of 100 shapes across the way; only the first few near it count.
+    for (int i = 0; i < 10; ++i)
+        for (int k = 0; k < 10; ++k)
+            page.AddShape(CRect(40000 + i * 35000, 10000 + k * 30000, 50000 + i * 35000, 20000 + k * 30000));
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 20; ++i)
+        page.Route();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    EXPECT_LT(ms.count(), 2000) << "20 routes";
+    EXPECT_TRUE(IsOrthogonal(page.connector->GetSubCurve(0)));
+    EXPECT_EQ(page.connector->GetEndPoint(), LinkedPage::PortPoint(*page.b, kLeft));
 }

@@ -11,6 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
+#include <utility>
+#include <vector>
+
 using namespace OrvelGDI;
 
 namespace {
@@ -20,6 +25,37 @@ std::unique_ptr<WarpObject> WarpOf(std::unique_ptr<DrawObject> source)
     auto warp = std::make_unique<WarpObject>();
     warp->AppendChild(source.release());
     return warp;
+}
+
+// A 16 x 16 checkerboard picture, 80 x 80 points on the page.
+std::unique_ptr<BitmapObject> Checkerboard()
+{
+    CLtBitmap pixels;
+    pixels.Create(16, 16, 24, CLtBitmap::kOrderRGB);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const bool dark = (x / 4 + y / 4) % 2 != 0;
+            const uint8_t rgb[3] = {uint8_t(dark ? 32 : 240), uint8_t(dark ? 64 : 192), uint8_t(dark ? 192 : 32)};
+            std::copy(rgb, rgb + 3, pixels.GetRow(y) + 3 * x);
+        }
+    Kernel::CPtr<BitmapResource> resource(new BitmapResource);
+    resource->CreateFromBitmap(pixels);
+    auto picture = std::make_unique<BitmapObject>(resource.get());
+    picture->InitialiseInRect(CRect(10000, 10000, 90000, 90000));
+    return picture;
+}
+
+// The mean difference of the colour channels of two drawings of one size.
+double MeanDifference(CAlphaBitmapRC& a, CAlphaBitmapRC& b, int width, int height)
+{
+    double sum = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const uint32_t p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+            for (int shift = 0; shift < 32; shift += 8)
+                sum += std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF));
+        }
+    return sum / (4.0 * width * height);
 }
 
 std::unique_ptr<DrawObject> Rectangle(const CRect& r)
@@ -81,24 +117,96 @@ TEST(WarpObject, FillsGoOnToTheSourceAndTheBoxFollowsTheMesh)
 TEST(WarpObject, AWarpedPictureMatchesGolden)
 {
     RegisterShapeTestClasses();
-    // A 16 x 16 checkerboard picture, 80 x 80 points on the page.
-    CLtBitmap pixels;
-    ASSERT_TRUE(pixels.Create(16, 16, 24, CLtBitmap::kOrderRGB));
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) {
-            const bool dark = (x / 4 + y / 4) % 2 != 0;
-            const uint8_t rgb[3] = {uint8_t(dark ? 32 : 240), uint8_t(dark ? 64 : 192), uint8_t(dark ? 192 : 32)};
-            std::copy(rgb, rgb + 3, pixels.GetRow(y) + 3 * x);
-        }
-    Kernel::CPtr<BitmapResource> resource(new BitmapResource);
-    ASSERT_TRUE(resource->CreateFromBitmap(pixels));
-    auto picture = std::make_unique<BitmapObject>(resource.get());
-    picture->InitialiseInRect(CRect(10000, 10000, 90000, 90000));
-    auto warp = WarpOf(std::move(picture));
+    auto warp = WarpOf(Checkerboard());
     ASSERT_TRUE(warp->CreateMesh(1, 1));
     warp->SetEnvelopeStyle(WarpObject::kEnvelopeCommandBase + 3);
     auto rc = vt::test::MakeWhiteRC(100, 100);
     warp->Render(*rc);
     EXPECT_EQ(rc->GetPushDepth(), 0u);
     EXPECT_TRUE(vt::test::MatchesGolden(*rc, "objects", "warped_picture", vt::test::kGoldenTolerance));
+}
+
+TEST(WarpObject, APictureIsBentOnceAndKeptUntilSomethingChanges)
+{
+    RegisterShapeTestClasses();
+    auto warp = WarpOf(Checkerboard());
+    auto& picture = static_cast<BitmapObject&>(*warp->GetPrimaryObject());
+    ASSERT_TRUE(warp->CreateMesh(1, 1));
+    warp->SetEnvelopeStyle(WarpObject::kEnvelopeCommandBase + 3);
+    EXPECT_TRUE(picture.IsWarped());
+    auto rc = vt::test::MakeWhiteRC(100, 100);
+    warp->Render(*rc);
+    warp->Render(*rc);
+    EXPECT_EQ(picture.GetBuildCount(), 1) << "the second draw bends nothing";
+
+    // A coarser view reuses the copy; a finer one needs a new one.
+    auto coarse = vt::test::MakeWhiteRC(50, 50, 2000);
+    warp->Render(*coarse);
+    EXPECT_EQ(picture.GetBuildCount(), 1);
+    auto fine = vt::test::MakeWhiteRC(200, 200, 500);
+    warp->Render(*fine);
+    EXPECT_EQ(picture.GetBuildCount(), 2);
+
+    // Each change drops the copy, and the next draw bends it again.
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"mesh", [&] { warp->SetEnvelopeStyle(WarpObject::kEnvelopeCommandBase + 5); }},
+        {"adjustments", [&] { picture.SetAdjustments(nullptr); }},
+        {"image", [&] { picture.SetResource(picture.GetBitmapResource()); }},
+    };
+    int builds = picture.GetBuildCount();
+    for (const auto& [name, change] : changes) {
+        change();
+        EXPECT_FALSE(picture.HasWarpedBitmap()) << name;
+        warp->Render(*fine);
+        EXPECT_EQ(picture.GetBuildCount(), ++builds) << name;
+    }
+    EXPECT_EQ(fine->GetPushDepth(), 0u);
+}
+
+TEST(WarpObject, TheKeptCopyDrawsAsTheContextWouldBendThePicture)
+{
+    RegisterShapeTestClasses();
+    auto warp = WarpOf(Checkerboard());
+    auto& picture = static_cast<BitmapObject&>(*warp->GetPrimaryObject());
+    // Turned and stretched under the warp, so that the copy must follow the object's own transform.
+    picture.Transform(O2DLtGeneral(1.1, 0.2, -4000, -0.15, 0.9, 9000));
+    ASSERT_TRUE(warp->CreateMesh(2, 2));
+    warp->SetEnvelopeStyle(WarpObject::kEnvelopeCommandBase + 3);
+    auto cached = vt::test::MakeWhiteRC(120, 120);
+    warp->Render(*cached);
+    ASSERT_TRUE(picture.HasWarpedBitmap());
+
+    // The same picture bent by the context on the spot.
+    auto direct = vt::test::MakeWhiteRC(120, 120);
+    const CWarpMesh mesh = *warp->GetMesh();
+    direct->PushMesh(&mesh);
+    direct->PushWorldTransform(picture.GetLocalTransform());
+    const CSize size = picture.GetObjectSize();
+    CRect r(0, 0, size.cx, size.cy);
+    picture.GetScale().ApplyTo(r);
+    direct->DrawBitmap(*picture.GetBitmapResource()->GetBitmap(false), r.left, r.top, r.right, r.bottom);
+    direct->PopWorldTransform();
+    direct->PopMesh();
+    EXPECT_LT(MeanDifference(*cached, *direct, 120, 120), 3.0);
+}
+
+TEST(WarpObject, APictureDrawnOutsideItsWarpOrHeldByTheExportCacheKeepsNoCopy)
+{
+    RegisterShapeTestClasses();
+    auto warp = WarpOf(Checkerboard());
+    auto& picture = static_cast<BitmapObject&>(*warp->GetPrimaryObject());
+    ASSERT_TRUE(warp->CreateMesh(1, 1));
+    warp->SetEnvelopeStyle(WarpObject::kEnvelopeCommandBase + 3);
+    auto rc = vt::test::MakeWhiteRC(100, 100);
+    picture.Render(*rc);
+    EXPECT_FALSE(picture.HasWarpedBitmap());
+    EXPECT_EQ(picture.GetBuildCount(), 0);
+
+    // Nor while the export cache's worker holds it: the worker draws it too.
+    picture.SetExportCacheBusy(true);
+    warp->Render(*rc);
+    EXPECT_EQ(picture.GetBuildCount(), 0);
+    picture.SetExportCacheBusy(false);
+    warp->Render(*rc);
+    EXPECT_EQ(picture.GetBuildCount(), 1);
 }

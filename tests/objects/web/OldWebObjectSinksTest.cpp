@@ -1,11 +1,16 @@
 #include "objects/PictureObject.h"
 #include "objects/RegisterObjectClasses.h"
+#include "objects/pictures/AnimatedGIFObject.h"
+#include "objects/pictures/BitmapObject.h"
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "objects/web/OldWebObjectSinks.h"
 #include "objects/web/RegisterWebObjectClasses.h"
 #include "document/core/PropertyBagHelpers.h"
 #include "platform/common/props/OCClassPropertySession.h"
+#include "platform/graphics/pictures/GifCodec.h"
+#include "web/export/resources/FileResource.h"
 #include "platform/kernel/CVariant.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -136,4 +141,43 @@ TEST(OldWebObjectSinks, PlaceholdersGoAtTheEndWhenTheUserChoseToDelete)
     EXPECT_NE(OldWebObjectSinks::GetLoadMessage(flags, deleted).find(L"removed"), std::wstring::npos);
     EXPECT_EQ(sinks.Finish(), 0) << "Finish clears the flags";
     sinks.Unregister(session.get());
+}
+
+TEST(OldWebObjectSinks, AnAnimatedGIFThatCannotBeMadeBecomesAPictureOfItsFirstFrame)
+{
+    RegisterObjectClasses();
+    RegisterPictureClasses();
+    OrvelGDI::DocResource::RegisterClasses();
+    RegisterResourceClasses();
+    auto session = OCClassPropertySession::Create();
+    CLtBitmap frame;
+    ASSERT_TRUE(frame.Create(5, 3, 24));
+    vt::test::TempDir dir;
+    vt::test::WriteFileBytes(dir.Path() / "spinner.gif", GifCodec::Write(frame));
+    Kernel::CPtr<AnimatedGIFResource> gif(new AnimatedGIFResource);
+    ASSERT_TRUE(gif->Create(dir.Path() / "spinner.gif", true));
+    AnimatedGIFObject stored(gif.get());
+    IClassProperty* node = session->CreateProperty(L"Stored");
+    stored.GetProperties(node);
+    IClassProperty* empty = session->CreateProperty(L"Empty");
+    stored.DrawObject::GetProperties(empty);
+
+    TestHost host;
+    OldWebObjectSinks sinks(host);
+    IObjectSink& sink = *sinks.GetSinks().back();
+    ASSERT_EQ(std::string(sink.GetClassName()), "AnimatedGIFObject");
+    std::unique_ptr<IPropHandler> converted(sink.Replace(node));
+    auto* picture = dynamic_cast<BitmapObject*>(converted.get());
+    ASSERT_NE(picture, nullptr);
+    CSize pixels;
+    ASSERT_TRUE(picture->GetPixelSize(pixels));
+    EXPECT_EQ(pixels, CSize(5, 3));
+    EXPECT_EQ(host.questions, 0) << "a conversion asks nothing";
+
+    // A record without its GIF falls back to the placeholder.
+    std::unique_ptr<IPropHandler> placeholder(sink.Replace(empty));
+    ASSERT_NE(dynamic_cast<PictureObject*>(placeholder.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<BitmapObject*>(placeholder.get()), nullptr);
+    EXPECT_EQ(static_cast<DrawObject&>(*dynamic_cast<PictureObject*>(placeholder.get())).GetObjectName(), L"Replaced  1");
+    EXPECT_EQ(sinks.Finish(), OldWebObjectSinks::kPlaceholderMade);
 }

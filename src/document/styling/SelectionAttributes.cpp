@@ -1,5 +1,7 @@
 #include "document/styling/SelectionAttributes.h"
 
+#include "document/styling/ObStyleFromObjects.h"
+
 #include "document/styling/IFillSwatch.h"
 
 #include "attributes/ObStyle.h"
@@ -357,21 +359,28 @@ bool SelectionAttributes::ApplyAttributes(const ObStyle& style)
     CmdTransaction transaction;
     transaction.OpenWithMode(m_selection->GetDocument(), m_useStack, L"Apply Object Style");
     transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new AppearanceCmd(L"Apply Object Style", [copy](DrawObject& o) {
+                                   // Styles keep fills on the default control rectangle:
+                                   // each object gets them laid over its own box.
+                                   const CRect box = o.GetBBox(true);
+                                   const auto place = [&box](const OrvelGDI::CFill& fill) {
+                                       return ObStyleFromObjects::MapFill(
+                                           &fill, OrvelGDI::CFill::GetDefaultControlRect(), box);
+                                   };
                                    for (const auto& att : copy->GetAtts()) {
                                        if (auto* fill = dynamic_cast<const ObStyleAtt_BrushFill*>(att.get());
                                            fill && fill->GetFill()) {
                                            if (o.CanHaveFill())
-                                               o.SetBrushFill(*fill->GetFill());
+                                               o.SetBrushFill(*place(*fill->GetFill()));
                                        } else if (auto* t = dynamic_cast<const ObStyleAtt_BrushTransparency*>(att.get());
                                                   t && t->GetFill()) {
-                                           o.SetBrushTransparency(*t->GetFill());
+                                           o.SetBrushTransparency(*place(*t->GetFill()));
                                        } else if (auto* line = dynamic_cast<const ObStyleAtt_LineFill*>(att.get());
                                                   line && line->GetFill()) {
                                            if (o.CanHaveLine())
-                                               o.SetPenFill(*line->GetFill());
+                                               o.SetPenFill(*place(*line->GetFill()));
                                        } else if (auto* lt = dynamic_cast<const ObStyleAtt_LineTransparency*>(att.get());
                                                   lt && lt->GetFill()) {
-                                           o.SetPenTransparency(*lt->GetFill());
+                                           o.SetPenTransparency(*place(*lt->GetFill()));
                                        } else if (auto* ls = dynamic_cast<const ObStyleAtt_LineStyle*>(att.get());
                                                   ls && ls->GetLineStyle()) {
                                            if (o.CanHaveLine())
@@ -391,6 +400,15 @@ bool SelectionAttributes::ApplyAttributes(const ObStyle& style)
     }
     transaction.Close();
     return true;
+}
+
+Kernel::CPtr<ObStyle> SelectionAttributes::MakeObjectStyle() const
+{
+    if (!m_selection || m_selection->IsEmpty())
+        return nullptr;
+    Kernel::CPtr<ObStyle> style(new ObStyle);
+    ObStyleFromObjects::Init(*style, *m_selection, IsMultiple());
+    return style;
 }
 
 Story::CGlyphAttsDelta SelectionAttributes::StyleToGlyphDelta(const ObStyle& style)

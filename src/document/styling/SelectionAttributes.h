@@ -120,6 +120,10 @@ public:
     // transparency and line style as its own, in the same step: the
     // selected text of a single object, else all text of every object.
     bool ApplyAttributes(const ObStyle& style);
+    // A new style made from the first selected object (its own look and
+    // decoration as well as its text's in multiple mode); null for an empty
+    // selection.
+    Kernel::CPtr<ObStyle> MakeObjectStyle() const;
     // The style's attributes that text has too, as glyph attributes.
     static Story::CGlyphAttsDelta StyleToGlyphDelta(const ObStyle& style);
 

@@ -16,6 +16,7 @@ class CFill;
 class CLineStyle;
 } // namespace OrvelGDI
 namespace Story {
+class CAtt;
 class CGlyphAttsDelta;
 class CSelection;
 class CStory;
@@ -33,6 +34,11 @@ public:
         kHighlightTransparency = 15,
     };
     using Texts = std::vector<Kernel::CPtr<Story::CSelection>>;
+
+    // Keys 11, 14 and 15 hold transparencies, the others colours.
+    static bool IsTransparencyKey(int key);
+    // The fill a glyph attribute holds: a text colour or a transparency.
+    static const OrvelGDI::CFill* GlyphFillOf(const Story::CAtt* att);
 
     // Each story selected whole.
     static Texts WholeStories(const std::vector<Story::CStory*>& stories);

@@ -61,11 +61,12 @@ struct StylePage {
     StyledBox* shape = new StyledBox(CRect(0, 0, 2000, 1000), 0);
     StyledBox* frame = new StyledBox(CRect(0, 0, 4000, 4000), DrawObject::kFrameText, L"Hello world");
     StyledBox* art = new StyledBox(CRect(0, 0, 500, 500), DrawObject::kArtText, L"Title");
+    StyledBox* square = new StyledBox(CRect(0, 0, 4000, 4000), 0);
     StylePage()
     {
         RegisterDocumentClasses();
         doc.InsertSpread(spread);
-        for (StyledBox* b : {shape, frame, art})
+        for (StyledBox* b : {shape, frame, art, square})
             spread->AppendChild(b);
         doc.SetUndoStack(std::make_unique<KendrelCmdStack>(&doc, 99));
         OrvelGDI::CFillLinear gradient;
@@ -126,15 +127,16 @@ TEST(MakeObjectStyle, TheStyleLaysItsGradientOverEachObjectItIsAppliedTo)
     Selection from(&p.doc, p.shape);
     Kernel::CPtr<ObStyle> style = SelectionAttributes(&from).MakeObjectStyle();
     ASSERT_TRUE(style);
-    Selection to(&p.doc, p.frame);
+    Selection to(&p.doc, p.square);
     ASSERT_TRUE(SelectionAttributes(&to).ApplyAttributes(*style));
-    const auto* gradient = dynamic_cast<const OrvelGDI::CFillLinear*>(p.frame->GetBrushFill());
+    const auto* gradient = dynamic_cast<const OrvelGDI::CFillLinear*>(p.square->GetBrushFill());
     ASSERT_NE(gradient, nullptr);
     // Across the 4000-unit square, at half its height.
     EXPECT_DOUBLE_EQ(gradient->GetControl(0).x, 0);
     EXPECT_DOUBLE_EQ(gradient->GetControl(1).x, 4000);
     EXPECT_DOUBLE_EQ(gradient->GetControl(1).y, 2000);
-    EXPECT_EQ(ColourOf(p.frame->GetPenFill()), 0xFF0000u);
+    EXPECT_EQ(ColourOf(p.square->GetPenFill()), 0xFF0000u);
+    EXPECT_EQ(p.square->GetObjectStyle()->GetStyleItemId(), style->GetStyleItemId()) << "it follows the style";
 }
 
 TEST(MakeObjectStyle, SelectedTextGivesTheTextsFormattingAndLeavesTheObjectsLookOff)
@@ -174,4 +176,20 @@ TEST(MakeObjectStyle, ArtTextGivesItsTextColourAsTheFillAndNoObjectFlags)
     EXPECT_EQ(ColourOf(StyleFill(*style, ObStyle::kObjectFill)), 0xFF00FFu);
     EXPECT_FALSE(style->GetAttBools().Contains(1));
     EXPECT_TRUE(style->GetAttBools().Contains(102));
+}
+
+TEST(MakeObjectStyle, TheTextsFormattingCarriesOverToOtherText)
+{
+    StylePage p;
+    ColourText(p.frame->Text(), 0, 5, 0x0000FF);
+    Selection from(&p.doc, p.frame);
+    from.EnsureTextSelection(&p.frame->Text())->SetRange(0, 5);
+    Kernel::CPtr<ObStyle> style = SelectionAttributes(&from).MakeObjectStyle();
+    ASSERT_TRUE(style);
+    Selection to(&p.doc, p.art);
+    ASSERT_TRUE(SelectionAttributes(&to).ApplyAttributes(*style));
+    const auto* colour = dynamic_cast<const ColourAtt*>(p.art->Text().GetGlyphAtts(3)->GetAtt(SelectionText::kTextFill));
+    ASSERT_NE(colour, nullptr);
+    EXPECT_EQ(ColourOf(colour->GetFill()), 0x0000FFu);
+    EXPECT_EQ(p.art->GetObjectStyle(), nullptr) << "a single object holding text follows no style";
 }

@@ -114,11 +114,14 @@ public:
     // object's own ("Line Weight" for the width alone); in text mode the
     // text's outline.
     bool ApplyLine(const OrvelGDI::CLineStyle& style, unsigned changeFlags);
-    // The style's fills, transparencies and line on every selected object,
-    // which then follows the style: one step, "Apply Object Style".
-    // The text inside takes the style's transparency, line colour, line
-    // transparency and line style as its own, in the same step: the
-    // selected text of a single object, else all text of every object.
+    // The style on every selected object, in one step "Apply Object Style".
+    // The text inside takes the style's character and paragraph formatting
+    // and its transparency, line colour, line transparency and line style:
+    // the selected text of a single object, else all of each object's text.
+    // Objects without text, and every object when several are styled, take
+    // the style's own look (artistic text no fill: its text shows it) and
+    // follow the style; a single object holding text takes only the style's
+    // effects and follows no style.
     bool ApplyAttributes(const ObStyle& style);
     // A new style made from the first selected object (its own look and
     // decoration as well as its text's in multiple mode); null for an empty
@@ -126,10 +129,14 @@ public:
     Kernel::CPtr<ObStyle> MakeObjectStyle() const;
     // The style's attributes that text has too, as glyph attributes.
     static Story::CGlyphAttsDelta StyleToGlyphDelta(const ObStyle& style);
+    // The style's paragraph formatting, keeping the text's paragraph style.
+    static Story::CParaAttsDelta StyleToParaDelta(const ObStyle& style, const Story::CSelection* text);
 
     void SetUseStack(bool on) { m_useStack = on; }
 
 private:
+    // The style's look on one object: with ownLook all of it, else only its effects.
+    static void ApplyStyleToObject(const ObStyle& style, DrawObject& object, bool ownLook, bool artText);
     bool IsSingleArtText() const;
     bool Run(const std::wstring& description, const std::function<void(DrawObject&)>& change);
 

@@ -193,11 +193,28 @@ bool SelectionText::ApplyOutlineStyle(KendrelDoc* document, const Texts& texts, 
     return RunOnTexts(document, texts, delta, Description(kOutlineFill, changeFlags), useStack);
 }
 
-void SelectionText::AddToTransaction(CmdTransaction& transaction, const Texts& texts, const Story::CGlyphAttsDelta& delta)
+namespace {
+
+template <class Delta>
+void AddDeltaToTransaction(CmdTransaction& transaction, const SelectionText::Texts& texts, const Delta& delta)
 {
+    if (delta.GetAtts().empty())
+        return;
     for (const auto& text : texts)
         for (const Story::CSelection::Range& range : text->GetRanges())
-            transaction.AddDo(Kernel::CPtr<TextEngineCmd>(new TextEngineCmd(new Story::CCmdApplyGlyphDelta(
+            transaction.AddDo(Kernel::CPtr<TextEngineCmd>(new TextEngineCmd(new Story::CCmdApplyDelta<Delta>(
                                   text->GetStory(), text.get(), range.from, range.to, delta))),
                               nullptr);
+}
+
+} // namespace
+
+void SelectionText::AddToTransaction(CmdTransaction& transaction, const Texts& texts, const Story::CGlyphAttsDelta& delta)
+{
+    AddDeltaToTransaction(transaction, texts, delta);
+}
+
+void SelectionText::AddToTransaction(CmdTransaction& transaction, const Texts& texts, const Story::CParaAttsDelta& delta)
+{
+    AddDeltaToTransaction(transaction, texts, delta);
 }

@@ -18,6 +18,7 @@ class CLineStyle;
 namespace Story {
 class CAtt;
 class CGlyphAttsDelta;
+class CParaAttsDelta;
 class CSelection;
 class CStory;
 } // namespace Story
@@ -69,6 +70,7 @@ public:
     // Lays the change over every range of every text within the open
     // transaction.
     static void AddToTransaction(CmdTransaction& transaction, const Texts& texts, const Story::CGlyphAttsDelta& delta);
+    static void AddToTransaction(CmdTransaction& transaction, const Texts& texts, const Story::CParaAttsDelta& delta);
 
     // The undo description of a change at the key.
     static std::wstring Description(int key, unsigned changeFlags);

@@ -409,9 +409,23 @@ bool SelectionAttributes::ApplyAttributes(const ObStyle& style)
                 o.SetObjectStyle(ownLook ? new ObStyle(*copy) : nullptr);
             })),
             single);
+        // HTML text keeps only what a browser shows of the style.
+        if (object.IsHtmlText() && HtmlTextFixer())
+            HtmlTextFixer()(transaction, object);
     }
     transaction.Close();
     return true;
+}
+
+SelectionAttributes::HtmlTextFix& SelectionAttributes::HtmlTextFixer()
+{
+    static HtmlTextFix fix;
+    return fix;
+}
+
+void SelectionAttributes::SetHtmlTextFix(HtmlTextFix fix)
+{
+    HtmlTextFixer() = std::move(fix);
 }
 
 void SelectionAttributes::ApplyStyleToObject(const ObStyle& style, DrawObject& o, bool ownLook, bool artText)

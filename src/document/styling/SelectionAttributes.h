@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+class CmdTransaction;
 class DrawObject;
 class IFillSwatch;
 class ObStyle;
@@ -134,7 +135,14 @@ public:
 
     void SetUseStack(bool on) { m_useStack = on; }
 
+    // What takes out of an HTML text object's text whatever published HTML
+    // text cannot show, as commands of the open transaction; the site's
+    // classes live above this layer, so start-up installs it.
+    using HtmlTextFix = std::function<void(CmdTransaction&, DrawObject&)>;
+    static void SetHtmlTextFix(HtmlTextFix fix);
+
 private:
+    static HtmlTextFix& HtmlTextFixer();
     // The style's look on one object: with ownLook all of it, else only its effects.
     static void ApplyStyleToObject(const ObStyle& style, DrawObject& object, bool ownLook, bool artText);
     bool IsSingleArtText() const;

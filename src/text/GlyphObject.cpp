@@ -4,6 +4,7 @@
 #include "document/core/PropertyBagHelpers.h"
 #include "objects/DrawObject.h"
 #include "platform/common/props/IClassProperty.h"
+#include "platform/common/props/IPropSession.h"
 #include "platform/geometry/O2DLtGeneral.h"
 #include "platform/geometry/O2DLtScale.h"
 #include "platform/geometry/O2DLtTranslate.h"
@@ -225,6 +226,10 @@ bool GlyphObject::ReadProperties(IClassProperty* node)
     if (!read)
         return false;
     SetObject(std::unique_ptr<DrawObject>(read));
+    // A glyph read with its story belongs to the document being read.
+    if (!m_document)
+        if (IPropSession* session = node->GetSession())
+            m_document = dynamic_cast<KendrelDoc*>(session->GetDocument());
     m_settings = AnchoredObjectSettings();
     if (m_settings.ReadProperties(node))
         return true;

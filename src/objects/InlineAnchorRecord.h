@@ -10,8 +10,7 @@ public:
     virtual ~InlineAnchorRecord() = default;
     // Notes where the glyph stands now, before the object leaves the text.
     virtual void Take() = 0;
-    // The glyph holds the object again and stands where it stood; false
-    // when nothing was taken.
+    // The glyph holds the object again and stands where it stood.
     virtual bool PutBack(DrawObject& object) = 0;
     // The glyph still stands where it was taken from, or in no text at all.
     virtual bool IsStored() const = 0;

@@ -17,9 +17,11 @@ void GlyphAnchorRecord::Take()
 
 bool GlyphAnchorRecord::PutBack(DrawObject& object)
 {
-    if (!m_story || m_piece.text.empty())
-        return false;
     m_glyph->SetObject(&object);
+    // A glyph found in no story of the document was left where it stood:
+    // holding its object again is all there is to undo.
+    if (!m_story || m_piece.text.empty())
+        return true;
     return m_story->Insert(m_position, m_piece);
 }
 

@@ -113,15 +113,16 @@ TEST(GlyphAnchorRecord, GlyphAndObjectDieInEitherOrder)
     }
 }
 
-TEST(GlyphAnchorRecord, AGlyphInNoStoryOfTheDocumentHasNothingToPutBack)
+TEST(GlyphAnchorRecord, AGlyphInNoStoryOfTheDocumentGetsItsObjectBack)
 {
     auto shape = std::make_unique<QuickShape>();
     shape->InitialiseInRect(CRect(0, 0, 100, 100));
     DrawObject* object = shape.get();
     Kernel::CPtr<GlyphObject> loose(new GlyphObject(std::move(shape), nullptr));
     std::unique_ptr<TreeConnection> record = object->Disconnect();
+    EXPECT_EQ(loose->GetObject(), nullptr);
     EXPECT_TRUE(record->IsUnchanged()) << "nowhere to have moved from";
     record->Restore();
-    EXPECT_EQ(loose->GetObject(), nullptr) << "no text to return to: the record keeps the object";
-    record->DeleteObject();
+    EXPECT_EQ(loose->GetObject(), object) << "the glyph stayed: it holds its object again";
+    EXPECT_EQ(object->GetInlineHolder(), loose.get());
 }

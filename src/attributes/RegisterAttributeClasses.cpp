@@ -26,6 +26,7 @@
 #include "attributes/WebPopupInfo.h"
 #include "attributes/ColourScheme.h"
 #include "attributes/SchemeColour.h"
+#include "attributes/SpreadSecurityAttributes.h"
 #include "attributes/WebPageProperties.h"
 #include "attributes/WebSiteDirectoryConnection.h"
 #include "platform/graphics/RegisterGraphicsClasses.h"
@@ -47,7 +48,7 @@ void RegisterAttributeClasses()
              RUNTIME_CLASS(ObStyleAtt_LineTransparency), RUNTIME_CLASS(ObStyleAtt_Component),
              RUNTIME_CLASS(ObStyleAtt_LineStyle), RUNTIME_CLASS(ObStyleAtt_LineStyleComponent),
              RUNTIME_CLASS(ObStyleAtt_Object), RUNTIME_CLASS(ObStyleAtt_Warp), RUNTIME_CLASS(ObStyleCategoryParent), RUNTIME_CLASS(ObStyleCategory), RUNTIME_CLASS(ObStyleSheet),
-             RUNTIME_CLASS(AppObjectStyleSheet), RUNTIME_CLASS(ObStyleArchiver), RUNTIME_CLASS(WebPageProperties), RUNTIME_CLASS(ColourScheme),
+             RUNTIME_CLASS(AppObjectStyleSheet), RUNTIME_CLASS(ObStyleArchiver), RUNTIME_CLASS(WebPageProperties), RUNTIME_CLASS(SpreadSecurityAttributes), RUNTIME_CLASS(ColourScheme),
              RUNTIME_CLASS(SchemeColour), RUNTIME_CLASS(ObStyleAtt_Text), RUNTIME_CLASS(ObStyleAtt_Text_GlyphAtts),
              RUNTIME_CLASS(ObStyleAtt_Text_ParaAtts), RUNTIME_CLASS(ObStyleAtt_TextComponent),
              RUNTIME_CLASS(ObStyleAtt_TextComponent_GlyphAtts), RUNTIME_CLASS(ObStyleAtt_TextComponent_ParaAtts),

@@ -1,6 +1,7 @@
 #include "attributes/WebPageProperties.h"
 
 #include "attributes/Hyperlink.h"
+#include "attributes/SpreadSecurityAttributes.h"
 #include "document/core/PropertyBagHelpers.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/OCFF.h"
@@ -58,6 +59,7 @@ void WebPageProperties::Assign(const WebPageProperties& other)
     m_redirectWidth = other.m_redirectWidth;
     m_redirectHeight = other.m_redirectHeight;
     m_background = other.m_background ? other.m_background->ClonePageBackground() : nullptr;
+    m_security = other.m_security ? std::make_unique<SpreadSecurityAttributes>(*other.m_security) : nullptr;
 }
 
 bool WebPageProperties::IsEqual(const WebPageProperties& o, unsigned flags) const
@@ -76,6 +78,11 @@ bool WebPageProperties::IsEqual(const WebPageProperties& o, unsigned flags) cons
         if (m_background || o.m_background)
             return false;
     } else if (!m_background->IsSamePageBackground(*o.m_background))
+        return false;
+    if (!m_security || !o.m_security) {
+        if (m_security || o.m_security)
+            return false;
+    } else if (!m_security->IsEqual(*o.m_security))
         return false;
     if (!m_redirectLink || !o.m_redirectLink)
         return !m_redirectLink && !o.m_redirectLink;
@@ -122,6 +129,29 @@ void WebPageProperties::Serialize(CArchive& ar)
     OCFF::Serialize(ar, m_redirectCondition);
     OCFF::Serialize(ar, m_redirectWidth);
     OCFF::Serialize(ar, m_redirectHeight);
+    if (schema < 2)
+        return;
+    if (ar.IsStoring()) {
+        ar.WriteObject(m_security && m_security->IsProtected() ? m_security.get() : nullptr);
+    } else {
+        std::unique_ptr<SpreadSecurityAttributes> security(
+            static_cast<SpreadSecurityAttributes*>(ar.ReadNewObject(RUNTIME_CLASS(SpreadSecurityAttributes))));
+        SetSecurityAttributes(std::move(security));
+    }
+}
+
+SpreadSecurityAttributes* WebPageProperties::GetSecurityAttributes(bool create)
+{
+    if (!m_security && create)
+        m_security = std::make_unique<SpreadSecurityAttributes>();
+    return m_security.get();
+}
+
+void WebPageProperties::SetSecurityAttributes(std::unique_ptr<SpreadSecurityAttributes> security)
+{
+    if (security && !security->IsProtected())
+        security.reset();
+    m_security = std::move(security);
 }
 
 bool WebPageProperties::GetProperties(IClassProperty* bag) const
@@ -152,6 +182,8 @@ bool WebPageProperties::GetProperties(IClassProperty* bag) const
         PropWriteInt(bag, L"RedirectSnHt", m_redirectHeight, 0);
     }
     WritePropertyObject(bag, L"PageBackground", m_background.get());
+    if (m_security && m_security->IsProtected())
+        WritePropertyObject(bag, L"SecurityAttributes", m_security.get());
     return true;
 }
 
@@ -186,6 +218,10 @@ bool WebPageProperties::SetProperties(IClassProperty* bag)
     int backgroundError = 0;
     ReadPropertyObject(bag, L"PageBackground", background, nullptr, backgroundError);
     m_background.reset(background);
+    SpreadSecurityAttributes* security = nullptr;
+    int securityError = 0;
+    ReadPropertyObject(bag, L"SecurityAttributes", security, nullptr, securityError);
+    SetSecurityAttributes(std::unique_ptr<SpreadSecurityAttributes>(security));
     for (std::wstring* text : {&m_pageName, &m_fileName, &m_searchWords, &m_description, &m_titleText})
         OCTranslate::Translate(kTranslatePage, *text);
     return true;

@@ -14,6 +14,7 @@
 #include <string>
 
 class Hyperlink;
+class SpreadSecurityAttributes;
 
 class WebPageProperties : public CObject, public virtual IPropHandler {
     VT_DECLARE_SERIAL(WebPageProperties)
@@ -30,7 +31,8 @@ public:
         kPriority = 0x100,
     };
     static constexpr uint32_t kDefaultSearchEngineFlags = 0x1F0;
-    static constexpr int kSchema = 1;
+    // 2: the security record follows, or none.
+    static constexpr int kSchema = 2;
     // IsEqual: the page name takes part.
     static constexpr unsigned kComparePageName = 2;
 
@@ -99,6 +101,13 @@ public:
     // Takes the background (null for none) and frees the one held.
     void SetBackground(std::unique_ptr<IPageBackground> background) { m_background = std::move(background); }
 
+    // Who may see the published page; null when the page asks for no login.
+    // With create, an empty (unprotected) record is made when there is none.
+    SpreadSecurityAttributes* GetSecurityAttributes(bool create);
+    const SpreadSecurityAttributes* GetSecurityAttributes() const { return m_security.get(); }
+    // Takes the record; one that protects nothing is dropped (none for null).
+    void SetSecurityAttributes(std::unique_ptr<SpreadSecurityAttributes> security);
+
     // Our own record of every field held but the background.
     void Serialize(CArchive& ar) override;
     bool GetProperties(IClassProperty* bag) const override;
@@ -131,4 +140,5 @@ private:
     int32_t m_redirectWidth = 400;
     int32_t m_redirectHeight = 300;
     std::unique_ptr<IPageBackground> m_background;
+    std::unique_ptr<SpreadSecurityAttributes> m_security;
 };

@@ -3,6 +3,10 @@
 // object asks it for the document of its text while it lies in no spread,
 // and takes itself out of the story when it leaves the tree or dies.
 
+#include "objects/InlineAnchorRecord.h"
+
+#include <memory>
+
 class DrawObject;
 class KendrelDoc;
 
@@ -20,4 +24,7 @@ public:
     // Reference counting of the glyph, which its story shares.
     virtual void AddRef() = 0;
     virtual void Release() = 0;
+    // A record that can put the glyph back into its text; none when the
+    // holder cannot.
+    virtual std::unique_ptr<InlineAnchorRecord> MakeAnchorRecord() { return nullptr; }
 };

@@ -1,12 +1,17 @@
 #include "text/GlyphObject.h"
 
+#include "document/core/KendrelDoc.h"
 #include "document/core/PropertyBagHelpers.h"
 #include "objects/DrawObject.h"
 #include "platform/common/props/IClassProperty.h"
+#include "platform/common/props/IPropSession.h"
 #include "platform/geometry/O2DLtGeneral.h"
 #include "platform/geometry/O2DLtScale.h"
 #include "platform/geometry/O2DLtTranslate.h"
 #include "platform/graphics/CRenderContext.h"
+#include "platform/story/CRoot.h"
+#include "platform/story/CStory.h"
+#include "text/GlyphAnchorRecord.h"
 #include "text/ReadNodeObject.h"
 
 #include <cmath>
@@ -31,19 +36,75 @@ GlyphObject::GlyphObject() = default;
 GlyphObject::GlyphObject(std::unique_ptr<DrawObject> object, KendrelDoc* document)
     : m_object(std::move(object)), m_document(document)
 {
+    Adopt();
 }
 
 GlyphObject::GlyphObject(const GlyphObject& other)
-    : Story::CGlyphPlaceHolder(), m_object(other.m_object ? other.m_object->Duplicate() : nullptr),
+    : Story::CGlyphPlaceHolder(), IInlineHolder(), m_object(other.m_object ? other.m_object->Duplicate() : nullptr),
       m_document(other.m_document), m_settings(other.m_settings)
 {
+    Adopt();
 }
 
-GlyphObject::~GlyphObject() = default;
+GlyphObject::~GlyphObject()
+{
+    // The object dies with the glyph: it must not call back into it.
+    if (m_object)
+        m_object->SetInlineHolder(nullptr);
+}
+
+void GlyphObject::Adopt()
+{
+    if (m_object)
+        m_object->SetInlineHolder(this);
+}
 
 void GlyphObject::SetObject(std::unique_ptr<DrawObject> object)
 {
+    if (m_object)
+        m_object->SetInlineHolder(nullptr);
     m_object = std::move(object);
+    Adopt();
+}
+
+void GlyphObject::SetObject(DrawObject* object)
+{
+    if (object == m_object.get())
+        return;
+    if (!object) {
+        // Not deleted: the object is dying, or has been taken out and is owned elsewhere.
+        (void)m_object.release();
+        return;
+    }
+    SetObject(std::unique_ptr<DrawObject>(object));
+}
+
+Story::CStory* GlyphObject::FindStory(size_t& position) const
+{
+    Story::CRoot* root = m_document ? m_document->GetStoryRoot() : nullptr;
+    for (size_t i = 0; root && i < root->GetStoryCount(); ++i) {
+        Story::CStory* story = root->GetStory(i);
+        if (!story)
+            continue;
+        for (const auto& [offset, glyph] : story->GetPlaceHolders())
+            if (glyph.get() == this) {
+                position = offset;
+                return story;
+            }
+    }
+    return nullptr;
+}
+
+std::unique_ptr<InlineAnchorRecord> GlyphObject::MakeAnchorRecord()
+{
+    return std::make_unique<GlyphAnchorRecord>(*this);
+}
+
+void GlyphObject::RemoveFromStory()
+{
+    size_t position = 0;
+    if (Story::CStory* story = FindStory(position))
+        story->DeleteText(position, position + 1);
 }
 
 CRect GlyphObject::GetBox() const
@@ -164,7 +225,11 @@ bool GlyphObject::ReadProperties(IClassProperty* node)
     DrawObject* read = child ? ReadNodeObject<DrawObject>(child) : nullptr;
     if (!read)
         return false;
-    m_object.reset(read);
+    SetObject(std::unique_ptr<DrawObject>(read));
+    // A glyph read with its story belongs to the document being read.
+    if (!m_document)
+        if (IPropSession* session = node->GetSession())
+            m_document = dynamic_cast<KendrelDoc*>(session->GetDocument());
     m_settings = AnchoredObjectSettings();
     if (m_settings.ReadProperties(node))
         return true;

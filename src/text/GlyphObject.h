@@ -4,6 +4,10 @@
 // line like a large character (aligned to the line's top, middle, bottom or
 // descender, optionally scaled to the font size) and is drawn there.
 // Floating objects take no room on the line and are placed by their frame.
+// The object knows the glyph as its inline holder: taking the object out of
+// the text (deleting it, or a command's removal) takes the glyph out of its
+// story.
+#include "objects/IInlineHolder.h"
 #include "platform/geometry/CRect.h"
 #include "platform/story/CGlyphPlaceHolder.h"
 #include "text/AnchoredObjectSettings.h"
@@ -13,8 +17,11 @@
 
 class DrawObject;
 class KendrelDoc;
+namespace Story {
+class CStory;
+}
 
-class GlyphObject : public Story::CGlyphPlaceHolder {
+class GlyphObject : public Story::CGlyphPlaceHolder, public IInlineHolder {
 public:
     static constexpr const char* kClassName = "GlyphObject";
 
@@ -25,9 +32,23 @@ public:
     ~GlyphObject() override;
     GlyphObject& operator=(const GlyphObject&) = delete;
 
-    DrawObject* GetObject() const { return m_object.get(); }
+    DrawObject* GetObject() const override { return m_object.get(); }
+    // Holds the object; the one held before is deleted.
     void SetObject(std::unique_ptr<DrawObject> object);
     KendrelDoc* GetDocument() const { return m_document; }
+    // The story of the document's text that holds the glyph, and where; null
+    // when none does.
+    Story::CStory* FindStory(size_t& position) const;
+
+    // --- IInlineHolder ---
+    KendrelDoc* GetTextDocument() override { return m_document; }
+    // The object leaves (null: without being deleted: it is going away, or
+    // whoever took it out owns it now) or comes back.
+    void SetObject(DrawObject* object) override;
+    void RemoveFromStory() override;
+    void AddRef() override { Story::CGlyphPlaceHolder::AddRef(); }
+    void Release() override { Story::CGlyphPlaceHolder::Release(); }
+    std::unique_ptr<InlineAnchorRecord> MakeAnchorRecord() override;
     const AnchoredObjectSettings& GetSettings() const { return m_settings; }
     void SetSettings(const AnchoredObjectSettings& settings) { m_settings = settings; }
 
@@ -57,6 +78,9 @@ private:
     CRect GetMargins() const;
     // The part of the inline height the inline offset moves the object down by.
     double GetOffsetDown() const;
+
+    // The object learns that this glyph holds it.
+    void Adopt();
 
     std::unique_ptr<DrawObject> m_object;
     KendrelDoc* m_document = nullptr; // not owned

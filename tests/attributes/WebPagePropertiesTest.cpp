@@ -1,5 +1,6 @@
 #include "attributes/Hyperlink.h"
 #include "attributes/RegisterAttributeClasses.h"
+#include "attributes/SpreadSecurityAttributes.h"
 #include "attributes/WebPageProperties.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
@@ -31,6 +32,7 @@ WebPageProperties AwayFromDefaults()
     p.SetSitemapFrequency(2);
     p.SetSitemapPriority(9);
     p.SetRedirect(std::make_unique<Hyperlink>(), 5, 3, 800, 600);
+    p.SetSecurityAttributes(std::make_unique<SpreadSecurityAttributes>(true, L"Members", L"g-1", "token"));
     return p;
 }
 
@@ -43,6 +45,8 @@ void ExpectAllFields(const WebPageProperties& read, const WebPageProperties& sou
     EXPECT_EQ(read.GetRedirectScreenWidth(), source.GetRedirectScreenWidth());
     EXPECT_EQ(read.GetRedirectScreenHeight(), source.GetRedirectScreenHeight());
     EXPECT_NE(read.GetRedirectLink(), nullptr);
+    ASSERT_NE(read.GetSecurityAttributes(), nullptr);
+    EXPECT_EQ(read.GetSecurityAttributes()->GetName(), L"Members");
 }
 
 } // namespace
@@ -99,4 +103,30 @@ TEST(WebPageProperties, ComparisonIgnoresThePageNameAndPriorityUnlessAsked)
     EXPECT_FALSE(a.IsEqual(b, WebPageProperties::kComparePageName));
     b.SetUseTitle(true);
     EXPECT_EQ(b.GetEffectiveName(), L"") << "a used title wins even when empty";
+}
+
+TEST(WebPageProperties, APageKeepsItsSecuritySettingsOnlyWhileTheyProtectIt)
+{
+    RegisterAttributeClasses();
+    WebPageProperties page;
+    EXPECT_EQ(page.GetSecurityAttributes(), nullptr);
+    page.SetSecurityAttributes(std::make_unique<SpreadSecurityAttributes>(false, L"Members", L"g-1", "token"));
+    EXPECT_EQ(page.GetSecurityAttributes(), nullptr) << "settings that protect nothing are dropped";
+    ASSERT_NE(page.GetSecurityAttributes(true), nullptr) << "made on request";
+    EXPECT_FALSE(page.GetSecurityAttributes()->IsProtected());
+
+    // An unprotected record is not written; its page reads back without one.
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* node = session->CreateProperty(L"Page");
+    page.GetProperties(node);
+    EXPECT_EQ(node->GetChild(L"SecurityAttributes"), nullptr);
+
+    // Two pages without settings compare equal; one with them does not.
+    WebPageProperties a, b;
+    EXPECT_TRUE(a.IsEqual(b, 0));
+    b.SetSecurityAttributes(std::make_unique<SpreadSecurityAttributes>(true, L"Members", L"g-1", "token"));
+    EXPECT_FALSE(a.IsEqual(b, 0));
+    a.Assign(b);
+    EXPECT_TRUE(a.IsEqual(b, 0)) << "copied whole";
+    EXPECT_NE(a.GetSecurityAttributes(), b.GetSecurityAttributes()) << "as a copy of its own";
 }

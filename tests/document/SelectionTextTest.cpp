@@ -230,9 +230,12 @@ TEST(SelectionText, AnObjectStyleReachesTheTextAsOneStep)
     fill->SetFill(std::make_unique<OrvelGDI::CFillSolid>(SolidFill(0x0000FF)));
     style.AddAtt(std::move(fill));
 
+    const OrvelGDI::COLORREF frameFill = SolidColourOf(p.frame->GetBrushFill());
     ASSERT_TRUE(SelectionAttributes(&sel).ApplyAttributes(style));
     EXPECT_EQ(p.stack->GetUndo(0), L"Apply Object Style");
-    EXPECT_EQ(SolidColourOf(p.frame->GetBrushFill()), 0x0000FFu) << "the object's own fill";
+    // A single object holding text takes the style in its text.
+    EXPECT_EQ(SolidColourOf(p.frame->GetBrushFill()), frameFill) << "the frame's own fill stays";
+    EXPECT_EQ(p.frame->GetObjectStyle(), nullptr) << "and it follows no style";
     const auto* outline = dynamic_cast<const ColourAtt*>(GlyphAttAt(p.frame->Text(), 0, SelectionText::kOutlineFill));
     ASSERT_NE(outline, nullptr) << "the line colour on the selected text";
     EXPECT_EQ(SolidColourOf(outline->GetFill()), 0x00FF00u);
@@ -241,7 +244,6 @@ TEST(SelectionText, AnObjectStyleReachesTheTextAsOneStep)
 
     ASSERT_TRUE(p.stack->Undo());
     EXPECT_EQ(GlyphAttAt(p.frame->Text(), 0, SelectionText::kOutlineFill), nullptr);
-    EXPECT_NE(SolidColourOf(p.frame->GetBrushFill()), 0x0000FFu) << "one step took both back";
 
     // Several objects: all their text takes it.
     Selection both(&p.doc, p.frame);
@@ -249,4 +251,13 @@ TEST(SelectionText, AnObjectStyleReachesTheTextAsOneStep)
     ASSERT_TRUE(SelectionAttributes(&both).ApplyAttributes(style));
     EXPECT_NE(GlyphAttAt(p.art->Text(), 2, SelectionText::kOutlineFill), nullptr);
     EXPECT_NE(GlyphAttAt(p.frame->Text(), 8, SelectionText::kOutlineFill), nullptr);
+    // Several objects take the style's own look and follow it, but artistic
+    // text shows its fill through its text, never as an object fill.
+    EXPECT_EQ(SolidColourOf(p.frame->GetBrushFill()), 0x0000FFu);
+    EXPECT_NE(p.frame->GetObjectStyle(), nullptr);
+    EXPECT_TRUE(p.art->GetBrushFill()->IsNone());
+    EXPECT_NE(p.art->GetObjectStyle(), nullptr);
+    ASSERT_TRUE(p.stack->Undo());
+    EXPECT_NE(SolidColourOf(p.frame->GetBrushFill()), 0x0000FFu) << "one step took it all back";
+    EXPECT_EQ(p.frame->GetObjectStyle(), nullptr);
 }

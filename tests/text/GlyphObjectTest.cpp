@@ -133,8 +133,13 @@ TEST(GlyphObject, TheObjectAndItsSettingsSurviveTheStoreAndOlderBagsReadTheirAli
     auto in = OCClassPropertySession::Create();
     IClassProperty* back = in->GetFork(L"glyph", true);
     ASSERT_TRUE(XMLReadProperties(back, xml));
+    // Read with a document's text, the glyph belongs to that document.
+    KendrelDoc document;
+    in->SetDocument(&document);
     GlyphObject read;
     ASSERT_TRUE(read.ReadProperties(back));
+    EXPECT_EQ(read.GetTextDocument(), &document);
+    EXPECT_EQ(read.GetObject()->GetInlineHolder(), &read);
     ASSERT_NE(dynamic_cast<QuickShape*>(read.GetObject()), nullptr);
     EXPECT_EQ(read.GetObject()->GetObjectSize(), CSize(20000, 10000));
     EXPECT_TRUE(read.GetSettings() == settings);

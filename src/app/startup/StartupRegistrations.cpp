@@ -2,6 +2,7 @@
 
 #include "app/startup/ConnectorTargets.h"
 #include "app/startup/DocModeChange.h"
+#include "app/startup/HtmlTextFixes.h"
 #include "app/startup/PageFieldRelayout.h"
 #include "app/startup/PictureWorkers.h"
 #include "app/startup/SiteLinkUpdates.h"
@@ -97,5 +98,7 @@ void RegisterAllClasses()
         InstallDocumentPictureWorkers();
         // Navigation bars on the pages follow changes of the site.
         NavBarRefresher::Install();
+        // Styles applied to HTML text keep only what a browser shows.
+        InstallHtmlTextFixes();
     });
 }

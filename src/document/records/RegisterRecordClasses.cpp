@@ -4,14 +4,12 @@
 #include "document/records/DocPrintInfo.h"
 #include "document/records/PDFPageSettings.h"
 #include "document/records/PublishPDFSettings.h"
-#include "document/records/SpreadSecurityAttributes.h"
 #include "document/records/WebBackgroundImageInfo.h"
 #include "document/records/WebBackgroundInfo.h"
 #include "document/records/XPressPrintInfo.h"
 
 void RegisterRecordClasses()
 {
-    AfxClassInit(RUNTIME_CLASS(SpreadSecurityAttributes));
     AfxClassInit(RUNTIME_CLASS(XPressPrintInfo));
     AfxClassInit(RUNTIME_CLASS(WebBackgroundInfo));
     AfxClassInit(RUNTIME_CLASS(DocColours));

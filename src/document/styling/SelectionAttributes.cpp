@@ -1,10 +1,19 @@
 #include "document/styling/SelectionAttributes.h"
 
+#include "document/styling/ObStyleFromObjects.h"
+
 #include "document/styling/IFillSwatch.h"
 
 #include "attributes/ObStyle.h"
 #include "attributes/ObStyleAtt_Fill.h"
 #include "attributes/ObStyleAtt_LineStyle.h"
+#include "attributes/ObStyleAtt_Text_GlyphAtts.h"
+#include "attributes/ObStyleAtt_Text_ParaAtts.h"
+#include "attributes/styles/ObStyleAtt_Decoration.h"
+#include "attributes/styles/ObStyleAtt_FilterEffect.h"
+#include "objects/decoration/DecorationObject.h"
+#include "platform/raster/effects/CLayerEffects.h"
+#include "platform/story/CParaAttsDelta.h"
 #include "commands/CmdTransaction.h"
 #include "document/styling/AppearanceCmd.h"
 
@@ -22,6 +31,20 @@
 #include "platform/graphics/CLineStyle.h"
 
 namespace {
+
+// The switched-on parts of the style's first text attribute of the kind.
+template <class TextAtt>
+void AddStyleText(const ObStyle& style, Story::CAttsDelta& delta)
+{
+    for (const auto& att : style.GetAtts())
+        if (auto* text = dynamic_cast<const TextAtt*>(att.get())) {
+            if (text->HasIncludedComponent(style))
+                if (std::unique_ptr<Story::CAttsDelta> change = text->MakeTextDelta(style))
+                    for (const auto& [key, value] : change->GetAtts())
+                        delta.AddAtt(key, value.get());
+            return;
+        }
+}
 
 // A group answers with the first fill of its members that is not none, the
 // none fill when all of them had none, nothing when none had a fill at all.
@@ -354,48 +377,121 @@ bool SelectionAttributes::ApplyAttributes(const ObStyle& style)
     if (!m_selection || m_selection->IsEmpty())
         return false;
     std::shared_ptr<const ObStyle> copy = std::make_shared<ObStyle>(style);
+    const bool multiple = IsMultiple();
+    Story::CSelection* selected = HasTextSelection() ? m_selection->PeekTextSelection() : nullptr;
     CmdTransaction transaction;
     transaction.OpenWithMode(m_selection->GetDocument(), m_useStack, L"Apply Object Style");
-    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new AppearanceCmd(L"Apply Object Style", [copy](DrawObject& o) {
-                                   for (const auto& att : copy->GetAtts()) {
-                                       if (auto* fill = dynamic_cast<const ObStyleAtt_BrushFill*>(att.get());
-                                           fill && fill->GetFill()) {
-                                           if (o.CanHaveFill())
-                                               o.SetBrushFill(*fill->GetFill());
-                                       } else if (auto* t = dynamic_cast<const ObStyleAtt_BrushTransparency*>(att.get());
-                                                  t && t->GetFill()) {
-                                           o.SetBrushTransparency(*t->GetFill());
-                                       } else if (auto* line = dynamic_cast<const ObStyleAtt_LineFill*>(att.get());
-                                                  line && line->GetFill()) {
-                                           if (o.CanHaveLine())
-                                               o.SetPenFill(*line->GetFill());
-                                       } else if (auto* lt = dynamic_cast<const ObStyleAtt_LineTransparency*>(att.get());
-                                                  lt && lt->GetFill()) {
-                                           o.SetPenTransparency(*lt->GetFill());
-                                       } else if (auto* ls = dynamic_cast<const ObStyleAtt_LineStyle*>(att.get());
-                                                  ls && ls->GetLineStyle()) {
-                                           if (o.CanHaveLine())
-                                               o.SetLineStyle(*ls->GetLineStyle());
-                                       }
-                                   }
-                                   o.SetObjectStyle(new ObStyle(*copy));
-                               })),
-                               *m_selection);
-    // The text inside takes the style's counterparts: the selected text of a
-    // single object, else all text of every object.
-    const Story::CGlyphAttsDelta delta = StyleToGlyphDelta(style);
-    if (!delta.GetAtts().empty()) {
-        const SelectionText::Texts texts =
-            !IsMultiple() && HasTextSelection() ? GetCurrentText() : GetAllText(DrawObject::kAllText);
-        SelectionText::AddToTransaction(transaction, texts, delta);
+    for (const Selection::Entry& entry : m_selection->GetEntries()) {
+        DrawObject& object = *entry.object;
+        std::vector<Story::CStory*> stories;
+        object.AddTextToSelection(stories, DrawObject::kAllText);
+        const bool holdsText = !stories.empty();
+        // The text: what is selected in it, else all of it.
+        if (holdsText) {
+            const bool inThis = selected && !multiple
+                                && std::find(stories.begin(), stories.end(), selected->GetStory()) != stories.end();
+            const SelectionText::Texts texts =
+                inThis ? SelectionText::Texts{Kernel::CPtr<Story::CSelection>(selected)} : SelectionText::WholeStories(stories);
+            SelectionText::AddToTransaction(transaction, texts, StyleToGlyphDelta(style));
+            SelectionText::AddToTransaction(transaction, texts, StyleToParaDelta(style, inThis ? selected : nullptr));
+        }
+        // A single object holding text takes the style in its text: of its
+        // own look only the warp and the effects, and it follows no style.
+        const bool ownLook = !holdsText || multiple;
+        std::vector<Story::CStory*> artStories;
+        object.AddTextToSelection(artStories, DrawObject::kArtText);
+        const bool artText = !object.IsGroup() && !artStories.empty();
+        Selection single(m_selection->GetDocument());
+        single.Add(&object);
+        transaction.DoSelectionCmd(
+            Kernel::CPtr<SelectionCmd>(new AppearanceCmd(L"Apply Object Style", [copy, ownLook, artText](DrawObject& o) {
+                ApplyStyleToObject(*copy, o, ownLook, artText);
+                o.SetObjectStyle(ownLook ? new ObStyle(*copy) : nullptr);
+            })),
+            single);
+        // HTML text keeps only what a browser shows of the style.
+        if (object.IsHtmlText() && HtmlTextFixer())
+            HtmlTextFixer()(transaction, object);
     }
     transaction.Close();
     return true;
 }
 
+SelectionAttributes::HtmlTextFix& SelectionAttributes::HtmlTextFixer()
+{
+    static HtmlTextFix fix;
+    return fix;
+}
+
+void SelectionAttributes::SetHtmlTextFix(HtmlTextFix fix)
+{
+    HtmlTextFixer() = std::move(fix);
+}
+
+void SelectionAttributes::ApplyStyleToObject(const ObStyle& style, DrawObject& o, bool ownLook, bool artText)
+{
+    // Styles keep fills on the default control rectangle: each object gets
+    // them laid over its own box.
+    const CRect box = o.GetBBox(true);
+    const auto place = [&box](const OrvelGDI::CFill& fill) {
+        return ObStyleFromObjects::MapFill(&fill, OrvelGDI::CFill::GetDefaultControlRect(), box);
+    };
+    for (const auto& att : style.GetAtts()) {
+        if (!att)
+            continue;
+        if (auto* effects = dynamic_cast<const ObStyleAtt_FilterEffect*>(att.get())) {
+            if (effects->GetEffects() && style.GetAttBools().Contains(ObStyle::kFilterEffects) && o.CanHaveEffects())
+                *o.EditLayerEffects(true) = *effects->GetEffects();
+            continue;
+        }
+        if (!ownLook)
+            continue;
+        if (auto* fill = dynamic_cast<const ObStyleAtt_BrushFill*>(att.get()); fill && fill->GetFill()) {
+            // Artistic text shows its fill through its text.
+            if (o.CanHaveFill() && !artText)
+                o.SetBrushFill(*place(*fill->GetFill()));
+        } else if (auto* t = dynamic_cast<const ObStyleAtt_BrushTransparency*>(att.get()); t && t->GetFill()) {
+            o.SetBrushTransparency(*place(*t->GetFill()));
+        } else if (auto* line = dynamic_cast<const ObStyleAtt_LineFill*>(att.get()); line && line->GetFill()) {
+            if (o.CanHaveLine())
+                o.SetPenFill(*place(*line->GetFill()));
+        } else if (auto* lt = dynamic_cast<const ObStyleAtt_LineTransparency*>(att.get()); lt && lt->GetFill()) {
+            o.SetPenTransparency(*place(*lt->GetFill()));
+        } else if (auto* ls = dynamic_cast<const ObStyleAtt_LineStyle*>(att.get()); ls && ls->GetLineStyle()) {
+            if (o.CanHaveLine())
+                o.SetLineStyle(*ls->GetLineStyle());
+        } else if (auto* decoration = dynamic_cast<const ObStyleAtt_Decoration*>(att.get())) {
+            if (style.GetAttBools().Contains(ObStyle::kDecoration) && o.CanHaveDecoration())
+                o.SetDecoration(decoration->GetDecoration());
+        }
+    }
+}
+
+Story::CParaAttsDelta SelectionAttributes::StyleToParaDelta(const ObStyle& style, const Story::CSelection* text)
+{
+    Story::CParaAttsDelta delta;
+    // The paragraph style of the text stays (key 0).
+    if (text && text->GetStory())
+        if (const Story::CAtt* paraStyle = text->GetParaAtts().GetAtt(0))
+            delta.AddAtt(0, paraStyle);
+    AddStyleText<ObStyleAtt_Text_ParaAtts>(style, delta);
+    return delta;
+}
+
+Kernel::CPtr<ObStyle> SelectionAttributes::MakeObjectStyle() const
+{
+    if (!m_selection || m_selection->IsEmpty())
+        return nullptr;
+    Kernel::CPtr<ObStyle> style(new ObStyle);
+    ObStyleFromObjects::Init(*style, *m_selection, IsMultiple());
+    return style;
+}
+
 Story::CGlyphAttsDelta SelectionAttributes::StyleToGlyphDelta(const ObStyle& style)
 {
     Story::CGlyphAttsDelta delta;
+    // The style's character formatting (its switched-on parts) first.
+    AddStyleText<ObStyleAtt_Text_GlyphAtts>(style, delta);
     for (const auto& att : style.GetAtts()) {
         if (auto* t = dynamic_cast<const ObStyleAtt_BrushTransparency*>(att.get()); t && t->GetFill())
             delta.AddAtt(SelectionText::kTextTransparency, new TransparencyAtt(*t->GetFill()));

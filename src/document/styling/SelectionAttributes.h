@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+class CmdTransaction;
 class DrawObject;
 class IFillSwatch;
 class ObStyle;
@@ -114,18 +115,36 @@ public:
     // object's own ("Line Weight" for the width alone); in text mode the
     // text's outline.
     bool ApplyLine(const OrvelGDI::CLineStyle& style, unsigned changeFlags);
-    // The style's fills, transparencies and line on every selected object,
-    // which then follows the style: one step, "Apply Object Style".
-    // The text inside takes the style's transparency, line colour, line
-    // transparency and line style as its own, in the same step: the
-    // selected text of a single object, else all text of every object.
+    // The style on every selected object, in one step "Apply Object Style".
+    // The text inside takes the style's character and paragraph formatting
+    // and its transparency, line colour, line transparency and line style:
+    // the selected text of a single object, else all of each object's text.
+    // Objects without text, and every object when several are styled, take
+    // the style's own look (artistic text no fill: its text shows it) and
+    // follow the style; a single object holding text takes only the style's
+    // effects and follows no style.
     bool ApplyAttributes(const ObStyle& style);
+    // A new style made from the first selected object (its own look and
+    // decoration as well as its text's in multiple mode); null for an empty
+    // selection.
+    Kernel::CPtr<ObStyle> MakeObjectStyle() const;
     // The style's attributes that text has too, as glyph attributes.
     static Story::CGlyphAttsDelta StyleToGlyphDelta(const ObStyle& style);
+    // The style's paragraph formatting, keeping the text's paragraph style.
+    static Story::CParaAttsDelta StyleToParaDelta(const ObStyle& style, const Story::CSelection* text);
 
     void SetUseStack(bool on) { m_useStack = on; }
 
+    // What takes out of an HTML text object's text whatever published HTML
+    // text cannot show, as commands of the open transaction; the site's
+    // classes live above this layer, so start-up installs it.
+    using HtmlTextFix = std::function<void(CmdTransaction&, DrawObject&)>;
+    static void SetHtmlTextFix(HtmlTextFix fix);
+
 private:
+    static HtmlTextFix& HtmlTextFixer();
+    // The style's look on one object: with ownLook all of it, else only its effects.
+    static void ApplyStyleToObject(const ObStyle& style, DrawObject& object, bool ownLook, bool artText);
     bool IsSingleArtText() const;
     bool Run(const std::wstring& description, const std::function<void(DrawObject&)>& change);
 

@@ -22,22 +22,6 @@ namespace {
 
 constexpr double kDefaultOutlineWidth = 750;
 
-bool IsTransparencyKey(int key)
-{
-    return key == SelectionText::kTextTransparency || key == SelectionText::kOutlineTransparency ||
-           key == SelectionText::kHighlightTransparency;
-}
-
-// The fill an attribute holds: a text colour or a transparency.
-const OrvelGDI::CFill* GlyphFillOf(const Story::CAtt* att)
-{
-    if (const auto* colour = dynamic_cast<const ColourAtt*>(att))
-        return colour->GetFill();
-    if (const auto* transparency = dynamic_cast<const TransparencyAtt*>(att))
-        return transparency->GetTransparency();
-    return nullptr;
-}
-
 // The glyph attribute runs the text covers, in order; at a caret the glyph
 // before it (as typed text would take).
 template <class Visit>
@@ -64,7 +48,7 @@ bool ForEachRun(const Story::CSelection& text, Visit visit)
 
 Kernel::CPtr<const Story::CAtt> WrapGlyphFill(int key, const OrvelGDI::CFill& fill)
 {
-    if (IsTransparencyKey(key))
+    if (SelectionText::IsTransparencyKey(key))
         return Kernel::CPtr<const Story::CAtt>(new TransparencyAtt(fill));
     return Kernel::CPtr<const Story::CAtt>(new ColourAtt(fill));
 }
@@ -88,6 +72,20 @@ bool RunOnTexts(KendrelDoc* document, const SelectionText::Texts& texts, const S
 
 } // namespace
 
+bool SelectionText::IsTransparencyKey(int key)
+{
+    return key == kTextTransparency || key == kOutlineTransparency || key == kHighlightTransparency;
+}
+
+const OrvelGDI::CFill* SelectionText::GlyphFillOf(const Story::CAtt* att)
+{
+    if (const auto* colour = dynamic_cast<const ColourAtt*>(att))
+        return colour->GetFill();
+    if (const auto* transparency = dynamic_cast<const TransparencyAtt*>(att))
+        return transparency->GetTransparency();
+    return nullptr;
+}
+
 SelectionText::Texts SelectionText::WholeStories(const std::vector<Story::CStory*>& stories)
 {
     Texts texts;
@@ -110,7 +108,7 @@ const OrvelGDI::CFill* SelectionText::GetFill(const Texts& texts, int key)
             continue;
         any = true;
         if (ForEachRun(*text, [&](const Story::CGlyphAttsDelta& atts) {
-                const OrvelGDI::CFill* fill = GlyphFillOf(atts.GetAtt(key));
+                const OrvelGDI::CFill* fill = SelectionText::GlyphFillOf(atts.GetAtt(key));
                 if (fill && !fill->IsNone())
                     found = fill;
                 return found != nullptr;
@@ -127,7 +125,7 @@ const OrvelGDI::CFill* SelectionText::GetFillAtStart(const Texts& texts, int key
             continue;
         const std::vector<Story::CSelection::Range> ranges = text->GetRanges();
         const size_t at = ranges.empty() ? 0 : ranges.front().from;
-        const OrvelGDI::CFill* fill = GlyphFillOf(text->GetStory()->GetGlyphAtts(at)->GetAtt(key));
+        const OrvelGDI::CFill* fill = SelectionText::GlyphFillOf(text->GetStory()->GetGlyphAtts(at)->GetAtt(key));
         return fill ? fill : &OrvelGDI::CFill::GetNull();
     }
     return nullptr;
@@ -138,7 +136,7 @@ bool SelectionText::GetOutline(const Texts& texts, const OrvelGDI::CLineStyle*& 
     for (const auto& text : texts)
         if (text && ForEachRun(*text, [&](const Story::CGlyphAttsDelta& atts) {
                 style = OutlineStyleOf(atts);
-                fill = GlyphFillOf(atts.GetAtt(kOutlineFill));
+                fill = SelectionText::GlyphFillOf(atts.GetAtt(kOutlineFill));
                 return style != nullptr;
             }))
             return true;
@@ -195,11 +193,28 @@ bool SelectionText::ApplyOutlineStyle(KendrelDoc* document, const Texts& texts, 
     return RunOnTexts(document, texts, delta, Description(kOutlineFill, changeFlags), useStack);
 }
 
-void SelectionText::AddToTransaction(CmdTransaction& transaction, const Texts& texts, const Story::CGlyphAttsDelta& delta)
+namespace {
+
+template <class Delta>
+void AddDeltaToTransaction(CmdTransaction& transaction, const SelectionText::Texts& texts, const Delta& delta)
 {
+    if (delta.GetAtts().empty())
+        return;
     for (const auto& text : texts)
         for (const Story::CSelection::Range& range : text->GetRanges())
-            transaction.AddDo(Kernel::CPtr<TextEngineCmd>(new TextEngineCmd(new Story::CCmdApplyGlyphDelta(
+            transaction.AddDo(Kernel::CPtr<TextEngineCmd>(new TextEngineCmd(new Story::CCmdApplyDelta<Delta>(
                                   text->GetStory(), text.get(), range.from, range.to, delta))),
                               nullptr);
+}
+
+} // namespace
+
+void SelectionText::AddToTransaction(CmdTransaction& transaction, const Texts& texts, const Story::CGlyphAttsDelta& delta)
+{
+    AddDeltaToTransaction(transaction, texts, delta);
+}
+
+void SelectionText::AddToTransaction(CmdTransaction& transaction, const Texts& texts, const Story::CParaAttsDelta& delta)
+{
+    AddDeltaToTransaction(transaction, texts, delta);
 }

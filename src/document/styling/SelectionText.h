@@ -16,7 +16,9 @@ class CFill;
 class CLineStyle;
 } // namespace OrvelGDI
 namespace Story {
+class CAtt;
 class CGlyphAttsDelta;
+class CParaAttsDelta;
 class CSelection;
 class CStory;
 } // namespace Story
@@ -33,6 +35,11 @@ public:
         kHighlightTransparency = 15,
     };
     using Texts = std::vector<Kernel::CPtr<Story::CSelection>>;
+
+    // Keys 11, 14 and 15 hold transparencies, the others colours.
+    static bool IsTransparencyKey(int key);
+    // The fill a glyph attribute holds: a text colour or a transparency.
+    static const OrvelGDI::CFill* GlyphFillOf(const Story::CAtt* att);
 
     // Each story selected whole.
     static Texts WholeStories(const std::vector<Story::CStory*>& stories);
@@ -63,6 +70,7 @@ public:
     // Lays the change over every range of every text within the open
     // transaction.
     static void AddToTransaction(CmdTransaction& transaction, const Texts& texts, const Story::CGlyphAttsDelta& delta);
+    static void AddToTransaction(CmdTransaction& transaction, const Texts& texts, const Story::CParaAttsDelta& delta);
 
     // The undo description of a change at the key.
     static std::wstring Description(int key, unsigned changeFlags);

@@ -5,7 +5,7 @@
 #include "document/records/PathTextStyles.h"
 #include "document/records/RegisterRecordClasses.h"
 #include "document/records/SpreadDef.h"
-#include "document/records/SpreadSecurityAttributes.h"
+#include "attributes/SpreadSecurityAttributes.h"
 #include "document/records/TextEncoder.h"
 #include "document/records/WebBackgroundInfo.h"
 #include "document/records/WizardTemplateEntry.h"

@@ -1,5 +1,7 @@
 #include "web/objects/navbars/NavBarObject.h"
 
+#include "web/objects/navbars/NavBarObjectPosition.h"
+
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
 #include "document/core/PropertyBagHelpers.h"
@@ -139,11 +141,17 @@ uint64_t NavBarObject::SiteSignature()
 
 void NavBarObject::ResetContent()
 {
+    ++m_contentGeneration;
     while (Tree* child = GetFirstChild())
         Tree::RemoveFromTree(child);
     m_recordedSignature = SiteSignature();
     m_recorded = true;
     InvalidateBounds();
+}
+
+std::unique_ptr<ObjectPosition> NavBarObject::CreatePosition(bool withAppearance)
+{
+    return std::make_unique<NavBarObjectPosition>(this, withAppearance);
 }
 
 bool NavBarObject::IsUpToDate()

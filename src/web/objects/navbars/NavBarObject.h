@@ -42,6 +42,10 @@ public:
     std::unique_ptr<WebTreeIterator> CreatePageIterator(bool preview);
     // Deletes the content and records the site as it is now.
     void ResetContent();
+    // Counts the times the content was deleted: snapshots of older content
+    // hold items that are gone.
+    uint32_t GetContentGeneration() const { return m_contentGeneration; }
+    std::unique_ptr<ObjectPosition> CreatePosition(bool withAppearance) override;
     // Whether the content was made from the site as it is now.
     bool IsUpToDate();
     // Rebuilds the content when the bar is in a document and out of date.
@@ -91,4 +95,5 @@ private:
     int32_t m_categoryId = 0;
     bool m_recorded = false;
     uint64_t m_recordedSignature = 0;
+    uint32_t m_contentGeneration = 0;
 };

@@ -20,6 +20,7 @@
 #include "web/objects/navbars/NavBarRefresher.h"
 #include "web/objects/navbars/RegisterNavBarClasses.h"
 #include "web/objects/navtree/HyperlinkTree.h"
+#include "objects/ObjectPosition.h"
 
 #include <gtest/gtest.h>
 
@@ -281,4 +282,28 @@ TEST_F(ComboboxNavBar, BarsOnTheCanvasFollowTheSiteCommands)
 
     doc.RemoveHintHandler(&views);
     SetGeneratedObjectRefresh(nullptr);
+}
+
+TEST_F(ComboboxNavBar, UndoingAMoveAfterTheBarRebuiltLeavesItsNewItemsAlone)
+{
+    ComboboxNavBarObject& bar = *PlaceBar(0);
+    bar.RebuildContent(false);
+    // A move's snapshot holds the bar and the items it has now.
+    const double x = bar.GetTransform().GetM13();
+    std::unique_ptr<ObjectPosition> before = bar.CreatePosition(true);
+    bar.Transform(O2DLtTranslate(5000, 0));
+    // The site changes: the bar builds new items in place of those.
+    doc.GetSpread(2)->GetWebPageProperties().SetPageName(L"Crew");
+    bar.EnsureUpToDate();
+    int children = 0;
+    for (Tree* c = bar.GetFirstChild(); c; c = c->GetNextSibling())
+        ++children;
+
+    before->Apply(true);
+    EXPECT_DOUBLE_EQ(bar.GetTransform().GetM13(), x) << "the bar goes back";
+    int after = 0;
+    for (Tree* c = bar.GetFirstChild(); c; c = c->GetNextSibling())
+        ++after;
+    EXPECT_EQ(after, children) << "the new items stay, no old one comes back";
+    EXPECT_EQ(Names(ListOf(bar)), L"Home*|About|  Crew|    Jobs");
 }

@@ -1,4 +1,4 @@
-#include "document/records/SpreadSecurityAttributes.h"
+#include "attributes/SpreadSecurityAttributes.h"
 
 #include "document/core/PropertyBagHelpers.h"
 #include "platform/classlib/CArchive.h"

@@ -185,6 +185,35 @@ std::wstring HTMLExport::WritePicture(const std::string& bytes, const std::wstri
     return path;
 }
 
+std::wstring HTMLExport::WriteNamedPicture(const std::string& bytes, const std::wstring& folder,
+                                           const std::wstring& name, const std::wstring& extension)
+{
+    const std::wstring path = FolderPath(folder) + name;
+    if (name.empty() || !IsSafeSiteName(name) || !SafeOutputPath(m_outputFolder, path)) {
+        m_warnings.AddWarning(2, L"The picture \"" + path + L"\" would lie outside the site; it was published in the "
+                                     L"pictures folder.");
+        return WritePicture(bytes, MakeWebFileName(m_settings.nameFlags, name), extension);
+    }
+    const std::string checksum = OCSha256::OfBytes(bytes);
+    if (const auto named = m_namedPictures.find(path); named != m_namedPictures.end()) {
+        if (named->second == checksum) {
+            NoteUse(path);
+            return path;
+        }
+    }
+    if (m_writtenSet.count(path)) {
+        m_warnings.AddWarning(2, L"Two different pictures are named \"" + path +
+                                     L"\"; the later one was published in the pictures folder.");
+        return WritePicture(bytes, name, extension);
+    }
+    if (!WriteSiteFile(path, bytes))
+        return {};
+    m_namedPictures.emplace(path, checksum);
+    m_picturesByChecksum.emplace(checksum, path);
+    NoteUse(path);
+    return path;
+}
+
 std::wstring HTMLExport::ResolveHyperlink(const Hyperlink& link, const std::wstring& fromPage, std::wstring& target)
 {
     target = link.GetTarget().GetTargetString();

@@ -69,6 +69,12 @@ public:
     // after its content, with `extension`. Empty on failure.
     std::wstring WritePicture(const std::string& bytes, const std::wstring& preferredName,
                               const std::wstring& extension);
+    // Stores a picture the user named at the place the site's file lists
+    // give it: the site folder `folder` ("" the root) and `name`. A place
+    // outside the site, or one another picture took, falls back to the
+    // images folder with a warning.
+    std::wstring WriteNamedPicture(const std::string& bytes, const std::wstring& folder, const std::wstring& name,
+                                   const std::wstring& extension);
 
     // The address of a link as the page at `fromPage` writes it (escaped for
     // an attribute), or empty when the link leads nowhere; `target` gets the
@@ -137,6 +143,7 @@ private:
     int m_currentPage = -1;
     void NoteUse(const std::wstring& sitePath);
     std::map<std::string, std::wstring> m_picturesByChecksum;
+    std::map<std::wstring, std::string> m_namedPictures;  // site path to checksum
     std::map<std::wstring, std::wstring> m_cssClasses;  // declarations (after the kind) to name
     std::vector<std::pair<std::wstring, std::wstring>> m_cssRules;  // name and declarations, in order
     std::wstring m_backgroundCss;  // the site background's rules

@@ -74,15 +74,6 @@ std::wstring ParamAttributeName(const std::wstring& name)
 }
 
 // The site node of a page (by its index), below `node`; null for none.
-std::wstring WithExtension(const std::wstring& name, const wchar_t* extension)
-{
-    const size_t dot = name.rfind(L'.');
-    std::wstring stem = (dot == std::wstring::npos || dot == 0) ? name : name.substr(0, dot);
-    if (stem.empty())
-        stem = L"picture";
-    return stem + L"." + extension;
-}
-
 } // namespace
 
 bool HTMLExportVisitor::KeepsItsPixels(double placedWidth, double placedHeight, int pixelWidth, int pixelHeight,
@@ -245,7 +236,8 @@ void HTMLExportVisitor::WriteNavItems(const HyperlinkTree* first)
     }
 }
 
-bool HTMLExportVisitor::TakePictureAsIs(PictureObject* picture, std::string& bytes, std::wstring& name) const
+bool HTMLExportVisitor::TakePictureAsIs(PictureObject* picture, std::string& bytes, std::wstring& name,
+                                        bool& userPlaced, std::wstring& folder) const
 {
     OrvelGDI::DocResource* resource = picture->GetResource();
     if (!resource || picture->GetTransparencyAttributes() || picture->GetColourMapper() || picture->IsFrameObject() ||
@@ -280,10 +272,14 @@ bool HTMLExportVisitor::TakePictureAsIs(PictureObject* picture, std::string& byt
     if (info.format != FormatFromExtension(std::wstring(L"x.") + extension))
         return false;
     bytes = data;
-    if (unnamed && info.fileName.empty())
+    userPlaced = info.userPlaced && !info.fileName.empty();
+    folder = info.folderPath;
+    if (userPlaced)
+        name = info.fileName;
+    else if (unnamed && info.fileName.empty())
         name.clear();
     else
-        name = WithExtension(info.fileName.empty() ? MakeWebFileName(m_export.GetSettings().nameFlags, source)
+        name = WithFileExtension(info.fileName.empty() ? MakeWebFileName(m_export.GetSettings().nameFlags, source)
                                                    : info.fileName,
                              extension);
     return true;
@@ -337,18 +333,28 @@ std::wstring HTMLExportVisitor::RenderToPicture(DrawObject* object, CRect& box, 
     } catch (const std::exception&) {
         return {};
     }
+    const wchar_t* extension = jpeg ? L"jpg" : L"png";
+    if (info.userPlaced && !info.fileName.empty()) {
+        const bool sameFormat = FormatFromExtension(info.fileName) == FormatFromExtension(std::wstring(L"x.") + extension);
+        return m_export.WriteNamedPicture(bytes, info.folderPath,
+                                          sameFormat ? info.fileName : WithFileExtension(info.fileName, extension),
+                                          extension);
+    }
     // Named after its content, so an unchanged object gives the same file on
     // every export.
-    return m_export.WritePicture(bytes, {}, jpeg ? L"jpg" : L"png");
+    return m_export.WritePicture(bytes, {}, extension);
 }
 
 int HTMLExportVisitor::VisitPictureObject(Visited<PictureObject> visited)
 {
     PictureObject* picture = visited.Get();
     std::string bytes;
-    std::wstring name;
-    if (TakePictureAsIs(picture, bytes, name)) {
-        const std::wstring path = m_export.WritePicture(bytes, name, ExtensionOfPicture(bytes));
+    std::wstring name, folder;
+    bool userPlaced = false;
+    if (TakePictureAsIs(picture, bytes, name, userPlaced, folder)) {
+        const std::wstring path = userPlaced
+                                      ? m_export.WriteNamedPicture(bytes, folder, name, ExtensionOfPicture(bytes))
+                                      : m_export.WritePicture(bytes, name, ExtensionOfPicture(bytes));
         if (!path.empty()) {
             WritePlaced(picture, picture->GetSpreadBounds(), path);
             return WALK_SKIP_CHILDREN;

@@ -77,7 +77,8 @@ private:
     std::wstring AnchorElement(const std::wstring& name) override;
     // The bytes of a picture that may be copied as they are, with its
     // extension; false when it must be rendered.
-    bool TakePictureAsIs(PictureObject* picture, std::string& bytes, std::wstring& name) const;
+    bool TakePictureAsIs(PictureObject* picture, std::string& bytes, std::wstring& name, bool& userPlaced,
+                         std::wstring& folder) const;
     // Draws the object into a PNG at 96 dpi; the site path, or empty.
     // `sourceName` (may be empty) is the file the drawing stands for.
     // `keepTransparency` writes PNG even where the settings ask for JPEG.

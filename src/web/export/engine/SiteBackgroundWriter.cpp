@@ -9,6 +9,7 @@
 #include "platform/graphics/pictures/PictureCodecs.h"
 #include "web/export/engine/HTMLExport.h"
 #include "web/export/resources/ResourceOutputPair.h"
+#include "web/site/files/WebFileName.h"
 #include "web/site/pictures/PictureExportInfo.h"
 #include "web/site/text/CssText.h"
 #include "web/site/text/WebNames.h"
@@ -43,13 +44,19 @@ std::wstring SiteBackgroundWriter::PublishPicture(WebBackgroundImageInfo& entry)
     info.FillForObject(m_export.GetSettings().pictures, m_export.GetSettings().nameFlags, entry.GetExportInfo(),
                        source.empty() ? std::wstring(L"background.png") : source, false, false, false);
     const wchar_t* own = WebPictureExtension(data);
+    // A picture the user named goes where the site's file lists show it.
+    const bool userPlaced = info.userPlaced && !info.fileName.empty();
     if (own && info.format == FormatFromExtension(std::wstring(L"x.") + own))
-        return m_export.WritePicture(data, source.empty() ? std::wstring() : info.fileName, own);
+        return userPlaced ? m_export.WriteNamedPicture(data, info.folderPath, info.fileName, own)
+                          : m_export.WritePicture(data, source.empty() ? std::wstring() : info.fileName, own);
     // Any other picture is decoded and written as PNG, named after its content.
     try {
         const OrvelGDI::CLtBitmap bitmap = OrvelGDI::PictureCodecs::Read(
             std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(data.data()), data.size()));
-        return m_export.WritePicture(OrvelGDI::PictureCodecs::Write(bitmap, OrvelGDI::PictureFormat::kPNG), {}, L"png");
+        std::string png = OrvelGDI::PictureCodecs::Write(bitmap, OrvelGDI::PictureFormat::kPNG);
+        if (userPlaced)
+            return m_export.WriteNamedPicture(png, info.folderPath, WithFileExtension(info.fileName, L"png"), L"png");
+        return m_export.WritePicture(png, {}, L"png");
     } catch (const std::exception&) {
         m_export.GetWarnings().AddWarning(2, L"A background picture of the site could not be published.");
         return {};

@@ -12,6 +12,8 @@
 #include "platform/graphics/pictures/BitmapResource.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "platform/graphics/pictures/PictureCodecs.h"
+#include "objects/pictures/BitmapObject.h"
+#include "platform/geometry/O2DLtRotate.h"
 #include "support/TempDir.h"
 #include "web/export/engine/SitePublisher.h"
 #include "web/export/resources/FileResource.h"
@@ -160,6 +162,55 @@ TEST_F(SiteLookTest, TheFileWalkListsTheFaviconAndNamedBackgroundPictures)
     found = reports();
     ASSERT_EQ(found.size(), 3u);
     EXPECT_EQ(found[1], std::make_pair(Kind::kDocColoursBkImage, std::wstring(L"sky.png")));
+}
+
+TEST_F(SiteLookTest, PicturesTheUserPlacedArePublishedWhereTheFileWalkListsThem)
+{
+    using Kind = WebFileTreeItem::Kind;
+    auto place = [](WebExportInfo* settings, const wchar_t* folder, const wchar_t* name) {
+        settings->webPictureOption = WebExportInfo::kUserName;
+        settings->GetOutputFile().SetSavedPath(folder);
+        settings->GetOutputFile().SetFileName(name);
+    };
+    auto* colours = dynamic_cast<DocColours*>(site.doc.GetKeyedObject(L"DocColours"));
+    // The copied PNG tries to leave the site; the BMP is drawn and named.
+    place(colours->GetBackgroundInfo()->GetImageAt(0)->GetExportInfo(true), L"../../etc/", L"tile.png");
+    place(colours->GetBackgroundInfo()->GetImageAt(1)->GetExportInfo(true), L"back/", L"sky.png");
+    place(site.linkedPictures[0]->GetWebExportInfo(true), L"photos/", L"first.png");
+    // A drawn object the user named.
+    place(site.linkedPictures[1]->GetWebExportInfo(true), L"photos/deep/", L"second.png");
+    site.linkedPictures[1]->Transform(O2DLtRotate(0.3, O2DDblPoint{0, 0}));
+
+    const PublishResult result = PublishSiteToFolder(&site.doc, Out(), site.settings);
+    ASSERT_TRUE(result.exported);
+    const std::set<std::wstring> written(result.writtenFiles.begin(), result.writtenFiles.end());
+    EXPECT_EQ(written, FilesBelow(Out()));
+
+    WebFileUpdateVisitor walk(&site.doc);
+    walk.SetPictureOptions(site.settings.pictures);
+    ASSERT_EQ(walk.Run(), 0);
+    std::set<std::wstring> listed;
+    for (const auto& entry : walk.GetItems())
+        if (entry.item->GetKind() == Kind::kDrawObject || entry.item->GetKind() == Kind::kDocColoursBkImage)
+            listed.insert(entry.folder + entry.item->GetDisplayText());
+    const std::set<std::wstring> expected{L"../../etc/tile.png", L"back/sky.png", L"photos/first.png",
+                                          L"photos/deep/second.png"};
+    EXPECT_EQ(listed, expected);
+    for (const wchar_t* path : {L"back/sky.png", L"photos/first.png", L"photos/deep/second.png"})
+        EXPECT_TRUE(written.count(path)) << OCToUtf8(path);
+    EXPECT_EQ(vt::test::ReadFileBytes(Out() / "photos" / "first.png"),
+              site.linkedPictures[0]->GetResource()->GetResourceData());
+    // The place outside the site is refused: the picture goes to the
+    // pictures folder, and the user is told.
+    EXPECT_TRUE(written.count(L"vtimages/tile.png"));
+    EXPECT_FALSE(fs::exists(dir.Path().parent_path() / "etc" / "tile.png"));
+    bool told = false;
+    for (const WebExportWarning& warning : result.warnings.GetWarnings())
+        told |= warning.text.find(L"../../etc/tile.png") != std::wstring::npos;
+    EXPECT_TRUE(told);
+    const std::string page = ReadText(Out() / OCToPath(result.pagePaths[0]));
+    EXPECT_NE(page.find("src=\"photos/first.png\""), std::string::npos) << page;
+    EXPECT_NE(ReadText(Out() / "vtstyles.css").find("url(\"back/sky.png\")"), std::string::npos);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "web/export/engine/PageCode.h"
 #include "web/export/engine/RSSFeedWriter.h"
 #include "web/export/engine/SiteBackgroundWriter.h"
+#include "web/site/walk/PageBackground.h"
 #include "document/records/DocColours.h"
 #include "web/export/resources/FileResource.h"
 #include "web/export/resources/ResourceOutputPair.h"
@@ -477,8 +478,27 @@ bool HTMLExport::WritePage(int pageIndex, Spread* spread, int position)
     m_pageFiles.resize(m_pagePaths.size());
     m_currentPage = pageIndex;
     NoteUse(kStyleSheet);
-    for (const std::wstring& picture : m_backgroundPictures)
-        NoteUse(picture);
+    // A page with a background of its own (or its master's) shows it in
+    // place of the site's.
+    std::wstring bodyClass, pageClass;
+    if (const WebBackgroundInfo* own = PageOwnBackground(*spread)) {
+        auto known = m_pageBackgrounds.find(own);
+        if (known == m_pageBackgrounds.end()) {
+            PageBackgroundCss css;
+            const SiteBackgroundWriter::Declarations declarations =
+                SiteBackgroundWriter(*this).PublishPageBackground(*own, css.pictures);
+            css.bodyClass = CssClass(L'b', declarations.body);
+            css.pageClass = CssClass(L'g', declarations.page);
+            known = m_pageBackgrounds.emplace(own, std::move(css)).first;
+        }
+        bodyClass = known->second.bodyClass;
+        pageClass = known->second.pageClass;
+        for (const std::wstring& picture : known->second.pictures)
+            NoteUse(picture);
+    } else {
+        for (const std::wstring& picture : m_backgroundPictures)
+            NoteUse(picture);
+    }
 
     HTMLExportStringTarget body;
     body.nesting = 2;
@@ -549,13 +569,15 @@ bool HTMLExport::WritePage(int pageIndex, Spread* spread, int position)
     file.nesting = 0;
     file.Write(L"</head>\r\n");
     const std::wstring bodyStyle = code.StyleAttribute(PageCode::kBodyStyle);
-    file.Write(L"<body" + (bodyStyle.empty() ? std::wstring() : L" style=\"" + bodyStyle + L"\"") +
+    file.Write(L"<body" + (bodyClass.empty() ? std::wstring() : L" class=\"" + bodyClass + L"\"") +
+               (bodyStyle.empty() ? std::wstring() : L" style=\"" + bodyStyle + L"\"") +
                code.TagAttributes(PageCode::kBodyTag) + L">\r\n");
     file.nesting = 1;
     writeCode(code.Code(PageCode::kBodyStart));
     const bool centred = page && page->centred >= 0 ? page->centred == 1 : m_settings.centrePages;
     const std::wstring pageStyle = code.StyleAttribute(PageCode::kPageDivStyle);
-    file.Write(std::wstring(L"<div class=\"vt-page") + (centred ? L" vt-centred" : L"") + L"\" style=\"width:" + FormatCssPixels(HTMLExportVisitor::ToPixels(pageRect.Width())) +
+    file.Write(std::wstring(L"<div class=\"vt-page") + (pageClass.empty() ? L"" : L" " + pageClass) +
+               (centred ? L" vt-centred" : L"") + L"\" style=\"width:" + FormatCssPixels(HTMLExportVisitor::ToPixels(pageRect.Width())) +
                L";height:" + FormatCssPixels(HTMLExportVisitor::ToPixels(pageRect.Height())) +
                (pageStyle.empty() ? std::wstring() : L";" + pageStyle) + L"\"" + code.TagAttributes(PageCode::kPageDivTag) +
                L">");

@@ -21,6 +21,7 @@ class HTMLAnnotationListOwner;
 class Hyperlink;
 class KendrelDoc;
 class Spread;
+class WebBackgroundInfo;
 class WebTreeHtmlPage;
 class WebOutputFile;
 namespace OrvelGDI {
@@ -148,5 +149,13 @@ private:
     std::vector<std::pair<std::wstring, std::wstring>> m_cssRules;  // name and declarations, in order
     std::wstring m_backgroundCss;  // the site background's rules
     std::vector<std::wstring> m_backgroundPictures;
+    // Pages' own backgrounds, each published once: the classes that show it
+    // and its pictures.
+    struct PageBackgroundCss {
+        std::wstring bodyClass;
+        std::wstring pageClass;
+        std::vector<std::wstring> pictures;
+    };
+    std::map<const WebBackgroundInfo*, PageBackgroundCss> m_pageBackgrounds;
     std::wstring m_faviconPath;
 };

@@ -63,11 +63,14 @@ std::wstring SiteBackgroundWriter::PublishPicture(WebBackgroundImageInfo& entry)
     }
 }
 
-std::wstring SiteBackgroundWriter::PublishBackground(const WebBackgroundInfo& background, std::vector<std::wstring>& pictures)
+SiteBackgroundWriter::Declarations SiteBackgroundWriter::Publish(const WebBackgroundInfo& background, bool replace,
+                                                                 std::vector<std::wstring>& pictures)
 {
-    std::wstring body;
+    Declarations out;
     if (const OrvelGDI::CColour* colour = background.GetBackgroundColour())
-        body += L"background-color:" + FormatCssColour(colour->GetRGB()) + L";";
+        out.body += L"background-color:" + FormatCssColour(colour->GetRGB()) + L";";
+    else if (replace)
+        out.body += L"background-color:transparent;";
     // CSS draws the first picture on top; the record lists them bottom first.
     std::wstring images, repeats, attachments, positions;
     for (int i = background.GetImageCount() - 1; i >= 0; --i) {
@@ -84,14 +87,32 @@ std::wstring SiteBackgroundWriter::PublishBackground(const WebBackgroundInfo& ba
         positions += comma + entry->GetPositionCss();
     }
     if (!images.empty())
-        body += L"background-image:" + images + L";background-repeat:" + repeats + L";background-attachment:" +
-                attachments + L";background-position:" + positions + L";";
-    std::wstring rules;
-    if (!body.empty())
-        rules += L"body{" + body + L"}\n";
+        out.body += L"background-image:" + images + L";background-repeat:" + repeats + L";background-attachment:" +
+                    attachments + L";background-position:" + positions + L";";
+    else if (replace)
+        out.body += L"background-image:none;";
     if (const OrvelGDI::CColour* page = background.GetPageColour())
-        rules += L".vt-page{background-color:" + FormatCssColour(page->GetRGB()) + L"}\n";
+        out.page = L"background-color:" + FormatCssColour(page->GetRGB());
+    else if (replace)
+        out.page = L"background-color:transparent";
+    return out;
+}
+
+std::wstring SiteBackgroundWriter::PublishBackground(const WebBackgroundInfo& background, std::vector<std::wstring>& pictures)
+{
+    const Declarations css = Publish(background, false, pictures);
+    std::wstring rules;
+    if (!css.body.empty())
+        rules += L"body{" + css.body + L"}\n";
+    if (!css.page.empty())
+        rules += L".vt-page{" + css.page + L"}\n";
     return rules;
+}
+
+SiteBackgroundWriter::Declarations SiteBackgroundWriter::PublishPageBackground(const WebBackgroundInfo& background,
+                                                                               std::vector<std::wstring>& pictures)
+{
+    return Publish(background, true, pictures);
 }
 
 std::wstring SiteBackgroundWriter::PublishFavicon()

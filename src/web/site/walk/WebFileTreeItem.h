@@ -30,6 +30,7 @@ public:
         kNavTreeFile,       // a file an entry of an object's own navigation menu links to
         kHyperlinkedTextFile, // a file a run of text links to
         kDocColoursBkImage, // a picture of the site's background
+        kBkImage,           // a picture of a page's (or its master's) own background
         kFavIcon,           // the site's favicon
         kRSSFeed,           // a feed's RSS file
         kRSSChannelLink,    // a file a feed's channel links to

@@ -26,6 +26,7 @@
 #include "web/objects/navtree/HyperlinkTree.h"
 #include "web/objects/navtree/NavTreeOptions.h"
 #include "web/site/pictures/PictureExportInfo.h"
+#include "web/site/walk/PageBackground.h"
 #include "web/site/walk/WebFileTreeItem.h"
 #include "web/visitors/TextLinkWalk.h"
 
@@ -112,9 +113,24 @@ void WebFileVisitor::VisitTextLink(Story::CStory&, size_t, size_t, const HyperLi
 void WebFileVisitor::VisitSiteBackground()
 {
     const auto* colours = dynamic_cast<const DocColours*>(m_document->GetKeyedObject(L"DocColours"));
-    const WebBackgroundInfo* background = colours ? colours->GetBackgroundInfo() : nullptr;
-    for (int i = 0; background && i < background->GetImageCount(); ++i) {
-        WebBackgroundImageInfo* entry = background->GetImageAt(i);
+    if (const WebBackgroundInfo* background = colours ? colours->GetBackgroundInfo() : nullptr)
+        VisitBackgroundImages(*background, WebFileTreeItem::Kind::kDocColoursBkImage, nullptr);
+}
+
+void WebFileVisitor::VisitPageBackground(Spread* spread, bool ownOnly)
+{
+    const Spread* from = nullptr;
+    const WebBackgroundInfo* background = spread ? PageOwnBackground(*spread, &from) : nullptr;
+    if (!background || (ownOnly && from != spread))
+        return;
+    VisitBackgroundImages(*background, WebFileTreeItem::Kind::kBkImage, const_cast<Spread*>(from));
+}
+
+void WebFileVisitor::VisitBackgroundImages(const WebBackgroundInfo& background, WebFileTreeItem::Kind kind,
+                                           Spread* spread)
+{
+    for (int i = 0; i < background.GetImageCount(); ++i) {
+        WebBackgroundImageInfo* entry = background.GetImageAt(i);
         OrvelGDI::DocResource* image = entry ? entry->GetImage() : nullptr;
         if (!image)
             continue;
@@ -126,9 +142,8 @@ void WebFileVisitor::VisitSiteBackground()
             continue;
         PictureExportInfo decided;
         decided.FillForObject(m_pictures, m_naming, settings, SourceName(image), false, false, false);
-        auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kDocColoursBkImage, m_document,
-                                                      decided.fileName);
-        item->SetSource(nullptr, nullptr, image);
+        auto item = std::make_unique<WebFileTreeItem>(kind, m_document, decided.fileName);
+        item->SetSource(spread, nullptr, image);
         AddExportInfoFile(settings, std::move(item));
     }
 }
@@ -297,6 +312,9 @@ int WebFileVisitor::VisitWebPage(Spread* spread, bool withObjects)
         redirectItem->SetSource(spread, nullptr, redirect->GetFileResource());
         AddFile(redirect->GetOutputFile(), std::move(redirectItem));
     }
+    // The pictures of its background; a single page's own files are those
+    // of a background the page itself holds.
+    VisitPageBackground(spread, !withObjects);
     // The files the page's own code brings along.
     m_spread = spread;
     VisitHtmlCodeResources(spread, nullptr);

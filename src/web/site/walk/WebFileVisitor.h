@@ -6,6 +6,7 @@
 #include "visitors/Visitor.h"
 #include "web/site/files/WebFileName.h"
 #include "web/site/pictures/WebPictureOptions.h"
+#include "web/site/walk/WebFileTreeItem.h"
 
 #include <cstddef>
 #include <memory>
@@ -13,8 +14,8 @@
 class Hyperlink;
 class HyperLinkAttProxy;
 class KendrelDoc;
+class WebBackgroundInfo;
 class WebExportInfo;
-class WebFileTreeItem;
 class WebOutputFile;
 class WebSiteDirectoryConnection;
 class WebTreeExternalLink;
@@ -52,6 +53,10 @@ public:
     // The pictures of the site's background that get files of their own,
     // and the favicon.
     void VisitSiteBackground();
+    // The pictures of the background the page publishes with, when it is
+    // its own or its master's; with `ownOnly`, only a background the page
+    // itself holds.
+    void VisitPageBackground(Spread* spread, bool ownOnly);
     void VisitFavIcon();
     // Each feed's file, then the files its channel and articles link to.
     void VisitFeeds();
@@ -90,6 +95,7 @@ protected:
 
 private:
     int VisitWebPage(Spread* spread, bool withObjects);
+    void VisitBackgroundImages(const WebBackgroundInfo& background, WebFileTreeItem::Kind kind, Spread* spread);
     // The page's objects: its layers' page items, then its object tree.
     int VisitPageObjects(Spread* spread);
 

@@ -2,6 +2,7 @@
 
 #include "attributes/Hyperlink.h"
 #include "attributes/WebExportInfo.h"
+#include "attributes/WebOutputFile.h"
 #include "objects/DrawObject.h"
 #include "objects/PictureObject.h"
 #include "objects/pictures/BitmapObject.h"
@@ -25,6 +26,7 @@
 #include "web/objects/navtree/WebTreeIterator.h"
 #include "web/export/engine/HTMLExportTarget.h"
 #include "web/export/resources/FileResource.h"
+#include "web/objects/java/JavaAppletObject.h"
 #include "web/objects/java/JavaParamPair.h"
 #include "web/objects/navbars/ComboboxNavBarHtml.h"
 #include "web/objects/navbars/ComboboxNavBarObject.h"
@@ -440,6 +442,52 @@ int HTMLExportVisitor::VisitDrawObject(Visited<DrawObject> visited)
     return WALK_SKIP_CHILDREN;
 }
 
+std::wstring HTMLExportVisitor::PublishApplet(JavaAppletObject* applet, const CRect& box)
+{
+    FileResource* file = applet->GetClassResource();
+    const std::wstring path =
+        file ? m_export.PublishResourceFile(*file, applet->GetClassOutput().GetOutputFile()) : std::wstring();
+    if (path.empty())
+        return {};
+    // The further files lie beside the class file, where the applet looks.
+    WebOutputFile beside;
+    beside.SetSavedPath(GetUrlFolder(path));
+    for (const auto& resource : applet->GetJavaResources())
+        if (resource && m_export.PublishResourceFile(*resource, beside).empty())
+            m_export.GetWarnings().AddWarning(4, L"A file the applet on " + m_pagePath + L" needs could not be written.");
+    std::wstring element = L"<object type=\"application/x-java-applet\" data=\"" +
+                           EscapeUrlAttribute(GetRelativeUrl(m_pagePath, path)) + L"\" width=\"" +
+                           std::to_wstring(std::lround(ToPixels(box.Width()))) + L"\" height=\"" +
+                           std::to_wstring(std::lround(ToPixels(box.Height()))) + L"\"";
+    if (!applet->GetClassName().empty())
+        element += L" data-code=\"" + EscapeHtmlAttribute(applet->GetClassName()) + L"\"";
+    for (const auto& param : applet->GetParams())
+        if (!param->GetName().empty())
+            element += L" " + ParamAttributeName(param->GetName()) + L"=\"" + EscapeHtmlAttribute(param->GetValue()) +
+                       L"\"";
+    return element + L">";
+}
+
+int HTMLExportVisitor::VisitJavaAppletObject(Visited<JavaAppletObject> visited)
+{
+    JavaAppletObject* applet = visited.Get();
+    const CRect box = applet->GetSpreadBounds();
+    if (box.IsRectEmpty())
+        return WALK_SKIP_CHILDREN;
+    // The box on the page only stands for the applet: without its class
+    // file there is nothing to publish.
+    const std::wstring element = PublishApplet(applet, box);
+    if (element.empty()) {
+        m_export.GetWarnings().AddWarning(4, L"The Java applet on " + m_pagePath +
+                                                 L" has no class file that could be written; it was left out.");
+        return WALK_SKIP_CHILDREN;
+    }
+    OpenPlaced(applet, box, L" vt-applet", {});
+    m_body.Write(L"\r\n" + element + L"</object>");
+    ClosePlaced();
+    return WALK_SKIP_CHILDREN;
+}
+
 int HTMLExportVisitor::VisitAnimatedMarqueeObject(Visited<AnimatedMarqueeObject> visited)
 {
     AnimatedMarqueeObject* marquee = visited.Get();
@@ -463,23 +511,7 @@ int HTMLExportVisitor::VisitAnimatedMarqueeObject(Visited<AnimatedMarqueeObject>
 
     OpenPlaced(marquee, box, L" vt-marquee",
                L";overflow:hidden;background-color:" + FormatCssColour(marquee->GetColour().GetRGB()));
-    std::wstring applet;
-    if (FileResource* file = marquee->GetClassResource()) {
-        const std::wstring path = m_export.PublishResourceFile(*file, marquee->GetClassOutput().GetOutputFile());
-        if (!path.empty()) {
-            applet = L"<object type=\"application/x-java-applet\" data=\"" +
-                     EscapeUrlAttribute(GetRelativeUrl(m_pagePath, path)) + L"\" width=\"" +
-                     std::to_wstring(std::lround(ToPixels(box.Width()))) + L"\" height=\"" +
-                     std::to_wstring(std::lround(ToPixels(box.Height()))) + L"\"";
-            if (!marquee->GetClassName().empty())
-                applet += L" data-code=\"" + EscapeHtmlAttribute(marquee->GetClassName()) + L"\"";
-            for (const auto& param : marquee->GetParams())
-                if (!param->GetName().empty())
-                    applet += L" " + ParamAttributeName(param->GetName()) + L"=\"" +
-                              EscapeHtmlAttribute(param->GetValue()) + L"\"";
-            applet += L">";
-        }
-    }
+    const std::wstring applet = PublishApplet(marquee, box);
     if (applet.empty())
         m_export.GetWarnings().AddWarning(4, L"The marquee on " + m_pagePath +
                                                  L" has no applet file; its messages were published as text.");

@@ -38,6 +38,9 @@ public:
     int VisitFrame(Visited<Frame> object) override;
     // The marquee as its applet with the messages as parameters, and the
     // messages themselves as the text a browser without the applet shows.
+    // An applet element with its parameters, its class file and further
+    // files copied beside each other.
+    int VisitJavaAppletObject(Visited<JavaAppletObject> object) override;
     int VisitAnimatedMarqueeObject(Visited<AnimatedMarqueeObject> object) override;
     // A share button as the service's own link around its icon.
     int VisitSocialNetworkingButton(Visited<SocialNetworkingButton> object) override;
@@ -77,6 +80,9 @@ private:
     std::wstring AnchorElement(const std::wstring& name) override;
     // The bytes of a picture that may be copied as they are, with its
     // extension; false when it must be rendered.
+    // Publishes the applet's files; the opening tag of its element, or
+    // empty without a class file that could be written.
+    std::wstring PublishApplet(JavaAppletObject* applet, const CRect& box);
     bool TakePictureAsIs(PictureObject* picture, std::string& bytes, std::wstring& name, bool& userPlaced,
                          std::wstring& folder) const;
     // Draws the object into a PNG at 96 dpi; the site path, or empty.

@@ -37,6 +37,12 @@ public:
         kRSSChannelImage,   // a podcast's picture, a file of the site
         kRSSItemLink,       // a file an article of a feed links to
         kRSSItemEnclosure,  // an episode's media file
+        kJavaAppletClass,   // an applet's class file or archive
+        kJavaAppletResource, // a further file an applet needs
+        kAnimMarqueeHyperlinkedFile, // a file a marquee's message links to
+        kVideo,             // the file a video links to
+        kGlyphObject,       // a picture placed in the line of a text
+        kAnnoResourceGlyphObject, // a file the HTML code of an object in a text brings
     };
 
     WebFileTreeItem(Kind kind, KendrelDoc* document, std::wstring displayText)

@@ -16,6 +16,7 @@
 #include "objects/DrawObject.h"
 #include "objects/PictureObject.h"
 #include "objects/pictures/AnimatedGIFObject.h"
+#include "objects/web/AnimatedMarqueeObject.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/graphics/pictures/DocResource.h"
 #include "platform/story/CRoot.h"
@@ -23,8 +24,10 @@
 #include "web/export/code/HTMLAnnotationListOwner.h"
 #include "web/export/resources/FileResource.h"
 #include "web/export/resources/ResourceOutputPair.h"
+#include "web/objects/java/JavaAppletObject.h"
 #include "web/objects/navtree/HyperlinkTree.h"
 #include "web/objects/navtree/NavTreeOptions.h"
+#include "web/objects/video/VideoObject.h"
 #include "web/site/pictures/PictureExportInfo.h"
 #include "web/site/walk/PageBackground.h"
 #include "web/site/walk/WebFileTreeItem.h"
@@ -406,22 +409,64 @@ void WebFileVisitor::VisitNavTreeLinks(DrawObject* object)
     visit(visit, options->GetCustomTree());
 }
 
+void WebFileVisitor::VisitLinkedFile(Hyperlink* link, WebFileTreeItem::Kind kind, DrawObject* object)
+{
+    if (!link || link->GetType() != Hyperlink::kFile || !link->GetFileResource())
+        return;
+    WebOutputFile& file = link->GetOutputFile();
+    const std::wstring name =
+        file.GetFileName().empty() ? MakeWebFileName(m_naming, SourceName(link->GetFileResource())) : file.GetFileName();
+    auto item = std::make_unique<WebFileTreeItem>(kind, m_document, name);
+    item->SetSource(m_spread, object, link->GetFileResource());
+    AddFile(file, std::move(item));
+}
+
 void WebFileVisitor::VisitObjectLink(DrawObject* object)
 {
     Hyperlink* link = object->GetHyperlink();
     if (!link)
         return;
     WebOutputFile& file = link->GetOutputFile();
-    if (link->GetType() == Hyperlink::kFile && link->GetFileResource()) {
-        const std::wstring name =
-            file.GetFileName().empty() ? MakeWebFileName(m_naming, SourceName(link->GetFileResource())) : file.GetFileName();
-        auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kHyperlinkedFile, m_document, name);
-        item->SetSource(m_spread, object, link->GetFileResource());
-        AddFile(file, std::move(item));
+    if (link->GetType() == Hyperlink::kFile) {
+        VisitLinkedFile(link,
+                        DynamicDowncast<VideoObject>(static_cast<CObject*>(object)) ? WebFileTreeItem::Kind::kVideo
+                                                                                    : WebFileTreeItem::Kind::kHyperlinkedFile,
+                        object);
     } else if (link->GetType() == Hyperlink::kImage && !file.GetFileName().empty()) {
         auto item =
             std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kHyperlinkedImage, m_document, file.GetFileName());
         item->SetSource(m_spread, object, nullptr);
         AddFile(file, std::move(item));
     }
+}
+
+int WebFileVisitor::VisitJavaAppletObject(Visited<JavaAppletObject> object)
+{
+    JavaAppletObject* applet = object.Get();
+    FileResource* classFile = applet->GetClassResource();
+    if (!classFile)
+        return WALK_CONTINUE;
+    // The further files lie beside the class file, under their own names.
+    WebOutputFile& output = applet->GetClassOutput().GetOutputFile();
+    auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kJavaAppletClass, m_document,
+                                                  applet->GetClassOutput().GetResourceName(m_naming));
+    item->SetSource(m_spread, applet, classFile);
+    AddFile(output, std::move(item));
+    for (const auto& resource : applet->GetJavaResources()) {
+        if (!resource)
+            continue;
+        auto further = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kJavaAppletResource, m_document,
+                                                         MakeWebFileName(m_naming, SourceName(resource.get())));
+        further->SetSource(m_spread, applet, resource.get());
+        AddFile(output, std::move(further));
+    }
+    return VisitObjectFiles(applet, true, nullptr);
+}
+
+int WebFileVisitor::VisitAnimatedMarqueeObject(Visited<AnimatedMarqueeObject> object)
+{
+    AnimatedMarqueeObject* marquee = object.Get();
+    for (int i = 0; i < marquee->GetHyperlinkCount(); ++i)
+        VisitLinkedFile(marquee->GetHyperlinkAt(i), WebFileTreeItem::Kind::kAnimMarqueeHyperlinkedFile, marquee);
+    return VisitJavaAppletObject(object.As<JavaAppletObject>());
 }

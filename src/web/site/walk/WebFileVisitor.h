@@ -82,9 +82,16 @@ public:
     int VisitDrawObject(Visited<DrawObject> object) override;
     int VisitPictureObject(Visited<PictureObject> object) override;
     int VisitAnimatedGIFObject(Visited<AnimatedGIFObject> object) override;
+    // An applet's class file, then its further files, all beside it; an
+    // applet without its class file has no files.
+    int VisitJavaAppletObject(Visited<JavaAppletObject> object) override;
+    // The files the messages link to, then the applet's.
+    int VisitAnimatedMarqueeObject(Visited<AnimatedMarqueeObject> object) override;
 
     // The file an object's link publishes, when it has one.
     void VisitObjectLink(DrawObject* object);
+    // The file a link publishes (type 4 with a file), reported as `kind`.
+    void VisitLinkedFile(Hyperlink* link, WebFileTreeItem::Kind kind, DrawObject* object);
     // The files the entries of the object's own navigation menu link to,
     // each entry before its sub-entries, then the next entry.
     void VisitNavTreeLinks(DrawObject* object);

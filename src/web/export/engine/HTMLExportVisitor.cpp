@@ -12,6 +12,7 @@
 #include "objects/text/PathTextBBox.h"
 #include "objects/text/PathTextObject.h"
 #include "objects/web/AnimatedMarqueeObject.h"
+#include "text/GlyphObject.h"
 #include "platform/common/OCResString.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/geometry/O2DLtGeneral.h"
@@ -107,6 +108,37 @@ std::wstring HTMLExportVisitor::IdAttribute(DrawObject* object)
         return {};
     }
     return L" id=\"" + EscapeHtmlAttribute(id) + L"\"";
+}
+
+std::wstring HTMLExportVisitor::InlineObjectElement(const GlyphObject& glyph, double height, double aboveBaseline)
+{
+    DrawObject* object = glyph.GetObject();
+    if (!object || height <= 0)
+        return {};
+    std::wstring path;
+    CRect box;
+    if (auto* picture = DynamicDowncast<PictureObject>(static_cast<CObject*>(object))) {
+        std::string bytes;
+        std::wstring name, folder;
+        bool userPlaced = false;
+        if (TakePictureAsIs(picture, bytes, name, userPlaced, folder)) {
+            const wchar_t* extension = ExtensionOfPicture(bytes);
+            path = userPlaced ? m_export.WriteNamedPicture(bytes, folder, name, extension)
+                              : m_export.WritePicture(bytes, name, extension);
+            box = object->GetTotalTransform().Applied(object->GetVisibleBBox(true)).Normalized();
+        }
+    }
+    if (path.empty())
+        path = RenderToPicture(object, box, {});
+    if (path.empty() || box.IsRectEmpty())
+        return {};
+    m_export.PublishCodeResources(*object);
+    // The picture keeps its shape at the height the line gives it; its top
+    // stands where the text draws it, above the baseline.
+    const double width = height * box.Width() / box.Height();
+    return L"<img src=\"" + EscapeUrlAttribute(GetRelativeUrl(m_pagePath, path)) + L"\" alt=\"" +
+           EscapeHtmlAttribute(object->GetObjectName()) + L"\" style=\"display:inline;width:" + FormatCssPixels(width) +
+           L";height:" + FormatCssPixels(height) + L";vertical-align:" + FormatCssPixels(aboveBaseline - height) + L"\">";
 }
 
 std::wstring HTMLExportVisitor::AnchorElement(const std::wstring& name)

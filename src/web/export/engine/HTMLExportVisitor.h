@@ -78,6 +78,7 @@ private:
     // An empty anchor with the name as its id; empty (with a warning) for a
     // name that is not a valid id or that the page already uses.
     std::wstring AnchorElement(const std::wstring& name) override;
+    std::wstring InlineObjectElement(const GlyphObject& glyph, double height, double aboveBaseline) override;
     // The bytes of a picture that may be copied as they are, with its
     // extension; false when it must be rendered.
     // Publishes the applet's files; the opening tag of its element, or

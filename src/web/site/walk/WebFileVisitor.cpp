@@ -20,6 +20,7 @@
 #include "platform/common/OCStringConv.h"
 #include "platform/graphics/pictures/DocResource.h"
 #include "platform/story/CRoot.h"
+#include "text/GlyphObject.h"
 #include "text/HyperLinkAttProxy.h"
 #include "web/export/code/HTMLAnnotationListOwner.h"
 #include "web/export/resources/FileResource.h"
@@ -97,6 +98,26 @@ void WebFileVisitor::VisitText()
     for (size_t i = 0; i < root->GetStoryCount(); ++i)
         if (Story::CStory* story = root->GetStory(i))
             walk.Run(*story);
+    for (size_t i = 0; i < root->GetStoryCount(); ++i)
+        if (Story::CStory* story = root->GetStory(i))
+            for (const auto& [offset, holder] : story->GetPlaceHolders())
+                if (auto* glyph = dynamic_cast<GlyphObject*>(holder.get()))
+                    VisitGlyphObject(*glyph);
+}
+
+void WebFileVisitor::VisitGlyphObject(GlyphObject& glyph)
+{
+    DrawObject* object = glyph.GetObject();
+    if (!object)
+        return;
+    OrvelGDI::DocResource* resource = nullptr;
+    if (auto* gif = DynamicDowncast<AnimatedGIFObject>(static_cast<CObject*>(object)))
+        resource = gif->GetResource();
+    else if (auto* picture = DynamicDowncast<PictureObject>(static_cast<CObject*>(object)))
+        resource = picture->GetResource();
+    if (resource)
+        ReportPicture(object->GetWebExportInfo(false), resource, WebFileTreeItem::Kind::kGlyphObject, nullptr, object);
+    VisitHtmlCodeResources(object, object, WebFileTreeItem::Kind::kAnnoResourceGlyphObject);
 }
 
 void WebFileVisitor::VisitTextLink(Story::CStory&, size_t, size_t, const HyperLinkAttProxy& link)
@@ -135,20 +156,26 @@ void WebFileVisitor::VisitBackgroundImages(const WebBackgroundInfo& background, 
     for (int i = 0; i < background.GetImageCount(); ++i) {
         WebBackgroundImageInfo* entry = background.GetImageAt(i);
         OrvelGDI::DocResource* image = entry ? entry->GetImage() : nullptr;
-        if (!image)
-            continue;
-        // A picture without settings of its own follows the site's; the walk
-        // leaves the document as it is.
-        WebExportInfo defaults;
-        WebExportInfo* settings = entry->GetExportInfo() ? entry->GetExportInfo() : &defaults;
-        if (!ExportMakesFile(settings, image))
-            continue;
-        PictureExportInfo decided;
-        decided.FillForObject(m_pictures, m_naming, settings, SourceName(image), false, false, false);
-        auto item = std::make_unique<WebFileTreeItem>(kind, m_document, decided.fileName);
-        item->SetSource(spread, nullptr, image);
-        AddExportInfoFile(settings, std::move(item));
+        if (image)
+            ReportPicture(entry->GetExportInfo(), image, kind, spread, nullptr);
     }
+}
+
+void WebFileVisitor::ReportPicture(WebExportInfo* settings, OrvelGDI::DocResource* resource, WebFileTreeItem::Kind kind,
+                                   Spread* spread, DrawObject* object)
+{
+    // A picture without settings of its own follows the site's; the walk
+    // leaves the document as it is.
+    WebExportInfo defaults;
+    if (!settings)
+        settings = &defaults;
+    if (!ExportMakesFile(settings, resource))
+        return;
+    PictureExportInfo decided;
+    decided.FillForObject(m_pictures, m_naming, settings, SourceName(resource), false, false, false);
+    auto item = std::make_unique<WebFileTreeItem>(kind, m_document, decided.fileName);
+    item->SetSource(spread, object, resource);
+    AddExportInfoFile(settings, std::move(item));
 }
 
 void WebFileVisitor::VisitFavIcon()
@@ -269,7 +296,8 @@ void WebFileVisitor::VisitOffsitePage(WebTreeExternalLink* node)
     AddFile(file, std::move(item));
 }
 
-void WebFileVisitor::VisitHtmlCodeResources(HTMLAnnotationListOwner* owner, DrawObject* object)
+void WebFileVisitor::VisitHtmlCodeResources(HTMLAnnotationListOwner* owner, DrawObject* object,
+                                            WebFileTreeItem::Kind kind)
 {
     if (!owner)
         return;
@@ -281,7 +309,7 @@ void WebFileVisitor::VisitHtmlCodeResources(HTMLAnnotationListOwner* owner, Draw
         FileResource* resource = pair->GetResource().get();
         const std::wstring name = file.GetFileName().empty() ? MakeWebFileName(m_naming, SourceName(resource))
                                                              : file.GetFileName();
-        auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kAnnoResource, m_document, name);
+        auto item = std::make_unique<WebFileTreeItem>(kind, m_document, name);
         item->SetSource(m_spread, object, resource);
         AddFile(file, std::move(item));
     }
@@ -356,30 +384,14 @@ int WebFileVisitor::VisitPictureObject(Visited<PictureObject> object)
 int WebFileVisitor::VisitAnimatedGIFObject(Visited<AnimatedGIFObject> object)
 {
     AnimatedGIFObject* gif = object.Get();
-    WebExportInfo* settings = gif->GetWebExportInfo(false);
-    if (ExportMakesFile(settings, gif->GetResource())) {
-        PictureExportInfo decided;
-        decided.FillForObject(m_pictures, m_naming, settings, SourceName(gif->GetResource()), false, false, false);
-        auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kAnimatedGIF, m_document, decided.fileName);
-        item->SetSource(m_spread, gif, gif->GetResource());
-        AddExportInfoFile(settings, std::move(item));
-    }
+    ReportPicture(gif->GetWebExportInfo(false), gif->GetResource(), WebFileTreeItem::Kind::kAnimatedGIF, m_spread, gif);
     return VisitObjectFiles(gif, true, nullptr);
 }
 
 int WebFileVisitor::VisitObjectFiles(DrawObject* object, bool withPicture, OrvelGDI::DocResource* resource)
 {
-    if (withPicture) {
-        WebExportInfo* settings = object->GetWebExportInfo(false);
-        if (ExportMakesFile(settings, resource)) {
-            PictureExportInfo decided;
-            decided.FillForObject(m_pictures, m_naming, settings, SourceName(resource), false, false, false);
-            auto item =
-                std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kDrawObject, m_document, decided.fileName);
-            item->SetSource(m_spread, object, resource);
-            AddExportInfoFile(settings, std::move(item));
-        }
-    }
+    if (withPicture)
+        ReportPicture(object->GetWebExportInfo(false), resource, WebFileTreeItem::Kind::kDrawObject, m_spread, object);
     VisitHtmlCodeResources(object, object);
     VisitObjectLink(object);
     VisitNavTreeLinks(object);

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <memory>
 
+class GlyphObject;
 class Hyperlink;
 class HyperLinkAttProxy;
 class KendrelDoc;
@@ -45,8 +46,10 @@ public:
     // A run of text (characters from..to of the story) that links to a file:
     // reported with AddFile by default.
     virtual void VisitTextLink(Story::CStory& story, size_t from, size_t to, const HyperLinkAttProxy& link);
-    // Every story of the document, each run that links to a file.
+    // Every story of the document, each run that links to a file, then the
+    // pictures placed in its lines and the files their code brings.
     void VisitText();
+    void VisitGlyphObject(GlyphObject& glyph);
 
     // One page's own files (its HTML file and redirect), none of its objects.
     int VisitSinglePage(Spread* spread);
@@ -69,7 +72,8 @@ public:
     void VisitHtmlPage(WebTreeHtmlPage* page);
     void VisitOffsitePage(WebTreeExternalLink* node);
     // The files an object's (or page's) HTML code brings along.
-    void VisitHtmlCodeResources(HTMLAnnotationListOwner* owner, DrawObject* object);
+    void VisitHtmlCodeResources(HTMLAnnotationListOwner* owner, DrawObject* object,
+                                WebFileTreeItem::Kind kind = WebFileTreeItem::Kind::kAnnoResource);
 
     // True when the settings give the picture a file of its own: the user
     // named it, or it is published as its unchanged GIF, JPEG or PNG source.
@@ -101,6 +105,10 @@ protected:
     int VisitObjectFiles(DrawObject* object, bool withPicture, OrvelGDI::DocResource* resource);
 
 private:
+    // A picture-like file, when its settings (the site's when it has none)
+    // give it a file of its own.
+    void ReportPicture(WebExportInfo* settings, OrvelGDI::DocResource* resource, WebFileTreeItem::Kind kind,
+                       Spread* spread, DrawObject* object);
     int VisitWebPage(Spread* spread, bool withObjects);
     void VisitBackgroundImages(const WebBackgroundInfo& background, WebFileTreeItem::Kind kind, Spread* spread);
     // The page's objects: its layers' page items, then its object tree.

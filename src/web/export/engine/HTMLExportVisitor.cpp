@@ -320,7 +320,8 @@ bool HTMLExportVisitor::TakePictureAsIs(PictureObject* picture, std::string& byt
 }
 
 std::wstring HTMLExportVisitor::RenderToPicture(DrawObject* object, CRect& box, const std::wstring& sourceName,
-                                                bool keepTransparency)
+                                                bool keepTransparency,
+                                                const std::function<void(OrvelGDI::CRenderContext&)>& draw)
 {
     // Boxes are the object's own; the page needs them on the spread.
     const O2DLtGeneral placement = object->GetTotalTransform();
@@ -352,7 +353,10 @@ std::wstring HTMLExportVisitor::RenderToPicture(DrawObject* object, CRect& box, 
         rc.SetViewTransform(O2DLtGeneral(scale, 0, -box.left * scale, 0, scale, -box.top * scale));
         rc.SetDrawMode(2);
         rc.PushWorldTransform(placement);
-        object->RenderForOutput(rc);
+        if (draw)
+            draw(rc);
+        else
+            object->RenderForOutput(rc);
         rc.PopWorldTransform();
         rc.Flush();
     } catch (const std::exception&) {

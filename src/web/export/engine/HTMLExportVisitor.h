@@ -10,10 +10,14 @@
 #include "visitors/Visitor.h"
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 
 class HTMLExport;
+namespace OrvelGDI {
+class CRenderContext;
+}
 class HyperlinkTree;
 class HTMLExportTarget;
 
@@ -70,6 +74,9 @@ public:
     static double ToPixels(long long units) { return static_cast<double>(units) / 750.0; }
 
     // Whether a frame's look survives as HTML text.
+    // Whether the frame's look (border, decoration, outline, patterned
+    // ground) is drawn as a picture behind its HTML text.
+    static bool NeedsLookPicture(const Frame& frame);
     static bool CanBeHtmlText(const Frame& frame);
 
 private:
@@ -89,8 +96,11 @@ private:
     // Draws the object into a PNG at 96 dpi; the site path, or empty.
     // `sourceName` (may be empty) is the file the drawing stands for.
     // `keepTransparency` writes PNG even where the settings ask for JPEG.
+    // `draw` (when given) draws in the object's own space in place of the
+    // whole object.
     std::wstring RenderToPicture(DrawObject* object, CRect& box, const std::wstring& sourceName,
-                                 bool keepTransparency = false);
+                                 bool keepTransparency = false,
+                                 const std::function<void(OrvelGDI::CRenderContext&)>& draw = {});
     // One link of a text drawn as a picture: an anchor over the glyph
     // quadrilaterals (in the object's own coordinates).
     void WriteTextLinkArea(DrawObject* object, const Story::CHyperLinkAtt& link, const O2DPolyPolygon& glyphs);

@@ -5,6 +5,7 @@
 #include "attributes/WebOutputFile.h"
 #include "objects/DrawObject.h"
 #include "objects/PictureObject.h"
+#include "objects/pictures/AnimatedGIFObject.h"
 #include "objects/pictures/BitmapObject.h"
 #include "objects/shapes/GroupObject.h"
 #include "objects/shapes/HotSpot.h"
@@ -117,16 +118,12 @@ std::wstring HTMLExportVisitor::InlineObjectElement(const GlyphObject& glyph, do
         return {};
     std::wstring path;
     CRect box;
-    if (auto* picture = DynamicDowncast<PictureObject>(static_cast<CObject*>(object))) {
-        std::string bytes;
-        std::wstring name, folder;
-        bool userPlaced = false;
-        if (TakePictureAsIs(picture, bytes, name, userPlaced, folder)) {
-            const wchar_t* extension = ExtensionOfPicture(bytes);
-            path = userPlaced ? m_export.WriteNamedPicture(bytes, folder, name, extension)
-                              : m_export.WritePicture(bytes, name, extension);
-            box = object->GetTotalTransform().Applied(object->GetVisibleBBox(true)).Normalized();
-        }
+    TakenPicture taken;
+    auto* picture = DynamicDowncast<PictureObject>(static_cast<CObject*>(object));
+    auto* gif = DynamicDowncast<AnimatedGIFObject>(static_cast<CObject*>(object));
+    if ((picture && TakePictureAsIs(picture, taken)) || (gif && TakeFileAsIs(gif, gif->GetResource(), true, taken))) {
+        path = WriteTaken(taken);
+        box = object->GetTotalTransform().Applied(object->GetVisibleBBox(true)).Normalized();
     }
     if (path.empty())
         path = RenderToPicture(object, box, {});
@@ -270,14 +267,19 @@ void HTMLExportVisitor::WriteNavItems(const HyperlinkTree* first)
     }
 }
 
-bool HTMLExportVisitor::TakePictureAsIs(PictureObject* picture, std::string& bytes, std::wstring& name,
-                                        bool& userPlaced, std::wstring& folder) const
+bool HTMLExportVisitor::TakePictureAsIs(PictureObject* picture, TakenPicture& taken) const
 {
-    OrvelGDI::DocResource* resource = picture->GetResource();
-    if (!resource || picture->GetTransparencyAttributes() || picture->GetColourMapper() || picture->IsFrameObject() ||
-        picture->HasEnabledEffects() || picture->GetBorder() || picture->GetDecoration())
+    if (picture->GetTransparencyAttributes() || picture->GetColourMapper() || picture->IsFrameObject())
         return false;
-    if (std::abs(picture->GetTotalTransform().GetRotation().GetAngle()) > 1e-9)
+    return TakeFileAsIs(picture, picture->GetResource(), false, taken);
+}
+
+bool HTMLExportVisitor::TakeFileAsIs(DrawObject* object, OrvelGDI::DocResource* resource, bool forceGif,
+                                     TakenPicture& taken) const
+{
+    if (!resource || object->HasEnabledEffects() || object->GetBorder() || object->GetDecoration())
+        return false;
+    if (std::abs(object->GetTotalTransform().GetRotation().GetAngle()) > 1e-9)
         return false;
     const std::string& data = resource->GetResourceData();
     const wchar_t* extension = ExtensionOfPicture(data);
@@ -285,10 +287,10 @@ bool HTMLExportVisitor::TakePictureAsIs(PictureObject* picture, std::string& byt
         return false;
     // A picture shown much smaller than its pixels is drawn at its size.
     CSize pixels;
-    const auto* bitmap = dynamic_cast<const BitmapObject*>(picture);
+    const auto* bitmap = dynamic_cast<const BitmapObject*>(object);
     if (bitmap && bitmap->GetPixelSize(pixels)) {
-        const CRect placed = picture->GetSpreadBounds();
-        const WebExportInfo* settings = picture->GetWebExportInfo();
+        const CRect placed = object->GetSpreadBounds();
+        const WebExportInfo* settings = object->GetWebExportInfo();
         const int32_t option = settings ? settings->pictureResampleOption : WebExportInfo::kResampleDefault;
         if (!KeepsItsPixels(placed.Width() / 750.0, placed.Height() / 750.0, pixels.cx, pixels.cy, option))
             return false;
@@ -301,22 +303,28 @@ bool HTMLExportVisitor::TakePictureAsIs(PictureObject* picture, std::string& byt
     if (unnamed)
         source = std::wstring(L"picture.") + extension;
     PictureExportInfo info;
-    info.FillForObject(m_export.GetSettings().pictures, m_export.GetSettings().nameFlags, picture->GetWebExportInfo(),
-                       source, false, false, false);
+    info.FillForObject(m_export.GetSettings().pictures, m_export.GetSettings().nameFlags, object->GetWebExportInfo(),
+                       source, forceGif, false, false);
     if (info.format != FormatFromExtension(std::wstring(L"x.") + extension))
         return false;
-    bytes = data;
-    userPlaced = info.userPlaced && !info.fileName.empty();
-    folder = info.folderPath;
-    if (userPlaced)
-        name = info.fileName;
+    taken.bytes = &data;
+    taken.extension = extension;
+    taken.userPlaced = info.userPlaced && !info.fileName.empty();
+    taken.folder = info.folderPath;
+    if (taken.userPlaced)
+        taken.name = info.fileName;
     else if (unnamed && info.fileName.empty())
-        name.clear();
+        taken.name.clear();
     else
-        name = WithFileExtension(info.fileName.empty() ? MakeWebFileName(m_export.GetSettings().nameFlags, source)
-                                                   : info.fileName,
-                             extension);
+        taken.name = WithFileExtension(
+            info.fileName.empty() ? MakeWebFileName(m_export.GetSettings().nameFlags, source) : info.fileName, extension);
     return true;
+}
+
+std::wstring HTMLExportVisitor::WriteTaken(const TakenPicture& taken)
+{
+    return taken.userPlaced ? m_export.WriteNamedPicture(*taken.bytes, taken.folder, taken.name, taken.extension)
+                            : m_export.WritePicture(*taken.bytes, taken.name, taken.extension);
 }
 
 std::wstring HTMLExportVisitor::RenderToPicture(DrawObject* object, CRect& box, const std::wstring& sourceName,
@@ -386,13 +394,9 @@ std::wstring HTMLExportVisitor::RenderToPicture(DrawObject* object, CRect& box, 
 int HTMLExportVisitor::VisitPictureObject(Visited<PictureObject> visited)
 {
     PictureObject* picture = visited.Get();
-    std::string bytes;
-    std::wstring name, folder;
-    bool userPlaced = false;
-    if (TakePictureAsIs(picture, bytes, name, userPlaced, folder)) {
-        const std::wstring path = userPlaced
-                                      ? m_export.WriteNamedPicture(bytes, folder, name, ExtensionOfPicture(bytes))
-                                      : m_export.WritePicture(bytes, name, ExtensionOfPicture(bytes));
+    TakenPicture taken;
+    if (TakePictureAsIs(picture, taken)) {
+        const std::wstring path = WriteTaken(taken);
         if (!path.empty()) {
             WritePlaced(picture, picture->GetSpreadBounds(), path);
             return WALK_SKIP_CHILDREN;
@@ -406,6 +410,22 @@ int HTMLExportVisitor::VisitPictureObject(Visited<PictureObject> visited)
     if (!drawn.empty())
         WritePlaced(picture, box, drawn);
     return WALK_SKIP_CHILDREN;
+}
+
+int HTMLExportVisitor::VisitAnimatedGIFObject(Visited<AnimatedGIFObject> visited)
+{
+    // Copied as it is, so that it still moves; drawn (its first picture)
+    // only when it is turned or has effects.
+    AnimatedGIFObject* gif = visited.Get();
+    TakenPicture taken;
+    if (TakeFileAsIs(gif, gif->GetResource(), true, taken)) {
+        const std::wstring path = WriteTaken(taken);
+        if (!path.empty()) {
+            WritePlaced(gif, gif->GetSpreadBounds(), path);
+            return WALK_SKIP_CHILDREN;
+        }
+    }
+    return VisitDrawObject(visited.As<DrawObject>());
 }
 
 int HTMLExportVisitor::VisitGroupObject(Visited<GroupObject> visited)

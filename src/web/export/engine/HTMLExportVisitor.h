@@ -17,6 +17,7 @@
 class HTMLExport;
 namespace OrvelGDI {
 class CRenderContext;
+class DocResource;
 }
 class HyperlinkTree;
 class HTMLExportTarget;
@@ -31,6 +32,7 @@ public:
     int AcceptObject(Tree* object) override;
     int VisitDrawObject(Visited<DrawObject> object) override;
     int VisitPictureObject(Visited<PictureObject> object) override;
+    int VisitAnimatedGIFObject(Visited<AnimatedGIFObject> object) override;
     // A group's members each on their own, or the group as one picture when
     // its settings or its effects ask for that.
     int VisitGroupObject(Visited<GroupObject> object) override;
@@ -91,8 +93,21 @@ private:
     // Publishes the applet's files; the opening tag of its element, or
     // empty without a class file that could be written.
     std::wstring PublishApplet(JavaAppletObject* applet, const CRect& box);
-    bool TakePictureAsIs(PictureObject* picture, std::string& bytes, std::wstring& name, bool& userPlaced,
-                         std::wstring& folder) const;
+    // A picture file copied as it is: its bytes, the name and (for a picture
+    // the user placed) the folder it is published under.
+    struct TakenPicture {
+        const std::string* bytes = nullptr;
+        const wchar_t* extension = L"png";
+        std::wstring name;
+        std::wstring folder;
+        bool userPlaced = false;
+    };
+    bool TakePictureAsIs(PictureObject* picture, TakenPicture& taken) const;
+    // The object's picture file (GIF, JPEG or PNG) when the browser can show
+    // it unchanged at its place and the settings ask for its format.
+    bool TakeFileAsIs(DrawObject* object, OrvelGDI::DocResource* resource, bool forceGif, TakenPicture& taken) const;
+    // The site path of a taken picture; empty when it could not be written.
+    std::wstring WriteTaken(const TakenPicture& taken);
     // Draws the object into a PNG at 96 dpi; the site path, or empty.
     // `sourceName` (may be empty) is the file the drawing stands for.
     // `keepTransparency` writes PNG even where the settings ask for JPEG.

@@ -29,7 +29,9 @@
 #include "support/TempDir.h"
 #include "web/export/engine/SitePublisher.h"
 #include "web/export/resources/FileResource.h"
+#include "web/export/resources/AnimatedGIFResource.h"
 #include "web/objects/java/JavaAppletObject.h"
+#include "objects/pictures/AnimatedGIFObject.h"
 #include "web/site/walk/WebFileUpdateVisitor.h"
 
 #include <gtest/gtest.h>
@@ -216,6 +218,51 @@ TEST_F(HTMLExportWebObjectsTest, AnAppletPublishesItsClassAndFurtherFilesWhereTh
     EXPECT_EQ(listed, expected);
     for (const auto& [kind, path] : listed)
         EXPECT_TRUE(written.count(path)) << OCToUtf8(path);
+    EXPECT_EQ(Checked(result), "");
+}
+
+TEST_F(HTMLExportWebObjectsTest, AnimatedGifsAreCopiedAsTheyAreSoTheyStillMove)
+{
+    const std::string gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00\x00\x00\x00,"
+                          "\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02" "D\x01\x00;",
+                          43);
+    std::ofstream(dir.Path() / "spinner.gif", std::ios::binary) << gif;
+    auto addGif = [this](Spread& page) {
+        Kernel::CPtr<AnimatedGIFResource> resource(new AnimatedGIFResource);
+        EXPECT_TRUE(resource->Create(dir.Path() / "spinner.gif", true));
+        auto* object = new AnimatedGIFObject(resource.get());
+        object->Transform(O2DLtTranslate(75000, 300000));
+        page.AppendChild(object);
+        return object;
+    };
+    addGif(*site.pages[0]);
+    // The user names and places the second one.
+    AnimatedGIFObject* placed = addGif(*site.pages[1]);
+    WebExportInfo* own = placed->GetWebExportInfo(true);
+    own->webPictureOption = WebExportInfo::kUserName;
+    own->GetOutputFile().SetSavedPath(L"anim/");
+    own->GetOutputFile().SetFileName(L"moving.gif");
+
+    const PublishResult result = PublishSiteToFolder(&site.doc, Out(), site.settings);
+    ASSERT_TRUE(result.exported);
+    const std::set<std::wstring> written(result.writtenFiles.begin(), result.writtenFiles.end());
+    EXPECT_EQ(written, FilesBelow(Out()));
+    std::smatch src;
+    const std::string home = ReadText(Out() / "index.html");
+    ASSERT_TRUE(std::regex_search(home, src, std::regex("<img src=\"(vtimages/[^\"]+\\.gif)\"")));
+    EXPECT_EQ(vt::test::ReadFileBytes(Out() / src[1].str()), gif);
+    EXPECT_NE(ReadText(Out() / OCToPath(result.pagePaths[1])).find("<img src=\"anim/moving.gif\""), std::string::npos);
+    EXPECT_EQ(vt::test::ReadFileBytes(Out() / "anim" / "moving.gif"), gif);
+
+    // The file walk lists the placed one where it was written (as the GIF
+    // and as the object's picture).
+    WebFileUpdateVisitor walk(&site.doc);
+    ASSERT_EQ(walk.Run(), 0);
+    std::vector<std::wstring> listed;
+    for (const auto& entry : walk.GetItems())
+        if (entry.item->GetObject() == placed)
+            listed.push_back(entry.folder + entry.item->GetDisplayText());
+    EXPECT_EQ(listed, (std::vector<std::wstring>{L"anim/moving.gif", L"anim/moving.gif"}));
     EXPECT_EQ(Checked(result), "");
 }
 

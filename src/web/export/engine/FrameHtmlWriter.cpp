@@ -12,6 +12,7 @@
 #include "platform/story/CParagraphCache.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
+#include "text/GlyphObject.h"
 #include "web/site/text/CssText.h"
 #include "web/site/text/HtmlText.h"
 
@@ -83,8 +84,9 @@ const Story::CHyperLinkAtt* LinkAt(const Story::CStory& story, size_t offset)
 // link share a span, and anchors open and close as the link changes.
 class ParagraphText {
 public:
-    ParagraphText(const Story::CStory& story, FrameHtmlWriter::IContext& context, std::wstring& html)
-        : m_story(story), m_context(context), m_html(html)
+    ParagraphText(const Story::CStory& story, FrameHtmlWriter::IContext& context, std::wstring& html,
+                  int unitsPerInch)
+        : m_story(story), m_context(context), m_html(html), m_unitsPerInch(unitsPerInch)
     {
     }
 
@@ -109,14 +111,20 @@ public:
                     Add(name, std::wstring(1, c));
                     continue;
                 }
-                // An anchor marks its place; a field shows its text; other
-                // objects in the text are not written yet.
+                // An anchor marks its place; a field shows its text; an
+                // object in the line is a picture there (floating objects
+                // have no place in the line).
                 const Story::CGlyphPlaceHolder* object = m_story.GetPlaceHolder(i);
                 if (const auto* anchor = dynamic_cast<const Story::CGlyphAnchor*>(object)) {
                     Flush();
                     m_html += m_context.AnchorElement(anchor->GetName());
                 } else if (const auto* field = dynamic_cast<const Story::CGlyphField*>(object)) {
                     Add(name, field->Expand());
+                } else if (const auto* glyph = dynamic_cast<const GlyphObject*>(object);
+                           glyph && !glyph->GetSettings().isFloating) {
+                    Flush();
+                    m_html += m_context.InlineObjectElement(*glyph, Pixels(glyph->GetInlineHeight(), m_unitsPerInch),
+                                                            Pixels(glyph->GetAscent(), m_unitsPerInch));
                 }
             }
             start = next;
@@ -175,6 +183,7 @@ private:
     const Story::CStory& m_story;
     FrameHtmlWriter::IContext& m_context;
     std::wstring& m_html;
+    int m_unitsPerInch;
     const Story::CHyperLinkAtt* m_link = nullptr;
     bool m_open = false;
     std::wstring m_class;
@@ -233,7 +242,7 @@ std::wstring FrameHtmlWriter::WriteParagraphs(Frame& frame, IContext& context)
                     ParagraphStyle(para, Pixels(line.bottom - line.top, unitsPerInch), !line.paragraphStart, unitsPerInch);
                 html += L"<p class=\"" + context.ClassFor(L'p', style) + L"\">";
                 open = true;
-                current = std::make_unique<ParagraphText>(*story, context, html);
+                current = std::make_unique<ParagraphText>(*story, context, html, unitsPerInch);
             }
             // The runs in the order of the text, whatever their visual order.
             std::vector<const Story::CLineRun*> runs;

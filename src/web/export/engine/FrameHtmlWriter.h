@@ -7,6 +7,7 @@
 #include <string>
 
 class Frame;
+class GlyphObject;
 namespace Story {
 class CHyperLinkAtt;
 }
@@ -26,6 +27,10 @@ public:
         // The element that marks a named place in the text (the target of
         // "#name" links), or empty when the name cannot be used.
         virtual std::wstring AnchorElement(const std::wstring& name) = 0;
+        // The element of a picture placed in the line: its height in CSS
+        // pixels, and how far its top stands above the baseline; empty
+        // when it cannot be published.
+        virtual std::wstring InlineObjectElement(const GlyphObject& glyph, double height, double aboveBaseline) = 0;
     };
 
     // The frame's columns with their paragraphs, the frame's text composed first.

@@ -19,6 +19,7 @@
 #include "web/export/engine/PageCode.h"
 #include "web/export/engine/RSSFeedWriter.h"
 #include "web/export/engine/SiteBackgroundWriter.h"
+#include "web/site/walk/PageBackground.h"
 #include "document/records/DocColours.h"
 #include "web/export/resources/FileResource.h"
 #include "web/export/resources/ResourceOutputPair.h"
@@ -180,6 +181,35 @@ std::wstring HTMLExport::WritePicture(const std::string& bytes, const std::wstri
         path = m_settings.imagesFolder + stem + L"_" + OCFromUtf8(checksum.substr(0, 8)) + dotExtension;
     if (!WriteSiteFile(path, bytes))
         return {};
+    m_picturesByChecksum.emplace(checksum, path);
+    NoteUse(path);
+    return path;
+}
+
+std::wstring HTMLExport::WriteNamedPicture(const std::string& bytes, const std::wstring& folder,
+                                           const std::wstring& name, const std::wstring& extension)
+{
+    const std::wstring path = FolderPath(folder) + name;
+    if (name.empty() || !IsSafeSiteName(name) || !SafeOutputPath(m_outputFolder, path)) {
+        m_warnings.AddWarning(2, L"The picture \"" + path + L"\" would lie outside the site; it was published in the "
+                                     L"pictures folder.");
+        return WritePicture(bytes, MakeWebFileName(m_settings.nameFlags, name), extension);
+    }
+    const std::string checksum = OCSha256::OfBytes(bytes);
+    if (const auto named = m_namedPictures.find(path); named != m_namedPictures.end()) {
+        if (named->second == checksum) {
+            NoteUse(path);
+            return path;
+        }
+    }
+    if (m_writtenSet.count(path)) {
+        m_warnings.AddWarning(2, L"Two different pictures are named \"" + path +
+                                     L"\"; the later one was published in the pictures folder.");
+        return WritePicture(bytes, name, extension);
+    }
+    if (!WriteSiteFile(path, bytes))
+        return {};
+    m_namedPictures.emplace(path, checksum);
     m_picturesByChecksum.emplace(checksum, path);
     NoteUse(path);
     return path;
@@ -448,8 +478,27 @@ bool HTMLExport::WritePage(int pageIndex, Spread* spread, int position)
     m_pageFiles.resize(m_pagePaths.size());
     m_currentPage = pageIndex;
     NoteUse(kStyleSheet);
-    for (const std::wstring& picture : m_backgroundPictures)
-        NoteUse(picture);
+    // A page with a background of its own (or its master's) shows it in
+    // place of the site's.
+    std::wstring bodyClass, pageClass;
+    if (const WebBackgroundInfo* own = PageOwnBackground(*spread)) {
+        auto known = m_pageBackgrounds.find(own);
+        if (known == m_pageBackgrounds.end()) {
+            PageBackgroundCss css;
+            const SiteBackgroundWriter::Declarations declarations =
+                SiteBackgroundWriter(*this).PublishPageBackground(*own, css.pictures);
+            css.bodyClass = CssClass(L'b', declarations.body);
+            css.pageClass = CssClass(L'g', declarations.page);
+            known = m_pageBackgrounds.emplace(own, std::move(css)).first;
+        }
+        bodyClass = known->second.bodyClass;
+        pageClass = known->second.pageClass;
+        for (const std::wstring& picture : known->second.pictures)
+            NoteUse(picture);
+    } else {
+        for (const std::wstring& picture : m_backgroundPictures)
+            NoteUse(picture);
+    }
 
     HTMLExportStringTarget body;
     body.nesting = 2;
@@ -520,13 +569,15 @@ bool HTMLExport::WritePage(int pageIndex, Spread* spread, int position)
     file.nesting = 0;
     file.Write(L"</head>\r\n");
     const std::wstring bodyStyle = code.StyleAttribute(PageCode::kBodyStyle);
-    file.Write(L"<body" + (bodyStyle.empty() ? std::wstring() : L" style=\"" + bodyStyle + L"\"") +
+    file.Write(L"<body" + (bodyClass.empty() ? std::wstring() : L" class=\"" + bodyClass + L"\"") +
+               (bodyStyle.empty() ? std::wstring() : L" style=\"" + bodyStyle + L"\"") +
                code.TagAttributes(PageCode::kBodyTag) + L">\r\n");
     file.nesting = 1;
     writeCode(code.Code(PageCode::kBodyStart));
     const bool centred = page && page->centred >= 0 ? page->centred == 1 : m_settings.centrePages;
     const std::wstring pageStyle = code.StyleAttribute(PageCode::kPageDivStyle);
-    file.Write(std::wstring(L"<div class=\"vt-page") + (centred ? L" vt-centred" : L"") + L"\" style=\"width:" + FormatCssPixels(HTMLExportVisitor::ToPixels(pageRect.Width())) +
+    file.Write(std::wstring(L"<div class=\"vt-page") + (pageClass.empty() ? L"" : L" " + pageClass) +
+               (centred ? L" vt-centred" : L"") + L"\" style=\"width:" + FormatCssPixels(HTMLExportVisitor::ToPixels(pageRect.Width())) +
                L";height:" + FormatCssPixels(HTMLExportVisitor::ToPixels(pageRect.Height())) +
                (pageStyle.empty() ? std::wstring() : L";" + pageStyle) + L"\"" + code.TagAttributes(PageCode::kPageDivTag) +
                L">");

@@ -21,6 +21,7 @@ class HTMLAnnotationListOwner;
 class Hyperlink;
 class KendrelDoc;
 class Spread;
+class WebBackgroundInfo;
 class WebTreeHtmlPage;
 class WebOutputFile;
 namespace OrvelGDI {
@@ -69,6 +70,12 @@ public:
     // after its content, with `extension`. Empty on failure.
     std::wstring WritePicture(const std::string& bytes, const std::wstring& preferredName,
                               const std::wstring& extension);
+    // Stores a picture the user named at the place the site's file lists
+    // give it: the site folder `folder` ("" the root) and `name`. A place
+    // outside the site, or one another picture took, falls back to the
+    // images folder with a warning.
+    std::wstring WriteNamedPicture(const std::string& bytes, const std::wstring& folder, const std::wstring& name,
+                                   const std::wstring& extension);
 
     // The address of a link as the page at `fromPage` writes it (escaped for
     // an attribute), or empty when the link leads nowhere; `target` gets the
@@ -137,9 +144,18 @@ private:
     int m_currentPage = -1;
     void NoteUse(const std::wstring& sitePath);
     std::map<std::string, std::wstring> m_picturesByChecksum;
+    std::map<std::wstring, std::string> m_namedPictures;  // site path to checksum
     std::map<std::wstring, std::wstring> m_cssClasses;  // declarations (after the kind) to name
     std::vector<std::pair<std::wstring, std::wstring>> m_cssRules;  // name and declarations, in order
     std::wstring m_backgroundCss;  // the site background's rules
     std::vector<std::wstring> m_backgroundPictures;
+    // Pages' own backgrounds, each published once: the classes that show it
+    // and its pictures.
+    struct PageBackgroundCss {
+        std::wstring bodyClass;
+        std::wstring pageClass;
+        std::vector<std::wstring> pictures;
+    };
+    std::map<const WebBackgroundInfo*, PageBackgroundCss> m_pageBackgrounds;
     std::wstring m_faviconPath;
 };

@@ -15,7 +15,9 @@
 #include "web/export/resources/FileResource.h"
 #include "web/export/resources/ResourceOutputPair.h"
 #include "web/export/engine/HTMLExportTarget.h"
+#include "web/site/files/WebPaths.h"
 #include "web/site/text/CssText.h"
+#include "web/site/text/WebNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,16 +26,11 @@
 
 bool HTMLExportVisitor::CanBeHtmlText(const Frame& frame)
 {
-    // Shaped and curve frames draw their outline and lay text along it;
-    // borders, outlines and patterned grounds have no CSS twin here; text
-    // flowing round other objects would wrap differently in a browser.
-    if (typeid(frame) != typeid(Frame) || frame.GetBorder() || frame.GetDecoration())
-        return false;
-    const OrvelGDI::CFill* pen = frame.GetPenFill();
-    if (pen && !dynamic_cast<const OrvelGDI::CFillNone*>(pen))
-        return false;
-    const OrvelGDI::CFill* brush = frame.GetBrushFill();
-    if (brush && !dynamic_cast<const OrvelGDI::CFillNone*>(brush) && !dynamic_cast<const OrvelGDI::CFillSolid*>(brush))
+    // Shaped and curve frames draw their outline and lay text along it; a
+    // mask decoration cuts the text; text flowing round other objects would
+    // wrap differently in a browser. Borders, outlines and patterned grounds
+    // are drawn behind the text.
+    if (typeid(frame) != typeid(Frame) || frame.HasMaskDecoration())
         return false;
     for (int c = 0; c < frame.GetColumnCount(); ++c)
         if (!frame.GetColumn(c)->GetWrapShapes().empty())
@@ -49,6 +46,17 @@ bool HTMLExportVisitor::CanBeHtmlText(const Frame& frame)
     constexpr double kNear = 1e-6;
     return std::abs(placement.GetM11() - 1) < kNear && std::abs(placement.GetM22() - 1) < kNear &&
            std::abs(placement.GetM12()) < kNear && std::abs(placement.GetM21()) < kNear;
+}
+
+bool HTMLExportVisitor::NeedsLookPicture(const Frame& frame)
+{
+    if (frame.GetBorder() || frame.GetDecoration())
+        return true;
+    const OrvelGDI::CFill* pen = frame.GetPenFill();
+    if (pen && !dynamic_cast<const OrvelGDI::CFillNone*>(pen))
+        return true;
+    const OrvelGDI::CFill* brush = frame.GetBrushFill();
+    return brush && !dynamic_cast<const OrvelGDI::CFillNone*>(brush) && !dynamic_cast<const OrvelGDI::CFillSolid*>(brush);
 }
 
 std::wstring HTMLExportVisitor::ClassFor(wchar_t kind, const std::wstring& declarations)
@@ -98,13 +106,38 @@ int HTMLExportVisitor::VisitFrame(Visited<Frame> visited)
     Frame* frame = visited.Get();
     if (m_export.GetSettings().textAsPictures || !CanBeHtmlText(*frame))
         return VisitDrawObject(visited.As<DrawObject>());
+    // The frame's look is a picture behind its text, without the text.
+    const bool withLook = NeedsLookPicture(*frame);
+    if (withLook) {
+        CRect lookBox;
+        const std::wstring look = RenderToPicture(frame, lookBox, {}, true, [frame](OrvelGDI::CRenderContext& rc) {
+            const CSize size = frame->GetObjectSize();
+            CRect area(0, 0, size.cx, size.cy);
+            area.NormalizeRect();
+            frame->DrawBorder(rc, true, area);
+            if (!frame->IsHtml())
+                frame->RenderDecoration(rc, true);
+            frame->DrawFillAndLine(rc);
+            frame->DrawBorder(rc, false, area);
+            if (!frame->IsHtml())
+                frame->RenderDecoration(rc, false);
+        });
+        if (look.empty())
+            return VisitDrawObject(visited.As<DrawObject>());
+        m_body.Write(L"\r\n<img class=\"vt-obj\" src=\"" + EscapeUrlAttribute(GetRelativeUrl(m_pagePath, look)) +
+                     L"\" alt=\"\" style=\"left:" +
+                     FormatCssPixels(ToPixels(static_cast<long long>(lookBox.left) - m_pageRect.left)) + L";top:" +
+                     FormatCssPixels(ToPixels(static_cast<long long>(lookBox.top) - m_pageRect.top)) + L";width:" +
+                     FormatCssPixels(ToPixels(lookBox.Width())) + L";height:" +
+                     FormatCssPixels(ToPixels(lookBox.Height())) + L"\">");
+    }
     const CRect box = frame->GetSpreadBounds();
     std::wstring style = L"left:" + FormatCssPixels(ToPixels(static_cast<long long>(box.left) - m_pageRect.left)) +
                          L";top:" + FormatCssPixels(ToPixels(static_cast<long long>(box.top) - m_pageRect.top)) +
                          L";width:" + FormatCssPixels(ToPixels(box.Width())) +
                          L";height:" + FormatCssPixels(ToPixels(box.Height())) + L";" +
                          FrameHtmlWriter::OverflowStyle(frame->GetOverflowOption());
-    if (const auto* solid = dynamic_cast<const OrvelGDI::CFillSolid*>(frame->GetBrushFill()))
+    if (const auto* solid = dynamic_cast<const OrvelGDI::CFillSolid*>(frame->GetBrushFill()); solid && !withLook)
         style += L"background-color:" + FormatCssColour(solid->GetColour().GetRGB()) + L";";
     const std::wstring code = TagCode(frame, style);
     m_body.Write(L"\r\n<div" + IdAttribute(frame) + L" class=\"vt-obj vt-text\" style=\"" + style + L"\"" + code + L">");

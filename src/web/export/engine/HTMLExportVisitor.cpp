@@ -2,8 +2,10 @@
 
 #include "attributes/Hyperlink.h"
 #include "attributes/WebExportInfo.h"
+#include "attributes/WebOutputFile.h"
 #include "objects/DrawObject.h"
 #include "objects/PictureObject.h"
+#include "objects/pictures/AnimatedGIFObject.h"
 #include "objects/pictures/BitmapObject.h"
 #include "objects/shapes/GroupObject.h"
 #include "objects/shapes/HotSpot.h"
@@ -11,6 +13,7 @@
 #include "objects/text/PathTextBBox.h"
 #include "objects/text/PathTextObject.h"
 #include "objects/web/AnimatedMarqueeObject.h"
+#include "text/GlyphObject.h"
 #include "platform/common/OCResString.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/geometry/O2DLtGeneral.h"
@@ -25,6 +28,7 @@
 #include "web/objects/navtree/WebTreeIterator.h"
 #include "web/export/engine/HTMLExportTarget.h"
 #include "web/export/resources/FileResource.h"
+#include "web/objects/java/JavaAppletObject.h"
 #include "web/objects/java/JavaParamPair.h"
 #include "web/objects/navbars/ComboboxNavBarHtml.h"
 #include "web/objects/navbars/ComboboxNavBarObject.h"
@@ -74,15 +78,6 @@ std::wstring ParamAttributeName(const std::wstring& name)
 }
 
 // The site node of a page (by its index), below `node`; null for none.
-std::wstring WithExtension(const std::wstring& name, const wchar_t* extension)
-{
-    const size_t dot = name.rfind(L'.');
-    std::wstring stem = (dot == std::wstring::npos || dot == 0) ? name : name.substr(0, dot);
-    if (stem.empty())
-        stem = L"picture";
-    return stem + L"." + extension;
-}
-
 } // namespace
 
 bool HTMLExportVisitor::KeepsItsPixels(double placedWidth, double placedHeight, int pixelWidth, int pixelHeight,
@@ -114,6 +109,33 @@ std::wstring HTMLExportVisitor::IdAttribute(DrawObject* object)
         return {};
     }
     return L" id=\"" + EscapeHtmlAttribute(id) + L"\"";
+}
+
+std::wstring HTMLExportVisitor::InlineObjectElement(const GlyphObject& glyph, double height, double aboveBaseline)
+{
+    DrawObject* object = glyph.GetObject();
+    if (!object || height <= 0)
+        return {};
+    std::wstring path;
+    CRect box;
+    TakenPicture taken;
+    auto* picture = DynamicDowncast<PictureObject>(static_cast<CObject*>(object));
+    auto* gif = DynamicDowncast<AnimatedGIFObject>(static_cast<CObject*>(object));
+    if ((picture && TakePictureAsIs(picture, taken)) || (gif && TakeFileAsIs(gif, gif->GetResource(), true, taken))) {
+        path = WriteTaken(taken);
+        box = object->GetTotalTransform().Applied(object->GetVisibleBBox(true)).Normalized();
+    }
+    if (path.empty())
+        path = RenderToPicture(object, box, {});
+    if (path.empty() || box.IsRectEmpty())
+        return {};
+    m_export.PublishCodeResources(*object);
+    // The picture keeps its shape at the height the line gives it; its top
+    // stands where the text draws it, above the baseline.
+    const double width = height * box.Width() / box.Height();
+    return L"<img src=\"" + EscapeUrlAttribute(GetRelativeUrl(m_pagePath, path)) + L"\" alt=\"" +
+           EscapeHtmlAttribute(object->GetObjectName()) + L"\" style=\"display:inline;width:" + FormatCssPixels(width) +
+           L";height:" + FormatCssPixels(height) + L";vertical-align:" + FormatCssPixels(aboveBaseline - height) + L"\">";
 }
 
 std::wstring HTMLExportVisitor::AnchorElement(const std::wstring& name)
@@ -245,13 +267,19 @@ void HTMLExportVisitor::WriteNavItems(const HyperlinkTree* first)
     }
 }
 
-bool HTMLExportVisitor::TakePictureAsIs(PictureObject* picture, std::string& bytes, std::wstring& name) const
+bool HTMLExportVisitor::TakePictureAsIs(PictureObject* picture, TakenPicture& taken) const
 {
-    OrvelGDI::DocResource* resource = picture->GetResource();
-    if (!resource || picture->GetTransparencyAttributes() || picture->GetColourMapper() || picture->IsFrameObject() ||
-        picture->HasEnabledEffects() || picture->GetBorder() || picture->GetDecoration())
+    if (picture->GetTransparencyAttributes() || picture->GetColourMapper() || picture->IsFrameObject())
         return false;
-    if (std::abs(picture->GetTotalTransform().GetRotation().GetAngle()) > 1e-9)
+    return TakeFileAsIs(picture, picture->GetResource(), false, taken);
+}
+
+bool HTMLExportVisitor::TakeFileAsIs(DrawObject* object, OrvelGDI::DocResource* resource, bool forceGif,
+                                     TakenPicture& taken) const
+{
+    if (!resource || object->HasEnabledEffects() || object->GetBorder() || object->GetDecoration())
+        return false;
+    if (std::abs(object->GetTotalTransform().GetRotation().GetAngle()) > 1e-9)
         return false;
     const std::string& data = resource->GetResourceData();
     const wchar_t* extension = ExtensionOfPicture(data);
@@ -259,10 +287,10 @@ bool HTMLExportVisitor::TakePictureAsIs(PictureObject* picture, std::string& byt
         return false;
     // A picture shown much smaller than its pixels is drawn at its size.
     CSize pixels;
-    const auto* bitmap = dynamic_cast<const BitmapObject*>(picture);
+    const auto* bitmap = dynamic_cast<const BitmapObject*>(object);
     if (bitmap && bitmap->GetPixelSize(pixels)) {
-        const CRect placed = picture->GetSpreadBounds();
-        const WebExportInfo* settings = picture->GetWebExportInfo();
+        const CRect placed = object->GetSpreadBounds();
+        const WebExportInfo* settings = object->GetWebExportInfo();
         const int32_t option = settings ? settings->pictureResampleOption : WebExportInfo::kResampleDefault;
         if (!KeepsItsPixels(placed.Width() / 750.0, placed.Height() / 750.0, pixels.cx, pixels.cy, option))
             return false;
@@ -275,22 +303,33 @@ bool HTMLExportVisitor::TakePictureAsIs(PictureObject* picture, std::string& byt
     if (unnamed)
         source = std::wstring(L"picture.") + extension;
     PictureExportInfo info;
-    info.FillForObject(m_export.GetSettings().pictures, m_export.GetSettings().nameFlags, picture->GetWebExportInfo(),
-                       source, false, false, false);
+    info.FillForObject(m_export.GetSettings().pictures, m_export.GetSettings().nameFlags, object->GetWebExportInfo(),
+                       source, forceGif, false, false);
     if (info.format != FormatFromExtension(std::wstring(L"x.") + extension))
         return false;
-    bytes = data;
-    if (unnamed && info.fileName.empty())
-        name.clear();
+    taken.bytes = &data;
+    taken.extension = extension;
+    taken.userPlaced = info.userPlaced && !info.fileName.empty();
+    taken.folder = info.folderPath;
+    if (taken.userPlaced)
+        taken.name = info.fileName;
+    else if (unnamed && info.fileName.empty())
+        taken.name.clear();
     else
-        name = WithExtension(info.fileName.empty() ? MakeWebFileName(m_export.GetSettings().nameFlags, source)
-                                                   : info.fileName,
-                             extension);
+        taken.name = WithFileExtension(
+            info.fileName.empty() ? MakeWebFileName(m_export.GetSettings().nameFlags, source) : info.fileName, extension);
     return true;
 }
 
+std::wstring HTMLExportVisitor::WriteTaken(const TakenPicture& taken)
+{
+    return taken.userPlaced ? m_export.WriteNamedPicture(*taken.bytes, taken.folder, taken.name, taken.extension)
+                            : m_export.WritePicture(*taken.bytes, taken.name, taken.extension);
+}
+
 std::wstring HTMLExportVisitor::RenderToPicture(DrawObject* object, CRect& box, const std::wstring& sourceName,
-                                                bool keepTransparency)
+                                                bool keepTransparency,
+                                                const std::function<void(OrvelGDI::CRenderContext&)>& draw)
 {
     // Boxes are the object's own; the page needs them on the spread.
     const O2DLtGeneral placement = object->GetTotalTransform();
@@ -322,7 +361,10 @@ std::wstring HTMLExportVisitor::RenderToPicture(DrawObject* object, CRect& box, 
         rc.SetViewTransform(O2DLtGeneral(scale, 0, -box.left * scale, 0, scale, -box.top * scale));
         rc.SetDrawMode(2);
         rc.PushWorldTransform(placement);
-        object->RenderForOutput(rc);
+        if (draw)
+            draw(rc);
+        else
+            object->RenderForOutput(rc);
         rc.PopWorldTransform();
         rc.Flush();
     } catch (const std::exception&) {
@@ -337,18 +379,24 @@ std::wstring HTMLExportVisitor::RenderToPicture(DrawObject* object, CRect& box, 
     } catch (const std::exception&) {
         return {};
     }
+    const wchar_t* extension = jpeg ? L"jpg" : L"png";
+    if (info.userPlaced && !info.fileName.empty()) {
+        const bool sameFormat = FormatFromExtension(info.fileName) == FormatFromExtension(std::wstring(L"x.") + extension);
+        return m_export.WriteNamedPicture(bytes, info.folderPath,
+                                          sameFormat ? info.fileName : WithFileExtension(info.fileName, extension),
+                                          extension);
+    }
     // Named after its content, so an unchanged object gives the same file on
     // every export.
-    return m_export.WritePicture(bytes, {}, jpeg ? L"jpg" : L"png");
+    return m_export.WritePicture(bytes, {}, extension);
 }
 
 int HTMLExportVisitor::VisitPictureObject(Visited<PictureObject> visited)
 {
     PictureObject* picture = visited.Get();
-    std::string bytes;
-    std::wstring name;
-    if (TakePictureAsIs(picture, bytes, name)) {
-        const std::wstring path = m_export.WritePicture(bytes, name, ExtensionOfPicture(bytes));
+    TakenPicture taken;
+    if (TakePictureAsIs(picture, taken)) {
+        const std::wstring path = WriteTaken(taken);
         if (!path.empty()) {
             WritePlaced(picture, picture->GetSpreadBounds(), path);
             return WALK_SKIP_CHILDREN;
@@ -362,6 +410,22 @@ int HTMLExportVisitor::VisitPictureObject(Visited<PictureObject> visited)
     if (!drawn.empty())
         WritePlaced(picture, box, drawn);
     return WALK_SKIP_CHILDREN;
+}
+
+int HTMLExportVisitor::VisitAnimatedGIFObject(Visited<AnimatedGIFObject> visited)
+{
+    // Copied as it is, so that it still moves; drawn (its first picture)
+    // only when it is turned or has effects.
+    AnimatedGIFObject* gif = visited.Get();
+    TakenPicture taken;
+    if (TakeFileAsIs(gif, gif->GetResource(), true, taken)) {
+        const std::wstring path = WriteTaken(taken);
+        if (!path.empty()) {
+            WritePlaced(gif, gif->GetSpreadBounds(), path);
+            return WALK_SKIP_CHILDREN;
+        }
+    }
+    return VisitDrawObject(visited.As<DrawObject>());
 }
 
 int HTMLExportVisitor::VisitGroupObject(Visited<GroupObject> visited)
@@ -434,6 +498,52 @@ int HTMLExportVisitor::VisitDrawObject(Visited<DrawObject> visited)
     return WALK_SKIP_CHILDREN;
 }
 
+std::wstring HTMLExportVisitor::PublishApplet(JavaAppletObject* applet, const CRect& box)
+{
+    FileResource* file = applet->GetClassResource();
+    const std::wstring path =
+        file ? m_export.PublishResourceFile(*file, applet->GetClassOutput().GetOutputFile()) : std::wstring();
+    if (path.empty())
+        return {};
+    // The further files lie beside the class file, where the applet looks.
+    WebOutputFile beside;
+    beside.SetSavedPath(GetUrlFolder(path));
+    for (const auto& resource : applet->GetJavaResources())
+        if (resource && m_export.PublishResourceFile(*resource, beside).empty())
+            m_export.GetWarnings().AddWarning(4, L"A file the applet on " + m_pagePath + L" needs could not be written.");
+    std::wstring element = L"<object type=\"application/x-java-applet\" data=\"" +
+                           EscapeUrlAttribute(GetRelativeUrl(m_pagePath, path)) + L"\" width=\"" +
+                           std::to_wstring(std::lround(ToPixels(box.Width()))) + L"\" height=\"" +
+                           std::to_wstring(std::lround(ToPixels(box.Height()))) + L"\"";
+    if (!applet->GetClassName().empty())
+        element += L" data-code=\"" + EscapeHtmlAttribute(applet->GetClassName()) + L"\"";
+    for (const auto& param : applet->GetParams())
+        if (!param->GetName().empty())
+            element += L" " + ParamAttributeName(param->GetName()) + L"=\"" + EscapeHtmlAttribute(param->GetValue()) +
+                       L"\"";
+    return element + L">";
+}
+
+int HTMLExportVisitor::VisitJavaAppletObject(Visited<JavaAppletObject> visited)
+{
+    JavaAppletObject* applet = visited.Get();
+    const CRect box = applet->GetSpreadBounds();
+    if (box.IsRectEmpty())
+        return WALK_SKIP_CHILDREN;
+    // The box on the page only stands for the applet: without its class
+    // file there is nothing to publish.
+    const std::wstring element = PublishApplet(applet, box);
+    if (element.empty()) {
+        m_export.GetWarnings().AddWarning(4, L"The Java applet on " + m_pagePath +
+                                                 L" has no class file that could be written; it was left out.");
+        return WALK_SKIP_CHILDREN;
+    }
+    OpenPlaced(applet, box, L" vt-applet", {});
+    m_body.Write(L"\r\n" + element + L"</object>");
+    ClosePlaced();
+    return WALK_SKIP_CHILDREN;
+}
+
 int HTMLExportVisitor::VisitAnimatedMarqueeObject(Visited<AnimatedMarqueeObject> visited)
 {
     AnimatedMarqueeObject* marquee = visited.Get();
@@ -457,23 +567,7 @@ int HTMLExportVisitor::VisitAnimatedMarqueeObject(Visited<AnimatedMarqueeObject>
 
     OpenPlaced(marquee, box, L" vt-marquee",
                L";overflow:hidden;background-color:" + FormatCssColour(marquee->GetColour().GetRGB()));
-    std::wstring applet;
-    if (FileResource* file = marquee->GetClassResource()) {
-        const std::wstring path = m_export.PublishResourceFile(*file, marquee->GetClassOutput().GetOutputFile());
-        if (!path.empty()) {
-            applet = L"<object type=\"application/x-java-applet\" data=\"" +
-                     EscapeUrlAttribute(GetRelativeUrl(m_pagePath, path)) + L"\" width=\"" +
-                     std::to_wstring(std::lround(ToPixels(box.Width()))) + L"\" height=\"" +
-                     std::to_wstring(std::lround(ToPixels(box.Height()))) + L"\"";
-            if (!marquee->GetClassName().empty())
-                applet += L" data-code=\"" + EscapeHtmlAttribute(marquee->GetClassName()) + L"\"";
-            for (const auto& param : marquee->GetParams())
-                if (!param->GetName().empty())
-                    applet += L" " + ParamAttributeName(param->GetName()) + L"=\"" +
-                              EscapeHtmlAttribute(param->GetValue()) + L"\"";
-            applet += L">";
-        }
-    }
+    const std::wstring applet = PublishApplet(marquee, box);
     if (applet.empty())
         m_export.GetWarnings().AddWarning(4, L"The marquee on " + m_pagePath +
                                                  L" has no applet file; its messages were published as text.");

@@ -10,10 +10,15 @@
 #include "visitors/Visitor.h"
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 
 class HTMLExport;
+namespace OrvelGDI {
+class CRenderContext;
+class DocResource;
+}
 class HyperlinkTree;
 class HTMLExportTarget;
 
@@ -27,6 +32,7 @@ public:
     int AcceptObject(Tree* object) override;
     int VisitDrawObject(Visited<DrawObject> object) override;
     int VisitPictureObject(Visited<PictureObject> object) override;
+    int VisitAnimatedGIFObject(Visited<AnimatedGIFObject> object) override;
     // A group's members each on their own, or the group as one picture when
     // its settings or its effects ask for that.
     int VisitGroupObject(Visited<GroupObject> object) override;
@@ -38,6 +44,9 @@ public:
     int VisitFrame(Visited<Frame> object) override;
     // The marquee as its applet with the messages as parameters, and the
     // messages themselves as the text a browser without the applet shows.
+    // An applet element with its parameters, its class file and further
+    // files copied beside each other.
+    int VisitJavaAppletObject(Visited<JavaAppletObject> object) override;
     int VisitAnimatedMarqueeObject(Visited<AnimatedMarqueeObject> object) override;
     // A share button as the service's own link around its icon.
     int VisitSocialNetworkingButton(Visited<SocialNetworkingButton> object) override;
@@ -67,6 +76,9 @@ public:
     static double ToPixels(long long units) { return static_cast<double>(units) / 750.0; }
 
     // Whether a frame's look survives as HTML text.
+    // Whether the frame's look (border, decoration, outline, patterned
+    // ground) is drawn as a picture behind its HTML text.
+    static bool NeedsLookPicture(const Frame& frame);
     static bool CanBeHtmlText(const Frame& frame);
 
 private:
@@ -75,14 +87,35 @@ private:
     // An empty anchor with the name as its id; empty (with a warning) for a
     // name that is not a valid id or that the page already uses.
     std::wstring AnchorElement(const std::wstring& name) override;
+    std::wstring InlineObjectElement(const GlyphObject& glyph, double height, double aboveBaseline) override;
     // The bytes of a picture that may be copied as they are, with its
     // extension; false when it must be rendered.
-    bool TakePictureAsIs(PictureObject* picture, std::string& bytes, std::wstring& name) const;
+    // Publishes the applet's files; the opening tag of its element, or
+    // empty without a class file that could be written.
+    std::wstring PublishApplet(JavaAppletObject* applet, const CRect& box);
+    // A picture file copied as it is: its bytes, the name and (for a picture
+    // the user placed) the folder it is published under.
+    struct TakenPicture {
+        const std::string* bytes = nullptr;
+        const wchar_t* extension = L"png";
+        std::wstring name;
+        std::wstring folder;
+        bool userPlaced = false;
+    };
+    bool TakePictureAsIs(PictureObject* picture, TakenPicture& taken) const;
+    // The object's picture file (GIF, JPEG or PNG) when the browser can show
+    // it unchanged at its place and the settings ask for its format.
+    bool TakeFileAsIs(DrawObject* object, OrvelGDI::DocResource* resource, bool forceGif, TakenPicture& taken) const;
+    // The site path of a taken picture; empty when it could not be written.
+    std::wstring WriteTaken(const TakenPicture& taken);
     // Draws the object into a PNG at 96 dpi; the site path, or empty.
     // `sourceName` (may be empty) is the file the drawing stands for.
     // `keepTransparency` writes PNG even where the settings ask for JPEG.
+    // `draw` (when given) draws in the object's own space in place of the
+    // whole object.
     std::wstring RenderToPicture(DrawObject* object, CRect& box, const std::wstring& sourceName,
-                                 bool keepTransparency = false);
+                                 bool keepTransparency = false,
+                                 const std::function<void(OrvelGDI::CRenderContext&)>& draw = {});
     // One link of a text drawn as a picture: an anchor over the glyph
     // quadrilaterals (in the object's own coordinates).
     void WriteTextLinkArea(DrawObject* object, const Story::CHyperLinkAtt& link, const O2DPolyPolygon& glyphs);

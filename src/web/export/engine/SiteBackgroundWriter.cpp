@@ -9,6 +9,7 @@
 #include "platform/graphics/pictures/PictureCodecs.h"
 #include "web/export/engine/HTMLExport.h"
 #include "web/export/resources/ResourceOutputPair.h"
+#include "web/site/files/WebFileName.h"
 #include "web/site/pictures/PictureExportInfo.h"
 #include "web/site/text/CssText.h"
 #include "web/site/text/WebNames.h"
@@ -43,24 +44,33 @@ std::wstring SiteBackgroundWriter::PublishPicture(WebBackgroundImageInfo& entry)
     info.FillForObject(m_export.GetSettings().pictures, m_export.GetSettings().nameFlags, entry.GetExportInfo(),
                        source.empty() ? std::wstring(L"background.png") : source, false, false, false);
     const wchar_t* own = WebPictureExtension(data);
+    // A picture the user named goes where the site's file lists show it.
+    const bool userPlaced = info.userPlaced && !info.fileName.empty();
     if (own && info.format == FormatFromExtension(std::wstring(L"x.") + own))
-        return m_export.WritePicture(data, source.empty() ? std::wstring() : info.fileName, own);
+        return userPlaced ? m_export.WriteNamedPicture(data, info.folderPath, info.fileName, own)
+                          : m_export.WritePicture(data, source.empty() ? std::wstring() : info.fileName, own);
     // Any other picture is decoded and written as PNG, named after its content.
     try {
         const OrvelGDI::CLtBitmap bitmap = OrvelGDI::PictureCodecs::Read(
             std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(data.data()), data.size()));
-        return m_export.WritePicture(OrvelGDI::PictureCodecs::Write(bitmap, OrvelGDI::PictureFormat::kPNG), {}, L"png");
+        std::string png = OrvelGDI::PictureCodecs::Write(bitmap, OrvelGDI::PictureFormat::kPNG);
+        if (userPlaced)
+            return m_export.WriteNamedPicture(png, info.folderPath, WithFileExtension(info.fileName, L"png"), L"png");
+        return m_export.WritePicture(png, {}, L"png");
     } catch (const std::exception&) {
         m_export.GetWarnings().AddWarning(2, L"A background picture of the site could not be published.");
         return {};
     }
 }
 
-std::wstring SiteBackgroundWriter::PublishBackground(const WebBackgroundInfo& background, std::vector<std::wstring>& pictures)
+SiteBackgroundWriter::Declarations SiteBackgroundWriter::Publish(const WebBackgroundInfo& background, bool replace,
+                                                                 std::vector<std::wstring>& pictures)
 {
-    std::wstring body;
+    Declarations out;
     if (const OrvelGDI::CColour* colour = background.GetBackgroundColour())
-        body += L"background-color:" + FormatCssColour(colour->GetRGB()) + L";";
+        out.body += L"background-color:" + FormatCssColour(colour->GetRGB()) + L";";
+    else if (replace)
+        out.body += L"background-color:transparent;";
     // CSS draws the first picture on top; the record lists them bottom first.
     std::wstring images, repeats, attachments, positions;
     for (int i = background.GetImageCount() - 1; i >= 0; --i) {
@@ -77,14 +87,32 @@ std::wstring SiteBackgroundWriter::PublishBackground(const WebBackgroundInfo& ba
         positions += comma + entry->GetPositionCss();
     }
     if (!images.empty())
-        body += L"background-image:" + images + L";background-repeat:" + repeats + L";background-attachment:" +
-                attachments + L";background-position:" + positions + L";";
-    std::wstring rules;
-    if (!body.empty())
-        rules += L"body{" + body + L"}\n";
+        out.body += L"background-image:" + images + L";background-repeat:" + repeats + L";background-attachment:" +
+                    attachments + L";background-position:" + positions + L";";
+    else if (replace)
+        out.body += L"background-image:none;";
     if (const OrvelGDI::CColour* page = background.GetPageColour())
-        rules += L".vt-page{background-color:" + FormatCssColour(page->GetRGB()) + L"}\n";
+        out.page = L"background-color:" + FormatCssColour(page->GetRGB());
+    else if (replace)
+        out.page = L"background-color:transparent";
+    return out;
+}
+
+std::wstring SiteBackgroundWriter::PublishBackground(const WebBackgroundInfo& background, std::vector<std::wstring>& pictures)
+{
+    const Declarations css = Publish(background, false, pictures);
+    std::wstring rules;
+    if (!css.body.empty())
+        rules += L"body{" + css.body + L"}\n";
+    if (!css.page.empty())
+        rules += L".vt-page{" + css.page + L"}\n";
     return rules;
+}
+
+SiteBackgroundWriter::Declarations SiteBackgroundWriter::PublishPageBackground(const WebBackgroundInfo& background,
+                                                                               std::vector<std::wstring>& pictures)
+{
+    return Publish(background, true, pictures);
 }
 
 std::wstring SiteBackgroundWriter::PublishFavicon()

@@ -54,3 +54,12 @@ std::wstring MakeWebFileName(const WebFileNameFlags& flags, std::wstring_view so
     }
     return out;
 }
+
+std::wstring WithFileExtension(const std::wstring& name, std::wstring_view extension)
+{
+    const size_t dot = name.rfind(L'.');
+    std::wstring stem = (dot == std::wstring::npos || dot == 0) ? name : name.substr(0, dot);
+    if (stem.empty())
+        stem = L"picture";
+    return stem + L"." + std::wstring(extension);
+}

@@ -12,3 +12,7 @@ struct WebFileNameFlags {
 // The file name of the source path (extension included), without the
 // characters no file name may hold, then cleaned as the flags say.
 std::wstring MakeWebFileName(const WebFileNameFlags& flags, std::wstring_view sourcePath);
+
+// The name with its extension replaced ("photo.jpeg", "jpg" gives
+// "photo.jpg"); a name without a stem becomes "picture".
+std::wstring WithFileExtension(const std::wstring& name, std::wstring_view extension);

@@ -80,3 +80,19 @@ bool MakeTextFrameHtmlCompatible(KendrelDoc* document, Frame* frame)
     transaction.Close();
     return changed;
 }
+
+bool FindOrRemoveWebObjects(KendrelDoc* document, Story::CStory& story, bool detectOnly)
+{
+    if (detectOnly)
+        return HtmlTextFixVisitor::HoldsWebObjects(story);
+    if (!document)
+        return false;
+    CmdTransaction transaction;
+    transaction.Open(document, L"Remove Form Controls");
+    HtmlTextFixVisitor text(transaction);
+    const bool found = text.RemoveWebObjects(story);
+    if (!found)
+        transaction.SetAbandon();
+    transaction.Close();
+    return found;
+}

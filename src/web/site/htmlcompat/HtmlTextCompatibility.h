@@ -10,3 +10,12 @@ class KendrelDoc;
 
 // False (and no undo step) when the frame had nothing to take off.
 bool MakeTextFrameHtmlCompatible(KendrelDoc* document, Frame* frame);
+
+namespace Story {
+class CStory;
+}
+
+// Whether web-form controls stand in the lines of the story; with
+// detectOnly false they are taken out, in one undoable step (text pasted
+// where controls cannot go).
+bool FindOrRemoveWebObjects(KendrelDoc* document, Story::CStory& story, bool detectOnly);

@@ -6,9 +6,12 @@
 #include "platform/story/CCmdDeleteText.h"
 #include "platform/story/CGlyphBreak.h"
 #include "platform/story/CStory.h"
+#include "text/GlyphObject.h"
 #include "text/ReduceStoryTextEffects.h"
 #include "text/commands/TextEngineCmd.h"
+#include "web/objects/forms/WebFormBaseObject.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -20,7 +23,36 @@ bool IsLayoutBreak(wchar_t c)
            type == Story::CGlyphBreak::kFrame;
 }
 
+// The places of the story's lines that hold a web-form control, last first.
+std::vector<size_t> WebObjectPlaces(const Story::CStory& story)
+{
+    std::vector<size_t> places;
+    for (const auto& [offset, holder] : story.GetPlaceHolders()) {
+        const auto* glyph = dynamic_cast<const GlyphObject*>(holder.get());
+        if (glyph && DynamicDowncast<WebFormBaseObject>(static_cast<CObject*>(glyph->GetObject())))
+            places.push_back(offset);
+    }
+    std::sort(places.rbegin(), places.rend());
+    return places;
+}
+
 } // namespace
+
+bool HtmlTextFixVisitor::HoldsWebObjects(const Story::CStory& story)
+{
+    return !WebObjectPlaces(story).empty();
+}
+
+bool HtmlTextFixVisitor::RemoveWebObjects(Story::CStory& story)
+{
+    // From the end, so the places before each stay where they are.
+    const std::vector<size_t> places = WebObjectPlaces(story);
+    for (const size_t at : places) {
+        Kernel::CPtr<Story::CCmd> remove(new Story::CCmdDeleteText(&story, nullptr, at, at + 1));
+        m_transaction.AddDo(Kernel::CPtr<TextEngineCmd>(new TextEngineCmd(remove)), nullptr);
+    }
+    return !places.empty();
+}
 
 bool HtmlTextFixVisitor::FixStory(Story::CStory& story)
 {

@@ -4,7 +4,8 @@
 // not keep (outlines, text transparency, colours that are not plain, as
 // ReduceStoryTextEffects takes them out of text read from a file), and
 // column, page and frame breaks (a browser lays the text out itself). Line
-// breaks stay: HTML has them. Each change is a text command of the caller's
+// breaks stay: HTML has them. Web-form controls pasted into text can be
+// found and taken out the same way. Each change is a text command of the caller's
 // open transaction, so one undo takes all of them back.
 #include <cstddef>
 
@@ -21,6 +22,11 @@ public:
     // True when anything was changed.
     bool FixStory(Story::CStory& story);
     bool FixTextObject(Frame& frame);
+    // Takes every web-form control out of the lines of the story (each a
+    // text command of the transaction); true when any was there.
+    bool RemoveWebObjects(Story::CStory& story);
+    // Whether a web-form control stands in the lines of the story.
+    static bool HoldsWebObjects(const Story::CStory& story);
 
 private:
     CmdTransaction& m_transaction;

@@ -48,6 +48,7 @@ void PictureExportInfo::FillFromSite(const WebPictureOptions& site, bool forcePn
     transparentPng = forcePng || site.exportTransparentPngs;
     folderPath.clear();
     fileName.clear();
+    userPlaced = false;
 }
 
 void PictureExportInfo::FillForObject(const WebPictureOptions& site, const WebFileNameFlags& naming,
@@ -58,7 +59,8 @@ void PictureExportInfo::FillForObject(const WebPictureOptions& site, const WebFi
     fileName.clear();
     folderPath.clear();
     const int32_t kind = settings ? settings->webPictureOption : WebExportInfo::kPictureDefault;
-    if (settings && kind == WebExportInfo::kUserName) {
+    userPlaced = settings && kind == WebExportInfo::kUserName;
+    if (userPlaced) {
         const WebOutputFile& file = settings->GetOutputFile();
         folderPath = file.GetSavedPath();
         fileName = !file.GetFileName().empty() || sourcePath.empty() ? file.GetFileName()

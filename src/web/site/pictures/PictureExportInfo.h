@@ -17,6 +17,9 @@ struct PictureExportInfo {
     int32_t jpegCompression = WebPictureOptions::kDefaultJpegCompression;
     std::wstring folderPath;
     std::wstring fileName;
+    // The user named the file and chose its folder: it is published at
+    // folderPath + fileName, where the site's file lists show it.
+    bool userPlaced = false;
     bool transparentPng = true;
     bool transparentPngFix = false;
     int32_t resampleFilter = WebPictureOptions::kLanczos3;

@@ -30,12 +30,19 @@ public:
         kNavTreeFile,       // a file an entry of an object's own navigation menu links to
         kHyperlinkedTextFile, // a file a run of text links to
         kDocColoursBkImage, // a picture of the site's background
+        kBkImage,           // a picture of a page's (or its master's) own background
         kFavIcon,           // the site's favicon
         kRSSFeed,           // a feed's RSS file
         kRSSChannelLink,    // a file a feed's channel links to
         kRSSChannelImage,   // a podcast's picture, a file of the site
         kRSSItemLink,       // a file an article of a feed links to
         kRSSItemEnclosure,  // an episode's media file
+        kJavaAppletClass,   // an applet's class file or archive
+        kJavaAppletResource, // a further file an applet needs
+        kAnimMarqueeHyperlinkedFile, // a file a marquee's message links to
+        kVideo,             // the file a video links to
+        kGlyphObject,       // a picture placed in the line of a text
+        kAnnoResourceGlyphObject, // a file the HTML code of an object in a text brings
     };
 
     WebFileTreeItem(Kind kind, KendrelDoc* document, std::wstring displayText)

@@ -16,16 +16,21 @@
 #include "objects/DrawObject.h"
 #include "objects/PictureObject.h"
 #include "objects/pictures/AnimatedGIFObject.h"
+#include "objects/web/AnimatedMarqueeObject.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/graphics/pictures/DocResource.h"
 #include "platform/story/CRoot.h"
+#include "text/GlyphObject.h"
 #include "text/HyperLinkAttProxy.h"
 #include "web/export/code/HTMLAnnotationListOwner.h"
 #include "web/export/resources/FileResource.h"
 #include "web/export/resources/ResourceOutputPair.h"
+#include "web/objects/java/JavaAppletObject.h"
 #include "web/objects/navtree/HyperlinkTree.h"
 #include "web/objects/navtree/NavTreeOptions.h"
+#include "web/objects/video/VideoObject.h"
 #include "web/site/pictures/PictureExportInfo.h"
+#include "web/site/walk/PageBackground.h"
 #include "web/site/walk/WebFileTreeItem.h"
 #include "web/visitors/TextLinkWalk.h"
 
@@ -93,6 +98,26 @@ void WebFileVisitor::VisitText()
     for (size_t i = 0; i < root->GetStoryCount(); ++i)
         if (Story::CStory* story = root->GetStory(i))
             walk.Run(*story);
+    for (size_t i = 0; i < root->GetStoryCount(); ++i)
+        if (Story::CStory* story = root->GetStory(i))
+            for (const auto& [offset, holder] : story->GetPlaceHolders())
+                if (auto* glyph = dynamic_cast<GlyphObject*>(holder.get()))
+                    VisitGlyphObject(*glyph);
+}
+
+void WebFileVisitor::VisitGlyphObject(GlyphObject& glyph)
+{
+    DrawObject* object = glyph.GetObject();
+    if (!object)
+        return;
+    OrvelGDI::DocResource* resource = nullptr;
+    if (auto* gif = DynamicDowncast<AnimatedGIFObject>(static_cast<CObject*>(object)))
+        resource = gif->GetResource();
+    else if (auto* picture = DynamicDowncast<PictureObject>(static_cast<CObject*>(object)))
+        resource = picture->GetResource();
+    if (resource)
+        ReportPicture(object->GetWebExportInfo(false), resource, WebFileTreeItem::Kind::kGlyphObject, nullptr, object);
+    VisitHtmlCodeResources(object, object, WebFileTreeItem::Kind::kAnnoResourceGlyphObject);
 }
 
 void WebFileVisitor::VisitTextLink(Story::CStory&, size_t, size_t, const HyperLinkAttProxy& link)
@@ -112,25 +137,45 @@ void WebFileVisitor::VisitTextLink(Story::CStory&, size_t, size_t, const HyperLi
 void WebFileVisitor::VisitSiteBackground()
 {
     const auto* colours = dynamic_cast<const DocColours*>(m_document->GetKeyedObject(L"DocColours"));
-    const WebBackgroundInfo* background = colours ? colours->GetBackgroundInfo() : nullptr;
-    for (int i = 0; background && i < background->GetImageCount(); ++i) {
-        WebBackgroundImageInfo* entry = background->GetImageAt(i);
+    if (const WebBackgroundInfo* background = colours ? colours->GetBackgroundInfo() : nullptr)
+        VisitBackgroundImages(*background, WebFileTreeItem::Kind::kDocColoursBkImage, nullptr);
+}
+
+void WebFileVisitor::VisitPageBackground(Spread* spread, bool ownOnly)
+{
+    const Spread* from = nullptr;
+    const WebBackgroundInfo* background = spread ? PageOwnBackground(*spread, &from) : nullptr;
+    if (!background || (ownOnly && from != spread))
+        return;
+    VisitBackgroundImages(*background, WebFileTreeItem::Kind::kBkImage, const_cast<Spread*>(from));
+}
+
+void WebFileVisitor::VisitBackgroundImages(const WebBackgroundInfo& background, WebFileTreeItem::Kind kind,
+                                           Spread* spread)
+{
+    for (int i = 0; i < background.GetImageCount(); ++i) {
+        WebBackgroundImageInfo* entry = background.GetImageAt(i);
         OrvelGDI::DocResource* image = entry ? entry->GetImage() : nullptr;
-        if (!image)
-            continue;
-        // A picture without settings of its own follows the site's; the walk
-        // leaves the document as it is.
-        WebExportInfo defaults;
-        WebExportInfo* settings = entry->GetExportInfo() ? entry->GetExportInfo() : &defaults;
-        if (!ExportMakesFile(settings, image))
-            continue;
-        PictureExportInfo decided;
-        decided.FillForObject(m_pictures, m_naming, settings, SourceName(image), false, false, false);
-        auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kDocColoursBkImage, m_document,
-                                                      decided.fileName);
-        item->SetSource(nullptr, nullptr, image);
-        AddExportInfoFile(settings, std::move(item));
+        if (image)
+            ReportPicture(entry->GetExportInfo(), image, kind, spread, nullptr);
     }
+}
+
+void WebFileVisitor::ReportPicture(WebExportInfo* settings, OrvelGDI::DocResource* resource, WebFileTreeItem::Kind kind,
+                                   Spread* spread, DrawObject* object)
+{
+    // A picture without settings of its own follows the site's; the walk
+    // leaves the document as it is.
+    WebExportInfo defaults;
+    if (!settings)
+        settings = &defaults;
+    if (!ExportMakesFile(settings, resource))
+        return;
+    PictureExportInfo decided;
+    decided.FillForObject(m_pictures, m_naming, settings, SourceName(resource), false, false, false);
+    auto item = std::make_unique<WebFileTreeItem>(kind, m_document, decided.fileName);
+    item->SetSource(spread, object, resource);
+    AddExportInfoFile(settings, std::move(item));
 }
 
 void WebFileVisitor::VisitFavIcon()
@@ -251,7 +296,8 @@ void WebFileVisitor::VisitOffsitePage(WebTreeExternalLink* node)
     AddFile(file, std::move(item));
 }
 
-void WebFileVisitor::VisitHtmlCodeResources(HTMLAnnotationListOwner* owner, DrawObject* object)
+void WebFileVisitor::VisitHtmlCodeResources(HTMLAnnotationListOwner* owner, DrawObject* object,
+                                            WebFileTreeItem::Kind kind)
 {
     if (!owner)
         return;
@@ -263,7 +309,7 @@ void WebFileVisitor::VisitHtmlCodeResources(HTMLAnnotationListOwner* owner, Draw
         FileResource* resource = pair->GetResource().get();
         const std::wstring name = file.GetFileName().empty() ? MakeWebFileName(m_naming, SourceName(resource))
                                                              : file.GetFileName();
-        auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kAnnoResource, m_document, name);
+        auto item = std::make_unique<WebFileTreeItem>(kind, m_document, name);
         item->SetSource(m_spread, object, resource);
         AddFile(file, std::move(item));
     }
@@ -297,6 +343,9 @@ int WebFileVisitor::VisitWebPage(Spread* spread, bool withObjects)
         redirectItem->SetSource(spread, nullptr, redirect->GetFileResource());
         AddFile(redirect->GetOutputFile(), std::move(redirectItem));
     }
+    // The pictures of its background; a single page's own files are those
+    // of a background the page itself holds.
+    VisitPageBackground(spread, !withObjects);
     // The files the page's own code brings along.
     m_spread = spread;
     VisitHtmlCodeResources(spread, nullptr);
@@ -335,30 +384,14 @@ int WebFileVisitor::VisitPictureObject(Visited<PictureObject> object)
 int WebFileVisitor::VisitAnimatedGIFObject(Visited<AnimatedGIFObject> object)
 {
     AnimatedGIFObject* gif = object.Get();
-    WebExportInfo* settings = gif->GetWebExportInfo(false);
-    if (ExportMakesFile(settings, gif->GetResource())) {
-        PictureExportInfo decided;
-        decided.FillForObject(m_pictures, m_naming, settings, SourceName(gif->GetResource()), false, false, false);
-        auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kAnimatedGIF, m_document, decided.fileName);
-        item->SetSource(m_spread, gif, gif->GetResource());
-        AddExportInfoFile(settings, std::move(item));
-    }
+    ReportPicture(gif->GetWebExportInfo(false), gif->GetResource(), WebFileTreeItem::Kind::kAnimatedGIF, m_spread, gif);
     return VisitObjectFiles(gif, true, nullptr);
 }
 
 int WebFileVisitor::VisitObjectFiles(DrawObject* object, bool withPicture, OrvelGDI::DocResource* resource)
 {
-    if (withPicture) {
-        WebExportInfo* settings = object->GetWebExportInfo(false);
-        if (ExportMakesFile(settings, resource)) {
-            PictureExportInfo decided;
-            decided.FillForObject(m_pictures, m_naming, settings, SourceName(resource), false, false, false);
-            auto item =
-                std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kDrawObject, m_document, decided.fileName);
-            item->SetSource(m_spread, object, resource);
-            AddExportInfoFile(settings, std::move(item));
-        }
-    }
+    if (withPicture)
+        ReportPicture(object->GetWebExportInfo(false), resource, WebFileTreeItem::Kind::kDrawObject, m_spread, object);
     VisitHtmlCodeResources(object, object);
     VisitObjectLink(object);
     VisitNavTreeLinks(object);
@@ -388,22 +421,64 @@ void WebFileVisitor::VisitNavTreeLinks(DrawObject* object)
     visit(visit, options->GetCustomTree());
 }
 
+void WebFileVisitor::VisitLinkedFile(Hyperlink* link, WebFileTreeItem::Kind kind, DrawObject* object)
+{
+    if (!link || link->GetType() != Hyperlink::kFile || !link->GetFileResource())
+        return;
+    WebOutputFile& file = link->GetOutputFile();
+    const std::wstring name =
+        file.GetFileName().empty() ? MakeWebFileName(m_naming, SourceName(link->GetFileResource())) : file.GetFileName();
+    auto item = std::make_unique<WebFileTreeItem>(kind, m_document, name);
+    item->SetSource(m_spread, object, link->GetFileResource());
+    AddFile(file, std::move(item));
+}
+
 void WebFileVisitor::VisitObjectLink(DrawObject* object)
 {
     Hyperlink* link = object->GetHyperlink();
     if (!link)
         return;
     WebOutputFile& file = link->GetOutputFile();
-    if (link->GetType() == Hyperlink::kFile && link->GetFileResource()) {
-        const std::wstring name =
-            file.GetFileName().empty() ? MakeWebFileName(m_naming, SourceName(link->GetFileResource())) : file.GetFileName();
-        auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kHyperlinkedFile, m_document, name);
-        item->SetSource(m_spread, object, link->GetFileResource());
-        AddFile(file, std::move(item));
+    if (link->GetType() == Hyperlink::kFile) {
+        VisitLinkedFile(link,
+                        DynamicDowncast<VideoObject>(static_cast<CObject*>(object)) ? WebFileTreeItem::Kind::kVideo
+                                                                                    : WebFileTreeItem::Kind::kHyperlinkedFile,
+                        object);
     } else if (link->GetType() == Hyperlink::kImage && !file.GetFileName().empty()) {
         auto item =
             std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kHyperlinkedImage, m_document, file.GetFileName());
         item->SetSource(m_spread, object, nullptr);
         AddFile(file, std::move(item));
     }
+}
+
+int WebFileVisitor::VisitJavaAppletObject(Visited<JavaAppletObject> object)
+{
+    JavaAppletObject* applet = object.Get();
+    FileResource* classFile = applet->GetClassResource();
+    if (!classFile)
+        return WALK_CONTINUE;
+    // The further files lie beside the class file, under their own names.
+    WebOutputFile& output = applet->GetClassOutput().GetOutputFile();
+    auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kJavaAppletClass, m_document,
+                                                  applet->GetClassOutput().GetResourceName(m_naming));
+    item->SetSource(m_spread, applet, classFile);
+    AddFile(output, std::move(item));
+    for (const auto& resource : applet->GetJavaResources()) {
+        if (!resource)
+            continue;
+        auto further = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kJavaAppletResource, m_document,
+                                                         MakeWebFileName(m_naming, SourceName(resource.get())));
+        further->SetSource(m_spread, applet, resource.get());
+        AddFile(output, std::move(further));
+    }
+    return VisitObjectFiles(applet, true, nullptr);
+}
+
+int WebFileVisitor::VisitAnimatedMarqueeObject(Visited<AnimatedMarqueeObject> object)
+{
+    AnimatedMarqueeObject* marquee = object.Get();
+    for (int i = 0; i < marquee->GetHyperlinkCount(); ++i)
+        VisitLinkedFile(marquee->GetHyperlinkAt(i), WebFileTreeItem::Kind::kAnimMarqueeHyperlinkedFile, marquee);
+    return VisitJavaAppletObject(object.As<JavaAppletObject>());
 }

@@ -6,15 +6,17 @@
 #include "visitors/Visitor.h"
 #include "web/site/files/WebFileName.h"
 #include "web/site/pictures/WebPictureOptions.h"
+#include "web/site/walk/WebFileTreeItem.h"
 
 #include <cstddef>
 #include <memory>
 
+class GlyphObject;
 class Hyperlink;
 class HyperLinkAttProxy;
 class KendrelDoc;
+class WebBackgroundInfo;
 class WebExportInfo;
-class WebFileTreeItem;
 class WebOutputFile;
 class WebSiteDirectoryConnection;
 class WebTreeExternalLink;
@@ -44,14 +46,20 @@ public:
     // A run of text (characters from..to of the story) that links to a file:
     // reported with AddFile by default.
     virtual void VisitTextLink(Story::CStory& story, size_t from, size_t to, const HyperLinkAttProxy& link);
-    // Every story of the document, each run that links to a file.
+    // Every story of the document, each run that links to a file, then the
+    // pictures placed in its lines and the files their code brings.
     void VisitText();
+    void VisitGlyphObject(GlyphObject& glyph);
 
     // One page's own files (its HTML file and redirect), none of its objects.
     int VisitSinglePage(Spread* spread);
     // The pictures of the site's background that get files of their own,
     // and the favicon.
     void VisitSiteBackground();
+    // The pictures of the background the page publishes with, when it is
+    // its own or its master's; with `ownOnly`, only a background the page
+    // itself holds.
+    void VisitPageBackground(Spread* spread, bool ownOnly);
     void VisitFavIcon();
     // Each feed's file, then the files its channel and articles link to.
     void VisitFeeds();
@@ -64,7 +72,8 @@ public:
     void VisitHtmlPage(WebTreeHtmlPage* page);
     void VisitOffsitePage(WebTreeExternalLink* node);
     // The files an object's (or page's) HTML code brings along.
-    void VisitHtmlCodeResources(HTMLAnnotationListOwner* owner, DrawObject* object);
+    void VisitHtmlCodeResources(HTMLAnnotationListOwner* owner, DrawObject* object,
+                                WebFileTreeItem::Kind kind = WebFileTreeItem::Kind::kAnnoResource);
 
     // True when the settings give the picture a file of its own: the user
     // named it, or it is published as its unchanged GIF, JPEG or PNG source.
@@ -77,9 +86,16 @@ public:
     int VisitDrawObject(Visited<DrawObject> object) override;
     int VisitPictureObject(Visited<PictureObject> object) override;
     int VisitAnimatedGIFObject(Visited<AnimatedGIFObject> object) override;
+    // An applet's class file, then its further files, all beside it; an
+    // applet without its class file has no files.
+    int VisitJavaAppletObject(Visited<JavaAppletObject> object) override;
+    // The files the messages link to, then the applet's.
+    int VisitAnimatedMarqueeObject(Visited<AnimatedMarqueeObject> object) override;
 
     // The file an object's link publishes, when it has one.
     void VisitObjectLink(DrawObject* object);
+    // The file a link publishes (type 4 with a file), reported as `kind`.
+    void VisitLinkedFile(Hyperlink* link, WebFileTreeItem::Kind kind, DrawObject* object);
     // The files the entries of the object's own navigation menu link to,
     // each entry before its sub-entries, then the next entry.
     void VisitNavTreeLinks(DrawObject* object);
@@ -89,7 +105,12 @@ protected:
     int VisitObjectFiles(DrawObject* object, bool withPicture, OrvelGDI::DocResource* resource);
 
 private:
+    // A picture-like file, when its settings (the site's when it has none)
+    // give it a file of its own.
+    void ReportPicture(WebExportInfo* settings, OrvelGDI::DocResource* resource, WebFileTreeItem::Kind kind,
+                       Spread* spread, DrawObject* object);
     int VisitWebPage(Spread* spread, bool withObjects);
+    void VisitBackgroundImages(const WebBackgroundInfo& background, WebFileTreeItem::Kind kind, Spread* spread);
     // The page's objects: its layers' page items, then its object tree.
     int VisitPageObjects(Spread* spread);
 

@@ -10,11 +10,16 @@
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CStory.h"
+#include "platform/graphics/pictures/CLtBitmap.h"
+#include "platform/graphics/pictures/PictureCodecs.h"
 #include "support/TempDir.h"
 #include "web/export/engine/FrameHtmlWriter.h"
 #include "web/export/engine/SitePublisher.h"
 
 #include <gtest/gtest.h>
+
+#include <regex>
+#include <span>
 
 namespace {
 
@@ -89,7 +94,6 @@ TEST(HTMLExportFrame, FramesHtmlCannotShowAreDrawn)
     const std::pair<const char*, void (*)(Frame&)> cases[] = {
         {"turned", [](Frame& f) { f.Transform(O2DLtRotate(0.3, O2DDblPoint{300000, 230000})); }},
         {"see-through", [](Frame& f) { f.SetBrushTransparency(OrvelGDI::CTransparencyFlat(128)); }},
-        {"outlined", [](Frame& f) { f.SetPenFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(OrvelGDI::MakeRGB(0, 0, 0)))); }},
     };
     for (const auto& [what, change] : cases) {
         SiteFixture site;
@@ -101,6 +105,34 @@ TEST(HTMLExportFrame, FramesHtmlCannotShowAreDrawn)
         EXPECT_EQ(home.find("drawn as a picture"), std::string::npos) << what;
         EXPECT_NE(home.find("id=\"txt_1\""), std::string::npos) << what << ": the frame is missing\n" << home;
     }
+}
+
+// An outline (or border) is drawn as a picture behind the frame; its text
+// stays text.
+TEST(HTMLExportFrame, AnOutlinedFrameKeepsItsTextAsTextOverAPictureOfItsLook)
+{
+    SiteFixture site;
+    vt::test::TempDir dir;
+    Frame* frame = AddFrame(*site.pages[0], CRect(150000, 200000, 450000, 260000), L"still <text>", false);
+    frame->SetPenFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(OrvelGDI::MakeRGB(0, 0, 0))));
+    const PublishResult result = PublishSiteToFolder(&site.doc, dir.Path(), site.settings);
+    ASSERT_TRUE(result.exported);
+    const std::string home = ReadText(dir.Path() / "index.html");
+    std::smatch look;
+    ASSERT_TRUE(std::regex_search(home, look, std::regex("<img class=\"vt-obj\" src=\"([^\"]+)\" alt=\"\" style=\"[^\"]+\">"
+                                                         "\\s*<div id=\"txt_1\" class=\"vt-obj vt-text\"")))
+        << home;
+    EXPECT_NE(home.find("still &lt;text&gt;"), std::string::npos) << home;
+    // The picture holds the outline and no text: its middle is clear.
+    const std::string bytes = vt::test::ReadFileBytes(dir.Path() / look[1].str());
+    const OrvelGDI::CLtBitmap picture = OrvelGDI::PictureCodecs::Read(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    ASSERT_EQ(picture.GetBitsPerPixel(), 32);
+    auto alpha = [&](int x, int y) { return picture.GetRow(y)[4 * x + 3]; };
+    EXPECT_GT(alpha(picture.GetWidth() / 2, 0), 0) << "the outline's top edge";
+    for (int x = picture.GetWidth() / 4; x < 3 * picture.GetWidth() / 4; ++x)
+        ASSERT_EQ(alpha(x, picture.GetHeight() / 2), 0) << "no text drawn at " << x;
+    EXPECT_EQ(RunHtmlChecker({dir.Path() / "index.html"}), "");
 }
 
 TEST(HTMLExportFrame, OverflowOptionsBecomeTheirStyles)

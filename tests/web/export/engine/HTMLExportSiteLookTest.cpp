@@ -12,6 +12,11 @@
 #include "platform/graphics/pictures/BitmapResource.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "platform/graphics/pictures/PictureCodecs.h"
+#include "objects/pictures/BitmapObject.h"
+#include "platform/geometry/O2DLtRotate.h"
+#include "document/Layer.h"
+#include "document/LayerInfo.h"
+#include "document/Spread.h"
 #include "support/TempDir.h"
 #include "web/export/engine/SitePublisher.h"
 #include "web/export/resources/FileResource.h"
@@ -160,6 +165,155 @@ TEST_F(SiteLookTest, TheFileWalkListsTheFaviconAndNamedBackgroundPictures)
     found = reports();
     ASSERT_EQ(found.size(), 3u);
     EXPECT_EQ(found[1], std::make_pair(Kind::kDocColoursBkImage, std::wstring(L"sky.png")));
+}
+
+TEST_F(SiteLookTest, PicturesTheUserPlacedArePublishedWhereTheFileWalkListsThem)
+{
+    using Kind = WebFileTreeItem::Kind;
+    auto place = [](WebExportInfo* settings, const wchar_t* folder, const wchar_t* name) {
+        settings->webPictureOption = WebExportInfo::kUserName;
+        settings->GetOutputFile().SetSavedPath(folder);
+        settings->GetOutputFile().SetFileName(name);
+    };
+    auto* colours = dynamic_cast<DocColours*>(site.doc.GetKeyedObject(L"DocColours"));
+    // The copied PNG tries to leave the site; the BMP is drawn and named.
+    place(colours->GetBackgroundInfo()->GetImageAt(0)->GetExportInfo(true), L"../../etc/", L"tile.png");
+    place(colours->GetBackgroundInfo()->GetImageAt(1)->GetExportInfo(true), L"back/", L"sky.png");
+    place(site.linkedPictures[0]->GetWebExportInfo(true), L"photos/", L"first.png");
+    // A drawn object the user named.
+    place(site.linkedPictures[1]->GetWebExportInfo(true), L"photos/deep/", L"second.png");
+    site.linkedPictures[1]->Transform(O2DLtRotate(0.3, O2DDblPoint{0, 0}));
+
+    const PublishResult result = PublishSiteToFolder(&site.doc, Out(), site.settings);
+    ASSERT_TRUE(result.exported);
+    const std::set<std::wstring> written(result.writtenFiles.begin(), result.writtenFiles.end());
+    EXPECT_EQ(written, FilesBelow(Out()));
+
+    WebFileUpdateVisitor walk(&site.doc);
+    walk.SetPictureOptions(site.settings.pictures);
+    ASSERT_EQ(walk.Run(), 0);
+    std::set<std::wstring> listed;
+    for (const auto& entry : walk.GetItems())
+        if (entry.item->GetKind() == Kind::kDrawObject || entry.item->GetKind() == Kind::kDocColoursBkImage)
+            listed.insert(entry.folder + entry.item->GetDisplayText());
+    const std::set<std::wstring> expected{L"../../etc/tile.png", L"back/sky.png", L"photos/first.png",
+                                          L"photos/deep/second.png"};
+    EXPECT_EQ(listed, expected);
+    for (const wchar_t* path : {L"back/sky.png", L"photos/first.png", L"photos/deep/second.png"})
+        EXPECT_TRUE(written.count(path)) << OCToUtf8(path);
+    EXPECT_EQ(vt::test::ReadFileBytes(Out() / "photos" / "first.png"),
+              site.linkedPictures[0]->GetResource()->GetResourceData());
+    // The place outside the site is refused: the picture goes to the
+    // pictures folder, and the user is told.
+    EXPECT_TRUE(written.count(L"vtimages/tile.png"));
+    EXPECT_FALSE(fs::exists(dir.Path().parent_path() / "etc" / "tile.png"));
+    bool told = false;
+    for (const WebExportWarning& warning : result.warnings.GetWarnings())
+        told |= warning.text.find(L"../../etc/tile.png") != std::wstring::npos;
+    EXPECT_TRUE(told);
+    const std::string page = ReadText(Out() / OCToPath(result.pagePaths[0]));
+    EXPECT_NE(page.find("src=\"photos/first.png\""), std::string::npos) << page;
+    EXPECT_NE(ReadText(Out() / "vtstyles.css").find("url(\"back/sky.png\")"), std::string::npos);
+}
+
+TEST_F(SiteLookTest, PagesWithABackgroundOfTheirOwnOrTheirMastersShowItInPlaceOfTheSites)
+{
+    using Kind = WebFileTreeItem::Kind;
+    // Page 2 holds its own background: a colour and a PNG under a hostile name.
+    const fs::path hostile = dir.Path() / "page \"bg\" <style>.png";
+    const auto pagePng = Swatch(OrvelGDI::PictureFormat::kPNG, 90);
+    vt::test::WriteFileBytes(hostile, pagePng->GetResourceData());
+    ASSERT_TRUE(pagePng->Create(hostile, true));
+    auto own = std::make_unique<WebBackgroundInfo>();
+    own->SetBackgroundType(WebBackgroundInfo::kOwn);
+    const OrvelGDI::CRGBColour red(0x0000FFu);
+    own->SetBackgroundColour(&red);
+    auto picture = std::make_unique<WebBackgroundImageInfo>();
+    picture->SetImage(pagePng.get());
+    picture->SetRepeat(WebBackgroundImageInfo::kRepeatY);
+    own->AddImage(std::move(picture));
+    site.pages[1]->GetWebPageProperties().SetBackground(std::move(own));
+
+    // Page 3 follows its master, whose background is its own: a colour, a
+    // page colour and a picture.
+    auto* master = new Spread;
+    site.doc.InsertMasterSpread(master);
+    auto masterLayer = std::make_shared<LayerInfo>();
+    masterLayer->SetPrimary(false);
+    auto* layer = new Layer(masterLayer, 1);
+    site.pages[2]->PrependChild(layer);
+    layer->SetPageItem(0, master);
+    auto masters = std::make_unique<WebBackgroundInfo>();
+    masters->SetBackgroundType(WebBackgroundInfo::kOwn);
+    const OrvelGDI::CRGBColour green(0x00FF00u);
+    masters->SetBackgroundColour(&green);
+    masters->SetPageColour(&green);
+    auto masterPicture = std::make_unique<WebBackgroundImageInfo>();
+    masterPicture->SetImage(png.get());
+    masters->AddImage(std::move(masterPicture));
+    master->GetWebPageProperties().SetBackground(std::move(masters));
+    auto follows = std::make_unique<WebBackgroundInfo>();
+    follows->SetBackgroundType(WebBackgroundInfo::kMaster);
+    site.pages[2]->GetWebPageProperties().SetBackground(std::move(follows));
+
+    const PublishResult result = PublishSiteToFolder(&site.doc, Out(), site.settings);
+    ASSERT_TRUE(result.exported);
+    const std::set<std::wstring> written(result.writtenFiles.begin(), result.writtenFiles.end());
+    EXPECT_EQ(written, FilesBelow(Out()));
+    const std::string css = ReadText(Out() / "vtstyles.css");
+    // The body and page-area classes each page carries, and their rules.
+    auto look = [&](size_t page) {
+        const std::string html = ReadText(Out() / OCToPath(result.pagePaths[page]));
+        std::smatch body, area;
+        std::pair<std::string, std::string> rules;
+        if (std::regex_search(html, body, std::regex("<body class=\"(vt-b\\d+)\"")) &&
+            std::regex_search(html, area, std::regex("<div class=\"vt-page (vt-g\\d+)")) &&
+            std::regex_search(css, body, std::regex("\\." + body[1].str() + "\\{([^}]*)\\}")) &&
+            std::regex_search(css, area, std::regex("\\." + area[1].str() + "\\{([^}]*)\\}")))
+            rules = {body[1], area[1]};
+        return rules;
+    };
+    EXPECT_EQ(look(0), std::make_pair(std::string(), std::string())) << "the home page keeps the site's background";
+    const auto [ownBody, ownArea] = look(1);
+    std::smatch url;
+    ASSERT_TRUE(std::regex_search(ownBody, url,
+                                  std::regex("^background-color:#ff0000;background-image:url\\(\"(vtimages/[^\"]+)\"\\);"
+                                             "background-repeat:repeat-y;")))
+        << ownBody;
+    EXPECT_EQ(url[1].str().find_first_of("\"<> "), std::string::npos) << url[1];
+    bool copied = false;
+    for (const std::wstring& file : written)
+        copied |= file.rfind(L"vtimages/page", 0) == 0 &&
+                  vt::test::ReadFileBytes(Out() / OCToPath(file)) == pagePng->GetResourceData();
+    EXPECT_TRUE(copied);
+    EXPECT_EQ(ownArea, "background-color:transparent") << "the site's page colour does not show through";
+    const auto [masterBody, masterArea] = look(2);
+    EXPECT_EQ(masterBody.rfind("background-color:#00ff00;background-image:url(\"vtimages/tile", 0), 0u) << masterBody;
+    EXPECT_EQ(masterArea, "background-color:#00ff00");
+    std::vector<fs::path> pages;
+    for (const std::wstring& page : result.pagePaths)
+        pages.push_back(Out() / OCToPath(page));
+    EXPECT_EQ(RunHtmlChecker(pages), "");
+
+    // The file walk lists each page's background pictures with the spread
+    // that holds them; a single page's own files leave out its master's.
+    auto reports = [this](Spread* only) {
+        WebFileUpdateVisitor walk(&site.doc);
+        walk.SetPictureOptions(site.settings.pictures);
+        EXPECT_EQ(only ? walk.VisitSinglePage(only) : walk.Run(), 0);
+        std::vector<std::pair<Spread*, std::wstring>> found;
+        for (const auto& entry : walk.GetItems())
+            if (entry.item->GetKind() == Kind::kBkImage)
+                found.emplace_back(entry.item->GetSpread(), entry.item->GetDisplayText());
+        return found;
+    };
+    const auto all = reports(nullptr);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].first, site.pages[1]);
+    EXPECT_TRUE(written.count(L"vtimages/" + all[0].second)) << OCToUtf8(all[0].second);
+    EXPECT_EQ(all[1].first, master);
+    EXPECT_EQ(reports(site.pages[1]).size(), 1u);
+    EXPECT_TRUE(reports(site.pages[2]).empty());
 }
 
 } // namespace

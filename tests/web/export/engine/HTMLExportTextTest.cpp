@@ -15,7 +15,18 @@
 #include "platform/story/CStory.h"
 #include "support/Browser.h"
 #include "support/TempDir.h"
+#include "objects/text/StoryRootScope.h"
+#include "text/GlyphObject.h"
+#include "text/StoryRoot.h"
 #include "text/HyperLinkAttProxy.h"
+#include "attributes/WebExportInfo.h"
+#include "attributes/WebOutputFile.h"
+#include "objects/pictures/BitmapObject.h"
+#include "platform/common/OCStringConv.h"
+#include "platform/graphics/pictures/BitmapResource.h"
+#include "platform/graphics/pictures/CLtBitmap.h"
+#include "platform/graphics/pictures/PictureCodecs.h"
+#include "web/site/walk/WebFileUpdateVisitor.h"
 #include "web/export/resources/FileResource.h"
 #include "web/export/resources/ResourceOutputPair.h"
 #include "web/export/engine/SitePublisher.h"
@@ -23,7 +34,9 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <set>
 #include <regex>
 
 namespace fs = std::filesystem;
@@ -362,4 +375,70 @@ TEST(HTMLExportText, RaisedLoweredAndCapitalTextKeepsItsLook)
     for (const char* none : {"vertical-align", "text-transform", "font-variant"})
         EXPECT_EQ(plainRule.find(none), std::string::npos) << plainRule;
     EXPECT_EQ(RunHtmlChecker({dir.Path() / "index.html"}), "");
+}
+
+TEST(HTMLExportText, PicturesInTheLineArePublishedInTheTextAndListedByTheFileWalk)
+{
+    // The document's stories, which the file walk reads (it outlives the document).
+    StoryRoot root(nullptr, nullptr);
+    SiteFixture site;
+    site.doc.SetStoryRoot(&root);
+    const StoryRootScope scope(&root);
+    vt::test::TempDir dir;
+    site.settings.pictures.useOriginalNames = true;
+    // A PNG of its own name, copied as it is; a second one the user placed.
+    OrvelGDI::CLtBitmap bitmap;
+    ASSERT_TRUE(bitmap.Create(16, 8, 24, OrvelGDI::CLtBitmap::kOrderRGB));
+    const std::string png = OrvelGDI::PictureCodecs::Write(bitmap, OrvelGDI::PictureFormat::kPNG);
+    std::ofstream(dir.Path() / "icon.png", std::ios::binary) << png;
+    Frame* frame = AddFrame(*site.pages[0], CRect(150000, 30000, 600000, 150000), L"Look  and  here");
+    auto place = [&](size_t at, const wchar_t* name) {
+        Kernel::CPtr<OrvelGDI::BitmapResource> resource(new OrvelGDI::BitmapResource);
+        EXPECT_TRUE(resource->Create(dir.Path() / "icon.png", true));
+        auto object = std::make_unique<BitmapObject>(resource.get());
+        object->InitialiseInRect(CRect(0, 0, 12000, 6000));
+        object->SetObjectName(name);
+        DrawObject* held = object.get();
+        Kernel::CPtr<GlyphObject> glyph(new GlyphObject(std::move(object), &site.doc));
+        AnchoredObjectSettings settings;
+        settings.isFloating = false;
+        glyph->SetSettings(settings);
+        EXPECT_TRUE(frame->GetStory(0)->InsertPlaceHolder(at, glyph.get()));
+        return held;
+    };
+    place(5, L"An \"icon\"");
+    DrawObject* placed = place(11, L"Placed");
+    WebExportInfo* own = placed->GetWebExportInfo(true);
+    own->webPictureOption = WebExportInfo::kUserName;
+    own->GetOutputFile().SetSavedPath(L"text pictures/");
+    own->GetOutputFile().SetFileName(L"placed.png");
+
+    const PublishResult result = PublishSiteToFolder(&site.doc, dir.Path() / "site", site.settings);
+    ASSERT_TRUE(result.exported);
+    const std::set<std::wstring> written(result.writtenFiles.begin(), result.writtenFiles.end());
+    EXPECT_EQ(written, FilesBelow(dir.Path() / "site"));
+    const std::string page = ReadText(dir.Path() / "site" / "index.html");
+    std::smatch first;
+    ASSERT_TRUE(std::regex_search(page, first,
+                                  std::regex("Look </span><img src=\"vtimages/icon.png\" alt=\"An &quot;icon&quot;\" "
+                                             "style=\"display:inline;width:([0-9.]+)px;height:([0-9.]+)px;"
+                                             "vertical-align:-?[0-9.]+px\">")))
+        << page;
+    // The picture keeps its shape.
+    EXPECT_NEAR(std::stod(first[1]), 2 * std::stod(first[2]), 0.1);
+    EXPECT_NE(page.find("<img src=\"text%20pictures/placed.png\""), std::string::npos) << page;
+    EXPECT_EQ(vt::test::ReadFileBytes(dir.Path() / "site" / "vtimages" / "icon.png"), png);
+
+    WebFileUpdateVisitor walk(&site.doc);
+    walk.SetPictureOptions(site.settings.pictures);
+    ASSERT_EQ(walk.Run(), 0);
+    std::set<std::wstring> listed;
+    for (const auto& entry : walk.GetItems())
+        if (entry.item->GetKind() == WebFileTreeItem::Kind::kGlyphObject)
+            listed.insert(entry.folder.empty() ? L"vtimages/" + entry.item->GetDisplayText()
+                                               : entry.folder + entry.item->GetDisplayText());
+    EXPECT_EQ(listed, (std::set<std::wstring>{L"vtimages/icon.png", L"text pictures/placed.png"}));
+    for (const std::wstring& path : listed)
+        EXPECT_TRUE(written.count(path)) << OCToUtf8(path);
+    EXPECT_EQ(RunHtmlChecker({dir.Path() / "site" / "index.html"}), "");
 }

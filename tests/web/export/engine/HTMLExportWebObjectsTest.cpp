@@ -29,10 +29,15 @@
 #include "support/TempDir.h"
 #include "web/export/engine/SitePublisher.h"
 #include "web/export/resources/FileResource.h"
+#include "web/export/resources/AnimatedGIFResource.h"
+#include "web/objects/java/JavaAppletObject.h"
+#include "objects/pictures/AnimatedGIFObject.h"
+#include "web/site/walk/WebFileUpdateVisitor.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <regex>
 
 namespace fs = std::filesystem;
@@ -149,6 +154,115 @@ TEST_F(HTMLExportWebObjectsTest, AMarqueeWithoutItsAppletFileShowsItsMessagesAnd
     EXPECT_EQ(home.find("<object"), std::string::npos);
     EXPECT_NE(home.find(">Second</p>"), std::string::npos) << home;
     EXPECT_TRUE(HasWarning(result, 4, L"applet file"));
+    EXPECT_EQ(Checked(result), "");
+}
+
+TEST_F(HTMLExportWebObjectsTest, AnAppletPublishesItsClassAndFurtherFilesWhereTheFileWalkListsThem)
+{
+    auto makeFile = [this](const char* name, const char* bytes) {
+        std::ofstream(dir.Path() / name, std::ios::binary) << bytes;
+        Kernel::CPtr<FileResource> file(new FileResource);
+        EXPECT_TRUE(file->Create(dir.Path() / name, true));
+        return file;
+    };
+    const auto classFile = makeFile("Hello.class", "\xCA\xFE\xBA\xBE hello");
+    const auto sound = makeFile("ding.au", ".snd ding");
+    const auto brochure = makeFile("brochure.pdf", "%PDF-1.4 brochure");
+    auto* applet = new JavaAppletObject;
+    applet->InitialiseInRect(CRect(0, 0, 150000, 75000));
+    applet->Transform(O2DLtTranslate(75000, 150000));
+    applet->SetClassResource(classFile.get());
+    applet->GetClassOutput().GetOutputFile().SetSavedPath(L"applets/");
+    applet->SetClassName(L"Hello");
+    applet->AddJavaResource(sound.get());
+    applet->AddParam(L"greeting", L"\"hi\" <there>");
+    site.pages[1]->AppendChild(applet);
+    // An applet without its class file: the box only stands for it.
+    auto* empty = new JavaAppletObject;
+    empty->InitialiseInRect(CRect(0, 0, 75000, 75000));
+    empty->AddJavaResource(sound.get());
+    site.pages[2]->AppendChild(empty);
+    // A marquee message that links to a file.
+    AnimatedMarqueeObject* marquee = AddMarquee();
+    auto link = std::make_unique<Hyperlink>();
+    link->SetFile(brochure.get(), L"docs/");
+    marquee->GetMessages()[1]->SetHyperlink(std::move(link));
+
+    const PublishResult result = PublishSiteToFolder(&site.doc, Out(), site.settings);
+    ASSERT_TRUE(result.exported);
+    const std::set<std::wstring> written(result.writtenFiles.begin(), result.writtenFiles.end());
+    EXPECT_EQ(written, FilesBelow(Out()));
+    EXPECT_EQ(ReadText(Out() / "applets" / "ding.au"), ".snd ding");
+    const std::string page = ReadText(Out() / OCToPath(result.pagePaths[1]));
+    EXPECT_NE(page.find("<object type=\"application/x-java-applet\" data=\"applets/Hello.class\" width=\"200\" "
+                        "height=\"100\" data-code=\"Hello\""),
+              std::string::npos)
+        << page;
+    EXPECT_NE(page.find("&quot;hi&quot; &lt;there&gt;"), std::string::npos) << page;
+    EXPECT_TRUE(HasWarning(result, 4, L"no class file"));
+    EXPECT_EQ(ReadText(Out() / OCToPath(result.pagePaths[2])).find("<object"), std::string::npos);
+
+    using Kind = WebFileTreeItem::Kind;
+    WebFileUpdateVisitor walk(&site.doc);
+    ASSERT_EQ(walk.Run(), 0);
+    std::vector<std::pair<Kind, std::wstring>> listed;
+    for (const auto& entry : walk.GetItems())
+        if (entry.item->GetObject() == applet || entry.item->GetObject() == empty ||
+            entry.item->GetObject() == marquee)
+            listed.emplace_back(entry.item->GetKind(), entry.folder + entry.item->GetDisplayText());
+    const std::vector<std::pair<Kind, std::wstring>> expected{
+        {Kind::kAnimMarqueeHyperlinkedFile, L"docs/brochure.pdf"},  // on the home page
+        {Kind::kJavaAppletClass, L"applets/Hello.class"},
+        {Kind::kJavaAppletResource, L"applets/ding.au"},
+    };
+    EXPECT_EQ(listed, expected);
+    for (const auto& [kind, path] : listed)
+        EXPECT_TRUE(written.count(path)) << OCToUtf8(path);
+    EXPECT_EQ(Checked(result), "");
+}
+
+TEST_F(HTMLExportWebObjectsTest, AnimatedGifsAreCopiedAsTheyAreSoTheyStillMove)
+{
+    const std::string gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00\x00\x00\x00,"
+                          "\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02" "D\x01\x00;",
+                          43);
+    std::ofstream(dir.Path() / "spinner.gif", std::ios::binary) << gif;
+    auto addGif = [this](Spread& page) {
+        Kernel::CPtr<AnimatedGIFResource> resource(new AnimatedGIFResource);
+        EXPECT_TRUE(resource->Create(dir.Path() / "spinner.gif", true));
+        auto* object = new AnimatedGIFObject(resource.get());
+        object->Transform(O2DLtTranslate(75000, 300000));
+        page.AppendChild(object);
+        return object;
+    };
+    addGif(*site.pages[0]);
+    // The user names and places the second one.
+    AnimatedGIFObject* placed = addGif(*site.pages[1]);
+    WebExportInfo* own = placed->GetWebExportInfo(true);
+    own->webPictureOption = WebExportInfo::kUserName;
+    own->GetOutputFile().SetSavedPath(L"anim/");
+    own->GetOutputFile().SetFileName(L"moving.gif");
+
+    const PublishResult result = PublishSiteToFolder(&site.doc, Out(), site.settings);
+    ASSERT_TRUE(result.exported);
+    const std::set<std::wstring> written(result.writtenFiles.begin(), result.writtenFiles.end());
+    EXPECT_EQ(written, FilesBelow(Out()));
+    std::smatch src;
+    const std::string home = ReadText(Out() / "index.html");
+    ASSERT_TRUE(std::regex_search(home, src, std::regex("<img src=\"(vtimages/[^\"]+\\.gif)\"")));
+    EXPECT_EQ(vt::test::ReadFileBytes(Out() / src[1].str()), gif);
+    EXPECT_NE(ReadText(Out() / OCToPath(result.pagePaths[1])).find("<img src=\"anim/moving.gif\""), std::string::npos);
+    EXPECT_EQ(vt::test::ReadFileBytes(Out() / "anim" / "moving.gif"), gif);
+
+    // The file walk lists the placed one where it was written (as the GIF
+    // and as the object's picture).
+    WebFileUpdateVisitor walk(&site.doc);
+    ASSERT_EQ(walk.Run(), 0);
+    std::vector<std::wstring> listed;
+    for (const auto& entry : walk.GetItems())
+        if (entry.item->GetObject() == placed)
+            listed.push_back(entry.folder + entry.item->GetDisplayText());
+    EXPECT_EQ(listed, (std::vector<std::wstring>{L"anim/moving.gif", L"anim/moving.gif"}));
     EXPECT_EQ(Checked(result), "");
 }
 

@@ -10,7 +10,11 @@
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CStory.h"
+#include "objects/shapes/QuickShape.h"
 #include "text/ColourAtt.h"
+#include "text/GlyphObject.h"
+#include "web/objects/forms/WebFormButtonObject.h"
+#include "web/objects/forms/WebFormComboboxObject.h"
 #include "text/LineStyleAtt.h"
 #include "text/TextStoryFactory.h"
 #include "platform/graphics/CRGBColour.h"
@@ -113,6 +117,43 @@ TEST(HtmlTextCompatibility, TextLosesItsLayoutBreaksAndEffectsHtmlCannotShowInTh
     EXPECT_TRUE(outlineShowsAt(edge));
     ASSERT_TRUE(d.Stack().Redo());
     EXPECT_EQ(story.GetText(), fixed);
+}
+
+TEST(HtmlTextCompatibility, FormControlsInTextAreFoundAndTakenOutInOneUndoStep)
+{
+    vt::test::CmdDoc d(1);
+    const std::wstring text = L"Name  and  here";
+    Frame* frame = d.AddFrame(0, CRect(150000, 200000, 450000, 300000), text);
+    Story::CStory& story = *frame->GetStory(0);
+    auto place = [&](size_t at, std::unique_ptr<DrawObject> object) {
+        Kernel::CPtr<GlyphObject> glyph(new GlyphObject(std::move(object), &d.doc));
+        ASSERT_TRUE(story.InsertPlaceHolder(at, glyph.get()));
+    };
+    place(5, std::make_unique<WebFormComboboxObject>());
+    place(11, std::make_unique<QuickShape>());
+    place(13, std::make_unique<WebFormButtonObject>());
+    const std::wstring held = story.GetText();
+
+    EXPECT_TRUE(FindOrRemoveWebObjects(&d.doc, story, true));
+    EXPECT_EQ(story.GetText(), held) << "detecting changes nothing";
+    EXPECT_EQ(d.Stack().GetSize(), 0);
+    ASSERT_TRUE(FindOrRemoveWebObjects(&d.doc, story, false));
+    EXPECT_EQ(d.Stack().GetSize(), 1);
+    EXPECT_FALSE(FindOrRemoveWebObjects(&d.doc, story, true));
+    // The other object in the text stays.
+    ASSERT_EQ(story.GetPlaceHolders().size(), 1u);
+    const auto* kept = dynamic_cast<const GlyphObject*>(story.GetPlaceHolders().begin()->second.get());
+    ASSERT_NE(kept, nullptr);
+    EXPECT_NE(dynamic_cast<QuickShape*>(kept->GetObject()), nullptr);
+    EXPECT_EQ(story.GetText().size(), held.size() - 2);
+
+    ASSERT_TRUE(d.Stack().Undo());
+    EXPECT_EQ(story.GetText(), held);
+    EXPECT_TRUE(FindOrRemoveWebObjects(&d.doc, story, true));
+    // Nothing to take out: no undo step.
+    ASSERT_TRUE(d.Stack().Redo());
+    EXPECT_FALSE(FindOrRemoveWebObjects(&d.doc, story, false));
+    EXPECT_EQ(d.Stack().GetSize(), 1);
 }
 
 } // namespace

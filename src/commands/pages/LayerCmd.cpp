@@ -52,6 +52,17 @@ void LayerCmd::Hint(int hint) const
         document->OnHint(hint, nullptr);
 }
 
+void LayerCmd::HintSpreadWrap() const
+{
+    // A layer that comes or goes changes the wrap of its own spread alone
+    // (settings shared with sister layers are another matter: see
+    // SwapSettings).
+    if (KendrelDoc* document = m_spread ? m_spread->GetDocument() : nullptr) {
+        Selection spread(document, m_spread);
+        document->OnHint(CmdHint::kWrapChanged, &spread);
+    }
+}
+
 Layer* LayerCmd::LayerAt(int index) const
 {
     return index >= 0 && m_spread ? m_spread->GetLayer(index) : nullptr;
@@ -130,7 +141,7 @@ void LayerCmd::Redo()
         }
         m_removed = RemoveLayer(m_index);
         Hint(kLayersChanged);
-        Hint(CmdHint::kWrapChanged);
+        HintSpreadWrap();
         break;
     case kEdit:
         SwapSettings();
@@ -164,7 +175,7 @@ void LayerCmd::Undo()
             m_removed.reset();
         }
         Hint(kLayersChanged);
-        Hint(CmdHint::kWrapChanged);
+        HintSpreadWrap();
         break;
     case kEdit:
         SwapSettings();

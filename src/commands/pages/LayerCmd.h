@@ -33,6 +33,7 @@ private:
     void InsertLayer();
     void SwapSettings();
     void Hint(int hint) const;
+    void HintSpreadWrap() const;
 
     Spread* m_spread; // not owned
     int m_kind;

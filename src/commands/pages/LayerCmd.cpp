@@ -3,6 +3,7 @@
 #include "commands/CmdHints.h"
 #include "document/Layer.h"
 #include "document/LayerInfo.h"
+#include "document/Page.h"
 #include "document/Selection.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
@@ -122,10 +123,46 @@ void LayerCmd::SwapSettings()
     Hint(CmdHint::kWrapChanged);
 }
 
+std::vector<Spread*> LayerCmd::PageMasters() const
+{
+    std::vector<Spread*> masters;
+    for (int i = 0; i < m_spread->GetPageCount(); ++i)
+        masters.push_back(m_spread->GetPage(i) ? m_spread->GetPage(i)->GetMasterSpread() : nullptr);
+    return masters;
+}
+
+void LayerCmd::SwapPageMasters(std::vector<Spread*> before)
+{
+    // A page keeps the master its layers last gave it; a layer coming back
+    // does not give it again, so each run puts back what the pages showed
+    // before the run it reverses.
+    if (m_kind != kEdit && m_pageMasters.size() == before.size())
+        for (size_t i = 0; i < before.size(); ++i)
+            if (Page* page = m_spread->GetPage(static_cast<int>(i)))
+                page->SetMasterSpread(m_pageMasters[i]);
+    m_pageMasters = std::move(before);
+}
+
 void LayerCmd::Redo()
 {
     if (!m_spread)
         return;
+    std::vector<Spread*> before = PageMasters();
+    Apply();
+    SwapPageMasters(std::move(before));
+}
+
+void LayerCmd::Undo()
+{
+    if (!m_spread)
+        return;
+    std::vector<Spread*> before = PageMasters();
+    Revert();
+    SwapPageMasters(std::move(before));
+}
+
+void LayerCmd::Apply()
+{
     switch (m_kind) {
     case kAdd:
         InsertLayer();
@@ -151,10 +188,8 @@ void LayerCmd::Redo()
     }
 }
 
-void LayerCmd::Undo()
+void LayerCmd::Revert()
 {
-    if (!m_spread)
-        return;
     switch (m_kind) {
     case kAdd:
         if (m_newLayer && m_newLayer->GetParent()) {

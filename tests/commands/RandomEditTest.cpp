@@ -118,3 +118,13 @@ TEST(RandomEdits, LineAndBorderEditsUndoneGiveBackTheSite)
     vt::test::RandomEditor editor(d, 20261219, {0, 1, 2, 3, 5, 6, 19, 30, 31, 40, 40, 41, 41});
     UndoAllAndRedoAll(d, editor, 600);
 }
+
+// Pages copied onto other pages of the site and the publication turned, with
+// objects resized or not, among moves, deletions, groups and page edits.
+TEST(RandomEdits, PageCopiesAndTurnsUndoneGiveBackTheSite)
+{
+    CmdDoc d(4, 100000);
+    vt::test::FillSite(d, 4);
+    vt::test::RandomEditor editor(d, 20261220, {0, 2, 4, 5, 6, 14, 15, 42, 42, 42});
+    UndoAllAndRedoAll(d, editor, 400);
+}

@@ -50,7 +50,9 @@
 #include "commands/pages/DeletePageCmd.h"
 #include "commands/pages/GuideCmd.h"
 #include "commands/pages/InsertPageCmd.h"
+#include "commands/pages/CopyPageCmd.h"
 #include "commands/pages/LayerCmd.h"
+#include "commands/pages/PageSizeCmd.h"
 #include "commands/pages/MovePageCmd.h"
 #include "commands/site/AddWebPageCmd.h"
 #include "commands/site/CloneSpreadCmd.h"
@@ -225,6 +227,7 @@ public:
         // Kinds beyond the picture kinds run only when asked for.
         case 40: LineStyle(); break;
         case 41: Borders(); break;
+        case 42: WholePages(); break;
         default: Furniture(); break;
         }
         return kind;
@@ -429,6 +432,17 @@ private:
             m_d.Run(Kernel::CPtr<DocumentCmd>(new MovePageCmd(&m_d.doc, Pick(count), Pick(count))));
             break;
         }
+    }
+
+    // Pages copied onto others and the publication turned.
+    void WholePages()
+    {
+        const int count = m_d.model->GetPageCount();
+        if (Pick(3) == 0) {
+            m_d.Run(Kernel::CPtr<DocumentCmd>(new PageSizeCmd(&m_d.doc, Pick(2) == 0, Pick(2) == 0)));
+            return;
+        }
+        m_d.Run(Kernel::CPtr<DocumentCmd>(new CopyPageCmd(&m_d.doc, Pick(count), &m_d.doc, Pick(count))));
     }
 
     void Furniture()

@@ -1,11 +1,13 @@
 #pragma once
 // "Publication Portrait" and "Publication Landscape": every page of the
 // document turns with the model's orientation. Undo gives the model its old
-// orientation and the spreads that had one of their own get it back; with
-// objects resized (the caller asks the user), each run scales them from the
-// page size before it to the size after it. The header and footer frames of
-// the masters are fitted to the pages after every run.
+// orientation and the spreads that had one of their own get it back. The
+// header and footer frames of the masters are fitted to the new pages and,
+// when the caller (having asked the user) resizes the objects, the objects
+// are scaled to them; undo and redo put the objects back exactly as they
+// were before and after, as scaling back and forth would not.
 #include "commands/DocumentCmd.h"
+#include "document/ObjectPositions.h"
 
 #include <vector>
 
@@ -21,11 +23,14 @@ public:
     void Redo() override;
 
 private:
-    void Apply(bool portrait, bool restoreSpreads);
+    void Turn(bool portrait, bool restoreSpreads);
+    void Capture(ObjectPositions& positions) const;
 
     KendrelDoc* m_document; // not owned
     bool m_portrait;
     bool m_resizeObjects;
     bool m_oldPortrait = true;
     std::vector<bool> m_spreadLandscape; // page 0 of each spread, before the first run
+    ObjectPositions m_before;            // every top-level object, before and after
+    ObjectPositions m_after;
 };

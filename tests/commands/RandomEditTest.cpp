@@ -128,3 +128,13 @@ TEST(RandomEdits, PageCopiesAndTurnsUndoneGiveBackTheSite)
     vt::test::RandomEditor editor(d, 20261220, {0, 2, 4, 5, 6, 14, 15, 42, 42, 42});
     UndoAllAndRedoAll(d, editor, 400);
 }
+
+// Objects dragged about the object tree, in and out of groups, among
+// groupings, ungroupings, moves and turns.
+TEST(RandomEdits, ReorderedObjectsUndoneGiveBackTheSite)
+{
+    CmdDoc d(3, 100000);
+    vt::test::FillSite(d, 12);
+    vt::test::RandomEditor editor(d, 20261221, {0, 2, 5, 5, 6, 43, 43, 43});
+    UndoAllAndRedoAll(d, editor, 600);
+}

@@ -39,6 +39,7 @@
 #include "commands/objects/ObStyleCmd.h"
 #include "commands/objects/ObjectStyleDetachCmd.h"
 #include "commands/objects/OutlineEdgesCmd.h"
+#include "commands/objects/ReorderObjectsCmd.h"
 #include "commands/objects/ReplaceObject.h"
 #include "commands/objects/WebExportInfoCmd.h"
 #include "attributes/WebExportInfo.h"
@@ -228,6 +229,7 @@ public:
         case 40: LineStyle(); break;
         case 41: Borders(); break;
         case 42: WholePages(); break;
+        case 43: Reorder(); break;
         default: Furniture(); break;
         }
         return kind;
@@ -432,6 +434,26 @@ private:
             m_d.Run(Kernel::CPtr<DocumentCmd>(new MovePageCmd(&m_d.doc, Pick(count), Pick(count))));
             break;
         }
+    }
+
+    // Objects (group members too) dropped onto a layer, into or next to a
+    // group's member, or next to another object, as the object browser does.
+    void Reorder()
+    {
+        const std::vector<DrawObject*> objects = TopObjects();
+        if (objects.empty())
+            return;
+        auto pick = [&]() -> DrawObject* {
+            DrawObject* o = objects[Pick(objects.size())];
+            if (o->IsGroup() && o->GetFirstChild() && Pick(2) == 0)
+                return DrawObject::AsDrawObject(o->GetFirstChild());
+            return o;
+        };
+        Selection dragged(&m_d.doc);
+        for (int i = 1 + Pick(2); i > 0; --i)
+            dragged.Add(pick());
+        DrawObject* target = Pick(4) == 0 ? dragged.GetObjectAt(0)->GetLayer() : pick();
+        m_d.Run(Kernel::CPtr<DocumentCmd>(new ReorderObjectsCmd(target, dragged, Pick(2) == 0)));
     }
 
     // Pages copied onto others and the publication turned.

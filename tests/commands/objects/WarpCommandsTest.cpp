@@ -12,6 +12,7 @@
 #include "objects/shapes/WarpObject.h"
 #include "platform/geometry/O2DLtRotate.h"
 #include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CRGBColour.h"
 #include "platform/raster/effects/CLayerEffects.h"
 #include "platform/raster/effects/CShadowEffect.h"
 

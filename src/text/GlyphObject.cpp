@@ -46,6 +46,12 @@ void GlyphObject::SetObject(std::unique_ptr<DrawObject> object)
     m_object = std::move(object);
 }
 
+std::unique_ptr<DrawObject> GlyphObject::ExchangeObject(std::unique_ptr<DrawObject> object)
+{
+    std::swap(m_object, object);
+    return object;
+}
+
 CRect GlyphObject::GetBox() const
 {
     return m_object ? m_object->GetBBox(true) : CRect();

@@ -26,6 +26,8 @@ public:
 
     DrawObject* GetObject() const { return m_object.get(); }
     void SetObject(std::unique_ptr<DrawObject> object);
+    // Anchors the object and hands back the one it replaces.
+    std::unique_ptr<DrawObject> ExchangeObject(std::unique_ptr<DrawObject> object);
     KendrelDoc* GetDocument() const { return m_document; }
     const AnchoredObjectSettings& GetSettings() const { return m_settings; }
     void SetSettings(const AnchoredObjectSettings& settings) { m_settings = settings; }

@@ -4,6 +4,7 @@
 #include "commands/objects/InsertObject.h"
 #include "commands/pages/ChangeMasterPageCmd.h"
 #include "commands/pages/LayerCmd.h"
+#include "commands/pages/PageLookup.h"
 #include "commands/pages/ReplacePageGuidesCmd.h"
 #include "document/Layer.h"
 #include "document/LayerInfo.h"
@@ -11,7 +12,6 @@
 #include "document/Page.h"
 #include "document/Selection.h"
 #include "document/Spread.h"
-#include "document/core/IDocModel.h"
 #include "document/core/KendrelDoc.h"
 #include "objects/DrawObject.h"
 #include "platform/geometry/O2DLtTranslate.h"
@@ -20,22 +20,6 @@
 #include <vector>
 
 namespace {
-
-struct PageAt {
-    Spread* spread = nullptr;
-    int position = 0; // of the page in its spread
-};
-
-PageAt FindPage(const KendrelDoc* document, int page)
-{
-    PageAt at;
-    const IDocModel* model = document ? document->GetDocModel() : nullptr;
-    if (model && page >= 0)
-        at.spread = model->GetSpreadOfPage(page, &at.position);
-    if (at.spread && (at.position < 0 || at.position >= at.spread->GetPageCount()))
-        at.spread = nullptr;
-    return at;
-}
 
 std::vector<Layer*> LayersOf(const Spread& spread)
 {

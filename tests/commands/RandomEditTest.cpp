@@ -138,3 +138,13 @@ TEST(RandomEdits, ReorderedObjectsUndoneGiveBackTheSite)
     vt::test::RandomEditor editor(d, 20261221, {0, 2, 5, 5, 6, 43, 43, 43});
     UndoAllAndRedoAll(d, editor, 600);
 }
+
+// Pages inserted, deleted, cloned and moved among site-tree moves,
+// additions and deletions, on a site whose tree nests pages.
+TEST(RandomEdits, PageAndSiteTreeEditsUndoneGiveBackTheTree)
+{
+    CmdDoc d(30, 100000);
+    vt::test::FillSite(d, 4);
+    vt::test::RandomEditor editor(d, 7, {14, 37});
+    UndoAllAndRedoAll(d, editor, 1500);
+}

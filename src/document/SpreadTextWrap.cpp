@@ -76,7 +76,10 @@ void Spread::UpdateTextWrapForObject(DrawObject* object)
 
 void Spread::UpdateTextWrapForSelection(const Selection* selection)
 {
-    if (!selection) {
+    // The spread itself named: its content changed as a whole (an object or
+    // a layer went), and pages shown over a master must hear of it even when
+    // no wrap shape is left.
+    if (!selection || selection->Contains(this)) {
         UpdateTextWrap(true, nullptr);
         return;
     }

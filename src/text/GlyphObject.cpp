@@ -107,6 +107,12 @@ void GlyphObject::RemoveFromStory()
         story->DeleteText(position, position + 1);
 }
 
+std::unique_ptr<DrawObject> GlyphObject::ExchangeObject(std::unique_ptr<DrawObject> object)
+{
+    std::swap(m_object, object);
+    return object;
+}
+
 CRect GlyphObject::GetBox() const
 {
     return m_object ? m_object->GetBBox(true) : CRect();

@@ -35,6 +35,8 @@ public:
     DrawObject* GetObject() const override { return m_object.get(); }
     // Holds the object; the one held before is deleted.
     void SetObject(std::unique_ptr<DrawObject> object);
+    // Anchors the object and hands back the one it replaces.
+    std::unique_ptr<DrawObject> ExchangeObject(std::unique_ptr<DrawObject> object);
     KendrelDoc* GetDocument() const { return m_document; }
     // The story of the document's text that holds the glyph, and where; null
     // when none does.

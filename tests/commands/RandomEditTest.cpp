@@ -118,3 +118,33 @@ TEST(RandomEdits, LineAndBorderEditsUndoneGiveBackTheSite)
     vt::test::RandomEditor editor(d, 20261219, {0, 1, 2, 3, 5, 6, 19, 30, 31, 40, 40, 41, 41});
     UndoAllAndRedoAll(d, editor, 600);
 }
+
+// Pages copied onto other pages of the site and the publication turned, with
+// objects resized or not, among moves, deletions, groups and page edits.
+TEST(RandomEdits, PageCopiesAndTurnsUndoneGiveBackTheSite)
+{
+    CmdDoc d(4, 100000);
+    vt::test::FillSite(d, 4);
+    vt::test::RandomEditor editor(d, 20261220, {0, 2, 4, 5, 6, 14, 15, 42, 42, 42});
+    UndoAllAndRedoAll(d, editor, 400);
+}
+
+// Objects dragged about the object tree, in and out of groups, among
+// groupings, ungroupings, moves and turns.
+TEST(RandomEdits, ReorderedObjectsUndoneGiveBackTheSite)
+{
+    CmdDoc d(3, 100000);
+    vt::test::FillSite(d, 12);
+    vt::test::RandomEditor editor(d, 20261221, {0, 2, 5, 5, 6, 43, 43, 43});
+    UndoAllAndRedoAll(d, editor, 600);
+}
+
+// Pages inserted, deleted, cloned and moved among site-tree moves,
+// additions and deletions, on a site whose tree nests pages.
+TEST(RandomEdits, PageAndSiteTreeEditsUndoneGiveBackTheTree)
+{
+    CmdDoc d(30, 100000);
+    vt::test::FillSite(d, 4);
+    vt::test::RandomEditor editor(d, 7, {14, 37});
+    UndoAllAndRedoAll(d, editor, 1500);
+}

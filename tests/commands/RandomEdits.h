@@ -39,6 +39,7 @@
 #include "commands/objects/ObStyleCmd.h"
 #include "commands/objects/ObjectStyleDetachCmd.h"
 #include "commands/objects/OutlineEdgesCmd.h"
+#include "commands/objects/ReorderObjectsCmd.h"
 #include "commands/objects/ReplaceObject.h"
 #include "commands/objects/WebExportInfoCmd.h"
 #include "attributes/WebExportInfo.h"
@@ -50,7 +51,9 @@
 #include "commands/pages/DeletePageCmd.h"
 #include "commands/pages/GuideCmd.h"
 #include "commands/pages/InsertPageCmd.h"
+#include "commands/pages/CopyPageCmd.h"
 #include "commands/pages/LayerCmd.h"
+#include "commands/pages/PageSizeCmd.h"
 #include "commands/pages/MovePageCmd.h"
 #include "commands/site/AddWebPageCmd.h"
 #include "commands/site/CloneSpreadCmd.h"
@@ -225,6 +228,8 @@ public:
         // Kinds beyond the picture kinds run only when asked for.
         case 40: LineStyle(); break;
         case 41: Borders(); break;
+        case 42: WholePages(); break;
+        case 43: Reorder(); break;
         default: Furniture(); break;
         }
         return kind;
@@ -429,6 +434,37 @@ private:
             m_d.Run(Kernel::CPtr<DocumentCmd>(new MovePageCmd(&m_d.doc, Pick(count), Pick(count))));
             break;
         }
+    }
+
+    // Objects (group members too) dropped onto a layer, into or next to a
+    // group's member, or next to another object, as the object browser does.
+    void Reorder()
+    {
+        const std::vector<DrawObject*> objects = TopObjects();
+        if (objects.empty())
+            return;
+        auto pick = [&]() -> DrawObject* {
+            DrawObject* o = objects[Pick(objects.size())];
+            if (o->IsGroup() && o->GetFirstChild() && Pick(2) == 0)
+                return DrawObject::AsDrawObject(o->GetFirstChild());
+            return o;
+        };
+        Selection dragged(&m_d.doc);
+        for (int i = 1 + Pick(2); i > 0; --i)
+            dragged.Add(pick());
+        DrawObject* target = Pick(4) == 0 ? dragged.GetObjectAt(0)->GetLayer() : pick();
+        m_d.Run(Kernel::CPtr<DocumentCmd>(new ReorderObjectsCmd(target, dragged, Pick(2) == 0)));
+    }
+
+    // Pages copied onto others and the publication turned.
+    void WholePages()
+    {
+        const int count = m_d.model->GetPageCount();
+        if (Pick(3) == 0) {
+            m_d.Run(Kernel::CPtr<DocumentCmd>(new PageSizeCmd(&m_d.doc, Pick(2) == 0, Pick(2) == 0)));
+            return;
+        }
+        m_d.Run(Kernel::CPtr<DocumentCmd>(new CopyPageCmd(&m_d.doc, Pick(count), &m_d.doc, Pick(count))));
     }
 
     void Furniture()

@@ -9,6 +9,7 @@
 #include "document/Selection.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
+#include "objects/TreeConnection.h"
 #include "objects/WrapStyles.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,26 @@ TEST(SpreadTextWrap, ChangesReachOnlyTheFramesInvolvedUnlessAShapeMoved)
     d.doc.GetMasterSpread(0)->UpdateTextWrap(true, nullptr);
     EXPECT_EQ(masterFrame->reflows, 1);
     EXPECT_EQ(a->reflows, 2);
+}
+
+TEST(SpreadTextWrap, ASpreadNamedInTheSelectionRefreshesWholeAndReachesThePagesOfAMaster)
+{
+    WrapDoc d;
+    const CRect inside(d.page.left + 1000, d.page.top + 1000, d.page.left + 9000, d.page.top + 9000);
+    RecordingFrame* frame = d.AddFrame(inside);
+    d.spread->UpdateTextWrap(true, nullptr);
+    ASSERT_EQ(frame->shapes.back().shape, d.masterShape);
+
+    // The master's last wrap shape goes: the page must stop flowing around it.
+    Spread* master = d.doc.GetMasterSpread(0);
+    std::unique_ptr<TreeConnection> record = d.masterShape->Disconnect();
+    Selection named(&d.doc, master);
+    master->UpdateTextWrapForSelection(&named);
+    std::vector<DrawObject*> got;
+    for (const auto& e : frame->shapes)
+        got.push_back(e.shape);
+    EXPECT_EQ(got, (std::vector<DrawObject*>{d.shape}));
+    record->Restore();
 }
 
 TEST(SpreadLabels, ObjectsBearingALabelAreGatheredAtAnyDepth)

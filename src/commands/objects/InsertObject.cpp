@@ -88,12 +88,16 @@ void InsertObject::Undo()
     Hint(CmdHint::kHideFeedback);
     Hint(CmdHint::kRemoving);
     DrawObject* parent = m_object->GetDrawParent();
+    // Only the spread the object leaves re-flows around it.
+    Selection spread(m_document);
+    if (DrawObject* s = m_object->GetSpread())
+        spread.Add(s);
     m_record = m_object->Disconnect();
     InvalidateBoxesUpwards(parent);
     m_object->NotifyRemoved();
     Hint(CmdHint::kShowFeedback);
     m_document->OnHint(CmdHint::kObjectsChanged, nullptr);
-    m_document->OnHint(CmdHint::kWrapChanged, nullptr);
+    m_document->OnHint(CmdHint::kWrapChanged, &spread);
 }
 
 void InsertObject::Redo()

@@ -1,7 +1,10 @@
 #include "commands/objects/TreeMoves.h"
 
+#include "commands/objects/SelectionWalk.h"
+#include "document/Selection.h"
 #include "objects/DrawObject.h"
 #include "objects/TreeConnection.h"
+#include "objects/shapes/GroupObject.h"
 
 TreeMoves::TreeMoves() = default;
 TreeMoves::TreeMoves(TreeMoves&&) noexcept = default;
@@ -25,4 +28,25 @@ void TreeMoves::RestoreAll()
 void TreeMoves::Clear()
 {
     m_places.clear();
+}
+
+void DissolveGroup(GroupObject& group, TreeMoves& moves, Selection* freed)
+{
+    const O2DLtGeneral local = group.GetLocalTransform();
+    while (auto* child = DrawObject::AsDrawObject(group.GetFirstChild())) {
+        moves.Note(child);
+        // Out first: the tree refuses to put a node before its own parent.
+        child->Unlink();
+        group.InsertBefore(child);
+        child->SetAttachedToRight(group.IsAttachedToRight());
+        child->SetAttachedToBottom(group.IsAttachedToBottom());
+        child->Transform(local);
+        if (freed)
+            freed->Add(child);
+    }
+    moves.Note(&group);
+    DrawObject* parent = group.GetDrawParent();
+    group.Unlink();
+    InvalidateBoxesUpwards(parent);
+    group.NotifyRemoved();
 }

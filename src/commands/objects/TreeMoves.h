@@ -7,6 +7,8 @@
 #include <vector>
 
 class DrawObject;
+class GroupObject;
+class Selection;
 class TreeConnection;
 
 class TreeMoves {
@@ -25,3 +27,8 @@ public:
 private:
     std::vector<std::unique_ptr<TreeConnection>> m_places;
 };
+
+// The group's members move out before it, taking its transform and its
+// attachment, and the group leaves the tree; every move is noted. The
+// members are added to `freed` when given.
+void DissolveGroup(GroupObject& group, TreeMoves& moves, Selection* freed);

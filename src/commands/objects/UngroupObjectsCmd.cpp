@@ -37,22 +37,7 @@ void UngroupObjectsCmd::Redo()
         auto* group = dynamic_cast<GroupObject*>(o);
         if (!group || !group->GetParent())
             continue;
-        const O2DLtGeneral local = group->GetLocalTransform();
-        while (auto* child = DrawObject::AsDrawObject(group->GetFirstChild())) {
-            m_moves.Note(child);
-            // Out first: the tree refuses to put a node before its own parent.
-            child->Unlink();
-            group->InsertBefore(child);
-            child->SetAttachedToRight(group->IsAttachedToRight());
-            child->SetAttachedToBottom(group->IsAttachedToBottom());
-            child->Transform(local);
-            freed.Add(child);
-        }
-        m_moves.Note(group);
-        DrawObject* parent = group->GetDrawParent();
-        group->Unlink();
-        InvalidateBoxesUpwards(parent);
-        group->NotifyRemoved();
+        DissolveGroup(*group, m_moves, &freed);
         m_groups.push_back(group);
     }
     m_inTree = false;

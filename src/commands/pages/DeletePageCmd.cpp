@@ -12,6 +12,15 @@ DeletePageCmd::DeletePageCmd(KendrelDoc* document, int firstPage, int pageCount)
 {
 }
 
+void DeletePageCmd::NoteSitePlaces()
+{
+    // The pages' nodes come back where they stood, with their children.
+    std::vector<Spread*> spreads;
+    for (int i = m_firstPage; i < m_firstPage + m_pageCount; ++i)
+        spreads.push_back(m_document->GetSpreadFromModel(i));
+    m_sitePlaces.Note(*m_document, spreads);
+}
+
 void DeletePageCmd::Do()
 {
     DocModel* model = Model();
@@ -21,6 +30,7 @@ void DeletePageCmd::Do()
     if (m_firstPage < 0 || m_firstPage >= model->GetPageCount())
         return;
     m_pageCount = std::min(m_pageCount, model->GetPageCount() - m_firstPage);
+    NoteSitePlaces();
     m_document->OnHint(CmdHint::kRemoving, nullptr);
     for (int i = m_firstPage + m_pageCount - 1; i >= m_firstPage; --i)
         m_positions.push_back(model->RemovePages(i, nullptr));
@@ -41,6 +51,7 @@ void DeletePageCmd::Undo()
     // Removed last first: put back first removed last.
     for (auto it = m_positions.rbegin(); it != m_positions.rend(); ++it)
         it->Restore();
+    m_sitePlaces.Restore();
     m_undone = true;
     SendPagesHint(CmdHint::kPagesAdded, m_firstPage, m_pageCount);
 }
@@ -49,6 +60,7 @@ void DeletePageCmd::Redo()
 {
     if (m_pageCount < 1 || !m_undone)
         return;
+    NoteSitePlaces();
     m_document->OnHint(CmdHint::kRemoving, nullptr);
     for (PagePosition& position : m_positions)
         position.Remove();

@@ -2,6 +2,7 @@
 // Deletes a run of pages. A site never ends without a page: deleting every
 // page puts one blank page in their place, which undo takes out again.
 #include "commands/pages/PageCmd.h"
+#include "commands/pages/SitePagePlaces.h"
 
 class DeletePageCmd : public PageCmd {
 public:
@@ -12,7 +13,10 @@ public:
     void Redo() override;
 
 private:
+    void NoteSitePlaces();
+
     bool m_blankInserted = false;
     bool m_undone = false;
     PagePosition m_blankPosition;
+    SitePagePlaces m_sitePlaces;
 };

@@ -3,6 +3,7 @@
 #include "commands/CmdHints.h"
 #include "document/Layer.h"
 #include "document/LayerInfo.h"
+#include "document/Page.h"
 #include "document/Selection.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
@@ -50,6 +51,17 @@ void LayerCmd::Hint(int hint) const
 {
     if (KendrelDoc* document = m_spread ? m_spread->GetDocument() : nullptr)
         document->OnHint(hint, nullptr);
+}
+
+void LayerCmd::HintSpreadWrap() const
+{
+    // A layer that comes or goes changes the wrap of its own spread alone
+    // (settings shared with sister layers are another matter: see
+    // SwapSettings).
+    if (KendrelDoc* document = m_spread ? m_spread->GetDocument() : nullptr) {
+        Selection spread(document, m_spread);
+        document->OnHint(CmdHint::kWrapChanged, &spread);
+    }
 }
 
 Layer* LayerCmd::LayerAt(int index) const
@@ -111,10 +123,46 @@ void LayerCmd::SwapSettings()
     Hint(CmdHint::kWrapChanged);
 }
 
+std::vector<Spread*> LayerCmd::PageMasters() const
+{
+    std::vector<Spread*> masters;
+    for (int i = 0; i < m_spread->GetPageCount(); ++i)
+        masters.push_back(m_spread->GetPage(i) ? m_spread->GetPage(i)->GetMasterSpread() : nullptr);
+    return masters;
+}
+
+void LayerCmd::SwapPageMasters(std::vector<Spread*> before)
+{
+    // A page keeps the master its layers last gave it; a layer coming back
+    // does not give it again, so each run puts back what the pages showed
+    // before the run it reverses.
+    if (m_kind != kEdit && m_pageMasters.size() == before.size())
+        for (size_t i = 0; i < before.size(); ++i)
+            if (Page* page = m_spread->GetPage(static_cast<int>(i)))
+                page->SetMasterSpread(m_pageMasters[i]);
+    m_pageMasters = std::move(before);
+}
+
 void LayerCmd::Redo()
 {
     if (!m_spread)
         return;
+    std::vector<Spread*> before = PageMasters();
+    Apply();
+    SwapPageMasters(std::move(before));
+}
+
+void LayerCmd::Undo()
+{
+    if (!m_spread)
+        return;
+    std::vector<Spread*> before = PageMasters();
+    Revert();
+    SwapPageMasters(std::move(before));
+}
+
+void LayerCmd::Apply()
+{
     switch (m_kind) {
     case kAdd:
         InsertLayer();
@@ -130,7 +178,7 @@ void LayerCmd::Redo()
         }
         m_removed = RemoveLayer(m_index);
         Hint(kLayersChanged);
-        Hint(CmdHint::kWrapChanged);
+        HintSpreadWrap();
         break;
     case kEdit:
         SwapSettings();
@@ -140,10 +188,8 @@ void LayerCmd::Redo()
     }
 }
 
-void LayerCmd::Undo()
+void LayerCmd::Revert()
 {
-    if (!m_spread)
-        return;
     switch (m_kind) {
     case kAdd:
         if (m_newLayer && m_newLayer->GetParent()) {
@@ -164,7 +210,7 @@ void LayerCmd::Undo()
             m_removed.reset();
         }
         Hint(kLayersChanged);
-        Hint(CmdHint::kWrapChanged);
+        HintSpreadWrap();
         break;
     case kEdit:
         SwapSettings();

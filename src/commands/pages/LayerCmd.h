@@ -5,6 +5,7 @@
 #include "commands/DocumentCmd.h"
 
 #include <memory>
+#include <vector>
 
 class Layer;
 class LayerInfo;
@@ -33,6 +34,11 @@ private:
     void InsertLayer();
     void SwapSettings();
     void Hint(int hint) const;
+    void HintSpreadWrap() const;
+    void Apply();
+    void Revert();
+    std::vector<Spread*> PageMasters() const;
+    void SwapPageMasters(std::vector<Spread*> before);
 
     Spread* m_spread; // not owned
     int m_kind;
@@ -43,6 +49,7 @@ private:
     bool m_undone = false;
     std::unique_ptr<TreeConnection> m_removed; // a deleted layer, owned
     std::wstring m_deletedName;
+    std::vector<Spread*> m_pageMasters; // what the pages showed before the last run
 };
 
 // Puts the layers of a spread in a given order; undo and redo swap orders.

@@ -5,8 +5,8 @@
 #include "document/ObjectPositions.h"
 #include "document/Page.h"
 #include "document/Spread.h"
-#include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
+
 
 MovePageCmd::MovePageCmd(KendrelDoc* document, int source, int destination)
     : PageCmd(document, destination, 1), m_source(source)
@@ -41,6 +41,10 @@ void MovePageCmd::MovePage(int from, int to)
 
 void MovePageCmd::Redo()
 {
+    // The site tree follows the new page order; undo gives back the tree
+    // that was, the page's children under its node again.
+    if (CanMove())
+        m_sitePlaces.Note(*m_document, {m_document->GetSpread(m_source)});
     MovePage(m_source, m_firstPage);
     m_document->OnHint(CmdHint::kPagesMoved, nullptr);
 }
@@ -48,5 +52,6 @@ void MovePageCmd::Redo()
 void MovePageCmd::Undo()
 {
     MovePage(m_firstPage, m_source);
+    m_sitePlaces.Restore();
     m_document->OnHint(CmdHint::kPagesMoved, nullptr);
 }

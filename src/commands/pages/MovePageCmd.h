@@ -3,6 +3,7 @@
 // moves, so every object on it, and every command on the stack that points
 // at it, keeps the same spread through any number of undos and redos.
 #include "commands/pages/PageCmd.h"
+#include "commands/pages/SitePagePlaces.h"
 
 class MovePageCmd : public PageCmd {
 public:
@@ -19,4 +20,5 @@ private:
     void MovePage(int from, int to);
 
     int m_source;
+    SitePagePlaces m_sitePlaces; // the moved page's node before the last run
 };

@@ -1,6 +1,7 @@
 // The site's page tree following the page commands, their undo and redo,
 // and a save and reopen of the document.
 #include "../CommandTestDoc.h"
+#include "../SameSaved.h"
 
 #include "attributes/WebPageProperties.h"
 #include "commands/pages/DeletePageCmd.h"
@@ -70,23 +71,44 @@ TEST(SiteTreeFollowsPages, InsertDeleteAndMoveThroughTheCommandsAndTheirUndo)
     EXPECT_EQ(Outline(doc), L"P0 N P2");
     ExpectEveryPageListed(doc);
     ASSERT_TRUE(s.d.Stack().Undo());
-    EXPECT_EQ(Outline(doc), L"P0 N P1 P2");
+    EXPECT_EQ(Outline(doc), L"P0 N P1(P2)") << "back in its place, its child under it again";
     EXPECT_EQ(s.Node(2)->GetUid(), p1Uid) << "the same node comes back";
 
     // Moving the home page keeps it the home page.
     s.d.Run(MakeCmd(new MovePageCmd(&doc, 0, 3)));
-    EXPECT_EQ(Outline(doc), L"N P1 P2 P0");
+    EXPECT_EQ(Outline(doc), L"N P1(P2 P0)");
     EXPECT_EQ(s.site->GetHomePage(), home);
     ExpectEveryPageListed(doc);
 
     ASSERT_TRUE(s.d.Stack().Undo()); // the move
-    EXPECT_EQ(Outline(doc), L"P0 N P1 P2");
+    EXPECT_EQ(Outline(doc), L"P0 N P1(P2)");
     EXPECT_EQ(s.site->GetHomePage(), home);
     ASSERT_TRUE(s.d.Stack().Undo()); // the insertion (the undone deletion left the stack)
-    EXPECT_EQ(Outline(doc), L"P0 P1 P2");
+    EXPECT_EQ(Outline(doc), L"P0 P1(P2)");
     ASSERT_TRUE(s.d.Stack().Redo());
-    EXPECT_EQ(Outline(doc), L"P0 N P1 P2");
+    EXPECT_EQ(Outline(doc), L"P0 N P1(P2)");
     ExpectEveryPageListed(doc);
+}
+
+TEST(SiteTreeFollowsPages, UndoingAMoveGivesBackTheTreeWithThePagesChildrenUnderIt)
+{
+    PagedSite s;
+    KendrelDoc& doc = s.d.doc;
+    // The home page named outright (a site without one names its first page
+    // when first asked), so that the saved forms compare.
+    ASSERT_EQ(s.site->GetHomePage(), s.Node(0));
+    const std::string before = s.d.Saved();
+    s.d.Run(MakeCmd(new MovePageCmd(&doc, 1, 0)));
+    EXPECT_EQ(Outline(doc), L"P1 P0 P2") << "the tree follows the pages; the child stays in its parent's place";
+    const std::string after = s.d.Saved();
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(s.d.Stack().Undo());
+        EXPECT_EQ(Outline(doc), L"P0 P1(P2)");
+        EXPECT_TRUE(vt::test::SameSaved(s.d.Saved(), before));
+        ASSERT_TRUE(s.d.Stack().Redo());
+        EXPECT_EQ(Outline(doc), L"P1 P0 P2");
+        EXPECT_TRUE(vt::test::SameSaved(s.d.Saved(), after));
+    }
 }
 
 TEST(SiteTreeFollowsPages, DeletingEveryPageListsTheBlankOneAndUndoBringsThemBack)
@@ -99,7 +121,7 @@ TEST(SiteTreeFollowsPages, DeletingEveryPageListsTheBlankOneAndUndoBringsThemBac
     ASSERT_NE(s.site->GetRoot().GetFirstChildNode(), nullptr);
     EXPECT_EQ(s.site->GetRoot().GetFirstChildNode()->GetNextSiblingNode(), nullptr);
     ASSERT_TRUE(s.d.Stack().Undo());
-    EXPECT_EQ(Outline(doc), L"P0 P1 P2");
+    EXPECT_EQ(Outline(doc), L"P0 P1(P2)");
     EXPECT_EQ(s.site->GetHomePage(), s.Node(0));
     ExpectEveryPageListed(doc);
 }

@@ -6,6 +6,7 @@
 #include "cmdtargets/gui/WxCommandPrompt.h"
 #include "platform/common/OCStringConv.h"
 #include "app/gui/FontReviewDlg.h"
+#include "app/gui/PageFindReplaceDlg.h"
 #include "app/sitemanager/gui/WebSiteManager.h"
 #include "app/gui/SaveDefaultsDlg.h"
 #include "app/settings/DocAttributesMgr.h"
@@ -114,6 +115,11 @@ void InstallDesignServices(wxWindow* mainWindow, bool wizardMode)
             return;
         KendrelView* shown = &view;
         LayerPreviewDlg::Toggle(window, *view.GetDocument(), [shown] { return shown->GetCurrentSpread(); }, layer);
+    });
+    KendrelView::SetFindReplaceShower([](KendrelView& view) {
+        auto* window = dynamic_cast<KendrelViewWindow*>(view.GetHost());
+        if (window && view.GetDocument())
+            PageFindReplaceDlg::ShowFor(window, *view.GetDocument(), view);
     });
     SelectTool::SetWizardMode(wizardMode);
     DecorationTool::SetPictureChooser([](KendrelDoc*) { return ChooseDecorationPicture(CommandPrompt()); });

@@ -7,6 +7,7 @@
 #include "cmdtargets/gui/ObjectSizeDialog.h"
 #include "cmdtargets/gui/SendToLayerDlg.h"
 #include "cmdtargets/gui/WxClipboard.h"
+#include "ui/gui/InsertSymbolDlg.h"
 
 #include <wx/arrstr.h>
 #include <wx/colordlg.h>
@@ -105,6 +106,19 @@ bool WxCommandPrompt::ChooseLayer(LayerChoice& choice)
 {
     SendToLayerDlg dialog(m_parent, choice);
     return AskWith(dialog, choice.chosen, [](const SendToLayerDlg& d) { return d.GetChosen(); });
+}
+
+bool WxCommandPrompt::ChooseSymbol(SymbolChoice& choice)
+{
+    // The dialog opens on the face of the text the symbol goes into.
+    InsertSymbol symbol;
+    symbol.face = choice.face;
+    // A bare glyph has no character to put into text.
+    if (!InsertSymbolDlg::Choose(m_parent, symbol) || symbol.code == 0)
+        return false;
+    choice.code = static_cast<wchar_t>(symbol.code);
+    choice.face = symbol.face;
+    return true;
 }
 
 void InstallCommandTargetsGui(wxWindow* parent)

@@ -18,6 +18,7 @@ public:
     bool ChooseSameSize(SizeChoice& choice) override;
     bool ConfirmDeletePage(DeletePageChoice& choice) override;
     bool ChooseLayer(LayerChoice& choice) override;
+    bool ChooseSymbol(SymbolChoice& choice) override;
 
 private:
     wxWindow* m_parent;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class FillChoice;
+
 class ICommandPrompt {
 public:
     struct PictureChoice {
@@ -83,6 +85,8 @@ public:
     virtual bool ConfirmDeletePage(DeletePageChoice& /*choice*/) { return false; }
     virtual bool ChooseLayer(LayerChoice& /*choice*/) { return false; }
     virtual bool ChooseSymbol(SymbolChoice& /*choice*/) { return false; }
+    // The Fill or, for a transparency's choice, the Transparency dialog.
+    virtual bool EditFill(FillChoice& /*choice*/) { return false; }
 };
 
 // Not owned; null removes it.

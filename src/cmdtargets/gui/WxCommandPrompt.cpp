@@ -7,6 +7,7 @@
 #include "cmdtargets/gui/ObjectSizeDialog.h"
 #include "cmdtargets/gui/SendToLayerDlg.h"
 #include "cmdtargets/gui/WxClipboard.h"
+#include "ui/gui/FillDlg.h"
 #include "ui/gui/InsertSymbolDlg.h"
 
 #include <wx/arrstr.h>
@@ -119,6 +120,12 @@ bool WxCommandPrompt::ChooseSymbol(SymbolChoice& choice)
     choice.code = static_cast<wchar_t>(symbol.code);
     choice.face = symbol.face;
     return true;
+}
+
+bool WxCommandPrompt::EditFill(FillChoice& choice)
+{
+    FillDlg dialog(m_parent, choice);
+    return AskWith(dialog, choice, [](const FillDlg& d) { return d.GetChoice(); });
 }
 
 void InstallCommandTargetsGui(wxWindow* parent)

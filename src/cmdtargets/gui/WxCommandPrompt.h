@@ -19,6 +19,7 @@ public:
     bool ConfirmDeletePage(DeletePageChoice& choice) override;
     bool ChooseLayer(LayerChoice& choice) override;
     bool ChooseSymbol(SymbolChoice& choice) override;
+    bool EditFill(FillChoice& choice) override;
 
 private:
     wxWindow* m_parent;

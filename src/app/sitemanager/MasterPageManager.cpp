@@ -113,12 +113,31 @@ std::vector<MasterPageManager::LayerRow> MasterPageManager::RowsForPages(const s
     return RowsFor(common);
 }
 
-bool MasterPageManager::ApplyToPages(const std::vector<int>& spreadIndexes, const std::vector<LayerRow>& rows)
+std::vector<int32_t> MasterPageManager::OrderOf(const std::vector<LayerRow>& rows)
 {
-    std::vector<int32_t> wanted;
+    std::vector<int32_t> order;
     for (const LayerRow& row : rows)
         if (row.checked || row.id == kContents)
-            wanted.push_back(row.id);
+            order.push_back(row.id);
+    return order;
+}
+
+std::wstring MasterPageManager::DescribeOrder(const std::vector<int32_t>& order) const
+{
+    std::wstring text;
+    bool master = false;
+    for (int32_t id : order) {
+        if (id != kContents && (id < 0 || id >= GetMasterCount()))
+            continue;
+        master = master || id != kContents;
+        text += (text.empty() ? L"" : L", ") + RowName(id);
+    }
+    return master ? text : std::wstring(L"(none)");
+}
+
+bool MasterPageManager::ApplyToPages(const std::vector<int>& spreadIndexes, const std::vector<LayerRow>& rows)
+{
+    const std::vector<int32_t> wanted = OrderOf(rows);
     ManagerTransaction transaction(m_document, L"Edit master layers");
     for (int index : spreadIndexes) {
         Spread* page = m_document.GetSpread(index);

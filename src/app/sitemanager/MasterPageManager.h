@@ -41,13 +41,20 @@ public:
     // masters in the same order, else the contents alone checked and every
     // master unchecked.
     std::vector<LayerRow> RowsForPages(const std::vector<int>& spreadIndexes) const;
+    // The rows of an order: its entries checked, then the masters it leaves
+    // out, unchecked.
+    std::vector<LayerRow> RowsFor(const std::vector<int32_t>& order) const;
+    // The checked rows' order; the contents always in it.
+    static std::vector<int32_t> OrderOf(const std::vector<LayerRow>& rows);
+    // "Master A, Contents", skipping masters that no longer exist; "(none)"
+    // when no master is named.
+    std::wstring DescribeOrder(const std::vector<int32_t>& order) const;
     // Gives every page the checked rows' order (the contents always stay);
     // one undo step over all pages; false when no page changed.
     bool ApplyToPages(const std::vector<int>& spreadIndexes, const std::vector<LayerRow>& rows);
 
 private:
     std::wstring RowName(int32_t id) const;
-    std::vector<LayerRow> RowsFor(const std::vector<int32_t>& order) const;
 
     KendrelDoc& m_document;
 };

@@ -2,9 +2,11 @@
 
 #include "app/sitemanager/ManagerPixels.h"
 #include "app/sitemanager/ManagerTransaction.h"
+#include "app/sitemanager/MasterPageManager.h"
 #include "attributes/WebPageProperties.h"
 #include "commands/pages/ChangePageSizeCmd.h"
 #include "commands/pages/LayerCmd.h"
+#include "commands/pages/WebMasterLayerCmd.h"
 #include "commands/site/WebPagePropertiesCmd.h"
 #include "commands/site/WebTreeCmd.h"
 #include "document/Layer.h"
@@ -42,6 +44,9 @@ void WebPageManagerGeneralRows::Fill(KendrelDoc& document, Row& row)
     row.height = rect.Height() / ManagerPixels::kUnitsPerPixel;
     const LayerInfo* info = PrimaryInfo(spread);
     row.selectionColour = info ? info->GetColour() : kDefaultSelectionColour;
+    row.loadedMasters = MasterPageManager::PageOrder(*document.GetSpread(row.pageIndex));
+    row.editedMasters = row.loadedMasters;
+    row.mastersText = MasterPageManager(document).DescribeOrder(row.loadedMasters);
 }
 
 bool WebPageManagerGeneralRows::SetNavigation(size_t row, bool on)
@@ -77,6 +82,19 @@ void WebPageManagerGeneralRows::SetSelectionColour(size_t row, uint32_t colour)
     Row& r = GetRows().at(row);
     r.selectionColour = colour & 0xFFFFFFu;
     r.Mark(kSelectionColour);
+}
+
+void WebPageManagerGeneralRows::SetMasters(KendrelDoc& document, size_t row, const std::vector<int32_t>& masters)
+{
+    Row& r = GetRows().at(row);
+    r.editedMasters = masters;
+    r.mastersText = MasterPageManager(document).DescribeOrder(masters);
+    r.Mark(kMasters);
+}
+
+void WebPageManagerGeneralRows::SetMastersOfTicked(KendrelDoc& document, const std::vector<int32_t>& masters)
+{
+    ForTicked([&](size_t row) { SetMasters(document, row, masters); });
 }
 
 void WebPageManagerGeneralRows::SetNavigationOfTicked(bool on)
@@ -119,6 +137,8 @@ int WebPageManagerGeneralRows::Apply(KendrelDoc& document)
             properties->SetCentre(row.alignment);
         if (properties->GetGroups() != 0)
             transaction.Run(std::move(properties));
+        if (row.IsModified(kMasters) && row.editedMasters != row.loadedMasters)
+            transaction.Run(new WebMasterLayerCmd(&spread, row.loadedMasters, row.editedMasters));
         if ((row.IsModified(kWidth) || row.IsModified(kHeight)) && row.width >= 1 && row.height >= 1) {
             const CRect rect = spread.GetPageRect(0);
             const int32_t width = row.width * ManagerPixels::kUnitsPerPixel;

@@ -4,6 +4,7 @@
 #include "../../commands/SameSaved.h"
 
 #include "app/sitemanager/ManagerPixels.h"
+#include "app/sitemanager/MasterPageManager.h"
 #include "app/sitemanager/WebPageManagerGeneralRows.h"
 #include "app/sitemanager/WebPageManagerNamingRows.h"
 #include "attributes/WebPageProperties.h"
@@ -136,6 +137,34 @@ TEST(WebPageManagerGeneralRows, ApplyWritesOneUndoStepAndNothingWhenNothingChang
     EXPECT_TRUE(vt::test::SameSaved(d.Saved(), after));
     check();
     EXPECT_EQ(rows.Apply(d.doc), 0) << "applied marks are cleared";
+}
+
+TEST(WebPageManagerGeneralRows, TheMasterPagesColumnShowsAndSetsEachPagesMasters)
+{
+    CmdDoc d(3);
+    MasterPageManager masters(d.doc);
+    masters.AddMaster();
+    constexpr int32_t own = MasterPageManager::kContents;
+    WebPageManagerGeneralRows rows;
+    rows.Populate(d.doc, {1, 2}, false);
+    const auto& r = rows.GetRows();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[1].loadedMasters, (std::vector<int32_t>{own, 0}));
+    EXPECT_EQ(r[1].mastersText, L"Contents, Master A");
+
+    rows.SetMasters(d.doc, 0, {own, 0}); // as it was: nothing to write
+    EXPECT_EQ(rows.Apply(d.doc), 0);
+    rows.SetMastersOfTicked(d.doc, {1, own, 7});
+    EXPECT_EQ(r[2].mastersText, L"Master B, Contents") << "a master that does not exist is left out";
+    EXPECT_EQ(r[0].mastersText, L"Contents, Master A") << "not ticked";
+    rows.SetMasters(d.doc, 0, {own});
+    EXPECT_EQ(r[0].mastersText, L"(none)");
+    EXPECT_EQ(rows.Apply(d.doc), 3);
+    EXPECT_EQ(MasterPageManager::PageOrder(*d.doc.GetSpread(0)), (std::vector<int32_t>{own}));
+    EXPECT_EQ(MasterPageManager::PageOrder(*d.doc.GetSpread(1)), (std::vector<int32_t>{1, own}));
+    ASSERT_TRUE(d.Stack().Undo());
+    EXPECT_EQ(MasterPageManager::PageOrder(*d.doc.GetSpread(1)), (std::vector<int32_t>{own, 0}));
+    EXPECT_EQ(MasterPageManager::PageOrder(*d.doc.GetSpread(0)), (std::vector<int32_t>{own, 0}));
 }
 
 TEST(WebPageManagerNamingRows, NamesTitlesAndFileNames)

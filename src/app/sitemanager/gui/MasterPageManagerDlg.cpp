@@ -1,14 +1,14 @@
 #include "app/sitemanager/gui/MasterPageManagerDlg.h"
 
+#include "app/sitemanager/gui/MasterOrderList.h"
+
 #include <wx/button.h>
-#include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include <utility>
 
 const wchar_t MasterPageManagerDlg::kAllPagesQuestion[] =
     L"This will apply the master page settings to all pages. Do you wish to continue?";
@@ -24,7 +24,7 @@ MasterPageManagerDlg::MasterPageManagerDlg(wxWindow* parent, KendrelDoc& documen
     m_delete = new wxButton(this, wxID_ANY, "&Delete...");
     m_view = new wxButton(this, wxID_ANY, "&View");
     m_pages = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxSize(240, -1));
-    m_layers = new wxCheckListBox(this, wxID_ANY, wxDefaultPosition, wxSize(240, 180));
+    m_layers = new MasterOrderList(this);
     m_up = new wxButton(this, wxID_ANY, "&Up");
     m_down = new wxButton(this, wxID_ANY, "Do&wn");
     m_set = new wxButton(this, wxID_ANY, "&Set");
@@ -36,12 +36,6 @@ MasterPageManagerDlg::MasterPageManagerDlg(wxWindow* parent, KendrelDoc& documen
     m_view->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ViewSelected(); });
     m_pages->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { ChoosePage(event.GetSelection()); });
     m_layers->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { UpdateButtons(); });
-    m_layers->Bind(wxEVT_CHECKLISTBOX, [this](wxCommandEvent& event) {
-        const int item = event.GetInt();
-        // The page's own contents always show.
-        if (item >= 0 && size_t(item) < m_rows.size() && m_rows[size_t(item)].id == MasterPageManager::kContents)
-            m_layers->Check(static_cast<unsigned>(item), true);
-    });
     m_up->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MoveRow(-1); });
     m_down->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MoveRow(1); });
     m_set->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SetOrder(); });
@@ -115,12 +109,7 @@ std::vector<int> MasterPageManagerDlg::ChosenPages() const
 void MasterPageManagerDlg::FillLayers()
 {
     const std::vector<int> pages = ChosenPages();
-    m_rows = pages.size() == 1 ? m_manager.RowsForPage(pages.front()) : m_manager.RowsForPages(pages);
-    m_layers->Clear();
-    for (const MasterPageManager::LayerRow& row : m_rows) {
-        const int item = m_layers->Append(row.name);
-        m_layers->Check(static_cast<unsigned>(item), row.checked);
-    }
+    m_layers->SetRows(pages.size() == 1 ? m_manager.RowsForPage(pages.front()) : m_manager.RowsForPages(pages));
     UpdateButtons();
 }
 
@@ -140,10 +129,7 @@ std::vector<int> MasterPageManagerDlg::SelectedMasters() const
 
 std::vector<MasterPageManager::LayerRow> MasterPageManagerDlg::GetRows() const
 {
-    std::vector<MasterPageManager::LayerRow> rows = m_rows;
-    for (size_t i = 0; i < rows.size(); ++i)
-        rows[i].checked = m_layers->IsChecked(static_cast<unsigned>(i));
-    return rows;
+    return m_layers->GetRows();
 }
 
 void MasterPageManagerDlg::UpdateButtons()
@@ -151,9 +137,8 @@ void MasterPageManagerDlg::UpdateButtons()
     const size_t masters = SelectedMasters().size();
     m_delete->Enable(masters > 0);
     m_view->Enable(masters == 1 && m_shower != nullptr);
-    const int row = m_layers->GetSelection();
-    m_up->Enable(row > 0);
-    m_down->Enable(row >= 0 && row + 1 < static_cast<int>(m_layers->GetCount()));
+    m_up->Enable(m_layers->CanMove(-1));
+    m_down->Enable(m_layers->CanMove(1));
     m_set->Enable(!m_pageRows.empty());
 }
 
@@ -188,18 +173,7 @@ void MasterPageManagerDlg::ViewSelected()
 
 void MasterPageManagerDlg::MoveRow(int by)
 {
-    std::vector<MasterPageManager::LayerRow> rows = GetRows();
-    const int from = m_layers->GetSelection();
-    const int to = from + by;
-    if (from < 0 || to < 0 || to >= static_cast<int>(rows.size()))
-        return;
-    std::swap(rows[size_t(from)], rows[size_t(to)]);
-    m_rows = rows;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        m_layers->SetString(static_cast<unsigned>(i), rows[i].name);
-        m_layers->Check(static_cast<unsigned>(i), rows[i].checked);
-    }
-    m_layers->SetSelection(to);
+    m_layers->MoveSelected(by);
     UpdateButtons();
 }
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+class MasterOrderList;
 class wxButton;
-class wxCheckListBox;
 class wxChoice;
 class wxListBox;
 
@@ -39,7 +39,7 @@ public:
     std::vector<MasterPageManager::LayerRow> GetRows() const;
     wxListBox* GetMasterList() const { return m_masters; }
     wxChoice* GetPagePicker() const { return m_pages; }
-    wxCheckListBox* GetLayerList() const { return m_layers; }
+    MasterOrderList* GetLayerList() const { return m_layers; }
     wxButton* GetViewButton() const { return m_view; }
     wxButton* GetDeleteButton() const { return m_delete; }
     wxButton* GetUpButton() const { return m_up; }
@@ -60,7 +60,6 @@ private:
     KendrelDoc& m_document;
     MasterPageManager m_manager;
     std::vector<SitePageRow> m_pageRows;
-    std::vector<MasterPageManager::LayerRow> m_rows;
     std::function<void(int)> m_shower;
     std::function<bool(const std::wstring&)> m_ask;
 
@@ -69,7 +68,7 @@ private:
     wxButton* m_delete = nullptr;
     wxButton* m_view = nullptr;
     wxChoice* m_pages = nullptr;
-    wxCheckListBox* m_layers = nullptr;
+    MasterOrderList* m_layers = nullptr;
     wxButton* m_up = nullptr;
     wxButton* m_down = nullptr;
     wxButton* m_set = nullptr;

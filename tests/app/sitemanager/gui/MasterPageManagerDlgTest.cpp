@@ -2,6 +2,7 @@
 // selections, Set for all pages asks first, Delete asks and deletes.
 #include "../../../commands/CommandTestDoc.h"
 
+#include "app/sitemanager/gui/MasterOrderList.h"
 #include "app/sitemanager/gui/MasterPageManagerDlg.h"
 
 #include <gtest/gtest.h>

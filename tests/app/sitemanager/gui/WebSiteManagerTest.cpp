@@ -3,6 +3,7 @@
 // again on Close, and what it remembers for the next opening.
 #include "../../../commands/CommandTestDoc.h"
 
+#include "app/sitemanager/MasterPageManager.h"
 #include "app/sitemanager/SiteManagerMemory.h"
 #include "app/sitemanager/gui/WebPageManagerGeneral.h"
 #include "app/sitemanager/gui/WebPageManagerNaming.h"
@@ -151,4 +152,43 @@ TEST(WebSiteManager, DisplayShowsTheRowsPageAndDeleteWritesTheTabFirst)
     ASSERT_TRUE(d.Stack().Undo());
     EXPECT_EQ(d.doc.GetSpreadCount(), 3);
     EXPECT_EQ(d.doc.GetSpread(0)->GetWebPageProperties().GetCentre(), 1) << "a step of its own";
+}
+
+TEST(WebSiteManager, ThePageTabsMasterPagesColumnChoosesAPagesMastersWrittenOnLeaving)
+{
+    if (!HaveDisplay())
+        GTEST_SKIP() << "no display";
+    SiteManagerMemory::Shared() = SiteManagerMemory{};
+    CmdDoc d(3);
+    WebSiteManager manager(nullptr, d.doc, {2}, 0);
+    auto* general = FindTab<WebPageManagerGeneral>(manager);
+    ASSERT_NE(general, nullptr);
+    wxGrid* grid = general->GetGrid();
+    EXPECT_EQ(grid->GetColLabelValue(WebPageManagerGeneral::kMastersCol), L"Master Pages");
+    EXPECT_EQ(grid->GetCellValue(1, WebPageManagerGeneral::kMastersCol), L"Contents, Master A");
+    constexpr int32_t own = MasterPageManager::kContents;
+    std::vector<int32_t> offered;
+    general->SetMasterChooser([&](std::vector<int32_t>& order) {
+        offered = order;
+        order = {0, own};
+        return true;
+    });
+    general->ChooseMasters(1);
+    EXPECT_EQ(offered, (std::vector<int32_t>{own, 0})) << "the chooser starts from the page's masters";
+    EXPECT_EQ(grid->GetCellValue(1, WebPageManagerGeneral::kMastersCol), L"Master A, Contents");
+    general->SetMasterChooser([&](std::vector<int32_t>& order) {
+        offered = order;
+        order = {own};
+        return true;
+    });
+    general->FooterMasters();
+    EXPECT_TRUE(offered.empty()) << "the footer starts from nothing";
+    EXPECT_EQ(grid->GetCellValue(2, WebPageManagerGeneral::kMastersCol), L"(none)") << "the ticked page";
+    EXPECT_EQ(MasterPageManager::PageOrder(*d.doc.GetSpread(1)), (std::vector<int32_t>{own, 0}))
+        << "nothing written while shown";
+
+    manager.CloseManager();
+    EXPECT_EQ(MasterPageManager::PageOrder(*d.doc.GetSpread(1)), (std::vector<int32_t>{0, own}));
+    EXPECT_EQ(MasterPageManager::PageOrder(*d.doc.GetSpread(2)), (std::vector<int32_t>{own}));
+    EXPECT_EQ(MasterPageManager::PageOrder(*d.doc.GetSpread(0)), (std::vector<int32_t>{own, 0}));
 }

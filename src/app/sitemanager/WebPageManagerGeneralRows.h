@@ -45,8 +45,8 @@ public:
     bool SetNavigation(size_t row, bool on);
     void SetAlignment(size_t row, int alignment);
     // Typed in the row: false when refused; clamps into range.
-    bool SetWidth(size_t row, const std::wstring& text) { return SetSize(row, text, kWidth, false); }
-    bool SetHeight(size_t row, const std::wstring& text) { return SetSize(row, text, kHeight, false); }
+    bool SetWidth(size_t row, const std::wstring& text) { return SetSize(row, text, true, kWidth, false); }
+    bool SetHeight(size_t row, const std::wstring& text) { return SetSize(row, text, false, kHeight, false); }
     void SetSelectionColour(size_t row, uint32_t colour);
     // The page's masters front to back, its contents where they lie.
     void SetMasters(KendrelDoc& document, size_t row, const std::vector<int32_t>& masters);
@@ -54,8 +54,8 @@ public:
     // The footer: the same change to every ticked row.
     void SetNavigationOfTicked(bool on);
     void SetAlignmentOfTicked(int alignment);
-    bool SetWidthOfTicked(const std::wstring& text) { return SetSizeOfTicked(text, kWidth); }
-    bool SetHeightOfTicked(const std::wstring& text) { return SetSizeOfTicked(text, kHeight); }
+    bool SetWidthOfTicked(const std::wstring& text) { return SetSizeOfTicked(text, true, kWidth); }
+    bool SetHeightOfTicked(const std::wstring& text) { return SetSizeOfTicked(text, false, kHeight); }
     void SetSelectionColourOfTicked(uint32_t colour);
     void SetMastersOfTicked(KendrelDoc& document, const std::vector<int32_t>& masters);
 
@@ -66,7 +66,5 @@ public:
     static constexpr const wchar_t* kUndoDescription = L"Set Site Manager - Page General";
 
 private:
-    bool SetSize(size_t row, const std::wstring& text, int column, bool footer);
-    bool SetSizeOfTicked(const std::wstring& text, int column);
     static void Fill(KendrelDoc& document, Row& row);
 };

@@ -5,6 +5,7 @@
 
 #include "app/sitemanager/ManagerPixels.h"
 #include "app/sitemanager/MasterPageManager.h"
+#include "app/sitemanager/WebMasterManagerGeneralRows.h"
 #include "app/sitemanager/WebPageManagerGeneralRows.h"
 #include "app/sitemanager/WebPageManagerNamingRows.h"
 #include "attributes/WebPageProperties.h"
@@ -211,4 +212,39 @@ TEST(WebPageManagerNamingRows, NamesTitlesAndFileNames)
     rows.SetPageName(1, L"Shop");
     EXPECT_EQ(rows.Apply(d.doc), 1);
     EXPECT_EQ(PageProps(d, 2).GetTitleText(), L"Offers");
+}
+
+TEST(WebMasterManagerGeneralRows, OneRowPerMasterEditedAndWrittenAsOneStep)
+{
+    CmdDoc d(2);
+    MasterPageManager(d.doc).AddMaster();
+    WebMasterManagerGeneralRows rows;
+    rows.Populate(d.doc, {1}, false);
+    const auto& r = rows.GetRows();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[1].text, L"Master B");
+    EXPECT_TRUE(r[1].checked);
+    EXPECT_FALSE(r[0].checked);
+    EXPECT_EQ(r[0].width, d.doc.GetMasterSpread(0)->GetPageRect(0).Width() / ManagerPixels::kUnitsPerPixel);
+
+    EXPECT_TRUE(rows.SetWidth(0, L"5"));
+    EXPECT_EQ(r[0].width, 10) << "clamped in place";
+    EXPECT_FALSE(rows.SetWidthOfTicked(L"5")) << "the footer refuses";
+    EXPECT_TRUE(rows.SetHeightOfTicked(L"700"));
+    rows.SetSelectionColourOfTicked(0x00FF00);
+    const std::string before = d.Saved();
+    EXPECT_EQ(rows.Apply(d.doc), 3);
+    EXPECT_EQ(d.doc.GetMasterSpread(0)->GetPageRect(0).Width(), 10 * ManagerPixels::kUnitsPerPixel);
+    EXPECT_EQ(d.doc.GetMasterSpread(1)->GetPageRect(0).Height(), 700 * ManagerPixels::kUnitsPerPixel);
+    EXPECT_EQ(d.doc.GetMasterSpread(1)->GetPrimaryLayer()->GetInfo()->GetColour(), 0x00FF00u);
+    EXPECT_EQ(rows.Apply(d.doc), 0) << "applied marks are cleared";
+    ASSERT_TRUE(d.Stack().Undo());
+    EXPECT_TRUE(vt::test::SameSaved(d.Saved(), before)) << "one undo takes the visit back";
+
+    // A master deleted while its row was edited is left out.
+    rows.Populate(d.doc, {}, false);
+    EXPECT_TRUE(rows.GetRows()[1].checked) << "ticks kept by master";
+    rows.SetSelectionColour(1, 0x123456);
+    ASSERT_TRUE(MasterPageManager(d.doc).DeleteMasters({1}));
+    EXPECT_EQ(rows.Apply(d.doc), 0);
 }

@@ -13,6 +13,7 @@
 #include "document/DocModel.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
+#include "document/tile/TileEngine.h"
 #include "objects/text/TextObject.h"
 #include "visitors/EffectsVisitor.h"
 #include "tools/cmd/InstallTools.h"
@@ -147,6 +148,10 @@ void InstallDesignServices(wxWindow* mainWindow, bool wizardMode)
                 Spread* spread = index < document->GetSpreadCount() ? document->GetSpread(index) : nullptr;
                 if (model && spread)
                     view.GoToPage(model->GetFirstPageOfSpread(spread) + 1);
+            });
+            manager.SetMasterShower([&view, document](int index) {
+                if (Spread* master = document->GetMasterSpread(index); master && view.GetTileEngine())
+                    view.GetTileEngine()->ShowSpread(master);
             });
             manager.ShowModal();
         }

@@ -20,7 +20,7 @@ wxColour Swatch(uint32_t colour) { return wxColour(static_cast<unsigned long>(co
 } // namespace
 
 WebPageManagerGeneral::WebPageManagerGeneral(wxWindow* parent, KendrelDoc& document, std::vector<int> startPages)
-    : WebPageManagerRowsPage(parent, document, std::move(startPages), kTemplate)
+    : SizeColourRowsPage(parent, document, std::move(startPages), kTemplate)
 {
     wxBoxSizer* footer = GetFooter();
     footer->Add(new wxStaticText(this, wxID_ANY, L"Ticked pages:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
@@ -30,29 +30,14 @@ WebPageManagerGeneral::WebPageManagerGeneral(wxWindow* parent, KendrelDoc& docum
     auto* alignment = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 3, kAlignments);
     alignment->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) { FooterAlignment(e.GetSelection()); });
     footer->Add(alignment, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    for (bool width : {true, false}) {
-        auto* edit = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(70, -1),
-                                    wxTE_PROCESS_ENTER);
-        edit->SetHint(width ? L"Width" : L"Height");
-        edit->Bind(wxEVT_TEXT_ENTER, [this, width, edit](wxCommandEvent&) { FooterSize(width, edit->GetValue()); });
-        footer->Add(edit, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    }
     auto* masters = new wxButton(this, wxID_ANY, L"Master pages...");
     masters->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FooterMasters(); });
     masters->Bind(wxEVT_UPDATE_UI,
                   [this](wxUpdateUIEvent& event) { event.Enable(GetDocument().GetMasterSpreadCount() > 0); });
     footer->Add(masters, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    auto* colour = new wxButton(this, wxID_ANY, L"Selection colour...");
-    colour->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        uint32_t chosen = 0xFFFFFF;
-        if (CommandPrompt().ChooseColour(chosen))
-            FooterColour(chosen);
-    });
-    footer->Add(colour, 0, wxALIGN_CENTER_VERTICAL);
+    AddSizeColourControls(kColourCol);
     GetGrid()->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, [this](wxGridEvent& e) {
-        if (e.GetCol() == kColourCol)
-            ChooseColour(e.GetRow());
-        else if (e.GetCol() == kMastersCol)
+        if (e.GetCol() == kMastersCol)
             ChooseMasters(e.GetRow());
         else
             e.Skip();
@@ -110,15 +95,6 @@ bool WebPageManagerGeneral::ApplyEdit(int row, int column, const std::wstring& t
     }
 }
 
-void WebPageManagerGeneral::ChooseColour(int row)
-{
-    uint32_t colour = Row(row).selectionColour;
-    if (!CommandPrompt().ChooseColour(colour))
-        return;
-    m_rows.SetSelectionColour(static_cast<size_t>(row), colour);
-    FillRow(row);
-}
-
 bool WebPageManagerGeneral::AskMasters(std::vector<int32_t>& order)
 {
     if (GetDocument().GetMasterSpreadCount() == 0)
@@ -156,16 +132,3 @@ void WebPageManagerGeneral::FooterAlignment(int alignment)
     ShowAllRows();
 }
 
-bool WebPageManagerGeneral::FooterSize(bool width, const wxString& text)
-{
-    const bool accepted =
-        width ? m_rows.SetWidthOfTicked(text.ToStdWstring()) : m_rows.SetHeightOfTicked(text.ToStdWstring());
-    ShowAllRows();
-    return accepted;
-}
-
-void WebPageManagerGeneral::FooterColour(uint32_t colour)
-{
-    m_rows.SetSelectionColourOfTicked(colour);
-    ShowAllRows();
-}

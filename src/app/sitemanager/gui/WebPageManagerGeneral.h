@@ -3,7 +3,7 @@
 // pages, size in pixels and selection colour of every page, row by row or
 // for the ticked rows from the footer.
 #include "app/sitemanager/WebPageManagerGeneralRows.h"
-#include "app/sitemanager/gui/WebPageManagerRowsPage.h"
+#include "app/sitemanager/gui/SizeColourRowsPage.h"
 
 class wxButton;
 class wxCheckBox;
@@ -12,7 +12,7 @@ class wxTextCtrl;
 
 #include <functional>
 
-class WebPageManagerGeneral : public WebPageManagerRowsPage<WebPageManagerGeneralRows> {
+class WebPageManagerGeneral : public SizeColourRowsPage<WebPageManagerGeneralRows> {
 public:
     // Grid columns.
     enum { kPageCol, kNavigationCol, kAlignmentCol, kMastersCol, kWidthCol, kHeightCol, kColourCol, kColumns };
@@ -25,11 +25,7 @@ public:
     // The footer: each changes every ticked row.
     void FooterNavigation(bool on);
     void FooterAlignment(int alignment);
-    bool FooterSize(bool width, const wxString& text);
-    void FooterColour(uint32_t colour);
     void FooterMasters();
-    // The colour cell's chooser for one row.
-    void ChooseColour(int row);
     // The master pages cell's chooser for one row.
     void ChooseMasters(int row);
     void SetMasterChooser(MasterChooser chooser) { m_chooseMasters = std::move(chooser); }

@@ -6,6 +6,7 @@
 #include "app/sitemanager/MasterPageManager.h"
 #include "app/sitemanager/SiteManagerMemory.h"
 #include "app/sitemanager/gui/WebPageManagerGeneral.h"
+#include "app/sitemanager/gui/WebMasterManagerGeneral.h"
 #include "app/sitemanager/gui/WebPageManagerNaming.h"
 #include "app/sitemanager/gui/WebSiteManager.h"
 #include "cmdtargets/ICommandPrompt.h"
@@ -191,4 +192,43 @@ TEST(WebSiteManager, ThePageTabsMasterPagesColumnChoosesAPagesMastersWrittenOnLe
     EXPECT_EQ(MasterPageManager::PageOrder(*d.doc.GetSpread(1)), (std::vector<int32_t>{0, own}));
     EXPECT_EQ(MasterPageManager::PageOrder(*d.doc.GetSpread(2)), (std::vector<int32_t>{own}));
     EXPECT_EQ(MasterPageManager::PageOrder(*d.doc.GetSpread(0)), (std::vector<int32_t>{own, 0}));
+}
+
+TEST(WebSiteManager, TheMasterTabSizesColoursShowsAndDeletesMasterPages)
+{
+    if (!HaveDisplay())
+        GTEST_SKIP() << "no display";
+    SiteManagerMemory::Shared() = SiteManagerMemory{};
+    CmdDoc d(2);
+    MasterPageManager(d.doc).AddMaster();
+    WebSiteManager manager(nullptr, d.doc, {0}, 8);
+    auto* masters = FindTab<WebMasterManagerGeneral>(manager);
+    ASSERT_EQ(manager.GetCurrentTab(), masters) << "start number 8 opens the master tab";
+    EXPECT_EQ(masters->GetTitle(), L"Master Page Properties");
+    wxGrid* grid = masters->GetGrid();
+    ASSERT_EQ(grid->GetNumberRows(), 2);
+    EXPECT_TRUE(grid->GetCellValue(1, 0).Contains(L"Master B"));
+    int shown = -1;
+    manager.SetMasterShower([&](int index) { shown = index; });
+    masters->ShowRow(1);
+    EXPECT_EQ(shown, 1);
+
+    EXPECT_TRUE(masters->EditCell(0, WebMasterManagerGeneral::kWidthCol, L"640"));
+    std::vector<std::wstring> asked;
+    bool yes = false;
+    masters->SetAsker([&](const std::wstring& question) {
+        asked.push_back(question);
+        return yes;
+    });
+    EXPECT_FALSE(masters->DeleteRow(1));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], WebMasterManagerGeneral::DeleteQuestion(L"Master B"));
+    EXPECT_EQ(d.doc.GetMasterSpreadCount(), 2) << "answered No";
+    yes = true;
+    ASSERT_TRUE(masters->DeleteRow(1));
+    EXPECT_EQ(d.doc.GetMasterSpreadCount(), 1);
+    EXPECT_EQ(grid->GetNumberRows(), 1) << "the rows are filled again";
+    EXPECT_EQ(d.doc.GetMasterSpread(0)->GetPageRect(0).Width(), 640 * 750) << "the edit written before deleting";
+    ASSERT_TRUE(d.Stack().Undo());
+    EXPECT_EQ(d.doc.GetMasterSpreadCount(), 2) << "the deletion is its own step";
 }

@@ -122,6 +122,13 @@ void InstallDesignServices(wxWindow* mainWindow, bool wizardMode)
         if (window && view.GetDocument())
             PageFindReplaceDlg::ShowFor(window, *view.GetDocument(), view);
     });
+    KendrelView::SetFindRepeater([](KendrelView& view, uint32_t command, bool run) {
+        auto* window = dynamic_cast<KendrelViewWindow*>(view.GetHost());
+        PageFindReplaceDlg* dialog = window ? PageFindReplaceDlg::Of(window) : nullptr;
+        if (!dialog || !dialog->GetTool().IsRunActive())
+            return false;
+        return !run || dialog->GetTool().OnFindCommand(static_cast<int>(command));
+    });
     SelectTool::SetWizardMode(wizardMode);
     DecorationTool::SetPictureChooser([](KendrelDoc*) { return ChooseDecorationPicture(CommandPrompt()); });
     ToolsCmdTarget::SetSaveDefaults(

@@ -11,12 +11,17 @@ PageFindReplaceDlg::PageFindReplaceDlg(wxWindow* parent, KendrelDoc& document, K
 {
 }
 
-PageFindReplaceDlg* PageFindReplaceDlg::ShowFor(wxWindow* viewWindow, KendrelDoc& document, KendrelView& view)
+PageFindReplaceDlg* PageFindReplaceDlg::Of(wxWindow* viewWindow)
 {
-    PageFindReplaceDlg* dialog = nullptr;
     for (wxWindow* child : viewWindow->GetChildren())
         if (auto* open = dynamic_cast<PageFindReplaceDlg*>(child); open && !wxTheApp->IsScheduledForDestruction(open))
-            dialog = open;
+            return open;
+    return nullptr;
+}
+
+PageFindReplaceDlg* PageFindReplaceDlg::ShowFor(wxWindow* viewWindow, KendrelDoc& document, KendrelView& view)
+{
+    PageFindReplaceDlg* dialog = Of(viewWindow);
     if (!dialog)
         dialog = new PageFindReplaceDlg(viewWindow, document, view);
     dialog->ShowDialog();

@@ -20,4 +20,6 @@ public:
     // The window's dialog (made on first use), shown with the selected text
     // to find.
     static PageFindReplaceDlg* ShowFor(wxWindow* viewWindow, KendrelDoc& document, KendrelView& view);
+    // The window's dialog; null before the first search.
+    static PageFindReplaceDlg* Of(wxWindow* viewWindow);
 };

@@ -86,12 +86,14 @@ TEST(FindInPage, EditFindOpensTheViewsDialogWhoseMatchTheTextToolSelects)
         textFrame = new Frame;
         textFrame->InitialiseInRect(CRect(0, 0, 200000, 100000));
         textFrame->GetOrCreateLayout();
-        textFrame->SetText(L"plain words here");
+        textFrame->SetText(L"plain words here, more words");
         view.GetCurrentSpread()->GetTopLayer()->AppendChild(textFrame);
         textFrame->ComposeText();
     }
     EXPECT_TRUE(Enabled(view, kFindReplace));
     EXPECT_FALSE(Enabled(view, kInsertSymbol)) << "no text is edited";
+    constexpr uint32_t kFindNext = 40579;
+    EXPECT_FALSE(Enabled(view, kFindNext)) << "nothing searched yet";
 
     view.OnCmdMsg(kFindReplace, CN_COMMAND, nullptr, nullptr);
     PumpEvents(3);
@@ -116,6 +118,16 @@ TEST(FindInPage, EditFindOpensTheViewsDialogWhoseMatchTheTextToolSelects)
     EXPECT_EQ(selection->GetRanges()[0].from, 6u);
     EXPECT_EQ(selection->GetRanges()[0].to, 11u);
     EXPECT_TRUE(Enabled(view, kInsertSymbol)) << "the match's text is edited now";
+
+    // Find Next goes on from the match without the dialog.
+    dialog->Hide();
+    ASSERT_TRUE(Enabled(view, kFindNext));
+    view.OnCmdMsg(kFindNext, CN_COMMAND, nullptr, nullptr);
+    PumpEvents(2);
+    selection = owner->GetTextSelection(true);
+    ASSERT_EQ(selection->GetRanges().size(), 1u);
+    EXPECT_EQ(selection->GetRanges()[0].from, 23u);
+    EXPECT_EQ(selection->GetRanges()[0].to, 28u);
 
     // The same dialog serves the next time.
     view.OnCmdMsg(kFindReplace, CN_COMMAND, nullptr, nullptr);

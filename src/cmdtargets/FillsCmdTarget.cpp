@@ -11,6 +11,7 @@
 #include "platform/common/config/OCAttributesMgr.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CRGBColour.h"
+#include "ui/FillChoice.h"
 
 
 using CmdTargets::HasObjects;
@@ -44,6 +45,8 @@ VT_ON_COMMAND_RANGE(ID_COLOUR_FILL, ID_COLOUR_FILL, OnColour)
 VT_ON_COMMAND_RANGE(ID_COLOUR_LINE, ID_COLOUR_TEXT, OnColour)
 VT_ON_UPDATE_COMMAND_UI(ID_COLOUR_FILL, OnUpdateColour)
 VT_ON_UPDATE_COMMAND_UI_RANGE(ID_COLOUR_LINE, ID_COLOUR_TEXT, OnUpdateColour)
+VT_ON_COMMAND(ID_FILL_DIALOG, OnFillDialog)
+VT_ON_UPDATE_COMMAND_UI(ID_FILL_DIALOG, OnUpdateFillDialog)
 VT_END_MESSAGE_MAP()
 
 int FillsCmdTarget::KindOfButton(uint32_t id)
@@ -159,11 +162,31 @@ void FillsCmdTarget::OnUpdateColour(CCmdUI* pCmdUI)
     pCmdUI->Enable(CanSetKind(KindOfButton(pCmdUI->m_nID)));
 }
 
+void FillsCmdTarget::OnFillDialog()
+{
+    Selection* selection = GetSelection();
+    if (!HasObjects(selection) || !selection->AnyCanFill())
+        return;
+    FillChoice choice = FillChoice::Of(GetCurrentFill(kKindFill), false);
+    if (!CommandPrompt().EditFill(choice))
+        return;
+    if (std::unique_ptr<OrvelGDI::CFill> fill = choice.CreateFill())
+        ApplyFill(*fill, kKindFill);
+}
+
+void FillsCmdTarget::OnUpdateFillDialog(CCmdUI* pCmdUI)
+{
+    Selection* selection = GetSelection();
+    pCmdUI->Enable(HasObjects(selection) && selection->AnyCanFill());
+}
+
 VT_BEGIN_MESSAGE_MAP(TransCmdTarget, BaseCmdTarget)
 VT_ON_COMMAND(ID_TRANSPARENCY_FLYOUT, OnTool)
 VT_ON_COMMAND(ID_TRANSPARENCY_TOOL, OnTool)
 VT_ON_UPDATE_COMMAND_UI(ID_TRANSPARENCY_FLYOUT, OnUpdateTool)
 VT_ON_UPDATE_COMMAND_UI(ID_TRANSPARENCY_TOOL, OnUpdateTool)
+VT_ON_COMMAND(ID_TRANSPARENCY_DIALOG, OnTransparencyDialog)
+VT_ON_UPDATE_COMMAND_UI(ID_TRANSPARENCY_DIALOG, OnUpdateTransparencyDialog)
 VT_END_MESSAGE_MAP()
 
 bool TransCmdTarget::ApplyTransparency(const OrvelGDI::CFill& transparency, int kind)
@@ -195,4 +218,22 @@ void TransCmdTarget::OnUpdateTool(CCmdUI* pCmdUI)
     Selection* selection = GetSelection();
     pCmdUI->Enable(selection && selection->GetCount() == 1 && selection->GetSingleObject()->CanHaveEffects());
     pCmdUI->SetCheck(IsCurrentToolOf(kTransparencyTool) ? CCmdUI::Checked : CCmdUI::Unchecked);
+}
+
+void TransCmdTarget::OnTransparencyDialog()
+{
+    Selection* selection = GetSelection();
+    if (!HasObjects(selection) || !selection->AnyCanTakeTransparency())
+        return;
+    FillChoice choice = FillChoice::Of(SelectionAttributes(selection).GetTransparency(0), true);
+    if (!CommandPrompt().EditFill(choice))
+        return;
+    if (std::unique_ptr<OrvelGDI::CFill> transparency = choice.CreateFill())
+        ApplyTransparency(*transparency, 0);
+}
+
+void TransCmdTarget::OnUpdateTransparencyDialog(CCmdUI* pCmdUI)
+{
+    Selection* selection = GetSelection();
+    pCmdUI->Enable(HasObjects(selection) && selection->AnyCanTakeTransparency());
 }

@@ -19,6 +19,7 @@ public:
         ID_COLOUR_FILL = 40233,
         ID_COLOUR_LINE = 40235,
         ID_COLOUR_TEXT = 40236,
+        ID_FILL_DIALOG = 40676,
     };
     // Fill kinds as the attribute applier takes them.
     enum : int { kKindFill = 0, kKindText = 1, kKindLine = 2, kKindFillButton = 4 };
@@ -43,13 +44,15 @@ private:
     void OnUpdateFillMode(CCmdUI* pCmdUI);
     void OnColour(uint32_t id);
     void OnUpdateColour(CCmdUI* pCmdUI);
+    void OnFillDialog();
+    void OnUpdateFillDialog(CCmdUI* pCmdUI);
 };
 
 // Transparency commands: the transparency tool.
 class TransCmdTarget : public BaseCmdTarget {
     VT_DECLARE_MESSAGE_MAP()
 public:
-    enum : uint32_t { ID_TRANSPARENCY_FLYOUT = 41499, ID_TRANSPARENCY_TOOL = 41350 };
+    enum : uint32_t { ID_TRANSPARENCY_FLYOUT = 41499, ID_TRANSPARENCY_TOOL = 41350, ID_TRANSPARENCY_DIALOG = 40703 };
 
     // The transparency tab's apply (kind 0 the objects, 2 their lines), one
     // undo step; false with nothing selected.
@@ -60,4 +63,6 @@ public:
 private:
     void OnTool();
     void OnUpdateTool(CCmdUI* pCmdUI);
+    void OnTransparencyDialog();
+    void OnUpdateTransparencyDialog(CCmdUI* pCmdUI);
 };

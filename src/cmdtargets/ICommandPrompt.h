@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class FillChoice;
+
 class ICommandPrompt {
 public:
     struct PictureChoice {
@@ -62,6 +64,13 @@ public:
         int chosen = -1;
     };
 
+    // Insert Symbol: the character chosen and the face it was chosen from
+    // (on entry the face of the text at the caret).
+    struct SymbolChoice {
+        wchar_t code = 0;
+        std::wstring face;
+    };
+
     virtual ~ICommandPrompt() = default;
     // One or, when `several`, more picture files; false when cancelled.
     virtual bool ChoosePictures(bool several, PictureChoice& choice) = 0;
@@ -75,6 +84,9 @@ public:
     virtual bool ChooseSameSize(SizeChoice& /*choice*/) { return false; }
     virtual bool ConfirmDeletePage(DeletePageChoice& /*choice*/) { return false; }
     virtual bool ChooseLayer(LayerChoice& /*choice*/) { return false; }
+    virtual bool ChooseSymbol(SymbolChoice& /*choice*/) { return false; }
+    // The Fill or, for a transparency's choice, the Transparency dialog.
+    virtual bool EditFill(FillChoice& /*choice*/) { return false; }
 };
 
 // Not owned; null removes it.

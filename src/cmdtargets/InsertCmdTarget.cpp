@@ -2,6 +2,7 @@
 
 #include "cmdtargets/ICommandPrompt.h"
 #include "cmdtargets/ObjectEditHelper.h"
+#include "cmdtargets/TextSymbolInserter.h"
 #include "commands/CmdTransaction.h"
 #include "commands/objects/InsertObject.h"
 #include "document/Layer.h"
@@ -116,6 +117,8 @@ VT_ON_COMMAND_EX(ID_PAGE_HINT, OnToolCommand)
 VT_ON_UPDATE_COMMAND_UI(ID_INSERT_LOGO, OnUpdateNever)
 VT_ON_COMMAND_RANGE(ID_CONTINUED_FROM, ID_CONTINUED_ON, OnContinued)
 VT_ON_UPDATE_COMMAND_UI_RANGE(ID_CONTINUED_FROM, ID_CONTINUED_ON, OnUpdateContinued)
+VT_ON_COMMAND(ID_INSERT_SYMBOL_OTHER, OnInsertSymbol)
+VT_ON_UPDATE_COMMAND_UI(ID_INSERT_SYMBOL_OTHER, OnUpdateInsertSymbol)
 VT_END_MESSAGE_MAP()
 
 bool InsertCmdTarget::OnToolCommand(uint32_t id)
@@ -160,6 +163,25 @@ void InsertCmdTarget::OnUpdateContinued(CCmdUI* pCmdUI)
     const int current = frame->GetContinuedFrameType();
     pCmdUI->SetCheck(current == kind ? CCmdUI::Checked : CCmdUI::Unchecked);
     pCmdUI->Enable(current == Frame::kNotContinued || current == kind);
+}
+
+void InsertCmdTarget::OnInsertSymbol()
+{
+    ICmdTargetView* view = GetViewHost();
+    TextCmdHelperOwner* owner = view ? TextSymbolInserter::EditingOwner(view->GetCurrentTool()) : nullptr;
+    if (!owner)
+        return;
+    TextSymbolInserter inserter(*owner);
+    ICommandPrompt::SymbolChoice choice;
+    choice.face = inserter.FaceAtCaret();
+    if (CommandPrompt().ChooseSymbol(choice))
+        inserter.Insert(choice.code, choice.face);
+}
+
+void InsertCmdTarget::OnUpdateInsertSymbol(CCmdUI* pCmdUI)
+{
+    ICmdTargetView* view = GetViewHost();
+    pCmdUI->Enable(view && TextSymbolInserter::EditingOwner(view->GetCurrentTool()) != nullptr);
 }
 
 void InsertCmdTarget::OnReplacePicture()

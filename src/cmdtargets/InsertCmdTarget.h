@@ -28,6 +28,7 @@ public:
         ID_EDIT_ANIMATED_GIF = 40800,
         ID_CONTINUED_FROM = 40808,
         ID_CONTINUED_ON = 40809,
+        ID_INSERT_SYMBOL_OTHER = 40882,
     };
 
     // Each answers the objects inserted (none when cancelled or refused).
@@ -44,6 +45,8 @@ private:
     void OnUpdateNever(CCmdUI* pCmdUI) { pCmdUI->Enable(false); }
     void OnContinued(uint32_t) {}
     void OnUpdateContinued(CCmdUI* pCmdUI);
+    void OnInsertSymbol();
+    void OnUpdateInsertSymbol(CCmdUI* pCmdUI);
 
     Spread* TargetSpread() const;
     // Inserts the objects, sized to fit the page, around its middle, as one

@@ -171,6 +171,10 @@ public:
     using FindReplaceShower = std::function<void(KendrelView&)>;
     static void SetFindReplaceShower(FindReplaceShower shower);
     void ShowFindReplace();
+    // Find Next and Find Previous (the command id): whether the view's last
+    // search can go on, and going on when `run`.
+    using FindRepeater = std::function<bool(KendrelView&, uint32_t command, bool run)>;
+    static void SetFindRepeater(FindRepeater repeater);
     // "Layer Preview" is a window of the library above, which registers how
     // to open, switch or close it for a view and a layer.
     using LayerPreviewShower = std::function<void(KendrelView&, Layer*)>;

@@ -38,6 +38,12 @@ KendrelView::FindReplaceShower& FindShower()
     return shower;
 }
 
+KendrelView::FindRepeater& FindAgain()
+{
+    static KendrelView::FindRepeater repeater;
+    return repeater;
+}
+
 KendrelView::LayerPreviewShower& LayerShower()
 {
     static KendrelView::LayerPreviewShower shower;
@@ -54,6 +60,8 @@ enum : uint32_t {
     kCmdPrintPreview = 57609,
     kCmdEditLogo = 40415,
     kCmdFindReplace = 40404,
+    kCmdFindNext = 40579,
+    kCmdFindPrevious = 40580,
     kCmdPreviewLayer = 41057,
 };
 
@@ -67,6 +75,11 @@ void KendrelView::SetCommandTargetBuilder(CommandTargetBuilder builder)
 void KendrelView::SetFindReplaceShower(FindReplaceShower shower)
 {
     FindShower() = std::move(shower);
+}
+
+void KendrelView::SetFindRepeater(FindRepeater repeater)
+{
+    FindAgain() = std::move(repeater);
 }
 
 void KendrelView::ShowFindReplace()
@@ -171,6 +184,13 @@ bool KendrelView::ViewOwnCommand(uint32_t id, int code, void* extra)
         } else {
             ShowFindReplace();
         }
+        return true;
+    case kCmdFindNext:
+    case kCmdFindPrevious:
+        if (ui)
+            ui->Enable(FindAgain() && FindAgain()(*this, id, false));
+        else if (FindAgain())
+            FindAgain()(*this, id, true);
         return true;
     case kCmdPreviewLayer: {
         // The current layer of a page, unless it shows master pages.

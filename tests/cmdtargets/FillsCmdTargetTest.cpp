@@ -3,11 +3,15 @@
 #include "cmdtargets/FillsCmdTarget.h"
 #include "cmdtargets/ICommandPrompt.h"
 #include "platform/common/config/OCAttributesMgr.h"
+#include "platform/graphics/CFillLinear.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CTransparencyFlat.h"
+#include "ui/FillChoice.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using vt::test::BoundTarget;
 
@@ -133,4 +137,82 @@ TEST(TransCmdTarget, TransparencyGoesToTheSelectionAsOneStep)
     EXPECT_TRUE(*shape->GetBrushTransparency() == half);
     f.doc.Stack().Undo();
     EXPECT_FALSE(shape->GetBrushTransparency() && *shape->GetBrushTransparency() == half);
+}
+
+namespace {
+
+// Answers the Fill and Transparency dialogs by changing what they were given.
+struct FillDialogPrompt : vt::test::CancellingPrompt {
+    bool EditFill(FillChoice& choice) override
+    {
+        offered.push_back(choice);
+        if (!edit)
+            return false;
+        edit(choice);
+        return true;
+    }
+    std::function<void(FillChoice&)> edit;
+    std::vector<FillChoice> offered;
+};
+
+} // namespace
+
+TEST(FillsCmdTarget, TheFillDialogStartsFromTheSelectionsFillAndAppliesItsChoiceAsOneStep)
+{
+    BoundTarget<FillsCmdTarget> f;
+    FillDialogPrompt prompt;
+    vt::test::PromptScope scope(&prompt);
+    QuickShape* shape = f.doc.AddShape(0, CRect(0, 0, 10000, 10000));
+    shape->SetBrushFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x00FF00)));
+    EXPECT_FALSE(f.Update(FillsCmdTarget::ID_FILL_DIALOG).enabled) << "nothing selected";
+    f.Select({shape});
+    ASSERT_TRUE(f.Update(FillsCmdTarget::ID_FILL_DIALOG).enabled);
+
+    const int steps = f.doc.Stack().GetSize();
+    f.Run(FillsCmdTarget::ID_FILL_DIALOG);
+    ASSERT_EQ(prompt.offered.size(), 1u);
+    EXPECT_FALSE(prompt.offered[0].IsTransparency());
+    EXPECT_EQ(prompt.offered[0].kind, FillChoice::kFlat);
+    EXPECT_EQ(prompt.offered[0].start, 0x00FF00u);
+    EXPECT_EQ(f.doc.Stack().GetSize(), steps) << "cancelled";
+
+    prompt.edit = [](FillChoice& choice) {
+        choice.kind = FillChoice::kLinear;
+        choice.start = 0x0000FF;
+        choice.end = 0xFF0000;
+    };
+    f.Run(FillsCmdTarget::ID_FILL_DIALOG);
+    const auto* blend = dynamic_cast<const OrvelGDI::CFillLinear*>(shape->GetBrushFill());
+    ASSERT_NE(blend, nullptr);
+    EXPECT_EQ(blend->GetAt(0).GetColour().GetRGB(), 0x0000FFu);
+    EXPECT_EQ(f.doc.Stack().GetSize(), steps + 1);
+    f.doc.Stack().Undo();
+    EXPECT_TRUE(shape->GetBrushFill()->IsSolid());
+}
+
+TEST(TransCmdTarget, TheTransparencyDialogEditsTheObjectsTransparency)
+{
+    BoundTarget<TransCmdTarget> f;
+    FillDialogPrompt prompt;
+    vt::test::PromptScope scope(&prompt);
+    QuickShape* shape = f.doc.AddShape(0, CRect(0, 0, 10000, 10000));
+    EXPECT_FALSE(f.Update(TransCmdTarget::ID_TRANSPARENCY_DIALOG).enabled) << "nothing selected";
+    f.Select({shape});
+    ASSERT_TRUE(f.Update(TransCmdTarget::ID_TRANSPARENCY_DIALOG).enabled);
+    prompt.edit = [](FillChoice& choice) {
+        choice.kind = FillChoice::kFlat;
+        choice.start = FillChoice::ColourOfPercent(50);
+    };
+    f.Run(TransCmdTarget::ID_TRANSPARENCY_DIALOG);
+    ASSERT_EQ(prompt.offered.size(), 1u);
+    EXPECT_TRUE(prompt.offered[0].IsTransparency());
+    const auto* flat = dynamic_cast<const OrvelGDI::CTransparencyFlat*>(shape->GetBrushTransparency());
+    ASSERT_NE(flat, nullptr);
+    EXPECT_EQ(flat->GetLevel(), 127);
+
+    // Opened again it shows what it set.
+    f.Run(TransCmdTarget::ID_TRANSPARENCY_DIALOG);
+    ASSERT_EQ(prompt.offered.size(), 2u);
+    EXPECT_EQ(prompt.offered[1].kind, FillChoice::kFlat);
+    EXPECT_EQ(FillChoice::PercentOfColour(prompt.offered[1].start), 50);
 }

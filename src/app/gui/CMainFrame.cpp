@@ -26,6 +26,8 @@
 #include "app/gui/WaitDialog.h"
 #include "app/gui/WxCommandIds.h"
 #include "app/gui/WxPublishPrompt.h"
+#include "app/sitemanager/gui/MasterPageManagerDlg.h"
+#include "document/tile/TileEngine.h"
 #include "document/core/AdjustImageThreadManager.h"
 #include "document/core/IDocumentPrompt.h"
 #include "document/core/KendrelDoc.h"
@@ -836,6 +838,24 @@ void CMainFrame::ResetWorkspace()
         FrameLayoutStore(*user, Res(35000)).SaveBarLayout({});
     RebuildCommandBars();
     m_aui.Update();
+}
+
+void CMainFrame::RunMasterPageManager(KendrelView& view)
+{
+    KendrelDoc* document = view.GetDocument();
+    TileEngine* engine = view.GetTileEngine();
+    if (!document || !engine)
+        return;
+    // Opened on master pages, the master shown is selected first.
+    const int first = engine->GetViewMode() == TileEngine::kModeMasters
+                          ? document->IndexOfMasterSpread(engine->GetCurrentSpread())
+                          : -1;
+    MasterPageManagerDlg dialog(this, *document, first);
+    dialog.SetMasterShower([document, engine](int index) {
+        if (Spread* master = document->GetMasterSpread(index))
+            engine->ShowSpread(master);
+    });
+    dialog.ShowModal();
 }
 
 void CMainFrame::CloseView(KendrelView& view)

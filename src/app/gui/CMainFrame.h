@@ -111,9 +111,9 @@ public:
     void ShowStatusBar(bool show) override;
     void UpdateAllViews(int hint) override;
     void RunIdlePass() override;
-    // No page managers or studio tabs yet.
+    // No page manager or studio tabs yet.
     void RunPageManager(KendrelView&, int) override {}
-    void RunMasterPageManager(KendrelView&) override {}
+    void RunMasterPageManager(KendrelView& view) override;
     bool HasStudioTab(int) const override { return false; }
     bool IsStudioTabShowing(int) const override { return false; }
     void ShowStudioTab(int, bool) override {}

@@ -6,12 +6,14 @@
 #include "cmdtargets/gui/WxCommandPrompt.h"
 #include "platform/common/OCStringConv.h"
 #include "app/gui/FontReviewDlg.h"
+#include "app/gui/PageFindReplaceDlg.h"
 #include "app/sitemanager/gui/WebSiteManager.h"
 #include "app/gui/SaveDefaultsDlg.h"
 #include "app/settings/DocAttributesMgr.h"
 #include "document/DocModel.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
+#include "document/tile/TileEngine.h"
 #include "objects/text/TextObject.h"
 #include "visitors/EffectsVisitor.h"
 #include "tools/cmd/InstallTools.h"
@@ -115,6 +117,18 @@ void InstallDesignServices(wxWindow* mainWindow, bool wizardMode)
         KendrelView* shown = &view;
         LayerPreviewDlg::Toggle(window, *view.GetDocument(), [shown] { return shown->GetCurrentSpread(); }, layer);
     });
+    KendrelView::SetFindReplaceShower([](KendrelView& view) {
+        auto* window = dynamic_cast<KendrelViewWindow*>(view.GetHost());
+        if (window && view.GetDocument())
+            PageFindReplaceDlg::ShowFor(window, *view.GetDocument(), view);
+    });
+    KendrelView::SetFindRepeater([](KendrelView& view, uint32_t command, bool run) {
+        auto* window = dynamic_cast<KendrelViewWindow*>(view.GetHost());
+        PageFindReplaceDlg* dialog = window ? PageFindReplaceDlg::Of(window) : nullptr;
+        if (!dialog || !dialog->GetTool().IsRunActive())
+            return false;
+        return !run || dialog->GetTool().OnFindCommand(static_cast<int>(command));
+    });
     SelectTool::SetWizardMode(wizardMode);
     DecorationTool::SetPictureChooser([](KendrelDoc*) { return ChooseDecorationPicture(CommandPrompt()); });
     ToolsCmdTarget::SetSaveDefaults(
@@ -141,6 +155,10 @@ void InstallDesignServices(wxWindow* mainWindow, bool wizardMode)
                 Spread* spread = index < document->GetSpreadCount() ? document->GetSpread(index) : nullptr;
                 if (model && spread)
                     view.GoToPage(model->GetFirstPageOfSpread(spread) + 1);
+            });
+            manager.SetMasterShower([&view, document](int index) {
+                if (Spread* master = document->GetMasterSpread(index); master && view.GetTileEngine())
+                    view.GetTileEngine()->ShowSpread(master);
             });
             manager.ShowModal();
         }

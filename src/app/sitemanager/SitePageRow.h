@@ -2,6 +2,9 @@
 // One row of a page tab: a page of the site in site-tree order, its depth,
 // its spread index, whether the user ticked it, and which of the tab's
 // cells were edited since the tab last applied.
+#include "app/sitemanager/ManagerPixels.h"
+
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -59,6 +62,27 @@ protected:
             m_rows.push_back(std::move(row));
         }
         m_populated = true;
+    }
+
+    // A width or height in pixels typed into a row (clamped into range) or
+    // into the footer (refused out of range): for rows with width and height.
+    bool SetSize(size_t row, const std::wstring& text, bool width, int column, bool footer)
+    {
+        int32_t value = 0;
+        if (!(footer ? ManagerPixels::ParseFooter(text, value) : ManagerPixels::ParseInPlace(text, value)))
+            return false;
+        Row& r = m_rows.at(row);
+        (width ? r.width : r.height) = value;
+        r.Mark(column);
+        return true;
+    }
+    bool SetSizeOfTicked(const std::wstring& text, bool width, int column)
+    {
+        int32_t value = 0;
+        if (!ManagerPixels::ParseFooter(text, value))
+            return false;
+        ForTicked([&](size_t row) { SetSize(row, text, width, column, true); });
+        return true;
     }
 
     // The same change to every ticked row.

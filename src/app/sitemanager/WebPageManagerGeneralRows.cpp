@@ -2,9 +2,10 @@
 
 #include "app/sitemanager/ManagerPixels.h"
 #include "app/sitemanager/ManagerTransaction.h"
+#include "app/sitemanager/MasterPageManager.h"
+#include "app/sitemanager/SpreadGeneralWrite.h"
 #include "attributes/WebPageProperties.h"
-#include "commands/pages/ChangePageSizeCmd.h"
-#include "commands/pages/LayerCmd.h"
+#include "commands/pages/WebMasterLayerCmd.h"
 #include "commands/site/WebPagePropertiesCmd.h"
 #include "commands/site/WebTreeCmd.h"
 #include "document/Layer.h"
@@ -42,6 +43,9 @@ void WebPageManagerGeneralRows::Fill(KendrelDoc& document, Row& row)
     row.height = rect.Height() / ManagerPixels::kUnitsPerPixel;
     const LayerInfo* info = PrimaryInfo(spread);
     row.selectionColour = info ? info->GetColour() : kDefaultSelectionColour;
+    row.loadedMasters = MasterPageManager::PageOrder(*document.GetSpread(row.pageIndex));
+    row.editedMasters = row.loadedMasters;
+    row.mastersText = MasterPageManager(document).DescribeOrder(row.loadedMasters);
 }
 
 bool WebPageManagerGeneralRows::SetNavigation(size_t row, bool on)
@@ -61,22 +65,24 @@ void WebPageManagerGeneralRows::SetAlignment(size_t row, int alignment)
     r.Mark(kAlignment);
 }
 
-bool WebPageManagerGeneralRows::SetSize(size_t row, const std::wstring& text, int column, bool footer)
-{
-    int32_t value = 0;
-    if (!(footer ? ManagerPixels::ParseFooter(text, value) : ManagerPixels::ParseInPlace(text, value)))
-        return false;
-    Row& r = GetRows().at(row);
-    (column == kWidth ? r.width : r.height) = value;
-    r.Mark(column);
-    return true;
-}
-
 void WebPageManagerGeneralRows::SetSelectionColour(size_t row, uint32_t colour)
 {
     Row& r = GetRows().at(row);
     r.selectionColour = colour & 0xFFFFFFu;
     r.Mark(kSelectionColour);
+}
+
+void WebPageManagerGeneralRows::SetMasters(KendrelDoc& document, size_t row, const std::vector<int32_t>& masters)
+{
+    Row& r = GetRows().at(row);
+    r.editedMasters = masters;
+    r.mastersText = MasterPageManager(document).DescribeOrder(masters);
+    r.Mark(kMasters);
+}
+
+void WebPageManagerGeneralRows::SetMastersOfTicked(KendrelDoc& document, const std::vector<int32_t>& masters)
+{
+    ForTicked([&](size_t row) { SetMasters(document, row, masters); });
 }
 
 void WebPageManagerGeneralRows::SetNavigationOfTicked(bool on)
@@ -87,15 +93,6 @@ void WebPageManagerGeneralRows::SetNavigationOfTicked(bool on)
 void WebPageManagerGeneralRows::SetAlignmentOfTicked(int alignment)
 {
     ForTicked([&](size_t row) { SetAlignment(row, alignment); });
-}
-
-bool WebPageManagerGeneralRows::SetSizeOfTicked(const std::wstring& text, int column)
-{
-    int32_t value = 0;
-    if (!ManagerPixels::ParseFooter(text, value))
-        return false;
-    ForTicked([&](size_t row) { SetSize(row, text, column, true); });
-    return true;
 }
 
 void WebPageManagerGeneralRows::SetSelectionColourOfTicked(uint32_t colour)
@@ -119,20 +116,9 @@ int WebPageManagerGeneralRows::Apply(KendrelDoc& document)
             properties->SetCentre(row.alignment);
         if (properties->GetGroups() != 0)
             transaction.Run(std::move(properties));
-        if ((row.IsModified(kWidth) || row.IsModified(kHeight)) && row.width >= 1 && row.height >= 1) {
-            const CRect rect = spread.GetPageRect(0);
-            const int32_t width = row.width * ManagerPixels::kUnitsPerPixel;
-            const int32_t height = row.height * ManagerPixels::kUnitsPerPixel;
-            if (rect.Width() != width || rect.Height() != height)
-                transaction.Run(new ChangePageSizeCmd(&document, &spread, width, height));
-        }
-        Layer* primary = spread.GetPrimaryLayer();
-        if (row.IsModified(kSelectionColour) && primary && primary->GetInfo() &&
-            primary->GetInfo()->GetColour() != row.selectionColour) {
-            LayerInfo settings(*primary->GetInfo());
-            settings.SetColour(row.selectionColour);
-            transaction.Run(new LayerCmd(&spread, primary->GetInfo(), settings));
-        }
+        if (row.IsModified(kMasters) && row.editedMasters != row.loadedMasters)
+            transaction.Run(new WebMasterLayerCmd(&spread, row.loadedMasters, row.editedMasters));
+        SpreadGeneralWrite::FromRow(row, kWidth, kHeight, kSelectionColour).Run(transaction, document, spread);
     });
     return transaction.Count();
 }

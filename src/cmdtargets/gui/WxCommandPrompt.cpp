@@ -7,6 +7,8 @@
 #include "cmdtargets/gui/ObjectSizeDialog.h"
 #include "cmdtargets/gui/SendToLayerDlg.h"
 #include "cmdtargets/gui/WxClipboard.h"
+#include "ui/gui/FillDlg.h"
+#include "ui/gui/InsertSymbolDlg.h"
 
 #include <wx/arrstr.h>
 #include <wx/colordlg.h>
@@ -105,6 +107,25 @@ bool WxCommandPrompt::ChooseLayer(LayerChoice& choice)
 {
     SendToLayerDlg dialog(m_parent, choice);
     return AskWith(dialog, choice.chosen, [](const SendToLayerDlg& d) { return d.GetChosen(); });
+}
+
+bool WxCommandPrompt::ChooseSymbol(SymbolChoice& choice)
+{
+    // The dialog opens on the face of the text the symbol goes into.
+    InsertSymbol symbol;
+    symbol.face = choice.face;
+    // A bare glyph has no character to put into text.
+    if (!InsertSymbolDlg::Choose(m_parent, symbol) || symbol.code == 0)
+        return false;
+    choice.code = static_cast<wchar_t>(symbol.code);
+    choice.face = symbol.face;
+    return true;
+}
+
+bool WxCommandPrompt::EditFill(FillChoice& choice)
+{
+    FillDlg dialog(m_parent, choice);
+    return AskWith(dialog, choice, [](const FillDlg& d) { return d.GetChoice(); });
 }
 
 void InstallCommandTargetsGui(wxWindow* parent)

@@ -18,6 +18,8 @@ public:
     bool ChooseSameSize(SizeChoice& choice) override;
     bool ConfirmDeletePage(DeletePageChoice& choice) override;
     bool ChooseLayer(LayerChoice& choice) override;
+    bool ChooseSymbol(SymbolChoice& choice) override;
+    bool EditFill(FillChoice& choice) override;
 
 private:
     wxWindow* m_parent;

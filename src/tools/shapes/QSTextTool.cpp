@@ -4,7 +4,22 @@
 #include "objects/text/ShapedFrame.h"
 #include "tools/shapes/QuickShapeEdits.h"
 
-VT_IMPLEMENT_DYNCREATE(QSTextTool, QShapeEditTool)
+VT_IMPLEMENT_DYNCREATE(QSTextTool, FrameEditTool)
+
+VT_BEGIN_MESSAGE_MAP(QSTextTool, FrameEditTool)
+    VT_ON_COMMAND(QSTextTool::kCmdLockGeometry, OnLockGeometry)
+    VT_ON_UPDATE_COMMAND_UI(QSTextTool::kCmdLockGeometry, OnUpdateLockGeometry)
+VT_END_MESSAGE_MAP()
+
+void QSTextTool::AddContextBarControls()
+{
+    FrameEditTool::AddContextBarControls();
+    DrawObject* frame = GetTarget();
+    if (frame && GetLibraryShape(*frame)->CanLockRadii()) {
+        UpdateContextBarControl(0);
+        UpdateContextBarControl(kCmdLockGeometry);
+    }
+}
 
 DrawObject* QSTextTool::GetTarget() const
 {

@@ -1,13 +1,19 @@
 #pragma once
-// The edit tool of a shaped text frame: the QuickShape handles and Lock
-// Geometry for the frame's outline, each finished drag one "Edit Shaped
-// Frame" step. A double-click on a handle is left to the frame.
-#include "tools/shapes/QShapeEditTool.h"
+// The edit tool of a shaped text frame: the frame's text edited in place as
+// in any text frame, plus the QuickShape handles and Lock Geometry for its
+// outline, each finished handle drag one "Edit Shaped Frame" step. A
+// double-click on a handle is left to the frame.
+#include "tools/shapes/QuickShapeHandling.h"
+#include "tools/textedit/FrameEditTool.h"
 
 class ShapedFrame;
 
-class QSTextTool : public QShapeEditTool {
+class QSTextTool : public QuickShapeHandling<FrameEditTool, 132> {
     VT_DECLARE_DYNCREATE(QSTextTool)
+    VT_DECLARE_MESSAGE_MAP()
+public:
+    void AddContextBarControls() override;
+
 protected:
     DrawObject* GetTarget() const override;
     const O2DQuickShape* GetLibraryShape(DrawObject& target) const override;

@@ -4,6 +4,8 @@
 #include "../../commands/SameSaved.h"
 
 #include "app/sitemanager/ManagerPixels.h"
+#include "app/sitemanager/MasterPageManager.h"
+#include "app/sitemanager/WebMasterManagerGeneralRows.h"
 #include "app/sitemanager/WebPageManagerGeneralRows.h"
 #include "app/sitemanager/WebPageManagerNamingRows.h"
 #include "attributes/WebPageProperties.h"
@@ -138,6 +140,34 @@ TEST(WebPageManagerGeneralRows, ApplyWritesOneUndoStepAndNothingWhenNothingChang
     EXPECT_EQ(rows.Apply(d.doc), 0) << "applied marks are cleared";
 }
 
+TEST(WebPageManagerGeneralRows, TheMasterPagesColumnShowsAndSetsEachPagesMasters)
+{
+    CmdDoc d(3);
+    MasterPageManager masters(d.doc);
+    masters.AddMaster();
+    constexpr int32_t own = MasterPageManager::kContents;
+    WebPageManagerGeneralRows rows;
+    rows.Populate(d.doc, {1, 2}, false);
+    const auto& r = rows.GetRows();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[1].loadedMasters, (std::vector<int32_t>{own, 0}));
+    EXPECT_EQ(r[1].mastersText, L"Contents, Master A");
+
+    rows.SetMasters(d.doc, 0, {own, 0}); // as it was: nothing to write
+    EXPECT_EQ(rows.Apply(d.doc), 0);
+    rows.SetMastersOfTicked(d.doc, {1, own, 7});
+    EXPECT_EQ(r[2].mastersText, L"Master B, Contents") << "a master that does not exist is left out";
+    EXPECT_EQ(r[0].mastersText, L"Contents, Master A") << "not ticked";
+    rows.SetMasters(d.doc, 0, {own});
+    EXPECT_EQ(r[0].mastersText, L"(none)");
+    EXPECT_EQ(rows.Apply(d.doc), 3);
+    EXPECT_EQ(MasterPageManager::PageOrder(*d.doc.GetSpread(0)), (std::vector<int32_t>{own}));
+    EXPECT_EQ(MasterPageManager::PageOrder(*d.doc.GetSpread(1)), (std::vector<int32_t>{1, own}));
+    ASSERT_TRUE(d.Stack().Undo());
+    EXPECT_EQ(MasterPageManager::PageOrder(*d.doc.GetSpread(1)), (std::vector<int32_t>{own, 0}));
+    EXPECT_EQ(MasterPageManager::PageOrder(*d.doc.GetSpread(0)), (std::vector<int32_t>{own, 0}));
+}
+
 TEST(WebPageManagerNamingRows, NamesTitlesAndFileNames)
 {
     CmdDoc d(3);
@@ -182,4 +212,39 @@ TEST(WebPageManagerNamingRows, NamesTitlesAndFileNames)
     rows.SetPageName(1, L"Shop");
     EXPECT_EQ(rows.Apply(d.doc), 1);
     EXPECT_EQ(PageProps(d, 2).GetTitleText(), L"Offers");
+}
+
+TEST(WebMasterManagerGeneralRows, OneRowPerMasterEditedAndWrittenAsOneStep)
+{
+    CmdDoc d(2);
+    MasterPageManager(d.doc).AddMaster();
+    WebMasterManagerGeneralRows rows;
+    rows.Populate(d.doc, {1}, false);
+    const auto& r = rows.GetRows();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[1].text, L"Master B");
+    EXPECT_TRUE(r[1].checked);
+    EXPECT_FALSE(r[0].checked);
+    EXPECT_EQ(r[0].width, d.doc.GetMasterSpread(0)->GetPageRect(0).Width() / ManagerPixels::kUnitsPerPixel);
+
+    EXPECT_TRUE(rows.SetWidth(0, L"5"));
+    EXPECT_EQ(r[0].width, 10) << "clamped in place";
+    EXPECT_FALSE(rows.SetWidthOfTicked(L"5")) << "the footer refuses";
+    EXPECT_TRUE(rows.SetHeightOfTicked(L"700"));
+    rows.SetSelectionColourOfTicked(0x00FF00);
+    const std::string before = d.Saved();
+    EXPECT_EQ(rows.Apply(d.doc), 3);
+    EXPECT_EQ(d.doc.GetMasterSpread(0)->GetPageRect(0).Width(), 10 * ManagerPixels::kUnitsPerPixel);
+    EXPECT_EQ(d.doc.GetMasterSpread(1)->GetPageRect(0).Height(), 700 * ManagerPixels::kUnitsPerPixel);
+    EXPECT_EQ(d.doc.GetMasterSpread(1)->GetPrimaryLayer()->GetInfo()->GetColour(), 0x00FF00u);
+    EXPECT_EQ(rows.Apply(d.doc), 0) << "applied marks are cleared";
+    ASSERT_TRUE(d.Stack().Undo());
+    EXPECT_TRUE(vt::test::SameSaved(d.Saved(), before)) << "one undo takes the visit back";
+
+    // A master deleted while its row was edited is left out.
+    rows.Populate(d.doc, {}, false);
+    EXPECT_TRUE(rows.GetRows()[1].checked) << "ticks kept by master";
+    rows.SetSelectionColour(1, 0x123456);
+    ASSERT_TRUE(MasterPageManager(d.doc).DeleteMasters({1}));
+    EXPECT_EQ(rows.Apply(d.doc), 0);
 }

@@ -127,7 +127,7 @@ TEST(QSTextTool, AShapedFramesHandleDragIsOneEditShapedFrameStep)
     const CPoint handle = s.d.view->PaperToClient(
         s.d.view->GetTileEngine()->GetSpreadToViewTransform(s.spread).Applied(frame->GetTotalTransform().Applied(local)));
     s.d.view->OnMouseMove(0, handle);
-    ASSERT_EQ(tool->GetDragMode(), QShapeEditTool::kHitHandle);
+    ASSERT_EQ(tool->GetDragMode(), QSTextTool::kHitHandle);
     const int before = frame->GetParam(1).value;
     s.d.Drag({handle, handle + CPoint(0, 500)});
     EXPECT_EQ(frame->GetParam(1).value, frame->GetParam(1).maximum);

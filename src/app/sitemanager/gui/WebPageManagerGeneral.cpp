@@ -1,6 +1,8 @@
 #include "app/sitemanager/gui/WebPageManagerGeneral.h"
 
+#include "app/sitemanager/gui/MasterOrderDlg.h"
 #include "cmdtargets/ICommandPrompt.h"
+#include "document/core/KendrelDoc.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -18,7 +20,7 @@ wxColour Swatch(uint32_t colour) { return wxColour(static_cast<unsigned long>(co
 } // namespace
 
 WebPageManagerGeneral::WebPageManagerGeneral(wxWindow* parent, KendrelDoc& document, std::vector<int> startPages)
-    : WebPageManagerRowsPage(parent, document, std::move(startPages), kTemplate)
+    : SizeColourRowsPage(parent, document, std::move(startPages), kTemplate)
 {
     wxBoxSizer* footer = GetFooter();
     footer->Add(new wxStaticText(this, wxID_ANY, L"Ticked pages:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
@@ -28,23 +30,15 @@ WebPageManagerGeneral::WebPageManagerGeneral(wxWindow* parent, KendrelDoc& docum
     auto* alignment = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 3, kAlignments);
     alignment->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) { FooterAlignment(e.GetSelection()); });
     footer->Add(alignment, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    for (bool width : {true, false}) {
-        auto* edit = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(70, -1),
-                                    wxTE_PROCESS_ENTER);
-        edit->SetHint(width ? L"Width" : L"Height");
-        edit->Bind(wxEVT_TEXT_ENTER, [this, width, edit](wxCommandEvent&) { FooterSize(width, edit->GetValue()); });
-        footer->Add(edit, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    }
-    auto* colour = new wxButton(this, wxID_ANY, L"Selection colour...");
-    colour->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        uint32_t chosen = 0xFFFFFF;
-        if (CommandPrompt().ChooseColour(chosen))
-            FooterColour(chosen);
-    });
-    footer->Add(colour, 0, wxALIGN_CENTER_VERTICAL);
+    auto* masters = new wxButton(this, wxID_ANY, L"Master pages...");
+    masters->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FooterMasters(); });
+    masters->Bind(wxEVT_UPDATE_UI,
+                  [this](wxUpdateUIEvent& event) { event.Enable(GetDocument().GetMasterSpreadCount() > 0); });
+    footer->Add(masters, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    AddSizeColourControls(kColourCol);
     GetGrid()->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, [this](wxGridEvent& e) {
-        if (e.GetCol() == kColourCol)
-            ChooseColour(e.GetRow());
+        if (e.GetCol() == kMastersCol)
+            ChooseMasters(e.GetRow());
         else
             e.Skip();
     });
@@ -55,11 +49,13 @@ void WebPageManagerGeneral::InsertColumns()
     AddColumn(kPageCol, L"Page", 110);
     AddColumn(kNavigationCol, L"Navigation", 135);
     AddColumn(kAlignmentCol, L"Page Alignment", 110);
+    AddColumn(kMastersCol, L"Master Pages", 145);
     AddColumn(kWidthCol, L"Width (pix)", 80);
     AddColumn(kHeightCol, L"Height (pix)", 80);
     AddColumn(kColourCol, L"Selection colour", 100);
     SetColumnKind(kNavigationCol, new wxGridCellBoolEditor, new wxGridCellBoolRenderer);
     SetColumnKind(kAlignmentCol, new wxGridCellChoiceEditor(3, kAlignments), nullptr);
+    SetColumnKind(kMastersCol, nullptr, nullptr);
     SetColumnKind(kWidthCol, new wxGridCellTextEditor, nullptr);
     SetColumnKind(kHeightCol, new wxGridCellTextEditor, nullptr);
     SetColumnKind(kColourCol, nullptr, nullptr);
@@ -70,6 +66,7 @@ void WebPageManagerGeneral::FillRow(int row)
     const auto& r = Row(row);
     SetCell(row, kNavigationCol, r.inNavigation ? L"1" : L"", !r.home);
     SetCell(row, kAlignmentCol, kAlignments[r.alignment]);
+    SetCell(row, kMastersCol, r.mastersText, GetDocument().GetMasterSpreadCount() > 0);
     SetCell(row, kWidthCol, wxString::Format(L"%d", r.width));
     SetCell(row, kHeightCol, wxString::Format(L"%d", r.height));
     GetGrid()->SetCellBackgroundColour(row, kColourCol, Swatch(r.selectionColour));
@@ -98,13 +95,29 @@ bool WebPageManagerGeneral::ApplyEdit(int row, int column, const std::wstring& t
     }
 }
 
-void WebPageManagerGeneral::ChooseColour(int row)
+bool WebPageManagerGeneral::AskMasters(std::vector<int32_t>& order)
 {
-    uint32_t colour = Row(row).selectionColour;
-    if (!CommandPrompt().ChooseColour(colour))
+    if (GetDocument().GetMasterSpreadCount() == 0)
+        return false;
+    return m_chooseMasters ? m_chooseMasters(order) : MasterOrderDlg::Choose(this, GetDocument(), order);
+}
+
+void WebPageManagerGeneral::ChooseMasters(int row)
+{
+    std::vector<int32_t> order = Row(row).editedMasters;
+    if (!AskMasters(order))
         return;
-    m_rows.SetSelectionColour(static_cast<size_t>(row), colour);
+    m_rows.SetMasters(GetDocument(), static_cast<size_t>(row), order);
     FillRow(row);
+}
+
+void WebPageManagerGeneral::FooterMasters()
+{
+    std::vector<int32_t> order;
+    if (!AskMasters(order))
+        return;
+    m_rows.SetMastersOfTicked(GetDocument(), order);
+    ShowAllRows();
 }
 
 void WebPageManagerGeneral::FooterNavigation(bool on)
@@ -119,16 +132,3 @@ void WebPageManagerGeneral::FooterAlignment(int alignment)
     ShowAllRows();
 }
 
-bool WebPageManagerGeneral::FooterSize(bool width, const wxString& text)
-{
-    const bool accepted =
-        width ? m_rows.SetWidthOfTicked(text.ToStdWstring()) : m_rows.SetHeightOfTicked(text.ToStdWstring());
-    ShowAllRows();
-    return accepted;
-}
-
-void WebPageManagerGeneral::FooterColour(uint32_t colour)
-{
-    m_rows.SetSelectionColourOfTicked(colour);
-    ShowAllRows();
-}

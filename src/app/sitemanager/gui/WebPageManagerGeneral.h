@@ -1,19 +1,23 @@
 #pragma once
-// The Site Manager's "Page Properties" tab: navigation, alignment, size in
-// pixels and selection colour of every page, row by row or for the ticked
-// rows from the footer.
+// The Site Manager's "Page Properties" tab: navigation, alignment, master
+// pages, size in pixels and selection colour of every page, row by row or
+// for the ticked rows from the footer.
 #include "app/sitemanager/WebPageManagerGeneralRows.h"
-#include "app/sitemanager/gui/WebPageManagerRowsPage.h"
+#include "app/sitemanager/gui/SizeColourRowsPage.h"
 
 class wxButton;
 class wxCheckBox;
 class wxChoice;
 class wxTextCtrl;
 
-class WebPageManagerGeneral : public WebPageManagerRowsPage<WebPageManagerGeneralRows> {
+#include <functional>
+
+class WebPageManagerGeneral : public SizeColourRowsPage<WebPageManagerGeneralRows> {
 public:
     // Grid columns.
-    enum { kPageCol, kNavigationCol, kAlignmentCol, kWidthCol, kHeightCol, kColourCol, kColumns };
+    enum { kPageCol, kNavigationCol, kAlignmentCol, kMastersCol, kWidthCol, kHeightCol, kColourCol, kColumns };
+    // Asks for a page's masters front to back (the dialog unless set).
+    using MasterChooser = std::function<bool(std::vector<int32_t>&)>;
     static constexpr int kTemplate = 10753;
 
     WebPageManagerGeneral(wxWindow* parent, KendrelDoc& document, std::vector<int> startPages);
@@ -21,13 +25,18 @@ public:
     // The footer: each changes every ticked row.
     void FooterNavigation(bool on);
     void FooterAlignment(int alignment);
-    bool FooterSize(bool width, const wxString& text);
-    void FooterColour(uint32_t colour);
-    // The colour cell's chooser for one row.
-    void ChooseColour(int row);
+    void FooterMasters();
+    // The master pages cell's chooser for one row.
+    void ChooseMasters(int row);
+    void SetMasterChooser(MasterChooser chooser) { m_chooseMasters = std::move(chooser); }
 
 protected:
     void InsertColumns() override;
     void FillRow(int row) override;
     bool ApplyEdit(int row, int column, const std::wstring& text) override;
+
+private:
+    bool AskMasters(std::vector<int32_t>& order);
+
+    MasterChooser m_chooseMasters;
 };

@@ -29,8 +29,8 @@ public:
     // Display: the row's page in the view. Delete: the page after the
     // delete-page question, the tab's edits written first; the rows are
     // filled again.
-    void ShowRow(int row);
-    bool DeleteRow(int row);
+    virtual void ShowRow(int row);
+    virtual bool DeleteRow(int row);
 
 protected:
     // Each tab: its column titles; the row count after refilling; one row's

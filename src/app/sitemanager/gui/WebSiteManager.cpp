@@ -4,6 +4,7 @@
 #include "app/sitemanager/SiteManagerTabs.h"
 #include "app/sitemanager/gui/WebPageManagerGeneral.h"
 #include "app/sitemanager/gui/WebPageManagerNaming.h"
+#include "app/sitemanager/gui/WebMasterManagerGeneral.h"
 #include "app/sitemanager/gui/WebSiteManagerPage.h"
 
 #include <wx/button.h>
@@ -28,7 +29,7 @@ constexpr int kGroups[] = {SiteManagerTabs::kPageGroup, SiteManagerTabs::kMaster
 
 bool WebSiteManager::HasTab(int start)
 {
-    return start == -1 || start == 0 || start == 1;
+    return start == -1 || start == 0 || start == 1 || start == 8;
 }
 
 WebSiteManager::WebSiteManager(wxWindow* parent, KendrelDoc& document, std::vector<int> pages, int start)
@@ -69,6 +70,7 @@ WebSiteManager::WebSiteManager(wxWindow* parent, KendrelDoc& document, std::vect
 
     AddTab(new WebPageManagerGeneral(m_area, document, pages), 0);
     AddTab(new WebPageManagerNaming(m_area, document, pages), SiteManagerTabs::kPageGroup);
+    AddTab(new WebMasterManagerGeneral(m_area, document), 0);
 
     SiteManagerMemory& memory = SiteManagerMemory::Shared();
     ForEachGroupHead([&](wxTreeItemId item, size_t group) {
@@ -153,6 +155,12 @@ void WebSiteManager::SetPageShower(std::function<void(int pageIndex)> shower)
 {
     for (WebSiteManagerPage* tab : m_tabs)
         tab->showPage = shower;
+}
+
+void WebSiteManager::SetMasterShower(std::function<void(int masterIndex)> shower)
+{
+    for (WebSiteManagerPage* tab : m_tabs)
+        tab->showMaster = shower;
 }
 
 void WebSiteManager::OnSelChanging(wxTreeEvent& event)

@@ -38,6 +38,7 @@ public:
     bool PagesChanged() const { return m_pagesChanged; }
     // How Display shows a page (by spread index) in the view.
     void SetPageShower(std::function<void(int pageIndex)> shower);
+    void SetMasterShower(std::function<void(int masterIndex)> shower);
 
 private:
     void AddTab(WebSiteManagerPage* tab, int group);

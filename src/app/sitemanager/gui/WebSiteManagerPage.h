@@ -23,9 +23,10 @@ public:
     virtual bool OnKillActive() { return true; }
     virtual void PrepareClose() {}
 
-    // What the Site Manager lends its tabs: showing a page in the view, and
-    // being told that pages were added or deleted.
+    // What the Site Manager lends its tabs: showing a page or a master page
+    // in the view, and being told that pages were added or deleted.
     std::function<void(int pageIndex)> showPage;
+    std::function<void(int masterIndex)> showMaster;
     std::function<void()> pagesChanged;
 
 protected:

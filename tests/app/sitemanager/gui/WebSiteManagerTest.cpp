@@ -3,8 +3,10 @@
 // again on Close, and what it remembers for the next opening.
 #include "../../../commands/CommandTestDoc.h"
 
+#include "app/sitemanager/MasterPageManager.h"
 #include "app/sitemanager/SiteManagerMemory.h"
 #include "app/sitemanager/gui/WebPageManagerGeneral.h"
+#include "app/sitemanager/gui/WebMasterManagerGeneral.h"
 #include "app/sitemanager/gui/WebPageManagerNaming.h"
 #include "app/sitemanager/gui/WebSiteManager.h"
 #include "cmdtargets/ICommandPrompt.h"
@@ -151,4 +153,82 @@ TEST(WebSiteManager, DisplayShowsTheRowsPageAndDeleteWritesTheTabFirst)
     ASSERT_TRUE(d.Stack().Undo());
     EXPECT_EQ(d.doc.GetSpreadCount(), 3);
     EXPECT_EQ(d.doc.GetSpread(0)->GetWebPageProperties().GetCentre(), 1) << "a step of its own";
+}
+
+TEST(WebSiteManager, ThePageTabsMasterPagesColumnChoosesAPagesMastersWrittenOnLeaving)
+{
+    if (!HaveDisplay())
+        GTEST_SKIP() << "no display";
+    SiteManagerMemory::Shared() = SiteManagerMemory{};
+    CmdDoc d(3);
+    WebSiteManager manager(nullptr, d.doc, {2}, 0);
+    auto* general = FindTab<WebPageManagerGeneral>(manager);
+    ASSERT_NE(general, nullptr);
+    wxGrid* grid = general->GetGrid();
+    EXPECT_EQ(grid->GetColLabelValue(WebPageManagerGeneral::kMastersCol), L"Master Pages");
+    EXPECT_EQ(grid->GetCellValue(1, WebPageManagerGeneral::kMastersCol), L"Contents, Master A");
+    constexpr int32_t own = MasterPageManager::kContents;
+    std::vector<int32_t> offered;
+    general->SetMasterChooser([&](std::vector<int32_t>& order) {
+        offered = order;
+        order = {0, own};
+        return true;
+    });
+    general->ChooseMasters(1);
+    EXPECT_EQ(offered, (std::vector<int32_t>{own, 0})) << "the chooser starts from the page's masters";
+    EXPECT_EQ(grid->GetCellValue(1, WebPageManagerGeneral::kMastersCol), L"Master A, Contents");
+    general->SetMasterChooser([&](std::vector<int32_t>& order) {
+        offered = order;
+        order = {own};
+        return true;
+    });
+    general->FooterMasters();
+    EXPECT_TRUE(offered.empty()) << "the footer starts from nothing";
+    EXPECT_EQ(grid->GetCellValue(2, WebPageManagerGeneral::kMastersCol), L"(none)") << "the ticked page";
+    EXPECT_EQ(MasterPageManager::PageOrder(*d.doc.GetSpread(1)), (std::vector<int32_t>{own, 0}))
+        << "nothing written while shown";
+
+    manager.CloseManager();
+    EXPECT_EQ(MasterPageManager::PageOrder(*d.doc.GetSpread(1)), (std::vector<int32_t>{0, own}));
+    EXPECT_EQ(MasterPageManager::PageOrder(*d.doc.GetSpread(2)), (std::vector<int32_t>{own}));
+    EXPECT_EQ(MasterPageManager::PageOrder(*d.doc.GetSpread(0)), (std::vector<int32_t>{own, 0}));
+}
+
+TEST(WebSiteManager, TheMasterTabSizesColoursShowsAndDeletesMasterPages)
+{
+    if (!HaveDisplay())
+        GTEST_SKIP() << "no display";
+    SiteManagerMemory::Shared() = SiteManagerMemory{};
+    CmdDoc d(2);
+    MasterPageManager(d.doc).AddMaster();
+    WebSiteManager manager(nullptr, d.doc, {0}, 8);
+    auto* masters = FindTab<WebMasterManagerGeneral>(manager);
+    ASSERT_EQ(manager.GetCurrentTab(), masters) << "start number 8 opens the master tab";
+    EXPECT_EQ(masters->GetTitle(), L"Master Page Properties");
+    wxGrid* grid = masters->GetGrid();
+    ASSERT_EQ(grid->GetNumberRows(), 2);
+    EXPECT_TRUE(grid->GetCellValue(1, 0).Contains(L"Master B"));
+    int shown = -1;
+    manager.SetMasterShower([&](int index) { shown = index; });
+    masters->ShowRow(1);
+    EXPECT_EQ(shown, 1);
+
+    EXPECT_TRUE(masters->EditCell(0, WebMasterManagerGeneral::kWidthCol, L"640"));
+    std::vector<std::wstring> asked;
+    bool yes = false;
+    masters->SetAsker([&](const std::wstring& question) {
+        asked.push_back(question);
+        return yes;
+    });
+    EXPECT_FALSE(masters->DeleteRow(1));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], WebMasterManagerGeneral::DeleteQuestion(L"Master B"));
+    EXPECT_EQ(d.doc.GetMasterSpreadCount(), 2) << "answered No";
+    yes = true;
+    ASSERT_TRUE(masters->DeleteRow(1));
+    EXPECT_EQ(d.doc.GetMasterSpreadCount(), 1);
+    EXPECT_EQ(grid->GetNumberRows(), 1) << "the rows are filled again";
+    EXPECT_EQ(d.doc.GetMasterSpread(0)->GetPageRect(0).Width(), 640 * 750) << "the edit written before deleting";
+    ASSERT_TRUE(d.Stack().Undo());
+    EXPECT_EQ(d.doc.GetMasterSpreadCount(), 2) << "the deletion is its own step";
 }

@@ -4,6 +4,7 @@
 #include "platform/story/CGlyphBreak.h"
 #include "platform/story/CGlyphPlaceHolder.h"
 #include "platform/story/CLayout.h"
+#include "platform/story/CListCounter.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
 
@@ -66,6 +67,18 @@ void CComposer::Flow(size_t first, size_t toBefore, long delta, long paragraphDe
     m_at.paragraph = m_story.ParagraphIndex(start);
     m_at.offset = start - paragraphs[m_at.paragraph].start;
     auto position = [&] { return m_at.paragraph < count ? paragraphs[m_at.paragraph].start + m_at.offset : m_story.GetLength(); };
+    m_markers = CListCounter::Markers(m_story, m_cache);
+    std::vector<std::wstring> oldMarkers = std::move(m_layout.m_listMarkers);
+    m_layout.m_listMarkers = m_markers;
+    // Paragraphs from `from` on show the markers they showed before the edit.
+    auto markersKept = [&](size_t from) {
+        for (size_t p = from; p < m_markers.size(); ++p) {
+            const long old = long(p) - paragraphDelta;
+            if (old < 0 || size_t(old) >= oldMarkers.size() || oldMarkers[size_t(old)] != m_markers[p])
+                return false;
+        }
+        return true;
+    };
 
     for (size_t i = first; i < columns; ++i) {
         CColumn& column = *m_layout.GetColumn(i);
@@ -84,7 +97,7 @@ void CComposer::Flow(size_t first, size_t toBefore, long delta, long paragraphDe
         // rest as it was: only their offsets move.
         const bool pastChange = toBefore != SIZE_MAX && oldEnd >= toBefore && i + 1 < columns;
         if (pastChange && long(column.GetEnd()) == long(oldEnd) + delta
-            && m_layout.GetColumn(i + 1)->GetStart() == oldEnd) {
+            && m_layout.GetColumn(i + 1)->GetStart() == oldEnd && markersKept(m_at.paragraph)) {
             for (size_t j = i + 1; j < columns; ++j)
                 m_layout.GetColumn(j)->ShiftOffsets(delta, paragraphDelta);
             m_layout.m_composedEnd = size_t(long(m_layout.m_composedEnd) + delta);
@@ -124,8 +137,30 @@ bool CComposer::FillColumn(CColumn& column, std::vector<CLine>& lines)
             return false;
 
         const bool first = m_at.offset == 0;
-        const double left = colLeft + para.leftIndent + (first ? para.firstIndent : 0);
-        const double right = colRight - para.rightIndent;
+        const bool rtl = shaped.GetBaseLevel() & 1;
+        const double listOffset = para.ListOffset(m_unitsPerInch);
+        double left = colLeft + para.leftIndent + (first ? para.firstIndent : 0) + (rtl ? 0 : listOffset);
+        double right = colRight - para.rightIndent - (rtl ? listOffset : 0);
+        // A list marker hangs one list step before the first line's text,
+        // pushing the text on when it is wider than the step.
+        Kernel::CPtr<const CShapedParagraph> marker;
+        double markerWidth = 0;
+        double markerRoom = 0;
+        if (first && m_at.paragraph < m_markers.size() && !m_markers[m_at.paragraph].empty() && entry.firstAtts) {
+            marker = m_cache.GetMarker(m_markers[m_at.paragraph], entry.firstAtts, para, m_unitsPerInch);
+            if (marker->GetItems().empty()) {
+                marker.reset();
+            } else {
+                for (double advance : marker->GetAdvances())
+                    markerWidth += advance;
+                const double step = para.ListStep(m_unitsPerInch);
+                markerRoom = std::max(step, markerWidth + marker->GetItems().front().size / 4);
+                if (rtl)
+                    right += step;
+                else
+                    left -= step;
+            }
+        }
         std::vector<std::pair<double, double>> free;
         if (right > left)
             free.emplace_back(left, right);
@@ -145,7 +180,15 @@ bool CComposer::FillColumn(CColumn& column, std::vector<CLine>& lines)
         double bandBottom = bandTop;
         bool paragraphDone = false;
         bool columnBreak = false;
-        for (const auto& [segLeft, segRight] : free) {
+        for (auto [segLeft, segRight] : free) {
+            double markerLeft = 0;
+            if (marker) {
+                markerLeft = rtl ? segRight - markerWidth : segLeft;
+                if (rtl)
+                    segRight -= markerRoom;
+                else
+                    segLeft += markerRoom;
+            }
             std::vector<double> tabs;
             std::vector<std::pair<size_t, double>> tabAt;
             const size_t end = Fit(entry, m_at.offset, segLeft, segRight - segLeft, colLeft, tabs);
@@ -158,6 +201,10 @@ bool CComposer::FillColumn(CColumn& column, std::vector<CLine>& lines)
                 perChar[at - m_at.offset] = advance;
             CLine line = Build(entry, m_at.offset, end, segLeft, segRight, bandTop, perChar);
             line.paragraph = m_at.paragraph;
+            if (marker) {
+                line.markerRuns = MarkerRuns(*marker, markerLeft, line.start, m_unitsPerInch);
+                marker.reset();
+            }
             bandBottom = std::max(bandBottom, line.bottom);
             columnBreak = line.columnBreak;
             for (const CLineRun& run : line.runs)
@@ -256,6 +303,31 @@ void CComposer::Metrics(const CShapedParagraph& shaped, size_t from, size_t to, 
         ascent = shaped.GetEmptyAscent();
         descent = shaped.GetEmptyDescent();
     }
+}
+
+std::vector<CLineRun> CComposer::MarkerRuns(const CShapedParagraph& marker, double left, size_t at, int unitsPerInch)
+{
+    std::vector<CLineRun> runs;
+    double x = left;
+    for (const auto& item : marker.GetItems()) {
+        CLineRun run;
+        run.font = item.font;
+        run.atts = item.atts;
+        run.size = item.size;
+        run.level = item.level;
+        run.start = run.end = at;
+        run.left = x;
+        const double shift = item.atts->BaselineShiftIn(unitsPerInch);
+        for (const auto& glyph : item.glyphs) {
+            run.glyphs.push_back(glyph.id);
+            run.x.push_back(x + glyph.dx);
+            run.y.push_back(glyph.dy + shift);
+            x += glyph.advance;
+        }
+        run.width = x - run.left;
+        runs.push_back(std::move(run));
+    }
+    return runs;
 }
 
 CLine CComposer::Build(const CParagraphCache::Entry& entry, size_t from, size_t end, double left, double right,

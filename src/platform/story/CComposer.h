@@ -8,6 +8,7 @@
 #include "platform/story/CLine.h"
 #include "platform/story/CParagraphCache.h"
 
+#include <string>
 #include <vector>
 
 namespace Story {
@@ -41,6 +42,8 @@ private:
     // advance each tab among them takes.
     size_t Fit(const CParagraphCache::Entry& para, size_t from, double left, double width, double columnLeft,
                std::vector<double>& tabAdvances) const;
+    // The runs of a list marker whose first glyph's pen stands at `left`.
+    static std::vector<CLineRun> MarkerRuns(const CShapedParagraph& marker, double left, size_t at, int unitsPerInch);
     CLine Build(const CParagraphCache::Entry& para, size_t from, size_t end, double left, double right, double top,
                 const std::vector<double>& tabAdvances) const;
     // Ascent and descent of the characters [from, to) (the empty metrics for none).
@@ -52,6 +55,7 @@ private:
     CParagraphCache& m_cache;
     Cursor m_at;
     std::vector<CColumn*> m_columns;
+    std::vector<std::wstring> m_markers;  // per paragraph
 };
 
 } // namespace Story

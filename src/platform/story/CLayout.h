@@ -125,6 +125,8 @@ private:
     uint64_t m_sheetVersion = 0;
     bool m_overflow = false;
     size_t m_composedEnd = 0;
+    // The list markers of the story's paragraphs as last composed.
+    std::vector<std::wstring> m_listMarkers;
     std::vector<Kernel::CPtr<CColumn>> m_columns;
 };
 

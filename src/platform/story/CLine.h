@@ -47,6 +47,9 @@ struct CLine {
     double ascent = 0;
     double descent = 0;
     std::vector<CLineRun> runs;
+    // The list marker standing before a list paragraph's first line: runs
+    // that show no story characters (start and end at the line's start).
+    std::vector<CLineRun> markerRuns;
     // Per character of [start, end): its box across the line and level.
     std::vector<double> charLeft;
     std::vector<double> charRight;

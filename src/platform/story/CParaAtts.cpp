@@ -2,6 +2,7 @@
 
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CAttsDelta.h"
+#include "platform/story/CNumberFormatter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,8 @@ namespace {
 
 // Indents and spacing stay within a few metres of text.
 constexpr int kMaxMeasure = 72000 * 200;
+// A marker is a few characters; longer texts are cut.
+constexpr size_t kMaxMarkerText = 16;
 
 void TakeInt(const CAttsDelta& change, int number, int& value, int low, int high)
 {
@@ -42,14 +45,36 @@ void CParaAtts::Apply(const CAttsDelta& change)
         tabs = ParseTabs(*v->GetStringPtr());
     if (!change.GetStyleName().empty())
         styleName = change.GetStyleName();
+    int list = listType;
+    TakeInt(change, ParaAttNo::kListType, list, kNoList, kNumberedList);
+    listType = ListType(list);
+    TakeInt(change, ParaAttNo::kListLevel, listLevel, 0, kMaxListLevel);
+    int restart = listRestart;
+    TakeInt(change, ParaAttNo::kListRestart, restart, 0, 1);
+    listRestart = restart != 0;
+    TakeInt(change, ParaAttNo::kListStart, listStart, 0, 1000000);
+    TakeInt(change, ParaAttNo::kListNumbers, listNumbers, 0, NumberFormat::kTypeCount - 1);
+    TakeInt(change, ParaAttNo::kListIndent, listIndent, 0, kMaxMeasure);
+    if (const CVariant* v = change.Get(ParaAttNo::kListBullet); v && v->GetStringPtr())
+        listBullet = v->GetStringPtr()->substr(0, kMaxMarkerText);
+    if (const CVariant* v = change.Get(ParaAttNo::kListSuffix); v && v->GetStringPtr())
+        listSuffix = v->GetStringPtr()->substr(0, kMaxMarkerText);
+}
+
+double CParaAtts::ListOffset(int unitsPerInch) const
+{
+    return listType == kNoList ? 0.0 : (listLevel + 1) * ListStep(unitsPerInch);
 }
 
 bool CParaAtts::operator==(const CParaAtts& o) const
 {
     return std::tie(alignment, direction, leftIndent, rightIndent, firstIndent, spaceBefore, spaceAfter,
-                    lineSpacingPercent, tabInterval, tabs, styleName)
+                    lineSpacingPercent, tabInterval, tabs, styleName, listType, listLevel, listRestart, listStart,
+                    listNumbers, listIndent, listBullet, listSuffix)
            == std::tie(o.alignment, o.direction, o.leftIndent, o.rightIndent, o.firstIndent, o.spaceBefore,
-                       o.spaceAfter, o.lineSpacingPercent, o.tabInterval, o.tabs, o.styleName);
+                       o.spaceAfter, o.lineSpacingPercent, o.tabInterval, o.tabs, o.styleName, o.listType,
+                       o.listLevel, o.listRestart, o.listStart, o.listNumbers, o.listIndent, o.listBullet,
+                       o.listSuffix);
 }
 
 CParaAtts::Tab CParaAtts::NextTab(double x, int unitsPerInch) const

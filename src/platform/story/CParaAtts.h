@@ -16,6 +16,8 @@ class CParaAtts : public Kernel::CRefCount {
 public:
     enum Alignment { kStart = 0, kCentre = 1, kEnd = 2, kJustify = 3 };
     enum Direction { kFromText = 0, kLeftToRight = 1, kRightToLeft = 2 };
+    enum ListType { kNoList = 0, kBulletList = 1, kNumberedList = 2 };
+    static constexpr int kMaxListLevel = 8;
     struct Tab {
         int position;
         char kind;  // 'L', 'C' or 'R'
@@ -33,6 +35,19 @@ public:
     int tabInterval = 0;  // 0: half an inch
     std::vector<Tab> tabs;  // by position
     std::wstring styleName;
+    ListType listType = kNoList;
+    int listLevel = 0;
+    bool listRestart = false;
+    int listStart = 1;
+    int listNumbers = 0;  // NumberFormat::Type
+    int listIndent = 0;   // 0: a quarter inch
+    std::wstring listBullet = L"\u2022";
+    std::wstring listSuffix = L".";
+
+    // How far the text of a list paragraph stands in from its indents (0
+    // outside lists): one list indent per level, the marker's place included.
+    double ListOffset(int unitsPerInch) const;
+    double ListStep(int unitsPerInch) const { return listIndent > 0 ? listIndent : unitsPerInch / 4.0; }
 
     void Apply(const CAttsDelta& change);
     // The first stop after x (relative to the column's left edge): the next

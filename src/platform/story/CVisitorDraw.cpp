@@ -14,7 +14,7 @@
 
 namespace Story {
 
-bool CVisitorDraw::VisitLine(CColumn&, const CLine& line, size_t)
+bool CVisitorDraw::VisitLine(CColumn& column, const CLine& line, size_t)
 {
     O2DDblRect box;
     box.left = line.left;
@@ -22,6 +22,8 @@ bool CVisitorDraw::VisitLine(CColumn&, const CLine& line, size_t)
     box.top = line.top;
     box.bottom = line.bottom;
     m_lineVisible = m_rc.RectVisible(box);
+    for (const CLineRun& run : line.markerRuns)
+        VisitRun(column, line, run);
     return !m_rc.IsAborted();
 }
 

@@ -166,6 +166,7 @@ public:
         kCmdFirstSuggestion = 34130, kCmdLastSuggestion = 34139, kCmdFirstDictionary = 34140,
         kCmdLastDictionary = 34149, kCmdIgnoreOnce = 41318, kCmdIgnoreAll = 41319, kCmdAddToDictionary = 41316,
         kCmdIgnoreSpelling = 33078, kCmdThesaurus = 41492, kCmdIncreaseIndent = 40413, kCmdDecreaseIndent = 40384,
+        kCmdBulletedList = 40672, kCmdNumberedList = 40684, kCmdRestartList = 40700,
     };
     // Fields.
     void OnInsertInfoField(uint32_t id);
@@ -195,6 +196,19 @@ public:
     // out (-1), never before the column's edge.
     void IndentParagraphs(int direction);
     void OnIndent(uint32_t id);
+    // Lists (kind 0 bullets, 1 numbers): a selection whose paragraphs all
+    // carry a list of the kind leaves the list; otherwise every paragraph
+    // takes one, at the level it has.
+    void ToggleList(int kind);
+    // 2 when the paragraphs' lists differ, 1 when all carry the kind, else 0;
+    // -1 without a selection.
+    int GetListState(int kind) const;
+    void OnToggleList(uint32_t id);
+    void OnUpdateList(CCmdUI* ui);
+    // Numbering starts again (or no longer) at the selection's first paragraph.
+    void ToggleRestartNumbering();
+    void OnRestartList();
+    void OnUpdateRestartList(CCmdUI* ui);
     void ShowFormattingDialog(int page);
     // Applies a paragraph or character style (an unknown name defines a
     // paragraph style from the selection first); the open transaction when

@@ -126,6 +126,9 @@ bool TextRenderer::RenderColumn(Story::CColumn& column, Story::CStory* story)
     if (IsRectVisible(box) && VisitColumn(column))
         for (size_t i = 0; i < lines.size() && going; ++i) {
             going = VisitLine(column, lines[i], i);
+            // A list marker draws in the state of the paragraph's first character.
+            for (size_t r = 0; going && r < lines[i].markerRuns.size(); ++r)
+                going = VisitRun(column, lines[i], lines[i].markerRuns[r]);
             for (size_t r = 0; going && r < lines[i].runs.size(); ++r)
                 going = VisitRun(column, lines[i], lines[i].runs[r]);
         }

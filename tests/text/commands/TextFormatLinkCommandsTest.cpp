@@ -3,6 +3,7 @@
 #include "TextCmdScene.h"
 
 #include "platform/story/AttNumbers.h"
+#include "platform/story/CParaAtts.h"
 #include "platform/story/CGlyphAnchor.h"
 #include "platform/story/CHyperLinkAtt.h"
 #include "text/SpellChecker.h"
@@ -582,4 +583,63 @@ TEST(TextFormatCommands, TheStylePaletteOffersTheSheetsStylesAndAppliesTheChoice
     s.Run(TextCmdHelper::kCmdStylePalette);
     EXPECT_NE(std::find(offered.begin(), offered.end(), L"Quote"), offered.end());
     EXPECT_EQ(s.story->GetParagraphs()[0].atts->GetStyleName(), L"Quote");
+}
+
+TEST(TextFormatCommands, ListsToggleByKindAndRestartOnlyTheFirstParagraph)
+{
+    TextCmdScene s(L"one\ntwo\nthree");
+    auto type = [&](size_t at) {
+        const CVariant* value = s.story->GetParaAtts(at)->Get(Story::ParaAttNo::kListType);
+        return value ? value->ToInt() : 0;
+    };
+    auto restarts = [&](size_t at) {
+        const CVariant* value = s.story->GetParaAtts(at)->Get(Story::ParaAttNo::kListRestart);
+        return value ? value->ToInt() : 0;
+    };
+    auto check = [&](uint32_t id) { return s.Update(id).m_check.value_or(-1); };
+    s.Select(1, 5);
+    EXPECT_EQ(check(TextCmdHelper::kCmdBulletedList), 0);
+    EXPECT_FALSE(s.Enabled(TextCmdHelper::kCmdRestartList));  // no numbers to restart
+    s.Run(TextCmdHelper::kCmdNumberedList);
+    EXPECT_EQ(type(0), Story::CParaAtts::kNumberedList);
+    EXPECT_EQ(type(4), Story::CParaAtts::kNumberedList);
+    EXPECT_EQ(type(9), 0);
+    EXPECT_EQ(s.Stack().GetUndo(0), L"Numbered List");
+    EXPECT_EQ(check(TextCmdHelper::kCmdNumberedList), 1);
+    EXPECT_EQ(check(TextCmdHelper::kCmdBulletedList), 0);
+    // Over a numbered and a plain paragraph the state is mixed; toggling lists them all.
+    s.Select(5, 10);
+    EXPECT_EQ(check(TextCmdHelper::kCmdNumberedList), 2);
+    s.Run(TextCmdHelper::kCmdBulletedList);
+    EXPECT_EQ(type(4), Story::CParaAtts::kBulletList);
+    EXPECT_EQ(type(9), Story::CParaAtts::kBulletList);
+    s.Run(TextCmdHelper::kCmdBulletedList);
+    EXPECT_EQ(type(4), 0);
+    EXPECT_EQ(type(9), 0);
+    EXPECT_EQ(type(0), Story::CParaAtts::kNumberedList);
+
+    // Restart toggles on the selection's first paragraph alone, one step each way.
+    s.Select(0, 12);
+    s.Run(TextCmdHelper::kCmdNumberedList);
+    s.Select(5, 12);
+    ASSERT_TRUE(s.Enabled(TextCmdHelper::kCmdRestartList));
+    s.Run(TextCmdHelper::kCmdRestartList);
+    EXPECT_EQ(restarts(4), 1);
+    EXPECT_EQ(restarts(9), 0);
+    EXPECT_EQ(check(TextCmdHelper::kCmdRestartList), 1);
+    EXPECT_EQ(s.Stack().GetUndo(0), L"Paragraph Formatting");
+    s.Run(TextCmdHelper::kCmdRestartList);
+    EXPECT_EQ(restarts(4), 0);
+    // A paragraph change that restarts numbering over several paragraphs
+    // restarts the first only: the others go on counting.
+    Story::CParaAttsDelta formatting;
+    formatting.Add(Story::ParaAttNo::kListRestart, CVariant(1));
+    formatting.Add(Story::ParaAttNo::kAlignment, CVariant(int32_t(Story::CParaAtts::kCentre)));
+    s.helper.ApplyParaDeltaNamed(formatting, L"Paragraph Formatting");
+    EXPECT_EQ(restarts(4), 1);
+    EXPECT_EQ(restarts(9), 0);
+    EXPECT_EQ(s.story->GetParaAtts(9)->Get(Story::ParaAttNo::kAlignment)->ToInt(), Story::CParaAtts::kCentre);
+    s.Stack().Undo();
+    EXPECT_EQ(restarts(4), 0);
+    EXPECT_EQ(s.story->GetParaAtts(9)->Get(Story::ParaAttNo::kAlignment), nullptr);
 }

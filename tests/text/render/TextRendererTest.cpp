@@ -15,6 +15,7 @@
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CHyperLinkAtt.h"
 #include "platform/story/CLayout.h"
+#include "platform/story/CParaAtts.h"
 #include "platform/story/CParaAttsDelta.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
@@ -305,4 +306,27 @@ TEST(TextRenderer, TheExtentRendererAddsUpTheAdvancesOfEveryLine)
     empty.Compose();
     extent.RenderColumn(*empty.column, empty.story.get());
     EXPECT_EQ(extent.GetExtent(), 0);
+}
+
+TEST(TextRenderer, AListMarkerIsDrawnInTheFirstCharactersFill)
+{
+    Flow flow(L"item\nnext");
+    Story::CParaAttsDelta list;
+    list.Add(Story::ParaAttNo::kListType, CVariant(int32_t(Story::CParaAtts::kNumberedList)));
+    list.Add(Story::ParaAttNo::kListIndent, CVariant(int32_t(40)));
+    flow.story->ApplyDelta(0, flow.story->GetLength(), list);
+    Kernel::CPtr<ColourAtt> colour(new ColourAtt(COLORREF(0x0000FF)));
+    flow.SetAtt(0, 1, Story::GlyphAttNo::kColour, colour.get());
+    flow.Compose();
+    auto rc = vt::test::MakeWhiteRC(800, 400, kUnitsPerPixel);
+    RecordingRenderer renderer(rc.get());
+    renderer.RenderColumn(*flow.column, flow.story.get());
+    // "1." in red, "i" in red after the jump to the text, "tem", then "2." and "next" in black.
+    ASSERT_EQ(renderer.batches.size(), 5u);
+    EXPECT_EQ(renderer.batches[0].glyphs, 2u);
+    EXPECT_EQ(renderer.batches[0].colour, COLORREF(0x0000FF));
+    EXPECT_NEAR(renderer.batches[0].left, 10.0, 1e-6);
+    const Story::CLine& second = flow.column->GetLines()[1];
+    EXPECT_NEAR(renderer.batches[3].left, second.markerRuns.front().left, 1e-6);
+    EXPECT_GT(CountPixels(*rc, 10, 10, 50, 90, [](uint32_t p) { return IsMarkRed(p); }), 20);
 }

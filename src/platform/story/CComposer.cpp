@@ -2,6 +2,7 @@
 
 #include "platform/story/CFont.h"
 #include "platform/story/CGlyphBreak.h"
+#include "platform/story/CGlyphField.h"
 #include "platform/story/CGlyphPlaceHolder.h"
 #include "platform/story/CLayout.h"
 #include "platform/story/CListCounter.h"
@@ -87,8 +88,10 @@ void CComposer::Flow(size_t first, size_t toBefore, long delta, long paragraphDe
         m_layout.OnStartColumn(column);
         const size_t columnStart = position();
         std::vector<CLine> lines;
-        if (m_at.paragraph < count)
+        if (m_at.paragraph < count) {
+            const CGlyphField::ColumnScope fieldColumn(column);
             FillColumn(column, lines);
+        }
         column.SetLines(std::move(lines), columnStart, position());
         m_layout.OnFinishColumn(column);
         if (CRoot* root = m_layout.GetRoot(); root && root->GetEventRouter().GetHandlerCount() > 0)

@@ -11,6 +11,7 @@
 #include "platform/story/CColumn.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Story {
@@ -99,6 +100,12 @@ public:
 
     // Called by composition, in this order: for each column as it starts
     // and finishes, then once with every column composed.
+    // What fields ask of the column their text lands in: the number of its
+    // page, information about the object that shows it or about its page
+    // (the field's kind says which). False when the column cannot tell;
+    // this layout tells only a page number the column was given.
+    enum ColumnInfo { kPageNumberInfo, kObjectInfo, kPageInfo };
+    virtual bool GetColumnInfo(const CColumn& column, ColumnInfo what, int kind, std::wstring& text) const;
     virtual void OnStartColumn(CColumn& column) { (void)column; }
     virtual void OnFinishColumn(CColumn& column) { (void)column; }
     virtual void OnComposed(const std::vector<CColumn*>& columns) { (void)columns; }

@@ -25,6 +25,8 @@ struct TextCmdDialogs {
     };
     std::function<bool(InfoChoice&)> dateTime;
     std::function<bool(InfoChoice&)> docInfo;
+    std::function<bool(InfoChoice&)> pageInfo;
+    std::function<bool(InfoChoice&)> objectInfo;
 
     // A user-details field; holds the field being edited on entry.
     struct UserDetailsChoice {

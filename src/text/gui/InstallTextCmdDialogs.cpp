@@ -45,6 +45,12 @@ void InstallTextCmdDialogs()
     dialogs.docInfo = [](TextCmdDialogs::InfoChoice& choice) {
         return InfoFieldDlg::Ask(Top(), "Site Information", InfoFieldDlg::DocInfoItems(), choice);
     };
+    dialogs.pageInfo = [](TextCmdDialogs::InfoChoice& choice) {
+        return InfoFieldDlg::Ask(Top(), "Page Information", InfoFieldDlg::PageInfoItems(), choice);
+    };
+    dialogs.objectInfo = [](TextCmdDialogs::InfoChoice& choice) {
+        return InfoFieldDlg::Ask(Top(), "Object Information", InfoFieldDlg::ObjectInfoItems(), choice);
+    };
     dialogs.userDetails = [](auto& choice) { return FieldTextDlg::AskUserDetails(Top(), choice); };
     dialogs.variable = [](auto& choice) { return FieldTextDlg::AskVariable(Top(), choice, false); };
     dialogs.newVariable = [](auto& choice) { return FieldTextDlg::AskVariable(Top(), choice, true); };

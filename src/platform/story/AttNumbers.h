@@ -17,6 +17,7 @@ constexpr int kBaselineShift = 7; // hundredths of a point, up
 constexpr int kPosition = 8;      // CGlyphAtts::Position: normal, superscript, subscript
 constexpr int kCaps = 9;          // CGlyphAtts::Caps: as typed, all capitals, small capitals
 constexpr int kSpellStatus = 17;
+constexpr int kSkew = 18;         // tenths of a degree the glyphs lean right (negative: left)
 // Booleans.
 constexpr int kBold = kBoolBase + 0;
 constexpr int kItalic = kBoolBase + 1;

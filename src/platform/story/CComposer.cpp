@@ -12,6 +12,7 @@
 #include <unicode/ubidi.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Story {
 
@@ -193,19 +194,21 @@ bool CComposer::FillColumn(CColumn& column, std::vector<CLine>& lines)
                     segLeft += markerRoom;
             }
             std::vector<double> tabs;
-            std::vector<std::pair<size_t, double>> tabAt;
-            const size_t end = Fit(entry, m_at.offset, segLeft, segRight - segLeft, colLeft, tabs);
+            std::vector<wchar_t> tabLeaders;
+            const size_t end = Fit(entry, m_at.offset, segLeft, segRight - segLeft, colLeft, tabs, tabLeaders);
+            std::vector<double> perChar(end - m_at.offset, 0.0);
+            std::vector<wchar_t> leaders(end - m_at.offset, 0);
             size_t t = 0;
             for (size_t i = m_at.offset; i < end; ++i)
-                if (m_story.GetText()[entry.start + i] == kTab && t < tabs.size())
-                    tabAt.emplace_back(i, tabs[t++]);
-            std::vector<double> perChar(end - m_at.offset, 0.0);
-            for (const auto& [at, advance] : tabAt)
-                perChar[at - m_at.offset] = advance;
+                if (m_story.GetText()[entry.start + i] == kTab && t < tabs.size()) {
+                    perChar[i - m_at.offset] = tabs[t];
+                    leaders[i - m_at.offset] = tabLeaders[t++];
+                }
             CLine line = Build(entry, m_at.offset, end, segLeft, segRight, bandTop, perChar);
             line.paragraph = m_at.paragraph;
+            AddMarks(line, entry, m_at.offset, end, leaders);
             if (marker) {
-                line.markerRuns = MarkerRuns(*marker, markerLeft, line.start, m_unitsPerInch);
+                line.markRuns = MarkerRuns(*marker, markerLeft, line.start, m_unitsPerInch);
                 marker.reset();
             }
             bandBottom = std::max(bandBottom, line.bottom);
@@ -242,13 +245,14 @@ bool CComposer::FillColumn(CColumn& column, std::vector<CLine>& lines)
 }
 
 size_t CComposer::Fit(const CParagraphCache::Entry& entry, size_t from, double left, double width, double columnLeft,
-                      std::vector<double>& tabAdvances) const
+                      std::vector<double>& tabAdvances, std::vector<wchar_t>& tabLeaders) const
 {
     const CShapedParagraph& shaped = *entry.shaped;
     const std::vector<double>& advances = shaped.GetAdvances();
     const wchar_t* text = m_story.GetText().data() + entry.start;
     const size_t length = entry.length;
     tabAdvances.clear();
+    tabLeaders.clear();
     double used = 0;
     size_t lastBreak = from;
     size_t tabsAtBreak = 0;
@@ -273,10 +277,12 @@ size_t CComposer::Fit(const CParagraphCache::Entry& entry, size_t from, double l
             const double shift = stop.kind == 'R' ? following : stop.kind == 'C' ? following / 2 : 0;
             advance = std::max(0.0, stop.position - x - shift);
             tabAdvances.push_back(advance);
+            tabLeaders.push_back(stop.leader);
         }
         if (!shaped.IsSpace(i) && used + advance > width + kEpsilon && i > from) {
             if (lastBreak > from) {
                 tabAdvances.resize(tabsAtBreak);
+                tabLeaders.resize(tabsAtBreak);
                 return lastBreak;
             }
             // No break opportunity on the line: break the word, between clusters.
@@ -306,6 +312,69 @@ void CComposer::Metrics(const CShapedParagraph& shaped, size_t from, size_t to, 
         ascent = shaped.GetEmptyAscent();
         descent = shaped.GetEmptyDescent();
     }
+}
+
+void CComposer::AddMark(CLine& line, const std::wstring& text, const Kernel::CPtr<const CGlyphAtts>& atts,
+                        const CParaAtts& para, double x, size_t at)
+{
+    if (text.empty() || !atts)
+        return;
+    const auto shaped = m_cache.GetMarker(text, atts, para, m_unitsPerInch);
+    for (CLineRun& run : MarkerRuns(*shaped, x, at, m_unitsPerInch))
+        line.markRuns.push_back(std::move(run));
+}
+
+void CComposer::AddMarks(CLine& line, const CParagraphCache::Entry& entry, size_t from, size_t end,
+                         const std::vector<wchar_t>& leaders)
+{
+    const CShapedParagraph& shaped = *entry.shaped;
+    const wchar_t* text = m_story.GetText().data() + entry.start;
+    const bool marks = m_layout.IsShowMarks();
+    auto attsAt = [&](size_t i) {
+        const auto& items = shaped.GetItems();
+        return items.empty() ? entry.firstAtts : items[std::min(shaped.ItemAt(i), items.size() - 1)].atts;
+    };
+    // The width of a mark's text in the attributes.
+    auto widthOf = [&](const std::wstring& mark, const Kernel::CPtr<const CGlyphAtts>& atts) {
+        double width = 0;
+        for (double advance : m_cache.GetMarker(mark, atts, *entry.para, m_unitsPerInch)->GetAdvances())
+            width += advance;
+        return width;
+    };
+    for (size_t i = from; i < end; ++i) {
+        const size_t at = entry.start + i;
+        const double left = line.charLeft[at - line.start];
+        const double right = line.charRight[at - line.start];
+        if (text[i] == kTab && leaders[i - from] && entry.firstAtts) {
+            // As many leader characters as fill the gap, ending at the stop.
+            const auto atts = attsAt(i);
+            const std::wstring one(1, leaders[i - from]);
+            const double each = widthOf(one, atts);
+            const double gap = std::abs(right - left);
+            if (each > kEpsilon && gap >= each) {
+                const size_t count = std::min<size_t>(size_t(gap / each), 4096);
+                AddMark(line, std::wstring(count, leaders[i - from]), atts, *entry.para,
+                        std::max(left, right) - double(count) * each, at);
+            }
+        }
+        if (!marks)
+            continue;
+        const wchar_t* mark = text[i] == kTab         ? L"\u2192"
+                              : text[i] == kLineBreak ? L"\u21B5"
+                              : shaped.IsSpace(i)     ? L"\u00B7"
+                                                      : nullptr;
+        if (mark) {
+            const auto atts = attsAt(i);
+            const double width = widthOf(mark, atts);
+            // A space's dot stands in its middle; the others at the start.
+            AddMark(line, mark, atts, *entry.para, text[i] == kTab || text[i] == kLineBreak ? std::min(left, right)
+                                                                                             : (left + right - width) / 2,
+                    at);
+        }
+    }
+    if (marks && line.endsWithMark)
+        AddMark(line, L"\u00B6", entry.length > 0 ? attsAt(entry.length - 1) : entry.firstAtts, *entry.para,
+                line.charLeft.back(), line.end - 1);
 }
 
 std::vector<CLineRun> CComposer::MarkerRuns(const CShapedParagraph& marker, double left, size_t at, int unitsPerInch)

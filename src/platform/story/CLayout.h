@@ -40,6 +40,8 @@ public:
     static constexpr int kShowFieldDescription = 5;
     static constexpr int kShowIndex = 6;
     static constexpr int kShowVariable = 7;
+    // Formatting marks show: paragraph ends, line breaks, spaces and tabs.
+    static constexpr int kShowMarks = 9;
 
     // False (and nothing changes) for an option outside the range.
     bool Set(int option, bool on);
@@ -47,6 +49,7 @@ public:
     bool IsShowFieldDescription() const { return Get(kShowFieldDescription); }
     bool IsShowIndex() const { return Get(kShowIndex); }
     bool IsShowVariable() const { return Get(kShowVariable); }
+    bool IsShowMarks() const { return Get(kShowMarks); }
     bool IsArtistic() const { return m_artistic; }
     void SetIsArtistic(bool artistic) { m_artistic = artistic; }
 

@@ -47,9 +47,10 @@ struct CLine {
     double ascent = 0;
     double descent = 0;
     std::vector<CLineRun> runs;
-    // The list marker standing before a list paragraph's first line: runs
-    // that show no story characters (start and end at the line's start).
-    std::vector<CLineRun> markerRuns;
+    // Marks that show no story characters of their own (each run starts and
+    // ends at the offset it stands for): a list paragraph's marker before its
+    // first line, tab leaders and, where the layout shows them, formatting marks.
+    std::vector<CLineRun> markRuns;
     // Per character of [start, end): its box across the line and level.
     std::vector<double> charLeft;
     std::vector<double> charRight;

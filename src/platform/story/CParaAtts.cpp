@@ -83,7 +83,7 @@ CParaAtts::Tab CParaAtts::NextTab(double x, int unitsPerInch) const
         if (tab.position > x + 1e-6)
             return tab;
     const double step = tabInterval > 0 ? tabInterval : unitsPerInch / 2.0;
-    return {int(std::floor(x / step + 1e-9) + 1) * int(step), 'L'};
+    return {int(std::floor(x / step + 1e-9) + 1) * int(step), 'L', 0};
 }
 
 std::vector<CParaAtts::Tab> CParaAtts::ParseTabs(std::wstring_view text)
@@ -97,7 +97,9 @@ std::vector<CParaAtts::Tab> CParaAtts::ParseTabs(std::wstring_view text)
         const std::wstring item(text.substr(at, end - at));
         at = end + 1;
         const size_t colon = item.find(L':');
-        if (colon == std::wstring::npos || colon + 2 != item.size())
+        const bool leader = colon != std::wstring::npos && colon + 4 == item.size() && item[colon + 2] == L':'
+                            && item[colon + 3] >= L' ';
+        if (colon == std::wstring::npos || (colon + 2 != item.size() && !leader))
             continue;
         wchar_t* stop = nullptr;
         const long position = std::wcstol(item.c_str(), &stop, 10);
@@ -105,7 +107,7 @@ std::vector<CParaAtts::Tab> CParaAtts::ParseTabs(std::wstring_view text)
         if (stop != item.c_str() + colon || position < 0 || position > kMaxMeasure
             || (kind != L'L' && kind != L'C' && kind != L'R'))
             continue;
-        tabs.push_back({int(position), char(kind)});
+        tabs.push_back({int(position), char(kind), leader ? item[colon + 3] : L'\0'});
     }
     std::sort(tabs.begin(), tabs.end(), [](const Tab& a, const Tab& b) { return a.position < b.position; });
     return tabs;
@@ -118,6 +120,8 @@ std::wstring CParaAtts::FormatTabs(const std::vector<Tab>& tabs)
         if (!text.empty())
             text += L';';
         text += std::to_wstring(tab.position) + L':' + wchar_t(tab.kind);
+        if (tab.leader)
+            text += std::wstring(L":") + tab.leader;
     }
     return text;
 }

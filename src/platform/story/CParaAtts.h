@@ -21,6 +21,7 @@ public:
     struct Tab {
         int position;
         char kind;  // 'L', 'C' or 'R'
+        wchar_t leader = 0;  // repeated across the tab's gap; 0 for none
         bool operator==(const Tab&) const = default;
     };
 
@@ -55,7 +56,8 @@ public:
     Tab NextTab(double x, int unitsPerInch) const;
     bool operator==(const CParaAtts& other) const;
 
-    // "position:kind;..." as kept under ParaAttNo::kTabs; malformed items are skipped.
+    // "position:kind[:leader];..." as kept under ParaAttNo::kTabs; malformed
+    // items are skipped.
     static std::vector<Tab> ParseTabs(std::wstring_view text);
     static std::wstring FormatTabs(const std::vector<Tab>& tabs);
 };

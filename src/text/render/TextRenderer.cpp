@@ -1,5 +1,6 @@
 #include "text/render/TextRenderer.h"
 
+#include "platform/geometry/O2DLtGeneral.h"
 #include "platform/geometry/O2DPolyPolygon.h"
 #include "platform/graphics/CFillNone.h"
 #include "platform/graphics/CFillSolid.h"
@@ -65,6 +66,7 @@ struct TextRenderer::State {
     double size = 0;
     bool bold = false;
     bool italic = false;
+    double skew = 0;  // slope the glyphs lean by
     bool underline = false;
     bool strike = false;
     std::unique_ptr<CFill> textFill = std::make_unique<CFillSolid>(CRGBColour(0));
@@ -127,8 +129,8 @@ bool TextRenderer::RenderColumn(Story::CColumn& column, Story::CStory* story)
         for (size_t i = 0; i < lines.size() && going; ++i) {
             going = VisitLine(column, lines[i], i);
             // A list marker draws in the state of the paragraph's first character.
-            for (size_t r = 0; going && r < lines[i].markerRuns.size(); ++r)
-                going = VisitRun(column, lines[i], lines[i].markerRuns[r]);
+            for (size_t r = 0; going && r < lines[i].markRuns.size(); ++r)
+                going = VisitRun(column, lines[i], lines[i].markRuns[r]);
             for (size_t r = 0; going && r < lines[i].runs.size(); ++r)
                 going = VisitRun(column, lines[i], lines[i].runs[r]);
         }
@@ -258,10 +260,12 @@ void TextRenderer::UpdateFont(const Story::CLineRun& run)
     State& s = *m_state;
     const std::wstring family = run.font ? run.font->GetFamily() : std::wstring();
     const bool bold = run.font && run.font->IsBold(), italic = run.font && run.font->IsItalic();
-    if (s.hasFont && s.family == family && s.size == run.size && s.bold == bold && s.italic == italic)
+    const double skew = run.atts ? run.atts->SkewSlope() : 0;
+    if (s.hasFont && s.family == family && s.size == run.size && s.bold == bold && s.italic == italic && s.skew == skew)
         return;
     FlushRun();
     s.hasFont = true;
+    s.skew = skew;
     s.family = family;
     s.size = run.size;
     s.bold = bold;
@@ -432,12 +436,17 @@ void TextRenderer::DrawRunText(const PendingRun& run)
     CBrushSession brush(*m_rc, CGDIBrush(*s.textFill, s.textTransparency.get()));
     if (s.hasFont && !run.glyphs.empty()) {
         const CGDIFont font(s.family, s.size, s.bold, s.italic);
+        // Skewed glyphs lean about the baseline.
+        if (s.skew != 0)
+            m_rc->PushWorldTransform(O2DLtGeneral(1, -s.skew, s.skew * m_line->baseline, 0, 1, 0));
         if (HasVisibleOutline()) {
             CPenSession outline(*m_rc, CGDIPen(*s.outlineFill, s.outlineTransparency.get(), *s.outlineStyle));
             m_rc->DrawGlyphOutlines(font, run.glyphs.data(), run.at.data(), run.glyphs.size());
         } else {
             m_rc->DrawGlyphs(font, run.glyphs.data(), run.at.data(), run.glyphs.size());
         }
+        if (s.skew != 0)
+            m_rc->PopWorldTransform();
     }
     CPenSession pen(*m_rc, CGDIPen::GetNull());
     // Rules as thick as a twentieth of the em, below the baseline and through the x-height.

@@ -45,7 +45,7 @@ std::wstring Paragraphs(size_t count)
 std::vector<uint32_t> MarkerGlyphs(const CLine& line)
 {
     std::vector<uint32_t> glyphs;
-    for (const CLineRun& run : line.markerRuns)
+    for (const CLineRun& run : line.markRuns)
         glyphs.insert(glyphs.end(), run.glyphs.begin(), run.glyphs.end());
     return glyphs;
 }
@@ -118,23 +118,23 @@ TEST(Lists, TextStandsInByLevelAndTheMarkerHangsBeforeIt)
     for (const CLine& line : flow.Lines())
         if (line.paragraph == 0) {
             EXPECT_NEAR(line.left, step, 1e-6);
-            EXPECT_EQ(line.markerRuns.empty(), !line.paragraphStart);
+            EXPECT_EQ(line.markRuns.empty(), !line.paragraphStart);
             ++lines;
         }
     ASSERT_GT(lines, 1u);
     const CLine& first = FirstLineOf(flow, 0);
     ASSERT_FALSE(MarkerGlyphs(first).empty());
-    EXPECT_NEAR(first.markerRuns.front().left, 0.0, 1e-6);
-    EXPECT_LE(first.markerRuns.back().left + first.markerRuns.back().width, first.left);
+    EXPECT_NEAR(first.markRuns.front().left, 0.0, 1e-6);
+    EXPECT_LE(first.markRuns.back().left + first.markRuns.back().width, first.left);
     EXPECT_NEAR(FirstLineOf(flow, 1).left, 0.0, 1e-6);
-    EXPECT_TRUE(FirstLineOf(flow, 1).markerRuns.empty());
+    EXPECT_TRUE(FirstLineOf(flow, 1).markRuns.empty());
     // Level 1 with its own step of 24: the text at two steps, the bullet one step before.
     const CLine& nested = FirstLineOf(flow, 2);
     EXPECT_NEAR(nested.left, 48.0, 1e-6);
-    ASSERT_FALSE(nested.markerRuns.empty());
-    EXPECT_NEAR(nested.markerRuns.front().left, 24.0, 1e-6);
+    ASSERT_FALSE(nested.markRuns.empty());
+    EXPECT_NEAR(nested.markRuns.front().left, 24.0, 1e-6);
     // The marker stands on the line's baseline, in the first character's size.
-    EXPECT_NEAR(nested.markerRuns.front().size, first.runs.front().size, 1e-6);
+    EXPECT_NEAR(nested.markRuns.front().size, first.runs.front().size, 1e-6);
 }
 
 TEST(Lists, AMarkerWiderThanTheStepPushesTheFirstLineOnly)
@@ -146,7 +146,7 @@ TEST(Lists, AMarkerWiderThanTheStepPushesTheFirstLineOnly)
     flow.Compose();
     const auto& lines = flow.Lines();
     ASSERT_GT(lines.size(), 1u);
-    const CLineRun& marker = lines[0].markerRuns.back();
+    const CLineRun& marker = lines[0].markRuns.back();
     EXPECT_GT(lines[0].left, marker.left + marker.width);
     EXPECT_NEAR(lines[1].left, 6.0, 1e-6);
 }
@@ -158,9 +158,9 @@ TEST(Lists, RightToLeftMarkersHangOnTheRight)
     flow.Compose();
     const CLine& line = flow.Lines().front();
     EXPECT_NEAR(line.right, 200 - kUnitsPerInch / 4.0, 1e-6);
-    ASSERT_FALSE(line.markerRuns.empty());
-    EXPECT_GE(line.markerRuns.front().left, line.right);
-    EXPECT_NEAR(line.markerRuns.back().left + line.markerRuns.back().width, 200.0, 1e-6);
+    ASSERT_FALSE(line.markRuns.empty());
+    EXPECT_GE(line.markRuns.front().left, line.right);
+    EXPECT_NEAR(line.markRuns.back().left + line.markRuns.back().width, 200.0, 1e-6);
 }
 
 // An edit early in the story renumbers paragraphs that columns past the edit

@@ -124,6 +124,7 @@ TEST(TextRenderer, BatchesRunsOfOneDrawingStateAndFlushesOnEachChange)
         {"a spelling status alone", [](Flow& f, size_t a, size_t b) { f.SetGlyph(a, b, Story::GlyphAttNo::kSpellStatus, CVariant(int32_t(1))); }, 1},
         {"a colour", [](Flow& f, size_t a, size_t b) { Kernel::CPtr<ColourAtt> c(new ColourAtt(COLORREF(0x0000FF))); f.SetAtt(a, b, Story::GlyphAttNo::kColour, c.get()); }, 3},
         {"bold", [](Flow& f, size_t a, size_t b) { f.SetGlyph(a, b, Story::GlyphAttNo::kBold, CVariant(int32_t(1))); }, 3},
+        {"a skew", [](Flow& f, size_t a, size_t b) { f.SetGlyph(a, b, Story::GlyphAttNo::kSkew, CVariant(int32_t(150))); }, 3},
         {"an underline", [](Flow& f, size_t a, size_t b) { f.SetGlyph(a, b, Story::GlyphAttNo::kUnderline, CVariant(int32_t(1))); }, 3},
         {"a text transparency", [](Flow& f, size_t a, size_t b) { Kernel::CPtr<TransparencyAtt> t(new TransparencyAtt(CTransparencyFlat(50))); f.SetAtt(a, b, TextRenderer::kTextTransparencyAtt, t.get()); }, 3},
     };
@@ -327,6 +328,6 @@ TEST(TextRenderer, AListMarkerIsDrawnInTheFirstCharactersFill)
     EXPECT_EQ(renderer.batches[0].colour, COLORREF(0x0000FF));
     EXPECT_NEAR(renderer.batches[0].left, 10.0, 1e-6);
     const Story::CLine& second = flow.column->GetLines()[1];
-    EXPECT_NEAR(renderer.batches[3].left, second.markerRuns.front().left, 1e-6);
+    EXPECT_NEAR(renderer.batches[3].left, second.markRuns.front().left, 1e-6);
     EXPECT_GT(CountPixels(*rc, 10, 10, 50, 90, [](uint32_t p) { return IsMarkRed(p); }), 20);
 }

@@ -59,6 +59,10 @@ constexpr int kTabs = kStringBase + 0;
 // and the source style its entry was made from (empty on the title).
 constexpr int kTocName = kStringBase + 1;
 constexpr int kTocSource = kStringBase + 2;
+// Object attributes: rules drawn above the paragraph's first line and below
+// its last (CLineAtt), each taking the room it needs.
+constexpr int kRuleAbove = 3;
+constexpr int kRuleBelow = 4;
 // The bullet of a bullet list and the text after a list number.
 constexpr int kListBullet = kStringBase + 3;
 constexpr int kListSuffix = kStringBase + 4;

@@ -131,7 +131,9 @@ bool CComposer::FillColumn(CColumn& column, std::vector<CLine>& lines)
         const CParagraphCache::Entry entry = m_cache.Get(m_story, m_at.paragraph, m_unitsPerInch);
         const CParaAtts& para = *entry.para;
         const CShapedParagraph& shaped = *entry.shaped;
-        const double before = m_at.offset == 0 && !lines.empty() ? para.spaceBefore : 0;
+        // A rule above takes its room even at the column's top.
+        const double before = (m_at.offset == 0 && !lines.empty() ? para.spaceBefore : 0)
+                              + (m_at.offset == 0 ? para.RuleAboveExtent() : 0);
         double ascent = 0;
         double descent = 0;
         Metrics(shaped, m_at.offset, std::min(entry.length, m_at.offset + kMetricsLookahead), ascent, descent);
@@ -206,6 +208,7 @@ bool CComposer::FillColumn(CColumn& column, std::vector<CLine>& lines)
                 }
             CLine line = Build(entry, m_at.offset, end, segLeft, segRight, bandTop, perChar);
             line.paragraph = m_at.paragraph;
+            line.para = entry.para;
             AddMarks(line, entry, m_at.offset, end, leaders);
             if (marker) {
                 line.markRuns = MarkerRuns(*marker, markerLeft, line.start, m_unitsPerInch);
@@ -234,7 +237,7 @@ bool CComposer::FillColumn(CColumn& column, std::vector<CLine>& lines)
         }
         y = bandBottom;
         if (paragraphDone) {
-            y += para.spaceAfter;
+            y += para.spaceAfter + para.RuleBelowExtent();
             ++m_at.paragraph;
             m_at.offset = 0;
         }

@@ -7,6 +7,7 @@
 #include "platform/kernel/CRefCount.h"
 #include "platform/story/CGlyphPlaceHolder.h"
 #include "platform/story/CGlyphAtts.h"
+#include "platform/story/CParaAtts.h"
 
 #include <cstdint>
 #include <vector>
@@ -34,6 +35,7 @@ struct CLine {
     size_t start = 0;  // story offsets; end includes a paragraph end shown by the line
     size_t end = 0;
     size_t paragraph = 0;
+    Kernel::CPtr<const CParaAtts> para;  // the paragraph's resolved attributes
     bool paragraphStart = false;
     bool paragraphEnd = false;
     bool endsWithMark = false;  // the last offset is the paragraph end character

@@ -59,6 +59,10 @@ void CParaAtts::Apply(const CAttsDelta& change)
         listBullet = v->GetStringPtr()->substr(0, kMaxMarkerText);
     if (const CVariant* v = change.Get(ParaAttNo::kListSuffix); v && v->GetStringPtr())
         listSuffix = v->GetStringPtr()->substr(0, kMaxMarkerText);
+    if (const auto* rule = dynamic_cast<const CLineAtt*>(change.GetAtt(ParaAttNo::kRuleAbove)))
+        ruleAbove.reset(rule);
+    if (const auto* rule = dynamic_cast<const CLineAtt*>(change.GetAtt(ParaAttNo::kRuleBelow)))
+        ruleBelow.reset(rule);
 }
 
 double CParaAtts::ListOffset(int unitsPerInch) const
@@ -68,6 +72,11 @@ double CParaAtts::ListOffset(int unitsPerInch) const
 
 bool CParaAtts::operator==(const CParaAtts& o) const
 {
+    auto same = [](const Kernel::CPtr<const CLineAtt>& a, const Kernel::CPtr<const CLineAtt>& b) {
+        return a == b || (a && b && a->IsEqual(*b));
+    };
+    if (!same(ruleAbove, o.ruleAbove) || !same(ruleBelow, o.ruleBelow))
+        return false;
     return std::tie(alignment, direction, leftIndent, rightIndent, firstIndent, spaceBefore, spaceAfter,
                     lineSpacingPercent, tabInterval, tabs, styleName, listType, listLevel, listRestart, listStart,
                     listNumbers, listIndent, listBullet, listSuffix)

@@ -4,6 +4,7 @@
 // another. Measures are in the root's units. Immutable once shared.
 
 #include "platform/kernel/CRefCount.h"
+#include "platform/story/CLineAtt.h"
 
 #include <string>
 #include <vector>
@@ -44,6 +45,13 @@ public:
     int listIndent = 0;   // 0: a quarter inch
     std::wstring listBullet = L"\u2022";
     std::wstring listSuffix = L".";
+    // Null for none.
+    Kernel::CPtr<const CLineAtt> ruleAbove;
+    Kernel::CPtr<const CLineAtt> ruleBelow;
+
+    // The room the rules take above the first line and below the last (0 for none or hidden).
+    double RuleAboveExtent() const { return ruleAbove && ruleAbove->IsVisible() ? ruleAbove->GetExtent() : 0; }
+    double RuleBelowExtent() const { return ruleBelow && ruleBelow->IsVisible() ? ruleBelow->GetExtent() : 0; }
 
     // How far the text of a list paragraph stands in from its indents (0
     // outside lists): one list indent per level, the marker's place included.

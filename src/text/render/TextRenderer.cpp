@@ -22,6 +22,7 @@
 #include "platform/story/CStory.h"
 #include "text/ColourAtt.h"
 #include "text/HyperLinkAttProxy.h"
+#include "text/LineAtt.h"
 #include "text/LineStyleAtt.h"
 #include "text/TransparencyAtt.h"
 
@@ -127,6 +128,7 @@ bool TextRenderer::RenderColumn(Story::CColumn& column, Story::CStory* story)
     bool going = true;
     if (IsRectVisible(box) && VisitColumn(column))
         for (size_t i = 0; i < lines.size() && going; ++i) {
+            DrawParagraphRules(column, lines[i]);
             going = VisitLine(column, lines[i], i);
             // A list marker draws in the state of the paragraph's first character.
             for (size_t r = 0; going && r < lines[i].markRuns.size(); ++r)
@@ -455,6 +457,45 @@ void TextRenderer::DrawRunText(const PendingRun& run)
         m_rc->Rectangle(run.left, baseline + s.size / 10, run.left + run.advance, baseline + s.size / 10 + thickness);
     if (s.strike)
         m_rc->Rectangle(run.left, baseline - s.size * 0.3, run.left + run.advance, baseline - s.size * 0.3 + thickness);
+}
+
+void TextRenderer::DrawParagraphRules(const Story::CColumn& column, const Story::CLine& line)
+{
+    if (!m_rc || !m_drawText || !line.para)
+        return;
+    const Story::CParaAtts& para = *line.para;
+    const CRect& area = column.GetArea();
+    auto draw = [&](const Story::CLineAtt* att, bool above) {
+        const auto* rule = dynamic_cast<const LineAtt*>(att);
+        if (!rule || !rule->IsVisible())
+            return;
+        double left = area.left, right = area.right;
+        if (rule->GetIndentType() == LineAtt::Indent) {
+            left += para.leftIndent + (above ? para.firstIndent : 0);
+            right -= para.rightIndent;
+        } else if (rule->GetIndentType() == LineAtt::Text && !line.charLeft.empty()) {
+            left = *std::min_element(line.charLeft.begin(), line.charLeft.end());
+            right = *std::max_element(line.charRight.begin(), line.charRight.end());
+        }
+        double x0 = left + rule->GetLeftIndent();
+        double x1 = rule->GetLength() > 0 ? std::min(x0 + rule->GetLength(), right) : right - rule->GetRightIndent();
+        x0 = std::max(x0, double(area.left));
+        x1 = std::min(x1, double(area.right));
+        if (x0 >= x1)
+            return;
+        const double width = rule->GetLineStyle().GetWidth();
+        const double y = above ? line.top - rule->GetGap() - width / 2 : line.bottom + rule->GetGap() + width / 2;
+        FlushRun();
+        const CFillSolid black(CRGBColour(0));
+        CPenSession pen(*m_rc, CGDIPen(rule->GetFill() ? *rule->GetFill() : black, nullptr, rule->GetLineStyle()));
+        const O2DDblPoint points[2] = {{x0, y}, {x1, y}};
+        const size_t count = 2;
+        m_rc->PolyPolyline(points, &count, 1);
+    };
+    if (line.paragraphStart)
+        draw(para.ruleAbove.get(), true);
+    if (line.paragraphEnd)
+        draw(para.ruleBelow.get(), false);
 }
 
 void TextRenderer::DrawPlaceHolder(const Story::CLineRun& run)

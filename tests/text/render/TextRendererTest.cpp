@@ -22,6 +22,8 @@
 #include "support/golden/GoldenImage.h"
 #include "text/ColourAtt.h"
 #include "text/HyperLinkAttProxy.h"
+#include "text/LineAtt.h"
+#include "platform/graphics/CLineStyleSolid.h"
 #include "text/TransparencyAtt.h"
 
 #include <gtest/gtest.h>
@@ -330,4 +332,40 @@ TEST(TextRenderer, AListMarkerIsDrawnInTheFirstCharactersFill)
     const Story::CLine& second = flow.column->GetLines()[1];
     EXPECT_NEAR(renderer.batches[3].left, second.markRuns.front().left, 1e-6);
     EXPECT_GT(CountPixels(*rc, 10, 10, 50, 90, [](uint32_t p) { return IsMarkRed(p); }), 20);
+}
+
+TEST(TextRenderer, ParagraphRulesTakeTheirRoomAndAreDrawnInIt)
+{
+    const CFillSolid red(CRGBColour(0x0000FF));
+    auto rule = [&](int32_t gap, LineAtt::IndentType type) {
+        return Kernel::CPtr<LineAtt>(new LineAtt(CLineStyleSolid(2), &red, 10, 10, type, gap, 3));
+    };
+    Flow plain(L"first\nsecond");
+    plain.Compose();
+    Flow ruled(L"first\nsecond");
+    Story::CParaAttsDelta rules;
+    rules.AddAtt(Story::ParaAttNo::kRuleAbove, rule(2, LineAtt::Column).get());
+    rules.AddAtt(Story::ParaAttNo::kRuleBelow, rule(4, LineAtt::Text).get());
+    ruled.story->ApplyDelta(0, 0, rules);
+    ruled.Compose();
+    const auto& a = plain.column->GetLines();
+    const auto& b = ruled.column->GetLines();
+    ASSERT_EQ(b.size(), 2u);
+    // 2 + 2 + 3 above the first line; the second paragraph also moves by 4 + 2 + 3 below the first.
+    EXPECT_NEAR(b[0].top - a[0].top, 7.0, 1e-6);
+    EXPECT_NEAR(b[1].top - a[1].top, 16.0, 1e-6);
+
+    auto rc = vt::test::MakeWhiteRC(800, 400, kUnitsPerPixel);
+    TextRenderer renderer(rc.get());
+    renderer.RenderColumn(*ruled.column, ruled.story.get());
+    // Above: across the column less the rule's indents (10 + 10 .. 190 - 10), two points thick,
+    // two points over the text.
+    const double above = b[0].top - 2 - 1;
+    EXPECT_GT(CountPixels(*rc, 25, above - 0.5, 175, above + 0.5, IsMarkRed), 400);
+    EXPECT_EQ(CountPixels(*rc, 10, above - 0.5, 19, above + 0.5, IsMarkRed), 0) << "the indent stays clear";
+    // Below: only under the text of the line ("first"), from 10 points into it.
+    const double below = b[0].bottom + 4 + 1;
+    const double textRight = b[0].charRight[4];
+    EXPECT_GT(CountPixels(*rc, b[0].left + 12, below - 0.5, textRight - 12, below + 0.5, IsMarkRed), 20);
+    EXPECT_EQ(CountPixels(*rc, textRight + 2, below - 0.5, 180, below + 0.5, IsMarkRed), 0);
 }

@@ -114,8 +114,9 @@ struct TextCmdDialogs {
     };
     std::function<bool(MarkAllChoice&)> markAll;
 
-    // Shows a story (a note's body) in the story editor window.
-    std::function<void(Story::CStory* story)> openStory;
+    // Shows a story (a note's body, the story being edited) in the story
+    // editor window with [from, to) selected.
+    std::function<void(Story::CStory* story, size_t from, size_t to)> openStory;
 
     // A question answered yes or no, and a warning.
     std::function<bool(const std::wstring& text)> ask;

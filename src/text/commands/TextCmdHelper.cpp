@@ -61,6 +61,8 @@ VT_ON_COMMAND_RANGE(TextCmdHelper::kCmdInsertPageInfo, TextCmdHelper::kCmdInsert
 VT_ON_UPDATE_COMMAND_UI(TextCmdHelper::kCmdInsertPageInfo, OnUpdateInsertField)
 VT_ON_COMMAND_RANGE(TextCmdHelper::kCmdInsertObjectInfo, TextCmdHelper::kCmdInsertObjectInfo, OnInsertInfoField)
 VT_ON_UPDATE_COMMAND_UI(TextCmdHelper::kCmdInsertObjectInfo, OnUpdateInsertField)
+VT_ON_COMMAND(TextCmdHelper::kCmdEditStory, OnEditStory)
+VT_ON_UPDATE_COMMAND_UI(TextCmdHelper::kCmdEditStory, OnUpdateEditStory)
 VT_ON_COMMAND(TextCmdHelper::kCmdInsertPageNumber, OnInsertPageNumber)
 VT_ON_UPDATE_COMMAND_UI(TextCmdHelper::kCmdInsertPageNumber, OnUpdateInsertPageNumber)
 VT_ON_COMMAND(TextCmdHelper::kCmdInsertUserDetails, OnInsertUserDetails)

@@ -157,6 +157,7 @@ public:
         kCmdInsertVariable = 40896, kCmdEditField = 40402, kCmdConvertTextToVariable = 40251,
         kCmdConvertFieldToText = 40249, kCmdInsertCrossRef = 40810, kCmdEditCrossRef = 40383,
         kCmdInsertPageInfo = 40902, kCmdInsertObjectInfo = 40850, kCmdInsertPageNumber = 40855,
+        kCmdEditStory = 40453,
         kCmdBold = 40373, kCmdItalic = 40417, kCmdUnderline = 40464, kCmdStrikeOut = 40454,
         kCmdCharacterFlyout = 40378, kCmdReapplyStyle = 40439, kCmdClearCharStyle = 40441,
         kCmdAlignLeft = 40370, kCmdAlignCenter = 40367, kCmdAlignRight = 40371, kCmdAlignJustify = 40369,
@@ -171,6 +172,9 @@ public:
     };
     // Fields.
     void OnInsertInfoField(uint32_t id);
+    // The story of the selection in the story editor, the selection kept.
+    void OnEditStory();
+    void OnUpdateEditStory(CCmdUI* ui);
     void OnInsertPageNumber();
     void OnUpdateInsertPageNumber(CCmdUI* ui);
     void OnInsertUserDetails();

@@ -67,9 +67,9 @@ void InstallTextCmdDialogs()
     dialogs.footnotes = [](auto& choice) { return NoteDlg::Ask(Top(), choice); };
     dialogs.indexEntry = [](auto& choice) { return IndexEntryDlg::Ask(Top(), choice); };
     dialogs.markAll = [](auto& choice) { return MarkAllDlg::Ask(Top(), choice); };
-    dialogs.openStory = [](Story::CStory* story) {
+    dialogs.openStory = [](Story::CStory* story, size_t from, size_t to) {
         if (KendrelDoc* document = story ? DocumentOf(*story) : nullptr)
-            StoryEditorFrame::OpenStory(Top(), document, story);
+            StoryEditorFrame::OpenStory(Top(), document, story, from, to);
     };
     dialogs.ask = [](const std::wstring& text) {
         return wxMessageBox(wxString(text), wxMessageBoxCaptionStr, wxYES_NO | wxICON_QUESTION, Top()) == wxYES;

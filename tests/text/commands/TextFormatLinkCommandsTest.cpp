@@ -7,6 +7,7 @@
 #include "platform/story/CGlyphAnchor.h"
 #include "platform/story/CHyperLinkAtt.h"
 #include "text/SpellChecker.h"
+#include "text/commands/TextDefaultCmd.h"
 
 #include <gtest/gtest.h>
 
@@ -642,4 +643,36 @@ TEST(TextFormatCommands, ListsToggleByKindAndRestartOnlyTheFirstParagraph)
     s.Stack().Undo();
     EXPECT_EQ(restarts(4), 0);
     EXPECT_EQ(s.story->GetParaAtts(9)->Get(Story::ParaAttNo::kAlignment), nullptr);
+}
+
+TEST(TextFormatCommands, ChangingTheTextDefaultsIsOneStepAndEveryStoryComposesAgain)
+{
+    TextCmdScene s;
+    Kernel::CPtr<Story::CLayout> layout = s.root.GetFactory()->NewLayout();
+    s.story->AppendLayout(layout.get());
+    Kernel::CPtr<Story::CColumn> column = s.root.GetFactory()->NewColumn();
+    column->SetArea(CRect(0, 0, 500000, 500000));
+    layout->AppendColumn(column.get());
+    s.root.FastUpdate();
+    auto height = [&] { return column->GetLines().at(0).bottom - column->GetLines().at(0).top; };
+    const double before = height();
+    const auto oldSize = s.root.GetStyleSheet()->GetDefaultGlyphAtts().Get(Story::GlyphAttNo::kSize);
+
+    Story::CGlyphAttsDelta glyph(s.root.GetStyleSheet()->GetDefaultGlyphAtts());
+    glyph.Add(Story::GlyphAttNo::kSize, CVariant(int32_t(3600)));
+    Story::CParaAttsDelta para(s.root.GetStyleSheet()->GetDefaultParaAtts());
+    ASSERT_TRUE(s.helper.RunCommand(Kernel::CPtr<Story::CCmd>(new TextDefaultCmd(s.story.get(), para, glyph))));
+    EXPECT_EQ(s.Stack().GetUndo(0), L"Modify Text Default");
+    EXPECT_EQ(s.root.GetStyleSheet()->GetDefaultGlyphAtts().Get(Story::GlyphAttNo::kSize)->ToInt(), 3600);
+    s.root.FastUpdate();
+    EXPECT_GT(height(), before * 2) << "the story composed again in the larger default";
+
+    ASSERT_TRUE(s.Stack().Undo());
+    const auto* size = s.root.GetStyleSheet()->GetDefaultGlyphAtts().Get(Story::GlyphAttNo::kSize);
+    EXPECT_EQ(size ? size->ToInt() : -1, oldSize ? oldSize->ToInt() : -1);
+    s.root.FastUpdate();
+    EXPECT_DOUBLE_EQ(height(), before);
+    ASSERT_TRUE(s.Stack().Redo());
+    s.root.FastUpdate();
+    EXPECT_GT(height(), before * 2);
 }

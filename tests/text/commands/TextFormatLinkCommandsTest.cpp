@@ -480,6 +480,37 @@ TEST(TextFormatCommands, UpdateStyleCarriesTheLocalFormattingIntoTheStyleAfterTh
     EXPECT_TRUE(italicAt(15));
 }
 
+TEST(TextFormatCommands, UpdatingAStyleRecomposesTheOtherStoriesThatMayUseIt)
+{
+    TextCmdScene s;
+    Story::CStyleSheet& sheet = *s.story->GetStyleSheet();
+    sheet.AddStyle(L"Emphasis", Story::CStyleSheet::Kind::Character);
+    Kernel::CPtr<Story::CStory> other = s.root.GetFactory()->NewStory();
+    s.root.Append(other.get());
+    other->SetText(L"elsewhere");
+    Kernel::CPtr<Story::CLayout> layout = s.root.GetFactory()->NewLayout();
+    other->AppendLayout(layout.get());
+    Kernel::CPtr<Story::CColumn> column = s.root.GetFactory()->NewColumn();
+    column->SetArea(CRect(0, 0, 500000, 500000));
+    layout->AppendColumn(column.get());
+    Story::CGlyphAttsDelta styled;
+    styled.SetStyleName(L"Emphasis");
+    other->ApplyDelta(0, other->GetLength(), styled);
+    s.story->ApplyDelta(0, 3, styled);
+    s.root.FastUpdate();
+    const double before = column->GetLines().at(0).bottom;
+
+    Story::CGlyphAttsDelta large;
+    large.Add(Story::GlyphAttNo::kSize, CVariant(int32_t(4800)));
+    s.story->ApplyDelta(0, 3, large);
+    TextCmdDialogs::Get().ask = [](const std::wstring&) { return true; };
+    s.Select(0, 3);
+    s.Run(TextCmdHelper::kCmdUpdateStyle);
+    ASSERT_EQ(s.Stack().GetSize(), 1);
+    s.root.FastUpdate();
+    EXPECT_GT(column->GetLines().at(0).bottom, before * 2) << "the other story shows the style's new size";
+}
+
 TEST(TextFormatCommands, FontsAndIgnoredSpellingApplyToTheSelectionOnly)
 {
     TextCmdScene s;

@@ -4,6 +4,7 @@
 #include "platform/common/archive/OCCompressionArchive.h"
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CGlyphBreak.h"
+#include "platform/story/CNumberFormatter.h"
 #include "platform/story/CParaAtts.h"
 #include "platform/story/CStyleSheet.h"
 #include "platform/story/CTextBuilder.h"
@@ -11,6 +12,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -101,6 +103,12 @@ public:
         std::string styles;
         if (archive.GetFileSize("word/styles.xml", size) && size <= kMaxPartSize)
             archive.Extract(styles, "word/styles.xml");
+        std::string numbering;
+        if (archive.GetFileSize("word/numbering.xml", size) && size <= kMaxPartSize)
+            archive.Extract(numbering, "word/numbering.xml");
+        pugi::xml_document numberingXml;
+        if (!numbering.empty() && numberingXml.load_buffer(numbering.data(), numbering.size(), pugi::parse_default))
+            ReadNumbering(numberingXml.document_element());
         std::string relations;
         if (archive.GetFileSize("word/_rels/document.xml.rels", size) && size <= kMaxPartSize)
             archive.Extract(relations, "word/_rels/document.xml.rels");
@@ -237,6 +245,7 @@ private:
             if (!style.empty())
                 para.SetStyleName(style);
             ParagraphProperties(pPr, para);
+            ListProperties(Child(pPr, "numPr"), para);
         }
         Inline(p, depth + 1);
         m_out.Para() = para;
@@ -289,6 +298,89 @@ private:
                 Drawing(item);
                 m_out.Glyph() = glyph;
             }
+        }
+    }
+
+    // How each list level numbers: by numbering id, the levels of its abstract definition.
+    struct ListLevel {
+        int type = CParaAtts::kNoList;
+        int numbers = NumberFormat::kArabic;
+        int start = 1;
+        std::wstring text;  // the bullet, or what follows the number
+    };
+    void ReadNumbering(const pugi::xml_node& root)
+    {
+        std::map<std::string, std::map<int, ListLevel>> abstracts;
+        for (pugi::xml_node abstract : root.children()) {
+            const char* id = Attribute(abstract, "abstractNumId");
+            if (!Is(abstract, "abstractNum") || !id)
+                continue;
+            auto& levels = abstracts[id];
+            for (pugi::xml_node lvl : abstract.children()) {
+                const char* ilvl = Attribute(lvl, "ilvl");
+                const long index = ilvl ? std::strtol(ilvl, nullptr, 10) : -1;
+                if (!Is(lvl, "lvl") || index < 0 || index > CParaAtts::kMaxListLevel || levels.size() > 16)
+                    continue;
+                ListLevel level;
+                const pugi::xml_node format = Child(lvl, "numFmt");
+                const std::string kind = format && Value(format) ? Value(format) : "decimal";
+                const pugi::xml_node text = Child(lvl, "lvlText");
+                const std::wstring picture = Wide(text && Value(text) ? Value(text) : "");
+                if (kind == "none")
+                    continue;
+                if (kind == "bullet") {
+                    level.type = CParaAtts::kBulletList;
+                    level.text = picture.empty() ? L"\u2022" : picture;
+                } else {
+                    level.type = CParaAtts::kNumberedList;
+                    level.numbers = kind == "lowerLetter"   ? NumberFormat::kLowerLetter
+                                    : kind == "upperLetter" ? NumberFormat::kUpperLetter
+                                    : kind == "lowerRoman"  ? NumberFormat::kLowerRoman
+                                    : kind == "upperRoman"  ? NumberFormat::kUpperRoman
+                                                            : NumberFormat::kArabic;
+                    // "%1." numbers the level and ends in "."; the engine keeps what follows the number.
+                    const size_t mark = picture.rfind(L'%');
+                    level.text = mark != std::wstring::npos && mark + 2 <= picture.size() ? picture.substr(mark + 2) : L".";
+                }
+                if (const pugi::xml_node start = Child(lvl, "start"); start && Value(start))
+                    level.start = int(std::clamp(std::strtol(Value(start), nullptr, 10), 0L, 1000000L));
+                levels[int(index)] = level;
+            }
+        }
+        for (pugi::xml_node num : root.children()) {
+            const char* id = Attribute(num, "numId");
+            const pugi::xml_node abstract = Child(num, "abstractNumId");
+            if (Is(num, "num") && id && abstract && Value(abstract))
+                if (auto it = abstracts.find(Value(abstract)); it != abstracts.end())
+                    m_lists[id] = it->second;
+        }
+    }
+
+    // A paragraph in a list: its level's kind, numbers and marker (numbering 0 takes it out of lists).
+    void ListProperties(const pugi::xml_node& numPr, CParaAttsDelta& para) const
+    {
+        const pugi::xml_node id = Child(numPr, "numId");
+        if (!numPr || !id || !Value(id))
+            return;
+        const pugi::xml_node ilvl = Child(numPr, "ilvl");
+        const long index = ilvl && Value(ilvl) ? std::strtol(Value(ilvl), nullptr, 10) : 0;
+        auto list = m_lists.find(Value(id));
+        const ListLevel* level = nullptr;
+        if (list != m_lists.end())
+            if (auto it = list->second.find(int(index)); it != list->second.end())
+                level = &it->second;
+        if (!level) {
+            para.Add(ParaAttNo::kListType, CVariant(int32_t(CParaAtts::kNoList)));
+            return;
+        }
+        para.Add(ParaAttNo::kListType, CVariant(int32_t(level->type)));
+        para.Add(ParaAttNo::kListLevel, CVariant(int32_t(index)));
+        if (level->type == CParaAtts::kBulletList) {
+            para.Add(ParaAttNo::kListBullet, CVariant(level->text));
+        } else {
+            para.Add(ParaAttNo::kListNumbers, CVariant(int32_t(level->numbers)));
+            para.Add(ParaAttNo::kListStart, CVariant(int32_t(level->start)));
+            para.Add(ParaAttNo::kListSuffix, CVariant(level->text));
         }
     }
 
@@ -385,6 +477,7 @@ private:
     CTextBuilder m_out;
     OCCompressionArchive* m_archive = nullptr;  // the package while the body is read
     std::map<std::string, std::string> m_relations;
+    std::map<std::string, std::map<int, ListLevel>> m_lists;  // by numbering id
     std::map<std::string, std::wstring> m_styleNames;
     std::vector<std::pair<std::wstring, pugi::xml_node>> m_basedOn;
 };

@@ -192,6 +192,12 @@ Kernel::CPtr<Story::CLayout> FrameLayout::BaseClone() const
     return copy;
 }
 
+bool FrameLayout::GetColumnInfo(const Story::CColumn& column, ColumnInfo what, int kind, std::wstring& text) const
+{
+    const ITextFrame* frame = GetFrameForColumn(column);
+    return frame ? frame->GetColumnInfo(what, kind, text) : Story::CLayout::GetColumnInfo(column, what, kind, text);
+}
+
 void FrameLayout::OnStartColumn(Story::CColumn& column)
 {
     if (ITextFrame* frame = GetFrameForColumn(column))

@@ -61,6 +61,8 @@ public:
     bool IsEqual(const Story::CLayout& other) const override;
     Kernel::CPtr<Story::CLayout> BaseClone() const override;
 
+    // Fields ask the frame that holds the column.
+    bool GetColumnInfo(const Story::CColumn& column, ColumnInfo what, int kind, std::wstring& text) const override;
     void OnStartColumn(Story::CColumn& column) override;
     void OnFinishColumn(Story::CColumn& column) override;
     void OnComposed(const std::vector<Story::CColumn*>& columns) override;

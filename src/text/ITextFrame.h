@@ -5,6 +5,9 @@
 // they implement this.
 
 #include "platform/geometry/O2DLtGeneral.h"
+#include "platform/story/CLayout.h"
+
+#include <string>
 
 namespace Story {
 class CColumn;
@@ -47,6 +50,15 @@ public:
     virtual const void* GetTextObject() const = 0;
     virtual const void* GetSpread() const = 0;
     virtual O2DLtGeneral GetWorldTransform() const = 0;
+
+    // What a field in the frame's text shows of the frame's page or object
+    // (the number of its page in the page's style, the page's or the
+    // object's information of the kind); false when the frame cannot tell.
+    virtual bool GetColumnInfo(Story::CLayout::ColumnInfo what, int kind, std::wstring& text) const
+    {
+        (void)what, (void)kind, (void)text;
+        return false;
+    }
 
     // Whether the frame's text object stands in another story's text.
     virtual bool IsAnchoredInText() const { return false; }

@@ -4,6 +4,9 @@
 #include "text/GlyphObject.h"
 #include "text/GlyphFieldDateTime.h"
 #include "text/GlyphFieldDocInfo.h"
+#include "text/GlyphFieldObjectInfo.h"
+#include "text/GlyphFieldPageNumber.h"
+#include "text/GlyphFieldWebPageInfo.h"
 #include "text/GlyphFieldUserDetails.h"
 #include "text/GlyphFieldWizardString.h"
 #include "text/HyperLinkAttProxy.h"
@@ -43,6 +46,15 @@ void RegisterTextClasses()
     });
     Story::CGlyphPlaceHolder::RegisterClass(GlyphFieldDocInfo::kClassName, [] {
         return static_cast<Story::CGlyphPlaceHolder*>(new GlyphFieldDocInfo);
+    });
+    Story::CGlyphPlaceHolder::RegisterClass(GlyphFieldPageNumber::kClassName, [] {
+        return static_cast<Story::CGlyphPlaceHolder*>(new GlyphFieldPageNumber);
+    });
+    Story::CGlyphPlaceHolder::RegisterClass(GlyphFieldObjectInfo::kClassName, [] {
+        return static_cast<Story::CGlyphPlaceHolder*>(new GlyphFieldObjectInfo);
+    });
+    Story::CGlyphPlaceHolder::RegisterClass(GlyphFieldWebPageInfo::kClassName, [] {
+        return static_cast<Story::CGlyphPlaceHolder*>(new GlyphFieldWebPageInfo);
     });
     Story::CGlyphPlaceHolder::RegisterClass(GlyphFieldUserDetails::kClassName, [] {
         return static_cast<Story::CGlyphPlaceHolder*>(new GlyphFieldUserDetails);

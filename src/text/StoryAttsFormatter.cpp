@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <cwctype>
+#include <tuple>
 
 namespace {
 
@@ -178,7 +179,8 @@ std::wstring StoryAttsFormatter::DescribeParaAtts(const Story::CParaAtts& curren
     const CVariant* left = Value(change, kLeftIndent);
     const CVariant* right = Value(change, kRightIndent);
     const CVariant* first = Value(change, kFirstIndent);
-    if (left || right || first) {
+    const CVariant* level = Value(change, kListLevel);
+    if (left || right || first || level) {
         AddItem(Text(5414, L"Indent:"));
         const int firstValue = first ? IntOf(first) : current.firstIndent;
         if (left)
@@ -190,6 +192,8 @@ std::wstring StoryAttsFormatter::DescribeParaAtts(const Story::CParaAtts& curren
             AddItem(firstValue < 0 ? OCFormatString(Text(5495, L"Hanging %s"), Length(-firstValue, m_lineUnit))
                                    : OCFormatString(Text(5494, L"First %s"), Length(firstValue, m_lineUnit)),
                     L',');
+        if (level)
+            AddItem(OCFormatString(Text(5497, L"Level %d"), IntOf(level) + 1), L',');
     }
     if (const CVariant* v = Value(change, kAlignment))
         AddChoice(IntOf(v), Text(5407, L"Alignment:"), {L"Left", L"Centre", L"Right", L"Justified", L"Force-justified"});
@@ -202,12 +206,29 @@ std::wstring StoryAttsFormatter::DescribeParaAtts(const Story::CParaAtts& curren
         AddItem(Text(5478, L"Line spacing:"));
         AddItem(Percent(IntOf(v)));
     }
+    if (const CVariant* v = Value(change, kListRestart))
+        AddFlag(IntOf(v) != 0, Text(5509, L"Restart numbering"));
     if (const CVariant* v = Value(change, kDirection))
         AddChoice(IntOf(v) - 1, Text(5416, L"Paragraph Direction:"), {L"Left to Right", L"Right to Left"});
     if (const CVariant* v = Value(change, kTabInterval))
         AddItem(OCFormatString(Text(5520, L"Default Tabstops: %s"), Length(IntOf(v), m_lineUnit)));
     if (const CVariant* v = change.Get(kTabs); v && v->GetStringPtr() && !v->GetStringPtr()->empty())
         AddGroup(Text(5521, L"[Tabstop Settings]"));
+    for (const auto& [number, shown, hidden] : {std::tuple{kRuleAbove, 5515, 5504}, std::tuple{kRuleBelow, 5516, 5505}})
+        if (change.GetAtts().count(number)) {
+            const auto* rule = dynamic_cast<const Story::CLineAtt*>(change.GetAtt(number));
+            if (rule && rule->IsVisible())
+                AddGroup(Text(shown, number == kRuleAbove ? L"[Line Above Options]" : L"[Line Below Options]"));
+            else
+                AddItem(Text(hidden, number == kRuleAbove ? L"No Line Above" : L"No Line Below"));
+        }
+    if (const CVariant* v = Value(change, kListType)) {
+        if (IntOf(v) == Story::CParaAtts::kNoList)
+            AddItem(Text(5506, L"[No list]"));
+        else
+            AddGroup(IntOf(v) == Story::CParaAtts::kBulletList ? Text(5492, L"[Bullet List Settings]")
+                                                               : Text(5507, L"[Numbered List Settings]"));
+    }
     std::wstring text;
     text.swap(m_text);
     return text;

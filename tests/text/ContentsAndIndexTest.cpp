@@ -4,6 +4,8 @@
 #include "platform/story/CGlyphIndex.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
+#include "platform/story/CLayout.h"
+#include "text/ShowIndexMarkVisitor.h"
 #include "text/TableOfContents.h"
 #include "text/TextStoryFactory.h"
 
@@ -191,4 +193,41 @@ TEST(IndexTest, MarksMakeSortedEntriesWithTheirPages)
     EXPECT_GT(Story::CIndexAtts::Compare(L"Äpfel", L"Zebra", L"sv-SE"), 0);
     EXPECT_LT(Story::CIndexAtts::Compare(L"Äpfel", L"Zebra", L"de-DE"), 0);
     EXPECT_EQ(Story::CIndexAtts::Compare(L"apple", L"Ap\u00adple", L"en-US"), 0);
+}
+
+TEST(IndexTest, ShowingIndexMarksRecomposesOnlyTheStoriesThatHoldThem)
+{
+    Story::CFactory factory;
+    Story::CRoot root(&factory, 72);
+    Kernel::CPtr<Story::CStory> marked = factory.NewStory(), plain = factory.NewStory();
+    Kernel::CPtr<Story::CLayout> markedLayout = factory.NewLayout(), plainLayout = factory.NewLayout();
+    for (auto [story, layout] : {std::pair{marked.get(), markedLayout.get()}, std::pair{plain.get(), plainLayout.get()}}) {
+        root.Append(story);
+        story->AppendLayout(layout);
+        story->SetText(L"Apples");
+        Kernel::CPtr<Story::CColumn> column = factory.NewColumn();
+        column->SetArea(CRect(0, 0, 500, 100));
+        layout->AppendColumn(column.get());
+    }
+    marked->InsertPlaceHolder(6, new Story::CGlyphIndex(L"Fruit", L"Apples"));
+    EXPECT_TRUE(FindStoryIndexMark(*marked));
+    EXPECT_FALSE(FindStoryIndexMark(*plain));
+    EXPECT_TRUE(FindDocumentIndexMark(root));
+    root.FastUpdate();
+    const auto width = [&] {
+        const Story::CLine& line = markedLayout->GetColumn(0)->GetLines().at(0);
+        return line.charRight[6] - line.charLeft[6];
+    };
+    EXPECT_DOUBLE_EQ(width(), 0.0) << "a hidden mark takes no room";
+
+    ShowIndexMarkVisitor(true).Visit(root);
+    EXPECT_TRUE(markedLayout->IsShowIndex());
+    EXPECT_TRUE(plainLayout->IsShowIndex());
+    EXPECT_FALSE(markedLayout->IsValid());
+    EXPECT_TRUE(plainLayout->IsValid());
+    root.FastUpdate();
+    EXPECT_GT(width(), 20.0) << "\"{Fruit:Apples}\" shows";
+    ShowIndexMarkVisitor(false).Visit(root);
+    root.FastUpdate();
+    EXPECT_DOUBLE_EQ(width(), 0.0);
 }

@@ -5,6 +5,9 @@
 #include "platform/story/CStory.h"
 #include "platform/story/CWrapShape.h"
 #include "text/FrameLayout.h"
+#include "text/GlyphFieldObjectInfo.h"
+#include "text/GlyphFieldPageNumber.h"
+#include "text/GlyphFieldWebPageInfo.h"
 #include "text/TextStoryFactory.h"
 #include "TestTextFrame.h"
 
@@ -173,4 +176,86 @@ TEST(FrameLayoutTest, WrapShapesConvertBetweenObjectsOfOneSpread)
     int otherSpread = 0;
     chain.second.spread = &otherSpread;
     EXPECT_EQ(layout.GetConvertedWrapShape(chain.second.Column(0), chain.first.Column(0), shape), nullptr);
+}
+
+TEST(FrameLayoutTest, PageFieldsShowThePageOfTheFrameTheyLandIn)
+{
+    Chain chain;
+    chain.first.pageNumber = L"iv";
+    chain.second.pageNumber = L"v";
+    chain.second.pageInfo[GlyphFieldWebPageInfo::kThisPageTitle] = L"Prices";
+    Story::CStory& story = *chain.story;
+    std::wstring text;
+    for (int i = 0; i < 10; ++i)
+        text += L"words flowing ";
+    story.SetText(text);
+    // A field at the start, one at the end (in the second frame) and page
+    // information there too, one the frame cannot tell, and one of an object.
+    Kernel::CPtr<GlyphFieldPageNumber> early(new GlyphFieldPageNumber);
+    Kernel::CPtr<GlyphFieldPageNumber> late(new GlyphFieldPageNumber);
+    Kernel::CPtr<GlyphFieldWebPageInfo> title(new GlyphFieldWebPageInfo(GlyphFieldWebPageInfo::kThisPageTitle));
+    Kernel::CPtr<GlyphFieldWebPageInfo> next(new GlyphFieldWebPageInfo(4));
+    Kernel::CPtr<GlyphFieldObjectInfo> panel(new GlyphFieldObjectInfo(GlyphFieldObjectInfo::kSliderPanelIndex));
+    const size_t end = story.GetLength();
+    for (auto* field : std::initializer_list<Story::CGlyphPlaceHolder*>{panel.get(), next.get(), title.get(), late.get()})
+        story.InsertPlaceHolder(end, field);
+    story.InsertPlaceHolder(0, early.get());
+    chain.root.FastUpdate();
+    ASSERT_FALSE(chain.layout->IsOverflowing());
+    ASSERT_LT(chain.layout->GetColumn(1)->GetEnd(), story.GetLength() - 4) << "the last fields are in the second frame";
+    EXPECT_EQ(early->Expand(), L"iv");
+    EXPECT_EQ(late->Expand(), L"v");
+    EXPECT_EQ(title->Expand(), L"Prices");
+    EXPECT_EQ(next->Expand(), L"{Next Page Name}");
+    EXPECT_EQ(panel->Expand(), L"{Slider Panel Index}");
+
+    // Renumbered pages show once the text composes again; the unchanged
+    // paragraph shapes anew because its field reads differently.
+    chain.second.pageNumber = L"12";
+    chain.layout->Uncompose();
+    chain.root.FastUpdate();
+    EXPECT_EQ(late->Expand(), L"12");
+    double width = 0;
+    for (size_t c = 2; c < 4; ++c)
+        for (const Story::CLine& line : chain.layout->GetColumn(c)->GetLines())
+            for (const Story::CLineRun& run : line.runs)
+                if (run.object.get() == late.get())
+                    width += run.width;
+    EXPECT_GT(width, 0.0) << "the field shows glyphs";
+    // A frame on no page, and a layout that shows descriptions.
+    chain.second.pageNumber.clear();
+    chain.layout->Uncompose();
+    chain.root.FastUpdate();
+    EXPECT_EQ(late->Expand(), L"{PageNo}");
+    chain.layout->Set(Story::CLayout::kShowFieldDescription, true);
+    chain.layout->Uncompose();
+    chain.root.FastUpdate();
+    EXPECT_EQ(early->Expand(), L"{PageNo}");
+}
+
+TEST(FrameLayoutTest, PageAndObjectFieldsKeepTheirKindsWhenStored)
+{
+    auto session = OCClassPropertySession::Create();
+    const std::pair<Kernel::CPtr<GlyphFieldColumnInfo>, Kernel::CPtr<GlyphFieldColumnInfo>> cases[] = {
+        {Kernel::CPtr<GlyphFieldColumnInfo>(new GlyphFieldObjectInfo(GlyphFieldObjectInfo::kSliderPanelIndex)),
+         Kernel::CPtr<GlyphFieldColumnInfo>(new GlyphFieldObjectInfo)},
+        {Kernel::CPtr<GlyphFieldColumnInfo>(new GlyphFieldWebPageInfo(8)),
+         Kernel::CPtr<GlyphFieldColumnInfo>(new GlyphFieldWebPageInfo)},
+        {Kernel::CPtr<GlyphFieldColumnInfo>(new GlyphFieldWebPageInfo(14)),
+         Kernel::CPtr<GlyphFieldColumnInfo>(new GlyphFieldWebPageInfo)},
+    };
+    int n = 0;
+    for (const auto& [written, read] : cases) {
+        IClassProperty* node = session->GetFork(L"field" + std::to_wstring(n++), true);
+        ASSERT_TRUE(written->WriteProperties(node));
+        ASSERT_TRUE(read->ReadProperties(node));
+        EXPECT_EQ(read->GetKind(), written->GetKind()) << written->GetStoredClassName();
+    }
+    // Stored documents name two kinds with a trailing blank.
+    IClassProperty* node = session->GetFork(L"stored", true);
+    node->AddAttribute(L"Type", CVariant(std::wstring(L"PrevPageDesc ")));
+    GlyphFieldWebPageInfo stored;
+    ASSERT_TRUE(stored.ReadProperties(node));
+    EXPECT_EQ(stored.GetKind(), 13);
+    EXPECT_EQ(stored.GetDescription(), L"{Previous Page Description}");
 }

@@ -5,6 +5,8 @@
 #include "objects/shapes/RegisterShapeClasses.h"
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/common/props/OCXmlProperties.h"
+#include "platform/graphics/CLineStyleSolid.h"
+#include "platform/graphics/RegisterGraphicsClasses.h"
 #include "platform/story/CFactory.h"
 #include "platform/story/CLayout.h"
 #include "platform/story/CRoot.h"
@@ -206,4 +208,31 @@ TEST(GlyphObject, TheFactoryGoesWithItsDocument)
         EXPECT_NE(Story::ObjectFactory::GetDefault(), nullptr);
     }
     EXPECT_EQ(Story::ObjectFactory::GetDefault(), nullptr) << "no factory is left pointing at a gone document";
+}
+
+// The shape's line style is read by its class name: a program that has not
+// registered the graphics classes (as the document's and the application's
+// start-ups do) reads no line at all, whether or not the object map is built.
+TEST(GlyphObject, AStoredShapeKeepsItsPenWidthWithOrWithoutTheObjectMap)
+{
+    RegisterShapeClasses();
+    OrvelGDI::RegisterGraphicsClasses();
+    auto shape = Box();
+    shape->SetLineStyle(OrvelGDI::CLineStyleSolid(2000));
+    GlyphObject written(std::move(shape), nullptr);
+    auto session = OCClassPropertySession::Create();
+    ASSERT_TRUE(written.WriteProperties(session->GetFork(L"glyph", true)));
+    std::string xml;
+    ASSERT_TRUE(WriteProperties(session->GetFork(L"glyph", true), xml));
+    for (bool map : {false, true}) {
+        auto in = OCClassPropertySession::Create();
+        IClassProperty* back = in->GetFork(L"glyph", true);
+        ASSERT_TRUE(XMLReadProperties(back, xml));
+        if (map)
+            in->GenerateObjectMap();
+        GlyphObject read;
+        ASSERT_TRUE(read.ReadProperties(back));
+        ASSERT_NE(read.GetObject()->GetLineStyle(), nullptr);
+        EXPECT_EQ(read.GetObject()->GetLineStyle()->GetWidth(), 2000) << (map ? "with" : "without") << " the map";
+    }
 }

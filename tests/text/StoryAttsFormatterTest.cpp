@@ -10,6 +10,7 @@
 #include "platform/story/CParaAtts.h"
 #include "platform/story/CParaAttsDelta.h"
 #include "text/ColourAtt.h"
+#include "text/LineAtt.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,27 @@ TEST(StoryAttsFormatter, ParagraphChangesUseTheLineUnitForIndentsAndTheTextUnitF
              d.Add(ParaAttNo::kTabs, CVariant(std::wstring(L"36000:L")));
          },
          L"Line spacing: 150 + [Tabstop Settings]"},
+        {"a list level goes with the indents, the list last",
+         [](CParaAttsDelta& d) {
+             d.Add(ParaAttNo::kListLevel, CVariant(int32_t(1)));
+             d.Add(ParaAttNo::kListType, CVariant(int32_t(CParaAtts::kNumberedList)));
+             d.Add(ParaAttNo::kListRestart, CVariant(int32_t(1)));
+         },
+         L"Indent: Level 2; Restart numbering + [Numbered List Settings]"},
+        {"no list and no rules",
+         [](CParaAttsDelta& d) {
+             d.Add(ParaAttNo::kListType, CVariant(int32_t(CParaAtts::kNoList)));
+             d.AddAtt(ParaAttNo::kRuleBelow, new LineAtt);
+         },
+         L"No Line Below; [No list]"},
+        {"a shown rule and bullets",
+         [](CParaAttsDelta& d) {
+             Kernel::CPtr<LineAtt> rule(new LineAtt);
+             rule->SetEnabled(true);
+             d.AddAtt(ParaAttNo::kRuleAbove, rule.get());
+             d.Add(ParaAttNo::kListType, CVariant(int32_t(CParaAtts::kBulletList)));
+         },
+         L"[Line Above Options] + [Bullet List Settings]"},
     };
     for (const Case& c : cases) {
         CParaAttsDelta change;

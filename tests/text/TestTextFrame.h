@@ -5,6 +5,7 @@
 #include "text/FrameLayout.h"
 #include "text/TextStoryFactory.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,17 @@ public:
     const void* GetSpread() const override { return spread; }
     O2DLtGeneral GetWorldTransform() const override { return world; }
     bool IsAnchoredInText() const override { return anchored; }
+    // The page the frame tells fields of: its number and its information by kind (none when empty).
+    bool GetColumnInfo(Story::CLayout::ColumnInfo what, int kind, std::wstring& text) const override
+    {
+        if (what == Story::CLayout::kPageNumberInfo && !pageNumber.empty())
+            text = pageNumber;
+        else if (what == Story::CLayout::kPageInfo && pageInfo.count(kind))
+            text = pageInfo.at(kind);
+        else
+            return false;
+        return true;
+    }
     bool TakeOutOfTree() override
     {
         // Out of the tree, a frame leaves its chain (its connection's capture).
@@ -82,6 +94,8 @@ public:
     const void* spread = nullptr;
     O2DLtGeneral world;
     bool anchored = false;
+    std::wstring pageNumber;
+    std::map<int, std::wstring> pageInfo;
 
 private:
     FrameLayout* m_layout = nullptr;

@@ -17,6 +17,7 @@ constexpr int kBaselineShift = 7; // hundredths of a point, up
 constexpr int kPosition = 8;      // CGlyphAtts::Position: normal, superscript, subscript
 constexpr int kCaps = 9;          // CGlyphAtts::Caps: as typed, all capitals, small capitals
 constexpr int kSpellStatus = 17;
+constexpr int kSkew = 18;         // tenths of a degree the glyphs lean right (negative: left)
 // Booleans.
 constexpr int kBold = kBoolBase + 0;
 constexpr int kItalic = kBoolBase + 1;
@@ -43,12 +44,28 @@ constexpr int kSpaceAfter = 6;
 constexpr int kLineSpacing = 7;   // percent of the natural line height
 constexpr int kTabInterval = 17;  // default tab spacing, document units; 0 for half an inch
 constexpr int kDirection = 18;    // 0 from the text, 1 left to right, 2 right to left
+// Lists: the paragraph's kind of list, its level (0 outermost) and how
+// each level is numbered. Text of the level stands in by one list indent
+// per level; the marker hangs in the indent before it.
+constexpr int kListType = 19;     // CParaAtts::ListType
+constexpr int kListLevel = 20;    // 0..8
+constexpr int kListRestart = 21;  // 1: numbering starts again at this paragraph
+constexpr int kListStart = 22;    // the first number of the list
+constexpr int kListNumbers = 23;  // NumberFormat::Type of the numbers
+constexpr int kListIndent = 24;   // document units per level; 0 for a quarter inch
 // Tab stops as text: "position:kind" pairs separated by ';' (kind L, C, R).
 constexpr int kTabs = kStringBase + 0;
 // Contents marks: the name of the table of contents a paragraph belongs to,
 // and the source style its entry was made from (empty on the title).
 constexpr int kTocName = kStringBase + 1;
 constexpr int kTocSource = kStringBase + 2;
+// Object attributes: rules drawn above the paragraph's first line and below
+// its last (CLineAtt), each taking the room it needs.
+constexpr int kRuleAbove = 3;
+constexpr int kRuleBelow = 4;
+// The bullet of a bullet list and the text after a list number.
+constexpr int kListBullet = kStringBase + 3;
+constexpr int kListSuffix = kStringBase + 4;
 } // namespace ParaAttNo
 
 } // namespace Story

@@ -2,14 +2,17 @@
 
 #include "platform/story/CFont.h"
 #include "platform/story/CGlyphBreak.h"
+#include "platform/story/CGlyphField.h"
 #include "platform/story/CGlyphPlaceHolder.h"
 #include "platform/story/CLayout.h"
+#include "platform/story/CListCounter.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
 
 #include <unicode/ubidi.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Story {
 
@@ -66,6 +69,18 @@ void CComposer::Flow(size_t first, size_t toBefore, long delta, long paragraphDe
     m_at.paragraph = m_story.ParagraphIndex(start);
     m_at.offset = start - paragraphs[m_at.paragraph].start;
     auto position = [&] { return m_at.paragraph < count ? paragraphs[m_at.paragraph].start + m_at.offset : m_story.GetLength(); };
+    m_markers = CListCounter::Markers(m_story, m_cache);
+    std::vector<std::wstring> oldMarkers = std::move(m_layout.m_listMarkers);
+    m_layout.m_listMarkers = m_markers;
+    // Paragraphs from `from` on show the markers they showed before the edit.
+    auto markersKept = [&](size_t from) {
+        for (size_t p = from; p < m_markers.size(); ++p) {
+            const long old = long(p) - paragraphDelta;
+            if (old < 0 || size_t(old) >= oldMarkers.size() || oldMarkers[size_t(old)] != m_markers[p])
+                return false;
+        }
+        return true;
+    };
 
     for (size_t i = first; i < columns; ++i) {
         CColumn& column = *m_layout.GetColumn(i);
@@ -74,8 +89,10 @@ void CComposer::Flow(size_t first, size_t toBefore, long delta, long paragraphDe
         m_layout.OnStartColumn(column);
         const size_t columnStart = position();
         std::vector<CLine> lines;
-        if (m_at.paragraph < count)
+        if (m_at.paragraph < count) {
+            const CGlyphField::ColumnScope fieldColumn(column);
             FillColumn(column, lines);
+        }
         column.SetLines(std::move(lines), columnStart, position());
         m_layout.OnFinishColumn(column);
         if (CRoot* root = m_layout.GetRoot(); root && root->GetEventRouter().GetHandlerCount() > 0)
@@ -84,7 +101,7 @@ void CComposer::Flow(size_t first, size_t toBefore, long delta, long paragraphDe
         // rest as it was: only their offsets move.
         const bool pastChange = toBefore != SIZE_MAX && oldEnd >= toBefore && i + 1 < columns;
         if (pastChange && long(column.GetEnd()) == long(oldEnd) + delta
-            && m_layout.GetColumn(i + 1)->GetStart() == oldEnd) {
+            && m_layout.GetColumn(i + 1)->GetStart() == oldEnd && markersKept(m_at.paragraph)) {
             for (size_t j = i + 1; j < columns; ++j)
                 m_layout.GetColumn(j)->ShiftOffsets(delta, paragraphDelta);
             m_layout.m_composedEnd = size_t(long(m_layout.m_composedEnd) + delta);
@@ -114,7 +131,9 @@ bool CComposer::FillColumn(CColumn& column, std::vector<CLine>& lines)
         const CParagraphCache::Entry entry = m_cache.Get(m_story, m_at.paragraph, m_unitsPerInch);
         const CParaAtts& para = *entry.para;
         const CShapedParagraph& shaped = *entry.shaped;
-        const double before = m_at.offset == 0 && !lines.empty() ? para.spaceBefore : 0;
+        // A rule above takes its room even at the column's top.
+        const double before = (m_at.offset == 0 && !lines.empty() ? para.spaceBefore : 0)
+                              + (m_at.offset == 0 ? para.RuleAboveExtent() : 0);
         double ascent = 0;
         double descent = 0;
         Metrics(shaped, m_at.offset, std::min(entry.length, m_at.offset + kMetricsLookahead), ascent, descent);
@@ -124,8 +143,30 @@ bool CComposer::FillColumn(CColumn& column, std::vector<CLine>& lines)
             return false;
 
         const bool first = m_at.offset == 0;
-        const double left = colLeft + para.leftIndent + (first ? para.firstIndent : 0);
-        const double right = colRight - para.rightIndent;
+        const bool rtl = shaped.GetBaseLevel() & 1;
+        const double listOffset = para.ListOffset(m_unitsPerInch);
+        double left = colLeft + para.leftIndent + (first ? para.firstIndent : 0) + (rtl ? 0 : listOffset);
+        double right = colRight - para.rightIndent - (rtl ? listOffset : 0);
+        // A list marker hangs one list step before the first line's text,
+        // pushing the text on when it is wider than the step.
+        Kernel::CPtr<const CShapedParagraph> marker;
+        double markerWidth = 0;
+        double markerRoom = 0;
+        if (first && m_at.paragraph < m_markers.size() && !m_markers[m_at.paragraph].empty() && entry.firstAtts) {
+            marker = m_cache.GetMarker(m_markers[m_at.paragraph], entry.firstAtts, para, m_unitsPerInch);
+            if (marker->GetItems().empty()) {
+                marker.reset();
+            } else {
+                for (double advance : marker->GetAdvances())
+                    markerWidth += advance;
+                const double step = para.ListStep(m_unitsPerInch);
+                markerRoom = std::max(step, markerWidth + marker->GetItems().front().size / 4);
+                if (rtl)
+                    right += step;
+                else
+                    left -= step;
+            }
+        }
         std::vector<std::pair<double, double>> free;
         if (right > left)
             free.emplace_back(left, right);
@@ -145,19 +186,34 @@ bool CComposer::FillColumn(CColumn& column, std::vector<CLine>& lines)
         double bandBottom = bandTop;
         bool paragraphDone = false;
         bool columnBreak = false;
-        for (const auto& [segLeft, segRight] : free) {
+        for (auto [segLeft, segRight] : free) {
+            double markerLeft = 0;
+            if (marker) {
+                markerLeft = rtl ? segRight - markerWidth : segLeft;
+                if (rtl)
+                    segRight -= markerRoom;
+                else
+                    segLeft += markerRoom;
+            }
             std::vector<double> tabs;
-            std::vector<std::pair<size_t, double>> tabAt;
-            const size_t end = Fit(entry, m_at.offset, segLeft, segRight - segLeft, colLeft, tabs);
+            std::vector<wchar_t> tabLeaders;
+            const size_t end = Fit(entry, m_at.offset, segLeft, segRight - segLeft, colLeft, tabs, tabLeaders);
+            std::vector<double> perChar(end - m_at.offset, 0.0);
+            std::vector<wchar_t> leaders(end - m_at.offset, 0);
             size_t t = 0;
             for (size_t i = m_at.offset; i < end; ++i)
-                if (m_story.GetText()[entry.start + i] == kTab && t < tabs.size())
-                    tabAt.emplace_back(i, tabs[t++]);
-            std::vector<double> perChar(end - m_at.offset, 0.0);
-            for (const auto& [at, advance] : tabAt)
-                perChar[at - m_at.offset] = advance;
+                if (m_story.GetText()[entry.start + i] == kTab && t < tabs.size()) {
+                    perChar[i - m_at.offset] = tabs[t];
+                    leaders[i - m_at.offset] = tabLeaders[t++];
+                }
             CLine line = Build(entry, m_at.offset, end, segLeft, segRight, bandTop, perChar);
             line.paragraph = m_at.paragraph;
+            line.para = entry.para;
+            AddMarks(line, entry, m_at.offset, end, leaders);
+            if (marker) {
+                line.markRuns = MarkerRuns(*marker, markerLeft, line.start, m_unitsPerInch);
+                marker.reset();
+            }
             bandBottom = std::max(bandBottom, line.bottom);
             columnBreak = line.columnBreak;
             for (const CLineRun& run : line.runs)
@@ -181,7 +237,7 @@ bool CComposer::FillColumn(CColumn& column, std::vector<CLine>& lines)
         }
         y = bandBottom;
         if (paragraphDone) {
-            y += para.spaceAfter;
+            y += para.spaceAfter + para.RuleBelowExtent();
             ++m_at.paragraph;
             m_at.offset = 0;
         }
@@ -192,13 +248,14 @@ bool CComposer::FillColumn(CColumn& column, std::vector<CLine>& lines)
 }
 
 size_t CComposer::Fit(const CParagraphCache::Entry& entry, size_t from, double left, double width, double columnLeft,
-                      std::vector<double>& tabAdvances) const
+                      std::vector<double>& tabAdvances, std::vector<wchar_t>& tabLeaders) const
 {
     const CShapedParagraph& shaped = *entry.shaped;
     const std::vector<double>& advances = shaped.GetAdvances();
     const wchar_t* text = m_story.GetText().data() + entry.start;
     const size_t length = entry.length;
     tabAdvances.clear();
+    tabLeaders.clear();
     double used = 0;
     size_t lastBreak = from;
     size_t tabsAtBreak = 0;
@@ -223,10 +280,12 @@ size_t CComposer::Fit(const CParagraphCache::Entry& entry, size_t from, double l
             const double shift = stop.kind == 'R' ? following : stop.kind == 'C' ? following / 2 : 0;
             advance = std::max(0.0, stop.position - x - shift);
             tabAdvances.push_back(advance);
+            tabLeaders.push_back(stop.leader);
         }
         if (!shaped.IsSpace(i) && used + advance > width + kEpsilon && i > from) {
             if (lastBreak > from) {
                 tabAdvances.resize(tabsAtBreak);
+                tabLeaders.resize(tabsAtBreak);
                 return lastBreak;
             }
             // No break opportunity on the line: break the word, between clusters.
@@ -256,6 +315,94 @@ void CComposer::Metrics(const CShapedParagraph& shaped, size_t from, size_t to, 
         ascent = shaped.GetEmptyAscent();
         descent = shaped.GetEmptyDescent();
     }
+}
+
+void CComposer::AddMark(CLine& line, const std::wstring& text, const Kernel::CPtr<const CGlyphAtts>& atts,
+                        const CParaAtts& para, double x, size_t at)
+{
+    if (text.empty() || !atts)
+        return;
+    const auto shaped = m_cache.GetMarker(text, atts, para, m_unitsPerInch);
+    for (CLineRun& run : MarkerRuns(*shaped, x, at, m_unitsPerInch))
+        line.markRuns.push_back(std::move(run));
+}
+
+void CComposer::AddMarks(CLine& line, const CParagraphCache::Entry& entry, size_t from, size_t end,
+                         const std::vector<wchar_t>& leaders)
+{
+    const CShapedParagraph& shaped = *entry.shaped;
+    const wchar_t* text = m_story.GetText().data() + entry.start;
+    const bool marks = m_layout.IsShowMarks();
+    auto attsAt = [&](size_t i) {
+        const auto& items = shaped.GetItems();
+        return items.empty() ? entry.firstAtts : items[std::min(shaped.ItemAt(i), items.size() - 1)].atts;
+    };
+    // The width of a mark's text in the attributes.
+    auto widthOf = [&](const std::wstring& mark, const Kernel::CPtr<const CGlyphAtts>& atts) {
+        double width = 0;
+        for (double advance : m_cache.GetMarker(mark, atts, *entry.para, m_unitsPerInch)->GetAdvances())
+            width += advance;
+        return width;
+    };
+    for (size_t i = from; i < end; ++i) {
+        const size_t at = entry.start + i;
+        const double left = line.charLeft[at - line.start];
+        const double right = line.charRight[at - line.start];
+        if (text[i] == kTab && leaders[i - from] && entry.firstAtts) {
+            // As many leader characters as fill the gap, ending at the stop.
+            const auto atts = attsAt(i);
+            const std::wstring one(1, leaders[i - from]);
+            const double each = widthOf(one, atts);
+            const double gap = std::abs(right - left);
+            if (each > kEpsilon && gap >= each) {
+                const size_t count = std::min<size_t>(size_t(gap / each), 4096);
+                AddMark(line, std::wstring(count, leaders[i - from]), atts, *entry.para,
+                        std::max(left, right) - double(count) * each, at);
+            }
+        }
+        if (!marks)
+            continue;
+        const wchar_t* mark = text[i] == kTab         ? L"\u2192"
+                              : text[i] == kLineBreak ? L"\u21B5"
+                              : shaped.IsSpace(i)     ? L"\u00B7"
+                                                      : nullptr;
+        if (mark) {
+            const auto atts = attsAt(i);
+            const double width = widthOf(mark, atts);
+            // A space's dot stands in its middle; the others at the start.
+            AddMark(line, mark, atts, *entry.para, text[i] == kTab || text[i] == kLineBreak ? std::min(left, right)
+                                                                                             : (left + right - width) / 2,
+                    at);
+        }
+    }
+    if (marks && line.endsWithMark)
+        AddMark(line, L"\u00B6", entry.length > 0 ? attsAt(entry.length - 1) : entry.firstAtts, *entry.para,
+                line.charLeft.back(), line.end - 1);
+}
+
+std::vector<CLineRun> CComposer::MarkerRuns(const CShapedParagraph& marker, double left, size_t at, int unitsPerInch)
+{
+    std::vector<CLineRun> runs;
+    double x = left;
+    for (const auto& item : marker.GetItems()) {
+        CLineRun run;
+        run.font = item.font;
+        run.atts = item.atts;
+        run.size = item.size;
+        run.level = item.level;
+        run.start = run.end = at;
+        run.left = x;
+        const double shift = item.atts->BaselineShiftIn(unitsPerInch);
+        for (const auto& glyph : item.glyphs) {
+            run.glyphs.push_back(glyph.id);
+            run.x.push_back(x + glyph.dx);
+            run.y.push_back(glyph.dy + shift);
+            x += glyph.advance;
+        }
+        run.width = x - run.left;
+        runs.push_back(std::move(run));
+    }
+    return runs;
 }
 
 CLine CComposer::Build(const CParagraphCache::Entry& entry, size_t from, size_t end, double left, double right,

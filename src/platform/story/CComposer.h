@@ -8,6 +8,7 @@
 #include "platform/story/CLine.h"
 #include "platform/story/CParagraphCache.h"
 
+#include <string>
 #include <vector>
 
 namespace Story {
@@ -38,9 +39,18 @@ private:
     // Fills one column from the cursor; true when a column break ended it.
     bool FillColumn(CColumn& column, std::vector<CLine>& lines);
     // The characters [from, end) of the paragraph that fit `width`, and the
-    // advance each tab among them takes.
+    // advance and leader of each tab among them.
     size_t Fit(const CParagraphCache::Entry& para, size_t from, double left, double width, double columnLeft,
-               std::vector<double>& tabAdvances) const;
+               std::vector<double>& tabAdvances, std::vector<wchar_t>& tabLeaders) const;
+    // Tab leaders and, where the layout shows them, formatting marks of the
+    // line's characters [from, end) of the paragraph.
+    void AddMarks(CLine& line, const CParagraphCache::Entry& entry, size_t from, size_t end,
+                  const std::vector<wchar_t>& leaders);
+    // One mark's text shaped in the attributes, its pen starting at x.
+    void AddMark(CLine& line, const std::wstring& text, const Kernel::CPtr<const CGlyphAtts>& atts,
+                 const CParaAtts& para, double x, size_t at);
+    // The runs of a list marker whose first glyph's pen stands at `left`.
+    static std::vector<CLineRun> MarkerRuns(const CShapedParagraph& marker, double left, size_t at, int unitsPerInch);
     CLine Build(const CParagraphCache::Entry& para, size_t from, size_t end, double left, double right, double top,
                 const std::vector<double>& tabAdvances) const;
     // Ascent and descent of the characters [from, to) (the empty metrics for none).
@@ -52,6 +62,7 @@ private:
     CParagraphCache& m_cache;
     Cursor m_at;
     std::vector<CColumn*> m_columns;
+    std::vector<std::wstring> m_markers;  // per paragraph
 };
 
 } // namespace Story

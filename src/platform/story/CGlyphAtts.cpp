@@ -6,6 +6,8 @@
 #include "platform/story/CColorAtt.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <tuple>
 
 namespace Story {
@@ -35,6 +37,7 @@ void CGlyphAtts::Apply(const CAttsDelta& change)
     TakeInt(change, GlyphAttNo::kBaselineShift, baselineShiftHundredths, -160000, 160000);
     TakeInt(change, GlyphAttNo::kPosition, position, kNormal, kSubscript);
     TakeInt(change, GlyphAttNo::kCaps, caps, kAsTyped, kSmallCaps);
+    TakeInt(change, GlyphAttNo::kSkew, skewTenths, -600, 600);
     TakeBool(change, GlyphAttNo::kBold, bold);
     TakeBool(change, GlyphAttNo::kItalic, italic);
     TakeBool(change, GlyphAttNo::kUnderline, underline);
@@ -50,10 +53,10 @@ void CGlyphAtts::Apply(const CAttsDelta& change)
 
 bool CGlyphAtts::operator==(const CGlyphAtts& o) const
 {
-    return std::tie(fontName, language, sizeHundredths, trackingThousandths, baselineShiftHundredths, position, caps,
+    return std::tie(fontName, language, sizeHundredths, trackingThousandths, baselineShiftHundredths, position, caps, skewTenths,
                     bold, italic, underline, strikeOut, hidden, rgb)
            == std::tie(o.fontName, o.language, o.sizeHundredths, o.trackingThousandths, o.baselineShiftHundredths,
-                       o.position, o.caps, o.bold, o.italic, o.underline, o.strikeOut, o.hidden, o.rgb);
+                       o.position, o.caps, o.skewTenths, o.bold, o.italic, o.underline, o.strikeOut, o.hidden, o.rgb);
 }
 
 double CGlyphAtts::BaselineShiftIn(int unitsPerInch) const
@@ -65,6 +68,11 @@ double CGlyphAtts::BaselineShiftIn(int unitsPerInch) const
     else if (position == kSubscript)
         shift -= sizeHundredths * 0.14;
     return shift / 7200.0 * unitsPerInch;
+}
+
+double CGlyphAtts::SkewSlope() const
+{
+    return std::tan(skewTenths * std::numbers::pi / 1800.0);
 }
 
 } // namespace Story

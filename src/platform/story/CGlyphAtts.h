@@ -23,6 +23,7 @@ public:
     int position = kNormal;
     enum Caps { kAsTyped = 0, kAllCaps = 1, kSmallCaps = 2 };
     int caps = kAsTyped;
+    int skewTenths = 0;  // within 60 degrees either way
     bool bold = false;
     bool italic = false;
     bool underline = false;
@@ -37,6 +38,8 @@ public:
     double SizeIn(int unitsPerInch) const { return sizeHundredths / 7200.0 * unitsPerInch * PositionScale(); }
     // How far the baseline rises (below 0: falls), the position's own shift included.
     double BaselineShiftIn(int unitsPerInch) const;
+    // How far right a glyph leans per unit of height above its baseline.
+    double SkewSlope() const;
     double PositionScale() const { return position == kNormal ? 1.0 : kPositionScale; }
     // Superscript and subscript glyphs are this part of the size; small
     // capitals of lower-case letters that part of it.

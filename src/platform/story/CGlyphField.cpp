@@ -4,6 +4,7 @@ namespace Story {
 
 namespace {
 thread_local const CLayout* t_expanding = nullptr;
+thread_local const CColumn* t_expandingColumn = nullptr;
 } // namespace
 
 const CLayout* CGlyphField::GetExpandingLayout()
@@ -19,6 +20,21 @@ CGlyphField::ExpandingScope::ExpandingScope(const CLayout& layout) : m_previous(
 CGlyphField::ExpandingScope::~ExpandingScope()
 {
     t_expanding = m_previous;
+}
+
+const CColumn* CGlyphField::GetExpandingColumn()
+{
+    return t_expandingColumn;
+}
+
+CGlyphField::ColumnScope::ColumnScope(const CColumn& column) : m_previous(t_expandingColumn)
+{
+    t_expandingColumn = &column;
+}
+
+CGlyphField::ColumnScope::~ColumnScope()
+{
+    t_expandingColumn = m_previous;
 }
 
 } // namespace Story

@@ -10,6 +10,7 @@
 
 namespace Story {
 
+class CColumn;
 class CLayout;
 
 class CGlyphField : public CGlyphPlaceHolder {
@@ -27,6 +28,20 @@ public:
 
     private:
         const CLayout* m_previous;
+    };
+
+    // The column whose lines composition is filling when it asks (fields
+    // that show the page or the frame of their text ask it); null outside.
+    static const CColumn* GetExpandingColumn();
+    class ColumnScope {
+    public:
+        explicit ColumnScope(const CColumn& column);
+        ~ColumnScope();
+        ColumnScope(const ColumnScope&) = delete;
+        ColumnScope& operator=(const ColumnScope&) = delete;
+
+    private:
+        const CColumn* m_previous;
     };
 
     // The text the field shows now.

@@ -190,4 +190,12 @@ Kernel::CPtr<const CWrapShape> CLayout::GetConvertedWrapShape(const CColumn& tar
     return &target == &source ? Kernel::CPtr<const CWrapShape>(&shape) : Kernel::CPtr<const CWrapShape>();
 }
 
+bool CLayout::GetColumnInfo(const CColumn& column, ColumnInfo what, int, std::wstring& text) const
+{
+    if (what != kPageNumberInfo || column.GetPageNumber() <= 0)
+        return false;
+    text = std::to_wstring(column.GetPageNumber());
+    return true;
+}
+
 } // namespace Story

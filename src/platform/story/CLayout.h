@@ -11,6 +11,7 @@
 #include "platform/story/CColumn.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Story {
@@ -39,6 +40,8 @@ public:
     static constexpr int kShowFieldDescription = 5;
     static constexpr int kShowIndex = 6;
     static constexpr int kShowVariable = 7;
+    // Formatting marks show: paragraph ends, line breaks, spaces and tabs.
+    static constexpr int kShowMarks = 9;
 
     // False (and nothing changes) for an option outside the range.
     bool Set(int option, bool on);
@@ -46,6 +49,7 @@ public:
     bool IsShowFieldDescription() const { return Get(kShowFieldDescription); }
     bool IsShowIndex() const { return Get(kShowIndex); }
     bool IsShowVariable() const { return Get(kShowVariable); }
+    bool IsShowMarks() const { return Get(kShowMarks); }
     bool IsArtistic() const { return m_artistic; }
     void SetIsArtistic(bool artistic) { m_artistic = artistic; }
 
@@ -107,6 +111,12 @@ public:
 
     // Called by composition, in this order: for each column as it starts
     // and finishes, then once with every column composed.
+    // What fields ask of the column their text lands in: the number of its
+    // page, information about the object that shows it or about its page
+    // (the field's kind says which). False when the column cannot tell;
+    // this layout tells only a page number the column was given.
+    enum ColumnInfo { kPageNumberInfo, kObjectInfo, kPageInfo };
+    virtual bool GetColumnInfo(const CColumn& column, ColumnInfo what, int kind, std::wstring& text) const;
     virtual void OnStartColumn(CColumn& column) { (void)column; }
     virtual void OnFinishColumn(CColumn& column) { (void)column; }
     virtual void OnComposed(const std::vector<CColumn*>& columns) { (void)columns; }
@@ -134,6 +144,8 @@ private:
     uint64_t m_sheetVersion = 0;
     bool m_overflow = false;
     size_t m_composedEnd = 0;
+    // The list markers of the story's paragraphs as last composed.
+    std::vector<std::wstring> m_listMarkers;
     std::vector<Kernel::CPtr<CColumn>> m_columns;
 };
 

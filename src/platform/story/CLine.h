@@ -7,6 +7,7 @@
 #include "platform/kernel/CRefCount.h"
 #include "platform/story/CGlyphPlaceHolder.h"
 #include "platform/story/CGlyphAtts.h"
+#include "platform/story/CParaAtts.h"
 
 #include <cstdint>
 #include <vector>
@@ -34,6 +35,7 @@ struct CLine {
     size_t start = 0;  // story offsets; end includes a paragraph end shown by the line
     size_t end = 0;
     size_t paragraph = 0;
+    Kernel::CPtr<const CParaAtts> para;  // the paragraph's resolved attributes
     bool paragraphStart = false;
     bool paragraphEnd = false;
     bool endsWithMark = false;  // the last offset is the paragraph end character
@@ -47,6 +49,10 @@ struct CLine {
     double ascent = 0;
     double descent = 0;
     std::vector<CLineRun> runs;
+    // Marks that show no story characters of their own (each run starts and
+    // ends at the offset it stands for): a list paragraph's marker before its
+    // first line, tab leaders and, where the layout shows them, formatting marks.
+    std::vector<CLineRun> markRuns;
     // Per character of [start, end): its box across the line and level.
     std::vector<double> charLeft;
     std::vector<double> charRight;

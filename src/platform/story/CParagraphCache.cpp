@@ -24,15 +24,17 @@ void CParagraphCache::Clear()
     m_paragraphs.clear();
     m_glyphAtts.clear();
     m_paraAtts.clear();
+    m_markers.clear();
 }
 
 void CParagraphCache::EndPass()
 {
     for (auto it = m_paragraphs.begin(); it != m_paragraphs.end();)
         it = it->second.pass == m_pass ? std::next(it) : m_paragraphs.erase(it);
+    std::erase_if(m_markers, [&](const Marker& m) { return m.pass != m_pass; });
 }
 
-CParagraphCache::Entry CParagraphCache::Get(const CStory& story, size_t paragraph, int unitsPerInch)
+const CStyleSheet& CParagraphCache::Sheet(const CStory& story)
 {
     static const Kernel::CPtr<CStyleSheet> kNoSheet(new CStyleSheet);
     const CStyleSheet& sheet = story.GetStyleSheet() ? *story.GetStyleSheet() : *kNoSheet;
@@ -45,7 +47,36 @@ CParagraphCache::Entry CParagraphCache::Get(const CStory& story, size_t paragrap
         m_glyphAtts.clear();
         m_paraAtts.clear();
     }
+    return sheet;
+}
 
+Kernel::CPtr<const CParaAtts> CParagraphCache::GetParaAtts(const CStory& story, size_t paragraph)
+{
+    const CStyleSheet& sheet = Sheet(story);
+    const Kernel::CPtr<const CParaAttsDelta>& paraDelta = story.GetParagraphs()[paragraph].atts;
+    auto pit = m_paraAtts.find(paraDelta.get());
+    if (pit == m_paraAtts.end())
+        pit = m_paraAtts.emplace(paraDelta.get(), FlatPara{paraDelta, sheet.Flatten(*paraDelta)}).first;
+    return pit->second.flat;
+}
+
+Kernel::CPtr<const CShapedParagraph> CParagraphCache::GetMarker(const std::wstring& text, const Kernel::CPtr<const CGlyphAtts>& atts,
+                                                                const CParaAtts& para, int unitsPerInch)
+{
+    for (Marker& marker : m_markers)
+        if (marker.text == text && marker.direction == para.direction && marker.unitsPerInch == unitsPerInch
+            && (marker.atts == atts || *marker.atts == *atts)) {
+            marker.pass = m_pass;
+            return marker.shaped;
+        }
+    Kernel::CPtr<const CShapedParagraph> shaped(new CShapedParagraph(text, {{0, atts}}, para, unitsPerInch));
+    m_markers.push_back({text, atts, para.direction, unitsPerInch, shaped, m_pass});
+    return shaped;
+}
+
+CParagraphCache::Entry CParagraphCache::Get(const CStory& story, size_t paragraph, int unitsPerInch)
+{
+    const CStyleSheet& sheet = Sheet(story);
     const auto& paragraphs = story.GetParagraphs();
     const std::wstring& text = story.GetText();
     Entry entry;
@@ -54,11 +85,7 @@ CParagraphCache::Entry CParagraphCache::Get(const CStory& story, size_t paragrap
     entry.hasMark = paragraph + 1 < paragraphs.size();
     entry.length = next - entry.start - (entry.hasMark ? 1 : 0);
     const Kernel::CPtr<const CParaAttsDelta>& paraDelta = paragraphs[paragraph].atts;
-
-    auto pit = m_paraAtts.find(paraDelta.get());
-    if (pit == m_paraAtts.end())
-        pit = m_paraAtts.emplace(paraDelta.get(), FlatPara{paraDelta, sheet.Flatten(*paraDelta)}).first;
-    entry.para = pit->second.flat;
+    entry.para = GetParaAtts(story, paragraph);
 
     // The resolved attributes of each glyph run inside the paragraph.
     std::vector<CShapedParagraph::AttsRun> runs;
@@ -87,6 +114,8 @@ CParagraphCache::Entry CParagraphCache::Get(const CStory& story, size_t paragrap
             continue;
         runs.push_back({at, git->second.flat});
     }
+    if (!runs.empty())
+        entry.firstAtts = runs.front().atts;
 
     // Objects in the paragraph, with their sizes as they are now.
     CShapedParagraph::Objects objects;

@@ -18,6 +18,7 @@
 namespace Story {
 
 class CStory;
+class CStyleSheet;
 
 class CParagraphCache {
 public:
@@ -27,9 +28,17 @@ public:
         size_t start = 0;   // story offset of the paragraph
         size_t length = 0;  // characters without the paragraph end
         bool hasMark = false;
+        // The resolved attributes of the paragraph's first character (its
+        // list marker is drawn in them).
+        Kernel::CPtr<const CGlyphAtts> firstAtts;
     };
 
     Entry Get(const CStory& story, size_t paragraph, int unitsPerInch);
+    // The paragraph's resolved attributes alone, without shaping it.
+    Kernel::CPtr<const CParaAtts> GetParaAtts(const CStory& story, size_t paragraph);
+    // A list marker's text shaped in the given attributes (kept while used).
+    Kernel::CPtr<const CShapedParagraph> GetMarker(const std::wstring& text, const Kernel::CPtr<const CGlyphAtts>& atts,
+                                                   const CParaAtts& para, int unitsPerInch);
     void BeginPass() { ++m_pass; }
     // Drops what the pass did not use.
     void EndPass();
@@ -39,6 +48,10 @@ public:
     void Clear();
 
 private:
+    // The story's style sheet; resolved attributes made against an older
+    // version of it are dropped.
+    const CStyleSheet& Sheet(const CStory& story);
+
     struct Stored {
         std::wstring text;
         std::vector<CShapedParagraph::AttsRun> runs;
@@ -63,6 +76,15 @@ private:
     std::unordered_multimap<size_t, Stored> m_paragraphs;
     std::map<std::pair<const void*, const void*>, FlatGlyph> m_glyphAtts;
     std::map<const void*, FlatPara> m_paraAtts;
+    struct Marker {
+        std::wstring text;
+        Kernel::CPtr<const CGlyphAtts> atts;
+        int direction;
+        int unitsPerInch;
+        Kernel::CPtr<const CShapedParagraph> shaped;
+        uint64_t pass;
+    };
+    std::vector<Marker> m_markers;
     uint64_t m_sheetVersion = 0;
     uint64_t m_pass = 0;
     uint64_t m_shaped = 0;

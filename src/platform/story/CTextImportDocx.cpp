@@ -4,12 +4,16 @@
 #include "platform/common/archive/OCCompressionArchive.h"
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CGlyphBreak.h"
+#include "platform/story/CNumberFormatter.h"
 #include "platform/story/CParaAtts.h"
 #include "platform/story/CStyleSheet.h"
 #include "platform/story/CTextBuilder.h"
+#include "platform/story/ObjectFactory.h"
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -20,6 +24,11 @@ namespace {
 
 // The parts of a document that may be read, and how large each may be.
 constexpr uint64_t kMaxPartSize = 64u << 20;
+// Pictures larger than this are left out.
+constexpr uint64_t kMaxPictureSize = 32u << 20;
+// Drawing measures are in English metric units: 914400 an inch, the engine's 72000.
+constexpr double kEmuPerUnit = 914400.0 / 72000.0;
+constexpr double kMaxEmu = double(1 << 30);
 
 std::wstring Wide(const char* text)
 {
@@ -94,7 +103,16 @@ public:
         std::string styles;
         if (archive.GetFileSize("word/styles.xml", size) && size <= kMaxPartSize)
             archive.Extract(styles, "word/styles.xml");
-        archive.CloseArchive(true);
+        std::string numbering;
+        if (archive.GetFileSize("word/numbering.xml", size) && size <= kMaxPartSize)
+            archive.Extract(numbering, "word/numbering.xml");
+        pugi::xml_document numberingXml;
+        if (!numbering.empty() && numberingXml.load_buffer(numbering.data(), numbering.size(), pugi::parse_default))
+            ReadNumbering(numberingXml.document_element());
+        std::string relations;
+        if (archive.GetFileSize("word/_rels/document.xml.rels", size) && size <= kMaxPartSize)
+            archive.Extract(relations, "word/_rels/document.xml.rels");
+        ReadRelations(relations);
 
         // pugixml reads no document type definition and no external entity.
         pugi::xml_document stylesXml;
@@ -106,7 +124,10 @@ public:
         const pugi::xml_node body = Child(xml.document_element(), "body");
         if (!body)
             return Fail(error, L"The document is damaged: it has no body.");
+        m_archive = &archive;
         Block(body, 0);
+        archive.CloseArchive(true);
+        m_archive = nullptr;
         if (m_out.IsFull())
             return Fail(error, L"The document holds more text than can be imported.");
         piece = m_out.Take();
@@ -224,6 +245,7 @@ private:
             if (!style.empty())
                 para.SetStyleName(style);
             ParagraphProperties(pPr, para);
+            ListProperties(Child(pPr, "numPr"), para);
         }
         Inline(p, depth + 1);
         m_out.Para() = para;
@@ -241,7 +263,7 @@ private:
             else if (Is(child, "hyperlink") || Is(child, "fldSimple") || Is(child, "ins") || Is(child, "smartTag")
                      || Is(child, "sdt") || Is(child, "sdtContent") || Is(child, "customXml"))
                 Inline(child, depth + 1);
-            // Deleted text (w:del), pictures and objects stay out.
+            // Deleted text (w:del) and embedded objects stay out.
         }
     }
 
@@ -272,12 +294,190 @@ private:
                 m_out.Add(L"\u2011");
             } else if (Is(item, "softHyphen")) {
                 m_out.Add(L"\u00ad");
+            } else if (Is(item, "drawing")) {
+                Drawing(item);
+                m_out.Glyph() = glyph;
             }
+        }
+    }
+
+    // How each list level numbers: by numbering id, the levels of its abstract definition.
+    struct ListLevel {
+        int type = CParaAtts::kNoList;
+        int numbers = NumberFormat::kArabic;
+        int start = 1;
+        std::wstring text;  // the bullet, or what follows the number
+    };
+    void ReadNumbering(const pugi::xml_node& root)
+    {
+        std::map<std::string, std::map<int, ListLevel>> abstracts;
+        for (pugi::xml_node abstract : root.children()) {
+            const char* id = Attribute(abstract, "abstractNumId");
+            if (!Is(abstract, "abstractNum") || !id)
+                continue;
+            auto& levels = abstracts[id];
+            for (pugi::xml_node lvl : abstract.children()) {
+                const char* ilvl = Attribute(lvl, "ilvl");
+                const long index = ilvl ? std::strtol(ilvl, nullptr, 10) : -1;
+                if (!Is(lvl, "lvl") || index < 0 || index > CParaAtts::kMaxListLevel || levels.size() > 16)
+                    continue;
+                ListLevel level;
+                const pugi::xml_node format = Child(lvl, "numFmt");
+                const std::string kind = format && Value(format) ? Value(format) : "decimal";
+                const pugi::xml_node text = Child(lvl, "lvlText");
+                const std::wstring picture = Wide(text && Value(text) ? Value(text) : "");
+                if (kind == "none")
+                    continue;
+                if (kind == "bullet") {
+                    level.type = CParaAtts::kBulletList;
+                    level.text = picture.empty() ? L"\u2022" : picture;
+                } else {
+                    level.type = CParaAtts::kNumberedList;
+                    level.numbers = kind == "lowerLetter"   ? NumberFormat::kLowerLetter
+                                    : kind == "upperLetter" ? NumberFormat::kUpperLetter
+                                    : kind == "lowerRoman"  ? NumberFormat::kLowerRoman
+                                    : kind == "upperRoman"  ? NumberFormat::kUpperRoman
+                                                            : NumberFormat::kArabic;
+                    // "%1." numbers the level and ends in "."; the engine keeps what follows the number.
+                    const size_t mark = picture.rfind(L'%');
+                    level.text = mark != std::wstring::npos && mark + 2 <= picture.size() ? picture.substr(mark + 2) : L".";
+                }
+                if (const pugi::xml_node start = Child(lvl, "start"); start && Value(start))
+                    level.start = int(std::clamp(std::strtol(Value(start), nullptr, 10), 0L, 1000000L));
+                levels[int(index)] = level;
+            }
+        }
+        for (pugi::xml_node num : root.children()) {
+            const char* id = Attribute(num, "numId");
+            const pugi::xml_node abstract = Child(num, "abstractNumId");
+            if (Is(num, "num") && id && abstract && Value(abstract))
+                if (auto it = abstracts.find(Value(abstract)); it != abstracts.end())
+                    m_lists[id] = it->second;
+        }
+    }
+
+    // A paragraph in a list: its level's kind, numbers and marker (numbering 0 takes it out of lists).
+    void ListProperties(const pugi::xml_node& numPr, CParaAttsDelta& para) const
+    {
+        const pugi::xml_node id = Child(numPr, "numId");
+        if (!numPr || !id || !Value(id))
+            return;
+        const pugi::xml_node ilvl = Child(numPr, "ilvl");
+        const long index = ilvl && Value(ilvl) ? std::strtol(Value(ilvl), nullptr, 10) : 0;
+        auto list = m_lists.find(Value(id));
+        const ListLevel* level = nullptr;
+        if (list != m_lists.end())
+            if (auto it = list->second.find(int(index)); it != list->second.end())
+                level = &it->second;
+        if (!level) {
+            para.Add(ParaAttNo::kListType, CVariant(int32_t(CParaAtts::kNoList)));
+            return;
+        }
+        para.Add(ParaAttNo::kListType, CVariant(int32_t(level->type)));
+        para.Add(ParaAttNo::kListLevel, CVariant(int32_t(index)));
+        if (level->type == CParaAtts::kBulletList) {
+            para.Add(ParaAttNo::kListBullet, CVariant(level->text));
+        } else {
+            para.Add(ParaAttNo::kListNumbers, CVariant(int32_t(level->numbers)));
+            para.Add(ParaAttNo::kListStart, CVariant(int32_t(level->start)));
+            para.Add(ParaAttNo::kListSuffix, CVariant(level->text));
+        }
+    }
+
+    // The parts the document's relationships name inside the package, by
+    // id; links to outside (external targets) are never followed.
+    void ReadRelations(const std::string& data)
+    {
+        pugi::xml_document xml;
+        if (data.empty() || !xml.load_buffer(data.data(), data.size(), pugi::parse_default))
+            return;
+        for (pugi::xml_node relation : xml.document_element().children()) {
+            const char* id = Attribute(relation, "Id");
+            const char* target = Attribute(relation, "Target");
+            const char* mode = Attribute(relation, "TargetMode");
+            if (!Is(relation, "Relationship") || !id || !target || (mode && std::strcmp(mode, "External") == 0))
+                continue;
+            std::string part = target[0] == '/' ? std::string(target + 1) : "word/" + std::string(target);
+            // Only parts below the package's root, named plainly.
+            if (part.find("..") != std::string::npos || part.find('\\') != std::string::npos
+                || part.find(':') != std::string::npos || part.empty() || part.back() == '/')
+                continue;
+            m_relations[id] = part;
+        }
+    }
+
+    // The first element of the local name below the node, not deeper than depth.
+    static pugi::xml_node Find(const pugi::xml_node& node, const char* local, size_t depth)
+    {
+        for (pugi::xml_node child : node.children()) {
+            if (Is(child, local))
+                return child;
+            if (depth > 0)
+                if (pugi::xml_node found = Find(child, local, depth - 1))
+                    return found;
+        }
+        return {};
+    }
+
+    static int32_t Units(const char* emu)
+    {
+        const double value = emu ? std::strtod(emu, nullptr) : 0;
+        return std::isfinite(value) && std::abs(value) < kMaxEmu ? int32_t(std::lround(value / kEmuPerUnit)) : 0;
+    }
+
+    // A picture drawn in the text (inline, or anchored and floating): its
+    // bytes come from the package part its relationship names.
+    void Drawing(const pugi::xml_node& drawing)
+    {
+        ObjectFactory* factory = ObjectFactory::GetDefault();
+        if (!factory || !m_archive)
+            return;
+        for (pugi::xml_node frame : drawing.children()) {
+            const bool anchored = Is(frame, "anchor");
+            if (!anchored && !Is(frame, "inline"))
+                continue;
+            const pugi::xml_node blip = Find(frame, "blip", 8);
+            const char* id = blip ? Attribute(blip, "embed") : nullptr;
+            auto relation = id ? m_relations.find(id) : m_relations.end();
+            uint64_t size = 0;
+            std::string bytes;
+            if (relation == m_relations.end() || !m_archive->GetFileSize(relation->second.c_str(), size)
+                || size == 0 || size > kMaxPictureSize || !m_archive->Extract(bytes, relation->second.c_str()))
+                continue;
+            ObjectDescription description;
+            if (const pugi::xml_node extent = Child(frame, "extent")) {
+                description.width = Units(Attribute(extent, "cx"));
+                description.height = Units(Attribute(extent, "cy"));
+            }
+            // Turned clockwise in 60000ths of a degree; the description turns anticlockwise.
+            if (const pugi::xml_node xfrm = Find(frame, "xfrm", 8); xfrm && Attribute(xfrm, "rot")) {
+                const double rot = std::strtod(Attribute(xfrm, "rot"), nullptr);
+                if (std::isfinite(rot))
+                    description.angle = -std::fmod(rot / 60000.0, 360.0);
+            }
+            description.floating = anchored;
+            if (anchored) {
+                if (const pugi::xml_node offset = Child(Child(frame, "positionH"), "posOffset")) {
+                    description.hasHorizontalOffset = true;
+                    description.horizontalOffset = Units(offset.text().get());
+                }
+                if (const pugi::xml_node offset = Child(Child(frame, "positionV"), "posOffset")) {
+                    description.hasVerticalOffset = true;
+                    description.verticalOffset = Units(offset.text().get());
+                }
+            }
+            const std::string& part = relation->second;
+            const std::wstring name = Wide(part.substr(part.rfind('/') + 1).c_str());
+            if (Kernel::CPtr<CGlyphPlaceHolder> object = factory->CreatePictureFromData(bytes, name, description))
+                m_out.AddObject(object);
         }
     }
 
     CStyleSheet* m_sheet;
     CTextBuilder m_out;
+    OCCompressionArchive* m_archive = nullptr;  // the package while the body is read
+    std::map<std::string, std::string> m_relations;
+    std::map<std::string, std::map<int, ListLevel>> m_lists;  // by numbering id
     std::map<std::string, std::wstring> m_styleNames;
     std::vector<std::pair<std::wstring, pugi::xml_node>> m_basedOn;
 };

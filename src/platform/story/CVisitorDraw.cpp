@@ -1,6 +1,7 @@
 #include "platform/story/CVisitorDraw.h"
 
 #include "platform/geometry/O2DDblRect.h"
+#include "platform/geometry/O2DLtGeneral.h"
 #include "platform/graphics/CGDIBrush.h"
 #include "platform/graphics/CGDIFont.h"
 #include "platform/graphics/CGDIPen.h"
@@ -14,7 +15,7 @@
 
 namespace Story {
 
-bool CVisitorDraw::VisitLine(CColumn&, const CLine& line, size_t)
+bool CVisitorDraw::VisitLine(CColumn& column, const CLine& line, size_t)
 {
     O2DDblRect box;
     box.left = line.left;
@@ -22,6 +23,8 @@ bool CVisitorDraw::VisitLine(CColumn&, const CLine& line, size_t)
     box.top = line.top;
     box.bottom = line.bottom;
     m_lineVisible = m_rc.RectVisible(box);
+    for (const CLineRun& run : line.markRuns)
+        VisitRun(column, line, run);
     return !m_rc.IsAborted();
 }
 
@@ -42,7 +45,13 @@ bool CVisitorDraw::VisitRun(CColumn&, const CLine& line, const CLineRun& run)
         std::vector<O2DDblPoint> at(run.glyphs.size());
         for (size_t i = 0; i < at.size(); ++i)
             at[i] = {run.x[i], line.baseline - run.y[i]};
+        // Skewed glyphs lean about the baseline.
+        const double slope = run.atts->SkewSlope();
+        if (slope != 0)
+            m_rc.PushWorldTransform(O2DLtGeneral(1, -slope, slope * line.baseline, 0, 1, 0));
         m_rc.DrawGlyphs(font, run.glyphs.data(), at.data(), at.size());
+        if (slope != 0)
+            m_rc.PopWorldTransform();
     }
     // Rules as thick as a twentieth of the em, below the baseline and through the x-height.
     const double thickness = run.size / 20;

@@ -25,6 +25,8 @@ struct TextCmdDialogs {
     };
     std::function<bool(InfoChoice&)> dateTime;
     std::function<bool(InfoChoice&)> docInfo;
+    std::function<bool(InfoChoice&)> pageInfo;
+    std::function<bool(InfoChoice&)> objectInfo;
 
     // A user-details field; holds the field being edited on entry.
     struct UserDetailsChoice {
@@ -112,8 +114,9 @@ struct TextCmdDialogs {
     };
     std::function<bool(MarkAllChoice&)> markAll;
 
-    // Shows a story (a note's body) in the story editor window.
-    std::function<void(Story::CStory* story)> openStory;
+    // Shows a story (a note's body, the story being edited) in the story
+    // editor window with [from, to) selected.
+    std::function<void(Story::CStory* story, size_t from, size_t to)> openStory;
 
     // A question answered yes or no, and a warning.
     std::function<bool(const std::wstring& text)> ask;

@@ -2,6 +2,7 @@
 
 #include "commands/CmdTransaction.h"
 #include "platform/classlib/CCmdUI.h"
+#include "platform/story/AttNumbers.h"
 #include "platform/story/CCmdApplyDelta.h"
 #include "platform/story/CCmdDeleteText.h"
 #include "platform/story/CCmdInsertStory.h"
@@ -56,6 +57,14 @@ VT_BEGIN_MESSAGE_MAP(TextCmdHelper, CCmdTarget)
 // first, as some ids lie inside the special-character range below.
 VT_ON_COMMAND_RANGE(TextCmdHelper::kCmdInsertDateTime, TextCmdHelper::kCmdInsertDocInfo, OnInsertInfoField)
 VT_ON_UPDATE_COMMAND_UI_RANGE(TextCmdHelper::kCmdInsertDateTime, TextCmdHelper::kCmdInsertUserDetails, OnUpdateInsertField)
+VT_ON_COMMAND_RANGE(TextCmdHelper::kCmdInsertPageInfo, TextCmdHelper::kCmdInsertPageInfo, OnInsertInfoField)
+VT_ON_UPDATE_COMMAND_UI(TextCmdHelper::kCmdInsertPageInfo, OnUpdateInsertField)
+VT_ON_COMMAND_RANGE(TextCmdHelper::kCmdInsertObjectInfo, TextCmdHelper::kCmdInsertObjectInfo, OnInsertInfoField)
+VT_ON_UPDATE_COMMAND_UI(TextCmdHelper::kCmdInsertObjectInfo, OnUpdateInsertField)
+VT_ON_COMMAND(TextCmdHelper::kCmdEditStory, OnEditStory)
+VT_ON_UPDATE_COMMAND_UI(TextCmdHelper::kCmdEditStory, OnUpdateEditStory)
+VT_ON_COMMAND(TextCmdHelper::kCmdInsertPageNumber, OnInsertPageNumber)
+VT_ON_UPDATE_COMMAND_UI(TextCmdHelper::kCmdInsertPageNumber, OnUpdateInsertPageNumber)
 VT_ON_COMMAND(TextCmdHelper::kCmdInsertUserDetails, OnInsertUserDetails)
 VT_ON_COMMAND(TextCmdHelper::kCmdInsertVariable, OnInsertVariable)
 VT_ON_UPDATE_COMMAND_UI(TextCmdHelper::kCmdInsertVariable, OnUpdateInsertField)
@@ -87,6 +96,12 @@ VT_ON_UPDATE_COMMAND_UI(TextCmdHelper::kCmdDropCap, OnUpdateAlways)
 VT_ON_UPDATE_COMMAND_UI(TextCmdHelper::kCmdTabs, OnUpdateAlways)
 VT_ON_COMMAND(TextCmdHelper::kCmdStylePalette, OnStylePalette)
 VT_ON_COMMAND_RANGE(TextCmdHelper::kCmdIncreaseIndent, TextCmdHelper::kCmdIncreaseIndent, OnIndent)
+VT_ON_COMMAND_RANGE(TextCmdHelper::kCmdBulletedList, TextCmdHelper::kCmdBulletedList, OnToggleList)
+VT_ON_UPDATE_COMMAND_UI(TextCmdHelper::kCmdBulletedList, OnUpdateList)
+VT_ON_COMMAND_RANGE(TextCmdHelper::kCmdNumberedList, TextCmdHelper::kCmdNumberedList, OnToggleList)
+VT_ON_UPDATE_COMMAND_UI(TextCmdHelper::kCmdNumberedList, OnUpdateList)
+VT_ON_COMMAND(TextCmdHelper::kCmdRestartList, OnRestartList)
+VT_ON_UPDATE_COMMAND_UI(TextCmdHelper::kCmdRestartList, OnUpdateRestartList)
 VT_ON_COMMAND_RANGE(TextCmdHelper::kCmdDecreaseIndent, TextCmdHelper::kCmdDecreaseIndent, OnIndent)
 VT_ON_COMMAND_RANGE(TextCmdHelper::kCmdReapplyStyle, TextCmdHelper::kCmdReapplyStyle, OnReapplyOrClear)
 VT_ON_UPDATE_COMMAND_UI(TextCmdHelper::kCmdReapplyStyle, OnUpdateReapplyOrClear)
@@ -264,7 +279,24 @@ std::unique_ptr<CmdTransaction> TextCmdHelper::ApplyGlyphDelta(const Story::CGly
 std::unique_ptr<CmdTransaction> TextCmdHelper::ApplyParaDelta(const Story::CParaAttsDelta& delta,
                                                               std::unique_ptr<CmdTransaction> transaction)
 {
-    return ApplyDelta(delta, std::move(transaction));
+    // Numbering restarts at the first selected paragraph only: restarting
+    // them all would number each of them 1.
+    const CVariant* restart = delta.Get(Story::ParaAttNo::kListRestart);
+    Story::CSelection* selection = m_owner.GetTextSelection(true);
+    if (!restart || restart->ToInt() == 0 || !selection || !selection->GetStory())
+        return ApplyDelta(delta, std::move(transaction));
+    if (!transaction) {
+        transaction = std::make_unique<CmdTransaction>();
+        transaction->Open(m_owner.GetDocument());
+    }
+    Story::CStory* story = selection->GetStory();
+    const size_t first = story->GetParagraphs()[selection->GetParagraphs().front()].start;
+    transaction->AddDo(Kernel::CPtr<TextEngineCmd>(new TextEngineCmd(new Story::CCmdApplyDelta<Story::CParaAttsDelta>(
+                           story, nullptr, first, first, delta))),
+                       nullptr);
+    Story::CParaAttsDelta rest(delta);
+    rest.Remove(Story::ParaAttNo::kListRestart);
+    return rest.IsEmpty() ? std::move(transaction) : ApplyDelta(rest, std::move(transaction));
 }
 
 void TextCmdHelper::ApplyGlyphDeltaNamed(const Story::CGlyphAttsDelta& delta, const std::wstring& description)

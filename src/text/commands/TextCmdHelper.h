@@ -156,6 +156,8 @@ public:
         kCmdInsertDateTime = 40838, kCmdInsertDocInfo = 40839, kCmdInsertUserDetails = 40840,
         kCmdInsertVariable = 40896, kCmdEditField = 40402, kCmdConvertTextToVariable = 40251,
         kCmdConvertFieldToText = 40249, kCmdInsertCrossRef = 40810, kCmdEditCrossRef = 40383,
+        kCmdInsertPageInfo = 40902, kCmdInsertObjectInfo = 40850, kCmdInsertPageNumber = 40855,
+        kCmdEditStory = 40453,
         kCmdBold = 40373, kCmdItalic = 40417, kCmdUnderline = 40464, kCmdStrikeOut = 40454,
         kCmdCharacterFlyout = 40378, kCmdReapplyStyle = 40439, kCmdClearCharStyle = 40441,
         kCmdAlignLeft = 40370, kCmdAlignCenter = 40367, kCmdAlignRight = 40371, kCmdAlignJustify = 40369,
@@ -166,9 +168,15 @@ public:
         kCmdFirstSuggestion = 34130, kCmdLastSuggestion = 34139, kCmdFirstDictionary = 34140,
         kCmdLastDictionary = 34149, kCmdIgnoreOnce = 41318, kCmdIgnoreAll = 41319, kCmdAddToDictionary = 41316,
         kCmdIgnoreSpelling = 33078, kCmdThesaurus = 41492, kCmdIncreaseIndent = 40413, kCmdDecreaseIndent = 40384,
+        kCmdBulletedList = 40672, kCmdNumberedList = 40684, kCmdRestartList = 40700,
     };
     // Fields.
     void OnInsertInfoField(uint32_t id);
+    // The story of the selection in the story editor, the selection kept.
+    void OnEditStory();
+    void OnUpdateEditStory(CCmdUI* ui);
+    void OnInsertPageNumber();
+    void OnUpdateInsertPageNumber(CCmdUI* ui);
     void OnInsertUserDetails();
     void OnInsertVariable();
     void OnEditField();
@@ -195,6 +203,19 @@ public:
     // out (-1), never before the column's edge.
     void IndentParagraphs(int direction);
     void OnIndent(uint32_t id);
+    // Lists (kind 0 bullets, 1 numbers): a selection whose paragraphs all
+    // carry a list of the kind leaves the list; otherwise every paragraph
+    // takes one, at the level it has.
+    void ToggleList(int kind);
+    // 2 when the paragraphs' lists differ, 1 when all carry the kind, else 0;
+    // -1 without a selection.
+    int GetListState(int kind) const;
+    void OnToggleList(uint32_t id);
+    void OnUpdateList(CCmdUI* ui);
+    // Numbering starts again (or no longer) at the selection's first paragraph.
+    void ToggleRestartNumbering();
+    void OnRestartList();
+    void OnUpdateRestartList(CCmdUI* ui);
     void ShowFormattingDialog(int page);
     // Applies a paragraph or character style (an unknown name defines a
     // paragraph style from the selection first); the open transaction when

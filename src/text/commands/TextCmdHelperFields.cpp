@@ -11,10 +11,14 @@
 #include "platform/story/CGlyphAnchor.h"
 #include "platform/story/CGlyphIndex.h"
 #include "platform/story/CGlyphNote.h"
+#include "platform/story/CLayout.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
 #include "text/GlyphFieldDateTime.h"
 #include "text/GlyphFieldDocInfo.h"
+#include "text/GlyphFieldObjectInfo.h"
+#include "text/GlyphFieldPageNumber.h"
+#include "text/GlyphFieldWebPageInfo.h"
 #include "text/GlyphFieldUserDetails.h"
 #include "text/GlyphFieldVariable.h"
 #include "text/GlyphFieldVariableCmd.h"
@@ -75,6 +79,24 @@ bool IsValueField(const Story::CGlyphPlaceHolder* glyph)
 {
     return dynamic_cast<const Story::CGlyphField*>(glyph) && !dynamic_cast<const Story::CGlyphIndex*>(glyph)
            && !dynamic_cast<const Story::CGlyphNote*>(glyph) && !dynamic_cast<const Story::CGlyphAnchor*>(glyph);
+}
+
+// What the column holding a story offset tells of its page or object; empty
+// when the offset is in no composed column or the column cannot tell.
+std::wstring ColumnInfoAt(const Story::CStory& story, size_t offset, Story::CLayout::ColumnInfo what, int kind)
+{
+    for (size_t l = 0; l < story.GetLayoutCount(); ++l) {
+        const Story::CLayout& layout = *story.GetLayout(l);
+        for (size_t c = 0; c < layout.GetColumnCount(); ++c) {
+            const Story::CColumn& column = *layout.GetColumn(c);
+            const bool last = c + 1 == layout.GetColumnCount();
+            if (offset < column.GetStart() || offset > column.GetEnd() || (offset == column.GetEnd() && !last))
+                continue;
+            std::wstring text;
+            return layout.GetColumnInfo(column, what, kind, text) ? text : std::wstring();
+        }
+    }
+    return {};
 }
 
 // What a field reads now: its value, not a description of it.
@@ -139,7 +161,10 @@ void TextCmdHelper::RunInTransaction(const std::vector<Kernel::CPtr<Story::CCmd>
 void TextCmdHelper::OnInsertInfoField(uint32_t id)
 {
     TextCmdDialogs& dialogs = TextCmdDialogs::Get();
-    const auto& dialog = id == kCmdInsertDateTime ? dialogs.dateTime : dialogs.docInfo;
+    const auto& dialog = id == kCmdInsertDateTime    ? dialogs.dateTime
+                         : id == kCmdInsertDocInfo   ? dialogs.docInfo
+                         : id == kCmdInsertPageInfo  ? dialogs.pageInfo
+                                                     : dialogs.objectInfo;
     if (!IsTextEditable() || !dialog)
         return;
     TextCmdDialogs::InfoChoice choice;
@@ -152,10 +177,12 @@ void TextCmdHelper::OnInsertInfoField(uint32_t id)
     const auto range = LastRangeOf(*selection);
     if (choice.update) {
         Kernel::CPtr<Story::CGlyphPlaceHolder> glyph;
-        if (id == kCmdInsertDateTime)
-            glyph.reset(new GlyphFieldDateTime(choice.kind));
-        else
-            glyph.reset(new GlyphFieldDocInfo(choice.kind));
+        switch (id) {
+        case kCmdInsertDateTime: glyph.reset(new GlyphFieldDateTime(choice.kind)); break;
+        case kCmdInsertDocInfo: glyph.reset(new GlyphFieldDocInfo(choice.kind)); break;
+        case kCmdInsertPageInfo: glyph.reset(new GlyphFieldWebPageInfo(choice.kind)); break;
+        default: glyph.reset(new GlyphFieldObjectInfo(choice.kind)); break;
+        }
         RunCommand(Kernel::CPtr<Story::CCmd>(
             new Story::CCmdInsertGlyphs(story, selection, range.from, range.to, glyph.get())));
         return;
@@ -164,12 +191,34 @@ void TextCmdHelper::OnInsertInfoField(uint32_t id)
     std::wstring text;
     if (id == kCmdInsertDateTime) {
         text = FormatDateTimeField(choice.kind);
-    } else if (IStoryRootHost* host = HostOf(*story)) {
-        text = host->GetDocInfo(GlyphFieldDocInfo(choice.kind).GetKind());
+    } else if (id == kCmdInsertDocInfo) {
+        if (IStoryRootHost* host = HostOf(*story))
+            text = host->GetDocInfo(GlyphFieldDocInfo(choice.kind).GetKind());
+    } else {
+        text = ColumnInfoAt(*story, range.from,
+                            id == kCmdInsertPageInfo ? Story::CLayout::kPageInfo : Story::CLayout::kObjectInfo,
+                            choice.kind);
     }
     if (text.empty() && range.from == range.to)
         return;
     RunCommand(Kernel::CPtr<Story::CCmd>(new Story::CCmdReplaceText(story, selection, range.from, range.to, text)));
+}
+
+void TextCmdHelper::OnInsertPageNumber()
+{
+    Story::CSelection* selection = m_owner.GetTextSelection(true);
+    if (!IsTextEditable() || m_owner.IsMultiObjectSelection())
+        return;
+    const auto range = LastRangeOf(*selection);
+    Kernel::CPtr<Story::CGlyphPlaceHolder> field(new GlyphFieldPageNumber);
+    RunCommand(Kernel::CPtr<Story::CCmd>(
+                   new Story::CCmdInsertGlyphs(selection->GetStory(), selection, range.from, range.to, field.get())),
+               L"Insert Page Number");
+}
+
+void TextCmdHelper::OnUpdateInsertPageNumber(CCmdUI* ui)
+{
+    ui->Enable(IsTextEditable() && !m_owner.IsMultiObjectSelection());
 }
 
 void TextCmdHelper::OnInsertUserDetails()

@@ -99,6 +99,22 @@ Story::CSelection* TextCmdHelper::PositionedSelection() const
 
 // --- Notes ---
 
+void TextCmdHelper::OnEditStory()
+{
+    Story::CSelection* selection = m_owner.GetTextSelection(true);
+    const auto& open = TextCmdDialogs::Get().openStory;
+    if (!open || !selection || !selection->GetStory() || selection->GetRanges().empty())
+        return;
+    const auto range = selection->GetRanges().back();
+    open(selection->GetStory(), range.from, range.to);
+}
+
+void TextCmdHelper::OnUpdateEditStory(CCmdUI* ui)
+{
+    Story::CSelection* selection = m_owner.GetTextSelection(true);
+    ui->Enable(TextCmdDialogs::Get().openStory && selection && selection->GetStory() && !m_owner.IsMultiObjectSelection());
+}
+
 void TextCmdHelper::OnUpdateFootnote(CCmdUI* ui)
 {
     const Story::CSelection* selection = PositionedSelection();
@@ -158,7 +174,7 @@ void TextCmdHelper::GoToNote()
     if (Story::CGlyphNote* note = NoteNearCaret(*selection, nullptr)) {
         // No layout of ours shows notes on the page: the body opens in the story editor.
         if (const auto& open = TextCmdDialogs::Get().openStory; open && note->GetBody())
-            open(note->GetBody());
+            open(note->GetBody(), 0, 0);
         return;
     }
     Story::CGlyphNote* owner = story->GetNoteGlyph();

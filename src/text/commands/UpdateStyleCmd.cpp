@@ -1,5 +1,6 @@
 #include "text/commands/UpdateStyleCmd.h"
 
+#include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
 #include "platform/story/CStyleSheet.h"
 
@@ -8,8 +9,11 @@ bool UpdateStyleCmd::Set(const Story::CGlyphAttsDelta& glyph, const Story::CPara
     Story::CStyleSheet* sheet = GetStory()->GetStyleSheet();
     if (!sheet || !sheet->SetStyleAtts(m_name, glyph, para))
         return false;
-    // Every layout of the story composes again with the changed style.
+    // Every layout of the story composes again with the changed style, and
+    // so do the other stories of the sheet, which may use the style too.
     GetStory()->RestoreAttsState(GetStory()->GetAttsState());
+    if (Story::CRoot* root = GetStory()->GetRoot())
+        root->Uncompose();
     SetSelectionAfter(m_from, m_to);
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include "text/GlyphFieldDateTime.h"
 #include "text/GlyphFieldDocInfo.h"
+#include "text/GlyphFieldObjectInfo.h"
+#include "text/GlyphFieldWebPageInfo.h"
 
 #include <wx/checkbox.h>
 #include <wx/listbox.h>
@@ -44,6 +46,22 @@ std::vector<InfoFieldDlg::Item> InfoFieldDlg::DocInfoItems()
     std::vector<Item> items;
     for (int kind = 0; kind < GlyphFieldDocInfo::kKindCount; ++kind)
         items.push_back({kind, GlyphFieldDocInfo::GetLabel(kind)});
+    return items;
+}
+
+std::vector<InfoFieldDlg::Item> InfoFieldDlg::PageInfoItems()
+{
+    std::vector<Item> items;
+    for (int kind = 0; kind < GlyphFieldWebPageInfo::kKindCount; ++kind)
+        items.push_back({kind, GlyphFieldWebPageInfo::GetLabel(kind)});
+    return items;
+}
+
+std::vector<InfoFieldDlg::Item> InfoFieldDlg::ObjectInfoItems()
+{
+    std::vector<Item> items;
+    for (int kind = 0; kind < GlyphFieldObjectInfo::kKindCount; ++kind)
+        items.push_back({kind, GlyphFieldObjectInfo::GetLabel(kind)});
     return items;
 }
 

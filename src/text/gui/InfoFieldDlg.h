@@ -1,5 +1,5 @@
 #pragma once
-// The "Date and Time" and "Site Information" dialogs: a list of formats
+// The "Date and Time", "Site Information", "Page Information" and "Object Information" dialogs: a list of formats
 // (or kinds of information) showing what each gives now, and whether the
 // text is a field that updates itself or plain text.
 #include "text/commands/TextCmdDialogs.h"
@@ -24,6 +24,9 @@ public:
     // The date and time formats with their text now; the site information kinds with their labels.
     static std::vector<Item> DateTimeItems();
     static std::vector<Item> DocInfoItems();
+    // The page and object information kinds with their labels.
+    static std::vector<Item> PageInfoItems();
+    static std::vector<Item> ObjectInfoItems();
 
     TextCmdDialogs::InfoChoice GetChoice() const;
     wxListBox* GetListCtrl() const { return m_list; }

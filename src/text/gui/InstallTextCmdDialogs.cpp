@@ -45,6 +45,12 @@ void InstallTextCmdDialogs()
     dialogs.docInfo = [](TextCmdDialogs::InfoChoice& choice) {
         return InfoFieldDlg::Ask(Top(), "Site Information", InfoFieldDlg::DocInfoItems(), choice);
     };
+    dialogs.pageInfo = [](TextCmdDialogs::InfoChoice& choice) {
+        return InfoFieldDlg::Ask(Top(), "Page Information", InfoFieldDlg::PageInfoItems(), choice);
+    };
+    dialogs.objectInfo = [](TextCmdDialogs::InfoChoice& choice) {
+        return InfoFieldDlg::Ask(Top(), "Object Information", InfoFieldDlg::ObjectInfoItems(), choice);
+    };
     dialogs.userDetails = [](auto& choice) { return FieldTextDlg::AskUserDetails(Top(), choice); };
     dialogs.variable = [](auto& choice) { return FieldTextDlg::AskVariable(Top(), choice, false); };
     dialogs.newVariable = [](auto& choice) { return FieldTextDlg::AskVariable(Top(), choice, true); };
@@ -61,9 +67,9 @@ void InstallTextCmdDialogs()
     dialogs.footnotes = [](auto& choice) { return NoteDlg::Ask(Top(), choice); };
     dialogs.indexEntry = [](auto& choice) { return IndexEntryDlg::Ask(Top(), choice); };
     dialogs.markAll = [](auto& choice) { return MarkAllDlg::Ask(Top(), choice); };
-    dialogs.openStory = [](Story::CStory* story) {
+    dialogs.openStory = [](Story::CStory* story, size_t from, size_t to) {
         if (KendrelDoc* document = story ? DocumentOf(*story) : nullptr)
-            StoryEditorFrame::OpenStory(Top(), document, story);
+            StoryEditorFrame::OpenStory(Top(), document, story, from, to);
     };
     dialogs.ask = [](const std::wstring& text) {
         return wxMessageBox(wxString(text), wxMessageBoxCaptionStr, wxYES_NO | wxICON_QUESTION, Top()) == wxYES;

@@ -30,7 +30,8 @@ StoryEditorFrame* StoryEditorFrame::Get()
     return Open();
 }
 
-StoryEditorFrame* StoryEditorFrame::OpenStory(wxWindow* parent, KendrelDoc* document, Story::CStory* story)
+StoryEditorFrame* StoryEditorFrame::OpenStory(wxWindow* parent, KendrelDoc* document, Story::CStory* story,
+                                              size_t from, size_t to)
 {
     StoryEditorFrame* frame = Open();
     if (frame && frame->m_document != document) {
@@ -40,6 +41,11 @@ StoryEditorFrame* StoryEditorFrame::OpenStory(wxWindow* parent, KendrelDoc* docu
     if (!frame)
         frame = new StoryEditorFrame(parent, document);
     frame->ShowStory(story);
+    if (story && frame->m_selection) {
+        const size_t length = story->GetLength();
+        frame->m_selection->SetRange(std::min(from, length), std::min(to, length));
+        frame->ShowSelection();
+    }
     frame->Show();
     frame->Raise();
     frame->m_editor->SetFocus();

@@ -26,7 +26,8 @@ public:
     static StoryEditorFrame* Get();
     // Opens (or reuses) the editor on the story and shows it; the document
     // is the one whose undo stack takes the edits.
-    static StoryEditorFrame* OpenStory(wxWindow* parent, KendrelDoc* document, Story::CStory* story);
+    static StoryEditorFrame* OpenStory(wxWindow* parent, KendrelDoc* document, Story::CStory* story, size_t from = 0,
+                                       size_t to = 0);
 
     ~StoryEditorFrame() override;
 

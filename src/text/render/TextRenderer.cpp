@@ -1,5 +1,6 @@
 #include "text/render/TextRenderer.h"
 
+#include "platform/geometry/O2DLtGeneral.h"
 #include "platform/geometry/O2DPolyPolygon.h"
 #include "platform/graphics/CFillNone.h"
 #include "platform/graphics/CFillSolid.h"
@@ -21,6 +22,7 @@
 #include "platform/story/CStory.h"
 #include "text/ColourAtt.h"
 #include "text/HyperLinkAttProxy.h"
+#include "text/LineAtt.h"
 #include "text/LineStyleAtt.h"
 #include "text/TransparencyAtt.h"
 
@@ -65,6 +67,7 @@ struct TextRenderer::State {
     double size = 0;
     bool bold = false;
     bool italic = false;
+    double skew = 0;  // slope the glyphs lean by
     bool underline = false;
     bool strike = false;
     std::unique_ptr<CFill> textFill = std::make_unique<CFillSolid>(CRGBColour(0));
@@ -125,7 +128,11 @@ bool TextRenderer::RenderColumn(Story::CColumn& column, Story::CStory* story)
     bool going = true;
     if (IsRectVisible(box) && VisitColumn(column))
         for (size_t i = 0; i < lines.size() && going; ++i) {
+            DrawParagraphRules(column, lines[i]);
             going = VisitLine(column, lines[i], i);
+            // A list marker draws in the state of the paragraph's first character.
+            for (size_t r = 0; going && r < lines[i].markRuns.size(); ++r)
+                going = VisitRun(column, lines[i], lines[i].markRuns[r]);
             for (size_t r = 0; going && r < lines[i].runs.size(); ++r)
                 going = VisitRun(column, lines[i], lines[i].runs[r]);
         }
@@ -255,10 +262,12 @@ void TextRenderer::UpdateFont(const Story::CLineRun& run)
     State& s = *m_state;
     const std::wstring family = run.font ? run.font->GetFamily() : std::wstring();
     const bool bold = run.font && run.font->IsBold(), italic = run.font && run.font->IsItalic();
-    if (s.hasFont && s.family == family && s.size == run.size && s.bold == bold && s.italic == italic)
+    const double skew = run.atts ? run.atts->SkewSlope() : 0;
+    if (s.hasFont && s.family == family && s.size == run.size && s.bold == bold && s.italic == italic && s.skew == skew)
         return;
     FlushRun();
     s.hasFont = true;
+    s.skew = skew;
     s.family = family;
     s.size = run.size;
     s.bold = bold;
@@ -429,12 +438,17 @@ void TextRenderer::DrawRunText(const PendingRun& run)
     CBrushSession brush(*m_rc, CGDIBrush(*s.textFill, s.textTransparency.get()));
     if (s.hasFont && !run.glyphs.empty()) {
         const CGDIFont font(s.family, s.size, s.bold, s.italic);
+        // Skewed glyphs lean about the baseline.
+        if (s.skew != 0)
+            m_rc->PushWorldTransform(O2DLtGeneral(1, -s.skew, s.skew * m_line->baseline, 0, 1, 0));
         if (HasVisibleOutline()) {
             CPenSession outline(*m_rc, CGDIPen(*s.outlineFill, s.outlineTransparency.get(), *s.outlineStyle));
             m_rc->DrawGlyphOutlines(font, run.glyphs.data(), run.at.data(), run.glyphs.size());
         } else {
             m_rc->DrawGlyphs(font, run.glyphs.data(), run.at.data(), run.glyphs.size());
         }
+        if (s.skew != 0)
+            m_rc->PopWorldTransform();
     }
     CPenSession pen(*m_rc, CGDIPen::GetNull());
     // Rules as thick as a twentieth of the em, below the baseline and through the x-height.
@@ -443,6 +457,45 @@ void TextRenderer::DrawRunText(const PendingRun& run)
         m_rc->Rectangle(run.left, baseline + s.size / 10, run.left + run.advance, baseline + s.size / 10 + thickness);
     if (s.strike)
         m_rc->Rectangle(run.left, baseline - s.size * 0.3, run.left + run.advance, baseline - s.size * 0.3 + thickness);
+}
+
+void TextRenderer::DrawParagraphRules(const Story::CColumn& column, const Story::CLine& line)
+{
+    if (!m_rc || !m_drawText || !line.para)
+        return;
+    const Story::CParaAtts& para = *line.para;
+    const CRect& area = column.GetArea();
+    auto draw = [&](const Story::CLineAtt* att, bool above) {
+        const auto* rule = dynamic_cast<const LineAtt*>(att);
+        if (!rule || !rule->IsVisible())
+            return;
+        double left = area.left, right = area.right;
+        if (rule->GetIndentType() == LineAtt::Indent) {
+            left += para.leftIndent + (above ? para.firstIndent : 0);
+            right -= para.rightIndent;
+        } else if (rule->GetIndentType() == LineAtt::Text && !line.charLeft.empty()) {
+            left = *std::min_element(line.charLeft.begin(), line.charLeft.end());
+            right = *std::max_element(line.charRight.begin(), line.charRight.end());
+        }
+        double x0 = left + rule->GetLeftIndent();
+        double x1 = rule->GetLength() > 0 ? std::min(x0 + rule->GetLength(), right) : right - rule->GetRightIndent();
+        x0 = std::max(x0, double(area.left));
+        x1 = std::min(x1, double(area.right));
+        if (x0 >= x1)
+            return;
+        const double width = rule->GetLineStyle().GetWidth();
+        const double y = above ? line.top - rule->GetGap() - width / 2 : line.bottom + rule->GetGap() + width / 2;
+        FlushRun();
+        const CFillSolid black(CRGBColour(0));
+        CPenSession pen(*m_rc, CGDIPen(rule->GetFill() ? *rule->GetFill() : black, nullptr, rule->GetLineStyle()));
+        const O2DDblPoint points[2] = {{x0, y}, {x1, y}};
+        const size_t count = 2;
+        m_rc->PolyPolyline(points, &count, 1);
+    };
+    if (line.paragraphStart)
+        draw(para.ruleAbove.get(), true);
+    if (line.paragraphEnd)
+        draw(para.ruleBelow.get(), false);
 }
 
 void TextRenderer::DrawPlaceHolder(const Story::CLineRun& run)

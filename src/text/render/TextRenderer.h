@@ -101,6 +101,9 @@ protected:
     virtual std::unique_ptr<OrvelGDI::CFill> FilterTextFill(const OrvelGDI::CFill& fill) { (void)fill; return nullptr; }
     // An object standing in the text (a run without glyphs).
     virtual void DrawPlaceHolder(const Story::CLineRun& run);
+    // The rules above a paragraph's first line and below its last, in the
+    // room composition left for them (text pass only).
+    virtual void DrawParagraphRules(const Story::CColumn& column, const Story::CLine& line);
     // The highlight behind a stretch of the current line.
     virtual void DrawBackgroundBox(double left, double width);
     const PendingRun& GetPending() const { return m_pending; }

@@ -22,6 +22,18 @@
 #include "platform/story/CGlyphAttsDelta.h"
 #include "text/ColourAtt.h"
 #include "text/FrameLayout.h"
+#include "text/GlyphFieldPageNumber.h"
+#include "text/GlyphFieldWebPageInfo.h"
+#include "attributes/WebPageProperties.h"
+#include "document/RegisterDocumentClasses.h"
+#include "document/Spread.h"
+#include "document/core/KendrelDoc.h"
+#include "document/Layer.h"
+#include "document/sitetree/RegisterSiteTreeClasses.h"
+#include "document/sitetree/SitePages.h"
+#include "document/sitetree/WebSiteProperties.h"
+#include "../../document/DocumentFileSupport.h"
+#include "document/sitetree/WebSiteDocPage.h"
 #include "text/LineStyleAtt.h"
 #include "text/TextStoryFactory.h"
 
@@ -372,4 +384,49 @@ TEST(Frame, ContinuedNotesSitAtTheTopOrBelowTheLastLineOfTheirParent)
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(on->GetObjectSize().cy, int32_t(std::ceil(lines.back().bottom - lines.front().top)));
     EXPECT_GE(on->GetObjectSize().cx, int32_t(lines.front().runs.front().width));
+}
+
+TEST(Frame, PageFieldsShowTheNumberAndInformationOfTheFramesPage)
+{
+    RegisterDocumentClasses();
+    RegisterSiteTreeClasses();
+    RegisterTextObjectTestClasses();
+    TestStoryRoot root;
+    KendrelDoc doc;
+    doc.SetQuiet(true);
+    vt::test::BuildSite(doc, 2, 0);
+    ASSERT_NE(WebSiteProperties::Ensure(doc), nullptr);
+    Spread* spread = doc.GetSpread(1);
+    ASSERT_NE(spread, nullptr);
+    auto* frame = MakeFrame(CRect(0, 0, 100000, 40000), L"Page ").release();
+    Kernel::CPtr<GlyphFieldPageNumber> number(new GlyphFieldPageNumber);
+    Kernel::CPtr<GlyphFieldWebPageInfo> title(new GlyphFieldWebPageInfo(GlyphFieldWebPageInfo::kThisPageTitle));
+    Kernel::CPtr<GlyphFieldWebPageInfo> previous(new GlyphFieldWebPageInfo(3));
+    Kernel::CPtr<GlyphFieldWebPageInfo> next(new GlyphFieldWebPageInfo(4));
+    Story::CStory& story = *frame->GetTextLayout(0)->GetStory();
+    for (Story::CGlyphPlaceHolder* field : std::initializer_list<Story::CGlyphPlaceHolder*>{
+             number.get(), title.get(), previous.get(), next.get()})
+        story.InsertPlaceHolder(story.GetLength(), field);
+    auto compose = [&] {
+        frame->GetTextLayout(0)->Uncompose();
+        frame->ComposeText();
+    };
+
+    // Off the page there is nothing to tell.
+    compose();
+    EXPECT_EQ(number->Expand(), L"{PageNo}");
+    spread->GetTopLayer()->AppendChild(frame);
+    WebSiteDocPage* page = SitePages::GetWebPageOfSpread(doc, spread);
+    ASSERT_NE(page, nullptr);
+    page->SetTitle(L"Prices");
+    SitePages::GetWebPageOfSpread(doc, doc.GetSpread(0))->SetTitle(L"Home");
+    compose();
+    EXPECT_EQ(number->Expand(), L"2");
+    EXPECT_EQ(title->Expand(), L"Prices") << "without a title of its own the page's name";
+    EXPECT_EQ(previous->Expand(), L"Home");
+    EXPECT_EQ(next->Expand(), L"{Next Page Name}") << "a page with no next page";
+    page->GetPageProperties()->SetUseTitle(true);
+    page->GetPageProperties()->SetTitleText(L"Our prices");
+    compose();
+    EXPECT_EQ(title->Expand(), L"Our prices");
 }

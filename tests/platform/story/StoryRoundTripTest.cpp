@@ -63,6 +63,11 @@ void Fill(CRoot& root)
                        ParaAttNo::kSpaceBefore, ParaAttNo::kLineSpacing, ParaAttNo::kTabInterval})
         para.Add(number, CVariant(int32_t(10 + number)));
     para.Add(ParaAttNo::kDirection, CVariant(int32_t(2)));
+    for (int number : {ParaAttNo::kListType, ParaAttNo::kListLevel, ParaAttNo::kListRestart, ParaAttNo::kListStart,
+                       ParaAttNo::kListNumbers, ParaAttNo::kListIndent})
+        para.Add(number, CVariant(int32_t(number % 2 + 1)));
+    para.Add(ParaAttNo::kListBullet, CVariant(std::wstring(L"\u25E6")));
+    para.Add(ParaAttNo::kListSuffix, CVariant(std::wstring(L")")));
     story->ApplyDelta(6, 7, para);
 }
 
@@ -113,6 +118,9 @@ TEST(StoryRoundTrip, EveryAttributeThroughBothForms)
                                                         *source.GetStory(0)->GetGlyphAtts(13));
     EXPECT_TRUE(strong->bold);
     EXPECT_EQ(strong->sizeHundredths, 1100);
+    const auto listed = source.GetStyleSheet()->Flatten(*source.GetStory(0)->GetParaAtts(7));
+    EXPECT_EQ(listed->listType, CParaAtts::kNumberedList);
+    EXPECT_EQ(listed->listSuffix, L")");
 
     CRoot fromArchive(&factory, 72000);
     Load(fromArchive, Store(source));

@@ -1,6 +1,8 @@
 #include "platform/common/archive/OCCompressionArchive.h"
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CGlyphBreak.h"
+#include "platform/story/CNumberFormatter.h"
+#include "platform/story/CParaAtts.h"
 #include "platform/story/CStyleSheet.h"
 #include "platform/story/CTextImport.h"
 
@@ -219,4 +221,50 @@ TEST(TextImportTest, FilesAreReadByWhatTheyHold)
     EXPECT_FALSE(TextImport::ImportFile(folder / "missing.rtf", piece, nullptr, &error));
     EXPECT_EQ(error, L"Failed to open file.");
     std::filesystem::remove_all(folder);
+}
+
+TEST(TextImportTest, WordListsComeInAsTheEnginesListsWithTheirLevelsAndNumbers)
+{
+    const std::string p = "<w:p><w:pPr><w:numPr><w:ilvl w:val=\"%L\"/><w:numId w:val=\"%N\"/></w:numPr></w:pPr>"
+                          "<w:r><w:t>x</w:t></w:r></w:p>";
+    auto item = [&](const char* level, const char* id) {
+        std::string text = p;
+        text.replace(text.find("%L"), 2, level);
+        text.replace(text.find("%N"), 2, id);
+        return text;
+    };
+    const std::string document = std::string("<w:document ") + kW + "><w:body>" + item("0", "1") + item("1", "1")
+                                 + item("0", "2") + item("0", "0") + item("7", "1") + "</w:body></w:document>";
+    const std::string numbering = std::string("<w:numbering ") + kW + ">"
+        "<w:abstractNum w:abstractNumId=\"10\">"
+        "<w:lvl w:ilvl=\"0\"><w:start w:val=\"3\"/><w:numFmt w:val=\"upperRoman\"/><w:lvlText w:val=\"%1)\"/></w:lvl>"
+        "<w:lvl w:ilvl=\"1\"><w:numFmt w:val=\"bullet\"/><w:lvlText w:val=\"-\"/></w:lvl>"
+        "</w:abstractNum>"
+        "<w:abstractNum w:abstractNumId=\"20\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"lowerLetter\"/>"
+        "<w:lvlText w:val=\"%1.\"/></w:lvl></w:abstractNum>"
+        "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"10\"/></w:num>"
+        "<w:num w:numId=\"2\"><w:abstractNumId w:val=\"20\"/></w:num>"
+        "</w:numbering>";
+    OCCompressionArchive archive;
+    ASSERT_TRUE(archive.NewArchive());
+    archive.AddFile("word/document.xml", std::string_view(document));
+    archive.AddFile("word/numbering.xml", std::string_view(numbering));
+    ASSERT_TRUE(archive.CloseArchive());
+    CStory::Fragment piece;
+    std::wstring error;
+    ASSERT_TRUE(TextImport::ImportDocx(archive.TakeMemory(), piece, nullptr, &error));
+    const Kernel::CPtr<CStory> story = CStory::FromFragment(piece);
+    Kernel::CPtr<CStyleSheet> sheet(new CStyleSheet);
+    auto para = [&](size_t n) { return sheet->Flatten(*story->GetParaAtts(story->GetParagraphs().at(n).start)); };
+    ASSERT_GE(story->GetParagraphs().size(), 5u);
+    EXPECT_EQ(para(0)->listType, CParaAtts::kNumberedList);
+    EXPECT_EQ(para(0)->listNumbers, NumberFormat::kUpperRoman);
+    EXPECT_EQ(para(0)->listStart, 3);
+    EXPECT_EQ(para(0)->listSuffix, L")");
+    EXPECT_EQ(para(1)->listType, CParaAtts::kBulletList);
+    EXPECT_EQ(para(1)->listLevel, 1);
+    EXPECT_EQ(para(1)->listBullet, L"-");
+    EXPECT_EQ(para(2)->listNumbers, NumberFormat::kLowerLetter);
+    EXPECT_EQ(para(3)->listType, CParaAtts::kNoList) << "numbering 0 is no list";
+    EXPECT_EQ(para(4)->listType, CParaAtts::kNoList) << "a level the list does not define";
 }

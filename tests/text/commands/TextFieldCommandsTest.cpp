@@ -8,6 +8,9 @@
 #include "platform/story/CGlyphPlaceHolder.h"
 #include "text/GlyphFieldDateTime.h"
 #include "text/GlyphFieldDocInfo.h"
+#include "text/GlyphFieldObjectInfo.h"
+#include "text/GlyphFieldPageNumber.h"
+#include "text/GlyphFieldWebPageInfo.h"
 #include "text/GlyphFieldUserDetails.h"
 #include "text/GlyphFieldVariable.h"
 
@@ -49,11 +52,22 @@ TEST(TextFieldCommands, InsertedFieldsAndTheirTextAreOneStepEach)
          [](const Story::CGlyphPlaceHolder* g) { return dynamic_cast<const GlyphFieldDocInfo*>(g) != nullptr; }, {}},
         {"site information as text", TextCmdHelper::kCmdInsertDocInfo, 1, false, nullptr,
          L"info " + std::to_wstring(GlyphFieldDocInfo(1).GetKind())},
+        {"page information field", TextCmdHelper::kCmdInsertPageInfo, 7,  true,
+         [](const Story::CGlyphPlaceHolder* g) {
+             const auto* field = dynamic_cast<const GlyphFieldWebPageInfo*>(g);
+             return field && field->GetKind() == 7;
+         }, {}},
+        {"object information field", TextCmdHelper::kCmdInsertObjectInfo, 1, true,
+         [](const Story::CGlyphPlaceHolder* g) {
+             const auto* field = dynamic_cast<const GlyphFieldObjectInfo*>(g);
+             return field && field->GetKind() == 1;
+         }, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TextCmdScene s;
-        TextCmdDialogs::Get().dateTime = TextCmdDialogs::Get().docInfo = [&](TextCmdDialogs::InfoChoice& choice) {
+        TextCmdDialogs& dialogs = TextCmdDialogs::Get();
+        dialogs.dateTime = dialogs.docInfo = dialogs.pageInfo = dialogs.objectInfo = [&](TextCmdDialogs::InfoChoice& choice) {
             choice.kind = c.kind;
             choice.update = c.update;
             return true;
@@ -77,6 +91,61 @@ TEST(TextFieldCommands, InsertedFieldsAndTheirTextAreOneStepEach)
         ASSERT_TRUE(s.Stack().Redo());
         EXPECT_EQ(s.Text(), after);
     }
+}
+
+namespace {
+
+// A layout whose columns lie on page 7, named "Prices".
+class PagedLayout : public Story::CLayout {
+public:
+    bool GetColumnInfo(const Story::CColumn&, ColumnInfo what, int kind, std::wstring& text) const override
+    {
+        if (what == kPageInfo && kind == GlyphFieldWebPageInfo::kThisPageName)
+            text = L"Prices";
+        else if (what == kPageNumberInfo)
+            text = L"7";
+        else
+            return false;
+        return true;
+    }
+};
+
+} // namespace
+
+TEST(TextFieldCommands, PageNumbersAndPageInformationReadTheCaretsColumn)
+{
+    TextCmdScene s;
+    Kernel::CPtr<Story::CLayout> layout(new PagedLayout);
+    s.story->AppendLayout(layout.get());
+    Kernel::CPtr<Story::CColumn> column = s.root.GetFactory()->NewColumn();
+    column->SetArea(CRect(0, 0, 200000, 100000));
+    layout->AppendColumn(column.get());
+    s.root.FastUpdate();
+
+    s.Select(4, 4);
+    ASSERT_TRUE(s.Enabled(TextCmdHelper::kCmdInsertPageNumber));
+    s.Run(TextCmdHelper::kCmdInsertPageNumber);
+    ASSERT_NE(GlyphAt<GlyphFieldPageNumber>(s, 4), nullptr);
+    EXPECT_EQ(s.Stack().GetUndo(0), L"Insert Page Number");
+    s.root.FastUpdate();
+    EXPECT_EQ(GlyphAt<GlyphFieldPageNumber>(s, 4)->Expand(), L"7");
+
+    // The page's name as plain text, then a kind the column cannot tell: no step.
+    int kind = GlyphFieldWebPageInfo::kThisPageName;
+    TextCmdDialogs::Get().pageInfo = [&](TextCmdDialogs::InfoChoice& choice) {
+        choice.kind = kind;
+        choice.update = false;
+        return true;
+    };
+    s.Select(0, 0);
+    s.Run(TextCmdHelper::kCmdInsertPageInfo);
+    EXPECT_EQ(s.Text().substr(0, 10), L"Pricesone ");
+    const int steps = s.Stack().GetSize();
+    kind = 4;
+    s.Run(TextCmdHelper::kCmdInsertPageInfo);
+    EXPECT_EQ(s.Stack().GetSize(), steps);
+    s.owner.multiple = true;
+    EXPECT_FALSE(s.Enabled(TextCmdHelper::kCmdInsertPageNumber));
 }
 
 TEST(TextFieldCommands, CancelledDialogsAndSeveralObjectsChangeNothing)

@@ -3,9 +3,11 @@
 #include "TextCmdScene.h"
 
 #include "platform/story/AttNumbers.h"
+#include "platform/story/CParaAtts.h"
 #include "platform/story/CGlyphAnchor.h"
 #include "platform/story/CHyperLinkAtt.h"
 #include "text/SpellChecker.h"
+#include "text/commands/TextDefaultCmd.h"
 
 #include <gtest/gtest.h>
 
@@ -478,6 +480,37 @@ TEST(TextFormatCommands, UpdateStyleCarriesTheLocalFormattingIntoTheStyleAfterTh
     EXPECT_TRUE(italicAt(15));
 }
 
+TEST(TextFormatCommands, UpdatingAStyleRecomposesTheOtherStoriesThatMayUseIt)
+{
+    TextCmdScene s;
+    Story::CStyleSheet& sheet = *s.story->GetStyleSheet();
+    sheet.AddStyle(L"Emphasis", Story::CStyleSheet::Kind::Character);
+    Kernel::CPtr<Story::CStory> other = s.root.GetFactory()->NewStory();
+    s.root.Append(other.get());
+    other->SetText(L"elsewhere");
+    Kernel::CPtr<Story::CLayout> layout = s.root.GetFactory()->NewLayout();
+    other->AppendLayout(layout.get());
+    Kernel::CPtr<Story::CColumn> column = s.root.GetFactory()->NewColumn();
+    column->SetArea(CRect(0, 0, 500000, 500000));
+    layout->AppendColumn(column.get());
+    Story::CGlyphAttsDelta styled;
+    styled.SetStyleName(L"Emphasis");
+    other->ApplyDelta(0, other->GetLength(), styled);
+    s.story->ApplyDelta(0, 3, styled);
+    s.root.FastUpdate();
+    const double before = column->GetLines().at(0).bottom;
+
+    Story::CGlyphAttsDelta large;
+    large.Add(Story::GlyphAttNo::kSize, CVariant(int32_t(4800)));
+    s.story->ApplyDelta(0, 3, large);
+    TextCmdDialogs::Get().ask = [](const std::wstring&) { return true; };
+    s.Select(0, 3);
+    s.Run(TextCmdHelper::kCmdUpdateStyle);
+    ASSERT_EQ(s.Stack().GetSize(), 1);
+    s.root.FastUpdate();
+    EXPECT_GT(column->GetLines().at(0).bottom, before * 2) << "the other story shows the style's new size";
+}
+
 TEST(TextFormatCommands, FontsAndIgnoredSpellingApplyToTheSelectionOnly)
 {
     TextCmdScene s;
@@ -582,4 +615,95 @@ TEST(TextFormatCommands, TheStylePaletteOffersTheSheetsStylesAndAppliesTheChoice
     s.Run(TextCmdHelper::kCmdStylePalette);
     EXPECT_NE(std::find(offered.begin(), offered.end(), L"Quote"), offered.end());
     EXPECT_EQ(s.story->GetParagraphs()[0].atts->GetStyleName(), L"Quote");
+}
+
+TEST(TextFormatCommands, ListsToggleByKindAndRestartOnlyTheFirstParagraph)
+{
+    TextCmdScene s(L"one\ntwo\nthree");
+    auto type = [&](size_t at) {
+        const CVariant* value = s.story->GetParaAtts(at)->Get(Story::ParaAttNo::kListType);
+        return value ? value->ToInt() : 0;
+    };
+    auto restarts = [&](size_t at) {
+        const CVariant* value = s.story->GetParaAtts(at)->Get(Story::ParaAttNo::kListRestart);
+        return value ? value->ToInt() : 0;
+    };
+    auto check = [&](uint32_t id) { return s.Update(id).m_check.value_or(-1); };
+    s.Select(1, 5);
+    EXPECT_EQ(check(TextCmdHelper::kCmdBulletedList), 0);
+    EXPECT_FALSE(s.Enabled(TextCmdHelper::kCmdRestartList));  // no numbers to restart
+    s.Run(TextCmdHelper::kCmdNumberedList);
+    EXPECT_EQ(type(0), Story::CParaAtts::kNumberedList);
+    EXPECT_EQ(type(4), Story::CParaAtts::kNumberedList);
+    EXPECT_EQ(type(9), 0);
+    EXPECT_EQ(s.Stack().GetUndo(0), L"Numbered List");
+    EXPECT_EQ(check(TextCmdHelper::kCmdNumberedList), 1);
+    EXPECT_EQ(check(TextCmdHelper::kCmdBulletedList), 0);
+    // Over a numbered and a plain paragraph the state is mixed; toggling lists them all.
+    s.Select(5, 10);
+    EXPECT_EQ(check(TextCmdHelper::kCmdNumberedList), 2);
+    s.Run(TextCmdHelper::kCmdBulletedList);
+    EXPECT_EQ(type(4), Story::CParaAtts::kBulletList);
+    EXPECT_EQ(type(9), Story::CParaAtts::kBulletList);
+    s.Run(TextCmdHelper::kCmdBulletedList);
+    EXPECT_EQ(type(4), 0);
+    EXPECT_EQ(type(9), 0);
+    EXPECT_EQ(type(0), Story::CParaAtts::kNumberedList);
+
+    // Restart toggles on the selection's first paragraph alone, one step each way.
+    s.Select(0, 12);
+    s.Run(TextCmdHelper::kCmdNumberedList);
+    s.Select(5, 12);
+    ASSERT_TRUE(s.Enabled(TextCmdHelper::kCmdRestartList));
+    s.Run(TextCmdHelper::kCmdRestartList);
+    EXPECT_EQ(restarts(4), 1);
+    EXPECT_EQ(restarts(9), 0);
+    EXPECT_EQ(check(TextCmdHelper::kCmdRestartList), 1);
+    EXPECT_EQ(s.Stack().GetUndo(0), L"Paragraph Formatting");
+    s.Run(TextCmdHelper::kCmdRestartList);
+    EXPECT_EQ(restarts(4), 0);
+    // A paragraph change that restarts numbering over several paragraphs
+    // restarts the first only: the others go on counting.
+    Story::CParaAttsDelta formatting;
+    formatting.Add(Story::ParaAttNo::kListRestart, CVariant(1));
+    formatting.Add(Story::ParaAttNo::kAlignment, CVariant(int32_t(Story::CParaAtts::kCentre)));
+    s.helper.ApplyParaDeltaNamed(formatting, L"Paragraph Formatting");
+    EXPECT_EQ(restarts(4), 1);
+    EXPECT_EQ(restarts(9), 0);
+    EXPECT_EQ(s.story->GetParaAtts(9)->Get(Story::ParaAttNo::kAlignment)->ToInt(), Story::CParaAtts::kCentre);
+    s.Stack().Undo();
+    EXPECT_EQ(restarts(4), 0);
+    EXPECT_EQ(s.story->GetParaAtts(9)->Get(Story::ParaAttNo::kAlignment), nullptr);
+}
+
+TEST(TextFormatCommands, ChangingTheTextDefaultsIsOneStepAndEveryStoryComposesAgain)
+{
+    TextCmdScene s;
+    Kernel::CPtr<Story::CLayout> layout = s.root.GetFactory()->NewLayout();
+    s.story->AppendLayout(layout.get());
+    Kernel::CPtr<Story::CColumn> column = s.root.GetFactory()->NewColumn();
+    column->SetArea(CRect(0, 0, 500000, 500000));
+    layout->AppendColumn(column.get());
+    s.root.FastUpdate();
+    auto height = [&] { return column->GetLines().at(0).bottom - column->GetLines().at(0).top; };
+    const double before = height();
+    const auto oldSize = s.root.GetStyleSheet()->GetDefaultGlyphAtts().Get(Story::GlyphAttNo::kSize);
+
+    Story::CGlyphAttsDelta glyph(s.root.GetStyleSheet()->GetDefaultGlyphAtts());
+    glyph.Add(Story::GlyphAttNo::kSize, CVariant(int32_t(3600)));
+    Story::CParaAttsDelta para(s.root.GetStyleSheet()->GetDefaultParaAtts());
+    ASSERT_TRUE(s.helper.RunCommand(Kernel::CPtr<Story::CCmd>(new TextDefaultCmd(s.story.get(), para, glyph))));
+    EXPECT_EQ(s.Stack().GetUndo(0), L"Modify Text Default");
+    EXPECT_EQ(s.root.GetStyleSheet()->GetDefaultGlyphAtts().Get(Story::GlyphAttNo::kSize)->ToInt(), 3600);
+    s.root.FastUpdate();
+    EXPECT_GT(height(), before * 2) << "the story composed again in the larger default";
+
+    ASSERT_TRUE(s.Stack().Undo());
+    const auto* size = s.root.GetStyleSheet()->GetDefaultGlyphAtts().Get(Story::GlyphAttNo::kSize);
+    EXPECT_EQ(size ? size->ToInt() : -1, oldSize ? oldSize->ToInt() : -1);
+    s.root.FastUpdate();
+    EXPECT_DOUBLE_EQ(height(), before);
+    ASSERT_TRUE(s.Stack().Redo());
+    s.root.FastUpdate();
+    EXPECT_GT(height(), before * 2);
 }

@@ -59,7 +59,7 @@ TEST(TextNoteCommands, InsertingANoteShowsItsBodyAndIsOneUndoStep)
     s.owner.multiple = false;
 
     Story::CStory* opened = nullptr;
-    TextCmdDialogs::Get().openStory = [&](Story::CStory* story) { opened = story; };
+    TextCmdDialogs::Get().openStory = [&](Story::CStory* story, size_t, size_t) { opened = story; };
     TextCmdDialogs::Get().footnotes = [](TextCmdDialogs::NoteChoice& choice) {
         EXPECT_EQ(choice.selected, nullptr);
         EXPECT_TRUE(choice.inFrame);
@@ -95,7 +95,7 @@ TEST(TextNoteCommands, ASelectedNoteChangesKindAndMarkAndCloseStaysInTheText)
     Story::CGlyphNote* note = PutNote(s, 3);
     s.Select(3, 4);
     int opened = 0;
-    TextCmdDialogs::Get().openStory = [&](Story::CStory*) { ++opened; };
+    TextCmdDialogs::Get().openStory = [&](Story::CStory*, size_t, size_t) { ++opened; };
     TextCmdDialogs::Get().footnotes = [&](TextCmdDialogs::NoteChoice& choice) {
         EXPECT_EQ(choice.selected, note);
         EXPECT_TRUE(choice.onNote);
@@ -333,4 +333,26 @@ TEST(TextContentsCommands, DefinitionsComeAndGoAsUndoSteps)
     EXPECT_TRUE(first->IsDisplayPageNumbers());
     s.Stack().Redo();
     EXPECT_EQ(first->GetTitle(), L"In this site");
+}
+
+TEST(TextNotesCommands, EditStoryOpensTheSelectionsStoryWithTheSelection)
+{
+    TextCmdScene s;
+    EXPECT_FALSE(s.Enabled(TextCmdHelper::kCmdEditStory)) << "no story editor to open";
+    Story::CStory* opened = nullptr;
+    size_t from = 99, to = 99;
+    TextCmdDialogs::Get().openStory = [&](Story::CStory* story, size_t a, size_t b) {
+        opened = story;
+        from = a;
+        to = b;
+    };
+    s.Select(4, 7);
+    ASSERT_TRUE(s.Enabled(TextCmdHelper::kCmdEditStory));
+    s.Run(TextCmdHelper::kCmdEditStory);
+    EXPECT_EQ(opened, s.story.get());
+    EXPECT_EQ(from, 4u);
+    EXPECT_EQ(to, 7u);
+    EXPECT_EQ(s.Stack().GetSize(), 0) << "opening changes nothing";
+    s.owner.multiple = true;
+    EXPECT_FALSE(s.Enabled(TextCmdHelper::kCmdEditStory));
 }

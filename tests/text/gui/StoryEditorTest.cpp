@@ -96,9 +96,13 @@ TEST(StoryEditorTest, TypingInTheEditorChangesTheStoryTheFramesShow)
 
     // Opened as the notes command opens it.
     InstallTextCmdDialogs();
-    TextCmdDialogs::Get().openStory(&s.Story());
+    TextCmdDialogs::Get().openStory(&s.Story(), 6, 10);
     StoryEditorFrame* editor = StoryEditorFrame::Get();
     ASSERT_NE(editor, nullptr);
+    long selectedFrom = 0, selectedTo = 0;
+    editor->GetEditorCtrl()->GetSelection(&selectedFrom, &selectedTo);
+    EXPECT_EQ(selectedFrom, 6);  // the selection it was opened with
+    EXPECT_EQ(selectedTo, 10);
     EXPECT_EQ(editor->GetStory(), &s.Story());
     EXPECT_EQ(editor->GetEditorCtrl()->GetValue().ToStdWstring(), s.Story().GetText());
     EXPECT_EQ(editor->GetStylePane()->GetCount(), 2u);

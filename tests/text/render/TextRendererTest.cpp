@@ -15,12 +15,15 @@
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CHyperLinkAtt.h"
 #include "platform/story/CLayout.h"
+#include "platform/story/CParaAtts.h"
 #include "platform/story/CParaAttsDelta.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
 #include "support/golden/GoldenImage.h"
 #include "text/ColourAtt.h"
 #include "text/HyperLinkAttProxy.h"
+#include "text/LineAtt.h"
+#include "platform/graphics/CLineStyleSolid.h"
 #include "text/TransparencyAtt.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +126,7 @@ TEST(TextRenderer, BatchesRunsOfOneDrawingStateAndFlushesOnEachChange)
         {"a spelling status alone", [](Flow& f, size_t a, size_t b) { f.SetGlyph(a, b, Story::GlyphAttNo::kSpellStatus, CVariant(int32_t(1))); }, 1},
         {"a colour", [](Flow& f, size_t a, size_t b) { Kernel::CPtr<ColourAtt> c(new ColourAtt(COLORREF(0x0000FF))); f.SetAtt(a, b, Story::GlyphAttNo::kColour, c.get()); }, 3},
         {"bold", [](Flow& f, size_t a, size_t b) { f.SetGlyph(a, b, Story::GlyphAttNo::kBold, CVariant(int32_t(1))); }, 3},
+        {"a skew", [](Flow& f, size_t a, size_t b) { f.SetGlyph(a, b, Story::GlyphAttNo::kSkew, CVariant(int32_t(150))); }, 3},
         {"an underline", [](Flow& f, size_t a, size_t b) { f.SetGlyph(a, b, Story::GlyphAttNo::kUnderline, CVariant(int32_t(1))); }, 3},
         {"a text transparency", [](Flow& f, size_t a, size_t b) { Kernel::CPtr<TransparencyAtt> t(new TransparencyAtt(CTransparencyFlat(50))); f.SetAtt(a, b, TextRenderer::kTextTransparencyAtt, t.get()); }, 3},
     };
@@ -305,4 +309,63 @@ TEST(TextRenderer, TheExtentRendererAddsUpTheAdvancesOfEveryLine)
     empty.Compose();
     extent.RenderColumn(*empty.column, empty.story.get());
     EXPECT_EQ(extent.GetExtent(), 0);
+}
+
+TEST(TextRenderer, AListMarkerIsDrawnInTheFirstCharactersFill)
+{
+    Flow flow(L"item\nnext");
+    Story::CParaAttsDelta list;
+    list.Add(Story::ParaAttNo::kListType, CVariant(int32_t(Story::CParaAtts::kNumberedList)));
+    list.Add(Story::ParaAttNo::kListIndent, CVariant(int32_t(40)));
+    flow.story->ApplyDelta(0, flow.story->GetLength(), list);
+    Kernel::CPtr<ColourAtt> colour(new ColourAtt(COLORREF(0x0000FF)));
+    flow.SetAtt(0, 1, Story::GlyphAttNo::kColour, colour.get());
+    flow.Compose();
+    auto rc = vt::test::MakeWhiteRC(800, 400, kUnitsPerPixel);
+    RecordingRenderer renderer(rc.get());
+    renderer.RenderColumn(*flow.column, flow.story.get());
+    // "1." in red, "i" in red after the jump to the text, "tem", then "2." and "next" in black.
+    ASSERT_EQ(renderer.batches.size(), 5u);
+    EXPECT_EQ(renderer.batches[0].glyphs, 2u);
+    EXPECT_EQ(renderer.batches[0].colour, COLORREF(0x0000FF));
+    EXPECT_NEAR(renderer.batches[0].left, 10.0, 1e-6);
+    const Story::CLine& second = flow.column->GetLines()[1];
+    EXPECT_NEAR(renderer.batches[3].left, second.markRuns.front().left, 1e-6);
+    EXPECT_GT(CountPixels(*rc, 10, 10, 50, 90, [](uint32_t p) { return IsMarkRed(p); }), 20);
+}
+
+TEST(TextRenderer, ParagraphRulesTakeTheirRoomAndAreDrawnInIt)
+{
+    const CFillSolid red(CRGBColour(0x0000FF));
+    auto rule = [&](int32_t gap, LineAtt::IndentType type) {
+        return Kernel::CPtr<LineAtt>(new LineAtt(CLineStyleSolid(2), &red, 10, 10, type, gap, 3));
+    };
+    Flow plain(L"first\nsecond");
+    plain.Compose();
+    Flow ruled(L"first\nsecond");
+    Story::CParaAttsDelta rules;
+    rules.AddAtt(Story::ParaAttNo::kRuleAbove, rule(2, LineAtt::Column).get());
+    rules.AddAtt(Story::ParaAttNo::kRuleBelow, rule(4, LineAtt::Text).get());
+    ruled.story->ApplyDelta(0, 0, rules);
+    ruled.Compose();
+    const auto& a = plain.column->GetLines();
+    const auto& b = ruled.column->GetLines();
+    ASSERT_EQ(b.size(), 2u);
+    // 2 + 2 + 3 above the first line; the second paragraph also moves by 4 + 2 + 3 below the first.
+    EXPECT_NEAR(b[0].top - a[0].top, 7.0, 1e-6);
+    EXPECT_NEAR(b[1].top - a[1].top, 16.0, 1e-6);
+
+    auto rc = vt::test::MakeWhiteRC(800, 400, kUnitsPerPixel);
+    TextRenderer renderer(rc.get());
+    renderer.RenderColumn(*ruled.column, ruled.story.get());
+    // Above: across the column less the rule's indents (10 + 10 .. 190 - 10), two points thick,
+    // two points over the text.
+    const double above = b[0].top - 2 - 1;
+    EXPECT_GT(CountPixels(*rc, 25, above - 0.5, 175, above + 0.5, IsMarkRed), 400);
+    EXPECT_EQ(CountPixels(*rc, 10, above - 0.5, 19, above + 0.5, IsMarkRed), 0) << "the indent stays clear";
+    // Below: only under the text of the line ("first"), from 10 points into it.
+    const double below = b[0].bottom + 4 + 1;
+    const double textRight = b[0].charRight[4];
+    EXPECT_GT(CountPixels(*rc, b[0].left + 12, below - 0.5, textRight - 12, below + 0.5, IsMarkRed), 20);
+    EXPECT_EQ(CountPixels(*rc, textRight + 2, below - 0.5, 180, below + 0.5, IsMarkRed), 0);
 }

@@ -109,7 +109,11 @@ void GlyphObject::RemoveFromStory()
 
 std::unique_ptr<DrawObject> GlyphObject::ExchangeObject(std::unique_ptr<DrawObject> object)
 {
+    // The object handed back is out of the text: it must not answer to this glyph.
+    if (m_object)
+        m_object->SetInlineHolder(nullptr);
     std::swap(m_object, object);
+    Adopt();
     return object;
 }
 

@@ -16,6 +16,7 @@
 #include "document/core/AppSettingsSource.h"
 #include "document/core/KendrelDoc.h"
 #include "document/records/RegisterRecordClasses.h"
+#include "document/records/SiteColourDefaults.h"
 #include "document/sitetree/RegisterSiteTreeClasses.h"
 #include "objects/RegisterObjectClasses.h"
 #include "objects/decoration/RegisterDecorationClasses.h"
@@ -92,6 +93,8 @@ void RegisterAllClasses()
         // Page numbers in text follow pages inserted and removed.
         InstallPageFieldRelayout();
         InstallDocumentPictureWorkers();
+        // New sites take their colour scheme from the user's library.
+        SiteColourDefaults::Install();
         // Navigation bars on the pages follow changes of the site.
         NavBarRefresher::Install();
     });

@@ -46,6 +46,7 @@ class PagesHint;
 class IPropSession;
 class IHintHandler;
 class ISpread;
+class ISiteColourDefaults;
 class ISpreadListObserver;
 class Spread;
 namespace OrvelGDI {
@@ -188,6 +189,10 @@ public:
     int GetSchemeCount() const { return static_cast<int>(m_schemeTable.size()); }
     CObject* GetScheme(int index) const;
     bool AddScheme(std::unique_ptr<CObject> scheme);
+    // What gives a new site its current scheme ("CurrentScheme") and its site
+    // colours ("DocColours"); set once at start-up, not owned (null: a new
+    // site has neither).
+    static void SetSiteColourDefaults(ISiteColourDefaults* defaults);
     void ClearSchemes() { m_schemeTable.clear(); }
     // False for an index outside the table.
     bool RemoveScheme(int index);
@@ -698,7 +703,9 @@ private:
     void ReadRSSFork(IPropSession& session);
     // After reading: the site colours resolve against the current scheme; an
     // older scheme record's own site colours become the document's.
-    void AttachSiteColours();
+    // `coloursStored`: the bag held site colours of its own.
+    void AttachSiteColours(bool coloursStored);
+    void MakeSiteColours();
     Spread* EnsureHiddenSpread(std::unique_ptr<ISpread>& slot, const char* className, bool create);
 
     int m_kind = 0;

@@ -5,6 +5,7 @@
 #include "document/core/IKeyedRecord.h"
 #include "document/core/IPDFPageSettings.h"
 #include "document/core/IPageModelListener.h"
+#include "document/core/ISiteColourDefaults.h"
 #include "document/core/ISiteColours.h"
 #include "document/core/PropertyBagHelpers.h"
 #include "platform/classlib/CArchiveException.h"
@@ -13,6 +14,7 @@
 #include "platform/kernel/CRefCount.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 
 namespace {
@@ -37,6 +39,8 @@ const PlainChild kPlainChildren[] = {{L"ColourTable", "DocFillTableSolid"},
 const wchar_t* const kMadeWithDocument[] = {L"ColourTable", L"PublishPDFSettings", L"PublishPDFSlideshowSettings",
                                             L"PDFPageSettings"};
 const wchar_t* const kSchemeTableFork = L"schemetable";
+const wchar_t* const kCurrentSchemeKey = L"CurrentScheme";
+const wchar_t* const kSiteColoursKey = L"DocColours";
 const wchar_t* const kStyleSheetFork = L"stylesheet";
 const wchar_t* const kObjectStyleSheetKey = L"ObjectStyleSheet";
 const wchar_t* const kRSSFork = L"RSS";
@@ -72,7 +76,25 @@ std::unique_ptr<CObject> ReadTagged(IClassProperty* node)
     return std::unique_ptr<CObject>(object);
 }
 
+std::atomic<ISiteColourDefaults*> g_siteColourDefaults{nullptr};
+
 } // namespace
+
+void KendrelDoc::SetSiteColourDefaults(ISiteColourDefaults* defaults)
+{
+    g_siteColourDefaults = defaults;
+}
+
+void KendrelDoc::MakeSiteColours()
+{
+    ISiteColourDefaults* defaults = g_siteColourDefaults;
+    std::unique_ptr<CObject> scheme = defaults ? defaults->MakeSiteScheme() : nullptr;
+    if (!scheme)
+        return;
+    std::unique_ptr<CObject> colours = defaults->MakeSiteColours(*scheme);
+    SetKeyedObject(kCurrentSchemeKey, std::move(scheme));
+    SetKeyedObject(kSiteColoursKey, std::move(colours));
+}
 
 std::unique_ptr<CObject> KendrelDoc::MakeKeyedRecord(const std::wstring& key)
 {
@@ -88,6 +110,7 @@ void KendrelDoc::MakeDocumentRecords()
     for (const wchar_t* key : kMadeWithDocument)
         if (std::unique_ptr<CObject> made = MakeKeyedRecord(key))
             m_keyedObjects[key] = HoldSharedObject(std::move(made));
+    MakeSiteColours();
 }
 
 void KendrelDoc::NotifyPageModelListeners(IClassProperty* readFrom)
@@ -202,6 +225,7 @@ void KendrelDoc::ReadKeyedObjects(IClassProperty* bag)
             if (PropHoldsObject(item))
                 m_schemeTable.push_back(HoldSharedObject(ReadTagged(item)));
     }
+    const bool coloursStored = PropHoldsObject(bag->GetChild(kSiteColoursKey));
     for (const wchar_t* key : kTaggedKeys) {
         IClassProperty* node = bag->GetChild(key);
         if (PropHoldsObject(node))
@@ -229,23 +253,27 @@ void KendrelDoc::ReadKeyedObjects(IClassProperty* bag)
             record->OnAttached(*this, child.key, false);
         m_keyedObjects[child.key] = HoldSharedObject(std::move(object));
     }
-    AttachSiteColours();
+    AttachSiteColours(coloursStored);
 }
 
-void KendrelDoc::AttachSiteColours()
+void KendrelDoc::AttachSiteColours(bool coloursStored)
 {
-    CObject* scheme = GetKeyedObject(L"CurrentScheme");
+    CObject* scheme = GetKeyedObject(kCurrentSchemeKey);
     if (!scheme)
         return;
-    if (auto* stored = dynamic_cast<ISiteColours*>(GetKeyedObject(L"DocColours"))) {
-        stored->AttachScheme(scheme, false, m_schemeColourNames);
-        return;
+    auto* held = dynamic_cast<ISiteColours*>(GetKeyedObject(kSiteColoursKey));
+    if (!coloursStored) {
+        // Without stored site colours, an older scheme may carry its own.
+        std::unique_ptr<CObject> made = CRuntimeClass::CreateObject(std::string_view("DocColours"));
+        auto* colours = dynamic_cast<ISiteColours*>(made.get());
+        if (colours && colours->AttachScheme(scheme, true, m_schemeColourNames)) {
+            SetKeyedObject(kSiteColoursKey, std::move(made));
+            return;
+        }
     }
-    // Without stored site colours, an older scheme may carry its own.
-    std::unique_ptr<CObject> made = CRuntimeClass::CreateObject(std::string_view("DocColours"));
-    auto* colours = dynamic_cast<ISiteColours*>(made.get());
-    if (colours && colours->AttachScheme(scheme, true, m_schemeColourNames))
-        SetKeyedObject(L"DocColours", std::move(made));
+    // Stored ones, or those a new site starts with, follow the scheme read.
+    if (held)
+        held->AttachScheme(scheme, false, m_schemeColourNames);
 }
 
 void KendrelDoc::WriteRSSFork(IPropSession& session) const

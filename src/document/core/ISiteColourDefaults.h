@@ -1,0 +1,17 @@
+#pragma once
+// Where a new site's colour scheme and site colours come from: the user's
+// library of schemes and the settings live above this library, so start-up
+// installs what makes them (KendrelDoc::SetSiteColourDefaults).
+#include <memory>
+
+class CObject;
+
+class ISiteColourDefaults {
+public:
+    virtual ~ISiteColourDefaults() = default;
+    // A copy, the document's own, of the scheme a new site starts with;
+    // null when there is none to give.
+    virtual std::unique_ptr<CObject> MakeSiteScheme() = 0;
+    // The site colours of a new site, their colours taken from the scheme.
+    virtual std::unique_ptr<CObject> MakeSiteColours(CObject& scheme) = 0;
+};

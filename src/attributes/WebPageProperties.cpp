@@ -3,9 +3,12 @@
 #include "attributes/Hyperlink.h"
 #include "document/core/PropertyBagHelpers.h"
 #include "platform/classlib/CArchive.h"
+#include "platform/classlib/CArchiveException.h"
+#include "platform/classlib/CRuntimeClass.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/common/OCTranslate.h"
 #include "platform/common/props/IClassProperty.h"
+#include "platform/graphics/CRGBColour.h"
 
 #include <atomic>
 
@@ -14,6 +17,25 @@ VT_IMPLEMENT_SERIAL(WebPageProperties, CObject, VERSIONABLE_SCHEMA | 10)
 namespace {
 const wchar_t* const kCentreNames[] = {L"Default", L"Left", L"Centre", L""};
 constexpr int kTranslatePage = 9;
+const wchar_t* const kBackgroundKey = L"BackgroundInfo";
+// The key this program's earlier files kept the background under.
+const wchar_t* const kEarlierBackgroundKey = L"PageBackground";
+const wchar_t* const kSecurityKey = L"SecurityAttributes";
+const char* const kSecurityClass = "SpreadSecurityAttributes";
+const char* const kBackgroundClass = "WebBackgroundInfo";
+const wchar_t* const kOlderBackgroundKeys[] = {L"UseBackground",         L"TransparentPageBg", L"TransparentBg",
+                                               L"BackgroundColour",      L"OnPageBackgroundColour",
+                                               L"BackgroundImage",       L"ImageWebExportInfo"};
+
+std::unique_ptr<IPageSecurity> MakeSecurity()
+{
+    std::unique_ptr<CObject> made = CRuntimeClass::CreateObject(std::string_view(kSecurityClass));
+    auto* security = dynamic_cast<IPageSecurity*>(made.get());
+    if (!security)
+        return nullptr;
+    made.release();
+    return std::unique_ptr<IPageSecurity>(security);
+}
 } // namespace
 
 uint64_t WebPageProperties::NextInstanceId()
@@ -58,6 +80,14 @@ void WebPageProperties::Assign(const WebPageProperties& other)
     m_redirectWidth = other.m_redirectWidth;
     m_redirectHeight = other.m_redirectHeight;
     m_background = other.m_background ? other.m_background->ClonePageBackground() : nullptr;
+    m_security = other.m_security ? other.m_security->ClonePageSecurity() : nullptr;
+}
+
+IPageSecurity* WebPageProperties::GetSecurityAttributes()
+{
+    if (!m_security)
+        m_security = MakeSecurity();
+    return m_security.get();
 }
 
 bool WebPageProperties::IsEqual(const WebPageProperties& o, unsigned flags) const
@@ -76,6 +106,11 @@ bool WebPageProperties::IsEqual(const WebPageProperties& o, unsigned flags) cons
         if (m_background || o.m_background)
             return false;
     } else if (!m_background->IsSamePageBackground(*o.m_background))
+        return false;
+    if (!m_security || !o.m_security) {
+        if (m_security || o.m_security)
+            return false;
+    } else if (!m_security->IsSamePageSecurity(*o.m_security))
         return false;
     if (!m_redirectLink || !o.m_redirectLink)
         return !m_redirectLink && !o.m_redirectLink;
@@ -122,6 +157,18 @@ void WebPageProperties::Serialize(CArchive& ar)
     OCFF::Serialize(ar, m_redirectCondition);
     OCFF::Serialize(ar, m_redirectWidth);
     OCFF::Serialize(ar, m_redirectHeight);
+    if (ar.IsStoring()) {
+        ar.WriteObject(dynamic_cast<const CObject*>(m_security.get()));
+    } else if (schema >= 2) {
+        std::unique_ptr<CObject> read(ar.ReadNewObject());
+        auto* security = dynamic_cast<IPageSecurity*>(read.get());
+        if (read && !security)
+            ar.ThrowArchive(CArchiveException::badClass);
+        read.release();
+        m_security.reset(security);
+    } else {
+        m_security.reset();
+    }
 }
 
 bool WebPageProperties::GetProperties(IClassProperty* bag) const
@@ -142,6 +189,8 @@ bool WebPageProperties::GetProperties(IClassProperty* bag) const
     PropWriteDword(bag, L"SearchEngineFlags", m_searchEngineFlags, kDefaultSearchEngineFlags);
     PropWriteInt(bag, L"SitemapFrequencyOptions", m_sitemapFrequency, 4);
     PropWriteInt(bag, L"SitemapPriorityOptions", m_sitemapPriority, 5);
+    if (m_security)
+        PutChildProperties(bag, kSecurityKey, *m_security);
     WritePropertyObject(bag, L"RedirectLink", m_redirectLink.get());
     // The numbers of a redirect mean nothing without its link (a fresh page
     // holds 400 by 300 and writes none of them).
@@ -151,7 +200,7 @@ bool WebPageProperties::GetProperties(IClassProperty* bag) const
         PropWriteInt(bag, L"RedirectSnWdth", m_redirectWidth, 0);
         PropWriteInt(bag, L"RedirectSnHt", m_redirectHeight, 0);
     }
-    WritePropertyObject(bag, L"PageBackground", m_background.get());
+    WritePropertyObject(bag, kBackgroundKey, m_background.get());
     return true;
 }
 
@@ -173,6 +222,7 @@ bool WebPageProperties::SetProperties(IClassProperty* bag)
     PropReadInt(bag, L"SearchEngineFlags", m_searchEngineFlags, kDefaultSearchEngineFlags);
     PropReadInt(bag, L"SitemapFrequencyOptions", m_sitemapFrequency, 4);
     PropReadInt(bag, L"SitemapPriorityOptions", m_sitemapPriority, 5);
+    ReadSecurity(bag);
     Hyperlink* link = m_redirectLink.release();
     int error = 0;
     ReadPropertyObjectKeep(bag, L"RedirectLink", link, nullptr, error);
@@ -182,11 +232,74 @@ bool WebPageProperties::SetProperties(IClassProperty* bag)
     PropReadInt(bag, L"RedirectSnWdth", m_redirectWidth, 0);
     PropReadInt(bag, L"RedirectSnHt", m_redirectHeight, 0);
     // A record stores its background or has none.
-    IPageBackground* background = nullptr;
-    int backgroundError = 0;
-    ReadPropertyObject(bag, L"PageBackground", background, nullptr, backgroundError);
-    m_background.reset(background);
+    if (bag->GetChild(kBackgroundKey) || bag->GetChild(kEarlierBackgroundKey)) {
+        IPageBackground* background = nullptr;
+        int backgroundError = 0;
+        ReadPropertyObject(bag, bag->GetChild(kBackgroundKey) ? kBackgroundKey : kEarlierBackgroundKey, background,
+                           nullptr, backgroundError);
+        m_background.reset(background);
+    } else {
+        ReadOlderBackground(bag);
+    }
     for (std::wstring* text : {&m_pageName, &m_fileName, &m_searchWords, &m_description, &m_titleText})
         OCTranslate::Translate(kTranslatePage, *text);
     return true;
+}
+
+void WebPageProperties::ReadSecurity(IClassProperty* bag)
+{
+    if (!bag->GetChild(kSecurityKey)) {
+        m_security.reset();
+        return;
+    }
+    // Read whole into a fresh record: keys left at their defaults must not
+    // keep what the held one said (a page left protected).
+    m_security = MakeSecurity();
+    // Attributes that protect nothing are not kept.
+    if (m_security && (!GetChildProperties(bag, kSecurityKey, *m_security) || !m_security->IsPageProtected()))
+        m_security.reset();
+}
+
+void WebPageProperties::ReadOlderBackground(IClassProperty* bag)
+{
+    // Only a record of that time has the keys; a record of ours without a
+    // background keeps none.
+    bool older = false;
+    for (const wchar_t* key : kOlderBackgroundKeys)
+        older = older || bag->HasAttribute(key) || bag->GetChild(key);
+    if (!older)
+        return;
+    if (!m_background) {
+        std::unique_ptr<CObject> made = CRuntimeClass::CreateObject(std::string_view(kBackgroundClass));
+        if (auto* background = dynamic_cast<IPageBackground*>(made.get())) {
+            made.release();
+            m_background.reset(background);
+        }
+    }
+    if (!m_background)
+        return;
+    OlderPageBackground read;
+    bool transparentPage = true, transparent = false;
+    uint32_t colour = 0xFFFFFF, pageColour = 0xFFFFFF;
+    PropReadBool(bag, L"UseBackground", read.used, false);
+    if (!ReadPropertyBool(bag, L"TransparentPageBg", transparentPage) && bag->GetLoadDefaults())
+        transparentPage = false;
+    if (!ReadPropertyBool(bag, L"TransparentBg", transparent) && bag->GetLoadDefaults())
+        transparent = false;
+    ReadPropertyInt(bag, L"BackgroundColour", colour);
+    ReadPropertyInt(bag, L"OnPageBackgroundColour", pageColour);
+    if (!transparent)
+        read.colour = std::make_unique<OrvelGDI::CRGBColour>(colour & 0xFFFFFF);
+    if (!transparentPage)
+        read.pageColour = std::make_unique<OrvelGDI::CRGBColour>(pageColour & 0xFFFFFF);
+    if (bag->GetChild(L"BackgroundImage")) {
+        OrvelGDI::DocResource* image = nullptr;
+        int error = 0;
+        if (ReadPropertyObject(bag, L"BackgroundImage", image, nullptr, error)) {
+            read.image = image;
+            read.exportInfo = std::make_unique<WebExportInfo>();
+            GetChildProperties(bag, L"ImageWebExportInfo", *read.exportInfo);
+        }
+    }
+    m_background->TakeOlderPageBackground(read);
 }

@@ -5,6 +5,7 @@
 // Each page spread holds one.
 #include "attributes/HyperlinkTarget.h"
 #include "attributes/IPageBackground.h"
+#include "attributes/IPageSecurity.h"
 #include "attributes/WebSiteDirectoryConnection.h"
 #include "platform/classlib/CObject.h"
 #include "platform/kernel/IPropHandler.h"
@@ -30,7 +31,7 @@ public:
         kPriority = 0x100,
     };
     static constexpr uint32_t kDefaultSearchEngineFlags = 0x1F0;
-    static constexpr int kSchema = 1;
+    static constexpr int kSchema = 2;
     // IsEqual: the page name takes part.
     static constexpr unsigned kComparePageName = 2;
 
@@ -99,7 +100,19 @@ public:
     // Takes the background (null for none) and frees the one held.
     void SetBackground(std::unique_ptr<IPageBackground> background) { m_background = std::move(background); }
 
-    // Our own record of every field held but the background.
+    // Who may see the page; made (unprotected) on first asking. Null only
+    // when the record's class is not registered.
+    IPageSecurity* GetSecurityAttributes();
+    const IPageSecurity* GetSecurityAttributesIfAny() const { return m_security.get(); }
+    // Takes the attributes (null for none) and hands back those held.
+    std::unique_ptr<IPageSecurity> SetSecurityAttributes(std::unique_ptr<IPageSecurity> security)
+    {
+        std::swap(m_security, security);
+        return security;
+    }
+
+    // Our own record of every field held but the background (the security
+    // attributes from schema 2).
     void Serialize(CArchive& ar) override;
     bool GetProperties(IClassProperty* bag) const override;
     bool SetProperties(IClassProperty* bag) override;
@@ -107,6 +120,9 @@ public:
 
 private:
     static uint64_t NextInstanceId();
+    void ReadSecurity(IClassProperty* bag);
+    // Records before the background had an element of its own.
+    void ReadOlderBackground(IClassProperty* bag);
 
     uint64_t m_instanceId = NextInstanceId();
     std::wstring m_pageName;
@@ -131,4 +147,6 @@ private:
     int32_t m_redirectWidth = 400;
     int32_t m_redirectHeight = 300;
     std::unique_ptr<IPageBackground> m_background;
+    // Kept only while it protects the page.
+    std::unique_ptr<IPageSecurity> m_security;
 };

@@ -2,12 +2,14 @@
 // Who may see a page of the site: the page asks for a login, and names the
 // user group allowed in. Only the published page's script checks this; it
 // hides the page from casual visitors and is no protection of its content.
+#include "attributes/IPageSecurity.h"
 #include "platform/classlib/CObject.h"
 #include "platform/kernel/IPropHandler.h"
 
+#include <memory>
 #include <string>
 
-class SpreadSecurityAttributes : public CObject, public virtual IPropHandler {
+class SpreadSecurityAttributes : public CObject, public IPageSecurity {
     VT_DECLARE_SERIAL(SpreadSecurityAttributes)
 
 public:
@@ -34,6 +36,16 @@ public:
     const std::string& GetKey() const { return m_key; }
 
     virtual bool IsEqual(const SpreadSecurityAttributes& other) const;
+    bool IsPageProtected() const override { return m_protected; }
+    std::unique_ptr<IPageSecurity> ClonePageSecurity() const override
+    {
+        return std::make_unique<SpreadSecurityAttributes>(*this);
+    }
+    bool IsSamePageSecurity(const IPageSecurity& other) const override
+    {
+        const auto* same = dynamic_cast<const SpreadSecurityAttributes*>(&other);
+        return same && IsEqual(*same);
+    }
 
     void Serialize(CArchive& ar) override;
     bool GetProperties(IClassProperty* bag) const override;

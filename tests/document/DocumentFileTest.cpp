@@ -2,7 +2,10 @@
 
 #include "document/RegisterDocumentClasses.h"
 #include "document/core/IDocModel.h"
+#include "document/LayerInfo.h"
 #include "objects/pictures/RegisterPictureClasses.h"
+#include "objects/shapes/GroupObject.h"
+#include "objects/shapes/RegisterShapeClasses.h"
 #include "platform/common/OCAutoSave.h"
 #include "platform/common/archive/OCCompressionArchive.h"
 #include "platform/common/props/OCBinaryProperty.h"
@@ -29,6 +32,7 @@ protected:
     {
         RegisterDocumentClasses();
         RegisterPictureClasses();
+        RegisterShapeClasses();
     }
 
     static void ExpectSameSpreads(KendrelDoc& a, KendrelDoc& b)
@@ -119,6 +123,44 @@ TEST_F(DocumentFile, PagesObjectsAndSettingsSurviveSaveCloseAndReopen)
     EXPECT_EQ(back.GetSignature().GetLastSaver(), DocSignature::CurrentSaver());
     EXPECT_EQ(back.GetSummaryInfo().pageCount, 3);
     EXPECT_TRUE(prompt.messages.empty());
+}
+
+// Read back, a page's plain layers come together in its primary layer (the
+// objects below it first, those above it last) and groups left without
+// children go; the object count the file recorded is checked before that.
+TEST_F(DocumentFile, ReadingMergesPlainLayersAndDropsEmptyObjects)
+{
+    const fs::path path = dir / "layers.vtp";
+    KendrelDoc doc;
+    BuildSite(doc, 1, 2);
+    Spread* page = doc.GetSpread(0);
+    Layer* primary = page->GetTopLayer();
+    primary->GetInfo()->SetPrimary(true);
+    auto* above = new Layer(std::make_shared<LayerInfo>(L"Above"));
+    page->AppendChild(above);
+    auto* inAbove = new BitmapObject();
+    above->AppendChild(inAbove);
+    primary->AppendChild(new GroupObject()); // empty
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+
+    KendrelDoc back;
+    ASSERT_TRUE(back.OnOpenDocument(path));
+    EXPECT_TRUE(back.IsLoadedCleanly()) << "no warning of objects lost";
+    Spread* read = back.GetSpread(0);
+    int plainLayers = 0;
+    for (Layer* l = read->GetFirstLayer(); l; l = read->GetNextLayer(l))
+        plainLayers += l->HasPageItems() ? 0 : 1;
+    EXPECT_EQ(plainLayers, 1);
+    Layer* merged = read->GetTopLayer();
+    ASSERT_NE(merged, nullptr);
+    int pictures = 0, groups = 0;
+    for (Tree* c = merged->GetFirstChild(); c; c = c->GetNextSibling()) {
+        pictures += dynamic_cast<BitmapObject*>(c) ? 1 : 0;
+        groups += dynamic_cast<GroupObject*>(c) ? 1 : 0;
+    }
+    EXPECT_EQ(pictures, 3);
+    EXPECT_EQ(groups, 0);
+    EXPECT_NE(dynamic_cast<BitmapObject*>(merged->GetLastChild()), nullptr) << "the upper layer's object on top";
 }
 
 TEST_F(DocumentFile, TheSaveDefaultsFormWritesEveryKey)

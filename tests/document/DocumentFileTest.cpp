@@ -201,6 +201,48 @@ TEST_F(DocumentFile, TheSaveDefaultsFormWritesEveryKey)
     EXPECT_TRUE(small->HasAttribute(L"WizardSavedPrevious")) << "outside wizard mode it is true, not its default";
 }
 
+// In the wizard mode the template's asset pack is written (not the empty
+// GUID) and the user-detail set is not; a file without a set takes the
+// user's current one from the registry.
+TEST_F(DocumentFile, TheTemplatePackAndTheUserDetailSetFollowTheMode)
+{
+    ASSERT_TRUE(OCAppRegistry::Instance().InitInstance(L"Software\\Test", L"Software\\Test\\Common", L"Veltora",
+                                                       L"1.0", L"Misc"));
+    ASSERT_TRUE(OCAppRegistry::Instance().GetRegistry(0)->Set(L"Settings", L"CurrentUserDetailSet", L"Office"));
+    const wchar_t* const pack = L"{12345678-9ABC-DEF0-1234-56789ABCDEF0}";
+    KendrelDoc doc;
+    doc.OnNewDocument();
+    doc.GetSiteSettings().templateLoadPackGuid = pack;
+    doc.GetSiteSettings().currentBusinessSet = L"Home";
+    KendrelDoc::SetApplicationModes(true, false);
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* wizard = session->GetFork(L"document", true);
+    doc.SavePropertyBag(wizard, 0);
+    doc.GetSiteSettings().templateLoadPackGuid = L"{00000000-0000-0000-0000-000000000000}";
+    auto emptySession = OCClassPropertySession::Create();
+    IClassProperty* emptyPack = emptySession->GetFork(L"document", true);
+    doc.SavePropertyBag(emptyPack, 0);
+    KendrelDoc::SetApplicationModes(false, false);
+    EXPECT_FALSE(emptyPack->HasAttribute(L"TemplateLoadPackGuid"));
+    EXPECT_FALSE(wizard->HasAttribute(L"CurrentBusinessSet"));
+
+    KendrelDoc back;
+    back.OnNewDocument();
+    ASSERT_TRUE(back.LoadPropertyBag(wizard, 0));
+    EXPECT_EQ(back.GetSiteSettings().templateLoadPackGuid, pack);
+    EXPECT_EQ(back.GetSiteSettings().currentBusinessSet, L"Office");
+
+    auto plain = OCClassPropertySession::Create();
+    IClassProperty* outside = plain->GetFork(L"document", true);
+    doc.SavePropertyBag(outside, 0);
+    EXPECT_FALSE(outside->HasAttribute(L"TemplateLoadPackGuid")) << "outside the wizard mode";
+    KendrelDoc again;
+    again.OnNewDocument();
+    ASSERT_TRUE(again.LoadPropertyBag(outside, 0));
+    EXPECT_EQ(again.GetSiteSettings().currentBusinessSet, L"Home");
+    OCAppRegistry::Instance().GetRegistry(0)->Set(L"Settings", L"CurrentUserDetailSet", L"");
+}
+
 TEST_F(DocumentFile, DamagedOrForeignPackagesAreRefusedWithTheirMessage)
 {
     const fs::path good = dir / "good.vtp";

@@ -163,7 +163,9 @@ public:
     // Site-wide objects of classes above this library, stored in the
     // document bag under their keys: "DocColours", "CurrentScheme", "WebPictureOptions",
     // "WebRootDir", "WebGeneratedDir", "WebScriptsDir", "FavIcon" (each written with
-    // its class name, omitted when absent), "SitemapOutputFile" and
+    // its class name, omitted when absent), the colours of the hosted web
+    // resources "OvwColourText1" to "OvwColourText3" and "OvwColourHyperlink"
+    // (the same, and only while the site overrides them), "SitemapOutputFile" and
     // "CurrentDocPrintInfo" (always written, objects of the classes
     // "WebOutputFile" and "DocPrintInfo"). Null when the document has none;
     // setting an unknown key is refused. A kept object that is an

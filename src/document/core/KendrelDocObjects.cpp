@@ -22,6 +22,10 @@ namespace {
 // Written with their class names, in this order; omitted when absent.
 const wchar_t* const kTaggedKeys[] = {L"DocColours", L"CurrentScheme", L"WebPictureOptions", L"WebRootDir", L"WebGeneratedDir",
                                       L"WebScriptsDir", L"FavIcon"};
+// The colours of the hosted web resources, written with their class names
+// only while the site overrides those colours.
+const wchar_t* const kOverrideColourKeys[] = {L"OvwColourText1", L"OvwColourText2", L"OvwColourText3",
+                                              L"OvwColourHyperlink"};
 // Written always, as the object's own properties: the reader knows the class.
 struct PlainChild {
     const wchar_t* key;
@@ -49,7 +53,9 @@ const wchar_t* const kLegacyRSSKey = L"RSSFeeds";
 
 bool IsTaggedKey(const std::wstring& key)
 {
-    return std::find(std::begin(kTaggedKeys), std::end(kTaggedKeys), key) != std::end(kTaggedKeys);
+    return std::find(std::begin(kTaggedKeys), std::end(kTaggedKeys), key) != std::end(kTaggedKeys) ||
+           std::find(std::begin(kOverrideColourKeys), std::end(kOverrideColourKeys), key) !=
+               std::end(kOverrideColourKeys);
 }
 
 const PlainChild* FindPlainChild(const std::wstring& key)
@@ -200,6 +206,9 @@ void KendrelDoc::WriteKeyedObjects(IClassProperty* bag)
                             schemes.end());
     for (const wchar_t* key : kTaggedKeys)
         WritePropertyObject(bag, key, dynamic_cast<const IPropHandler*>(GetKeyedObject(key)));
+    if (m_site.ovwColourOverride)
+        for (const wchar_t* key : kOverrideColourKeys)
+            WritePropertyObject(bag, key, dynamic_cast<const IPropHandler*>(GetKeyedObject(key)));
     // Omitted when the document has no sheet of its own.
     if (const auto* sheet = dynamic_cast<const IPropHandler*>(m_objectStyleSheet.get()))
         WritePropertyObject(bag->GetSession()->GetFork(kStyleSheetFork, true), kObjectStyleSheetKey, sheet);
@@ -231,6 +240,10 @@ void KendrelDoc::ReadKeyedObjects(IClassProperty* bag)
         if (PropHoldsObject(node))
             m_keyedObjects[key] = HoldSharedObject(ReadTagged(node));
     }
+    if (m_site.ovwColourOverride)
+        for (const wchar_t* key : kOverrideColourKeys)
+            if (IClassProperty* node = bag->GetChild(key); PropHoldsObject(node))
+                m_keyedObjects[key] = HoldSharedObject(ReadTagged(node));
     if (IClassProperty* fork = bag->GetSession()->GetFork(kStyleSheetFork, false)) {
         IClassProperty* node = fork->GetChild(kObjectStyleSheetKey);
         if (PropHoldsObject(node))

@@ -9,6 +9,7 @@
 #include "platform/common/OCTranslate.h"
 #include "platform/common/props/IClassProperty.h"
 #include "platform/graphics/CRGBColour.h"
+#include "web/export/code/MergeTokens.h"
 
 #include <atomic>
 
@@ -173,9 +174,10 @@ void WebPageProperties::Serialize(CArchive& ar)
 
 bool WebPageProperties::GetProperties(IClassProperty* bag) const
 {
-    PropWriteString(bag, L"PageName", m_pageName);
+    // Data-merge placeholders in their stored form, the same in every language.
+    WriteHtmlStringProperty(bag, L"PageName", m_pageName);
     PropWriteBool(bag, L"UseTitle", m_useTitle, false);
-    PropWriteString(bag, L"TitleText", m_titleText);
+    WriteHtmlStringProperty(bag, L"TitleText", m_titleText);
     PropWriteString(bag, L"FileName", m_fileName);
     PutChildProperties(bag, L"WebSiteDirConn", m_dirConn);
     PropWriteEnum(bag, L"Centre", m_centre, kCentreDefault, kCentreNames);
@@ -206,9 +208,9 @@ bool WebPageProperties::GetProperties(IClassProperty* bag) const
 
 bool WebPageProperties::SetProperties(IClassProperty* bag)
 {
-    PropReadStringOrEmpty(bag, L"PageName", m_pageName);
+    ReadHtmlStringProperty(bag, L"PageName", m_pageName);
     PropReadBool(bag, L"UseTitle", m_useTitle, false);
-    PropReadStringOrEmpty(bag, L"TitleText", m_titleText);
+    ReadHtmlStringProperty(bag, L"TitleText", m_titleText);
     PropReadStringOrEmpty(bag, L"FileName", m_fileName);
     GetChildProperties(bag, L"WebSiteDirConn", m_dirConn);
     PropReadEnum(bag, L"Centre", m_centre, kCentreDefault, kCentreNames);
@@ -262,13 +264,15 @@ void WebPageProperties::ReadSecurity(IClassProperty* bag)
 
 void WebPageProperties::ReadOlderBackground(IClassProperty* bag)
 {
-    // Only a record of that time has the keys; a record of ours without a
-    // background keeps none.
+    // Only a record of that time has the keys; a record of ours stores its
+    // background or has none.
     bool older = false;
     for (const wchar_t* key : kOlderBackgroundKeys)
         older = older || bag->HasAttribute(key) || bag->GetChild(key);
-    if (!older)
+    if (!older) {
+        m_background.reset();
         return;
+    }
     if (!m_background) {
         std::unique_ptr<CObject> made = CRuntimeClass::CreateObject(std::string_view(kBackgroundClass));
         if (auto* background = dynamic_cast<IPageBackground*>(made.get())) {

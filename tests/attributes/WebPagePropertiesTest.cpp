@@ -100,3 +100,21 @@ TEST(WebPageProperties, ComparisonIgnoresThePageNameAndPriorityUnlessAsked)
     b.SetUseTitle(true);
     EXPECT_EQ(b.GetEffectiveName(), L"") << "a used title wins even when empty";
 }
+
+// The data-merge placeholders of the page name and title are stored in their
+// fixed form and shown again on reading.
+TEST(WebPageProperties, NameAndTitleStorePlaceholdersInTheirFixedForm)
+{
+    WebPageProperties page;
+    page.SetPageName(L"About %home%");
+    page.SetTitleText(L"%thistitle% page");
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* node = session->CreateProperty(L"Page");
+    page.GetProperties(node);
+    EXPECT_EQ(node->GetAttributeStr(L"PageName").find(L"%home%"), std::wstring::npos);
+    EXPECT_NE(node->GetAttributeStr(L"TitleText").find(L"HTMLID_THISTITLE_TOKEN"), std::wstring::npos);
+    WebPageProperties read;
+    read.SetProperties(node);
+    EXPECT_EQ(read.GetPageName(), L"About %home%");
+    EXPECT_EQ(read.GetTitleText(), L"%thistitle% page");
+}

@@ -20,8 +20,10 @@
 namespace {
 
 // Written with their class names, in this order; omitted when absent.
-const wchar_t* const kTaggedKeys[] = {L"DocColours", L"CurrentScheme", L"WebPictureOptions", L"WebRootDir", L"WebGeneratedDir",
-                                      L"WebScriptsDir", L"FavIcon"};
+// The current scheme before the site colours: their scheme colours store it
+// only as a reference to where it was written first.
+const wchar_t* const kTaggedKeys[] = {L"CurrentScheme", L"DocColours", L"WebPictureOptions", L"WebRootDir",
+                                      L"WebGeneratedDir", L"WebScriptsDir", L"FavIcon"};
 // The colours of the hosted web resources, written with their class names
 // only while the site overrides those colours.
 const wchar_t* const kOverrideColourKeys[] = {L"OvwColourText1", L"OvwColourText2", L"OvwColourText3",
@@ -83,6 +85,24 @@ std::unique_ptr<CObject> ReadTagged(IClassProperty* node)
 }
 
 std::atomic<ISiteColourDefaults*> g_siteColourDefaults{nullptr};
+
+// Older files could tie the hosted resources' colours to the scheme instead
+// of storing them: text 1 to 3 and the link took slots 0, 1, 2 and 9. True
+// when the file did so and the colours were made.
+bool ReadSchemeMatchedOverride(KendrelDoc& document, IClassProperty* bag)
+{
+    bool matched = false;
+    PropReadBool(bag, L"OvwSchemeMatch", matched, false);
+    ISiteColourDefaults* defaults = g_siteColourDefaults;
+    CObject* scheme = document.GetKeyedObject(kCurrentSchemeKey);
+    if (!matched || !defaults || !scheme)
+        return false;
+    const int slots[] = {0, 1, 2, 9};
+    for (size_t i = 0; i < std::size(kOverrideColourKeys); ++i)
+        document.SetKeyedObject(kOverrideColourKeys[i], defaults->MakeSchemeColour(slots[i], *scheme));
+    document.GetSiteSettings().ovwColourOverride = true;
+    return true;
+}
 
 } // namespace
 
@@ -240,7 +260,7 @@ void KendrelDoc::ReadKeyedObjects(IClassProperty* bag)
         if (PropHoldsObject(node))
             m_keyedObjects[key] = HoldSharedObject(ReadTagged(node));
     }
-    if (m_site.ovwColourOverride)
+    if (!ReadSchemeMatchedOverride(*this, bag) && m_site.ovwColourOverride)
         for (const wchar_t* key : kOverrideColourKeys)
             if (IClassProperty* node = bag->GetChild(key); PropHoldsObject(node))
                 m_keyedObjects[key] = HoldSharedObject(ReadTagged(node));

@@ -45,6 +45,12 @@ std::unique_ptr<CObject> SiteColourDefaults::MakeSiteColours(CObject& object)
     return colours;
 }
 
+std::unique_ptr<CObject> SiteColourDefaults::MakeSchemeColour(int slot, CObject& object)
+{
+    auto* scheme = DynamicDowncast<ColourScheme>(&object);
+    return scheme ? std::make_unique<SchemeColour>(slot, scheme) : nullptr;
+}
+
 void SiteColourDefaults::Install()
 {
     static SiteColourDefaults defaults;

@@ -16,6 +16,7 @@ public:
 
     std::unique_ptr<CObject> MakeSiteScheme() override;
     std::unique_ptr<CObject> MakeSiteColours(CObject& scheme) override;
+    std::unique_ptr<CObject> MakeSchemeColour(int slot, CObject& scheme) override;
 
     // Makes new documents take them; once per process.
     static void Install();

@@ -1,6 +1,7 @@
 // A new site's colour scheme comes from the user's library as the settings
 // choose it, with site colours on the scheme's link slots; both survive a
 // save and reopen, and a file of its own keeps what it stored.
+#include "document/core/PropertyBagHelpers.h"
 #include "document/records/SiteColourDefaults.h"
 #include "attributes/ColourScheme.h"
 #include "attributes/ColourSchemeTable.h"
@@ -14,6 +15,7 @@
 #include "platform/common/config/OCAttributesMgr.h"
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/graphics/CRGBColour.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -112,27 +114,62 @@ TEST_F(SiteColourDefaultsTest, TheSiteColoursStandOnTheLinkSlotsAndSurviveAReope
     }
     EXPECT_EQ(colours->GetBackgroundInfo()->GetBackgroundColour()->GetRGB(), 0x200u);
 
-    auto session = OCClassPropertySession::Create();
-    session->SetDocument(&doc);
-    IClassProperty* bag = session->GetFork(L"document", true);
-    ASSERT_TRUE(doc.SavePropertyBag(bag, 0));
+    // Saved to a file and opened again, as the user does.
+    vt::test::TempDir dir;
+    const auto path = dir / "site.vtp";
+    doc.SetQuiet(true);
+    ASSERT_TRUE(doc.OnSaveDocument(path));
 
     // The user has chosen another scheme since: the file keeps its own.
     settings.Set(L"Colour Scheme", std::wstring(L"Sea"));
     KendrelDoc back;
+    back.SetQuiet(true);
     back.OnNewDocument();
     ASSERT_EQ(CurrentScheme(back)->GetName(), L"Sea");
-    session->SetDocument(&back);
-    ASSERT_TRUE(back.LoadPropertyBag(bag, 0));
+    ASSERT_TRUE(back.OnOpenDocument(path));
     ASSERT_EQ(CurrentScheme(back)->GetName(), L"Forest");
     EXPECT_TRUE(CurrentScheme(back)->IsEqual(*CurrentScheme(doc)));
     auto* read = dynamic_cast<DocColours*>(back.GetKeyedObject(L"DocColours"));
     ASSERT_NE(read, nullptr);
-    EXPECT_TRUE(read->IsEqual(*colours));
-    const auto* hyperlink = dynamic_cast<const SchemeColour*>(read->GetLinkColour(DocColours::kHyperlink));
-    ASSERT_NE(hyperlink, nullptr);
-    EXPECT_EQ(hyperlink->GetScheme(), CurrentScheme(back)) << "bound to the scheme read, not the new site's";
-    EXPECT_EQ(hyperlink->GetRGB(), 0x205u);
+    for (int link = 0; link < DocColours::kLinkCount; ++link) {
+        const auto* colour = dynamic_cast<const SchemeColour*>(read->GetLinkColour(link));
+        ASSERT_NE(colour, nullptr) << link;
+        EXPECT_EQ(colour->GetIndex(), slots[link]);
+        EXPECT_EQ(colour->GetScheme(), CurrentScheme(back)) << "bound to the scheme read, not the new site's";
+        EXPECT_EQ(colour->GetRGB(), 0x200u + OrvelGDI::COLORREF(slots[link]));
+    }
+    EXPECT_EQ(read->GetBackgroundInfo()->GetBackgroundColour()->GetRGB(), 0x200u);
+}
+
+// An older file that tied the hosted resources' colours to the scheme gets
+// scheme colours of slots 0, 1, 2 and 9 and the override on.
+TEST_F(SiteColourDefaultsTest, OlderFilesMatchingTheSchemeGetSchemeColoursForTheHostedResources)
+{
+    settings.Set(L"Colour Scheme", std::wstring(L"Sea"));
+    KendrelDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    auto session = OCClassPropertySession::Create();
+    session->SetDocument(&doc);
+    IClassProperty* bag = session->GetFork(L"document", true);
+    ASSERT_TRUE(doc.SavePropertyBag(bag, 0));
+    PropWriteBool(bag, L"OvwSchemeMatch", true, false);
+
+    KendrelDoc older;
+    older.OnNewDocument();
+    session->SetDocument(&older);
+    ASSERT_TRUE(older.LoadPropertyBag(bag, 0));
+    EXPECT_TRUE(older.GetSiteSettings().ovwColourOverride);
+    const struct {
+        const wchar_t* key;
+        int slot;
+    } expected[] = {{L"OvwColourText1", 0}, {L"OvwColourText2", 1}, {L"OvwColourText3", 2}, {L"OvwColourHyperlink", 9}};
+    for (const auto& e : expected) {
+        const auto* colour = dynamic_cast<const SchemeColour*>(older.GetKeyedObject(e.key));
+        ASSERT_NE(colour, nullptr) << e.slot;
+        EXPECT_EQ(colour->GetIndex(), e.slot);
+        EXPECT_EQ(colour->GetScheme(), CurrentScheme(older));
+        EXPECT_EQ(colour->GetRGB(), 0x100u + OrvelGDI::COLORREF(e.slot));
+    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "attributes/ColourSchemeHint.h"
 #include "document/core/PropertyBagHelpers.h"
 #include "document/hints/UpdateHint.h"
+#include "platform/classlib/CArchive.h"
+#include "platform/classlib/CArchiveException.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/common/OCStringConv.h"
 
@@ -84,6 +86,31 @@ void ColourSchemeTable::Announce(int kind, int index, ColourScheme* scheme)
 {
     ColourSchemeHint hint(scheme, kind, index);
     BroadcastUpdateHint(nullptr, kHint, &hint);
+}
+
+void ColourSchemeTable::Serialize(CArchive& ar)
+{
+    int schema = 0;
+    if (ar.IsStoring()) {
+        EnsureLoaded();
+        OCFF::SerializeSchema(ar, schema);
+        ar << static_cast<int32_t>(m_schemes.size());
+        for (const auto& scheme : m_schemes)
+            ar.WriteObject(scheme.get());
+        return;
+    }
+    OCFF::SerializeSchema(ar, schema);
+    int32_t count = 0;
+    ar >> count;
+    // Every entry takes a byte at least: a damaged count runs out of record
+    // before it can ask for memory.
+    if (count < 0 || static_cast<uint64_t>(count) > ar.GetRemaining())
+        ar.ThrowArchive(CArchiveException::endOfFile);
+    std::vector<Kernel::CPtr<ColourScheme>> read;
+    for (int32_t i = 0; i < count; ++i)
+        read.emplace_back(static_cast<ColourScheme*>(ar.ReadObject(ColourScheme::GetThisClass())));
+    m_schemes = std::move(read);
+    m_loaded = true;
 }
 
 bool ColourSchemeTable::GetProperties(IClassProperty* bag) const

@@ -38,6 +38,9 @@ public:
     // Empties a loaded table; a table not loaded yet stays as it is.
     void Clear();
 
+    // Schema 0, a 32-bit count, then each scheme as an object (null for an
+    // empty slot). Storing loads the contents first; loading replaces them.
+    void Serialize(CArchive& ar) override;
     // "Schemes": one item per scheme as a typed object. Nothing (and false)
     // before the contents are loaded.
     bool GetProperties(IClassProperty* bag) const override;

@@ -4,9 +4,13 @@
 #include "attributes/SpreadSecurityAttributes.h"
 #include "document/core/PropertyBagHelpers.h"
 #include "platform/classlib/CArchive.h"
+#include "platform/classlib/CArchiveException.h"
+#include "platform/classlib/CRuntimeClass.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/common/OCTranslate.h"
 #include "platform/common/props/IClassProperty.h"
+#include "platform/graphics/CRGBColour.h"
+#include "web/export/code/MergeTokens.h"
 
 #include <atomic>
 
@@ -15,6 +19,15 @@ VT_IMPLEMENT_SERIAL(WebPageProperties, CObject, VERSIONABLE_SCHEMA | 10)
 namespace {
 const wchar_t* const kCentreNames[] = {L"Default", L"Left", L"Centre", L""};
 constexpr int kTranslatePage = 9;
+const wchar_t* const kBackgroundKey = L"BackgroundInfo";
+// The key this program's earlier files kept the background under.
+const wchar_t* const kEarlierBackgroundKey = L"PageBackground";
+const wchar_t* const kSecurityKey = L"SecurityAttributes";
+const char* const kBackgroundClass = "WebBackgroundInfo";
+const wchar_t* const kOlderBackgroundKeys[] = {L"UseBackground",         L"TransparentPageBg", L"TransparentBg",
+                                               L"BackgroundColour",      L"OnPageBackgroundColour",
+                                               L"BackgroundImage",       L"ImageWebExportInfo"};
+
 } // namespace
 
 uint64_t WebPageProperties::NextInstanceId()
@@ -136,7 +149,10 @@ void WebPageProperties::Serialize(CArchive& ar)
     } else {
         std::unique_ptr<SpreadSecurityAttributes> security(
             static_cast<SpreadSecurityAttributes*>(ar.ReadNewObject(RUNTIME_CLASS(SpreadSecurityAttributes))));
-        SetSecurityAttributes(std::move(security));
+        // Kept only while it protects the page.
+        if (security && !security->IsProtected())
+            security.reset();
+        m_security = std::move(security);
     }
 }
 
@@ -149,16 +165,15 @@ SpreadSecurityAttributes* WebPageProperties::GetSecurityAttributes(bool create)
 
 void WebPageProperties::SetSecurityAttributes(std::unique_ptr<SpreadSecurityAttributes> security)
 {
-    if (security && !security->IsProtected())
-        security.reset();
     m_security = std::move(security);
 }
 
 bool WebPageProperties::GetProperties(IClassProperty* bag) const
 {
-    PropWriteString(bag, L"PageName", m_pageName);
+    // Data-merge placeholders in their stored form, the same in every language.
+    WriteHtmlStringProperty(bag, L"PageName", m_pageName);
     PropWriteBool(bag, L"UseTitle", m_useTitle, false);
-    PropWriteString(bag, L"TitleText", m_titleText);
+    WriteHtmlStringProperty(bag, L"TitleText", m_titleText);
     PropWriteString(bag, L"FileName", m_fileName);
     PutChildProperties(bag, L"WebSiteDirConn", m_dirConn);
     PropWriteEnum(bag, L"Centre", m_centre, kCentreDefault, kCentreNames);
@@ -172,6 +187,8 @@ bool WebPageProperties::GetProperties(IClassProperty* bag) const
     PropWriteDword(bag, L"SearchEngineFlags", m_searchEngineFlags, kDefaultSearchEngineFlags);
     PropWriteInt(bag, L"SitemapFrequencyOptions", m_sitemapFrequency, 4);
     PropWriteInt(bag, L"SitemapPriorityOptions", m_sitemapPriority, 5);
+    if (m_security)
+        PutChildProperties(bag, kSecurityKey, *m_security);
     WritePropertyObject(bag, L"RedirectLink", m_redirectLink.get());
     // The numbers of a redirect mean nothing without its link (a fresh page
     // holds 400 by 300 and writes none of them).
@@ -181,17 +198,15 @@ bool WebPageProperties::GetProperties(IClassProperty* bag) const
         PropWriteInt(bag, L"RedirectSnWdth", m_redirectWidth, 0);
         PropWriteInt(bag, L"RedirectSnHt", m_redirectHeight, 0);
     }
-    WritePropertyObject(bag, L"PageBackground", m_background.get());
-    if (m_security && m_security->IsProtected())
-        WritePropertyObject(bag, L"SecurityAttributes", m_security.get());
+    WritePropertyObject(bag, kBackgroundKey, m_background.get());
     return true;
 }
 
 bool WebPageProperties::SetProperties(IClassProperty* bag)
 {
-    PropReadStringOrEmpty(bag, L"PageName", m_pageName);
+    ReadHtmlStringProperty(bag, L"PageName", m_pageName);
     PropReadBool(bag, L"UseTitle", m_useTitle, false);
-    PropReadStringOrEmpty(bag, L"TitleText", m_titleText);
+    ReadHtmlStringProperty(bag, L"TitleText", m_titleText);
     PropReadStringOrEmpty(bag, L"FileName", m_fileName);
     GetChildProperties(bag, L"WebSiteDirConn", m_dirConn);
     PropReadEnum(bag, L"Centre", m_centre, kCentreDefault, kCentreNames);
@@ -205,6 +220,7 @@ bool WebPageProperties::SetProperties(IClassProperty* bag)
     PropReadInt(bag, L"SearchEngineFlags", m_searchEngineFlags, kDefaultSearchEngineFlags);
     PropReadInt(bag, L"SitemapFrequencyOptions", m_sitemapFrequency, 4);
     PropReadInt(bag, L"SitemapPriorityOptions", m_sitemapPriority, 5);
+    ReadSecurity(bag);
     Hyperlink* link = m_redirectLink.release();
     int error = 0;
     ReadPropertyObjectKeep(bag, L"RedirectLink", link, nullptr, error);
@@ -214,15 +230,76 @@ bool WebPageProperties::SetProperties(IClassProperty* bag)
     PropReadInt(bag, L"RedirectSnWdth", m_redirectWidth, 0);
     PropReadInt(bag, L"RedirectSnHt", m_redirectHeight, 0);
     // A record stores its background or has none.
-    IPageBackground* background = nullptr;
-    int backgroundError = 0;
-    ReadPropertyObject(bag, L"PageBackground", background, nullptr, backgroundError);
-    m_background.reset(background);
-    SpreadSecurityAttributes* security = nullptr;
-    int securityError = 0;
-    ReadPropertyObject(bag, L"SecurityAttributes", security, nullptr, securityError);
-    SetSecurityAttributes(std::unique_ptr<SpreadSecurityAttributes>(security));
+    if (bag->GetChild(kBackgroundKey) || bag->GetChild(kEarlierBackgroundKey)) {
+        IPageBackground* background = nullptr;
+        int backgroundError = 0;
+        ReadPropertyObject(bag, bag->GetChild(kBackgroundKey) ? kBackgroundKey : kEarlierBackgroundKey, background,
+                           nullptr, backgroundError);
+        m_background.reset(background);
+    } else {
+        ReadOlderBackground(bag);
+    }
     for (std::wstring* text : {&m_pageName, &m_fileName, &m_searchWords, &m_description, &m_titleText})
         OCTranslate::Translate(kTranslatePage, *text);
     return true;
+}
+
+void WebPageProperties::ReadSecurity(IClassProperty* bag)
+{
+    if (!bag->GetChild(kSecurityKey)) {
+        m_security.reset();
+        return;
+    }
+    // Read whole into a fresh record: keys left at their defaults must not
+    // keep what the held one said (a page left protected).
+    m_security = std::make_unique<SpreadSecurityAttributes>();
+    // Attributes that protect nothing are not kept.
+    if (!GetChildProperties(bag, kSecurityKey, *m_security) || !m_security->IsProtected())
+        m_security.reset();
+}
+
+void WebPageProperties::ReadOlderBackground(IClassProperty* bag)
+{
+    // Only a record of that time has the keys; a record of ours stores its
+    // background or has none.
+    bool older = false;
+    for (const wchar_t* key : kOlderBackgroundKeys)
+        older = older || bag->HasAttribute(key) || bag->GetChild(key);
+    if (!older) {
+        m_background.reset();
+        return;
+    }
+    if (!m_background) {
+        std::unique_ptr<CObject> made = CRuntimeClass::CreateObject(std::string_view(kBackgroundClass));
+        if (auto* background = dynamic_cast<IPageBackground*>(made.get())) {
+            made.release();
+            m_background.reset(background);
+        }
+    }
+    if (!m_background)
+        return;
+    OlderPageBackground read;
+    bool transparentPage = true, transparent = false;
+    uint32_t colour = 0xFFFFFF, pageColour = 0xFFFFFF;
+    PropReadBool(bag, L"UseBackground", read.used, false);
+    if (!ReadPropertyBool(bag, L"TransparentPageBg", transparentPage) && bag->GetLoadDefaults())
+        transparentPage = false;
+    if (!ReadPropertyBool(bag, L"TransparentBg", transparent) && bag->GetLoadDefaults())
+        transparent = false;
+    ReadPropertyInt(bag, L"BackgroundColour", colour);
+    ReadPropertyInt(bag, L"OnPageBackgroundColour", pageColour);
+    if (!transparent)
+        read.colour = std::make_unique<OrvelGDI::CRGBColour>(colour & 0xFFFFFF);
+    if (!transparentPage)
+        read.pageColour = std::make_unique<OrvelGDI::CRGBColour>(pageColour & 0xFFFFFF);
+    if (bag->GetChild(L"BackgroundImage")) {
+        OrvelGDI::DocResource* image = nullptr;
+        int error = 0;
+        if (ReadPropertyObject(bag, L"BackgroundImage", image, nullptr, error)) {
+            read.image = image;
+            read.exportInfo = std::make_unique<WebExportInfo>();
+            GetChildProperties(bag, L"ImageWebExportInfo", *read.exportInfo);
+        }
+    }
+    m_background->TakeOlderPageBackground(read);
 }

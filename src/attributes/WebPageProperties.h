@@ -105,7 +105,7 @@ public:
     // With create, an empty (unprotected) record is made when there is none.
     SpreadSecurityAttributes* GetSecurityAttributes(bool create);
     const SpreadSecurityAttributes* GetSecurityAttributes() const { return m_security.get(); }
-    // Takes the record; one that protects nothing is dropped (none for null).
+    // Takes the record (none for null); reading keeps it only while it protects the page.
     void SetSecurityAttributes(std::unique_ptr<SpreadSecurityAttributes> security);
 
     // Our own record of every field held but the background.
@@ -116,6 +116,9 @@ public:
 
 private:
     static uint64_t NextInstanceId();
+    void ReadSecurity(IClassProperty* bag);
+    // Records before the background had an element of its own.
+    void ReadOlderBackground(IClassProperty* bag);
 
     uint64_t m_instanceId = NextInstanceId();
     std::wstring m_pageName;

@@ -127,6 +127,8 @@ public:
     void MergeLayersIntoPrimary();
     // After loading: the layers merged as above.
     void OnLoaded() override;
+    void NotifySpreadLoaded() override { NotifyLoaded(); }
+    void RemoveEmptyObjects() override { RemoveEmptyChildren(); }
     // Case-sensitive.
     Layer* FindLayerByName(const std::wstring& name) const;
     // The first layer with the same settings record or equal settings.
@@ -165,6 +167,17 @@ public:
     Page* InsertPage(std::unique_ptr<Page> page, Spread* master, int position = -1);
     // The page leaves with its master slots; the caller owns it.
     std::unique_ptr<Page> RemovePage(int position);
+
+    // --- Ruler guides over the layers ---
+    // The guide of that direction (vertical: compared with x, else with y)
+    // nearest the point and nearer than the tolerance, over the visible,
+    // unlocked layers from the bottom; at equal distance the first met.
+    bool FindNearestGuide(bool vertical, int32_t x, int32_t y, int32_t tolerance, Layer*& layer, int& index) const;
+    // From the centre of the pages, widened to take in every guide of every layer.
+    CRect GetGuidesExtent() const;
+    // How far both guide lists of every layer widen a guide's strip (one
+    // view pixel in document units, from the guide tool).
+    void SetGuideTolerance(int32_t distance);
 
     // --- Page geometry (spread coordinates) ---
     // Empty past the last page.

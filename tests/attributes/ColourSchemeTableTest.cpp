@@ -5,6 +5,9 @@
 #include "attributes/RegisterAttributeClasses.h"
 #include "document/core/PropertyBagHelpers.h"
 #include "document/hints/UpdateHint.h"
+#include "platform/classlib/CArchive.h"
+#include "platform/classlib/CArchiveException.h"
+#include "platform/classlib/CMemFile.h"
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/graphics/CRGBColour.h"
 #include "support/TempDir.h"
@@ -99,6 +102,44 @@ TEST_F(ColourSchemeTableTest, TheLibraryFileRoundTripsAndAnUnusedTableWritesNoth
     ASSERT_EQ(back.GetAt(1)->GetName(), L"Forest");
     for (int i = 0; i < ColourScheme::kSlots; ++i)
         EXPECT_EQ(back.GetAt(1)->GetColour(i)->GetUntintedRGB(), 0x003300u + static_cast<unsigned>(i)) << i;
+}
+
+// The archive form: storing loads the contents first (a library never used
+// stores its default), loading replaces what the table held; a damaged count
+// is refused before anything is read.
+TEST_F(ColourSchemeTableTest, TheTableRoundTripsThroughTheArchive)
+{
+    AppColourSchemeTable library(dir / "none.zip");
+    library.Append(*NamedScheme(L"Forest", 0x003300));
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        library.Serialize(ar);
+        ar.Close();
+    }
+    const std::string bytes = file.Detach();
+
+    ColourSchemeTable read;
+    read.SetProperties(OCClassPropertySession::Create()->GetFork(L"document", true));
+    read.Append(*NamedScheme(L"Replaced", 0x000001));
+    {
+        CMemFile in(bytes);
+        CArchive ar(&in, CArchive::load);
+        read.Serialize(ar);
+        EXPECT_EQ(ar.GetRemaining(), 0u);
+    }
+    ASSERT_EQ(read.GetCount(), 2);
+    EXPECT_EQ(read.GetAt(0)->GetName(), L"Default");
+    EXPECT_TRUE(read.GetAt(1)->IsEqual(*library.GetAt(1)));
+
+    std::string damaged = bytes;
+    damaged[4] = char(0xFF); // the count, after the schema
+    damaged[5] = char(0xFF);
+    CMemFile in(damaged);
+    CArchive ar(&in, CArchive::load);
+    ColourSchemeTable refused;
+    EXPECT_THROW(refused.Serialize(ar), CArchiveException);
+    EXPECT_FALSE(refused.IsLoaded());
 }
 
 TEST_F(ColourSchemeTableTest, OlderItemsGiveTheirNamedSlotsOnly)

@@ -110,16 +110,16 @@ TEST(WebPageProperties, APageKeepsItsSecuritySettingsOnlyWhileTheyProtectIt)
     RegisterAttributeClasses();
     WebPageProperties page;
     EXPECT_EQ(page.GetSecurityAttributes(), nullptr);
-    page.SetSecurityAttributes(std::make_unique<SpreadSecurityAttributes>(false, L"Members", L"g-1", "token"));
-    EXPECT_EQ(page.GetSecurityAttributes(), nullptr) << "settings that protect nothing are dropped";
     ASSERT_NE(page.GetSecurityAttributes(true), nullptr) << "made on request";
     EXPECT_FALSE(page.GetSecurityAttributes()->IsProtected());
 
-    // An unprotected record is not written; its page reads back without one.
+    // An unprotected record reads back as none.
     auto session = OCClassPropertySession::Create();
     IClassProperty* node = session->CreateProperty(L"Page");
     page.GetProperties(node);
-    EXPECT_EQ(node->GetChild(L"SecurityAttributes"), nullptr);
+    WebPageProperties read;
+    read.SetProperties(node);
+    EXPECT_EQ(read.GetSecurityAttributes(), nullptr) << "settings that protect nothing are not kept";
 
     // Two pages without settings compare equal; one with them does not.
     WebPageProperties a, b;
@@ -129,4 +129,22 @@ TEST(WebPageProperties, APageKeepsItsSecuritySettingsOnlyWhileTheyProtectIt)
     a.Assign(b);
     EXPECT_TRUE(a.IsEqual(b, 0)) << "copied whole";
     EXPECT_NE(a.GetSecurityAttributes(), b.GetSecurityAttributes()) << "as a copy of its own";
+}
+
+// The data-merge placeholders of the page name and title are stored in their
+// fixed form and shown again on reading.
+TEST(WebPageProperties, NameAndTitleStorePlaceholdersInTheirFixedForm)
+{
+    WebPageProperties page;
+    page.SetPageName(L"About %home%");
+    page.SetTitleText(L"%thistitle% page");
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* node = session->CreateProperty(L"Page");
+    page.GetProperties(node);
+    EXPECT_EQ(node->GetAttributeStr(L"PageName").find(L"%home%"), std::wstring::npos);
+    EXPECT_NE(node->GetAttributeStr(L"TitleText").find(L"HTMLID_THISTITLE_TOKEN"), std::wstring::npos);
+    WebPageProperties read;
+    read.SetProperties(node);
+    EXPECT_EQ(read.GetPageName(), L"About %home%");
+    EXPECT_EQ(read.GetTitleText(), L"%thistitle% page");
 }

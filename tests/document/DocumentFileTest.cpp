@@ -2,7 +2,10 @@
 
 #include "document/RegisterDocumentClasses.h"
 #include "document/core/IDocModel.h"
+#include "document/LayerInfo.h"
 #include "objects/pictures/RegisterPictureClasses.h"
+#include "objects/shapes/GroupObject.h"
+#include "objects/shapes/RegisterShapeClasses.h"
 #include "platform/common/OCAutoSave.h"
 #include "platform/common/archive/OCCompressionArchive.h"
 #include "platform/common/props/OCBinaryProperty.h"
@@ -29,6 +32,7 @@ protected:
     {
         RegisterDocumentClasses();
         RegisterPictureClasses();
+        RegisterShapeClasses();
     }
 
     static void ExpectSameSpreads(KendrelDoc& a, KendrelDoc& b)
@@ -121,6 +125,44 @@ TEST_F(DocumentFile, PagesObjectsAndSettingsSurviveSaveCloseAndReopen)
     EXPECT_TRUE(prompt.messages.empty());
 }
 
+// Read back, a page's plain layers come together in its primary layer (the
+// objects below it first, those above it last) and groups left without
+// children go; the object count the file recorded is checked before that.
+TEST_F(DocumentFile, ReadingMergesPlainLayersAndDropsEmptyObjects)
+{
+    const fs::path path = dir / "layers.vtp";
+    KendrelDoc doc;
+    BuildSite(doc, 1, 2);
+    Spread* page = doc.GetSpread(0);
+    Layer* primary = page->GetTopLayer();
+    primary->GetInfo()->SetPrimary(true);
+    auto* above = new Layer(std::make_shared<LayerInfo>(L"Above"));
+    page->AppendChild(above);
+    auto* inAbove = new BitmapObject();
+    above->AppendChild(inAbove);
+    primary->AppendChild(new GroupObject()); // empty
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+
+    KendrelDoc back;
+    ASSERT_TRUE(back.OnOpenDocument(path));
+    EXPECT_TRUE(back.IsLoadedCleanly()) << "no warning of objects lost";
+    Spread* read = back.GetSpread(0);
+    int plainLayers = 0;
+    for (Layer* l = read->GetFirstLayer(); l; l = read->GetNextLayer(l))
+        plainLayers += l->HasPageItems() ? 0 : 1;
+    EXPECT_EQ(plainLayers, 1);
+    Layer* merged = read->GetTopLayer();
+    ASSERT_NE(merged, nullptr);
+    int pictures = 0, groups = 0;
+    for (Tree* c = merged->GetFirstChild(); c; c = c->GetNextSibling()) {
+        pictures += dynamic_cast<BitmapObject*>(c) ? 1 : 0;
+        groups += dynamic_cast<GroupObject*>(c) ? 1 : 0;
+    }
+    EXPECT_EQ(pictures, 3);
+    EXPECT_EQ(groups, 0);
+    EXPECT_NE(dynamic_cast<BitmapObject*>(merged->GetLastChild()), nullptr) << "the upper layer's object on top";
+}
+
 TEST_F(DocumentFile, TheSaveDefaultsFormWritesEveryKey)
 {
     KendrelDoc doc;
@@ -157,6 +199,48 @@ TEST_F(DocumentFile, TheSaveDefaultsFormWritesEveryKey)
     fresh.SavePropertyBag(small, 0);
     EXPECT_FALSE(small->HasAttribute(L"CodePage"));
     EXPECT_TRUE(small->HasAttribute(L"WizardSavedPrevious")) << "outside wizard mode it is true, not its default";
+}
+
+// In the wizard mode the template's asset pack is written (not the empty
+// GUID) and the user-detail set is not; a file without a set takes the
+// user's current one from the registry.
+TEST_F(DocumentFile, TheTemplatePackAndTheUserDetailSetFollowTheMode)
+{
+    ASSERT_TRUE(OCAppRegistry::Instance().InitInstance(L"Software\\Test", L"Software\\Test\\Common", L"Veltora",
+                                                       L"1.0", L"Misc"));
+    ASSERT_TRUE(OCAppRegistry::Instance().GetRegistry(0)->Set(L"Settings", L"CurrentUserDetailSet", L"Office"));
+    const wchar_t* const pack = L"{12345678-9ABC-DEF0-1234-56789ABCDEF0}";
+    KendrelDoc doc;
+    doc.OnNewDocument();
+    doc.GetSiteSettings().templateLoadPackGuid = pack;
+    doc.GetSiteSettings().currentBusinessSet = L"Home";
+    KendrelDoc::SetApplicationModes(true, false);
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* wizard = session->GetFork(L"document", true);
+    doc.SavePropertyBag(wizard, 0);
+    doc.GetSiteSettings().templateLoadPackGuid = L"{00000000-0000-0000-0000-000000000000}";
+    auto emptySession = OCClassPropertySession::Create();
+    IClassProperty* emptyPack = emptySession->GetFork(L"document", true);
+    doc.SavePropertyBag(emptyPack, 0);
+    KendrelDoc::SetApplicationModes(false, false);
+    EXPECT_FALSE(emptyPack->HasAttribute(L"TemplateLoadPackGuid"));
+    EXPECT_FALSE(wizard->HasAttribute(L"CurrentBusinessSet"));
+
+    KendrelDoc back;
+    back.OnNewDocument();
+    ASSERT_TRUE(back.LoadPropertyBag(wizard, 0));
+    EXPECT_EQ(back.GetSiteSettings().templateLoadPackGuid, pack);
+    EXPECT_EQ(back.GetSiteSettings().currentBusinessSet, L"Office");
+
+    auto plain = OCClassPropertySession::Create();
+    IClassProperty* outside = plain->GetFork(L"document", true);
+    doc.SavePropertyBag(outside, 0);
+    EXPECT_FALSE(outside->HasAttribute(L"TemplateLoadPackGuid")) << "outside the wizard mode";
+    KendrelDoc again;
+    again.OnNewDocument();
+    ASSERT_TRUE(again.LoadPropertyBag(outside, 0));
+    EXPECT_EQ(again.GetSiteSettings().currentBusinessSet, L"Home");
+    OCAppRegistry::Instance().GetRegistry(0)->Set(L"Settings", L"CurrentUserDetailSet", L"");
 }
 
 TEST_F(DocumentFile, DamagedOrForeignPackagesAreRefusedWithTheirMessage)

@@ -12,6 +12,7 @@
 #include "document/RegisterDocumentClasses.h"
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "platform/common/props/OCClassPropertySession.h"
+#include "platform/graphics/CRGBColour.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,45 @@ TEST_F(DocumentKeyedObjects, OnlyKnownKeysAndFittingClassesAreKept)
     ASSERT_TRUE(doc.SetKeyedObject(L"CurrentScheme", Scheme(L"x")));
     ASSERT_TRUE(doc.SetKeyedObject(L"CurrentScheme", nullptr));
     EXPECT_EQ(doc.GetKeyedObject(L"CurrentScheme"), nullptr);
+}
+
+// The colours the site gives its hosted web resources are kept while it
+// overrides them, and neither written nor read while it does not.
+TEST_F(DocumentKeyedObjects, OverrideColoursAreKeptOnlyWhileTheSiteOverrides)
+{
+    const wchar_t* const keys[] = {L"OvwColourText1", L"OvwColourText2", L"OvwColourText3", L"OvwColourHyperlink"};
+    KendrelDoc doc;
+    doc.OnNewDocument();
+    doc.GetSiteSettings().ovwColourOverride = true;
+    OrvelGDI::COLORREF value = 0x102030;
+    for (const wchar_t* key : keys)
+        ASSERT_TRUE(doc.SetKeyedObject(key, std::make_unique<OrvelGDI::CRGBColour>(value++)));
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* bag = session->GetFork(L"document", true);
+    ASSERT_TRUE(doc.SavePropertyBag(bag, 0));
+
+    KendrelDoc back;
+    back.OnNewDocument();
+    ASSERT_TRUE(back.LoadPropertyBag(bag, 0));
+    value = 0x102030;
+    for (const wchar_t* key : keys) {
+        auto* colour = dynamic_cast<OrvelGDI::CColour*>(back.GetKeyedObject(key));
+        ASSERT_NE(colour, nullptr);
+        EXPECT_EQ(colour->GetUntintedRGB(), value++);
+    }
+
+    doc.GetSiteSettings().ovwColourOverride = false;
+    auto off = OCClassPropertySession::Create();
+    IClassProperty* offBag = off->GetFork(L"document", true);
+    ASSERT_TRUE(doc.SavePropertyBag(offBag, 0));
+    for (const wchar_t* key : keys)
+        EXPECT_EQ(offBag->GetChild(key), nullptr);
+    // A bag that holds them with the override off (edited by hand) gives none.
+    bag->RemoveAttribute(L"OvwColourOverride");
+    KendrelDoc ignored;
+    ignored.OnNewDocument();
+    ASSERT_TRUE(ignored.LoadPropertyBag(bag, 0));
+    EXPECT_EQ(ignored.GetKeyedObject(keys[0]), nullptr);
 }
 
 TEST_F(DocumentKeyedObjects, SaveDefaultsWritesEveryKeyAndThePlainFormReadsBackEmpty)

@@ -181,6 +181,61 @@ TEST(GuidePositions, RestoreCountsLayersFromTheTopAndDropsMissingOnes)
     EXPECT_EQ(d.layer->GetGuideCount(false), 1);
 }
 
+// The guide tool's lookups over all layers: the nearest guide within the
+// tolerance on the layers it may touch, the extent every guide reaches, and
+// the tolerance handed to every list.
+TEST(Guides, TheSpreadFindsTheNearestGuideOfItsEditableLayers)
+{
+    GuideDoc d;
+    auto info = std::make_shared<LayerInfo>(L"Upper");
+    auto* upper = new Layer(info);
+    d.spread->AppendChild(upper);
+    d.layer->AddGuide(true, 1000);
+    d.layer->AddGuide(true, 1200);
+    upper->AddGuide(true, 800);
+    upper->AddGuide(false, 5000);
+
+    struct Case {
+        int32_t x;
+        int32_t tolerance;
+        Layer* layer;
+        int index;
+    };
+    const Case cases[] = {
+        {1090, 500, d.layer, 0}, // 1000 at 90 beats 1200 at 110
+        {1100, 500, d.layer, 0}, // equal distance: the first met
+        {900, 500, d.layer, 0},  // 1000 and 800 both 100 away: the bottom layer is met first
+        {850, 500, upper, 0},
+        {1100, 100, nullptr, -1}, // nearer than the tolerance only
+    };
+    for (const Case& c : cases) {
+        Layer* layer = nullptr;
+        int index = -1;
+        EXPECT_EQ(d.spread->FindNearestGuide(true, c.x, 0, c.tolerance, layer, index), c.layer != nullptr) << c.x;
+        EXPECT_EQ(layer, c.layer) << c.x;
+        EXPECT_EQ(index, c.index) << c.x;
+    }
+    Layer* layer = nullptr;
+    int index = -1;
+    ASSERT_TRUE(d.spread->FindNearestGuide(false, 1000, 5100, 500, layer, index)) << "horizontal guides by y";
+    EXPECT_EQ(layer, upper);
+    info->SetLocked(true);
+    EXPECT_FALSE(d.spread->FindNearestGuide(false, 0, 5100, 500, layer, index)) << "a locked layer's guides";
+    info->SetLocked(false);
+    info->SetVisible(false);
+    EXPECT_FALSE(d.spread->FindNearestGuide(false, 0, 5100, 500, layer, index)) << "a hidden layer's guides";
+
+    // Pages 0..100000 by 0..200000: the extent starts at their centre.
+    EXPECT_EQ(d.spread->GetGuidesExtent(), CRect(800, 5000, 50000, 100000));
+    upper->AddGuide(false, 300000);
+    EXPECT_EQ(d.spread->GetGuidesExtent(), CRect(800, 5000, 50000, 300000));
+
+    d.spread->SetGuideTolerance(40);
+    for (Layer* l : {d.layer, upper})
+        for (bool vertical : {true, false})
+            EXPECT_EQ(l->GetGuides(vertical).GetMargin(), 40);
+}
+
 TEST(SpreadRect, UnionKeepsOneSpreadOnly)
 {
     Spread a, b;

@@ -1,6 +1,7 @@
 #include "document/DocModelMultiple.h"
 #include "document/Layer.h"
 #include "document/MasterPageDraw.h"
+#include "document/PagePreviewDraw.h"
 #include "document/Page.h"
 #include "document/PagePosition.h"
 #include "document/RegisterDocumentClasses.h"
@@ -117,4 +118,36 @@ TEST(MasterPageDraw, LayersHiddenOnMastersOrNotPrintingDrawNoMaster)
     const CRect clip(0, 0, 150000, 100000);
     EXPECT_EQ(d.Draw(&clip, {20, 20}), 0xFF0000u);
     EXPECT_EQ(d.Draw(&clip, {120, 20}), 0xFFFFFFu);
+}
+
+// A preview of chosen layers draws those layers with their masters and no
+// others; before any are chosen it draws nothing.
+TEST(MasterPageDraw, APreviewDrawsOnlyTheChosenLayers)
+{
+    MasterDoc d;
+    Layer* masterLayer = d.spread->FindLayerWithMaster(d.master, 0);
+    ASSERT_NE(masterLayer, nullptr);
+    int32_t masterIndex = 0, topIndex = 0, index = 0;
+    for (Layer* l = d.spread->GetFirstLayer(); l; l = d.spread->GetNextLayer(l), ++index) {
+        if (l == masterLayer)
+            masterIndex = index;
+        if (l == d.spread->GetTopLayer())
+            topIndex = index;
+    }
+    ASSERT_NE(masterIndex, topIndex);
+    const auto draw = [&](const PagePreviewDraw& preview, CPoint probe) {
+        CAlphaBitmapRC rc(200, 100);
+        rc.Clear(0xFFFFFFFF);
+        rc.SetViewTransform(O2DLtScale(0.001));
+        preview.DrawChosenLayers(rc, &d.doc, *d.spread, nullptr);
+        return rc.GetPixel(probe.x, probe.y) & 0xFFFFFF;
+    };
+    PagePreviewDraw preview;
+    EXPECT_EQ(draw(preview, {20, 20}), 0xFFFFFFu) << "nothing chosen yet";
+    preview.SetLayers({masterIndex});
+    EXPECT_EQ(draw(preview, {20, 20}), 0xFF0000u) << "the master under the chosen layer";
+    EXPECT_EQ(draw(preview, {160, 60}), 0xFFFFFFu) << "the page layer is not chosen";
+    preview.SetLayers({topIndex});
+    EXPECT_EQ(draw(preview, {160, 60}), 0x0000FFu);
+    EXPECT_EQ(draw(preview, {20, 20}), 0xFFFFFFu);
 }

@@ -24,6 +24,7 @@
 #include "document/core/KendrelDoc.h"
 #include "ui/gui/CMissingFontsDlg.h"
 #include "app/startup/StartupRegistrations.h"
+#include "attributes/AppColourSchemeTable.h"
 #include "attributes/tables/AppFillTables.h"
 #include "text/commands/TextCmdHelper.h"
 #include "app/settings/AppAttributesMgr.h"
@@ -146,6 +147,9 @@ bool KendrelApp::SaveSettings()
         return false;
     m_bSettingsLoaded = false;
     GetAppAttributesMgr().Save();
+    // The colour schemes the user saved in this run (a library never loaded
+    // leaves its file alone).
+    AppColourSchemeTable::GetInstance().SaveDefaultConfiguration();
     // The galleries of fills the user changed in this run.
     SaveAppFillTables();
     return true;

@@ -18,6 +18,7 @@
 #include "document/core/AppSettingsSource.h"
 #include "document/core/KendrelDoc.h"
 #include "document/records/RegisterRecordClasses.h"
+#include "document/records/SiteColourDefaults.h"
 #include "document/sitetree/RegisterSiteTreeClasses.h"
 #include "objects/RegisterObjectClasses.h"
 #include "objects/decoration/RegisterDecorationClasses.h"
@@ -96,6 +97,8 @@ void RegisterAllClasses()
         // Text layouts compose for the document's mode.
         InstallDocModeChange();
         InstallDocumentPictureWorkers();
+        // New sites take their colour scheme from the user's library.
+        SiteColourDefaults::Install();
         // Navigation bars on the pages follow changes of the site.
         NavBarRefresher::Install();
         // Styles applied to HTML text keep only what a browser shows.

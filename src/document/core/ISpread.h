@@ -28,6 +28,12 @@ public:
     // Tells the spread's objects that they leave the document, then leaves it.
     virtual void LeaveDocument() = 0;
 
+    // After the document is read: the after-load notice over the spread's
+    // objects (the spread itself merges its plain layers), then objects left
+    // empty (groups without children, text without text) go.
+    virtual void NotifySpreadLoaded() {}
+    virtual void RemoveEmptyObjects() {}
+
     // Layer effects, for the document's idle step: whether the spread and
     // all its objects have their effect pictures; one due object's effects
     // rendered (the object, or null when none was due or none rendered);

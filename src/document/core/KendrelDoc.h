@@ -46,6 +46,7 @@ class PagesHint;
 class IPropSession;
 class IHintHandler;
 class ISpread;
+class ISiteColourDefaults;
 class ISpreadListObserver;
 class Spread;
 namespace OrvelGDI {
@@ -162,7 +163,9 @@ public:
     // Site-wide objects of classes above this library, stored in the
     // document bag under their keys: "DocColours", "CurrentScheme", "WebPictureOptions",
     // "WebRootDir", "WebGeneratedDir", "WebScriptsDir", "FavIcon" (each written with
-    // its class name, omitted when absent), "SitemapOutputFile" and
+    // its class name, omitted when absent), the colours of the hosted web
+    // resources "OvwColourText1" to "OvwColourText3" and "OvwColourHyperlink"
+    // (the same, and only while the site overrides them), "SitemapOutputFile" and
     // "CurrentDocPrintInfo" (always written, objects of the classes
     // "WebOutputFile" and "DocPrintInfo"). Null when the document has none;
     // setting an unknown key is refused. A kept object that is an
@@ -188,6 +191,10 @@ public:
     int GetSchemeCount() const { return static_cast<int>(m_schemeTable.size()); }
     CObject* GetScheme(int index) const;
     bool AddScheme(std::unique_ptr<CObject> scheme);
+    // What gives a new site its current scheme ("CurrentScheme") and its site
+    // colours ("DocColours"); set once at start-up, not owned (null: a new
+    // site has neither).
+    static void SetSiteColourDefaults(ISiteColourDefaults* defaults);
     void ClearSchemes() { m_schemeTable.clear(); }
     // False for an index outside the table.
     bool RemoveScheme(int index);
@@ -709,7 +716,9 @@ private:
     void ReadRSSFork(IPropSession& session);
     // After reading: the site colours resolve against the current scheme; an
     // older scheme record's own site colours become the document's.
-    void AttachSiteColours();
+    // `coloursStored`: the bag held site colours of its own.
+    void AttachSiteColours(bool coloursStored);
+    void MakeSiteColours();
     Spread* EnsureHiddenSpread(std::unique_ptr<ISpread>& slot, const char* className, bool create);
 
     int m_kind = 0;

@@ -5,6 +5,7 @@
 #include "document/core/IKeyedRecord.h"
 #include "document/core/IPDFPageSettings.h"
 #include "document/core/IPageModelListener.h"
+#include "document/core/ISiteColourDefaults.h"
 #include "document/core/ISiteColours.h"
 #include "document/core/PropertyBagHelpers.h"
 #include "platform/classlib/CArchiveException.h"
@@ -13,13 +14,20 @@
 #include "platform/kernel/CRefCount.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 
 namespace {
 
 // Written with their class names, in this order; omitted when absent.
-const wchar_t* const kTaggedKeys[] = {L"DocColours", L"CurrentScheme", L"WebPictureOptions", L"WebRootDir", L"WebGeneratedDir",
-                                      L"WebScriptsDir", L"FavIcon"};
+// The current scheme before the site colours: their scheme colours store it
+// only as a reference to where it was written first.
+const wchar_t* const kTaggedKeys[] = {L"CurrentScheme", L"DocColours", L"WebPictureOptions", L"WebRootDir",
+                                      L"WebGeneratedDir", L"WebScriptsDir", L"FavIcon"};
+// The colours of the hosted web resources, written with their class names
+// only while the site overrides those colours.
+const wchar_t* const kOverrideColourKeys[] = {L"OvwColourText1", L"OvwColourText2", L"OvwColourText3",
+                                              L"OvwColourHyperlink"};
 // Written always, as the object's own properties: the reader knows the class.
 struct PlainChild {
     const wchar_t* key;
@@ -37,6 +45,8 @@ const PlainChild kPlainChildren[] = {{L"ColourTable", "DocFillTableSolid"},
 const wchar_t* const kMadeWithDocument[] = {L"ColourTable", L"PublishPDFSettings", L"PublishPDFSlideshowSettings",
                                             L"PDFPageSettings"};
 const wchar_t* const kSchemeTableFork = L"schemetable";
+const wchar_t* const kCurrentSchemeKey = L"CurrentScheme";
+const wchar_t* const kSiteColoursKey = L"DocColours";
 const wchar_t* const kStyleSheetFork = L"stylesheet";
 const wchar_t* const kObjectStyleSheetKey = L"ObjectStyleSheet";
 const wchar_t* const kRSSFork = L"RSS";
@@ -45,7 +55,9 @@ const wchar_t* const kLegacyRSSKey = L"RSSFeeds";
 
 bool IsTaggedKey(const std::wstring& key)
 {
-    return std::find(std::begin(kTaggedKeys), std::end(kTaggedKeys), key) != std::end(kTaggedKeys);
+    return std::find(std::begin(kTaggedKeys), std::end(kTaggedKeys), key) != std::end(kTaggedKeys) ||
+           std::find(std::begin(kOverrideColourKeys), std::end(kOverrideColourKeys), key) !=
+               std::end(kOverrideColourKeys);
 }
 
 const PlainChild* FindPlainChild(const std::wstring& key)
@@ -72,7 +84,43 @@ std::unique_ptr<CObject> ReadTagged(IClassProperty* node)
     return std::unique_ptr<CObject>(object);
 }
 
+std::atomic<ISiteColourDefaults*> g_siteColourDefaults{nullptr};
+
+// Older files could tie the hosted resources' colours to the scheme instead
+// of storing them: text 1 to 3 and the link took slots 0, 1, 2 and 9. True
+// when the file did so and the colours were made.
+bool ReadSchemeMatchedOverride(KendrelDoc& document, IClassProperty* bag)
+{
+    bool matched = false;
+    PropReadBool(bag, L"OvwSchemeMatch", matched, false);
+    ISiteColourDefaults* defaults = g_siteColourDefaults;
+    CObject* scheme = document.GetKeyedObject(kCurrentSchemeKey);
+    if (!matched || !defaults || !scheme)
+        return false;
+    const int slots[] = {0, 1, 2, 9};
+    for (size_t i = 0; i < std::size(kOverrideColourKeys); ++i)
+        document.SetKeyedObject(kOverrideColourKeys[i], defaults->MakeSchemeColour(slots[i], *scheme));
+    document.GetSiteSettings().ovwColourOverride = true;
+    return true;
+}
+
 } // namespace
+
+void KendrelDoc::SetSiteColourDefaults(ISiteColourDefaults* defaults)
+{
+    g_siteColourDefaults = defaults;
+}
+
+void KendrelDoc::MakeSiteColours()
+{
+    ISiteColourDefaults* defaults = g_siteColourDefaults;
+    std::unique_ptr<CObject> scheme = defaults ? defaults->MakeSiteScheme() : nullptr;
+    if (!scheme)
+        return;
+    std::unique_ptr<CObject> colours = defaults->MakeSiteColours(*scheme);
+    SetKeyedObject(kCurrentSchemeKey, std::move(scheme));
+    SetKeyedObject(kSiteColoursKey, std::move(colours));
+}
 
 std::unique_ptr<CObject> KendrelDoc::MakeKeyedRecord(const std::wstring& key)
 {
@@ -88,6 +136,7 @@ void KendrelDoc::MakeDocumentRecords()
     for (const wchar_t* key : kMadeWithDocument)
         if (std::unique_ptr<CObject> made = MakeKeyedRecord(key))
             m_keyedObjects[key] = HoldSharedObject(std::move(made));
+    MakeSiteColours();
 }
 
 void KendrelDoc::NotifyPageModelListeners(IClassProperty* readFrom)
@@ -177,6 +226,9 @@ void KendrelDoc::WriteKeyedObjects(IClassProperty* bag)
                             schemes.end());
     for (const wchar_t* key : kTaggedKeys)
         WritePropertyObject(bag, key, dynamic_cast<const IPropHandler*>(GetKeyedObject(key)));
+    if (m_site.ovwColourOverride)
+        for (const wchar_t* key : kOverrideColourKeys)
+            WritePropertyObject(bag, key, dynamic_cast<const IPropHandler*>(GetKeyedObject(key)));
     // Omitted when the document has no sheet of its own.
     if (const auto* sheet = dynamic_cast<const IPropHandler*>(m_objectStyleSheet.get()))
         WritePropertyObject(bag->GetSession()->GetFork(kStyleSheetFork, true), kObjectStyleSheetKey, sheet);
@@ -202,11 +254,16 @@ void KendrelDoc::ReadKeyedObjects(IClassProperty* bag)
             if (PropHoldsObject(item))
                 m_schemeTable.push_back(HoldSharedObject(ReadTagged(item)));
     }
+    const bool coloursStored = PropHoldsObject(bag->GetChild(kSiteColoursKey));
     for (const wchar_t* key : kTaggedKeys) {
         IClassProperty* node = bag->GetChild(key);
         if (PropHoldsObject(node))
             m_keyedObjects[key] = HoldSharedObject(ReadTagged(node));
     }
+    if (!ReadSchemeMatchedOverride(*this, bag) && m_site.ovwColourOverride)
+        for (const wchar_t* key : kOverrideColourKeys)
+            if (IClassProperty* node = bag->GetChild(key); PropHoldsObject(node))
+                m_keyedObjects[key] = HoldSharedObject(ReadTagged(node));
     if (IClassProperty* fork = bag->GetSession()->GetFork(kStyleSheetFork, false)) {
         IClassProperty* node = fork->GetChild(kObjectStyleSheetKey);
         if (PropHoldsObject(node))
@@ -229,23 +286,27 @@ void KendrelDoc::ReadKeyedObjects(IClassProperty* bag)
             record->OnAttached(*this, child.key, false);
         m_keyedObjects[child.key] = HoldSharedObject(std::move(object));
     }
-    AttachSiteColours();
+    AttachSiteColours(coloursStored);
 }
 
-void KendrelDoc::AttachSiteColours()
+void KendrelDoc::AttachSiteColours(bool coloursStored)
 {
-    CObject* scheme = GetKeyedObject(L"CurrentScheme");
+    CObject* scheme = GetKeyedObject(kCurrentSchemeKey);
     if (!scheme)
         return;
-    if (auto* stored = dynamic_cast<ISiteColours*>(GetKeyedObject(L"DocColours"))) {
-        stored->AttachScheme(scheme, false, m_schemeColourNames);
-        return;
+    auto* held = dynamic_cast<ISiteColours*>(GetKeyedObject(kSiteColoursKey));
+    if (!coloursStored) {
+        // Without stored site colours, an older scheme may carry its own.
+        std::unique_ptr<CObject> made = CRuntimeClass::CreateObject(std::string_view("DocColours"));
+        auto* colours = dynamic_cast<ISiteColours*>(made.get());
+        if (colours && colours->AttachScheme(scheme, true, m_schemeColourNames)) {
+            SetKeyedObject(kSiteColoursKey, std::move(made));
+            return;
+        }
     }
-    // Without stored site colours, an older scheme may carry its own.
-    std::unique_ptr<CObject> made = CRuntimeClass::CreateObject(std::string_view("DocColours"));
-    auto* colours = dynamic_cast<ISiteColours*>(made.get());
-    if (colours && colours->AttachScheme(scheme, true, m_schemeColourNames))
-        SetKeyedObject(L"DocColours", std::move(made));
+    // Stored ones, or those a new site starts with, follow the scheme read.
+    if (held)
+        held->AttachScheme(scheme, false, m_schemeColourNames);
 }
 
 void KendrelDoc::WriteRSSFork(IPropSession& session) const

@@ -217,6 +217,12 @@ bool KendrelDoc::LoadPropertyBag(IClassProperty* bag, int objectCount)
         if (IPropSession* session = bag->GetSession())
             session->AddWarning(OCFormatString(OCResString(2672).AsCString(), objectCount, loaded));
     }
+    // After the count, which the saved one was made before any of this: the
+    // spreads merge their plain layers and drop objects left empty.
+    for (SpreadArray* list : {&m_masterSpreads, &m_spreads, &m_typedSpreads}) {
+        list->NotifyLoaded();
+        list->RemoveEmptyObjects();
+    }
     return true;
 }
 

@@ -1,10 +1,17 @@
 #include "document/core/SiteSettings.h"
 
 #include "document/core/PropertyBagHelpers.h"
+#include "platform/system/OCAppRegistry.h"
+#include "platform/system/OCRegistry.h"
 
 namespace {
 
 const wchar_t* const kAnalyticsNames[] = {L"NoAnalytics", L"GoogleAnalytics", L"OrvelAnalytics", L""};
+
+bool IsEmptyGuid(const std::wstring& guid)
+{
+    return guid.find_first_not_of(L"{}-0") == std::wstring::npos;
+}
 
 } // namespace
 
@@ -55,8 +62,11 @@ void SiteSettings::Write(IClassProperty* bag, bool wizardMode) const
     PropWriteInt(bag, L"SitemapFrequencyOption", sitemapFrequency, 4);
     PropWriteInt(bag, L"SitemapPriorityOption", sitemapPriority, 5);
     PropWriteString(bag, L"LastInitTemplate", lastInitTemplate);
-    if (wizardMode)
+    if (wizardMode) {
+        if (!IsEmptyGuid(templateLoadPackGuid))
+            PropWriteString(bag, L"TemplateLoadPackGuid", templateLoadPackGuid);
         return;
+    }
     PropWriteString(bag, L"LastPublishFolder", lastPublishFolder);
     PropWriteString(bag, L"LastFTPAccount", lastFtpAccount);
     PropWriteString(bag, L"WebSiteURL", webSiteUrl);
@@ -127,5 +137,9 @@ void SiteSettings::Read(IClassProperty* bag)
     PropReadBool(bag, L"BackupDocument", backupDocument, false);
     PropReadStringOrEmpty(bag, L"LocalWebUrl", localWebUrl);
     PropReadBool(bag, L"InitFromTemplate", initFromTemplate, false);
-    PropReadStringOrEmpty(bag, L"CurrentBusinessSet", currentBusinessSet);
+    if (!PropReadString(bag, L"CurrentBusinessSet", currentBusinessSet)) {
+        const OCRegistry* user = OCAppRegistry::Instance().GetRegistry(0);
+        currentBusinessSet = user ? user->GetString(L"Settings", L"CurrentUserDetailSet") : std::wstring();
+    }
+    PropReadStringOrEmpty(bag, L"TemplateLoadPackGuid", templateLoadPackGuid);
 }

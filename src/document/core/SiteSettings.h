@@ -51,7 +51,11 @@ struct SiteSettings {
     bool backupDocument = false;
     std::wstring localWebUrl;
     bool initFromTemplate = false;
+    // When the file has none: the registry value "CurrentUserDetailSet" of "Settings".
     std::wstring currentBusinessSet;
+    // Only written in the wizard mode, and not when empty (or the empty
+    // GUID); read always.
+    std::wstring templateLoadPackGuid;
 
     void Write(IClassProperty* bag, bool wizardMode) const;
     void Read(IClassProperty* bag);

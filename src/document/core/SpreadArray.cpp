@@ -83,3 +83,17 @@ void SpreadArray::DeleteAll()
         delete last;
     }
 }
+
+void SpreadArray::NotifyLoaded()
+{
+    for (int i = 0; i < GetSize(); ++i)
+        if (ISpread* spread = GetAt(i))
+            spread->NotifySpreadLoaded();
+}
+
+void SpreadArray::RemoveEmptyObjects()
+{
+    for (int i = 0; i < GetSize(); ++i)
+        if (ISpread* spread = GetAt(i))
+            spread->RemoveEmptyObjects();
+}

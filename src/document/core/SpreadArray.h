@@ -33,6 +33,9 @@ public:
     void Renumber(int from);
     // Deletes the spreads from the last to the first and empties the list.
     void DeleteAll();
+    // Every spread in order, after the document is read.
+    void NotifyLoaded();
+    void RemoveEmptyObjects();
 
 private:
     std::vector<ISpread*> m_spreads;

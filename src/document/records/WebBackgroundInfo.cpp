@@ -203,3 +203,16 @@ bool WebBackgroundInfo::SetProperties(IClassProperty* bag)
     m_bottomMargin = OCUnit(bottom, m_bottomMargin.GetUnit());
     return result;
 }
+
+void WebBackgroundInfo::TakeOlderPageBackground(OlderPageBackground& older)
+{
+    m_type = older.used ? kOwn : kSite;
+    m_colour = std::move(older.colour);
+    m_pageColour = std::move(older.pageColour);
+    if (!older.image)
+        return;
+    auto image = std::make_unique<WebBackgroundImageInfo>();
+    image->SetImage(older.image.get());
+    image->SetExportInfo(std::move(older.exportInfo));
+    m_images.push_back(std::move(image));
+}

@@ -57,6 +57,7 @@ public:
     bool IsEqual(const WebBackgroundInfo& other, int colourCompare = 2) const;
     std::unique_ptr<IPageBackground> ClonePageBackground() const override { return Clone(); }
     bool IsSamePageBackground(const IPageBackground& other) const override;
+    void TakeOlderPageBackground(OlderPageBackground& older) override;
 
     void Serialize(CArchive&) override {}
     bool GetProperties(IClassProperty* bag) const override;

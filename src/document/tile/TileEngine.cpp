@@ -721,11 +721,27 @@ void TileEngine::OnUpdatePreviousPage(CCmdUI* ui)
     ui->Enable(m_model && m_model->HasPreviousPage());
 }
 
+uint32_t TileEngine::GetStatusButtonCommand(uint32_t id) const
+{
+    // The left buttons go back in a left-to-right document, on in a right-to-left one.
+    const bool rightToLeft = IsRightToLeftBinding();
+    switch (id) {
+    case kCmdStatusStepA:
+        return rightToLeft ? kCmdNextPage : kCmdPreviousPage;
+    case kCmdStatusStepB:
+        return rightToLeft ? kCmdPreviousPage : kCmdNextPage;
+    case kCmdStatusEndA:
+        return rightToLeft ? kCmdLastPage : kCmdFirstPage;
+    case kCmdStatusEndB:
+        return rightToLeft ? kCmdFirstPage : kCmdLastPage;
+    default:
+        return 0;
+    }
+}
+
 void TileEngine::OnUpdateStatusStep(CCmdUI* ui)
 {
-    // The left button steps back in a left-to-right document, on in a right-to-left one.
-    const bool forward = (ui->m_nID == kCmdStatusStepA) == IsRightToLeftBinding();
-    if (forward)
+    if (GetStatusButtonCommand(ui->m_nID) == kCmdNextPage)
         OnUpdateNextPage(ui);
     else
         OnUpdatePreviousPage(ui);
@@ -733,8 +749,7 @@ void TileEngine::OnUpdateStatusStep(CCmdUI* ui)
 
 void TileEngine::OnStatusEnd(uint32_t id)
 {
-    const bool last = (id == kCmdStatusEndA) == IsRightToLeftBinding();
-    if (last)
+    if (GetStatusButtonCommand(id) == kCmdLastPage)
         OnLastPage();
     else
         OnFirstPage();
@@ -742,8 +757,7 @@ void TileEngine::OnStatusEnd(uint32_t id)
 
 void TileEngine::OnUpdateStatusEnd(CCmdUI* ui)
 {
-    const bool last = (ui->m_nID == kCmdStatusEndA) == IsRightToLeftBinding();
-    if (last)
+    if (GetStatusButtonCommand(ui->m_nID) == kCmdLastPage)
         OnUpdateLastPage(ui);
     else
         OnUpdateFirstPage(ui);

@@ -168,6 +168,11 @@ public:
     void OnUpdateStatusStep(CCmdUI* ui);
     void OnStatusEnd(uint32_t id);
     void OnUpdateStatusEnd(CCmdUI* ui);
+    // The command a status-bar page button stands for (next, previous,
+    // first or last page, by the document's binding); the button takes its
+    // enabled state and its tooltip (the command's name) from it. 0 for any
+    // other id.
+    uint32_t GetStatusButtonCommand(uint32_t id) const;
 
     static constexpr uint32_t kCmdFirstPage = 40635;
     static constexpr uint32_t kCmdHomePage = 40738;

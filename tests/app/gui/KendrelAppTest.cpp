@@ -1,6 +1,9 @@
 #include "app/gui/KendrelApp.h"
 #include "app/settings/AppAttributesMgr.h"
+#include "attributes/AppColourSchemeTable.h"
+#include "attributes/RegisterAttributeClasses.h"
 #include "attributes/tables/AppFillTables.h"
+#include "platform/graphics/CRGBColour.h"
 #include "document/core/KendrelDoc.h"
 #include "platform/classlib/CCommandLineInfo.h"
 #include "text/commands/TextCmdHelper.h"
@@ -79,6 +82,31 @@ TEST(KendrelApp, SavingTheSettingsSavesTheUsedFillGalleries)
     app->LoadSettings();
     EXPECT_TRUE(app->SaveSettings());
     EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+// A scheme the user saved to the library in this run is in its file after
+// shut-down, and the next run's library reads it.
+TEST(KendrelApp, SavingTheSettingsSavesTheColourSchemeLibrary)
+{
+    RegisterAttributeClasses();
+    KendrelApp* app = GetKendrelApp();
+    app->InitRegistryLocations();
+    AppColourSchemeTable& library = AppColourSchemeTable::GetInstance();
+    const auto file = library.GetConfigurationFile();
+    ASSERT_FALSE(file.empty());
+    std::filesystem::remove(file);
+    Kernel::CPtr<ColourScheme> saved(new ColourScheme);
+    saved->SetName(L"Saved At Exit");
+    saved->SetColour(0, OrvelGDI::CRGBColour(0x123456));
+    library.Append(*saved);
+    app->LoadSettings();
+    EXPECT_TRUE(app->SaveSettings());
+    library.RemoveAt(library.FindByName(L"Saved At Exit"));
+
+    AppColourSchemeTable nextRun(file);
+    const int index = nextRun.FindByName(L"Saved At Exit");
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(nextRun.GetAt(index)->GetColour(0)->GetUntintedRGB(), 0x123456u);
 }
 
 // The "Wizard" switch starts template authoring, which the text commands

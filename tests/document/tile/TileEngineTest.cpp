@@ -332,6 +332,26 @@ TEST(TileEngine, PageButtonsFollowTheBindingAndTheEnds)
     // Paging one by one ends at the engine without moving.
     EXPECT_TRUE(d.engine.DoCommand(TileEngine::kCmdNextPage));
     EXPECT_EQ(d.engine.GetCurrentIndex(), 0);
+
+    // The command each status-bar button stands for, whose name is its tooltip.
+    const struct {
+        int binding;
+        uint32_t button, command;
+    } stands[] = {
+        {DocModel::kLeftToRight, TileEngine::kCmdStatusStepA, TileEngine::kCmdPreviousPage},
+        {DocModel::kLeftToRight, TileEngine::kCmdStatusStepB, TileEngine::kCmdNextPage},
+        {DocModel::kLeftToRight, TileEngine::kCmdStatusEndA, TileEngine::kCmdFirstPage},
+        {DocModel::kLeftToRight, TileEngine::kCmdStatusEndB, TileEngine::kCmdLastPage},
+        {DocModel::kRightToLeft, TileEngine::kCmdStatusStepA, TileEngine::kCmdNextPage},
+        {DocModel::kRightToLeft, TileEngine::kCmdStatusStepB, TileEngine::kCmdPreviousPage},
+        {DocModel::kRightToLeft, TileEngine::kCmdStatusEndA, TileEngine::kCmdLastPage},
+        {DocModel::kRightToLeft, TileEngine::kCmdStatusEndB, TileEngine::kCmdFirstPage},
+        {DocModel::kLeftToRight, TileEngine::kCmdNextPage, 0},
+    };
+    for (const auto& c : stands) {
+        d.model->SetBinding(c.binding);
+        EXPECT_EQ(d.engine.GetStatusButtonCommand(c.button), c.command) << c.binding << " " << c.button;
+    }
 }
 
 TEST(TileEngine, PasteboardColours)

@@ -5,12 +5,9 @@
 // is one "Edit QuickShape" step. A double-click on a handle resets all
 // adjustments; Lock Geometry keeps corner-like adjustments fixed in size.
 #include "tools/select/SelectTool.h"
-
-#include <memory>
+#include "tools/shapes/QuickShapeHandleDrag.h"
 
 class CCmdUI;
-class O2DQuickShape;
-struct O2DQuickShapeParam;
 class QuickShape;
 
 class QShapeEditTool : public SelectTool {
@@ -40,27 +37,15 @@ public:
     void OnDoubleClick(uint32_t flags, CPoint paper) override;
     bool HitTest(CPoint client, uint32_t flags) override;
 
-    int GetHandleIndex() const { return m_handle; }
+    int GetHandleIndex() const { return m_handles.GetHandle(); }
     void OnResetParameters();
     void OnLockGeometry();
     void OnUpdateLockGeometry(CCmdUI* ui);
 
-protected:
-    // The object whose adjustments the handles change, and its shape.
-    virtual DrawObject* GetTarget() const;
-    virtual const O2DQuickShape* GetLibraryShape(DrawObject& target) const;
-    virtual void SetTargetParam(DrawObject& target, int index, const O2DQuickShapeParam& param);
-    virtual const wchar_t* GetEditName() const;
-    virtual bool ResetsOnDoubleClick() const { return true; }
-    virtual void ResetTarget(Selection& selection, DrawObject& target);
-    virtual bool ToggleTargetLock(Selection& selection, DrawObject& target);
-
 private:
-    // A paper point in the target's own coordinates.
-    CPoint ToShape(CPoint paper) const;
-    int32_t Pixels(int count) const;
-    CRect ShapeBox() const;
+    // The selected QuickShape; empty without one.
+    QuickShape* GetShape() const;
+    QuickShapeHandleDrag::Target GetTarget() const;
 
-    int m_handle = -1;
-    std::unique_ptr<DrawObject> m_saved;
+    QuickShapeHandleDrag m_handles{*this};
 };

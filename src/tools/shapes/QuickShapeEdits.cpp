@@ -49,17 +49,6 @@ void ResetParameters(Selection& selection, QuickShape& shape)
     Run(selection, shape, std::move(copy), kEditQuickShape);
 }
 
-void ResetParameters(Selection& selection, ShapedFrame& frame)
-{
-    if (!frame.GetShape())
-        return;
-    std::unique_ptr<DrawObject> copy = frame.Duplicate();
-    std::unique_ptr<O2DQuickShape> library = frame.GetShape()->Clone();
-    library->ResetParams();
-    static_cast<ShapedFrame&>(*copy).SetShape(frame.GetShapeType(), std::move(library));
-    Run(selection, frame, std::move(copy), kEditShapedFrame);
-}
-
 bool ToggleLock(Selection& selection, QuickShape& shape)
 {
     if (!shape.GetQuickShape().CanLockRadii())

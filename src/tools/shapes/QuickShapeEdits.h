@@ -22,7 +22,6 @@ inline const wchar_t* const kEditShapedFrame = L"Edit Shaped Frame";
 void CommitLiveEdit(Selection& selection, DrawObject& live, const DrawObject& saved, const std::wstring& description);
 // The type's default adjustments, as one step.
 void ResetParameters(Selection& selection, QuickShape& shape);
-void ResetParameters(Selection& selection, ShapedFrame& frame);
 // The geometry lock turned over, the lock taking the shape's own box as its
 // reference, as one step; false when the type has no lock.
 bool ToggleLock(Selection& selection, QuickShape& shape);

@@ -17,6 +17,7 @@
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CRenderContext.h"
 #include "tools/ToolView.h"
+#include "tools/select/HoverGlow.h"
 #include "tools/select/SelectHitTest.h"
 #include "view/KendrelView.h"
 
@@ -137,20 +138,15 @@ void SelectTool::DrawHover(OrvelGDI::CRenderContext& rc)
     if (!m_hoverObject || !engine || !GetAppSettingBool(L"Selection Hover Highlight", true) ||
         (selection && selection->Contains(m_hoverObject)))
         return;
-    // A soft band round the object under the pointer in its layer's colour.
-    const double pixel = std::max(1.0, rc.OneLogicalPixel());
-    O2DLtGeneral toView = m_hoverObject->GetTotalTransform();
-    toView.Combine(engine->GetSpreadToViewTransform(dynamic_cast<Spread*>(m_hoverObject->GetSpread())));
-    CRect box = m_hoverObject->GetBBox(true);
-    const double grow = 1.5 * pixel;
-    rc.PushWorldTransform(toView);
-    PenScope pen(rc, GetFeedbackColour(m_hoverObject), 3 * pixel, 192);
-    const O2DDblPoint points[5] = {{box.left - grow, box.top - grow}, {box.right + grow, box.top - grow},
-                                   {box.right + grow, box.bottom + grow}, {box.left - grow, box.bottom + grow},
-                                   {box.left - grow, box.top - grow}};
-    const size_t count = 5;
-    rc.PolyPolyline(points, &count, 1);
-    rc.PopWorldTransform();
+    // A glow round the object under the pointer in its layer's colour;
+    // fainter for an object of the master page seen through the page.
+    auto* spread = dynamic_cast<Spread*>(m_hoverObject->GetSpread());
+    Spread* current = engine->GetCurrentSpread();
+    const bool throughMaster = spread && spread->IsMasterSpread() && current && !current->IsMasterSpread();
+    O2DLtGeneral toPaper = m_hoverObject->GetTotalTransform();
+    toPaper.Combine(engine->GetSpreadToViewTransform(spread));
+    HoverGlow::Draw(rc, *m_hoverObject, toPaper, GetFeedbackColour(m_hoverObject),
+                    throughMaster ? HoverGlow::kMasterOpacity : HoverGlow::kOpacity);
 }
 
 void SelectTool::DrawHandles(OrvelGDI::CRenderContext& rc)

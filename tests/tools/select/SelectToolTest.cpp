@@ -18,6 +18,8 @@
 #include "tools/select/SelectTool.h"
 #include "tools/ToolView.h"
 #include "platform/classlib/CCmdUI.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CRGBColour.h"
 
 #include <gtest/gtest.h>
 
@@ -589,6 +591,7 @@ TEST(SelectTool, TheObjectUnderThePointerGlowsUnlessTheSettingIsOff)
         SCOPED_TRACE(on);
         app.settings.Set(L"Selection Hover Highlight", on);
         ToolScene s;
+        s.b->SetBrushFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0xFF0000)));
         s.ShowOnScreen();
         const CRect client(0, 0, s.view->GetClientWidth(), s.view->GetClientHeight());
         const CPoint edge = s.Client({360000, 150000}) + CPoint(2, 0); // just right of b
@@ -988,3 +991,25 @@ TEST(RotateTool, HandlesRotateAndDoubleClickTogglesTheRotation)
 }
 
 } // namespace
+
+TEST(SelectTool, TheHoverGlowStaysOutsideAnOpaqueObject)
+{
+    ScopedAppSettings app;
+    ToolScene s;
+    s.b->SetBrushFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0xFF0000)));
+    s.ShowOnScreen();
+    const CRect client(0, 0, s.view->GetClientWidth(), s.view->GetClientHeight());
+    const CPoint inside = s.Client({359000, 150000}) - CPoint(2, 0); // just inside b's right edge
+    const CPoint outside = s.Client({360000, 150000}) + CPoint(2, 0);
+    const auto pixel = [&](CPoint p) {
+        s.view->InvalidateAll(true);
+        s.view->OnDraw(client);
+        return s.view->GetFrameBits()[p.y * client.Width() + p.x] & 0xFFFFFF;
+    };
+    const uint32_t in0 = pixel(inside), out0 = pixel(outside);
+    s.view->OnMouseMove(0, s.Client({330000, 150000}));
+    ASSERT_EQ(s.tool->GetHoverObject(), s.b);
+    EXPECT_NE(in0, 0xFFFFFFu) << "the filled object shows";
+    EXPECT_EQ(pixel(inside), in0) << "the object is not drawn over";
+    EXPECT_NE(pixel(outside), out0) << "the glow shows beside it";
+}

@@ -5,6 +5,7 @@
 #include "platform/graphics/CAlphaBitmapRC.h"
 #include "platform/graphics/CRenderContext.h"
 #include "platform/raster/effects/BoxBlur.h"
+#include "tools/select/HandleOverlayCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,8 +53,7 @@ bool HoverGlow::Draw(OrvelGDI::CRenderContext& rc, DrawObject& object, const O2D
 
     // The object alone, in the same place on a picture of that area.
     OrvelGDI::CAlphaBitmapRC picture(right - left, bottom - top);
-    const cairo_matrix_t m = rc.GetTotalTransform();
-    O2DLtGeneral view(m.xx, m.xy, m.x0, m.yx, m.yy, m.y0);
+    O2DLtGeneral view = HandleOverlayCache::DeviceTransform(rc);
     view.Combine(O2DLtGeneral(1, 0, -left, 0, 1, -top));
     picture.SetViewTransform(view);
     picture.PushWorldTransform(toPaper);

@@ -18,10 +18,13 @@
 #include "platform/graphics/CRenderContext.h"
 #include "tools/ToolView.h"
 #include "tools/select/HoverGlow.h"
+#include "tools/select/SelectionFrameBand.h"
 #include "tools/select/SelectHitTest.h"
 #include "view/KendrelView.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -85,6 +88,10 @@ void SelectTool::DrawFrames(OrvelGDI::CRenderContext& rc)
         DrawObject* o = e.object;
         O2DLtGeneral toView = o->GetTotalTransform();
         toView.Combine(engine->GetSpreadToViewTransform(dynamic_cast<Spread*>(o->GetSpread())));
+        if (!several && !IsGroupSelectMode()) {
+            DrawSingleFrame(rc, *o, toView);
+            continue;
+        }
         rc.PushWorldTransform(toView);
         // The key object of several (the one added last) stands out.
         const uint8_t alpha = several && o == selection->GetLastAdded() ? 128 : 64;
@@ -129,6 +136,57 @@ void SelectTool::DrawFrames(OrvelGDI::CRenderContext& rc)
         rc.PolyPolyline(points, &count, 1);
         rc.PopWorldTransform();
     }
+}
+
+void SelectTool::DrawSingleFrame(OrvelGDI::CRenderContext& rc, DrawObject& object, const O2DLtGeneral& toPaper)
+{
+    Selection* selection = GetSelection();
+    const bool oneParent = selection && selection->AllOnOneParent();
+    const uint32_t colour = GetFeedbackColour(&object);
+    const double unitsPerPixel = UnitsPerPixel();
+    m_handleCache.Draw(rc, &object, toPaper, [&](OrvelGDI::CRenderContext& target) {
+        const SelectHandles handles(unitsPerPixel);
+        const double pixel = std::max(1.0, std::floor(target.OneLogicalPixel()));
+        const CRect box = object.GetBBox(true);
+        const SelectHandles::Rects8 h = handles.HandleRects(box, false);
+        const CPoint top = h[1].CenterPoint();
+        const CPoint rotation = handles.RotationHandleRect(box, false).CenterPoint();
+        target.PushWorldTransform(toPaper);
+        {
+            PenScope pen(target, 0xFFFFFF, 5 * pixel, 64);
+            CornerOutline(target, h);
+            if (oneParent) {
+                const O2DDblPoint stem[2] = {{double(top.x), double(top.y)}, {double(rotation.x), double(rotation.y)}};
+                const size_t count = 2;
+                target.PolyPolyline(stem, &count, 1);
+            }
+        }
+        target.PopWorldTransform();
+        // The band of blocks, laid out in paper units.
+        std::array<O2DDblPoint, 4> corners;
+        for (int i = 0; i < 4; ++i) {
+            const CPoint c = toPaper.Applied(h[size_t(2 * i)].CenterPoint());
+            corners[size_t(i)] = {double(c.x), double(c.y)};
+        }
+        const CPoint r = toPaper.Applied(rotation);
+        const O2DDblPoint rotationPaper{double(r.x), double(r.y)};
+        const SelectionFrameBand::Band band =
+            SelectionFrameBand::Make(corners, oneParent ? &rotationPaper : nullptr, pixel);
+        std::vector<O2DDblPoint> points;
+        std::vector<size_t> counts;
+        for (const std::vector<O2DDblPoint>& outline : band.outlines) {
+            points.insert(points.end(), outline.begin(), outline.end());
+            counts.push_back(outline.size());
+        }
+        target.PushClipArea(points.data(), counts.data(), counts.size());
+        {
+            BrushScope brush(target, colour, 64);
+            const size_t count = 4;
+            for (const SelectionFrameBand::Block& b : band.blocks)
+                target.PolyPolygon(b.data(), &count, 1);
+        }
+        target.PopClipArea();
+    });
 }
 
 void SelectTool::DrawHover(OrvelGDI::CRenderContext& rc)

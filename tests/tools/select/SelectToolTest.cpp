@@ -92,6 +92,15 @@ struct ToolScene : ToolDoc {
     }
     int32_t Pixel() const { return view->ClientToPaper(CPoint(100, 0)).x - view->ClientToPaper(CPoint(0, 0)).x; }
     Selection& Sel() { return *view->GetSelection(); }
+    // The view's pixels after a paint, of all of it (`whole`) or of what is invalid.
+    std::vector<uint32_t> Paint(bool whole = true)
+    {
+        const CRect client(0, 0, view->GetClientWidth(), view->GetClientHeight());
+        if (whole)
+            view->InvalidateAll(true);
+        view->OnDraw(client);
+        return std::vector<uint32_t>(view->GetFrameBits(), view->GetFrameBits() + client.Width() * client.Height());
+    }
     OCCmdStack& Stack() { return *doc.GetUndoStack(); }
     CRect A() const { return a->GetSpreadBounds(); }
     // A press that the window reports as released, moved or held.
@@ -561,11 +570,7 @@ TEST(SelectTool, SelectionHandlesAndTheButtonBarAreDrawnOverThePage)
     ToolScene s;
     s.ShowOnScreen();
     const CRect client(0, 0, s.view->GetClientWidth(), s.view->GetClientHeight());
-    const auto frame = [&] {
-        s.view->InvalidateAll(true);
-        s.view->OnDraw(client);
-        return std::vector<uint32_t>(s.view->GetFrameBits(), s.view->GetFrameBits() + client.Width() * client.Height());
-    };
+    const auto frame = [&] { return s.Paint(); };
     const std::vector<uint32_t> plain = frame();
     s.Sel().Add(s.a);
     const std::vector<uint32_t> selected = frame();
@@ -1012,4 +1017,36 @@ TEST(SelectTool, TheHoverGlowStaysOutsideAnOpaqueObject)
     EXPECT_NE(in0, 0xFFFFFFu) << "the filled object shows";
     EXPECT_EQ(pixel(inside), in0) << "the object is not drawn over";
     EXPECT_NE(pixel(outside), out0) << "the glow shows beside it";
+}
+
+TEST(SelectTool, ASingleObjectsFrameIsDrawnOnceAndRedrawnWhenItsPlaceChanges)
+{
+    ScopedAppSettings app;
+    ToolScene s;
+    s.ShowOnScreen();
+    const CRect client(0, 0, s.view->GetClientWidth(), s.view->GetClientHeight());
+    const auto frame = [&] { return s.Paint(); };
+    const std::vector<uint32_t> plain = frame();
+    s.view->SelectObject(s.a, true);
+    const HandleOverlayCache& cache = s.tool->GetHandleCache();
+    const std::vector<uint32_t> first = frame();
+    const int builds = cache.GetBuildCount();
+    ASSERT_GE(builds, 1);
+    EXPECT_NE(first, plain) << "the frame shows";
+    // Repaints of a part of the view reuse it, pixel for pixel.
+    const auto repaint = [&] { return s.Paint(false); };
+    EXPECT_EQ(repaint(), first);
+    EXPECT_EQ(repaint(), first);
+    EXPECT_EQ(cache.GetBuildCount(), builds);
+    // A nudge moves the object: the frame follows it.
+    s.tool->OnKeyDown(0x27, 1, 0);
+    s.tool->OnKeyUp(0x27, 1, 0);
+    const std::vector<uint32_t> moved = repaint();
+    EXPECT_GT(cache.GetBuildCount(), builds);
+    EXPECT_NE(moved, first);
+    // Scrolling drops it too (hint 60), and the frame drawn afresh matches the scrolled view.
+    const int beforeScroll = cache.GetBuildCount();
+    ToolView::ScrollTo(s.view.get(), ToolView::GetScrollPosition(s.view.get()) + O2DDblPoint(20000, 0));
+    repaint();
+    EXPECT_GT(cache.GetBuildCount(), beforeScroll);
 }

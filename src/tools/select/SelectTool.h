@@ -146,6 +146,10 @@ public:
     // at the same place, each on the view's current layer of its spread, as
     // an undo step of its own. False when nothing was copied.
     bool CopySelectionInPlace();
+    // A move drag whose pointer left the view hands the selection to the
+    // system's drag and drop as a copy for other programs; the objects stay
+    // where they stood before the drag. False when there was nothing to offer.
+    bool DragSelectionOut();
     bool IsGroupSelectMode() const;
     // After the selection moved or turned: its page becomes the view's
     // current page, keeping the selection's origin and cached bounds.

@@ -1050,3 +1050,40 @@ TEST(SelectTool, ASingleObjectsFrameIsDrawnOnceAndRedrawnWhenItsPlaceChanges)
     repaint();
     EXPECT_GT(cache.GetBuildCount(), beforeScroll);
 }
+
+TEST(SelectTool, AMoveLeavingTheViewOffersACopyToOtherProgramsAndLeavesTheObjectsInPlace)
+{
+    for (bool taken : {true, false}) {
+        SCOPED_TRACE(taken);
+        ToolScene s;
+        s.a->SetBrushFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x00FF00)));
+        s.ShowOnScreen();
+        s.window.dragOutAllowed = true;
+        s.window.dragOutTaken = taken;
+        s.Sel().Add(s.a);
+        const CPoint from = s.Client({150000, 130000});
+        s.Press(from, IToolWindow::kDragStarted);
+        s.view->OnMouseMove(kMkLButton, from + CPoint(10, 0));
+        EXPECT_NE(s.A(), s.a0) << "moving inside the view";
+        EXPECT_EQ(s.window.dragOuts, 0);
+        s.view->OnMouseMove(kMkLButton, CPoint(-30, from.y));
+        ASSERT_EQ(s.window.dragOuts, 1);
+        EXPECT_FALSE(s.window.draggedPng.empty()) << "a picture of the selection";
+        EXPECT_EQ(s.window.draggedPng.substr(1, 3), "PNG");
+        EXPECT_EQ(s.A(), s.a0) << "the objects stay where they stood";
+        EXPECT_FALSE(s.tool->IsDragging());
+        s.view->OnLButtonUp(0, CPoint(-30, from.y));
+        EXPECT_EQ(s.A(), s.a0);
+        EXPECT_EQ(s.Stack().GetSize(), 0) << "no step";
+    }
+    // A window that cannot drag to other programs keeps moving past the view's edge.
+    ToolScene s;
+    s.ShowOnScreen();
+    s.Sel().Add(s.a);
+    const CPoint from = s.Client({150000, 130000});
+    s.Press(from, IToolWindow::kDragStarted);
+    s.DragTo({from + CPoint(10, 0), CPoint(-30, from.y)});
+    EXPECT_EQ(s.window.dragOuts, 0);
+    EXPECT_NE(s.A(), s.a0);
+    EXPECT_EQ(s.Stack().GetSize(), 1);
+}

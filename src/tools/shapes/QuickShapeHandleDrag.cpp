@@ -61,7 +61,7 @@ std::wstring QuickShapeHandleDrag::StatusText(const Target& target) const
 
 void QuickShapeHandleDrag::Begin(const Target& target)
 {
-    m_saved = target ? target.object->Duplicate() : nullptr;
+    m_saved = target ? QuickShapeEdits::Snapshot(*target.object) : nullptr;
 }
 
 bool QuickShapeHandleDrag::Move(const Target& target, const ParamSetter& set)

@@ -67,6 +67,7 @@ TEST(QSTextTool, AHandleDragIsLiveThenOneEditShapedFrameStep)
     QSTextTool* tool = s.Shaped();
     ASSERT_NE(tool, nullptr);
     const int before = s.shaped->GetParam(1).value;
+    const size_t stories = s.Root()->GetStoryCount();
     const CPoint handle = s.ClientOfHandle(1);
     s.d.view->OnMouseMove(0, handle);
     ASSERT_EQ(tool->GetDragMode(), QSTextTool::kHitHandle);
@@ -83,6 +84,7 @@ TEST(QSTextTool, AHandleDragIsLiveThenOneEditShapedFrameStep)
     s.d.view->OnMouseMove(1, handle + CPoint(0, 900));
     EXPECT_EQ(s.shaped->GetParam(1).value, s.shaped->GetParam(1).maximum);
     EXPECT_EQ(s.Stack().GetSize(), 0);
+    EXPECT_EQ(s.Root()->GetStoryCount(), stories) << "the copy kept for Escape has no text of its own";
     s.d.view->OnLButtonUp(0, handle + CPoint(0, 900));
     ASSERT_EQ(s.Stack().GetSize(), 1);
     EXPECT_EQ(s.Stack().GetUndo(0), L"Edit Shaped Frame");

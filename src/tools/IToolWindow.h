@@ -10,6 +10,7 @@
 #include "platform/geometry/CSize.h"
 
 #include <cstdint>
+#include <string>
 
 class KendrelView;
 
@@ -47,6 +48,12 @@ public:
     // The screen pixel at a client point (outside the window too), 0x00BBGGRR;
     // false when the screen cannot be read.
     virtual bool ReadScreenPixel(CPoint /*client*/, uint32_t& /*colour*/) { return false; }
+    // Dragging to other programs through the system's drag and drop: whether
+    // the window can, and the drag itself, offering a copy of the selection as
+    // text and as a PNG picture (either may be empty); the answer is whether a
+    // program took the copy. A headless window cannot.
+    virtual bool CanDragOut() const { return false; }
+    virtual bool DragOut(const std::wstring& /*text*/, const std::string& /*png*/) { return false; }
 
     // The window registered for a view, or the shared headless one.
     static IToolWindow& For(const KendrelView* view);

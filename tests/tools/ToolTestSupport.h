@@ -9,6 +9,7 @@
 #include "tools/ToolManager.h"
 
 #include <set>
+#include <string>
 
 namespace vt::test {
 
@@ -42,6 +43,14 @@ public:
         return screenReadable;
     }
 
+    bool CanDragOut() const override { return dragOutAllowed; }
+    bool DragOut(const std::wstring& text, const std::string& png) override
+    {
+        ++dragOuts;
+        draggedText = text;
+        draggedPng = png;
+        return dragOutTaken;
+    }
     bool captured = false;
     std::set<uint32_t> timers;
     int cursor = -1;
@@ -55,6 +64,11 @@ public:
     bool screenReadable = false;
     uint32_t screenPixel = 0;
     CPoint screenReadAt;
+    bool dragOutAllowed = false;
+    bool dragOutTaken = true;
+    int dragOuts = 0;
+    std::wstring draggedText;
+    std::string draggedPng;
 };
 
 // The view of a ViewDoc made after the tool manager is installed.

@@ -5,6 +5,8 @@
 #include "view/gui/KendrelViewWindow.h"
 
 #include <wx/bitmap.h>
+#include <wx/dataobj.h>
+#include <wx/dnd.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/image.h>
@@ -188,4 +190,30 @@ bool WxToolWindow::ReadScreenPixel(CPoint client, uint32_t& colour)
     const wxImage image = pixel.ConvertToImage();
     colour = uint32_t(image.GetRed(0, 0)) | uint32_t(image.GetGreen(0, 0)) << 8 | uint32_t(image.GetBlue(0, 0)) << 16;
     return true;
+}
+
+std::unique_ptr<wxDataObject> WxToolWindow::MakeDragData(const std::wstring& text, const std::string& png)
+{
+    auto data = std::make_unique<wxDataObjectComposite>();
+    if (!text.empty())
+        data->Add(new wxTextDataObject(wxString(text)), true);
+    if (!png.empty()) {
+        auto* picture = new wxCustomDataObject(wxDataFormat(wxS("image/png")));
+        picture->SetData(png.size(), png.data());
+        data->Add(picture, text.empty());
+    }
+    return data;
+}
+
+bool WxToolWindow::DragOut(const std::wstring& text, const std::string& png)
+{
+    if (text.empty() && png.empty())
+        return false;
+    // The system's drag takes the pointer from here on.
+    if (m_captured)
+        ReleaseMouse();
+    std::unique_ptr<wxDataObject> data = MakeDragData(text, png);
+    wxDropSource source(*data, &m_canvas);
+    const wxDragResult result = source.DoDragDrop(wxDrag_CopyOnly);
+    return result == wxDragCopy;
 }

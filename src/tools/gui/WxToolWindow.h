@@ -6,10 +6,12 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 class ColourPickerZoomWnd;
 class KendrelView;
 class KendrelViewWindow;
+class wxDataObject;
 class wxTimer;
 class wxWindow;
 
@@ -38,6 +40,10 @@ public:
     void ShowMagnifier(CPoint client) override;
     void HideMagnifier() override;
     bool ReadScreenPixel(CPoint client, uint32_t& colour) override;
+    bool CanDragOut() const override { return true; }
+    bool DragOut(const std::wstring& text, const std::string& png) override;
+    // What a drag out offers: the text, and the picture as "image/png".
+    static std::unique_ptr<wxDataObject> MakeDragData(const std::wstring& text, const std::string& png);
     // The magnifier while it shows, else null.
     ColourPickerZoomWnd* GetMagnifier() const { return m_magnifier; }
 

@@ -1,5 +1,6 @@
 #include "tools/select/SelectTool.h"
 
+#include "cmdtargets/ClipboardFormat.h"
 #include "commands/CmdTransaction.h"
 #include "commands/objects/InsertObject.h"
 #include "document/DocModel.h"
@@ -488,6 +489,11 @@ void SelectTool::OnDragMove(uint32_t flags)
     case kObjectBody:
     case kMoveEdge:
     case kSolidMove:
+        if (Window().CanDragOut()) {
+            const CSize client = ToolView::GetClientSize(GetView());
+            if (!CRect(0, 0, client.cx, client.cy).PtInRect(m_currentPoint) && DragSelectionOut())
+                return;
+        }
         CommitMove(true);
         break;
     case kResizeHandle:
@@ -645,6 +651,25 @@ void SelectTool::CommitRotationCentre(bool live)
     OnSelectionChanged();
     GuideTool::UpdateSelectionStickyEdges(*selection);
     DrawFeedback();
+}
+
+bool SelectTool::DragSelectionOut()
+{
+    Selection* selection = GetSelection();
+    if (!selection || selection->IsEmpty())
+        return false;
+    const std::wstring text = ClipboardFormat::PlainText(*selection);
+    const std::string png = ClipboardFormat::Png(*selection);
+    if (text.empty() && png.empty())
+        return false;
+    HideFeedback();
+    // Only copies leave: a program that asked to move the objects would
+    // otherwise take them out of the design.
+    Window().DragOut(text, png);
+    ShowFeedback();
+    // The system drag ended the press: the move goes back.
+    CancelEdit();
+    return true;
 }
 
 void SelectTool::CancelEdit()

@@ -8,6 +8,7 @@
 #include "platform/geometry/O2DLtGeneral.h"
 #include "platform/kernel/CRefCount.h"
 #include "tools/guides/GuideTool.h"
+#include "tools/select/HandleOverlayCache.h"
 #include "tools/select/ISelectDropHost.h"
 #include "tools/select/PageResizeDrag.h"
 #include "tools/select/SelectButtonBar.h"
@@ -111,6 +112,11 @@ public:
     void OnDoubleClick(uint32_t flags, CPoint paper) override;
     void DrawFeedbackShapes(OrvelGDI::CRenderContext& rc, bool erase) override;
     void DrawHiddenFeedback(OrvelGDI::CRenderContext& rc, bool erase) override;
+    // The cached frame of a single object is drawn afresh after these.
+    void OnViewInvalidated() override { m_handleCache.Reset(); }
+    void OnShowFeedback() override { m_handleCache.Reset(); }
+    void OnHideFeedback() override { m_handleCache.Reset(); }
+    const HandleOverlayCache& GetHandleCache() const { return m_handleCache; }
     void DrawDragShapes(OrvelGDI::CRenderContext& rc, bool erase) override;
 
     // --- What derived tools may change ---
@@ -140,6 +146,10 @@ public:
     // at the same place, each on the view's current layer of its spread, as
     // an undo step of its own. False when nothing was copied.
     bool CopySelectionInPlace();
+    // A move drag whose pointer left the view hands the selection to the
+    // system's drag and drop as a copy for other programs; the objects stay
+    // where they stood before the drag. False when there was nothing to offer.
+    bool DragSelectionOut();
     bool IsGroupSelectMode() const;
     // After the selection moved or turned: its page becomes the view's
     // current page, keeping the selection's origin and cached bounds.
@@ -217,6 +227,9 @@ private:
     void DrawHandles(OrvelGDI::CRenderContext& rc);
     void DrawFrames(OrvelGDI::CRenderContext& rc);
     void DrawHover(OrvelGDI::CRenderContext& rc);
+    // The frame of one selected object outside group-select mode: a light
+    // outline and a band of blocks, through the cache.
+    void DrawSingleFrame(OrvelGDI::CRenderContext& rc, DrawObject& object, const O2DLtGeneral& toPaper);
     void DrawButtonBar(OrvelGDI::CRenderContext& rc, const CRect& bar);
 
     std::unique_ptr<SelectDragCommits> m_commits;
@@ -231,4 +244,5 @@ private:
     std::vector<Kernel::CPtr<Symbiote>> m_promotedCopies;
     int m_hotButton = -1;
     int m_pressedButton = -1;
+    HandleOverlayCache m_handleCache;
 };

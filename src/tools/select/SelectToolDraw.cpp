@@ -17,10 +17,14 @@
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CRenderContext.h"
 #include "tools/ToolView.h"
+#include "tools/select/HoverGlow.h"
+#include "tools/select/SelectionFrameBand.h"
 #include "tools/select/SelectHitTest.h"
 #include "view/KendrelView.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -84,6 +88,10 @@ void SelectTool::DrawFrames(OrvelGDI::CRenderContext& rc)
         DrawObject* o = e.object;
         O2DLtGeneral toView = o->GetTotalTransform();
         toView.Combine(engine->GetSpreadToViewTransform(dynamic_cast<Spread*>(o->GetSpread())));
+        if (!several && !IsGroupSelectMode()) {
+            DrawSingleFrame(rc, *o, toView);
+            continue;
+        }
         rc.PushWorldTransform(toView);
         // The key object of several (the one added last) stands out.
         const uint8_t alpha = several && o == selection->GetLastAdded() ? 128 : 64;
@@ -130,6 +138,57 @@ void SelectTool::DrawFrames(OrvelGDI::CRenderContext& rc)
     }
 }
 
+void SelectTool::DrawSingleFrame(OrvelGDI::CRenderContext& rc, DrawObject& object, const O2DLtGeneral& toPaper)
+{
+    Selection* selection = GetSelection();
+    const bool oneParent = selection && selection->AllOnOneParent();
+    const uint32_t colour = GetFeedbackColour(&object);
+    const double unitsPerPixel = UnitsPerPixel();
+    m_handleCache.Draw(rc, &object, toPaper, [&](OrvelGDI::CRenderContext& target) {
+        const SelectHandles handles(unitsPerPixel);
+        const double pixel = std::max(1.0, std::floor(target.OneLogicalPixel()));
+        const CRect box = object.GetBBox(true);
+        const SelectHandles::Rects8 h = handles.HandleRects(box, false);
+        const CPoint top = h[1].CenterPoint();
+        const CPoint rotation = handles.RotationHandleRect(box, false).CenterPoint();
+        target.PushWorldTransform(toPaper);
+        {
+            PenScope pen(target, 0xFFFFFF, 5 * pixel, 64);
+            CornerOutline(target, h);
+            if (oneParent) {
+                const O2DDblPoint stem[2] = {{double(top.x), double(top.y)}, {double(rotation.x), double(rotation.y)}};
+                const size_t count = 2;
+                target.PolyPolyline(stem, &count, 1);
+            }
+        }
+        target.PopWorldTransform();
+        // The band of blocks, laid out in paper units.
+        std::array<O2DDblPoint, 4> corners;
+        for (int i = 0; i < 4; ++i) {
+            const CPoint c = toPaper.Applied(h[size_t(2 * i)].CenterPoint());
+            corners[size_t(i)] = {double(c.x), double(c.y)};
+        }
+        const CPoint r = toPaper.Applied(rotation);
+        const O2DDblPoint rotationPaper{double(r.x), double(r.y)};
+        const SelectionFrameBand::Band band =
+            SelectionFrameBand::Make(corners, oneParent ? &rotationPaper : nullptr, pixel);
+        std::vector<O2DDblPoint> points;
+        std::vector<size_t> counts;
+        for (const std::vector<O2DDblPoint>& outline : band.outlines) {
+            points.insert(points.end(), outline.begin(), outline.end());
+            counts.push_back(outline.size());
+        }
+        target.PushClipArea(points.data(), counts.data(), counts.size());
+        {
+            BrushScope brush(target, colour, 64);
+            const size_t count = 4;
+            for (const SelectionFrameBand::Block& b : band.blocks)
+                target.PolyPolygon(b.data(), &count, 1);
+        }
+        target.PopClipArea();
+    });
+}
+
 void SelectTool::DrawHover(OrvelGDI::CRenderContext& rc)
 {
     Selection* selection = GetSelection();
@@ -137,20 +196,15 @@ void SelectTool::DrawHover(OrvelGDI::CRenderContext& rc)
     if (!m_hoverObject || !engine || !GetAppSettingBool(L"Selection Hover Highlight", true) ||
         (selection && selection->Contains(m_hoverObject)))
         return;
-    // A soft band round the object under the pointer in its layer's colour.
-    const double pixel = std::max(1.0, rc.OneLogicalPixel());
-    O2DLtGeneral toView = m_hoverObject->GetTotalTransform();
-    toView.Combine(engine->GetSpreadToViewTransform(dynamic_cast<Spread*>(m_hoverObject->GetSpread())));
-    CRect box = m_hoverObject->GetBBox(true);
-    const double grow = 1.5 * pixel;
-    rc.PushWorldTransform(toView);
-    PenScope pen(rc, GetFeedbackColour(m_hoverObject), 3 * pixel, 192);
-    const O2DDblPoint points[5] = {{box.left - grow, box.top - grow}, {box.right + grow, box.top - grow},
-                                   {box.right + grow, box.bottom + grow}, {box.left - grow, box.bottom + grow},
-                                   {box.left - grow, box.top - grow}};
-    const size_t count = 5;
-    rc.PolyPolyline(points, &count, 1);
-    rc.PopWorldTransform();
+    // A glow round the object under the pointer in its layer's colour;
+    // fainter for an object of the master page seen through the page.
+    auto* spread = dynamic_cast<Spread*>(m_hoverObject->GetSpread());
+    Spread* current = engine->GetCurrentSpread();
+    const bool throughMaster = spread && spread->IsMasterSpread() && current && !current->IsMasterSpread();
+    O2DLtGeneral toPaper = m_hoverObject->GetTotalTransform();
+    toPaper.Combine(engine->GetSpreadToViewTransform(spread));
+    HoverGlow::Draw(rc, *m_hoverObject, toPaper, GetFeedbackColour(m_hoverObject),
+                    throughMaster ? HoverGlow::kMasterOpacity : HoverGlow::kOpacity);
 }
 
 void SelectTool::DrawHandles(OrvelGDI::CRenderContext& rc)

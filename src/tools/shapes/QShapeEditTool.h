@@ -5,23 +5,47 @@
 // is one "Edit QuickShape" step. A double-click on a handle resets all
 // adjustments; Lock Geometry keeps corner-like adjustments fixed in size.
 #include "tools/select/SelectTool.h"
-#include "tools/shapes/QuickShapeHandling.h"
+#include "tools/shapes/QuickShapeHandleDrag.h"
 
-class QShapeEditTool : public QuickShapeHandling<SelectTool, 32> {
+class CCmdUI;
+class QuickShape;
+
+class QShapeEditTool : public SelectTool {
     VT_DECLARE_DYNCREATE(QShapeEditTool)
     VT_DECLARE_MESSAGE_MAP()
 public:
+    static constexpr int kHitHandle = 32;
+    static constexpr int kCursorHandle = 23047;
+    static constexpr uint32_t kCmdResetParameters = 41135;
+    static constexpr uint32_t kCmdLockGeometry = 41134;
+
     QShapeEditTool();
     ~QShapeEditTool() override;
 
+    bool GetCursor(int& cursor) override;
+    bool GetStatusText(std::wstring& text) override;
+    void CancelEdit() override;
     void Activate() override;
     void AddContextBarControls() override;
+    void DrawFeedbackShapes(OrvelGDI::CRenderContext& rc, bool erase) override;
+    // Client pixels the object bar keeps below the shape: clear of its bottom tracks.
+    int GetObjectBarMargin() const;
+    void OnButtonDown(uint32_t flags, CPoint point) override;
+    int OnDragStart(uint32_t flags) override;
+    void OnDragMove(uint32_t flags) override;
+    int OnDragEnd(uint32_t flags) override;
+    void OnDoubleClick(uint32_t flags, CPoint paper) override;
+    bool HitTest(CPoint client, uint32_t flags) override;
 
-protected:
-    DrawObject* GetTarget() const override;
-    const O2DQuickShape* GetLibraryShape(DrawObject& target) const override;
-    void SetTargetParam(DrawObject& target, int index, const O2DQuickShapeParam& param) override;
-    const wchar_t* GetEditName() const override;
-    void ResetTarget(Selection& selection, DrawObject& target) override;
-    bool ToggleTargetLock(Selection& selection, DrawObject& target) override;
+    int GetHandleIndex() const { return m_handles.GetHandle(); }
+    void OnResetParameters();
+    void OnLockGeometry();
+    void OnUpdateLockGeometry(CCmdUI* ui);
+
+private:
+    // The selected QuickShape; empty without one.
+    QuickShape* GetShape() const;
+    QuickShapeHandleDrag::Target GetTarget() const;
+
+    QuickShapeHandleDrag m_handles{*this};
 };

@@ -5,6 +5,7 @@
 #include "document/Selection.h"
 #include "objects/TreeConnection.h"
 #include "objects/shapes/QuickShape.h"
+#include "objects/text/Frame.h"
 #include "objects/text/ShapedFrame.h"
 #include "platform/geometry/O2DQuickShape.h"
 
@@ -28,9 +29,18 @@ CRect OwnBox(const DrawObject& object)
 
 namespace QuickShapeEdits {
 
+std::unique_ptr<DrawObject> Snapshot(const DrawObject& object)
+{
+    // A frame's copy without its text: the edits take only the outline, and
+    // a copied story would join the document's stories.
+    if (const auto* frame = dynamic_cast<const Frame*>(&object))
+        return frame->DuplicateWithoutStory();
+    return object.Duplicate();
+}
+
 void CommitLiveEdit(Selection& selection, DrawObject& live, const DrawObject& saved, const std::wstring& description)
 {
-    std::unique_ptr<DrawObject> edited = live.Duplicate();
+    std::unique_ptr<DrawObject> edited = Snapshot(live);
     // Taking the saved state back must not move the object in the tree.
     TreeConnection place(&live, false);
     live.CopyFrom(saved);
@@ -47,17 +57,6 @@ void ResetParameters(Selection& selection, QuickShape& shape)
     library->ResetParams();
     edited.SetShape(std::move(library));
     Run(selection, shape, std::move(copy), kEditQuickShape);
-}
-
-void ResetParameters(Selection& selection, ShapedFrame& frame)
-{
-    if (!frame.GetShape())
-        return;
-    std::unique_ptr<DrawObject> copy = frame.Duplicate();
-    std::unique_ptr<O2DQuickShape> library = frame.GetShape()->Clone();
-    library->ResetParams();
-    static_cast<ShapedFrame&>(*copy).SetShape(frame.GetShapeType(), std::move(library));
-    Run(selection, frame, std::move(copy), kEditShapedFrame);
 }
 
 bool ToggleLock(Selection& selection, QuickShape& shape)
@@ -77,7 +76,7 @@ bool ToggleLock(Selection& selection, ShapedFrame& frame)
 {
     if (!frame.GetShape() || !frame.GetShape()->CanLockRadii())
         return false;
-    std::unique_ptr<DrawObject> copy = frame.Duplicate();
+    std::unique_ptr<DrawObject> copy = Snapshot(frame);
     auto& edited = static_cast<ShapedFrame&>(*copy);
     std::unique_ptr<O2DQuickShape> library = frame.GetShape()->Clone();
     library->SetLockRadii(!library->GetLockRadii(), OwnBox(frame));

@@ -4,6 +4,7 @@
 // shaped text frames. Live changes during a drag are made on the object
 // directly; the commit puts the object back to its saved state and runs the
 // change as one command, so that undo returns to the state before the drag.
+#include <memory>
 #include <string>
 
 class DrawObject;
@@ -17,12 +18,13 @@ namespace QuickShapeEdits {
 inline const wchar_t* const kEditQuickShape = L"Edit QuickShape";
 inline const wchar_t* const kEditShapedFrame = L"Edit Shaped Frame";
 
+// A copy of the object's state for the edits (a frame's without its text).
+std::unique_ptr<DrawObject> Snapshot(const DrawObject& object);
 // The live object's present state becomes one step; before it the object
 // takes back the saved state (a copy taken when the drag began).
 void CommitLiveEdit(Selection& selection, DrawObject& live, const DrawObject& saved, const std::wstring& description);
 // The type's default adjustments, as one step.
 void ResetParameters(Selection& selection, QuickShape& shape);
-void ResetParameters(Selection& selection, ShapedFrame& frame);
 // The geometry lock turned over, the lock taking the shape's own box as its
 // reference, as one step; false when the type has no lock.
 bool ToggleLock(Selection& selection, QuickShape& shape);

@@ -7,6 +7,7 @@
 #include "view/gui/KendrelViewWindow.h"
 
 #include <gtest/gtest.h>
+#include <wx/dataobj.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/image.h>
@@ -135,4 +136,21 @@ TEST(WxToolWindow, TheMagnifierEnlargesEightTimesUnderACrossHair)
     EXPECT_EQ(at(44 - 10, 44), *wxBLACK) << "the cross hair's arm";
     EXPECT_EQ(at(44 - 3, 44), *wxGREEN) << "a gap round the centre";
     delete frame;
+}
+
+TEST(WxToolWindow, ADragOutOffersTheTextAndThePicture)
+{
+    const std::string png("\x89PNG\r\n\x1a\n-bytes", 14);
+    std::unique_ptr<wxDataObject> data = WxToolWindow::MakeDragData(L"Hello", png);
+    ASSERT_TRUE(data->IsSupported(wxDataFormat(wxDF_UNICODETEXT)) || data->IsSupported(wxDataFormat(wxDF_TEXT)));
+    const wxDataFormat pngFormat(wxS("image/png"));
+    ASSERT_TRUE(data->IsSupported(pngFormat));
+    ASSERT_EQ(data->GetDataSize(pngFormat), png.size());
+    std::string back(png.size(), '\0');
+    ASSERT_TRUE(data->GetDataHere(pngFormat, back.data()));
+    EXPECT_EQ(back, png);
+    // Without text only the picture is offered.
+    std::unique_ptr<wxDataObject> pictureOnly = WxToolWindow::MakeDragData(L"", png);
+    EXPECT_FALSE(pictureOnly->IsSupported(wxDataFormat(wxDF_UNICODETEXT)));
+    EXPECT_TRUE(pictureOnly->IsSupported(pngFormat));
 }

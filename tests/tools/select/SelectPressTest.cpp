@@ -11,7 +11,7 @@ using W = SelectPress::Wait;
 using O = SelectPress::Outcome;
 namespace H = SelectHit;
 
-struct Case {
+struct PressCase {
     const char* what;
     SelectPress::Input in;
     std::deque<W> waits; // what the pointer does at each wait, in turn
@@ -39,7 +39,7 @@ TEST(SelectPress, PressesBecomeDragsClicksOrNothing)
     onMaster.masterObjectUnder = true;
     SelectPress::Input buttonHot = In(H::kNone);
     buttonHot.buttonHot = true;
-    const Case cases[] = {
+    const PressCase cases[] = {
         {"empty canvas, empty selection: marquee at once", In(H::kNone, false, false, 0, true), {}, false, O::kDrag, H::kMarquee},
         {"after the lasso command: lasso", In(H::kNone, false, false, 1, true), {W::kMoved}, false, O::kDrag, H::kLasso},
         {"alt swaps to the lasso", In(H::kNone, false, true), {W::kMoved}, false, O::kDrag, H::kLasso},
@@ -59,7 +59,7 @@ TEST(SelectPress, PressesBecomeDragsClicksOrNothing)
         {"a hot button swallows the press", buttonHot, {}, false, O::kNothing, 0},
         {"a locked selection moves nothing", In(H::kDragLocked), {}, false, O::kNothing, 0},
     };
-    for (const Case& c : cases) {
+    for (const PressCase& c : cases) {
         std::deque<W> waits = c.waits;
         int selections = 0;
         const O out = SelectPress::Decide(

@@ -18,6 +18,8 @@
 #include "tools/select/SelectTool.h"
 #include "tools/ToolView.h"
 #include "platform/classlib/CCmdUI.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CRGBColour.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,15 @@ struct ToolScene : ToolDoc {
     }
     int32_t Pixel() const { return view->ClientToPaper(CPoint(100, 0)).x - view->ClientToPaper(CPoint(0, 0)).x; }
     Selection& Sel() { return *view->GetSelection(); }
+    // The view's pixels after a paint, of all of it (`whole`) or of what is invalid.
+    std::vector<uint32_t> Paint(bool whole = true)
+    {
+        const CRect client(0, 0, view->GetClientWidth(), view->GetClientHeight());
+        if (whole)
+            view->InvalidateAll(true);
+        view->OnDraw(client);
+        return std::vector<uint32_t>(view->GetFrameBits(), view->GetFrameBits() + client.Width() * client.Height());
+    }
     OCCmdStack& Stack() { return *doc.GetUndoStack(); }
     CRect A() const { return a->GetSpreadBounds(); }
     // A press that the window reports as released, moved or held.
@@ -559,11 +570,7 @@ TEST(SelectTool, SelectionHandlesAndTheButtonBarAreDrawnOverThePage)
     ToolScene s;
     s.ShowOnScreen();
     const CRect client(0, 0, s.view->GetClientWidth(), s.view->GetClientHeight());
-    const auto frame = [&] {
-        s.view->InvalidateAll(true);
-        s.view->OnDraw(client);
-        return std::vector<uint32_t>(s.view->GetFrameBits(), s.view->GetFrameBits() + client.Width() * client.Height());
-    };
+    const auto frame = [&] { return s.Paint(); };
     const std::vector<uint32_t> plain = frame();
     s.Sel().Add(s.a);
     const std::vector<uint32_t> selected = frame();
@@ -589,6 +596,7 @@ TEST(SelectTool, TheObjectUnderThePointerGlowsUnlessTheSettingIsOff)
         SCOPED_TRACE(on);
         app.settings.Set(L"Selection Hover Highlight", on);
         ToolScene s;
+        s.b->SetBrushFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0xFF0000)));
         s.ShowOnScreen();
         const CRect client(0, 0, s.view->GetClientWidth(), s.view->GetClientHeight());
         const CPoint edge = s.Client({360000, 150000}) + CPoint(2, 0); // just right of b
@@ -988,3 +996,94 @@ TEST(RotateTool, HandlesRotateAndDoubleClickTogglesTheRotation)
 }
 
 } // namespace
+
+TEST(SelectTool, TheHoverGlowStaysOutsideAnOpaqueObject)
+{
+    ScopedAppSettings app;
+    ToolScene s;
+    s.b->SetBrushFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0xFF0000)));
+    s.ShowOnScreen();
+    const CRect client(0, 0, s.view->GetClientWidth(), s.view->GetClientHeight());
+    const CPoint inside = s.Client({359000, 150000}) - CPoint(2, 0); // just inside b's right edge
+    const CPoint outside = s.Client({360000, 150000}) + CPoint(2, 0);
+    const auto pixel = [&](CPoint p) {
+        s.view->InvalidateAll(true);
+        s.view->OnDraw(client);
+        return s.view->GetFrameBits()[p.y * client.Width() + p.x] & 0xFFFFFF;
+    };
+    const uint32_t in0 = pixel(inside), out0 = pixel(outside);
+    s.view->OnMouseMove(0, s.Client({330000, 150000}));
+    ASSERT_EQ(s.tool->GetHoverObject(), s.b);
+    EXPECT_NE(in0, 0xFFFFFFu) << "the filled object shows";
+    EXPECT_EQ(pixel(inside), in0) << "the object is not drawn over";
+    EXPECT_NE(pixel(outside), out0) << "the glow shows beside it";
+}
+
+TEST(SelectTool, ASingleObjectsFrameIsDrawnOnceAndRedrawnWhenItsPlaceChanges)
+{
+    ScopedAppSettings app;
+    ToolScene s;
+    s.ShowOnScreen();
+    const CRect client(0, 0, s.view->GetClientWidth(), s.view->GetClientHeight());
+    const auto frame = [&] { return s.Paint(); };
+    const std::vector<uint32_t> plain = frame();
+    s.view->SelectObject(s.a, true);
+    const HandleOverlayCache& cache = s.tool->GetHandleCache();
+    const std::vector<uint32_t> first = frame();
+    const int builds = cache.GetBuildCount();
+    ASSERT_GE(builds, 1);
+    EXPECT_NE(first, plain) << "the frame shows";
+    // Repaints of a part of the view reuse it, pixel for pixel.
+    const auto repaint = [&] { return s.Paint(false); };
+    EXPECT_EQ(repaint(), first);
+    EXPECT_EQ(repaint(), first);
+    EXPECT_EQ(cache.GetBuildCount(), builds);
+    // A nudge moves the object: the frame follows it.
+    s.tool->OnKeyDown(0x27, 1, 0);
+    s.tool->OnKeyUp(0x27, 1, 0);
+    const std::vector<uint32_t> moved = repaint();
+    EXPECT_GT(cache.GetBuildCount(), builds);
+    EXPECT_NE(moved, first);
+    // Scrolling drops it too (hint 60), and the frame drawn afresh matches the scrolled view.
+    const int beforeScroll = cache.GetBuildCount();
+    ToolView::ScrollTo(s.view.get(), ToolView::GetScrollPosition(s.view.get()) + O2DDblPoint(20000, 0));
+    repaint();
+    EXPECT_GT(cache.GetBuildCount(), beforeScroll);
+}
+
+TEST(SelectTool, AMoveLeavingTheViewOffersACopyToOtherProgramsAndLeavesTheObjectsInPlace)
+{
+    for (bool taken : {true, false}) {
+        SCOPED_TRACE(taken);
+        ToolScene s;
+        s.a->SetBrushFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x00FF00)));
+        s.ShowOnScreen();
+        s.window.dragOutAllowed = true;
+        s.window.dragOutTaken = taken;
+        s.Sel().Add(s.a);
+        const CPoint from = s.Client({150000, 130000});
+        s.Press(from, IToolWindow::kDragStarted);
+        s.view->OnMouseMove(kMkLButton, from + CPoint(10, 0));
+        EXPECT_NE(s.A(), s.a0) << "moving inside the view";
+        EXPECT_EQ(s.window.dragOuts, 0);
+        s.view->OnMouseMove(kMkLButton, CPoint(-30, from.y));
+        ASSERT_EQ(s.window.dragOuts, 1);
+        EXPECT_FALSE(s.window.draggedPng.empty()) << "a picture of the selection";
+        EXPECT_EQ(s.window.draggedPng.substr(1, 3), "PNG");
+        EXPECT_EQ(s.A(), s.a0) << "the objects stay where they stood";
+        EXPECT_FALSE(s.tool->IsDragging());
+        s.view->OnLButtonUp(0, CPoint(-30, from.y));
+        EXPECT_EQ(s.A(), s.a0);
+        EXPECT_EQ(s.Stack().GetSize(), 0) << "no step";
+    }
+    // A window that cannot drag to other programs keeps moving past the view's edge.
+    ToolScene s;
+    s.ShowOnScreen();
+    s.Sel().Add(s.a);
+    const CPoint from = s.Client({150000, 130000});
+    s.Press(from, IToolWindow::kDragStarted);
+    s.DragTo({from + CPoint(10, 0), CPoint(-30, from.y)});
+    EXPECT_EQ(s.window.dragOuts, 0);
+    EXPECT_NE(s.A(), s.a0);
+    EXPECT_EQ(s.Stack().GetSize(), 1);
+}

@@ -7,9 +7,6 @@
 #include "document/tile/TileEngine.h"
 #include "objects/shapes/QuickShape.h"
 #include "objects/shapes/RegisterShapeClasses.h"
-#include "objects/text/RegisterTextObjectClasses.h"
-#include "objects/text/ShapedFrame.h"
-#include "tools/shapes/QSTextTool.h"
 #include "tools/shapes/QShapeEditTool.h"
 #include "tools/shapes/QuickShapeHandles.h"
 
@@ -108,36 +105,4 @@ TEST(QShapeEditTool, EscapeDoubleClickAndTheLock)
     EXPECT_NE(s.tool->GetDragMode(), QShapeEditTool::kHitHandle);
     s.d.view->OnMouseMove(0, s.ClientOfHandle(1));
     EXPECT_EQ(s.tool->GetDragMode(), QShapeEditTool::kHitHandle);
-}
-
-TEST(QSTextTool, AShapedFramesHandleDragIsOneEditShapedFrameStep)
-{
-    RegisterTextObjectClasses();
-    ShapeScene s;
-    auto* frame = new ShapedFrame();
-    frame->InitialiseInRect(CRect(s.OnSpread({200, 420}), s.OnSpread({500, 580})));
-    frame->SetShape(33);
-    s.spread->GetTopLayer()->AppendChild(frame);
-    s.d.view->SelectObject(frame, true);
-    auto* tool = s.d.Use<QSTextTool>();
-
-    const CSize size = frame->GetObjectSize();
-    const int32_t offset = s.d.view->ClientToPaper(CSize(QuickShapeHandles::kTrackOffset, 0)).cx;
-    const CPoint local = QuickShapeHandles::HandleCentre(frame->GetParam(1), CRect(0, 0, size.cx, size.cy), offset);
-    const CPoint handle = s.d.view->PaperToClient(
-        s.d.view->GetTileEngine()->GetSpreadToViewTransform(s.spread).Applied(frame->GetTotalTransform().Applied(local)));
-    s.d.view->OnMouseMove(0, handle);
-    ASSERT_EQ(tool->GetDragMode(), QSTextTool::kHitHandle);
-    const int before = frame->GetParam(1).value;
-    s.d.Drag({handle, handle + CPoint(0, 500)});
-    EXPECT_EQ(frame->GetParam(1).value, frame->GetParam(1).maximum);
-    auto& stack = *s.d.doc.GetUndoStack();
-    ASSERT_EQ(stack.GetSize(), 1);
-    EXPECT_EQ(stack.GetUndo(0), L"Edit Shaped Frame");
-    ASSERT_TRUE(stack.Undo());
-    EXPECT_EQ(frame->GetParam(1).value, before);
-
-    ASSERT_TRUE(s.d.view->OnCmdMsg(QShapeEditTool::kCmdLockGeometry, CN_COMMAND, nullptr));
-    EXPECT_TRUE(frame->GetShape()->GetLockRadii());
-    EXPECT_EQ(stack.GetUndo(0), L"Edit QuickShape");
 }

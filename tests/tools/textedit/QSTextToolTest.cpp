@@ -3,7 +3,9 @@
 #include "TextEditScene.h"
 
 #include "objects/text/ShapedFrame.h"
+#include "platform/geometry/O2DQuickShape.h"
 #include "tools/shapes/QSTextTool.h"
+#include "tools/shapes/QShapeEditTool.h"
 #include "tools/shapes/QuickShapeHandles.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +67,7 @@ TEST(QSTextTool, AHandleStillDragsTheOutlineWhileTheTextIsEdited)
     ASSERT_EQ(s.Shaped()->GetDragMode(), QSTextTool::kHitHandle);
     int cursor = 0;
     ASSERT_TRUE(s.Shaped()->GetCursor(cursor));
-    EXPECT_EQ(cursor, QSTextTool::kCursorHandle);
+    EXPECT_EQ(cursor, QShapeEditTool::kCursorHandle);
     const int before = s.shaped->GetParam(1).value;
     s.d.Drag({handle, handle + CPoint(0, 500)});
     EXPECT_EQ(s.shaped->GetParam(1).value, s.shaped->GetParam(1).maximum);

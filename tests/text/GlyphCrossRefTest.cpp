@@ -1,6 +1,7 @@
 // Cross-reference fields: what they show of their targets, their results in
 // the document's table, and their stored form.
 #include "text/CrossRefTable.h"
+#include "platform/story/CFactory.h"
 #include "text/GlyphCrossRef.h"
 #include "text/RegisterTextClasses.h"
 #include "text/StoryRoot.h"

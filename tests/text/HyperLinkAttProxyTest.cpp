@@ -1,5 +1,6 @@
 // Links in text: targets, type changes, equality and both stored forms.
 #include "text/HyperLinkAttProxy.h"
+#include "platform/story/CFactory.h"
 #include "text/ColourAtt.h"
 #include "text/HyperlinkAttVisitor.h"
 #include "text/LegacyLinkColourLoadHook.h"

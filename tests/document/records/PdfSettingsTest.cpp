@@ -10,6 +10,7 @@
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "platform/classlib/CArchiveException.h"
 #include "platform/classlib/CMemFile.h"
+#include "platform/classlib/OCFF.h"
 #include "support/PropertyRoundTrip.h"
 #include "support/TempDir.h"
 

@@ -2,6 +2,7 @@
 // and the records every kind of this folder survives.
 #include "ShapeTestSupport.h"
 
+#include "document/Layer.h"
 #include "objects/PictureObject.h"
 #include "objects/decoration/DecorationObject.h"
 #include "objects/pictures/AnimatedGIFObject.h"

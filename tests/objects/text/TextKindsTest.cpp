@@ -15,6 +15,7 @@
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CLineStyleSolid.h"
 #include "platform/graphics/CRGBColour.h"
+#include "platform/story/CFactory.h"
 #include "platform/story/CGlyphNote.h"
 #include "platform/story/CStory.h"
 #include "support/TempDir.h"

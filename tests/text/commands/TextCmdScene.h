@@ -5,6 +5,7 @@
 #include "commands/KendrelCmdStack.h"
 #include "document/core/KendrelDoc.h"
 #include "platform/classlib/CCmdUI.h"
+#include "platform/story/CFactory.h"
 #include "platform/story/CLayout.h"
 #include "platform/story/CSelection.h"
 #include "platform/story/CStory.h"

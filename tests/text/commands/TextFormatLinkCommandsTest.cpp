@@ -3,6 +3,7 @@
 #include "TextCmdScene.h"
 
 #include "platform/story/AttNumbers.h"
+#include "platform/story/CFactory.h"
 #include "platform/story/CParaAtts.h"
 #include "platform/story/CGlyphAnchor.h"
 #include "platform/story/CHyperLinkAtt.h"

@@ -2,6 +2,7 @@
 // real story root.
 #include "TextCmdScene.h"
 
+#include "platform/story/CFactory.h"
 #include "platform/story/CGlyphIndex.h"
 #include "platform/story/CGlyphNote.h"
 #include "text/TableOfContents.h"

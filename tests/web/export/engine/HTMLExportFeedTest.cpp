@@ -5,6 +5,7 @@
 #include "attributes/Hyperlink.h"
 #include "document/rss/CRSSFeeds.h"
 #include "platform/common/OCStringConv.h"
+#include "platform/graphics/pictures/DocResource.h"
 #include "support/TempDir.h"
 #include "web/export/engine/SitePublisher.h"
 #include "web/site/walk/WebFileUpdateVisitor.h"

@@ -65,6 +65,8 @@ struct ChainScene {
         if (StoryEditorFrame* editor = StoryEditorFrame::Get())
             delete editor;
         TextCmdDialogs::Get() = TextCmdDialogs();
+        // The root dies before the document: the document must not reach it then.
+        doc.SetStoryRoot(nullptr);
     }
     Story::CStory& Story() const { return *first->GetStory(0); }
     // The text the frames show, in chain order.

@@ -1,11 +1,9 @@
 // Opening a document runs the repairs of older documents: a video that
 // names its file through a video resource opens with a plain file resource.
-#include "app/startup/StartupRegistrations.h"
+#include "SaveAndReopen.h"
 #include "attributes/Hyperlink.h"
 #include "document/Layer.h"
 #include "document/Spread.h"
-#include "document/core/KendrelDoc.h"
-#include "support/TempDir.h"
 #include "web/export/resources/FileResource.h"
 #include "web/export/resources/VideoResource.h"
 #include "web/objects/video/VideoObject.h"
@@ -27,13 +25,9 @@ VideoObject* FirstVideo(Tree* parent)
 
 TEST(DocumentLoadRepairs, OpeningADocumentMakesMediaFilesPlainFileResources)
 {
-    RegisterAllClasses();
     vt::test::TempDir dir;
-    const auto path = dir / "site.vtp";
-    {
-        KendrelDoc doc;
-        doc.SetQuiet(true);
-        ASSERT_TRUE(doc.OnNewDocument());
+    KendrelDoc back;
+    vt::test::SaveAndReopen(dir / "site.vtp", [](KendrelDoc& doc) {
         auto* video = new VideoObject;
         doc.GetSpread(0)->GetTopLayer()->AppendChild(video);
         Kernel::CPtr<OrvelGDI::DocResource> media(new VideoResource);
@@ -41,11 +35,9 @@ TEST(DocumentLoadRepairs, OpeningADocumentMakesMediaFilesPlainFileResources)
         Hyperlink link;
         link.SetFile(media.get(), L"media/");
         video->SetHyperlink(&link);
-        ASSERT_TRUE(doc.OnSaveDocument(path));
-    }
-    KendrelDoc back;
-    back.SetQuiet(true);
-    ASSERT_TRUE(back.OnOpenDocument(path));
+    }, back);
+    if (HasFatalFailure())
+        return;
     VideoObject* video = FirstVideo(back.GetSpread(0));
     ASSERT_NE(video, nullptr);
     ASSERT_NE(video->GetHyperlink(), nullptr);

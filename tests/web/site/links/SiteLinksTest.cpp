@@ -3,6 +3,7 @@
 #include "document/Page.h"
 #include "document/Spread.h"
 #include "document/Layer.h"
+#include "document/LayerInfo.h"
 #include "document/core/KendrelDoc.h"
 #include "objects/text/Frame.h"
 #include "objects/text/RegisterTextObjectClasses.h"
@@ -126,6 +127,18 @@ TEST(SiteLinksTest, AnchorsInTextAreFoundAndTheirNamesTaken)
         EXPECT_LT(position.y, 32000);
         EXPECT_FALSE(FindAnchorLocation(&site.doc, L"Mid", position, page)) << "letter case counts";
         EXPECT_EQ(MakeUniqueAnchorName(&site.doc), L"Anchor2");
+
+        // Text on a layer that does not print keeps its anchor's name too.
+        auto* draft = new Layer;
+        draft->GetInfo()->SetPrintable(false);
+        site.doc.GetSpread(0)->AppendChild(draft);
+        auto* hidden = new Frame;
+        draft->AppendChild(hidden);
+        hidden->InitialiseInRect(CRect(1000, 1000, 41000, 31000));
+        hidden->GetOrCreateLayout();
+        hidden->SetText(L"draft");
+        ASSERT_TRUE(hidden->GetStory(0)->InsertPlaceHolder(0, new Story::CGlyphAnchor(L"Anchor2")));
+        EXPECT_EQ(MakeUniqueAnchorName(&site.doc), L"Anchor3");
     }
     site.doc.RemoveAllSpreads();
     site.doc.SetStoryRoot(nullptr);

@@ -40,6 +40,7 @@
 #include "text/RegisterTextClasses.h"
 #include "web/export/resources/DocResources.h"
 #include "web/export/resources/FileResource.h"
+#include "web/visitors/DocumentLoadRepairs.h"
 #include "web/objects/video/RegisterVideoClasses.h"
 #include "web/site/files/RegisterSiteFileClasses.h"
 
@@ -103,5 +104,7 @@ void RegisterAllClasses()
         NavBarRefresher::Install();
         // Styles applied to HTML text keep only what a browser shows.
         InstallHtmlTextFixes();
+        // Every load ends with the repairs of what older documents hold.
+        DocumentLoadRepairs::Install();
     });
 }

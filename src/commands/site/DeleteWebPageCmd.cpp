@@ -11,7 +11,9 @@
 #include "document/sitetree/WebTreeExternalLink.h"
 #include "document/sitetree/WebTreeHtmlPage.h"
 #include "objects/DrawObject.h"
+#include "platform/story/CGlyphAnchor.h"
 #include "visitors/ObjectAnchorVisitor.h"
+#include "visitors/text/GlyphAnchorVisitor.h"
 
 namespace {
 
@@ -125,11 +127,19 @@ void DeleteWebPageCmd::Do()
     }
     if (m_spread) {
         if (m_removeAnchorLinks) {
+            // The anchors placed in text, then the named objects.
+            std::vector<std::wstring> names;
+            GlyphAnchorVisitor inText;
+            inText.VisitPageContent(m_spread);
+            for (int i = 0; i < inText.GetAnchorCount(); ++i)
+                names.push_back(inText.GetAnchor(i)->glyph->GetName());
             ObjectAnchorVisitor anchors(false);
             anchors.VisitPageContent(m_spread);
-            for (int i = 0; i < anchors.GetCount(); ++i) {
-                Kernel::CPtr<AnchorUpdateHyperlinkCmd> command(new AnchorUpdateHyperlinkCmd(
-                    m_document, m_pageIndex, anchors.GetObjectAt(i)->GetAnchorName(), false));
+            for (int i = 0; i < anchors.GetCount(); ++i)
+                names.push_back(anchors.GetObjectAt(i)->GetAnchorName());
+            for (const std::wstring& name : names) {
+                Kernel::CPtr<AnchorUpdateHyperlinkCmd> command(
+                    new AnchorUpdateHyperlinkCmd(m_document, m_pageIndex, name, false));
                 command->Do();
                 m_anchorCmds.push_back(command);
             }

@@ -9,6 +9,8 @@
 #include "document/sitetree/WebTreeExternalLink.h"
 #include "objects/AnchorInfo.h"
 #include "objects/DrawObject.h"
+#include "text/WebGlyphAnchor.h"
+#include "visitors/text/GlyphAnchorVisitor.h"
 #include "web/objects/navtree/HyperlinkTree.h"
 
 #include <functional>
@@ -88,7 +90,8 @@ int32_t SiteTreeNavSource::GetPageId(Node page) const
     return -1;
 }
 
-// The objects of the page's spread in walk order, parents before children.
+// The objects of the page's spread in walk order, parents before children,
+// then the anchors in its text.
 void SiteTreeNavSource::ListAnchors(Node page, std::vector<NavAnchor>& anchors) const
 {
     anchors.clear();
@@ -96,21 +99,32 @@ void SiteTreeNavSource::ListAnchors(Node page, std::vector<NavAnchor>& anchors) 
     Spread* spread = index >= 0 ? m_document.GetSpread(index) : nullptr;
     if (!spread)
         return;
+    auto add = [&](const std::wstring& name, const AnchorInfo* info, bool inText) {
+        NavAnchor anchor;
+        anchor.name = name;
+        anchor.isTextAnchor = inText;
+        if (info) {
+            anchor.showInNavigation = info->GetIncludeInNav();
+            anchor.title = info->GetTitle();
+        }
+        anchors.push_back(std::move(anchor));
+    };
     std::function<void(Tree*)> walk = [&](Tree* node) {
         for (Tree* t = node->GetFirstChild(); t; t = t->GetNextSibling()) {
-            if (auto* object = dynamic_cast<DrawObject*>(t); object && !object->GetAnchorName().empty()) {
-                NavAnchor anchor;
-                anchor.name = object->GetAnchorName();
-                if (const AnchorInfo* info = object->GetAnchorInfo(false)) {
-                    anchor.showInNavigation = info->GetIncludeInNav();
-                    anchor.title = info->GetTitle();
-                }
-                anchors.push_back(std::move(anchor));
-            }
+            if (auto* object = dynamic_cast<DrawObject*>(t); object && !object->GetAnchorName().empty())
+                add(object->GetAnchorName(), object->GetAnchorInfo(false), false);
             walk(t);
         }
     };
     walk(spread);
+    // Then the anchors placed in the page's text, in the order of the text.
+    GlyphAnchorVisitor inText;
+    inText.VisitPageContent(spread);
+    for (int i = 0; i < inText.GetAnchorCount(); ++i) {
+        const Story::CGlyphAnchor* glyph = inText.GetAnchor(i)->glyph;
+        const auto* web = dynamic_cast<const WebGlyphAnchor*>(glyph);
+        add(glyph->GetName(), web ? &web->GetAnchorInfo() : nullptr, true);
+    }
 }
 
 uint64_t SiteTreeNavSource::GetNodeId(Node node) const

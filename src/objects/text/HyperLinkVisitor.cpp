@@ -40,13 +40,10 @@ int HyperLinkVisitor::VisitTextObject(Visited<TextObject> text)
     text->ComposeText();
     m_continuing = false;
     m_object = text.Get();
-    for (int i = 0; i < text->GetColumnCount(); ++i) {
-        Story::CColumn* column = text->GetColumn(i);
-        // Path text has a story per path, a column each; the others one story.
-        m_story = text->GetStory(i) ? text->GetStory(i) : text->GetStory(0);
-        if (column && m_story)
-            Walk(*column);
-    }
+    text->ForEachColumn([this](Story::CColumn& column, Story::CStory& story) {
+        m_story = &story;
+        Walk(column);
+    });
     m_object = nullptr;
     m_story = nullptr;
     return Visitor::VisitTextObject(text);

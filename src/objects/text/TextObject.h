@@ -36,6 +36,18 @@ public:
     // Composes (or throws away the composition of) every layout of the object.
     virtual void ComposeText();
     virtual void UncomposeText();
+    // Each column with the story it shows, in column order (path text has a
+    // story per path, a column each; the other kinds one story).
+    template <class Fn>
+    void ForEachColumn(Fn&& fn) const
+    {
+        for (int i = 0; i < GetColumnCount(); ++i) {
+            Story::CColumn* column = GetColumn(i);
+            Story::CStory* story = GetStory(i) ? GetStory(i) : GetStory(0);
+            if (column && story)
+                fn(*column, *story);
+        }
+    }
     // Every layout of the object composes for the target (the document's
     // mode); a change lays the text out again.
     void SetComposeTarget(int target);

@@ -3,6 +3,7 @@
 #include "text/commands/TextCmdHelper.h"
 
 #include "commands/CmdTransaction.h"
+#include "document/core/KendrelDoc.h"
 #include "platform/classlib/CCmdUI.h"
 #include "platform/common/cmd/OCCmd.h"
 #include "platform/story/CCmdInsertGlyphs.h"
@@ -46,6 +47,13 @@ Story::CSelection::Range LastRangeOf(const Story::CSelection& selection)
 {
     const auto ranges = selection.GetRanges();
     return ranges.empty() ? Story::CSelection::Range{0, 0} : ranges.back();
+}
+
+// Page numbers go into text only in document mode 0; text of no document
+// knows no mode.
+bool PageNumbersAllowed(const KendrelDoc* document)
+{
+    return !document || document->GetDocMode() == 0;
 }
 
 IStoryRootHost* HostOf(const Story::CStory& story)
@@ -207,7 +215,7 @@ void TextCmdHelper::OnInsertInfoField(uint32_t id)
 void TextCmdHelper::OnInsertPageNumber()
 {
     Story::CSelection* selection = m_owner.GetTextSelection(true);
-    if (!IsTextEditable() || m_owner.IsMultiObjectSelection())
+    if (!IsTextEditable() || m_owner.IsMultiObjectSelection() || !PageNumbersAllowed(m_owner.GetDocument()))
         return;
     const auto range = LastRangeOf(*selection);
     Kernel::CPtr<Story::CGlyphPlaceHolder> field(new GlyphFieldPageNumber);
@@ -218,7 +226,7 @@ void TextCmdHelper::OnInsertPageNumber()
 
 void TextCmdHelper::OnUpdateInsertPageNumber(CCmdUI* ui)
 {
-    ui->Enable(IsTextEditable() && !m_owner.IsMultiObjectSelection());
+    ui->Enable(IsTextEditable() && !m_owner.IsMultiObjectSelection() && PageNumbersAllowed(m_owner.GetDocument()));
 }
 
 void TextCmdHelper::OnInsertUserDetails()

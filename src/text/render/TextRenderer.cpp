@@ -120,6 +120,10 @@ bool TextRenderer::RenderColumn(Story::CColumn& column, Story::CStory* story)
     if (root && !root->IsSpellCheckEnabled())
         m_spellingMarks = false;
     m_story = story;
+    m_composeTarget = Story::CLayout::kEditingTarget;
+    for (size_t i = 0; story && i < story->GetLayoutCount(); ++i)
+        if (const Story::CLayout* layout = story->GetLayout(i); layout && layout->IndexOfColumn(&column) >= 0)
+            m_composeTarget = layout->GetComposeTarget();
     O2DDblRect box{lines.front().left, lines.front().top, lines.front().right, lines.back().bottom};
     for (const Story::CLine& line : lines) {
         box.left = std::min(box.left, line.left);
@@ -451,12 +455,18 @@ void TextRenderer::DrawRunText(const PendingRun& run)
             m_rc->PopWorldTransform();
     }
     CPenSession pen(*m_rc, CGDIPen::GetNull());
+    DrawDecorationBoxes(run.left, run.advance);
+}
+
+void TextRenderer::DrawDecorationBoxes(double left, double advance)
+{
+    const State& s = *m_state;
     // Rules as thick as a twentieth of the em, below the baseline and through the x-height.
     const double thickness = s.size / 20, baseline = m_line->baseline;
     if (s.underline)
-        m_rc->Rectangle(run.left, baseline + s.size / 10, run.left + run.advance, baseline + s.size / 10 + thickness);
+        m_rc->Rectangle(left, baseline + s.size / 10, left + advance, baseline + s.size / 10 + thickness);
     if (s.strike)
-        m_rc->Rectangle(run.left, baseline - s.size * 0.3, run.left + run.advance, baseline - s.size * 0.3 + thickness);
+        m_rc->Rectangle(left, baseline - s.size * 0.3, left + advance, baseline - s.size * 0.3 + thickness);
 }
 
 void TextRenderer::DrawParagraphRules(const Story::CColumn& column, const Story::CLine& line)
@@ -505,8 +515,18 @@ void TextRenderer::DrawPlaceHolder(const Story::CLineRun& run)
         UpdateBackground(GetObjectAtts(run.start));
         DrawBackgroundBox(run.left, run.width);
     }
-    if (m_drawText && m_rc && m_line)
+    if (m_drawText && m_rc && m_line) {
         run.object->Draw(*m_rc, run.left, m_line->baseline);
+        // Text laid out for a mode other than editing underlines and strikes
+        // through the objects standing in it as it does its letters.
+        if (m_composeTarget != Story::CLayout::kEditingTarget) {
+            ApplyAtts(run, GetObjectAtts(run.start));
+            const State& s = *m_state;
+            CBrushSession brush(*m_rc, CGDIBrush(*s.textFill, s.textTransparency.get()));
+            CPenSession pen(*m_rc, CGDIPen::GetNull());
+            DrawDecorationBoxes(run.left, run.width);
+        }
+    }
     m_penX = run.left + run.width;
 }
 

@@ -106,6 +106,9 @@ protected:
     virtual void DrawParagraphRules(const Story::CColumn& column, const Story::CLine& line);
     // The highlight behind a stretch of the current line.
     virtual void DrawBackgroundBox(double left, double width);
+    // The underline and strike-through of the current state across a
+    // stretch of the current line, in the current brush.
+    void DrawDecorationBoxes(double left, double advance);
     const PendingRun& GetPending() const { return m_pending; }
     // The marked stretches of the current line, flat (start x, end x, descent).
     struct SpellingSpan {
@@ -159,6 +162,7 @@ private:
     bool m_drawBackgrounds = false;
     bool m_spellingMarks = true;
     bool m_allowNonSolid = true;
+    int m_composeTarget = 1; // of the layout the column being drawn belongs to
     std::unique_ptr<State> m_state;
     PendingRun m_pending;
     std::vector<SpellingSpan> m_spans;

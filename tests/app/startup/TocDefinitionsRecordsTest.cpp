@@ -1,6 +1,6 @@
 // The document's contents definitions survive save and reopen, with the
 // current one; a document without them opens without.
-#include "app/startup/StartupRegistrations.h"
+#include "SaveAndReopen.h"
 #include "document/core/KendrelDoc.h"
 #include "platform/story/CTocAtts.h"
 #include "support/TempDir.h"
@@ -20,13 +20,9 @@ TocDefinitions& TocsOf(KendrelDoc& doc)
 
 TEST(TocDefinitionsRecords, DefinitionsAndTheCurrentOneSurviveSaveAndReopen)
 {
-    RegisterAllClasses();
     vt::test::TempDir dir;
-    const auto path = dir / "site.vtp";
-    {
-        KendrelDoc doc;
-        doc.SetQuiet(true);
-        ASSERT_TRUE(doc.OnNewDocument());
+    KendrelDoc back;
+    vt::test::SaveAndReopen(dir / "site.vtp", [](KendrelDoc& doc) {
         Kernel::CPtr<Story::CTocAtts> main(new Story::CTocAtts(L"Main"));
         main->SetTitle(L"");
         main->SetStylePrefix(L"Toc ");
@@ -39,11 +35,9 @@ TEST(TocDefinitionsRecords, DefinitionsAndTheCurrentOneSurviveSaveAndReopen)
         TocsOf(doc).Add(main.get());
         TocsOf(doc).Add(figures.get());
         TocsOf(doc).SetCurrent(figures.get());
-        ASSERT_TRUE(doc.OnSaveDocument(path));
-    }
-    KendrelDoc back;
-    back.SetQuiet(true);
-    ASSERT_TRUE(back.OnOpenDocument(path));
+    }, back);
+    if (HasFatalFailure())
+        return;
     const TocDefinitions& tocs = TocsOf(back);
     ASSERT_EQ(tocs.GetAll().size(), 2u);
     const Story::CTocAtts& main = *tocs.GetAll()[0];

@@ -11,6 +11,8 @@
 #include "document/sitetree/WebSiteDocPage.h"
 #include "document/sitetree/WebSiteProperties.h"
 #include "document/sitetree/WebTreeExternalLink.h"
+#include "platform/story/CGlyphAnchor.h"
+#include "platform/story/CStory.h"
 #include "support/SiteOutline.h"
 #include "web/visitors/SiteLinkUpdates.h"
 
@@ -154,9 +156,22 @@ TEST(DeleteWebPageCommand, LinksToTheAnchorsOfThePageGoWhenAsked)
     Hyperlink link;
     link.SetAnchorOnPage(1, L"top");
     linking->SetHyperlink(&link);
+    // And an anchor placed in the text of a frame on that page.
+    Frame* frame = s.d.AddFrame(1, CRect(0, 0, 100000, 50000), L"story");
+    ASSERT_TRUE(frame->GetStory(0)->InsertPlaceHolder(2, new Story::CGlyphAnchor(L"middle")));
+    QuickShape* toText = s.d.AddShape(2, CRect(0, 0, 1000, 1000));
+    Hyperlink textLink;
+    textLink.SetAnchorOnPage(1, L"middle");
+    toText->SetHyperlink(&textLink);
+
     s.Delete(s.Node(1), nullptr, true);
     EXPECT_EQ(linking->GetHyperlink(), nullptr);
+    EXPECT_EQ(toText->GetHyperlink(), nullptr);
     ASSERT_TRUE(s.d.Stack().Undo());
     ASSERT_NE(linking->GetHyperlink(), nullptr);
     EXPECT_EQ(linking->GetHyperlink()->GetAnchorText(), L"1#top");
+    ASSERT_NE(toText->GetHyperlink(), nullptr);
+    EXPECT_EQ(toText->GetHyperlink()->GetAnchorText(), L"1#middle");
+    ASSERT_TRUE(s.d.Stack().Redo());
+    EXPECT_EQ(toText->GetHyperlink(), nullptr);
 }

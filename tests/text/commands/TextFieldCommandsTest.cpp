@@ -123,6 +123,13 @@ TEST(TextFieldCommands, PageNumbersAndPageInformationReadTheCaretsColumn)
     s.root.FastUpdate();
 
     s.Select(4, 4);
+    // A document in its usual mode (1) takes no page numbers; mode 0 does.
+    ASSERT_EQ(s.doc.GetDocMode(), 1);
+    EXPECT_FALSE(s.Enabled(TextCmdHelper::kCmdInsertPageNumber));
+    s.Run(TextCmdHelper::kCmdInsertPageNumber);
+    EXPECT_EQ(GlyphAt<GlyphFieldPageNumber>(s, 4), nullptr);
+    EXPECT_EQ(s.Stack().GetSize(), 0);
+    s.doc.SetDocMode(0);
     ASSERT_TRUE(s.Enabled(TextCmdHelper::kCmdInsertPageNumber));
     s.Run(TextCmdHelper::kCmdInsertPageNumber);
     ASSERT_NE(GlyphAt<GlyphFieldPageNumber>(s, 4), nullptr);

@@ -369,3 +369,44 @@ TEST(TextRenderer, ParagraphRulesTakeTheirRoomAndAreDrawnInIt)
     EXPECT_GT(CountPixels(*rc, b[0].left + 12, below - 0.5, textRight - 12, below + 0.5, IsMarkRed), 20);
     EXPECT_EQ(CountPixels(*rc, textRight + 2, below - 0.5, 180, below + 0.5, IsMarkRed), 0);
 }
+
+namespace {
+
+// An object standing in the text that draws nothing itself.
+class BlankObject : public Story::CGlyphPlaceHolder {
+public:
+    double GetWidth() const override { return 40; }
+    double GetAscent() const override { return 12; }
+};
+
+bool IsDark(uint32_t p) { return Red(p) < 100 && Green(p) < 100 && Blue(p) < 100; }
+
+} // namespace
+
+// An underlined object in the text is underlined by the renderer only in
+// text laid out for a mode other than editing.
+TEST(TextRenderer, ObjectsInTextAreUnderlinedOutsideTheEditingMode)
+{
+    Flow flow(L"ab");
+    ASSERT_TRUE(flow.story->InsertPlaceHolder(1, new BlankObject));
+    flow.SetGlyph(1, 2, Story::GlyphAttNo::kUnderline, CVariant(int32_t(1)));
+    for (int target : {1, 5}) {
+        SCOPED_TRACE(target);
+        flow.layout->SetComposeTarget(target);
+        flow.Compose();
+        const Story::CLine& line = flow.Line();
+        const Story::CLineRun* object = nullptr;
+        for (const Story::CLineRun& run : line.runs)
+            if (run.object)
+                object = &run;
+        ASSERT_NE(object, nullptr);
+        auto rc = vt::test::MakeWhiteRC(800, 400, kUnitsPerPixel);
+        TextRenderer(rc.get()).RenderColumn(*flow.column, flow.story.get());
+        const int dark = CountPixels(*rc, object->left + 1, line.baseline, object->left + object->width - 1,
+                                     line.bottom, IsDark);
+        if (target == 1)
+            EXPECT_EQ(dark, 0);
+        else
+            EXPECT_GT(dark, 20) << "a rule under the object";
+    }
+}

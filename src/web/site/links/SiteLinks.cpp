@@ -8,7 +8,10 @@
 #include "platform/graphics/pictures/DocResource.h"
 #include "platform/common/OCResString.h"
 #include "platform/common/OCStringConv.h"
+#include "platform/story/CGlyphAnchor.h"
 #include "visitors/Visitor.h"
+#include "visitors/text/GlyphAnchorLayoutVisitor.h"
+#include "visitors/text/GlyphAnchorVisitor.h"
 
 #include <set>
 
@@ -110,31 +113,57 @@ bool IsHyperlinkTargetValid(KendrelDoc* document, const Hyperlink& link)
     }
 }
 
+namespace {
+
+// The page of the site that shows the box of a page spread, and the box's
+// top-left corner from that page's; false off the site's pages.
+bool PlaceOnPage(KendrelDoc* document, const Spread* spread, const CRect& box, CPoint& position, int& pageIndex)
+{
+    int before = 0;
+    for (int s = 0; s < document->GetSpreadCount(); ++s) {
+        Spread* page = document->GetSpread(s);
+        if (!page)
+            continue;
+        if (page == spread) {
+            const int at = page->FindPageIndexOfRect(box);
+            if (at < 0)
+                return false;
+            const CRect rect = page->GetPageRectAt(at);
+            pageIndex = before + at;
+            position = CPoint(box.left - rect.left, box.top - rect.top);
+            return true;
+        }
+        before += page->GetPageCount();
+    }
+    return false;
+}
+
+} // namespace
+
 bool FindAnchorLocation(KendrelDoc* document, const std::wstring& anchorName, CPoint& position, int& pageIndex)
 {
     if (!document || anchorName.empty())
         return false;
     AnchorFinder finder(anchorName);
     finder.VisitDocument(document);
-    if (!finder.found)
+    if (finder.found)
+        return PlaceOnPage(document, dynamic_cast<Spread*>(finder.found->GetSpread()), finder.found->GetSpreadBounds(),
+                           position, pageIndex);
+    // An anchor in text: where its glyph stands in the frame that shows it.
+    GlyphAnchorVisitor named(anchorName);
+    named.VisitDocument(document);
+    const GlyphAnchorVisitor::Entry* glyph = named.GetAnchor(0);
+    if (!glyph)
         return false;
-    int before = 0;
-    for (int s = 0; s < document->GetSpreadCount(); ++s) {
-        Spread* spread = document->GetSpread(s);
-        if (!spread)
-            continue;
-        if (finder.found->GetSpread() == spread) {
-            const CRect box = finder.found->GetSpreadBounds();
-            const int position0 = spread->FindPageIndexOfRect(box);
-            if (position0 < 0)
-                return false;
-            const CRect page = spread->GetPageRectAt(position0);
-            pageIndex = before + position0;
-            position = CPoint(box.left - page.left, box.top - page.top);
-            return true;
+    GlyphAnchorLayoutVisitor placed;
+    placed.VisitDocument(document);
+    for (const GlyphAnchorLayoutVisitor::Entry& entry : placed.GetAnchors())
+        if (entry.glyph == glyph->glyph) {
+            const CPoint at = entry.object->GetTotalTransform().Applied(
+                CPoint(static_cast<int32_t>(entry.rect.left), static_cast<int32_t>(entry.rect.top)));
+            return PlaceOnPage(document, dynamic_cast<Spread*>(entry.object->GetSpread()), CRect(at, at), position,
+                               pageIndex);
         }
-        before += spread->GetPageCount();
-    }
     return false;
 }
 
@@ -144,6 +173,10 @@ std::wstring MakeUniqueAnchorName(KendrelDoc* document)
         return {};
     AnchorNames collect;
     collect.VisitDocument(document);
+    GlyphAnchorVisitor inText;
+    inText.VisitDocument(document);
+    for (int i = 0; i < inText.GetAnchorCount(); ++i)
+        collect.names.insert(inText.GetAnchor(i)->glyph->GetName());
     std::wstring base;
     if (!OCResString::Lookup(1131, base))
         base = L"Anchor";

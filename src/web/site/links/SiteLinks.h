@@ -23,12 +23,14 @@ std::wstring GetSitePageName(KendrelDoc* document, int pageIndex);
 bool IsHyperlinkTargetValid(KendrelDoc* document, const Hyperlink& link);
 
 // The page that holds the object with that anchor name and the object's
-// top-left corner relative to that page; false when no object has it.
-// (Anchors inside text come with the text frames.)
+// top-left corner relative to that page; else the page of the text frame
+// that shows an anchor of that name in its text, and the anchor's place
+// there. False when neither is on a page of the site.
 bool FindAnchorLocation(KendrelDoc* document, const std::wstring& anchorName, CPoint& position, int& pageIndex);
 
 // The first "Anchor<n>" (n = 1, 2, ...) that no object of the document
-// uses as its anchor name; empty without a document.
+// uses as its anchor name and no anchor in its text bears; empty without a
+// document.
 std::wstring MakeUniqueAnchorName(KendrelDoc* document);
 
 // "URL: ...", "Page: ...", "No link" and so on; `brief` gives the target's

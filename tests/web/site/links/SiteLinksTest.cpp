@@ -2,7 +2,17 @@
 #include "attributes/WebPageProperties.h"
 #include "document/Page.h"
 #include "document/Spread.h"
+#include "document/Layer.h"
+#include "document/LayerInfo.h"
 #include "document/core/KendrelDoc.h"
+#include "objects/text/Frame.h"
+#include "objects/text/RegisterTextObjectClasses.h"
+#include "objects/text/StoryRootScope.h"
+#include "platform/story/CGlyphAnchor.h"
+#include "platform/story/CRoot.h"
+#include "platform/story/CStory.h"
+#include "text/RegisterTextClasses.h"
+#include "text/TextStoryFactory.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/geometry/O2DLtTranslate.h"
 #include "web/site/links/SiteLinks.h"
@@ -81,6 +91,57 @@ TEST(SiteLinksTest, AnchorsAreFoundOnTheirPage)
     }
     EXPECT_EQ(MakeUniqueAnchorName(&site.doc), L"Anchor3");
     EXPECT_EQ(MakeUniqueAnchorName(nullptr), L"");
+}
+
+// Anchors placed in text: found where their glyph stands on the page of the
+// frame, and their names are taken.
+TEST(SiteLinksTest, AnchorsInTextAreFoundAndTheirNamesTaken)
+{
+    static const bool registered = [] {
+        RegisterTextClasses();
+        RegisterTextObjectClasses();
+        return true;
+    }();
+    (void)registered;
+    Site site;
+    Story::CRoot root(GetTextStoryFactory(), 72000);
+    site.doc.SetStoryRoot(&root);
+    {
+        StoryRootScope scope(&root);
+        auto* frame = new Frame;
+        site.doc.GetSpread(1)->GetTopLayer()->AppendChild(frame);
+        frame->InitialiseInRect(CRect(73000, 2000, 113000, 32000));
+        frame->GetOrCreateLayout();
+        frame->SetText(L"ab");
+        Story::CStory* story = frame->GetStory(0);
+        ASSERT_TRUE(story->InsertPlaceHolder(1, new Story::CGlyphAnchor(L"mid")));
+        ASSERT_TRUE(story->InsertPlaceHolder(0, new Story::CGlyphAnchor(L"Anchor1")));
+
+        CPoint position;
+        int page = -1;
+        ASSERT_TRUE(FindAnchorLocation(&site.doc, L"mid", position, page));
+        EXPECT_EQ(page, 2);
+        EXPECT_GT(position.x, 1000) << "after the letter before it, in the frame 1000 from the page's left";
+        EXPECT_LT(position.x, 41000);
+        EXPECT_GE(position.y, 2000);
+        EXPECT_LT(position.y, 32000);
+        EXPECT_FALSE(FindAnchorLocation(&site.doc, L"Mid", position, page)) << "letter case counts";
+        EXPECT_EQ(MakeUniqueAnchorName(&site.doc), L"Anchor2");
+
+        // Text on a layer that does not print keeps its anchor's name too.
+        auto* draft = new Layer;
+        draft->GetInfo()->SetPrintable(false);
+        site.doc.GetSpread(0)->AppendChild(draft);
+        auto* hidden = new Frame;
+        draft->AppendChild(hidden);
+        hidden->InitialiseInRect(CRect(1000, 1000, 41000, 31000));
+        hidden->GetOrCreateLayout();
+        hidden->SetText(L"draft");
+        ASSERT_TRUE(hidden->GetStory(0)->InsertPlaceHolder(0, new Story::CGlyphAnchor(L"Anchor2")));
+        EXPECT_EQ(MakeUniqueAnchorName(&site.doc), L"Anchor3");
+    }
+    site.doc.RemoveAllSpreads();
+    site.doc.SetStoryRoot(nullptr);
 }
 
 TEST(SiteLinksTest, DescriptionsNameTheTarget)

@@ -92,6 +92,9 @@ void SpreadPainter::Paint(CRenderContext& rc, const TileEngine& engine, Spread& 
         DrawGuides(rc, spread);
     if (withBleed && !guidesToBack)
         DrawBleedArea(rc, spread, engine.CleanDesign());
+    // Every view that shows the spread shows its notes, above everything else of it.
+    if (engine.ShowPageHints())
+        spread.DrawPageHints(rc);
     if (clip)
         rc.PopClipArea();
 }

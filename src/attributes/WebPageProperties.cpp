@@ -3,8 +3,6 @@
 #include "attributes/Hyperlink.h"
 #include "attributes/SpreadSecurityAttributes.h"
 #include "document/core/PropertyBagHelpers.h"
-#include "platform/classlib/CArchive.h"
-#include "platform/classlib/CArchiveException.h"
 #include "platform/classlib/CRuntimeClass.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/common/OCTranslate.h"
@@ -23,6 +21,7 @@ const wchar_t* const kBackgroundKey = L"BackgroundInfo";
 // The key this program's earlier files kept the background under.
 const wchar_t* const kEarlierBackgroundKey = L"PageBackground";
 const wchar_t* const kSecurityKey = L"SecurityAttributes";
+const wchar_t* const kSoundKey = L"Sound";
 const char* const kBackgroundClass = "WebBackgroundInfo";
 const wchar_t* const kOlderBackgroundKeys[] = {L"UseBackground",         L"TransparentPageBg", L"TransparentBg",
                                                L"BackgroundColour",      L"OnPageBackgroundColour",
@@ -58,6 +57,7 @@ void WebPageProperties::Assign(const WebPageProperties& other)
     m_centre = other.m_centre;
     m_target = other.m_target;
     m_activeFrameRedirect = other.m_activeFrameRedirect;
+    m_sound = other.m_sound ? other.m_sound->ClonePageSound() : nullptr;
     m_soundLoop = other.m_soundLoop;
     m_searchWords = other.m_searchWords;
     m_description = other.m_description;
@@ -87,6 +87,9 @@ bool WebPageProperties::IsEqual(const WebPageProperties& o, unsigned flags) cons
         m_sitemapFrequency != o.m_sitemapFrequency || m_redirectInterval != o.m_redirectInterval ||
         !m_dirConn.IsSameFolder(o.m_dirConn))
         return false;
+    const bool sound = m_sound && m_sound->HasSoundFile();
+    if (sound != (o.m_sound && o.m_sound->HasSoundFile()) || (sound && !m_sound->IsSamePageSound(*o.m_sound)))
+        return false;
     if (!m_background || !o.m_background) {
         if (m_background || o.m_background)
             return false;
@@ -112,48 +115,34 @@ void WebPageProperties::SetRedirect(std::unique_ptr<Hyperlink> link, int32_t int
     m_redirectHeight = height;
 }
 
-void WebPageProperties::Serialize(CArchive& ar)
+IPageSound* WebPageProperties::GetSound(bool create)
 {
-    int schema = kSchema;
-    OCFF::SerializeSchema(ar, schema);
-    if (schema < 1 || schema > kSchema)
-        ar.ThrowArchive(CArchiveException::badSchema);
-    OCFF::Serialize(ar, m_pageName);
-    OCFF::SerializeAsBool(ar, m_useTitle);
-    OCFF::Serialize(ar, m_titleText);
-    OCFF::Serialize(ar, m_fileName);
-    m_dirConn.Serialize(ar);
-    OCFF::Serialize(ar, m_centre);
-    m_target.Serialize(ar);
-    OCFF::SerializeAsBool(ar, m_activeFrameRedirect);
-    OCFF::SerializeAsBool(ar, m_soundLoop);
-    OCFF::Serialize(ar, m_searchWords);
-    OCFF::Serialize(ar, m_description);
-    OCFF::Serialize(ar, m_language);
-    OCFF::SerializeAsBool(ar, m_includeSiteKeywords);
-    OCFF::Serialize(ar, m_searchEngineFlags);
-    OCFF::Serialize(ar, m_sitemapFrequency);
-    OCFF::Serialize(ar, m_sitemapPriority);
-    if (ar.IsStoring())
-        ar.WriteObject(m_redirectLink.get());
-    else
-        m_redirectLink.reset(static_cast<Hyperlink*>(ar.ReadNewObject(RUNTIME_CLASS(Hyperlink))));
-    OCFF::Serialize(ar, m_redirectInterval);
-    OCFF::Serialize(ar, m_redirectCondition);
-    OCFF::Serialize(ar, m_redirectWidth);
-    OCFF::Serialize(ar, m_redirectHeight);
-    if (schema < 2)
-        return;
-    if (ar.IsStoring()) {
-        ar.WriteObject(m_security && m_security->IsProtected() ? m_security.get() : nullptr);
-    } else {
-        std::unique_ptr<SpreadSecurityAttributes> security(
-            static_cast<SpreadSecurityAttributes*>(ar.ReadNewObject(RUNTIME_CLASS(SpreadSecurityAttributes))));
-        // Kept only while it protects the page.
-        if (security && !security->IsProtected())
-            security.reset();
-        m_security = std::move(security);
+    if (!m_sound && create) {
+        std::unique_ptr<CObject> made = CRuntimeClass::CreateObject(std::string_view(IPageSound::kClassName));
+        if (auto* sound = dynamic_cast<IPageSound*>(made.get())) {
+            made.release();
+            m_sound.reset(sound);
+        }
     }
+    return m_sound.get();
+}
+
+std::unique_ptr<IPageSound> WebPageProperties::SetSound(std::unique_ptr<IPageSound> sound)
+{
+    std::swap(m_sound, sound);
+    return sound;
+}
+
+void WebPageProperties::ReadSound(IClassProperty* bag)
+{
+    if (!bag->GetChild(kSoundKey)) {
+        m_sound.reset();
+        return;
+    }
+    // A sound without its file is no sound.
+    IPageSound* sound = GetSound(true);
+    if (sound && (!GetChildProperties(bag, kSoundKey, *sound) || !sound->HasSoundFile()))
+        m_sound.reset();
 }
 
 SpreadSecurityAttributes* WebPageProperties::GetSecurityAttributes(bool create)
@@ -180,6 +169,8 @@ bool WebPageProperties::GetProperties(IClassProperty* bag) const
     PutChildProperties(bag, L"Target", m_target);
     PropWriteBool(bag, L"ActiveFrameRedirect", m_activeFrameRedirect, false);
     PropWriteBool(bag, L"SoundLoop", m_soundLoop, false);
+    if (m_sound)
+        PutChildProperties(bag, kSoundKey, *m_sound);
     PropWriteString(bag, L"SearchWords", m_searchWords);
     PropWriteString(bag, L"Description", m_description);
     PropWriteString(bag, L"WebLanguage", m_language);
@@ -212,6 +203,7 @@ bool WebPageProperties::SetProperties(IClassProperty* bag)
     PropReadEnum(bag, L"Centre", m_centre, kCentreDefault, kCentreNames);
     GetChildProperties(bag, L"Target", m_target);
     PropReadBool(bag, L"ActiveFrameRedirect", m_activeFrameRedirect, false);
+    ReadSound(bag);
     PropReadBool(bag, L"SoundLoop", m_soundLoop, false);
     PropReadStringOrEmpty(bag, L"SearchWords", m_searchWords);
     PropReadStringOrEmpty(bag, L"Description", m_description);
@@ -269,15 +261,6 @@ void WebPageProperties::ReadOlderBackground(IClassProperty* bag)
         m_background.reset();
         return;
     }
-    if (!m_background) {
-        std::unique_ptr<CObject> made = CRuntimeClass::CreateObject(std::string_view(kBackgroundClass));
-        if (auto* background = dynamic_cast<IPageBackground*>(made.get())) {
-            made.release();
-            m_background.reset(background);
-        }
-    }
-    if (!m_background)
-        return;
     OlderPageBackground read;
     bool transparentPage = true, transparent = false;
     uint32_t colour = 0xFFFFFF, pageColour = 0xFFFFFF;
@@ -301,5 +284,18 @@ void WebPageProperties::ReadOlderBackground(IClassProperty* bag)
             GetChildProperties(bag, L"ImageWebExportInfo", *read.exportInfo);
         }
     }
-    m_background->TakeOlderPageBackground(read);
+    TakeOlderBackground(read);
+}
+
+void WebPageProperties::TakeOlderBackground(OlderPageBackground& older)
+{
+    if (!m_background) {
+        std::unique_ptr<CObject> made = CRuntimeClass::CreateObject(std::string_view(kBackgroundClass));
+        if (auto* background = dynamic_cast<IPageBackground*>(made.get())) {
+            made.release();
+            m_background.reset(background);
+        }
+    }
+    if (m_background)
+        m_background->TakeOlderPageBackground(older);
 }

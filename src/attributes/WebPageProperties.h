@@ -5,6 +5,7 @@
 // Each page spread holds one.
 #include "attributes/HyperlinkTarget.h"
 #include "attributes/IPageBackground.h"
+#include "attributes/IPageSound.h"
 #include "attributes/WebSiteDirectoryConnection.h"
 #include "platform/classlib/CObject.h"
 #include "platform/kernel/IPropHandler.h"
@@ -31,8 +32,10 @@ public:
         kPriority = 0x100,
     };
     static constexpr uint32_t kDefaultSearchEngineFlags = 0x1F0;
-    // 2: the security record follows, or none.
-    static constexpr int kSchema = 2;
+    // Our own record: 16, then 17 with the security record (or none), 18
+    // with the sound (or none). 1 to 15 are the records of older files.
+    static constexpr int kFirstOwnSchema = 16;
+    static constexpr int kSchema = 18;
     // IsEqual: the page name takes part.
     static constexpr unsigned kComparePageName = 2;
 
@@ -68,6 +71,13 @@ public:
     const HyperlinkTarget& GetTarget() const { return m_target; }
     bool GetActiveFrameRedirect() const { return m_activeFrameRedirect; }
     void SetActiveFrameRedirect(bool on) { m_activeFrameRedirect = on; }
+    // The background sound; null when the page has none. With create, an
+    // empty record is made when there is none (null when no record class
+    // was registered).
+    IPageSound* GetSound(bool create);
+    const IPageSound* GetSound() const { return m_sound.get(); }
+    // Takes the sound (null for none) and hands the one held back.
+    std::unique_ptr<IPageSound> SetSound(std::unique_ptr<IPageSound> sound);
     bool GetSoundLoop() const { return m_soundLoop; }
     void SetSoundLoop(bool on) { m_soundLoop = on; }
     const std::wstring& GetSearchWords() const { return m_searchWords; }
@@ -108,7 +118,8 @@ public:
     // Takes the record (none for null); reading keeps it only while it protects the page.
     void SetSecurityAttributes(std::unique_ptr<SpreadSecurityAttributes> security);
 
-    // Our own record of every field held but the background.
+    // Our own record of every field held but the background; the records of
+    // older files (with their background) are read, never written.
     void Serialize(CArchive& ar) override;
     bool GetProperties(IClassProperty* bag) const override;
     bool SetProperties(IClassProperty* bag) override;
@@ -117,6 +128,13 @@ public:
 private:
     static uint64_t NextInstanceId();
     void ReadSecurity(IClassProperty* bag);
+    void ReadSound(IClassProperty* bag);
+    void SerializeSound(CArchive& ar);
+    void ReadOlderRecord(CArchive& ar, int schema);
+    // The older record's sound: a sound file by reference, or a sound record.
+    void ReadOlderSound(CArchive& ar, int schema);
+    // On a fresh background when there is none (none when no class is registered).
+    void TakeOlderBackground(OlderPageBackground& older);
     // Records before the background had an element of its own.
     void ReadOlderBackground(IClassProperty* bag);
 
@@ -129,6 +147,7 @@ private:
     int m_centre = kCentreDefault;
     HyperlinkTarget m_target{HyperlinkTarget::kSelf, {}, -2, {}};
     bool m_activeFrameRedirect = false;
+    std::unique_ptr<IPageSound> m_sound;
     bool m_soundLoop = false;
     std::wstring m_searchWords;
     std::wstring m_description;

@@ -7,6 +7,7 @@
 #include "document/RegisterDocumentClasses.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
+#include "objects/CPageHint.h"
 #include "platform/geometry/O2DLtScale.h"
 #include "platform/graphics/CAlphaBitmapRC.h"
 #include "platform/graphics/CFillSolid.h"
@@ -150,4 +151,53 @@ TEST(MasterPageDraw, APreviewDrawsOnlyTheChosenLayers)
     preview.SetLayers({topIndex});
     EXPECT_EQ(draw(preview, {160, 60}), 0x0000FFu);
     EXPECT_EQ(draw(preview, {20, 20}), 0xFFFFFFu);
+}
+
+// With the page-hints option a master's hints show on every page it lies
+// under; with labels each page shows its master's letters in place of the
+// masters and the layer's objects.
+TEST(MasterPageDraw, MasterHintsAndLetterLabelsAreOptions)
+{
+    MasterDoc d;
+    auto hint = std::make_unique<CPageHint>();
+    hint->SetLocation(CPoint(50000, 40000));
+    hint->SetWindowState(CPageHint::kClosed); // the icon only
+    d.master->AddPageHint(std::move(hint), false);
+    const auto draw = [&](const MasterPageDraw::Options& options, CAlphaBitmapRC& rc) {
+        rc.Clear(0xFFFFFFFF);
+        rc.SetViewTransform(O2DLtScale(0.001));
+        MasterPageDraw::DrawMasterLayers(rc, &d.doc, *d.spread, nullptr, options);
+    };
+    CAlphaBitmapRC rc(200, 100);
+    draw({}, rc);
+    // (151, 41): just inside the hint icon as it lies on the second page.
+    EXPECT_EQ(rc.GetPixel(151, 41) & 0xFFFFFF, 0xFFFFFFu) << "no hints unless asked";
+    MasterPageDraw::Options hints;
+    hints.pageHints = true;
+    draw(hints, rc);
+    EXPECT_NE(rc.GetPixel(151, 41) & 0xFFFFFF, 0xFFFFFFu) << "the master's hint on the second page";
+    EXPECT_EQ(rc.GetPixel(20, 20) & 0xFFFFFF, 0xFF0000u) << "the master itself still drawn";
+
+    Layer* masterLayer = d.spread->FindLayerWithMaster(d.master, 0);
+    ASSERT_NE(masterLayer, nullptr);
+    EXPECT_EQ(MasterPageDraw::GetLabelLetters(&d.doc, *d.spread, *masterLayer, 1, false), L"A") << "its own master";
+    EXPECT_EQ(MasterPageDraw::GetLabelLetters(&d.doc, *d.spread, *masterLayer, 1, true), L"B")
+        << "the master its page number gives";
+    EXPECT_EQ(MasterPageDraw::GetLabelLetters(&d.doc, *d.spread, *d.spread->GetTopLayer(), 0, false), L"")
+        << "a layer without masters names none";
+
+    MasterPageDraw::Options labels;
+    labels.labels = true;
+    draw(labels, rc);
+    EXPECT_EQ(rc.GetPixel(20, 20) & 0xFFFFFF, 0xFFFFFFu) << "no master objects";
+    EXPECT_EQ(rc.GetPixel(160, 60) & 0xFFFFFF, 0xFFFFFFu) << "no page objects";
+    const auto inked = [&](int left) {
+        int count = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = left; x < left + 100; ++x)
+                count += (rc.GetPixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+        return count;
+    };
+    EXPECT_GT(inked(0), 20) << "a letter on the first page";
+    EXPECT_GT(inked(100), 20) << "and on the second";
 }

@@ -2,6 +2,7 @@
 
 #include "app/gui/ContextBarPresenter.h"
 #include "app/gui/FontReviewDlg.h"
+#include "app/gui/PageButtonsPane.h"
 #include "app/gui/PageNumberPane.h"
 #include "app/gui/UndoHistory.h"
 #include "cmdtargets/UndoCmdTarget.h"
@@ -173,10 +174,13 @@ CMainFrame::CMainFrame(const wxString& title)
     hooks.activate = [this](KendrelDoc& document) { ShowDocument(&document); };
     m_docManager = std::make_unique<KDDocManager>(*m_template, hooks);
 
-    CreateStatusBar(3);
-    const int widths[] = {-1, 200, 120};
-    GetStatusBar()->SetStatusWidths(3, widths);
+    // The hint text, the progress, and the page number between its buttons.
+    const int widths[] = {-1, 200, 24, 24, 120, 24, 24};
+    CreateStatusBar(std::size(widths));
+    GetStatusBar()->SetStatusWidths(std::size(widths), widths);
     m_pagePane = std::make_unique<PageNumberPane>(GetStatusBar(), kPageField);
+    m_pageButtons = std::make_unique<PageButtonsPane>(GetStatusBar(), kPageField - 2,
+                                                      [this](unsigned id) { return m_builder->Tip(id); });
     m_progressPane = std::make_unique<ProgressPane>(GetStatusBar());
     m_progress.SetPane(m_progressPane.get());
     SetGlobalProgress(&m_progress);
@@ -205,8 +209,11 @@ CMainFrame::CMainFrame(const wxString& title)
     m_autoSaveTimer.Start(kAutoSaveTickMs);
     // A frame the application does not run (tests) runs the documents' idle work itself.
     Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        KendrelView* view = m_viewCommands ? m_viewCommands->GetView() : nullptr;
         if (m_pagePane)
-            m_pagePane->Update(m_viewCommands ? m_viewCommands->GetView() : nullptr);
+            m_pagePane->Update(view);
+        if (m_pageButtons)
+            m_pageButtons->Update(view);
         if (m_contextBar && m_contextBar->Sync(GetContextToolBar(), m_viewCommands ? m_viewCommands->GetView() : nullptr))
             m_aui.Update();
         const KendrelApp* app = GetKendrelApp();
@@ -236,6 +243,7 @@ CMainFrame::~CMainFrame()
     m_progress.SetPane(nullptr);
     m_progressPane.reset();
     m_pagePane.reset();
+    m_pageButtons.reset();
     m_viewCommands->SetView(nullptr);
     m_aui.UnInit();
     // The views go before the documents they show.

@@ -32,6 +32,7 @@ class wxAuiToolBarEvent;
 class wxMenu;
 
 class ContextBarPresenter;
+class PageButtonsPane;
 class PageNumberPane;
 
 class CMainFrame : public wxFrame, public IViewFrame {
@@ -93,6 +94,7 @@ public:
     // The tool bar tools fill with their own controls.
     wxAuiToolBar* GetContextToolBar() const;
     PageNumberPane* GetPageNumberPane() const { return m_pagePane.get(); }
+    PageButtonsPane* GetPageButtons() const { return m_pageButtons.get(); }
     // The document tabs show by the "Publications Toolbar" setting.
     void ShowPublicationsToolbar();
     // Placement, tip options and bar layout, for the next run.
@@ -151,9 +153,10 @@ private:
     std::unique_ptr<CommandBarBuilder> m_builder;
     // The "Context" bar as the active view's tool lays it out.
     std::unique_ptr<ContextBarPresenter> m_contextBar;
-    // The status bar's third field.
-    static constexpr int kPageField = 2;
+    // The status bar's page number, two buttons either side.
+    static constexpr int kPageField = 4;
     std::unique_ptr<PageNumberPane> m_pagePane;
+    std::unique_ptr<PageButtonsPane> m_pageButtons;
     std::unique_ptr<IPublishPrompt> m_publishPrompt;
     std::unique_ptr<FileCmdTarget> m_fileCommands;
     // The active page view's commands, after the File menu's.

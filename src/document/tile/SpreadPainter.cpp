@@ -84,11 +84,17 @@ void SpreadPainter::Paint(CRenderContext& rc, const TileEngine& engine, Spread& 
         DrawGuides(rc, spread);
     if (withBleed && guidesToBack)
         DrawBleedArea(rc, spread, engine.CleanDesign());
-    MasterPageDraw::DrawMasterLayers(rc, spread.GetDocument(), spread, nullptr);
+    // The masters' page hints show with the guides.
+    MasterPageDraw::Options masters;
+    masters.pageHints = !cropPreview && guides;
+    MasterPageDraw::DrawMasterLayers(rc, spread.GetDocument(), spread, nullptr, masters);
     if (!cropPreview && guides && !guidesToBack)
         DrawGuides(rc, spread);
     if (withBleed && !guidesToBack)
         DrawBleedArea(rc, spread, engine.CleanDesign());
+    // Every view that shows the spread shows its notes, above everything else of it.
+    if (engine.ShowPageHints())
+        spread.DrawPageHints(rc);
     if (clip)
         rc.PopClipArea();
 }

@@ -110,6 +110,4 @@ void TileSingle::Draw(OrvelGDI::CRenderContext& rc)
         return;
     const bool bleed = !m_engine.CropPreview() && m_engine.ShowBleed() && GetDocModel() && GetDocModel()->GetLayout().GetBleed() != 0;
     SpreadPainter::Paint(rc, m_engine, *current, bleed);
-    if (m_engine.ShowPageHints())
-        current->DrawPageHints(rc);
 }

@@ -1,5 +1,6 @@
 #include "app/startup/StartupRegistrations.h"
 
+#include "attributes/WebPageProperties.h"
 #include "app/settings/AppAttributesMgr.h"
 #include "document/core/AppSettingsSource.h"
 #include "document/core/IDocExportCache.h"
@@ -35,6 +36,9 @@ TEST(StartupRegistrations, EveryLibraryCanRecreateItsStoredClasses)
         std::unique_ptr<CObject> obj(CRuntimeClass::CreateObject(name));
         EXPECT_NE(obj, nullptr) << name;
     }
+    // A page's background sound is made by the class start-up registers.
+    WebPageProperties page;
+    EXPECT_NE(page.GetSound(true), nullptr);
     // Pictures for resources: each picture class has added its row.
     const Kernel::CPtr<OrvelGDI::DocResource> bitmap(new OrvelGDI::BitmapResource);
     const PictureKind* kind = PictureKinds::Find(*bitmap);

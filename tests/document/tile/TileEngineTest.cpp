@@ -17,6 +17,7 @@
 #include "document/core/AppSettingsSource.h"
 #include "platform/classlib/CCmdUI.h"
 #include "platform/common/config/OCAttributesMgr.h"
+#include "objects/CPageHint.h"
 #include "objects/Port.h"
 #include "platform/geometry/O2DLtScale.h"
 #include "platform/geometry/O2DPolyPolygon.h"
@@ -214,8 +215,13 @@ TEST(TileEngine, ViewsPaintPaperShadowAndObjectsWhereTheyPlaceSpreads)
 {
     TiledDoc d(2);
     d.model->SetLayout(Layout()); // no margins to draw
-    for (int s = 0; s < 2; ++s)
+    for (int s = 0; s < 2; ++s) {
         d.doc.GetSpread(s)->GetTopLayer()->AppendChild(new BlueBox(CRect(100000, 100000, 200000, 200000)));
+        auto note = std::make_unique<CPageHint>();
+        note->SetLocation(CPoint(300000, 300000));
+        note->SetWindowState(CPageHint::kClosed);
+        d.doc.GetSpread(s)->AddPageHint(std::move(note), false);
+    }
     CSize page;
     d.model->GetSpreadSize(page);
     for (int mode : {TileEngine::kModeSingle, TileEngine::kModeMultiPage}) {
@@ -236,6 +242,7 @@ TEST(TileEngine, ViewsPaintPaperShadowAndObjectsWhereTheyPlaceSpreads)
             return rc.GetPixel(p.x, p.y) & 0xFFFFFF;
         };
         EXPECT_EQ(pixel({150000, 150000}), 0x0000FFu) << "the object";
+        EXPECT_NE(pixel({320000, 320000}), 0xFFFFFFu) << "the page's note";
         EXPECT_EQ(pixel({page.cx - 50000, page.cy - 50000}), 0xFFFFFFu) << "white paper";
         EXPECT_EQ(pixel({page.cx + 15000, page.cy + 15000}), 0u) << "the shadow beyond the corner";
     }

@@ -79,6 +79,27 @@ bool ResourceOutputPair::operator==(const ResourceOutputPair& other) const
     return sameResource && m_outputFile->IsSameLocation(*other.m_outputFile);
 }
 
+std::unique_ptr<IPageSound> ResourceOutputPair::ClonePageSound() const
+{
+    return std::make_unique<ResourceOutputPair>(*this);
+}
+
+bool ResourceOutputPair::IsSamePageSound(const IPageSound& other) const
+{
+    const auto* pair = dynamic_cast<const ResourceOutputPair*>(&other);
+    return pair && *this == *pair;
+}
+
+bool ResourceOutputPair::TakeSoundFile(const Kernel::CPtr<OrvelGDI::DocResource>& file)
+{
+    auto* resource = dynamic_cast<FileResource*>(file.get());
+    if (!resource)
+        return false;
+    m_resource = resource;
+    ResetOutputFile();
+    return true;
+}
+
 void ResourceOutputPair::Serialize(CArchive& ar)
 {
     int schema = 0;

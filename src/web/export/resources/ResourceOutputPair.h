@@ -3,6 +3,7 @@
 // file resource (may be null) and its own output location. The site's
 // attached files, the files of HTML fragments and of file links are kept
 // as pairs; the export copies each pair's resource to the pair's path.
+#include "attributes/IPageSound.h"
 #include "attributes/WebOutputFile.h"
 #include "platform/kernel/CRefCount.h"
 #include "web/export/resources/FileResource.h"
@@ -12,7 +13,7 @@
 #include <memory>
 #include <string>
 
-class ResourceOutputPair : public CObject, public virtual IPropHandler {
+class ResourceOutputPair : public CObject, public IPageSound {
     VT_DECLARE_SERIAL(ResourceOutputPair)
 public:
     ResourceOutputPair();
@@ -47,6 +48,13 @@ public:
     virtual std::size_t GetHash() const;
     bool operator==(const ResourceOutputPair& other) const;
     bool operator!=(const ResourceOutputPair& other) const { return !(*this == other); }
+
+    // As a page's background sound.
+    std::unique_ptr<IPageSound> ClonePageSound() const override;
+    bool IsSamePageSound(const IPageSound& other) const override;
+    bool HasSoundFile() const override { return HasResource(); }
+    bool TakeSoundFile(const Kernel::CPtr<OrvelGDI::DocResource>& file) override;
+    CObject* AsArchiveObject() override { return this; }
 
     // Own version 0, the resource as a shared object, then the location.
     void Serialize(CArchive& ar) override;

@@ -5,6 +5,7 @@
 #include "app/gui/DesignServices.h"
 #include "app/gui/KDMdiClient.h"
 #include "app/gui/KendrelApp.h"
+#include "app/gui/PageButtonsPane.h"
 #include "app/gui/PageNumberPane.h"
 #include "app/gui/UndoHistory.h"
 #include "app/gui/PageViewFactory.h"
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/aui/auibar.h>
+#include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/statusbr.h>
@@ -125,6 +127,21 @@ protected:
         Settle(3);
         input.MouseUp();
         Settle(3);
+    }
+
+    // A new document of several pages in the active view; null when it has no multi-page model.
+    KendrelDoc* NewDocumentWithPages(int pages)
+    {
+        if (!frame->NewDocument())
+            return nullptr;
+        Settle();
+        KendrelDoc* doc = ViewWindow()->GetView().GetDocument();
+        auto* model = dynamic_cast<DocModelMultiple*>(doc->GetDocModel());
+        if (!model)
+            return nullptr;
+        while (model->GetPageCount() < pages)
+            model->InsertPages(model->GetPageCount(), nullptr, doc->GetMasterSpread(0));
+        return doc;
     }
 
     void Click(wxPoint at)
@@ -264,14 +281,9 @@ TEST_F(DesignPageTest, ThePagePaneGoesToAPageTypedByNameOrNumber)
 {
     if (!std::getenv("DISPLAY"))
         GTEST_SKIP() << "no display";
-    ASSERT_TRUE(frame->NewDocument());
-    Settle();
+    KendrelDoc* doc = NewDocumentWithPages(3);
+    ASSERT_NE(doc, nullptr);
     KendrelView& view = ViewWindow()->GetView();
-    KendrelDoc* doc = view.GetDocument();
-    auto* model = dynamic_cast<DocModelMultiple*>(doc->GetDocModel());
-    ASSERT_NE(model, nullptr);
-    while (model->GetPageCount() < 3)
-        model->InsertPages(model->GetPageCount(), nullptr, doc->GetMasterSpread(0));
     doc->GetSpreadFromModel(1)->SetSitePageName(L"About Us");
     Settle();
 
@@ -284,7 +296,7 @@ TEST_F(DesignPageTest, ThePagePaneGoesToAPageTypedByNameOrNumber)
     EXPECT_TRUE(pane->EndEdit(true));
     EXPECT_EQ(pane->GetEdit(), nullptr);
     EXPECT_EQ(view.GetCurrentSpread(), doc->GetSpreadFromModel(1));
-    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(2), "About Us") << "the pane shows the page it went to";
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(4), "About Us") << "the pane shows the page it went to";
 
     ASSERT_TRUE(pane->BeginEdit());
     pane->GetEdit()->SetValue("3");
@@ -295,4 +307,57 @@ TEST_F(DesignPageTest, ThePagePaneGoesToAPageTypedByNameOrNumber)
     pane->GetEdit()->SetValue("Nowhere");
     EXPECT_FALSE(pane->EndEdit(true)) << "a name of no page keeps the page";
     EXPECT_EQ(view.GetCurrentSpread(), doc->GetSpreadFromModel(2));
+}
+
+TEST_F(DesignPageTest, TheStatusBarPageButtonsStepAndJumpByTheDocumentsBinding)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display";
+    KendrelDoc* doc = NewDocumentWithPages(4);
+    ASSERT_NE(doc, nullptr);
+    KendrelView& view = ViewWindow()->GetView();
+    auto* model = dynamic_cast<DocModelMultiple*>(doc->GetDocModel());
+    view.GoToPage(1);
+    Settle();
+
+    PageButtonsPane* buttons = frame->GetPageButtons();
+    ASSERT_NE(buttons, nullptr);
+    buttons->Update(&view);
+    const auto enabled = [&](uint32_t id) { return buttons->GetButton(id)->IsEnabled(); };
+    const auto tip = [&](uint32_t id) { return buttons->GetButton(id)->GetToolTipText(); };
+    EXPECT_FALSE(enabled(40977)) << "on the first page nothing is before it";
+    EXPECT_FALSE(enabled(40976));
+    EXPECT_TRUE(enabled(41161));
+    EXPECT_TRUE(enabled(41162));
+    EXPECT_EQ(tip(40977), "First Page");
+    EXPECT_EQ(tip(40976), "Previous Page");
+    EXPECT_EQ(tip(41161), "Next Page");
+    EXPECT_EQ(tip(41162), "Last Page");
+
+    // A click on the button itself, as the user makes it.
+    wxCommandEvent click(wxEVT_BUTTON, buttons->GetButton(41161)->GetId());
+    click.SetEventObject(buttons->GetButton(41161));
+    buttons->GetButton(41161)->ProcessWindowEvent(click);
+    EXPECT_EQ(view.GetCurrentSpread(), doc->GetSpreadFromModel(1));
+    EXPECT_TRUE(buttons->Press(41162));
+    EXPECT_EQ(view.GetCurrentSpread(), doc->GetSpreadFromModel(3));
+    EXPECT_FALSE(enabled(41162)) << "the buttons follow the page they went to";
+    EXPECT_TRUE(buttons->Press(40976));
+    EXPECT_EQ(view.GetCurrentSpread(), doc->GetSpreadFromModel(2));
+
+    // Right-to-left: the left end is the last page and the left step goes on.
+    model->SetBinding(DocModel::kRightToLeft);
+    buttons->Update(&view);
+    EXPECT_EQ(tip(40977), "Last Page");
+    EXPECT_EQ(tip(40976), "Next Page");
+    EXPECT_EQ(tip(41162), "First Page");
+    EXPECT_TRUE(buttons->Press(40976));
+    EXPECT_EQ(view.GetCurrentSpread(), doc->GetSpreadFromModel(3));
+    EXPECT_TRUE(buttons->Press(41162));
+    EXPECT_EQ(view.GetCurrentSpread(), doc->GetSpreadFromModel(0));
+    EXPECT_FALSE(buttons->Press(41162)) << "already at the first page";
+
+    buttons->Update(nullptr);
+    EXPECT_FALSE(enabled(40976)) << "no view, no paging";
+    EXPECT_FALSE(buttons->Press(40976));
 }

@@ -2,6 +2,7 @@
 #include "web/export/resources/ResourceOutputPairList.h"
 
 #include "attributes/RegisterAttributeClasses.h"
+#include "attributes/WebPageProperties.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
 #include "platform/common/props/OCClassPropertySession.h"
@@ -184,3 +185,95 @@ TEST_F(ResourceOutputPairTest, FileResourceListsShareTheirResourcesAndCheckIndex
 }
 
 } // namespace
+
+namespace {
+
+// The page as the archive gives it back.
+std::unique_ptr<WebPageProperties> ArchivedCopy(const WebPageProperties& page)
+{
+    CMemFile stored;
+    {
+        CArchive ar(&stored, CArchive::store);
+        ar.WriteObject(&page);
+        ar.Close();
+    }
+    CMemFile loaded(stored.Detach());
+    CArchive ar(&loaded, CArchive::load);
+    return std::unique_ptr<WebPageProperties>(
+        static_cast<WebPageProperties*>(ar.ReadObject(RUNTIME_CLASS(WebPageProperties))));
+}
+
+} // namespace
+
+TEST_F(ResourceOutputPairTest, APagesBackgroundSoundRoundTripsThroughTheArchiveAndTheNamedProperties)
+{
+    WebPageProperties page;
+    IPageSound* made = page.GetSound(true);
+    ASSERT_NE(made, nullptr) << "the page makes its sound by the registered class";
+    auto* sound = dynamic_cast<ResourceOutputPair*>(made);
+    ASSERT_NE(sound, nullptr);
+    sound->SetResource(tune);
+    sound->SetOutputFile(At(L"media/", L"tune.mp3"));
+    page.SetSoundLoop(true);
+
+    const std::unique_ptr<WebPageProperties> archived = ArchivedCopy(page);
+    ASSERT_NE(archived, nullptr);
+    EXPECT_TRUE(archived->IsEqual(page, WebPageProperties::kComparePageName));
+    const auto* back = dynamic_cast<const ResourceOutputPair*>(archived->GetSound());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(*back, *sound);
+
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* node = session->GetFork(L"document", true)->AddProperty(L"Page");
+    ASSERT_TRUE(page.GetProperties(node));
+    ASSERT_NE(node->GetChild(L"Sound"), nullptr);
+    std::string xml;
+    ASSERT_TRUE(WriteProperties(session->GetFork(L"document", false), xml));
+    auto reader = OCClassPropertySession::Create();
+    IClassProperty* root = reader->GetFork(L"document", true);
+    ASSERT_TRUE(XMLReadProperties(root, xml));
+    WebPageProperties bagged;
+    ASSERT_TRUE(bagged.SetProperties(root->GetChild(L"Page")));
+    EXPECT_TRUE(bagged.IsEqual(page, WebPageProperties::kComparePageName));
+    ASSERT_NE(dynamic_cast<const ResourceOutputPair*>(bagged.GetSound()), nullptr);
+    EXPECT_EQ(dynamic_cast<const ResourceOutputPair&>(*bagged.GetSound()), *sound);
+    EXPECT_TRUE(bagged.GetSoundLoop());
+
+    // A copy has its own sound; another location is another page.
+    WebPageProperties copy(page);
+    ASSERT_NE(copy.GetSound(), nullptr);
+    EXPECT_NE(copy.GetSound(), page.GetSound());
+    dynamic_cast<ResourceOutputPair*>(copy.GetSound(false))->SetOutputFile(At(L"", L"other.mp3"));
+    EXPECT_FALSE(copy.IsEqual(page, 0));
+
+    // A page without the element drops the sound it held.
+    auto empty = OCClassPropertySession::Create();
+    ASSERT_TRUE(bagged.SetProperties(empty->CreateProperty(L"Page")));
+    EXPECT_EQ(bagged.GetSound(), nullptr);
+}
+
+TEST_F(ResourceOutputPairTest, ASoundWithoutItsFileIsNoSound)
+{
+    WebPageProperties page, none;
+    ASSERT_NE(page.GetSound(true), nullptr);
+    EXPECT_TRUE(page.IsEqual(none, 0)) << "an empty record is no sound";
+
+    // Written as an element, it reads back as none; the archive keeps none.
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* node = session->CreateProperty(L"Page");
+    ASSERT_TRUE(page.GetProperties(node));
+    WebPageProperties read;
+    read.GetSound(true);
+    ASSERT_TRUE(read.SetProperties(node));
+    EXPECT_EQ(read.GetSound(), nullptr);
+
+    const std::unique_ptr<WebPageProperties> archived = ArchivedCopy(page);
+    ASSERT_NE(archived, nullptr);
+    EXPECT_EQ(archived->GetSound(), nullptr);
+
+    // Handing a sound over gives the held one back to the caller.
+    std::unique_ptr<IPageSound> previous = page.SetSound(std::make_unique<ResourceOutputPair>(tune, nullptr));
+    ASSERT_NE(previous, nullptr);
+    EXPECT_FALSE(previous->HasSoundFile());
+    EXPECT_TRUE(page.GetSound()->HasSoundFile());
+}

@@ -9,8 +9,11 @@
 #include "platform/geometry/O2DLtScale.h"
 #include "platform/geometry/O2DLtTranslate.h"
 #include "platform/graphics/CRenderContext.h"
+#include "platform/story/CColumn.h"
+#include "platform/story/CLine.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
+#include "text/FloatingPlacement.h"
 #include "text/GlyphAnchorRecord.h"
 #include "text/ReadNodeObject.h"
 
@@ -22,6 +25,19 @@ namespace {
 double RoundNearest(double v)
 {
     return std::floor(v + 0.5);
+}
+
+// How text passes a floating object, from the object's wrap settings.
+Story::CWrapShape::Side WrapSide(const WrapOutline& wrap)
+{
+    if (wrap.GetStyle() == Story::WRAP_TOP_AND_BOTTOM)
+        return Story::CWrapShape::kTopBottom;
+    switch (wrap.GetSide()) {
+    case Story::WRAP_SIDE_LEFT: return Story::CWrapShape::kLeftSide;
+    case Story::WRAP_SIDE_RIGHT: return Story::CWrapShape::kRightSide;
+    case Story::WRAP_SIDE_LARGEST: return Story::CWrapShape::kLargestSide;
+    default: return Story::CWrapShape::kBothSides;
+    }
 }
 
 // The older form's defaults: alignment 2, an indent of 22500 and margins of 4500.
@@ -206,10 +222,22 @@ void GlyphObject::Draw(OrvelGDI::CRenderContext& rc, double x, double baseline) 
     if (m_settings.isFloating || !m_object || m_object->IsHiddenByMaster())
         return;
     const double scale = GetInlineScale();
-    const CRect box = GetBox(), margins = GetMargins();
+    const CRect margins = GetMargins();
     // The box's top-left goes to the target point, margins and all scaled with it.
     const double left = x + RoundNearest(margins.left * scale);
     const double top = baseline - GetAscent() + GetOffsetDown() + RoundNearest(margins.top * scale);
+    RenderAt(rc, left, top, scale);
+}
+
+void GlyphObject::DrawFloating(OrvelGDI::CRenderContext& rc, double left, double top) const
+{
+    if (m_settings.isFloating && m_object && !m_object->IsHiddenByMaster())
+        RenderAt(rc, left, top, 1);
+}
+
+void GlyphObject::RenderAt(OrvelGDI::CRenderContext& rc, double left, double top, double scale) const
+{
+    const CRect box = GetBox();
     O2DLtGeneral place{O2DLtTranslate(-box.left, -box.top)};
     place.Combine(O2DLtScale(scale, scale));
     place.Combine(O2DLtTranslate(left, top));
@@ -218,6 +246,35 @@ void GlyphObject::Draw(OrvelGDI::CRenderContext& rc, double x, double baseline) 
     m_object->Render(rc);
     rc.PopWorldTransform();
     rc.PopWorldTransform();
+}
+
+Story::CGlyphPlaceHolder::FloatResult GlyphObject::PlaceFloating(const Story::CColumn& column,
+                                                                 const Story::CLine& line, double x,
+                                                                 Floating& placed) const
+{
+    if (!m_settings.isFloating || !m_object)
+        return kInLine;
+    const CRect box = GetBox(), margins = GetMargins();
+    const CRect& area = column.GetArea();
+    FloatingPlacement::Areas areas;
+    areas.column = {double(area.left), double(area.top), double(area.right), double(area.bottom)};
+    areas.textMargin = areas.column;
+    if (line.para) {
+        areas.textMargin.left += line.para->leftIndent;
+        areas.textMargin.right -= line.para->rightIndent;
+    }
+    areas.glyph = {x, line.top, x, line.bottom};
+    const double width = box.Width(), height = box.Height();
+    const FloatingPlacement::Result at = FloatingPlacement::Place(m_settings, width, height, margins, areas);
+    placed.left = at.left;
+    placed.top = at.top;
+    // The text keeps the wrap margins' distance from the box.
+    const double l = at.left - margins.left, t = at.top - margins.top;
+    const double r = at.left + width + margins.right, b = at.top + height + margins.bottom;
+    std::vector<std::vector<O2DDblPoint>> polygons{{{l, t}, {r, t}, {r, b}, {l, b}}};
+    placed.shape = Kernel::CPtr<const Story::CWrapShape>(
+        new Story::CWrapShape(std::move(polygons), WrapSide(m_object->GetWrapOutline()), 0));
+    return at.fits ? kFloated : kNoFit;
 }
 
 bool GlyphObject::WriteProperties(IClassProperty* node) const

@@ -67,6 +67,11 @@ public:
     double GetAscent() const override;
     double GetDescent() const override;
     void Draw(OrvelGDI::CRenderContext& rc, double x, double baseline) const override;
+    // A floating object goes where its settings put it against its anchor's
+    // areas, and the text flows around its box grown by its wrap margins.
+    FloatResult PlaceFloating(const Story::CColumn& column, const Story::CLine& line, double x,
+                              Floating& placed) const override;
+    void DrawFloating(OrvelGDI::CRenderContext& rc, double left, double top) const override;
     std::string GetStoredClassName() const override { return kClassName; }
     // "object" with the object, then the settings' keys.
     bool WriteProperties(IClassProperty* node) const override;
@@ -80,6 +85,8 @@ private:
     CRect GetMargins() const;
     // The part of the inline height the inline offset moves the object down by.
     double GetOffsetDown() const;
+    // Renders the object, scaled, with its box's top-left at (left, top).
+    void RenderAt(OrvelGDI::CRenderContext& rc, double left, double top, double scale) const;
 
     // The object learns that this glyph holds it.
     void Adopt();

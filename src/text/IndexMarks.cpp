@@ -76,6 +76,13 @@ size_t InsertPosition(const Story::CStory& story, size_t pos)
     return end;
 }
 
+std::wstring NoSoftHyphen(const std::wstring& text)
+{
+    std::wstring plain = text;
+    std::erase(plain, kSoftHyphen);
+    return plain;
+}
+
 bool SamePhrase(const std::wstring& a, const std::wstring& b)
 {
     return Fold(a, nullptr) == Fold(b, nullptr);

@@ -23,6 +23,9 @@ Story::CGlyphIndex* FindNear(const Story::CStory& story, size_t from, size_t to,
 // one earlier when the word ends in a space.
 size_t InsertPosition(const Story::CStory& story, size_t pos);
 
+// The text without its soft hyphens.
+std::wstring NoSoftHyphen(const std::wstring& text);
+
 // Case and soft hyphens aside, the texts are equal.
 bool SamePhrase(const std::wstring& a, const std::wstring& b);
 

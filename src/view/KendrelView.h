@@ -296,8 +296,9 @@ public:
     void SetShowSpaces(bool on);
     void SetLayoutShowIndex(bool on);
     void SetLayoutShowVariable(bool on);
-    // Runs over the document's text to show or hide index marks and variables.
-    using LayoutMarksRunner = std::function<void(KendrelDoc&, bool showVariables, bool showIndex)>;
+    // Runs over the document's text to show or hide index marks, variables
+    // and formatting marks (the special characters).
+    using LayoutMarksRunner = std::function<void(KendrelDoc&, bool showVariables, bool showIndex, bool showFormatting)>;
     static void SetLayoutMarksRunner(LayoutMarksRunner runner);
     void ApplyLayoutMarks(bool hide);
     // The document prepares printing through its last activated view, which

@@ -27,6 +27,7 @@ void KendrelView::SetShowSpecialChars(bool on)
     m_showSpecial = on;
     if (m_registry)
         m_registry->SetBool(kOptionsSection, L"Show Chars Special", on);
+    ApplyLayoutMarks(false);
     InvalidateAll(false);
 }
 
@@ -51,8 +52,7 @@ void KendrelView::SetLayoutShowIndex(bool on)
         return;
     m_showIndex = on;
     SetAppSetting(L"Layout Show Index", on);
-    if (MarksRunner() && m_document)
-        MarksRunner()(*m_document, m_showVariable, m_showIndex);
+    ApplyLayoutMarks(false);
 }
 
 void KendrelView::SetLayoutShowVariable(bool on)
@@ -61,14 +61,13 @@ void KendrelView::SetLayoutShowVariable(bool on)
         return;
     m_showVariable = on;
     SetAppSetting(L"Layout Show Variable", on);
-    if (MarksRunner() && m_document)
-        MarksRunner()(*m_document, m_showVariable, m_showIndex);
+    ApplyLayoutMarks(false);
 }
 
 void KendrelView::ApplyLayoutMarks(bool hide)
 {
     if (MarksRunner() && m_document)
-        MarksRunner()(*m_document, !hide && m_showVariable, !hide && m_showIndex);
+        MarksRunner()(*m_document, !hide && m_showVariable, !hide && m_showIndex, !hide && m_showSpecial);
 }
 
 namespace {

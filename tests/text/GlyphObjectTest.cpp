@@ -48,6 +48,25 @@ Kernel::CPtr<GlyphObject> Inline(AnchoredObjectSettings::InlineAlign align, bool
     return glyph;
 }
 
+// One story flowing into one column, at 72000 units an inch.
+struct OneColumn {
+    Story::CFactory factory;
+    Story::CRoot root{&factory, 72000};
+    Kernel::CPtr<Story::CStory> story = factory.NewStory();
+    Kernel::CPtr<Story::CLayout> layout = factory.NewLayout();
+    Kernel::CPtr<Story::CColumn> column = factory.NewColumn();
+
+    OneColumn(const std::wstring& text, const CRect& area)
+    {
+        RegisterTextClasses();
+        root.Append(story.get());
+        story->AppendLayout(layout.get());
+        story->SetText(text);
+        column->SetArea(area);
+        layout->AppendColumn(column.get());
+    }
+};
+
 } // namespace
 
 TEST(GlyphObject, AnInlineObjectTakesRoomOnTheLineByItsAlignmentAndScale)
@@ -87,17 +106,11 @@ TEST(GlyphObject, AnInlineObjectTakesRoomOnTheLineByItsAlignmentAndScale)
 
 TEST(GlyphObject, ComposedTextMakesRoomForTheObjectAtItsPlace)
 {
-    RegisterTextClasses();
-    Story::CFactory factory;
-    Story::CRoot root{&factory, 72000};
-    Kernel::CPtr<Story::CStory> story = factory.NewStory();
-    Kernel::CPtr<Story::CLayout> layout = factory.NewLayout();
-    root.Append(story.get());
-    story->AppendLayout(layout.get());
-    story->SetText(L"ab cd");
-    Kernel::CPtr<Story::CColumn> column = factory.NewColumn();
-    column->SetArea(CRect(0, 0, 400000, 400000));
-    layout->AppendColumn(column.get());
+    OneColumn flow(L"ab cd", CRect(0, 0, 400000, 400000));
+    Story::CRoot& root = flow.root;
+    Story::CStory* story = flow.story.get();
+    Story::CLayout* layout = flow.layout.get();
+    Story::CColumn* column = flow.column.get();
     root.FastUpdate();
     ASSERT_FALSE(column->GetLines().empty());
     const double plainAscent = column->GetLines().front().ascent;
@@ -235,4 +248,66 @@ TEST(GlyphObject, AStoredShapeKeepsItsPenWidthWithOrWithoutTheObjectMap)
         ASSERT_NE(read.GetObject()->GetLineStyle(), nullptr);
         EXPECT_EQ(read.GetObject()->GetLineStyle()->GetWidth(), 2000) << (map ? "with" : "without") << " the map";
     }
+}
+
+TEST(GlyphObject, AFloatingObjectIsPlacedByItsSettingsAndTheTextKeepsItsMarginsFromIt)
+{
+    std::wstring text = L"Start.\n";
+    for (int i = 0; i < 30; ++i)
+        text += L"word ";
+    OneColumn flow(text, CRect(10000, 0, 210000, 400000));
+    Story::CRoot& root = flow.root;
+    Story::CStory* story = flow.story.get();
+    Story::CLayout* layout = flow.layout.get();
+    Story::CColumn* column = flow.column.get();
+
+    // 20000 by 30000 with wrap margins of 2000 on the right, 1000 below;
+    // text only on its right; at the column's right, 500 down from its line.
+    std::unique_ptr<DrawObject> shape = Box(30000);
+    shape->SetWrapSettings(CRect(0, 0, 2000, 1000), 2, Story::WRAP_SIDE_RIGHT);
+    Kernel::CPtr<GlyphObject> glyph(new GlyphObject(std::move(shape), nullptr));
+    AnchoredObjectSettings settings;
+    settings.h.align = AnchoredObjectSettings::INSIDE_LEFT;
+    settings.v.absOffset = 500;
+    glyph->SetSettings(settings);
+    ASSERT_TRUE(story->InsertPlaceHolder(7, glyph.get()));
+    root.FastUpdate();
+
+    const Story::CLine* anchor = nullptr;
+    for (const Story::CLine& line : column->GetLines())
+        if (line.start <= 7 && 7 < line.end)
+            anchor = &line;
+    ASSERT_NE(anchor, nullptr);
+    bool placed = false;
+    for (const Story::CLineRun& run : anchor->runs)
+        if (run.object.get() == glyph.get()) {
+            placed = run.floating;
+            EXPECT_DOUBLE_EQ(run.floatLeft, 10000);
+            EXPECT_DOUBLE_EQ(run.floatTop, anchor->top + 500);
+            EXPECT_DOUBLE_EQ(run.width, 0);
+        }
+    EXPECT_TRUE(placed);
+    // The lines beside the object start past its right margin; those below it at the column's edge.
+    const double boxBottom = anchor->top + 500 + 30000 + 1000;
+    size_t beside = 0;
+    for (const Story::CLine& line : column->GetLines()) {
+        if (line.paragraph != 1)
+            continue;
+        if (line.top < boxBottom) {
+            EXPECT_GE(line.left, 10000 + 20000 + 2000 - 1e-6);
+            ++beside;
+        } else {
+            EXPECT_DOUBLE_EQ(line.left, 10000);
+        }
+    }
+    EXPECT_GE(beside, 2u);
+
+    // Inline again, it takes its room on the line instead.
+    settings.isFloating = false;
+    glyph->SetSettings(settings);
+    layout->Invalidate();
+    root.FastUpdate();
+    for (const Story::CLine& line : column->GetLines())
+        for (const Story::CLineRun& run : line.runs)
+            EXPECT_FALSE(run.floating);
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using vt::test::RecordingTool;
 using vt::test::ViewDoc;
 
@@ -179,19 +181,25 @@ TEST(RulerTicks, LabelsFromTheOriginInTheUnitSpacedApart)
 
 TEST(KendrelViewMenus, PrintingHidesTheLayoutMarksThroughTheLastActivatedView)
 {
-    std::vector<std::pair<bool, bool>> runs;
-    KendrelView::SetLayoutMarksRunner([&](KendrelDoc&, bool variables, bool index) { runs.push_back({variables, index}); });
+    using Run = std::tuple<bool, bool, bool>;
+    std::vector<Run> runs;
+    KendrelView::SetLayoutMarksRunner(
+        [&](KendrelDoc&, bool variables, bool index, bool formatting) { runs.push_back({variables, index, formatting}); });
     {
         ViewDoc d;
         d.view->OnActivateView(true);
         d.view->SetLayoutShowVariable(true);
         d.view->SetLayoutShowIndex(true);
+        // Special characters switch the formatting marks with the others.
+        d.view->SetShowSpecialChars(true);
+        ASSERT_FALSE(runs.empty());
+        EXPECT_EQ(runs.back(), Run(true, true, true));
         runs.clear();
         d.doc.BeginPrintSession();
         d.doc.BeginPrintJob(); // a job inside a session leaves the marks alone
         d.doc.EndPrintJob();
         d.doc.EndPrintSession();
-        EXPECT_EQ(runs, (std::vector<std::pair<bool, bool>>{{false, false}, {true, true}}));
+        EXPECT_EQ(runs, (std::vector<Run>{{false, false, false}, {true, true, true}}));
         // A view that goes away lets the document print without it.
         {
             auto second = std::make_unique<KendrelView>(&d.doc);

@@ -3,6 +3,7 @@
 #include "app/startup/ConnectorTargets.h"
 #include "app/startup/DocModeChange.h"
 #include "app/startup/HtmlTextFixes.h"
+#include "app/startup/LayoutMarksHook.h"
 #include "app/startup/PageFieldRelayout.h"
 #include "app/startup/PictureWorkers.h"
 #include "app/startup/SiteLinkUpdates.h"
@@ -35,6 +36,7 @@
 #include "platform/raster/CFilterParams.h"
 #include "platform/raster/effects/CLayerEffects.h"
 #include "text/DocumentStoryRoot.h"
+#include "text/IndexMarksLoadHook.h"
 #include "text/LegacyLinkColourLoadHook.h"
 #include "app/startup/TocDefinitionsRecords.h"
 #include "text/RegisterTextClasses.h"
@@ -60,6 +62,7 @@ void RegisterAllClasses()
         RegisterTextClasses();
         DocumentStoryRoot::Install();
         LegacyLinkColourLoadHook::Install();
+        IndexMarksLoadHook::Install();
         TocDefinitionsRecords::Install();
         RegisterObjectClasses();
         RegisterDecorationClasses();
@@ -93,6 +96,8 @@ void RegisterAllClasses()
         InstallSiteLinkUpdates();
         // Connector ends find their objects as the view sees them.
         InstallConnectorTargets();
+        // The view's mark switches reach the text layouts.
+        InstallLayoutMarks();
         // Page numbers in text follow pages inserted and removed.
         InstallPageFieldRelayout();
         // Text layouts compose for the document's mode.

@@ -124,6 +124,9 @@ bool CComposer::FillColumn(CColumn& column, std::vector<CLine>& lines)
     for (const auto& shape : column.GetWrapShapes())
         if (auto converted = m_layout.GetConvertedWrapShape(column, column, *shape))
             wraps.push_back(converted);
+    // Floating objects placed in this column, each once: the shapes they
+    // add narrow the lines from their own band on.
+    std::map<const CGlyphPlaceHolder*, CGlyphPlaceHolder::Floating> floated;
 
     const size_t count = m_story.GetParagraphs().size();
     double y = area.top;
@@ -186,6 +189,8 @@ bool CComposer::FillColumn(CColumn& column, std::vector<CLine>& lines)
         double bandBottom = bandTop;
         bool paragraphDone = false;
         bool columnBreak = false;
+        bool rebuild = false;
+        bool noFit = false;
         for (auto [segLeft, segRight] : free) {
             double markerLeft = 0;
             if (marker) {
@@ -216,9 +221,13 @@ bool CComposer::FillColumn(CColumn& column, std::vector<CLine>& lines)
             }
             bandBottom = std::max(bandBottom, line.bottom);
             columnBreak = line.columnBreak;
-            for (const CLineRun& run : line.runs)
-                if (run.object)
+            for (CLineRun& run : line.runs)
+                if (run.object) {
                     run.object->OnPlaced(column, run.left, line.baseline);
+                    const FloatOutcome outcome = Float(column, line, run, floated, wraps);
+                    rebuild = rebuild || outcome == kFloatNarrows;
+                    noFit = noFit || outcome == kFloatNoFit;
+                }
             lines.push_back(std::move(line));
             m_at.offset = end;
             if (end >= entry.length) {
@@ -228,9 +237,17 @@ bool CComposer::FillColumn(CColumn& column, std::vector<CLine>& lines)
             if (columnBreak)
                 break;
         }
+        // An object floated here that reaches into the band: the band is
+        // fitted again around it.
+        if (rebuild && !noFit) {
+            lines.resize(bandFirst);
+            m_at = bandStart;
+            continue;
+        }
         // The guess of the height may fall short; a band that then runs past
-        // the column goes to the next one, unless it is the column's first.
-        if (bandBottom > bottom + kEpsilon && bandFirst > 0) {
+        // the column (or holds a floating object that does not fit it) goes to
+        // the next one, unless it is the column's first.
+        if ((bandBottom > bottom + kEpsilon || noFit) && bandFirst > 0) {
             lines.resize(bandFirst);
             m_at = bandStart;
             return false;
@@ -245,6 +262,32 @@ bool CComposer::FillColumn(CColumn& column, std::vector<CLine>& lines)
             return true;
     }
     return false;
+}
+
+CComposer::FloatOutcome CComposer::Float(const CColumn& column, const CLine& line, CLineRun& run,
+                                         std::map<const CGlyphPlaceHolder*, CGlyphPlaceHolder::Floating>& floated,
+                                         std::vector<Kernel::CPtr<const CWrapShape>>& wraps) const
+{
+    FloatOutcome outcome = kFloatKept;
+    auto found = floated.find(run.object.get());
+    if (found == floated.end()) {
+        CGlyphPlaceHolder::Floating placed;
+        const auto result = run.object->PlaceFloating(column, line, run.left, placed);
+        if (result == CGlyphPlaceHolder::kInLine)
+            return kFloatNone;
+        found = floated.emplace(run.object.get(), placed).first;
+        double left = 0, right = 0;
+        if (result == CGlyphPlaceHolder::kNoFit)
+            outcome = kFloatNoFit;
+        else if (placed.shape && placed.shape->Extent(line.top, line.bottom, left, right))
+            outcome = kFloatNarrows;
+        if (placed.shape)
+            wraps.push_back(placed.shape);
+    }
+    run.floating = true;
+    run.floatLeft = found->second.left;
+    run.floatTop = found->second.top;
+    return outcome;
 }
 
 size_t CComposer::Fit(const CParagraphCache::Entry& entry, size_t from, double left, double width, double columnLeft,

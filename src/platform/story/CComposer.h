@@ -8,6 +8,7 @@
 #include "platform/story/CLine.h"
 #include "platform/story/CParagraphCache.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,13 @@ private:
     void Flow(size_t first, size_t toBefore, long delta, long paragraphDelta);
     // Fills one column from the cursor; true when a column break ended it.
     bool FillColumn(CColumn& column, std::vector<CLine>& lines);
+    // What placing a floating object did to the band it stands in.
+    enum FloatOutcome { kFloatNone, kFloatKept, kFloatNarrows, kFloatNoFit };
+    // Places the run's object when it floats (once per column: `floated`
+    // remembers it), adding its wrap shape to `wraps`.
+    FloatOutcome Float(const CColumn& column, const CLine& line, CLineRun& run,
+                       std::map<const CGlyphPlaceHolder*, CGlyphPlaceHolder::Floating>& floated,
+                       std::vector<Kernel::CPtr<const CWrapShape>>& wraps) const;
     // The characters [from, end) of the paragraph that fit `width`, and the
     // advance and leader of each tab among them.
     size_t Fit(const CParagraphCache::Entry& para, size_t from, double left, double width, double columnLeft,

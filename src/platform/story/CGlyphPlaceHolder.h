@@ -7,6 +7,7 @@
 // Invalidate.
 
 #include "platform/kernel/CRefCount.h"
+#include "platform/story/CWrapShape.h"
 
 #include <string>
 
@@ -19,6 +20,7 @@ class CRenderContext;
 namespace Story {
 
 class CColumn;
+struct CLine;
 
 class CGlyphPlaceHolder : public Kernel::CRefCount {
 public:
@@ -43,6 +45,28 @@ public:
     virtual void Draw(OrvelGDI::CRenderContext& rc, double x, double baseline) const
     {
         (void)rc, (void)x, (void)baseline;
+    }
+
+    // A floating object takes no room on its line. Once the line is placed
+    // (the object's left edge at x) it says where its box goes and gives the
+    // shape the column's text then flows around, in the column's space.
+    // kNoFit: it does not fit the column here, and its line moves on to the
+    // next column unless it already stands at a column's top.
+    enum FloatResult { kInLine, kFloated, kNoFit };
+    struct Floating {
+        Kernel::CPtr<const CWrapShape> shape; // null: text runs over it
+        double left = 0;
+        double top = 0;
+    };
+    virtual FloatResult PlaceFloating(const CColumn& column, const CLine& line, double x, Floating& placed) const
+    {
+        (void)column, (void)line, (void)x, (void)placed;
+        return kInLine;
+    }
+    // Draws a floating object with its box's top-left at (left, top).
+    virtual void DrawFloating(OrvelGDI::CRenderContext& rc, double left, double top) const
+    {
+        (void)rc, (void)left, (void)top;
     }
 
     // Objects a story stores with its text: the name their class is made

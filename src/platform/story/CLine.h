@@ -29,6 +29,10 @@ struct CLineRun {
     std::vector<double> x;  // pen position of each glyph, absolute
     std::vector<double> y;  // offset of each glyph from the baseline, up
     Kernel::CPtr<CGlyphPlaceHolder> object;  // for a run that is an object standing in the text
+    // A floating object: where composition put its box's top-left.
+    bool floating = false;
+    double floatLeft = 0;
+    double floatTop = 0;
 };
 
 struct CLine {

@@ -30,6 +30,12 @@ bool CVisitorDraw::VisitLine(CColumn& column, const CLine& line, size_t)
 
 bool CVisitorDraw::VisitRun(CColumn&, const CLine& line, const CLineRun& run)
 {
+    // A floating object stands away from its line: the line's visibility says nothing of it.
+    if (run.floating) {
+        if (run.atts && !run.atts->hidden)
+            run.object->DrawFloating(m_rc, run.floatLeft, run.floatTop);
+        return !m_rc.IsAborted();
+    }
     if (!m_lineVisible || !run.atts || run.atts->hidden)
         return true;
     // Objects draw themselves; a field is drawn as its glyphs.

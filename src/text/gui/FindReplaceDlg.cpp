@@ -3,11 +3,14 @@
 #include "platform/common/OCStringConv.h"
 #include "platform/story/CGlyphPlaceHolder.h"
 #include "platform/story/CSelection.h"
+#include "platform/story/CParaAttsDelta.h"
 #include "platform/story/CStory.h"
+#include "platform/story/CStyleSheet.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -20,14 +23,18 @@ FindReplaceDlg::FindReplaceDlg(wxWindow* parent, IFindReplaceTarget& target, boo
     m_tool.SetTarget(&m_target);
     m_tool.SetListener(this);
 
-    auto* texts = new wxFlexGridSizer(2, 4, 8);
+    auto* texts = new wxFlexGridSizer(3, 4, 8);
     texts->AddGrowableCol(1);
-    texts->Add(new wxStaticText(this, wxID_ANY, "&Find:"), 0, wxALIGN_CENTER_VERTICAL);
-    m_find = new wxComboBox(this, wxID_ANY, "", wxDefaultPosition, wxSize(260, -1));
-    texts->Add(m_find, 1, wxEXPAND);
-    texts->Add(new wxStaticText(this, wxID_ANY, "R&eplace:"), 0, wxALIGN_CENTER_VERTICAL);
-    m_replace = new wxComboBox(this, wxID_ANY, "", wxDefaultPosition, wxSize(260, -1));
-    texts->Add(m_replace, 1, wxEXPAND);
+    for (const auto box : {FindCodeMenu::kFind, FindCodeMenu::kReplace}) {
+        texts->Add(new wxStaticText(this, wxID_ANY, box == FindCodeMenu::kFind ? "&Find:" : "R&eplace:"), 0,
+                   wxALIGN_CENTER_VERTICAL);
+        auto* combo = new wxComboBox(this, wxID_ANY, "", wxDefaultPosition, wxSize(260, -1));
+        texts->Add(combo, 1, wxEXPAND);
+        auto* more = new wxButton(this, wxID_ANY, ">", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+        more->Bind(wxEVT_BUTTON, [this, box, more](wxCommandEvent&) { ShowCodeMenu(box, more); });
+        texts->Add(more, 0, wxALIGN_CENTER_VERTICAL);
+        (box == FindCodeMenu::kFind ? m_find : m_replace) = combo;
+    }
 
     auto* range = new wxStaticBoxSizer(wxVERTICAL, this, "Range");
     m_currentStory = new wxRadioButton(this, wxID_ANY, "C&urrent Story", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
@@ -127,6 +134,47 @@ void FindReplaceDlg::PrefillFromSelection()
     m_dirty = true;
 }
 
+std::vector<std::wstring> FindReplaceDlg::GetStyleNames() const
+{
+    for (Story::CStory* story : m_target.GetStories())
+        if (const Story::CStyleSheet* sheet = story ? story->GetStyleSheet() : nullptr)
+            return sheet->GetNames(Story::CStyleSheet::Kind::Paragraph);
+    return {};
+}
+
+void FindReplaceDlg::ShowCodeMenu(FindCodeMenu::Box box, wxButton* button)
+{
+    std::unique_ptr<wxMenu> menu = FindCodeMenu::Build(box, GetStyleNames(), m_style[box]);
+    const int id = button->GetPopupMenuSelectionFromUser(*menu, wxPoint(button->GetSize().x, 0));
+    if (id != wxID_NONE)
+        OnCodeMenu(box, id);
+}
+
+void FindReplaceDlg::OnCodeMenu(FindCodeMenu::Box box, int id)
+{
+    wxComboBox* combo = box == FindCodeMenu::kFind ? m_find : m_replace;
+    if (const std::wstring code = FindCodeMenu::CodeFor(id, box); !code.empty()) {
+        std::wstring text = combo->GetValue().ToStdWstring();
+        long caret = combo->GetInsertionPoint();
+        FindCodeMenu::InsertCode(text, caret, code);
+        combo->ChangeValue(wxString(text));
+        combo->SetFocus();
+        combo->SetInsertionPoint(caret);
+    } else if (id == FindCodeMenu::kClearFormat) {
+        m_style[box].clear();
+    } else if (id >= FindCodeMenu::kStyleBase && id < FindCodeMenu::kStyleBase + FindCodeMenu::kMaxStyles) {
+        const std::vector<std::wstring> names = GetStyleNames();
+        const size_t index = size_t(id - FindCodeMenu::kStyleBase);
+        if (index >= names.size())
+            return;
+        m_style[box] = names[index];
+    } else {
+        return;
+    }
+    if (box == FindCodeMenu::kFind)
+        MarkDirty();
+}
+
 void FindReplaceDlg::AddToHistory(std::vector<std::wstring>& history, wxComboBox* box, const std::wstring& text)
 {
     if (text.empty())
@@ -156,7 +204,10 @@ bool FindReplaceDlg::ApplyFindSettings()
     AddToHistory(m_findHistory, m_find, text);
     m_tool.SetMatchCase(!text.empty() && m_matchCase->GetValue());
     m_tool.SetWholeWord(!text.empty() && m_wholeWord->GetValue());
-    m_tool.SetFindFormat(nullptr, nullptr);
+    const auto style = m_style[FindCodeMenu::kFind].empty()
+                           ? Kernel::CPtr<Story::CParaAttsDelta>()
+                           : Story::CParaAttsDelta::ApplyStyle(m_style[FindCodeMenu::kFind]);
+    m_tool.SetFindFormat(nullptr, style.get());
     m_tool.SetRangeMode(m_currentStory->GetValue() ? FindReplaceTool::kCurrentStory
             : m_selection->GetValue()              ? FindReplaceTool::kCurrentSelection
                                                    : FindReplaceTool::kAllStories);
@@ -166,7 +217,10 @@ bool FindReplaceDlg::ApplyFindSettings()
 bool FindReplaceDlg::ApplyReplaceSettings()
 {
     const std::wstring text = m_replace->GetValue().ToStdWstring();
-    if (!m_tool.SetReplaceText(text))
+    const auto style = m_style[FindCodeMenu::kReplace].empty()
+                           ? Kernel::CPtr<Story::CParaAttsDelta>()
+                           : Story::CParaAttsDelta::ApplyStyle(m_style[FindCodeMenu::kReplace]);
+    if (!m_tool.SetReplaceText(text, nullptr, style.get()))
         return false;
     AddToHistory(m_replaceHistory, m_replace, text);
     return true;

@@ -5,6 +5,7 @@
 // the pattern language. It hands its settings to a find-and-replace tool
 // serving one view and shows the tool's messages.
 #include "text/FindReplaceTool.h"
+#include "text/gui/FindCodeMenu.h"
 
 #include <wx/dialog.h>
 
@@ -52,6 +53,12 @@ public:
     wxButton* GetReplaceAllCtrl() const { return m_replaceAll; }
     wxButton* GetSelectAllCtrl() const { return m_selectAll; }
 
+    // A command of the ">" menu beside the box: a code goes in at the box's
+    // caret; a style becomes the paragraph style found or given; "Clear
+    // Format" drops it.
+    void OnCodeMenu(FindCodeMenu::Box box, int id);
+    const std::wstring& GetStyle(FindCodeMenu::Box box) const { return m_style[box]; }
+
     // Where the messages go (a message box unless set).
     void SetMessageSink(std::function<void(const std::wstring&)> sink) { m_sink = std::move(sink); }
 
@@ -62,6 +69,9 @@ public:
 private:
     void AddToHistory(std::vector<std::wstring>& history, wxComboBox* box, const std::wstring& text);
     void MarkDirty();
+    // The names of the paragraph styles of the searched text.
+    std::vector<std::wstring> GetStyleNames() const;
+    void ShowCodeMenu(FindCodeMenu::Box box, wxButton* button);
 
     IFindReplaceTarget& m_target;
     FindReplaceTool m_tool;
@@ -71,6 +81,7 @@ private:
     std::vector<std::wstring> m_findHistory;
     std::vector<std::wstring> m_replaceHistory;
     std::function<void(const std::wstring&)> m_sink;
+    std::wstring m_style[2];
 
     wxComboBox* m_find;
     wxComboBox* m_replace;

@@ -511,6 +511,12 @@ void TextRenderer::DrawParagraphRules(const Story::CColumn& column, const Story:
 void TextRenderer::DrawPlaceHolder(const Story::CLineRun& run)
 {
     FlushRun();
+    // A floating object stands away from its line, with no background of the line's.
+    if (run.floating) {
+        if (m_drawText && m_rc)
+            run.object->DrawFloating(*m_rc, run.floatLeft, run.floatTop);
+        return;
+    }
     if (m_drawBackgrounds) {
         UpdateBackground(GetObjectAtts(run.start));
         DrawBackgroundBox(run.left, run.width);

@@ -422,3 +422,87 @@ TEST(Composition, PositionsAndCapitalsChangeWhatIsShapedNotTheText)
     EXPECT_NEAR(smallE.size, size * Story::CGlyphAtts::kSmallCapsScale, 1e-6);
     EXPECT_NEAR(runOf(flow, 18).size, size, 1e-6);
 }
+
+namespace {
+
+// An object that floats with its box at the column's left edge, from the top
+// of its anchor's line, and says whether it fits.
+class FloatingBox : public CGlyphPlaceHolder {
+public:
+    FloatingBox(double width, double height, bool fits) : m_width(width), m_height(height), m_fits(fits) {}
+    double GetWidth() const override { return 0; }
+    double GetAscent() const override { return 0; }
+    FloatResult PlaceFloating(const CColumn& column, const CLine& line, double, Floating& placed) const override
+    {
+        ++calls;
+        placed.left = column.GetArea().left;
+        placed.top = line.top;
+        const double r = placed.left + m_width, b = placed.top + m_height;
+        placed.shape = Kernel::CPtr<const CWrapShape>(
+            new CWrapShape({{{placed.left, placed.top}, {r, placed.top}, {r, b}, {placed.left, b}}},
+                           CWrapShape::kBothSides, 0));
+        return m_fits || column.GetArea().left > 0 ? kFloated : kNoFit;
+    }
+    mutable int calls = 0;
+
+private:
+    double m_width, m_height;
+    bool m_fits;
+};
+
+} // namespace
+
+TEST(Composition, FloatingObjectsPushTheirOwnLineAndTheLinesBesideThemAside)
+{
+    // Anchored in the second paragraph, so its band is not the column's first.
+    Flow flow(std::wstring(L"Intro.\n") + kLatin);
+    Kernel::CPtr<FloatingBox> box(new FloatingBox(60, 40, true));
+    ASSERT_TRUE(flow.story->InsertPlaceHolder(7, box.get()));
+    flow.Compose();
+    const CLine* anchor = nullptr;
+    for (const CLine& line : flow.Lines())
+        if (line.start <= 7 && 7 < line.end)
+            anchor = &line;
+    ASSERT_NE(anchor, nullptr);
+    const double top = anchor->top;
+    // Placed once, though its band was fitted twice.
+    EXPECT_EQ(box->calls, 1);
+    bool found = false;
+    for (const CLineRun& run : anchor->runs)
+        if (run.object.get() == box.get()) {
+            found = true;
+            EXPECT_TRUE(run.floating);
+            EXPECT_DOUBLE_EQ(run.floatLeft, 0);
+            EXPECT_DOUBLE_EQ(run.floatTop, top);
+        }
+    EXPECT_TRUE(found);
+    size_t beside = 0, below = 0;
+    for (const CLine& line : flow.Lines()) {
+        if (line.paragraph == 0) {
+            EXPECT_DOUBLE_EQ(line.left, 0);
+        } else if (line.top < top + 40 - 1e-6) {
+            EXPECT_GE(line.left, 60 - 1e-6) << "a line over the floating object at " << line.start;
+            ++beside;
+        } else {
+            below += line.left == 0;
+        }
+    }
+    EXPECT_GE(beside, 2u);
+    EXPECT_GT(below, 0u);
+}
+
+TEST(Composition, AFloatingObjectThatDoesNotFitMovesItsLineToTheNextColumn)
+{
+    Flow flow(std::wstring(L"Intro.\n") + L"Anchored here.", {CRect(0, 0, 200, 100), CRect(300, 0, 500, 100)});
+    Kernel::CPtr<FloatingBox> box(new FloatingBox(60, 40, false));
+    ASSERT_TRUE(flow.story->InsertPlaceHolder(7, box.get()));
+    flow.Compose();
+    ASSERT_EQ(flow.Lines(0).size(), 1u);
+    EXPECT_EQ(flow.LineText(flow.Lines(0)[0]), L"Intro.");
+    ASSERT_FALSE(flow.Lines(1).empty());
+    const CLine& moved = flow.Lines(1)[0];
+    EXPECT_EQ(moved.start, 7u);
+    EXPECT_GE(moved.left, 360 - 1e-6);
+    // Tried in the first column, placed in the second.
+    EXPECT_EQ(box->calls, 2);
+}

@@ -8,7 +8,10 @@
 #include "objects/text/StoryRootScope.h"
 #include "platform/gui/WxTestEnvironment.h"
 #include "platform/story/CColumn.h"
+#include "platform/story/CParaAttsDelta.h"
+#include "platform/story/CSelection.h"
 #include "platform/story/CStory.h"
+#include "platform/story/CStyleSheet.h"
 #include "text/IStoryRootHost.h"
 #include "text/RegisterTextClasses.h"
 #include "text/StoryRoot.h"
@@ -26,6 +29,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -216,3 +220,52 @@ TEST(StoryEditorTest, TheFindButtonsFollowWhatThereIsToSearch)
 }
 
 } // namespace
+
+TEST(StoryEditorTest, TheFindMenuInsertsCodesAtTheCaretAndFindsByParagraphStyle)
+{
+    // Codes go to the box that takes them.
+    EXPECT_EQ(FindCodeMenu::CodeFor(40631, FindCodeMenu::kFind), L"^t");
+    EXPECT_EQ(FindCodeMenu::CodeFor(40631, FindCodeMenu::kReplace), L"^t");
+    EXPECT_EQ(FindCodeMenu::CodeFor(40601, FindCodeMenu::kFind), L"^#");
+    EXPECT_EQ(FindCodeMenu::CodeFor(40601, FindCodeMenu::kReplace), L"") << "patterns are not replacements";
+    EXPECT_EQ(FindCodeMenu::CodeFor(40615, FindCodeMenu::kReplace), L"^h");
+    EXPECT_EQ(FindCodeMenu::CodeFor(40616, FindCodeMenu::kFind), L"") << "breaks to insert are replacements";
+    EXPECT_EQ(FindCodeMenu::CodeFor(FindCodeMenu::kClearFormat, FindCodeMenu::kFind), L"");
+
+    ChainScene s;
+    Story::CStyleSheet* sheet = s.Story().GetStyleSheet();
+    ASSERT_NE(sheet, nullptr);
+    sheet->AddStyle(L"Heading", Story::CStyleSheet::Kind::Paragraph);
+    const size_t second = s.Story().GetText().find(L"second");
+    s.Story().ApplyDelta(second, second, *Story::CParaAttsDelta::ApplyStyle(L"Heading"));
+    const std::vector<std::wstring> names = sheet->GetNames(Story::CStyleSheet::Kind::Paragraph);
+    const auto heading = std::find(names.begin(), names.end(), L"Heading");
+    ASSERT_NE(heading, names.end());
+
+    StoryEditorFrame* editor = StoryEditorFrame::OpenStory(nullptr, &s.doc, &s.Story());
+    editor->ShowFindReplace();
+    FindReplaceDlg* dialog = editor->GetFindDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->SetMessageSink([](const std::wstring&) {});
+
+    dialog->GetFindCtrl()->ChangeValue("ab");
+    dialog->GetFindCtrl()->SetInsertionPoint(1);
+    dialog->OnCodeMenu(FindCodeMenu::kFind, 40631);
+    EXPECT_EQ(dialog->GetFindCtrl()->GetValue().ToStdWstring(), L"a^tb");
+    EXPECT_EQ(dialog->GetFindCtrl()->GetInsertionPoint(), 3);
+
+    // "a" in the Heading paragraph only: the first paragraph's "alpha" is passed over.
+    dialog->GetFindCtrl()->ChangeValue("a");
+    dialog->OnCodeMenu(FindCodeMenu::kFind, FindCodeMenu::kStyleBase + int(heading - names.begin()));
+    EXPECT_EQ(dialog->GetStyle(FindCodeMenu::kFind), L"Heading");
+    dialog->FindOrReplace(false, false);
+    const auto found = editor->GetTextSelection()->GetRanges().back();
+    EXPECT_GE(found.from, second);
+    EXPECT_EQ(s.Story().GetText()[found.from], L'a');
+    // Cleared, the first "a" of the story is found again.
+    dialog->OnCodeMenu(FindCodeMenu::kFind, FindCodeMenu::kClearFormat);
+    EXPECT_EQ(dialog->GetStyle(FindCodeMenu::kFind), L"");
+    editor->GetTextSelection()->SetCaret(0);
+    dialog->FindOrReplace(false, false);
+    EXPECT_EQ(editor->GetTextSelection()->GetRanges().back().from, 0u);
+}

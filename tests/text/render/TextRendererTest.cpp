@@ -410,3 +410,39 @@ TEST(TextRenderer, ObjectsInTextAreUnderlinedOutsideTheEditingMode)
             EXPECT_GT(dark, 20) << "a rule under the object";
     }
 }
+
+namespace {
+
+// A floating object that notes where it is asked to draw.
+class FloatingMark : public Story::CGlyphPlaceHolder {
+public:
+    double GetWidth() const override { return 0; }
+    double GetAscent() const override { return 0; }
+    FloatResult PlaceFloating(const Story::CColumn&, const Story::CLine& line, double, Floating& placed) const override
+    {
+        placed.left = 150;
+        placed.top = line.top + 5;
+        return kFloated;
+    }
+    void DrawFloating(OrvelGDI::CRenderContext&, double left, double top) const override { drawn.push_back({left, top}); }
+    void Draw(OrvelGDI::CRenderContext&, double, double) const override { ++inLine; }
+    mutable std::vector<std::pair<double, double>> drawn;
+    mutable int inLine = 0;
+};
+
+} // namespace
+
+TEST(TextRenderer, AFloatingObjectIsDrawnWhereCompositionPlacedItNotOnItsLine)
+{
+    Flow flow(L"ab cd");
+    Kernel::CPtr<FloatingMark> mark(new FloatingMark);
+    ASSERT_TRUE(flow.story->InsertPlaceHolder(2, mark.get()));
+    flow.Compose();
+    auto rc = vt::test::MakeWhiteRC(800, 400, kUnitsPerPixel);
+    TextRenderer renderer(rc.get());
+    renderer.RenderColumn(*flow.column, flow.story.get());
+    ASSERT_EQ(mark->drawn.size(), 1u);
+    EXPECT_DOUBLE_EQ(mark->drawn[0].first, 150);
+    EXPECT_DOUBLE_EQ(mark->drawn[0].second, flow.Line().top + 5);
+    EXPECT_EQ(mark->inLine, 0);
+}

@@ -1,0 +1,3 @@
+#pragma once
+// The page view's mark switches reach the document's text layouts.
+void InstallLayoutMarks();

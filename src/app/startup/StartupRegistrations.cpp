@@ -34,6 +34,7 @@
 #include "web/objects/navbars/NavBarRefresher.h"
 #include "platform/raster/CFilterParams.h"
 #include "platform/raster/effects/CLayerEffects.h"
+#include "render/ThumbnailCreator.h"
 #include "text/DocumentStoryRoot.h"
 #include "text/LegacyLinkColourLoadHook.h"
 #include "app/startup/TocDefinitionsRecords.h"
@@ -97,6 +98,8 @@ void RegisterAllClasses()
         // Text layouts compose for the document's mode.
         InstallDocModeChange();
         InstallDocumentPictureWorkers();
+        // Saves keep a preview of the first page for the open dialog.
+        KendrelDoc::SetPreviewWriter(&ThumbnailCreator::StoredPreviewJpeg);
         // New sites take their colour scheme from the user's library.
         SiteColourDefaults::Install();
         // Navigation bars on the pages follow changes of the site.

@@ -43,6 +43,7 @@
 #include "web/export/resources/FileResource.h"
 #include "web/objects/video/RegisterVideoClasses.h"
 #include "web/site/files/RegisterSiteFileClasses.h"
+#include "web/visitors/SelectionVisitors.h"
 
 #include <mutex>
 
@@ -91,6 +92,8 @@ void RegisterAllClasses()
         });
         // Anchor renames and page deletions rewrite the links to them.
         InstallSiteLinkUpdates();
+        // Selections copy and check their objects through the web visitors.
+        SelectionVisitors::Install();
         // Connector ends find their objects as the view sees them.
         InstallConnectorTargets();
         // Page numbers in text follow pages inserted and removed.

@@ -14,12 +14,14 @@
 #include "attributes/tables/RegisterFillTableClasses.h"
 #include "commands/KendrelCmdStack.h"
 #include "commands/objects/RegisterCommandClasses.h"
+#include "commands/objects/WarpApplyCmd.h"
 #include "document/RegisterDocumentClasses.h"
 #include "document/core/AppSettingsSource.h"
 #include "document/core/KendrelDoc.h"
 #include "document/records/RegisterRecordClasses.h"
 #include "document/records/SiteColourDefaults.h"
 #include "document/sitetree/RegisterSiteTreeClasses.h"
+#include "document/styling/SelectionAttributes.h"
 #include "objects/RegisterObjectClasses.h"
 #include "objects/decoration/RegisterDecorationClasses.h"
 #include "objects/merge/RegisterMergeClasses.h"
@@ -92,6 +94,10 @@ void RegisterAllClasses()
         });
         // Anchor renames and page deletions rewrite the links to them.
         InstallSiteLinkUpdates();
+        // Object styles put their warp on through the warp command.
+        SelectionAttributes::SetWarpCommand([](const OrvelGDI::CWarpMesh& mesh) {
+            return Kernel::CPtr<SelectionCmd>(new WarpApplyCmd(&mesh));
+        });
         // Selections copy and check their objects through the web visitors.
         SelectionVisitors::Install();
         // Connector ends find their objects as the view sees them.

@@ -308,6 +308,10 @@ int SnapperVisitor::VisitLayoutGuides(const Page& page)
         return 0;
     const CRect pageRect = page.GetRect();
     const CRect layout = page.GetMarginRect();
+    // A page's layout guides catch only a pointer inside its layout, never
+    // one over the neighbouring page.
+    if (!m_toPaper.Applied(layout).PtInRect(m_query))
+        return 0;
     const Layout& guides = page.GetLayout();
     for (int i = 0; i < guides.GetGridGuideCount(); ++i) {
         const CGridGuides* g = guides.GetGridGuide(i);

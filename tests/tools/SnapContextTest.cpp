@@ -318,3 +318,19 @@ TEST(SnapContext, WithTheBleedShownItsCornersAndThePagesTrimEdgesSnap)
     EXPECT_EQ(d.Snap(nearBleedCorner, SnapContext::kPageEdges), CPoint(d.page.left - 9000, d.page.top - 9000));
     EXPECT_EQ(d.Snap(nearTrimEdge, SnapContext::kPageEdges), CPoint(d.page.left, nearTrimEdge.y));
 }
+
+TEST(SnapContext, LayoutGuidesCatchOnlyAPointerInsideThePagesLayout)
+{
+    SnapDoc d;
+    Page* page = d.spread->GetPage(0);
+    ASSERT_NE(page, nullptr);
+    Layout layout = page->GetLayout();
+    layout.SetMargins(CRect(36000, 36000, 36000, 36000));
+    layout.InsertGridGuide(CGridGuides(true, true, 200000, 0, 18000), 0);
+    page->ForwardToLayout(layout);
+    const int32_t column = d.page.left + 200000;
+    const CPoint inside{column + 18000 + 600, d.page.top + 150000};
+    EXPECT_EQ(d.Snap(inside, SnapContext::kLayoutGuides), CPoint(column + 18000, inside.y)) << "the guide's far edge";
+    const CPoint inTheMargin{column + 600, d.page.top + 20000};
+    EXPECT_EQ(d.Snap(inTheMargin, SnapContext::kLayoutGuides), inTheMargin);
+}

@@ -109,14 +109,14 @@ bool SnapMatch::AffectsX() const
 {
     if (hasSelectionOrObject)
         return (edgeFlags & kXEdges) != 0;
-    return std::abs(first.x - second.x) < 2;
+    return std::abs(int64_t(first.x) - second.x) < 2;
 }
 
 bool SnapMatch::AffectsY() const
 {
     if (hasSelectionOrObject)
         return (edgeFlags & kYEdges) != 0;
-    return std::abs(first.y - second.y) < 2;
+    return std::abs(int64_t(first.y) - second.y) < 2;
 }
 
 } // namespace DragConstraints

@@ -1,5 +1,6 @@
 #include "document/Selection.h"
 
+#include "document/ISelectionVisitors.h"
 #include "document/Layer.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
@@ -481,4 +482,34 @@ void Selection::UpdateTextWrap(bool wholeSpread)
         else
             spread->UpdateTextWrapForSelection(this);
     }
+}
+
+namespace {
+
+ISelectionVisitors*& InstalledSelectionVisitors()
+{
+    static ISelectionVisitors* visitors = nullptr;
+    return visitors;
+}
+
+} // namespace
+
+void Selection::SetVisitors(ISelectionVisitors* visitors)
+{
+    InstalledSelectionVisitors() = visitors;
+}
+
+bool Selection::CloneInto(Selection& target) const
+{
+    ISelectionVisitors* visitors = InstalledSelectionVisitors();
+    if (!visitors)
+        return false;
+    visitors->CloneSelection(target, *this);
+    return true;
+}
+
+bool Selection::HasBrokenResourceLink()
+{
+    ISelectionVisitors* visitors = InstalledSelectionVisitors();
+    return visitors && !IsEmpty() && visitors->HasBrokenResourceLink(*this);
 }

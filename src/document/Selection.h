@@ -17,6 +17,7 @@
 #include <vector>
 
 class DrawObject;
+class ISelectionVisitors;
 class KendrelDoc;
 class Layer;
 class Spread;
@@ -255,6 +256,14 @@ public:
     // The document-wide numbers of the pages that the selected objects of
     // the page spreads touch, each once, in spread order; false when none.
     bool CollectTouchedPages(std::vector<int>& pages) const;
+
+    // --- Through the web layer's visitors (none installed: nothing done) ---
+    static void SetVisitors(ISelectionVisitors* visitors);
+    // Fills the target with deep copies of the selected objects, not
+    // inserted anywhere; false when no copier is installed.
+    bool CloneInto(Selection& target) const;
+    // A selected object names a resource whose file cannot be reached.
+    bool HasBrokenResourceLink();
 
 private:
     void EraseAt(int index);

@@ -18,6 +18,7 @@
 #include "platform/graphics/CGDIPen.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
+#include "platform/graphics/pictures/PictureCodecs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -177,4 +178,19 @@ Kernel::CPtr<CLtBitmap> ThumbnailCreator::RenderMontage(int width, int height, i
         return nullptr;
     }
     return Shrink(drawn, width, height);
+}
+
+std::string ThumbnailCreator::StoredPreviewJpeg(KendrelDoc& document)
+{
+    ThumbnailCreator creator(&document);
+    Kernel::CPtr<CLtBitmap> picture = creator.RenderPage(kStoredPreviewSize, true, false, 0);
+    if (!picture)
+        return {};
+    OrvelGDI::PictureWriteOptions options;
+    options.quality = kStoredPreviewQuality;
+    try {
+        return OrvelGDI::PictureCodecs::Write(*picture, OrvelGDI::PictureFormat::kJPEG, options);
+    } catch (const std::exception&) {
+        return {};
+    }
 }

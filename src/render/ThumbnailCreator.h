@@ -7,6 +7,7 @@
 #include "platform/kernel/CRefCount.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace OrvelGDI {
@@ -37,6 +38,10 @@ public:
     // What bleed adds round the page: 1/8 inch.
     static constexpr int32_t kBleed = 9000;
     static constexpr double kDpi = 96;
+    // The preview a saved document keeps: its first page, 400 pixels on
+    // the longer side, as JPEG of quality 40.
+    static constexpr int kStoredPreviewSize = 400;
+    static constexpr int kStoredPreviewQuality = 40;
 
     // The document is not owned; none for a montage.
     explicit ThumbnailCreator(KendrelDoc* document = nullptr);
@@ -55,6 +60,10 @@ public:
     // The items in order on a transparent picture; frames lineWidth pixels
     // wide in the colour (0xRRGGBB). Null for an impossible size.
     Kernel::CPtr<OrvelGDI::CLtBitmap> RenderMontage(int width, int height, int lineWidth, uint32_t lineColour);
+
+    // The stored preview's JPEG bytes; empty when the document has no page
+    // to draw or the picture cannot be encoded. Needs no view.
+    static std::string StoredPreviewJpeg(KendrelDoc& document);
 
 private:
     // The page's web background over its rectangle: its own, its master's,

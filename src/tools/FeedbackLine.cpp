@@ -1,10 +1,10 @@
 #include "tools/FeedbackLine.h"
 
+#include "document/DragConstraints.h"
 #include "document/Selection.h"
 #include "document/Spread.h"
 #include "objects/DrawObject.h"
 
-#include <cstdlib>
 
 namespace {
 
@@ -24,18 +24,19 @@ int32_t CentreY(const CRect& r) { return r.top + (r.bottom - r.top) / 2; }
 
 } // namespace
 
+DragConstraints::SnapMatch FeedbackLine::AsMatch() const
+{
+    return {HasEdgeSource(*this), AxisEdge(*this), sourcePoint, targetPoint};
+}
+
 bool FeedbackLine::IsVertical() const
 {
-    if (HasEdgeSource(*this))
-        return (AxisEdge(*this) & kXEdges) != 0;
-    return std::abs(int64_t(sourcePoint.x) - targetPoint.x) < 2;
+    return AsMatch().AffectsX();
 }
 
 bool FeedbackLine::IsHorizontal() const
 {
-    if (HasEdgeSource(*this))
-        return (AxisEdge(*this) & kYEdges) != 0;
-    return std::abs(int64_t(sourcePoint.y) - targetPoint.y) < 2;
+    return AsMatch().AffectsY();
 }
 
 bool FeedbackLine::SameAxis(const FeedbackLine& other) const

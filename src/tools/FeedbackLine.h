@@ -9,6 +9,9 @@
 #include <optional>
 #include <utility>
 
+namespace DragConstraints {
+struct SnapMatch;
+}
 class DrawObject;
 class Selection;
 class Spread;
@@ -39,6 +42,8 @@ struct FeedbackLine {
     bool IsVertical() const;
     bool IsHorizontal() const;
     bool SameAxis(const FeedbackLine& other) const;
+    // The axis test's view of it: the edges of its selection or object, else its two points.
+    DragConstraints::SnapMatch AsMatch() const;
     // Its own spread, else its source selection's, else its target's.
     Spread* GetSpread() const;
 

@@ -210,36 +210,54 @@ int SnapperVisitor::VisitPages(Spread& spread)
                                                      std::min(pages.top, page->GetRect().top),
                                                      std::max(pages.right, page->GetRect().right),
                                                      std::max(pages.bottom, page->GetRect().bottom));
-    if (Target(32) || all)
+    if (Target(32) || all) {
+        const CRect extent = spread.GetExtentRect();
         for (int p = 0; p < spread.GetPageCount(); ++p) {
             const Page* page = spread.GetPage(p);
             if (!page)
                 continue;
-            CRect r = page->GetRect();
-            if (m_settings.showBleed && m_settings.bleed != 0) {
-                // Bleed only where the side is not shared with another page.
-                const int32_t b = m_settings.bleed;
-                if (!pages.PtInRect({r.left - b, r.CenterPoint().y}))
-                    r.left -= b;
-                if (!pages.PtInRect({r.right + b, r.CenterPoint().y}))
-                    r.right += b;
-                if (!pages.PtInRect({r.CenterPoint().x, r.top - b}))
-                    r.top -= b;
-                if (!pages.PtInRect({r.CenterPoint().x, r.bottom + b}))
-                    r.bottom += b;
-                for (int32_t x : {r.left, r.right})
-                    if (TestX(x))
-                        RecordLine(4, {x, r.top}, {x, r.bottom}, 0, m_bestX, m_settings.marginColour, FeedbackLine::kDashed);
-                for (int32_t y : {r.top, r.bottom})
-                    if (TestY(y))
-                        RecordLine(4, {r.left, y}, {r.right, y}, 0, m_bestY, m_settings.marginColour, FeedbackLine::kDashed);
-            } else {
+            const CRect r = page->GetRect();
+            const int32_t b = m_settings.showBleed ? page->GetLayout().GetBleed() : 0;
+            if (b == 0) {
                 TestXY({r.left, r.top});
                 TestXY({r.right, r.bottom});
+            } else {
+                // The bleed's corners, then the trim edges as lines across
+                // the spread: the page's own edge stays a target while the
+                // bleed shows. Bleed only where the side is not shared
+                // with another page.
+                CRect bleed = r;
+                if (!pages.PtInRect({r.left - b, r.CenterPoint().y}))
+                    bleed.left -= b;
+                if (!pages.PtInRect({r.right + b, r.CenterPoint().y}))
+                    bleed.right += b;
+                if (!pages.PtInRect({r.CenterPoint().x, r.top - b}))
+                    bleed.top -= b;
+                if (!pages.PtInRect({r.CenterPoint().x, r.bottom + b}))
+                    bleed.bottom += b;
+                TestXY({bleed.left, bleed.top});
+                TestXY({bleed.right, bleed.bottom});
+                if (AllExact())
+                    return 2;
+                const auto edgeX = [&](int32_t x) {
+                    if (TestX(x))
+                        RecordLine(4, {x, extent.top}, {x, extent.bottom}, 0, m_bestX, m_settings.marginColour,
+                                   FeedbackLine::kDashed);
+                };
+                const auto edgeY = [&](int32_t y) {
+                    if (TestY(y))
+                        RecordLine(4, {extent.left, y}, {extent.right, y}, 0, m_bestY, m_settings.marginColour,
+                                   FeedbackLine::kDashed);
+                };
+                edgeX(r.left);
+                edgeY(r.top);
+                edgeX(r.right);
+                edgeY(r.bottom);
             }
             if (AllExact())
                 return 2;
         }
+    }
     for (int p = 0; p < spread.GetPageCount(); ++p) {
         const Page* page = spread.GetPage(p);
         if (page && (VisitMargins(*page, page->GetRect()) || VisitLayoutGuides(*page)))
@@ -290,6 +308,10 @@ int SnapperVisitor::VisitLayoutGuides(const Page& page)
         return 0;
     const CRect pageRect = page.GetRect();
     const CRect layout = page.GetMarginRect();
+    // A page's layout guides catch only a pointer inside its layout, never
+    // one over the neighbouring page.
+    if (!m_toPaper.Applied(layout).PtInRect(m_query))
+        return 0;
     const Layout& guides = page.GetLayout();
     for (int i = 0; i < guides.GetGridGuideCount(); ++i) {
         const CGridGuides* g = guides.GetGridGuide(i);

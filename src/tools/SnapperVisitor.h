@@ -28,8 +28,8 @@ public:
 
     struct Settings {
         bool snapToGuides = true;
+        // "Show Bleed": each page's bleed (its layout's) is shown round it.
         bool showBleed = false;
-        int32_t bleed = 0;
         uint32_t guideColour = 0xFF0000;
         uint32_t marginColour = 0x0080FF;
         bool gridOn = false;

@@ -546,6 +546,71 @@ TEST_F(DocumentFile, CarriedFontsTravelWithTheDocumentAndExtractOnlyIntoTheFolde
     EXPECT_EQ(Listing().size(), before.size() + 2) << "nothing written outside the folder";
 }
 
+TEST_F(DocumentFile, AFontFileCarriedUnderTwoFacesIsStoredOnce)
+{
+    KendrelDoc doc;
+    doc.OnNewDocument();
+    doc.GetFontMap().Embed({L"Serif", "serif file", false});
+    doc.GetFontMap().Embed({L"Serif Greek", "serif file", false});
+    doc.GetFontMap().Embed({L"Sans", "sans file", false});
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* fork = session->GetFork(L"fonts", true);
+    doc.WriteFontsFork(fork);
+    const std::vector<IClassProperty*> fonts = fork->GetChildren(L"font");
+    ASSERT_EQ(fonts.size(), 3u);
+    int filesStored = 0;
+    std::map<std::wstring, std::wstring> references;
+    for (IClassProperty* font : fonts) {
+        CVariant v;
+        filesStored += font->GetAttribute(L"fontFile", v) ? 1 : 0;
+        references[font->GetAttributeStr(L"FullName")] = font->GetAttributeStr(L"data");
+    }
+    EXPECT_EQ(filesStored, 2) << "the shared file once, the other file once";
+    EXPECT_EQ(references[L"Serif Greek"], references[L"Serif"]) << "the second face repeats the first's reference";
+    EXPECT_NE(references[L"Sans"], references[L"Serif"]);
+
+    KendrelDoc target;
+    EXPECT_EQ(target.LoadEmbeddedFonts(fork, {}), 3);
+    for (const auto& [face, bytes] : {std::pair{L"Serif", "serif file"}, {L"Serif Greek", "serif file"},
+                                      {L"Sans", "sans file"}}) {
+        ASSERT_NE(target.GetFontMap().GetEmbeddedFont(face), nullptr) << face;
+        EXPECT_EQ(target.GetFontMap().GetEmbeddedFont(face)->data, bytes) << face;
+    }
+
+    // Through a saved package as well.
+    ASSERT_TRUE(doc.OnSaveDocument(dir / "shared.vtp"));
+    KendrelDoc back;
+    ASSERT_TRUE(back.OnOpenDocument(dir / "shared.vtp"));
+    ASSERT_NE(back.GetFontMap().GetEmbeddedFont(L"Serif Greek"), nullptr);
+    EXPECT_EQ(back.GetFontMap().GetEmbeddedFont(L"Serif Greek")->data, "serif file");
+}
+
+TEST_F(DocumentFile, AFontReferenceOnlyReachesAnEarlierFontFile)
+{
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* fork = session->GetFork(L"fonts", true);
+    struct Font {
+        const wchar_t* name;
+        const wchar_t* reference; // null: the font holds its own file
+    };
+    for (const Font& f : {Font{L"Holder", nullptr}, Font{L"Itself", L"1"}, Font{L"Later", L"3"},
+                          Font{L"Last", L"0"}, Font{L"Words", L"zero"}, Font{L"Trailing", L"0x"},
+                          Font{L"Negative", L"-1"}}) {
+        IClassProperty* font = fork->AddProperty(L"font");
+        font->AddProperty(L"logfont");
+        font->AddAttribute(L"FullName", CVariant(std::wstring(f.name)));
+        if (f.reference)
+            font->AddAttribute(L"data", CVariant(std::wstring(f.reference)));
+        else
+            WriteBinaryProperty(font, L"dataId", L"fontFile", "holder file");
+    }
+    KendrelDoc target;
+    EXPECT_EQ(target.LoadEmbeddedFonts(fork, {}), 2);
+    EXPECT_TRUE(target.GetFontMap().IsEmbedded(L"Holder"));
+    ASSERT_TRUE(target.GetFontMap().IsEmbedded(L"Last"));
+    EXPECT_EQ(target.GetFontMap().GetEmbeddedFont(L"Last")->data, "holder file");
+}
+
 TEST_F(DocumentFile, WalkingAndRecomputingEffectsLeaveTheSavedFileAsItWas)
 {
     const fs::path first = dir / "first.vtp", second = dir / "second.vtp";

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 using Placed = vt::test::PlacedObject;
@@ -492,6 +494,10 @@ TEST(DragConstraintsTest, MovesLinesAndMatches)
     SnapMatch edge{true, 0x04, {}, {}};
     EXPECT_TRUE(edge.AffectsX());
     EXPECT_FALSE(edge.AffectsY());
+    // Ends at the far sides of the coordinate range are far apart, not 1 unit.
+    const SnapMatch wide{false, 0, {INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MAX}};
+    EXPECT_FALSE(wide.AffectsX());
+    EXPECT_FALSE(wide.AffectsY());
 }
 
 #include "attributes/ObStyle.h"

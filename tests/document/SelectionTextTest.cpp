@@ -1,15 +1,23 @@
 #include "attributes/ObStyle.h"
 #include "attributes/ObStyleAtt_Fill.h"
+#include "attributes/ObStyleAtt_LineStyle.h"
+#include "attributes/ObStyleAtt_Text_GlyphAtts.h"
+#include "attributes/ObStyleAtt_Warp.h"
 #include "commands/KendrelCmdStack.h"
+#include "commands/objects/WarpApplyCmd.h"
 #include "document/RegisterDocumentClasses.h"
 #include "document/Selection.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
 #include "document/styling/SelectionAttributes.h"
+#include "objects/shapes/WarpObject.h"
 #include "platform/graphics/CFillNone.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CLineStyleSolid.h"
 #include "platform/graphics/CRGBColour.h"
+#include "platform/graphics/CWarpMesh.h"
+#include "platform/kernel/CVariant.h"
+#include "platform/story/AttNumbers.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CSelection.h"
 #include "platform/story/CStory.h"
@@ -260,4 +268,97 @@ TEST(SelectionText, AnObjectStyleReachesTheTextAsOneStep)
     ASSERT_TRUE(p.stack->Undo());
     EXPECT_NE(SolidColourOf(p.frame->GetBrushFill()), 0x0000FFu) << "one step took it all back";
     EXPECT_EQ(p.frame->GetObjectStyle(), nullptr);
+}
+
+TEST(SelectionText, AStyleGivesTextItsCharacterValuesAndScalesAGrowingOutlineToTheTextSize)
+{
+    TextPage p;
+    // The text is 40 points.
+    Story::CGlyphAttsDelta size;
+    size.Add(Story::GlyphAttNo::kSize, CVariant(int64_t(4000)));
+    p.frame->Text().ApplyDelta(0, 11, size);
+
+    ObStyle style;
+    Story::CGlyphAttsDelta values;
+    values.Add(Story::GlyphAttNo::kBold, CVariant(int64_t(1)));
+    values.Add(Story::GlyphAttNo::kSize, CVariant(int64_t(1000)));
+    auto glyphs = std::make_unique<ObStyleAtt_Text_GlyphAtts>(&values);
+    glyphs->BuildComponents();
+    style.AddAtt(std::move(glyphs));
+    OrvelGDI::CLineStyleSolid growing(100);
+    growing.SetScaleWithObject(true);
+    auto line = std::make_unique<ObStyleAtt_LineStyle>(&growing);
+    line->SetScalableSource(CRect(0, 0, 5000, 20000)); // taken from an object 20 points tall
+    style.AddAtt(std::move(line));
+    style.GetAttBools().Add(109); // bold
+    style.GetAttBools().Add(50);
+    style.GetAttBools().Add(57); // the outline grows with its object
+
+    Kernel::CPtr<Story::CSelection> text(new Story::CSelection(&p.frame->Text()));
+    text->SetRange(0, 5);
+    const auto widthFor = [](const Story::CGlyphAttsDelta& delta) {
+        const auto* outline = dynamic_cast<const LineStyleAtt*>(delta.GetAtt(SelectionText::kOutlineStyle));
+        return outline ? outline->GetLineStyle().GetWidth() : -1.0;
+    };
+    const Story::CGlyphAttsDelta atText = SelectionAttributes::StyleToGlyphDelta(style, text.get());
+    ASSERT_NE(atText.Get(Story::GlyphAttNo::kBold), nullptr) << "plain values come over, not only object attributes";
+    EXPECT_EQ(atText.Get(Story::GlyphAttNo::kBold)->ToInt64(), 1);
+    EXPECT_EQ(atText.Get(Story::GlyphAttNo::kSize), nullptr) << "the size component is off";
+    EXPECT_DOUBLE_EQ(widthFor(atText), 200) << "40 points on a 20-point source: twice as wide";
+
+    // The style's own size wins when it sets one.
+    style.GetAttBools().Add(108);
+    const Story::CGlyphAttsDelta atStyleSize = SelectionAttributes::StyleToGlyphDelta(style, text.get());
+    ASSERT_NE(atStyleSize.Get(Story::GlyphAttNo::kSize), nullptr);
+    EXPECT_DOUBLE_EQ(widthFor(atStyleSize), 50);
+    // No text, an outline that keeps its width, or one not switched to grow: as stored.
+    EXPECT_DOUBLE_EQ(widthFor(SelectionAttributes::StyleToGlyphDelta(style)), 50) << "the style's size alone";
+    style.GetAttBools().Remove(108);
+    EXPECT_DOUBLE_EQ(widthFor(SelectionAttributes::StyleToGlyphDelta(style)), 100);
+    style.GetAttBools().Remove(57);
+    EXPECT_DOUBLE_EQ(widthFor(SelectionAttributes::StyleToGlyphDelta(style, text.get())), 100);
+
+    // Applied, the selected text takes bold.
+    Selection sel(&p.doc, p.frame);
+    sel.EnsureTextSelection(&p.frame->Text())->SetRange(0, 5);
+    ASSERT_TRUE(SelectionAttributes(&sel).ApplyAttributes(style));
+    const auto boldAt = [&p](size_t at) {
+        const CVariant* bold = p.frame->Text().GetGlyphAtts(at)->Get(Story::GlyphAttNo::kBold);
+        return bold && bold->ToInt64() != 0;
+    };
+    EXPECT_TRUE(boldAt(1));
+    EXPECT_FALSE(boldAt(8));
+}
+
+TEST(SelectionText, AStylesWarpWrapsTheObjectInTheSameStep)
+{
+    TextPage p;
+    SelectionAttributes::SetWarpCommand(
+        [](const OrvelGDI::CWarpMesh& mesh) { return Kernel::CPtr<SelectionCmd>(new WarpApplyCmd(&mesh)); });
+    auto* box = new vt::test::PlacedObject(CRect(0, 0, 1000, 1000));
+    p.spread->AppendChild(box);
+    Tree* const home = box->GetParent();
+    ObStyle style;
+    OrvelGDI::CWarpMesh mesh;
+    ASSERT_TRUE(mesh.Create(1, 1, CRect(0, 0, 1000, 1000)));
+    style.AddAtt(std::make_unique<ObStyleAtt_Warp>(&mesh));
+    auto fill = std::make_unique<ObStyleAtt_BrushFill>();
+    fill->SetFill(std::make_unique<OrvelGDI::CFillSolid>(SolidFill(0x0000FF)));
+    style.AddAtt(std::move(fill));
+
+    Selection sel(&p.doc, box);
+    ASSERT_TRUE(SelectionAttributes(&sel).ApplyAttributes(style));
+    EXPECT_EQ(box->GetParent(), home) << "not carried: the style does not switch its warp on";
+
+    style.GetAttBools().Add(ObStyle::kWarp);
+    ASSERT_TRUE(SelectionAttributes(&sel).ApplyAttributes(style));
+    SelectionAttributes::SetWarpCommand(nullptr);
+    auto* warp = dynamic_cast<WarpObject*>(box->GetParent());
+    ASSERT_NE(warp, nullptr);
+    ASSERT_NE(warp->GetMesh(), nullptr);
+    EXPECT_EQ(*warp->GetMesh(), mesh);
+    EXPECT_NE(warp->GetObjectStyle(), nullptr) << "the warp that now stands for the object follows the style";
+    EXPECT_EQ(p.stack->GetUndo(0), L"Apply Object Style");
+    ASSERT_TRUE(p.stack->Undo());
+    EXPECT_EQ(box->GetParent(), home) << "one step unwraps it";
 }

@@ -5,6 +5,7 @@
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
 #include "document/records/DocColours.h"
+#include "document/records/RegisterRecordClasses.h"
 #include "document/records/WebBackgroundInfo.h"
 #include "attributes/WebPageProperties.h"
 #include "platform/geometry/O2DLtTranslate.h"
@@ -12,8 +13,11 @@
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CGDIBrush.h"
 #include "platform/graphics/CRGBColour.h"
+#include "platform/common/archive/OCCompressionArchive.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
+#include "platform/graphics/pictures/PictureCodecs.h"
 #include "render/ThumbnailCreator.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -201,4 +205,61 @@ TEST(ThumbnailCreator, MontageTurnsAPageAboutItsTopLeftCorner)
     // is just inside, near the top right.
     EXPECT_EQ(PixelAt(*montage, 180, 20), kRed);
     EXPECT_EQ(PixelAt(*montage, 20, 20), kClear);
+}
+
+namespace {
+
+// Installs the stored-preview writer for one test.
+struct PreviewWriterScope {
+    explicit PreviewWriterScope(KendrelDoc::PreviewWriter writer) { KendrelDoc::SetPreviewWriter(std::move(writer)); }
+    ~PreviewWriterScope() { KendrelDoc::SetPreviewWriter(nullptr); }
+};
+
+} // namespace
+
+TEST(ThumbnailCreator, ASaveKeepsTheFirstPageAsAJpegPreviewWithoutAView)
+{
+    RegisterRecordClasses();
+    vt::test::TempDir dir;
+    PreviewWriterScope scope(&ThumbnailCreator::StoredPreviewJpeg);
+    ThumbDoc site(2);
+    site.SetSiteBackground(0x00FF00u);
+    ASSERT_TRUE(site.doc.OnSaveDocument(dir / "site.vtp"));
+
+    OCCompressionArchive archive;
+    std::string bytes;
+    ASSERT_TRUE(archive.OpenArchive(dir / "site.vtp"));
+    ASSERT_TRUE(archive.Extract(bytes, "preview.jpg"));
+    ASSERT_EQ(PictureCodecs::Detect(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())),
+              PictureFormat::kJPEG);
+    CLtBitmap preview = PictureCodecs::Read(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    EXPECT_EQ(preview.GetHeight(), ThumbnailCreator::kStoredPreviewSize);
+    EXPECT_NEAR(preview.GetWidth(), ThumbnailCreator::kStoredPreviewSize * 2 / 3, 1);
+    // The site's background, through lossy compression.
+    const uint32_t centre = PixelAt(preview, preview.GetWidth() / 2, preview.GetHeight() / 2);
+    EXPECT_LT((centre >> 16) & 0xFF, 40u);
+    EXPECT_GT((centre >> 8) & 0xFF, 215u);
+}
+
+TEST(ThumbnailCreator, APreviewThatCannotBeDrawnFailsTheSaveAndKeepsTheEarlierFile)
+{
+    RegisterRecordClasses();
+    vt::test::TempDir dir;
+    ThumbDoc site(1);
+    {
+        PreviewWriterScope scope(&ThumbnailCreator::StoredPreviewJpeg);
+        ASSERT_TRUE(site.doc.OnSaveDocument(dir / "site.vtp"));
+    }
+    const std::string before = vt::test::ReadFileBytes(dir / "site.vtp");
+    {
+        PreviewWriterScope scope([](KendrelDoc&) { return std::string(); });
+        EXPECT_FALSE(site.doc.OnSaveDocument(dir / "site.vtp"));
+    }
+    EXPECT_EQ(vt::test::ReadFileBytes(dir / "site.vtp"), before);
+    // With no writer installed (tools without the renderer) saving goes on without a preview.
+    ASSERT_TRUE(site.doc.OnSaveDocument(dir / "plain.vtp"));
+    OCCompressionArchive archive;
+    std::string bytes;
+    ASSERT_TRUE(archive.OpenArchive(dir / "plain.vtp"));
+    EXPECT_FALSE(archive.Extract(bytes, "preview.jpg"));
 }

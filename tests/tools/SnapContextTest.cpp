@@ -1,6 +1,7 @@
 #include "ToolTestSupport.h"
 
 #include "document/Layer.h"
+#include "document/Page.h"
 #include "document/Selection.h"
 #include "document/tile/TileEngine.h"
 #include "platform/common/config/OCAttributesMgr.h"
@@ -297,4 +298,39 @@ TEST(SnapContext, RulerMarksCatchThePointOnTheFinestMarkWhileTheRulersShow)
         EXPECT_NEAR(steps, std::round(steps), 1 / spacing);
         EXPECT_LE(std::abs(value - asked), spacing / 2 + 1);
     }
+}
+
+TEST(SnapContext, WithTheBleedShownItsCornersAndThePagesTrimEdgesSnap)
+{
+    SnapDoc d;
+    Page* page = d.spread->GetPage(0);
+    ASSERT_NE(page, nullptr);
+    Layout layout = page->GetLayout();
+    layout.SetBleed(9000);
+    page->ForwardToLayout(layout);
+    const CPoint nearBleedCorner{d.page.left - 9000 + 800, d.page.top - 9000 + 600};
+    // A point inside the page, near its left edge only: the edge is a line across the spread.
+    const CPoint nearTrimEdge{d.page.left + 700, d.page.top + 150000};
+
+    d.settings.Set(L"Show Bleed", false);
+    EXPECT_EQ(d.Snap(nearBleedCorner, SnapContext::kPageEdges), nearBleedCorner) << "no bleed shown";
+    d.settings.Set(L"Show Bleed", true);
+    EXPECT_EQ(d.Snap(nearBleedCorner, SnapContext::kPageEdges), CPoint(d.page.left - 9000, d.page.top - 9000));
+    EXPECT_EQ(d.Snap(nearTrimEdge, SnapContext::kPageEdges), CPoint(d.page.left, nearTrimEdge.y));
+}
+
+TEST(SnapContext, LayoutGuidesCatchOnlyAPointerInsideThePagesLayout)
+{
+    SnapDoc d;
+    Page* page = d.spread->GetPage(0);
+    ASSERT_NE(page, nullptr);
+    Layout layout = page->GetLayout();
+    layout.SetMargins(CRect(36000, 36000, 36000, 36000));
+    layout.InsertGridGuide(CGridGuides(true, true, 200000, 0, 18000), 0);
+    page->ForwardToLayout(layout);
+    const int32_t column = d.page.left + 200000;
+    const CPoint inside{column + 18000 + 600, d.page.top + 150000};
+    EXPECT_EQ(d.Snap(inside, SnapContext::kLayoutGuides), CPoint(column + 18000, inside.y)) << "the guide's far edge";
+    const CPoint inTheMargin{column + 600, d.page.top + 20000};
+    EXPECT_EQ(d.Snap(inTheMargin, SnapContext::kLayoutGuides), inTheMargin);
 }

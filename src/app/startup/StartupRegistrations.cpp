@@ -15,12 +15,14 @@
 #include "attributes/tables/RegisterFillTableClasses.h"
 #include "commands/KendrelCmdStack.h"
 #include "commands/objects/RegisterCommandClasses.h"
+#include "commands/objects/WarpApplyCmd.h"
 #include "document/RegisterDocumentClasses.h"
 #include "document/core/AppSettingsSource.h"
 #include "document/core/KendrelDoc.h"
 #include "document/records/RegisterRecordClasses.h"
 #include "document/records/SiteColourDefaults.h"
 #include "document/sitetree/RegisterSiteTreeClasses.h"
+#include "document/styling/SelectionAttributes.h"
 #include "objects/RegisterObjectClasses.h"
 #include "objects/decoration/RegisterDecorationClasses.h"
 #include "objects/merge/RegisterMergeClasses.h"
@@ -35,6 +37,7 @@
 #include "web/objects/navbars/NavBarRefresher.h"
 #include "platform/raster/CFilterParams.h"
 #include "platform/raster/effects/CLayerEffects.h"
+#include "render/ThumbnailCreator.h"
 #include "text/DocumentStoryRoot.h"
 #include "text/IndexMarksLoadHook.h"
 #include "text/LegacyLinkColourLoadHook.h"
@@ -45,6 +48,7 @@
 #include "web/visitors/DocumentLoadRepairs.h"
 #include "web/objects/video/RegisterVideoClasses.h"
 #include "web/site/files/RegisterSiteFileClasses.h"
+#include "web/visitors/SelectionVisitors.h"
 
 #include <mutex>
 
@@ -94,6 +98,12 @@ void RegisterAllClasses()
         });
         // Anchor renames and page deletions rewrite the links to them.
         InstallSiteLinkUpdates();
+        // Object styles put their warp on through the warp command.
+        SelectionAttributes::SetWarpCommand([](const OrvelGDI::CWarpMesh& mesh) {
+            return Kernel::CPtr<SelectionCmd>(new WarpApplyCmd(&mesh));
+        });
+        // Selections copy and check their objects through the web visitors.
+        SelectionVisitors::Install();
         // Connector ends find their objects as the view sees them.
         InstallConnectorTargets();
         // The view's mark switches reach the text layouts.
@@ -103,6 +113,8 @@ void RegisterAllClasses()
         // Text layouts compose for the document's mode.
         InstallDocModeChange();
         InstallDocumentPictureWorkers();
+        // Saves keep a preview of the first page for the open dialog.
+        KendrelDoc::SetPreviewWriter(&ThumbnailCreator::StoredPreviewJpeg);
         // New sites take their colour scheme from the user's library.
         SiteColourDefaults::Install();
         // Navigation bars on the pages follow changes of the site.

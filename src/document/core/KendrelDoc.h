@@ -415,6 +415,18 @@ public:
     using ExportCacheFactory =
         std::function<std::unique_ptr<IDocExportCache>(KendrelDoc&, const std::wstring& savedFolder)>;
     static void SetExportCacheFactory(ExportCacheFactory factory);
+
+    // --- Stored preview ---
+    // The picture a save keeps as "preview.jpg" for the open dialog, drawn
+    // without a view by the renderer start-up installs (JPEG bytes; empty
+    // when it cannot be drawn or encoded). Without a writer no preview is
+    // stored.
+    using PreviewWriter = std::function<std::string(KendrelDoc&)>;
+    static void SetPreviewWriter(PreviewWriter writer);
+    // Adds the preview to the package; false (with the error text) when a
+    // document with pages gets none outside the "Template" mode, or the
+    // archive refuses it.
+    bool WritePreview(OCCompressionArchive& archive, std::wstring& errorText);
     // Null when none was asked for; with `create`, made when caching is on.
     IDocExportCache* GetExportCache(bool create);
     bool IsExportCachingEnabled() const { return m_exportCachingEnabled; }

@@ -2,6 +2,7 @@
 #include "document/core/KendrelDoc.h"
 
 #include "document/core/PropertyBagHelpers.h"
+#include "document/core/EmbeddedFontRecord.h"
 #include "platform/common/OCAppPaths.h"
 #include "platform/common/OCAtomicFile.h"
 #include "platform/common/OCFileName.h"
@@ -21,11 +22,11 @@ namespace {
 
 const wchar_t* const kFont = L"font";
 const wchar_t* const kLogFont = L"logfont";
-const wchar_t* const kFaceName = L"FaceName";
 const wchar_t* const kFullName = L"FullName";
 const wchar_t* const kProtected = L"Protected";
 const wchar_t* const kData = L"data";
 const wchar_t* const kDataId = L"dataId";
+const wchar_t* const kFontFile = L"fontFile";
 
 // The file an extracted font gets: the face name with every character a file
 // name cannot hold replaced, so no name reaches another folder.
@@ -50,6 +51,28 @@ MissingFontsHooks& MissingFonts()
 {
     static MissingFontsHooks hooks;
     return hooks;
+}
+
+// The font file of the fork's font child: its own bytes, those of the earlier
+// child its "data" names, or (older documents) bytes under "data" itself.
+bool ReadCarriedFontFile(const std::vector<IClassProperty*>& fonts, size_t index, std::string& bytes)
+{
+    IClassProperty* font = fonts[index];
+    if (ReadBinaryProperty(font, kDataId, kFontFile, bytes) || ReadBinaryProperty(font, kDataId, kData, bytes))
+        return true;
+    std::wstring reference;
+    PropReadStringOrEmpty(font, kData, reference);
+    size_t used = 0;
+    unsigned long earlier = 0;
+    try {
+        earlier = std::stoul(reference, &used);
+    } catch (const std::exception&) {
+        return false;
+    }
+    // Only an earlier child holds the file: no loops, nothing past the end.
+    if (used != reference.size() || earlier >= index)
+        return false;
+    return ReadBinaryProperty(fonts[earlier], kDataId, kFontFile, bytes);
 }
 
 } // namespace
@@ -88,20 +111,33 @@ std::filesystem::path KendrelDoc::GetPrivateFontFolder()
 
 void KendrelDoc::WriteFontsFork(IClassProperty* fork) const
 {
+    // A font file met twice (one face under two names) is stored once; the
+    // later face names the "font" child that holds it.
+    std::vector<std::unique_ptr<EmbeddedFontRecord>> records;
     for (auto it = m_fontMap->embedded_begin(); it != m_fontMap->embedded_end(); ++it) {
-        if (it->restricted)
+        if (it->restricted || it->data.empty())
             continue;
-        IClassProperty* font = fork->AddProperty(kFont);
-        font->AddProperty(kLogFont)->AddAttribute(kFaceName, CVariant(it->fullFace));
-        PropWriteString(font, kFullName, it->fullFace);
-        WriteBinaryProperty(font, kDataId, kData, it->data);
+        auto record = std::make_unique<EmbeddedFontRecord>(OCToUtf8(it->fullFace),
+                                                           std::make_shared<const std::string>(it->data), it->fullFace);
+        for (const auto& earlier : records)
+            record->MarkDuplicate(*earlier);
+        records.push_back(std::move(record));
     }
+    size_t index = 0;
+    const EmbeddedFontRecord::SaveData save = [&index](IClassProperty* bag, const std::string& data) {
+        WriteBinaryProperty(bag, kDataId, kFontFile, data);
+        return std::to_wstring(index);
+    };
+    for (; index < records.size(); ++index)
+        records[index]->Write(fork->AddProperty(kFont), false, save);
 }
 
 int KendrelDoc::LoadEmbeddedFonts(IClassProperty* fork, const fs::path& extractFolder)
 {
     int taken = 0;
-    for (IClassProperty* font : fork->GetChildren(kFont)) {
+    const std::vector<IClassProperty*> fonts = fork->GetChildren(kFont);
+    for (size_t index = 0; index < fonts.size(); ++index) {
+        IClassProperty* font = fonts[index];
         std::wstring fullName;
         bool isProtected = false;
         PropReadStringOrEmpty(font, kFullName, fullName);
@@ -113,7 +149,7 @@ int KendrelDoc::LoadEmbeddedFonts(IClassProperty* fork, const fs::path& extractF
             continue;
         OCEmbeddedFont embedded;
         embedded.fullFace = fullName;
-        if (!ReadBinaryProperty(font, kDataId, kData, embedded.data) || embedded.data.empty())
+        if (!ReadCarriedFontFile(fonts, index, embedded.data) || embedded.data.empty())
             continue;
         if (!extractFolder.empty() && !isProtected) {
             const std::wstring file = FontFileName(fullName);

@@ -283,7 +283,38 @@ int KendrelDoc::WritePackage(OCCompressionArchive& archive, std::wstring& errorT
         errorText = L"XMLSaveAllUsedForksToArchive";
         return -1;
     }
+    if (!autoSaving && !WritePreview(archive, errorText))
+        return -1;
     return 0;
+}
+
+namespace {
+
+KendrelDoc::PreviewWriter& StoredPreviewWriter()
+{
+    static KendrelDoc::PreviewWriter writer;
+    return writer;
+}
+
+} // namespace
+
+void KendrelDoc::SetPreviewWriter(PreviewWriter writer)
+{
+    StoredPreviewWriter() = std::move(writer);
+}
+
+bool KendrelDoc::WritePreview(OCCompressionArchive& archive, std::wstring& errorText)
+{
+    const PreviewWriter& writer = StoredPreviewWriter();
+    if (!writer)
+        return true;
+    std::string jpeg = writer(*this);
+    const bool hasPages = m_docModel && m_docModel->GetPageCount() > 0;
+    if (jpeg.empty() ? hasPages && !IsTemplateMode() : !archive.AddBinary("preview.jpg", std::move(jpeg), false)) {
+        errorText = L"SavePreviewToArchive";
+        return false;
+    }
+    return true;
 }
 
 bool KendrelDoc::ReadPackage(OCCompressionArchive& archive, bool /*autoSaveCopy*/)

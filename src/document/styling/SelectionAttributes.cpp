@@ -9,12 +9,15 @@
 #include "attributes/ObStyleAtt_LineStyle.h"
 #include "attributes/ObStyleAtt_Text_GlyphAtts.h"
 #include "attributes/ObStyleAtt_Text_ParaAtts.h"
+#include "attributes/ObStyleAtt_Warp.h"
 #include "attributes/styles/ObStyleAtt_Decoration.h"
 #include "attributes/styles/ObStyleAtt_FilterEffect.h"
 #include "objects/decoration/DecorationObject.h"
 #include "platform/raster/effects/CLayerEffects.h"
 #include "platform/story/CParaAttsDelta.h"
 #include "commands/CmdTransaction.h"
+#include "commands/SelectionCmd.h"
+#include "platform/graphics/CWarpMesh.h"
 #include "document/styling/AppearanceCmd.h"
 
 #include <algorithm>
@@ -29,6 +32,9 @@
 #include "text/LineStyleAtt.h"
 #include "text/TransparencyAtt.h"
 #include "platform/graphics/CLineStyle.h"
+#include "platform/geometry/O2DLtScale.h"
+#include "platform/story/AttNumbers.h"
+#include "platform/kernel/CVariant.h"
 
 namespace {
 
@@ -38,10 +44,10 @@ void AddStyleText(const ObStyle& style, Story::CAttsDelta& delta)
 {
     for (const auto& att : style.GetAtts())
         if (auto* text = dynamic_cast<const TextAtt*>(att.get())) {
+            // Its plain values (font, size, bold, ...) as well as its object attributes.
             if (text->HasIncludedComponent(style))
                 if (std::unique_ptr<Story::CAttsDelta> change = text->MakeTextDelta(style))
-                    for (const auto& [key, value] : change->GetAtts())
-                        delta.AddAtt(key, value.get());
+                    delta.Merge(*change);
             return;
         }
 }
@@ -392,7 +398,8 @@ bool SelectionAttributes::ApplyAttributes(const ObStyle& style)
                                 && std::find(stories.begin(), stories.end(), selected->GetStory()) != stories.end();
             const SelectionText::Texts texts =
                 inThis ? SelectionText::Texts{Kernel::CPtr<Story::CSelection>(selected)} : SelectionText::WholeStories(stories);
-            SelectionText::AddToTransaction(transaction, texts, StyleToGlyphDelta(style));
+            SelectionText::AddToTransaction(transaction, texts,
+                                            StyleToGlyphDelta(style, texts.empty() ? nullptr : texts.front().get()));
             SelectionText::AddToTransaction(transaction, texts, StyleToParaDelta(style, inThis ? selected : nullptr));
         }
         // A single object holding text takes the style in its text: of its
@@ -403,6 +410,8 @@ bool SelectionAttributes::ApplyAttributes(const ObStyle& style)
         const bool artText = !object.IsGroup() && !artStories.empty();
         Selection single(m_selection->GetDocument());
         single.Add(&object);
+        // The warp goes on whether the object keeps its own look or not.
+        ApplyStyleWarp(transaction, style, single);
         transaction.DoSelectionCmd(
             Kernel::CPtr<SelectionCmd>(new AppearanceCmd(L"Apply Object Style", [copy, ownLook, artText](DrawObject& o) {
                 ApplyStyleToObject(*copy, o, ownLook, artText);
@@ -421,6 +430,37 @@ SelectionAttributes::HtmlTextFix& SelectionAttributes::HtmlTextFixer()
 {
     static HtmlTextFix fix;
     return fix;
+}
+
+SelectionAttributes::WarpCommand& SelectionAttributes::WarpCommander()
+{
+    static WarpCommand command;
+    return command;
+}
+
+void SelectionAttributes::SetWarpCommand(WarpCommand command)
+{
+    WarpCommander() = std::move(command);
+}
+
+void SelectionAttributes::ApplyStyleWarp(CmdTransaction& transaction, const ObStyle& style, Selection& working)
+{
+    if (!WarpCommander() || !style.GetAttBools().Contains(ObStyle::kWarp))
+        return;
+    for (const auto& att : style.GetAtts()) {
+        const auto* warp = dynamic_cast<const ObStyleAtt_Warp*>(att.get());
+        if (!warp)
+            continue;
+        if (!warp->GetMesh() || warp->GetMesh()->IsEmpty())
+            return;
+        Kernel::CPtr<SelectionCmd> command = WarpCommander()(*warp->GetMesh());
+        if (!command)
+            return;
+        transaction.DoSelectionCmd(command, working);
+        if (const Selection* reselected = command->GetSelection(); reselected && !reselected->IsEmpty())
+            working = *reselected;
+        return;
+    }
 }
 
 void SelectionAttributes::SetHtmlTextFix(HtmlTextFix fix)
@@ -487,11 +527,20 @@ Kernel::CPtr<ObStyle> SelectionAttributes::MakeObjectStyle() const
     return style;
 }
 
-Story::CGlyphAttsDelta SelectionAttributes::StyleToGlyphDelta(const ObStyle& style)
+Story::CGlyphAttsDelta SelectionAttributes::StyleToGlyphDelta(const ObStyle& style, const Story::CSelection* text)
 {
     Story::CGlyphAttsDelta delta;
+    // The size an outline that grows with its object is scaled to: the
+    // text's, or the one the style sets.
+    int64_t pointSize = 0;
+    if (text && text->GetStory())
+        if (const CVariant* size = text->GetGlyphAtts().Get(Story::GlyphAttNo::kSize))
+            pointSize = size->ToInt64();
     // The style's character formatting (its switched-on parts) first.
     AddStyleText<ObStyleAtt_Text_GlyphAtts>(style, delta);
+    if (style.GetAttBools().Contains(kStyleSizeComponent))
+        if (const CVariant* size = delta.Get(Story::GlyphAttNo::kSize))
+            pointSize = size->ToInt64();
     for (const auto& att : style.GetAtts()) {
         if (auto* t = dynamic_cast<const ObStyleAtt_BrushTransparency*>(att.get()); t && t->GetFill())
             delta.AddAtt(SelectionText::kTextTransparency, new TransparencyAtt(*t->GetFill()));
@@ -500,7 +549,24 @@ Story::CGlyphAttsDelta SelectionAttributes::StyleToGlyphDelta(const ObStyle& sty
         else if (auto* lt = dynamic_cast<const ObStyleAtt_LineTransparency*>(att.get()); lt && lt->GetFill())
             delta.AddAtt(SelectionText::kOutlineTransparency, new TransparencyAtt(*lt->GetFill()));
         else if (auto* ls = dynamic_cast<const ObStyleAtt_LineStyle*>(att.get()); ls && ls->GetLineStyle())
-            delta.AddAtt(SelectionText::kOutlineStyle, new LineStyleAtt(*ls->GetLineStyle()));
+            delta.AddAtt(SelectionText::kOutlineStyle, new LineStyleAtt(*ScaledOutline(style, *ls, pointSize)));
     }
     return delta;
+}
+
+std::unique_ptr<OrvelGDI::CLineStyle> SelectionAttributes::ScaledOutline(const ObStyle& style,
+                                                                         const ObStyleAtt_LineStyle& att,
+                                                                         int64_t pointSize)
+{
+    std::unique_ptr<OrvelGDI::CLineStyle> outline = att.GetLineStyle()->Clone();
+    if (pointSize <= 0 || !outline->IsScaleWithObject() || !style.GetAttBools().Contains(kStyleScaleComponent))
+        return outline;
+    // The outline was taken from an object this tall: at the text's size it
+    // keeps its proportion to the glyphs.
+    const int64_t recorded = int64_t(att.GetScalableSource().bottom) - att.GetScalableSource().top;
+    if (recorded != 0) {
+        const double ratio = double(pointSize) * kUnitsPerHundredthPoint / double(recorded);
+        outline->Transform(O2DLtScale(ratio, ratio));
+    }
+    return outline;
 }

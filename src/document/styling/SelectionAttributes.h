@@ -6,6 +6,7 @@
 // otherwise. Built on the stack around one request.
 #include "document/styling/SelectionText.h"
 #include "platform/geometry/CRect.h"
+#include "platform/kernel/CRefCount.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,9 +17,12 @@ class CmdTransaction;
 class DrawObject;
 class IFillSwatch;
 class ObStyle;
+class ObStyleAtt_LineStyle;
 class Selection;
+class SelectionCmd;
 namespace OrvelGDI {
 class CFill;
+class CWarpMesh;
 class CLineStyle;
 } // namespace OrvelGDI
 
@@ -128,8 +132,10 @@ public:
     // decoration as well as its text's in multiple mode); null for an empty
     // selection.
     Kernel::CPtr<ObStyle> MakeObjectStyle() const;
-    // The style's attributes that text has too, as glyph attributes.
-    static Story::CGlyphAttsDelta StyleToGlyphDelta(const ObStyle& style);
+    // The style's attributes that text has too, as glyph attributes. An
+    // outline that grows with its object is scaled to the size of the text
+    // (that of the text selection, or the size the style sets).
+    static Story::CGlyphAttsDelta StyleToGlyphDelta(const ObStyle& style, const Story::CSelection* text = nullptr);
     // The style's paragraph formatting, keeping the text's paragraph style.
     static Story::CParaAttsDelta StyleToParaDelta(const ObStyle& style, const Story::CSelection* text);
 
@@ -140,9 +146,25 @@ public:
     // classes live above this layer, so start-up installs it.
     using HtmlTextFix = std::function<void(CmdTransaction&, DrawObject&)>;
     static void SetHtmlTextFix(HtmlTextFix fix);
+    // The command that puts a style's warp on one object (the warp commands
+    // live above this layer; start-up installs it). It reselects the warp
+    // it makes.
+    using WarpCommand = std::function<Kernel::CPtr<SelectionCmd>(const OrvelGDI::CWarpMesh& mesh)>;
+    static void SetWarpCommand(WarpCommand command);
 
 private:
+    // The style's size component, and the outline's "grows with its object".
+    static constexpr uint32_t kStyleSizeComponent = 108;
+    static constexpr uint32_t kStyleScaleComponent = 57;
+    // Document units in a hundredth of a point.
+    static constexpr double kUnitsPerHundredthPoint = 10;
+    static std::unique_ptr<OrvelGDI::CLineStyle> ScaledOutline(const ObStyle& style, const ObStyleAtt_LineStyle& att,
+                                                                int64_t pointSize);
     static HtmlTextFix& HtmlTextFixer();
+    static WarpCommand& WarpCommander();
+    // The style's warp on the working selection's object, through the open
+    // transaction; the selection follows the object into its new warp.
+    static void ApplyStyleWarp(CmdTransaction& transaction, const ObStyle& style, Selection& working);
     // The style's look on one object: with ownLook all of it, else only its effects.
     static void ApplyStyleToObject(const ObStyle& style, DrawObject& object, bool ownLook, bool artText);
     bool IsSingleArtText() const;

@@ -575,7 +575,7 @@ TEST(RecentFonts, WeightsRankFontsAndTheUnusedLowerHalfLeavesAtExit)
     EXPECT_EQ(fonts.GetWeights().size(), 2u);
 }
 
-#include "document/records/EmbeddedFontRecord.h"
+#include "document/core/EmbeddedFontRecord.h"
 
 TEST(EmbeddedFonts, IdenticalFontFilesAreStoredOnce)
 {

@@ -9,6 +9,7 @@
 #include "web/export/resources/DocResources.h"
 #include "web/export/resources/ResourceManager.h"
 #include "web/visitors/CloneVisitor.h"
+#include "web/visitors/SelectionVisitors.h"
 
 #include <functional>
 
@@ -256,6 +257,27 @@ TEST(CloneVisitor, ASelectionOfLinkedObjectsKeepsItsLinkAndOneAloneLosesIt)
         for (int i = 0; i < copies.GetCount(); ++i)
             delete copies.GetObjectAt(i);
     }
+}
+
+TEST(CloneVisitor, ASelectionCopiesItselfOnlyThroughTheInstalledVisitors)
+{
+    PageToCopy site;
+    Selection source(&site.doc);
+    source.Add(site.from);
+    source.Add(site.to);
+    Selection copies(&site.doc);
+    EXPECT_FALSE(source.CloneInto(copies)) << "no copier installed";
+    EXPECT_TRUE(copies.IsEmpty());
+
+    SelectionVisitors::Install();
+    const bool copied = source.CloneInto(copies);
+    Selection::SetVisitors(nullptr);
+    ASSERT_TRUE(copied);
+    ASSERT_EQ(copies.GetCount(), 2);
+    EXPECT_NE(copies.GetObjectAt(0), site.from);
+    EXPECT_EQ(copies.GetObjectAt(0)->GetLink(0)->GetToObject(), copies.GetObjectAt(1)) << "links join the copies";
+    for (int i = 0; i < copies.GetCount(); ++i)
+        delete copies.GetObjectAt(i);
 }
 
 // Documents made while the tables are installed carry their own.

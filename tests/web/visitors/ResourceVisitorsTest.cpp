@@ -16,6 +16,7 @@
 #include "web/visitors/MissingResourceVisitor.h"
 #include "web/visitors/ResourceFixVisitor.h"
 #include "web/visitors/ResourceVisitor.h"
+#include "web/visitors/SelectionVisitors.h"
 #include "web/visitors/ValidAssetVisitor.h"
 
 using namespace vt::test;
@@ -146,6 +147,16 @@ TEST(ResourceVisitor, ASelectionHasABrokenLinkWhenAFileOfItsObjectsCannotBeReach
     EXPECT_FALSE(ResourceVisitor::HasBrokenLink(selection)) << "an embedded picture with its data";
     selection.Add(Find(site.home, L"button"));
     EXPECT_TRUE(ResourceVisitor::HasBrokenLink(selection)) << "its file link names a file that is not there";
+
+    // The selection asks the same of the visitors start-up installs.
+    EXPECT_FALSE(selection.HasBrokenResourceLink()) << "none installed";
+    SelectionVisitors::Install();
+    const bool broken = selection.HasBrokenResourceLink();
+    selection.Remove(Find(site.home, L"button"));
+    const bool afterRemoval = selection.HasBrokenResourceLink();
+    Selection::SetVisitors(nullptr);
+    EXPECT_TRUE(broken);
+    EXPECT_FALSE(afterRemoval);
 }
 
 TEST(ResourceVisitor, CountsUsesOfSharedResources)

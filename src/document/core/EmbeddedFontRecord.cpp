@@ -1,4 +1,4 @@
-#include "document/records/EmbeddedFontRecord.h"
+#include "document/core/EmbeddedFontRecord.h"
 
 #include "document/core/PropertyBagHelpers.h"
 #include "platform/common/props/OCBinaryProperty.h"

@@ -183,6 +183,10 @@ public:
     // and remove their slides. Null when their classes are not registered.
     CObject* GetPDFSettings() const override;
     IPDFPageSettings* GetPDFPageSettings() const override;
+    // Pages made straight through the page model send no page hints: the
+    // settings kept per page (the PDF slides, print settings) start again
+    // from the pages there are.
+    void ResetPageSettings() { NotifyPageModelListeners(nullptr); }
     // The colour schemes of the document (the fork "schemetable"). Counted
     // objects are held by a reference, others owned.
     // The names of the scheme colours' slots ("SchemeColourNames").

@@ -1,0 +1,206 @@
+// Overflowing text flowed on: frames and pages offered in turn, frames made
+// on the pages taken and on pages added at the end, and the whole run one
+// undo step, before and after compared whole.
+#include "../SameSaved.h"
+
+#include "commands/text/AutoFlowCmd.h"
+#include "commands/text/IAutoFlowHost.h"
+#include "document/sitetree/RegisterSiteTreeClasses.h"
+#include "document/sitetree/WebSiteDocPage.h"
+#include "document/sitetree/WebSiteProperties.h"
+#include "objects/text/Frame.h"
+#include "objects/text/RegisterTextObjectClasses.h"
+#include "objects/text/StoryRootScope.h"
+#include "platform/story/CRoot.h"
+#include "text/FrameLayout.h"
+#include "text/RegisterTextClasses.h"
+#include "text/TextStoryFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+using vt::test::CmdDoc;
+
+namespace {
+
+struct ScriptedHost : IAutoFlowHost {
+    Answer Ask(const std::wstring& text, bool) override
+    {
+        questions.push_back(text.substr(0, text.find(L'?')));
+        if (answers.empty())
+            return kNo;
+        const Answer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void Warn(const std::wstring& text) override { warnings.push_back(text); }
+    FrameKind ChooseFrameKind() override
+    {
+        ++kindAsked;
+        return kind;
+    }
+    void ShowPage(int page, Frame*) override { shown.push_back(page); }
+    Layer* GetCurrentLayer(Spread& spread) override { return spread.GetTopLayer(); }
+
+    std::deque<Answer> answers;
+    std::vector<std::wstring> questions;
+    std::vector<std::wstring> warnings;
+    std::vector<int> shown;
+    FrameKind kind = kKindPageSize;
+    int kindAsked = 0;
+};
+
+std::wstring LongText(int lines)
+{
+    std::wstring text;
+    for (int i = 0; i < lines; ++i)
+        text += L"Line " + std::to_wstring(i) + L" of a story that runs on and on\n";
+    return text;
+}
+
+struct FlowScene {
+    explicit FlowScene(int pages, bool pageSized = true) : d(pages)
+    {
+        RegisterTextClasses();
+        RegisterTextObjectClasses();
+        RegisterSiteTreeClasses();
+        WebSiteProperties* site = WebSiteProperties::Ensure(d.doc);
+        site->SetHomePage(site->FindPage(&d.PageSpread(0)->GetWebPageProperties()));
+        d.doc.SetStoryRoot(root.get());
+        page = d.PageSpread(0)->GetPageRect(0);
+        const CRect box = pageSized ? page : CRect(page.left, page.top, page.left + page.Width() / 2, page.bottom);
+        source = d.AddFrame(0, box, L"x");
+        // Three pages' worth of text.
+        int lines = 10;
+        do {
+            lines *= 2;
+            source->SetText(LongText(lines));
+            source->GetFrameLayout()->Compose();
+        } while (!source->GetFrameLayout()->IsOverflowing());
+        source->SetText(LongText(lines * 3 / 2));
+        source->GetFrameLayout()->Compose();
+        d.log.Take();
+    }
+    void Run()
+    {
+        auto* command = new AutoFlowCmd(&d.doc, &host);
+        command->SetSourceFrame(source);
+        d.Run(Kernel::CPtr<DocumentCmd>(command));
+    }
+    int Chain() const { return source->GetChainLength(); }
+    bool Overflows() const
+    {
+        source->GetFrameLayout()->Compose();
+        return source->GetFrameLayout()->IsOverflowing();
+    }
+
+    std::unique_ptr<Story::CRoot> root{std::make_unique<Story::CRoot>(GetTextStoryFactory(), 72000)};
+    StoryRootScope scope{root.get()};
+    CmdDoc d;
+    ScriptedHost host;
+    CRect page;
+    Frame* source = nullptr;
+};
+
+} // namespace
+
+TEST(AutoFlowCommand, PagesTakenAndAddedAreOneUndoStep)
+{
+    using A = IAutoFlowHost::Answer;
+    struct Case {
+        const char* name;
+        std::vector<A> answers;
+        bool cancelled; // the walk stopped: no pages are added
+    } const cases[] = {
+        {"both empty pages taken, then pages added", {A::kYes, A::kYes}, false},
+        {"both pages skipped, then pages added", {A::kNo, A::kNo}, false},
+        {"cancelled at the first page", {A::kCancel}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlowScene s(3);
+        s.host.answers.assign(c.answers.begin(), c.answers.end());
+        const std::string before = s.d.Saved();
+        s.Run();
+        const std::vector<std::wstring> asked{L"AutoFlow into page 2", L"AutoFlow into page 3"};
+        EXPECT_EQ(s.host.questions, std::vector<std::wstring>(asked.begin(), asked.begin() + c.answers.size()));
+        EXPECT_EQ(s.host.kindAsked, 0) << "a page-sized frame makes page-sized frames";
+        if (c.cancelled) {
+            EXPECT_EQ(s.Chain(), 1);
+            EXPECT_TRUE(s.Overflows());
+            EXPECT_EQ(s.d.doc.GetPageCount(), 3);
+            EXPECT_TRUE(vt::test::SameSaved(s.d.Saved(), before));
+            continue;
+        }
+        EXPECT_FALSE(s.Overflows());
+        EXPECT_TRUE(s.host.warnings.empty());
+        const int taken = static_cast<int>(std::count(c.answers.begin(), c.answers.end(), A::kYes));
+        const int added = s.d.doc.GetPageCount() - 3;
+        EXPECT_GE(s.Chain(), 3) << "the text needs three frames or more";
+        EXPECT_EQ(s.Chain(), 1 + taken + added) << "one frame per page taken and per page added";
+        EXPECT_GE(added, taken == 2 ? 0 : 1);
+        const int chain = s.Chain();
+        const int pages = s.d.doc.GetPageCount();
+        const std::string after = s.d.Saved();
+        vt::test::UndoRedoTwice(
+            s.d, before, after,
+            [&] {
+                EXPECT_EQ(s.Chain(), chain);
+                EXPECT_EQ(s.d.doc.GetPageCount(), pages);
+                EXPECT_FALSE(s.Overflows());
+            },
+            [&] {
+                EXPECT_EQ(s.Chain(), 1);
+                EXPECT_EQ(s.d.doc.GetPageCount(), 3);
+                EXPECT_TRUE(s.Overflows());
+            });
+    }
+}
+
+TEST(AutoFlowCommand, OnlyEmptyFirstFramesOfOtherChainsAreOffered)
+{
+    FlowScene s(2);
+    const CRect page = s.page;
+    // Page 2: an empty chain of two frames (the second is not offered) and
+    // a frame with text of its own.
+    Frame* empty = s.d.AddFrame(1, page, L"");
+    Frame* second = s.d.AddFrame(1, CRect(page.left, page.top, page.right, page.top + 1000), L"");
+    empty->LinkTo(second);
+    s.d.AddFrame(1, CRect(page.left, page.bottom - 1000, page.right, page.bottom), L"its own text");
+    s.host.answers = {IAutoFlowHost::kYes};
+    const std::string before = s.d.Saved();
+    s.Run();
+    EXPECT_EQ(s.host.questions, std::vector<std::wstring>{L"AutoFlow into this frame"}) << "one frame offered";
+    EXPECT_EQ(empty->GetFrameLayout(), s.source->GetFrameLayout());
+    EXPECT_EQ(empty->GetChainIndex(), 1);
+    EXPECT_FALSE(s.Overflows());
+    EXPECT_GT(s.d.doc.GetPageCount(), 2) << "the rest on added pages";
+    ASSERT_TRUE(s.d.Stack().Undo());
+    EXPECT_TRUE(vt::test::SameSaved(s.d.Saved(), before));
+    EXPECT_EQ(empty->GetNextFrame(), second) << "the offered frame's own chain is back";
+}
+
+TEST(AutoFlowCommand, AFrameNotFillingItsPageAsksTheFrameKind)
+{
+    for (auto kind : {IAutoFlowHost::kKindNone, IAutoFlowHost::kKindCopyLast, IAutoFlowHost::kKindPageSize}) {
+        SCOPED_TRACE(kind);
+        FlowScene s(1, false);
+        s.host.kind = kind;
+        const std::string before = s.d.Saved();
+        s.Run();
+        EXPECT_EQ(s.host.kindAsked, 1) << "asked once for the whole run";
+        if (kind == IAutoFlowHost::kKindNone) {
+            EXPECT_EQ(s.Chain(), 1);
+            EXPECT_EQ(s.d.doc.GetPageCount(), 1);
+            EXPECT_TRUE(vt::test::SameSaved(s.d.Saved(), before));
+            continue;
+        }
+        EXPECT_FALSE(s.Overflows());
+        ASSERT_GE(s.Chain(), 2);
+        auto* made = dynamic_cast<Frame*>(s.source->GetFrameLayout()->GetFrame(1));
+        ASSERT_NE(made, nullptr);
+        const CRect want = kind == IAutoFlowHost::kKindCopyLast ? s.source->GetSpreadBounds() : s.page;
+        EXPECT_EQ(made->GetSpreadBounds(), want);
+    }
+}

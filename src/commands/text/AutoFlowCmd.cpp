@@ -28,9 +28,17 @@ const wchar_t* const kPageQuestion =
 const wchar_t* const kNoTextWarning = L"Autoflow could not flow all of your text (there may be pictures in your "
                                       L"text that do not fit in the requested frame size)";
 
-std::wstring PageQuestion(int page)
+const wchar_t* const kImportFrameQuestion =
+    L"Import text into this frame?\n\nChoose Yes if you want the text imported into this frame, No to skip this "
+    L"frame or Cancel to stop the text import.";
+const wchar_t* const kImportPageQuestion =
+    L"Import text into page %d?\n\nChoose Yes if you want the text imported into this page, No to skip this page "
+    L"or Cancel to stop the text import.";
+const wchar_t* const kAbortQuestion = L"This will abort your text import.\nAre you sure?";
+
+std::wstring PageQuestion(const wchar_t* question, int page)
 {
-    std::wstring text = kPageQuestion;
+    std::wstring text = question;
     text.replace(text.find(L"%d"), 2, std::to_wstring(page));
     return text;
 }
@@ -102,6 +110,12 @@ void AutoFlowCmd::RecordAndDo(Kernel::CPtr<DocumentCmd> command)
     command->Do();
 }
 
+void AutoFlowCmd::RecordAndDoCmd(Kernel::CPtr<OCCmd> command)
+{
+    m_recorded.push_back(command);
+    command->BaseDo(nullptr);
+}
+
 void AutoFlowCmd::RecordAndDoSelection(Kernel::CPtr<SelectionCmd> command, Selection& selection)
 {
     m_recorded.emplace_back(command.get());
@@ -131,12 +145,26 @@ void AutoFlowCmd::Connect(Frame* frame)
     RecordAndDoSelection(Kernel::CPtr<SelectionCmd>(new FrameConnectionCmd(frame, true)), selection);
 }
 
-bool AutoFlowCmd::WalkPages(int spreadIndex)
+bool AutoFlowCmd::Ask(const std::wstring& text, bool withCancel, bool import, bool& stop)
+{
+    for (;;) {
+        const IAutoFlowHost::Answer answer = m_host->Ask(text, withCancel);
+        const bool ends = withCancel ? answer == IAutoFlowHost::kCancel : answer == IAutoFlowHost::kNo;
+        if (import && ends && m_host->Ask(kAbortQuestion, false) == IAutoFlowHost::kNo)
+            continue;
+        stop = answer == IAutoFlowHost::kCancel;
+        return answer == IAutoFlowHost::kYes;
+    }
+}
+
+bool AutoFlowCmd::WalkPages(int spreadIndex, bool import)
 {
     const auto* model = dynamic_cast<const DocModel*>(m_document->GetDocModel());
     if (!model)
         return false;
     bool left = true;
+    bool stop = false;
+    bool firstPage = true;
     for (int s = spreadIndex; left && s < m_document->GetSpreadCount(); ++s) {
         Spread* spread = m_document->GetSpread(s);
         const int first = model->GetFirstPageIndex(spread);
@@ -149,28 +177,46 @@ bool AutoFlowCmd::WalkPages(int spreadIndex)
                     if (!left)
                         break;
                     m_host->ShowPage(pageNumber, frame);
-                    const IAutoFlowHost::Answer answer = m_host->Ask(kFrameQuestion, true);
-                    if (answer == IAutoFlowHost::kCancel)
+                    const bool yes = Ask(import ? kImportFrameQuestion : kFrameQuestion, true, import, stop);
+                    if (stop)
                         return false;
-                    if (answer == IAutoFlowHost::kYes) {
+                    if (yes && import) {
+                        m_source = frame->GetFrameLayout();
+                        m_startSpread = s;
+                        m_startPage = i;
+                        return true;
+                    }
+                    if (yes) {
                         Connect(frame);
                         left = ComposeAndCheck(m_source.get());
                     }
                 }
+                firstPage = false;
                 continue;
             }
-            m_host->ShowPage(pageNumber, nullptr);
-            const IAutoFlowHost::Answer answer = m_host->Ask(PageQuestion(pageNumber), true);
-            if (answer == IAutoFlowHost::kCancel)
-                return false;
-            if (answer != IAutoFlowHost::kYes)
+            bool yes = import && firstPage;
+            firstPage = false;
+            if (!yes) {
+                m_host->ShowPage(pageNumber, nullptr);
+                yes = Ask(PageQuestion(import ? kImportPageQuestion : kPageQuestion, pageNumber), true, import, stop);
+                if (stop)
+                    return false;
+            }
+            if (!yes)
                 continue;
+            if (import) {
+                m_startSpread = s;
+                m_startPage = i;
+                return true;
+            }
             const CRect pageRect = spread->GetPageRect(i);
             if (!AddFrame(m_host->GetCurrentLayer(*spread), &pageRect))
                 return false;
             left = ComposeAndCheck(m_source.get());
         }
     }
+    if (import)
+        m_startSpread = -1;
     return left;
 }
 
@@ -206,9 +252,10 @@ bool AutoFlowCmd::AddPageAtEnd(Layer*& layer, CRect& pageRect)
 
 Frame* AutoFlowCmd::AddFrame(Layer* layer, const CRect* pageRect)
 {
+    // Without a chain (an import into a new frame) the frame starts one.
     Frame* last = LastFrameOf(m_source.get());
     if (!last)
-        return nullptr;
+        m_frameKind = IAutoFlowHost::kKindPageSize;
     if (m_frameKind == IAutoFlowHost::kKindNone) {
         m_frameKind = IAutoFlowHost::kKindPageSize;
         auto* spread = dynamic_cast<Spread*>(last->GetSpread());
@@ -234,6 +281,12 @@ Frame* AutoFlowCmd::AddFrame(Layer* layer, const CRect* pageRect)
         frame->InitialiseInRect(rect);
     }
     RecordAndDo(Kernel::CPtr<DocumentCmd>(new InsertObject(frame, layer, false)));
-    Connect(frame);
+    if (last) {
+        Connect(frame);
+    } else {
+        Selection selection(m_document, frame);
+        RecordAndDoSelection(Kernel::CPtr<SelectionCmd>(new FrameConnectionCmd(frame, false)), selection);
+        m_source = frame->GetFrameLayout();
+    }
     return frame;
 }

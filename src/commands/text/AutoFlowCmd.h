@@ -35,8 +35,15 @@ public:
     void Redo() override;
 
 protected:
-    // True when text is still left to place after the walk (not cancelled).
-    bool WalkPages(int spreadIndex);
+    // Autoflow: true when text is still left to place after the walk (not
+    // cancelled). Import: the user picks the frame or page that receives
+    // the text (the source layout, or the start spread and page); false
+    // when the import was cancelled.
+    bool WalkPages(int spreadIndex, bool import = false);
+    // A question; in an import, the answer that ends it asks again whether
+    // to abort. `stop` is set when the answer was Cancel.
+    bool Ask(const std::wstring& text, bool withCancel, bool import, bool& stop);
+    bool CanAddPages() const;
     // Composes the chain; true while text is left over. A last frame that
     // took no text at all stops the flow with a warning.
     bool ComposeAndCheck(FrameLayout* layout);
@@ -45,19 +52,21 @@ protected:
     Frame* AddFrame(Layer* layer, const CRect* pageRect);
     void RecordAndDo(Kernel::CPtr<DocumentCmd> command);
     void RecordAndDoSelection(Kernel::CPtr<SelectionCmd> command, Selection& selection);
+    void RecordAndDoCmd(Kernel::CPtr<OCCmd> command);
 
     KendrelDoc* m_document; // not owned
     IAutoFlowHost* m_host;  // not owned
 
+    Kernel::CPtr<FrameLayout> m_source;
+    int m_startSpread = -1;
+    int m_startPage = 0;
+
 private:
     // Empty first frames of chains other than the source, on the page.
     std::vector<Frame*> OfferedFrames(Spread& spread, int page, bool& pageHasFrame) const;
-    bool CanAddPages() const;
     bool AddPageAtEnd(Layer*& layer, CRect& pageRect);
     void Connect(Frame* frame);
 
-    Kernel::CPtr<FrameLayout> m_source;
-    int m_startSpread = -1;
     int m_frameKind = 0;
     std::vector<Kernel::CPtr<OCCmd>> m_recorded;
 };

@@ -1,17 +1,22 @@
-// Overflowing text flowed on: frames and pages offered in turn, frames made
-// on the pages taken and on pages added at the end, and the whole run one
-// undo step, before and after compared whole.
+// Overflowing text flowed on, and text files imported: frames and pages
+// offered in turn, frames made on the pages taken and on pages added at the
+// end, and the whole run one undo step, before and after compared whole.
 #include "../SameSaved.h"
 
 #include "commands/text/AutoFlowCmd.h"
 #include "commands/text/IAutoFlowHost.h"
+#include "commands/text/TextImportCmd.h"
+#include "document/core/AppSettingsSource.h"
 #include "document/sitetree/RegisterSiteTreeClasses.h"
 #include "document/sitetree/WebSiteDocPage.h"
 #include "document/sitetree/WebSiteProperties.h"
 #include "objects/text/Frame.h"
 #include "objects/text/RegisterTextObjectClasses.h"
 #include "objects/text/StoryRootScope.h"
+#include "platform/common/config/OCAttributesMgr.h"
 #include "platform/story/CRoot.h"
+#include "platform/story/CStory.h"
+#include "support/TempDir.h"
 #include "text/FrameLayout.h"
 #include "text/RegisterTextClasses.h"
 #include "text/TextStoryFactory.h"
@@ -60,7 +65,7 @@ std::wstring LongText(int lines)
 }
 
 struct FlowScene {
-    explicit FlowScene(int pages, bool pageSized = true) : d(pages)
+    explicit FlowScene(int pages, bool pageSized = true, bool overflowing = true) : d(pages)
     {
         RegisterTextClasses();
         RegisterTextObjectClasses();
@@ -72,13 +77,13 @@ struct FlowScene {
         const CRect box = pageSized ? page : CRect(page.left, page.top, page.left + page.Width() / 2, page.bottom);
         source = d.AddFrame(0, box, L"x");
         // Three pages' worth of text.
-        int lines = 10;
+        lines = 10;
         do {
             lines *= 2;
             source->SetText(LongText(lines));
             source->GetFrameLayout()->Compose();
         } while (!source->GetFrameLayout()->IsOverflowing());
-        source->SetText(LongText(lines * 3 / 2));
+        source->SetText(overflowing ? LongText(lines * 3 / 2) : L"x");
         source->GetFrameLayout()->Compose();
         d.log.Take();
     }
@@ -101,6 +106,7 @@ struct FlowScene {
     ScriptedHost host;
     CRect page;
     Frame* source = nullptr;
+    int lines = 0; // more than a page holds
 };
 
 } // namespace
@@ -203,4 +209,126 @@ TEST(AutoFlowCommand, AFrameNotFillingItsPageAsksTheFrameKind)
         const CRect want = kind == IAutoFlowHost::kKindCopyLast ? s.source->GetSpreadBounds() : s.page;
         EXPECT_EQ(made->GetSpreadBounds(), want);
     }
+}
+
+namespace {
+
+// The settings the import reads, for one test.
+struct ImportSettings {
+    explicit ImportSettings(int autoflow)
+    {
+        settings.Set(L"Text Import Autoflow", autoflow);
+        SetAppSettingsSource(&settings);
+    }
+    ~ImportSettings() { SetAppSettingsSource(nullptr); }
+    OCAttributesMgr settings;
+};
+
+Kernel::CPtr<TextImportCmd> ImportCmd(FlowScene& s, const std::filesystem::path& file)
+{
+    Kernel::CPtr<TextImportCmd> command(new TextImportCmd(&s.d.doc, &s.host));
+    command->SetImportFile(file, L"story.txt");
+    return command;
+}
+
+} // namespace
+
+TEST(TextImportCommand, ImportedTextFlowsOnAsTheSettingSaysAndUndoesAsOneStep)
+{
+    struct Case {
+        const char* name;
+        int autoflow;
+        std::vector<IAutoFlowHost::Answer> answers;
+        bool flows;
+    } const cases[] = {
+        {"setting 1: flows without a question", 1, {}, true},
+        {"setting 2: asked, Yes", 2, {IAutoFlowHost::kYes}, true},
+        {"setting 2: asked, No", 2, {IAutoFlowHost::kNo}, false},
+        {"setting 0: stays in the overflow", 0, {}, false},
+    };
+    vt::test::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImportSettings settings(c.autoflow);
+        FlowScene s(1, true, false);
+        const std::wstring text = LongText(s.lines * 2);
+        vt::test::WriteFileBytes(dir / "story.txt", std::string(text.begin(), text.end()));
+        s.host.answers.assign(c.answers.begin(), c.answers.end());
+        Kernel::CPtr<TextImportCmd> command = ImportCmd(s, dir / "story.txt");
+        ASSERT_TRUE(command->ChooseTarget(s.source));
+        EXPECT_EQ(command->GetDescription(0), L"Import Text File \"story.txt\"");
+        const std::string before = s.d.Saved();
+        s.d.Run(Kernel::CPtr<DocumentCmd>(command.get()));
+        EXPECT_EQ(s.host.questions.size(), c.answers.size());
+        EXPECT_NE(s.source->GetStory(0)->GetText().find(L"Line 1 of a story"), std::wstring::npos);
+        EXPECT_EQ(s.Overflows(), !c.flows);
+        EXPECT_EQ(s.d.doc.GetPageCount() > 1, c.flows);
+        const int pages = s.d.doc.GetPageCount();
+        const std::string after = s.d.Saved();
+        vt::test::UndoRedoTwice(
+            s.d, before, after, [&] { EXPECT_EQ(s.d.doc.GetPageCount(), pages); },
+            [&] {
+                EXPECT_EQ(s.source->GetStory(0)->GetText(), L"x");
+                EXPECT_EQ(s.d.doc.GetPageCount(), 1);
+            });
+    }
+}
+
+TEST(TextImportCommand, WithoutAFrameTheFirstEmptyPageOrANewPageTakesTheText)
+{
+    vt::test::TempDir dir;
+    vt::test::WriteFileBytes(dir / "story.txt", "An imported paragraph.\n");
+    ImportSettings settings(0);
+    for (bool pageFree : {true, false}) {
+        SCOPED_TRACE(pageFree ? "page 2 is free" : "no free page");
+        FlowScene s(2, true, false);
+        if (!pageFree)
+            s.d.AddFrame(1, CRect(s.page.left, s.page.top, s.page.right, s.page.top + 5000), L"taken");
+        // Page 1 holds the source frame, which has text: nothing is offered there.
+        s.host.answers = {IAutoFlowHost::kYes};
+        Kernel::CPtr<TextImportCmd> command = ImportCmd(s, dir / "story.txt");
+        ASSERT_TRUE(command->ChooseTarget(nullptr));
+        // Only the first page looked at is taken without a question.
+        const std::wstring asked = pageFree ? L"Import text into page 2" : L"Create a new page and frame, and import text";
+        EXPECT_EQ(s.host.questions, std::vector<std::wstring>{asked});
+        const std::string before = s.d.Saved();
+        s.d.Run(Kernel::CPtr<DocumentCmd>(command.get()));
+        EXPECT_EQ(s.d.doc.GetPageCount(), pageFree ? 2 : 3);
+        Frame* made = dynamic_cast<Frame*>(command->GetSourceLayout()->GetFrame(0));
+        ASSERT_NE(made, nullptr);
+        EXPECT_NE(made, s.source);
+        EXPECT_EQ(made->GetStory(0)->GetText().rfind(L"An imported paragraph.", 0), 0u);
+        EXPECT_EQ(made->GetSpreadBounds(), s.page);
+        ASSERT_TRUE(s.d.Stack().Undo());
+        EXPECT_TRUE(vt::test::SameSaved(s.d.Saved(), before));
+    }
+}
+
+TEST(TextImportCommand, AFileThatCannotBeReadChangesNothing)
+{
+    vt::test::TempDir dir;
+    vt::test::WriteFileBytes(dir / "broken.rtf", "{\\rtf1 {{{ never closed");
+    ImportSettings settings(1);
+    for (const char* name : {"missing.txt", "broken.rtf"}) {
+        SCOPED_TRACE(name);
+        FlowScene s(1, true, false);
+        Kernel::CPtr<TextImportCmd> command = ImportCmd(s, dir / name);
+        ASSERT_TRUE(command->ChooseTarget(s.source));
+        const std::string before = s.d.Saved();
+        s.d.Run(Kernel::CPtr<DocumentCmd>(command.get()));
+        EXPECT_EQ(s.host.warnings.size(), 1u);
+        EXPECT_EQ(command->GetRecordedCount(), 0);
+        EXPECT_TRUE(vt::test::SameSaved(s.d.Saved(), before));
+    }
+}
+
+TEST(TextImportCommand, AnotherObjectSelectedAsksFirst)
+{
+    ImportSettings settings(0);
+    FlowScene s(1, true, false);
+    QuickShape* shape = s.d.AddShape(0, CRect(0, 0, 1000, 1000));
+    s.host.answers = {IAutoFlowHost::kNo};
+    Kernel::CPtr<TextImportCmd> command(new TextImportCmd(&s.d.doc, &s.host));
+    EXPECT_FALSE(command->ChooseTarget(shape));
+    EXPECT_EQ(s.host.questions, std::vector<std::wstring>{L"The object currently selected is not a Text Frame. Continue"});
 }

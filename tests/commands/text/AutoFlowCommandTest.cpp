@@ -10,6 +10,7 @@
 #include "document/sitetree/RegisterSiteTreeClasses.h"
 #include "document/sitetree/WebSiteDocPage.h"
 #include "document/sitetree/WebSiteProperties.h"
+#include "objects/text/ArtTextObject.h"
 #include "objects/text/Frame.h"
 #include "objects/text/RegisterTextObjectClasses.h"
 #include "objects/text/StoryRootScope.h"
@@ -322,13 +323,31 @@ TEST(TextImportCommand, AFileThatCannotBeReadChangesNothing)
     }
 }
 
-TEST(TextImportCommand, AnotherObjectSelectedAsksFirst)
+TEST(TextImportCommand, AnotherObjectSelectedAsksFirstAndArtisticTextTakesTheText)
 {
-    ImportSettings settings(0);
+    vt::test::TempDir dir;
+    vt::test::WriteFileBytes(dir / "story.txt", " and more");
+    ImportSettings settings(1);
     FlowScene s(1, true, false);
     QuickShape* shape = s.d.AddShape(0, CRect(0, 0, 1000, 1000));
     s.host.answers = {IAutoFlowHost::kNo};
-    Kernel::CPtr<TextImportCmd> command(new TextImportCmd(&s.d.doc, &s.host));
-    EXPECT_FALSE(command->ChooseTarget(shape));
+    EXPECT_FALSE(ImportCmd(s, dir / "story.txt")->ChooseTarget(shape));
     EXPECT_EQ(s.host.questions, std::vector<std::wstring>{L"The object currently selected is not a Text Frame. Continue"});
+
+    auto* art = new ArtTextObject();
+    art->InitialiseInRect(CRect(10000, 10000, 10000, 10000));
+    art->CreateStory(nullptr);
+    art->SetText(L"Sale");
+    s.d.PageSpread(0)->GetTopLayer()->AppendChild(art);
+    s.host.answers = {IAutoFlowHost::kYes};
+    Kernel::CPtr<TextImportCmd> command = ImportCmd(s, dir / "story.txt");
+    ASSERT_TRUE(command->ChooseTarget(art));
+    const std::string before = s.d.Saved();
+    s.d.Run(Kernel::CPtr<DocumentCmd>(command.get()));
+    EXPECT_EQ(art->GetStory(0)->GetText().rfind(L"Sale and more", 0), 0u);
+    EXPECT_EQ(s.d.doc.GetPageCount(), 1) << "artistic text never flows on";
+    const std::string after = s.d.Saved();
+    vt::test::UndoRedoTwice(
+        s.d, before, after, [&] { EXPECT_EQ(art->GetStory(0)->GetText().rfind(L"Sale and more", 0), 0u); },
+        [&] { EXPECT_EQ(art->GetStory(0)->GetText(), L"Sale"); });
 }

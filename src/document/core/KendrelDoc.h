@@ -504,6 +504,10 @@ public:
     // "LastInitTemplate" resolved: "<key>%<relative path>". Empty when the
     // key or its folder is empty, or when the path would leave the folder.
     std::filesystem::path GetLastTemplatePath() const;
+    // The template the site was made from or last took pages from, as that
+    // key ("LastInitTemplate"): "<group>%<path>".
+    const std::wstring& GetSiteTemplateKey() const { return m_site.lastInitTemplate; }
+    void SetSiteTemplateKey(std::wstring key) { m_site.lastInitTemplate = std::move(key); }
     // A file of this product, judged without opening it as a document: a
     // package whose summary names the product. `extensionMatches` tells
     // whether the file has the document extension when the answer is no.

@@ -273,6 +273,8 @@ bool Spread::GetProperties(IClassProperty* bag) const
     PropWriteBool(bag, L"IncludeByDefault", m_includeByDefault, true);
     if (!m_masterSpreadName.empty() || bag->GetSaveDefaults())
         PropWriteString(bag, L"MasterSpreadName", m_masterSpreadName);
+    if (!m_templateKey.empty() || bag->GetSaveDefaults())
+        PropWriteString(bag, L"TemplateKey", m_templateKey);
     PropWriteBoolAlways(bag, L"SavedWithMasterLayers", true);
     WritePageHints(bag);
     return true;
@@ -290,6 +292,7 @@ bool Spread::SetProperties(IClassProperty* bag)
     m_webPageProperties.reset(properties ? properties : new WebPageProperties);
     PropReadBool(bag, L"IncludeByDefault", m_includeByDefault, true);
     PropReadStringDefault(bag, L"MasterSpreadName", m_masterSpreadName, std::wstring());
+    PropReadStringDefault(bag, L"TemplateKey", m_templateKey, std::wstring());
     bool savedWithMasterLayers = false;
     PropReadBool(bag, L"SavedWithMasterLayers", savedWithMasterLayers, false);
     if (!savedWithMasterLayers)

@@ -71,6 +71,10 @@ public:
     void SetIncludeByDefault(bool on) { m_includeByDefault = on; }
     const std::wstring& GetMasterSpreadName() const { return m_masterSpreadName; }
     void SetMasterSpreadName(std::wstring name) { m_masterSpreadName = std::move(name); }
+    // The template file and master this master spread came from ("<group>%
+    // <path>_<index>_m"); empty for masters made in the site ("TemplateKey").
+    const std::wstring& GetTemplateKey() const { return m_templateKey; }
+    void SetTemplateKey(std::wstring key) { m_templateKey = std::move(key); }
     const std::wstring& GetLegacyText() const { return m_legacyText; }
     // Run-time identity: new for every spread, copies and loaded ones too.
     const std::array<uint64_t, 2>& GetIdentifier() const { return m_identifier; }
@@ -291,5 +295,6 @@ private:
     bool m_includeByDefault = true;
     std::array<uint64_t, 2> m_identifier{};
     std::wstring m_masterSpreadName;
+    std::wstring m_templateKey;
     std::vector<std::unique_ptr<CPageHint>> m_pageHints;
 };

@@ -49,6 +49,7 @@ struct CmdDoc {
         model->CreateDefaultPages();
         while (model->GetPageCount() < pages)
             model->InsertPages(model->GetPageCount(), nullptr, doc.GetMasterSpread(0));
+        doc.ResetPageSettings();
         doc.SetUndoStack(std::make_unique<KendrelCmdStack>(&doc, levels));
         doc.AddHintHandler(&log);
     }

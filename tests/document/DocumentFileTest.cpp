@@ -125,6 +125,29 @@ TEST_F(DocumentFile, PagesObjectsAndSettingsSurviveSaveCloseAndReopen)
     EXPECT_TRUE(prompt.messages.empty());
 }
 
+TEST_F(DocumentFile, TemplateKeysOfTheSiteAndItsMastersSurviveReopening)
+{
+    const fs::path path = dir / "keys.vtp";
+    KendrelDoc doc;
+    BuildSite(doc, 2, 0);
+    ASSERT_GE(doc.GetMasterSpreadCount(), 1);
+    doc.SetSiteTemplateKey(L"USER_TEMPL%Shop/shop.vtp");
+    doc.GetMasterSpread(0)->SetTemplateKey(L"USER_TEMPL%Shop/shop.vtp_1_m");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    KendrelDoc back;
+    ASSERT_TRUE(back.OnOpenDocument(path));
+    EXPECT_EQ(back.GetSiteTemplateKey(), L"USER_TEMPL%Shop/shop.vtp");
+    EXPECT_EQ(back.GetMasterSpread(0)->GetTemplateKey(), L"USER_TEMPL%Shop/shop.vtp_1_m");
+    EXPECT_EQ(back.GetSpread(0)->GetTemplateKey(), L"") << "a spread without a key reads none";
+
+    // A key taken off again is not left in the file.
+    back.GetMasterSpread(0)->SetTemplateKey(L"");
+    ASSERT_TRUE(back.OnSaveDocument(dir / "cleared.vtp"));
+    KendrelDoc again;
+    ASSERT_TRUE(again.OnOpenDocument(dir / "cleared.vtp"));
+    EXPECT_EQ(again.GetMasterSpread(0)->GetTemplateKey(), L"");
+}
+
 // Read back, a page's plain layers come together in its primary layer (the
 // objects below it first, those above it last) and groups left without
 // children go; the object count the file recorded is checked before that.

@@ -183,6 +183,10 @@ public:
     // and remove their slides. Null when their classes are not registered.
     CObject* GetPDFSettings() const override;
     IPDFPageSettings* GetPDFPageSettings() const override;
+    // Pages made straight through the page model send no page hints: the
+    // settings kept per page (the PDF slides, print settings) start again
+    // from the pages there are.
+    void ResetPageSettings() { NotifyPageModelListeners(nullptr); }
     // The colour schemes of the document (the fork "schemetable"). Counted
     // objects are held by a reference, others owned.
     // The names of the scheme colours' slots ("SchemeColourNames").
@@ -512,6 +516,10 @@ public:
     // "LastInitTemplate" resolved: "<key>%<relative path>". Empty when the
     // key or its folder is empty, or when the path would leave the folder.
     std::filesystem::path GetLastTemplatePath() const;
+    // The template the site was made from or last took pages from, as that
+    // key ("LastInitTemplate"): "<group>%<path>".
+    const std::wstring& GetSiteTemplateKey() const { return m_site.lastInitTemplate; }
+    void SetSiteTemplateKey(std::wstring key) { m_site.lastInitTemplate = std::move(key); }
     // A file of this product, judged without opening it as a document: a
     // package whose summary names the product. `extensionMatches` tells
     // whether the file has the document extension when the answer is no.

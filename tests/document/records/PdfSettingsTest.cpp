@@ -1,6 +1,8 @@
 #include "../../platform/graphics/ArchiveRoundTrip.h"
 #include "../DocumentFileSupport.h"
 
+#include "document/DocModelMultiple.h"
+#include "document/PagePosition.h"
 #include "document/RegisterDocumentClasses.h"
 #include "document/core/IPDFPageSettings.h"
 #include "document/core/PagesHint.h"
@@ -179,6 +181,27 @@ TEST_F(PdfSettings, PublishingSettingsRoundTripWithoutTheirPasswords)
     PublishPDFSettings back(L"other", 1, true);
     ASSERT_TRUE(vt::test::XmlRoundTrip(defaults, back));
     EXPECT_TRUE(static_cast<const PublishPDFValues&>(back) == defaults);
+}
+
+TEST_F(PdfSettings, PagesMadeThroughTheModelGetTheirSlidesOnReset)
+{
+    KendrelDoc doc;
+    auto owned = std::make_unique<DocModelMultiple>();
+    DocModelMultiple* model = owned.get();
+    doc.SetDocModel(std::move(owned));
+    model->CreateDefaultPages();
+    model->InsertPages(1, nullptr, doc.GetMasterSpread(0));
+    model->InsertPages(2, nullptr, doc.GetMasterSpread(0));
+    ASSERT_EQ(doc.GetPageCount(), 3);
+    PDFPageSettings* slides = PDFPageSettings::Of(doc);
+    ASSERT_NE(slides, nullptr);
+    doc.ResetPageSettings();
+    EXPECT_EQ(SlidePages(*slides), (std::vector<int>{0, 1, 2}));
+    // A page taken out and put back leaves the slides as they were.
+    PagesHint page(&doc, false, 1, 1);
+    doc.OnHint(PagesHint::HINT_PAGES_REMOVED, &page);
+    doc.OnHint(PagesHint::HINT_PAGES_INSERTED, &page);
+    EXPECT_EQ(SlidePages(*slides), (std::vector<int>{0, 1, 2}));
 }
 
 TEST_F(PdfSettings, TheDocumentKeepsItsPdfSettingsInStepWithItsPages)

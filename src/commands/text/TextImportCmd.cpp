@@ -1,0 +1,143 @@
+#include "commands/text/TextImportCmd.h"
+
+#include "commands/text/IAutoFlowHost.h"
+#include "document/DocModel.h"
+#include "document/Layer.h"
+#include "document/Spread.h"
+#include "document/core/AppSettingsSource.h"
+#include "document/core/KendrelDoc.h"
+#include "objects/text/ArtTextObject.h"
+#include "objects/text/Frame.h"
+#include "platform/story/CCmdInsertStory.h"
+#include "platform/story/CSelection.h"
+#include "platform/story/CStory.h"
+#include "platform/story/CStyleSheet.h"
+#include "platform/story/CTextImport.h"
+#include "text/FrameLayout.h"
+#include "text/commands/TextEngineCmd.h"
+
+namespace {
+
+const wchar_t* const kNotAFrame = L"The object currently selected is not a Text Frame. Continue?";
+const wchar_t* const kNewPage =
+    L"Create a new page and frame, and import text?\n\nChoose Yes if you want the text imported into a newly created "
+    L"page and frame. Choose No to stop the text import.";
+const wchar_t* const kNoPages =
+    L"No Suitable Pages found to insert text onto !\n and pages can't be added to this %=DocNameLower% type";
+const wchar_t* const kOverflowQuestion =
+    L"This story contains more text than will fit into your selected frame(s). Do you want to AutoFlow?\n\nChoose "
+    L"Yes to create text frames and pages for the extra text automatically. Choose No to store the extra text in "
+    L"the existing frame's overflow area.";
+
+int SpreadIndexOf(const KendrelDoc& document, DrawObject* object)
+{
+    for (int i = 0; object && i < document.GetSpreadCount(); ++i)
+        if (document.GetSpread(i) == object->GetSpread())
+            return i;
+    return -1;
+}
+
+} // namespace
+
+TextImportCmd::TextImportCmd(KendrelDoc* document, IAutoFlowHost* host) : AutoFlowCmd(document, host) {}
+
+std::wstring TextImportCmd::GetDescription(int) const
+{
+    return L"Import Text File \"" + m_title + L"\"";
+}
+
+void TextImportCmd::SetImportFile(std::filesystem::path path, std::wstring title)
+{
+    m_path = std::move(path);
+    m_title = std::move(title);
+}
+
+bool TextImportCmd::ChooseTarget(DrawObject* object)
+{
+    if (auto* frame = dynamic_cast<Frame*>(object); frame && frame->GetFrameLayout()) {
+        m_source = frame->GetFrameLayout();
+        m_startSpread = SpreadIndexOf(*m_document, frame);
+        return true;
+    }
+    bool stop = false;
+    if (object) {
+        if (!Ask(kNotAFrame, false, false, stop))
+            return false;
+        if (auto* art = dynamic_cast<ArtTextObject*>(object); art && art->GetStory(0)) {
+            m_artStory = art->GetStory(0);
+            m_startSpread = SpreadIndexOf(*m_document, art);
+            return true;
+        }
+    }
+    if (!WalkPages(0, true))
+        return false;
+    if (m_source || m_startSpread >= 0)
+        return true;
+    if (!CanAddPages()) {
+        m_host->Warn(kNoPages);
+        return false;
+    }
+    return Ask(kNewPage, false, true, stop);
+}
+
+bool TextImportCmd::Import(Story::CStory& story)
+{
+    Story::CStory::Fragment piece;
+    std::wstring error;
+    if (!Story::TextImport::ImportFile(m_path, piece, story.GetStyleSheet(), &error)) {
+        m_host->Warn(error.empty() ? L"The file could not be imported." : error);
+        return false;
+    }
+    Kernel::CPtr<Story::CSelection> selection(new Story::CSelection(&story));
+    const size_t end = story.GetLength();
+    selection->SetCaret(end);
+    RecordAndDoCmd(Kernel::CPtr<OCCmd>(new TextEngineCmd(
+        Kernel::CPtr<Story::CCmd>(new Story::CCmdInsertStory(&story, selection.get(), end, std::move(piece))))));
+    return true;
+}
+
+bool TextImportCmd::WantsAutoFlow() const
+{
+    switch (GetAppSettingInt(L"Text Import Autoflow", 2)) {
+    case 1:
+        return true;
+    case 2:
+        return m_host->Ask(kOverflowQuestion, false) == IAutoFlowHost::kYes;
+    default:
+        return false;
+    }
+}
+
+void TextImportCmd::Do()
+{
+    if (!m_document || !m_host)
+        return;
+    m_host->SaveView();
+    if (m_artStory) {
+        Import(*m_artStory);
+        m_host->RestoreView();
+        return;
+    }
+    if (!m_source) {
+        Spread* spread = m_startSpread >= 0 ? m_document->GetSpread(m_startSpread) : nullptr;
+        Layer* layer = spread ? m_host->GetCurrentLayer(*spread) : nullptr;
+        if (spread && !layer)
+            layer = spread->GetPrimaryLayer();
+        const CRect page = spread ? spread->GetPageRect(m_startPage) : CRect();
+        if (!AddFrame(layer, layer ? &page : nullptr)) {
+            m_host->RestoreView();
+            return;
+        }
+    }
+    Story::CStory* story = m_source ? m_source->GetStory() : nullptr;
+    bool flow = false;
+    if (story && Import(*story)) {
+        m_source->Compose();
+        flow = m_source->IsOverflowing() && WantsAutoFlow();
+    }
+    if (flow && (m_startSpread < 0 || WalkPages(m_startSpread)) && CanAddPages())
+        while (AddFrame(nullptr, nullptr))
+            if (!ComposeAndCheck(m_source.get()))
+                break;
+    m_host->RestoreView();
+}

@@ -665,7 +665,11 @@ void HTMLExport::WriteStyleSheet()
         ".vt-textlink span{position:absolute;left:0;top:0;width:100%;height:100%;pointer-events:auto}\n"
         ".vt-text{box-sizing:border-box}\n"
         ".vt-col{position:absolute;margin:0;padding:0}\n"
-        ".vt-col p{margin:0;padding:0;overflow-wrap:break-word}\n"
+        ".vt-col ul,.vt-col ol{margin:0;padding:0}\n"
+        ".vt-col p,.vt-col li{position:relative;overflow-wrap:break-word}\n"
+        ".vt-col .vt-tab{display:inline-block;white-space:nowrap;text-indent:0;text-align:end;line-height:1}\n"
+        ".vt-col .vt-mark{position:absolute;white-space:nowrap;text-indent:0}\n"
+        ".vt-col .vt-rule{position:absolute;display:block}\n"
         ".vt-col a{color:inherit}\n";
     css += OCToUtf8(m_backgroundCss);
     // The paragraph and character looks of the site's text.

@@ -22,7 +22,7 @@ void WebPublishOptionsCmd::SetBackupDocument(bool backup)
     m_backup = backup;
 }
 
-void WebPublishOptionsCmd::Swap()
+void WebPublishOptionsCmd::Exchange()
 {
     if (!m_document)
         return;

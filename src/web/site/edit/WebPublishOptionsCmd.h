@@ -3,13 +3,13 @@
 // published to, the FTP account last used and whether the document is
 // backed up on publishing. Only the values set are exchanged with the
 // document's on do, undo and redo.
-#include "commands/DocumentCmd.h"
+#include "commands/ExchangeCmd.h"
 
 #include <string>
 
 class KendrelDoc;
 
-class WebPublishOptionsCmd : public DocumentCmd {
+class WebPublishOptionsCmd : public ExchangeCmd {
 public:
     enum Group : unsigned { kFolder = 1, kFtpAccount = 2, kBackup = 4 };
 
@@ -20,14 +20,10 @@ public:
     void SetLastFtpAccount(const std::wstring& account);
     void SetBackupDocument(bool backup);
 
-    void Do() override { Swap(); }
-    void BaseDo(CObject*) override { Swap(); }
-    void Undo() override { Swap(); }
-    void Redo() override { Swap(); }
+protected:
+    void Exchange() override;
 
 private:
-    void Swap();
-
     KendrelDoc* m_document; // not owned
     unsigned m_groups = 0;
     std::wstring m_folder;

@@ -2,7 +2,7 @@
 
 #include "objects/DrawObject.h"
 
-void ObjectHtmlIdCmd::Swap()
+void ObjectHtmlIdCmd::Exchange()
 {
     std::wstring old = m_object->GetObjectID();
     m_object->SetObjectID(m_id);

@@ -9,6 +9,7 @@
 #include "text/AttFill.h"
 #include "text/ReadNodeObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 using Story::CLineAtt;
@@ -62,6 +63,24 @@ void LineAtt::SetEnabled(bool enabled)
 bool LineAtt::IsVisible() const
 {
     return m_enabled && !m_style->IsNone();
+}
+
+bool LineAtt::GetSpan(const CRect& area, const Story::CParaAtts& para, const Story::CLine& line, bool above, double& x0,
+                      double& x1) const
+{
+    double left = area.left, right = area.right;
+    if (m_indentType == Indent) {
+        left += para.leftIndent + (above ? para.firstIndent : 0);
+        right -= para.rightIndent;
+    } else if (m_indentType == Text && !line.charLeft.empty()) {
+        left = *std::min_element(line.charLeft.begin(), line.charLeft.end());
+        right = *std::max_element(line.charRight.begin(), line.charRight.end());
+    }
+    x0 = left + m_leftIndent;
+    x1 = m_length > 0 ? std::min(x0 + m_length, right) : right - m_rightIndent;
+    x0 = std::max(x0, double(area.left));
+    x1 = std::min(x1, double(area.right));
+    return x0 < x1;
 }
 
 int LineAtt::GetExtent() const

@@ -5,7 +5,9 @@
 
 #include "platform/graphics/CFill.h"
 #include "platform/graphics/CLineStyle.h"
+#include "platform/story/CLine.h"
 #include "platform/story/CLineAtt.h"
+#include "platform/geometry/CRect.h"
 
 #include <cstdint>
 #include <memory>
@@ -49,6 +51,12 @@ public:
     bool IsVisible() const override;
     // The line's width and both gaps when visible.
     int GetExtent() const override;
+    // Where a paragraph rule runs across a column of the area: from the
+    // column, the paragraph's indents (the first-line indent too above it) or
+    // the line's text, as the rule says, kept inside the column; false when
+    // nothing of it is left.
+    bool GetSpan(const CRect& area, const Story::CParaAtts& para, const Story::CLine& line, bool above, double& x0,
+                 double& x1) const;
     bool IsEqual(const Story::CAtt& other) const override;
     size_t GetHash() const override;
 

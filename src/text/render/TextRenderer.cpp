@@ -479,19 +479,8 @@ void TextRenderer::DrawParagraphRules(const Story::CColumn& column, const Story:
         const auto* rule = dynamic_cast<const LineAtt*>(att);
         if (!rule || !rule->IsVisible())
             return;
-        double left = area.left, right = area.right;
-        if (rule->GetIndentType() == LineAtt::Indent) {
-            left += para.leftIndent + (above ? para.firstIndent : 0);
-            right -= para.rightIndent;
-        } else if (rule->GetIndentType() == LineAtt::Text && !line.charLeft.empty()) {
-            left = *std::min_element(line.charLeft.begin(), line.charLeft.end());
-            right = *std::max_element(line.charRight.begin(), line.charRight.end());
-        }
-        double x0 = left + rule->GetLeftIndent();
-        double x1 = rule->GetLength() > 0 ? std::min(x0 + rule->GetLength(), right) : right - rule->GetRightIndent();
-        x0 = std::max(x0, double(area.left));
-        x1 = std::min(x1, double(area.right));
-        if (x0 >= x1)
+        double x0 = 0, x1 = 0;
+        if (!rule->GetSpan(area, para, line, above, x0, x1))
             return;
         const double width = rule->GetLineStyle().GetWidth();
         const double y = above ? line.top - rule->GetGap() - width / 2 : line.bottom + rule->GetGap() + width / 2;

@@ -12,7 +12,14 @@
 #include "platform/story/CParagraphCache.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
+#include "platform/graphics/CColour.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/story/CLayout.h"
+#include "platform/story/CListCounter.h"
 #include "text/GlyphObject.h"
+#include "text/LineAtt.h"
+#include "web/export/engine/HtmlListMarker.h"
+#include "web/site/text/HtmlListStyles.h"
 #include "web/site/text/CssText.h"
 #include "web/site/text/HtmlText.h"
 
@@ -49,27 +56,56 @@ std::wstring SpanStyle(const Story::CGlyphAtts& atts)
     return style;
 }
 
-std::wstring ParagraphStyle(const Story::CParaAtts& para, double lineHeight, bool continued, int unitsPerInch)
+// The paragraph's look. Spacing is padding, which does not collapse between
+// paragraphs as margins would; `top` is the room above the first line (its
+// space before and its rule), `listOffset` where a list's text stands in.
+std::wstring ParagraphStyle(const Story::CParaAtts& para, double lineHeight, bool continued, double top,
+                            double listOffset, int unitsPerInch)
 {
     static const wchar_t* const kAlign[] = {L"start", L"center", L"end", L"justify"};
     const int align = std::clamp(static_cast<int>(para.alignment), 0, 3);
     std::wstring style = L"text-align:" + std::wstring(kAlign[align]);
-    if (para.direction == Story::CParaAtts::kRightToLeft)
+    const bool rtl = para.direction == Story::CParaAtts::kRightToLeft;
+    if (rtl)
         style += L";direction:rtl";
     else if (para.direction == Story::CParaAtts::kLeftToRight)
         style += L";direction:ltr";
-    // A paragraph that carries on from the column before keeps neither its
-    // space before nor its first-line indent.
-    style += L";margin:" + FormatCssPixels(continued ? 0 : Pixels(para.spaceBefore, unitsPerInch)) + L" " +
-             FormatCssPixels(Pixels(para.rightIndent, unitsPerInch)) + L" " +
-             FormatCssPixels(Pixels(para.spaceAfter, unitsPerInch)) + L" " +
+    style += L";margin:0 " + FormatCssPixels(Pixels(para.rightIndent, unitsPerInch)) + L" 0 " +
              FormatCssPixels(Pixels(para.leftIndent, unitsPerInch));
+    const double bottom = Pixels(para.spaceAfter + para.RuleBelowExtent(), unitsPerInch);
+    style += L";padding:" + FormatCssPixels(top) + L" " + FormatCssPixels(rtl ? listOffset : 0) + L" " +
+             FormatCssPixels(bottom) + L" " + FormatCssPixels(rtl ? 0 : listOffset);
+    // A paragraph that carries on from the column before keeps no first-line indent.
     if (!continued && para.firstIndent != 0)
         style += L";text-indent:" + FormatCssPixels(Pixels(para.firstIndent, unitsPerInch));
     // The line pitch the program composed, so lines fall where they do on the page.
     if (lineHeight > 0)
         style += L";line-height:" + FormatCssPixels(lineHeight);
     return style;
+}
+
+// A paragraph rule where the program draws it: across the column, the
+// indents or the line's text, as the rule says, inside the room the
+// paragraph's `padding` leaves above its first line (or below its last).
+std::wstring RuleElement(const Story::CLineAtt* att, bool above, const Story::CParaAtts& para, const Story::CLine& line,
+                         const CRect& area, double padding, int unitsPerInch)
+{
+    const auto* rule = dynamic_cast<const LineAtt*>(att);
+    if (!rule || !rule->IsVisible() || (rule->GetFill() && rule->GetFill()->IsNone()))
+        return {};
+    double x0 = 0, x1 = 0;
+    if (!rule->GetSpan(area, para, line, above, x0, x1))
+        return {};
+    // Other fills than a plain colour show as black.
+    COLORREF colour = 0;
+    if (const auto* solid = dynamic_cast<const OrvelGDI::CFillSolid*>(rule->GetFill()))
+        colour = solid->GetColour().GetRGB();
+    return L"<span class=\"vt-rule\" style=\"left:" + FormatCssPixels(Pixels(x0 - area.left - para.leftIndent, unitsPerInch)) +
+           (above ? L";top:" : L";bottom:") +
+           FormatCssPixels(padding - Pixels(rule->GetGap() + rule->GetLineStyle().GetWidth(), unitsPerInch)) +
+           L";width:" + FormatCssPixels(Pixels(x1 - x0, unitsPerInch)) + L";height:" +
+           FormatCssPixels(Pixels(rule->GetLineStyle().GetWidth(), unitsPerInch)) + L";background-color:" +
+           FormatCssColour(colour) + L"\"></span>";
 }
 
 const Story::CHyperLinkAtt* LinkAt(const Story::CStory& story, size_t offset)
@@ -90,6 +126,16 @@ public:
     {
     }
 
+    // The line whose pieces follow, in the column's area; `leadersShown` is
+    // false where the line's marks hold no tab leaders.
+    void SetLine(const Story::CLine& line, const CRect& area, bool leadersShown, bool marksShown)
+    {
+        m_line = &line;
+        m_area = area;
+        m_leadersShown = leadersShown;
+        m_marksShown = marksShown;
+    }
+
     void Piece(size_t start, size_t end, const Story::CGlyphAtts& atts)
     {
         // Links are not part of the look, so a run may hold more than one:
@@ -107,6 +153,11 @@ public:
                 const wchar_t c = text[i];
                 if (c == Story::CStory::kParagraphEnd)
                     continue;
+                if (c == L'\t') {
+                    Flush();
+                    m_html += Tab(i, atts);
+                    continue;
+                }
                 if (c != Story::CGlyphPlaceHolder::kCharacter) {
                     Add(name, std::wstring(1, c));
                     continue;
@@ -138,6 +189,34 @@ public:
     }
 
 private:
+    // A tab as wide as the program made it, holding its leader characters
+    // (ending at the stop) where it has them.
+    std::wstring Tab(size_t offset, const Story::CGlyphAtts& atts) const
+    {
+        if (!m_line || !m_line->Contains(offset) || offset - m_line->start >= m_line->charLeft.size())
+            return {};
+        const double from = m_line->charLeft[offset - m_line->start];
+        const double to = m_line->charRight[offset - m_line->start];
+        std::wstring leaders;
+        if (m_leadersShown && m_line->para && from < to) {
+            const wchar_t leader = m_line->para->NextTab(from - m_area.left, m_unitsPerInch).leader;
+            size_t count = 0;
+            for (const Story::CLineRun& run : m_line->markRuns)
+                if (run.start == offset)
+                    count += run.glyphs.size();
+            // A shown tab mark is one more glyph there.
+            if (m_marksShown && count > 0)
+                --count;
+            if (leader && count > 0)
+                leaders.assign(count, leader);
+        }
+        std::wstring html = L"<span class=\"vt-tab";
+        if (!leaders.empty())
+            html += L" " + m_context.ClassFor(L'c', SpanStyle(atts));
+        return html + L"\" style=\"width:" + FormatCssPixels(Pixels(std::abs(to - from), m_unitsPerInch)) + L"\">" +
+               EncodeHtmlText(GetHtmlEntityMap(), leaders, 65001) + L"</span>";
+    }
+
     void Add(const std::wstring& name, const std::wstring& piece)
     {
         if (piece.empty())
@@ -184,6 +263,10 @@ private:
     FrameHtmlWriter::IContext& m_context;
     std::wstring& m_html;
     int m_unitsPerInch;
+    const Story::CLine* m_line = nullptr;
+    CRect m_area;
+    bool m_leadersShown = false;
+    bool m_marksShown = false;
     const Story::CHyperLinkAtt* m_link = nullptr;
     bool m_open = false;
     std::wstring m_class;
@@ -209,41 +292,105 @@ std::wstring FrameHtmlWriter::WriteParagraphs(Frame& frame, IContext& context)
         return {};
     frame.ComposeText();
     const int unitsPerInch = story->GetRoot() ? story->GetRoot()->GetUnitsPerInch() : 72000;
+    const std::vector<std::wstring> markers = Story::CListCounter::Markers(*story, story->GetParagraphCache());
+    const Story::CLayout* layout = frame.GetTextLayout(0);
+    const bool marksShown = layout && layout->IsShowMarks();
     // Columns are laid out in the frame's own space; the page needs them
     // where the frame stands.
     const CRect box = frame.GetSpreadBounds();
     const O2DLtGeneral placement = frame.GetTotalTransform();
+    const Story::CParaAtts defaults;
     std::wstring html;
     for (int c = 0; c < frame.GetColumnCount(); ++c) {
         const Story::CColumn* column = frame.GetColumn(c);
         const std::vector<Story::CLine>& lines = column->GetLines();
         if (lines.empty())
             continue;
-        // Each column where the frame shows it; the first line's top is
-        // where the text starts (the frame's margins and vertical alignment).
-        const CRect area = placement.Applied(column->GetArea()).Normalized();
-        const double top =
-            std::min(lines.front().top, static_cast<double>(column->GetArea().bottom)) + area.top - column->GetArea().top;
+        const CRect& own = column->GetArea();
+        // Each column where the frame shows it; its first paragraph's box
+        // starts above the first line by the rule it has there (a column's
+        // first paragraph has no space before).
+        const CRect area = placement.Applied(own).Normalized();
+        const Story::CParaAtts& firstPara = lines.front().para ? *lines.front().para : defaults;
+        const double firstRoom = lines.front().paragraphStart ? Pixels(firstPara.RuleAboveExtent(), unitsPerInch) : 0;
+        const double top = std::min(lines.front().top, static_cast<double>(own.bottom)) + area.top - own.top;
         html += L"\r\n<div class=\"vt-col\" style=\"left:" + FormatCssPixels(Pixels(area.left - box.left, unitsPerInch)) +
-                L";top:" + FormatCssPixels(Pixels(top - box.top, unitsPerInch)) +
+                L";top:" + FormatCssPixels(Pixels(top - box.top, unitsPerInch) - firstRoom) +
                 L";width:" + FormatCssPixels(Pixels(area.Width(), unitsPerInch)) + L"\">";
-        bool open = false;
         std::unique_ptr<ParagraphText> current;
+        std::wstring element;  // "p" or "li" while one is open
+        std::wstring list;     // "ul" or "ol" while a list is open
+        int listStyle = 0;
+        std::wstring ruleBelow;
+        auto close = [&] {
+            if (current)
+                current->End();
+            html += ruleBelow;
+            ruleBelow.clear();
+            if (!element.empty())
+                html += L"</" + element + L">";
+            element.clear();
+        };
         for (const Story::CLine& line : lines) {
-            if (line.paragraphStart || !open) {
-                if (current)
-                    current->End();
-                if (open)
-                    html += L"</p>";
+            const Story::CParaAtts& para = line.para ? *line.para : defaults;
+            const std::wstring marker =
+                line.paragraphStart && line.paragraph < markers.size() && !line.markRuns.empty()
+                    ? markers[line.paragraph]
+                    : std::wstring();
+            if (line.paragraphStart || element.empty()) {
+                close();
+                const double room =
+                    line.paragraphStart
+                        ? Pixels((&line == &lines.front() ? 0 : para.spaceBefore) + para.RuleAboveExtent(), unitsPerInch)
+                        : 0;
+                const double lineHeight = Pixels(line.bottom - line.top, unitsPerInch);
+                const HtmlListMarker item = marker.empty() ? HtmlListMarker() : HtmlListMarker::For(para, marker);
+                const bool listed = item.kind != HtmlListMarker::kDrawn;
+                if (!list.empty() && (!listed || list != item.Tag() || listStyle != item.style)) {
+                    html += L"</" + list + L">";
+                    list.clear();
+                }
+                std::wstring style = ParagraphStyle(para, lineHeight, !line.paragraphStart, room,
+                                                    Pixels(para.ListOffset(unitsPerInch), unitsPerInch), unitsPerInch);
+                // The paragraph in the look of its first character, as its
+                // marker is drawn; its lines then stand as the program's do.
                 const auto entry = story->GetParagraphCache().Get(*story, line.paragraph, unitsPerInch);
-                const Story::CParaAtts defaults;
-                const Story::CParaAtts& para = entry.para ? *entry.para : defaults;
-                const std::wstring style =
-                    ParagraphStyle(para, Pixels(line.bottom - line.top, unitsPerInch), !line.paragraphStart, unitsPerInch);
-                html += L"<p class=\"" + context.ClassFor(L'p', style) + L"\">";
-                open = true;
+                const std::wstring firstClass =
+                    entry.firstAtts ? L" " + context.ClassFor(L'c', SpanStyle(*entry.firstAtts)) : std::wstring();
+                if (listed) {
+                    if (list.empty()) {
+                        list = item.Tag();
+                        listStyle = item.style;
+                        html += L"<" + list + L" class=\"vt-list\">";
+                    }
+                    style += L";list-style-type:" + std::wstring(GetListStyleTypeName(item.style));
+                    element = L"li";
+                    html += L"<li class=\"" + context.ClassFor(L'p', style) + firstClass + L"\"" +
+                            (item.kind == HtmlListMarker::kNumbered ? L" value=\"" + std::to_wstring(item.value) + L"\""
+                                                                    : std::wstring()) +
+                            L">";
+                } else {
+                    element = L"p";
+                    html += L"<p class=\"" + context.ClassFor(L'p', style) + firstClass + L"\">";
+                    if (!marker.empty()) {
+                        double markerLeft = line.markRuns.front().left;
+                        for (const Story::CLineRun& run : line.markRuns)
+                            markerLeft = std::min(markerLeft, run.left);
+                        html += L"<span class=\"vt-mark\" style=\"left:" +
+                                FormatCssPixels(Pixels(markerLeft - own.left - para.leftIndent, unitsPerInch)) +
+                                L";top:" + FormatCssPixels(room) + L";line-height:" + FormatCssPixels(lineHeight) +
+                                L"\">" + EncodeHtmlText(GetHtmlEntityMap(), marker, 65001) + L"</span>";
+                    }
+                }
+                if (line.paragraphStart)
+                    html += RuleElement(para.ruleAbove.get(), true, para, line, own, room, unitsPerInch);
                 current = std::make_unique<ParagraphText>(*story, context, html, unitsPerInch);
             }
+            if (line.paragraphEnd)
+                ruleBelow = RuleElement(para.ruleBelow.get(), false, para, line, own,
+                                        Pixels(para.spaceAfter + para.RuleBelowExtent(), unitsPerInch), unitsPerInch);
+            // A list paragraph's first line shows its marker in place of leaders.
+            current->SetLine(line, own, marker.empty(), marksShown);
             // The runs in the order of the text, whatever their visual order.
             std::vector<const Story::CLineRun*> runs;
             for (const Story::CLineRun& run : line.runs)
@@ -253,10 +400,9 @@ std::wstring FrameHtmlWriter::WriteParagraphs(Frame& frame, IContext& context)
                 if (run->atts && !run->atts->hidden)
                     current->Piece(run->start, run->end, *run->atts);
         }
-        if (current)
-            current->End();
-        if (open)
-            html += L"</p>";
+        close();
+        if (!list.empty())
+            html += L"</" + list + L">";
         html += L"</div>";
     }
     return html;

@@ -568,19 +568,27 @@ bool HTMLExport::WritePage(int pageIndex, Spread* spread, int position)
     file.Write(visitor.GetHeadCode());
     file.nesting = 0;
     file.Write(L"</head>\r\n");
-    const std::wstring bodyStyle = code.StyleAttribute(PageCode::kBodyStyle);
-    file.Write(L"<body" + (bodyClass.empty() ? std::wstring() : L" class=\"" + bodyClass + L"\"") +
-               (bodyStyle.empty() ? std::wstring() : L" style=\"" + bodyStyle + L"\"") +
-               code.TagAttributes(PageCode::kBodyTag) + L">\r\n");
+    // The user's own class and style on the body join ours.
+    std::wstring bodyTag = code.TagAttributes(PageCode::kBodyTag);
+    const std::wstring classes = HtmlCodeWriter::MergeAttribute(bodyTag, L"class", bodyClass, L' ');
+    const std::wstring bodyStyle =
+        HtmlCodeWriter::MergeAttribute(bodyTag, L"style", code.StyleAttribute(PageCode::kBodyStyle), L';');
+    file.Write(L"<body" + (classes.empty() ? std::wstring() : L" class=\"" + classes + L"\"") +
+               (bodyStyle.empty() ? std::wstring() : L" style=\"" + bodyStyle + L"\"") + bodyTag + L">\r\n");
     file.nesting = 1;
     writeCode(code.Code(PageCode::kBodyStart));
     const bool centred = page && page->centred >= 0 ? page->centred == 1 : m_settings.centrePages;
-    const std::wstring pageStyle = code.StyleAttribute(PageCode::kPageDivStyle);
-    file.Write(std::wstring(L"<div class=\"vt-page") + (pageClass.empty() ? L"" : L" " + pageClass) +
-               (centred ? L" vt-centred" : L"") + L"\" style=\"width:" + FormatCssPixels(HTMLExportVisitor::ToPixels(pageRect.Width())) +
-               L";height:" + FormatCssPixels(HTMLExportVisitor::ToPixels(pageRect.Height())) +
-               (pageStyle.empty() ? std::wstring() : L";" + pageStyle) + L"\"" + code.TagAttributes(PageCode::kPageDivTag) +
-               L">");
+    std::wstring pageTag = code.TagAttributes(PageCode::kPageDivTag);
+    const std::wstring pageClasses = HtmlCodeWriter::MergeAttribute(
+        pageTag, L"class", L"vt-page" + (pageClass.empty() ? L"" : L" " + pageClass) + (centred ? L" vt-centred" : L""),
+        L' ');
+    const std::wstring divStyle = code.StyleAttribute(PageCode::kPageDivStyle);
+    const std::wstring pageStyle = HtmlCodeWriter::MergeAttribute(
+        pageTag, L"style",
+        L"width:" + FormatCssPixels(HTMLExportVisitor::ToPixels(pageRect.Width())) + L";height:" +
+            FormatCssPixels(HTMLExportVisitor::ToPixels(pageRect.Height())) + (divStyle.empty() ? L"" : L";" + divStyle),
+        L';');
+    file.Write(L"<div class=\"" + pageClasses + L"\" style=\"" + pageStyle + L"\"" + pageTag + L">");
     const std::wstring pageStart = code.Code(PageCode::kPageStart);
     if (!pageStart.empty())
         file.Write(L"\r\n" + pageStart);
@@ -665,7 +673,11 @@ void HTMLExport::WriteStyleSheet()
         ".vt-textlink span{position:absolute;left:0;top:0;width:100%;height:100%;pointer-events:auto}\n"
         ".vt-text{box-sizing:border-box}\n"
         ".vt-col{position:absolute;margin:0;padding:0}\n"
-        ".vt-col p{margin:0;padding:0;overflow-wrap:break-word}\n"
+        ".vt-col ul,.vt-col ol{margin:0;padding:0}\n"
+        ".vt-col p,.vt-col li{position:relative;overflow-wrap:break-word}\n"
+        ".vt-col .vt-tab{display:inline-block;white-space:nowrap;text-indent:0;text-align:end;line-height:1}\n"
+        ".vt-col .vt-mark{position:absolute;white-space:nowrap;text-indent:0}\n"
+        ".vt-col .vt-rule{position:absolute;display:block}\n"
         ".vt-col a{color:inherit}\n";
     css += OCToUtf8(m_backgroundCss);
     // The paragraph and character looks of the site's text.

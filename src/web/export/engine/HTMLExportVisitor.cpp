@@ -8,6 +8,7 @@
 #include "objects/pictures/AnimatedGIFObject.h"
 #include "objects/pictures/BitmapObject.h"
 #include "objects/shapes/GroupObject.h"
+#include "web/export/engine/WebPictureVisitor.h"
 #include "objects/shapes/HotSpot.h"
 #include "objects/text/ArtTextObject.h"
 #include "objects/text/PathTextBBox.h"
@@ -434,9 +435,8 @@ int HTMLExportVisitor::VisitGroupObject(Visited<GroupObject> visited)
     const WebExportInfo* settings = group->GetWebExportInfo();
     // The site's default is to optimise, which here publishes the members.
     const int32_t tree = settings ? settings->treeOutputType : WebExportInfo::kTreeDefault;
-    bool single = tree == WebExportInfo::kSingleGraphic;
+    const bool single = WebPictureVisitor::IsPictureGroup(*group);
     if (group->HasEnabledEffects()) {
-        single = true;
         if (tree == WebExportInfo::kObjects)
             m_export.GetWarnings().AddWarning(
                 2, L"A group of objects has to be exported as a single graphic because of the effects applied to "

@@ -2,7 +2,10 @@
 
 #include "web/export/code/HTMLAnnotationListOwner.h"
 #include "web/export/code/MergeTokens.h"
+#include "platform/common/OCStringConv.h"
 #include "web/site/text/HtmlText.h"
+
+#include <cwctype>
 
 namespace {
 
@@ -26,6 +29,66 @@ std::wstring ReplaceCodeTokens(std::wstring text, const HtmlCodeWriter::Tokens& 
 }
 
 } // namespace
+
+std::wstring HtmlCodeWriter::MergeAttribute(std::wstring& attributes, std::wstring_view name, std::wstring ours,
+                                            wchar_t separator)
+{
+    const auto space = [&](size_t at) { return at < attributes.size() && std::iswspace(attributes[at]); };
+    size_t at = 0;
+    while (at < attributes.size()) {
+        while (space(at))
+            ++at;
+        const size_t start = at;
+        while (at < attributes.size() && !space(at) && attributes[at] != L'=')
+            ++at;
+        if (at == start) {
+            ++at;  // an '=' without a name
+            continue;
+        }
+        const std::wstring_view attribute = std::wstring_view(attributes).substr(start, at - start);
+        const bool wanted = OCAsciiEqualNoCase(attribute, name);
+        size_t end = at;
+        while (space(end))
+            ++end;
+        std::wstring value;
+        if (end < attributes.size() && attributes[end] == L'=') {
+            ++end;
+            while (space(end))
+                ++end;
+            if (end < attributes.size() && (attributes[end] == L'"' || attributes[end] == L'\'')) {
+                const size_t close = attributes.find(attributes[end], end + 1);
+                const size_t stop = close == std::wstring::npos ? attributes.size() : close;
+                value = attributes.substr(end + 1, stop - end - 1);
+                end = close == std::wstring::npos ? stop : close + 1;
+            } else {
+                const size_t first = end;
+                while (end < attributes.size() && !space(end))
+                    ++end;
+                value = attributes.substr(first, end - first);
+            }
+            at = end;
+        }
+        if (!wanted)
+            continue;
+        // The user's value is attribute text already; only our quote must not end it.
+        for (size_t q = value.find(L'"'); q != std::wstring::npos; q = value.find(L'"', q))
+            value.replace(q, 1, L"&quot;");
+        while (!value.empty() && std::iswspace(value.back()))
+            value.pop_back();
+        if (!value.empty())
+            ours += (ours.empty() ? L"" : std::wstring(1, separator)) + value;
+        while (space(at))
+            ++at;
+        attributes.erase(start, at - start);
+        at = start;
+    }
+    // What is left keeps its leading blank.
+    while (!attributes.empty() && std::iswspace(attributes.back()))
+        attributes.pop_back();
+    if (!attributes.empty() && !std::iswspace(attributes.front()))
+        attributes.insert(attributes.begin(), L' ');
+    return ours;
+}
 
 std::wstring HtmlCodeWriter::Code(const HTMLAnnotationListOwner& owner, int32_t slot, const Tokens& tokens)
 {

@@ -27,6 +27,11 @@ public:
     static std::wstring StyleElement(const HTMLAnnotationListOwner& owner, int32_t slot, const Tokens& tokens);
     // Code for the attributes of a tag: led by a blank, or empty.
     static std::wstring TagAttributes(const HTMLAnnotationListOwner& owner, int32_t slot, const Tokens& tokens);
+    // A tag may carry an attribute once: takes every `name` attribute out of
+    // the user's attribute code and gives `ours` with their values after it,
+    // joined by `separator`, for the inside of a double-quoted attribute.
+    static std::wstring MergeAttribute(std::wstring& attributes, std::wstring_view name, std::wstring ours,
+                                       wchar_t separator);
     // Whether the object has code around its element (slots 6833 to 6836).
     static bool HasMainDivCode(const HTMLAnnotationListOwner& owner);
 };

@@ -1,5 +1,8 @@
 #include "web/export/engine/PageSizeEstimate.h"
 
+#include "document/core/KendrelDoc.h"
+#include "document/sitetree/SitePages.h"
+#include "document/sitetree/WebSiteDocPage.h"
 #include "platform/common/OCResString.h"
 #include "platform/common/OCStringConv.h"
 #include "web/export/engine/HTMLExport.h"
@@ -84,4 +87,17 @@ std::wstring FormatDownloadTime(uint64_t seconds)
         return Format(6247, L"%d seconds", seconds, nullptr);
     const uint64_t rest = seconds % 60;
     return Format(6246, L"%d minutes, %d seconds", seconds / 60, &rest);
+}
+
+bool EstimateSiteItemDownload(KendrelDoc* document, const HTMLExportSettings& settings, const WebTree* item,
+                              std::wstring& name, PageSizeEstimate& estimate)
+{
+    const auto* page = dynamic_cast<const WebSiteDocPage*>(item);
+    if (!document || !page)
+        return false;
+    const int index = SitePages::IndexOfWebPageNode(*document, page);
+    if (index < 0 || !EstimatePageSize(document, settings, index, estimate))
+        return false;
+    name = page->GetTitle().empty() ? document->GetPageFileName(index) : page->GetTitle();
+    return true;
 }

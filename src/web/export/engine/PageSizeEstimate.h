@@ -7,6 +7,7 @@
 #include <string>
 
 class KendrelDoc;
+class WebTree;
 
 struct PageSizeEstimate {
     uint64_t bytes = 0;
@@ -18,6 +19,12 @@ struct PageSizeEstimate {
 // export failed.
 bool EstimatePageSize(KendrelDoc* document, const HTMLExportSettings& settings, int pageIndex,
                       PageSizeEstimate& estimate);
+
+// The estimate of a page of the site tree, for the download-estimate dialog:
+// the page's title (else its file name) and what it downloads. False for an
+// item that is not a page of the document (or when the estimate fails).
+bool EstimateSiteItemDownload(KendrelDoc* document, const HTMLExportSettings& settings, const WebTree* item,
+                              std::wstring& name, PageSizeEstimate& estimate);
 
 // Seconds on a 56K modem, 160 Kb/s 3G, and 1, 2, 4 and 8 Mb/s lines.
 struct DownloadTimes {

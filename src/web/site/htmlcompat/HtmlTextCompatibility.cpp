@@ -96,3 +96,17 @@ bool FindOrRemoveWebObjects(KendrelDoc* document, Story::CStory& story, bool det
     transaction.Close();
     return found;
 }
+
+int RenameClashingIds(KendrelDoc* document, std::set<std::wstring>& taken, Story::CStory& story)
+{
+    if (!document)
+        return 0;
+    CmdTransaction transaction;
+    transaction.Open(document, L"Change HTML Id");
+    HtmlTextFixVisitor text(transaction);
+    const int renamed = text.RenameClashingIds(document, taken, story);
+    if (renamed == 0)
+        transaction.SetAbandon();
+    transaction.Close();
+    return renamed;
+}

@@ -5,6 +5,9 @@
 // border, its outline and see-through fills, and in its text what HTML text cannot show
 // (HtmlTextFixVisitor). One undoable step; the frame's margins and columns
 // stay as they are, since the published text keeps them.
+#include <set>
+#include <string>
+
 class Frame;
 class KendrelDoc;
 
@@ -19,3 +22,8 @@ class CStory;
 // detectOnly false they are taken out, in one undoable step (text pasted
 // where controls cannot go).
 bool FindOrRemoveWebObjects(KendrelDoc* document, Story::CStory& story, bool detectOnly);
+
+// Objects in the lines of the story whose HTML ids `taken` holds get new
+// ids, in one undoable step (none when nothing clashes); `taken` then holds
+// the story's ids too. The number renamed.
+int RenameClashingIds(KendrelDoc* document, std::set<std::wstring>& taken, Story::CStory& story);

@@ -9,7 +9,9 @@
 #include "text/GlyphObject.h"
 #include "text/ReduceStoryTextEffects.h"
 #include "text/commands/TextEngineCmd.h"
+#include "web/export/ids/HtmlIds.h"
 #include "web/objects/forms/WebFormBaseObject.h"
+#include "web/site/htmlcompat/ObjectHtmlIdCmd.h"
 
 #include <algorithm>
 #include <vector>
@@ -52,6 +54,27 @@ bool HtmlTextFixVisitor::RemoveWebObjects(Story::CStory& story)
         m_transaction.AddDo(Kernel::CPtr<TextEngineCmd>(new TextEngineCmd(remove)), nullptr);
     }
     return !places.empty();
+}
+
+int HtmlTextFixVisitor::RenameClashingIds(KendrelDoc* document, std::set<std::wstring>& taken, Story::CStory& story)
+{
+    int renamed = 0;
+    for (const auto& [offset, holder] : story.GetPlaceHolders()) {
+        const auto* glyph = dynamic_cast<const GlyphObject*>(holder.get());
+        DrawObject* object = glyph ? glyph->GetObject() : nullptr;
+        if (!object || object->GetObjectID().empty())
+            continue;
+        if (taken.count(object->GetObjectID()) && document) {
+            std::wstring id;
+            do
+                id = MakeUniqueHtmlId(document, object);
+            while (taken.count(id));
+            m_transaction.AddDo(Kernel::CPtr<OCCmd>(new ObjectHtmlIdCmd(object, id)), nullptr);
+            ++renamed;
+        }
+        taken.insert(object->GetObjectID());
+    }
+    return renamed;
 }
 
 bool HtmlTextFixVisitor::FixStory(Story::CStory& story)

@@ -8,9 +8,12 @@
 // found and taken out the same way. Each change is a text command of the caller's
 // open transaction, so one undo takes all of them back.
 #include <cstddef>
+#include <set>
+#include <string>
 
 class CmdTransaction;
 class Frame;
+class KendrelDoc;
 namespace Story {
 class CStory;
 }
@@ -25,6 +28,11 @@ public:
     // Takes every web-form control out of the lines of the story (each a
     // text command of the transaction); true when any was there.
     bool RemoveWebObjects(Story::CStory& story);
+    // Gives every object in the lines of the story whose HTML id `taken`
+    // holds a new id of the document's (text pasted beside the objects it
+    // was copied from); every id the story's objects end with joins `taken`.
+    // The number of objects renamed.
+    int RenameClashingIds(KendrelDoc* document, std::set<std::wstring>& taken, Story::CStory& story);
     // Whether a web-form control stands in the lines of the story.
     static bool HoldsWebObjects(const Story::CStory& story);
 

@@ -38,6 +38,27 @@ int32_t FormatFromExtension(std::wstring_view name)
     return WebPictureOptions::kFormatNone;
 }
 
+void PictureExportInfo::FillForResource(const WebPictureOptions& site, const WebFileNameFlags& naming,
+                                        const WebOutputFile* output, std::wstring_view sourcePath)
+{
+    FillFromSite(site, false);
+    if (!output)
+        return;
+    folderPath = output->GetSavedPath();
+    fileName = !output->GetFileName().empty() || sourcePath.empty() ? output->GetFileName()
+                                                                      : MakeWebFileName(naming, sourcePath);
+    if (const int32_t named = FormatFromExtension(fileName); named != WebPictureOptions::kFormatNone)
+        format = named;
+}
+
+std::wstring GetPictureOutputPath(const WebPictureOptions& site, const WebFileNameFlags& naming,
+                                  const WebExportInfo* settings, std::wstring_view sourcePath)
+{
+    PictureExportInfo info;
+    info.FillForObject(site, naming, settings, sourcePath, false, false, false);
+    return info.fileName.empty() ? std::wstring() : info.folderPath + info.fileName;
+}
+
 void PictureExportInfo::FillFromSite(const WebPictureOptions& site, bool forcePng)
 {
     format = forcePng ? WebPictureOptions::kPng : site.exportFormat;

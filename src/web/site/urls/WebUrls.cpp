@@ -291,3 +291,36 @@ std::wstring MakeUniqueAnchorName(const std::vector<std::wstring>& existing)
             return candidate;
     }
 }
+
+std::wstring CompactPath(std::wstring_view path, double width, const std::function<double(std::wstring_view)>& measure)
+{
+    const auto fits = [&](std::wstring_view text) { return measure(text) <= width; };
+    if (fits(path))
+        return std::wstring(path);
+    const wchar_t separator = path.find(L'\\') != std::wstring_view::npos && path.find(L'/') == std::wstring_view::npos
+                                  ? L'\\'
+                                  : L'/';
+    std::vector<std::wstring> parts;
+    size_t start = 0;
+    for (size_t i = 0; i <= path.size(); ++i)
+        if (i == path.size() || path[i] == L'/' || path[i] == L'\\') {
+            parts.emplace_back(path.substr(start, i - start));
+            start = i + 1;
+        }
+    const std::wstring ellipsis = L"...";
+    const std::wstring& name = parts.back();
+    // The first folder, "...", then as many of the last folders as fit.
+    for (size_t kept = parts.size() >= 3 ? parts.size() - 1 : 0; kept-- > 1;) {
+        std::wstring candidate = parts.front() + separator + ellipsis;
+        for (size_t i = parts.size() - kept; i < parts.size(); ++i)
+            candidate += separator + parts[i];
+        if (fits(candidate))
+            return candidate;
+    }
+    if (parts.size() > 1 && fits(ellipsis + separator + name))
+        return ellipsis + separator + name;
+    for (size_t length = name.size(); length-- > 0;)
+        if (fits(name.substr(0, length) + ellipsis))
+            return name.substr(0, length) + ellipsis;
+    return ellipsis;
+}

@@ -29,6 +29,11 @@ const std::vector<std::wstring>& GetPriorityChoices();
 const wchar_t* SitemapChangeFrequency(int index);
 std::wstring SitemapPriority(int index);
 
+// The path shortened to fit `width` as `measure` gives text widths: folders
+// from the middle give way to "..." (the first folder and the file name
+// stay), then everything but the file name, then the end of the file name.
+std::wstring CompactPath(std::wstring_view path, double width, const std::function<double(std::wstring_view)>& measure);
+
 // The preview folder; clearing removes what is in it, resetting also makes it.
 void ClearPreviewFolder(const std::filesystem::path& folder);
 bool ResetPreviewFolder(const std::filesystem::path& folder);

@@ -341,4 +341,33 @@ TEST_F(SiteLookTest, TheFaviconSurvivesSaveAndReopen)
     EXPECT_EQ(icon->GetResource()->GetResourceData(), std::string("\0\0\1\0\1\0icon", 10));
 }
 
+// The user's own class and style on the body and the page area join the
+// background's class and the page's size: a tag carries each attribute once.
+TEST_F(SiteLookTest, UserClassesAndStylesJoinThePagesOwn)
+{
+    auto own = std::make_unique<WebBackgroundInfo>();
+    own->SetBackgroundType(WebBackgroundInfo::kOwn);
+    const OrvelGDI::CRGBColour red(0x0000FFu);
+    own->SetBackgroundColour(&red);
+    site.pages[1]->GetWebPageProperties().SetBackground(std::move(own));
+    site.pages[1]->SetFragment(6813, L"color:navy");
+    site.pages[1]->SetFragment(6815, L"CLASS='theirs \"x\"' data-x=\"1\" class=more style=\"margin:0\"");
+    site.pages[1]->SetFragment(9820, L"class=\"wide\" id=\"main\"");
+
+    const PublishResult result = PublishSiteToFolder(&site.doc, Out(), site.settings);
+    ASSERT_TRUE(result.exported);
+    const std::string page = ReadText(Out() / OCToPath(result.pagePaths[1]));
+    std::smatch body;
+    ASSERT_TRUE(std::regex_search(page, body, std::regex("<body ([^>]*)>"))) << page;
+    EXPECT_TRUE(std::regex_match(body[1].str(), std::regex("class=\"vt-b\\d+ theirs &quot;x&quot; more\" "
+                                                           "style=\"color:navy;margin:0\" data-x=\"1\"")))
+        << body[1];
+    std::smatch area;
+    ASSERT_TRUE(std::regex_search(page, area, std::regex("<div (class=\"vt-page[^>]*)>"))) << page;
+    EXPECT_TRUE(std::regex_match(area[1].str(), std::regex("class=\"vt-page vt-g\\d+ vt-centred wide\" "
+                                                           "style=\"width:\\d+px;height:\\d+px\" id=\"main\"")))
+        << area[1];
+    EXPECT_EQ(RunHtmlChecker({Out() / OCToPath(result.pagePaths[1])}), "");
+}
+
 } // namespace

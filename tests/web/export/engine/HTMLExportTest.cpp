@@ -4,6 +4,8 @@
 #include "attributes/WebExportInfo.h"
 #include "attributes/WebOutputFile.h"
 #include "attributes/WebPageProperties.h"
+#include "document/sitetree/SitePages.h"
+#include "document/sitetree/WebSiteDocPage.h"
 #include "document/sitetree/WebSiteProperties.h"
 #include "document/sitetree/WebTreeHtmlPage.h"
 #include "document/Spread.h"
@@ -438,6 +440,21 @@ TEST_F(HTMLExportTest, APagesSizeCountsItsOwnFilesOnly)
     EXPECT_EQ(estimate.files, 4);
     EXPECT_GT(estimate.bytes, 1000u);
     EXPECT_FALSE(EstimatePageSize(&site.doc, site.settings, 3, estimate));
+
+    // The site tree's page node of the second page gives that page's estimate under its name.
+    ASSERT_NE(WebSiteProperties::Ensure(site.doc), nullptr);
+    const WebSiteDocPage* node = SitePages::GetWebPageOfSpreadIndex(site.doc, 1);
+    ASSERT_NE(node, nullptr);
+    std::wstring name;
+    PageSizeEstimate second;
+    ASSERT_TRUE(EstimateSiteItemDownload(&site.doc, site.settings, node, name, second));
+    PageSizeEstimate direct;
+    ASSERT_TRUE(EstimatePageSize(&site.doc, site.settings, 1, direct));
+    EXPECT_EQ(second.bytes, direct.bytes);
+    EXPECT_EQ(second.files, direct.files);
+    EXPECT_EQ(name, node->GetTitle().empty() ? site.doc.GetPageFileName(1) : node->GetTitle());
+    EXPECT_FALSE(name.empty());
+    EXPECT_FALSE(EstimateSiteItemDownload(&site.doc, site.settings, nullptr, name, second));
 }
 
 TEST(DownloadTimeTest, SixSpeedsAndTheirText)

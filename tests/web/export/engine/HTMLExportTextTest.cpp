@@ -12,7 +12,13 @@
 #include "platform/story/CGlyphAtts.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CHyperLinkAtt.h"
+#include "platform/story/CParaAtts.h"
+#include "platform/story/CParaAttsDelta.h"
 #include "platform/story/CStory.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CLineStyleSolid.h"
+#include "platform/graphics/CRGBColour.h"
+#include "text/LineAtt.h"
 #include "support/Browser.h"
 #include "support/TempDir.h"
 #include "objects/text/StoryRootScope.h"
@@ -79,7 +85,95 @@ std::vector<std::string> SpanClasses(const std::string& page)
     return names;
 }
 
+// Sets paragraph values on the paragraph that holds the offset.
+void SetPara(Frame& frame, size_t paragraph, std::vector<std::pair<int, CVariant>> values,
+             const Story::CLineAtt* ruleAbove = nullptr, const Story::CLineAtt* ruleBelow = nullptr)
+{
+    Story::CStory& story = *frame.GetStory(0);
+    Story::CParaAttsDelta change;
+    for (const auto& [number, value] : values)
+        change.Add(number, value);
+    if (ruleAbove)
+        change.AddAtt(Story::ParaAttNo::kRuleAbove, ruleAbove);
+    if (ruleBelow)
+        change.AddAtt(Story::ParaAttNo::kRuleBelow, ruleBelow);
+    const size_t start = story.GetParagraphs()[paragraph].start;
+    story.ApplyDelta(start, start, change);
+}
+
+CVariant Int(int value)
+{
+    return CVariant(int32_t(value));
+}
+
+CVariant Text(const wchar_t* value)
+{
+    return CVariant(std::wstring(value));
+}
+
+// A frame that holds a bit of every paragraph layout: a right tab with dot
+// leaders, a rule below, a list whose numbers HTML cannot write ("1)"), a
+// bullet list HTML can, and an indented paragraph with space before it.
+Frame* AddLayoutFrame(Spread& page, const CRect& rect)
+{
+    Frame* frame = AddFrame(page, rect,
+                            L"Contents\tpage 4\nSummary\nFirst item\nSecond item\nA bullet\nAnother\nIndented text");
+    using namespace Story::ParaAttNo;
+    SetPara(*frame, 0, {{kTabs, Text(L"200000:R:.")}});
+    const OrvelGDI::CFillSolid black(OrvelGDI::CRGBColour(0));
+    Kernel::CPtr<LineAtt> rule(new LineAtt(OrvelGDI::CLineStyleSolid(1500), &black, 0, 0, LineAtt::Column, 1500, 1500));
+    SetPara(*frame, 1, {{kSpaceAfter, Int(6000)}}, nullptr, rule.get());
+    for (size_t p : {2, 3})
+        SetPara(*frame, p, {{kListType, Int(Story::CParaAtts::kNumberedList)}, {kListSuffix, Text(L")")}});
+    for (size_t p : {4, 5})
+        SetPara(*frame, p, {{kListType, Int(Story::CParaAtts::kBulletList)}});
+    SetPara(*frame, 6, {{kSpaceBefore, Int(9000)}, {kLeftIndent, Int(20000)}});
+    return frame;
+}
+
 } // namespace
+
+TEST(HTMLExportText, ListsTabLeadersAndRulesArePublished)
+{
+    SiteFixture site;
+    vt::test::TempDir dir;
+    AddLayoutFrame(*site.pages[0], CRect(30000, 300000, 400000, 445000));
+    // Numbers HTML writes as they are, from where the list starts.
+    Frame* roman = AddFrame(*site.pages[1], CRect(30000, 30000, 400000, 200000), L"Three\nFour\nDash");
+    for (size_t p : {0, 1})
+        SetPara(*roman, p, {{Story::ParaAttNo::kListType, Int(Story::CParaAtts::kNumberedList)},
+                            {Story::ParaAttNo::kListNumbers, Int(1)}, {Story::ParaAttNo::kListStart, Int(3)}});
+    SetPara(*roman, 2, {{Story::ParaAttNo::kListType, Int(Story::CParaAtts::kBulletList)},
+                        {Story::ParaAttNo::kListBullet, Text(L"<->")}});
+
+    ASSERT_TRUE(PublishSiteToFolder(&site.doc, dir.Path(), site.settings).exported);
+    const std::string home = ReadText(dir.Path() / "index.html");
+    const std::string text = home.substr(home.find("vt-text"));
+    // The leader dots fill the tab before the right-aligned page number.
+    std::smatch tab;
+    ASSERT_TRUE(std::regex_search(text, tab, std::regex("Contents</span><span class=\"vt-tab [^\"]+\" "
+                                                        "style=\"width:([0-9.]+)px\">(\\.+)</span>")))
+        << text;
+    EXPECT_GT(std::stod(tab[1]), 100);
+    EXPECT_GT(tab[2].length(), 20u);
+    EXPECT_EQ(Count(text, "class=\"vt-rule\""), 1u) << text;
+    // "1)" and "2)" as drawn, the bullets as one HTML list.
+    EXPECT_NE(text.find(">1)</span>"), std::string::npos) << text;
+    EXPECT_NE(text.find(">2)</span>"), std::string::npos) << text;
+    EXPECT_EQ(Count(text, "<ul class=\"vt-list\">"), 1u);
+    EXPECT_EQ(Count(text, "<li class="), 2u);
+    EXPECT_EQ(text.find("<ol"), std::string::npos);
+
+    const std::string second = ReadText(dir.Path() / "page2.html");
+    EXPECT_EQ(Count(second, "<ol class=\"vt-list\">"), 1u) << second;
+    EXPECT_NE(second.find("value=\"3\">"), std::string::npos) << second;
+    EXPECT_NE(second.find("value=\"4\">"), std::string::npos) << second;
+    EXPECT_NE(second.find(">&lt;-&gt;</span>"), std::string::npos) << "a bullet HTML has not is drawn, escaped";
+    const std::string css = ReadText(dir.Path() / "vtstyles.css");
+    EXPECT_NE(css.find("list-style-type:upper-roman"), std::string::npos);
+    EXPECT_NE(css.find("list-style-type:disc"), std::string::npos);
+    EXPECT_EQ(RunHtmlChecker({dir.Path() / "index.html", dir.Path() / "page2.html"}), "");
+}
 
 TEST(HTMLExportText, LinksInTextBecomeAnchorsWithCheckedAddresses)
 {
@@ -247,6 +341,7 @@ namespace {
 struct Ink {
     int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
     std::vector<std::pair<int, int>> bands;
+    std::vector<int> bandLefts;  // the leftmost ink of each band
 };
 
 Ink FindInk(const fs::path& png, int x0, int y0, int x1, int y1)
@@ -263,24 +358,46 @@ Ink FindInk(const fs::path& png, int x0, int y0, int x1, int y1)
         const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s.get()) +
                                                             y * cairo_image_surface_get_stride(s.get()));
         bool any = false;
+        int rowLeft = 1 << 30;
         for (int x = x0; x < x1; ++x) {
             const uint32_t p = row[x];
             // Dark: every channel below the middle.
             if (((p >> 16) & 0xFF) < 128 && ((p >> 8) & 0xFF) < 128 && (p & 0xFF) < 128) {
                 any = true;
+                rowLeft = std::min(rowLeft, x);
                 ink.left = std::min(ink.left, x);
                 ink.right = std::max(ink.right, x);
                 ink.top = std::min(ink.top, y);
                 ink.bottom = std::max(ink.bottom, y);
             }
         }
-        if (any && !inBand)
+        if (any && !inBand) {
             ink.bands.emplace_back(y, y);
-        if (any)
+            ink.bandLefts.push_back(rowLeft);
+        }
+        if (any) {
             ink.bands.back().second = y;
+            ink.bandLefts.back() = std::min(ink.bandLefts.back(), rowLeft);
+        }
         inBand = any;
     }
     return ink;
+}
+
+// The ink in the rectangle of the first page, as the program draws it and as
+// Chromium shows the site published to `dir`/site.
+bool InkOfHomePage(SiteFixture& site, const fs::path& chromium, const fs::path& dir, const CRect& rect, Ink& program,
+                   Ink& browser)
+{
+    const fs::path drawn = dir / "drawn.png";
+    const fs::path shot = dir / "shot.png";
+    if (!DrawPageToPng(*site.pages[0], drawn) ||
+        !vt::test::BrowserScreenshot(chromium, dir / "site" / "index.html", 800, 600, shot))
+        return false;
+    const int x0 = rect.left / 750, y0 = rect.top / 750, x1 = rect.right / 750 + 1, y1 = rect.bottom / 750 + 1;
+    program = FindInk(drawn, x0, y0, x1, y1);
+    browser = FindInk(shot, x0, y0, x1, y1);
+    return true;
 }
 
 } // namespace
@@ -308,14 +425,8 @@ TEST(HTMLExportText, ChromiumShowsTheTextWhereTheProgramDrawsIt)
     ASSERT_TRUE(PublishSiteToFolder(&site.doc, dir / "site", site.settings).exported);
     ASSERT_NE(ReadText(dir / "site" / "index.html").find("keeps on running."), std::string::npos) << "not text";
 
-    const fs::path drawn = dir / "drawn.png";
-    ASSERT_TRUE(DrawPageToPng(*site.pages[0], drawn));
-    const fs::path shot = dir / "shot.png";
-    ASSERT_TRUE(vt::test::BrowserScreenshot(chromium, dir / "site" / "index.html", 800, 600, shot));
-
-    const int x0 = rect.left / 750, y0 = rect.top / 750, x1 = rect.right / 750 + 1, y1 = rect.bottom / 750 + 1;
-    const Ink program = FindInk(drawn, x0, y0, x1, y1);
-    const Ink browser = FindInk(shot, x0, y0, x1, y1);
+    Ink program, browser;
+    ASSERT_TRUE(InkOfHomePage(site, chromium, dir.Path(), rect, program, browser));
     ASSERT_GE(program.bands.size(), 2u) << "the program drew no text";
     EXPECT_NEAR(browser.left, program.left, 3);
     EXPECT_NEAR(browser.top, program.top, 3);
@@ -324,6 +435,35 @@ TEST(HTMLExportText, ChromiumShowsTheTextWhereTheProgramDrawsIt)
     ASSERT_EQ(browser.bands.size(), program.bands.size());
     for (size_t i = 0; i < program.bands.size(); ++i)
         EXPECT_NEAR(browser.bands[i].first, program.bands[i].first, 3) << "line " << i;
+}
+
+// Paragraph spacing, indents, rules, tab leaders and list markers put every
+// line where the program draws it.
+TEST(HTMLExportText, ChromiumShowsParagraphLayoutWhereTheProgramDrawsIt)
+{
+    const fs::path chromium = vt::test::FindChromium();
+    if (chromium.empty())
+        GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh installs it)";
+    SiteFixture site;
+    vt::test::TempDir dir;
+    const CRect rect(30000, 300000, 400000, 445000);
+    AddLayoutFrame(*site.pages[0], rect);
+    ASSERT_TRUE(PublishSiteToFolder(&site.doc, dir / "site", site.settings).exported);
+    Ink program, browser;
+    ASSERT_TRUE(InkOfHomePage(site, chromium, dir.Path(), rect, program, browser));
+    // Seven lines and the rule.
+    ASSERT_EQ(program.bands.size(), 8u) << "the program drew something else";
+    ASSERT_EQ(browser.bands.size(), program.bands.size());
+    EXPECT_NEAR(browser.right, program.right, 3) << "the page number stands at the tab stop";
+    for (size_t i = 0; i < program.bands.size(); ++i) {
+        EXPECT_NEAR(browser.bands[i].first, program.bands[i].first, 3) << "line " << i;
+        EXPECT_NEAR(browser.bands[i].second, program.bands[i].second, 3) << "line " << i;
+        // The browser puts an HTML list's bullet beside the text, where its
+        // own style says; the text itself starts where the program's does.
+        if (i != 5 && i != 6) {
+            EXPECT_NEAR(browser.bandLefts[i], program.bandLefts[i], 3) << "line " << i;
+        }
+    }
 }
 
 TEST(HTMLExportText, RaisedLoweredAndCapitalTextKeepsItsLook)

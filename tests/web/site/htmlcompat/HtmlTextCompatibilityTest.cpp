@@ -156,4 +156,48 @@ TEST(HtmlTextCompatibility, FormControlsInTextAreFoundAndTakenOutInOneUndoStep)
     EXPECT_EQ(d.Stack().GetSize(), 1);
 }
 
+TEST(HtmlTextCompatibility, PastedObjectsWithTakenIdsAreRenamedInOneUndoStep)
+{
+    vt::test::CmdDoc d(1);
+    Frame* frame = d.AddFrame(0, CRect(150000, 200000, 450000, 300000), L"a b c d");
+    Story::CStory& story = *frame->GetStory(0);
+    std::vector<DrawObject*> objects;
+    for (const auto& [at, id] : {std::pair<size_t, const wchar_t*>{1, L"shape_1"}, {3, L"shape_1"}, {5, L"free"}, {7, L""}}) {
+        auto shape = std::make_unique<QuickShape>();
+        shape->SetObjectID(id);
+        objects.push_back(shape.get());
+        Kernel::CPtr<GlyphObject> glyph(new GlyphObject(std::move(shape), &d.doc));
+        ASSERT_TRUE(story.InsertPlaceHolder(at, glyph.get()));
+    }
+    std::set<std::wstring> none = {L"other"};
+    // Two pasted objects of one id are kept apart too.
+    EXPECT_EQ(RenameClashingIds(&d.doc, none, story), 1);
+    EXPECT_EQ(d.Stack().GetSize(), 1);
+    EXPECT_EQ(objects[0]->GetObjectID(), L"shape_1");
+    EXPECT_NE(objects[1]->GetObjectID(), L"shape_1");
+    EXPECT_FALSE(objects[1]->GetObjectID().empty());
+    EXPECT_EQ(none.count(objects[1]->GetObjectID()), 1u);
+    ASSERT_TRUE(d.Stack().Undo());
+    EXPECT_EQ(objects[1]->GetObjectID(), L"shape_1");
+
+    std::set<std::wstring> taken = {L"shape_1", L"free"};
+    EXPECT_EQ(RenameClashingIds(&d.doc, taken, story), 3);
+    std::set<std::wstring> ids;
+    for (DrawObject* object : objects)
+        ids.insert(object->GetObjectID());
+    EXPECT_EQ(ids.size(), 4u) << "every id apart";
+    EXPECT_EQ(ids.count(L"shape_1") + ids.count(L"free"), 0u);
+    EXPECT_EQ(objects[3]->GetObjectID(), L"") << "an object without an id is left so";
+    ASSERT_TRUE(d.Stack().Undo());
+    EXPECT_EQ(objects[0]->GetObjectID(), L"shape_1");
+    EXPECT_EQ(objects[2]->GetObjectID(), L"free");
+    ASSERT_TRUE(d.Stack().Redo());
+    EXPECT_NE(objects[2]->GetObjectID(), L"free");
+
+    std::set<std::wstring> clear;
+    const size_t steps = d.Stack().GetSize();
+    EXPECT_EQ(RenameClashingIds(&d.doc, clear, story), 0);
+    EXPECT_EQ(d.Stack().GetSize(), steps) << "no clash, no undo step";
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "attributes/RegisterAttributeClasses.h"
 #include "attributes/WebExportInfo.h"
+#include "attributes/WebOutputFile.h"
 #include "document/core/PropertyBagHelpers.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
@@ -130,6 +131,51 @@ TEST(PictureExportInfoTest, FormatsFollowTheSourceTheSiteAndTheObject)
     named.FillForObject(site, naming, &own, L"/x/My Art.bmp", false, false, false);
     EXPECT_EQ(named.fileName, L"My Art.bmp");
     EXPECT_EQ(named.format, WebPictureOptions::kPng) << "a name without a web format falls back to the site's";
+}
+
+TEST(PictureExportInfoTest, ResourcesAndDecidedNamesGiveTheirPublishedPlace)
+{
+    RegisterAttributeClasses();
+    WebPictureOptions site;  // PNG
+    site.jpegCompression = 40;
+    WebFileNameFlags naming;
+    naming.lowerCase = true;
+    WebOutputFile output;
+    output.SetSavedPath(L"gallery/");
+    struct Case {
+        const wchar_t* stored;
+        const wchar_t* source;
+        const wchar_t* fileName;
+        int32_t format;
+    } cases[] = {
+        {L"", L"/pics/Sunset.JPG", L"sunset.jpg", WebPictureOptions::kJpeg},
+        {L"shot.gif", L"/pics/Sunset.JPG", L"shot.gif", WebPictureOptions::kGif},
+        {L"", L"/pics/scan.tiff", L"scan.tiff", WebPictureOptions::kPng},  // no web format: the site's
+        {L"", L"", L"", WebPictureOptions::kPng},
+    };
+    for (const Case& c : cases) {
+        output.SetFileName(c.stored);
+        PictureExportInfo info;
+        info.FillForResource(site, naming, &output, c.source);
+        EXPECT_EQ(info.fileName, c.fileName);
+        EXPECT_EQ(info.folderPath, L"gallery/");
+        EXPECT_EQ(info.format, c.format) << OCToUtf8(c.source);
+        EXPECT_EQ(info.jpegCompression, 40);
+    }
+    PictureExportInfo unnamed;
+    unnamed.FillForResource(site, naming, nullptr, L"/pics/a.gif");
+    EXPECT_TRUE(unnamed.fileName.empty() && unnamed.folderPath.empty());
+    EXPECT_EQ(unnamed.format, WebPictureOptions::kPng);
+
+    // The object's published path is known only once its name is decided.
+    WebExportInfo own;
+    EXPECT_EQ(GetPictureOutputPath(site, naming, nullptr, L"/pics/Logo.gif"), L"");
+    site.useOriginalNames = true;
+    EXPECT_EQ(GetPictureOutputPath(site, naming, nullptr, L"/pics/Logo.gif"), L"logo.gif");
+    own.webPictureOption = WebExportInfo::kUserName;
+    own.GetOutputFile().SetSavedPath(L"art/");
+    own.GetOutputFile().SetFileName(L"Mine.png");
+    EXPECT_EQ(GetPictureOutputPath(site, naming, &own, L"/pics/Logo.gif"), L"art/Mine.png");
 }
 
 } // namespace

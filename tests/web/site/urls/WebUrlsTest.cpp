@@ -63,3 +63,27 @@ TEST(WebUrlsTest, ClearingThePreviewFolderKeepsTheFolderAndNothingOutside)
 }
 
 } // namespace
+
+TEST(WebUrlsTest, CompactPathKeepsTheEndsAndDropsTheMiddle)
+{
+    // One unit a character.
+    const auto measure = [](std::wstring_view text) { return double(text.size()); };
+    struct Case {
+        const wchar_t* path;
+        double width;
+        const wchar_t* result;
+    } cases[] = {
+        {L"/home/me/site/page.html", 40, L"/home/me/site/page.html"},
+        {L"home/members/site/page.html", 23, L"home/.../site/page.html"},
+        {L"home/members/site/page.html", 22, L"home/.../page.html"},
+        {L"C:\\web\\a\\b\\index.htm", 18, L"C:\\...\\b\\index.htm"},
+        {L"home/members/site/page.html", 13, L".../page.html"},
+        {L"home/members/site/page.html", 8, L"page...."},
+        {L"page.html", 5, L"pa..."},
+        {L"page.html", 2, L"..."},
+    };
+    for (const Case& c : cases) {
+        const std::wstring out = CompactPath(c.path, c.width, measure);
+        EXPECT_EQ(out, c.result) << OCToUtf8(c.path) << " in " << c.width;
+    }
+}

@@ -5,6 +5,7 @@
 #include "tools/cmd/ToolsCmdTarget.h"
 #include "view/KendrelView.h"
 #include "tools/ToolManager.h"
+#include "tools/connector/ConnectorEditTool.h"
 #include "tools/connector/ConnectorTool.h"
 #include "tools/create/FrameTool.h"
 #include "tools/create/QSFrameTool.h"
@@ -48,7 +49,7 @@ void InstallTools()
               HotSpotEditTool::GetThisClass(), FormatPainterTool::GetThisClass(), ColourPickerTool::GetThisClass(),
               ImageTool::GetThisClass(), ImageSelectTool::GetThisClass(), DecorationTool::GetThisClass(),
               RedEyeTool::GetThisClass(), TransparentColourPickerTool::GetThisClass(),
-              ConnectorTool::GetThisClass()})
+              ConnectorTool::GetThisClass(), ConnectorEditTool::GetThisClass()})
             AfxClassInit(cls);
     });
 }

@@ -4,6 +4,7 @@
 #include "platform/graphics/CGDIPen.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CRenderContext.h"
+#include "tools/ToolView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,6 +54,35 @@ void DrawCurve(OrvelGDI::CRenderContext& rc, const O2DCurve& curve, uint32_t col
     rc.PushPen(OrvelGDI::CGDIPen(OrvelGDI::CRGBColour(colour), LogicalPixel(rc)));
     rc.PolyPolyline(points.data(), &count, 1);
     rc.PopPen();
+}
+
+std::vector<ConnectorEditor::Mark> Collect(const ConnectorEditor& editor, ConnectorObject* selected,
+                                           const IConnectorEndSnapper& snapper, bool segmentHandles)
+{
+    std::vector<ConnectorEditor::Mark> marks;
+    const auto toView = [&](DrawObject& o) { return snapper.GetObjectToViewTransform(o); };
+    if (selected)
+        marks = ConnectorEditor::EndMarks(selected, toView(*selected));
+    for (const ConnectorEditor::Mark& m : editor.PortMarks(toView))
+        marks.push_back(m);
+    if (selected && segmentHandles) {
+        const O2DLtGeneral t = toView(*selected);
+        for (CPoint handle : selected->GetSegmentHandles())
+            marks.push_back({t.Applied(handle), ConnectorEditor::MarkKind::SegmentHandle, nullptr});
+    }
+    return marks;
+}
+
+void DrawWorking(OrvelGDI::CRenderContext& rc, bool erase, KendrelView* view, const O2DCurve* working,
+                 uint32_t colour)
+{
+    if (erase) {
+        if (view)
+            ToolView::Invalidate(view);
+        return;
+    }
+    if (working)
+        DrawCurve(rc, *working, colour);
 }
 
 } // namespace ConnectorMarks

@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+class KendrelView;
+
 namespace OrvelGDI {
 class CRenderContext;
 }
@@ -19,5 +21,12 @@ CRect MarkRect(const OrvelGDI::CRenderContext& rc, CPoint at);
 void Draw(OrvelGDI::CRenderContext& rc, const std::vector<ConnectorEditor::Mark>& marks,
           const std::function<uint32_t(const DrawObject*)>& layerColour);
 void DrawCurve(OrvelGDI::CRenderContext& rc, const O2DCurve& curve, uint32_t colour);
+// The marks of the selected connector's ends, of the hover's ports and,
+// when asked, of the connector's segment handles, mapped by `snapper`.
+std::vector<ConnectorEditor::Mark> Collect(const ConnectorEditor& editor, ConnectorObject* selected,
+                                           const IConnectorEndSnapper& snapper, bool segmentHandles);
+// A drag's feedback: the working curve, or with `erase` the view drawn afresh.
+void DrawWorking(OrvelGDI::CRenderContext& rc, bool erase, KendrelView* view, const O2DCurve* working,
+                 uint32_t colour);
 
 } // namespace ConnectorMarks

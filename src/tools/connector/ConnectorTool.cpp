@@ -159,20 +159,11 @@ void ConnectorTool::AddContextBarControls()
 void ConnectorTool::DrawFeedbackShapes(OrvelGDI::CRenderContext& rc, bool erase)
 {
     SelectTool::DrawFeedbackShapes(rc, erase);
-    if (erase)
-        return;
-    KendrelView* view = GetView();
-    TileEngine* engine = view ? view->GetTileEngine() : nullptr;
-    if (!engine)
+    if (erase || !GetView())
         return;
     Selection* selection = GetSelection();
     ConnectorObject* selected = AsConnector(selection ? selection->GetSingleObject() : nullptr);
-    std::vector<Mark> marks;
-    if (selected)
-        marks = EndMarks(selected, engine->GetObjectToViewTransform(selected));
-    ConnectorPortSnapper snapper(view, nullptr);
-    for (const Mark& m : PortMarks([&](DrawObject& o) { return snapper.GetObjectToViewTransform(o); }))
-        marks.push_back(m);
+    const auto marks = ConnectorMarks::Collect(*this, selected, ConnectorPortSnapper(GetView(), nullptr), false);
     ConnectorMarks::Draw(rc, marks, [this](const DrawObject* o) { return GetFeedbackColour(const_cast<DrawObject*>(o)); });
 }
 
@@ -182,12 +173,7 @@ void ConnectorTool::DrawDragShapes(OrvelGDI::CRenderContext& rc, bool erase)
         SelectTool::DrawDragShapes(rc, erase);
         return;
     }
-    if (erase) {
-        if (KendrelView* view = GetView())
-            ToolView::Invalidate(view);
-        return;
-    }
-    if (const O2DCurve* working = m_draft.GetWorkingCurve())
-        ConnectorMarks::DrawCurve(rc, *working, GetFeedbackColour(nullptr));
-    DrawFeedbackShapes(rc, false);
+    ConnectorMarks::DrawWorking(rc, erase, GetView(), m_draft.GetWorkingCurve(), GetFeedbackColour(nullptr));
+    if (!erase)
+        DrawFeedbackShapes(rc, false);
 }

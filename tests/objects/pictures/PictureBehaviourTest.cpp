@@ -9,9 +9,9 @@
 #include "document/core/AdjustImageThreadManager.h"
 #include "document/core/IDocSubsampler.h"
 #include "document/core/KendrelDoc.h"
-#include "objects/IInlineHolder.h"
 #include "platform/raster/CBrightnessContrastParams.h"
 #include "platform/raster/CRedEyeParams.h"
+#include "support/InlineGlyph.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -280,18 +280,6 @@ struct RecordingSubsampler : IDocSubsampler {
     bool IsIdle() const override { return jobs->empty(); }
 };
 
-// Places a picture in a document (as an object in its text).
-struct InDocument : IInlineHolder {
-    KendrelDoc* document = nullptr;
-    DrawObject* object = nullptr;
-    KendrelDoc* GetTextDocument() override { return document; }
-    void SetObject(DrawObject* o) override { object = o; }
-    DrawObject* GetObject() const override { return object; }
-    void RemoveFromStory() override {}
-    void AddRef() override {}
-    void Release() override {}
-};
-
 } // namespace
 
 TEST(BitmapObject, WhereTheContextDrawsOnWhileALevelLoadsItIsQueuedForTheDocumentsWorker)
@@ -305,8 +293,7 @@ TEST(BitmapObject, WhereTheContextDrawsOnWhileALevelLoadsItIsQueuedForTheDocumen
     ASSERT_TRUE(resource->CreateFromBitmap(large));
     {
         KendrelDoc document;
-        InDocument holder;
-        holder.document = &document;
+        vt::test::InlineGlyph holder(&document);
         BitmapObject picture(resource.get());
         picture.SetInlineHolder(&holder);
         picture.InitialiseInRect(CRect(0, 0, 8000, 8000));

@@ -7,6 +7,7 @@
 #include "tools/ToolManager.h"
 #include "tools/connector/ConnectorEditTool.h"
 #include "tools/connector/ConnectorTool.h"
+#include "tools/connector/PortTool.h"
 #include "tools/create/FrameTool.h"
 #include "tools/create/QSFrameTool.h"
 #include "tools/rect/ZoomTool.h"
@@ -49,7 +50,7 @@ void InstallTools()
               HotSpotEditTool::GetThisClass(), FormatPainterTool::GetThisClass(), ColourPickerTool::GetThisClass(),
               ImageTool::GetThisClass(), ImageSelectTool::GetThisClass(), DecorationTool::GetThisClass(),
               RedEyeTool::GetThisClass(), TransparentColourPickerTool::GetThisClass(),
-              ConnectorTool::GetThisClass(), ConnectorEditTool::GetThisClass()})
+              ConnectorTool::GetThisClass(), ConnectorEditTool::GetThisClass(), PortTool::GetThisClass()})
             AfxClassInit(cls);
     });
 }

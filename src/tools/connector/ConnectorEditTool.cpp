@@ -112,10 +112,16 @@ bool ConnectorEditTool::HitTest(CPoint client, uint32_t flags)
 
 void ConnectorEditTool::UpdateHover(uint32_t flags, CPoint point)
 {
+    const std::vector<DrawObject*> shown = GetHoverObjects();
+    const CPoint hovered = GetHoveredPoint();
     const CPoint paper = ToPaper(point);
     const ConnectorPortSnapper snapper = Snapper();
     ConnectorEditor::UpdateHover(snapper.CollectNearby(paper), GetConnector(), snapper, paper);
     SelectTool::UpdateHover(flags, point);
+    // The marks are drawn afresh only when they change, not on every move.
+    if (shown != GetHoverObjects() || hovered != GetHoveredPoint())
+        if (KendrelView* view = GetView())
+            ToolView::Invalidate(view);
 }
 
 void ConnectorEditTool::OnButtonDown(uint32_t flags, CPoint point)

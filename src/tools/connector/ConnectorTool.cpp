@@ -49,10 +49,14 @@ void ConnectorTool::RefreshHover(CPoint paper)
 
 void ConnectorTool::UpdateHover(uint32_t flags, CPoint point)
 {
+    const std::vector<DrawObject*> shown = GetHoverObjects();
+    const CPoint hovered = GetHoveredPoint();
     RefreshHover(ToPaper(point));
     HitTest(point, flags);
-    if (KendrelView* view = GetView())
-        ToolView::Invalidate(view);
+    // The marks are drawn afresh only when they change, not on every move.
+    if (shown != GetHoverObjects() || hovered != GetHoveredPoint())
+        if (KendrelView* view = GetView())
+            ToolView::Invalidate(view);
 }
 
 void ConnectorTool::OnButtonDown(uint32_t flags, CPoint point)

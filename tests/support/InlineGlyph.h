@@ -1,13 +1,15 @@
 #pragma once
 // A story's glyph holding an object inline, for tests of what treats such
-// objects apart; it lives on the test's stack and counts nothing.
+// objects apart; it lives on the test's stack and counts nothing. Given a
+// document, it places the object in that document's text.
 #include "objects/IInlineHolder.h"
 
 namespace vt::test {
 
 class InlineGlyph : public IInlineHolder {
 public:
-    KendrelDoc* GetTextDocument() override { return nullptr; }
+    explicit InlineGlyph(KendrelDoc* document = nullptr) : m_document(document) {}
+    KendrelDoc* GetTextDocument() override { return m_document; }
     void SetObject(DrawObject* object) override { m_object = object; }
     DrawObject* GetObject() const override { return m_object; }
     void RemoveFromStory() override {}
@@ -15,6 +17,7 @@ public:
     void Release() override {}
 
 private:
+    KendrelDoc* m_document;
     DrawObject* m_object = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "attributes/OwnedObjectIO.h"
 #include "document/core/AdjustImageThreadManager.h"
 #include "document/core/AppSettingsSource.h"
+#include "document/core/KendrelDoc.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/common/props/IPropSession.h"
 #include "platform/graphics/CColourAttributes.h"
@@ -348,19 +349,8 @@ void BitmapObject::DrawContent(CRenderContext& rc, const CRect& rect)
     }
     if (m_imageIndex > 0 && resource->GetBitmapSelectionIndex() != m_imageIndex)
         resource->SetBitmapSelectionIndex(m_imageIndex);
-    // Pixel devices get the smallest level that still covers the drawn size;
-    // vector output (PDF, print) the full image.
     bool full = true;
-    if (rc.HasRasterDpi() && rc.AllowSubsampled() && !resource->SubSampleLevelLocked()) {
-        CRect device = rect;
-        rc.GetRasterTransform().ApplyTo(device);
-        device.NormalizeRect();
-        const int level = resource->GetNearestSubsampledIndex(Kernel::PixelSize{device.Width(), device.Height()});
-        // Setting the level drops the export cache's copy: only on a change.
-        if (level >= 0 && level != resource->GetSubSamplingIndex())
-            resource->SetSubSamplingIndex(level);
-        full = false;
-    }
+    PrepareSubsampleLevel(rc, *resource, rect, full);
     const Kernel::CPtr<CLtBitmap> bitmap = resource->GetBitmap(full);
     if (!bitmap) {
         PictureObject::DrawContent(rc, rect);
@@ -377,6 +367,30 @@ void BitmapObject::DrawContent(CRenderContext& rc, const CRect& rect)
     rc.DrawBitmap(*bitmap, rect.left, rect.top, rect.right, rect.bottom);
     if (adjust)
         rc.PopImageAdjustments();
+}
+
+void BitmapObject::PrepareSubsampleLevel(CRenderContext& rc, BitmapResource& resource, const CRect& rect, bool& full)
+{
+    // Vector output (PDF, print) and contexts that ask for it get the full image.
+    full = !rc.HasRasterDpi() || !rc.AllowSubsampled() || rc.GetDrawMode() == 6;
+    // The full image is decoded apart from the levels (a bitmap the drawing
+    // holds), so a level change meanwhile cannot take detail from it; while
+    // full size is locked by another drawing, this one uses it too.
+    if (full || resource.SubSampleLevelLocked()) {
+        full = true;
+        return;
+    }
+    CRect device = rect;
+    rc.GetRasterTransform().ApplyTo(device);
+    device.NormalizeRect();
+    const int level = resource.GetNearestSubsampledIndex(Kernel::PixelSize{device.Width(), device.Height()});
+    // Setting the level drops the export cache's copy: only on a change.
+    if (level < 0 || level == resource.GetSubSamplingIndex())
+        return;
+    if (KendrelDoc* document = rc.AllowThreadedLoad() ? GetDocument() : nullptr)
+        document->QueueBitmapSubsample(this, level); // drawn at the present level meanwhile
+    else
+        resource.SetSubSamplingIndex(level);
 }
 
 void BitmapObject::Serialize(CArchive& ar)

@@ -121,6 +121,12 @@ public:
     using PictureObject::SetProperties;
 
 private:
+    // Brings the resource to the level the drawing of `rect` needs: the full
+    // image for print and export (`full`), the nearest level for the screen,
+    // at once or, where the context draws on while it loads, on the
+    // document's worker.
+    void PrepareSubsampleLevel(OrvelGDI::CRenderContext& rc, OrvelGDI::BitmapResource& resource, const CRect& rect,
+                               bool& full);
     // Marks the adjusted image as wanted when the adjustments need one.
     void UpdateAdjustmentPending();
 

@@ -49,6 +49,8 @@ public:
     void MoveStart(CPoint p) { MoveEndPoint(false, p); }
     void MoveEnd(CPoint p) { MoveEndPoint(true, p); }
     bool MoveLinkedEnd(CPoint from, CPoint to) override;
+    // A curve with at least one point: what the tools can edit.
+    bool HasPoints() const { return GetSubCurveCount() > 0 && !GetSubCurve(0).IsEmpty(); }
     Link* GetStartLink() const { return FindEndLink(0); }
     Link* GetEndLink() const { return FindEndLink(1); }
     bool IsConnectedTo(const DrawObject* object) const;
@@ -97,7 +99,6 @@ public:
     using PolyCurveObject::SetProperties;
 
 private:
-    bool HasPoints() const { return GetSubCurveCount() > 0 && !GetSubCurve(0).IsEmpty(); }
     Link* FindEndLink(int port) const;
     void MoveEndPoint(bool last, CPoint p);
     RouteDirection LinkDirection(const Link* link, const IConnectorEndSnapper* tool, CPoint free) const;

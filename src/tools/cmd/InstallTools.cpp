@@ -5,6 +5,9 @@
 #include "tools/cmd/ToolsCmdTarget.h"
 #include "view/KendrelView.h"
 #include "tools/ToolManager.h"
+#include "tools/connector/ConnectorEditTool.h"
+#include "tools/connector/ConnectorTool.h"
+#include "tools/connector/PortTool.h"
 #include "tools/create/FrameTool.h"
 #include "tools/create/QSFrameTool.h"
 #include "tools/rect/ZoomTool.h"
@@ -46,7 +49,8 @@ void InstallTools()
               QSTextTool::GetThisClass(), LogoObjectTool::GetThisClass(), HotSpotTool::GetThisClass(),
               HotSpotEditTool::GetThisClass(), FormatPainterTool::GetThisClass(), ColourPickerTool::GetThisClass(),
               ImageTool::GetThisClass(), ImageSelectTool::GetThisClass(), DecorationTool::GetThisClass(),
-              RedEyeTool::GetThisClass(), TransparentColourPickerTool::GetThisClass()})
+              RedEyeTool::GetThisClass(), TransparentColourPickerTool::GetThisClass(),
+              ConnectorTool::GetThisClass(), ConnectorEditTool::GetThisClass(), PortTool::GetThisClass()})
             AfxClassInit(cls);
     });
 }

@@ -6,6 +6,7 @@
 #include "platform/classlib/CCmdUI.h"
 #include "tools/PanTool.h"
 #include "tools/ToolManager.h"
+#include "tools/connector/ConnectorTool.h"
 #include "tools/create/FrameTool.h"
 #include "tools/picture/ImageTool.h"
 #include "tools/create/QSFrameTool.h"
@@ -66,6 +67,8 @@ VT_BEGIN_MESSAGE_MAP(ToolCmdTarget, BaseCmdTarget)
     VT_ON_UPDATE_COMMAND_UI(kCmdPanTool, OnUpdateViewTool)
     VT_ON_COMMAND_RANGE(kCmdStandardFrame, kCmdHtmlFrame, OnFrameTool)
     VT_ON_UPDATE_COMMAND_UI_RANGE(kCmdStandardFrame, kCmdHtmlFrame, OnUpdateFrameTool)
+    VT_ON_COMMAND_RANGE(kCmdConnectorTool, kCmdElbowConnectorTool, OnConnectorTool)
+    VT_ON_UPDATE_COMMAND_UI_RANGE(kCmdConnectorTool, kCmdElbowConnectorTool, OnUpdateConnectorTool)
     VT_ON_COMMAND(kCmdQuickShapeFlyout, OnQuickShapeFlyout)
     VT_ON_UPDATE_COMMAND_UI(kCmdQuickShapeFlyout, OnUpdateQuickShapeFlyout)
     VT_ON_COMMAND_EX_RANGE(kCmdFirstShapedFrame, kCmdLastShapedFrame, OnShapedFrame)
@@ -256,6 +259,28 @@ bool ToolCmdTarget::IsQuickShapeCommand(uint32_t id)
 {
     return id >= kCmdFirstQuickShape && id <= kCmdLastQuickShape && id != kCmdQuickShapeFlyout &&
            !(id >= kCmdFirstShapedFrame && id <= kCmdLastShapedFrame);
+}
+
+// --- Connectors ---
+
+void ToolCmdTarget::OnConnectorTool(uint32_t id)
+{
+    ToolManager* tools = ToolManager::Of(GetView());
+    auto* tool = tools ? tools->Get<ConnectorTool>() : nullptr;
+    if (!tool)
+        return;
+    tool->SetRouteType(id == kCmdElbowConnectorTool ? ConnectorRouteType::Elbow : ConnectorRouteType::Straight);
+    ChooseTool(ConnectorTool::GetThisClass());
+}
+
+void ToolCmdTarget::OnUpdateConnectorTool(CCmdUI* ui)
+{
+    ToolManager* tools = ToolManager::Of(GetView());
+    auto* tool = tools ? static_cast<ConnectorTool*>(tools->FindTool(ConnectorTool::GetThisClass())) : nullptr;
+    const ConnectorRouteType route =
+        ui->m_nID == kCmdElbowConnectorTool ? ConnectorRouteType::Elbow : ConnectorRouteType::Straight;
+    ui->Enable(tools != nullptr);
+    ui->SetCheck(tool && IsToolCurrent(ConnectorTool::GetThisClass()) && tool->GetRouteType() == route);
 }
 
 void ToolCmdTarget::OnQuickShapeFlyout() { ChooseTool(QShapeTool::GetThisClass()); }

@@ -37,6 +37,8 @@ public:
         kCmdFirstShapedFrame = 41406,
         kCmdLastShapedFrame = 41417,
         kCmdShadowTool = 41448,
+        kCmdConnectorTool = 41340,
+        kCmdElbowConnectorTool = 41341,
         kCmdQuickShapeFlyout = 41404,
         kCmdFirstQuickShape = 41391,
         kCmdLastQuickShape = 41442,
@@ -74,6 +76,9 @@ private:
     bool OnShapedFrame(uint32_t id);
     void OnUpdateShapedFrame(CCmdUI* ui);
     void OnUpdateShadowTool(CCmdUI* ui);
+    // Both choose the connector tool, with the route of the connectors it draws.
+    void OnConnectorTool(uint32_t id);
+    void OnUpdateConnectorTool(CCmdUI* ui);
     void OnQuickShapeFlyout();
     void OnUpdateQuickShapeFlyout(CCmdUI* ui);
     bool OnQuickShape(uint32_t id);

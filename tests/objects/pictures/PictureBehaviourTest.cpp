@@ -7,8 +7,11 @@
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/graphics/CFill.h"
 #include "document/core/AdjustImageThreadManager.h"
+#include "document/core/IDocSubsampler.h"
+#include "document/core/KendrelDoc.h"
 #include "platform/raster/CBrightnessContrastParams.h"
 #include "platform/raster/CRedEyeParams.h"
+#include "support/InlineGlyph.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -264,4 +267,55 @@ TEST(BitmapObject, AdjustmentsThatCannotBeDrawnAreMadeOnTheAdjustmentThread)
         doomed.RunDueEffectUpdate(96, true);
     }
     EXPECT_TRUE(thread.WaitForAll());
+}
+
+namespace {
+
+// The document's sub-sampling worker, as far as a picture sees it: what it is given.
+struct RecordingSubsampler : IDocSubsampler {
+    std::vector<std::pair<CObject*, int>>* jobs;
+    explicit RecordingSubsampler(std::vector<std::pair<CObject*, int>>* queue) : jobs(queue) {}
+    void QueueSubsample(CObject* picture, int level) override { jobs->emplace_back(picture, level); }
+    void Cancel() override {}
+    bool IsIdle() const override { return jobs->empty(); }
+};
+
+} // namespace
+
+TEST(BitmapObject, WhereTheContextDrawsOnWhileALevelLoadsItIsQueuedForTheDocumentsWorker)
+{
+    RegisterPictureTestClasses();
+    std::vector<std::pair<CObject*, int>> jobs;
+    KendrelDoc::SetSubsamplerFactory([&](KendrelDoc&) { return std::make_unique<RecordingSubsampler>(&jobs); });
+    CLtBitmap large;
+    ASSERT_TRUE(large.Create(64, 64, 24));
+    Kernel::CPtr<BitmapResource> resource(new BitmapResource);
+    ASSERT_TRUE(resource->CreateFromBitmap(large));
+    {
+        KendrelDoc document;
+        vt::test::InlineGlyph holder(&document);
+        BitmapObject picture(resource.get());
+        picture.SetInlineHolder(&holder);
+        picture.InitialiseInRect(CRect(0, 0, 8000, 8000));
+        CAlphaBitmapRC rc(40, 40);
+        rc.SetViewTransform(O2DLtScale(1.0 / 1000));
+        rc.SetAllowThreadedLoad(true);
+        picture.Render(rc);
+        EXPECT_EQ(resource->GetSubSamplingIndex(), 0) << "drawn at the level it has meanwhile";
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_EQ(jobs[0].first, &picture);
+        EXPECT_GT(jobs[0].second, 0);
+
+        // A print context draws the full image and queues nothing.
+        jobs.clear();
+        CAlphaBitmapRC print(40, 40);
+        print.SetViewTransform(O2DLtScale(1.0 / 1000));
+        print.SetAllowThreadedLoad(true);
+        print.SetAllowSubsampled(false);
+        picture.Render(print);
+        EXPECT_TRUE(jobs.empty());
+        EXPECT_EQ(resource->GetSubSamplingIndex(), 0);
+        picture.SetInlineHolder(nullptr);
+    }
+    KendrelDoc::SetSubsamplerFactory(nullptr);
 }

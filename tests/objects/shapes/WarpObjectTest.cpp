@@ -210,3 +210,60 @@ TEST(WarpObject, APictureDrawnOutsideItsWarpOrHeldByTheExportCacheKeepsNoCopy)
     warp->Render(*rc);
     EXPECT_EQ(picture.GetBuildCount(), 1);
 }
+
+TEST(WarpObject, ARedrawOfOnlyTheBulgeStillDrawsTheSourceThere)
+{
+    RegisterShapeTestClasses();
+    const CRect sourceBox(30000, 30000, 70000, 70000);
+    auto warp = WarpOf(Rectangle(sourceBox));
+    ASSERT_TRUE(warp->CreateMesh(1, 1));
+    // The first envelope that carries the outline past the source's box.
+    int style = 0;
+    for (int s = 1; s <= 24 && !style; ++s) {
+        warp->SetEnvelopeStyle(WarpObject::kEnvelopeCommandBase + s);
+        const CRect box = warp->GetBBox(true);
+        if (box.left < sourceBox.left - 4000 || box.right > sourceBox.right + 4000 ||
+            box.top < sourceBox.top - 4000 || box.bottom > sourceBox.bottom + 4000)
+            style = s;
+    }
+    ASSERT_NE(style, 0);
+    auto whole = vt::test::MakeWhiteRC(100, 100);
+    warp->Render(*whole);
+    // A pixel that the warp paints outside the source's own box.
+    const CRect box = warp->GetBBox(true);
+    CPoint bulge(-1, -1);
+    for (int y = box.top / 1000; y < box.bottom / 1000 && bulge.x < 0; ++y)
+        for (int x = box.left / 1000; x < box.right / 1000; ++x) {
+            const bool outside = x < sourceBox.left / 1000 - 1 || x > sourceBox.right / 1000 ||
+                                 y < sourceBox.top / 1000 - 1 || y > sourceBox.bottom / 1000;
+            if (outside && whole->GetPixel(x, y) != 0xFFFFFFFFu) {
+                bulge = CPoint(x, y);
+                break;
+            }
+        }
+    ASSERT_GE(bulge.x, 0) << "style " << style << " paints outside the source box";
+    // Only a small square around that pixel is redrawn, as after a partial invalidation.
+    auto part = vt::test::MakeWhiteRC(100, 100);
+    part->PushClipRect((bulge.x - 1) * 1000.0, (bulge.y - 1) * 1000.0, (bulge.x + 2) * 1000.0, (bulge.y + 2) * 1000.0);
+    warp->Render(*part);
+    part->PopClipArea();
+    EXPECT_EQ(part->GetPixel(bulge.x, bulge.y), whole->GetPixel(bulge.x, bulge.y));
+}
+
+TEST(WarpObject, ItsHitPictureComesFromTheKeptCopy)
+{
+    RegisterShapeTestClasses();
+    auto warp = WarpOf(Checkerboard());
+    auto& picture = static_cast<BitmapObject&>(*warp->GetPrimaryObject());
+    ASSERT_TRUE(warp->CreateMesh(1, 1));
+    warp->SetEnvelopeStyle(WarpObject::kEnvelopeCommandBase + 3);
+    auto rc = vt::test::MakeWhiteRC(100, 100);
+    warp->Render(*rc);
+    ASSERT_EQ(picture.GetBuildCount(), 1);
+    ASSERT_NE(warp->GetHitBitmap(), nullptr);
+    EXPECT_EQ(picture.GetBuildCount(), 1) << "hit testing bends nothing again";
+    // The middle of the warped picture is opaque in it.
+    const CRect box = warp->GetBBox(true);
+    EXPECT_TRUE(warp->HitTestAlpha((box.left + box.right) / 2, (box.top + box.bottom) / 2, 0, true));
+    DrawObject::ReleaseHitCache();
+}

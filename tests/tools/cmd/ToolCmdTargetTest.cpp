@@ -5,6 +5,7 @@
 #include "tools/cmd/InstallTools.h"
 #include "tools/cmd/ToolCmdTarget.h"
 #include "tools/cmd/ToolsCmdTarget.h"
+#include "tools/connector/ConnectorTool.h"
 #include "tools/create/FrameTool.h"
 #include "tools/create/QSFrameTool.h"
 #include "tools/rect/ZoomTool.h"
@@ -170,4 +171,25 @@ TEST(ToolCmdTarget, TheChainTakesTheToolTargetsAtTheirPlacesOnly)
     ASSERT_EQ(d.view->GetCommandTargetCount(), before + 2);
     EXPECT_NE(dynamic_cast<ToolCmdTarget*>(d.view->GetCommandTarget(before)), nullptr);
     EXPECT_NE(dynamic_cast<ToolsCmdTarget*>(d.view->GetCommandTarget(before + 1)), nullptr);
+}
+
+TEST(ToolCmdTarget, BothConnectorCommandsChooseTheConnectorToolWithTheirRoute)
+{
+    CmdDoc d;
+    struct Case {
+        uint32_t id;
+        ConnectorRouteType route;
+    };
+    for (const Case& c : {Case{ToolCmdTarget::kCmdElbowConnectorTool, ConnectorRouteType::Elbow},
+                          Case{ToolCmdTarget::kCmdConnectorTool, ConnectorRouteType::Straight}}) {
+        ASSERT_TRUE(d.Run(c.id));
+        ASSERT_EQ(d.Current(), ConnectorTool::GetThisClass()) << c.id;
+        EXPECT_EQ(static_cast<ConnectorTool*>(d.view->GetTool())->GetRouteType(), c.route);
+        EXPECT_TRUE(d.Checked(c.id));
+        const uint32_t other = c.id == ToolCmdTarget::kCmdConnectorTool ? ToolCmdTarget::kCmdElbowConnectorTool
+                                                                        : ToolCmdTarget::kCmdConnectorTool;
+        EXPECT_FALSE(d.Checked(other)) << "one tool, but only its current route is checked";
+    }
+    d.Run(ToolCmdTarget::kCmdPointer);
+    EXPECT_FALSE(d.Checked(ToolCmdTarget::kCmdConnectorTool));
 }

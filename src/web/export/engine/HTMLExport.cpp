@@ -597,6 +597,7 @@ bool HTMLExport::WritePage(int pageIndex, Spread* spread, int position)
     if (!pageEnd.empty())
         file.Write(L"\r\n" + pageEnd);
     file.Write(L"\r\n</div>\r\n");
+    writeCode(PageSoundElement(*spread, path));
     writeCode(code.Code(PageCode::kAfterPageDiv));
     writeCode(code.Code(PageCode::kBodyEnd));
     file.nesting = 0;
@@ -611,6 +612,22 @@ bool HTMLExport::WritePage(int pageIndex, Spread* spread, int position)
     AddWrittenFile(path);
     m_currentPage = -1;
     return true;
+}
+
+std::wstring HTMLExport::PageSoundElement(const Spread& spread, const std::wstring& pagePath)
+{
+    const WebPageProperties& properties = spread.GetWebPageProperties();
+    const auto* sound = dynamic_cast<const ResourceOutputPair*>(properties.GetSound());
+    if (!sound || !sound->GetResource())
+        return {};
+    const std::wstring file = PublishResourceFile(*sound->GetResource(), sound->GetOutputFile());
+    if (file.empty())
+        return {};
+    NoteUse(file);
+    // No controls: the sound plays behind the page, as long as the browser
+    // lets a page start sound by itself.
+    return L"<audio src=\"" + EscapeHtmlAttribute(EncodeUrlPath(GetRelativeUrl(pagePath, file))) + L"\" autoplay" +
+           (properties.GetSoundLoop() ? L" loop" : L"") + L"></audio>";
 }
 
 HtmlCodeWriter::Tokens HTMLExport::PageTokens(int pageIndex, const Spread& spread) const

@@ -111,6 +111,10 @@ public:
 
 private:
     bool WritePage(int pageIndex, Spread* spread, int position);
+    // Publishes the page's background sound and gives the element that
+    // plays it on the page at `pagePath`; empty when it has none or its
+    // file cannot be written.
+    std::wstring PageSoundElement(const Spread& spread, const std::wstring& pagePath);
     void WriteStyleSheet();
     void WriteRobots();
     void WriteSitemap();

@@ -17,6 +17,7 @@ public:
     enum class Kind {
         kSpread,            // a page's HTML file
         kRedirect,          // the file a page's redirect link publishes
+        kBkSound,           // a page's background sound
         kDrawObject,        // a picture written for an object
         kAnimatedGIF,       // an animated GIF copied as it is
         kHyperlinkedFile,   // a file an object links to

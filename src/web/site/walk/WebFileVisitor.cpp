@@ -343,6 +343,12 @@ int WebFileVisitor::VisitWebPage(Spread* spread, bool withObjects)
         redirectItem->SetSource(spread, nullptr, redirect->GetFileResource());
         AddFile(redirect->GetOutputFile(), std::move(redirectItem));
     }
+    if (auto* sound = dynamic_cast<ResourceOutputPair*>(page.GetSound(false)); sound && sound->GetResource()) {
+        auto soundItem = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kBkSound, m_document,
+                                                           sound->GetResourceName(m_naming));
+        soundItem->SetSource(spread, nullptr, sound->GetResource().get());
+        AddFile(sound->GetOutputFile(), std::move(soundItem));
+    }
     // The pictures of its background; a single page's own files are those
     // of a background the page itself holds.
     VisitPageBackground(spread, !withObjects);

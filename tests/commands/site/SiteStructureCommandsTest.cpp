@@ -92,9 +92,9 @@ TEST(SiteStructureCommands, ANewPageGoesWhereAskedAndLeavesWithItsPageOnUndo)
     TreeSite s;
     WebTree* parent = s.Node(2);
     parent->SetExpandedInSiteView(false);
-    // Asking for the home page names the first page when none is named yet,
-    // which the saved site shows: ask before taking the starting form.
-    s.site->GetHomePage();
+    // No home page named yet: whatever names one while the page is in, undo
+    // must give the unnamed form back.
+    ASSERT_EQ(s.site->GetHomePageUid(), 0u);
     const std::string before = s.d.Saved();
     auto* add = new AddWebPageCmd(&s.d.doc, s.d.doc.GetMasterSpread(0), nullptr, parent, true, -1, true, false);
     s.Run(add);
@@ -112,6 +112,28 @@ TEST(SiteStructureCommands, ANewPageGoesWhereAskedAndLeavesWithItsPageOnUndo)
         EXPECT_EQ(s.d.doc.GetSpreadCount(), 5);
         EXPECT_EQ(s.Outline(), L"P0 P1 P2 P3 P4");
     });
+}
+
+TEST(SiteStructureCommands, ANewFirstPageOfASiteWithoutAHomePageIsHomeOnlyWhileItIsIn)
+{
+    TreeSite s;
+    ASSERT_EQ(s.site->GetHomePageUid(), 0u);
+    const std::string before = s.d.Saved();
+    auto* add = new AddWebPageCmd(&s.d.doc, s.d.doc.GetMasterSpread(0), nullptr, nullptr, false, -1, false, false);
+    s.Run(add);
+    ASSERT_NE(add->GetNode(), nullptr);
+    ASSERT_EQ(s.site->GetRoot().GetFirstChildNode(), add->GetNode());
+    // The views ask for the home page: the new first page becomes it.
+    ASSERT_EQ(s.site->GetHomePage(), add->GetNode());
+    const uint64_t home = add->GetNode()->GetUid();
+    const std::string after = s.d.Saved();
+    vt::test::UndoRedoTwice(
+        s.d, before, after, [&] { EXPECT_EQ(s.site->GetHomePageUid(), home); },
+        [&] {
+            EXPECT_EQ(s.site->GetHomePageUid(), 0u) << "the site had no home page named";
+            EXPECT_EQ(s.site->GetHomePage(), s.Node(0));
+            // Asking names P0 here; the next redo and undo must not keep it.
+        });
 }
 
 TEST(SiteStructureCommands, ANewPageCopiedFromAMasterTakesItsObjectsAndGuides)

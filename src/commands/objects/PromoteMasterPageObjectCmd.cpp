@@ -5,6 +5,7 @@
 #include "commands/objects/ArrangeSelectionCmd.h"
 #include "commands/objects/DeleteCmd.h"
 #include "commands/objects/InsertObject.h"
+#include "commands/objects/ObjectClones.h"
 #include "commands/objects/SelectionWalk.h"
 #include "document/DocModel.h"
 #include "document/Layer.h"
@@ -14,6 +15,8 @@
 #include "platform/geometry/O2DLtTranslate.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 PromoteMasterPageObjectCmd::PromoteMasterPageObjectCmd(KendrelDoc* document, Layer* target, DrawObject* owner)
     : m_target(target), m_owner(owner), m_newObjects(document), m_document(document)
@@ -64,10 +67,10 @@ void PromoteMasterPageObjectCmd::DoSelection(Selection& selection)
         DrawObject* source = e.object;
         if (!source)
             continue;
-        std::unique_ptr<DrawObject> owned = source->Clone(false);
-        if (!owned)
+        std::vector<std::unique_ptr<DrawObject>> clones = ObjectClones::Clone({source}, m_document);
+        if (clones.empty() || !clones.front())
             continue;
-        DrawObject* copy = owned.release();
+        DrawObject* copy = clones.front().release();
         const int page = e.subIndex;
         O2DLtGeneral place = MasterPlacementTransform(spread, page, SpreadOf(source));
         const CPoint attach = source->GetAttachOffsets();

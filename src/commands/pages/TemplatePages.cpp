@@ -3,6 +3,7 @@
 #include "attributes/Hyperlink.h"
 #include "attributes/WebPageProperties.h"
 #include "commands/objects/InsertObject.h"
+#include "commands/objects/ObjectClones.h"
 #include "document/Layer.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
@@ -61,19 +62,16 @@ std::wstring TemplatesFolder()
 
 namespace {
 
-void CollectObjects(const Layer& layer, std::vector<const DrawObject*>& objects)
+void CollectObjects(const Layer& layer, std::vector<DrawObject*>& objects)
 {
     for (Tree* t = layer.GetFirstChild(); t; t = t->GetNextSibling())
-        if (const DrawObject* o = DrawObject::AsDrawObject(t))
+        if (DrawObject* o = DrawObject::AsDrawObject(t))
             objects.push_back(o);
 }
 
-void InsertCopies(const std::vector<const DrawObject*>& objects, Layer& target)
+void InsertCopies(const std::vector<DrawObject*>& objects, Layer& target)
 {
-    for (const DrawObject* o : objects) {
-        std::unique_ptr<DrawObject> copy = o->Clone(false);
-        if (!copy)
-            break;
+    for (std::unique_ptr<DrawObject>& copy : ObjectClones::Clone(objects, target.GetDocument())) {
         InsertObject insert(copy.release(), &target, false);
         insert.Do();
     }
@@ -84,7 +82,7 @@ void InsertCopies(const std::vector<const DrawObject*>& objects, Layer& target)
 void CopyPageObjects(const Spread& source, Layer& target)
 {
     // Listed first: the target layer may be one of the source's.
-    std::vector<const DrawObject*> objects;
+    std::vector<DrawObject*> objects;
     for (Layer* layer = source.GetFirstLayer(); layer; layer = source.GetNextLayer(layer))
         CollectObjects(*layer, objects);
     InsertCopies(objects, target);
@@ -92,7 +90,7 @@ void CopyPageObjects(const Spread& source, Layer& target)
 
 void CopyLayerObjects(const Layer& source, Layer& target)
 {
-    std::vector<const DrawObject*> objects;
+    std::vector<DrawObject*> objects;
     CollectObjects(source, objects);
     InsertCopies(objects, target);
 }

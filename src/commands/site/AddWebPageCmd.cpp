@@ -55,11 +55,18 @@ void AddWebPageCmd::CopyPageContent(Spread& source, Spread& target)
         }
 }
 
+void AddWebPageCmd::SetHome(uint64_t uid) const
+{
+    if (WebSiteProperties* site = Site())
+        site->SetHomePage(uid ? site->FindNode(uid) : nullptr);
+}
+
 void AddWebPageCmd::Do()
 {
     if (m_done || !m_document)
         return;
     WebSiteProperties* site = Site();
+    m_homeBefore = site ? site->GetHomePageUid() : 0;
     if (!m_node) {
         auto* model = dynamic_cast<DocModel*>(m_document->GetDocModel());
         if (!model || !site)
@@ -91,12 +98,15 @@ void AddWebPageCmd::Undo()
 {
     if (!m_done || m_undone)
         return;
+    if (WebSiteProperties* site = Site())
+        m_homeAfter = site->GetHomePageUid();
     Hint(kRemoving);
     // A page's node leaves with its page, and comes back with it.
     if (IsDocumentPage())
         m_position.Remove();
     else
         m_record = std::make_unique<TreeConnection>(m_node, true);
+    SetHome(m_homeBefore);
     m_undone = true;
     PagesHint(kPagesRemoved);
     Hint(kSiteChanged);
@@ -113,6 +123,7 @@ void AddWebPageCmd::Redo()
         m_record->Restore();
         m_record.reset();
     }
+    SetHome(m_homeAfter);
     if (m_asChild && m_target)
         m_target->SetExpandedInSiteView(true);
     m_undone = false;

@@ -8,6 +8,7 @@
 #include "document/PagePosition.h"
 #include "objects/TreeConnection.h"
 
+#include <cstdint>
 #include <memory>
 
 class Spread;
@@ -30,6 +31,7 @@ private:
     bool IsDocumentPage() const { return !m_position.IsEmpty(); }
     void Place();
     void CopyPageContent(Spread& source, Spread& target);
+    void SetHome(uint64_t uid) const;
 
     Spread* m_master; // not owned
     WebTree* m_target;
@@ -40,4 +42,8 @@ private:
     bool m_done = false;
     std::unique_ptr<TreeConnection> m_record; // a given node while undone
     PagePosition m_position;                  // the new page
+    // Asking a site without a named home page names the first page: undo
+    // must give the site back as it was, redo as it became.
+    uint64_t m_homeBefore = 0;
+    uint64_t m_homeAfter = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "commands/objects/PromoteMasterPageObjectCmd.h"
 #include "objects/Symbiote.h"
+#include "web/visitors/SelectionVisitors.h"
 
 #include <gtest/gtest.h>
 
@@ -40,40 +41,47 @@ struct MasterScene {
 
 TEST(MasterObjectPromotion, ACopyTakesTheMastersPlaceOnThePageAndUndoTakesItAway)
 {
-    MasterScene s;
-    // Attached to the right edge with an offset: the copy lands where the
-    // master object is drawn, and keeps no offset of its own.
-    s.logo->SetAttachedToRight(true);
-    s.logo->SetAttachOffsets(3000, 0);
-    CRect drawn = s.logo->GetSpreadBounds();
-    drawn.OffsetRect(3000, 0);
-    auto* promote = new PromoteMasterPageObjectCmd(&s.d.doc, s.layer, s.layer);
-    Selection masters(&s.d.doc);
-    masters.Add(s.logo, false, 0);
-    s.d.Run(Kernel::CPtr<SelectionCmd>(promote), masters);
-    ASSERT_EQ(promote->GetNewObjects().GetCount(), 1);
-    ASSERT_EQ(promote->GetLinks().size(), 1u);
-    DrawObject* copy = promote->GetNewObjects().GetObjectAt(0);
-    Symbiote* link = promote->GetLinks()[0].get();
-    EXPECT_EQ(s.d.Stack().GetSize(), 1) << "one undo step";
-    auto done = [&] {
-        EXPECT_EQ(copy->GetParent(), s.layer);
-        EXPECT_EQ(copy->GetSpreadBounds(), drawn);
-        EXPECT_EQ(copy->GetAttachOffsets(), CPoint(0, 0));
-        EXPECT_TRUE(s.Linked(s.logo, link));
-        EXPECT_TRUE(s.Linked(copy, link));
-        EXPECT_TRUE(s.Linked(s.layer, link));
-        EXPECT_EQ(link->GetObject(Symbiote::ROLE_OBJECT1), s.logo);
-        EXPECT_EQ(link->GetObject(Symbiote::ROLE_OBJECT2), copy);
-    };
-    done();
-    for (int round = 0; round < 2; ++round) {
-        ASSERT_TRUE(s.d.Stack().Undo());
-        EXPECT_EQ(copy->GetParent(), nullptr);
-        EXPECT_FALSE(s.Linked(s.logo, link));
-        EXPECT_FALSE(s.Linked(s.layer, link));
-        ASSERT_TRUE(s.d.Stack().Redo());
+    // Copied by each object's own copy, then through the selection's clone
+    // visitors as start-up installs them.
+    for (const bool visitors : {false, true}) {
+        if (visitors)
+            SelectionVisitors::Install();
+        MasterScene s;
+        // Attached to the right edge with an offset: the copy lands where the
+        // master object is drawn, and keeps no offset of its own.
+        s.logo->SetAttachedToRight(true);
+        s.logo->SetAttachOffsets(3000, 0);
+        CRect drawn = s.logo->GetSpreadBounds();
+        drawn.OffsetRect(3000, 0);
+        auto* promote = new PromoteMasterPageObjectCmd(&s.d.doc, s.layer, s.layer);
+        Selection masters(&s.d.doc);
+        masters.Add(s.logo, false, 0);
+        s.d.Run(Kernel::CPtr<SelectionCmd>(promote), masters);
+        ASSERT_EQ(promote->GetNewObjects().GetCount(), 1);
+        ASSERT_EQ(promote->GetLinks().size(), 1u);
+        DrawObject* copy = promote->GetNewObjects().GetObjectAt(0);
+        Symbiote* link = promote->GetLinks()[0].get();
+        EXPECT_EQ(s.d.Stack().GetSize(), 1) << "one undo step";
+        auto done = [&] {
+            EXPECT_EQ(copy->GetParent(), s.layer);
+            EXPECT_EQ(copy->GetSpreadBounds(), drawn);
+            EXPECT_EQ(copy->GetAttachOffsets(), CPoint(0, 0));
+            EXPECT_TRUE(s.Linked(s.logo, link));
+            EXPECT_TRUE(s.Linked(copy, link));
+            EXPECT_TRUE(s.Linked(s.layer, link));
+            EXPECT_EQ(link->GetObject(Symbiote::ROLE_OBJECT1), s.logo);
+            EXPECT_EQ(link->GetObject(Symbiote::ROLE_OBJECT2), copy);
+        };
         done();
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_TRUE(s.d.Stack().Undo());
+            EXPECT_EQ(copy->GetParent(), nullptr);
+            EXPECT_FALSE(s.Linked(s.logo, link));
+            EXPECT_FALSE(s.Linked(s.layer, link));
+            ASSERT_TRUE(s.d.Stack().Redo());
+            done();
+        }
+        Selection::SetVisitors(nullptr);
     }
 }
 

@@ -12,7 +12,10 @@
 #include "document/sitetree/WebSiteDocPage.h"
 #include "document/sitetree/WebSiteProperties.h"
 #include "document/sitetree/WebTreeExternalLink.h"
+#include "objects/Link.h"
+#include "objects/Port.h"
 #include "support/SiteOutline.h"
+#include "web/visitors/SelectionVisitors.h"
 
 #include <gtest/gtest.h>
 
@@ -92,9 +95,9 @@ TEST(SiteStructureCommands, ANewPageGoesWhereAskedAndLeavesWithItsPageOnUndo)
     TreeSite s;
     WebTree* parent = s.Node(2);
     parent->SetExpandedInSiteView(false);
-    // Asking for the home page names the first page when none is named yet,
-    // which the saved site shows: ask before taking the starting form.
-    s.site->GetHomePage();
+    // No home page named yet: whatever names one while the page is in, undo
+    // must give the unnamed form back.
+    ASSERT_EQ(s.site->GetHomePageUid(), 0u);
     const std::string before = s.d.Saved();
     auto* add = new AddWebPageCmd(&s.d.doc, s.d.doc.GetMasterSpread(0), nullptr, parent, true, -1, true, false);
     s.Run(add);
@@ -112,6 +115,28 @@ TEST(SiteStructureCommands, ANewPageGoesWhereAskedAndLeavesWithItsPageOnUndo)
         EXPECT_EQ(s.d.doc.GetSpreadCount(), 5);
         EXPECT_EQ(s.Outline(), L"P0 P1 P2 P3 P4");
     });
+}
+
+TEST(SiteStructureCommands, ANewFirstPageOfASiteWithoutAHomePageIsHomeOnlyWhileItIsIn)
+{
+    TreeSite s;
+    ASSERT_EQ(s.site->GetHomePageUid(), 0u);
+    const std::string before = s.d.Saved();
+    auto* add = new AddWebPageCmd(&s.d.doc, s.d.doc.GetMasterSpread(0), nullptr, nullptr, false, -1, false, false);
+    s.Run(add);
+    ASSERT_NE(add->GetNode(), nullptr);
+    ASSERT_EQ(s.site->GetRoot().GetFirstChildNode(), add->GetNode());
+    // The views ask for the home page: the new first page becomes it.
+    ASSERT_EQ(s.site->GetHomePage(), add->GetNode());
+    const uint64_t home = add->GetNode()->GetUid();
+    const std::string after = s.d.Saved();
+    vt::test::UndoRedoTwice(
+        s.d, before, after, [&] { EXPECT_EQ(s.site->GetHomePageUid(), home); },
+        [&] {
+            EXPECT_EQ(s.site->GetHomePageUid(), 0u) << "the site had no home page named";
+            EXPECT_EQ(s.site->GetHomePage(), s.Node(0));
+            // Asking names P0 here; the next redo and undo must not keep it.
+        });
 }
 
 TEST(SiteStructureCommands, ANewPageCopiedFromAMasterTakesItsObjectsAndGuides)
@@ -139,6 +164,49 @@ TEST(SiteStructureCommands, ANewPageCopiedFromAMasterTakesItsObjectsAndGuides)
     EXPECT_TRUE(page->GetPrimaryLayer()->FindGuide(true, 12000, index));
     EXPECT_EQ(s.site->GetRoot().GetFirstChildNode(), s.site->FindPage(&page->GetWebPageProperties()))
         << "no target: first under the site root";
+}
+
+TEST(SiteStructureCommands, APageCopiedThroughTheCloneVisitorsKeepsTheLinksBetweenItsCopies)
+{
+    // Each object's own copy starts unlinked; the selection's clone visitors,
+    // installed as start-up does, join the copies of linked objects.
+    for (const bool visitors : {false, true}) {
+        TreeSite s;
+        Layer* layer = s.d.PageSpread(1)->GetPrimaryLayer();
+        auto* from = new QuickShape();
+        from->InitialiseInRect(CRect(0, 0, 1000, 1000));
+        auto* to = new QuickShape();
+        to->InitialiseInRect(CRect(5000, 0, 6000, 1000));
+        layer->AppendChild(from);
+        layer->AppendChild(to);
+        from->AddUserPort(std::make_unique<Port>(from, CPoint(1000, 500)));
+        to->AddUserPort(std::make_unique<Port>(to, CPoint(5000, 500)));
+        from->AddLink(std::make_unique<Link>(from, 0, to, 0, CPoint(1000, 500)));
+        to->AddLink(std::make_unique<Link>(to, 0, from, 0, CPoint(5000, 500)));
+        if (visitors)
+            SelectionVisitors::Install();
+        auto* add = new AddWebPageCmd(&s.d.doc, nullptr, nullptr, nullptr, false, 1, true, false);
+        s.Run(add);
+        Selection::SetVisitors(nullptr);
+        ASSERT_NE(add->GetNewSpread(), nullptr);
+        std::vector<DrawObject*> copies;
+        for (Tree* t = add->GetNewSpread()->GetPrimaryLayer()->GetFirstChild(); t; t = t->GetNextSibling())
+            copies.push_back(DrawObject::AsDrawObject(t));
+        ASSERT_EQ(copies.size(), 2u) << visitors;
+        EXPECT_EQ(copies[0]->GetSpreadBounds(), from->GetSpreadBounds());
+        EXPECT_EQ(copies[1]->GetSpreadBounds(), to->GetSpreadBounds());
+        if (!visitors) {
+            EXPECT_EQ(copies[0]->GetLinkCount(), 0);
+            continue;
+        }
+        ASSERT_EQ(copies[0]->GetLinkCount(), 1);
+        EXPECT_EQ(copies[0]->GetLink(0)->GetToObject(), copies[1]) << "never a link back to the source page";
+        ASSERT_EQ(copies[1]->GetLinkCount(), 1);
+        EXPECT_EQ(copies[1]->GetLink(0)->GetToObject(), copies[0]);
+        ASSERT_TRUE(s.d.Stack().Undo());
+        ASSERT_TRUE(s.d.Stack().Redo());
+        EXPECT_EQ(copies[0]->GetLink(0)->GetToObject(), copies[1]);
+    }
 }
 
 TEST(SiteStructureCommands, AnOffsiteLinkAddedAfterAPageAndTakenBack)

@@ -1,6 +1,7 @@
 #include "TextSite.h"
 #include "objects/text/TextStoryView.h"
 #include "platform/story/AttNumbers.h"
+#include "platform/story/CBadGlyphMarker.h"
 #include "platform/story/CGlyphAtts.h"
 #include "platform/story/CStory.h"
 #include "visitors/text/VeltoraBadGlyphVisitor.h"
@@ -79,19 +80,22 @@ TEST(VeltoraBadGlyphVisitor, ClearsTheMarkFromTheStoriesOfTheWalk)
     EXPECT_EQ(plain->GetGlyphAtts(0)->Get(Story::GlyphAttNo::kBadGlyph), nullptr);
 }
 
-// The paste calls it on the pasted story alone; an empty story's mark,
-// which new text would take, goes too.
+// The paste calls it on the pasted story alone, here marked by the engine
+// where no font has a character; an empty story's mark, which new text
+// would take, goes too.
 TEST(VeltoraBadGlyphVisitor, ClearsOneStoryHandedToIt)
 {
     TextSite site;
     TextObject* pasted = site.text.at(L"in a group");
     TextObject* other = site.text.at(L"on the master");
-    Mark(pasted->GetStory(0), 0, 5);
+    ASSERT_TRUE(pasted->GetStory(0)->InsertText(2, std::wstring(1, wchar_t(0x10FFFD))));
+    ASSERT_EQ(Story::CBadGlyphMarker::Mark(*pasted->GetStory(0)), 1u);
+    ASSERT_EQ(Marks(*pasted->GetStory(0)), "..1...");
     Mark(other->GetStory(0), 0, 5);
 
     VeltoraBadGlyphVisitor visitor;
     EXPECT_EQ(visitor.VisitFoundStory(TextStoryView::Of(pasted->GetStory(0))), WALK_CONTINUE);
-    EXPECT_EQ(Marks(*pasted->GetStory(0)), ".....");
+    EXPECT_EQ(Marks(*pasted->GetStory(0)), "......");
     EXPECT_EQ(Marks(*other->GetStory(0)), "11111");
 
     Story::CStory* empty = other->GetStory(0);

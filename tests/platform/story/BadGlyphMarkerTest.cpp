@@ -1,7 +1,7 @@
 #include "ComposeSupport.h"
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CBadGlyphMarker.h"
-#include "platform/story/CGlyphAtts.h"
+#include "platform/story/BadGlyphMarksSupport.h"
 #include "platform/story/CStory.h"
 
 #include <gtest/gtest.h>
@@ -14,18 +14,6 @@ namespace {
 
 // A private-use character of the last plane: no font has it.
 constexpr wchar_t kNone = wchar_t(0x10FFFD);
-
-std::string MarksOf(const Story::CStory& story)
-{
-    std::string out;
-    for (size_t i = 0; i < story.GetLength(); ++i) {
-        Story::CGlyphAtts flat;
-        flat.Apply(*story.GetGlyphAtts(i));
-        out += flat.badGlyph ? '1' : '.';
-    }
-    return out;
-}
-
 } // namespace
 
 // Only characters that no font shows are marked, in the range asked for;
@@ -45,7 +33,7 @@ TEST(CBadGlyphMarker, MarksWhatNoFontShowsInTheRange)
     for (const Case& c : cases) {
         Flow flow(text);
         EXPECT_EQ(Story::CBadGlyphMarker::Mark(*flow.story, c.from, c.to), c.count) << c.from;
-        EXPECT_EQ(MarksOf(*flow.story), c.marks) << c.from;
+        EXPECT_EQ(BadGlyphMarks(*flow.story), c.marks) << c.from;
     }
 }
 

@@ -2,7 +2,7 @@
 #include "objects/text/TextStoryView.h"
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CBadGlyphMarker.h"
-#include "platform/story/CGlyphAtts.h"
+#include "platform/story/BadGlyphMarksSupport.h"
 #include "platform/story/CStory.h"
 #include "visitors/text/VeltoraBadGlyphVisitor.h"
 
@@ -21,18 +21,6 @@ void Mark(Story::CStory* story, size_t from, size_t to, int value = 1)
     ASSERT_TRUE(story->ApplyDelta(from, to, mark));
 }
 
-// Which characters carry the mark, as '1' and '.'.
-std::string Marks(const Story::CStory& story)
-{
-    std::string out;
-    for (size_t i = 0; i < story.GetLength(); ++i) {
-        Story::CGlyphAtts flat;
-        flat.Apply(*story.GetGlyphAtts(i));
-        out += flat.badGlyph ? '1' : '.';
-    }
-    return out;
-}
-
 } // namespace
 
 // The mark is an integer attribute that the resolved attributes read; any
@@ -43,9 +31,9 @@ TEST(VeltoraBadGlyphVisitor, MarkIsReadFromTheGlyphAttributes)
     Story::CStory* story = site.text.at(L"in a group")->GetStory(0);
     Mark(story, 1, 3);
     Mark(story, 4, 5, 7);
-    EXPECT_EQ(Marks(*story), ".11.1");
+    EXPECT_EQ(story_test::BadGlyphMarks(*story), ".11.1");
     Mark(story, 4, 5, 0);
-    EXPECT_EQ(Marks(*story), ".11..");
+    EXPECT_EQ(story_test::BadGlyphMarks(*story), ".11..");
 }
 
 // The document walk clears the mark from the stories it reaches, joins the
@@ -74,7 +62,7 @@ TEST(VeltoraBadGlyphVisitor, ClearsTheMarkFromTheStoriesOfTheWalk)
     };
     for (const Case& c : cases) {
         const Story::CStory* story = site.text.at(c.label)->GetStory(0);
-        EXPECT_EQ(Marks(*story), c.marks) << std::wstring(c.label);
+        EXPECT_EQ(story_test::BadGlyphMarks(*story), c.marks) << std::wstring(c.label);
         EXPECT_EQ(story->GetGlyphRuns().size(), c.runs) << std::wstring(c.label);
     }
     EXPECT_EQ(plain->GetGlyphAtts(0)->Get(Story::GlyphAttNo::kBadGlyph), nullptr);
@@ -90,13 +78,13 @@ TEST(VeltoraBadGlyphVisitor, ClearsOneStoryHandedToIt)
     TextObject* other = site.text.at(L"on the master");
     ASSERT_TRUE(pasted->GetStory(0)->InsertText(2, std::wstring(1, wchar_t(0x10FFFD))));
     ASSERT_EQ(Story::CBadGlyphMarker::Mark(*pasted->GetStory(0)), 1u);
-    ASSERT_EQ(Marks(*pasted->GetStory(0)), "..1...");
+    ASSERT_EQ(story_test::BadGlyphMarks(*pasted->GetStory(0)), "..1...");
     Mark(other->GetStory(0), 0, 5);
 
     VeltoraBadGlyphVisitor visitor;
     EXPECT_EQ(visitor.VisitFoundStory(TextStoryView::Of(pasted->GetStory(0))), WALK_CONTINUE);
-    EXPECT_EQ(Marks(*pasted->GetStory(0)), "......");
-    EXPECT_EQ(Marks(*other->GetStory(0)), "11111");
+    EXPECT_EQ(story_test::BadGlyphMarks(*pasted->GetStory(0)), "......");
+    EXPECT_EQ(story_test::BadGlyphMarks(*other->GetStory(0)), "11111");
 
     Story::CStory* empty = other->GetStory(0);
     empty->DeleteText(0, empty->GetLength());
@@ -104,5 +92,5 @@ TEST(VeltoraBadGlyphVisitor, ClearsOneStoryHandedToIt)
     Mark(empty, 0, 0);
     visitor.VisitFoundStory(TextStoryView::Of(other->GetStory(0)));
     empty->InsertText(0, L"new");
-    EXPECT_EQ(Marks(*empty), "...");
+    EXPECT_EQ(story_test::BadGlyphMarks(*empty), "...");
 }

@@ -18,6 +18,9 @@ constexpr int kPosition = 8;      // CGlyphAtts::Position: normal, superscript, 
 constexpr int kCaps = 9;          // CGlyphAtts::Caps: as typed, all capitals, small capitals
 constexpr int kSpellStatus = 17;
 constexpr int kSkew = 18;         // tenths of a degree the glyphs lean right (negative: left)
+// Non-zero on glyphs that no installed font can show; pasted text carries
+// it until the paste clears it.
+constexpr int kBadGlyph = 25;
 // Booleans.
 constexpr int kBold = kBoolBase + 0;
 constexpr int kItalic = kBoolBase + 1;

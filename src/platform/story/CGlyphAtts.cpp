@@ -43,6 +43,7 @@ void CGlyphAtts::Apply(const CAttsDelta& change)
     TakeBool(change, GlyphAttNo::kUnderline, underline);
     TakeBool(change, GlyphAttNo::kStrikeOut, strikeOut);
     TakeBool(change, GlyphAttNo::kHidden, hidden);
+    TakeBool(change, GlyphAttNo::kBadGlyph, badGlyph);
     if (const CVariant* v = change.Get(GlyphAttNo::kFontName); v && v->GetStringPtr() && !v->GetStringPtr()->empty())
         fontName = *v->GetStringPtr();
     if (const CVariant* v = change.Get(GlyphAttNo::kLanguage); v && v->GetStringPtr())
@@ -54,9 +55,9 @@ void CGlyphAtts::Apply(const CAttsDelta& change)
 bool CGlyphAtts::operator==(const CGlyphAtts& o) const
 {
     return std::tie(fontName, language, sizeHundredths, trackingThousandths, baselineShiftHundredths, position, caps, skewTenths,
-                    bold, italic, underline, strikeOut, hidden, rgb)
+                    bold, italic, underline, strikeOut, hidden, badGlyph, rgb)
            == std::tie(o.fontName, o.language, o.sizeHundredths, o.trackingThousandths, o.baselineShiftHundredths,
-                       o.position, o.caps, o.skewTenths, o.bold, o.italic, o.underline, o.strikeOut, o.hidden, o.rgb);
+                       o.position, o.caps, o.skewTenths, o.bold, o.italic, o.underline, o.strikeOut, o.hidden, o.badGlyph, o.rgb);
 }
 
 double CGlyphAtts::BaselineShiftIn(int unitsPerInch) const

@@ -29,6 +29,7 @@ public:
     bool underline = false;
     bool strikeOut = false;
     bool hidden = false;
+    bool badGlyph = false;  // no installed font shows the glyph
     uint32_t rgb = 0;  // red in the low byte
 
     // Takes the values the change sets.

@@ -1,5 +1,6 @@
 #include "document/DocModelMultiple.h"
 #include "document/Layer.h"
+#include "document/PagePosition.h"
 #include "document/PageSize.h"
 #include "document/RegisterDocumentClasses.h"
 #include "document/Spread.h"

@@ -10,6 +10,7 @@
 #include "objects/text/RegisterTextObjectClasses.h"
 #include "objects/text/StoryRootScope.h"
 #include "platform/story/CRoot.h"
+#include "text/FrameLayout.h"
 #include "text/RegisterTextClasses.h"
 #include "text/TextStoryFactory.h"
 

@@ -7,6 +7,7 @@
 #include "objects/web/RegisterWebObjectClasses.h"
 #include "document/core/PropertyBagHelpers.h"
 #include "platform/common/props/OCClassPropertySession.h"
+#include "platform/graphics/pictures/CLtBitmap.h"
 #include "platform/graphics/pictures/GifCodec.h"
 #include "web/export/resources/FileResource.h"
 #include "platform/kernel/CVariant.h"
@@ -150,10 +151,10 @@ TEST(OldWebObjectSinks, AnAnimatedGIFThatCannotBeMadeBecomesAPictureOfItsFirstFr
     OrvelGDI::DocResource::RegisterClasses();
     RegisterResourceClasses();
     auto session = OCClassPropertySession::Create();
-    CLtBitmap frame;
+    OrvelGDI::CLtBitmap frame;
     ASSERT_TRUE(frame.Create(5, 3, 24));
     vt::test::TempDir dir;
-    vt::test::WriteFileBytes(dir.Path() / "spinner.gif", GifCodec::Write(frame));
+    vt::test::WriteFileBytes(dir.Path() / "spinner.gif", OrvelGDI::GifCodec::Write(frame));
     Kernel::CPtr<AnimatedGIFResource> gif(new AnimatedGIFResource);
     ASSERT_TRUE(gif->Create(dir.Path() / "spinner.gif", true));
     AnimatedGIFObject stored(gif.get());

@@ -2,6 +2,7 @@
 
 #include "attributes/RegisterAttributeClasses.h"
 #include "attributes/WebExportInfo.h"
+#include "attributes/WebPageProperties.h"
 #include "document/RegisterDocumentClasses.h"
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "attributes/WebOutputFile.h"

@@ -20,7 +20,7 @@ constexpr uint32_t kRed = 255;
 void BaseLayout::ApplyShowOptions()
 {
     OCRegistry* settings = OCAppRegistry::Instance().GetRegistry(0);
-    Set(kShowIndexOption, settings && settings->GetBool(L"Settings", L"Layout Show Index", false));
+    Set(kShowIndexOption, settings && settings->GetBool(L"Settings", L"Show Index Marks", false));
     Set(kShowVariableOption, settings && settings->GetBool(L"Settings", L"Layout Show Variable", false));
 }
 

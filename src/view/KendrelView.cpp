@@ -96,8 +96,9 @@ void KendrelView::SetRegistry(OCRegistry* registry)
     if (m_registry) {
         m_showSpecial = m_registry->GetBool(kSettingsSection, L"Show Chars Special", false);
         m_showSpaces = m_registry->GetBool(kSettingsSection, L"Show Chars Spaces", false);
+        // The key the document reads when it loads, so both show the same.
+        m_showIndex = m_registry->GetBool(kSettingsSection, L"Show Index Marks", false);
     }
-    m_showIndex = GetAppSettingBool(L"Layout Show Index", false);
     m_showVariable = GetAppSettingBool(L"Layout Show Variable", false);
 }
 
@@ -127,6 +128,8 @@ void KendrelView::OnInitialUpdate()
     OnUpdate(this, ViewHint::kContextBarInit, nullptr);
     SelectCurrentLayer();
     OnUpdate(this, ViewHint::kInitialised, nullptr);
+    // The stored marks settings hold for the layouts from the start, not only once toggled.
+    ApplyLayoutMarks(false);
 }
 
 void KendrelView::OnActivateView(bool activate, KendrelView* activated, KendrelView* deactivated)

@@ -51,7 +51,8 @@ void KendrelView::SetLayoutShowIndex(bool on)
     if (on == m_showIndex)
         return;
     m_showIndex = on;
-    SetAppSetting(L"Layout Show Index", on);
+    if (m_registry)
+        m_registry->SetBool(kOptionsSection, L"Show Index Marks", on);
     ApplyLayoutMarks(false);
 }
 

@@ -1,5 +1,6 @@
 // The marks a document's text layouts show: switched together by the view,
 // and index marks set from the user's setting when a document is loaded.
+#include "text/BaseLayout.h"
 #include "text/IndexMarksLoadHook.h"
 #include "text/LayoutMarks.h"
 
@@ -73,6 +74,10 @@ TEST(LayoutMarks, ALoadedDocumentShowsIndexMarksAsTheSettingSays)
         hook.EndLoad(doc, *session, true);
         EXPECT_EQ(text.markedLayout->IsShowIndex(), show);
         EXPECT_EQ(text.plainLayout->IsShowIndex(), show);
+        // A layout read on its own follows the same setting.
+        Kernel::CPtr<BaseLayout> read(new BaseLayout);
+        read->ApplyShowOptions();
+        EXPECT_EQ(read->IsShowIndex(), show);
     }
     settings->DeleteValue(L"Settings", L"Show Index Marks");
     doc.SetStoryRoot(nullptr);

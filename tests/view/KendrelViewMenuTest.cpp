@@ -4,6 +4,8 @@
 #include "document/tile/TileEngine.h"
 #include "document/core/AppSettingsSource.h"
 #include "platform/common/config/OCAttributesMgr.h"
+#include "platform/system/OCAppRegistry.h"
+#include "platform/system/OCRegistry.h"
 #include "view/RulerTicks.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +179,33 @@ TEST(RulerTicks, LabelsFromTheOriginInTheUnitSpacedApart)
             previous = m.pixel;
         }
     EXPECT_TRUE(ComputeRulerMarks(0, 0, 0, 72000, 400).empty());
+}
+
+// A view applies the stored marks settings to the layouts when it opens, and
+// keeps the index marks under the key a loading document reads.
+TEST(KendrelViewMenus, AnOpeningViewAppliesTheStoredLayoutMarks)
+{
+    OCRegistry* settings = OCAppRegistry::Instance().GetRegistry(0);
+    ASSERT_NE(settings, nullptr);
+    using Run = std::tuple<bool, bool, bool>;
+    std::vector<Run> runs;
+    KendrelView::SetLayoutMarksRunner(
+        [&](KendrelDoc&, bool variables, bool index, bool formatting) { runs.push_back({variables, index, formatting}); });
+    for (bool on : {true, false}) {
+        settings->SetBool(L"Settings", L"Show Chars Special", on);
+        settings->SetBool(L"Settings", L"Show Index Marks", on);
+        runs.clear();
+        ViewDoc d;
+        ASSERT_FALSE(runs.empty()) << on;
+        EXPECT_EQ(runs.back(), Run(false, on, on));
+        EXPECT_EQ(d.view->GetLayoutShowIndex(), on);
+        d.view->SetLayoutShowIndex(!on);
+        EXPECT_EQ(settings->GetBool(L"Settings", L"Show Index Marks", on), !on);
+        EXPECT_EQ(runs.back(), Run(false, !on, on));
+    }
+    settings->DeleteValue(L"Settings", L"Show Chars Special");
+    settings->DeleteValue(L"Settings", L"Show Index Marks");
+    KendrelView::SetLayoutMarksRunner(nullptr);
 }
 
 TEST(KendrelViewMenus, PrintingHidesTheLayoutMarksThroughTheLastActivatedView)

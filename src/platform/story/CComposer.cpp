@@ -214,11 +214,13 @@ bool CComposer::FillColumn(CColumn& column, std::vector<CLine>& lines)
             CLine line = Build(entry, m_at.offset, end, segLeft, segRight, bandTop, perChar);
             line.paragraph = m_at.paragraph;
             line.para = entry.para;
-            AddMarks(line, entry, m_at.offset, end, leaders);
             if (marker) {
                 line.markRuns = MarkerRuns(*marker, markerLeft, line.start, m_unitsPerInch);
+                for (CLineRun& run : line.markRuns)
+                    run.marker = true;
                 marker.reset();
             }
+            AddMarks(line, entry, m_at.offset, end, leaders);
             bandBottom = std::max(bandBottom, line.bottom);
             columnBreak = line.columnBreak;
             for (CLineRun& run : line.runs)

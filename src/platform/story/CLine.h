@@ -29,6 +29,7 @@ struct CLineRun {
     std::vector<double> x;  // pen position of each glyph, absolute
     std::vector<double> y;  // offset of each glyph from the baseline, up
     Kernel::CPtr<CGlyphPlaceHolder> object;  // for a run that is an object standing in the text
+    bool marker = false;  // a list paragraph's marker, not a mark of the text
     // A floating object: where composition put its box's top-left.
     bool floating = false;
     double floatLeft = 0;
@@ -55,7 +56,8 @@ struct CLine {
     std::vector<CLineRun> runs;
     // Marks that show no story characters of their own (each run starts and
     // ends at the offset it stands for): a list paragraph's marker before its
-    // first line, tab leaders and, where the layout shows them, formatting marks.
+    // first line (its runs first), tab leaders and, where the layout shows
+    // them, formatting marks.
     std::vector<CLineRun> markRuns;
     // Per character of [start, end): its box across the line and level.
     std::vector<double> charLeft;

@@ -137,6 +137,33 @@ TEST(Lists, TextStandsInByLevelAndTheMarkerHangsBeforeIt)
     EXPECT_NEAR(nested.markRuns.front().size, first.runs.front().size, 1e-6);
 }
 
+// The first line of a list paragraph draws its marker and its tab leaders both.
+TEST(Lists, TheFirstLineKeepsItsTabLeadersBesideTheMarker)
+{
+    Flow flow(L"Soup\t12", {CRect(0, 0, 300, 200)});
+    flow.SetPara(0, 0, ParaAttNo::kTabs, CVariant(std::wstring(L"200:R:.")));
+    SetList(flow, 0, {CParaAtts::kBulletList});
+    flow.Compose();
+    const CLine& line = flow.Lines().front();
+    const size_t tab = 4;
+    size_t markers = 0, leaders = 0;
+    for (const CLineRun& run : line.markRuns) {
+        if (run.marker) {
+            EXPECT_LE(run.left + run.width, line.left + 1e-6) << "the marker hangs before the text";
+            markers += run.glyphs.size();
+        } else {
+            EXPECT_EQ(run.start, tab);
+            EXPECT_GE(run.left, line.charLeft[tab] - 1e-6);
+            EXPECT_LE(run.left + run.width, line.charRight[tab] + 1e-6);
+            leaders += run.glyphs.size();
+        }
+    }
+    EXPECT_GT(markers, 0u);
+    EXPECT_GT(leaders, 5u);
+    ASSERT_FALSE(line.markRuns.empty());
+    EXPECT_TRUE(line.markRuns.front().marker) << "the marker's runs come first";
+}
+
 TEST(Lists, AMarkerWiderThanTheStepPushesTheFirstLineOnly)
 {
     Flow flow(L"Wide marker with text that runs over more than one line of the column", {CRect(0, 0, 150, 1000)});

@@ -128,11 +128,10 @@ public:
 
     // The line whose pieces follow, in the column's area; `leadersShown` is
     // false where the line's marks hold no tab leaders.
-    void SetLine(const Story::CLine& line, const CRect& area, bool leadersShown, bool marksShown)
+    void SetLine(const Story::CLine& line, const CRect& area, bool marksShown)
     {
         m_line = &line;
         m_area = area;
-        m_leadersShown = leadersShown;
         m_marksShown = marksShown;
     }
 
@@ -198,11 +197,11 @@ private:
         const double from = m_line->charLeft[offset - m_line->start];
         const double to = m_line->charRight[offset - m_line->start];
         std::wstring leaders;
-        if (m_leadersShown && m_line->para && from < to) {
+        if (m_line->para && from < to) {
             const wchar_t leader = m_line->para->NextTab(from - m_area.left, m_unitsPerInch).leader;
             size_t count = 0;
             for (const Story::CLineRun& run : m_line->markRuns)
-                if (run.start == offset)
+                if (run.start == offset && !run.marker)
                     count += run.glyphs.size();
             // A shown tab mark is one more glyph there.
             if (m_marksShown && count > 0)
@@ -265,7 +264,6 @@ private:
     int m_unitsPerInch;
     const Story::CLine* m_line = nullptr;
     CRect m_area;
-    bool m_leadersShown = false;
     bool m_marksShown = false;
     const Story::CHyperLinkAtt* m_link = nullptr;
     bool m_open = false;
@@ -334,7 +332,8 @@ std::wstring FrameHtmlWriter::WriteParagraphs(Frame& frame, IContext& context)
         for (const Story::CLine& line : lines) {
             const Story::CParaAtts& para = line.para ? *line.para : defaults;
             const std::wstring marker =
-                line.paragraphStart && line.paragraph < markers.size() && !line.markRuns.empty()
+                line.paragraphStart && line.paragraph < markers.size() && !line.markRuns.empty() &&
+                        line.markRuns.front().marker
                     ? markers[line.paragraph]
                     : std::wstring();
             if (line.paragraphStart || element.empty()) {
@@ -375,7 +374,8 @@ std::wstring FrameHtmlWriter::WriteParagraphs(Frame& frame, IContext& context)
                     if (!marker.empty()) {
                         double markerLeft = line.markRuns.front().left;
                         for (const Story::CLineRun& run : line.markRuns)
-                            markerLeft = std::min(markerLeft, run.left);
+                            if (run.marker)
+                                markerLeft = std::min(markerLeft, run.left);
                         html += L"<span class=\"vt-mark\" style=\"left:" +
                                 FormatCssPixels(Pixels(markerLeft - own.left - para.leftIndent, unitsPerInch)) +
                                 L";top:" + FormatCssPixels(room) + L";line-height:" + FormatCssPixels(lineHeight) +
@@ -389,8 +389,7 @@ std::wstring FrameHtmlWriter::WriteParagraphs(Frame& frame, IContext& context)
             if (line.paragraphEnd)
                 ruleBelow = RuleElement(para.ruleBelow.get(), false, para, line, own,
                                         Pixels(para.spaceAfter + para.RuleBelowExtent(), unitsPerInch), unitsPerInch);
-            // A list paragraph's first line shows its marker in place of leaders.
-            current->SetLine(line, own, marker.empty(), marksShown);
+            current->SetLine(line, own, marksShown);
             // The runs in the order of the text, whatever their visual order.
             std::vector<const Story::CLineRun*> runs;
             for (const Story::CLineRun& run : line.runs)

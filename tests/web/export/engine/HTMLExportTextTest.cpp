@@ -139,10 +139,12 @@ TEST(HTMLExportText, ListsTabLeadersAndRulesArePublished)
     vt::test::TempDir dir;
     AddLayoutFrame(*site.pages[0], CRect(30000, 300000, 400000, 445000));
     // Numbers HTML writes as they are, from where the list starts.
-    Frame* roman = AddFrame(*site.pages[1], CRect(30000, 30000, 400000, 200000), L"Three\nFour\nDash");
+    // The first item's first line also has a tab with leaders.
+    Frame* roman = AddFrame(*site.pages[1], CRect(30000, 30000, 400000, 200000), L"Three\tp. 7\nFour\nDash");
     for (size_t p : {0, 1})
         SetPara(*roman, p, {{Story::ParaAttNo::kListType, Int(Story::CParaAtts::kNumberedList)},
                             {Story::ParaAttNo::kListNumbers, Int(1)}, {Story::ParaAttNo::kListStart, Int(3)}});
+    SetPara(*roman, 0, {{Story::ParaAttNo::kTabs, Text(L"200000:R:.")}});
     SetPara(*roman, 2, {{Story::ParaAttNo::kListType, Int(Story::CParaAtts::kBulletList)},
                         {Story::ParaAttNo::kListBullet, Text(L"<->")}});
 
@@ -168,6 +170,10 @@ TEST(HTMLExportText, ListsTabLeadersAndRulesArePublished)
     EXPECT_EQ(Count(second, "<ol class=\"vt-list\">"), 1u) << second;
     EXPECT_NE(second.find("value=\"3\">"), std::string::npos) << second;
     EXPECT_NE(second.find("value=\"4\">"), std::string::npos) << second;
+    ASSERT_TRUE(std::regex_search(second, tab, std::regex("Three</span><span class=\"vt-tab [^\"]+\" "
+                                                          "style=\"width:[0-9.]+px\">(\\.+)</span>")))
+        << second;
+    EXPECT_GT(tab[1].length(), 20u) << "a list item's first line keeps its leaders";
     EXPECT_NE(second.find(">&lt;-&gt;</span>"), std::string::npos) << "a bullet HTML has not is drawn, escaped";
     const std::string css = ReadText(dir.Path() / "vtstyles.css");
     EXPECT_NE(css.find("list-style-type:upper-roman"), std::string::npos);

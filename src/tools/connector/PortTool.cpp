@@ -4,6 +4,7 @@
 #include "commands/objects/PortCmd.h"
 #include "document/Selection.h"
 #include "document/tile/TileEngine.h"
+#include "objects/DrawObject.h"
 #include "objects/Port.h"
 #include "platform/graphics/CGDIPen.h"
 #include "platform/graphics/CLineStyleDashed.h"

@@ -1,6 +1,7 @@
 #include "web/visitors/SelectionVisitors.h"
 
 #include "document/Selection.h"
+#include "objects/DrawObject.h"
 #include "web/visitors/CloneVisitor.h"
 #include "web/visitors/ResourceVisitor.h"
 

@@ -4,6 +4,7 @@
 #include "attributes/WebExportInfo.h"
 #include "document/Spread.h"
 #include "objects/pictures/BitmapObject.h"
+#include "objects/shapes/HotSpot.h"
 #include "objects/shapes/GroupObject.h"
 #include "objects/text/Frame.h"
 #include "platform/geometry/O2DLtTranslate.h"

@@ -533,9 +533,12 @@ Story::CGlyphAttsDelta SelectionAttributes::StyleToGlyphDelta(const ObStyle& sty
     // The size an outline that grows with its object is scaled to: the
     // text's, or the one the style sets.
     int64_t pointSize = 0;
-    if (text && text->GetStory())
-        if (const CVariant* size = text->GetGlyphAtts().Get(Story::GlyphAttNo::kSize))
+    if (text && text->GetStory()) {
+        // Held here: the size points into the attributes handed back.
+        const auto atts = text->GetGlyphAtts();
+        if (const CVariant* size = atts.Get(Story::GlyphAttNo::kSize))
             pointSize = size->ToInt64();
+    }
     // The style's character formatting (its switched-on parts) first.
     AddStyleText<ObStyleAtt_Text_GlyphAtts>(style, delta);
     if (style.GetAttBools().Contains(kStyleSizeComponent))

@@ -77,10 +77,8 @@ void GlyphObject::Adopt()
 
 void GlyphObject::SetObject(std::unique_ptr<DrawObject> object)
 {
-    if (m_object)
-        m_object->SetInlineHolder(nullptr);
-    m_object = std::move(object);
-    Adopt();
+    // The object taken out goes with the pointer handed back.
+    ExchangeObject(std::move(object));
 }
 
 void GlyphObject::SetObject(DrawObject* object)

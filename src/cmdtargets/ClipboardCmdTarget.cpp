@@ -147,11 +147,8 @@ bool ClipboardCmdTarget::PasteFromClipboard(bool plain)
     CmdTransaction transaction;
     transaction.Open(document, L"Paste");
     for (std::unique_ptr<DrawObject>& object : objects) {
-        if (plain) {
-            O2DLtGeneral moved = object->GetTransform();
-            moved *= O2DLtTranslate(kPasteOffset, kPasteOffset);
-            object->SetTransform(moved);
-        }
+        if (plain) // links move with it
+            object->Transform(O2DLtTranslate(kPasteOffset, kPasteOffset), false);
         DrawObject* raw = object.release(); // the command owns it from here
         transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new InsertObject(raw, layer)));
         pasted.Add(raw);

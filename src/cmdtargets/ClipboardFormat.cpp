@@ -3,6 +3,7 @@
 #include "document/Selection.h"
 #include "document/Spread.h"
 #include "objects/DrawObject.h"
+#include "objects/Link.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
 #include "platform/geometry/O2DLtScale.h"
@@ -14,6 +15,8 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <map>
+#include <stdexcept>
 
 namespace ClipboardFormat {
 
@@ -39,6 +42,51 @@ void CollectText(const DrawObject* object, std::wstring& out)
             CollectText(child, out);
 }
 
+// Every draw object of the copied trees, parents before children: a link
+// names its two ends by their places in this order.
+void Flatten(DrawObject* object, std::vector<DrawObject*>& out)
+{
+    out.push_back(object);
+    for (Tree* c = object->GetFirstChild(); c; c = c->GetNextSibling())
+        if (DrawObject* child = DrawObject::AsDrawObject(c))
+            Flatten(child, out);
+}
+
+// Links between copied objects, each end's own record; links to objects
+// left out of the copy are not kept.
+void WriteLinks(CArchive& ar, const std::vector<DrawObject*>& all)
+{
+    std::map<const DrawObject*, uint32_t> place;
+    for (uint32_t i = 0; i < all.size(); ++i)
+        place[all[i]] = i;
+    std::vector<std::pair<uint32_t, const Link*>> kept;
+    for (uint32_t i = 0; i < all.size(); ++i)
+        for (int l = 0; l < all[i]->GetLinkCount(); ++l)
+            if (const Link* link = all[i]->GetLink(l); place.contains(link->GetToObject()))
+                kept.emplace_back(i, link);
+    ar << static_cast<uint32_t>(kept.size());
+    for (const auto& [from, link] : kept) {
+        ar << from << link->GetFromPort() << place[link->GetToObject()] << link->GetToPort();
+        ar << static_cast<int32_t>(link->GetPosition().x) << static_cast<int32_t>(link->GetPosition().y);
+    }
+}
+
+void ReadLinks(CArchive& ar, const std::vector<DrawObject*>& all)
+{
+    uint32_t count = 0;
+    ar >> count;
+    if (count > kMaxObjects * 4)
+        throw std::runtime_error("link count");
+    for (uint32_t i = 0; i < count; ++i) {
+        uint32_t from = 0, to = 0;
+        int32_t fromPort = 0, toPort = 0, x = 0, y = 0;
+        ar >> from >> fromPort >> to >> toPort >> x >> y;
+        if (from >= all.size() || to >= all.size() || from == to)
+            throw std::runtime_error("link end");
+        all[from]->AddLink(std::make_unique<Link>(all[from], fromPort, all[to], toPort, CPoint(x, y)));
+    }
+}
+
 cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length)
 {
     static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
@@ -54,8 +102,12 @@ std::string EncodeObjects(const Selection& selection)
     CMemFile file;
     CArchive ar(&file, CArchive::store);
     ar << static_cast<uint32_t>(selection.GetCount());
-    for (const Selection::Entry& e : selection.GetEntries())
+    std::vector<DrawObject*> all;
+    for (const Selection::Entry& e : selection.GetEntries()) {
         ar.WriteObject(e.object);
+        Flatten(e.object, all);
+    }
+    WriteLinks(ar, all);
     ar.Close();
     return std::string(kTag, kTagLength) + file.Detach();
 }
@@ -78,6 +130,10 @@ std::vector<std::unique_ptr<DrawObject>> DecodeObjects(const std::string& bytes)
                 return {};
             objects.emplace_back(static_cast<DrawObject*>(read));
         }
+        std::vector<DrawObject*> all;
+        for (const std::unique_ptr<DrawObject>& object : objects)
+            Flatten(object.get(), all);
+        ReadLinks(ar, all);
     } catch (const std::exception&) {
         // Another program's data, or a damaged copy: nothing to paste.
         return {};

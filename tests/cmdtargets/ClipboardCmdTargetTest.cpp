@@ -3,6 +3,10 @@
 #include "cmdtargets/ClipboardCmdTarget.h"
 #include "cmdtargets/ClipboardFormat.h"
 #include "cmdtargets/IClipboard.h"
+#include "commands/objects/LinkCmd.h"
+#include "objects/Link.h"
+#include "objects/shapes/ConnectorObject.h"
+#include "platform/geometry/O2DCurve.h"
 #include "document/Layer.h"
 #include "document/LayerInfo.h"
 #include "document/core/IDocumentPrompt.h"
@@ -159,4 +163,48 @@ TEST(ClipboardCmdTarget, FormatPainterTurnsOnForOneObjectAndOffWhenChosenAgain)
     EXPECT_EQ(f.Update(ClipboardCmdTarget::ID_FORMAT_PAINTER).check, 1);
     f.Run(ClipboardCmdTarget::ID_FORMAT_PAINTER);
     EXPECT_TRUE(f.view.defaultToolChosen);
+}
+
+TEST(ClipboardCmdTarget, PastedConnectorsJoinThePastedCopiesOfWhatTheyJoined)
+{
+    ClipboardFixture f;
+    QuickShape* other = f.doc.AddShape(0, CRect(80000, 20000, 110000, 50000));
+    f.shape->UpdateFixedPorts();
+    other->UpdateFixedPorts();
+    auto* connector = new ConnectorObject();
+    O2DCurve line;
+    line.StartCurve(CPoint(40000, 35000));
+    line.AddLine(CPoint(80000, 35000));
+    connector->SetConnectorCurve(line);
+    f.doc.PageSpread(0)->GetTopLayer()->AppendChild(connector);
+    auto portOf = [](DrawObject* o) { return o->GetTotalTransform().Applied(o->GetPort(0)->GetPosition()); };
+    LinkCmd::Attach(*connector, 0, *f.shape, portOf(f.shape));
+    LinkCmd::Attach(*connector, 1, *other, portOf(other));
+    ASSERT_EQ(connector->GetLinkCount(), 2);
+
+    for (bool withEnds : {true, false}) {
+        if (withEnds)
+            f.Select({f.shape, connector, other});
+        else
+            f.Select({connector});
+        f.Run(ClipboardCmdTarget::ID_EDIT_COPY);
+        const size_t before = f.OnLayer().size();
+        f.Run(ClipboardCmdTarget::ID_EDIT_PASTE);
+        const auto objects = f.OnLayer();
+        ASSERT_EQ(objects.size(), before + (withEnds ? 3 : 1));
+        auto* pasted = dynamic_cast<ConnectorObject*>(objects[before + (withEnds ? 1 : 0)]);
+        ASSERT_NE(pasted, nullptr);
+        if (!withEnds) {
+            EXPECT_EQ(pasted->GetLinkCount(), 0) << "a connector pasted alone is free";
+            continue;
+        }
+        ASSERT_EQ(pasted->GetLinkCount(), 2);
+        EXPECT_EQ(pasted->GetLink(0)->GetToObject(), objects[before]);
+        EXPECT_EQ(pasted->GetLink(1)->GetToObject(), objects[before + 2]);
+        const CPoint offset(ClipboardCmdTarget::kPasteOffset, ClipboardCmdTarget::kPasteOffset);
+        EXPECT_EQ(pasted->GetLink(0)->GetPosition(), connector->GetLink(0)->GetPosition() + offset)
+            << "the ends moved with the pasted objects";
+        EXPECT_EQ(objects[before]->GetLinkCount(), 1) << "the pasted box links back";
+        EXPECT_EQ(f.shape->GetLinkCount(), 1) << "the original keeps only its own connector";
+    }
 }

@@ -1,6 +1,7 @@
 #include "commands/site/WebPagePropertiesCmd.h"
 
 #include "attributes/Hyperlink.h"
+#include "attributes/SpreadSecurityAttributes.h"
 #include "attributes/WebPageProperties.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
@@ -101,6 +102,12 @@ void WebPagePropertiesCmd::SetRedirect(const Hyperlink* link, int32_t interval, 
     m_redirectHeight = height;
 }
 
+void WebPagePropertiesCmd::SetSecurity(const SpreadSecurityAttributes* security)
+{
+    m_groups |= kSecurity;
+    m_security = security ? std::make_unique<SpreadSecurityAttributes>(*security) : nullptr;
+}
+
 void WebPagePropertiesCmd::Apply()
 {
     Spread* spread = m_document && m_pageIndex >= 0 && m_pageIndex < m_document->GetSpreadCount()
@@ -160,6 +167,13 @@ void WebPagePropertiesCmd::Apply()
         m_redirectCondition = condition;
         m_redirectWidth = width;
         m_redirectHeight = height;
+    }
+    if (m_groups & kSecurity) {
+        std::unique_ptr<SpreadSecurityAttributes> was;
+        if (const SpreadSecurityAttributes* held = page.GetSecurityAttributes())
+            was = std::make_unique<SpreadSecurityAttributes>(*held);
+        page.SetSecurityAttributes(std::move(m_security));
+        m_security = std::move(was);
     }
     if (nameChanged) {
         m_document->OnHint(kSiteNavigationChanged, m_document);

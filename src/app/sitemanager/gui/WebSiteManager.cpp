@@ -4,6 +4,8 @@
 #include "app/sitemanager/SiteManagerTabs.h"
 #include "app/sitemanager/gui/WebPageManagerGeneral.h"
 #include "app/sitemanager/gui/WebPageManagerNaming.h"
+#include "app/sitemanager/gui/WebPageManagerSearch.h"
+#include "app/sitemanager/gui/WebPageManagerSecurity.h"
 #include "app/sitemanager/gui/WebMasterManagerGeneral.h"
 #include "app/sitemanager/gui/WebSiteManagerPage.h"
 
@@ -70,6 +72,8 @@ WebSiteManager::WebSiteManager(wxWindow* parent, KendrelDoc& document, std::vect
 
     AddTab(new WebPageManagerGeneral(m_area, document, pages), 0);
     AddTab(new WebPageManagerNaming(m_area, document, pages), SiteManagerTabs::kPageGroup);
+    AddTab(new WebPageManagerSearch(m_area, document, pages), SiteManagerTabs::kPageGroup);
+    AddTab(new WebPageManagerSecurity(m_area, document, pages), SiteManagerTabs::kPageGroup);
     AddTab(new WebMasterManagerGeneral(m_area, document), 0);
 
     SiteManagerMemory& memory = SiteManagerMemory::Shared();

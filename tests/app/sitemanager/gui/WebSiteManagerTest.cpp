@@ -8,6 +8,9 @@
 #include "app/sitemanager/gui/WebPageManagerGeneral.h"
 #include "app/sitemanager/gui/WebMasterManagerGeneral.h"
 #include "app/sitemanager/gui/WebPageManagerNaming.h"
+#include "app/sitemanager/gui/WebPageManagerSearch.h"
+#include "app/sitemanager/gui/WebPageManagerSecurity.h"
+#include "attributes/SpreadSecurityAttributes.h"
 #include "app/sitemanager/gui/WebSiteManager.h"
 #include "cmdtargets/ICommandPrompt.h"
 #include "attributes/WebPageProperties.h"
@@ -231,4 +234,41 @@ TEST(WebSiteManager, TheMasterTabSizesColoursShowsAndDeletesMasterPages)
     EXPECT_EQ(d.doc.GetMasterSpread(0)->GetPageRect(0).Width(), 640 * 750) << "the edit written before deleting";
     ASSERT_TRUE(d.Stack().Undo());
     EXPECT_EQ(d.doc.GetMasterSpreadCount(), 2) << "the deletion is its own step";
+}
+
+TEST(WebSiteManager, TheSearchAndSecurityTabsEditInPlaceAndWriteOnLeaving)
+{
+    if (!HaveDisplay())
+        GTEST_SKIP() << "no display";
+    SiteManagerMemory::Shared() = SiteManagerMemory{};
+    CmdDoc d(2);
+    d.doc.GetSpread(1)->GetWebPageProperties().SetWebLanguage(L"en");
+    WebSiteManager manager(nullptr, d.doc, {1}, 0);
+    auto* search = FindTab<WebPageManagerSearch>(manager);
+    auto* security = FindTab<WebPageManagerSecurity>(manager);
+    ASSERT_NE(search, nullptr);
+    ASSERT_NE(security, nullptr);
+
+    ASSERT_TRUE(manager.SelectTab(search));
+    wxGrid* grid = search->GetGrid();
+    EXPECT_EQ(grid->GetCellValue(1, WebPageManagerSearch::kLanguageCol), L"en");
+    EXPECT_FALSE(search->EditCell(1, WebPageManagerSearch::kLanguageCol, L"xx-yy")) << "not a suggested code";
+    EXPECT_EQ(grid->GetCellValue(1, WebPageManagerSearch::kLanguageCol), L"en");
+    EXPECT_TRUE(search->EditCell(1, WebPageManagerSearch::kDescriptionCol, L"Our bread"));
+    search->FooterInclude(false);
+
+    ASSERT_TRUE(manager.SelectTab(security));
+    const WebPageProperties& page = d.doc.GetSpread(1)->GetWebPageProperties();
+    EXPECT_EQ(page.GetDescription(), L"Our bread");
+    EXPECT_FALSE(page.GetIncludeSiteKeywords()) << "the footer changed the ticked page";
+    EXPECT_TRUE(d.doc.GetSpread(0)->GetWebPageProperties().GetIncludeSiteKeywords());
+    grid = security->GetGrid();
+    EXPECT_EQ(grid->GetCellValue(0, WebPageManagerSecurity::kGroupCol), L"None");
+    EXPECT_TRUE(grid->IsReadOnly(0, WebPageManagerSecurity::kGroupCol));
+    EXPECT_TRUE(security->EditCell(0, WebPageManagerSecurity::kProtectedCol, L"1"));
+    manager.CloseManager();
+    ASSERT_NE(d.doc.GetSpread(0)->GetWebPageProperties().GetSecurityAttributes(), nullptr);
+    EXPECT_TRUE(d.doc.GetSpread(0)->GetWebPageProperties().GetSecurityAttributes()->IsProtected());
+    ASSERT_TRUE(d.Stack().Undo());
+    EXPECT_EQ(d.doc.GetSpread(0)->GetWebPageProperties().GetSecurityAttributes(), nullptr);
 }

@@ -1,0 +1,108 @@
+// The Search and Security tabs' rows: filled from the pages, footer edits
+// of ticked rows, and one undo step per visit.
+#include "../../commands/SameSaved.h"
+
+#include "app/sitemanager/WebPageManagerSearchRows.h"
+#include "app/sitemanager/WebPageManagerSecurityRows.h"
+#include "attributes/SpreadSecurityAttributes.h"
+#include "attributes/WebPageProperties.h"
+
+#include <gtest/gtest.h>
+
+using vt::test::CmdDoc;
+
+namespace {
+
+WebPageProperties& PageOf(CmdDoc& d, int index) { return d.doc.GetSpread(index)->GetWebPageProperties(); }
+
+} // namespace
+
+TEST(WebPageManagerSearchRows, LanguageCodesAreMatchedByPrefixAndOnlySuggestedCodesAreTaken)
+{
+    const struct {
+        const wchar_t* text;
+        int index;
+    } cases[] = {{L"en", 0}, {L"EN-US", 1}, {L"fr-c", 9}, {L"de", 11}, {L"pt", -1}, {L"en-gb,fr", -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(WebPageManagerSearchRows::FindCode(c.text), c.index) << std::string(c.text, c.text + 2);
+
+    CmdDoc d(2);
+    PageOf(d, 1).SetWebLanguage(L"en");
+    WebPageManagerSearchRows rows;
+    rows.Populate(d.doc, {}, false);
+    EXPECT_EQ(rows.GetRows()[1].languageIndex, 0);
+    EXPECT_EQ(rows.GetRows()[1].language, L"en") << "shown as the page has it";
+    EXPECT_FALSE(rows.SetLanguage(1, 99));
+    EXPECT_FALSE(rows.SetLanguageOfTicked(-1));
+    EXPECT_EQ(rows.Apply(d.doc), 0) << "nothing taken, nothing written";
+    EXPECT_TRUE(rows.SetLanguage(1, 3));
+    EXPECT_EQ(rows.Apply(d.doc), 1);
+    EXPECT_EQ(PageOf(d, 1).GetWebLanguage(), L"en-au");
+}
+
+TEST(WebPageManagerSearchRows, TheIncludeCheckWritesTheRowsTextsWithItInOneUndoStep)
+{
+    CmdDoc d(3);
+    PageOf(d, 0).SetDescription(L"Home of the shop");
+    PageOf(d, 0).SetSearchWords(L"shop");
+    WebPageManagerSearchRows rows;
+    rows.Populate(d.doc, {1, 2}, false);
+    EXPECT_EQ(rows.GetRows()[0].description, L"Home of the shop");
+    EXPECT_TRUE(rows.GetRows()[0].includeSiteKeywords);
+    EXPECT_EQ(rows.Apply(d.doc), 0);
+
+    const std::string before = d.Saved();
+    rows.SetInclude(0, false);
+    rows.SetKeywordsOfTicked(L"cakes, bread");
+    EXPECT_EQ(rows.Apply(d.doc), 3);
+    EXPECT_FALSE(PageOf(d, 0).GetIncludeSiteKeywords());
+    EXPECT_EQ(PageOf(d, 0).GetDescription(), L"Home of the shop") << "written with the check, unchanged";
+    EXPECT_EQ(PageOf(d, 1).GetSearchWords(), L"cakes, bread");
+    EXPECT_EQ(PageOf(d, 2).GetSearchWords(), L"cakes, bread");
+    EXPECT_EQ(PageOf(d, 0).GetSearchWords(), L"shop") << "not ticked";
+    ASSERT_TRUE(d.Stack().Undo());
+    EXPECT_TRUE(vt::test::SameSaved(d.Saved(), before));
+    EXPECT_EQ(rows.Apply(d.doc), 0) << "applied marks are cleared";
+}
+
+TEST(WebPageManagerSecurityRows, ProtectingGroupsAndUnprotectingAreOneStepEach)
+{
+    CmdDoc d(3);
+    PageOf(d, 2).SetSecurityAttributes(std::make_unique<SpreadSecurityAttributes>(true, L"Staff", L"g7", "k"));
+    WebPageManagerSecurityRows rows;
+    rows.Populate(d.doc, {0, 1}, false);
+    const auto& r = rows.GetRows();
+    EXPECT_FALSE(r[0].attributes.IsProtected());
+    EXPECT_EQ(r[0].GroupText(), L"None");
+    EXPECT_EQ(r[2].GroupText(), L"Staff");
+    EXPECT_TRUE(rows.AnyProtected());
+
+    EXPECT_FALSE(rows.SetGroup(0, L"g1", L"Members", "d")) << "an unprotected row takes no group";
+    rows.SetProtected(0, true);
+    rows.SetGroupOfTicked(L"g1", L"Members", "d");
+    EXPECT_EQ(r[0].GroupText(), L"Members");
+    EXPECT_EQ(r[1].GroupText(), L"None") << "ticked but not protected";
+    EXPECT_TRUE(rows.SetGroup(0, L"", L"", "")) << "no group chosen";
+    EXPECT_EQ(r[0].GroupText(), L"Members") << "keeps the row's group";
+    rows.SetProtected(2, false);
+
+    const std::string before = d.Saved();
+    EXPECT_EQ(rows.Apply(d.doc), 2);
+    const SpreadSecurityAttributes* first = PageOf(d, 0).GetSecurityAttributes();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->IsEqual(SpreadSecurityAttributes(true, L"Members", L"g1", "d")));
+    EXPECT_EQ(PageOf(d, 2).GetSecurityAttributes(), nullptr) << "unprotecting drops the settings";
+    const std::string after = d.Saved();
+    ASSERT_TRUE(d.Stack().Undo());
+    EXPECT_TRUE(vt::test::SameSaved(d.Saved(), before));
+    ASSERT_NE(PageOf(d, 2).GetSecurityAttributes(), nullptr);
+    EXPECT_EQ(PageOf(d, 2).GetSecurityAttributes()->GetName(), L"Staff");
+    ASSERT_TRUE(d.Stack().Redo());
+    EXPECT_TRUE(vt::test::SameSaved(d.Saved(), after));
+
+    rows.SetProtected(1, true); // protected without a group: written, group empty
+    rows.SetProtected(0, true); // unchanged
+    EXPECT_EQ(rows.Apply(d.doc), 1);
+    ASSERT_NE(PageOf(d, 1).GetSecurityAttributes(), nullptr);
+    EXPECT_TRUE(PageOf(d, 1).GetSecurityAttributes()->GetHash().empty());
+}

@@ -8,6 +8,7 @@
 #include "app/gui/FontReviewDlg.h"
 #include "app/gui/PageFindReplaceDlg.h"
 #include "app/sitemanager/gui/WebSiteManager.h"
+#include "web/export/properties/gui/SiteExportPropertiesDlg.h"
 #include "app/gui/SaveDefaultsDlg.h"
 #include "app/settings/DocAttributesMgr.h"
 #include "document/DocModel.h"
@@ -161,6 +162,8 @@ void InstallDesignServices(wxWindow* mainWindow, bool wizardMode)
                     view.GetTileEngine()->ShowSpread(master);
             });
             manager.ShowModal();
+            if (manager.SiteSettingsRequested())
+                RunSiteExportPropertiesDlg(mainWindow, *document);
         }
     });
     SelectTool::SetWarningSink([mainWindow](const std::wstring& text) {

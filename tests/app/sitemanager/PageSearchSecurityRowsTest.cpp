@@ -2,6 +2,7 @@
 // of ticked rows, and one undo step per visit.
 #include "../../commands/SameSaved.h"
 
+#include "app/sitemanager/WebPageManagerSearchEngRows.h"
 #include "app/sitemanager/WebPageManagerSearchRows.h"
 #include "app/sitemanager/WebPageManagerSecurityRows.h"
 #include "attributes/SpreadSecurityAttributes.h"
@@ -105,4 +106,49 @@ TEST(WebPageManagerSecurityRows, ProtectingGroupsAndUnprotectingAreOneStepEach)
     EXPECT_EQ(rows.Apply(d.doc), 1);
     ASSERT_NE(PageOf(d, 1).GetSecurityAttributes(), nullptr);
     EXPECT_TRUE(PageOf(d, 1).GetSecurityAttributes()->GetHash().empty());
+}
+
+TEST(WebPageManagerSearchEngRows, APageThatDoesNotOverrideShowsTheSitesSettingsFixed)
+{
+    CmdDoc d(2);
+    SiteSettings& site = d.doc.GetSiteSettings();
+    site.searchEngineFlags = 0x4 | 0x10 | 0x20; // robots file, index, follow; no sitemap
+    site.sitemapFrequency = 2;
+    WebPageManagerSearchEngRows rows;
+    using R = WebPageManagerSearchEngRows;
+    rows.Populate(d.doc, {0, 1}, false);
+    EXPECT_EQ(rows.GetRows()[1].frequency, 2) << "the site's value";
+    EXPECT_TRUE(rows.GetCheck(1, R::kFollow));
+    for (int column = R::kTags; column <= R::kPriority; ++column)
+        EXPECT_FALSE(rows.IsEnabled(1, column)) << column;
+    EXPECT_FALSE(rows.SetCheck(1, R::kTags, true));
+
+    ASSERT_TRUE(rows.SetCheck(1, R::kOverride, true));
+    EXPECT_TRUE(rows.IsEnabled(1, R::kTags));
+    EXPECT_TRUE(rows.IsEnabled(1, R::kIndex)) << "the site writes a robots file";
+    EXPECT_FALSE(rows.IsEnabled(1, R::kFollow)) << "never without the meta tag";
+    EXPECT_FALSE(rows.IsEnabled(1, R::kModified)) << "no sitemap file";
+    rows.SetSitemap(true);
+    EXPECT_TRUE(rows.IsEnabled(1, R::kModified));
+    EXPECT_FALSE(rows.IsEnabled(1, R::kFrequency)) << "until its check is set";
+    ASSERT_TRUE(rows.SetCheck(1, R::kShowFrequency, true));
+    EXPECT_TRUE(rows.SetFrequency(1, 6));
+    EXPECT_FALSE(rows.SetFrequency(1, 7)) << "no such entry";
+    ASSERT_TRUE(rows.SetCheck(1, R::kIndex, false));
+    EXPECT_FALSE(rows.IsEnabled(1, R::kFrequency)) << "a page left out of indexing gives the sitemap nothing";
+
+    const std::string before = d.Saved();
+    EXPECT_EQ(rows.Apply(d.doc), 2) << "the page, then the site's sitemap switch";
+    const WebPageProperties& page = PageOf(d, 1);
+    EXPECT_EQ(page.GetSearchEngineFlags(), 0x1u | 0x4 | 0x8 | 0x20 | 0x80) << "with the site's file bits";
+    EXPECT_EQ(page.GetSitemapFrequency(), 6);
+    EXPECT_EQ(site.searchEngineFlags, 0x4 | 0x8 | 0x10 | 0x20);
+    ASSERT_TRUE(d.Stack().Undo());
+    EXPECT_TRUE(vt::test::SameSaved(d.Saved(), before));
+
+    WebPageManagerSearchEngRows again;
+    again.Populate(d.doc, {}, false);
+    again.SetSitemap(true);
+    EXPECT_EQ(again.Apply(d.doc), 1) << "the switch alone: one site command, no page command";
+    EXPECT_EQ(PageOf(d, 1).GetSearchEngineFlags(), 496u);
 }

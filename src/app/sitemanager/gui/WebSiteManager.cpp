@@ -5,6 +5,7 @@
 #include "app/sitemanager/gui/WebPageManagerGeneral.h"
 #include "app/sitemanager/gui/WebPageManagerNaming.h"
 #include "app/sitemanager/gui/WebPageManagerSearch.h"
+#include "app/sitemanager/gui/WebPageManagerSearchEng.h"
 #include "app/sitemanager/gui/WebPageManagerSecurity.h"
 #include "app/sitemanager/gui/WebMasterManagerGeneral.h"
 #include "app/sitemanager/gui/WebSiteManagerPage.h"
@@ -73,6 +74,7 @@ WebSiteManager::WebSiteManager(wxWindow* parent, KendrelDoc& document, std::vect
     AddTab(new WebPageManagerGeneral(m_area, document, pages), 0);
     AddTab(new WebPageManagerNaming(m_area, document, pages), SiteManagerTabs::kPageGroup);
     AddTab(new WebPageManagerSearch(m_area, document, pages), SiteManagerTabs::kPageGroup);
+    AddTab(new WebPageManagerSearchEng(m_area, document, pages), SiteManagerTabs::kPageGroup);
     AddTab(new WebPageManagerSecurity(m_area, document, pages), SiteManagerTabs::kPageGroup);
     AddTab(new WebMasterManagerGeneral(m_area, document), 0);
 
@@ -119,6 +121,10 @@ void WebSiteManager::AddTab(WebSiteManagerPage* tab, int group)
         }
     m_tree->AppendItem(parent, tab->GetTitle(), -1, -1, new TabItem(tab));
     tab->pagesChanged = [this] { m_pagesChanged = true; };
+    tab->requestSiteSettings = [this] {
+        m_siteSettingsRequested = true;
+        CloseManager();
+    };
     m_tabs.push_back(tab);
 }
 

@@ -36,6 +36,8 @@ public:
     void CloseManager();
     // Whether a tab added or deleted pages.
     bool PagesChanged() const { return m_pagesChanged; }
+    // Whether a tab closed the dialog to open the site's settings.
+    bool SiteSettingsRequested() const { return m_siteSettingsRequested; }
     // How Display shows a page (by spread index) in the view.
     void SetPageShower(std::function<void(int pageIndex)> shower);
     void SetMasterShower(std::function<void(int masterIndex)> shower);
@@ -55,4 +57,5 @@ private:
     WebSiteManagerPage* m_current = nullptr;
     bool m_switching = false;
     bool m_pagesChanged = false;
+    bool m_siteSettingsRequested = false;
 };

@@ -28,6 +28,8 @@ public:
     std::function<void(int pageIndex)> showPage;
     std::function<void(int masterIndex)> showMaster;
     std::function<void()> pagesChanged;
+    // Closes the Site Manager and asks for the site's own settings.
+    std::function<void()> requestSiteSettings;
 
 protected:
     KendrelDoc& GetDocument() const { return m_document; }

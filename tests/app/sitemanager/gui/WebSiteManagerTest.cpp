@@ -9,6 +9,7 @@
 #include "app/sitemanager/gui/WebMasterManagerGeneral.h"
 #include "app/sitemanager/gui/WebPageManagerNaming.h"
 #include "app/sitemanager/gui/WebPageManagerSearch.h"
+#include "app/sitemanager/gui/WebPageManagerSearchEng.h"
 #include "app/sitemanager/gui/WebPageManagerSecurity.h"
 #include "attributes/SpreadSecurityAttributes.h"
 #include "app/sitemanager/gui/WebSiteManager.h"
@@ -17,6 +18,7 @@
 #include "platform/gui/WxTestEnvironment.h"
 
 #include <gtest/gtest.h>
+#include <wx/checkbox.h>
 #include <wx/treectrl.h>
 
 using vt::test::CmdDoc;
@@ -271,4 +273,32 @@ TEST(WebSiteManager, TheSearchAndSecurityTabsEditInPlaceAndWriteOnLeaving)
     EXPECT_TRUE(d.doc.GetSpread(0)->GetWebPageProperties().GetSecurityAttributes()->IsProtected());
     ASSERT_TRUE(d.Stack().Undo());
     EXPECT_EQ(d.doc.GetSpread(0)->GetWebPageProperties().GetSecurityAttributes(), nullptr);
+}
+
+TEST(WebSiteManager, TheIndexingTabsSitemapBoxNeedsTheSitesAddress)
+{
+    if (!HaveDisplay())
+        GTEST_SKIP() << "no display";
+    SiteManagerMemory::Shared() = SiteManagerMemory{};
+    CmdDoc d(2);
+    d.doc.GetSiteSettings().searchEngineFlags = 0x1F0;
+    WebSiteManager manager(nullptr, d.doc, {1}, 0);
+    auto* indexing = FindTab<WebPageManagerSearchEng>(manager);
+    ASSERT_NE(indexing, nullptr);
+    ASSERT_TRUE(manager.SelectTab(indexing));
+    wxGrid* grid = indexing->GetGrid();
+    EXPECT_TRUE(grid->IsReadOnly(1, WebPageManagerSearchEng::kTagsCol)) << "the page follows the site";
+    EXPECT_TRUE(indexing->EditCell(1, WebPageManagerSearchEng::kOverrideCol, L"1"));
+    EXPECT_FALSE(grid->IsReadOnly(1, WebPageManagerSearchEng::kTagsCol));
+    EXPECT_TRUE(grid->IsReadOnly(1, WebPageManagerSearchEng::kModifiedCol)) << "no sitemap file";
+
+    indexing->OnSitemapBox(true); // no address and nobody to ask
+    EXPECT_FALSE(indexing->GetSitemapBox()->GetValue());
+    d.doc.GetSiteSettings().siteBaseUrl = L"https://example.org/";
+    indexing->OnSitemapBox(true);
+    EXPECT_TRUE(indexing->GetSitemapBox()->GetValue());
+    EXPECT_FALSE(grid->IsReadOnly(1, WebPageManagerSearchEng::kModifiedCol));
+    manager.CloseManager();
+    EXPECT_EQ(d.doc.GetSiteSettings().searchEngineFlags & 0x8, 0x8);
+    EXPECT_EQ(d.doc.GetSpread(1)->GetWebPageProperties().GetSearchEngineFlags() & 0x9u, 0x9u);
 }

@@ -1,10 +1,12 @@
 #include "text/GlyphFieldVariableStore.h"
 
+
 #include "platform/common/archive/OCCompressionArchive.h"
 #include "platform/common/config/OCAppUserFile.h"
 #include "platform/common/props/IClassProperty.h"
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/common/props/OCXmlForks.h"
+#include "text/UserDetailsField.h"
 
 bool GlyphFieldVariableStore::Lookup(const std::wstring& name, std::wstring& value) const
 {
@@ -98,4 +100,15 @@ bool SaveGlobalVariables(const std::filesystem::path& file)
         return false;
     }
     return archive.CloseArchive();
+}
+
+void SeedUserDetailsVariables(GlyphFieldVariableStore& store)
+{
+    for (int field = UserDetailsField::kFirstCustom;
+         field < UserDetailsField::kFirstCustom + UserDetailsField::kCustomCount; ++field) {
+        const std::wstring label = GetUserDetailsLabel(field);
+        const std::wstring value = GetUserDetailsValue(field);
+        if (!label.empty() && !value.empty() && !store.Contains(label))
+            store.Set(label, value);
+    }
 }

@@ -36,3 +36,7 @@ GlyphFieldVariableStore& GetGlobalVariableStore();
 // damaged file leaves the store empty, one that cannot be written is not.
 void LoadGlobalVariables(const std::filesystem::path& file = {});
 bool SaveGlobalVariables(const std::filesystem::path& file = {});
+
+// The custom user details with a label and a value become global variables
+// of that label, unless the store has one already.
+void SeedUserDetailsVariables(GlyphFieldVariableStore& store);

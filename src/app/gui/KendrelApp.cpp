@@ -1,6 +1,8 @@
 #include "app/gui/KendrelApp.h"
 
 #include "app/OCSingleInstance.h"
+#include "platform/common/OCAutoSave.h"
+#include "text/GlyphFieldVariableStore.h"
 #include "app/MultiDocTemplate.h"
 #include "app/restart/RestartData.h"
 #include "app/restart/SampleDocuments.h"
@@ -46,6 +48,7 @@
 #include <clocale>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -222,6 +225,9 @@ bool KendrelApp::InitInstance()
 
     InitUnitsAndFilters();
     LoadSettings();
+    LoadGlobalVariables();
+    SeedUserDetailsVariables(GetGlobalVariableStore());
+    m_bVariablesLoaded = true;
     if (m_bResetWanted)
         SeedRecentFilesWithSamples();
     LoadOnlineResources();
@@ -586,12 +592,19 @@ int KendrelApp::ExitInstance()
     if (GetDocumentPrompt() == m_prompt.get())
         SetDocumentPrompt(nullptr);
     SaveSettings();
+    // Only a run that read the user's variables writes them back.
+    if (std::exchange(m_bVariablesLoaded, false))
+        SaveGlobalVariables();
     if (m_bTranslationExport)
         OCTranslate::ExportTranslation(OCTranslate::DefaultFolder());
     // Only the instance that ran the window owns the export folder; a later
     // start that handed over must not empty it under the running one.
-    if (m_bRanMainWindow)
+    if (m_bRanMainWindow) {
         EmptyTempExportFolder(false);
+        // Every document of this run is closed: what copies remain are from
+        // copies cut short or declined at start-up.
+        OCAutoSave::DeleteAll(KendrelDoc::GetAutoSaveFolder());
+    }
     m_singleInstance.reset();
     return wxApp::OnExit();
 }

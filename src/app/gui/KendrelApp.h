@@ -131,6 +131,7 @@ private:
     // Step 14 wanted a settings reset (the installation changed or Ctrl was held).
     bool m_bResetWanted = false;
     bool m_bRanMainWindow = false;
+    bool m_bVariablesLoaded = false;
     bool m_bNothingToRun = false;
     int m_nExitCode = 0;
 };

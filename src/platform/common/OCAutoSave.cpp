@@ -108,3 +108,16 @@ void OCAutoSave::Discard(const fs::path& copy)
     fs::remove(copy, ec);
     fs::remove(InfoOf(copy), ec);
 }
+
+void OCAutoSave::DeleteAll(const fs::path& folder)
+{
+    std::error_code ec;
+    std::vector<fs::path> doomed;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path ext = it->path().extension();
+        if ((ext == kCopyExt || ext == kInfoExt) && it->is_regular_file(ec))
+            doomed.push_back(it->path());
+    }
+    for (const fs::path& file : doomed)
+        fs::remove(file, ec);
+}

@@ -62,6 +62,9 @@ public:
     static std::vector<Recoverable> FindRecoverable(const std::filesystem::path& folder);
     // Deletes a copy and its record.
     static void Discard(const std::filesystem::path& copy);
+    // Deletes every copy and record in the folder, complete or cut short
+    // (at a normal end, when no document of this run is open any more).
+    static void DeleteAll(const std::filesystem::path& folder);
 
 private:
     std::filesystem::path m_folder;

@@ -12,12 +12,15 @@
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
 #include "text/GlyphFieldUserDetails.h"
+#include "text/GlyphFieldVariableStore.h"
 #include "text/RegisterTextClasses.h"
 #include "text/TextStoryFactory.h"
 #include "text/UserDetailsField.h"
 #include "text/userdetails/CustomUserDetails.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include <cwchar>
 #include <fstream>
@@ -253,4 +256,24 @@ TEST(UserDetailsCommands, TheDocumentsFieldsFollowAChangeAndItsUndoInOneStep)
         ASSERT_TRUE(d.Stack().Redo());
     }
     EXPECT_TRUE(messages.said.empty());
+}
+
+TEST(UserDetailsCommands, CustomDetailsSeedGlobalVariablesOnlyWhereNoneIsNamedSo)
+{
+    KeptFile kept(CustomUserDetails::GetFile());
+    {
+        CustomUserDetails set;
+        set.Set(L"Custom1", L"9");
+        set.Set(L"Custom1Label", L"Shoe size");
+        set.Set(L"Custom2", L"red");
+        set.Set(L"Custom2Label", L"Colour");
+        set.Set(L"Custom3Label", L"Empty"); // no value: no variable
+        std::wstring error;
+        ASSERT_TRUE(set.Save(error));
+        InvalidateCustomUserDetails();
+    }
+    GlyphFieldVariableStore store;
+    store.Set(L"Colour", L"blue");
+    SeedUserDetailsVariables(store);
+    EXPECT_EQ(store.GetValues(), (std::map<std::wstring, std::wstring>{{L"Colour", L"blue"}, {L"Shoe size", L"9"}}));
 }

@@ -2,6 +2,10 @@
 
 #include "support/TempDir.h"
 
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -68,4 +72,29 @@ TEST(OCAutoSave, CopiesWithTheirRecordAreFoundUntilSavedOrClosed)
     }
     EXPECT_FALSE(std::filesystem::exists(kept)) << "a closed document leaves no copy";
     EXPECT_TRUE(OCAutoSave::FindRecoverable(dir / "copies").empty());
+}
+
+TEST(OCAutoSave, DeleteAllTakesCompleteAndCutShortCopiesAndLeavesOtherFiles)
+{
+    vt::test::TempDir dir;
+    {
+        OCAutoSave complete;
+        complete.SetBackupFolder(dir.Path());
+        const std::filesystem::path copy = complete.GetBackupName();
+        std::ofstream(copy) << "copy";
+        complete.BeginSave();
+        complete.EndSave(true, dir.Path() / "site.vtp", L"Site");
+        OCAutoSave cutShort; // its name taken, nothing written
+        cutShort.SetBackupFolder(dir.Path());
+        ASSERT_FALSE(cutShort.GetBackupName().empty());
+        std::ofstream(dir.Path() / "notes.txt") << "mine";
+        ASSERT_EQ(OCAutoSave::FindRecoverable(dir.Path()).size(), 1u);
+
+        OCAutoSave::DeleteAll(dir.Path());
+        EXPECT_TRUE(OCAutoSave::FindRecoverable(dir.Path()).empty());
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"notes.txt"});
 }

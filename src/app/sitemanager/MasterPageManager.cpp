@@ -34,7 +34,22 @@ bool MasterPageManager::AddMaster()
     return GetMasterCount() > before;
 }
 
-bool MasterPageManager::DeleteMasters(std::vector<int> indexes)
+bool MasterPageManager::CopyMaster(int source, const CopyChoice& choice)
+{
+    const int before = GetMasterCount();
+    if (source < 0 || source >= before)
+        return false;
+    {
+        ManagerTransaction transaction(m_document, L"Insert Master Page(s)");
+        Kernel::CPtr<InsertMasterPageCmd> command(
+            new InsertMasterPageCmd(&m_document, L"", false, before, source, choice.objects, 1, choice.attachedHtml));
+        command->SetCopyBackground(choice.background);
+        transaction.Run(command);
+    }
+    return GetMasterCount() > before;
+}
+
+bool MasterPageManager::DeleteMasters(std::vector<int> indexes, bool removeAnchorLinks)
 {
     std::sort(indexes.begin(), indexes.end());
     indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
@@ -45,7 +60,7 @@ bool MasterPageManager::DeleteMasters(std::vector<int> indexes)
     // Each deletion moves the later masters down by one.
     int deleted = 0;
     for (int index : indexes)
-        transaction.Run(Kernel::CPtr<DocumentCmd>(new DeleteMasterPageCmd(&m_document, index - deleted++, 1)));
+        transaction.Run(Kernel::CPtr<DocumentCmd>(new DeleteMasterPageCmd(&m_document, index - deleted++, 1, removeAnchorLinks)));
     return true;
 }
 

@@ -27,10 +27,20 @@ public:
     int GetMasterCount() const;
     // "Master A", or the master's own name and its letters.
     std::wstring GetMasterLabel(int index) const;
+    // What a copy of a master takes besides its layers and page size.
+    struct CopyChoice {
+        bool objects = true; // with the guides
+        bool background = true;
+        bool attachedHtml = true;
+    };
+
     // A new empty master at the end; false when none could be made.
     bool AddMaster();
-    // The masters at these indexes (any order), one undo step.
-    bool DeleteMasters(std::vector<int> indexes);
+    // A copy of the master at the end, one undo step; false when none was made.
+    bool CopyMaster(int source, const CopyChoice& choice);
+    // The masters at these indexes (any order), one undo step; with
+    // `removeAnchorLinks` the links to their anchors go too.
+    bool DeleteMasters(std::vector<int> indexes, bool removeAnchorLinks = true);
 
     // The page's masters front to back, kContents where its own layers lie.
     static std::vector<int32_t> PageOrder(Spread& page);

@@ -1,5 +1,8 @@
 #include "commands/pages/DeleteMasterPageCmd.h"
 
+#include "commands/objects/AnchorUpdateHyperlinkCmd.h"
+#include "commands/pages/SpreadAnchorNames.h"
+
 #include "document/DocModel.h"
 #include "document/Layer.h"
 #include "document/ObjectPositions.h"
@@ -13,10 +16,12 @@ namespace {
 enum : int { kDeleteMastersChanged = 59 };
 }
 
-DeleteMasterPageCmd::DeleteMasterPageCmd(KendrelDoc* document, int firstIndex, int count)
-    : PageCmd(document, firstIndex, count)
+DeleteMasterPageCmd::DeleteMasterPageCmd(KendrelDoc* document, int firstIndex, int count, bool removeAnchorLinks)
+    : PageCmd(document, firstIndex, count), m_removeAnchorLinks(removeAnchorLinks)
 {
 }
+
+DeleteMasterPageCmd::~DeleteMasterPageCmd() = default;
 
 void DeleteMasterPageCmd::Detach(Spread* master)
 {
@@ -42,6 +47,15 @@ void DeleteMasterPageCmd::Do()
         return;
     m_pageCount = std::min(m_pageCount, m_document->GetMasterSpreadCount() - m_firstPage);
     m_uses.clear();
+    // While the masters are still there: their anchors' links go, the last
+    // master's first, each master's named objects before its text.
+    if (m_removeAnchorLinks)
+        for (int i = m_firstPage + m_pageCount - 1; i >= m_firstPage; --i)
+            for (const std::wstring& name : SpreadAnchorNames(m_document->GetMasterSpread(i), false)) {
+                Kernel::CPtr<AnchorUpdateHyperlinkCmd> command(new AnchorUpdateHyperlinkCmd(m_document, i, name, true));
+                command->Do();
+                m_anchorCmds.push_back(command);
+            }
     for (int i = m_firstPage + m_pageCount - 1; i >= m_firstPage; --i) {
         Detach(m_document->GetMasterSpread(i));
         m_positions.push_back(model->RemoveMasterPage(i));
@@ -58,6 +72,8 @@ void DeleteMasterPageCmd::Undo()
         it->Restore();
     for (auto it = m_uses.rbegin(); it != m_uses.rend(); ++it)
         it->layer->SetPageItem(it->slot, it->master);
+    for (const auto& command : m_anchorCmds)
+        command->Undo();
     m_undone = true;
     m_document->OnHint(kDeleteMastersChanged, nullptr);
 }
@@ -66,6 +82,8 @@ void DeleteMasterPageCmd::Redo()
 {
     if (m_pageCount < 1 || !m_undone)
         return;
+    for (const auto& command : m_anchorCmds)
+        command->Redo();
     for (const Use& use : m_uses)
         use.layer->SetPageItem(use.slot, nullptr);
     for (PagePosition& position : m_positions)

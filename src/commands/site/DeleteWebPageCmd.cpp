@@ -3,6 +3,7 @@
 #include "attributes/Hyperlink.h"
 #include "attributes/WebPageProperties.h"
 #include "commands/objects/AnchorUpdateHyperlinkCmd.h"
+#include "commands/pages/SpreadAnchorNames.h"
 #include "document/DocModel.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
@@ -11,9 +12,6 @@
 #include "document/sitetree/WebTreeExternalLink.h"
 #include "document/sitetree/WebTreeHtmlPage.h"
 #include "objects/DrawObject.h"
-#include "platform/story/CGlyphAnchor.h"
-#include "visitors/ObjectAnchorVisitor.h"
-#include "visitors/text/GlyphAnchorVisitor.h"
 
 namespace {
 
@@ -128,16 +126,7 @@ void DeleteWebPageCmd::Do()
     if (m_spread) {
         if (m_removeAnchorLinks) {
             // The anchors placed in text, then the named objects.
-            std::vector<std::wstring> names;
-            GlyphAnchorVisitor inText;
-            inText.VisitPageContent(m_spread);
-            for (int i = 0; i < inText.GetAnchorCount(); ++i)
-                names.push_back(inText.GetAnchor(i)->glyph->GetName());
-            ObjectAnchorVisitor anchors(false);
-            anchors.VisitPageContent(m_spread);
-            for (int i = 0; i < anchors.GetCount(); ++i)
-                names.push_back(anchors.GetObjectAt(i)->GetAnchorName());
-            for (const std::wstring& name : names) {
+            for (const std::wstring& name : SpreadAnchorNames(m_spread, true)) {
                 Kernel::CPtr<AnchorUpdateHyperlinkCmd> command(
                     new AnchorUpdateHyperlinkCmd(m_document, m_pageIndex, name, false));
                 command->Do();

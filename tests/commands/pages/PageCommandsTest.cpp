@@ -18,7 +18,10 @@
 #include "commands/pages/OrientPageCmd.h"
 #include "commands/pages/PageNumberCmd.h"
 #include "commands/pages/ReplacePageGuidesCmd.h"
+#include "attributes/Hyperlink.h"
 #include "attributes/PageNumberFormat.h"
+#include "attributes/WebPageProperties.h"
+#include "document/records/WebBackgroundInfo.h"
 #include "document/Page.h"
 #include "document/LayerInfo.h"
 #include "platform/geometry/O2DLtTranslate.h"
@@ -192,6 +195,63 @@ TEST(PageCommands, EveryCommandUndoesAndRedoesToTheSameDocument)
          [](Site& s) {
              EXPECT_EQ(s.d.doc.GetMasterSpreadCount(), 3);
              EXPECT_EQ(s.d.doc.GetMasterSpread(1)->GetMasterSpreadName(), L"Extra");
+         }},
+        {"copy a master with its objects, guides and background", 2,
+         [](Site& s) {
+             Spread* master = s.d.doc.GetMasterSpread(0);
+             auto* shape = new QuickShape();
+             shape->InitialiseInRect(CRect(2000, 2000, 6000, 6000));
+             master->GetTopLayer()->AppendChild(shape);
+             master->GetTopLayer()->AddGuide(false, 7777);
+             auto background = std::make_unique<WebBackgroundInfo>();
+             background->SetBackgroundType(WebBackgroundInfo::kOwn);
+             master->GetWebPageProperties().SetBackground(std::move(background));
+             return Make(new InsertMasterPageCmd(&s.d.doc, L"", false, 1, 0, true, 1, true));
+         },
+         [](Site& s) {
+             ASSERT_EQ(s.d.doc.GetMasterSpreadCount(), 2);
+             Spread* source = s.d.doc.GetMasterSpread(0);
+             Spread* copy = s.d.doc.GetMasterSpread(1);
+             EXPECT_EQ(copy->GetLayerCount(), source->GetLayerCount());
+             ASSERT_NE(copy->GetTopLayer()->GetFirstChild(), nullptr);
+             EXPECT_NE(copy->GetTopLayer()->GetFirstChild(), source->GetTopLayer()->GetFirstChild());
+             int index = 0;
+             EXPECT_TRUE(copy->GetTopLayer()->FindGuide(false, 7777, index));
+             ASSERT_NE(copy->GetWebPageProperties().GetBackground(), nullptr);
+             EXPECT_NE(copy->GetWebPageProperties().GetBackground(), source->GetWebPageProperties().GetBackground());
+             EXPECT_EQ(copy->GetPageRect(0).Size(), source->GetPageRect(0).Size());
+         }},
+        {"copy a master without its objects", 2,
+         [](Site& s) {
+             Spread* master = s.d.doc.GetMasterSpread(0);
+             auto* shape = new QuickShape();
+             shape->InitialiseInRect(CRect(2000, 2000, 6000, 6000));
+             master->GetTopLayer()->AppendChild(shape);
+             master->GetTopLayer()->AddGuide(false, 7777);
+             return Make(new InsertMasterPageCmd(&s.d.doc, L"", false, 1, 0, false, 1, true));
+         },
+         [](Site& s) {
+             ASSERT_EQ(s.d.doc.GetMasterSpreadCount(), 2);
+             Spread* copy = s.d.doc.GetMasterSpread(1);
+             EXPECT_EQ(copy->GetLayerCount(), s.d.doc.GetMasterSpread(0)->GetLayerCount());
+             EXPECT_EQ(copy->GetTopLayer()->GetFirstChild(), nullptr);
+             EXPECT_EQ(copy->GetTopLayer()->GetGuideCount(false), 0);
+         }},
+        {"delete a master and the links to its anchors", 2,
+         [](Site& s) {
+             auto* target = new QuickShape();
+             target->InitialiseInRect(CRect(2000, 2000, 6000, 6000));
+             target->SetAnchorName(L"top");
+             s.d.doc.GetMasterSpread(0)->GetTopLayer()->AppendChild(target);
+             Hyperlink link;
+             link.SetAnchorOnPage(1, L"top"); // through page 2, which shows the master
+             s.made[0]->SetHyperlink(&link);
+             EXPECT_NE(s.made[0]->GetHyperlink(), nullptr);
+             return Make(new DeleteMasterPageCmd(&s.d.doc, 0, 1, true));
+         },
+         [](Site& s) {
+             EXPECT_EQ(s.d.doc.GetMasterSpreadCount(), 0);
+             EXPECT_EQ(s.made[0]->GetHyperlink(), nullptr) << "the link to the master's anchor went with it";
          }},
         {"a page's master taken off", 2,
          [](Site& s) {

@@ -1,5 +1,7 @@
 #include "app/sitemanager/gui/MasterPageManagerDlg.h"
 
+#include "app/sitemanager/gui/MasterCopyDlg.h"
+#include "app/sitemanager/gui/MasterDeleteDlg.h"
 #include "app/sitemanager/gui/MasterOrderList.h"
 
 #include <wx/button.h>
@@ -21,6 +23,7 @@ MasterPageManagerDlg::MasterPageManagerDlg(wxWindow* parent, KendrelDoc& documen
 {
     m_masters = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(220, 200), 0, nullptr, wxLB_EXTENDED);
     m_add = new wxButton(this, wxID_ANY, "&Add");
+    m_copy = new wxButton(this, wxID_ANY, "&Copy...");
     m_delete = new wxButton(this, wxID_ANY, "&Delete...");
     m_view = new wxButton(this, wxID_ANY, "&View");
     m_pages = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxSize(240, -1));
@@ -32,6 +35,7 @@ MasterPageManagerDlg::MasterPageManagerDlg(wxWindow* parent, KendrelDoc& documen
     m_masters->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { UpdateButtons(); });
     m_masters->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { ViewSelected(); });
     m_add->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { AddMaster(); });
+    m_copy->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CopySelected(); });
     m_delete->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { DeleteSelected(); });
     m_view->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ViewSelected(); });
     m_pages->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { ChoosePage(event.GetSelection()); });
@@ -50,7 +54,7 @@ MasterPageManagerDlg::MasterPageManagerDlg(wxWindow* parent, KendrelDoc& documen
         row->Add(column, 0);
         return row;
     };
-    wxSizer* masterRow = listWithButtons(m_masters, {m_add, m_delete, m_view});
+    wxSizer* masterRow = listWithButtons(m_masters, {m_add, m_copy, m_delete, m_view});
     wxSizer* layerRow = listWithButtons(m_layers, {m_up, m_down, m_set});
 
     auto* all = new wxBoxSizer(wxVERTICAL);
@@ -136,16 +140,15 @@ void MasterPageManagerDlg::UpdateButtons()
 {
     const size_t masters = SelectedMasters().size();
     m_delete->Enable(masters > 0);
+    m_copy->Enable(masters > 0);
     m_view->Enable(masters == 1 && m_shower != nullptr);
     m_up->Enable(m_layers->CanMove(-1));
     m_down->Enable(m_layers->CanMove(1));
     m_set->Enable(!m_pageRows.empty());
 }
 
-void MasterPageManagerDlg::AddMaster()
+void MasterPageManagerDlg::SelectLast()
 {
-    if (!m_manager.AddMaster())
-        return;
     FillMasters();
     const int last = m_manager.GetMasterCount() - 1;
     m_masters->DeselectAll();
@@ -154,12 +157,42 @@ void MasterPageManagerDlg::AddMaster()
     FillLayers();
 }
 
+void MasterPageManagerDlg::AddMaster()
+{
+    if (m_manager.AddMaster())
+        SelectLast();
+}
+
+void MasterPageManagerDlg::CopySelected()
+{
+    const std::vector<int> selected = SelectedMasters();
+    int source = selected.empty() ? 0 : selected.front();
+    MasterPageManager::CopyChoice choice;
+    const bool asked = m_askCopy ? m_askCopy(source, choice) : MasterCopyDlg::Ask(this, m_manager, source, choice);
+    if (!asked || !m_manager.CopyMaster(source, choice))
+        return;
+    SelectLast();
+    if (m_shower)
+        m_shower(m_manager.GetMasterCount() - 1);
+}
+
 void MasterPageManagerDlg::DeleteSelected()
 {
     const std::vector<int> selected = SelectedMasters();
-    if (selected.empty() || !Ask(kDeleteQuestion))
+    if (selected.empty())
         return;
-    m_manager.DeleteMasters(selected);
+    const std::wstring label = selected.size() == 1 ? m_manager.GetMasterLabel(selected.front()) : std::wstring();
+    bool removeLinks = true;
+    bool yes = false;
+    if (m_askDelete)
+        yes = m_askDelete(label, removeLinks);
+    else if (m_ask)
+        yes = Ask(kDeleteQuestion);
+    else
+        yes = MasterDeleteDlg::Ask(this, label, removeLinks);
+    if (!yes)
+        return;
+    m_manager.DeleteMasters(selected, removeLinks);
     FillMasters();
     FillLayers();
 }

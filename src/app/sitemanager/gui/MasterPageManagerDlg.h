@@ -26,9 +26,18 @@ public:
     void SetMasterShower(std::function<void(int)> shower) { m_shower = std::move(shower); }
     // How yes-no questions are asked (a message box unless set).
     void SetAsker(std::function<bool(const std::wstring&)> asker) { m_ask = std::move(asker); }
+    // How the copy and the deletion are asked for (their dialogs unless set):
+    // the copy's source and choice; the deleted master's label (empty for
+    // several) and whether links to their anchors go.
+    void SetCopyAsker(std::function<bool(int&, MasterPageManager::CopyChoice&)> asker)
+    {
+        m_askCopy = std::move(asker);
+    }
+    void SetDeleteAsker(std::function<bool(const std::wstring&, bool&)> asker) { m_askDelete = std::move(asker); }
 
     // The buttons.
     void AddMaster();
+    void CopySelected();
     void DeleteSelected();
     void ViewSelected();
     void MoveRow(int by);
@@ -42,6 +51,7 @@ public:
     MasterOrderList* GetLayerList() const { return m_layers; }
     wxButton* GetViewButton() const { return m_view; }
     wxButton* GetDeleteButton() const { return m_delete; }
+    wxButton* GetCopyButton() const { return m_copy; }
     wxButton* GetUpButton() const { return m_up; }
     wxButton* GetDownButton() const { return m_down; }
 
@@ -56,15 +66,19 @@ private:
     // The spreads the picker's choice stands for.
     std::vector<int> ChosenPages() const;
     bool Ask(const std::wstring& question);
+    void SelectLast();
 
     KendrelDoc& m_document;
     MasterPageManager m_manager;
     std::vector<SitePageRow> m_pageRows;
     std::function<void(int)> m_shower;
     std::function<bool(const std::wstring&)> m_ask;
+    std::function<bool(int&, MasterPageManager::CopyChoice&)> m_askCopy;
+    std::function<bool(const std::wstring&, bool&)> m_askDelete;
 
     wxListBox* m_masters = nullptr;
     wxButton* m_add = nullptr;
+    wxButton* m_copy = nullptr;
     wxButton* m_delete = nullptr;
     wxButton* m_view = nullptr;
     wxChoice* m_pages = nullptr;

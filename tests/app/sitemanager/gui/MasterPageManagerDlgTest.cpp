@@ -4,6 +4,9 @@
 
 #include "app/sitemanager/gui/MasterOrderList.h"
 #include "app/sitemanager/gui/MasterPageManagerDlg.h"
+#include "attributes/Hyperlink.h"
+#include "document/Layer.h"
+#include "document/Spread.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -72,4 +75,54 @@ TEST(MasterPageManagerDlg, ListsMastersAndSetsTheOrderOfOnePageOrAllAfterAsking)
     EXPECT_EQ(asked.back(), MasterPageManagerDlg::kDeleteQuestion);
     EXPECT_EQ(dialog.GetMasterList()->GetCount(), 1u);
     EXPECT_EQ(d.doc.GetMasterSpreadCount(), 1);
+}
+
+TEST(MasterPageManagerDlg, CopyTakesTheChosenSourceAndDeleteCanKeepLinksToAnchors)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display";
+    CmdDoc d(2);
+    Spread* master = d.doc.GetMasterSpread(0);
+    auto* target = new QuickShape();
+    target->InitialiseInRect(CRect(1000, 1000, 4000, 4000));
+    target->SetAnchorName(L"top");
+    master->GetTopLayer()->AppendChild(target);
+    QuickShape* linked = d.AddShape(0, CRect(5000, 1000, 8000, 4000));
+    Hyperlink link;
+    link.SetAnchorOnPage(1, L"top");
+    linked->SetHyperlink(&link);
+
+    MasterPageManagerDlg dialog(nullptr, d.doc, 0);
+    MasterPageManager::CopyChoice asked{false, false, false};
+    dialog.SetCopyAsker([&](int& source, MasterPageManager::CopyChoice& choice) {
+        EXPECT_EQ(source, 0) << "the selected master is offered";
+        choice = asked;
+        return true;
+    });
+    EXPECT_TRUE(dialog.GetCopyButton()->IsEnabled());
+    dialog.CopySelected();
+    ASSERT_EQ(d.doc.GetMasterSpreadCount(), 2);
+    EXPECT_EQ(d.doc.GetMasterSpread(1)->GetTopLayer()->GetFirstChild(), nullptr) << "objects not asked for";
+    asked.objects = true;
+    dialog.GetMasterList()->DeselectAll();
+    dialog.GetMasterList()->SetSelection(0);
+    dialog.CopySelected();
+    ASSERT_EQ(d.doc.GetMasterSpreadCount(), 3);
+    EXPECT_NE(d.doc.GetMasterSpread(2)->GetTopLayer()->GetFirstChild(), nullptr);
+    ASSERT_TRUE(d.Stack().Undo());
+    EXPECT_EQ(d.doc.GetMasterSpreadCount(), 2) << "one copy, one step";
+
+    std::vector<std::wstring> labels;
+    dialog.SetDeleteAsker([&](const std::wstring& label, bool& removeLinks) {
+        labels.push_back(label);
+        removeLinks = false;
+        return true;
+    });
+    dialog.GetMasterList()->DeselectAll();
+    dialog.GetMasterList()->SetSelection(0);
+    dialog.DeleteSelected();
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0], L"Master A");
+    EXPECT_EQ(d.doc.GetMasterSpreadCount(), 1);
+    EXPECT_NE(linked->GetHyperlink(), nullptr) << "links kept when asked";
 }

@@ -1,6 +1,7 @@
 #include "app/sitemanager/MasterPageManager.h"
 
 #include "app/sitemanager/ManagerTransaction.h"
+#include "app/sitemanager/SitePageRow.h"
 #include "commands/pages/DeleteMasterPageCmd.h"
 #include "commands/pages/InsertMasterPageCmd.h"
 #include "commands/pages/WebMasterLayerCmd.h"
@@ -20,8 +21,7 @@ int MasterPageManager::GetMasterCount() const
 
 std::wstring MasterPageManager::GetMasterLabel(int index) const
 {
-    const auto* model = dynamic_cast<const DocModel*>(m_document.GetDocModel());
-    return model ? model->GetMasterPageName(index, true) : std::wstring();
+    return MasterLabel(m_document, index);
 }
 
 bool MasterPageManager::AddMaster()

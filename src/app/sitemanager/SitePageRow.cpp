@@ -1,5 +1,7 @@
 #include "app/sitemanager/SitePageRow.h"
 
+#include "document/DocModel.h"
+
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
 #include "document/sitetree/WebSiteDocPage.h"
@@ -56,4 +58,15 @@ Spread* SitePageRow::EditedSpread(const KendrelDoc& document) const
 {
     return modified && pageIndex >= 0 && pageIndex < document.GetSpreadCount() ? document.GetSpread(pageIndex)
                                                                                 : nullptr;
+}
+
+int MasterCount(const KendrelDoc& document)
+{
+    return document.GetMasterSpreadCount();
+}
+
+std::wstring MasterLabel(const KendrelDoc& document, int index)
+{
+    const auto* model = dynamic_cast<const DocModel*>(document.GetDocModel());
+    return model ? model->GetMasterPageName(index, true) : std::wstring();
 }

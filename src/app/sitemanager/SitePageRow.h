@@ -33,6 +33,10 @@ struct SitePageRow {
     static std::vector<SitePageRow> Collect(KendrelDoc& document, bool asFileNames);
 };
 
+// What the master rows are made of.
+int MasterCount(const KendrelDoc& document);
+std::wstring MasterLabel(const KendrelDoc& document, int index);
+
 // The rows of a page tab. Refilling keeps what was ticked (by page index);
 // the first filling ticks the pages the tab was opened for.
 template <class Row>
@@ -45,19 +49,32 @@ protected:
     template <class Fill>
     void PopulateWith(KendrelDoc& document, const std::vector<int>& startPages, bool asFileNames, Fill fill)
     {
-        std::vector<int> ticked = startPages;
-        if (m_populated) {
-            ticked.clear();
-            for (const Row& row : m_rows)
-                if (row.checked)
-                    ticked.push_back(row.pageIndex);
-        }
+        const std::vector<int> ticked = TickedOr(startPages);
         m_rows.clear();
         for (SitePageRow& page : SitePageRow::Collect(document, asFileNames)) {
             Row row;
             static_cast<SitePageRow&>(row) = std::move(page);
             for (int index : ticked)
                 row.checked = row.checked || index == row.pageIndex;
+            fill(row);
+            m_rows.push_back(std::move(row));
+        }
+        m_populated = true;
+    }
+
+    // The same for the document's master pages: one row a master, named by
+    // its label; a row's page index is the master's index.
+    template <class Fill>
+    void PopulateMastersWith(KendrelDoc& document, const std::vector<int>& startMasters, Fill fill)
+    {
+        const std::vector<int> ticked = TickedOr(startMasters);
+        m_rows.clear();
+        for (int index = 0; index < MasterCount(document); ++index) {
+            Row row;
+            row.pageIndex = index;
+            row.text = MasterLabel(document, index);
+            for (int master : ticked)
+                row.checked = row.checked || master == index;
             fill(row);
             m_rows.push_back(std::move(row));
         }
@@ -107,6 +124,19 @@ protected:
     }
 
 private:
+    // The first filling ticks what the tab was opened for; a refill keeps
+    // the user's ticks.
+    std::vector<int> TickedOr(const std::vector<int>& start) const
+    {
+        if (!m_populated)
+            return start;
+        std::vector<int> ticked;
+        for (const Row& row : m_rows)
+            if (row.checked)
+                ticked.push_back(row.pageIndex);
+        return ticked;
+    }
+
     std::vector<Row> m_rows;
     bool m_populated = false;
 };

@@ -38,7 +38,4 @@ public:
     int Apply(KendrelDoc& document);
 
     static constexpr const wchar_t* kUndoDescription = L"Set Site Manager - Master Page General";
-
-private:
-    bool m_filled = false;
 };

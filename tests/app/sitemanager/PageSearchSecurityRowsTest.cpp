@@ -2,11 +2,14 @@
 // of ticked rows, and one undo step per visit.
 #include "../../commands/SameSaved.h"
 
+#include "app/sitemanager/WebManagerBackgroundRows.h"
 #include "app/sitemanager/WebPageManagerSearchEngRows.h"
 #include "app/sitemanager/WebPageManagerSearchRows.h"
 #include "app/sitemanager/WebPageManagerSecurityRows.h"
 #include "attributes/SpreadSecurityAttributes.h"
 #include "attributes/WebPageProperties.h"
+#include "document/Spread.h"
+#include "platform/graphics/CColour.h"
 
 #include <gtest/gtest.h>
 
@@ -151,4 +154,40 @@ TEST(WebPageManagerSearchEngRows, APageThatDoesNotOverrideShowsTheSitesSettingsF
     again.SetSitemap(true);
     EXPECT_EQ(again.Apply(d.doc), 1) << "the switch alone: one site command, no page command";
     EXPECT_EQ(PageOf(d, 1).GetSearchEngineFlags(), 496u);
+}
+
+TEST(WebManagerBackgroundRows, TypesColoursAndOneStepForPagesAndMasters)
+{
+    CmdDoc d(2);
+    for (bool masters : {false, true}) {
+        SCOPED_TRACE(masters ? "masters" : "pages");
+        WebManagerBackgroundRows rows(masters);
+        rows.Populate(d.doc, {0}, false);
+        ASSERT_EQ(rows.GetRows().size(), masters ? 1u : 2u);
+        EXPECT_EQ(rows.TypeText(0), L"Site appearance");
+        EXPECT_EQ(rows.TypeChoices(0).size(), masters ? 2u : 3u);
+        EXPECT_FALSE(rows.SetColour(0, false, 0x0000FF)) << "the site's background is fixed here";
+        EXPECT_FALSE(rows.SetType(0, masters ? 2 : 3));
+
+        ASSERT_TRUE(rows.SetTypeOfTicked(masters ? 1 : 2)); // Page
+        EXPECT_EQ(rows.TypeText(0), L"Page");
+        EXPECT_TRUE(rows.SetColour(0, false, 0x0000FF));
+        EXPECT_TRUE(rows.SetColour(0, true, std::nullopt));
+
+        Spread* spread = masters ? d.doc.GetMasterSpread(0) : d.doc.GetSpread(0);
+        const std::string before = d.Saved();
+        EXPECT_EQ(rows.Apply(d.doc), 1);
+        const auto* written = dynamic_cast<const WebBackgroundInfo*>(spread->GetWebPageProperties().GetBackground());
+        ASSERT_NE(written, nullptr);
+        EXPECT_EQ(written->GetBackgroundType(), WebBackgroundInfo::kOwn);
+        ASSERT_NE(written->GetBackgroundColour(), nullptr);
+        EXPECT_EQ(written->GetBackgroundColour()->GetRGB(), 0x0000FFu);
+        EXPECT_EQ(written->GetPageColour(), nullptr);
+        ASSERT_TRUE(d.Stack().Undo());
+        EXPECT_TRUE(vt::test::SameSaved(d.Saved(), before));
+        EXPECT_EQ(rows.Apply(d.doc), 0) << "applied marks are cleared";
+    }
+    WebManagerBackgroundRows pages;
+    pages.Populate(d.doc, {}, false);
+    EXPECT_EQ(pages.TypeChoices(1)[1], L"Master page") << "the page shows a master";
 }

@@ -1,8 +1,7 @@
 #include "app/sitemanager/gui/WebMasterManagerGeneral.h"
 
-#include "app/sitemanager/MasterPageManager.h"
+#include "app/sitemanager/gui/MasterRowDeletion.h"
 
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -50,22 +49,12 @@ void WebMasterManagerGeneral::ShowRow(int row)
 
 std::wstring WebMasterManagerGeneral::DeleteQuestion(const std::wstring& label)
 {
-    return L"Deleting " + label + L"\nAre you sure you want to delete this master page?";
+    return MasterRowDeletion::Question(label);
 }
 
 bool WebMasterManagerGeneral::DeleteRow(int row)
 {
     if (row < 0 || row >= GetGrid()->GetNumberRows())
         return false;
-    const int master = Row(row).pageIndex;
-    const std::wstring question = DeleteQuestion(Row(row).text);
-    const bool yes = m_ask ? m_ask(question)
-                           : wxMessageBox(question, L"Delete Master Page", wxYES_NO | wxICON_WARNING, this) == wxYES;
-    if (!yes)
-        return false;
-    // The tab's edits are written first, as their own step.
-    OnKillActive();
-    const bool deleted = MasterPageManager(GetDocument()).DeleteMasters({master});
-    OnSetActive();
-    return deleted;
+    return MasterRowDeletion::Delete(*this, GetDocument(), Row(row).pageIndex, Row(row).text, m_ask);
 }

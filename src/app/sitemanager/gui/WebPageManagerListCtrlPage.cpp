@@ -177,3 +177,11 @@ bool WebPageManagerListCtrlPage::DeleteRow(int row)
     OnSetActive();
     return true;
 }
+
+wxArrayString WebPageManagerListCtrlPage::ToChoices(const std::vector<std::wstring>& texts)
+{
+    wxArrayString choices;
+    for (const std::wstring& text : texts)
+        choices.Add(text);
+    return choices;
+}

@@ -51,6 +51,8 @@ protected:
     void ShowAllRows();
     // The setting that names pages by their file names.
     static bool ShowPagesAsFileNames();
+    // Texts as a choice editor's or a footer choice's items.
+    static wxArrayString ToChoices(const std::vector<std::wstring>& texts);
 
 private:
     void ShowPageCell(int row);

@@ -8,14 +8,6 @@
 
 namespace {
 
-wxArrayString LanguageChoices()
-{
-    wxArrayString choices;
-    for (const std::wstring& code : WebPageManagerSearchRows::Codes())
-        choices.Add(code);
-    return choices;
-}
-
 wxTextCtrl* FooterText(wxWindow* parent, const wxString& hint)
 {
     auto* text = new wxTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(150, -1),
@@ -41,7 +33,7 @@ WebPageManagerSearch::WebPageManagerSearch(wxWindow* parent, KendrelDoc& documen
     auto* include = new wxCheckBox(this, wxID_ANY, L"Include Keywords");
     include->Bind(wxEVT_CHECKBOX, [this, include](wxCommandEvent&) { FooterInclude(include->GetValue()); });
     footer->Add(include, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    auto* language = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, LanguageChoices());
+    auto* language = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, ToChoices(WebPageManagerSearchRows::Codes()));
     language->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) { FooterLanguage(e.GetSelection()); });
     footer->Add(language, 0, wxALIGN_CENTER_VERTICAL);
 }
@@ -56,7 +48,7 @@ void WebPageManagerSearch::InsertColumns()
     SetColumnKind(kDescriptionCol, new wxGridCellTextEditor, nullptr);
     SetColumnKind(kKeywordsCol, new wxGridCellTextEditor, nullptr);
     SetColumnKind(kIncludeCol, new wxGridCellBoolEditor, new wxGridCellBoolRenderer);
-    SetColumnKind(kLanguageCol, new wxGridCellChoiceEditor(LanguageChoices()), nullptr);
+    SetColumnKind(kLanguageCol, new wxGridCellChoiceEditor(ToChoices(WebPageManagerSearchRows::Codes())), nullptr);
 }
 
 void WebPageManagerSearch::FillRow(int row)

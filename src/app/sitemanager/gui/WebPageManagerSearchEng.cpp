@@ -12,14 +12,6 @@
 
 namespace {
 
-wxArrayString Choices(const std::vector<std::wstring>& list)
-{
-    wxArrayString choices;
-    for (const std::wstring& entry : list)
-        choices.Add(entry);
-    return choices;
-}
-
 int IndexOf(const std::vector<std::wstring>& list, const std::wstring& text)
 {
     for (size_t i = 0; i < list.size(); ++i)
@@ -48,13 +40,13 @@ WebPageManagerSearchEng::WebPageManagerSearchEng(wxWindow* parent, KendrelDoc& d
     });
     footer->Add(override, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     auto* frequency = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                   Choices(GetChangeFrequencyChoices()));
+                                   ToChoices(GetChangeFrequencyChoices()));
     frequency->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) {
         m_rows.SetFrequencyOfTicked(e.GetSelection());
         ShowAllRows();
     });
     footer->Add(frequency, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    auto* priority = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, Choices(GetPriorityChoices()));
+    auto* priority = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, ToChoices(GetPriorityChoices()));
     priority->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) {
         m_rows.SetPriorityOfTicked(e.GetSelection());
         ShowAllRows();
@@ -109,8 +101,8 @@ void WebPageManagerSearchEng::InsertColumns()
     for (int column : {kOverrideCol, kTagsCol, kIndexCol, kFollowCol, kModifiedCol, kShowFrequencyCol,
                        kShowPriorityCol})
         SetColumnKind(column, new wxGridCellBoolEditor, new wxGridCellBoolRenderer);
-    SetColumnKind(kFrequencyCol, new wxGridCellChoiceEditor(Choices(GetChangeFrequencyChoices())), nullptr);
-    SetColumnKind(kPriorityCol, new wxGridCellChoiceEditor(Choices(GetPriorityChoices())), nullptr);
+    SetColumnKind(kFrequencyCol, new wxGridCellChoiceEditor(ToChoices(GetChangeFrequencyChoices())), nullptr);
+    SetColumnKind(kPriorityCol, new wxGridCellChoiceEditor(ToChoices(GetPriorityChoices())), nullptr);
 }
 
 void WebPageManagerSearchEng::FillRow(int row)

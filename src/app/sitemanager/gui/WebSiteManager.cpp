@@ -3,6 +3,7 @@
 #include "app/sitemanager/SiteManagerMemory.h"
 #include "app/sitemanager/SiteManagerTabs.h"
 #include "app/sitemanager/gui/WebPageManagerGeneral.h"
+#include "app/sitemanager/gui/WebBaseManagerBackground.h"
 #include "app/sitemanager/gui/WebPageManagerNaming.h"
 #include "app/sitemanager/gui/WebPageManagerSearch.h"
 #include "app/sitemanager/gui/WebPageManagerSearchEng.h"
@@ -73,10 +74,12 @@ WebSiteManager::WebSiteManager(wxWindow* parent, KendrelDoc& document, std::vect
 
     AddTab(new WebPageManagerGeneral(m_area, document, pages), 0);
     AddTab(new WebPageManagerNaming(m_area, document, pages), SiteManagerTabs::kPageGroup);
+    AddTab(new WebPageManagerBackground(m_area, document, pages), SiteManagerTabs::kPageGroup);
     AddTab(new WebPageManagerSearch(m_area, document, pages), SiteManagerTabs::kPageGroup);
     AddTab(new WebPageManagerSearchEng(m_area, document, pages), SiteManagerTabs::kPageGroup);
     AddTab(new WebPageManagerSecurity(m_area, document, pages), SiteManagerTabs::kPageGroup);
     AddTab(new WebMasterManagerGeneral(m_area, document), 0);
+    AddTab(new WebMasterManagerBackground(m_area, document), SiteManagerTabs::kMasterGroup);
 
     SiteManagerMemory& memory = SiteManagerMemory::Shared();
     ForEachGroupHead([&](wxTreeItemId item, size_t group) {

@@ -6,6 +6,7 @@
 #include "app/sitemanager/MasterPageManager.h"
 #include "app/sitemanager/SiteManagerMemory.h"
 #include "app/sitemanager/gui/WebPageManagerGeneral.h"
+#include "app/sitemanager/gui/WebBaseManagerBackground.h"
 #include "app/sitemanager/gui/WebMasterManagerGeneral.h"
 #include "app/sitemanager/gui/WebPageManagerNaming.h"
 #include "app/sitemanager/gui/WebPageManagerSearch.h"
@@ -15,6 +16,8 @@
 #include "app/sitemanager/gui/WebSiteManager.h"
 #include "cmdtargets/ICommandPrompt.h"
 #include "attributes/WebPageProperties.h"
+#include "document/records/WebBackgroundInfo.h"
+#include "platform/graphics/CColour.h"
 #include "platform/gui/WxTestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -301,4 +304,49 @@ TEST(WebSiteManager, TheIndexingTabsSitemapBoxNeedsTheSitesAddress)
     manager.CloseManager();
     EXPECT_EQ(d.doc.GetSiteSettings().searchEngineFlags & 0x8, 0x8);
     EXPECT_EQ(d.doc.GetSpread(1)->GetWebPageProperties().GetSearchEngineFlags() & 0x9u, 0x9u);
+}
+
+TEST(WebSiteManager, TheBackgroundTabsChooseTypesAndColoursWrittenOnLeaving)
+{
+    if (!HaveDisplay())
+        GTEST_SKIP() << "no display";
+    SiteManagerMemory::Shared() = SiteManagerMemory{};
+    CmdDoc d(2);
+    WebSiteManager manager(nullptr, d.doc, {1}, 0);
+    auto* pages = FindTab<WebPageManagerBackground>(manager);
+    auto* masters = FindTab<WebMasterManagerBackground>(manager);
+    ASSERT_NE(pages, nullptr);
+    ASSERT_NE(masters, nullptr);
+    ASSERT_TRUE(manager.SelectTab(pages));
+    int asked = 0;
+    pages->SetColourChooser([&asked](uint32_t& colour) {
+        ++asked;
+        colour = 0x00FF00;
+        return true;
+    });
+    pages->ChooseColour(1, false);
+    EXPECT_EQ(asked, 0) << "the site's background is not chosen here";
+    EXPECT_FALSE(pages->EditCell(1, WebBaseManagerBackground::kTypeCol, L"Nonsense"));
+    EXPECT_TRUE(pages->EditCell(1, WebBaseManagerBackground::kTypeCol, L"Page"));
+    EXPECT_EQ(pages->GetGrid()->GetCellValue(1, WebBaseManagerBackground::kTypeCol), L"Page");
+    pages->ChooseColour(1, false);
+    EXPECT_EQ(asked, 1);
+
+    ASSERT_TRUE(manager.SelectTab(masters));
+    const auto* written =
+        dynamic_cast<const WebBackgroundInfo*>(d.doc.GetSpread(1)->GetWebPageProperties().GetBackground());
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(written->GetBackgroundType(), WebBackgroundInfo::kOwn);
+    ASSERT_NE(written->GetBackgroundColour(), nullptr);
+    EXPECT_EQ(written->GetBackgroundColour()->GetRGB(), 0x00FF00u);
+    const auto* first =
+        dynamic_cast<const WebBackgroundInfo*>(d.doc.GetSpread(0)->GetWebPageProperties().GetBackground());
+    EXPECT_TRUE(!first || first->GetBackgroundType() != WebBackgroundInfo::kOwn);
+
+    EXPECT_TRUE(masters->EditCell(0, WebBaseManagerBackground::kTypeCol, L"Page"));
+    manager.CloseManager();
+    const auto* master =
+        dynamic_cast<const WebBackgroundInfo*>(d.doc.GetMasterSpread(0)->GetWebPageProperties().GetBackground());
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->GetBackgroundType(), WebBackgroundInfo::kOwn);
 }

@@ -1,6 +1,7 @@
 #include "commands/site/WebPagePropertiesCmd.h"
 
 #include "attributes/Hyperlink.h"
+#include "attributes/IPageSound.h"
 #include "attributes/SpreadSecurityAttributes.h"
 #include "attributes/WebPageProperties.h"
 #include "document/Spread.h"
@@ -11,6 +12,7 @@
 namespace {
 constexpr int kSiteNavigationChanged = 57;
 constexpr int kPageNamesChanged = 33;
+constexpr int kSecurityChanged = 13;
 
 template <class T, class Get, class Set>
 void Exchange(T& held, WebPageProperties& page, Get get, Set set)
@@ -102,6 +104,13 @@ void WebPagePropertiesCmd::SetRedirect(const Hyperlink* link, int32_t interval, 
     m_redirectHeight = height;
 }
 
+void WebPagePropertiesCmd::SetSound(std::unique_ptr<IPageSound> sound, bool loop)
+{
+    m_groups |= kSound;
+    m_sound = std::move(sound);
+    m_soundLoop = loop;
+}
+
 void WebPagePropertiesCmd::SetSecurity(const SpreadSecurityAttributes* security)
 {
     m_groups |= kSecurity;
@@ -168,10 +177,16 @@ void WebPagePropertiesCmd::Apply()
         m_redirectWidth = width;
         m_redirectHeight = height;
     }
+    if (m_groups & kSound) {
+        m_sound = page.SetSound(std::move(m_sound));
+        Exchange(m_soundLoop, page, &WebPageProperties::GetSoundLoop, &WebPageProperties::SetSoundLoop);
+    }
+    bool securityChanged = false;
     if (m_groups & kSecurity) {
         std::unique_ptr<SpreadSecurityAttributes> was;
         if (const SpreadSecurityAttributes* held = page.GetSecurityAttributes())
             was = std::make_unique<SpreadSecurityAttributes>(*held);
+        securityChanged = !was != !m_security || (was && !was->IsEqual(*m_security));
         page.SetSecurityAttributes(std::move(m_security));
         m_security = std::move(was);
     }
@@ -179,4 +194,6 @@ void WebPagePropertiesCmd::Apply()
         m_document->OnHint(kSiteNavigationChanged, m_document);
         m_document->OnHint(kPageNamesChanged, nullptr);
     }
+    if (securityChanged)
+        m_document->OnHint(kSecurityChanged, nullptr);
 }

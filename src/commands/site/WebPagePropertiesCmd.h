@@ -11,6 +11,7 @@
 #include <string>
 
 class Hyperlink;
+class IPageSound;
 class SpreadSecurityAttributes;
 class KendrelDoc;
 
@@ -18,7 +19,7 @@ class WebPagePropertiesCmd : public DocumentCmd {
 public:
     enum Group : unsigned {
         kPageName = 0x1, kTitle = 0x2, kFileName = 0x4, kFolder = 0x8, kSearchInfo = 0x10, kLanguage = 0x20,
-        kSearchEngine = 0x40, kCentre = 0x100, kTarget = 0x200, kRedirect = 0x400, kSecurity = 0x800,
+        kSearchEngine = 0x40, kSound = 0x80, kCentre = 0x100, kTarget = 0x200, kRedirect = 0x400, kSecurity = 0x800,
     };
     WebPagePropertiesCmd(KendrelDoc* document, int pageIndex, std::wstring description = {});
     ~WebPagePropertiesCmd() override;
@@ -37,6 +38,10 @@ public:
     void SetCentre(int centre);
     void SetTarget(const HyperlinkTarget& target, bool activeFrameRedirect);
     void SetRedirect(const Hyperlink* link, int32_t interval, int32_t condition, int32_t width, int32_t height);
+    // The page's background sound (taken over) and whether it loops; the
+    // clearing form takes the sound away.
+    void SetSound(std::unique_ptr<IPageSound> sound, bool loop);
+    void ClearSound() { SetSound(nullptr, false); }
     // The page's security settings; null removes them.
     void SetSecurity(const SpreadSecurityAttributes* security);
     unsigned GetGroups() const { return m_groups; }
@@ -73,4 +78,6 @@ private:
     int32_t m_redirectWidth = 400;
     int32_t m_redirectHeight = 300;
     std::unique_ptr<SpreadSecurityAttributes> m_security;
+    std::unique_ptr<IPageSound> m_sound;
+    bool m_soundLoop = true;
 };

@@ -8,6 +8,7 @@
 #include "app/sitemanager/gui/WebPageManagerSearch.h"
 #include "app/sitemanager/gui/WebPageManagerSearchEng.h"
 #include "app/sitemanager/gui/WebPageManagerSecurity.h"
+#include "app/sitemanager/gui/WebPageManagerSound.h"
 #include "app/sitemanager/gui/WebMasterManagerGeneral.h"
 #include "app/sitemanager/gui/WebSiteManagerPage.h"
 
@@ -75,6 +76,7 @@ WebSiteManager::WebSiteManager(wxWindow* parent, KendrelDoc& document, std::vect
     AddTab(new WebPageManagerGeneral(m_area, document, pages), 0);
     AddTab(new WebPageManagerNaming(m_area, document, pages), SiteManagerTabs::kPageGroup);
     AddTab(new WebPageManagerBackground(m_area, document, pages), SiteManagerTabs::kPageGroup);
+    AddTab(new WebPageManagerSound(m_area, document, pages), SiteManagerTabs::kPageGroup);
     AddTab(new WebPageManagerSearch(m_area, document, pages), SiteManagerTabs::kPageGroup);
     AddTab(new WebPageManagerSearchEng(m_area, document, pages), SiteManagerTabs::kPageGroup);
     AddTab(new WebPageManagerSecurity(m_area, document, pages), SiteManagerTabs::kPageGroup);

@@ -12,6 +12,7 @@
 #include "app/sitemanager/gui/WebPageManagerSearch.h"
 #include "app/sitemanager/gui/WebPageManagerSearchEng.h"
 #include "app/sitemanager/gui/WebPageManagerSecurity.h"
+#include "app/sitemanager/gui/WebPageManagerSound.h"
 #include "attributes/SpreadSecurityAttributes.h"
 #include "app/sitemanager/gui/WebSiteManager.h"
 #include "cmdtargets/ICommandPrompt.h"
@@ -19,6 +20,8 @@
 #include "document/records/WebBackgroundInfo.h"
 #include "platform/graphics/CColour.h"
 #include "platform/gui/WxTestEnvironment.h"
+#include "support/TempDir.h"
+#include "web/export/resources/DocResources.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
@@ -349,4 +352,40 @@ TEST(WebSiteManager, TheBackgroundTabsChooseTypesAndColoursWrittenOnLeaving)
         dynamic_cast<const WebBackgroundInfo*>(d.doc.GetMasterSpread(0)->GetWebPageProperties().GetBackground());
     ASSERT_NE(master, nullptr);
     EXPECT_EQ(master->GetBackgroundType(), WebBackgroundInfo::kOwn);
+}
+
+TEST(WebSiteManager, TheSoundTabAsksForTheFileOnceAndCancellingLeavesNoSound)
+{
+    if (!HaveDisplay())
+        GTEST_SKIP() << "no display";
+    InstallDocumentResourceTables();
+    vt::test::TempDir dir;
+    const auto tune = dir.Path() / "tune.wav";
+    vt::test::WriteFileBytes(tune, std::string(32, 'x'));
+    SiteManagerMemory::Shared() = SiteManagerMemory{};
+    CmdDoc d(3);
+    WebSiteManager manager(nullptr, d.doc, {1}, 0);
+    auto* sound = FindTab<WebPageManagerSound>(manager);
+    ASSERT_NE(sound, nullptr);
+    ASSERT_TRUE(manager.SelectTab(sound));
+    int asked = 0;
+    bool give = false;
+    sound->SetFileChooser([&](std::filesystem::path& path) {
+        ++asked;
+        path = tune;
+        return give;
+    });
+    EXPECT_FALSE(sound->EditCell(0, WebPageManagerSound::kIncludeCol, L"1"));
+    EXPECT_EQ(sound->GetGrid()->GetCellValue(0, WebPageManagerSound::kIncludeCol), L"") << "cancelled";
+    EXPECT_EQ(sound->GetGrid()->GetCellValue(0, WebPageManagerSound::kFileCol), L"None");
+    give = true;
+    EXPECT_TRUE(sound->EditCell(2, 0, L"")); // tick the third page too
+    asked = 0;
+    sound->FooterInclude(true);
+    EXPECT_EQ(asked, 1) << "one file for all the ticked rows";
+    EXPECT_EQ(sound->GetGrid()->GetCellValue(2, WebPageManagerSound::kExportCol), L"tune.wav");
+    manager.CloseManager();
+    for (int page : {1, 2})
+        EXPECT_NE(d.doc.GetSpread(page)->GetWebPageProperties().GetSound(), nullptr) << page;
+    EXPECT_EQ(d.doc.GetSpread(0)->GetWebPageProperties().GetSound(), nullptr);
 }

@@ -1,6 +1,7 @@
 #include "commands/text/TextImportCmd.h"
 
 #include "commands/text/IAutoFlowHost.h"
+#include "commands/text/ImportedAnchorLinks.h"
 #include "document/DocModel.h"
 #include "document/Layer.h"
 #include "document/Spread.h"
@@ -9,6 +10,7 @@
 #include "objects/text/ArtTextObject.h"
 #include "objects/text/Frame.h"
 #include "platform/story/CCmdInsertStory.h"
+#include "platform/story/CColumn.h"
 #include "platform/story/CSelection.h"
 #include "platform/story/CStory.h"
 #include "platform/story/CStyleSheet.h"
@@ -132,12 +134,31 @@ void TextImportCmd::Do()
     Story::CStory* story = m_source ? m_source->GetStory() : nullptr;
     bool flow = false;
     if (story && Import(*story)) {
+        m_host->BeginProgress(L"Reflowing \"" + m_title + L"\"...", story->GetLength());
         m_source->Compose();
+        ShowProgress();
         flow = m_source->IsOverflowing() && WantsAutoFlow();
     }
     if (flow && (m_startSpread < 0 || WalkPages(m_startSpread)) && CanAddPages())
-        while (AddFrame(nullptr, nullptr))
-            if (!ComposeAndCheck(m_source.get()))
+        while (AddFrame(nullptr, nullptr)) {
+            const bool left = ComposeAndCheck(m_source.get());
+            ShowProgress();
+            if (!left)
                 break;
+        }
+    if (m_source)
+        ImportedAnchorLinks::Resolve(*m_source, *m_document);
+    if (story)
+        m_host->EndProgress();
     m_host->RestoreView();
+}
+
+void TextImportCmd::ShowProgress() const
+{
+    // As far as the frames take the text.
+    size_t placed = 0;
+    for (size_t i = 0; i < m_source->GetColumnCount(); ++i)
+        if (const Story::CColumn* column = m_source->GetColumn(i))
+            placed = std::max(placed, column->GetEnd());
+    m_host->SetProgress(placed);
 }

@@ -31,6 +31,7 @@ private:
     // message shown, when it cannot.
     bool Import(Story::CStory& story);
     bool WantsAutoFlow() const;
+    void ShowProgress() const;
 
     std::filesystem::path m_path;
     std::wstring m_title;

@@ -18,6 +18,7 @@
 #include "commands/objects/HyperlinkCmd.h"
 #include "commands/objects/CombineCurvesCmd.h"
 #include "commands/objects/ConvertToCurvesCmd.h"
+#include "commands/objects/ConvertToDecorationCmd.h"
 #include "commands/objects/ConvertToPictureFrameCmd.h"
 #include "commands/objects/PictureFrameCmd.h"
 #include "commands/objects/PictureFrameLayout.h"
@@ -226,7 +227,12 @@ public:
         case 35: RunOnSelection(new JoinCurvesCmd(Pick(4)), 3); break;
         case 36: Connect(); break;
         case 37: SiteTree(); break;
-        case 38: RunOnSelection(new ConvertToPictureFrameCmd(), 2); break;
+        case 38:
+            if (Pick(2) == 0)
+                RunOnSelection(new ConvertToPictureFrameCmd(), 2);
+            else
+                RunOnSelection(new ConvertToDecorationCmd(), 2);
+            break;
         case 39: PictureFrame(); break;
         // Kinds beyond the picture kinds run only when asked for.
         case 40: LineStyle(); break;

@@ -6,6 +6,7 @@
 #include "BoxNear.h"
 #include "TestBitmap.h"
 
+#include "commands/objects/ConvertSelectionCmd.h"
 #include "commands/objects/ConvertToDecorationCmd.h"
 #include "commands/objects/ConvertToPictureFrameCmd.h"
 #include "objects/PictureObject.h"
@@ -302,5 +303,59 @@ TEST(PictureFrameCommands, ObjectsBecomePhotoFramesByWhatTheyAre)
     vt::test::UndoRedoTwice(d, before, d.Saved(), check, [&] {
         EXPECT_EQ(solid->GetParent(), d.PageSpread(0)->GetTopLayer());
         EXPECT_EQ(frame->GetParent(), d.PageSpread(0)->GetTopLayer());
+    });
+}
+
+TEST(PictureFrameCommands, TheSelectionOfEachSpreadBecomesOnePicture)
+{
+    RegisterPictureClasses();
+    CmdDoc d(2);
+    QuickShape* a = d.AddShape(0, CRect(0, 0, 14400, 7200));
+    QuickShape* b = d.AddShape(0, CRect(28800, 7200, 43200, 14400));
+    QuickShape* c = d.AddShape(1, CRect(7200, 7200, 21600, 21600));
+    QuickShape* left = d.AddShape(0, CRect(50000, 0, 60000, 10000));
+    for (QuickShape* shape : {a, b, c})
+        shape->SetBrushFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x224466)));
+    const std::string before = d.Saved();
+    Kernel::CPtr<ConvertSelectionCmd> command(new ConvertSelectionCmd());
+    EXPECT_EQ(command->GetDescription(0), L"Convert to Picture");
+    Selection selection = d.Select({a, b, c});
+    d.Run(command, selection);
+    ASSERT_EQ(command->GetNewObjects().size(), 2u) << "one picture per spread";
+    // What the shapes drew, their lines (375 each side) included, at 150
+    // pixels an inch, whole pixels rounded up.
+    const struct {
+        CRect covered;
+        int width, height;
+    } expected[] = {{CRect(-375, -375, 43575, 14775), 92, 32}, {CRect(6825, 6825, 21975, 21975), 32, 32}};
+    auto check = [&] {
+        for (size_t i = 0; i < 2; ++i) {
+            auto* picture = dynamic_cast<BitmapObject*>(command->GetNewObjects()[i]);
+            ASSERT_NE(picture, nullptr);
+            ExpectNear(picture->GetSpreadBounds().Normalized(), expected[i].covered, 2);
+            auto* resource = dynamic_cast<OrvelGDI::BitmapResource*>(picture->GetResource());
+            ASSERT_NE(resource, nullptr);
+            Kernel::CPtr<OrvelGDI::CLtBitmap> pixels = resource->GetBitmap(true);
+            ASSERT_NE(pixels, nullptr);
+            EXPECT_EQ(pixels->GetWidth(), expected[i].width);
+            EXPECT_EQ(pixels->GetHeight(), expected[i].height);
+            ASSERT_EQ(pixels->GetBitsPerPixel(), 32) << "the picture keeps its transparency";
+            if (i == 0) {
+                // Drawn where a shape is, clear in the gap between the two.
+                auto pixel = [&](int x, int y) {
+                    const uint8_t* p = pixels->GetRow(y) + 4 * x;
+                    return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24;
+                };
+                EXPECT_NE(pixel(10, 10), 0u);
+                EXPECT_EQ(pixel(45, 5), 0u);
+            }
+        }
+        EXPECT_EQ(a->GetParent(), nullptr);
+        EXPECT_EQ(left->GetParent(), d.PageSpread(0)->GetTopLayer()) << "an unselected object stays";
+    };
+    check();
+    vt::test::UndoRedoTwice(d, before, d.Saved(), check, [&] {
+        for (QuickShape* shape : {a, b, c})
+            EXPECT_NE(shape->GetParent(), nullptr);
     });
 }

@@ -1,20 +1,18 @@
 #include "commands/text/ImportedAnchorLinks.h"
 
 #include "attributes/Hyperlink.h"
+#include "commands/pages/TextLinks.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
 #include "objects/text/Frame.h"
-#include "platform/story/AttNumbers.h"
 #include "platform/story/CColumn.h"
 #include "platform/story/CGlyphAnchor.h"
-#include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CHyperLinkAtt.h"
 #include "platform/story/CStory.h"
 #include "text/FrameLayout.h"
 
 #include <map>
 #include <string>
-#include <vector>
 
 namespace ImportedAnchorLinks {
 
@@ -53,40 +51,22 @@ int Resolve(FrameLayout& layout, const KendrelDoc& document)
         if (const auto* anchor = dynamic_cast<const Story::CGlyphAnchor*>(object.get()))
             pages[anchor->GetName()] = PageOfOffset(layout, document, offset);
 
-    struct Aim {
-        size_t from, to;
-        Kernel::CPtr<Story::CHyperLinkAtt> link;
-    };
-    std::vector<Aim> aims;
-    const auto& runs = story->GetGlyphRuns();
-    for (size_t i = 0; i < runs.size(); ++i) {
-        const auto* link =
-            runs[i].atts ? dynamic_cast<const Story::CHyperLinkAtt*>(runs[i].atts->GetAtt(Story::GlyphAttNo::kHyperlink))
-                         : nullptr;
-        if (!link || link->GetType() != Story::CHyperLinkAtt::kAnchor)
-            continue;
+    return TextLinks::Reaim(*story, Story::CHyperLinkAtt::kAnchor, [&pages](const Story::CHyperLinkAtt& link) {
+        Kernel::CPtr<Story::CHyperLinkAtt> aimed;
         Hyperlink parsed;
-        parsed.SetAnchor(link->GetAddress());
+        parsed.SetAnchor(link.GetAddress());
         int32_t page = 0;
         std::wstring name;
         if (!parsed.ParseAnchor(page, name) || page != 0)
-            continue;
+            return aimed;
         auto found = pages.find(name);
         if (found == pages.end() || found->second == 0)
-            continue;
+            return aimed;
         parsed.SetAnchorOnPage(found->second, name);
-        Kernel::CPtr<Story::CHyperLinkAtt> aimed(new Story::CHyperLinkAtt(*link));
+        aimed = new Story::CHyperLinkAtt(link);
         aimed->SetAddress(parsed.GetAnchorText());
-        const size_t to = i + 1 < runs.size() ? runs[i + 1].start : story->GetLength();
-        aims.push_back({runs[i].start, to, aimed});
-    }
-    // Applied once all are found: a change may split or join the runs.
-    for (const Aim& aim : aims) {
-        Story::CGlyphAttsDelta change;
-        change.AddAtt(Story::GlyphAttNo::kHyperlink, aim.link.get());
-        story->ApplyDelta(aim.from, aim.to, change);
-    }
-    return static_cast<int>(aims.size());
+        return aimed;
+    });
 }
 
 } // namespace ImportedAnchorLinks

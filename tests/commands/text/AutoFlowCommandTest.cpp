@@ -17,7 +17,10 @@
 #include "objects/text/StoryRootScope.h"
 #include "platform/common/config/OCAttributesMgr.h"
 #include "platform/story/AttNumbers.h"
+#include "platform/story/CColumn.h"
 #include "platform/story/CGlyphAnchor.h"
+#include "platform/story/CGlyphAtts.h"
+#include "platform/story/CLine.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CHyperLinkAtt.h"
 #include "platform/story/CRoot.h"
@@ -233,9 +236,10 @@ namespace {
 
 // The settings the import reads, for one test.
 struct ImportSettings {
-    explicit ImportSettings(int autoflow)
+    explicit ImportSettings(int autoflow, int autofit = 0)
     {
         settings.Set(L"Text Import Autoflow", autoflow);
+        settings.Set(L"Text Import Autofit", autofit);
         SetAppSettingsSource(&settings);
     }
     ~ImportSettings() { SetAppSettingsSource(nullptr); }
@@ -422,4 +426,54 @@ TEST(TextImportCommand, LinksToAnchorsOfTheTextFindThePageTheAnchorLandsOn)
     EXPECT_EQ(address(10), L"near");
     EXPECT_EQ(address(20), L"gone");
     EXPECT_EQ(address(32), L"1#far") << "a link naming its page is left as it is";
+}
+
+TEST(TextImportCommand, AutoFitSizesTheTextToFillItsFrameAsTheSettingSays)
+{
+    struct Case {
+        const char* name;
+        int autofit;
+        std::vector<IAutoFlowHost::Answer> answers;
+        bool longText;
+        int sized; // 1 larger than the text came, -1 smaller, 0 as it came
+    } const cases[] = {
+        {"setting 0: never asked", 0, {}, false, 0},
+        {"setting 1: a short text grows", 1, {}, false, 1},
+        {"setting 1: an overflowing text shrinks to fit", 1, {}, true, -1},
+        {"setting 2: asked, No", 2, {IAutoFlowHost::kNo}, false, 0},
+        {"setting 2: asked, Yes", 2, {IAutoFlowHost::kYes}, false, 1},
+    };
+    vt::test::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImportSettings settings(0, c.autofit);
+        FlowScene s(1, true, false);
+        const std::wstring text = c.longText ? LongText(s.lines * 2) : L"A few words.";
+        vt::test::WriteFileBytes(dir / "story.txt", std::string(text.begin(), text.end()));
+        s.host.answers.assign(c.answers.begin(), c.answers.end());
+        auto size = [&] {
+            s.source->GetFrameLayout()->Compose();
+            // The imported text follows the frame's "x".
+            for (const Story::CLine& line : s.source->GetColumn(0)->GetLines())
+                for (const Story::CLineRun& run : line.runs)
+                    if (run.end > 1 && run.atts)
+                        return run.atts->sizeHundredths;
+            return 0;
+        };
+        const int came = Story::CGlyphAtts().sizeHundredths;
+        Kernel::CPtr<TextImportCmd> command = ImportCmd(s, dir / "story.txt");
+        ASSERT_TRUE(command->ChooseTarget(s.source));
+        const std::string before = s.d.Saved();
+        s.d.Run(Kernel::CPtr<DocumentCmd>(command.get()));
+        EXPECT_EQ(s.host.questions.size(), c.answers.size());
+        const int now = size();
+        EXPECT_EQ((now > came) - (now < came), c.sized) << now;
+        if (c.sized) {
+            EXPECT_FALSE(s.Overflows()) << "the story fits its frame";
+        }
+        const std::string after = s.d.Saved();
+        vt::test::UndoRedoTwice(
+            s.d, before, after, [&] { EXPECT_EQ(size(), now); },
+            [&] { EXPECT_EQ(s.source->GetStory(0)->GetText(), L"x"); });
+    }
 }

@@ -18,6 +18,7 @@
 #include "commands/objects/HyperlinkCmd.h"
 #include "commands/objects/CombineCurvesCmd.h"
 #include "commands/objects/ConvertToCurvesCmd.h"
+#include "commands/objects/ConvertToDecorationCmd.h"
 #include "commands/objects/ConvertToPictureFrameCmd.h"
 #include "commands/objects/PictureFrameCmd.h"
 #include "commands/objects/PictureFrameLayout.h"
@@ -58,6 +59,9 @@
 #include "commands/site/AddWebPageCmd.h"
 #include "commands/site/CloneSpreadCmd.h"
 #include "commands/site/DeleteWebPageCmd.h"
+#include "commands/site/InsertTemplateCmd.h"
+#include "attributes/WebPageProperties.h"
+#include "document/sitetree/WebSiteDocPage.h"
 #include "commands/site/MoveWebPageCmd.h"
 #include "commands/pages/UpdatePageBkgndCmd.h"
 #include "document/records/WebBackgroundInfo.h"
@@ -223,7 +227,12 @@ public:
         case 35: RunOnSelection(new JoinCurvesCmd(Pick(4)), 3); break;
         case 36: Connect(); break;
         case 37: SiteTree(); break;
-        case 38: RunOnSelection(new ConvertToPictureFrameCmd(), 2); break;
+        case 38:
+            if (Pick(2) == 0)
+                RunOnSelection(new ConvertToPictureFrameCmd(), 2);
+            else
+                RunOnSelection(new ConvertToDecorationCmd(), 2);
+            break;
         case 39: PictureFrame(); break;
         // Kinds beyond the picture kinds run only when asked for.
         case 40: LineStyle(); break;
@@ -456,15 +465,42 @@ private:
         m_d.Run(Kernel::CPtr<DocumentCmd>(new ReorderObjectsCmd(target, dragged, Pick(2) == 0)));
     }
 
-    // Pages copied onto others and the publication turned.
+    // Pages copied onto others, the publication turned, and template pages
+    // inserted.
     void WholePages()
     {
         const int count = m_d.model->GetPageCount();
-        if (Pick(3) == 0) {
-            m_d.Run(Kernel::CPtr<DocumentCmd>(new PageSizeCmd(&m_d.doc, Pick(2) == 0, Pick(2) == 0)));
-            return;
+        switch (Pick(4)) {
+        case 0: m_d.Run(Kernel::CPtr<DocumentCmd>(new PageSizeCmd(&m_d.doc, Pick(2) == 0, Pick(2) == 0))); break;
+        case 1: InsertTemplatePages(); break;
+        default:
+            m_d.Run(Kernel::CPtr<DocumentCmd>(new CopyPageCmd(&m_d.doc, Pick(count), &m_d.doc, Pick(count))));
+            break;
         }
-        m_d.Run(Kernel::CPtr<DocumentCmd>(new CopyPageCmd(&m_d.doc, Pick(count), &m_d.doc, Pick(count))));
+    }
+
+    // One or both pages of a small template (a shape on each page and on
+    // its master), its masters copied, shared or left out.
+    void InsertTemplatePages()
+    {
+        if (!m_template) {
+            m_template = std::make_unique<CmdDoc>(2);
+            for (int i = 0; i < 2; ++i) {
+                m_template->PageSpread(i)->GetWebPageProperties().SetFileName(L"t" + std::to_wstring(i) + L".html");
+                m_template->AddShape(i, CRect(2000, 2000, 9000, 7000 + 1000 * i));
+            }
+            auto* shape = new QuickShape();
+            shape->InitialiseInRect(CRect(0, 0, 3000, 3000));
+            m_template->doc.GetMasterSpread(0)->GetTopLayer()->AppendChild(shape);
+            m_template->doc.SetPathName(L"/templates/t.vtx");
+            WebSiteProperties::Ensure(m_template->doc);
+        }
+        WebSiteProperties* pages = WebSiteProperties::Of(m_template->doc);
+        Kernel::CPtr<InsertTemplateCmd> command(new InsertTemplateCmd(&m_template->doc, &m_d.doc));
+        command->SetMode(Pick(3));
+        for (int i = Pick(2); i < 2; ++i)
+            command->AddSourcePage(pages->FindPage(&m_template->PageSpread(i)->GetWebPageProperties()));
+        m_d.Run(Kernel::CPtr<DocumentCmd>(command));
     }
 
     void Furniture()
@@ -495,6 +531,7 @@ private:
     std::vector<Kernel::CPtr<ObStyle>> m_styles;
     Kernel::CPtr<OrvelGDI::BitmapResource> m_bitmap = BlankBitmap();
     int m_layers = 0;
+    std::unique_ptr<CmdDoc> m_template;
 };
 
 } // namespace vt::test

@@ -4,32 +4,39 @@
 #include "document/Selection.h"
 #include "objects/DrawObject.h"
 #include "objects/TreeConnection.h"
+#include "objects/text/Frame.h"
 
 EditObjectCmd::EditObjectCmd(DrawObject* target, std::unique_ptr<DrawObject> edited, std::wstring description)
-    : m_other(std::move(edited)), m_target(target), m_description(std::move(description))
+    : m_after(std::move(edited)), m_target(target), m_description(std::move(description))
 {
 }
 
 EditObjectCmd::~EditObjectCmd() = default;
 
+std::unique_ptr<DrawObject> EditObjectCmd::Snapshot(const DrawObject& object)
+{
+    if (const auto* frame = dynamic_cast<const Frame*>(&object))
+        return frame->DuplicateWithoutStory();
+    return object.Duplicate();
+}
+
 void EditObjectCmd::DoSelection(Selection& selection)
 {
     SetSelection(selection);
+    if (!m_target || !m_after || m_before)
+        return;
+    m_before = Snapshot(*m_target);
     Redo();
 }
 
-void EditObjectCmd::Swap()
+void EditObjectCmd::Apply(const DrawObject& state)
 {
-    if (!m_target || !m_other)
-        return;
     NotifyViews(CmdHint::kHideFeedback);
-    std::unique_ptr<DrawObject> backup = m_target->Duplicate();
     // The copy of attributes must not move the object in the tree.
     TreeConnection place(m_target, false);
-    m_target->CopyFrom(*m_other);
+    m_target->CopyFrom(state);
     if (!place.IsUnchanged())
         place.Restore();
-    m_other = std::move(backup);
     m_applied = !m_applied;
     m_target->Invalidate();
     NotifyViews(CmdHint::kShowFeedback);
@@ -38,12 +45,12 @@ void EditObjectCmd::Swap()
 
 void EditObjectCmd::Redo()
 {
-    if (!m_applied)
-        Swap();
+    if (!m_applied && m_before)
+        Apply(*m_after);
 }
 
 void EditObjectCmd::Undo()
 {
     if (m_applied)
-        Swap();
+        Apply(*m_before);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Gives an object every attribute of an edited copy (an object dialog's OK);
-// undo and redo swap the object's state with the one held.
+// Gives an object every attribute of an edited copy (an object dialog's OK).
+// The state before is taken once, in the first run; undo and redo give the
+// object the one or the other.
 #include "commands/SelectionCmd.h"
 
 #include <memory>
@@ -16,10 +17,16 @@ public:
     void Undo() override;
     void Redo() override;
 
-private:
-    void Swap();
+    // A copy of the object's attributes. A text frame's copy has no story:
+    // giving attributes never touches the text, and a copied story would
+    // join the document's stories.
+    static std::unique_ptr<DrawObject> Snapshot(const DrawObject& object);
 
-    std::unique_ptr<DrawObject> m_other;
+private:
+    void Apply(const DrawObject& state);
+
+    std::unique_ptr<DrawObject> m_before;
+    std::unique_ptr<DrawObject> m_after;
     DrawObject* m_target; // not owned
     bool m_applied = false;
     std::wstring m_description;

@@ -2,6 +2,7 @@
 
 #include "commands/CmdTransaction.h"
 #include "commands/objects/InsertObject.h"
+#include "commands/objects/ObjectClones.h"
 #include "commands/pages/ChangePageSizeCmd.h"
 #include "commands/pages/InsertPageCmd.h"
 #include "commands/pages/LayerCmd.h"
@@ -124,9 +125,19 @@ void InsertDocumentCmd::CopyLayer(CmdTransaction& transaction, int targetPage, i
     }
     if (!destination)
         return;
-    GroupObject* group = m_groupPerPage && objects.GetCount() >= 2 ? new GroupObject() : nullptr;
-    for (int i = 0; i < objects.GetCount(); ++i) {
-        std::unique_ptr<DrawObject> copy = objects.GetObjectAt(i)->Clone(false);
+    // Copied through the document's clone visitors where there are some, so
+    // that the copies' resources are the target's.
+    std::vector<DrawObject*> sources;
+    for (int i = 0; i < objects.GetCount(); ++i)
+        sources.push_back(objects.GetObjectAt(i));
+    std::vector<std::unique_ptr<DrawObject>> copies = ObjectClones::Clone(sources, m_document);
+    std::vector<DrawObject*> made;
+    for (const auto& copy : copies)
+        made.push_back(copy.get());
+    m_chains.Relink(made, sources);
+    FrameChains::MoveStoriesTo(made, m_document->GetStoryRoot());
+    GroupObject* group = m_groupPerPage && copies.size() >= 2 ? new GroupObject() : nullptr;
+    for (std::unique_ptr<DrawObject>& copy : copies) {
         if (!copy)
             continue;
         copy->Transform(offset);

@@ -2,10 +2,12 @@
 // "Insert Document": the pages of another (loaded) document come into this
 // one before, onto or after a page: the pages needed are inserted and every
 // object of every source page is copied onto its page, layer by layer (each
-// source layer as a new layer) or grouped per page. Every part runs as a
+// source layer as a new layer) or grouped per page; text-frame chains
+// run through the copies as through their sources. Every part runs as a
 // command of its own in the same undo step, so undo takes the pages,
 // layers, objects and page sizes back together.
 #include "commands/DocumentCmd.h"
+#include "commands/pages/FrameChains.h"
 
 #include <memory>
 
@@ -38,4 +40,6 @@ private:
     bool m_groupPerPage;
     bool m_takeSourcePageSize;
     int m_pagesInserted = 0;
+    // Chains of text frames run through the copies across all pages.
+    FrameChains m_chains;
 };

@@ -1,4 +1,5 @@
 #include "commands/pages/TemplatePages.h"
+#include "commands/pages/TextLinks.h"
 
 #include "attributes/Hyperlink.h"
 #include "attributes/WebPageProperties.h"
@@ -8,12 +9,17 @@
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
 #include "objects/DrawObject.h"
+#include "objects/text/TextObject.h"
+#include "platform/story/CHyperLinkAtt.h"
+#include "platform/story/CStory.h"
 #include "platform/system/OCAppRegistry.h"
 #include "visitors/ObjectHyperlinkVisitor.h"
 
 #include <algorithm>
 #include <cwctype>
+#include <cwctype>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace TemplatePages {
@@ -79,6 +85,47 @@ void InsertCopies(const std::vector<DrawObject*>& objects, Layer& target)
 
 } // namespace
 
+namespace {
+
+void CollectStories(DrawObject& object, std::set<Story::CStory*>& stories)
+{
+    if (auto* text = dynamic_cast<TextObject*>(&object))
+        for (int i = 0; i < std::max(1, text->GetColumnCount()); ++i)
+            if (Story::CStory* story = text->GetStory(i))
+                stories.insert(story);
+    for (Tree* t = object.GetFirstChild(); t; t = t->GetNextSibling())
+        if (DrawObject* child = DrawObject::AsDrawObject(t))
+            CollectStories(*child, stories);
+}
+
+// Text links to a page name it by its number: re-aimed as the objects'
+// links are.
+void ReaimTextLinks(Story::CStory& story, const std::map<int, int>& moved)
+{
+    TextLinks::Reaim(story, Story::CHyperLinkAtt::kPage, [&moved](const Story::CHyperLinkAtt& link) {
+        int page = 0;
+        for (wchar_t c : link.GetAddress()) {
+            if (!std::iswdigit(c) || page > 100000000)
+                break;
+            page = page * 10 + (c - L'0');
+        }
+        auto to = moved.find(page);
+        Kernel::CPtr<Story::CHyperLinkAtt> aimed;
+        if (to == moved.end())
+            return aimed;
+        aimed = new Story::CHyperLinkAtt(link);
+        if (to->second < 0) {
+            aimed->SetType(Story::CHyperLinkAtt::kNone);
+            aimed->SetAddress(L"");
+        } else {
+            aimed->SetAddress(std::to_wstring(to->second));
+        }
+        return aimed;
+    });
+}
+
+} // namespace
+
 void CopyPageObjects(const Spread& source, Layer& target)
 {
     // Listed first: the target layer may be one of the source's.
@@ -140,6 +187,7 @@ void FixTemplateHyperlinks(const KendrelDoc& source, const KendrelDoc& target,
         else
             link.SetPage(to->second);
     };
+    std::set<Story::CStory*> stories;
     for (const auto& [from, copy] : copied) {
         if (!copy)
             continue;
@@ -150,7 +198,11 @@ void FixTemplateHyperlinks(const KendrelDoc& source, const KendrelDoc& target,
                 reaim(*link);
         if (Hyperlink* redirect = copy->GetWebPageProperties().GetRedirectLink())
             reaim(*redirect);
+        CollectStories(*copy, stories);
     }
+    // Once each: a story may run through frames on several copies.
+    for (Story::CStory* story : stories)
+        ReaimTextLinks(*story, moved);
 }
 
 } // namespace TemplatePages

@@ -45,8 +45,9 @@ void CloneSpreadCmd::CopyInto(Spread& copy, int spreadIndex) const
     properties.SetFileName(UniquePageFileName(*m_document, m_document->GetPageFileName(spreadIndex), &copy));
     static_cast<HTMLAnnotationListOwner&>(copy).CopyFrom(*m_source);
     if (m_source->GetPageCount() > 0) {
-        // The page's own rectangle: the visible one is turned for landscape.
-        const CRect page = m_source->GetPage(0)->GetRect();
+        // The page's stored (upright) rectangle: the one laid out is turned
+        // for landscape, and the copy turns it again.
+        const CRect page = m_source->GetPage(0)->GetRawRect();
         copy.ResizePages(page.Width(), page.Height(), m_source->IsFirstPageLandscape(), false);
     }
 

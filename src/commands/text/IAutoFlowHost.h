@@ -2,6 +2,7 @@
 // What an autoflow asks of the page view that runs it: questions, pages
 // shown with a frame selected, the layer new frames go on, and the view put
 // back where it was. The view implements it; tests answer it.
+#include <cstddef>
 #include <string>
 
 class Frame;
@@ -25,4 +26,9 @@ public:
     virtual Layer* GetCurrentLayer(Spread& spread) = 0;
     virtual void SaveView() {}
     virtual void RestoreView() {}
+    // A progress bar over a long step: its text and range, where it stands
+    // (within the range), its end.
+    virtual void BeginProgress(const std::wstring& text, size_t range) {}
+    virtual void SetProgress(size_t position) {}
+    virtual void EndProgress() {}
 };

@@ -1,6 +1,8 @@
 #include "commands/text/TextImportCmd.h"
 
 #include "commands/text/IAutoFlowHost.h"
+#include "commands/text/ImportedAnchorLinks.h"
+#include "commands/text/TextAutoFit.h"
 #include "document/DocModel.h"
 #include "document/Layer.h"
 #include "document/Spread.h"
@@ -9,6 +11,7 @@
 #include "objects/text/ArtTextObject.h"
 #include "objects/text/Frame.h"
 #include "platform/story/CCmdInsertStory.h"
+#include "platform/story/CColumn.h"
 #include "platform/story/CSelection.h"
 #include "platform/story/CStory.h"
 #include "platform/story/CStyleSheet.h"
@@ -24,6 +27,10 @@ const wchar_t* const kNewPage =
     L"page and frame. Choose No to stop the text import.";
 const wchar_t* const kNoPages =
     L"No Suitable Pages found to insert text onto !\n and pages can't be added to this %=DocNameLower% type";
+const wchar_t* const kAutoFitQuestion =
+    L"The text contained in this story does not exactly fill your selected frame(s) do you want to use AutoFit?\n\n"
+    L"Choose Yes if you would like the text size adjusted automatically so that the story fits in the frame(s).  "
+    L"Choose No to leave the text size the same.";
 const wchar_t* const kOverflowQuestion =
     L"This story contains more text than will fit into your selected frame(s). Do you want to AutoFlow?\n\nChoose "
     L"Yes to create text frames and pages for the extra text automatically. Choose No to store the extra text in "
@@ -131,13 +138,55 @@ void TextImportCmd::Do()
     }
     Story::CStory* story = m_source ? m_source->GetStory() : nullptr;
     bool flow = false;
-    if (story && Import(*story)) {
+    const bool imported = story && Import(*story);
+    if (imported) {
+        m_host->BeginProgress(L"Reflowing \"" + m_title + L"\"...", story->GetLength());
         m_source->Compose();
+        ShowProgress();
         flow = m_source->IsOverflowing() && WantsAutoFlow();
     }
     if (flow && (m_startSpread < 0 || WalkPages(m_startSpread)) && CanAddPages())
-        while (AddFrame(nullptr, nullptr))
-            if (!ComposeAndCheck(m_source.get()))
+        while (AddFrame(nullptr, nullptr)) {
+            const bool left = ComposeAndCheck(m_source.get());
+            ShowProgress();
+            if (!left)
                 break;
+        }
+    if (m_source)
+        ImportedAnchorLinks::Resolve(*m_source, *m_document);
+    if (imported)
+        m_host->EndProgress();
     m_host->RestoreView();
+    if (imported && WantsAutoFit())
+        AutoFit();
+}
+
+bool TextImportCmd::WantsAutoFit() const
+{
+    switch (GetAppSettingInt(L"Text Import Autofit", 0)) {
+    case 1:
+        return true;
+    case 2:
+        return m_host->Ask(kAutoFitQuestion, false) == IAutoFlowHost::kYes;
+    default:
+        return false;
+    }
+}
+
+void TextImportCmd::AutoFit()
+{
+    m_host->BeginProgress(L"AutoFitting \"" + m_title + L"\"...", 1);
+    if (std::optional<Story::CStory::AttsState> fitted = TextAutoFit::FittedState(*m_source))
+        RecordAndDoCmd(Kernel::CPtr<OCCmd>(new TextAutoFit(m_source->GetStory(), std::move(*fitted))));
+    m_host->EndProgress();
+}
+
+void TextImportCmd::ShowProgress() const
+{
+    // As far as the frames take the text.
+    size_t placed = 0;
+    for (size_t i = 0; i < m_source->GetColumnCount(); ++i)
+        if (const Story::CColumn* column = m_source->GetColumn(i))
+            placed = std::max(placed, column->GetEnd());
+    m_host->SetProgress(placed);
 }

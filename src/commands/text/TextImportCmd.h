@@ -31,6 +31,10 @@ private:
     // message shown, when it cannot.
     bool Import(Story::CStory& story);
     bool WantsAutoFlow() const;
+    bool WantsAutoFit() const;
+    // The imported story sized to fill its frames, a recorded step.
+    void AutoFit();
+    void ShowProgress() const;
 
     std::filesystem::path m_path;
     std::wstring m_title;

@@ -372,6 +372,9 @@ void KendrelDoc::OnHint(int hint, CObject* object, IHintHandler* sender)
 
 void KendrelDoc::OnPagesChanged(const PagesHint& pages, bool inserted)
 {
+    // Master pages have no slides and no page numbers of their own.
+    if (pages.m_masterPages)
+        return;
     m_summary.pageCount = GetPageCount();
     if (IPDFPageSettings* slides = GetPDFPageSettings())
         for (int i = 0; i < pages.m_count; ++i) {

@@ -21,4 +21,5 @@ public:
     bool m_wholeDocument;      // every page is affected
     int m_firstPage;           // 0-based document page index
     int m_count;
+    bool m_masterPages = false; // the pages are master pages
 };

@@ -39,6 +39,12 @@ WebTree* WebSiteProperties::GetHomePage()
     WebTree* first = m_root.GetFirstChildNode();
     if (m_homeUid == 0 && first)
         m_homeUid = first->GetUid();
+    return GetStoredHomePage();
+}
+
+WebTree* WebSiteProperties::GetStoredHomePage()
+{
+    WebTree* first = m_root.GetFirstChildNode();
     if (m_homeUid == 0)
         return first;
     // Resolved by identifier each time: a remembered pointer would outlive

@@ -35,6 +35,9 @@ public:
     // stays); null for a site without nodes. An empty reference first names
     // the first top-level node.
     WebTree* GetHomePage();
+    // The same without naming the first node when none is named: asking
+    // leaves the site as it was (commands that must undo exactly ask this).
+    WebTree* GetStoredHomePage();
     void SetHomePage(WebTree* node);
     uint64_t GetHomePageUid() const { return m_homeUid; }
 

@@ -6,7 +6,17 @@
 #include "BoxNear.h"
 #include "TestBitmap.h"
 
+#include "commands/objects/ConvertSelectionCmd.h"
+#include "commands/objects/ConvertToDecorationCmd.h"
 #include "commands/objects/ConvertToPictureFrameCmd.h"
+#include "objects/PictureObject.h"
+#include "objects/decoration/DecorationObject.h"
+#include "objects/decoration/RegisterDecorationClasses.h"
+#include "objects/shapes/PolyCurveObject.h"
+#include "platform/geometry/O2DGeometry.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CRGBColour.h"
+#include "platform/graphics/pictures/VADBitmapResource.h"
 #include "commands/objects/PictureFrameCmd.h"
 #include "commands/objects/PictureFrameLayout.h"
 #include "objects/pictures/BitmapObject.h"
@@ -223,4 +233,129 @@ TEST(PictureFrameCommands, ShapesConvertToEmptyPictureFramesInTheirPlace)
     done();
     vt::test::UndoRedoTwice(d, before, d.Saved(), done,
                             [&] { EXPECT_EQ(children(), (std::vector<DrawObject*>{a, b})); });
+}
+
+TEST(PictureFrameCommands, ObjectsBecomePhotoFramesByWhatTheyAre)
+{
+    RegisterDecorationClasses();
+    CmdDoc d(1);
+    // A filled rectangle: no hole, so an empty frame of its outline.
+    QuickShape* solid = d.AddShape(0, CRect(0, 0, 20000, 10000));
+    solid->SetBrushFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x336699)));
+    // A ring: its hole becomes the frame, its drawing the border art.
+    O2DPolyCurve ring;
+    ring.AddRect(CRect(30000, 0, 54000, 24000));
+    ring.AddRect(CRect(36000, 6000, 48000, 18000));
+    auto* curve = new PolyCurveObject();
+    curve->SetCurve(ring);
+    curve->SetBrushFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x993366)));
+    curve->SetPolyFillMode(O2DGeometry::kAlternate);
+    d.PageSpread(0)->GetTopLayer()->AppendChild(curve);
+    // An object with border art keeps that art.
+    QuickShape* dressed = d.AddShape(0, CRect(60000, 0, 80000, 10000));
+    DecorationObject art;
+    art.SetBorderFlags(15);
+    art.SetWeight(4000);
+    art.InitialiseInRect(CRect(0, 0, 20000, 10000));
+    dressed->SetDecoration(&art);
+    // A frame is copied.
+    QuickShape* frame = d.AddShape(0, CRect(0, 30000, 10000, 40000));
+    frame->SetIsFrameObject(true);
+
+    const std::string before = d.Saved();
+    Kernel::CPtr<ConvertToDecorationCmd> command(new ConvertToDecorationCmd());
+    EXPECT_EQ(command->GetDescription(0), L"Convert to Photo Frame");
+    Selection selection = d.Select({solid, curve, dressed, frame});
+    d.Run(command, selection);
+    ASSERT_EQ(command->GetNewObjects().size(), 4u);
+    auto check = [&] {
+        const auto& made = command->GetNewObjects();
+        auto* empty = dynamic_cast<PictureObject*>(made[0]);
+        ASSERT_NE(empty, nullptr);
+        EXPECT_TRUE(empty->IsFrameObject());
+        EXPECT_EQ(empty->GetDecoration(), nullptr);
+        ExpectNear(empty->GetTotalTransform().Applied(empty->GetClipArea().GetBBox()).Normalized(),
+                   CRect(0, 0, 20000, 10000), 2);
+
+        auto* bordered = dynamic_cast<PictureObject*>(made[1]);
+        ASSERT_NE(bordered, nullptr);
+        auto* border = dynamic_cast<DecorationObject*>(bordered->GetDecoration());
+        ASSERT_NE(border, nullptr) << "the ring's drawing is the border art";
+        EXPECT_EQ(border->GetBorderFlags(), ConvertToDecorationCmd::kBorderFlags);
+        ASSERT_NE(border->GetResource(), nullptr);
+        int left = 0, right = 0, top = 0, bottom = 0;
+        border->GetResource()->GetEdgeWidths(left, right, top, bottom);
+        // 6000 units of ring at 300 dots an inch: 25 pixels each side.
+        for (int edge : {left, right, top, bottom})
+            EXPECT_NEAR(edge, 25, 2);
+        ExpectNear(bordered->GetTotalTransform().Applied(bordered->GetClipArea().GetBBox()).Normalized(),
+                   CRect(36000, 6000, 48000, 18000), 300);
+
+        auto* kept = dynamic_cast<PictureObject*>(made[2]);
+        ASSERT_NE(kept, nullptr);
+        ASSERT_NE(dynamic_cast<DecorationObject*>(kept->GetDecoration()), nullptr);
+        EXPECT_EQ(static_cast<DecorationObject*>(kept->GetDecoration())->GetBorderFlags(), 15u);
+
+        EXPECT_NE(dynamic_cast<QuickShape*>(made[3]), nullptr) << "a frame is copied as it is";
+        EXPECT_NE(made[3], frame);
+    };
+    check();
+    vt::test::UndoRedoTwice(d, before, d.Saved(), check, [&] {
+        EXPECT_EQ(solid->GetParent(), d.PageSpread(0)->GetTopLayer());
+        EXPECT_EQ(frame->GetParent(), d.PageSpread(0)->GetTopLayer());
+    });
+}
+
+TEST(PictureFrameCommands, TheSelectionOfEachSpreadBecomesOnePicture)
+{
+    RegisterPictureClasses();
+    CmdDoc d(2);
+    QuickShape* a = d.AddShape(0, CRect(0, 0, 14400, 7200));
+    QuickShape* b = d.AddShape(0, CRect(28800, 7200, 43200, 14400));
+    QuickShape* c = d.AddShape(1, CRect(7200, 7200, 21600, 21600));
+    QuickShape* left = d.AddShape(0, CRect(50000, 0, 60000, 10000));
+    for (QuickShape* shape : {a, b, c})
+        shape->SetBrushFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x224466)));
+    const std::string before = d.Saved();
+    Kernel::CPtr<ConvertSelectionCmd> command(new ConvertSelectionCmd());
+    EXPECT_EQ(command->GetDescription(0), L"Convert to Picture");
+    Selection selection = d.Select({a, b, c});
+    d.Run(command, selection);
+    ASSERT_EQ(command->GetNewObjects().size(), 2u) << "one picture per spread";
+    // What the shapes drew, their lines (375 each side) included, at 150
+    // pixels an inch, whole pixels rounded up.
+    const struct {
+        CRect covered;
+        int width, height;
+    } expected[] = {{CRect(-375, -375, 43575, 14775), 92, 32}, {CRect(6825, 6825, 21975, 21975), 32, 32}};
+    auto check = [&] {
+        for (size_t i = 0; i < 2; ++i) {
+            auto* picture = dynamic_cast<BitmapObject*>(command->GetNewObjects()[i]);
+            ASSERT_NE(picture, nullptr);
+            ExpectNear(picture->GetSpreadBounds().Normalized(), expected[i].covered, 2);
+            auto* resource = dynamic_cast<OrvelGDI::BitmapResource*>(picture->GetResource());
+            ASSERT_NE(resource, nullptr);
+            Kernel::CPtr<OrvelGDI::CLtBitmap> pixels = resource->GetBitmap(true);
+            ASSERT_NE(pixels, nullptr);
+            EXPECT_EQ(pixels->GetWidth(), expected[i].width);
+            EXPECT_EQ(pixels->GetHeight(), expected[i].height);
+            ASSERT_EQ(pixels->GetBitsPerPixel(), 32) << "the picture keeps its transparency";
+            if (i == 0) {
+                // Drawn where a shape is, clear in the gap between the two.
+                auto pixel = [&](int x, int y) {
+                    const uint8_t* p = pixels->GetRow(y) + 4 * x;
+                    return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24;
+                };
+                EXPECT_NE(pixel(10, 10), 0u);
+                EXPECT_EQ(pixel(45, 5), 0u);
+            }
+        }
+        EXPECT_EQ(a->GetParent(), nullptr);
+        EXPECT_EQ(left->GetParent(), d.PageSpread(0)->GetTopLayer()) << "an unselected object stays";
+    };
+    check();
+    vt::test::UndoRedoTwice(d, before, d.Saved(), check, [&] {
+        for (QuickShape* shape : {a, b, c})
+            EXPECT_NE(shape->GetParent(), nullptr);
+    });
 }

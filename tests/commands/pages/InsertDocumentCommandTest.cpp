@@ -6,7 +6,21 @@
 
 #include "commands/pages/InsertDocumentCmd.h"
 #include "document/LayerInfo.h"
+#include "objects/pictures/BitmapObject.h"
+#include "objects/pictures/RegisterPictureClasses.h"
 #include "objects/shapes/GroupObject.h"
+#include "objects/text/Frame.h"
+#include "objects/text/RegisterTextObjectClasses.h"
+#include "objects/text/StoryRootScope.h"
+#include "platform/graphics/pictures/BitmapResource.h"
+#include "platform/graphics/pictures/CLtBitmap.h"
+#include "platform/story/CRoot.h"
+#include "platform/story/CStory.h"
+#include "text/RegisterTextClasses.h"
+#include "text/TextStoryFactory.h"
+#include "web/export/resources/DocResources.h"
+#include "web/export/resources/ResourceManager.h"
+#include "web/visitors/SelectionVisitors.h"
 
 #include <gtest/gtest.h>
 
@@ -87,4 +101,78 @@ TEST(InsertDocumentCommand, PagesComeBeforeOntoOrAfterAPageAndOneUndoTakesThemBa
                 EXPECT_EQ(d.doc.GetPageCount(), 2);
             });
     }
+}
+
+TEST(InsertDocumentCommand, AChainOfFramesAcrossPagesRunsThroughTheCopiesAsOneStory)
+{
+    RegisterTextClasses();
+    RegisterTextObjectClasses();
+    auto sourceRoot = std::make_unique<Story::CRoot>(GetTextStoryFactory(), 72000);
+    auto targetRoot = std::make_unique<Story::CRoot>(GetTextStoryFactory(), 72000);
+    CmdDoc source(3);
+    source.doc.SetStoryRoot(sourceRoot.get());
+    Frame* frames[3];
+    {
+        StoryRootScope scope(sourceRoot.get());
+        // The chain runs from page 2 back to page 0, then to page 1: the
+        // copies are made in page order, not in the chain's.
+        frames[0] = source.AddFrame(2, CRect(0, 0, 20000, 8000), L"one story through three frames on three pages");
+        frames[1] = source.AddFrame(0, CRect(0, 0, 20000, 8000), L"");
+        frames[2] = source.AddFrame(1, CRect(0, 0, 20000, 8000), L"");
+        frames[0]->LinkTo(frames[1]);
+        frames[1]->LinkTo(frames[2]);
+    }
+    const size_t sourceStories = sourceRoot->GetStoryCount();
+    CmdDoc d(1);
+    d.doc.SetStoryRoot(targetRoot.get());
+    StoryRootScope scope(targetRoot.get());
+    const size_t targetStories = targetRoot->GetStoryCount();
+    const std::string before = d.Saved();
+    d.Run(Kernel::CPtr<DocumentCmd>(new InsertDocumentCmd(
+        &d.doc, 0, InsertDocumentCmd::kAfter, false, false,
+        std::shared_ptr<KendrelDoc>(&source.doc, [](KendrelDoc*) {}))));
+    ASSERT_EQ(d.doc.GetPageCount(), 4);
+    auto copyOn = [&](int page) { return dynamic_cast<Frame*>(d.PageSpread(page)->GetTopLayer()->GetFirstChild()); };
+    Frame* first = copyOn(3);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->GetChainLength(), 3);
+    EXPECT_EQ(first->GetNextFrame(), copyOn(1));
+    EXPECT_EQ(copyOn(1)->GetNextFrame(), copyOn(2));
+    EXPECT_EQ(first->GetStory(0)->GetText(), L"one story through three frames on three pages");
+    EXPECT_EQ(first->GetStory(0)->GetRoot(), targetRoot.get()) << "the copy's story is the site's";
+    EXPECT_EQ(targetRoot->GetStoryCount(), targetStories + 1) << "one story, not one per copied frame";
+    EXPECT_EQ(sourceRoot->GetStoryCount(), sourceStories);
+    EXPECT_EQ(frames[0]->GetChainLength(), 3) << "the source's chain is left as it was";
+    const std::string after = d.Saved();
+    vt::test::UndoRedoTwice(
+        d, before, after, [&] { EXPECT_EQ(copyOn(3)->GetChainLength(), 3); },
+        [&] { EXPECT_EQ(d.doc.GetPageCount(), 1); });
+}
+
+TEST(InsertDocumentCommand, CopiedPicturesUseTheSitesOwnResources)
+{
+    RegisterPictureClasses();
+    OrvelGDI::CLtBitmap bitmap;
+    Kernel::CPtr<OrvelGDI::BitmapResource> resource(new OrvelGDI::BitmapResource);
+    ASSERT_TRUE(bitmap.Create(40, 20, 24, OrvelGDI::CLtBitmap::kOrderRGB) && resource->CreateFromBitmap(bitmap));
+    // Documents made while the tables are installed carry their own.
+    struct Tables {
+        Tables() { InstallDocumentResourceTables(); }
+        ~Tables() { KendrelDoc::SetResourceTableFactory({}); }
+    } tables;
+    CmdDoc source(1);
+    auto* picture = new BitmapObject(resource.get());
+    source.PageSpread(0)->GetTopLayer()->AppendChild(picture);
+    CmdDoc d(1);
+    SelectionVisitors::Install();
+    d.Run(Kernel::CPtr<DocumentCmd>(new InsertDocumentCmd(
+        &d.doc, 0, InsertDocumentCmd::kAfter, false, false,
+        std::shared_ptr<KendrelDoc>(&source.doc, [](KendrelDoc*) {}))));
+    Selection::SetVisitors(nullptr);
+    auto* copy = dynamic_cast<BitmapObject*>(d.PageSpread(1)->GetTopLayer()->GetFirstChild());
+    ASSERT_NE(copy, nullptr);
+    ResourceManager* resources = GetDocumentResources(&d.doc);
+    ASSERT_NE(resources, nullptr);
+    EXPECT_TRUE(resources->IsRegistered(copy->GetResource())) << "registered with the site";
+    EXPECT_FALSE(GetDocumentResources(&source.doc)->IsRegistered(copy->GetResource()));
 }

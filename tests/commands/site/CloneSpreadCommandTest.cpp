@@ -107,3 +107,19 @@ TEST(CloneSpreadCommand, FileNamesClashNeverAndCountFromTheNameAsked)
     for (const auto& row : rows)
         EXPECT_EQ(UniquePageFileName(d.doc, row.asked, row.except, row.taken), row.given);
 }
+
+TEST(CloneSpreadCommand, ALandscapePageIsClonedAtItsOwnSize)
+{
+    RegisterSiteTreeClasses();
+    CmdDoc d(2);
+    WebSiteProperties::Ensure(d.doc)->GetHomePage();
+    Spread* source = d.PageSpread(1);
+    // Stored upright as 200000 by 300000, laid out turned: 300000 wide.
+    source->ResizePages(200000, 300000, true, false);
+    ASSERT_EQ(source->GetFirstPageSize(), CSize(300000, 200000));
+    Kernel::CPtr<CloneSpreadCmd> command(new CloneSpreadCmd(&d.doc, source));
+    d.Run(Kernel::CPtr<DocumentCmd>(command.get()));
+    ASSERT_NE(command->GetNewSpread(), nullptr);
+    EXPECT_TRUE(command->GetNewSpread()->IsFirstPageLandscape());
+    EXPECT_EQ(command->GetNewSpread()->GetFirstPageSize(), source->GetFirstPageSize());
+}

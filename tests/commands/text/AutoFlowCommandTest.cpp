@@ -4,6 +4,7 @@
 #include "../SameSaved.h"
 
 #include "commands/text/AutoFlowCmd.h"
+#include "commands/text/ImportedAnchorLinks.h"
 #include "commands/text/IAutoFlowHost.h"
 #include "commands/text/TextImportCmd.h"
 #include "document/core/AppSettingsSource.h"
@@ -15,6 +16,13 @@
 #include "objects/text/RegisterTextObjectClasses.h"
 #include "objects/text/StoryRootScope.h"
 #include "platform/common/config/OCAttributesMgr.h"
+#include "platform/story/AttNumbers.h"
+#include "platform/story/CColumn.h"
+#include "platform/story/CGlyphAnchor.h"
+#include "platform/story/CGlyphAtts.h"
+#include "platform/story/CLine.h"
+#include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CHyperLinkAtt.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
 #include "support/TempDir.h"
@@ -48,7 +56,19 @@ struct ScriptedHost : IAutoFlowHost {
     }
     void ShowPage(int page, Frame*) override { shown.push_back(page); }
     Layer* GetCurrentLayer(Spread& spread) override { return spread.GetTopLayer(); }
+    void BeginProgress(const std::wstring& text, size_t range) override
+    {
+        progressText = text;
+        progressRange = range;
+        progress.clear();
+    }
+    void SetProgress(size_t position) override { progress.push_back(position); }
+    void EndProgress() override { ++progressEnded; }
 
+    std::wstring progressText;
+    size_t progressRange = 0;
+    std::vector<size_t> progress;
+    int progressEnded = 0;
     std::deque<Answer> answers;
     std::vector<std::wstring> questions;
     std::vector<std::wstring> warnings;
@@ -216,9 +236,10 @@ namespace {
 
 // The settings the import reads, for one test.
 struct ImportSettings {
-    explicit ImportSettings(int autoflow)
+    explicit ImportSettings(int autoflow, int autofit = 0)
     {
         settings.Set(L"Text Import Autoflow", autoflow);
+        settings.Set(L"Text Import Autofit", autofit);
         SetAppSettingsSource(&settings);
     }
     ~ImportSettings() { SetAppSettingsSource(nullptr); }
@@ -350,4 +371,109 @@ TEST(TextImportCommand, AnotherObjectSelectedAsksFirstAndArtisticTextTakesTheTex
     vt::test::UndoRedoTwice(
         s.d, before, after, [&] { EXPECT_EQ(art->GetStory(0)->GetText().rfind(L"Sale and more", 0), 0u); },
         [&] { EXPECT_EQ(art->GetStory(0)->GetText(), L"Sale"); });
+}
+
+TEST(TextImportCommand, AFlowingImportShowsItsProgressToTheEnd)
+{
+    ImportSettings settings(1);
+    vt::test::TempDir dir;
+    FlowScene s(1, true, false);
+    const std::wstring text = LongText(s.lines * 2);
+    vt::test::WriteFileBytes(dir / "story.txt", std::string(text.begin(), text.end()));
+    Kernel::CPtr<TextImportCmd> command = ImportCmd(s, dir / "story.txt");
+    ASSERT_TRUE(command->ChooseTarget(s.source));
+    s.d.Run(Kernel::CPtr<DocumentCmd>(command.get()));
+    EXPECT_EQ(s.host.progressText, L"Reflowing \"story.txt\"...");
+    EXPECT_EQ(s.host.progressRange, s.source->GetStory(0)->GetLength());
+    ASSERT_GE(s.host.progress.size(), 2u) << "once laid into the first frame, then for each frame added";
+    EXPECT_TRUE(std::is_sorted(s.host.progress.begin(), s.host.progress.end()));
+    EXPECT_LT(s.host.progress.front(), s.host.progressRange);
+    EXPECT_EQ(s.host.progress.back(), s.host.progressRange) << "the flow placed all of it";
+    EXPECT_EQ(s.host.progressEnded, 1);
+}
+
+TEST(TextImportCommand, LinksToAnchorsOfTheTextFindThePageTheAnchorLandsOn)
+{
+    // A story over the first page's frame and a frame on page 3: the anchor
+    // "far" lands on page 3, "near" on page 1 (index 0, what an unaimed
+    // link already means).
+    FlowScene s(3, true, false);
+    Frame* second = s.d.AddFrame(2, s.page, L"");
+    s.source->LinkTo(second);
+    Story::CStory* story = s.source->GetStory(0);
+    const std::wstring filler = LongText(s.lines);
+    story->SetText(L"to far, to near, to nowhere, to page 2\n" + filler + L"end");
+    story->InsertPlaceHolder(story->GetLength() - 1, new Story::CGlyphAnchor(L"far"));
+    story->InsertPlaceHolder(0, new Story::CGlyphAnchor(L"near"));
+    auto link = [&](size_t from, size_t to, const std::wstring& address) {
+        Story::CGlyphAttsDelta change;
+        Kernel::CPtr<Story::CHyperLinkAtt> att(new Story::CHyperLinkAtt(Story::CHyperLinkAtt::kAnchor, address));
+        change.AddAtt(Story::GlyphAttNo::kHyperlink, att.get());
+        story->ApplyDelta(from, to, change);
+    };
+    auto address = [&](size_t at) {
+        const auto* att = dynamic_cast<const Story::CHyperLinkAtt*>(
+            story->GetGlyphAtts(at)->GetAtt(Story::GlyphAttNo::kHyperlink));
+        return att ? att->GetAddress() : L"?";
+    };
+    // Offsets after the anchor at 0: "to far" 1-7, "to near" 9-16, "to nowhere" 18-28, "to page 2" 30-39.
+    link(1, 7, L"far");
+    link(9, 16, L"near");
+    link(18, 28, L"gone");
+    link(30, 39, L"1#far");
+    EXPECT_EQ(ImportedAnchorLinks::Resolve(*s.source->GetFrameLayout(), s.d.doc), 1);
+    EXPECT_EQ(address(3), L"2#far");
+    EXPECT_EQ(address(10), L"near");
+    EXPECT_EQ(address(20), L"gone");
+    EXPECT_EQ(address(32), L"1#far") << "a link naming its page is left as it is";
+}
+
+TEST(TextImportCommand, AutoFitSizesTheTextToFillItsFrameAsTheSettingSays)
+{
+    struct Case {
+        const char* name;
+        int autofit;
+        std::vector<IAutoFlowHost::Answer> answers;
+        bool longText;
+        int sized; // 1 larger than the text came, -1 smaller, 0 as it came
+    } const cases[] = {
+        {"setting 0: never asked", 0, {}, false, 0},
+        {"setting 1: a short text grows", 1, {}, false, 1},
+        {"setting 1: an overflowing text shrinks to fit", 1, {}, true, -1},
+        {"setting 2: asked, No", 2, {IAutoFlowHost::kNo}, false, 0},
+        {"setting 2: asked, Yes", 2, {IAutoFlowHost::kYes}, false, 1},
+    };
+    vt::test::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImportSettings settings(0, c.autofit);
+        FlowScene s(1, true, false);
+        const std::wstring text = c.longText ? LongText(s.lines * 2) : L"A few words.";
+        vt::test::WriteFileBytes(dir / "story.txt", std::string(text.begin(), text.end()));
+        s.host.answers.assign(c.answers.begin(), c.answers.end());
+        auto size = [&] {
+            s.source->GetFrameLayout()->Compose();
+            // The imported text follows the frame's "x".
+            for (const Story::CLine& line : s.source->GetColumn(0)->GetLines())
+                for (const Story::CLineRun& run : line.runs)
+                    if (run.end > 1 && run.atts)
+                        return run.atts->sizeHundredths;
+            return 0;
+        };
+        const int came = Story::CGlyphAtts().sizeHundredths;
+        Kernel::CPtr<TextImportCmd> command = ImportCmd(s, dir / "story.txt");
+        ASSERT_TRUE(command->ChooseTarget(s.source));
+        const std::string before = s.d.Saved();
+        s.d.Run(Kernel::CPtr<DocumentCmd>(command.get()));
+        EXPECT_EQ(s.host.questions.size(), c.answers.size());
+        const int now = size();
+        EXPECT_EQ((now > came) - (now < came), c.sized) << now;
+        if (c.sized) {
+            EXPECT_FALSE(s.Overflows()) << "the story fits its frame";
+        }
+        const std::string after = s.d.Saved();
+        vt::test::UndoRedoTwice(
+            s.d, before, after, [&] { EXPECT_EQ(size(), now); },
+            [&] { EXPECT_EQ(s.source->GetStory(0)->GetText(), L"x"); });
+    }
 }

@@ -2,6 +2,7 @@
 // the first run, after undo and after redo, with the hints the views see.
 #include "../SameSaved.h"
 
+#include "commands/objects/EditObjectCmd.h"
 #include "commands/text/FrameCmd.h"
 #include "commands/text/FrameMarginsCmd.h"
 #include "objects/text/Frame.h"
@@ -163,4 +164,35 @@ TEST(FrameCommands, RightToLeftFirstColumnMovesTheRightMargin)
     EXPECT_EQ(s.frame->GetLeftMargin(), 0);
     ASSERT_TRUE(s.d.Stack().Undo());
     EXPECT_EQ(s.frame->GetRightMargin(), 0);
+}
+
+TEST(FrameCommands, EditingAFrameSwapsItsSettingsAndKeepsItsOneStory)
+{
+    Scene s;
+    const size_t stories = s.root->GetStoryCount();
+    const std::wstring text = s.frame->GetText();
+    const std::wstring label = s.frame->GetLabel();
+    const std::string before = s.d.Saved();
+    std::unique_ptr<DrawObject> edited = EditObjectCmd::Snapshot(*s.frame);
+    static_cast<Frame&>(*edited).SetVAlignType(2);
+    edited->SetLabel(L"Edited");
+    EXPECT_EQ(s.root->GetStoryCount(), stories) << "the copy to edit brings no story of its own";
+    Selection selection = s.d.Select({s.frame});
+    s.d.Run(Kernel::CPtr<SelectionCmd>(new EditObjectCmd(s.frame, std::move(edited), L"Edit Frame")), selection);
+    EXPECT_EQ(s.frame->GetVAlignType(), 2);
+    const std::string after = s.d.Saved();
+    vt::test::UndoRedoTwice(
+        s.d, before, after,
+        [&] {
+            EXPECT_EQ(s.frame->GetVAlignType(), 2);
+            EXPECT_EQ(s.frame->GetLabel(), L"Edited");
+        },
+        [&] {
+            EXPECT_EQ(s.frame->GetVAlignType(), 0);
+            EXPECT_EQ(s.frame->GetLabel(), label);
+        },
+        [&] {
+            EXPECT_EQ(s.root->GetStoryCount(), stories) << "no copy of the story joins the document's";
+            EXPECT_EQ(s.frame->GetText(), text);
+        });
 }

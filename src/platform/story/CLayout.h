@@ -40,6 +40,9 @@ public:
     static constexpr int kShowFieldDescription = 5;
     static constexpr int kShowIndex = 6;
     static constexpr int kShowVariable = 7;
+    // The layout places notes itself: footnotes at the foot of the column
+    // their reference stands in, endnotes after the end of the text.
+    static constexpr int kShowNotes = 8;
     // Formatting marks show: paragraph ends, line breaks, spaces and tabs.
     static constexpr int kShowMarks = 9;
 
@@ -50,6 +53,7 @@ public:
     bool IsShowIndex() const { return Get(kShowIndex); }
     bool IsShowVariable() const { return Get(kShowVariable); }
     bool IsShowMarks() const { return Get(kShowMarks); }
+    bool IsShowNotes() const { return Get(kShowNotes); }
     bool IsArtistic() const { return m_artistic; }
     void SetIsArtistic(bool artistic) { m_artistic = artistic; }
 

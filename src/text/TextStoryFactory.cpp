@@ -43,8 +43,6 @@ Kernel::CPtr<FrameLayout> TextStoryFactory::NewFrameLayout()
 {
     Kernel::CPtr<FrameLayout> layout(new FrameLayout);
     SetUpMarks(*layout);
-    // Frames place their story's notes: footnotes at the foot of the column.
-    layout->Set(Story::CLayout::kShowNotes, true);
     return layout;
 }
 

@@ -314,7 +314,7 @@ CComposer::FloatOutcome CComposer::Float(const CColumn& column, const CLine& lin
     auto found = floated.find(run.object.get());
     if (found == floated.end()) {
         CGlyphPlaceHolder::Floating placed;
-        const auto result = run.object->PlaceFloating(column, line, run.left, placed);
+        const auto result = run.object->PlaceFloating(m_layout, column, line, run, placed);
         if (result == CGlyphPlaceHolder::kInLine)
             return kFloatNone;
         found = floated.emplace(run.object.get(), placed).first;
@@ -329,6 +329,8 @@ CComposer::FloatOutcome CComposer::Float(const CColumn& column, const CLine& lin
     run.floating = true;
     run.floatLeft = found->second.left;
     run.floatTop = found->second.top;
+    run.floatWidth = found->second.width;
+    run.floatHeight = found->second.height;
     return outcome;
 }
 

@@ -421,7 +421,8 @@ class FloatingMark : public Story::CGlyphPlaceHolder {
 public:
     double GetWidth() const override { return 0; }
     double GetAscent() const override { return 0; }
-    FloatResult PlaceFloating(const Story::CColumn&, const Story::CLine& line, double, Floating& placed) const override
+    FloatResult PlaceFloating(const Story::CLayout&, const Story::CColumn&, const Story::CLine& line,
+                              const Story::CLineRun&, Floating& placed) const override
     {
         placed.left = 150;
         placed.top = line.top + 5;

@@ -21,7 +21,7 @@ void BaseLayout::ApplyShowOptions()
 {
     OCRegistry* settings = OCAppRegistry::Instance().GetRegistry(0);
     Set(kShowIndexOption, settings && settings->GetBool(L"Settings", L"Show Index Marks", false));
-    Set(kShowVariableOption, settings && settings->GetBool(L"Settings", L"Layout Show Variable", false));
+    Set(kShowVariableOption, settings && settings->GetBool(L"Settings", L"Show Variables", false));
 }
 
 void BaseLayout::Serialize(CArchive& ar)

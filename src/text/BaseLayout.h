@@ -13,7 +13,7 @@ public:
 
     BaseLayout() = default;
 
-    // Options 6 and 7 from "Show Index Marks" and "Layout Show Variable"
+    // Options 6 and 7 from "Show Index Marks" and "Show Variables"
     // (section "Settings", off when unset).
     void ApplyShowOptions();
 

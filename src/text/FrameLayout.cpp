@@ -198,6 +198,12 @@ bool FrameLayout::GetColumnInfo(const Story::CColumn& column, ColumnInfo what, i
     return frame ? frame->GetColumnInfo(what, kind, text) : Story::CLayout::GetColumnInfo(column, what, kind, text);
 }
 
+bool FrameLayout::GetPageAreas(const Story::CColumn& column, PageAreas& areas) const
+{
+    const ITextFrame* frame = GetFrameForColumn(column);
+    return frame && frame->GetPageAreas(areas);
+}
+
 void FrameLayout::OnStartColumn(Story::CColumn& column)
 {
     if (ITextFrame* frame = GetFrameForColumn(column))

@@ -13,7 +13,8 @@
 class FrameLayout : public BaseLayout {
     VT_DECLARE_SERIAL(FrameLayout)
 public:
-    static constexpr int kFrameOption = 8;
+    // Set on every frame layout: it places its story's notes in its frames.
+    static constexpr int kFrameOption = Story::CLayout::kShowNotes;
     enum Direction { kLeftToRight = 0, kRightToLeft = 1 };
 
     FrameLayout();
@@ -63,6 +64,8 @@ public:
 
     // Fields ask the frame that holds the column.
     bool GetColumnInfo(const Story::CColumn& column, ColumnInfo what, int kind, std::wstring& text) const override;
+    // The areas the frame holding the column gives.
+    bool GetPageAreas(const Story::CColumn& column, PageAreas& areas) const override;
     void OnStartColumn(Story::CColumn& column) override;
     void OnFinishColumn(Story::CColumn& column) override;
     void OnComposed(const std::vector<Story::CColumn*>& columns) override;

@@ -8,7 +8,13 @@
 #include "platform/geometry/O2DLtGeneral.h"
 #include "platform/geometry/O2DLtScale.h"
 #include "platform/geometry/O2DLtTranslate.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CGDIPen.h"
+#include "platform/graphics/CLineStyleSolid.h"
+#include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CRenderContext.h"
+#include "platform/graphics/CRenderSessions.h"
+#include "platform/story/CLayout.h"
 #include "platform/story/CColumn.h"
 #include "platform/story/CLine.h"
 #include "platform/story/CRoot.h"
@@ -18,6 +24,7 @@
 #include "text/ReadNodeObject.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -217,8 +224,13 @@ double GlyphObject::GetDescent() const
 
 void GlyphObject::Draw(OrvelGDI::CRenderContext& rc, double x, double baseline) const
 {
-    if (m_settings.isFloating || !m_object || m_object->IsHiddenByMaster())
+    if (!m_object || m_object->IsHiddenByMaster())
         return;
+    if (m_settings.isFloating) {
+        if (m_atAnchor)
+            DrawAnchorIcon(rc, x, baseline);
+        return;
+    }
     const double scale = GetInlineScale();
     const CRect margins = GetMargins();
     // The box's top-left goes to the target point, margins and all scaled with it.
@@ -246,26 +258,36 @@ void GlyphObject::RenderAt(OrvelGDI::CRenderContext& rc, double left, double top
     rc.PopWorldTransform();
 }
 
-Story::CGlyphPlaceHolder::FloatResult GlyphObject::PlaceFloating(const Story::CColumn& column,
-                                                                 const Story::CLine& line, double x,
+Story::CGlyphPlaceHolder::FloatResult GlyphObject::PlaceFloating(const Story::CLayout& layout,
+                                                                 const Story::CColumn& column,
+                                                                 const Story::CLine& line, const Story::CLineRun& run,
                                                                  Floating& placed) const
 {
-    if (!m_settings.isFloating || !m_object)
+    m_atAnchor = m_settings.isFloating && m_object && layout.Get(Story::CLayout::kHideFloating);
+    if (!m_settings.isFloating || !m_object || m_atAnchor)
         return kInLine;
     const CRect box = GetBox(), margins = GetMargins();
-    const CRect& area = column.GetArea();
-    FloatingPlacement::Areas areas;
-    areas.column = {double(area.left), double(area.top), double(area.right), double(area.bottom)};
-    areas.textMargin = areas.column;
+    auto boxOf = [](const CRect& r) {
+        return FloatingPlacement::Box{double(r.left), double(r.top), double(r.right), double(r.bottom)};
+    };
+    FloatingPlacement::Areas areas = FloatingPlacement::ColumnAreas(boxOf(column.GetArea()));
+    if (Story::CLayout::PageAreas page; layout.GetPageAreas(column, page)) {
+        areas.frame = boxOf(page.frame);
+        areas.pageMargin = boxOf(page.pageMargin);
+        areas.page = boxOf(page.page);
+        areas.leftPage = page.leftPage;
+    }
     if (line.para) {
         areas.textMargin.left += line.para->leftIndent;
         areas.textMargin.right -= line.para->rightIndent;
     }
-    areas.glyph = {x, line.top, x, line.bottom};
+    areas.glyph = {run.left, line.top, run.left, line.bottom};
     const double width = box.Width(), height = box.Height();
     const FloatingPlacement::Result at = FloatingPlacement::Place(m_settings, width, height, margins, areas);
     placed.left = at.left;
     placed.top = at.top;
+    placed.width = width;
+    placed.height = height;
     // The text keeps the wrap margins' distance from the box.
     const double l = at.left - margins.left, t = at.top - margins.top;
     const double r = at.left + width + margins.right, b = at.top + height + margins.bottom;
@@ -273,6 +295,24 @@ Story::CGlyphPlaceHolder::FloatResult GlyphObject::PlaceFloating(const Story::CC
     placed.shape = Kernel::CPtr<const Story::CWrapShape>(
         new Story::CWrapShape(std::move(polygons), WrapSide(m_object->GetWrapOutline()), 0));
     return at.fits ? kFloated : kNoFit;
+}
+
+void GlyphObject::DrawAnchorIcon(OrvelGDI::CRenderContext& rc, double x, double baseline) const
+{
+    const double h = m_fontAscent > 0 ? m_fontAscent : 7200;
+    const double w = h * 0.6, top = baseline - h;
+    const double mid = x + w / 2;
+    // The ring, the shank with its stock, and the arms.
+    const O2DDblPoint points[] = {
+        {mid - h / 10, top + h / 10}, {mid, top}, {mid + h / 10, top + h / 10}, {mid, top + h / 5}, {mid - h / 10, top + h / 10},
+        {mid, top + h / 5}, {mid, baseline},
+        {mid - w / 3, top + h * 0.35}, {mid + w / 3, top + h * 0.35},
+        {x, baseline - h * 0.35}, {mid, baseline}, {x + w, baseline - h * 0.35},
+    };
+    const size_t counts[] = {5, 2, 2, 3};
+    const OrvelGDI::CFillSolid blue(OrvelGDI::CRGBColour(0xC06000));
+    OrvelGDI::CPenSession pen(rc, OrvelGDI::CGDIPen(blue, nullptr, OrvelGDI::CLineStyleSolid(h / 12)));
+    rc.PolyPolyline(points, counts, std::size(counts));
 }
 
 bool GlyphObject::WriteProperties(IClassProperty* node) const

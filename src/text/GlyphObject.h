@@ -68,9 +68,12 @@ public:
     double GetDescent() const override;
     void Draw(OrvelGDI::CRenderContext& rc, double x, double baseline) const override;
     // A floating object goes where its settings put it against its anchor's
-    // areas, and the text flows around its box grown by its wrap margins.
-    FloatResult PlaceFloating(const Story::CColumn& column, const Story::CLine& line, double x,
-                              Floating& placed) const override;
+    // areas (the frame's and page's as the layout gives them, mirrored on a
+    // left-hand page when its settings say), and the text flows around its
+    // box grown by its wrap margins. Where the layout does not place
+    // floating objects it stays at its anchor, shown as an anchor icon.
+    FloatResult PlaceFloating(const Story::CLayout& layout, const Story::CColumn& column, const Story::CLine& line,
+                              const Story::CLineRun& run, Floating& placed) const override;
     void DrawFloating(OrvelGDI::CRenderContext& rc, double left, double top) const override;
     std::string GetStoredClassName() const override { return kClassName; }
     // "object" with the object, then the settings' keys.
@@ -85,6 +88,9 @@ private:
     CRect GetMargins() const;
     // The part of the inline height the inline offset moves the object down by.
     double GetOffsetDown() const;
+    // A floating object left at its anchor: an anchor as tall as the font's
+    // ascent standing on the baseline at x.
+    void DrawAnchorIcon(OrvelGDI::CRenderContext& rc, double x, double baseline) const;
     // Renders the object, scaled, with its box's top-left at (left, top).
     void RenderAt(OrvelGDI::CRenderContext& rc, double left, double top, double scale) const;
 
@@ -98,4 +104,6 @@ private:
     mutable double m_fontSize = 0;
     mutable double m_fontAscent = 0;
     mutable double m_fontDescent = 0;
+    // The last composition left the floating object at its anchor.
+    mutable bool m_atAnchor = false;
 };

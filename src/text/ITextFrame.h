@@ -60,6 +60,15 @@ public:
         return false;
     }
 
+    // The frame's box, its page's margins and its page in the space of its
+    // columns, and whether the page is the left-hand one of facing pages;
+    // false when the frame lies on no page.
+    virtual bool GetPageAreas(Story::CLayout::PageAreas& areas) const
+    {
+        (void)areas;
+        return false;
+    }
+
     // Whether the frame's text object stands in another story's text.
     virtual bool IsAnchoredInText() const { return false; }
     // Takes the frame's text object out of its tree (the orphan purge before

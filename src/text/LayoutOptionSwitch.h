@@ -1,7 +1,7 @@
 #pragma once
 // Switches a display option of every layout of every story of a root (field
-// names, index marks, formatting marks), and has the layouts of the stories
-// the option changes compose again.
+// names, index marks, formatting marks), and has the layouts whose option
+// changed compose again (in the stories the option shows in).
 
 namespace Story {
 class CRoot;

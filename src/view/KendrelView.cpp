@@ -96,10 +96,10 @@ void KendrelView::SetRegistry(OCRegistry* registry)
     if (m_registry) {
         m_showSpecial = m_registry->GetBool(kSettingsSection, L"Show Chars Special", false);
         m_showSpaces = m_registry->GetBool(kSettingsSection, L"Show Chars Spaces", false);
-        // The key the document reads when it loads, so both show the same.
+        // The keys the document reads when it loads, so both show the same.
         m_showIndex = m_registry->GetBool(kSettingsSection, L"Show Index Marks", false);
+        m_showVariable = m_registry->GetBool(kSettingsSection, L"Show Variables", false);
     }
-    m_showVariable = GetAppSettingBool(L"Layout Show Variable", false);
 }
 
 Spread* KendrelView::GetCurrentSpread() const

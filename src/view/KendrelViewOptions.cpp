@@ -61,7 +61,8 @@ void KendrelView::SetLayoutShowVariable(bool on)
     if (on == m_showVariable)
         return;
     m_showVariable = on;
-    SetAppSetting(L"Layout Show Variable", on);
+    if (m_registry)
+        m_registry->SetBool(kOptionsSection, L"Show Variables", on);
     ApplyLayoutMarks(false);
 }
 

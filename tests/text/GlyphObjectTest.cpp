@@ -22,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+
 namespace {
 
 // A shape (20000 by 10000 unless told) without wrap margins.
@@ -283,7 +286,7 @@ TEST(GlyphObject, AFloatingObjectIsPlacedByItsSettingsAndTheTextKeepsItsMarginsF
         if (run.object.get() == glyph.get()) {
             placed = run.floating;
             EXPECT_DOUBLE_EQ(run.floatLeft, 10000);
-            EXPECT_DOUBLE_EQ(run.floatTop, anchor->top + 500);
+            EXPECT_DOUBLE_EQ(run.floatTop, std::rint(anchor->top + 500)) << "snapped to whole units";
             EXPECT_DOUBLE_EQ(run.width, 0);
         }
     EXPECT_TRUE(placed);
@@ -310,4 +313,88 @@ TEST(GlyphObject, AFloatingObjectIsPlacedByItsSettingsAndTheTextKeepsItsMarginsF
     for (const Story::CLine& line : column->GetLines())
         for (const Story::CLineRun& run : line.runs)
             EXPECT_FALSE(run.floating);
+}
+
+namespace {
+
+// A layout whose columns lie on a page: it gives the areas around them.
+class PagedLayout : public Story::CLayout {
+public:
+    bool GetPageAreas(const Story::CColumn&, PageAreas& out) const override
+    {
+        if (!known)
+            return false;
+        out = areas;
+        return true;
+    }
+    PageAreas areas;
+    bool known = true;
+};
+
+} // namespace
+
+TEST(GlyphObject, AFloatingObjectIsPlacedAgainstTheFramesAndPagesAreasMirroredOnALeftHandPage)
+{
+    OneColumn flow(L"Start.\nSome words after it.", CRect(10000, 0, 210000, 400000));
+    Kernel::CPtr<PagedLayout> paged(new PagedLayout);
+    flow.story->RemoveLayout(flow.layout.get());
+    flow.layout->RemoveColumn(flow.column.get());
+    flow.story->AppendLayout(paged.get());
+    paged->AppendColumn(flow.column.get());
+    paged->areas.frame = CRect(5000, -5000, 215000, 405000);
+    paged->areas.pageMargin = CRect(0, -50000, 500000, 650000);
+    paged->areas.page = CRect(-50000, -100000, 560000, 700000);
+
+    Kernel::CPtr<GlyphObject> glyph(new GlyphObject(Box(30000), nullptr));
+    AnchoredObjectSettings settings;
+    settings.h = {AnchoredObjectSettings::INSIDE_LEFT, AnchoredObjectSettings::AREA_PAGE_MARGIN, true, false, 0, 1000};
+    settings.isMirror = true;
+    glyph->SetSettings(settings);
+    ASSERT_TRUE(flow.story->InsertPlaceHolder(7, glyph.get()));
+    // The box's width is the width the object takes inline.
+    AnchoredObjectSettings inlined;
+    inlined.isFloating = false;
+    glyph->SetSettings(inlined);
+    const double w = glyph->GetWidth();
+    ASSERT_GT(w, 20000 - 1);
+    glyph->SetSettings(settings);
+    auto placedAt = [&]() -> std::optional<std::pair<double, double>> {
+        paged->Invalidate();
+        flow.root.FastUpdate();
+        for (const Story::CLine& line : flow.column->GetLines())
+            for (const Story::CLineRun& run : line.runs)
+                if (run.object.get() == glyph.get())
+                    return run.floating ? std::optional(std::pair(run.floatLeft, run.floatTop - std::rint(line.top)))
+                                        : std::nullopt;
+        return std::nullopt;
+    };
+    struct Case {
+        bool known, leftPage;
+        AnchoredObjectSettings::Area area;
+        double left;
+    };
+    const Case cases[] = {
+        {true, false, AnchoredObjectSettings::AREA_PAGE_MARGIN, 0 + 1000},
+        {true, true, AnchoredObjectSettings::AREA_PAGE_MARGIN, 500000 - w - 1000},
+        {true, false, AnchoredObjectSettings::AREA_FRAME, 5000 + 1000},
+        {true, true, AnchoredObjectSettings::AREA_PAGE, 560000 - w - 1000},
+        // A column that knows no page stands for every area.
+        {false, true, AnchoredObjectSettings::AREA_PAGE, 10000 + 1000},
+    };
+    for (const Case& c : cases) {
+        paged->known = c.known;
+        paged->areas.leftPage = c.leftPage;
+        settings.h.area = c.area;
+        glyph->SetSettings(settings);
+        const auto at = placedAt();
+        ASSERT_TRUE(at) << c.area << " " << c.leftPage;
+        EXPECT_DOUBLE_EQ(at->first, c.left) << c.area << " " << c.leftPage;
+        EXPECT_DOUBLE_EQ(at->second, 0);
+    }
+
+    // Where the layout does not place floating objects, it stays at its anchor.
+    paged->Set(Story::CLayout::kHideFloating, true);
+    EXPECT_FALSE(placedAt());
+    for (const Story::CLine& line : flow.column->GetLines())
+        EXPECT_DOUBLE_EQ(line.left, 10000) << "no text flows round it";
 }

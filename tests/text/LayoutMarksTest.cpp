@@ -55,6 +55,33 @@ TEST(LayoutMarks, TheViewsSwitchesReachEveryLayout)
     }
 }
 
+// Applying the options a layout already has lays out no text again; a
+// changed option lays out the stories it shows in.
+TEST(LayoutMarks, OnlyChangedOptionsLayTheTextOutAgain)
+{
+    TwoStories text;
+    for (Story::CLayout* layout : {text.markedLayout.get(), text.plainLayout.get()})
+    {
+        Kernel::CPtr<Story::CColumn> column = text.root.GetFactory()->NewColumn();
+        column->SetArea(CRect(0, 0, 30000, 30000));
+        layout->AppendColumn(column.get());
+    }
+    text.root.FastUpdate();
+    auto valid = [&] { return std::pair{text.markedLayout->IsValid(), text.plainLayout->IsValid()}; };
+    ASSERT_EQ(valid(), std::pair(true, true));
+    ShowLayoutMarks(text.root, false, false, false);
+    EXPECT_EQ(valid(), std::pair(true, true)) << "nothing changed";
+    ShowLayoutMarks(text.root, false, true, false);
+    EXPECT_EQ(valid(), std::pair(false, true)) << "only the story with a mark shows it";
+    text.root.FastUpdate();
+    ShowLayoutMarks(text.root, false, true, false);
+    EXPECT_EQ(valid(), std::pair(true, true));
+    // One layout already shows the marks: only the other composes again.
+    text.markedLayout->Set(Story::CLayout::kShowMarks, true);
+    ShowLayoutMarks(text.root, false, true, true);
+    EXPECT_EQ(valid(), std::pair(true, false));
+}
+
 TEST(LayoutMarks, ALoadedDocumentShowsIndexMarksAsTheSettingSays)
 {
     OCRegistry* settings = OCAppRegistry::Instance().GetRegistry(0);
@@ -76,9 +103,12 @@ TEST(LayoutMarks, ALoadedDocumentShowsIndexMarksAsTheSettingSays)
         EXPECT_EQ(text.plainLayout->IsShowIndex(), show);
         // A layout read on its own follows the same setting.
         Kernel::CPtr<BaseLayout> read(new BaseLayout);
+        settings->SetBool(L"Settings", L"Show Variables", !show);
         read->ApplyShowOptions();
         EXPECT_EQ(read->IsShowIndex(), show);
+        EXPECT_EQ(read->IsShowVariable(), !show) << "the key the view and new layouts use";
     }
     settings->DeleteValue(L"Settings", L"Show Index Marks");
+    settings->DeleteValue(L"Settings", L"Show Variables");
     doc.SetStoryRoot(nullptr);
 }

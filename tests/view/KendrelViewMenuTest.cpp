@@ -182,7 +182,8 @@ TEST(RulerTicks, LabelsFromTheOriginInTheUnitSpacedApart)
 }
 
 // A view applies the stored marks settings to the layouts when it opens, and
-// keeps the index marks under the key a loading document reads.
+// keeps the index marks and variable names under the keys a loading document
+// and a new layout read.
 TEST(KendrelViewMenus, AnOpeningViewAppliesTheStoredLayoutMarks)
 {
     OCRegistry* settings = OCAppRegistry::Instance().GetRegistry(0);
@@ -194,17 +195,23 @@ TEST(KendrelViewMenus, AnOpeningViewAppliesTheStoredLayoutMarks)
     for (bool on : {true, false}) {
         settings->SetBool(L"Settings", L"Show Chars Special", on);
         settings->SetBool(L"Settings", L"Show Index Marks", on);
+        settings->SetBool(L"Settings", L"Show Variables", !on);
         runs.clear();
         ViewDoc d;
         ASSERT_FALSE(runs.empty()) << on;
-        EXPECT_EQ(runs.back(), Run(false, on, on));
+        EXPECT_EQ(runs.back(), Run(!on, on, on));
         EXPECT_EQ(d.view->GetLayoutShowIndex(), on);
+        EXPECT_EQ(d.view->GetLayoutShowVariable(), !on);
         d.view->SetLayoutShowIndex(!on);
         EXPECT_EQ(settings->GetBool(L"Settings", L"Show Index Marks", on), !on);
-        EXPECT_EQ(runs.back(), Run(false, !on, on));
+        EXPECT_EQ(runs.back(), Run(!on, !on, on));
+        d.view->SetLayoutShowVariable(on);
+        EXPECT_EQ(settings->GetBool(L"Settings", L"Show Variables", !on), on);
+        EXPECT_EQ(runs.back(), Run(on, !on, on));
     }
     settings->DeleteValue(L"Settings", L"Show Chars Special");
     settings->DeleteValue(L"Settings", L"Show Index Marks");
+    settings->DeleteValue(L"Settings", L"Show Variables");
     KendrelView::SetLayoutMarksRunner(nullptr);
 }
 

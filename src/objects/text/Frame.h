@@ -199,6 +199,7 @@ public:
     const void* GetSpread() const override { return const_cast<Frame*>(this)->DrawObject::GetSpread(); }
     O2DLtGeneral GetWorldTransform() const override { return GetTotalTransform(); }
     bool GetColumnInfo(Story::CLayout::ColumnInfo what, int kind, std::wstring& text) const override;
+    bool GetPageAreas(Story::CLayout::PageAreas& areas) const override;
     using DrawObject::GetSpread;
 
     // A note frame (continued-from or continued-on) placed and sized on its

@@ -69,6 +69,7 @@ void CColumn::ShiftOffsets(long delta, long paragraphDelta)
 void CColumn::Uncompose()
 {
     m_lines.clear();
+    m_notePlacer.reset();
     m_start = m_end = 0;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/kernel/CRefCount.h"
 #include "platform/kernel/IPropHandler.h"
 #include "platform/story/CLine.h"
+#include "platform/story/CNotePlacer.h"
 #include "platform/story/CWrapShape.h"
 
 #include <vector>
@@ -46,6 +47,10 @@ public:
     bool IsNote() const { return m_note; }
     void SetNote(bool note) { m_note = note; }
 
+    // The notes composition placed in the column; null when it holds none.
+    const CNotePlacer* GetNotePlacer() const { return m_notePlacer.get(); }
+    void SetNotePlacer(const CNotePlacer* placer) { m_notePlacer.reset(placer); }
+
     // Shapes the column's text flows around, in the column's space.
     void AddWrapShape(const CWrapShape* shape);
     bool RemoveWrapShape(const CWrapShape* shape);
@@ -78,6 +83,7 @@ private:
     bool m_note = false;
     std::vector<Kernel::CPtr<const CWrapShape>> m_wrapShapes;
     std::vector<CLine> m_lines;
+    Kernel::CPtr<const CNotePlacer> m_notePlacer;
     size_t m_start = 0;
     size_t m_end = 0;
 };

@@ -1,13 +1,16 @@
 #include "platform/story/CComposer.h"
 
+#include "platform/story/CFactory.h"
 #include "platform/story/CFont.h"
 #include "platform/story/CGlyphBreak.h"
 #include "platform/story/CGlyphField.h"
+#include "platform/story/CGlyphNote.h"
 #include "platform/story/CGlyphPlaceHolder.h"
 #include "platform/story/CLayout.h"
 #include "platform/story/CListCounter.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
+#include "platform/story/CStyleSheet.h"
 
 #include <unicode/ubidi.h>
 
@@ -26,13 +29,28 @@ constexpr wchar_t kLineBreak = CGlyphBreak::kLineCharacter;
 constexpr double kStepFraction = 0.25;
 // How many characters ahead the height of a line is guessed from.
 constexpr size_t kMetricsLookahead = 64;
+// The height a note's body is laid out in: more than any page.
+constexpr int32_t kNoteBodyHeight = 1 << 28;
+
+// Moves composed lines down by dy.
+void MoveLinesDown(std::vector<CLine>& lines, double dy)
+{
+    for (CLine& line : lines) {
+        line.top += dy;
+        line.baseline += dy;
+        line.bottom += dy;
+        for (CLineRun& run : line.runs)
+            if (run.floating)
+                run.floatTop += dy;
+    }
+}
 
 } // namespace
 
 CComposer::CComposer(CLayout& layout)
     : m_layout(layout), m_story(*layout.GetStory()),
       m_unitsPerInch(layout.GetRoot() ? layout.GetRoot()->GetUnitsPerInch() : 72000),
-      m_cache(m_story.GetParagraphCache())
+      m_cache(m_story.GetParagraphCache()), m_showNotes(layout.IsShowNotes()), m_noteGap(m_unitsPerInch / 8.0)
 {
 }
 
@@ -70,6 +88,16 @@ void CComposer::Flow(size_t first, size_t toBefore, long delta, long paragraphDe
     m_at.offset = start - paragraphs[m_at.paragraph].start;
     auto position = [&] { return m_at.paragraph < count ? paragraphs[m_at.paragraph].start + m_at.offset : m_story.GetLength(); };
     m_markers = CListCounter::Markers(m_story, m_cache);
+    // Notes renumber and move between columns with edits anywhere before
+    // them: no column is kept as it was.
+    if (NumberNotes())
+        toBefore = SIZE_MAX;
+    m_endnotes.clear();
+    if (m_showNotes)
+        for (const auto& [offset, object] : m_story.GetPlaceHolders())
+            if (const auto* note = dynamic_cast<const CGlyphNote*>(object.get());
+                note && note->GetNoteType() == CNoteAtts::kEndnote)
+                m_endnotes.push_back(note);
     std::vector<std::wstring> oldMarkers = std::move(m_layout.m_listMarkers);
     m_layout.m_listMarkers = m_markers;
     // Paragraphs from `from` on show the markers they showed before the edit.
@@ -89,10 +117,14 @@ void CComposer::Flow(size_t first, size_t toBefore, long delta, long paragraphDe
         m_layout.OnStartColumn(column);
         const size_t columnStart = position();
         std::vector<CLine> lines;
+        m_footnotes.clear();
         if (m_at.paragraph < count) {
             const CGlyphField::ColumnScope fieldColumn(column);
             FillColumn(column, lines);
         }
+        column.SetNotePlacer(nullptr);
+        if (m_showNotes)
+            PlaceNotes(column, lines, m_at.paragraph >= count);
         column.SetLines(std::move(lines), columnStart, position());
         m_layout.OnFinishColumn(column);
         if (CRoot* root = m_layout.GetRoot(); root && root->GetEventRouter().GetHandlerCount() > 0)
@@ -109,7 +141,7 @@ void CComposer::Flow(size_t first, size_t toBefore, long delta, long paragraphDe
             return;
         }
     }
-    m_layout.m_overflow = m_at.paragraph < count;
+    m_layout.m_overflow = m_at.paragraph < count || !m_endnotes.empty();
     m_layout.m_composedEnd = position();
     m_layout.OnComposed(m_columns);
 }
@@ -119,7 +151,8 @@ bool CComposer::FillColumn(CColumn& column, std::vector<CLine>& lines)
     const CRect& area = column.GetArea();
     const double colLeft = area.left;
     const double colRight = area.right;
-    const double bottom = area.bottom;
+    // Footnotes placed so far take their room at the column's foot.
+    double bottom = area.bottom;
     std::vector<Kernel::CPtr<const CWrapShape>> wraps;
     for (const auto& shape : column.GetWrapShapes())
         if (auto converted = m_layout.GetConvertedWrapShape(column, column, *shape))
@@ -246,11 +279,18 @@ bool CComposer::FillColumn(CColumn& column, std::vector<CLine>& lines)
             m_at = bandStart;
             continue;
         }
+        // The footnotes of the band's references come to the column with it.
+        const size_t footnotesBefore = m_footnotes.size();
+        if (m_showNotes) {
+            AddFootnotes(column, lines, bandFirst);
+            bottom = area.bottom - FootnoteRoom();
+        }
         // The guess of the height may fall short; a band that then runs past
         // the column (or holds a floating object that does not fit it) goes to
         // the next one, unless it is the column's first.
         if ((bandBottom > bottom + kEpsilon || noFit) && bandFirst > 0) {
             lines.resize(bandFirst);
+            m_footnotes.resize(footnotesBefore);
             m_at = bandStart;
             return false;
         }
@@ -274,7 +314,7 @@ CComposer::FloatOutcome CComposer::Float(const CColumn& column, const CLine& lin
     auto found = floated.find(run.object.get());
     if (found == floated.end()) {
         CGlyphPlaceHolder::Floating placed;
-        const auto result = run.object->PlaceFloating(column, line, run.left, placed);
+        const auto result = run.object->PlaceFloating(m_layout, column, line, run, placed);
         if (result == CGlyphPlaceHolder::kInLine)
             return kFloatNone;
         found = floated.emplace(run.object.get(), placed).first;
@@ -289,7 +329,147 @@ CComposer::FloatOutcome CComposer::Float(const CColumn& column, const CLine& lin
     run.floating = true;
     run.floatLeft = found->second.left;
     run.floatTop = found->second.top;
+    run.floatWidth = found->second.width;
+    run.floatHeight = found->second.height;
     return outcome;
+}
+
+bool CComposer::NumberNotes()
+{
+    std::map<int, int> counts;
+    for (const auto& [offset, object] : m_story.GetPlaceHolders())
+        if (auto* note = dynamic_cast<CGlyphNote*>(object.get())) {
+            note->SetNumber(++counts[note->GetNoteType()]);
+            note->SetNumberStyle(NoteAtts(note->GetNoteType()).GetNumberStyle());
+        }
+    return !counts.empty();
+}
+
+const CNoteAtts& CComposer::NoteAtts(int type)
+{
+    auto& atts = m_noteAtts[type];
+    if (!atts) {
+        const CStyleSheet* sheet = m_story.GetStyleSheet();
+        atts.reset(sheet ? sheet->GetNoteAtts(type) : nullptr);
+        if (!atts) {
+            CRoot* root = m_layout.GetRoot();
+            atts = root && root->GetFactory() ? root->GetFactory()->NewNoteAtts(type)
+                                              : Kernel::CPtr<CNoteAtts>(new CNoteAtts(type));
+        }
+    }
+    return *atts;
+}
+
+CNotePlacer::Note CComposer::ComposeNote(const CGlyphNote& note, double left, double right) const
+{
+    CNotePlacer::Note placed;
+    placed.note.reset(&note);
+    CStory* body = note.GetBody();
+    // A body outside the root has no styles to lay it out with.
+    if (!body || !body->GetRoot() || !body->GetStyleSheet())
+        return placed;
+    placed.body = body;
+    // The mark hangs before the body's first line, in the look of its first character.
+    CParagraphCache& cache = body->GetParagraphCache();
+    const CParagraphCache::Entry first = cache.Get(*body, 0, m_unitsPerInch);
+    Kernel::CPtr<const CShapedParagraph> mark;
+    double markWidth = 0;
+    double markRoom = 0;
+    if (first.firstAtts) {
+        mark = cache.GetMarker(note.GetExpandText(), first.firstAtts, *first.para, m_unitsPerInch);
+        for (double advance : mark->GetAdvances())
+            markWidth += advance;
+        if (!mark->GetItems().empty())
+            markRoom = markWidth + mark->GetItems().front().size / 4;
+    }
+    // The body is laid out by a layout of its own that lives for this
+    // composition only (it shows no notes, so notes in notes stop here).
+    Kernel::CPtr<CLayout> layout(new CLayout);
+    layout->SetComposeTarget(m_layout.GetComposeTarget());
+    for (int option : {CLayout::kShowFieldDescription, CLayout::kShowIndex, CLayout::kShowVariable, CLayout::kShowMarks})
+        layout->Set(option, m_layout.Get(option));
+    Kernel::CPtr<CColumn> column(new CColumn);
+    column->SetArea(CRect(int32_t(std::lround(left + markRoom)), 0, int32_t(std::lround(right)), kNoteBodyHeight));
+    layout->AppendColumn(column.get());
+    body->AppendLayout(layout.get());
+    CComposer(*layout).Run();
+    body->RemoveLayout(layout.get());
+    placed.lines = column->GetLines();
+    if (!placed.lines.empty()) {
+        if (mark)
+            for (CLineRun& run : MarkerRuns(*mark, left, placed.lines.front().start, m_unitsPerInch)) {
+                run.marker = true;
+                placed.lines.front().markRuns.push_back(std::move(run));
+            }
+        placed.bottom = placed.lines.back().bottom;
+    }
+    return placed;
+}
+
+void CComposer::AddFootnotes(const CColumn& column, const std::vector<CLine>& lines, size_t from)
+{
+    const CRect& area = column.GetArea();
+    for (size_t i = from; i < lines.size(); ++i)
+        for (auto it = m_story.GetPlaceHolders().lower_bound(lines[i].start);
+             it != m_story.GetPlaceHolders().end() && it->first < lines[i].end; ++it)
+            if (const auto* note = dynamic_cast<const CGlyphNote*>(it->second.get());
+                note && note->GetNoteType() == CNoteAtts::kFootnote)
+                m_footnotes.push_back(ComposeNote(*note, area.left, area.right));
+}
+
+double CComposer::FootnoteRoom() const
+{
+    if (m_footnotes.empty())
+        return 0;
+    double height = m_noteGap;
+    for (const CNotePlacer::Note& note : m_footnotes)
+        height += note.bottom - note.top;
+    return height;
+}
+
+void CComposer::PlaceNotes(CColumn& column, const std::vector<CLine>& lines, bool textEnded)
+{
+    const CRect& area = column.GetArea();
+    Kernel::CPtr<CNotePlacer> placer(new CNotePlacer);
+    // Footnotes stack up from the column's foot.
+    double footTop = area.bottom;
+    if (!m_footnotes.empty()) {
+        footTop = area.bottom - FootnoteRoom() + m_noteGap;
+        placer->AddSeparator(NoteAtts(CNoteAtts::kFootnote).GetInitialLine(), footTop - m_noteGap / 2);
+        double y = footTop;
+        for (CNotePlacer::Note& note : m_footnotes) {
+            const double height = note.bottom - note.top;
+            MoveLinesDown(note.lines, y);
+            note.top = y;
+            note.bottom = y += height;
+            placer->AddNote(std::move(note));
+        }
+        footTop -= m_noteGap;
+    }
+    m_footnotes.clear();
+    // Endnotes follow the text, each whole where it fits; the first one in
+    // an empty column is placed whatever its height, so that they move on.
+    if (textEnded && !m_endnotes.empty()) {
+        double y = lines.empty() ? area.top : lines.back().bottom + m_noteGap;
+        bool placed = false;
+        while (!m_endnotes.empty()) {
+            CNotePlacer::Note note = ComposeNote(*m_endnotes.front(), area.left, area.right);
+            const double height = note.bottom - note.top;
+            if (y + height > footTop + kEpsilon && (placed || !lines.empty() || !placer->GetNotes().empty()))
+                break;
+            // A rule parts them from the text above them.
+            if (!placed && !lines.empty())
+                placer->AddSeparator(NoteAtts(CNoteAtts::kEndnote).GetInitialLine(), y - m_noteGap / 2);
+            MoveLinesDown(note.lines, y);
+            note.top = y;
+            note.bottom = y += height;
+            placer->AddNote(std::move(note));
+            m_endnotes.pop_front();
+            placed = true;
+        }
+    }
+    if (!placer->GetNotes().empty())
+        column.SetNotePlacer(placer.get());
 }
 
 size_t CComposer::Fit(const CParagraphCache::Entry& entry, size_t from, double left, double width, double columnLeft,

@@ -6,7 +6,11 @@
 // the whole layout; shaping is only redone for paragraphs that changed.
 
 #include "platform/story/CLine.h"
+#include "platform/story/CNoteAtts.h"
+#include "platform/story/CNotePlacer.h"
 #include "platform/story/CParagraphCache.h"
+
+#include <deque>
 
 #include <map>
 #include <string>
@@ -15,6 +19,7 @@
 namespace Story {
 
 class CColumn;
+class CGlyphNote;
 class CLayout;
 class CStory;
 
@@ -64,6 +69,22 @@ private:
     // Ascent and descent of the characters [from, to) (the empty metrics for none).
     void Metrics(const CShapedParagraph& shaped, size_t from, size_t to, double& ascent, double& descent) const;
 
+    // Notes. Numbers the story's notes of each kind in text order, in their
+    // kind's number style; answers whether the story has any.
+    bool NumberNotes();
+    // The settings of a kind of note: the sheet's, else the factory's.
+    const CNoteAtts& NoteAtts(int type);
+    // A note's body laid out between left and right from y 0, its mark
+    // hanging before the first line.
+    CNotePlacer::Note ComposeNote(const CGlyphNote& note, double left, double right) const;
+    // Adds the footnotes whose references stand in lines [from, end) of the column.
+    void AddFootnotes(const CColumn& column, const std::vector<CLine>& lines, size_t from);
+    // The room the column's footnotes take at its foot (with their separator).
+    double FootnoteRoom() const;
+    // Places the column's footnotes and, once the text has ended, the
+    // endnotes that find room after it.
+    void PlaceNotes(CColumn& column, const std::vector<CLine>& lines, bool textEnded);
+
     CLayout& m_layout;
     CStory& m_story;
     int m_unitsPerInch;
@@ -71,6 +92,11 @@ private:
     Cursor m_at;
     std::vector<CColumn*> m_columns;
     std::vector<std::wstring> m_markers;  // per paragraph
+    bool m_showNotes = false;
+    double m_noteGap = 0;  // between the text and the notes, the separator in its middle
+    std::vector<CNotePlacer::Note> m_footnotes;  // of the column being filled
+    std::deque<const CGlyphNote*> m_endnotes;    // still waiting for room
+    std::map<int, Kernel::CPtr<const CNoteAtts>> m_noteAtts;
 };
 
 } // namespace Story

@@ -20,7 +20,9 @@ class CRenderContext;
 namespace Story {
 
 class CColumn;
+class CLayout;
 struct CLine;
+struct CLineRun;
 
 class CGlyphPlaceHolder : public Kernel::CRefCount {
 public:
@@ -48,8 +50,9 @@ public:
     }
 
     // A floating object takes no room on its line. Once the line is placed
-    // (the object's left edge at x) it says where its box goes and gives the
-    // shape the column's text then flows around, in the column's space.
+    // (the object's run in it, its left edge at the run's left) it says where
+    // its box goes and gives the shape the column's text then flows around,
+    // in the column's space; the layout tells it of the areas around the column.
     // kNoFit: it does not fit the column here, and its line moves on to the
     // next column unless it already stands at a column's top.
     enum FloatResult { kInLine, kFloated, kNoFit };
@@ -57,10 +60,13 @@ public:
         Kernel::CPtr<const CWrapShape> shape; // null: text runs over it
         double left = 0;
         double top = 0;
+        double width = 0;  // of the box
+        double height = 0;
     };
-    virtual FloatResult PlaceFloating(const CColumn& column, const CLine& line, double x, Floating& placed) const
+    virtual FloatResult PlaceFloating(const CLayout& layout, const CColumn& column, const CLine& line,
+                                      const CLineRun& run, Floating& placed) const
     {
-        (void)column, (void)line, (void)x, (void)placed;
+        (void)layout, (void)column, (void)line, (void)run, (void)placed;
         return kInLine;
     }
     // Draws a floating object with its box's top-left at (left, top).

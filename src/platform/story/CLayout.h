@@ -40,8 +40,13 @@ public:
     static constexpr int kShowFieldDescription = 5;
     static constexpr int kShowIndex = 6;
     static constexpr int kShowVariable = 7;
+    // The layout places notes itself: footnotes at the foot of the column
+    // their reference stands in, endnotes after the end of the text.
+    static constexpr int kShowNotes = 8;
     // Formatting marks show: paragraph ends, line breaks, spaces and tabs.
     static constexpr int kShowMarks = 9;
+    // Floating objects are not placed: each shows at its anchor instead.
+    static constexpr int kHideFloating = 12;
 
     // False (and nothing changes) for an option outside the range.
     bool Set(int option, bool on);
@@ -50,6 +55,7 @@ public:
     bool IsShowIndex() const { return Get(kShowIndex); }
     bool IsShowVariable() const { return Get(kShowVariable); }
     bool IsShowMarks() const { return Get(kShowMarks); }
+    bool IsShowNotes() const { return Get(kShowNotes); }
     bool IsArtistic() const { return m_artistic; }
     void SetIsArtistic(bool artistic) { m_artistic = artistic; }
 
@@ -121,6 +127,22 @@ public:
     virtual void OnFinishColumn(CColumn& column) { (void)column; }
     virtual void OnComposed(const std::vector<CColumn*>& columns) { (void)columns; }
     virtual void OnUncompose(const std::vector<CColumn*>& columns) { (void)columns; }
+    // The areas around a column that floating objects are placed against,
+    // in the column's space: the frame that shows it, the page's margins and
+    // the page; and whether the column lies on the left-hand page of facing
+    // pages. False (the areas untouched) when the layout cannot tell, as
+    // this one cannot.
+    struct PageAreas {
+        CRect frame;
+        CRect pageMargin;
+        CRect page;
+        bool leftPage = false;
+    };
+    virtual bool GetPageAreas(const CColumn& column, PageAreas& areas) const
+    {
+        (void)column, (void)areas;
+        return false;
+    }
     // A wrap shape of another column as the target column sees it; null when
     // it does not apply there. By default shapes apply in their own column only.
     virtual Kernel::CPtr<const CWrapShape> GetConvertedWrapShape(const CColumn& target, const CColumn& source,

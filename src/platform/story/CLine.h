@@ -30,10 +30,13 @@ struct CLineRun {
     std::vector<double> y;  // offset of each glyph from the baseline, up
     Kernel::CPtr<CGlyphPlaceHolder> object;  // for a run that is an object standing in the text
     bool marker = false;  // a list paragraph's marker, not a mark of the text
-    // A floating object: where composition put its box's top-left.
+    // A floating object: where composition put its box's top-left, and the
+    // box's size (a click in it hits the object).
     bool floating = false;
     double floatLeft = 0;
     double floatTop = 0;
+    double floatWidth = 0;
+    double floatHeight = 0;
 };
 
 struct CLine {

@@ -8,6 +8,7 @@
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/common/props/OCXmlProperties.h"
 #include "platform/story/CAnchorPos.h"
+#include "platform/story/CGlyphNote.h"
 #include "platform/story/CGlyphPlaceHolder.h"
 #include "platform/story/CParagraphCache.h"
 #include "platform/story/CRoot.h"
@@ -133,6 +134,21 @@ void CStory::Changed(size_t from, size_t toBefore, long delta)
 {
     for (const auto& layout : m_layouts)
         layout->NoteEdit(from, toBefore, delta);
+    // The layouts that place this note's body lay their text out again.
+    if (!m_noteGlyph || !m_root)
+        return;
+    for (size_t i = 0; i < m_root->GetStoryCount(); ++i) {
+        CStory* holder = m_root->GetStory(i);
+        if (holder == this)
+            continue;
+        for (const auto& [offset, object] : holder->m_objects)
+            if (object.get() == static_cast<const CGlyphPlaceHolder*>(m_noteGlyph)) {
+                for (const auto& layout : holder->m_layouts)
+                    if (layout->IsShowNotes())
+                        layout->Invalidate();
+                return;
+            }
+    }
 }
 
 int CStory::GetIndex() const

@@ -19,8 +19,10 @@ const wchar_t kBasedOnKey[] = L"BasedOn";
 const wchar_t kGlyphKey[] = L"Glyph";
 const wchar_t kSheetParaKey[] = L"Para";
 const wchar_t kDefaultsKey[] = L"Defaults";
+const wchar_t kNoteKey[] = L"Note";
 const wchar_t* const kKindNames[] = {L"", L"Paragraph", L"Character"};
 constexpr int kNamesOnlySchema = 1;
+constexpr int kNoNotesSchema = 2;
 
 // Versions are unique across sheets, so a cache keyed by one never mistakes
 // a new sheet for an old one.
@@ -100,10 +102,29 @@ bool CStyleSheet::operator==(const CStyleSheet& other) const
     if (m_styles.size() != other.m_styles.size() || *m_defaultGlyph != *other.m_defaultGlyph
         || *m_defaultPara != *other.m_defaultPara)
         return false;
+    if (m_notes.size() != other.m_notes.size()
+        || !std::equal(m_notes.begin(), m_notes.end(), other.m_notes.begin(),
+                       [](const auto& a, const auto& b) { return a.first == b.first && a.second->IsEqual(*b.second); }))
+        return false;
     return std::equal(m_styles.begin(), m_styles.end(), other.m_styles.begin(), [](const auto& a, const auto& b) {
         return a.first == b.first && a.second.kind == b.second.kind && a.second.basedOn == b.second.basedOn
                && *a.second.glyph == *b.second.glyph && *a.second.para == *b.second.para;
     });
+}
+
+const CNoteAtts* CStyleSheet::GetNoteAtts(int noteType) const
+{
+    auto it = m_notes.find(noteType);
+    return it == m_notes.end() ? nullptr : it->second.get();
+}
+
+void CStyleSheet::SetNoteAtts(int noteType, const CNoteAtts* atts)
+{
+    if (atts)
+        m_notes[noteType].reset(atts);
+    else
+        m_notes.erase(noteType);
+    m_version = NextVersion();
 }
 
 bool CStyleSheet::SetStyleAtts(std::wstring_view name, const CGlyphAttsDelta& glyph, const CParaAttsDelta& para)
@@ -211,6 +232,9 @@ void CStyleSheet::Serialize(CArchive& ar)
             const_cast<CParaAttsDelta&>(*style.para).Serialize(ar);
             ar << name << static_cast<uint8_t>(style.kind);
         }
+        ar.WriteCount(m_notes.size());
+        for (const auto& [type, atts] : m_notes)
+            const_cast<CNoteAtts&>(*atts).Serialize(ar);
         return;
     }
     if (schema < kNamesOnlySchema || schema > kSchema)
@@ -242,7 +266,16 @@ void CStyleSheet::Serialize(CArchive& ar)
         style.kind = static_cast<Kind>(kind);
         styles[std::move(name)] = std::move(style);
     }
+    decltype(m_notes) notes;
+    // A setting takes at least its type, style and separator byte.
+    const uint64_t noteCount = schema > kNoNotesSchema ? ar.ReadCount(9) : 0;
+    for (uint64_t i = 0; i < noteCount; ++i) {
+        Kernel::CPtr<CNoteAtts> atts(new CNoteAtts(CNoteAtts::kFootnote));
+        atts->Serialize(ar);
+        notes[atts->GetNoteType()] = atts;
+    }
     m_styles = std::move(styles);
+    m_notes = std::move(notes);
     m_defaultGlyph = std::move(defaultGlyph);
     m_defaultPara = std::move(defaultPara);
     m_version = NextVersion();
@@ -262,6 +295,8 @@ bool CStyleSheet::GetProperties(IClassProperty* node) const
         style.glyph->GetProperties(item->AddProperty(kGlyphKey));
         style.para->GetProperties(item->AddProperty(kSheetParaKey));
     }
+    for (const auto& [type, atts] : m_notes)
+        atts->GetProperties(node->AddProperty(kNoteKey));
     return true;
 }
 
@@ -286,6 +321,12 @@ bool CStyleSheet::SetProperties(IClassProperty* node)
             style.glyph = DeltaFrom<CGlyphAttsDelta>(item, kGlyphKey);
             style.para = DeltaFrom<CParaAttsDelta>(item, kSheetParaKey);
         }
+    }
+    m_notes.clear();
+    for (IClassProperty* item : node->GetChildren(kNoteKey)) {
+        Kernel::CPtr<CNoteAtts> atts(new CNoteAtts(CNoteAtts::kFootnote));
+        if (atts->SetProperties(item))
+            m_notes[atts->GetNoteType()] = atts;
     }
     m_version = NextVersion();
     return true;

@@ -9,6 +9,7 @@
 #include "platform/kernel/CRefCount.h"
 #include "platform/story/CGlyphAtts.h"
 #include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CNoteAtts.h"
 #include "platform/story/CParaAtts.h"
 #include "platform/story/CParaAttsDelta.h"
 
@@ -25,7 +26,7 @@ namespace Story {
 
 class CStyleSheet : public Kernel::CRefCount {
 public:
-    static constexpr int kSchema = 2;
+    static constexpr int kSchema = 3;
     enum class Kind { None, Paragraph, Character };
 
     CStyleSheet();
@@ -60,19 +61,26 @@ public:
     // change and its chain, then the run's own values).
     Kernel::CPtr<const CGlyphAtts> Flatten(const CParaAttsDelta& para, const CGlyphAttsDelta& glyph) const;
     Kernel::CPtr<const CParaAtts> Flatten(const CParaAttsDelta& para) const;
+    // The settings of a kind of note; null while the sheet has none of its
+    // own (the factory's then hold). Setting null drops them.
+    const CNoteAtts* GetNoteAtts(int noteType) const;
+    void SetNoteAtts(int noteType, const CNoteAtts* atts);
+
     // Grows with every change, so resolved attributes can be cached against it.
     uint64_t GetVersion() const { return m_version; }
 
     // Own version, the defaults (glyph then paragraph change), the count,
     // then per style its base, glyph change, paragraph change, name and a
-    // kind byte. Version 1 records hold names and kinds only. An unknown
+    // kind byte; then the count of note settings and each. Version 1 records
+    // hold names and kinds only, version 2 no note settings. An unknown
     // version, kind or an impossible count throws CArchiveException and
     // leaves the sheet.
     void Serialize(CArchive& ar);
     // "Defaults" with "Glyph" and "Para" children, then one "Style" child
     // per style with "Name", "Kind" ("Paragraph" or "Character"), "BasedOn"
     // when set and "Glyph" and "Para" children; items without a name or with
-    // an unknown kind are skipped.
+    // an unknown kind are skipped. Then one "Note" child per note setting
+    // (unreadable ones are skipped).
     bool GetProperties(IClassProperty* node) const;
     bool SetProperties(IClassProperty* node);
 
@@ -89,6 +97,7 @@ private:
     std::map<std::wstring, Style, std::less<>> m_styles;
     Kernel::CPtr<const CGlyphAttsDelta> m_defaultGlyph;
     Kernel::CPtr<const CParaAttsDelta> m_defaultPara;
+    std::map<int, Kernel::CPtr<const CNoteAtts>> m_notes;
     uint64_t m_version = 0;
 };
 

@@ -51,6 +51,18 @@ bool CVHitTest::HitTestColumns(CStory& storyRef, const std::vector<CColumn*>& co
     m_layPos = CLayPos();
     CStory* story = &storyRef;
 
+    // A floating object's box stands apart from its line: a point in it hits
+    // the object's glyph.
+    for (CColumn* column : columns)
+        for (size_t l = 0; column && l < column->GetLines().size(); ++l)
+            for (const CLineRun& run : column->GetLines()[l].runs)
+                if (run.floating && point.x >= run.floatLeft && point.x < run.floatLeft + run.floatWidth
+                    && point.y >= run.floatTop && point.y < run.floatTop + run.floatHeight) {
+                    m_result = CLogPos(story, run.start);
+                    m_hit = true;
+                    return true;
+                }
+
     // The nearest column: inside it, or at the smallest distance from its area.
     CColumn* best = nullptr;
     double bestDistance = INFINITY;

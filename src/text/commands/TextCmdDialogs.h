@@ -4,6 +4,7 @@
 // command it belongs to does nothing (and its update disables it).
 #include "platform/kernel/CRefCount.h"
 #include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CNoteAtts.h"
 #include "platform/story/CParaAttsDelta.h"
 
 #include <functional>
@@ -83,7 +84,8 @@ struct TextCmdDialogs {
 
     // The footnotes sheet: the selected note (null when none) and where the
     // caret is in; the kind (0 footnote, 1 endnote), the mark (empty for a
-    // number) and the button that ended it out.
+    // number) and the button that ended it out; the settings of footnotes
+    // and endnotes in, as the document has them, and out, as chosen.
     struct NoteChoice {
         enum : int { kInsert = 1, kGoTo = 12415, kClose = 11567 };
         const Story::CGlyphNote* selected = nullptr;
@@ -92,6 +94,7 @@ struct TextCmdDialogs {
         int type = 0;
         std::wstring mark;
         int result = kInsert;
+        Kernel::CPtr<const Story::CNoteAtts> settings[2];
     };
     std::function<bool(NoteChoice&)> footnotes;
 

@@ -8,6 +8,7 @@
 #include "platform/common/OCStringConv.h"
 #include "platform/story/CCmdDeleteText.h"
 #include "platform/story/CCmdInsertGlyphs.h"
+#include "platform/story/CCmdNoteAtts.h"
 #include "platform/story/CCmdModifyGlyphNote.h"
 #include "platform/story/CFactory.h"
 #include "platform/story/CGlyphIndex.h"
@@ -15,6 +16,7 @@
 #include "platform/story/CRoot.h"
 #include "platform/story/CSelecter.h"
 #include "platform/story/CStory.h"
+#include "platform/story/CStyleSheet.h"
 #include "text/IndexMarks.h"
 #include "text/StoryRoot.h"
 #include "text/TableOfContents.h"
@@ -139,10 +141,25 @@ void TextCmdHelper::OnFootnote()
         choice.type = selected->GetNoteType();
         choice.mark = selected->GetCustomMark();
     }
+    const Story::CStyleSheet* sheet = story->GetStyleSheet();
+    Story::CRoot* root = story->GetRoot();
+    for (int type : {Story::CNoteAtts::kFootnote, Story::CNoteAtts::kEndnote}) {
+        choice.settings[type].reset(sheet ? sheet->GetNoteAtts(type) : nullptr);
+        if (!choice.settings[type])
+            choice.settings[type] = root && root->GetFactory() ? root->GetFactory()->NewNoteAtts(type)
+                                                               : Kernel::CPtr<Story::CNoteAtts>(new Story::CNoteAtts(type));
+    }
+    const Kernel::CPtr<const Story::CNoteAtts> offered[2] = {choice.settings[0], choice.settings[1]};
     if (!dialog(choice))
         return;
     CancelPreview();
     std::vector<Kernel::CPtr<Story::CCmd>> commands;
+    // Settings the sheet does not have yet, for either kind of note.
+    for (int type : {Story::CNoteAtts::kFootnote, Story::CNoteAtts::kEndnote})
+        if (const auto& chosen = choice.settings[type];
+            chosen && chosen->GetNoteType() == type && !chosen->IsEqual(*offered[type]))
+            commands.emplace_back(new Story::CCmdNoteAtts(story, selection, chosen.get()));
+    const size_t settings = commands.size();
     if (selected) {
         commands.emplace_back(new Story::CCmdModifyGlyphNote(story, selection, notePos, choice.type, choice.mark));
     } else if (choice.result == TextCmdDialogs::NoteChoice::kInsert && !story->IsNote()) {
@@ -150,7 +167,7 @@ void TextCmdHelper::OnFootnote()
         // The body joins the root, so it composes with the root's styles and
         // finds its way back; a body whose note is undone goes at the next store.
         Kernel::CPtr<Story::CStory> body;
-        if (Story::CRoot* root = story->GetRoot()) {
+        if (root) {
             body = root->GetFactory()->NewStory();
             root->Append(body.get());
         }
@@ -160,7 +177,9 @@ void TextCmdHelper::OnFootnote()
         commands.emplace_back(new Story::CCmdInsertGlyphs(story, selection, range.from, range.to, note.get()));
     }
     if (!commands.empty())
-        RunInTransaction(commands, selected ? L"Modify Note" : L"Insert Note");
+        RunInTransaction(commands, selected                      ? L"Modify Note"
+                                   : commands.size() > settings ? L"Insert Note"
+                                                                : L"Note Settings");
     if (choice.result != TextCmdDialogs::NoteChoice::kClose)
         GoToNote();
 }

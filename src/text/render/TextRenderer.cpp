@@ -114,20 +114,39 @@ bool TextRenderer::RenderColumn(Story::CColumn& column, Story::CStory* story)
     if (root && root->GetCriticalSection())
         lock = std::unique_lock<std::recursive_mutex>(*root->GetCriticalSection());
     const auto& lines = column.GetLines();
-    if (lines.empty())
+    const Story::CNotePlacer* notes = column.GetNotePlacer();
+    if (lines.empty() && !notes)
         return true;
     // A story whose spelling is not checked shows no marks from here on.
     if (root && !root->IsSpellCheckEnabled())
         m_spellingMarks = false;
-    m_story = story;
     m_composeTarget = Story::CLayout::kEditingTarget;
     for (size_t i = 0; story && i < story->GetLayoutCount(); ++i)
         if (const Story::CLayout* layout = story->GetLayout(i); layout && layout->IndexOfColumn(&column) >= 0)
             m_composeTarget = layout->GetComposeTarget();
+    bool going = RenderLines(column, lines, story);
+    // The notes placed in the column, each from its own body.
+    for (size_t n = 0; notes && going && n < notes->GetNotes().size(); ++n) {
+        const Story::CNotePlacer::Note& note = notes->GetNotes()[n];
+        going = RenderLines(column, note.lines, note.body);
+    }
+    if (going && notes)
+        DrawNoteSeparator(column);
+    return going && !(m_rc && m_rc->IsAborted());
+}
+
+bool TextRenderer::RenderLines(Story::CColumn& column, const std::vector<Story::CLine>& lines, Story::CStory* story)
+{
+    if (lines.empty())
+        return true;
+    m_story = story;
     O2DDblRect box{lines.front().left, lines.front().top, lines.front().right, lines.back().bottom};
     for (const Story::CLine& line : lines) {
         box.left = std::min(box.left, line.left);
         box.right = std::max(box.right, line.right);
+        // A hanging note mark stands before its line.
+        for (const Story::CLineRun& run : line.markRuns)
+            box.left = std::min(box.left, run.left);
     }
     bool going = true;
     if (IsRectVisible(box) && VisitColumn(column))
@@ -143,6 +162,31 @@ bool TextRenderer::RenderColumn(Story::CColumn& column, Story::CStory* story)
     EndLine();
     m_story = nullptr;
     return going && !(m_rc && m_rc->IsAborted());
+}
+
+void TextRenderer::DrawNoteSeparator(const Story::CColumn& column)
+{
+    const Story::CNotePlacer* notes = column.GetNotePlacer();
+    if (!m_rc || !m_drawText || !notes)
+        return;
+    const CRect& area = column.GetArea();
+    for (const auto& separator : notes->GetSeparators()) {
+        const auto* rule = dynamic_cast<const LineAtt*>(separator.line.get());
+        if (!rule || !rule->IsVisible())
+            continue;
+        // From the column's start, as long as the rule is (the column's width when it gives none).
+        const double x0 = area.left + rule->GetLeftIndent();
+        const double x1 = rule->GetLength() > 0 ? std::min<double>(x0 + rule->GetLength(), area.right)
+                                                : area.right - rule->GetRightIndent();
+        if (x1 <= x0)
+            continue;
+        FlushRun();
+        const CFillSolid black(CRGBColour(0));
+        CPenSession pen(*m_rc, CGDIPen(rule->GetFill() ? *rule->GetFill() : black, nullptr, rule->GetLineStyle()));
+        const O2DDblPoint points[2] = {{x0, separator.y}, {x1, separator.y}};
+        const size_t count = 2;
+        m_rc->PolyPolyline(points, &count, 1);
+    }
 }
 
 bool TextRenderer::IsRectVisible(const O2DDblRect& rect) const

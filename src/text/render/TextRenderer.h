@@ -104,6 +104,8 @@ protected:
     // The rules above a paragraph's first line and below its last, in the
     // room composition left for them (text pass only).
     virtual void DrawParagraphRules(const Story::CColumn& column, const Story::CLine& line);
+    // The rules above the notes placed in the column (text pass only).
+    virtual void DrawNoteSeparator(const Story::CColumn& column);
     // The highlight behind a stretch of the current line.
     virtual void DrawBackgroundBox(double left, double width);
     // The underline and strike-through of the current state across a
@@ -150,6 +152,8 @@ private:
                    double left, double right);
     void CollectSpellingSpans(const Story::CLine& line);
     void EndLine();
+    // Draws composed lines of the column that show the story's text.
+    bool RenderLines(Story::CColumn& column, const std::vector<Story::CLine>& lines, Story::CStory* story);
 
     OrvelGDI::CRenderContext* m_rc;
     std::optional<LinkStyle> m_documentLinks;

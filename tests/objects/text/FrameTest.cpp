@@ -25,6 +25,8 @@
 #include "text/GlyphFieldPageNumber.h"
 #include "text/GlyphFieldWebPageInfo.h"
 #include "attributes/WebPageProperties.h"
+#include "document/DocModelMultiple.h"
+#include "document/Page.h"
 #include "document/RegisterDocumentClasses.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
@@ -429,4 +431,37 @@ TEST(Frame, PageFieldsShowTheNumberAndInformationOfTheFramesPage)
     page->GetPageProperties()->SetTitleText(L"Our prices");
     compose();
     EXPECT_EQ(title->Expand(), L"Our prices");
+}
+
+// Objects anchored in a frame's text are placed against the frame, its
+// page's margins and its page, all in the frame's own space.
+TEST(Frame, GivesItsPagesAreasInTheSpaceOfItsColumns)
+{
+    RegisterDocumentClasses();
+    RegisterTextObjectTestClasses();
+    TestStoryRoot root;
+    KendrelDoc doc;
+    doc.SetQuiet(true);
+    auto owned = std::make_unique<DocModelMultiple>();
+    DocModelMultiple* model = owned.get();
+    doc.SetDocModel(std::move(owned));
+    model->AssignPageSize(PageSize(L"Test", 600000, 800000));
+    model->CreateDefaultPages();
+    auto* frame = MakeFrame(CRect(50000, 60000, 250000, 160000), L"Text").release();
+    Story::CLayout::PageAreas areas;
+    EXPECT_FALSE(frame->GetPageAreas(areas)) << "on no page yet";
+    Spread* spread = doc.GetSpread(0);
+    ASSERT_NE(spread, nullptr);
+    spread->GetTopLayer()->AppendChild(frame);
+    ASSERT_TRUE(frame->GetPageAreas(areas));
+    EXPECT_EQ(areas.frame, CRect(0, 0, 200000, 100000));
+    const CRect page = spread->GetPageOfObject(frame)->GetRect();
+    EXPECT_EQ(areas.page, CRect(page.left - 50000, page.top - 60000, page.right - 50000, page.bottom - 60000));
+    EXPECT_GE(areas.pageMargin.left, areas.page.left);
+    EXPECT_LE(areas.pageMargin.right, areas.page.right);
+    EXPECT_FALSE(areas.leftPage) << "single pages have no left-hand page";
+    // The layout of its chain answers with the frame's areas.
+    Story::CLayout::PageAreas fromLayout;
+    ASSERT_TRUE(frame->GetFrameLayout()->GetPageAreas(*frame->GetColumn(0), fromLayout));
+    EXPECT_EQ(fromLayout.page, areas.page);
 }

@@ -3,6 +3,7 @@
 #include "platform/story/CFont.h"
 #include "platform/story/CParagraphCache.h"
 #include "platform/story/CParaAtts.h"
+#include "platform/story/CVHitTest.h"
 #include "platform/story/CWrapShape.h"
 
 #include <gtest/gtest.h>
@@ -432,11 +433,14 @@ public:
     FloatingBox(double width, double height, bool fits) : m_width(width), m_height(height), m_fits(fits) {}
     double GetWidth() const override { return 0; }
     double GetAscent() const override { return 0; }
-    FloatResult PlaceFloating(const CColumn& column, const CLine& line, double, Floating& placed) const override
+    FloatResult PlaceFloating(const CLayout&, const CColumn& column, const CLine& line, const CLineRun&,
+                              Floating& placed) const override
     {
         ++calls;
         placed.left = column.GetArea().left;
         placed.top = line.top;
+        placed.width = m_width;
+        placed.height = m_height;
         const double r = placed.left + m_width, b = placed.top + m_height;
         placed.shape = Kernel::CPtr<const CWrapShape>(
             new CWrapShape({{{placed.left, placed.top}, {r, placed.top}, {r, b}, {placed.left, b}}},
@@ -489,6 +493,13 @@ TEST(Composition, FloatingObjectsPushTheirOwnLineAndTheLinesBesideThemAside)
     }
     EXPECT_GE(beside, 2u);
     EXPECT_GT(below, 0u);
+
+    // A click in its box hits its glyph; one beside it hits the text there.
+    CVHitTest hit;
+    ASSERT_TRUE(hit.HitTest(*flow.layout, O2DDblPoint{30, top + 20}));
+    EXPECT_EQ(hit.GetResult().GetOffset(), 7u);
+    ASSERT_TRUE(hit.HitTest(*flow.layout, O2DDblPoint{150, top + 20}));
+    EXPECT_NE(hit.GetResult().GetOffset(), 7u);
 }
 
 TEST(Composition, AFloatingObjectThatDoesNotFitMovesItsLineToTheNextColumn)

@@ -5,6 +5,7 @@
 #include "platform/story/CFactory.h"
 #include "platform/story/CGlyphIndex.h"
 #include "platform/story/CGlyphNote.h"
+#include "platform/story/CStyleSheet.h"
 #include "text/TableOfContents.h"
 #include "text/commands/CmdAlterToc.h"
 #include "text/commands/CmdCreateToc.h"
@@ -116,6 +117,50 @@ TEST(TextNoteCommands, ASelectedNoteChangesKindAndMarkAndCloseStaysInTheText)
     EXPECT_EQ(note->GetCustomMark(), L"");
     s.Stack().Redo();
     EXPECT_EQ(note->GetCustomMark(), L"a");
+}
+
+TEST(TextNoteCommands, ChangedNoteSettingsGoToTheSheetInTheSameUndoStep)
+{
+    TextCmdScene s(L"one two");
+    s.Select(3, 3);
+    TextCmdDialogs::Get().openStory = [](Story::CStory*, size_t, size_t) {};
+    // Offered the factory's settings while the sheet has none; "Close" with
+    // other endnote numbering changes only those.
+    TextCmdDialogs::Get().footnotes = [](TextCmdDialogs::NoteChoice& choice) {
+        EXPECT_NE(choice.settings[0], nullptr);
+        EXPECT_NE(choice.settings[1], nullptr);
+        Kernel::CPtr<Story::CNoteAtts> endnotes(new Story::CNoteAtts(*choice.settings[1]));
+        endnotes->SetNumberStyle(Story::NumberFormat::kUpperLetter);
+        choice.settings[1] = endnotes;
+        choice.result = TextCmdDialogs::NoteChoice::kClose;
+        return true;
+    };
+    s.Run(TextCmdHelper::kCmdInsertFootnote);
+    const Story::CStyleSheet& sheet = *s.root.GetStyleSheet();
+    EXPECT_EQ(sheet.GetNoteAtts(0), nullptr);
+    ASSERT_NE(sheet.GetNoteAtts(1), nullptr);
+    EXPECT_EQ(sheet.GetNoteAtts(1)->GetNumberStyle(), Story::NumberFormat::kUpperLetter);
+    EXPECT_EQ(s.Text(), L"one two");
+    ASSERT_EQ(s.Stack().GetSize(), 1);
+    EXPECT_EQ(s.Stack().GetUndo(0), L"Note Settings");
+
+    // Unchanged settings add nothing to an insertion; changed ones join it.
+    TextCmdDialogs::Get().footnotes = [](TextCmdDialogs::NoteChoice& choice) {
+        Kernel::CPtr<Story::CNoteAtts> footnotes(new Story::CNoteAtts(*choice.settings[0]));
+        footnotes->SetInitialLine(nullptr);
+        choice.settings[0] = footnotes;
+        return true;
+    };
+    s.Run(TextCmdHelper::kCmdInsertFootnote);
+    ASSERT_EQ(s.Stack().GetSize(), 2);
+    EXPECT_EQ(s.Stack().GetUndo(0), L"Insert Note");
+    ASSERT_NE(sheet.GetNoteAtts(0), nullptr);
+    EXPECT_EQ(sheet.GetNoteAtts(0)->GetInitialLine(), nullptr);
+    s.Stack().Undo();
+    EXPECT_EQ(sheet.GetNoteAtts(0), nullptr);
+    EXPECT_EQ(s.Text(), L"one two");
+    s.Stack().Undo();
+    EXPECT_EQ(sheet.GetNoteAtts(1), nullptr);
 }
 
 TEST(TextNoteCommands, GoingToTheNoteFromItsBodyPutsTheCaretAfterTheReference)

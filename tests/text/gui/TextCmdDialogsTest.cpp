@@ -4,6 +4,7 @@
 #include "text/commands/TextCmdDialogs.h"
 #include "platform/story/CGlyphNote.h"
 #include "text/GlyphFieldVariable.h"
+#include "text/TextStoryFactory.h"
 #include "text/gui/AnchorDlg.h"
 #include "text/gui/FieldTextDlg.h"
 #include "text/gui/FormattingDlg.h"
@@ -51,6 +52,34 @@ TEST(TextCmdDialogsTest, TheNoteSheetGivesKindMarkAndTheButtonThatEndedIt)
     EXPECT_EQ(choice.mark, L"");
     fresh.GetCustomCtrl()->SetValue(true);
     EXPECT_EQ(fresh.GetChoice(TextCmdDialogs::NoteChoice::kInsert).mark, L"x");
+}
+
+TEST(TextCmdDialogsTest, TheNoteSheetChangesOnlyTheNoteSettingsItsControlsChange)
+{
+    TextCmdDialogs::NoteChoice offered;
+    offered.settings[0] = GetTextStoryFactory()->NewNoteAtts(0);
+    Kernel::CPtr<Story::CNoteAtts> endnotes(new Story::CNoteAtts(1));
+    offered.settings[1] = endnotes;
+    NoteDlg dialog(nullptr, offered);
+    EXPECT_EQ(dialog.GetNumberingCtrl(0)->GetSelection(), Story::NumberFormat::kArabic);
+    EXPECT_EQ(dialog.GetNumberingCtrl(1)->GetSelection(), Story::NumberFormat::kLowerRoman);
+    EXPECT_TRUE(dialog.GetSeparatorCtrl(0)->GetValue());
+    EXPECT_FALSE(dialog.GetSeparatorCtrl(1)->GetValue());
+    auto same = dialog.GetChoice(TextCmdDialogs::NoteChoice::kClose);
+    EXPECT_EQ(same.settings[0], offered.settings[0]);
+    EXPECT_EQ(same.settings[1], offered.settings[1]);
+
+    dialog.GetNumberingCtrl(0)->SetSelection(Story::NumberFormat::kUpperLetter);
+    dialog.GetSeparatorCtrl(0)->SetValue(false);
+    dialog.GetSeparatorCtrl(1)->SetValue(true);
+    auto changed = dialog.GetChoice(TextCmdDialogs::NoteChoice::kClose);
+    ASSERT_NE(changed.settings[0], offered.settings[0]);
+    EXPECT_EQ(changed.settings[0]->GetNumberStyle(), Story::NumberFormat::kUpperLetter);
+    EXPECT_EQ(changed.settings[0]->GetInitialLine(), nullptr);
+    EXPECT_NE(offered.settings[0]->GetInitialLine(), nullptr) << "the offered settings are not changed";
+    EXPECT_EQ(changed.settings[1]->GetNumberStyle(), Story::NumberFormat::kLowerRoman);
+    EXPECT_NE(changed.settings[1]->GetInitialLine(), nullptr) << "switched on, the rule has the program's look";
+    EXPECT_EQ(changed.settings[1]->GetNoteType(), 1);
 }
 
 TEST(TextCmdDialogsTest, TheIndexEntryNeedsAnEntryAndSortKeysOnlyWhenUsed)

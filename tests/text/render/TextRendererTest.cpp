@@ -13,12 +13,15 @@
 #include "platform/story/CColumn.h"
 #include "platform/story/CFactory.h"
 #include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CGlyphNote.h"
+#include "platform/story/CNoteAtts.h"
 #include "platform/story/CHyperLinkAtt.h"
 #include "platform/story/CLayout.h"
 #include "platform/story/CParaAtts.h"
 #include "platform/story/CParaAttsDelta.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
+#include "platform/story/CStyleSheet.h"
 #include "support/golden/GoldenImage.h"
 #include "text/ColourAtt.h"
 #include "text/HyperLinkAttProxy.h"
@@ -418,7 +421,8 @@ class FloatingMark : public Story::CGlyphPlaceHolder {
 public:
     double GetWidth() const override { return 0; }
     double GetAscent() const override { return 0; }
-    FloatResult PlaceFloating(const Story::CColumn&, const Story::CLine& line, double, Floating& placed) const override
+    FloatResult PlaceFloating(const Story::CLayout&, const Story::CColumn&, const Story::CLine& line,
+                              const Story::CLineRun&, Floating& placed) const override
     {
         placed.left = 150;
         placed.top = line.top + 5;
@@ -445,4 +449,40 @@ TEST(TextRenderer, AFloatingObjectIsDrawnWhereCompositionPlacedItNotOnItsLine)
     EXPECT_DOUBLE_EQ(mark->drawn[0].first, 150);
     EXPECT_DOUBLE_EQ(mark->drawn[0].second, flow.Line().top + 5);
     EXPECT_EQ(mark->inLine, 0);
+}
+
+// A layout that places notes shows each note's body under a rule as long as
+// the note settings say, at the foot of the column.
+TEST(TextRenderer, FootnotesAreDrawnUnderTheirSeparator)
+{
+    Flow flow(L"Text here.", CRect(10, 10, 190, 150));
+    flow.layout->Set(Story::CLayout::kShowNotes, true);
+    Kernel::CPtr<Story::CStory> body = flow.factory.NewStory();
+    flow.root.Append(body.get());
+    body->SetText(L"NOTE NOTE");
+    ASSERT_TRUE(flow.story->InsertPlaceHolder(4, new Story::CGlyphNote(Story::CNoteAtts::kFootnote, body.get())));
+    const CFillSolid red(CRGBColour(0x0000FF));
+    Kernel::CPtr<LineAtt> rule(new LineAtt(CLineStyleSolid(2), &red, 0, 0, LineAtt::Column, 0, 0));
+    rule->SetLength(40);
+    Kernel::CPtr<Story::CNoteAtts> settings(new Story::CNoteAtts(Story::CNoteAtts::kFootnote));
+    settings->SetInitialLine(rule.get());
+    flow.root.GetStyleSheet()->SetNoteAtts(Story::CNoteAtts::kFootnote, settings.get());
+    flow.Compose();
+    const Story::CNotePlacer* notes = flow.column->GetNotePlacer();
+    ASSERT_NE(notes, nullptr);
+    ASSERT_EQ(notes->GetSeparators().size(), 1u);
+    const double ruleY = notes->GetSeparators()[0].y;
+    const auto& note = notes->GetNotes().at(0);
+
+    auto rc = vt::test::MakeWhiteRC(800, 800, kUnitsPerPixel);
+    RecordingRenderer renderer(rc.get());
+    renderer.RenderColumn(*flow.column, flow.story.get());
+    EXPECT_GT(CountPixels(*rc, 12, ruleY - 0.5, 48, ruleY + 0.5, IsMarkRed), 50);
+    EXPECT_EQ(CountPixels(*rc, 52, ruleY - 1, 190, ruleY + 1, IsMarkRed), 0) << "the rule is 40 units long";
+    EXPECT_GT(CountPixels(*rc, 10, note.top, 190, note.bottom, IsDark), 50) << "the note's text and mark";
+    // The body's nine characters and the mark "1" are drawn besides the text's ten.
+    size_t glyphs = 0;
+    for (const auto& batch : renderer.batches)
+        glyphs += batch.glyphs;
+    EXPECT_GE(glyphs, 10u + 9u + 1u - 2u);  // spaces may be left out of a batch
 }

@@ -13,6 +13,9 @@
 #include "document/PageSize.h"
 #include "document/PasteboardSpread.h"
 #include "document/Spread.h"
+#include "document/core/CSnapGrid.h"
+#include "document/core/IndexAttsProperties.h"
+#include "document/core/SeeAlsoAttsProperties.h"
 #include "document/rss/CRSSFeeds.h"
 #include "objects/RegisterObjectClasses.h"
 #include "platform/graphics/RegisterGraphicsClasses.h"
@@ -41,4 +44,8 @@ void RegisterDocumentClasses()
     AfxClassInit(RUNTIME_CLASS(DocModelSpecialFolding));
     // The document reads its feeds by this name.
     AfxClassInit(RUNTIME_CLASS(CRSSFeeds));
+    // Records the document keeps by key.
+    AfxClassInit(RUNTIME_CLASS(CSnapGrid));
+    AfxClassInit(RUNTIME_CLASS(IndexAttsProperties));
+    AfxClassInit(RUNTIME_CLASS(SeeAlsoAttsProperties));
 }

@@ -7,6 +7,7 @@
 #include "app/startup/PageFieldRelayout.h"
 #include "app/startup/PictureWorkers.h"
 #include "app/startup/SiteLinkUpdates.h"
+#include "app/startup/SiteRecordClasses.h"
 
 #include "app/settings/AppAttributesMgr.h"
 #include "app/settings/RegisterSettingsClasses.h"
@@ -80,6 +81,8 @@ void RegisterAllClasses()
         RegisterRecordClasses();
         // The site's page tree, which documents store.
         RegisterSiteTreeClasses();
+        // Site-wide records the document keeps by key.
+        RegisterSiteRecordClasses();
         RegisterSettingsClasses();
         RegisterAssetClasses();
         RegisterVideoClasses();

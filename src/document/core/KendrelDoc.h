@@ -5,6 +5,7 @@
 // and the registry of HTML ids in use; its file: open, save, backup and
 // automatic copies.
 #include "document/core/CFileLock.h"
+#include "document/core/CSnapGrid.h"
 #include "document/core/DocSignature.h"
 #include "document/core/HtmlIdRegistry.h"
 #include "document/core/IKendrelDocument.h"
@@ -14,6 +15,7 @@
 #include "platform/common/font/OCFontMap.h"
 #include "platform/classlib/CObject.h"
 #include "platform/geometry/CRect.h"
+#include "platform/kernel/CRefCount.h"
 #include "platform/story/CEventRouter.h"
 #include "platform/common/OCCriticalSection.h"
 #include "platform/common/OCRecursiveLock.h"
@@ -54,6 +56,8 @@ class CGDIResourceManager;
 }
 namespace Story {
 class CColumn;
+class CIndexAtts;
+class CSeeAlsoAtts;
 class CRoot;
 class CSelection;
 class CStory;
@@ -175,6 +179,31 @@ public:
     // Puts the object (null: none) under the key and hands back the one held
     // there (null when none); an unknown key or kind gets the object back.
     std::shared_ptr<CObject> ExchangeKeyedObject(const std::wstring& key, std::shared_ptr<CObject> object);
+    // Also kept, class-tagged: "DocumentJavaScript", "BookmarkManager" and
+    // "SiteValidationInfo" (made on first request), "LightBox" and
+    // "DatePicker" (every site has them: made with the document and for a
+    // file without them); as their own properties when present: "ePubOptions",
+    // "HyperlinkTreeStore", "WebPopupMenuOptionStore",
+    // "NavBarAppearanceOptionStore". The held object, else one made with its
+    // defaults (null when the key has no class or it is not registered).
+    CObject* EnsureKeyedObject(const std::wstring& key);
+    // The index definition ("IndexAtts") and the index's see-also records
+    // ("SeeAlso"), each made empty on first request and owned here.
+    Story::CIndexAtts& GetIndexAtts();
+    Story::CSeeAlsoAtts& GetSeeAlsoAtts();
+    // Replaces the records (an edited clone); null changes nothing.
+    void SetSeeAlsoAtts(const Kernel::CPtr<Story::CSeeAlsoAtts>& atts);
+    // The document-level PDF scripts, made on first request.
+    CObject* GetDocumentJavaScript() { return EnsureKeyedObject(L"DocumentJavaScript"); }
+    // Every bookmark of the tree (children before the following siblings)
+    // with its link and name; nothing without a tree.
+    void EnumerateBookmarks(const std::function<void(const CObject& link, const std::wstring& name)>& visit) const;
+    // The bookmark tree, made when asked to.
+    CObject* GetBookmarkManager(bool create) const
+    {
+        return create ? const_cast<KendrelDoc*>(this)->EnsureKeyedObject(L"BookmarkManager")
+                      : GetKeyedObject(L"BookmarkManager");
+    }
     // The PDF settings ("PublishPDFSettings", named "PDF Settings"), those of
     // the PDF slideshow ("PublishPDFSlideshowSettings") and the slides
     // ("PDFPageSettings", one per page unless edited) are made with the
@@ -321,16 +350,18 @@ public:
     // Grid dots, snapping and nudging: kept here for drawing and written
     // through to the application settings at once, so the next document and
     // the next session start with them. With `notify`, hint 28.
-    bool GetGridDotsVisible() const { return m_gridDotsVisible; }
+    // The grid itself, stored with the document as "SnapGrid".
+    const CSnapGrid& GetSnapGrid() const { return m_snapGrid; }
+    bool GetGridDotsVisible() const { return m_snapGrid.visible; }
     void SetGridDotsVisible(bool visible, bool notify);
-    double GetGridDotsValue() const { return m_gridDotsValue; }
-    int GetGridDotsSubdivisions() const { return m_gridDotsSubdivisions; }
+    double GetGridDotsValue() const { return m_snapGrid.spacing; }
+    int GetGridDotsSubdivisions() const { return m_snapGrid.subdivisions; }
     void SetGridDots(double value, int subdivisions, bool notify);
-    int GetGridDotsStyle() const { return m_gridDotsStyle; }
+    int GetGridDotsStyle() const { return m_snapGrid.style; }
     void SetGridDotsStyle(int style, bool notify);
-    int GetGridDotsColour() const { return m_gridDotsColour; }
+    int GetGridDotsColour() const { return static_cast<int>(m_snapGrid.colour); }
     void SetGridDotsColour(int colour, bool notify);
-    bool GetGridDotsToBack() const { return m_gridDotsToBack; }
+    bool GetGridDotsToBack() const { return m_snapGrid.toBack; }
     void SetGridDotsToBack(bool toBack, bool notify);
     int GetSnappingDistance() const { return m_snappingDistance; }
     void SetSnappingDistance(int distance);
@@ -726,6 +757,12 @@ private:
     // a key of no record or a class not registered.
     std::unique_ptr<CObject> MakeKeyedRecord(const std::wstring& key);
     void MakeDocumentRecords();
+    // The class-tagged records every site has, where missing.
+    void MakeTaggedDefaults();
+    // A record written as its own properties under the key, read into an
+    // object of the class; a present key whose class cannot read refuses
+    // the file.
+    void ReadPlainChild(IClassProperty* bag, const wchar_t* key, const char* className);
     // The kept settings that follow the page model start again for the
     // pages there are; with a bag, only those the bag did not hold.
     void NotifyPageModelListeners(IClassProperty* readFrom);
@@ -798,12 +835,7 @@ private:
     std::unique_ptr<OCAutoSave> m_autoSave;
     Kernel::CPtr<OCFontMap> m_fontMap{new OCFontMap};
     std::unique_ptr<OCAttributesMgr> m_docSettings;
-    bool m_gridDotsVisible = false;
-    double m_gridDotsValue = 15000.0;
-    int m_gridDotsSubdivisions = 1;
-    int m_gridDotsStyle = 1;
-    int m_gridDotsColour = 0xBEB4B4;
-    bool m_gridDotsToBack = false;
+    CSnapGrid m_snapGrid;
     int m_snappingDistance = 5;
     int m_nudgeDistance = 750;
     bool m_backgroundSuspended = false;

@@ -2,7 +2,10 @@
 // kept by their keys in the document bag.
 #include "document/core/KendrelDoc.h"
 
+#include "document/core/IBookmarkTree.h"
 #include "document/core/IKeyedRecord.h"
+#include "document/core/IndexAttsProperties.h"
+#include "document/core/SeeAlsoAttsProperties.h"
 #include "document/core/IPDFPageSettings.h"
 #include "document/core/IPageModelListener.h"
 #include "document/core/ISiteColourDefaults.h"
@@ -22,8 +25,11 @@ namespace {
 // Written with their class names, in this order; omitted when absent.
 // The current scheme before the site colours: their scheme colours store it
 // only as a reference to where it was written first.
-const wchar_t* const kTaggedKeys[] = {L"CurrentScheme", L"DocColours", L"WebPictureOptions", L"WebRootDir",
-                                      L"WebGeneratedDir", L"WebScriptsDir", L"FavIcon"};
+const wchar_t* const kTaggedKeys[] = {L"CurrentScheme",     L"DocColours",      L"DocumentJavaScript",
+                                      L"BookmarkManager",   L"WebPictureOptions", L"WebRootDir",
+                                      L"WebGeneratedDir",   L"WebScriptsDir",   L"FavIcon",
+                                      L"LightBox",          L"DatePicker",      L"SiteValidationInfo",
+                                      L"IndexAtts",         L"SeeAlso"};
 // The colours of the hosted web resources, written with their class names
 // only while the site overrides those colours.
 const wchar_t* const kOverrideColourKeys[] = {L"OvwColourText1", L"OvwColourText2", L"OvwColourText3",
@@ -39,6 +45,20 @@ const PlainChild kPlainChildren[] = {{L"ColourTable", "DocFillTableSolid"},
                                      {L"PublishPDFSettings", "PublishPDFSettings"},
                                      {L"PublishPDFSlideshowSettings", "PublishPDFSettings"},
                                      {L"PDFPageSettings", "PDFPageSettings"}};
+// Written as their own properties only when the document has them; the
+// reader makes the class when the key is there.
+const PlainChild kOptionalChildren[] = {{L"ePubOptions", "EPubOptions"},
+                                        {L"HyperlinkTreeStore", "HyperlinkTreeStore"},
+                                        {L"WebPopupMenuOptionStore", "WebPopupMenuOptionStore"},
+                                        {L"NavBarAppearanceOptionStore", "NavBarAppearanceOptionStore"}};
+// Class-tagged records every site has: made with a new document, and with
+// their defaults when a file lacks them.
+const PlainChild kTaggedWithDefaults[] = {{L"LightBox", "WebLightBoxSiteInfo"},
+                                          {L"DatePicker", "WebDatePickerSiteInfo"}};
+// Class-tagged records made on first request, by the class of the key.
+const PlainChild kTaggedOnRequest[] = {{L"DocumentJavaScript", "DocumentJavaScript"},
+                                       {L"BookmarkManager", "BookmarkManager"},
+                                       {L"SiteValidationInfo", "SiteValidationInfo"}};
 // Of those, the ones every document holds from the start (when their
 // classes are registered): the palette, and the PDF settings with the
 // pages' slides, which follow page insertions from the first one.
@@ -60,12 +80,28 @@ bool IsTaggedKey(const std::wstring& key)
                std::end(kOverrideColourKeys);
 }
 
-const PlainChild* FindPlainChild(const std::wstring& key)
+template <size_t N>
+const PlainChild* FindIn(const PlainChild (&table)[N], const std::wstring& key)
 {
-    for (const PlainChild& child : kPlainChildren)
+    for (const PlainChild& child : table)
         if (key == child.key)
             return &child;
     return nullptr;
+}
+
+const PlainChild* FindPlainChild(const std::wstring& key)
+{
+    if (const PlainChild* child = FindIn(kPlainChildren, key))
+        return child;
+    return FindIn(kOptionalChildren, key);
+}
+
+// The class a tagged key's record is made with, when the document makes it.
+const PlainChild* FindMadeTagged(const std::wstring& key)
+{
+    if (const PlainChild* made = FindIn(kTaggedWithDefaults, key))
+        return made;
+    return FindIn(kTaggedOnRequest, key);
 }
 
 std::unique_ptr<CObject> ReadTagged(IClassProperty* node)
@@ -125,6 +161,8 @@ void KendrelDoc::MakeSiteColours()
 std::unique_ptr<CObject> KendrelDoc::MakeKeyedRecord(const std::wstring& key)
 {
     const PlainChild* child = FindPlainChild(key);
+    if (!child)
+        child = FindMadeTagged(key);
     std::unique_ptr<CObject> made = child ? CRuntimeClass::CreateObject(std::string_view(child->className)) : nullptr;
     if (auto* record = dynamic_cast<IKeyedRecord*>(made.get()))
         record->OnAttached(*this, key, true);
@@ -136,7 +174,65 @@ void KendrelDoc::MakeDocumentRecords()
     for (const wchar_t* key : kMadeWithDocument)
         if (std::unique_ptr<CObject> made = MakeKeyedRecord(key))
             m_keyedObjects[key] = HoldSharedObject(std::move(made));
+    MakeTaggedDefaults();
     MakeSiteColours();
+}
+
+void KendrelDoc::MakeTaggedDefaults()
+{
+    for (const PlainChild& record : kTaggedWithDefaults)
+        if (!GetKeyedObject(record.key))
+            if (std::unique_ptr<CObject> made = MakeKeyedRecord(record.key))
+                m_keyedObjects[record.key] = HoldSharedObject(std::move(made));
+}
+
+CObject* KendrelDoc::EnsureKeyedObject(const std::wstring& key)
+{
+    if (CObject* held = GetKeyedObject(key))
+        return held;
+    std::unique_ptr<CObject> made = MakeKeyedRecord(key);
+    if (!made || !AcceptsKeyedObject(key, made.get()))
+        return nullptr;
+    CObject* result = made.get();
+    m_keyedObjects[key] = HoldSharedObject(std::move(made));
+    return result;
+}
+
+namespace {
+
+template <class Holder>
+Holder& EnsureHolder(KendrelDoc& document, const wchar_t* key)
+{
+    if (auto* held = dynamic_cast<Holder*>(document.GetKeyedObject(key)))
+        return *held;
+    auto made = std::make_unique<Holder>();
+    Holder& result = *made;
+    document.SetKeyedObject(key, std::move(made));
+    return result;
+}
+
+} // namespace
+
+Story::CIndexAtts& KendrelDoc::GetIndexAtts()
+{
+    return EnsureHolder<IndexAttsProperties>(*this, L"IndexAtts").Get();
+}
+
+Story::CSeeAlsoAtts& KendrelDoc::GetSeeAlsoAtts()
+{
+    return EnsureHolder<SeeAlsoAttsProperties>(*this, L"SeeAlso").Get();
+}
+
+void KendrelDoc::SetSeeAlsoAtts(const Kernel::CPtr<Story::CSeeAlsoAtts>& atts)
+{
+    EnsureHolder<SeeAlsoAttsProperties>(*this, L"SeeAlso").Set(atts);
+}
+
+void KendrelDoc::EnumerateBookmarks(
+    const std::function<void(const CObject& link, const std::wstring& name)>& visit) const
+{
+    if (const auto* tree = dynamic_cast<const IBookmarkTree*>(GetKeyedObject(L"BookmarkManager")); tree && visit)
+        tree->EnumerateBookmarks(visit);
 }
 
 void KendrelDoc::NotifyPageModelListeners(IClassProperty* readFrom)
@@ -234,6 +330,9 @@ void KendrelDoc::WriteKeyedObjects(IClassProperty* bag)
         WritePropertyObject(bag->GetSession()->GetFork(kStyleSheetFork, true), kObjectStyleSheetKey, sheet);
     if (!m_schemeColourNames.empty())
         PropWriteStringList(bag, L"SchemeColourNames", m_schemeColourNames);
+    for (const PlainChild& child : kOptionalChildren)
+        if (const auto* held = dynamic_cast<const IPropHandler*>(GetKeyedObject(child.key)))
+            PutChildProperties(bag, child.key, *held);
     for (const PlainChild& child : kPlainChildren) {
         const auto* held = dynamic_cast<const IPropHandler*>(GetKeyedObject(child.key));
         if (held) {
@@ -272,21 +371,30 @@ void KendrelDoc::ReadKeyedObjects(IClassProperty* bag)
     if (IClassProperty* node = bag->GetChild(kLegacyRSSKey); PropHoldsObject(node))
         m_rssFeeds = ReadTagged(node);
     PropReadStringList(bag, L"SchemeColourNames", m_schemeColourNames);
-    for (const PlainChild& child : kPlainChildren) {
-        IClassProperty* node = bag->GetChild(child.key);
+    for (const PlainChild& child : kPlainChildren)
+        ReadPlainChild(bag, child.key, child.className);
+    for (const PlainChild& child : kOptionalChildren)
+        ReadPlainChild(bag, child.key, child.className);
+    MakeTaggedDefaults();
+    AttachSiteColours(coloursStored);
+}
+
+void KendrelDoc::ReadPlainChild(IClassProperty* bag, const wchar_t* key, const char* className)
+{
+    {
+        IClassProperty* node = bag->GetChild(key);
         if (!node)
-            continue;
-        std::unique_ptr<CObject> object = CRuntimeClass::CreateObject(std::string_view(child.className));
+            return;
+        std::unique_ptr<CObject> object = CRuntimeClass::CreateObject(std::string_view(className));
         auto* handler = dynamic_cast<IPropHandler*>(object.get());
         // Without the class (a program built without the site libraries)
         // the settings cannot be kept: refuse rather than lose them.
-        if (!handler || !GetChildProperties(bag, child.key, *handler))
+        if (!handler || !GetChildProperties(bag, key, *handler))
             throw CArchiveException(CArchiveException::badClass);
         if (auto* record = dynamic_cast<IKeyedRecord*>(object.get()))
-            record->OnAttached(*this, child.key, false);
-        m_keyedObjects[child.key] = HoldSharedObject(std::move(object));
+            record->OnAttached(*this, key, false);
+        m_keyedObjects[key] = HoldSharedObject(std::move(object));
     }
-    AttachSiteColours(coloursStored);
 }
 
 void KendrelDoc::AttachSiteColours(bool coloursStored)

@@ -126,6 +126,7 @@ bool KendrelDoc::SavePropertyBag(IClassProperty* bag, int /*objectCount*/)
     WriteTypeCounts(bag, m_nameCounters);
     WriteExportCachePath(bag);
     PutChildProperties(bag, L"DocDefaults", *m_docSettings);
+    PutChildProperties(bag, L"SnapGrid", m_snapGrid);
     m_site.Write(bag, wizard);
     WriteKeyedObjects(bag);
     for (IDocumentLoadHook* hook : GetDocumentLoadHooks())
@@ -195,6 +196,7 @@ bool KendrelDoc::LoadPropertyBag(IClassProperty* bag, int objectCount)
     ReadTypeCounts(bag, m_nameCounters);
     ReadExportCachePath(bag);
     GetChildProperties(bag, L"DocDefaults", *m_docSettings);
+    GetChildProperties(bag, L"SnapGrid", m_snapGrid);
     m_site.Read(bag);
     ReadKeyedObjects(bag);
     for (IDocumentLoadHook* hook : GetDocumentLoadHooks())

@@ -53,12 +53,7 @@ std::unique_ptr<OCAttributesMgr> KendrelDoc::CreateDocSettings()
 
 void KendrelDoc::ReadAppSettings()
 {
-    m_gridDotsVisible = GetAppSettingBool(L"Grid Dots Visible", m_gridDotsVisible);
-    m_gridDotsValue = GetAppSettingDouble(L"Grid Dots Value", m_gridDotsValue);
-    m_gridDotsSubdivisions = GetAppSettingInt(L"Grid Dots Subdivisions", m_gridDotsSubdivisions);
-    m_gridDotsStyle = GetAppSettingInt(L"Grid Dots Style", m_gridDotsStyle);
-    m_gridDotsColour = GetAppSettingInt(L"Grid Dots Colour", m_gridDotsColour);
-    m_gridDotsToBack = GetAppSettingBool(L"Grid Dots To Back", m_gridDotsToBack);
+    m_snapGrid.ReadAppSettings();
     m_snappingDistance = GetAppSettingInt(L"Snapping Distance", 5);
     m_nudgeDistance = GetAppSettingInt(L"Nudge Distance", 750);
 }
@@ -75,30 +70,33 @@ int KendrelDoc::GetEffectPrintDpi()
 
 void KendrelDoc::SetGridDotsVisible(bool visible, bool notify)
 {
-    StoreGridSetting(m_gridDotsVisible, L"Grid Dots Visible", visible, notify);
+    StoreGridSetting(m_snapGrid.visible, L"Grid Dots Visible", visible, notify);
 }
 
 void KendrelDoc::SetGridDots(double value, int subdivisions, bool notify)
 {
-    Store(m_gridDotsValue, L"Grid Dots Value", value);
-    Store(m_gridDotsSubdivisions, L"Grid Dots Subdivisions", subdivisions);
+    Store(m_snapGrid.spacing, L"Grid Dots Value", value);
+    Store(m_snapGrid.subdivisions, L"Grid Dots Subdivisions", subdivisions);
     if (notify)
         OnHint(HINT_GRID_DOTS, nullptr);
 }
 
 void KendrelDoc::SetGridDotsStyle(int style, bool notify)
 {
-    StoreGridSetting(m_gridDotsStyle, L"Grid Dots Style", style, notify);
+    StoreGridSetting(m_snapGrid.style, L"Grid Dots Style", int32_t(style), notify);
 }
 
 void KendrelDoc::SetGridDotsColour(int colour, bool notify)
 {
-    StoreGridSetting(m_gridDotsColour, L"Grid Dots Colour", colour, notify);
+    m_snapGrid.colour = static_cast<uint32_t>(colour);
+    SetAppSetting(L"Grid Dots Colour", colour);
+    if (notify)
+        OnHint(HINT_GRID_DOTS, nullptr);
 }
 
 void KendrelDoc::SetGridDotsToBack(bool toBack, bool notify)
 {
-    StoreGridSetting(m_gridDotsToBack, L"Grid Dots To Back", toBack, notify);
+    StoreGridSetting(m_snapGrid.toBack, L"Grid Dots To Back", toBack, notify);
 }
 
 void KendrelDoc::SetSnappingDistance(int distance)

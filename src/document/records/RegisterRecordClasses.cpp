@@ -2,6 +2,7 @@
 
 #include "document/records/DocColours.h"
 #include "document/records/DocPrintInfo.h"
+#include "document/records/DocumentJavaScript.h"
 #include "document/records/PDFPageSettings.h"
 #include "document/records/PublishPDFSettings.h"
 #include "document/records/WebBackgroundImageInfo.h"
@@ -17,4 +18,5 @@ void RegisterRecordClasses()
     AfxClassInit(RUNTIME_CLASS(DocPrintInfo));
     AfxClassInit(RUNTIME_CLASS(PublishPDFSettings));
     AfxClassInit(RUNTIME_CLASS(PDFPageSettings));
+    AfxClassInit(RUNTIME_CLASS(DocumentJavaScript));
 }

@@ -1,0 +1,3 @@
+#pragma once
+// The bookmark classes, which the document reads by name.
+void RegisterBookmarkClasses();

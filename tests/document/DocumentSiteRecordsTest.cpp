@@ -1,0 +1,233 @@
+// Site-wide records the document keeps: the layout grid, the index settings
+// and see-also records, the document's PDF scripts, the bookmarks and the
+// lightbox and date-picker looks survive save and reopen; records made on
+// request are absent until asked for.
+#include "DocumentFileSupport.h"
+
+#include "attributes/RegisterAttributeClasses.h"
+#include "attributes/bookmarks/Bookmark.h"
+#include "attributes/bookmarks/BookmarkManager.h"
+#include "attributes/bookmarks/RegisterBookmarkClasses.h"
+#include "document/RegisterDocumentClasses.h"
+#include "document/core/CSnapGrid.h"
+#include "document/records/DocumentJavaScript.h"
+#include "document/records/RegisterRecordClasses.h"
+#include "objects/pictures/RegisterPictureClasses.h"
+#include "platform/common/props/OCClassPropertySession.h"
+#include "platform/story/CIndexAtts.h"
+#include "platform/story/CSeeAlsoAtts.h"
+#include "support/ScopedAppSettings.h"
+#include "support/TempDir.h"
+#include "visitors/BookmarkVisitor.h"
+#include "web/site/datepicker/WebDatePickerSiteInfo.h"
+#include "web/site/lightbox/WebLightBoxSiteInfo.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using vt::test::BuildSite;
+using vt::test::RecordingPrompt;
+
+namespace {
+
+class DocumentSiteRecords : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        RegisterAttributeClasses();
+        RegisterDocumentClasses();
+        RegisterRecordClasses();
+        RegisterPictureClasses();
+        RegisterBookmarkClasses();
+        AfxClassInit(RUNTIME_CLASS(WebLightBoxSiteInfo));
+        AfxClassInit(RUNTIME_CLASS(WebDatePickerSiteInfo));
+    }
+
+    // Saves the document and opens the file into `back`.
+    void Reopen(KendrelDoc& doc, KendrelDoc& back)
+    {
+        const fs::path path = dir / "site.vtp";
+        ASSERT_TRUE(doc.OnSaveDocument(path));
+        ASSERT_TRUE(back.OnOpenDocument(path));
+        EXPECT_TRUE(prompt.messages.empty());
+    }
+
+    vt::test::TempDir dir;
+    RecordingPrompt prompt;
+};
+
+TEST_F(DocumentSiteRecords, TheLayoutGridSurvivesSaveAndReopen)
+{
+    ScopedAppSettings app;
+    KendrelDoc doc;
+    BuildSite(doc, 1, 1);
+    doc.SetGridDots(3600.5, 4, false);
+    doc.SetGridDotsStyle(CSnapGrid::kCrosses, false);
+    doc.SetGridDotsColour(0x123456, false);
+    doc.SetGridDotsVisible(true, false);
+    doc.SetGridDotsToBack(true, false);
+    // The application's settings now hold the same values: a new document
+    // would start with them, so the reopened one starts from others.
+    const CSnapGrid saved = doc.GetSnapGrid();
+    app.settings.Set(L"Grid Dots Value", 15000.0);
+    app.settings.Set(L"Grid Dots Style", 1);
+    app.settings.Set(L"Grid Dots Visible", false);
+
+    KendrelDoc back;
+    Reopen(doc, back);
+    EXPECT_TRUE(back.GetSnapGrid() == saved);
+    EXPECT_DOUBLE_EQ(back.GetGridDotsValue(), 3600.5);
+    EXPECT_EQ(back.GetGridDotsStyle(), CSnapGrid::kCrosses);
+    EXPECT_EQ(back.GetGridDotsColour(), 0x123456);
+    EXPECT_TRUE(back.GetGridDotsVisible());
+    EXPECT_TRUE(back.GetGridDotsToBack());
+}
+
+TEST_F(DocumentSiteRecords, IndexSettingsAndSeeAlsoRecordsAreOwnedAndStored)
+{
+    KendrelDoc doc;
+    BuildSite(doc, 1, 1);
+    EXPECT_EQ(doc.GetKeyedObject(L"SeeAlso"), nullptr) << "made on first request only";
+    EXPECT_TRUE(doc.GetSeeAlsoAtts().IsEmpty());
+    EXPECT_NE(doc.GetKeyedObject(L"SeeAlso"), nullptr);
+    doc.GetSeeAlsoAtts().AddSeeAlso(L"APPLES", L"Apples", L"", L"", L"Fruit");
+    doc.GetSeeAlsoAtts().AddSeeAlso(L"APPLES", L"Apples", L"RED", L"Red", L"Cherries");
+    doc.GetSeeAlsoAtts().AddSeeAlso(L"APPLES", L"Apples", L"RED", L"Red", L"Tomatoes");
+    doc.GetIndexAtts().SetTitle(L"");
+    doc.GetIndexAtts().SetHeadings(false);
+    doc.GetIndexAtts().SetSeparator(L" - ");
+    doc.GetIndexAtts().SetLanguage(L"de-DE");
+
+    KendrelDoc back;
+    Reopen(doc, back);
+    EXPECT_EQ(back.GetSeeAlsoAtts().GetMap(), doc.GetSeeAlsoAtts().GetMap());
+    EXPECT_EQ(back.GetIndexAtts().GetTitle(), L"") << "an emptied title stays empty";
+    EXPECT_FALSE(back.GetIndexAtts().HasHeadings());
+    EXPECT_EQ(back.GetIndexAtts().GetSeparator(), L" - ");
+    EXPECT_EQ(back.GetIndexAtts().GetLanguage(), L"de-DE");
+
+    // An edited clone replaces the records.
+    Kernel::CPtr<Story::CSeeAlsoAtts> edited = back.GetSeeAlsoAtts().Clone();
+    ASSERT_TRUE(edited->RemoveSeeAlso({L"APPLES", L"Apples", L"RED"}));
+    back.SetSeeAlsoAtts(edited);
+    EXPECT_EQ(&back.GetSeeAlsoAtts(), edited.get());
+    back.SetSeeAlsoAtts(nullptr);
+    EXPECT_EQ(&back.GetSeeAlsoAtts(), edited.get());
+
+    // A document that never asked for them stores neither.
+    KendrelDoc plain;
+    plain.OnNewDocument();
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* bag = session->GetFork(L"document", true);
+    ASSERT_TRUE(plain.SavePropertyBag(bag, 0));
+    EXPECT_EQ(bag->GetChild(L"SeeAlso"), nullptr);
+    EXPECT_EQ(bag->GetChild(L"IndexAtts"), nullptr);
+}
+
+TEST_F(DocumentSiteRecords, DocumentScriptsAreMadeOnFirstRequestAndStored)
+{
+    KendrelDoc doc;
+    BuildSite(doc, 1, 1);
+    EXPECT_EQ(doc.GetKeyedObject(L"DocumentJavaScript"), nullptr);
+    auto* scripts = dynamic_cast<DocumentJavaScript*>(doc.GetDocumentJavaScript());
+    ASSERT_NE(scripts, nullptr);
+    EXPECT_TRUE(scripts->IsEmpty());
+    EXPECT_EQ(doc.GetDocumentJavaScript(), scripts) << "the same one stays with the document";
+    ASSERT_TRUE(scripts->SetScript(DocumentJavaScript::kWillPrint, L"app.alert('Printing');"));
+    ASSERT_TRUE(scripts->SetScript(DocumentJavaScript::kDidSave, L"this.dirty = false;"));
+    EXPECT_FALSE(scripts->SetScript(DocumentJavaScript::kTypeCount, L"x"));
+
+    KendrelDoc back;
+    Reopen(doc, back);
+    auto* read = dynamic_cast<DocumentJavaScript*>(back.GetKeyedObject(L"DocumentJavaScript"));
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(*read == *scripts);
+    std::wstring script;
+    EXPECT_TRUE(read->GetScript(DocumentJavaScript::kWillPrint, script));
+    EXPECT_EQ(script, L"app.alert('Printing');");
+    EXPECT_FALSE(read->GetScript(DocumentJavaScript::kWillClose, script));
+    EXPECT_STREQ(DocumentJavaScript::GetTypeVerb(DocumentJavaScript::kWillPrint), L"WP");
+    EXPECT_STREQ(DocumentJavaScript::GetTypeVerb(-1), L"");
+}
+
+TEST_F(DocumentSiteRecords, BookmarksSurviveSaveAndReopenAndAreWalkedInTreeOrder)
+{
+    KendrelDoc doc;
+    BuildSite(doc, 1, 1);
+    EXPECT_EQ(doc.GetBookmarkManager(false), nullptr);
+    auto* manager = dynamic_cast<BookmarkManager*>(doc.GetBookmarkManager(true));
+    ASSERT_NE(manager, nullptr);
+    auto* top = new Bookmark(L"Top");
+    top->GetLink().SetURL(L"http://example.org/");
+    manager->AppendChild(top);
+    auto* inner = new Bookmark(L"Inner");
+    inner->GetLink().SetAnchor(L"1#start");
+    top->AppendChild(inner);
+    manager->AppendChild(new Bookmark(L"Last"));
+    manager->SetNameValue(L"Top", 7);
+
+    KendrelDoc back;
+    Reopen(doc, back);
+    std::vector<std::wstring> names;
+    std::vector<int32_t> kinds;
+    back.EnumerateBookmarks([&](const CObject& link, const std::wstring& name) {
+        names.push_back(name);
+        kinds.push_back(dynamic_cast<const Hyperlink&>(link).GetType());
+    });
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"Top", L"Inner", L"Last"}));
+    EXPECT_EQ(kinds, (std::vector<int32_t>{Hyperlink::kURL, Hyperlink::kAnchor, Hyperlink::kNone}));
+    auto* read = dynamic_cast<BookmarkManager*>(back.GetBookmarkManager(false));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetNameMap(), manager->GetNameMap());
+
+    BookmarkVisitor anchors(Hyperlink::kAnchor);
+    EXPECT_EQ(anchors.VisitDocument(&back), 0);
+    ASSERT_EQ(anchors.GetBookmarks().size(), 1u);
+    EXPECT_EQ(anchors.GetBookmarks()[0]->GetName(), L"Inner");
+    EXPECT_EQ(anchors.VisitDocument(&back), 2) << "a visitor walks once";
+    EXPECT_EQ(anchors.GetBookmarks().size(), 1u);
+    BookmarkVisitor all;
+    EXPECT_EQ(all.VisitDocument(&back), 0);
+    EXPECT_EQ(all.GetBookmarks().size(), 3u);
+    BookmarkVisitor none;
+    EXPECT_EQ(none.VisitDocument(&doc), 0);
+    KendrelDoc empty;
+    EXPECT_EQ(none.VisitDocument(&empty), 2);
+}
+
+TEST_F(DocumentSiteRecords, EverySiteHasALightBoxAndADatePickerLook)
+{
+    KendrelDoc doc;
+    doc.OnNewDocument();
+    auto* picker = dynamic_cast<WebDatePickerSiteInfo*>(doc.GetKeyedObject(L"DatePicker"));
+    ASSERT_NE(picker, nullptr);
+    ASSERT_NE(dynamic_cast<WebLightBoxSiteInfo*>(doc.GetKeyedObject(L"LightBox")), nullptr);
+    picker->SetFontSize(17);
+    dynamic_cast<WebLightBoxSiteInfo*>(doc.GetKeyedObject(L"LightBox"))->SetShowCount(false);
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* bag = session->GetFork(L"document", true);
+    ASSERT_TRUE(doc.SavePropertyBag(bag, 0));
+
+    KendrelDoc back;
+    back.OnNewDocument();
+    ASSERT_TRUE(back.LoadPropertyBag(bag, 0));
+    auto* readPicker = dynamic_cast<WebDatePickerSiteInfo*>(back.GetKeyedObject(L"DatePicker"));
+    ASSERT_NE(readPicker, nullptr);
+    EXPECT_EQ(readPicker->GetFontSize(), 17);
+    auto* readBox = dynamic_cast<WebLightBoxSiteInfo*>(back.GetKeyedObject(L"LightBox"));
+    ASSERT_NE(readBox, nullptr);
+    EXPECT_FALSE(readBox->GetShowCount());
+
+    // A file without them gets default looks.
+    BuildSite(doc, 1, 1);
+    ASSERT_TRUE(doc.SetKeyedObject(L"DatePicker", nullptr));
+    ASSERT_TRUE(doc.SetKeyedObject(L"LightBox", nullptr));
+    KendrelDoc older;
+    Reopen(doc, older);
+    auto* made = dynamic_cast<WebDatePickerSiteInfo*>(older.GetKeyedObject(L"DatePicker"));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetFontSize(), WebDatePickerSiteInfo().GetFontSize());
+    EXPECT_NE(older.GetKeyedObject(L"LightBox"), nullptr);
+}
+
+} // namespace

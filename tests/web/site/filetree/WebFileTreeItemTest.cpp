@@ -14,6 +14,7 @@
 #include "web/export/engine/DocumentExportSettings.h"
 #include "web/export/engine/RegisterExportClasses.h"
 #include "web/export/resources/FileResource.h"
+#include "web/site/filetree/EnsureSiteFolders.h"
 #include "web/site/filetree/InstallWebFileTreeItems.h"
 #include "web/site/filetree/WebFileTreeItemDir.h"
 #include "web/site/files/SiteFolders.h"
@@ -288,6 +289,47 @@ TEST_F(WebFileTreeItems, FoldersKeepTheRootFixedAndTheChosenFoldersUndeletable)
     ASSERT_TRUE(d.Stack().Undo());
     ASSERT_TRUE(d.Stack().Undo());
     EXPECT_EQ(WebSiteDirectory::GetUrlPath(inner), L"Other/inner/");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WebFileTreeItems, ATypedPathGetsItsMissingFoldersEachAsAnUndoableStep)
+{
+    WebSiteDirectory* root = GetSiteRootFolder(&d.doc);
+    const int steps = d.Stack().GetSize();
+    std::vector<std::wstring> asked;
+    const auto lower = [&asked](const std::wstring& question) {
+        asked.push_back(question);
+        return 1;
+    };
+    ASSERT_TRUE(EnsureSiteFolders(d.doc, L"a//Media/f.txt", lower));
+    ASSERT_NE(root->FindByPath(L"a/media/"), nullptr);
+    EXPECT_EQ(root->FindByPath(L"a/media/")->GetName(), L"media") << "lower-cased as the user agreed";
+    EXPECT_EQ(root->FindByPath(L"a/media/f.txt/"), nullptr) << "the last part is the file";
+    EXPECT_EQ(d.Stack().GetSize(), steps + 2);
+    EXPECT_EQ(asked.size(), 1u);
+
+    // Existing folders (in any case) are used; a cancelled question asks no
+    // more for the path, and the folders are still made as typed.
+    asked.clear();
+    const auto cancel = [&asked](const std::wstring& question) {
+        asked.push_back(question);
+        return -1;
+    };
+    ASSERT_TRUE(EnsureSiteFolders(d.doc, L"A/MEDIA/Clips/Big/x.mp4", cancel));
+    EXPECT_EQ(asked.size(), 1u);
+    ASSERT_NE(root->FindByPath(L"a/media/Clips/Big/"), nullptr);
+    EXPECT_EQ(root->FindByPath(L"a/media/Clips/Big/")->GetName(), L"Big");
+    EXPECT_EQ(d.Stack().GetSize(), steps + 4);
+
+    // A name no server can hold is not made, and says so.
+    EXPECT_FALSE(EnsureSiteFolders(d.doc, L"b/../c/f.txt", {}));
+    EXPECT_NE(root->FindChild(L"b"), nullptr) << "what was made before stays";
+    EXPECT_EQ(root->FindChild(L"c"), nullptr);
+    ASSERT_TRUE(d.Stack().Undo());
+    EXPECT_EQ(root->FindChild(L"b"), nullptr);
 }
 
 } // namespace

@@ -49,6 +49,7 @@
 #include "web/visitors/DocumentLoadRepairs.h"
 #include "web/objects/video/RegisterVideoClasses.h"
 #include "web/site/files/RegisterSiteFileClasses.h"
+#include "web/site/filetree/InstallWebFileTreeItems.h"
 #include "web/visitors/SelectionVisitors.h"
 
 #include <mutex>
@@ -105,6 +106,8 @@ void RegisterAllClasses()
         SelectionAttributes::SetWarpCommand([](const OrvelGDI::CWarpMesh& mesh) {
             return Kernel::CPtr<SelectionCmd>(new WarpApplyCmd(&mesh));
         });
+        // The site file list's rows rename, move and edit their files.
+        InstallWebFileTreeItems();
         // Selections copy and check their objects through the web visitors.
         SelectionVisitors::Install();
         // Connector ends find their objects as the view sees them.

@@ -64,6 +64,9 @@ const PlainChild kTaggedOnRequest[] = {{L"DocumentJavaScript", "DocumentJavaScri
 // pages' slides, which follow page insertions from the first one.
 const wchar_t* const kMadeWithDocument[] = {L"ColourTable", L"PublishPDFSettings", L"PublishPDFSlideshowSettings",
                                             L"PDFPageSettings"};
+// Tagged records every document starts with when their classes are
+// registered: the site's folder tree (a file that stores one replaces it).
+const PlainChild kTaggedMadeWithDocument[] = {{L"WebRootDir", "WebSiteDirectory"}};
 const wchar_t* const kSchemeTableFork = L"schemetable";
 const wchar_t* const kCurrentSchemeKey = L"CurrentScheme";
 const wchar_t* const kSiteColoursKey = L"DocColours";
@@ -175,6 +178,13 @@ void KendrelDoc::MakeDocumentRecords()
         if (std::unique_ptr<CObject> made = MakeKeyedRecord(key))
             m_keyedObjects[key] = HoldSharedObject(std::move(made));
     MakeTaggedDefaults();
+    for (const PlainChild& child : kTaggedMadeWithDocument) {
+        std::unique_ptr<CObject> made = CRuntimeClass::CreateObject(std::string_view(child.className));
+        if (auto* record = dynamic_cast<IKeyedRecord*>(made.get())) {
+            record->OnAttached(*this, child.key, true);
+            m_keyedObjects[child.key] = HoldSharedObject(std::move(made));
+        }
+    }
     MakeSiteColours();
 }
 

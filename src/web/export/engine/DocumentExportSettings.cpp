@@ -1,5 +1,6 @@
 #include "web/export/engine/DocumentExportSettings.h"
 
+#include "attributes/WebOutputFile.h"
 #include "document/core/KendrelDoc.h"
 
 HTMLExportSettings MakeDocumentExportSettings(const KendrelDoc& document)
@@ -19,5 +20,9 @@ HTMLExportSettings MakeDocumentExportSettings(const KendrelDoc& document)
     settings.nameFlags.removeSymbols = site.removeSymbolsFromResFileNames;
     settings.nameFlags.removeSpaces = site.removeSpacesFromResFileNames;
     settings.nameFlags.lowerCase = site.makeResFileNamesLowerCase;
+    // The name the site file tree gave the sitemap (it stays in the root).
+    if (const auto* sitemap = dynamic_cast<const WebOutputFile*>(document.GetKeyedObject(L"SitemapOutputFile"));
+        sitemap && !sitemap->GetFileName().empty())
+        settings.sitemapName = sitemap->GetFileName();
     return settings;
 }

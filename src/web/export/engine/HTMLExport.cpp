@@ -409,6 +409,15 @@ void HTMLExport::PlanPages()
     }
 }
 
+std::vector<std::wstring> HTMLExport::PlanPageFiles()
+{
+    PlanPages();
+    std::vector<std::wstring> paths = m_pagePaths;
+    for (const HtmlPageFile& file : m_htmlPages)
+        paths.push_back(file.path);
+    return paths;
+}
+
 std::wstring HTMLExport::GetHtmlPagePath(int id) const
 {
     for (const HtmlPageFile& file : m_htmlPages)

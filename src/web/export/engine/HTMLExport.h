@@ -59,6 +59,9 @@ public:
 
     // The site path of each page in page order (index 0 the home page).
     const std::vector<std::wstring>& GetPagePaths() const { return m_pagePaths; }
+    // The site paths of the pages (in page order), then of the attached HTML
+    // pages, planned as Run plans them; nothing is written.
+    std::vector<std::wstring> PlanPageFiles();
     // The site path of the attached HTML page with this id; empty for none.
     std::wstring GetHtmlPagePath(int id) const;
     // Writes bytes to a site path; false (with a warning) when the path is

@@ -8,20 +8,26 @@ namespace {
 
 constexpr wchar_t kSection[] = L"Web";
 
-std::wstring EntryName(int n)
-{
-    return L"WebSiteUrl" + std::to_wstring(n);
-}
-
 } // namespace
 
 WebAddressHistory::WebAddressHistory(OCRegistry* store) : m_store(store)
+{
+    Load();
+}
+
+WebAddressHistory::WebAddressHistory(OCRegistry* store, std::wstring entryName)
+    : m_store(store), m_entryName(std::move(entryName))
+{
+    Load();
+}
+
+void WebAddressHistory::Load()
 {
     if (!m_store)
         return;
     for (int n = 1; n <= kMaxEntries; ++n) {
         std::wstring url;
-        if (!m_store->Get(kSection, EntryName(n), url))
+        if (!m_store->Get(kSection, m_entryName + std::to_wstring(n), url))
             break;
         m_entries.push_back(url);
     }
@@ -38,5 +44,5 @@ void WebAddressHistory::Add(const std::wstring& address)
     if (!m_store)
         return;
     for (size_t i = 0; i < m_entries.size(); ++i)
-        m_store->Set(kSection, EntryName(static_cast<int>(i + 1)), m_entries[i]);
+        m_store->Set(kSection, m_entryName + std::to_wstring(i + 1), m_entries[i]);
 }

@@ -6,8 +6,7 @@ namespace {
 
 bool IsInvalidFileNameChar(wchar_t ch)
 {
-    return ch < 0x20 || ch == 0x7F || ch == L'/' || ch == L'\\' || ch == L':' || ch == L'*' || ch == L'?' ||
-           ch == L'"' || ch == L'<' || ch == L'>' || ch == L'|';
+    return GetInvalidFileNameCharacters().find(ch) != std::wstring::npos;
 }
 
 std::wstring RemoveChar(std::wstring text, wchar_t ch)
@@ -21,6 +20,20 @@ std::wstring RemoveChar(std::wstring text, wchar_t ch)
 }
 
 } // namespace
+
+const std::wstring& GetInvalidFileNameCharacters()
+{
+    static const std::wstring invalid = [] {
+        std::wstring set;
+        for (wchar_t ch = 1; ch < 0x20; ++ch)
+            set += ch;
+        set += std::wstring(1, wchar_t(0x7F)) + L"/\\:*?\"<>|";
+        // NUL last: a std::wstring holds it, and find() sees it.
+        set += wchar_t(0);
+        return set;
+    }();
+    return invalid;
+}
 
 std::wstring MakeWebFileName(const WebFileNameFlags& flags, std::wstring_view sourcePath)
 {

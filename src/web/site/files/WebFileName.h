@@ -16,3 +16,7 @@ std::wstring MakeWebFileName(const WebFileNameFlags& flags, std::wstring_view so
 // The name with its extension replaced ("photo.jpeg", "jpg" gives
 // "photo.jpg"); a name without a stem becomes "picture".
 std::wstring WithFileExtension(const std::wstring& name, std::wstring_view extension);
+
+// The characters no file name of the site may hold (control characters,
+// '/', '\\', ':', '*', '?', '"', '<', '>', '|').
+const std::wstring& GetInvalidFileNameCharacters();

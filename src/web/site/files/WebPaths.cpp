@@ -1,6 +1,7 @@
 #include "web/site/files/WebPaths.h"
 
 #include "platform/common/OCStringConv.h"
+#include "web/site/files/WebFileName.h"
 
 #include <algorithm>
 #include <array>
@@ -87,6 +88,13 @@ void RemoveTrailingSlash(std::wstring& path)
 {
     if (!path.empty() && path.back() == L'/')
         path.pop_back();
+}
+
+std::wstring GetInvalidUrlPathCharacters()
+{
+    std::wstring set = GetInvalidFileNameCharacters();
+    set.erase(std::remove(set.begin(), set.end(), L'/'), set.end());
+    return set;
 }
 
 bool IsSafeSiteName(std::wstring_view name)

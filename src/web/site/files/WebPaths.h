@@ -21,6 +21,10 @@ void EnsureTrailingSlash(std::wstring& path);
 // Exactly one trailing '/' removed.
 void RemoveTrailingSlash(std::wstring& path);
 
+// The characters a folder or file name typed by the user may not hold: those
+// of no file name, less '/' (the callers split paths at it first).
+std::wstring GetInvalidUrlPathCharacters();
+
 // Whether one folder or file name can be written inside a site: not empty,
 // ".", "..", a name with '/', '\', ':', NUL or control characters, a
 // reserved device name of some servers (CON, NUL, COM1, ...), or a name

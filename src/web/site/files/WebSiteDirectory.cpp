@@ -9,16 +9,25 @@
 
 VT_IMPLEMENT_SERIAL(WebSiteDirectory, Tree, VERSIONABLE_SCHEMA | 10)
 
-namespace {
-
-} // namespace
-
 std::unique_ptr<WebSiteDirectory> WebSiteDirectory::MakeDefaultSite()
 {
-    auto root = std::make_unique<WebSiteDirectory>(kRoot, OCResString::TextOr(6874, L"Root"));
-    root->AppendChild(new WebSiteDirectory(kUser, OCResString::TextOr(3148, L"vtimages")));
-    root->AppendChild(new WebSiteDirectory(kUser, OCResString::TextOr(25288, L"vtscripts")));
+    auto root = std::make_unique<WebSiteDirectory>();
+    root->AddDefaultFolders();
     return root;
+}
+
+void WebSiteDirectory::AddDefaultFolders()
+{
+    m_type = kRoot;
+    m_name = OCResString::TextOr(6874, L"Root");
+    AppendChild(new WebSiteDirectory(kUser, OCResString::TextOr(3148, L"vtimages")));
+    AppendChild(new WebSiteDirectory(kUser, OCResString::TextOr(25288, L"vtscripts")));
+}
+
+void WebSiteDirectory::OnAttached(KendrelDoc&, const std::wstring& key, bool made)
+{
+    if (made && key == L"WebRootDir" && !GetFirstChild())
+        AddDefaultFolders();
 }
 
 WebSiteDirectory* WebSiteDirectory::GetParentDirectory() const

@@ -3,6 +3,7 @@
 // root (type 0) and ordinary folders (type 1) below it. Names are compared
 // without regard to case; saved paths ('/'-separated, ending in '/') find
 // folders from the root.
+#include "document/core/IKeyedRecord.h"
 #include "objects/Tree.h"
 #include "platform/kernel/EnumNames.h"
 
@@ -11,7 +12,7 @@
 #include <string>
 #include <vector>
 
-class WebSiteDirectory : public Tree {
+class WebSiteDirectory : public Tree, public IKeyedRecord {
     VT_DECLARE_SERIAL(WebSiteDirectory)
 
 public:
@@ -23,6 +24,10 @@ public:
 
     // A new site's tree: "Root" with "vtimages" and "vtscripts" below it.
     static std::unique_ptr<WebSiteDirectory> MakeDefaultSite();
+
+    // Made with a new document as its folder tree ("WebRootDir"): the
+    // default site's folders.
+    void OnAttached(KendrelDoc& document, const std::wstring& key, bool made) override;
 
     int32_t GetType() const { return m_type; }
     const std::wstring& GetName() const { return m_name; }
@@ -50,6 +55,8 @@ public:
     const char* GetRuntimeClassName() const override { return "WebSiteDirectory"; }
 
 private:
+    void AddDefaultFolders();
+
     int32_t m_type = kRoot;
     std::wstring m_name;
     bool m_addToRobot = false;

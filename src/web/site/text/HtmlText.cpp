@@ -1,6 +1,7 @@
 #include "web/site/text/HtmlText.h"
 
 #include "platform/common/OCCodePage.h"
+#include "platform/common/OCResString.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,38 @@ const HtmlEntityMap& GetHtmlEntityMap()
         {L'\u00A3', L"&#163;"}, {L'\r', L"&#13;"},  {L'\n', L"&#10;"},
     };
     return map;
+}
+
+const std::vector<CodePageChoice>& GetCodePageChoices()
+{
+    static const std::vector<CodePageChoice> choices = [] {
+        std::vector<CodePageChoice> list;
+        auto add = [&list](unsigned id, const wchar_t* label, int codePage) {
+            list.push_back({OCResString::TextOr(id, label), codePage});
+        };
+        add(6236, L"UTF-8 (Default)", 65001);
+        const wchar_t* const iso[] = {L"ISO 8859-1 (Western Europe)", L"ISO 8859-2 (Central Europe)",
+                                      L"ISO 8859-3 (Latin 3)",        L"ISO 8859-4 (Baltic)",
+                                      L"ISO 8859-5 (Cyrillic)",       L"ISO 8859-6 (Arabic)",
+                                      L"ISO 8859-7 (Greek)",          L"ISO 8859-8 (Hebrew)",
+                                      L"ISO 8859-9 (Latin 5)"};
+        for (int i = 0; i < 9; ++i)
+            add(6226 + static_cast<unsigned>(i), iso[i], 28591 + i);
+        add(6235, L"ISO 8859-15 (Latin 9)", 28605);
+        const wchar_t* const windows[] = {L"windows-1250 (Central European)", L"windows-1251 (Cyrillic)",
+                                          L"windows-1252 (Western European)", L"windows-1253 (Greek)",
+                                          L"windows-1254 (Turkish)",          L"windows-1255 (Hebrew)",
+                                          L"windows-1256 (Arabic)",           L"windows-1257 (Baltic)",
+                                          L"windows-1258 (Vietnamese)"};
+        for (int i = 0; i < 9; ++i)
+            add(6216 + static_cast<unsigned>(i), windows[i], 1250 + i);
+        add(6212, L"Japanese (Shift-JIS)", 932);
+        add(6214, L"Korean (Unified Hangeul Code)", 949);
+        add(6213, L"Simplified Chinese (GB2312)", 936);
+        add(6215, L"Traditional Chinese (Big5)", 950);
+        return list;
+    }();
+    return choices;
 }
 
 const wchar_t* GetCharsetName(int codePage)

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using HtmlEntityMap = std::map<wchar_t, std::wstring>;
 
@@ -13,6 +14,14 @@ const HtmlEntityMap& GetHtmlEntityMap();
 
 // The name written in "charset=" and XML declarations for a code page.
 const wchar_t* GetCharsetName(int codePage);
+
+// The code pages a site or form may be published in, as the property
+// dialogs offer them: UTF-8 first, then the ISO, Windows and East Asian sets.
+struct CodePageChoice {
+    std::wstring label;
+    int codePage;
+};
+const std::vector<CodePageChoice>& GetCodePageChoices();
 
 // Element text: mapped characters become entities, characters the code page
 // cannot hold become "&#x..;", and a hyphen may be followed by "<wbr>".

@@ -1,12 +1,22 @@
 #pragma once
-// One published file as the site's file lists show it: what kind of source
-// makes it (a page, a picture, a linked file, the robots file ...), the
-// source itself, and the row text (a file name).
+// One published file (or folder) as the site's file lists show it: what
+// kind of source makes it (a page, a picture, a linked file, the robots
+// file ...), the source itself, where the document keeps its location, and
+// the row text (a file name). The questions a file tree asks of a row
+// (description, icon, rename, move) are answered by the behaviour kinds
+// built above the walk; this base answers "no" to each. The walk makes its
+// items through Make, which uses those kinds once they are installed.
+#include <functional>
+#include <memory>
 #include <string>
 
 class DrawObject;
 class KendrelDoc;
 class Spread;
+class WebEditCommand;
+class WebExportInfo;
+class WebSiteDirectory;
+class WebSiteDirectoryConnection;
 
 namespace OrvelGDI {
 class DocResource;
@@ -44,18 +54,74 @@ public:
         kVideo,             // the file a video links to
         kGlyphObject,       // a picture placed in the line of a text
         kAnnoResourceGlyphObject, // a file the HTML code of an object in a text brings
+        kDir,               // a folder of the site
     };
+
+    // What a rename or move needs of the user: warnings, yes/no questions
+    // (true: yes) and the upper-case question of ConfirmLowerCaseName
+    // (1 lower-case, 0 keep, -1 cancelled). Empty members stay silent.
+    struct Ui {
+        std::function<void(const std::wstring&)> warn;
+        std::function<bool(const std::wstring&)> confirm;
+        std::function<int(const std::wstring&)> askLowerCase;
+    };
+
+    using Factory = std::function<std::unique_ptr<WebFileTreeItem>(Kind, KendrelDoc*, std::wstring)>;
+    // The item of a kind; a plain item until a factory is installed.
+    static std::unique_ptr<WebFileTreeItem> Make(Kind kind, KendrelDoc* document, std::wstring displayText);
+    static void SetFactory(Factory factory);
 
     WebFileTreeItem(Kind kind, KendrelDoc* document, std::wstring displayText)
         : m_kind(kind), m_document(document), m_displayText(std::move(displayText))
     {
     }
-    virtual ~WebFileTreeItem() = default;
+    virtual ~WebFileTreeItem();
+    WebFileTreeItem(const WebFileTreeItem&) = delete;
+    WebFileTreeItem& operator=(const WebFileTreeItem&) = delete;
 
     Kind GetKind() const { return m_kind; }
     KendrelDoc* GetDocument() const { return m_document; }
     // The row text: the file's name.
-    const std::wstring& GetDisplayText() const { return m_displayText; }
+    virtual std::wstring GetDisplayText() const { return m_displayText; }
+    // What the file is for ("Background image for Home").
+    virtual std::wstring GetDescription() const { return {}; }
+    virtual bool IsFolder() const { return false; }
+    virtual bool CanMove() const { return false; }
+    // Moves the file into the folder as one undoable step; false when
+    // nothing was done.
+    virtual bool MoveTo(WebSiteDirectory* folder, const Ui& ui);
+    virtual bool CanRename() const { return false; }
+    // `siblingTaken` tells whether another row beside this one has a name.
+    virtual bool Rename(const std::wstring& name, const std::function<bool(const std::wstring&)>& siblingTaken,
+                        const Ui& ui);
+    virtual bool CanDelete() const { return false; }
+    virtual bool CanChangeExtension() const { return true; }
+    // The extensions a new name may end in (',' or ';' between them, empty:
+    // any) and the one a wrong extension becomes.
+    virtual void GetExtensionRules(std::wstring& allowed, std::wstring& defaultExtension) const;
+    // Icon indices of the row, normal and selected.
+    virtual void GetImages(int& image, int& selected) const { image = selected = 2; }
+    // Shows the source in the page view and opens its editor; null: none.
+    // Made on the first request, when the source is known.
+    WebEditCommand* GetEditCommand() const
+    {
+        if (!m_commandMade) {
+            m_editCommand = MakeEditCommand();
+            m_commandMade = true;
+        }
+        return m_editCommand.get();
+    }
+
+    // Where the document keeps the file's location (null when the walk
+    // reported a copy): an output file or folder connection, or a picture's
+    // export settings.
+    WebSiteDirectoryConnection* GetLocation() const { return m_location; }
+    void SetLocation(WebSiteDirectoryConnection* location) { m_location = location; }
+    WebExportInfo* GetExportInfo() const { return m_settings; }
+    void SetExportInfo(WebExportInfo* settings) { m_settings = settings; }
+    // A folder row's folder.
+    WebSiteDirectory* GetFolder() const { return m_folder; }
+    void SetFolder(WebSiteDirectory* folder) { m_folder = folder; }
 
     // The source, where the kind has one.
     Spread* GetSpread() const { return m_spread; }
@@ -72,14 +138,19 @@ public:
     // Same kind of source with the same row text.
     bool IsSameKind(const WebFileTreeItem& other) const
     {
-        return m_kind == other.m_kind && m_displayText == other.m_displayText;
+        return m_kind == other.m_kind && GetDisplayText() == other.GetDisplayText();
     }
     // The same source of the same kind.
     bool IsSame(const WebFileTreeItem& other) const
     {
         return IsSameKind(other) && m_spread == other.m_spread && m_object == other.m_object &&
-               m_resource == other.m_resource;
+               m_resource == other.m_resource && m_folder == other.m_folder;
     }
+
+protected:
+    // Shared so that this layer need not know the command's class (the
+    // edit commands are built on the walk).
+    virtual std::shared_ptr<WebEditCommand> MakeEditCommand() const { return nullptr; }
 
 private:
     Kind m_kind;
@@ -88,4 +159,9 @@ private:
     Spread* m_spread = nullptr;
     DrawObject* m_object = nullptr;
     OrvelGDI::DocResource* m_resource = nullptr;
+    WebSiteDirectoryConnection* m_location = nullptr;
+    WebExportInfo* m_settings = nullptr;
+    WebSiteDirectory* m_folder = nullptr;
+    mutable std::shared_ptr<WebEditCommand> m_editCommand;
+    mutable bool m_commandMade = false;
 };

@@ -129,7 +129,7 @@ void WebFileVisitor::VisitTextLink(Story::CStory&, size_t, size_t, const HyperLi
     WebOutputFile output;
     output.Assign(file.GetOutputFile());
     const std::wstring name = output.GetFileName().empty() ? SourceName(file.GetResource().get()) : output.GetFileName();
-    auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kHyperlinkedTextFile, m_document, name);
+    auto item = WebFileTreeItem::Make(WebFileTreeItem::Kind::kHyperlinkedTextFile, m_document, name);
     item->SetSource(nullptr, nullptr, file.GetResource().get());
     AddFile(output, std::move(item));
 }
@@ -173,8 +173,9 @@ void WebFileVisitor::ReportPicture(WebExportInfo* settings, OrvelGDI::DocResourc
         return;
     PictureExportInfo decided;
     decided.FillForObject(m_pictures, m_naming, settings, SourceName(resource), false, false, false);
-    auto item = std::make_unique<WebFileTreeItem>(kind, m_document, decided.fileName);
+    auto item = WebFileTreeItem::Make(kind, m_document, decided.fileName);
     item->SetSource(spread, object, resource);
+    item->SetExportInfo(settings == &defaults ? nullptr : settings);
     AddExportInfoFile(settings, std::move(item));
 }
 
@@ -184,9 +185,9 @@ void WebFileVisitor::VisitFavIcon()
     if (!icon || !icon->GetResource())
         return;
     const std::wstring name = icon->GetResourceName(m_naming);
-    auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kFavIcon, m_document, name);
+    auto item = WebFileTreeItem::Make(WebFileTreeItem::Kind::kFavIcon, m_document, name);
     item->SetSource(nullptr, nullptr, icon->GetResource().get());
-    AddFile(icon->GetOutputFile(), std::move(item));
+    ReportOwnedFile(icon->GetOutputFile(), std::move(item));
 }
 
 void WebFileVisitor::VisitFeeds()
@@ -197,7 +198,7 @@ void WebFileVisitor::VisitFeeds()
                          OrvelGDI::DocResource* resource) {
         WebOutputFile output;
         output.Assign(file);
-        auto item = std::make_unique<WebFileTreeItem>(kind, m_document, name);
+        auto item = WebFileTreeItem::Make(kind, m_document, name);
         item->SetSource(nullptr, nullptr, resource);
         AddFile(output, std::move(item));
     };
@@ -231,8 +232,15 @@ void WebFileVisitor::VisitSitemap()
 {
     if (!m_document || !(m_document->GetSiteSettings().searchEngineFlags & kSitemapFlag))
         return;
+    // The document's own location of the sitemap when it keeps one; the
+    // site root under the default name otherwise.
+    if (auto* kept = dynamic_cast<WebOutputFile*>(m_document->GetKeyedObject(L"SitemapOutputFile"))) {
+        const std::wstring name = kept->GetFileName().empty() ? std::wstring(L"sitemap.xml") : kept->GetFileName();
+        ReportOwnedFile(*kept, WebFileTreeItem::Make(WebFileTreeItem::Kind::kSitemap, m_document, name));
+        return;
+    }
     m_sitemap->SetFileName(L"sitemap.xml");
-    AddFile(*m_sitemap, std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kSitemap, m_document, L"sitemap.xml"));
+    AddFile(*m_sitemap, WebFileTreeItem::Make(WebFileTreeItem::Kind::kSitemap, m_document, L"sitemap.xml"));
 }
 
 void WebFileVisitor::VisitRobots()
@@ -242,7 +250,7 @@ void WebFileVisitor::VisitRobots()
     // The robots file always sits in the site root; its location is the walk's own.
     WebOutputFile robots;
     robots.SetFileName(L"robots.txt");
-    AddFile(robots, std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kRobot, m_document, L"robots.txt"));
+    AddFile(robots, WebFileTreeItem::Make(WebFileTreeItem::Kind::kRobot, m_document, L"robots.txt"));
 }
 
 namespace {
@@ -280,7 +288,7 @@ void WebFileVisitor::VisitHtmlPage(WebTreeHtmlPage* page)
     if (!page)
         return;
     WebOutputFile& file = page->GetOutputFile();
-    AddFile(file, std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kHtmlPage, m_document, file.GetFileName()));
+    ReportOwnedFile(file, WebFileTreeItem::Make(WebFileTreeItem::Kind::kHtmlPage, m_document, file.GetFileName()));
 }
 
 void WebFileVisitor::VisitOffsitePage(WebTreeExternalLink* node)
@@ -291,9 +299,9 @@ void WebFileVisitor::VisitOffsitePage(WebTreeExternalLink* node)
     WebOutputFile& file = link->GetOutputFile();
     const std::wstring name =
         file.GetFileName().empty() ? MakeWebFileName(m_naming, SourceName(link->GetFileResource())) : file.GetFileName();
-    auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kOffsitePage, m_document, name);
+    auto item = WebFileTreeItem::Make(WebFileTreeItem::Kind::kOffsitePage, m_document, name);
     item->SetSource(nullptr, nullptr, link->GetFileResource());
-    AddFile(file, std::move(item));
+    ReportOwnedFile(file, std::move(item));
 }
 
 void WebFileVisitor::VisitHtmlCodeResources(HTMLAnnotationListOwner* owner, DrawObject* object,
@@ -309,10 +317,17 @@ void WebFileVisitor::VisitHtmlCodeResources(HTMLAnnotationListOwner* owner, Draw
         FileResource* resource = pair->GetResource().get();
         const std::wstring name = file.GetFileName().empty() ? MakeWebFileName(m_naming, SourceName(resource))
                                                              : file.GetFileName();
-        auto item = std::make_unique<WebFileTreeItem>(kind, m_document, name);
+        auto item = WebFileTreeItem::Make(kind, m_document, name);
         item->SetSource(m_spread, object, resource);
-        AddFile(file, std::move(item));
+        ReportOwnedFile(file, std::move(item));
     }
+}
+
+void WebFileVisitor::ReportOwnedFile(WebSiteDirectoryConnection& file, std::unique_ptr<WebFileTreeItem> item)
+{
+    if (item)
+        item->SetLocation(&file);
+    AddFile(file, std::move(item));
 }
 
 int WebFileVisitor::VisitSinglePage(Spread* spread)
@@ -332,22 +347,22 @@ int WebFileVisitor::VisitWebPage(Spread* spread, bool withObjects)
     if (name.empty())
         name = index == 0 ? L"index." + m_document->GetSiteSettings().pageFileExt
                           : L"page" + std::to_wstring(index + 1) + L"." + m_document->GetSiteSettings().pageFileExt;
-    auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kSpread, m_document, name);
+    auto item = WebFileTreeItem::Make(WebFileTreeItem::Kind::kSpread, m_document, name);
     item->SetSource(spread, nullptr, nullptr);
-    AddFile(page.GetWebSiteDirConn(), std::move(item));
+    ReportOwnedFile(page.GetWebSiteDirConn(), std::move(item));
     if (Hyperlink* redirect = page.GetRedirectLink(); redirect && redirect->GetType() == Hyperlink::kFile) {
-        auto redirectItem = std::make_unique<WebFileTreeItem>(
+        auto redirectItem = WebFileTreeItem::Make(
             WebFileTreeItem::Kind::kRedirect, m_document,
             redirect->GetOutputFile().GetFileName().empty() ? SourceName(redirect->GetFileResource())
                                                             : redirect->GetOutputFile().GetFileName());
         redirectItem->SetSource(spread, nullptr, redirect->GetFileResource());
-        AddFile(redirect->GetOutputFile(), std::move(redirectItem));
+        ReportOwnedFile(redirect->GetOutputFile(), std::move(redirectItem));
     }
     if (auto* sound = dynamic_cast<ResourceOutputPair*>(page.GetSound(false)); sound && sound->GetResource()) {
-        auto soundItem = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kBkSound, m_document,
+        auto soundItem = WebFileTreeItem::Make(WebFileTreeItem::Kind::kBkSound, m_document,
                                                            sound->GetResourceName(m_naming));
         soundItem->SetSource(spread, nullptr, sound->GetResource().get());
-        AddFile(sound->GetOutputFile(), std::move(soundItem));
+        ReportOwnedFile(sound->GetOutputFile(), std::move(soundItem));
     }
     // The pictures of its background; a single page's own files are those
     // of a background the page itself holds.
@@ -417,9 +432,9 @@ void WebFileVisitor::VisitNavTreeLinks(DrawObject* object)
                 const std::wstring name = file.GetFileName().empty()
                                               ? MakeWebFileName(m_naming, SourceName(node->GetFileResource()))
                                               : file.GetFileName();
-                auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kNavTreeFile, m_document, name);
+                auto item = WebFileTreeItem::Make(WebFileTreeItem::Kind::kNavTreeFile, m_document, name);
                 item->SetSource(m_spread, object, node->GetFileResource());
-                AddFile(file, std::move(item));
+                ReportOwnedFile(file, std::move(item));
             }
             self(self, node->GetFirstChild());
         }
@@ -434,9 +449,9 @@ void WebFileVisitor::VisitLinkedFile(Hyperlink* link, WebFileTreeItem::Kind kind
     WebOutputFile& file = link->GetOutputFile();
     const std::wstring name =
         file.GetFileName().empty() ? MakeWebFileName(m_naming, SourceName(link->GetFileResource())) : file.GetFileName();
-    auto item = std::make_unique<WebFileTreeItem>(kind, m_document, name);
+    auto item = WebFileTreeItem::Make(kind, m_document, name);
     item->SetSource(m_spread, object, link->GetFileResource());
-    AddFile(file, std::move(item));
+    ReportOwnedFile(file, std::move(item));
 }
 
 void WebFileVisitor::VisitObjectLink(DrawObject* object)
@@ -452,9 +467,9 @@ void WebFileVisitor::VisitObjectLink(DrawObject* object)
                         object);
     } else if (link->GetType() == Hyperlink::kImage && !file.GetFileName().empty()) {
         auto item =
-            std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kHyperlinkedImage, m_document, file.GetFileName());
+            WebFileTreeItem::Make(WebFileTreeItem::Kind::kHyperlinkedImage, m_document, file.GetFileName());
         item->SetSource(m_spread, object, nullptr);
-        AddFile(file, std::move(item));
+        ReportOwnedFile(file, std::move(item));
     }
 }
 
@@ -466,17 +481,17 @@ int WebFileVisitor::VisitJavaAppletObject(Visited<JavaAppletObject> object)
         return WALK_CONTINUE;
     // The further files lie beside the class file, under their own names.
     WebOutputFile& output = applet->GetClassOutput().GetOutputFile();
-    auto item = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kJavaAppletClass, m_document,
+    auto item = WebFileTreeItem::Make(WebFileTreeItem::Kind::kJavaAppletClass, m_document,
                                                   applet->GetClassOutput().GetResourceName(m_naming));
     item->SetSource(m_spread, applet, classFile);
-    AddFile(output, std::move(item));
+    ReportOwnedFile(output, std::move(item));
     for (const auto& resource : applet->GetJavaResources()) {
         if (!resource)
             continue;
-        auto further = std::make_unique<WebFileTreeItem>(WebFileTreeItem::Kind::kJavaAppletResource, m_document,
+        auto further = WebFileTreeItem::Make(WebFileTreeItem::Kind::kJavaAppletResource, m_document,
                                                          MakeWebFileName(m_naming, SourceName(resource.get())));
         further->SetSource(m_spread, applet, resource.get());
-        AddFile(output, std::move(further));
+        ReportOwnedFile(output, std::move(further));
     }
     return VisitObjectFiles(applet, true, nullptr);
 }

@@ -105,6 +105,9 @@ protected:
     int VisitObjectFiles(DrawObject* object, bool withPicture, OrvelGDI::DocResource* resource);
 
 private:
+    // A file at a location the document keeps: the item remembers it, so
+    // that a rename or move can change it.
+    void ReportOwnedFile(WebSiteDirectoryConnection& file, std::unique_ptr<WebFileTreeItem> item);
     // A picture-like file, when its settings (the site's when it has none)
     // give it a file of its own.
     void ReportPicture(WebExportInfo* settings, OrvelGDI::DocResource* resource, WebFileTreeItem::Kind kind,

@@ -4,6 +4,7 @@
 #include "web/site/text/ScriptText.h"
 #include "web/site/text/WebFormat.h"
 #include "web/site/text/WebNames.h"
+#include "platform/common/OCCodePage.h"
 #include "platform/common/OCStringConv.h"
 
 #include <gtest/gtest.h>
@@ -231,6 +232,30 @@ TEST(HtmlListStyles, ListsMapToTheNearestStyle)
     };
     for (const Case& c : cases)
         EXPECT_EQ(GetListStyleType(c.list), c.style) << int(c.list.kind) << " " << c.list.numberFormat;
+}
+
+} // namespace
+
+namespace {
+
+// Every code page the dialogs offer is one the export can name and write.
+TEST(CodePageChoices, EachOfferedCodePageHasItsCharsetAndAConverter)
+{
+    const std::vector<CodePageChoice>& choices = GetCodePageChoices();
+    ASSERT_EQ(choices.size(), 24u);
+    EXPECT_EQ(choices.front().label, L"UTF-8 (Default)");
+    EXPECT_EQ(choices.front().codePage, 65001);
+    EXPECT_EQ(choices[1].codePage, 28591);
+    EXPECT_EQ(choices[10].label, L"ISO 8859-15 (Latin 9)");
+    EXPECT_EQ(choices.back().label, L"Traditional Chinese (Big5)");
+    for (const CodePageChoice& choice : choices) {
+        SCOPED_TRACE(choice.label);
+        if (choice.codePage != 65001) {
+            EXPECT_NE(std::wstring(GetCharsetName(choice.codePage)), L"UTF-8");
+            EXPECT_NE(OCCodePage::ConversionName(choice.codePage), nullptr);
+            EXPECT_TRUE(CodePageHoldsChar(choice.codePage, L'A'));
+        }
+    }
 }
 
 } // namespace

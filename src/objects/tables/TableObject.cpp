@@ -14,6 +14,7 @@
 #include "objects/tables/TableInfoVisitor.h"
 #include "objects/tables/TableLayout.h"
 #include "objects/tables/TableObjectConnection.h"
+#include "objects/text/FrameLookDefaults.h"
 #include "objects/text/StoryRootScope.h"
 #include "objects/text/TextNames.h"
 #include "platform/classlib/CArchive.h"
@@ -27,7 +28,11 @@
 #include "platform/graphics/CRenderContext.h"
 #include "platform/story/CColumn.h"
 #include "platform/story/CStory.h"
+#include "platform/common/config/OCAttributesMgr.h"
+#include "platform/story/CGlyphAttsDelta.h"
+#include "platform/table/CImportFormatTabbedText.h"
 #include "platform/table/CUnit.h"
+#include "platform/table/TableFormat.h"
 #include "visitors/VisitorObject.h"
 
 #include <algorithm>
@@ -309,12 +314,74 @@ void TableObject::AddTextToSelection(std::vector<Story::CStory*>& stories, int k
 
 void TableObject::OnCellCreated(Table::CCell& cell, bool initial)
 {
-    (void)initial;
+    // Cells a user adds to a table of a protected format take the
+    // document's default text look.
+    const Table::TableFormat* format = m_table ? m_table->GetTableFormat() : nullptr;
+    if (initial && format && format->IsProtected() && cell.GetStory())
+        if (KendrelDoc* document = GetDocument()) {
+            const CObject* value = nullptr;
+            if (document->GetDocSettings().GetConst(DefaultTextKey(), value))
+                if (const auto* delta = dynamic_cast<const Story::CGlyphAttsDelta*>(value))
+                    cell.GetStory()->ApplyDelta(0, cell.GetStory()->GetLength(), *delta);
+        }
     if (auto* layout = dynamic_cast<TableLayout*>(cell.GetLayout()))
         layout->SetCell(dynamic_cast<TableCellProxy*>(&cell));
     if (m_margins)
         cell.SetMargin(m_margins->left, m_margins->top, m_margins->right, m_margins->bottom);
     RegisterColumn(cell.GetColumn());
+}
+
+const wchar_t* TableObject::DefaultTextKey() const
+{
+    return m_table->GetBinding() == Table::CTable::kRightToLeft ? L"DefaultTableTextAttsR2l" : L"DefaultTableTextAtts";
+}
+
+void TableObject::ApplyDefaultTextAttributes(const OCAttributesMgr& settings)
+{
+    const CObject* value = nullptr;
+    if (!settings.GetConst(DefaultTextKey(), value))
+        return;
+    const auto* delta = dynamic_cast<const Story::CGlyphAttsDelta*>(value);
+    if (!delta)
+        return;
+    for (Table::CCell* cell : m_table->GetCells())
+        if (Story::CStory* story = cell->GetStory())
+            story->ApplyDelta(0, story->GetLength(), *delta);
+}
+
+void TableObject::StoreDefaultAttributes(OCAttributesMgr& settings) const
+{
+    FrameLookDefaults::Store(*this, m_html ? L"DefaultHtmlFrame" : L"DefaultFrame", settings);
+    if (m_margins)
+        settings.Set(m_html ? L"DefaultHTMLFrameMargins" : L"DefaultFrameMargins",
+                     OCAttrRect{m_margins->left, m_margins->top, m_margins->right, m_margins->bottom});
+    if (Story::CStory* story = GetStory(0))
+        settings.Set(DefaultTextKey(), *story->GetGlyphAtts(0));
+}
+
+void TableObject::ApplyDefaultAttributes(const OCAttributesMgr& settings)
+{
+    const CSize size = GetObjectSize();
+    ApplyDefaultAttributes(settings, CRect(0, 0, size.cx, size.cy));
+}
+
+void TableObject::ApplyDefaultAttributes(const OCAttributesMgr& settings, const CRect&)
+{
+    FrameLookDefaults::Apply(*this, m_html ? L"DefaultHtmlFrame" : L"DefaultFrame", settings);
+    OCAttrRect margins;
+    if (settings.Get(m_html ? L"DefaultHTMLFrameMargins" : L"DefaultFrameMargins", margins))
+        SetMargins(CRect(margins.left, margins.top, margins.right, margins.bottom), true);
+}
+
+bool TableObject::InsertTabbedText(KendrelDoc* document, const std::wstring& text)
+{
+    Table::CImportFormatTabbedText data;
+    if (!data.SetData(text))
+        return false;
+    if (!CreateTable(document, data.GetRows(), data.GetColumns()))
+        return false;
+    data.InsertTabbedText(*m_table, Table::CRange(0, 0, data.GetColumns(), data.GetRows()));
+    return Recompose();
 }
 
 std::unique_ptr<TreeConnection> TableObject::Disconnect()

@@ -66,6 +66,13 @@ public:
     int GetTableBinding() const;
     // Margins of the object (and, with `cells`, of every cell).
     void SetMargins(const CRect& margins, bool cells);
+    // The default text look of table cells ("DefaultTableTextAtts", or
+    // "DefaultTableTextAttsR2l" for a right-to-left table) on every cell.
+    void ApplyDefaultTextAttributes(const OCAttributesMgr& settings);
+    // A new table of tab-separated text: a row per line, a column per tab,
+    // as many columns as the longest line. False (nothing changes) for text
+    // with no cells.
+    bool InsertTabbedText(KendrelDoc* document, const std::wstring& text);
     // A cell's layout composed: its row grows when the text needs more room.
     void OnCellComposed(TableLayout* layout);
     // True only while a table grows to fit a cell inside a document.
@@ -125,6 +132,11 @@ public:
     bool CanSelectLineEdges() const override { return false; }
     bool SupportsLineAlignment() const override { return false; }
     bool HasObjectDefaults() const override { return true; }
+    // Fills, line and margins under the frame's keys (their HTML forms for
+    // an HTML table), and the text look at the start of the first cell.
+    void StoreDefaultAttributes(OCAttributesMgr& settings) const override;
+    void ApplyDefaultAttributes(const OCAttributesMgr& settings) override;
+    void ApplyDefaultAttributes(const OCAttributesMgr& settings, const CRect& rect) override;
 
     // Own version (4), the draw object's record, the table, the HTML flag;
     // versions 2 and 3 carry three and six obsolete objects after it.
@@ -137,6 +149,7 @@ public:
     using DrawObject::SetProperties;
 
 private:
+    const wchar_t* DefaultTextKey() const;
     // The table becomes this object's: its frame, its story root.
     void AdoptTable(Kernel::CPtr<CTableProxy> table);
     // One step of growth for a composed cell; false when nothing grew.

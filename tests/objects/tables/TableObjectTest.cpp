@@ -8,6 +8,11 @@
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CMemFile.h"
 #include "platform/classlib/OCFF.h"
+#include "platform/common/config/OCAttributesMgr.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CRGBColour.h"
+#include "platform/story/AttNumbers.h"
+#include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CStory.h"
 
 #include <gtest/gtest.h>
@@ -256,4 +261,49 @@ TEST(TableObject, CellFragmentsTravelWithPastesThatAskForThem)
     auto read = ArchiveRoundTrip(*object);
     auto* cell = dynamic_cast<TableCellProxy*>(static_cast<TableObject&>(*read).GetTable()->GetCell(0, 0));
     EXPECT_EQ(cell->GetFragment(1), L"<b>mine</b>");
+}
+
+TEST(TableObject, TabbedTextMakesATableOfItsRowsAndColumns)
+{
+    TestStoryRoot root;
+    RegisterTableTestClasses();
+    TableObject object;
+    object.InitialiseInRect(CRect(0, 0, 300000, 60000));
+    EXPECT_FALSE(object.InsertTabbedText(nullptr, L""));
+    EXPECT_TRUE(object.GetTable()->IsEmpty());
+    ASSERT_TRUE(object.InsertTabbedText(nullptr, L"Name\tAge\r\nAnn\t41\r\nBob\r\n"));
+    EXPECT_EQ(object.GetTable()->GetLimX(), 2);
+    EXPECT_EQ(object.GetTable()->GetLimY(), 3);
+    EXPECT_EQ(object.GetStory(3)->GetText(), L"41");
+    EXPECT_EQ(object.GetStory(5)->GetText(), L"");
+}
+
+TEST(TableObject, DefaultsRoundTripThroughTheSettingsOfItsKind)
+{
+    TestStoryRoot root;
+    auto source = MakeTable(CRect(0, 0, 200000, 60000), 2, 2);
+    source->SetBrushFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x00AA00)));
+    source->SetMargins(CRect(100, 200, 300, 400), true);
+    Story::CGlyphAttsDelta big;
+    big.Add(Story::GlyphAttNo::kSize, CVariant(int32_t(2000)));
+    source->GetStory(0)->ApplyDelta(0, 0, big);
+    source->GetStory(0)->SetText(L"x");
+    source->GetStory(0)->ApplyDelta(0, 1, big);
+    OCAttributesMgr settings;
+    source->StoreDefaultAttributes(settings);
+
+    auto target = MakeTable(CRect(0, 0, 200000, 60000), 2, 2);
+    target->ApplyDefaultAttributes(settings);
+    target->ApplyDefaultTextAttributes(settings);
+    ASSERT_NE(target->GetBrushFill(), nullptr);
+    EXPECT_TRUE(target->GetBrushFill()->IsEqual(*source->GetBrushFill()));
+    EXPECT_EQ(target->GetTable()->GetCell(1, 1)->GetMargin(), CRect(100, 200, 300, 400));
+    EXPECT_TRUE(target->GetStory(3)->GetGlyphAtts(0)->Has(Story::GlyphAttNo::kSize));
+
+    // An HTML table reads the HTML keys, which these are not.
+    auto html = MakeTable(CRect(0, 0, 200000, 60000), 2, 2);
+    html->SetHtmlTable(true);
+    html->ApplyDefaultAttributes(settings);
+    EXPECT_TRUE(!html->GetBrushFill() || !html->GetBrushFill()->IsEqual(*source->GetBrushFill()));
+    EXPECT_NE(html->GetTable()->GetCell(1, 1)->GetMargin(), CRect(100, 200, 300, 400));
 }

@@ -6,6 +6,7 @@
 #include "platform/graphics/CLineStyleSolid.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/story/CStory.h"
+#include "platform/table/CImportFormatTabbedText.h"
 #include "platform/table/CTable.h"
 
 #include <gtest/gtest.h>
@@ -161,4 +162,36 @@ TEST(CTableGrid, RangeBordersChooseSidesByMaskAndShareLinesWithNeighbours)
     table->SetBorder(CRange(0, 2, 3, 3), CTable::kBorderBottom, outer);
     EXPECT_EQ(table->GetCell(1, 3)->GetLocalBorder(CCell::kTop), outer);
     EXPECT_EQ(table->GetCell(3, 3)->GetBorder(CCell::kRight), nullptr) << "no cell beyond the boundary";
+}
+
+TEST(CTableGrid, TabbedTextGivesRowsPerLineAndCellsPerTab)
+{
+    struct Case {
+        const char* name;
+        std::wstring text;
+        int rows;
+        int columns;
+    };
+    const Case cases[] = {
+        {"one cell", L"alone", 1, 1},
+        {"a final line end ends the row", L"a\tb\r\nc\td\r\n", 2, 2},
+        {"ragged rows", L"a\nb\tc\td\n", 2, 3},
+        {"empty fields count", L"\t\t\n", 1, 3},
+        {"lone carriage returns", L"a\rb\rc", 3, 1},
+    };
+    for (const Case& c : cases) {
+        CImportFormatTabbedText data;
+        ASSERT_TRUE(data.SetData(c.text)) << c.name;
+        EXPECT_EQ(data.GetRows(), c.rows) << c.name;
+        EXPECT_EQ(data.GetColumns(), c.columns) << c.name;
+    }
+    CImportFormatTabbedText data;
+    EXPECT_FALSE(data.SetData(L""));
+    EXPECT_FALSE(data.SetData(std::wstring(CImportFormatTabbedText::kMaxColumns, L'\t'))) << "too many columns";
+
+    Root r;
+    auto table = Labelled(r.root, 3, 2);
+    ASSERT_TRUE(data.SetData(L"x\ty\nz"));
+    data.InsertTabbedText(*table, CRange(1, 0, 3, 2));
+    EXPECT_EQ(Texts(*table), L"[0,0][x][y]/[0,1][z][2,1]/");
 }

@@ -1,6 +1,7 @@
 #include "objects/tables/RegisterTableObjectClasses.h"
 
 #include "objects/tables/CTableProxy.h"
+#include "objects/tables/CalendarTableObject.h"
 #include "objects/tables/TableCellProxy.h"
 #include "objects/tables/TableLayout.h"
 #include "objects/tables/TableObject.h"
@@ -10,6 +11,7 @@ void RegisterTableObjectClasses()
 {
     Table::RegisterTableClasses();
     AfxClassInit(RUNTIME_CLASS(TableObject));
+    AfxClassInit(RUNTIME_CLASS(CalendarTableObject));
     AfxClassInit(RUNTIME_CLASS(CTableProxy));
     AfxClassInit(RUNTIME_CLASS(TableCellProxy));
     AfxClassInit(RUNTIME_CLASS(TableLayout));

@@ -384,6 +384,16 @@ bool TableObject::InsertTabbedText(KendrelDoc* document, const std::wstring& tex
     return Recompose();
 }
 
+void TableObject::OnAttachedToDocument()
+{
+    KendrelDoc* document = GetDocument();
+    if (!document)
+        return;
+    if (Story::CRoot* root = document->GetStoryRoot(); root && root != m_table->GetRoot())
+        m_table->SetRoot(root);
+    m_table->SetDocument(document);
+}
+
 std::unique_ptr<TreeConnection> TableObject::Disconnect()
 {
     return DisconnectObject(*this, [this] {

@@ -102,6 +102,9 @@ public:
 
     // --- Page object ---
     std::unique_ptr<TreeConnection> Disconnect() override;
+    // A table put into a document (pasted, inserted, copied from another
+    // document) moves its cells' texts into that document's stories.
+    void OnAttachedToDocument() override;
     void InitialiseInRect(const CRect& rect);
     CSize GetNaturalSize() const override;
     // The sum of the columns' widths and of the rows' heights.

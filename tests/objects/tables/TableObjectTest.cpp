@@ -2,6 +2,9 @@
 // what it answers, and its cells' ids.
 #include "TableTestFixture.h"
 
+#include "document/Page.h"
+#include "document/Spread.h"
+#include "document/core/KendrelDoc.h"
 #include "objects/TreeConnection.h"
 #include "objects/tables/TableCellProxy.h"
 #include "objects/tables/TableLayout.h"
@@ -14,6 +17,7 @@
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CStory.h"
+#include "text/TextStoryFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -306,4 +310,28 @@ TEST(TableObject, DefaultsRoundTripThroughTheSettingsOfItsKind)
     html->ApplyDefaultAttributes(settings);
     EXPECT_TRUE(!html->GetBrushFill() || !html->GetBrushFill()->IsEqual(*source->GetBrushFill()));
     EXPECT_NE(html->GetTable()->GetCell(1, 1)->GetMargin(), CRect(100, 200, 300, 400));
+}
+
+TEST(TableObject, ATablePutIntoADocumentTakesItsTextsIntoThatDocumentsStories)
+{
+    TestStoryRoot elsewhere;
+    auto object = MakeTable(CRect(0, 0, 200000, 60000), 2, 2, Coords);
+    ASSERT_EQ(elsewhere.root->GetStoryCount(), 9u);
+    KendrelDoc document;
+    Story::CRoot documentRoot(GetTextStoryFactory(), 72000);
+    document.SetStoryRoot(&documentRoot);
+    auto* spread = new Spread;
+    document.InsertSpread(spread);
+    spread->InsertPage(nullptr, nullptr);
+    TableObject* placed = object.release();
+    spread->AppendChild(placed);
+    placed->AttachToDocumentTree();
+    EXPECT_EQ(elsewhere.root->GetStoryCount(), 0u);
+    ASSERT_NE(document.GetStoryRoot(), nullptr);
+    EXPECT_EQ(placed->GetTable()->GetCell(1, 1)->GetStory()->GetRoot(), document.GetStoryRoot());
+    EXPECT_EQ(placed->GetTable()->GetDocument(), &document);
+    EXPECT_EQ(placed->GetStory(3)->GetText(), L"1:1");
+    placed->Unlink();
+    delete placed;
+    document.SetStoryRoot(nullptr);
 }

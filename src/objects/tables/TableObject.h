@@ -105,6 +105,8 @@ public:
     // A table put into a document (pasted, inserted, copied from another
     // document) moves its cells' texts into that document's stories.
     void OnAttachedToDocument() override;
+    // The same for a table read with its document.
+    void OnLoaded() override { OnAttachedToDocument(); }
     void InitialiseInRect(const CRect& rect);
     CSize GetNaturalSize() const override;
     // The sum of the columns' widths and of the rows' heights.

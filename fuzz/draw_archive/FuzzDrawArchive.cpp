@@ -11,6 +11,7 @@
 #include "objects/decoration/RegisterDecorationClasses.h"
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "objects/shapes/RegisterShapeClasses.h"
+#include "objects/tables/RegisterTableObjectClasses.h"
 #include "objects/text/RegisterTextObjectClasses.h"
 #include "objects/merge/RegisterMergeClasses.h"
 #include "objects/web/RegisterWebObjectClasses.h"
@@ -26,7 +27,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool registered = (RegisterDocumentClasses(), RegisterPictureClasses(), RegisterShapeClasses(),
-                                        RegisterTextClasses(), RegisterTextObjectClasses(), RegisterWebObjectClasses(), RegisterMergeClasses(),
+                                        RegisterTextClasses(), RegisterTextObjectClasses(), RegisterTableObjectClasses(), RegisterWebObjectClasses(), RegisterMergeClasses(),
                                     RegisterDecorationClasses(), true);
     (void)registered;
     std::unique_ptr<DrawObject> object;

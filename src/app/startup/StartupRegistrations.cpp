@@ -29,6 +29,7 @@
 #include "objects/merge/RegisterMergeClasses.h"
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "objects/shapes/RegisterShapeClasses.h"
+#include "objects/tables/RegisterTableObjectClasses.h"
 #include "objects/text/RegisterTextObjectClasses.h"
 #include "objects/web/RegisterWebObjectClasses.h"
 #include "platform/common/config/RegisterConfigClasses.h"
@@ -75,6 +76,7 @@ void RegisterAllClasses()
         RegisterPictureClasses();
         RegisterShapeClasses();
         RegisterTextObjectClasses();
+        RegisterTableObjectClasses();
         RegisterMergeClasses();
         RegisterWebObjectClasses();
         RegisterDocumentClasses();

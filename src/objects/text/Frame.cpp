@@ -1,4 +1,5 @@
 #include "objects/text/Frame.h"
+#include "objects/text/FrameLookDefaults.h"
 
 #include "attributes/Border.h"
 #include "document/core/AppSettingsSource.h"
@@ -853,16 +854,7 @@ std::wstring Frame::GetTypeName() const
 
 void Frame::StoreDefaultAttributes(OCAttributesMgr& settings) const
 {
-    const std::wstring prefix = m_htmlFrame ? L"DefaultHtmlFrame" : L"DefaultFrame";
-    auto store = [&](const wchar_t* key, const CObject* value) {
-        if (value)
-            settings.Set(prefix + key, *value);
-    };
-    store(L"BrushFill", GetBrushFill());
-    store(L"BrushTransparency", GetBrushTransparency() ? GetBrushTransparency() : &CFill::GetNull());
-    store(L"PenTransparency", GetPenTransparency());
-    store(L"PenFill", GetPenFill());
-    store(L"LineStyle", GetLineStyle());
+    FrameLookDefaults::Store(*this, m_htmlFrame ? L"DefaultHtmlFrame" : L"DefaultFrame", settings);
     if (m_htmlFrame) {
         settings.Set(L"DefaultHtmlOverflowOption", m_overflow);
         return;
@@ -886,22 +878,7 @@ void Frame::ApplyDefaultAttributes(const OCAttributesMgr& settings)
 
 void Frame::ApplyDefaultAttributes(const OCAttributesMgr& settings, const CRect&)
 {
-    const std::wstring prefix = m_htmlFrame ? L"DefaultHtmlFrame" : L"DefaultFrame";
-    auto fill = [&](const wchar_t* key, void (DrawObject::*setter)(const CFill&)) {
-        const CObject* value = nullptr;
-        if (settings.GetConst(prefix + key, value))
-            if (const auto* f = dynamic_cast<const CFill*>(value))
-                (this->*setter)(*f);
-    };
-    fill(L"BrushFill", &DrawObject::SetBrushFill);
-    fill(L"BrushTransparency", &DrawObject::SetBrushTransparency);
-    fill(L"PenTransparency", &DrawObject::SetPenTransparency);
-    const CObject* line = nullptr;
-    if (settings.GetConst(prefix + L"LineStyle", line))
-        if (const auto* style = dynamic_cast<const CLineStyle*>(line))
-            SetLineStyle(*style);
-    if (!ShapeSupport::IsNoLine(GetLineStyle()))
-        fill(L"PenFill", &DrawObject::SetPenFill);
+    FrameLookDefaults::Apply(*this, m_htmlFrame ? L"DefaultHtmlFrame" : L"DefaultFrame", settings);
     if (m_htmlFrame) {
         m_overflow = Clamp(settings.GetInt(L"DefaultHtmlOverflowOption", m_overflow), 4);
         SetColumnCount(1);

@@ -16,6 +16,7 @@
 #include "platform/graphics/CFillSolid.h"
 #include "platform/story/CLayout.h"
 #include "platform/story/CListCounter.h"
+#include "platform/table/CCell.h"
 #include "text/GlyphObject.h"
 #include "text/LineAtt.h"
 #include "web/export/engine/HtmlListMarker.h"
@@ -271,6 +272,119 @@ private:
     std::wstring m_text;
 };
 
+// One column of a story as an absolutely placed block of paragraphs: the
+// column where `placement` shows it, relative to the box of its element.
+std::wstring WriteColumnHtml(const Story::CStory& story, const Story::CColumn* column,
+                             const std::vector<std::wstring>& markers, bool marksShown, const O2DLtGeneral& placement,
+                             const CRect& box, int unitsPerInch, FrameHtmlWriter::IContext& context)
+{
+    const Story::CParaAtts defaults;
+    const std::vector<Story::CLine>& lines = column->GetLines();
+    if (lines.empty())
+        return {};
+    std::wstring html;
+    const CRect& own = column->GetArea();
+    // Each column where the frame shows it; its first paragraph's box
+    // starts above the first line by the rule it has there (a column's
+    // first paragraph has no space before).
+    const CRect area = placement.Applied(own).Normalized();
+    const Story::CParaAtts& firstPara = lines.front().para ? *lines.front().para : defaults;
+    const double firstRoom = lines.front().paragraphStart ? Pixels(firstPara.RuleAboveExtent(), unitsPerInch) : 0;
+    const double top = std::min(lines.front().top, static_cast<double>(own.bottom)) + area.top - own.top;
+    html += L"\r\n<div class=\"vt-col\" style=\"left:" + FormatCssPixels(Pixels(area.left - box.left, unitsPerInch)) +
+            L";top:" + FormatCssPixels(Pixels(top - box.top, unitsPerInch) - firstRoom) +
+            L";width:" + FormatCssPixels(Pixels(area.Width(), unitsPerInch)) + L"\">";
+    std::unique_ptr<ParagraphText> current;
+    std::wstring element;  // "p" or "li" while one is open
+    std::wstring list;     // "ul" or "ol" while a list is open
+    int listStyle = 0;
+    std::wstring ruleBelow;
+    auto close = [&] {
+        if (current)
+            current->End();
+        html += ruleBelow;
+        ruleBelow.clear();
+        if (!element.empty())
+            html += L"</" + element + L">";
+        element.clear();
+    };
+    for (const Story::CLine& line : lines) {
+        const Story::CParaAtts& para = line.para ? *line.para : defaults;
+        const std::wstring marker =
+            line.paragraphStart && line.paragraph < markers.size() && !line.markRuns.empty() &&
+                    line.markRuns.front().marker
+                ? markers[line.paragraph]
+                : std::wstring();
+        if (line.paragraphStart || element.empty()) {
+            close();
+            const double room =
+                line.paragraphStart
+                    ? Pixels((&line == &lines.front() ? 0 : para.spaceBefore) + para.RuleAboveExtent(), unitsPerInch)
+                    : 0;
+            const double lineHeight = Pixels(line.bottom - line.top, unitsPerInch);
+            const HtmlListMarker item = marker.empty() ? HtmlListMarker() : HtmlListMarker::For(para, marker);
+            const bool listed = item.kind != HtmlListMarker::kDrawn;
+            if (!list.empty() && (!listed || list != item.Tag() || listStyle != item.style)) {
+                html += L"</" + list + L">";
+                list.clear();
+            }
+            std::wstring style = ParagraphStyle(para, lineHeight, !line.paragraphStart, room,
+                                                Pixels(para.ListOffset(unitsPerInch), unitsPerInch), unitsPerInch);
+            // The paragraph in the look of its first character, as its
+            // marker is drawn; its lines then stand as the program's do.
+            const auto entry = story.GetParagraphCache().Get(story, line.paragraph, unitsPerInch);
+            const std::wstring firstClass =
+                entry.firstAtts ? L" " + context.ClassFor(L'c', SpanStyle(*entry.firstAtts)) : std::wstring();
+            if (listed) {
+                if (list.empty()) {
+                    list = item.Tag();
+                    listStyle = item.style;
+                    html += L"<" + list + L" class=\"vt-list\">";
+                }
+                style += L";list-style-type:" + std::wstring(GetListStyleTypeName(item.style));
+                element = L"li";
+                html += L"<li class=\"" + context.ClassFor(L'p', style) + firstClass + L"\"" +
+                        (item.kind == HtmlListMarker::kNumbered ? L" value=\"" + std::to_wstring(item.value) + L"\""
+                                                                : std::wstring()) +
+                        L">";
+            } else {
+                element = L"p";
+                html += L"<p class=\"" + context.ClassFor(L'p', style) + firstClass + L"\">";
+                if (!marker.empty()) {
+                    double markerLeft = line.markRuns.front().left;
+                    for (const Story::CLineRun& run : line.markRuns)
+                        if (run.marker)
+                            markerLeft = std::min(markerLeft, run.left);
+                    html += L"<span class=\"vt-mark\" style=\"left:" +
+                            FormatCssPixels(Pixels(markerLeft - own.left - para.leftIndent, unitsPerInch)) +
+                            L";top:" + FormatCssPixels(room) + L";line-height:" + FormatCssPixels(lineHeight) +
+                            L"\">" + EncodeHtmlText(GetHtmlEntityMap(), marker, 65001) + L"</span>";
+                }
+            }
+            if (line.paragraphStart)
+                html += RuleElement(para.ruleAbove.get(), true, para, line, own, room, unitsPerInch);
+            current = std::make_unique<ParagraphText>(story, context, html, unitsPerInch);
+        }
+        if (line.paragraphEnd)
+            ruleBelow = RuleElement(para.ruleBelow.get(), false, para, line, own,
+                                    Pixels(para.spaceAfter + para.RuleBelowExtent(), unitsPerInch), unitsPerInch);
+        current->SetLine(line, own, marksShown);
+        // The runs in the order of the text, whatever their visual order.
+        std::vector<const Story::CLineRun*> runs;
+        for (const Story::CLineRun& run : line.runs)
+            runs.push_back(&run);
+        std::sort(runs.begin(), runs.end(), [](auto* a, auto* b) { return a->start < b->start; });
+        for (const Story::CLineRun* run : runs)
+            if (run->atts && !run->atts->hidden)
+                current->Piece(run->start, run->end, *run->atts);
+    }
+    close();
+    if (!list.empty())
+        html += L"</" + list + L">";
+    html += L"</div>";
+    return html;
+}
+
 } // namespace
 
 std::wstring FrameHtmlWriter::OverflowStyle(int option)
@@ -297,112 +411,22 @@ std::wstring FrameHtmlWriter::WriteParagraphs(Frame& frame, IContext& context)
     // where the frame stands.
     const CRect box = frame.GetSpreadBounds();
     const O2DLtGeneral placement = frame.GetTotalTransform();
-    const Story::CParaAtts defaults;
     std::wstring html;
-    for (int c = 0; c < frame.GetColumnCount(); ++c) {
-        const Story::CColumn* column = frame.GetColumn(c);
-        const std::vector<Story::CLine>& lines = column->GetLines();
-        if (lines.empty())
-            continue;
-        const CRect& own = column->GetArea();
-        // Each column where the frame shows it; its first paragraph's box
-        // starts above the first line by the rule it has there (a column's
-        // first paragraph has no space before).
-        const CRect area = placement.Applied(own).Normalized();
-        const Story::CParaAtts& firstPara = lines.front().para ? *lines.front().para : defaults;
-        const double firstRoom = lines.front().paragraphStart ? Pixels(firstPara.RuleAboveExtent(), unitsPerInch) : 0;
-        const double top = std::min(lines.front().top, static_cast<double>(own.bottom)) + area.top - own.top;
-        html += L"\r\n<div class=\"vt-col\" style=\"left:" + FormatCssPixels(Pixels(area.left - box.left, unitsPerInch)) +
-                L";top:" + FormatCssPixels(Pixels(top - box.top, unitsPerInch) - firstRoom) +
-                L";width:" + FormatCssPixels(Pixels(area.Width(), unitsPerInch)) + L"\">";
-        std::unique_ptr<ParagraphText> current;
-        std::wstring element;  // "p" or "li" while one is open
-        std::wstring list;     // "ul" or "ol" while a list is open
-        int listStyle = 0;
-        std::wstring ruleBelow;
-        auto close = [&] {
-            if (current)
-                current->End();
-            html += ruleBelow;
-            ruleBelow.clear();
-            if (!element.empty())
-                html += L"</" + element + L">";
-            element.clear();
-        };
-        for (const Story::CLine& line : lines) {
-            const Story::CParaAtts& para = line.para ? *line.para : defaults;
-            const std::wstring marker =
-                line.paragraphStart && line.paragraph < markers.size() && !line.markRuns.empty() &&
-                        line.markRuns.front().marker
-                    ? markers[line.paragraph]
-                    : std::wstring();
-            if (line.paragraphStart || element.empty()) {
-                close();
-                const double room =
-                    line.paragraphStart
-                        ? Pixels((&line == &lines.front() ? 0 : para.spaceBefore) + para.RuleAboveExtent(), unitsPerInch)
-                        : 0;
-                const double lineHeight = Pixels(line.bottom - line.top, unitsPerInch);
-                const HtmlListMarker item = marker.empty() ? HtmlListMarker() : HtmlListMarker::For(para, marker);
-                const bool listed = item.kind != HtmlListMarker::kDrawn;
-                if (!list.empty() && (!listed || list != item.Tag() || listStyle != item.style)) {
-                    html += L"</" + list + L">";
-                    list.clear();
-                }
-                std::wstring style = ParagraphStyle(para, lineHeight, !line.paragraphStart, room,
-                                                    Pixels(para.ListOffset(unitsPerInch), unitsPerInch), unitsPerInch);
-                // The paragraph in the look of its first character, as its
-                // marker is drawn; its lines then stand as the program's do.
-                const auto entry = story->GetParagraphCache().Get(*story, line.paragraph, unitsPerInch);
-                const std::wstring firstClass =
-                    entry.firstAtts ? L" " + context.ClassFor(L'c', SpanStyle(*entry.firstAtts)) : std::wstring();
-                if (listed) {
-                    if (list.empty()) {
-                        list = item.Tag();
-                        listStyle = item.style;
-                        html += L"<" + list + L" class=\"vt-list\">";
-                    }
-                    style += L";list-style-type:" + std::wstring(GetListStyleTypeName(item.style));
-                    element = L"li";
-                    html += L"<li class=\"" + context.ClassFor(L'p', style) + firstClass + L"\"" +
-                            (item.kind == HtmlListMarker::kNumbered ? L" value=\"" + std::to_wstring(item.value) + L"\""
-                                                                    : std::wstring()) +
-                            L">";
-                } else {
-                    element = L"p";
-                    html += L"<p class=\"" + context.ClassFor(L'p', style) + firstClass + L"\">";
-                    if (!marker.empty()) {
-                        double markerLeft = line.markRuns.front().left;
-                        for (const Story::CLineRun& run : line.markRuns)
-                            if (run.marker)
-                                markerLeft = std::min(markerLeft, run.left);
-                        html += L"<span class=\"vt-mark\" style=\"left:" +
-                                FormatCssPixels(Pixels(markerLeft - own.left - para.leftIndent, unitsPerInch)) +
-                                L";top:" + FormatCssPixels(room) + L";line-height:" + FormatCssPixels(lineHeight) +
-                                L"\">" + EncodeHtmlText(GetHtmlEntityMap(), marker, 65001) + L"</span>";
-                    }
-                }
-                if (line.paragraphStart)
-                    html += RuleElement(para.ruleAbove.get(), true, para, line, own, room, unitsPerInch);
-                current = std::make_unique<ParagraphText>(*story, context, html, unitsPerInch);
-            }
-            if (line.paragraphEnd)
-                ruleBelow = RuleElement(para.ruleBelow.get(), false, para, line, own,
-                                        Pixels(para.spaceAfter + para.RuleBelowExtent(), unitsPerInch), unitsPerInch);
-            current->SetLine(line, own, marksShown);
-            // The runs in the order of the text, whatever their visual order.
-            std::vector<const Story::CLineRun*> runs;
-            for (const Story::CLineRun& run : line.runs)
-                runs.push_back(&run);
-            std::sort(runs.begin(), runs.end(), [](auto* a, auto* b) { return a->start < b->start; });
-            for (const Story::CLineRun* run : runs)
-                if (run->atts && !run->atts->hidden)
-                    current->Piece(run->start, run->end, *run->atts);
-        }
-        close();
-        if (!list.empty())
-            html += L"</" + list + L">";
-        html += L"</div>";
-    }
+    for (int c = 0; c < frame.GetColumnCount(); ++c)
+        html += WriteColumnHtml(*story, frame.GetColumn(c), markers, marksShown, placement, box, unitsPerInch, context);
     return html;
+}
+
+std::wstring FrameHtmlWriter::WriteCellParagraphs(Table::CCell& cell, IContext& context)
+{
+    Story::CStory* story = cell.GetStory();
+    if (!story || !cell.GetColumn())
+        return {};
+    cell.Compose();
+    const int unitsPerInch = story->GetRoot() ? story->GetRoot()->GetUnitsPerInch() : 72000;
+    const std::vector<std::wstring> markers = Story::CListCounter::Markers(*story, story->GetParagraphCache());
+    const Story::CLayout* layout = cell.GetLayout();
+    // The column in the cell's box, moved down as the cell aligns its text.
+    return WriteColumnHtml(*story, cell.GetColumn(), markers, layout && layout->IsShowMarks(), cell.GetTransform(),
+                           cell.GetBrokenBBox(), unitsPerInch, context);
 }

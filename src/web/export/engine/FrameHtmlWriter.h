@@ -11,6 +11,9 @@ class GlyphObject;
 namespace Story {
 class CHyperLinkAtt;
 }
+namespace Table {
+class CCell;
+}
 
 class FrameHtmlWriter {
 public:
@@ -35,6 +38,8 @@ public:
 
     // The frame's columns with their paragraphs, the frame's text composed first.
     static std::wstring WriteParagraphs(Frame& frame, IContext& context);
+    // A table cell's paragraphs, placed in the cell's box (the cell composed first).
+    static std::wstring WriteCellParagraphs(Table::CCell& cell, IContext& context);
     // The CSS that the frame's overflow option asks for ("overflow:hidden;"
     // for hidden, nothing for visible, "overflow:scroll;" or "overflow:auto;").
     static std::wstring OverflowStyle(int option);

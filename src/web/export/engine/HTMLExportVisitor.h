@@ -42,6 +42,10 @@ public:
     // as a picture when the settings ask for that or when HTML cannot show
     // how it is drawn (rotated, transparent, with effects).
     int VisitFrame(Visited<Frame> object) override;
+    // An HTML table as a table element whose cells keep their text as text
+    // (HTMLExportTable.cpp); a graphic table, or one HTML cannot show as it
+    // is drawn, as a picture.
+    int VisitTableObject(Visited<TableObject> object) override;
     // The marquee as its applet with the messages as parameters, and the
     // messages themselves as the text a browser without the applet shows.
     // An applet element with its parameters, its class file and further

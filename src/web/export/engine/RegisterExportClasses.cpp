@@ -4,6 +4,7 @@
 #include "objects/RegisterObjectClasses.h"
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "objects/shapes/RegisterShapeClasses.h"
+#include "objects/tables/RegisterTableObjectClasses.h"
 #include "objects/text/RegisterTextObjectClasses.h"
 #include "platform/geometry/O2DRegisterClasses.h"
 #include "platform/graphics/RegisterGraphicsClasses.h"
@@ -26,6 +27,7 @@ void RegisterExportClasses()
         RegisterShapeClasses();
         RegisterTextClasses();
         RegisterTextObjectClasses();
+        RegisterTableObjectClasses();
         RegisterDocumentClasses();
         RegisterSiteFileClasses();
         return true;

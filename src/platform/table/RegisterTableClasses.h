@@ -1,0 +1,5 @@
+#pragma once
+namespace Table {
+// The engine's classes that records name.
+void RegisterTableClasses();
+} // namespace Table

@@ -1,0 +1,103 @@
+// Every table kind through the archive, the named properties and
+// duplication; damaged records refused without a crash or a stray story.
+#include "TableTestFixture.h"
+
+#include "platform/classlib/CArchiveException.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CLineStyleSolid.h"
+#include "platform/graphics/CRGBColour.h"
+#include "platform/table/TableFormats.h"
+#include "support/TempDir.h"
+#include "support/TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+struct Sample {
+    const char* what;
+    std::unique_ptr<TableObject> (*make)();
+};
+
+const Sample kSamples[] = {
+    {"plain grid", [] { return MakeTable(CRect(0, 0, 200000, 60000), 2, 2); }},
+    {"html table with merged cells and a format", [] {
+         auto object = MakeTable(CRect(5000, 5000, 305000, 95000), 3, 3, [](int x, int y) {
+             return std::to_wstring(x * 10 + y);
+         });
+         Table::TableFormats formats;
+         formats.Init();
+         object->SetTableFormat(formats.GetDefaultFormat(false), true);
+         object->GetTable()->SetRangeBreaks(Table::CRange(0, 1, 2, 3), true);
+         const OrvelGDI::CFillSolid ink{OrvelGDI::CRGBColour(0x336699)};
+         const OrvelGDI::CLineStyleSolid line(1500);
+         object->GetTable()->SetBorder(Table::CRange(2, 0, 3, 3), Table::CTable::kBorderRight,
+                                       Table::CCellBorder(&ink, &line));
+         object->SetHtmlTable(true);
+         object->Recompose();
+         return object;
+     }},
+};
+
+} // namespace
+
+TEST(TableKinds, EveryKindSurvivesTheArchiveThePropertiesAndDuplication)
+{
+    TestStoryRoot root;
+    for (const Sample& sample : kSamples) {
+        SCOPED_TRACE(sample.what);
+        const std::unique_ptr<DrawObject> original = sample.make();
+        // Set VT_WRITE_SEEDS to refresh the fuzzers' seeds from these records.
+        if (std::getenv("VT_WRITE_SEEDS")) {
+            std::string name = std::string("table_") + sample.what + ".bin";
+            std::replace(name.begin(), name.end(), ' ', '_');
+            const std::filesystem::path corpus = vt::test::TestDataDir() / ".." / ".." / "fuzz" / "corpus";
+            vt::test::WriteFileBytes(corpus / "draw_archive" / name, ArchiveBytes(*original));
+            std::filesystem::path xml = corpus / "draw_props" / name;
+            vt::test::WriteFileBytes(xml.replace_extension(".xml"), PropertyXml(*original));
+        }
+        std::unique_ptr<DrawObject> archived = ArchiveRoundTrip(*original);
+        ASSERT_NE(archived, nullptr);
+        EXPECT_TRUE(archived->IsSameAs(*original, DrawObject::SAME_IGNORE_BOXES)) << "archive";
+        for (bool saveDefaults : {false, true}) {
+            std::unique_ptr<DrawObject> read = PropertyRoundTrip(*original, saveDefaults);
+            ASSERT_NE(read, nullptr);
+            EXPECT_TRUE(read->IsSameAs(*original, DrawObject::SAME_IGNORE_BOXES)) << "properties " << saveDefaults;
+        }
+        const std::unique_ptr<DrawObject> copy = original->Duplicate();
+        EXPECT_TRUE(copy->IsSameAs(*original, 0)) << "duplicate";
+    }
+}
+
+TEST(TableKinds, DamagedRecordsAreRefusedWithoutACrash)
+{
+    TestStoryRoot root;
+    for (const Sample& sample : kSamples) {
+        SCOPED_TRACE(sample.what);
+        std::string bytes;
+        {
+            const std::unique_ptr<DrawObject> original = sample.make();
+            bytes = ArchiveBytes(*original);
+        }
+        const size_t stories = root.root->GetStoryCount();
+        for (size_t cut = 0; cut < bytes.size(); cut += 1 + bytes.size() / 200) {
+            try {
+                ReadArchivedObject(bytes.substr(0, cut));
+                ADD_FAILURE() << "a record cut at " << cut << " of " << bytes.size() << " read";
+            } catch (const CArchiveException&) {
+            }
+            ASSERT_EQ(root.root->GetStoryCount(), stories) << "cut at " << cut;
+        }
+        for (size_t at = 0; at < bytes.size(); at += 1 + bytes.size() / 300) {
+            std::string damaged = bytes;
+            damaged[at] = char(damaged[at] ^ 0x5A);
+            try {
+                ReadArchivedObject(damaged);
+            } catch (const CArchiveException&) {
+            }
+            ASSERT_EQ(root.root->GetStoryCount(), stories) << "flipped at " << at;
+        }
+    }
+}

@@ -1,4 +1,5 @@
 #include "objects/pictures/BitmapObject.h"
+#include "objects/pictures/DecorationMask.h"
 
 #include "objects/DisconnectObject.h"
 #include "objects/pictures/AnimatedGIFObject.h"
@@ -364,7 +365,13 @@ void BitmapObject::DrawContent(CRenderContext& rc, const CRect& rect)
         return;
     if (adjust)
         rc.PushImageAdjustments(*m_adjustments);
-    rc.DrawBitmap(*bitmap, rect.left, rect.top, rect.right, rect.bottom);
+    // A mask decoration cuts the picture; without a mask to draw through it is drawn whole.
+    DecorationMask mask;
+    if (HasMaskDecoration() && mask.Build(rc, *this, rect))
+        rc.DrawBitmap(*bitmap, rect.left, rect.top, rect.right, rect.bottom, mask.GetBitmap(), mask.GetOrigin().x,
+                      mask.GetOrigin().y);
+    else
+        rc.DrawBitmap(*bitmap, rect.left, rect.top, rect.right, rect.bottom);
     if (adjust)
         rc.PopImageAdjustments();
 }

@@ -25,6 +25,7 @@
 #include "document/styling/SelectionAttributes.h"
 #include "objects/RegisterObjectClasses.h"
 #include "objects/decoration/RegisterDecorationClasses.h"
+#include "filters/KDFilterManager.h"
 #include "objects/merge/RegisterMergeClasses.h"
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "objects/shapes/RegisterShapeClasses.h"
@@ -113,6 +114,8 @@ void RegisterAllClasses()
         // Text layouts compose for the document's mode.
         InstallDocModeChange();
         InstallDocumentPictureWorkers();
+        // Picture files enter documents through the program's filter manager.
+        KDFilterManager::GetInstance();
         // Saves keep a preview of the first page for the open dialog.
         KendrelDoc::SetPreviewWriter(&ThumbnailCreator::StoredPreviewJpeg);
         // New sites take their colour scheme from the user's library.

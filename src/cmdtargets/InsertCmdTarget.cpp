@@ -1,5 +1,7 @@
 #include "cmdtargets/InsertCmdTarget.h"
 
+#include "filters/KDFilterManager.h"
+
 #include "cmdtargets/ICommandPrompt.h"
 #include "cmdtargets/ObjectEditHelper.h"
 #include "cmdtargets/TextSymbolInserter.h"
@@ -18,7 +20,6 @@
 #include "platform/common/OCStringConv.h"
 #include "platform/geometry/O2DLtTranslate.h"
 #include "platform/graphics/pictures/DocResource.h"
-#include "platform/graphics/pictures/FilterManager.h"
 
 #include <algorithm>
 #include <fstream>
@@ -220,11 +221,13 @@ std::vector<DrawObject*> InsertCmdTarget::InsertPictures(const std::vector<std::
         }
     std::vector<std::unique_ptr<DrawObject>> pictures;
     for (const std::filesystem::path& file : files) {
+        // The manager tells the user when the file cannot be read.
         Kernel::CPtr<OrvelGDI::DocResource> resource =
-            OrvelGDI::FilterManager::GetInstance().Import(file, embed, {}, document->GetResourceTable());
+            KDFilterManager::GetInstance()->ImportPictureFile(document, file, embed);
         std::unique_ptr<DrawObject> picture = CreatePictureObjectForResource(resource.get());
         if (!picture) {
-            Warn(L"Failed to load file " + file.wstring());
+            if (resource)
+                Warn(L"Failed to load file " + file.wstring());
             continue; // the other files still come in
         }
         picture->SetSize(picture->GetNaturalSize());

@@ -190,6 +190,9 @@ void KendrelView::ResizeBackBuffer(bool update)
     if (!m_backBuffer || m_backBuffer->GetWidth() != w || m_backBuffer->GetHeight() != h) {
         m_backBuffer = std::make_unique<OrvelGDI::CScreenRC>(w, h);
         m_backBuffer->SetAllowFastBitmapBlend(true);
+        // Pictures load finer levels on the document's worker and the view
+        // repaints them when it is done: painting never waits for decoding.
+        m_backBuffer->SetAllowThreadedLoad(true);
         m_frame.assign(size_t(w) * h, 0);
         m_backBuffer->AddInvalidRegion(CRect(0, 0, w, h));
     }

@@ -10,6 +10,7 @@
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "objects/shapes/GroupObject.h"
 #include "platform/graphics/pictures/DocResource.h"
+#include "support/TempDir.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>
@@ -128,4 +129,22 @@ TEST(ClipboardRoundTrip, APastedPictureStillShowsItsImage)
     ASSERT_TRUE(static_cast<BitmapObject*>(inserted[0])->GetPixelSize(original));
     ASSERT_TRUE(copy->GetPixelSize(copied));
     EXPECT_EQ(copied, original);
+}
+
+TEST(InsertPicture, AFileThatIsNoPictureIsToldOnceAndTheOthersComeIn)
+{
+    RegisterPictures();
+    vt::test::RecordingPrompt prompt;
+    SetDocumentPrompt(&prompt);
+    BoundTarget<InsertCmdTarget> f;
+    f.view.engine.SetCurrentPage(0);
+    vt::test::TempDir dir;
+    const std::filesystem::path notAPicture = dir / "notes.png";
+    vt::test::WriteFileBytes(notAPicture, "not a picture at all");
+    std::vector<DrawObject*> inserted =
+        f.target.InsertPictures({notAPicture, vt::test::TestDataDir() / "pictures" / "bitmap_object.png"}, true);
+    EXPECT_EQ(inserted.size(), 1u);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0], L"Failed to load file " + notAPicture.wstring());
+    SetDocumentPrompt(nullptr);
 }

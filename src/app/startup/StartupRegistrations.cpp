@@ -26,6 +26,7 @@
 #include "document/styling/SelectionAttributes.h"
 #include "objects/RegisterObjectClasses.h"
 #include "objects/decoration/RegisterDecorationClasses.h"
+#include "filters/KDFilterManager.h"
 #include "objects/merge/RegisterMergeClasses.h"
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "objects/shapes/RegisterShapeClasses.h"
@@ -121,6 +122,8 @@ void RegisterAllClasses()
         // Text layouts compose for the document's mode.
         InstallDocModeChange();
         InstallDocumentPictureWorkers();
+        // Picture files enter documents through the program's filter manager.
+        KDFilterManager::GetInstance();
         // Saves keep a preview of the first page for the open dialog.
         KendrelDoc::SetPreviewWriter(&ThumbnailCreator::StoredPreviewJpeg);
         // New sites take their colour scheme from the user's library.

@@ -1,5 +1,7 @@
 #include "document/records/WebBackgroundImageInfo.h"
 
+#include "document/core/KendrelDoc.h"
+
 #include "attributes/WebExportInfo.h"
 #include "document/core/PropertyBagHelpers.h"
 #include "platform/graphics/CColourMapper.h"
@@ -114,12 +116,13 @@ CPoint WebBackgroundImageInfo::GetImagePosition(const CRect& rect, int32_t width
     return at;
 }
 
-bool WebBackgroundImageInfo::ImportFile(const std::filesystem::path& path, bool embed)
+bool WebBackgroundImageInfo::ImportFile(const std::filesystem::path& path, bool embed, KendrelDoc* document)
 {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec))
         return false;
-    Kernel::CPtr<OrvelGDI::DocResource> image = OrvelGDI::FilterManager::GetInstance().Import(path, embed);
+    Kernel::CPtr<OrvelGDI::DocResource> image = OrvelGDI::FilterManager::GetInstance().ImportPictureFile(
+        document ? document->GetResourceTable() : nullptr, path, embed);
     if (!image)
         return false;
     m_image = image;

@@ -72,8 +72,9 @@ public:
     CPoint GetImagePosition(const CRect& rect, int32_t width, int32_t height) const;
 
     // False when the file is missing or no picture reads from it; the image
-    // is kept then.
-    bool ImportFile(const std::filesystem::path& path, bool embed);
+    // is kept then. With a document the picture is one of its resources (the
+    // one it holds for that file already, when it does).
+    bool ImportFile(const std::filesystem::path& path, bool embed, KendrelDoc* document = nullptr);
 
     bool IsEqual(const WebBackgroundImageInfo& other) const;
 

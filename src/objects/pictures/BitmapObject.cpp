@@ -1,4 +1,5 @@
 #include "objects/pictures/BitmapObject.h"
+#include "objects/pictures/DecorationMask.h"
 
 #include "objects/DisconnectObject.h"
 #include "objects/pictures/AnimatedGIFObject.h"
@@ -18,6 +19,7 @@
 #include "platform/graphics/CFillNone.h"
 #include "platform/graphics/CLineStyleNone.h"
 #include "platform/graphics/CRenderContext.h"
+#include "platform/graphics/CScreenRC.h"
 #include "platform/graphics/CTransparencyAttributes.h"
 #include "platform/graphics/pictures/CExportCacheData.h"
 #include "platform/graphics/pictures/FilterManager.h"
@@ -350,7 +352,11 @@ void BitmapObject::DrawContent(CRenderContext& rc, const CRect& rect)
     if (m_imageIndex > 0 && resource->GetBitmapSelectionIndex() != m_imageIndex)
         resource->SetBitmapSelectionIndex(m_imageIndex);
     bool full = true;
-    PrepareSubsampleLevel(rc, *resource, rect, full);
+    const bool fromCache = LoadFromExportCache(rc, *resource);
+    PrepareSubsampleLevel(rc, *resource, rect, full, fromCache);
+    // The converted copy stands in for the first screen drawing only.
+    if (m_exportCache)
+        m_exportCache->SetLoadFromCache(false);
     const Kernel::CPtr<CLtBitmap> bitmap = resource->GetBitmap(full);
     if (!bitmap) {
         PictureObject::DrawContent(rc, rect);
@@ -364,12 +370,30 @@ void BitmapObject::DrawContent(CRenderContext& rc, const CRect& rect)
         return;
     if (adjust)
         rc.PushImageAdjustments(*m_adjustments);
-    rc.DrawBitmap(*bitmap, rect.left, rect.top, rect.right, rect.bottom);
+    // A mask decoration cuts the picture; without a mask to draw through it is drawn whole.
+    DecorationMask mask;
+    if (HasMaskDecoration() && mask.Build(rc, *this, rect))
+        rc.DrawBitmap(*bitmap, rect.left, rect.top, rect.right, rect.bottom, mask.GetBitmap(), mask.GetOrigin().x,
+                      mask.GetOrigin().y);
+    else
+        rc.DrawBitmap(*bitmap, rect.left, rect.top, rect.right, rect.bottom);
     if (adjust)
         rc.PopImageAdjustments();
 }
 
-void BitmapObject::PrepareSubsampleLevel(CRenderContext& rc, BitmapResource& resource, const CRect& rect, bool& full)
+bool BitmapObject::LoadFromExportCache(CRenderContext& rc, BitmapResource& resource)
+{
+    if (!m_exportCache || !m_exportCache->GetLoadFromCache() || !dynamic_cast<CScreenRC*>(&rc))
+        return false;
+    // A record read with the document names no folder yet: the document's cache has it.
+    if (m_exportCache->GetCachePath().empty())
+        if (KendrelDoc* document = GetDocument())
+            m_exportCache->SetCachePath(document->GetExportCacheFolder());
+    return resource.LoadFromExportCache(*m_exportCache);
+}
+
+void BitmapObject::PrepareSubsampleLevel(CRenderContext& rc, BitmapResource& resource, const CRect& rect, bool& full,
+                                         bool fromCache)
 {
     // Vector output (PDF, print) and contexts that ask for it get the full image.
     full = !rc.HasRasterDpi() || !rc.AllowSubsampled() || rc.GetDrawMode() == 6;
@@ -384,11 +408,15 @@ void BitmapObject::PrepareSubsampleLevel(CRenderContext& rc, BitmapResource& res
     rc.GetRasterTransform().ApplyTo(device);
     device.NormalizeRect();
     const int level = resource.GetNearestSubsampledIndex(Kernel::PixelSize{device.Width(), device.Height()});
-    // Setting the level drops the export cache's copy: only on a change.
-    if (level < 0 || level == resource.GetSubSamplingIndex())
+    if (level < 0)
         return;
-    if (KendrelDoc* document = rc.AllowThreadedLoad() ? GetDocument() : nullptr)
-        document->QueueBitmapSubsample(this, level); // drawn at the present level meanwhile
+    KendrelDoc* document = rc.AllowThreadedLoad() ? GetDocument() : nullptr;
+    // Setting the level drops the export cache's copy: only on a change, or
+    // in the background when the copy was just taken to draw at once.
+    if (level == resource.GetSubSamplingIndex() && !(fromCache && document))
+        return;
+    if (document)
+        document->QueueBitmapSubsample(this, level); // drawn as it is meanwhile
     else
         resource.SetSubSamplingIndex(level);
 }
@@ -461,6 +489,9 @@ bool BitmapObject::SetProperties(IClassProperty* bag)
         m_adjustments.reset();
     }
     ReadOptionalOwnedKeep(bag, L"ExportCache", m_exportCache);
+    // A copy kept with the saved document is shown on screen before the picture is decoded.
+    if (m_exportCache && m_exportCache->IsPersistedImage())
+        m_exportCache->SetLoadFromCache(true);
     PropReadInt(bag, L"BmpSelIdx", m_imageIndex, 0);
     ReadResourceProperty(bag, L"AdjustedResource", m_adjustedResource);
     if (!m_adjustedResource && m_resource)
@@ -469,6 +500,18 @@ bool BitmapObject::SetProperties(IClassProperty* bag)
     UpdateAdjustmentPending();
     WarpCache::Drop();
     return true;
+}
+
+void BitmapObject::RecalcBounds()
+{
+    PictureObject::RecalcBounds();
+    CRect warped;
+    if (!GetWarpedBounds(warped) || !IsWarped())
+        return;
+    // The base and path boxes stay the picture's own rectangle: the warp is
+    // laid over them. (The boxes are valid here, so this reads them as set.)
+    const CRect base = GetBaseBBox();
+    SetBoxes(warped, base.IsRectEmpty() ? warped : base, warped);
 }
 
 std::wstring BitmapObject::GetKindDisplayName() const

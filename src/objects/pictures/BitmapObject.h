@@ -87,6 +87,8 @@ public:
 
     // The kind's name, and the name of this picture for the user.
     std::wstring GetKindDisplayName() const override;
+    // Bent by a warp above it, the picture covers where its bent copy lies.
+    void RecalcBounds() override;
     std::wstring GetTypeName() const override;
     // False without a resource; else the full image's pixels.
     bool GetPixelSize(CSize& size) const;
@@ -124,9 +126,13 @@ private:
     // Brings the resource to the level the drawing of `rect` needs: the full
     // image for print and export (`full`), the nearest level for the screen,
     // at once or, where the context draws on while it loads, on the
-    // document's worker.
+    // document's worker; there also after the export cache's copy stood in
+    // (`fromCache`), to replace it.
     void PrepareSubsampleLevel(OrvelGDI::CRenderContext& rc, OrvelGDI::BitmapResource& resource, const CRect& rect,
-                               bool& full);
+                               bool& full, bool fromCache);
+    // On a screen, the export cache's converted copy stands in for the
+    // picture when its record allows it; true when it did.
+    bool LoadFromExportCache(OrvelGDI::CRenderContext& rc, OrvelGDI::BitmapResource& resource);
     // Marks the adjusted image as wanted when the adjustments need one.
     void UpdateAdjustmentPending();
 

@@ -56,8 +56,27 @@ void WarpCache::Drop()
     m_warped.reset();
     m_source.reset();
     m_width = m_height = 0;
-    m_rect = O2DDblRect();
+    SetWarpedRect(O2DDblRect());
     m_adjustments = nullptr;
+}
+
+void WarpCache::SetWarpedRect(const O2DDblRect& rect)
+{
+    if (rect == m_rect)
+        return;
+    m_rect = rect;
+    // The object's box follows where its bent copy lies.
+    if (DrawObject* owner = GetCacheObject())
+        owner->InvalidateBounds();
+}
+
+bool WarpCache::GetWarpedBounds(CRect& bounds) const
+{
+    if (!m_warped || !(m_rect.Width() > 0) || !(m_rect.bottom > m_rect.top))
+        return false;
+    bounds = CRect(static_cast<int32_t>(std::floor(m_rect.left)), static_cast<int32_t>(std::floor(m_rect.top)),
+                   static_cast<int32_t>(std::ceil(m_rect.right)), static_cast<int32_t>(std::ceil(m_rect.bottom)));
+    return true;
 }
 
 bool WarpCache::FindWarp(CRenderContext& rc, const CWarpMesh*& mesh, O2DLtGeneral& local)
@@ -125,7 +144,7 @@ bool WarpCache::Update(CRenderContext& rc, const Kernel::CPtr<CLtBitmap>& bitmap
     if (!warped)
         return false;
     m_warped = warped;
-    m_rect = output;
+    SetWarpedRect(output);
     m_width = needed.cx;
     m_height = needed.cy;
     m_source = bitmap;

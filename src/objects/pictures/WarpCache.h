@@ -58,10 +58,14 @@ public:
     // The pixel size the copy was made for, and where it lies (object units).
     CSize GetCachedSize() const { return CSize(m_width, m_height); }
     const O2DDblRect& GetWarpedRect() const { return m_rect; }
+    // The copy's rectangle rounded out to whole units; false while there is no copy.
+    bool GetWarpedBounds(CRect& bounds) const;
     // How many copies were made since construction (each is a full resample).
     int GetBuildCount() const { return m_builds; }
 
 private:
+    // A new place of the copy changes the object's box.
+    void SetWarpedRect(const O2DDblRect& rect);
     // The warp object's mesh as the context applies it, and the transform
     // from the object's units to the mesh's; false when the context does not
     // warp through the object's own warp ancestor.

@@ -801,6 +801,31 @@ void CRenderContext::DrawBitmap(const CLtBitmap& bitmap, double left, double top
         DrawImage(image, left, top, right, bottom);
 }
 
+void CRenderContext::DrawBitmap(const CLtBitmap& bitmap, double left, double top, double right, double bottom,
+                                const CLtBitmap& mask, int maskX, int maskY)
+{
+    const int w = mask.GetWidth(), h = mask.GetHeight();
+    if (m_aborted || w <= 0 || h <= 0)
+        return;
+    cairo_surface_t* alpha = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    if (cairo_surface_status(alpha) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(alpha);
+        return;
+    }
+    uint8_t* data = cairo_image_surface_get_data(alpha);
+    const int stride = cairo_image_surface_get_stride(alpha);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            data[static_cast<ptrdiff_t>(y) * stride + x] = mask.GetAlphaAtPixel(x, y);
+    cairo_surface_mark_dirty(alpha);
+    m_imageMask = alpha;
+    m_imageMaskX = maskX;
+    m_imageMaskY = maskY;
+    DrawBitmap(bitmap, left, top, right, bottom);
+    m_imageMask = nullptr;
+    cairo_surface_destroy(alpha);
+}
+
 cairo_surface_t* CRenderContext::MapImage(cairo_surface_t* image) const
 {
     const CColour* recolour = CurrentRecolour();
@@ -883,7 +908,14 @@ void CRenderContext::DrawImage(cairo_surface_t* image, double left, double top, 
         cairo_pattern_set_filter(cairo_get_source(cr), m_bitmapSmoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
         cairo_rectangle(cr, 0, 0, width, height);
     }
-    cairo_fill(cr);
+    if (m_imageMask) {
+        // The picture stays placed as set above; only the mask is in device pixels.
+        cairo_clip(cr);
+        cairo_identity_matrix(cr);
+        cairo_mask_surface(cr, m_imageMask, m_imageMaskX, m_imageMaskY);
+    } else {
+        cairo_fill(cr);
+    }
     cairo_restore(cr);
     cairo_surface_destroy(image);
 }

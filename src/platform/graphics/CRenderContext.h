@@ -177,6 +177,13 @@ public:
     // replaces the pixels whose colour it maps.
     void DrawBitmap(const CLtBitmap& bitmap, double left, double top, double right, double bottom);
 
+    // The same through a mask in device pixels, its top left corner at
+    // (maskX, maskY): each pixel of the picture shows as much as the mask's
+    // opacity there, and nothing outside the mask. Vector recording and
+    // warped drawing take the picture unmasked.
+    void DrawBitmap(const CLtBitmap& bitmap, double left, double top, double right, double bottom,
+                    const CLtBitmap& mask, int maskX, int maskY);
+
     // A metafile picture played into a rectangle (document units); false when it is empty.
     bool DrawMetafile(const CMetafile& metafile, double left, double top, double right, double bottom);
 
@@ -260,6 +267,9 @@ private:
     bool m_bitmapSmoothing = true;
     bool m_fastBitmapBlend = false;
     bool m_forceWarpFill = false;
+    // The mask of the picture being drawn (an A8 surface in device pixels), or null.
+    cairo_surface_t* m_imageMask = nullptr;
+    int m_imageMaskX = 0, m_imageMaskY = 0;
     int m_pictureMode = 0;
     int m_textQuality = kScreenQuality;
     bool m_fillUnclosed = true;

@@ -1,8 +1,11 @@
 #include "view/gui/ViewSubsampler.h"
 
+#include "document/Selection.h"
 #include "document/core/KendrelDoc.h"
+#include "objects/DrawObject.h"
 #include "platform/system/RegisteredMessage.h"
 #include "render/cache/CBitmapSubsampleThread.h"
+#include "view/IViewTool.h"
 #include "view/KendrelView.h"
 #include "view/gui/KendrelViewWindow.h"
 
@@ -15,6 +18,15 @@ std::vector<KendrelViewWindow*>& OpenWindows()
 {
     static std::vector<KendrelViewWindow*> windows;
     return windows;
+}
+
+bool IsHeldBackByDrag(KendrelView& view, CObject* picture)
+{
+    const IViewTool* tool = view.GetCurrentViewTool();
+    if (!tool || !tool->IsDragging())
+        return false;
+    const Selection* selection = view.GetSelection();
+    return !selection || selection->IndexOf(dynamic_cast<DrawObject*>(picture)) != 0;
 }
 
 } // namespace
@@ -48,12 +60,18 @@ void ViewSubsampler::OnWindowClosing(KendrelViewWindow& window)
 
 void ViewSubsampler::QueueSubsample(CObject* picture, int level)
 {
+    // While a drag repaints the view over and over, only the picture that
+    // heads the selection may load a finer level.
+    if (m_window && IsHeldBackByDrag(m_window->GetView(), picture))
+        return;
     if (!m_thread) {
         const auto& windows = OpenWindows();
         const auto shown = std::find_if(windows.begin(), windows.end(), [this](KendrelViewWindow* w) {
             return w->GetView().GetDocument() == &m_document;
         });
         if (shown == windows.end())
+            return;
+        if (IsHeldBackByDrag((*shown)->GetView(), picture))
             return;
         m_window = *shown;
         m_thread = std::make_unique<CBitmapSubsampleThread>(&m_document, m_window);

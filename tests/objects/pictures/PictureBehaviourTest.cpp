@@ -6,6 +6,8 @@
 #include "objects/pictures/OMetaFileObject.h"
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/graphics/CFill.h"
+#include "platform/graphics/CScreenRC.h"
+#include "platform/graphics/pictures/CExportCacheData.h"
 #include "document/core/AdjustImageThreadManager.h"
 #include "document/core/IDocSubsampler.h"
 #include "document/core/KendrelDoc.h"
@@ -315,6 +317,65 @@ TEST(BitmapObject, WhereTheContextDrawsOnWhileALevelLoadsItIsQueuedForTheDocumen
         picture.Render(print);
         EXPECT_TRUE(jobs.empty());
         EXPECT_EQ(resource->GetSubSamplingIndex(), 0);
+        picture.SetInlineHolder(nullptr);
+    }
+    KendrelDoc::SetSubsamplerFactory(nullptr);
+}
+
+TEST(BitmapObject, OnScreenTheCopyKeptWithTheSavedDocumentStandsInUntilTheWorkerLoadsTheLevel)
+{
+    RegisterPictureTestClasses();
+    vt::test::TempDir folder;
+    std::vector<std::pair<CObject*, int>> jobs;
+    KendrelDoc::SetSubsamplerFactory([&](KendrelDoc&) { return std::make_unique<RecordingSubsampler>(&jobs); });
+    const auto filled = [](uint32_t colour) {
+        CLtBitmap b;
+        EXPECT_TRUE(b.Create(40, 40, 24));
+        b.Clear(colour, 255);
+        return b;
+    };
+    Kernel::CPtr<BitmapResource> resource(new BitmapResource);
+    ASSERT_TRUE(resource->CreateFromBitmap(filled(0x00CC00)));
+    {
+        KendrelDoc document;
+        vt::test::InlineGlyph holder(&document);
+        // A picture as a saved document brings it back: its record says that
+        // the converted copy was kept (here red, to tell it from the picture).
+        auto session = OCClassPropertySession::Create();
+        IClassProperty* node = session->CreateProperty(L"Object");
+        {
+            BitmapObject saved(resource.get());
+            saved.InitialiseInRect(CRect(0, 0, 40000, 40000));
+            CExportCacheData& record = saved.EnsureExportCacheData();
+            record.SetCachePath(folder.Path());
+            ASSERT_TRUE(record.StoreImage(filled(0x0000FF)));
+            record.SetPersistedImage(true);
+            saved.GetProperties(node);
+        }
+        BitmapObject picture;
+        picture.SetProperties(node);
+        ASSERT_NE(picture.GetExportCacheData(), nullptr);
+        picture.EnsureExportCacheData().SetCachePath(folder.Path());
+        picture.SetInlineHolder(&holder);
+        const auto draw = [&picture] {
+            CScreenRC screen(40, 40);
+            screen.SetViewTransform(O2DLtScale(1.0 / 1000));
+            screen.SetAllowThreadedLoad(true);
+            picture.Render(screen);
+            screen.Flush();
+            return screen.GetPixel(20, 20);
+        };
+        EXPECT_EQ(draw(), 0xFF0000u) << "the copy, drawn at once";
+        ASSERT_EQ(jobs.size(), 1u) << "the picture's own level is loaded behind it";
+        EXPECT_EQ(jobs[0].second, picture.GetBitmapResource()->GetSubSamplingIndex());
+        EXPECT_FALSE(picture.GetExportCacheData()->GetLoadFromCache()) << "only for the first drawing";
+        jobs.clear();
+        EXPECT_EQ(draw(), 0xFF0000u) << "until the worker has the level";
+        EXPECT_TRUE(jobs.empty());
+        // What the worker does.
+        ASSERT_TRUE(picture.GetBitmapResource()->SetSubSamplingIndex(0, false, true, false));
+        EXPECT_EQ(draw(), 0x00CC00u);
+        EXPECT_TRUE(jobs.empty());
         picture.SetInlineHolder(nullptr);
     }
     KendrelDoc::SetSubsamplerFactory(nullptr);

@@ -267,3 +267,27 @@ TEST(WarpObject, ItsHitPictureComesFromTheKeptCopy)
     EXPECT_TRUE(warp->HitTestAlpha((box.left + box.right) / 2, (box.top + box.bottom) / 2, 0, true));
     DrawObject::ReleaseHitCache();
 }
+
+TEST(WarpObject, ABentPicturesBoxIsWhereItsBentCopyLies)
+{
+    RegisterShapeTestClasses();
+    auto warp = WarpOf(Checkerboard());
+    auto& picture = static_cast<BitmapObject&>(*warp->GetPrimaryObject());
+    ASSERT_TRUE(warp->CreateMesh(1, 1));
+    const CRect plain = picture.GetBBox(true);
+    warp->SetEnvelopeStyle(WarpObject::kEnvelopeCommandBase + 3);
+    auto rc = vt::test::MakeWhiteRC(100, 100);
+    warp->Render(*rc);
+    ASSERT_TRUE(picture.HasWarpedBitmap());
+    CRect bent;
+    ASSERT_TRUE(picture.GetWarpedBounds(bent));
+    EXPECT_NE(bent, plain) << "this envelope changes the picture's outline";
+    EXPECT_EQ(picture.GetBBox(true), bent.Normalized());
+    EXPECT_EQ(picture.GetVisibleBBox(true), bent.Normalized());
+    EXPECT_EQ(picture.GetBaseBBox(true), plain) << "the rectangle the warp is laid over stays";
+
+    // A new mesh drops the copy: the box is the picture's own until it is bent again.
+    warp->SetEnvelopeStyle(WarpObject::kEnvelopeCommandBase + 5);
+    EXPECT_FALSE(picture.HasWarpedBitmap());
+    EXPECT_EQ(picture.GetBBox(true), plain);
+}

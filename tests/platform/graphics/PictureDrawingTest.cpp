@@ -156,3 +156,32 @@ TEST(ImageAdjustments, PicturesDrawAdjustedUntilThePop)
     EXPECT_EQ(rc->GetPixel(1, 0), 0xFF000000u | expected * 0x010101u) << "128 x 100/255 is 50";
     EXPECT_EQ(rc->GetPushDepth(), 0u);
 }
+
+TEST(PictureDrawing, AMaskInDevicePixelsLetsThePictureShowAsFarAsItIsOpaque)
+{
+    // A 4 x 1 mask: clear, half, opaque, opaque; placed one pixel in, under a
+    // world transform that must not move it.
+    CLtBitmap mask;
+    ASSERT_TRUE(mask.Create(4, 1, 32));
+    const uint8_t alpha[4] = {0, 128, 255, 255};
+    for (int x = 0; x < 4; ++x)
+        mask.GetRow(0)[x * 4 + 3] = alpha[x];
+    CLtBitmap red;
+    ASSERT_TRUE(red.Create(6, 1, 24, CLtBitmap::kOrderBGR));
+    for (int x = 0; x < 6; ++x)
+        red.GetRow(0)[x * 3 + 2] = 255;
+    CAlphaBitmapRC rc(6, 1);
+    rc.SetViewTransform(O2DLtBase(0.001, 0, 0, 0, 0.001, 0));
+    rc.PushWorldTransform(O2DLtBase(1, 0, 1000, 0, 1, 0));
+    rc.DrawBitmap(red, -1000, 0, 5000, 1000, mask, 1, 0);
+    rc.PopWorldTransform();
+    rc.Flush();
+    const uint32_t expectedAlpha[6] = {0, 0, 128, 255, 255, 0};
+    for (int x = 0; x < 6; ++x) {
+        const uint32_t p = rc.GetPixel(x, 0);
+        EXPECT_NEAR(double(p >> 24), double(expectedAlpha[x]), 1.0) << "pixel " << x;
+        if (expectedAlpha[x] == 255) {
+            EXPECT_EQ(p & 0xFFFFFF, 0xFF0000u) << "pixel " << x;
+        }
+    }
+}

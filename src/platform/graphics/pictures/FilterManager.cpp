@@ -17,8 +17,9 @@ namespace {
 
 std::span<const uint8_t> Bytes(const std::string& s) { return {reinterpret_cast<const uint8_t*>(s.data()), s.size()}; }
 
-// The first bytes of a file: by default enough for every format's signature.
-std::string Head(const std::filesystem::path& path, size_t size = 16)
+// The first bytes of a file: by default enough for every format's signature
+// test (a BMP's needs 18 bytes).
+std::string Head(const std::filesystem::path& path, size_t size = 64)
 {
     std::ifstream in(path, std::ios::binary);
     std::string head(size, '\0');
@@ -97,6 +98,16 @@ Kernel::CPtr<DocResource> FilterManager::Import(const std::filesystem::path& pat
             return nullptr;
     }
     return picture;
+}
+
+Kernel::CPtr<DocResource> FilterManager::ImportPictureFile(CGDIResourceManager* resources,
+                                                           const std::filesystem::path& path, bool embed)
+{
+    std::error_code ec;
+    // Only pictures: any other file would come back as a plain resource.
+    if (path.empty() || !std::filesystem::is_regular_file(path, ec) || !IsRasterFormat(path))
+        return nullptr;
+    return Import(path, embed, {}, resources);
 }
 
 std::string FilterManager::Encode(const Kernel::CBaseBitmap& bitmap, const Filter::tagExportInfo& info) const

@@ -67,6 +67,15 @@ public:
     Kernel::CPtr<DocResource> Import(const std::filesystem::path& path, bool embed,
                                      const Filter::tagImportInfo& info = {}, CGDIResourceManager* manager = nullptr) const;
 
+    // A picture file as a resource of a document's resource table: the
+    // program's manager reuses a resource the table holds for that file and
+    // tells the user why an import failed; here, a plain Import. Null when
+    // the file is missing or is no picture that the raster filters read.
+    virtual Kernel::CPtr<DocResource> ImportPictureFile(CGDIResourceManager* resources,
+                                                        const std::filesystem::path& path, bool embed);
+    // While quiet, failures are not told to the user (batch work, tests).
+    void SetQuietMode(bool quiet) { m_quiet = quiet; }
+    bool IsQuietMode() const { return m_quiet; }
     // Picture bytes held in memory as a new embedded resource, read by the
     // filter of a container format, or by what the bytes are when the
     // identifier is null; null when they are not such a picture.
@@ -129,6 +138,7 @@ private:
     bool IsTooLarge(Kernel::PixelSize size) const;
 
     RasterImportMode m_rasterMode = kKeepOriginal;
+    bool m_quiet = false;
     int64_t m_imageSizeLimit = 0;
     std::wstring m_convertExt;
     OCGuid m_convertGuid;

@@ -21,6 +21,8 @@
 #include "tools/guides/GuideTool.h"
 #include "tools/hotspot/HotSpotEditTool.h"
 #include "tools/link/FrameConnectTool.h"
+#include "tools/hints/PageHintEditTool.h"
+#include "tools/hints/PageHintTool.h"
 #include "tools/hotspot/HotSpotTool.h"
 #include "tools/picture/DecorationTool.h"
 #include "tools/picture/ImageSelectTool.h"
@@ -52,7 +54,7 @@ void InstallTools()
               ImageTool::GetThisClass(), ImageSelectTool::GetThisClass(), DecorationTool::GetThisClass(),
               RedEyeTool::GetThisClass(), TransparentColourPickerTool::GetThisClass(),
               ConnectorTool::GetThisClass(), ConnectorEditTool::GetThisClass(), PortTool::GetThisClass(),
-              FrameConnectTool::GetThisClass()})
+              FrameConnectTool::GetThisClass(), PageHintTool::GetThisClass(), PageHintEditTool::GetThisClass()})
             AfxClassInit(cls);
     });
 }

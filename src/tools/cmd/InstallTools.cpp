@@ -23,6 +23,7 @@
 #include "tools/link/FrameConnectTool.h"
 #include "tools/hints/PageHintEditTool.h"
 #include "tools/hints/PageHintTool.h"
+#include "tools/warp/WarpEditTool.h"
 #include "tools/hotspot/HotSpotTool.h"
 #include "tools/picture/DecorationTool.h"
 #include "tools/picture/ImageSelectTool.h"
@@ -54,7 +55,8 @@ void InstallTools()
               ImageTool::GetThisClass(), ImageSelectTool::GetThisClass(), DecorationTool::GetThisClass(),
               RedEyeTool::GetThisClass(), TransparentColourPickerTool::GetThisClass(),
               ConnectorTool::GetThisClass(), ConnectorEditTool::GetThisClass(), PortTool::GetThisClass(),
-              FrameConnectTool::GetThisClass(), PageHintTool::GetThisClass(), PageHintEditTool::GetThisClass()})
+              FrameConnectTool::GetThisClass(), PageHintTool::GetThisClass(), PageHintEditTool::GetThisClass(),
+              WarpEditTool::GetThisClass()})
             AfxClassInit(cls);
     });
 }

@@ -24,6 +24,7 @@
 #include "tools/hints/PageHintEditTool.h"
 #include "tools/hints/PageHintTool.h"
 #include "tools/warp/WarpEditTool.h"
+#include "tools/shadow/ShadowTool.h"
 #include "tools/hotspot/HotSpotTool.h"
 #include "tools/picture/DecorationTool.h"
 #include "tools/picture/ImageSelectTool.h"
@@ -56,7 +57,7 @@ void InstallTools()
               RedEyeTool::GetThisClass(), TransparentColourPickerTool::GetThisClass(),
               ConnectorTool::GetThisClass(), ConnectorEditTool::GetThisClass(), PortTool::GetThisClass(),
               FrameConnectTool::GetThisClass(), PageHintTool::GetThisClass(), PageHintEditTool::GetThisClass(),
-              WarpEditTool::GetThisClass()})
+              WarpEditTool::GetThisClass(), ShadowTool::GetThisClass()})
             AfxClassInit(cls);
     });
 }

@@ -12,6 +12,7 @@
 #include "platform/graphics/CGDIPen.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CRenderContext.h"
+#include "tools/ContextToolBar.h"
 #include "tools/IToolWindow.h"
 #include "tools/ToolView.h"
 #include "tools/select/SelectStatusText.h"
@@ -233,6 +234,22 @@ void ShadowTool::AddContextBarControls()
     else if (m_lockKind == kTop || m_lockKind == kBottom)
         for (uint32_t id : {41206u, 41205u})
             UpdateContextBarControl(id);
+}
+
+bool ShadowTool::CreateContextBarControl(ContextBarCreateRecord& record)
+{
+    if (record.id != kCmdColour)
+        return SelectTool::CreateContextBarControl(record);
+    MakeColourPopup(record, 40558, 40557, 9949);
+    return true;
+}
+
+void ShadowTool::OnContextBarControlAdded(ContextBarCreateRecord& record)
+{
+    if (record.id == kCmdColour && record.added)
+        record.added->userFlags &= ~4u;
+    else
+        SelectTool::OnContextBarControlAdded(record);
 }
 
 void ShadowTool::DropLiveCommand()

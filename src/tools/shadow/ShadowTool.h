@@ -46,6 +46,9 @@ public:
     void Activate() override;
     void Deactivate() override;
     void AddContextBarControls() override;
+    // The shadow colour's popup: scheme and palette colours and the colour dialog.
+    bool CreateContextBarControl(ContextBarCreateRecord& record) override;
+    void OnContextBarControlAdded(ContextBarCreateRecord& record) override;
     void UpdateRulerMarks() override;
     bool IsIdle() override { return m_dragMode == kModeNone || m_dragMode == kModeShadow; }
     void DrawFeedbackShapes(OrvelGDI::CRenderContext& rc, bool erase) override;

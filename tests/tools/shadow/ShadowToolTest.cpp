@@ -126,6 +126,17 @@ TEST(ShadowTool, TheLockComboAndTheFieldsSetTheShadowAndChooseTheFieldsShown)
     EXPECT_DOUBLE_EQ(right.angle, std::numbers::pi);
     EXPECT_TRUE(HasControl(s, ShadowTool::kFieldShearY));
     EXPECT_FALSE(HasControl(s, ShadowTool::kFieldDistance));
+    // The colour control is a popup of scheme and palette colours and the colour dialog.
+    const ContextBarControl* colour = s.d.Tools().GetContextToolBar().Find(ShadowTool::kCmdColour);
+    ASSERT_NE(colour, nullptr);
+    ASSERT_EQ(colour->type, ContextBarControl::kPopup);
+    auto* popup = dynamic_cast<ContextBarPopup*>(colour->custom.get());
+    ASSERT_NE(popup, nullptr);
+    std::vector<uint32_t> ids;
+    for (const ContextBarControl& c : popup->GetControls())
+        ids.push_back(c.id);
+    EXPECT_EQ(ids, (std::vector<uint32_t>{40558, 40557, 9949}));
+    EXPECT_EQ(colour->userFlags & 4u, 0u);
 
     struct Edit {
         uint32_t field;

@@ -18,6 +18,7 @@
 #include "tools/select/SelectStatusText.h"
 #include "tools/shadow/ShadowGeometry.h"
 #include "view/KendrelView.h"
+#include "view/ViewHints.h"
 
 #include <algorithm>
 #include <cmath>
@@ -214,11 +215,28 @@ void ShadowTool::UpdateRulerMarks()
 
 void ShadowTool::OnUpdate(ICmdTargetView* sender, intptr_t hint, CObject* hintObject)
 {
+    if (hint == ViewHint::kSelectionChanged && RefuseSelectionWithoutEffects())
+        return;
     SelectTool::OnUpdate(sender, hint, hintObject);
     if (!m_applying)
         DropLiveCommand();
     if (hint == kHintShowFeedback || hint == kHintShowOneLevel)
         LoadFromSelection();
+}
+
+bool ShadowTool::RefuseSelectionWithoutEffects()
+{
+    Selection* selection = GetSelection();
+    KendrelView* view = GetView();
+    if (!selection || !view)
+        return false;
+    for (const Selection::Entry& e : selection->GetEntries())
+        if (e.object && !e.object->CanHaveEffects()) {
+            // Only objects that can carry a shadow are selected with this tool.
+            view->ClearSelection(false);
+            return true;
+        }
+    return false;
 }
 
 void ShadowTool::AddContextBarControls()

@@ -91,6 +91,8 @@ public:
 
 private:
     DropShadowParams& Params();
+    // A selection holding an object without effects is cleared: true when it was.
+    bool RefuseSelectionWithoutEffects();
     CRect TargetBounds() const;
     O2DDblPoint ClientToTarget(CPoint client) const;
     O2DDblPoint PaperToTarget(CPoint paper) const;

@@ -8,6 +8,7 @@
 #include "document/tile/TileEngine.h"
 #include "objects/shapes/QuickShape.h"
 #include "objects/shapes/RegisterShapeClasses.h"
+#include "objects/text/Frame.h"
 #include "tools/ContextToolBar.h"
 #include "tools/select/SelectTool.h"
 #include "tools/shadow/ShadowTool.h"
@@ -183,4 +184,18 @@ TEST(ShadowTool, AColourColoursTheShadowOnlyWithANodeCurrentAndRemoveShadowEndsT
     EXPECT_FALSE(s.Shadow().on);
     EXPECT_EQ(s.Shadow().lock, -1);
     EXPECT_EQ(s.d.view->GetTool()->GetRuntimeClass(), SelectTool::GetThisClass());
+}
+
+TEST(ShadowTool, ASelectionHoldingAnObjectWithoutEffectsIsRefused)
+{
+    ShadowScene s;
+    auto* html = new Frame();
+    html->SetHtmlFrame(true);
+    html->InitialiseInRect(CRect(0, 0, 20000, 20000));
+    s.spread->GetTopLayer()->AppendChild(html);
+    ASSERT_FALSE(html->CanHaveEffects());
+    s.d.view->SelectObject(html, true);
+    EXPECT_TRUE(s.d.view->GetSelection()->IsEmpty());
+    s.d.view->SelectObject(s.shape, true);
+    EXPECT_EQ(s.d.view->GetSelection()->GetSingleObject(), s.shape);
 }

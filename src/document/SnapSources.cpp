@@ -6,6 +6,8 @@
 #include "document/Page.h"
 #include "document/Spread.h"
 
+#include <vector>
+
 void SnapCollector::Keep(std::optional<SnapCandidate>& slot, int64_t& best, int64_t distance, const SnapCandidate& c)
 {
     if (distance < best) {
@@ -96,23 +98,38 @@ bool ForEachMasterGuide(const Spread& spread, const MasterGuideVisit& visit)
 {
     for (int p = 0; p < spread.GetPageCount(); ++p) {
         const Page* page = spread.GetPage(p);
-        const Spread* master = page ? page->GetMasterSpread() : nullptr;
-        const Page* masterPage = master ? master->GetPage(0) : nullptr;
-        if (!masterPage)
+        if (!page)
             continue;
+        // The masters the page's own layers draw under it: a master whose
+        // layer is hidden on the page offers no guides either.
+        std::vector<const Spread*> masters;
+        bool named = false;
+        for (Layer* layer = spread.GetFirstLayer(); layer; layer = spread.GetNextLayer(layer))
+            if (const Spread* master = layer->GetPageItem(p)) {
+                named = true;
+                if (Visible(*layer))
+                    masters.push_back(master);
+            }
+        if (!named && page->GetMasterSpread())
+            masters.push_back(page->GetMasterSpread());
         const CRect rect = page->GetRect();
-        const CPoint offset(rect.left - masterPage->GetRect().left, rect.top - masterPage->GetRect().top);
-        for (bool vertical : {false, true}) {
+        for (const Spread* master : masters) {
+            const Page* masterPage = master->GetPage(0);
+            if (!masterPage)
+                continue;
+            const CPoint offset(rect.left - masterPage->GetRect().left, rect.top - masterPage->GetRect().top);
             for (Layer* layer = master->GetFirstLayer(); layer; layer = master->GetNextLayer(layer)) {
                 if (!Visible(*layer))
                     continue;
-                for (const Guides::Entry& g : layer->GetGuides(vertical).GetEntries()) {
-                    const int32_t at = g.position + (vertical ? offset.x : offset.y);
-                    // Guides of the master that fall off this page do not snap.
-                    const bool onPage = vertical ? at >= rect.left && at <= rect.right
-                                                 : at >= rect.top && at <= rect.bottom;
-                    if (onPage && visit(vertical, at, rect))
-                        return true;
+                for (bool vertical : {false, true}) { // horizontal guides first
+                    for (const Guides::Entry& g : layer->GetGuides(vertical).GetEntries()) {
+                        const int32_t at = g.position + (vertical ? offset.x : offset.y);
+                        // Guides of the master that fall off this page do not snap.
+                        const bool onPage = vertical ? at >= rect.left && at <= rect.right
+                                                     : at >= rect.top && at <= rect.bottom;
+                        if (onPage && visit(vertical, at, rect))
+                            return true;
+                    }
                 }
             }
         }

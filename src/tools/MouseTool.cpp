@@ -482,8 +482,14 @@ bool MouseTool::CreateContextBarControl(ContextBarCreateRecord& record)
     if (record.id != kCmdCanvasColour)
         return false;
     // The canvas colour: a popup of the scheme and palette selectors and a colour button.
-    auto popup = std::make_shared<ContextBarPopup>(kCmdCanvasColour);
-    for (const auto& [id, group] : {std::pair{34754u, true}, std::pair{34753u, true}, std::pair{34742u, false}}) {
+    MakeColourPopup(record, 34754, 34753, 34742);
+    return true;
+}
+
+void MouseTool::MakeColourPopup(ContextBarCreateRecord& record, uint32_t scheme, uint32_t palette, uint32_t button)
+{
+    auto popup = std::make_shared<ContextBarPopup>(record.id);
+    for (const auto& [id, group] : {std::pair{scheme, true}, std::pair{palette, true}, std::pair{button, false}}) {
         ContextBarControl c;
         c.id = id;
         c.beginGroup = group;
@@ -492,7 +498,6 @@ bool MouseTool::CreateContextBarControl(ContextBarCreateRecord& record)
     record.type = ContextBarControl::kPopup;
     record.style = 3;
     record.control = popup;
-    return true;
 }
 
 void MouseTool::OnContextBarControlAdded(ContextBarCreateRecord& record)

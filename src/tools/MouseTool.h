@@ -135,6 +135,9 @@ public:
     static bool ObjectsTabSuspended();
 
 protected:
+    // A colour popup for the record's command: a scheme and a palette
+    // selector, each a group, and a colour button.
+    static void MakeColourPopup(ContextBarCreateRecord& record, uint32_t scheme, uint32_t palette, uint32_t button);
     // Starts the pan that the middle button (or a tool's own button) drives.
     void BeginPan(uint32_t flags);
     void PanTo(CPoint client);

@@ -167,7 +167,7 @@ int SnapperVisitor::VisitSpread(Spread& spread, const O2DLtGeneral& toPaper)
 
 int SnapperVisitor::VisitRulerGuides(Spread& spread)
 {
-    if (!Target(1) || !m_settings.snapToGuides)
+    if (!Target(1) || !m_settings.snapToGuides || IsOtherSpread(spread))
         return 0;
     const CRect extent = spread.GetExtentRect();
     for (bool vertical : {false, true})
@@ -189,12 +189,14 @@ int SnapperVisitor::VisitRulerGuides(Spread& spread)
 
 int SnapperVisitor::VisitMasterGuides(Spread& spread)
 {
-    if (!Target(4))
+    if (!Target(4) || IsOtherSpread(spread))
         return 0;
-    const bool exact = SnapSources::ForEachMasterGuide(spread, [&](bool vertical, int32_t at, const CRect& page) {
+    // A master's guide runs across the whole spread, as ruler guides do.
+    const CRect extent = spread.GetExtentRect();
+    const bool exact = SnapSources::ForEachMasterGuide(spread, [&](bool vertical, int32_t at, const CRect&) {
         if (vertical ? TestX(at) : TestY(at))
-            vertical ? RecordLine(1, {at, page.top}, {at, page.bottom}, 0, m_bestX, m_settings.guideColour, 0)
-                     : RecordLine(1, {page.left, at}, {page.right, at}, 0, m_bestY, m_settings.guideColour, 0);
+            vertical ? RecordLine(1, {at, extent.top}, {at, extent.bottom}, 0, m_bestX, m_settings.guideColour, 0)
+                     : RecordLine(1, {extent.left, at}, {extent.right, at}, 0, m_bestY, m_settings.guideColour, 0);
         return AllExact();
     });
     return exact ? 2 : 0;
@@ -202,6 +204,8 @@ int SnapperVisitor::VisitMasterGuides(Spread& spread)
 
 int SnapperVisitor::VisitPages(Spread& spread)
 {
+    if (IsOtherSpread(spread))
+        return 0;
     const bool all = Target(8192);
     CRect pages;
     for (int p = 0; p < spread.GetPageCount(); ++p)

@@ -46,6 +46,8 @@ public:
                    Selection* excluded, const Settings& settings);
 
     void SetRestrictedSpread(Spread* spread) { m_restricted = spread; }
+    // Restricted to one spread, the guides and pages of any other offer nothing.
+    bool IsOtherSpread(const Spread& spread) const { return m_restricted && m_restricted != &spread; }
     // The recent alignment points of an object, in its spread's coordinates.
     using RecentPoints = std::function<bool(DrawObject*, std::vector<CPoint>&)>;
     void SetRecentPoints(RecentPoints points) { m_recent = std::move(points); }

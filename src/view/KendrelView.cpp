@@ -1,4 +1,5 @@
 #include "view/KendrelView.h"
+#include "view/ViewActivationObserver.h"
 
 #include <iterator>
 
@@ -33,6 +34,12 @@ KendrelView::FocusGate& Gate()
     return gate;
 }
 
+ViewActivationObserver& Activations()
+{
+    static ViewActivationObserver observer;
+    return observer;
+}
+
 bool s_wheelAlwaysScrolls = false;
 
 constexpr const wchar_t* kSettingsSection = L"Settings";
@@ -47,6 +54,11 @@ void KendrelView::SetToolSetFactory(ToolSetFactory factory)
 void KendrelView::SetFocusGate(FocusGate gate)
 {
     Gate() = std::move(gate);
+}
+
+void SetViewActivationObserver(ViewActivationObserver observer)
+{
+    Activations() = std::move(observer);
 }
 
 void KendrelView::SetWheelAlwaysScrolls(bool on)
@@ -160,6 +172,8 @@ void KendrelView::OnActivateView(bool activate, KendrelView* activated, KendrelV
     if (m_tool)
         m_tool->OnActivateView(activate, activated, deactivated);
     m_active = activate;
+    if (Activations())
+        Activations()(*this, activate);
 }
 
 void KendrelView::SetClientSize(int cx, int cy)

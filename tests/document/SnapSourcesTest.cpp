@@ -103,6 +103,35 @@ TEST(SnapSourcesTest, MasterGuidesSnapOnThePageEvenWithoutSnapToGuides)
     EXPECT_FALSE(notAsked.GetX());
 }
 
+TEST(SnapSourcesTest, MasterGuidesFollowTheVisibilityOfThePagesOwnMasterLayerAndTheMasters)
+{
+    Sheet s;
+    s.master->GetTopLayer()->AddGuide(true, 50000); // at 60000 on the page
+    Layer* masterLayer = nullptr;
+    for (Layer* l = s.spread->GetFirstLayer(); l; l = s.spread->GetNextLayer(l))
+        if (l->GetPageItem(0) == s.master)
+            masterLayer = l;
+    ASSERT_NE(masterLayer, nullptr) << "the page names its master through a layer of its spread";
+    struct Case {
+        const char* name;
+        bool pageLayerShown;
+        bool masterLayerShown;
+        bool snaps;
+    } const cases[] = {
+        {"both shown", true, true, true},
+        {"the page hides its master layer", false, true, false},
+        {"the master hides its own layer", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        masterLayer->GetInfo()->SetVisible(c.pageLayerShown);
+        s.master->GetTopLayer()->GetInfo()->SetVisible(c.masterLayerShown);
+        SnapCollector collector(CPoint(60010, 0), 100, true, false);
+        OfferMasterGuides(*s.spread, collector, kMasterGuides, Settings());
+        EXPECT_EQ(collector.GetX().has_value(), c.snaps);
+    }
+}
+
 TEST(SnapSourcesTest, LayoutGuidesOfferBothEdgesWithinTheMargins)
 {
     Sheet s;

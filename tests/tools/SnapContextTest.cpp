@@ -9,6 +9,7 @@
 #include "objects/Port.h"
 #include "objects/shapes/QuickShape.h"
 #include "tools/SnapContext.h"
+#include "tools/SnapperVisitor.h"
 
 #include <gtest/gtest.h>
 
@@ -333,4 +334,37 @@ TEST(SnapContext, LayoutGuidesCatchOnlyAPointerInsideThePagesLayout)
     EXPECT_EQ(d.Snap(inside, SnapContext::kLayoutGuides), CPoint(column + 18000, inside.y)) << "the guide's far edge";
     const CPoint inTheMargin{column + 600, d.page.top + 20000};
     EXPECT_EQ(d.Snap(inTheMargin, SnapContext::kLayoutGuides), inTheMargin);
+}
+
+TEST(SnapContext, AMasterGuideSnapsAlongTheWholeSpreadAndARestrictionToAnotherSpreadSilencesGuidesAndPages)
+{
+    SnapDoc d;
+    Page* page = d.spread->GetPage(0);
+    ASSERT_NE(page, nullptr);
+    Spread* master = page->GetMasterSpread();
+    ASSERT_NE(master, nullptr);
+    const int32_t masterX = master->GetPageRect(0).left + 200000;
+    master->GetTopLayer()->AddGuide(true, masterX);
+    const int32_t onPage = d.page.left + 200000;
+    EXPECT_EQ(d.Snap({onPage + 300, d.page.top + 50000}, SnapContext::kMasterGuides).x, onPage);
+    const auto& lines = d.tool->GetSnapFeedback().GetLines();
+    ASSERT_EQ(lines.size(), 1u);
+    const CRect extent = d.spread->GetExtentRect();
+    const FeedbackLine& line = lines[0];
+    EXPECT_EQ(std::min(line.sourcePoint.y, line.targetPoint.y), d.Paper({0, extent.top}).y)
+        << "across the spread, not the page";
+    EXPECT_EQ(std::max(line.sourcePoint.y, line.targetPoint.y), d.Paper({0, extent.bottom}).y);
+
+    // A search restricted to another spread takes nothing from this one.
+    Spread* other = master;
+    for (Spread* restricted : {static_cast<Spread*>(nullptr), other}) {
+        SCOPED_TRACE(restricted ? "restricted elsewhere" : "unrestricted");
+        const CPoint query = d.Paper({d.guideX + 300, d.page.top + 300});
+        SnapperVisitor visitor(query, 1000, 1000, SnapContext::kRulerGuides | SnapContext::kMasterGuides | SnapContext::kPageEdges, 3,
+                               0, nullptr, SnapperVisitor::Settings());
+        visitor.SetRestrictedSpread(restricted);
+        visitor.VisitSpread(*d.spread, d.toPaper);
+        const CPoint snapped = visitor.GetResult();
+        EXPECT_EQ(snapped != query, restricted == nullptr);
+    }
 }

@@ -1,4 +1,5 @@
 #include "app/gui/CMainFrame.h"
+#include "document/records/HintManager.h"
 
 #include "app/gui/ContextBarPresenter.h"
 #include "app/gui/FontReviewDlg.h"
@@ -167,6 +168,8 @@ CMainFrame::CMainFrame(const wxString& title)
       m_recent(std::clamp(UserSetting(L"Maximum File History", 100), 1, 100), RecentFileList::DefaultFile())
 {
     SetName("MainFrame");
+    m_hints = std::make_unique<HintManager>();
+    HintManager::SetInUse(m_hints.get());
     m_aui.SetManagedWindow(this);
     m_recent.ReadList();
 

@@ -35,10 +35,12 @@ class ContextBarPresenter;
 class PageButtonsPane;
 class PageNumberPane;
 
+class HintManager;
 class CMainFrame : public wxFrame, public IViewFrame {
 public:
     explicit CMainFrame(const wxString& title);
     ~CMainFrame() override;
+    HintManager* GetHintManager() const { return m_hints.get(); }
 
     // The target asked for menu and tool commands after the File menu's
     // publishing commands (the active view's chain).
@@ -149,6 +151,8 @@ private:
 
     wxAuiManager m_aui;
     std::unique_ptr<MultiDocTemplate> m_template;
+    // The update-hint observers of the frame's windows (the one manager in use).
+    std::unique_ptr<HintManager> m_hints;
     std::unique_ptr<KDDocManager> m_docManager;
     std::unique_ptr<CommandBarBuilder> m_builder;
     // The "Context" bar as the active view's tool lays it out.

@@ -2,6 +2,7 @@
 
 #include "app/startup/ConnectorTargets.h"
 #include "app/startup/DocModeChange.h"
+#include "app/startup/HintObservers.h"
 #include "app/startup/HtmlTextFixes.h"
 #include "app/startup/LayoutMarksHook.h"
 #include "app/startup/PageFieldRelayout.h"
@@ -134,5 +135,7 @@ void RegisterAllClasses()
         InstallHtmlTextFixes();
         // Every load ends with the repairs of what older documents hold.
         DocumentLoadRepairs::Install();
+        // Status bars, studio tabs and dialogs hear the documents' hints.
+        InstallHintObservers();
     });
 }

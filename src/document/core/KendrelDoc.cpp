@@ -1,4 +1,5 @@
 #include "document/core/KendrelDoc.h"
+#include "document/core/DocumentHintObserver.h"
 
 #include "document/core/GeneratedObjectRefresh.h"
 #include "document/core/IDocExportCache.h"
@@ -322,6 +323,16 @@ void KendrelDoc::RemoveHintHandler(IHintHandler* handler)
     m_hintHandlers.erase(std::remove(m_hintHandlers.begin(), m_hintHandlers.end(), handler), m_hintHandlers.end());
 }
 
+namespace {
+
+DocumentHintObserver& HintObserverSlot()
+{
+    static DocumentHintObserver observer;
+    return observer;
+}
+
+} // namespace
+
 void KendrelDoc::OnHint(int hint, CObject* object, IHintHandler* sender)
 {
     switch (hint) {
@@ -368,6 +379,8 @@ void KendrelDoc::OnHint(int hint, CObject* object, IHintHandler* sender)
     for (IHintHandler* h : handlers)
         if (h != sender)
             h->OnUpdateHint(hint, object);
+    if (const DocumentHintObserver& observer = HintObserverSlot())
+        observer(hint, object);
 }
 
 void KendrelDoc::OnPagesChanged(const PagesHint& pages, bool inserted)
@@ -386,6 +399,11 @@ void KendrelDoc::OnPagesChanged(const PagesHint& pages, bool inserted)
                 slides->RemovePage(pages.m_firstPage);
         }
     RelayoutPageFields(pages.m_wholeDocument ? -1 : pages.m_firstPage);
+}
+
+void SetDocumentHintObserver(DocumentHintObserver observer)
+{
+    HintObserverSlot() = std::move(observer);
 }
 
 namespace {

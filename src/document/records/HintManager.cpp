@@ -14,8 +14,24 @@ HintObjectNotify::~HintObjectNotify()
         m_manager->Remove(this);
 }
 
+namespace {
+HintManager* g_hintManagerInUse = nullptr;
+} // namespace
+
+HintManager* HintManager::GetInUse()
+{
+    return g_hintManagerInUse;
+}
+
+void HintManager::SetInUse(HintManager* manager)
+{
+    g_hintManagerInUse = manager;
+}
+
 HintManager::~HintManager()
 {
+    if (g_hintManagerInUse == this)
+        g_hintManagerInUse = nullptr;
     for (HintObjectNotify* observer : m_observers)
         observer->Detach();
 }

@@ -47,6 +47,11 @@ public:
     int NotifyViewDeactivated(void* view);
     int GetCount() const { return static_cast<int>(m_observers.size()); }
 
+    // The manager of the main frame, which every document's hints and every
+    // view's activation reach; null while there is none.
+    static HintManager* GetInUse();
+    static void SetInUse(HintManager* manager);
+
 private:
     std::vector<HintObjectNotify*> m_observers;
 };

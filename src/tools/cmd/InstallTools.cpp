@@ -20,6 +20,11 @@
 #include "tools/format/FormatPainterTool.h"
 #include "tools/guides/GuideTool.h"
 #include "tools/hotspot/HotSpotEditTool.h"
+#include "tools/link/FrameConnectTool.h"
+#include "tools/hints/PageHintEditTool.h"
+#include "tools/hints/PageHintTool.h"
+#include "tools/warp/WarpEditTool.h"
+#include "tools/shadow/ShadowTool.h"
 #include "tools/hotspot/HotSpotTool.h"
 #include "tools/picture/DecorationTool.h"
 #include "tools/picture/ImageSelectTool.h"
@@ -50,7 +55,9 @@ void InstallTools()
               HotSpotEditTool::GetThisClass(), FormatPainterTool::GetThisClass(), ColourPickerTool::GetThisClass(),
               ImageTool::GetThisClass(), ImageSelectTool::GetThisClass(), DecorationTool::GetThisClass(),
               RedEyeTool::GetThisClass(), TransparentColourPickerTool::GetThisClass(),
-              ConnectorTool::GetThisClass(), ConnectorEditTool::GetThisClass(), PortTool::GetThisClass()})
+              ConnectorTool::GetThisClass(), ConnectorEditTool::GetThisClass(), PortTool::GetThisClass(),
+              FrameConnectTool::GetThisClass(), PageHintTool::GetThisClass(), PageHintEditTool::GetThisClass(),
+              WarpEditTool::GetThisClass(), ShadowTool::GetThisClass()})
             AfxClassInit(cls);
     });
 }

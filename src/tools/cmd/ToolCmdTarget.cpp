@@ -1,8 +1,12 @@
 #include "tools/cmd/ToolCmdTarget.h"
 
+#include "commands/CmdTransaction.h"
+#include "commands/objects/WarpCmd.h"
+#include "commands/objects/WarpEditCmd.h"
 #include "document/Selection.h"
 #include "document/tile/TileEngine.h"
 #include "objects/DrawObject.h"
+#include "objects/shapes/WarpObject.h"
 #include "platform/classlib/CCmdUI.h"
 #include "tools/PanTool.h"
 #include "tools/ToolManager.h"
@@ -74,6 +78,10 @@ VT_BEGIN_MESSAGE_MAP(ToolCmdTarget, BaseCmdTarget)
     VT_ON_COMMAND_EX_RANGE(kCmdFirstShapedFrame, kCmdLastShapedFrame, OnShapedFrame)
     VT_ON_UPDATE_COMMAND_UI_RANGE(kCmdFirstShapedFrame, kCmdLastShapedFrame, OnUpdateShapedFrame)
     VT_ON_UPDATE_COMMAND_UI(kCmdShadowTool, OnUpdateShadowTool)
+    VT_ON_COMMAND_RANGE(kCmdMeshWarpTool, kCmdMeshWarpTool, OnMeshWarp)
+    VT_ON_UPDATE_COMMAND_UI(kCmdMeshWarpTool, OnUpdateMeshWarp)
+    VT_ON_COMMAND_RANGE(kCmdFirstWarpPreset, kCmdLastWarpPreset, OnMeshWarp)
+    VT_ON_UPDATE_COMMAND_UI_RANGE(kCmdFirstWarpPreset, kCmdLastWarpPreset, OnUpdateMeshWarp)
     VT_ON_COMMAND_EX_RANGE(kCmdFirstQuickShape, kCmdLastQuickShape, OnQuickShape)
     VT_ON_UPDATE_COMMAND_UI_RANGE(kCmdFirstQuickShape, kCmdLastQuickShape, OnUpdateQuickShape)
     VT_ON_COMMAND_EX_RANGE(kCmdFirstPictureFrame, kCmdLastPictureFrame, OnPictureFrame)
@@ -175,6 +183,44 @@ void ToolCmdTarget::OnUpdateRotate(CCmdUI* ui)
 }
 
 // --- Tools found by name ---
+
+void ToolCmdTarget::OnMeshWarp(uint32_t id)
+{
+    KendrelView* view = GetView();
+    Selection* selection = GetSelection();
+    DrawObject* single = selection ? selection->GetSingleObject() : nullptr;
+    const CRuntimeClass* tool = ToolClass("WarpEditTool");
+    if (!view || !single || !tool)
+        return;
+    const bool preset = id != kCmdMeshWarpTool;
+    if (auto* warp = dynamic_cast<WarpObject*>(single)) {
+        if (preset) {
+            // The mesh as it was is what undo gives back.
+            const OrvelGDI::CWarpMesh before = warp->GetMeshCopy();
+            warp->SetEnvelopeStyle(int(id));
+            RunSelectionCmd(Kernel::CPtr<SelectionCmd>(new WarpEditCmd(WarpCmd::kApply, before)), *selection, true);
+        }
+    } else {
+        if (!single->CanWarp())
+            return;
+        RunSelectionCmd(Kernel::CPtr<SelectionCmd>(new WarpCmd(WarpCmd::kApply, preset ? int(id) : 0)), *selection,
+                        true);
+        auto* made = dynamic_cast<WarpObject*>(single->GetParent());
+        if (!made)
+            return;
+        view->SelectObject(made, true);
+    }
+    ChooseTool(tool);
+}
+
+void ToolCmdTarget::OnUpdateMeshWarp(CCmdUI* ui)
+{
+    const Selection* selection = GetSelection();
+    DrawObject* single = selection ? selection->GetSingleObject() : nullptr;
+    ui->Enable(ToolClass("WarpEditTool") && single && (dynamic_cast<WarpObject*>(single) || single->CanWarp()));
+    if (ui->m_nID == kCmdMeshWarpTool)
+        ui->SetCheck(IsToolCurrent(ToolClass("WarpEditTool")));
+}
 
 void ToolCmdTarget::OnNamedTool(uint32_t id)
 {

@@ -37,6 +37,10 @@ public:
         kCmdFirstShapedFrame = 41406,
         kCmdLastShapedFrame = 41417,
         kCmdShadowTool = 41448,
+        kCmdMeshWarpTool = 41547,
+        // The warp presets, "Mesh Warp - None" to "Mesh Warp - Wave Invert".
+        kCmdFirstWarpPreset = 34271,
+        kCmdLastWarpPreset = 34296,
         kCmdConnectorTool = 41340,
         kCmdElbowConnectorTool = 41341,
         kCmdQuickShapeFlyout = 41404,
@@ -76,6 +80,10 @@ private:
     bool OnShapedFrame(uint32_t id);
     void OnUpdateShapedFrame(CCmdUI* ui);
     void OnUpdateShadowTool(CCmdUI* ui);
+    // The single object is warped first when it is not (a preset shapes the
+    // mesh, one undo step), then the warp edit tool is chosen.
+    void OnMeshWarp(uint32_t id);
+    void OnUpdateMeshWarp(CCmdUI* ui);
     // Both choose the connector tool, with the route of the connectors it draws.
     void OnConnectorTool(uint32_t id);
     void OnUpdateConnectorTool(CCmdUI* ui);

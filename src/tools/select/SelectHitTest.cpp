@@ -143,9 +143,13 @@ int SelectHitTest::HitPageHint(CPoint point) const
     if (!spread)
         return 0;
     const CPoint p = m_tiles.GetViewToSpreadTransform(spread).Applied(point);
-    for (int i = 0; i < spread->GetPageHintCount(); ++i)
-        if (const int part = spread->GetPageHint(i)->HitTest(p, m_options.unitsPerPixel, nullptr))
+    for (int i = 0; i < spread->GetPageHintCount(); ++i) {
+        CPageHint* hint = spread->GetPageHint(i);
+        // The box's parts at this zoom, whether or not it was drawn at it yet.
+        hint->LayoutWindow(m_options.unitsPerPixel, std::nullopt);
+        if (const int part = hint->HitTest(p, m_options.unitsPerPixel, nullptr))
             return part;
+    }
     return 0;
 }
 

@@ -279,6 +279,9 @@ void SelectTool::OnButtonDown(uint32_t flags, CPoint point)
     case kPageHint:
         SelectEditTool(true, true);
         m_dragMode = kNone;
+        // The hint tool now current takes the press on.
+        if (Tool* current = ToolView::GetCurrentTool(view); current && current != this)
+            current->OnHandedLButtonDown(flags, point);
         return;
     case kLocked:
         BeginDrag(kDragLocked, flags);

@@ -128,10 +128,26 @@ DrawObject* ArtTextTool::CreateTextObject(Spread* spread, const CRect& spreadRec
     return TextPlacement::MakeArtText(GetDocument(), layer, spreadRect.Normalized(), size);
 }
 
+int ArtTextTool::OnDragStart(uint32_t flags)
+{
+    if (!IsArtTextDrag())
+        return RectTool::OnDragStart(flags);
+    m_preview.Prepare(GetView(), GetStoryRoot(), GetFeedbackColour(nullptr));
+    return 0;
+}
+
+void ArtTextTool::DrawDragShapes(OrvelGDI::CRenderContext& rc, bool erase)
+{
+    RectTool::DrawDragShapes(rc, erase);
+    if (IsArtTextDrag())
+        m_preview.Draw(rc, GetDragRect(true), erase);
+}
+
 int ArtTextTool::OnDragEnd(uint32_t flags)
 {
     if (!IsArtTextDrag())
         return RectTool::OnDragEnd(flags);
+    m_preview.Clear();
     Spread* spread = GetDragSpread();
     if (!spread)
         return 0;

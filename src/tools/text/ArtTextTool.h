@@ -4,6 +4,7 @@
 // an object that can carry text, the new text follows that outline instead
 // and replaces the object (Ctrl keeps it).
 #include "tools/rect/RectTool.h"
+#include "tools/text/ArtTextPreview.h"
 
 class ArtTextTool : public RectTool {
     VT_DECLARE_DYNCREATE(ArtTextTool)
@@ -23,7 +24,10 @@ public:
     // alignment, the story editor, fill and line.
     static void AddTextControls(Tool& tool);
     void OnButtonDown(uint32_t flags, CPoint point) override;
+    int OnDragStart(uint32_t flags) override;
+    void DrawDragShapes(OrvelGDI::CRenderContext& rc, bool erase) override;
     int OnDragEnd(uint32_t flags) override;
+    const ArtTextPreview& GetPreview() const { return m_preview; }
 
     // The drag mode the pointer's place gives: over a text path or not.
     int HitTestPath(CPoint client);
@@ -33,5 +37,6 @@ public:
     DrawObject* CreateTextObject(Spread* spread, const CRect& spreadRect, bool keepSource);
 
 private:
+    ArtTextPreview m_preview;
     bool IsArtTextDrag() const { return m_dragMode == kModeRectangle || m_dragMode > kModeOverPath; }
 };

@@ -14,6 +14,13 @@
 #include "tools/shapes/QShapeTool.h"
 #include "tools/format/FormatPainterTool.h"
 #include "tools/picture/ImageTool.h"
+#include "tools/warp/WarpEditTool.h"
+#include "commands/KendrelCmdStack.h"
+#include "document/Layer.h"
+#include "document/Selection.h"
+#include "objects/shapes/QuickShape.h"
+#include "objects/shapes/RegisterShapeClasses.h"
+#include "objects/shapes/WarpObject.h"
 
 #include <gtest/gtest.h>
 
@@ -192,4 +199,40 @@ TEST(ToolCmdTarget, BothConnectorCommandsChooseTheConnectorToolWithTheirRoute)
     }
     d.Run(ToolCmdTarget::kCmdPointer);
     EXPECT_FALSE(d.Checked(ToolCmdTarget::kCmdConnectorTool));
+}
+
+TEST(ToolCmdTarget, MeshWarpWarpsTheSelectedObjectOnceAndPresetsShapeItsMeshAsOneStep)
+{
+    RegisterShapeClasses();
+    InstallTools();
+    CmdDoc d;
+    d.doc.SetUndoStack(std::make_unique<KendrelCmdStack>(&d.doc, 20));
+    EXPECT_FALSE(d.Update(ToolCmdTarget::kCmdMeshWarpTool).m_enabled.value_or(true)) << "nothing selected";
+    auto* shape = new QuickShape();
+    shape->InitialiseInRect(CRect(10000, 10000, 60000, 40000));
+    d.doc.GetSpread(0)->GetTopLayer()->AppendChild(shape);
+    d.view->SelectObject(shape, true);
+    EXPECT_TRUE(d.Update(ToolCmdTarget::kCmdMeshWarpTool).m_enabled.value_or(false));
+
+    ASSERT_TRUE(d.Run(ToolCmdTarget::kCmdMeshWarpTool));
+    auto* warp = dynamic_cast<WarpObject*>(shape->GetParent());
+    ASSERT_NE(warp, nullptr);
+    EXPECT_EQ(d.view->GetSelection()->GetSingleObject(), warp);
+    EXPECT_EQ(d.Current(), WarpEditTool::GetThisClass());
+    EXPECT_TRUE(d.Checked(ToolCmdTarget::kCmdMeshWarpTool));
+    auto* stack = static_cast<KendrelCmdStack*>(d.doc.GetUndoStack());
+    ASSERT_EQ(stack->GetSize(), 1);
+
+    // Run again on the warp: no second warp.
+    d.Run(ToolCmdTarget::kCmdMeshWarpTool);
+    EXPECT_EQ(shape->GetParent(), warp);
+    EXPECT_EQ(stack->GetSize(), 1);
+
+    // A preset reshapes the warp's mesh; undo brings the flat mesh back.
+    const OrvelGDI::CWarpMesh flat = *warp->GetMesh();
+    ASSERT_TRUE(d.Run(ToolCmdTarget::kCmdFirstWarpPreset + 3)); // "Mesh Warp - Pinch"
+    EXPECT_FALSE(*warp->GetMesh() == flat);
+    ASSERT_EQ(stack->GetSize(), 2);
+    stack->Undo();
+    EXPECT_TRUE(*warp->GetMesh() == flat);
 }

@@ -8,6 +8,10 @@
 #include "tools/connector/ConnectorEditTool.h"
 #include "tools/connector/ConnectorTool.h"
 #include "tools/connector/PortTool.h"
+#include "tools/curve/BezierTool.h"
+#include "tools/curve/FreehandTool.h"
+#include "tools/curve/LineTool.h"
+#include "tools/curve/PolyCurveEditTool.h"
 #include "tools/create/FrameTool.h"
 #include "tools/create/QSFrameTool.h"
 #include "tools/rect/ZoomTool.h"
@@ -50,7 +54,9 @@ void InstallTools()
               HotSpotEditTool::GetThisClass(), FormatPainterTool::GetThisClass(), ColourPickerTool::GetThisClass(),
               ImageTool::GetThisClass(), ImageSelectTool::GetThisClass(), DecorationTool::GetThisClass(),
               RedEyeTool::GetThisClass(), TransparentColourPickerTool::GetThisClass(),
-              ConnectorTool::GetThisClass(), ConnectorEditTool::GetThisClass(), PortTool::GetThisClass()})
+              ConnectorTool::GetThisClass(), ConnectorEditTool::GetThisClass(), PortTool::GetThisClass(),
+              PolyCurveEditTool::GetThisClass(), BezierTool::GetThisClass(), FreehandTool::GetThisClass(),
+              LineTool::GetThisClass()})
             AfxClassInit(cls);
     });
 }

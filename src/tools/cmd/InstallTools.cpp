@@ -10,6 +10,8 @@
 #include "tools/connector/PortTool.h"
 #include "tools/curve/BezierTool.h"
 #include "tools/curve/FreehandTool.h"
+#include "tools/curve/IrregularCropTool.h"
+#include "tools/curve/IrregularWrapTool.h"
 #include "tools/curve/LineTool.h"
 #include "tools/curve/PolyCurveEditTool.h"
 #include "tools/create/FrameTool.h"
@@ -56,7 +58,7 @@ void InstallTools()
               RedEyeTool::GetThisClass(), TransparentColourPickerTool::GetThisClass(),
               ConnectorTool::GetThisClass(), ConnectorEditTool::GetThisClass(), PortTool::GetThisClass(),
               PolyCurveEditTool::GetThisClass(), BezierTool::GetThisClass(), FreehandTool::GetThisClass(),
-              LineTool::GetThisClass()})
+              LineTool::GetThisClass(), IrregularCropTool::GetThisClass(), IrregularWrapTool::GetThisClass()})
             AfxClassInit(cls);
     });
 }

@@ -14,6 +14,7 @@
 #include "tools/curve/IrregularWrapTool.h"
 #include "tools/curve/LineTool.h"
 #include "tools/curve/PolyCurveEditTool.h"
+#include "tools/curve/RegularCropTool.h"
 #include "tools/create/FrameTool.h"
 #include "tools/create/QSFrameTool.h"
 #include "tools/rect/ZoomTool.h"
@@ -58,7 +59,8 @@ void InstallTools()
               RedEyeTool::GetThisClass(), TransparentColourPickerTool::GetThisClass(),
               ConnectorTool::GetThisClass(), ConnectorEditTool::GetThisClass(), PortTool::GetThisClass(),
               PolyCurveEditTool::GetThisClass(), BezierTool::GetThisClass(), FreehandTool::GetThisClass(),
-              LineTool::GetThisClass(), IrregularCropTool::GetThisClass(), IrregularWrapTool::GetThisClass()})
+              LineTool::GetThisClass(), IrregularCropTool::GetThisClass(), IrregularWrapTool::GetThisClass(),
+              RegularCropTool::GetThisClass()})
             AfxClassInit(cls);
     });
 }

@@ -1,9 +1,6 @@
 #include "tools/curve/OutlineEditTool.h"
 
 #include "commands/CmdHints.h"
-#include "commands/CmdTransaction.h"
-#include "commands/objects/HideCmd.h"
-#include "commands/objects/ShowCmd.h"
 #include "commands/objects/TransformSelectionCmd.h"
 #include "document/Selection.h"
 #include "document/tile/TileEngine.h"
@@ -86,12 +83,9 @@ int OutlineEditTool::OnDragStart(uint32_t flags)
 {
     if (!IsPanMode(m_dragMode))
         return BezierEditTool::OnDragStart(flags);
-    Selection* selection = GetSelection();
-    m_panStart.RemoveAll();
-    m_panOutline = O2DPolyCurve();
-    if (selection)
-        m_panStart.CaptureOnly(*selection, true);
-    GetCurve(m_panOutline);
+    O2DPolyCurve outline;
+    if (Selection* selection = GetSelection(); selection && GetCurve(outline))
+        m_pan.Begin(*selection, outline);
     HideFeedback();
     return 0;
 }
@@ -110,37 +104,19 @@ int OutlineEditTool::OnDragEnd(uint32_t flags)
         return BezierEditTool::OnDragEnd(flags);
     ShowFeedback();
     PanWithinOutline(false);
-    m_panStart.RemoveAll();
+    m_pan.End();
     return 0;
 }
 
 void OutlineEditTool::PanWithinOutline(bool live)
 {
     Selection* selection = GetSelection();
-    DrawObject* object = GetEditedObject();
-    if (!selection || !object || !m_panOutline.HasPoints())
+    if (!selection || !GetEditedObject())
         return;
-    // Every step starts again from the drag's start.
-    m_panStart.ApplyAll(true);
     const CPoint offset = m_dragPoint - m_dragStart;
-    if (!live && offset == CPoint())
-        return;
-    const O2DLtGeneral move = O2DLtTranslate(offset.x, offset.y);
-    auto transform = [&] {
-        return Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(TransformSelectionCmd::kMove, move, nullptr, false));
-    };
-    if (live) {
-        RunSelectionCmd(transform(), *selection, false);
-        RunSelectionCmd(MakePanCmd(m_panOutline, move), *selection, false);
-    } else {
-        CmdTransaction transaction;
-        transaction.Open(GetDocument(), PanDescription().c_str());
-        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new HideCmd()), *selection);
-        transaction.DoSelectionCmd(transform(), *selection);
-        transaction.DoSelectionCmd(MakePanCmd(m_panOutline, move), *selection);
-        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new ShowCmd()), *selection);
-        transaction.Close();
-    }
+    m_pan.Step(*selection, GetDocument(), TransformSelectionCmd::kMove, O2DLtTranslate(offset.x, offset.y), live,
+               [this](const O2DPolyCurve& outline, const O2DLtGeneral& move) { return MakePanCmd(outline, move); },
+               PanDescription());
     if (KendrelView* view = SelectTool::GetView())
         ToolView::Invalidate(view);
 }

@@ -3,8 +3,8 @@
 // crop or its text-wrap outline) node by node: the outline shows dashed,
 // it is always closed, and a drag on the object moves the object under the
 // outline, which stays where it is on the page ("pan"), as one undo step.
-#include "document/ObjectPositions.h"
 #include "tools/curve/BezierEditTool.h"
+#include "tools/curve/OutlinePan.h"
 
 class SelectionCmd;
 
@@ -41,6 +41,5 @@ protected:
     void LeaveTool();
 
 private:
-    ObjectPositions m_panStart;
-    O2DPolyCurve m_panOutline;
+    OutlinePan m_pan;
 };

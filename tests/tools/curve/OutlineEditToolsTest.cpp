@@ -6,6 +6,8 @@
 #include "objects/WrapStyles.h"
 #include "tools/curve/IrregularCropTool.h"
 #include "tools/curve/IrregularWrapTool.h"
+#include "tools/curve/RegularCropTool.h"
+#include "tools/select/SelectHitTest.h"
 
 #include <gtest/gtest.h>
 
@@ -172,4 +174,83 @@ TEST(IrregularWrapTool, DraggingTheObjectKeepsTheWrapOutlineOnThePage)
     EXPECT_EQ(s.OnScreen(s.curve->GetWrapOutline().GetOutline()), outline);
     ASSERT_EQ(s.Stack().GetSize(), 1);
     EXPECT_EQ(s.LastStep(), L"Pan Curve Nodes");
+}
+
+namespace {
+
+struct SquareCropScene : OutlineScene<RegularCropTool> {
+    // The client point over a selection handle of the object (-1 when none).
+    CPoint HandleAt(int handle)
+    {
+        for (int y = 90; y <= 260; ++y)
+            for (int x = 90; x <= 310; ++x) {
+                d.view->OnMouseMove(0, {x, y});
+                if (tool->GetDragMode() == SelectHit::kResizeHandle && tool->GetHitHandle() == handle)
+                    return CPoint(x, y);
+            }
+        return CPoint(-1, -1);
+    }
+};
+
+} // namespace
+
+TEST(RegularCropTool, AHandleDragTrimsTheObjectToARectangleInOneStep)
+{
+    SquareCropScene s;
+    s.Start();
+    const CPoint right = s.HandleAt(3);
+    ASSERT_NE(right, CPoint(-1, -1));
+    std::wstring status;
+    ASSERT_TRUE(s.tool->GetStatusText(status));
+    EXPECT_NE(status.find(L"|Drag| handle to adjust crop."), std::wstring::npos);
+    s.DragThrough({right, right - CPoint(30, 0), right - CPoint(60, 0)});
+    ASSERT_TRUE(s.curve->GetClipArea().HasPoints());
+    EXPECT_EQ(s.OnScreen(s.curve->GetClipArea()), CRect(100, 100, 240, 250));
+    EXPECT_EQ(s.OnScreen(s.curve->GetCurve()), CRect(100, 100, 300, 250)) << "the object keeps its shape";
+    ASSERT_EQ(s.Stack().GetSize(), 1);
+    ASSERT_TRUE(s.Stack().Undo());
+    EXPECT_FALSE(s.curve->GetClipArea().HasPoints());
+}
+
+TEST(RegularCropTool, ADragInsideMovesTheObjectUnderAFixedCrop)
+{
+    SquareCropScene s;
+    O2DPolyCurve small;
+    small.AddRect(CRect(s.OnSpread({150, 150}), s.OnSpread({250, 200})));
+    s.curve->SetClipArea(small, true);
+    s.Start();
+    s.DragThrough({{200, 170}, {210, 170}, {230, 180}});
+    EXPECT_EQ(s.OnScreen(s.curve->GetClipArea()), CRect(150, 150, 250, 200));
+    EXPECT_EQ(s.OnScreen(s.curve->GetCurve()), CRect(130, 110, 330, 260));
+    ASSERT_EQ(s.Stack().GetSize(), 1);
+    EXPECT_EQ(s.LastStep(), L"Pan Cropped Object");
+    ASSERT_TRUE(s.Stack().Undo());
+    EXPECT_EQ(s.OnScreen(s.curve->GetCurve()), CRect(100, 100, 300, 250));
+}
+
+TEST(RegularCropTool, ADragInsideAnUncroppedObjectMovesIt)
+{
+    SquareCropScene s;
+    s.Start();
+    s.DragThrough({{200, 170}, {210, 170}, {230, 180}});
+    EXPECT_FALSE(s.curve->GetClipArea().HasPoints());
+    EXPECT_EQ(s.OnScreen(s.curve->GetCurve()), CRect(130, 110, 330, 260));
+}
+
+TEST(RegularCropTool, ADoubleClickRemovesTheCropAndASecondPutsItBack)
+{
+    SquareCropScene s;
+    s.Start();
+    s.DoubleClick({200, 170});
+    EXPECT_EQ(s.Stack().GetSize(), 0) << "nothing to remove or put back";
+
+    O2DPolyCurve small;
+    small.AddRect(CRect(s.OnSpread({150, 150}), s.OnSpread({250, 200})));
+    s.curve->SetClipArea(small, true);
+    s.DoubleClick({200, 170});
+    EXPECT_FALSE(s.curve->GetClipArea().HasPoints());
+    EXPECT_TRUE(s.tool->GetRememberedCrop().HasPoints());
+    s.DoubleClick({200, 170});
+    EXPECT_EQ(s.OnScreen(s.curve->GetClipArea()), CRect(150, 150, 250, 200));
+    EXPECT_EQ(s.Stack().GetSize(), 2);
 }

@@ -317,3 +317,96 @@ TEST(LineTool, ExtendingStartsAtTheEndAndAReleaseOnTheOtherEndCloses)
     EXPECT_EQ(s.Stack().GetSize(), 2);
     EXPECT_NE(s.d.view->GetTool(), s.tool) << "a closed curve has no end to draw from";
 }
+
+TEST(BezierTool, SmartClicksMakeSmartNodesWithComputedControls)
+{
+    PenScene s;
+    s.Click({100, 200});
+    s.Click({200, 100});
+    s.Click({300, 200});
+    s.curve = s.Only();
+    ASSERT_NE(s.curve, nullptr);
+    const O2DCurve& c = s.Sub(0);
+    ASSERT_EQ(c.GetPointCount(), 7u);
+    EXPECT_EQ(c.GetPointMoveType(3), O2DCurve::kSmart);
+    // The middle node's controls lie level with it, either side of it.
+    EXPECT_EQ(s.ClientOfPoint(0, 2).y, 100);
+    EXPECT_EQ(s.ClientOfPoint(0, 4).y, 100);
+    EXPECT_LT(s.ClientOfPoint(0, 2).x, 200);
+    EXPECT_GT(s.ClientOfPoint(0, 4).x, 200);
+}
+
+TEST(BezierTool, ExtendingAStraightEndWithABezierStartsItsControlBeyondTheEnd)
+{
+    PenScene s;
+    s.AddCurve({{{100, 100}, {200, 100}}});
+    s.Stack().Clear();
+    s.tool = s.d.Use<BezierTool>();
+    ASSERT_TRUE(s.Command(PolyCurveEditor::kCmdSymmetricSegments));
+    // Select the end, then press beyond it.
+    s.Click({200, 100});
+    ASSERT_EQ(s.tool->GetSelectedHandles().size(), 1u);
+    s.Click({300, 200});
+    const O2DCurve& c = s.Sub(0);
+    ASSERT_EQ(c.GetPointCount(), 5u);
+    EXPECT_EQ(s.ClientOfPoint(0, 2), CPoint(230, 100)) << "0.3 of the straight segment beyond the end";
+    EXPECT_EQ(s.ClientOfPoint(0, 4), CPoint(300, 200));
+    EXPECT_EQ(s.LastStep(), L"Insert Curve Node");
+}
+
+TEST(BezierTool, ExtendingACurvedEndWithALineMakesItsControlSharp)
+{
+    PenScene s;
+    s.AddCurve({{{100, 100}, {200, 150}, {300, 100}}});
+    ASSERT_TRUE(s.Command(PolyCurveEditor::kCmdStraightSegments));
+    // A smooth middle node gives the last segment curved controls.
+    PolyCurveEditTool* edit = s.d.Use<PolyCurveEditTool>();
+    s.Click({200, 150});
+    ASSERT_TRUE(s.Command(PolyCurveEditor::kCmdSmartNode));
+    ASSERT_FALSE(s.Sub(0).IsNode(s.Sub(0).GetPointCount() - 2));
+    ASSERT_NE(edit, nullptr);
+    s.tool = s.d.Use<BezierTool>();
+    s.Click({300, 100});
+    s.Click({400, 100});
+    const O2DCurve& c = s.Sub(0);
+    const size_t end = c.GetPointCount() - 2; // the old end node
+    EXPECT_TRUE(c.IsNode(end));
+    EXPECT_EQ(c.GetPointType(end - 1) & O2DCurve::kKindMask, O2DCurve::kSharp);
+    EXPECT_EQ(s.ClientOf(c.GetLastPoint()), CPoint(400, 100));
+}
+
+TEST(BezierTool, AClickAfterSelectingTheStartPrependsASegment)
+{
+    PenScene s;
+    s.AddCurve({{{200, 100}, {300, 100}}});
+    s.tool = s.d.Use<BezierTool>();
+    ASSERT_TRUE(s.Command(PolyCurveEditor::kCmdStraightSegments));
+    s.Click({200, 100});
+    s.Click({100, 200});
+    ASSERT_EQ(s.Sub(0).GetPointCount(), 3u);
+    EXPECT_EQ(s.ClientOfPoint(0, 0), CPoint(100, 200));
+    EXPECT_EQ(s.ClientOfPoint(0, 1), CPoint(200, 100));
+    EXPECT_EQ(s.ClientOfPoint(0, 2), CPoint(300, 100));
+}
+
+TEST(BezierTool, ABezierDragFromTheOtherEndClosesTheShapeWithMirroredHandles)
+{
+    PenScene s;
+    ASSERT_TRUE(s.Command(PolyCurveEditor::kCmdSymmetricSegments));
+    s.DragThrough({{100, 200}, {120, 180}, {150, 150}});
+    s.DragThrough({{300, 200}, {320, 220}, {350, 250}});
+    s.DragThrough({{200, 300}, {180, 310}, {150, 320}});
+    s.curve = s.Only();
+    ASSERT_NE(s.curve, nullptr);
+    s.d.view->OnMouseMove(0, {100, 200});
+    EXPECT_EQ(s.tool->GetHoverKind(), PolyCurveEditor::kHoverJoinTarget);
+    s.DragThrough({{100, 200}, {90, 210}, {80, 220}});
+    const O2DCurve& c = s.Sub(0);
+    EXPECT_TRUE(c.IsClosed());
+    EXPECT_EQ(c.GetLastPoint(), c.GetFirstPoint());
+    EXPECT_EQ(s.LastStep(), L"Close Curve");
+    // The handles either side of the closing node mirror each other.
+    const CPoint node = s.ClientOfPoint(0, 0);
+    const CPoint after = s.ClientOfPoint(0, 1), before = s.ClientOfPoint(0, c.GetPointCount() - 2);
+    EXPECT_EQ(after - node, node - before);
+}

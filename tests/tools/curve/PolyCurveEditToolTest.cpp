@@ -4,6 +4,7 @@
 #include "CurveTestSupport.h"
 
 #include "platform/graphics/CAlphaBitmapRC.h"
+#include "tools/curve/BezierTool.h"
 #include "tools/curve/PolyCurveEditTool.h"
 
 #include <gtest/gtest.h>
@@ -364,4 +365,46 @@ TEST(PolyCurveEditTool, NodesAreDrawnByRoleAndTheSelectedNodesControlsShow)
     const size_t node = static_cast<size_t>(s.Selected().at(0).point);
     const CPoint control = s.ClientOfPoint(0, node + 1);
     EXPECT_EQ(rc.GetPixel(control.x, control.y), 0xFFFFFFFFu);
+}
+
+TEST(PolyCurveEditTool, AFilteredOrShrunkCurveKeepsOnlyValidSelectedNodes)
+{
+    EditScene s({{{100, 100}, {200, 100}, {300, 100}}, {{100, 300}, {200, 300}, {300, 300}}});
+    s.Click({100, 100});
+    s.Click({200, 300}, kShift);
+    s.Click({300, 300}, kShift);
+    ASSERT_EQ(s.Selected().size(), 3u);
+    s.tool->SetSubCurveFilter(1);
+    ASSERT_EQ(s.Selected().size(), 2u);
+    for (const auto& h : s.Selected())
+        EXPECT_EQ(h.curve, 1);
+    // Only the filtered sub-curve's nodes can be hit.
+    s.d.view->OnMouseMove(0, {100, 100});
+    EXPECT_NE(s.tool->GetHoverKind(), PolyCurveEditor::kHoverNode);
+    s.tool->SetSubCurveFilter(-1);
+
+    // The second sub-curve goes away under the selection (an undo, say).
+    O2DPolyCurve first;
+    first.Add(s.Sub(0));
+    s.curve->SetCurve(first);
+    s.tool->ValidateSelection();
+    EXPECT_TRUE(s.Selected().empty());
+}
+
+TEST(BezierToolKeys, TabSwapsTheSelectedEndWhenOnlyEndsAreSelectable)
+{
+    CurveScene s;
+    s.AddCurve({{{100, 100}, {200, 150}, {300, 100}}});
+    auto* pen = s.d.Use<BezierTool>();
+    s.Click({300, 100});
+    ASSERT_EQ(pen->GetSelectedHandles().size(), 1u);
+    EXPECT_EQ(pen->GetSelectedHandles()[0].point, 2);
+    s.d.view->OnKeyDown(PolyCurveEditor::kKeyTab, 1, 0);
+    EXPECT_EQ(pen->GetSelectedHandles()[0].point, 0);
+    s.d.view->OnKeyDown(PolyCurveEditor::kKeyTab, 1, 0);
+    EXPECT_EQ(pen->GetSelectedHandles()[0].point, 2);
+    // The inner node is never selected.
+    s.Click({200, 150});
+    for (const auto& h : pen->GetSelectedHandles())
+        EXPECT_NE(h.point, 1);
 }

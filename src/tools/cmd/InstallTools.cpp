@@ -8,6 +8,13 @@
 #include "tools/connector/ConnectorEditTool.h"
 #include "tools/connector/ConnectorTool.h"
 #include "tools/connector/PortTool.h"
+#include "tools/curve/BezierTool.h"
+#include "tools/curve/FreehandTool.h"
+#include "tools/curve/IrregularCropTool.h"
+#include "tools/curve/IrregularWrapTool.h"
+#include "tools/curve/LineTool.h"
+#include "tools/curve/PolyCurveEditTool.h"
+#include "tools/curve/RegularCropTool.h"
 #include "tools/create/FrameTool.h"
 #include "tools/create/QSFrameTool.h"
 #include "tools/rect/ZoomTool.h"
@@ -57,7 +64,9 @@ void InstallTools()
               RedEyeTool::GetThisClass(), TransparentColourPickerTool::GetThisClass(),
               ConnectorTool::GetThisClass(), ConnectorEditTool::GetThisClass(), PortTool::GetThisClass(),
               FrameConnectTool::GetThisClass(), PageHintTool::GetThisClass(), PageHintEditTool::GetThisClass(),
-              WarpEditTool::GetThisClass(), ShadowTool::GetThisClass()})
+              WarpEditTool::GetThisClass(), ShadowTool::GetThisClass(), PolyCurveEditTool::GetThisClass(),
+              BezierTool::GetThisClass(), FreehandTool::GetThisClass(), LineTool::GetThisClass(),
+              IrregularCropTool::GetThisClass(), IrregularWrapTool::GetThisClass(), RegularCropTool::GetThisClass()})
             AfxClassInit(cls);
     });
 }

@@ -118,11 +118,28 @@ TEST(ToolCmdTarget, ButtonsOfToolsTheProgramLacksStayDisabled)
     CmdDoc d;
     ASSERT_NE(CRuntimeClass::FromName(std::string_view("Spread")), nullptr);
     EXPECT_EQ(ToolCmdTarget::ToolClass("Spread"), nullptr) << "a class that is no tool";
-    const CCmdUI ui = d.Update(ToolCmdTarget::kCmdStraightLine);
+    const CCmdUI ui = d.Update(ToolCmdTarget::kCmdShadowTool);
     ASSERT_TRUE(ui.m_enabled.has_value());
     EXPECT_FALSE(*ui.m_enabled);
-    d.Run(ToolCmdTarget::kCmdStraightLine);
+    d.Run(ToolCmdTarget::kCmdShadowTool);
     EXPECT_EQ(d.Current(), SelectTool::GetThisClass());
+}
+
+TEST(ToolCmdTarget, TheCurveDrawingButtonsChooseTheirTools)
+{
+    InstallTools();
+    CmdDoc d;
+    const std::pair<uint32_t, const char*> buttons[] = {{ToolCmdTarget::kCmdStraightLine, "LineTool"},
+                                                        {ToolCmdTarget::kCmdPencil, "FreehandTool"},
+                                                        {ToolCmdTarget::kCmdPen, "BezierTool"}};
+    for (const auto& [id, name] : buttons) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(d.Update(id).m_enabled.value_or(false));
+        d.Run(id);
+        ASSERT_NE(d.Current(), nullptr);
+        EXPECT_STREQ(d.Current()->m_lpszClassName, name);
+        EXPECT_TRUE(d.Checked(id));
+    }
 }
 
 TEST(ToolCmdTarget, QuickShapesKeepTheirShapeAndTheFlyoutShowsAnyAsChecked)

@@ -4,6 +4,9 @@
 #include "CurveTestSupport.h"
 
 #include "platform/graphics/CAlphaBitmapRC.h"
+#include "platform/graphics/CFillNone.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CRGBColour.h"
 #include "tools/curve/BezierTool.h"
 #include "tools/curve/PolyCurveEditTool.h"
 
@@ -407,4 +410,48 @@ TEST(BezierToolKeys, TabSwapsTheSelectedEndWhenOnlyEndsAreSelectable)
     s.Click({200, 150});
     for (const auto& h : pen->GetSelectedHandles())
         EXPECT_NE(h.point, 1);
+}
+
+TEST(PolyCurveEditTool, ADragInvalidatesTheCurvesBoxWithAMargin)
+{
+    EditScene s;
+    s.d.host.invalidated.clear();
+    s.DragThrough({{200, 100}, {200, 130}, {200, 160}});
+    // The curve's box after the drag, 24 pixels wider on each side.
+    const CRect wanted(100 - 24, 100 - 24, 300 + 24, 160 + 24);
+    bool covered = false;
+    for (const CRect& r : s.d.host.invalidated)
+        covered = covered || (r.left <= wanted.left && r.top <= wanted.top && r.right >= wanted.right &&
+                              r.bottom >= wanted.bottom);
+    EXPECT_TRUE(covered) << "no handle remnants stay on screen";
+}
+
+TEST(PolyCurveEditTool, TheDashedOutlineShowsDuringADragOnlyForACurveWithoutALine)
+{
+    for (bool withLine : {false, true}) {
+        SCOPED_TRACE(withLine);
+        EditScene s({{{100, 100}, {500, 100}, {500, 300}}});
+        if (withLine)
+            s.curve->SetPenFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x0000FF)));
+        else
+            s.curve->SetPenFill(OrvelGDI::CFillNone());
+        s.d.window.dragStart = IToolWindow::kDragStarted;
+        s.d.view->OnMouseMove(0, {500, 300});
+        s.d.view->OnLButtonDown(1, {500, 300});
+        s.d.view->OnMouseMove(1, {500, 320});
+        OrvelGDI::CAlphaBitmapRC rc(800, 600);
+        rc.Clear(0);
+        s.d.view->PrepareRenderContext(rc);
+        s.tool->DrawDragShapes(rc, false);
+        rc.Flush();
+        s.d.view->OnLButtonUp(0, {500, 320});
+        // Along the untouched first segment: dashes of the outline, or nothing.
+        int drawn = 0;
+        for (int x = 150; x < 450; ++x)
+            drawn += (rc.GetPixel(x, 100) >> 24) != 0 ? 1 : 0;
+        if (withLine)
+            EXPECT_EQ(drawn, 0);
+        else
+            EXPECT_GT(drawn, 50);
+    }
 }

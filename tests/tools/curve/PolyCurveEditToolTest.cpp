@@ -209,6 +209,11 @@ TEST(PolyCurveEditTool, NodeCommandsChangeTheCurveInOneStep)
          }},
         {"reverse", {}, PolyCurveEditor::kCmdReverseCurve, L"Reverse Curves",
          [](EditScene& s) { EXPECT_EQ(s.ClientOfPoint(0, 0), CPoint(300, 100)); }},
+        {"fit curves", {}, PolyCurveEditor::kCmdFitCurves, L"Change Curve Type",
+         [](EditScene& s) {
+             EXPECT_EQ(s.ClientOfPoint(0, 0), CPoint(100, 100));
+             EXPECT_EQ(s.ClientOf(s.Sub(0).GetLastPoint()), CPoint(300, 100));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -225,6 +230,22 @@ TEST(PolyCurveEditTool, NodeCommandsChangeTheCurveInOneStep)
         ASSERT_TRUE(s.Stack().Undo());
         EXPECT_EQ(s.Sub(0), before);
     }
+}
+
+TEST(PolyCurveEditTool, ConvertingToStraightLinesFlattensTheCurvesSegments)
+{
+    EditScene s({{{100, 100}, {200, 200}, {300, 100}}});
+    s.Click({200, 200});
+    ASSERT_TRUE(s.Command(PolyCurveEditor::kCmdSmartNode));
+    ASSERT_GT(s.Sub(0).GetPointCount(), 3u);
+    ASSERT_TRUE(s.Command(PolyCurveEditor::kCmdConvertToLines));
+    const O2DCurve& c = s.Sub(0);
+    for (size_t i = 0; i < c.GetPointCount(); ++i)
+        EXPECT_TRUE(c.IsNode(i)) << i;
+    EXPECT_GT(c.GetPointCount(), 4u) << "the bends become several short lines";
+    EXPECT_EQ(s.ClientOfPoint(0, 0), CPoint(100, 100));
+    EXPECT_TRUE(s.Selected().empty());
+    EXPECT_EQ(s.LastStep(), L"Change Curve Type");
 }
 
 TEST(PolyCurveEditTool, BreakingAClosedCurveOpensItAtTheNode)

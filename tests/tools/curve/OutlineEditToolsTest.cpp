@@ -228,6 +228,33 @@ TEST(RegularCropTool, ADragInsideMovesTheObjectUnderAFixedCrop)
     EXPECT_EQ(s.OnScreen(s.curve->GetCurve()), CRect(100, 100, 300, 250));
 }
 
+TEST(RegularCropTool, ACtrlDragZoomsTheObjectUnderAFixedCrop)
+{
+    SquareCropScene s;
+    O2DPolyCurve small;
+    small.AddRect(CRect(s.OnSpread({150, 150}), s.OnSpread({250, 200})));
+    s.curve->SetClipArea(small, true);
+    s.Start();
+    s.d.window.keys.insert(0x11);
+    s.DragThrough({{200, 175}, {200, 125}, {200, 75}}, RegularCropTool::kFlagControl);
+    s.d.window.keys.clear();
+    // 100 pixels upwards double the size about the crop's centre (200, 175).
+    EXPECT_EQ(s.OnScreen(s.curve->GetCurve()), CRect(0, 25, 400, 325));
+    EXPECT_EQ(s.OnScreen(s.curve->GetClipArea()), CRect(150, 150, 250, 200));
+    ASSERT_EQ(s.Stack().GetSize(), 1);
+    EXPECT_EQ(s.LastStep(), L"Scale Cropped Object");
+    ASSERT_TRUE(s.Stack().Undo());
+    EXPECT_EQ(s.OnScreen(s.curve->GetCurve()), CRect(100, 100, 300, 250));
+    EXPECT_EQ(s.OnScreen(s.curve->GetClipArea()), CRect(150, 150, 250, 200));
+
+    // Back at the press height the size is the one it had at the press.
+    s.d.window.keys.insert(0x11);
+    s.DragThrough({{200, 175}, {200, 125}, {200, 175}}, RegularCropTool::kFlagControl);
+    s.d.window.keys.clear();
+    EXPECT_EQ(s.OnScreen(s.curve->GetCurve()), CRect(100, 100, 300, 250));
+    EXPECT_EQ(s.Stack().GetSize(), 0);
+}
+
 TEST(RegularCropTool, ADragInsideAnUncroppedObjectMovesIt)
 {
     SquareCropScene s;

@@ -250,7 +250,7 @@ private:
     void MoveNewEndHandle(O2DPolyCurve& copy);
     void CreateObjectFromCurve();
     bool CreationDropLeavesPendingClick();
-    // Feedback pieces.
+    // Feedback parts.
     void DrawCurveOutline(OrvelGDI::CRenderContext* rc, bool invalidate, const O2DPolyCurve& curve);
     void DrawNodeHandles(OrvelGDI::CRenderContext* rc, bool invalidate);
     void DrawControlHandles(OrvelGDI::CRenderContext* rc, bool invalidate);

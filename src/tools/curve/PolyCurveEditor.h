@@ -227,7 +227,6 @@ protected:
     // The free end of an open sub-curve under the point, while one end node is selected.
     bool HitTestJoinTarget(CPoint curvePoint, CPoint* end = nullptr, int* curve = nullptr, bool* atStart = nullptr);
     void ResetHit();
-    void DeleteDragCopy();
     void SetOwnerObjectMode(bool objectMode);
     void Hide();
     void Show();

@@ -35,7 +35,6 @@ public:
     bool CountsAsPointerTool() const override { return false; }
 
     const O2DPolyCurve& GetRememberedCrop() const { return m_remembered; }
-    const O2DPolyCurve& GetCropOutlineCopy() const { return m_cropOutline; }
 
 protected:
     virtual void ResizeCrop(bool live);

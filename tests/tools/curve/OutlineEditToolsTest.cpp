@@ -61,6 +61,14 @@ TEST(IrregularCropTool, AnUncroppedObjectStartsFromItsFullOutlineAndADoubleClick
     EXPECT_NE(s.d.view->GetTool(), tool) << "nothing is left to crop here";
 }
 
+TEST(IrregularCropTool, AClosedShapeStartsFromItsOwnOutline)
+{
+    CurveScene s;
+    s.AddCurve({{{100, 250}, {200, 100}, {300, 250}}}, true);
+    s.d.Use<IrregularCropTool>();
+    EXPECT_EQ(s.curve->GetClipArea(), s.curve->GetCurve()) << "the triangle, not its box";
+}
+
 TEST(IrregularCropTool, ADoubleClickResetsAnEditedCropThenRemovesIt)
 {
     CropScene s;

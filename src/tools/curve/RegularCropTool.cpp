@@ -1,5 +1,6 @@
 #include "tools/curve/RegularCropTool.h"
 
+#include "attributes/Border.h"
 #include "commands/CmdHints.h"
 #include "commands/objects/CropCmd.h"
 #include "commands/objects/TransformSelectionCmd.h"
@@ -62,7 +63,15 @@ void RegularCropTool::GetCropOutline(O2DPolyCurve& curve)
         curve = object->GetClipArea();
         return;
     }
-    object->GetBaseOutline(curve);
+    // The box with what is drawn round it: the border, then the decoration.
+    O2DPolyCurve base;
+    object->GetBaseOutline(base);
+    CRect box = base.GetBBox();
+    if (const Border* border = object->GetBorder())
+        box.InflateRect(border->GetWidth(), border->GetWidth());
+    if (object->GetDecoration())
+        object->UniteDecorationBox(box);
+    curve.AddRect(box);
 }
 
 void RegularCropTool::OnUpdate(ICmdTargetView* sender, intptr_t hint, CObject* hintObject)

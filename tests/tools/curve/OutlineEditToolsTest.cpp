@@ -3,6 +3,7 @@
 // edits of the outline, and moving the object under its fixed outline.
 #include "CurveTestSupport.h"
 
+#include "attributes/Border.h"
 #include "objects/WrapStyles.h"
 #include "tools/curve/IrregularCropTool.h"
 #include "tools/curve/IrregularWrapTool.h"
@@ -190,8 +191,8 @@ struct SquareCropScene : OutlineScene<RegularCropTool> {
     // The client point over a selection handle of the object (-1 when none).
     CPoint HandleAt(int handle)
     {
-        for (int y = 90; y <= 260; ++y)
-            for (int x = 90; x <= 310; ++x) {
+        for (int y = 80; y <= 270; ++y)
+            for (int x = 80; x <= 330; ++x) {
                 d.view->OnMouseMove(0, {x, y});
                 if (tool->GetDragMode() == SelectHit::kResizeHandle && tool->GetHitHandle() == handle)
                     return CPoint(x, y);
@@ -218,6 +219,19 @@ TEST(RegularCropTool, AHandleDragTrimsTheObjectToARectangleInOneStep)
     ASSERT_EQ(s.Stack().GetSize(), 1);
     ASSERT_TRUE(s.Stack().Undo());
     EXPECT_FALSE(s.curve->GetClipArea().HasPoints());
+}
+
+TEST(RegularCropTool, AnUncroppedObjectsCropStartsFromItsBoxWithItsBorder)
+{
+    SquareCropScene s;
+    const int32_t border = s.d.view->ClientToPaper(CSize(10, 10)).cx;
+    const Border frame(L"", border);
+    s.curve->SetBorder(&frame);
+    s.Start();
+    const CPoint right = s.HandleAt(3);
+    ASSERT_NE(right, CPoint(-1, -1));
+    s.DragThrough({right, right - CPoint(30, 0), right - CPoint(60, 0)});
+    EXPECT_EQ(s.OnScreen(s.curve->GetClipArea()), CRect(90, 90, 250, 260)) << "the border's 10 pixels round the box";
 }
 
 TEST(RegularCropTool, ADragInsideMovesTheObjectUnderAFixedCrop)

@@ -3,7 +3,6 @@
 #include "document/Selection.h"
 #include "objects/shapes/PolyCurveObject.h"
 #include "platform/classlib/CCmdUI.h"
-#include "platform/graphics/CRenderContext.h"
 #include "tools/IToolWindow.h"
 
 VT_IMPLEMENT_DYNAMIC(BezierEditTool, SelectTool)
@@ -56,11 +55,8 @@ void BezierEditTool::Activate()
 void BezierEditTool::DrawFeedbackShapes(OrvelGDI::CRenderContext& rc, bool erase)
 {
     // The selection's frame and handles go first, so that they never hide a node.
-    if (!IsCreating()) {
+    if (!IsCreating())
         SelectTool::DrawFeedbackShapes(rc, erase);
-        if (!erase)
-            rc.Flush();
-    }
     PolyCurveEditor::DrawFeedback(&rc, erase);
 }
 

@@ -13,6 +13,33 @@ namespace {
 
 bool HasCrop(const DrawObject* object) { return object && object->GetClipArea().HasPoints(); }
 
+// Takes the curves of a shape's outline; anything else (lines, partial
+// sides) leaves it to the box.
+class ClosedOutlineSink : public IShapeOutlineSink {
+public:
+    void AddPolyCurve(const O2DPolyCurve& curves) override { outline.AddCurves(curves); }
+    void AddRect(const CRect& rect) override { outline.AddRect(rect); }
+    void AddPolyline(const std::vector<CPoint>&) override { partial = true; }
+    void AddLine(CPoint, CPoint) override { partial = true; }
+    O2DPolyCurve outline;
+    bool partial = false;
+};
+
+// The object's full outline in its own coordinates: its shape's own closed
+// outline where it has one, else its box.
+O2DPolyCurve FullOutline(const DrawObject& object)
+{
+    ClosedOutlineSink sink;
+    object.GetShapeOutline(sink);
+    // A shape without an outline of its own answers with its crop.
+    const bool ownOutline = !(HasCrop(&object) && sink.outline == object.GetClipArea());
+    if (ownOutline && !sink.partial && sink.outline.HasPoints() && sink.outline.IsClosed())
+        return sink.outline;
+    O2DPolyCurve box;
+    const_cast<DrawObject&>(object).GetBaseOutline(box);
+    return box;
+}
+
 } // namespace
 
 bool IrregularCropTool::CanCropEditedObject()
@@ -98,9 +125,7 @@ void IrregularCropTool::Activate()
     }
     if (!HasCrop(object)) {
         // The object's own outline is the crop to start from; it shows the object unchanged.
-        O2DPolyCurve outline;
-        object->GetBaseOutline(outline);
-        object->SetClipArea(outline, true);
+        object->SetClipArea(FullOutline(*object), true);
         m_defaultOutline = true;
     }
     SelectTool::Activate();
@@ -139,8 +164,7 @@ void IrregularCropTool::OnDoubleClick(uint32_t flags, CPoint paper)
         LeaveTool();
         return;
     }
-    O2DPolyCurve outline;
-    object->GetBaseOutline(outline);
     m_defaultOutline = true;
-    RunSelectionCmd(Kernel::CPtr<SelectionCmd>(new CropCmd(0, outline, object->GetClipFeather())), *selection, true);
+    RunSelectionCmd(Kernel::CPtr<SelectionCmd>(new CropCmd(0, FullOutline(*object), object->GetClipFeather())),
+                    *selection, true);
 }

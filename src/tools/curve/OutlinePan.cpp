@@ -6,6 +6,9 @@
 #include "commands/objects/TransformSelectionCmd.h"
 #include "document/Selection.h"
 
+#include <utility>
+#include <vector>
+
 void OutlinePan::Begin(const Selection& selection, const O2DPolyCurve& outline)
 {
     m_start.RemoveAll();
@@ -22,20 +25,21 @@ void OutlinePan::Step(Selection& selection, KendrelDoc* document, int kind, cons
     m_start.ApplyAll(true);
     if (!live && move == O2DLtGeneral())
         return;
-    // The object moves first; the outline command then puts the outline back.
-    auto transform = [&] {
-        return Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(kind, move, nullptr, false));
-    };
+    std::vector<Kernel::CPtr<SelectionCmd>> steps;
+    steps.push_back(Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(kind, move, nullptr, false)));
+    steps.push_back(outlineCmd(m_outline, move));
+    if (kind == TransformSelectionCmd::kResize)
+        std::swap(steps[0], steps[1]);
     if (live) {
-        RunSelectionCmd(transform(), selection, false);
-        RunSelectionCmd(outlineCmd(m_outline, move), selection, false);
+        for (auto& step : steps)
+            RunSelectionCmd(step, selection, false);
         return;
     }
     CmdTransaction transaction;
     transaction.Open(document, description.c_str());
     transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new HideCmd()), selection);
-    transaction.DoSelectionCmd(transform(), selection);
-    transaction.DoSelectionCmd(outlineCmd(m_outline, move), selection);
+    for (auto& step : steps)
+        transaction.DoSelectionCmd(step, selection);
     transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new ShowCmd()), selection);
     transaction.Close();
 }

@@ -22,7 +22,9 @@ public:
 
     void Begin(const Selection& selection, const O2DPolyCurve& outline);
     bool IsActive() const { return m_active; }
-    // `kind` is the TransformSelectionCmd kind of the move (move or resize).
+    // `kind` is the TransformSelectionCmd kind of the move. A move runs
+    // before the outline command, which puts the outline back; a resize
+    // runs after it, since it scales the outline with the object.
     void Step(Selection& selection, KendrelDoc* document, int kind, const O2DLtGeneral& move, bool live,
               const OutlineCmd& outlineCmd, const std::wstring& description);
     void End();

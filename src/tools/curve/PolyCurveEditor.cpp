@@ -71,8 +71,6 @@ void PolyCurveEditor::ResetHit()
     m_hitT = 0;
 }
 
-void PolyCurveEditor::DeleteDragCopy() { m_dragCopy.reset(); }
-
 void PolyCurveEditor::Hide()
 {
     if (m_owner)

@@ -227,7 +227,6 @@ protected:
     // The free end of an open sub-curve under the point, while one end node is selected.
     bool HitTestJoinTarget(CPoint curvePoint, CPoint* end = nullptr, int* curve = nullptr, bool* atStart = nullptr);
     void ResetHit();
-    void DeleteDragCopy();
     void SetOwnerObjectMode(bool objectMode);
     void Hide();
     void Show();
@@ -250,7 +249,7 @@ private:
     void MoveNewEndHandle(O2DPolyCurve& copy);
     void CreateObjectFromCurve();
     bool CreationDropLeavesPendingClick();
-    // Feedback pieces.
+    // Feedback parts.
     void DrawCurveOutline(OrvelGDI::CRenderContext* rc, bool invalidate, const O2DPolyCurve& curve);
     void DrawNodeHandles(OrvelGDI::CRenderContext* rc, bool invalidate);
     void DrawControlHandles(OrvelGDI::CRenderContext* rc, bool invalidate);

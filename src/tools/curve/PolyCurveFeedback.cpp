@@ -1,6 +1,6 @@
 // What the poly-curve editor draws over the view: the dashed outline, the
 // node squares, the control circles with their handle lines and the
-// segments of a drag. Each piece can instead invalidate its own area. The
+// segments of a drag. Each part can instead invalidate its own area. The
 // handle sets that are drawn are the ones that the hover test hits.
 #include "tools/curve/PolyCurveEditor.h"
 
@@ -296,14 +296,14 @@ void PolyCurveEditor::DrawHighlightedSegments(OrvelGDI::CRenderContext* rc, cons
     size_t from = 0, to = 0, ignored = 0;
     c.GetNeighbors(static_cast<size_t>(first), from, ignored);
     c.GetNeighbors(static_cast<size_t>(last), ignored, to);
-    O2DCurve piece;
-    piece.SetData(std::vector<CPoint>(c.GetPoints().begin() + static_cast<ptrdiff_t>(from),
+    O2DCurve run;
+    run.SetData(std::vector<CPoint>(c.GetPoints().begin() + static_cast<ptrdiff_t>(from),
                                       c.GetPoints().begin() + static_cast<ptrdiff_t>(to) + 1),
                   std::vector<uint16_t>(c.GetTypes().begin() + static_cast<ptrdiff_t>(from),
                                         c.GetTypes().begin() + static_cast<ptrdiff_t>(to) + 1),
                   false);
     O2DPolyCurve onView;
-    onView.Add(piece);
+    onView.Add(run);
     onView.Transform(CurveToPasteboard());
     if (invalidate || !rc) {
         InvalidatePaper(onView.GetBBox());

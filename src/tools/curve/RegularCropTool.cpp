@@ -1,5 +1,6 @@
 #include "tools/curve/RegularCropTool.h"
 
+#include "attributes/Border.h"
 #include "commands/CmdHints.h"
 #include "commands/objects/CropCmd.h"
 #include "commands/objects/TransformSelectionCmd.h"
@@ -7,6 +8,7 @@
 #include "document/tile/TileEngine.h"
 #include "objects/DrawObject.h"
 #include "platform/common/OCResString.h"
+#include "platform/geometry/O2DLtScale.h"
 #include "platform/geometry/O2DLtTranslate.h"
 #include "tools/IToolWindow.h"
 #include "tools/SnapGeometry.h"
@@ -20,6 +22,8 @@
 VT_IMPLEMENT_DYNCREATE(RegularCropTool, SelectTool)
 
 namespace {
+
+constexpr int kKeyControl = 0x11;
 
 bool HasClip(const DrawObject* object) { return object && object->GetClipArea().HasPoints(); }
 
@@ -43,7 +47,7 @@ DrawObject* RegularCropTool::CroppableObject() const
 
 bool RegularCropTool::IsCropMode(int mode) const
 {
-    return mode == SelectHit::kResizeHandle || mode == kModePanCrop;
+    return mode == SelectHit::kResizeHandle || mode == kModePanCrop || mode == kModeZoomCrop;
 }
 
 bool RegularCropTool::HasCropOutline() { return HasClip(CroppableObject()); }
@@ -59,7 +63,15 @@ void RegularCropTool::GetCropOutline(O2DPolyCurve& curve)
         curve = object->GetClipArea();
         return;
     }
-    object->GetBaseOutline(curve);
+    // The box with what is drawn round it: the border, then the decoration.
+    O2DPolyCurve base;
+    object->GetBaseOutline(base);
+    CRect box = base.GetBBox();
+    if (const Border* border = object->GetBorder())
+        box.InflateRect(border->GetWidth(), border->GetWidth());
+    if (object->GetDecoration())
+        object->UniteDecorationBox(box);
+    curve.AddRect(box);
 }
 
 void RegularCropTool::OnUpdate(ICmdTargetView* sender, intptr_t hint, CObject* hintObject)
@@ -73,6 +85,10 @@ bool RegularCropTool::GetCursor(int& cursor)
 {
     if (DrawObject* object = CroppableObject()) {
         if (m_dragMode == SelectHit::kObjectBody) {
+            if (Window().IsKeyDown(kKeyControl)) {
+                cursor = kCursorZoom;
+                return true;
+            }
             if (HasClip(object)) {
                 cursor = kCursorHand;
                 return true;
@@ -92,7 +108,7 @@ bool RegularCropTool::GetStatusText(std::wstring& text)
     if (object && m_dragMode == SelectHit::kObjectBody) {
         if (HasClip(object))
             format = OCResString::TextOr(
-                3336, L"%s |Drag| to move object within crop. |Double-click| to remove crop.");
+                3336, L"%s |Drag/Ctrl-Drag| to move/zoom object within crop. |Double-click| to remove crop.");
         else if (m_remembered.HasPoints())
             format = OCResString::TextOr(3335, L"%s |Drag| to move objects. |Double-click| to reapply crop.");
     } else if (object && m_dragMode == SelectHit::kResizeHandle) {
@@ -143,7 +159,7 @@ void RegularCropTool::AddContextBarControls()
 void RegularCropTool::OnButtonDown(uint32_t flags, CPoint point)
 {
     if (m_dragMode == SelectHit::kObjectBody && HasCropOutline()) {
-        BeginDrag(kModePanCrop, flags, point);
+        BeginDrag((flags & kFlagControl) ? kModeZoomCrop : kModePanCrop, flags, point);
         return;
     }
     SelectTool::OnButtonDown(flags, point);
@@ -156,8 +172,10 @@ int RegularCropTool::OnDragStart(uint32_t flags)
     GetCropOutline(m_cropOutline);
     m_dragBox = m_cropOutline.GetBBox();
     m_remembered = O2DPolyCurve();
-    if (DrawObject* object = CroppableObject())
+    if (DrawObject* object = CroppableObject()) {
         m_cropAtStart = object->GetClipArea();
+        m_zoomCentre = object->GetTotalTransform().Applied(m_dragBox.CenterPoint());
+    }
     if (Selection* selection = GetSelection(); selection && m_dragMode != SelectHit::kResizeHandle)
         m_pan.Begin(*selection, m_cropOutline);
     HideFeedback();
@@ -169,6 +187,7 @@ void RegularCropTool::OnDragMove(uint32_t flags)
     switch (m_dragMode) {
     case SelectHit::kResizeHandle: ResizeCrop(true); break;
     case kModePanCrop: PanCrop(true); break;
+    case kModeZoomCrop: ZoomCrop(true); break;
     default: SelectTool::OnDragMove(flags); break;
     }
 }
@@ -179,7 +198,8 @@ int RegularCropTool::OnDragEnd(uint32_t flags)
         return SelectTool::OnDragEnd(flags);
     switch (m_dragMode) {
     case SelectHit::kResizeHandle: ResizeCrop(false); break;
-    default: PanCrop(false); break;
+    case kModePanCrop: PanCrop(false); break;
+    default: ZoomCrop(false); break;
     }
     m_pan.End();
     ShowFeedback();
@@ -226,6 +246,29 @@ void RegularCropTool::PanCrop(bool live)
                },
                OCResString::TextOr(1868, L"Pan Cropped Object"));
     ToolView::Invalidate(GetView());
+}
+
+void RegularCropTool::ZoomCrop(bool live)
+{
+    Selection* selection = GetSelection();
+    DrawObject* object = CroppableObject();
+    KendrelView* view = GetView();
+    if (!selection || !object || !view)
+        return;
+    const double dy = ToolView::PaperToClient(view, m_dragPoint).y - ToolView::PaperToClient(view, m_dragStart).y;
+    const double factor = std::pow(2.0, dy / -kPixelsPerDoubling);
+    // About the crop's centre on the page at the drag's start.
+    const CPoint c = m_zoomCentre;
+    O2DLtGeneral zoom = O2DLtTranslate(-c.x, -c.y);
+    zoom *= O2DLtScale(factor, factor);
+    zoom *= O2DLtTranslate(c.x, c.y);
+    const int feather = object->GetClipFeather();
+    m_pan.Step(*selection, GetDocument(), TransformSelectionCmd::kResize, zoom, live,
+               [feather](const O2DPolyCurve& outline, const O2DLtGeneral& move) {
+                   return Kernel::CPtr<SelectionCmd>(new CropCmd(CropCmd::kScale, outline, move, feather));
+               },
+               OCResString::TextOr(1893, L"Scale Cropped Object"));
+    ToolView::Invalidate(view);
 }
 
 void RegularCropTool::OnDoubleClick(uint32_t flags, CPoint paper)

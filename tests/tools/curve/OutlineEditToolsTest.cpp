@@ -3,6 +3,7 @@
 // edits of the outline, and moving the object under its fixed outline.
 #include "CurveTestSupport.h"
 
+#include "attributes/Border.h"
 #include "objects/WrapStyles.h"
 #include "tools/curve/IrregularCropTool.h"
 #include "tools/curve/IrregularWrapTool.h"
@@ -59,6 +60,14 @@ TEST(IrregularCropTool, AnUncroppedObjectStartsFromItsFullOutlineAndADoubleClick
     EXPECT_FALSE(s.curve->GetClipArea().HasPoints());
     EXPECT_EQ(s.Stack().GetSize(), 1);
     EXPECT_NE(s.d.view->GetTool(), tool) << "nothing is left to crop here";
+}
+
+TEST(IrregularCropTool, AClosedShapeStartsFromItsOwnOutline)
+{
+    CurveScene s;
+    s.AddCurve({{{100, 250}, {200, 100}, {300, 250}}}, true);
+    s.d.Use<IrregularCropTool>();
+    EXPECT_EQ(s.curve->GetClipArea(), s.curve->GetCurve()) << "the triangle, not its box";
 }
 
 TEST(IrregularCropTool, ADoubleClickResetsAnEditedCropThenRemovesIt)
@@ -182,8 +191,8 @@ struct SquareCropScene : OutlineScene<RegularCropTool> {
     // The client point over a selection handle of the object (-1 when none).
     CPoint HandleAt(int handle)
     {
-        for (int y = 90; y <= 260; ++y)
-            for (int x = 90; x <= 310; ++x) {
+        for (int y = 80; y <= 270; ++y)
+            for (int x = 80; x <= 330; ++x) {
                 d.view->OnMouseMove(0, {x, y});
                 if (tool->GetDragMode() == SelectHit::kResizeHandle && tool->GetHitHandle() == handle)
                     return CPoint(x, y);
@@ -212,6 +221,19 @@ TEST(RegularCropTool, AHandleDragTrimsTheObjectToARectangleInOneStep)
     EXPECT_FALSE(s.curve->GetClipArea().HasPoints());
 }
 
+TEST(RegularCropTool, AnUncroppedObjectsCropStartsFromItsBoxWithItsBorder)
+{
+    SquareCropScene s;
+    const int32_t border = s.d.view->ClientToPaper(CSize(10, 10)).cx;
+    const Border frame(L"", border);
+    s.curve->SetBorder(&frame);
+    s.Start();
+    const CPoint right = s.HandleAt(3);
+    ASSERT_NE(right, CPoint(-1, -1));
+    s.DragThrough({right, right - CPoint(30, 0), right - CPoint(60, 0)});
+    EXPECT_EQ(s.OnScreen(s.curve->GetClipArea()), CRect(90, 90, 250, 260)) << "the border's 10 pixels round the box";
+}
+
 TEST(RegularCropTool, ADragInsideMovesTheObjectUnderAFixedCrop)
 {
     SquareCropScene s;
@@ -226,6 +248,33 @@ TEST(RegularCropTool, ADragInsideMovesTheObjectUnderAFixedCrop)
     EXPECT_EQ(s.LastStep(), L"Pan Cropped Object");
     ASSERT_TRUE(s.Stack().Undo());
     EXPECT_EQ(s.OnScreen(s.curve->GetCurve()), CRect(100, 100, 300, 250));
+}
+
+TEST(RegularCropTool, ACtrlDragZoomsTheObjectUnderAFixedCrop)
+{
+    SquareCropScene s;
+    O2DPolyCurve small;
+    small.AddRect(CRect(s.OnSpread({150, 150}), s.OnSpread({250, 200})));
+    s.curve->SetClipArea(small, true);
+    s.Start();
+    s.d.window.keys.insert(0x11);
+    s.DragThrough({{200, 175}, {200, 125}, {200, 75}}, RegularCropTool::kFlagControl);
+    s.d.window.keys.clear();
+    // 100 pixels upwards double the size about the crop's centre (200, 175).
+    EXPECT_EQ(s.OnScreen(s.curve->GetCurve()), CRect(0, 25, 400, 325));
+    EXPECT_EQ(s.OnScreen(s.curve->GetClipArea()), CRect(150, 150, 250, 200));
+    ASSERT_EQ(s.Stack().GetSize(), 1);
+    EXPECT_EQ(s.LastStep(), L"Scale Cropped Object");
+    ASSERT_TRUE(s.Stack().Undo());
+    EXPECT_EQ(s.OnScreen(s.curve->GetCurve()), CRect(100, 100, 300, 250));
+    EXPECT_EQ(s.OnScreen(s.curve->GetClipArea()), CRect(150, 150, 250, 200));
+
+    // Back at the press height the size is the one it had at the press.
+    s.d.window.keys.insert(0x11);
+    s.DragThrough({{200, 175}, {200, 125}, {200, 175}}, RegularCropTool::kFlagControl);
+    s.d.window.keys.clear();
+    EXPECT_EQ(s.OnScreen(s.curve->GetCurve()), CRect(100, 100, 300, 250));
+    EXPECT_EQ(s.Stack().GetSize(), 0);
 }
 
 TEST(RegularCropTool, ADragInsideAnUncroppedObjectMovesIt)

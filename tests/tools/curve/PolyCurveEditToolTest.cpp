@@ -4,6 +4,9 @@
 #include "CurveTestSupport.h"
 
 #include "platform/graphics/CAlphaBitmapRC.h"
+#include "platform/graphics/CFillNone.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CRGBColour.h"
 #include "tools/curve/BezierTool.h"
 #include "tools/curve/PolyCurveEditTool.h"
 
@@ -206,6 +209,11 @@ TEST(PolyCurveEditTool, NodeCommandsChangeTheCurveInOneStep)
          }},
         {"reverse", {}, PolyCurveEditor::kCmdReverseCurve, L"Reverse Curves",
          [](EditScene& s) { EXPECT_EQ(s.ClientOfPoint(0, 0), CPoint(300, 100)); }},
+        {"fit curves", {}, PolyCurveEditor::kCmdFitCurves, L"Change Curve Type",
+         [](EditScene& s) {
+             EXPECT_EQ(s.ClientOfPoint(0, 0), CPoint(100, 100));
+             EXPECT_EQ(s.ClientOf(s.Sub(0).GetLastPoint()), CPoint(300, 100));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -222,6 +230,22 @@ TEST(PolyCurveEditTool, NodeCommandsChangeTheCurveInOneStep)
         ASSERT_TRUE(s.Stack().Undo());
         EXPECT_EQ(s.Sub(0), before);
     }
+}
+
+TEST(PolyCurveEditTool, ConvertingToStraightLinesFlattensTheCurvesSegments)
+{
+    EditScene s({{{100, 100}, {200, 200}, {300, 100}}});
+    s.Click({200, 200});
+    ASSERT_TRUE(s.Command(PolyCurveEditor::kCmdSmartNode));
+    ASSERT_GT(s.Sub(0).GetPointCount(), 3u);
+    ASSERT_TRUE(s.Command(PolyCurveEditor::kCmdConvertToLines));
+    const O2DCurve& c = s.Sub(0);
+    for (size_t i = 0; i < c.GetPointCount(); ++i)
+        EXPECT_TRUE(c.IsNode(i)) << i;
+    EXPECT_GT(c.GetPointCount(), 4u) << "the bends become several short lines";
+    EXPECT_EQ(s.ClientOfPoint(0, 0), CPoint(100, 100));
+    EXPECT_TRUE(s.Selected().empty());
+    EXPECT_EQ(s.LastStep(), L"Change Curve Type");
 }
 
 TEST(PolyCurveEditTool, BreakingAClosedCurveOpensItAtTheNode)
@@ -407,4 +431,50 @@ TEST(BezierToolKeys, TabSwapsTheSelectedEndWhenOnlyEndsAreSelectable)
     s.Click({200, 150});
     for (const auto& h : pen->GetSelectedHandles())
         EXPECT_NE(h.point, 1);
+}
+
+TEST(PolyCurveEditTool, TheEditorRepaintsTheCurvesBoxWithAMargin)
+{
+    EditScene s;
+    s.DragThrough({{200, 100}, {200, 130}, {200, 160}});
+    s.d.host.invalidated.clear();
+    s.tool->InvalidateFeedback();
+    ASSERT_EQ(s.d.host.invalidated.size(), 1u);
+    // The curve's box after the drag, 24 pixels wider on each side, so no
+    // handle remnants stay on screen.
+    const CRect r = s.d.host.invalidated[0];
+    EXPECT_LE(std::abs(r.left - (100 - 24)), 2);
+    EXPECT_LE(std::abs(r.top - (100 - 24)), 2);
+    EXPECT_LE(std::abs(r.right - (300 + 24)), 2);
+    EXPECT_LE(std::abs(r.bottom - (160 + 24)), 2);
+}
+
+TEST(PolyCurveEditTool, TheDashedOutlineShowsDuringADragOnlyForACurveWithoutALine)
+{
+    for (bool withLine : {false, true}) {
+        SCOPED_TRACE(withLine);
+        EditScene s({{{100, 100}, {500, 100}, {500, 300}}});
+        if (withLine)
+            s.curve->SetPenFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0x0000FF)));
+        else
+            s.curve->SetPenFill(OrvelGDI::CFillNone());
+        s.d.window.dragStart = IToolWindow::kDragStarted;
+        s.d.view->OnMouseMove(0, {500, 300});
+        s.d.view->OnLButtonDown(1, {500, 300});
+        s.d.view->OnMouseMove(1, {500, 320});
+        OrvelGDI::CAlphaBitmapRC rc(800, 600);
+        rc.Clear(0);
+        s.d.view->PrepareRenderContext(rc);
+        s.tool->DrawDragShapes(rc, false);
+        rc.Flush();
+        s.d.view->OnLButtonUp(0, {500, 320});
+        // Along the untouched first segment: dashes of the outline, or nothing.
+        int drawn = 0;
+        for (int x = 150; x < 450; ++x)
+            drawn += (rc.GetPixel(x, 100) >> 24) != 0 ? 1 : 0;
+        if (withLine)
+            EXPECT_EQ(drawn, 0);
+        else
+            EXPECT_GT(drawn, 50);
+    }
 }

@@ -38,6 +38,14 @@ void FrameConnectTool::Activate()
     SelectTool::Activate();
 }
 
+void FrameConnectTool::Deactivate()
+{
+    m_source.reset();
+    m_hoverTarget = nullptr;
+    m_lastHighlighted = nullptr;
+    SelectTool::Deactivate();
+}
+
 bool FrameConnectTool::IsIdle()
 {
     return m_dragMode == kModeNone || (m_dragMode >= kLinkEmptyFrame && m_dragMode <= kAlreadyNextFrame);

@@ -185,3 +185,15 @@ TEST(FrameConnectTool, CancelForgetsTheSourceAndReturnsToTheDefaultTool)
     ASSERT_EQ(s.Start(), tool);
     EXPECT_EQ(tool->GetSourceFrame(), s.withText);
 }
+
+TEST(FrameConnectTool, ChoosingAnotherToolForgetsTheSourceSoADeletedFrameIsNeverLinkedFrom)
+{
+    LinkScene s;
+    FrameConnectTool* tool = s.Connect();
+    ASSERT_EQ(tool->GetSourceFrame(), s.frame);
+    s.d.view->SetToolByClass(SelectTool::GetThisClass(), true, true);
+    EXPECT_EQ(tool->GetSourceFrame(), nullptr);
+    s.d.view->SelectObject(s.withText, true);
+    ASSERT_EQ(s.Start(), tool);
+    EXPECT_EQ(tool->GetSourceFrame(), s.withText);
+}

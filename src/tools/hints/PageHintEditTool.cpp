@@ -7,6 +7,7 @@
 #include "document/core/KendrelDoc.h"
 #include "document/tile/TileEngine.h"
 #include "objects/CPageHint.h"
+#include "platform/classlib/CCmdUI.h"
 #include "platform/common/OCResString.h"
 #include "tools/SnapContext.h"
 #include "tools/ToolView.h"
@@ -17,6 +18,11 @@
 #include <cstdlib>
 
 VT_IMPLEMENT_DYNCREATE(PageHintEditTool, SelectTool)
+
+VT_BEGIN_MESSAGE_MAP(PageHintEditTool, SelectTool)
+    VT_ON_COMMAND(PageHintEditTool::kCmdToggleHint, OnToggleHint)
+    VT_ON_UPDATE_COMMAND_UI(PageHintEditTool::kCmdToggleHint, OnUpdateToggleHint)
+VT_END_MESSAGE_MAP()
 
 namespace {
 const wchar_t* const kHintMenu = L"PageHintObjectPopupMenu";
@@ -127,6 +133,20 @@ void PageHintEditTool::LeaveUnlessEditing()
         return;
     m_dragMode = kModeNone;
     SelectEditTool(true, true);
+}
+
+void PageHintEditTool::OnToggleHint()
+{
+    if (!m_active)
+        return;
+    m_active->ToggleWindow();
+    ToolView::Invalidate(GetView());
+    UpdateCursor();
+}
+
+void PageHintEditTool::OnUpdateToggleHint(CCmdUI* ui)
+{
+    ui->Enable(true);
 }
 
 void PageHintEditTool::OnUpdate(ICmdTargetView* sender, intptr_t hint, CObject* hintObject)

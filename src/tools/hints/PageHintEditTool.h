@@ -14,6 +14,7 @@ class Spread;
 
 class PageHintEditTool : public SelectTool {
     VT_DECLARE_DYNCREATE(PageHintEditTool)
+    VT_DECLARE_MESSAGE_MAP()
 public:
     enum : int {
         kHintTitleBar = 32,
@@ -57,6 +58,9 @@ public:
     void LeaveUnlessEditing();
     // Puts the box of the active hint away; false without one.
     bool CloseActiveHint();
+    // "Toggle PageHint" of the hint's menu: its box shown or put away.
+    void OnToggleHint();
+    void OnUpdateToggleHint(CCmdUI* ui);
     // The handle index (0 to 7) of a box zone numbered as on a keypad; -1 for none.
     static int HandleOfZone(int zone);
 

@@ -201,5 +201,8 @@ TEST(PageHintEditTool, TheContextMenuOffersToCloseAnOpenHintAndToOpenAClosedOne)
         items[0].id = PageHintEditTool::kCmdToggleHint;
         tool->AdjustContextMenu(menu, items);
         EXPECT_EQ(items[0].text, state == CPageHint::kClosed ? L"&Open PageHint" : L"Clo&se PageHint");
+        // The item does what it says.
+        ASSERT_TRUE(s.d.view->OnCmdMsg(PageHintEditTool::kCmdToggleHint, CN_COMMAND, nullptr));
+        EXPECT_EQ(hint->GetWindowState(), state == CPageHint::kClosed ? CPageHint::kInactive : CPageHint::kClosed);
     }
 }

@@ -73,6 +73,9 @@ bool FrameConnectTool::HitTest(CPoint client, uint32_t)
         m_dragMode = source->GetChainLength() > 1 ? kBreakFrameLink : kLinkNotPossible;
     else if (m_hoverTarget == source->GetNextFrame())
         m_dragMode = kAlreadyNextFrame;
+    else if (m_hoverTarget->GetFrameLayout() && m_hoverTarget->GetFrameLayout() == source->GetFrameLayout())
+        // Already in the source's own flow: it is no other story to link.
+        m_dragMode = kLinkNotPossible;
     else if (m_hoverTarget->GetChainLength() > 1)
         m_dragMode = kLinkFrameOfOtherStory;
     else if (m_hoverTarget->HasText())

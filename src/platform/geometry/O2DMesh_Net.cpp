@@ -133,6 +133,37 @@ int O2DMesh_Net::InsertRow(int row, double fraction) {
   return made;
 }
 
+bool O2DMesh_Net::RemoveColumn(int line) {
+  if (line <= 0 || line >= m_cols) return false;
+  const auto at = static_cast<size_t>(line);
+  const double f = (m_us[at] - m_us[at - 1]) / (m_us[at + 1] - m_us[at - 1]);
+  for (int r = 0; r <= m_rows; ++r) {
+    Node& a = GetNode(r, line - 1);
+    Node& b = GetNode(r, line + 1);
+    // The halves were split from one curve at f: undo the split's first
+    // control of the left half and last control of the right half.
+    a.handle[Node::kRight] = a.pos + (a.handle[Node::kRight] - a.pos) * (1 / f);
+    b.handle[Node::kLeft] = (b.handle[Node::kLeft] - b.pos * f) * (1 / (1 - f));
+  }
+  std::vector<Node> nodes;
+  nodes.reserve(m_nodes.size() - static_cast<size_t>(m_rows) - 1);
+  for (int r = 0; r <= m_rows; ++r)
+    for (int c = 0; c <= m_cols; ++c)
+      if (c != line) nodes.push_back(GetNode(r, c));
+  m_nodes.swap(nodes);
+  m_us.erase(m_us.begin() + static_cast<ptrdiff_t>(at));
+  --m_cols;
+  InvalidateBBox();
+  return true;
+}
+
+bool O2DMesh_Net::RemoveRow(int line) {
+  O2DMesh_Net mirrored = Transposed();
+  if (!mirrored.RemoveColumn(line)) return false;
+  *this = mirrored.Transposed();
+  return true;
+}
+
 O2DMesh_Net O2DMesh_Net::Transposed() const {
   auto swap = [](P p) { return P(p.y, p.x); };
   O2DMesh_Net t;

@@ -34,6 +34,12 @@ class O2DMesh_Net {
   // the new line's index (-1 for arguments out of range).
   int InsertColumn(int column, double fraction);
   int InsertRow(int row, double fraction);
+  // Takes out an inner line of junctions (1 to columns - 1, rows - 1): the
+  // cells either side become one, their edges joined into one curve each
+  // (exactly the curve a line inserted there had split). False for an
+  // outer line or one out of range.
+  bool RemoveColumn(int line);
+  bool RemoveRow(int line);
 
   // The box of the warped unit square, in unit space. It is kept with the
   // mesh, so readers on several threads never write: callers that change

@@ -7,6 +7,7 @@
 #include "document/core/KendrelDoc.h"
 #include "document/tile/TileEngine.h"
 #include "objects/CPageHint.h"
+#include "platform/classlib/CCmdUI.h"
 #include "platform/common/OCResString.h"
 #include "tools/SnapContext.h"
 #include "tools/ToolView.h"
@@ -17,6 +18,14 @@
 #include <cstdlib>
 
 VT_IMPLEMENT_DYNCREATE(PageHintEditTool, SelectTool)
+
+VT_BEGIN_MESSAGE_MAP(PageHintEditTool, SelectTool)
+    VT_ON_COMMAND(PageHintEditTool::kCmdToggleHint, OnToggleHint)
+    VT_ON_UPDATE_COMMAND_UI(PageHintEditTool::kCmdToggleHint, OnUpdateToggleHint)
+    VT_ON_COMMAND(PageHintEditTool::kCmdResetHintWindow, OnResetHintWindow)
+    VT_ON_UPDATE_COMMAND_UI(PageHintEditTool::kCmdResetHintWindow, OnUpdateToggleHint)
+    VT_ON_COMMAND_EX(PageHintEditTool::kCmdDelete, OnDeleteHint)
+VT_END_MESSAGE_MAP()
 
 namespace {
 const wchar_t* const kHintMenu = L"PageHintObjectPopupMenu";
@@ -127,6 +136,59 @@ void PageHintEditTool::LeaveUnlessEditing()
         return;
     m_dragMode = kModeNone;
     SelectEditTool(true, true);
+}
+
+void PageHintEditTool::OnToggleHint()
+{
+    if (!m_active)
+        return;
+    m_active->ToggleWindow();
+    ToolView::Invalidate(GetView());
+    UpdateCursor();
+}
+
+void PageHintEditTool::OnResetHintWindow()
+{
+    Spread* spread = SpreadOf(m_active);
+    KendrelDoc* document = GetDocument();
+    KendrelView* view = GetView();
+    if (!spread || !document || !view)
+        return;
+    const int index = spread->IndexOfPageHint(m_active);
+    std::unique_ptr<CPageHint> moved = m_active->Clone(true);
+    const CSize below = ToolView::ClientToPaper(view, CSize(0, CPageHint::kIconSize));
+    moved->SetWindowLocation(CPoint(m_active->GetLocation().x, m_active->GetLocation().y + below.cy));
+    moved->SetWindowSize(CSize(CPageHint::kDefaultWindowSide, CPageHint::kDefaultWindowSide));
+    m_active = moved.get();
+    CmdTransaction transaction;
+    transaction.Open(document);
+    transaction.DoDocumentCmd(
+        Kernel::CPtr<DocumentCmd>(new PageHintCmd(PageHintCmd::kMove, spread, moved.release(), index)));
+    transaction.Close();
+    ToolView::Invalidate(view);
+}
+
+bool PageHintEditTool::OnDeleteHint(uint32_t)
+{
+    Spread* spread = SpreadOf(m_active);
+    KendrelDoc* document = GetDocument();
+    if (!spread || !document || m_active->GetWindowState() == CPageHint::kActive)
+        return false;
+    CPageHint* hint = m_active;
+    m_active = nullptr;
+    CmdTransaction transaction;
+    transaction.Open(document);
+    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
+        new PageHintCmd(PageHintCmd::kDelete, spread, hint, spread->IndexOfPageHint(hint))));
+    transaction.Close();
+    m_dragMode = kModeNone;
+    SelectEditTool(true, true);
+    return true;
+}
+
+void PageHintEditTool::OnUpdateToggleHint(CCmdUI* ui)
+{
+    ui->Enable(true);
 }
 
 void PageHintEditTool::OnUpdate(ICmdTargetView* sender, intptr_t hint, CObject* hintObject)

@@ -14,6 +14,7 @@ class Spread;
 
 class PageHintEditTool : public SelectTool {
     VT_DECLARE_DYNCREATE(PageHintEditTool)
+    VT_DECLARE_MESSAGE_MAP()
 public:
     enum : int {
         kHintTitleBar = 32,
@@ -23,6 +24,8 @@ public:
         kResizeHintBox = 36,
     };
     static constexpr uint32_t kCmdToggleHint = 40687;
+    static constexpr uint32_t kCmdResetHintWindow = 40686;
+    static constexpr uint32_t kCmdDelete = 40427;
     static constexpr int kCursorMoveHint = 21176;
     static constexpr int kCursorNoEntry = 21183;
     static constexpr int kCursorSizeAll = 32646;
@@ -57,6 +60,14 @@ public:
     void LeaveUnlessEditing();
     // Puts the box of the active hint away; false without one.
     bool CloseActiveHint();
+    // "Toggle PageHint" of the hint's menu: its box shown or put away.
+    void OnToggleHint();
+    void OnUpdateToggleHint(CCmdUI* ui);
+    // The box back at its place below the icon, as one "Move Page Hint" step.
+    void OnResetHintWindow();
+    // Delete with a hint active and not typed in removes the hint (one
+    // "Delete Page Hint" step); otherwise the selection's delete goes on.
+    bool OnDeleteHint(uint32_t id);
     // The handle index (0 to 7) of a box zone numbered as on a keypad; -1 for none.
     static int HandleOfZone(int zone);
 

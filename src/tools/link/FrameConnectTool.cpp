@@ -38,6 +38,14 @@ void FrameConnectTool::Activate()
     SelectTool::Activate();
 }
 
+void FrameConnectTool::Deactivate()
+{
+    m_source.reset();
+    m_hoverTarget = nullptr;
+    m_lastHighlighted = nullptr;
+    SelectTool::Deactivate();
+}
+
 bool FrameConnectTool::IsIdle()
 {
     return m_dragMode == kModeNone || (m_dragMode >= kLinkEmptyFrame && m_dragMode <= kAlreadyNextFrame);
@@ -65,6 +73,9 @@ bool FrameConnectTool::HitTest(CPoint client, uint32_t)
         m_dragMode = source->GetChainLength() > 1 ? kBreakFrameLink : kLinkNotPossible;
     else if (m_hoverTarget == source->GetNextFrame())
         m_dragMode = kAlreadyNextFrame;
+    else if (m_hoverTarget->GetFrameLayout() && m_hoverTarget->GetFrameLayout() == source->GetFrameLayout())
+        // Already in the source's own flow: it is no other story to link.
+        m_dragMode = kLinkNotPossible;
     else if (m_hoverTarget->GetChainLength() > 1)
         m_dragMode = kLinkFrameOfOtherStory;
     else if (m_hoverTarget->HasText())

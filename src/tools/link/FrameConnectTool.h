@@ -40,6 +40,9 @@ public:
     bool SelectEditTool(bool, bool) override { return false; }
     void CancelEdit() override;
     void Activate() override;
+    // Leaving the tool forgets the source too: a frame deleted meanwhile
+    // must not be linked from when the tool is chosen again.
+    void Deactivate() override;
     bool IsIdle() override;
     void DrawFeedbackShapes(OrvelGDI::CRenderContext& rc, bool erase) override;
     void SnapPoint(CPoint& point) override;

@@ -4,6 +4,7 @@
 #include "platform/geometry/O2DMesh_Net.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <limits>
 
@@ -347,6 +348,35 @@ bool MeshEditor::AddNode(CWarpMesh& mesh)
     m_selected.clear();
     m_target.reset();
     return added;
+}
+
+bool MeshEditor::IsDelNodeEnabled(const CWarpMesh& mesh) const
+{
+    const O2DMesh_Net& net = mesh.GetNet();
+    return std::any_of(m_selected.begin(), m_selected.end(), [&](const std::pair<int, int>& n) {
+        return (n.first > 0 && n.first < net.GetRows()) || (n.second > 0 && n.second < net.GetColumns());
+    });
+}
+
+bool MeshEditor::DelNode(CWarpMesh& mesh)
+{
+    O2DMesh_Net& net = mesh.GetNet();
+    std::set<int, std::greater<int>> rows, columns;
+    for (const auto& [r, c] : m_selected) {
+        if (r > 0 && r < net.GetRows())
+            rows.insert(r);
+        if (c > 0 && c < net.GetColumns())
+            columns.insert(c);
+    }
+    bool removed = false;
+    // From the last line back, so that the indices still to go stay valid.
+    for (int c : columns)
+        removed = net.RemoveColumn(c) || removed;
+    for (int r : rows)
+        removed = net.RemoveRow(r) || removed;
+    m_selected.clear();
+    m_target.reset();
+    return removed;
 }
 
 void MeshEditor::SetSelectedNodesSmoothness(CWarpMesh& mesh, int smoothness) const

@@ -31,7 +31,14 @@ public:
     // Node types.
     enum Smoothness : int { kSymmetric = 0, kSmooth = 2, kSharp = 4 };
     // What an edit reported did, as the warp edit command names it.
-    enum Operation : int { kSelect = 5, kMoveNodes = 6, kAddNode = 7, kChangeNodeType = 9, kResetMesh = 10 };
+    enum Operation : int {
+        kSelect = 5,
+        kMoveNodes = 6,
+        kAddNode = 7,
+        kDeleteNodes = 8,
+        kChangeNodeType = 9,
+        kResetMesh = 10,
+    };
 
     struct Item {
         int kind = kNothing;
@@ -70,6 +77,10 @@ public:
     // A junction line through the insertion place: a new column across a
     // row curve, a new row across a column curve, both inside a cell.
     bool AddNode(OrvelGDI::CWarpMesh& mesh);
+    // A selected junction goes with its inner lines: its column unless it
+    // stands on the left or right edge, its row unless on the top or bottom.
+    bool IsDelNodeEnabled(const OrvelGDI::CWarpMesh& mesh) const;
+    bool DelNode(OrvelGDI::CWarpMesh& mesh);
     void SetSelectedNodesSmoothness(OrvelGDI::CWarpMesh& mesh, int smoothness) const;
     bool DoAllSelectedNodesMatchSmoothness(const OrvelGDI::CWarpMesh& mesh, int smoothness) const;
     // Back to an even straight grid of as many cells.

@@ -32,6 +32,8 @@ VT_BEGIN_MESSAGE_MAP(WarpEditTool, SelectTool)
     VT_ON_UPDATE_COMMAND_UI(WarpEditTool::kCmdPresetWarps, OnUpdateSingleWarp)
     VT_ON_COMMAND(WarpEditTool::kCmdAddNode, OnAddNode)
     VT_ON_UPDATE_COMMAND_UI(WarpEditTool::kCmdAddNode, OnUpdateAddNode)
+    VT_ON_COMMAND(WarpEditTool::kCmdDeleteNodes, OnDeleteNodes)
+    VT_ON_UPDATE_COMMAND_UI(WarpEditTool::kCmdDeleteNodes, OnUpdateDeleteNodes)
     VT_ON_COMMAND(WarpEditTool::kCmdSharp, OnSharp)
     VT_ON_UPDATE_COMMAND_UI(WarpEditTool::kCmdSharp, OnUpdateSharp)
     VT_ON_COMMAND(WarpEditTool::kCmdSmooth, OnSmooth)
@@ -284,6 +286,31 @@ void WarpEditTool::EditMesh(int operation, Edit edit)
 void WarpEditTool::OnAddNode()
 {
     EditMesh(MeshEditor::kAddNode, [this](CWarpMesh& mesh) { return m_editor.AddNode(mesh); });
+}
+
+void WarpEditTool::OnDeleteNodes()
+{
+    HideFeedback();
+    EditMesh(MeshEditor::kDeleteNodes, [this](CWarpMesh& mesh) { return m_editor.DelNode(mesh); });
+    ShowFeedback();
+}
+
+void WarpEditTool::OnUpdateDeleteNodes(CCmdUI* ui)
+{
+    WarpObject* warp = GetWarp();
+    ui->Enable(warp && warp->GetMesh() && m_editor.IsDelNodeEnabled(*warp->GetMesh()));
+}
+
+void WarpEditTool::OnKeyDown(uint32_t key, uint32_t repeat, uint32_t flags)
+{
+    constexpr uint32_t kVkDelete = 0x2E;
+    WarpObject* warp = GetWarp();
+    if (IsGroupSelectMode() || key != kVkDelete || !warp || !warp->GetMesh() || !m_editor.IsAnyNodesSelected()) {
+        SelectTool::OnKeyDown(key, repeat, flags);
+        return;
+    }
+    if (m_editor.IsDelNodeEnabled(*warp->GetMesh()))
+        OnDeleteNodes();
 }
 
 void WarpEditTool::SetSmoothness(int smoothness)

@@ -46,6 +46,8 @@ public:
     bool GetCursor(int& cursor) override;
     bool GetStatusText(std::wstring& text) override;
     void CancelEdit() override;
+    // Delete takes the selected junctions out while the mesh is edited.
+    void OnKeyDown(uint32_t key, uint32_t repeat, uint32_t flags) override;
     void Activate() override;
     void AddContextBarControls() override;
     void DrawFeedbackShapes(OrvelGDI::CRenderContext& rc, bool erase) override;
@@ -73,6 +75,7 @@ public:
     // Command handlers.
     void OnDisableWarp();
     void OnAddNode();
+    void OnDeleteNodes();
     void OnSharp() { SetSmoothness(MeshEditor::kSharp); }
     void OnSmooth() { SetSmoothness(MeshEditor::kSmooth); }
     void OnSymmetric() { SetSmoothness(MeshEditor::kSymmetric); }
@@ -83,6 +86,7 @@ public:
     void OnConvertToCurves();
     void OnUpdateSingleWarp(CCmdUI* ui);
     void OnUpdateAddNode(CCmdUI* ui);
+    void OnUpdateDeleteNodes(CCmdUI* ui);
     void OnUpdateSharp(CCmdUI* ui) { UpdateSmoothness(ui, MeshEditor::kSharp); }
     void OnUpdateSmooth(CCmdUI* ui) { UpdateSmoothness(ui, MeshEditor::kSmooth); }
     void OnUpdateSymmetric(CCmdUI* ui) { UpdateSmoothness(ui, MeshEditor::kSymmetric); }

@@ -54,6 +54,28 @@ TEST(O2DMesh_Net, MovedJunctionsWarpAndInsertionsKeepTheShape) {
   EXPECT_EQ(split.InsertRow(0, 1.0), -1);
 }
 
+TEST(O2DMesh_Net, RemovingAnInsertedLineGivesTheMeshItHadBack) {
+  O2DMesh_Net m;
+  m.Create(1, 1);
+  m.GetNode(1, 1).Offset({1, 1});
+  m.GetNode(0, 1).handle[O2DMesh_Node::kLeft] = {0.5, -0.4};
+  m.InvalidateBBox();
+  O2DMesh_Net split = m;
+  ASSERT_EQ(split.InsertColumn(0, 0.3), 1);
+  ASSERT_EQ(split.InsertRow(0, 0.7), 1);
+  ASSERT_TRUE(split.RemoveColumn(1));
+  ASSERT_TRUE(split.RemoveRow(1));
+  EXPECT_EQ(split.GetColumns(), 1);
+  EXPECT_EQ(split.GetRows(), 1);
+  for (double u : {0.1, 0.3, 0.8}) {
+    for (double v : {0.2, 0.7, 0.9}) ExpectNear(split.Map(u, v), m.Map(u, v), 1e-9);
+  }
+  // Outer lines and lines out of range stay.
+  EXPECT_FALSE(split.RemoveColumn(0));
+  EXPECT_FALSE(split.RemoveColumn(1));
+  EXPECT_FALSE(split.RemoveRow(-1));
+}
+
 TEST(O2DMesh_Net, EnvelopeStyles) {
   O2DMesh_Net m;
   for (int style = 1; style <= O2DEnvelopeStyle::kCount; ++style) {

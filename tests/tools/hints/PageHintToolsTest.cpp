@@ -201,5 +201,40 @@ TEST(PageHintEditTool, TheContextMenuOffersToCloseAnOpenHintAndToOpenAClosedOne)
         items[0].id = PageHintEditTool::kCmdToggleHint;
         tool->AdjustContextMenu(menu, items);
         EXPECT_EQ(items[0].text, state == CPageHint::kClosed ? L"&Open PageHint" : L"Clo&se PageHint");
+        // The item does what it says.
+        ASSERT_TRUE(s.d.view->OnCmdMsg(PageHintEditTool::kCmdToggleHint, CN_COMMAND, nullptr));
+        EXPECT_EQ(hint->GetWindowState(), state == CPageHint::kClosed ? CPageHint::kInactive : CPageHint::kClosed);
     }
+}
+
+TEST(PageHintEditTool, DeleteRemovesTheActiveHintUnlessItIsTypedInAndResetPutsTheBoxBackBelowTheIcon)
+{
+    HintScene s;
+    CPageHint* hint = s.AddHint(kIcon, CPageHint::kInactive);
+    hint->SetWindowLocation(s.OnSpread({kIcon.x + 200, kIcon.y + 100}));
+    hint->SetWindowSize(CSize(90, 120));
+    // A right press on the icon makes the hint the tool's without opening it.
+    s.d.view->OnMouseMove(0, kOnIcon);
+    s.d.view->OnRButtonDown(2, kOnIcon);
+    auto* tool = s.HintTool();
+    ASSERT_NE(tool, nullptr);
+    ASSERT_EQ(tool->GetActiveHint(), hint);
+
+    ASSERT_TRUE(s.d.view->OnCmdMsg(PageHintEditTool::kCmdResetHintWindow, CN_COMMAND, nullptr));
+    CPageHint* reset = s.spread->GetPageHint(0);
+    EXPECT_EQ(reset->GetWindowLocation(), s.OnSpread({kIcon.x, kIcon.y + 24}));
+    EXPECT_EQ(reset->GetWindowSize(), CSize(CPageHint::kDefaultWindowSide, CPageHint::kDefaultWindowSide));
+    EXPECT_EQ(tool->GetActiveHint(), reset);
+    EXPECT_EQ(s.Stack().GetUndo(0), L"Move Page Hint");
+
+    // Being typed in, the hint stays: Delete belongs to its text.
+    reset->SetWindowState(CPageHint::kActive);
+    EXPECT_FALSE(tool->OnDeleteHint(PageHintEditTool::kCmdDelete));
+    EXPECT_EQ(s.spread->GetPageHintCount(), 1);
+    reset->SetWindowState(CPageHint::kInactive);
+    ASSERT_TRUE(tool->OnDeleteHint(PageHintEditTool::kCmdDelete));
+    EXPECT_EQ(s.spread->GetPageHintCount(), 0);
+    EXPECT_EQ(s.Stack().GetUndo(0), L"Delete Page Hint");
+    s.Stack().Undo();
+    EXPECT_EQ(s.spread->GetPageHintCount(), 1);
 }

@@ -185,3 +185,29 @@ TEST(FrameConnectTool, CancelForgetsTheSourceAndReturnsToTheDefaultTool)
     ASSERT_EQ(s.Start(), tool);
     EXPECT_EQ(tool->GetSourceFrame(), s.withText);
 }
+
+TEST(FrameConnectTool, ChoosingAnotherToolForgetsTheSourceSoADeletedFrameIsNeverLinkedFrom)
+{
+    LinkScene s;
+    FrameConnectTool* tool = s.Connect();
+    ASSERT_EQ(tool->GetSourceFrame(), s.frame);
+    s.d.view->SetToolByClass(SelectTool::GetThisClass(), true, true);
+    EXPECT_EQ(tool->GetSourceFrame(), nullptr);
+    s.d.view->SelectObject(s.withText, true);
+    ASSERT_EQ(s.Start(), tool);
+    EXPECT_EQ(tool->GetSourceFrame(), s.withText);
+}
+
+TEST(FrameConnectTool, AFrameEarlierInTheSourcesOwnFlowIsNotLinkedAgain)
+{
+    LinkScene s;
+    // The other flow: head, then tail. From the tail, the head cannot follow.
+    s.d.view->SelectObject(s.flowTail, true);
+    s.Start();
+    EXPECT_EQ(s.HoverMode(LinkScene::Inside({150, 450})), FrameConnectTool::kLinkNotPossible);
+    const int steps = s.Stack().GetSize();
+    s.Click(LinkScene::Inside({150, 450}));
+    EXPECT_EQ(s.Stack().GetSize(), steps);
+    EXPECT_EQ(s.flowHead->GetNextFrame(), s.flowTail);
+    EXPECT_EQ(s.flowTail->GetNextFrame(), nullptr);
+}

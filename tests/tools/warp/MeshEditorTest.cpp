@@ -144,3 +144,29 @@ TEST(MeshEditor, JunctionsMoveTogetherAMarqueeSelectsAndAClickOnACurveAddsALine)
     inside.Reinit(both);
     EXPECT_TRUE(both.IsIdentity());
 }
+
+TEST(MeshEditor, DeletingAJunctionTakesOutItsInnerLines)
+{
+    struct Case {
+        O2DDblPoint junction;
+        int rows, columns; // after
+    } const cases[] = {
+        {{600, 600}, 1, 1},  // the middle: its row and its column
+        {{600, 0}, 2, 1},    // on the top edge: its column only
+        {{0, 600}, 1, 2},    // on the left edge: its row only
+    };
+    for (const Case& c : cases) {
+        CWarpMesh mesh = Mesh();
+        MeshEditor editor;
+        editor.Press(mesh, c.junction, 10, false);
+        ASSERT_TRUE(editor.IsDelNodeEnabled(mesh));
+        ASSERT_TRUE(editor.DelNode(mesh));
+        EXPECT_EQ(mesh.GetNet().GetRows(), c.rows);
+        EXPECT_EQ(mesh.GetNet().GetColumns(), c.columns);
+        EXPECT_FALSE(editor.IsAnyNodesSelected());
+    }
+    CWarpMesh mesh = Mesh();
+    MeshEditor corner;
+    corner.Press(mesh, {0, 0}, 10, false);
+    EXPECT_FALSE(corner.IsDelNodeEnabled(mesh)) << "a corner has no inner line";
+}

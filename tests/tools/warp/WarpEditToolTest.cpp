@@ -200,3 +200,28 @@ TEST(WarpEditTool, TheMeshIsReachedThroughUnfilledObjectsAboveTheWarpButNotFille
         EXPECT_EQ(s.tool->GetDragMode() == WarpEditTool::kOnMesh, !filled);
     }
 }
+
+TEST(WarpEditTool, DeleteTakesTheSelectedJunctionsLineOutAsOneStep)
+{
+    WarpToolScene s;
+    // A line to take out again.
+    const CPoint a = s.Junction(0, 0), b = s.Junction(0, 1);
+    s.d.window.dragStart = IToolWindow::kButtonReleased;
+    const CPoint onCurve((a.x + b.x) / 2, a.y);
+    s.d.view->OnMouseMove(0, onCurve);
+    s.d.view->OnLButtonDown(1, onCurve);
+    s.d.view->OnLButtonUp(0, onCurve);
+    s.tool->DoCommand(WarpEditTool::kCmdAddNode);
+    ASSERT_EQ(s.warp->GetMesh()->GetNet().GetColumns(), 2);
+    const OrvelGDI::CWarpMesh withLine = *s.warp->GetMesh();
+    const CPoint middle = s.Junction(0, 1);
+    s.d.view->OnMouseMove(0, middle);
+    s.d.view->OnLButtonDown(1, middle);
+    s.d.view->OnLButtonUp(0, middle);
+    ASSERT_TRUE(s.tool->GetEditor().IsSelected(0, 1));
+    s.d.view->OnKeyDown(0x2E, 1, 0);
+    EXPECT_EQ(s.warp->GetMesh()->GetNet().GetColumns(), 1);
+    EXPECT_EQ(s.Stack().GetUndo(0), L"Delete Mesh Node(s)");
+    s.Stack().Undo();
+    EXPECT_TRUE(*s.warp->GetMesh() == withLine);
+}

@@ -37,6 +37,9 @@ public:
 
 private:
     KDFilterManager();
+    // A GIF of more than one frame, within the size limit: the site publishes
+    // it as it is, so it becomes an animated-GIF resource, not a bitmap.
+    bool IsAnimatedGif(const std::filesystem::path& path) const;
     void ReportFailure(const std::filesystem::path& path) const;
 
     mutable std::wstring m_lastErrorText;

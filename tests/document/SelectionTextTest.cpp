@@ -11,6 +11,7 @@
 #include "document/core/KendrelDoc.h"
 #include "document/styling/SelectionAttributes.h"
 #include "objects/shapes/WarpObject.h"
+#include "platform/graphics/CFillLinear.h"
 #include "platform/graphics/CFillNone.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CLineStyleSolid.h"
@@ -26,6 +27,7 @@
 #include "text/TransparencyAtt.h"
 
 #include "DocumentTestObjects.h"
+#include "../platform/story/ComposeSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -361,4 +363,40 @@ TEST(SelectionText, AStylesWarpWrapsTheObjectInTheSameStep)
     EXPECT_EQ(p.stack->GetUndo(0), L"Apply Object Style");
     ASSERT_TRUE(p.stack->Undo());
     EXPECT_EQ(box->GetParent(), home) << "one step unwraps it";
+}
+
+TEST(SelectionText, AStylesGradientOnTextIsLaidOverTheSelectedTextAsComposed)
+{
+    story_test::Flow flow(L"Gradients run across the words they colour.", {CRect(40, 20, 400, 400)});
+    flow.Compose();
+    Kernel::CPtr<Story::CSelection> text(new Story::CSelection(flow.story.get()));
+    text->SetRange(0, 9); // "Gradients"
+    O2DDblRect laid;
+    ASSERT_TRUE(text->GetLayoutBounds(laid));
+
+    ObStyle style;
+    const OrvelGDI::CFillLinear gradient; // across the style's frame, 0 to 1000
+    style.AddAtt(std::make_unique<ObStyleAtt_LineFill>(&gradient));
+    style.AddAtt(std::make_unique<ObStyleAtt_BrushTransparency>(&gradient));
+    style.GetAttBools().Add(3);
+    style.GetAttBools().Add(2);
+    const auto controlsOf = [](const OrvelGDI::CFill* fill) {
+        const auto* g = dynamic_cast<const OrvelGDI::CFillGradient*>(fill);
+        return g ? std::make_pair(g->GetControl(0), g->GetControl(1)) : std::make_pair(O2DDblPoint(), O2DDblPoint());
+    };
+    const Story::CGlyphAttsDelta atText = SelectionAttributes::StyleToGlyphDelta(style, text.get());
+    const auto* outline = dynamic_cast<const ColourAtt*>(atText.GetAtt(SelectionText::kOutlineFill));
+    const auto* see = dynamic_cast<const TransparencyAtt*>(atText.GetAtt(SelectionText::kTextTransparency));
+    ASSERT_TRUE(outline && see);
+    for (const OrvelGDI::CFill* fill : {outline->GetFill(), see->GetTransparency()}) {
+        const auto [from, to] = controlsOf(fill);
+        EXPECT_NEAR(from.x, std::floor(laid.left), 1.0) << "the gradient starts where the word does";
+        EXPECT_NEAR(to.x, std::ceil(laid.right), 1.0) << "and ends where it ends";
+        EXPECT_NEAR(from.y, (std::floor(laid.top) + std::ceil(laid.bottom)) / 2, 1.0);
+    }
+    // Without composed text the style's own frame stays.
+    const Story::CGlyphAttsDelta alone = SelectionAttributes::StyleToGlyphDelta(style);
+    const auto* plain = dynamic_cast<const ColourAtt*>(alone.GetAtt(SelectionText::kOutlineFill));
+    ASSERT_TRUE(plain);
+    EXPECT_DOUBLE_EQ(controlsOf(plain->GetFill()).second.x, 1000);
 }

@@ -10,6 +10,7 @@
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "platform/graphics/pictures/PictureCodecs.h"
 #include "support/TempDir.h"
+#include "web/export/resources/AnimatedGIFResource.h"
 #include "web/export/resources/DocResources.h"
 #include "web/export/resources/ResourceManager.h"
 
@@ -151,4 +152,29 @@ TEST(KDFilterManager, AFailedImportTellsWhyUnlessQuiet)
     EXPECT_FALSE(f.manager->ImportPictureFile(&f.doc, missing, true));
     ASSERT_EQ(f.prompt.messages.size(), 2u);
     EXPECT_EQ(f.prompt.messages[1], L"Failed to load file " + missing.wstring());
+}
+
+TEST(KDFilterManager, AGifOfSeveralFramesComesInAsAnAnimatedGifAndIsReusedAsOne)
+{
+    Fixture f;
+    // Two frames of one pixel each, a tenth of a second apart.
+    std::string gif = std::string("GIF89a\x01\x00\x01\x00\x80\x00\x00", 13) + std::string("\x00\x00\x00\xFF\xFF\xFF", 6);
+    const std::string frame = std::string("\x21\xF9\x04\x00\x0A\x00\x00\x00", 8) +
+                              std::string("\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10) +
+                              std::string("\x02\x02\x44\x01\x00", 5);
+    gif += frame + frame + "\x3B";
+    const std::filesystem::path path = f.dir / "moving.gif";
+    vt::test::WriteFileBytes(path, gif);
+
+    Kernel::CPtr<DocResource> moving = f.manager->ImportPictureFile(&f.doc, path, true);
+    auto* animated = dynamic_cast<AnimatedGIFResource*>(moving.get());
+    ASSERT_NE(animated, nullptr);
+    EXPECT_EQ(animated->GetPixelSize(), CSize(1, 1));
+    ASSERT_TRUE(f.Table().AddResource(moving.get()));
+    EXPECT_EQ(f.manager->ImportPictureFile(&f.doc, path, true), moving);
+
+    // One frame: an ordinary picture.
+    const std::filesystem::path still = WritePicture(f.dir, "still.gif", PictureFormat::kGIF);
+    EXPECT_NE(dynamic_cast<BitmapResource*>(f.manager->ImportPictureFile(&f.doc, still, true).get()), nullptr);
+    EXPECT_TRUE(f.prompt.messages.empty());
 }

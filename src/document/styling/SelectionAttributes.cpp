@@ -21,6 +21,7 @@
 #include "document/styling/AppearanceCmd.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "document/Selection.h"
@@ -554,7 +555,28 @@ Story::CGlyphAttsDelta SelectionAttributes::StyleToGlyphDelta(const ObStyle& sty
         else if (auto* ls = dynamic_cast<const ObStyleAtt_LineStyle*>(att.get()); ls && ls->GetLineStyle())
             delta.AddAtt(SelectionText::kOutlineStyle, new LineStyleAtt(*ScaledOutline(style, *ls, pointSize)));
     }
+    MapTextFills(delta, text);
     return delta;
+}
+
+void SelectionAttributes::MapTextFills(Story::CGlyphAttsDelta& delta, const Story::CSelection* text)
+{
+    // The style's gradients and pictures are laid in its frame; text draws
+    // them where they stand, so they are laid over the composed text.
+    O2DDblRect laid;
+    if (!text || !text->GetLayoutBounds(laid))
+        return;
+    const CRect to(static_cast<int32_t>(std::floor(laid.left)), static_cast<int32_t>(std::floor(laid.top)),
+                   static_cast<int32_t>(std::ceil(laid.right)), static_cast<int32_t>(std::ceil(laid.bottom)));
+    if (to.IsRectEmpty())
+        return;
+    const CRect from = OrvelGDI::CFill::GetDefaultControlRect();
+    for (const int key : {SelectionText::kTextFill, SelectionText::kOutlineFill})
+        if (const auto* colour = dynamic_cast<const ColourAtt*>(delta.GetAtt(key)); colour && colour->GetFill())
+            delta.AddAtt(key, new ColourAtt(*ObStyleFromObjects::MapFill(colour->GetFill(), from, to)));
+    for (const int key : {SelectionText::kTextTransparency, SelectionText::kOutlineTransparency})
+        if (const auto* t = dynamic_cast<const TransparencyAtt*>(delta.GetAtt(key)); t && t->GetTransparency())
+            delta.AddAtt(key, new TransparencyAtt(*ObStyleFromObjects::MapFill(t->GetTransparency(), from, to)));
 }
 
 std::unique_ptr<OrvelGDI::CLineStyle> SelectionAttributes::ScaledOutline(const ObStyle& style,

@@ -160,6 +160,8 @@ private:
     static constexpr double kUnitsPerHundredthPoint = 10;
     static std::unique_ptr<OrvelGDI::CLineStyle> ScaledOutline(const ObStyle& style, const ObStyleAtt_LineStyle& att,
                                                                 int64_t pointSize);
+    // The text's fills and transparencies, laid over the selected text as composed.
+    static void MapTextFills(Story::CGlyphAttsDelta& delta, const Story::CSelection* text);
     static HtmlTextFix& HtmlTextFixer();
     static WarpCommand& WarpCommander();
     // The style's warp on the working selection's object, through the open

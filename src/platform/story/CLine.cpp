@@ -59,4 +59,20 @@ size_t CLine::OffsetAt(double x) const
     return offset;
 }
 
+bool CLine::GetRangeBox(size_t from, size_t to, O2DDblRect& box) const
+{
+    from = std::max(from, start);
+    to = std::min(to, end);
+    double lo = INFINITY;
+    double hi = -INFINITY;
+    for (size_t i = from; i < to && i - start < charLeft.size() && i - start < charRight.size(); ++i) {
+        lo = std::min({lo, charLeft[i - start], charRight[i - start]});
+        hi = std::max({hi, charLeft[i - start], charRight[i - start]});
+    }
+    if (!(lo <= hi))
+        return false;
+    box = O2DDblRect(lo, top, hi, bottom);
+    return true;
+}
+
 } // namespace Story

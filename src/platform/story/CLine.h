@@ -4,6 +4,7 @@
 // which carets and hit tests are answered. Measures are in document units,
 // y growing downwards.
 
+#include "platform/geometry/O2DDblRect.h"
 #include "platform/kernel/CRefCount.h"
 #include "platform/story/CGlyphPlaceHolder.h"
 #include "platform/story/CGlyphAtts.h"
@@ -73,6 +74,10 @@ struct CLine {
     double CaretX(size_t offset) const;
     // The offset whose caret is nearest to x.
     size_t OffsetAt(double x) const;
+    // The box of the characters of [from, to) on this line, across it and
+    // from its top to its bottom (pieces of mixed directions may stand apart:
+    // their whole box); false when none of them is on the line.
+    bool GetRangeBox(size_t from, size_t to, O2DDblRect& box) const;
 };
 
 } // namespace Story

@@ -1,5 +1,7 @@
 #include "platform/story/CSelection.h"
 
+#include "platform/story/CColumn.h"
+#include "platform/story/CLayout.h"
 #include "platform/story/CLogPos.h"
 #include "platform/story/CSelecter.h"
 #include "platform/story/CStory.h"
@@ -186,6 +188,32 @@ CParaAttsDelta CSelection::GetParaAtts(std::set<int>* varying) const
     for (size_t p : GetParagraphs())
         changes.push_back(m_story->GetParagraphs()[p].atts.get());
     return Common(changes, varying);
+}
+
+bool CSelection::GetLayoutBounds(O2DDblRect& bounds) const
+{
+    bool any = false;
+    const auto add = [&](const O2DDblRect& box) {
+        if (!any)
+            bounds = box;
+        bounds = O2DDblRect(std::min(bounds.left, box.left), std::min(bounds.top, box.top),
+                            std::max(bounds.right, box.right), std::max(bounds.bottom, box.bottom));
+        any = true;
+    };
+    if (!m_story)
+        return false;
+    for (const Range& range : GetRanges()) {
+        if (range.from == range.to)
+            continue;
+        for (size_t l = 0; l < m_story->GetLayoutCount(); ++l)
+            for (size_t c = 0; c < m_story->GetLayout(l)->GetColumnCount(); ++c)
+                for (const CLine& line : m_story->GetLayout(l)->GetColumn(c)->GetLines()) {
+                    O2DDblRect box;
+                    if (line.GetRangeBox(range.from, range.to, box))
+                        add(box);
+                }
+    }
+    return any;
 }
 
 } // namespace Story

@@ -5,6 +5,7 @@
 // selection shares. Shared by reference count (commands keep the selection
 // they act on).
 
+#include "platform/geometry/O2DDblRect.h"
 #include "platform/kernel/CRefCount.h"
 #include "platform/story/CAnchorPos.h"
 #include "platform/story/CGlyphAttsDelta.h"
@@ -52,6 +53,10 @@ public:
     // The values every selected glyph (or, for an empty selection, the caret's
     // glyph) carries alike; attributes that differ go into `varying`.
     CGlyphAttsDelta GetGlyphAtts(std::set<int>* varying = nullptr) const;
+    // The box of the selected characters as composed, in the coordinates of
+    // the columns that show them (the union over every layout of the story);
+    // false when nothing selected is composed.
+    bool GetLayoutBounds(O2DDblRect& bounds) const;
     CParaAttsDelta GetParaAtts(std::set<int>* varying = nullptr) const;
 
 private:

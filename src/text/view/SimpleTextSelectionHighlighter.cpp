@@ -52,23 +52,10 @@ bool SimpleTextSelectionHighlighter::VisitLine(Story::CColumn& column, const Sto
 {
     if (m_skip)
         return true;
-    const size_t from = std::max(m_from, line.start);
-    const size_t to = std::min(m_to, line.end);
-    if (from >= to)
-        return true;
     // The pieces may stand in any visual order (mixed directions): their box.
-    double left = INFINITY;
-    double right = -INFINITY;
-    for (size_t i = from; i < to; ++i) {
-        const size_t k = i - line.start;
-        if (k >= line.charLeft.size())
-            break;
-        left = std::min({left, line.charLeft[k], line.charRight[k]});
-        right = std::max({right, line.charLeft[k], line.charRight[k]});
-    }
-    if (!(left <= right))
-        return true;
-    AddHighlightRect(&column, O2DDblRect(left, line.top, right, line.bottom));
+    O2DDblRect box;
+    if (line.GetRangeBox(m_from, m_to, box))
+        AddHighlightRect(&column, box);
     return true;
 }
 

@@ -4,7 +4,8 @@
 // worker stops first (its messages are handled while the window still takes
 // them, so saving is never left paused) and the next job picks another
 // window of the document; with none open, jobs are dropped and the pictures
-// keep the level they have.
+// keep the level they have. While a tool drags in that window, only the
+// picture heading its selection may load a finer level.
 #include "document/core/IDocSubsampler.h"
 
 #include <memory>

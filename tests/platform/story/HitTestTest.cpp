@@ -1,6 +1,7 @@
 #include "ComposeSupport.h"
 
 #include "platform/story/CAnchorPos.h"
+#include "platform/story/CSelection.h"
 #include "platform/story/CVHitTest.h"
 
 #include <gtest/gtest.h>
@@ -118,4 +119,40 @@ TEST(HitTest, CaretsStayOnTheirLineWhenTextRunsPastIt)
         const size_t found = Hit(*flow.layout, at.x, at.y);
         EXPECT_TRUE(found >= line.start && found <= line.end) << offset << " found " << found;
     }
+}
+
+TEST(HitTest, ASelectionsLayoutBoundsCoverItsCharactersOnEveryLineTheyStandOn)
+{
+    Flow flow(kText, {CRect(0, 0, 200, 40), CRect(300, 0, 500, 1000)});
+    Kernel::CPtr<CSelection> selection(new CSelection(flow.story.get()));
+    O2DDblRect bounds;
+    selection->SetRange(0, 3);
+    EXPECT_FALSE(selection->GetLayoutBounds(bounds)) << "nothing composed yet";
+    flow.Compose();
+    ASSERT_GE(flow.Lines(0).size(), 2u);
+    const CLine& first = flow.Lines(0)[0];
+    const CLine& second = flow.Lines(0)[1];
+
+    // "Hit" alone: its own characters on the first line.
+    ASSERT_TRUE(selection->GetLayoutBounds(bounds));
+    EXPECT_DOUBLE_EQ(bounds.left, first.charLeft[0]);
+    EXPECT_DOUBLE_EQ(bounds.right, first.charRight[2]);
+    EXPECT_DOUBLE_EQ(bounds.top, first.top);
+    EXPECT_DOUBLE_EQ(bounds.bottom, first.bottom);
+
+    // From the first line into the second: both lines' height.
+    selection->SetRange(first.end - 2, second.start + 2);
+    ASSERT_TRUE(selection->GetLayoutBounds(bounds));
+    EXPECT_DOUBLE_EQ(bounds.top, first.top);
+    EXPECT_DOUBLE_EQ(bounds.bottom, second.bottom);
+    EXPECT_LE(bounds.left, second.charLeft[0]);
+
+    // Into the next column: the union reaches its lines too.
+    const CLine& later = flow.Lines(1)[0];
+    selection->SetRange(0, later.start + 1);
+    ASSERT_TRUE(selection->GetLayoutBounds(bounds));
+    EXPECT_GE(bounds.right, later.charRight[0]);
+
+    selection->SetCaret(4);
+    EXPECT_FALSE(selection->GetLayoutBounds(bounds)) << "a caret selects nothing";
 }

@@ -8,6 +8,6 @@ jobs="${1:--j$(nproc)}"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" \
   -DVT_SANITIZE=ON -DVT_BUILD_BENCH=OFF >/dev/null
-cmake --build build-asan "$jobs" --target test_commands test_commands_objects test_commands_pages test_commands_text
+cmake --build build-asan "$jobs" --target test_commands test_commands_objects test_commands_pages test_commands_text test_commands_site
 ctest --test-dir build-asan "$jobs" --output-on-failure \
-  -R '^(CmdTransaction|SelectionCmd|DocModelCmd|CGridGuideCmd|CommandCapture|RandomEdits|ObjectCommands|PageCommands|PictureCommands|UserDetailsCommands)\.'
+  -R '^(CmdTransaction|SelectionCmd|DocModelCmd|CGridGuideCmd|CommandCapture|RandomEdits|ObjectCommands|PageCommands|PictureCommands|UserDetailsCommands|PictureFrameCommands|InsertTemplateCommand|InsertDocumentCommand|TemplatePages|PathTextEditCommand|TextImportCommand|AutoFlowCommand|FrameCommands)\.'

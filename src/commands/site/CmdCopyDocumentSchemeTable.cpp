@@ -6,6 +6,12 @@
 #include <memory>
 #include <string>
 
+// Out of line: the list of counted schemes needs the whole scheme class.
+CmdCopyDocumentSchemeTable::CmdCopyDocumentSchemeTable(const KendrelDoc* source, KendrelDoc* target)
+    : m_source(source), m_target(target)
+{
+}
+
 CmdCopyDocumentSchemeTable::~CmdCopyDocumentSchemeTable() = default;
 
 int CmdCopyDocumentSchemeTable::IndexOfScheme(const KendrelDoc& document, const std::wstring& name)

@@ -12,7 +12,7 @@ class KendrelDoc;
 
 class CmdCopyDocumentSchemeTable {
 public:
-    CmdCopyDocumentSchemeTable(const KendrelDoc* source, KendrelDoc* target) : m_source(source), m_target(target) {}
+    CmdCopyDocumentSchemeTable(const KendrelDoc* source, KendrelDoc* target);
     virtual ~CmdCopyDocumentSchemeTable();
 
     void Copy();

@@ -11,6 +11,7 @@
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
 #include "objects/text/Frame.h"
+#include "platform/geometry/O2DLtGeneral.h"
 #include "platform/story/CStory.h"
 #include "text/FrameLayout.h"
 
@@ -235,6 +236,52 @@ bool AutoFlowCmd::ComposeAndCheck(FrameLayout* layout)
     return left;
 }
 
+int AutoFlowCmd::DocumentPageOf(Spread* spread, int position) const
+{
+    const auto* model = dynamic_cast<const DocModel*>(m_document->GetDocModel());
+    const int index = spread ? m_document->IndexOfSpread(spread, false) : -1;
+    if (!model || index < 0 || position < 0)
+        return -1;
+    return model->GetFirstPageOfSpreadIndex(index, false) + position;
+}
+
+void AutoFlowCmd::PlaceOnItsSide(Frame& copy, Frame& last, Layer& layer, const CRect& pageRect) const
+{
+    const auto* model = dynamic_cast<const DocModel*>(m_document->GetDocModel());
+    auto* target = dynamic_cast<Spread*>(layer.GetSpread());
+    auto* from = dynamic_cast<Spread*>(last.GetSpread());
+    if (!model || !model->IsFacing() || !target || !from)
+        return;
+    const int targetPosition = target->FindPageIndexAtPoint(pageRect.CenterPoint());
+    const int lastPosition = from->GetPageIndexOfObject(&last, false);
+    const int targetPage = DocumentPageOf(target, targetPosition);
+    const int lastPage = DocumentPageOf(from, lastPosition);
+    if (targetPage < 0 || lastPage < 0 || model->IsRightHandPage(targetPage) == model->IsRightHandPage(lastPage))
+        return;
+    // Facing pages: the copy stands where the frame before the last stood
+    // on its page when that was a page of the target's side, else where the
+    // last frame stands on its page, mirrored. Measured from the pages, not
+    // the spreads: a spread of one page lies where a spread of two begins.
+    const CRect to = target->GetPageRect(targetPosition);
+    const CRect bounds = last.GetSpreadBounds().Normalized();
+    CRect r;
+    Frame* before = last.GetPreviousFrame();
+    auto* beforeSpread = before ? dynamic_cast<Spread*>(before->GetSpread()) : nullptr;
+    const int beforePosition = beforeSpread ? beforeSpread->GetPageIndexOfObject(before, false) : -1;
+    const int beforePage = DocumentPageOf(beforeSpread, beforePosition);
+    if (beforePage >= 0 && model->IsRightHandPage(beforePage) == model->IsRightHandPage(targetPage)) {
+        const CRect page = beforeSpread->GetPageRect(beforePosition);
+        r = before->GetSpreadBounds().Normalized();
+        r.OffsetRect(to.left - page.left, to.top - page.top);
+    } else {
+        const CRect page = from->GetPageRect(lastPosition);
+        r = CRect(to.left + (page.right - bounds.right), to.top + (bounds.top - page.top),
+                  to.left + (page.right - bounds.left), to.top + (bounds.bottom - page.top));
+    }
+    if (r != bounds)
+        copy.Transform(O2DLtGeneral(bounds, r));
+}
+
 bool AutoFlowCmd::AddPageAtEnd(Layer*& layer, CRect& pageRect)
 {
     Kernel::CPtr<AddWebPageCmd> page(
@@ -275,6 +322,7 @@ Frame* AutoFlowCmd::AddFrame(Layer* layer, const CRect* pageRect)
     Frame* frame = nullptr;
     if (m_frameKind == IAutoFlowHost::kKindCopyLast) {
         frame = last->DuplicateWithoutStory().release();
+        PlaceOnItsSide(*frame, *last, *layer, rect);
     } else {
         frame = new Frame;
         frame->ApplyDefaultAttributes(m_document->GetDocSettings());

@@ -65,6 +65,11 @@ private:
     // Empty first frames of chains other than the source, on the page.
     std::vector<Frame*> OfferedFrames(Spread& spread, int page, bool& pageHasFrame) const;
     bool AddPageAtEnd(Layer*& layer, CRect& pageRect);
+    // The document's index of a spread's page; -1 for none.
+    int DocumentPageOf(Spread* spread, int position) const;
+    // A copy of the last frame on a page of the other side of facing pages
+    // takes its mirrored place (or that of the frame before the last).
+    void PlaceOnItsSide(Frame& copy, Frame& last, Layer& layer, const CRect& pageRect) const;
     void Connect(Frame* frame);
 
     int m_frameKind = 0;

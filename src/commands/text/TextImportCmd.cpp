@@ -103,13 +103,14 @@ bool TextImportCmd::Import(Story::CStory& story)
     return true;
 }
 
-bool TextImportCmd::WantsAutoFlow() const
+bool TextImportCmd::SettingSaysYes(const wchar_t* key, int fallback, const wchar_t* question) const
 {
-    switch (GetAppSettingInt(L"Text Import Autoflow", 2)) {
+    // 1 always, 2 when the user says so, anything else never.
+    switch (GetAppSettingInt(key, fallback)) {
     case 1:
         return true;
     case 2:
-        return m_host->Ask(kOverflowQuestion, false) == IAutoFlowHost::kYes;
+        return m_host->Ask(question, false) == IAutoFlowHost::kYes;
     default:
         return false;
     }
@@ -143,7 +144,7 @@ void TextImportCmd::Do()
         m_host->BeginProgress(L"Reflowing \"" + m_title + L"\"...", story->GetLength());
         m_source->Compose();
         ShowProgress();
-        flow = m_source->IsOverflowing() && WantsAutoFlow();
+        flow = m_source->IsOverflowing() && SettingSaysYes(L"Text Import Autoflow", 2, kOverflowQuestion);
     }
     if (flow && (m_startSpread < 0 || WalkPages(m_startSpread)) && CanAddPages())
         while (AddFrame(nullptr, nullptr)) {
@@ -157,21 +158,10 @@ void TextImportCmd::Do()
     if (imported)
         m_host->EndProgress();
     m_host->RestoreView();
-    if (imported && WantsAutoFit())
+    if (imported && SettingSaysYes(L"Text Import Autofit", 0, kAutoFitQuestion))
         AutoFit();
 }
 
-bool TextImportCmd::WantsAutoFit() const
-{
-    switch (GetAppSettingInt(L"Text Import Autofit", 0)) {
-    case 1:
-        return true;
-    case 2:
-        return m_host->Ask(kAutoFitQuestion, false) == IAutoFlowHost::kYes;
-    default:
-        return false;
-    }
-}
 
 void TextImportCmd::AutoFit()
 {

@@ -30,8 +30,8 @@ private:
     // Reads the file into the end of the story; false, with the reader's
     // message shown, when it cannot.
     bool Import(Story::CStory& story);
-    bool WantsAutoFlow() const;
-    bool WantsAutoFit() const;
+    // The setting (1 yes, 2 ask, anything else no).
+    bool SettingSaysYes(const wchar_t* key, int fallback, const wchar_t* question) const;
     // The imported story sized to fill its frames, a recorded step.
     void AutoFit();
     void ShowProgress() const;

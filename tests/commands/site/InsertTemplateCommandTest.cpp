@@ -7,6 +7,7 @@
 #include "attributes/WebPageProperties.h"
 #include "commands/pages/TemplatePages.h"
 #include "commands/site/InsertTemplateCmd.h"
+#include "commands/site/WebPageCmd.h"
 #include "document/core/IPDFPageSettings.h"
 #include "document/core/PagesHint.h"
 #include "document/records/RegisterRecordClasses.h"

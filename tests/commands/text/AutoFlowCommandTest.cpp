@@ -86,11 +86,13 @@ std::wstring LongText(int lines)
 }
 
 struct FlowScene {
-    explicit FlowScene(int pages, bool pageSized = true, bool overflowing = true) : d(pages)
+    explicit FlowScene(int pages, bool pageSized = true, bool overflowing = true, bool facing = false) : d(pages)
     {
         RegisterTextClasses();
         RegisterTextObjectClasses();
         RegisterSiteTreeClasses();
+        if (facing)
+            d.model->SetFacing(true);
         WebSiteProperties* site = WebSiteProperties::Ensure(d.doc);
         site->SetHomePage(site->FindPage(&d.PageSpread(0)->GetWebPageProperties()));
         d.doc.SetStoryRoot(root.get());
@@ -476,4 +478,30 @@ TEST(TextImportCommand, AutoFitSizesTheTextToFillItsFrameAsTheSettingSays)
             s.d, before, after, [&] { EXPECT_EQ(size(), now); },
             [&] { EXPECT_EQ(s.source->GetStory(0)->GetText(), L"x"); });
     }
+}
+
+TEST(AutoFlowCommand, ACopiedFrameOnTheOtherSideOfFacingPagesIsMirrored)
+{
+    // The first frame fills the inner half of page 1, a right-hand page;
+    // its copy on page 2, a left-hand page, fills that page's inner half.
+    FlowScene s(3, false, true, true);
+    ASSERT_TRUE(s.d.model->IsFacing());
+    s.host.kind = IAutoFlowHost::kKindCopyLast;
+    s.host.answers = {IAutoFlowHost::kYes, IAutoFlowHost::kCancel};
+    s.Run();
+    EXPECT_EQ(s.host.kindAsked, 1);
+    ASSERT_EQ(s.Chain(), 2) << "page 3 was offered next, and cancelled";
+    Frame* copy = s.source->GetNextFrame();
+    auto* spread = dynamic_cast<Spread*>(copy->GetSpread());
+    ASSERT_NE(spread, nullptr);
+    // On page 2: the first page of the second spread.
+    ASSERT_EQ(spread, s.d.PageSpread(1));
+    ASSERT_EQ(spread->GetPageIndexOfObject(copy, false), 0);
+    const CRect page = spread->GetPageRect(0);
+    const CRect first = s.source->GetSpreadBounds().Normalized();
+    const CRect firstPage = dynamic_cast<Spread*>(s.source->GetSpread())->GetPageRect(0);
+    const CRect made = copy->GetSpreadBounds().Normalized();
+    EXPECT_NEAR(page.right - made.right, first.left - firstPage.left, 2) << "as far from the spine";
+    EXPECT_NEAR(made.left - page.left, firstPage.right - first.right, 2) << "as far from the outer edge";
+    EXPECT_EQ(made.Height(), first.Height());
 }

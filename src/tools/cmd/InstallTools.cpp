@@ -9,6 +9,7 @@
 #include "tools/connector/ConnectorTool.h"
 #include "tools/connector/PortTool.h"
 #include "tools/curve/BezierTool.h"
+#include "tools/curve/CurveFrameTool.h"
 #include "tools/curve/FreehandTool.h"
 #include "tools/curve/IrregularCropTool.h"
 #include "tools/curve/IrregularWrapTool.h"
@@ -66,7 +67,8 @@ void InstallTools()
               FrameConnectTool::GetThisClass(), PageHintTool::GetThisClass(), PageHintEditTool::GetThisClass(),
               WarpEditTool::GetThisClass(), ShadowTool::GetThisClass(), PolyCurveEditTool::GetThisClass(),
               BezierTool::GetThisClass(), FreehandTool::GetThisClass(), LineTool::GetThisClass(),
-              IrregularCropTool::GetThisClass(), IrregularWrapTool::GetThisClass(), RegularCropTool::GetThisClass()})
+              IrregularCropTool::GetThisClass(), IrregularWrapTool::GetThisClass(), RegularCropTool::GetThisClass(),
+              CurveFrameTool::GetThisClass()})
             AfxClassInit(cls);
     });
 }

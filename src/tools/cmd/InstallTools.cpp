@@ -23,6 +23,7 @@
 #include "tools/select/SelectTool.h"
 #include "tools/shapes/QShapeTool.h"
 #include "tools/text/ArtTextTool.h"
+#include "tools/text/PathTextBezierTool.h"
 #include "tools/text/PathTextDrawTool.h"
 #include "tools/colour/ColourPickerTool.h"
 #include "tools/format/FormatPainterTool.h"
@@ -68,7 +69,7 @@ void InstallTools()
               WarpEditTool::GetThisClass(), ShadowTool::GetThisClass(), PolyCurveEditTool::GetThisClass(),
               BezierTool::GetThisClass(), FreehandTool::GetThisClass(), LineTool::GetThisClass(),
               IrregularCropTool::GetThisClass(), IrregularWrapTool::GetThisClass(), RegularCropTool::GetThisClass(),
-              CurveFrameTool::GetThisClass()})
+              CurveFrameTool::GetThisClass(), PathTextBezierTool::GetThisClass()})
             AfxClassInit(cls);
     });
 }

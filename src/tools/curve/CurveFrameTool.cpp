@@ -79,6 +79,13 @@ void CurveFrameTool::EndTextEditing()
 
 // --- Tool ---
 
+bool CurveFrameTool::OnCmdMsg(uint32_t nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo)
+{
+    if (!IsTextEditActive() && SelectTool::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return true;
+    return FrameEditTool::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
 bool CurveFrameTool::GetCursor(int& cursor)
 {
     if (!IsEditingCurve())

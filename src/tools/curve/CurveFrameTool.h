@@ -41,6 +41,9 @@ public:
     DrawObject* GetEditedObject() const override { return FrameEditTool::GetEditedObject(); }
 
     // --- Tool ---
+    // While the outline is edited the node commands come before the text's
+    // (Clear deletes nodes then, not text).
+    bool OnCmdMsg(uint32_t nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo = nullptr) override;
     bool GetCursor(int& cursor) override;
     bool GetStatusText(std::wstring& text) override;
     void OnKeyDown(uint32_t key, uint32_t repeat, uint32_t flags) override;

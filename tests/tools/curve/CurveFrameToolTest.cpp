@@ -212,3 +212,22 @@ TEST(CurveFrameTool, NodeCommandsAndDoubleClicksEditTheOutlineInOneStep)
     ASSERT_TRUE(s.Stack().Undo());
     EXPECT_EQ(s.NodeCount(), 6u);
 }
+
+TEST(CurveFrameTool, ClearDeletesSelectedTextWhileTypingAndTheSelectedNodesWhileTheOutlineIsEdited)
+{
+    CurveFrameScene s;
+    const std::wstring text = s.curved->GetStory(0)->GetText();
+    // Clear of the outline's left edge.
+    s.DragThrough({s.At(16, 0, s.curved), s.At(20, 0, s.curved)});
+    ASSERT_TRUE(s.Current()->IsTextEditActive());
+    EXPECT_TRUE(s.Command(PolyCurveEditor::kCmdClear));
+    const std::wstring shortened = text.substr(0, 16) + text.substr(20);
+    EXPECT_EQ(s.curved->GetStory(0)->GetText(), shortened);
+    EXPECT_EQ(s.NodeCount(), 5u);
+
+    s.DragThrough({s.Node(1), {790, 110}});
+    ASSERT_EQ(s.SelectedNodes().size(), 1u);
+    EXPECT_TRUE(s.Command(PolyCurveEditor::kCmdClear));
+    EXPECT_EQ(s.NodeCount(), 4u);
+    EXPECT_EQ(s.curved->GetStory(0)->GetText(), shortened) << "the text stays";
+}

@@ -9,6 +9,7 @@
 #include "tools/connector/ConnectorTool.h"
 #include "tools/connector/PortTool.h"
 #include "tools/curve/BezierTool.h"
+#include "tools/curve/CurveFrameTool.h"
 #include "tools/curve/FreehandTool.h"
 #include "tools/curve/IrregularCropTool.h"
 #include "tools/curve/IrregularWrapTool.h"
@@ -22,6 +23,7 @@
 #include "tools/select/SelectTool.h"
 #include "tools/shapes/QShapeTool.h"
 #include "tools/text/ArtTextTool.h"
+#include "tools/text/PathTextBezierTool.h"
 #include "tools/text/PathTextDrawTool.h"
 #include "tools/colour/ColourPickerTool.h"
 #include "tools/format/FormatPainterTool.h"
@@ -66,7 +68,8 @@ void InstallTools()
               FrameConnectTool::GetThisClass(), PageHintTool::GetThisClass(), PageHintEditTool::GetThisClass(),
               WarpEditTool::GetThisClass(), ShadowTool::GetThisClass(), PolyCurveEditTool::GetThisClass(),
               BezierTool::GetThisClass(), FreehandTool::GetThisClass(), LineTool::GetThisClass(),
-              IrregularCropTool::GetThisClass(), IrregularWrapTool::GetThisClass(), RegularCropTool::GetThisClass()})
+              IrregularCropTool::GetThisClass(), IrregularWrapTool::GetThisClass(), RegularCropTool::GetThisClass(),
+              CurveFrameTool::GetThisClass(), PathTextBezierTool::GetThisClass()})
             AfxClassInit(cls);
     });
 }

@@ -1,5 +1,6 @@
 #include "tools/curve/IrregularWrapTool.h"
 
+#include "commands/CmdTransaction.h"
 #include "commands/objects/WrapCmd.h"
 #include "document/Selection.h"
 #include "objects/DrawObject.h"

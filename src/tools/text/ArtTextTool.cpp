@@ -30,7 +30,7 @@ bool ArtTextTool::GetStatusText(std::wstring& text)
 {
     const std::wstring name = L"Artistic Text ";
     if (m_dragging && IsArtTextDrag()) {
-        text = name + L":: Placed at " + std::to_wstring(std::abs(GetDragRectInSpread(true).Height()) / 1000) + L"pt";
+        text = TextPlacement::PlacedAtStatus(name, GetDragRectInSpread(true));
     } else if (m_dragMode == kModeOverPath) {
         text = name + L":: |Click| to enter text on path at default size. |Click-drag| to enter text on path at "
                       L"chosen size. Hold |Ctrl| to copy the path object.";

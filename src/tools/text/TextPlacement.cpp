@@ -74,6 +74,11 @@ int32_t PointSizeOfDrag(const CRect& dragOnSpread, bool dragEmpty)
     return dragEmpty ? 0 : std::abs(dragOnSpread.Height());
 }
 
+std::wstring PlacedAtStatus(const std::wstring& tool, const CRect& dragOnSpread)
+{
+    return tool + L":: Placed at " + std::to_wstring(std::abs(dragOnSpread.Height()) / 1000) + L"pt";
+}
+
 ArtTextObject* MakeArtText(KendrelDoc* document, Layer* layer, const CRect& rect, int32_t pointSize)
 {
     if (!document || !layer)

@@ -5,6 +5,7 @@
 // freehand stroke. Each is one undoable step; the new object is answered.
 #include "platform/geometry/CRect.h"
 
+#include <string>
 #include <vector>
 
 class ArtTextObject;
@@ -18,6 +19,8 @@ namespace TextPlacement {
 // A size in points from a drag's height in document units; 0 keeps the
 // document's default size.
 int32_t PointSizeOfDrag(const CRect& dragOnSpread, bool dragEmpty);
+// The status line while such a drag runs: "<tool>:: Placed at <height>pt".
+std::wstring PlacedAtStatus(const std::wstring& tool, const CRect& dragOnSpread);
 
 // Artistic text in the rectangle at the point size (0: the default).
 ArtTextObject* MakeArtText(KendrelDoc* document, Layer* layer, const CRect& rect, int32_t pointSize);

@@ -35,10 +35,12 @@ TEST(PathTextDrawTools, ALineBecomesSelectedPathText)
     EXPECT_FALSE(text->GetPath()->GetAt(0).IsClosed());
     EXPECT_EQ(s.d.doc.GetUndoStack()->GetSize(), 1);
 
-    // A click draws no line and makes nothing.
+    // A click draws no line and makes nothing. (Leaving the text's edit
+    // tool, where the program has it, removes the still empty text first.)
     s.d.Use<PathTextLineTool>();
+    const int before = s.d.doc.GetUndoStack()->GetSize();
     s.d.Drag({{400, 100}});
-    EXPECT_EQ(s.d.doc.GetUndoStack()->GetSize(), 1);
+    EXPECT_EQ(s.d.doc.GetUndoStack()->GetSize(), before);
 }
 
 TEST(PathTextDrawTools, AStrokeEndingNearItsStartCloses)

@@ -1,9 +1,16 @@
 #include "app/sitemanager/gui/WebPageManagerSound.h"
 
+#include "document/core/KendrelDoc.h"
 #include "platform/common/OCFormatString.h"
 #include "platform/common/OCStringConv.h"
 #include "platform/system/OCAppRegistry.h"
 #include "platform/system/OCRegistry.h"
+#include "web/site/filetree/gui/WebDirBrowserDlg.h"
+#include "web/site/files/SiteFolders.h"
+#include "web/site/files/WebFileName.h"
+#include "web/site/files/WebSiteDirectory.h"
+
+#include <wx/button.h>
 
 #include <wx/checkbox.h>
 #include <wx/filedlg.h>
@@ -38,6 +45,70 @@ WebPageManagerSound::WebPageManagerSound(wxWindow* parent, KendrelDoc& document,
         check->Bind(wxEVT_CHECKBOX, [this, check, apply = box.apply](wxCommandEvent&) { (this->*apply)(check->GetValue()); });
         footer->Add(check, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     }
+    auto* folder = new wxButton(this, wxID_ANY, L"Export folder...");
+    folder->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FooterExportFolder(); });
+    footer->Add(folder, 0, wxALIGN_CENTER_VERTICAL);
+    GetGrid()->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, [this](wxGridEvent& e) {
+        if (e.GetCol() == kExportCol)
+            ChooseExportLocation(e.GetRow());
+        else
+            e.Skip();
+    });
+}
+
+bool WebPageManagerSound::ChooseLocation(const WebPageManagerSoundRow* row, std::wstring& folder, std::wstring* name)
+{
+    if (m_locationChooser)
+        return m_locationChooser(folder, name);
+    KendrelDoc& document = GetDocument();
+    WebSiteDirectory* initial = row ? GetDirectory(&document, row->outputFile) : nullptr;
+    const wchar_t* caption = L"Web Page Properties";
+    std::unique_ptr<WebDirBrowserDlg> dialog;
+    if (row) {
+        const SiteSettings& site = document.GetSiteSettings();
+        const WebFileNameFlags flags{site.removeSymbolsFromResFileNames, site.removeSpacesFromResFileNames,
+                                     site.makeResFileNamesLowerCase};
+        const std::wstring sound = OCFromPath(row->soundPath);
+        const std::wstring extension = OCFromPath(row->soundPath.extension());
+        dialog = std::make_unique<WebDirBrowserDlg>(this, &document, caption,
+                                                    L"Choose the website name and path of the sound file:",
+                                                    row->outputFile.GetFileName(), false, extension, extension,
+                                                    MakeWebFileName(flags, sound), initial);
+    } else {
+        dialog = std::make_unique<WebDirBrowserDlg>(this, &document, caption,
+                                                    L"Choose the path for these sound files", initial);
+    }
+    if (dialog->ShowModal() != wxID_OK)
+        return false;
+    folder = WebSiteDirectory::GetUrlPath(dialog->GetFolder());
+    if (name)
+        *name = dialog->GetFileName();
+    return true;
+}
+
+void WebPageManagerSound::ChooseExportLocation(int row)
+{
+    const auto index = static_cast<size_t>(row);
+    if (!m_rows.IsEnabled(index, WebPageManagerSoundRows::kExport))
+        return;
+    std::wstring folder, name;
+    if (!ChooseLocation(&Row(row), folder, &name))
+        return;
+    WebSiteDirectoryConnection where;
+    where.SetSavedPath(folder);
+    m_rows.SetExportLocation(index, where, name);
+    FillRow(row);
+}
+
+void WebPageManagerSound::FooterExportFolder()
+{
+    std::wstring folder;
+    if (!ChooseLocation(nullptr, folder, nullptr))
+        return;
+    WebSiteDirectoryConnection where;
+    where.SetSavedPath(folder);
+    m_rows.SetExportFolderOfTicked(where);
+    ShowAllRows();
 }
 
 void WebPageManagerSound::InsertColumns()

@@ -19,6 +19,13 @@ public:
     // How the sound file is chosen (a file dialog unless set); false when
     // cancelled. `path` holds the file to start from.
     void SetFileChooser(std::function<bool(std::filesystem::path&)> chooser) { m_chooser = std::move(chooser); }
+    // How the published place is chosen (the site-folder browser unless
+    // set): the folder's saved path and, for one row, the file name (empty
+    // for the default); false when cancelled. `name` is null for a folder only.
+    using LocationChooser = std::function<bool(std::wstring& folder, std::wstring* name)>;
+    void SetLocationChooser(LocationChooser chooser) { m_locationChooser = std::move(chooser); }
+    void ChooseExportLocation(int row);
+    void FooterExportFolder();
     void FooterInclude(bool on);
     void FooterLoop(bool on);
     void FooterEmbed(bool on);
@@ -33,6 +40,8 @@ protected:
 
 private:
     bool ChooseFile(std::filesystem::path& path);
+    bool ChooseLocation(const WebPageManagerSoundRow* row, std::wstring& folder, std::wstring* name);
 
     std::function<bool(std::filesystem::path&)> m_chooser;
+    LocationChooser m_locationChooser;
 };

@@ -384,6 +384,16 @@ TEST(WebSiteManager, TheSoundTabAsksForTheFileOnceAndCancellingLeavesNoSound)
     sound->FooterInclude(true);
     EXPECT_EQ(asked, 1) << "one file for all the ticked rows";
     EXPECT_EQ(sound->GetGrid()->GetCellValue(2, WebPageManagerSound::kExportCol), L"tune.wav");
+    sound->SetLocationChooser([](std::wstring& folder, std::wstring* name) {
+        folder = L"media/";
+        if (name)
+            *name = L"theme.wav";
+        return true;
+    });
+    sound->ChooseExportLocation(2);
+    EXPECT_EQ(sound->GetGrid()->GetCellValue(2, WebPageManagerSound::kExportCol), L"media\\theme.wav");
+    sound->ChooseExportLocation(0); // no sound there: nothing asked
+    EXPECT_EQ(sound->GetGrid()->GetCellValue(0, WebPageManagerSound::kExportCol), L"None");
     manager.CloseManager();
     for (int page : {1, 2})
         EXPECT_NE(d.doc.GetSpread(page)->GetWebPageProperties().GetSound(), nullptr) << page;

@@ -2,6 +2,8 @@
 // on a real story.
 #include "TextCmdScene.h"
 
+#include "text/commands/TextAnchorLinkUpdate.h"
+
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CFactory.h"
 #include "platform/story/CParaAtts.h"
@@ -249,6 +251,71 @@ TEST(TextLinkCommands, TheAnchorDialogProposesTheWordAndItsAnchorIsOneStep)
     EXPECT_EQ(s.Stack().GetSize(), 3);
     s.Stack().Undo();
     EXPECT_NE(s.story->GetPlaceHolder(5), nullptr);
+}
+
+namespace {
+
+// A link rewrite that notes what it was made for and each of its steps.
+struct NotedLinks : TextAnchorLinkUpdate {
+    NotedLinks(std::vector<std::wstring>& log, const Change& change) : m_log(log)
+    {
+        m_log.push_back(L"made " + change.oldName + L">" + change.newName + (change.clearLinks ? L" clear" : L"")
+                        + (change.keepPage ? L" keep" : L""));
+    }
+    void Apply() override { m_log.push_back(L"apply"); }
+    void Revert() override { m_log.push_back(L"revert"); }
+    std::vector<std::wstring>& m_log;
+};
+
+} // namespace
+
+// Renaming an anchor renames the links to it, and removing it updates them
+// when asked, in the same undo step as the text change; inserting one or a
+// plain removal leaves the links alone.
+TEST(TextLinkCommands, AnAnchorsLinksFollowItsRenameAndRemovalInTheSameStep)
+{
+    TextCmdScene s;
+    std::vector<std::wstring> log;
+    TextAnchorLinkUpdate::SetFactory([&](KendrelDoc&, Story::CStory& story, const TextAnchorLinkUpdate::Change& change) {
+        EXPECT_EQ(&story, s.story.get());
+        return std::make_unique<NotedLinks>(log, change);
+    });
+    auto anchorDialog = [&](std::wstring name, bool remove, bool clear, bool keep) {
+        TextCmdDialogs::Get().anchor = [=](TextCmdDialogs::AnchorChoice& c) {
+            c.name = name;
+            c.remove = remove;
+            c.clearLinks = clear;
+            c.keepPage = keep;
+            return true;
+        };
+        s.Select(5, 5);
+        s.Run(TextCmdHelper::kCmdWebAnchor);
+    };
+    anchorDialog(L"two", false, false, false);
+    EXPECT_TRUE(log.empty()) << "a new anchor has no links yet";
+    EXPECT_EQ(s.Stack().GetUndo(0), L"Insert Anchor");
+    anchorDialog(L"second", false, false, false);
+    EXPECT_EQ(log, (std::vector<std::wstring>{L"made two>second", L"apply"}));
+    EXPECT_EQ(s.Stack().GetUndo(0), L"Modify Anchor");
+    s.Stack().Undo();
+    EXPECT_EQ(dynamic_cast<const Story::CGlyphAnchor*>(s.story->GetPlaceHolder(5))->GetName(), L"two");
+    EXPECT_EQ(log.back(), L"revert");
+    s.Stack().Redo();
+    EXPECT_EQ(log.back(), L"apply");
+    EXPECT_EQ(dynamic_cast<const Story::CGlyphAnchor*>(s.story->GetPlaceHolder(5))->GetName(), L"second");
+    EXPECT_GE(s.Selected().from, 5u) << "the selection stays where the text change put it";
+
+    log.clear();
+    anchorDialog(L"", true, false, true);
+    EXPECT_EQ(log, (std::vector<std::wstring>{L"made second> keep", L"apply"}));
+    EXPECT_EQ(s.Stack().GetUndo(0), L"Remove Anchor");
+    EXPECT_EQ(s.story->GetPlaceHolder(5), nullptr);
+    s.Stack().Undo();
+    EXPECT_EQ(log.back(), L"revert");
+    log.clear();
+    anchorDialog(L"", true, false, false);
+    EXPECT_TRUE(log.empty()) << "a plain removal leaves the links";
+    TextAnchorLinkUpdate::SetFactory(nullptr);
 }
 
 namespace {

@@ -3,13 +3,17 @@
 // where the frame has it, one paragraph element per paragraph (or part of
 // one) the column holds with its paragraph look as a class, each run of
 // equal attributes a span with its class, and links in the text as anchors.
-// A frame of a chain writes the part of the story that flows into it.
+// A frame of a chain writes the part of the story that flows into it, and
+// the notes placed in its columns, each a block where the program places it.
 #include <string>
+
+struct CRect;
 
 class Frame;
 class GlyphObject;
 namespace Story {
 class CHyperLinkAtt;
+class CNotePlacer;
 }
 
 class FrameHtmlWriter {
@@ -38,4 +42,10 @@ public:
     // The CSS that the frame's overflow option asks for ("overflow:hidden;"
     // for hidden, nothing for visible, "overflow:scroll;" or "overflow:auto;").
     static std::wstring OverflowStyle(int option);
+
+private:
+    // A column's notes and their separators; `own` is the column's area in
+    // the frame, `area` where the page shows it, `box` the frame's box on the page.
+    static std::wstring WriteNotes(const Story::CNotePlacer& notes, const CRect& own, const CRect& area,
+                                   const CRect& box, IContext& context, int unitsPerInch);
 };

@@ -355,6 +355,14 @@ void StoryEditorFrame::FollowSelection()
         m_lastSelection = {long(m_selection->GetRanges().back().from), long(m_selection->GetRanges().back().to)};
 }
 
+void StoryEditorFrame::SelectRange(size_t from, size_t to)
+{
+    if (!m_selection)
+        return;
+    m_selection->SetRange(from, to);
+    ShowSelection();
+}
+
 void StoryEditorFrame::ShowSelection()
 {
     if (!m_selection || m_selection->GetRanges().empty())

@@ -62,6 +62,8 @@ public:
     void ShowStory(Story::CStory* story);
     // Shows what changed in the story since (an undo, an edit on the page).
     void SyncFromStory();
+    // Selects the range of the shown story and scrolls to it.
+    void SelectRange(size_t from, size_t to);
     // The control's change becomes one engine command.
     void ApplyEdit();
     void ShowFindReplace();

@@ -24,6 +24,7 @@
 #include "text/gui/FormattingDlg.h"
 #include "text/gui/InstallTextCmdDialogs.h"
 #include "text/gui/StoryEditorFrame.h"
+#include "text/gui/StoryViewNavigator.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -398,4 +399,27 @@ TEST(StoryEditorTest, TheNotePaneOpensNoteBodiesAndTheFormattedDisplayShowsStyle
     EXPECT_NE(weightAt(0), wxFONTWEIGHT_BOLD);
     editor->SetFormattedDisplay(false);
     EXPECT_NE(weightAt(delta), wxFONTWEIGHT_BOLD);
+}
+
+// Tools that walk text show what they find in the story editor through its
+// navigator: another story's range switches the editor to it.
+TEST(StoryEditorTest, TheEditorsNavigatorShowsRangesOfAnyStory)
+{
+    ChainScene s;
+    Kernel::CPtr<Story::CStory> other = s.root.GetFactory()->NewStory();
+    s.root.Append(other.get());
+    other->SetText(L"another story");
+    StoryEditorFrame* editor = StoryEditorFrame::OpenStory(nullptr, &s.doc, &s.Story());
+    StoryViewNavigator navigator(&s.doc, *editor);
+    EXPECT_TRUE(navigator.ShowRange(*other, 8, 13));
+    EXPECT_EQ(editor->GetStory(), other.get());
+    EXPECT_EQ(editor->GetTextSelection()->GetRanges().back().from, 8u);
+    long from = 0, to = 0;
+    editor->GetEditorCtrl()->GetSelection(&from, &to);
+    EXPECT_EQ(std::pair(from, to), std::pair(8L, 13L));
+    EXPECT_TRUE(navigator.ShowPosition(s.Story(), 1000)) << "clamped to the story";
+    EXPECT_EQ(editor->GetStory(), &s.Story());
+    EXPECT_EQ(editor->GetTextSelection()->GetRanges().back().from, s.Story().GetLength());
+    EXPECT_FALSE(navigator.ShowObject(s.first.get()));
+    EXPECT_FALSE(navigator.IsRangeOverset(s.Story(), 0, s.Story().GetLength())) << "the editor shows all";
 }

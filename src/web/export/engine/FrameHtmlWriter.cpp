@@ -183,6 +183,18 @@ public:
         }
     }
 
+    // The line's visible runs in the order of the text, whatever their visual order.
+    void Line(const Story::CLine& line)
+    {
+        std::vector<const Story::CLineRun*> runs;
+        for (const Story::CLineRun& run : line.runs)
+            runs.push_back(&run);
+        std::sort(runs.begin(), runs.end(), [](auto* a, auto* b) { return a->start < b->start; });
+        for (const Story::CLineRun* run : runs)
+            if (run->atts && !run->atts->hidden)
+                Piece(run->start, run->end, *run->atts);
+    }
+
     void End()
     {
         SetLink(nullptr);
@@ -392,14 +404,7 @@ std::wstring FrameHtmlWriter::WriteParagraphs(Frame& frame, IContext& context)
                 ruleBelow = RuleElement(para.ruleBelow.get(), false, para, line, own,
                                         Pixels(para.spaceAfter + para.RuleBelowExtent(), unitsPerInch), unitsPerInch);
             current->SetLine(line, own, marksShown);
-            // The runs in the order of the text, whatever their visual order.
-            std::vector<const Story::CLineRun*> runs;
-            for (const Story::CLineRun& run : line.runs)
-                runs.push_back(&run);
-            std::sort(runs.begin(), runs.end(), [](auto* a, auto* b) { return a->start < b->start; });
-            for (const Story::CLineRun* run : runs)
-                if (run->atts && !run->atts->hidden)
-                    current->Piece(run->start, run->end, *run->atts);
+            current->Line(line);
         }
         close();
         if (!list.empty())
@@ -420,11 +425,9 @@ std::wstring FrameHtmlWriter::WriteNotes(const Story::CNotePlacer& notes, const 
     std::wstring html;
     for (const auto& separator : notes.GetSeparators()) {
         const auto* rule = dynamic_cast<const LineAtt*>(separator.line.get());
-        if (!rule || !rule->IsVisible())
+        double from = 0, to = 0;
+        if (!rule || !rule->IsVisible() || !rule->GetSeparatorSpan(own, from, to))
             continue;
-        const double from = own.left + rule->GetLeftIndent();
-        const double to = rule->GetLength() > 0 ? std::min<double>(from + rule->GetLength(), own.right)
-                                                : own.right - rule->GetRightIndent();
         const double width = rule->GetLineStyle().GetWidth();
         html += L"\r\n<div class=\"vt-note-rule\" style=\"left:" + left(from) + L";top:" +
                 top(separator.y - width / 2) + L";width:" + FormatCssPixels(Pixels(std::max(0.0, to - from), unitsPerInch)) +
@@ -457,13 +460,7 @@ std::wstring FrameHtmlWriter::WriteNotes(const Story::CNotePlacer& notes, const 
                 current = std::make_unique<ParagraphText>(body, context, html, unitsPerInch);
             }
             current->SetLine(line, own, false);
-            std::vector<const Story::CLineRun*> runs;
-            for (const Story::CLineRun& run : line.runs)
-                runs.push_back(&run);
-            std::sort(runs.begin(), runs.end(), [](auto* a, auto* b) { return a->start < b->start; });
-            for (const Story::CLineRun* run : runs)
-                if (run->atts && !run->atts->hidden)
-                    current->Piece(run->start, run->end, *run->atts);
+            current->Line(line);
         }
         if (current) {
             current->End();

@@ -1,9 +1,13 @@
 #include "text/FindGlyphs.h"
 
+#include "platform/story/AttNumbers.h"
 #include "platform/story/CGlyphAnchor.h"
 #include "platform/story/CGlyphBreak.h"
 #include "platform/story/CGlyphIndex.h"
 #include "platform/story/CGlyphNote.h"
+#include "platform/story/CHyperLinkAtt.h"
+#include "platform/story/CStyleSheet.h"
+#include "platform/story/PrivateFonts.h"
 #include "platform/story/CStory.h"
 #include "text/GlyphFieldDateTime.h"
 #include "text/GlyphFieldDocInfo.h"
@@ -176,6 +180,25 @@ bool HasFormat(const Story::CStory& story, size_t pos, const Story::CGlyphAttsDe
             return false;
     }
     return true;
+}
+
+bool IsInHyperlink(const Story::CStory& story, size_t pos)
+{
+    if (pos >= story.GetLength())
+        return false;
+    const auto atts = story.GetGlyphAtts(pos);
+    const auto* link = atts ? dynamic_cast<const Story::CHyperLinkAtt*>(atts->GetAtt(Story::GlyphAttNo::kHyperlink))
+                            : nullptr;
+    return link && link->HasLink();
+}
+
+bool HasMissingFont(const Story::CStory& story, size_t pos)
+{
+    const Story::CStyleSheet* sheet = story.GetStyleSheet();
+    if (pos >= story.GetLength() || !sheet)
+        return false;
+    const auto resolved = sheet->Flatten(*story.GetParaAtts(pos), *story.GetGlyphAtts(pos));
+    return resolved && !resolved->fontName.empty() && !Story::IsFontAvailable(resolved->fontName);
 }
 
 } // namespace FindGlyphs

@@ -65,4 +65,9 @@ bool IsQuoteEquivalent(wchar_t pattern, wchar_t text);
 bool HasFormat(const Story::CStory& story, size_t pos, const Story::CGlyphAttsDelta* glyph,
                const Story::CParaAttsDelta* para);
 
+// The glyph is part of a hyperlink that links somewhere.
+bool IsInHyperlink(const Story::CStory& story, size_t pos);
+// The glyph's font (through its styles) is not on this machine.
+bool HasMissingFont(const Story::CStory& story, size_t pos);
+
 } // namespace FindGlyphs

@@ -87,10 +87,12 @@ bool FindReplaceTool::SetReplaceText(std::wstring_view text, const Story::CGlyph
     return true;
 }
 
-void FindReplaceTool::SetFindFormat(const Story::CGlyphAttsDelta* glyph, const Story::CParaAttsDelta* para)
+void FindReplaceTool::SetFindFormat(const Story::CGlyphAttsDelta* glyph, const Story::CParaAttsDelta* para,
+                                    int conditions)
 {
     m_findGlyph = glyph ? *glyph : Story::CGlyphAttsDelta();
     m_findPara = para ? *para : Story::CParaAttsDelta();
+    m_findConditions = conditions & (kHyperlinkCondition | kMissingFontCondition);
 }
 
 bool FindReplaceTool::ConvertText(std::wstring_view text, std::wstring& glyphs, bool codes)
@@ -146,6 +148,10 @@ bool FindReplaceTool::ConvertText(std::wstring_view text, std::wstring& glyphs, 
 
 bool FindReplaceTool::HasFindFormat(const Story::CStory& story, size_t pos) const
 {
+    if ((m_findConditions & kHyperlinkCondition) && !FindGlyphs::IsInHyperlink(story, pos))
+        return false;
+    if ((m_findConditions & kMissingFontCondition) && !FindGlyphs::HasMissingFont(story, pos))
+        return false;
     return FindGlyphs::HasFormat(story, pos, &m_findGlyph, &m_findPara);
 }
 
@@ -171,12 +177,22 @@ bool FindReplaceTool::SearchRangePattern(int rangeMode, bool backward, Story::CS
     for (size_t i = 0; i < to - from; ++i) {
         const size_t start = backward ? to - 1 - i : from + i;
         size_t end = 0;
-        if (m_pattern.Match(story, start, limit, glyph, para, m_matchCase, m_wholeWord, end)) {
+        if (m_pattern.Match(story, start, limit, glyph, para, m_matchCase, m_wholeWord, end) && MeetsConditions(story, start, end)) {
             match = {&story, start, end};
             return true;
         }
     }
     return false;
+}
+
+bool FindReplaceTool::MeetsConditions(const Story::CStory& story, size_t from, size_t to) const
+{
+    if (!m_findConditions)
+        return true;
+    for (size_t pos = from; pos < to; ++pos)
+        if (FindGlyphs::IsCharacter(story, pos) && !HasFindFormat(story, pos))
+            return false;
+    return true;
 }
 
 bool FindReplaceTool::MatchPlainAt(const Story::CStory& story, size_t start, size_t limit, size_t& end) const

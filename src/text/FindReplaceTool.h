@@ -88,7 +88,11 @@ public:
     // reported) on a bad code; the formats are then not taken.
     bool SetReplaceText(std::wstring_view text, const Story::CGlyphAttsDelta* glyph = nullptr,
                         const Story::CParaAttsDelta* para = nullptr);
-    void SetFindFormat(const Story::CGlyphAttsDelta* glyph, const Story::CParaAttsDelta* para);
+    // Conditions a found glyph must meet besides its format: it is part of
+    // a hyperlink; its font is not on this machine.
+    enum FindCondition : int { kHyperlinkCondition = 1, kMissingFontCondition = 2 };
+    void SetFindFormat(const Story::CGlyphAttsDelta* glyph, const Story::CParaAttsDelta* para, int conditions = 0);
+    int GetFindConditions() const { return m_findConditions; }
     void SetMatchCase(bool on) { m_matchCase = on; }
     void SetWholeWord(bool on) { m_wholeWord = on; }
     void SetRangeMode(int mode) { m_rangeMode = mode; }
@@ -134,6 +138,8 @@ private:
     bool SearchRangeFormat(bool backward, Story::CStory& story, size_t from, size_t to, FindMatch& match);
     bool MatchPlainAt(const Story::CStory& story, size_t start, size_t limit, size_t& end) const;
     bool HasFindFormat(const Story::CStory& story, size_t pos) const;
+    // Every character of [from, to) meets the find conditions.
+    bool MeetsConditions(const Story::CStory& story, size_t from, size_t to) const;
     // [from, to) ends at the start anchor (or starts there backward) when
     // the anchor lies in it; true when it did.
     bool ClipToStartAnchor(const Story::CStory& story, size_t& from, size_t& to) const;
@@ -156,6 +162,7 @@ private:
     int m_rangeMode = kCurrentStory;
     Story::CGlyphAttsDelta m_findGlyph;
     Story::CParaAttsDelta m_findPara;
+    int m_findConditions = 0;
     Story::CGlyphAttsDelta m_replaceGlyph;
     Story::CParaAttsDelta m_replacePara;
 

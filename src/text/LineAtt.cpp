@@ -197,3 +197,10 @@ bool LineAtt::SetProperties(IClassProperty* node)
         m_enabled = true;
     return true;
 }
+
+bool LineAtt::GetSeparatorSpan(const CRect& area, double& x0, double& x1) const
+{
+    x0 = double(area.left) + m_leftIndent;
+    x1 = m_length > 0 ? std::min<double>(x0 + m_length, area.right) : double(area.right) - m_rightIndent;
+    return x1 > x0;
+}

@@ -57,6 +57,11 @@ public:
     // nothing of it is left.
     bool GetSpan(const CRect& area, const Story::CParaAtts& para, const Story::CLine& line, bool above, double& x0,
                  double& x1) const;
+    // Where the rule runs as a separator above notes: from the column's
+    // start past the left indent, as long as the rule is (to the column's
+    // end less the right indent when it gives no length); false when
+    // nothing of it is left.
+    bool GetSeparatorSpan(const CRect& area, double& x0, double& x1) const;
     bool IsEqual(const Story::CAtt& other) const override;
     size_t GetHash() const override;
 

@@ -2,6 +2,7 @@
 #include "platform/story/CCmd.h"
 #include "platform/story/CSelection.h"
 #include "platform/story/CFactory.h"
+#include "platform/story/CHyperLinkAtt.h"
 #include "platform/story/CStory.h"
 #include "text/FindReplaceTool.h"
 #include "text/StoryRoot.h"
@@ -201,6 +202,54 @@ TEST(FindReplaceToolTest, ReplaceChangesTheMatchedSelectionOnlyAndFormatOnlyKeep
     ASSERT_EQ(runs.size(), 3u);
     EXPECT_EQ(runs[1].from, 6u);
     EXPECT_EQ(runs[1].to, 8u);
+}
+
+// Linked text and text whose font this machine lacks are found by those
+// conditions alone or together with text and format.
+TEST(FindReplaceToolTest, HyperlinkAndMissingFontConditionsNarrowWhatIsFound)
+{
+    View view({L"see the link and the odd font here"});
+    Story::CStory& story = *view.Story(0);
+    const size_t link = story.GetText().find(L"link"), odd = story.GetText().find(L"odd font");
+    Story::CGlyphAttsDelta linked;
+    linked.AddAtt(Story::GlyphAttNo::kHyperlink, new Story::CHyperLinkAtt(Story::CHyperLinkAtt::kURL, L"https://example.org/"));
+    story.ApplyDelta(link, link + 4, linked);
+    Story::CGlyphAttsDelta unlinked;  // a link attribute that links nowhere is no link
+    unlinked.AddAtt(Story::GlyphAttNo::kHyperlink, new Story::CHyperLinkAtt());
+    story.ApplyDelta(0, 3, unlinked);
+    Story::CGlyphAttsDelta missing;
+    missing.Add(Story::GlyphAttNo::kFontName, CVariant(L"No Such Font Family Anywhere"));
+    story.ApplyDelta(odd, odd + 8, missing);
+
+    Tool tool(view);
+    struct Case {
+        const wchar_t* text;
+        int conditions;
+        std::vector<std::pair<size_t, size_t>> found;
+    };
+    const Case cases[] = {
+        {L"", FindReplaceTool::kHyperlinkCondition, {{link, link + 4}}},
+        {L"", FindReplaceTool::kMissingFontCondition, {{odd, odd + 8}}},
+        {L"", FindReplaceTool::kHyperlinkCondition | FindReplaceTool::kMissingFontCondition, {}},
+        {L"o", FindReplaceTool::kMissingFontCondition, {{odd, odd + 1}, {odd + 5, odd + 6}}},
+        {L"n", FindReplaceTool::kHyperlinkCondition, {{link + 2, link + 3}}},
+        {L"n", 0, {{link + 2, link + 3}, {story.GetText().find(L"nd"), story.GetText().find(L"nd") + 1},
+                   {odd + 6, odd + 7}}},
+    };
+    for (const Case& c : cases) {
+        tool.SetFindFormat(nullptr, nullptr, c.conditions);
+        ASSERT_TRUE(tool.SetFindText(c.text, false));
+        std::vector<std::pair<size_t, size_t>> found;
+        for (const FindMatch& match : tool.SelectAll())
+            found.emplace_back(match.from, match.to);
+        EXPECT_EQ(found, c.found) << "\"" << std::wstring(c.text).size() << "\" " << c.conditions;
+    }
+    // In the pattern language the conditions hold for the whole match.
+    tool.SetFindFormat(nullptr, nullptr, FindReplaceTool::kHyperlinkCondition);
+    ASSERT_TRUE(tool.SetFindText(L"l.n", true));
+    ASSERT_EQ(tool.SelectAll().size(), 1u);
+    ASSERT_TRUE(tool.SetFindText(L"e l", true));
+    EXPECT_TRUE(tool.SelectAll().empty()) << "the space before the link is not linked";
 }
 
 TEST(FindReplaceToolTest, TurningBackCollapsesAMatchAndCommandsNeedARun)

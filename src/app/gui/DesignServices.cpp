@@ -23,7 +23,9 @@
 #include "tools/gui/WxToolWindow.h"
 #include "tools/select/SelectTool.h"
 #include "tools/textedit/gui/InstallTextEditing.h"
+#include "text/gui/FindReplaceDlg.h"
 #include "text/gui/InstallTextCmdDialogs.h"
+#include "ui/gui/InsertSymbolDlg.h"
 #include "ui/gui/LayerPreviewDlg.h"
 #include "view/KendrelView.h"
 #include "view/gui/KendrelViewWindow.h"
@@ -171,4 +173,11 @@ void InstallDesignServices(wxWindow* mainWindow, bool wizardMode)
     });
     InstallTextEditing();
     InstallTextCmdDialogs();
+    FindReplaceDlg::SetSymbolChooser([](wxWindow* parent, std::wstring& code) {
+        InsertSymbol symbol;
+        if (!InsertSymbolDlg::Choose(parent, symbol))
+            return false;
+        code = symbol.GetCodeText();
+        return true;
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "app/startup/ConnectorTargets.h"
 #include "app/startup/DocModeChange.h"
+#include "app/startup/DocTextDefaults.h"
 #include "app/startup/HintObservers.h"
 #include "app/startup/HtmlTextFixes.h"
 #include "app/startup/LayoutMarksHook.h"
@@ -118,6 +119,8 @@ void RegisterAllClasses()
         InstallConnectorTargets();
         // The view's mark switches reach the text layouts.
         InstallLayoutMarks();
+        // Text commands that rename styles keep the text defaults' names.
+        InstallDocTextDefaults();
         // Page numbers in text follow pages inserted and removed.
         InstallPageFieldRelayout();
         // Text layouts compose for the document's mode.

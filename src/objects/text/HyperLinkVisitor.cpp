@@ -43,6 +43,7 @@ int HyperLinkVisitor::VisitTextObject(Visited<TextObject> text)
     text->ForEachColumn([this](Story::CColumn& column, Story::CStory& story) {
         m_story = &story;
         Walk(column);
+        WalkNotes(column);
     });
     m_object = nullptr;
     m_story = nullptr;
@@ -53,6 +54,13 @@ bool HyperLinkVisitor::VisitColumn(Story::CColumn&)
 {
     // A link goes on into the next column of the same story.
     m_continuing = m_continuing && !records.empty() && records.back().story == m_story;
+    return true;
+}
+
+bool HyperLinkVisitor::VisitNote(Story::CColumn&, const Story::CNotePlacer::Note& note)
+{
+    m_story = note.body;
+    m_continuing = false;
     return true;
 }
 

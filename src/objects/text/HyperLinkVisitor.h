@@ -43,6 +43,8 @@ public:
     int VisitTextObject(Visited<TextObject> text) override;
     bool VisitColumn(Story::CColumn& column) override;
     bool VisitRun(Story::CColumn& column, const Story::CLine& line, const Story::CLineRun& run) override;
+    // A note placed in a column: its lines show its body's links.
+    bool VisitNote(Story::CColumn& column, const Story::CNotePlacer::Note& note) override;
 
 protected:
     // One linked stretch [from, to) of a line run; builds the records.

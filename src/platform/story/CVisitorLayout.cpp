@@ -1,5 +1,7 @@
 #include "platform/story/CVisitorLayout.h"
 
+#include "platform/story/CColumn.h"
+
 #include "platform/story/CRoot.h"
 
 namespace Story {
@@ -45,6 +47,24 @@ bool CVisitorLayout::Walk(CColumn& column)
         for (const CLineRun& run : lines[i].runs)
             if (!VisitRun(column, lines[i], run))
                 return false;
+    }
+    return true;
+}
+
+bool CVisitorLayout::WalkNotes(CColumn& column)
+{
+    const CNotePlacer* notes = column.GetNotePlacer();
+    for (size_t n = 0; notes && n < notes->GetNotes().size(); ++n) {
+        const CNotePlacer::Note& note = notes->GetNotes()[n];
+        if (!VisitNote(column, note))
+            return false;
+        for (size_t i = 0; i < note.lines.size(); ++i) {
+            if (!VisitLine(column, note.lines[i], i))
+                return false;
+            for (const CLineRun& run : note.lines[i].runs)
+                if (!VisitRun(column, note.lines[i], run))
+                    return false;
+        }
     }
     return true;
 }

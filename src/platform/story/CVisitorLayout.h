@@ -5,6 +5,7 @@
 // the defaults go on. Drawing, hit testing and highlighting derive from it.
 
 #include "platform/story/CLine.h"
+#include "platform/story/CNotePlacer.h"
 
 namespace Story {
 
@@ -31,12 +32,20 @@ public:
         (void)column, (void)line, (void)run;
         return true;
     }
+    // A note placed in the column, before its lines (which show its body's text).
+    virtual bool VisitNote(CColumn& column, const CNotePlacer::Note& note)
+    {
+        (void)column, (void)note;
+        return true;
+    }
 
     // Each answers false when a visit stopped the walk.
     bool Walk(CRoot& root);
     bool Walk(CStory& story);
     bool Walk(CLayout& layout);
     bool Walk(CColumn& column);
+    // The notes placed in the column, each with its lines and their runs.
+    bool WalkNotes(CColumn& column);
 };
 
 } // namespace Story

@@ -59,6 +59,10 @@ struct TextCmdDialogs {
         std::wstring proposal;
         std::wstring name;
         bool remove = false;
+        // On removal: links to the anchor lose their target, or keep
+        // pointing at its page (neither: they are left as they are).
+        bool clearLinks = false;
+        bool keepPage = false;
         // The names of the other anchors in the document's text.
         std::vector<std::wstring> existing;
     };

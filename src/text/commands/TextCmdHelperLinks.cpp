@@ -13,6 +13,7 @@
 #include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
 #include "text/WebGlyphAnchor.h"
+#include "text/commands/StoryAnchorCmd.h"
 #include "text/commands/TextCmdDialogs.h"
 #include "text/commands/TextCmdHelperOwner.h"
 #include "text/commands/TextEngineCmd.h"
@@ -209,10 +210,11 @@ void TextCmdHelper::OnAnchor(uint32_t)
                     choice.existing.push_back(other->GetName());
     if (!dialog(choice))
         return;
-    Kernel::CPtr<Story::CCmd> command;
+    Kernel::CPtr<StoryAnchorCmd> command;
     if (choice.remove) {
         if (anchor)
-            command.reset(new Story::CCmdDeleteText(story, selection, at, at + 1));
+            command = StoryAnchorCmd::Remove(m_owner.GetDocument(), story, selection, at, anchor->GetName(),
+                                             choice.clearLinks, choice.keepPage);
     } else if (!choice.name.empty()) {
         // A web anchor keeps its settings under its new name.
         Kernel::CPtr<Story::CGlyphAnchor> glyph;
@@ -220,11 +222,11 @@ void TextCmdHelper::OnAnchor(uint32_t)
             glyph.reset(new WebGlyphAnchor(choice.name, web->GetAnchorInfo()));
         else
             glyph.reset(new Story::CGlyphAnchor(choice.name));
-        command.reset(anchor ? new Story::CCmdInsertGlyphs(story, selection, at, at + 1, glyph.get())
-                             : new Story::CCmdInsertGlyphs(story, selection, pos, pos, glyph.get()));
+        command = StoryAnchorCmd::Insert(m_owner.GetDocument(), story, selection, anchor ? at : pos, anchor != nullptr,
+                                         choice.current, glyph.get());
     }
     if (command)
-        RunCommand(command, choice.remove ? L"Remove Anchor" : anchor ? L"Change Anchor" : L"Insert Anchor");
+        RunCommand(command, command->GetDescription());
 }
 
 void TextCmdHelper::OnUpdateAnchor(CCmdUI* ui)

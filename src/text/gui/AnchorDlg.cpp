@@ -3,6 +3,7 @@
 #include "text/gui/TextDlgLayout.h"
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
@@ -14,6 +15,10 @@ AnchorDlg::AnchorDlg(wxWindow* parent, const TextCmdDialogs::AnchorChoice& choic
     auto* grid = new wxFlexGridSizer(2, 4, 8);
     grid->AddGrowableCol(1);
     m_name = AddLabelledText(this, grid, "&Name:", choice.current.empty() ? choice.proposal : choice.current);
+    m_clearLinks = new wxCheckBox(this, wxID_ANY, "On removal, links to it &lose their target");
+    m_keepPage = new wxCheckBox(this, wxID_ANY, "On removal, links to it &keep to its page");
+    for (wxCheckBox* box : {m_clearLinks, m_keepPage})
+        box->Enable(!choice.current.empty());
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(new wxButton(this, wxID_OK, "OK"), 0, wxALL, 4);
     auto* remove = new wxButton(this, kRemove, "&Remove");
@@ -25,6 +30,8 @@ AnchorDlg::AnchorDlg(wxWindow* parent, const TextCmdDialogs::AnchorChoice& choic
     BindCheckedButton(this, wxID_OK, [this] { return CheckChoice(); });
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(grid, 1, wxEXPAND | wxALL, 8);
+    top->Add(m_clearLinks, 0, wxLEFT | wxRIGHT, 8);
+    top->Add(m_keepPage, 0, wxLEFT | wxRIGHT, 8);
     top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 4);
     SetSizerAndFit(top);
 }
@@ -45,6 +52,8 @@ TextCmdDialogs::AnchorChoice AnchorDlg::GetChoice(bool remove) const
     TextCmdDialogs::AnchorChoice choice = m_choice;
     choice.remove = remove;
     choice.name = remove ? std::wstring() : TrimmedValue(m_name);
+    choice.clearLinks = remove && m_clearLinks->GetValue();
+    choice.keepPage = remove && !choice.clearLinks && m_keepPage->GetValue();
     return choice;
 }
 

@@ -101,10 +101,15 @@ std::wstring FindCodeMenu::CodeFor(int id, Box box)
     return item == std::end(kCodes) ? std::wstring() : std::wstring(item->code);
 }
 
-std::unique_ptr<wxMenu> FindCodeMenu::Build(Box box, const std::vector<std::wstring>& styles, const std::wstring& style)
+std::unique_ptr<wxMenu> FindCodeMenu::Build(Box box, const std::vector<std::wstring>& styles, const std::wstring& style,
+                                            int conditions)
 {
     auto menu = std::make_unique<wxMenu>();
     auto* format = new wxMenu;
+    format->Append(kCharacterFormat, "&Character...");
+    format->Append(kParagraphFormat, "&Paragraph...");
+    format->Append(kHtmlBullets, "H&TML Bullets and Numbering...");
+    format->Append(kBullets, "Creative &Bullets and Numbering...");
     auto* styleMenu = new wxMenu;
     for (size_t i = 0; i < styles.size() && i < size_t(kMaxStyles); ++i) {
         const int id = kStyleBase + int(i);
@@ -112,9 +117,19 @@ std::unique_ptr<wxMenu> FindCodeMenu::Build(Box box, const std::vector<std::wstr
         styleMenu->Check(id, styles[i] == style);
     }
     format->AppendSubMenu(styleMenu, "&Style");
+    // Conditions are found, never given.
+    if (box == kFind) {
+        format->AppendSeparator();
+        format->AppendCheckItem(kHyperlink, "&Hyperlink");
+        format->Check(kHyperlink, conditions & 1);
+        format->AppendCheckItem(kMissingFonts, "&Missing Fonts");
+        format->Check(kMissingFonts, conditions & 2);
+    }
     format->Append(kClearFormat, "Cl&ear Format");
     menu->AppendSubMenu(format, "&Format");
-    menu->AppendSubMenu(CodeSubmenu(kSpecial), "&Special Character");
+    wxMenu* special = CodeSubmenu(kSpecial);
+    special->Append(kOtherCharacter, "Other...");
+    menu->AppendSubMenu(special, "&Special Character");
     if (box == kFind)
         menu->AppendSubMenu(CodeSubmenu(kPattern), "&Regular Expression");
     else

@@ -1,11 +1,15 @@
 #include "text/gui/FindReplaceDlg.h"
 
 #include "platform/common/OCStringConv.h"
+#include "platform/story/CGlyphAtts.h"
 #include "platform/story/CGlyphPlaceHolder.h"
+#include "platform/story/CParaAtts.h"
 #include "platform/story/CSelection.h"
 #include "platform/story/CParaAttsDelta.h"
 #include "platform/story/CStory.h"
 #include "platform/story/CStyleSheet.h"
+#include "text/StoryAttsFormatter.h"
+#include "text/gui/FormattingDlg.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -34,6 +38,11 @@ FindReplaceDlg::FindReplaceDlg(wxWindow* parent, IFindReplaceTarget& target, boo
         more->Bind(wxEVT_BUTTON, [this, box, more](wxCommandEvent&) { ShowCodeMenu(box, more); });
         texts->Add(more, 0, wxALIGN_CENTER_VERTICAL);
         (box == FindCodeMenu::kFind ? m_find : m_replace) = combo;
+        // What is looked for or given besides the text, under its box.
+        texts->AddSpacer(0);
+        m_formatLabel[box] = new wxStaticText(this, wxID_ANY, "");
+        texts->Add(m_formatLabel[box], 1, wxEXPAND);
+        texts->AddSpacer(0);
     }
 
     auto* range = new wxStaticBoxSizer(wxVERTICAL, this, "Range");
@@ -144,35 +153,125 @@ std::vector<std::wstring> FindReplaceDlg::GetStyleNames() const
 
 void FindReplaceDlg::ShowCodeMenu(FindCodeMenu::Box box, wxButton* button)
 {
-    std::unique_ptr<wxMenu> menu = FindCodeMenu::Build(box, GetStyleNames(), m_style[box]);
+    std::unique_ptr<wxMenu> menu = FindCodeMenu::Build(box, GetStyleNames(), m_style[box], m_conditions);
     const int id = button->GetPopupMenuSelectionFromUser(*menu, wxPoint(button->GetSize().x, 0));
     if (id != wxID_NONE)
         OnCodeMenu(box, id);
+}
+
+FindReplaceDlg::SymbolChooser& FindReplaceDlg::SymbolChooserHook()
+{
+    static SymbolChooser chooser;
+    return chooser;
+}
+
+void FindReplaceDlg::SetSymbolChooser(SymbolChooser chooser)
+{
+    SymbolChooserHook() = std::move(chooser);
+}
+
+bool FindReplaceDlg::EditFormat(wxWindow* parent, int page, Story::CParaAttsDelta& para, Story::CGlyphAttsDelta& glyph)
+{
+    FormattingDlg dialog(parent, page, para, glyph);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    Story::CParaAttsDelta paraChange;
+    Story::CGlyphAttsDelta glyphChange;
+    dialog.GetChanges(paraChange, glyphChange);
+    para.Merge(paraChange);
+    glyph.Merge(glyphChange);
+    return true;
+}
+
+void FindReplaceDlg::OnCodeMenuCode(wxComboBox* combo, const std::wstring& code)
+{
+    std::wstring text = combo->GetValue().ToStdWstring();
+    long caret = combo->GetInsertionPoint();
+    FindCodeMenu::InsertCode(text, caret, code);
+    combo->ChangeValue(wxString(text));
+    combo->SetFocus();
+    combo->SetInsertionPoint(caret);
 }
 
 void FindReplaceDlg::OnCodeMenu(FindCodeMenu::Box box, int id)
 {
     wxComboBox* combo = box == FindCodeMenu::kFind ? m_find : m_replace;
     if (const std::wstring code = FindCodeMenu::CodeFor(id, box); !code.empty()) {
-        std::wstring text = combo->GetValue().ToStdWstring();
-        long caret = combo->GetInsertionPoint();
-        FindCodeMenu::InsertCode(text, caret, code);
-        combo->ChangeValue(wxString(text));
-        combo->SetFocus();
-        combo->SetInsertionPoint(caret);
+        OnCodeMenuCode(combo, code);
+    } else if (id == FindCodeMenu::kOtherCharacter) {
+        std::wstring chosen;
+        if (!SymbolChooserHook() || !SymbolChooserHook()(this, chosen) || chosen.empty())
+            return;
+        OnCodeMenuCode(combo, L"^" + chosen);
     } else if (id == FindCodeMenu::kClearFormat) {
         m_style[box].clear();
+        m_glyph[box] = Story::CGlyphAttsDelta();
+        m_para[box] = Story::CParaAttsDelta();
+        if (box == FindCodeMenu::kFind)
+            m_conditions = 0;
     } else if (id >= FindCodeMenu::kStyleBase && id < FindCodeMenu::kStyleBase + FindCodeMenu::kMaxStyles) {
         const std::vector<std::wstring> names = GetStyleNames();
         const size_t index = size_t(id - FindCodeMenu::kStyleBase);
         if (index >= names.size())
             return;
         m_style[box] = names[index];
+    } else if (id == FindCodeMenu::kHyperlink || id == FindCodeMenu::kMissingFonts) {
+        if (box != FindCodeMenu::kFind)
+            return;
+        m_conditions ^= id == FindCodeMenu::kHyperlink ? FindReplaceTool::kHyperlinkCondition
+                                                       : FindReplaceTool::kMissingFontCondition;
+    } else if (id == FindCodeMenu::kCharacterFormat || id == FindCodeMenu::kParagraphFormat
+               || id == FindCodeMenu::kHtmlBullets || id == FindCodeMenu::kBullets) {
+        // Bullets and numbering are paragraph settings.
+        const int page = id == FindCodeMenu::kCharacterFormat ? FormattingDlg::kFontPage : FormattingDlg::kParagraphPage;
+        Story::CParaAttsDelta para = m_para[box];
+        Story::CGlyphAttsDelta glyph = m_glyph[box];
+        const bool accepted = m_formatEditor ? m_formatEditor(page, para, glyph) : EditFormat(this, page, para, glyph);
+        if (!accepted)
+            return;
+        m_para[box] = para;
+        m_glyph[box] = glyph;
     } else {
         return;
     }
+    UpdateFormatLabels();
     if (box == FindCodeMenu::kFind)
         MarkDirty();
+    UpdateControls();
+}
+
+Story::CParaAttsDelta FindReplaceDlg::ParaFormatWithStyle(FindCodeMenu::Box box) const
+{
+    Story::CParaAttsDelta para = m_para[box];
+    if (!m_style[box].empty())
+        para.SetStyleName(m_style[box]);
+    return para;
+}
+
+std::wstring FindReplaceDlg::GetFormatLabel(FindCodeMenu::Box box) const
+{
+    std::wstring label;
+    if (box == FindCodeMenu::kFind && (m_conditions & FindReplaceTool::kMissingFontCondition))
+        label += L"[Missing Fonts]; ";
+    if (box == FindCodeMenu::kFind && (m_conditions & FindReplaceTool::kHyperlinkCondition))
+        label += L"[Hyperlink]; ";
+    if (!m_style[box].empty())
+        label += L"Style : " + m_style[box] + L"; ";
+    StoryAttsFormatter formatter(OCUnit::UnitId(1), OCUnit::UnitId(3));
+    const std::wstring para = formatter.DescribeParaAtts(Story::CParaAtts(), m_para[box]);
+    const std::wstring glyph = formatter.DescribeGlyphAtts(Story::CGlyphAtts(), m_glyph[box]);
+    label += para;
+    if (!para.empty() && !glyph.empty())
+        label += L"; ";
+    return label + glyph;
+}
+
+void FindReplaceDlg::UpdateFormatLabels()
+{
+    for (const auto box : {FindCodeMenu::kFind, FindCodeMenu::kReplace}) {
+        const std::wstring label = GetFormatLabel(box);
+        m_formatLabel[box]->SetLabel(label.empty() ? wxString() : wxString(L"(Format) " + label));
+    }
 }
 
 void FindReplaceDlg::AddToHistory(std::vector<std::wstring>& history, wxComboBox* box, const std::wstring& text)
@@ -204,10 +303,8 @@ bool FindReplaceDlg::ApplyFindSettings()
     AddToHistory(m_findHistory, m_find, text);
     m_tool.SetMatchCase(!text.empty() && m_matchCase->GetValue());
     m_tool.SetWholeWord(!text.empty() && m_wholeWord->GetValue());
-    const auto style = m_style[FindCodeMenu::kFind].empty()
-                           ? Kernel::CPtr<Story::CParaAttsDelta>()
-                           : Story::CParaAttsDelta::ApplyStyle(m_style[FindCodeMenu::kFind]);
-    m_tool.SetFindFormat(nullptr, style.get());
+    const Story::CParaAttsDelta para = ParaFormatWithStyle(FindCodeMenu::kFind);
+    m_tool.SetFindFormat(&m_glyph[FindCodeMenu::kFind], &para, m_conditions);
     m_tool.SetRangeMode(m_currentStory->GetValue() ? FindReplaceTool::kCurrentStory
             : m_selection->GetValue()              ? FindReplaceTool::kCurrentSelection
                                                    : FindReplaceTool::kAllStories);
@@ -217,10 +314,9 @@ bool FindReplaceDlg::ApplyFindSettings()
 bool FindReplaceDlg::ApplyReplaceSettings()
 {
     const std::wstring text = m_replace->GetValue().ToStdWstring();
-    const auto style = m_style[FindCodeMenu::kReplace].empty()
-                           ? Kernel::CPtr<Story::CParaAttsDelta>()
-                           : Story::CParaAttsDelta::ApplyStyle(m_style[FindCodeMenu::kReplace]);
-    if (!m_tool.SetReplaceText(text, nullptr, style.get()))
+    const Story::CParaAttsDelta para = ParaFormatWithStyle(FindCodeMenu::kReplace);
+    const Story::CGlyphAttsDelta& glyph = m_glyph[FindCodeMenu::kReplace];
+    if (!m_tool.SetReplaceText(text, glyph.IsEmpty() ? nullptr : &glyph, para.IsEmpty() ? nullptr : &para))
         return false;
     AddToHistory(m_replaceHistory, m_replace, text);
     return true;
@@ -277,6 +373,9 @@ void FindReplaceDlg::UpdateControls()
     const bool hasText = !m_find->GetValue().IsEmpty();
     m_matchCase->Enable(hasText);
     m_wholeWord->Enable(hasText);
+    // A format alone (with an empty find box) is something to look for.
+    const bool searchable = hasText || m_conditions != 0 || !m_style[FindCodeMenu::kFind].empty()
+                            || !m_glyph[FindCodeMenu::kFind].IsEmpty() || !m_para[FindCodeMenu::kFind].IsEmpty();
     Story::CSelection* selection = m_target.GetSelection();
     const bool hasStory = selection && selection->GetStory();
     const bool hasSelection = hasStory && !selection->IsEmpty();
@@ -284,12 +383,12 @@ void FindReplaceDlg::UpdateControls()
     if (!hasSelection && m_selection->GetValue())
         m_currentStory->SetValue(true);
     const bool target = hasStory || m_allStories->GetValue();
-    const bool stepping = hasText && target && !m_selection->GetValue();
+    const bool stepping = searchable && target && !m_selection->GetValue();
     m_findNext->Enable(stepping);
     m_findPrevious->Enable(stepping);
     m_replaceOne->Enable(stepping);
     m_selectAll->Enable(stepping && (!m_storyEditor || m_currentStory->GetValue()));
-    m_replaceAll->Enable(hasText && target);
+    m_replaceAll->Enable(searchable && target);
 }
 
 void FindReplaceDlg::ShowMessage(const std::wstring& text)

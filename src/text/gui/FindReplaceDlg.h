@@ -17,6 +17,7 @@ class wxButton;
 class wxCheckBox;
 class wxComboBox;
 class wxRadioButton;
+class wxStaticText;
 
 class FindReplaceDlg : public wxDialog, public FindReplaceListener {
 public:
@@ -54,10 +55,28 @@ public:
     wxButton* GetSelectAllCtrl() const { return m_selectAll; }
 
     // A command of the ">" menu beside the box: a code goes in at the box's
-    // caret; a style becomes the paragraph style found or given; "Clear
-    // Format" drops it.
+    // caret ("Other..." asks the symbol chooser for it); the format items
+    // edit the box's character and paragraph format; a style becomes the
+    // paragraph style found or given; [Hyperlink] and [Missing Fonts] switch
+    // a find condition; "Clear Format" drops the box's format, style and
+    // conditions.
     void OnCodeMenu(FindCodeMenu::Box box, int id);
     const std::wstring& GetStyle(FindCodeMenu::Box box) const { return m_style[box]; }
+    const Story::CGlyphAttsDelta& GetGlyphFormat(FindCodeMenu::Box box) const { return m_glyph[box]; }
+    const Story::CParaAttsDelta& GetParaFormat(FindCodeMenu::Box box) const { return m_para[box]; }
+    int GetConditions() const { return m_conditions; }
+    // What the box looks for or gives besides its text: "[Missing Fonts];
+    // [Hyperlink]; Style : Heading; " and the formats' values.
+    std::wstring GetFormatLabel(FindCodeMenu::Box box) const;
+
+    // The formatting dialog on a page (FormattingDlg's) editing a box's
+    // format; true when the user accepted. A default shows FormattingDlg.
+    using FormatEditor = std::function<bool(int page, Story::CParaAttsDelta& para, Story::CGlyphAttsDelta& glyph)>;
+    void SetFormatEditor(FormatEditor editor) { m_formatEditor = std::move(editor); }
+    // The symbol chooser behind "Other...", set at start-up: the code text
+    // of the chosen character ("U+00E9", or "G+0123" for a bare glyph).
+    using SymbolChooser = std::function<bool(wxWindow* parent, std::wstring& code)>;
+    static void SetSymbolChooser(SymbolChooser chooser);
 
     // Where the messages go (a message box unless set).
     void SetMessageSink(std::function<void(const std::wstring&)> sink) { m_sink = std::move(sink); }
@@ -72,6 +91,13 @@ private:
     // The names of the paragraph styles of the searched text.
     std::vector<std::wstring> GetStyleNames() const;
     void ShowCodeMenu(FindCodeMenu::Box box, wxButton* button);
+    void OnCodeMenuCode(wxComboBox* combo, const std::wstring& code);
+    static SymbolChooser& SymbolChooserHook();
+    // FormattingDlg on the page; its changes are merged into the format.
+    static bool EditFormat(wxWindow* parent, int page, Story::CParaAttsDelta& para, Story::CGlyphAttsDelta& glyph);
+    // The box's paragraph format with its style in it.
+    Story::CParaAttsDelta ParaFormatWithStyle(FindCodeMenu::Box box) const;
+    void UpdateFormatLabels();
 
     IFindReplaceTarget& m_target;
     FindReplaceTool m_tool;
@@ -82,6 +108,11 @@ private:
     std::vector<std::wstring> m_replaceHistory;
     std::function<void(const std::wstring&)> m_sink;
     std::wstring m_style[2];
+    Story::CGlyphAttsDelta m_glyph[2];
+    Story::CParaAttsDelta m_para[2];
+    int m_conditions = 0;
+    FormatEditor m_formatEditor;
+    wxStaticText* m_formatLabel[2];
 
     wxComboBox* m_find;
     wxComboBox* m_replace;

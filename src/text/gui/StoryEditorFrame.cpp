@@ -3,11 +3,15 @@
 #include "document/core/KendrelDoc.h"
 #include "platform/common/cmd/OCCmdStack.h"
 #include "platform/story/CCmdReplaceText.h"
+#include "platform/story/CGlyphNote.h"
 #include "platform/story/CLayout.h"
+#include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
+#include "platform/story/CStyleSheet.h"
 #include "text/commands/TextClipboard.h"
 #include "text/gui/FindReplaceDlg.h"
 
+#include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
@@ -21,6 +25,24 @@ StoryEditorFrame*& Open()
 {
     static StoryEditorFrame* open = nullptr;
     return open;
+}
+
+constexpr int kViewNotes = wxID_HIGHEST + 1;
+constexpr int kViewFormatted = wxID_HIGHEST + 2;
+// How much of a note's text its row in the note pane shows.
+constexpr size_t kNoteRowLength = 80;
+
+// The text whose notes the pane lists: a note's body lists the notes of
+// the story that holds its note.
+Story::CStory* NoteHolder(Story::CStory* story)
+{
+    const Story::CGlyphNote* note = story ? story->GetNoteGlyph() : nullptr;
+    Story::CRoot* root = story ? story->GetRoot() : nullptr;
+    for (size_t i = 0; note && root && i < root->GetStoryCount(); ++i)
+        for (const auto& [offset, object] : root->GetStory(i)->GetPlaceHolders())
+            if (object.get() == static_cast<const Story::CGlyphPlaceHolder*>(note))
+                return root->GetStory(i);
+    return story;
 }
 
 } // namespace
@@ -58,19 +80,38 @@ StoryEditorFrame::StoryEditorFrame(wxWindow* parent, KendrelDoc* document)
     Open() = this;
     m_styles = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(145, -1));
     m_editor = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE | wxTE_RICH2);
-    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(m_styles, 0, wxEXPAND | wxRIGHT, 5);
-    sizer->Add(m_editor, 1, wxEXPAND);
+    const wxString kinds[] = {"Footnotes", "Endnotes"};
+    m_noteKind = new wxChoice(this, 11, wxDefaultPosition, wxDefaultSize, 2, kinds);
+    m_noteKind->SetSelection(0);
+    m_notes = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 120));
+    auto* text = new wxBoxSizer(wxHORIZONTAL);
+    text->Add(m_styles, 0, wxEXPAND | wxRIGHT, 5);
+    text->Add(m_editor, 1, wxEXPAND);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(text, 2, wxEXPAND);
+    sizer->Add(m_noteKind, 0, wxTOP, 5);
+    sizer->Add(m_notes, 1, wxEXPAND);
     SetSizer(sizer);
+    LayoutPanes();
+    m_noteKind->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { FillNotePane(); });
+    m_notes->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent& event) { OpenNote(size_t(event.GetSelection())); });
 
     auto* edit = new wxMenu;
     edit->Append(wxID_UNDO, "&Undo\tCtrl+Z");
     edit->Append(wxID_REDO, "&Redo\tCtrl+Y");
     edit->AppendSeparator();
     edit->Append(wxID_FIND, "&Find and Replace...\tCtrl+F");
+    auto* view = new wxMenu;
+    view->AppendCheckItem(kViewNotes, "&Notes");
+    view->AppendCheckItem(kViewFormatted, "&Formatted Text");
     auto* bar = new wxMenuBar;
     bar->Append(edit, "&Edit");
+    bar->Append(view, "&View");
     SetMenuBar(bar);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent& event) { ShowNotePane(event.IsChecked()); }, kViewNotes);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent& event) { SetFormattedDisplay(event.IsChecked()); }, kViewFormatted);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { ShowFindReplace(); }, wxID_FIND);
     // Undo and redo are the document's: the page view's steps and these are one history.
@@ -106,6 +147,8 @@ void StoryEditorFrame::ShowStory(Story::CStory* story)
     m_shown = story ? story->GetText() : std::wstring();
     m_editor->Enable(story != nullptr);
     FillStylePane();
+    FillNotePane();
+    ApplyDisplayFormat();
     if (m_find)
         m_find->GetTool().ResetPositions();
 }
@@ -124,6 +167,97 @@ void StoryEditorFrame::SyncFromStory()
     const long end = long(m_shown.size());
     m_editor->SetSelection(std::min(from, end), std::min(to, end));
     FillStylePane();
+    FillNotePane();
+    ApplyDisplayFormat();
+}
+
+void StoryEditorFrame::LayoutPanes()
+{
+    m_noteKind->Show(m_notePane);
+    m_notes->Show(m_notePane);
+    Layout();
+}
+
+void StoryEditorFrame::ShowNotePane(bool show)
+{
+    m_notePane = show;
+    if (wxMenuBar* bar = GetMenuBar())
+        bar->Check(kViewNotes, show);
+    FillNotePane();
+    LayoutPanes();
+}
+
+void StoryEditorFrame::SetNoteKind(int kind)
+{
+    m_noteKind->SetSelection(kind == 1 ? 1 : 0);
+    FillNotePane();
+}
+
+void StoryEditorFrame::FillNotePane()
+{
+    m_notes->Clear();
+    m_listed.clear();
+    Story::CStory* holder = NoteHolder(m_story.get());
+    if (!holder || !m_notePane)
+        return;
+    const int kind = m_noteKind->GetSelection();
+    for (const auto& [offset, object] : holder->GetPlaceHolders()) {
+        auto* note = dynamic_cast<Story::CGlyphNote*>(object.get());
+        if (!note || note->GetNoteType() != kind)
+            continue;
+        std::wstring shown = note->GetBody() ? note->GetBody()->GetText().substr(0, kNoteRowLength) : std::wstring();
+        std::replace(shown.begin(), shown.end(), Story::CStory::kParagraphEnd, L' ');
+        m_notes->Append(wxString(note->GetExpandText() + L"\t" + shown));
+        m_listed.push_back(note);
+    }
+}
+
+bool StoryEditorFrame::OpenNote(size_t index)
+{
+    if (index >= m_listed.size() || !m_listed[index]->GetBody())
+        return false;
+    ShowStory(m_listed[index]->GetBody());
+    m_editor->SetFocus();
+    return true;
+}
+
+void StoryEditorFrame::SetFormattedDisplay(bool on)
+{
+    m_formatted = on;
+    if (wxMenuBar* bar = GetMenuBar())
+        bar->Check(kViewFormatted, on);
+    ApplyDisplayFormat();
+}
+
+void StoryEditorFrame::ApplyDisplayFormat()
+{
+    const long length = m_editor->GetLastPosition();
+    m_editor->SetStyle(0, length, wxTextAttr(*wxBLACK, wxNullColour, *wxNORMAL_FONT));
+    const Story::CStyleSheet* sheet = m_story ? m_story->GetStyleSheet() : nullptr;
+    if (!m_formatted || !sheet)
+        return;
+    // Each run of the story's own changes, resolved through the styles; a
+    // paragraph's style may change inside a run, so runs are cut at paragraphs too.
+    const auto& runs = m_story->GetGlyphRuns();
+    for (size_t r = 0; r < runs.size(); ++r) {
+        const size_t runEnd = r + 1 < runs.size() ? runs[r + 1].start : m_story->GetLength();
+        for (size_t from = runs[r].start; from < runEnd;) {
+            const size_t paragraph = m_story->ParagraphIndex(from);
+            const auto& paragraphs = m_story->GetParagraphs();
+            const size_t paragraphEnd =
+                paragraph + 1 < paragraphs.size() ? paragraphs[paragraph + 1].start : m_story->GetLength();
+            const size_t to = std::min(runEnd, std::max(paragraphEnd, from + 1));
+            const auto atts = sheet->Flatten(*m_story->GetParaAtts(from), *runs[r].atts);
+            wxFont font(wxFontInfo(std::max(1.0, atts->sizeHundredths / 100.0))
+                            .FaceName(wxString(atts->fontName))
+                            .Bold(atts->bold)
+                            .Italic(atts->italic)
+                            .Underlined(atts->underline)
+                            .Strikethrough(atts->strikeOut));
+            m_editor->SetStyle(long(from), long(std::min<size_t>(to, size_t(length))), wxTextAttr(*wxBLACK, wxNullColour, font));
+            from = to;
+        }
+    }
 }
 
 void StoryEditorFrame::FillStylePane()
@@ -219,6 +353,14 @@ void StoryEditorFrame::FollowSelection()
     m_lastControl = {from, to};
     if (m_selection && !m_selection->GetRanges().empty())
         m_lastSelection = {long(m_selection->GetRanges().back().from), long(m_selection->GetRanges().back().to)};
+}
+
+void StoryEditorFrame::SelectRange(size_t from, size_t to)
+{
+    if (!m_selection)
+        return;
+    m_selection->SetRange(from, to);
+    ShowSelection();
 }
 
 void StoryEditorFrame::ShowSelection()

@@ -174,11 +174,8 @@ void TextRenderer::DrawNoteSeparator(const Story::CColumn& column)
         const auto* rule = dynamic_cast<const LineAtt*>(separator.line.get());
         if (!rule || !rule->IsVisible())
             continue;
-        // From the column's start, as long as the rule is (the column's width when it gives none).
-        const double x0 = area.left + rule->GetLeftIndent();
-        const double x1 = rule->GetLength() > 0 ? std::min<double>(x0 + rule->GetLength(), area.right)
-                                                : area.right - rule->GetRightIndent();
-        if (x1 <= x0)
+        double x0 = 0, x1 = 0;
+        if (!rule->GetSeparatorSpan(area, x0, x1))
             continue;
         FlushRun();
         const CFillSolid black(CRGBColour(0));

@@ -2,7 +2,11 @@
 #include "TextObjectTestSupport.h"
 #include "objects/text/Frame.h"
 #include "platform/story/AttNumbers.h"
+#include "platform/story/CFactory.h"
 #include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CGlyphNote.h"
+#include "platform/story/CNoteAtts.h"
+#include "platform/story/CRoot.h"
 #include "platform/story/CHyperLinkAtt.h"
 #include "platform/story/CStory.h"
 #include "objects/text/HyperLinkVisitor.h"
@@ -67,3 +71,35 @@ TEST(HyperLinkVisitor, ALinkOverTwoLinesIsOneRecordUnlessRunsAreAsked)
 }
 
 } // namespace
+
+// A link in a footnote placed in the frame is a record of the note's body,
+// with its area where the note stands at the foot of the column.
+TEST(HyperLinkVisitor, LinksInNotesPlacedInTheFrameAreRecordsOfTheirBody)
+{
+    RegisterTextObjectTestClasses();
+    TestStoryRoot root;
+    auto frame = MakeFrame(CRect(0, 0, 400000, 200000), L"Text with a note");
+    Story::CStory& story = *frame->GetStory(0);
+    ASSERT_NE(story.GetRoot(), nullptr);
+    Kernel::CPtr<Story::CStory> body = story.GetRoot()->GetFactory()->NewStory();
+    story.GetRoot()->Append(body.get());
+    body->SetText(L"See the source");
+    Story::CGlyphAttsDelta change;
+    change.AddAtt(Story::GlyphAttNo::kHyperlink, new Story::CHyperLinkAtt(Story::CHyperLinkAtt::kURL, L"https://c.example/"));
+    ASSERT_TRUE(body->ApplyDelta(8, 14, change));
+    ASSERT_TRUE(story.InsertPlaceHolder(16, new Story::CGlyphNote(Story::CNoteAtts::kFootnote, body.get())));
+    Story::CGlyphAttsDelta first;
+    first.AddAtt(Story::GlyphAttNo::kHyperlink, new Story::CHyperLinkAtt(Story::CHyperLinkAtt::kURL, L"https://a.example/"));
+    ASSERT_TRUE(story.ApplyDelta(0, 4, first));
+
+    HyperLinkVisitor visitor(2, false, true);
+    visitor.VisitOne(frame.get());
+    ASSERT_EQ(visitor.records.size(), 2u);
+    const HyperLinkVisitor::Record& inNote = visitor.records[1];
+    EXPECT_EQ(inNote.story, body.get());
+    EXPECT_EQ(inNote.start, 8u);
+    EXPECT_EQ(inNote.end, 14u);
+    EXPECT_EQ(inNote.object, frame.get());
+    ASSERT_EQ(inNote.area.size(), 1u);
+    EXPECT_GT(inNote.area[0].top, visitor.records[0].area.at(0).bottom) << "at the foot of the column";
+}

@@ -2,6 +2,12 @@
 // on a real story.
 #include "TextCmdScene.h"
 
+#include "text/commands/CmdRenameTextDefaultStyles.h"
+#include "text/commands/TextAnchorLinkUpdate.h"
+#include "text/commands/TextDefaultsStore.h"
+
+#include <array>
+
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CFactory.h"
 #include "platform/story/CParaAtts.h"
@@ -249,6 +255,71 @@ TEST(TextLinkCommands, TheAnchorDialogProposesTheWordAndItsAnchorIsOneStep)
     EXPECT_EQ(s.Stack().GetSize(), 3);
     s.Stack().Undo();
     EXPECT_NE(s.story->GetPlaceHolder(5), nullptr);
+}
+
+namespace {
+
+// A link rewrite that notes what it was made for and each of its steps.
+struct NotedLinks : TextAnchorLinkUpdate {
+    NotedLinks(std::vector<std::wstring>& log, const Change& change) : m_log(log)
+    {
+        m_log.push_back(L"made " + change.oldName + L">" + change.newName + (change.clearLinks ? L" clear" : L"")
+                        + (change.keepPage ? L" keep" : L""));
+    }
+    void Apply() override { m_log.push_back(L"apply"); }
+    void Revert() override { m_log.push_back(L"revert"); }
+    std::vector<std::wstring>& m_log;
+};
+
+} // namespace
+
+// Renaming an anchor renames the links to it, and removing it updates them
+// when asked, in the same undo step as the text change; inserting one or a
+// plain removal leaves the links alone.
+TEST(TextLinkCommands, AnAnchorsLinksFollowItsRenameAndRemovalInTheSameStep)
+{
+    TextCmdScene s;
+    std::vector<std::wstring> log;
+    TextAnchorLinkUpdate::SetFactory([&](KendrelDoc&, Story::CStory& story, const TextAnchorLinkUpdate::Change& change) {
+        EXPECT_EQ(&story, s.story.get());
+        return std::make_unique<NotedLinks>(log, change);
+    });
+    auto anchorDialog = [&](std::wstring name, bool remove, bool clear, bool keep) {
+        TextCmdDialogs::Get().anchor = [=](TextCmdDialogs::AnchorChoice& c) {
+            c.name = name;
+            c.remove = remove;
+            c.clearLinks = clear;
+            c.keepPage = keep;
+            return true;
+        };
+        s.Select(5, 5);
+        s.Run(TextCmdHelper::kCmdWebAnchor);
+    };
+    anchorDialog(L"two", false, false, false);
+    EXPECT_TRUE(log.empty()) << "a new anchor has no links yet";
+    EXPECT_EQ(s.Stack().GetUndo(0), L"Insert Anchor");
+    anchorDialog(L"second", false, false, false);
+    EXPECT_EQ(log, (std::vector<std::wstring>{L"made two>second", L"apply"}));
+    EXPECT_EQ(s.Stack().GetUndo(0), L"Modify Anchor");
+    s.Stack().Undo();
+    EXPECT_EQ(dynamic_cast<const Story::CGlyphAnchor*>(s.story->GetPlaceHolder(5))->GetName(), L"two");
+    EXPECT_EQ(log.back(), L"revert");
+    s.Stack().Redo();
+    EXPECT_EQ(log.back(), L"apply");
+    EXPECT_EQ(dynamic_cast<const Story::CGlyphAnchor*>(s.story->GetPlaceHolder(5))->GetName(), L"second");
+    EXPECT_GE(s.Selected().from, 5u) << "the selection stays where the text change put it";
+
+    log.clear();
+    anchorDialog(L"", true, false, true);
+    EXPECT_EQ(log, (std::vector<std::wstring>{L"made second> keep", L"apply"}));
+    EXPECT_EQ(s.Stack().GetUndo(0), L"Remove Anchor");
+    EXPECT_EQ(s.story->GetPlaceHolder(5), nullptr);
+    s.Stack().Undo();
+    EXPECT_EQ(log.back(), L"revert");
+    log.clear();
+    anchorDialog(L"", true, false, false);
+    EXPECT_TRUE(log.empty()) << "a plain removal leaves the links";
+    TextAnchorLinkUpdate::SetFactory(nullptr);
 }
 
 namespace {
@@ -707,4 +778,72 @@ TEST(TextFormatCommands, ChangingTheTextDefaultsIsOneStepAndEveryStoryComposesAg
     ASSERT_TRUE(s.Stack().Redo());
     s.root.FastUpdate();
     EXPECT_GT(height(), before * 2);
+}
+
+namespace {
+
+// Text defaults kept in memory, as the document's settings keep them.
+struct MemoryDefaults : TextDefaultsStore {
+    bool Read(KendrelDoc&, int index, Kernel::CPtr<const Story::CParaAttsDelta>& para,
+              Kernel::CPtr<const Story::CGlyphAttsDelta>& glyph) override
+    {
+        if (!held[size_t(index)])
+            return false;
+        para = paras[size_t(index)];
+        glyph = glyphs[size_t(index)];
+        return true;
+    }
+    void Write(KendrelDoc&, int index, const Story::CParaAttsDelta* para, const Story::CGlyphAttsDelta* glyph) override
+    {
+        held[size_t(index)] = true;
+        paras[size_t(index)].reset(para);
+        glyphs[size_t(index)].reset(glyph);
+        ++writes;
+    }
+    std::array<bool, kCount> held{};
+    std::array<Kernel::CPtr<const Story::CParaAttsDelta>, kCount> paras;
+    std::array<Kernel::CPtr<const Story::CGlyphAttsDelta>, kCount> glyphs;
+    int writes = 0;
+};
+
+} // namespace
+
+// Renaming a style renames it in the text defaults that name it, as a
+// paragraph or a character style, and undo puts the old names back; a
+// default the document lacks is not made.
+TEST(TextDefaultCommands, RenamingAStyleRenamesItInTheTextDefaults)
+{
+    TextCmdScene s;
+    auto owned = std::make_unique<MemoryDefaults>();
+    MemoryDefaults& store = *owned;
+    TextDefaultsStore::Set(std::move(owned));
+    auto para = [](const wchar_t* style) {
+        Kernel::CPtr<Story::CParaAttsDelta> delta(new Story::CParaAttsDelta);
+        delta->SetStyleName(style);
+        return delta;
+    };
+    Kernel::CPtr<Story::CGlyphAttsDelta> strong(new Story::CGlyphAttsDelta);
+    strong->SetStyleName(L"Body");
+    store.held = {true, true, true, false, false, false, false, false};
+    store.paras[0] = para(L"Body");
+    store.paras[1] = para(L"Table Body");
+    store.glyphs[2] = strong;
+
+    Kernel::CPtr<Story::CCmd> rename(new CmdRenameTextDefaultStyles(s.story.get(), &s.doc, L"Body", L"Main"));
+    ASSERT_TRUE(rename->Do());
+    EXPECT_EQ(store.paras[0]->GetStyleName(), L"Main");
+    EXPECT_EQ(store.paras[1]->GetStyleName(), L"Table Body") << "only the exact name";
+    EXPECT_EQ(store.glyphs[2]->GetStyleName(), L"Main");
+    EXPECT_EQ(strong->GetStyleName(), L"Body") << "the saved change itself is not touched";
+    EXPECT_FALSE(store.held[3]) << "no default is made where the document has none";
+    ASSERT_TRUE(rename->Undo());
+    EXPECT_EQ(store.paras[0]->GetStyleName(), L"Body");
+    EXPECT_EQ(store.glyphs[2]->GetStyleName(), L"Body");
+    ASSERT_TRUE(rename->Redo());
+    EXPECT_EQ(store.paras[0]->GetStyleName(), L"Main");
+
+    // Without a store there is nothing to rename.
+    TextDefaultsStore::Set(nullptr);
+    Kernel::CPtr<Story::CCmd> none(new CmdRenameTextDefaultStyles(s.story.get(), &s.doc, L"Main", L"Body"));
+    EXPECT_FALSE(none->Do());
 }

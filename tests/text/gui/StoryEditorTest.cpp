@@ -7,7 +7,11 @@
 #include "objects/text/RegisterTextObjectClasses.h"
 #include "objects/text/StoryRootScope.h"
 #include "platform/gui/WxTestEnvironment.h"
+#include "platform/story/AttNumbers.h"
 #include "platform/story/CColumn.h"
+#include "platform/story/CFactory.h"
+#include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CGlyphNote.h"
 #include "platform/story/CParaAttsDelta.h"
 #include "platform/story/CSelection.h"
 #include "platform/story/CStory.h"
@@ -17,8 +21,10 @@
 #include "text/StoryRoot.h"
 #include "text/commands/TextCmdDialogs.h"
 #include "text/gui/FindReplaceDlg.h"
+#include "text/gui/FormattingDlg.h"
 #include "text/gui/InstallTextCmdDialogs.h"
 #include "text/gui/StoryEditorFrame.h"
+#include "text/gui/StoryViewNavigator.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -268,4 +274,152 @@ TEST(StoryEditorTest, TheFindMenuInsertsCodesAtTheCaretAndFindsByParagraphStyle)
     editor->GetTextSelection()->SetCaret(0);
     dialog->FindOrReplace(false, false);
     EXPECT_EQ(editor->GetTextSelection()->GetRanges().back().from, 0u);
+}
+
+// The Format items of the find menu: character and paragraph formats from
+// the formatting dialog, the hyperlink condition found with an empty box,
+// any character through "Other...", and "Clear Format" dropping them all.
+TEST(StoryEditorTest, TheFindMenuFindsByFormatConditionAndAnyCharacter)
+{
+    ChainScene s;
+    const size_t beta = s.Story().GetText().find(L"beta");
+    Story::CGlyphAttsDelta bold;
+    bold.Add(Story::GlyphAttNo::kBold, CVariant(1));
+    s.Story().ApplyDelta(beta, beta + 4, bold);
+    StoryEditorFrame* editor = StoryEditorFrame::OpenStory(nullptr, &s.doc, &s.Story());
+    editor->ShowFindReplace();
+    FindReplaceDlg* dialog = editor->GetFindDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->SetMessageSink([](const std::wstring&) {});
+    int pageAsked = 0;
+    dialog->SetFormatEditor([&](int page, Story::CParaAttsDelta&, Story::CGlyphAttsDelta& glyph) {
+        pageAsked = page;
+        glyph.Add(Story::GlyphAttNo::kBold, CVariant(1));
+        return true;
+    });
+
+    // An empty box finds nothing until there is a format to look for.
+    dialog->GetFindCtrl()->ChangeValue("");
+    dialog->UpdateControls();
+    EXPECT_FALSE(dialog->GetFindNextCtrl()->IsEnabled());
+    dialog->OnCodeMenu(FindCodeMenu::kFind, FindCodeMenu::kCharacterFormat);
+    EXPECT_EQ(pageAsked, FormattingDlg::kFontPage);
+    EXPECT_TRUE(dialog->GetFindNextCtrl()->IsEnabled());
+    EXPECT_NE(dialog->GetFormatLabel(FindCodeMenu::kFind), L"");
+    editor->GetTextSelection()->SetCaret(0);
+    dialog->FindOrReplace(false, false);
+    auto found = editor->GetTextSelection()->GetRanges().back();
+    EXPECT_EQ(found.from, beta);
+    EXPECT_EQ(found.to, beta + 4);
+    dialog->OnCodeMenu(FindCodeMenu::kFind, FindCodeMenu::kParagraphFormat);
+    EXPECT_EQ(pageAsked, FormattingDlg::kParagraphPage);
+
+    // [Hyperlink] on bold text that links nowhere finds nothing.
+    dialog->OnCodeMenu(FindCodeMenu::kFind, FindCodeMenu::kHyperlink);
+    EXPECT_EQ(dialog->GetConditions(), FindReplaceTool::kHyperlinkCondition);
+    EXPECT_EQ(dialog->GetFormatLabel(FindCodeMenu::kFind).rfind(L"[Hyperlink]; ", 0), 0u);
+    dialog->OnCodeMenu(FindCodeMenu::kFind, FindCodeMenu::kMissingFonts);
+    EXPECT_EQ(dialog->GetFormatLabel(FindCodeMenu::kFind).rfind(L"[Missing Fonts]; [Hyperlink]; ", 0), 0u);
+    dialog->OnCodeMenu(FindCodeMenu::kReplace, FindCodeMenu::kHyperlink);
+    EXPECT_EQ(dialog->GetConditions(), FindReplaceTool::kHyperlinkCondition | FindReplaceTool::kMissingFontCondition)
+        << "conditions are found, not given";
+    editor->GetTextSelection()->SetCaret(0);
+    dialog->FindOrReplace(false, false);
+    found = editor->GetTextSelection()->GetRanges().back();
+    EXPECT_EQ(found.from, found.to) << "nothing selected";
+
+    dialog->OnCodeMenu(FindCodeMenu::kFind, FindCodeMenu::kClearFormat);
+    EXPECT_EQ(dialog->GetConditions(), 0);
+    EXPECT_TRUE(dialog->GetGlyphFormat(FindCodeMenu::kFind).IsEmpty());
+    EXPECT_EQ(dialog->GetFormatLabel(FindCodeMenu::kFind), L"");
+
+    // "Other..." puts the chosen character's code in at the caret; no chooser, nothing.
+    dialog->GetFindCtrl()->ChangeValue("ab");
+    dialog->GetFindCtrl()->SetInsertionPoint(1);
+    dialog->OnCodeMenu(FindCodeMenu::kFind, FindCodeMenu::kOtherCharacter);
+    EXPECT_EQ(dialog->GetFindCtrl()->GetValue().ToStdWstring(), L"ab");
+    FindReplaceDlg::SetSymbolChooser([](wxWindow*, std::wstring& code) {
+        code = L"U+00E9";
+        return true;
+    });
+    dialog->OnCodeMenu(FindCodeMenu::kFind, FindCodeMenu::kOtherCharacter);
+    FindReplaceDlg::SetSymbolChooser(nullptr);
+    EXPECT_EQ(dialog->GetFindCtrl()->GetValue().ToStdWstring(), L"a^U+00E9b");
+}
+
+// The note pane lists the text's notes of the chosen kind; opening one edits
+// its body, whose pane still lists the notes of the text it belongs to. The
+// formatted display shows the text in its own styles.
+TEST(StoryEditorTest, TheNotePaneOpensNoteBodiesAndTheFormattedDisplayShowsStyles)
+{
+    ChainScene s;
+    auto addNote = [&](size_t at, int kind, const wchar_t* text) {
+        Kernel::CPtr<Story::CStory> body = s.root.GetFactory()->NewStory();
+        s.root.Append(body.get());
+        body->SetText(text);
+        auto* note = new Story::CGlyphNote(kind, body.get());
+        EXPECT_TRUE(s.Story().InsertPlaceHolder(at, note));
+        return note;
+    };
+    addNote(5, 0, L"First footnote.");
+    Story::CGlyphNote* endnote = addNote(11, 1, L"An endnote.\nIn two paragraphs.");
+    addNote(17, 0, L"Second footnote.");
+    s.root.FullUpdate();
+    StoryEditorFrame* editor = StoryEditorFrame::OpenStory(nullptr, &s.doc, &s.Story());
+    EXPECT_FALSE(editor->IsNotePaneShown());
+    EXPECT_EQ(editor->GetNotesCtrl()->GetCount(), 0u) << "a hidden pane lists nothing";
+    editor->ShowNotePane(true);
+    ASSERT_EQ(editor->GetNotesCtrl()->GetCount(), 2u);
+    EXPECT_EQ(editor->GetNotesCtrl()->GetString(0).ToStdWstring(), L"1\tFirst footnote.");
+    EXPECT_EQ(editor->GetNotesCtrl()->GetString(1).ToStdWstring(), L"2\tSecond footnote.");
+    editor->SetNoteKind(1);
+    ASSERT_EQ(editor->GetNotesCtrl()->GetCount(), 1u);
+    EXPECT_EQ(editor->GetNotesCtrl()->GetString(0).ToStdWstring(), L"i\tAn endnote. In two paragraphs.");
+    EXPECT_FALSE(editor->OpenNote(1));
+    ASSERT_TRUE(editor->OpenNote(0));
+    EXPECT_EQ(editor->GetStory(), endnote->GetBody());
+    EXPECT_EQ(editor->GetEditorCtrl()->GetValue().ToStdWstring(), L"An endnote.\nIn two paragraphs.");
+    EXPECT_EQ(editor->GetNotesCtrl()->GetCount(), 1u) << "the notes of the text the body belongs to";
+
+    // Formatted: the bold word shows bold, the rest plain; plain again when switched off.
+    editor->ShowStory(&s.Story());
+    // The notes stand inside "gamma"; "delta" is whole.
+    const size_t delta = s.Story().GetText().find(L"delta");
+    ASSERT_NE(delta, std::wstring::npos);
+    Story::CGlyphAttsDelta bold;
+    bold.Add(Story::GlyphAttNo::kBold, CVariant(1));
+    s.Story().ApplyDelta(delta, delta + 5, bold);
+    auto weightAt = [&](size_t at) {
+        wxTextAttr attr;
+        EXPECT_TRUE(editor->GetEditorCtrl()->GetStyle(long(at) + 1, attr));
+        return attr.GetFontWeight();
+    };
+    editor->SetFormattedDisplay(true);
+    EXPECT_EQ(weightAt(delta), wxFONTWEIGHT_BOLD);
+    EXPECT_NE(weightAt(0), wxFONTWEIGHT_BOLD);
+    editor->SetFormattedDisplay(false);
+    EXPECT_NE(weightAt(delta), wxFONTWEIGHT_BOLD);
+}
+
+// Tools that walk text show what they find in the story editor through its
+// navigator: another story's range switches the editor to it.
+TEST(StoryEditorTest, TheEditorsNavigatorShowsRangesOfAnyStory)
+{
+    ChainScene s;
+    Kernel::CPtr<Story::CStory> other = s.root.GetFactory()->NewStory();
+    s.root.Append(other.get());
+    other->SetText(L"another story");
+    StoryEditorFrame* editor = StoryEditorFrame::OpenStory(nullptr, &s.doc, &s.Story());
+    StoryViewNavigator navigator(&s.doc, *editor);
+    EXPECT_TRUE(navigator.ShowRange(*other, 8, 13));
+    EXPECT_EQ(editor->GetStory(), other.get());
+    EXPECT_EQ(editor->GetTextSelection()->GetRanges().back().from, 8u);
+    long from = 0, to = 0;
+    editor->GetEditorCtrl()->GetSelection(&from, &to);
+    EXPECT_EQ(std::pair(from, to), std::pair(8L, 13L));
+    EXPECT_TRUE(navigator.ShowPosition(s.Story(), 1000)) << "clamped to the story";
+    EXPECT_EQ(editor->GetStory(), &s.Story());
+    EXPECT_EQ(editor->GetTextSelection()->GetRanges().back().from, s.Story().GetLength());
+    EXPECT_FALSE(navigator.ShowObject(s.first.get()));
+    EXPECT_FALSE(navigator.IsRangeOverset(s.Story(), 0, s.Story().GetLength())) << "the editor shows all";
 }

@@ -11,15 +11,20 @@
 #include "text/gui/HyperlinkDlg.h"
 #include "text/gui/IndexEntryDlg.h"
 #include "text/gui/InfoFieldDlg.h"
+#include "text/gui/InsertTocDlg.h"
 #include "text/gui/InstallTextCmdDialogs.h"
 #include "text/gui/MarkAllDlg.h"
 #include "text/gui/NoteDlg.h"
 #include "text/gui/StylePaletteDlg.h"
+#include "text/gui/TocAttCombo.h"
+#include "text/TocDefinitions.h"
+#include "platform/story/CTocAtts.h"
 #include "platform/story/AttNumbers.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/frame.h>
 #include <wx/listbox.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
@@ -242,3 +247,62 @@ TEST(TextCmdDialogsTest, InstallingSetsEveryHookTheCommandsAsk)
 }
 
 } // namespace
+
+namespace {
+
+// Definitions "A" (prefix "Gold "), "B" (not to be upgraded, the default
+// prefix) and "C" (prefix "Gold " again).
+struct ThreeTocs {
+    ThreeTocs()
+    {
+        for (const wchar_t* name : {L"A", L"B", L"C"})
+            list.Add(Kernel::CPtr<Story::CTocAtts>(new Story::CTocAtts(name)).get());
+        list.GetAll()[0]->SetStylePrefix(L"Gold ");
+        list.GetAll()[1]->SetNoUpgrade(true);
+        list.GetAll()[2]->SetStylePrefix(L"Gold ");
+    }
+    TocDefinitions list;
+};
+
+} // namespace
+
+TEST(TextCmdDialogsTest, TheContentsPickerListsTheDefinitionsToUpgradeAndANewItem)
+{
+    ThreeTocs tocs;
+    wxFrame frame(nullptr, wxID_ANY, "host");
+    TocAttCombo picker(&frame, wxID_ANY);
+    picker.Fill(tocs.list);
+    ASSERT_EQ(picker.GetCount(), 3u);
+    EXPECT_EQ(picker.GetString(0), "A");
+    EXPECT_EQ(picker.GetString(1), "C");
+    EXPECT_EQ(picker.GetString(2), "<New...>");
+    picker.SelectDefinition(tocs.list.GetAll()[2].get());
+    EXPECT_EQ(picker.GetSelected(), tocs.list.GetAll()[2].get());
+    EXPECT_FALSE(picker.IsNewSelected());
+    picker.SelectDefinition(tocs.list.GetAll()[1].get());
+    EXPECT_EQ(picker.GetSelected(), nullptr) << "a definition not listed selects nothing";
+    picker.SetSelection(2);
+    EXPECT_TRUE(picker.IsNewSelected());
+    EXPECT_EQ(picker.GetSelected(), nullptr);
+}
+
+TEST(TextCmdDialogsTest, ANewContentsNeedsAFreshNameAndOffersTheDefinitionsPrefixes)
+{
+    ThreeTocs tocs;
+    EXPECT_EQ(InsertTocDlg::PrefixChoices(tocs.list),
+              (std::vector<std::wstring>{Story::CTocAtts::kDefaultStylePrefix, L"Gold "}));
+    InsertTocDlg dialog(nullptr, tocs.list);
+    std::vector<std::wstring> heard;
+    dialog.SetMessageSink([&](const std::wstring& text) { heard.push_back(text); });
+    EXPECT_EQ(dialog.GetTocTitle(), L"Contents");
+    EXPECT_EQ(dialog.GetStylePrefix(), Story::CTocAtts::kDefaultStylePrefix);
+    for (const wchar_t* refused : {L"", L"B", L"A"}) {
+        dialog.GetNameCtrl()->ChangeValue(refused);
+        EXPECT_FALSE(dialog.Validate()) << "\"" << wxString(refused) << "\"";
+    }
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard[0], InsertTocDlg::kNameTaken);
+    dialog.GetNameCtrl()->ChangeValue("Figures");
+    EXPECT_TRUE(dialog.Validate());
+    EXPECT_EQ(dialog.GetTocName(), L"Figures");
+}

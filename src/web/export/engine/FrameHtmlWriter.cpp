@@ -7,6 +7,7 @@
 #include "platform/story/CGlyphAnchor.h"
 #include "platform/story/CGlyphAtts.h"
 #include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CGlyphNote.h"
 #include "platform/story/CHyperLinkAtt.h"
 #include "platform/story/CParaAtts.h"
 #include "platform/story/CParagraphCache.h"
@@ -16,6 +17,7 @@
 #include "platform/graphics/CFillSolid.h"
 #include "platform/story/CLayout.h"
 #include "platform/story/CListCounter.h"
+#include "platform/story/CNotePlacer.h"
 #include "platform/table/CCell.h"
 #include "text/GlyphObject.h"
 #include "text/LineAtt.h"
@@ -182,6 +184,18 @@ public:
         }
     }
 
+    // The line's visible runs in the order of the text, whatever their visual order.
+    void Line(const Story::CLine& line)
+    {
+        std::vector<const Story::CLineRun*> runs;
+        for (const Story::CLineRun& run : line.runs)
+            runs.push_back(&run);
+        std::sort(runs.begin(), runs.end(), [](auto* a, auto* b) { return a->start < b->start; });
+        for (const Story::CLineRun* run : runs)
+            if (run->atts && !run->atts->hidden)
+                Piece(run->start, run->end, *run->atts);
+    }
+
     void End()
     {
         SetLink(nullptr);
@@ -271,6 +285,63 @@ private:
     std::wstring m_class;
     std::wstring m_text;
 };
+
+// A column's notes and their separators; `own` is the column's area in
+// the frame, `area` where the page shows it, `box` the frame's box on the page.
+std::wstring WriteNotes(const Story::CNotePlacer& notes, const CRect& own, const CRect& area, const CRect& box,
+                        FrameHtmlWriter::IContext& context, int unitsPerInch)
+{
+    // Column space to the page's, as the column's own lines.
+    auto left = [&](double x) { return FormatCssPixels(Pixels(x - own.left + area.left - box.left, unitsPerInch)); };
+    auto top = [&](double y) { return FormatCssPixels(Pixels(y - own.top + area.top - box.top, unitsPerInch)); };
+    std::wstring html;
+    for (const auto& separator : notes.GetSeparators()) {
+        const auto* rule = dynamic_cast<const LineAtt*>(separator.line.get());
+        double from = 0, to = 0;
+        if (!rule || !rule->IsVisible() || !rule->GetSeparatorSpan(own, from, to))
+            continue;
+        const double width = rule->GetLineStyle().GetWidth();
+        html += L"\r\n<div class=\"vt-note-rule\" style=\"left:" + left(from) + L";top:" +
+                top(separator.y - width / 2) + L";width:" + FormatCssPixels(Pixels(std::max(0.0, to - from), unitsPerInch)) +
+                L";border-top-width:" + FormatCssPixels(std::max(1.0, Pixels(width, unitsPerInch))) + L"\"></div>";
+    }
+    const Story::CParaAtts defaults;
+    for (const auto& note : notes.GetNotes()) {
+        if (note.lines.empty() || !note.body || !note.note)
+            continue;
+        const Story::CStory& body = *note.body;
+        // The note as one block at its place, a paragraph per paragraph of
+        // its body, the first led by the note's mark.
+        html += L"\r\n<div class=\"vt-col vt-note\" style=\"left:" + left(own.left) + L";top:" + top(note.top) +
+                L";width:" + FormatCssPixels(Pixels(own.Width(), unitsPerInch)) + L"\">";
+        std::unique_ptr<ParagraphText> current;
+        for (const Story::CLine& line : note.lines) {
+            if (line.paragraphStart || !current) {
+                if (current) {
+                    current->End();
+                    html += L"</p>";
+                }
+                const Story::CParaAtts& para = line.para ? *line.para : defaults;
+                html += L"<p class=\"" +
+                        context.ClassFor(L'p', ParagraphStyle(para, Pixels(line.bottom - line.top, unitsPerInch), false, 0,
+                                                              0, unitsPerInch)) +
+                        L"\">";
+                if (&line == &note.lines.front())
+                    html += L"<span class=\"vt-note-mark\">" +
+                            EncodeHtmlText(GetHtmlEntityMap(), note.note->GetExpandText(), 65001) + L"</span> ";
+                current = std::make_unique<ParagraphText>(body, context, html, unitsPerInch);
+            }
+            current->SetLine(line, own, false);
+            current->Line(line);
+        }
+        if (current) {
+            current->End();
+            html += L"</p>";
+        }
+        html += L"</div>";
+    }
+    return html;
+}
 
 // One column of a story as an absolutely placed block of paragraphs: the
 // column where `placement` shows it, relative to the box of its element.
@@ -369,19 +440,14 @@ std::wstring WriteColumnHtml(const Story::CStory& story, const Story::CColumn* c
             ruleBelow = RuleElement(para.ruleBelow.get(), false, para, line, own,
                                     Pixels(para.spaceAfter + para.RuleBelowExtent(), unitsPerInch), unitsPerInch);
         current->SetLine(line, own, marksShown);
-        // The runs in the order of the text, whatever their visual order.
-        std::vector<const Story::CLineRun*> runs;
-        for (const Story::CLineRun& run : line.runs)
-            runs.push_back(&run);
-        std::sort(runs.begin(), runs.end(), [](auto* a, auto* b) { return a->start < b->start; });
-        for (const Story::CLineRun* run : runs)
-            if (run->atts && !run->atts->hidden)
-                current->Piece(run->start, run->end, *run->atts);
+        current->Line(line);
     }
     close();
     if (!list.empty())
         html += L"</" + list + L">";
     html += L"</div>";
+    if (const Story::CNotePlacer* notes = column->GetNotePlacer())
+        html += WriteNotes(*notes, own, area, box, context, unitsPerInch);
     return html;
 }
 

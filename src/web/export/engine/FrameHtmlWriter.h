@@ -3,7 +3,8 @@
 // where the frame has it, one paragraph element per paragraph (or part of
 // one) the column holds with its paragraph look as a class, each run of
 // equal attributes a span with its class, and links in the text as anchors.
-// A frame of a chain writes the part of the story that flows into it.
+// A frame of a chain writes the part of the story that flows into it, and
+// the notes placed in its columns, each a block where the program places it.
 #include <string>
 
 class Frame;

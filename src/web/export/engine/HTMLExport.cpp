@@ -703,6 +703,7 @@ void HTMLExport::WriteStyleSheet()
         ".vt-col p,.vt-col li{position:relative;overflow-wrap:break-word}\n"
         ".vt-col .vt-tab{display:inline-block;white-space:nowrap;text-indent:0;text-align:end;line-height:1}\n"
         ".vt-col .vt-mark{position:absolute;white-space:nowrap;text-indent:0}\n"
+        ".vt-note-rule{position:absolute;height:0;border-top-style:solid;border-top-color:#000}\n"
         ".vt-col .vt-rule{position:absolute;display:block}\n"
         ".vt-col a{color:inherit}\n";
     css += OCToUtf8(m_backgroundCss);

@@ -10,6 +10,10 @@
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CGlyphAnchor.h"
 #include "platform/story/CGlyphAtts.h"
+#include "platform/story/CGlyphNote.h"
+#include "platform/story/CNoteAtts.h"
+#include "platform/story/CFactory.h"
+#include "platform/story/CRoot.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CHyperLinkAtt.h"
 #include "platform/story/CParaAtts.h"
@@ -267,6 +271,42 @@ TEST(HTMLExportText, AnchorsInTextAreLinkTargets)
     EXPECT_NE(second.find("Prices"), std::string::npos);
     EXPECT_EQ(second.find("\xEF\xBF\xBC"), std::string::npos) << "the object character is not text";
     EXPECT_EQ(RunHtmlChecker({dir.Path() / "index.html", dir.Path() / "page2.html"}), "");
+}
+
+// Footnotes placed in a frame's column are published where the program
+// places them, under their separator, with their mark and their own links.
+TEST(HTMLExportText, FootnotesArePublishedAtTheFootOfTheirColumn)
+{
+    // The document's stories: a note's body lives in the root with the text.
+    StoryRoot root(nullptr, nullptr);
+    SiteFixture site;
+    site.doc.SetStoryRoot(&root);
+    const StoryRootScope scope(&root);
+    vt::test::TempDir dir;
+    Frame* frame = AddFrame(*site.pages[0], CRect(150000, 30000, 600000, 330000), L"Noted text");
+    Story::CStory& story = *frame->GetStory(0);
+    ASSERT_EQ(story.GetRoot(), &root);
+    Kernel::CPtr<Story::CStory> body = root.GetFactory()->NewStory();
+    root.Append(body.get());
+    body->SetText(L"See <the> source");
+    Story::CGlyphAttsDelta link;
+    link.AddAtt(Story::GlyphAttNo::kHyperlink, new Story::CHyperLinkAtt(Story::CHyperLinkAtt::kURL, L"https://example.org/"));
+    body->ApplyDelta(10, 16, link);
+    ASSERT_TRUE(story.InsertPlaceHolder(5, new Story::CGlyphNote(Story::CNoteAtts::kFootnote, body.get())));
+
+    const PublishResult result = PublishSiteToFolder(&site.doc, dir.Path(), site.settings);
+    ASSERT_TRUE(result.exported);
+    const std::string home = ReadText(dir.Path() / "index.html");
+    const size_t note = home.find("<div class=\"vt-col vt-note\"");
+    ASSERT_NE(note, std::string::npos) << home;
+    EXPECT_NE(home.find("<span class=\"vt-note-mark\">1</span>", note), std::string::npos) << home;
+    EXPECT_NE(home.find("See &lt;the&gt;", note), std::string::npos) << "escaped like all text";
+    EXPECT_NE(home.find("<a href=\"https://example.org/\"", note), std::string::npos);
+    const size_t rule = home.find("<div class=\"vt-note-rule\"");
+    ASSERT_NE(rule, std::string::npos) << "the frame's notes have a separator";
+    EXPECT_LT(rule, note);
+    EXPECT_NE(ReadText(dir.Path() / "vtstyles.css").find(".vt-note-rule{"), std::string::npos);
+    EXPECT_EQ(RunHtmlChecker({dir.Path() / "index.html"}), "");
 }
 
 TEST(HTMLExportText, HostileTextIsEscapedAndPagesShareOneStyleSheet)

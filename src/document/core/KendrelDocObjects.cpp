@@ -22,8 +22,9 @@ namespace {
 // Written with their class names, in this order; omitted when absent.
 // The current scheme before the site colours: their scheme colours store it
 // only as a reference to where it was written first.
-const wchar_t* const kTaggedKeys[] = {L"CurrentScheme", L"DocColours", L"WebPictureOptions", L"WebRootDir",
-                                      L"WebGeneratedDir", L"WebScriptsDir", L"FavIcon"};
+const wchar_t* const kTaggedKeys[] = {L"CurrentScheme",   L"DocColours",    L"WebPictureOptions", L"WebRootDir",
+                                      L"WebGeneratedDir", L"WebScriptsDir", L"FavIcon",           L"LightBox",
+                                      L"DatePicker"};
 // The colours of the hosted web resources, written with their class names
 // only while the site overrides those colours.
 const wchar_t* const kOverrideColourKeys[] = {L"OvwColourText1", L"OvwColourText2", L"OvwColourText3",
@@ -45,8 +46,11 @@ const PlainChild kPlainChildren[] = {{L"ColourTable", "DocFillTableSolid"},
 const wchar_t* const kMadeWithDocument[] = {L"ColourTable", L"PublishPDFSettings", L"PublishPDFSlideshowSettings",
                                             L"PDFPageSettings"};
 // Tagged records every document starts with when their classes are
-// registered: the site's folder tree (a file that stores one replaces it).
-const PlainChild kTaggedMadeWithDocument[] = {{L"WebRootDir", "WebSiteDirectory"}};
+// registered (a file that stores one replaces it): the site's folder tree,
+// and how its lightboxes and date pickers look.
+const PlainChild kTaggedMadeWithDocument[] = {{L"WebRootDir", "WebSiteDirectory"},
+                                              {L"LightBox", "WebLightBoxSiteInfo"},
+                                              {L"DatePicker", "WebDatePickerSiteInfo"}};
 const wchar_t* const kSchemeTableFork = L"schemetable";
 const wchar_t* const kCurrentSchemeKey = L"CurrentScheme";
 const wchar_t* const kSiteColoursKey = L"DocColours";
@@ -141,10 +145,11 @@ void KendrelDoc::MakeDocumentRecords()
             m_keyedObjects[key] = HoldSharedObject(std::move(made));
     for (const PlainChild& child : kTaggedMadeWithDocument) {
         std::unique_ptr<CObject> made = CRuntimeClass::CreateObject(std::string_view(child.className));
-        if (auto* record = dynamic_cast<IKeyedRecord*>(made.get())) {
+        if (!dynamic_cast<IPropHandler*>(made.get()))
+            continue;
+        if (auto* record = dynamic_cast<IKeyedRecord*>(made.get()))
             record->OnAttached(*this, child.key, true);
-            m_keyedObjects[child.key] = HoldSharedObject(std::move(made));
-        }
+        m_keyedObjects[child.key] = HoldSharedObject(std::move(made));
     }
     MakeSiteColours();
 }
@@ -267,8 +272,12 @@ void KendrelDoc::ReadKeyedObjects(IClassProperty* bag)
     const bool coloursStored = PropHoldsObject(bag->GetChild(kSiteColoursKey));
     for (const wchar_t* key : kTaggedKeys) {
         IClassProperty* node = bag->GetChild(key);
-        if (PropHoldsObject(node))
-            m_keyedObjects[key] = HoldSharedObject(ReadTagged(node));
+        if (!PropHoldsObject(node))
+            continue;
+        std::unique_ptr<CObject> read = ReadTagged(node);
+        if (auto* record = dynamic_cast<IKeyedRecord*>(read.get()))
+            record->OnAttached(*this, key, false);
+        m_keyedObjects[key] = HoldSharedObject(std::move(read));
     }
     if (!ReadSchemeMatchedOverride(*this, bag) && m_site.ovwColourOverride)
         for (const wchar_t* key : kOverrideColourKeys)

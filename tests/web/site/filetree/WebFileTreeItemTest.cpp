@@ -7,6 +7,7 @@
 #include "attributes/WebExportInfo.h"
 #include "attributes/WebOutputFile.h"
 #include "attributes/WebPageProperties.h"
+#include "document/rss/CRSSFeeds.h"
 #include "objects/pictures/BitmapObject.h"
 #include "objects/shapes/HotSpot.h"
 #include "platform/graphics/pictures/BitmapResource.h"
@@ -14,6 +15,7 @@
 #include "web/export/engine/DocumentExportSettings.h"
 #include "web/export/engine/RegisterExportClasses.h"
 #include "web/export/resources/FileResource.h"
+#include "web/site/edit/WebEditCommandRSS.h"
 #include "web/site/filetree/EnsureSiteFolders.h"
 #include "web/site/filetree/InstallWebFileTreeItems.h"
 #include "web/site/filetree/WebFileTreeItemDir.h"
@@ -330,6 +332,40 @@ TEST_F(WebFileTreeItems, ATypedPathGetsItsMissingFoldersEachAsAnUndoableStep)
     EXPECT_EQ(root->FindChild(L"c"), nullptr);
     ASSERT_TRUE(d.Stack().Undo());
     EXPECT_EQ(root->FindChild(L"b"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WebFileTreeItems, FeedRowsOpenTheEditorOfTheirFeedChannelOrArticle)
+{
+    auto feeds = std::make_unique<CRSSFeeds>();
+    CRSSFeed* feed = feeds->AddFeed();
+    feed->GetOutputFile().SetFileName(L"news.xml");
+    Kernel::CPtr<FileResource> logo(new FileResource);
+    logo->SetFileName(L"/tmp/logo.png");
+    for (int c = 0; c < 2; ++c) {
+        auto image = std::make_unique<Hyperlink>();
+        image->SetFile(logo.get(), L"");
+        feed->AddChannel()->ExchangeImageLink(std::move(image));
+    }
+    d.doc.SetRSSFeeds(std::move(feeds));
+
+    auto row = Item(Kind::kRSSFeed);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetDisplayText(), L"news.xml");
+    EXPECT_NE(dynamic_cast<WebEditCommandRSSFeed*>(row->GetEditCommand()), nullptr);
+    EXPECT_FALSE(row->CanMove()) << "the walk reports a copy of its place";
+
+    auto first = Item(Kind::kRSSChannelImage, 0);
+    auto second = Item(Kind::kRSSChannelImage, 1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(dynamic_cast<WebEditCommandRSSChannel*>(first->GetEditCommand()), nullptr);
+    EXPECT_TRUE(first->GetEditCommand()->CanEditFromFiles());
+    EXPECT_FALSE(first->IsSame(*second)) << "two channels' pictures are two rows";
+    EXPECT_TRUE(first->IsSame(*Item(Kind::kRSSChannelImage, 0)));
 }
 
 } // namespace

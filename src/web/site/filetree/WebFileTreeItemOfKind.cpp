@@ -5,6 +5,7 @@
 #include "commands/DocumentCmd.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
+#include "document/rss/CRSSFeeds.h"
 #include "objects/DrawObject.h"
 #include "platform/common/OCResString.h"
 #include "web/site/edit/WebEditCommandDrawObject.h"
@@ -43,6 +44,15 @@ std::wstring PictureExtension(const KendrelDoc* document)
 
 std::wstring WebFileTreeItemOfKind::GetSourceName() const
 {
+    // A feed's files are named by the article, the channel, or the feed's
+    // first channel.
+    const FeedSource& feed = GetFeedSource();
+    if (feed.item)
+        return feed.item->GetTitle();
+    if (feed.channel)
+        return feed.channel->GetTitle();
+    if (feed.feed)
+        return feed.feed->GetChannel(0) ? feed.feed->GetChannel(0)->GetTitle() : std::wstring();
     if (DrawObject* object = GetObject()) {
         if (!object->GetObjectName().empty())
             return object->GetObjectName();

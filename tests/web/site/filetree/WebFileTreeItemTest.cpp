@@ -348,13 +348,16 @@ TEST_F(WebFileTreeItems, FeedRowsOpenTheEditorOfTheirFeedChannelOrArticle)
     for (int c = 0; c < 2; ++c) {
         auto image = std::make_unique<Hyperlink>();
         image->SetFile(logo.get(), L"");
-        feed->AddChannel()->ExchangeImageLink(std::move(image));
+        CRSSChannel* channel = feed->AddChannel();
+        channel->SetTitle(c == 0 ? L"Daily" : L"Weekly");
+        channel->ExchangeImageLink(std::move(image));
     }
     d.doc.SetRSSFeeds(std::move(feeds));
 
     auto row = Item(Kind::kRSSFeed);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->GetDisplayText(), L"news.xml");
+    EXPECT_EQ(row->GetDescription(), L"RSS Feed Daily") << "named by its first channel";
     EXPECT_NE(dynamic_cast<WebEditCommandRSSFeed*>(row->GetEditCommand()), nullptr);
     EXPECT_FALSE(row->CanMove()) << "the walk reports a copy of its place";
 
@@ -364,6 +367,7 @@ TEST_F(WebFileTreeItems, FeedRowsOpenTheEditorOfTheirFeedChannelOrArticle)
     ASSERT_NE(second, nullptr);
     EXPECT_NE(dynamic_cast<WebEditCommandRSSChannel*>(first->GetEditCommand()), nullptr);
     EXPECT_TRUE(first->GetEditCommand()->CanEditFromFiles());
+    EXPECT_EQ(second->GetDescription(), L"RSS Channel Weekly Image");
     EXPECT_FALSE(first->IsSame(*second)) << "two channels' pictures are two rows";
     EXPECT_TRUE(first->IsSame(*Item(Kind::kRSSChannelImage, 0)));
 }

@@ -14,6 +14,7 @@
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "web/export/engine/DocumentExportSettings.h"
 #include "web/export/engine/RegisterExportClasses.h"
+#include "web/export/engine/SitePublisher.h"
 #include "web/export/resources/FileResource.h"
 #include "web/site/edit/WebEditCommandRSS.h"
 #include "web/site/filetree/EnsureSiteFolders.h"
@@ -23,7 +24,11 @@
 #include "web/site/files/WebSiteDirectory.h"
 #include "web/site/walk/WebFileUpdateVisitor.h"
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace {
 
@@ -229,7 +234,16 @@ TEST_F(WebFileTreeItems, RefusedNamesChangeNothingAndTellTheUserWhy)
 
     ASSERT_TRUE(Item(Kind::kSitemap)->Rename(L" map.xml ", {}, told.Ui()));
     EXPECT_EQ(Item(Kind::kSitemap)->GetDisplayText(), L"map.xml");
-    EXPECT_EQ(MakeDocumentExportSettings(d.doc).sitemapName, L"map.xml") << "the export writes it so";
+    // Published under that name, and the robots file points at it.
+    d.doc.GetSiteSettings().siteBaseUrl = L"https://example.org/";
+    vt::test::TempDir out;
+    const PublishResult published = PublishSiteToFolder(&d.doc, out.Path(), MakeDocumentExportSettings(d.doc));
+    ASSERT_TRUE(published.exported);
+    EXPECT_TRUE(std::filesystem::exists(out.Path() / "map.xml"));
+    EXPECT_FALSE(std::filesystem::exists(out.Path() / "sitemap.xml"));
+    std::ifstream robots(out.Path() / "robots.txt");
+    const std::string text((std::istreambuf_iterator<char>(robots)), {});
+    EXPECT_NE(text.find("Sitemap: https://example.org/map.xml"), std::string::npos) << text;
     EXPECT_FALSE(Item(Kind::kRobot)->Rename(L"bots.txt", {}, told.Ui()));
     EXPECT_FALSE(Item(Kind::kRobot)->MoveTo(GetSiteRootFolder(&d.doc)->FindChild(L"vtimages"), told.Ui()));
 }

@@ -52,8 +52,10 @@
 #include "web/export/resources/FileResource.h"
 #include "web/visitors/DocumentLoadRepairs.h"
 #include "web/objects/video/RegisterVideoClasses.h"
+#include "web/site/datepicker/RegisterDatePickerClasses.h"
 #include "web/site/files/RegisterSiteFileClasses.h"
 #include "web/site/filetree/InstallWebFileTreeItems.h"
+#include "web/site/lightbox/RegisterLightBoxClasses.h"
 #include "web/visitors/SelectionVisitors.h"
 
 #include <mutex>
@@ -95,6 +97,9 @@ void RegisterAllClasses()
         // The site's file resources and output locations.
         RegisterResourceClasses();
         RegisterSiteFileClasses();
+        // How the site's lightboxes and date pickers look.
+        RegisterLightBoxClasses();
+        RegisterDatePickerClasses();
         // Effect settings records the commands keep.
         RegisterCommandClasses();
         // Object-style attributes holding decorations and layer effects.

@@ -166,7 +166,8 @@ public:
     void SetSiteStructure(std::unique_ptr<CObject> site) { m_siteStructure = std::move(site); }
     // Site-wide objects of classes above this library, stored in the
     // document bag under their keys: "DocColours", "CurrentScheme", "WebPictureOptions",
-    // "WebRootDir", "WebGeneratedDir", "WebScriptsDir", "FavIcon" (each written with
+    // "WebRootDir", "WebGeneratedDir", "WebScriptsDir", "FavIcon", "LightBox",
+    // "DatePicker" (each written with
     // its class name, omitted when absent), the colours of the hosted web
     // resources "OvwColourText1" to "OvwColourText3" and "OvwColourHyperlink"
     // (the same, and only while the site overrides them), "SitemapOutputFile" and

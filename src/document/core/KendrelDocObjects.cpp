@@ -65,7 +65,8 @@ const PlainChild kTaggedOnRequest[] = {{L"DocumentJavaScript", "DocumentJavaScri
 const wchar_t* const kMadeWithDocument[] = {L"ColourTable", L"PublishPDFSettings", L"PublishPDFSlideshowSettings",
                                             L"PDFPageSettings"};
 // Tagged records every document starts with when their classes are
-// registered: the site's folder tree (a file that stores one replaces it).
+// registered (a file that stores one replaces it): the site's folder tree.
+// How its lightboxes and date pickers look comes with the defaults above.
 const PlainChild kTaggedMadeWithDocument[] = {{L"WebRootDir", "WebSiteDirectory"}};
 const wchar_t* const kSchemeTableFork = L"schemetable";
 const wchar_t* const kCurrentSchemeKey = L"CurrentScheme";
@@ -180,10 +181,11 @@ void KendrelDoc::MakeDocumentRecords()
     MakeTaggedDefaults();
     for (const PlainChild& child : kTaggedMadeWithDocument) {
         std::unique_ptr<CObject> made = CRuntimeClass::CreateObject(std::string_view(child.className));
-        if (auto* record = dynamic_cast<IKeyedRecord*>(made.get())) {
+        if (!dynamic_cast<IPropHandler*>(made.get()))
+            continue;
+        if (auto* record = dynamic_cast<IKeyedRecord*>(made.get()))
             record->OnAttached(*this, child.key, true);
-            m_keyedObjects[child.key] = HoldSharedObject(std::move(made));
-        }
+        m_keyedObjects[child.key] = HoldSharedObject(std::move(made));
     }
     MakeSiteColours();
 }
@@ -366,8 +368,12 @@ void KendrelDoc::ReadKeyedObjects(IClassProperty* bag)
     const bool coloursStored = PropHoldsObject(bag->GetChild(kSiteColoursKey));
     for (const wchar_t* key : kTaggedKeys) {
         IClassProperty* node = bag->GetChild(key);
-        if (PropHoldsObject(node))
-            m_keyedObjects[key] = HoldSharedObject(ReadTagged(node));
+        if (!PropHoldsObject(node))
+            continue;
+        std::unique_ptr<CObject> read = ReadTagged(node);
+        if (auto* record = dynamic_cast<IKeyedRecord*>(read.get()))
+            record->OnAttached(*this, key, false);
+        m_keyedObjects[key] = HoldSharedObject(std::move(read));
     }
     if (!ReadSchemeMatchedOverride(*this, bag) && m_site.ovwColourOverride)
         for (const wchar_t* key : kOverrideColourKeys)

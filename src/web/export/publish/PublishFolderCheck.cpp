@@ -1,6 +1,7 @@
 #include "web/export/publish/PublishFolderCheck.h"
 
 #include "document/core/KendrelDoc.h"
+#include "platform/common/OCAppPaths.h"
 #include "platform/common/OCResString.h"
 #include "platform/common/OCStringConv.h"
 #include "web/export/engine/HTMLExport.h"
@@ -9,7 +10,6 @@
 #include "web/site/files/WebPaths.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -61,12 +61,7 @@ std::wstring PublishFolderCheck::FolderTextProblem(const std::wstring& text)
 
 fs::path PublishFolderCheck::DefaultFolder(const fs::path& documentPath)
 {
-    const char* home = std::getenv("HOME");
-    fs::path base = home ? fs::path(home) : fs::temp_directory_path();
-    std::error_code ec;
-    if (fs::is_directory(base / "Documents", ec))
-        base /= "Documents";
-    base /= "Web";
+    fs::path base = OCAppPaths::GetDocumentsFolder() / "Web";
     return documentPath.empty() ? base / "" : base / documentPath.stem();
 }
 

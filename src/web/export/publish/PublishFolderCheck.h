@@ -20,7 +20,7 @@ public:
     // holds one of <>"|*; empty when it can be used.
     static std::wstring FolderTextProblem(const std::wstring& text);
     // Where a site is first offered to be published: "Web" and the
-    // document's name in the user's documents (or home) folder.
+    // document's name in the user's documents folder.
     static std::filesystem::path DefaultFolder(const std::filesystem::path& documentPath);
 
     // The chosen pages' HTML files and every attached HTML page's file.

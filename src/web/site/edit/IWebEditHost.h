@@ -3,8 +3,16 @@
 // the page view (select it and scroll to it) and the editors it opens. The
 // main window answers; tests record the calls.
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
 
+class CRSSChannel;
+class CRSSFeed;
+class CRSSFeeds;
+class CRSSItem;
 class DrawObject;
+class Hyperlink;
 class KendrelDoc;
 class Page;
 class Spread;
@@ -56,6 +64,22 @@ public:
     // dialog changed. No dialog (the default) is a cancel.
     virtual bool EditTextFormat(Story::CStory* story, int page, Story::CParaAttsDelta& paragraphs,
                                 Story::CGlyphAttsDelta& glyphs)
+    {
+        return false;
+    }
+    // The feed manager at a feed: true when confirmed, `edited` then the
+    // whole new set of feeds. No dialog (the default) is a cancel.
+    virtual bool EditFeeds(const std::wstring& feedName, CRSSFeed* feed, std::unique_ptr<CRSSFeeds>& edited)
+    {
+        return false;
+    }
+    // The link-only sheet on a copy of a feed link (null: none); the feed
+    // image dialog; the podcast episode dialog with the file's size and
+    // type. True when confirmed, the arguments then holding the edit.
+    virtual bool EditFeedLink(std::unique_ptr<Hyperlink>& link) { return false; }
+    virtual bool EditFeedImage(CRSSChannel* channel, std::unique_ptr<Hyperlink>& image) { return false; }
+    virtual bool EditFeedEnclosure(CRSSItem* item, std::unique_ptr<Hyperlink>& enclosure, int32_t& fileSize,
+                                   std::wstring& mimeType)
     {
         return false;
     }

@@ -4,6 +4,7 @@
 #include "document/core/KendrelDoc.h"
 #include "platform/common/OCResString.h"
 #include "web/site/files/WebSiteDirectory.h"
+#include "web/site/urls/WebUrls.h"
 
 namespace {
 
@@ -28,6 +29,15 @@ WebSiteDirectory* GetDirectory(const KendrelDoc* document, const WebSiteDirector
 {
     WebSiteDirectory* root = GetSiteRootFolder(document);
     return root ? root->FindByPath(connection.GetSavedPath()) : nullptr;
+}
+
+WebSiteDirectory* SplitSitePath(const KendrelDoc* document, const std::wstring& sitePath, std::wstring& folderText,
+                                std::wstring& name)
+{
+    ::SplitSitePath(sitePath, folderText, name);
+    WebSiteDirectoryConnection folder;
+    folder.SetSavedPath(folderText);
+    return GetDirectory(document, folder);
 }
 
 WebSiteDirectory* GetImagesFolder(const KendrelDoc* document)

@@ -13,5 +13,9 @@ WebSiteDirectory* GetSiteRootFolder(const KendrelDoc* document);
 // The folder a connection names; null without a document or when no folder
 // has that path.
 WebSiteDirectory* GetDirectory(const KendrelDoc* document, const WebSiteDirectoryConnection& connection);
+// A typed site path split at its last '/' or '\' (the folder text with its
+// separator, the name after it) and the folder the text names, or null.
+WebSiteDirectory* SplitSitePath(const KendrelDoc* document, const std::wstring& sitePath, std::wstring& folderText,
+                                std::wstring& name);
 WebSiteDirectory* GetImagesFolder(const KendrelDoc* document);
 WebSiteDirectory* GetScriptsFolder(const KendrelDoc* document);

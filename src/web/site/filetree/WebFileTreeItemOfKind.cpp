@@ -5,12 +5,14 @@
 #include "commands/DocumentCmd.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
+#include "document/rss/CRSSFeeds.h"
 #include "objects/DrawObject.h"
 #include "platform/common/OCResString.h"
 #include "web/site/edit/WebEditCommandDrawObject.h"
 #include "web/site/edit/WebEditCommandEditHTML.h"
 #include "web/site/edit/WebEditCommandExportOptions.h"
 #include "web/site/edit/WebEditCommandHyperlink.h"
+#include "web/site/edit/WebEditCommandRSS.h"
 #include "web/site/edit/WebEditCommandRobotsFile.h"
 #include "web/site/edit/WebEditCommandSiteProperties.h"
 #include "web/site/edit/WebEditCommandSitemapFile.h"
@@ -42,6 +44,15 @@ std::wstring PictureExtension(const KendrelDoc* document)
 
 std::wstring WebFileTreeItemOfKind::GetSourceName() const
 {
+    // A feed's files are named by the article, the channel, or the feed's
+    // first channel.
+    const FeedSource& feed = GetFeedSource();
+    if (feed.item)
+        return feed.item->GetTitle();
+    if (feed.channel)
+        return feed.channel->GetTitle();
+    if (feed.feed)
+        return feed.feed->GetChannel(0) ? feed.feed->GetChannel(0)->GetTitle() : std::wstring();
     if (DrawObject* object = GetObject()) {
         if (!object->GetObjectName().empty())
             return object->GetObjectName();
@@ -129,12 +140,25 @@ std::shared_ptr<WebEditCommand> WebFileTreeItemOfKind::MakeEditCommand() const
         return std::make_shared<WebEditCommandSitemapFile>();
     case Kind::kFavIcon:
         return std::make_shared<WebEditCommandSiteProperties>(12);
+    case Kind::kRSSFeed:
+        return GetFeedSource().feed ? std::make_shared<WebEditCommandRSSFeed>(GetDisplayText(), GetFeedSource().feed)
+                                    : nullptr;
+    case Kind::kRSSChannelLink:
+    case Kind::kRSSChannelImage:
+        return GetFeedSource().channel ? std::make_shared<WebEditCommandRSSChannel>(
+                                             GetKind() == Kind::kRSSChannelLink ? 1 : 2, GetFeedSource().channel)
+                                       : nullptr;
+    case Kind::kRSSItemLink:
+    case Kind::kRSSItemEnclosure:
+        return GetFeedSource().item ? std::make_shared<WebEditCommandRSSItem>(
+                                          GetKind() == Kind::kRSSItemLink ? 1 : 2, GetFeedSource().item)
+                                    : nullptr;
     case Kind::kSiteResource:
     case Kind::kDir:
         return std::make_shared<WebEditCommand>();
     default:
-        // The editors of the other sources (feeds, text links, the site
-        // colours) are not offered from the file list.
+        // The editors of the other sources (text links, the site colours)
+        // are not offered from the file list.
         return nullptr;
     }
 }

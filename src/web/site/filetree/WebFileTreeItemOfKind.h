@@ -13,8 +13,8 @@ public:
     void GetExtensionRules(std::wstring& allowed, std::wstring& defaultExtension) const override;
     void GetImages(int& image, int& selected) const override;
 
-    // The name of the file's source as the document shows it: the object's
-    // name, else its page's name.
+    // The name of the file's source as the document shows it: a feed
+    // article's or channel's title, the object's name, else its page's name.
     std::wstring GetSourceName() const;
 
 protected:

@@ -1,5 +1,7 @@
 #include "web/site/lightbox/LightBoxPictures.h"
 
+#include "platform/common/OCAppPaths.h"
+#include "platform/common/OCStringConv.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
 
 #include <algorithm>
@@ -14,6 +16,17 @@ constexpr const wchar_t* kPieceNames[kBorderPieces] = {L"n", L"ne", L"nw", L"s",
 constexpr const wchar_t* kButtonNames[kButtons] = {L"next", L"next_over", L"prev", L"prev_over", L"close",
                                                    L"close_over", L"play", L"play_over", L"pause", L"pause_over"};
 constexpr int kButtonSide = 24;
+
+// An installed picture, embedded so that the document keeps it; null when
+// there is no such file or it is not a picture.
+Kernel::CPtr<OrvelGDI::BitmapResource> LoadInstalled(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    if (file.empty() || !std::filesystem::is_regular_file(file, ec))
+        return {};
+    Kernel::CPtr<OrvelGDI::BitmapResource> resource(new OrvelGDI::BitmapResource);
+    return resource->Load(file, true) ? resource : Kernel::CPtr<OrvelGDI::BitmapResource>();
+}
 
 // A 32-bit picture filled by `shade(x, y)` (ARGB).
 template <class Shade>
@@ -57,10 +70,39 @@ std::wstring ButtonFileName(int button, int buttonColour)
     return std::wstring(L"lightbox_") + kButtonNames[button] + L"_" + std::to_wstring(buttonColour) + L".png";
 }
 
+std::filesystem::path GetLightBoxFolder()
+{
+    const std::filesystem::path data = OCAppPaths::GetDataFolder();
+    return data.empty() ? std::filesystem::path() : data / "gallery" / "VTLightBox" / "";
+}
+
+std::filesystem::path BorderFilePath(int piece, int borderType)
+{
+    const std::wstring name = BorderFileName(piece, borderType);
+    const std::filesystem::path folder = GetLightBoxFolder();
+    if (name.empty() || folder.empty())
+        return {};
+    return folder / ("Border_" + std::to_string(borderType)) / OCToPath(name);
+}
+
+std::filesystem::path ButtonFilePath(int button, int buttonColour)
+{
+    const std::wstring name = ButtonFileName(button, buttonColour);
+    const std::filesystem::path folder = GetLightBoxFolder();
+    if (name.empty() || folder.empty())
+        return {};
+    // Play and pause look alike in every colour.
+    if (button >= 6)
+        return folder / OCToPath(name);
+    return folder / ("Button_" + std::to_string(buttonColour)) / OCToPath(name);
+}
+
 Kernel::CPtr<OrvelGDI::BitmapResource> MakeBorderPiece(int piece, int borderType)
 {
     if (BorderFileName(piece, borderType).empty())
         return {};
+    if (auto installed = LoadInstalled(BorderFilePath(piece, borderType)))
+        return installed;
     // Styles widen from a hairline to a broad soft edge; corners are square
     // pieces, edges one pixel long to repeat.
     const int width = 2 + 2 * borderType;
@@ -82,6 +124,8 @@ Kernel::CPtr<OrvelGDI::BitmapResource> MakeButton(int button, int buttonColour)
 {
     if (ButtonFileName(button, buttonColour).empty())
         return {};
+    if (auto installed = LoadInstalled(ButtonFilePath(button, buttonColour)))
+        return installed;
     static constexpr uint32_t kFaces[kButtonColours] = {0x202020, 0xF0F0F0, 0x808080};
     const bool over = button % 2 == 1;
     const uint32_t face = button >= 6 ? 0xFFFFFF : kFaces[buttonColour];

@@ -5,6 +5,7 @@
 #include "platform/common/props/IPropSession.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/pictures/BitmapResource.h"
+#include "web/site/lightbox/LightBoxUse.h"
 
 VT_IMPLEMENT_SERIAL(WebLightBoxSiteInfo, CObject, VERSIONABLE_SCHEMA | 10)
 
@@ -188,7 +189,10 @@ bool WebLightBoxSiteInfo::GetProperties(IClassProperty* bag) const
     PropWriteInt(bag, L"PlayInterval", m_playInterval, 2000);
     // The pictures only go with a site whose links use a lightbox.
     long found = 0;
-    if (IPropSession* session = bag->GetSession(); session && session->GetEnum(L"FoundLBox", found) && found) {
+    IPropSession* session = bag->GetSession();
+    if (!session || !session->GetEnum(L"FoundLBox", found))
+        found = m_document && SiteUsesLightBox(*m_document) ? 1 : 0;
+    if (found) {
         for (int i = 0; i < LightBoxPictures::kBorderPieces; ++i)
             WritePropertyObject(bag, kBorderKeys[i], m_borders[i].get());
         for (int i = 0; i < LightBoxPictures::kButtons; ++i)

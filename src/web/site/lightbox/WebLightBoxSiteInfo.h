@@ -3,6 +3,7 @@
 // font and colours, opacities, caption, border and button styles, the
 // slideshow interval, and the border and button pictures the export writes
 // for the lightbox script. Setters keep values in range.
+#include "document/core/IKeyedRecord.h"
 #include "web/objects/menus/OwnedColour.h"
 #include "web/site/lightbox/LightBoxPictures.h"
 
@@ -14,7 +15,7 @@
 #include <memory>
 #include <string>
 
-class WebLightBoxSiteInfo : public CObject, public virtual IPropHandler {
+class WebLightBoxSiteInfo : public CObject, public virtual IPropHandler, public IKeyedRecord {
     VT_DECLARE_SERIAL(WebLightBoxSiteInfo)
 public:
     enum Colour { kBackground, kContent, kCaption, kFont, kColourCount };
@@ -32,6 +33,9 @@ public:
     // Switches, numbers, font and colours back to their defaults; the photo
     // gallery switch and the pictures stay.
     void ResetToDefaults();
+    // The document keeping the record ("LightBox"): it decides whether the
+    // pictures are saved when the session does not say.
+    void OnAttached(KendrelDoc& document, const std::wstring& key, bool made) override { m_document = &document; }
 
     bool GetPhotoGallery() const { return m_photoGallery; }
     void SetPhotoGallery(bool on) { m_photoGallery = on; }
@@ -84,8 +88,9 @@ public:
     static bool MarkLightBoxStyleUsed(uint32_t& mask, int index);
 
     // The record lives in the document's named properties only. The pictures
-    // are written when the session says a link of the site uses a lightbox
-    // ("FoundLBox"), and read back when stored.
+    // are written when a link of the site uses a lightbox (the session's
+    // "FoundLBox", else the record's document is asked), and read back when
+    // stored.
     void Serialize(CArchive&) override {}
     bool GetProperties(IClassProperty* bag) const override;
     bool SetProperties(IClassProperty* bag) override;
@@ -95,6 +100,7 @@ private:
     void DrawBorderPictures();
     void DrawButtonPictures();
 
+    KendrelDoc* m_document = nullptr; // not owned; not copied
     bool m_photoGallery = false;
     bool m_backgroundClickable = true;
     bool m_showCount = true;

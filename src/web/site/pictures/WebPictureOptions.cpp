@@ -4,6 +4,7 @@
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/OCFF.h"
 #include "platform/common/props/IClassProperty.h"
+#include "web/site/pictures/ImageFormatGuid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,7 +99,7 @@ void WebPictureOptions::Serialize(CArchive& ar)
 bool WebPictureOptions::GetProperties(IClassProperty* bag) const
 {
     PropWriteDword(bag, L"TransparentColour", transparentColour, kDefaultTransparentColour);
-    WriteEnumProperty(bag, L"ExportFormat", static_cast<Format>(exportFormat), kPng);
+    PropWriteGuid(bag, L"ExportFormat", GuidOfImageFormat(exportFormat), GuidOfImageFormat(kPng));
     PropWriteInt(bag, L"ExportJpeg100Compression", jpegCompression, kDefaultJpegCompression);
     PropWriteBool(bag, L"ExportTransparentPNGs", exportTransparentPngs, true);
     // Always written: a new record's value (off) differs from the bag's
@@ -117,8 +118,16 @@ bool WebPictureOptions::GetProperties(IClassProperty* bag) const
 bool WebPictureOptions::SetProperties(IClassProperty* bag)
 {
     PropReadInt(bag, L"TransparentColour", transparentColour, kDefaultTransparentColour);
+    // The container format's identifier; earlier documents of this program
+    // stored the format's name ("PNG").
+    ImageFormatGuid guid = GuidOfImageFormat(exportFormat);
     Format format = static_cast<Format>(exportFormat);
-    ReadEnumProperty(bag, L"ExportFormat", format, kPng);
+    if (PropReadGuid(bag, L"ExportFormat", guid, GuidOfImageFormat(kPng)))
+        format = static_cast<Format>(ImageFormatOfGuid(guid));
+    else if (bag->HasAttribute(L"ExportFormat"))
+        ReadEnumProperty(bag, L"ExportFormat", format, kPng);
+    else
+        format = static_cast<Format>(ImageFormatOfGuid(guid));
     exportFormat = format == kFormatNone ? kPng : format;
     int32_t legacy = 0;
     if (bag->HasAttribute(L"ExportJpegCompression") && PropReadInt(bag, L"ExportJpegCompression", legacy, 27))

@@ -10,6 +10,9 @@
 #include <memory>
 #include <string>
 
+class CRSSChannel;
+class CRSSFeed;
+class CRSSItem;
 class DrawObject;
 class KendrelDoc;
 class Spread;
@@ -135,6 +138,16 @@ public:
         return *this;
     }
 
+    // The feed, channel or article a feed's file comes from.
+    struct FeedSource {
+        CRSSFeed* feed = nullptr;
+        CRSSChannel* channel = nullptr;
+        CRSSItem* item = nullptr;
+        bool operator==(const FeedSource&) const = default;
+    };
+    const FeedSource& GetFeedSource() const { return m_feedSource; }
+    void SetFeedSource(const FeedSource& source) { m_feedSource = source; }
+
     // Same kind of source with the same row text.
     bool IsSameKind(const WebFileTreeItem& other) const
     {
@@ -144,7 +157,7 @@ public:
     bool IsSame(const WebFileTreeItem& other) const
     {
         return IsSameKind(other) && m_spread == other.m_spread && m_object == other.m_object &&
-               m_resource == other.m_resource && m_folder == other.m_folder;
+               m_resource == other.m_resource && m_folder == other.m_folder && m_feedSource == other.m_feedSource;
     }
 
 protected:
@@ -162,6 +175,7 @@ private:
     WebSiteDirectoryConnection* m_location = nullptr;
     WebExportInfo* m_settings = nullptr;
     WebSiteDirectory* m_folder = nullptr;
+    FeedSource m_feedSource;
     mutable std::shared_ptr<WebEditCommand> m_editCommand;
     mutable bool m_commandMade = false;
 };

@@ -194,35 +194,39 @@ void WebFileVisitor::VisitFeeds()
 {
     const auto* feeds = dynamic_cast<const CRSSFeeds*>(m_document->GetRSSFeeds());
     // Feed records stay as they are: each report gets a copy of the location.
+    using FeedSource = WebFileTreeItem::FeedSource;
     auto report = [this](const WebOutputFile& file, WebFileTreeItem::Kind kind, const std::wstring& name,
-                         OrvelGDI::DocResource* resource) {
+                         OrvelGDI::DocResource* resource, const FeedSource& source) {
         WebOutputFile output;
         output.Assign(file);
         auto item = WebFileTreeItem::Make(kind, m_document, name);
         item->SetSource(nullptr, nullptr, resource);
+        item->SetFeedSource(source);
         AddFile(output, std::move(item));
     };
-    auto reportLink = [this, &report](const Hyperlink* link, WebFileTreeItem::Kind kind) {
+    auto reportLink = [this, &report](const Hyperlink* link, WebFileTreeItem::Kind kind, const FeedSource& source) {
         if (!link || link->GetType() != Hyperlink::kFile || !link->GetFileResource())
             return;
         const WebOutputFile& file = link->GetOutputFile();
         report(file, kind,
                file.GetFileName().empty() ? MakeWebFileName(m_naming, SourceName(link->GetFileResource()))
                                           : file.GetFileName(),
-               link->GetFileResource());
+               link->GetFileResource(), source);
     };
     for (int f = 0; feeds && f < feeds->GetFeedCount(); ++f) {
-        const CRSSFeed* feed = feeds->GetFeed(f);
+        CRSSFeed* feed = feeds->GetFeed(f);
         // A feed without a file name is not published.
         if (!feed->GetOutputFile().GetFileName().empty())
-            report(feed->GetOutputFile(), WebFileTreeItem::Kind::kRSSFeed, feed->GetOutputFile().GetFileName(), nullptr);
+            report(feed->GetOutputFile(), WebFileTreeItem::Kind::kRSSFeed, feed->GetOutputFile().GetFileName(), nullptr,
+                   {feed, nullptr, nullptr});
         for (int c = 0; c < feed->GetChannelCount(); ++c) {
-            const CRSSChannel* channel = feed->GetChannel(c);
-            reportLink(channel->GetSiteLink(), WebFileTreeItem::Kind::kRSSChannelLink);
-            reportLink(channel->GetImageLink(), WebFileTreeItem::Kind::kRSSChannelImage);
+            CRSSChannel* channel = feed->GetChannel(c);
+            reportLink(channel->GetSiteLink(), WebFileTreeItem::Kind::kRSSChannelLink, {feed, channel, nullptr});
+            reportLink(channel->GetImageLink(), WebFileTreeItem::Kind::kRSSChannelImage, {feed, channel, nullptr});
             for (int i = 0; i < channel->GetItemCount(); ++i) {
-                reportLink(channel->GetItem(i)->GetItemLink(), WebFileTreeItem::Kind::kRSSItemLink);
-                reportLink(channel->GetItem(i)->GetEnclosure(), WebFileTreeItem::Kind::kRSSItemEnclosure);
+                CRSSItem* item = channel->GetItem(i);
+                reportLink(item->GetItemLink(), WebFileTreeItem::Kind::kRSSItemLink, {feed, channel, item});
+                reportLink(item->GetEnclosure(), WebFileTreeItem::Kind::kRSSItemEnclosure, {feed, channel, item});
             }
         }
     }

@@ -61,6 +61,14 @@ TEST_F(SiteFolderTree, ANewDocumentHasTheDefaultFoldersWithImagesAndScriptsChose
     ASSERT_TRUE(doc.SetKeyedObject(L"WebScriptsDir", std::move(gone)));
     EXPECT_EQ(GetScriptsFolder(&doc), nullptr);
 
+    std::wstring folderText, name;
+    EXPECT_EQ(SplitSitePath(&doc, L"media/clip.mp4", folderText, name), media);
+    EXPECT_EQ(folderText, L"media/");
+    EXPECT_EQ(name, L"clip.mp4");
+    EXPECT_EQ(SplitSitePath(&doc, L"index.html", folderText, name), root) << "no folder: the root";
+    EXPECT_EQ(name, L"index.html");
+    EXPECT_EQ(SplitSitePath(&doc, L"gone/a.html", folderText, name), nullptr);
+
     WebOutputFile file;
     file.SetSavedPath(L"MEDIA/");
     EXPECT_EQ(GetDirectory(&doc, file), media) << "folder names ignore case";

@@ -7,13 +7,16 @@
 #include "attributes/WebExportInfo.h"
 #include "attributes/WebOutputFile.h"
 #include "attributes/WebPageProperties.h"
+#include "document/rss/CRSSFeeds.h"
 #include "objects/pictures/BitmapObject.h"
 #include "objects/shapes/HotSpot.h"
 #include "platform/graphics/pictures/BitmapResource.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "web/export/engine/DocumentExportSettings.h"
 #include "web/export/engine/RegisterExportClasses.h"
+#include "web/export/engine/SitePublisher.h"
 #include "web/export/resources/FileResource.h"
+#include "web/site/edit/WebEditCommandRSS.h"
 #include "web/site/filetree/EnsureSiteFolders.h"
 #include "web/site/filetree/InstallWebFileTreeItems.h"
 #include "web/site/filetree/WebFileTreeItemDir.h"
@@ -21,7 +24,11 @@
 #include "web/site/files/WebSiteDirectory.h"
 #include "web/site/walk/WebFileUpdateVisitor.h"
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace {
 
@@ -227,7 +234,16 @@ TEST_F(WebFileTreeItems, RefusedNamesChangeNothingAndTellTheUserWhy)
 
     ASSERT_TRUE(Item(Kind::kSitemap)->Rename(L" map.xml ", {}, told.Ui()));
     EXPECT_EQ(Item(Kind::kSitemap)->GetDisplayText(), L"map.xml");
-    EXPECT_EQ(MakeDocumentExportSettings(d.doc).sitemapName, L"map.xml") << "the export writes it so";
+    // Published under that name, and the robots file points at it.
+    d.doc.GetSiteSettings().siteBaseUrl = L"https://example.org/";
+    vt::test::TempDir out;
+    const PublishResult published = PublishSiteToFolder(&d.doc, out.Path(), MakeDocumentExportSettings(d.doc));
+    ASSERT_TRUE(published.exported);
+    EXPECT_TRUE(std::filesystem::exists(out.Path() / "map.xml"));
+    EXPECT_FALSE(std::filesystem::exists(out.Path() / "sitemap.xml"));
+    std::ifstream robots(out.Path() / "robots.txt");
+    const std::string text((std::istreambuf_iterator<char>(robots)), {});
+    EXPECT_NE(text.find("Sitemap: https://example.org/map.xml"), std::string::npos) << text;
     EXPECT_FALSE(Item(Kind::kRobot)->Rename(L"bots.txt", {}, told.Ui()));
     EXPECT_FALSE(Item(Kind::kRobot)->MoveTo(GetSiteRootFolder(&d.doc)->FindChild(L"vtimages"), told.Ui()));
 }
@@ -330,6 +346,44 @@ TEST_F(WebFileTreeItems, ATypedPathGetsItsMissingFoldersEachAsAnUndoableStep)
     EXPECT_EQ(root->FindChild(L"c"), nullptr);
     ASSERT_TRUE(d.Stack().Undo());
     EXPECT_EQ(root->FindChild(L"b"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WebFileTreeItems, FeedRowsOpenTheEditorOfTheirFeedChannelOrArticle)
+{
+    auto feeds = std::make_unique<CRSSFeeds>();
+    CRSSFeed* feed = feeds->AddFeed();
+    feed->GetOutputFile().SetFileName(L"news.xml");
+    Kernel::CPtr<FileResource> logo(new FileResource);
+    logo->SetFileName(L"/tmp/logo.png");
+    for (int c = 0; c < 2; ++c) {
+        auto image = std::make_unique<Hyperlink>();
+        image->SetFile(logo.get(), L"");
+        CRSSChannel* channel = feed->AddChannel();
+        channel->SetTitle(c == 0 ? L"Daily" : L"Weekly");
+        channel->ExchangeImageLink(std::move(image));
+    }
+    d.doc.SetRSSFeeds(std::move(feeds));
+
+    auto row = Item(Kind::kRSSFeed);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetDisplayText(), L"news.xml");
+    EXPECT_EQ(row->GetDescription(), L"RSS Feed Daily") << "named by its first channel";
+    EXPECT_NE(dynamic_cast<WebEditCommandRSSFeed*>(row->GetEditCommand()), nullptr);
+    EXPECT_FALSE(row->CanMove()) << "the walk reports a copy of its place";
+
+    auto first = Item(Kind::kRSSChannelImage, 0);
+    auto second = Item(Kind::kRSSChannelImage, 1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(dynamic_cast<WebEditCommandRSSChannel*>(first->GetEditCommand()), nullptr);
+    EXPECT_TRUE(first->GetEditCommand()->CanEditFromFiles());
+    EXPECT_EQ(second->GetDescription(), L"RSS Channel Weekly Image");
+    EXPECT_FALSE(first->IsSame(*second)) << "two channels' pictures are two rows";
+    EXPECT_TRUE(first->IsSame(*Item(Kind::kRSSChannelImage, 0)));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/common/OCStringConv.h"
 #include "platform/common/props/IClassProperty.h"
 #include "platform/common/props/OCClassPropertySession.h"
+#include "web/site/pictures/ImageFormatGuid.h"
 #include "web/site/pictures/PictureExportInfo.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,51 @@ TEST(WebPictureOptionsTest, OldDocumentsAndOutOfRangeValuesReadSafely)
     WebPictureOptions clamped;
     clamped.SetMaxLinkedImageHeight(20000);
     EXPECT_EQ(clamped.GetMaxLinkedImageHeight(), 10000);
+}
+
+TEST(WebPictureOptionsTest, TheFormatIsStoredAsItsContainerIdentifierAndOldNamesStillRead)
+{
+    ImageFormatGuid parsed;
+    ASSERT_TRUE(ImageFormatGuid::Parse(L"{1b7cfaf4-713f-473c-BBCD-6137425faeaf}", parsed));
+    EXPECT_EQ(ImageFormatOfGuid(parsed), WebPictureOptions::kPng);
+    EXPECT_EQ(parsed.ToText(), L"{1B7CFAF4-713F-473C-BBCD-6137425FAEAF}");
+    for (const wchar_t* bad : {L"", L"PNG", L"{1B7CFAF4-713F-473C-BBCD-6137425FAEA}", L"{1B7CFAF4x713F-473C-BBCD-6137425FAEAF}",
+                               L"{1B7CFAF4-713F-473C-BBCD-6137425FAEAG}"})
+        EXPECT_FALSE(ImageFormatGuid::Parse(bad, parsed)) << OCToUtf8(bad);
+    EXPECT_TRUE(GuidOfImageFormat(WebPictureOptions::kFormatNone).IsZero());
+
+    struct Case {
+        const wchar_t* stored;
+        int32_t format;
+    };
+    const Case cases[] = {
+        {L"{19E4A5AA-5662-4FC5-A0C0-1758028E1057}", WebPictureOptions::kJpeg},
+        {L"{1F8A5601-7D4D-4CBD-9C82-1BC8D4EEB9A5}", WebPictureOptions::kGif},
+        {L"GIF", WebPictureOptions::kGif},
+        {L"JPEG", WebPictureOptions::kJpeg},
+        {L"{00000000-0000-0000-0000-000000000000}", WebPictureOptions::kPng},
+    };
+    for (const Case& c : cases) {
+        auto session = OCClassPropertySession::Create();
+        IClassProperty* bag = session->CreateProperty(L"Options");
+        PropWriteString(bag, L"ExportFormat", c.stored);
+        WebPictureOptions options;
+        options.exportFormat = WebPictureOptions::kGif;
+        ASSERT_TRUE(options.SetProperties(bag));
+        EXPECT_EQ(options.exportFormat, c.format) << OCToUtf8(c.stored);
+    }
+
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* bag = session->CreateProperty(L"Options");
+    WebPictureOptions jpeg;
+    jpeg.exportFormat = WebPictureOptions::kJpeg;
+    ASSERT_TRUE(jpeg.GetProperties(bag));
+    std::wstring stored;
+    ASSERT_TRUE(PropReadString(bag, L"ExportFormat", stored));
+    EXPECT_EQ(stored, L"{19E4A5AA-5662-4FC5-A0C0-1758028E1057}");
+    IClassProperty* png = session->CreateProperty(L"Png");
+    ASSERT_TRUE(WebPictureOptions().GetProperties(png));
+    EXPECT_FALSE(png->HasAttribute(L"ExportFormat")) << "the default is left out";
 }
 
 TEST(WebPictureOptionsTest, BothStoredFormsGiveTheSameOptions)

@@ -347,6 +347,7 @@ bool WebFileTreeCtrl::RenameRow(const wxTreeItemId& row, const std::wstring& typ
     WebFileTreeItem* item = GetRowItem(row);
     if (!item)
         return false;
+    m_retype.clear();
     const std::wstring old = item->GetDisplayText();
     std::wstring name = Trimmed(typed);
     auto restore = [this, &row, &old] {
@@ -366,8 +367,10 @@ bool WebFileTreeCtrl::RenameRow(const wxTreeItemId& row, const std::wstring& typ
         const FileNameExtensionRule rule(old, item->CanChangeExtension(), allowed, extension);
         const FileNameExtensionRule::Confirm ask = m_ui.confirm ? FileNameExtensionRule::Confirm(m_ui.confirm)
                                                                 : FileNameExtensionRule::Confirm();
-        if (!rule.Validate(name, ask))
+        if (!rule.Validate(name, ask)) {
+            m_retype = typed;
             return restore();
+        }
     }
     if (name != old) {
         if (LowerExtension(old) == L"class" && m_ui.confirm) {
@@ -468,5 +471,15 @@ void WebFileTreeCtrl::OnEndLabelEdit(wxTreeEvent& event)
     event.Veto();
     if (cancelled)
         return;
-    CallAfter([this, row, typed] { RenameRow(row, typed); });
+    CallAfter([this, row, typed] {
+        if (RenameRow(row, typed) || m_retype.empty())
+            return;
+        // The user declined the proposed extension: the edit starts again
+        // with what was typed, all of it selected.
+        EditLabel(row);
+        if (wxTextCtrl* box = GetEditControl()) {
+            box->SetValue(m_retype);
+            box->SelectAll();
+        }
+    });
 }

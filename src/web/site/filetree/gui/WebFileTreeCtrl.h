@@ -55,8 +55,11 @@ public:
     void RefreshRowImages(const wxTreeItemId& row);
 
     // What ending a label edit does with the typed text: the checks, the
-    // item's rename, the row's new text. False when it was refused.
+    // item's rename, the row's new text. False when it was refused; a name
+    // the extension rule refused is offered again for editing.
     bool RenameRow(const wxTreeItemId& row, const std::wstring& typed);
+    // The text the next label edit starts with after such a refusal.
+    const std::wstring& GetTextToRetype() const { return m_retype; }
     // Moves the row's file or folder into the folder of `folderRow`.
     bool MoveRow(const wxTreeItemId& row, const wxTreeItemId& folderRow);
     // Edits the row's source through its edit command, then replaces the
@@ -72,4 +75,5 @@ private:
     KendrelDoc* m_document; // not owned
     WebFileTreeItem::Ui m_ui;
     bool m_foldersOnly = false;
+    std::wstring m_retype;
 };

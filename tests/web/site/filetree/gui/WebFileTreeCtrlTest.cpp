@@ -218,6 +218,12 @@ TEST_F(WebFileTree, TypedNamesAreCheckedBeforeTheRowsItemRenamesItsFile)
     ASSERT_TRUE(tree->RenameRow(Row(L"page.htm"), L"notes.txt"));
     EXPECT_EQ(questions.size(), 1u);
     EXPECT_EQ(d.PageSpread(1)->GetWebPageProperties().GetFileName(), L"notes.html");
+    // Declining the proposed extension offers the typed name again.
+    yes = false;
+    EXPECT_FALSE(tree->RenameRow(Row(L"notes.html"), L"notes.pdf"));
+    EXPECT_EQ(tree->GetTextToRetype(), L"notes.pdf");
+    EXPECT_EQ(tree->GetItemText(Row(L"notes.html")), "notes.html");
+    yes = true;
     // A name that would leave its folder is refused.
     EXPECT_FALSE(tree->RenameRow(Row(L"notes.html"), L"../up.html"));
     EXPECT_EQ(warnings, std::vector<std::wstring>{L"This filename includes invalid characters"});

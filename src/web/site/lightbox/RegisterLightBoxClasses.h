@@ -1,0 +1,3 @@
+#pragma once
+// The site's lightbox record, kept by the document as "LightBox".
+void RegisterLightBoxClasses();

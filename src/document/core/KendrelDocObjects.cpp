@@ -38,7 +38,8 @@ const PlainChild kPlainChildren[] = {{L"ColourTable", "DocFillTableSolid"},
                                      {L"CurrentDocPrintInfo", "DocPrintInfo"},
                                      {L"PublishPDFSettings", "PublishPDFSettings"},
                                      {L"PublishPDFSlideshowSettings", "PublishPDFSettings"},
-                                     {L"PDFPageSettings", "PDFPageSettings"}};
+                                     {L"PDFPageSettings", "PDFPageSettings"},
+                                     {L"TableFormats", "TableFormats"}};
 // Of those, the ones every document holds from the start (when their
 // classes are registered): the palette, and the PDF settings with the
 // pages' slides, which follow page insertions from the first one.

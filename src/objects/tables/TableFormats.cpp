@@ -6,6 +6,7 @@
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CException.h"
 #include "platform/classlib/CMemFile.h"
+#include "platform/common/OCAtomicFile.h"
 #include "platform/common/config/OCAppUserFile.h"
 #include "platform/common/props/IClassProperty.h"
 #include "platform/table/TableFormat.h"
@@ -114,10 +115,8 @@ bool TableFormats::SaveUserFormats() const
     }
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    const std::string bytes = file.Detach();
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
+    // A failed write leaves the user's earlier formats as they were.
+    return OCAtomicFile::Write(path, file.Detach());
 }
 
 void TableFormats::ImportFormats(const std::filesystem::path& path, bool keepExisting)

@@ -726,8 +726,9 @@ void CTable::Serialize(CArchive& ar)
     std::vector<std::vector<Kernel::CPtr<CCell>>> cells(static_cast<size_t>(limY) + 1);
     for (auto& row : cells)
         for (int x = 0; x <= limX; ++x) {
+            // A table never given rows or columns has no cells yet.
             Kernel::CPtr<CCell> cell(static_cast<CCell*>(ar.ReadNewObject(CCell::GetThisClass())));
-            if (!cell)
+            if (!cell && limX > 0 && limY > 0)
                 ar.ThrowArchive(CArchiveException::genericException);
             row.push_back(cell);
         }
@@ -746,7 +747,8 @@ void CTable::Serialize(CArchive& ar)
     RenumberCells();
     for (auto& row : m_cells)
         for (auto& cell : row)
-            cell->AttachRoot(m_root);
+            if (cell)
+                cell->AttachRoot(m_root);
 }
 
 } // namespace Table

@@ -70,17 +70,27 @@ TableObject::TableObject(const TableObject& other)
 TableObject::~TableObject()
 {
     if (m_table) {
-        for (Table::CCell* cell : m_table->GetCells())
+        for (Table::CCell* cell : GridCells())
             UnregisterColumn(cell->GetColumn());
         m_table->SetFrame(nullptr);
         m_table->SetRoot(nullptr);
     }
 }
 
+std::vector<Table::CCell*> TableObject::GridCells() const
+{
+    std::vector<Table::CCell*> cells;
+    for (int y = 0; y <= m_table->GetLimY(); ++y)
+        for (int x = 0; x <= m_table->GetLimX(); ++x)
+            if (Table::CCell* cell = m_table->GetCell(x, y))
+                cells.push_back(cell);
+    return cells;
+}
+
 void TableObject::AdoptTable(Kernel::CPtr<CTableProxy> table)
 {
     if (m_table) {
-        for (Table::CCell* cell : m_table->GetCells())
+        for (Table::CCell* cell : GridCells())
             UnregisterColumn(cell->GetColumn());
         m_table->SetFrame(nullptr);
     }
@@ -89,8 +99,20 @@ void TableObject::AdoptTable(Kernel::CPtr<CTableProxy> table)
     if (!m_table->GetRoot())
         m_table->SetRoot(StoryRootScope::Current());
     m_table->RelinkCells();
-    for (Table::CCell* cell : m_table->GetCells())
+    for (Table::CCell* cell : GridCells())
         RegisterColumn(cell->GetColumn());
+}
+
+void TableObject::OnCellJoined(Table::CCell& cell)
+{
+    if (auto* layout = dynamic_cast<TableLayout*>(cell.GetLayout()))
+        layout->SetCell(dynamic_cast<TableCellProxy*>(&cell));
+    RegisterColumn(cell.GetColumn());
+}
+
+void TableObject::OnCellLeft(Table::CCell& cell)
+{
+    UnregisterColumn(cell.GetColumn());
 }
 
 void TableObject::CopyFrom(const DrawObject& source)
@@ -101,12 +123,8 @@ void TableObject::CopyFrom(const DrawObject& source)
     DrawObject::CopyFrom(source);
     if (!other)
         return;
-    for (Table::CCell* cell : m_table->GetCells())
-        UnregisterColumn(cell->GetColumn());
+    // The cells that leave and join tell this object as they go and come.
     *m_table = *other->m_table;
-    m_table->SetFrame(this);
-    for (Table::CCell* cell : m_table->GetCells())
-        RegisterColumn(cell->GetColumn());
     m_html = other->m_html;
 }
 

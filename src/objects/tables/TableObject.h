@@ -99,6 +99,9 @@ public:
 
     // --- Engine frame ---
     void OnCellCreated(Table::CCell& cell, bool initial) override;
+    // The object answers for the columns of the cells in its table's grid.
+    void OnCellJoined(Table::CCell& cell) override;
+    void OnCellLeft(Table::CCell& cell) override;
 
     // --- Page object ---
     std::unique_ptr<TreeConnection> Disconnect() override;
@@ -155,6 +158,8 @@ public:
 
 private:
     const wchar_t* DefaultTextKey() const;
+    // Every cell of the grid, boundary cells too.
+    std::vector<Table::CCell*> GridCells() const;
     // The table becomes this object's: its frame, its story root.
     void AdoptTable(Kernel::CPtr<CTableProxy> table);
     // One step of growth for a composed cell; false when nothing grew.

@@ -49,7 +49,8 @@ public:
 
     CTableProxy* GetTable() const { return m_table.get(); }
     bool IsHtmlTable() const { return m_html; }
-    void SetHtmlTable(bool html) { m_html = html; }
+    // Every cell's story learns whether it is HTML text.
+    void SetHtmlTable(bool html);
     virtual bool IsCalendar() const { return false; }
 
     // --- The table ---

@@ -18,6 +18,7 @@
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CStory.h"
 #include "platform/table/CUndoCells.h"
+#include "text/CStoryProxy.h"
 #include "text/TextStoryFactory.h"
 
 #include <gtest/gtest.h>
@@ -370,4 +371,22 @@ TEST(TableObject, ItAnswersForTheColumnsOfExactlyTheCellsInItsGrid)
     Kernel::CPtr<CTableProxy> kept(object->GetTable());
     object.reset();
     EXPECT_EQ(TextObject::StoryGetFrameAt(last), nullptr);
+}
+
+TEST(TableObject, TheCellsOfAnHtmlTableKnowTheirTextIsHtml)
+{
+    TestStoryRoot root;
+    auto object = MakeTable(CRect(0, 0, 200000, 60000), 2, 2);
+    auto html = [](const TableObject& table, int x, int y) {
+        auto* story = dynamic_cast<CStoryProxy*>(table.GetTable()->GetCell(x, y)->GetStory());
+        return story && story->IsHtmlText();
+    };
+    EXPECT_FALSE(html(*object, 0, 0));
+    object->SetHtmlTable(true);
+    EXPECT_TRUE(html(*object, 1, 1));
+    ASSERT_TRUE(object->GetTable()->InsX(2, 1));
+    EXPECT_TRUE(html(*object, 2, 0)) << "new cells";
+    std::unique_ptr<DrawObject> reads[] = {ArchiveRoundTrip(*object), PropertyRoundTrip(*object), object->Duplicate()};
+    for (const auto& read : reads)
+        EXPECT_TRUE(html(static_cast<TableObject&>(*read), 1, 0));
 }

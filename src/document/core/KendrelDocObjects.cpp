@@ -44,7 +44,8 @@ const PlainChild kPlainChildren[] = {{L"ColourTable", "DocFillTableSolid"},
                                      {L"CurrentDocPrintInfo", "DocPrintInfo"},
                                      {L"PublishPDFSettings", "PublishPDFSettings"},
                                      {L"PublishPDFSlideshowSettings", "PublishPDFSettings"},
-                                     {L"PDFPageSettings", "PDFPageSettings"}};
+                                     {L"PDFPageSettings", "PDFPageSettings"},
+                                     {L"TableFormats", "TableFormats"}};
 // Written as their own properties only when the document has them; the
 // reader makes the class when the key is there.
 const PlainChild kOptionalChildren[] = {{L"ePubOptions", "EPubOptions"},

@@ -25,9 +25,16 @@ void CTableCellTextRenderer::VisitCell(Table::CCell& cell)
     const bool moved = !align.IsIdentity();
     if (moved)
         m_rc.PushWorldTransform(align);
+    // Highlight backgrounds first, so that none covers text, as frames do.
+    TextRenderer backgrounds(&m_rc);
+    backgrounds.SetDrawText(false);
+    backgrounds.SetDrawBackgrounds(true);
+    backgrounds.SetSpellingMarks(false);
     TextRenderer text(&m_rc);
-    text.SetAllowNonSolidFills(m_creative);
-    text.RenderColumn(*column, cell.GetStory());
+    for (TextRenderer* renderer : {&backgrounds, &text}) {
+        renderer->SetAllowNonSolidFills(m_creative);
+        renderer->RenderColumn(*column, cell.GetStory());
+    }
     if (moved)
         m_rc.PopWorldTransform();
     m_rc.PopClipArea();

@@ -3,6 +3,8 @@
 // by the cell's alignment), a merged cell's text once.
 #include "platform/table/CVisitorLayout.h"
 
+#include <cstdint>
+
 namespace OrvelGDI {
 class CRenderContext;
 }

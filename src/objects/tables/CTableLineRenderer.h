@@ -2,6 +2,7 @@
 // Draws the border lines of a table, resolving at every grid junction which
 // of the four lines meeting there covers the joint, and on screen adds light
 // grey guide lines over the grid. Lines inside a merged cell are not drawn.
+#include "platform/geometry/CRect.h"
 #include "platform/table/CVisitorLayout.h"
 
 #include <utility>

@@ -14,7 +14,8 @@ using Table::CTable;
 
 VT_IMPLEMENT_SERIAL(CTableProxy, CTable, VERSIONABLE_SCHEMA | 10)
 
-CTableProxy::CTableProxy(const CTableProxy& other) : Table::CTable(other), m_document(other.m_document)
+CTableProxy::CTableProxy(const CTableProxy& other)
+    : Table::CTable(other), OCCmdStack::INotifyTarget(), m_document(other.m_document)
 {
     SetRoot(GetRoot());
     RelinkCells();
@@ -64,8 +65,26 @@ void CTableProxy::SetRoot(Story::CRoot* root)
     m_listenedRoot = root;
     m_listener = root->GetEventRouter().Connect([this](const Story::CEventRouter::Args& args) {
         if (args.event == Story::CEventRouter::kColumnChanged)
-            OnChangeStory(args.column);
+            OnStoryChanged(args.column);
     });
+}
+
+void CTableProxy::OnStoryChanged(const Story::CColumn* column)
+{
+    if (m_refreshing)
+        return;
+    OnChangeStory(column);
+    if (!m_document || !HasChanged())
+        return;
+    if (OCCmdStack* stack = m_document->GetUndoStack())
+        stack->AddNotifyTarget(this);
+}
+
+void CTableProxy::NotifyCommandEnd()
+{
+    m_refreshing = true;
+    RefreshChangedCells();
+    m_refreshing = false;
 }
 
 void CTableProxy::RelinkCells()

@@ -5,6 +5,11 @@
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CArchiveException.h"
 #include "platform/classlib/OCFF.h"
+#include "platform/kernel/CVariant.h"
+#include "platform/story/AttNumbers.h"
+#include "platform/story/CColumn.h"
+#include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CStory.h"
 #include "tables/CalendarDates.h"
 #include "visitors/VisitorObject.h"
 
@@ -291,6 +296,70 @@ void CalendarTableObject::Resize(int rows, int columns)
     const CRect box = table.GetBBox();
     SetSize(CSize(box.Width(), box.Height()));
     Recompose();
+}
+
+int CalendarTableObject::FitTextSize(Table::CCell& cell, size_t from, size_t to, int size, bool overflowOnly)
+{
+    Story::CStory* story = cell.GetStory();
+    Story::CColumn* column = cell.GetColumn();
+    if (!story || !column || size <= 0)
+        return size;
+    CTableProxy& table = *GetTable();
+    const int row = table.GetBreakEnd(cell.GetX(), cell.GetY(), Table::CCell::kBottom);
+    const int rowHeight = table.GetRowHeight(row);
+    const Story::CStory::AttsState before = story->GetAttsState();
+    // While sizes are tried the row must not grow to fit them.
+    const bool noGrow = cell.IsNoGrow();
+    cell.SetNoGrow(true);
+    auto tooBig = [&](int s) {
+        Story::CGlyphAttsDelta delta;
+        delta.Add(Story::GlyphAttNo::kSize, CVariant(int32_t(s)));
+        story->ApplyDelta(from, to, delta);
+        cell.Compose();
+        if (cell.GetTextHeight() > cell.GetTextRect().Height())
+            return true;
+        if (overflowOnly)
+            return false;
+        for (const Story::CLine& line : column->GetLines())
+            for (const Story::CLineRun& run : line.runs)
+                if (run.left + run.width > column->GetArea().right + 0.5)
+                    return true;
+        return false;
+    };
+    int result = size;
+    if (tooBig(size)) {
+        int hi = size;
+        int lo = 0;
+        int lastFit = 0;
+        for (;;) {
+            const int mid = (hi + lo) / 2;
+            if (tooBig(mid)) {
+                hi = mid;
+            } else {
+                lo = mid;
+                lastFit = mid;
+                if (hi - lo <= 100)
+                    break;
+            }
+            if (mid == 0)
+                break;
+        }
+        result = lastFit;
+    }
+    story->RestoreAttsState(before);
+    cell.SetNoGrow(noGrow);
+    if (table.GetRowHeight(row) != rowHeight) {
+        table.SetRowHeight(row, rowHeight);
+        const CRect box = table.GetBBox();
+        SetSize(CSize(box.Width(), box.Height()));
+    }
+    cell.Compose();
+    return result;
+}
+
+int CalendarTableObject::FitCellText(Table::CCell& cell, int size, bool overflowOnly)
+{
+    return FitTextSize(cell, 0, cell.GetStory() ? cell.GetStory()->GetLength() : 0, size, overflowOnly);
 }
 
 CSize CalendarTableObject::GetNaturalSize() const

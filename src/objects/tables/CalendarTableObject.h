@@ -81,6 +81,16 @@ public:
     // joined again when the month name or year is shown.
     void Resize(int rows, int columns);
 
+    // The largest text size (hundredths of a point) up to `size` at which
+    // the text from `from` to `to` of the cell fits the cell as it stands:
+    // no taller than the cell and, unless `overflowOnly`, no line wider.
+    // A size that fits is answered as it is; otherwise the search stops
+    // within a point. The cell's text, row and the object are left as they
+    // were: the caller applies the size as an undoable change.
+    int FitTextSize(Table::CCell& cell, size_t from, size_t to, int size, bool overflowOnly);
+    // The same over the cell's whole text.
+    int FitCellText(Table::CCell& cell, int size, bool overflowOnly);
+
     // --- Page object ---
     CSize GetNaturalSize() const override;
     std::wstring GetTypeName() const override { return {}; }

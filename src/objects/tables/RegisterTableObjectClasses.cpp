@@ -4,6 +4,7 @@
 #include "objects/tables/CalendarTableObject.h"
 #include "objects/tables/TableCellProxy.h"
 #include "objects/tables/TableLayout.h"
+#include "objects/tables/TableFormats.h"
 #include "objects/tables/TableObject.h"
 #include "platform/table/RegisterTableClasses.h"
 
@@ -15,4 +16,5 @@ void RegisterTableObjectClasses()
     AfxClassInit(RUNTIME_CLASS(CTableProxy));
     AfxClassInit(RUNTIME_CLASS(TableCellProxy));
     AfxClassInit(RUNTIME_CLASS(TableLayout));
+    AfxClassInit(RUNTIME_CLASS(TableFormats));
 }

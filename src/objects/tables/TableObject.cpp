@@ -33,6 +33,7 @@
 #include "platform/table/CImportFormatTabbedText.h"
 #include "platform/table/CUnit.h"
 #include "platform/table/TableFormat.h"
+#include "text/CStoryProxy.h"
 #include "visitors/VisitorObject.h"
 
 #include <algorithm>
@@ -70,17 +71,27 @@ TableObject::TableObject(const TableObject& other)
 TableObject::~TableObject()
 {
     if (m_table) {
-        for (Table::CCell* cell : m_table->GetCells())
+        for (Table::CCell* cell : GridCells())
             UnregisterColumn(cell->GetColumn());
         m_table->SetFrame(nullptr);
         m_table->SetRoot(nullptr);
     }
 }
 
+std::vector<Table::CCell*> TableObject::GridCells() const
+{
+    std::vector<Table::CCell*> cells;
+    for (int y = 0; y <= m_table->GetLimY(); ++y)
+        for (int x = 0; x <= m_table->GetLimX(); ++x)
+            if (Table::CCell* cell = m_table->GetCell(x, y))
+                cells.push_back(cell);
+    return cells;
+}
+
 void TableObject::AdoptTable(Kernel::CPtr<CTableProxy> table)
 {
     if (m_table) {
-        for (Table::CCell* cell : m_table->GetCells())
+        for (Table::CCell* cell : GridCells())
             UnregisterColumn(cell->GetColumn());
         m_table->SetFrame(nullptr);
     }
@@ -89,8 +100,30 @@ void TableObject::AdoptTable(Kernel::CPtr<CTableProxy> table)
     if (!m_table->GetRoot())
         m_table->SetRoot(StoryRootScope::Current());
     m_table->RelinkCells();
-    for (Table::CCell* cell : m_table->GetCells())
-        RegisterColumn(cell->GetColumn());
+    for (Table::CCell* cell : GridCells())
+        OnCellJoined(*cell);
+}
+
+void TableObject::SetHtmlTable(bool html)
+{
+    m_html = html;
+    for (Table::CCell* cell : GridCells())
+        if (auto* story = dynamic_cast<CStoryProxy*>(cell->GetStory()))
+            story->SetHtmlText(html);
+}
+
+void TableObject::OnCellJoined(Table::CCell& cell)
+{
+    if (auto* story = dynamic_cast<CStoryProxy*>(cell.GetStory()))
+        story->SetHtmlText(m_html);
+    if (auto* layout = dynamic_cast<TableLayout*>(cell.GetLayout()))
+        layout->SetCell(dynamic_cast<TableCellProxy*>(&cell));
+    RegisterColumn(cell.GetColumn());
+}
+
+void TableObject::OnCellLeft(Table::CCell& cell)
+{
+    UnregisterColumn(cell.GetColumn());
 }
 
 void TableObject::CopyFrom(const DrawObject& source)
@@ -101,13 +134,9 @@ void TableObject::CopyFrom(const DrawObject& source)
     DrawObject::CopyFrom(source);
     if (!other)
         return;
-    for (Table::CCell* cell : m_table->GetCells())
-        UnregisterColumn(cell->GetColumn());
+    // The cells that leave and join tell this object as they go and come.
     *m_table = *other->m_table;
-    m_table->SetFrame(this);
-    for (Table::CCell* cell : m_table->GetCells())
-        RegisterColumn(cell->GetColumn());
-    m_html = other->m_html;
+    SetHtmlTable(other->m_html);
 }
 
 bool TableObject::IsSameAs(const DrawObject& other, unsigned flags) const
@@ -328,6 +357,8 @@ void TableObject::OnCellCreated(Table::CCell& cell, bool initial)
         layout->SetCell(dynamic_cast<TableCellProxy*>(&cell));
     if (m_margins)
         cell.SetMargin(m_margins->left, m_margins->top, m_margins->right, m_margins->bottom);
+    if (auto* story = dynamic_cast<CStoryProxy*>(cell.GetStory()))
+        story->SetHtmlText(m_html);
     RegisterColumn(cell.GetColumn());
 }
 
@@ -602,7 +633,7 @@ void TableObject::Serialize(CArchive& ar)
     for (int i = 0; i < obsolete; ++i)
         std::unique_ptr<CObject>(ar.ReadNewObject());
     AdoptTable(table);
-    m_html = html;
+    SetHtmlTable(html);
 }
 
 bool TableObject::GetProperties(IClassProperty* bag) const
@@ -628,7 +659,10 @@ bool TableObject::SetProperties(IClassProperty* bag)
             AdoptTable(held);
         }
     }
-    PropReadBool(bag, L"HtmlTable", m_html, false);
+    bool html = false;
+    PropReadBool(bag, L"HtmlTable", html, false);
+    // The cells' texts learn it too, as after an archive load.
+    SetHtmlTable(html);
     UpdateFixedPorts();
     Invalidate();
     return true;

@@ -49,7 +49,8 @@ public:
 
     CTableProxy* GetTable() const { return m_table.get(); }
     bool IsHtmlTable() const { return m_html; }
-    void SetHtmlTable(bool html) { m_html = html; }
+    // Every cell's story learns whether it is HTML text.
+    void SetHtmlTable(bool html);
     virtual bool IsCalendar() const { return false; }
 
     // --- The table ---
@@ -99,6 +100,9 @@ public:
 
     // --- Engine frame ---
     void OnCellCreated(Table::CCell& cell, bool initial) override;
+    // The object answers for the columns of the cells in its table's grid.
+    void OnCellJoined(Table::CCell& cell) override;
+    void OnCellLeft(Table::CCell& cell) override;
 
     // --- Page object ---
     std::unique_ptr<TreeConnection> Disconnect() override;
@@ -155,6 +159,8 @@ public:
 
 private:
     const wchar_t* DefaultTextKey() const;
+    // Every cell of the grid, boundary cells too.
+    std::vector<Table::CCell*> GridCells() const;
     // The table becomes this object's: its frame, its story root.
     void AdoptTable(Kernel::CPtr<CTableProxy> table);
     // One step of growth for a composed cell; false when nothing grew.

@@ -120,6 +120,8 @@ void CTable::ReleaseCells()
     for (auto& row : m_cells)
         for (auto& cell : row)
             if (cell) {
+                if (m_frame)
+                    m_frame->OnCellLeft(*cell);
                 cell->DetachRoot();
                 cell->SetTable(nullptr);
             }
@@ -152,6 +154,17 @@ void CTable::CopyContents(const CTable& other)
             m_cells[y].push_back(copy);
         }
     RenumberCells();
+    TellFrameOfCells();
+}
+
+void CTable::TellFrameOfCells()
+{
+    if (!m_frame)
+        return;
+    for (auto& row : m_cells)
+        for (auto& cell : row)
+            if (cell)
+                m_frame->OnCellJoined(*cell);
 }
 
 void CTable::RenumberCells()
@@ -171,6 +184,14 @@ void CTable::SetRoot(Story::CRoot* root)
         for (auto& cell : row)
             if (cell)
                 cell->AttachRoot(root);
+}
+
+void CTable::LetCellGo(CCell& cell)
+{
+    m_changed.erase(&cell);
+    if (m_frame)
+        m_frame->OnCellLeft(cell);
+    cell.DetachRoot();
 }
 
 Kernel::CPtr<CCell> CTable::MakeCell(int x, int y, bool initial)
@@ -201,12 +222,12 @@ void CTable::Resize(int columns, int rows)
     for (size_t y = static_cast<size_t>(rows) + 1; y < m_cells.size(); ++y)
         for (auto& cell : m_cells[y])
             if (cell)
-                cell->DetachRoot();
+                LetCellGo(*cell);
     m_cells.resize(static_cast<size_t>(rows) + 1);
     for (auto& row : m_cells) {
         for (size_t x = static_cast<size_t>(columns) + 1; x < row.size(); ++x)
             if (row[x])
-                row[x]->DetachRoot();
+                LetCellGo(*row[x]);
         row.resize(static_cast<size_t>(columns) + 1);
     }
 }
@@ -390,10 +411,8 @@ bool CTable::DelX(int at, int count)
     EraseSizes(m_posX, at, count);
     for (auto& row : m_cells) {
         for (int i = at; i < at + count && static_cast<size_t>(i) < row.size(); ++i)
-            if (row[static_cast<size_t>(i)]) {
-                m_changed.erase(row[static_cast<size_t>(i)].get());
-                row[static_cast<size_t>(i)]->DetachRoot();
-            }
+            if (row[static_cast<size_t>(i)])
+                LetCellGo(*row[static_cast<size_t>(i)]);
         row.erase(row.begin() + at, row.begin() + std::min<size_t>(row.size(), static_cast<size_t>(at + count)));
     }
     for (CRange& merged : m_merges)
@@ -411,10 +430,8 @@ bool CTable::DelY(int at, int count)
     EraseSizes(m_posY, at, count);
     for (int i = at; i < at + count; ++i)
         for (auto& cell : m_cells[static_cast<size_t>(i)])
-            if (cell) {
-                m_changed.erase(cell.get());
-                cell->DetachRoot();
-            }
+            if (cell)
+                LetCellGo(*cell);
     m_cells.erase(m_cells.begin() + at, m_cells.begin() + at + count);
     for (CRange& merged : m_merges)
         EraseFrom(merged.y0, merged.y1, at, count);
@@ -658,15 +675,15 @@ Kernel::CPtr<CCell> CTable::ExchangeCell(int x, int y, Kernel::CPtr<CCell> cell)
         return cell;
     Kernel::CPtr<CCell>& slot = m_cells[static_cast<size_t>(y)][static_cast<size_t>(x)];
     Kernel::CPtr<CCell> old = slot;
-    if (old) {
-        m_changed.erase(old.get());
-        old->DetachRoot();
-    }
+    if (old)
+        LetCellGo(*old);
     slot = cell;
     if (cell) {
         cell->SetTable(this);
         cell->SetCoord(x, y);
         cell->AttachRoot(m_root);
+        if (m_frame)
+            m_frame->OnCellJoined(*cell);
     }
     return old;
 }
@@ -726,8 +743,9 @@ void CTable::Serialize(CArchive& ar)
     std::vector<std::vector<Kernel::CPtr<CCell>>> cells(static_cast<size_t>(limY) + 1);
     for (auto& row : cells)
         for (int x = 0; x <= limX; ++x) {
+            // A table never given rows or columns has no cells yet.
             Kernel::CPtr<CCell> cell(static_cast<CCell*>(ar.ReadNewObject(CCell::GetThisClass())));
-            if (!cell)
+            if (!cell && limX > 0 && limY > 0)
                 ar.ThrowArchive(CArchiveException::genericException);
             row.push_back(cell);
         }
@@ -746,7 +764,9 @@ void CTable::Serialize(CArchive& ar)
     RenumberCells();
     for (auto& row : m_cells)
         for (auto& cell : row)
-            cell->AttachRoot(m_root);
+            if (cell)
+                cell->AttachRoot(m_root);
+    TellFrameOfCells();
 }
 
 } // namespace Table

@@ -178,6 +178,10 @@ protected:
     // A new cell from the factory, its text made and its frame told.
     Kernel::CPtr<CCell> MakeCell(int x, int y, bool initial);
     void CopyContents(const CTable& other);
+    // A cell leaves the grid: its frame hears of it, its text leaves the root.
+    void LetCellGo(CCell& cell);
+    // The frame hears of every cell as joining (after a copy or a load).
+    void TellFrameOfCells();
     void ReleaseCells();
     // Makes the cells the grid lacks.
     void FillGrid(bool initial);

@@ -3,6 +3,9 @@
 #include "TableTestFixture.h"
 
 #include "objects/tables/CalendarTableObject.h"
+#include "platform/story/AttNumbers.h"
+#include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CStory.h"
 #include "tables/CalendarDates.h"
 
 #include <gtest/gtest.h>
@@ -147,4 +150,38 @@ TEST(CalendarTable, SettingsSurviveRecordsPropertiesAndCopies)
     EXPECT_EQ(fresh.GetNaturalSize(), CSize(504000, 360000));
     fresh.SetLayoutKind(0);
     EXPECT_EQ(fresh.GetNaturalSize(), CSize(216000, 180000));
+}
+
+TEST(CalendarTable, TextIsFittedToItsCellWithoutChangingIt)
+{
+    TestStoryRoot root;
+    auto calendar = MakeCalendar(0, 2026, 2, 6, 7);
+    CTableProxy& table = *calendar->GetTable();
+    Table::CCell& cell = *table.GetCell(2, 3);
+    cell.SetText(L"Team lunch");
+    calendar->Recompose();
+    const int rowHeight = table.GetRowHeight(3);
+    EXPECT_EQ(calendar->FitCellText(cell, 600, false), 600) << "a size that fits stays";
+    EXPECT_EQ(table.GetRowHeight(3), rowHeight);
+
+    // Far too big: the answer fits and a point more would not.
+    const int fitted = calendar->FitCellText(cell, 4800, true);
+    EXPECT_GT(fitted, 0);
+    EXPECT_LT(fitted, 4800);
+    auto fits = [&](int size) {
+        Story::CGlyphAttsDelta delta;
+        delta.Add(Story::GlyphAttNo::kSize, CVariant(int32_t(size)));
+        cell.GetStory()->ApplyDelta(0, cell.GetStory()->GetLength(), delta);
+        cell.SetNoGrow(true);
+        cell.Compose();
+        const bool inside = cell.GetTextHeight() <= cell.GetTextRect().Height();
+        cell.SetNoGrow(false);
+        return inside;
+    };
+    const Story::CStory::AttsState before = cell.GetStory()->GetAttsState();
+    EXPECT_FALSE(cell.GetStory()->GetGlyphAtts(0)->Has(Story::GlyphAttNo::kSize)) << "the text is as it was";
+    EXPECT_EQ(table.GetRowHeight(3), rowHeight) << "the row is as it was";
+    EXPECT_TRUE(fits(fitted));
+    EXPECT_FALSE(fits(fitted + 200));
+    cell.GetStory()->RestoreAttsState(before);
 }

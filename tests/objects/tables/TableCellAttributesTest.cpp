@@ -4,6 +4,10 @@
 
 #include "objects/tables/TableCellAttributes.h"
 #include "objects/tables/TableCellProxy.h"
+#include "objects/tables/TableTextCommands.h"
+#include "platform/story/CCmdApplyDelta.h"
+#include "platform/story/CCmdGroup.h"
+#include "platform/story/CSelection.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CLineStyleSolid.h"
 #include "platform/graphics/CRGBColour.h"
@@ -115,4 +119,34 @@ TEST(TableCellAttributes, TextAttributesAndFragmentsTravelOnlyWhenTaken)
     object->SetBrushFill(CFillSolid(CRGBColour(0x654321)));
     withFill.Restore(*object);
     EXPECT_EQ(dynamic_cast<const CFillSolid*>(object->GetBrushFill())->GetColour().GetRGB(), 0x123456u);
+}
+
+TEST(TableTextCommands, ACommandRunsOverAWholeCellAloneOrInAGroup)
+{
+    TestStoryRoot root;
+    auto object = MakeTable(CRect(0, 0, 200000, 30000), 2, 1);
+    Table::CCell& cell = *object->GetTable()->GetCell(1, 0);
+    cell.SetText(L"Holiday");
+    Kernel::CPtr<Story::CCmd> last;
+    auto bigger = [&](Story::CStory& story, Story::CSelection& selection, size_t from, size_t to) {
+        Story::CGlyphAttsDelta big;
+        big.Add(Story::GlyphAttNo::kSize, CVariant(int32_t(2000)));
+        last = Kernel::CPtr<Story::CCmd>(new Story::CCmdApplyGlyphDelta(&story, &selection, from, to, big));
+        return last;
+    };
+    auto sized = [&](size_t at) { return cell.GetStory()->GetGlyphAtts(at)->Has(Story::GlyphAttNo::kSize); };
+    ASSERT_TRUE(TableTextCommands::RunTextCmdOnCell(bigger, cell, nullptr));
+    EXPECT_TRUE(sized(0));
+    EXPECT_TRUE(sized(6));
+    ASSERT_TRUE(last->Undo());
+    EXPECT_FALSE(sized(3));
+
+    Kernel::CPtr<Story::CCmdGroup> group(new Story::CCmdGroup(cell.GetStory(), nullptr, L"Days"));
+    ASSERT_TRUE(TableTextCommands::RunTextCmdOnCell(bigger, cell, group.get()));
+    EXPECT_EQ(group->GetCount(), 1u);
+    EXPECT_TRUE(sized(3));
+    // The group, done as one step, undoes it.
+    ASSERT_TRUE(group->Do());
+    ASSERT_TRUE(group->Undo());
+    EXPECT_FALSE(sized(3));
 }

@@ -86,3 +86,45 @@ TEST(TableDocument, ATableIsSavedReopenedAndDrawnAlike)
     auto after = Draw(*table);
     EXPECT_TRUE(vt::test::MatchesGolden(*after, "tables", "table_in_document", vt::test::kGoldenTolerance));
 }
+
+TEST(TableDocument, CellsChangedInACommandAreRefreshedOnceWhenItEnds)
+{
+    RegisterTableTestClasses();
+    RegisterDocumentClasses();
+    DocumentStoryRoot::Install();
+    KendrelDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    // Without the program's command stacks the document takes a plain one.
+    OCCmdStack* stack = doc.GetUndoStack() ? doc.GetUndoStack() : doc.AddUndoStack();
+    ASSERT_NE(stack, nullptr);
+    auto* table = new TableObject;
+    table->InitialiseInRect(CRect(0, 0, 200000, 60000));
+    doc.GetSpread(0)->AppendChild(table);
+    table->AttachToDocumentTree();
+    ASSERT_TRUE(table->CreateTable(&doc, 2, 2));
+    CTableProxy& cells = *table->GetTable();
+    // Composing the new table changed its cells: it waits for the next end.
+    EXPECT_TRUE(stack->HasNotifyTarget(&cells));
+    stack->Open(L"Nothing");
+    stack->Close();
+    EXPECT_FALSE(stack->HasNotifyTarget(&cells));
+    EXPECT_FALSE(cells.HasChanged());
+
+    stack->Open(L"Typing");
+    cells.GetCell(1, 0)->SetText(L"typed");
+    cells.GetCell(1, 0)->Compose();
+    EXPECT_TRUE(cells.HasChanged());
+    EXPECT_TRUE(stack->HasNotifyTarget(&cells)) << "the table waits for the command's end";
+    stack->Close();
+    EXPECT_FALSE(cells.HasChanged());
+    EXPECT_FALSE(stack->HasNotifyTarget(&cells));
+    EXPECT_TRUE(cells.GetCell(1, 0)->IsComposed());
+
+    // Without a document nothing waits on a stack.
+    TestStoryRoot root;
+    auto loose = MakeTable(CRect(0, 0, 200000, 60000), 2, 2);
+    loose->GetTable()->GetCell(0, 0)->SetText(L"x");
+    loose->GetTable()->GetCell(0, 0)->Compose();
+    EXPECT_TRUE(loose->GetTable()->HasChanged());
+    EXPECT_EQ(loose->GetTable()->GetNotifyingStack(), nullptr);
+}

@@ -9,7 +9,11 @@
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CRenderContext.h"
 #include "platform/story/CStory.h"
+#include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CStory.h"
 #include "support/golden/GoldenImage.h"
+#include "text/ColourAtt.h"
+#include "text/render/TextRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -142,4 +146,27 @@ TEST(TableGolden, AGraphicTableWithAHeaderAMergedCellAndBorders)
     EXPECT_EQ(object->Render(*rc), 0);
     rc->PopWorldTransform();
     EXPECT_TRUE(vt::test::MatchesGolden(*rc, "tables", "table_header_merged_borders", vt::test::kGoldenTolerance));
+}
+
+TEST(TableGolden, HighlightedCellTextShowsItsHighlight)
+{
+    TestStoryRoot root;
+    auto object = MakeTable(CRect(0, 0, 200000, 40000), 2, 1);
+    Table::CCell& cell = *object->GetTable()->GetCell(1, 0);
+    cell.SetText(L"lit words");
+    Kernel::CPtr<ColourAtt> yellow(new ColourAtt(COLORREF(0x00FFFF)));
+    Story::CGlyphAttsDelta highlight;
+    highlight.AddAtt(TextRenderer::kBackgroundColourAtt, yellow.get());
+    cell.GetStory()->ApplyDelta(0, 3, highlight);
+    object->Recompose();
+    auto rc = vt::test::MakeWhiteRC(220, 50, 1000);
+    object->Render(*rc);
+    int yellowPixels = 0;
+    for (int y = 0; y < 50; ++y)
+        for (int x = 100; x < 200; ++x) {
+            const uint32_t p = rc->GetPixel(x, y);
+            const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            yellowPixels += r > 200 && g > 200 && b < 80;
+        }
+    EXPECT_GT(yellowPixels, 20);
 }

@@ -50,14 +50,7 @@ TEST(TableKinds, EveryKindSurvivesTheArchiveThePropertiesAndDuplication)
         SCOPED_TRACE(sample.what);
         const std::unique_ptr<DrawObject> original = sample.make();
         // Set VT_WRITE_SEEDS to refresh the fuzzers' seeds from these records.
-        if (std::getenv("VT_WRITE_SEEDS")) {
-            std::string name = std::string("table_") + sample.what + ".bin";
-            std::replace(name.begin(), name.end(), ' ', '_');
-            const std::filesystem::path corpus = vt::test::TestDataDir() / ".." / ".." / "fuzz" / "corpus";
-            vt::test::WriteFileBytes(corpus / "draw_archive" / name, ArchiveBytes(*original));
-            std::filesystem::path xml = corpus / "draw_props" / name;
-            vt::test::WriteFileBytes(xml.replace_extension(".xml"), PropertyXml(*original));
-        }
+        WriteSeedsIfAsked("table", sample.what, *original);
         std::unique_ptr<DrawObject> archived = ArchiveRoundTrip(*original);
         ASSERT_NE(archived, nullptr);
         EXPECT_TRUE(archived->IsSameAs(*original, DrawObject::SAME_IGNORE_BOXES)) << "archive";
@@ -81,23 +74,6 @@ TEST(TableKinds, DamagedRecordsAreRefusedWithoutACrash)
             const std::unique_ptr<DrawObject> original = sample.make();
             bytes = ArchiveBytes(*original);
         }
-        const size_t stories = root.root->GetStoryCount();
-        for (size_t cut = 0; cut < bytes.size(); cut += 1 + bytes.size() / 200) {
-            try {
-                ReadArchivedObject(bytes.substr(0, cut));
-                ADD_FAILURE() << "a record cut at " << cut << " of " << bytes.size() << " read";
-            } catch (const CArchiveException&) {
-            }
-            ASSERT_EQ(root.root->GetStoryCount(), stories) << "cut at " << cut;
-        }
-        for (size_t at = 0; at < bytes.size(); at += 1 + bytes.size() / 300) {
-            std::string damaged = bytes;
-            damaged[at] = char(damaged[at] ^ 0x5A);
-            try {
-                ReadArchivedObject(damaged);
-            } catch (const CArchiveException&) {
-            }
-            ASSERT_EQ(root.root->GetStoryCount(), stories) << "flipped at " << at;
-        }
+        ExpectDamagedRecordsRefused(bytes, *root.root, true);
     }
 }

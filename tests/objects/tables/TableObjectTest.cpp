@@ -17,6 +17,8 @@
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CStory.h"
+#include "platform/table/CUndoCells.h"
+#include "text/CStoryProxy.h"
 #include "text/TextStoryFactory.h"
 
 #include <gtest/gtest.h>
@@ -334,4 +336,57 @@ TEST(TableObject, ATablePutIntoADocumentTakesItsTextsIntoThatDocumentsStories)
     placed->Unlink();
     delete placed;
     document.SetStoryRoot(nullptr);
+}
+
+TEST(TableObject, ItAnswersForTheColumnsOfExactlyTheCellsInItsGrid)
+{
+    TestStoryRoot root;
+    auto object = MakeTable(CRect(0, 0, 300000, 60000), 3, 2);
+    CTableProxy& table = *object->GetTable();
+    const Story::CColumn* boundary = table.GetCell(3, 2)->GetColumn();
+    EXPECT_EQ(TextObject::StoryGetFrameAt(boundary), object.get());
+    Kernel::CPtr<Table::CCell> leaving(table.GetCell(1, 0));
+    ASSERT_TRUE(table.DelX(1, 1));
+    EXPECT_EQ(TextObject::StoryGetFrameAt(leaving->GetColumn()), nullptr) << "a deleted column's cells";
+    ASSERT_TRUE(table.InsY(0, 1));
+    EXPECT_EQ(TextObject::StoryGetFrameAt(table.GetCell(0, 0)->GetColumn()), object.get()) << "a new row's cells";
+
+    // Cells put back by undo belong to the object again.
+    Table::CUndoCells undo(table, Table::CRange(0, 0, 1, 1));
+    const Story::CColumn* replaced = table.GetCell(0, 0)->GetColumn();
+    undo.Swap();
+    EXPECT_EQ(TextObject::StoryGetFrameAt(replaced), nullptr);
+    EXPECT_EQ(TextObject::StoryGetFrameAt(table.GetCell(0, 0)->GetColumn()), object.get());
+    auto* layout = dynamic_cast<TableLayout*>(table.GetCell(0, 0)->GetLayout());
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->GetCell(), table.GetCell(0, 0));
+
+    // A copied-over table's cells, and none once the object is gone.
+    auto other = MakeTable(CRect(0, 0, 100000, 30000), 1, 1);
+    const Story::CColumn* old = object->GetColumn(0);
+    object->CopyFrom(*other);
+    EXPECT_EQ(TextObject::StoryGetFrameAt(old), nullptr);
+    EXPECT_EQ(TextObject::StoryGetFrameAt(object->GetColumn(0)), object.get());
+    const Story::CColumn* last = object->GetTable()->GetCell(1, 1)->GetColumn();
+    Kernel::CPtr<CTableProxy> kept(object->GetTable());
+    object.reset();
+    EXPECT_EQ(TextObject::StoryGetFrameAt(last), nullptr);
+}
+
+TEST(TableObject, TheCellsOfAnHtmlTableKnowTheirTextIsHtml)
+{
+    TestStoryRoot root;
+    auto object = MakeTable(CRect(0, 0, 200000, 60000), 2, 2);
+    auto html = [](const TableObject& table, int x, int y) {
+        auto* story = dynamic_cast<CStoryProxy*>(table.GetTable()->GetCell(x, y)->GetStory());
+        return story && story->IsHtmlText();
+    };
+    EXPECT_FALSE(html(*object, 0, 0));
+    object->SetHtmlTable(true);
+    EXPECT_TRUE(html(*object, 1, 1));
+    ASSERT_TRUE(object->GetTable()->InsX(2, 1));
+    EXPECT_TRUE(html(*object, 2, 0)) << "new cells";
+    std::unique_ptr<DrawObject> reads[] = {ArchiveRoundTrip(*object), PropertyRoundTrip(*object), object->Duplicate()};
+    for (const auto& read : reads)
+        EXPECT_TRUE(html(static_cast<TableObject&>(*read), 1, 0));
 }

@@ -2,6 +2,8 @@
 
 #include "objects/tables/RegisterTableObjectClasses.h"
 
+#include <gtest/gtest.h>
+
 void RegisterTableTestClasses()
 {
     RegisterTextObjectTestClasses();

@@ -8,6 +8,9 @@
 #include "objects/text/RegisterTextObjectClasses.h"
 #include "objects/text/StoryRootScope.h"
 #include "platform/classlib/CArchive.h"
+#include "support/TestData.h"
+#include "support/TempDir.h"
+#include "platform/classlib/CArchiveException.h"
 #include "platform/classlib/CMemFile.h"
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/common/props/OCXmlForks.h"
@@ -17,6 +20,10 @@
 #include "text/RegisterTextClasses.h"
 #include "text/TextStoryFactory.h"
 #include "web/export/resources/FileResource.h"
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <cstdlib>
+#include <algorithm>
 
 void RegisterTextObjectTestClasses()
 {
@@ -134,4 +141,40 @@ std::wstring Filler(int words)
     for (int i = 0; i < words; ++i)
         text += std::wstring(kWords[i % 12]) + L" ";
     return text;
+}
+
+void WriteSeedsIfAsked(const std::string& prefix, const std::string& what, const DrawObject& object)
+{
+    if (!std::getenv("VT_WRITE_SEEDS"))
+        return;
+    std::string name = prefix + "_" + what + ".bin";
+    std::replace(name.begin(), name.end(), ' ', '_');
+    const std::filesystem::path corpus = vt::test::TestDataDir() / ".." / ".." / "fuzz" / "corpus";
+    vt::test::WriteFileBytes(corpus / "draw_archive" / name, ArchiveBytes(object));
+    std::filesystem::path xml = corpus / "draw_props" / name;
+    vt::test::WriteFileBytes(xml.replace_extension(".xml"), PropertyXml(object));
+}
+
+void ExpectDamagedRecordsRefused(const std::string& bytes, const Story::CRoot& root, bool flipsLeaveNoStory)
+{
+    const size_t stories = root.GetStoryCount();
+    for (size_t cut = 0; cut < bytes.size(); cut += 1 + bytes.size() / 200) {
+        try {
+            ReadArchivedObject(bytes.substr(0, cut));
+            ADD_FAILURE() << "a record cut at " << cut << " of " << bytes.size() << " read";
+        } catch (const CArchiveException&) {
+        }
+        ASSERT_EQ(root.GetStoryCount(), stories) << "cut at " << cut;
+    }
+    for (size_t at = 0; at < bytes.size(); at += 1 + bytes.size() / 300) {
+        std::string damaged = bytes;
+        damaged[at] = char(damaged[at] ^ 0x5A);
+        try {
+            ReadArchivedObject(damaged);
+        } catch (const CArchiveException&) {
+        }
+        if (flipsLeaveNoStory) {
+            ASSERT_EQ(root.GetStoryCount(), stories) << "flipped at " << at;
+        }
+    }
 }

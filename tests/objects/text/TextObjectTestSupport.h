@@ -25,6 +25,14 @@ std::string MainForkXml(OCClassPropertySession& session);
 std::string PropertyXml(const DrawObject& object, bool saveDefaults = false);
 std::unique_ptr<DrawObject> PropertyRoundTrip(const DrawObject& object, bool saveDefaults = false);
 
+// With VT_WRITE_SEEDS set in the environment, the object's record and
+// properties become seeds of the object fuzzers, named "<prefix>_<what>".
+void WriteSeedsIfAsked(const std::string& prefix, const std::string& what, const DrawObject& object);
+// Every cut-short copy of the record is refused, leaving no story behind in
+// the root, and every copy with a byte flipped reads or is refused (with
+// `flipsLeaveNoStory`, leaving none behind either).
+void ExpectDamagedRecordsRefused(const std::string& bytes, const Story::CRoot& root, bool flipsLeaveNoStory);
+
 // A story root of the program's factory in document units, open as the
 // root new and loaded stories go into while the fixture lives.
 struct TestStoryRoot {

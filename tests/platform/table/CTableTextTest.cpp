@@ -218,3 +218,13 @@ TEST(CTableText, TheLayoutPassVisitsEveryRealCellRowByRow)
     const std::vector<std::pair<int, int>> expected{{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}};
     EXPECT_EQ(pass.seen, expected);
 }
+
+TEST(CTableText, ATableWithoutRowsOrColumnsRoundTrips)
+{
+    RegisterClasses();
+    CTable empty;
+    CTable read;
+    Load(read, Store(empty));
+    EXPECT_TRUE(read.IsEmpty());
+    EXPECT_TRUE(read.IsEqual(empty));
+}

@@ -1,5 +1,7 @@
 #include "platform/common/cmd/OCCmdStack.h"
 
+#include <algorithm>
+
 namespace {
 
 // The steps of a stack that was merged into another as one command.
@@ -28,7 +30,21 @@ private:
 
 } // namespace
 
-OCCmdStack::~OCCmdStack() = default;
+OCCmdStack::~OCCmdStack()
+{
+    // Steps may hold targets, which leave the stack as they go.
+    m_group = Step();
+    m_redo.clear();
+    m_undo.clear();
+    for (INotifyTarget* target : m_notifyTargets)
+        target->m_stack = nullptr;
+}
+
+OCCmdStack::INotifyTarget::~INotifyTarget()
+{
+    if (m_stack)
+        m_stack->RemoveNotifyTarget(this);
+}
 
 Kernel::CPtr<OCCmd> OCCmdStack::TakeAsCommand(const std::wstring& description)
 {
@@ -88,6 +104,12 @@ void OCCmdStack::Close()
     m_marks.pop_back();
     if (--m_depth > 0)
         return;
+    CloseGroup();
+    NotifyCommandEnd();
+}
+
+void OCCmdStack::CloseGroup()
+{
     if (m_group.commands.empty())
         return;
     if (MergeIntoNewestStep()) {
@@ -133,7 +155,8 @@ void OCCmdStack::Abandon()
     for (size_t i = m_group.commands.size(); i-- > mark;)
         m_group.commands[i]->Undo();
     m_group.commands.resize(mark);
-    --m_depth;
+    if (--m_depth == 0)
+        NotifyCommandEnd();
 }
 
 void OCCmdStack::Clear()
@@ -166,6 +189,7 @@ bool OCCmdStack::Undo()
     UndoStep(step);
     m_redo.push_back(std::move(step));
     ++m_editVersion;
+    NotifyCommandEnd();
     return true;
 }
 
@@ -179,6 +203,7 @@ bool OCCmdStack::Redo()
     RedoStep(step);
     m_undo.push_back(std::move(step));
     ++m_editVersion;
+    NotifyCommandEnd();
     return true;
 }
 
@@ -202,4 +227,49 @@ std::wstring OCCmdStack::GetUndo(int index) const
 std::wstring OCCmdStack::GetRedo(int index) const
 {
     return CanRedo(index) ? m_redo[m_redo.size() - 1 - index].description : std::wstring();
+}
+
+void OCCmdStack::AddNotifyTarget(INotifyTarget* target)
+{
+    if (!target || HasNotifyTarget(target))
+        return;
+    if (target->m_stack)
+        target->m_stack->RemoveNotifyTarget(target);
+    target->m_stack = this;
+    m_notifyTargets.push_back(target);
+}
+
+void OCCmdStack::RemoveNotifyTarget(INotifyTarget* target)
+{
+    if (target && target->m_stack == this)
+        target->m_stack = nullptr;
+    std::erase(m_notifyTargets, target);
+    for (std::vector<INotifyTarget*>* waiting : m_telling)
+        std::erase(*waiting, target);
+}
+
+bool OCCmdStack::HasNotifyTarget(const INotifyTarget* target) const
+{
+    return std::find(m_notifyTargets.begin(), m_notifyTargets.end(), target) != m_notifyTargets.end();
+}
+
+void OCCmdStack::NotifyCommandEnd()
+{
+    // One at a time from the list itself: a target told may remove another
+    // that has not been told yet.
+    std::vector<INotifyTarget*> told;
+    std::swap(told, m_notifyTargets);
+    // Targets waiting their turn still belong to the stack, so that one
+    // going away meanwhile leaves the list.
+    m_telling.push_back(&told);
+    struct Done {
+        std::vector<std::vector<INotifyTarget*>*>& lists;
+        ~Done() { lists.pop_back(); }
+    } done{m_telling};
+    while (!told.empty()) {
+        INotifyTarget* target = told.front();
+        told.erase(told.begin());
+        target->m_stack = nullptr;
+        target->NotifyCommandEnd();
+    }
 }

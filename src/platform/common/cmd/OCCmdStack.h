@@ -56,6 +56,30 @@ public:
     // is nothing to undo or a group is open.
     Kernel::CPtr<OCCmd> TakeAsCommand(const std::wstring& description);
 
+    // Something that wants to hear, once, that the running command ended:
+    // its outermost group closed or was abandoned, or a step was undone or
+    // redone. Each target is told once and then forgotten (added twice, it
+    // is told once); one added while targets are being told waits for the
+    // next end. A target waits on one stack at a time; a target that goes
+    // away first leaves its stack, and a stack that goes away first lets
+    // its targets go.
+    class INotifyTarget {
+    public:
+        INotifyTarget() = default;
+        INotifyTarget(const INotifyTarget&) {}
+        INotifyTarget& operator=(const INotifyTarget&) { return *this; }
+        virtual ~INotifyTarget();
+        virtual void NotifyCommandEnd() = 0;
+        OCCmdStack* GetNotifyingStack() const { return m_stack; }
+
+    private:
+        friend class OCCmdStack;
+        OCCmdStack* m_stack = nullptr;
+    };
+    void AddNotifyTarget(INotifyTarget* target);
+    void RemoveNotifyTarget(INotifyTarget* target);
+    bool HasNotifyTarget(const INotifyTarget* target) const;
+
 private:
     struct Step {
         uint64_t id = 0;
@@ -68,6 +92,9 @@ private:
     // Folds the closing group's lone command into the newest step when that
     // step's command agrees (successive drags become one step).
     bool MergeIntoNewestStep();
+    // The closing outermost group becomes a step (or joins the newest).
+    void CloseGroup();
+    void NotifyCommandEnd();
 
     unsigned m_levels;
     bool m_consolidating = false;
@@ -79,4 +106,8 @@ private:
     std::vector<size_t> m_marks; // the group's size at each nested Open
     std::deque<Step> m_undo;     // oldest first
     std::vector<Step> m_redo;    // newest undone last
+    std::vector<INotifyTarget*> m_notifyTargets;
+    // The targets still to be told while they are being told (one list for
+    // each end being told, when telling runs commands of its own).
+    std::vector<std::vector<INotifyTarget*>*> m_telling;
 };

@@ -15,6 +15,8 @@
 #include "tools/curve/LineTool.h"
 #include "tools/curve/PolyCurveEditTool.h"
 #include "tools/curve/RegularCropTool.h"
+#include "tools/fill/FillEditTool.h"
+#include "tools/fill/TransEditTool.h"
 #include "tools/create/FrameTool.h"
 #include "tools/create/QSFrameTool.h"
 #include "tools/rect/ZoomTool.h"
@@ -66,7 +68,8 @@ void InstallTools()
               FrameConnectTool::GetThisClass(), PageHintTool::GetThisClass(), PageHintEditTool::GetThisClass(),
               WarpEditTool::GetThisClass(), ShadowTool::GetThisClass(), PolyCurveEditTool::GetThisClass(),
               BezierTool::GetThisClass(), FreehandTool::GetThisClass(), LineTool::GetThisClass(),
-              IrregularCropTool::GetThisClass(), IrregularWrapTool::GetThisClass(), RegularCropTool::GetThisClass()})
+              IrregularCropTool::GetThisClass(), IrregularWrapTool::GetThisClass(), RegularCropTool::GetThisClass(),
+              FillEditTool::GetThisClass(), TransEditTool::GetThisClass()})
             AfxClassInit(cls);
     });
 }

@@ -108,7 +108,8 @@ void BaseFillTransEditTool::SetEditorForFill(const CFill* fill)
 void BaseFillTransEditTool::SyncEditor()
 {
     const CFill* fill = GetCurrentFill();
-    if (!fill)
+    // The editor's own applications come back as hints: its copy is the newer.
+    if (!fill || (m_editor && m_editor->IsEditing()))
         return;
     if (m_editor && m_editor->CanEditFill(*fill))
         m_editor->SetFill(*fill);

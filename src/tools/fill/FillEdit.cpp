@@ -43,7 +43,8 @@ FillEdit::~FillEdit() = default;
 
 void FillEdit::SetFill(const CFill& fill)
 {
-    m_fill = fill.Clone();
+    if (!fill.IsEqual(*m_fill))
+        m_fill = fill.Clone();
 }
 
 int FillEdit::HitTestForTool(CPoint client)
@@ -439,10 +440,10 @@ void FillEdit::EditStopColour(int stop, const CColour& colour)
 
 void FillEdit::AddStop(const CColour& colour, int position)
 {
-    CFillGradient* gradient = Gradient();
-    if (!gradient)
+    if (!Gradient())
         return;
     BeginEdit();
+    CFillGradient* gradient = Gradient();
     gradient->Add(CColourIntPair(colour, position));
     gradient->Sort();
     EndEdit();
@@ -450,10 +451,10 @@ void FillEdit::AddStop(const CColour& colour, int position)
 
 void FillEdit::RemoveStop(int stop)
 {
-    CFillGradient* gradient = Gradient();
-    if (!gradient || stop < 0 || size_t(stop) >= gradient->GetCount())
+    if (!Gradient() || stop < 0 || size_t(stop) >= Gradient()->GetCount())
         return;
     BeginEdit();
+    CFillGradient* gradient = Gradient();
     gradient->Delete(size_t(stop));
     gradient->Sort();
     EndEdit();

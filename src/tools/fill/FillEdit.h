@@ -40,6 +40,11 @@ public:
     static constexpr int kCursorOnLine = 23023;
     static constexpr uint32_t kKeyDelete = 46;
 
+    // The centre and the axis ends of a two-axis fill (elliptical, bitmap).
+    struct Axes {
+        O2DDblPoint p0, p1, p2;
+    };
+
     FillEdit(const OrvelGDI::CFill& fill, KendrelView* view, BaseFillTransEditTool* tool);
     ~FillEdit() override;
 
@@ -159,10 +164,6 @@ protected:
     // Gives the grabbed stop the new position, sorts, and answers its new index.
     int MoveGrabbedStop(int position);
     void GrabStop(int stop);
-    // The centre and the axis ends of a two-axis fill (elliptical, bitmap).
-    struct Axes {
-        O2DDblPoint p0, p1, p2;
-    };
     // The captured axes of a two-axis fill (m_start, m_end, m_third).
     Axes CapturedAxes() const { return {m_start, m_end, m_third}; }
     // The axes after a drag step that creates the fill or drags handle 0, 1

@@ -11,6 +11,7 @@
 #include "tools/fill/BaseFillTransEditTool.h"
 #include "tools/fill/FillEdit.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace OrvelGDI;
@@ -110,11 +111,13 @@ bool BaseFillTransEditTool::OnFillTypeChanged(const CRuntimeClass* cls)
     const CRect bounds = SelectionAttributes(selection).GetBounds();
     fill->Transform(O2DDblRect(CFill::GetDefaultControlRect()), O2DDblRect(bounds));
     if (current) {
-        std::vector<O2DDblPoint> kept = ControlsOf(*current);
-        const std::vector<O2DDblPoint> now = ControlsOf(*fill);
-        if (!kept.empty() && !now.empty() && kept.size() >= now.size()) {
-            kept.resize(now.size());
-            SetControlsOf(*fill, kept);
+        // The handles the two kinds share stay where they were: a linear
+        // fill turned elliptical keeps its start and end as centre and first axis.
+        const std::vector<O2DDblPoint> kept = ControlsOf(*current);
+        std::vector<O2DDblPoint> now = ControlsOf(*fill);
+        if (!kept.empty() && !now.empty()) {
+            std::copy_n(kept.begin(), std::min(kept.size(), now.size()), now.begin());
+            SetControlsOf(*fill, now);
         }
     }
     return ApplyToSelection(*fill);

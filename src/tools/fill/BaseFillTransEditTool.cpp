@@ -1,6 +1,7 @@
 #include "tools/fill/BaseFillTransEditTool.h"
 
 #include "document/Selection.h"
+#include "document/core/KendrelDoc.h"
 #include "document/styling/SelectionAttributes.h"
 #include "document/tile/TileEngine.h"
 #include "objects/DrawObject.h"
@@ -14,6 +15,8 @@
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CRenderContext.h"
 #include "platform/graphics/CTransparencyLinear.h"
+#include "platform/story/CEventRouter.h"
+#include "platform/story/CRoot.h"
 #include "tools/IToolWindow.h"
 #include "tools/ToolView.h"
 #include "tools/fill/FillEditBitmap.h"
@@ -35,7 +38,10 @@ constexpr uint32_t kFillBlack = 0x000000;
 
 BaseFillTransEditTool::BaseFillTransEditTool(bool transparency) : m_transparency(transparency) {}
 
-BaseFillTransEditTool::~BaseFillTransEditTool() = default;
+BaseFillTransEditTool::~BaseFillTransEditTool()
+{
+    StopListening();
+}
 
 DrawObject* BaseFillTransEditTool::SingleObject() const
 {
@@ -318,13 +324,39 @@ void BaseFillTransEditTool::Activate()
 {
     SelectTool::Activate();
     ToolView::SetSelectionState(GetView(), HasArtText() || HasTextSelection() ? 1 : 0);
+    ListenToStoryRoot();
     if (!m_editor)
         if (const CFill* fill = GetCurrentFill())
             SetEditorForFill(fill);
 }
 
+void BaseFillTransEditTool::ListenToStoryRoot()
+{
+    KendrelDoc* document = GetDocument();
+    Story::CRoot* root = document ? document->GetStoryRoot() : nullptr;
+    if (!root || root == m_listenedRoot)
+        return;
+    StopListening();
+    m_listenedRoot = root;
+    m_listener = root->GetEventRouter().Connect([this](const Story::CEventRouter::Args& args) {
+        if (args.event == Story::CEventRouter::kColumnChanged)
+            OnComposedEvent();
+    });
+}
+
+void BaseFillTransEditTool::StopListening()
+{
+    KendrelDoc* document = GetDocument();
+    // A root the document has since replaced is gone with its listeners.
+    if (m_listenedRoot && document && document->GetStoryRoot() == m_listenedRoot)
+        m_listenedRoot->GetEventRouter().Disconnect(m_listener);
+    m_listenedRoot = nullptr;
+    m_listener = 0;
+}
+
 void BaseFillTransEditTool::Deactivate()
 {
+    StopListening();
     CloseEditor();
     SelectTool::Deactivate();
 }

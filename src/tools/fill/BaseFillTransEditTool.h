@@ -11,6 +11,9 @@
 #include <vector>
 
 class FillEdit;
+namespace Story {
+class CRoot;
+}
 namespace OrvelGDI {
 class CColour;
 class CFill;
@@ -128,7 +131,13 @@ protected:
     void ReturnToPreviousTool();
 
 private:
+    // The tool listens to the document's story root while it is current.
+    void ListenToStoryRoot();
+    void StopListening();
+
     std::unique_ptr<FillEdit> m_editor;
+    Story::CRoot* m_listenedRoot = nullptr;
+    uint64_t m_listener = 0;
     bool m_transparency;
     int m_stopCount = -1;
     int m_colourTarget = 0;

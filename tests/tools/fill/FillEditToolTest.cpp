@@ -8,6 +8,10 @@
 #include "platform/graphics/CTransparencyLinear.h"
 #include "tools/ContextToolBar.h"
 #include "objects/text/ArtTextObject.h"
+#include "platform/graphics/CAlphaBitmapRC.h"
+#include "platform/story/CEventRouter.h"
+#include "platform/story/CRoot.h"
+#include "text/TextStoryFactory.h"
 #include "tools/fill/FillEditLinear.h"
 #include "view/ViewHints.h"
 
@@ -188,4 +192,59 @@ TEST(FillEditTool, CursorAndStatusFollowTheEditorAndTheHandleUnderThePointer)
     EXPECT_EQ(s.tool->GetDragMode(), 0);
     s.tool->GetCursor(cursor);
     EXPECT_EQ(cursor, BaseFillTransEditTool::kCursorFillEdit);
+}
+
+namespace {
+template <class Linear>
+Linear BlackToGrey(FillScene& s)
+{
+    Linear fill;
+    fill.RemoveAll();
+    fill.Add(CColourIntPair(CRGBColour(0x000000), 0));
+    fill.Add(CColourIntPair(CRGBColour(0x808080), 10000));
+    fill.SetControls(s.Own({220, 200}), s.Own({380, 200}));
+    return fill;
+}
+} // namespace
+
+TEST(FillEditTool, HandlesShowTheirStopsColourAndATransparencysAsItsInverse)
+{
+    // A black stop at the start of a fill and of a transparency.
+    for (const bool transparency : {false, true}) {
+        SCOPED_TRACE(transparency);
+        FillScene s(transparency);
+        if (transparency)
+            s.shape->SetBrushTransparency(BlackToGrey<CTransparencyLinear>(s));
+        else
+            s.shape->SetBrushFill(BlackToGrey<CFillLinear>(s));
+        s.tool->SyncEditor();
+        ASSERT_NE(s.Editor(), nullptr);
+        OrvelGDI::CAlphaBitmapRC rc(800, 600);
+        rc.Clear(0);
+        s.d.view->PrepareRenderContext(rc);
+        s.tool->DrawFeedbackShapes(rc, false);
+        rc.Flush();
+        EXPECT_EQ(rc.GetPixel(220, 200) & 0xFFFFFF, transparency ? 0xFFFFFFu : 0x000000u);
+        EXPECT_EQ(rc.GetPixel(220, 200) >> 24, 255u);
+    }
+}
+
+TEST(FillEditTool, FollowsRecomposedTextOnlyWhileCurrent)
+{
+    FillScene s;
+    Story::CRoot root(GetTextStoryFactory(), 72000);
+    s.d.doc.SetStoryRoot(&root);
+    const size_t before = root.GetEventRouter().GetHandlerCount();
+    s.d.view->SetToolByClass(SelectTool::GetThisClass());
+    s.d.view->SetToolByClass(FillEditTool::GetThisClass());
+    EXPECT_EQ(root.GetEventRouter().GetHandlerCount(), before + 1);
+    // A recomposition brings the editor in step with a fill changed behind its back.
+    s.shape->SetBrushFill(BlackToGrey<CFillLinear>(s));
+    EXPECT_EQ(s.Editor(), nullptr);
+    root.GetEventRouter().Fire({Story::CEventRouter::kColumnChanged, nullptr, {}, nullptr});
+    EXPECT_NE(s.Editor(), nullptr);
+    s.d.view->SetToolByClass(SelectTool::GetThisClass());
+    EXPECT_EQ(root.GetEventRouter().GetHandlerCount(), before);
+    EXPECT_EQ(s.Editor(), nullptr) << "leaving the tool closes its editor";
+    s.d.doc.SetStoryRoot(nullptr);
 }

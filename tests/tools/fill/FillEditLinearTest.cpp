@@ -14,20 +14,14 @@ using vt::test::FillScene;
 
 namespace {
 
-using Stops = std::vector<std::pair<uint32_t, int>>;
+using Stops = vt::test::StopList;
 
 // A scene whose shape has a blue-green-red linear fill across its middle,
 // from client (220, 200) to (380, 200), under the fill tool.
 struct LinearScene : FillScene {
     LinearScene()
     {
-        CFillLinear fill;
-        fill.RemoveAll();
-        fill.Add(CColourIntPair(CRGBColour(0xFF0000), 0));
-        fill.Add(CColourIntPair(CRGBColour(0x00FF00), 5000));
-        fill.Add(CColourIntPair(CRGBColour(0x0000FF), 10000));
-        fill.SetControls(Own(kStart), Own(kEnd));
-        shape->SetBrushFill(fill);
+        shape->SetBrushFill(vt::test::Across<CFillLinear>(*this, {{0xFF0000, 0}, {0x00FF00, 5000}, {0x0000FF, 10000}}));
         tool->SyncEditor();
     }
     FillEditLinear& Editor() const { return *static_cast<FillEditLinear*>(tool->GetEditor()); }

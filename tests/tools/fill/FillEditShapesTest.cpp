@@ -15,19 +15,11 @@
 
 using namespace OrvelGDI;
 using vt::test::FillScene;
+using vt::test::WithStops;
 
 namespace {
 
-using Stops = std::vector<std::pair<uint32_t, int>>;
-
-template <class Fill>
-Fill WithStops(Fill fill, std::initializer_list<std::pair<uint32_t, int>> stops)
-{
-    fill.RemoveAll();
-    for (const auto& [rgb, position] : stops)
-        fill.Add(CColourIntPair(CRGBColour(rgb), position));
-    return fill;
-}
+using Stops = vt::test::StopList;
 
 double Angle(O2DDblPoint v)
 {

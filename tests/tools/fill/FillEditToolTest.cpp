@@ -20,22 +20,7 @@ using vt::test::FillScene;
 
 namespace {
 
-CFillLinear ThreeStops()
-{
-    CFillLinear fill;
-    fill.RemoveAll();
-    fill.Add(CColourIntPair(CRGBColour(0x0000FF), 0));
-    fill.Add(CColourIntPair(CRGBColour(0x00FF00), 5000));
-    fill.Add(CColourIntPair(CRGBColour(0xFF0000), 10000));
-    return fill;
-}
-
-// The linear fill placed across the scene's shape, left to right through its middle.
-CFillLinear Across(FillScene& s, CFillLinear fill)
-{
-    fill.SetControls(s.Own({220, 200}), s.Own({380, 200}));
-    return fill;
-}
+const vt::test::StopList kThreeStops{{0x0000FF, 0}, {0x00FF00, 5000}, {0xFF0000, 10000}};
 
 } // namespace
 
@@ -105,7 +90,7 @@ TEST(FillEditTool, AClickSelectsAndTwoSelectedObjectsGoBackToThePointer)
 TEST(FillEditTool, DeleteRemovesTheSelectedMiddleStopNeverTheObject)
 {
     FillScene s;
-    const CFillLinear fill = Across(s, ThreeStops());
+    const CFillLinear fill = vt::test::Across<CFillLinear>(s, kThreeStops);
     s.shape->SetBrushFill(fill);
     s.tool->SyncEditor();
     ASSERT_NE(s.Editor(), nullptr);
@@ -122,13 +107,13 @@ TEST(FillEditTool, DeleteRemovesTheSelectedMiddleStopNeverTheObject)
 TEST(FillEditTool, TheStopCountRebuildsTheContextBarOnlyWhenItChanges)
 {
     FillScene s;
-    s.shape->SetBrushFill(Across(s, ThreeStops()));
+    s.shape->SetBrushFill(vt::test::Across<CFillLinear>(s, kThreeStops));
     ContextToolBar& bar = s.d.Tools().GetContextToolBar();
     s.d.doc.OnHint(ViewHint::kObjectsChanged, nullptr);
     const unsigned first = bar.GetLayoutCount();
     s.d.doc.OnHint(ViewHint::kObjectsChanged, nullptr);
     EXPECT_EQ(bar.GetLayoutCount(), first) << "the same count lays nothing out";
-    CFillLinear two = Across(s, ThreeStops());
+    CFillLinear two = vt::test::Across<CFillLinear>(s, kThreeStops);
     two.Delete(1);
     s.shape->SetBrushFill(two);
     s.d.doc.OnHint(ViewHint::kObjectsChanged, nullptr);
@@ -140,7 +125,7 @@ TEST(FillEditTool, TheStopCountRebuildsTheContextBarOnlyWhenItChanges)
 TEST(FillEditTool, AnAppliedColourRecoloursTheStartStopOrLeavesTheToolForTheTab)
 {
     FillScene s;
-    s.shape->SetBrushFill(Across(s, ThreeStops()));
+    s.shape->SetBrushFill(vt::test::Across<CFillLinear>(s, kThreeStops));
     s.tool->SyncEditor();
     EXPECT_TRUE(s.tool->OnColourApplied(CFillSolid(CRGBColour(0x123456))));
     EXPECT_EQ(s.Stops()[0].first, 0x123456u) << "handle 0 is selected from the start";
@@ -180,7 +165,7 @@ TEST(FillEditTool, CursorAndStatusFollowTheEditorAndTheHandleUnderThePointer)
     s.tool->GetStatusText(status);
     EXPECT_NE(status.find(L"|Drag| to create a linear fill."), std::wstring::npos);
 
-    s.shape->SetBrushFill(Across(s, ThreeStops()));
+    s.shape->SetBrushFill(vt::test::Across<CFillLinear>(s, kThreeStops));
     s.tool->SyncEditor();
     s.d.view->OnMouseMove(0, {300, 200});
     EXPECT_EQ(s.tool->GetDragMode(), BaseFillTransEditTool::kModeHandle) << "over the middle stop";
@@ -195,16 +180,7 @@ TEST(FillEditTool, CursorAndStatusFollowTheEditorAndTheHandleUnderThePointer)
 }
 
 namespace {
-template <class Linear>
-Linear BlackToGrey(FillScene& s)
-{
-    Linear fill;
-    fill.RemoveAll();
-    fill.Add(CColourIntPair(CRGBColour(0x000000), 0));
-    fill.Add(CColourIntPair(CRGBColour(0x808080), 10000));
-    fill.SetControls(s.Own({220, 200}), s.Own({380, 200}));
-    return fill;
-}
+const vt::test::StopList kBlackToGrey{{0x000000, 0}, {0x808080, 10000}};
 } // namespace
 
 TEST(FillEditTool, HandlesShowTheirStopsColourAndATransparencysAsItsInverse)
@@ -214,9 +190,9 @@ TEST(FillEditTool, HandlesShowTheirStopsColourAndATransparencysAsItsInverse)
         SCOPED_TRACE(transparency);
         FillScene s(transparency);
         if (transparency)
-            s.shape->SetBrushTransparency(BlackToGrey<CTransparencyLinear>(s));
+            s.shape->SetBrushTransparency(vt::test::Across<CTransparencyLinear>(s, kBlackToGrey));
         else
-            s.shape->SetBrushFill(BlackToGrey<CFillLinear>(s));
+            s.shape->SetBrushFill(vt::test::Across<CFillLinear>(s, kBlackToGrey));
         s.tool->SyncEditor();
         ASSERT_NE(s.Editor(), nullptr);
         OrvelGDI::CAlphaBitmapRC rc(800, 600);
@@ -239,7 +215,7 @@ TEST(FillEditTool, FollowsRecomposedTextOnlyWhileCurrent)
     s.d.view->SetToolByClass(FillEditTool::GetThisClass());
     EXPECT_EQ(root.GetEventRouter().GetHandlerCount(), before + 1);
     // A recomposition brings the editor in step with a fill changed behind its back.
-    s.shape->SetBrushFill(BlackToGrey<CFillLinear>(s));
+    s.shape->SetBrushFill(vt::test::Across<CFillLinear>(s, kBlackToGrey));
     EXPECT_EQ(s.Editor(), nullptr);
     root.GetEventRouter().Fire({Story::CEventRouter::kColumnChanged, nullptr, {}, nullptr});
     EXPECT_NE(s.Editor(), nullptr);

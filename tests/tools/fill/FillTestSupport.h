@@ -96,4 +96,26 @@ struct FillScene {
     BaseFillTransEditTool* tool = nullptr;
 };
 
+using StopList = std::vector<std::pair<uint32_t, int>>;
+
+// The fill with its stops replaced by these colours (RGB) at these positions.
+template <class Fill>
+Fill WithStops(Fill fill, const StopList& stops)
+{
+    fill.RemoveAll();
+    for (const auto& [rgb, position] : stops)
+        fill.Add(OrvelGDI::CColourIntPair(OrvelGDI::CRGBColour(rgb), position));
+    return fill;
+}
+
+// A linear fill (or transparency) of the stops across the scene's shape,
+// through its middle from client (220, 200) to (380, 200).
+template <class Linear>
+Linear Across(FillScene& s, const StopList& stops)
+{
+    Linear fill = WithStops(Linear(), stops);
+    fill.SetControls(s.Own({220, 200}), s.Own({380, 200}));
+    return fill;
+}
+
 } // namespace vt::test

@@ -19,12 +19,7 @@ namespace {
 
 CFillLinear TwoStops(FillScene& s)
 {
-    CFillLinear fill;
-    fill.RemoveAll();
-    fill.Add(CColourIntPair(CRGBColour(0xFF0000), 0));
-    fill.Add(CColourIntPair(CRGBColour(0x0000FF), 10000));
-    fill.SetControls(s.Own({220, 200}), s.Own({380, 200}));
-    return fill;
+    return vt::test::Across<CFillLinear>(s, {{0xFF0000, 0}, {0x0000FF, 10000}});
 }
 
 // The bar's control ids, 0 before each that starts a group.

@@ -1,5 +1,6 @@
 #include "tools/fill/FillEditTool.h"
 
+#include "cmdtargets/ICommandPrompt.h"
 #include "platform/classlib/CCmdUI.h"
 #include "platform/graphics/CColour.h"
 #include "platform/graphics/CFillBitmap.h"
@@ -7,6 +8,7 @@
 #include "platform/graphics/CFillEllipse.h"
 #include "platform/graphics/CFillLinear.h"
 #include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CRGBColour.h"
 #include "tools/ContextToolBar.h"
 #include "tools/fill/FillEdit.h"
 
@@ -18,6 +20,7 @@ VT_BEGIN_MESSAGE_MAP(FillEditTool, BaseFillTransEditTool)
     VT_ON_COMMAND(FillEditTool::kCmdEditFill, OnEditFill)
     VT_ON_COMMAND(FillEditTool::kCmdBitmapFill, OnBitmapFill)
     VT_ON_COMMAND_RANGE(FillEditTool::kCmdFitToShape, FillEditTool::kCmdResetHandles, OnFit)
+    VT_ON_COMMAND_RANGE(FillEditTool::kCmdStartColour, FillEditTool::kCmdEndColour, OnHandleColour)
     VT_ON_UPDATE_COMMAND_UI_RANGE(FillEditTool::kCmdEditFill, FillEditTool::kCmdBitmapFill, OnUpdateEnabled)
     VT_ON_UPDATE_COMMAND_UI_RANGE(FillEditTool::kCmdStartColour, FillEditTool::kCmdEndColour, OnUpdateHandleColour)
     VT_ON_UPDATE_COMMAND_UI_RANGE(FillEditTool::kCmdFillType, FillEditTool::kCmdResetHandles, OnUpdateEnabled)
@@ -124,6 +127,30 @@ bool FillEditTool::SetHandleColour(uint32_t id, const CColour& colour)
     const bool applied = ApplyToSelection(*fill);
     SyncEditor();
     return applied;
+}
+
+bool FillEditTool::PickHandleColour(uint32_t id)
+{
+    const std::unique_ptr<CColour> shown = GetHandleColour(id);
+    uint32_t rgb = shown ? shown->GetRGB() & 0xFFFFFF : 0xFFFFFF;
+    if (!CommandPrompt().ChooseColour(rgb))
+        return false;
+    return SetHandleColour(id, CRGBColour(rgb));
+}
+
+bool FillEditTool::OnPopupColour(uint32_t popupId, const CColour* colour)
+{
+    if (popupId < kCmdStartColour || popupId > kCmdEndColour)
+        return false;
+    if (!colour)
+        return PickHandleColour(popupId);
+    SetHandleColour(popupId, *colour);
+    return true;
+}
+
+void FillEditTool::OnHandleColour(uint32_t id)
+{
+    PickHandleColour(id);
 }
 
 void FillEditTool::OnEditFill()

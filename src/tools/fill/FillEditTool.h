@@ -41,12 +41,21 @@ public:
     // an empty fill becomes a solid fill of it. False when nothing changed.
     bool SetHandleColour(uint32_t id, const OrvelGDI::CColour& colour);
 
+    // Asks the user for the handle's colour (starting from the one it shows,
+    // white without one) and applies it; false when cancelled.
+    bool PickHandleColour(uint32_t id);
+    // A colour picked in a handle control's popup: from its scheme or
+    // palette selector, or (`colour` null) through the colour dialog.
+    // False when the popup is no handle control's.
+    bool OnPopupColour(uint32_t popupId, const OrvelGDI::CColour* colour);
+
 private:
     // The stop a handle control stands for in a gradient of n stops.
     int HandleStop(uint32_t id, int n) const;
     void OnEditFill();
     void OnBitmapFill();
     void OnFit(uint32_t id);
+    void OnHandleColour(uint32_t id);
     void OnUpdateEnabled(CCmdUI* ui);
     void OnUpdateHandleColour(CCmdUI* ui);
 };

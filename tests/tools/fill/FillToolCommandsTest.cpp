@@ -1,6 +1,7 @@
 // The context toolbars and commands of the fill and transparency tools.
 #include "FillTestSupport.h"
 
+#include "cmdtargets/ICommandPrompt.h"
 #include "platform/classlib/CCmdUI.h"
 #include "platform/graphics/CFillBitmap.h"
 #include "platform/graphics/CFillEllipse.h"
@@ -183,4 +184,38 @@ TEST(FillToolCommands, FittingPlacesTheHandlesOnTheObjectKeepingTheBitmapsAspect
     ASSERT_NE(fitted, nullptr);
     EXPECT_NEAR(s.Client(fitted->GetControl(1)).x, 400, 1);
     EXPECT_NEAR(s.Client(fitted->GetControl(2)).y, 100, 1);
+}
+
+TEST(FillToolCommands, TheColourDialogAndThePopupsSetTheHandlesColour)
+{
+    struct Prompt : ICommandPrompt {
+        bool ChoosePictures(bool, PictureChoice&) override { return false; }
+        bool ChooseTextFile(std::filesystem::path&) override { return false; }
+        bool ChooseColour(uint32_t& colour) override
+        {
+            offered = colour;
+            colour = answer;
+            return answer != 0;
+        }
+        uint32_t offered = 0, answer = 0x00FFFF;
+    } prompt;
+    SetCommandPrompt(&prompt);
+    struct Restore {
+        ~Restore() { SetCommandPrompt(nullptr); }
+    } restore;
+    FillScene s;
+    s.shape->SetBrushFill(TwoStops(s));
+    s.tool->SyncEditor();
+    s.tool->DoCommand(FillEditTool::kCmdStartColour);
+    EXPECT_EQ(prompt.offered, 0xFF0000u) << "the dialog starts from the handle's colour";
+    EXPECT_EQ(s.Stops().front().first, 0x00FFFFu);
+
+    auto* fill = static_cast<FillEditTool*>(s.tool);
+    const CRGBColour picked(0x0000AA);
+    EXPECT_TRUE(fill->OnPopupColour(FillEditTool::kCmdEndColour, &picked));
+    EXPECT_EQ(s.Stops().back().first, 0x0000AAu);
+    EXPECT_FALSE(fill->OnPopupColour(41197, &picked)) << "another control's popup";
+    prompt.answer = 0;
+    EXPECT_FALSE(fill->OnPopupColour(FillEditTool::kCmdEndColour, nullptr)) << "cancelled";
+    EXPECT_EQ(s.Stops().back().first, 0x0000AAu);
 }

@@ -24,6 +24,7 @@
 #include "tools/fill/FillEditEllipse.h"
 #include "tools/fill/FillEditLinear.h"
 #include "tools/select/SelectStatusText.h"
+#include "view/CDroppingFill.h"
 #include "view/KendrelView.h"
 #include "view/ViewHints.h"
 
@@ -210,15 +211,17 @@ std::wstring BaseFillTransEditTool::DescribeSelection() const
 
 namespace {
 // Only a solid fill counts; its colour is the one a drop or an apply gives.
-const CFillSolid* SolidOf(const CFill& fill)
+const CFillSolid* SolidOf(const CObject& notification)
 {
-    return fill.IsNone() ? nullptr : dynamic_cast<const CFillSolid*>(&fill);
+    const auto* dropping = dynamic_cast<const CDroppingFill*>(&notification);
+    const CFill* fill = dropping ? dropping->GetFill() : dynamic_cast<const CFill*>(&notification);
+    return fill && !fill->IsNone() ? dynamic_cast<const CFillSolid*>(fill) : nullptr;
 }
 } // namespace
 
-bool BaseFillTransEditTool::OnColourApplied(const CFill& fill)
+bool BaseFillTransEditTool::OnColourApplied(const CObject& notification)
 {
-    const CFillSolid* solid = SolidOf(fill);
+    const CFillSolid* solid = SolidOf(notification);
     if (m_editor && solid && m_editor->ApplyColour(solid->GetColour())) {
         InvalidateEditor();
         return true;
@@ -228,11 +231,11 @@ bool BaseFillTransEditTool::OnColourApplied(const CFill& fill)
     return false;
 }
 
-bool BaseFillTransEditTool::OnColourDropped(const CFill& fill, CPoint client)
+bool BaseFillTransEditTool::OnColourDropped(const CObject& notification, CPoint client)
 {
     if (!m_editor)
         return false;
-    const CFillSolid* solid = SolidOf(fill);
+    const CFillSolid* solid = SolidOf(notification);
     if (solid && m_editor->DropColour(solid->GetColour(), client)) {
         InvalidateEditor();
         return true;
@@ -242,9 +245,9 @@ bool BaseFillTransEditTool::OnColourDropped(const CFill& fill, CPoint client)
     return false;
 }
 
-int BaseFillTransEditTool::OnColourDragOver(const CFill& fill, CPoint client)
+int BaseFillTransEditTool::OnColourDragOver(const CObject& notification, CPoint client)
 {
-    const CFillSolid* solid = SolidOf(fill);
+    const CFillSolid* solid = SolidOf(notification);
     if (!m_editor || !solid)
         return 0;
     if (const int cursor = m_editor->GetDropCursor(solid->GetColour(), client))

@@ -60,14 +60,16 @@ public:
     bool IsTwoStopGradient(const OrvelGDI::CFill* fill = nullptr) const;
     int GetStopCount() const { return m_stopCount; }
 
-    // A colour from the studio tabs (the solid fill's colour): true when the
-    // editor took it. Otherwise the editor is closed and the return tool made
-    // current, so that the fill commands apply the colour.
-    bool OnColourApplied(const OrvelGDI::CFill& fill);
+    // The studio tabs' notifications carry a fill, or a dropping fill that
+    // holds one; only a solid fill's colour counts.
+    // A colour applied: true when the editor took it. Otherwise the editor
+    // is closed and the return tool made current, so that the fill commands
+    // apply the colour.
+    bool OnColourApplied(const CObject& notification);
     // A swatch dropped at a client point of the view.
-    bool OnColourDropped(const OrvelGDI::CFill& fill, CPoint client);
+    bool OnColourDropped(const CObject& notification, CPoint client);
     // The cursor for a swatch dragged over the view; 0 none.
-    int OnColourDragOver(const OrvelGDI::CFill& fill, CPoint client);
+    int OnColourDragOver(const CObject& notification, CPoint client);
     // The text engine recomposed: the editor follows unless a drag runs.
     void OnComposedEvent();
 

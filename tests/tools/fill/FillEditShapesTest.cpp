@@ -10,6 +10,7 @@
 #include "tools/fill/FillEditBitmap.h"
 #include "tools/fill/FillEditConical.h"
 #include "tools/fill/FillEditEllipse.h"
+#include "view/CDroppingFill.h"
 
 #include <numbers>
 
@@ -197,7 +198,8 @@ TEST(FillEditBitmap, ColoursAreRefusedAndTheToolHandsThemOn)
     ASSERT_NE(s.editor, nullptr);
     EXPECT_EQ(s.tool->OnColourDragOver(CFillSolid(CRGBColour(0xFF)), {340, 200}), FillEdit::kCursorOnHandle);
     EXPECT_EQ(s.editor->GetDropCursor(CRGBColour(0xFF), {380, 240}), 0) << "no cursor on the tile's outline";
-    EXPECT_FALSE(s.tool->OnColourDropped(CFillSolid(CRGBColour(0xFF)), {380, 240}));
+    const CFillSolid blue(CRGBColour(0xFF));
+    EXPECT_FALSE(s.tool->OnColourDropped(CDroppingFill(&blue, 0), {380, 240}));
     EXPECT_EQ(s.d.view->GetTool()->GetRuntimeClass(), SelectTool::GetThisClass());
     EXPECT_TRUE(dynamic_cast<const CFillBitmap*>(s.Fill())) << "the fill is left as it was";
 }

@@ -13,6 +13,7 @@
 #include "platform/story/CRoot.h"
 #include "text/TextStoryFactory.h"
 #include "tools/fill/FillEditLinear.h"
+#include "view/CDroppingFill.h"
 #include "view/ViewHints.h"
 
 using namespace OrvelGDI;
@@ -130,6 +131,11 @@ TEST(FillEditTool, AnAppliedColourRecoloursTheStartStopOrLeavesTheToolForTheTab)
     EXPECT_TRUE(s.tool->OnColourApplied(CFillSolid(CRGBColour(0x123456))));
     EXPECT_EQ(s.Stops()[0].first, 0x123456u) << "handle 0 is selected from the start";
     EXPECT_EQ(s.Stack().GetUndo(0), L"Object Fill");
+    // A swatch dragged from a tab comes wrapped; dropped on the end handle it recolours that stop.
+    const CFillSolid swatch(CRGBColour(0xABCDEF));
+    EXPECT_EQ(s.tool->OnColourDragOver(CDroppingFill(&swatch, 0), {380, 200}), FillEdit::kCursorOnHandle);
+    EXPECT_TRUE(s.tool->OnColourDropped(CDroppingFill(&swatch, 0), {380, 200}));
+    EXPECT_EQ(s.Stops()[2].first, 0xABCDEFu);
 
     CFillBitmap bitmap;
     s.shape->SetBrushFill(bitmap);

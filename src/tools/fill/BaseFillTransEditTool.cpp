@@ -24,7 +24,6 @@
 #include "tools/fill/FillEditEllipse.h"
 #include "tools/fill/FillEditLinear.h"
 #include "tools/select/SelectStatusText.h"
-#include "view/CDroppingFill.h"
 #include "view/KendrelView.h"
 #include "view/ViewHints.h"
 
@@ -205,58 +204,6 @@ std::wstring BaseFillTransEditTool::DescribeSelection() const
 {
     const Selection* selection = GetSelection();
     return selection ? SelectStatusText::Description(*selection, IsWizardMode()) : std::wstring();
-}
-
-// --- Colours from the studio tabs ---
-
-namespace {
-// Only a solid fill counts; its colour is the one a drop or an apply gives.
-const CFillSolid* SolidOf(const CObject& notification)
-{
-    const auto* dropping = dynamic_cast<const CDroppingFill*>(&notification);
-    const CFill* fill = dropping ? dropping->GetFill() : dynamic_cast<const CFill*>(&notification);
-    return fill && !fill->IsNone() ? dynamic_cast<const CFillSolid*>(fill) : nullptr;
-}
-} // namespace
-
-bool BaseFillTransEditTool::OnColourApplied(const CObject& notification)
-{
-    const CFillSolid* solid = SolidOf(notification);
-    if (m_editor && solid && m_editor->ApplyColour(solid->GetColour())) {
-        InvalidateEditor();
-        return true;
-    }
-    CloseEditor();
-    ReturnToPreviousTool();
-    return false;
-}
-
-bool BaseFillTransEditTool::OnColourDropped(const CObject& notification, CPoint client)
-{
-    if (!m_editor)
-        return false;
-    const CFillSolid* solid = SolidOf(notification);
-    if (solid && m_editor->DropColour(solid->GetColour(), client)) {
-        InvalidateEditor();
-        return true;
-    }
-    CloseEditor();
-    ReturnToPreviousTool();
-    return false;
-}
-
-int BaseFillTransEditTool::OnColourDragOver(const CObject& notification, CPoint client)
-{
-    const CFillSolid* solid = SolidOf(notification);
-    if (!m_editor || !solid)
-        return 0;
-    if (const int cursor = m_editor->GetDropCursor(solid->GetColour(), client))
-        return cursor;
-    std::vector<DrawObject*> hits;
-    TileEngine* engine = GetTileEngine();
-    if (engine && engine->HitTestPoint(hits, ToPaper(client)) && !hits.empty())
-        return kCursorFillEdit;
-    return 0;
 }
 
 void BaseFillTransEditTool::OnComposedEvent()

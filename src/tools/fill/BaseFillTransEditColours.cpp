@@ -19,10 +19,9 @@ const CFillSolid* SolidOf(const CObject& notification)
 }
 } // namespace
 
-bool BaseFillTransEditTool::OnColourApplied(const CObject& notification)
+bool BaseFillTransEditTool::TakeColourOrHandOn(bool taken)
 {
-    const CFillSolid* solid = SolidOf(notification);
-    if (m_editor && solid && m_editor->ApplyColour(solid->GetColour())) {
+    if (taken) {
         InvalidateEditor();
         return true;
     }
@@ -31,18 +30,18 @@ bool BaseFillTransEditTool::OnColourApplied(const CObject& notification)
     return false;
 }
 
+bool BaseFillTransEditTool::OnColourApplied(const CObject& notification)
+{
+    const CFillSolid* solid = SolidOf(notification);
+    return TakeColourOrHandOn(m_editor && solid && m_editor->ApplyColour(solid->GetColour()));
+}
+
 bool BaseFillTransEditTool::OnColourDropped(const CObject& notification, CPoint client)
 {
     if (!m_editor)
         return false;
     const CFillSolid* solid = SolidOf(notification);
-    if (solid && m_editor->DropColour(solid->GetColour(), client)) {
-        InvalidateEditor();
-        return true;
-    }
-    CloseEditor();
-    ReturnToPreviousTool();
-    return false;
+    return TakeColourOrHandOn(solid && m_editor->DropColour(solid->GetColour(), client));
 }
 
 int BaseFillTransEditTool::OnColourDragOver(const CObject& notification, CPoint client)

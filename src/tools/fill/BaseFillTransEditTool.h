@@ -131,6 +131,9 @@ protected:
     void RebuildContextBar();
     // The view's return tool: the temporary tool that stays, else the default.
     void ReturnToPreviousTool();
+    // A colour the editor took is shown; one it refused closes the editor
+    // and returns to the previous tool, which leaves it to the fill commands.
+    bool TakeColourOrHandOn(bool taken);
 
 private:
     // The tool listens to the document's story root while it is current.

@@ -12,6 +12,7 @@
 #include "platform/story/CEventRouter.h"
 #include "platform/story/CRoot.h"
 #include "text/TextStoryFactory.h"
+#include "tools/cmd/InstallTools.h"
 #include "tools/fill/FillEditLinear.h"
 #include "view/CDroppingFill.h"
 #include "view/ViewHints.h"
@@ -229,4 +230,15 @@ TEST(FillEditTool, FollowsRecomposedTextOnlyWhileCurrent)
     EXPECT_EQ(root.GetEventRouter().GetHandlerCount(), before);
     EXPECT_EQ(s.Editor(), nullptr) << "leaving the tool closes its editor";
     s.d.doc.SetStoryRoot(nullptr);
+}
+
+TEST(FillEditTool, TheFillAndTransparencyCommandsFindTheToolsByName)
+{
+    InstallTools();
+    FillScene s;
+    s.d.view->SetToolByClass(SelectTool::GetThisClass());
+    ASSERT_TRUE(s.d.view->SetToolByClass("TransEditTool"));
+    EXPECT_EQ(s.d.view->GetTool()->GetRuntimeClass(), TransEditTool::GetThisClass());
+    ASSERT_TRUE(s.d.view->SetToolByClass("FillEditTool"));
+    EXPECT_EQ(s.d.view->GetTool()->GetRuntimeClass(), FillEditTool::GetThisClass());
 }

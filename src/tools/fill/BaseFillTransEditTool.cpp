@@ -273,6 +273,8 @@ void BaseFillTransEditTool::OnKeyDown(uint32_t key, uint32_t, uint32_t)
 void BaseFillTransEditTool::Activate()
 {
     SelectTool::Activate();
+    // Without a text selection the fill is the object's, not its text's.
+    SetGroupSelectMode(!HasTextSelection(), false);
     ToolView::SetSelectionState(GetView(), HasArtText() || HasTextSelection() ? 1 : 0);
     ListenToStoryRoot();
     if (!m_editor)

@@ -165,6 +165,7 @@ TEST(FillEditTool, ArtTextIsRefusedByTheFillToolButNotByTheTransparencyTool)
 TEST(FillEditTool, CursorAndStatusFollowTheEditorAndTheHandleUnderThePointer)
 {
     FillScene s;
+    EXPECT_TRUE(s.d.view->GetSelection()->GetMode()) << "without selected text the tool edits the object";
     int cursor = 0;
     std::wstring status;
     s.tool->GetCursor(cursor);

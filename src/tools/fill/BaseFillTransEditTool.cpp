@@ -386,3 +386,10 @@ int BaseFillTransEditTool::OnDragEnd(uint32_t flags)
         m_editor->EndDrag(flags);
     return 0;
 }
+
+void BaseFillTransEditTool::AfterDragEnd()
+{
+    if (m_editor && m_editor->IsEditing())
+        m_editor->EndDrag(0);
+    SelectTool::AfterDragEnd();
+}

@@ -119,6 +119,9 @@ public:
     int OnDragStart(uint32_t flags) override;
     void OnDragMove(uint32_t flags) override;
     int OnDragEnd(uint32_t flags) override;
+    // A drag cut short (Escape, a lost capture) still ends the editor's
+    // step, so the document is not left inside an open transaction.
+    void AfterDragEnd() override;
     bool HitTest(CPoint client, uint32_t flags) override;
     bool CountsAsPointerTool() const override { return false; }
     bool ShowsResizeHandles() const override { return false; }

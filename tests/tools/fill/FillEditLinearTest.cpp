@@ -142,3 +142,20 @@ TEST(FillEditLinear, ADragIsOneUndoStepThatUndoesWhole)
     ASSERT_NE(linear, nullptr);
     EXPECT_EQ(linear->GetControl(1), before);
 }
+
+TEST(FillEditLinear, ADragCutShortStillEndsItsStep)
+{
+    LinearScene s;
+    s.d.window.dragStart = IToolWindow::kDragStarted;
+    s.d.view->OnMouseMove(0, LinearScene::kEnd);
+    s.d.view->OnLButtonDown(1, LinearScene::kEnd);
+    s.d.view->OnMouseMove(1, {390, 220});
+    s.d.view->OnMouseMove(1, {400, 240});
+    ASSERT_TRUE(s.Editor().IsEditing());
+    s.tool->CancelEdit();
+    EXPECT_FALSE(s.Editor().IsEditing());
+    ASSERT_EQ(s.Stack().GetSize(), 1);
+    EXPECT_EQ(s.Client(s.Editor().GetEndPoint()), (CPoint{400, 240})) << "the step holds the fill as it was left";
+    s.Stack().Undo();
+    EXPECT_EQ(s.Client(dynamic_cast<const CFillLinear*>(s.Fill())->GetControl(1)), LinearScene::kEnd);
+}

@@ -17,6 +17,9 @@
 #include "platform/graphics/CTransparencyLinear.h"
 #include "platform/story/CEventRouter.h"
 #include "platform/story/CRoot.h"
+#include "platform/story/CSelection.h"
+#include "platform/story/CStory.h"
+#include "text/view/TextSelectionHighlighter.h"
 #include "tools/IToolWindow.h"
 #include "tools/ToolView.h"
 #include "tools/fill/FillEditBitmap.h"
@@ -319,8 +322,24 @@ void BaseFillTransEditTool::OnShowFeedback()
     SelectTool::OnShowFeedback();
 }
 
+void BaseFillTransEditTool::DrawTextSelectionHighlight(CRenderContext& rc)
+{
+    Selection* selection = GetSelection();
+    Story::CSelection* text = selection && !selection->IsGroupLike() ? selection->PeekTextSelection() : nullptr;
+    if (!text || text->IsEmpty() || !text->GetStory())
+        return;
+    Story::CStory& story = *text->GetStory();
+    for (size_t i = 0; i < story.GetLayoutCount(); ++i)
+        if (Story::CLayout* layout = story.GetLayout(i)) {
+            TextSelectionHighlighter highlighter(&rc, GetTileEngine(), false, false, false);
+            highlighter.VisitSelection(*text, *layout);
+        }
+}
+
 void BaseFillTransEditTool::DrawFeedbackShapes(CRenderContext& rc, bool erase)
 {
+    if (!erase)
+        DrawTextSelectionHighlight(rc);
     SelectTool::DrawFeedbackShapes(rc, erase);
     if (!m_editor)
         return;

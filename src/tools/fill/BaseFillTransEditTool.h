@@ -17,6 +17,7 @@ class CRoot;
 namespace OrvelGDI {
 class CColour;
 class CFill;
+class CRenderContext;
 } // namespace OrvelGDI
 
 class BaseFillTransEditTool : public SelectTool {
@@ -51,6 +52,9 @@ public:
     void CreateDefaultGradientEditor();
     FillEdit* GetEditor() const { return m_editor.get(); }
     virtual void InvalidateEditor();
+    // The view's text selection drawn highlighted, so it stays visible while
+    // the fill of its text is edited; nothing for a group-like selection.
+    virtual void DrawTextSelectionHighlight(OrvelGDI::CRenderContext& rc);
 
     bool HasTextSelection() const;
     bool HasArtText() const;

@@ -16,6 +16,8 @@
 #include "tools/curve/LineTool.h"
 #include "tools/curve/PolyCurveEditTool.h"
 #include "tools/curve/RegularCropTool.h"
+#include "tools/fill/FillEditTool.h"
+#include "tools/fill/TransEditTool.h"
 #include "tools/create/FrameTool.h"
 #include "tools/create/QSFrameTool.h"
 #include "tools/rect/ZoomTool.h"
@@ -69,7 +71,8 @@ void InstallTools()
               WarpEditTool::GetThisClass(), ShadowTool::GetThisClass(), PolyCurveEditTool::GetThisClass(),
               BezierTool::GetThisClass(), FreehandTool::GetThisClass(), LineTool::GetThisClass(),
               IrregularCropTool::GetThisClass(), IrregularWrapTool::GetThisClass(), RegularCropTool::GetThisClass(),
-              CurveFrameTool::GetThisClass(), PathTextBezierTool::GetThisClass()})
+              CurveFrameTool::GetThisClass(), PathTextBezierTool::GetThisClass(), FillEditTool::GetThisClass(),
+              TransEditTool::GetThisClass()})
             AfxClassInit(cls);
     });
 }

@@ -19,6 +19,10 @@
 #include "support/ScopedAppSettings.h"
 #include "support/TempDir.h"
 #include "visitors/BookmarkVisitor.h"
+#include "web/objects/menus/RegisterMenuClasses.h"
+#include "web/objects/menus/WebPopupMenuOptionStore.h"
+#include "web/objects/navtree/HyperlinkTreeStore.h"
+#include "web/objects/navtree/RegisterNavTreeClasses.h"
 #include "web/site/datepicker/WebDatePickerSiteInfo.h"
 #include "web/site/lightbox/WebLightBoxSiteInfo.h"
 
@@ -41,6 +45,8 @@ protected:
         RegisterBookmarkClasses();
         AfxClassInit(RUNTIME_CLASS(WebLightBoxSiteInfo));
         AfxClassInit(RUNTIME_CLASS(WebDatePickerSiteInfo));
+        RegisterNavTreeClasses();
+        RegisterMenuClasses();
     }
 
     // Saves the document and opens the file into `back`.
@@ -228,6 +234,60 @@ TEST_F(DocumentSiteRecords, EverySiteHasALightBoxAndADatePickerLook)
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->GetFontSize(), WebDatePickerSiteInfo().GetFontSize());
     EXPECT_NE(older.GetKeyedObject(L"LightBox"), nullptr);
+}
+
+// Two top-level entries, the first with a child.
+std::unique_ptr<HyperlinkTree> NavTree(const wchar_t* first)
+{
+    auto root = std::make_unique<HyperlinkTree>();
+    root->SetURL(first);
+    auto child = std::make_unique<HyperlinkTree>();
+    child->SetAnchor(L"2#top");
+    child->SetSeparatorBefore(true);
+    root->AppendChild(std::move(child));
+    auto second = std::make_unique<HyperlinkTree>();
+    second->SetEmail(L"info@example.org");
+    root->InsertAsLastSibling(std::move(second));
+    return root;
+}
+
+TEST_F(DocumentSiteRecords, NamedNavigationTreesAndMenuOptionsTravelWithTheSite)
+{
+    KendrelDoc doc;
+    BuildSite(doc, 1, 1);
+    EXPECT_EQ(doc.GetHyperlinkTreeStore(false), nullptr);
+    auto* trees = dynamic_cast<HyperlinkTreeStore*>(doc.GetHyperlinkTreeStore(true));
+    ASSERT_NE(trees, nullptr);
+    std::unique_ptr<HyperlinkTree> edited = NavTree(L"http://example.org/a");
+    trees->Add(L"Main", *edited);
+    trees->Add(L"Footer", *NavTree(L"http://example.org/b"));
+    // Saving under a name again replaces the set and moves it last.
+    trees->Add(L"Main", *NavTree(L"http://example.org/c"));
+    EXPECT_EQ(trees->GetNames(), (std::vector<std::wstring>{L"Footer", L"Main"}));
+    EXPECT_NE(trees->Find(L"Main"), edited.get()) << "the store keeps a copy";
+    EXPECT_EQ(trees->Find(L"main"), nullptr);
+    auto* menus = dynamic_cast<WebPopupMenuOptionStore*>(doc.GetWebPopupMenuOptionStore(true));
+    ASSERT_NE(menus, nullptr);
+    WebPopupMenuOptions options;
+    options.SetOpacity(55);
+    menus->Add(L"Faded", options);
+
+    KendrelDoc back;
+    Reopen(doc, back);
+    auto* readTrees = dynamic_cast<HyperlinkTreeStore*>(back.GetHyperlinkTreeStore(false));
+    ASSERT_NE(readTrees, nullptr);
+    EXPECT_EQ(readTrees->GetNames(), trees->GetNames());
+    ASSERT_NE(readTrees->Find(L"Main"), nullptr);
+    EXPECT_TRUE(readTrees->Find(L"Main")->IsSameTree(*trees->Find(L"Main")));
+    EXPECT_FALSE(readTrees->Find(L"Main")->IsSameTree(*readTrees->Find(L"Footer")));
+    auto* readMenus = dynamic_cast<WebPopupMenuOptionStore*>(back.GetWebPopupMenuOptionStore(false));
+    ASSERT_NE(readMenus, nullptr);
+    ASSERT_NE(readMenus->Find(L"Faded"), nullptr);
+    EXPECT_EQ(readMenus->Find(L"Faded")->GetOpacity(), 55);
+    readMenus->Remove(L"Faded");
+    readMenus->Remove(L"Faded");
+    EXPECT_EQ(readMenus->GetCount(), 0);
+    EXPECT_EQ(back.GetNavBarAppearanceOptionStore(false), nullptr) << "a site without the store has none";
 }
 
 } // namespace

@@ -47,6 +47,7 @@
 #include "web/export/resources/DocResources.h"
 #include "web/export/resources/FileResource.h"
 #include "web/visitors/DocumentLoadRepairs.h"
+#include "web/visitors/LightBoxLinkFinder.h"
 #include "web/objects/video/RegisterVideoClasses.h"
 #include "web/site/files/RegisterSiteFileClasses.h"
 #include "web/visitors/SelectionVisitors.h"
@@ -83,6 +84,7 @@ void RegisterAllClasses()
         RegisterSiteTreeClasses();
         // Site-wide records the document keeps by key.
         RegisterSiteRecordClasses();
+        KendrelDoc::SetLightBoxUseTest(&LightBoxLinkFinder::DocumentUsesLightBox);
         RegisterSettingsClasses();
         RegisterAssetClasses();
         RegisterVideoClasses();

@@ -193,17 +193,22 @@ public:
     Story::CSeeAlsoAtts& GetSeeAlsoAtts();
     // Replaces the records (an edited clone); null changes nothing.
     void SetSeeAlsoAtts(const Kernel::CPtr<Story::CSeeAlsoAtts>& atts);
+    // The stores of named navigation trees and option sets, made when asked
+    // to (null when not, and the store's library is not registered).
+    CObject* GetHyperlinkTreeStore(bool create) { return GetStore(L"HyperlinkTreeStore", create); }
+    CObject* GetWebPopupMenuOptionStore(bool create) { return GetStore(L"WebPopupMenuOptionStore", create); }
+    CObject* GetNavBarAppearanceOptionStore(bool create) { return GetStore(L"NavBarAppearanceOptionStore", create); }
+    // Whether any link of the document opens in a lightbox: a walk of the
+    // libraries above, installed at start-up. Each save tells the session
+    // ("FoundLBox"), whose records then carry the lightbox's pictures.
+    static void SetLightBoxUseTest(std::function<bool(KendrelDoc&)> test);
     // The document-level PDF scripts, made on first request.
     CObject* GetDocumentJavaScript() { return EnsureKeyedObject(L"DocumentJavaScript"); }
     // Every bookmark of the tree (children before the following siblings)
     // with its link and name; nothing without a tree.
     void EnumerateBookmarks(const std::function<void(const CObject& link, const std::wstring& name)>& visit) const;
     // The bookmark tree, made when asked to.
-    CObject* GetBookmarkManager(bool create) const
-    {
-        return create ? const_cast<KendrelDoc*>(this)->EnsureKeyedObject(L"BookmarkManager")
-                      : GetKeyedObject(L"BookmarkManager");
-    }
+    CObject* GetBookmarkManager(bool create) { return GetStore(L"BookmarkManager", create); }
     // The PDF settings ("PublishPDFSettings", named "PDF Settings"), those of
     // the PDF slideshow ("PublishPDFSlideshowSettings") and the slides
     // ("PDFPageSettings", one per page unless edited) are made with the
@@ -757,6 +762,10 @@ private:
     // a key of no record or a class not registered.
     std::unique_ptr<CObject> MakeKeyedRecord(const std::wstring& key);
     void MakeDocumentRecords();
+    CObject* GetStore(const wchar_t* key, bool create)
+    {
+        return create ? EnsureKeyedObject(key) : GetKeyedObject(key);
+    }
     // The class-tagged records every site has, where missing.
     void MakeTaggedDefaults();
     // A record written as its own properties under the key, read into an

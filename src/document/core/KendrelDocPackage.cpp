@@ -113,12 +113,31 @@ bool IsAcceptable(const DocSignature& signature)
 
 } // namespace
 
+namespace {
+
+std::function<bool(KendrelDoc&)>& LightBoxUseTest()
+{
+    static std::function<bool(KendrelDoc&)> test;
+    return test;
+}
+
+} // namespace
+
+void KendrelDoc::SetLightBoxUseTest(std::function<bool(KendrelDoc&)> test)
+{
+    LightBoxUseTest() = std::move(test);
+}
+
 bool KendrelDoc::SavePropertyBag(IClassProperty* bag, int /*objectCount*/)
 {
     const bool wizard = IsWizardMode();
     PropWriteBool(bag, L"WizardSavedPrevious", !wizard, false);
     PropWriteBool(bag, L"IsTemplateDocument", IsTemplateMode(), false);
     PropWriteBool(bag, L"IsWizardDocument", wizard, false);
+    if (IPropSession* session = bag->GetSession()) {
+        const std::function<bool(KendrelDoc&)>& test = LightBoxUseTest();
+        session->SetEnum(L"FoundLBox", test && test(*this) ? 1 : 0);
+    }
     if (m_docModel)
         WritePropertyObject(bag, L"CurrentDocModel", dynamic_cast<const IPropHandler*>(m_docModel.get()));
     PropWriteEnum(bag, L"ModelType", m_modelType, kDefaultModelType, kModelTypeNames);

@@ -23,6 +23,11 @@
 #include "web/visitors/CompleteHyperlinkVisitor.h"
 #include "web/visitors/HyperlinkUpdateVisitor.h"
 #include "web/visitors/ISiteBaseUrlPrompt.h"
+#include "web/visitors/LightBoxLinkFinder.h"
+#include "attributes/HyperlinkTarget.h"
+#include "platform/common/props/OCClassPropertySession.h"
+
+#include <functional>
 #include "web/visitors/WebAbsoluteLinkVisitor.h"
 
 using namespace vt::test;
@@ -556,4 +561,50 @@ TEST(WebAbsoluteLinkVisitor, CancellingTheQuestionStopsPublishing)
     // Without a dialog to ask, publishing does not go on either.
     WebAbsoluteLinkVisitor unattended(&site.doc);
     EXPECT_FALSE(unattended.EnsureSiteBaseUrl(false));
+}
+
+// Whether a site needs the lightbox's pictures: any link that opens in a
+// lightbox, an object's, a menu entry's or one in text; each save tells its
+// session.
+TEST(LightBoxLinkFinder, FindsALightBoxLinkWhereverItIs)
+{
+    struct Case {
+        const char* what;
+        std::function<void(LinkedSite&)> setUp;
+        bool found;
+    };
+    const Case cases[] = {
+        {"links that open in place", [](LinkedSite&) {}, false},
+        {"an object's link", [](LinkedSite& s) { s.mail->GetHyperlink()->GetTarget().SetKind(HyperlinkTarget::kLightBox); },
+         true},
+        {"a menu entry", [](LinkedSite& s) {
+             s.menuOwner->GetNavTreeOptions(false)->GetCustomTree()->GetFirstChild()->GetTarget().SetKind(
+                 HyperlinkTarget::kLightBox);
+         }, true},
+    };
+    for (const Case& c : cases) {
+        LinkedSite site;
+        c.setUp(site);
+        EXPECT_EQ(LightBoxLinkFinder::DocumentUsesLightBox(site.doc), c.found) << c.what;
+    }
+
+    // A link in text names its target by text.
+    LinkedSite site;
+    {
+        LinkedText text(site.doc, {CHyperLinkAtt(CHyperLinkAtt::kURL, L"https://example.org/a.jpg", L"_self")});
+        EXPECT_FALSE(LightBoxLinkFinder::DocumentUsesLightBox(site.doc));
+    }
+    LinkedText text(site.doc, {CHyperLinkAtt(CHyperLinkAtt::kURL, L"https://example.org/a.jpg", L"_lightbox")});
+    EXPECT_TRUE(LightBoxLinkFinder::DocumentUsesLightBox(site.doc));
+
+    KendrelDoc::SetLightBoxUseTest(&LightBoxLinkFinder::DocumentUsesLightBox);
+    LinkedSite plain;
+    for (KendrelDoc* doc : {&site.doc, &plain.doc}) {
+        auto session = OCClassPropertySession::Create();
+        ASSERT_TRUE(doc->SavePropertyBag(session->GetFork(L"document", true), 0));
+        long found = -1;
+        ASSERT_TRUE(session->GetEnum(L"FoundLBox", found));
+        EXPECT_EQ(found, doc == &site.doc ? 1 : 0);
+    }
+    KendrelDoc::SetLightBoxUseTest(nullptr);
 }

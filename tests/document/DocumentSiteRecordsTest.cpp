@@ -10,7 +10,12 @@
 #include "attributes/bookmarks/RegisterBookmarkClasses.h"
 #include "document/RegisterDocumentClasses.h"
 #include "document/core/CSnapGrid.h"
+#include "document/print/EPubOptions.h"
+#include "document/print/RegisterPrintClasses.h"
 #include "document/records/DocumentJavaScript.h"
+#include "platform/story/CTocAtts.h"
+#include "text/StoryRoot.h"
+#include "text/TocDefinitions.h"
 #include "document/records/RegisterRecordClasses.h"
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "platform/common/props/OCClassPropertySession.h"
@@ -19,6 +24,8 @@
 #include "support/ScopedAppSettings.h"
 #include "support/TempDir.h"
 #include "visitors/BookmarkVisitor.h"
+#include "web/export/resources/FileResource.h"
+#include "web/export/resources/ResourceOutputPair.h"
 #include "web/objects/menus/RegisterMenuClasses.h"
 #include "web/objects/menus/WebPopupMenuOptionStore.h"
 #include "web/objects/navtree/HyperlinkTreeStore.h"
@@ -47,6 +54,8 @@ protected:
         AfxClassInit(RUNTIME_CLASS(WebDatePickerSiteInfo));
         RegisterNavTreeClasses();
         RegisterMenuClasses();
+        RegisterResourceClasses();
+        RegisterPrintClasses();
     }
 
     // Saves the document and opens the file into `back`.
@@ -234,6 +243,107 @@ TEST_F(DocumentSiteRecords, EverySiteHasALightBoxAndADatePickerLook)
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->GetFontSize(), WebDatePickerSiteInfo().GetFontSize());
     EXPECT_NE(older.GetKeyedObject(L"LightBox"), nullptr);
+}
+
+TEST_F(DocumentSiteRecords, TheSitesAttachedFilesSurviveSaveAndReopen)
+{
+    KendrelDoc doc;
+    BuildSite(doc, 1, 1);
+    EXPECT_TRUE(doc.GetSiteResourceList().empty());
+    const fs::path file = dir / "terms.pdf";
+    vt::test::WriteFileBytes(file, "%PDF-1.4 terms");
+    Kernel::CPtr<FileResource> resource(new FileResource);
+    ASSERT_TRUE(resource->Create(file, true));
+    const wchar_t* const names[] = {L"terms.pdf", L"copy-of-terms.pdf"};
+    for (const wchar_t* name : names) {
+        WebOutputFile where;
+        where.SetSavedPath(L"docs/");
+        where.SetFileName(name);
+        ASSERT_TRUE(doc.AddSiteResource(std::make_unique<ResourceOutputPair>(resource, &where)));
+    }
+    EXPECT_FALSE(doc.AddSiteResource(nullptr));
+
+    KendrelDoc back;
+    Reopen(doc, back);
+    ASSERT_EQ(back.GetSiteResourceList().size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        auto* pair = dynamic_cast<ResourceOutputPair*>(back.GetSiteResourceList()[i].get());
+        ASSERT_NE(pair, nullptr);
+        EXPECT_EQ(pair->GetOutputFile().GetFileName(), names[i]);
+        EXPECT_EQ(pair->GetOutputFile().GetSavedPath(), L"docs/");
+        ASSERT_TRUE(pair->HasResource());
+    }
+    auto* first = dynamic_cast<ResourceOutputPair*>(back.GetSiteResourceList()[0].get());
+    auto* second = dynamic_cast<ResourceOutputPair*>(back.GetSiteResourceList()[1].get());
+    EXPECT_EQ(first->GetResource(), second->GetResource()) << "one file, kept once";
+    EXPECT_TRUE(back.RemoveSiteResource(first));
+    EXPECT_FALSE(back.RemoveSiteResource(first));
+    EXPECT_EQ(back.GetSiteResourceList().size(), 1u);
+    back.DeleteContents();
+    EXPECT_TRUE(back.GetSiteResourceList().empty());
+}
+
+TEST_F(DocumentSiteRecords, EBookOptionsAreMadeFromTheContentsAndStoredWhenThere)
+{
+    KendrelDoc doc;
+    BuildSite(doc, 1, 1);
+    StoryRoot root(nullptr, nullptr);
+    doc.SetStoryRoot(&root);
+    Kernel::CPtr<Story::CTocAtts> contents(new Story::CTocAtts(L"Main"));
+    contents->SetLevel(L"Heading 1", 1);
+    contents->SetLevel(L"Heading 2", 2);
+    root.GetTocDefinitions().Add(contents.get());
+    root.GetTocDefinitions().SetCurrent(contents.get());
+
+    EXPECT_EQ(doc.GetKeyedObject(L"ePubOptions"), nullptr);
+    EPub::Options* options = EPub::Options::Of(doc);
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(EPub::Options::Of(doc), options);
+    EXPECT_EQ(options->excludedStyles, (std::vector<std::wstring>{L"Heading 1", L"Heading 2"}))
+        << "the contents' styles are left out of a new book";
+    ASSERT_EQ(options->uuid.size(), 32u);
+    EXPECT_EQ(options->ident.size(), 38u);
+    EXPECT_NE(options->ident.find(options->uuid.substr(0, 8)), std::wstring::npos);
+    options->title = L"Harbour Guide";
+    options->chapterStyles = {L"Part", L"Chapter"};
+    options->bookmarkStyles = {L"Section"};
+    options->styleLevels = {{L"Chapter", 1}, {L"Section", 2}};
+    options->compression = 0;
+    options->embedFonts = false;
+    options->language = 1031;
+    options->sizingRun = true;
+    doc.SetStoryRoot(nullptr);
+
+    // Table handling is stored against 1 although a new record holds 0.
+    for (int32_t tables : {0, 1, 3}) {
+        options->tableHandling = tables;
+        KendrelDoc back;
+        Reopen(doc, back);
+        EPub::Options* read = EPub::Options::Of(back);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->tableHandling, tables);
+        EXPECT_EQ(read->uuid, options->uuid);
+        EXPECT_EQ(read->title, L"Harbour Guide");
+        EXPECT_EQ(read->chapterStyles, options->chapterStyles);
+        EXPECT_EQ(read->excludedStyles, options->excludedStyles);
+        EXPECT_EQ(read->styleLevels, options->styleLevels);
+        EXPECT_EQ(read->GetLevel(L"Section"), 2);
+        EXPECT_TRUE(read->IsBookmark(L"Section"));
+        EXPECT_FALSE(read->IsChapter(L"Section"));
+        EXPECT_EQ(read->compression, 0);
+        EXPECT_FALSE(read->embedFonts);
+        EXPECT_EQ(read->language, 2057) << "not stored";
+        EXPECT_FALSE(read->sizingRun) << "not stored";
+    }
+
+    // A document stored without them gets fresh ones, with a new uuid.
+    const std::wstring uuid = options->uuid;
+    ASSERT_TRUE(doc.SetKeyedObject(L"ePubOptions", nullptr));
+    KendrelDoc plain;
+    Reopen(doc, plain);
+    EXPECT_EQ(plain.GetKeyedObject(L"ePubOptions"), nullptr);
+    ASSERT_NE(EPub::Options::Of(plain), nullptr);
+    EXPECT_NE(EPub::Options::Of(plain)->uuid, uuid);
 }
 
 // Two top-level entries, the first with a child.

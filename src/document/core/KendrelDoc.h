@@ -234,6 +234,14 @@ public:
     // site has neither).
     static void SetSiteColourDefaults(ISiteColourDefaults* defaults);
     void ClearSchemes() { m_schemeTable.clear(); }
+    // The files the site carries as they are published ("SiteResourceList":
+    // resource and output pairs of the export library, written with their
+    // class names, only when there are any).
+    const std::vector<std::shared_ptr<CObject>>& GetSiteResourceList() const { return m_siteResources; }
+    // False for an object that cannot be stored.
+    bool AddSiteResource(std::unique_ptr<CObject> pair);
+    // False when the pair is not in the list.
+    bool RemoveSiteResource(const CObject* pair);
     // False for an index outside the table.
     bool RemoveScheme(int index);
     // The settings for a commercial print service (stored as
@@ -834,6 +842,7 @@ private:
     static bool AcceptsKeyedObject(const std::wstring& key, const CObject* object);
     std::map<std::wstring, std::shared_ptr<CObject>> m_keyedObjects;
     std::vector<std::shared_ptr<CObject>> m_schemeTable;
+    std::vector<std::shared_ptr<CObject>> m_siteResources;
     std::vector<std::wstring> m_schemeColourNames;
     std::unique_ptr<CObject> m_printServiceInfo;
     std::unique_ptr<CObject> m_objectStyleSheet;

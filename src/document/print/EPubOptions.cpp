@@ -42,18 +42,10 @@ bool Contains(const std::vector<std::wstring>& list, const std::wstring& style)
     return std::find(list.begin(), list.end(), style) != list.end();
 }
 
-// Flags and plain numbers are always written; a missing one reads as
-// false or 0 when the bag applies defaults.
-void WriteAlways(IClassProperty* bag, const wchar_t* key, int32_t value)
-{
-    bag->AddAttribute(key, CVariant(value));
-}
-void WriteAlways(IClassProperty* bag, const wchar_t* key, bool value)
-{
-    bag->AddAttribute(key, CVariant(value));
-}
-// GUIDs likewise; a missing one reads as empty.
-void WriteGuid(IClassProperty* bag, const wchar_t* key, const std::wstring& value)
+// Plain numbers and GUIDs are always written, as flags are; a missing one
+// reads as 0 or empty when the bag applies defaults.
+template <class T>
+void WriteAlways(IClassProperty* bag, const wchar_t* key, const T& value)
 {
     bag->AddAttribute(key, CVariant(value));
 }
@@ -138,7 +130,7 @@ bool Options::GetProperties(IClassProperty* bag) const
     PropWriteString(bag, L"Title", title);
     PropWriteString(bag, L"Author", author);
     PropWriteString(bag, L"Subject", subject);
-    WriteGuid(bag, L"UUID", uuid);
+    WriteAlways(bag, L"UUID", uuid);
     PropWriteInt(bag, L"IdentType", identType, 0);
     PropWriteString(bag, L"Ident", ident);
     PropWriteString(bag, L"Rights", rights);
@@ -147,13 +139,13 @@ bool Options::GetProperties(IClassProperty* bag) const
     PropWriteInt(bag, L"TableHandling", tableHandling, 1);
     WriteAlways(bag, L"Resolution", resolution);
     PropWriteInt(bag, L"ImageHandling", imageHandling, 0);
-    WriteGuid(bag, L"RasterExportFormat", rasterExportFormat);
-    WriteAlways(bag, L"ListsAsText", listsAsText);
+    WriteAlways(bag, L"RasterExportFormat", rasterExportFormat);
+    PropWriteBoolAlways(bag, L"ListsAsText", listsAsText);
     PropWriteInt(bag, L"PaletteType", paletteType, 1);
     WriteAlways(bag, L"Compression", compression);
-    WriteAlways(bag, L"NumListsAsText", numListsAsText);
-    WriteAlways(bag, L"EmbedFonts", embedFonts);
-    WriteAlways(bag, L"ShowDocument", showDocument);
+    PropWriteBoolAlways(bag, L"NumListsAsText", numListsAsText);
+    PropWriteBoolAlways(bag, L"EmbedFonts", embedFonts);
+    PropWriteBoolAlways(bag, L"ShowDocument", showDocument);
     PropWriteString(bag, L"Cover", cover);
     PropWriteStringList(bag, L"ExcludedStyles", excludedStyles);
     PropWriteStringList(bag, L"ChapterStyles", chapterStyles);

@@ -10,6 +10,7 @@
 #include "attributes/bookmarks/RegisterBookmarkClasses.h"
 #include "document/RegisterDocumentClasses.h"
 #include "document/core/CSnapGrid.h"
+#include "document/core/ColourManager.h"
 #include "document/print/EPubOptions.h"
 #include "document/print/RegisterPrintClasses.h"
 #include "document/records/DocumentJavaScript.h"
@@ -344,6 +345,68 @@ TEST_F(DocumentSiteRecords, EBookOptionsAreMadeFromTheContentsAndStoredWhenThere
     EXPECT_EQ(plain.GetKeyedObject(L"ePubOptions"), nullptr);
     ASSERT_NE(EPub::Options::Of(plain), nullptr);
     EXPECT_NE(EPub::Options::Of(plain)->uuid, uuid);
+}
+
+TEST_F(DocumentSiteRecords, ColourProfilesStartFromTheApplicationAndTravelWithTheSite)
+{
+    {
+        // A machine without settings.
+        ScopedAppSettings app;
+        ColourManager fresh;
+        EXPECT_EQ(fresh.GetProfileName(ColourManager::kDocRgb), L"sRGB Color Space Profile.icm");
+        EXPECT_EQ(fresh.GetProfileName(ColourManager::kDocCmyk), L"CoatedFOGRA39.icc");
+        EXPECT_EQ(fresh.GetProfileName(ColourManager::kPrinter), L"CoatedFOGRA39.icc");
+        EXPECT_EQ(fresh.GetPolicy(), ColourManager::kConvertToDocument);
+        EXPECT_FALSE(fresh.GetFlag(ColourManager::kProofing));
+        EXPECT_FALSE(fresh.GetFlag(ColourManager::kScreenCmyk));
+    }
+    ScopedAppSettings app;
+    app.settings.Set(L"Doc RGB Profile", std::wstring(L"Wide Gamut.icc"));
+    app.settings.Set(L"ICC Policy", std::wstring(L"Ask"));
+    KendrelDoc doc;
+    BuildSite(doc, 1, 1);
+    doc.DeleteContents();
+    BuildSite(doc, 1, 1);
+    ColourManager& colours = doc.GetColourManager();
+    EXPECT_EQ(colours.GetProfileName(ColourManager::kDocRgb), L"Wide Gamut.icc");
+    EXPECT_EQ(colours.GetPolicy(), ColourManager::kAsk);
+    colours.SetProfileName(ColourManager::kPrinter, L"Press.icc");
+    colours.SetProfileName(ColourManager::kProofing, L"ignored.icc");
+    colours.SetFlag(ColourManager::kProofing, true);
+    colours.SetPolicy(ColourManager::kIgnoreEmbedded);
+    const ColourManager saved = colours;
+
+    app.settings.Set(L"Doc RGB Profile", std::wstring(L"Other.icc"));
+    app.settings.Set(L"ICC Policy", std::wstring(L""));
+    KendrelDoc back;
+    Reopen(doc, back);
+    EXPECT_TRUE(back.GetColourManager() == saved);
+    EXPECT_EQ(back.GetColourManager().GetProfileName(ColourManager::kDocRgb), L"Wide Gamut.icc");
+    EXPECT_EQ(back.GetColourManager().GetProfileName(ColourManager::kPrinter), L"Press.icc");
+    EXPECT_TRUE(back.GetColourManager().GetFlag(ColourManager::kProofing));
+    EXPECT_EQ(back.GetColourManager().GetPolicy(), ColourManager::kIgnoreEmbedded);
+
+    // A file without a CMYK profile gets the standard one.
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* bag = session->GetFork(L"document", true);
+    ASSERT_TRUE(back.SavePropertyBag(bag, 0));
+    IClassProperty* names = bag->GetChild(L"ColourSpaceName");
+    ASSERT_NE(names, nullptr);
+    for (IClassProperty* item : names->GetChildren(IClassProperty::ITEM_TAG)) {
+        CVariant kind;
+        if (item->GetAttribute(IClassProperty::FIRST_TAG, kind) && kind.ToInt() == ColourManager::kDocCmyk)
+            names->RemoveChild(item);
+    }
+    app.settings.Set(L"Doc CMYK Profile", std::wstring(L""));
+    ColourManager read;
+    ASSERT_TRUE(read.ReadProperties(bag));
+    EXPECT_EQ(read.GetProfileName(ColourManager::kDocCmyk), L"CoatedFOGRA39.icc");
+
+    // This site's settings become the application's.
+    back.GetColourManager().SaveAsDefaults();
+    EXPECT_EQ(app.settings.GetString(L"Printer Profile", L""), L"Press.icc");
+    EXPECT_EQ(app.settings.GetString(L"ICC Policy", L""), L"Ignore Embedded Profile");
+    EXPECT_TRUE(app.settings.GetBool(L"Screen Proofing ON", false));
 }
 
 // Two top-level entries, the first with a child.

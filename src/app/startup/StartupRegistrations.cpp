@@ -19,6 +19,7 @@
 #include "commands/objects/WarpApplyCmd.h"
 #include "document/RegisterDocumentClasses.h"
 #include "document/core/AppSettingsSource.h"
+#include "document/core/ColourManager.h"
 #include "document/core/KendrelDoc.h"
 #include "document/records/RegisterRecordClasses.h"
 #include "document/records/SiteColourDefaults.h"
@@ -97,6 +98,7 @@ void RegisterAllClasses()
         RegisterStyleAttributeClasses();
         RegisterFillTableClasses();
         SetAppSettingsSource(&GetAppAttributesMgr());
+        ColourManager::LoadScreenProfileName();
         InstallDocumentResourceTables();
         KendrelDoc::SetUndoStackFactory([](KendrelDoc* document, unsigned levels) {
             return std::make_unique<KendrelCmdStack>(document, levels);

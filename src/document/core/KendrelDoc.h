@@ -5,6 +5,7 @@
 // and the registry of HTML ids in use; its file: open, save, backup and
 // automatic copies.
 #include "document/core/CFileLock.h"
+#include "document/core/ColourManager.h"
 #include "document/core/CSnapGrid.h"
 #include "document/core/DocSignature.h"
 #include "document/core/HtmlIdRegistry.h"
@@ -363,6 +364,9 @@ public:
     // Grid dots, snapping and nudging: kept here for drawing and written
     // through to the application settings at once, so the next document and
     // the next session start with them. With `notify`, hint 28.
+    // The colour profiles the document's colours mean, stored with it.
+    ColourManager& GetColourManager() { return m_colourManager; }
+    const ColourManager& GetColourManager() const { return m_colourManager; }
     // The grid itself, stored with the document as "SnapGrid".
     const CSnapGrid& GetSnapGrid() const { return m_snapGrid; }
     bool GetGridDotsVisible() const { return m_snapGrid.visible; }
@@ -854,6 +858,7 @@ private:
     Kernel::CPtr<OCFontMap> m_fontMap{new OCFontMap};
     std::unique_ptr<OCAttributesMgr> m_docSettings;
     CSnapGrid m_snapGrid;
+    ColourManager m_colourManager;
     int m_snappingDistance = 5;
     int m_nudgeDistance = 750;
     bool m_backgroundSuspended = false;

@@ -145,6 +145,7 @@ void KendrelDoc::DeleteContents()
         m_keyedObjects.clear();
         m_siteResources.clear();
         m_snapGrid = CSnapGrid();
+        m_colourManager.LoadDefaults();
         ClearSchemes();
         m_schemeColourNames.clear();
         m_printServiceInfo.reset();

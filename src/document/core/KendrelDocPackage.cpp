@@ -146,6 +146,7 @@ bool KendrelDoc::SavePropertyBag(IClassProperty* bag, int /*objectCount*/)
     WriteExportCachePath(bag);
     PutChildProperties(bag, L"DocDefaults", *m_docSettings);
     PutChildProperties(bag, L"SnapGrid", m_snapGrid);
+    m_colourManager.WriteProperties(bag);
     m_site.Write(bag, wizard);
     WriteKeyedObjects(bag);
     for (IDocumentLoadHook* hook : GetDocumentLoadHooks())
@@ -216,6 +217,7 @@ bool KendrelDoc::LoadPropertyBag(IClassProperty* bag, int objectCount)
     ReadExportCachePath(bag);
     GetChildProperties(bag, L"DocDefaults", *m_docSettings);
     GetChildProperties(bag, L"SnapGrid", m_snapGrid);
+    m_colourManager.ReadProperties(bag);
     m_site.Read(bag);
     ReadKeyedObjects(bag);
     for (IDocumentLoadHook* hook : GetDocumentLoadHooks())

@@ -24,6 +24,7 @@
 #include "web/visitors/HyperlinkUpdateVisitor.h"
 #include "web/visitors/ISiteBaseUrlPrompt.h"
 #include "web/visitors/LightBoxLinkFinder.h"
+#include "web/visitors/PageTextVisitor.h"
 #include "attributes/HyperlinkTarget.h"
 #include "platform/common/props/OCClassPropertySession.h"
 
@@ -607,4 +608,40 @@ TEST(LightBoxLinkFinder, FindsALightBoxLinkWhereverItIs)
         EXPECT_EQ(found, doc == &site.doc ? 1 : 0);
     }
     KendrelDoc::SetLightBoxUseTest(nullptr);
+}
+
+// The page texts the site search and page lists use: each story on a page
+// once, pages the search engines skip left out unless all are asked for.
+TEST(PageTextVisitor, SearchWordsAndExcerptsPerPage)
+{
+    TextSite site;
+    Frame* own = new Frame;
+    own->InitialiseInRect(CRect(0, 120000, 100000, 170000));
+    own->GetOrCreateLayout(nullptr);
+    site.about->GetTopLayer()->AppendChild(own);
+    own->GetStory(0)->SetText(L"The Harbour's  news\tand\rTHE boats\r");
+
+    EXPECT_EQ(PageTextVisitor::CollectPageTexts(site.doc, true),
+              (std::vector<std::wstring>{L"see the news\n ", L"see the news\n The Harbour's  news\tand\nTHE boats\n "}));
+    EXPECT_EQ(PageTextVisitor::GetPageSearchWords(site.doc, true),
+              (std::vector<std::wstring>{L" see the news ", L" see the news harbours and boats "}));
+    EXPECT_EQ(PageTextVisitor::GetPageExcerpts(site.doc, true),
+              (std::vector<std::wstring>{L"see the news", L"see the news The Harbour's news and THE boats"}));
+
+    // A long text is cut to 200 characters before it is normalised.
+    own->GetStory(0)->SetText(std::wstring(150, L'a') + L"   " + std::wstring(150, L'b'));
+    const std::vector<std::wstring> excerpts = PageTextVisitor::GetPageExcerpts(site.doc, true);
+    ASSERT_EQ(excerpts.size(), 2u);
+    EXPECT_EQ(excerpts[1], L"see the news " + std::wstring(150, L'a') + L" " + std::wstring(33, L'b'));
+
+    // The about page tells the search engines not to index it.
+    site.about->GetWebPageProperties().SetSearchEngineFlags(0x001 | 0x020);
+    EXPECT_EQ(PageTextVisitor::GetPageSearchWords(site.doc, false), (std::vector<std::wstring>{L" see the news "}));
+    EXPECT_EQ(PageTextVisitor::GetPageSearchWords(site.doc, true).size(), 2u);
+    // Taking the site's flags again, it is searched.
+    site.about->GetWebPageProperties().SetSearchEngineFlags(0x1F0);
+    EXPECT_EQ(PageTextVisitor::GetPageSearchWords(site.doc, false).size(), 2u);
+    site.doc.GetSiteSettings().searchEngineFlags = 0x1E0;
+    EXPECT_TRUE(PageTextVisitor::GetPageSearchWords(site.doc, false).empty());
+    EXPECT_EQ(PageTextVisitor::NormaliseText(L"  \r a \u2029\u00a0b\t"), L"a b");
 }

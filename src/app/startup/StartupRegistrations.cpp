@@ -49,6 +49,7 @@
 #include "web/export/resources/FileResource.h"
 #include "web/visitors/DocumentLoadRepairs.h"
 #include "web/visitors/LightBoxLinkFinder.h"
+#include "web/visitors/LinkAreaCollector.h"
 #include "web/objects/video/RegisterVideoClasses.h"
 #include "web/site/files/RegisterSiteFileClasses.h"
 #include "web/visitors/SelectionVisitors.h"
@@ -86,6 +87,7 @@ void RegisterAllClasses()
         // Site-wide records the document keeps by key.
         RegisterSiteRecordClasses();
         KendrelDoc::SetLightBoxUseTest(&LightBoxLinkFinder::DocumentUsesLightBox);
+        LinkAreaCollector::Install();
         RegisterSettingsClasses();
         RegisterAssetClasses();
         RegisterVideoClasses();

@@ -48,6 +48,7 @@ class PageSize;
 class PagesHint;
 class IPropSession;
 class IHintHandler;
+class ILinkAreaSink;
 class ISpread;
 class ISiteColourDefaults;
 class ISpreadListObserver;
@@ -199,6 +200,12 @@ public:
     CObject* GetHyperlinkTreeStore(bool create) { return GetStore(L"HyperlinkTreeStore", create); }
     CObject* GetWebPopupMenuOptionStore(bool create) { return GetStore(L"WebPopupMenuOptionStore", create); }
     CObject* GetNavBarAppearanceOptionStore(bool create) { return GetStore(L"NavBarAppearanceOptionStore", create); }
+    // Reports the link areas of one layer of this document to the sink (the
+    // walks live above this library; they are installed at start-up, and
+    // nothing is reported without them).
+    void CollectLinkAreas(ILinkAreaSink& sink, CObject* layer);
+    using LinkAreaCollector = std::function<void(KendrelDoc&, ILinkAreaSink&, CObject& layer)>;
+    static void SetLinkAreaCollector(LinkAreaCollector collector);
     // Whether any link of the document opens in a lightbox: a walk of the
     // libraries above, installed at start-up. Each save tells the session
     // ("FoundLBox"), whose records then carry the lightbox's pictures.

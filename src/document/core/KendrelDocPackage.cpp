@@ -128,6 +128,27 @@ void KendrelDoc::SetLightBoxUseTest(std::function<bool(KendrelDoc&)> test)
     LightBoxUseTest() = std::move(test);
 }
 
+namespace {
+
+KendrelDoc::LinkAreaCollector& InstalledLinkAreaCollector()
+{
+    static KendrelDoc::LinkAreaCollector collector;
+    return collector;
+}
+
+} // namespace
+
+void KendrelDoc::SetLinkAreaCollector(LinkAreaCollector collector)
+{
+    InstalledLinkAreaCollector() = std::move(collector);
+}
+
+void KendrelDoc::CollectLinkAreas(ILinkAreaSink& sink, CObject* layer)
+{
+    if (const LinkAreaCollector& collect = InstalledLinkAreaCollector(); collect && layer)
+        collect(*this, sink, *layer);
+}
+
 bool KendrelDoc::SavePropertyBag(IClassProperty* bag, int /*objectCount*/)
 {
     const bool wizard = IsWizardMode();

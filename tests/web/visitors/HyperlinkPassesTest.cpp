@@ -25,6 +25,9 @@
 #include "web/visitors/ISiteBaseUrlPrompt.h"
 #include "web/visitors/LightBoxLinkFinder.h"
 #include "web/visitors/PageTextVisitor.h"
+#include "web/visitors/LinkAreaCollector.h"
+#include "platform/geometry/O2DLtTranslate.h"
+#include "document/core/ILinkAreaSink.h"
 #include "attributes/HyperlinkTarget.h"
 #include "platform/common/props/OCClassPropertySession.h"
 
@@ -644,4 +647,57 @@ TEST(PageTextVisitor, SearchWordsAndExcerptsPerPage)
     site.doc.GetSiteSettings().searchEngineFlags = 0x1E0;
     EXPECT_TRUE(PageTextVisitor::GetPageSearchWords(site.doc, false).empty());
     EXPECT_EQ(PageTextVisitor::NormaliseText(L"  \r a \u2029\u00a0b\t"), L"a b");
+}
+
+// A layer's link areas for output: its objects' links with their bounds,
+// then its linked text, each piece of outline in spread coordinates.
+TEST(LinkAreaCollector, ReportsObjectLinksThenTextLinksOfOneLayer)
+{
+    struct Sink : ILinkAreaSink {
+        void OnObjectLink(const CObject& hyperlink, const CRect& bounds) override
+        {
+            objects.emplace_back(dynamic_cast<const Hyperlink*>(&hyperlink), bounds);
+            order += L'o';
+        }
+        void OnTextLink(const Story::CHyperLinkAtt& link, const O2DDblRect& area) override
+        {
+            texts.emplace_back(link.GetAddress(), area);
+            order += L't';
+        }
+        std::vector<std::pair<const Hyperlink*, CRect>> objects;
+        std::vector<std::pair<std::wstring, O2DDblRect>> texts;
+        std::wstring order;
+    };
+    TextSite site;
+    site.first->SetTransform(O2DLtTranslate(5000.0, 7000.0));
+    Sink none;
+    site.doc.CollectLinkAreas(none, site.home->GetTopLayer());
+    EXPECT_TRUE(none.order.empty()) << "nothing is reported until the walks are installed";
+
+    LinkAreaCollector::Install();
+    Sink home;
+    site.doc.CollectLinkAreas(home, site.home->GetTopLayer());
+    ASSERT_EQ(home.objects.size(), 2u);
+    EXPECT_EQ(home.objects[0].first, site.toAbout->GetHyperlink());
+    EXPECT_EQ(home.objects[0].second, site.toAbout->GetBBox(true));
+    EXPECT_EQ(home.objects[1].first, site.anchorLink->GetHyperlink());
+    ASSERT_FALSE(home.texts.empty());
+    EXPECT_EQ(home.order.substr(0, 3), L"oot");
+    const CRect frame = site.first->GetBBox(true);
+    for (const auto& [address, area] : home.texts) {
+        EXPECT_EQ(address, L"https://news/");
+        EXPECT_GT(area.Width(), 0);
+        EXPECT_GE(area.left, frame.left - 1);
+        EXPECT_LE(area.right, frame.right + 1);
+        EXPECT_GE(area.top, frame.top - 1);
+        EXPECT_LE(area.bottom, frame.bottom + 1);
+    }
+    // The about page's frame shows the linked words' story too, but they lie
+    // in the first frame: that layer reports the mail object only.
+    Sink about;
+    site.doc.CollectLinkAreas(about, site.about->GetTopLayer());
+    ASSERT_EQ(about.objects.size(), 1u);
+    EXPECT_EQ(about.objects[0].first, site.mail->GetHyperlink());
+    EXPECT_TRUE(about.texts.empty());
+    KendrelDoc::SetLinkAreaCollector(nullptr);
 }

@@ -33,6 +33,7 @@
 #include "web/objects/navtree/RegisterNavTreeClasses.h"
 #include "web/site/datepicker/WebDatePickerSiteInfo.h"
 #include "web/site/lightbox/WebLightBoxSiteInfo.h"
+#include "web/site/links/SiteValidationInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,7 @@ protected:
         RegisterBookmarkClasses();
         AfxClassInit(RUNTIME_CLASS(WebLightBoxSiteInfo));
         AfxClassInit(RUNTIME_CLASS(WebDatePickerSiteInfo));
+        AfxClassInit(RUNTIME_CLASS(SiteValidationInfo));
         RegisterNavTreeClasses();
         RegisterMenuClasses();
         RegisterResourceClasses();
@@ -407,6 +409,24 @@ TEST_F(DocumentSiteRecords, ColourProfilesStartFromTheApplicationAndTravelWithTh
     EXPECT_EQ(app.settings.GetString(L"Printer Profile", L""), L"Press.icc");
     EXPECT_EQ(app.settings.GetString(L"ICC Policy", L""), L"Ignore Embedded Profile");
     EXPECT_TRUE(app.settings.GetBool(L"Screen Proofing ON", false));
+}
+
+TEST_F(DocumentSiteRecords, TheSiteCheckersVerificationSettingsAreKept)
+{
+    KendrelDoc doc;
+    BuildSite(doc, 1, 1);
+    EXPECT_EQ(doc.GetKeyedObject(L"SiteValidationInfo"), nullptr);
+    auto* info = dynamic_cast<SiteValidationInfo*>(doc.EnsureKeyedObject(L"SiteValidationInfo"));
+    ASSERT_NE(info, nullptr);
+    info->Get(SiteValidationInfo::kBing).kind = SiteValidationInfo::kMetaTag;
+    info->Get(SiteValidationInfo::kBing).metaTag = L"<meta name=\"msvalidate.01\" content=\"ABC\">";
+
+    KendrelDoc back;
+    Reopen(doc, back);
+    auto* read = dynamic_cast<SiteValidationInfo*>(back.GetKeyedObject(L"SiteValidationInfo"));
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->IsSame(*info));
+    EXPECT_EQ(read->Get(SiteValidationInfo::kGoogle).kind, SiteValidationInfo::kNone);
 }
 
 // Two top-level entries, the first with a child.

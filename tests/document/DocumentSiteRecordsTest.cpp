@@ -101,6 +101,29 @@ TEST_F(DocumentSiteRecords, TheLayoutGridSurvivesSaveAndReopen)
     EXPECT_TRUE(back.GetGridDotsToBack());
 }
 
+// A stored grid whose spacing or subdivisions would give endless lines
+// reads as the finest usable grid.
+TEST_F(DocumentSiteRecords, AGridOfNoSpacingIsNotTakenFromAFile)
+{
+    struct Case {
+        double gap;
+        int32_t subdivisions;
+        double spacing;
+        int32_t readSubdivisions;
+    };
+    const Case cases[] = {{0.0, 0, 1.0, 1}, {-5.0, -3, 1.0, 1}, {0.5, 2, 1.0, 2}, {2.5, 4, 2.5, 4}};
+    for (const Case& c : cases) {
+        auto session = OCClassPropertySession::Create();
+        IClassProperty* node = session->CreateProperty(L"SnapGrid");
+        node->AddAttribute(L"Gap", CVariant(c.gap));
+        node->AddAttribute(L"Subdivisions", CVariant(c.subdivisions));
+        CSnapGrid grid;
+        ASSERT_TRUE(grid.SetProperties(node));
+        EXPECT_DOUBLE_EQ(grid.spacing, c.spacing) << c.gap;
+        EXPECT_EQ(grid.subdivisions, c.readSubdivisions) << c.subdivisions;
+    }
+}
+
 TEST_F(DocumentSiteRecords, IndexSettingsAndSeeAlsoRecordsAreOwnedAndStored)
 {
     KendrelDoc doc;

@@ -10,7 +10,13 @@
 #include "attributes/bookmarks/RegisterBookmarkClasses.h"
 #include "document/RegisterDocumentClasses.h"
 #include "document/core/CSnapGrid.h"
+#include "document/core/ColourManager.h"
+#include "document/print/EPubOptions.h"
+#include "document/print/RegisterPrintClasses.h"
 #include "document/records/DocumentJavaScript.h"
+#include "platform/story/CTocAtts.h"
+#include "text/StoryRoot.h"
+#include "text/TocDefinitions.h"
 #include "document/records/RegisterRecordClasses.h"
 #include "objects/pictures/RegisterPictureClasses.h"
 #include "platform/common/props/OCClassPropertySession.h"
@@ -19,8 +25,15 @@
 #include "support/ScopedAppSettings.h"
 #include "support/TempDir.h"
 #include "visitors/BookmarkVisitor.h"
+#include "web/export/resources/FileResource.h"
+#include "web/export/resources/ResourceOutputPair.h"
+#include "web/objects/menus/RegisterMenuClasses.h"
+#include "web/objects/menus/WebPopupMenuOptionStore.h"
+#include "web/objects/navtree/HyperlinkTreeStore.h"
+#include "web/objects/navtree/RegisterNavTreeClasses.h"
 #include "web/site/datepicker/WebDatePickerSiteInfo.h"
 #include "web/site/lightbox/WebLightBoxSiteInfo.h"
+#include "web/site/links/SiteValidationInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +54,11 @@ protected:
         RegisterBookmarkClasses();
         AfxClassInit(RUNTIME_CLASS(WebLightBoxSiteInfo));
         AfxClassInit(RUNTIME_CLASS(WebDatePickerSiteInfo));
+        AfxClassInit(RUNTIME_CLASS(SiteValidationInfo));
+        RegisterNavTreeClasses();
+        RegisterMenuClasses();
+        RegisterResourceClasses();
+        RegisterPrintClasses();
     }
 
     // Saves the document and opens the file into `back`.
@@ -81,6 +99,29 @@ TEST_F(DocumentSiteRecords, TheLayoutGridSurvivesSaveAndReopen)
     EXPECT_EQ(back.GetGridDotsColour(), 0x123456);
     EXPECT_TRUE(back.GetGridDotsVisible());
     EXPECT_TRUE(back.GetGridDotsToBack());
+}
+
+// A stored grid whose spacing or subdivisions would give endless lines
+// reads as the finest usable grid.
+TEST_F(DocumentSiteRecords, AGridOfNoSpacingIsNotTakenFromAFile)
+{
+    struct Case {
+        double gap;
+        int32_t subdivisions;
+        double spacing;
+        int32_t readSubdivisions;
+    };
+    const Case cases[] = {{0.0, 0, 1.0, 1}, {-5.0, -3, 1.0, 1}, {0.5, 2, 1.0, 2}, {2.5, 4, 2.5, 4}};
+    for (const Case& c : cases) {
+        auto session = OCClassPropertySession::Create();
+        IClassProperty* node = session->CreateProperty(L"SnapGrid");
+        node->AddAttribute(L"Gap", CVariant(c.gap));
+        node->AddAttribute(L"Subdivisions", CVariant(c.subdivisions));
+        CSnapGrid grid;
+        ASSERT_TRUE(grid.SetProperties(node));
+        EXPECT_DOUBLE_EQ(grid.spacing, c.spacing) << c.gap;
+        EXPECT_EQ(grid.subdivisions, c.readSubdivisions) << c.subdivisions;
+    }
 }
 
 TEST_F(DocumentSiteRecords, IndexSettingsAndSeeAlsoRecordsAreOwnedAndStored)
@@ -228,6 +269,241 @@ TEST_F(DocumentSiteRecords, EverySiteHasALightBoxAndADatePickerLook)
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->GetFontSize(), WebDatePickerSiteInfo().GetFontSize());
     EXPECT_NE(older.GetKeyedObject(L"LightBox"), nullptr);
+}
+
+TEST_F(DocumentSiteRecords, TheSitesAttachedFilesSurviveSaveAndReopen)
+{
+    KendrelDoc doc;
+    BuildSite(doc, 1, 1);
+    EXPECT_TRUE(doc.GetSiteResourceList().empty());
+    const fs::path file = dir / "terms.pdf";
+    vt::test::WriteFileBytes(file, "%PDF-1.4 terms");
+    Kernel::CPtr<FileResource> resource(new FileResource);
+    ASSERT_TRUE(resource->Create(file, true));
+    const wchar_t* const names[] = {L"terms.pdf", L"copy-of-terms.pdf"};
+    for (const wchar_t* name : names) {
+        WebOutputFile where;
+        where.SetSavedPath(L"docs/");
+        where.SetFileName(name);
+        ASSERT_TRUE(doc.AddSiteResource(std::make_unique<ResourceOutputPair>(resource, &where)));
+    }
+    EXPECT_FALSE(doc.AddSiteResource(nullptr));
+
+    KendrelDoc back;
+    Reopen(doc, back);
+    ASSERT_EQ(back.GetSiteResourceList().size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        auto* pair = dynamic_cast<ResourceOutputPair*>(back.GetSiteResourceList()[i].get());
+        ASSERT_NE(pair, nullptr);
+        EXPECT_EQ(pair->GetOutputFile().GetFileName(), names[i]);
+        EXPECT_EQ(pair->GetOutputFile().GetSavedPath(), L"docs/");
+        ASSERT_TRUE(pair->HasResource());
+    }
+    auto* first = dynamic_cast<ResourceOutputPair*>(back.GetSiteResourceList()[0].get());
+    auto* second = dynamic_cast<ResourceOutputPair*>(back.GetSiteResourceList()[1].get());
+    EXPECT_EQ(first->GetResource(), second->GetResource()) << "one file, kept once";
+    EXPECT_TRUE(back.RemoveSiteResource(first));
+    EXPECT_FALSE(back.RemoveSiteResource(first));
+    EXPECT_EQ(back.GetSiteResourceList().size(), 1u);
+    back.DeleteContents();
+    EXPECT_TRUE(back.GetSiteResourceList().empty());
+}
+
+TEST_F(DocumentSiteRecords, EBookOptionsAreMadeFromTheContentsAndStoredWhenThere)
+{
+    KendrelDoc doc;
+    BuildSite(doc, 1, 1);
+    StoryRoot root(nullptr, nullptr);
+    doc.SetStoryRoot(&root);
+    Kernel::CPtr<Story::CTocAtts> contents(new Story::CTocAtts(L"Main"));
+    contents->SetLevel(L"Heading 1", 1);
+    contents->SetLevel(L"Heading 2", 2);
+    root.GetTocDefinitions().Add(contents.get());
+    root.GetTocDefinitions().SetCurrent(contents.get());
+
+    EXPECT_EQ(doc.GetKeyedObject(L"ePubOptions"), nullptr);
+    EPub::Options* options = EPub::Options::Of(doc);
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(EPub::Options::Of(doc), options);
+    EXPECT_EQ(options->excludedStyles, (std::vector<std::wstring>{L"Heading 1", L"Heading 2"}))
+        << "the contents' styles are left out of a new book";
+    ASSERT_EQ(options->uuid.size(), 32u);
+    EXPECT_EQ(options->ident.size(), 38u);
+    EXPECT_NE(options->ident.find(options->uuid.substr(0, 8)), std::wstring::npos);
+    options->title = L"Harbour Guide";
+    options->chapterStyles = {L"Part", L"Chapter"};
+    options->bookmarkStyles = {L"Section"};
+    options->styleLevels = {{L"Chapter", 1}, {L"Section", 2}};
+    options->compression = 0;
+    options->embedFonts = false;
+    options->language = 1031;
+    options->sizingRun = true;
+    doc.SetStoryRoot(nullptr);
+
+    // Table handling is stored against 1 although a new record holds 0.
+    for (int32_t tables : {0, 1, 3}) {
+        options->tableHandling = tables;
+        KendrelDoc back;
+        Reopen(doc, back);
+        EPub::Options* read = EPub::Options::Of(back);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->tableHandling, tables);
+        EXPECT_EQ(read->uuid, options->uuid);
+        EXPECT_EQ(read->title, L"Harbour Guide");
+        EXPECT_EQ(read->chapterStyles, options->chapterStyles);
+        EXPECT_EQ(read->excludedStyles, options->excludedStyles);
+        EXPECT_EQ(read->styleLevels, options->styleLevels);
+        EXPECT_EQ(read->GetLevel(L"Section"), 2);
+        EXPECT_TRUE(read->IsBookmark(L"Section"));
+        EXPECT_FALSE(read->IsChapter(L"Section"));
+        EXPECT_EQ(read->compression, 0);
+        EXPECT_FALSE(read->embedFonts);
+        EXPECT_EQ(read->language, 2057) << "not stored";
+        EXPECT_FALSE(read->sizingRun) << "not stored";
+    }
+
+    // A document stored without them gets fresh ones, with a new uuid.
+    const std::wstring uuid = options->uuid;
+    ASSERT_TRUE(doc.SetKeyedObject(L"ePubOptions", nullptr));
+    KendrelDoc plain;
+    Reopen(doc, plain);
+    EXPECT_EQ(plain.GetKeyedObject(L"ePubOptions"), nullptr);
+    ASSERT_NE(EPub::Options::Of(plain), nullptr);
+    EXPECT_NE(EPub::Options::Of(plain)->uuid, uuid);
+}
+
+TEST_F(DocumentSiteRecords, ColourProfilesStartFromTheApplicationAndTravelWithTheSite)
+{
+    {
+        // A machine without settings.
+        ScopedAppSettings app;
+        ColourManager fresh;
+        EXPECT_EQ(fresh.GetProfileName(ColourManager::kDocRgb), L"sRGB Color Space Profile.icm");
+        EXPECT_EQ(fresh.GetProfileName(ColourManager::kDocCmyk), L"CoatedFOGRA39.icc");
+        EXPECT_EQ(fresh.GetProfileName(ColourManager::kPrinter), L"CoatedFOGRA39.icc");
+        EXPECT_EQ(fresh.GetPolicy(), ColourManager::kConvertToDocument);
+        EXPECT_FALSE(fresh.GetFlag(ColourManager::kProofing));
+        EXPECT_FALSE(fresh.GetFlag(ColourManager::kScreenCmyk));
+    }
+    ScopedAppSettings app;
+    app.settings.Set(L"Doc RGB Profile", std::wstring(L"Wide Gamut.icc"));
+    app.settings.Set(L"ICC Policy", std::wstring(L"Ask"));
+    KendrelDoc doc;
+    BuildSite(doc, 1, 1);
+    doc.DeleteContents();
+    BuildSite(doc, 1, 1);
+    ColourManager& colours = doc.GetColourManager();
+    EXPECT_EQ(colours.GetProfileName(ColourManager::kDocRgb), L"Wide Gamut.icc");
+    EXPECT_EQ(colours.GetPolicy(), ColourManager::kAsk);
+    colours.SetProfileName(ColourManager::kPrinter, L"Press.icc");
+    colours.SetProfileName(ColourManager::kProofing, L"ignored.icc");
+    colours.SetFlag(ColourManager::kProofing, true);
+    colours.SetPolicy(ColourManager::kIgnoreEmbedded);
+    const ColourManager saved = colours;
+
+    app.settings.Set(L"Doc RGB Profile", std::wstring(L"Other.icc"));
+    app.settings.Set(L"ICC Policy", std::wstring(L""));
+    KendrelDoc back;
+    Reopen(doc, back);
+    EXPECT_TRUE(back.GetColourManager() == saved);
+    EXPECT_EQ(back.GetColourManager().GetProfileName(ColourManager::kDocRgb), L"Wide Gamut.icc");
+    EXPECT_EQ(back.GetColourManager().GetProfileName(ColourManager::kPrinter), L"Press.icc");
+    EXPECT_TRUE(back.GetColourManager().GetFlag(ColourManager::kProofing));
+    EXPECT_EQ(back.GetColourManager().GetPolicy(), ColourManager::kIgnoreEmbedded);
+
+    // A file without a CMYK profile gets the standard one.
+    auto session = OCClassPropertySession::Create();
+    IClassProperty* bag = session->GetFork(L"document", true);
+    ASSERT_TRUE(back.SavePropertyBag(bag, 0));
+    IClassProperty* names = bag->GetChild(L"ColourSpaceName");
+    ASSERT_NE(names, nullptr);
+    for (IClassProperty* item : names->GetChildren(IClassProperty::ITEM_TAG)) {
+        CVariant kind;
+        if (item->GetAttribute(IClassProperty::FIRST_TAG, kind) && kind.ToInt() == ColourManager::kDocCmyk)
+            names->RemoveChild(item);
+    }
+    app.settings.Set(L"Doc CMYK Profile", std::wstring(L""));
+    ColourManager read;
+    ASSERT_TRUE(read.ReadProperties(bag));
+    EXPECT_EQ(read.GetProfileName(ColourManager::kDocCmyk), L"CoatedFOGRA39.icc");
+
+    // This site's settings become the application's.
+    back.GetColourManager().SaveAsDefaults();
+    EXPECT_EQ(app.settings.GetString(L"Printer Profile", L""), L"Press.icc");
+    EXPECT_EQ(app.settings.GetString(L"ICC Policy", L""), L"Ignore Embedded Profile");
+    EXPECT_TRUE(app.settings.GetBool(L"Screen Proofing ON", false));
+}
+
+TEST_F(DocumentSiteRecords, TheSiteCheckersVerificationSettingsAreKept)
+{
+    KendrelDoc doc;
+    BuildSite(doc, 1, 1);
+    EXPECT_EQ(doc.GetKeyedObject(L"SiteValidationInfo"), nullptr);
+    auto* info = dynamic_cast<SiteValidationInfo*>(doc.EnsureKeyedObject(L"SiteValidationInfo"));
+    ASSERT_NE(info, nullptr);
+    info->Get(SiteValidationInfo::kBing).kind = SiteValidationInfo::kMetaTag;
+    info->Get(SiteValidationInfo::kBing).metaTag = L"<meta name=\"msvalidate.01\" content=\"ABC\">";
+
+    KendrelDoc back;
+    Reopen(doc, back);
+    auto* read = dynamic_cast<SiteValidationInfo*>(back.GetKeyedObject(L"SiteValidationInfo"));
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->IsSame(*info));
+    EXPECT_EQ(read->Get(SiteValidationInfo::kGoogle).kind, SiteValidationInfo::kNone);
+}
+
+// Two top-level entries, the first with a child.
+std::unique_ptr<HyperlinkTree> NavTree(const wchar_t* first)
+{
+    auto root = std::make_unique<HyperlinkTree>();
+    root->SetURL(first);
+    auto child = std::make_unique<HyperlinkTree>();
+    child->SetAnchor(L"2#top");
+    child->SetSeparatorBefore(true);
+    root->AppendChild(std::move(child));
+    auto second = std::make_unique<HyperlinkTree>();
+    second->SetEmail(L"info@example.org");
+    root->InsertAsLastSibling(std::move(second));
+    return root;
+}
+
+TEST_F(DocumentSiteRecords, NamedNavigationTreesAndMenuOptionsTravelWithTheSite)
+{
+    KendrelDoc doc;
+    BuildSite(doc, 1, 1);
+    EXPECT_EQ(doc.GetHyperlinkTreeStore(false), nullptr);
+    auto* trees = dynamic_cast<HyperlinkTreeStore*>(doc.GetHyperlinkTreeStore(true));
+    ASSERT_NE(trees, nullptr);
+    std::unique_ptr<HyperlinkTree> edited = NavTree(L"http://example.org/a");
+    trees->Add(L"Main", *edited);
+    trees->Add(L"Footer", *NavTree(L"http://example.org/b"));
+    // Saving under a name again replaces the set and moves it last.
+    trees->Add(L"Main", *NavTree(L"http://example.org/c"));
+    EXPECT_EQ(trees->GetNames(), (std::vector<std::wstring>{L"Footer", L"Main"}));
+    EXPECT_NE(trees->Find(L"Main"), edited.get()) << "the store keeps a copy";
+    EXPECT_EQ(trees->Find(L"main"), nullptr);
+    auto* menus = dynamic_cast<WebPopupMenuOptionStore*>(doc.GetWebPopupMenuOptionStore(true));
+    ASSERT_NE(menus, nullptr);
+    WebPopupMenuOptions options;
+    options.SetOpacity(55);
+    menus->Add(L"Faded", options);
+
+    KendrelDoc back;
+    Reopen(doc, back);
+    auto* readTrees = dynamic_cast<HyperlinkTreeStore*>(back.GetHyperlinkTreeStore(false));
+    ASSERT_NE(readTrees, nullptr);
+    EXPECT_EQ(readTrees->GetNames(), trees->GetNames());
+    ASSERT_NE(readTrees->Find(L"Main"), nullptr);
+    EXPECT_TRUE(readTrees->Find(L"Main")->IsSameTree(*trees->Find(L"Main")));
+    EXPECT_FALSE(readTrees->Find(L"Main")->IsSameTree(*readTrees->Find(L"Footer")));
+    auto* readMenus = dynamic_cast<WebPopupMenuOptionStore*>(back.GetWebPopupMenuOptionStore(false));
+    ASSERT_NE(readMenus, nullptr);
+    ASSERT_NE(readMenus->Find(L"Faded"), nullptr);
+    EXPECT_EQ(readMenus->Find(L"Faded")->GetOpacity(), 55);
+    readMenus->Remove(L"Faded");
+    readMenus->Remove(L"Faded");
+    EXPECT_EQ(readMenus->GetCount(), 0);
+    EXPECT_EQ(back.GetNavBarAppearanceOptionStore(false), nullptr) << "a site without the store has none";
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "commands/objects/WarpApplyCmd.h"
 #include "document/RegisterDocumentClasses.h"
 #include "document/core/AppSettingsSource.h"
+#include "document/core/ColourManager.h"
 #include "document/core/KendrelDoc.h"
 #include "document/records/RegisterRecordClasses.h"
 #include "document/records/SiteColourDefaults.h"
@@ -51,6 +52,8 @@
 #include "web/export/resources/DocResources.h"
 #include "web/export/resources/FileResource.h"
 #include "web/visitors/DocumentLoadRepairs.h"
+#include "web/visitors/LightBoxLinkFinder.h"
+#include "web/visitors/LinkAreaCollector.h"
 #include "web/objects/video/RegisterVideoClasses.h"
 #include "web/site/datepicker/RegisterDatePickerClasses.h"
 #include "web/site/files/RegisterSiteFileClasses.h"
@@ -91,6 +94,8 @@ void RegisterAllClasses()
         RegisterSiteTreeClasses();
         // Site-wide records the document keeps by key.
         RegisterSiteRecordClasses();
+        KendrelDoc::SetLightBoxUseTest(&LightBoxLinkFinder::DocumentUsesLightBox);
+        LinkAreaCollector::Install();
         RegisterSettingsClasses();
         RegisterAssetClasses();
         RegisterVideoClasses();
@@ -106,6 +111,7 @@ void RegisterAllClasses()
         RegisterStyleAttributeClasses();
         RegisterFillTableClasses();
         SetAppSettingsSource(&GetAppAttributesMgr());
+        ColourManager::LoadScreenProfileName();
         InstallDocumentResourceTables();
         KendrelDoc::SetUndoStackFactory([](KendrelDoc* document, unsigned levels) {
             return std::make_unique<KendrelCmdStack>(document, levels);

@@ -5,6 +5,7 @@
 // and the registry of HTML ids in use; its file: open, save, backup and
 // automatic copies.
 #include "document/core/CFileLock.h"
+#include "document/core/ColourManager.h"
 #include "document/core/CSnapGrid.h"
 #include "document/core/DocSignature.h"
 #include "document/core/HtmlIdRegistry.h"
@@ -47,6 +48,7 @@ class PageSize;
 class PagesHint;
 class IPropSession;
 class IHintHandler;
+class ILinkAreaSink;
 class ISpread;
 class ISiteColourDefaults;
 class ISpreadListObserver;
@@ -194,17 +196,28 @@ public:
     Story::CSeeAlsoAtts& GetSeeAlsoAtts();
     // Replaces the records (an edited clone); null changes nothing.
     void SetSeeAlsoAtts(const Kernel::CPtr<Story::CSeeAlsoAtts>& atts);
+    // The stores of named navigation trees and option sets, made when asked
+    // to (null when not, and the store's library is not registered).
+    CObject* GetHyperlinkTreeStore(bool create) { return GetStore(L"HyperlinkTreeStore", create); }
+    CObject* GetWebPopupMenuOptionStore(bool create) { return GetStore(L"WebPopupMenuOptionStore", create); }
+    CObject* GetNavBarAppearanceOptionStore(bool create) { return GetStore(L"NavBarAppearanceOptionStore", create); }
+    // Reports the link areas of one layer of this document to the sink (the
+    // walks live above this library; they are installed at start-up, and
+    // nothing is reported without them).
+    void CollectLinkAreas(ILinkAreaSink& sink, CObject* layer);
+    using LinkAreaCollector = std::function<void(KendrelDoc&, ILinkAreaSink&, CObject& layer)>;
+    static void SetLinkAreaCollector(LinkAreaCollector collector);
+    // Whether any link of the document opens in a lightbox: a walk of the
+    // libraries above, installed at start-up. Each save tells the session
+    // ("FoundLBox"), whose records then carry the lightbox's pictures.
+    static void SetLightBoxUseTest(std::function<bool(KendrelDoc&)> test);
     // The document-level PDF scripts, made on first request.
     CObject* GetDocumentJavaScript() { return EnsureKeyedObject(L"DocumentJavaScript"); }
     // Every bookmark of the tree (children before the following siblings)
     // with its link and name; nothing without a tree.
     void EnumerateBookmarks(const std::function<void(const CObject& link, const std::wstring& name)>& visit) const;
     // The bookmark tree, made when asked to.
-    CObject* GetBookmarkManager(bool create) const
-    {
-        return create ? const_cast<KendrelDoc*>(this)->EnsureKeyedObject(L"BookmarkManager")
-                      : GetKeyedObject(L"BookmarkManager");
-    }
+    CObject* GetBookmarkManager(bool create) { return GetStore(L"BookmarkManager", create); }
     // The PDF settings ("PublishPDFSettings", named "PDF Settings"), those of
     // the PDF slideshow ("PublishPDFSlideshowSettings") and the slides
     // ("PDFPageSettings", one per page unless edited) are made with the
@@ -230,6 +243,14 @@ public:
     // site has neither).
     static void SetSiteColourDefaults(ISiteColourDefaults* defaults);
     void ClearSchemes() { m_schemeTable.clear(); }
+    // The files the site carries as they are published ("SiteResourceList":
+    // resource and output pairs of the export library, written with their
+    // class names, only when there are any).
+    const std::vector<std::shared_ptr<CObject>>& GetSiteResourceList() const { return m_siteResources; }
+    // False for an object that cannot be stored.
+    bool AddSiteResource(std::unique_ptr<CObject> pair);
+    // False when the pair is not in the list.
+    bool RemoveSiteResource(const CObject* pair);
     // False for an index outside the table.
     bool RemoveScheme(int index);
     // The settings for a commercial print service (stored as
@@ -351,6 +372,9 @@ public:
     // Grid dots, snapping and nudging: kept here for drawing and written
     // through to the application settings at once, so the next document and
     // the next session start with them. With `notify`, hint 28.
+    // The colour profiles the document's colours mean, stored with it.
+    ColourManager& GetColourManager() { return m_colourManager; }
+    const ColourManager& GetColourManager() const { return m_colourManager; }
     // The grid itself, stored with the document as "SnapGrid".
     const CSnapGrid& GetSnapGrid() const { return m_snapGrid; }
     bool GetGridDotsVisible() const { return m_snapGrid.visible; }
@@ -758,6 +782,10 @@ private:
     // a key of no record or a class not registered.
     std::unique_ptr<CObject> MakeKeyedRecord(const std::wstring& key);
     void MakeDocumentRecords();
+    CObject* GetStore(const wchar_t* key, bool create)
+    {
+        return create ? EnsureKeyedObject(key) : GetKeyedObject(key);
+    }
     // The class-tagged records every site has, where missing.
     void MakeTaggedDefaults();
     // A record written as its own properties under the key, read into an
@@ -826,6 +854,7 @@ private:
     static bool AcceptsKeyedObject(const std::wstring& key, const CObject* object);
     std::map<std::wstring, std::shared_ptr<CObject>> m_keyedObjects;
     std::vector<std::shared_ptr<CObject>> m_schemeTable;
+    std::vector<std::shared_ptr<CObject>> m_siteResources;
     std::vector<std::wstring> m_schemeColourNames;
     std::unique_ptr<CObject> m_printServiceInfo;
     std::unique_ptr<CObject> m_objectStyleSheet;
@@ -837,6 +866,7 @@ private:
     Kernel::CPtr<OCFontMap> m_fontMap{new OCFontMap};
     std::unique_ptr<OCAttributesMgr> m_docSettings;
     CSnapGrid m_snapGrid;
+    ColourManager m_colourManager;
     int m_snappingDistance = 5;
     int m_nudgeDistance = 750;
     bool m_backgroundSuspended = false;

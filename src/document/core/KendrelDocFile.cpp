@@ -143,6 +143,9 @@ void KendrelDoc::DeleteContents()
         m_effectsDone = false;
         m_siteStructure.reset();
         m_keyedObjects.clear();
+        m_siteResources.clear();
+        m_snapGrid = CSnapGrid();
+        m_colourManager.LoadDefaults();
         ClearSchemes();
         m_schemeColourNames.clear();
         m_printServiceInfo.reset();

@@ -75,6 +75,7 @@ const wchar_t* const kSiteColoursKey = L"DocColours";
 const wchar_t* const kStyleSheetFork = L"stylesheet";
 const wchar_t* const kObjectStyleSheetKey = L"ObjectStyleSheet";
 const wchar_t* const kRSSFork = L"RSS";
+const wchar_t* const kSiteResourcesKey = L"SiteResourceList";
 // Where older documents kept the feeds, read only.
 const wchar_t* const kLegacyRSSKey = L"RSSFeeds";
 
@@ -280,6 +281,24 @@ bool KendrelDoc::AddScheme(std::unique_ptr<CObject> scheme)
     return true;
 }
 
+bool KendrelDoc::AddSiteResource(std::unique_ptr<CObject> pair)
+{
+    if (!dynamic_cast<IPropHandler*>(pair.get()))
+        return false;
+    m_siteResources.push_back(HoldSharedObject(std::move(pair)));
+    return true;
+}
+
+bool KendrelDoc::RemoveSiteResource(const CObject* pair)
+{
+    auto it = std::find_if(m_siteResources.begin(), m_siteResources.end(),
+                           [&](const std::shared_ptr<CObject>& held) { return held.get() == pair; });
+    if (it == m_siteResources.end())
+        return false;
+    m_siteResources.erase(it);
+    return true;
+}
+
 bool KendrelDoc::RemoveScheme(int index)
 {
     if (index < 0 || index >= GetSchemeCount())
@@ -343,6 +362,10 @@ void KendrelDoc::WriteKeyedObjects(IClassProperty* bag)
         WritePropertyObject(bag->GetSession()->GetFork(kStyleSheetFork, true), kObjectStyleSheetKey, sheet);
     if (!m_schemeColourNames.empty())
         PropWriteStringList(bag, L"SchemeColourNames", m_schemeColourNames);
+    std::vector<const IPropHandler*> resources;
+    for (const auto& pair : m_siteResources)
+        resources.push_back(dynamic_cast<const IPropHandler*>(pair.get()));
+    WritePropertyObjectList(bag, kSiteResourcesKey, resources.begin(), resources.end());
     for (const PlainChild& child : kOptionalChildren)
         if (const auto* held = dynamic_cast<const IPropHandler*>(GetKeyedObject(child.key)))
             PutChildProperties(bag, child.key, *held);
@@ -385,6 +408,10 @@ void KendrelDoc::ReadKeyedObjects(IClassProperty* bag)
         if (PropHoldsObject(node))
             m_objectStyleSheet = ReadTagged(node);
     }
+    if (IClassProperty* list = bag->GetChild(kSiteResourcesKey))
+        for (IClassProperty* item : list->GetChildren(IClassProperty::ITEM_TAG))
+            if (PropHoldsObject(item))
+                m_siteResources.push_back(HoldSharedObject(ReadTagged(item)));
     if (IClassProperty* node = bag->GetChild(kLegacyRSSKey); PropHoldsObject(node))
         m_rssFeeds = ReadTagged(node);
     PropReadStringList(bag, L"SchemeColourNames", m_schemeColourNames);

@@ -113,12 +113,52 @@ bool IsAcceptable(const DocSignature& signature)
 
 } // namespace
 
+namespace {
+
+std::function<bool(KendrelDoc&)>& LightBoxUseTest()
+{
+    static std::function<bool(KendrelDoc&)> test;
+    return test;
+}
+
+} // namespace
+
+void KendrelDoc::SetLightBoxUseTest(std::function<bool(KendrelDoc&)> test)
+{
+    LightBoxUseTest() = std::move(test);
+}
+
+namespace {
+
+KendrelDoc::LinkAreaCollector& InstalledLinkAreaCollector()
+{
+    static KendrelDoc::LinkAreaCollector collector;
+    return collector;
+}
+
+} // namespace
+
+void KendrelDoc::SetLinkAreaCollector(LinkAreaCollector collector)
+{
+    InstalledLinkAreaCollector() = std::move(collector);
+}
+
+void KendrelDoc::CollectLinkAreas(ILinkAreaSink& sink, CObject* layer)
+{
+    if (const LinkAreaCollector& collect = InstalledLinkAreaCollector(); collect && layer)
+        collect(*this, sink, *layer);
+}
+
 bool KendrelDoc::SavePropertyBag(IClassProperty* bag, int /*objectCount*/)
 {
     const bool wizard = IsWizardMode();
     PropWriteBool(bag, L"WizardSavedPrevious", !wizard, false);
     PropWriteBool(bag, L"IsTemplateDocument", IsTemplateMode(), false);
     PropWriteBool(bag, L"IsWizardDocument", wizard, false);
+    if (IPropSession* session = bag->GetSession()) {
+        const std::function<bool(KendrelDoc&)>& test = LightBoxUseTest();
+        session->SetEnum(L"FoundLBox", test && test(*this) ? 1 : 0);
+    }
     if (m_docModel)
         WritePropertyObject(bag, L"CurrentDocModel", dynamic_cast<const IPropHandler*>(m_docModel.get()));
     PropWriteEnum(bag, L"ModelType", m_modelType, kDefaultModelType, kModelTypeNames);
@@ -127,6 +167,7 @@ bool KendrelDoc::SavePropertyBag(IClassProperty* bag, int /*objectCount*/)
     WriteExportCachePath(bag);
     PutChildProperties(bag, L"DocDefaults", *m_docSettings);
     PutChildProperties(bag, L"SnapGrid", m_snapGrid);
+    m_colourManager.WriteProperties(bag);
     m_site.Write(bag, wizard);
     WriteKeyedObjects(bag);
     for (IDocumentLoadHook* hook : GetDocumentLoadHooks())
@@ -197,6 +238,7 @@ bool KendrelDoc::LoadPropertyBag(IClassProperty* bag, int objectCount)
     ReadExportCachePath(bag);
     GetChildProperties(bag, L"DocDefaults", *m_docSettings);
     GetChildProperties(bag, L"SnapGrid", m_snapGrid);
+    m_colourManager.ReadProperties(bag);
     m_site.Read(bag);
     ReadKeyedObjects(bag);
     for (IDocumentLoadHook* hook : GetDocumentLoadHooks())

@@ -101,7 +101,7 @@ bool WarpCache::FindWarp(CRenderContext& rc, const CWarpMesh*& mesh, O2DLtGenera
 bool WarpCache::Serves(const CLtBitmap* bitmap, const CRect& rect, const O2DLtGeneral& local, const CWarpMesh& mesh,
                        const CFilterParams* adjustments, CSize needed) const
 {
-    return m_warped && m_source.get() == bitmap && m_sourceRect == rect && m_local == local && m_mesh == mesh &&
+    return m_warped && m_source.get() == bitmap && m_sourceRect == rect && m_local == local && m_mesh && *m_mesh == mesh &&
            m_adjustments == adjustments && m_width >= needed.cx && m_height >= needed.cy;
 }
 
@@ -150,7 +150,10 @@ bool WarpCache::Update(CRenderContext& rc, const Kernel::CPtr<CLtBitmap>& bitmap
     m_source = bitmap;
     m_sourceRect = rect;
     m_local = local;
-    m_mesh = *mesh;
+    if (m_mesh)
+        *m_mesh = *mesh;
+    else
+        m_mesh = std::make_unique<CWarpMesh>(*mesh);
     m_adjustments = adjustments;
     ++m_builds;
     return true;

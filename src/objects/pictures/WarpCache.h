@@ -13,6 +13,8 @@
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "platform/kernel/CRefCount.h"
 
+#include <memory>
+
 class CFilterParams;
 class DrawObject;
 
@@ -82,7 +84,9 @@ private:
     Kernel::CPtr<OrvelGDI::CLtBitmap> m_source;
     CRect m_sourceRect;
     O2DLtGeneral m_local;
-    OrvelGDI::CWarpMesh m_mesh;
+    // Made with the first copy: most pictures are never warped, and a mesh
+    // costs several allocations.
+    std::unique_ptr<OrvelGDI::CWarpMesh> m_mesh;
     const CFilterParams* m_adjustments = nullptr;
     int m_builds = 0;
 };

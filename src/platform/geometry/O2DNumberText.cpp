@@ -19,14 +19,20 @@ std::wstring Format(const double* values, int count) {
 
 bool Parse(std::wstring_view text, double* values, int count) {
   // The number characters are ASCII; anything else makes the text unusable.
-  std::string narrow;
-  narrow.reserve(text.size());
-  for (wchar_t c : text) {
-    if (c > 0x7F) return false;
-    narrow += static_cast<char>(c);
+  // Short texts (every matrix of a document) narrow on the stack.
+  char local[256];
+  std::string heap;
+  char* narrow = local;
+  if (text.size() > sizeof(local)) {
+    heap.resize(text.size());
+    narrow = heap.data();
   }
-  const char* p = narrow.data();
-  const char* end = p + narrow.size();
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] < 0 || text[i] > 0x7F) return false;
+    narrow[i] = static_cast<char>(text[i]);
+  }
+  const char* p = narrow;
+  const char* end = p + text.size();
   for (int i = 0; i < count; ++i) {
     while (p < end && *p == ' ') ++p;
     double v = 0;

@@ -23,6 +23,15 @@
 #include "web/visitors/CompleteHyperlinkVisitor.h"
 #include "web/visitors/HyperlinkUpdateVisitor.h"
 #include "web/visitors/ISiteBaseUrlPrompt.h"
+#include "web/visitors/LightBoxLinkFinder.h"
+#include "web/visitors/PageTextVisitor.h"
+#include "web/visitors/LinkAreaCollector.h"
+#include "platform/geometry/O2DLtTranslate.h"
+#include "document/core/ILinkAreaSink.h"
+#include "attributes/HyperlinkTarget.h"
+#include "platform/common/props/OCClassPropertySession.h"
+
+#include <functional>
 #include "web/visitors/WebAbsoluteLinkVisitor.h"
 
 using namespace vt::test;
@@ -556,4 +565,139 @@ TEST(WebAbsoluteLinkVisitor, CancellingTheQuestionStopsPublishing)
     // Without a dialog to ask, publishing does not go on either.
     WebAbsoluteLinkVisitor unattended(&site.doc);
     EXPECT_FALSE(unattended.EnsureSiteBaseUrl(false));
+}
+
+// Whether a site needs the lightbox's pictures: any link that opens in a
+// lightbox, an object's, a menu entry's or one in text; each save tells its
+// session.
+TEST(LightBoxLinkFinder, FindsALightBoxLinkWhereverItIs)
+{
+    struct Case {
+        const char* what;
+        std::function<void(LinkedSite&)> setUp;
+        bool found;
+    };
+    const Case cases[] = {
+        {"links that open in place", [](LinkedSite&) {}, false},
+        {"an object's link", [](LinkedSite& s) { s.mail->GetHyperlink()->GetTarget().SetKind(HyperlinkTarget::kLightBox); },
+         true},
+        {"a menu entry", [](LinkedSite& s) {
+             s.menuOwner->GetNavTreeOptions(false)->GetCustomTree()->GetFirstChild()->GetTarget().SetKind(
+                 HyperlinkTarget::kLightBox);
+         }, true},
+    };
+    for (const Case& c : cases) {
+        LinkedSite site;
+        c.setUp(site);
+        EXPECT_EQ(LightBoxLinkFinder::DocumentUsesLightBox(site.doc), c.found) << c.what;
+    }
+
+    // A link in text names its target by text.
+    LinkedSite site;
+    {
+        LinkedText text(site.doc, {CHyperLinkAtt(CHyperLinkAtt::kURL, L"https://example.org/a.jpg", L"_self")});
+        EXPECT_FALSE(LightBoxLinkFinder::DocumentUsesLightBox(site.doc));
+    }
+    LinkedText text(site.doc, {CHyperLinkAtt(CHyperLinkAtt::kURL, L"https://example.org/a.jpg", L"_lightbox")});
+    EXPECT_TRUE(LightBoxLinkFinder::DocumentUsesLightBox(site.doc));
+
+    KendrelDoc::SetLightBoxUseTest(&LightBoxLinkFinder::DocumentUsesLightBox);
+    LinkedSite plain;
+    for (KendrelDoc* doc : {&site.doc, &plain.doc}) {
+        auto session = OCClassPropertySession::Create();
+        ASSERT_TRUE(doc->SavePropertyBag(session->GetFork(L"document", true), 0));
+        long found = -1;
+        ASSERT_TRUE(session->GetEnum(L"FoundLBox", found));
+        EXPECT_EQ(found, doc == &site.doc ? 1 : 0);
+    }
+    KendrelDoc::SetLightBoxUseTest(nullptr);
+}
+
+// The page texts the site search and page lists use: each story on a page
+// once, pages the search engines skip left out unless all are asked for.
+TEST(PageTextVisitor, SearchWordsAndExcerptsPerPage)
+{
+    TextSite site;
+    Frame* own = new Frame;
+    own->InitialiseInRect(CRect(0, 120000, 100000, 170000));
+    own->GetOrCreateLayout(nullptr);
+    site.about->GetTopLayer()->AppendChild(own);
+    own->GetStory(0)->SetText(L"The Harbour's  news\tand\rTHE boats\r");
+
+    EXPECT_EQ(PageTextVisitor::CollectPageTexts(site.doc, true),
+              (std::vector<std::wstring>{L"see the news\n ", L"see the news\n The Harbour's  news\tand\nTHE boats\n "}));
+    EXPECT_EQ(PageTextVisitor::GetPageSearchWords(site.doc, true),
+              (std::vector<std::wstring>{L" see the news ", L" see the news harbours and boats "}));
+    EXPECT_EQ(PageTextVisitor::GetPageExcerpts(site.doc, true),
+              (std::vector<std::wstring>{L"see the news", L"see the news The Harbour's news and THE boats"}));
+
+    // A long text is cut to 200 characters before it is normalised.
+    own->GetStory(0)->SetText(std::wstring(150, L'a') + L"   " + std::wstring(150, L'b'));
+    const std::vector<std::wstring> excerpts = PageTextVisitor::GetPageExcerpts(site.doc, true);
+    ASSERT_EQ(excerpts.size(), 2u);
+    EXPECT_EQ(excerpts[1], L"see the news " + std::wstring(150, L'a') + L" " + std::wstring(33, L'b'));
+
+    // The about page tells the search engines not to index it.
+    site.about->GetWebPageProperties().SetSearchEngineFlags(0x001 | 0x020);
+    EXPECT_EQ(PageTextVisitor::GetPageSearchWords(site.doc, false), (std::vector<std::wstring>{L" see the news "}));
+    EXPECT_EQ(PageTextVisitor::GetPageSearchWords(site.doc, true).size(), 2u);
+    // Taking the site's flags again, it is searched.
+    site.about->GetWebPageProperties().SetSearchEngineFlags(0x1F0);
+    EXPECT_EQ(PageTextVisitor::GetPageSearchWords(site.doc, false).size(), 2u);
+    site.doc.GetSiteSettings().searchEngineFlags = 0x1E0;
+    EXPECT_TRUE(PageTextVisitor::GetPageSearchWords(site.doc, false).empty());
+    EXPECT_EQ(PageTextVisitor::NormaliseText(L"  \r a \u2029\u00a0b\t"), L"a b");
+}
+
+// A layer's link areas for output: its objects' links with their bounds,
+// then its linked text, each piece of outline in spread coordinates.
+TEST(LinkAreaCollector, ReportsObjectLinksThenTextLinksOfOneLayer)
+{
+    struct Sink : ILinkAreaSink {
+        void OnObjectLink(const CObject& hyperlink, const CRect& bounds) override
+        {
+            objects.emplace_back(dynamic_cast<const Hyperlink*>(&hyperlink), bounds);
+            order += L'o';
+        }
+        void OnTextLink(const Story::CHyperLinkAtt& link, const O2DDblRect& area) override
+        {
+            texts.emplace_back(link.GetAddress(), area);
+            order += L't';
+        }
+        std::vector<std::pair<const Hyperlink*, CRect>> objects;
+        std::vector<std::pair<std::wstring, O2DDblRect>> texts;
+        std::wstring order;
+    };
+    TextSite site;
+    site.first->SetTransform(O2DLtTranslate(5000.0, 7000.0));
+    Sink none;
+    site.doc.CollectLinkAreas(none, site.home->GetTopLayer());
+    EXPECT_TRUE(none.order.empty()) << "nothing is reported until the walks are installed";
+
+    LinkAreaCollector::Install();
+    Sink home;
+    site.doc.CollectLinkAreas(home, site.home->GetTopLayer());
+    ASSERT_EQ(home.objects.size(), 2u);
+    EXPECT_EQ(home.objects[0].first, site.toAbout->GetHyperlink());
+    EXPECT_EQ(home.objects[0].second, site.toAbout->GetBBox(true));
+    EXPECT_EQ(home.objects[1].first, site.anchorLink->GetHyperlink());
+    ASSERT_FALSE(home.texts.empty());
+    EXPECT_EQ(home.order.substr(0, 3), L"oot");
+    const CRect frame = site.first->GetBBox(true);
+    for (const auto& [address, area] : home.texts) {
+        EXPECT_EQ(address, L"https://news/");
+        EXPECT_GT(area.Width(), 0);
+        EXPECT_GE(area.left, frame.left - 1);
+        EXPECT_LE(area.right, frame.right + 1);
+        EXPECT_GE(area.top, frame.top - 1);
+        EXPECT_LE(area.bottom, frame.bottom + 1);
+    }
+    // The about page's frame shows the linked words' story too, but they lie
+    // in the first frame: that layer reports the mail object only.
+    Sink about;
+    site.doc.CollectLinkAreas(about, site.about->GetTopLayer());
+    ASSERT_EQ(about.objects.size(), 1u);
+    EXPECT_EQ(about.objects[0].first, site.mail->GetHyperlink());
+    EXPECT_TRUE(about.texts.empty());
+    KendrelDoc::SetLinkAreaCollector(nullptr);
 }

@@ -1,0 +1,3 @@
+#pragma once
+// The e-book options, which the document reads by name.
+void RegisterPrintClasses();

@@ -1,6 +1,6 @@
 // The site-wide rows: the page picker's entries and the Font tab's fonts,
 // filtered by page, kept ticked across refills, sorted by column.
-#include "../../commands/CommandTestDoc.h"
+#include "FontSite.h"
 
 #include "app/sitemanager/SiteTreeEntries.h"
 #include "app/sitemanager/WebSiteManagerFontRows.h"
@@ -16,30 +16,10 @@
 #include <gtest/gtest.h>
 
 using vt::test::CmdDoc;
+using vt::test::FontSite;
+using vt::test::SetFace;
 
 namespace {
-
-void SetFace(Frame& frame, const wchar_t* face, bool bold = false, bool italic = false)
-{
-    Story::CStory* story = frame.GetStory(0);
-    ASSERT_NE(story, nullptr);
-    Story::CGlyphAttsDelta change;
-    change.Add(Story::GlyphAttNo::kFontName, CVariant(std::wstring(face)));
-    change.Add(Story::GlyphAttNo::kBold, CVariant(bold ? 1 : 0));
-    change.Add(Story::GlyphAttNo::kItalic, CVariant(italic ? 1 : 0));
-    story->ApplyDelta(0, story->GetLength(), change);
-}
-
-Frame* AddFrameTo(Spread& spread, const wchar_t* face)
-{
-    auto* frame = new Frame;
-    frame->InitialiseInRect(CRect(0, 0, 72000, 36000));
-    frame->GetOrCreateLayout();
-    frame->SetText(L"words");
-    spread.GetTopLayer()->AppendChild(frame);
-    SetFace(*frame, face);
-    return frame;
-}
 
 std::vector<std::wstring> Names(const WebSiteManagerFontRows& rows)
 {
@@ -48,18 +28,6 @@ std::vector<std::wstring> Names(const WebSiteManagerFontRows& rows)
         names.push_back(rows.Row(i).fullName);
     return names;
 }
-
-// Two pages, the first with a plain face, the second with a missing face in
-// bold italic; a face on the master only and one on the pasteboard only.
-struct FontSite : CmdDoc {
-    FontSite() : CmdDoc(2)
-    {
-        SetFace(*AddFrame(0, CRect(0, 0, 72000, 36000), L"first page"), L"DejaVu Sans");
-        SetFace(*AddFrame(1, CRect(0, 0, 72000, 36000), L"second page"), L"No Such Face Here", true, true);
-        AddFrameTo(*doc.GetMasterSpread(0), L"Master Only Face");
-        AddFrameTo(*doc.GetModeSpread(true), L"Pasteboard Face");
-    }
-};
 
 } // namespace
 

@@ -23,6 +23,7 @@ public:
     }
 
 protected:
+    std::vector<Data>& AllData() { return m_data; }
     // New data after a walk of the document; nothing is shown until the
     // filter runs.
     void Replace(std::vector<Data> fresh)

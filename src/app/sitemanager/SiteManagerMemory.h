@@ -13,8 +13,9 @@ struct SiteManagerMemory {
     // Page, master page and HTML page properties.
     std::array<bool, 3> groupExpanded{true, true, true};
     int left = 0, top = 0, width = 0, height = 0;
-    // The page filter the Font tab last applied.
+    // The page filters the Font and Anchor tabs last applied.
     SiteTreeItemKey fontFilter{SiteTreeItemKey::kAllPages, 0};
+    SiteTreeItemKey anchorFilter{SiteTreeItemKey::kAllPages, 0};
 
     bool HasRect() const { return width > 0 && height > 0; }
     static SiteManagerMemory& Shared();

@@ -10,6 +10,7 @@
 #include "app/sitemanager/gui/WebPageManagerSecurity.h"
 #include "app/sitemanager/gui/WebPageManagerSound.h"
 #include "app/sitemanager/gui/WebMasterManagerGeneral.h"
+#include "app/sitemanager/gui/WebSiteManagerAnchor.h"
 #include "app/sitemanager/gui/WebSiteManagerFile.h"
 #include "app/sitemanager/gui/WebSiteManagerFont.h"
 #include "app/sitemanager/gui/WebSiteManagerPage.h"
@@ -36,7 +37,7 @@ constexpr int kGroups[] = {SiteManagerTabs::kPageGroup, SiteManagerTabs::kMaster
 
 bool WebSiteManager::HasTab(int start)
 {
-    return start == -1 || start == 0 || start == 1 || start == 8 || start == 15 || start == 19;
+    return start == -1 || start == 0 || start == 1 || start == 8 || start == 15 || start == 17 || start == 19;
 }
 
 WebSiteManager::WebSiteManager(wxWindow* parent, KendrelDoc& document, std::vector<int> pages, int start)
@@ -84,6 +85,7 @@ WebSiteManager::WebSiteManager(wxWindow* parent, KendrelDoc& document, std::vect
     AddTab(new WebPageManagerSecurity(m_area, document, pages), SiteManagerTabs::kPageGroup);
     AddTab(new WebMasterManagerGeneral(m_area, document), 0);
     AddTab(new WebMasterManagerBackground(m_area, document), SiteManagerTabs::kMasterGroup);
+    AddTab(new WebSiteManagerAnchor(m_area, document, pages), 0);
     AddTab(new WebSiteManagerFont(m_area, document, pages), 0);
     AddTab(new WebSiteManagerFile(m_area, document, pages), 0);
 

@@ -23,6 +23,17 @@ public:
         bool includeBox = false;
         const wchar_t* button1 = L"Display";
         const wchar_t* button2 = nullptr;
+
+        // All pages, the pasteboard, the masters and the pages, with the
+        // master box.
+        static Options WithAllPages(const wchar_t* secondButton = nullptr)
+        {
+            Options options;
+            options.picker.showAllPages = options.picker.showPasteboard = true;
+            options.includeBox = true;
+            options.button2 = secondButton;
+            return options;
+        }
     };
 
     WebSiteManagerListCtrlPage(wxWindow* parent, KendrelDoc& document, std::vector<int> startPages,

@@ -1,6 +1,7 @@
 #include "app/sitemanager/SiteTreeEntries.h"
 
 #include "app/sitemanager/SitePageRow.h"
+#include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
 
 #include <filesystem>
@@ -58,5 +59,35 @@ Spread* SiteTreeEntries::SpreadOf(KendrelDoc& document, const SiteTreeItemKey& k
         return key.value >= 0 && key.value < document.GetSpreadCount() ? document.GetSpread(key.value) : nullptr;
     default:
         return nullptr;
+    }
+}
+
+SiteTreeItemKey SiteTreeEntries::KeyOf(KendrelDoc& document, const DrawObject* spread)
+{
+    if (!spread)
+        return {};
+    if (spread == document.GetModeSpread(false))
+        return {SiteTreeItemKey::kPasteboard, 0};
+    for (int i = 0; i < document.GetMasterSpreadCount(); ++i)
+        if (document.GetMasterSpread(i) == spread)
+            return {SiteTreeItemKey::kMaster, i};
+    for (int i = 0; i < document.GetSpreadCount(); ++i)
+        if (document.GetSpread(i) == spread)
+            return {SiteTreeItemKey::kPage, i};
+    return {};
+}
+
+std::wstring SiteTreeEntries::LabelOf(KendrelDoc& document, const SiteTreeItemKey& key, bool asFileNames)
+{
+    switch (key.kind) {
+    case SiteTreeItemKey::kPasteboard:
+        return L"Pasteboard";
+    case SiteTreeItemKey::kMaster:
+        return MasterLabel(document, key.value);
+    case SiteTreeItemKey::kPage:
+        return asFileNames ? std::filesystem::path(document.GetPageFileName(key.value)).filename().wstring()
+                           : document.GetPageTitle(key.value);
+    default:
+        return {};
     }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class DrawObject;
 class KendrelDoc;
 class Spread;
 
@@ -45,6 +46,11 @@ public:
     // The spread an entry stands for: the pasteboard, a master or a page;
     // null for all pages and for a key the document no longer has.
     static Spread* SpreadOf(KendrelDoc& document, const SiteTreeItemKey& key);
+    // The key of a spread of the document (kind 0 for none or another).
+    static SiteTreeItemKey KeyOf(KendrelDoc& document, const DrawObject* spread);
+    // How a tab's rows name where they lie: "Pasteboard", the master's name,
+    // or the page's title (its file name when `asFileNames`).
+    static std::wstring LabelOf(KendrelDoc& document, const SiteTreeItemKey& key, bool asFileNames);
 
 private:
     std::vector<SiteTreeEntry> m_entries;

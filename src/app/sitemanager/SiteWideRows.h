@@ -3,6 +3,8 @@
 // which the page filter shows some. A refill keeps the ticks of the data
 // that stand for the same object (`IsSameItem`); the footer's changes go to
 // the ticked rows that are shown.
+#include "app/sitemanager/SiteTreeEntries.h"
+
 #include <algorithm>
 #include <numeric>
 #include <vector>
@@ -10,6 +12,7 @@
 template <class Data>
 class SiteWideRows {
 public:
+    virtual ~SiteWideRows() = default;
     size_t GetRowCount() const { return m_shown.size(); }
     Data& Row(size_t row) { return m_data.at(m_shown.at(row)); }
     const Data& Row(size_t row) const { return m_data.at(m_shown.at(row)); }
@@ -60,6 +63,28 @@ protected:
             return ascending ? c < 0 : c > 0;
         });
     }
+    // Sorts and remembers the sort for the filters after.
+    template <class Compare>
+    void SortRows(int column, bool ascending, Compare compare)
+    {
+        m_sortColumn = column;
+        m_ascending = ascending;
+        SortShown(ascending, compare);
+    }
+    void Resort() { SortRowsAgain(m_sortColumn, m_ascending); }
+    virtual void SortRowsAgain(int column, bool ascending) = 0;
+    // The site's order of places, for sorting by page.
+    void FillPageOrder(KendrelDoc& document)
+    {
+        SiteTreeEntries::Options order;
+        order.showAllPages = order.showPasteboard = true;
+        m_order.Fill(document, order);
+    }
+    int ComparePages(const SiteTreeItemKey& a, const SiteTreeItemKey& b) const
+    {
+        return m_order.ComparePageOrder(a, b);
+    }
+
     template <class Change>
     void ForTicked(Change change)
     {
@@ -70,5 +95,8 @@ protected:
 
 private:
     std::vector<Data> m_data;
+    int m_sortColumn = 0;
+    bool m_ascending = true;
+    SiteTreeEntries m_order;
     std::vector<size_t> m_shown; // indices into m_data, in row order
 };

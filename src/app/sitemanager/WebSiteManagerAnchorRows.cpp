@@ -1,6 +1,5 @@
 #include "app/sitemanager/WebSiteManagerAnchorRows.h"
 
-#include "app/sitemanager/SitePageRow.h"
 #include "commands/CmdTransaction.h"
 #include "commands/objects/ObjectAnchorCmd.h"
 #include "document/Layer.h"
@@ -11,7 +10,6 @@
 #include "visitors/ObjectAnchorVisitor.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace {
 
@@ -24,32 +22,6 @@ bool UsesMaster(Spread& page, const Spread* master)
             if (layer->GetPageItem(slot) && (!master || layer->GetPageItem(slot) == master))
                 return true;
     return false;
-}
-
-// Where an object lies: the pasteboard, a master or a page of the site.
-void Locate(KendrelDoc& document, bool asFileNames, SiteAnchorRow& row)
-{
-    const DrawObject* spread = row.object ? row.object->GetSpread() : nullptr;
-    if (!spread)
-        return;
-    if (spread == document.GetModeSpread(false)) {
-        row.location = {SiteTreeItemKey::kPasteboard, 0};
-        row.pageText = L"Pasteboard";
-        return;
-    }
-    for (int i = 0; i < document.GetMasterSpreadCount(); ++i)
-        if (document.GetMasterSpread(i) == spread) {
-            row.location = {SiteTreeItemKey::kMaster, i};
-            row.pageText = MasterLabel(document, i);
-            return;
-        }
-    for (int i = 0; i < document.GetSpreadCount(); ++i)
-        if (document.GetSpread(i) == spread) {
-            row.location = {SiteTreeItemKey::kPage, i};
-            row.pageText = asFileNames ? std::filesystem::path(document.GetPageFileName(i)).filename().wstring()
-                                       : document.GetPageTitle(i);
-            return;
-        }
 }
 
 int CompareFlags(bool a, bool b)
@@ -76,13 +48,12 @@ void WebSiteManagerAnchorRows::Populate(KendrelDoc& document, bool asFileNames, 
         row.placedOn = row.object->GetDescription();
         if (const AnchorInfo* info = row.object->GetAnchorInfo(false))
             row.info = *info;
-        Locate(document, asFileNames, row);
+        row.location = SiteTreeEntries::KeyOf(document, row.object->GetSpread());
+        row.pageText = SiteTreeEntries::LabelOf(document, row.location, asFileNames);
         fresh.push_back(std::move(row));
     }
     Replace(std::move(fresh));
-    SiteTreeEntries::Options order;
-    order.showAllPages = order.showPasteboard = true;
-    m_order.Fill(document, order);
+    FillPageOrder(document);
     ApplyFilter(document, filter);
 }
 
@@ -99,7 +70,7 @@ void WebSiteManagerAnchorRows::ApplyFilter(KendrelDoc& document, const SiteTreeI
         return m_includeMasters && page && row.location.kind == SiteTreeItemKey::kMaster &&
                UsesMaster(*page, SiteTreeEntries::SpreadOf(document, row.location));
     });
-    Sort(m_sortColumn, m_ascending);
+    Resort();
 }
 
 void WebSiteManagerAnchorRows::SetIncludeMasterObjects(KendrelDoc& document, bool include)
@@ -108,14 +79,12 @@ void WebSiteManagerAnchorRows::SetIncludeMasterObjects(KendrelDoc& document, boo
     ApplyFilter(document, m_filter);
 }
 
-void WebSiteManagerAnchorRows::Sort(int column, bool ascending)
+void WebSiteManagerAnchorRows::SortRowsAgain(int column, bool ascending)
 {
-    m_sortColumn = column;
-    m_ascending = ascending;
-    SortShown(ascending, [this, column](const SiteAnchorRow& a, const SiteAnchorRow& b) {
+    SortRows(column, ascending, [this, column](const SiteAnchorRow& a, const SiteAnchorRow& b) {
         switch (column) {
         case kPageCol:
-            return m_order.ComparePageOrder(a.location, b.location);
+            return ComparePages(a.location, b.location);
         case kNameCol:
             return a.name.compare(b.name);
         case kPlacedOnCol:

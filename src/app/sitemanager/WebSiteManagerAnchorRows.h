@@ -48,7 +48,7 @@ public:
     const SiteTreeItemKey& GetFilter() const { return m_filter; }
     void SetIncludeMasterObjects(KendrelDoc& document, bool include);
     bool PageHasMasterObjects() const { return m_pageHasMasters; }
-    void Sort(int column, bool ascending);
+    void Sort(int column, bool ascending) { SortRowsAgain(column, ascending); }
 
     // The row's title as shown: "None" when it has none.
     static std::wstring TitleText(const SiteAnchorRow& row);
@@ -74,11 +74,11 @@ public:
     // One undo step with a command per changed row; false when none changed.
     bool Apply(KendrelDoc& document);
 
+protected:
+    void SortRowsAgain(int column, bool ascending) override;
+
 private:
     SiteTreeItemKey m_filter{SiteTreeItemKey::kAllPages, 0};
     bool m_includeMasters = false;
     bool m_pageHasMasters = false;
-    int m_sortColumn = kPageCol;
-    bool m_ascending = true;
-    SiteTreeEntries m_order; // the site's page order, for the page column
 };

@@ -102,7 +102,7 @@ void WebSiteManagerFontRows::ApplyFilter(KendrelDoc& document, const SiteTreeIte
             return std::find(names.begin(), names.end(), row.fullName) != names.end();
         });
     }
-    Sort(m_sortColumn, m_ascending);
+    Resort();
 }
 
 void WebSiteManagerFontRows::SetIncludeMasterObjects(KendrelDoc& document, bool include)
@@ -111,11 +111,9 @@ void WebSiteManagerFontRows::SetIncludeMasterObjects(KendrelDoc& document, bool 
     ApplyFilter(document, m_filter);
 }
 
-void WebSiteManagerFontRows::Sort(int column, bool ascending)
+void WebSiteManagerFontRows::SortRowsAgain(int column, bool ascending)
 {
-    m_sortColumn = column;
-    m_ascending = ascending;
-    SortShown(ascending, [column](const SiteFontRow& a, const SiteFontRow& b) {
+    SortRows(column, ascending, [column](const SiteFontRow& a, const SiteFontRow& b) {
         switch (column) {
         case kStatusCol:
             return CompareText(a.status, b.status);

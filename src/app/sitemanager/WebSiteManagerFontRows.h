@@ -38,7 +38,7 @@ public:
     bool GetIncludeMasterObjects() const { return m_includeMasters; }
     // Whether the filtered page has a master page under it.
     bool PageHasMasterObjects() const { return m_pageHasMasters; }
-    void Sort(int column, bool ascending);
+    void Sort(int column, bool ascending) { SortRowsAgain(column, ascending); }
     // Every row's substitutes again from the document's map.
     void RefreshSubstitutions(KendrelDoc& document);
 
@@ -59,10 +59,11 @@ public:
     static std::vector<TypefaceVisitor::UsedTypeface> CollectTypefaces(KendrelDoc& document, Spread* spread,
                                                                        bool withMasters);
 
+protected:
+    void SortRowsAgain(int column, bool ascending) override;
+
 private:
     SiteTreeItemKey m_filter{SiteTreeItemKey::kAllPages, 0};
     bool m_includeMasters = false;
     bool m_pageHasMasters = false;
-    int m_sortColumn = kNameCol;
-    bool m_ascending = true;
 };

@@ -13,9 +13,10 @@ struct SiteManagerMemory {
     // Page, master page and HTML page properties.
     std::array<bool, 3> groupExpanded{true, true, true};
     int left = 0, top = 0, width = 0, height = 0;
-    // The page filters the Font and Anchor tabs last applied.
+    // The page filters the Font, Anchor and Text tabs last applied.
     SiteTreeItemKey fontFilter{SiteTreeItemKey::kAllPages, 0};
     SiteTreeItemKey anchorFilter{SiteTreeItemKey::kAllPages, 0};
+    SiteTreeItemKey textFilter{SiteTreeItemKey::kAllPages, 0};
 
     bool HasRect() const { return width > 0 && height > 0; }
     static SiteManagerMemory& Shared();

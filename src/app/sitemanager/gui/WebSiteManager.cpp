@@ -14,6 +14,7 @@
 #include "app/sitemanager/gui/WebSiteManagerFile.h"
 #include "app/sitemanager/gui/WebSiteManagerFont.h"
 #include "app/sitemanager/gui/WebSiteManagerPage.h"
+#include "app/sitemanager/gui/WebSiteManagerText.h"
 
 #include <wx/button.h>
 #include <wx/dcbuffer.h>
@@ -37,7 +38,8 @@ constexpr int kGroups[] = {SiteManagerTabs::kPageGroup, SiteManagerTabs::kMaster
 
 bool WebSiteManager::HasTab(int start)
 {
-    return start == -1 || start == 0 || start == 1 || start == 8 || start == 15 || start == 17 || start == 19;
+    return start == -1 || start == 0 || start == 1 || start == 8 || start == 14 || start == 15 || start == 17 ||
+           start == 19;
 }
 
 WebSiteManager::WebSiteManager(wxWindow* parent, KendrelDoc& document, std::vector<int> pages, int start)
@@ -86,6 +88,7 @@ WebSiteManager::WebSiteManager(wxWindow* parent, KendrelDoc& document, std::vect
     AddTab(new WebMasterManagerGeneral(m_area, document), 0);
     AddTab(new WebMasterManagerBackground(m_area, document), SiteManagerTabs::kMasterGroup);
     AddTab(new WebSiteManagerAnchor(m_area, document, pages), 0);
+    AddTab(new WebSiteManagerText(m_area, document, pages), 0);
     AddTab(new WebSiteManagerFont(m_area, document, pages), 0);
     AddTab(new WebSiteManagerFile(m_area, document, pages), 0);
 

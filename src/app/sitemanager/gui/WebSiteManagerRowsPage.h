@@ -33,12 +33,19 @@ protected:
         m_rows.ApplyFilter(GetDocument(), key);
         return m_rows.GetRowCount();
     }
+    // Only rows that can count the masters under a page have the box.
     size_t OnIncludeMasters(bool include) override
     {
-        m_rows.SetIncludeMasterObjects(GetDocument(), include);
+        if constexpr (requires { m_rows.SetIncludeMasterObjects(GetDocument(), include); })
+            m_rows.SetIncludeMasterObjects(GetDocument(), include);
         return m_rows.GetRowCount();
     }
-    bool PageHasMasterObjects() override { return m_rows.PageHasMasterObjects(); }
+    bool PageHasMasterObjects() override
+    {
+        if constexpr (requires { m_rows.PageHasMasterObjects(); })
+            return m_rows.PageHasMasterObjects();
+        return false;
+    }
     bool IsChecked(int row) override { return m_rows.Row(static_cast<size_t>(row)).checked; }
     void SetChecked(int row, bool checked) override { m_rows.SetChecked(static_cast<size_t>(row), checked); }
     void Sort(int column, bool ascending) override { m_rows.Sort(column, ascending); }

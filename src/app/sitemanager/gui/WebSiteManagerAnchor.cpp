@@ -7,8 +7,6 @@
 #include <wx/choicdlg.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
-#include <wx/textctrl.h>
 #include <wx/textdlg.h>
 
 WebSiteManagerAnchor::WebSiteManagerAnchor(wxWindow* parent, KendrelDoc& document, std::vector<int> startPages)
@@ -16,17 +14,14 @@ WebSiteManagerAnchor::WebSiteManagerAnchor(wxWindow* parent, KendrelDoc& documen
                              &SiteManagerMemory::anchorFilter)
 {
     wxBoxSizer* footer = GetFooter();
-    footer->Add(new wxStaticText(this, wxID_ANY, L"Ticked anchors:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    AddFooterLabel(L"Ticked anchors:");
     auto* rename = new wxButton(this, wxID_ANY, L"Rename...");
     rename->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RenameTicked(); });
     footer->Add(rename, 0, wxRIGHT, 6);
     auto* include = new wxCheckBox(this, wxID_ANY, L"Include In Navigation");
     include->Bind(wxEVT_CHECKBOX, [this, include](wxCommandEvent&) { FooterInclude(include->GetValue()); });
     footer->Add(include, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    auto* title = new wxTextCtrl(this, wxID_ANY, {}, wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
-    title->SetHint(L"Title");
-    title->Bind(wxEVT_TEXT_ENTER, [this, title](wxCommandEvent&) { FooterTitle(title->GetValue().ToStdWstring()); });
-    footer->Add(title, 1);
+    AddFooterEdit(L"Title", 1, [this](const std::wstring& title) { FooterTitle(title); });
 }
 
 void WebSiteManagerAnchor::InsertColumns()

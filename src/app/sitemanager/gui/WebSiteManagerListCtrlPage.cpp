@@ -7,6 +7,7 @@
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 WebSiteManagerListCtrlPage::WebSiteManagerListCtrlPage(wxWindow* parent, KendrelDoc& document,
                                                        std::vector<int> startPages, int templateId,
@@ -162,4 +163,20 @@ void WebSiteManagerListCtrlPage::ShowTickCell(int row)
 {
     m_grid->SetCellValue(row, 0, (IsChecked(row) ? L"\u2611 " : L"\u2610 ") + RowText(row));
     m_grid->SetReadOnly(row, 0);
+}
+
+void WebSiteManagerListCtrlPage::AddFooterLabel(const wchar_t* text)
+{
+    m_footer->Add(new wxStaticText(this, wxID_ANY, text), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+}
+
+void WebSiteManagerListCtrlPage::AddFooterEdit(const wchar_t* hint, int proportion,
+                                               std::function<void(const std::wstring&)> apply)
+{
+    auto* edit = new wxTextCtrl(this, wxID_ANY, {}, wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
+    if (hint)
+        edit->SetHint(hint);
+    edit->Bind(wxEVT_TEXT_ENTER,
+               [edit, apply = std::move(apply)](wxCommandEvent&) { apply(edit->GetValue().ToStdWstring()); });
+    m_footer->Add(edit, proportion);
 }

@@ -10,6 +10,8 @@
 
 #include <wx/grid.h>
 
+#include <functional>
+
 class wxBoxSizer;
 class wxButton;
 class wxCheckBox;
@@ -75,6 +77,10 @@ protected:
     void AddColumn(int column, const wxString& title, int width);
     void SetCell(int row, int column, const wxString& text, bool enabled = true);
     wxBoxSizer* GetFooter() const { return m_footer; }
+    // Footer controls for the ticked rows: a label, and an edit whose text
+    // is applied when Enter is pressed.
+    void AddFooterLabel(const wchar_t* text);
+    void AddFooterEdit(const wchar_t* hint, int proportion, std::function<void(const std::wstring&)> apply);
     // The grid's rows again from the model.
     void ShowRows(size_t count);
     void ShowAllRows();

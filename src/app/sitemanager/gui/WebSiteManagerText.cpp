@@ -1,9 +1,5 @@
 #include "app/sitemanager/gui/WebSiteManagerText.h"
 
-#include <wx/sizer.h>
-#include <wx/stattext.h>
-#include <wx/textctrl.h>
-
 WebSiteManagerText::WebSiteManagerText(wxWindow* parent, KendrelDoc& document, std::vector<int> startPages)
     : WebSiteManagerRowsPage(parent, document, std::move(startPages), kTemplate, [] {
           Options options;
@@ -11,12 +7,8 @@ WebSiteManagerText::WebSiteManagerText(wxWindow* parent, KendrelDoc& document, s
           return options;
       }(), &SiteManagerMemory::textFilter)
 {
-    wxBoxSizer* footer = GetFooter();
-    footer->Add(new wxStaticText(this, wxID_ANY, L"Font Size of ticked stories:"), 0,
-                wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    auto* size = new wxTextCtrl(this, wxID_ANY, {}, wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
-    size->Bind(wxEVT_TEXT_ENTER, [this, size](wxCommandEvent&) { FooterSize(size->GetValue().ToStdWstring()); });
-    footer->Add(size, 0);
+    AddFooterLabel(L"Font Size of ticked stories:");
+    AddFooterEdit(nullptr, 0, [this](const std::wstring& size) { FooterSize(size); });
 }
 
 void WebSiteManagerText::InsertColumns()

@@ -1,7 +1,9 @@
 #include "app/sitemanager/gui/WebSiteManagerFile.h"
 
 #include "commands/CmdTransaction.h"
+#include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
+#include "objects/DrawObject.h"
 #include "web/commands/EditWebSiteDirectoryCmd.h"
 #include "web/export/properties/SiteExportProperties.h"
 #include "web/site/files/SiteFolders.h"
@@ -40,6 +42,7 @@ WebSiteManagerFile::WebSiteManagerFile(wxWindow* parent, KendrelDoc& document, s
     m_delete = new wxButton(this, wxID_ANY, L"&Delete");
     m_rename = new wxButton(this, wxID_ANY, L"&Rename");
     m_move = new wxButton(this, wxID_ANY, L"&Move");
+    m_display = new wxButton(this, wxID_ANY, L"Display");
     m_description = new wxTextCtrl(this, wxID_ANY, {}, wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
     m_url = new wxTextCtrl(this, wxID_ANY, {}, wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
 
@@ -50,6 +53,7 @@ WebSiteManagerFile::WebSiteManagerFile(wxWindow* parent, KendrelDoc& document, s
             m_tree->EditLabel(m_tree->GetSelection());
     });
     m_move->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MoveRow(m_tree->GetSelection()); });
+    m_display->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowRow(m_tree->GetSelection()); });
     m_tree->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent& e) {
         UpdateControls();
         e.Skip();
@@ -71,7 +75,7 @@ WebSiteManagerFile::WebSiteManagerFile(wxWindow* parent, KendrelDoc& document, s
     });
 
     auto* buttons = new wxBoxSizer(wxVERTICAL);
-    for (wxButton* button : {m_newFolder, m_delete, m_rename, m_move})
+    for (wxButton* button : {m_newFolder, m_delete, m_rename, m_move, m_display})
         buttons->Add(button, 0, wxEXPAND | wxBOTTOM, 4);
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     top->Add(m_tree, 1, wxEXPAND | wxRIGHT, 6);
@@ -244,6 +248,29 @@ bool WebSiteManagerFile::ToggleRobots(const wxTreeItemId& row)
     return done;
 }
 
+bool WebSiteManagerFile::ShowRow(const wxTreeItemId& row)
+{
+    const WebFileTreeItem* item = row.IsOk() ? m_tree->GetRowItem(row) : nullptr;
+    if (!item)
+        return false;
+    if (item->GetObject() && showText) {
+        showText(item->GetObject(), nullptr, 0, 0);
+        return true;
+    }
+    KendrelDoc& document = GetDocument();
+    for (int i = 0; item->GetSpread() && i < document.GetSpreadCount(); ++i)
+        if (document.GetSpread(i) == item->GetSpread() && showPage) {
+            showPage(i);
+            return true;
+        }
+    for (int i = 0; item->GetSpread() && i < document.GetMasterSpreadCount(); ++i)
+        if (document.GetMasterSpread(i) == item->GetSpread() && showMaster) {
+            showMaster(i);
+            return true;
+        }
+    return false;
+}
+
 wxMenu* WebSiteManagerFile::MakeContextMenu(const wxTreeItemId& row)
 {
     const WebFileTreeItem* item = row.IsOk() ? m_tree->GetRowItem(row) : nullptr;
@@ -336,6 +363,7 @@ void WebSiteManagerFile::UpdateControls()
     m_delete->Enable(item && m_tree->CanDeleteRow(row));
     m_rename->Enable(item && item->CanRename());
     m_move->Enable(item && item->CanMove());
+    m_display->Enable(item && (item->GetObject() || item->GetSpread()));
     if (!item) {
         m_description->Clear();
         m_url->Clear();

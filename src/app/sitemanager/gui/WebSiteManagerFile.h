@@ -46,6 +46,7 @@ public:
     wxButton* GetDeleteButton() const { return m_delete; }
     wxButton* GetRenameButton() const { return m_rename; }
     wxButton* GetMoveButton() const { return m_move; }
+    wxButton* GetDisplayButton() const { return m_display; }
 
     // The actions on a row, as the buttons and the context menu run them.
     // A new folder's row starts in label editing when the tab is on screen.
@@ -55,6 +56,8 @@ public:
     bool SetImagesFolder(const wxTreeItemId& row);
     bool SetScriptsFolder(const wxTreeItemId& row);
     bool ToggleRobots(const wxTreeItemId& row);
+    // Shows the row's source in the view: its object, else its page.
+    bool ShowRow(const wxTreeItemId& row);
     // The context menu of a row (null when it would be empty).
     wxMenu* MakeContextMenu(const wxTreeItemId& row);
     void RunMenuCommand(int id, const wxTreeItemId& row);
@@ -85,6 +88,7 @@ private:
     wxButton* m_delete = nullptr;
     wxButton* m_rename = nullptr;
     wxButton* m_move = nullptr;
+    wxButton* m_display = nullptr;
     std::function<WebSiteDirectory*(WebSiteDirectory*)> m_chooser;
     // What a return to the tab restores.
     std::set<const WebSiteDirectory*> m_keptOpen;

@@ -137,4 +137,26 @@ TEST(WebSiteManagerFile, FoldersAreMadeMovedAndGivenRolesAsUndoSteps)
     ASSERT_TRUE(tree->GetSelection().IsOk());
     EXPECT_EQ(tree->GetItemText(tree->GetSelection()), L"new folder");
     EXPECT_EQ(tree->GetItemParent(tree->GetSelection()), tree->FindFolderRow(other));
+    EXPECT_FALSE(tab->GetDisplayButton()->IsEnabled()); // a folder shows nothing
+
+    // Display shows a page file's page.
+    std::vector<int> shownPages;
+    manager.SetPageShower([&](int index) { shownPages.push_back(index); });
+    wxTreeItemId pageRow;
+    std::vector<wxTreeItemId> pending{tree->FindFolderRow(nullptr)};
+    while (!pending.empty() && !pageRow.IsOk()) {
+        const wxTreeItemId row = pending.back();
+        pending.pop_back();
+        if (const WebFileTreeItem* item = tree->GetRowItem(row); item && item->GetSpread() == d.doc.GetSpread(1))
+            pageRow = row;
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = tree->GetFirstChild(row, cookie); child.IsOk(); child = tree->GetNextChild(row, cookie))
+            pending.push_back(child);
+    }
+    ASSERT_TRUE(pageRow.IsOk());
+    tree->SelectItem(pageRow);
+    EXPECT_TRUE(tab->GetDisplayButton()->IsEnabled());
+    EXPECT_TRUE(tab->ShowRow(pageRow));
+    EXPECT_FALSE(tab->ShowRow(tree->FindFolderRow(nullptr)));
+    EXPECT_EQ(shownPages, (std::vector<int>{1}));
 }

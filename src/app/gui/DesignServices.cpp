@@ -5,7 +5,6 @@
 #include "cmdtargets/PageViewTargets.h"
 #include "cmdtargets/gui/WxCommandPrompt.h"
 #include "platform/common/OCStringConv.h"
-#include "app/gui/FontReviewDlg.h"
 #include "app/gui/PageFindReplaceDlg.h"
 #include "app/sitemanager/gui/WebSiteManager.h"
 #include "web/export/properties/gui/SiteExportPropertiesDlg.h"
@@ -16,6 +15,7 @@
 #include "document/core/KendrelDoc.h"
 #include "document/tile/TileEngine.h"
 #include "objects/text/TextObject.h"
+#include "text/navigate/StoryPublicationNavigator.h"
 #include "visitors/EffectsVisitor.h"
 #include "tools/cmd/InstallTools.h"
 #include "tools/cmd/ToolsCmdTarget.h"
@@ -140,19 +140,22 @@ void InstallDesignServices(wxWindow* mainWindow, bool wizardMode)
             if (KendrelDoc* document = view.GetDocument())
                 SaveChosenDefaults(*document, boxes);
         });
-    // The font review stands for the site manager's font tab until it has one.
     ToolsCmdTarget::SetSiteManagerRunner([mainWindow](KendrelView& view, int tab) {
-        constexpr int kFontsTab = 15;
         KendrelDoc* document = view.GetDocument();
         if (!document)
             return;
-        if (tab == kFontsTab) {
-            FontReviewDlg::ShowFor(mainWindow, *document);
-        } else if (WebSiteManager::HasTab(tab)) {
+        if (WebSiteManager::HasTab(tab)) {
             std::vector<int> pages;
             if (view.GetCurrentSpreadIndex() >= 0)
                 pages.push_back(view.GetCurrentSpreadIndex());
             WebSiteManager manager(mainWindow, *document, pages, tab);
+            manager.SetTextShower([&view, document](Tree* object, Story::CStory* story, size_t from, size_t to) {
+                StoryPublicationNavigator navigator(document, &view);
+                if (auto* drawn = dynamic_cast<DrawObject*>(object))
+                    navigator.ShowObject(drawn);
+                else if (story)
+                    navigator.ShowRange(*story, from, to);
+            });
             manager.SetPageShower([&view, document](int index) {
                 auto* model = dynamic_cast<DocModel*>(document->GetDocModel());
                 Spread* spread = index < document->GetSpreadCount() ? document->GetSpread(index) : nullptr;

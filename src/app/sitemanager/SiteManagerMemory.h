@@ -1,8 +1,10 @@
 #pragma once
 // What the Site Manager remembers between openings for the program's run:
 // the last shown tab, whether each of the three groups was expanded, and
-// the window's rectangle (empty until the first closing).
+// the window's rectangle (empty until the first closing), and the page
+// filters of the site-wide tabs.
 #include "app/sitemanager/SiteManagerTabs.h"
+#include "app/sitemanager/SiteTreeEntries.h"
 
 #include <array>
 
@@ -11,6 +13,10 @@ struct SiteManagerMemory {
     // Page, master page and HTML page properties.
     std::array<bool, 3> groupExpanded{true, true, true};
     int left = 0, top = 0, width = 0, height = 0;
+    // The page filters the Font, Anchor and Text tabs last applied.
+    SiteTreeItemKey fontFilter{SiteTreeItemKey::kAllPages, 0};
+    SiteTreeItemKey anchorFilter{SiteTreeItemKey::kAllPages, 0};
+    SiteTreeItemKey textFilter{SiteTreeItemKey::kAllPages, 0};
 
     bool HasRect() const { return width > 0 && height > 0; }
     static SiteManagerMemory& Shared();

@@ -10,7 +10,11 @@
 #include "app/sitemanager/gui/WebPageManagerSecurity.h"
 #include "app/sitemanager/gui/WebPageManagerSound.h"
 #include "app/sitemanager/gui/WebMasterManagerGeneral.h"
+#include "app/sitemanager/gui/WebSiteManagerAnchor.h"
+#include "app/sitemanager/gui/WebSiteManagerFile.h"
+#include "app/sitemanager/gui/WebSiteManagerFont.h"
 #include "app/sitemanager/gui/WebSiteManagerPage.h"
+#include "app/sitemanager/gui/WebSiteManagerText.h"
 
 #include <wx/button.h>
 #include <wx/dcbuffer.h>
@@ -34,7 +38,8 @@ constexpr int kGroups[] = {SiteManagerTabs::kPageGroup, SiteManagerTabs::kMaster
 
 bool WebSiteManager::HasTab(int start)
 {
-    return start == -1 || start == 0 || start == 1 || start == 8;
+    return start == -1 || start == 0 || start == 1 || start == 8 || start == 14 || start == 15 || start == 17 ||
+           start == 19;
 }
 
 WebSiteManager::WebSiteManager(wxWindow* parent, KendrelDoc& document, std::vector<int> pages, int start)
@@ -82,6 +87,10 @@ WebSiteManager::WebSiteManager(wxWindow* parent, KendrelDoc& document, std::vect
     AddTab(new WebPageManagerSecurity(m_area, document, pages), SiteManagerTabs::kPageGroup);
     AddTab(new WebMasterManagerGeneral(m_area, document), 0);
     AddTab(new WebMasterManagerBackground(m_area, document), SiteManagerTabs::kMasterGroup);
+    AddTab(new WebSiteManagerAnchor(m_area, document, pages), 0);
+    AddTab(new WebSiteManagerText(m_area, document, pages), 0);
+    AddTab(new WebSiteManagerFont(m_area, document, pages), 0);
+    AddTab(new WebSiteManagerFile(m_area, document, pages), 0);
 
     SiteManagerMemory& memory = SiteManagerMemory::Shared();
     ForEachGroupHead([&](wxTreeItemId item, size_t group) {
@@ -176,6 +185,12 @@ void WebSiteManager::SetMasterShower(std::function<void(int masterIndex)> shower
 {
     for (WebSiteManagerPage* tab : m_tabs)
         tab->showMaster = shower;
+}
+
+void WebSiteManager::SetTextShower(std::function<void(Tree*, Story::CStory*, size_t, size_t)> shower)
+{
+    for (WebSiteManagerPage* tab : m_tabs)
+        tab->showText = shower;
 }
 
 void WebSiteManager::OnSelChanging(wxTreeEvent& event)

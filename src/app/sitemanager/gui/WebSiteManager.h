@@ -11,6 +11,11 @@
 #include <vector>
 
 class KendrelDoc;
+class Tree;
+
+namespace Story {
+class CStory;
+} // namespace Story
 class WebSiteManagerPage;
 class wxPanel;
 class wxTreeCtrl;
@@ -41,6 +46,8 @@ public:
     // How Display shows a page (by spread index) in the view.
     void SetPageShower(std::function<void(int pageIndex)> shower);
     void SetMasterShower(std::function<void(int masterIndex)> shower);
+    // How Display shows an object, or else a range of a story, in the view.
+    void SetTextShower(std::function<void(Tree*, Story::CStory*, size_t, size_t)> shower);
 
 private:
     void AddTab(WebSiteManagerPage* tab, int group);

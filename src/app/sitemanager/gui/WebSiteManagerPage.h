@@ -9,6 +9,11 @@
 #include <vector>
 
 class KendrelDoc;
+class Tree;
+
+namespace Story {
+class CStory;
+} // namespace Story
 
 class WebSiteManagerPage : public wxPanel {
 public:
@@ -28,6 +33,8 @@ public:
     std::function<void(int pageIndex)> showPage;
     std::function<void(int masterIndex)> showMaster;
     std::function<void()> pagesChanged;
+    // Shows an object in the view, or else a range of a story.
+    std::function<void(Tree* object, Story::CStory* story, size_t from, size_t to)> showText;
     // Closes the Site Manager and asks for the site's own settings.
     std::function<void()> requestSiteSettings;
 

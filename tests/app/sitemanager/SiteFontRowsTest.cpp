@@ -1,0 +1,200 @@
+// The site-wide rows: the page picker's entries and the Font tab's fonts,
+// filtered by page, kept ticked across refills, sorted by column.
+#include "FontSite.h"
+
+#include "app/sitemanager/SiteTreeEntries.h"
+#include "app/sitemanager/WebSiteManagerFontRows.h"
+#include "document/Layer.h"
+#include "document/sitetree/WebSiteDocPage.h"
+#include "document/sitetree/WebSiteProperties.h"
+#include "objects/text/Frame.h"
+#include "platform/common/font/OCFontMap.h"
+#include "platform/story/AttNumbers.h"
+#include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CStory.h"
+
+#include <gtest/gtest.h>
+
+using vt::test::CmdDoc;
+using vt::test::FontSite;
+using vt::test::SetFace;
+
+namespace {
+
+std::vector<std::wstring> Names(const WebSiteManagerFontRows& rows)
+{
+    std::vector<std::wstring> names;
+    for (size_t i = 0; i < rows.GetRowCount(); ++i)
+        names.push_back(rows.Row(i).fullName);
+    return names;
+}
+
+} // namespace
+
+TEST(SiteTreeEntries, ListsSpecialEntriesMastersThenPagesInSiteOrder)
+{
+    CmdDoc d(3);
+    WebSiteProperties* site = WebSiteProperties::Ensure(d.doc);
+    WebTree* second = site->FindPage(&d.doc.GetSpread(1)->GetWebPageProperties());
+    WebTree* third = site->FindPage(&d.doc.GetSpread(2)->GetWebPageProperties());
+    site->RemoveNode(third);
+    site->InsertNode(third, second, true, true, false);
+
+    SiteTreeEntries entries;
+    SiteTreeEntries::Options options;
+    options.showAllPages = options.showPasteboard = true;
+    options.mastersEnabled = false;
+    entries.Fill(d.doc, options);
+    const auto& list = entries.GetEntries();
+    ASSERT_EQ(list.size(), 6u);
+    const SiteTreeItemKey expected[] = {{1, 0}, {2, 0}, {4, 0}, {3, 0}, {3, 1}, {3, 2}};
+    for (size_t i = 0; i < list.size(); ++i)
+        EXPECT_EQ(list[i].key, expected[i]) << i;
+    EXPECT_EQ(list[0].text, L"All Pages");
+    EXPECT_EQ(list[1].text, L"Pasteboard");
+    EXPECT_FALSE(list[2].enabled); // masters listed but not to be chosen
+    EXPECT_TRUE(list[3].home);
+    EXPECT_EQ(list[5].depth, 1); // under the second page
+
+    EXPECT_EQ(entries.Find({3, 2}), 5);
+    EXPECT_EQ(entries.Find({3, 7}), -1);
+    EXPECT_EQ(entries.ComparePageOrder({4, 0}, {3, 0}), -1);
+    EXPECT_EQ(entries.ComparePageOrder({3, 2}, {2, 0}), 1);
+    EXPECT_EQ(entries.ComparePageOrder({3, 1}, {3, 1}), 0);
+    EXPECT_EQ(entries.ComparePageOrder({3, 8}, {3, 9}), 0);
+
+    // Without the special entries and masters only the pages are left.
+    entries.Fill(d.doc, {});
+    EXPECT_EQ(entries.GetEntries().size(), 4u); // the default shows masters
+    SiteTreeEntries::Options pagesOnly;
+    pagesOnly.showMasters = false;
+    entries.Fill(d.doc, pagesOnly);
+    EXPECT_EQ(entries.GetEntries().size(), 3u);
+    EXPECT_EQ(SiteTreeEntries::SpreadOf(d.doc, {3, 1}), d.doc.GetSpread(1));
+    EXPECT_EQ(SiteTreeEntries::SpreadOf(d.doc, {4, 0}), d.doc.GetMasterSpread(0));
+    EXPECT_EQ(SiteTreeEntries::SpreadOf(d.doc, {3, 5}), nullptr);
+    EXPECT_EQ(SiteTreeEntries::SpreadOf(d.doc, {1, 0}), nullptr);
+}
+
+TEST(WebSiteManagerFontRows, FilterShowsTheFontsOfOnePageMasterOrThePasteboard)
+{
+    FontSite site;
+    WebSiteManagerFontRows rows;
+    rows.Populate(site.doc, {SiteTreeItemKey::kAllPages, 0});
+    // Sorted by full name; bold reads as semibold in the text's weights.
+    EXPECT_EQ(Names(rows), (std::vector<std::wstring>{L"DejaVu Sans", L"Master Only Face",
+                                                      L"No Such Face Here Semibold Italic", L"Pasteboard Face"}));
+
+    const struct {
+        SiteTreeItemKey key;
+        bool includeMasters;
+        std::vector<std::wstring> names;
+        bool pageHasMasters;
+    } cases[] = {
+        {{3, 0}, false, {L"DejaVu Sans"}, true},
+        {{3, 0}, true, {L"DejaVu Sans", L"Master Only Face"}, true},
+        {{3, 1}, false, {L"No Such Face Here Semibold Italic"}, true},
+        {{4, 0}, true, {L"Master Only Face"}, false},
+        {{2, 0}, false, {L"Pasteboard Face"}, false},
+        {{3, 9}, false, {}, false}, // a page the site no longer has
+    };
+    for (const auto& c : cases) {
+        rows.SetIncludeMasterObjects(site.doc, c.includeMasters);
+        rows.ApplyFilter(site.doc, c.key);
+        EXPECT_EQ(Names(rows), c.names) << c.key.kind << "/" << c.key.value << " " << c.includeMasters;
+        EXPECT_EQ(rows.PageHasMasterObjects(), c.pageHasMasters) << c.key.kind << "/" << c.key.value;
+    }
+    // The box applies the filter again at once.
+    rows.SetIncludeMasterObjects(site.doc, false);
+    rows.ApplyFilter(site.doc, {3, 0});
+    rows.SetIncludeMasterObjects(site.doc, true);
+    EXPECT_EQ(rows.GetRowCount(), 2u);
+    EXPECT_EQ(rows.GetFilter(), (SiteTreeItemKey{3, 0}));
+}
+
+TEST(WebSiteManagerFontRows, StatusAndSubstitutionsTexts)
+{
+    using Face = TypefaceVisitor::UsedTypeface;
+    const struct {
+        int kind;
+        bool embedded;
+        bool fallback;
+        const wchar_t* status;
+    } cases[] = {
+        {Face::kUsable, false, false, L"OK"},
+        {Face::kUsable, false, true, L"Unsupported characters used"},
+        {Face::kMissing, false, true, L"Missing"}, // missing wins over lacking characters
+        {Face::kMissing, true, false, L"OK"},      // carried by the document
+        {Face::kUnusable, true, false, L"Missing"},
+    };
+    for (const auto& c : cases) {
+        Face face;
+        face.kind = c.kind;
+        face.embedded = c.embedded;
+        face.hasFallback = c.fallback;
+        EXPECT_EQ(WebSiteManagerFontRows::StatusText(face), c.status) << c.kind << c.embedded << c.fallback;
+    }
+
+    OCFontMap map;
+    map.SetMapping({L"Old Face Bold", {{L"Arial", 0}, {L"Unsure Face", 1}, {L"Broken Face", 3}}});
+    EXPECT_EQ(WebSiteManagerFontRows::SubstitutionsText(map, L"old face bold"), L"Arial, ?Unsure Face, !Broken Face");
+    EXPECT_EQ(WebSiteManagerFontRows::SubstitutionsText(map, L"Other Face"), L"");
+
+    FontSite site;
+    site.doc.GetFontMap().SetMapping({L"No Such Face Here Semibold Italic", {{L"DejaVu Sans", 0}}});
+    WebSiteManagerFontRows rows;
+    rows.Populate(site.doc, {SiteTreeItemKey::kPage, 1});
+    ASSERT_EQ(rows.GetRowCount(), 1u);
+    EXPECT_EQ(rows.Row(0).status, L"Missing");
+    EXPECT_EQ(rows.Row(0).substitutions, L"DejaVu Sans");
+    site.doc.GetFontMap().RemoveMapping(L"No Such Face Here Semibold Italic");
+    rows.RefreshSubstitutions(site.doc);
+    EXPECT_EQ(rows.Row(0).substitutions, L"");
+}
+
+TEST(WebSiteManagerFontRows, TicksSurviveARefillAndSortingMovesThem)
+{
+    FontSite site;
+    WebSiteManagerFontRows rows;
+    rows.Populate(site.doc, {SiteTreeItemKey::kAllPages, 0});
+    ASSERT_EQ(rows.GetRowCount(), 4u);
+    rows.SetChecked(1, true); // "Master Only Face"
+    // A new font on the first page comes before it in name order.
+    Frame* added = site.AddFrame(0, CRect(0, 40000, 72000, 70000), L"more");
+    SetFace(*added, L"Added Face");
+    rows.Populate(site.doc, {SiteTreeItemKey::kAllPages, 0});
+    ASSERT_EQ(rows.GetRowCount(), 5u);
+    EXPECT_EQ(rows.Row(0).fullName, L"Added Face");
+    EXPECT_FALSE(rows.Row(0).checked);
+    EXPECT_EQ(rows.Row(2).fullName, L"Master Only Face");
+    EXPECT_TRUE(rows.Row(2).checked);
+    EXPECT_EQ(rows.CountChecked(), 1u);
+
+    // A filter that hides the ticked row counts only shown ticks; showing it
+    // again finds it still ticked.
+    rows.ApplyFilter(site.doc, {3, 0});
+    EXPECT_EQ(rows.CountChecked(), 0u);
+    rows.ApplyFilter(site.doc, {1, 0});
+    EXPECT_EQ(rows.CountChecked(), 1u);
+
+    // By status descending: "OK" rows first, the missing ones after.
+    rows.Sort(WebSiteManagerFontRows::kStatusCol, false);
+    EXPECT_EQ(rows.Row(0).status, L"OK");
+    EXPECT_EQ(rows.Row(rows.GetRowCount() - 1).status, L"Missing");
+    // The sort stays for the next filter.
+    rows.ApplyFilter(site.doc, {1, 0});
+    EXPECT_EQ(rows.Row(0).status, L"OK");
+}
+
+TEST(WebSiteManagerFontRows, AUseIsTheRangeOfTheRunThatUsesTheFont)
+{
+    FontSite site;
+    WebSiteManagerFontRows rows;
+    rows.Populate(site.doc, {SiteTreeItemKey::kPage, 0});
+    ASSERT_EQ(rows.GetRowCount(), 1u);
+    const WebSiteManagerFontRows::Use use = rows.UseOf(0);
+    EXPECT_EQ(use.object, nullptr);
+    ASSERT_NE(use.story, nullptr);
+    EXPECT_EQ(use.from, 0u);
+    EXPECT_EQ(use.to, 10u); // "first page"
+}

@@ -10,7 +10,7 @@
 #include "platform/classlib/OCFF.h"
 #include "platform/common/OCTranslate.h"
 #include "platform/graphics/pictures/DocResource.h"
-#include "web/export/code/MergeTokens.h"
+#include "document/core/MergeTokens.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "attributes/WebLightBoxInfo.h"
 #include "attributes/WebPopupInfo.h"
 #include "platform/graphics/pictures/DocResource.h"
-#include "web/export/code/MergeTokens.h"
+#include "document/core/MergeTokens.h"
 
 namespace {
 

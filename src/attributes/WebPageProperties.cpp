@@ -8,7 +8,7 @@
 #include "platform/common/OCTranslate.h"
 #include "platform/common/props/IClassProperty.h"
 #include "platform/graphics/CRGBColour.h"
-#include "web/export/code/MergeTokens.h"
+#include "document/core/MergeTokens.h"
 
 #include <atomic>
 

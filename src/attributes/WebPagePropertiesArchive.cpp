@@ -12,7 +12,7 @@
 #include "platform/common/OCTranslate.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/pictures/DocResource.h"
-#include "web/export/code/MergeTokens.h"
+#include "document/core/MergeTokens.h"
 
 namespace {
 

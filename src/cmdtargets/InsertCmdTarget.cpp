@@ -58,13 +58,6 @@ void Warn(const std::wstring& text)
     DocumentPrompt().ShowMessage(text, IDocumentPrompt::Icon::Warning);
 }
 
-bool IsEmptyFile(const std::filesystem::path& file)
-{
-    std::error_code ec;
-    const uintmax_t size = std::filesystem::file_size(file, ec);
-    return ec || size == 0;
-}
-
 // Scaled down, keeping its proportions, to fit the box.
 CSize FitInto(CSize size, CSize box)
 {
@@ -215,7 +208,7 @@ std::vector<DrawObject*> InsertCmdTarget::InsertPictures(const std::vector<std::
         return {};
     // One empty file stops the whole insert, before anything is read.
     for (const std::filesystem::path& file : files)
-        if (IsEmptyFile(file)) {
+        if (ObjectEditHelper::IsEmptyFile(file)) {
             Warn(L"File '" + file.wstring() + L"' is an empty file.\r\n\r\nEmpty files cannot be inserted.");
             return {};
         }

@@ -5,9 +5,9 @@
 #include "commands/objects/ReplaceObject.h"
 #include "document/core/IDocumentPrompt.h"
 #include "document/core/KendrelDoc.h"
+#include "filters/KDFilterManager.h"
 #include "objects/DrawObject.h"
 #include "platform/graphics/pictures/DocResource.h"
-#include "platform/graphics/pictures/FilterManager.h"
 #include "view/BaseCmdTarget.h"
 
 #include <cmath>
@@ -154,6 +154,14 @@ bool ObjectEditHelper::EditObject(ICmdTargetView* view, DrawObject* object, Draw
     return false;
 }
 
+bool ObjectEditHelper::IsEmptyFile(const std::filesystem::path& file)
+{
+    // A file that is not there is no empty file: the import says it failed.
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(file, ec);
+    return !ec && size == 0;
+}
+
 DrawObject* ObjectEditHelper::PickPicture(DrawObject* object)
 {
     // A merge picture takes its picture from the merge data.
@@ -163,18 +171,16 @@ DrawObject* ObjectEditHelper::PickPicture(DrawObject* object)
     if (!CommandPrompt().ChoosePictures(false, choice) || choice.files.empty())
         return nullptr;
     const std::filesystem::path& file = choice.files.front();
-    std::error_code ec;
-    if (std::filesystem::file_size(file, ec) == 0 || ec) {
+    if (IsEmptyFile(file)) {
         DocumentPrompt().ShowMessage(L"File '" + file.wstring() + L"' is an empty file.",
                                      IDocumentPrompt::Icon::Warning);
         return nullptr;
     }
+    // The manager reuses a picture the document holds and tells why a file failed.
     Kernel::CPtr<OrvelGDI::DocResource> resource =
-        OrvelGDI::FilterManager::GetInstance().Import(file, choice.embed, {}, m_document->GetResourceTable());
-    if (!resource) {
-        DocumentPrompt().ShowMessage(L"Failed to load file " + file.wstring(), IDocumentPrompt::Icon::Warning);
+        KDFilterManager::GetInstance()->ImportPictureFile(m_document, file, choice.embed);
+    if (!resource)
         return nullptr;
-    }
     DrawObject* replaced = object->ReplaceWithResource(resource.get());
     if (!replaced)
         DocumentPrompt().ShowMessage(L"The image from file '" + file.wstring() +

@@ -4,6 +4,7 @@
 #include "platform/geometry/CSize.h"
 
 #include <cstdint>
+#include <filesystem>
 
 class DrawObject;
 class ICmdTargetView;
@@ -35,6 +36,10 @@ public:
     // Scales the size down, keeping its proportions, until it fits the
     // object's frame; unchanged for an object without extent.
     static void FitSizeInObject(DrawObject* object, CSize& size);
+
+    // A picture file of no bytes is refused before any import; a missing
+    // one is not empty (its import fails and says so).
+    static bool IsEmptyFile(const std::filesystem::path& file);
 
 private:
     // A new object showing the chosen file in the object's place, not yet

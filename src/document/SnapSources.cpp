@@ -72,26 +72,49 @@ SnapCandidate GuideLine(bool vertical, int32_t position, const CRect& extent, in
 
 } // namespace
 
+bool ForEachRulerGuide(const Spread& spread, const GuideVisit& visit)
+{
+    for (bool vertical : {false, true}) // horizontal guides first
+        for (Layer* layer = spread.GetFirstLayer(); layer; layer = spread.GetNextLayer(layer)) {
+            if (!Visible(*layer))
+                continue;
+            for (const Guides::Entry& g : layer->GetGuides(vertical).GetEntries())
+                if (visit(vertical, g.position))
+                    return true;
+        }
+    return false;
+}
+
+bool ForEachLayoutGuideEdge(const Page& page, const LayoutGuideVisit& visit)
+{
+    const CRect pageRect = page.GetRect();
+    const Layout& guides = page.GetLayout();
+    for (int i = 0; i < guides.GetGridGuideCount(); ++i) {
+        const CGridGuides* g = guides.GetGridGuide(i);
+        if (!g)
+            continue;
+        const bool vertical = g->column;
+        const int32_t first = (vertical ? pageRect.left : pageRect.top) + (vertical ? g->x : g->y);
+        const int32_t edges[2] = {first, first + g->gap};
+        for (int e = 0; e < 2; ++e)
+            if (visit(vertical, edges[e], edges[1 - e] - edges[e]))
+                return true;
+    }
+    return false;
+}
+
 int OfferRulerGuides(const Spread& spread, SnapCollector& collector, uint32_t sources, const Settings& settings)
 {
     if (!(sources & kRulerGuides) || !settings.snapToGuides)
         return 0;
     const CRect extent = spread.GetExtentRect();
-    for (bool vertical : {false, true}) { // horizontal guides first
-        for (Layer* layer = spread.GetFirstLayer(); layer; layer = spread.GetNextLayer(layer)) {
-            if (!Visible(*layer))
-                continue;
-            for (const Guides::Entry& g : layer->GetGuides(vertical).GetEntries()) {
-                if (!(vertical ? collector.PassesX(g.position) : collector.PassesY(g.position)))
-                    continue;
-                collector.OfferLine(
-                    GuideLine(vertical, g.position, extent, SnapCandidate::kGuide, settings.guideColour, 0));
-                if (collector.AllExact())
-                    return 2;
-            }
-        }
-    }
-    return 0;
+    const bool exact = ForEachRulerGuide(spread, [&](bool vertical, int32_t at) {
+        if (!(vertical ? collector.PassesX(at) : collector.PassesY(at)))
+            return false;
+        collector.OfferLine(GuideLine(vertical, at, extent, SnapCandidate::kGuide, settings.guideColour, 0));
+        return collector.AllExact();
+    });
+    return exact ? 2 : 0;
 }
 
 bool ForEachMasterGuide(const Spread& spread, const MasterGuideVisit& visit)
@@ -165,32 +188,19 @@ int OfferLayoutGuides(const Page& page, SnapCollector& collector, uint32_t sourc
 {
     if (!Asked(sources, kLayoutGuides))
         return 0;
-    const CRect pageRect = page.GetRect();
     const CRect layout = page.GetMarginRect();
     const CPoint p = collector.GetPoint();
     if (p.x < layout.left || p.x > layout.right || p.y < layout.top || p.y > layout.bottom)
         return 0;
-    const Layout& guides = page.GetLayout();
-    for (int i = 0; i < guides.GetGridGuideCount(); ++i) {
-        const CGridGuides* g = guides.GetGridGuide(i);
-        if (!g)
-            continue;
-        const bool vertical = g->column;
-        const int32_t origin = vertical ? pageRect.left : pageRect.top;
-        const int32_t first = origin + (vertical ? g->x : g->y);
-        const int32_t edges[2] = {first, first + g->gap};
-        for (int e = 0; e < 2; ++e) {
-            const int32_t at = edges[e];
-            if (!(vertical ? collector.PassesX(at) : collector.PassesY(at)))
-                continue;
-            SnapCandidate line = GuideLine(vertical, at, layout, SnapCandidate::kLayoutGuide, settings.marginColour, 2);
-            line.extra = edges[1 - e] - at;
-            collector.OfferLine(line);
-        }
-        if (collector.AllExact())
-            return 2;
-    }
-    return 0;
+    const bool exact = ForEachLayoutGuideEdge(page, [&](bool vertical, int32_t at, int32_t gutter) {
+        if (!(vertical ? collector.PassesX(at) : collector.PassesY(at)))
+            return false;
+        SnapCandidate line = GuideLine(vertical, at, layout, SnapCandidate::kLayoutGuide, settings.marginColour, 2);
+        line.extra = gutter;
+        collector.OfferLine(line);
+        return collector.AllExact();
+    });
+    return exact ? 2 : 0;
 }
 
 int OfferSpread(const Spread& spread, SnapCollector& collector, uint32_t sources, const Settings& settings)

@@ -68,6 +68,16 @@ struct Settings {
     uint32_t marginColour = 0xFF8000;  // "Margin Colour"
 };
 
+// The guides in the order both snapping passes offer them; each walk stops
+// at the first visit that answers true, and answers whether one did.
+// Ruler guides of the spread's visible layers, horizontal ones first.
+using GuideVisit = std::function<bool(bool vertical, int32_t position)>;
+bool ForEachRulerGuide(const Spread& spread, const GuideVisit& visit);
+// Both edges of each of the page's layout guides, with the distance to the
+// guide's other edge.
+using LayoutGuideVisit = std::function<bool(bool vertical, int32_t position, int32_t gutter)>;
+bool ForEachLayoutGuideEdge(const Page& page, const LayoutGuideVisit& visit);
+
 // Each returns 2 when the walk can stop (every asked axis hit exactly), else 0.
 int OfferRulerGuides(const Spread& spread, SnapCollector& collector, uint32_t sources, const Settings& settings);
 // Each guide of the pages' master pages that falls on its page, moved onto

@@ -15,7 +15,7 @@
 #include "platform/graphics/CFill.h"
 #include "platform/graphics/CLineStyle.h"
 #include "platform/graphics/GDIPersist.h"
-#include "web/export/code/MergeTokens.h"
+#include "document/core/MergeTokens.h"
 #include "platform/geometry/OCFFRect.h"
 
 #include <algorithm>

@@ -18,7 +18,7 @@
 #include "platform/graphics/CLineStyleNone.h"
 #include "platform/graphics/CTransparencyNone.h"
 #include "platform/kernel/CVariant.h"
-#include "web/export/code/MergeTokens.h"
+#include "document/core/MergeTokens.h"
 #include "web/objects/menus/WebPopupMenuOptions.h"
 #include "web/objects/navtree/NavTreeOptions.h"
 #include "web/site/actions/WebActionList.h"

@@ -57,7 +57,8 @@ std::optional<fs::path> ResolveMergePicturePath(const fs::path& sourceFile, cons
 }
 
 Kernel::CPtr<OrvelGDI::DocResource> CreateResourceFromMergeField(const IMergeFieldSource* source,
-                                                                 const std::wstring& field)
+                                                                 const std::wstring& field,
+                                                                 OrvelGDI::CGDIResourceManager* resources)
 {
     if (!source || !source->HasCurrentRecord())
         return nullptr;
@@ -75,5 +76,5 @@ Kernel::CPtr<OrvelGDI::DocResource> CreateResourceFromMergeField(const IMergeFie
     if (!path)
         return nullptr;
     const bool embed = GetAppSettingBool(L"Picture Import Embed", false);
-    return OrvelGDI::FilterManager::GetInstance().Import(*path, embed);
+    return OrvelGDI::FilterManager::GetInstance().ImportPictureFile(resources, *path, embed);
 }

@@ -11,6 +11,7 @@
 
 class IMergeFieldSource;
 namespace OrvelGDI {
+class CGDIResourceManager;
 class DocResource;
 }
 
@@ -27,6 +28,8 @@ std::optional<std::filesystem::path> ResolveMergePicturePath(const std::filesyst
 
 // The picture of a field of the current record as a new resource, or null.
 // A picture file is embedded or linked as the user's "Picture Import Embed"
-// setting says (linked when it is not set).
+// setting says (linked when it is not set); the program's manager reuses
+// one the resource table holds for that file and tells why a file failed.
 Kernel::CPtr<OrvelGDI::DocResource> CreateResourceFromMergeField(const IMergeFieldSource* source,
-                                                                 const std::wstring& field);
+                                                                 const std::wstring& field,
+                                                                 OrvelGDI::CGDIResourceManager* resources = nullptr);

@@ -87,9 +87,10 @@ bool PictureObject::IsFrameObject() const
     return GetClipArea().HasPoints() || label == L"photo" || label == L"image" || DrawObject::IsFrameObject();
 }
 
-Kernel::CPtr<DocResource> PictureObject::GetMergeResource(const IMergeFieldSource* provider) const
+Kernel::CPtr<DocResource> PictureObject::GetMergeResource(const IMergeFieldSource* provider,
+                                                          OrvelGDI::CGDIResourceManager* resources) const
 {
-    return CreateResourceFromMergeField(provider, GetMergeField());
+    return CreateResourceFromMergeField(provider, GetMergeField(), resources);
 }
 
 void PictureObject::SetTransparencyAttributes(const CTransparencyAttributes* attributes)

@@ -14,6 +14,7 @@ class IMergeFieldSource;
 
 namespace OrvelGDI {
 class CColourMapper;
+class CGDIResourceManager;
 class CTransparencyAttributes;
 class DocResource;
 } // namespace OrvelGDI
@@ -47,8 +48,10 @@ public:
     bool IsFrameObject() const override;
 
     // The picture of this frame's merge field in the provider's current
-    // record, as a new resource; null when the record has none.
-    Kernel::CPtr<OrvelGDI::DocResource> GetMergeResource(const IMergeFieldSource* provider) const;
+    // record, as a new resource (or the one of the resource table for the
+    // same file); null when the record has none.
+    Kernel::CPtr<OrvelGDI::DocResource> GetMergeResource(const IMergeFieldSource* provider,
+                                                         OrvelGDI::CGDIResourceManager* resources = nullptr) const;
 
     // Gives a replacement of the same kind the picture's own colour
     // adjustments (a bitmap's brightness and contrast); nothing here.
@@ -79,6 +82,8 @@ public:
     const wchar_t* GetPopupMenuName() const override { return L"PictureObjectPopupMenu"; }
     const char* GetEditToolName() const override { return "ImageSelectTool"; }
     bool TakesTabOrder() const override { return true; }
+    // Cropped to any outline by the irregular crop tool and "Crop to Shape".
+    bool SupportsIrregularCrop() const override { return true; }
     bool SupportsNavOverlay() const override { return true; }
     bool SupportsWebActions() const override { return true; }
 

@@ -13,7 +13,7 @@
 #include "platform/classlib/OCFF.h"
 #include "platform/common/OCFormatString.h"
 #include "platform/common/props/IClassProperty.h"
-#include "web/export/code/MergeTokens.h"
+#include "document/core/MergeTokens.h"
 #include "web/export/resources/FileResource.h"
 #include "web/export/resources/ResourceOutputPair.h"
 

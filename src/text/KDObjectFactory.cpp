@@ -21,8 +21,9 @@ Kernel::CPtr<Story::CGlyphPlaceHolder> KDObjectFactory::CreatePictureFromData(co
 Kernel::CPtr<Story::CGlyphPlaceHolder> KDObjectFactory::CreatePictureFromFile(const std::filesystem::path& path,
                                                                               const Story::ObjectDescription& description)
 {
-    Kernel::CPtr<OrvelGDI::DocResource> resource = OrvelGDI::FilterManager::GetInstance().Import(
-        path, true, {}, m_document ? m_document->GetResourceTable() : nullptr);
+    // The program's manager reuses a picture the document holds and says why a file failed.
+    Kernel::CPtr<OrvelGDI::DocResource> resource = OrvelGDI::FilterManager::GetInstance().ImportPictureFile(
+        m_document ? m_document->GetResourceTable() : nullptr, path, true);
     return Wrap(CreatePictureObjectForResource(resource.get()), description);
 }
 

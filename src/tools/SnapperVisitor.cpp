@@ -170,21 +170,13 @@ int SnapperVisitor::VisitRulerGuides(Spread& spread)
     if (!Target(1) || !m_settings.snapToGuides || IsOtherSpread(spread))
         return 0;
     const CRect extent = spread.GetExtentRect();
-    for (bool vertical : {false, true})
-        for (Layer* layer = spread.GetFirstLayer(); layer; layer = spread.GetNextLayer(layer)) {
-            if (!Visible(*layer))
-                continue;
-            for (const Guides::Entry& g : layer->GetGuides(vertical).GetEntries()) {
-                if (vertical ? TestX(g.position) : TestY(g.position))
-                    vertical ? RecordLine(1, {g.position, extent.top}, {g.position, extent.bottom}, 0, m_bestX,
-                                          m_settings.guideColour, 0)
-                             : RecordLine(1, {extent.left, g.position}, {extent.right, g.position}, 0, m_bestY,
-                                          m_settings.guideColour, 0);
-                if (AllExact())
-                    return 2;
-            }
-        }
-    return 0;
+    const bool exact = SnapSources::ForEachRulerGuide(spread, [&](bool vertical, int32_t at) {
+        if (vertical ? TestX(at) : TestY(at))
+            vertical ? RecordLine(1, {at, extent.top}, {at, extent.bottom}, 0, m_bestX, m_settings.guideColour, 0)
+                     : RecordLine(1, {extent.left, at}, {extent.right, at}, 0, m_bestY, m_settings.guideColour, 0);
+        return AllExact();
+    });
+    return exact ? 2 : 0;
 }
 
 int SnapperVisitor::VisitMasterGuides(Spread& spread)
@@ -310,33 +302,20 @@ int SnapperVisitor::VisitLayoutGuides(const Page& page)
 {
     if (!Target(2) && !Target(8192))
         return 0;
-    const CRect pageRect = page.GetRect();
     const CRect layout = page.GetMarginRect();
     // A page's layout guides catch only a pointer inside its layout, never
     // one over the neighbouring page.
     if (!m_toPaper.Applied(layout).PtInRect(m_query))
         return 0;
-    const Layout& guides = page.GetLayout();
-    for (int i = 0; i < guides.GetGridGuideCount(); ++i) {
-        const CGridGuides* g = guides.GetGridGuide(i);
-        if (!g)
-            continue;
-        const bool vertical = g->column;
-        const int32_t first = (vertical ? pageRect.left : pageRect.top) + (vertical ? g->x : g->y);
-        const int32_t edges[2] = {first, first + g->gap};
-        for (int e = 0; e < 2; ++e) {
-            const int32_t at = edges[e];
-            const int32_t gutter = edges[1 - e] - at;
-            if (vertical ? TestX(at) : TestY(at))
-                vertical ? RecordLine(3, {at, layout.top}, {at, layout.bottom}, gutter, m_bestX, m_settings.marginColour,
-                                      FeedbackLine::kDashed)
-                         : RecordLine(3, {layout.left, at}, {layout.right, at}, gutter, m_bestY,
-                                      m_settings.marginColour, FeedbackLine::kDashed);
-        }
-        if (AllExact())
-            return 2;
-    }
-    return 0;
+    const bool exact = SnapSources::ForEachLayoutGuideEdge(page, [&](bool vertical, int32_t at, int32_t gutter) {
+        if (vertical ? TestX(at) : TestY(at))
+            vertical ? RecordLine(3, {at, layout.top}, {at, layout.bottom}, gutter, m_bestX, m_settings.marginColour,
+                                  FeedbackLine::kDashed)
+                     : RecordLine(3, {layout.left, at}, {layout.right, at}, gutter, m_bestY, m_settings.marginColour,
+                                  FeedbackLine::kDashed);
+        return AllExact();
+    });
+    return exact ? 2 : 0;
 }
 
 bool SnapperVisitor::IsExcluded(DrawObject* object) const

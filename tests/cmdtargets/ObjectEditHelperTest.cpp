@@ -12,6 +12,8 @@
 #include "platform/graphics/pictures/DocResource.h"
 #include "support/TempDir.h"
 #include "support/TestData.h"
+#include "web/export/resources/DocResources.h"
+#include "web/export/resources/ResourceManager.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +113,44 @@ TEST(ObjectEditHelper, ReplacePictureIsOneUndoStepAndSelectsTheNewPicture)
     SetCommandPrompt(nullptr);
 }
 
+// The new picture comes through the program's filter manager: a file the
+// document holds is not read again, and a file that fails is told of.
+TEST(ObjectEditHelper, ReplacePictureReusesThePictureTheDocumentHoldsAndTellsAFailure)
+{
+    RegisterPictures();
+    InstallDocumentResourceTables();
+    vt::test::RecordingPrompt messages;
+    SetDocumentPrompt(&messages);
+    BoundTarget<InsertCmdTarget> f;
+    OnePicture prompt;
+    SetCommandPrompt(&prompt);
+    f.view.engine.SetCurrentPage(0);
+    std::vector<DrawObject*> inserted = f.target.InsertPictures({prompt.file}, true);
+    ASSERT_EQ(inserted.size(), 1u);
+    auto* old = dynamic_cast<BitmapObject*>(inserted[0]);
+    ASSERT_NE(old, nullptr);
+    auto* table = dynamic_cast<ResourceManager*>(f.doc.doc.GetResourceTable());
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(table->AddResource(old->GetResource()));
+
+    f.Select({old});
+    f.Run(InsertCmdTarget::ID_REPLACE_PICTURE);
+    auto* now = dynamic_cast<BitmapObject*>(f.view.selection.GetSingleObject());
+    ASSERT_NE(now, nullptr);
+    ASSERT_NE(now, old);
+    EXPECT_EQ(now->GetResource(), old->GetResource()) << "the same file, the same resource";
+    EXPECT_TRUE(messages.messages.empty());
+
+    vt::test::TempDir dir;
+    prompt.file = dir / "gone.png";
+    f.Run(InsertCmdTarget::ID_REPLACE_PICTURE);
+    EXPECT_EQ(f.view.selection.GetSingleObject(), now) << "nothing replaced";
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0], L"Failed to load file " + prompt.file.wstring()) << "not called an empty file";
+    SetCommandPrompt(nullptr);
+    SetDocumentPrompt(nullptr);
+}
+
 TEST(ClipboardRoundTrip, APastedPictureStillShowsItsImage)
 {
     RegisterPictures();
@@ -131,20 +171,38 @@ TEST(ClipboardRoundTrip, APastedPictureStillShowsItsImage)
     EXPECT_EQ(copied, original);
 }
 
-TEST(InsertPicture, AFileThatIsNoPictureIsToldOnceAndTheOthersComeIn)
+// A file that is no picture, or is not there, is told of once and the other
+// files still come in; an empty file stops the insert before anything is read.
+TEST(InsertPicture, AFileThatCannotBeReadIsToldOnceAndTheOthersComeIn)
 {
     RegisterPictures();
-    vt::test::RecordingPrompt prompt;
-    SetDocumentPrompt(&prompt);
-    BoundTarget<InsertCmdTarget> f;
-    f.view.engine.SetCurrentPage(0);
     vt::test::TempDir dir;
     const std::filesystem::path notAPicture = dir / "notes.png";
     vt::test::WriteFileBytes(notAPicture, "not a picture at all");
-    std::vector<DrawObject*> inserted =
-        f.target.InsertPictures({notAPicture, vt::test::TestDataDir() / "pictures" / "bitmap_object.png"}, true);
-    EXPECT_EQ(inserted.size(), 1u);
-    ASSERT_EQ(prompt.messages.size(), 1u);
-    EXPECT_EQ(prompt.messages[0], L"Failed to load file " + notAPicture.wstring());
-    SetDocumentPrompt(nullptr);
+    const std::filesystem::path empty = dir / "empty.png";
+    vt::test::WriteFileBytes(empty, "");
+    const std::filesystem::path missing = dir / "gone.png";
+    struct Case {
+        std::filesystem::path file;
+        size_t inserted;
+        std::wstring message;
+    };
+    const Case cases[] = {
+        {notAPicture, 1, L"Failed to load file " + notAPicture.wstring()},
+        {missing, 1, L"Failed to load file " + missing.wstring()},
+        {empty, 0, L"File '" + empty.wstring() + L"' is an empty file.\r\n\r\nEmpty files cannot be inserted."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        vt::test::RecordingPrompt prompt;
+        SetDocumentPrompt(&prompt);
+        BoundTarget<InsertCmdTarget> f;
+        f.view.engine.SetCurrentPage(0);
+        std::vector<DrawObject*> inserted =
+            f.target.InsertPictures({c.file, vt::test::TestDataDir() / "pictures" / "bitmap_object.png"}, true);
+        EXPECT_EQ(inserted.size(), c.inserted);
+        ASSERT_EQ(prompt.messages.size(), 1u);
+        EXPECT_EQ(prompt.messages[0], c.message);
+        SetDocumentPrompt(nullptr);
+    }
 }

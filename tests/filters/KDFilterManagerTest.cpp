@@ -6,10 +6,16 @@
 #include "../document/DocumentFileSupport.h"
 #include "document/core/KendrelDoc.h"
 #include "document/records/WebBackgroundImageInfo.h"
+#include "objects/IMergeFieldSource.h"
+#include "objects/MergeFieldPicture.h"
+#include "objects/PictureObject.h"
+#include "objects/pictures/RegisterPictureClasses.h"
 #include "platform/graphics/pictures/BitmapResource.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "platform/graphics/pictures/PictureCodecs.h"
 #include "support/TempDir.h"
+#include "text/GlyphObject.h"
+#include "text/KDObjectFactory.h"
 #include "web/export/resources/AnimatedGIFResource.h"
 #include "web/export/resources/DocResources.h"
 #include "web/export/resources/ResourceManager.h"
@@ -53,6 +59,16 @@ struct Fixture {
     vt::test::RecordingPrompt prompt;
     KendrelDoc doc;
     KDFilterManager* manager = nullptr;
+};
+
+// A record whose field names a picture file next to the data source.
+struct FileField : IMergeFieldSource {
+    std::wstring text;
+    std::filesystem::path path;
+    bool HasCurrentRecord() const override { return true; }
+    bool GetFieldData(const std::wstring&, std::string&, unsigned&) const override { return false; }
+    std::wstring GetFieldText(const std::wstring&) const override { return text; }
+    std::filesystem::path GetSourcePath() const override { return path; }
 };
 
 } // namespace
@@ -177,4 +193,41 @@ TEST(KDFilterManager, AGifOfSeveralFramesComesInAsAnAnimatedGifAndIsReusedAsOne)
     const std::filesystem::path still = WritePicture(f.dir, "still.gif", PictureFormat::kGIF);
     EXPECT_NE(dynamic_cast<BitmapResource*>(f.manager->ImportPictureFile(&f.doc, still, true).get()), nullptr);
     EXPECT_TRUE(f.prompt.messages.empty());
+}
+
+// Merge pictures (linked unless the settings say embed) and pictures placed
+// in text (embedded) take the same road as Insert Picture.
+TEST(KDFilterManager, MergePicturesAndPicturesInTextReuseTheDocumentsFileAndTellFailures)
+{
+    Fixture f;
+    RegisterPictureClasses();
+    const std::filesystem::path path = WritePicture(f.dir, "photo.png", PictureFormat::kPNG);
+    const std::filesystem::path notAPicture = f.dir / "notes.png";
+    std::ofstream(notAPicture) << "not a picture";
+    Kernel::CPtr<DocResource> linked = f.manager->ImportPictureFile(&f.doc, path, false);
+    Kernel::CPtr<DocResource> embedded = f.manager->ImportPictureFile(&f.doc, path, true);
+    ASSERT_TRUE(linked && embedded);
+    ASSERT_TRUE(f.Table().AddResource(linked.get()));
+    ASSERT_TRUE(f.Table().AddResource(embedded.get()));
+
+    FileField record;
+    record.path = f.dir / "list.csv";
+    KDObjectFactory factory(&f.doc);
+    auto inText = [&](const std::filesystem::path& file) -> DocResource* {
+        Kernel::CPtr<Story::CGlyphPlaceHolder> glyph = factory.CreatePictureFromFile(file, {});
+        auto* object = glyph ? dynamic_cast<GlyphObject*>(glyph.get()) : nullptr;
+        auto* picture = object ? dynamic_cast<PictureObject*>(object->GetObject()) : nullptr;
+        return picture ? picture->GetResource() : nullptr;
+    };
+    record.text = L"photo.png";
+    EXPECT_EQ(CreateResourceFromMergeField(&record, L"Photo", f.doc.GetResourceTable()), linked);
+    EXPECT_EQ(inText(path), embedded.get());
+    EXPECT_TRUE(f.prompt.messages.empty());
+
+    record.text = L"notes.png";
+    EXPECT_FALSE(CreateResourceFromMergeField(&record, L"Photo", f.doc.GetResourceTable()));
+    EXPECT_EQ(inText(notAPicture), nullptr);
+    ASSERT_EQ(f.prompt.messages.size(), 2u);
+    for (const std::wstring& message : f.prompt.messages)
+        EXPECT_EQ(message, L"Failed to load file " + notAPicture.wstring());
 }

@@ -6,6 +6,7 @@
 #include "document/tile/TileEngine.h"
 #include "platform/common/config/OCAttributesMgr.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -50,7 +51,38 @@ class IdleTool : public MouseTool {
 };
 VT_IMPLEMENT_DYNCREATE(IdleTool, MouseTool)
 
+// A tool that gives the view its default tool as soon as it is activated.
+class LeavingTool : public MouseTool {
+    VT_DECLARE_DYNCREATE(LeavingTool)
+public:
+    void Activate() override
+    {
+        if (leaveIn)
+            leaveIn->SelectDefaultTool();
+    }
+    static inline KendrelView* leaveIn = nullptr;
+};
+VT_IMPLEMENT_DYNCREATE(LeavingTool, MouseTool)
+
 } // namespace
+
+// The tests' switch to a tool reports a tool that left itself on activation
+// instead of handing out the tool left in its place as that tool.
+TEST(ToolManager, UsingAToolThatLeavesOnActivationFailsAndGivesNoTool)
+{
+    ToolDoc d;
+    static ToolDoc* doc = nullptr;
+    doc = &d;
+    LeavingTool::leaveIn = d.view.get();
+    LeavingTool stranger;
+    static LeavingTool* used = nullptr;
+    used = &stranger;
+    EXPECT_NONFATAL_FAILURE(used = doc->Use<LeavingTool>(), "LeavingTool is not the current tool");
+    EXPECT_EQ(used, nullptr);
+    EXPECT_FALSE(dynamic_cast<LeavingTool*>(d.view->GetTool()));
+    LeavingTool::leaveIn = nullptr;
+    EXPECT_NE(d.Use<LeavingTool>(), nullptr) << "one that stays is given";
+}
 
 TEST(ToolManager, OneToolPerExactClassMadeOnFirstUseNewestFirst)
 {

@@ -8,6 +8,8 @@
 #include "tools/MouseTool.h"
 #include "tools/ToolManager.h"
 
+#include <gtest/gtest.h>
+
 #include <set>
 #include <string>
 
@@ -86,11 +88,16 @@ struct ToolDoc : ViewDoc {
     }
     ~ToolDoc() { IToolWindow::Register(view.get(), nullptr); }
     ToolManager& Tools() { return *ToolManager::Of(view.get()); }
+    // The tool made current; null, and a test failure, when it left itself
+    // while it was activated.
     template <class T>
     T* Use()
     {
         view->SetToolByClass(T::GetThisClass());
-        return static_cast<T*>(view->GetTool());
+        T* current = dynamic_cast<T*>(view->GetTool());
+        if (!current)
+            ADD_FAILURE() << T::GetThisClass()->m_lpszClassName << " is not the current tool";
+        return current;
     }
     // A left drag through client points.
     void Drag(std::initializer_list<CPoint> points, uint32_t flags = 0)

@@ -53,15 +53,7 @@ void FrameChains::Link(Frame* first, Frame* next)
 
 void FrameChains::MoveStoriesTo(const std::vector<DrawObject*>& copies, Story::CRoot* root)
 {
-    if (!root)
-        return;
-    for (DrawObject* copy : copies) {
-        auto* frame = dynamic_cast<Frame*>(copy);
-        Kernel::CPtr<Story::CStory> story(frame ? frame->GetStory(0) : nullptr);
-        if (!story || story->GetRoot() == root)
-            continue;
-        if (story->GetRoot())
-            story->GetRoot()->Remove(story.get());
-        root->Append(story.get());
-    }
+    for (DrawObject* copy : copies)
+        if (auto* text = dynamic_cast<TextObject*>(copy))
+            text->MoveStoriesTo(root);
 }

@@ -1,5 +1,6 @@
 #include "objects/pictures/PictureFieldObject.h"
 
+#include "document/core/KendrelDoc.h"
 #include "document/core/PropertyBagHelpers.h"
 #include "objects/IMergeFieldSource.h"
 #include "platform/classlib/OCFF.h"
@@ -60,7 +61,10 @@ bool PictureFieldObject::ApplyMergeRecord(const IMergeFieldSource* source)
 {
     if (!IsMergeField() || !source || !source->HasCurrentRecord())
         return false;
-    const Kernel::CPtr<DocResource> resource = m_inner->GetMergeResource(source);
+    // The inner picture is in no tree: the document is this object's.
+    KendrelDoc* document = GetDocument();
+    const Kernel::CPtr<DocResource> resource =
+        m_inner->GetMergeResource(source, document ? document->GetResourceTable() : nullptr);
     if (!resource)
         return false;
     std::unique_ptr<DrawObject> made(m_inner->ReplaceWithResource(resource.get()));

@@ -2,7 +2,10 @@
 // segment moves, reversal and detaching.
 #include "objects/shapes/ConnectorObject.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -79,18 +82,30 @@ bool ConnectorObject::MoveSegmentOf(O2DCurve& curve, int n, CPoint p)
 
 void ConnectorObject::SwapEndLinks()
 {
+    // Each end's mirror names this connector's end as its far port. Both
+    // ends may meet one object at one point: every mirror is found before
+    // any port changes, and each is taken by one end only.
+    std::vector<std::pair<Link*, Link*>> ends;
     for (int i = 0; i < GetLinkCount(); ++i) {
         Link* link = GetLink(i);
         const int32_t end = link->GetFromPort();
         if (end != 0 && end != 1)
             continue;
-        link->SetFromPort(1 - end);
-        // The mirror names this connector's end as its far port.
+        Link* found = nullptr;
         if (DrawObject* target = link->GetToObject())
-            for (int k = 0; k < target->GetLinkCount(); ++k)
-                if (Link* mirror = target->GetLink(k);
-                    mirror->GetToObject() == this && mirror->GetToPort() == end && mirror->GetPosition() == link->GetPosition())
-                    mirror->SetToPort(1 - end);
+            for (int k = 0; k < target->GetLinkCount() && !found; ++k) {
+                Link* mirror = target->GetLink(k);
+                const bool taken = std::any_of(ends.begin(), ends.end(), [&](const auto& e) { return e.second == mirror; });
+                if (!taken && mirror->GetToObject() == this && mirror->GetToPort() == end &&
+                    mirror->GetPosition() == link->GetPosition())
+                    found = mirror;
+            }
+        ends.emplace_back(link, found);
+    }
+    for (auto& [link, mirror] : ends) {
+        link->SetFromPort(1 - link->GetFromPort());
+        if (mirror)
+            mirror->SetToPort(1 - mirror->GetToPort());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "objects/text/TextObject.h"
 
+#include "document/core/KendrelDoc.h"
 #include "objects/text/StoryRootScope.h"
 #include "platform/graphics/CGDIBrush.h"
 #include "platform/graphics/CGDIPen.h"
@@ -7,6 +8,7 @@
 #include "platform/graphics/CRenderContext.h"
 #include "platform/story/CColumn.h"
 #include "platform/story/CLayout.h"
+#include "platform/story/CRoot.h"
 #include "platform/story/CStory.h"
 #include "text/render/TextRenderer.h"
 
@@ -105,6 +107,26 @@ Story::CRoot* TextObject::GetStoryRoot() const
     if (const Story::CStory* story = GetStory(0); story && story->GetRoot())
         return story->GetRoot();
     return StoryRootScope::Current();
+}
+
+void TextObject::MoveStoriesTo(Story::CRoot* root)
+{
+    if (!root)
+        return;
+    for (int i = 0; i < std::max(1, GetColumnCount()); ++i) {
+        Kernel::CPtr<Story::CStory> story(GetStory(i));
+        if (!story || story->GetRoot() == root)
+            continue;
+        if (story->GetRoot())
+            story->GetRoot()->Remove(story.get());
+        root->Append(story.get());
+    }
+}
+
+void TextObject::OnAttachedToDocument()
+{
+    if (KendrelDoc* document = GetDocument())
+        MoveStoriesTo(document->GetStoryRoot());
 }
 
 CRect TextObject::GetPositionRect(int kind, int column, size_t offset, bool baseline) const

@@ -67,6 +67,11 @@ public:
     // The root new stories of the object go into: its first story's, else
     // the open StoryRootScope's; null when neither.
     Story::CRoot* GetStoryRoot() const;
+    // Every story of the object goes over into the root (a copy is made in
+    // its source's root, which may be another document's).
+    void MoveStoriesTo(Story::CRoot* root);
+    // The document's root takes the object's stories.
+    void OnAttachedToDocument() override;
 
     // A rectangle in object coordinates for a story offset shown in a
     // column (index in `column`): kind 0 the one-unit caret point at the

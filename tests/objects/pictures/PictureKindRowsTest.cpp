@@ -77,6 +77,27 @@ TEST(PictureKindRows, EachResourceGetsThePictureClassOfItsKindWithTheReplacedObj
     EXPECT_EQ(static_cast<AnimatedGIFObject&>(*gif).GetResource(), k.gif.get());
 }
 
+// Every picture kind crops to any outline (the irregular crop tool, "Crop
+// to Shape"), the empty frame too; the animated GIF is no picture kind.
+TEST(PictureKindRows, EveryPictureKindCropsToAnyOutline)
+{
+    RegisterPictureTestClasses();
+    Kinds k;
+    const std::pair<const char*, DocResource*> cases[] = {
+        {"classic metafile", k.wmf.get()}, {"enhanced metafile", k.emf.get()}, {"bitmap", k.bitmap.get()},
+        {"EPS", k.eps.get()},              {"own metafile", k.own.get()},
+    };
+    for (const auto& [what, resource] : cases) {
+        const std::unique_ptr<DrawObject> picture = CreatePictureObjectForResource(resource);
+        ASSERT_NE(picture, nullptr) << what;
+        EXPECT_TRUE(picture->SupportsIrregularCrop()) << what;
+    }
+    EXPECT_TRUE(PictureObject().SupportsIrregularCrop()) << "an empty picture frame";
+    const std::unique_ptr<DrawObject> gif = CreatePictureObjectForResource(k.gif.get());
+    ASSERT_NE(gif, nullptr);
+    EXPECT_FALSE(gif->SupportsIrregularCrop());
+}
+
 TEST(PictureKindRows, APictureFrameRefusesAnAnimatedGIFButTakesOtherPictures)
 {
     RegisterPictureTestClasses();

@@ -356,6 +356,40 @@ TEST(ConnectorObject, ReversingSwapsTheEndsAndMovingAsAWholeDetaches)
     EXPECT_EQ(page.b->GetLinkCount(), 0);
 }
 
+// A loop: both ends meet one object at one point, at one port or at two.
+// Each mirror must follow its own end, not the first that looks alike.
+TEST(ConnectorObject, ReversingALoopSwapsEachEndsOwnMirror)
+{
+    RegisterShapeTestClasses();
+    for (const int32_t endPort : {kRight, kLeft}) {
+        SCOPED_TRACE(endPort);
+        QuickShape target;
+        ConnectorObject connector;
+        const CPoint at(20000, 10000);
+        connector.AddLink(std::make_unique<Link>(&connector, 0, &target, kRight, at));
+        target.AddLink(std::make_unique<Link>(&target, kRight, &connector, 0, at));
+        connector.AddLink(std::make_unique<Link>(&connector, 1, &target, endPort, at));
+        target.AddLink(std::make_unique<Link>(&target, endPort, &connector, 1, at));
+
+        connector.SwapEndLinks();
+        ASSERT_EQ(connector.GetLinkCount(), 2);
+        ASSERT_EQ(target.GetLinkCount(), 2);
+        // Every link of the connector has exactly one mirror naming the same ends.
+        for (int i = 0; i < connector.GetLinkCount(); ++i) {
+            const Link* link = connector.GetLink(i);
+            int mirrors = 0;
+            for (int k = 0; k < target.GetLinkCount(); ++k) {
+                const Link* m = target.GetLink(k);
+                mirrors += m->GetToPort() == link->GetFromPort() && m->GetFromPort() == link->GetToPort();
+            }
+            EXPECT_EQ(mirrors, 1) << "connector end " << link->GetFromPort();
+        }
+        EXPECT_NE(target.GetLink(0)->GetToPort(), target.GetLink(1)->GetToPort()) << "one mirror per end";
+        EXPECT_EQ(target.GetLink(0)->GetToPort(), 1) << "the start's mirror now names the end";
+        connector.DetachAllLinks();
+    }
+}
+
 TEST(ConnectorTools, AClickWithoutMovementMakesNoConnectorAndADragMakesOneInTheSpread)
 {
     RegisterShapeTestClasses();

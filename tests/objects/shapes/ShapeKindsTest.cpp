@@ -183,7 +183,7 @@ TEST(ShapeKinds, CapabilitiesDifferFromTheBaseWhereEachKindSays)
         {"PolyCurveObject", true, true, true, true, true, false, false, true, true, true},
         {"ConnectorObject", true, false, true, true, true, false, false, true, true, true},
         {"QuickShape", true, true, true, true, true, false, true, true, true, true},
-        {"PictureObject", false, true, true, true, true, true, false, false, false, false},
+        {"PictureObject", true, true, true, true, true, true, false, false, false, false},
         {"RemotePictureObject", false, false, false, true, false, false, false, false, false, false},
         {"WebFormButtonObject", false, false, false, false, false, false, false, false, false, false},
         {"WebFormComboboxObject", false, false, false, false, false, false, false, false, false, false},

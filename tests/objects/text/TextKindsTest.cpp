@@ -2,6 +2,12 @@
 // and the records every kind survives.
 #include "TextObjectTestSupport.h"
 
+#include "../../document/DocumentFileSupport.h"
+#include "document/Layer.h"
+#include "document/RegisterDocumentClasses.h"
+#include "document/Spread.h"
+#include "document/core/KendrelDoc.h"
+#include "document/sitetree/RegisterSiteTreeClasses.h"
 #include "objects/pictures/PictureNames.h"
 #include "objects/shapes/QuickShape.h"
 #include "objects/text/ArtTextObject.h"
@@ -18,6 +24,7 @@
 #include "platform/story/CFactory.h"
 #include "platform/story/CGlyphNote.h"
 #include "platform/story/CStory.h"
+#include "text/TextStoryFactory.h"
 #include "support/TempDir.h"
 #include "support/TestData.h"
 #include "visitors/VisitorObject.h"
@@ -123,7 +130,7 @@ TEST(TextKinds, CapabilitiesDifferFromTheBaseWhereEachKindSays)
         {"curve frame", &curve, true, true, true, true, true, true, true, true, false},
         {"shaped frame", &shaped, true, true, true, true, true, true, true, false, false},
         {"art text", &art, true, true, true, true, false, true, false, false, false},
-        {"calendar", &calendar, false, true, true, true, true, false, false, true, false},
+        {"calendar", &calendar, true, true, true, true, true, false, false, true, false},
     };
     for (const Caps& c : cases) {
         SCOPED_TRACE(c.what);
@@ -260,6 +267,45 @@ TEST(TextKinds, EveryKindSurvivesTheArchiveThePropertiesAndDuplication)
             copy->SetText(L"changed");
             EXPECT_NE(original->GetText(), L"changed");
         }
+    }
+}
+
+// A copy made from another document (template pages, pages copied between
+// sites) leaves its source's root for the root of the document it joins.
+TEST(TextKinds, ACopyTakesItsStoriesIntoTheDocumentItJoins)
+{
+    RegisterDocumentClasses();
+    RegisterSiteTreeClasses();
+    RegisterTextObjectTestClasses();
+    TestStoryRoot source;
+    Story::CRoot target(GetTextStoryFactory(), 72000);
+    KendrelDoc doc;
+    doc.SetQuiet(true);
+    doc.SetStoryRoot(&target);
+    vt::test::BuildSite(doc, 1, 0);
+    Layer* layer = doc.GetSpread(0) ? doc.GetSpread(0)->GetTopLayer() : nullptr;
+    ASSERT_NE(layer, nullptr);
+    for (const Sample& sample : kSamples) {
+        SCOPED_TRACE(sample.what);
+        const std::unique_ptr<DrawObject> original = sample.make();
+        auto* text = dynamic_cast<TextObject*>(original.get());
+        if (!text)
+            continue;
+        const size_t sourceStories = source.root->GetStoryCount();
+        const size_t targetStories = target.GetStoryCount();
+        auto* copy = static_cast<TextObject*>(original->Duplicate().release());
+        layer->AppendChild(copy);
+        copy->AttachToDocumentTree();
+        size_t stories = 0;
+        for (int i = 0; i < copy->GetColumnCount(); ++i)
+            if (const Story::CStory* story = copy->GetStory(i)) {
+                EXPECT_EQ(story->GetRoot(), &target) << "story " << i;
+                ++stories;
+            }
+        EXPECT_GT(stories, 0u);
+        EXPECT_EQ(target.GetStoryCount(), targetStories + stories);
+        EXPECT_EQ(source.root->GetStoryCount(), sourceStories);
+        EXPECT_EQ(text->GetStory(0)->GetRoot(), source.root.get()) << "the original stays";
     }
 }
 

@@ -147,7 +147,7 @@ TEST(IrregularCropTool, CloseCurveStaysDisabled)
 TEST(IrregularWrapTool, AnObjectThatWrapsNoTextLeavesTheTool)
 {
     WrapScene s;
-    s.Start();
+    s.d.view->SetToolByClass(IrregularWrapTool::GetThisClass());
     EXPECT_EQ(dynamic_cast<IrregularWrapTool*>(s.d.view->GetTool()), nullptr);
 }
 

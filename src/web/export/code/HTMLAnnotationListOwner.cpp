@@ -7,7 +7,7 @@
 #include "platform/common/props/OCClassPropertySession.h"
 #include "platform/kernel/diagnostics/Diagnostics.h"
 #include "web/export/code/HTMLAnnotationSlots.h"
-#include "web/export/code/MergeTokens.h"
+#include "document/core/MergeTokens.h"
 
 namespace {
 

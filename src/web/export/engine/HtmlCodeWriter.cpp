@@ -1,7 +1,7 @@
 #include "web/export/engine/HtmlCodeWriter.h"
 
 #include "web/export/code/HTMLAnnotationListOwner.h"
-#include "web/export/code/MergeTokens.h"
+#include "document/core/MergeTokens.h"
 #include "platform/common/OCStringConv.h"
 #include "web/site/text/HtmlText.h"
 

@@ -8,7 +8,7 @@
 #include "platform/geometry/O2DLtTranslate.h"
 #include "platform/graphics/CRenderContext.h"
 #include "visitors/VisitorObject.h"
-#include "web/export/code/MergeTokens.h"
+#include "document/core/MergeTokens.h"
 
 #include <cmath>
 

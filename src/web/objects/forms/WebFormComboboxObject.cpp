@@ -14,7 +14,7 @@
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CRenderContext.h"
 #include "visitors/VisitorObject.h"
-#include "web/export/code/MergeTokens.h"
+#include "document/core/MergeTokens.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "web/export/code/MergeTokens.h"
+#include "document/core/MergeTokens.h"
 
 #include "platform/common/props/OCClassPropertySession.h"
 

@@ -155,10 +155,10 @@ bool KendrelDoc::SavePropertyBag(IClassProperty* bag, int /*objectCount*/)
     PropWriteBool(bag, L"WizardSavedPrevious", !wizard, false);
     PropWriteBool(bag, L"IsTemplateDocument", IsTemplateMode(), false);
     PropWriteBool(bag, L"IsWizardDocument", wizard, false);
-    if (IPropSession* session = bag->GetSession()) {
-        const std::function<bool(KendrelDoc&)>& test = LightBoxUseTest();
-        session->SetEnum(L"FoundLBox", test && test(*this) ? 1 : 0);
-    }
+    // Without the test the lightbox record asks its document itself.
+    const std::function<bool(KendrelDoc&)>& test = LightBoxUseTest();
+    if (IPropSession* session = bag->GetSession(); session && test)
+        session->SetEnum(L"FoundLBox", test(*this) ? 1 : 0);
     if (m_docModel)
         WritePropertyObject(bag, L"CurrentDocModel", dynamic_cast<const IPropHandler*>(m_docModel.get()));
     PropWriteEnum(bag, L"ModelType", m_modelType, kDefaultModelType, kModelTypeNames);

@@ -5,7 +5,7 @@
 #include "platform/common/props/IPropSession.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/pictures/BitmapResource.h"
-#include "web/site/lightbox/LightBoxUse.h"
+#include "web/visitors/LightBoxLinkFinder.h"
 
 VT_IMPLEMENT_SERIAL(WebLightBoxSiteInfo, CObject, VERSIONABLE_SCHEMA | 10)
 
@@ -191,7 +191,7 @@ bool WebLightBoxSiteInfo::GetProperties(IClassProperty* bag) const
     long found = 0;
     IPropSession* session = bag->GetSession();
     if (!session || !session->GetEnum(L"FoundLBox", found))
-        found = m_document && SiteUsesLightBox(*m_document) ? 1 : 0;
+        found = m_document && LightBoxLinkFinder::DocumentUsesLightBox(*m_document) ? 1 : 0;
     if (found) {
         for (int i = 0; i < LightBoxPictures::kBorderPieces; ++i)
             WritePropertyObject(bag, kBorderKeys[i], m_borders[i].get());

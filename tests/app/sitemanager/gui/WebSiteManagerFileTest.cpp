@@ -117,7 +117,8 @@ TEST(WebSiteManagerFile, FoldersAreMadeMovedAndGivenRolesAsUndoSteps)
     ASSERT_TRUE(tab->MoveRow(tree->FindChildRowByText(rootRow, L"new folder")));
     EXPECT_EQ(offered, root);
     EXPECT_TRUE(tree->FindChildRowByText(tree->FindFolderRow(other), L"new folder").IsOk());
-    EXPECT_FALSE(tree->FindChildRowByText(rootRow, L"new folder").IsOk());
+    // A move makes the rows afresh: the root's row is looked up again.
+    EXPECT_FALSE(tree->FindChildRowByText(tree->FindFolderRow(nullptr), L"new folder").IsOk());
     EXPECT_EQ(tree->GetItemText(tree->GetSelection()), L"new folder");
 
     // Delete the numbered one.

@@ -25,6 +25,11 @@
 #include "view/KendrelView.h"
 #include "view/gui/KendrelViewWindow.h"
 #include "web/export/engine/SitePublisher.h"
+#include "web/site/edit/HyperlinkEditHelper.h"
+#include "platform/common/cmd/OCCmdStack.h"
+#include "attributes/Hyperlink.h"
+#include "objects/shapes/HotSpot.h"
+#include "text/gui/HyperlinkDlg.h"
 
 #include "../QuietPrompt.h"
 
@@ -32,6 +37,9 @@
 #include <wx/app.h>
 #include <wx/aui/auibar.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/modalhook.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/statusbr.h>
@@ -360,4 +368,65 @@ TEST_F(DesignPageTest, TheStatusBarPageButtonsStepAndJumpByTheDocumentsBinding)
     buttons->Update(nullptr);
     EXPECT_FALSE(enabled(40976)) << "no view, no paging";
     EXPECT_FALSE(buttons->Press(40976));
+}
+
+namespace {
+
+// Fills in the Hyperlink dialog (a web address in a new window), or takes
+// the link off; counts the dialogs.
+class LinkAnswers : public wxModalDialogHook {
+public:
+    LinkAnswers() { Register(); }
+    ~LinkAnswers() override { Unregister(); }
+    bool remove = false;
+    int linkDialogs = 0;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        auto* link = dynamic_cast<HyperlinkDlg*>(dialog);
+        if (!link)
+            return wxID_CANCEL;
+        ++linkDialogs;
+        if (remove)
+            return HyperlinkDlg::kRemoveLink;
+        link->GetKindCtrl()->SetSelection(0);
+        link->GetAddressCtrl()->SetValue("https://example.org/");
+        link->GetNewWindowCtrl()->SetValue(true);
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+} // namespace
+
+// Start-up gives the link editing the program's Hyperlink dialog: an
+// object's link is set and taken off through it, each one undo step.
+TEST_F(DesignPageTest, AnObjectsLinkIsEditedThroughTheHyperlinkDialog)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display";
+    ASSERT_TRUE(frame->NewDocument());
+    KendrelDoc* doc = frame->GetDocument();
+    auto* spot = new HotSpot;
+    spot->InitialiseInRect(CRect(75000, 75000, 150000, 150000));
+    doc->GetSpread(0)->GetTopLayer()->AppendChild(spot);
+    Selection selection(doc, spot);
+    LinkAnswers answers;
+    const int steps = doc->GetUndoStack()->GetSize();
+
+    ASSERT_TRUE(HyperlinkEditHelper(*doc).EditObjectHyperlink(selection));
+    EXPECT_EQ(answers.linkDialogs, 1);
+    ASSERT_NE(spot->GetHyperlink(), nullptr);
+    EXPECT_EQ(spot->GetHyperlink()->GetType(), Hyperlink::kURL);
+    EXPECT_EQ(spot->GetHyperlink()->GetLinkString(), L"https://example.org/");
+    EXPECT_EQ(spot->GetHyperlink()->GetTarget().GetKind(), HyperlinkTarget::kNew);
+    EXPECT_EQ(doc->GetUndoStack()->GetSize(), steps + 1);
+
+    answers.remove = true;
+    ASSERT_TRUE(HyperlinkEditHelper(*doc).EditObjectHyperlink(selection));
+    EXPECT_EQ(spot->GetHyperlink(), nullptr);
+    doc->GetUndoStack()->Undo();
+    ASSERT_NE(spot->GetHyperlink(), nullptr) << "undo gives the link back";
+    EXPECT_EQ(spot->GetHyperlink()->GetLinkString(), L"https://example.org/");
 }

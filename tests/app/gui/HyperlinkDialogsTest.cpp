@@ -1,10 +1,69 @@
 // What the Hyperlink dialog's answer makes of an object's link: each kind it
-// offers, a page that is no number, and what the dialog does not show.
+// offers, a page that is no number, and what the dialog does not show; and
+// the text's link as the dialog gives it back.
 #include "app/gui/WxHyperlinkDialogs.h"
+#include "app/startup/StartupRegistrations.h"
 #include "attributes/Hyperlink.h"
+#include "document/core/KendrelDoc.h"
 #include "platform/story/CHyperLinkAtt.h"
+#include "platform/story/CStory.h"
+#include "text/HyperLinkAttProxy.h"
+#include "text/gui/HyperlinkDlg.h"
 
 #include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/modalhook.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+// Answers the Hyperlink dialog: cancel, a web address, or take the link off.
+class TextLinkAnswer : public wxModalDialogHook {
+public:
+    TextLinkAnswer() { Register(); }
+    ~TextLinkAnswer() override { Unregister(); }
+    int answer = wxID_CANCEL;
+    std::wstring offered;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        auto* link = dynamic_cast<HyperlinkDlg*>(dialog);
+        if (!link)
+            return wxID_CANCEL;
+        offered = link->GetAddressCtrl()->GetValue().ToStdWstring();
+        link->GetKindCtrl()->SetSelection(0);
+        link->GetAddressCtrl()->SetValue("https://example.org/news");
+        return answer;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+} // namespace
+
+TEST(WxHyperlinkDialogs, TheTextsLinkIsWhatTheDialogGivesBack)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display";
+    RegisterAllClasses();
+    KendrelDoc document;
+    Kernel::CPtr<Story::CStory> story(new Story::CStory);
+    WxHyperlinkDialogs dialogs;
+    TextLinkAnswer hook;
+    const HyperLinkAttProxy current(Story::CHyperLinkAtt(Story::CHyperLinkAtt::kURL, L"https://old.example.org/", L""));
+    Kernel::CPtr<HyperLinkAttProxy> result(new HyperLinkAttProxy());
+
+    EXPECT_FALSE(dialogs.EditTextLink(document, *story, 0, 1, &current, result)) << "cancelled";
+    EXPECT_EQ(hook.offered, L"https://old.example.org/");
+    hook.answer = wxID_OK;
+    ASSERT_TRUE(dialogs.EditTextLink(document, *story, 0, 1, &current, result));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->GetType(), Story::CHyperLinkAtt::kURL);
+    EXPECT_EQ(result->GetAddress(), L"https://example.org/news");
+    hook.answer = HyperlinkDlg::kRemoveLink;
+    ASSERT_TRUE(dialogs.EditTextLink(document, *story, 0, 1, &current, result));
+    EXPECT_FALSE(result) << "taken off";
+}
 
 TEST(WxHyperlinkDialogs, TheDialogsAnswerBecomesTheObjectsLink)
 {

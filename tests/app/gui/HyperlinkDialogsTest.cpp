@@ -10,36 +10,10 @@
 #include "text/HyperLinkAttProxy.h"
 #include "text/gui/HyperlinkDlg.h"
 
+#include "HyperlinkDialogAnswer.h"
+
 #include <gtest/gtest.h>
-#include <wx/choice.h>
-#include <wx/modalhook.h>
-#include <wx/textctrl.h>
 
-namespace {
-
-// Answers the Hyperlink dialog: cancel, a web address, or take the link off.
-class TextLinkAnswer : public wxModalDialogHook {
-public:
-    TextLinkAnswer() { Register(); }
-    ~TextLinkAnswer() override { Unregister(); }
-    int answer = wxID_CANCEL;
-    std::wstring offered;
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        auto* link = dynamic_cast<HyperlinkDlg*>(dialog);
-        if (!link)
-            return wxID_CANCEL;
-        offered = link->GetAddressCtrl()->GetValue().ToStdWstring();
-        link->GetKindCtrl()->SetSelection(0);
-        link->GetAddressCtrl()->SetValue("https://example.org/news");
-        return answer;
-    }
-    void Exit(wxDialog*) override {}
-};
-
-} // namespace
 
 TEST(WxHyperlinkDialogs, TheTextsLinkIsWhatTheDialogGivesBack)
 {
@@ -49,7 +23,9 @@ TEST(WxHyperlinkDialogs, TheTextsLinkIsWhatTheDialogGivesBack)
     KendrelDoc document;
     Kernel::CPtr<Story::CStory> story(new Story::CStory);
     WxHyperlinkDialogs dialogs;
-    TextLinkAnswer hook;
+    HyperlinkDialogAnswer hook;
+    hook.answer = wxID_CANCEL;
+    hook.address = L"https://example.org/news";
     const HyperLinkAttProxy current(Story::CHyperLinkAtt(Story::CHyperLinkAtt::kURL, L"https://old.example.org/", L""));
     Kernel::CPtr<HyperLinkAttProxy> result(new HyperLinkAttProxy());
 

@@ -29,17 +29,14 @@
 #include "platform/common/cmd/OCCmdStack.h"
 #include "attributes/Hyperlink.h"
 #include "objects/shapes/HotSpot.h"
-#include "text/gui/HyperlinkDlg.h"
 
+#include "../HyperlinkDialogAnswer.h"
 #include "../QuietPrompt.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/aui/auibar.h>
 #include <wx/button.h>
-#include <wx/checkbox.h>
-#include <wx/choice.h>
-#include <wx/modalhook.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/statusbr.h>
@@ -370,36 +367,6 @@ TEST_F(DesignPageTest, TheStatusBarPageButtonsStepAndJumpByTheDocumentsBinding)
     EXPECT_FALSE(buttons->Press(40976));
 }
 
-namespace {
-
-// Fills in the Hyperlink dialog (a web address in a new window), or takes
-// the link off; counts the dialogs.
-class LinkAnswers : public wxModalDialogHook {
-public:
-    LinkAnswers() { Register(); }
-    ~LinkAnswers() override { Unregister(); }
-    bool remove = false;
-    int linkDialogs = 0;
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        auto* link = dynamic_cast<HyperlinkDlg*>(dialog);
-        if (!link)
-            return wxID_CANCEL;
-        ++linkDialogs;
-        if (remove)
-            return HyperlinkDlg::kRemoveLink;
-        link->GetKindCtrl()->SetSelection(0);
-        link->GetAddressCtrl()->SetValue("https://example.org/");
-        link->GetNewWindowCtrl()->SetValue(true);
-        return wxID_OK;
-    }
-    void Exit(wxDialog*) override {}
-};
-
-} // namespace
-
 // Start-up gives the link editing the program's Hyperlink dialog: an
 // object's link is set and taken off through it, each one undo step.
 TEST_F(DesignPageTest, AnObjectsLinkIsEditedThroughTheHyperlinkDialog)
@@ -412,18 +379,19 @@ TEST_F(DesignPageTest, AnObjectsLinkIsEditedThroughTheHyperlinkDialog)
     spot->InitialiseInRect(CRect(75000, 75000, 150000, 150000));
     doc->GetSpread(0)->GetTopLayer()->AppendChild(spot);
     Selection selection(doc, spot);
-    LinkAnswers answers;
+    HyperlinkDialogAnswer answers;
+    answers.newWindow = true;
     const int steps = doc->GetUndoStack()->GetSize();
 
     ASSERT_TRUE(HyperlinkEditHelper(*doc).EditObjectHyperlink(selection));
-    EXPECT_EQ(answers.linkDialogs, 1);
+    EXPECT_EQ(answers.opened, 1);
     ASSERT_NE(spot->GetHyperlink(), nullptr);
     EXPECT_EQ(spot->GetHyperlink()->GetType(), Hyperlink::kURL);
     EXPECT_EQ(spot->GetHyperlink()->GetLinkString(), L"https://example.org/");
     EXPECT_EQ(spot->GetHyperlink()->GetTarget().GetKind(), HyperlinkTarget::kNew);
     EXPECT_EQ(doc->GetUndoStack()->GetSize(), steps + 1);
 
-    answers.remove = true;
+    answers.answer = HyperlinkDlg::kRemoveLink;
     ASSERT_TRUE(HyperlinkEditHelper(*doc).EditObjectHyperlink(selection));
     EXPECT_EQ(spot->GetHyperlink(), nullptr);
     doc->GetUndoStack()->Undo();

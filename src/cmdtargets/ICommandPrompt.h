@@ -8,6 +8,10 @@
 #include <vector>
 
 class FillChoice;
+class TocDefinitions;
+namespace Story {
+class CTocAtts;
+}
 
 class ICommandPrompt {
 public:
@@ -71,6 +75,17 @@ public:
         std::wstring face;
     };
 
+    // Insert Table of Contents: the document's contents definitions (in);
+    // out, the one chosen, or none and the new one's name, title and style
+    // prefix.
+    struct ContentsChoice {
+        const TocDefinitions* definitions = nullptr;
+        Story::CTocAtts* chosen = nullptr;
+        std::wstring name;
+        std::wstring title;
+        std::wstring prefix;
+    };
+
     virtual ~ICommandPrompt() = default;
     // One or, when `several`, more picture files; false when cancelled.
     virtual bool ChoosePictures(bool several, PictureChoice& choice) = 0;
@@ -85,6 +100,7 @@ public:
     virtual bool ConfirmDeletePage(DeletePageChoice& /*choice*/) { return false; }
     virtual bool ChooseLayer(LayerChoice& /*choice*/) { return false; }
     virtual bool ChooseSymbol(SymbolChoice& /*choice*/) { return false; }
+    virtual bool ChooseContents(ContentsChoice& /*choice*/) { return false; }
     // The Fill or, for a transparency's choice, the Transparency dialog.
     virtual bool EditFill(FillChoice& /*choice*/) { return false; }
 };

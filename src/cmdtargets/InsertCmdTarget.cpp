@@ -20,6 +20,15 @@
 #include "platform/common/OCStringConv.h"
 #include "platform/geometry/O2DLtTranslate.h"
 #include "platform/graphics/pictures/DocResource.h"
+#include "platform/story/CSelection.h"
+#include "platform/story/CStory.h"
+#include "platform/story/CTocAtts.h"
+#include "text/StoryRoot.h"
+#include "text/TableOfContents.h"
+#include "text/TocDefinitions.h"
+#include "text/commands/CmdCreateToc.h"
+#include "text/commands/TextCmdHelperOwner.h"
+#include "text/commands/TextEngineCmd.h"
 
 #include <algorithm>
 #include <fstream>
@@ -113,6 +122,8 @@ VT_ON_COMMAND_RANGE(ID_CONTINUED_FROM, ID_CONTINUED_ON, OnContinued)
 VT_ON_UPDATE_COMMAND_UI_RANGE(ID_CONTINUED_FROM, ID_CONTINUED_ON, OnUpdateContinued)
 VT_ON_COMMAND(ID_INSERT_SYMBOL_OTHER, OnInsertSymbol)
 VT_ON_UPDATE_COMMAND_UI(ID_INSERT_SYMBOL_OTHER, OnUpdateInsertSymbol)
+VT_ON_COMMAND(ID_INSERT_TOC, OnInsertToc)
+VT_ON_UPDATE_COMMAND_UI(ID_INSERT_TOC, OnUpdateInsertSymbol)
 VT_END_MESSAGE_MAP()
 
 bool InsertCmdTarget::OnToolCommand(uint32_t id)
@@ -176,6 +187,47 @@ void InsertCmdTarget::OnUpdateInsertSymbol(CCmdUI* pCmdUI)
 {
     ICmdTargetView* view = GetViewHost();
     pCmdUI->Enable(view && TextSymbolInserter::EditingOwner(view->GetCurrentTool()) != nullptr);
+}
+
+void InsertCmdTarget::OnInsertToc()
+{
+    ICmdTargetView* view = GetViewHost();
+    TextCmdHelperOwner* owner = view ? TextSymbolInserter::EditingOwner(view->GetCurrentTool()) : nullptr;
+    Story::CSelection* selection = owner ? owner->GetTextSelection(true) : nullptr;
+    Story::CStory* story = selection ? selection->GetStory() : nullptr;
+    auto* root = story ? dynamic_cast<StoryRoot*>(story->GetRoot()) : nullptr;
+    if (!root)
+        return;
+    TocDefinitions& definitions = root->GetTocDefinitions();
+    ICommandPrompt::ContentsChoice choice;
+    choice.definitions = &definitions;
+    if (!CommandPrompt().ChooseContents(choice))
+        return;
+    Kernel::CPtr<Story::CTocAtts> atts(choice.chosen);
+    const bool isNew = !atts;
+    if (isNew) {
+        // Contents are found by name: a new one needs a name no other has.
+        if (choice.name.empty() || definitions.Find(choice.name))
+            return;
+        atts.reset(new Story::CTocAtts(choice.name));
+        atts->SetTitle(choice.title);
+        if (!choice.prefix.empty())
+            atts->SetStylePrefix(choice.prefix);
+    }
+    const auto ranges = selection->GetRanges();
+    const size_t at = ranges.empty() ? selection->GetCaret() : ranges.back().from;
+    Kernel::CPtr<Story::CCmd> insert = TableOfContents::Insert(*root, *story, at, *atts);
+    if (!insert)
+        return;
+    CmdTransaction transaction;
+    transaction.Open(GetDocument(), L"Insert Table of Contents");
+    if (isNew)
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new CmdCreateToc(definitions, atts.get())));
+    auto step = Kernel::CPtr<TextEngineCmd>(new TextEngineCmd(std::move(insert)));
+    transaction.AddDo(step, nullptr);
+    if (!step->WasDone())
+        transaction.SetAbandon();
+    transaction.Close();
 }
 
 void InsertCmdTarget::OnReplacePicture()

@@ -29,6 +29,7 @@ public:
         ID_CONTINUED_FROM = 40808,
         ID_CONTINUED_ON = 40809,
         ID_INSERT_SYMBOL_OTHER = 40882,
+        ID_INSERT_TOC = 40886,
     };
 
     // Each answers the objects inserted (none when cancelled or refused).
@@ -47,6 +48,7 @@ private:
     void OnUpdateContinued(CCmdUI* pCmdUI);
     void OnInsertSymbol();
     void OnUpdateInsertSymbol(CCmdUI* pCmdUI);
+    void OnInsertToc();
 
     Spread* TargetSpread() const;
     // Inserts the objects, sized to fit the page, around its middle, as one

@@ -1,6 +1,6 @@
 // Text reached from the page view's command targets without a text tool of
-// their own: Insert Symbol into the edited text, and find and replace over
-// the document's stories.
+// their own: Insert Symbol and Insert Table of Contents into the edited
+// text, and find and replace over the document's stories.
 #include "TargetTestSupport.h"
 
 #include "cmdtargets/ICommandPrompt.h"
@@ -17,6 +17,9 @@
 #include "platform/story/CStory.h"
 #include "text/FindReplaceTool.h"
 #include "text/RegisterTextClasses.h"
+#include "text/StoryRoot.h"
+#include "text/TableOfContents.h"
+#include "text/TocDefinitions.h"
 #include "text/TextStoryFactory.h"
 #include "text/commands/TextCmdHelperOwner.h"
 
@@ -60,9 +63,25 @@ struct SymbolPrompt : vt::test::CancellingPrompt {
     std::wstring offeredFace;
 };
 
+struct ContentsPrompt : vt::test::CancellingPrompt {
+    bool ChooseContents(ContentsChoice& choice) override
+    {
+        offered = choice.definitions;
+        if (!answer)
+            return false;
+        choice.chosen = answer->chosen;
+        choice.name = answer->name;
+        choice.title = answer->title;
+        choice.prefix = answer->prefix;
+        return true;
+    }
+    std::optional<ContentsChoice> answer;
+    const TocDefinitions* offered = nullptr;
+};
+
 template <class Target>
 struct TextFixture : BoundTarget<Target> {
-    TextFixture() : root(GetTextStoryFactory(), 72000), scope(&root)
+    TextFixture() : root(nullptr, nullptr), scope(&root)
     {
         static const bool registered = [] {
             RegisterTextClasses();
@@ -96,29 +115,32 @@ struct TextFixture : BoundTarget<Target> {
         const CVariant* face = StoryOf(frame).GetGlyphAtts(at)->Get(Story::GlyphAttNo::kFontName);
         return face ? face->ToString() : L"";
     }
-    Story::CRoot root;
+    StoryRoot root;
     StoryRootScope scope;
     TextToolStandIn tool;
 };
 
 } // namespace
 
+// Insert Symbol and Insert Table of Contents put text at the caret.
 TEST(InsertSymbolCommand, OffersOnlyWhileOneObjectsTextIsEdited)
 {
-    TextFixture<InsertCmdTarget> f;
-    Frame* frame = f.AddFrame(0, L"abc");
-    constexpr uint32_t kInsertSymbol = InsertCmdTarget::ID_INSERT_SYMBOL_OTHER;
-    EXPECT_FALSE(f.Update(kInsertSymbol).enabled) << "no text selection";
-    f.Edit(frame, 1, 1);
-    EXPECT_TRUE(f.Update(kInsertSymbol).enabled);
-    f.tool.objectMode = true;
-    EXPECT_FALSE(f.Update(kInsertSymbol).enabled) << "the object, not its text, is selected";
-    f.tool.objectMode = false;
-    f.tool.multi = true;
-    EXPECT_FALSE(f.Update(kInsertSymbol).enabled) << "several objects";
-    f.tool.multi = false;
-    f.view.tool = nullptr;
-    EXPECT_FALSE(f.Update(kInsertSymbol).enabled) << "no tool";
+    for (const uint32_t command : {InsertCmdTarget::ID_INSERT_SYMBOL_OTHER, InsertCmdTarget::ID_INSERT_TOC}) {
+        SCOPED_TRACE(command);
+        TextFixture<InsertCmdTarget> f;
+        Frame* frame = f.AddFrame(0, L"abc");
+        EXPECT_FALSE(f.Update(command).enabled) << "no text selection";
+        f.Edit(frame, 1, 1);
+        EXPECT_TRUE(f.Update(command).enabled);
+        f.tool.objectMode = true;
+        EXPECT_FALSE(f.Update(command).enabled) << "the object, not its text, is selected";
+        f.tool.objectMode = false;
+        f.tool.multi = true;
+        EXPECT_FALSE(f.Update(command).enabled) << "several objects";
+        f.tool.multi = false;
+        f.view.tool = nullptr;
+        EXPECT_FALSE(f.Update(command).enabled) << "no tool";
+    }
 }
 
 TEST(InsertSymbolCommand, TheChosenCharacterReplacesTheSelectionInItsFontAsOneUndoStep)
@@ -166,6 +188,63 @@ TEST(InsertSymbolCommand, AtTheCaretInTheTextsOwnFontNothingButTheCharacterChang
     EXPECT_EQ(f.FaceAt(frame, 2), f.FaceAt(frame, 0));
     ASSERT_TRUE(inserter.Insert(0x00E8, L""));
     EXPECT_EQ(f.StoryOf(frame).GetText(), L"ab\u00E9\u00E8");
+}
+
+// A new contents goes in before the caret's paragraph together with its
+// definition, one undo step; an existing one is repeated; a name already
+// taken, or a cancelled dialog, changes nothing.
+TEST(InsertContentsCommand, NewContentsComeWithTheirDefinitionAndExistingOnesAreRepeated)
+{
+    TextFixture<InsertCmdTarget> f;
+    Frame* frame = f.AddFrame(0, L"Body text");
+    constexpr uint32_t kInsertToc = InsertCmdTarget::ID_INSERT_TOC;
+    f.Edit(frame, 4, 4);
+    ContentsPrompt prompt;
+    vt::test::PromptScope scope(&prompt);
+    TocDefinitions& definitions = f.root.GetTocDefinitions();
+    const int steps = f.doc.Stack().GetSize();
+
+    f.Run(kInsertToc);
+    EXPECT_EQ(prompt.offered, &definitions);
+    EXPECT_EQ(f.StoryOf(frame).GetText(), L"Body text") << "cancelled";
+
+    ICommandPrompt::ContentsChoice made;
+    made.name = L"Site";
+    made.title = L"Pages";
+    made.prefix = L"Site ";
+    prompt.answer = made;
+    f.Run(kInsertToc);
+    const std::wstring once = f.StoryOf(frame).GetText();
+    EXPECT_EQ(once.rfind(L"Pages", 0), 0u) << "before the caret's paragraph";
+    EXPECT_NE(once.find(L"Body text"), std::wstring::npos);
+    EXPECT_EQ(TableOfContents::GetTocName(f.StoryOf(frame), 0), L"Site");
+    Story::CTocAtts* site = definitions.Find(L"Site");
+    ASSERT_NE(site, nullptr);
+    EXPECT_EQ(site->GetTitle(), L"Pages");
+    EXPECT_EQ(site->GetStylePrefix(), L"Site ");
+    ASSERT_EQ(f.doc.Stack().GetSize(), steps + 1);
+    f.doc.Stack().Undo();
+    EXPECT_EQ(f.StoryOf(frame).GetText(), L"Body text");
+    EXPECT_EQ(definitions.Find(L"Site"), nullptr);
+    f.doc.Stack().Redo();
+    EXPECT_EQ(f.StoryOf(frame).GetText(), once);
+    ASSERT_EQ(definitions.Find(L"Site"), site);
+
+    // The name is taken now.
+    f.Run(kInsertToc);
+    EXPECT_EQ(f.StoryOf(frame).GetText(), once);
+    EXPECT_EQ(f.doc.Stack().GetSize(), steps + 1);
+
+    ICommandPrompt::ContentsChoice repeated;
+    repeated.chosen = site;
+    prompt.answer = repeated;
+    f.Edit(frame, once.size(), once.size());
+    f.Run(kInsertToc);
+    const std::wstring twice = f.StoryOf(frame).GetText();
+    EXPECT_EQ(twice.find(L"Pages"), 0u);
+    EXPECT_NE(twice.find(L"Pages", 1), std::wstring::npos) << "a second copy";
+    EXPECT_EQ(definitions.GetAll().size(), 1u);
+    EXPECT_EQ(f.doc.Stack().GetSize(), steps + 2);
 }
 
 TEST(PageViewFind, StoriesOfTheCurrentPageComeFirstAndTheEditedStoryBeforeAll)

@@ -25,6 +25,7 @@
 #include "tools/textedit/gui/InstallTextEditing.h"
 #include "text/gui/FindReplaceDlg.h"
 #include "text/gui/InstallTextCmdDialogs.h"
+#include "app/gui/WxHyperlinkDialogs.h"
 #include "ui/gui/InsertSymbolDlg.h"
 #include "ui/gui/LayerPreviewDlg.h"
 #include "view/KendrelView.h"
@@ -176,6 +177,8 @@ void InstallDesignServices(wxWindow* mainWindow, bool wizardMode)
     });
     InstallTextEditing();
     InstallTextCmdDialogs();
+    // Link edits of objects and text open the Hyperlink dialog.
+    InstallHyperlinkDialogs();
     FindReplaceDlg::SetSymbolChooser([](wxWindow* parent, std::wstring& code) {
         InsertSymbol symbol;
         if (!InsertSymbolDlg::Choose(parent, symbol))

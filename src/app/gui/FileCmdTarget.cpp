@@ -194,7 +194,7 @@ bool FileCmdTarget::PublishToFolder()
     PublishFolderChoice choice;
     choice.folder = OCToPath(site.lastPublishFolder);
     choice.pages = {m_currentPage};
-    if (!m_prompt->ChooseFolder(pageNames, choice) || choice.folder.empty())
+    if (!m_prompt->ChooseFolder(*document, pageNames, choice) || choice.folder.empty())
         return false;
     const std::filesystem::path folder = choice.folder;
     HTMLExportSettings settings = MakeDocumentExportSettings(*document);

@@ -20,8 +20,11 @@ public:
     virtual ~IPublishPrompt() = default;
 
     // The folder to publish into and the pages to publish (`pageNames` in
-    // page order); `choice` holds what is offered first. False when cancelled.
-    virtual bool ChooseFolder(const std::vector<std::wstring>& pageNames, PublishFolderChoice& choice) = 0;
+    // page order); `choice` holds what is offered first, its first page the
+    // current one. The document's stored publish folder may change with it.
+    // False when cancelled.
+    virtual bool ChooseFolder(KendrelDoc& document, const std::vector<std::wstring>& pageNames,
+                              PublishFolderChoice& choice) = 0;
     // The account and upload options; `account` holds the last one used.
     // False when cancelled.
     virtual bool ChooseFtpAccount(KendrelDoc& document, CFTPInfo& account, CInetUploadOptions& options) = 0;

@@ -6,7 +6,7 @@
 #include "web/export/engine/SitePublisher.h"
 #include "web/export/preflight/HtmlExportVerifier.h"
 #include "web/export/publish/DocQuickPublishSite.h"
-#include "web/export/publish/gui/PublishFolderDlg.h"
+#include "web/export/publish/gui/HTMLExportFolderDlg.h"
 #include "web/export/publish/gui/QuickPublishDlg.h"
 #include "web/site/urls/WebBrowsers.h"
 #include "platform/net/FTPAccountManager.h"
@@ -54,9 +54,12 @@ WxPublishPrompt::WxPublishPrompt(wxWindow* parent) : m_parent(parent) {}
 
 WxPublishPrompt::~WxPublishPrompt() = default;
 
-bool WxPublishPrompt::ChooseFolder(const std::vector<std::wstring>& pageNames, PublishFolderChoice& choice)
+bool WxPublishPrompt::ChooseFolder(KendrelDoc& document, const std::vector<std::wstring>&,
+                                   PublishFolderChoice& choice)
 {
-    PublishFolderDlg dialog(m_parent, pageNames, choice);
+    // The dialog names the pages itself and keeps the folders published to.
+    const int currentPage = choice.pages.empty() ? -1 : choice.pages.front();
+    HTMLExportFolderDlg dialog(m_parent, document, currentPage, OCAppRegistry::Instance().GetRegistry(0));
     if (dialog.ShowModal() != wxID_OK)
         return false;
     choice = dialog.GetChoice();

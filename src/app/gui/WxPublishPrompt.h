@@ -14,7 +14,8 @@ public:
     explicit WxPublishPrompt(wxWindow* parent);
     ~WxPublishPrompt() override;
 
-    bool ChooseFolder(const std::vector<std::wstring>& pageNames, PublishFolderChoice& choice) override;
+    bool ChooseFolder(KendrelDoc& document, const std::vector<std::wstring>& pageNames,
+                      PublishFolderChoice& choice) override;
     bool ChooseFtpAccount(KendrelDoc& document, CFTPInfo& account, CInetUploadOptions& options) override;
     bool AskSiteAddress(std::wstring& address) override;
     bool ConfigureQuickPublish(KendrelDoc& document, CFTPInfo& account) override;

@@ -8,11 +8,17 @@
 #include "cmdtargets/gui/SendToLayerDlg.h"
 #include "cmdtargets/gui/WxClipboard.h"
 #include "ui/gui/FillDlg.h"
+#include "text/TocDefinitions.h"
+#include "text/gui/InsertTocDlg.h"
+#include "text/gui/TocAttCombo.h"
 #include "ui/gui/InsertSymbolDlg.h"
 
 #include <wx/arrstr.h>
 #include <wx/colordlg.h>
+#include <wx/dialog.h>
 #include <wx/filedlg.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
 
 namespace {
 
@@ -119,6 +125,43 @@ bool WxCommandPrompt::ChooseSymbol(SymbolChoice& choice)
         return false;
     choice.code = static_cast<wchar_t>(symbol.code);
     choice.face = symbol.face;
+    return true;
+}
+
+bool WxCommandPrompt::ChooseContents(ContentsChoice& choice)
+{
+    if (!choice.definitions)
+        return false;
+    // With contents to repeat, the picker offers them before a new one.
+    wxDialog picker(m_parent, wxID_ANY, "Insert Table of Contents");
+    picker.SetName("InsertContents");
+    auto* contents = new TocAttCombo(&picker, wxID_ANY);
+    contents->Fill(*choice.definitions);
+    if (contents->GetCount() > 1) {
+        contents->SelectDefinition(choice.definitions->GetCurrent());
+        if (contents->GetSelection() == wxNOT_FOUND)
+            contents->SetSelection(0);
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        column->Add(new wxStaticText(&picker, wxID_ANY, "&Table of contents:"), 0, wxLEFT | wxRIGHT | wxTOP, 10);
+        column->Add(contents, 0, wxEXPAND | wxALL, 10);
+        column->Add(picker.CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 10);
+        picker.SetSizerAndFit(column);
+        if (picker.ShowModal() != wxID_OK)
+            return false;
+        if (Story::CTocAtts* chosen = contents->GetSelected()) {
+            choice.chosen = chosen;
+            return true;
+        }
+        if (!contents->IsNewSelected())
+            return false;
+    }
+    InsertTocDlg naming(m_parent, *choice.definitions);
+    if (naming.ShowModal() != wxID_OK)
+        return false;
+    choice.chosen = nullptr;
+    choice.name = naming.GetTocName();
+    choice.title = naming.GetTocTitle();
+    choice.prefix = naming.GetStylePrefix();
     return true;
 }
 

@@ -19,6 +19,9 @@ public:
     bool ConfirmDeletePage(DeletePageChoice& choice) override;
     bool ChooseLayer(LayerChoice& choice) override;
     bool ChooseSymbol(SymbolChoice& choice) override;
+    // The document's contents to repeat, or "<New...>" and the naming
+    // dialog; straight to the naming dialog when there are none.
+    bool ChooseContents(ContentsChoice& choice) override;
     bool EditFill(FillChoice& choice) override;
 
 private:

@@ -134,6 +134,7 @@ TEST_F(MainFrameTest, TheMenusAndBarsComeFromTheTables)
     ASSERT_NE(bar, nullptr);
     EXPECT_NE(bar->FindItem(wxID_NEW), nullptr);
     EXPECT_NE(bar->FindItem(CMainFrame::MenuIdOf(40538)), nullptr) << "publish to a folder";
+    EXPECT_NE(bar->FindItem(CMainFrame::MenuIdOf(40886)), nullptr) << "insert a table of contents";
     EXPECT_NE(frame->GetContextToolBar(), nullptr);
     EXPECT_FALSE(frame->GetAuiManager().GetPane("bar59443").IsShown()) << "the View bar starts hidden";
     EXPECT_TRUE(frame->GetAuiManager().GetPane("bar59404").IsFloating()) << "the Table bar starts floating";

@@ -17,13 +17,17 @@
 #include "web/export/preflight/HtmlExportVerifier.h"
 #include "web/export/properties/SiteExportProperties.h"
 #include "web/export/publish/PublishFolderChoice.h"
+#include "web/export/publish/gui/HTMLExportFolderDlg.h"
 #include "attributes/WebPageProperties.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
 #include <wx/menu.h>
+#include <wx/modalhook.h>
 
 #include <fstream>
 #include <optional>
@@ -39,11 +43,14 @@ namespace {
 class ScriptedPrompt : public WxPublishPrompt {
 public:
     explicit ScriptedPrompt(wxWindow* parent) : WxPublishPrompt(parent) {}
-    bool ChooseFolder(const std::vector<std::wstring>& pageNames, PublishFolderChoice& choice) override
+    bool ChooseFolder(KendrelDoc& document, const std::vector<std::wstring>& pageNames,
+                      PublishFolderChoice& choice) override
     {
         offeredFolder = choice.folder;
         offeredPages = pageNames;
         ++folderQuestions;
+        if (askTheDialog)
+            return WxPublishPrompt::ChooseFolder(document, pageNames, choice);
         if (answerFolder.empty())
             return false;
         choice.folder = answerFolder;
@@ -88,6 +95,8 @@ public:
         written = result.writtenFiles;
     }
 
+    // The program's folder dialog asks instead of the answers below.
+    bool askTheDialog = false;
     fs::path answerFolder;
     std::optional<std::vector<int>> answerPages;
     std::vector<std::wstring> offeredPages;
@@ -239,6 +248,67 @@ TEST_F(PublishCommandsTest, ACancelledFolderChoicePublishesNothing)
     EXPECT_EQ(prompt->folderQuestions, 1);
     EXPECT_TRUE(prompt->shownKinds.empty());
     EXPECT_EQ(FilesBelow(temp.Path()), std::set<std::wstring>{L"fixture.vtd"});
+}
+
+namespace {
+
+// Types a folder into the program's folder dialog and presses OK (its checks
+// answered yes), or cancels it; keeps whether that dialog was the one shown.
+class FolderDialogAnswer : public wxModalDialogHook {
+public:
+    FolderDialogAnswer() { Register(); }
+    ~FolderDialogAnswer() override { Unregister(); }
+    fs::path folder;
+    int folderDialogs = 0;
+    int otherDialogs = 0;
+    bool allPagesOffered = false;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        auto* chooser = dynamic_cast<HTMLExportFolderDlg*>(dialog);
+        if (!chooser) {
+            ++otherDialogs;
+            return wxID_CANCEL;
+        }
+        ++folderDialogs;
+        allPagesOffered = chooser->GetAllPagesCtrl()->GetValue();
+        if (folder.empty())
+            return wxID_CANCEL;
+        chooser->SetAsk({[](const std::wstring&) {}, [](const std::wstring&) { return true; }});
+        chooser->GetFolderCtrl()->SetValue(folder.wstring());
+        if (!chooser->CheckAndConfirm())
+            return wxID_CANCEL;
+        chooser->Commit();
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+} // namespace
+
+// The menu command asks through the program's folder dialog: its folder is
+// published to and becomes the site's stored folder.
+TEST_F(PublishCommandsTest, TheFolderDialogChoosesWhereTheMenuCommandPublishes)
+{
+    HTMLExportFolderDlg::ForgetRemembered();
+    ASSERT_TRUE(frame->OpenDocument(SaveFixtureSite(temp.Path())));
+    prompt->askTheDialog = true;
+    FolderDialogAnswer answer;
+    RunMenuCommand(FileCmdTarget::ID_PUBLISH_FOLDER);
+    EXPECT_EQ(answer.folderDialogs, 1);
+    EXPECT_TRUE(prompt->shownKinds.empty()) << "cancelled: nothing published";
+
+    answer.folder = temp.Path() / "chosen";
+    RunMenuCommand(FileCmdTarget::ID_PUBLISH_FOLDER);
+    EXPECT_EQ(answer.folderDialogs, 2);
+    EXPECT_EQ(answer.otherDialogs, 0);
+    EXPECT_TRUE(answer.allPagesOffered) << "a site never published offers all pages";
+    ASSERT_TRUE(prompt->exported) << std::string(prompt->shown.begin(), prompt->shown.end());
+    for (const char* page : {"index.html", "page2.html", "page3.html"})
+        EXPECT_TRUE(fs::exists(temp.Path() / "chosen" / page)) << page;
+    KendrelDoc* document = frame->GetDocument();
+    EXPECT_EQ(document->GetSiteSettings().lastPublishFolder, (temp.Path() / "chosen").wstring());
 }
 
 TEST_F(PublishCommandsTest, ExportAsHtmlTakesTheSitePropertiesChecksTheSiteThenPublishes)

@@ -25,7 +25,12 @@
 #include "view/KendrelView.h"
 #include "view/gui/KendrelViewWindow.h"
 #include "web/export/engine/SitePublisher.h"
+#include "web/site/edit/HyperlinkEditHelper.h"
+#include "platform/common/cmd/OCCmdStack.h"
+#include "attributes/Hyperlink.h"
+#include "objects/shapes/HotSpot.h"
 
+#include "../HyperlinkDialogAnswer.h"
 #include "../QuietPrompt.h"
 
 #include <gtest/gtest.h>
@@ -360,4 +365,36 @@ TEST_F(DesignPageTest, TheStatusBarPageButtonsStepAndJumpByTheDocumentsBinding)
     buttons->Update(nullptr);
     EXPECT_FALSE(enabled(40976)) << "no view, no paging";
     EXPECT_FALSE(buttons->Press(40976));
+}
+
+// Start-up gives the link editing the program's Hyperlink dialog: an
+// object's link is set and taken off through it, each one undo step.
+TEST_F(DesignPageTest, AnObjectsLinkIsEditedThroughTheHyperlinkDialog)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display";
+    ASSERT_TRUE(frame->NewDocument());
+    KendrelDoc* doc = frame->GetDocument();
+    auto* spot = new HotSpot;
+    spot->InitialiseInRect(CRect(75000, 75000, 150000, 150000));
+    doc->GetSpread(0)->GetTopLayer()->AppendChild(spot);
+    Selection selection(doc, spot);
+    HyperlinkDialogAnswer answers;
+    answers.newWindow = true;
+    const int steps = doc->GetUndoStack()->GetSize();
+
+    ASSERT_TRUE(HyperlinkEditHelper(*doc).EditObjectHyperlink(selection));
+    EXPECT_EQ(answers.opened, 1);
+    ASSERT_NE(spot->GetHyperlink(), nullptr);
+    EXPECT_EQ(spot->GetHyperlink()->GetType(), Hyperlink::kURL);
+    EXPECT_EQ(spot->GetHyperlink()->GetLinkString(), L"https://example.org/");
+    EXPECT_EQ(spot->GetHyperlink()->GetTarget().GetKind(), HyperlinkTarget::kNew);
+    EXPECT_EQ(doc->GetUndoStack()->GetSize(), steps + 1);
+
+    answers.answer = HyperlinkDlg::kRemoveLink;
+    ASSERT_TRUE(HyperlinkEditHelper(*doc).EditObjectHyperlink(selection));
+    EXPECT_EQ(spot->GetHyperlink(), nullptr);
+    doc->GetUndoStack()->Undo();
+    ASSERT_NE(spot->GetHyperlink(), nullptr) << "undo gives the link back";
+    EXPECT_EQ(spot->GetHyperlink()->GetLinkString(), L"https://example.org/");
 }

@@ -22,7 +22,9 @@
 #include <wx/sizer.h>
 #include <wx/treectrl.h>
 
+#include <algorithm>
 #include <iterator>
+
 
 namespace {
 
@@ -38,8 +40,9 @@ constexpr int kGroups[] = {SiteManagerTabs::kPageGroup, SiteManagerTabs::kMaster
 
 bool WebSiteManager::HasTab(int start)
 {
-    return start == -1 || start == 0 || start == 1 || start == 8 || start == 14 || start == 15 || start == 17 ||
-           start == 19;
+    // The start numbers of the tabs this dialog makes.
+    static constexpr int kBuilt[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 14, 15, 17, 19};
+    return start == -1 || std::find(std::begin(kBuilt), std::end(kBuilt), start) != std::end(kBuilt);
 }
 
 WebSiteManager::WebSiteManager(wxWindow* parent, KendrelDoc& document, std::vector<int> pages, int start)

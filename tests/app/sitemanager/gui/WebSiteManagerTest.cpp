@@ -5,6 +5,7 @@
 
 #include "app/sitemanager/MasterPageManager.h"
 #include "app/sitemanager/SiteManagerMemory.h"
+#include "app/sitemanager/SiteManagerTabs.h"
 #include "app/sitemanager/gui/WebPageManagerGeneral.h"
 #include "app/sitemanager/gui/WebBaseManagerBackground.h"
 #include "app/sitemanager/gui/WebMasterManagerGeneral.h"
@@ -398,4 +399,23 @@ TEST(WebSiteManager, TheSoundTabAsksForTheFileOnceAndCancellingLeavesNoSound)
     for (int page : {1, 2})
         EXPECT_NE(d.doc.GetSpread(page)->GetWebPageProperties().GetSound(), nullptr) << page;
     EXPECT_EQ(d.doc.GetSpread(0)->GetWebPageProperties().GetSound(), nullptr);
+}
+
+TEST(WebSiteManager, EveryStartItSaysItHasOpensThatTab)
+{
+    if (!HaveDisplay())
+        GTEST_SKIP() << "no display";
+    CmdDoc d(2);
+    for (const SiteManagerTab& tab : SiteManagerTabs::All()) {
+        SiteManagerMemory::Shared() = SiteManagerMemory{};
+        WebSiteManager manager(nullptr, d.doc, {0}, tab.start);
+        bool made = false;
+        for (const WebSiteManagerPage* page : manager.GetTabs())
+            made = made || page->GetTemplateId() == tab.templateId;
+        EXPECT_EQ(WebSiteManager::HasTab(tab.start), made) << tab.start;
+        if (made) {
+            ASSERT_NE(manager.GetCurrentTab(), nullptr);
+            EXPECT_EQ(manager.GetCurrentTab()->GetTemplateId(), tab.templateId) << tab.start;
+        }
+    }
 }

@@ -7,6 +7,9 @@
 #include "platform/common/OCStringConv.h"
 #include "app/gui/PageFindReplaceDlg.h"
 #include "app/sitemanager/gui/WebSiteManager.h"
+#include "attributes/Hyperlink.h"
+#include "text/gui/HyperlinkDlg.h"
+#include "text/HyperLinkAttProxy.h"
 #include "web/export/properties/gui/SiteExportPropertiesDlg.h"
 #include "app/gui/SaveDefaultsDlg.h"
 #include "app/settings/DocAttributesMgr.h"
@@ -162,6 +165,14 @@ void InstallDesignServices(wxWindow* mainWindow, bool wizardMode)
                 Spread* spread = index < document->GetSpreadCount() ? document->GetSpread(index) : nullptr;
                 if (model && spread)
                     view.GoToPage(model->GetFirstPageOfSpread(spread) + 1);
+            });
+            manager.SetLinkChooser([mainWindow](const Hyperlink* current, std::unique_ptr<Hyperlink>& chosen) {
+                const HyperLinkAttProxy start(current);
+                Kernel::CPtr<const Story::CHyperLinkAtt> answer;
+                if (!HyperlinkDlg::Ask(mainWindow, current ? &start : nullptr, answer) || !answer)
+                    return false;
+                chosen = WxHyperlinkDialogs::ObjectLinkFrom(current, *answer);
+                return true;
             });
             manager.SetMasterShower([&view, document](int index) {
                 if (Spread* master = document->GetMasterSpread(index); master && view.GetTileEngine())

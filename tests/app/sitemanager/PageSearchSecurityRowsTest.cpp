@@ -3,6 +3,8 @@
 #include "../../commands/SameSaved.h"
 
 #include "app/sitemanager/WebManagerBackgroundRows.h"
+#include "app/sitemanager/WebPageManagerRedirectRows.h"
+#include "attributes/Hyperlink.h"
 #include "app/sitemanager/WebPageManagerSearchEngRows.h"
 #include "app/sitemanager/WebPageManagerSearchRows.h"
 #include "app/sitemanager/WebPageManagerSecurityRows.h"
@@ -190,4 +192,61 @@ TEST(WebManagerBackgroundRows, TypesColoursAndOneStepForPagesAndMasters)
     WebManagerBackgroundRows pages;
     pages.Populate(d.doc, {}, false);
     EXPECT_EQ(pages.TypeChoices(1)[1], L"Master page") << "the page shows a master";
+}
+
+TEST(WebPageManagerRedirectRows, NumbersClampInRowsAreRefusedFromTheFooterAndTheWholeRedirectIsWritten)
+{
+    CmdDoc d(3);
+    WebPageManagerRedirectRows rows;
+    using R = WebPageManagerRedirectRows;
+    rows.Populate(d.doc, {1, 2}, false);
+    const auto& r = rows.GetRows();
+    EXPECT_EQ(r[1].linkText, L"No Hyperlink");
+    EXPECT_EQ(r[1].delay, 10);
+    EXPECT_EQ(r[1].width, 400);
+    EXPECT_FALSE(rows.IsEnabled(1, R::kDelay)) << "no link, nothing to delay";
+    EXPECT_FALSE(rows.SetNumber(1, R::kDelay, L"5"));
+
+    Hyperlink link;
+    link.SetURL(L"https://example.org/");
+    rows.SetLinkOfTicked(d.doc, &link);
+    EXPECT_NE(r[1].link.get(), r[2].link.get()) << "each page its own copy";
+    EXPECT_NE(r[1].linkText, L"No Hyperlink");
+    EXPECT_FALSE(rows.IsEnabled(1, R::kWidth)) << "the screen size waits for a size condition";
+    EXPECT_TRUE(rows.SetCondition(1, 3));
+    EXPECT_TRUE(rows.IsEnabled(1, R::kWidth));
+    const struct {
+        int column;
+        const wchar_t* text;
+        bool accepted;
+        int32_t stored;
+    } typed[] = {{R::kDelay, L"-5", true, 0}, {R::kDelay, L"2000", true, 1000}, {R::kDelay, L"soon", false, 1000},
+                 {R::kWidth, L"9", true, 10},  {R::kHeight, L"6000", true, 5000}};
+    for (const auto& t : typed) {
+        EXPECT_EQ(rows.SetNumber(1, t.column, t.text), t.accepted) << t.column;
+        const int32_t value = t.column == R::kDelay ? r[1].delay : t.column == R::kWidth ? r[1].width : r[1].height;
+        EXPECT_EQ(value, t.stored) << t.column;
+    }
+    EXPECT_FALSE(rows.SetNumberOfTicked(R::kDelay, L"1001")) << "the footer does not clamp";
+    EXPECT_FALSE(rows.SetNumberOfTicked(R::kWidth, L"9"));
+    EXPECT_TRUE(rows.SetNumberOfTicked(R::kDelay, L"3"));
+
+    const std::string before = d.Saved();
+    EXPECT_EQ(rows.Apply(d.doc), 2);
+    const WebPageProperties& page = PageOf(d, 1);
+    ASSERT_NE(page.GetRedirectLink(), nullptr);
+    EXPECT_EQ(page.GetRedirectLink()->GetURL(), L"https://example.org/");
+    EXPECT_EQ(page.GetRedirectInterval(), 3);
+    EXPECT_EQ(page.GetRedirectCondition(), 3);
+    EXPECT_EQ(page.GetRedirectScreenHeight(), 5000);
+    ASSERT_TRUE(d.Stack().Undo());
+    EXPECT_TRUE(vt::test::SameSaved(d.Saved(), before));
+    ASSERT_TRUE(d.Stack().Redo());
+
+    WebPageManagerRedirectRows again;
+    again.Populate(d.doc, {}, false);
+    again.SetLink(d.doc, 1, nullptr);
+    EXPECT_EQ(again.GetRows()[1].linkText, L"No Hyperlink");
+    EXPECT_EQ(again.Apply(d.doc), 1);
+    EXPECT_EQ(PageOf(d, 1).GetRedirectLink(), nullptr) << "the page no longer redirects";
 }

@@ -5,6 +5,7 @@
 #include "app/sitemanager/gui/WebPageManagerGeneral.h"
 #include "app/sitemanager/gui/WebBaseManagerBackground.h"
 #include "app/sitemanager/gui/WebPageManagerNaming.h"
+#include "app/sitemanager/gui/WebPageManagerRedirect.h"
 #include "app/sitemanager/gui/WebPageManagerSearch.h"
 #include "app/sitemanager/gui/WebPageManagerSearchEng.h"
 #include "app/sitemanager/gui/WebPageManagerSecurity.h"
@@ -41,7 +42,7 @@ constexpr int kGroups[] = {SiteManagerTabs::kPageGroup, SiteManagerTabs::kMaster
 bool WebSiteManager::HasTab(int start)
 {
     // The start numbers of the tabs this dialog makes.
-    static constexpr int kBuilt[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 14, 15, 17, 19};
+    static constexpr int kBuilt[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 14, 15, 17, 19};
     return start == -1 || std::find(std::begin(kBuilt), std::end(kBuilt), start) != std::end(kBuilt);
 }
 
@@ -83,6 +84,7 @@ WebSiteManager::WebSiteManager(wxWindow* parent, KendrelDoc& document, std::vect
 
     AddTab(new WebPageManagerGeneral(m_area, document, pages), 0);
     AddTab(new WebPageManagerNaming(m_area, document, pages), SiteManagerTabs::kPageGroup);
+    AddTab(new WebPageManagerRedirect(m_area, document, pages), SiteManagerTabs::kPageGroup);
     AddTab(new WebPageManagerBackground(m_area, document, pages), SiteManagerTabs::kPageGroup);
     AddTab(new WebPageManagerSound(m_area, document, pages), SiteManagerTabs::kPageGroup);
     AddTab(new WebPageManagerSearch(m_area, document, pages), SiteManagerTabs::kPageGroup);
@@ -188,6 +190,12 @@ void WebSiteManager::SetMasterShower(std::function<void(int masterIndex)> shower
 {
     for (WebSiteManagerPage* tab : m_tabs)
         tab->showMaster = shower;
+}
+
+void WebSiteManager::SetLinkChooser(std::function<bool(const Hyperlink*, std::unique_ptr<Hyperlink>&)> chooser)
+{
+    for (WebSiteManagerPage* tab : m_tabs)
+        tab->chooseLink = chooser;
 }
 
 void WebSiteManager::SetTextShower(std::function<void(Tree*, Story::CStory*, size_t, size_t)> shower)

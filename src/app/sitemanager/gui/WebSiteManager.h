@@ -8,8 +8,10 @@
 #include <wx/treebase.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+class Hyperlink;
 class KendrelDoc;
 class Tree;
 
@@ -46,6 +48,8 @@ public:
     // How Display shows a page (by spread index) in the view.
     void SetPageShower(std::function<void(int pageIndex)> shower);
     void SetMasterShower(std::function<void(int masterIndex)> shower);
+    // How the tabs ask for a link (the Redirect tab's choice).
+    void SetLinkChooser(std::function<bool(const Hyperlink*, std::unique_ptr<Hyperlink>&)> chooser);
     // How Display shows an object, or else a range of a story, in the view.
     void SetTextShower(std::function<void(Tree*, Story::CStory*, size_t, size_t)> shower);
 

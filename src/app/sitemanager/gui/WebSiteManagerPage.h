@@ -5,9 +5,11 @@
 #include <wx/panel.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+class Hyperlink;
 class KendrelDoc;
 class Tree;
 
@@ -35,6 +37,9 @@ public:
     std::function<void()> pagesChanged;
     // Shows an object in the view, or else a range of a story.
     std::function<void(Tree* object, Story::CStory* story, size_t from, size_t to)> showText;
+    // A link chosen by the user (`current` to start from); false when
+    // cancelled, else `chosen` holds the link, null for none.
+    std::function<bool(const Hyperlink* current, std::unique_ptr<Hyperlink>& chosen)> chooseLink;
     // Closes the Site Manager and asks for the site's own settings.
     std::function<void()> requestSiteSettings;
 

@@ -10,6 +10,7 @@
 #include "app/sitemanager/gui/WebBaseManagerBackground.h"
 #include "app/sitemanager/gui/WebMasterManagerGeneral.h"
 #include "app/sitemanager/gui/WebPageManagerNaming.h"
+#include "app/sitemanager/gui/WebPageManagerRedirect.h"
 #include "app/sitemanager/gui/WebPageManagerSearch.h"
 #include "app/sitemanager/gui/WebPageManagerSearchEng.h"
 #include "app/sitemanager/gui/WebPageManagerSecurity.h"
@@ -17,6 +18,7 @@
 #include "attributes/SpreadSecurityAttributes.h"
 #include "app/sitemanager/gui/WebSiteManager.h"
 #include "cmdtargets/ICommandPrompt.h"
+#include "attributes/Hyperlink.h"
 #include "attributes/WebPageProperties.h"
 #include "document/records/WebBackgroundInfo.h"
 #include "platform/graphics/CColour.h"
@@ -418,4 +420,34 @@ TEST(WebSiteManager, EveryStartItSaysItHasOpensThatTab)
             EXPECT_EQ(manager.GetCurrentTab()->GetTemplateId(), tab.templateId) << tab.start;
         }
     }
+}
+
+TEST(WebSiteManager, TheRedirectTabTakesTheChosenLinkAndItsConditionOnLeaving)
+{
+    if (!HaveDisplay())
+        GTEST_SKIP() << "no display";
+    SiteManagerMemory::Shared() = SiteManagerMemory{};
+    CmdDoc d(2);
+    WebSiteManager manager(nullptr, d.doc, {1}, 2);
+    auto* redirect = dynamic_cast<WebPageManagerRedirect*>(manager.GetCurrentTab());
+    ASSERT_NE(redirect, nullptr) << "start 2 opens the Redirect tab";
+    bool give = false;
+    manager.SetLinkChooser([&give](const Hyperlink*, std::unique_ptr<Hyperlink>& chosen) {
+        if (!give)
+            return false;
+        chosen = std::make_unique<Hyperlink>();
+        chosen->SetURL(L"https://example.org/new");
+        return true;
+    });
+    redirect->ChooseLink(1);
+    EXPECT_EQ(redirect->GetGrid()->GetCellValue(1, WebPageManagerRedirect::kLinkCol), L"No Hyperlink") << "cancelled";
+    EXPECT_FALSE(redirect->EditCell(1, WebPageManagerRedirect::kConditionCol, L"Non-mobile device"));
+    give = true;
+    redirect->ChooseLink(1);
+    EXPECT_TRUE(redirect->EditCell(1, WebPageManagerRedirect::kConditionCol, L"Non-mobile device"));
+    manager.CloseManager();
+    const WebPageProperties& page = d.doc.GetSpread(1)->GetWebPageProperties();
+    ASSERT_NE(page.GetRedirectLink(), nullptr);
+    EXPECT_EQ(page.GetRedirectLink()->GetURL(), L"https://example.org/new");
+    EXPECT_EQ(page.GetRedirectCondition(), 2);
 }

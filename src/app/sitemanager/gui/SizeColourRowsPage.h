@@ -41,11 +41,6 @@ protected:
         SizeColourFooter::Add(
             this, this->GetFooter(), [this](bool width, const wxString& text) { return FooterSize(width, text); },
             [this](uint32_t colour) { FooterColour(colour); });
-        this->GetGrid()->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, [this, colourColumn](wxGridEvent& e) {
-            if (e.GetCol() == colourColumn)
-                ChooseColour(e.GetRow());
-            else
-                e.Skip();
-        });
+        this->BindChooser(colourColumn, [this](int row) { ChooseColour(row); });
     }
 };

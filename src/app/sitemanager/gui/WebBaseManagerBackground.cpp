@@ -36,12 +36,8 @@ WebBaseManagerBackground::WebBaseManagerBackground(wxWindow* parent, KendrelDoc&
         button->Bind(wxEVT_BUTTON, [this, pageArea](wxCommandEvent&) { FooterColour(pageArea); });
         footer->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     }
-    GetGrid()->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, [this](wxGridEvent& e) {
-        if (e.GetCol() == kColourCol || e.GetCol() == kPageColourCol)
-            ChooseColour(e.GetRow(), e.GetCol() == kPageColourCol);
-        else
-            e.Skip();
-    });
+    BindChooser(kColourCol, [this](int row) { ChooseColour(row, false); });
+    BindChooser(kPageColourCol, [this](int row) { ChooseColour(row, true); });
 }
 
 void WebBaseManagerBackground::InsertColumns()

@@ -36,12 +36,7 @@ WebPageManagerGeneral::WebPageManagerGeneral(wxWindow* parent, KendrelDoc& docum
                   [this](wxUpdateUIEvent& event) { event.Enable(GetDocument().GetMasterSpreadCount() > 0); });
     footer->Add(masters, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     AddSizeColourControls(kColourCol);
-    GetGrid()->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, [this](wxGridEvent& e) {
-        if (e.GetCol() == kMastersCol)
-            ChooseMasters(e.GetRow());
-        else
-            e.Skip();
-    });
+    BindChooser(kMastersCol, [this](int row) { ChooseMasters(row); });
 }
 
 void WebPageManagerGeneral::InsertColumns()

@@ -185,3 +185,13 @@ wxArrayString WebPageManagerListCtrlPage::ToChoices(const std::vector<std::wstri
         choices.Add(text);
     return choices;
 }
+
+void WebPageManagerListCtrlPage::BindChooser(int column, std::function<void(int row)> choose)
+{
+    m_grid->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, [column, choose = std::move(choose)](wxGridEvent& e) {
+        if (e.GetCol() == column)
+            choose(e.GetRow());
+        else
+            e.Skip();
+    });
+}

@@ -8,6 +8,7 @@
 
 #include <wx/grid.h>
 
+#include <functional>
 #include <set>
 
 class wxBoxSizer;
@@ -51,6 +52,9 @@ protected:
     void ShowAllRows();
     // The setting that names pages by their file names.
     static bool ShowPagesAsFileNames();
+    // A double-click on a cell of the column runs its chooser for the row
+    // (cells with choosers open no editor of their own).
+    void BindChooser(int column, std::function<void(int row)> choose);
     // Texts as a choice editor's or a footer choice's items.
     static wxArrayString ToChoices(const std::vector<std::wstring>& texts);
 

@@ -26,12 +26,7 @@ WebPageManagerRedirect::WebPageManagerRedirect(wxWindow* parent, KendrelDoc& doc
                                    ToChoices(WebPageManagerRedirectRows::ConditionTexts()));
     condition->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) { FooterCondition(e.GetSelection()); });
     footer->Add(condition, 0, wxALIGN_CENTER_VERTICAL);
-    GetGrid()->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, [this](wxGridEvent& e) {
-        if (e.GetCol() == kLinkCol)
-            ChooseLink(e.GetRow());
-        else
-            e.Skip();
-    });
+    BindChooser(kLinkCol, [this](int row) { ChooseLink(row); });
 }
 
 void WebPageManagerRedirect::InsertColumns()

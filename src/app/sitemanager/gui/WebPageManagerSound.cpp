@@ -48,12 +48,7 @@ WebPageManagerSound::WebPageManagerSound(wxWindow* parent, KendrelDoc& document,
     auto* folder = new wxButton(this, wxID_ANY, L"Export folder...");
     folder->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FooterExportFolder(); });
     footer->Add(folder, 0, wxALIGN_CENTER_VERTICAL);
-    GetGrid()->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, [this](wxGridEvent& e) {
-        if (e.GetCol() == kExportCol)
-            ChooseExportLocation(e.GetRow());
-        else
-            e.Skip();
-    });
+    BindChooser(kExportCol, [this](int row) { ChooseExportLocation(row); });
 }
 
 bool WebPageManagerSound::ChooseLocation(const WebPageManagerSoundRow* row, std::wstring& folder, std::wstring* name)

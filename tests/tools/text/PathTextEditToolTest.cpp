@@ -1,13 +1,13 @@
 // Typing on a path: the text of each sub-curve edited like artistic text,
 // Tab moving between the sub-curves, clicks finding glyphs along the path
 // and the caret standing across the bent line.
-#include "TextEditScene.h"
+#include "../textedit/TextEditScene.h"
 
 #include "objects/text/PathTextObject.h"
 #include "platform/geometry/O2DCurve.h"
 #include "platform/geometry/O2DLtTranslate.h"
 #include "platform/geometry/O2DPolyCurve.h"
-#include "tools/textedit/PathTextEditTool.h"
+#include "tools/text/PathTextEditTool.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@ namespace {
 struct PathScene : TextEditScene {
     PathScene() : TextEditScene(L"frame text")
     {
+        AfxClassInit(PathTextEditTool::GetThisClass());
         O2DPolyCurve path;
         O2DCurve& across = path.AddNew();
         across.StartCurve(CPoint(0, 0));

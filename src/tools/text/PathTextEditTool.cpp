@@ -1,4 +1,4 @@
-#include "tools/textedit/PathTextEditTool.h"
+#include "tools/text/PathTextEditTool.h"
 
 #include "document/Spread.h"
 #include "document/tile/TileEngine.h"

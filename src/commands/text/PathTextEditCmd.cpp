@@ -399,8 +399,8 @@ void PathTextEditCmd::RenumberAndSwap(bool undo)
             now = b > i ? b + 1 : b;
         else if (undo)
             now = b == -1 ? i : b >= i ? b + 1 : b;
-        else
-            now = b > i ? b - 1 : b;
+        else // the text of the sub-path gone leaves the path, as undo expects
+            now = b == i ? -1 : b > i ? b - 1 : b;
         run->SetCurveIndex(now);
     }
     HiddenFeedback hidden(*this);

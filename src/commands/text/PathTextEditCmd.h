@@ -50,7 +50,9 @@ public:
     PathTextEditCmd(int kind, const O2DPolyCurve& path, int subPath);
     // A break at sub-path `subPath` or a close of it, made on `before`'s
     // object by the path editor: `before` is the object as it was (its runs
-    // are shared); for a break, `path` is the path once broken.
+    // are shared); for a break, `path` is the path once broken. The close
+    // kind also stands for a sub-path gone with its nodes: its text then
+    // has no sub-path (-1) and the later texts are numbered one lower.
     PathTextEditCmd(int kind, const PathTextObject& before, int subPath, const O2DPolyCurve* path);
     ~PathTextEditCmd() override;
 

@@ -341,3 +341,29 @@ TEST(PathTextEditCommand, ANodeEditIsRefusedForAnotherSubPathCountOrAnotherObjec
     s.d.Run(Kernel::CPtr<SelectionCmd>(new PathTextEditCmd(PathTextEditCmd::kMoveNodes, fewer, 0)), other);
     EXPECT_TRUE(vt::test::SameSaved(s.d.Saved(), withArt));
 }
+
+TEST(PathTextEditCommand, ASubPathGoneTakesItsTextOffThePathEachWay)
+{
+    // The path editor removed sub-path 0: its text has no sub-path left and
+    // the text of sub-path 1 follows it to number 0.
+    PathScene s(2);
+    s.object->GetOrCreateCurve(1)->GetStory()->SetText(L"second");
+    s.object->RefreshCurves();
+    auto* command = new PathTextEditCmd(PathTextEditCmd::kClosePath, *s.object, 0, nullptr);
+    const std::string whole = s.d.Saved();
+    const std::wstring wholeText = PageText(s);
+    O2DPolyCurve rest;
+    rest.Add(s.object->GetPath()->GetAt(1));
+    s.object->SetPath(rest);
+    s.object->FindCurve(0)->SetCurveIndex(-1);
+    s.object->FindCurve(1)->SetCurveIndex(0);
+    s.object->RefreshCurves();
+    const std::wstring restText = PageText(s);
+    EXPECT_EQ(restText, L"path:[-1=text along the line][0=second]");
+    const std::string restSaved = s.d.Saved();
+    Selection selection = s.d.Select({s.object});
+    s.d.Run(Kernel::CPtr<SelectionCmd>(command), selection);
+    vt::test::UndoRedoTwice(
+        s.d, whole, restSaved, [&] { EXPECT_EQ(PageText(s), restText); },
+        [&] { EXPECT_EQ(PageText(s), wholeText); });
+}

@@ -7,6 +7,7 @@
 #include "platform/geometry/O2DCurve.h"
 #include "platform/geometry/O2DLtTranslate.h"
 #include "platform/geometry/O2DPolyCurve.h"
+#include "platform/classlib/CCmdUI.h"
 #include "tools/text/PathTextEditTool.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,36 @@ struct PathScene : TextEditScene {
         return d.view->PaperToClient(CPoint(int((ends[0].x + ends[1].x) / 2), int((ends[0].y + ends[1].y) / 2)));
     }
     void Tab(uint32_t flags = 0) { d.view->OnChar(9, 1, flags); }
+    // The client point of a point of the path.
+    CPoint NodeAt(size_t sub, size_t i) const
+    {
+        const CPoint local = path_->GetPath()->GetAt(sub).GetPoint(i);
+        return d.view->PaperToClient(d.view->GetTileEngine()->GetViewToObjectTransform(path_).GetInverse().Applied(local));
+    }
+    // A press released within the wait for a drag, or dragged through points.
+    void Click(CPoint at, uint32_t flags = 0)
+    {
+        d.window.dragStart = IToolWindow::kButtonReleased;
+        d.view->OnMouseMove(flags, at);
+        d.Drag({at, at}, flags);
+        d.window.dragStart = IToolWindow::kNoDragStart;
+    }
+    void DragThrough(std::initializer_list<CPoint> points)
+    {
+        d.window.dragStart = IToolWindow::kDragStarted;
+        d.view->OnMouseMove(0, *points.begin());
+        d.Drag(points, 0);
+        d.window.dragStart = IToolWindow::kNoDragStart;
+    }
+    bool Command(uint32_t id) { return d.view->OnCmdMsg(id, CN_COMMAND, nullptr); }
+    // Each text's sub-curve index and text, in order.
+    std::wstring Runs() const
+    {
+        std::wstring text;
+        for (const auto& run : path_->GetCurves())
+            text += L"[" + std::to_wstring(run->GetCurveIndex()) + L"=" + run->GetStory()->GetText() + L"]";
+        return text;
+    }
     PathTextObject* path_ = nullptr;
 };
 
@@ -173,4 +204,94 @@ TEST(PathTextEditTool, SelectedTextIsHighlightedAlongThePathWhereItsGlyphsStand)
     };
     EXPECT_GT(changedAround(second), 0) << "the selected glyph is tinted";
     EXPECT_EQ(changedAround(sixth), 0) << "a glyph outside the selection is not";
+}
+
+TEST(PathTextEditTool, DraggingANodeEditsThePathInOneStepAndAPressInTheTextTypesAgain)
+{
+    PathScene s;
+    ASSERT_NE(s.PathTool(), nullptr);
+    const O2DPolyCurve before = *s.path_->GetPath();
+    const int steps = s.Stack().GetSize();
+    const CPoint end = s.NodeAt(0, 1);
+    s.d.view->OnMouseMove(0, end);
+    EXPECT_EQ(s.PathTool()->GetDragMode(), PathTextEditTool::kModePathEdit);
+    s.DragThrough({end, end + CPoint(0, 20), end + CPoint(0, 40)});
+    EXPECT_FALSE(s.PathTool()->IsTextEditing());
+    EXPECT_EQ(s.NodeAt(0, 1), end + CPoint(0, 40));
+    EXPECT_EQ(s.path_->GetPath()->GetAt(1), before.GetAt(1));
+    ASSERT_EQ(s.Stack().GetSize(), steps + 1);
+    EXPECT_EQ(s.Stack().GetUndo(0), L"Move Curve Nodes");
+    // The texts stay on their sub-curves, laid out along the moved path.
+    EXPECT_EQ(s.Runs(), L"[0=along][1=downward]");
+    EXPECT_TRUE(s.path_->AreAllComposed());
+    ASSERT_TRUE(s.Stack().Undo());
+    EXPECT_EQ(*s.path_->GetPath(), before);
+    EXPECT_TRUE(s.path_->AreAllComposed());
+    ASSERT_TRUE(s.Stack().Redo());
+    EXPECT_EQ(s.NodeAt(0, 1), end + CPoint(0, 40));
+
+    // A click in the text leaves the nodes and types again.
+    s.Click(s.PathAt(2));
+    EXPECT_TRUE(s.PathTool()->IsTextEditing());
+    s.Type(L"x");
+    EXPECT_EQ(s.CurveText(0), L"alxong");
+}
+
+TEST(PathTextEditTool, NodeCommandsEditTheCurrentSubCurveAndKeepEachTextOnItsOwn)
+{
+    struct Case {
+        const char* name;
+        uint32_t command;
+        const wchar_t* step;
+        size_t subCurves;
+        const wchar_t* runs;
+    };
+    const Case cases[] = {
+        {"add node", PolyCurveEditor::kCmdAddNode, L"Insert Curve Node", 2, L"[0=along][1=downward]"},
+        // The first sub-curve gone with its node: its text leaves the path,
+        // the second's text follows its sub-curve to its new number.
+        {"delete node", PolyCurveEditor::kCmdDeleteNode, L"Close Curve", 1, L"[-1=along][0=downward]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PathScene s;
+        ASSERT_NE(s.PathTool(), nullptr);
+        const O2DPolyCurve before = *s.path_->GetPath();
+        const std::wstring runs = s.Runs();
+        s.Click(s.NodeAt(0, 1));
+        ASSERT_FALSE(s.PathTool()->IsTextEditing());
+        ASSERT_EQ(s.PathTool()->GetSelectedHandles().size(), 1u);
+        const int steps = s.Stack().GetSize();
+        ASSERT_TRUE(s.Command(c.command));
+        ASSERT_EQ(s.Stack().GetSize(), steps + 1);
+        EXPECT_EQ(s.Stack().GetUndo(0), c.step);
+        const O2DPolyCurve after = *s.path_->GetPath();
+        EXPECT_EQ(after.GetSize(), c.subCurves);
+        EXPECT_NE(after, before);
+        EXPECT_EQ(s.Runs(), c.runs);
+        for (int twice = 0; twice < 2; ++twice) {
+            ASSERT_TRUE(s.Stack().Undo());
+            EXPECT_EQ(*s.path_->GetPath(), before);
+            EXPECT_EQ(s.Runs(), runs);
+            ASSERT_TRUE(s.Stack().Redo());
+            EXPECT_EQ(*s.path_->GetPath(), after);
+            EXPECT_EQ(s.Runs(), c.runs);
+        }
+    }
+}
+
+TEST(PathTextEditTool, ClearWhileEditingThePathRemovesNodesNotText)
+{
+    PathScene s;
+    ASSERT_NE(s.PathTool(), nullptr);
+    // Only the current sub-curve's nodes are offered.
+    s.Tab();
+    ASSERT_EQ(s.PathTool()->GetCurrentCurve(), 1);
+    s.Click(s.NodeAt(1, 0));
+    ASSERT_FALSE(s.PathTool()->IsTextEditing());
+    ASSERT_TRUE(s.Command(PolyCurveEditor::kCmdClear));
+    EXPECT_EQ(s.path_->GetPath()->GetSize(), 1u);
+    EXPECT_EQ(s.CurveText(0), L"along");
+    EXPECT_EQ(s.Runs(), L"[0=along][-1=downward]");
+    EXPECT_EQ(s.PathTool()->GetCurrentCurve(), 0);
 }

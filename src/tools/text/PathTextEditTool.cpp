@@ -410,15 +410,16 @@ bool PathTextEditTool::HitTest(CPoint client, uint32_t flags)
     const bool engaged = !IsControl(flags) && PolyCurveEditor::UpdateHover(client);
     const int kind = PolyCurveEditor::GetHoverKind();
     const bool onSegment = kind == kHoverCurveSegment || kind == kHoverLineSegment;
-    if (!engaged || onSegment) {
-        // On a segment the text under it comes first.
+    PathTextCurve* run = engaged ? object->FindCurve(PolyCurveEditor::GetHit().curve) : nullptr;
+    const bool withText = run && run->HasText();
+    // On a segment that carries text the text comes first (the text hit
+    // finds the nearest glyph, so a bare sub-curve would never be reached).
+    if (!engaged || (onSegment && withText)) {
         const bool hit = ArtTextEditTool::HitTest(client, flags);
         if (!engaged || (m_dragMode >= kOverSelectedText && m_dragMode <= kOverField))
             return hit;
     }
     m_hoverCurve = PolyCurveEditor::GetHit().curve;
-    PathTextCurve* run = object->FindCurve(m_hoverCurve);
-    const bool withText = run && run->HasText();
     m_dragMode = m_hoverCurve == m_currentCurve || withText || !run ? kModePathEdit : kModeEnterText;
     return true;
 }
@@ -427,7 +428,7 @@ void PathTextEditTool::OnButtonDown(uint32_t flags, CPoint point)
 {
     if (m_dragMode == kModeEnterText) {
         SetObjectMode(false, true);
-        SetStartAtPoint(m_hoverCurve, point);
+        SetStartAtPoint(m_hoverCurve, GetPressPaperPoint());
         SelectCurve(m_hoverCurve, !IsControl(flags));
         StartTextEditingMode();
         return;

@@ -295,3 +295,36 @@ TEST(PathTextEditTool, ClearWhileEditingThePathRemovesNodesNotText)
     EXPECT_EQ(s.Runs(), L"[0=along][-1=downward]");
     EXPECT_EQ(s.PathTool()->GetCurrentCurve(), 0);
 }
+
+TEST(PathTextEditTool, AClickOnASubCurveWithoutTextStartsItsTextThere)
+{
+    PathScene s;
+    ASSERT_NE(s.PathTool(), nullptr);
+    // A sub-curve of two straight segments (a single one offers no segment to hover).
+    O2DPolyCurve path = *s.path_->GetPath();
+    O2DCurve down;
+    down.StartCurve(CPoint(200000, 0));
+    down.AddLine(CPoint(200000, 75000));
+    down.AddLine(CPoint(200000, 150000));
+    path.GetAt(1) = down;
+    s.path_->SetPath(path);
+    s.path_->FindCurve(1)->GetStory()->SetText(L"");
+    s.path_->RefreshCurves();
+    const CPoint top = s.NodeAt(1, 0);
+    const CPoint bottom = s.NodeAt(1, 2);
+    const CPoint third = top + CPoint((bottom.x - top.x) / 3, (bottom.y - top.y) / 3);
+    s.d.view->OnMouseMove(0, third);
+    EXPECT_EQ(s.PathTool()->GetDragMode(), PathTextEditTool::kModeEnterText);
+    std::wstring status;
+    s.PathTool()->GetStatusText(status);
+    EXPECT_NE(status.find(L"|Click| to enter path text"), std::wstring::npos) << status;
+    const int steps = s.Stack().GetSize();
+    s.Click(third);
+    EXPECT_EQ(s.PathTool()->GetCurrentCurve(), 1);
+    EXPECT_TRUE(s.PathTool()->IsTextEditing());
+    EXPECT_NEAR(s.path_->FindCurve(1)->GetStart(), 1.0 / 3, 0.05);
+    s.Type(L"new");
+    EXPECT_EQ(s.CurveText(1), L"new");
+    EXPECT_EQ(s.CurveText(0), L"along");
+    EXPECT_GT(s.Stack().GetSize(), steps);
+}

@@ -93,6 +93,7 @@ void PathTextEditTool::StartTextEditingMode()
     SetTextEditing(true);
     RestartCaret();
     MouseTool::DrawFeedback();
+    UpdateContextBar(true);
 }
 
 void PathTextEditTool::StopTextEditingMode()
@@ -102,6 +103,23 @@ void PathTextEditTool::StopTextEditingMode()
     HideFeedback();
     SetTextEditing(false);
     ShowFeedback();
+    UpdateContextBar(true);
+}
+
+void PathTextEditTool::AddContextBarControls()
+{
+    if (IsTextEditing()) {
+        ArtTextEditTool::AddContextBarControls();
+        return;
+    }
+    // The node commands; 0 starts a group.
+    static constexpr uint32_t kNodeControls[] = {kCmdAddNode,        kCmdDeleteNode,  0,
+                                                 kCmdCloseCurve,     kCmdBreakCurve,  0,
+                                                 kCmdStraightenLine, kCmdSharpCorner, kCmdSmoothNode,
+                                                 kCmdSymmetricNode,  kCmdSmartNode,   0,
+                                                 kCmdConvertToLines, kCmdFitCurves,   kCmdReverseCurve};
+    for (uint32_t id : kNodeControls)
+        UpdateContextBarControl(id);
 }
 
 bool PathTextEditTool::GetCurve(O2DPolyCurve& curve)

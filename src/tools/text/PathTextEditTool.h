@@ -61,6 +61,8 @@ public:
     void Activate() override;
     void OnKeyDown(uint32_t key, uint32_t repeat, uint32_t flags) override;
     void OnChar(uint32_t code, uint32_t repeat, uint32_t flags) override;
+    // The text's controls while typing, the node commands while editing the path.
+    void AddContextBarControls() override;
     bool OnCmdMsg(uint32_t nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo = nullptr) override;
     bool HitTest(CPoint client, uint32_t flags) override;
     void OnButtonDown(uint32_t flags, CPoint point) override;

@@ -4,14 +4,16 @@
 #include "../textedit/TextEditScene.h"
 
 #include "objects/text/PathTextObject.h"
+#include "platform/classlib/CCmdUI.h"
 #include "platform/geometry/O2DCurve.h"
 #include "platform/geometry/O2DLtTranslate.h"
 #include "platform/geometry/O2DPolyCurve.h"
-#include "platform/classlib/CCmdUI.h"
+#include "tools/ContextToolBar.h"
 #include "tools/text/PathTextEditTool.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace vt::test;
@@ -60,7 +62,8 @@ struct PathScene : TextEditScene {
     CPoint NodeAt(size_t sub, size_t i) const
     {
         const CPoint local = path_->GetPath()->GetAt(sub).GetPoint(i);
-        return d.view->PaperToClient(d.view->GetTileEngine()->GetViewToObjectTransform(path_).GetInverse().Applied(local));
+        return d.view->PaperToClient(
+            d.view->GetTileEngine()->GetViewToObjectTransform(path_).GetInverse().Applied(local));
     }
     // A press released within the wait for a drag, or dragged through points.
     void Click(CPoint at, uint32_t flags = 0)
@@ -230,9 +233,23 @@ TEST(PathTextEditTool, DraggingANodeEditsThePathInOneStepAndAPressInTheTextTypes
     ASSERT_TRUE(s.Stack().Redo());
     EXPECT_EQ(s.NodeAt(0, 1), end + CPoint(0, 40));
 
+    // The context bar offers the node commands while the path is edited.
+    auto bar = [&] {
+        s.d.Tools().BuildContextBar(s.PathTool());
+        std::vector<uint32_t> ids;
+        for (const auto& c : s.d.Tools().GetContextToolBar().GetControls())
+            ids.push_back(c.id);
+        return ids;
+    };
+    std::vector<uint32_t> ids = bar();
+    ASSERT_FALSE(ids.empty());
+    EXPECT_EQ(ids.front(), uint32_t(PolyCurveEditor::kCmdAddNode));
+
     // A click in the text leaves the nodes and types again.
     s.Click(s.PathAt(2));
     EXPECT_TRUE(s.PathTool()->IsTextEditing());
+    ids = bar();
+    EXPECT_EQ(std::find(ids.begin(), ids.end(), uint32_t(PolyCurveEditor::kCmdAddNode)), ids.end());
     s.Type(L"x");
     EXPECT_EQ(s.CurveText(0), L"alxong");
 }

@@ -345,3 +345,28 @@ TEST(PathTextEditTool, AClickOnASubCurveWithoutTextStartsItsTextThere)
     EXPECT_EQ(s.CurveText(0), L"along");
     EXPECT_GT(s.Stack().GetSize(), steps);
 }
+
+TEST(PathTextEditTool, EscapeDuringANodeDragKeepsThePathAndDeleteRemovesTheNodeNotText)
+{
+    PathScene s;
+    ASSERT_NE(s.PathTool(), nullptr);
+    const O2DPolyCurve before = *s.path_->GetPath();
+    const int steps = s.Stack().GetSize();
+    const CPoint end = s.NodeAt(0, 1);
+    s.d.window.dragStart = IToolWindow::kDragStarted;
+    s.d.view->OnMouseMove(0, end);
+    s.d.view->OnLButtonDown(1, end);
+    s.d.view->OnMouseMove(1, end + CPoint(0, 40));
+    s.PathTool()->CancelEdit();
+    s.d.view->OnLButtonUp(0, end + CPoint(0, 40));
+    s.d.window.dragStart = IToolWindow::kNoDragStart;
+    EXPECT_EQ(*s.path_->GetPath(), before);
+    EXPECT_EQ(s.Stack().GetSize(), steps);
+    EXPECT_FALSE(s.PathTool()->IsFeedbackHidden()) << "hides and shows balance";
+
+    s.Click(end);
+    ASSERT_FALSE(s.PathTool()->IsTextEditing());
+    s.Key(kVkDelete);
+    EXPECT_EQ(s.Runs(), L"[-1=along][0=downward]");
+    EXPECT_EQ(s.Stack().GetSize(), steps + 1);
+}

@@ -72,17 +72,22 @@ void CopyInPlace(PathTextObject& into, const PathTextObject& from)
 
 PathTextEditCmd::PathTextEditCmd(int kind, bool deleteShape, int styleIndex, const PathTextHelper::PathTextStyle* style,
                                  bool scaleToFit)
-    : m_kind(kind), m_deleteShape(deleteShape), m_styleIndex(styleIndex), m_style(style), m_scaleToFit(scaleToFit)
+    : PolyCurveCmd(kind), m_kind(kind), m_deleteShape(deleteShape), m_styleIndex(styleIndex), m_style(style), m_scaleToFit(scaleToFit)
 {
 }
 
 PathTextEditCmd::PathTextEditCmd(int kind, int subPath, double value)
-    : m_kind(kind), m_subPath(subPath), m_value(value)
+    : PolyCurveCmd(kind), m_kind(kind), m_subPath(subPath), m_value(value)
+{
+}
+
+PathTextEditCmd::PathTextEditCmd(int kind, const O2DPolyCurve& path, int subPath)
+    : PolyCurveCmd(kind, path), m_kind(kind), m_subPath(subPath)
 {
 }
 
 PathTextEditCmd::PathTextEditCmd(int kind, const PathTextObject& before, int subPath, const O2DPolyCurve* path)
-    : m_kind(kind), m_subPath(subPath), m_saved(std::make_unique<PathTextObject>())
+    : PolyCurveCmd(kind), m_kind(kind), m_subPath(subPath), m_saved(std::make_unique<PathTextObject>())
 {
     m_saved->CopyFrom(before);
     if (path)
@@ -91,8 +96,10 @@ PathTextEditCmd::PathTextEditCmd(int kind, const PathTextObject& before, int sub
 
 PathTextEditCmd::~PathTextEditCmd() = default;
 
-std::wstring PathTextEditCmd::GetDescription(int) const
+std::wstring PathTextEditCmd::GetDescription(int which) const
 {
+    if (!IsTextEdit(m_kind))
+        return PolyCurveCmd::GetDescription(which);
     switch (m_kind) {
     case kRemovePath:
         return L"Remove Path from Text";
@@ -119,8 +126,48 @@ PathTextObject* PathTextEditCmd::Target() const
     return selection ? dynamic_cast<PathTextObject*>(selection->GetSingleObject()) : nullptr;
 }
 
+std::unique_ptr<O2DPolyCurve> PathTextEditCmd::GetObjectCurve(const Selection& selection) const
+{
+    auto* object = dynamic_cast<PathTextObject*>(selection.GetSingleObject());
+    return object && object->GetPath() ? std::make_unique<O2DPolyCurve>(*object->GetPath()) : nullptr;
+}
+
+void PathTextEditCmd::SetObjectCurve(const Selection& selection, const O2DPolyCurve* curve)
+{
+    auto* object = dynamic_cast<PathTextObject*>(selection.GetSingleObject());
+    // The runs are bound to sub-paths by number: a path of another count
+    // would leave them on the wrong ones (breaks and closes have kinds of
+    // their own).
+    if (object && curve && object->GetPath() && curve->GetSize() == object->GetPath()->GetSize())
+        object->SetPath(*curve);
+}
+
+void PathTextEditCmd::SwapPath(bool undo)
+{
+    PathTextObject* object = Target();
+    PathTextCurve* run = object ? object->FindCurve(m_subPath) : nullptr;
+    if (run && !undo)
+        run->Uncompose();
+    if (undo)
+        PolyCurveCmd::Undo();
+    else
+        PolyCurveCmd::Redo();
+    if (!object)
+        return;
+    object->RefreshCurves();
+    object->InvalidateBounds();
+    object->Invalidate();
+    // Laid out again both ways, so that an undo does not leave the run
+    // unlaid until something else composes it.
+    object->ComposeText();
+}
+
 void PathTextEditCmd::DoSelection(Selection& selection)
 {
+    if (!IsTextEdit(m_kind)) {
+        PolyCurveCmd::DoSelection(selection);
+        return;
+    }
     SetSelection(selection);
     switch (m_kind) {
     case kFitToShape: FitTextToShape(); break;
@@ -135,7 +182,9 @@ void PathTextEditCmd::DoSelection(Selection& selection)
 
 void PathTextEditCmd::Undo()
 {
-    if (m_kind == kBreakPath || m_kind == kClosePath)
+    if (!IsTextEdit(m_kind))
+        SwapPath(true);
+    else if (m_kind == kBreakPath || m_kind == kClosePath)
         RenumberAndSwap(true);
     else if (m_kind >= kMoveStart && m_kind <= kVerticalAlign)
         SwapRunValue();
@@ -144,7 +193,9 @@ void PathTextEditCmd::Undo()
 
 void PathTextEditCmd::Redo()
 {
-    if (m_kind == kBreakPath || m_kind == kClosePath)
+    if (!IsTextEdit(m_kind))
+        SwapPath(false);
+    else if (m_kind == kBreakPath || m_kind == kClosePath)
         RenumberAndSwap(false);
     else if (m_kind >= kMoveStart && m_kind <= kVerticalAlign)
         SwapRunValue();
@@ -348,8 +399,8 @@ void PathTextEditCmd::RenumberAndSwap(bool undo)
             now = b > i ? b + 1 : b;
         else if (undo)
             now = b == -1 ? i : b >= i ? b + 1 : b;
-        else
-            now = b > i ? b - 1 : b;
+        else // the text of the sub-path gone leaves the path, as undo expects
+            now = b == i ? -1 : b > i ? b - 1 : b;
         run->SetCurveIndex(now);
     }
     HiddenFeedback hidden(*this);

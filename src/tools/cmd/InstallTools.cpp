@@ -27,6 +27,7 @@
 #include "tools/text/ArtTextTool.h"
 #include "tools/text/PathTextBezierTool.h"
 #include "tools/text/PathTextDrawTool.h"
+#include "tools/text/PathTextEditTool.h"
 #include "tools/colour/ColourPickerTool.h"
 #include "tools/format/FormatPainterTool.h"
 #include "tools/guides/GuideTool.h"
@@ -72,7 +73,7 @@ void InstallTools()
               BezierTool::GetThisClass(), FreehandTool::GetThisClass(), LineTool::GetThisClass(),
               IrregularCropTool::GetThisClass(), IrregularWrapTool::GetThisClass(), RegularCropTool::GetThisClass(),
               CurveFrameTool::GetThisClass(), PathTextBezierTool::GetThisClass(), FillEditTool::GetThisClass(),
-              TransEditTool::GetThisClass()})
+              TransEditTool::GetThisClass(), PathTextEditTool::GetThisClass()})
             AfxClassInit(cls);
     });
 }

@@ -2,7 +2,6 @@
 
 #include "tools/textedit/ArtTextEditTool.h"
 #include "tools/textedit/FrameEditTool.h"
-#include "tools/textedit/PathTextEditTool.h"
 
 #include <mutex>
 
@@ -12,7 +11,7 @@ void InstallTextEditTools()
     std::call_once(once, [] {
         for (const CRuntimeClass* cls :
              {BaseTextTool::GetThisClass(), TextEditTool::GetThisClass(), FrameEditTool::GetThisClass(),
-              ArtTextEditTool::GetThisClass(), PathTextEditTool::GetThisClass()})
+              ArtTextEditTool::GetThisClass()})
             AfxClassInit(cls);
     });
 }

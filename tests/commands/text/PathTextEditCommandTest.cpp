@@ -268,3 +268,102 @@ TEST(PathTextEditCommand, AClosedPathIsGivenBackAsItWas)
         s.d, open, shut, [&] { EXPECT_TRUE(s.object->GetPath()->GetAt(1).IsClosed()); },
         [&] { EXPECT_FALSE(s.object->GetPath()->GetAt(1).IsClosed()); });
 }
+
+TEST(PathTextEditCommand, NodeEditsExchangeThePathAndLayTheTextOutOnEachSide)
+{
+    struct Case {
+        int kind;
+        const wchar_t* description;
+        void (*edit)(O2DPolyCurve&);
+    };
+    const Case cases[] = {
+        {PathTextEditCmd::kMoveNodes, L"Move Curve Nodes",
+         [](O2DPolyCurve& p) { p.GetAt(0).SetPoint(1, CPoint(300000, 80000)); }},
+        {PathTextEditCmd::kInsertNode, L"Insert Curve Node",
+         [](O2DPolyCurve& p) {
+             O2DCurve bent;
+             bent.StartCurve(CPoint(0, 0));
+             bent.AddLine(CPoint(200000, 60000));
+             bent.AddLine(CPoint(400000, 0));
+             p.GetAt(0) = bent;
+         }},
+        {PathTextEditCmd::kClose, L"Close Curve",
+         [](O2DPolyCurve& p) {
+             p.GetAt(1).AddLine(CPoint(200000, 150000));
+             p.GetAt(1).SetIsClosed(true);
+         }},
+        {PathTextEditCmd::kReverse, L"Reverse Curves", [](O2DPolyCurve& p) { p.GetAt(0).Reverse(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        PathScene s(2);
+        const O2DPolyCurve old = *s.object->GetPath();
+        O2DPolyCurve edited = old;
+        c.edit(edited);
+        ASSERT_FALSE(edited == old);
+        const std::string before = s.d.Saved();
+        Selection selection = s.d.Select({s.object});
+        auto* command = new PathTextEditCmd(c.kind, edited, 0);
+        EXPECT_EQ(command->GetDescription(0), c.description);
+        EXPECT_FALSE(PathTextEditCmd::IsTextEdit(c.kind));
+        s.d.Run(Kernel::CPtr<SelectionCmd>(command), selection);
+        EXPECT_EQ(*s.object->GetPath(), edited);
+        EXPECT_TRUE(s.object->AreAllComposed());
+        vt::test::UndoRedoTwice(
+            s.d, before, s.d.Saved(),
+            [&] {
+                EXPECT_EQ(*s.object->GetPath(), edited);
+                EXPECT_TRUE(s.object->AreAllComposed());
+            },
+            [&] {
+                EXPECT_EQ(*s.object->GetPath(), old);
+                EXPECT_TRUE(s.object->AreAllComposed());
+            });
+    }
+}
+
+TEST(PathTextEditCommand, ANodeEditIsRefusedForAnotherSubPathCountOrAnotherObject)
+{
+    // A sub-path gone would leave the runs on the wrong sub-paths: that
+    // takes the close kind, never a plain exchange.
+    PathScene s(2);
+    O2DPolyCurve fewer;
+    fewer.Add(s.object->GetPath()->GetAt(0));
+    const std::string before = s.d.Saved();
+    Selection selection = s.d.Select({s.object});
+    s.d.Run(Kernel::CPtr<SelectionCmd>(new PathTextEditCmd(PathTextEditCmd::kDeleteNode, fewer, 0)), selection);
+    EXPECT_TRUE(vt::test::SameSaved(s.d.Saved(), before));
+    EXPECT_EQ(s.object->GetPath()->GetSize(), 2u);
+
+    ArtTextObject* art = AddArt(s, L"plain");
+    const std::string withArt = s.d.Saved();
+    Selection other = s.d.Select({art});
+    s.d.Run(Kernel::CPtr<SelectionCmd>(new PathTextEditCmd(PathTextEditCmd::kMoveNodes, fewer, 0)), other);
+    EXPECT_TRUE(vt::test::SameSaved(s.d.Saved(), withArt));
+}
+
+TEST(PathTextEditCommand, ASubPathGoneTakesItsTextOffThePathEachWay)
+{
+    // The path editor removed sub-path 0: its text has no sub-path left and
+    // the text of sub-path 1 follows it to number 0.
+    PathScene s(2);
+    s.object->GetOrCreateCurve(1)->GetStory()->SetText(L"second");
+    s.object->RefreshCurves();
+    auto* command = new PathTextEditCmd(PathTextEditCmd::kClosePath, *s.object, 0, nullptr);
+    const std::string whole = s.d.Saved();
+    const std::wstring wholeText = PageText(s);
+    O2DPolyCurve rest;
+    rest.Add(s.object->GetPath()->GetAt(1));
+    s.object->SetPath(rest);
+    s.object->FindCurve(0)->SetCurveIndex(-1);
+    s.object->FindCurve(1)->SetCurveIndex(0);
+    s.object->RefreshCurves();
+    const std::wstring restText = PageText(s);
+    EXPECT_EQ(restText, L"path:[-1=text along the line][0=second]");
+    const std::string restSaved = s.d.Saved();
+    Selection selection = s.d.Select({s.object});
+    s.d.Run(Kernel::CPtr<SelectionCmd>(command), selection);
+    vt::test::UndoRedoTwice(
+        s.d, whole, restSaved, [&] { EXPECT_EQ(PageText(s), restText); },
+        [&] { EXPECT_EQ(PageText(s), wholeText); });
+}

@@ -11,7 +11,7 @@
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CStory.h"
-#include "tools/textedit/PathTextEditTool.h"
+#include "tools/text/PathTextEditTool.h"
 #include "tools/text/PathTextBezierTool.h"
 
 #include <gtest/gtest.h>

@@ -3,15 +3,23 @@
 // sub-curve carries a story of its own. One sub-curve is current: typing
 // goes into its text, Tab moves to the next sub-curve (Shift+Tab back), and
 // a click finds the glyph nearest to it along the curves. The caret stands
-// across the line where the text bends with the path.
+// across the line where the text bends with the path. The path itself is
+// edited in place by the node editor: a press on a node or a segment leaves
+// the text and edits the path, a press on the text goes back to typing.
+#include "tools/curve/PolyCurveEditor.h"
 #include "tools/textedit/ArtTextEditTool.h"
 
 class PathTextCurve;
 class PathTextObject;
 
-class PathTextEditTool : public ArtTextEditTool {
+class PathTextEditTool : public ArtTextEditTool, public PolyCurveEditor {
     VT_DECLARE_DYNCREATE(PathTextEditTool)
+    VT_DECLARE_MESSAGE_MAP()
 public:
+    // Drag modes: over a sub-curve without text, where a click starts its
+    // text; over the path with the node editor engaged; dragging with it.
+    enum : int { kModeEnterText = 42, kModePathEdit = 43, kModePathDrag = 44 };
+
     PathTextEditTool();
     ~PathTextEditTool() override;
 
@@ -21,6 +29,19 @@ public:
     // Makes the sub-curve current; with moveCaret the caret goes to the
     // start of its text (when it has one).
     void SelectCurve(int index, bool moveCaret);
+    // Typing into the current text, or editing the path's nodes.
+    void StartTextEditingMode();
+    void StopTextEditingMode();
+
+    // --- PolyCurveEditor ---
+    using ArtTextEditTool::GetEditedObject;
+    DrawObject* GetEditedObject() override { return SingleSelectedObject(); }
+    void GetStatusPrefix(std::wstring& text) override { SelectionStatusPrefix(text); }
+    bool GetCurve(O2DPolyCurve& curve) override;
+    bool HandleSplit(const O2DPolyCurve&) override { return false; }
+    // Each edit of the path is one undoable step that keeps the texts on
+    // their sub-curves.
+    void CommitCurve(int reason, const O2DPolyCurve& curve) override;
 
     // --- TextEditTool ---
     Story::CLayout* GetEditLayout() override;
@@ -40,6 +61,25 @@ public:
     void Activate() override;
     void OnKeyDown(uint32_t key, uint32_t repeat, uint32_t flags) override;
     void OnChar(uint32_t code, uint32_t repeat, uint32_t flags) override;
+    // The text's controls while typing, the node commands while editing the path.
+    void AddContextBarControls() override;
+    bool OnCmdMsg(uint32_t nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo = nullptr) override;
+    bool HitTest(CPoint client, uint32_t flags) override;
+    void OnButtonDown(uint32_t flags, CPoint point) override;
+    int OnDragStart(uint32_t flags) override;
+    void OnDragMove(uint32_t flags) override;
+    int OnDragEnd(uint32_t flags) override;
+    void OnDoubleClick(uint32_t flags, CPoint paper) override;
+    void CancelEdit() override;
+    bool GetCursor(int& cursor) override;
+    bool GetStatusText(std::wstring& text) override;
+    void DrawFeedbackShapes(OrvelGDI::CRenderContext& rc, bool erase) override;
+    void DrawDragShapes(OrvelGDI::CRenderContext& rc, bool erase) override;
+    void SnapStartPoint(CPoint& point) override;
+    void SnapDragPoint(CPoint& point) override;
+
+    void OnNodeCommand(uint32_t id);
+    void OnUpdateNodeCommand(CCmdUI* ui);
 
 private:
     // The current sub-curve's text frame; null when it has none.
@@ -57,5 +97,10 @@ private:
     // Whether Tab moves between sub-curves (two or more, Ctrl not held).
     bool TabSwitchesCurve(uint32_t flags) const;
 
+    bool IsPathMode() const { return m_dragMode == kModePathEdit || m_dragMode == kModePathDrag; }
+    // The start of an empty text goes where the path was clicked.
+    void SetStartAtPoint(int index, CPoint paper);
+
     int m_currentCurve = 0;
+    int m_hoverCurve = 0;
 };

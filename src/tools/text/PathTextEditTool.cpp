@@ -1,8 +1,13 @@
-#include "tools/textedit/PathTextEditTool.h"
+#include "tools/text/PathTextEditTool.h"
 
+#include "commands/CmdTransaction.h"
+#include "commands/text/PathTextEditCmd.h"
+#include "document/Selection.h"
 #include "document/Spread.h"
 #include "document/tile/TileEngine.h"
+#include "objects/text/PathTextCurve.h"
 #include "objects/text/PathTextObject.h"
+#include "platform/classlib/CCmdUI.h"
 #include "platform/geometry/O2DPolyCurve.h"
 #include "platform/story/CColumn.h"
 #include "platform/story/CLayout.h"
@@ -15,6 +20,12 @@
 #include <algorithm>
 
 VT_IMPLEMENT_DYNCREATE(PathTextEditTool, ArtTextEditTool)
+
+VT_BEGIN_MESSAGE_MAP(PathTextEditTool, ArtTextEditTool)
+    VT_ON_COMMAND_RANGE(PolyCurveEditor::kCmdAddNode, PolyCurveEditor::kCmdSymmetricNode, OnNodeCommand)
+    VT_ON_UPDATE_COMMAND_UI_RANGE(PolyCurveEditor::kCmdAddNode, PolyCurveEditor::kCmdSymmetricNode,
+                                  OnUpdateNodeCommand)
+VT_END_MESSAGE_MAP()
 
 namespace {
 
@@ -67,8 +78,108 @@ void PathTextEditTool::SelectCurve(int index, bool moveCaret)
             SetCaret(curve->GetLayout(), 0);
     }
     UpdateTextRulerMarks();
+    // Only the current sub-curve's nodes are edited.
+    PolyCurveEditor::SetSubCurveFilter(index);
     ShowFeedback();
     RestartCaret();
+}
+
+void PathTextEditTool::StartTextEditingMode()
+{
+    if (IsTextEditing())
+        return;
+    PolyCurveEditor::ClearSelection();
+    PolyCurveEditor::InvalidateFeedback();
+    SetTextEditing(true);
+    RestartCaret();
+    MouseTool::DrawFeedback();
+    UpdateContextBar(true);
+}
+
+void PathTextEditTool::StopTextEditingMode()
+{
+    if (!IsTextEditing())
+        return;
+    HideFeedback();
+    SetTextEditing(false);
+    ShowFeedback();
+    UpdateContextBar(true);
+}
+
+void PathTextEditTool::AddContextBarControls()
+{
+    if (IsTextEditing()) {
+        ArtTextEditTool::AddContextBarControls();
+        return;
+    }
+    // The node commands; 0 starts a group.
+    static constexpr uint32_t kNodeControls[] = {kCmdAddNode,        kCmdDeleteNode,  0,
+                                                 kCmdCloseCurve,     kCmdBreakCurve,  0,
+                                                 kCmdStraightenLine, kCmdSharpCorner, kCmdSmoothNode,
+                                                 kCmdSymmetricNode,  kCmdSmartNode,   0,
+                                                 kCmdConvertToLines, kCmdFitCurves,   kCmdReverseCurve};
+    for (uint32_t id : kNodeControls)
+        UpdateContextBarControl(id);
+}
+
+bool PathTextEditTool::GetCurve(O2DPolyCurve& curve)
+{
+    PathTextObject* object = GetSelectedPathText();
+    if (!object || !object->GetPath())
+        return false;
+    curve = *object->GetPath();
+    return true;
+}
+
+void PathTextEditTool::CommitCurve(int reason, const O2DPolyCurve& curve)
+{
+    PathTextObject* object = GetSelectedPathText();
+    Selection* selection = GetSelection();
+    if (!object || !object->GetPath() || !selection)
+        return;
+    const size_t count = object->GetPath()->GetSize();
+    PathTextEditCmd* command = nullptr;
+    if (reason == PolyCurveCmd::kBreakAt) {
+        command = new PathTextEditCmd(PathTextEditCmd::kBreakPath, *object, m_currentCurve, &curve);
+    } else if (curve.GetSize() == count) {
+        command = new PathTextEditCmd(reason, curve, m_currentCurve);
+    } else if (reason == PolyCurveCmd::kDeleteNode && curve.GetSize() + 1 == count && m_currentCurve >= 0) {
+        // The current sub-curve went with its nodes: its text leaves the
+        // path and the later texts move down one, as the command's redo does.
+        command = new PathTextEditCmd(PathTextEditCmd::kClosePath, *object, m_currentCurve, nullptr);
+        object->SetPath(curve);
+        for (const Kernel::CPtr<PathTextCurve>& run : object->GetCurves()) {
+            const int b = run->GetCurveIndex();
+            if (b == m_currentCurve)
+                run->SetCurveIndex(-1);
+            else if (b > m_currentCurve)
+                run->SetCurveIndex(b - 1);
+        }
+        object->RefreshCurves();
+        object->ComposeText();
+        --m_currentCurve;
+        PolyCurveEditor::SetSubCurveFilter(m_currentCurve);
+    }
+    if (!command)
+        return; // another count of sub-paths would leave the texts on the wrong ones
+    CmdTransaction transaction;
+    transaction.Open(GetDocument());
+    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(command), *selection);
+    transaction.Close();
+}
+
+void PathTextEditTool::SetStartAtPoint(int index, CPoint paper)
+{
+    PathTextObject* object = GetSelectedPathText();
+    PathTextCurve* run = object ? object->FindCurve(index) : nullptr;
+    O2DDblPoint local;
+    double distance = 0;
+    if (!run || run->HasText() || run->GetLength() <= 0 || !PaperToObject(*object, paper, local)
+        || !run->GetDistanceAtPoint(&distance, CPoint(int32_t(local.x), int32_t(local.y))))
+        return;
+    run->SetStart(distance / run->GetLength());
+    object->RefreshCurve(index);
+    object->Invalidate();
 }
 
 bool PathTextEditTool::ObjectToView(PathTextObject& object, O2DLtGeneral& toView) const
@@ -248,7 +359,10 @@ void PathTextEditTool::Activate()
     // The first sub-curve with a text is edited first.
     m_currentCurve = -1;
     const int first = object && !object->GetCurves().empty() ? object->GetCurves().front()->GetCurveIndex() : 0;
+    m_hoverCurve = first;
     SelectCurve(first, false);
+    PolyCurveEditor::Attach(this);
+    PolyCurveEditor::SetSubCurveFilter(m_currentCurve);
     ArtTextEditTool::Activate();
 }
 
@@ -260,6 +374,9 @@ bool PathTextEditTool::TabSwitchesCurve(uint32_t flags) const
 
 void PathTextEditTool::OnKeyDown(uint32_t key, uint32_t repeat, uint32_t flags)
 {
+    // Editing the path, its keys (Delete, Tab between nodes) come first.
+    if (!IsTextEditing() && PolyCurveEditor::OnKeyDown(key, IsShift(flags), IsGroupSelectMode()))
+        return;
     // Tab is a move between the texts, which its character makes.
     if (IsTextEditing() && key == kTab && TabSwitchesCurve(flags))
         return;
@@ -281,4 +398,156 @@ void PathTextEditTool::OnChar(uint32_t code, uint32_t repeat, uint32_t flags)
         next = next < 0 ? count - 1 : next - 1;
     SelectCurve(next, true);
     InvalidateEditedText();
+}
+
+bool PathTextEditTool::OnCmdMsg(uint32_t nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo)
+{
+    // Clear while editing the path removes nodes, not text.
+    if (nID == kCmdClear && !IsTextEditing()) {
+        if (nCode == CN_COMMAND)
+            return PolyCurveEditor::RunCommand(kCmdClear);
+        if (nCode == CN_UPDATE_COMMAND_UI)
+            return PolyCurveEditor::UpdateCommand(static_cast<CCmdUI*>(pExtra));
+    }
+    return ArtTextEditTool::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void PathTextEditTool::OnNodeCommand(uint32_t id)
+{
+    StopTextEditingMode();
+    PolyCurveEditor::RunCommand(id);
+}
+
+void PathTextEditTool::OnUpdateNodeCommand(CCmdUI* ui) { PolyCurveEditor::UpdateCommand(ui); }
+
+bool PathTextEditTool::HitTest(CPoint client, uint32_t flags)
+{
+    PathTextObject* object = GetSelectedPathText();
+    if (!object || !object->GetPath())
+        return ArtTextEditTool::HitTest(client, flags);
+    const bool engaged = !IsControl(flags) && PolyCurveEditor::UpdateHover(client);
+    const int kind = PolyCurveEditor::GetHoverKind();
+    const bool onSegment = kind == kHoverCurveSegment || kind == kHoverLineSegment;
+    PathTextCurve* run = engaged ? object->FindCurve(PolyCurveEditor::GetHit().curve) : nullptr;
+    const bool withText = run && run->HasText();
+    // On a segment that carries text the text comes first (the text hit
+    // finds the nearest glyph, so a bare sub-curve would never be reached).
+    if (!engaged || (onSegment && withText)) {
+        const bool hit = ArtTextEditTool::HitTest(client, flags);
+        if (!engaged || (m_dragMode >= kOverSelectedText && m_dragMode <= kOverField))
+            return hit;
+    }
+    m_hoverCurve = PolyCurveEditor::GetHit().curve;
+    m_dragMode = m_hoverCurve == m_currentCurve || withText || !run ? kModePathEdit : kModeEnterText;
+    return true;
+}
+
+void PathTextEditTool::OnButtonDown(uint32_t flags, CPoint point)
+{
+    if (m_dragMode == kModeEnterText) {
+        SetObjectMode(false, true);
+        SetStartAtPoint(m_hoverCurve, GetPressPaperPoint());
+        SelectCurve(m_hoverCurve, !IsControl(flags));
+        StartTextEditingMode();
+        return;
+    }
+    if (IsPathMode()) {
+        if (m_hoverCurve != m_currentCurve && m_hoverCurve >= 0)
+            SelectCurve(m_hoverCurve, false);
+        StopTextEditingMode();
+        if (PolyCurveEditor::OnButtonDown(flags, point))
+            BeginDrag(kModePathEdit, flags, point);
+        return;
+    }
+    ArtTextEditTool::OnButtonDown(flags, point);
+    // A press in the text goes back to typing.
+    if (m_dragMode >= kOverSelectedText && m_dragMode <= kColumnSelect)
+        StartTextEditingMode();
+}
+
+int PathTextEditTool::OnDragStart(uint32_t flags)
+{
+    if (IsPathMode() && PolyCurveEditor::OnDragStart()) {
+        m_dragMode = kModePathDrag;
+        return 0;
+    }
+    return ArtTextEditTool::OnDragStart(flags);
+}
+
+void PathTextEditTool::OnDragMove(uint32_t flags)
+{
+    if (IsPathMode() && PolyCurveEditor::OnDragMove())
+        return;
+    ArtTextEditTool::OnDragMove(flags);
+}
+
+int PathTextEditTool::OnDragEnd(uint32_t flags)
+{
+    if (IsPathMode() && PolyCurveEditor::OnDragEnd()) {
+        m_dragMode = kModePathEdit;
+        return 0;
+    }
+    return ArtTextEditTool::OnDragEnd(flags);
+}
+
+void PathTextEditTool::OnDoubleClick(uint32_t flags, CPoint paper)
+{
+    if (m_dragMode == kModePathEdit)
+        PolyCurveEditor::OnDoubleClick(paper);
+    else
+        ArtTextEditTool::OnDoubleClick(flags, paper);
+}
+
+void PathTextEditTool::CancelEdit()
+{
+    if (IsTextEditing() || !PolyCurveEditor::CancelInOwner())
+        ArtTextEditTool::CancelEdit();
+}
+
+bool PathTextEditTool::GetCursor(int& cursor)
+{
+    if ((IsPathMode() || PolyCurveEditor::IsEngaged()) && PolyCurveEditor::GetCursorId(cursor))
+        return true;
+    return ArtTextEditTool::GetCursor(cursor);
+}
+
+bool PathTextEditTool::GetStatusText(std::wstring& text)
+{
+    if (m_dragMode == kModeEnterText) {
+        SelectTool::GetStatusText(text);
+        text += L"|Click| to enter path text at the current position.";
+        return true;
+    }
+    if (IsPathMode() || PolyCurveEditor::IsEngaged())
+        return PolyCurveEditor::GetStatusText(text);
+    return ArtTextEditTool::GetStatusText(text);
+}
+
+void PathTextEditTool::DrawFeedbackShapes(OrvelGDI::CRenderContext& rc, bool erase)
+{
+    ArtTextEditTool::DrawFeedbackShapes(rc, erase);
+    PolyCurveEditor::DrawFeedback(&rc, erase);
+}
+
+void PathTextEditTool::DrawDragShapes(OrvelGDI::CRenderContext& rc, bool erase)
+{
+    if (m_dragMode == kModePathDrag && PolyCurveEditor::DrawDragFeedback(&rc, erase))
+        return;
+    ArtTextEditTool::DrawDragShapes(rc, erase);
+}
+
+void PathTextEditTool::SnapStartPoint(CPoint& point)
+{
+    if (IsPathMode())
+        PolyCurveEditor::GetSnapReference(point);
+    else
+        ArtTextEditTool::SnapStartPoint(point);
+}
+
+void PathTextEditTool::SnapDragPoint(CPoint& point)
+{
+    if (IsPathMode())
+        PolyCurveEditor::ConstrainDragPoint(point, Window().IsKeyDown(0x10));
+    else
+        ArtTextEditTool::SnapDragPoint(point);
 }

@@ -1,5 +1,7 @@
 #include "text/commands/CmdRenameTextDefaultStyles.h"
 
+#include "platform/story/CStory.h"
+
 bool CmdRenameTextDefaultStyles::Apply()
 {
     TextDefaultsStore* store = TextDefaultsStore::Get();

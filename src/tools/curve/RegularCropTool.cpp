@@ -2,6 +2,7 @@
 
 #include "attributes/Border.h"
 #include "commands/CmdHints.h"
+#include "commands/CmdTransaction.h"
 #include "commands/objects/CropCmd.h"
 #include "commands/objects/TransformSelectionCmd.h"
 #include "document/Selection.h"

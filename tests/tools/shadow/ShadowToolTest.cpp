@@ -11,6 +11,7 @@
 #include "objects/text/Frame.h"
 #include "tools/ContextToolBar.h"
 #include "tools/select/SelectTool.h"
+#include "tools/shadow/ShadowGeometry.h"
 #include "tools/shadow/ShadowTool.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "document/Spread.h"
 #include "objects/pictures/BitmapObject.h"
 #include "platform/common/OCAutoSave.h"
+#include "platform/graphics/CScreenRC.h"
 #include "platform/graphics/pictures/BitmapResource.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
 #include "view/gui/KendrelViewWindow.h"

@@ -15,6 +15,7 @@
 #include "platform/story/CVHitTest.h"
 #include "text/view/PathTextHitTest.h"
 #include "text/view/SimpleTextSelectionHighlighter.h"
+#include "tools/IToolWindow.h"
 #include "view/KendrelView.h"
 
 #include <algorithm>

@@ -6,12 +6,11 @@
 #include "platform/classlib/CObject.h"
 #include "platform/kernel/CRefCount.h"
 #include "platform/kernel/IPropHandler.h"
+#include "web/export/resources/FileResource.h"
 
 #include <array>
 #include <memory>
 #include <string>
-
-class FileResource;
 
 class SiteValidationInfo : public CObject, public virtual IPropHandler {
     VT_DECLARE_DYNCREATE(SiteValidationInfo)

@@ -202,6 +202,9 @@ public:
     void LayoutPages(int32_t width, int32_t height, bool landscape);
     // Every page takes the size, keeping its place counted in page sizes.
     void ResizePages(int32_t width, int32_t height, bool landscape, bool swapAxes);
+    // The size and orientation of the other spread's first page (nothing
+    // when it has no page).
+    void TakeFirstPageSize(const Spread& other);
     // The first page holding the point; -1 when none.
     int FindPageIndexAtPoint(CPoint point) const;
     // The page the rectangle overlaps most (the earlier on a tie); without

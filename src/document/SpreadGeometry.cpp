@@ -98,6 +98,15 @@ void Spread::LayoutPages(int32_t width, int32_t height, bool landscape)
     InvalidateBounds();
 }
 
+void Spread::TakeFirstPageSize(const Spread& other)
+{
+    if (other.m_pages.empty())
+        return;
+    // The stored (upright) rectangle: the one laid out is turned for landscape.
+    const CRect raw = other.m_pages[0]->GetRawRect();
+    ResizePages(raw.Width(), raw.Height(), other.IsFirstPageLandscape(), false);
+}
+
 void Spread::ResizePages(int32_t width, int32_t height, bool landscape, bool swapAxes)
 {
     const double w = landscape ? height : width;

@@ -33,10 +33,7 @@ InsertMasterPageCmd::InsertMasterPageCmd(KendrelDoc* document, std::wstring name
 
 void InsertMasterPageCmd::CopyFrom(const Spread& source, Spread& master) const
 {
-    if (source.GetPageCount() > 0) {
-        const Page* page = source.GetPage(0);
-        master.ResizePages(page->GetRawRect().Width(), page->GetRawRect().Height(), page->IsLandscape(), false);
-    }
+    master.TakeFirstPageSize(source);
     master.RemoveAllLayers();
     for (Layer* from = source.GetFirstLayer(); from; from = source.GetNextLayer(from)) {
         auto* into = new Layer(std::make_shared<LayerInfo>(*from->GetInfo()), master.GetPageCount());

@@ -44,12 +44,7 @@ void CloneSpreadCmd::CopyInto(Spread& copy, int spreadIndex) const
     properties.SetFileName(L"");
     properties.SetFileName(UniquePageFileName(*m_document, m_document->GetPageFileName(spreadIndex), &copy));
     static_cast<HTMLAnnotationListOwner&>(copy).CopyFrom(*m_source);
-    if (m_source->GetPageCount() > 0) {
-        // The page's stored (upright) rectangle: the one laid out is turned
-        // for landscape, and the copy turns it again.
-        const CRect page = m_source->GetPage(0)->GetRawRect();
-        copy.ResizePages(page.Width(), page.Height(), m_source->IsFirstPageLandscape(), false);
-    }
+    copy.TakeFirstPageSize(*m_source);
 
     std::vector<Layer*> targets;
     for (Layer* layer = copy.GetFirstLayer(); layer; layer = copy.GetNextLayer(layer))

@@ -30,16 +30,6 @@ bool IsBlankTemplatePage(const std::wstring& name)
                       [](wchar_t a, wchar_t b) { return std::towlower(a) == std::towlower(b); });
 }
 
-// The spread takes the size and orientation of the other's first page.
-void TakeFirstPageSize(Spread& spread, const Spread& from)
-{
-    if (from.GetPageCount() == 0)
-        return;
-    const Page* page = from.GetPage(0);
-    const CRect raw = page->GetRawRect();
-    spread.ResizePages(raw.Width(), raw.Height(), page->IsLandscape(), false);
-}
-
 } // namespace
 
 void InsertTemplateCmd::MasterKeySwap::Swap()
@@ -128,7 +118,7 @@ Spread* InsertTemplateCmd::ImportMaster(Spread* master, SpreadMap& copied)
         m_masterPositions.pop_back();
         return nullptr;
     }
-    TakeFirstPageSize(*created, *master);
+    created->TakeFirstPageSize(*master);
     created->GetWebPageProperties() = master->GetWebPageProperties();
     created->SetTemplateKey(key);
     copied[master] = created;
@@ -158,7 +148,7 @@ bool InsertTemplateCmd::InsertPage(WebTree* chosen, SpreadMap& copied)
     if (!source)
         return true;
 
-    TakeFirstPageSize(*spread, *source);
+    spread->TakeFirstPageSize(*source);
     // Assigned, not replaced: the node keeps referring to the spread's record.
     WebPageProperties& properties = spread->GetWebPageProperties();
     properties = source->GetWebPageProperties();

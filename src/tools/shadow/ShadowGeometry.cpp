@@ -3,6 +3,7 @@
 #include "commands/objects/DropShadowParams.h"
 #include "platform/geometry/O2DGeometry.h"
 #include "platform/geometry/O2DVector.h"
+#include "tools/SnapGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -178,9 +179,9 @@ O2DDblPoint SnapDirection(O2DDblPoint lock, O2DDblPoint point)
     const double length = std::hypot(v.x, v.y);
     if (length == 0)
         return point;
-    const double step = kPi / 12;
     const double angle = std::atan2(v.y, v.x);
-    const double snapped = std::round(angle / step) * step;
+    double snapped = angle;
+    SnapGeometry::RoundAngleTo15Degrees(snapped);
     // The pointer's projection onto the snapped direction.
     const double along = length * std::cos(angle - snapped);
     return Whole(lock + O2DDblPoint{along * std::cos(snapped), along * std::sin(snapped)});

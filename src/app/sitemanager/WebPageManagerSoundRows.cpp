@@ -135,8 +135,10 @@ int WebPageManagerSoundRows::Apply(KendrelDoc& document, const Questions& questi
                     return transaction.Count(); // the rows not yet written keep their edits
                 row.outputFile.SetFileName(renamed);
             }
+            // An empty file was warned of; any other that does not load is told.
+            const bool empty = IsZeroLengthFile(row.soundPath, true, questions.resources);
             Kernel::CPtr<OrvelGDI::DocResource> resource;
-            if (!IsZeroLengthFile(row.soundPath, true, questions.resources) && resources)
+            if (!empty && resources)
                 resource = resources->FindOrCreateResource(row.soundPath, row.embed, RUNTIME_CLASS(FileResource));
             auto* file = dynamic_cast<FileResource*>(resource.get());
             if (file)
@@ -145,7 +147,7 @@ int WebPageManagerSoundRows::Apply(KendrelDoc& document, const Questions& questi
                                   row.loop);
             else
                 command->ClearSound();
-            if (!file && questions.tell && !IsZeroLengthFile(row.soundPath, false))
+            if (!file && !empty && questions.tell)
                 questions.tell(OCFormatString(L"Failed to load file %s", OCFromPath(row.soundPath)));
         } else {
             command->ClearSound();
@@ -154,7 +156,7 @@ int WebPageManagerSoundRows::Apply(KendrelDoc& document, const Questions& questi
         const WebPageProperties& page = spread->GetWebPageProperties();
         const IPageSound* held = page.GetSound();
         const bool hadSound = held && held->HasSoundFile();
-        // Nothing to write when the page already holds the same.
+        // Taking away a sound the page does not have writes nothing.
         if (!row.include && !hadSound)
             continue;
         transaction.Run(std::move(command));

@@ -9,6 +9,7 @@
 #include "attributes/Hyperlink.h"
 #include "attributes/WebOutputFile.h"
 #include "attributes/WebPageProperties.h"
+#include "platform/common/OCResString.h"
 #include "platform/common/OCStringConv.h"
 
 #include <algorithm>
@@ -220,6 +221,8 @@ bool SitePages::IsHomePageNode(const KendrelDoc& document, const WebTree* node)
 std::wstring SitePages::GetNavTreeScriptPath(const KendrelDoc& document)
 {
     const auto* folder = dynamic_cast<const WebSiteDirectoryConnection*>(document.GetKeyedObject(L"WebScriptsDir"));
-    const std::wstring path = folder && !folder->IsSavedPathEmpty() ? folder->GetSavedPath() : std::wstring(L"scripts/");
+    const std::wstring path = folder && !folder->IsSavedPathEmpty()
+                                  ? folder->GetSavedPath()
+                                  : OCResString::TextOr(25288, L"vtscripts") + L"/";
     return WebSiteDirectoryConnection::NormalisePath(path) + L"global_navtree.js";
 }

@@ -50,7 +50,7 @@ public:
     // own that makes another node count as home.
     static bool IsHomePageNode(const KendrelDoc& document, const WebTree* node);
     // The published path of the navigation tree's script, in the site's
-    // scripts folder ("WebScriptsDir", else "scripts/").
+    // scripts folder ("WebScriptsDir", else the default site's "vtscripts/").
     static std::wstring GetNavTreeScriptPath(const KendrelDoc& document);
 
     // The pages in tree order (children before following siblings), each

@@ -164,7 +164,7 @@ TEST_F(SitePagesTest, HomePageAndNavigationScript)
     EXPECT_TRUE(SitePages::IsHomePageNode(doc, page[1]));
     EXPECT_FALSE(SitePages::IsHomePageNode(doc, page[0]));
 
-    EXPECT_EQ(SitePages::GetNavTreeScriptPath(doc), L"scripts/global_navtree.js");
+    EXPECT_EQ(SitePages::GetNavTreeScriptPath(doc), L"vtscripts/global_navtree.js");
     auto folder = std::make_unique<WebSiteDirectoryConnection>();
     folder->SetSavedPath(L"assets\\js");
     ASSERT_TRUE(doc.SetKeyedObject(L"WebScriptsDir", std::move(folder)));

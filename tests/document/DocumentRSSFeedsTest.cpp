@@ -11,6 +11,7 @@
 #include "platform/common/props/OCClassPropertySession.h"
 #include "support/TempDir.h"
 
+#include <set>
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
@@ -220,6 +221,19 @@ TEST_F(DocumentRSSFeeds, NamedPropertiesFollowTheDefaultsRule)
     EXPECT_EQ(readChannel->GetType(), CRSSChannel::RSSFeed);
     EXPECT_EQ(readChannel->GetItem(0)->GetPublicationDate(), std::nullopt);
     EXPECT_EQ(readChannel->GetItem(0)->GetDuration(), std::nullopt);
+}
+
+} // namespace
+
+namespace {
+
+TEST(RSSFeedIdentity, FeedsMadeTogetherNeverShareAnIdentifier)
+{
+    // Made in one burst, most fall in the same millisecond.
+    std::set<std::wstring> ids;
+    for (int i = 0; i < 200; ++i)
+        ids.insert(CRSSFeed().GetUIDHash());
+    EXPECT_EQ(ids.size(), 200u);
 }
 
 } // namespace

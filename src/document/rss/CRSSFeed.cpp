@@ -3,15 +3,25 @@
 #include "document/core/PropertyBagHelpers.h"
 #include "document/rss/RSSRecordIO.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 
 CRSSFeed::CRSSFeed()
 {
-    // Milliseconds since start-up as a signed 32-bit number.
-    const auto ticks = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::steady_clock::now().time_since_epoch())
-                           .count();
-    m_uidHash = std::to_wstring(static_cast<int32_t>(static_cast<uint32_t>(ticks)));
+    // Milliseconds since start-up as a signed 32-bit number; a feed made in the
+    // same millisecond as the one before takes the next number, so that two
+    // feeds never share an identifier.
+    static std::atomic<int64_t> last{0};
+    const int64_t ticks = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              std::chrono::steady_clock::now().time_since_epoch())
+                              .count();
+    int64_t previous = last.load();
+    int64_t chosen = 0;
+    do
+        chosen = std::max(ticks, previous + 1);
+    while (!last.compare_exchange_weak(previous, chosen));
+    m_uidHash = std::to_wstring(static_cast<int32_t>(static_cast<uint32_t>(chosen)));
 }
 
 CRSSFeed::~CRSSFeed() = default;

@@ -29,18 +29,9 @@ CRect OwnBox(const DrawObject& object)
 
 namespace QuickShapeEdits {
 
-std::unique_ptr<DrawObject> Snapshot(const DrawObject& object)
-{
-    // A frame's copy without its text: the edits take only the outline, and
-    // a copied story would join the document's stories.
-    if (const auto* frame = dynamic_cast<const Frame*>(&object))
-        return frame->DuplicateWithoutStory();
-    return object.Duplicate();
-}
-
 void CommitLiveEdit(Selection& selection, DrawObject& live, const DrawObject& saved, const std::wstring& description)
 {
-    std::unique_ptr<DrawObject> edited = Snapshot(live);
+    std::unique_ptr<DrawObject> edited = EditObjectCmd::Snapshot(live);
     // Taking the saved state back must not move the object in the tree.
     TreeConnection place(&live, false);
     live.CopyFrom(saved);
@@ -76,7 +67,7 @@ bool ToggleLock(Selection& selection, ShapedFrame& frame)
 {
     if (!frame.GetShape() || !frame.GetShape()->CanLockRadii())
         return false;
-    std::unique_ptr<DrawObject> copy = Snapshot(frame);
+    std::unique_ptr<DrawObject> copy = EditObjectCmd::Snapshot(frame);
     auto& edited = static_cast<ShapedFrame&>(*copy);
     std::unique_ptr<O2DQuickShape> library = frame.GetShape()->Clone();
     library->SetLockRadii(!library->GetLockRadii(), OwnBox(frame));

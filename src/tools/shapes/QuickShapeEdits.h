@@ -18,8 +18,6 @@ namespace QuickShapeEdits {
 inline const wchar_t* const kEditQuickShape = L"Edit QuickShape";
 inline const wchar_t* const kEditShapedFrame = L"Edit Shaped Frame";
 
-// A copy of the object's state for the edits (a frame's without its text).
-std::unique_ptr<DrawObject> Snapshot(const DrawObject& object);
 // The live object's present state becomes one step; before it the object
 // takes back the saved state (a copy taken when the drag began).
 void CommitLiveEdit(Selection& selection, DrawObject& live, const DrawObject& saved, const std::wstring& description);

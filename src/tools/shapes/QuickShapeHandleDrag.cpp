@@ -1,5 +1,6 @@
 #include "tools/shapes/QuickShapeHandleDrag.h"
 
+#include "commands/objects/EditObjectCmd.h"
 #include "document/Selection.h"
 #include "document/Spread.h"
 #include "document/tile/TileEngine.h"
@@ -61,7 +62,7 @@ std::wstring QuickShapeHandleDrag::StatusText(const Target& target) const
 
 void QuickShapeHandleDrag::Begin(const Target& target)
 {
-    m_saved = target ? QuickShapeEdits::Snapshot(*target.object) : nullptr;
+    m_saved = target ? EditObjectCmd::Snapshot(*target.object) : nullptr;
 }
 
 bool QuickShapeHandleDrag::Move(const Target& target, const ParamSetter& set)

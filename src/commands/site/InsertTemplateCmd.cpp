@@ -198,6 +198,8 @@ void InsertTemplateCmd::Do()
         // Copies into another document take their resources along.
         TemplatePages::CopySpreadContent(const_cast<Spread*>(from), to, true);
     TemplatePages::FixTemplateHyperlinks(*m_source, *m_target, copied);
+    // The copied text brings the template's styles into use.
+    m_target->GetRecommendedTextStyles().RebuildUsed();
 
     // Each page's own command told of its page (a second hint for the same
     // pages would give them second slides).

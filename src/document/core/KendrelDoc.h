@@ -18,6 +18,7 @@
 #include "platform/geometry/CRect.h"
 #include "platform/kernel/CRefCount.h"
 #include "platform/story/CEventRouter.h"
+#include "platform/story/RecommendedTextStyles.h"
 #include "platform/common/OCCriticalSection.h"
 #include "platform/common/OCRecursiveLock.h"
 
@@ -449,6 +450,8 @@ public:
     static void SetStoryRootMaker(StoryRootMaker maker);
     // The root the document made for itself; null without a maker.
     Story::CRoot* GetOwnStoryRoot() const { return m_ownStoryRoot.get(); }
+    // The styles the text uses, over the present story root.
+    Story::RecommendedTextStyles& GetRecommendedTextStyles() { return m_recommendedStyles; }
     // What the idle step calls of the layers above: the queue of object
     // moves (flushed once per step) and the field refresher (true when a
     // field changed).
@@ -880,6 +883,7 @@ private:
     Story::CRoot* m_storyRoot = nullptr;
     uint64_t m_storyListener = 0;
     std::unique_ptr<Story::CRoot> m_ownStoryRoot;
+    Story::RecommendedTextStyles m_recommendedStyles;
     ColumnLocator m_columnLocator;
     std::function<void()> m_pendingMoveFlush;
     std::function<bool()> m_fieldRefresher;

@@ -16,6 +16,7 @@ void KendrelDoc::SetStoryRoot(Story::CRoot* root)
         m_storyRoot->GetEventRouter().Disconnect(m_storyListener);
     m_storyListener = 0;
     m_storyRoot = root;
+    m_recommendedStyles.SetRoot(root);
     if (root)
         m_storyListener =
             root->GetEventRouter().Connect([this](const Story::CEventRouter::Args& args) { OnStoryRootEvent(args); });

@@ -11,6 +11,7 @@
 #include "text/GlyphFieldWizardString.h"
 #include "text/HyperLinkAttProxy.h"
 #include "text/NoteLayout.h"
+#include "text/SpellChecker.h"
 #include "text/GlyphFieldVariable.h"
 #include "text/WebGlyphAnchor.h"
 
@@ -38,6 +39,7 @@ void RegisterTextClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(LineAtt));
     CRuntimeClass::Register(RUNTIME_CLASS(LineStyleAtt));
     CRuntimeClass::Register(RUNTIME_CLASS(TransparencyAtt));
+    CRuntimeClass::Register(RUNTIME_CLASS(SpellChecker));
     Story::CGlyphPlaceHolder::RegisterClass(GlyphFieldVariable::kClassName, [] {
         return static_cast<Story::CGlyphPlaceHolder*>(new GlyphFieldVariable);
     });

@@ -21,6 +21,8 @@
 
 namespace fs = std::filesystem;
 
+VT_IMPLEMENT_SERIAL(SpellChecker, CObject, VERSIONABLE_SCHEMA | 10)
+
 const wchar_t SpellChecker::kSpellingError[] = L"Spelling error.  The input word \"%1\" is not found.";
 
 namespace {

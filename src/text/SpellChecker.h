@@ -7,6 +7,7 @@
 // folder: a document names them by file name and never makes the checker
 // read or write anywhere else.
 
+#include "platform/classlib/CObject.h"
 #include "platform/story/CSpell.h"
 #include "platform/story/CAnchorPos.h"
 #include "platform/kernel/IPropHandler.h"
@@ -69,7 +70,9 @@ private:
     std::vector<std::wstring> m_defaults;
 };
 
-class SpellChecker : public Story::CSpell, public virtual IPropHandler {
+// The document keeps one under "SpellChecker" and gives it to its story root.
+class SpellChecker : public CObject, public Story::CSpell, public virtual IPropHandler {
+    VT_DECLARE_SERIAL(SpellChecker)
 public:
     static constexpr size_t kMaxSessions = 3;
     static constexpr size_t kMaxWordLength = 80;
@@ -140,7 +143,7 @@ public:
     // Dictionaries a document names are looked for in the user's folder by
     // file name only; those missing there are dropped.
     bool SetProperties(IClassProperty* node) override;
-    const char* GetRuntimeClassName() const override { return "SpellChecker"; }
+    const char* GetRuntimeClassName() const override { return GetRuntimeClass()->m_lpszClassName; }
 
 private:
     struct Session;

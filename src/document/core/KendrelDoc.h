@@ -63,6 +63,7 @@ class CIndexAtts;
 class CSeeAlsoAtts;
 class CRoot;
 class CSelection;
+class CSpell;
 class CStory;
 }
 
@@ -450,6 +451,9 @@ public:
     static void SetStoryRootMaker(StoryRootMaker maker);
     // The root the document made for itself; null without a maker.
     Story::CRoot* GetOwnStoryRoot() const { return m_ownStoryRoot.get(); }
+    // Gives the story root the document's "SpellChecker" (made with every
+    // document when the text classes are registered, read with the file).
+    void SetSpellChecker();
     // The styles the text uses, over the present story root.
     Story::RecommendedTextStyles& GetRecommendedTextStyles() { return m_recommendedStyles; }
     // What the idle step calls of the layers above: the queue of object
@@ -884,6 +888,7 @@ private:
     uint64_t m_storyListener = 0;
     std::unique_ptr<Story::CRoot> m_ownStoryRoot;
     Story::RecommendedTextStyles m_recommendedStyles;
+    Story::CSpell* m_attachedSpell = nullptr;
     ColumnLocator m_columnLocator;
     std::function<void()> m_pendingMoveFlush;
     std::function<bool()> m_fieldRefresher;

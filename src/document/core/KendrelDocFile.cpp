@@ -143,6 +143,7 @@ void KendrelDoc::DeleteContents()
         m_effectsDone = false;
         m_siteStructure.reset();
         m_keyedObjects.clear();
+        SetSpellChecker();
         m_siteResources.clear();
         m_snapGrid = CSnapGrid();
         m_colourManager.LoadDefaults();

@@ -45,6 +45,7 @@ const PlainChild kPlainChildren[] = {{L"ColourTable", "DocFillTableSolid"},
                                      {L"PublishPDFSettings", "PublishPDFSettings"},
                                      {L"PublishPDFSlideshowSettings", "PublishPDFSettings"},
                                      {L"PDFPageSettings", "PDFPageSettings"},
+                                     {L"SpellChecker", "SpellChecker"},
                                      {L"TableFormats", "TableFormats"}};
 // Written as their own properties only when the document has them; the
 // reader makes the class when the key is there.
@@ -64,7 +65,7 @@ const PlainChild kTaggedOnRequest[] = {{L"DocumentJavaScript", "DocumentJavaScri
 // classes are registered): the palette, and the PDF settings with the
 // pages' slides, which follow page insertions from the first one.
 const wchar_t* const kMadeWithDocument[] = {L"ColourTable", L"PublishPDFSettings", L"PublishPDFSlideshowSettings",
-                                            L"PDFPageSettings"};
+                                            L"PDFPageSettings", L"SpellChecker"};
 // Tagged records every document starts with when their classes are
 // registered (a file that stores one replaces it): the site's folder tree.
 // How its lightboxes and date pickers look comes with the defaults above.
@@ -190,6 +191,7 @@ void KendrelDoc::MakeDocumentRecords()
         m_keyedObjects[child.key] = HoldSharedObject(std::move(made));
     }
     MakeSiteColours();
+    SetSpellChecker();
 }
 
 void KendrelDoc::MakeTaggedDefaults()
@@ -209,6 +211,7 @@ CObject* KendrelDoc::EnsureKeyedObject(const std::wstring& key)
         return nullptr;
     CObject* result = made.get();
     m_keyedObjects[key] = HoldSharedObject(std::move(made));
+    SetSpellChecker();
     return result;
 }
 
@@ -342,6 +345,7 @@ std::shared_ptr<CObject> KendrelDoc::ExchangeKeyedObject(const std::wstring& key
     }
     if (object)
         m_keyedObjects[key] = std::move(object);
+    SetSpellChecker();
     return held;
 }
 
@@ -421,6 +425,7 @@ void KendrelDoc::ReadKeyedObjects(IClassProperty* bag)
         ReadPlainChild(bag, child.key, child.className);
     MakeTaggedDefaults();
     AttachSiteColours(coloursStored);
+    SetSpellChecker();
 }
 
 void KendrelDoc::ReadPlainChild(IClassProperty* bag, const wchar_t* key, const char* className)

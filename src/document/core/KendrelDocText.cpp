@@ -6,6 +6,7 @@
 #include "platform/story/CLayout.h"
 #include "platform/story/CRoot.h"
 #include "platform/story/CSelection.h"
+#include "platform/story/CSpell.h"
 #include "platform/story/CStory.h"
 
 void KendrelDoc::SetStoryRoot(Story::CRoot* root)
@@ -14,12 +15,27 @@ void KendrelDoc::SetStoryRoot(Story::CRoot* root)
         return;
     if (m_storyRoot && m_storyListener)
         m_storyRoot->GetEventRouter().Disconnect(m_storyListener);
+    // A root that outlives its time here must not keep our checker.
+    if (m_storyRoot && m_attachedSpell && m_storyRoot->GetSpellChecker() == m_attachedSpell)
+        m_storyRoot->SetSpellChecker(nullptr);
+    m_attachedSpell = nullptr;
     m_storyListener = 0;
     m_storyRoot = root;
     m_recommendedStyles.SetRoot(root);
+    SetSpellChecker();
     if (root)
         m_storyListener =
             root->GetEventRouter().Connect([this](const Story::CEventRouter::Args& args) { OnStoryRootEvent(args); });
+}
+
+void KendrelDoc::SetSpellChecker()
+{
+    auto* own = dynamic_cast<Story::CSpell*>(GetKeyedObject(L"SpellChecker"));
+    // A checker the root was given from elsewhere stays.
+    if (m_storyRoot && (!m_storyRoot->GetSpellChecker() || m_storyRoot->GetSpellChecker() == m_attachedSpell)) {
+        m_storyRoot->SetSpellChecker(own);
+        m_attachedSpell = own;
+    }
 }
 
 namespace {

@@ -8,7 +8,10 @@
 #include "commands/objects/TransparencySelectionCmd.h"
 #include "attributes/Border.h"
 #include "document/Selection.h"
+#include "objects/tables/CTableProxy.h"
+#include "objects/tables/TableObject.h"
 #include "objects/text/Frame.h"
+#include "platform/table/CCell.h"
 #include "platform/geometry/O2DLtRotate.h"
 #include "platform/graphics/CFillNone.h"
 #include "platform/graphics/CTransparencyNone.h"
@@ -16,7 +19,9 @@
 #include "web/site/htmlcompat/HtmlTextFixVisitor.h"
 #include "web/site/htmlcompat/ObjectBorderCmd.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -91,6 +96,30 @@ bool FindOrRemoveWebObjects(KendrelDoc* document, Story::CStory& story, bool det
     transaction.Open(document, L"Remove Form Controls");
     HtmlTextFixVisitor text(transaction);
     const bool found = text.RemoveWebObjects(story);
+    if (!found)
+        transaction.SetAbandon();
+    transaction.Close();
+    return found;
+}
+
+bool FindOrRemoveWebObjectsInTable(KendrelDoc* document, TableObject& table, bool detectOnly)
+{
+    CTableProxy* cells = table.GetTable();
+    if (!cells || (!detectOnly && !document))
+        return false;
+    std::vector<Story::CStory*> stories;
+    for (Table::CCell* cell : cells->GetCells())
+        if (Story::CStory* story = cell->GetStory())
+            stories.push_back(story);
+    if (detectOnly)
+        return std::any_of(stories.begin(), stories.end(),
+                           [](const Story::CStory* story) { return HtmlTextFixVisitor::HoldsWebObjects(*story); });
+    CmdTransaction transaction;
+    transaction.Open(document, L"Remove Form Controls");
+    HtmlTextFixVisitor text(transaction);
+    bool found = false;
+    for (Story::CStory* story : stories)
+        found = text.RemoveWebObjects(*story) || found;
     if (!found)
         transaction.SetAbandon();
     transaction.Close();

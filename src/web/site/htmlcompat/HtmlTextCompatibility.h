@@ -23,6 +23,13 @@ class CStory;
 // where controls cannot go).
 bool FindOrRemoveWebObjects(KendrelDoc* document, Story::CStory& story, bool detectOnly);
 
+class TableObject;
+
+// The same over the text of every cell of the table, row by row: detecting
+// stops at the first cell that holds a control; a removal from every cell
+// is one undoable step.
+bool FindOrRemoveWebObjectsInTable(KendrelDoc* document, TableObject& table, bool detectOnly);
+
 // Objects in the lines of the story whose HTML ids `taken` holds get new
 // ids, in one undoable step (none when nothing clashes); `taken` then holds
 // the story's ids too. The number renamed.

@@ -2,7 +2,10 @@
 
 #include "commands/CommandTestDoc.h"
 #include "attributes/Border.h"
+#include "objects/tables/CTableProxy.h"
+#include "objects/tables/TableObject.h"
 #include "objects/text/Frame.h"
+#include "platform/table/CCell.h"
 #include "platform/geometry/O2DLtRotate.h"
 #include "platform/graphics/CFillLinear.h"
 #include "platform/graphics/CFillSolid.h"
@@ -154,6 +157,33 @@ TEST(HtmlTextCompatibility, FormControlsInTextAreFoundAndTakenOutInOneUndoStep)
     ASSERT_TRUE(d.Stack().Redo());
     EXPECT_FALSE(FindOrRemoveWebObjects(&d.doc, story, false));
     EXPECT_EQ(d.Stack().GetSize(), 1);
+}
+
+TEST(HtmlTextCompatibility, FormControlsInTableCellsAreFoundAndTakenOutInOneUndoStep)
+{
+    vt::test::CmdDoc d(1);
+    auto* table = new TableObject;
+    table->InitialiseInRect(CRect(150000, 200000, 450000, 300000));
+    d.PageSpread(0)->GetTopLayer()->AppendChild(table);
+    ASSERT_TRUE(table->CreateTable(&d.doc, 2, 2));
+    CTableProxy& cells = *table->GetTable();
+    for (Table::CCell* cell : cells.GetCells())
+        cell->SetText(L"cell ");
+    EXPECT_FALSE(FindOrRemoveWebObjectsInTable(&d.doc, *table, true));
+    for (const auto& [x, y] : {std::pair{1, 0}, std::pair{0, 1}}) {
+        Kernel::CPtr<GlyphObject> glyph(new GlyphObject(std::make_unique<WebFormComboboxObject>(), &d.doc));
+        ASSERT_TRUE(cells.GetCell(x, y)->GetStory()->InsertPlaceHolder(5, glyph.get()));
+    }
+
+    EXPECT_TRUE(FindOrRemoveWebObjectsInTable(&d.doc, *table, true));
+    EXPECT_EQ(d.Stack().GetSize(), 0);
+    ASSERT_TRUE(FindOrRemoveWebObjectsInTable(&d.doc, *table, false));
+    EXPECT_EQ(d.Stack().GetSize(), 1);
+    for (Table::CCell* cell : cells.GetCells())
+        EXPECT_EQ(cell->GetStory()->GetText(), L"cell ");
+    ASSERT_TRUE(d.Stack().Undo());
+    EXPECT_EQ(cells.GetCell(1, 0)->GetStory()->GetPlaceHolders().size(), 1u);
+    EXPECT_EQ(cells.GetCell(0, 1)->GetStory()->GetPlaceHolders().size(), 1u);
 }
 
 TEST(HtmlTextCompatibility, PastedObjectsWithTakenIdsAreRenamedInOneUndoStep)

@@ -25,6 +25,12 @@ bool FindOrRemoveWebObjects(KendrelDoc* document, Story::CStory& story, bool det
 
 class TableObject;
 
+// The same for a table: its effects, rotation and see-through fill, the
+// cells' look (TableHtmlLookCmd) and what HTML text cannot show in each
+// cell's text, in one undoable step; false, and no step, when nothing was
+// taken off.
+bool MakeTableHtmlCompatible(KendrelDoc* document, TableObject* table);
+
 // The same over the text of every cell of the table, row by row: detecting
 // stops at the first cell that holds a control; a removal from every cell
 // is one undoable step.

@@ -2,6 +2,7 @@
 // boxes. Their kinds have no page objects yet: shapes that reach those
 // kinds' visit operations stand in for them.
 #include "WebSite.h"
+#include "web/KindStandIns.h"
 
 #include "attributes/WebPageProperties.h"
 #include "document/sitetree/RegisterSiteTreeClasses.h"
@@ -16,28 +17,11 @@ using namespace vt::test;
 
 namespace {
 
-enum class Kind { kInlineFrame, kSearchResults, kSearchBox };
+using Kind = KindStandIn::Kind;
 
-class StandIn : public QuickShape {
-public:
-    explicit StandIn(Kind kind) : m_kind(kind) {}
-    int Accept(VisitorObject* visitor) override
-    {
-        switch (m_kind) {
-        case Kind::kInlineFrame: return visitor->VisitIFrameObject(Visited<IFrameObject>::FromNode(this));
-        case Kind::kSearchResults: return visitor->VisitSiteSearchObject(Visited<SiteSearchObject>::FromNode(this));
-        case Kind::kSearchBox: break;
-        }
-        return visitor->VisitSiteSearchQueryObject(Visited<SiteSearchQueryObject>::FromNode(this));
-    }
-
-private:
-    Kind m_kind;
-};
-
-StandIn* Add(Tree* parent, Kind kind, const wchar_t* id)
+KindStandIn* Add(Tree* parent, Kind kind, const wchar_t* id)
 {
-    auto* object = new StandIn(kind);
+    auto* object = new KindStandIn(kind);
     object->SetObjectID(id);
     object->SetLabel(id);
     parent->AppendChild(object);

@@ -5,6 +5,7 @@
 #include "document/core/KendrelDoc.h"
 #include "objects/DrawObject.h"
 #include "platform/story/CHyperLinkAtt.h"
+#include "web/export/ids/HtmlIds.h"
 #include "web/visitors/CompleteHyperlinkVisitor.h"
 
 #include <algorithm>
@@ -79,4 +80,13 @@ int WebHyperlinkTargetVisitor::VisitDrawObject(Visited<DrawObject> object)
     if (const Hyperlink* link = object->GetHyperlink())
         AddTarget(link->GetTarget());
     return WALK_CONTINUE;
+}
+
+int WebHyperlinkTargetVisitor::VisitIFrameObject(Visited<IFrameObject> frame)
+{
+    DrawObject* object = frame.As<DrawObject>().Get();
+    if (object->GetObjectID().empty() && m_document)
+        AssignNewHtmlId(m_document, object);
+    m_inlineFrames.push_back(object);
+    return VisitDrawObject(frame.As<DrawObject>());
 }

@@ -17,8 +17,12 @@ public:
     WebHyperlinkTargetVisitor(KendrelDoc* document, Spread* spread, bool includeLinks = false);
 
     const std::vector<std::wstring>& GetFrameNames() const { return m_frameNames; }
+    // The inline frames met, each with an HTML id (given here to those
+    // without one: links open in a frame by its name).
+    const std::vector<DrawObject*>& GetInlineFrames() const { return m_inlineFrames; }
 
     int VisitDrawObject(Visited<DrawObject> object) override;
+    int VisitIFrameObject(Visited<IFrameObject> frame) override;
 
 private:
     void AddFrameName(const std::wstring& name);
@@ -27,4 +31,5 @@ private:
 
     KendrelDoc* m_document;
     std::vector<std::wstring> m_frameNames;
+    std::vector<DrawObject*> m_inlineFrames;
 };

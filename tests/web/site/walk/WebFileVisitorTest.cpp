@@ -1,6 +1,7 @@
 #include "web/site/walk/WebFileDirUpdateVisitor.h"
 #include "web/site/walk/WebFileUpdateVisitor.h"
 #include "web/site/walk/WebHyperlinkTargetVisitor.h"
+#include "web/KindStandIns.h"
 
 #include "attributes/Hyperlink.h"
 #include "attributes/HyperlinkTarget.h"
@@ -303,6 +304,23 @@ TEST_F(WebFileWalkTest, FrameNamesOfLinksAreListedOnceInTheOrderMet)
     EXPECT_EQ(WebHyperlinkTargetVisitor(&doc, pages[1], true).GetFrameNames(),
               (std::vector<std::wstring>{L"main", L"side", L"news", L"outside"}));
     doc.SetStoryRoot(nullptr);
+}
+
+TEST_F(WebFileWalkTest, InlineFramesAreListedEachWithAName)
+{
+    using vt::test::KindStandIn;
+    auto* titled = new KindStandIn(KindStandIn::Kind::kInlineFrame);
+    titled->SetObjectID(L"news");
+    pages[0]->AppendChild(titled);
+    auto* bare = new KindStandIn(KindStandIn::Kind::kInlineFrame);
+    pages[1]->AppendChild(bare);
+    ASSERT_TRUE(bare->GetObjectID().empty());
+
+    WebHyperlinkTargetVisitor targets(&doc, nullptr);
+    EXPECT_EQ(targets.GetInlineFrames(), (std::vector<DrawObject*>{titled, bare}));
+    EXPECT_EQ(titled->GetObjectID(), L"news");
+    EXPECT_FALSE(bare->GetObjectID().empty()) << "a frame without a name is given one";
+    EXPECT_NE(bare->GetObjectID(), L"news");
 }
 
 } // namespace

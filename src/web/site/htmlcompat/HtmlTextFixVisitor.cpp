@@ -93,7 +93,10 @@ bool HtmlTextFixVisitor::FixRange(Story::CStory& story, size_t from, size_t to)
     for (size_t i = 0; i < paragraphs.size(); ++i) {
         const size_t start = paragraphs[i].start;
         const size_t end = i + 1 < paragraphs.size() ? paragraphs[i + 1].start : story.GetText().size();
-        if (start > to || (end <= from && end != start))
+        // A range that ends where a paragraph starts does not touch it; a
+        // caret touches the paragraph it stands in.
+        const bool after = start > to || (start == to && to > from);
+        if (after || (end <= from && end != start))
             continue;
         if (Kernel::CPtr<Story::CParaAttsDelta> list = HtmlListChange(story, i))
             commands.emplace_back(new Story::CCmdApplyParaDelta(&story, nullptr, start, start, *list));

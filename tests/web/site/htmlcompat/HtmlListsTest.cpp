@@ -147,6 +147,18 @@ TEST(HtmlLists, ASelectionFixesOnlyTheParagraphsItTouches)
     EXPECT_EQ(ParaOf(story, 1)->listBullet, L"\u25CF");
     EXPECT_EQ(ParaOf(story, 2)->listBullet, L"\u27A2") << "outside the selection";
     EXPECT_EQ(ParaOf(story, 4)->listSuffix, L")");
+
+    // A whole paragraph selected with its end does not reach the next one:
+    // the circle list needs nothing, the numbers after it are left.
+    Story::CSelection whole(&story);
+    whole.SetRange(story.GetParagraphs()[3].start, story.GetParagraphs()[4].start);
+    CmdTransaction more;
+    more.Open(&d.doc, L"Fix");
+    HtmlTextFixVisitor fixMore(more);
+    EXPECT_FALSE(fixMore.FixSelection(whole));
+    more.Close();
+    EXPECT_EQ(ParaOf(story, 4)->listSuffix, L")");
+    EXPECT_EQ(ParaOf(story, 2)->listBullet, L"\u27A2");
 }
 
 TEST(HtmlLists, ListAttributesOfEachCssStyle)

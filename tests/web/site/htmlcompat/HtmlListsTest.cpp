@@ -84,6 +84,21 @@ HtmlListMarker::Kind PublishedAs(const Story::CParaAtts& para)
     return HtmlListMarker::For(para, marker).kind;
 }
 
+// Fixes the selected text in one transaction; whether anything changed.
+bool FixSelected(vt::test::CmdDoc& d, Story::CStory& story, size_t from, size_t to)
+{
+    Story::CSelection selection(&story);
+    selection.SetRange(from, to);
+    CmdTransaction transaction;
+    transaction.Open(&d.doc, L"Fix");
+    HtmlTextFixVisitor fix(transaction);
+    const bool changed = fix.FixSelection(selection);
+    if (!changed)
+        transaction.SetAbandon();
+    transaction.Close();
+    return changed;
+}
+
 } // namespace
 
 TEST(HtmlLists, EachListBecomesTheNearestHtmlListInOneUndoStep)
@@ -136,13 +151,7 @@ TEST(HtmlLists, ASelectionFixesOnlyTheParagraphsItTouches)
     Frame* frame = ListFrame(d);
     Story::CStory& story = *frame->GetStory(0);
     // From inside the first paragraph to inside the second.
-    Story::CSelection selection(&story);
-    selection.SetRange(story.GetParagraphs()[0].start + 2, story.GetParagraphs()[1].start + 2);
-    CmdTransaction transaction;
-    transaction.Open(&d.doc, L"Fix");
-    HtmlTextFixVisitor fix(transaction);
-    EXPECT_TRUE(fix.FixSelection(selection));
-    transaction.Close();
+    EXPECT_TRUE(FixSelected(d, story, story.GetParagraphs()[0].start + 2, story.GetParagraphs()[1].start + 2));
     EXPECT_EQ(ParaOf(story, 0)->listBullet, L"\u25AA");
     EXPECT_EQ(ParaOf(story, 1)->listBullet, L"\u25CF");
     EXPECT_EQ(ParaOf(story, 2)->listBullet, L"\u27A2") << "outside the selection";
@@ -150,13 +159,7 @@ TEST(HtmlLists, ASelectionFixesOnlyTheParagraphsItTouches)
 
     // A whole paragraph selected with its end does not reach the next one:
     // the circle list needs nothing, the numbers after it are left.
-    Story::CSelection whole(&story);
-    whole.SetRange(story.GetParagraphs()[3].start, story.GetParagraphs()[4].start);
-    CmdTransaction more;
-    more.Open(&d.doc, L"Fix");
-    HtmlTextFixVisitor fixMore(more);
-    EXPECT_FALSE(fixMore.FixSelection(whole));
-    more.Close();
+    EXPECT_FALSE(FixSelected(d, story, story.GetParagraphs()[3].start, story.GetParagraphs()[4].start));
     EXPECT_EQ(ParaOf(story, 4)->listSuffix, L")");
     EXPECT_EQ(ParaOf(story, 2)->listBullet, L"\u27A2");
 }

@@ -4,6 +4,7 @@
 #include "document/core/GeneratedObjectRefresh.h"
 #include "document/core/KendrelDoc.h"
 #include "web/objects/navbars/NavBarObject.h"
+#include "web/objects/navbars/RefreshVisitor.h"
 
 namespace {
 
@@ -13,19 +14,6 @@ namespace {
 constexpr int kSiteHints[] = {11, 12, 14, 55, 57, 58, 62};
 // The views redraw an object after this one.
 constexpr int kObjectRedrawn = KendrelDoc::HINT_EFFECTS_RENDERED;
-
-void CollectStale(Tree* node, std::vector<NavBarObject*>& found)
-{
-    for (Tree* child = node->GetFirstChild(); child; child = child->GetNextSibling()) {
-        // A bar's own content is generated: never walked.
-        if (auto* bar = DynamicDowncast<NavBarObject>(child)) {
-            if (!bar->IsUpToDate())
-                found.push_back(bar);
-            continue;
-        }
-        CollectStale(child, found);
-    }
-}
 
 bool& Refreshing()
 {
@@ -45,14 +33,12 @@ bool NavBarRefresher::IsSiteHint(int hint)
 
 std::vector<NavBarObject*> NavBarRefresher::FindStaleBars(KendrelDoc& document)
 {
-    std::vector<NavBarObject*> found;
+    RefreshVisitor find;
     for (int i = 0; i < document.GetSpreadCount(); ++i)
-        if (Spread* spread = document.GetSpread(i))
-            CollectStale(spread, found);
+        find.VisitPageContent(document.GetSpread(i));
     for (int i = 0; i < document.GetMasterSpreadCount(); ++i)
-        if (Spread* spread = document.GetMasterSpread(i))
-            CollectStale(spread, found);
-    return found;
+        find.VisitPageContent(document.GetMasterSpread(i));
+    return find.GetStaleBars();
 }
 
 int NavBarRefresher::RefreshDocument(KendrelDoc& document)

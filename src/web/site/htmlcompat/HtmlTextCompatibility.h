@@ -23,6 +23,19 @@ class CStory;
 // where controls cannot go).
 bool FindOrRemoveWebObjects(KendrelDoc* document, Story::CStory& story, bool detectOnly);
 
+class TableObject;
+
+// The same for a table: its effects, rotation and see-through fill, the
+// cells' look (TableHtmlLookCmd) and what HTML text cannot show in each
+// cell's text, in one undoable step; false, and no step, when nothing was
+// taken off.
+bool MakeTableHtmlCompatible(KendrelDoc* document, TableObject* table);
+
+// The same over the text of every cell of the table, row by row: detecting
+// stops at the first cell that holds a control; a removal from every cell
+// is one undoable step.
+bool FindOrRemoveWebObjectsInTable(KendrelDoc* document, TableObject& table, bool detectOnly);
+
 // Objects in the lines of the story whose HTML ids `taken` holds get new
 // ids, in one undoable step (none when nothing clashes); `taken` then holds
 // the story's ids too. The number renamed.

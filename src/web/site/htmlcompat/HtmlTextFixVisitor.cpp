@@ -5,12 +5,15 @@
 #include "platform/story/CCmdApplyDelta.h"
 #include "platform/story/CCmdDeleteText.h"
 #include "platform/story/CGlyphBreak.h"
+#include "platform/story/CParaAttsDelta.h"
+#include "platform/story/CSelection.h"
 #include "platform/story/CStory.h"
 #include "text/GlyphObject.h"
 #include "text/ReduceStoryTextEffects.h"
 #include "text/commands/TextEngineCmd.h"
 #include "web/export/ids/HtmlIds.h"
 #include "web/objects/forms/WebFormBaseObject.h"
+#include "web/site/htmlcompat/HtmlListAtts.h"
 #include "web/site/htmlcompat/ObjectHtmlIdCmd.h"
 
 #include <algorithm>
@@ -79,12 +82,32 @@ int HtmlTextFixVisitor::RenameClashingIds(KendrelDoc* document, std::set<std::ws
 
 bool HtmlTextFixVisitor::FixStory(Story::CStory& story)
 {
+    return FixRange(story, 0, story.GetText().size());
+}
+
+bool HtmlTextFixVisitor::FixRange(Story::CStory& story, size_t from, size_t to)
+{
     std::vector<Kernel::CPtr<Story::CCmd>> commands;
+    // Lists of the paragraphs the range touches.
+    const auto& paragraphs = story.GetParagraphs();
+    for (size_t i = 0; i < paragraphs.size(); ++i) {
+        const size_t start = paragraphs[i].start;
+        const size_t end = i + 1 < paragraphs.size() ? paragraphs[i + 1].start : story.GetText().size();
+        // A range that ends where a paragraph starts does not touch it; a
+        // caret touches the paragraph it stands in.
+        const bool after = start > to || (start == to && to > from);
+        if (after || (end <= from && end != start))
+            continue;
+        if (Kernel::CPtr<Story::CParaAttsDelta> list = HtmlListChange(story, i))
+            commands.emplace_back(new Story::CCmdApplyParaDelta(&story, nullptr, start, start, *list));
+    }
     for (const StoryTextEffectChange& run : GetStoryTextEffectChanges(story))
-        commands.emplace_back(new Story::CCmdApplyGlyphDelta(&story, nullptr, run.from, run.to, run.change));
+        if (run.to > from && run.from < to)
+            commands.emplace_back(new Story::CCmdApplyGlyphDelta(&story, nullptr, std::max(run.from, from),
+                                                                 std::min(run.to, to), run.change));
     // Breaks from the end, so the positions before each stay where they are.
     const std::wstring& text = story.GetText();
-    for (size_t i = text.size(); i-- > 0;)
+    for (size_t i = std::min(to, text.size()); i-- > from;)
         if (IsLayoutBreak(text[i]))
             commands.emplace_back(new Story::CCmdDeleteText(&story, nullptr, i, i + 1));
     bool changed = false;
@@ -93,6 +116,20 @@ bool HtmlTextFixVisitor::FixStory(Story::CStory& story)
         m_transaction.AddDo(step, nullptr);
         changed = step->WasDone() || changed;
     }
+    return changed;
+}
+
+bool HtmlTextFixVisitor::FixSelection(const Story::CSelection& selection)
+{
+    Story::CStory* story = selection.GetStory();
+    if (!story)
+        return false;
+    // The last range first: fixing one takes breaks out of the text.
+    std::vector<Story::CSelection::Range> ranges = selection.GetRanges();
+    std::sort(ranges.begin(), ranges.end(), [](const auto& a, const auto& b) { return a.from > b.from; });
+    bool changed = false;
+    for (const auto& range : ranges)
+        changed = FixRange(*story, range.from, range.to) || changed;
     return changed;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Takes out of a story what published HTML text cannot show, so the text
-// looks in the browser as it does on the page: the text effects a frame does
+// looks in the browser as it does on the page: lists whose markers no CSS
+// list style draws (each becomes the nearest HTML list), the text effects a frame does
 // not keep (outlines, text transparency, colours that are not plain, as
 // ReduceStoryTextEffects takes them out of text read from a file), and
 // column, page and frame breaks (a browser lays the text out itself). Line
@@ -15,8 +16,9 @@ class CmdTransaction;
 class Frame;
 class KendrelDoc;
 namespace Story {
+class CSelection;
 class CStory;
-}
+} // namespace Story
 
 class HtmlTextFixVisitor {
 public:
@@ -25,6 +27,10 @@ public:
     // True when anything was changed.
     bool FixStory(Story::CStory& story);
     bool FixTextObject(Frame& frame);
+    // The same over the paragraphs and text the range touches.
+    bool FixRange(Story::CStory& story, size_t from, size_t to);
+    // The same over each range of a text selection.
+    bool FixSelection(const Story::CSelection& selection);
     // Takes every web-form control out of the lines of the story (each a
     // text command of the transaction); true when any was there.
     bool RemoveWebObjects(Story::CStory& story);

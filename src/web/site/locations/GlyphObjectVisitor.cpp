@@ -1,7 +1,10 @@
 #include "web/site/locations/GlyphObjectVisitor.h"
 
 #include "objects/text/ArtTextObject.h"
+#include "objects/tables/CTableProxy.h"
+#include "objects/tables/TableObject.h"
 #include "objects/text/Frame.h"
+#include "platform/table/CCell.h"
 #include "platform/story/CStory.h"
 #include "text/GlyphObject.h"
 #include "web/objects/forms/WebFormButtonObject.h"
@@ -77,4 +80,21 @@ int GlyphObjectVisitor::VisitArtTextObject(Visited<ArtTextObject> object)
     VisitStoryObjects(object->GetStory(0));
     m_location.Clear();
     return VisitDrawObject(object.As<DrawObject>());
+}
+
+int GlyphObjectVisitor::VisitTableObject(Visited<TableObject> object)
+{
+    if (CTableProxy* table = object->GetTable()) {
+        m_table = object.Get();
+        VisitTable(*table);
+        m_table = nullptr;
+    }
+    return VisitDrawObject(object.As<DrawObject>());
+}
+
+void GlyphObjectVisitor::VisitCell(Table::CCell& cell)
+{
+    m_location.SetCellLocation(m_table, &cell, ObjectLocation::kNoPosition);
+    VisitStoryObjects(cell.GetStory());
+    m_location.Clear();
 }

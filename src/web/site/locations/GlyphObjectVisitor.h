@@ -1,8 +1,9 @@
 #pragma once
-// Walks the document's objects and the text of its frames and artistic
-// text, and reports every object with where it stands: web-form controls
+// Walks the document's objects and the text of its frames, artistic text
+// and table cells, and reports every object with where it stands: web-form controls
 // by their kind, any other object to OnObject. An object in the line of a
 // text is reported with the text's container and its place in the story.
+#include "platform/table/CVisitorLayout.h"
 #include "visitors/Visitor.h"
 #include "web/site/locations/ObjectLocation.h"
 
@@ -10,7 +11,7 @@ namespace Story {
 class CStory;
 }
 
-class GlyphObjectVisitor : public Visitor {
+class GlyphObjectVisitor : public Visitor, private Table::CVisitorLayout {
 public:
     GlyphObjectVisitor();
 
@@ -26,12 +27,16 @@ public:
     int VisitWebFormComboboxObject(Visited<WebFormComboboxObject> object) override;
     int VisitFrame(Visited<Frame> object) override;
     int VisitArtTextObject(Visited<ArtTextObject> object) override;
+    // Each cell's text, row by row, then the table as an object.
+    int VisitTableObject(Visited<TableObject> object) override;
 
 private:
     // Each object in the story's lines, reported at its place.
     void VisitStoryObjects(Story::CStory* story);
     // Reports the object by its kind.
     void Report(DrawObject* object);
+    void VisitCell(Table::CCell& cell) override;
 
     ObjectLocation m_location;
+    TableObject* m_table = nullptr;
 };

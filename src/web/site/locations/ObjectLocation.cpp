@@ -2,7 +2,9 @@
 
 #include "objects/text/ArtTextObject.h"
 #include "objects/text/Frame.h"
+#include "objects/tables/TableObject.h"
 #include "platform/story/CStory.h"
+#include "platform/table/CCell.h"
 #include "text/GlyphObject.h"
 
 void ObjectLocation::Clear()
@@ -10,6 +12,8 @@ void ObjectLocation::Clear()
     m_object = nullptr;
     m_frame = nullptr;
     m_artText = nullptr;
+    m_table = nullptr;
+    m_cell = nullptr;
     m_position = kNoPosition;
 }
 
@@ -33,11 +37,21 @@ void ObjectLocation::SetArtTextLocation(ArtTextObject* text, size_t position)
     m_position = position;
 }
 
+void ObjectLocation::SetCellLocation(TableObject* table, Table::CCell* cell, size_t position)
+{
+    Clear();
+    m_table = table;
+    m_cell = cell;
+    m_position = position;
+}
+
 DrawObject* ObjectLocation::GetContainer() const
 {
     if (m_frame)
         return m_frame;
-    return m_artText;
+    if (m_artText)
+        return m_artText;
+    return m_table;
 }
 
 Story::CStory* ObjectLocation::GetStory() const
@@ -46,7 +60,9 @@ Story::CStory* ObjectLocation::GetStory() const
         return nullptr;
     if (m_frame)
         return m_frame->GetStory(0);
-    return m_artText ? m_artText->GetStory(0) : nullptr;
+    if (m_artText)
+        return m_artText->GetStory(0);
+    return m_cell ? m_cell->GetStory() : nullptr;
 }
 
 GlyphObject* ObjectLocation::GetGlyphObject() const

@@ -42,6 +42,8 @@
 #include "web/export/engine/SitePublisher.h"
 
 #include <cairo.h>
+#include "web/site/htmlcompat/HtmlTextCompatibility.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -183,6 +185,26 @@ TEST(HTMLExportText, ListsTabLeadersAndRulesArePublished)
     EXPECT_NE(css.find("list-style-type:upper-roman"), std::string::npos);
     EXPECT_NE(css.find("list-style-type:disc"), std::string::npos);
     EXPECT_EQ(RunHtmlChecker({dir.Path() / "index.html", dir.Path() / "page2.html"}), "");
+}
+
+TEST(HTMLExportText, ListsMadeHtmlCompatibleArePublishedAsHtmlLists)
+{
+    SiteFixture site;
+    vt::test::TempDir dir;
+    Frame* frame = AddLayoutFrame(*site.pages[0], CRect(30000, 300000, 400000, 445000));
+    // A bullet no list style draws, in the last paragraph.
+    SetPara(*frame, 6, {{Story::ParaAttNo::kListType, Int(Story::CParaAtts::kBulletList)},
+                        {Story::ParaAttNo::kListBullet, Text(L"<->")}});
+    ASSERT_TRUE(MakeTextFrameHtmlCompatible(&site.doc, frame));
+
+    ASSERT_TRUE(PublishSiteToFolder(&site.doc, dir.Path(), site.settings).exported);
+    const std::string home = ReadText(dir.Path() / "index.html");
+    const std::string text = home.substr(home.find("vt-text"));
+    EXPECT_EQ(text.find(">1)</span>"), std::string::npos) << "no number is drawn: " << text;
+    EXPECT_EQ(text.find("&lt;-&gt;"), std::string::npos) << "no bullet is drawn: " << text;
+    EXPECT_EQ(Count(text, "<ol class=\"vt-list\">"), 1u) << text;
+    EXPECT_EQ(Count(text, "<li class="), 5u) << text;
+    EXPECT_EQ(RunHtmlChecker({dir.Path() / "index.html"}), "");
 }
 
 TEST(HTMLExportText, LinksInTextBecomeAnchorsWithCheckedAddresses)

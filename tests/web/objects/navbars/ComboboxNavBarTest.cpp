@@ -6,7 +6,11 @@
 #include "commands/site/MoveWebPageCmd.h"
 #include "document/core/GeneratedObjectRefresh.h"
 #include "document/core/IHintHandler.h"
+#include "document/Layer.h"
+#include "document/LayerInfo.h"
 #include "document/RegisterDocumentClasses.h"
+#include "document/Spread.h"
+#include "objects/shapes/GroupObject.h"
 #include "document/sitetree/RegisterSiteTreeClasses.h"
 #include "document/sitetree/WebSiteProperties.h"
 #include "document/sitetree/WebTree.h"
@@ -18,6 +22,7 @@
 #include "web/objects/navbars/ComboboxNavBarHtml.h"
 #include "web/objects/navbars/ComboboxNavBarObject.h"
 #include "web/objects/navbars/NavBarRefresher.h"
+#include "web/objects/navbars/RefreshVisitor.h"
 #include "web/objects/navbars/RegisterNavBarClasses.h"
 #include "web/objects/navtree/HyperlinkTree.h"
 #include "objects/ObjectPosition.h"
@@ -282,6 +287,31 @@ TEST_F(ComboboxNavBar, BarsOnTheCanvasFollowTheSiteCommands)
 
     doc.RemoveHintHandler(&views);
     SetGeneratedObjectRefresh(nullptr);
+}
+
+TEST_F(ComboboxNavBar, StaleBarsAreFoundInGroupsAndOnLayersThatDoNotPrint)
+{
+    ComboboxNavBarObject& fresh = *PlaceBar(0);
+    fresh.RebuildContent(false);
+    // A stale bar in a group, and one on a layer that does not print.
+    auto* group = new GroupObject;
+    doc.GetSpread(1)->GetTopLayer()->AppendChild(group);
+    auto* grouped = new ComboboxNavBarObject;
+    group->AppendChild(grouped);
+    auto* hidden = new Layer(std::make_shared<LayerInfo>(L"Drafts"));
+    hidden->GetInfo()->SetPrintable(false);
+    doc.GetSpread(2)->AppendChild(hidden);
+    auto* drafted = new ComboboxNavBarObject;
+    hidden->AppendChild(drafted);
+
+    RefreshVisitor find;
+    EXPECT_EQ(find.VisitDocument(&doc), WALK_CONTINUE);
+    EXPECT_EQ(find.GetStaleBars(), (std::vector<NavBarObject*>{grouped, drafted}));
+    EXPECT_EQ(NavBarRefresher::FindStaleBars(doc), (std::vector<NavBarObject*>{grouped, drafted}));
+    EXPECT_EQ(NavBarRefresher::RefreshDocument(doc), 2);
+    EXPECT_TRUE(grouped->IsUpToDate());
+    EXPECT_TRUE(drafted->IsUpToDate());
+    EXPECT_TRUE(NavBarRefresher::FindStaleBars(doc).empty());
 }
 
 TEST_F(ComboboxNavBar, UndoingAMoveAfterTheBarRebuiltLeavesItsNewItemsAlone)

@@ -2,10 +2,14 @@
 
 #include "commands/CommandTestDoc.h"
 #include "attributes/Border.h"
+#include "objects/tables/CTableProxy.h"
+#include "objects/tables/TableObject.h"
 #include "objects/text/Frame.h"
+#include "platform/table/CCell.h"
 #include "platform/geometry/O2DLtRotate.h"
 #include "platform/graphics/CFillLinear.h"
 #include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CLineStyleDashed.h"
 #include "platform/graphics/CLineStyleSolid.h"
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CGlyphAttsDelta.h"
@@ -41,6 +45,19 @@ Look LookOf(const Frame& frame)
     return {frame.GetTotalTransform().GetRotation().GetAngle(),
             pen && dynamic_cast<const OrvelGDI::CFillSolid*>(pen) != nullptr,
             brush && dynamic_cast<const OrvelGDI::CTransparencyFlat*>(brush) != nullptr, frame.GetBorder() != nullptr};
+}
+
+// A table of two rows and two columns on the first page, each cell
+// holding the text.
+TableObject* TableOnPage(vt::test::CmdDoc& d, const wchar_t* text)
+{
+    auto* table = new TableObject;
+    table->InitialiseInRect(CRect(150000, 200000, 450000, 300000));
+    d.PageSpread(0)->GetTopLayer()->AppendChild(table);
+    EXPECT_TRUE(table->CreateTable(&d.doc, 2, 2));
+    for (Table::CCell* cell : table->GetTable()->GetCells())
+        cell->SetText(text);
+    return table;
 }
 
 TEST(HtmlTextCompatibility, ATurnedOutlinedSeeThroughFrameBecomesHtmlTextInOneUndoStep)
@@ -154,6 +171,87 @@ TEST(HtmlTextCompatibility, FormControlsInTextAreFoundAndTakenOutInOneUndoStep)
     ASSERT_TRUE(d.Stack().Redo());
     EXPECT_FALSE(FindOrRemoveWebObjects(&d.doc, story, false));
     EXPECT_EQ(d.Stack().GetSize(), 1);
+}
+
+TEST(HtmlTextCompatibility, FormControlsInTableCellsAreFoundAndTakenOutInOneUndoStep)
+{
+    vt::test::CmdDoc d(1);
+    TableObject* table = TableOnPage(d, L"cell ");
+    CTableProxy& cells = *table->GetTable();
+    EXPECT_FALSE(FindOrRemoveWebObjectsInTable(&d.doc, *table, true));
+    for (const auto& [x, y] : {std::pair{1, 0}, std::pair{0, 1}}) {
+        Kernel::CPtr<GlyphObject> glyph(new GlyphObject(std::make_unique<WebFormComboboxObject>(), &d.doc));
+        ASSERT_TRUE(cells.GetCell(x, y)->GetStory()->InsertPlaceHolder(5, glyph.get()));
+    }
+
+    EXPECT_TRUE(FindOrRemoveWebObjectsInTable(&d.doc, *table, true));
+    EXPECT_EQ(d.Stack().GetSize(), 0);
+    ASSERT_TRUE(FindOrRemoveWebObjectsInTable(&d.doc, *table, false));
+    EXPECT_EQ(d.Stack().GetSize(), 1);
+    for (Table::CCell* cell : cells.GetCells())
+        EXPECT_EQ(cell->GetStory()->GetText(), L"cell ");
+    ASSERT_TRUE(d.Stack().Undo());
+    EXPECT_EQ(cells.GetCell(1, 0)->GetStory()->GetPlaceHolders().size(), 1u);
+    EXPECT_EQ(cells.GetCell(0, 1)->GetStory()->GetPlaceHolders().size(), 1u);
+}
+
+TEST(HtmlTextCompatibility, ATurnedTableWithShadedCellsAndDashedLinesLosesWhatHtmlCannotShowInOneUndoStep)
+{
+    vt::test::CmdDoc d(1);
+    TableObject* table = TableOnPage(d, L"one\x000Ctwo");
+    CTableProxy& cells = *table->GetTable();
+    const OrvelGDI::CFillSolid ink{OrvelGDI::CRGBColour(OrvelGDI::MakeRGB(10, 40, 90))};
+    const OrvelGDI::CLineStyleDashed dashes(1500);
+    cells.SetBorder(cells.GetRange(), Table::CTable::kBorderAll, Table::CCellBorder(&ink, &dashes));
+    const OrvelGDI::CFillLinear shade;
+    const OrvelGDI::CFillSolid plain{OrvelGDI::CRGBColour(OrvelGDI::MakeRGB(255, 240, 200))};
+    cells.GetCell(0, 0)->SetBrushFill(&shade);
+    cells.GetCell(1, 0)->SetBrushFill(&plain);
+    table->Recompose();
+    table->Transform(O2DLtRotate(0.3));
+
+    struct TableLook {
+        double angle;
+        bool shaded, plainKept, dashed;
+        std::wstring text;
+    };
+    const auto lookOf = [&] {
+        bool dashed = false;
+        for (int y = 0; y <= cells.GetLimY(); ++y)
+            for (int x = 0; x <= cells.GetLimX(); ++x)
+                for (int side : {Table::CCell::kLeft, Table::CCell::kTop}) {
+                    const Table::CCellBorder& border = cells.GetCell(x, y)->GetLocalBorder(side);
+                    if (border.IsVisible()) {
+                        dashed = dashed || !border.GetLineStyle()->GetDashLengths().empty();
+                        EXPECT_DOUBLE_EQ(border.GetWidth(), 1500) << "the lines keep their width";
+                    }
+                }
+        const OrvelGDI::CFill* kept = cells.GetCell(1, 0)->GetBrushFill();
+        return TableLook{table->GetTotalTransform().GetRotation().GetAngle(), cells.GetCell(0, 0)->GetBrushFill() != nullptr,
+                    kept && kept->IsSolid(), dashed, cells.GetCell(1, 1)->GetStory()->GetText()};
+    };
+    const TableLook before = lookOf();
+    ASSERT_TRUE(before.shaded && before.dashed && std::abs(before.angle) > 0.1);
+
+    ASSERT_TRUE(MakeTableHtmlCompatible(&d.doc, table));
+    ASSERT_EQ(d.Stack().GetSize(), 1);
+    const TableLook after = lookOf();
+    EXPECT_NEAR(after.angle, 0, 1e-9);
+    EXPECT_FALSE(after.shaded);
+    EXPECT_TRUE(after.plainKept) << "a plain colour stays";
+    EXPECT_FALSE(after.dashed);
+    EXPECT_EQ(after.text, L"onetwo");
+    EXPECT_FALSE(MakeTableHtmlCompatible(&d.doc, table)) << "nothing is left to take off";
+
+    ASSERT_TRUE(d.Stack().Undo());
+    const TableLook undone = lookOf();
+    EXPECT_NEAR(undone.angle, before.angle, 1e-9);
+    EXPECT_TRUE(undone.shaded);
+    EXPECT_TRUE(undone.dashed);
+    EXPECT_EQ(undone.text, before.text);
+    ASSERT_TRUE(d.Stack().Redo());
+    EXPECT_FALSE(lookOf().dashed);
+    EXPECT_EQ(lookOf().text, L"onetwo");
 }
 
 TEST(HtmlTextCompatibility, PastedObjectsWithTakenIdsAreRenamedInOneUndoStep)

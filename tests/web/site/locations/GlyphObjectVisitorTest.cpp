@@ -4,7 +4,10 @@
 #include "document/Page.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
+#include "objects/tables/CTableProxy.h"
+#include "objects/tables/TableObject.h"
 #include "objects/text/Frame.h"
+#include "platform/table/CCell.h"
 #include "objects/text/StoryRootScope.h"
 #include "platform/story/CStory.h"
 #include "text/GlyphObject.h"
@@ -32,17 +35,27 @@ public:
     bool buttonInText = true;
 };
 
+// A document of one page, its text in a story root of its own.
+struct OnePage {
+    StoryRoot root{nullptr, nullptr};
+    KendrelDoc doc;
+    const StoryRootScope scope{&root};
+    Spread* page = new Spread;
+    OnePage()
+    {
+        doc.InsertSpread(page);
+        page->InsertPage(nullptr, nullptr);
+        page->LayoutPages(600000, 450000, false);
+    }
+};
+
 } // namespace
 
 TEST(GlyphObjectVisitor, ObjectsOnPagesAndInTextAreFoundWithTheirPlaces)
 {
-    StoryRoot root(nullptr, nullptr);
-    KendrelDoc doc;
-    const StoryRootScope scope(&root);
-    auto* page = new Spread;
-    doc.InsertSpread(page);
-    page->InsertPage(nullptr, nullptr);
-    page->LayoutPages(600000, 450000, false);
+    OnePage site;
+    KendrelDoc& doc = site.doc;
+    Spread* page = site.page;
 
     auto* frame = new Frame;
     frame->InitialiseInRect(CRect(0, 0, 300000, 100000));
@@ -83,4 +96,46 @@ TEST(GlyphObjectVisitor, ObjectsOnPagesAndInTextAreFoundWithTheirPlaces)
     EXPECT_EQ(kinds.combos, 1);
     EXPECT_FALSE(kinds.buttonInText);
     EXPECT_GE(kinds.others, 1);
+}
+
+TEST(GlyphObjectVisitor, AControlInATableCellIsFoundOnceAtItsCell)
+{
+    OnePage site;
+    KendrelDoc& doc = site.doc;
+    Spread* page = site.page;
+
+    auto* table = new TableObject;
+    table->InitialiseInRect(CRect(0, 0, 200000, 100000));
+    page->AppendChild(table);
+    ASSERT_TRUE(table->CreateTable(&doc, 2, 2));
+    Table::CCell* cell = table->GetTable()->GetCell(1, 1);
+    ASSERT_NE(cell, nullptr);
+    cell->SetText(L"Size: ");
+    auto combo = std::make_unique<WebFormComboboxObject>();
+    WebFormComboboxObject* inCell = combo.get();
+    Kernel::CPtr<GlyphObject> glyph(new GlyphObject(std::move(combo), &doc));
+    ASSERT_TRUE(cell->GetStory()->InsertPlaceHolder(6, glyph.get()));
+    auto* button = new WebFormButtonObject;
+    page->AppendChild(button);
+
+    ObjectIdCheckVisitor walk;
+    ASSERT_EQ(walk.Run(&doc), 0);
+    const auto& found = walk.GetLocations();
+    ASSERT_EQ(std::count_if(found.begin(), found.end(), [inCell](const ObjectLocation& l) { return l.GetObject() == inCell; }), 1);
+    const auto inLine = std::find_if(found.begin(), found.end(), [](const ObjectLocation& l) { return !l.GetPageObject(); });
+    ASSERT_NE(inLine, found.end());
+    EXPECT_EQ(inLine->GetTable(), table);
+    EXPECT_EQ(inLine->GetCell(), cell);
+    EXPECT_EQ(inLine->GetContainer(), table);
+    EXPECT_EQ(inLine->GetTextFrame(), nullptr);
+    EXPECT_EQ(inLine->GetPosition(), 6u);
+    EXPECT_EQ(inLine->GetStory(), cell->GetStory());
+    EXPECT_EQ(inLine->GetGlyphObject(), glyph.get());
+    // The table and the control after it stand on the page, with no cell left over.
+    for (DrawObject* onPage : {static_cast<DrawObject*>(table), static_cast<DrawObject*>(button)}) {
+        const auto at = std::find_if(found.begin(), found.end(), [onPage](const ObjectLocation& l) { return l.GetPageObject() == onPage; });
+        ASSERT_NE(at, found.end());
+        EXPECT_EQ(at->GetCell(), nullptr);
+        EXPECT_EQ(at->GetContainer(), nullptr);
+    }
 }

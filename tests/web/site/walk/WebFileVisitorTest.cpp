@@ -1,6 +1,7 @@
 #include "web/site/walk/WebFileDirUpdateVisitor.h"
 #include "web/site/walk/WebFileUpdateVisitor.h"
 #include "web/site/walk/WebHyperlinkTargetVisitor.h"
+#include "web/KindStandIns.h"
 
 #include "attributes/Hyperlink.h"
 #include "attributes/HyperlinkTarget.h"
@@ -19,6 +20,7 @@
 #include "text/StoryRoot.h"
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CHyperLinkAtt.h"
 #include "platform/story/CStory.h"
 #include "text/HyperLinkAttProxy.h"
 #include "platform/common/OCStringConv.h"
@@ -274,6 +276,51 @@ TEST_F(WebFileWalkTest, FrameNamesOfLinksAreListedOnceInTheOrderMet)
     linkTo(imageSpot, HyperlinkTarget::kNamed, L"side");
     EXPECT_EQ(WebHyperlinkTargetVisitor(&doc, nullptr).GetFrameNames(), (std::vector<std::wstring>{L"side", L"main"}));
     EXPECT_EQ(WebHyperlinkTargetVisitor(&doc, pages[1]).GetFrameNames(), (std::vector<std::wstring>{L"main", L"side"}));
+
+    // With the links included: the text's links and the site tree's off-site
+    // links too, after the objects, each name still once.
+    StoryRoot root(nullptr, nullptr);
+    Kernel::CPtr<Story::CStory> story = root.GetFactory()->NewStory();
+    root.Append(story.get());
+    story->SetText(L"news and more news and a new tab");
+    const std::pair<size_t, const wchar_t*> textLinks[] = {{0, L"news"}, {9, L"side"}, {25, L"_blank"}};
+    for (const auto& [at, target] : textLinks) {
+        Kernel::CPtr<Story::CHyperLinkAtt> link(
+            new Story::CHyperLinkAtt(Story::CHyperLinkAtt::kURL, L"https://example.org/", target));
+        Story::CGlyphAttsDelta delta;
+        delta.AddAtt(Story::GlyphAttNo::kHyperlink, link.get());
+        story->ApplyDelta(at, at + 4, delta);
+    }
+    doc.SetStoryRoot(&root);
+    auto* out = new WebTreeExternalLink(&doc);
+    auto offsite = std::make_unique<Hyperlink>();
+    offsite->SetURL(L"https://example.com/");
+    offsite->SetTarget(HyperlinkTarget(HyperlinkTarget::kNamed, L"outside"));
+    out->SetHyperlink(std::move(offsite));
+    WebSiteProperties::Ensure(doc)->InsertNode(out, nullptr, true, true, false);
+
+    EXPECT_EQ(WebHyperlinkTargetVisitor(&doc, nullptr).GetFrameNames(), (std::vector<std::wstring>{L"side", L"main"}))
+        << "without the links, only the pages' objects";
+    EXPECT_EQ(WebHyperlinkTargetVisitor(&doc, pages[1], true).GetFrameNames(),
+              (std::vector<std::wstring>{L"main", L"side", L"news", L"outside"}));
+    doc.SetStoryRoot(nullptr);
+}
+
+TEST_F(WebFileWalkTest, InlineFramesAreListedEachWithAName)
+{
+    using vt::test::KindStandIn;
+    auto* titled = new KindStandIn(KindStandIn::Kind::kInlineFrame);
+    titled->SetObjectID(L"news");
+    pages[0]->AppendChild(titled);
+    auto* bare = new KindStandIn(KindStandIn::Kind::kInlineFrame);
+    pages[1]->AppendChild(bare);
+    ASSERT_TRUE(bare->GetObjectID().empty());
+
+    WebHyperlinkTargetVisitor targets(&doc, nullptr);
+    EXPECT_EQ(targets.GetInlineFrames(), (std::vector<DrawObject*>{titled, bare}));
+    EXPECT_EQ(titled->GetObjectID(), L"news");
+    EXPECT_FALSE(bare->GetObjectID().empty()) << "a frame without a name is given one";
+    EXPECT_NE(bare->GetObjectID(), L"news");
 }
 
 } // namespace

@@ -1,0 +1,7 @@
+#include "web/visitors/SiteSearchQueryVisitor.h"
+
+int SiteSearchQueryVisitor::VisitSiteSearchQueryObject(Visited<SiteSearchQueryObject> query)
+{
+    m_queries.push_back(query.As<DrawObject>().Get());
+    return WALK_CONTINUE;
+}

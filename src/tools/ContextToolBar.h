@@ -30,7 +30,9 @@ private:
 };
 
 struct ContextBarControl {
-    enum Type : int { kButton = 1, kPopup = 2, kCustom = 3 };
+    // A combo, a number box or a caption holds its ContextBarCombo,
+    // ContextBarEdit or ContextBarLabel as the custom control.
+    enum Type : int { kButton = 1, kPopup = 2, kCustom = 3, kCombo = 5, kEdit = 6, kLabel = 7 };
     uint32_t id = 0;
     int type = kButton;
     int style = 0;

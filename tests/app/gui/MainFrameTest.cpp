@@ -23,6 +23,7 @@
 
 #include "QuietPrompt.h"
 
+#include <cairo-pdf.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/image.h>
@@ -240,6 +241,13 @@ TEST(FileOpenDlg, APackageShowsItsStoredPictureAndAPatternShowsNone)
     dialog.Highlight(dir / "*.vtp");
     EXPECT_TRUE(vt::test::PumpUntil([&] { return dialog.GetPreviewText() == "No Preview"; }));
     EXPECT_EQ(FileOpenDlg::MakePreview(dir / "user.conf"), nullptr) << "a file that is no package has none";
+    const fs::path pdf = dir / "flyer.pdf";
+    cairo_surface_t* page = cairo_pdf_surface_create(pdf.c_str(), 300, 600);
+    cairo_surface_destroy(page); // one blank page
+    const auto first = FileOpenDlg::MakePreview(pdf);
+    ASSERT_NE(first, nullptr) << "a PDF shows its first page";
+    EXPECT_EQ(first->height, 100);
+    EXPECT_EQ(first->width, 50);
 }
 
 TEST_F(MainFrameTest, APageViewShowsEachDocumentAndClosingTheViewClosesItsDocument)

@@ -10,11 +10,14 @@
 
 #include "app/KDDocManager.h"
 #include "app/MultiDocTemplate.h"
+#include "app/ShellRegistration.h"
 #include "app/commandbars/CommandBarRules.h"
 #include "app/commandbars/CommandBarTables.h"
 #include "app/frame/FrameLayoutStore.h"
 #include "app/frame/FrameRules.h"
+#include "app/frame/LauncherEntry.h"
 #include "app/frame/ReportProgress.h"
+#include "app/frame/TaskbarProgress.h"
 #include "app/gui/CommandBarBuilder.h"
 #include "app/gui/FileCmdTarget.h"
 #include "app/gui/FileOpenDlg.h"
@@ -185,7 +188,11 @@ CMainFrame::CMainFrame(const wxString& title)
     m_pageButtons = std::make_unique<PageButtonsPane>(GetStatusBar(), kPageField - 2,
                                                       [this](unsigned id) { return m_builder->Tip(id); });
     m_progressPane = std::make_unique<ProgressPane>(GetStatusBar());
-    m_progress.SetPane(m_progressPane.get());
+    m_taskbarProgress = std::make_unique<TaskbarProgress>(
+        m_progressPane.get(), [entry = LauncherEntry(ShellRegistration::DesktopId())](double fraction, bool visible) {
+            entry.Update(fraction, visible);
+        });
+    m_progress.SetPane(m_taskbarProgress.get());
     SetGlobalProgress(&m_progress);
 
     m_client = new KDMdiClient(this, [this](KendrelDoc* document) { CloseDocument(document); });
@@ -244,6 +251,7 @@ CMainFrame::~CMainFrame()
     if (GetGlobalProgress() == &m_progress)
         SetGlobalProgress(nullptr);
     m_progress.SetPane(nullptr);
+    m_taskbarProgress.reset();
     m_progressPane.reset();
     m_pagePane.reset();
     m_pageButtons.reset();

@@ -26,6 +26,7 @@ class KDDocManager;
 class KDMdiClient;
 class KendrelDoc;
 class MultiDocTemplate;
+class TaskbarProgress;
 class PageViewCmdTarget;
 class wxAuiToolBar;
 class wxAuiToolBarEvent;
@@ -166,6 +167,8 @@ private:
     // The active page view's commands, after the File menu's.
     std::unique_ptr<PageViewCmdTarget> m_viewCommands;
     std::unique_ptr<ProgressPane> m_progressPane;
+    // The status bar's pane, also shown on the program's task-bar button.
+    std::unique_ptr<TaskbarProgress> m_taskbarProgress;
     FrameProgress m_progress;
     KDMdiClient* m_client = nullptr;
     RecentFileList m_recent;

@@ -24,6 +24,7 @@
 #include "app/gui/IDocumentViewFactory.h"
 #include "app/gui/KDMdiClient.h"
 #include "app/gui/KendrelApp.h"
+#include "app/gui/MoreWindowsDlg.h"
 #include "view/KendrelView.h"
 #include "view/ViewCmdTarget.h"
 #include "app/gui/PageViewFactory.h"
@@ -522,6 +523,17 @@ void CMainFrame::CloseAllButThis()
     ShowDocument(active);
 }
 
+void CMainFrame::ShowMoreWindows()
+{
+    const std::vector<KendrelDoc*> documents = m_client ? m_client->GetDocuments() : std::vector<KendrelDoc*>();
+    std::vector<std::wstring> titles;
+    for (KendrelDoc* document : documents)
+        titles.push_back(FrameRules::DisplayTitle(document->GetTitle(), document->IsModified()));
+    const int chosen = MoreWindowsDlg::Ask(this, wxString(Res(4020)), titles);
+    if (chosen >= 0 && size_t(chosen) < documents.size())
+        ShowDocument(documents[size_t(chosen)]);
+}
+
 bool CMainFrame::NewDocument()
 {
     KendrelDoc* document = m_template->NewDocument();
@@ -656,6 +668,9 @@ bool CMainFrame::HandleFrameCommand(unsigned commandId)
     case ID_CLOSE_ALL_BUT_THIS:
         CloseAllButThis();
         return true;
+    case ID_MORE_WINDOWS:
+        ShowMoreWindows();
+        return true;
     case 37101:
         return true;
     case ID_FONT_REVIEW:
@@ -714,6 +729,7 @@ bool CMainFrame::UpdateFrameCommand(unsigned commandId, wxUpdateUIEvent& event)
     case ID_OPEN:
     case ID_NEW_DOCUMENT:
     case ID_EXIT:
+    case ID_MORE_WINDOWS:
         event.Enable(true);
         return true;
     case ID_CLOSE:

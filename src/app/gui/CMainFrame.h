@@ -76,6 +76,8 @@ public:
     bool CloseAllDocuments();
     // Closes every document but the active one.
     void CloseAllButThis();
+    // "More Publications...": every open site in a list; the chosen one comes forward.
+    void ShowMoreWindows();
     // Adds a document read elsewhere (a recovered copy) in a tab.
     KendrelDoc* AdoptDocument(std::unique_ptr<KendrelDoc> document);
     // Offers the automatic copies a previous session left and opens those

@@ -19,3 +19,9 @@ bool ContextBarCombo::Select(int index)
     const Choose choose = m_choose;
     return choose(index);
 }
+
+void ContextBarCombo::Disarm()
+{
+    m_current = nullptr;
+    m_choose = nullptr;
+}

@@ -22,6 +22,7 @@ public:
     // A choice made in the list: passed on when it names an item other than
     // the current one.
     bool Select(int index);
+    void Disarm() override;
 
 private:
     std::vector<std::wstring> m_items;

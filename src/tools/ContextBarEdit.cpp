@@ -56,3 +56,9 @@ bool ContextBarEdit::Enter(const std::wstring& text)
     commit(*value);
     return true;
 }
+
+void ContextBarEdit::Disarm()
+{
+    m_value = nullptr;
+    m_commit = nullptr;
+}

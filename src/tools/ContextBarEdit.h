@@ -27,6 +27,7 @@ public:
     std::optional<double> Parse(const std::wstring& text) const;
     // Typed text: the tool is given the value; false when it was refused.
     bool Enter(const std::wstring& text);
+    void Disarm() override;
 
 private:
     double m_minimum;

@@ -11,6 +11,9 @@
 class ContextBarCustomControl {
 public:
     virtual ~ContextBarCustomControl() = default;
+    // The tool that made the control is done with it: whatever still shows
+    // it (a window not yet rebuilt) reaches the tool no more.
+    virtual void Disarm() {}
 };
 
 struct ContextBarControl;
@@ -54,8 +57,16 @@ struct ContextBarCreateRecord {
 
 class ContextToolBar {
 public:
+    ContextToolBar() = default;
+    // A copy going would disarm the controls the other still shows.
+    ContextToolBar(const ContextToolBar&) = delete;
+    ContextToolBar& operator=(const ContextToolBar&) = delete;
+    ContextToolBar(ContextToolBar&&) = default;
+    ContextToolBar& operator=(ContextToolBar&&) = default;
+    ~ContextToolBar();
     ContextBarControl& Add(const ContextBarControl& control);
-    void RemoveAll() { m_controls.clear(); ++m_layouts; }
+    // The controls leave disarmed.
+    void RemoveAll();
     int GetCount() const { return static_cast<int>(m_controls.size()); }
     ContextBarControl& GetAt(int index) { return m_controls[static_cast<size_t>(index)]; }
     const std::vector<ContextBarControl>& GetControls() const { return m_controls; }

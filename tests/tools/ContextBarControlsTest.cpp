@@ -2,6 +2,7 @@
 // tool's state and what typed text or a choice passes on.
 #include "tools/ContextBarCombo.h"
 #include "tools/ContextBarEdit.h"
+#include "tools/ContextToolBar.h"
 
 #include <gtest/gtest.h>
 
@@ -60,4 +61,39 @@ TEST(ContextBarCombo, OnlyAnotherItemOfTheListIsPassedOn)
     EXPECT_EQ(chosen, (std::vector<int>{0, 2}));
     current = 9;
     EXPECT_EQ(list.GetCurrent(), -1) << "a state outside the list shows nothing";
+}
+
+TEST(ContextToolBar, ControlsTheToolHasClearedReachItNoMore)
+{
+    int commits = 0, choices = 0;
+    auto box = std::make_shared<ContextBarEdit>(0, 10, 0, L"", [] { return 4.0; }, [&commits](double) { ++commits; });
+    auto list = std::make_shared<ContextBarCombo>(std::vector<std::wstring>{L"a", L"b"}, [] { return 0; },
+                                                  [&choices](int) { return ++choices > 0; });
+    {
+        ContextToolBar bar;
+        for (const auto& custom : {std::shared_ptr<ContextBarCustomControl>(box), std::shared_ptr<ContextBarCustomControl>(list)}) {
+            ContextBarControl control;
+            control.custom = custom;
+            bar.Add(control);
+        }
+        EXPECT_TRUE(box->Enter(L"5"));
+        EXPECT_TRUE(list->Select(1));
+        bar.RemoveAll();
+    }
+    // A window not yet rebuilt still holds them: typing or choosing there does nothing.
+    EXPECT_FALSE(box->Enter(L"6"));
+    EXPECT_FALSE(list->Select(1));
+    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(choices, 1);
+    EXPECT_EQ(box->GetText(), L"0");
+    EXPECT_EQ(list->GetCurrent(), -1);
+
+    auto kept = std::make_shared<ContextBarEdit>(0, 10, 0, L"", nullptr, [&commits](double) { ++commits; });
+    {
+        ContextToolBar bar;
+        ContextBarControl control;
+        control.custom = kept;
+        bar.Add(control);
+    }
+    EXPECT_FALSE(kept->Enter(L"3")) << "a bar that goes disarms what it held";
 }

@@ -225,8 +225,13 @@ CMainFrame::CMainFrame(const wxString& title)
             m_pagePane->Update(view);
         if (m_pageButtons)
             m_pageButtons->Update(view);
-        if (m_contextBar && m_contextBar->Sync(GetContextToolBar(), m_viewCommands ? m_viewCommands->GetView() : nullptr))
+        if (m_contextBar && m_contextBar->Sync(GetContextToolBar(), m_viewCommands ? m_viewCommands->GetView() : nullptr)) {
+            // The bar's pane takes the bar's new size, or what does not fit goes into its overflow menu.
+            wxAuiPaneInfo& pane = m_aui.GetPane(GetContextToolBar());
+            if (pane.IsOk())
+                pane.BestSize(GetContextToolBar()->GetBestSize());
             m_aui.Update();
+        }
         const KendrelApp* app = GetKendrelApp();
         if ((!app || app->GetMainFrame() != this) && IdleDocuments())
             event.RequestMore();
@@ -777,7 +782,8 @@ void CMainFrame::OnUpdateUI(wxUpdateUIEvent& event)
         OUICommandRouter::Apply(ui, event);
         return;
     }
-    if (m_fileCommands->HasCommandHandler(commandId)) {
+    // A list or box the current tool laid out answers through itself.
+    if (m_fileCommands->HasCommandHandler(commandId) || (m_contextBar && m_contextBar->GetWindow(commandId))) {
         event.Enable(true);
         return;
     }

@@ -450,4 +450,12 @@ TEST_F(DesignPageTest, TheShadowBarsListAndBoxesChangeTheShapesShadow)
     opacity->ProcessWindowEvent(enter);
     EXPECT_NEAR(DropShadowParams(shape).opacity, 0.7, 1.0 / 255);
     EXPECT_EQ(opacity->GetValue(), "70%");
+    // The bar grew to hold its controls: none went into the overflow menu.
+    Settle(2);
+    for (unsigned id : {41200u, 41202u, 41207u}) {
+        EXPECT_TRUE(bar->GetToolFits(CMainFrame::MenuIdOf(id))) << id;
+        // Nothing disables them: the tool answers them through the controls themselves.
+        ASSERT_NE(bar->FindControl(CMainFrame::MenuIdOf(id)), nullptr) << id;
+        EXPECT_TRUE(bar->FindControl(CMainFrame::MenuIdOf(id))->IsEnabled()) << id;
+    }
 }

@@ -7,6 +7,14 @@
 
 LauncherEntry::LauncherEntry(std::string desktopId) : m_appUri("application://" + std::move(desktopId)) {}
 
+LauncherEntry::~LauncherEntry()
+{
+    if (!m_bus)
+        return;
+    g_dbus_connection_flush_sync(m_bus, nullptr, nullptr);
+    g_object_unref(m_bus);
+}
+
 bool LauncherEntry::HasSessionBus()
 {
     // Asking for a bus that has no address would start one of our own.
@@ -19,26 +27,23 @@ bool LauncherEntry::HasSessionBus()
 
 bool LauncherEntry::Update(double fraction, bool visible) const
 {
-    if (!HasSessionBus())
-        return false;
     GError* error = nullptr;
-    // The process-wide session connection, made on first use and kept.
-    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
-    if (!bus) {
-        if (error)
-            g_error_free(error);
-        return false;
+    if (!m_bus && HasSessionBus())
+        m_bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+    if (error) {
+        g_error_free(error);
+        error = nullptr;
     }
+    if (!m_bus)
+        return false;
     GVariantBuilder properties;
     g_variant_builder_init(&properties, G_VARIANT_TYPE("a{sv}"));
     g_variant_builder_add(&properties, "{sv}", "progress", g_variant_new_double(std::clamp(fraction, 0.0, 1.0)));
     g_variant_builder_add(&properties, "{sv}", "progress-visible", g_variant_new_boolean(visible));
-    const gboolean sent = g_dbus_connection_emit_signal(bus, nullptr, kObjectPath, kInterface, kMember,
+    const gboolean sent = g_dbus_connection_emit_signal(m_bus, nullptr, kObjectPath, kInterface, kMember,
                                                         g_variant_new("(sa{sv})", m_appUri.c_str(), &properties),
                                                         &error);
     if (error)
         g_error_free(error);
-    g_dbus_connection_flush_sync(bus, nullptr, nullptr);
-    g_object_unref(bus);
     return sent;
 }

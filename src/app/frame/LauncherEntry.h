@@ -4,15 +4,22 @@
 // panels listen to. Without a session bus nothing is sent.
 #include <string>
 
+typedef struct _GDBusConnection GDBusConnection;
+
 class LauncherEntry {
 public:
     // The program's desktop entry, as "veltora.desktop".
     explicit LauncherEntry(std::string desktopId);
+    // What was sent reaches the bus before the connection is let go.
+    ~LauncherEntry();
+    LauncherEntry(const LauncherEntry&) = delete;
+    LauncherEntry& operator=(const LauncherEntry&) = delete;
 
     // The signal's address: "application://" and the desktop entry.
     const std::string& GetAppUri() const { return m_appUri; }
     // Sends the progress (0 to 1) and whether it is shown; false when no
-    // session bus took the signal.
+    // session bus took the signal. The signal leaves from the bus's own
+    // thread: a slow bus never holds the caller up.
     bool Update(double fraction, bool visible) const;
 
     // The user's session has a bus to send to.
@@ -24,4 +31,6 @@ public:
 
 private:
     std::string m_appUri;
+    // The session bus, taken on the first update and kept.
+    mutable GDBusConnection* m_bus = nullptr;
 };

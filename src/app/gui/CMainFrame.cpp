@@ -190,8 +190,9 @@ CMainFrame::CMainFrame(const wxString& title)
                                                       [this](unsigned id) { return m_builder->Tip(id); });
     m_progressPane = std::make_unique<ProgressPane>(GetStatusBar());
     m_taskbarProgress = std::make_unique<TaskbarProgress>(
-        m_progressPane.get(), [entry = LauncherEntry(ShellRegistration::DesktopId())](double fraction, bool visible) {
-            entry.Update(fraction, visible);
+        m_progressPane.get(),
+        [entry = std::make_shared<LauncherEntry>(ShellRegistration::DesktopId())](double fraction, bool visible) {
+            entry->Update(fraction, visible);
         });
     m_progress.SetPane(m_taskbarProgress.get());
     SetGlobalProgress(&m_progress);

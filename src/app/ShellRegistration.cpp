@@ -212,10 +212,9 @@ std::filesystem::path ShellRegistration::MimePackagePath() const
     return m_dataHome / "mime" / "packages" / (std::string(kFileStem) + ".xml");
 }
 
-std::filesystem::path ShellRegistration::DesktopEntryPath() const
-{
-    return m_dataHome / "applications" / (std::string(kFileStem) + ".desktop");
-}
+std::string ShellRegistration::DesktopId() { return std::string(kFileStem) + ".desktop"; }
+
+std::filesystem::path ShellRegistration::DesktopEntryPath() const { return m_dataHome / "applications" / DesktopId(); }
 
 std::filesystem::path ShellRegistration::IconPath() const
 {

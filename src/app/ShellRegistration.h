@@ -52,6 +52,8 @@ public:
 
     std::filesystem::path MimePackagePath() const;
     std::filesystem::path DesktopEntryPath() const;
+    // The desktop entry's file name, by which the desktop knows the program.
+    static std::string DesktopId();
     std::filesystem::path IconPath() const;
 
     // Writes one registration file whole, or leaves the previous one.

@@ -1,5 +1,25 @@
 #include "tools/ContextToolBar.h"
 
+namespace {
+
+void DisarmAll(std::vector<ContextBarControl>& controls)
+{
+    for (ContextBarControl& control : controls)
+        if (control.custom)
+            control.custom->Disarm();
+}
+
+} // namespace
+
+ContextToolBar::~ContextToolBar() { DisarmAll(m_controls); }
+
+void ContextToolBar::RemoveAll()
+{
+    DisarmAll(m_controls);
+    m_controls.clear();
+    ++m_layouts;
+}
+
 ContextBarControl& ContextToolBar::Add(const ContextBarControl& control)
 {
     m_controls.push_back(control);

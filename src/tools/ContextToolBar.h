@@ -11,6 +11,9 @@
 class ContextBarCustomControl {
 public:
     virtual ~ContextBarCustomControl() = default;
+    // The tool that made the control is done with it: whatever still shows
+    // it (a window not yet rebuilt) reaches the tool no more.
+    virtual void Disarm() {}
 };
 
 struct ContextBarControl;
@@ -30,7 +33,9 @@ private:
 };
 
 struct ContextBarControl {
-    enum Type : int { kButton = 1, kPopup = 2, kCustom = 3 };
+    // A combo, a number box or a caption holds its ContextBarCombo,
+    // ContextBarEdit or ContextBarLabel as the custom control.
+    enum Type : int { kButton = 1, kPopup = 2, kCustom = 3, kCombo = 5, kEdit = 6, kLabel = 7 };
     uint32_t id = 0;
     int type = kButton;
     int style = 0;
@@ -52,8 +57,16 @@ struct ContextBarCreateRecord {
 
 class ContextToolBar {
 public:
+    ContextToolBar() = default;
+    // A copy going would disarm the controls the other still shows.
+    ContextToolBar(const ContextToolBar&) = delete;
+    ContextToolBar& operator=(const ContextToolBar&) = delete;
+    ContextToolBar(ContextToolBar&&) = default;
+    ContextToolBar& operator=(ContextToolBar&&) = default;
+    ~ContextToolBar();
     ContextBarControl& Add(const ContextBarControl& control);
-    void RemoveAll() { m_controls.clear(); ++m_layouts; }
+    // The controls leave disarmed.
+    void RemoveAll();
     int GetCount() const { return static_cast<int>(m_controls.size()); }
     ContextBarControl& GetAt(int index) { return m_controls[static_cast<size_t>(index)]; }
     const std::vector<ContextBarControl>& GetControls() const { return m_controls; }

@@ -10,17 +10,21 @@
 
 #include "app/KDDocManager.h"
 #include "app/MultiDocTemplate.h"
+#include "app/ShellRegistration.h"
 #include "app/commandbars/CommandBarRules.h"
 #include "app/commandbars/CommandBarTables.h"
 #include "app/frame/FrameLayoutStore.h"
 #include "app/frame/FrameRules.h"
+#include "app/frame/LauncherEntry.h"
 #include "app/frame/ReportProgress.h"
+#include "app/frame/TaskbarProgress.h"
 #include "app/gui/CommandBarBuilder.h"
 #include "app/gui/FileCmdTarget.h"
 #include "app/gui/FileOpenDlg.h"
 #include "app/gui/IDocumentViewFactory.h"
 #include "app/gui/KDMdiClient.h"
 #include "app/gui/KendrelApp.h"
+#include "app/gui/MoreWindowsDlg.h"
 #include "view/KendrelView.h"
 #include "view/ViewCmdTarget.h"
 #include "app/gui/PageViewFactory.h"
@@ -185,7 +189,12 @@ CMainFrame::CMainFrame(const wxString& title)
     m_pageButtons = std::make_unique<PageButtonsPane>(GetStatusBar(), kPageField - 2,
                                                       [this](unsigned id) { return m_builder->Tip(id); });
     m_progressPane = std::make_unique<ProgressPane>(GetStatusBar());
-    m_progress.SetPane(m_progressPane.get());
+    m_taskbarProgress = std::make_unique<TaskbarProgress>(
+        m_progressPane.get(),
+        [entry = std::make_shared<LauncherEntry>(ShellRegistration::DesktopId())](double fraction, bool visible) {
+            entry->Update(fraction, visible);
+        });
+    m_progress.SetPane(m_taskbarProgress.get());
     SetGlobalProgress(&m_progress);
 
     m_client = new KDMdiClient(this, [this](KendrelDoc* document) { CloseDocument(document); });
@@ -217,8 +226,13 @@ CMainFrame::CMainFrame(const wxString& title)
             m_pagePane->Update(view);
         if (m_pageButtons)
             m_pageButtons->Update(view);
-        if (m_contextBar && m_contextBar->Sync(GetContextToolBar(), m_viewCommands ? m_viewCommands->GetView() : nullptr))
+        if (m_contextBar && m_contextBar->Sync(GetContextToolBar(), m_viewCommands ? m_viewCommands->GetView() : nullptr)) {
+            // The bar's pane takes the bar's new size, or what does not fit goes into its overflow menu.
+            wxAuiPaneInfo& pane = m_aui.GetPane(GetContextToolBar());
+            if (pane.IsOk())
+                pane.BestSize(GetContextToolBar()->GetBestSize());
             m_aui.Update();
+        }
         const KendrelApp* app = GetKendrelApp();
         if ((!app || app->GetMainFrame() != this) && IdleDocuments())
             event.RequestMore();
@@ -244,6 +258,7 @@ CMainFrame::~CMainFrame()
     if (GetGlobalProgress() == &m_progress)
         SetGlobalProgress(nullptr);
     m_progress.SetPane(nullptr);
+    m_taskbarProgress.reset();
     m_progressPane.reset();
     m_pagePane.reset();
     m_pageButtons.reset();
@@ -514,6 +529,17 @@ void CMainFrame::CloseAllButThis()
     ShowDocument(active);
 }
 
+void CMainFrame::ShowMoreWindows()
+{
+    const std::vector<KendrelDoc*> documents = m_client ? m_client->GetDocuments() : std::vector<KendrelDoc*>();
+    std::vector<std::wstring> titles;
+    for (KendrelDoc* document : documents)
+        titles.push_back(FrameRules::DisplayTitle(document->GetTitle(), document->IsModified()));
+    const int chosen = MoreWindowsDlg::Ask(this, wxString(Res(4020)), titles);
+    if (chosen >= 0 && size_t(chosen) < documents.size())
+        ShowDocument(documents[size_t(chosen)]);
+}
+
 bool CMainFrame::NewDocument()
 {
     KendrelDoc* document = m_template->NewDocument();
@@ -648,6 +674,9 @@ bool CMainFrame::HandleFrameCommand(unsigned commandId)
     case ID_CLOSE_ALL_BUT_THIS:
         CloseAllButThis();
         return true;
+    case ID_MORE_WINDOWS:
+        ShowMoreWindows();
+        return true;
     case 37101:
         return true;
     case ID_FONT_REVIEW:
@@ -706,6 +735,7 @@ bool CMainFrame::UpdateFrameCommand(unsigned commandId, wxUpdateUIEvent& event)
     case ID_OPEN:
     case ID_NEW_DOCUMENT:
     case ID_EXIT:
+    case ID_MORE_WINDOWS:
         event.Enable(true);
         return true;
     case ID_CLOSE:
@@ -753,7 +783,8 @@ void CMainFrame::OnUpdateUI(wxUpdateUIEvent& event)
         OUICommandRouter::Apply(ui, event);
         return;
     }
-    if (m_fileCommands->HasCommandHandler(commandId)) {
+    // A list or box the current tool laid out answers through itself.
+    if (m_fileCommands->HasCommandHandler(commandId) || (m_contextBar && m_contextBar->GetWindow(commandId))) {
         event.Enable(true);
         return;
     }

@@ -26,6 +26,7 @@ class KDDocManager;
 class KDMdiClient;
 class KendrelDoc;
 class MultiDocTemplate;
+class TaskbarProgress;
 class PageViewCmdTarget;
 class wxAuiToolBar;
 class wxAuiToolBarEvent;
@@ -75,6 +76,8 @@ public:
     bool CloseAllDocuments();
     // Closes every document but the active one.
     void CloseAllButThis();
+    // "More Publications...": every open site in a list; the chosen one comes forward.
+    void ShowMoreWindows();
     // Adds a document read elsewhere (a recovered copy) in a tab.
     KendrelDoc* AdoptDocument(std::unique_ptr<KendrelDoc> document);
     // Offers the automatic copies a previous session left and opens those
@@ -166,6 +169,8 @@ private:
     // The active page view's commands, after the File menu's.
     std::unique_ptr<PageViewCmdTarget> m_viewCommands;
     std::unique_ptr<ProgressPane> m_progressPane;
+    // The status bar's pane, also shown on the program's task-bar button.
+    std::unique_ptr<TaskbarProgress> m_taskbarProgress;
     FrameProgress m_progress;
     KDMdiClient* m_client = nullptr;
     RecentFileList m_recent;

@@ -1,6 +1,7 @@
 #include "app/gui/FileOpenDlg.h"
 
 #include "app/dialogs/DocPreviewGetter.h"
+#include "app/preview/PdfThumbnail.h"
 #include "app/preview/PreviewPixels.h"
 #include "platform/common/OCResString.h"
 #include "platform/common/OCStringConv.h"
@@ -91,7 +92,9 @@ FileOpenDlg::FileOpenDlg(wxWindow* parent, const std::vector<FileNameFilter>& fi
 
     // The worker's answer is taken on this thread.
     m_getter = std::make_unique<DocPreviewGetter>(
-        [](const std::filesystem::path& path, const DocPreviewGetter::CancelToken&) { return MakePreview(path); },
+        [](const std::filesystem::path& path, const DocPreviewGetter::CancelToken& token) {
+            return MakePreview(path, [&token] { return token.Cancelled(); });
+        },
         [this] { CallAfter([this] { OnPreviewReady(); }); });
     m_files->Bind(wxEVT_FILECTRL_SELECTIONCHANGED, [this](wxFileCtrlEvent&) {
         wxArrayString paths;
@@ -117,11 +120,14 @@ bool FileOpenDlg::IsTemplateFilter(int index) const
                                                 OCResString(25021).AsCString());
 }
 
-std::shared_ptr<const PreviewPixels> FileOpenDlg::MakePreview(const std::filesystem::path& path)
+std::shared_ptr<const PreviewPixels> FileOpenDlg::MakePreview(const std::filesystem::path& path,
+                                                              const std::function<bool()>& cancelled)
 {
     OCCompressionArchive archive;
     std::string bytes;
-    if (!archive.OpenArchive(path) || !archive.Extract(bytes, "preview.jpg") || bytes.empty())
+    if (!archive.OpenArchive(path))
+        return PdfThumbnail::Make(path, PdfThumbnail::kDefaultSide, cancelled);
+    if (!archive.Extract(bytes, "preview.jpg") || bytes.empty())
         return nullptr;
     wxMemoryInputStream stream(bytes.data(), bytes.size());
     wxImage image;

@@ -10,6 +10,7 @@
 #include <wx/filectrl.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,8 +32,10 @@ public:
     std::vector<std::filesystem::path> GetPaths() const;
     bool IsOpenAsUntitled() const;
     // The preview of a file as the dialog shows it: the picture a package
-    // keeps as "preview.jpg"; null for anything else.
-    static std::shared_ptr<const PreviewPixels> MakePreview(const std::filesystem::path& path);
+    // keeps as "preview.jpg", else the first page of a PDF; null for
+    // anything else, and when `cancelled` says a newer file was highlighted.
+    static std::shared_ptr<const PreviewPixels> MakePreview(const std::filesystem::path& path,
+                                                            const std::function<bool()>& cancelled = nullptr);
     // What the preview pane shows now ("Loading Preview", "No Preview" or empty with a picture).
     wxString GetPreviewText() const;
     // Highlights a file as a click in the list would.

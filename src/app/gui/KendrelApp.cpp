@@ -2,6 +2,7 @@
 
 #include "app/OCSingleInstance.h"
 #include "platform/common/OCAutoSave.h"
+#include "platform/kernel/MemoryManager.h"
 #include "text/GlyphFieldVariableStore.h"
 #include "app/MultiDocTemplate.h"
 #include "app/restart/RestartData.h"
@@ -304,13 +305,7 @@ bool KendrelApp::InitInstance()
 
     m_pMainFrame->Show();
     m_bRanMainWindow = true;
-    IdleScheduler::Passes passes;
-    passes.documents = [this] { return m_pMainFrame && m_pMainFrame->IdleDocuments(); };
-    passes.objectPreviews = [] {
-        if (ObjectPreviewCache* cache = ObjectPreviewCache::Get())
-            cache->OnIdle();
-    };
-    m_idle.SetPasses(std::move(passes));
+    m_idle.SetPasses(MakeIdlePasses());
     Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
         if (OnIdle(m_idleCount++))
             event.RequestMore();
@@ -387,6 +382,20 @@ void KendrelApp::OpenFirstDocument()
 MultiDocTemplate* KendrelApp::GetDocTemplate() const
 {
     return m_pMainFrame ? &m_pMainFrame->GetDocTemplate() : nullptr;
+}
+
+IdleScheduler::Passes KendrelApp::MakeIdlePasses()
+{
+    IdleScheduler::Passes passes;
+    passes.documents = [this] { return m_pMainFrame && m_pMainFrame->IdleDocuments(); };
+    passes.objectPreviews = [] {
+        if (ObjectPreviewCache* cache = ObjectPreviewCache::Get())
+            cache->OnIdle();
+    };
+    // Caches that can be made again (effect bitmaps, subsampled pictures)
+    // are trimmed back under the cap once the documents have no work.
+    passes.memory = [] { MemoryManager::ManageMemory(); };
+    return passes;
 }
 
 bool KendrelApp::OnIdle(long count)

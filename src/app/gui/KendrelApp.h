@@ -63,6 +63,8 @@ public:
 
     // --- Idle work ---
     bool OnIdle(long count);
+    // The idle passes of the running program, in their order.
+    IdleScheduler::Passes MakeIdlePasses();
     void AddIdleHandler(IIdleProcessing* handler) { m_idle.AddIdleHandler(handler); }
     void RemoveIdleHandler(IIdleProcessing* handler) { m_idle.RemoveIdleHandler(handler); }
     bool SetFocusedView(IFocusableView* view) { return m_focus.SetFocusedView(view); }

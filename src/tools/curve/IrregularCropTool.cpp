@@ -5,6 +5,7 @@
 #include "document/Selection.h"
 #include "objects/DrawObject.h"
 #include "platform/common/OCResString.h"
+#include "tools/curve/CropFeatherBox.h"
 #include "tools/select/SelectHitTest.h"
 
 VT_IMPLEMENT_DYNCREATE(IrregularCropTool, OutlineEditTool)
@@ -129,6 +130,11 @@ void IrregularCropTool::Activate()
         m_defaultOutline = true;
     }
     SelectTool::Activate();
+}
+
+bool IrregularCropTool::CreateContextBarControl(ContextBarCreateRecord& record)
+{
+    return CropFeatherBox::Create(*this, record) || OutlineEditTool::CreateContextBarControl(record);
 }
 
 void IrregularCropTool::AddContextBarControls()

@@ -17,6 +17,8 @@ public:
     bool GetStatusText(std::wstring& text) override;
     void Activate() override;
     void AddContextBarControls() override;
+    // The feather caption and box.
+    bool CreateContextBarControl(ContextBarCreateRecord& record) override;
     int OnDragStart(uint32_t flags) override;
     void OnDoubleClick(uint32_t flags, CPoint paper) override;
 

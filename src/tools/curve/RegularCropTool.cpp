@@ -12,6 +12,7 @@
 #include "platform/geometry/O2DLtScale.h"
 #include "platform/geometry/O2DLtTranslate.h"
 #include "tools/IToolWindow.h"
+#include "tools/curve/CropFeatherBox.h"
 #include "tools/SnapGeometry.h"
 #include "tools/ToolView.h"
 #include "tools/select/SelectHitTest.h"
@@ -149,6 +150,11 @@ void RegularCropTool::Deactivate()
     MouseTool::Deactivate();
     m_remembered = O2DPolyCurve();
     m_cropOutline = O2DPolyCurve();
+}
+
+bool RegularCropTool::CreateContextBarControl(ContextBarCreateRecord& record)
+{
+    return CropFeatherBox::Create(*this, record) || SelectTool::CreateContextBarControl(record);
 }
 
 void RegularCropTool::AddContextBarControls()

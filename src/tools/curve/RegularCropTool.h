@@ -27,6 +27,8 @@ public:
     void Activate() override;
     void Deactivate() override;
     void AddContextBarControls() override;
+    // The feather caption and box.
+    bool CreateContextBarControl(ContextBarCreateRecord& record) override;
     void OnButtonDown(uint32_t flags, CPoint point) override;
     int OnDragStart(uint32_t flags) override;
     void OnDragMove(uint32_t flags) override;

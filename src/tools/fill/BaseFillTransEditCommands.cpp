@@ -8,6 +8,7 @@
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
+#include "tools/ContextBarCombo.h"
 #include "tools/fill/BaseFillTransEditTool.h"
 #include "tools/fill/FillEdit.h"
 
@@ -182,4 +183,14 @@ bool BaseFillTransEditTool::OnFillTypeItem(int index)
     if (index < 0 || size_t(index) >= items.size())
         return false;
     return OnFillTypeChanged(items[size_t(index)].cls);
+}
+
+void BaseFillTransEditTool::MakeFillTypeCombo(ContextBarCreateRecord& record)
+{
+    std::vector<std::wstring> texts;
+    for (const FillTypeItem& item : GetFillTypeItems())
+        texts.emplace_back(item.text);
+    record.type = ContextBarControl::kCombo;
+    record.control = std::make_shared<ContextBarCombo>(
+        std::move(texts), [this] { return GetFillTypeIndex(); }, [this](int index) { return OnFillTypeItem(index); });
 }

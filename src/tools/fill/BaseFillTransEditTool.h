@@ -104,6 +104,8 @@ public:
     // The combo's notification: the fill of the item's class. False when
     // nothing changed; the combo then shows its first item again.
     bool OnFillTypeItem(int index);
+    // The fill-type combo for the context toolbar, showing and choosing the above.
+    void MakeFillTypeCombo(ContextBarCreateRecord& record);
 
     // The selection's description for the status line.
     std::wstring DescribeSelection() const;

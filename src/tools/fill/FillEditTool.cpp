@@ -48,6 +48,10 @@ void FillEditTool::AddContextBarControls()
 
 bool FillEditTool::CreateContextBarControl(ContextBarCreateRecord& record)
 {
+    if (record.id == kCmdFillType) {
+        MakeFillTypeCombo(record);
+        return true;
+    }
     if (record.id < kCmdStartColour || record.id > kCmdEndColour)
         return BaseFillTransEditTool::CreateContextBarControl(record);
     MakeColourPopup(record, kCmdSchemeColour, kCmdPaletteColour, kCmdMoreColours);

@@ -8,6 +8,8 @@
 #include "platform/graphics/CTransparencyFlat.h"
 #include "platform/graphics/CTransparencyLinear.h"
 #include "platform/graphics/CTransparencyNone.h"
+#include "tools/ContextBarCombo.h"
+#include "tools/ContextBarEdit.h"
 #include "tools/fill/FillEdit.h"
 
 #include <algorithm>
@@ -29,6 +31,35 @@ VT_END_MESSAGE_MAP()
 using namespace OrvelGDI;
 
 TransEditTool::TransEditTool() : BaseFillTransEditTool(true) {}
+
+bool TransEditTool::CreateContextBarControl(ContextBarCreateRecord& record)
+{
+    switch (record.id) {
+    case kCmdTransparencyType:
+        MakeFillTypeCombo(record);
+        return true;
+    case kCmdStartOpacity:
+    case kCmdOpacity:
+    case kCmdEndOpacity: {
+        const uint32_t id = record.id;
+        record.type = ContextBarControl::kEdit;
+        record.control = std::make_shared<ContextBarEdit>(
+            0, 100, 0, L"%", [this, id] { return double(GetOpacityShown(id)); },
+            [this, id](double percent) { SetOpacity(id, int(std::lround(percent))); });
+        return true;
+    }
+    case kLabelStartOpacity:
+    case kLabelOpacity:
+    case kLabelEndOpacity:
+        record.type = ContextBarControl::kLabel;
+        record.control = std::make_shared<ContextBarLabel>(record.id == kLabelStartOpacity ? L"Opacity Start:"
+                                                           : record.id == kLabelEndOpacity ? L"Opacity End:"
+                                                                                           : L"Opacity:");
+        return true;
+    default:
+        return BaseFillTransEditTool::CreateContextBarControl(record);
+    }
+}
 
 void TransEditTool::AddContextBarControls()
 {

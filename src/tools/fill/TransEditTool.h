@@ -29,6 +29,8 @@ public:
     TransEditTool();
 
     void AddContextBarControls() override;
+    // The type combo, the opacity boxes and their captions.
+    bool CreateContextBarControl(ContextBarCreateRecord& record) override;
     std::vector<FillTypeItem> GetFillTypeItems() const override;
 
     static int PercentToByte(int percent) { return int(percent * 255 / 100.0 + 0.5); }

@@ -12,6 +12,8 @@
 #include "platform/graphics/CGDIPen.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/graphics/CRenderContext.h"
+#include "tools/ContextBarCombo.h"
+#include "tools/ContextBarEdit.h"
 #include "tools/ContextToolBar.h"
 #include "tools/IToolWindow.h"
 #include "tools/ToolView.h"
@@ -256,10 +258,55 @@ void ShadowTool::AddContextBarControls()
 
 bool ShadowTool::CreateContextBarControl(ContextBarCreateRecord& record)
 {
-    if (record.id != kCmdColour)
-        return SelectTool::CreateContextBarControl(record);
-    MakeColourPopup(record, 40558, 40557, 9949);
-    return true;
+    if (record.id == kCmdColour) {
+        MakeColourPopup(record, 40558, 40557, 9949);
+        return true;
+    }
+    if (record.id == kCmdLock) {
+        record.type = ContextBarControl::kCombo;
+        record.control = std::make_shared<ContextBarCombo>(
+            std::vector<std::wstring>{L"Centre", L"Left", L"Right", L"Top", L"Bottom"}, [this] { return m_lockKind; },
+            [this](int kind) {
+                OnLockChanged(kind);
+                return m_lockKind == kind;
+            });
+        return true;
+    }
+    // Lengths are shown in pixels, the rest as the fields count them.
+    struct Field {
+        uint32_t id;
+        double minimum, maximum, scale;
+        int decimals;
+        const wchar_t* unit;
+    };
+    static constexpr Field kFields[] = {
+        {kFieldAngle, 0, 360, 1, 0, L"\u00B0"},       {kFieldBlur, 0, 200, kUnit, 1, L" px"},
+        {kFieldDistance, 0, 750, kUnit, 1, L" px"},    {kFieldIntensity, 0, 100, 1, 0, L"%"},
+        {kFieldOpacity, 0, 100, 1, 0, L"%"},           {kFieldShearX, -100, 100, 1, 0, L"%"},
+        {kFieldShearY, -100, 100, 1, 0, L"%"},
+    };
+    for (const Field& f : kFields) {
+        if (f.id != record.id)
+            continue;
+        record.type = ContextBarControl::kEdit;
+        const uint32_t id = f.id;
+        const double scale = f.scale;
+        record.control = std::make_shared<ContextBarEdit>(
+            f.minimum, f.maximum, f.decimals, f.unit, [this, id, scale] { return GetFieldValue(id) / scale; },
+            [this, id, scale](double value) { OnFieldEdited(id, value * scale); });
+        return true;
+    }
+    static constexpr std::pair<uint32_t, const wchar_t*> kLabels[] = {
+        {41201, L"Lock:"},     {41199, L"Intensity:"}, {41203, L"Opacity:"}, {41194, L"Blur:"},
+        {41196, L"Distance:"}, {41192, L"Angle:"},     {41208, L"Y Shear:"}, {41206, L"X Shear:"},
+    };
+    for (const auto& [id, text] : kLabels)
+        if (id == record.id) {
+            record.type = ContextBarControl::kLabel;
+            record.control = std::make_shared<ContextBarLabel>(text);
+            return true;
+        }
+    return SelectTool::CreateContextBarControl(record);
 }
 
 void ShadowTool::OnContextBarControlAdded(ContextBarCreateRecord& record)

@@ -426,9 +426,14 @@ bool PathTextEditTool::HitTest(CPoint client, uint32_t flags)
     PathTextObject* object = GetSelectedPathText();
     if (!object || !object->GetPath())
         return ArtTextEditTool::HitTest(client, flags);
+    if (HitHandle(client, false))
+        return true;
     const bool engaged = !IsControl(flags) && PolyCurveEditor::UpdateHover(client);
     const int kind = PolyCurveEditor::GetHoverKind();
     const bool onSegment = kind == kHoverCurveSegment || kind == kHoverLineSegment;
+    // Nodes come before the markers, the markers before the path's segments.
+    if ((!engaged || onSegment) && HitHandle(client, true))
+        return true;
     PathTextCurve* run = engaged ? object->FindCurve(PolyCurveEditor::GetHit().curve) : nullptr;
     const bool withText = run && run->HasText();
     // On a segment that carries text the text comes first (the text hit
@@ -445,6 +450,11 @@ bool PathTextEditTool::HitTest(CPoint client, uint32_t flags)
 
 void PathTextEditTool::OnButtonDown(uint32_t flags, CPoint point)
 {
+    if (IsHandleMode()) {
+        SetObjectMode(false, true);
+        BeginDrag(m_dragMode, flags, point);
+        return;
+    }
     if (m_dragMode == kModeEnterText) {
         SetObjectMode(false, true);
         SetStartAtPoint(m_hoverCurve, GetPressPaperPoint());
@@ -468,6 +478,10 @@ void PathTextEditTool::OnButtonDown(uint32_t flags, CPoint point)
 
 int PathTextEditTool::OnDragStart(uint32_t flags)
 {
+    if (IsHandleMode()) {
+        StartHandleDrag();
+        return 0;
+    }
     if (IsPathMode() && PolyCurveEditor::OnDragStart()) {
         m_dragMode = kModePathDrag;
         return 0;
@@ -477,6 +491,10 @@ int PathTextEditTool::OnDragStart(uint32_t flags)
 
 void PathTextEditTool::OnDragMove(uint32_t flags)
 {
+    if (IsHandleMode()) {
+        MoveHandleTo(GetCurrentPaperPoint());
+        return;
+    }
     if (IsPathMode() && PolyCurveEditor::OnDragMove())
         return;
     ArtTextEditTool::OnDragMove(flags);
@@ -484,6 +502,11 @@ void PathTextEditTool::OnDragMove(uint32_t flags)
 
 int PathTextEditTool::OnDragEnd(uint32_t flags)
 {
+    if (IsHandleMode()) {
+        MoveHandleTo(GetCurrentPaperPoint());
+        CommitHandleDrag();
+        return 0;
+    }
     if (IsPathMode() && PolyCurveEditor::OnDragEnd()) {
         m_dragMode = kModePathEdit;
         return 0;
@@ -501,12 +524,23 @@ void PathTextEditTool::OnDoubleClick(uint32_t flags, CPoint paper)
 
 void PathTextEditTool::CancelEdit()
 {
+    // A handle drag is dropped as any drag is; AfterDragEnd puts the text back.
+    if (IsHandleMode() && IsDragging()) {
+        SelectTool::CancelEdit();
+        return;
+    }
     if (IsTextEditing() || !PolyCurveEditor::CancelInOwner())
         ArtTextEditTool::CancelEdit();
 }
 
 bool PathTextEditTool::GetCursor(int& cursor)
 {
+    if (IsHandleMode()) {
+        cursor = m_dragMode == kModeStartMarker ? kCursorStartMarker
+               : m_dragMode == kModeEndMarker   ? kCursorEndMarker
+                                                : kCursorOffsetHandle;
+        return true;
+    }
     if ((IsPathMode() || PolyCurveEditor::IsEngaged()) && PolyCurveEditor::GetCursorId(cursor))
         return true;
     return ArtTextEditTool::GetCursor(cursor);
@@ -514,11 +548,18 @@ bool PathTextEditTool::GetCursor(int& cursor)
 
 bool PathTextEditTool::GetStatusText(std::wstring& text)
 {
-    if (m_dragMode == kModeEnterText) {
-        SelectTool::GetStatusText(text);
-        text += L"|Click| to enter path text at the current position.";
-        return true;
-    }
+    static constexpr std::pair<int, const wchar_t*> kHints[] = {
+        {kModeStartMarker, L"|Drag| to move text start position."},
+        {kModeEndMarker, L"|Drag| to move text end position."},
+        {kModeOffsetHandle, L"|Drag| to adjust text vertical offset from curve."},
+        {kModeEnterText, L"|Click| to enter path text at the current position."},
+    };
+    for (const auto& [mode, hint] : kHints)
+        if (m_dragMode == mode) {
+            SelectTool::GetStatusText(text);
+            text += hint;
+            return true;
+        }
     if (IsPathMode() || PolyCurveEditor::IsEngaged())
         return PolyCurveEditor::GetStatusText(text);
     return ArtTextEditTool::GetStatusText(text);
@@ -528,12 +569,19 @@ void PathTextEditTool::DrawFeedbackShapes(OrvelGDI::CRenderContext& rc, bool era
 {
     ArtTextEditTool::DrawFeedbackShapes(rc, erase);
     PolyCurveEditor::DrawFeedback(&rc, erase);
+    if (!erase && !(IsDragging() && (m_dragMode == kModeStartMarker || m_dragMode == kModeEndMarker)))
+        DrawMarkers(rc);
 }
 
 void PathTextEditTool::DrawDragShapes(OrvelGDI::CRenderContext& rc, bool erase)
 {
     if (m_dragMode == kModePathDrag && PolyCurveEditor::DrawDragFeedback(&rc, erase))
         return;
+    if (IsHandleMode()) {
+        if (!erase)
+            DrawMarkers(rc);
+        return;
+    }
     ArtTextEditTool::DrawDragShapes(rc, erase);
 }
 

@@ -6,8 +6,14 @@
 // across the line where the text bends with the path. The path itself is
 // edited in place by the node editor: a press on a node or a segment leaves
 // the text and edits the path, a press on the text goes back to typing.
+// The current text's start and end markers and its vertical-offset handle
+// are dragged along the path (or off it); each drag is one undo step and
+// Escape puts the text back where it was.
 #include "tools/curve/PolyCurveEditor.h"
+#include "tools/text/PathTextMarkers.h"
 #include "tools/textedit/ArtTextEditTool.h"
+
+#include <optional>
 
 class PathTextCurve;
 class PathTextObject;
@@ -18,7 +24,15 @@ class PathTextEditTool : public ArtTextEditTool, public PolyCurveEditor {
 public:
     // Drag modes: over a sub-curve without text, where a click starts its
     // text; over the path with the node editor engaged; dragging with it.
-    enum : int { kModeEnterText = 42, kModePathEdit = 43, kModePathDrag = 44 };
+    enum : int {
+        kModeStartMarker = PathTextMarkers::kStartMarker,
+        kModeEndMarker = PathTextMarkers::kEndMarker,
+        kModeOffsetHandle = PathTextMarkers::kOffsetHandle,
+        kModeEnterText = 42,
+        kModePathEdit = 43,
+        kModePathDrag = 44,
+    };
+    enum : int { kCursorEndMarker = 23042, kCursorStartMarker = 23043, kCursorOffsetHandle = 23044 };
 
     PathTextEditTool();
     ~PathTextEditTool() override;
@@ -32,6 +46,8 @@ public:
     // Typing into the current text, or editing the path's nodes.
     void StartTextEditingMode();
     void StopTextEditingMode();
+    // The current text's handles in the view; none without a current text.
+    std::optional<PathTextMarkers> GetCurrentMarkers() const;
 
     // --- PolyCurveEditor ---
     using ArtTextEditTool::GetEditedObject;
@@ -69,6 +85,8 @@ public:
     int OnDragStart(uint32_t flags) override;
     void OnDragMove(uint32_t flags) override;
     int OnDragEnd(uint32_t flags) override;
+    // A handle drag cut short puts the text back.
+    void AfterDragEnd() override;
     void OnDoubleClick(uint32_t flags, CPoint paper) override;
     void CancelEdit() override;
     bool GetCursor(int& cursor) override;
@@ -101,6 +119,24 @@ private:
     // The start of an empty text goes where the path was clicked.
     void SetStartAtPoint(int index, CPoint paper);
 
+    bool IsHandleMode() const { return m_dragMode >= kModeStartMarker && m_dragMode <= kModeOffsetHandle; }
+    // --- The handle drags ---
+    // Hit-tests the current text's handles at a client point (the offset
+    // handle alone, or the markers too); sets the mode when one is hit.
+    bool HitHandle(CPoint client, bool markers);
+    void StartHandleDrag();
+    void MoveHandleTo(CPoint paper);
+    // The dragged value recorded as one step from the value it had.
+    void CommitHandleDrag();
+    void RestoreHandleValues();
+    void DrawMarkers(OrvelGDI::CRenderContext& rc);
+    // View units in one device pixel.
+    double ViewPixel() const;
+
     int m_currentCurve = 0;
     int m_hoverCurve = 0;
+    double m_savedStart = 0;
+    double m_savedEnd = 1;
+    double m_savedOffset = 0;
+    bool m_valuesSaved = false;
 };

@@ -9,6 +9,7 @@
 #include "text/commands/TextCmdHelper.h"
 
 #include "platform/common/OCUnit.h"
+#include "platform/kernel/MemoryManager.h"
 #include "platform/system/OCAppRegistry.h"
 
 #include "platform/gui/WxTestEnvironment.h"
@@ -124,3 +125,33 @@ TEST(KendrelApp, TheWizardSwitchTurnsOnTemplateAuthoring)
 }
 
 } // namespace
+
+namespace {
+
+// A cache entry of a given size that counts being asked to let go.
+struct Held : MemoryManager::IDisposable {
+    explicit Held(size_t bytes) : size(bytes) { MemoryManager::Touch(this); }
+    void Dispose() override
+    {
+        ++disposed;
+        size = 0;
+    }
+    size_t GetSize() const override { return size; }
+    size_t size;
+    int disposed = 0;
+};
+
+} // namespace
+
+TEST(KendrelApp, AnIdleRoundWithoutDocumentWorkTrimsTheCachesBackUnderTheCap)
+{
+    MemoryManager::SetMemoryCap(1000);
+    Held older(800);
+    Held newer(800);
+    IdleScheduler idle(GetKendrelApp()->MakeIdlePasses());
+    idle.OnIdle(1);
+    EXPECT_EQ(older.disposed, 1) << "the least recently used gives way";
+    EXPECT_EQ(newer.disposed, 0);
+    EXPECT_LE(MemoryManager::GetMemoryUsage(), 1000u);
+    MemoryManager::SetMemoryCap(0);
+}

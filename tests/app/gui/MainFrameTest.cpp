@@ -11,6 +11,7 @@
 #include "app/gui/FrameDisabler.h"
 #include "app/gui/FrameRestartSession.h"
 #include "app/gui/KDMdiClient.h"
+#include "app/gui/MoreWindowsDlg.h"
 #include "app/gui/PageViewFactory.h"
 #include "app/gui/SplashWnd.h"
 #include "app/gui/WxCommandIds.h"
@@ -23,10 +24,12 @@
 
 #include "QuietPrompt.h"
 
+#include <cairo-pdf.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/image.h>
 #include <wx/imagjpeg.h>
+#include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/modalhook.h>
@@ -240,6 +243,13 @@ TEST(FileOpenDlg, APackageShowsItsStoredPictureAndAPatternShowsNone)
     dialog.Highlight(dir / "*.vtp");
     EXPECT_TRUE(vt::test::PumpUntil([&] { return dialog.GetPreviewText() == "No Preview"; }));
     EXPECT_EQ(FileOpenDlg::MakePreview(dir / "user.conf"), nullptr) << "a file that is no package has none";
+    const fs::path pdf = dir / "flyer.pdf";
+    cairo_surface_t* page = cairo_pdf_surface_create(pdf.c_str(), 300, 600);
+    cairo_surface_destroy(page); // one blank page
+    const auto first = FileOpenDlg::MakePreview(pdf);
+    ASSERT_NE(first, nullptr) << "a PDF shows its first page";
+    EXPECT_EQ(first->height, 100);
+    EXPECT_EQ(first->width, 50);
 }
 
 TEST_F(MainFrameTest, APageViewShowsEachDocumentAndClosingTheViewClosesItsDocument)
@@ -303,4 +313,62 @@ TEST(FontReviewDlg, EachFontShowsWhetherItIsAvailable)
         EXPECT_EQ(list->GetItemText(i, 0), rows[i].first);
         EXPECT_EQ(list->GetItemText(i, 1), rows[i].second) << rows[i].first;
     }
+}
+
+namespace {
+
+// Chooses a row of the "More Publications" list and answers OK, or cancels.
+class MoreWindowsAnswer : public wxModalDialogHook {
+public:
+    explicit MoreWindowsAnswer(int row) : m_row(row) { Register(); }
+    ~MoreWindowsAnswer() override { Unregister(); }
+    std::vector<std::string> rows;
+    std::string caption;
+    int selectedAtStart = -2;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        auto* more = dynamic_cast<MoreWindowsDlg*>(dialog);
+        if (!more)
+            return wxID_CANCEL;
+        caption = more->GetTitle().ToStdString();
+        for (unsigned i = 0; i < more->GetList()->GetCount(); ++i)
+            rows.push_back(more->GetList()->GetString(i).ToStdString());
+        selectedAtStart = more->GetChoice();
+        if (m_row < 0)
+            return wxID_CANCEL;
+        more->GetList()->SetSelection(m_row);
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    int m_row;
+};
+
+} // namespace
+
+TEST_F(MainFrameTest, MorePublicationsListsEveryOpenSiteAndBringsTheChosenOneForward)
+{
+    EXPECT_TRUE(Enabled(41032));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(frame->NewDocument());
+    const std::vector<KendrelDoc*> documents = frame->GetDocuments();
+    ASSERT_EQ(documents.size(), 3u);
+    ASSERT_EQ(frame->GetDocument(), documents[2]);
+    {
+        MoreWindowsAnswer answer(1);
+        Run(41032);
+        EXPECT_EQ(answer.caption, "More Publications");
+        ASSERT_EQ(answer.rows.size(), 3u);
+        EXPECT_EQ(answer.rows[1], wxString(documents[1]->GetTitle()).ToStdString());
+        EXPECT_EQ(answer.selectedAtStart, 0) << "the first row is chosen to begin with";
+    }
+    EXPECT_EQ(frame->GetDocument(), documents[1]);
+    {
+        MoreWindowsAnswer cancel(-1);
+        Run(41032);
+    }
+    EXPECT_EQ(frame->GetDocument(), documents[1]) << "cancel changes nothing";
 }

@@ -5,6 +5,8 @@
 
 #include "attributes/Border.h"
 #include "objects/WrapStyles.h"
+#include "tools/ContextBarEdit.h"
+#include "tools/curve/CropFeatherBox.h"
 #include "tools/curve/IrregularCropTool.h"
 #include "tools/curve/IrregularWrapTool.h"
 #include "tools/curve/RegularCropTool.h"
@@ -302,4 +304,61 @@ TEST(RegularCropTool, ADoubleClickRemovesTheCropAndASecondPutsItBack)
     s.DoubleClick({200, 170});
     EXPECT_EQ(s.OnScreen(s.curve->GetClipArea()), CRect(150, 150, 250, 200));
     EXPECT_EQ(s.Stack().GetSize(), 2);
+}
+
+namespace {
+
+// Types into the crop tool's feather box as the context toolbar would.
+template <class Scene>
+bool TypeFeather(Scene& s, const std::wstring& text)
+{
+    ContextBarControl* control = s.d.Tools().GetContextToolBar().Find(CropFeatherBox::kBoxId);
+    auto* box = control ? dynamic_cast<ContextBarEdit*>(control->custom.get()) : nullptr;
+    return box && box->Enter(text);
+}
+
+template <class Scene>
+std::wstring FeatherShown(Scene& s)
+{
+    ContextBarControl* control = s.d.Tools().GetContextToolBar().Find(CropFeatherBox::kBoxId);
+    auto* box = control ? dynamic_cast<ContextBarEdit*>(control->custom.get()) : nullptr;
+    return box ? box->GetText() : L"(no box)";
+}
+
+template <class Scene>
+void CheckFeatherBox(Scene& s)
+{
+    ContextBarControl* label = s.d.Tools().GetContextToolBar().Find(CropFeatherBox::kLabelId);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->type, ContextBarControl::kLabel);
+    EXPECT_EQ(FeatherShown(s), L"0.0 px");
+    const size_t before = size_t(s.Stack().GetSize());
+    ASSERT_TRUE(TypeFeather(s, L"4"));
+    EXPECT_EQ(s.curve->GetClipFeather(), 4 * 750);
+    EXPECT_EQ(FeatherShown(s), L"4.0 px") << "the box shows the object's feather back";
+    ASSERT_EQ(size_t(s.Stack().GetSize()), before + 1);
+    EXPECT_EQ(s.LastStep(), L"Adjust Crop Feather");
+    EXPECT_FALSE(TypeFeather(s, L"wide")) << "no number, no step";
+    EXPECT_EQ(size_t(s.Stack().GetSize()), before + 1);
+    ASSERT_TRUE(TypeFeather(s, L"9999"));
+    EXPECT_EQ(s.curve->GetClipFeather(), int32_t(CropFeatherBox::kMaxPixels * 750)) << "brought into the range";
+    ASSERT_TRUE(s.Stack().Undo());
+    ASSERT_TRUE(s.Stack().Undo());
+    EXPECT_EQ(s.curve->GetClipFeather(), 0);
+}
+
+} // namespace
+
+TEST(CropTools, TheFeatherBoxShowsAndSetsTheCropsFeatherInOneStepEach)
+{
+    {
+        SquareCropScene s;
+        s.Start();
+        CheckFeatherBox(s);
+    }
+    {
+        CropScene s;
+        s.Start();
+        CheckFeatherBox(s);
+    }
 }

@@ -11,6 +11,8 @@
 #include "platform/graphics/CTransparencyFlat.h"
 #include "platform/graphics/CTransparencyLinear.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
+#include "tools/ContextBarCombo.h"
+#include "tools/ContextBarEdit.h"
 #include "tools/ContextToolBar.h"
 
 using namespace OrvelGDI;
@@ -218,4 +220,50 @@ TEST(FillToolCommands, TheColourDialogAndThePopupsSetTheHandlesColour)
     prompt.answer = 0;
     EXPECT_FALSE(fill->OnPopupColour(FillEditTool::kCmdEndColour, nullptr)) << "cancelled";
     EXPECT_EQ(s.Stops().back().first, 0x0000AAu);
+}
+
+namespace {
+
+template <class T>
+T* BarControl(FillScene& s, uint32_t id)
+{
+    ContextBarControl* control = s.d.Tools().GetContextToolBar().Find(id);
+    return control ? dynamic_cast<T*>(control->custom.get()) : nullptr;
+}
+
+} // namespace
+
+TEST(FillToolCommands, TheTypeListAndTheOpacityBoxesOfTheBarDriveTheTools)
+{
+    {
+        FillScene s;
+        s.shape->SetBrushFill(TwoStops(s));
+        s.tool->SyncEditor();
+        auto* type = BarControl<ContextBarCombo>(s, FillEditTool::kCmdFillType);
+        ASSERT_NE(type, nullptr);
+        EXPECT_EQ(type->GetItems(), (std::vector<std::wstring>{L"Solid", L"Linear", L"Ellipse", L"Conical", L"Bitmap"}));
+        EXPECT_EQ(type->GetCurrent(), 1);
+        EXPECT_FALSE(type->Select(1)) << "the kind shown already";
+        EXPECT_FALSE(type->Select(7));
+        EXPECT_TRUE(type->Select(2));
+        EXPECT_TRUE(dynamic_cast<const CFillEllipse*>(s.Fill()));
+        // The bar was laid out again for the new editor; its list shows the new kind.
+        auto* relaid = BarControl<ContextBarCombo>(s, FillEditTool::kCmdFillType);
+        ASSERT_NE(relaid, nullptr);
+        EXPECT_EQ(relaid->GetCurrent(), 2);
+    }
+    {
+        FillScene s(true);
+        s.shape->SetBrushTransparency(CTransparencyFlat(128));
+        s.tool->SyncEditor();
+        auto* opacity = BarControl<ContextBarEdit>(s, TransEditTool::kCmdOpacity);
+        ASSERT_NE(opacity, nullptr);
+        EXPECT_EQ(opacity->GetText(), L"50%");
+        ASSERT_TRUE(opacity->Enter(L"25 %"));
+        EXPECT_EQ(static_cast<TransEditTool*>(s.tool)->GetOpacityShown(TransEditTool::kCmdOpacity), 25);
+        EXPECT_EQ(s.Stack().GetUndo(0), L"Object Transparency");
+        auto* label = BarControl<ContextBarLabel>(s, TransEditTool::kLabelOpacity);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetText(), L"Opacity:");
+    }
 }

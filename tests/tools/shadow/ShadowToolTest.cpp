@@ -9,6 +9,8 @@
 #include "objects/shapes/QuickShape.h"
 #include "objects/shapes/RegisterShapeClasses.h"
 #include "objects/text/Frame.h"
+#include "tools/ContextBarCombo.h"
+#include "tools/ContextBarEdit.h"
 #include "tools/ContextToolBar.h"
 #include "tools/select/SelectTool.h"
 #include "tools/shadow/ShadowGeometry.h"
@@ -199,4 +201,57 @@ TEST(ShadowTool, ASelectionHoldingAnObjectWithoutEffectsIsRefused)
     EXPECT_TRUE(s.d.view->GetSelection()->IsEmpty());
     s.d.view->SelectObject(s.shape, true);
     EXPECT_EQ(s.d.view->GetSelection()->GetSingleObject(), s.shape);
+}
+
+TEST(ShadowTool, TheBarsLockListAndNumberBoxesChangeTheShadow)
+{
+    ShadowScene s;
+    ASSERT_NE(s.tool, nullptr);
+    ContextToolBar& bar = s.d.Tools().GetContextToolBar();
+    auto* lock = dynamic_cast<ContextBarCombo*>(bar.Find(ShadowTool::kCmdLock)->custom.get());
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->GetItems().size(), 5u);
+    EXPECT_EQ(lock->GetCurrent(), ShadowGeometry::kCentre);
+
+    auto box = [&s](uint32_t id) {
+        ContextBarControl* control = s.d.Tools().GetContextToolBar().Find(id);
+        return control ? dynamic_cast<ContextBarEdit*>(control->custom.get()) : nullptr;
+    };
+    ASSERT_NE(box(ShadowTool::kFieldOpacity), nullptr);
+    ASSERT_TRUE(box(ShadowTool::kFieldOpacity)->Enter(L"30"));
+    ASSERT_TRUE(box(ShadowTool::kFieldOpacity)->Enter(L"35%"));
+    EXPECT_NEAR(s.Shadow().opacity, 0.35, 1.0 / 255);
+    EXPECT_EQ(box(ShadowTool::kFieldOpacity)->GetText(), L"35%");
+    ASSERT_TRUE(box(ShadowTool::kFieldBlur)->Enter(L"3 px"));
+    EXPECT_NEAR(s.Shadow().blur, 3.0, 1e-9) << "blur is typed in pixels";
+    EXPECT_FALSE(box(ShadowTool::kFieldBlur)->Enter(L"3 cm")) << "another unit is refused";
+
+    struct Case {
+        const char* name;
+        int kind;
+        std::vector<uint32_t> present, absent;
+    } cases[] = {
+        {"right: Y shear in place of distance and angle", ShadowGeometry::kRight,
+         {ShadowTool::kFieldShearY}, {ShadowTool::kFieldDistance, ShadowTool::kFieldAngle}},
+        {"top: X shear", ShadowGeometry::kTop, {ShadowTool::kFieldShearX}, {ShadowTool::kFieldShearY}},
+        {"centre again: distance and angle", ShadowGeometry::kCentre,
+         {ShadowTool::kFieldDistance, ShadowTool::kFieldAngle}, {ShadowTool::kFieldShearX}},
+    };
+    for (const Case& c : cases) {
+        auto* list = dynamic_cast<ContextBarCombo*>(bar.Find(ShadowTool::kCmdLock)->custom.get());
+        ASSERT_NE(list, nullptr) << c.name;
+        EXPECT_TRUE(list->Select(c.kind)) << c.name;
+        EXPECT_EQ(s.tool->GetLockKind(), c.kind) << c.name;
+        EXPECT_EQ(s.Shadow().lock, c.kind) << c.name;
+        for (uint32_t id : c.present)
+            EXPECT_NE(box(id), nullptr) << c.name << " " << id;
+        for (uint32_t id : c.absent)
+            EXPECT_EQ(box(id), nullptr) << c.name << " " << id;
+    }
+    EXPECT_FALSE(dynamic_cast<ContextBarCombo*>(bar.Find(ShadowTool::kCmdLock)->custom.get())
+                     ->Select(ShadowGeometry::kCentre))
+        << "choosing the kind shown does nothing";
+    while (s.Stack().Undo()) {
+    }
+    EXPECT_FALSE(s.Shadow().on) << "every change made through the bar is undone";
 }

@@ -10,6 +10,7 @@
 #include "platform/geometry/O2DPolyCurve.h"
 #include "tools/ContextToolBar.h"
 #include "tools/text/PathTextEditTool.h"
+#include "tools/text/PathTextMarkers.h"
 
 #include <gtest/gtest.h>
 
@@ -369,4 +370,112 @@ TEST(PathTextEditTool, EscapeDuringANodeDragKeepsThePathAndDeleteRemovesTheNodeN
     s.Key(kVkDelete);
     EXPECT_EQ(s.Runs(), L"[-1=along][0=downward]");
     EXPECT_EQ(s.Stack().GetSize(), steps + 1);
+}
+
+namespace {
+
+// A client point inside a marker's arrow, half way down it.
+CPoint InMarker(const PathScene& s, const PathTextMarkers::Marker& marker)
+{
+    const double pixel = double(s.d.view->ClientToPaper(CSize(1000, 1000)).cx) / 1000;
+    const O2DDblPoint inside{marker.at.x - 6 * pixel * std::sin(marker.angle),
+                             marker.at.y + 6 * pixel * std::cos(marker.angle)};
+    return s.d.view->PaperToClient(CPoint(int(std::lround(inside.x)), int(std::lround(inside.y))));
+}
+
+CPoint ToClient(const PathScene& s, O2DDblPoint view)
+{
+    return s.d.view->PaperToClient(CPoint(int(std::lround(view.x)), int(std::lround(view.y))));
+}
+
+} // namespace
+
+TEST(PathTextEditTool, TheStartAndEndMarkersDragAlongThePathAsOneStepEach)
+{
+    PathScene s;
+    ASSERT_NE(s.PathTool(), nullptr);
+    PathTextCurve* run = s.path_->FindCurve(0);
+    const auto markers = s.PathTool()->GetCurrentMarkers();
+    ASSERT_TRUE(markers && markers->GetStart() && markers->GetEnd());
+    EXPECT_FALSE(markers->GetOffsetArm()) << "no handle while the text sits on the curve";
+
+    struct Case {
+        const char* name;
+        bool start;
+        int dx; // client pixels along the path, which runs right
+        int mode;
+        int cursor;
+        const wchar_t* status;
+        const wchar_t* step;
+    } cases[] = {
+        {"start", true, 60, PathTextEditTool::kModeStartMarker, PathTextEditTool::kCursorStartMarker,
+         L"|Drag| to move text start position.", L"Move Text Start Position"},
+        {"end", false, -60, PathTextEditTool::kModeEndMarker, PathTextEditTool::kCursorEndMarker,
+         L"|Drag| to move text end position.", L"Move Text End Position"},
+    };
+    for (const Case& c : cases) {
+        const auto now = s.PathTool()->GetCurrentMarkers();
+        ASSERT_TRUE(now) << c.name;
+        const PathTextMarkers::Marker marker = c.start ? *now->GetStart() : *now->GetEnd();
+        const CPoint grip = InMarker(s, marker);
+        s.d.view->OnMouseMove(0, grip);
+        EXPECT_EQ(s.PathTool()->GetDragMode(), c.mode) << c.name;
+        int cursor = 0;
+        EXPECT_TRUE(s.PathTool()->GetCursor(cursor));
+        EXPECT_EQ(cursor, c.cursor) << c.name;
+        std::wstring status;
+        ASSERT_TRUE(s.PathTool()->GetStatusText(status));
+        EXPECT_NE(status.find(c.status), std::wstring::npos) << c.name;
+
+        const double before = c.start ? run->GetStart() : run->GetEnd();
+        const int steps = s.Stack().GetSize();
+        s.DragThrough({grip, grip + CPoint(c.dx / 2, 0), grip + CPoint(c.dx, 0)});
+        const double after = c.start ? run->GetStart() : run->GetEnd();
+        // The path is 150000 units long; the marker moved dx pixels along it.
+        const double moved = double(s.d.view->ClientToPaper(CSize(std::abs(c.dx), 0)).cx) / 150000;
+        EXPECT_NEAR(std::fabs(after - before), moved, 0.02) << c.name;
+        ASSERT_EQ(s.Stack().GetSize(), steps + 1) << c.name;
+        EXPECT_EQ(s.Stack().GetUndo(0), c.step) << c.name;
+        ASSERT_TRUE(s.Stack().Undo());
+        EXPECT_DOUBLE_EQ(c.start ? run->GetStart() : run->GetEnd(), before) << c.name;
+        ASSERT_TRUE(s.Stack().Redo());
+        EXPECT_DOUBLE_EQ(c.start ? run->GetStart() : run->GetEnd(), after) << c.name;
+    }
+}
+
+TEST(PathTextEditTool, EscapeDuringAMarkerDragPutsTheTextBackAndTheOffsetHandleLiftsIt)
+{
+    PathScene s;
+    ASSERT_NE(s.PathTool(), nullptr);
+    PathTextCurve* run = s.path_->FindCurve(0);
+    const CPoint grip = InMarker(s, *s.PathTool()->GetCurrentMarkers()->GetStart());
+    const int steps = s.Stack().GetSize();
+    s.d.window.dragStart = IToolWindow::kDragStarted;
+    s.d.view->OnMouseMove(0, grip);
+    s.d.view->OnLButtonDown(1, grip);
+    s.d.view->OnMouseMove(1, grip + CPoint(50, 0));
+    EXPECT_GT(run->GetStart(), 0.05) << "the text follows the drag";
+    s.PathTool()->CancelEdit();
+    s.d.view->OnLButtonUp(0, grip + CPoint(50, 0));
+    s.d.window.dragStart = IToolWindow::kNoDragStart;
+    EXPECT_EQ(run->GetStart(), 0);
+    EXPECT_EQ(s.Stack().GetSize(), steps);
+
+    // Lifted text shows the offset handle; dragging it further off the curve lifts the text more.
+    run->SetVerticalAdjust(0.5);
+    s.path_->RefreshCurves();
+    const auto markers = s.PathTool()->GetCurrentMarkers();
+    ASSERT_TRUE(markers && markers->GetOffsetArm());
+    const auto arm = *markers->GetOffsetArm();
+    EXPECT_LT(arm[1].y, arm[0].y) << "the text on a rightward path is lifted upwards";
+    const CPoint handle = ToClient(s, arm[1]);
+    s.d.view->OnMouseMove(0, handle);
+    EXPECT_EQ(s.PathTool()->GetDragMode(), PathTextEditTool::kModeOffsetHandle);
+    const CPoint armRoot = ToClient(s, arm[0]);
+    // Half way down the arm halves the lift.
+    s.DragThrough({handle, CPoint(handle.x, (handle.y + armRoot.y) / 2)});
+    EXPECT_NEAR(run->GetVerticalAdjust(), 0.25, 0.05);
+    EXPECT_EQ(s.Stack().GetSize(), steps + 1);
+    ASSERT_TRUE(s.Stack().Undo());
+    EXPECT_DOUBLE_EQ(run->GetVerticalAdjust(), 0.5);
 }

@@ -28,6 +28,7 @@
 #include "web/site/edit/HyperlinkEditHelper.h"
 #include "platform/common/cmd/OCCmdStack.h"
 #include "attributes/Hyperlink.h"
+#include "commands/objects/DropShadowParams.h"
 #include "objects/shapes/HotSpot.h"
 
 #include "../HyperlinkDialogAnswer.h"
@@ -37,6 +38,8 @@
 #include <wx/app.h>
 #include <wx/aui/auibar.h>
 #include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/textctrl.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/statusbr.h>
@@ -397,4 +400,62 @@ TEST_F(DesignPageTest, AnObjectsLinkIsEditedThroughTheHyperlinkDialog)
     doc->GetUndoStack()->Undo();
     ASSERT_NE(spot->GetHyperlink(), nullptr) << "undo gives the link back";
     EXPECT_EQ(spot->GetHyperlink()->GetLinkString(), L"https://example.org/");
+}
+
+// The shadow tool's "Context" bar in the running program: its lock list and
+// number boxes are real controls that change the selected shape's shadow.
+TEST_F(DesignPageTest, TheShadowBarsListAndBoxesChangeTheShapesShadow)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display";
+    KendrelDoc* doc = NewDocumentWithPages(1);
+    ASSERT_NE(doc, nullptr);
+    KendrelView& view = ViewWindow()->GetView();
+    const int before = doc->CountObjects();
+    Run(41686);
+    Run(41430);
+    Drag(OnPage(0.2, 0.2), OnPage(0.6, 0.4));
+    ASSERT_TRUE(SettleUntil([&] { return doc->CountObjects() == before + 1; }));
+    DrawObject* shape = view.GetSelection()->GetSingleObject();
+    ASSERT_NE(shape, nullptr);
+
+    Run(41448); // the shadow tool
+    wxAuiToolBar* bar = frame->GetContextToolBar();
+    ASSERT_NE(bar, nullptr);
+    wxChoice* lock = nullptr;
+    ASSERT_TRUE(SettleUntil([&] {
+        lock = dynamic_cast<wxChoice*>(bar->FindControl(CMainFrame::MenuIdOf(41200)));
+        return lock != nullptr;
+    }));
+    EXPECT_EQ(lock->GetCount(), 5u);
+    lock->SetSelection(2);
+    wxCommandEvent choose(wxEVT_CHOICE, lock->GetId());
+    choose.SetInt(2);
+    choose.SetEventObject(lock);
+    lock->ProcessWindowEvent(choose);
+    EXPECT_EQ(DropShadowParams(shape).lock, 2) << "a shadow cast from the right edge";
+
+    // The bar is laid out again for that kind: the Y shear box replaces distance and angle.
+    wxTextCtrl* shear = nullptr;
+    ASSERT_TRUE(SettleUntil([&] {
+        shear = dynamic_cast<wxTextCtrl*>(bar->FindControl(CMainFrame::MenuIdOf(41207)));
+        return shear != nullptr;
+    }));
+    EXPECT_EQ(bar->FindControl(CMainFrame::MenuIdOf(41195)), nullptr);
+    auto* opacity = dynamic_cast<wxTextCtrl*>(bar->FindControl(CMainFrame::MenuIdOf(41202)));
+    ASSERT_NE(opacity, nullptr);
+    opacity->ChangeValue("70");
+    wxCommandEvent enter(wxEVT_TEXT_ENTER, opacity->GetId());
+    enter.SetEventObject(opacity);
+    opacity->ProcessWindowEvent(enter);
+    EXPECT_NEAR(DropShadowParams(shape).opacity, 0.7, 1.0 / 255);
+    EXPECT_EQ(opacity->GetValue(), "70%");
+    // The bar grew to hold its controls: none went into the overflow menu.
+    Settle(2);
+    for (unsigned id : {41200u, 41202u, 41207u}) {
+        EXPECT_TRUE(bar->GetToolFits(CMainFrame::MenuIdOf(id))) << id;
+        // Nothing disables them: the tool answers them through the controls themselves.
+        ASSERT_NE(bar->FindControl(CMainFrame::MenuIdOf(id)), nullptr) << id;
+        EXPECT_TRUE(bar->FindControl(CMainFrame::MenuIdOf(id))->IsEnabled()) << id;
+    }
 }

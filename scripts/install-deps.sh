@@ -18,6 +18,8 @@ PACKAGES=(
   libx11-dev
   # GUI toolkit
   libwxgtk3.2-dev
+  # task-bar progress tests: a private session bus
+  dbus-daemon
   # files: XML, packages, legacy compound storage
   libpugixml-dev libzip-dev zlib1g-dev libgsf-1-dev
   # drawing, geometry and pictures

@@ -110,7 +110,7 @@ public:
     std::unique_ptr<ProofReaderError> FindNextError();
     // Marks the words of a story: misspelt 2, others cleared (words whose
     // glyphs are all marked 3 are left).
-    void CheckStory(Story::CStory& story);
+    void CheckStory(Story::CStory& story) override;
     static void SetRangeStatus(Story::CStory& story, size_t from, size_t to, int status);
 
     void IgnoreAll(Story::CRoot& root, const std::wstring& word);

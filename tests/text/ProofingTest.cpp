@@ -191,6 +191,36 @@ TEST(SpellCheckerTest, AddedWordsGoToTheUsersFolderOnlyAndComeBackNextTime)
     fs::remove(outside);
 }
 
+TEST(SpellCheckerTest, TheRootMarksChangedTextAtIdleWhileSpellingIsOn)
+{
+    UserFolder folder;
+    SpellChecker checker({}, folder.path);
+    Text text(L"Helo world");
+    text.root.SetSpellChecker(&checker);
+    EXPECT_FALSE(text.root.PartialUpdate()) << "spelling off: nothing to do";
+    EXPECT_EQ(StatusAt(*text.story, 0), 0);
+
+    text.root.SetIsSpellCheckEnabled(true);
+    EXPECT_TRUE(text.root.PartialUpdate());
+    EXPECT_EQ(StatusAt(*text.story, 0), Story::CSpell::kMisspelt);
+    EXPECT_EQ(StatusAt(*text.story, 6), 0);
+    EXPECT_FALSE(text.root.PartialUpdate()) << "unchanged text is not checked again";
+
+    // Mended text loses its mark; a new misspelling gets one.
+    text.story->InsertText(2, L"l");
+    text.story->InsertText(text.story->GetText().size(), L" wrold");
+    while (text.root.PartialUpdate()) {
+    }
+    EXPECT_EQ(StatusAt(*text.story, 0), 0);
+    EXPECT_EQ(StatusAt(*text.story, 12), Story::CSpell::kMisspelt);
+
+    // Another checker checks everything again.
+    SpellChecker other({}, folder.path);
+    text.root.SetSpellChecker(&other);
+    EXPECT_TRUE(text.root.PartialUpdate());
+    text.root.SetSpellChecker(nullptr);
+}
+
 TEST(HyphenatorTest, WordsBreakWhereTheLanguagesPatternsAllow)
 {
     Hyphenator hyphenator;

@@ -6,6 +6,7 @@
 #include "platform/common/props/IClassProperty.h"
 #include "platform/story/CFactory.h"
 #include "platform/story/CGlyphNote.h"
+#include "platform/story/CSpell.h"
 
 #include <algorithm>
 
@@ -65,6 +66,7 @@ int CRoot::IndexOf(const CStory* story) const
 void CRoot::Release(CStory& story)
 {
     story.m_root = nullptr;
+    m_spelled.erase(&story);
 }
 
 namespace {
@@ -118,7 +120,22 @@ bool CRoot::PartialUpdate(bool)
                 story->GetLayout(i)->Compose();
                 composed = true;
             }
-    return composed;
+    return composed || SpellNextStory();
+}
+
+bool CRoot::SpellNextStory()
+{
+    if (!m_spellCheck || !m_spell)
+        return false;
+    for (const auto& story : m_stories) {
+        uint64_t& spelled = m_spelled[story.get()];
+        if (spelled == story->GetTextStamp())
+            continue;
+        spelled = story->GetTextStamp();
+        m_spell->CheckStory(*story);
+        return true;
+    }
+    return false;
 }
 
 void CRoot::Uncompose()

@@ -15,6 +15,7 @@
 #include "platform/story/CStyleSheet.h"
 
 #include <mutex>
+#include <unordered_map>
 
 class IPropSession;
 #include <vector>
@@ -65,7 +66,9 @@ public:
 
     // Composition, under the root's lock when it has one. FullUpdate
     // composes every layout; FastUpdate those an edit made invalid;
-    // PartialUpdate (at idle) the same, answering whether any was.
+    // PartialUpdate (at idle) the same, answering whether any was; with
+    // nothing left to compose and spelling on, it has the checker mark the
+    // words of one story whose text changed since it was last checked.
     void FullUpdate(bool force = true);
     void FastUpdate();
     bool PartialUpdate(bool idle = true);
@@ -73,7 +76,12 @@ public:
     void Uncompose();
 
     // The host's spelling and hyphenation services; not owned, null when none.
-    void SetSpellChecker(CSpell* spell) { m_spell = spell; }
+    // A new checker checks every story again.
+    void SetSpellChecker(CSpell* spell)
+    {
+        m_spell = spell;
+        m_spelled.clear();
+    }
     CSpell* GetSpellChecker() const { return m_spell; }
     void SetHyphenator(CHyphenator* hyphenator) { m_hyphenator = hyphenator; }
     CHyphenator* GetHyphenator() const { return m_hyphenator; }
@@ -107,6 +115,7 @@ private:
     // Takes the stories (in no root) and the sheet as the root's content.
     void Adopt(std::vector<Kernel::CPtr<CStory>> stories, Kernel::CPtr<CStyleSheet> sheet);
     void Release(CStory& story);
+    bool SpellNextStory();
 
     CFactory* m_factory;
     int m_unitsPerInch;
@@ -116,6 +125,8 @@ private:
     bool m_spellCheck = false;
     CEventRouter* m_router = nullptr;
     CSpell* m_spell = nullptr;
+    // The text stamp of each story when the checker last marked it.
+    std::unordered_map<const CStory*, uint64_t> m_spelled;
     CHyphenator* m_hyphenator = nullptr;
     mutable CEventRouter m_ownRouter;
 };

@@ -24,6 +24,9 @@ public:
     // The first position in [from, to) that starts a word; to when none.
     virtual size_t SkipToNextWord(const CStory& story, size_t from, size_t to) = 0;
     virtual bool CheckRange(const CStory& story, size_t from, size_t to) = 0;
+    // Marks every word of the story misspelt or not (words the user had
+    // skipped stay so); the root asks at idle after the story's text changed.
+    virtual void CheckStory(CStory& story) = 0;
 };
 
 // Where a word may be broken with a hyphen.

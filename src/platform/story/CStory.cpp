@@ -13,6 +13,7 @@
 #include "platform/story/CParagraphCache.h"
 #include "platform/story/CRoot.h"
 
+#include <atomic>
 #include <algorithm>
 
 namespace Story {
@@ -169,11 +170,18 @@ Kernel::CPtr<CStory> CStory::Clone() const
     return copy;
 }
 
+uint64_t CStory::NextTextStamp()
+{
+    static std::atomic<uint64_t> next{1};
+    return next++;
+}
+
 void CStory::SetText(std::wstring_view text)
 {
     const Kernel::CPtr<const CGlyphAttsDelta> glyph = m_runs.front().atts;
     const ParaAtts para = m_paragraphs.front().atts;
     m_text = WithParagraphEnds(text);
+    m_textStamp = NextTextStamp();
     m_objects.clear();
     m_runs.assign(1, {0, glyph});
     m_paragraphs.clear();
@@ -207,6 +215,7 @@ bool CStory::InsertText(size_t pos, std::wstring_view raw)
             added.push_back({pos + i + 1, m_paragraphs[holder].atts});
     m_paragraphs.insert(m_paragraphs.begin() + holder + 1, added.begin(), added.end());
     m_text.insert(pos, text);
+    m_textStamp = NextTextStamp();
     MoveObjects(pos, pos, n);
     // Anchors stay on their character.
     for (CAnchorPos* anchor : m_anchors)
@@ -247,6 +256,7 @@ bool CStory::DeleteText(size_t from, size_t to)
     }
 
     m_text.erase(from, n);
+    m_textStamp = NextTextStamp();
     MoveObjects(from, to, 0);
     m_runs = std::move(runs);
     m_paragraphs = std::move(paragraphs);
@@ -494,6 +504,7 @@ bool CStory::Adopt(std::wstring text, std::vector<GlyphRun> runs, std::vector<Pa
     for (size_t i = 0; i < starts.size(); ++i)
         paragraphs.push_back({starts[i], std::move(paraAtts[i])});
     m_text = std::move(text);
+    m_textStamp = NextTextStamp();
     m_objects.clear();
     m_runs = std::move(runs);
     m_paragraphs = std::move(paragraphs);

@@ -81,6 +81,9 @@ public:
     virtual Kernel::CPtr<CStory> Clone() const;
 
     const std::wstring& GetText() const { return m_text; }
+    // Changes whenever the text does (attribute changes leave it); unique
+    // across stories, so a story made later never repeats an earlier one's.
+    uint64_t GetTextStamp() const { return m_textStamp; }
     size_t GetLength() const { return m_text.size(); }
 
     // Replaces the whole text; the new text takes the attributes that the
@@ -189,6 +192,7 @@ private:
     // Takes the content when the runs and paragraph changes fit the text.
     bool Adopt(std::wstring text, std::vector<GlyphRun> runs, std::vector<ParaAtts> paraAtts);
     size_t RunIndex(size_t pos) const;
+    static uint64_t NextTextStamp();
     // Every layout must compose again: text from `from` to `toBefore`
     // (offsets before the edit) changed and the text after it moved by `delta`.
     void Changed(size_t from, size_t toBefore, long delta);
@@ -200,6 +204,7 @@ private:
     std::wstring m_text;
     std::vector<GlyphRun> m_runs;
     std::vector<Paragraph> m_paragraphs;
+    uint64_t m_textStamp = NextTextStamp();
     std::vector<Kernel::CPtr<CLayout>> m_layouts;
     Kernel::CPtr<CStyleSheet> m_styleSheet;
     CRoot* m_root = nullptr;

@@ -1,6 +1,9 @@
 #include "objects/tables/CalendarTableObject.h"
 
 #include "document/core/PropertyBagHelpers.h"
+#include "objects/tables/CalendarBuilderMultiColumn.h"
+#include "objects/tables/CalendarBuilderSingleColumn.h"
+#include "objects/tables/CalendarBuilderSquareDaysLeft.h"
 #include "objects/pictures/PictureNames.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CArchiveException.h"
@@ -14,6 +17,7 @@
 #include "visitors/VisitorObject.h"
 
 #include <ctime>
+#include <typeinfo>
 
 VT_IMPLEMENT_SERIAL(CalendarTableObject, TableObject, VERSIONABLE_SCHEMA | 10)
 
@@ -64,6 +68,40 @@ void CalendarTableObject::CopyCalendarTableFrom(const CalendarTableObject& other
     m_showYear = other.m_showYear;
     m_showOrdinals = other.m_showOrdinals;
     m_formatName = other.m_formatName;
+    m_builder.reset();
+}
+
+CalendarBuilder* CalendarTableObject::GetBuilder()
+{
+    CalendarBuilder* b = m_builder.get();
+    switch (m_kind) {
+    case 0:
+        if (!b || typeid(*b) != typeid(CalendarBuilderSquareDaysTop))
+            m_builder = std::make_unique<CalendarBuilderSquareDaysTop>(this);
+        break;
+    case 1:
+        if (!b || typeid(*b) != typeid(CalendarBuilderSquareDaysLeft))
+            m_builder = std::make_unique<CalendarBuilderSquareDaysLeft>(this);
+        break;
+    case 2:
+        if (!b || typeid(*b) != typeid(CalendarBuilderSingleColumn))
+            m_builder = std::make_unique<CalendarBuilderSingleColumn>(this);
+        break;
+    case 3:
+    case 4:
+    case 5:
+        m_builder = std::make_unique<CalendarBuilderMultiColumn>(this, m_kind - 1);
+        break;
+    default:
+        break;
+    }
+    return m_builder.get();
+}
+
+void CalendarTableObject::BuildInto(KendrelDoc* document, const Table::TableFormat* format)
+{
+    if (CalendarBuilder* builder = GetBuilder())
+        builder->Build(document, format);
 }
 
 bool CalendarTableObject::IsSameAs(const DrawObject& other, unsigned flags) const

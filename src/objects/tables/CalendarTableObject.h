@@ -10,7 +10,10 @@
 // b starts at column 4b.
 #include "objects/tables/TableObject.h"
 
+#include <memory>
 #include <vector>
+
+class CalendarBuilder;
 
 class CalendarTableObject : public TableObject {
     VT_DECLARE_SERIAL(CalendarTableObject)
@@ -58,6 +61,13 @@ public:
     int GetLocale() const { return m_locale; }
     void SetLocale(int locale) { m_locale = locale; }
     const std::wstring& GetFormatName() const { return m_formatName; }
+
+    // --- Building ---
+    // The builder of the layout kind: kept while it is of the kind's class,
+    // made anew otherwise; the one there is for an unknown kind.
+    CalendarBuilder* GetBuilder();
+    // A new calendar's whole build in the document, with the format given.
+    void BuildInto(KendrelDoc* document, const Table::TableFormat* format = nullptr);
 
     // --- Geometry ---
     // The first row's cells are joined into a title.
@@ -130,4 +140,5 @@ private:
     bool m_showOrdinals = false;
     bool m_limitToFive = false;
     std::wstring m_formatName;
+    std::unique_ptr<CalendarBuilder> m_builder;
 };

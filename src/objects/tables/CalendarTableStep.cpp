@@ -1,0 +1,31 @@
+#include "objects/tables/CalendarTableStep.h"
+
+#include "commands/CmdHints.h"
+#include "objects/pictures/ArchivedBytes.h"
+#include "objects/tables/CalendarTableObject.h"
+
+void CalendarTableStep::DoSelection(Selection& selection)
+{
+    SetSelection(selection);
+    if (!m_calendar || m_other)
+        return;
+    // A copy through the table's record: cloned stories leave their fields out.
+    std::unique_ptr<CObject> read =
+        ObjectFromArchivedBytes(ArchivedBytes(*m_calendar->GetTable()), RUNTIME_CLASS(CTableProxy));
+    auto* copy = dynamic_cast<CTableProxy*>(read.get());
+    if (!copy)
+        return;
+    read.release();
+    Kernel::CPtr<CTableProxy> held(copy);
+    held->SetRoot(nullptr);
+    m_other = m_calendar->ExchangeTable(held);
+}
+
+void CalendarTableStep::Exchange()
+{
+    if (!m_calendar || !m_other)
+        return;
+    NotifyViews(CmdHint::kHideFeedback);
+    m_other = m_calendar->ExchangeTable(m_other);
+    NotifyViews(CmdHint::kShowFeedback);
+}

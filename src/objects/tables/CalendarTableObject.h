@@ -10,9 +10,11 @@
 // b starts at column 4b.
 #include "objects/tables/TableObject.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
+class CalendarAutoFormat;
 class CalendarBuilder;
 
 class CalendarTableObject : public TableObject {
@@ -61,6 +63,10 @@ public:
     int GetLocale() const { return m_locale; }
     void SetLocale(int locale) { m_locale = locale; }
     const std::wstring& GetFormatName() const { return m_formatName; }
+    // Formats of cell kinds kept from older calendars (0 title ... 5 notes).
+    const std::map<int, std::unique_ptr<CalendarAutoFormat>>& GetAutoFormats() const { return m_autoFormats; }
+    // Replaces the format of the kind (removes it for null).
+    void SetAutoFormat(int part, std::unique_ptr<CalendarAutoFormat> format);
 
     // --- Building ---
     // The builder of the layout kind: kept while it is of the kind's class,
@@ -109,9 +115,8 @@ public:
     const char* GetEditToolName() const override { return "CalendarEditTool"; }
     unsigned GetHtmlIdPrefixId() const override { return 3542; }
 
-    // Own version (8), the table object's record, then the settings. Records
-    // that carry automatic formats of the calendar are refused: their class
-    // is not known here.
+    // Own version (8), the table object's record, then the settings with the
+    // automatic formats (older records carry six of them by position).
     void Serialize(CArchive& ar) override;
     bool GetProperties(IClassProperty* bag) const override;
     bool SetProperties(IClassProperty* bag) override;
@@ -119,6 +124,7 @@ public:
     using DrawObject::SetProperties;
 
 private:
+    void SerializeAutoFormats(CArchive& ar, int schema);
     int TitleRows() const { return HasTitleRow() ? 1 : 0; }
     // Blocks of a block layout (kinds 2..5), and the rows each holds.
     int Blocks() const { return m_kind == 2 ? 1 : m_kind - 1; }
@@ -140,5 +146,6 @@ private:
     bool m_showOrdinals = false;
     bool m_limitToFive = false;
     std::wstring m_formatName;
+    std::map<int, std::unique_ptr<CalendarAutoFormat>> m_autoFormats;
     std::unique_ptr<CalendarBuilder> m_builder;
 };

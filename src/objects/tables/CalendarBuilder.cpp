@@ -1,9 +1,6 @@
 #include "objects/tables/CalendarBuilder.h"
 
-#include "commands/CmdTransaction.h"
-#include "document/Selection.h"
 #include "objects/tables/CalendarTableObject.h"
-#include "objects/tables/CalendarTableStep.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CGlyphAttsDelta.h"
@@ -12,27 +9,6 @@
 #include "tables/GlyphFieldCalendarDate.h"
 
 #include <algorithm>
-
-struct CalendarBuilder::Change::Open {
-    CmdTransaction transaction;
-};
-
-CalendarBuilder::Change::Change(CalendarTableObject* calendar)
-{
-    KendrelDoc* document = calendar ? calendar->GetDocument() : nullptr;
-    if (!document)
-        return;
-    m_open = std::make_unique<Open>();
-    m_open->transaction.Open(document);
-    Selection selection(document, calendar);
-    m_open->transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new CalendarTableStep(calendar)), selection);
-}
-
-CalendarBuilder::Change::~Change()
-{
-    if (m_open)
-        m_open->transaction.Close();
-}
 
 bool CalendarBuilder::CreateTable(KendrelDoc* target)
 {

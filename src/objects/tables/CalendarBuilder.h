@@ -7,6 +7,8 @@
 // In a document every operation is one undoable step (part of the caller's
 // step when a transaction is open); a calendar without a document (a
 // preview) is changed directly and nothing is recorded.
+#include "objects/tables/CalendarTableStep.h"
+
 #include <memory>
 #include <string>
 
@@ -64,19 +66,7 @@ public:
     static std::wstring WeekdayName(int weekday, int length);
 
 protected:
-    // Opens one undoable step on the calendar's document for the life of
-    // the scope (nothing without a document).
-    class Change {
-    public:
-        explicit Change(CalendarTableObject* calendar);
-        ~Change();
-        Change(const Change&) = delete;
-        Change& operator=(const Change&) = delete;
-
-    private:
-        struct Open;
-        std::unique_ptr<Open> m_open;
-    };
+    using Change = CalendarTableStep::Scope;
 
     int TitleRows() const { return HasTitleRow() ? 1 : 0; }
     int FirstDayOffset() const;

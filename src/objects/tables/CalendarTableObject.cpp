@@ -4,6 +4,8 @@
 #include "objects/tables/CalendarBuilderMultiColumn.h"
 #include "objects/tables/CalendarBuilderSingleColumn.h"
 #include "objects/tables/CalendarBuilderSquareDaysLeft.h"
+#include "objects/tables/CalendarEventDeleter.h"
+#include "objects/tables/CalendarTableStep.h"
 #include "objects/pictures/PictureNames.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CArchiveException.h"
@@ -15,6 +17,8 @@
 #include "platform/story/CStory.h"
 #include "tables/CalendarAutoFormat.h"
 #include "tables/CalendarDates.h"
+#include "tables/CalendarFieldSelector.h"
+#include "tables/GlyphFieldCalendarEvent.h"
 #include "visitors/VisitorObject.h"
 
 #include <ctime>
@@ -132,6 +136,62 @@ bool CalendarTableObject::IsSameAs(const DrawObject& other, unsigned flags) cons
 int CalendarTableObject::Accept(VisitorObject* visitor)
 {
     return visitor ? visitor->VisitCalendarTableObject(this) : WALK_STOP;
+}
+
+int CalendarTableObject::SetDayEvents(int day, const std::vector<std::wstring>& holidays,
+                                      const std::vector<std::wstring>& personal, int size)
+{
+    int column = 0;
+    int row = 0;
+    if (!GetCellOfDay(day, column, row))
+        return 0;
+    CalendarTableStep::Scope step(this);
+    Table::CCell* cell = GetTable()->GetCell(column, row);
+    Story::CStory* story = cell ? cell->GetStory() : nullptr;
+    if (!story)
+        return 0;
+    CTableProxy& table = *GetTable();
+    const int rowHeight = table.GetRowHeight(table.GetBreakEnd(column, row, Table::CCell::kBottom));
+    // The events are fitted to the day's cell as it was: the row keeps its height.
+    auto keepRow = [&] {
+        const int last = table.GetBreakEnd(column, row, Table::CCell::kBottom);
+        if (table.GetRowHeight(last) == rowHeight)
+            return;
+        table.SetRowHeight(last, rowHeight);
+        const CRect box = table.GetBBox();
+        SetSize(CSize(box.Width(), box.Height()));
+        Recompose();
+    };
+    CalendarEventDeleter::DeleteEvents(nullptr, *cell);
+    auto append = [&](bool user, const std::wstring& text) {
+        if (story->GetLength() > 0)
+            story->InsertText(story->GetLength(), std::wstring(1, Story::CStory::kParagraphEnd));
+        story->InsertPlaceHolder(story->GetLength(), new GlyphFieldCalendarEvent(user, text));
+    };
+    for (const std::wstring& text : holidays)
+        append(false, text);
+    for (const std::wstring& text : personal)
+        append(true, text);
+    if (holidays.empty() && personal.empty())
+        return 0;
+    CalendarEventSelector events;
+    events.SelectIn(*cell);
+    const auto& ranges = events.GetRanges();
+    if (ranges.empty())
+        return 0;
+    if (size == 0) {
+        const CVariant* start = story->GetGlyphAtts(ranges.front().from)->Get(Story::GlyphAttNo::kSize);
+        size = start ? start->ToInt() : 1200;
+    }
+    keepRow();
+    size = FitTextSize(*cell, ranges.front().from, ranges.back().to, size, true);
+    Story::CGlyphAttsDelta delta;
+    delta.Add(Story::GlyphAttNo::kSize, CVariant(int32_t(size)));
+    for (const auto& range : ranges)
+        story->ApplyDelta(range.from, range.to, delta);
+    cell->Compose();
+    keepRow();
+    return size;
 }
 
 void CalendarTableObject::SetYearMonth(int year, int month)

@@ -75,6 +75,14 @@ public:
     // A new calendar's whole build in the document, with the format given.
     void BuildInto(KendrelDoc* document, const Table::TableFormat* format = nullptr);
 
+    // Writes the day's events into its cell, each on a line of its own:
+    // holidays, then personal events. The old event texts go first. The
+    // events take the size given (0: the size they start with), made
+    // smaller until they fit the cell; the answer is that size, 0 when no
+    // event was written. One undoable step in a document.
+    int SetDayEvents(int day, const std::vector<std::wstring>& holidays, const std::vector<std::wstring>& personal,
+                     int size);
+
     // --- Geometry ---
     // The first row's cells are joined into a title.
     bool HasTitleRow() const;

@@ -1,6 +1,8 @@
 #include "objects/tables/CalendarTableStep.h"
 
 #include "commands/CmdHints.h"
+#include "commands/CmdTransaction.h"
+#include "document/Selection.h"
 #include "objects/pictures/ArchivedBytes.h"
 #include "objects/tables/CalendarTableObject.h"
 
@@ -28,4 +30,21 @@ void CalendarTableStep::Exchange()
     NotifyViews(CmdHint::kHideFeedback);
     m_other = m_calendar->ExchangeTable(m_other);
     NotifyViews(CmdHint::kShowFeedback);
+}
+
+CalendarTableStep::Scope::Scope(CalendarTableObject* calendar)
+{
+    KendrelDoc* document = calendar ? calendar->GetDocument() : nullptr;
+    if (!document)
+        return;
+    m_transaction = std::make_unique<CmdTransaction>();
+    m_transaction->Open(document);
+    Selection selection(document, calendar);
+    m_transaction->DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new CalendarTableStep(calendar)), selection);
+}
+
+CalendarTableStep::Scope::~Scope()
+{
+    if (m_transaction)
+        m_transaction->Close();
 }

@@ -7,10 +7,27 @@
 #include "commands/SelectionCmd.h"
 #include "objects/tables/CTableProxy.h"
 
+#include <memory>
+
+class CmdTransaction;
 class CalendarTableObject;
 
 class CalendarTableStep : public SelectionCmd {
 public:
+    // Opens one undoable step on the calendar's document for the life of
+    // the scope (part of the caller's step when a transaction is open);
+    // nothing without a document.
+    class Scope {
+    public:
+        explicit Scope(CalendarTableObject* calendar);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        std::unique_ptr<CmdTransaction> m_transaction;
+    };
+
     explicit CalendarTableStep(CalendarTableObject* calendar) : m_calendar(calendar) {}
 
     std::wstring GetDescription(int) const override { return L"Edit Calendar"; }

@@ -14,11 +14,16 @@ void CalendarTableStep::DoSelection(Selection& selection)
     // A copy through the table's record: cloned stories leave their fields out.
     std::unique_ptr<CObject> read =
         ObjectFromArchivedBytes(ArchivedBytes(*m_calendar->GetTable()), RUNTIME_CLASS(CTableProxy));
-    auto* copy = dynamic_cast<CTableProxy*>(read.get());
-    if (!copy)
-        return;
-    read.release();
-    Kernel::CPtr<CTableProxy> held(copy);
+    Kernel::CPtr<CTableProxy> held;
+    if (auto* copy = dynamic_cast<CTableProxy*>(read.get())) {
+        read.release();
+        held = copy;
+    } else {
+        // A table some class of which cannot be read back: a clone still
+        // keeps undo whole.
+        Kernel::CPtr<Table::CTable> clone = m_calendar->GetTable()->Clone();
+        held = static_cast<CTableProxy*>(clone.get());
+    }
     held->SetRoot(nullptr);
     m_other = m_calendar->ExchangeTable(held);
 }

@@ -1,6 +1,6 @@
 // Changing a calendar's settings: each change rebuilds as much as it needs,
 // and one undo takes back the settings and the rebuilt table together.
-#include "TextObjectTestSupport.h"
+#include "CalendarTestClasses.h"
 #include "commands/CmdTransaction.h"
 #include "commands/calendar/CalendarTableCmd.h"
 #include "document/RegisterDocumentClasses.h"
@@ -18,17 +18,8 @@
 
 namespace {
 
-bool Registered()
-{
-    RegisterTextObjectTestClasses();
-    RegisterTableObjectClasses();
-    RegisterDocumentClasses();
-    DocumentStoryRoot::Install();
-    return true;
-}
-
 struct CalendarDocument {
-    bool registered = Registered();
+    bool registered = RegisterCalendarTestClasses();
     KendrelDoc doc;
     OCCmdStack* stack = nullptr;
     CalendarTableObject* calendar = nullptr;

@@ -1,6 +1,6 @@
 // Updating all calendars of a document: moved to a new year keeping the
 // years between them, "Calendar Year" fields showing it, undone as one step.
-#include "TextObjectTestSupport.h"
+#include "../CalendarTestClasses.h"
 #include "commands/CmdTransaction.h"
 #include "commands/calendar/update/UpdateCalendarsCmd.h"
 #include "document/RegisterDocumentClasses.h"
@@ -19,15 +19,6 @@
 
 namespace {
 
-bool Registered()
-{
-    RegisterTextObjectTestClasses();
-    RegisterTableObjectClasses();
-    RegisterDocumentClasses();
-    DocumentStoryRoot::Install();
-    return true;
-}
-
 std::vector<int> Years(const std::vector<CalendarTableObject*>& calendars)
 {
     std::vector<int> years;
@@ -40,7 +31,7 @@ std::vector<int> Years(const std::vector<CalendarTableObject*>& calendars)
 
 TEST(UpdateCalendarsCmd, CalendarsMoveToTheYearKeepingTheirDistances)
 {
-    const bool registered = Registered();
+    const bool registered = RegisterCalendarTestClasses();
     ASSERT_TRUE(registered);
     KendrelDoc doc;
     ASSERT_TRUE(doc.OnNewDocument());

@@ -2,6 +2,7 @@
 
 #include "objects/tables/CalendarTableObject.h"
 #include "platform/story/CStory.h"
+#include "tables/CalendarEventManager.h"
 #include "tables/GlyphFieldCalendarEvent.h"
 
 std::vector<std::wstring> CalendarGetEventsVisitor::GetCellEvents(const Table::CCell& cell)
@@ -40,4 +41,13 @@ int CalendarGetEventsVisitor::VisitCalendarTableObject(Visited<CalendarTableObje
             }
         }
     return WALK_CONTINUE;
+}
+
+void CalendarGetEventsVisitor::ImportDocumentEvents(CalendarEventManager& manager, KendrelDoc* document)
+{
+    if (!document)
+        return;
+    CalendarGetEventsVisitor pass;
+    pass.VisitDocument(document);
+    manager.ImportEvents(pass.TakeEvents());
 }

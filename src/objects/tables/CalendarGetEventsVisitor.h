@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class CalendarEventManager;
 namespace Table {
 class CCell;
 }
@@ -21,6 +22,9 @@ public:
     // The events found, handed over.
     std::vector<std::unique_ptr<CalendarEvent>> TakeEvents() { return std::move(m_events); }
 
+    // The personal events of the document's calendars join the store's
+    // personal events (those it has on their days already are dropped).
+    static void ImportDocumentEvents(CalendarEventManager& manager, KendrelDoc* document);
     // The texts of a cell's personal event fields, line ends as CR LF.
     static std::vector<std::wstring> GetCellEvents(const Table::CCell& cell);
 

@@ -7,6 +7,9 @@
 #include "platform/system/OCAppRegistry.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <cwchar>
 
 namespace {
@@ -42,6 +45,20 @@ const LanguageName kLanguages[] = {
     {0x080a, L"Spanish (Mexico)"},        {0x0416, L"Portuguese (Brazil)"},     {0x0816, L"Portuguese (Portugal)"},
     {0x0406, L"Danish (Denmark)"},        {0x0414, L"Norwegian (Bokmal)"},      {0x041d, L"Swedish (Sweden)"},
     {0x040b, L"Finnish (Finland)"},       {0x0415, L"Polish (Poland)"},         {0x0411, L"Japanese (Japan)"},
+};
+
+struct LocaleCode {
+    const char* name;
+    unsigned code;
+};
+
+const LocaleCode kLocales[] = {
+    {"de_DE", 0x0407}, {"de_CH", 0x0807}, {"de_AT", 0x0c07}, {"en_US", 0x0409}, {"en_GB", 0x0809},
+    {"en_AU", 0x0c09}, {"en_CA", 0x1009}, {"en_NZ", 0x1409}, {"en_IE", 0x1809}, {"en_ZA", 0x1c09},
+    {"fr_FR", 0x040c}, {"fr_BE", 0x080c}, {"fr_CA", 0x0c0c}, {"fr_CH", 0x100c}, {"it_IT", 0x0410},
+    {"nl_NL", 0x0413}, {"nl_BE", 0x0813}, {"es_ES", 0x040a}, {"es_MX", 0x080a}, {"pt_BR", 0x0416},
+    {"pt_PT", 0x0816}, {"da_DK", 0x0406}, {"nb_NO", 0x0414}, {"sv_SE", 0x041d}, {"fi_FI", 0x040b},
+    {"pl_PL", 0x0415}, {"ja_JP", 0x0411},
 };
 
 const wchar_t* FindLanguage(unsigned code)
@@ -89,6 +106,21 @@ std::wstring CalendarEventManager::GetLanguageName(unsigned code)
     if (cut != std::wstring::npos && cut > 0)
         text.resize(cut);
     return text + L" (Unknown)";
+}
+
+unsigned CalendarEventManager::GetUserDefaultCountryCode()
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value)
+            continue;
+        const std::string name(value, std::min<size_t>(5, std::strlen(value)));
+        for (const LocaleCode& locale : kLocales)
+            if (name == locale.name)
+                return locale.code;
+        return 0;
+    }
+    return 0;
 }
 
 void CalendarEventManager::ReadDefaultEvents(const OCRegistry& installation)

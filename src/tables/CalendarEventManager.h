@@ -35,6 +35,9 @@ public:
     unsigned GetCountryCode(int index) const;
     bool HasCountryCode(unsigned code) const;
     static unsigned GetDefaultCountryCode() { return kDefaultCountryCode; }
+    // The region code of the user's locale (LC_ALL, LC_MESSAGES, LANG, as
+    // "en_GB"); 0 when it names none the program knows.
+    static unsigned GetUserDefaultCountryCode();
     // The name a region is shown under; a code whose sublanguage is not
     // known gives its language's name with " (Unknown)"; empty when even
     // the language is not known.

@@ -7,6 +7,7 @@
 #include "objects/tables/CalendarTableObject.h"
 #include "objects/tables/CalendarTableStep.h"
 #include "objects/tables/CalendarTextVisitor.h"
+#include "tables/CalendarOptions.h"
 
 #include <algorithm>
 
@@ -181,4 +182,50 @@ bool CalendarTableCmd::ApplyCalendarChange(Kernel::CPtr<CalendarTableCmd> comman
     CalendarTextVisitor(calendar->GetPublicHolidays(), calendar->GetPersonalEvents(), calendar->GetLocale())
         .VisitCalendarTableObject(calendar);
     return reapply;
+}
+
+void CalendarTableCmd::ReadOptions(const CalendarTableObject& c, CalendarOptions& options)
+{
+    options.region = c.GetLocale();
+    options.publicHolidays = c.GetPublicHolidays();
+    options.personalEvents = c.GetPersonalEvents();
+    options.calendarType = c.GetLayoutKind();
+    options.year = c.GetYear();
+    options.month = c.GetMonth();
+    options.startDay = c.GetStartDay();
+    options.SetRoomForText(c.GetRoomForText());
+    options.limitToFiveWeeks = c.GetLimitToFiveWeeks();
+    options.showMonthName = c.GetShowMonthName();
+    options.showYear = c.GetShowYear();
+    options.SetDayLen(c.GetDayLength());
+    options.SetShowOrdinals(c.GetShowOrdinals());
+    options.binding = c.GetTableBinding();
+    options.SetTableFormat(c.GetTableFormat());
+}
+
+Kernel::CPtr<CalendarTableCmd> CalendarTableCmd::FromOptions(KendrelDoc* document, const CalendarTableObject& c,
+                                                             const CalendarOptions& o)
+{
+    Kernel::CPtr<CalendarTableCmd> command(new CalendarTableCmd(document));
+    if (o.region != c.GetLocale() || o.publicHolidays != c.GetPublicHolidays() ||
+        o.personalEvents != c.GetPersonalEvents()) {
+        command->Set(kLocale, o.region);
+        command->Set(kPublicHolidays, o.publicHolidays);
+        command->Set(kPersonalEvents, o.personalEvents);
+    }
+    const std::pair<Setting, int> wanted[] = {
+        {kCalendarType, o.calendarType},     {kLimitToFiveWeeks, o.limitToFiveWeeks},
+        {kYear, o.year},                     {kMonth, o.month},
+        {kStartDay, o.startDay},             {kDayLen, o.GetDayLen()},
+        {kRoomForText, o.GetRoomForText()},  {kShowMonthName, o.showMonthName},
+        {kShowYear, o.showYear},             {kShowOrdinals, o.GetShowOrdinals()},
+    };
+    for (const auto& [setting, value] : wanted)
+        if (GetSetting(c, setting) != value)
+            command->Set(setting, value);
+    const Table::TableFormat* current = c.GetTableFormat();
+    if (o.format && (!current || !o.format->MatchesGuid(current->GetGuid())))
+        command->SetTableFormat(o.format.get());
+    command->SetBinding(o.binding);
+    return command;
 }

@@ -11,6 +11,7 @@
 #include <array>
 #include <climits>
 
+class CalendarOptions;
 class CalendarTableObject;
 class CmdTransaction;
 class KendrelDoc;
@@ -64,6 +65,15 @@ public:
     // program installs it; without it the flag stays as given.
     using AskReapply = bool (*)();
     static void SetAskReapply(AskReapply ask);
+
+    // The options of a calendar, for the options sheet.
+    static void ReadOptions(const CalendarTableObject& calendar, CalendarOptions& options);
+    // The command that gives the calendar the options: the region and both
+    // event switches together when any of them changed, every other setting
+    // that changed, the format when the calendar has none or another, and
+    // always the binding. Null without a calendar.
+    static Kernel::CPtr<CalendarTableCmd> FromOptions(KendrelDoc* document, const CalendarTableObject& calendar,
+                                                      const CalendarOptions& options);
 
     static int GetSetting(const CalendarTableObject& calendar, Setting setting);
     static void PutSetting(CalendarTableObject& calendar, Setting setting, int value);

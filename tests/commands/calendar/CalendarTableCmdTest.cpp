@@ -11,6 +11,7 @@
 #include "objects/tables/RegisterTableObjectClasses.h"
 #include "platform/common/cmd/OCCmdStack.h"
 #include "platform/story/CStory.h"
+#include "tables/CalendarOptions.h"
 #include "tables/GlyphFieldCalendarDate.h"
 #include "text/DocumentStoryRoot.h"
 
@@ -145,4 +146,37 @@ TEST(CalendarTableCmd, TitleAndNameChangesAndTheirUndo)
     EXPECT_TRUE(CalendarTableCmd::ApplyCalendarChange(none, empty, transaction, false, true));
     transaction.Close();
     EXPECT_EQ(d.calendar->GetMonth(), 2);
+}
+
+TEST(CalendarTableCmd, TheOptionsSheetsChangesBecomeOneCommand)
+{
+    CalendarOptions names;
+    const std::pair<int, int> dayLens[] = {{0, 0}, {3, 3}, {1, 1}, {2, 1}, {7, 1}};
+    for (const auto& [set, back] : dayLens) {
+        names.SetDayLen(set);
+        EXPECT_EQ(names.GetDayLen(), back) << set;
+    }
+
+    CalendarDocument d;
+    CalendarOptions options;
+    CalendarTableCmd::ReadOptions(*d.calendar, options);
+    Kernel::CPtr<CalendarTableCmd> unchanged = CalendarTableCmd::FromOptions(&d.doc, *d.calendar, options);
+    for (int s = 0; s < CalendarTableCmd::kSettingCount; ++s)
+        EXPECT_EQ(unchanged->GetNewValue(CalendarTableCmd::Setting(s)), -1) << s;
+    EXPECT_EQ(unchanged->GetBinding(), 0) << "the binding is always set";
+
+    options.personalEvents = true;
+    options.month = 7;
+    options.SetShowOrdinals(true);
+    Kernel::CPtr<CalendarTableCmd> changed = CalendarTableCmd::FromOptions(&d.doc, *d.calendar, options);
+    EXPECT_EQ(changed->GetNewValue(CalendarTableCmd::kPersonalEvents), 1);
+    EXPECT_EQ(changed->GetNewValue(CalendarTableCmd::kPublicHolidays), 0) << "the three event settings go together";
+    EXPECT_EQ(changed->GetNewValue(CalendarTableCmd::kLocale), d.calendar->GetLocale());
+    EXPECT_EQ(changed->GetNewValue(CalendarTableCmd::kMonth), 7);
+    EXPECT_EQ(changed->GetNewValue(CalendarTableCmd::kShowOrdinals), 1);
+    EXPECT_EQ(changed->GetNewValue(CalendarTableCmd::kYear), -1);
+    EXPECT_EQ(changed->GetRebuildLevel(), 2u);
+    d.Apply(changed);
+    EXPECT_EQ(d.calendar->GetMonth(), 7);
+    EXPECT_TRUE(d.calendar->GetShowOrdinals());
 }

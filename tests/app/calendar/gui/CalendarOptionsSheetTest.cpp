@@ -1,11 +1,14 @@
 // The calendar options sheet, as a wizard and as properties: its pages'
 // values, the year check, and the Options page kept to the square kinds.
+#include "app/calendar/gui/CalendarFormatPage.h"
 #include "app/calendar/gui/CalendarOptionsDatePage.h"
 #include "app/calendar/gui/CalendarOptionsEventsPage.h"
 #include "app/calendar/gui/CalendarOptionsFormatPage.h"
 #include "app/calendar/gui/CalendarOptionsSheet.h"
 #include "app/calendar/gui/CalendarOptionsSquarePage.h"
 #include "app/calendar/gui/CalendarOptionsStylePage.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CRGBColour.h"
 #include "platform/gui/WxTestEnvironment.h"
 #include "platform/system/OCRegistry.h"
 #include "support/TempDir.h"
@@ -16,6 +19,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
+#include <wx/listbox.h>
 #include <wx/radiobox.h>
 #include <wx/spinctrl.h>
 
@@ -105,4 +109,38 @@ TEST(CalendarOptionsSheet, TheRegionFallsBackToTheUsersThenTheDefault)
     EXPECT_EQ(CalendarOptionsEventsPage::ChooseRegion(store, 1031), 1031u);
     const unsigned user = CalendarEventManager::GetUserDefaultCountryCode();
     EXPECT_EQ(CalendarOptionsEventsPage::ChooseRegion(store, 3082), store.HasCountryCode(user) ? user : 2057u);
+}
+
+TEST(CalendarFormatPage, TickingAPartOpensItsEditorAndACancelUnticksIt)
+{
+    SheetFrame f;
+    CalendarFormatPage page(f.frame);
+    EXPECT_EQ(page.GetKindList()->GetString(0), L"Saturday heading");
+    EXPECT_EQ(page.GetKindList()->GetString(8), L"Weekday number");
+    Table::TableFormat format(L"Calendar");
+    page.LoadFromFormat(format);
+    EXPECT_FALSE(page.GetBox(CalendarDesignationFormats::kFill)->IsEnabled()) << "no kind chosen";
+
+    int opened = 0;
+    bool choose = false;
+    const OrvelGDI::CFillSolid green(OrvelGDI::CRGBColour(OrvelGDI::MakeRGB(0, 128, 0)));
+    page.editPart = [&](CalendarDesignationFormats::Part, Table::CellFormat& cell) {
+        ++opened;
+        if (choose)
+            cell.SetFill(&green);
+        return choose;
+    };
+    page.SelectKind(1);
+    EXPECT_EQ(page.GetKindList()->GetStringSelection(), L"Weekday heading");
+    page.OnTick(CalendarDesignationFormats::kFill, true);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(page.GetBox(CalendarDesignationFormats::kFill)->GetValue()) << "cancelled: the tick goes";
+    choose = true;
+    page.OnTick(CalendarDesignationFormats::kFill, true);
+    EXPECT_TRUE(page.GetBox(CalendarDesignationFormats::kFill)->GetValue());
+
+    Table::TableFormat saved(L"Saved");
+    page.SaveToFormat(saved);
+    ASSERT_EQ(saved.GetDesMap().count(1), 1u);
+    EXPECT_NE(saved.GetDesFormats()[size_t(saved.GetDesMap().at(1))].GetFill(), nullptr);
 }

@@ -7,6 +7,7 @@
 #include "app/calendar/gui/CalendarOptionsSheet.h"
 #include "app/calendar/gui/CalendarOptionsSquarePage.h"
 #include "app/calendar/gui/CalendarOptionsStylePage.h"
+#include "objects/tables/CalendarTableObject.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CRGBColour.h"
 #include "platform/gui/WxTestEnvironment.h"
@@ -72,6 +73,9 @@ TEST(CalendarOptionsSheet, TheWizardSkipsSquareOptionsForListKinds)
     ASSERT_TRUE(sheet.Finish());
     EXPECT_EQ(sheet.GetOptions().binding, 1);
     EXPECT_EQ(sheet.GetOptions().GetDayLen(), 1) << "a length of 2 reads back as initials";
+    ASSERT_NE(format->GetPreviewCalendar(), nullptr);
+    EXPECT_EQ(format->GetPreviewCalendar()->GetYear(), 9999);
+    EXPECT_EQ(format->GetPreviewCalendar()->GetTable()->GetLimX(), 7) << "the preview follows the chosen layout";
 }
 
 TEST(CalendarOptionsSheet, PropertiesKeepSquareOptionsOffForListKinds)

@@ -12,6 +12,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <utility>
+
 CalendarEventsDlg::CalendarEventsDlg(wxWindow* parent, KendrelDoc* document, CalendarEventManager* manager)
     : wxDialog(parent, wxID_ANY, L"Calendar Event Manager", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
@@ -86,7 +88,8 @@ void CalendarEventsDlg::ShowByDate(bool byDate)
     m_byDate->SetValue(byDate);
     if (m_view) {
         m_viewSizer->Detach(m_view);
-        m_view->Destroy();
+        // The new view asks for the buttons while it is made: no old view then.
+        std::exchange(m_view, nullptr)->Destroy();
     }
     m_view = byDate ? static_cast<CalendarEventsSubDlg*>(new CalendarEventsByDateDlg(this))
                     : static_cast<CalendarEventsSubDlg*>(new CalendarEventsListDlg(this));

@@ -6,6 +6,8 @@
 #include "objects/pictures/ArchivedBytes.h"
 #include "objects/tables/CalendarTableObject.h"
 
+#include <set>
+
 void CalendarTableStep::DoSelection(Selection& selection)
 {
     SetSelection(selection);
@@ -37,11 +39,23 @@ void CalendarTableStep::Exchange()
     NotifyViews(CmdHint::kShowFeedback);
 }
 
+namespace {
+
+// Calendars with an open step: the GUI thread's only.
+std::set<CalendarTableObject*>& OpenSteps()
+{
+    static std::set<CalendarTableObject*> open;
+    return open;
+}
+
+} // namespace
+
 CalendarTableStep::Scope::Scope(CalendarTableObject* calendar)
 {
     KendrelDoc* document = calendar ? calendar->GetDocument() : nullptr;
-    if (!document)
+    if (!document || !OpenSteps().insert(calendar).second)
         return;
+    m_calendar = calendar;
     m_transaction = std::make_unique<CmdTransaction>();
     m_transaction->Open(document);
     Selection selection(document, calendar);
@@ -52,4 +66,6 @@ CalendarTableStep::Scope::~Scope()
 {
     if (m_transaction)
         m_transaction->Close();
+    if (m_calendar)
+        OpenSteps().erase(m_calendar);
 }

@@ -16,7 +16,8 @@ class CalendarTableStep : public SelectionCmd {
 public:
     // Opens one undoable step on the calendar's document for the life of
     // the scope (part of the caller's step when a transaction is open);
-    // nothing without a document.
+    // nothing without a document, nor inside another scope of the same
+    // calendar (that step covers every change made inside it).
     class Scope {
     public:
         explicit Scope(CalendarTableObject* calendar);
@@ -25,6 +26,7 @@ public:
         Scope& operator=(const Scope&) = delete;
 
     private:
+        CalendarTableObject* m_calendar = nullptr; // when this scope opened the step
         std::unique_ptr<CmdTransaction> m_transaction;
     };
 

@@ -11,7 +11,9 @@
 #include "objects/tables/RegisterTableObjectClasses.h"
 #include "platform/common/cmd/OCCmdStack.h"
 #include "platform/story/CStory.h"
+#include "tables/CalendarEventManager.h"
 #include "tables/CalendarOptions.h"
+#include "tables/GlyphFieldCalendarEvent.h"
 #include "tables/GlyphFieldCalendarDate.h"
 #include "text/DocumentStoryRoot.h"
 
@@ -179,4 +181,31 @@ TEST(CalendarTableCmd, TheOptionsSheetsChangesBecomeOneCommand)
     d.Apply(changed);
     EXPECT_EQ(d.calendar->GetMonth(), 7);
     EXPECT_TRUE(d.calendar->GetShowOrdinals());
+}
+
+TEST(CalendarTableCmd, SwitchingPersonalEventsOnWritesThemAndUndoTakesThemOut)
+{
+    CalendarDocument d;
+    auto trip = std::make_unique<CalendarEvent>();
+    trip->SetText(L"Trip");
+    trip->SetDate(2026, 3, 10);
+    GetCalendarEventManager().AddEvent(trip);
+    auto eventsOn10th = [&] {
+        int column = 0;
+        int row = 0;
+        d.calendar->GetCellOfDay(9, column, row);
+        int count = 0;
+        for (const auto& [offset, glyph] : d.calendar->GetTable()->GetCell(column, row)->GetStory()->GetPlaceHolders())
+            count += dynamic_cast<const GlyphFieldCalendarEvent*>(glyph.get()) ? 1 : 0;
+        return count;
+    };
+    Kernel::CPtr<CalendarTableCmd> on(new CalendarTableCmd(&d.doc));
+    on->Set(CalendarTableCmd::kPersonalEvents, 1);
+    d.Apply(on);
+    EXPECT_EQ(eventsOn10th(), 1);
+    ASSERT_TRUE(d.stack->Undo());
+    EXPECT_FALSE(d.calendar->GetPersonalEvents());
+    EXPECT_EQ(eventsOn10th(), 0);
+    ASSERT_TRUE(d.stack->Redo());
+    EXPECT_EQ(eventsOn10th(), 1);
 }

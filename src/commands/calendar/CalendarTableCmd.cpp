@@ -229,3 +229,13 @@ Kernel::CPtr<CalendarTableCmd> CalendarTableCmd::FromOptions(KendrelDoc* documen
     command->SetBinding(o.binding);
     return command;
 }
+
+void CalendarTableCmd::ApplyOptions(KendrelDoc* document, CalendarTableObject& calendar, const CalendarOptions& options)
+{
+    Kernel::CPtr<CalendarTableCmd> command = FromOptions(document, calendar, options);
+    Selection selection(document, &calendar);
+    CmdTransaction transaction;
+    transaction.Open(document, L"Edit Calendar");
+    ApplyCalendarChange(command, selection, transaction, true, false);
+    transaction.Close();
+}

@@ -75,6 +75,10 @@ public:
     static Kernel::CPtr<CalendarTableCmd> FromOptions(KendrelDoc* document, const CalendarTableObject& calendar,
                                                       const CalendarOptions& options);
 
+    // The options sheet's OK on a calendar: its changes as one step "Edit
+    // Calendar", asking whether to reapply the format.
+    static void ApplyOptions(KendrelDoc* document, CalendarTableObject& calendar, const CalendarOptions& options);
+
     static int GetSetting(const CalendarTableObject& calendar, Setting setting);
     static void PutSetting(CalendarTableObject& calendar, Setting setting, int value);
 

@@ -209,3 +209,20 @@ TEST(CalendarTableCmd, SwitchingPersonalEventsOnWritesThemAndUndoTakesThemOut)
     ASSERT_TRUE(d.stack->Redo());
     EXPECT_EQ(eventsOn10th(), 1);
 }
+
+TEST(CalendarTableCmd, TheSheetsOptionsAreOneEditCalendarStep)
+{
+    CalendarDocument d;
+    CalendarOptions options;
+    CalendarTableCmd::ReadOptions(*d.calendar, options);
+    options.calendarType = 2;
+    options.showYear = false;
+    CalendarTableCmd::ApplyOptions(&d.doc, *d.calendar, options);
+    EXPECT_EQ(d.calendar->GetLayoutKind(), 2);
+    EXPECT_EQ(d.calendar->GetTable()->GetLimX(), 3);
+    EXPECT_EQ(d.calendar->GetTable()->GetCell(0, 0)->GetText(), L"March");
+    ASSERT_TRUE(d.stack->Undo());
+    EXPECT_EQ(d.calendar->GetLayoutKind(), 0);
+    EXPECT_EQ(d.calendar->GetTable()->GetLimX(), 7);
+    EXPECT_EQ(d.calendar->GetTable()->GetCell(0, 0)->GetText(), L"March 2026");
+}

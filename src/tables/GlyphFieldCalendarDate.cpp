@@ -2,15 +2,12 @@
 
 #include "platform/common/OCResString.h"
 #include "platform/common/props/IClassProperty.h"
+#include "tables/CalendarFieldDescription.h"
 #include "platform/story/CLayout.h"
 
 std::wstring GlyphFieldCalendarDate::GetDescription()
 {
-    std::wstring text = OCResString::TextOr(2693, L"{%s}");
-    const size_t at = text.find(L"%s");
-    if (at != std::wstring::npos)
-        text.replace(at, 2, OCResString::TextOr(2688, L"Date"));
-    return text;
+    return CalendarFieldDescription(2688, L"Date");
 }
 
 std::wstring GlyphFieldCalendarDate::OrdinalSuffix(int dayIndex)

@@ -2,17 +2,14 @@
 
 #include "platform/common/OCResString.h"
 #include "platform/common/props/IClassProperty.h"
+#include "tables/CalendarFieldDescription.h"
 #include "platform/story/CLayout.h"
 
 #include <functional>
 
 std::wstring GlyphFieldCalendarEvent::GetDescription()
 {
-    std::wstring text = OCResString::TextOr(2693, L"{%s}");
-    const size_t at = text.find(L"%s");
-    if (at != std::wstring::npos)
-        text.replace(at, 2, OCResString::TextOr(2689, L"Calendar Event"));
-    return text;
+    return CalendarFieldDescription(2689, L"Calendar Event");
 }
 
 std::wstring GlyphFieldCalendarEvent::Expand() const

@@ -1,6 +1,5 @@
 #include "tables/GlyphFieldCalendarEvent.h"
 
-#include "platform/common/OCResString.h"
 #include "platform/common/props/IClassProperty.h"
 #include "tables/CalendarFieldDescription.h"
 #include "platform/story/CLayout.h"

@@ -2,6 +2,7 @@
 // years between them, "Calendar Year" fields showing it, undone as one step.
 #include "../CalendarTestClasses.h"
 #include "commands/CmdTransaction.h"
+#include "commands/calendar/CalendarTableCmd.h"
 #include "commands/calendar/update/UpdateCalendarsCmd.h"
 #include "document/RegisterDocumentClasses.h"
 #include "document/Spread.h"
@@ -69,6 +70,20 @@ TEST(UpdateCalendarsCmd, CalendarsMoveToTheYearKeepingTheirDistances)
     ASSERT_TRUE(stack->Redo());
     EXPECT_EQ(Years(calendars), (std::vector<int>{2026, 2027, 2026})) << "each calendar moved once";
     EXPECT_EQ(field->GetText(), L"2026");
+
+    // Asked to reapply the formats: one question for all the calendars.
+    static int asked = 0;
+    CalendarTableCmd::SetAskReapply([] {
+        ++asked;
+        return true;
+    });
+    CmdTransaction again;
+    again.Open(&doc, L"Update Calendars");
+    again.DoDocumentCmd(Kernel::CPtr<UpdateCalendarsYearsCmd>(new UpdateCalendarsYearsCmd(&doc, 2030, true, false)));
+    again.Close();
+    CalendarTableCmd::SetAskReapply(nullptr);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Years(calendars), (std::vector<int>{2030, 2031, 2030}));
 
     // Without calendars the fields still take the year.
     KendrelDoc empty;

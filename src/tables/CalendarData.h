@@ -18,6 +18,14 @@ public:
     ~CalendarData();
     bool operator==(const CalendarData& other) const;
 
+    // Sets the fields from a stored style row: kind, picture, three font
+    // faces, four colours, background colour and the lines flag, separated by
+    // commas (a run of commas is one separator). Missing fields keep their
+    // values.
+    void Parse(const std::wstring& row);
+    // RRGGBB in lower-case hexadecimal; any other character counts as 0.
+    static unsigned ParseHexColour(const std::wstring& digits);
+
     bool HasBackgroundFile() const { return !backgroundFile.empty() && backgroundFile != kNoBackgroundFile; }
 
     bool wantLines = true;

@@ -64,4 +64,49 @@ int DivRoundUp(int a, int b)
     return a / b + (a % b != 0 ? 1 : 0);
 }
 
+bool IsValidDate(int year, int month, int day)
+{
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month - 1);
+}
+
+namespace {
+
+// Days from 1 March of year 0 of the proleptic calendar; the civil form of
+// the day count keeps every month's length out of the arithmetic.
+long long DaysFromCivil(long long y, unsigned m, unsigned d)
+{
+    y -= m <= 2;
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = unsigned(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe;
+}
+
+} // namespace
+
+int DayNumber(int year, int month, int day)
+{
+    return int(DaysFromCivil(year, unsigned(month), unsigned(day)) - DaysFromCivil(1899, 12, 30));
+}
+
+void DateOfDayNumber(int dayNumber, int& year, int& month, int& day)
+{
+    const long long z = dayNumber + DaysFromCivil(1899, 12, 30);
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = unsigned(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    day = int(doy - (153 * mp + 2) / 5 + 1);
+    month = int(mp < 10 ? mp + 3 : mp - 9);
+    year = int(yoe + era * 400 + (month <= 2 ? 1 : 0));
+}
+
+int WeekdayOfDayNumber(int dayNumber)
+{
+    // Day 0 was a Saturday.
+    return int((((dayNumber + 6) % 7) + 7) % 7) + 1;
+}
+
 } // namespace CalendarDates

@@ -21,4 +21,12 @@ std::wstring GetDayName(int weekday);
 // a / b rounded up, for positive values.
 int DivRoundUp(int a, int b);
 
+// Day numbers count days from 30 December 1899 (day 0), months 1..12 here.
+// False for a date that does not exist.
+bool IsValidDate(int year, int month, int day);
+int DayNumber(int year, int month, int day);
+void DateOfDayNumber(int dayNumber, int& year, int& month, int& day);
+// 1 = Sunday ... 7 = Saturday.
+int WeekdayOfDayNumber(int dayNumber);
+
 } // namespace CalendarDates

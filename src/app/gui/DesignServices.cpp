@@ -27,6 +27,7 @@
 #include "tools/select/SelectTool.h"
 #include "tools/textedit/gui/InstallTextEditing.h"
 #include "text/gui/FindReplaceDlg.h"
+#include "app/calendar/gui/InstallCalendarDialogs.h"
 #include "text/gui/InstallTextCmdDialogs.h"
 #include "app/gui/WxHyperlinkDialogs.h"
 #include "ui/gui/InsertSymbolDlg.h"
@@ -190,6 +191,7 @@ void InstallDesignServices(wxWindow* mainWindow, bool wizardMode)
     InstallTextCmdDialogs();
     // Link edits of objects and text open the Hyperlink dialog.
     InstallHyperlinkDialogs();
+    InstallCalendarDialogs();
     FindReplaceDlg::SetSymbolChooser([](wxWindow* parent, std::wstring& code) {
         InsertSymbol symbol;
         if (!InsertSymbolDlg::Choose(parent, symbol))

@@ -1,6 +1,11 @@
 #include "objects/tables/CalendarTableObject.h"
 
 #include "document/core/PropertyBagHelpers.h"
+#include "objects/tables/CalendarBuilderMultiColumn.h"
+#include "objects/tables/CalendarBuilderSingleColumn.h"
+#include "objects/tables/CalendarBuilderSquareDaysLeft.h"
+#include "objects/tables/CalendarEventDeleter.h"
+#include "objects/tables/CalendarTableStep.h"
 #include "objects/pictures/PictureNames.h"
 #include "platform/classlib/CArchive.h"
 #include "platform/classlib/CArchiveException.h"
@@ -10,10 +15,14 @@
 #include "platform/story/CColumn.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CStory.h"
+#include "tables/CalendarAutoFormat.h"
 #include "tables/CalendarDates.h"
+#include "tables/CalendarFieldSelector.h"
+#include "tables/GlyphFieldCalendarEvent.h"
 #include "visitors/VisitorObject.h"
 
 #include <ctime>
+#include <typeinfo>
 
 VT_IMPLEMENT_SERIAL(CalendarTableObject, TableObject, VERSIONABLE_SCHEMA | 10)
 
@@ -33,6 +42,16 @@ CalendarTableObject::CalendarTableObject(const CalendarTableObject& other)
       m_showMonthName(other.m_showMonthName), m_showYear(other.m_showYear), m_showOrdinals(other.m_showOrdinals),
       m_limitToFive(other.m_limitToFive), m_formatName(other.m_formatName)
 {
+    for (const auto& [part, format] : other.m_autoFormats)
+        m_autoFormats[part] = format->Clone();
+}
+
+void CalendarTableObject::SetAutoFormat(int part, std::unique_ptr<CalendarAutoFormat> format)
+{
+    if (format)
+        m_autoFormats[part] = std::move(format);
+    else
+        m_autoFormats.erase(part);
 }
 
 CalendarTableObject::~CalendarTableObject() = default;
@@ -64,6 +83,40 @@ void CalendarTableObject::CopyCalendarTableFrom(const CalendarTableObject& other
     m_showYear = other.m_showYear;
     m_showOrdinals = other.m_showOrdinals;
     m_formatName = other.m_formatName;
+    m_builder.reset();
+}
+
+CalendarBuilder* CalendarTableObject::GetBuilder()
+{
+    CalendarBuilder* b = m_builder.get();
+    switch (m_kind) {
+    case 0:
+        if (!b || typeid(*b) != typeid(CalendarBuilderSquareDaysTop))
+            m_builder = std::make_unique<CalendarBuilderSquareDaysTop>(this);
+        break;
+    case 1:
+        if (!b || typeid(*b) != typeid(CalendarBuilderSquareDaysLeft))
+            m_builder = std::make_unique<CalendarBuilderSquareDaysLeft>(this);
+        break;
+    case 2:
+        if (!b || typeid(*b) != typeid(CalendarBuilderSingleColumn))
+            m_builder = std::make_unique<CalendarBuilderSingleColumn>(this);
+        break;
+    case 3:
+    case 4:
+    case 5:
+        m_builder = std::make_unique<CalendarBuilderMultiColumn>(this, m_kind - 1);
+        break;
+    default:
+        break;
+    }
+    return m_builder.get();
+}
+
+void CalendarTableObject::BuildInto(KendrelDoc* document, const Table::TableFormat* format)
+{
+    if (CalendarBuilder* builder = GetBuilder())
+        builder->Build(document, format);
 }
 
 bool CalendarTableObject::IsSameAs(const DrawObject& other, unsigned flags) const
@@ -75,12 +128,70 @@ bool CalendarTableObject::IsSameAs(const DrawObject& other, unsigned flags) cons
            m_roomForText == o->m_roomForText && m_showMonthName == o->m_showMonthName && m_kind == o->m_kind &&
            m_showOrdinals == o->m_showOrdinals && m_showYear == o->m_showYear &&
            m_publicHolidays == o->m_publicHolidays && m_personalEvents == o->m_personalEvents &&
-           m_limitToFive == o->m_limitToFive && m_locale == o->m_locale && m_formatName == o->m_formatName;
+           m_limitToFive == o->m_limitToFive && m_locale == o->m_locale && m_formatName == o->m_formatName &&
+           std::equal(m_autoFormats.begin(), m_autoFormats.end(), o->m_autoFormats.begin(), o->m_autoFormats.end(),
+                      [](const auto& a, const auto& b) { return a.first == b.first && *a.second == *b.second; });
 }
 
 int CalendarTableObject::Accept(VisitorObject* visitor)
 {
     return visitor ? visitor->VisitCalendarTableObject(this) : WALK_STOP;
+}
+
+int CalendarTableObject::SetDayEvents(int day, const std::vector<std::wstring>& holidays,
+                                      const std::vector<std::wstring>& personal, int size)
+{
+    int column = 0;
+    int row = 0;
+    if (!GetCellOfDay(day, column, row))
+        return 0;
+    CalendarTableStep::Scope step(this);
+    Table::CCell* cell = GetTable()->GetCell(column, row);
+    Story::CStory* story = cell ? cell->GetStory() : nullptr;
+    if (!story)
+        return 0;
+    CTableProxy& table = *GetTable();
+    const int rowHeight = table.GetRowHeight(table.GetBreakEnd(column, row, Table::CCell::kBottom));
+    // The events are fitted to the day's cell as it was: the row keeps its height.
+    auto keepRow = [&] {
+        const int last = table.GetBreakEnd(column, row, Table::CCell::kBottom);
+        if (table.GetRowHeight(last) == rowHeight)
+            return;
+        table.SetRowHeight(last, rowHeight);
+        const CRect box = table.GetBBox();
+        SetSize(CSize(box.Width(), box.Height()));
+        Recompose();
+    };
+    CalendarEventDeleter::DeleteEvents(nullptr, *cell);
+    auto append = [&](bool user, const std::wstring& text) {
+        if (story->GetLength() > 0)
+            story->InsertText(story->GetLength(), std::wstring(1, Story::CStory::kParagraphEnd));
+        story->InsertPlaceHolder(story->GetLength(), new GlyphFieldCalendarEvent(user, text));
+    };
+    for (const std::wstring& text : holidays)
+        append(false, text);
+    for (const std::wstring& text : personal)
+        append(true, text);
+    if (holidays.empty() && personal.empty())
+        return 0;
+    CalendarEventSelector events;
+    events.SelectIn(*cell);
+    const auto& ranges = events.GetRanges();
+    if (ranges.empty())
+        return 0;
+    if (size == 0) {
+        const CVariant* start = story->GetGlyphAtts(ranges.front().from)->Get(Story::GlyphAttNo::kSize);
+        size = start ? start->ToInt() : 1200;
+    }
+    keepRow();
+    size = FitTextSize(*cell, ranges.front().from, ranges.back().to, size, true);
+    Story::CGlyphAttsDelta delta;
+    delta.Add(Story::GlyphAttNo::kSize, CVariant(int32_t(size)));
+    for (const auto& range : ranges)
+        story->ApplyDelta(range.from, range.to, delta);
+    cell->Compose();
+    keepRow();
+    return size;
 }
 
 void CalendarTableObject::SetYearMonth(int year, int month)
@@ -399,15 +510,7 @@ void CalendarTableObject::Serialize(CArchive& ar)
         OCFF::Serialize(ar, m_kind);
         OCFF::SerializeAsBool(ar, m_showOrdinals);
     }
-    // The calendar's automatic formats of older and current records.
-    if (schema == 2 || schema == 3)
-        ar.ThrowArchive(CArchiveException::badClass);
-    if (schema >= 4) {
-        int32_t formats = 0;
-        OCFF::Serialize(ar, formats);
-        if (formats != 0)
-            ar.ThrowArchive(CArchiveException::badClass);
-    }
+    SerializeAutoFormats(ar, schema);
     if (schema >= 5)
         OCFF::SerializeAsBool(ar, m_showYear);
     if (schema >= 6) {
@@ -422,6 +525,63 @@ void CalendarTableObject::Serialize(CArchive& ar)
         ar.ThrowArchive(CArchiveException::genericException);
 }
 
+void CalendarTableObject::SerializeAutoFormats(CArchive& ar, int schema)
+{
+    if (ar.IsStoring()) {
+        int32_t count = int32_t(m_autoFormats.size());
+        OCFF::Serialize(ar, count);
+        for (const auto& [part, format] : m_autoFormats) {
+            int32_t index = part;
+            OCFF::Serialize(ar, index);
+            ar.WriteObject(format.get());
+        }
+        return;
+    }
+    if (schema == 2 || schema == 3) {
+        // Six formats by part: two fills and the two attribute sets each.
+        std::unique_ptr<CalendarAutoFormat> read[kKinds];
+        for (auto& format : read) {
+            format = std::make_unique<CalendarAutoFormat>();
+            std::unique_ptr<OrvelGDI::CFill> fill(static_cast<OrvelGDI::CFill*>(ar.ReadObject(OrvelGDI::CFill::GetThisClass())));
+            std::unique_ptr<OrvelGDI::CFill> trans(static_cast<OrvelGDI::CFill*>(ar.ReadObject(OrvelGDI::CFill::GetThisClass())));
+            Kernel::CPtr<Story::CGlyphAttsDelta> glyph(
+                static_cast<Story::CGlyphAttsDelta*>(ar.ReadObject(Story::CGlyphAttsDelta::GetThisClass())));
+            Kernel::CPtr<Story::CParaAttsDelta> para(
+                static_cast<Story::CParaAttsDelta*>(ar.ReadObject(Story::CParaAttsDelta::GetThisClass())));
+            format->SetFill(fill.get());
+            format->SetTransparency(trans.get());
+            format->SetGlyphAtts(glyph.get());
+            format->SetParaAtts(para.get());
+        }
+        if (schema == 3)
+            for (auto& format : read) {
+                int32_t align = 0;
+                OCFF::Serialize(ar, align);
+                if (align < 0 || align > 2)
+                    ar.ThrowArchive(CArchiveException::genericException);
+                format->SetVAlign(align, true);
+            }
+        for (int part = 0; part < kKinds; ++part)
+            m_autoFormats[part] = std::move(read[part]);
+        return;
+    }
+    if (schema < 4)
+        return;
+    int32_t count = 0;
+    OCFF::Serialize(ar, count);
+    if (count < 0 || count > 1000)
+        ar.ThrowArchive(CArchiveException::genericException);
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t part = 0;
+        OCFF::Serialize(ar, part);
+        std::unique_ptr<CalendarAutoFormat> format(
+            static_cast<CalendarAutoFormat*>(ar.ReadObject(CalendarAutoFormat::GetThisClass())));
+        if (!format)
+            ar.ThrowArchive(CArchiveException::genericException);
+        m_autoFormats[part] = std::move(format);
+    }
+}
+
 bool CalendarTableObject::GetProperties(IClassProperty* bag) const
 {
     TableObject::GetProperties(bag);
@@ -433,6 +593,14 @@ bool CalendarTableObject::GetProperties(IClassProperty* bag) const
     PropWriteBool(bag, L"ShowMonthName", m_showMonthName, true);
     PropWriteInt(bag, L"CalendarType", m_kind, 0);
     PropWriteBool(bag, L"ShowOrdinals", m_showOrdinals, false);
+    if (!m_autoFormats.empty()) {
+        IClassProperty* list = bag->AddProperty(L"AutoFormats");
+        for (const auto& [part, format] : m_autoFormats) {
+            IClassProperty* item = list->AddProperty(IClassProperty::ITEM_TAG);
+            item->AddProperty(IClassProperty::FIRST_TAG)->AddAttribute(IClassProperty::VALUE_TAG, CVariant(int32_t(part)));
+            item->AddProperty(IClassProperty::SECOND_TAG)->WriteObject(format->GetRuntimeClassName(), format.get());
+        }
+    }
     PropWriteBool(bag, L"ShowYear", m_showYear, true);
     PropWriteBool(bag, L"PublicHolidays", m_publicHolidays, false);
     PropWriteBool(bag, L"PersonalEvents", m_personalEvents, false);
@@ -456,6 +624,26 @@ bool CalendarTableObject::SetProperties(IClassProperty* bag)
     PropReadBool(bag, L"ShowMonthName", m_showMonthName, true);
     PropReadInt(bag, L"CalendarType", m_kind, 0);
     PropReadBool(bag, L"ShowOrdinals", m_showOrdinals, false);
+    m_autoFormats.clear();
+    if (IClassProperty* list = bag->GetChild(L"AutoFormats"))
+        for (IClassProperty* item : list->GetChildren(IClassProperty::ITEM_TAG)) {
+            IClassProperty* first = item->GetChild(IClassProperty::FIRST_TAG);
+            IClassProperty* second = item->GetChild(IClassProperty::SECOND_TAG);
+            if (!first || !second || !second->HoldsObject())
+                continue;
+            IPropHandler* handler = nullptr;
+            int error = 0;
+            if (!second->ReadObject(handler, nullptr, error)) {
+                second->OnReadFailed(error, handler);
+                continue;
+            }
+            auto* format = dynamic_cast<CalendarAutoFormat*>(handler);
+            if (!format) {
+                second->OnReadFailed(IClassProperty::READ_FAILED, handler);
+                continue;
+            }
+            m_autoFormats[int(first->GetAttributeInt(IClassProperty::VALUE_TAG))].reset(format);
+        }
     PropReadBool(bag, L"ShowYear", m_showYear, true);
     PropReadBool(bag, L"PublicHolidays", m_publicHolidays, false);
     PropReadBool(bag, L"PersonalEvents", m_personalEvents, false);

@@ -10,7 +10,12 @@
 // b starts at column 4b.
 #include "objects/tables/TableObject.h"
 
+#include <map>
+#include <memory>
 #include <vector>
+
+class CalendarAutoFormat;
+class CalendarBuilder;
 
 class CalendarTableObject : public TableObject {
     VT_DECLARE_SERIAL(CalendarTableObject)
@@ -58,6 +63,25 @@ public:
     int GetLocale() const { return m_locale; }
     void SetLocale(int locale) { m_locale = locale; }
     const std::wstring& GetFormatName() const { return m_formatName; }
+    // Formats of cell kinds kept from older calendars (0 title ... 5 notes).
+    const std::map<int, std::unique_ptr<CalendarAutoFormat>>& GetAutoFormats() const { return m_autoFormats; }
+    // Replaces the format of the kind (removes it for null).
+    void SetAutoFormat(int part, std::unique_ptr<CalendarAutoFormat> format);
+
+    // --- Building ---
+    // The builder of the layout kind: kept while it is of the kind's class,
+    // made anew otherwise; the one there is for an unknown kind.
+    CalendarBuilder* GetBuilder();
+    // A new calendar's whole build in the document, with the format given.
+    void BuildInto(KendrelDoc* document, const Table::TableFormat* format = nullptr);
+
+    // Writes the day's events into its cell, each on a line of its own:
+    // holidays, then personal events. The old event texts go first. The
+    // events take the size given (0: the size they start with), made
+    // smaller until they fit the cell; the answer is that size, 0 when no
+    // event was written. One undoable step in a document.
+    int SetDayEvents(int day, const std::vector<std::wstring>& holidays, const std::vector<std::wstring>& personal,
+                     int size);
 
     // --- Geometry ---
     // The first row's cells are joined into a title.
@@ -99,9 +123,8 @@ public:
     const char* GetEditToolName() const override { return "CalendarEditTool"; }
     unsigned GetHtmlIdPrefixId() const override { return 3542; }
 
-    // Own version (8), the table object's record, then the settings. Records
-    // that carry automatic formats of the calendar are refused: their class
-    // is not known here.
+    // Own version (8), the table object's record, then the settings with the
+    // automatic formats (older records carry six of them by position).
     void Serialize(CArchive& ar) override;
     bool GetProperties(IClassProperty* bag) const override;
     bool SetProperties(IClassProperty* bag) override;
@@ -109,6 +132,7 @@ public:
     using DrawObject::SetProperties;
 
 private:
+    void SerializeAutoFormats(CArchive& ar, int schema);
     int TitleRows() const { return HasTitleRow() ? 1 : 0; }
     // Blocks of a block layout (kinds 2..5), and the rows each holds.
     int Blocks() const { return m_kind == 2 ? 1 : m_kind - 1; }
@@ -130,4 +154,6 @@ private:
     bool m_showOrdinals = false;
     bool m_limitToFive = false;
     std::wstring m_formatName;
+    std::map<int, std::unique_ptr<CalendarAutoFormat>> m_autoFormats;
+    std::unique_ptr<CalendarBuilder> m_builder;
 };

@@ -7,10 +7,12 @@
 #include "objects/tables/TableFormats.h"
 #include "objects/tables/TableObject.h"
 #include "platform/table/RegisterTableClasses.h"
+#include "tables/RegisterCalendarClasses.h"
 
 void RegisterTableObjectClasses()
 {
     Table::RegisterTableClasses();
+    RegisterCalendarClasses();
     AfxClassInit(RUNTIME_CLASS(TableObject));
     AfxClassInit(RUNTIME_CLASS(CalendarTableObject));
     AfxClassInit(RUNTIME_CLASS(CTableProxy));

@@ -104,6 +104,24 @@ void TableObject::AdoptTable(Kernel::CPtr<CTableProxy> table)
         OnCellJoined(*cell);
 }
 
+Kernel::CPtr<CTableProxy> TableObject::ExchangeTable(Kernel::CPtr<CTableProxy> table)
+{
+    Kernel::CPtr<CTableProxy> old = m_table;
+    if (!table || table == old)
+        return nullptr;
+    Story::CRoot* root = old->GetRoot();
+    AdoptTable(table);
+    old->SetRoot(nullptr);
+    if (m_table->GetRoot() != root)
+        m_table->SetRoot(root);
+    SetHtmlTable(m_html);
+    const CRect box = m_table->GetBBox();
+    SetSize(CSize(box.Width(), box.Height()));
+    Recompose();
+    Invalidate();
+    return old;
+}
+
 void TableObject::SetHtmlTable(bool html)
 {
     m_html = html;

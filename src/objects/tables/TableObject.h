@@ -61,6 +61,10 @@ public:
     bool CreateTable(KendrelDoc* document, int rows, int columns, bool keepName = false);
     // Composes every cell; the table joins the object's document.
     bool Recompose();
+    // Shows another table in place of this one's, its texts in this table's
+    // stories' root, and hands this one back with its texts out of the root
+    // (undo of whole-table rebuilds keeps the tables themselves).
+    Kernel::CPtr<CTableProxy> ExchangeTable(Kernel::CPtr<CTableProxy> table);
     void SetTableFormat(const Table::TableFormat* format, bool apply);
     const Table::TableFormat* GetTableFormat() const;
     void SetBinding(int binding);

@@ -1,5 +1,6 @@
 #include "visitors/calendar/CalendarsGetYearVisitor.h"
 
+#include "objects/tables/CalendarTableObject.h"
 #include "objects/text/CalendarObject.h"
 
 int CalendarsGetYearVisitor::VisitDocument(KendrelDoc* document)
@@ -12,11 +13,21 @@ int CalendarsGetYearVisitor::VisitDocument(KendrelDoc* document)
 
 int CalendarsGetYearVisitor::VisitCalendarObject(Visited<CalendarObject> calendar)
 {
+    Count(calendar->GetYear());
+    return WALK_CONTINUE;
+}
+
+int CalendarsGetYearVisitor::VisitCalendarTableObject(Visited<CalendarTableObject> calendar)
+{
+    Count(calendar->GetYear());
+    return WALK_CONTINUE;
+}
+
+void CalendarsGetYearVisitor::Count(int year)
+{
     ++m_count;
-    const int year = calendar->GetYear();
     if (m_years[year]++ == 0)
         m_order.push_back(year);
-    return WALK_CONTINUE;
 }
 
 int CalendarsGetYearVisitor::GetMostCommonYear() const

@@ -6,6 +6,9 @@
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CStory.h"
+#include "platform/graphics/CFillSolid.h"
+#include "platform/graphics/CRGBColour.h"
+#include "tables/CalendarAutoFormat.h"
 #include "tables/CalendarDates.h"
 
 #include <gtest/gtest.h>
@@ -184,4 +187,42 @@ TEST(CalendarTable, TextIsFittedToItsCellWithoutChangingIt)
     EXPECT_TRUE(fits(fitted));
     EXPECT_FALSE(fits(fitted + 200));
     cell.GetStory()->RestoreAttsState(before);
+}
+
+TEST(CalendarTable, AutomaticFormatsTravelWithTheCalendar)
+{
+    TestStoryRoot root;
+    auto calendar = MakeCalendar(0, 2026, 2, 7, 7, true);
+    auto title = std::make_unique<CalendarAutoFormat>();
+    const OrvelGDI::CFillSolid red(OrvelGDI::CRGBColour(OrvelGDI::MakeRGB(255, 0, 0)));
+    title->SetFill(&red);
+    title->SetVAlign(CalendarAutoFormat::kBottom, true);
+    Story::CGlyphAttsDelta bold;
+    bold.Add(Story::GlyphAttNo::kSize, CVariant(int32_t(1800)));
+    title->SetGlyphAtts(&bold);
+    calendar->SetAutoFormat(0, std::move(title));
+    calendar->SetAutoFormat(3, std::make_unique<CalendarAutoFormat>());
+
+    std::unique_ptr<DrawObject> reads[] = {ArchiveRoundTrip(*calendar), PropertyRoundTrip(*calendar),
+                                           calendar->Duplicate()};
+    for (const auto& read : reads) {
+        auto* copy = dynamic_cast<CalendarTableObject*>(read.get());
+        ASSERT_NE(copy, nullptr);
+        ASSERT_EQ(copy->GetAutoFormats().size(), 2u);
+        const CalendarAutoFormat& format = *copy->GetAutoFormats().at(0);
+        ASSERT_NE(format.GetFill(), nullptr);
+        EXPECT_TRUE(*format.GetFill() == red);
+        EXPECT_EQ(format.GetTransparency(), nullptr);
+        EXPECT_EQ(format.GetParaAtts(), nullptr);
+        EXPECT_EQ(format.GetVAlign(), CalendarAutoFormat::kBottom);
+        EXPECT_TRUE(copy->IsSameAs(*calendar, DrawObject::SAME_IGNORE_BOXES));
+    }
+    // Formats count in the comparison: a changed alignment differs.
+    auto changed = calendar->Duplicate();
+    auto& other = static_cast<CalendarTableObject&>(*changed);
+    auto centred = other.GetAutoFormats().at(3)->Clone();
+    centred->SetVAlign(CalendarAutoFormat::kCentre, true);
+    other.SetAutoFormat(3, std::move(centred));
+    EXPECT_FALSE(other.IsSameAs(*calendar, DrawObject::SAME_IGNORE_BOXES));
+    EXPECT_TRUE(CalendarAutoFormat() == CalendarAutoFormat());
 }

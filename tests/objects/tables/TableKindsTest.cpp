@@ -2,6 +2,7 @@
 // duplication; damaged records refused without a crash or a stray story.
 #include "TableTestFixture.h"
 
+#include "objects/tables/CalendarTableObject.h"
 #include "platform/classlib/CArchiveException.h"
 #include "platform/graphics/CFillSolid.h"
 #include "platform/graphics/CLineStyleSolid.h"
@@ -9,6 +10,7 @@
 #include "platform/table/TableFormats.h"
 #include "support/TempDir.h"
 #include "support/TestData.h"
+#include "tables/CalendarAutoFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +40,21 @@ const Sample kSamples[] = {
          object->SetHtmlTable(true);
          object->Recompose();
          return object;
+     }},
+    {"built calendar with events and an old cell format", []() -> std::unique_ptr<TableObject> {
+         auto calendar = std::make_unique<CalendarTableObject>();
+         calendar->SetLayoutKind(3);
+         calendar->SetYearMonth(2026, 2);
+         calendar->SetShowOrdinals(true);
+         calendar->InitialiseInRect(CRect(0, 0, 504000, 360000));
+         calendar->BuildInto(nullptr);
+         calendar->SetDayEvents(8, {L"Holiday"}, {L"Trip"}, 1000);
+         auto format = std::make_unique<CalendarAutoFormat>();
+         const OrvelGDI::CFillSolid ink{OrvelGDI::CRGBColour(0x336699)};
+         format->SetFill(&ink);
+         format->SetVAlign(CalendarAutoFormat::kTop, true);
+         calendar->SetAutoFormat(2, std::move(format));
+         return calendar;
      }},
 };
 

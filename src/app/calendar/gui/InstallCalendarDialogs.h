@@ -1,0 +1,4 @@
+#pragma once
+// Calendar changes ask the user through the program's message boxes
+// (whether to reapply a calendar's format).
+void InstallCalendarDialogs();

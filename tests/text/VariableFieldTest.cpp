@@ -307,3 +307,23 @@ TEST(VariableFieldTest, TheArchiveKeepsFieldsAndNoteBodiesOnce)
     ASSERT_NE(readYear, nullptr);
     EXPECT_TRUE(readYear->IsEqual(*year));
 }
+
+TEST(VariableFieldClone, ACopiedStoryHasItsOwnCopyOfEachField)
+{
+    RegisterTextClasses();
+    Kernel::CPtr<Story::CStory> story(new Story::CStory);
+    story->SetText(L"ab");
+    Kernel::CPtr<GlyphFieldVariable> field(new GlyphFieldVariable(nullptr, L"Phone", GlyphFieldVariable::kGlobal));
+    field->SetPrefix(L"Tel. ");
+    ASSERT_TRUE(story->InsertPlaceHolder(1, field.get()));
+
+    Kernel::CPtr<Story::CStory> copy = story->Clone();
+    ASSERT_EQ(copy->GetText(), story->GetText());
+    ASSERT_EQ(copy->GetPlaceHolders().size(), 1u);
+    const auto& [offset, object] = *copy->GetPlaceHolders().begin();
+    EXPECT_EQ(offset, 1u);
+    EXPECT_NE(object.get(), field.get()) << "two stories never share one field";
+    const auto* copied = dynamic_cast<const GlyphFieldVariable*>(object.get());
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->IsEqual(*field));
+}

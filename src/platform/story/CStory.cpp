@@ -167,6 +167,18 @@ Kernel::CPtr<CStory> CStory::Clone() const
     copy->m_paragraphs = m_paragraphs;
     copy->m_styleSheet = m_styleSheet;
     copy->m_direction = m_direction;
+    // Objects of stored classes (fields) are copied through their settings;
+    // those the host keeps itself are the host's to copy.
+    for (const auto& [offset, object] : m_objects) {
+        const std::string name = object->GetStoredClassName();
+        if (name.empty())
+            continue;
+        auto session = OCClassPropertySession::Create();
+        IClassProperty* node = session->GetFork(kObjectFork, true);
+        if (node && object->WriteProperties(node))
+            if (Kernel::CPtr<CGlyphPlaceHolder> field = ReadObject(name, node))
+                copy->m_objects[offset] = field;
+    }
     return copy;
 }
 

@@ -1,0 +1,81 @@
+// What the create and insert dialogs choose, turned into a table's size and
+// the place of new rows or columns.
+#include "TableTestFixture.h"
+
+#include "app/tables/CreateTableSettings.h"
+#include "app/tables/TableInsertSettings.h"
+#include "platform/table/TableFormats.h"
+
+#include <gtest/gtest.h>
+
+TEST(CreateTableSettings, ADragGivesAColumnPerStepAndARowPerStepAtLeastOneEach)
+{
+    struct Case {
+        CSize drag;
+        int columns, rows;
+    };
+    const Case cases[] = {
+        {{0, 0}, 1, 1},
+        {{89999, 21999}, 1, 1},
+        {{90000, 22000}, 1, 1},
+        {{270000, 110000}, 3, 5},
+        {{-50000, -50000}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        const CreateTableSettings s = CreateTableSettings::FromDrag(c.drag);
+        EXPECT_EQ(s.columns, c.columns) << c.drag.cx;
+        EXPECT_EQ(s.rows, c.rows) << c.drag.cy;
+    }
+}
+
+TEST(CreateTableSettings, NoRowsMakesOneRowAndTheBindingIsSetWithTheFormat)
+{
+    RegisterTableTestClasses();
+    Table::TableFormats formats;
+    formats.Init();
+    TableObject table;
+    table.InitialiseInRect(CRect(0, 0, 200000, 100000));
+    CreateTableSettings s;
+    s.rows = 0;
+    s.columns = 3;
+    s.binding = 1;
+    s.format = formats.GetDefaultFormat(false);
+    ASSERT_TRUE(s.ApplyTo(table, nullptr));
+    EXPECT_EQ(table.GetTable()->GetLimY(), 1);
+    EXPECT_EQ(table.GetTable()->GetLimX(), 3);
+    EXPECT_EQ(table.GetTableBinding(), 1);
+    ASSERT_NE(table.GetTableFormat(), nullptr);
+    EXPECT_TRUE(table.GetTableFormat()->MatchesGuid(s.format->GetGuid()));
+}
+
+TEST(TableInsertSettings, CountsOutsideOneTo255AreRefused)
+{
+    const std::pair<int, bool> cases[] = {{0, false}, {1, true}, {255, true}, {256, false}, {-3, false}};
+    for (auto [count, valid] : cases)
+        EXPECT_EQ(TableInsertSettings::IsValidCount(count), valid) << count;
+}
+
+TEST(TableInsertSettings, NewRowsAndColumnsGoBeforeOrAfterTheSelectedCells)
+{
+    const Table::CRange selected(1, 2, 3, 4);
+    struct Case {
+        bool rows;
+        int position, count;
+        int index;
+        Table::CRange inserted;
+    };
+    const Case cases[] = {
+        {true, TableInsertSettings::kBefore, 2, 2, {0, 2, 5, 4}},
+        {true, TableInsertSettings::kAfter, 1, 4, {0, 4, 5, 5}},
+        {false, TableInsertSettings::kBefore, 1, 1, {1, 0, 2, 6}},
+        {false, TableInsertSettings::kAfter, 3, 3, {3, 0, 6, 6}},
+    };
+    for (const Case& c : cases) {
+        TableInsertSettings s;
+        s.insertRows = c.rows;
+        s.position = c.position;
+        s.count = c.count;
+        EXPECT_EQ(s.InsertIndex(selected), c.index);
+        EXPECT_EQ(s.InsertedRange(selected, 5, 6), c.inserted);
+    }
+}

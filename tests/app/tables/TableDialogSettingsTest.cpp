@@ -4,6 +4,7 @@
 
 #include "app/tables/CreateTableSettings.h"
 #include "app/tables/TableInsertSettings.h"
+#include "app/tables/TableUnitText.h"
 #include "platform/table/TableFormats.h"
 
 #include <gtest/gtest.h>
@@ -78,4 +79,17 @@ TEST(TableInsertSettings, NewRowsAndColumnsGoBeforeOrAfterTheSelectedCells)
         EXPECT_EQ(s.InsertIndex(selected), c.index);
         EXPECT_EQ(s.InsertedRange(selected, 5, 6), c.inserted);
     }
+}
+
+TEST(TableUnitText, MeasuresAreShownInTheDisplayUnitAndReadBackInDocumentUnits)
+{
+    const int inches = 1;
+    const int points = 3;
+    EXPECT_EQ(TableUnitText::Parse(L"1", inches), 72000);
+    EXPECT_EQ(TableUnitText::Parse(L"2 pt", inches), 2000) << "a typed unit wins";
+    EXPECT_EQ(TableUnitText::Parse(L"0.5", points), 500);
+    EXPECT_EQ(TableUnitText::Parse(L"wide", inches), std::nullopt);
+    EXPECT_EQ(TableUnitText::Parse(L"45°", inches), std::nullopt) << "no length";
+    EXPECT_EQ(TableUnitText::Parse(L"1e12", inches), std::nullopt) << "beyond the range of document units";
+    EXPECT_EQ(TableUnitText::Parse(TableUnitText::Format(36000, inches), inches), 36000);
 }

@@ -22,12 +22,6 @@ std::wstring CellAngleText::Normalise(const std::wstring& typed)
     return std::to_wstring(static_cast<int>(value));
 }
 
-std::wstring CellAngleText::FromControl(int controlAngle)
-{
-    const int angle = 360 - controlAngle;
-    return std::to_wstring(angle == 360 ? 0 : angle);
-}
-
 std::optional<int> CellAngleText::PressedPreset(const std::wstring& text)
 {
     for (int i = 0; i < 3; ++i)

@@ -13,8 +13,6 @@ public:
     // A typed text as the edit rewrites it: below 0 gives "0", 359 and
     // above "359", else the whole part; empty (or no number) stays as it is.
     static std::wstring Normalise(const std::wstring& typed);
-    // The angle control turns the other way: 360 minus its angle, 0 for 360.
-    static std::wstring FromControl(int controlAngle);
     // The preset (0 to 2) showing pressed for the text; none for others.
     static std::optional<int> PressedPreset(const std::wstring& text);
     // What the sheet applies: the text's degrees in hundredths.

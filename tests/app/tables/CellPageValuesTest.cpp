@@ -150,8 +150,6 @@ TEST(CellAngleText, TypedAnglesAreKeptToWholeDegreesFrom0To359)
         EXPECT_EQ(CellAngleText::Normalise(typed), shown) << std::string(typed.begin(), typed.end());
     EXPECT_EQ(CellAngleText::FromRotation(-9000), L"270");
     EXPECT_EQ(CellAngleText::FromRotation(45000), L"90");
-    EXPECT_EQ(CellAngleText::FromControl(0), L"0");
-    EXPECT_EQ(CellAngleText::FromControl(90), L"270");
     EXPECT_EQ(CellAngleText::ToRotation(L"45"), 4500);
     EXPECT_EQ(CellAngleText::PressedPreset(L"90"), 2);
     EXPECT_EQ(CellAngleText::PressedPreset(L"30"), std::nullopt);

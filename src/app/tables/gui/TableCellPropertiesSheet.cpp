@@ -1,0 +1,45 @@
+#include "app/tables/gui/TableCellPropertiesSheet.h"
+
+#include "app/tables/gui/TableCellBorderDlg.h"
+#include "app/tables/gui/TableCellMargins.h"
+#include "app/tables/gui/TableCellOrientationDlg.h"
+#include "app/tables/gui/TableCellTransDlg.h"
+
+#include <wx/bookctrl.h>
+#include <wx/button.h>
+
+TableCellPropertiesSheet::TableCellPropertiesSheet(wxWindow* parent, const KendrelDoc& document, bool htmlTable)
+    : wxPropertySheetDialog(parent, wxID_ANY, "Cell Properties")
+{
+    CreateButtons(wxOK | wxCANCEL);
+    wxBookCtrlBase* book = GetBookCtrl();
+    m_border = new TableCellBorderDlg(book);
+    m_fill = new TableCellFillDlg(book);
+    book->AddPage(m_border, "Border");
+    book->AddPage(m_fill, "Fill");
+    if (!htmlTable) {
+        m_transparency = new TableCellTransDlg(book);
+        book->AddPage(m_transparency, "Transparency");
+    }
+    m_margins = new TableCellMargins(book, document);
+    m_orientation = new TableCellOrientationDlg(book);
+    book->AddPage(m_margins, "Margins");
+    book->AddPage(m_orientation, "Orientation");
+    LayoutDialog();
+    Bind(
+        wxEVT_BUTTON,
+        [this](wxCommandEvent&) {
+            if (TakeValues())
+                EndModal(wxID_OK);
+        },
+        wxID_OK);
+}
+
+bool TableCellPropertiesSheet::TakeValues()
+{
+    if (!m_margins->TakeValues()) {
+        GetBookCtrl()->SetSelection(static_cast<size_t>(GetBookCtrl()->FindPage(m_margins)));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// "Cell Properties": the Border, Fill, Transparency (not for HTML tables),
+// Margins and Orientation pages over the selected cells. The pages keep
+// what the user chose; the opener reads them after OK.
+#include <wx/propdlg.h>
+
+class KendrelDoc;
+class TableCellBorderDlg;
+class TableCellFillDlg;
+class TableCellMargins;
+class TableCellOrientationDlg;
+class TableCellTransDlg;
+
+class TableCellPropertiesSheet : public wxPropertySheetDialog {
+public:
+    TableCellPropertiesSheet(wxWindow* parent, const KendrelDoc& document, bool htmlTable);
+
+    // Every page's values taken; false (the sheet stays open, on the page at
+    // fault) when one refuses its input.
+    bool TakeValues();
+
+    TableCellBorderDlg* GetBorderPage() const { return m_border; }
+    TableCellFillDlg* GetFillPage() const { return m_fill; }
+    // Null for an HTML table.
+    TableCellTransDlg* GetTransparencyPage() const { return m_transparency; }
+    TableCellMargins* GetMarginsPage() const { return m_margins; }
+    TableCellOrientationDlg* GetOrientationPage() const { return m_orientation; }
+
+private:
+    TableCellBorderDlg* m_border;
+    TableCellFillDlg* m_fill;
+    TableCellTransDlg* m_transparency = nullptr;
+    TableCellMargins* m_margins;
+    TableCellOrientationDlg* m_orientation;
+};

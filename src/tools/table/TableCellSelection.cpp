@@ -12,6 +12,23 @@ Table::CRange CellRange(int x, int y)
     return {x, y, x + 1, y + 1};
 }
 
+// One Shift-arrow step along an axis: the edge on the far side of the
+// active line comes back towards it first, else the near edge moves out.
+void StepRangeEdge(int& low, int& high, int active, int limit, bool forward)
+{
+    if (forward) {
+        if (low < active)
+            ++low;
+        else if (high < limit)
+            ++high;
+    } else {
+        if (active < high - 1)
+            --high;
+        else if (low > 0)
+            --low;
+    }
+}
+
 } // namespace
 
 bool TableCellSelection::IsMultiCell() const
@@ -154,32 +171,12 @@ bool TableCellSelection::Extend(const Table::CTable& table, Direction direction,
         m_range = CellRange(to.x, to.y);
         return !(before == m_range);
     }
-    switch (direction) {
-    case kRight:
-        if (range.x0 < m_active.x)
-            ++range.x0;
-        else if (range.x1 < table.GetLimX())
-            ++range.x1;
-        break;
-    case kLeft:
-        if (m_active.x < range.x1 - 1)
-            --range.x1;
-        else if (range.x0 > 0)
-            --range.x0;
-        break;
-    case kDown:
-        if (range.y0 < m_active.y)
-            ++range.y0;
-        else if (range.y1 < table.GetLimY())
-            ++range.y1;
-        break;
-    case kUp:
-        if (m_active.y < range.y1 - 1)
-            --range.y1;
-        else if (range.y0 > 0)
-            --range.y0;
-        break;
-    }
+    const bool across = direction == kLeft || direction == kRight;
+    const bool forward = direction == kRight || direction == kDown;
+    if (across)
+        StepRangeEdge(range.x0, range.x1, m_active.x, table.GetLimX(), forward);
+    else
+        StepRangeEdge(range.y0, range.y1, m_active.y, table.GetLimY(), forward);
     range = table.ExpandToMerges(range);
     if (range == m_range)
         return false;

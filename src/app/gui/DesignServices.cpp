@@ -29,6 +29,7 @@
 #include "text/gui/FindReplaceDlg.h"
 #include "text/gui/InstallTextCmdDialogs.h"
 #include "app/gui/WxHyperlinkDialogs.h"
+#include "app/tables/gui/InstallTableDialogs.h"
 #include "ui/gui/InsertSymbolDlg.h"
 #include "ui/gui/LayerPreviewDlg.h"
 #include "view/KendrelView.h"
@@ -190,6 +191,8 @@ void InstallDesignServices(wxWindow* mainWindow, bool wizardMode)
     InstallTextCmdDialogs();
     // Link edits of objects and text open the Hyperlink dialog.
     InstallHyperlinkDialogs();
+    // The table dialogs' "Edit" opens the formats editor.
+    InstallTableDialogs();
     FindReplaceDlg::SetSymbolChooser([](wxWindow* parent, std::wstring& code) {
         InsertSymbol symbol;
         if (!InsertSymbolDlg::Choose(parent, symbol))

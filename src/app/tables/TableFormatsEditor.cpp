@@ -1,20 +1,9 @@
 #include "app/tables/TableFormatsEditor.h"
 
+#include "app/tables/FormatNames.h"
 #include "platform/table/TableFormats.h"
 
 #include <algorithm>
-#include <cwctype>
-
-namespace {
-
-bool SameNameIgnoringCase(const std::wstring& a, const std::wstring& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) {
-               return std::towlower(x) == std::towlower(y);
-           });
-}
-
-} // namespace
 
 TableFormatsEditor::TableFormatsEditor(Table::TableFormats& formats, bool calendar, const Table::TableFormat* show)
     : m_formats(formats), m_calendar(calendar)
@@ -174,7 +163,7 @@ void TableFormatsEditor::Save()
 void TableFormatsEditor::SaveAs(const std::wstring& name)
 {
     for (size_t i = 0; i < m_listed.size(); ++i) {
-        if (!SameNameIgnoringCase(m_listed[i]->GetName(), name))
+        if (!FormatNamesEqual(m_listed[i]->GetName(), name))
             continue;
         // Another format's contents never overwrite a protected one.
         if (m_listed[i]->IsProtected())

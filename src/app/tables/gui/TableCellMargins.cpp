@@ -53,11 +53,21 @@ wxTextCtrl* TableCellMargins::GetEdit(int id) const
 void TableCellMargins::SetCells(const Table::CTable* table, const Table::CRange& range)
 {
     const CellRangeMargins read = table ? CellRangeMargins::Read(*table, range) : CellRangeMargins();
-    m_margins = read.margins;
+    ShowMargins(read.margins, read.shared);
+}
+
+void TableCellMargins::SetMargins(const CRect& margins)
+{
+    ShowMargins(margins, CellRangeMargins::kAll);
+}
+
+void TableCellMargins::ShowMargins(const CRect& margins, unsigned shared)
+{
+    m_margins = margins;
     for (int i = 0; i < 4; ++i) {
         const MarginEdit& edit = kMarginEdits[i];
-        m_edits[i]->ChangeValue((read.shared & edit.mask) ? wxString(TableUnitText::Format(m_margins.*edit.side, m_unit))
-                                                          : wxString());
+        m_edits[i]->ChangeValue((shared & edit.mask) ? wxString(TableUnitText::Format(m_margins.*edit.side, m_unit))
+                                                     : wxString());
     }
 }
 

@@ -22,6 +22,8 @@ public:
     // The cells the page starts from; without them every margin shows one
     // point.
     void SetCells(const Table::CTable* table, const Table::CRange& range);
+    // One set of margins shown (a cell format's).
+    void SetMargins(const CRect& margins);
     // Reads the edits; false, with a message, for text that is no length or
     // a negative one.
     bool TakeValues();
@@ -33,6 +35,8 @@ public:
     wxTextCtrl* GetEdit(int id) const;
 
 private:
+    void ShowMargins(const CRect& margins, unsigned shared);
+
     int m_unit;
     CRect m_margins;
     unsigned m_setMask = 0;

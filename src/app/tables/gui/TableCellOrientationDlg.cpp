@@ -34,7 +34,7 @@ void TableCellOrientationDlg::SetCellAngles(const std::vector<int>& hundredths, 
     for (int angle : hundredths)
         angles.AddCell(angle);
     m_start = angles.GetText();
-    Show(m_start);
+    ShowAngle(m_start);
     m_edit->Enable(!htmlTable);
     for (wxToggleButton* preset : m_presets)
         preset->Enable(!htmlTable);
@@ -43,18 +43,18 @@ void TableCellOrientationDlg::SetCellAngles(const std::vector<int>& hundredths, 
 void TableCellOrientationDlg::SetAngle(int hundredths)
 {
     m_start = std::to_wstring(hundredths / 100);
-    Show(m_start);
+    ShowAngle(m_start);
 }
 
 void TableCellOrientationDlg::TypeAngle(const wxString& text)
 {
-    Show(CellAngleText::Normalise(text.ToStdWstring()));
+    ShowAngle(CellAngleText::Normalise(text.ToStdWstring()));
 }
 
 void TableCellOrientationDlg::PressPreset(int index)
 {
     if (index >= 0 && index < 3)
-        Show(std::to_wstring(CellAngleText::kPresets[index]));
+        ShowAngle(std::to_wstring(CellAngleText::kPresets[index]));
 }
 
 bool TableCellOrientationDlg::IsChanged() const
@@ -62,7 +62,7 @@ bool TableCellOrientationDlg::IsChanged() const
     return m_text != m_start;
 }
 
-void TableCellOrientationDlg::Show(const std::wstring& text)
+void TableCellOrientationDlg::ShowAngle(const std::wstring& text)
 {
     m_text = text;
     if (m_edit->GetValue().ToStdWstring() != text)

@@ -35,7 +35,7 @@ public:
     wxToggleButton* GetPreset(int index) const { return m_presets[index]; }
 
 private:
-    void Show(const std::wstring& text);
+    void ShowAngle(const std::wstring& text);
 
     std::wstring m_start;
     std::wstring m_text;

@@ -4,6 +4,7 @@
 #include "app/tables/gui/TableCellMargins.h"
 #include "app/tables/gui/TableCellPropertiesSheet.h"
 #include "app/tables/gui/TableCellTransDlg.h"
+#include "app/tables/gui/TableFontPage.h"
 #include "app/tables/CellRangeMargins.h"
 #include "platform/graphics/CFill.h"
 #include "platform/graphics/CLineStyle.h"
@@ -36,6 +37,13 @@ void Load(TableCellPropertiesSheet& sheet, const Table::CellFormat& format)
         transparency->SetValue(format.GetTransparency());
     if (const auto& margins = format.GetMargins())
         sheet.GetMarginsPage()->SetMargins(*margins);
+    if (TableFontPage* font = sheet.GetFontPage()) {
+        font->SetGlyphAtts(format.GetGlyphAtts());
+        font->SetParaAtts(format.GetParaAtts());
+        int align = 0;
+        if (format.GetVAlign(align))
+            font->SetVAlign(align);
+    }
 }
 
 void Save(const TableCellPropertiesSheet& sheet, Table::CellFormat& format)
@@ -49,6 +57,13 @@ void Save(const TableCellPropertiesSheet& sheet, Table::CellFormat& format)
     if (margins.GetSetMask() != 0) {
         const CRect own = format.GetMargins().value_or(CRect(0, 0, 0, 0));
         format.SetMargins(CellRangeMargins::Merge(own, margins.GetMargins(), margins.GetSetMask()));
+    }
+    if (const TableFontPage* font = sheet.GetFontPage()) {
+        format.SetGlyphAtts(&font->GetGlyphAtts());
+        format.SetParaAtts(font->GetParaAtts());
+        int align = 0;
+        if (font->GetVAlign(align))
+            format.SetVAlign(align);
     }
     const CellBorderEdges& edges = sheet.GetBorderPage()->GetEdges();
     for (int i = 0; i < CellBorderEdges::kCount; ++i) {

@@ -66,8 +66,8 @@ void TableCellMargins::ShowMargins(const CRect& margins, unsigned shared)
     m_margins = margins;
     for (int i = 0; i < 4; ++i) {
         const MarginEdit& edit = kMarginEdits[i];
-        m_edits[i]->ChangeValue((shared & edit.mask) ? wxString(TableUnitText::Format(m_margins.*edit.side, m_unit))
-                                                     : wxString());
+        m_shown[i] = (shared & edit.mask) ? wxString(TableUnitText::Format(m_margins.*edit.side, m_unit)) : wxString();
+        m_edits[i]->ChangeValue(m_shown[i]);
     }
 }
 
@@ -79,13 +79,16 @@ bool TableCellMargins::TakeValues()
         const wxString text = m_edits[i]->GetValue().Strip(wxString::both);
         if (text.empty())
             continue;
+        mask |= kMarginEdits[i].mask;
+        // An edit left as shown keeps the exact value, not its rounded text.
+        if (m_edits[i]->GetValue() == m_shown[i])
+            continue;
         const std::optional<int> value = TableUnitText::Parse(text.ToStdWstring(), m_unit);
         if (!value || *value < 0) {
             InvalidInput::Tell(m_edits[i], "Please enter a margin of 0 or more.");
             return false;
         }
         margins.*kMarginEdits[i].side = *value;
-        mask |= kMarginEdits[i].mask;
     }
     m_margins = margins;
     m_setMask = mask;

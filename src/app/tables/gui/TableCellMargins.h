@@ -41,4 +41,5 @@ private:
     CRect m_margins;
     unsigned m_setMask = 0;
     wxTextCtrl* m_edits[4];
+    wxString m_shown[4];
 };

@@ -4,11 +4,13 @@
 #include "app/tables/gui/TableCellMargins.h"
 #include "app/tables/gui/TableCellOrientationDlg.h"
 #include "app/tables/gui/TableCellTransDlg.h"
+#include "app/tables/gui/TableFontPage.h"
 
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 
-TableCellPropertiesSheet::TableCellPropertiesSheet(wxWindow* parent, const KendrelDoc& document, bool htmlTable)
+TableCellPropertiesSheet::TableCellPropertiesSheet(wxWindow* parent, const KendrelDoc& document, bool htmlTable,
+                                                   bool fontPage)
     : wxPropertySheetDialog(parent, wxID_ANY, "Cell Properties")
 {
     CreateButtons(wxOK | wxCANCEL);
@@ -25,6 +27,10 @@ TableCellPropertiesSheet::TableCellPropertiesSheet(wxWindow* parent, const Kendr
     m_orientation = new TableCellOrientationDlg(book);
     book->AddPage(m_margins, "Margins");
     book->AddPage(m_orientation, "Orientation");
+    if (fontPage) {
+        m_font = new TableFontPage(book);
+        book->AddPage(m_font, "Font");
+    }
     LayoutDialog();
     Bind(
         wxEVT_BUTTON,

@@ -10,10 +10,12 @@ class TableCellFillDlg;
 class TableCellMargins;
 class TableCellOrientationDlg;
 class TableCellTransDlg;
+class TableFontPage;
 
 class TableCellPropertiesSheet : public wxPropertySheetDialog {
 public:
-    TableCellPropertiesSheet(wxWindow* parent, const KendrelDoc& document, bool htmlTable);
+    // `fontPage` adds the Font page (for cell formats).
+    TableCellPropertiesSheet(wxWindow* parent, const KendrelDoc& document, bool htmlTable, bool fontPage = false);
 
     // Every page's values taken; false (the sheet stays open, on the page at
     // fault) when one refuses its input.
@@ -25,6 +27,8 @@ public:
     TableCellTransDlg* GetTransparencyPage() const { return m_transparency; }
     TableCellMargins* GetMarginsPage() const { return m_margins; }
     TableCellOrientationDlg* GetOrientationPage() const { return m_orientation; }
+    // Null unless asked for.
+    TableFontPage* GetFontPage() const { return m_font; }
 
 private:
     TableCellBorderDlg* m_border;
@@ -32,4 +36,5 @@ private:
     TableCellTransDlg* m_transparency = nullptr;
     TableCellMargins* m_margins;
     TableCellOrientationDlg* m_orientation;
+    TableFontPage* m_font = nullptr;
 };

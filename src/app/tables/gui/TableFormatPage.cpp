@@ -83,7 +83,7 @@ TableFormatPage::TableFormatPage(wxWindow* parent, const KendrelDoc& document, T
         return true;
     };
     m_editCell = [this, &document](Table::CellFormat& format) {
-        TableCellPropertiesSheet sheet(this, document, false);
+        TableCellPropertiesSheet sheet(this, document, false, true);
         CellFormatSheet::Load(sheet, format);
         if (sheet.ShowModal() != wxID_OK)
             return false;

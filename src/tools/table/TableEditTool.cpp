@@ -30,11 +30,13 @@ VT_IMPLEMENT_DYNCREATE(TableEditTool, TextEditTool)
 
 namespace {
 
-enum : uint32_t { kTableKeyTab = 0x09, kTableKeyLeft = 0x25, kTableKeyUp = 0x26, kTableKeyRight = 0x27,
+enum : uint32_t { kTableKeyTab = 0x09, kTableKeyEscape = 0x1B, kTableKeyLeft = 0x25, kTableKeyUp = 0x26, kTableKeyRight = 0x27,
                   kTableKeyDown = 0x28 };
 // The range's highlight (blue-green-red order) and the fill handle's grey.
 constexpr OrvelGDI::COLORREF kRangeFill = 0xCC7640;
 constexpr OrvelGDI::COLORREF kFillHandleGrey = 0xB4B4B4;
+// Resize lines and dragged ranges.
+constexpr OrvelGDI::COLORREF kDragLine = 0xC06000;
 
 bool IsTableDragMode(int mode)
 {
@@ -588,9 +590,39 @@ bool TableEditTool::MoveByKey(uint32_t key, uint32_t flags)
     return true;
 }
 
+void TableEditTool::SetObjectMode(bool on, bool redraw)
+{
+    if (on == IsObjectMode())
+        return;
+    FollowTable();
+    TextEditTool::SetObjectMode(on, redraw);
+    if (!m_tableObject)
+        return;
+    const Table::CTable& table = *m_tableObject->GetTable();
+    if (on) {
+        m_cells.Set(table.GetRange(), m_cells.IsEmpty() ? CPoint() : m_cells.GetActive());
+        return;
+    }
+    const CPoint active = m_cells.GetActive();
+    SelectCell(active.x, active.y, false);
+}
+
+void TableEditTool::CancelEdit()
+{
+    if (m_dragging || IsObjectMode() || !m_tableObject) {
+        TextEditTool::CancelEdit();
+        return;
+    }
+    SetObjectMode(true, true);
+}
+
 void TableEditTool::OnKeyDown(uint32_t key, uint32_t repeat, uint32_t flags)
 {
     FollowTable();
+    if (key == kTableKeyEscape && !m_dragging) {
+        CancelEdit();
+        return;
+    }
     if (!m_dragging && !IsObjectMode() && MoveByKey(key, flags))
         return;
     TextEditTool::OnKeyDown(key, repeat, flags);
@@ -634,6 +666,20 @@ void TableEditTool::DrawFeedbackShapes(OrvelGDI::CRenderContext& rc, bool erase)
         OrvelGDI::CPenSession pen(rc, OrvelGDI::CGDIPen::GetNull());
         OrvelGDI::CBrushSession brush(rc, OrvelGDI::CGDIBrush(OrvelGDI::CRGBColour(kFillHandleGrey)));
         rc.Rectangle(right - kFillHandlePixels * pixel, bottom - kFillHandlePixels * pixel, right, bottom);
+    }
+    // A dragged boundary and the fill or move range.
+    if (m_dragColPos >= 0 || m_dragRowPos >= 0 || !m_dragRange.IsEmpty()) {
+        const double pixel = UnitsPerPixel() / std::max(1e-9, std::sqrt(std::fabs(toView.GetDeterminant())));
+        const CRect box = table.GetBBox();
+        OrvelGDI::CPenSession pen(rc, OrvelGDI::CGDIPen(OrvelGDI::CRGBColour(kDragLine), pixel));
+        OrvelGDI::CBrushSession brush(rc, OrvelGDI::CGDIBrush(OrvelGDI::CRGBColour(kDragLine), 20));
+        if (m_dragColPos >= 0)
+            rc.Rectangle(m_dragColPos, box.top, m_dragColPos + pixel, box.bottom);
+        if (m_dragRowPos >= 0)
+            rc.Rectangle(box.left, m_dragRowPos, box.right, m_dragRowPos + pixel);
+        if (!m_dragRange.IsEmpty())
+            rc.Rectangle(table.GetPosX(m_dragRange.x0), table.GetPosY(m_dragRange.y0), table.GetPosX(m_dragRange.x1),
+                         table.GetPosY(m_dragRange.y1));
     }
     const bool full = !m_tableObject->IsCalendar();
     m_colControl->Draw(rc, false, m_cells.GetRange(), full);

@@ -76,6 +76,8 @@ public:
     bool ColumnToView(Story::CColumn& column, O2DLtGeneral& toView) override;
     bool SelectTextUnderPoint(CPoint paper, bool multi) override;
     bool OnDeleteKey() override { return false; }
+    // Object mode selects every cell; leaving it enters the active cell.
+    void SetObjectMode(bool on, bool redraw) override;
     void PlaceCaretInSelection() override;
     bool IsHtmlTextStory() const override;
 
@@ -92,6 +94,8 @@ public:
     void OnKeyDown(uint32_t key, uint32_t repeat, uint32_t flags) override;
     void OnChar(uint32_t code, uint32_t repeat, uint32_t flags) override;
     void DrawFeedbackShapes(OrvelGDI::CRenderContext& rc, bool erase) override;
+    // Escape in the table selects it as an object; again, it leaves the tool.
+    void CancelEdit() override;
 
 private:
     // The table's coordinates to the view's.

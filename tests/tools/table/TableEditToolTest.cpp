@@ -191,3 +191,16 @@ TEST(TableEditTool, TheHeaderBarsSelectColumnsAndRowsAndMeasureDividers)
     EXPECT_EQ(s.Tool()->GetDragColPos(), -1) << "cleared after the drag";
     EXPECT_EQ(s.Grid().GetPosX(1), x1) << "resizing is left to the table commands";
 }
+
+TEST(TableEditTool, EscapeSelectsTheTableAsAnObjectAndAgainLeavesTheTool)
+{
+    TableScene s;
+    s.Click(s.CellCentre(1, 1));
+    s.Key(0x1B);
+    ASSERT_NE(s.Tool(), nullptr);
+    EXPECT_TRUE(s.Tool()->IsObjectMode());
+    EXPECT_EQ(s.Tool()->GetCells().GetRange(), s.Grid().GetRange()) << "every cell";
+    EXPECT_FALSE(s.Tool()->IsCaretMode());
+    s.Key(0x1B);
+    EXPECT_EQ(s.Tool(), nullptr) << "the selection tool again";
+}

@@ -1,5 +1,7 @@
 #include "app/tables/TableInsertSettings.h"
 
+#include "platform/table/CTable.h"
+
 int TableInsertSettings::InsertIndex(const Table::CRange& selected) const
 {
     if (insertRows)
@@ -13,4 +15,12 @@ Table::CRange TableInsertSettings::InsertedRange(const Table::CRange& selected, 
     if (insertRows)
         return {0, at, limX, at + count};
     return {at, 0, at + count, limY};
+}
+
+bool TableInsertSettings::ApplyTo(Table::CTable& table, const Table::CRange& selected) const
+{
+    if (!IsValidCount(count) || selected.IsEmpty() || !table.GetRange().Contains(selected))
+        return false;
+    const int at = InsertIndex(selected);
+    return insertRows ? table.InsY(at, count) : table.InsX(at, count);
 }

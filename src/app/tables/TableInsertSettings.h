@@ -3,6 +3,10 @@
 // puts the new rows or columns.
 #include "platform/table/CRange.h"
 
+namespace Table {
+class CTable;
+}
+
 struct TableInsertSettings {
     static constexpr int kMinCount = 1;
     static constexpr int kMaxCount = 255;
@@ -17,4 +21,7 @@ struct TableInsertSettings {
     int InsertIndex(const Table::CRange& selected) const;
     // The range the inserted rows (columns) occupy, across the whole table.
     Table::CRange InsertedRange(const Table::CRange& selected, int limX, int limY) const;
+    // The insertion on the table's grid, for the command that records it;
+    // false for a count out of range or a selection outside the table.
+    bool ApplyTo(Table::CTable& table, const Table::CRange& selected) const;
 };

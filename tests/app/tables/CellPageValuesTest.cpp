@@ -4,6 +4,7 @@
 
 #include "app/tables/CellAngleText.h"
 #include "app/tables/CellBorderEdges.h"
+#include "app/tables/CellPropertiesValues.h"
 #include "app/tables/CellRangeMargins.h"
 #include "platform/graphics/CFillNone.h"
 #include "platform/graphics/CFillSolid.h"
@@ -166,4 +167,29 @@ TEST(CellAngleText, CellsAtDifferentAnglesShowNoAngle)
     mixed.AddCell(9000);
     mixed.AddCell(0);
     EXPECT_EQ(mixed.GetText(), L"");
+}
+
+TEST(CellPropertiesValues, OnlyWhatWasSetIsLaidOverTheRange)
+{
+    auto object = MakeTable(CRect(0, 0, 300000, 300000), 3, 3);
+    Table::CTable& t = *object->GetTable();
+    const OrvelGDI::CFillSolid grey{OrvelGDI::CRGBColour(OrvelGDI::MakeRGB(200, 200, 200))};
+    for (Table::CCell* cell : t.GetCells()) {
+        cell->SetBrushFill(&grey);
+        cell->SetMargin(1000, 1000, 1000, 1000);
+    }
+    CellPropertiesValues values;
+    values.edgeStyles[1] = std::make_unique<OrvelGDI::CLineStyleSolid>(2000);
+    values.edgeFills[1] = std::make_unique<OrvelGDI::CFillSolid>();
+    values.transparency = std::make_unique<OrvelGDI::CFillNone>();
+    values.margins = CRect(5000, 0, 0, 0);
+    values.marginMask = CellRangeMargins::kLeft;
+    const Table::CRange range(0, 1, 2, 3);
+    ASSERT_TRUE(values.ApplyTo(t, range));
+    EXPECT_TRUE(t.GetCell(0, 1)->GetBorder(Table::CCell::kTop)->IsVisible()) << "the range's top edge";
+    EXPECT_EQ(t.GetCell(0, 1)->GetBorder(Table::CCell::kTop)->GetWidth(), 2000);
+    EXPECT_TRUE(t.GetCell(1, 2)->GetBrushFill()->IsEqual(grey)) << "no fill chosen: each cell keeps its own";
+    EXPECT_EQ(t.GetCell(1, 2)->GetMargin(), CRect(5000, 1000, 1000, 1000));
+    EXPECT_EQ(t.GetCell(2, 2)->GetMargin(), CRect(1000, 1000, 1000, 1000)) << "outside the range";
+    EXPECT_FALSE(values.ApplyTo(t, Table::CRange(0, 0, 4, 1)));
 }

@@ -93,3 +93,24 @@ TEST(TableUnitText, MeasuresAreShownInTheDisplayUnitAndReadBackInDocumentUnits)
     EXPECT_EQ(TableUnitText::Parse(L"1e12", inches), std::nullopt) << "beyond the range of document units";
     EXPECT_EQ(TableUnitText::Parse(TableUnitText::Format(36000, inches), inches), 36000);
 }
+
+TEST(TableInsertSettings, TheInsertionLandsOnTheGridBeforeOrAfterTheSelection)
+{
+    RegisterTableTestClasses();
+    auto object = MakeTable(CRect(0, 0, 300000, 300000), 3, 3);
+    Table::CTable& table = *object->GetTable();
+    TableInsertSettings rows;
+    rows.count = 2;
+    rows.position = TableInsertSettings::kAfter;
+    ASSERT_TRUE(rows.ApplyTo(table, Table::CRange(0, 1, 1, 2)));
+    EXPECT_EQ(table.GetLimY(), 5);
+    TableInsertSettings columns;
+    columns.insertRows = false;
+    ASSERT_TRUE(columns.ApplyTo(table, Table::CRange(2, 0, 3, 1)));
+    EXPECT_EQ(table.GetLimX(), 4);
+    columns.count = 256;
+    EXPECT_FALSE(columns.ApplyTo(table, Table::CRange(0, 0, 1, 1)));
+    columns.count = 1;
+    EXPECT_FALSE(columns.ApplyTo(table, Table::CRange(0, 0, 9, 1))) << "outside the table";
+    EXPECT_EQ(table.GetLimX(), 4);
+}

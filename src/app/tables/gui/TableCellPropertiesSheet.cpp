@@ -1,6 +1,8 @@
 #include "app/tables/gui/TableCellPropertiesSheet.h"
 
 #include "app/tables/gui/TableCellBorderDlg.h"
+#include "platform/graphics/CFill.h"
+#include "platform/graphics/CLineStyle.h"
 #include "app/tables/gui/TableCellMargins.h"
 #include "app/tables/gui/TableCellOrientationDlg.h"
 #include "app/tables/gui/TableCellTransDlg.h"
@@ -48,4 +50,25 @@ bool TableCellPropertiesSheet::TakeValues()
         return false;
     }
     return true;
+}
+
+CellPropertiesValues TableCellPropertiesSheet::GetValues() const
+{
+    CellPropertiesValues values;
+    CellBorderEdges& edges = m_border->GetEdges();
+    for (int i = 0; i < CellBorderEdges::kCount; ++i) {
+        const auto index = static_cast<size_t>(i);
+        if (const OrvelGDI::CLineStyle* style = edges.GetEdgeLineStyle(i))
+            values.edgeStyles[index] = style->Clone();
+        if (const OrvelGDI::CFill* fill = edges.GetEdgeFill(i))
+            values.edgeFills[index] = fill->Clone();
+    }
+    values.fill = m_fill->GetValue();
+    if (m_transparency)
+        values.transparency = m_transparency->GetValue();
+    values.margins = m_margins->GetMargins();
+    values.marginMask = m_margins->GetSetMask();
+    values.angleChanged = m_orientation->IsChanged();
+    values.angle = m_orientation->GetAngle();
+    return values;
 }

@@ -2,6 +2,8 @@
 // "Cell Properties": the Border, Fill, Transparency (not for HTML tables),
 // Margins and Orientation pages over the selected cells. The pages keep
 // what the user chose; the opener reads them after OK.
+#include "app/tables/CellPropertiesValues.h"
+
 #include <wx/propdlg.h>
 
 class KendrelDoc;
@@ -20,6 +22,8 @@ public:
     // Every page's values taken; false (the sheet stays open, on the page at
     // fault) when one refuses its input.
     bool TakeValues();
+    // After TakeValues: what the pages leave for the cells.
+    CellPropertiesValues GetValues() const;
 
     TableCellBorderDlg* GetBorderPage() const { return m_border; }
     TableCellFillDlg* GetFillPage() const { return m_fill; }

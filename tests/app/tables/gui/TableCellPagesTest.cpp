@@ -177,6 +177,20 @@ TEST(TableCellPropertiesSheet, AnHtmlTableHasNoTransparencyPageAndBadMarginsKeep
     TableCellPropertiesSheet graphic(nullptr, d.doc, false);
     ASSERT_EQ(graphic.GetBookCtrl()->GetPageCount(), 5u);
     EXPECT_EQ(graphic.GetBookCtrl()->GetPageText(2), "Transparency");
+    graphic.GetBorderPage()->PressPreset(11428);
+    graphic.GetTransparencyPage()->SelectType(3);
+    ASSERT_TRUE(graphic.TakeValues());
+    const CellPropertiesValues values = graphic.GetValues();
+    for (const auto& style : values.edgeStyles) {
+        ASSERT_NE(style, nullptr);
+        EXPECT_TRUE(style->IsNone()) << "the None preset removes every border";
+    }
+    EXPECT_EQ(values.fill, nullptr) << "mixed fills are left";
+    ASSERT_NE(values.transparency, nullptr);
+    EXPECT_TRUE(values.transparency->IsNone());
+    EXPECT_EQ(values.marginMask, 64u | 128u | 1u | 8u);
+    EXPECT_FALSE(values.angleChanged);
+
     TableCellPropertiesSheet html(nullptr, d.doc, true);
     ASSERT_EQ(html.GetBookCtrl()->GetPageCount(), 4u);
     EXPECT_EQ(html.GetTransparencyPage(), nullptr);

@@ -15,6 +15,7 @@
 #include "platform/story/CLayout.h"
 #include "platform/story/CSelection.h"
 #include "platform/story/CStory.h"
+#include "platform/story/CVHitTest.h"
 #include "platform/table/CTable.h"
 #include "text/view/TextHitTest.h"
 #include "tools/ToolView.h"
@@ -539,6 +540,19 @@ bool TableEditTool::GetStatusText(std::wstring& text)
     }
 }
 
+bool TableEditTool::OnEdgeLine(Table::CCell& cell, size_t caret, bool first)
+{
+    Story::CLayout* layout = cell.GetLayout();
+    if (!layout)
+        return false;
+    cell.Compose();
+    const Story::CLayPos at = Story::CVHitTest::Locate(*layout, caret);
+    const Story::CLayPos edge = Story::CVHitTest::Locate(*layout, first ? 0 : cell.GetText().size());
+    if (!at.IsValid() || !edge.IsValid())
+        return first ? caret == 0 : caret >= cell.GetText().size();
+    return at.column == edge.column && at.line == edge.line;
+}
+
 bool TableEditTool::MoveByKey(uint32_t key, uint32_t flags)
 {
     if (!m_tableObject || m_cells.IsEmpty())
@@ -569,8 +583,13 @@ bool TableEditTool::MoveByKey(uint32_t key, uint32_t flags)
     // The text's end, before the story's closing mark.
     const size_t length = cell->GetText().size();
     const bool backwards = direction == TableCellSelection::kLeft || direction == TableCellSelection::kUp;
-    if (backwards ? caret != 0 : caret < length)
+    if (direction == TableCellSelection::kUp || direction == TableCellSelection::kDown) {
+        // Up and Down leave the cell from its first and its last line.
+        if (!OnEdgeLine(*cell, caret, backwards))
+            return false;
+    } else if (backwards ? caret != 0 : caret < length) {
         return false;
+    }
     if (shift) {
         if (moved.Extend(table, direction, true))
             SelectCells(moved.GetRange(), moved.GetActive(), false, false);

@@ -112,6 +112,8 @@ private:
     // Puts the caret (or extends the text selection) where the point hits
     // the active cell's text; false when it hits none.
     bool HitActiveCell(CPoint paper, bool extend, bool multi);
+    // Whether the caret is on the cell's first (last) line of text.
+    static bool OnEdgeLine(Table::CCell& cell, size_t caret, bool first);
     // A key that leaves the cell: true when it moved (or extended).
     bool MoveByKey(uint32_t key, uint32_t flags);
     CPoint CellAt(CPoint paper) const;

@@ -204,3 +204,19 @@ TEST(TableEditTool, EscapeSelectsTheTableAsAnObjectAndAgainLeavesTheTool)
     s.Key(0x1B);
     EXPECT_EQ(s.Tool(), nullptr) << "the selection tool again";
 }
+
+TEST(TableEditTool, UpAndDownLeaveACellOnlyFromItsFirstAndLastLine)
+{
+    TableScene s;
+    s.Grid().GetCell(1, 1)->SetText(L"one\ntwo\nthree");
+    s.table->Recompose();
+    s.Click(s.CellCentre(1, 1));
+    s.Key(0x24, 0x08); // Ctrl+Home: the text's start
+    s.Key(kKeyDown);
+    EXPECT_EQ(s.Active(), CPoint(1, 1)) << "to the second line";
+    s.Key(kKeyDown);
+    s.Key(kKeyDown);
+    EXPECT_EQ(s.Active(), CPoint(1, 2)) << "from the last line to the cell below";
+    s.Key(0x26); // Up, from the first line of B3
+    EXPECT_EQ(s.Active(), CPoint(1, 1));
+}

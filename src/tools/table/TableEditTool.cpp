@@ -358,6 +358,8 @@ int TableEditTool::ClassifyPoint(CPoint paper)
 bool TableEditTool::HitTest(CPoint client, uint32_t flags)
 {
     const bool hit = TextEditTool::HitTest(client, flags);
+    // The header bars lie over the object's top and side handles: while a
+    // table is edited, its zones come first.
     if (m_dragging)
         return hit;
     if (const int kind = ClassifyPoint(ToPaper(client))) {
@@ -379,7 +381,11 @@ void TableEditTool::OnButtonDown(uint32_t flags, CPoint point)
             m_cells = one;
         }
     }
-    if (IsTableDragMode(m_dragMode) && m_dragMode != kColumnMenu && m_dragMode != kRowMenu) {
+    // The header buttons' menus are the table commands' to give: until
+    // then a press on one picks its column or row like the header.
+    if (m_dragMode == kColumnMenu || m_dragMode == kRowMenu)
+        m_dragMode = m_dragMode == kColumnMenu ? kColumnHeader : kRowHeader;
+    if (IsTableDragMode(m_dragMode)) {
         BeginDrag(m_dragMode, flags);
         return;
     }

@@ -220,3 +220,16 @@ TEST(TableEditTool, UpAndDownLeaveACellOnlyFromItsFirstAndLastLine)
     s.Key(0x26); // Up, from the first line of B3
     EXPECT_EQ(s.Active(), CPoint(1, 1));
 }
+
+TEST(TableEditTool, AHeaderButtonPicksItsColumn)
+{
+    TableScene s;
+    ColControl& columns = *s.Tool()->GetColControl();
+    const CRect button = columns.GetButtonRect(2);
+    const CPoint at = s.Client(CPoint(button.left + button.Width() / 2, button.top + button.Height() / 2));
+    s.d.view->OnMouseMove(0, at);
+    ASSERT_EQ(s.Tool()->GetDragMode(), TableEditTool::kColumnMenu);
+    s.d.window.dragStart = IToolWindow::kDragStarted;
+    s.d.Drag({at, at});
+    EXPECT_EQ(s.Tool()->GetCells().GetRange(), Table::CRange(2, 0, 3, 3));
+}

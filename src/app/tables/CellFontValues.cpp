@@ -3,7 +3,9 @@
 #include "platform/kernel/CVariant.h"
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CGlyphAtts.h"
+#include "platform/story/CColorAtt.h"
 #include "platform/story/CGlyphAttsDelta.h"
+#include "text/TextStoryFactory.h"
 
 #include <cmath>
 
@@ -29,6 +31,10 @@ std::optional<int> EntryOf(const int (&table)[3], const CVariant* value)
             return i;
     return std::nullopt;
 }
+
+// The character change's attribute of each colour kind: the text colour,
+// then the highlight behind the text.
+constexpr int kColourAttOfKind[2] = {Att::kColour, 2};
 
 // The engine keeps its flags as whole numbers.
 CVariant Flagged(bool on)
@@ -133,4 +139,19 @@ std::optional<bool> CellFontValues::GetStrikethrough() const
 void CellFontValues::SetStrikethrough(bool on)
 {
     m_atts->Add(Att::kStrikeOut, Flagged(on));
+}
+
+std::optional<uint32_t> CellFontValues::GetColour(ColourKind kind) const
+{
+    const auto* att = dynamic_cast<const Story::CColorAtt*>(m_atts->GetAtt(kColourAttOfKind[kind]));
+    return att ? std::optional<uint32_t>(att->GetRGB()) : std::nullopt;
+}
+
+void CellFontValues::SetColour(ColourKind kind, std::optional<uint32_t> colour)
+{
+    if (!colour) {
+        m_atts->RemoveAtt(kColourAttOfKind[kind]);
+        return;
+    }
+    m_atts->AddAtt(kColourAttOfKind[kind], GetTextStoryFactory()->NewColorAtt(*colour).get());
 }

@@ -5,6 +5,7 @@
 // unset shows as no choice and stays unset unless the user picks one.
 #include "platform/kernel/CRefCount.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -44,6 +45,11 @@ public:
     void ClickUnderline();
     std::optional<bool> GetStrikethrough() const;
     void SetStrikethrough(bool on);
+    // Text and highlight colours (0x00BBGGRR); nothing when unset. Setting
+    // nothing removes the colour.
+    enum ColourKind { kTextColour, kHighlight };
+    std::optional<uint32_t> GetColour(ColourKind kind) const;
+    void SetColour(ColourKind kind, std::optional<uint32_t> colour);
 
 private:
     std::optional<bool> Flag(int attribute) const;

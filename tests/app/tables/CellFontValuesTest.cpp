@@ -6,6 +6,8 @@
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CGlyphAttsDelta.h"
 
+#include "TableTestFixture.h"
+
 #include <gtest/gtest.h>
 
 TEST(CellFontValues, UnsetAttributesShowNoChoiceAndChoicesReachTheChange)
@@ -54,4 +56,18 @@ TEST(CellFontValues, TheUnderlineBoxCyclesOnceClickedAndTheGivenChangeIsLeftAlon
     CellFontValues unset(nullptr);
     unset.ClickUnderline();
     EXPECT_EQ(unset.GetUnderline(), true);
+}
+
+TEST(CellFontValues, ColoursAreSetAndRemoved)
+{
+    RegisterTableTestClasses();
+    CellFontValues page(nullptr);
+    EXPECT_EQ(page.GetColour(CellFontValues::kTextColour), std::nullopt);
+    page.SetColour(CellFontValues::kTextColour, 0x0000FFu);
+    page.SetColour(CellFontValues::kHighlight, 0x00FFFFu);
+    EXPECT_EQ(page.GetColour(CellFontValues::kTextColour), 0x0000FFu);
+    EXPECT_EQ(page.GetColour(CellFontValues::kHighlight), 0x00FFFFu);
+    page.SetColour(CellFontValues::kTextColour, std::nullopt);
+    EXPECT_EQ(page.GetColour(CellFontValues::kTextColour), std::nullopt) << "no colour: the attribute goes";
+    EXPECT_EQ(page.GetColour(CellFontValues::kHighlight), 0x00FFFFu);
 }

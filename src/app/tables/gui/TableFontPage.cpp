@@ -5,6 +5,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/clrpicker.h>
 #include <wx/combobox.h>
 #include <wx/fontenum.h>
 #include <wx/sizer.h>
@@ -21,6 +22,12 @@ wxArrayString Entries(std::initializer_list<const char*> texts)
     for (const char* text : texts)
         out.Add(text);
     return out;
+}
+
+// A colour in the engine's blue-green-red order.
+uint32_t PackedColour(const wxColour& c)
+{
+    return static_cast<uint32_t>(c.Red() | (c.Green() << 8) | (c.Blue() << 16));
 }
 
 } // namespace
@@ -51,9 +58,28 @@ TableFontPage::TableFontPage(wxWindow* parent) : wxPanel(parent, wxID_ANY), m_va
         grid->Add(new wxStaticText(this, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL);
         grid->Add(control, 0, wxEXPAND);
     }
+    auto* colours = new wxFlexGridSizer(3, 6, 8);
+    const char* colourLabels[2] = {"Text colour:", "Highlight colour:"};
+    const int colourIds[2] = {kTextColour, kHighlight};
+    for (int kind = 0; kind < 2; ++kind) {
+        m_colours[kind] = new wxColourPickerCtrl(this, colourIds[kind], *wxBLACK);
+        m_noColours[kind] = new wxCheckBox(this, wxID_ANY, "None");
+        colours->Add(new wxStaticText(this, wxID_ANY, colourLabels[kind]), 0, wxALIGN_CENTER_VERTICAL);
+        colours->Add(m_colours[kind]);
+        colours->Add(m_noColours[kind], 0, wxALIGN_CENTER_VERTICAL);
+        const auto which = static_cast<CellFontValues::ColourKind>(kind);
+        m_colours[kind]->Bind(wxEVT_COLOURPICKER_CHANGED, [this, which](wxColourPickerEvent& e) {
+            ChooseColour(which, PackedColour(e.GetColour()));
+        });
+        m_noColours[kind]->Bind(wxEVT_CHECKBOX, [this, which](wxCommandEvent& e) {
+            ChooseColour(which, e.IsChecked() ? std::nullopt
+                                              : std::optional<uint32_t>(PackedColour(m_colours[which]->GetColour())));
+        });
+    }
     auto* all = new wxBoxSizer(wxVERTICAL);
     all->Add(grid, 0, wxALL, 8);
     all->Add(m_underline, 0, wxLEFT | wxRIGHT | wxBOTTOM, 8);
+    all->Add(colours, 0, wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizerAndFit(all);
 
     m_font->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { ChooseFont(m_font->GetValue()); });
@@ -142,8 +168,20 @@ void TableFontPage::ClickUnderline()
     ShowValues();
 }
 
+void TableFontPage::ChooseColour(CellFontValues::ColourKind kind, std::optional<uint32_t> colour)
+{
+    m_values->SetColour(kind, colour);
+    ShowValues();
+}
+
 void TableFontPage::ShowValues()
 {
+    for (int kind = 0; kind < 2; ++kind) {
+        const std::optional<uint32_t> colour = m_values->GetColour(static_cast<CellFontValues::ColourKind>(kind));
+        m_noColours[kind]->SetValue(!colour);
+        if (colour)
+            m_colours[kind]->SetColour(wxColour(*colour & 0xFF, (*colour >> 8) & 0xFF, (*colour >> 16) & 0xFF));
+    }
     m_font->ChangeValue(m_values->GetFontName() ? wxString(*m_values->GetFontName()) : wxString());
     m_size->ChangeValue(m_values->GetSize() ? wxString::FromCDouble(*m_values->GetSize()) : wxString());
     m_position->SetSelection(m_values->GetPosition().value_or(wxNOT_FOUND));

@@ -11,6 +11,7 @@
 
 class wxCheckBox;
 class wxChoice;
+class wxColourPickerCtrl;
 class wxComboBox;
 namespace Story {
 class CGlyphAttsDelta;
@@ -20,7 +21,7 @@ class CParaAttsDelta;
 class TableFontPage : public wxPanel {
 public:
     enum Ids { kFont = 12336, kPosition = 13648, kSize = 12338, kCaps = 15015, kStyle = 12339, kStrike = 14655,
-               kUnderline = 14312 };
+               kUnderline = 14312, kTextColour = 12325, kHighlight = 12318 };
 
     explicit TableFontPage(wxWindow* parent);
     ~TableFontPage() override;
@@ -41,11 +42,15 @@ public:
     void ChooseStyle(int entry);
     void ChooseStrike(int entry);
     void ClickUnderline();
+    // A colour chosen (0x00BBGGRR), or none.
+    void ChooseColour(CellFontValues::ColourKind kind, std::optional<uint32_t> colour);
 
     wxComboBox* GetFontCtrl() const { return m_font; }
     wxComboBox* GetSizeCtrl() const { return m_size; }
     wxChoice* GetStyleCtrl() const { return m_style; }
     wxCheckBox* GetUnderlineCtrl() const { return m_underline; }
+    wxColourPickerCtrl* GetColourCtrl(CellFontValues::ColourKind kind) const { return m_colours[kind]; }
+    wxCheckBox* GetNoColourCtrl(CellFontValues::ColourKind kind) const { return m_noColours[kind]; }
 
 private:
     void ShowValues();
@@ -60,4 +65,6 @@ private:
     wxChoice* m_style;
     wxChoice* m_strike;
     wxCheckBox* m_underline;
+    wxColourPickerCtrl* m_colours[2];
+    wxCheckBox* m_noColours[2];
 };

@@ -13,6 +13,7 @@
 #include <wx/bookctrl.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/clrpicker.h>
 #include <wx/combobox.h>
 #include <wx/frame.h>
 
@@ -45,6 +46,13 @@ TEST(TableFontPage, ShowsTheChangeAndAnEmptySizeRemovesTheSize)
     EXPECT_EQ(page.GetGlyphAtts().Get(Story::GlyphAttNo::kItalic)->ToInt(), 0);
     int align = 0;
     EXPECT_FALSE(page.GetVAlign(align));
+
+    EXPECT_TRUE(page.GetNoColourCtrl(CellFontValues::kTextColour)->GetValue()) << "no text colour set";
+    page.ChooseColour(CellFontValues::kTextColour, 0x0000FFu);
+    EXPECT_FALSE(page.GetNoColourCtrl(CellFontValues::kTextColour)->GetValue());
+    EXPECT_EQ(page.GetColourCtrl(CellFontValues::kTextColour)->GetColour(), wxColour(255, 0, 0));
+    page.ChooseColour(CellFontValues::kTextColour, std::nullopt);
+    EXPECT_TRUE(page.GetNoColourCtrl(CellFontValues::kTextColour)->GetValue());
 }
 
 TEST(CellFormatSheet, ACellFormatsPagesAreLoadedAndWrittenBack)

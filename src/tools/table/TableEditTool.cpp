@@ -5,6 +5,7 @@
 #include "document/core/KendrelDoc.h"
 #include "document/tile/TileEngine.h"
 #include "objects/tables/TableObject.h"
+#include "platform/classlib/CCmdUI.h"
 #include "platform/common/OCUnit.h"
 #include "platform/graphics/CGDIBrush.h"
 #include "platform/graphics/CGDIPen.h"
@@ -612,6 +613,42 @@ bool TableEditTool::MoveByKey(uint32_t key, uint32_t flags)
         return false;
     SelectCells(moved.GetRange(), moved.GetActive(), false, false);
     EnterActiveCell(false, backwards);
+    return true;
+}
+
+bool TableEditTool::OnCmdMsg(uint32_t nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo)
+{
+    const bool selecting =
+        nID == kCmdSelectCell || nID == kCmdSelectColumns || nID == kCmdSelectRows || nID == kCmdSelectAll;
+    if (!selecting || !m_tableObject)
+        return TextEditTool::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    if (pHandlerInfo)
+        return true;
+    if (nCode == CN_UPDATE_COMMAND_UI) {
+        if (auto* ui = static_cast<CCmdUI*>(pExtra))
+            ui->Enable(true);
+        return true;
+    }
+    if (nCode != CN_COMMAND)
+        return false;
+    const Table::CTable& table = *m_tableObject->GetTable();
+    const Table::CRange range = m_cells.GetRange();
+    TableCellSelection chosen = m_cells;
+    switch (nID) {
+    case kCmdSelectColumns:
+        chosen.SelectColumns(table, range.x0, range.x1 - 1);
+        break;
+    case kCmdSelectRows:
+        chosen.SelectRows(table, range.y0, range.y1 - 1);
+        break;
+    case kCmdSelectAll:
+        chosen.Set(table.GetRange(), m_cells.GetActive());
+        break;
+    default:
+        return true;
+    }
+    if (!chosen.IsEmpty())
+        SelectCells(chosen.GetRange(), chosen.GetActive(), true, true);
     return true;
 }
 

@@ -81,6 +81,11 @@ public:
     void PlaceCaretInSelection() override;
     bool IsHtmlTextStory() const override;
 
+    // The selection commands: Select Cell, Columns, Rows and All.
+    enum : uint32_t { kCmdSelectCell = 41295, kCmdSelectColumns = 41296, kCmdSelectRows = 41298,
+                      kCmdSelectAll = 41299 };
+    bool OnCmdMsg(uint32_t nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo = nullptr) override;
+
     // --- Tool ---
     void Activate() override;
     void Deactivate() override;

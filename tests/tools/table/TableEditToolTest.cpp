@@ -233,3 +233,27 @@ TEST(TableEditTool, AHeaderButtonPicksItsColumn)
     s.d.Drag({at, at});
     EXPECT_EQ(s.Tool()->GetCells().GetRange(), Table::CRange(2, 0, 3, 3));
 }
+
+TEST(TableEditTool, SelectionCommandsWidenTheRangeToWholeColumnsRowsOrTheTable)
+{
+    TableScene s;
+    s.Click(s.CellCentre(1, 1));
+    s.Key(kKeyRight, kShift);
+    s.Key(kKeyRight, kShift);
+    s.Key(kKeyRight, kShift);
+    ASSERT_EQ(s.Tool()->GetCells().GetRange(), Table::CRange(1, 1, 3, 2));
+    struct Case {
+        uint32_t command;
+        Table::CRange range;
+    };
+    const Case cases[] = {
+        {TableEditTool::kCmdSelectCell, {1, 1, 3, 2}},
+        {TableEditTool::kCmdSelectColumns, {1, 0, 3, 3}},
+        {TableEditTool::kCmdSelectRows, {0, 0, 3, 3}},
+        {TableEditTool::kCmdSelectAll, {0, 0, 3, 3}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(s.d.view->OnCmdMsg(c.command, CN_COMMAND, nullptr, nullptr)) << c.command;
+        EXPECT_EQ(s.Tool()->GetCells().GetRange(), c.range) << c.command;
+    }
+}

@@ -37,6 +37,11 @@ struct CellPropertiesValues {
     bool angleChanged = false;
     int angle = 0;
 
+    // What the pages open with for a range: per edge the line and colour
+    // every cell on that edge shares (null when two differ), the common
+    // fill and transparency, the first cell's margins with those all share.
+    static CellPropertiesValues ReadCommon(const Table::CTable& table, const Table::CRange& range);
+
     // False for a range outside the table. Cells keep no rotation yet: the
     // angle is not laid.
     bool ApplyTo(Table::CTable& table, const Table::CRange& range) const;

@@ -193,3 +193,27 @@ TEST(CellPropertiesValues, OnlyWhatWasSetIsLaidOverTheRange)
     EXPECT_EQ(t.GetCell(2, 2)->GetMargin(), CRect(1000, 1000, 1000, 1000)) << "outside the range";
     EXPECT_FALSE(values.ApplyTo(t, Table::CRange(0, 0, 4, 1)));
 }
+
+TEST(CellPropertiesValues, ARangeOpensWithWhatItsCellsShare)
+{
+    auto object = MakeTable(CRect(0, 0, 300000, 300000), 3, 3);
+    Table::CTable& t = *object->GetTable();
+    const OrvelGDI::CFillSolid red{OrvelGDI::CRGBColour(OrvelGDI::MakeRGB(255, 0, 0))};
+    const OrvelGDI::CLineStyleSolid thin(500);
+    t.SetBorder(t.GetRange(), Table::CTable::kBorderAll, Table::CCellBorder(&red, &thin));
+    const OrvelGDI::CLineStyleSolid thick(3000);
+    t.SetBorder(Table::CRange(0, 0, 1, 1), Table::CTable::kBorderLeft, Table::CCellBorder(&red, &thick));
+    t.SetFill(t.GetRange(), &red, nullptr);
+    const OrvelGDI::CFillSolid blue{OrvelGDI::CRGBColour(OrvelGDI::MakeRGB(0, 0, 255))};
+    t.GetCell(2, 2)->SetBrushFill(&blue);
+
+    const CellPropertiesValues values = CellPropertiesValues::ReadCommon(t, Table::CRange(0, 0, 2, 2));
+    EXPECT_EQ(values.edgeStyles[0], nullptr) << "the left edge's cells differ";
+    ASSERT_NE(values.edgeStyles[1], nullptr);
+    EXPECT_EQ(values.edgeStyles[1]->GetWidth(), 500);
+    ASSERT_NE(values.edgeStyles[4], nullptr) << "the inside lines";
+    ASSERT_NE(values.fill, nullptr);
+    EXPECT_TRUE(values.fill->IsEqual(red));
+    EXPECT_EQ(values.transparency, nullptr);
+    EXPECT_EQ(CellPropertiesValues::ReadCommon(t, t.GetRange()).fill, nullptr) << "one cell is blue";
+}

@@ -72,3 +72,17 @@ CellPropertiesValues TableCellPropertiesSheet::GetValues() const
     values.angle = m_orientation->GetAngle();
     return values;
 }
+
+void TableCellPropertiesSheet::Load(const CellPropertiesValues& values, const Table::CTable& table,
+                                    const Table::CRange& range)
+{
+    CellBorderEdges& edges = m_border->GetEdges();
+    for (int i = 0; i < CellBorderEdges::kCount; ++i) {
+        edges.SetEdgeLineStyle(i, values.edgeStyles[static_cast<size_t>(i)].get());
+        edges.SetEdgeFill(i, values.edgeFills[static_cast<size_t>(i)].get());
+    }
+    m_fill->SetValue(values.fill.get());
+    if (m_transparency)
+        m_transparency->SetValue(values.transparency.get());
+    m_margins->SetCells(&table, range);
+}

@@ -7,6 +7,9 @@
 #include <wx/propdlg.h>
 
 class KendrelDoc;
+namespace Table {
+class CTable;
+}
 class TableCellBorderDlg;
 class TableCellFillDlg;
 class TableCellMargins;
@@ -19,6 +22,9 @@ public:
     // `fontPage` adds the Font page (for cell formats).
     TableCellPropertiesSheet(wxWindow* parent, const KendrelDoc& document, bool htmlTable, bool fontPage = false);
 
+    // The pages opened on a range's common values (CellPropertiesValues::
+    // ReadCommon) and, for the margins, on its cells.
+    void Load(const CellPropertiesValues& values, const Table::CTable& table, const Table::CRange& range);
     // Every page's values taken; false (the sheet stays open, on the page at
     // fault) when one refuses its input.
     bool TakeValues();

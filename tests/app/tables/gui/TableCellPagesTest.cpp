@@ -200,3 +200,22 @@ TEST(TableCellPropertiesSheet, AnHtmlTableHasNoTransparencyPageAndBadMarginsKeep
     EXPECT_FALSE(html.TakeValues());
     EXPECT_EQ(html.GetBookCtrl()->GetSelection(), 2) << "the Margins page is shown";
 }
+
+TEST(TableCellPropertiesSheet, OpensOnARangesCommonValues)
+{
+    VT_NEED_DISPLAY();
+    TableDialogDoc d;
+    auto table = MakeTable(CRect(0, 0, 200000, 200000), 2, 2);
+    Table::CTable& t = *table->GetTable();
+    const OrvelGDI::CFillSolid red{OrvelGDI::CRGBColour(OrvelGDI::MakeRGB(255, 0, 0))};
+    t.SetFill(t.GetRange(), &red, nullptr);
+    TableCellPropertiesSheet sheet(nullptr, d.doc, false);
+    sheet.Load(CellPropertiesValues::ReadCommon(t, t.GetRange()), t, t.GetRange());
+    EXPECT_EQ(sheet.GetFillPage()->GetFillValue().GetType(), CellFillValue::kSolid);
+    ASSERT_TRUE(sheet.TakeValues());
+    const CellPropertiesValues values = sheet.GetValues();
+    ASSERT_NE(values.fill, nullptr);
+    EXPECT_TRUE(values.fill->IsEqual(red));
+    EXPECT_TRUE(values.ApplyTo(t, t.GetRange()));
+    EXPECT_TRUE(t.GetCell(1, 1)->GetBrushFill()->IsEqual(red));
+}

@@ -363,7 +363,11 @@ bool TableEditTool::HitTest(CPoint client, uint32_t flags)
     // table is edited, its zones come first.
     if (m_dragging)
         return hit;
-    if (const int kind = ClassifyPoint(ToPaper(client))) {
+    const int kind = ClassifyPoint(ToPaper(client));
+    // A bar whose hover changed is painted again.
+    if ((m_colControl && m_colControl->NeedsRedraw()) || (m_rowControl && m_rowControl->NeedsRedraw()))
+        DrawFeedback();
+    if (kind) {
         m_dragMode = kind;
         return true;
     }
@@ -479,6 +483,7 @@ void TableEditTool::OnDragMove(uint32_t flags)
     default:
         break;
     }
+    DrawFeedback();
 }
 
 int TableEditTool::OnDragEnd(uint32_t flags)

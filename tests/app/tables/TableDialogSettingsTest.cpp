@@ -4,6 +4,7 @@
 
 #include "app/tables/CreateTableSettings.h"
 #include "app/tables/TableInsertSettings.h"
+#include "app/tables/TableSizeValues.h"
 #include "app/tables/TableUnitText.h"
 #include "platform/table/TableFormats.h"
 
@@ -113,4 +114,27 @@ TEST(TableInsertSettings, TheInsertionLandsOnTheGridBeforeOrAfterTheSelection)
     columns.count = 1;
     EXPECT_FALSE(columns.ApplyTo(table, Table::CRange(0, 0, 9, 1))) << "outside the table";
     EXPECT_EQ(table.GetLimX(), 4);
+}
+
+TEST(TableSizeValues, TheDialogOpensOnTheFirstColumnAndSizesEveryColumnOfTheRange)
+{
+    RegisterTableTestClasses();
+    auto object = MakeTable(CRect(0, 0, 300000, 300000), 3, 3);
+    Table::CTable& table = *object->GetTable();
+    table.SetColWidth(1, 50000);
+    TableSizeValues values;
+    ASSERT_TRUE(TableSizeValues::ForRange(table, Table::CRange(1, 0, 3, 1), true, values));
+    EXPECT_EQ(values.value, 50000) << "the first column of the range, though the widths differ";
+    EXPECT_GE(values.minimum, Table::CTable::kMinSize);
+    ASSERT_TRUE(TableSizeValues::ApplyTo(table, Table::CRange(1, 0, 3, 1), true, 80000));
+    EXPECT_EQ(table.GetColWidth(1), 80000);
+    EXPECT_EQ(table.GetColWidth(2), 80000);
+    ASSERT_TRUE(TableSizeValues::ApplyTo(table, Table::CRange(0, 0, 1, 1), true, 1));
+    EXPECT_EQ(table.GetColWidth(0), values.minimum) << "never narrower than its margins allow";
+    EXPECT_FALSE(TableSizeValues::ApplyTo(table, Table::CRange(0, 0, 5, 1), true, 1000));
+
+    ASSERT_TRUE(TableSizeValues::ForRange(table, Table::CRange(0, 2, 1, 3), false, values));
+    EXPECT_EQ(values.value, table.GetRowHeight(2));
+    ASSERT_TRUE(TableSizeValues::ApplyTo(table, Table::CRange(0, 2, 3, 3), false, 1));
+    EXPECT_EQ(table.GetRowHeight(2), table.GetMinRowHeight(2)) << "a row keeps room for its text";
 }

@@ -22,6 +22,7 @@
 #include "tools/ToolView.h"
 #include "tools/table/ColControl.h"
 #include "tools/table/RowControl.h"
+#include "view/IViewHost.h"
 #include "view/KendrelView.h"
 #include "view/ViewEvents.h"
 
@@ -386,15 +387,47 @@ void TableEditTool::OnButtonDown(uint32_t flags, CPoint point)
             m_cells = one;
         }
     }
-    // The header buttons' menus are the table commands' to give: until
-    // then a press on one picks its column or row like the header.
-    if (m_dragMode == kColumnMenu || m_dragMode == kRowMenu)
-        m_dragMode = m_dragMode == kColumnMenu ? kColumnHeader : kRowHeader;
+    if (m_dragMode == kColumnMenu || m_dragMode == kRowMenu) {
+        OpenHeaderMenu(m_dragMode == kColumnMenu);
+        return;
+    }
     if (IsTableDragMode(m_dragMode)) {
         BeginDrag(m_dragMode, flags);
         return;
     }
     TextEditTool::OnButtonDown(flags, point);
+}
+
+std::wstring TableEditTool::GetContextMenu(CPoint screenPoint)
+{
+    FollowTable();
+    return m_tableObject ? L"TableObjectPopupMenu" : TextEditTool::GetContextMenu(screenPoint);
+}
+
+void TableEditTool::OpenHeaderMenu(bool column)
+{
+    TableEditControl* bar = column ? static_cast<TableEditControl*>(m_colControl.get())
+                                   : static_cast<TableEditControl*>(m_rowControl.get());
+    KendrelView* view = GetView();
+    const int index = bar ? bar->GetHoverIndex() : -1;
+    m_dragMode = kModeNone;
+    if (!m_tableObject || !view || index < 0)
+        return;
+    const Table::CTable& table = *m_tableObject->GetTable();
+    TableCellSelection whole;
+    if (column)
+        whole.SelectColumns(table, index, index);
+    else
+        whole.SelectRows(table, index, index);
+    SelectCells(whole.GetRange(), whole.GetActive(), true, true);
+    O2DLtGeneral toView;
+    if (!TableToView(toView))
+        return;
+    const CRect button = bar->GetButtonRect(index);
+    const CPoint client = ToolView::PaperToClient(view, toView.Applied(CPoint(button.left, button.bottom)));
+    IViewHost* host = view->GetHost();
+    view->ShowContextMenu(column ? L"TableColumnPopupMenu" : L"TableRowPopupMenu",
+                          host ? host->ClientToScreen(client) : client);
 }
 
 int TableEditTool::OnDragStart(uint32_t flags)

@@ -87,6 +87,7 @@ public:
     bool OnCmdMsg(uint32_t nID, int nCode, void* pExtra, CCmdHandlerInfo* pHandlerInfo = nullptr) override;
 
     // --- Tool ---
+    std::wstring GetContextMenu(CPoint screenPoint) override;
     void Activate() override;
     void Deactivate() override;
     bool HitTest(CPoint client, uint32_t flags) override;
@@ -114,6 +115,9 @@ private:
     // Puts the caret into the active cell: at its text's start or end, or
     // around its whole text.
     void EnterActiveCell(bool selectAll, bool atEnd);
+    // A header button pressed: its column (row) selected, then its menu
+    // opened below the button.
+    void OpenHeaderMenu(bool column);
     // Puts the caret (or extends the text selection) where the point hits
     // the active cell's text; false when it hits none.
     bool HitActiveCell(CPoint paper, bool extend, bool multi);

@@ -221,17 +221,39 @@ TEST(TableEditTool, UpAndDownLeaveACellOnlyFromItsFirstAndLastLine)
     EXPECT_EQ(s.Active(), CPoint(1, 1));
 }
 
-TEST(TableEditTool, AHeaderButtonPicksItsColumn)
+// Records the popup menus the view opens.
+struct PopupHost : RecordingHost {
+    void ShowPopupMenu(const std::wstring& name, CPoint screen) override
+    {
+        shown = name;
+        at = screen;
+    }
+    std::wstring shown;
+    CPoint at;
+};
+
+TEST(TableEditTool, AHeaderButtonPicksItsColumnThenOpensItsMenu)
 {
     TableScene s;
+    PopupHost host;
+    s.d.view->SetHost(&host);
+    KendrelView::SetMenuProvider([](const std::wstring&) {
+        return std::vector<ViewMenuItem>{ViewMenuItem::Command(41267, L"Cell Properties")};
+    });
     ColControl& columns = *s.Tool()->GetColControl();
     const CRect button = columns.GetButtonRect(2);
     const CPoint at = s.Client(CPoint(button.left + button.Width() / 2, button.top + button.Height() / 2));
     s.d.view->OnMouseMove(0, at);
     ASSERT_EQ(s.Tool()->GetDragMode(), TableEditTool::kColumnMenu);
-    s.d.window.dragStart = IToolWindow::kDragStarted;
-    s.d.Drag({at, at});
-    EXPECT_EQ(s.Tool()->GetCells().GetRange(), Table::CRange(2, 0, 3, 3));
+    s.d.window.dragStart = IToolWindow::kButtonReleased;
+    s.d.view->OnLButtonDown(1, at);
+    s.d.view->OnLButtonUp(0, at);
+    EXPECT_EQ(s.Tool()->GetCells().GetRange(), Table::CRange(2, 0, 3, 3)) << "the column first";
+    EXPECT_EQ(host.shown, L"TableColumnPopupMenu");
+    EXPECT_EQ(host.at, s.Client(CPoint(button.left, button.bottom)));
+    EXPECT_EQ(s.Tool()->GetContextMenu(CPoint()), L"TableObjectPopupMenu");
+    KendrelView::SetMenuProvider(nullptr);
+    s.d.view->SetHost(&s.d.host);
 }
 
 TEST(TableEditTool, SelectionCommandsWidenTheRangeToWholeColumnsRowsOrTheTable)

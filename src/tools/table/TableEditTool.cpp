@@ -27,6 +27,7 @@
 #include "view/ViewEvents.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <cstdlib>
 
 VT_IMPLEMENT_DYNCREATE(TableEditTool, TextEditTool)
@@ -402,6 +403,16 @@ std::wstring TableEditTool::GetContextMenu(CPoint screenPoint)
 {
     FollowTable();
     return m_tableObject ? L"TableObjectPopupMenu" : TextEditTool::GetContextMenu(screenPoint);
+}
+
+void TableEditTool::AddContextBarControls()
+{
+    // 0 puts a separator before the next control.
+    for (uint32_t id : {41310u, 41305u, 41309u, 0u, 40373u, 40417u, 40378u, 0u, 40370u, 40367u, 40371u, 40369u, 0u,
+                        40672u, 40684u, 0u, 40384u, 40413u, 0u, 41301u, 0u, 40453u, 0u, 40711u, 40718u, 0u, 41300u,
+                        41291u, 0u, 41267u, 41266u, 41285u})
+        UpdateContextBarControl(id);
+    TextEditTool::AddContextBarControls();
 }
 
 void TableEditTool::OpenHeaderMenu(bool column)

@@ -88,6 +88,9 @@ public:
 
     // --- Tool ---
     std::wstring GetContextMenu(CPoint screenPoint) override;
+    // The text commands, then sort, story editing and text size, cell
+    // merging, Cell Properties, AutoFormat and the spreadsheet functions.
+    void AddContextBarControls() override;
     void Activate() override;
     void Deactivate() override;
     bool HitTest(CPoint client, uint32_t flags) override;

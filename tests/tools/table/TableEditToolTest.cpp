@@ -279,3 +279,18 @@ TEST(TableEditTool, SelectionCommandsWidenTheRangeToWholeColumnsRowsOrTheTable)
         EXPECT_EQ(s.Tool()->GetCells().GetRange(), c.range) << c.command;
     }
 }
+
+TEST(TableEditTool, TheContextBarOffersTextAndCellCommands)
+{
+    TableScene s;
+    s.d.Tools().BuildContextBar(s.Tool());
+    std::vector<uint32_t> ids;
+    for (const ContextBarControl& c : s.d.Tools().GetContextToolBar().GetControls())
+        ids.push_back(c.id);
+    ASSERT_FALSE(ids.empty());
+    EXPECT_EQ(ids.front(), 41310u) << "Style first";
+    const auto at = [&](uint32_t id) { return std::find(ids.begin(), ids.end(), id) - ids.begin(); };
+    EXPECT_LT(at(41291), at(41267)) << "Merge Cells before Cell Properties";
+    EXPECT_LT(at(41267), at(41266));
+    EXPECT_NE(at(41285), static_cast<long>(ids.size()));
+}

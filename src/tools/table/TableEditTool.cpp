@@ -24,6 +24,7 @@
 #include "tools/table/RowControl.h"
 #include "view/IViewHost.h"
 #include "view/KendrelView.h"
+#include "view/ViewMenuItem.h"
 #include "view/ViewEvents.h"
 
 #include <cmath>
@@ -403,6 +404,27 @@ std::wstring TableEditTool::GetContextMenu(CPoint screenPoint)
 {
     FollowTable();
     return m_tableObject ? L"TableObjectPopupMenu" : TextEditTool::GetContextMenu(screenPoint);
+}
+
+void TableEditTool::AdjustContextMenu(const std::wstring& menu, std::vector<ViewMenuItem>& items)
+{
+    enum : uint32_t { kCmdAutoFormat = 41266, kCmdEditCalendar = 40377, kCmdEditTableFormats = 41284,
+                      kCmdEditCalendarFormats = 40145 };
+    TextEditTool::AdjustContextMenu(menu, items);
+    FollowTable();
+    if (!m_tableObject)
+        return;
+    const bool calendar = m_tableObject->IsCalendar();
+    ViewMenuItem::Remove(items, calendar ? kCmdEditTableFormats : kCmdEditCalendarFormats);
+    if (!calendar)
+        return;
+    for (ViewMenuItem& item : items)
+        if (!item.children.empty() && ViewMenuItem::Find(item.children, kCmdAutoFormat))
+            item.text = L"Cale&ndar";
+    if (ViewMenuItem* autoFormat = ViewMenuItem::Find(items, kCmdAutoFormat)) {
+        autoFormat->id = kCmdEditCalendar;
+        autoFormat->text = L"&Edit Calendar...";
+    }
 }
 
 void TableEditTool::AddContextBarControls()

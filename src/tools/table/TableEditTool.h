@@ -88,6 +88,9 @@ public:
 
     // --- Tool ---
     std::wstring GetContextMenu(CPoint screenPoint) override;
+    // A calendar's table menu reads "Calendar" and edits the calendar in
+    // place of choosing an AutoFormat.
+    void AdjustContextMenu(const std::wstring& menu, std::vector<ViewMenuItem>& items) override;
     // The text commands, then sort, story editing and text size, cell
     // merging, Cell Properties, AutoFormat and the spreadsheet functions.
     void AddContextBarControls() override;

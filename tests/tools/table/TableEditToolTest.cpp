@@ -7,6 +7,7 @@
 #include "commands/KendrelCmdStack.h"
 #include "document/Selection.h"
 #include "document/tile/TileEngine.h"
+#include "objects/tables/CalendarTableObject.h"
 #include "objects/tables/TableObject.h"
 #include "objects/text/StoryRootScope.h"
 #include "platform/story/CSelection.h"
@@ -14,6 +15,7 @@
 #include "platform/table/CTable.h"
 #include "text/DocumentStoryRoot.h"
 #include "tools/select/SelectTool.h"
+#include "tools/table/CalendarEditTool.h"
 #include "tools/table/ColControl.h"
 #include "tools/table/RowControl.h"
 #include "tools/table/TableEditTool.h"
@@ -36,6 +38,7 @@ struct TableScene {
         DocumentStoryRoot::Install();
         InstallTextEditTools();
         AfxClassInit(TableEditTool::GetThisClass());
+        AfxClassInit(CalendarEditTool::GetThisClass());
         d.doc.SetUndoStack(std::make_unique<KendrelCmdStack>(&d.doc, KendrelCmdStack::kDefaultLevels));
         d.Tools().SetDefaultToolClass(SelectTool::GetThisClass());
         Spread* spread = d.doc.GetSpread(0);
@@ -293,4 +296,34 @@ TEST(TableEditTool, TheContextBarOffersTextAndCellCommands)
     EXPECT_LT(at(41291), at(41267)) << "Merge Cells before Cell Properties";
     EXPECT_LT(at(41267), at(41266));
     EXPECT_NE(at(41285), static_cast<long>(ids.size()));
+}
+
+TEST(TableEditTool, ACalendarsMenuEditsTheCalendar)
+{
+    TableScene s;
+    auto* calendar = new CalendarTableObject;
+    calendar->InitialiseInRect(CRect(s.OnSpread({150, 350}), s.OnSpread({450, 500})));
+    s.d.doc.GetSpread(0)->GetTopLayer()->AppendChild(calendar);
+    calendar->AttachToDocumentTree();
+    ASSERT_TRUE(calendar->CreateTable(&s.d.doc, 2, 2));
+    const auto menu = [] {
+        return std::vector<ViewMenuItem>{ViewMenuItem::Command(57635, L"Cut"),
+                                         ViewMenuItem{0, L"Table", false, false, true,
+                                                      {ViewMenuItem::Command(41266, L"&AutoFormat..."),
+                                                       ViewMenuItem::Command(41291, L"&Merge Cells")}}};
+    };
+    std::vector<ViewMenuItem> items = menu();
+    s.Tool()->AdjustContextMenu(L"TableObjectPopupMenu", items);
+    EXPECT_EQ(items[1].text, L"Table") << "a plain table's menu as it is";
+    EXPECT_NE(ViewMenuItem::Find(items, 41266), nullptr);
+
+    s.d.view->SelectObject(calendar, true);
+    ASSERT_NE(dynamic_cast<CalendarEditTool*>(s.d.view->GetTool()), nullptr) << "a calendar's own edit tool";
+    ASSERT_EQ(s.Tool()->GetTableObject(), calendar);
+    items = menu();
+    s.Tool()->AdjustContextMenu(L"TableObjectPopupMenu", items);
+    EXPECT_EQ(items[1].text, L"Cale&ndar");
+    EXPECT_EQ(ViewMenuItem::Find(items, 41266), nullptr);
+    ASSERT_NE(ViewMenuItem::Find(items, 40377), nullptr);
+    EXPECT_EQ(ViewMenuItem::Find(items, 40377)->text, L"&Edit Calendar...");
 }

@@ -172,14 +172,9 @@ void CTableFormatsDlg::Build(const Table::TableFormat* show)
              EndModal(wxID_OK);
          },
          wxID_OK);
-    ltr->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) {
-        m_binding = 0;
-        UpdateFormatPreview();
-    });
-    rtl->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) {
-        m_binding = 1;
-        UpdateFormatPreview();
-    });
+    ltr->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { ChooseBinding(0); });
+    rtl->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { ChooseBinding(1); });
+    m_page->SetBinding(m_binding);
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) { UpdateFormatPreview(); }, kPreviewTimer);
     ShowSelection();
     CentreOnParent();
@@ -219,6 +214,13 @@ void CTableFormatsDlg::UpdateFormatPreview()
         return;
     const Table::TableFormat& working = m_editor->UpdateWorking();
     UpdatePreview(m_calendar ? (m_type ? m_type->GetSelection() : 0) + 1 : kTableKind, &working, m_binding);
+}
+
+void CTableFormatsDlg::ChooseBinding(int binding)
+{
+    m_binding = binding == 1 ? 1 : 0;
+    UpdateFormatPreview();
+    m_page->SetBinding(m_binding);
 }
 
 void CTableFormatsDlg::SelectFormat(int index)

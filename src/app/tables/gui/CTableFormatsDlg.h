@@ -57,6 +57,8 @@ public:
 
     // What the controls do, callable from tests.
     void SelectFormat(int index);
+    void ChooseBinding(int binding);
+    int GetBinding() const { return m_binding; }
     void NotifyEdited();
     void UpdateFormatPreview();
     void Undo();

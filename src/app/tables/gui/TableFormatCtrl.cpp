@@ -25,19 +25,29 @@ void TableFormatCtrl::SetSelection(const std::vector<CRect>& selection)
         m_changed();
 }
 
+void TableFormatCtrl::SetBinding(int binding)
+{
+    m_mirrored = binding == 1;
+    Refresh();
+}
+
 wxRect TableFormatCtrl::CellRect(int x, int y) const
 {
     const wxSize size = GetClientSize();
     const int w = std::max(1, size.x / std::max(1, m_areas.GetColumns()));
     const int h = std::max(1, size.y / std::max(1, m_areas.GetRows()));
-    return wxRect(x * w, y * h, w, h);
+    const int column = m_mirrored ? m_areas.GetColumns() - 1 - x : x;
+    return wxRect(column * w, y * h, w, h);
 }
 
 wxPoint TableFormatCtrl::CellAt(const wxPoint& point) const
 {
-    const wxRect first = CellRect(0, 0);
-    return wxPoint(std::clamp(point.x / first.width, 0, m_areas.GetColumns() - 1),
-                   std::clamp(point.y / first.height, 0, m_areas.GetRows() - 1));
+    const wxSize size = GetClientSize();
+    const int w = std::max(1, size.x / std::max(1, m_areas.GetColumns()));
+    const int h = std::max(1, size.y / std::max(1, m_areas.GetRows()));
+    const int column = std::clamp(point.x / w, 0, m_areas.GetColumns() - 1);
+    return wxPoint(m_mirrored ? m_areas.GetColumns() - 1 - column : column,
+                   std::clamp(point.y / h, 0, m_areas.GetRows() - 1));
 }
 
 void TableFormatCtrl::OnMouse(wxMouseEvent& event)

@@ -23,6 +23,8 @@ public:
     void SetOnSelectionChanged(std::function<void()> changed) { m_changed = std::move(changed); }
     // The grid cell under a client point, clamped to the grid.
     wxPoint CellAt(const wxPoint& point) const;
+    // A right-to-left binding shows the first column at the right.
+    void SetBinding(int binding);
 
 private:
     wxRect CellRect(int x, int y) const;
@@ -30,6 +32,7 @@ private:
     void OnMouse(wxMouseEvent& event);
 
     const TableFormatAreas& m_areas;
+    bool m_mirrored = false;
     std::vector<CRect> m_selection;
     wxPoint m_press;
     std::function<void()> m_changed;

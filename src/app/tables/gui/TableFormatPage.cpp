@@ -105,6 +105,11 @@ wxButton* TableFormatPage::GetButton(int id) const
     return dynamic_cast<wxButton*>(FindWindow(id));
 }
 
+void TableFormatPage::SetBinding(int binding)
+{
+    m_grid->SetBinding(binding);
+}
+
 void TableFormatPage::Reload()
 {
     m_grid->ClearSelection();

@@ -32,6 +32,8 @@ public:
     TableFormatPage(wxWindow* parent, const KendrelDoc& document, TableFormatAreas& areas,
                     std::function<void()> notifyEdited);
 
+    // The binding the grid shows (0 left to right, 1 right to left).
+    void SetBinding(int binding);
     // The areas were loaded anew (another format, undo): the page follows.
     void Reload();
     void SetNameAsker(NameAsker asker) { m_askName = std::move(asker); }

@@ -58,6 +58,9 @@ TEST(CTableFormatsDlg, PageEditsAreUndoneThroughTheDialogAndSavedIntoTheDocument
     dialog.Redo();
     EXPECT_EQ(dialog.GetEditor().Page().GetAreas().size(), 1u);
 
+    dialog.ChooseBinding(1);
+    EXPECT_EQ(dialog.GetSample()->GetTableBinding(), 1) << "the preview follows the binding";
+
     dialog.Commit();
     const Table::TableFormat* held = d.formats->GetByGuid(plainGuid);
     ASSERT_NE(held, nullptr);
@@ -144,4 +147,9 @@ TEST(TableFormatPage, CellFormatsAreAddedRenamedAndDeletedWithTheirChecks)
     page.DeleteFormat();
     EXPECT_EQ(page.GetList()->GetCount(), 1u);
     EXPECT_EQ(areas.GetAreas()[0].format, -1) << "its area has no cell format now";
+
+    const wxPoint left(2, 2);
+    EXPECT_EQ(page.GetGrid()->CellAt(left), wxPoint(0, 0));
+    page.SetBinding(1);
+    EXPECT_EQ(page.GetGrid()->CellAt(left), wxPoint(2, 0)) << "right to left: the last column at the left";
 }

@@ -43,6 +43,8 @@ TEST(CreateTableDlg, ListsTableFormatsAndShowsTheChosenOnesSampleAndComment)
     ASSERT_NE(dialog.GetSample(), nullptr);
     EXPECT_EQ(dialog.GetSample()->GetTableBinding(), 1);
 
+    EXPECT_EQ(d.doc.GetNextNameNumber(L"Table"), 1) << "the samples took no table names";
+
     dialog.GetRowsCtrl()->SetValue(0);
     dialog.GetColumnsCtrl()->SetValue(4);
     const CreateTableSettings settings = dialog.GetSettings();

@@ -30,6 +30,7 @@
 #include "app/calendar/gui/InstallCalendarDialogs.h"
 #include "text/gui/InstallTextCmdDialogs.h"
 #include "app/gui/WxHyperlinkDialogs.h"
+#include "app/tables/gui/InstallTableDialogs.h"
 #include "ui/gui/InsertSymbolDlg.h"
 #include "ui/gui/LayerPreviewDlg.h"
 #include "view/KendrelView.h"
@@ -192,6 +193,8 @@ void InstallDesignServices(wxWindow* mainWindow, bool wizardMode)
     // Link edits of objects and text open the Hyperlink dialog.
     InstallHyperlinkDialogs();
     InstallCalendarDialogs();
+    // The table dialogs' "Edit" opens the formats editor.
+    InstallTableDialogs();
     FindReplaceDlg::SetSymbolChooser([](wxWindow* parent, std::wstring& code) {
         InsertSymbol symbol;
         if (!InsertSymbolDlg::Choose(parent, symbol))

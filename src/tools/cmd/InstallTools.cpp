@@ -47,6 +47,8 @@
 #include "tools/shapes/LogoObjectTool.h"
 #include "tools/shapes/QSTextTool.h"
 #include "tools/shapes/QShapeEditTool.h"
+#include "tools/table/CalendarEditTool.h"
+#include "tools/table/TableEditTool.h"
 
 #include <mutex>
 
@@ -73,7 +75,8 @@ void InstallTools()
               BezierTool::GetThisClass(), FreehandTool::GetThisClass(), LineTool::GetThisClass(),
               IrregularCropTool::GetThisClass(), IrregularWrapTool::GetThisClass(), RegularCropTool::GetThisClass(),
               CurveFrameTool::GetThisClass(), PathTextBezierTool::GetThisClass(), FillEditTool::GetThisClass(),
-              TransEditTool::GetThisClass(), PathTextEditTool::GetThisClass()})
+              TransEditTool::GetThisClass(), PathTextEditTool::GetThisClass(), TableEditTool::GetThisClass(),
+              CalendarEditTool::GetThisClass()})
             AfxClassInit(cls);
     });
 }

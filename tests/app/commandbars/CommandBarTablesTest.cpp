@@ -123,7 +123,8 @@ TEST(CommandBarTables, ThePageViewsPopupMenusAreReadByName)
     std::wstring error;
     ASSERT_TRUE(tables.Load(ShippedFolder(), error));
     for (const wchar_t* name : {L"ShapeObjectPopupMenu", L"GroupObjectPopupMenu", L"PictureObjectPopupMenu",
-                                L"MasterProxyPopupMenu"}) {
+                                L"MasterProxyPopupMenu", L"TableObjectPopupMenu", L"TableRowPopupMenu",
+                                L"TableColumnPopupMenu"}) {
         const MenuItemDef* menu = tables.FindPopupMenu(name);
         ASSERT_NE(menu, nullptr) << std::wstring(name).size();
         EXPECT_FALSE(menu->items.empty());

@@ -1,0 +1,4 @@
+#pragma once
+// The table dialogs' start-up wiring: the formats editor opened by the
+// create-table and auto-format dialogs' "Edit".
+void InstallTableDialogs();

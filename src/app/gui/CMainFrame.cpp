@@ -382,8 +382,12 @@ void CMainFrame::RebuildRecentMenu()
         return;
     while (m_recentMenu->GetMenuItemCount() > 0)
         m_recentMenu->Destroy(m_recentMenu->FindItemByPosition(0));
+    // The list keeps many more files than the menu shows: the start-up
+    // pages list them too.
     const auto& paths = m_recent.GetPaths();
-    for (size_t i = 0; i < paths.size() && i <= kLastRecent - kFirstRecent; ++i)
+    const size_t shown = static_cast<size_t>(std::clamp(UserSetting(L"Recently Used Files", 4), 0,
+                                                        static_cast<int>(kLastRecent - kFirstRecent + 1)));
+    for (size_t i = 0; i < paths.size() && i < shown; ++i)
         m_recentMenu->Append(MenuIdOf(kFirstRecent + static_cast<unsigned>(i)),
                              wxString::Format("&%zu %s", (i + 1) % 10, wxString(paths[i].filename().wstring())),
                              wxString(paths[i].wstring()));

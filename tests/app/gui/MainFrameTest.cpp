@@ -433,3 +433,40 @@ TEST_F(MainFrameTest, TheFindBoxGoesAndComesBackWithItsView)
     EXPECT_EQ(frame->GetMdiClient()->GetActiveViewWindow(), secondWindow);
     SetDocumentViewFactory(nullptr);
 }
+
+// The File menu shows as many recent sites as "Recently Used Files" asks,
+// the latest first; 0 shows none.
+TEST_F(MainFrameTest, TheRecentFileMenuShowsTheSettingsNumberOfSites)
+{
+    OCRegistry* user = OCAppRegistry::Instance().GetRegistry(0);
+    ASSERT_NE(user, nullptr);
+    vt::test::TempDir dir;
+    std::vector<fs::path> sites;
+    for (const char* name : {"a.vtp", "b.vtp", "c.vtp"}) {
+        ASSERT_TRUE(frame->NewDocument());
+        ASSERT_TRUE(frame->GetDocument()->DoSave(dir / name, true));
+        sites.push_back(dir / name);
+    }
+    struct Case {
+        int setting;
+        size_t shown;
+    };
+    for (const Case& c : {Case{2, 2}, Case{0, 0}, Case{-3, 0}, Case{40, 3}}) {
+        user->Set(L"", L"Recently Used Files", c.setting);
+        for (const fs::path& site : sites)
+            ASSERT_TRUE(frame->OpenDocument(site)); // open already: comes forward and to the top of the list
+        wxMenuBar* bar = frame->GetMenuBar();
+        // Sites of other runs may follow ours in the list: a large setting shows at least ours.
+        for (unsigned i = 0; i < 4; ++i) {
+            if (i < c.shown || static_cast<int>(i) >= c.setting) {
+                EXPECT_EQ(bar->FindItem(CMainFrame::MenuIdOf(57616 + i)) != nullptr, i < c.shown) << c.setting << " " << i;
+            }
+        }
+        if (c.shown > 0) {
+            const wxMenuItem* top = bar->FindItem(CMainFrame::MenuIdOf(57616));
+            ASSERT_NE(top, nullptr);
+            EXPECT_TRUE(top->GetItemLabelText().Contains("c.vtp")) << top->GetItemLabelText();
+        }
+    }
+    user->DeleteValue(L"", L"Recently Used Files");
+}

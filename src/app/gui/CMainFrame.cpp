@@ -5,7 +5,9 @@
 #include "app/gui/FontReviewDlg.h"
 #include "app/gui/PageButtonsPane.h"
 #include "app/gui/PageNumberPane.h"
+#include "app/gui/FrameFileDrop.h"
 #include "app/gui/UndoHistory.h"
+#include "app/gui/ViewWindowFocus.h"
 #include "cmdtargets/UndoCmdTarget.h"
 
 #include "app/KDDocManager.h"
@@ -203,6 +205,8 @@ CMainFrame::CMainFrame(const wxString& title)
         OnActiveDocumentChanged();
         event.Skip();
     });
+    // Sites dragged from the desktop onto the window (not onto a page) open.
+    m_client->SetDropTarget(new FrameFileDrop([this](const std::filesystem::path& path) { return OpenDocument(path); }));
 
     m_publishPrompt = std::make_unique<WxPublishPrompt>(this);
     m_fileCommands = std::make_unique<FileCmdTarget>([this] { return GetDocument(); }, m_publishPrompt.get());
@@ -378,8 +382,12 @@ void CMainFrame::RebuildRecentMenu()
         return;
     while (m_recentMenu->GetMenuItemCount() > 0)
         m_recentMenu->Destroy(m_recentMenu->FindItemByPosition(0));
+    // The list keeps many more files than the menu shows: the start-up
+    // pages list them too.
     const auto& paths = m_recent.GetPaths();
-    for (size_t i = 0; i < paths.size() && i <= kLastRecent - kFirstRecent; ++i)
+    const size_t shown = static_cast<size_t>(std::clamp(UserSetting(L"Recently Used Files", 4), 0,
+                                                        static_cast<int>(kLastRecent - kFirstRecent + 1)));
+    for (size_t i = 0; i < paths.size() && i < shown; ++i)
         m_recentMenu->Append(MenuIdOf(kFirstRecent + static_cast<unsigned>(i)),
                              wxString::Format("&%zu %s", (i + 1) % 10, wxString(paths[i].filename().wstring())),
                              wxString(paths[i].wstring()));
@@ -466,6 +474,31 @@ void CMainFrame::OnActiveDocumentChanged()
     m_viewCommands->SetView(PageViewFactory::ViewOf(m_client ? m_client->GetActiveViewWindow() : nullptr));
     UpdateTitle();
     RebuildWindowMenu();
+    TrackFocusedView();
+}
+
+void CMainFrame::TrackFocusedView()
+{
+    const std::vector<wxWindow*> windows = m_client ? m_client->GetViewWindows() : std::vector<wxWindow*>();
+    // Views that went away leave first; their windows are not touched.
+    std::erase_if(m_viewFocus, [&](const std::unique_ptr<ViewWindowFocus>& focus) {
+        if (focus->GetWindow() && std::find(windows.begin(), windows.end(), focus->GetWindow()) != windows.end())
+            return false;
+        m_focus.ClearFocusedView(focus.get());
+        return true;
+    });
+    wxWindow* active = m_client ? m_client->GetActiveViewWindow() : nullptr;
+    if (!active) {
+        m_focus.SetFocusedView(nullptr);
+        return;
+    }
+    auto found = std::find_if(m_viewFocus.begin(), m_viewFocus.end(),
+                              [active](const std::unique_ptr<ViewWindowFocus>& focus) { return focus->GetWindow() == active; });
+    if (found == m_viewFocus.end()) {
+        m_viewFocus.push_back(std::make_unique<ViewWindowFocus>(active, m_client->DocumentOfView(active)));
+        found = std::prev(m_viewFocus.end());
+    }
+    m_focus.SetFocusedView(found->get());
 }
 
 void CMainFrame::ShowDocument(KendrelDoc* document)

@@ -7,6 +7,7 @@
 
 #include "document/recent/RecentFileList.h"
 #include "app/frame/FrameProgress.h"
+#include "app/idle/FocusedViewTracker.h"
 #include "view/IViewFrame.h"
 
 #include <wx/aui/framemanager.h>
@@ -28,6 +29,7 @@ class KendrelDoc;
 class MultiDocTemplate;
 class TaskbarProgress;
 class PageViewCmdTarget;
+class ViewWindowFocus;
 class wxAuiToolBar;
 class wxAuiToolBarEvent;
 class wxMenu;
@@ -59,6 +61,7 @@ public:
     MultiDocTemplate& GetDocTemplate() { return *m_template; }
     KDDocManager& GetDocManager() { return *m_docManager; }
     KDMdiClient* GetMdiClient() const { return m_client; }
+    FocusedViewTracker& GetFocusTracker() { return m_focus; }
     // A new untitled document in a tab of its own.
     bool NewDocument();
     // Opens the file in a tab (an untouched blank document gives its tab
@@ -150,6 +153,7 @@ private:
     void ShowUndoHistory(wxAuiToolBar* bar, int toolId, bool undo);
     void OnCloseWindow(wxCloseEvent& event);
     void OnActiveDocumentChanged();
+    void TrackFocusedView();
     void ShowDocument(KendrelDoc* document);
 
     wxAuiManager m_aui;
@@ -180,4 +184,7 @@ private:
     std::map<unsigned, KendrelDoc*> m_windowList;
     wxTimer m_autoSaveTimer;
     bool m_rebuilding = false;
+    // The view that has the focus, and each view window's part in it.
+    FocusedViewTracker m_focus;
+    std::vector<std::unique_ptr<ViewWindowFocus>> m_viewFocus;
 };

@@ -9,6 +9,7 @@
 #include "app/restart/SampleDocuments.h"
 #include "app/preview/ObjectPreviewCache.h"
 #include "app/gui/AboutDlg.h"
+#include "app/gui/DocSaveDlg.h"
 #include "app/gui/FrameRestartSession.h"
 #include "app/gui/FrameDisabler.h"
 #include "app/gui/KDMdiClient.h"
@@ -29,6 +30,7 @@
 #include "app/startup/StartupRegistrations.h"
 #include "attributes/AppColourSchemeTable.h"
 #include "attributes/tables/AppFillTables.h"
+#include "text/AutoCorrector.h"
 #include "text/commands/TextCmdHelper.h"
 #include "app/settings/AppAttributesMgr.h"
 #include "platform/common/OCAppPaths.h"
@@ -142,6 +144,8 @@ void KendrelApp::LoadSettings()
     if (OCRegistry* user = OCAppRegistry::Instance().GetRegistry(0))
         m_nPreviewPages = user->GetInt(L"Settings", L"PreviewPages", 0);
     GetAppAttributesMgr().LoadDefaultConfiguration();
+    // The user's own auto-correct list replaces the built-in one.
+    AutoCorrector::LoadAutoCorrectSettings();
     m_bSettingsLoaded = true;
 }
 
@@ -156,6 +160,7 @@ bool KendrelApp::SaveSettings()
     AppColourSchemeTable::GetInstance().SaveDefaultConfiguration();
     // The galleries of fills the user changed in this run.
     SaveAppFillTables();
+    AutoCorrector::SaveAutoCorrectSettings();
     return true;
 }
 
@@ -341,26 +346,31 @@ bool KendrelApp::DoPromptFileName(std::wstring& fileName, unsigned titleId, long
             {document.typeName + L" (*" + document.extension + L")", L"*" + document.extension});
     }
     OCRegistry* user = OCAppRegistry::Instance().GetRegistry(0);
+    const std::filesystem::path myTemplates = OCAppUserFile::Instance().GetUserFolderName(AppText(4036), true);
     const FileNamePrompt::Plan plan = FileNamePrompt::Make(
-        request, user, OCToPath(wxStandardPaths::Get().GetDocumentsDir().ToStdWstring()),
-        OCAppUserFile::Instance().GetUserFolderName(AppText(4036), true));
+        request, user, OCToPath(wxStandardPaths::Get().GetDocumentsDir().ToStdWstring()), myTemplates);
 
-    wxString wildcard;
-    int selected = 0;
-    for (size_t i = 0; i < plan.filters.size(); ++i) {
-        if (i)
-            wildcard += "|";
-        wildcard += wxString(plan.filters[i].text) + "|" + wxString(plan.filters[i].pattern);
-        if (plan.filters[i].pattern == plan.selectedPattern)
-            selected = static_cast<int>(i);
-    }
-    wxFileDialog dialog(parent, AppText(titleId), wxString(plan.initialFolder.wstring()), wxString(plan.defaultFile),
-                        wildcard, (isOpen ? wxFD_OPEN : wxFD_SAVE) | flags);
-    dialog.SetFilterIndex(selected);
+    DocSaveDlg::Setup setup;
+    setup.isOpen = isOpen;
+    setup.filters = plan.filters;
+    for (size_t i = 0; i < plan.filters.size(); ++i)
+        if (plan.filters[i].pattern == plan.selectedPattern) {
+            setup.selectedFilter = static_cast<int>(i);
+            break;
+        }
+    setup.defaultExt = plan.defaultExt;
+    setup.defaultFile = plan.defaultFile;
+    setup.initialFolder = plan.initialFolder;
+    setup.documentFolder = plan.documentFolder;
+    setup.templateFolder = plan.templateFolder;
+    setup.userTemplates = myTemplates;
+    setup.overwritePrompt = (flags & wxFD_OVERWRITE_PROMPT) != 0;
+    setup.mustExist = (flags & wxFD_FILE_MUST_EXIST) != 0;
+    DocSaveDlg dialog(parent, AppText(titleId), setup, user);
     // A cancelled dialog leaves the proposal as it was.
     if (dialog.ShowModal() != wxID_OK)
         return false;
-    fileName = dialog.GetPath().ToStdWstring();
+    fileName = OCFromPath(dialog.GetPath());
     if (user)
         FileNamePrompt::Remember(*user, OCToPath(fileName));
     return true;
@@ -396,6 +406,22 @@ IdleScheduler::Passes KendrelApp::MakeIdlePasses()
     // are trimmed back under the cap once the documents have no work.
     passes.memory = [] { MemoryManager::ManageMemory(); };
     return passes;
+}
+
+bool KendrelApp::SetFocusedView(IFocusableView* view)
+{
+    return m_pMainFrame ? m_pMainFrame->GetFocusTracker().SetFocusedView(view) : true;
+}
+
+void KendrelApp::ClearFocusedView(IFocusableView* view)
+{
+    if (m_pMainFrame)
+        m_pMainFrame->GetFocusTracker().ClearFocusedView(view);
+}
+
+IFocusableView* KendrelApp::GetFocusedView() const
+{
+    return m_pMainFrame ? m_pMainFrame->GetFocusTracker().GetFocusedView() : nullptr;
 }
 
 bool KendrelApp::OnIdle(long count)

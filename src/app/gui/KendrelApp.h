@@ -67,9 +67,10 @@ public:
     IdleScheduler::Passes MakeIdlePasses();
     void AddIdleHandler(IIdleProcessing* handler) { m_idle.AddIdleHandler(handler); }
     void RemoveIdleHandler(IIdleProcessing* handler) { m_idle.RemoveIdleHandler(handler); }
-    bool SetFocusedView(IFocusableView* view) { return m_focus.SetFocusedView(view); }
-    void ClearFocusedView(IFocusableView* view) { m_focus.ClearFocusedView(view); }
-    IFocusableView* GetFocusedView() const { return m_focus.GetFocusedView(); }
+    // The main frame keeps which of its views has the focus.
+    bool SetFocusedView(IFocusableView* view);
+    void ClearFocusedView(IFocusableView* view);
+    IFocusableView* GetFocusedView() const;
 
     // --- Application commands: those that need no document or span them ---
     // True when the application handled the command.
@@ -127,7 +128,6 @@ private:
     std::unique_ptr<WxDocumentPrompt> m_prompt;
     wxWeakRef<CMainFrame> m_pMainFrame; // clears itself when the window goes
     IdleScheduler m_idle;
-    FocusedViewTracker m_focus;
     OnlineResources m_onlineResources;
     long m_idleCount = 0;
     // Step 14 wanted a settings reset (the installation changed or Ctrl was held).

@@ -9,12 +9,17 @@
 #include "text/commands/TextCmdHelper.h"
 
 #include "platform/common/OCUnit.h"
+#include "platform/common/config/OCAppUserFile.h"
+#include "platform/story/AutoCorrectEngine.h"
 #include "platform/kernel/MemoryManager.h"
 #include "platform/system/OCAppRegistry.h"
 
 #include "platform/gui/WxTestEnvironment.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -108,6 +113,31 @@ TEST(KendrelApp, SavingTheSettingsSavesTheColourSchemeLibrary)
     const int index = nextRun.FindByName(L"Saved At Exit");
     ASSERT_GE(index, 0);
     EXPECT_EQ(nextRun.GetAt(index)->GetColour(0)->GetUntintedRGB(), 0x123456u);
+}
+
+// The user's auto-correct list is read with the settings and written back
+// with them.
+TEST(KendrelApp, TheAutoCorrectListIsReadAndWrittenWithTheSettings)
+{
+    KendrelApp* app = GetKendrelApp();
+    app->InitRegistryLocations();
+    const auto file = OCAppUserFile::Instance().GetUserFolderName(L"Languages", true) / "AutoCorrect.txt";
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "zzq\tsleepy\n";
+    Story::AutoCorrectReplacementMap& map = Story::AutoCorrectReplacementMap::Get();
+    app->LoadSettings();
+    std::wstring replacement;
+    ASSERT_TRUE(map.Lookup(L"zzq", replacement));
+    EXPECT_EQ(replacement, L"sleepy");
+
+    map.Set(L"qqk", L"quick");
+    EXPECT_TRUE(app->SaveSettings());
+    std::ifstream in(file, std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(saved.find("qqk\tquick\n"), std::string::npos);
+    EXPECT_NE(saved.find("zzq\tsleepy\n"), std::string::npos);
+    map.Remove(L"qqk");
+    map.Remove(L"zzq");
+    std::filesystem::remove(file);
 }
 
 // The "Wizard" switch starts template authoring, which the text commands

@@ -12,6 +12,7 @@
 #include "app/gui/FrameRestartSession.h"
 #include "app/gui/KDMdiClient.h"
 #include "app/gui/MoreWindowsDlg.h"
+#include "app/gui/PageFindReplaceDlg.h"
 #include "app/gui/PageViewFactory.h"
 #include "app/gui/SplashWnd.h"
 #include "app/gui/WxCommandIds.h"
@@ -19,6 +20,7 @@
 #include "app/startup/StartupRegistrations.h"
 #include "document/core/IDocumentPrompt.h"
 #include "document/core/KendrelDoc.h"
+#include "view/KendrelView.h"
 #include "platform/system/OCAppRegistry.h"
 #include "support/TempDir.h"
 
@@ -27,6 +29,7 @@
 #include <cairo-pdf.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/dnd.h>
 #include <wx/image.h>
 #include <wx/imagjpeg.h>
 #include <wx/listbox.h>
@@ -371,4 +374,99 @@ TEST_F(MainFrameTest, MorePublicationsListsEveryOpenSiteAndBringsTheChosenOneFor
         Run(41032);
     }
     EXPECT_EQ(frame->GetDocument(), documents[1]) << "cancel changes nothing";
+}
+
+// A site dragged from the desktop onto the window outside a page opens; a
+// file that does not open leaves the documents as they were.
+TEST_F(MainFrameTest, SitesDroppedOnTheWindowOpen)
+{
+    vt::test::TempDir dir;
+    ASSERT_TRUE(frame->NewDocument());
+    ASSERT_TRUE(frame->GetDocument()->DoSave(dir / "dropped.vtp", true));
+    ASSERT_TRUE(frame->CloseDocument());
+    ASSERT_TRUE(frame->GetDocuments().empty());
+
+    auto* drop = dynamic_cast<wxFileDropTarget*>(frame->GetMdiClient()->GetDropTarget());
+    ASSERT_NE(drop, nullptr);
+    wxArrayString missing;
+    missing.Add(wxString((dir / "missing.vtp").wstring()));
+    EXPECT_FALSE(drop->OnDropFiles(10, 10, missing));
+    EXPECT_TRUE(frame->GetDocuments().empty());
+
+    wxArrayString names = missing;
+    names.Insert(wxString((dir / "dropped.vtp").wstring()), 0);
+    EXPECT_TRUE(drop->OnDropFiles(10, 10, names));
+    ASSERT_EQ(frame->GetDocuments().size(), 1u);
+    EXPECT_EQ(frame->GetDocument()->GetPathName(), dir / "dropped.vtp");
+}
+
+// A page view's floating find box hides while another site's view is in
+// front and comes back with its view; a view never searched shows none.
+TEST_F(MainFrameTest, TheFindBoxGoesAndComesBackWithItsView)
+{
+    PageViewFactory pageViews;
+    SetDocumentViewFactory(&pageViews);
+    ASSERT_TRUE(frame->NewDocument());
+    wxWindow* firstWindow = frame->GetMdiClient()->GetActiveViewWindow();
+    KendrelView* first = PageViewFactory::ViewOf(firstWindow);
+    ASSERT_NE(first, nullptr);
+    PageFindReplaceDlg* box = PageFindReplaceDlg::ShowFor(firstWindow, *first->GetDocument(), *first);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->IsShown());
+    EXPECT_NE(frame->GetFocusTracker().GetFocusedView(), nullptr);
+
+    ASSERT_TRUE(frame->NewDocument());
+    wxWindow* secondWindow = frame->GetMdiClient()->GetActiveViewWindow();
+    ASSERT_NE(secondWindow, firstWindow);
+    EXPECT_FALSE(box->IsShown()) << "the first site's box hides behind the second site";
+    EXPECT_EQ(PageFindReplaceDlg::Of(secondWindow), nullptr);
+
+    Run(34200); // the first site again
+    EXPECT_EQ(frame->GetMdiClient()->GetActiveViewWindow(), firstWindow);
+    EXPECT_TRUE(box->IsShown());
+    box->Hide(); // closed by the user: it stays closed across switches
+    Run(34201);
+    Run(34200);
+    EXPECT_FALSE(box->IsShown());
+
+    ASSERT_TRUE(frame->CloseDocument()); // the focused view goes with its site
+    EXPECT_EQ(frame->GetMdiClient()->GetActiveViewWindow(), secondWindow);
+    SetDocumentViewFactory(nullptr);
+}
+
+// The File menu shows as many recent sites as "Recently Used Files" asks,
+// the latest first; 0 shows none.
+TEST_F(MainFrameTest, TheRecentFileMenuShowsTheSettingsNumberOfSites)
+{
+    OCRegistry* user = OCAppRegistry::Instance().GetRegistry(0);
+    ASSERT_NE(user, nullptr);
+    vt::test::TempDir dir;
+    std::vector<fs::path> sites;
+    for (const char* name : {"a.vtp", "b.vtp", "c.vtp"}) {
+        ASSERT_TRUE(frame->NewDocument());
+        ASSERT_TRUE(frame->GetDocument()->DoSave(dir / name, true));
+        sites.push_back(dir / name);
+    }
+    struct Case {
+        int setting;
+        size_t shown;
+    };
+    for (const Case& c : {Case{2, 2}, Case{0, 0}, Case{-3, 0}, Case{40, 3}}) {
+        user->Set(L"", L"Recently Used Files", c.setting);
+        for (const fs::path& site : sites)
+            ASSERT_TRUE(frame->OpenDocument(site)); // open already: comes forward and to the top of the list
+        wxMenuBar* bar = frame->GetMenuBar();
+        // Sites of other runs may follow ours in the list: a large setting shows at least ours.
+        for (unsigned i = 0; i < 4; ++i) {
+            if (i < c.shown || static_cast<int>(i) >= c.setting) {
+                EXPECT_EQ(bar->FindItem(CMainFrame::MenuIdOf(57616 + i)) != nullptr, i < c.shown) << c.setting << " " << i;
+            }
+        }
+        if (c.shown > 0) {
+            const wxMenuItem* top = bar->FindItem(CMainFrame::MenuIdOf(57616));
+            ASSERT_NE(top, nullptr);
+            EXPECT_TRUE(top->GetItemLabelText().Contains("c.vtp")) << top->GetItemLabelText();
+        }
+    }
+    user->DeleteValue(L"", L"Recently Used Files");
 }

@@ -1,5 +1,7 @@
 #include "platform/story/AutoCorrectEngine.h"
 
+#include "platform/common/OCAtomicFile.h"
+
 #include "platform/common/OCStringConv.h"
 #include "platform/story/CCmdReplaceText.h"
 #include "platform/story/CSelection.h"
@@ -255,10 +257,11 @@ bool AutoCorrectReplacementMap::SaveConfiguration(const std::filesystem::path& f
 {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    std::string bytes;
     for (const auto& [typed, replacement] : m_entries)
-        out << OCToUtf8(typed) << '\t' << OCToUtf8(replacement) << '\n';
-    return bool(out.flush());
+        bytes += OCToUtf8(typed) + '\t' + OCToUtf8(replacement) + '\n';
+    // A crash while writing leaves the old list, never half of one.
+    return OCAtomicFile::Write(file, bytes);
 }
 
 AbbreviationsDictionary& AbbreviationsDictionary::Get()

@@ -3,6 +3,8 @@
 #include "app/sitemanager/SitePageRow.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
+#include "document/sitetree/WebTreeExternalLink.h"
+#include "document/sitetree/WebTreeVisitor.h"
 
 #include <filesystem>
 
@@ -15,8 +17,8 @@ void SiteTreeEntries::Fill(KendrelDoc& document, const Options& options)
         m_entries.push_back({{SiteTreeItemKey::kPasteboard, 0}, L"Pasteboard"});
     if (options.showMasters)
         for (int i = 0; i < MasterCount(document); ++i)
-            m_entries.push_back({{SiteTreeItemKey::kMaster, i}, MasterLabel(document, i), 0, false,
-                                 options.mastersEnabled});
+            m_entries.push_back(
+                {{SiteTreeItemKey::kMaster, i}, MasterLabel(document, i), 0, false, options.mastersEnabled});
     for (SitePageRow& page : SitePageRow::Collect(document, false)) {
         std::wstring text = std::move(page.text);
         // A picker names a page by its whole file name.
@@ -24,6 +26,23 @@ void SiteTreeEntries::Fill(KendrelDoc& document, const Options& options)
             text = std::filesystem::path(document.GetPageFileName(page.pageIndex)).filename().wstring();
         m_entries.push_back({{SiteTreeItemKey::kPage, page.pageIndex}, std::move(text), page.level, page.home});
     }
+    if (!options.showOffsite)
+        return;
+    struct Offsite : WebTreeVisitor {
+        Offsite(KendrelDoc& document, std::vector<SiteTreeEntry>& entries)
+            : WebTreeVisitor(&document), doc(document), list(entries)
+        {
+        }
+        int VisitExternalLink(WebTreeExternalLink* node) override
+        {
+            if (node->GetHyperlink())
+                list.push_back({{SiteTreeItemKey::kOffsite, node->GetLinkIndex(&doc)}, node->GetTitle()});
+            return 0;
+        }
+        KendrelDoc& doc;
+        std::vector<SiteTreeEntry>& list;
+    } walk(document, m_entries);
+    walk.VisitSite();
 }
 
 int SiteTreeEntries::Find(const SiteTreeItemKey& key) const
@@ -54,7 +73,7 @@ Spread* SiteTreeEntries::SpreadOf(KendrelDoc& document, const SiteTreeItemKey& k
         return document.GetModeSpread(false);
     case SiteTreeItemKey::kMaster:
         return key.value >= 0 && key.value < document.GetMasterSpreadCount() ? document.GetMasterSpread(key.value)
-                                                                              : nullptr;
+                                                                             : nullptr;
     case SiteTreeItemKey::kPage:
         return key.value >= 0 && key.value < document.GetSpreadCount() ? document.GetSpread(key.value) : nullptr;
     default:

@@ -34,6 +34,7 @@ public:
         bool showMasters = true;
         bool mastersEnabled = true;
         bool asFileNames = false; // pages by their output file names
+        bool showOffsite = false; // the site tree's off-site links, after the pages
     };
 
     void Fill(KendrelDoc& document, const Options& options);

@@ -79,6 +79,14 @@ private:
     const HyperLinkAttProxy& m_link;
 };
 
+std::wstring Describe(KendrelDoc& document, const SiteHyperlinkRow& row)
+{
+    if (row.category != SiteHyperlinkRow::kText)
+        return DescribeHyperlink(&document, row.link.get(), false, true);
+    TextLinkView view(*row.attribute);
+    return DescribeHyperlink(&document, &view, false, true);
+}
+
 std::wstring Trimmed(const std::wstring& text)
 {
     const size_t first = text.find_first_not_of(L" \t");
@@ -249,14 +257,8 @@ void Rows::Populate(KendrelDoc& document, bool asFileNames, const SiteTreeItemKe
         row.treeNavDescription = node->GetNavDescription();
         fresh.push_back(std::move(row));
     }
-    for (SiteHyperlinkRow& row : fresh) {
-        if (row.category == SiteHyperlinkRow::kText) {
-            TextLinkView view(*row.attribute);
-            row.targetText = DescribeHyperlink(&document, &view, false, true);
-        } else {
-            row.targetText = DescribeHyperlink(&document, row.link.get(), false, true);
-        }
-    }
+    for (SiteHyperlinkRow& row : fresh)
+        row.targetText = Describe(document, row);
     Replace(std::move(fresh));
     FillPageOrder(document);
     ApplyFilter(document, filter);
@@ -437,15 +439,6 @@ std::wstring Rows::GalleryName(const std::wstring& text)
     return name.substr(0, kGalleryNameLength);
 }
 
-void Rows::RememberGallery(const std::wstring& name)
-{
-    if (name.empty() || std::find(m_galleries.begin(), m_galleries.end(), name) != m_galleries.end())
-        return;
-    m_galleries.insert(m_galleries.begin(), name);
-    if (m_galleries.size() > kGalleryHistory)
-        m_galleries.resize(kGalleryHistory);
-}
-
 bool Rows::Edit(size_t index, Field field, const std::wstring& text, bool fromFooter)
 {
     if (!IsEnabled(index, field))
@@ -519,7 +512,7 @@ bool Rows::EditRow(SiteHyperlinkRow& row, Field field, const std::wstring& text,
         WebLightBoxInfo info = LightBoxOf(row);
         info.SetGallery(name);
         SetLightBox(row, info);
-        RememberGallery(name);
+        m_galleries.Add(name);
         break;
     }
     case kCaption: {
@@ -558,6 +551,59 @@ void Rows::Remove(KendrelDoc& document, size_t index)
         row.attribute->SetType(Hyperlink::kNone);
     else
         row.link.reset();
+    row.changed = true;
+    ApplyFilter(document, m_filter);
+}
+
+std::unique_ptr<Hyperlink> Rows::LinkOf(size_t index) const
+{
+    const SiteHyperlinkRow& row = Row(index);
+    if (row.IsRemoved())
+        return nullptr;
+    if (row.category != SiteHyperlinkRow::kText)
+        return std::make_unique<Hyperlink>(*row.link);
+    const HyperLinkAttProxy& att = *row.attribute;
+    auto link = std::make_unique<Hyperlink>();
+    TextLinkView view(att);
+    switch (att.GetType()) {
+    case Hyperlink::kPage:
+        link->SetPage(view.GetPageId());
+        break;
+    case Hyperlink::kHtmlPage:
+        link->SetHtmlPage(view.GetPageId());
+        break;
+    case Hyperlink::kFile:
+        link->SetFile(att.GetFile().GetResource().get(), {});
+        break;
+    default:
+        link->SetType(att.GetType());
+        link->SetLinkString(att.GetAddress());
+        break;
+    }
+    link->SetTarget(TargetOf(row));
+    link->SetTitle(att.GetTitle());
+    link->SetAccessKey(att.GetAccessKey());
+    link->SetRel(att.GetRel());
+    link->SetPopup(att.GetPopupType(), att.GetPopupInfo());
+    link->SetLightBox(att.GetLightBoxInfo());
+    return link;
+}
+
+void Rows::ReplaceLink(KendrelDoc& document, size_t index, std::unique_ptr<Hyperlink> link)
+{
+    SiteHyperlinkRow& row = Row(index);
+    if (!link || link->GetType() == Hyperlink::kNone) {
+        Remove(document, index);
+        return;
+    }
+    if (row.category == SiteHyperlinkRow::kText) {
+        row.attribute.reset(new HyperLinkAttProxy(link.get()));
+        row.imagePopUp = ImagePopUp(row.attribute->GetType(), row.attribute->GetPopupType());
+    } else {
+        row.link = std::move(link);
+        row.imagePopUp = ImagePopUp(row.link->GetType(), row.link->GetPopupType());
+    }
+    row.targetText = Describe(document, row);
     row.changed = true;
     ApplyFilter(document, m_filter);
 }

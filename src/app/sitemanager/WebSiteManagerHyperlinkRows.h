@@ -10,6 +10,7 @@
 #include "attributes/Hyperlink.h"
 #include "platform/kernel/CRefCount.h"
 #include "text/HyperLinkAttProxy.h"
+#include "web/export/publish/WebAddressHistory.h"
 
 #include <memory>
 #include <span>
@@ -83,7 +84,6 @@ public:
     static constexpr int kMinLightBoxSize = 50;
     static constexpr int kMaxLightBoxSize = 5000;
     static constexpr size_t kGalleryNameLength = 10;
-    static constexpr size_t kGalleryHistory = 10;
 
     // The columns of a type and view.
     static std::span<const Column> Columns(int type, int view);
@@ -109,14 +109,21 @@ public:
     // can be changed; a target name or title is then taken as typed.
     bool Edit(size_t row, Field field, const std::wstring& text, bool fromFooter = false);
     void EditTicked(Field field, const std::wstring& text);
-    // The lightbox gallery names entered, newest first.
-    const std::vector<std::wstring>& GetGalleryHistory() const { return m_galleries; }
-    void SetGalleryHistory(std::vector<std::wstring> names) { m_galleries = std::move(names); }
+    // The lightbox gallery names entered, newest first, at most ten; kept
+    // in the settings once a store is given.
+    const std::vector<std::wstring>& GetGalleryHistory() const { return m_galleries.GetEntries(); }
+    void SetGalleryStore(OCRegistry* store) { m_galleries = WebAddressHistory(store, L"LightBoxGallery"); }
     // Spaces taken out, cut to ten characters.
     static std::wstring GalleryName(const std::wstring& text);
 
     // Takes the row's link away; written when the tab is left.
     void Remove(KendrelDoc& document, size_t row);
+    // A copy of the row's link as it stands (a text link as an object
+    // link), to choose another from.
+    std::unique_ptr<Hyperlink> LinkOf(size_t row) const;
+    // The chosen link in place of the row's; none (or one of no type)
+    // removes it, and the row is no longer shown.
+    void ReplaceLink(KendrelDoc& document, size_t row, std::unique_ptr<Hyperlink> link);
 
     // One undo step with a command per changed row; false when none changed.
     bool Apply(KendrelDoc& document);
@@ -134,10 +141,9 @@ private:
     static int PopUpTypeOf(const SiteHyperlinkRow& row);
     static int LinkTypeOf(const SiteHyperlinkRow& row);
     bool EditRow(SiteHyperlinkRow& row, Field field, const std::wstring& text, bool fromFooter);
-    void RememberGallery(const std::wstring& name);
 
     SiteTreeItemKey m_filter {SiteTreeItemKey::kAllPages, 0};
     int m_type = kAllLinks;
     int m_view = kTargetView;
-    std::vector<std::wstring> m_galleries;
+    WebAddressHistory m_galleries {nullptr, L"LightBoxGallery"};
 };

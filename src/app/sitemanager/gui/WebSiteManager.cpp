@@ -14,6 +14,7 @@
 #include "app/sitemanager/gui/WebSiteManagerAnchor.h"
 #include "app/sitemanager/gui/WebSiteManagerFile.h"
 #include "app/sitemanager/gui/WebSiteManagerFont.h"
+#include "app/sitemanager/gui/WebSiteManagerHyperlink.h"
 #include "app/sitemanager/gui/WebSiteManagerPage.h"
 #include "app/sitemanager/gui/WebSiteManagerText.h"
 
@@ -42,7 +43,7 @@ constexpr int kGroups[] = {SiteManagerTabs::kPageGroup, SiteManagerTabs::kMaster
 bool WebSiteManager::HasTab(int start)
 {
     // The start numbers of the tabs this dialog makes.
-    static constexpr int kBuilt[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 14, 15, 17, 19};
+    static constexpr int kBuilt[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 14, 15, 17, 19};
     return start == -1 || std::find(std::begin(kBuilt), std::end(kBuilt), start) != std::end(kBuilt);
 }
 
@@ -92,6 +93,7 @@ WebSiteManager::WebSiteManager(wxWindow* parent, KendrelDoc& document, std::vect
     AddTab(new WebPageManagerSecurity(m_area, document, pages), SiteManagerTabs::kPageGroup);
     AddTab(new WebMasterManagerGeneral(m_area, document), 0);
     AddTab(new WebMasterManagerBackground(m_area, document), SiteManagerTabs::kMasterGroup);
+    AddTab(new WebSiteManagerHyperlink(m_area, document, pages), 0);
     AddTab(new WebSiteManagerAnchor(m_area, document, pages), 0);
     AddTab(new WebSiteManagerText(m_area, document, pages), 0);
     AddTab(new WebSiteManagerFont(m_area, document, pages), 0);

@@ -72,13 +72,6 @@ bool WebSiteManagerAnchor::ApplyEdit(int row, int column, const std::wstring& te
     }
 }
 
-bool WebSiteManagerAnchor::OnKillActive()
-{
-    const bool left = WebSiteManagerListCtrlPage::OnKillActive();
-    m_rows.Apply(GetDocument());
-    return left;
-}
-
 void WebSiteManagerAnchor::ShowRow(int row)
 {
     if (!IsRow(row) || !showText)

@@ -1,7 +1,7 @@
 #pragma once
 // A site-wide tab over its rows model: ticks, sorting, the page filter and
 // the master box go to the rows; the filter last chosen is remembered for
-// the run in the Site Manager's memory.
+// the run in the Site Manager's memory. Leaving the tab writes the rows.
 #include "app/sitemanager/SiteManagerMemory.h"
 #include "app/sitemanager/gui/WebSiteManagerListCtrlPage.h"
 #include "app/sitemanager/gui/WebSiteTreeCombo.h"
@@ -17,6 +17,14 @@ public:
     {
     }
     Rows& GetRows() { return m_rows; }
+    // Leaving the tab writes the rows that hold edits, when they can.
+    bool OnKillActive() override
+    {
+        const bool left = WebSiteManagerListCtrlPage::OnKillActive();
+        if constexpr (requires { m_rows.Apply(GetDocument()); })
+            m_rows.Apply(GetDocument());
+        return left;
+    }
 
 protected:
     // The remembered filter, committed in the picker (all pages when the

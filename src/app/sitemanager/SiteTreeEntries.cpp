@@ -17,8 +17,8 @@ void SiteTreeEntries::Fill(KendrelDoc& document, const Options& options)
         m_entries.push_back({{SiteTreeItemKey::kPasteboard, 0}, L"Pasteboard"});
     if (options.showMasters)
         for (int i = 0; i < MasterCount(document); ++i)
-            m_entries.push_back(
-                {{SiteTreeItemKey::kMaster, i}, MasterLabel(document, i), 0, false, options.mastersEnabled});
+            m_entries.push_back({{SiteTreeItemKey::kMaster, i}, MasterLabel(document, i), 0, false,
+                                 options.mastersEnabled});
     for (SitePageRow& page : SitePageRow::Collect(document, false)) {
         std::wstring text = std::move(page.text);
         // A picker names a page by its whole file name.
@@ -73,7 +73,7 @@ Spread* SiteTreeEntries::SpreadOf(KendrelDoc& document, const SiteTreeItemKey& k
         return document.GetModeSpread(false);
     case SiteTreeItemKey::kMaster:
         return key.value >= 0 && key.value < document.GetMasterSpreadCount() ? document.GetMasterSpread(key.value)
-                                                                             : nullptr;
+                                                                              : nullptr;
     case SiteTreeItemKey::kPage:
         return key.value >= 0 && key.value < document.GetSpreadCount() ? document.GetSpread(key.value) : nullptr;
     default:

@@ -142,8 +142,8 @@ private:
     static int LinkTypeOf(const SiteHyperlinkRow& row);
     bool EditRow(SiteHyperlinkRow& row, Field field, const std::wstring& text, bool fromFooter);
 
-    SiteTreeItemKey m_filter {SiteTreeItemKey::kAllPages, 0};
+    SiteTreeItemKey m_filter{SiteTreeItemKey::kAllPages, 0};
     int m_type = kAllLinks;
     int m_view = kTargetView;
-    WebAddressHistory m_galleries {nullptr, L"LightBoxGallery"};
+    WebAddressHistory m_galleries{nullptr, L"LightBoxGallery"};
 };

@@ -76,7 +76,11 @@ void WebSiteManagerAnchor::ShowRow(int row)
 {
     if (!IsRow(row) || !showText)
         return;
-    showText(m_rows.Row(static_cast<size_t>(row)).object, nullptr, 0, 0);
+    const SiteAnchorRow& anchor = m_rows.Row(static_cast<size_t>(row));
+    if (anchor.story)
+        showText(nullptr, anchor.story, anchor.offset, anchor.offset + 1);
+    else
+        showText(anchor.object, nullptr, 0, 0);
 }
 
 void WebSiteManagerAnchor::Tell(const std::wstring& text)

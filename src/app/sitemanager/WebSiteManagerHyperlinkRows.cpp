@@ -17,10 +17,10 @@
 #include "platform/story/CCmdApplyDelta.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CStory.h"
-#include "text/commands/TextEngineCmd.h"
 #include "visitors/InternalHyperlinkVisitor.h"
 #include "visitors/ObjectHyperlinkVisitor.h"
 #include "web/export/resources/ResourceOutputPair.h"
+#include "web/site/edit/TextLinkStep.h"
 #include "web/site/links/SiteLinks.h"
 
 #include <algorithm>
@@ -644,9 +644,9 @@ bool Rows::Apply(KendrelDoc& document)
             Kernel::CPtr<HyperLinkAttProxy> written(new HyperLinkAttProxy(*row->attribute));
             Story::CGlyphAttsDelta delta;
             delta.AddAtt(Story::GlyphAttNo::kHyperlink, written.get());
-            transaction.AddDo(Kernel::CPtr<TextEngineCmd>(new TextEngineCmd(Kernel::CPtr<Story::CCmd>(
-                                  new Story::CCmdApplyGlyphDelta(row->story, nullptr, row->start, row->end, delta)))),
-                nullptr);
+            Kernel::CPtr<TextEngineCmd> step(new TextEngineCmd(Kernel::CPtr<Story::CCmd>(
+                new Story::CCmdApplyGlyphDelta(row->story, nullptr, row->start, row->end, delta))));
+            transaction.AddDo(Kernel::CPtr<OCCmd>(new TextLinkStep(std::move(step))), nullptr);
         } else if (row->category == SiteHyperlinkRow::kOffsite) {
             Kernel::CPtr<ModifyOffsiteLinkCmd> command(new ModifyOffsiteLinkCmd(&document, row->treeLink));
             std::unique_ptr<Hyperlink> link;

@@ -15,6 +15,7 @@
 #include "text/HyperLinkAttProxy.h"
 #include "text/commands/TextEngineCmd.h"
 #include "web/site/edit/IHyperlinkDialogs.h"
+#include "web/site/edit/TextLinkStep.h"
 
 #include <atomic>
 
@@ -54,20 +55,6 @@ bool SameLink(const Story::CHyperLinkAtt* a, const Story::CHyperLinkAtt* b)
 {
     return a && b && (a == b || a->IsEqual(*b));
 }
-
-// A link change is a step of its own: typing or formatting before or after
-// it never merges with it.
-class TextLinkStep : public OCCmd {
-public:
-    explicit TextLinkStep(Kernel::CPtr<TextEngineCmd> command) : m_command(std::move(command)) {}
-    std::wstring GetDescription(int size) const override { return m_command->GetDescription(size); }
-    void BaseDo(CObject* target) override { m_command->BaseDo(target); }
-    void Undo() override { m_command->Undo(); }
-    void Redo() override { m_command->Redo(); }
-
-private:
-    Kernel::CPtr<TextEngineCmd> m_command;
-};
 
 } // namespace
 

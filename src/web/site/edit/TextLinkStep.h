@@ -1,0 +1,16 @@
+#pragma once
+// A change of the links in a run of text as an undo step of its own: typing
+// or formatting before or after it never merges with it.
+#include "text/commands/TextEngineCmd.h"
+
+class TextLinkStep : public OCCmd {
+public:
+    explicit TextLinkStep(Kernel::CPtr<TextEngineCmd> command) : m_command(std::move(command)) { }
+    std::wstring GetDescription(int size) const override { return m_command->GetDescription(size); }
+    void BaseDo(CObject* target) override { m_command->BaseDo(target); }
+    void Undo() override { m_command->Undo(); }
+    void Redo() override { m_command->Redo(); }
+
+private:
+    Kernel::CPtr<TextEngineCmd> m_command;
+};

@@ -21,6 +21,7 @@ struct SiteManagerMemory {
     SiteTreeItemKey hyperlinkFilter{SiteTreeItemKey::kAllPages, 0};
     int hyperlinkType = 0;
     int hyperlinkView = 0;
+    SiteTreeItemKey ecommFilter{SiteTreeItemKey::kAllPages, 0};
 
     bool HasRect() const { return width > 0 && height > 0; }
     static SiteManagerMemory& Shared();

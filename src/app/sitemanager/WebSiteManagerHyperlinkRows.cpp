@@ -177,7 +177,7 @@ std::wstring Rows::TargetKindName(int kind)
     return kind >= 0 && kind < HyperlinkTarget::kKindCount ? kNames[kind] : kNames[0];
 }
 
-void Rows::Populate(KendrelDoc& document, bool asFileNames, const SiteTreeItemKey& filter)
+std::vector<SiteHyperlinkRow> Rows::CollectLinks(KendrelDoc& document, bool asFileNames)
 {
     std::vector<SiteHyperlinkRow> fresh;
     HyperLinkVisitor texts(2, true, false);
@@ -259,7 +259,12 @@ void Rows::Populate(KendrelDoc& document, bool asFileNames, const SiteTreeItemKe
     }
     for (SiteHyperlinkRow& row : fresh)
         row.targetText = Describe(document, row);
-    Replace(std::move(fresh));
+    return fresh;
+}
+
+void Rows::Populate(KendrelDoc& document, bool asFileNames, const SiteTreeItemKey& filter)
+{
+    Replace(CollectLinks(document, asFileNames));
     FillPageOrder(document);
     ApplyFilter(document, filter);
 }
@@ -555,9 +560,8 @@ void Rows::Remove(KendrelDoc& document, size_t index)
     ApplyFilter(document, m_filter);
 }
 
-std::unique_ptr<Hyperlink> Rows::LinkOf(size_t index) const
+std::unique_ptr<Hyperlink> Rows::LinkOfRow(const SiteHyperlinkRow& row)
 {
-    const SiteHyperlinkRow& row = Row(index);
     if (row.IsRemoved())
         return nullptr;
     if (row.category != SiteHyperlinkRow::kText)

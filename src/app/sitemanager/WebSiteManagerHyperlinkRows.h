@@ -92,6 +92,9 @@ public:
     static std::vector<int> TargetKindChoices(int type);
     static std::wstring TargetKindName(int kind);
 
+    // Every link of the site in row order: text, objects (their own links,
+    // then their numbered ones), then the site tree's off-site links.
+    static std::vector<SiteHyperlinkRow> CollectLinks(KendrelDoc& document, bool asFileNames);
     // Walks the document for its links, then shows the filter's.
     void Populate(KendrelDoc& document, bool asFileNames, const SiteTreeItemKey& filter);
     void ApplyFilter(KendrelDoc& document, const SiteTreeItemKey& filter);
@@ -120,7 +123,8 @@ public:
     void Remove(KendrelDoc& document, size_t row);
     // A copy of the row's link as it stands (a text link as an object
     // link), to choose another from.
-    std::unique_ptr<Hyperlink> LinkOf(size_t row) const;
+    std::unique_ptr<Hyperlink> LinkOf(size_t row) const { return LinkOfRow(Row(row)); }
+    static std::unique_ptr<Hyperlink> LinkOfRow(const SiteHyperlinkRow& row);
     // The chosen link in place of the row's; none (or one of no type)
     // removes it, and the row is no longer shown.
     void ReplaceLink(KendrelDoc& document, size_t row, std::unique_ptr<Hyperlink> link);

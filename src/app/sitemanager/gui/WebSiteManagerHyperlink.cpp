@@ -14,14 +14,6 @@ namespace {
 
 using Rows = WebSiteManagerHyperlinkRows;
 
-WebSiteManagerListCtrlPage::Options HyperlinkOptions()
-{
-    WebSiteManagerListCtrlPage::Options options;
-    options.picker.showAllPages = options.picker.showPasteboard = options.picker.showOffsite = true;
-    options.button2 = L"Delete";
-    return options;
-}
-
 // Footer and cell texts of tick columns.
 constexpr wchar_t kOn[] = L"Yes";
 constexpr wchar_t kOff[] = L"No";
@@ -34,8 +26,8 @@ bool IsTickField(Rows::Field field)
 } // namespace
 
 WebSiteManagerHyperlink::WebSiteManagerHyperlink(wxWindow* parent, KendrelDoc& document, std::vector<int> startPages)
-    : WebSiteManagerRowsPage(
-        parent, document, std::move(startPages), kTemplate, HyperlinkOptions(), &SiteManagerMemory::hyperlinkFilter)
+    : WebSiteManagerRowsPage(parent, document, std::move(startPages), kTemplate, Options::WithOffsiteLinks(L"Delete"),
+        &SiteManagerMemory::hyperlinkFilter)
 {
     m_rows.SetGalleryStore(OCAppRegistry::Instance().GetRegistry(0));
     const SiteManagerMemory& memory = SiteManagerMemory::Shared();

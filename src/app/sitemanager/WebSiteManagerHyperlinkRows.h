@@ -44,6 +44,10 @@ struct SiteHyperlinkRow {
     bool changed = false;
 
     bool IsSameItem(const SiteHyperlinkRow& other) const;
+    // Where Display shows the link: the run of text, or the object (an
+    // off-site link has no place on a page: both null).
+    DrawObject* ShownObject() const { return category == kText || category == kOffsite ? nullptr : object; }
+    bool ShowsText() const { return category == kText && start < end; }
     // The link is gone (deleted in the tab): the row is no longer shown.
     bool IsRemoved() const;
 };

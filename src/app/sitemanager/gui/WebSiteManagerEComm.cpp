@@ -51,24 +51,17 @@ void WebSiteManagerEComm::ShowRow(int row)
     if (!IsRow(row) || !showText)
         return;
     const SiteHyperlinkRow& item = m_rows.Row(static_cast<size_t>(row)).item;
-    if (item.category == SiteHyperlinkRow::kText)
+    if (item.ShowsText())
         showText(nullptr, item.story, item.start, item.end);
-    else if (item.category != SiteHyperlinkRow::kOffsite && item.object)
-        showText(item.object, nullptr, 0, 0);
+    else if (item.ShownObject())
+        showText(item.ShownObject(), nullptr, 0, 0);
 }
 
 bool WebSiteManagerEComm::ModifyRow(int row)
 {
-    if (!IsRow(row) || !chooseLink)
-        return false;
-    const auto index = static_cast<size_t>(row);
-    std::unique_ptr<Hyperlink> current = m_rows.LinkOf(index);
-    std::unique_ptr<Hyperlink> chosen;
-    if (!chooseLink(current.get(), chosen))
-        return false;
-    m_rows.Modify(GetDocument(), index, std::move(chosen));
-    ShowRows(m_rows.GetRowCount());
-    return true;
+    return ChooseLinkFor(row, [this](size_t index, std::unique_ptr<Hyperlink> chosen) {
+        m_rows.Modify(GetDocument(), index, std::move(chosen));
+    });
 }
 
 bool WebSiteManagerEComm::DeleteRow(int row)

@@ -228,24 +228,17 @@ void WebSiteManagerHyperlink::ShowRow(int row)
     if (!IsRow(row) || !showText)
         return;
     const SiteHyperlinkRow& link = m_rows.Row(static_cast<size_t>(row));
-    if (link.category == SiteHyperlinkRow::kText && link.start < link.end)
+    if (link.ShowsText())
         showText(nullptr, link.story, link.start, link.end);
-    else if (link.object && link.category != SiteHyperlinkRow::kOffsite)
-        showText(link.object, nullptr, 0, 0);
+    else if (link.ShownObject())
+        showText(link.ShownObject(), nullptr, 0, 0);
 }
 
 bool WebSiteManagerHyperlink::ModifyRow(int row)
 {
-    if (!IsRow(row) || !chooseLink)
-        return false;
-    const auto index = static_cast<size_t>(row);
-    std::unique_ptr<Hyperlink> current = m_rows.LinkOf(index);
-    std::unique_ptr<Hyperlink> chosen;
-    if (!chooseLink(current.get(), chosen))
-        return false;
-    m_rows.ReplaceLink(GetDocument(), index, std::move(chosen));
-    ShowRows(m_rows.GetRowCount());
-    return true;
+    return ChooseLinkFor(row, [this](size_t index, std::unique_ptr<Hyperlink> chosen) {
+        m_rows.ReplaceLink(GetDocument(), index, std::move(chosen));
+    });
 }
 
 bool WebSiteManagerHyperlink::DeleteRow(int row)

@@ -5,6 +5,9 @@
 #include "app/sitemanager/SiteManagerMemory.h"
 #include "app/sitemanager/gui/WebSiteManagerListCtrlPage.h"
 #include "app/sitemanager/gui/WebSiteTreeCombo.h"
+#include "attributes/Hyperlink.h"
+
+#include <memory>
 
 template <class Rows>
 class WebSiteManagerRowsPage : public WebSiteManagerListCtrlPage {
@@ -58,6 +61,22 @@ protected:
     void SetChecked(int row, bool checked) override { m_rows.SetChecked(static_cast<size_t>(row), checked); }
     void Sort(int column, bool ascending) override { m_rows.Sort(column, ascending); }
     bool IsRow(int row) const { return row >= 0 && static_cast<size_t>(row) < m_rows.GetRowCount(); }
+    // Asks for another link for the row, starting from its own; `take`
+    // gets the choice (null: no link). False when cancelled.
+    template <class Take>
+    bool ChooseLinkFor(int row, Take take)
+    {
+        if (!IsRow(row) || !chooseLink)
+            return false;
+        const auto index = static_cast<size_t>(row);
+        std::unique_ptr<Hyperlink> current = m_rows.LinkOf(index);
+        std::unique_ptr<Hyperlink> chosen;
+        if (!chooseLink(current.get(), chosen))
+            return false;
+        take(index, std::move(chosen));
+        ShowRows(m_rows.GetRowCount());
+        return true;
+    }
 
     Rows m_rows;
 

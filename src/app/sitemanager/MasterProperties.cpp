@@ -27,7 +27,7 @@ bool IsOwn(const Spread& master)
     return BackgroundOf(master).GetBackgroundType() == WebBackgroundInfo::kOwn;
 }
 
-int32_t Pixels(int32_t units)
+int32_t ToPixels(int32_t units)
 {
     return units / ManagerPixels::kUnitsPerPixel;
 }
@@ -43,8 +43,8 @@ MasterProperties::MasterProperties(KendrelDoc& document, std::vector<int> master
         // A new master takes the size of the site's first page.
         if (document.GetSpreadCount() > 0) {
             const CRect page = document.GetSpread(0)->GetPageRect(0);
-            width = Pixels(page.Width());
-            height = Pixels(page.Height());
+            width = ToPixels(page.Width());
+            height = ToPixels(page.Height());
         }
         ownBackground = false;
         return;
@@ -55,13 +55,13 @@ MasterProperties::MasterProperties(KendrelDoc& document, std::vector<int> master
         const CRect page = master->GetPageRect(0);
         const bool own = IsOwn(*master);
         if (first) {
-            width = Pixels(page.Width());
-            height = Pixels(page.Height());
+            width = ToPixels(page.Width());
+            height = ToPixels(page.Height());
             ownBackground = own;
         } else {
-            if (width && *width != Pixels(page.Width()))
+            if (width && *width != ToPixels(page.Width()))
                 width.reset();
-            if (height && *height != Pixels(page.Height()))
+            if (height && *height != ToPixels(page.Height()))
                 height.reset();
             if (ownBackground && *ownBackground != own)
                 ownBackground.reset();

@@ -22,6 +22,8 @@ struct SiteManagerMemory {
     int hyperlinkType = 0;
     int hyperlinkView = 0;
     SiteTreeItemKey ecommFilter{SiteTreeItemKey::kAllPages, 0};
+    SiteTreeItemKey resourceFilter{SiteTreeItemKey::kAllPages, 0};
+    int resourceType = 0;
 
     bool HasRect() const { return width > 0 && height > 0; }
     static SiteManagerMemory& Shared();

@@ -24,6 +24,8 @@ struct SiteManagerMemory {
     SiteTreeItemKey ecommFilter{SiteTreeItemKey::kAllPages, 0};
     SiteTreeItemKey resourceFilter{SiteTreeItemKey::kAllPages, 0};
     int resourceType = 0;
+    SiteTreeItemKey checkerFilter{SiteTreeItemKey::kAllPages, 0};
+    int checkerCategory = 0;
 
     bool HasRect() const { return width > 0 && height > 0; }
     static SiteManagerMemory& Shared();

@@ -138,12 +138,7 @@ bool WebSiteManagerCheckerRows::FixOne(KendrelDoc& document, SiteCheckerRow& row
         return false;
     const SiteHyperlinkRow& link = row.link;
     if (link.category == SiteHyperlinkRow::kText) {
-        Kernel::CPtr<HyperLinkAttProxy> none(new HyperLinkAttProxy(nullptr));
-        Story::CGlyphAttsDelta delta;
-        delta.AddAtt(Story::GlyphAttNo::kHyperlink, none.get());
-        Kernel::CPtr<TextEngineCmd> step(new TextEngineCmd(Kernel::CPtr<Story::CCmd>(
-            new Story::CCmdApplyGlyphDelta(link.story, nullptr, link.start, link.end, delta))));
-        transaction.AddDo(Kernel::CPtr<OCCmd>(new TextLinkStep(std::move(step))), nullptr);
+        transaction.AddDo(TextLinkStep::Make(link.story, link.start, link.end, nullptr), nullptr);
     } else if (link.category == SiteHyperlinkRow::kOffsite) {
         // The off-site entry stays in the site tree without its target.
         Kernel::CPtr<ModifyOffsiteLinkCmd> command(new ModifyOffsiteLinkCmd(&document, link.treeLink));

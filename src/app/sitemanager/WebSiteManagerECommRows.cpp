@@ -26,11 +26,7 @@ int LinkType(const SiteHyperlinkRow& row)
 void SetTextLink(CmdTransaction& transaction, const SiteHyperlinkRow& row, const Hyperlink* link)
 {
     Kernel::CPtr<HyperLinkAttProxy> written(new HyperLinkAttProxy(link));
-    Story::CGlyphAttsDelta delta;
-    delta.AddAtt(Story::GlyphAttNo::kHyperlink, written.get());
-    Kernel::CPtr<TextEngineCmd> step(new TextEngineCmd(
-        Kernel::CPtr<Story::CCmd>(new Story::CCmdApplyGlyphDelta(row.story, nullptr, row.start, row.end, delta))));
-    transaction.AddDo(Kernel::CPtr<OCCmd>(new TextLinkStep(std::move(step))), nullptr);
+    transaction.AddDo(TextLinkStep::Make(row.story, row.start, row.end, written.get()), nullptr);
 }
 
 } // namespace

@@ -138,6 +138,14 @@ bool SiteHyperlinkRow::IsSameItem(const SiteHyperlinkRow& other) const
     return object == other.object && linkIndex == other.linkIndex;
 }
 
+void SiteHyperlinkRow::ShowWith(const std::function<void(Tree*, Story::CStory*, size_t, size_t)>& show) const
+{
+    if (ShowsText())
+        show(nullptr, story, start, end);
+    else if (DrawObject* shown = ShownObject())
+        show(shown, nullptr, 0, 0);
+}
+
 bool SiteHyperlinkRow::IsRemoved() const
 {
     if (category == kText)
@@ -643,14 +651,8 @@ bool Rows::Apply(KendrelDoc& document)
     for (SiteHyperlinkRow* row : changed) {
         const bool removed = row->IsRemoved();
         if (row->category == SiteHyperlinkRow::kText) {
-            // The command keeps its own attribute: later edits of the row
-            // must not reach the document.
-            Kernel::CPtr<HyperLinkAttProxy> written(new HyperLinkAttProxy(*row->attribute));
-            Story::CGlyphAttsDelta delta;
-            delta.AddAtt(Story::GlyphAttNo::kHyperlink, written.get());
-            Kernel::CPtr<TextEngineCmd> step(new TextEngineCmd(Kernel::CPtr<Story::CCmd>(
-                new Story::CCmdApplyGlyphDelta(row->story, nullptr, row->start, row->end, delta))));
-            transaction.AddDo(Kernel::CPtr<OCCmd>(new TextLinkStep(std::move(step))), nullptr);
+            // The step keeps its own copy: later edits of the row stay in the row.
+            transaction.AddDo(TextLinkStep::Make(row->story, row->start, row->end, row->attribute.get()), nullptr);
         } else if (row->category == SiteHyperlinkRow::kOffsite) {
             Kernel::CPtr<ModifyOffsiteLinkCmd> command(new ModifyOffsiteLinkCmd(&document, row->treeLink));
             std::unique_ptr<Hyperlink> link;

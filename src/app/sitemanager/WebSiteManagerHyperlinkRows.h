@@ -12,6 +12,7 @@
 #include "text/HyperLinkAttProxy.h"
 #include "web/export/publish/WebAddressHistory.h"
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -19,6 +20,7 @@
 
 class DrawObject;
 class KendrelDoc;
+class Tree;
 class WebTreeExternalLink;
 namespace Story {
 class CStory;
@@ -48,6 +50,8 @@ struct SiteHyperlinkRow {
     // off-site link has no place on a page: both null).
     DrawObject* ShownObject() const { return category == kText || category == kOffsite ? nullptr : object; }
     bool ShowsText() const { return category == kText && start < end; }
+    // Shows that place with the Site Manager's shower.
+    void ShowWith(const std::function<void(Tree*, Story::CStory*, size_t, size_t)>& show) const;
     // The link is gone (deleted in the tab): the row is no longer shown.
     bool IsRemoved() const;
 };

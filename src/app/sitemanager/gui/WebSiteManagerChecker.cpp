@@ -98,11 +98,7 @@ void WebSiteManagerChecker::ShowRow(int row)
 {
     if (!IsRow(row) || !showText)
         return;
-    const SiteHyperlinkRow& link = m_rows.Row(static_cast<size_t>(row)).link;
-    if (link.ShowsText())
-        showText(nullptr, link.story, link.start, link.end);
-    else if (link.ShownObject())
-        showText(link.ShownObject(), nullptr, 0, 0);
+    m_rows.Row(static_cast<size_t>(row)).link.ShowWith(showText);
 }
 
 bool WebSiteManagerChecker::FixRow(int row)

@@ -50,11 +50,7 @@ void WebSiteManagerEComm::ShowRow(int row)
 {
     if (!IsRow(row) || !showText)
         return;
-    const SiteHyperlinkRow& item = m_rows.Row(static_cast<size_t>(row)).item;
-    if (item.ShowsText())
-        showText(nullptr, item.story, item.start, item.end);
-    else if (item.ShownObject())
-        showText(item.ShownObject(), nullptr, 0, 0);
+    m_rows.Row(static_cast<size_t>(row)).item.ShowWith(showText);
 }
 
 bool WebSiteManagerEComm::ModifyRow(int row)

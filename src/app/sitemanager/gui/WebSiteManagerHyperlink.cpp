@@ -227,11 +227,7 @@ void WebSiteManagerHyperlink::ShowRow(int row)
 {
     if (!IsRow(row) || !showText)
         return;
-    const SiteHyperlinkRow& link = m_rows.Row(static_cast<size_t>(row));
-    if (link.ShowsText())
-        showText(nullptr, link.story, link.start, link.end);
-    else if (link.ShownObject())
-        showText(link.ShownObject(), nullptr, 0, 0);
+    m_rows.Row(static_cast<size_t>(row)).ShowWith(showText);
 }
 
 bool WebSiteManagerHyperlink::ModifyRow(int row)

@@ -113,13 +113,9 @@ bool HyperlinkEditHelper::EditTextHyperlink(Story::CStory& story, size_t from, s
         description = L"Remove Hyperlink";
         chosen.reset(new HyperLinkAttProxy(nullptr));
     }
-    Story::CGlyphAttsDelta delta;
-    delta.AddAtt(Story::GlyphAttNo::kHyperlink, chosen.get());
     CmdTransaction transaction;
     transaction.Open(&m_document, description.c_str());
-    Kernel::CPtr<TextEngineCmd> change(
-        new TextEngineCmd(Kernel::CPtr<Story::CCmd>(new Story::CCmdApplyGlyphDelta(&story, nullptr, from, to, delta))));
-    transaction.AddDo(Kernel::CPtr<OCCmd>(new TextLinkStep(std::move(change))), nullptr);
+    transaction.AddDo(TextLinkStep::Make(&story, from, to, chosen.get()), nullptr);
     transaction.Close();
     return true;
 }

@@ -57,13 +57,9 @@ bool WebFileTreeItemTextLink::ChangeFile(const std::function<void(WebOutputFile&
     ResourceOutputPair file(changed->GetFile());
     change(file.GetOutputFile());
     changed->SetFile(file);
-    Story::CGlyphAttsDelta delta;
-    delta.AddAtt(Story::GlyphAttNo::kHyperlink, changed.get());
     CmdTransaction transaction;
     transaction.Open(GetDocument());
-    Kernel::CPtr<TextEngineCmd> step(new TextEngineCmd(
-        Kernel::CPtr<Story::CCmd>(new Story::CCmdApplyGlyphDelta(m_story.get(), nullptr, m_from, m_to, delta))));
-    transaction.AddDo(Kernel::CPtr<OCCmd>(new TextLinkStep(std::move(step))), nullptr);
+    transaction.AddDo(TextLinkStep::Make(m_story.get(), m_from, m_to, changed.get()), nullptr);
     transaction.Close();
     return true;
 }

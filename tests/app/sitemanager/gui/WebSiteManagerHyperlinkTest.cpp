@@ -95,8 +95,15 @@ TEST(WebSiteManagerHyperlink, TypesColumnsAndEditsWrittenWhenLeft)
     ASSERT_TRUE(tab->ModifyRow(1));
     EXPECT_NE(grid->GetCellValue(1, 2).Find(L"three.example"), wxNOT_FOUND);
 
+    // Display shows an object's link on its object; an off-site link nowhere.
+    std::vector<Tree*> shown;
+    tab->showText = [&](Tree* object, Story::CStory*, size_t, size_t) { shown.push_back(object); };
+    tab->ShowRow(0);
     tab->ChooseType(Rows::kNavigationTree, Rows::kTargetView);
     ASSERT_EQ(grid->GetNumberRows(), 1);
+    tab->ShowRow(0);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0] == first || shown[0] == second);
     ASSERT_TRUE(tab->DeleteRow(0));
     EXPECT_EQ(grid->GetNumberRows(), 0);
     EXPECT_EQ(second->GetHyperlink()->GetURL(), L"https://two.example/"); // not yet

@@ -4,6 +4,12 @@
 #include "document/sitetree/WebTreeHtmlPage.h"
 #include "web/site/edit/WebEditCommandSiteTree.h"
 
+std::wstring WebFileTreeItemSiteNode::GetSourceName() const
+{
+    const WebTree* node = m_node.Get();
+    return node ? node->GetTitle() : std::wstring();
+}
+
 std::shared_ptr<WebEditCommand> WebFileTreeItemSiteNode::MakeEditCommand() const
 {
     WebTree* node = m_node.Get();

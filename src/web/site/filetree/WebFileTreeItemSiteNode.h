@@ -11,6 +11,8 @@ public:
     using WebFileTreeItemNameAndDir::WebFileTreeItemNameAndDir;
 
     void SetSiteNode(WebTree* node) override { m_node = TreeRef<WebTree>(node); }
+    // The node's title.
+    std::wstring GetSourceName() const override;
 
 protected:
     std::shared_ptr<WebEditCommand> MakeEditCommand() const override;

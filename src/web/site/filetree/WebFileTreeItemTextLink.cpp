@@ -2,9 +2,12 @@
 
 #include "attributes/WebOutputFile.h"
 #include "commands/CmdTransaction.h"
+#include "objects/text/TextObject.h"
+#include "platform/common/OCResString.h"
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CCmdApplyDelta.h"
 #include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CLayout.h"
 #include "text/HyperLinkAttProxy.h"
 #include "web/export/resources/ResourceOutputPair.h"
 #include "web/site/edit/TextLinkStep.h"
@@ -28,6 +31,23 @@ void WebFileTreeItemTextLink::SetTextRun(Story::CStory* story, size_t from, size
     m_story.reset(story);
     m_from = from;
     m_to = to;
+}
+
+std::wstring WebFileTreeItemTextLink::GetSourceName() const
+{
+    const Story::CLayout* layout = m_story ? m_story->GetFirstLayout() : nullptr;
+    const Story::CColumn* column = layout ? layout->GetFirstColumn() : nullptr;
+    const TextObject* shown = column ? TextObject::StoryGetFrameAt(column) : nullptr;
+    if (!shown)
+        return {};
+    return shown->GetObjectName().empty() ? shown->GetNameBase() : shown->GetObjectName();
+}
+
+std::wstring WebFileTreeItemTextLink::GetDescription() const
+{
+    if (GetSourceName().empty())
+        return OCResString::TextOr(6455, L"File linked from overflowed text");
+    return WebFileTreeItemOfKind::GetDescription();
 }
 
 bool WebFileTreeItemTextLink::IsLive() const

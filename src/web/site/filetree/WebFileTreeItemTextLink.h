@@ -16,6 +16,10 @@ public:
     using WebFileTreeItemOfKind::WebFileTreeItemOfKind;
 
     void SetTextRun(Story::CStory* story, size_t from, size_t to) override;
+    // "File linked from text in" the object that shows the text, or from
+    // text no object shows.
+    std::wstring GetDescription() const override;
+    std::wstring GetSourceName() const override;
     bool CanMove() const override { return IsLive(); }
     bool MoveTo(WebSiteDirectory* folder, const Ui& ui) override;
     bool CanRename() const override { return IsLive(); }

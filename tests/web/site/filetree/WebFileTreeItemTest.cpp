@@ -438,6 +438,7 @@ TEST_F(WebFileTreeItems, ATextLinksFileIsRenamedAndMovedThroughItsRun)
 
     auto row = Item(Kind::kHyperlinkedTextFile);
     ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetDescription(), L"File linked from overflowed text") << "no frame shows this text";
     EXPECT_NE(dynamic_cast<WebEditCommandStoryHyperlink*>(row->GetEditCommand()), nullptr);
     ASSERT_TRUE(row->CanRename());
     ASSERT_TRUE(row->Rename(L"manual.pdf", {}, told.Ui()));
@@ -468,6 +469,7 @@ TEST_F(WebFileTreeItems, SiteStructureRowsOpenTheirNodesEditors)
     RegisterSiteTreeClasses();
     WebSiteProperties* site = WebSiteProperties::Ensure(d.doc);
     auto* html = new WebTreeHtmlPage(nullptr, 1);
+    html->SetTitle(L"Extra");
     html->GetOutputFile().SetFileName(L"extra.html");
     site->GetRoot().AppendChild(html);
     auto* offsite = new WebTreeExternalLink(&d.doc);
@@ -481,6 +483,7 @@ TEST_F(WebFileTreeItems, SiteStructureRowsOpenTheirNodesEditors)
     auto page = Item(Kind::kHtmlPage);
     ASSERT_NE(page, nullptr);
     EXPECT_NE(dynamic_cast<WebEditCommandHtmlPage*>(page->GetEditCommand()), nullptr);
+    EXPECT_EQ(page->GetDescription(), L"HTML Page Extra");
     auto away = Item(Kind::kOffsitePage);
     ASSERT_NE(away, nullptr);
     EXPECT_NE(dynamic_cast<WebEditCommandOffsitePage*>(away->GetEditCommand()), nullptr);

@@ -4,10 +4,16 @@
 
 FontMapEdit::FontMapEdit(OCFontMap& map, std::wstring fullFace) : m_map(map)
 {
-    if (const OCMappedFonts* held = map.GetMapFullFace(fullFace))
+    m_mapping.fullFace = std::move(fullFace);
+    Reload();
+}
+
+void FontMapEdit::Reload()
+{
+    if (const OCMappedFonts* held = m_map.GetMapFullFace(m_mapping.fullFace))
         m_mapping = *held;
     else
-        m_mapping.fullFace = std::move(fullFace);
+        m_mapping.substitutes.clear();
 }
 
 std::wstring FontMapEdit::EntryText(const OCMappedFont& font)

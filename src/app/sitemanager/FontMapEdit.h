@@ -31,6 +31,8 @@ public:
     bool MoveBy(size_t index, int by);
     // No substitutes (the fonts this program knows have no defaults).
     void Clear();
+    // The substitutes again from the map (after the map was replaced).
+    void Reload();
 
 private:
     void Write();

@@ -1,9 +1,10 @@
 // The site-wide rows: the page picker's entries and the Font tab's fonts,
 // filtered by page, kept ticked across refills, sorted by column, and
-// their substitutes edited in the font map.
+// their substitutes edited in the font map and kept in files.
 #include "FontSite.h"
 
 #include "app/sitemanager/FontMapEdit.h"
+#include "app/sitemanager/FontMapFile.h"
 #include "app/sitemanager/SiteTreeEntries.h"
 #include "app/sitemanager/WebSiteManagerFontRows.h"
 #include "document/Layer.h"
@@ -14,6 +15,8 @@
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CStory.h"
+
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -267,4 +270,30 @@ TEST(WebSiteManagerFontRows, SubstitutesForOneFontOrTheTickedOnes)
     EXPECT_EQ(rows.Row(missing).substitutions, L"DejaVu Serif, DejaVu Sans");
     EXPECT_EQ(rows.Row(master).substitutions, L"");
     EXPECT_EQ(site.doc.GetFontMap().GetMapFullFace(L"Master Only Face"), nullptr);
+}
+
+TEST(FontMapFile, SubstitutionsAreSavedAndLoadedAgain)
+{
+    vt::test::TempDir dir;
+    OCFontMap map;
+    map.SetMapping({L"Old Face Bold", {{L"DejaVu Sans Bold", 0}, {L"Unsure Face", 1}}});
+    const std::filesystem::path file = dir.Path() / "maps" / "site.ofm";
+    ASSERT_TRUE(FontMapFile::Save(file, map));
+    OCFontMap read;
+    read.SetMapping({L"Something Else", {}});
+    ASSERT_TRUE(FontMapFile::Load(file, read));
+    EXPECT_EQ(read, map);
+
+    // Files that are no map leave the map as it was.
+    vt::test::WriteFileBytes(dir.Path() / "empty.ofm", "");
+    vt::test::WriteFileBytes(dir.Path() / "text.ofm", "not an archive");
+    for (const char* name : {"empty.ofm", "text.ofm", "missing.ofm"}) {
+        OCFontMap kept(map);
+        EXPECT_FALSE(FontMapFile::Load(dir.Path() / name, kept)) << name;
+        EXPECT_EQ(kept, map) << name;
+    }
+    // A folder that cannot be made: no file is left behind.
+    vt::test::WriteFileBytes(dir.Path() / "plain", "a file");
+    EXPECT_FALSE(FontMapFile::Save(dir.Path() / "plain" / "site.ofm", map));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "plain" / "site.ofm"));
 }

@@ -8,6 +8,8 @@
 
 #include <wx/dialog.h>
 
+#include <functional>
+
 class wxButton;
 class wxCheckBox;
 class wxListBox;
@@ -28,6 +30,11 @@ public:
     void DeleteSelected();
     void MoveSelected(int by);
     void Default();
+    // The map from a font map file, or the map into one; false (told) when
+    // the file cannot be read or written.
+    bool ImportFrom(const std::wstring& file);
+    bool ExportTo(const std::wstring& file);
+    void SetTeller(std::function<void(const std::wstring&)> tell) { m_tell = std::move(tell); }
 
     wxListBox* GetSubstitutesList() const { return m_substitutes; }
     wxListBox* GetAvailableList() const { return m_available; }
@@ -44,7 +51,11 @@ private:
     void Preview(const std::wstring& family, bool bold, bool italic);
     std::wstring ChosenFullFace() const;
 
+    void Tell(const std::wstring& text);
+
+    OCFontMap& m_map;
     FontMapEdit m_edit;
+    std::function<void(const std::wstring&)> m_tell;
     std::vector<std::wstring> m_families;
     std::vector<std::wstring> m_offered;
     bool m_bold = false;

@@ -13,6 +13,8 @@
 #include "app/sitemanager/gui/WebSiteManagerFont.h"
 #include "app/sitemanager/gui/WebSiteTreeCombo.h"
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -187,4 +189,20 @@ TEST(FontMapperDlg, AddsInTheChosenStyleMovesAndDeletes)
     dialog.Default();
     EXPECT_TRUE(map.GetMapFullFace(L"Gone Face Bold")->substitutes.empty());
     EXPECT_FALSE(dialog.GetDeleteButton()->IsEnabled());
+    // Export and import: a file that is no map is refused with the reason.
+    vt::test::TempDir dir;
+    dialog.SetStyle(false, false);
+    dialog.GetAvailableList()->SetSelection(0);
+    dialog.AddChosen();
+    const std::wstring file = (dir.Path() / "kept.ofm").wstring();
+    ASSERT_TRUE(dialog.ExportTo(file));
+    dialog.Default();
+    std::vector<std::wstring> told;
+    dialog.SetTeller([&](const std::wstring& text) { told.push_back(text); });
+    EXPECT_FALSE(dialog.ImportFrom((dir.Path() / "none.ofm").wstring()));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find(L"It does not seem to be a valid font map file."), std::wstring::npos);
+    ASSERT_TRUE(dialog.ImportFrom(file));
+    ASSERT_EQ(dialog.GetSubstitutesList()->GetCount(), 1u);
+    EXPECT_EQ(dialog.GetSubstitutesList()->GetString(0), "Alpha");
 }

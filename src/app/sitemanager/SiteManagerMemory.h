@@ -17,6 +17,15 @@ struct SiteManagerMemory {
     SiteTreeItemKey fontFilter{SiteTreeItemKey::kAllPages, 0};
     SiteTreeItemKey anchorFilter{SiteTreeItemKey::kAllPages, 0};
     SiteTreeItemKey textFilter{SiteTreeItemKey::kAllPages, 0};
+    // The Hyperlink tab's page filter, link type and text view.
+    SiteTreeItemKey hyperlinkFilter{SiteTreeItemKey::kAllPages, 0};
+    int hyperlinkType = 0;
+    int hyperlinkView = 0;
+    SiteTreeItemKey ecommFilter{SiteTreeItemKey::kAllPages, 0};
+    SiteTreeItemKey resourceFilter{SiteTreeItemKey::kAllPages, 0};
+    int resourceType = 0;
+    SiteTreeItemKey checkerFilter{SiteTreeItemKey::kAllPages, 0};
+    int checkerCategory = 0;
 
     bool HasRect() const { return width > 0 && height > 0; }
     static SiteManagerMemory& Shared();

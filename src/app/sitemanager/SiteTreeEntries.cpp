@@ -3,6 +3,8 @@
 #include "app/sitemanager/SitePageRow.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
+#include "document/sitetree/WebTreeExternalLink.h"
+#include "document/sitetree/WebTreeVisitor.h"
 
 #include <filesystem>
 
@@ -24,6 +26,23 @@ void SiteTreeEntries::Fill(KendrelDoc& document, const Options& options)
             text = std::filesystem::path(document.GetPageFileName(page.pageIndex)).filename().wstring();
         m_entries.push_back({{SiteTreeItemKey::kPage, page.pageIndex}, std::move(text), page.level, page.home});
     }
+    if (!options.showOffsite)
+        return;
+    struct Offsite : WebTreeVisitor {
+        Offsite(KendrelDoc& document, std::vector<SiteTreeEntry>& entries)
+            : WebTreeVisitor(&document), doc(document), list(entries)
+        {
+        }
+        int VisitExternalLink(WebTreeExternalLink* node) override
+        {
+            if (node->GetHyperlink())
+                list.push_back({{SiteTreeItemKey::kOffsite, node->GetLinkIndex(&doc)}, node->GetTitle()});
+            return 0;
+        }
+        KendrelDoc& doc;
+        std::vector<SiteTreeEntry>& list;
+    } walk(document, m_entries);
+    walk.VisitSite();
 }
 
 int SiteTreeEntries::Find(const SiteTreeItemKey& key) const

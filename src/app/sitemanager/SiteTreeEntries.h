@@ -2,7 +2,8 @@
 // The entries of a site page picker in tree order: "All Pages",
 // "Pasteboard", the master pages, then the site's pages depth first. A key
 // (kind, value) names an entry: 1 all pages, 2 the pasteboard, 3 a page by
-// its spread index, 4 a master by its place in the master list.
+// its spread index, 4 a master by its place in the master list, 6 an
+// off-site link of the site tree by its link index.
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@ class KendrelDoc;
 class Spread;
 
 struct SiteTreeItemKey {
-    enum Kind { kNone = 0, kAllPages = 1, kPasteboard = 2, kPage = 3, kMaster = 4 };
+    enum Kind { kNone = 0, kAllPages = 1, kPasteboard = 2, kPage = 3, kMaster = 4, kOffsite = 6 };
     int kind = kNone;
     int value = 0;
     bool operator==(const SiteTreeItemKey&) const = default;
@@ -33,6 +34,7 @@ public:
         bool showMasters = true;
         bool mastersEnabled = true;
         bool asFileNames = false; // pages by their output file names
+        bool showOffsite = false; // the site tree's off-site links, after the pages
     };
 
     void Fill(KendrelDoc& document, const Options& options);

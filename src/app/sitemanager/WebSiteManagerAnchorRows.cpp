@@ -7,7 +7,14 @@
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
 #include "objects/DrawObject.h"
+#include "platform/story/CLayout.h"
+#include "platform/story/CStory.h"
+#include "text/WebGlyphAnchor.h"
+#include "text/commands/StoryAnchorCmd.h"
+#include "text/commands/TextEngineCmd.h"
+#include "text/navigate/StoryPublicationNavigator.h"
 #include "visitors/ObjectAnchorVisitor.h"
+#include "visitors/text/GlyphAnchorVisitor.h"
 
 #include <algorithm>
 
@@ -38,9 +45,36 @@ std::wstring WebSiteManagerAnchorRows::InvalidCharactersError()
 
 void WebSiteManagerAnchorRows::Populate(KendrelDoc& document, bool asFileNames, const SiteTreeItemKey& filter)
 {
+    std::vector<SiteAnchorRow> fresh;
+    GlyphAnchorVisitor glyphs;
+    glyphs.VisitDocument(&document);
+    StoryPublicationNavigator navigator(&document, nullptr);
+    for (int i = 0; i < glyphs.GetAnchorCount(); ++i) {
+        const GlyphAnchorVisitor::Entry* entry = glyphs.GetAnchor(i);
+        if (!entry->glyph || !entry->story)
+            continue;
+        SiteAnchorRow row;
+        row.story = entry->story;
+        row.offset = entry->offset;
+        row.name = row.textName = entry->glyph->GetName();
+        if (const auto* web = dynamic_cast<const WebGlyphAnchor*>(entry->glyph))
+            row.info = web->GetAnchorInfo();
+        if (Story::CLayout* layout = entry->story->GetFirstLayout())
+            layout->Compose();
+        row.object = navigator.GetObjectAt(*entry->story, entry->offset);
+        if (!row.object) {
+            row.object = navigator.GetObjectOfStory(*entry->story);
+            row.hidden = navigator.IsRangeOverset(*entry->story, entry->offset, entry->offset);
+        }
+        row.placedOn = row.object ? row.object->GetDescription() : std::wstring();
+        if (row.hidden)
+            row.placedOn = L"(Hidden) " + row.placedOn;
+        row.location = SiteTreeEntries::KeyOf(document, row.object ? row.object->GetSpread() : nullptr);
+        row.pageText = SiteTreeEntries::LabelOf(document, row.location, asFileNames);
+        fresh.push_back(std::move(row));
+    }
     ObjectAnchorVisitor anchors(false);
     anchors.VisitDocument(&document);
-    std::vector<SiteAnchorRow> fresh;
     for (int i = 0; i < anchors.GetCount(); ++i) {
         SiteAnchorRow row;
         row.object = anchors.GetObjectAt(i);
@@ -183,22 +217,45 @@ bool WebSiteManagerAnchorRows::Apply(KendrelDoc& document)
 {
     std::vector<SiteAnchorRow*> changed;
     for (SiteAnchorRow& row : AllData())
-        if (row.changed && row.object)
+        if (row.changed && (row.object || row.story))
             changed.push_back(&row);
     if (changed.empty())
         return false;
+    // Anchors in text are found by offset: renames keep the text's length,
+    // removals shorten it, so they go last, the furthest in each story first.
+    std::stable_sort(changed.begin(), changed.end(), [](const SiteAnchorRow* a, const SiteAnchorRow* b) {
+        const bool aRemoves = a->story && a->removed, bRemoves = b->story && b->removed;
+        if (aRemoves != bRemoves)
+            return bRemoves;
+        return aRemoves && a->story == b->story && a->offset > b->offset;
+    });
     CmdTransaction transaction;
     transaction.Open(&document, L"Set Site Manager - Anchor");
     for (SiteAnchorRow* row : changed) {
+        // The title shown as "None" is what is stored.
+        const AnchorInfo info(TitleText(*row), row->info.GetIncludeInNav());
+        if (row->story) {
+            Kernel::CPtr<StoryAnchorCmd> command;
+            if (row->removed) {
+                command = StoryAnchorCmd::Remove(
+                    &document, row->story, nullptr, row->offset, row->textName, row->removeLinks, row->redirectLinks);
+            } else {
+                Kernel::CPtr<Story::CGlyphAnchor> glyph(new WebGlyphAnchor(row->name, info));
+                command = StoryAnchorCmd::Insert(
+                    &document, row->story, nullptr, row->offset, true, row->textName, glyph.get());
+                row->textName = row->name;
+            }
+            transaction.AddDo(Kernel::CPtr<TextEngineCmd>(new TextEngineCmd(std::move(command))), nullptr);
+            row->changed = false;
+            continue;
+        }
         Selection selection(&document, row->object);
         Kernel::CPtr<SelectionCmd> command;
         if (row->removed) {
             command = Kernel::CPtr<SelectionCmd>(new ObjectAnchorCmd(row->removeLinks, row->redirectLinks));
         } else {
-            // The title shown as "None" is what is stored.
-            AnchorInfo info(TitleText(*row), row->info.GetIncludeInNav());
-            command = Kernel::CPtr<SelectionCmd>(new ObjectAnchorCmd(
-                row->name, info.GetIncludeInNav() ? std::make_unique<AnchorInfo>(info) : nullptr));
+            command = Kernel::CPtr<SelectionCmd>(
+                new ObjectAnchorCmd(row->name, info.GetIncludeInNav() ? std::make_unique<AnchorInfo>(info) : nullptr));
         }
         transaction.DoSelectionCmd(command, selection);
         row->changed = false;

@@ -1,9 +1,10 @@
 #pragma once
-// The rows of the Site Manager's Anchor tab: one row per page object that
-// carries an anchor, with the page it lies on, its name and whether site
-// navigation lists it under a title. Renames, navigation settings and
-// deletions stay in the rows until the tab is left; then each changed row
-// becomes one anchor command of one undo step.
+// The rows of the Site Manager's Anchor tab: one row per anchor placed in
+// text and per page object that carries an anchor, with the page it lies
+// on, its name and whether site navigation lists it under a title.
+// Renames, navigation settings and deletions stay in the rows until the
+// tab is left; then each changed row becomes one anchor command of one
+// undo step.
 #include "app/sitemanager/SiteTreeEntries.h"
 #include "app/sitemanager/SiteWideRows.h"
 #include "objects/AnchorInfo.h"
@@ -12,10 +13,17 @@
 
 class DrawObject;
 class KendrelDoc;
+namespace Story {
+class CStory;
+}
 
 struct SiteAnchorRow {
-    DrawObject* object = nullptr; // not owned
-    SiteTreeItemKey location;     // kind 0 when the object lies on no spread
+    DrawObject* object = nullptr; // not owned; for text, the object showing it
+    Story::CStory* story = nullptr; // anchors in text: where the anchor glyph lies
+    size_t offset = 0;
+    std::wstring textName; // the glyph's name when collected
+    bool hidden = false; // in text that no page shows
+    SiteTreeItemKey location; // kind 0 when the object lies on no spread
     std::wstring pageText;
     std::wstring placedOn;
     std::wstring name;
@@ -42,7 +50,8 @@ public:
         L"only rename one anchor, per page.";
     static std::wstring InvalidCharactersError();
 
-    // Walks the document for its anchored objects, then shows the filter's.
+    // Walks the document for its anchors in text and its anchored objects,
+    // then shows the filter's.
     void Populate(KendrelDoc& document, bool asFileNames, const SiteTreeItemKey& filter);
     void ApplyFilter(KendrelDoc& document, const SiteTreeItemKey& filter);
     const SiteTreeItemKey& GetFilter() const { return m_filter; }

@@ -1,11 +1,14 @@
 #include "app/sitemanager/WebSiteManagerFontRows.h"
 
+#include "app/sitemanager/FontMapEdit.h"
 #include "document/Layer.h"
 #include "document/Spread.h"
 #include "document/core/KendrelDoc.h"
 #include "objects/text/TextStoryView.h"
 #include "platform/common/font/OCFontMap.h"
 #include "visitors/StoryFinder.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -41,11 +44,7 @@ std::wstring WebSiteManagerFontRows::SubstitutionsText(const OCFontMap& map, con
     for (const OCMappedFont& font : entry->substitutes) {
         if (!text.empty())
             text += L", ";
-        if (font.state == 1)
-            text += L'?';
-        else if (font.state == 3)
-            text += L'!';
-        text += font.fullFace;
+        text += FontMapEdit::EntryText(font);
     }
     return text;
 }
@@ -123,6 +122,49 @@ void WebSiteManagerFontRows::SortRowsAgain(int column, bool ascending)
             return CompareText(a.fullName, b.fullName);
         }
     });
+}
+
+std::vector<std::wstring> WebSiteManagerFontRows::TickedNames() const
+{
+    std::vector<std::wstring> names;
+    for (size_t row = 0; row < GetRowCount(); ++row)
+        if (Row(row).checked)
+            names.push_back(Row(row).fullName);
+    return names;
+}
+
+void WebSiteManagerFontRows::ReplaceFontMap(KendrelDoc& document, const OCFontMap& edited)
+{
+    if (document.GetFontMap() != edited) {
+        document.GetFontMap() = edited;
+        document.SetModifiedFlag(true);
+    }
+    RefreshSubstitutions(document);
+}
+
+int WebSiteManagerFontRows::AddSubstitutesToTicked(KendrelDoc& document, const std::vector<OCMappedFont>& added)
+{
+    OCFontMap& map = document.GetFontMap();
+    int changed = 0;
+    for (const std::wstring& name : TickedNames()) {
+        const OCMappedFonts* held = map.GetMapFullFace(name);
+        if (!held)
+            continue; // only fonts the map already substitutes
+        OCMappedFonts mapping = *held;
+        const size_t before = mapping.substitutes.size();
+        for (const OCMappedFont& font : added)
+            if (std::none_of(mapping.substitutes.begin(), mapping.substitutes.end(),
+                             [&](const OCMappedFont& own) { return own.fullFace == font.fullFace; }))
+                mapping.substitutes.push_back(font);
+        if (mapping.substitutes.size() != before) {
+            map.SetMapping(std::move(mapping));
+            ++changed;
+        }
+    }
+    if (changed)
+        document.SetModifiedFlag(true);
+    RefreshSubstitutions(document);
+    return changed;
 }
 
 void WebSiteManagerFontRows::RefreshSubstitutions(KendrelDoc& document)

@@ -13,6 +13,7 @@
 
 class KendrelDoc;
 class OCFontMap;
+struct OCMappedFont;
 class Spread;
 
 struct SiteFontRow {
@@ -41,6 +42,14 @@ public:
     void Sort(int column, bool ascending) { SortRowsAgain(column, ascending); }
     // Every row's substitutes again from the document's map.
     void RefreshSubstitutions(KendrelDoc& document);
+    // The full names of the ticked rows shown.
+    std::vector<std::wstring> TickedNames() const;
+    // The document takes the edited map (marked modified when it differs).
+    void ReplaceFontMap(KendrelDoc& document, const OCFontMap& edited);
+    // Gives every ticked font that the map already substitutes the
+    // substitutes it lacks; fonts without an entry are left alone. The
+    // number of fonts changed.
+    int AddSubstitutesToTicked(KendrelDoc& document, const std::vector<OCMappedFont>& added);
 
     // Where a row's font is used: its object, else a range of its story
     // (the first character the font lacks, when it lacks one).

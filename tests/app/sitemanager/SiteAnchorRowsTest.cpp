@@ -1,10 +1,18 @@
-// The Anchor tab's rows: the anchored objects of the site by page, names
-// checked and renamed for the ticked rows, navigation settings, deletion,
-// and the changed rows written as one undo step.
+// The Anchor tab's rows: the anchors in text and the anchored objects of
+// the site by page, names checked and renamed for the ticked rows,
+// navigation settings, deletion, and the changed rows written as one undo
+// step.
 #include "../../commands/CommandTestDoc.h"
 
 #include "app/sitemanager/WebSiteManagerAnchorRows.h"
+#include "app/startup/SiteLinkUpdates.h"
+#include "attributes/Hyperlink.h"
 #include "objects/AnchorInfo.h"
+#include "objects/text/Frame.h"
+#include "platform/story/CGlyphAnchor.h"
+#include "platform/story/CStory.h"
+#include "text/WebGlyphAnchor.h"
+#include "text/commands/StoryAnchorCmd.h"
 
 #include <gtest/gtest.h>
 
@@ -159,4 +167,97 @@ TEST(WebSiteManagerAnchorRows, ChangedRowsAreWrittenAsOneUndoStep)
     site.Stack().Undo();
     EXPECT_EQ(site.top->GetAnchorName(), L"top");
     EXPECT_EQ(site.middle->GetAnchorName(), L"middle");
+}
+
+namespace {
+
+// Anchors placed in a frame's text of the first page: "intro" and "later";
+// a third in text the frame cannot show; an object link to "intro".
+struct TextAnchorSite : CmdDoc {
+    TextAnchorSite() : CmdDoc(2)
+    {
+        frame = AddFrame(0, CRect(0, 0, 72000, 36000), L"one two three");
+        Place(frame->GetStory(0), 8, L"later");
+        Place(frame->GetStory(0), 4, L"intro");
+        Frame* small = AddFrame(1, CRect(0, 0, 1440, 1440), std::wstring(400, L'x') + L" end");
+        Place(small->GetStory(0), small->GetStory(0)->GetLength(), L"lost");
+        linked = AddShape(1, CRect(9000, 0, 16200, 7200));
+        Hyperlink link;
+        link.SetAnchorOnPage(0, L"intro");
+        linked->SetHyperlink(&link);
+    }
+    static void Place(Story::CStory* story, size_t at, const wchar_t* name)
+    {
+        Kernel::CPtr<Story::CGlyphAnchor> glyph(new Story::CGlyphAnchor(name));
+        StoryAnchorCmd::Insert(nullptr, story, nullptr, at, false, {}, glyph.get())->Do();
+    }
+    // The anchors of the frame's text by offset.
+    std::vector<std::wstring> TextAnchors() const
+    {
+        std::vector<std::wstring> names;
+        for (const auto& [offset, glyph] : frame->GetStory(0)->GetPlaceHolders())
+            if (const auto* anchor = dynamic_cast<const Story::CGlyphAnchor*>(glyph.get()))
+                names.push_back(anchor->GetName());
+        return names;
+    }
+    Frame* frame;
+    DrawObject* linked;
+};
+
+} // namespace
+
+TEST(WebSiteManagerAnchorRows, AnchorsInTextAreRenamedAndRemovedInOneStep)
+{
+    InstallSiteLinkUpdates();
+    TextAnchorSite site;
+    WebSiteManagerAnchorRows rows;
+    rows.Populate(site.doc, false, {SiteTreeItemKey::kPage, 0});
+    ASSERT_EQ(Names(rows), (std::vector<std::wstring> {L"intro", L"later"}));
+    EXPECT_EQ(rows.Row(0).object, site.frame);
+    EXPECT_EQ(rows.Row(0).placedOn, site.frame->GetDescription());
+    // Text the page cannot show is marked hidden.
+    rows.ApplyFilter(site.doc, {SiteTreeItemKey::kAllPages, 0});
+    const size_t lost = RowOf(rows, L"lost");
+    EXPECT_TRUE(rows.Row(lost).hidden);
+    EXPECT_EQ(rows.Row(lost).placedOn.rfind(L"(Hidden) ", 0), 0u);
+
+    const int steps = site.Stack().GetSize();
+    rows.ApplyFilter(site.doc, {SiteTreeItemKey::kPage, 0});
+    rows.SetChecked(RowOf(rows, L"intro"), true);
+    std::wstring name = L"opening";
+    ASSERT_EQ(rows.RenameTicked(name), L"");
+    rows.SetInclude(RowOf(rows, L"opening"), true);
+    rows.SetTitle(RowOf(rows, L"opening"), L"Start here", false);
+    rows.Delete(site.doc, RowOf(rows, L"later"), WebSiteManagerAnchorRows::kLeaveLinks);
+    EXPECT_EQ(site.TextAnchors(), (std::vector<std::wstring> {L"intro", L"later"})); // not yet
+
+    ASSERT_TRUE(rows.Apply(site.doc));
+    EXPECT_EQ(site.Stack().GetSize(), steps + 1);
+    EXPECT_EQ(site.TextAnchors(), (std::vector<std::wstring> {L"opening"}));
+    const auto& holders = site.frame->GetStory(0)->GetPlaceHolders();
+    ASSERT_EQ(holders.size(), 1u);
+    const auto* web = dynamic_cast<const WebGlyphAnchor*>(holders.begin()->second.get());
+    ASSERT_NE(web, nullptr);
+    EXPECT_TRUE(web->GetAnchorInfo().GetIncludeInNav());
+    EXPECT_EQ(web->GetAnchorInfo().GetTitle(), L"Start here");
+    // The link to the renamed anchor follows it.
+    EXPECT_NE(site.linked->GetHyperlink()->GetAnchorText().find(L"#opening"), std::wstring::npos);
+
+    site.Stack().Undo();
+    EXPECT_EQ(site.TextAnchors(), (std::vector<std::wstring> {L"intro", L"later"}));
+    EXPECT_NE(site.linked->GetHyperlink()->GetAnchorText().find(L"#intro"), std::wstring::npos);
+}
+
+TEST(WebSiteManagerAnchorRows, RemovalsInOneTextKeepTheirPlaces)
+{
+    TextAnchorSite site;
+    WebSiteManagerAnchorRows rows;
+    rows.Populate(site.doc, false, {SiteTreeItemKey::kPage, 0});
+    // Rows in collection order: the earlier anchor is removed first unless
+    // removals run from the end of the text.
+    rows.Delete(site.doc, RowOf(rows, L"intro"), WebSiteManagerAnchorRows::kLeaveLinks);
+    rows.Delete(site.doc, RowOf(rows, L"later"), WebSiteManagerAnchorRows::kLeaveLinks);
+    ASSERT_TRUE(rows.Apply(site.doc));
+    EXPECT_TRUE(site.TextAnchors().empty());
+    EXPECT_EQ(site.frame->GetStory(0)->GetText().size(), std::wstring(L"one two three").size());
 }

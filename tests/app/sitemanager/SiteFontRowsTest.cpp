@@ -1,7 +1,10 @@
 // The site-wide rows: the page picker's entries and the Font tab's fonts,
-// filtered by page, kept ticked across refills, sorted by column.
+// filtered by page, kept ticked across refills, sorted by column, and
+// their substitutes edited in the font map and kept in files.
 #include "FontSite.h"
 
+#include "app/sitemanager/FontMapEdit.h"
+#include "app/sitemanager/FontMapFile.h"
 #include "app/sitemanager/SiteTreeEntries.h"
 #include "app/sitemanager/WebSiteManagerFontRows.h"
 #include "document/Layer.h"
@@ -12,6 +15,8 @@
 #include "platform/story/AttNumbers.h"
 #include "platform/story/CGlyphAttsDelta.h"
 #include "platform/story/CStory.h"
+
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -197,4 +202,98 @@ TEST(WebSiteManagerFontRows, AUseIsTheRangeOfTheRunThatUsesTheFont)
     ASSERT_NE(use.story, nullptr);
     EXPECT_EQ(use.from, 0u);
     EXPECT_EQ(use.to, 10u); // "first page"
+}
+
+TEST(FontMapEdit, SubstitutesAddedMovedDeletedAndCleared)
+{
+    OCFontMap map;
+    map.SetMapping({L"Old Face", {{L"Unsure Face", 1}}});
+    FontMapEdit edit(map, L"Old Face");
+    EXPECT_EQ(FontMapEdit::EntryText(edit.GetSubstitutes()[0]), L"?Unsure Face");
+    EXPECT_EQ(FontMapEdit::FullFace(L"DejaVu Sans", true, true), L"DejaVu Sans Bold Italic");
+
+    ASSERT_TRUE(edit.Add(L"DejaVu Sans Bold"));
+    EXPECT_FALSE(edit.Add(L"DejaVu Sans Bold")); // once only
+    EXPECT_FALSE(edit.Add(L""));
+    // A family already there in a style is offered in the others only.
+    const std::vector<std::wstring> families{L"DejaVu Sans", L"DejaVu Serif"};
+    EXPECT_EQ(edit.Candidates(families, true, false), std::vector<std::wstring>{L"DejaVu Serif"});
+    EXPECT_EQ(edit.Candidates(families, false, false), families);
+    ASSERT_TRUE(edit.Add(L"DejaVu Serif"));
+
+    auto faces = [&] {
+        std::vector<std::wstring> list;
+        for (const OCMappedFont& font : map.GetMapFullFace(L"Old Face")->substitutes)
+            list.push_back(font.fullFace);
+        return list;
+    };
+    // Every change is in the map at once.
+    EXPECT_EQ(faces(), (std::vector<std::wstring>{L"Unsure Face", L"DejaVu Sans Bold", L"DejaVu Serif"}));
+    EXPECT_TRUE(edit.MoveBy(2, -2));
+    EXPECT_FALSE(edit.MoveBy(0, -1));
+    EXPECT_FALSE(edit.MoveBy(2, 1));
+    EXPECT_EQ(faces(), (std::vector<std::wstring>{L"DejaVu Serif", L"Unsure Face", L"DejaVu Sans Bold"}));
+    EXPECT_TRUE(edit.Delete(1));
+    EXPECT_FALSE(edit.Delete(5));
+    EXPECT_EQ(faces(), (std::vector<std::wstring>{L"DejaVu Serif", L"DejaVu Sans Bold"}));
+    edit.Clear();
+    EXPECT_TRUE(faces().empty());
+
+    // A font the map did not hold gets its entry with the first substitute.
+    FontMapEdit fresh(map, L"New Face");
+    EXPECT_EQ(map.GetMapFullFace(L"New Face"), nullptr);
+    ASSERT_TRUE(fresh.Add(L"DejaVu Sans"));
+    ASSERT_NE(map.GetMapFullFace(L"New Face"), nullptr);
+}
+
+TEST(WebSiteManagerFontRows, SubstitutesForOneFontOrTheTickedOnes)
+{
+    FontSite site;
+    WebSiteManagerFontRows rows;
+    rows.Populate(site.doc, {SiteTreeItemKey::kAllPages, 0});
+    const size_t missing = 2, master = 1;
+    ASSERT_EQ(rows.Row(missing).fullName, L"No Such Face Here Semibold Italic");
+
+    // One font: the document takes the edited copy.
+    OCFontMap copy(site.doc.GetFontMap());
+    FontMapEdit(copy, rows.Row(missing).fullName).Add(L"DejaVu Serif");
+    site.doc.SetModifiedFlag(false);
+    rows.ReplaceFontMap(site.doc, copy);
+    EXPECT_TRUE(site.doc.IsModified());
+    EXPECT_EQ(rows.Row(missing).substitutions, L"DejaVu Serif");
+
+    // Ticked fonts: only those the map substitutes already gain the new ones.
+    rows.SetChecked(missing, true);
+    rows.SetChecked(master, true);
+    EXPECT_EQ(rows.TickedNames(), (std::vector<std::wstring>{L"Master Only Face", L"No Such Face Here Semibold Italic"}));
+    EXPECT_EQ(rows.AddSubstitutesToTicked(site.doc, {{L"DejaVu Serif", 0}, {L"DejaVu Sans", 0}}), 1);
+    EXPECT_EQ(rows.Row(missing).substitutions, L"DejaVu Serif, DejaVu Sans");
+    EXPECT_EQ(rows.Row(master).substitutions, L"");
+    EXPECT_EQ(site.doc.GetFontMap().GetMapFullFace(L"Master Only Face"), nullptr);
+}
+
+TEST(FontMapFile, SubstitutionsAreSavedAndLoadedAgain)
+{
+    vt::test::TempDir dir;
+    OCFontMap map;
+    map.SetMapping({L"Old Face Bold", {{L"DejaVu Sans Bold", 0}, {L"Unsure Face", 1}}});
+    const std::filesystem::path file = dir.Path() / "maps" / "site.ofm";
+    ASSERT_TRUE(FontMapFile::Save(file, map));
+    OCFontMap read;
+    read.SetMapping({L"Something Else", {}});
+    ASSERT_TRUE(FontMapFile::Load(file, read));
+    EXPECT_EQ(read, map);
+
+    // Files that are no map leave the map as it was.
+    vt::test::WriteFileBytes(dir.Path() / "empty.ofm", "");
+    vt::test::WriteFileBytes(dir.Path() / "text.ofm", "not an archive");
+    for (const char* name : {"empty.ofm", "text.ofm", "missing.ofm"}) {
+        OCFontMap kept(map);
+        EXPECT_FALSE(FontMapFile::Load(dir.Path() / name, kept)) << name;
+        EXPECT_EQ(kept, map) << name;
+    }
+    // A folder that cannot be made: no file is left behind.
+    vt::test::WriteFileBytes(dir.Path() / "plain", "a file");
+    EXPECT_FALSE(FontMapFile::Save(dir.Path() / "plain" / "site.ofm", map));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "plain" / "site.ofm"));
 }

@@ -3,6 +3,7 @@
 #include "app/sitemanager/gui/MasterCopyDlg.h"
 #include "app/sitemanager/gui/MasterDeleteDlg.h"
 #include "app/sitemanager/gui/MasterOrderList.h"
+#include "app/sitemanager/gui/MasterPropertiesDlg.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -22,10 +23,11 @@ MasterPageManagerDlg::MasterPageManagerDlg(wxWindow* parent, KendrelDoc& documen
       m_document(document), m_manager(document)
 {
     m_masters = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(220, 200), 0, nullptr, wxLB_EXTENDED);
-    m_add = new wxButton(this, wxID_ANY, "&Add");
+    m_add = new wxButton(this, wxID_ANY, "&Add...");
     m_copy = new wxButton(this, wxID_ANY, "&Copy...");
     m_delete = new wxButton(this, wxID_ANY, "&Delete...");
     m_view = new wxButton(this, wxID_ANY, "&View");
+    m_properties = new wxButton(this, wxID_ANY, "&Properties");
     m_pages = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxSize(240, -1));
     m_layers = new MasterOrderList(this);
     m_up = new wxButton(this, wxID_ANY, "&Up");
@@ -38,6 +40,7 @@ MasterPageManagerDlg::MasterPageManagerDlg(wxWindow* parent, KendrelDoc& documen
     m_copy->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CopySelected(); });
     m_delete->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { DeleteSelected(); });
     m_view->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ViewSelected(); });
+    m_properties->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EditSelected(); });
     m_pages->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { ChoosePage(event.GetSelection()); });
     m_layers->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { UpdateButtons(); });
     m_up->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MoveRow(-1); });
@@ -54,7 +57,7 @@ MasterPageManagerDlg::MasterPageManagerDlg(wxWindow* parent, KendrelDoc& documen
         row->Add(column, 0);
         return row;
     };
-    wxSizer* masterRow = listWithButtons(m_masters, {m_add, m_copy, m_delete, m_view});
+    wxSizer* masterRow = listWithButtons(m_masters, {m_add, m_copy, m_delete, m_view, m_properties});
     wxSizer* layerRow = listWithButtons(m_layers, {m_up, m_down, m_set});
 
     auto* all = new wxBoxSizer(wxVERTICAL);
@@ -141,6 +144,7 @@ void MasterPageManagerDlg::UpdateButtons()
     const size_t masters = SelectedMasters().size();
     m_delete->Enable(masters > 0);
     m_copy->Enable(masters > 0);
+    m_properties->Enable(masters > 0);
     m_view->Enable(masters == 1 && m_shower != nullptr);
     m_up->Enable(m_layers->CanMove(-1));
     m_down->Enable(m_layers->CanMove(1));
@@ -157,10 +161,36 @@ void MasterPageManagerDlg::SelectLast()
     FillLayers();
 }
 
+bool MasterPageManagerDlg::AskProperties(MasterProperties& properties)
+{
+    return m_askProperties ? m_askProperties(properties) : MasterPropertiesDlg::Ask(this, properties);
+}
+
 void MasterPageManagerDlg::AddMaster()
 {
-    if (m_manager.AddMaster())
+    MasterProperties properties(m_document, {});
+    if (AskProperties(properties) && properties.Apply()) {
         SelectLast();
+        if (m_shower)
+            m_shower(properties.GetMasters().back());
+    }
+}
+
+void MasterPageManagerDlg::EditSelected()
+{
+    const std::vector<int> selected = SelectedMasters();
+    if (selected.empty())
+        return;
+    MasterProperties properties(m_document, selected);
+    if (AskProperties(properties))
+        properties.Apply();
+    // Names may have changed: the lists again, the same masters selected.
+    FillMasters();
+    m_masters->DeselectAll();
+    for (int index : selected)
+        m_masters->SetSelection(index);
+    FillLayers();
+    UpdateButtons();
 }
 
 void MasterPageManagerDlg::CopySelected()

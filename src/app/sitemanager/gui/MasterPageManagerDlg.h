@@ -4,6 +4,7 @@
 // to back, around its own contents. "Set" applies the order; every change
 // is one undo step.
 #include "app/sitemanager/MasterPageManager.h"
+#include "app/sitemanager/MasterProperties.h"
 #include "app/sitemanager/SitePageRow.h"
 
 #include <wx/dialog.h>
@@ -34,9 +35,13 @@ public:
         m_askCopy = std::move(asker);
     }
     void SetDeleteAsker(std::function<bool(const std::wstring&, bool&)> asker) { m_askDelete = std::move(asker); }
+    // How the properties of a new master or of the selected ones are asked
+    // for (their dialog unless set); false when cancelled.
+    void SetPropertiesAsker(std::function<bool(MasterProperties&)> asker) { m_askProperties = std::move(asker); }
 
-    // The buttons.
+    // The buttons. Add asks for the new master's properties first.
     void AddMaster();
+    void EditSelected();
     void CopySelected();
     void DeleteSelected();
     void ViewSelected();
@@ -52,6 +57,7 @@ public:
     wxButton* GetViewButton() const { return m_view; }
     wxButton* GetDeleteButton() const { return m_delete; }
     wxButton* GetCopyButton() const { return m_copy; }
+    wxButton* GetPropertiesButton() const { return m_properties; }
     wxButton* GetUpButton() const { return m_up; }
     wxButton* GetDownButton() const { return m_down; }
 
@@ -66,6 +72,7 @@ private:
     // The spreads the picker's choice stands for.
     std::vector<int> ChosenPages() const;
     bool Ask(const std::wstring& question);
+    bool AskProperties(MasterProperties& properties);
     void SelectLast();
 
     KendrelDoc& m_document;
@@ -75,12 +82,14 @@ private:
     std::function<bool(const std::wstring&)> m_ask;
     std::function<bool(int&, MasterPageManager::CopyChoice&)> m_askCopy;
     std::function<bool(const std::wstring&, bool&)> m_askDelete;
+    std::function<bool(MasterProperties&)> m_askProperties;
 
     wxListBox* m_masters = nullptr;
     wxButton* m_add = nullptr;
     wxButton* m_copy = nullptr;
     wxButton* m_delete = nullptr;
     wxButton* m_view = nullptr;
+    wxButton* m_properties = nullptr;
     wxChoice* m_pages = nullptr;
     MasterOrderList* m_layers = nullptr;
     wxButton* m_up = nullptr;

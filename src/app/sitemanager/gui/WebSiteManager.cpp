@@ -12,9 +12,13 @@
 #include "app/sitemanager/gui/WebPageManagerSound.h"
 #include "app/sitemanager/gui/WebMasterManagerGeneral.h"
 #include "app/sitemanager/gui/WebSiteManagerAnchor.h"
+#include "app/sitemanager/gui/WebSiteManagerChecker.h"
+#include "app/sitemanager/gui/WebSiteManagerEComm.h"
 #include "app/sitemanager/gui/WebSiteManagerFile.h"
 #include "app/sitemanager/gui/WebSiteManagerFont.h"
+#include "app/sitemanager/gui/WebSiteManagerHyperlink.h"
 #include "app/sitemanager/gui/WebSiteManagerPage.h"
+#include "app/sitemanager/gui/WebSiteManagerResource.h"
 #include "app/sitemanager/gui/WebSiteManagerText.h"
 
 #include <wx/button.h>
@@ -42,7 +46,7 @@ constexpr int kGroups[] = {SiteManagerTabs::kPageGroup, SiteManagerTabs::kMaster
 bool WebSiteManager::HasTab(int start)
 {
     // The start numbers of the tabs this dialog makes.
-    static constexpr int kBuilt[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 14, 15, 17, 19};
+    static constexpr int kBuilt[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 19, 20};
     return start == -1 || std::find(std::begin(kBuilt), std::end(kBuilt), start) != std::end(kBuilt);
 }
 
@@ -92,10 +96,14 @@ WebSiteManager::WebSiteManager(wxWindow* parent, KendrelDoc& document, std::vect
     AddTab(new WebPageManagerSecurity(m_area, document, pages), SiteManagerTabs::kPageGroup);
     AddTab(new WebMasterManagerGeneral(m_area, document), 0);
     AddTab(new WebMasterManagerBackground(m_area, document), SiteManagerTabs::kMasterGroup);
+    AddTab(new WebSiteManagerHyperlink(m_area, document, pages), 0);
     AddTab(new WebSiteManagerAnchor(m_area, document, pages), 0);
+    AddTab(new WebSiteManagerResource(m_area, document, pages), 0);
+    AddTab(new WebSiteManagerEComm(m_area, document, pages), 0);
     AddTab(new WebSiteManagerText(m_area, document, pages), 0);
     AddTab(new WebSiteManagerFont(m_area, document, pages), 0);
     AddTab(new WebSiteManagerFile(m_area, document, pages), 0);
+    AddTab(new WebSiteManagerChecker(m_area, document, pages), 0);
 
     SiteManagerMemory& memory = SiteManagerMemory::Shared();
     ForEachGroupHead([&](wxTreeItemId item, size_t group) {

@@ -72,18 +72,15 @@ bool WebSiteManagerAnchor::ApplyEdit(int row, int column, const std::wstring& te
     }
 }
 
-bool WebSiteManagerAnchor::OnKillActive()
-{
-    const bool left = WebSiteManagerListCtrlPage::OnKillActive();
-    m_rows.Apply(GetDocument());
-    return left;
-}
-
 void WebSiteManagerAnchor::ShowRow(int row)
 {
     if (!IsRow(row) || !showText)
         return;
-    showText(m_rows.Row(static_cast<size_t>(row)).object, nullptr, 0, 0);
+    const SiteAnchorRow& anchor = m_rows.Row(static_cast<size_t>(row));
+    if (anchor.story)
+        showText(nullptr, anchor.story, anchor.offset, anchor.offset + 1);
+    else
+        showText(anchor.object, nullptr, 0, 0);
 }
 
 void WebSiteManagerAnchor::Tell(const std::wstring& text)

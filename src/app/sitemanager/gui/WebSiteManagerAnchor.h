@@ -15,7 +15,6 @@ public:
 
     WebSiteManagerAnchor(wxWindow* parent, KendrelDoc& document, std::vector<int> startPages);
 
-    bool OnKillActive() override;
     void ShowRow(int row);
     // Renames the ticked rows with a name asked for until it is fit or the
     // user cancels; false when nothing was renamed.

@@ -36,6 +36,15 @@ public:
             options.button2 = secondButton;
             return options;
         }
+        // All pages, the pasteboard, the masters, the pages and the site
+        // tree's off-site links, without the master box.
+        static Options WithOffsiteLinks(const wchar_t* secondButton = nullptr)
+        {
+            Options options;
+            options.picker.showAllPages = options.picker.showPasteboard = options.picker.showOffsite = true;
+            options.button2 = secondButton;
+            return options;
+        }
     };
 
     WebSiteManagerListCtrlPage(wxWindow* parent, KendrelDoc& document, std::vector<int> startPages,

@@ -1,10 +1,13 @@
 #pragma once
 // A site-wide tab over its rows model: ticks, sorting, the page filter and
 // the master box go to the rows; the filter last chosen is remembered for
-// the run in the Site Manager's memory.
+// the run in the Site Manager's memory. Leaving the tab writes the rows.
 #include "app/sitemanager/SiteManagerMemory.h"
 #include "app/sitemanager/gui/WebSiteManagerListCtrlPage.h"
 #include "app/sitemanager/gui/WebSiteTreeCombo.h"
+#include "attributes/Hyperlink.h"
+
+#include <memory>
 
 template <class Rows>
 class WebSiteManagerRowsPage : public WebSiteManagerListCtrlPage {
@@ -17,6 +20,14 @@ public:
     {
     }
     Rows& GetRows() { return m_rows; }
+    // Leaving the tab writes the rows that hold edits, when they can.
+    bool OnKillActive() override
+    {
+        const bool left = WebSiteManagerListCtrlPage::OnKillActive();
+        if constexpr (requires { m_rows.Apply(GetDocument()); })
+            m_rows.Apply(GetDocument());
+        return left;
+    }
 
 protected:
     // The remembered filter, committed in the picker (all pages when the
@@ -50,6 +61,22 @@ protected:
     void SetChecked(int row, bool checked) override { m_rows.SetChecked(static_cast<size_t>(row), checked); }
     void Sort(int column, bool ascending) override { m_rows.Sort(column, ascending); }
     bool IsRow(int row) const { return row >= 0 && static_cast<size_t>(row) < m_rows.GetRowCount(); }
+    // Asks for another link for the row, starting from its own; `take`
+    // gets the choice (null: no link). False when cancelled.
+    template <class Take>
+    bool ChooseLinkFor(int row, Take take)
+    {
+        if (!IsRow(row) || !chooseLink)
+            return false;
+        const auto index = static_cast<size_t>(row);
+        std::unique_ptr<Hyperlink> current = m_rows.LinkOf(index);
+        std::unique_ptr<Hyperlink> chosen;
+        if (!chooseLink(current.get(), chosen))
+            return false;
+        take(index, std::move(chosen));
+        ShowRows(m_rows.GetRowCount());
+        return true;
+    }
 
     Rows m_rows;
 

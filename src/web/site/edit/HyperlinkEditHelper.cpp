@@ -15,6 +15,7 @@
 #include "text/HyperLinkAttProxy.h"
 #include "text/commands/TextEngineCmd.h"
 #include "web/site/edit/IHyperlinkDialogs.h"
+#include "web/site/edit/TextLinkStep.h"
 
 #include <atomic>
 
@@ -54,20 +55,6 @@ bool SameLink(const Story::CHyperLinkAtt* a, const Story::CHyperLinkAtt* b)
 {
     return a && b && (a == b || a->IsEqual(*b));
 }
-
-// A link change is a step of its own: typing or formatting before or after
-// it never merges with it.
-class TextLinkStep : public OCCmd {
-public:
-    explicit TextLinkStep(Kernel::CPtr<TextEngineCmd> command) : m_command(std::move(command)) {}
-    std::wstring GetDescription(int size) const override { return m_command->GetDescription(size); }
-    void BaseDo(CObject* target) override { m_command->BaseDo(target); }
-    void Undo() override { m_command->Undo(); }
-    void Redo() override { m_command->Redo(); }
-
-private:
-    Kernel::CPtr<TextEngineCmd> m_command;
-};
 
 } // namespace
 
@@ -126,13 +113,9 @@ bool HyperlinkEditHelper::EditTextHyperlink(Story::CStory& story, size_t from, s
         description = L"Remove Hyperlink";
         chosen.reset(new HyperLinkAttProxy(nullptr));
     }
-    Story::CGlyphAttsDelta delta;
-    delta.AddAtt(Story::GlyphAttNo::kHyperlink, chosen.get());
     CmdTransaction transaction;
     transaction.Open(&m_document, description.c_str());
-    Kernel::CPtr<TextEngineCmd> change(
-        new TextEngineCmd(Kernel::CPtr<Story::CCmd>(new Story::CCmdApplyGlyphDelta(&story, nullptr, from, to, delta))));
-    transaction.AddDo(Kernel::CPtr<OCCmd>(new TextLinkStep(std::move(change))), nullptr);
+    transaction.AddDo(TextLinkStep::Make(&story, from, to, chosen.get()), nullptr);
     transaction.Close();
     return true;
 }

@@ -4,8 +4,10 @@
 #include "web/site/filetree/WebFileTreeItemExportInfo.h"
 #include "web/site/filetree/WebFileTreeItemFixed.h"
 #include "web/site/filetree/WebFileTreeItemNameAndDir.h"
+#include "web/site/filetree/WebFileTreeItemSiteNode.h"
 #include "web/site/filetree/WebFileTreeItemSitemap.h"
 #include "web/site/filetree/WebFileTreeItemSpread.h"
+#include "web/site/filetree/WebFileTreeItemTextLink.h"
 
 namespace {
 
@@ -26,6 +28,11 @@ std::unique_ptr<WebFileTreeItem> MakeItem(Kind kind, KendrelDoc* document, std::
     case Kind::kBkImage:
     case Kind::kGlyphObject:
         return std::make_unique<WebFileTreeItemExportInfo>(kind, document, std::move(name));
+    case Kind::kHtmlPage:
+    case Kind::kOffsitePage:
+        return std::make_unique<WebFileTreeItemSiteNode>(kind, document, std::move(name));
+    case Kind::kHyperlinkedTextFile:
+        return std::make_unique<WebFileTreeItemTextLink>(kind, document, std::move(name));
     case Kind::kDir:
         // Folder rows are made by the tree itself, with their folder.
         return nullptr;

@@ -157,8 +157,8 @@ std::shared_ptr<WebEditCommand> WebFileTreeItemOfKind::MakeEditCommand() const
     case Kind::kDir:
         return std::make_shared<WebEditCommand>();
     default:
-        // The editors of the other sources (text links, the site colours)
-        // are not offered from the file list.
+        // The site colours' editor is not offered from the file list; the
+        // kinds with sources of their own make their editors themselves.
         return nullptr;
     }
 }

@@ -15,7 +15,7 @@ public:
 
     // The name of the file's source as the document shows it: a feed
     // article's or channel's title, the object's name, else its page's name.
-    std::wstring GetSourceName() const;
+    virtual std::wstring GetSourceName() const;
 
 protected:
     std::shared_ptr<WebEditCommand> MakeEditCommand() const override;

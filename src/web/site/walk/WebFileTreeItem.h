@@ -20,9 +20,13 @@ class WebEditCommand;
 class WebExportInfo;
 class WebSiteDirectory;
 class WebSiteDirectoryConnection;
+class WebTree;
 
 namespace OrvelGDI {
 class DocResource;
+}
+namespace Story {
+class CStory;
 }
 
 class WebFileTreeItem {
@@ -147,6 +151,11 @@ public:
     };
     const FeedSource& GetFeedSource() const { return m_feedSource; }
     void SetFeedSource(const FeedSource& source) { m_feedSource = source; }
+    // The node of the site structure a file comes from (an attached HTML
+    // page, an off-site link), and the run of text a linked file comes
+    // from: kept by the kinds that edit them.
+    virtual void SetSiteNode(WebTree*) {}
+    virtual void SetTextRun(Story::CStory*, size_t, size_t) {}
 
     // Same kind of source with the same row text.
     bool IsSameKind(const WebFileTreeItem& other) const

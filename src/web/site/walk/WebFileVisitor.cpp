@@ -120,7 +120,7 @@ void WebFileVisitor::VisitGlyphObject(GlyphObject& glyph)
     VisitHtmlCodeResources(object, object, WebFileTreeItem::Kind::kAnnoResourceGlyphObject);
 }
 
-void WebFileVisitor::VisitTextLink(Story::CStory&, size_t, size_t, const HyperLinkAttProxy& link)
+void WebFileVisitor::VisitTextLink(Story::CStory& story, size_t from, size_t to, const HyperLinkAttProxy& link)
 {
     const ResourceOutputPair& file = link.GetFile();
     if (!file.GetResource())
@@ -131,6 +131,7 @@ void WebFileVisitor::VisitTextLink(Story::CStory&, size_t, size_t, const HyperLi
     const std::wstring name = output.GetFileName().empty() ? SourceName(file.GetResource().get()) : output.GetFileName();
     auto item = WebFileTreeItem::Make(WebFileTreeItem::Kind::kHyperlinkedTextFile, m_document, name);
     item->SetSource(nullptr, nullptr, file.GetResource().get());
+    item->SetTextRun(&story, from, to);
     AddFile(output, std::move(item));
 }
 
@@ -193,7 +194,8 @@ void WebFileVisitor::VisitFavIcon()
 void WebFileVisitor::VisitFeeds()
 {
     const auto* feeds = dynamic_cast<const CRSSFeeds*>(m_document->GetRSSFeeds());
-    // Feed records stay as they are: each report gets a copy of the location.
+    // A feed's own file is reported where the feed keeps it (renamed and
+    // moved there); the links of its channels and articles report copies.
     using FeedSource = WebFileTreeItem::FeedSource;
     auto report = [this](const WebOutputFile& file, WebFileTreeItem::Kind kind, const std::wstring& name,
                          OrvelGDI::DocResource* resource, const FeedSource& source) {
@@ -216,9 +218,12 @@ void WebFileVisitor::VisitFeeds()
     for (int f = 0; feeds && f < feeds->GetFeedCount(); ++f) {
         CRSSFeed* feed = feeds->GetFeed(f);
         // A feed without a file name is not published.
-        if (!feed->GetOutputFile().GetFileName().empty())
-            report(feed->GetOutputFile(), WebFileTreeItem::Kind::kRSSFeed, feed->GetOutputFile().GetFileName(), nullptr,
-                   {feed, nullptr, nullptr});
+        if (!feed->GetOutputFile().GetFileName().empty()) {
+            auto item =
+                WebFileTreeItem::Make(WebFileTreeItem::Kind::kRSSFeed, m_document, feed->GetOutputFile().GetFileName());
+            item->SetFeedSource({feed, nullptr, nullptr});
+            ReportOwnedFile(feed->GetOutputFile(), std::move(item));
+        }
         for (int c = 0; c < feed->GetChannelCount(); ++c) {
             CRSSChannel* channel = feed->GetChannel(c);
             reportLink(channel->GetSiteLink(), WebFileTreeItem::Kind::kRSSChannelLink, {feed, channel, nullptr});
@@ -292,7 +297,9 @@ void WebFileVisitor::VisitHtmlPage(WebTreeHtmlPage* page)
     if (!page)
         return;
     WebOutputFile& file = page->GetOutputFile();
-    ReportOwnedFile(file, WebFileTreeItem::Make(WebFileTreeItem::Kind::kHtmlPage, m_document, file.GetFileName()));
+    auto item = WebFileTreeItem::Make(WebFileTreeItem::Kind::kHtmlPage, m_document, file.GetFileName());
+    item->SetSiteNode(page);
+    ReportOwnedFile(file, std::move(item));
 }
 
 void WebFileVisitor::VisitOffsitePage(WebTreeExternalLink* node)
@@ -305,6 +312,7 @@ void WebFileVisitor::VisitOffsitePage(WebTreeExternalLink* node)
         file.GetFileName().empty() ? MakeWebFileName(m_naming, SourceName(link->GetFileResource())) : file.GetFileName();
     auto item = WebFileTreeItem::Make(WebFileTreeItem::Kind::kOffsitePage, m_document, name);
     item->SetSource(nullptr, nullptr, link->GetFileResource());
+    item->SetSiteNode(node);
     ReportOwnedFile(file, std::move(item));
 }
 

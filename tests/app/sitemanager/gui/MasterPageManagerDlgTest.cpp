@@ -1,9 +1,12 @@
 // The Master Page Manager on a real window: its buttons follow the
-// selections, Set for all pages asks first, Delete asks and deletes.
+// selections, Set for all pages asks first, Delete asks and deletes, Add
+// and Properties ask for the masters' settings.
 #include "../../../commands/CommandTestDoc.h"
 
+#include "app/sitemanager/ManagerPixels.h"
 #include "app/sitemanager/gui/MasterOrderList.h"
 #include "app/sitemanager/gui/MasterPageManagerDlg.h"
+#include "app/sitemanager/gui/MasterPropertiesDlg.h"
 #include "attributes/Hyperlink.h"
 #include "document/Layer.h"
 #include "document/Spread.h"
@@ -13,6 +16,8 @@
 #include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 using vt::test::CmdDoc;
 
@@ -34,6 +39,11 @@ TEST(MasterPageManagerDlg, ListsMastersAndSetsTheOrderOfOnePageOrAllAfterAsking)
     EXPECT_TRUE(dialog.GetDeleteButton()->IsEnabled()) << "the first master starts selected";
     ASSERT_EQ(dialog.GetPagePicker()->GetCount(), 3u) << "All Pages and the two pages";
 
+    // Add asks for the new master's properties; a cancel adds none.
+    dialog.SetPropertiesAsker([](MasterProperties& properties) { return !properties.IsNew(); });
+    dialog.AddMaster();
+    ASSERT_EQ(dialog.GetMasterList()->GetCount(), 1u);
+    dialog.SetPropertiesAsker([](MasterProperties& properties) { return properties.IsNew(); });
     dialog.AddMaster();
     ASSERT_EQ(dialog.GetMasterList()->GetCount(), 2u);
     wxArrayInt selected;
@@ -125,4 +135,55 @@ TEST(MasterPageManagerDlg, CopyTakesTheChosenSourceAndDeleteCanKeepLinksToAnchor
     EXPECT_EQ(labels[0], L"Master A");
     EXPECT_EQ(d.doc.GetMasterSpreadCount(), 1);
     EXPECT_NE(linked->GetHyperlink(), nullptr) << "links kept when asked";
+}
+
+TEST(MasterPageManagerDlg, PropertiesOfTheSelectedMastersAreOneUndoStep)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display";
+    CmdDoc d(1);
+    MasterPageManager(d.doc).AddMaster();
+    d.doc.GetMasterSpread(1)->SetMasterSpreadName(L"Wide");
+    const int steps = d.Stack().GetSize();
+
+    // The dialog's controls: a size typed out of range is refused, an
+    // empty one is left alone, a new name shows in the ID line.
+    MasterProperties both(d.doc, {0, 1});
+    {
+        MasterPropertiesDlg properties(nullptr, both);
+        EXPECT_EQ(properties.GetNameCtrl()->GetValue(), "Wide");
+        properties.GetNameCtrl()->SetValue("Top");
+        EXPECT_EQ(properties.GetIdCtrl()->GetLabel(), "Top B");
+        std::wstring problem;
+        properties.GetWidthCtrl()->SetValue("5");
+        EXPECT_FALSE(properties.Store(problem));
+        EXPECT_FALSE(problem.empty());
+        properties.GetWidthCtrl()->SetValue("");
+        properties.GetHeightCtrl()->SetValue("321");
+        properties.GetBackgroundCtrl()->SetSelection(1);
+        ASSERT_TRUE(properties.Store(problem));
+    }
+    EXPECT_FALSE(both.width.has_value());
+    EXPECT_EQ(both.height, 321);
+    EXPECT_TRUE(both.nameChanged && both.settingsChanged && both.backgroundChanged);
+
+    MasterPageManagerDlg dialog(nullptr, d.doc, 0);
+    dialog.GetMasterList()->SetSelection(1);
+    ASSERT_TRUE(dialog.GetPropertiesButton()->IsEnabled());
+    dialog.SetPropertiesAsker([](MasterProperties& properties) {
+        properties.height = 321;
+        properties.settingsChanged = true;
+        properties.name = L"Top";
+        properties.nameChanged = true;
+        return true;
+    });
+    dialog.EditSelected();
+    EXPECT_EQ(d.Stack().GetSize(), steps + 1);
+    EXPECT_EQ(d.doc.GetMasterSpread(0)->GetPageRect(0).Height(), 321 * ManagerPixels::kUnitsPerPixel);
+    EXPECT_EQ(d.doc.GetMasterSpread(1)->GetPageRect(0).Height(), 321 * ManagerPixels::kUnitsPerPixel);
+    EXPECT_EQ(dialog.GetMasterList()->GetString(1), "Top B");
+    // A cancel writes nothing.
+    dialog.SetPropertiesAsker([](MasterProperties&) { return false; });
+    dialog.EditSelected();
+    EXPECT_EQ(d.Stack().GetSize(), steps + 1);
 }

@@ -1,17 +1,24 @@
 // The Site Manager's Font tab on a real window: opened at its start
 // number, filtered through the page picker and the master box, ticks kept
 // when the tab is shown again, Display handing over where a font is used,
-// and nothing written to the document when the tab is left. The toolkit
+// substitutes edited through the font-mapping dialog, and nothing written
+// to the document when the tab is left. The toolkit
 // is started by the program's other Site Manager tests.
 #include "../FontSite.h"
 
+#include "app/sitemanager/FontMapEdit.h"
 #include "app/sitemanager/SiteManagerMemory.h"
+#include "app/sitemanager/gui/FontMapperDlg.h"
 #include "app/sitemanager/gui/WebSiteManager.h"
 #include "app/sitemanager/gui/WebSiteManagerFont.h"
 #include "app/sitemanager/gui/WebSiteTreeCombo.h"
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/listbox.h>
 
 using vt::test::FontSite;
 
@@ -104,4 +111,98 @@ TEST(WebSiteManagerFont, DisplayHandsOverTheRunThatUsesTheFont)
     EXPECT_EQ(std::get<1>(shown[0]), site.secondPage->GetStory(0));
     EXPECT_EQ(std::get<2>(shown[0]), 0u);
     EXPECT_EQ(std::get<3>(shown[0]), 11u); // "second page"
+}
+
+TEST(WebSiteManagerFont, SubstitutionsOfOneFontOrOfTheTickedOnes)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display";
+    SiteManagerMemory::Shared() = SiteManagerMemory{};
+    FontSite site;
+    site.doc.GetFontMap().SetMapping({L"Master Only Face", {{L"DejaVu Sans", 0}}});
+    WebSiteManager manager(nullptr, site.doc, {0}, 15);
+    WebSiteManagerFont* tab = FontTab(manager);
+    ASSERT_NE(tab, nullptr);
+    const std::vector<std::wstring> names = GridNames(*tab);
+    const auto rowOf = [&](const wchar_t* name) {
+        return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
+    };
+    const int missing = rowOf(L"No Such Face Here Semibold Italic"), master = rowOf(L"Master Only Face");
+    ASSERT_LT(missing, static_cast<int>(names.size()));
+
+    // One font: a cancel leaves the map; OK gives the document the copy.
+    tab->SetMapAsker([](OCFontMap& map, const std::wstring& face, const std::wstring&, bool) {
+        FontMapEdit(map, face).Add(L"DejaVu Serif");
+        return false;
+    });
+    EXPECT_FALSE(tab->EditSubstitutions(missing));
+    EXPECT_EQ(site.doc.GetFontMap().GetMapFullFace(L"No Such Face Here Semibold Italic"), nullptr);
+    std::wstring asked;
+    tab->SetMapAsker([&](OCFontMap& map, const std::wstring& face, const std::wstring& caption, bool plural) {
+        asked = caption + (plural ? L" (several)" : L"");
+        FontMapEdit(map, face).Add(L"DejaVu Serif");
+        return true;
+    });
+    ASSERT_TRUE(tab->EditSubstitutions(missing));
+    EXPECT_EQ(asked, L"No Such Face Here Semibold Italic");
+    EXPECT_EQ(tab->GetGrid()->GetCellValue(missing, WebSiteManagerFontRows::kSubstitutionsCol), "DejaVu Serif");
+
+    // Ticked fonts share the stand-in's substitutes.
+    ASSERT_TRUE(tab->EditCell(missing, 0, {}));
+    ASSERT_TRUE(tab->EditCell(master, 0, {}));
+    ASSERT_TRUE(tab->EditTickedSubstitutions());
+    EXPECT_EQ(asked, L"Master Only Face, No Such Face Here Semibold Italic (several)");
+    EXPECT_EQ(tab->GetGrid()->GetCellValue(master, WebSiteManagerFontRows::kSubstitutionsCol),
+              "DejaVu Sans, DejaVu Serif");
+    EXPECT_EQ(tab->GetGrid()->GetCellValue(missing, WebSiteManagerFontRows::kSubstitutionsCol), "DejaVu Serif");
+}
+
+TEST(FontMapperDlg, AddsInTheChosenStyleMovesAndDeletes)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display";
+    OCFontMap map;
+    FontMapperDlg dialog(nullptr, map, L"Gone Face Bold", L"Gone Face Bold", false);
+    dialog.SetFamilies({L"Alpha", L"Beta"});
+    // The boxes start in the missing font's style.
+    ASSERT_EQ(dialog.GetAvailableList()->GetCount(), 2u);
+    dialog.GetAvailableList()->SetSelection(1);
+    dialog.AddChosen();
+    dialog.SetStyle(false, false);
+    dialog.GetAvailableList()->SetSelection(0);
+    dialog.AddChosen();
+    ASSERT_NE(map.GetMapFullFace(L"Gone Face Bold"), nullptr);
+    ASSERT_EQ(dialog.GetSubstitutesList()->GetCount(), 2u);
+    EXPECT_EQ(dialog.GetSubstitutesList()->GetString(0), "Beta Bold");
+    EXPECT_EQ(dialog.GetSubstitutesList()->GetString(1), "Alpha");
+    // Beta in bold is taken: only its plain face and Alpha's bold are left to add.
+    dialog.SetStyle(true, false);
+    ASSERT_EQ(dialog.GetAvailableList()->GetCount(), 1u);
+    EXPECT_EQ(dialog.GetAvailableList()->GetString(0), "Alpha");
+
+    EXPECT_TRUE(dialog.GetUpButton()->IsEnabled()); // the new last one is selected
+    EXPECT_FALSE(dialog.GetDownButton()->IsEnabled());
+    dialog.MoveSelected(-1);
+    EXPECT_EQ(map.GetMapFullFace(L"Gone Face Bold")->substitutes.front().fullFace, L"Alpha");
+    dialog.DeleteSelected();
+    ASSERT_EQ(map.GetMapFullFace(L"Gone Face Bold")->substitutes.size(), 1u);
+    dialog.Default();
+    EXPECT_TRUE(map.GetMapFullFace(L"Gone Face Bold")->substitutes.empty());
+    EXPECT_FALSE(dialog.GetDeleteButton()->IsEnabled());
+    // Export and import: a file that is no map is refused with the reason.
+    vt::test::TempDir dir;
+    dialog.SetStyle(false, false);
+    dialog.GetAvailableList()->SetSelection(0);
+    dialog.AddChosen();
+    const std::wstring file = (dir.Path() / "kept.ofm").wstring();
+    ASSERT_TRUE(dialog.ExportTo(file));
+    dialog.Default();
+    std::vector<std::wstring> told;
+    dialog.SetTeller([&](const std::wstring& text) { told.push_back(text); });
+    EXPECT_FALSE(dialog.ImportFrom((dir.Path() / "none.ofm").wstring()));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find(L"It does not seem to be a valid font map file."), std::wstring::npos);
+    ASSERT_TRUE(dialog.ImportFrom(file));
+    ASSERT_EQ(dialog.GetSubstitutesList()->GetCount(), 1u);
+    EXPECT_EQ(dialog.GetSubstitutesList()->GetString(0), "Alpha");
 }

@@ -8,20 +8,34 @@
 #include "attributes/WebOutputFile.h"
 #include "attributes/WebPageProperties.h"
 #include "document/rss/CRSSFeeds.h"
+#include "document/sitetree/RegisterSiteTreeClasses.h"
+#include "document/sitetree/WebSiteProperties.h"
+#include "document/sitetree/WebTreeExternalLink.h"
+#include "document/sitetree/WebTreeHtmlPage.h"
 #include "objects/pictures/BitmapObject.h"
 #include "objects/shapes/HotSpot.h"
 #include "platform/graphics/pictures/BitmapResource.h"
 #include "platform/graphics/pictures/CLtBitmap.h"
+#include "platform/story/AttNumbers.h"
+#include "platform/story/CFactory.h"
+#include "platform/story/CGlyphAttsDelta.h"
+#include "platform/story/CStory.h"
+#include "text/HyperLinkAttProxy.h"
+#include "text/StoryRoot.h"
 #include "web/export/engine/DocumentExportSettings.h"
 #include "web/export/engine/RegisterExportClasses.h"
 #include "web/export/engine/SitePublisher.h"
 #include "web/export/resources/FileResource.h"
+#include "web/export/resources/ResourceOutputPair.h"
 #include "web/site/edit/WebEditCommandRSS.h"
+#include "web/site/edit/WebEditCommandSiteTree.h"
+#include "web/site/edit/WebEditCommandStoryHyperlink.h"
 #include "web/site/filetree/EnsureSiteFolders.h"
 #include "web/site/filetree/InstallWebFileTreeItems.h"
 #include "web/site/filetree/WebFileTreeItemDir.h"
 #include "web/site/files/SiteFolders.h"
 #include "web/site/files/WebSiteDirectory.h"
+#include "web/site/walk/WebFileDirUpdateVisitor.h"
 #include "web/site/walk/WebFileUpdateVisitor.h"
 
 #include "support/TempDir.h"
@@ -373,7 +387,22 @@ TEST_F(WebFileTreeItems, FeedRowsOpenTheEditorOfTheirFeedChannelOrArticle)
     EXPECT_EQ(row->GetDisplayText(), L"news.xml");
     EXPECT_EQ(row->GetDescription(), L"RSS Feed Daily") << "named by its first channel";
     EXPECT_NE(dynamic_cast<WebEditCommandRSSFeed*>(row->GetEditCommand()), nullptr);
-    EXPECT_FALSE(row->CanMove()) << "the walk reports a copy of its place";
+    // The feed's own file is renamed and moved, each one undo step.
+    CRSSFeed* held = dynamic_cast<CRSSFeeds*>(d.doc.GetRSSFeeds())->GetFeed(0);
+    ASSERT_TRUE(row->CanRename());
+    ASSERT_TRUE(row->CanMove());
+    ASSERT_TRUE(row->Rename(L"daily.xml", nullptr, told.Ui()));
+    EXPECT_EQ(held->GetOutputFile().GetFileName(), L"daily.xml");
+    ASSERT_TRUE(row->MoveTo(GetSiteRootFolder(&d.doc)->FindChild(L"vtscripts"), told.Ui()));
+    EXPECT_EQ(held->GetOutputFile().GetSavedPath(), L"vtscripts/");
+    // Renaming its folder takes the feed's file along (it kept the old path).
+    WebFileDirUpdateVisitor folderRenamed(&d.doc, L"vtscripts/", L"js/");
+    folderRenamed.Run();
+    EXPECT_EQ(held->GetOutputFile().GetSavedPath(), L"js/");
+    d.Stack().Undo();
+    d.Stack().Undo();
+    EXPECT_EQ(held->GetOutputFile().GetFileName(), L"news.xml");
+    EXPECT_EQ(held->GetOutputFile().GetSavedPath(), L"");
 
     auto first = Item(Kind::kRSSChannelImage, 0);
     auto second = Item(Kind::kRSSChannelImage, 1);
@@ -384,6 +413,87 @@ TEST_F(WebFileTreeItems, FeedRowsOpenTheEditorOfTheirFeedChannelOrArticle)
     EXPECT_EQ(second->GetDescription(), L"RSS Channel Weekly Image");
     EXPECT_FALSE(first->IsSame(*second)) << "two channels' pictures are two rows";
     EXPECT_TRUE(first->IsSame(*Item(Kind::kRSSChannelImage, 0)));
+}
+
+TEST_F(WebFileTreeItems, ATextLinksFileIsRenamedAndMovedThroughItsRun)
+{
+    StoryRoot root(nullptr, nullptr);
+    Kernel::CPtr<Story::CStory> story = root.GetFactory()->NewStory();
+    root.Append(story.get());
+    story->SetText(L"read the guide now");
+    d.doc.SetStoryRoot(&root);
+    Kernel::CPtr<FileResource> guide(new FileResource);
+    guide->SetFileName(L"/tmp/Guide.pdf");
+    Hyperlink toFile;
+    toFile.SetFile(guide.get(), L"");
+    Kernel::CPtr<HyperLinkAttProxy> att(new HyperLinkAttProxy(&toFile));
+    Story::CGlyphAttsDelta delta;
+    delta.AddAtt(Story::GlyphAttNo::kHyperlink, att.get());
+    story->ApplyDelta(5, 14, delta);
+    auto fileOf = [&](size_t at) {
+        const auto atts = story->GetGlyphAtts(at);
+        const auto* link = dynamic_cast<const HyperLinkAttProxy*>(atts->GetAtt(Story::GlyphAttNo::kHyperlink));
+        return link ? link->GetFile().GetOutputFile() : WebOutputFile();
+    };
+
+    auto row = Item(Kind::kHyperlinkedTextFile);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetDescription(), L"File linked from overflowed text") << "no frame shows this text";
+    EXPECT_NE(dynamic_cast<WebEditCommandStoryHyperlink*>(row->GetEditCommand()), nullptr);
+    ASSERT_TRUE(row->CanRename());
+    ASSERT_TRUE(row->Rename(L"manual.pdf", {}, told.Ui()));
+    ASSERT_TRUE(row->MoveTo(GetSiteRootFolder(&d.doc)->FindChild(L"vtimages"), told.Ui()));
+    // Every character of the run carries the changed link.
+    for (size_t at : {5u, 13u}) {
+        EXPECT_EQ(fileOf(at).GetFileName(), L"manual.pdf") << at;
+        EXPECT_EQ(fileOf(at).GetSavedPath(), L"vtimages/") << at;
+    }
+    EXPECT_EQ(Item(Kind::kHyperlinkedTextFile)->GetDisplayText(), L"manual.pdf");
+    ASSERT_TRUE(d.Stack().Undo());
+    ASSERT_TRUE(d.Stack().Undo());
+    EXPECT_EQ(fileOf(5).GetFileName(), L"");
+    EXPECT_EQ(fileOf(5).GetSavedPath(), L"");
+
+    // A run that no longer carries one link is refused.
+    Story::CGlyphAttsDelta none;
+    Kernel::CPtr<HyperLinkAttProxy> plain(new HyperLinkAttProxy(nullptr));
+    none.AddAtt(Story::GlyphAttNo::kHyperlink, plain.get());
+    story->ApplyDelta(9, 10, none);
+    EXPECT_FALSE(row->Rename(L"other.pdf", {}, told.Ui()));
+    d.Stack().Clear();
+    d.doc.SetStoryRoot(nullptr);
+}
+
+TEST_F(WebFileTreeItems, SiteStructureRowsOpenTheirNodesEditors)
+{
+    RegisterSiteTreeClasses();
+    WebSiteProperties* site = WebSiteProperties::Ensure(d.doc);
+    auto* html = new WebTreeHtmlPage(nullptr, 1);
+    html->SetTitle(L"Extra");
+    html->GetOutputFile().SetFileName(L"extra.html");
+    site->GetRoot().AppendChild(html);
+    auto* offsite = new WebTreeExternalLink(&d.doc);
+    Kernel::CPtr<FileResource> sheet(new FileResource);
+    sheet->SetFileName(L"/tmp/Sheet.pdf");
+    auto link = std::make_unique<Hyperlink>();
+    link->SetFile(sheet.get(), L"");
+    offsite->SetHyperlink(std::move(link));
+    site->GetRoot().AppendChild(offsite);
+
+    auto page = Item(Kind::kHtmlPage);
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(dynamic_cast<WebEditCommandHtmlPage*>(page->GetEditCommand()), nullptr);
+    EXPECT_EQ(page->GetDescription(), L"HTML Page Extra");
+    auto away = Item(Kind::kOffsitePage);
+    ASSERT_NE(away, nullptr);
+    EXPECT_NE(dynamic_cast<WebEditCommandOffsitePage*>(away->GetEditCommand()), nullptr);
+    ASSERT_TRUE(away->Rename(L"sheet.pdf", {}, told.Ui()));
+    EXPECT_EQ(offsite->GetHyperlink()->GetOutputFile().GetFileName(), L"sheet.pdf");
+
+    // A node deleted before its editor was asked for gives none.
+    auto later = Item(Kind::kHtmlPage);
+    Tree::RemoveFromTree(html);
+    EXPECT_EQ(later->GetEditCommand(), nullptr);
 }
 
 } // namespace

@@ -38,6 +38,9 @@ public:
         ID_TO_TYPED_SPREAD_2 = 40056,
         ID_ALIGN = 40039,
         ID_SIZE = 40058,
+        ID_COMBINE_CURVES = 40045,
+        ID_ATTACH_BOTTOM = 40040,
+        ID_ATTACH_RIGHT = 40041,
     };
 
     // The align command for the dialog's choices.
@@ -58,6 +61,9 @@ private:
     void OnGroup();
     void OnAlign();
     void OnSize();
+    // Combines several curve objects, or splits one into its sub-curves.
+    void OnCombineCurves();
+    void OnAttach(uint32_t id);
     // Moves outside the undo stack to and from the document's typed spreads.
     void OnToTypedSpread(uint32_t id);
     void OnFromTypedSpread(uint32_t id);
@@ -70,6 +76,8 @@ private:
     void OnUpdateGroup(CCmdUI* pCmdUI);
     void OnUpdateAlign(CCmdUI* pCmdUI);
     void OnUpdateSize(CCmdUI* pCmdUI);
+    void OnUpdateCombineCurves(CCmdUI* pCmdUI);
+    void OnUpdateAttach(CCmdUI* pCmdUI);
 
     void Run(Kernel::CPtr<SelectionCmd> command);
 };

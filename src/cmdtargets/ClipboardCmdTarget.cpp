@@ -1,5 +1,6 @@
 #include "cmdtargets/ClipboardCmdTarget.h"
 
+#include "attributes/ObStyle.h"
 #include "cmdtargets/ClipboardFormat.h"
 #include "cmdtargets/IClipboard.h"
 #include "commands/CmdTransaction.h"
@@ -14,6 +15,7 @@
 #include "objects/DrawObject.h"
 #include "objects/TreeConnection.h"
 #include "platform/geometry/O2DLtTranslate.h"
+#include "visitors/ExportVisitor.h"
 
 namespace {
 
@@ -26,14 +28,24 @@ MemoryClipboard& ProcessClipboard()
     return clipboard;
 }
 
-// The objects a copy takes: an object inside a 3-D object brings the whole.
+// The objects a copy takes, in document order so that a paste stacks them
+// as they were: an object inside a 3-D object brings the whole.
 Selection CopySource(const Selection& selection)
 {
-    Selection source(selection.GetDocument());
+    Selection picked(selection.GetDocument());
     for (const Selection::Entry& e : selection.GetEntries()) {
         DrawObject* parent = e.object->GetDrawParent();
-        source.Add(BaseCmdTarget::IsObjectOfClass(parent, "ThreeDObject") ? parent : e.object);
+        picked.Add(BaseCmdTarget::IsObjectOfClass(parent, "ThreeDObject") ? parent : e.object);
     }
+    ExportVisitor gather(picked);
+    gather.Collect();
+    Selection source(selection.GetDocument());
+    for (DrawObject* object : gather.GetObjects().objects)
+        source.Add(object);
+    // Objects no spread of the document holds keep their selection order.
+    for (const Selection::Entry& e : picked.GetEntries())
+        if (!source.Contains(e.object))
+            source.Add(e.object);
     return source;
 }
 
@@ -104,7 +116,13 @@ void ClipboardCmdTarget::OnClear()
     Selection* selection = GetSelection();
     if (!Copyable(selection) || !GetDocument())
         return;
-    Selection doomed = *selection;
+    // Objects that refuse deletion stay; the rest go in one step.
+    Selection doomed(selection->GetDocument());
+    for (const Selection::Entry& e : selection->GetEntries())
+        if (e.object->CanDelete())
+            doomed.Add(e.object);
+    if (doomed.IsEmpty())
+        return;
     RunSelectionCmd(Kernel::CPtr<SelectionCmd>(new DeleteCmd(true)), doomed, true);
     selection->Validate();
 }

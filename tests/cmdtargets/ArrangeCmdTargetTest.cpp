@@ -4,7 +4,12 @@
 #include "document/Layer.h"
 #include "commands/pages/LayerCmd.h"
 #include "document/LayerInfo.h"
+#include "document/core/IDocumentPrompt.h"
 #include "objects/shapes/GroupObject.h"
+#include "objects/shapes/LogoObject.h"
+#include "objects/shapes/PolyCurveObject.h"
+#include "platform/geometry/O2DPolyCurve.h"
+#include "platform/graphics/CRGBColour.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +164,112 @@ TEST(ArrangeCmdTarget, GroupThenUngroupEachOneStep)
     EXPECT_EQ(f.a->GetDrawParent(), group);
     f.doc.Stack().Undo();
     EXPECT_EQ(f.Order(), (std::vector<DrawObject*>{f.a, f.b, f.c}));
+}
+
+TEST(ArrangeCmdTarget, UngroupingALogoWithStudioDataAsksFirst)
+{
+    ArrangeFixture f;
+    vt::test::RecordingPrompt prompt;
+    SetDocumentPrompt(&prompt);
+    auto* logo = new LogoObject();
+    f.TopLayer()->AppendChild(logo);
+    f.a->Unlink();
+    logo->AddObjectToContainer(f.a);
+    f.Select({logo});
+    EXPECT_EQ(f.Update(ArrangeCmdTarget::ID_GROUP).text, L"Ungroup Logo");
+    const OrvelGDI::CRGBColour cream(OrvelGDI::MakeRGB(250, 240, 200));
+    logo->SetCanvasColour(&cream);
+    for (bool yes : {false, true}) {
+        prompt.yes = yes;
+        prompt.questions.clear();
+        f.Select({logo});
+        f.Run(ArrangeCmdTarget::ID_GROUP);
+        ASSERT_EQ(prompt.questions.size(), 1u);
+        EXPECT_NE(prompt.questions[0].find(L"Guide data"), std::wstring::npos);
+        EXPECT_EQ(f.a->GetDrawParent() == logo, !yes) << "only a yes ungroups";
+    }
+    SetDocumentPrompt(nullptr);
+}
+
+TEST(ArrangeCmdTarget, CombineCurvesJoinsCurvesAndSplitsOneWithSeveralPieces)
+{
+    ArrangeFixture f;
+    auto addCurve = [&](std::initializer_list<CRect> boxes) {
+        O2DPolyCurve curve;
+        for (const CRect& box : boxes)
+            curve.AddRect(box);
+        auto* object = new PolyCurveObject();
+        object->SetCurve(curve);
+        f.TopLayer()->AppendChild(object);
+        return object;
+    };
+    PolyCurveObject* one = addCurve({CRect(0, 0, 5000, 5000)});
+    PolyCurveObject* two = addCurve({CRect(8000, 0, 9000, 5000)});
+    struct Case {
+        std::vector<DrawObject*> picked;
+        bool enabled;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {{one, two}, true, L"Co&mbine Curves"},
+        {{one, f.a}, false, L"Co&mbine Curves"}, // a shape is not a curve
+        {{one}, false, L"S&plit Curves"},        // one piece only
+    };
+    for (const Case& c : cases) {
+        f.view.selection.Clear();
+        for (DrawObject* o : c.picked)
+            f.view.selection.Add(o);
+        const auto state = f.Update(ArrangeCmdTarget::ID_COMBINE_CURVES);
+        EXPECT_EQ(state.enabled, c.enabled) << c.picked.size();
+        EXPECT_EQ(state.text, c.text);
+    }
+    f.Select({one, two});
+    f.Run(ArrangeCmdTarget::ID_COMBINE_CURVES);
+    auto* combined = dynamic_cast<PolyCurveObject*>(f.Order().back());
+    ASSERT_NE(combined, nullptr);
+    EXPECT_EQ(combined->GetSubCurveCount(), 2u);
+    EXPECT_EQ(f.Order().size(), 4u);
+    f.Select({combined});
+    EXPECT_TRUE(f.Update(ArrangeCmdTarget::ID_COMBINE_CURVES).enabled);
+    f.Run(ArrangeCmdTarget::ID_COMBINE_CURVES);
+    EXPECT_EQ(f.Order().size(), 5u) << "split into its two pieces";
+    f.doc.Stack().Undo();
+    f.doc.Stack().Undo();
+    EXPECT_EQ(f.Order(), (std::vector<DrawObject*>{f.a, f.b, f.c, one, two}));
+}
+
+TEST(ArrangeCmdTarget, AttachToAnEdgeFollowsTheFirstObjectOnALayer)
+{
+    ArrangeFixture f;
+    EXPECT_FALSE(f.Update(ArrangeCmdTarget::ID_ATTACH_RIGHT).enabled) << "nothing selected";
+    f.b->SetAttachedToRight(true);
+    struct Case {
+        uint32_t id;
+        std::vector<DrawObject*> picked;
+        bool checked;
+        bool after; // the state of every picked object afterwards
+    };
+    const Case cases[] = {
+        {ArrangeCmdTarget::ID_ATTACH_RIGHT, {f.a, f.b}, false, true},
+        {ArrangeCmdTarget::ID_ATTACH_RIGHT, {f.b, f.a}, true, false},
+        {ArrangeCmdTarget::ID_ATTACH_BOTTOM, {f.b, f.c}, false, true},
+    };
+    for (const Case& c : cases) {
+        f.view.selection.Clear();
+        for (DrawObject* o : c.picked)
+            f.view.selection.Add(o);
+        const auto state = f.Update(c.id);
+        EXPECT_TRUE(state.enabled);
+        EXPECT_EQ(state.check, c.checked ? 1 : 0) << c.id;
+        f.Run(c.id);
+        for (DrawObject* o : c.picked)
+            EXPECT_EQ(c.id == ArrangeCmdTarget::ID_ATTACH_RIGHT ? o->IsAttachedToRight() : o->IsAttachedToBottom(),
+                      c.after)
+                << c.id;
+        f.doc.Stack().Undo();
+        EXPECT_TRUE(f.b->IsAttachedToRight());
+        EXPECT_FALSE(f.a->IsAttachedToRight() || f.c->IsAttachedToBottom());
+    }
 }
 
 TEST(ArrangeCmdTarget, WrapCommandsSetTheStyle)

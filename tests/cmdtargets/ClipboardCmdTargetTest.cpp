@@ -104,6 +104,54 @@ TEST(ClipboardCmdTarget, CutIsOneStepAndClearNeedsASelection)
     EXPECT_EQ(f.OnLayer(), std::vector<DrawObject*>{f.shape});
 }
 
+TEST(ClipboardCmdTarget, SeveralObjectsPasteInTheirStackingOrderWhateverOrderTheyWerePicked)
+{
+    ClipboardFixture f;
+    QuickShape* middle = f.doc.AddShape(0, CRect(20000, 30000, 50000, 60000));
+    QuickShape* top = f.doc.AddShape(0, CRect(30000, 40000, 60000, 70000));
+    const std::vector<DrawObject*> stack{f.shape, middle, top};
+    const std::vector<std::vector<DrawObject*>> picks{{top, f.shape, middle}, {middle, top, f.shape}, {top, middle, f.shape}};
+    for (const auto& pick : picks) {
+        f.view.selection.Clear();
+        for (DrawObject* o : pick)
+            f.view.selection.Add(o);
+        f.Run(ClipboardCmdTarget::ID_EDIT_COPY);
+        f.Run(ClipboardCmdTarget::ID_PASTE_IN_PLACE);
+        const auto objects = f.OnLayer();
+        ASSERT_EQ(objects.size(), 6u);
+        for (size_t i = 0; i < stack.size(); ++i)
+            EXPECT_EQ(objects[3 + i]->GetBBox(), stack[i]->GetBBox()) << "place " << i;
+        f.doc.Stack().Undo();
+    }
+}
+
+namespace {
+
+// An object that stays when the user clears the selection.
+class KeptShape : public QuickShape {
+public:
+    bool CanDelete() const override { return false; }
+};
+
+} // namespace
+
+TEST(ClipboardCmdTarget, ClearLeavesObjectsThatRefuseDeletionInOneStep)
+{
+    ClipboardFixture f;
+    auto* kept = new KeptShape();
+    f.doc.PageSpread(0)->GetTopLayer()->AppendChild(kept);
+    QuickShape* other = f.doc.AddShape(0, CRect(80000, 20000, 110000, 50000));
+    f.Select({f.shape, kept, other});
+    f.Run(ClipboardCmdTarget::ID_EDIT_CLEAR);
+    EXPECT_EQ(f.OnLayer(), std::vector<DrawObject*>{kept});
+    EXPECT_EQ(f.doc.Stack().GetSize(), 1);
+    f.Select({kept});
+    f.Run(ClipboardCmdTarget::ID_EDIT_CLEAR);
+    EXPECT_EQ(f.doc.Stack().GetSize(), 1) << "nothing to delete leaves no step";
+    f.doc.Stack().Undo();
+    EXPECT_EQ(f.OnLayer().size(), 3u);
+}
+
 TEST(ClipboardCmdTarget, PasteOntoAHiddenOrLockedLayerIsRefusedWithAWarning)
 {
     ClipboardFixture f;
@@ -192,7 +240,8 @@ TEST(ClipboardCmdTarget, PastedConnectorsJoinThePastedCopiesOfWhatTheyJoined)
         f.Run(ClipboardCmdTarget::ID_EDIT_PASTE);
         const auto objects = f.OnLayer();
         ASSERT_EQ(objects.size(), before + (withEnds ? 3 : 1));
-        auto* pasted = dynamic_cast<ConnectorObject*>(objects[before + (withEnds ? 1 : 0)]);
+        // The connector was drawn last, so it pastes on top of both boxes.
+        auto* pasted = dynamic_cast<ConnectorObject*>(objects[before + (withEnds ? 2 : 0)]);
         ASSERT_NE(pasted, nullptr);
         if (!withEnds) {
             EXPECT_EQ(pasted->GetLinkCount(), 0) << "a connector pasted alone is free";
@@ -200,7 +249,7 @@ TEST(ClipboardCmdTarget, PastedConnectorsJoinThePastedCopiesOfWhatTheyJoined)
         }
         ASSERT_EQ(pasted->GetLinkCount(), 2);
         EXPECT_EQ(pasted->GetLink(0)->GetToObject(), objects[before]);
-        EXPECT_EQ(pasted->GetLink(1)->GetToObject(), objects[before + 2]);
+        EXPECT_EQ(pasted->GetLink(1)->GetToObject(), objects[before + 1]);
         const CPoint offset(ClipboardCmdTarget::kPasteOffset, ClipboardCmdTarget::kPasteOffset);
         EXPECT_EQ(pasted->GetLink(0)->GetPosition(), connector->GetLink(0)->GetPosition() + offset)
             << "the ends moved with the pasted objects";

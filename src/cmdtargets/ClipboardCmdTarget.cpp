@@ -11,6 +11,7 @@
 #include "document/Spread.h"
 #include "document/core/IDocumentPrompt.h"
 #include "document/core/KendrelDoc.h"
+#include "document/styling/SelectionAttributes.h"
 #include "document/tile/TileEngine.h"
 #include "objects/DrawObject.h"
 #include "objects/TreeConnection.h"
@@ -74,6 +75,8 @@ VT_ON_COMMAND(ID_PASTE_IN_PLACE, OnPasteInPlace)
 VT_ON_UPDATE_COMMAND_UI(ID_PASTE_IN_PLACE, OnUpdatePaste)
 VT_ON_COMMAND(ID_FORMAT_PAINTER, OnFormatPainter)
 VT_ON_UPDATE_COMMAND_UI(ID_FORMAT_PAINTER, OnUpdateFormatPainter)
+VT_ON_COMMAND(ID_PASTE_FORMAT, OnPasteFormat)
+VT_ON_UPDATE_COMMAND_UI(ID_PASTE_FORMAT, OnUpdatePasteFormat)
 VT_END_MESSAGE_MAP()
 
 void ClipboardCmdTarget::SetClipboard(IClipboard* clipboard)
@@ -96,6 +99,9 @@ bool ClipboardCmdTarget::Copy()
     content.objects = ClipboardFormat::EncodeObjects(source);
     content.text = ClipboardFormat::PlainText(source);
     content.png = ClipboardFormat::Png(source);
+    // The look of the selection goes along for Paste Format.
+    if (Kernel::CPtr<ObStyle> style = SelectionAttributes(selection).MakeObjectStyle())
+        content.style = ClipboardFormat::EncodeStyle(*style);
     return GetClipboard().Put(content);
 }
 
@@ -203,4 +209,26 @@ void ClipboardCmdTarget::OnUpdateFormatPainter(CCmdUI* pCmdUI)
     const bool one = GetSingleSelectedObject() != nullptr;
     pCmdUI->Enable(one);
     pCmdUI->SetCheck(one && IsCurrentToolOf(kFormatPainter) ? CCmdUI::Checked : CCmdUI::Unchecked);
+}
+
+void ClipboardCmdTarget::OnPasteFormat()
+{
+    Selection* selection = GetSelection();
+    if (!selection || selection->IsEmpty())
+        return;
+    std::optional<std::string> data = GetClipboard().GetStyle();
+    Kernel::CPtr<ObStyle> style = data ? ClipboardFormat::DecodeStyle(*data) : nullptr;
+    if (style)
+        SelectionAttributes(selection).ApplyAttributes(*style);
+}
+
+void ClipboardCmdTarget::OnUpdatePasteFormat(CCmdUI* pCmdUI)
+{
+    Selection* selection = GetSelection();
+    bool styleable = false;
+    if (selection)
+        for (const Selection::Entry& e : selection->GetEntries())
+            styleable = styleable ||
+                        !(IsObjectOfClass(e.object, "InnerSpread") || IsObjectOfClass(e.object, "WebFormBaseObject"));
+    pCmdUI->Enable(styleable && GetClipboard().HasStyle());
 }

@@ -18,6 +18,7 @@ public:
         ID_EDIT_PASTE = 57637,
         ID_PASTE_IN_PLACE = 40433,
         ID_FORMAT_PAINTER = 40405,
+        ID_PASTE_FORMAT = 40431,
     };
     // How far a plain paste moves the objects: 10 screen pixels.
     static constexpr int32_t kPasteOffset = 7500;
@@ -41,6 +42,9 @@ private:
     // On and off: a second choice ends the painter's use.
     void OnFormatPainter();
     void OnUpdateFormatPainter(CCmdUI* pCmdUI);
+    // Gives the selection the object style a copy put on the clipboard.
+    void OnPasteFormat();
+    void OnUpdatePasteFormat(CCmdUI* pCmdUI);
 
     bool Copy();
     // The layer a paste goes to, after the user was told why there is none.

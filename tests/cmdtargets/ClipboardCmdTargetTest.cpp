@@ -1,5 +1,9 @@
 #include "TargetTestSupport.h"
 
+#include "attributes/ObStyle.h"
+#include "attributes/RegisterAttributeClasses.h"
+#include "attributes/styles/RegisterStyleAttributeClasses.h"
+#include "text/RegisterTextClasses.h"
 #include "cmdtargets/ClipboardCmdTarget.h"
 #include "cmdtargets/ClipboardFormat.h"
 #include "cmdtargets/IClipboard.h"
@@ -184,6 +188,37 @@ TEST(ClipboardFormat, ForeignOrDamagedDataPastesNothing)
     };
     for (const std::string& bytes : cases)
         EXPECT_TRUE(ClipboardFormat::DecodeObjects(bytes).empty()) << bytes.size();
+    // Object data is no style, nor is a cut-short style.
+    const std::string style = ClipboardFormat::EncodeStyle(ObStyle());
+    ASSERT_NE(ClipboardFormat::DecodeStyle(style), nullptr);
+    for (const std::string& bytes : {good, style.substr(0, style.size() / 2), std::string("VTSTY1")})
+        EXPECT_EQ(ClipboardFormat::DecodeStyle(bytes), nullptr) << bytes.size();
+}
+
+TEST(ClipboardCmdTarget, PasteFormatGivesTheSelectionTheLookOfWhatWasCopied)
+{
+    RegisterAttributeClasses();
+    RegisterStyleAttributeClasses();
+    RegisterTextClasses();
+    ClipboardFixture f;
+    QuickShape* other = f.doc.AddShape(0, CRect(80000, 20000, 110000, 50000));
+    other->SetBrushFill(OrvelGDI::CFillSolid(OrvelGDI::CRGBColour(0xCC3300)));
+    f.Select({other});
+    EXPECT_FALSE(f.Update(ClipboardCmdTarget::ID_PASTE_FORMAT).enabled) << "no style copied";
+    f.Select({f.shape});
+    f.Run(ClipboardCmdTarget::ID_EDIT_COPY);
+    f.Select({});
+    EXPECT_FALSE(f.Update(ClipboardCmdTarget::ID_PASTE_FORMAT).enabled) << "nothing to style";
+    f.Select({other});
+    EXPECT_TRUE(f.Update(ClipboardCmdTarget::ID_PASTE_FORMAT).enabled);
+    const OrvelGDI::CFillSolid red(OrvelGDI::CRGBColour(0xCC3300));
+    f.Run(ClipboardCmdTarget::ID_PASTE_FORMAT);
+    ASSERT_NE(other->GetBrushFill(), nullptr);
+    EXPECT_TRUE(*other->GetBrushFill() == *f.shape->GetBrushFill());
+    EXPECT_EQ(f.doc.Stack().GetSize(), 1) << "one undo step";
+    f.doc.Stack().Undo();
+    ASSERT_NE(other->GetBrushFill(), nullptr);
+    EXPECT_TRUE(*other->GetBrushFill() == red);
 }
 
 namespace {
